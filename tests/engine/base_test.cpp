@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/format.h"
+#include "engine/base/numeric.h"
+#include "engine/base/ref.h"
+#include "engine/base/signal.h"
+#include "tests/support/log_check.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Counter : Object {
+  void Bump() { ++count; }
+  void Add(int amount) { count += amount; }
+  int count = 0;
+};
+
+TEST(Ref, IsFalseAndThrowsOnceItsTargetIsGone) {
+  auto counter = std::make_unique<Counter>();
+  const Ref<Counter> ref = counter.get();
+  const Ref<Object> base = ref;
+  EXPECT_EQ(base.As<Counter>(), ref);
+  counter.reset();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(base);
+  EXPECT_THROW(ref->Bump(), EmptyHandleError);
+}
+
+TEST(Signal, AMethodListensOnceAndEndsWithItsOwner) {
+  Signal<int> signal;
+  Counter counter;
+  Scope scope;
+  signal.Add(&counter, &Counter::Add);
+  signal.Add(&counter, &Counter::Add);
+  signal.Add({scope, &counter, &Counter::Bump});
+  signal.Emit(10);
+  EXPECT_EQ(counter.count, 11);
+
+  scope.End();
+  signal.Emit(10);
+  signal.Remove(&counter, &Counter::Add);
+  signal.Emit(10);
+  EXPECT_EQ(counter.count, 21);
+  EXPECT_EQ(signal.Count(), 0);
+}
+
+TEST(Signal, SurvivesWhateverItsListenersDo) {
+  auto signal = std::make_unique<Signal<>>();
+  Counter first, removed, rest;
+  std::vector<int> calls;
+  signal->Add(&first, [&] {
+    signal->RemoveAll(&first);
+    signal->RemoveAll(&removed);
+    for (int i = 0; i < 100; ++i) signal->Add(&rest, [&] { calls.push_back(-1); });
+    calls.push_back(1);
+  });
+  signal->Add(&removed, [&] { calls.push_back(2); });
+  signal->Add(&rest, [] { throw std::runtime_error("broken"); });
+  signal->Add(&rest, [&] { signal.reset(); });
+  signal->Add(&rest, [&] { calls.push_back(3); });
+  ExpectError("broken");
+  signal->Emit();
+  EXPECT_THAT(calls, ElementsAre(1, 3));
+}
+
+TEST(Format, WritesEachStyle) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {Format("{1} of {0}", "ten", 3), "3 of ten"},
+      {Format("{0:D2}:{1:D2}", 5, -7), "05:-07"},
+      {Format("{0:f2} {1:F0} {2:f1}", 2.675, 99.5F, -0.04), "2.68 100 0.0"},
+      {Format("{0:N1} {1:N0}", 1234567.25, 999), "1,234,567.3 999"},
+      {Format("{0} {1}", 0.1F * 3, 1e7F), "0.3 10000000"},
+      {Format("{0:P0} {0:0.#%}", 0.125F), "13% 12.5%"},
+      {Format("{0:00} {1:0.##} {2:X2}", 7, 1.5, 10), "07 1.5 0A"},
+      {Format("[{0,5}|{0,-4}]", "äb"), "[   äb|äb  ]"},
+      {Format("{{{0}}}", 1), "{1}"},
+      {Format("{1} {x} {0:Q} } {0", 1), "{1} {x} {0:Q} } {0"},
+  };
+  for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+}
+
+TEST(Numeric, StaysDefinedAtTheEdges) {
+  EXPECT_EQ(SaturateCast<int>(3e9F), INT32_MAX);
+  EXPECT_EQ(SaturateCast<int>(-1LL << 40), INT32_MIN);
+  EXPECT_EQ(SaturateCast<int>(std::nan("")), 0);
+  EXPECT_EQ(CheckedDivide(INT32_MIN, -1), INT32_MAX);
+  EXPECT_THROW(CheckedDivide(1, 0), std::domain_error);
+  EXPECT_EQ(ParseNumber<int>(" +12 "), 12);
+  EXPECT_EQ(ParseNumber<int>("12x"), std::nullopt);
+}
+
+}  // namespace
