@@ -1,0 +1,43 @@
+// A bundle is a ZIP file of named entries. Failures throw StorageError.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct zip;
+
+// Not for two threads at once. An open bundle keeps its content when an update replaces the file.
+class Bundle {
+ public:
+  static std::shared_ptr<Bundle> Open(const std::filesystem::path& path);
+  // `label` names the bundle in error messages.
+  static std::shared_ptr<Bundle> FromBytes(std::string bytes, std::string label = "in memory");
+
+  ~Bundle();
+  Bundle(const Bundle&) = delete;
+  Bundle& operator=(const Bundle&) = delete;
+
+  // In stored order.
+  std::vector<std::string> Names() const;
+  bool Contains(std::string_view name) const;
+  // Throws for an entry that is missing or fails its checksum.
+  std::string Read(std::string_view name) const;
+
+ private:
+  explicit Bundle(std::string label) : label_(std::move(label)) {}
+
+  std::string label_;
+  std::string bytes_;
+  zip* archive_ = nullptr;
+};
+
+// Entry name to content.
+using BundleEntries = std::map<std::string, std::string>;
+
+// The bytes of a bundle. Equal entries give equal bytes on any day and in any time zone, so a
+// bundle's digest changes only when its content does.
+std::string PackBundle(const BundleEntries& entries);

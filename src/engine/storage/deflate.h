@@ -1,0 +1,14 @@
+// Raw DEFLATE streams: no zlib or gzip header.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The most that one compressed stream or bundle entry may unpack to.
+inline constexpr size_t kMaxUnpackedBytes = size_t{256} << 20;
+
+std::string Deflate(std::string_view bytes);
+
+// Throws StorageError when the stream is damaged, cut short or too large.
+std::string Inflate(std::string_view stream);

@@ -1,0 +1,81 @@
+#include "engine/storage/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "engine/base/service.h"
+#include "engine/storage/files.h"
+#include "engine/system/app_folders.h"
+
+using nlohmann::json;
+
+Preferences::Preferences() : Preferences(Service<AppFolders>().Data() / "preferences.json") {}
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+  if (!FileExists(file_)) return;
+  try {
+    Load();
+  } catch (const std::exception& error) {
+    const std::string kept = file_.string() + ".damaged";
+    LogError("Preferences are unreadable and start afresh; the old file is kept as {0}: {1}", kept,
+             error.what());
+    std::error_code ignored;
+    std::filesystem::rename(file_, kept, ignored);
+  }
+}
+
+void Preferences::Load() {
+  const json document = json::parse(ReadFile(file_));
+  for (const auto& [key, value] : document.get_ref<const json::object_t&>()) {
+    if (value.is_number_integer()) values_[key] = value.get<int>();
+    if (value.is_number_float()) values_[key] = value.get<float>();
+    if (value.is_string()) values_[key] = value.get<std::string>();
+  }
+}
+
+template <typename T>
+T Preferences::Get(std::string_view key, T fallback) const {
+  const auto entry = values_.find(key);
+  const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+  return value ? *value : fallback;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  return Get(key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  return Get(key, std::string(fallback));
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  const auto entry = values_.find(key);
+  if (entry != values_.end() && entry->second == value) return;
+  values_[std::string(key)] = std::move(value);
+  changed_ = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  changed_ |= values_.erase(std::string(key)) > 0;
+}
+
+void Preferences::DeleteAll() {
+  changed_ |= !values_.empty();
+  values_.clear();
+}
+
+void Preferences::Save() {
+  if (!changed_) return;
+  json document = json::object();
+  for (const auto& [key, value] : values_) {
+    document[key] = std::visit([](const auto& held) { return json(held); }, value);
+  }
+  try {
+    WriteFileAtomically(file_, document.dump(1, ' ', false, json::error_handler_t::replace));
+    changed_ = false;
+  } catch (const StorageError& error) {
+    LogError("Preferences were not saved: {0}", error.what());
+  }
+}

@@ -1,0 +1,46 @@
+// The device's key-value store, Service<Preferences>(): one JSON file in the data folder.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// A key that is missing, or holds another type, reads as the fallback. Main thread only.
+class Preferences {
+ public:
+  Preferences();
+  // A damaged file is reported and set aside as "<name>.damaged"; the store then starts empty.
+  explicit Preferences(std::filesystem::path file);
+  ~Preferences() { Save(); }
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  bool HasKey(std::string_view key) const { return values_.contains(key); }
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes pending changes, all or none. A failure is logged and the changes stay pending.
+  void Save();
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  template <typename T>
+  T Get(std::string_view key, T fallback) const;
+  void Set(std::string_view key, Value value);
+  void Load();
+
+  std::filesystem::path file_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool changed_ = false;
+};

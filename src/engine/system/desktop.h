@@ -1,0 +1,25 @@
+// The clipboard and the browser, Service<Desktop>(). Without a real display neither leaves the
+// process, so a headless run can read back what it copied and opened.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An http or https address with a host, and without spaces or control characters.
+bool IsWebLink(std::string_view url);
+
+class Desktop {
+ public:
+  std::string ClipboardText() const;
+  void SetClipboardText(std::string text);
+
+  // Hands a web link to the browser, never through a shell. Anything else is refused and logged.
+  bool OpenLink(const std::string& url);
+  // Oldest first.
+  const std::vector<std::string>& OpenedLinks() const { return opened_links_; }
+
+ private:
+  std::string clipboard_;
+  std::vector<std::string> opened_links_;
+};

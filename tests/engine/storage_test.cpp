@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/storage/bundle.h"
+#include "engine/storage/bundle_manifest.h"
+#include "engine/storage/deflate.h"
+#include "engine/storage/files.h"
+#include "engine/storage/md5.h"
+#include "engine/storage/preferences.h"
+#include "tests/support/log_check.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+class Storage : public testing::Test {
+ protected:
+  TempDir folder;
+  const std::filesystem::path file = folder.Path() / "made/on/demand.bin";
+};
+
+TEST_F(Storage, AnUnfinishedWriteLeavesTheOldFileAndNothingElse) {
+  WriteFileAtomically(file, "old");
+  {
+    AtomicFile replacement(file);
+    replacement.Write("new");
+    EXPECT_EQ(ReadFile(file), "old");
+  }
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+
+  EXPECT_THROW(ReadFile(folder.Path() / "missing"), StorageError);
+  EXPECT_THROW(ReadFile(folder.Path()), StorageError);
+  EXPECT_THROW(WriteFileAtomically(file / "below-a-file", ""), StorageError);
+}
+
+TEST_F(Storage, OnlyPlainRelativeNamesAreSafe) {
+  for (const auto name : {"a", "assets/ui/a b.bundle", "a..b/.c"}) {
+    EXPECT_TRUE(IsSafeRelativePath(name)) << name;
+  }
+  for (const auto name : {""sv, "/etc/x"sv, ".."sv, "a/../../b"sv, "a/.."sv, "."sv, "a//b"sv,
+                          "a/"sv, "a\\b"sv, "a\0b"sv}) {
+    EXPECT_FALSE(IsSafeRelativePath(name)) << name;
+  }
+}
+
+TEST_F(Storage, DigestsAreUpperCaseAndEmptyForAMissingFile) {
+  EXPECT_EQ(Md5Hex("abc"), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(Md5HexOfFile(file), "");
+  const std::string large(200'000, 'x');
+  WriteFileAtomically(file, large);
+  EXPECT_EQ(Md5HexOfFile(file), Md5Hex(large));
+}
+
+TEST_F(Storage, InflateRefusesAStreamThatIsCutOrDamaged) {
+  const std::string text(100'000, 'x');
+  const std::string stream = Deflate(text);
+  EXPECT_EQ(Inflate(stream), text);
+  EXPECT_EQ(Inflate(Deflate("")), "");
+  EXPECT_THROW(Inflate(stream.substr(0, stream.size() / 2)), StorageError);
+  EXPECT_THROW(Inflate("\xFF\xFF\xFF"), StorageError);
+  EXPECT_THROW(Inflate(""), StorageError);
+}
+
+TEST_F(Storage, AnOpenBundleKeepsItsContentWhenTheFileIsReplaced) {
+  WriteFileAtomically(file, PackBundle({{"ui/a.xml", "<A/>"}, {"empty", ""}}));
+  const auto bundle = Bundle::Open(file);
+  WriteFileAtomically(file, PackBundle({}));
+
+  EXPECT_EQ(bundle->Names(), (std::vector<std::string>{"empty", "ui/a.xml"}));
+  EXPECT_EQ(bundle->Read("ui/a.xml"), "<A/>");
+  EXPECT_EQ(bundle->Read("empty"), "");
+  EXPECT_FALSE(bundle->Contains("a.xml"));
+  EXPECT_THROW(bundle->Read("a.xml"), StorageError);
+  EXPECT_TRUE(Bundle::Open(file)->Names().empty());
+}
+
+TEST_F(Storage, BundleBytesDoNotDependOnTheTimeZone) {
+  const auto pack_in = [](const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+    return PackBundle({{"a", "text"}});
+  };
+  EXPECT_EQ(pack_in("EAST-9"), pack_in("WEST8"));
+  unsetenv("TZ");
+  tzset();
+}
+
+TEST_F(Storage, NoDamagedByteOfABundleYieldsWrongContent) {
+  const std::string content = "The quick brown fox jumps over the lazy dog";
+  const std::string intact = PackBundle({{"a", content}});
+  for (size_t i = 0; i < intact.size(); ++i) {
+    std::string damaged = intact;
+    damaged[i] ^= 0x10;
+    try {
+      EXPECT_EQ(Bundle::FromBytes(damaged)->Read("a"), content) << "byte " << i;
+    } catch (const StorageError&) {
+    }
+    EXPECT_THROW(Bundle::FromBytes(intact.substr(0, i)), StorageError) << "cut at " << i;
+  }
+  EXPECT_THROW(Bundle::Open(file), StorageError);
+}
+
+TEST_F(Storage, AManifestKeepsSharedDependenciesAndRefusesACycle) {
+  const BundleManifest diamond(
+      {{"top", {"right", "left"}}, {"left", {"base"}}, {"right", {"base"}}});
+  const auto read = BundleManifest::Read(*Bundle::FromBytes(diamond.Pack()));
+  EXPECT_EQ(read.DirectDependencies("top"), (std::vector<std::string>{"right", "left"}));
+  EXPECT_TRUE(read.DirectDependencies("unknown").empty());
+
+  for (const char* json :
+       {R"({"bundles":{"a":["b"],"b":["c"],"c":["a"]}})", R"({"bundles":{"a":["a"]}})",
+        R"({"bundles":{"a":["../b"]}})", R"({"bundles":{"a":1}})", "[]", ""}) {
+    EXPECT_THROW(BundleManifest::Parse(json), StorageError) << json;
+  }
+}
+
+TEST_F(Storage, PreferencesSurviveARestartWithTheirTypes) {
+  {
+    Preferences store(file);
+    store.SetInt("count", -3);
+    store.SetFloat("volume", 1);
+    store.SetString("name", "旗\n\"");
+    store.SetInt("gone", 1);
+    store.DeleteKey("gone");
+  }
+  const Preferences store(file);
+  EXPECT_EQ(store.GetInt("count"), -3);
+  EXPECT_EQ(store.GetFloat("volume"), 1);
+  EXPECT_EQ(store.GetInt("volume", 7), 7);
+  EXPECT_EQ(store.GetString("name"), "旗\n\"");
+  EXPECT_FALSE(store.HasKey("gone"));
+}
+
+TEST_F(Storage, DamagedPreferencesAreSetAside) {
+  WriteFileAtomically(file, R"({"count": 3,)");
+  ExpectError("Preferences are unreadable");
+  Preferences(file).SetInt("count", 4);
+  EXPECT_EQ(Preferences(file).GetInt("count"), 4);
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), R"({"count": 3,)");
+}
+
+}  // namespace
