@@ -12,6 +12,8 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 add_compile_options(
   -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -pthread
+  # Clang reports what std::stable_sort does inside the standard library of Debian 12.
+  -Wno-deprecated-declarations
   # The game's formulas must match the server's to the unit.
   -ffp-contract=off)
 add_compile_definitions(FMT_SHARED _GLIBCXX_ASSERTIONS)

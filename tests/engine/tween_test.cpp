@@ -14,11 +14,16 @@ TEST(Ease, MatchesKnownPoints) {
     const char* name;
     float t;
     float expected;
-  } cases[] = {{"linear", 0.3F, 0.3F},         {"out-quad", 0.5F, 0.75F},
-               {"in-out-cubic", 0.25F, 0.0625F}, {"out-sine", 1.0F / 3, 0.5F},
-               {"in-out-circ", 0.8F, 0.9583F},   {"out-back", 0.58F, 1.1F},
-               {"out-bounce", 0.2F, 0.3025F},    {"out-bounce", 1.5F / 2.75F, 0.75F},
-               {"in-expo", 0, 0},                {"out-elastic", 1, 1}};
+  } cases[] = {{"linear", 0.3F, 0.3F},
+               {"out-quad", 0.5F, 0.75F},
+               {"in-out-cubic", 0.25F, 0.0625F},
+               {"out-sine", 1.0F / 3, 0.5F},
+               {"in-out-circ", 0.8F, 0.9583F},
+               {"out-back", 0.58F, 1.1F},
+               {"out-bounce", 0.2F, 0.3025F},
+               {"out-bounce", 1.5F / 2.75F, 0.75F},
+               {"in-expo", 0, 0},
+               {"out-elastic", 1, 1}};
   for (const auto& [name, t, expected] : cases) {
     EXPECT_NEAR(Eased(ParseEase(name).value(), t), expected, 1e-3) << name;
   }
@@ -128,7 +133,8 @@ TEST_F(TweenTest, CanRestartOrReplaceItselfOnCompletion) {
 
 TEST_F(TweenTest, OneThatThrowsIsReportedOnceAndSparesTheRest) {
   int calls = 0;
-  Tween::Value(0, 1, 1, {this, [&] { throw std::runtime_error("broken " + std::to_string(++calls)); }});
+  Tween::Value(0, 1, 1,
+               {this, [&] { throw std::runtime_error("broken " + std::to_string(++calls)); }});
   Linear(a_, 4, 1);
   ExpectError("broken 1");
   Run(1);

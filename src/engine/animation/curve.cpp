@@ -28,7 +28,8 @@ Curve::Key ParseKey(const std::string& word) {
   const auto value = TakeNumber(rest);
   const auto ease = rest.empty() ? Ease::kLinear : ParseEase(rest);
   if (!time || !value || !ease) {
-    throw std::invalid_argument("'" + word + "' is not a curve key (time:value or time:value:ease)");
+    throw std::invalid_argument("'" + word +
+                                "' is not a curve key (time:value or time:value:ease)");
   }
   return {*time, *value, *ease};
 }

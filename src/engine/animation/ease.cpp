@@ -64,12 +64,9 @@ float Eased(Ease ease, float t) {
   const int index = static_cast<int>(ease) - 1;
   const auto in = kFamilies.at(index / kFormCount).in;
   switch (index % kFormCount) {
-    case kIn:
-      return in(t);
-    case kOut:
-      return 1 - in(1 - t);
-    default:
-      return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+    case kIn: return in(t);
+    case kOut: return 1 - in(1 - t);
+    default: return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
   }
 }
 
