@@ -1,0 +1,66 @@
+#include "tests/support/random_message.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Reflection;
+
+class Filler {
+ public:
+  Filler(uint64_t seed, double share) : random_(seed), chosen_(share) {}
+
+  void Fill(msg_base& message) {
+    const auto& type = *message.GetDescriptor();
+    for (int i = 0; i < type.field_count(); ++i) {
+      if (!chosen_(random_)) continue;
+      const uint64_t count = type.field(i)->is_repeated() ? 1 + random_() % 3 : 1;
+      for (uint64_t n = 0; n < count; ++n) PutValue(message, type.field(i));
+    }
+  }
+
+ private:
+  void PutValue(msg_base& message, const FieldDescriptor* field) {
+    const Reflection& reflection = *message.GetReflection();
+    const auto put = [&](auto set, auto add, auto value) {
+      (reflection.*(field->is_repeated() ? add : set))(&message, field, value);
+    };
+    const auto number = static_cast<int64_t>(random_() % 2 ? random_() % 8 : random_());
+    switch (field->cpp_type()) {
+      case FieldDescriptor::CPPTYPE_INT32:
+        return put(&Reflection::SetInt32, &Reflection::AddInt32, static_cast<int32_t>(number));
+      case FieldDescriptor::CPPTYPE_INT64:
+        return put(&Reflection::SetInt64, &Reflection::AddInt64, number);
+      case FieldDescriptor::CPPTYPE_UINT32:
+        return put(&Reflection::SetUInt32, &Reflection::AddUInt32, static_cast<uint32_t>(number));
+      case FieldDescriptor::CPPTYPE_UINT64:
+        return put(&Reflection::SetUInt64, &Reflection::AddUInt64, static_cast<uint64_t>(number));
+      case FieldDescriptor::CPPTYPE_FLOAT:
+        return put(&Reflection::SetFloat, &Reflection::AddFloat, static_cast<float>(number) / 2);
+      case FieldDescriptor::CPPTYPE_DOUBLE:
+        return put(&Reflection::SetDouble, &Reflection::AddDouble, static_cast<double>(number) / 2);
+      case FieldDescriptor::CPPTYPE_BOOL:
+        return put(&Reflection::SetBool, &Reflection::AddBool, number % 2 != 0);
+      case FieldDescriptor::CPPTYPE_STRING:
+        return put(&Reflection::SetString, &Reflection::AddString, std::to_string(number));
+      case FieldDescriptor::CPPTYPE_MESSAGE:
+        return Fill(field->is_repeated() ? *reflection.AddMessage(&message, field)
+                                         : *reflection.MutableMessage(&message, field));
+      case FieldDescriptor::CPPTYPE_ENUM: return;  // the protocol has none
+    }
+  }
+
+  std::mt19937_64 random_;
+  std::bernoulli_distribution chosen_;
+};
+
+}  // namespace
+
+void FillRandomly(msg_base& message, uint64_t seed, double share) {
+  Filler(seed, share).Fill(message);
+}
