@@ -1,0 +1,56 @@
+// The window, or a stand-in for it in main memory, and the drawing into it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/graphics/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+struct DisplayOptions {
+  std::string title;
+  // In pixels. A window that would not fit on the desktop opens smaller.
+  int width = 540;
+  int height = 960;
+  // Draws in software and needs no desktop.
+  bool headless = true;
+};
+
+class Display {
+ public:
+  // Throws when no window can be opened.
+  Display(const DisplayOptions& options, Vec2 canvas_size);
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+  ~Display();
+
+  // Where the canvas is: as large as fits the window, in its middle, with black bars around it.
+  PixelRect Viewport() const;
+  // From the window's coordinates, in which the mouse is reported, to canvas units.
+  Vec2 ToCanvas(Vec2 window_point) const;
+  Vec2 WindowSize() const;
+
+  // The list's pixels count from the viewport's corner.
+  void Draw(const DrawList& list);
+  // The viewport's content; call it between Draw and Present.
+  Bitmap Capture();
+  void Present();
+
+  // For when the graphics device has lost them.
+  void ForgetTextures();
+
+ private:
+  class TextureCache;
+
+  void Open(const DisplayOptions& options);
+  void Close();
+  void DrawBatchOf(const DrawList& list, const DrawBatch& batch);
+
+  Vec2 canvas_size_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<TextureCache> textures_;
+};

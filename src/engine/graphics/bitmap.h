@@ -1,0 +1,50 @@
+// Pixels in main memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// One pixel or vertex colour, with straight (not premultiplied) alpha.
+struct Pixel {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+// An area of a bitmap, measured from its top left corner.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
+  bool operator==(const PixelRect&) const = default;
+};
+
+// Rows run from the top down.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {});
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool IsEmpty() const { return pixels_.empty(); }
+
+  Pixel& At(int x, int y) { return pixels_[Index(x, y)]; }
+  const Pixel& At(int x, int y) const { return pixels_[Index(x, y)]; }
+  std::span<Pixel> Pixels() { return pixels_; }
+  std::span<const Pixel> Pixels() const { return pixels_; }
+
+  // Overwrites the area whose top left corner is (x, y); what falls outside is dropped.
+  void Paste(const Bitmap& source, int x, int y);
+  // Averages the pixels that fall together, so it is meant for shrinking.
+  Bitmap Resized(int width, int height) const;
+
+ private:
+  size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};

@@ -1,0 +1,43 @@
+#include "engine/graphics/texture.h"
+
+#include <utility>
+
+#include "engine/backend/picture_file.h"
+
+std::shared_ptr<Texture> Texture::Create(Bitmap pixels, std::string name) {
+  std::shared_ptr<Texture> texture(new Texture);
+  texture->name_ = std::move(name);
+  texture->width_ = pixels.Width();
+  texture->height_ = pixels.Height();
+  texture->pixels_ = std::move(pixels);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, std::string name) {
+  std::optional<Bitmap> pixels = DecodePicture(bytes, name);
+  return pixels ? Create(std::move(*pixels), std::move(name)) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::Deferred(std::string bytes, std::string name) {
+  const std::optional<PixelRect> size = PeekPngSize(bytes);
+  if (!size) return Decode(bytes, std::move(name));
+  std::shared_ptr<Texture> texture = Create({}, std::move(name));
+  texture->width_ = size->width;
+  texture->height_ = size->height;
+  texture->encoded_ = std::move(bytes);
+  return texture;
+}
+
+const Bitmap& Texture::Pixels() {
+  if (!encoded_.empty()) {
+    std::optional<Bitmap> decoded = DecodePicture(std::exchange(encoded_, {}), name_);
+    pixels_ = decoded ? std::move(*decoded) : Bitmap(width_, height_);
+  }
+  return pixels_;
+}
+
+void Texture::Paste(const Bitmap& source, int x, int y) {
+  Pixels();
+  pixels_.Paste(source, x, y);
+  ++revision_;
+}

@@ -1,0 +1,39 @@
+// A picture that graphics draw from. It lives in main memory; the display keeps its own copy for
+// as long as the texture exists.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/bitmap.h"
+
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  static std::shared_ptr<Texture> Create(Bitmap pixels, std::string name = {});
+  // From a PNG or JPEG; null, with an error line, when it is corrupt.
+  static std::shared_ptr<Texture> Decode(std::string_view bytes, std::string name);
+  // The same, but a PNG is only decoded when first drawn. Damage beyond its header is reported
+  // then, and the texture is blank.
+  static std::shared_ptr<Texture> Deferred(std::string bytes, std::string name);
+
+  const std::string& Name() const { return name_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const Bitmap& Pixels();
+
+  void Paste(const Bitmap& source, int x, int y);
+  // Counts the changes, so that a copy can tell it is out of date.
+  uint32_t Revision() const { return revision_; }
+
+ private:
+  Texture() = default;
+
+  std::string name_;
+  int width_ = 0;
+  int height_ = 0;
+  std::string encoded_;
+  Bitmap pixels_;
+  uint32_t revision_ = 0;
+};

@@ -1,0 +1,53 @@
+// The system's fonts as one typeface: Latin first, then Chinese, Japanese and Korean, then colour
+// emoji. Reached through Service<Fonts>().
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/graphics/bitmap.h"
+
+// A character as one of the fonts draws it.
+struct Glyph {
+  uint32_t index = 0;
+  uint8_t face = 0;
+  bool colored = false;  // A picture in its own colours.
+  float advance = 0;     // For a font size of 1.
+
+  auto operator<=>(const Glyph&) const = default;
+};
+
+// How a glyph is turned into pixels. All lengths are in pixels.
+struct GlyphLook {
+  float size = 0;
+  float shift = 0;   // The fraction of a pixel by which the pen is right of the grid.
+  float spread = 0;  // Grows the shape on every side, which makes its outline.
+  bool italic = false;
+
+  auto operator<=>(const GlyphLook&) const = default;
+};
+
+struct GlyphImage {
+  Bitmap pixels;  // White unless the glyph is coloured.
+  int left = 0;   // From the pen to the left edge.
+  int top = 0;    // From the baseline up to the top edge.
+};
+
+class Fonts {
+ public:
+  // Throws when the system has no font at all.
+  Fonts();
+  ~Fonts();
+
+  // A character that no font has gives the empty box.
+  Glyph Find(char32_t code, bool bold);
+  GlyphImage Rasterise(const Glyph& glyph, const GlyphLook& look);
+
+ private:
+  class Faces;
+
+  std::unique_ptr<Faces> faces_;
+  std::unordered_map<uint32_t, Glyph> found_;
+};

@@ -1,0 +1,39 @@
+// Turns UTF-8 with mark-up into styled characters.
+//
+// Tags: <b>, <i>, <u>, <color=#RGB[A]|#RRGGBB[AA]|name>, <size=40|+4|-4|80%>, <br>, and
+// <sprite=INDEX> or <sprite name="NAME">. A few others that texts carry (style, font, scale, link,
+// align) are dropped; anything else between angle brackets is ordinary text.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+
+struct Sprite;
+
+struct TextStyle {
+  float Size(float font_size) const;
+
+  std::optional<Color> color;
+  float size_factor = 1;
+  float size_offset = 0;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+
+struct StyledChar {
+  char32_t code = 0;
+  size_t offset = 0;  // Of its first byte in the source text.
+  TextStyle style;
+  const Sprite* sprite = nullptr;
+};
+
+// Invalid UTF-8 becomes replacement marks in both.
+std::vector<StyledChar> ParsePlainText(std::string_view text, const TextStyle& style);
+std::vector<StyledChar> ParseRichText(std::string_view text, const TextStyle& style,
+                                      std::span<const std::shared_ptr<Sprite>> sprites = {});
