@@ -1,0 +1,86 @@
+// A piece of behaviour on a node.
+#pragma once
+
+#include <memory>
+
+#include "engine/base/ref.h"
+#include "engine/scene/routine.h"
+
+class Component;
+class Fields;
+class Node;
+
+using ComponentFactory = std::unique_ptr<Component> (*)();
+
+template <class T>
+std::unique_ptr<Component> MakeComponent() {
+  return std::make_unique<T>();
+}
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  // Not yet usable in the constructor.
+  Node& GetNode() const { return *node_; }
+
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on a node that is active along with all its ancestors.
+  bool IsRunning() const { return running_; }
+
+  // Takes the component off its node. It is dead at once; its memory goes at the end of the frame.
+  void Destroy();
+
+  // Names the members that a template can set and that a clone copies (see fields.h).
+  virtual void Describe(Fields& fields) {}
+
+  // Ends with the component or when its node is deactivated; never starts on an inactive node.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutines() { routines_.End(); }
+
+ protected:
+  // Once, when the node is first active, even if the component is disabled.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  // Once, before the first update.
+  virtual void OnStart() {}
+  virtual void OnDisable() {}
+  // Only after OnCreate. The node and its descendants are still alive.
+  virtual void OnDestroy() {}
+
+  // These reach running components only.
+  virtual void OnRectChanged() {}
+  virtual void OnParentChanged() {}
+  // A child came, went, moved among its siblings or was switched on or off.
+  virtual void OnChildrenChanged() {}
+
+ private:
+  friend class Node;
+  friend class Scene;
+
+  enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kPhaseCount };
+
+  // A component that does not override one of these drops out of that phase after one call.
+  virtual void OnFixedUpdate() { idle_[kFixedUpdate] = true; }
+  virtual void OnUpdate() { idle_[kUpdate] = true; }
+  virtual void OnLateUpdate() { idle_[kLateUpdate] = true; }
+
+  void Call(void (Component::*hook)());
+  // Runs the hooks that bring the component in line with its own and its node's state.
+  void Refresh();
+  void Retire();
+
+  Node* node_ = nullptr;
+  ComponentFactory factory_ = nullptr;
+  Scope routines_;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool running_ = false;
+  bool started_ = false;
+  bool retired_ = false;
+  bool idle_[kPhaseCount] = {};
+  bool listed_[kPhaseCount] = {};
+};
