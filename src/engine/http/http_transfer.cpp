@@ -9,7 +9,6 @@
 namespace {
 
 constexpr long kMaxRedirects = 5;
-constexpr long kReceiveBufferSize = 256 * 1024;
 constexpr double kLongestLimit = 24 * 60 * 60;
 
 long Milliseconds(double seconds) {
@@ -64,7 +63,7 @@ HttpTransfer::HttpTransfer(HttpRequest request, bool streamed)
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   if (IsLoopback(request_.url)) curl_easy_setopt(curl, CURLOPT_PROXY, "");
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+  curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, long{request_.read_size});
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text_.data());
   curl_easy_setopt(curl, CURLOPT_PRIVATE, this);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);

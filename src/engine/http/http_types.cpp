@@ -13,6 +13,10 @@ std::string_view HttpStateName(HttpState state) {
   return "Error";
 }
 
+std::string HttpResponse::Problem() const {
+  return error.empty() ? fmt::format("HTTP status {}", status) : error;
+}
+
 std::string UrlEncode(std::string_view text, std::string_view keep) {
   constexpr std::string_view kUnreserved =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";

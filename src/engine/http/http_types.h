@@ -24,6 +24,8 @@ struct HttpRequest {
   double timeout = 0;
   double connect_timeout = 0;
   double stall_timeout = 0;
+  // The most that is read from the connection at once.
+  int read_size = 64 * 1024;
   // A body that is collected, not streamed, fails beyond this size.
   size_t max_body_size = size_t{64} << 20;
 };
@@ -57,6 +59,8 @@ struct HttpResponse {
   std::string error;
 
   bool Ok() const { return state == HttpState::Finished && status == kHttpOk; }
+  // Why it is not Ok(): the error, or else the status.
+  std::string Problem() const;
 };
 
 // Percent-encodes all but letters, digits, "-._~" and the characters of `keep`.

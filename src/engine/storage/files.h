@@ -38,6 +38,9 @@ class AtomicFile {
   void Write(std::string_view bytes);
   void Commit();
 
+  // Where the bytes written so far can be examined.
+  const std::filesystem::path& TemporaryPath() const { return temporary_; }
+
  private:
   std::filesystem::path target_;
   std::filesystem::path temporary_;
