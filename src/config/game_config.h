@@ -1,0 +1,60 @@
+// The build settings: how this build of the client behaves. They are the packaged JSON text
+// "GameConfig", whose keys are the field names below.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class ServerPathType { Trunk = 1, Test = 2, TestIn = 3, JPTest = 4 };
+enum class LoadAssetMode { None, Resource, Editor, PackageAssetBundle, LocalAssetBundle };
+enum class LanguageType { None, Chinese, English };
+
+struct GameConfig {
+  ServerPathType ServerPathValue = ServerPathType::Trunk;
+  LoadAssetMode DefaultLoadMode = LoadAssetMode::Editor;
+  ::LanguageType LanguageType = ::LanguageType::English;
+  bool CloseHotfix = false;
+  bool IsCheckUpdate = false;   // check for a forced update even without the platform SDK
+  bool HideSDKLogin = false;    // no platform SDK; log in with a debug account
+  bool OnLineUrlLogin = false;  // the online endpoints instead of the test ones
+  bool TestPattern = false;     // test mode: debug logging and test functions
+  bool CrashReporterDebugMode = false;
+  bool IsFightingMsg = false;
+  bool IsFightingMsgLog = false;
+  std::string remoteDownLoadServerAddr;
+  bool FightPveTest = false;
+  std::string CurrentServerPath;
+  std::string CurrentServerDownloadPath;
+  bool IsOuterTestSDK = false;
+
+  // Not in the JSON. The platform SDK changes the type when its login succeeds.
+  int PlatformType = 1;
+  std::string GameLobbyUrl = "http://127.0.0.1:8782/api?type=login";
+};
+
+class GameConfigManager {
+ public:
+  // How a settings editor presents a field.
+  struct FieldInfoDescAttribute {
+    std::string_view title;
+    bool notInApkName = false;
+  };
+  // Gives the packaged text, or nothing when there is none.
+  using Source = std::function<std::optional<std::string>()>;
+
+  // Read on first use; always the same record.
+  static GameConfig& Instance();
+  // The running game sets a source at launch. Tools and tests have none, and get the defaults.
+  static void SetSource(Source source);
+  // Throws when the text is not JSON or a value has the wrong type. Unknown keys are skipped.
+  static void Read();
+  // Changes only the fields that `json` names.
+  static void Apply(std::string_view json);
+  // For tools: writes the record below a project folder. The running game is refused.
+  static void Save(const std::filesystem::path& project = ".");
+  static const std::map<std::string_view, FieldInfoDescAttribute>& GameConfigFieldInfoDictionary();
+};

@@ -1,0 +1,34 @@
+#include "config/key_index.h"
+
+#include <bit>
+#include <utility>
+
+void KeyIndex::Insert(std::uint32_t tag, const void* row) {
+  Reserve(++size_);
+  Place({row, tag});
+}
+
+void KeyIndex::Reserve(std::size_t rows) {
+  if (rows * 2 > slots_.size()) Rebuild(std::bit_ceil(rows * 2));
+}
+
+void KeyIndex::Clear() {
+  slots_.clear();
+  size_ = 0;
+  Reserve(1);
+}
+
+void KeyIndex::Rebuild(std::size_t capacity) {
+  const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(capacity));
+  mask_ = capacity - 1;
+  shift_ = 64 - std::countr_zero(capacity);
+  for (const Slot& slot : old) {
+    if (slot.row) Place(slot);
+  }
+}
+
+void KeyIndex::Place(Slot slot) {
+  std::size_t i = Home(slot.tag);
+  while (slots_[i].row) i = (i + 1) & mask_;
+  slots_[i] = slot;
+}

@@ -1,0 +1,41 @@
+// The hash index of a table: open addressing over (tag, row) pairs, never more than half full.
+// The tag is the key itself for an int key, and a hash of it for a text key.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class KeyIndex {
+ public:
+  KeyIndex() { Clear(); }
+
+  // The row under `tag` that `matches` accepts, or null.
+  template <class Matches>
+  const void* Find(std::uint32_t tag, Matches matches) const {
+    for (std::size_t i = Home(tag);; i = (i + 1) & mask_) {
+      const Slot& slot = slots_[i];
+      if (!slot.row || (slot.tag == tag && matches(slot.row))) return slot.row;
+    }
+  }
+
+  // The row's key must not be present.
+  void Insert(std::uint32_t tag, const void* row);
+  void Reserve(std::size_t rows);
+  void Clear();
+
+ private:
+  struct Slot {
+    const void* row = nullptr;
+    std::uint32_t tag = 0;
+  };
+
+  // Fibonacci hashing, because keys come in runs and in multiples of powers of ten.
+  std::size_t Home(std::uint32_t tag) const { return (tag * 0x9E3779B97F4A7C15u) >> shift_; }
+  void Rebuild(std::size_t capacity);
+  void Place(Slot slot);
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  int shift_ = 0;
+  std::size_t size_ = 0;
+};

@@ -1,0 +1,66 @@
+#include "config/read_stream.h"
+
+#include <utf8.h>
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/base/log.h"
+
+namespace {
+
+// Most texts are ASCII without escapes, and can be copied as they are.
+bool IsPlain(std::string_view text) {
+  bool special = false;
+  for (const unsigned char c : text) special |= (c >= 0x80) | (c == '\\');
+  return !special;
+}
+
+std::string WellFormed(std::string_view bytes) {
+  if (utf8::is_valid(bytes.begin(), bytes.end())) return std::string(bytes);
+  // The library throws on a sequence cut off by the end; a trailing blank makes it merely invalid.
+  const std::string padded = std::string(bytes) + ' ';
+  std::string text;
+  utf8::replace_invalid(padded.begin(), padded.end(), std::back_inserter(text));
+  text.pop_back();
+  return text;
+}
+
+void TranslateLineBreaks(std::string& text) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool escape = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n';
+    text[kept++] = escape ? '\n' : text[i];
+    if (escape) ++i;
+  }
+  text.resize(kept);
+}
+
+}  // namespace
+
+std::string ReadStream::ReadString(bool translate) {
+  const std::size_t length = ReadCount(1);
+  const std::string_view bytes = buffer_.substr(pos_, length);
+  pos_ += length;
+  if (IsPlain(bytes)) return std::string(bytes);
+  std::string text = WellFormed(bytes);
+  if (translate) TranslateLineBreaks(text);
+  return text;
+}
+
+void ReadStream::ReadBytes(std::span<std::uint8_t> dest) {
+  CheckOutOfBound(std::ssize(dest));
+  std::ranges::copy(buffer_.substr(pos_, dest.size()), dest.begin());
+  pos_ += dest.size();
+}
+
+void ReadStream::ReadBytes(std::span<std::uint8_t> dest, std::size_t start, std::size_t length) {
+  if (start > dest.size() || length > dest.size() - start) FailOutOfBound();
+  ReadBytes(dest.subspan(start, length));
+}
+
+void ReadStream::FailOutOfBound() {
+  LogInfo("assert failed:\nstream read out of bound");
+  throw std::out_of_range("stream read out of bound");
+}

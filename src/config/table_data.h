@@ -1,0 +1,66 @@
+// The one implementation behind every Conf class: loading, storage and lookup of untyped rows.
+// Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "config/key_index.h"
+#include "config/schema.h"
+
+class ReadStream;
+
+class TableData {
+ public:
+  explicit TableData(const TableSchema& schema) : schema_(&schema) {}
+
+  const TableSchema& Schema() const { return *schema_; }
+  bool Loaded() const { return loaded_; }
+  // In file order.
+  const std::vector<const void*>& Rows() const { return rows_; }
+
+  // Loads the table unless it is loaded. A file with the wrong flag or column count, or one that
+  // cannot be read, is logged; a damaged one throws. Either way the table stays not loaded, and
+  // the next call goes on from that file.
+  void Init();
+  // Rows that callers still hold stay valid until the services shut down.
+  void Clear();
+  // Adds the rows of one inflated file; false, with a warning, if it is not this segment's.
+  bool ReadSegment(std::string_view body, int segment);
+  // Adds a copy of a row of this table's type; false, with a warning, if its key is taken.
+  bool Add(const void* row);
+
+  // Null when there is no such row. The key's type must be the table's.
+  const void* Find(int key) const {
+    return index_.Find(static_cast<std::uint32_t>(key), [](const void*) { return true; });
+  }
+  const void* Find(std::string_view key) const;
+  // The first row whose column equals `value`, converted to the column's type.
+  const void* FindByColumn(std::string_view column, const TableCell& value) const;
+
+ private:
+  using Block = std::unique_ptr<void, void (*)(void*)>;
+
+  void ReadRows(ReadStream& stream, int count);
+  // The storage of the next row. It is handed out again until Commit accepts it.
+  void* SpareRow(std::size_t rows_expected);
+  bool Commit(const void* row);
+
+  KeyIndex index_;
+  const TableSchema* schema_;
+  std::vector<const void*> rows_;
+  std::vector<Block> blocks_;
+  std::byte* spare_ = nullptr;
+  std::size_t spare_count_ = 0;
+  int next_segment_ = 0;
+  bool loaded_ = false;
+};
+
+// The process's tables; reached as a service.
+class TableStore {
+ public:
+  TableStore();
+  TableData& Of(const TableSchema& schema) { return tables_[schema.index]; }
+
+ private:
+  std::vector<TableData> tables_;
+};

@@ -1,0 +1,122 @@
+#include "config/table_writer.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+
+#include "config/column_access.h"
+#include "config/row_view.h"
+#include "engine/storage/deflate.h"
+#include "engine/storage/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kHeaderWord = 1;
+
+template <class T>
+void Write(std::string& out, const T& value) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof(value));
+  } else {
+    if (value.size() > std::numeric_limits<std::int16_t>::max()) {
+      throw std::invalid_argument("longer than 32767");
+    }
+    Write(out, static_cast<std::int16_t>(value.size()));
+    for (const auto& element : value) Write(out, element);
+  }
+}
+
+// For each column of the table, where the file has it.
+std::vector<std::optional<std::size_t>> MatchColumns(const TableSchema& schema,
+                                                     const CsvFile& file) {
+  std::vector<std::optional<std::size_t>> places(schema.columns.size());
+  for (std::size_t i = 0; i < file.header.cells.size(); ++i) {
+    const std::string& name = file.header.cells[i];
+    const TableColumn* column = schema.FindColumn(name);
+    if (!column) throw CsvError(file.name, file.header.line, "unknown column '" + name + "'");
+    auto& place = places[static_cast<std::size_t>(column - schema.columns.data())];
+    if (place) throw CsvError(file.name, file.header.line, "repeated column '" + name + "'");
+    place = i;
+  }
+  if (!places.front()) throw CsvError(file.name, file.header.line, "the column 'sn' is missing");
+  return places;
+}
+
+class RowEncoder {
+ public:
+  explicit RowEncoder(const TableSchema& schema) : schema_(schema) {}
+
+  void AddFile(const CsvFile& file) {
+    const auto places = MatchColumns(schema_, file);
+    for (const CsvRow& row : file.rows) {
+      for (std::size_t i = 0; i < places.size(); ++i) {
+        const TableColumn& column = schema_.columns[i];
+        try {
+          const TableCell cell = ParseCell(places[i] ? row.cells.at(*places[i]) : "", column.type);
+          if (i == 0) ClaimKey(CellText(cell), file.name + ":" + std::to_string(row.line));
+          std::visit([this](const auto& value) { Write(bytes_, value); }, cell);
+        } catch (const std::invalid_argument& error) {
+          throw CsvError(file.name, row.line, std::string(column.name) + ": " + error.what());
+        }
+      }
+    }
+  }
+
+  std::int32_t Count() const { return static_cast<std::int32_t>(place_of_key_.size()); }
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  void ClaimKey(const std::string& key, std::string place) {
+    const auto [first, is_new] = place_of_key_.try_emplace(key, std::move(place));
+    if (!is_new) throw std::invalid_argument("'" + key + "' is already at " + first->second);
+  }
+
+  const TableSchema& schema_;
+  std::unordered_map<std::string, std::string> place_of_key_;
+  std::string bytes_;
+};
+
+}  // namespace
+
+std::string EncodeTable(const TableSchema& schema, std::span<const CsvFile> files, int segment) {
+  RowEncoder rows(schema);
+  for (const CsvFile& file : files) rows.AddFile(file);
+  std::string body;
+  Write(body, kHeaderWord);
+  Write(body, schema.Flag(segment));
+  Write(body, static_cast<std::int16_t>(schema.columns.size()));
+  Write(body, rows.Count());
+  return body + rows.Bytes();
+}
+
+std::string WriteTable(const TableSchema& schema, std::span<const CsvFile> files, int segment) {
+  return Deflate(EncodeTable(schema, files, segment));
+}
+
+std::map<std::string, std::vector<CsvFile>> ReadTableSources(const fs::path& folder) {
+  std::vector<fs::path> paths;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".csv") paths.push_back(entry.path());
+  }
+  std::ranges::sort(paths);
+  std::map<std::string, std::vector<CsvFile>> sources;
+  for (const fs::path& path : paths) {
+    const std::string name = path.stem().string();
+    if (!FindSchema(name)) throw CsvError(path.string(), 1, "no table is named '" + name + "'");
+    sources[name].push_back(ReadCsvFile(path));
+  }
+  return sources;
+}
+
+std::vector<fs::path> PackTables(const fs::path& folder, const fs::path& out_folder) {
+  std::vector<fs::path> written;
+  for (const auto& [name, files] : ReadTableSources(folder)) {
+    const TableSchema& schema = *FindSchema(name);
+    written.push_back(out_folder / schema.FileName(0));
+    WriteFileAtomically(written.back(), WriteTable(schema, files));
+  }
+  return written;
+}
