@@ -1,0 +1,215 @@
+#include "sandbox/server/http/http_server.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <variant>
+
+#include "engine/base/guard.h"
+
+namespace sandbox {
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+constexpr size_t kWorkers = 4;
+constexpr size_t kMaxRequestBody = 1 << 20;
+constexpr size_t kCallsRemembered = 4096;
+constexpr int kNotFound = 404;
+constexpr int kInternalError = 500;
+
+struct ScriptedCall {
+  std::string path_part;
+  std::variant<HttpReply, HttpFault> outcome;
+  int times;
+};
+
+// The library's default would let a second sandbox share the port unnoticed.
+void ReuseAddressOnly(socket_t socket) {
+  const int yes = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+}  // namespace
+
+class HttpServer::Impl {
+ public:
+  void Listen();
+  void Stop();
+  void ReleaseStalls();
+
+  int port = 0;
+
+  std::mutex mutex;
+  std::map<std::string, Handler> routes;
+  std::vector<ScriptedCall> scripts;
+  std::deque<HttpCall> calls;
+
+ private:
+  void Serve(const httplib::Request& request, httplib::Response& response);
+  std::optional<ScriptedCall> TakeScript(const std::string& path);
+  HttpReply Route(const HttpCall& call) const;
+  void SendInHalves(HttpReply reply, HttpFault fault, httplib::Response& response);
+
+  std::unique_ptr<httplib::Server> server_;
+  std::thread listener_;
+  std::condition_variable stalls_released_;
+  int stall_generation_ = 0;
+  bool stopping_ = false;
+};
+
+void HttpServer::Impl::Listen() {
+  if (server_) return;
+  auto server = std::make_unique<httplib::Server>();
+  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server->set_socket_options(ReuseAddressOnly);
+  server->set_tcp_nodelay(true);
+  server->set_payload_max_length(kMaxRequestBody);
+  // An idle connection would hold a worker, and hold up Stop(), for seconds.
+  server->set_keep_alive_max_count(1);
+  const auto serve = std::bind_front(&Impl::Serve, this);
+  server->Get(".*", serve).Post(".*", httplib::Server::Handler(serve));
+
+  const int wanted = port;
+  if (wanted == kAnyFreePort) port = server->bind_to_any_port(kLoopback);
+  if (wanted == kAnyFreePort ? port < 0 : !server->bind_to_port(kLoopback, port)) {
+    throw std::runtime_error("cannot listen for HTTP on port " + std::to_string(wanted));
+  }
+  stopping_ = false;
+  server_ = std::move(server);
+  listener_ = std::thread([this] { server_->listen_after_bind(); });
+  // A server that is not running yet would ignore stop().
+  while (!server_->is_running()) std::this_thread::yield();
+}
+
+void HttpServer::Impl::Stop() {
+  if (!server_) return;
+  {
+    const std::scoped_lock lock(mutex);
+    stopping_ = true;
+    ReleaseStalls();
+  }
+  server_->stop();
+  listener_.join();
+  server_.reset();
+}
+
+void HttpServer::Impl::ReleaseStalls() {
+  ++stall_generation_;
+  stalls_released_.notify_all();
+}
+
+void HttpServer::Impl::Serve(const httplib::Request& request, httplib::Response& response) {
+  const std::scoped_lock lock(mutex);
+  if (calls.size() == kCallsRemembered) calls.pop_front();
+  calls.push_back(
+      {request.method, request.path, {request.params.begin(), request.params.end()}, request.body});
+
+  const std::optional<ScriptedCall> script = TakeScript(request.path);
+  const HttpFault* fault = script ? std::get_if<HttpFault>(&script->outcome) : nullptr;
+  HttpReply reply = script && !fault ? std::get<HttpReply>(script->outcome) : Route(calls.back());
+  response.status = reply.status;
+  if (fault && !reply.body.empty()) {
+    if (*fault != HttpFault::Corrupt) return SendInHalves(std::move(reply), *fault, response);
+    reply.body[reply.body.size() / 2] ^= 1;
+  }
+  response.set_content(reply.body, reply.content_type);
+}
+
+std::optional<ScriptedCall> HttpServer::Impl::TakeScript(const std::string& path) {
+  const auto script = std::ranges::find_if(scripts, [&](const ScriptedCall& each) {
+    return each.times > 0 && path.find(each.path_part) != std::string::npos;
+  });
+  if (script == scripts.end()) return std::nullopt;
+  --script->times;
+  return *script;
+}
+
+HttpReply HttpServer::Impl::Route(const HttpCall& call) const {
+  // Of the prefixes of one path, the longest sorts last.
+  for (auto route = routes.rbegin(); route != routes.rend(); ++route) {
+    if (!call.path.starts_with(route->first)) continue;
+    HttpReply reply{kInternalError};
+    Guarded("sandbox route " + route->first, [&] { reply = route->second(call); });
+    return reply;
+  }
+  return {kNotFound};
+}
+
+void HttpServer::Impl::SendInHalves(HttpReply reply, HttpFault fault, httplib::Response& response) {
+  const size_t size = reply.body.size();
+  auto send = [this, fault, generation = stall_generation_, body = std::move(reply.body)](
+                  size_t, size_t, httplib::DataSink& sink) {
+    const size_t half = body.size() / 2;
+    if (!sink.write(body.data(), half) || fault == HttpFault::Cut) return false;
+    std::unique_lock lock(mutex);
+    stalls_released_.wait(lock, [&] { return stopping_ || stall_generation_ != generation; });
+    if (stopping_) return false;
+    lock.unlock();
+    return sink.write(body.data() + half, body.size() - half);
+  };
+  response.set_content_provider(size, reply.content_type, std::move(send));
+}
+
+HttpServer::HttpServer(int port) : impl_(std::make_unique<Impl>()) {
+  impl_->port = port;
+  impl_->Listen();
+}
+
+HttpServer::~HttpServer() { impl_->Stop(); }
+
+int HttpServer::Port() const { return impl_->port; }
+
+std::string HttpServer::Origin() const {
+  return std::string("http://") + kLoopback + ":" + std::to_string(Port());
+}
+
+void HttpServer::AddRoute(std::string path_prefix, Handler handler) {
+  const std::scoped_lock lock(impl_->mutex);
+  impl_->routes[std::move(path_prefix)] = std::move(handler);
+}
+
+void HttpServer::RemoveRoute(const std::string& path_prefix) {
+  const std::scoped_lock lock(impl_->mutex);
+  impl_->routes.erase(path_prefix);
+}
+
+void HttpServer::Script(std::string path_part, HttpReply reply, int times) {
+  const std::scoped_lock lock(impl_->mutex);
+  impl_->scripts.push_back({std::move(path_part), std::move(reply), times});
+}
+
+void HttpServer::Script(std::string path_part, HttpFault fault, int times) {
+  const std::scoped_lock lock(impl_->mutex);
+  impl_->scripts.push_back({std::move(path_part), fault, times});
+}
+
+void HttpServer::ClearScripts() {
+  const std::scoped_lock lock(impl_->mutex);
+  impl_->scripts.clear();
+  impl_->ReleaseStalls();
+}
+
+void HttpServer::Suspend() { impl_->Stop(); }
+
+void HttpServer::Resume() { impl_->Listen(); }
+
+std::vector<HttpCall> HttpServer::Calls(std::string_view path_part) const {
+  const std::scoped_lock lock(impl_->mutex);
+  std::vector<HttpCall> matches;
+  std::ranges::copy_if(impl_->calls, std::back_inserter(matches), [&](const HttpCall& call) {
+    return call.path.find(path_part) != std::string::npos;
+  });
+  return matches;
+}
+
+void HttpServer::ForgetCalls() {
+  const std::scoped_lock lock(impl_->mutex);
+  impl_->calls.clear();
+}
+
+}  // namespace sandbox

@@ -1,0 +1,129 @@
+// The engine's HTTP client against the sandbox's web server.
+#include <httplib.h>
+#include <openssl/x509.h>
+
+#include <thread>
+
+#include "engine/base/service.h"
+#include "engine/http/http_client.h"
+#include "sandbox/server/http/http_server.h"
+#include "tests/support/log_check.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using sandbox::HttpCall;
+using sandbox::HttpFault;
+using sandbox::HttpReply;
+
+class Http : public testing::Test {
+ protected:
+  Http() {
+    server.AddRoute("/", [this](const HttpCall&) { return HttpReply{200, file}; });
+    server.AddRoute("/echo", [](const HttpCall& call) {
+      return HttpReply{201, call.method + call.query.at("q") + call.body};
+    });
+  }
+
+  void PollUntil(FunctionRef<bool()> done) {
+    for (client.Poll(); client.Busy() && !done(); client.Poll()) client.Wait(10ms);
+  }
+  void Finish() {
+    PollUntil([] { return false; });
+  }
+  HttpResponse Exchange(HttpRequest request) {
+    HttpResponse result;
+    client.Send(std::move(request), {owner, [&](const HttpResponse& reply) { result = reply; }});
+    EXPECT_EQ(result.state, HttpState::Processing);
+    Finish();
+    return result;
+  }
+
+  const std::string file = std::string(100'000, 'a') + std::string(100'000, 'b');
+  sandbox::HttpServer server;
+  const std::string url = server.Origin() + "/file";
+  HttpClient& client = Service<HttpClient>();
+  Scope owner;
+};
+
+TEST_F(Http, PostsAndReadsAReplyOfAnyStatus) {
+  const HttpResponse reply = Exchange({.url = server.Origin() + "/echo?q=" + UrlEncode(" &é"),
+                                       .method = "POST",
+                                       .headers = {{"Content-Type", "application/json"}},
+                                       .body = "{}"});
+  EXPECT_EQ(reply.state, HttpState::Finished);
+  EXPECT_EQ(reply.status, 201);
+  EXPECT_EQ(reply.body, "POST &é{}");
+  EXPECT_EQ(HttpClient::Fetch({.url = url, .method = "HEAD"}).content_length, std::ssize(file));
+}
+
+TEST_F(Http, StreamsTheBodyAsItArrives) {
+  server.Script("file", HttpFault::Stall);
+  std::string streamed;
+  std::pair<int64_t, int64_t> progress;
+  bool ok = false;
+  client.Stream({.url = url},
+                {.on_data = {owner, [&](std::string_view bytes) { streamed += bytes; }},
+                 .on_progress = {owner, [&](int64_t got, int64_t all) { progress = {got, all}; }},
+                 .on_done = {owner, [&](const HttpResponse& reply) { ok = reply.Ok(); }}});
+  PollUntil([&] { return streamed.size() == file.size() / 2; });
+  EXPECT_EQ(progress, (std::pair<int64_t, int64_t>{100'000, 200'000}));
+  server.ClearScripts();
+  Finish();
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(streamed == file);
+}
+
+TEST_F(Http, NothingRunsAfterAnAbortOrTheOwnersEnd) {
+  const Callback<void(const HttpResponse&)> never = {owner, [] { FAIL(); }};
+  HttpRequestId id = 0;
+  id = client.Stream({.url = url}, {.on_headers = {owner, [&] { client.Abort(id); }},
+                                    .on_data = {owner, [] { FAIL(); }},
+                                    .on_done = never});
+  Finish();
+
+  server.Script("file", HttpFault::Stall);
+  client.Send({.url = url}, never);
+  PollUntil([&] { return server.Calls().size() == 2; });
+  owner.End();
+  client.Poll();
+  EXPECT_FALSE(client.Busy());
+}
+
+TEST_F(Http, TellsFailuresApart) {
+  server.Script("file", HttpFault::Cut);
+  EXPECT_EQ(Exchange({.url = url}).failure, HttpFailure::Receive);
+  EXPECT_EQ(Exchange({.url = url, .max_body_size = 1000}).failure, HttpFailure::TooLarge);
+  EXPECT_EQ(Exchange({.url = "file:///etc/hostname"}).state, HttpState::Error);
+  server.Script("file", HttpFault::Stall);
+  EXPECT_EQ(Exchange({.url = url, .timeout = 0.5}).state, HttpState::TimedOut);
+  server.Suspend();
+  EXPECT_EQ(Exchange({.url = url}).failure, HttpFailure::Connect);
+}
+
+TEST_F(Http, RefusesASelfSignedCertificate) {
+  const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+  httplib::SSLServer impostor(certificate.get(), key.get());
+  const int port = impostor.bind_to_any_port("127.0.0.1");
+  const std::jthread listener([&] { impostor.listen_after_bind(); });
+  EXPECT_EQ(Exchange({.url = "https://127.0.0.1:" + std::to_string(port)}).failure,
+            HttpFailure::UntrustedCertificate);
+  while (!impostor.is_running()) std::this_thread::yield();
+  impostor.stop();
+}
+
+TEST_F(Http, APortIsNeverShared) {
+  EXPECT_THROW(sandbox::HttpServer{server.Port()}, std::runtime_error);
+}
+
+}  // namespace
