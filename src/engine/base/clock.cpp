@@ -11,7 +11,7 @@ namespace {
 
 struct ClockState {
   std::int64_t frame = 0;
-  double time = 0;
+  std::atomic<double> time = 0;
   float delta = 0;
   float real_delta = 0;
   float scale = 1;

@@ -130,9 +130,7 @@ std::optional<std::string> Expand(std::string_view placeholder, std::span<const 
   return text;
 }
 
-}  // namespace
-
-std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
+std::string Fill(std::string_view pattern, std::span<const FormatArg> args, bool& malformed) {
   std::string result;
   for (std::size_t brace; (brace = pattern.find_first_of("{}")) != kNone;) {
     result += pattern.substr(0, brace);
@@ -144,9 +142,24 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
       result += *text;
       pattern.remove_prefix(close + 1);
     } else {
+      malformed |= !doubled;
       result += pattern.front();
       pattern.remove_prefix(doubled ? 2 : 1);
     }
   }
   return result += pattern;
+}
+
+}  // namespace
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
+  bool malformed = false;
+  return Fill(pattern, args, malformed);
+}
+
+std::optional<std::string> TryFormatList(std::string_view pattern,
+                                         std::span<const FormatArg> args) {
+  bool malformed = false;
+  std::string text = Fill(pattern, args, malformed);
+  return malformed ? std::nullopt : std::optional(std::move(text));
 }

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ class FormatArg {
 // Patterns come from translators, so a placeholder that is malformed or has no argument stays in
 // the result as written.
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);
+
+// Nothing when a placeholder is malformed or has no argument.
+std::optional<std::string> TryFormatList(std::string_view pattern, std::span<const FormatArg> args);
 
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {

@@ -27,12 +27,17 @@ constexpr std::array kLevelNames = {"debug", "info", "warning", "error"};
 
 void SetLogThreshold(LogLevel level) { TheLog().threshold = level; }
 
+LogLevel LogThreshold() { return TheLog().threshold; }
+
 bool IsLogged(LogLevel level) { return level >= TheLog().threshold; }
 
 void SetLogEcho(bool echo) { TheLog().echo = echo; }
 
 void WriteLog(LogLevel level, std::string_view line) {
-  if (!IsLogged(level)) return;
+  if (IsLogged(level)) WriteLogUnfiltered(level, line);
+}
+
+void WriteLogUnfiltered(LogLevel level, std::string_view line) {
   Log& log = TheLog();
   const std::scoped_lock lock(log.mutex);
   if (log.echo) {

@@ -10,6 +10,7 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
 // Lines below the threshold are dropped unformatted. It starts at Warning.
 void SetLogThreshold(LogLevel level);
+LogLevel LogThreshold();
 bool IsLogged(LogLevel level);
 
 // Whether lines are also printed to standard error; on at first.
@@ -17,6 +18,7 @@ void SetLogEcho(bool echo);
 
 void WriteLog(LogLevel level, std::string_view line);
 void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args);
+void WriteLogUnfiltered(LogLevel level, std::string_view line);
 
 // Receives every line for as long as it exists, one line at a time. It must not log.
 class LogSink {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "engine/base/function_ref.h"
 
@@ -38,6 +39,16 @@ T& Service() {
 template <class T>
 void ResetService() {
   detail::DestroyService(detail::service_slot<T>);
+}
+
+// Makes a new T the service and hands back the one before it, if any.
+template <class T>
+std::unique_ptr<T> ReplaceService() {
+  std::unique_ptr<T> fresh(new T);
+  std::unique_ptr<T> old(static_cast<T*>(detail::service_slot<T>.instance.exchange(nullptr)));
+  ResetService<T>();
+  detail::CreateService(detail::service_slot<T>, [&] { return fresh.release(); });
+  return old;
 }
 
 // Runs `action` when ShutDownServices begins, while every service still exists. Latest first.

@@ -41,3 +41,5 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }

@@ -17,6 +17,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 struct StringHash {
   using is_transparent = void;

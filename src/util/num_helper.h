@@ -1,0 +1,21 @@
+// Short texts for counts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct NumHelper {
+  // The one-character Roman numeral of 1 to 10; empty for anything else.
+  static std::string ToRome(int num);
+  // 99999, 100K, 9999K, 10M.
+  static std::string ToNumberString(int64_t num);
+  // The same, with thousands from 10K.
+  static std::string ToBoxNumberString(int64_t num);
+  // The same, with thousands from `criterion`.
+  static std::string ToTokenSummonNumberString(int64_t num, int criterion);
+};
+
+struct LangUtil {
+  // The Chinese word for a digit; empty for any other number.
+  static std::string GetWordByCount(int count);
+};
