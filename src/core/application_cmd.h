@@ -285,12 +285,16 @@ struct ApplicationCMD {
 #undef EVENT
 
   // Scripts know these events by a text that differs from the constant's name.
-  static constexpr std::string_view Relocate_MainUITween = "ApplicationCMD_RelocateBuilding_SetMainUI";
-  static constexpr std::string_view ShowChapterLevelInfo_MainUITween = "ApplicationCMD_ShowChapterLevelInfo_HideMainUI";
+  static constexpr std::string_view Relocate_MainUITween =
+      "ApplicationCMD_RelocateBuilding_SetMainUI";
+  static constexpr std::string_view ShowChapterLevelInfo_MainUITween =
+      "ApplicationCMD_ShowChapterLevelInfo_HideMainUI";
   static constexpr std::string_view VIPBUYSUCCESS = "ApplicationCMD_VIPSUCCESS";
   static constexpr std::string_view SCEquipmentUpdate = "ApplicationCMD_OnSCEquipmentUpdate";
-  static constexpr std::string_view HERO_DISPATCH_UPDATE_CONDITION = "ApplicationCMD_hero_dispatch_update_condition";
-  static constexpr std::string_view CUSTOMGIFT_UpdatePackageList = "ApplicationCMD_UpdatePackageList";
+  static constexpr std::string_view HERO_DISPATCH_UPDATE_CONDITION =
+      "ApplicationCMD_hero_dispatch_update_condition";
+  static constexpr std::string_view CUSTOMGIFT_UpdatePackageList =
+      "ApplicationCMD_UpdatePackageList";
   static constexpr std::string_view ALLIANCE_RECOMMEND = "ApplicationCMD_Alliance_RECOMMEND";
 
   // Second names: posting through either reaches the listeners of both.

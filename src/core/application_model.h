@@ -53,7 +53,9 @@ class ApplicationModel final : public Singleton<ApplicationModel> {
   bool YearHeroSummonClose() const { return IsOff(Keys::YEAR_HERO_SUMMON_CLOSE); }
   bool NEW_SUMMON_LOGIC_ENABLE() const { return IsOff(Keys::NEW_SUMMON_LOGIC_ENABLE); }
   bool OfflineGuideSwitch() const { return IsOff(Keys::OFFLINE_GUIDE_CLOSE); }
-  bool ExchangeNewBuildingSwitch() const { return IsOff(Keys::HIDE_EXCHANGE_BY_NEW_BUILDING_SPECIAL_CONTROL); }
+  bool ExchangeNewBuildingSwitch() const {
+    return IsOff(Keys::HIDE_EXCHANGE_BY_NEW_BUILDING_SPECIAL_CONTROL);
+  }
   bool HunterHouseSwitch() const { return IsOff(Keys::HUNTER_HOUSE_SPECIAL_CONTROL); }
   bool NewBattleItemSwitch() const { return IsOff(Keys::TITAN_EXT_DROP_CLOSE); }
   bool TitanExtDropSwitch() const { return IsOff(Keys::TITAN_EXT_DROP_CLOSE); }

@@ -110,8 +110,8 @@ DateTime DateTime::ToUniversalTime() const {
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {
-  const std::pair<char, int> parts[] = {{'y', Year()},   {'M', Month()},  {'d', Day()},
-                                        {'H', Hour()},   {'m', Minute()}, {'s', Second()},
+  const std::pair<char, int> parts[] = {{'y', Year()},       {'M', Month()},  {'d', Day()},
+                                        {'H', Hour()},       {'m', Minute()}, {'s', Second()},
                                         {'f', Millisecond()}};
   std::string text;
   while (!pattern.empty()) {

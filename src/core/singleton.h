@@ -1,4 +1,5 @@
-// The base of the process-wide models and managers: `class ShopModel : public Singleton<ShopModel>`.
+// The base of the process-wide models and managers: `class ShopModel : public
+// Singleton<ShopModel>`.
 #pragma once
 
 #include <memory>

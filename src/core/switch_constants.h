@@ -46,7 +46,8 @@ struct SwitchConstants {
   static constexpr Key PVE_AND_QUEST_AD_SPECIAL_CONTROL = "pve_and_quest_ad_special_control";
   static constexpr Key PVE_REWARD_AD_CLOSE = "pve_reward_ad_close";
   static constexpr Key STRONGHOLD_LEVEL_LIMIT = "stronghold_level_limit_close";
-  static constexpr Key HIDE_EXCHANGE_BY_NEW_BUILDING_SPECIAL_CONTROL = "hide_exchange_by_new_building_special_control";
+  static constexpr Key HIDE_EXCHANGE_BY_NEW_BUILDING_SPECIAL_CONTROL =
+      "hide_exchange_by_new_building_special_control";
   static constexpr Key HUNTER_HOUSE_SPECIAL_CONTROL = "hunter_house_special_control";
   static constexpr Key NEW_BATTLE_ITEM_SPECIAL_CONTROL = "new_battle_item_special_control";
   static constexpr Key TITAN_EXT_DROP_CLOSE = "titan_ext_drop_close";
@@ -96,7 +97,8 @@ struct SwitchConstants {
   static constexpr Key HeroLevelUpByItem_FUNCTION = "hero_upgrade_item_use_close";
   static constexpr Key HeroAscendedByItem_FUNCTION = "hero_rank_upgrade_item_use_close";
   static constexpr Key HeroTalentByItem_FUNCTION = "hero_talent_upgrade_item_use_close";
-  static constexpr Key Force_Update_Version_SPECIAL_CONTROL = "force_update_version_special_control";
+  static constexpr Key Force_Update_Version_SPECIAL_CONTROL =
+      "force_update_version_special_control";
   static constexpr Key Chat_Astrict_Close = "chat_astrict_close";
   static constexpr Key FiveStarTroopLevelUp_FUNCTION = "troop_start5_level_up_close";
   static constexpr Key FiveStarTroopEvolution_FUNCTION = "troop_start5_grade_up_close";

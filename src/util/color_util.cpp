@@ -17,8 +17,8 @@ uint32_t Pick(std::span<const uint32_t> colors, int64_t number, uint32_t fallbac
 }  // namespace
 
 uint32_t ColorUtil::getColorByQuality(int quality) {
-  constexpr uint32_t kColors[] = {kWhiteRgb,   0x53BBE3, 0x73AE46, 0xE5B54C, 0xED0000, 0xD48DFF,
-                                  0xB9B9B9, kWhiteRgb,   kWhiteRgb,   kWhiteRgb,   0xD48DFF};
+  constexpr uint32_t kColors[] = {kWhiteRgb, 0x53BBE3,  0x73AE46,  0xE5B54C,  0xED0000, 0xD48DFF,
+                                  0xB9B9B9,  kWhiteRgb, kWhiteRgb, kWhiteRgb, 0xD48DFF};
   return Pick(kColors, quality, kWhiteRgb);
 }
 
@@ -33,8 +33,8 @@ uint32_t ColorUtil::getColorByCountry(uint32_t country) {
 }
 
 uint32_t ColorUtil::getColorByMultiple(int multiple) {
-  constexpr uint32_t kColors[] = {kWhiteRgb,   0xFFCC00, 0xFF5400, 0xFF5400, 0xFF5EF9,
-                                  0xFF5EF9, 0xFF5EF9, 0xFF5EF9, 0xFF5EF9, 0xFF5EF9};
+  constexpr uint32_t kColors[] = {kWhiteRgb, 0xFFCC00, 0xFF5400, 0xFF5400, 0xFF5EF9,
+                                  0xFF5EF9,  0xFF5EF9, 0xFF5EF9, 0xFF5EF9, 0xFF5EF9};
   return Pick(kColors, multiple, kGreyRgb);
 }
 

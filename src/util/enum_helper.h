@@ -98,9 +98,10 @@ class EnumHelper : public AttributeReader {
     if (const auto number = ParseNumber<int>(key)) return static_cast<E>(*number);
     int bits = 0;
     for (const std::string_view name : Split(key, ',')) {
-      const auto it =
-          std::ranges::find_if(kMembers<E>, [&](const auto& m) { return same(m.name, Trim(name)); });
-      if (it == kMembers<E>.end()) throw std::invalid_argument("no member is named " + std::string(name));
+      const auto it = std::ranges::find_if(kMembers<E>,
+                                           [&](const auto& m) { return same(m.name, Trim(name)); });
+      if (it == kMembers<E>.end())
+        throw std::invalid_argument("no member is named " + std::string(name));
       bits |= static_cast<int>(it->value);
     }
     return static_cast<E>(bits);

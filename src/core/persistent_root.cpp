@@ -1,0 +1,16 @@
+#include "core/persistent_root.h"
+
+#include "engine/base/service.h"
+#include "engine/scene/node.h"
+
+namespace {
+
+struct PersistentRoot {
+  Ref<PersistentRootScript> script = Node::Create("PersistentRoot")->Add<PersistentRootScript>();
+};
+
+}  // namespace
+
+Ref<PersistentRootScript> PersistentRootScript::Instance() {
+  return Service<PersistentRoot>().script;
+}
