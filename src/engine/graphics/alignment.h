@@ -1,9 +1,6 @@
 // Where something smaller sits inside a rectangle.
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "engine/base/geometry.h"
 
 enum class Align {
@@ -17,11 +14,6 @@ enum class Align {
   kBottom,
   kBottomRight,
 };
-
-// As templates spell them, in the order of the values.
-inline constexpr std::array<std::string_view, 9> kAlignNames = {
-    "top-left", "top",         "top-right", "left",        "center",
-    "right",    "bottom-left", "bottom",    "bottom-right"};
 
 // The share of the spare room that is left of the content (x) and above it (y).
 inline Vec2 SpareRoomBefore(Align align) {

@@ -56,6 +56,8 @@ class Component : public Object {
   virtual void OnParentChanged() {}
   // A child came, went, moved among its siblings or was switched on or off.
   virtual void OnChildrenChanged() {}
+  // A child was resized, or moved by anything but layout.
+  virtual void OnChildRectChanged() {}
 
  private:
   friend class Node;

@@ -73,6 +73,7 @@ void Node::SetParent(Ref<Node> parent, bool stay) {
     SetScale(glm::sign(scale_) * Vec2(glm::length(local.x_axis), glm::length(local.y_axis)));
     SetSize(size);
     SetLocalPosition(local.origin);
+    arranged_position_ = Position();
   }
   for (Component* component : SubtreeComponents()) {
     if (component->running_) component->Call(&Component::OnParentChanged);
@@ -151,6 +152,7 @@ void Node::ThrowMissingComponent(const std::type_info& type) const {
 void Node::Adopt(std::unique_ptr<Node> child) {
   Node& adopted = *children_.emplace_back(std::move(child));
   adopted.parent_ = this;
+  adopted.arranged_position_ = adopted.Position();
   adopted.InvalidateTransform();
   adopted.RefreshSize();
   adopted.RefreshActivity();

@@ -178,6 +178,15 @@ class Node final : public Object {
   const Affine& ToCanvas() const;
   Vec2 FromCanvas(Vec2 point) const { return ToCanvas().Inverse().Apply(point); }
 
+  // --- Layout (see engine/layout); axis 0 is horizontal and 1 vertical ---
+
+  // An automatic width or height is left to layout, until code gives it another value.
+  bool HasAutoSize(int axis) const { return auto_size_[axis]; }
+  void SetAutoSize(bool width, bool height);
+  // How layout writes: the size stays automatic, and a position that code has set is kept.
+  void ArrangeSize(int axis, float size);
+  void ArrangePosition(int axis, float local_position);
+
   // --- For the engine's own passes, which run no game code while they hold these ---
 
   Node* PeekParent() const { return parent_; }
@@ -210,6 +219,7 @@ class Node final : public Object {
   Vec2 AnchorSpan() const;
   void RefreshSize();
   void InvalidateTransform();
+  void NotifyParentOfRect();
 
   std::string name_;
   Node* parent_ = nullptr;
@@ -217,6 +227,8 @@ class Node final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   Placement placement_;
   Vec2 size_ = placement_.size_delta;
+  Vec2 arranged_position_{};  // Differs from the position only where code has moved the node.
+  glm::bvec2 auto_size_{false, false};
   Vec2 scale_{1, 1};
   float rotation_ = 0;
   mutable Affine to_canvas_;

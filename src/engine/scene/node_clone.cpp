@@ -19,6 +19,8 @@ class Node::Cloner {
     copies_[&original] = copy.get();
     copy->placement_ = original.placement_;
     copy->size_ = original.size_;
+    copy->arranged_position_ = original.arranged_position_;
+    copy->auto_size_ = original.auto_size_;
     copy->scale_ = original.scale_;
     copy->rotation_ = original.rotation_;
     copy->active_ = original.active_;

@@ -116,12 +116,10 @@ void AddText(Mesh& mesh, const PlacedText& text, Color color, const TextDecorati
              float pixels_per_unit) {
   if (text.layout.chars.empty() || !(pixels_per_unit > 0)) return;
   TextPainter painter(mesh, text, pixels_per_unit);
+  const float spread = decoration.outline_color.a > 0 ? decoration.outline_width : 0;
   if (decoration.shadow_color.a > 0) {
-    painter.AddSilhouettes(decoration.shadow_color, decoration.outline_width,
-                           decoration.shadow_offset);
+    painter.AddSilhouettes(decoration.shadow_color, spread, decoration.shadow_offset);
   }
-  if (decoration.outline_width > 0) {
-    painter.AddSilhouettes(decoration.outline_color, decoration.outline_width, {0, 0});
-  }
+  if (spread > 0) painter.AddSilhouettes(decoration.outline_color, spread, {0, 0});
   painter.AddFaces(color, decoration.gradient);
 }

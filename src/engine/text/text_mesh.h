@@ -28,8 +28,8 @@ struct TextDecoration {
   bool operator==(const TextDecoration&) const = default;
 
   std::optional<TextGradient> gradient;  // Multiplies the colour, down each line.
-  Color outline_color = kBlack;
-  float outline_width = 0;
+  Color outline_color = kClear;
+  float outline_width = 3;
   Color shadow_color = kClear;
   Vec2 shadow_offset{0, -3};
 };

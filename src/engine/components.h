@@ -1,0 +1,4 @@
+// Makes the engine's drawing, text and layout components known to templates.
+#pragma once
+
+void RegisterDrawingComponents();

@@ -1,0 +1,48 @@
+#include "engine/graphics/raycast.h"
+
+#include "engine/graphics/draw_order.h"
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/screen.h"
+
+namespace {
+
+// Keeps its memory from one hit test to the next.
+struct HitTestOrder : DrawOrder {};
+
+bool IsHit(const DrawOrder::Entry& entry, Vec2 canvas_point) {
+  const Graphic& graphic = *entry.graphic;
+  if (!graphic.IsRaycastTarget() || !entry.state.blocks_raycasts) return false;
+  if (!entry.state.clip.Contains(canvas_point)) return false;
+  const Affine& map = graphic.GetNode().ToCanvas();
+  const bool is_flat = map.x_axis.x * map.y_axis.y == map.x_axis.y * map.y_axis.x;
+  return !is_flat && graphic.IsHitAt(graphic.GetNode().FromCanvas(canvas_point));
+}
+
+// Stops once `visit` gives false.
+void ForEachHit(Vec2 screen_point, FunctionRef<bool(Node&)> visit) {
+  const Vec2 point = ScreenToCanvas(screen_point);
+  const auto entries = Service<HitTestOrder>().Collect(Service<Scene>().Root());
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (IsHit(*entry, point) && !visit(entry->graphic->GetNode())) return;
+  }
+}
+
+}  // namespace
+
+std::vector<Ref<Node>> RaycastAll(Vec2 screen_point) {
+  std::vector<Ref<Node>> hits;
+  ForEachHit(screen_point, [&](Node& node) {
+    if (hits.empty() || hits.back().Get() != &node) hits.emplace_back(node);
+    return true;
+  });
+  return hits;
+}
+
+Ref<Node> Raycast(Vec2 screen_point) {
+  Ref<Node> topmost;
+  ForEachHit(screen_point, [&](Node& node) {
+    topmost = node;
+    return false;
+  });
+  return topmost;
+}

@@ -1,0 +1,12 @@
+// What is under a point of the screen (see screen.h).
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+// The nodes whose graphics are hit, topmost first.
+std::vector<Ref<Node>> RaycastAll(Vec2 screen_point);
+
+// The topmost of them; empty if there is none.
+Ref<Node> Raycast(Vec2 screen_point);
