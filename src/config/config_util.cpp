@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "config/number_text.h"
 #include "engine/base/log.h"
+#include "engine/base/numeric.h"
 #include "engine/base/service.h"
 #include "engine/storage/deflate.h"
 #include "engine/storage/files.h"
@@ -39,7 +39,7 @@ std::optional<int> DecimalsOf(std::string_view rest) {
   const std::string_view digits = rest.substr(0, comma);
   if (!AllDigits(digits) || (comma != npos && !AllDigits(rest.substr(comma + 1)))) return {};
   if (digits.empty()) return kDefaultDecimals;
-  return std::min(ParseTableInt(digits).value_or(kMaxDecimals), kMaxDecimals);
+  return std::min(ParseNumber<int>(digits).value_or(kMaxDecimals), kMaxDecimals);
 }
 
 // The value of "field" or "list[index].member".
@@ -48,7 +48,7 @@ std::optional<std::string> Resolve(const FieldSource& source, std::string_view n
   const std::size_t close = name.find("].", open);
   if (close == npos) return source.Field(name);
   const std::string_view digits = name.substr(open + 1, close - open - 1);
-  const std::optional<int> index = AllDigits(digits) ? ParseTableInt(digits) : std::nullopt;
+  const std::optional<int> index = AllDigits(digits) ? ParseNumber<int>(digits) : std::nullopt;
   if (!index) return std::nullopt;
   return ConfigUtil::GetListFieldMemberValue(source, name.substr(0, open), *index,
                                              name.substr(close + 2));
@@ -103,7 +103,7 @@ std::string ConfigUtil::GetFormatValue(const std::string& value, std::string_vie
   const std::optional<int> decimals =
       fixed || percent ? DecimalsOf(format.substr(1)) : std::nullopt;
   if (!decimals) return value;
-  const std::optional<double> number = ParseTableNumber(value);
+  const std::optional<double> number = ParseNumber<double>(value);
   if (!number) throw std::invalid_argument("'" + value + "' is not a number");
   return percent ? fmt::format("{:.{}f}%", *number * 100, *decimals)
                  : fmt::format("{:.{}f}", *number, *decimals);

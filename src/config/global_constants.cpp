@@ -5,6 +5,7 @@
 #include "config/tables/conf_client_setting.h"
 #include "engine/base/log.h"
 #include "engine/base/service.h"
+#include "engine/scene/scene.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ void GlobalConstants::UseHttpServer(const std::string& origin) {
 }
 
 GlobalConstants& GlobalConstants::Instance() { return Service<GlobalConstants>(); }
+
+Ref<Node> GlobalConstants::UICamera() {
+  Ref<Node>& camera = Instance().uiCamera;
+  if (!camera) camera = Service<Scene>().Root().Find(UICameraName);
+  return camera;
+}
 
 std::string GlobalConstants::GetGameLobbyCheckLoginUrl() {
   return Online() ? Instance().GameLobbyCheckLoginOnline : Instance().GameLobbyCheckLogin;

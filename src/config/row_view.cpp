@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "config/column_access.h"
-#include "config/number_text.h"
+#include "engine/base/numeric.h"
 #include "engine/base/strings.h"
 
 namespace {
@@ -25,17 +24,16 @@ std::optional<bool> ParseBool(std::string_view text) {
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
-  const std::optional<double> value = ParseTableNumber(text);
-  if (!value || std::abs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
-  return static_cast<float>(*value);
+  const std::optional<float> value = ParseNumber<float>(text);
+  return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 template <class T>
 T Parse(std::string_view text) {
   if constexpr (std::is_same_v<T, int>) {
-    return Require(ParseTableInt(text), text, "a 32-bit integer");
+    return Require(ParseNumber<int>(text), text, "a 32-bit integer");
   } else if constexpr (std::is_same_v<T, std::int64_t>) {
-    return Require(ParseTableLong(text), text, "an integer");
+    return Require(ParseNumber<std::int64_t>(text), text, "an integer");
   } else if constexpr (std::is_same_v<T, float>) {
     return Require(ParseFloat(text), text, "a number");
   } else if constexpr (std::is_same_v<T, bool>) {

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "config/conf_fact.h"
+#include "config/config_util.h"
+#include "config/read_stream.h"
+#include "config/table_writer.h"
+#include "config/tables/conf_add_team.h"
+#include "config/tables/conf_alliance_rank.h"
+#include "config/tables/conf_championship.h"
+#include "config/tables/conf_chapter_info.h"
+#include "config/tables/conf_constants.h"
+#include "config/tables/conf_item.h"
+#include "config/tables/conf_item_drop.h"
+#include "config/tables/conf_key.h"
+#include "engine/base/log.h"
+#include "tests/support/log_check.h"
+#include "tests/support/sample_tables.h"
+
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The rows (1, 100) and (2, 200), spelled out so that reader and writer cannot err together.
+const std::string kAddTeam =
+    "\1\0\0\0\7\0AddTeam\2\0\2\0\0\0"s + "\1\0\0\0\x64\0\0\0"s + "\2\0\0\0\xC8\0\0\0"s;
+constexpr std::size_t kAddTeamColumnCountAt = 13;
+constexpr std::size_t kAddTeamRowCountAt = 15;
+
+class ConfigTable : public testing::Test {
+ protected:
+  ConfigTable() {
+    ConfigUtil::SetSource([this](const std::string& path) -> TableFile {
+      const auto file = files_.find(path.substr(path.find('/') + 1));
+      return file == files_.end() ? TableFile{{}, TableFile::kNotFound} : file->second;
+    });
+  }
+
+  template <class Conf>
+  std::string& Serve(std::string_view csv, int segment = 0) {
+    const CsvFile file = ParseCsv(csv, "rows.csv");
+    TableFile& served = files_[Conf::kSchema.FileName(segment)];
+    return served.data.emplace(EncodeTable(Conf::kSchema, {&file, 1}, segment));
+  }
+
+  std::map<std::string, TableFile> files_;
+  std::vector<std::string> warnings_;
+  LogSink sink_{[this](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings_.emplace_back(line);
+  }};
+};
+
+TEST_F(ConfigTable, ReadsAndWritesTheFileLayout) {
+  EXPECT_EQ(Serve<ConfAddTeam>("sn,addPrice\n1,100\n2,200"), kAddTeam);
+  files_["AddTeam.bytes"] = {kAddTeam + "trailing bytes"};
+  ConfAddTeam::Init();
+  EXPECT_TRUE(ConfAddTeam::resLoaded());
+  EXPECT_EQ(ConfAddTeam::array().size(), 2U);
+  EXPECT_EQ(ConfAddTeam::Get(2)->addPrice, 200);
+  EXPECT_FALSE(ConfAddTeam::Get(3));
+  EXPECT_THROW(ConfAddTeam::array()[2], std::out_of_range);
+}
+
+TEST_F(ConfigTable, EveryColumnTypeSurvivesTheTrip) {
+  SetRows<ConfChampionship>("rewardStageIcon,sn,isStageReward,taskID\na||b\\nc,-7,true,3|-4\n,0");
+  SetRows<ConfChapterInfo>("sn,backPngScale,xPos\n1,0.1,1.5|-2");
+  SetRows<ConfAllianceRank>("sn,Permission\n1,1099511627784");
+  EXPECT_TRUE(ConfChampionship::Get(-7)->isStageReward);
+  EXPECT_THAT(ConfChampionship::Get(-7)->taskID, ElementsAre(3, -4));
+  EXPECT_THAT(ConfChampionship::Get(-7)->rewardStageIcon, ElementsAre("a", "", "b\nc"));
+  EXPECT_THAT(ConfChampionship::Get(0)->rewardStageIcon, IsEmpty());
+  EXPECT_EQ(ConfChapterInfo::Get(1)->backPngScale, 0.1F);
+  EXPECT_THAT(ConfChapterInfo::Get(1)->xPos, ElementsAre(1.5F, -2.0F));
+  EXPECT_EQ(ConfAllianceRank::Get(1)->Permission, 1099511627784);
+}
+
+TEST_F(ConfigTable, TextsAreUnescapedAndMadeWellFormed) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\\nb", "a\nb"},      {"a\\tb\\", "a\\tb\\"},   {"\\\\n", "\\\n"},    {"Größe", "Größe"},
+      {"a\xFFz", "a\uFFFDz"}, {"a\xE2\x82", "a\uFFFD"}, {"a\xF0", "a\uFFFD"},
+  };
+  for (const auto& [stored, read] : cases) {
+    const std::string bytes = static_cast<char>(stored.size()) + "\0"s + stored;
+    EXPECT_EQ(ReadStream(bytes).ReadString(true), read);
+  }
+  EXPECT_EQ(ReadStream("\2\0\\n"s).ReadString(false), "\\n");
+}
+
+TEST_F(ConfigTable, CountsAreNotTrusted) {
+  std::string huge = kAddTeam;
+  huge.replace(kAddTeamRowCountAt, 4, "\xFF\xFF\xFF\x7F");
+  files_["AddTeam.bytes"] = {huge};
+  EXPECT_THROW(ConfAddTeam::Init(), std::out_of_range);
+  EXPECT_EQ(ConfAddTeam::array().size(), 2U) << "the rows before the end stay";
+  EXPECT_FALSE(ConfAddTeam::resLoaded());
+
+  for (const char* count : {"\xFF\xFF", "\xFF\x7F"}) {
+    std::string& body = Serve<ConfItemDrop>("sn\n1");
+    body.replace(body.size() - 2, 2, count);
+    EXPECT_THROW(ConfItemDrop::Init(), std::out_of_range);
+    EXPECT_FALSE(ConfItemDrop::Get(1));
+  }
+}
+
+TEST_F(ConfigTable, AFileOfAnotherShapeIsRefused) {
+  std::string wide = kAddTeam;
+  wide[kAddTeamColumnCountAt] = 3;
+  files_["AddTeam.bytes"] = {wide};
+  files_["Item.bytes"] = {kAddTeam};
+  ConfAddTeam::Init();
+  ConfItem::Init();
+  EXPECT_THAT(warnings_, ElementsAre("col cnt invalid3 : 2", "invalid file flagAddTeam"));
+  EXPECT_FALSE(ConfAddTeam::resLoaded() || ConfItem::resLoaded());
+  EXPECT_TRUE(ConfAddTeam::array().empty());
+}
+
+TEST_F(ConfigTable, SegmentsLoadInOrderAndResumeAfterAFailure) {
+  Serve<ConfKey>("sn,English\nGold,first\ngold,lower");
+  files_["Key1.bytes"] = {{}, 0};
+  Serve<ConfKey>("sn,English\nbeyond,the gap", 3);
+  ExpectError("text asset is null");
+  ConfKey::Init();
+  EXPECT_FALSE(ConfKey::resLoaded());
+
+  Serve<ConfKey>("sn,English\nGold,second\n,blank", 1);
+  ConfKey::Init();
+  EXPECT_TRUE(ConfKey::resLoaded());
+  std::vector<std::string> texts;
+  for (const ConfKey& row : ConfKey::array()) texts.push_back(row.English);
+  EXPECT_THAT(texts, ElementsAre("first", "lower", "blank"));
+  EXPECT_EQ(ConfKey::Get("")->English, "blank");
+  EXPECT_THAT(warnings_, ElementsAre("duplicate key: Gold"));
+}
+
+TEST_F(ConfigTable, HeldRowsOutliveGrowthAndReload) {
+  Serve<ConfItem>("sn,name\n0,a name too long for the small buffer");
+  ConfItem::Init();
+  const auto held = ConfItem::Get(0);
+  for (int sn = 1; sn <= 2000; ++sn) ConfItem::Add({.sn = sn * 1000, .star = sn});
+  for (int sn = 1; sn <= 2000; ++sn) ASSERT_EQ(ConfItem::Get(sn * 1000)->star, sn);
+  EXPECT_EQ(ConfItem::Get(0), held);
+
+  Serve<ConfItem>("sn,name\n0,new");
+  ConfItem::Init();
+  EXPECT_EQ(ConfItem::Get(0), held) << "a loaded table is not read again";
+  ConfItem::Clear();
+  ConfItem::Init();
+  EXPECT_EQ(ConfItem::Get(0)->name, "new");
+  EXPECT_FALSE(ConfItem::Get(1000));
+  EXPECT_EQ(held->name, "a name too long for the small buffer");
+}
+
+TEST_F(ConfigTable, SearchByColumnConvertsTheValue) {
+  SetRows<ConfItem>("sn,name,star\n1001,7,2\n1002,b,2");
+  Ptr<const ConfItem> row;
+  EXPECT_TRUE(ConfItem::GetConfig("sn", "1002", row) && row->sn == 1002);
+  EXPECT_TRUE(ConfItem::GetConfig("star", 2.0F, row) && row->sn == 1001);
+  EXPECT_TRUE(ConfItem::GetConfig("name", 7, row) && row->sn == 1001);
+  EXPECT_FALSE(ConfItem::GetConfig("Star", 2, row));
+  EXPECT_EQ(row->sn, 0);
+  EXPECT_THROW(ConfItem::GetConfig("star", "two", row), std::invalid_argument);
+}
+
+TEST_F(ConfigTable, OneDamagedFileStopsNoOtherTable) {
+  files_["AddTeam.bytes"] = {kAddTeam.substr(0, kAddTeam.size() - 1)};
+  Serve<ConfItem>("sn\n1");
+  ExpectError("cannot load table AddTeam");
+  ConfFact::ReloadConfig();
+  EXPECT_TRUE(ConfItem::Get(1));
+  EXPECT_TRUE(ConfKey::resLoaded()) << "a missing file is an empty table";
+  EXPECT_FALSE(ConfFact::IsReloadCompleted());
+
+  files_["AddTeam.bytes"] = {kAddTeam};
+  ConfFact::Register();
+  EXPECT_TRUE(ConfFact::IsReloadCompleted());
+  EXPECT_FALSE(ConfFact::IsReloadCompleted());
+}
+
+TEST_F(ConfigTable, AnUpdateDuringStartUpReloadsTheEarlyTablesOnly) {
+  Serve<ConfConstants>("sn,value\nA,old");
+  Serve<ConfItem>("sn\n1");
+  ConfFact::LoadStartUpTables();
+  Serve<ConfConstants>("sn,value\nA,new");
+  ConfFact::ReloadEarlyTables();
+  EXPECT_EQ(ConfConstants::Get("A")->value, "new");
+  EXPECT_FALSE(ConfItem::resLoaded());
+}
+
+// A column more or less makes the client refuse the files that servers hand out.
+TEST(ConfigSchemas, KeepTheirShape) {
+  std::size_t columns = 0;
+  for (const TableSchema* schema : AllSchemas()) columns += schema->columns.size();
+  EXPECT_EQ(columns, 3290U);
+  const auto names = ConfFact::totalList();
+  ASSERT_EQ(names.size(), 213U);
+  EXPECT_THAT(std::span(names).last(6), ElementsAre("VideoAd", "VIP", "WinEQuestData",
+                                                    "WinMissionData", "WinQuestData", "YearHero"));
+}
+
+}  // namespace
