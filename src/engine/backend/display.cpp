@@ -158,7 +158,7 @@ Vec2 Display::ToCanvas(Vec2 window_point) const {
   const Vec2 window = WindowSize();
   const float scale = std::min(window.x / canvas_size_.x, window.y / canvas_size_.y);
   const Vec2 from_middle = (window_point - window * 0.5F) / scale;
-  return canvas_size_ * 0.5F + Vec2(from_middle.x, -from_middle.y);
+  return {from_middle.x, -from_middle.y};
 }
 
 void Display::Draw(const DrawList& list) {

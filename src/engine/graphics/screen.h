@@ -1,4 +1,5 @@
-// Screen space is where pointers are: canvas units from the bottom left corner of the screen.
+// Screen space counts canvas units from the bottom left corner of the screen. Pointers are in
+// canvas space; this is for rules that compare a point with the screen's width or height.
 #pragma once
 
 #include "engine/scene/scene.h"
