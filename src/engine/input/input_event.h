@@ -16,7 +16,7 @@ struct PointerInput {
   enum Action { kDown, kMove, kUp, kCancel };
 
   Action action = kMove;
-  Vec2 position{};  // On the screen, in canvas units from the bottom-left corner.
+  Vec2 position{};  // In canvas space.
   int pointer = kMousePointer;
   PointerButton button = PointerButton::kPrimary;
 };

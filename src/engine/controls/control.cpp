@@ -1,0 +1,8 @@
+#include "engine/controls/control.h"
+
+#include "engine/graphics/graphic.h"
+#include "engine/scene/fields.h"
+
+Ref<Graphic> Control::TargetGraphic() const { return GetNode().GetInChildren<Graphic>(); }
+
+void Control::Describe(Fields& fields) { fields("interactable", interactable_); }

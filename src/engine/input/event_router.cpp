@@ -1,0 +1,122 @@
+#include "engine/input/event_router.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/graphics/raycast.h"
+#include "engine/input/handlers.h"
+
+namespace {
+
+Ref<Node> TopmostAt(Vec2 point) {
+  const std::vector<Ref<Node>> hits = RaycastAll(point);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+}  // namespace
+
+void EventRouter::Route(const PointerInput& input) {
+  Pointer& pointer = pointers_[input.pointer];
+  PointerEvent& event = pointer.event;
+  event.pointer = input.pointer;
+  event.delta = input.action == PointerInput::kDown ? Vec2() : input.position - event.position;
+  event.position = input.position;
+  event.hit = TopmostAt(input.position);
+  Hover(pointer, event.hit);
+
+  // A mouse makes one press at a time: its other buttons are ignored meanwhile.
+  const bool same_press = pointer.down && input.button == event.button;
+  if (input.action == PointerInput::kDown) {
+    if (same_press) Release(pointer, false);  // Its release got lost.
+    if (!pointer.down) Press(pointer, input.button);
+  } else if (input.action == PointerInput::kCancel) {
+    Release(pointer, false);
+  } else {
+    if (pointer.down && event.delta != Vec2()) Drag(pointer);
+    if (same_press && input.action == PointerInput::kUp) Release(pointer, true);
+  }
+  if (!pointer.down && input.pointer != kMousePointer) Hover(pointer, nullptr);
+}
+
+void EventRouter::Route(const WheelInput& input) {
+  const PointerEvent event{
+      .position = input.position, .wheel_notches = input.notches, .hit = TopmostAt(input.position)};
+  Deliver(FindHandler(event.hit, PointerEvent::kWheel), PointerEvent::kWheel, event);
+}
+
+void EventRouter::Route(const KeyInput& input) {
+  CallHandlers(Focused(), &FocusHandler::OnKey, input.key);
+}
+
+void EventRouter::Route(const TextInput& input) {
+  CallHandlers(Focused(), &FocusHandler::OnText, input.text);
+}
+
+void EventRouter::SetFocus(Ref<Node> node) {
+  if (node == focused_) return;
+  CallHandlers(std::exchange(focused_, node), &FocusHandler::OnFocusLost);
+  if (node == focused_) CallHandlers(node, &FocusHandler::OnFocus);
+}
+
+bool EventRouter::WantsText() const {
+  return focused_ && std::ranges::any_of(focused_->PeekComponents(), [](const auto& component) {
+           const FocusHandler* handler = AsHandler<FocusHandler>(component.get());
+           return handler && handler->TakesText();
+         });
+}
+
+void EventRouter::Press(Pointer& pointer, PointerButton button) {
+  PointerEvent& event = pointer.event;
+  event.button = button;
+  event.press_position = event.position;
+  pointer.down = true;
+
+  // First, because the end of an edit may enable the very button that is being pressed.
+  SetFocus(NearestWithHandler<FocusHandler>(event.hit));
+  pointer.pressed = FindHandler(event.hit, PointerEvent::kDown);
+  pointer.dragged = FindHandler(event.hit, PointerEvent::kGrab);
+  Deliver(pointer.pressed, PointerEvent::kDown, event);
+  Deliver(pointer.dragged, PointerEvent::kGrab, event);
+}
+
+void EventRouter::Drag(Pointer& pointer) {
+  PointerEvent& event = pointer.event;
+  if (!pointer.dragged) return;
+  if (!event.dragging) {
+    const Vec2 travel = event.position - event.press_position;
+    if (glm::length(travel) < static_cast<float>(drag_threshold_)) return;
+    event.dragging = true;
+    event.delta = travel;
+    Deliver(pointer.dragged, PointerEvent::kBeginDrag, event);
+    if (pointer.pressed != pointer.dragged) {
+      Deliver(std::exchange(pointer.pressed, nullptr), PointerEvent::kUp, event);
+    }
+  }
+  Deliver(pointer.dragged, PointerEvent::kDrag, event);
+}
+
+void EventRouter::Release(Pointer& pointer, bool may_click) {
+  PointerEvent& event = pointer.event;
+  const Ref<Node> pressed = std::exchange(pointer.pressed, nullptr);
+  const Ref<Node> dragged = std::exchange(pointer.dragged, nullptr);
+  pointer.down = false;
+
+  Deliver(pressed, PointerEvent::kUp, event);
+  if (may_click && pressed == FindHandler(event.hit, PointerEvent::kClick)) {
+    Deliver(pressed, PointerEvent::kClick, event);
+  }
+  if (event.dragging) Deliver(dragged, PointerEvent::kEndDrag, event);
+  event.dragging = false;
+}
+
+void EventRouter::Hover(Pointer& pointer, Ref<Node> hit) {
+  std::vector<Ref<Node>> hovered;
+  for (Ref<Node> node = hit; node; node = node->Parent()) hovered.push_back(node);
+  const std::vector<Ref<Node>> before = std::exchange(pointer.hovered, hovered);
+  for (const Ref<Node>& node : before) {
+    if (std::ranges::count(hovered, node) == 0) Deliver(node, PointerEvent::kExit, pointer.event);
+  }
+  for (const Ref<Node>& node : hovered) {
+    if (std::ranges::count(before, node) == 0) Deliver(node, PointerEvent::kEnter, pointer.event);
+  }
+}

@@ -1,0 +1,41 @@
+// Turns plain input into presses, clicks, drags, hovering and focus: Service<EventRouter>().
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/input/pointer_event.h"
+
+class EventRouter {
+ public:
+  void Route(const PointerInput& input);
+  void Route(const WheelInput& input);
+  void Route(const KeyInput& input);
+  void Route(const TextInput& input);
+
+  // How far a pressed pointer moves before it drags.
+  int DragThreshold() const { return drag_threshold_; }
+  void SetDragThreshold(int distance) { drag_threshold_ = distance; }
+
+  Ref<Node> Focused() const { return focused_; }
+  void SetFocus(Ref<Node> node);
+  bool WantsText() const;
+
+ private:
+  struct Pointer {
+    PointerEvent event;
+    bool down = false;
+    Ref<Node> pressed;
+    Ref<Node> dragged;
+    std::vector<Ref<Node>> hovered;
+  };
+
+  void Press(Pointer& pointer, PointerButton button);
+  void Drag(Pointer& pointer);
+  void Release(Pointer& pointer, bool may_click);
+  void Hover(Pointer& pointer, Ref<Node> hit);
+
+  std::map<int, Pointer> pointers_;
+  Ref<Node> focused_;
+  int drag_threshold_ = 10;
+};
