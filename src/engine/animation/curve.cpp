@@ -56,3 +56,12 @@ float Curve::Evaluate(float time) const {
   const float progress = (time - last.time) / (next->time - last.time);
   return std::lerp(last.value, next->value, Eased(next->ease, progress));
 }
+
+bool ParseField(std::string_view text, Curve& curve) {
+  try {
+    curve = Curve::Parse(text);
+    return true;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}

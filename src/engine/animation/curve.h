@@ -32,3 +32,6 @@ class Curve {
  private:
   std::vector<Key> keys_;
 };
+
+// Lets a template set a curve.
+bool ParseField(std::string_view text, Curve& curve);

@@ -19,7 +19,7 @@ class Control : public Component, public PressHandler {
   void Describe(Fields& fields) override;
 
  protected:
-  bool IsUsable() const { return interactable_ && IsRunning(); }
+  bool IsUsable() const;
   bool Accepts(const PointerEvent& event) const { return event.IsPrimary() && IsUsable(); }
 
  private:

@@ -8,12 +8,11 @@
 #include "engine/controls/scrollbar.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
-#include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 
 namespace {
 
-constexpr std::array kAxes = {ScrollView::kX, ScrollView::kY};
+constexpr std::array kAxes = {kHorizontal, kVertical};
 
 constexpr float kFriction = 2;         // A fling loses speed at this rate per second.
 constexpr float kSpringRate = 20;      // Per second.
@@ -44,7 +43,7 @@ void ScrollView::SetContent(Ref<Node> content) {
 Ref<Node> ScrollView::Viewport() const { return content_ ? content_->Parent() : GetNode(); }
 
 bool ScrollView::Scrolls(Axis axis) const {
-  return axes_ != (axis == kX ? Axes::kVertical : Axes::kHorizontal);
+  return axes_ != (axis == kHorizontal ? Axes::kVertical : Axes::kHorizontal);
 }
 
 void ScrollView::SetDraggable(bool draggable) {
@@ -61,7 +60,7 @@ float ScrollView::Fraction(Axis axis) const {
 
 void ScrollView::SetFraction(Axis axis, float fraction) {
   if (!content_) return;
-  UpdateLayouts();
+  FlushLayout();
   const Range range = RestRange(axis);
   SetContentPosition(axis, std::lerp(range.max, range.min, fraction));
   velocity_[axis] = 0;
@@ -85,8 +84,8 @@ void ScrollView::Describe(Fields& fields) {
   fields("draggable", draggable_);
   fields("clips", clips_);
   fields.Optional("Content", content_);
-  fields.Optional("HorizontalBar", bars_[kX]);
-  fields.Optional("VerticalBar", bars_[kY]);
+  fields.Optional("HorizontalBar", bars_[kHorizontal]);
+  fields.Optional("VerticalBar", bars_[kVertical]);
 }
 
 void ScrollView::OnGrab(const PointerEvent& event) {
@@ -121,7 +120,7 @@ void ScrollView::OnWheel(const PointerEvent& event) {
   StopMoving();
   const Vec2 notches = event.wheel_notches;
   // Most mice have one wheel, so it also turns a view that only scrolls sideways.
-  const Vec2 steps = Scrolls(kY) ? -notches : Vec2(notches.y - notches.x, 0);
+  const Vec2 steps = Scrolls(kVertical) ? -notches : Vec2(notches.y - notches.x, 0);
   for (const Axis axis : kAxes) {
     const float position = content_->Position()[axis] + steps[axis] * kWheelStep;
     if (Scrolls(axis)) SetContentPosition(axis, LimitsOf(axis).Clamp(position));
@@ -142,7 +141,7 @@ void ScrollView::OnDisable() {
 
 void ScrollView::OnLateUpdate() {
   if (!content_) return;
-  UpdateLayouts();
+  FlushLayout();
   Coast();
   Report();
 }
@@ -175,7 +174,8 @@ void ScrollView::Coast() {
 }
 
 void ScrollView::Report() {
-  const std::array state = {content_->Position(), Vec2(ContentLength(kX), ContentLength(kY)),
+  const std::array state = {content_->Position(),
+                            Vec2(ContentLength(kHorizontal), ContentLength(kVertical)),
                             Viewport()->Size()};
   if (std::exchange(reported_, state) == state) return;
   for (const Axis axis : kAxes) {

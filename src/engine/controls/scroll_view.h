@@ -9,13 +9,12 @@
 
 #include "engine/base/signal.h"
 #include "engine/input/pointer_event.h"
-#include "engine/scene/component.h"
+#include "engine/layout/layout.h"
 
 class Scrollbar;
 
 class ScrollView : public Component, public DragHandler, public WheelHandler {
  public:
-  enum Axis { kX, kY };
   enum class Axes { kVertical, kHorizontal, kBoth };
   enum class Edges { kElastic, kClamped, kOpen };
 
@@ -87,7 +86,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
  private:
   struct Drag {
     int pointer = kMousePointer;
-    Vec2 last_point{};  // In canvas space.
+    Vec2 last_point{};  // In screen space.
     Vec2 travel{};      // In this frame.
   };
 

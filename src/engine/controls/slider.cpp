@@ -46,7 +46,7 @@ void Slider::OnDrag(const PointerEvent& event) {
 void Slider::ShowValue() {
   if (handle_) Span(*handle_, Fraction(), Fraction());
   if (!fill_) return;
-  if (Image* image = fill_->Peek<Image>(); image && image->IsFilled()) {
+  if (Image* image = fill_->Peek<Image>()) {
     image->SetFillAmount(Fraction());
   } else {
     Span(*fill_, 0, Fraction());

@@ -1,5 +1,6 @@
-// A value between two limits, shown by the child "Fill". With a child "Handle" the player can drag
-// it; without one it is a progress bar.
+// A value between two limits, shown by the child "Fill": an image is filled that far, any other
+// node is stretched. With a child "Handle" the player can drag it; without one it is a progress
+// bar.
 #pragma once
 
 #include "engine/controls/track.h"

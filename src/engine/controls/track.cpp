@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/screen.h"
 #include "engine/scene/fields.h"
 
 void Track::Describe(Fields& fields) {
@@ -10,17 +11,18 @@ void Track::Describe(Fields& fields) {
   fields.Optional("Handle", handle_);
 }
 
-float Track::FractionAt(Vec2 canvas_point) const {
+float Track::FractionAt(Vec2 screen_point) const {
   const Ref<Node> area = handle_->Parent();
-  const float length = area->Size()[Axis()];
+  const float length = area->Size()[AxisIndex()];
   if (length <= 0) return 0;
-  return Oriented((area->FromCanvas(canvas_point) - area->LocalRect().min)[Axis()] / length);
+  return Oriented((ScreenToLocal(*area, screen_point) - area->LocalRect().min)[AxisIndex()] /
+                  length);
 }
 
 void Track::Span(Node& part, float from, float to) const {
   Placement placement = part.GetPlacement();
-  placement.anchor_min[Axis()] = std::min(Oriented(from), Oriented(to));
-  placement.anchor_max[Axis()] = std::max(Oriented(from), Oriented(to));
+  placement.anchor_min[AxisIndex()] = std::min(Oriented(from), Oriented(to));
+  placement.anchor_max[AxisIndex()] = std::max(Oriented(from), Oriented(to));
   part.SetPlacement(placement);
 }
 

@@ -18,14 +18,14 @@ class Track : public Control, public DragHandler {
 
  protected:
   // Where a point lies along the handle's parent: 0 at its start and 1 at its end.
-  float FractionAt(Vec2 canvas_point) const;
+  float FractionAt(Vec2 screen_point) const;
   // Anchors a part to that stretch of its parent.
   void Span(Node& part, float from, float to) const;
 
   Ref<Node> handle_;
 
  private:
-  int Axis() const { return direction_ == Direction::kUp || direction_ == Direction::kDown; }
+  int AxisIndex() const { return direction_ == Direction::kUp || direction_ == Direction::kDown; }
   float Oriented(float fraction) const;
 
   Direction direction_ = Direction::kRight;

@@ -8,7 +8,6 @@
 
 #include "engine/base/log.h"
 #include "engine/controls/scrollbar.h"
-#include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 
 namespace {
@@ -169,6 +168,7 @@ void VirtualList::Prepare() {
   Ref<Node> content = viewport->FindPath("Content");
   const std::vector<Ref<Node>> templates = (content ? content : viewport)->Children();
   if (!content) content = Node::Create("Content", viewport);
+  content->SetAutoSize(false, false);
   content->SetPlacement(Placement::Stretched());
   SetContent(content);
   for (const Ref<Node>& each : templates) {
@@ -180,7 +180,7 @@ void VirtualList::Prepare() {
 // only leaves its anchor, for the next update.
 void VirtualList::Update() {
   if (!provider_ || updating_ || !Content()) return;
-  UpdateLayouts();
+  FlushLayout();
   updating_ = true;
   try {
     Arrange();
@@ -212,7 +212,8 @@ void VirtualList::Rebuild(Anchor anchor) {
   rows_.clear();
   has_first_ = has_last_ = false;
 
-  const int index = std::max(count_ == kUnbounded ? anchor.index : std::min(anchor.index, count_ - 1), 0);
+  const int index =
+      std::max(count_ == kUnbounded ? anchor.index : std::min(anchor.index, count_ - 1), 0);
   std::optional<Row> row = Provide(index, kAfter);
   if (!row) row = Provide(index - 1, kBefore);
   if (!row) return;
@@ -301,7 +302,7 @@ std::optional<VirtualList::Row> VirtualList::Provide(std::int64_t index, Side si
     Ref<Node> node;
     const bool answered = Guarded("row provider", [&] { node = provider_(asked_index_); });
     if (pool_.Keep(node)) {
-      UpdateLayouts();
+      FlushLayout();
       return Row{asked_index_, node, 0, LengthOf(*node)};
     }
     if (node) LogError("The row {} did not come from NewRow", node->Path());

@@ -129,8 +129,8 @@ class VirtualList : public ScrollView {
   }
 
   // The list's own measure runs forward from its first row, whichever way that is on screen.
-  Axis MainAxis() const { return Scrolls(kY) ? kY : kX; }
-  float Forward() const { return (MainAxis() == kX) != reversed_ ? 1 : -1; }
+  Axis MainAxis() const { return Scrolls(kVertical) ? kVertical : kHorizontal; }
+  float Forward() const { return (MainAxis() == kHorizontal) != reversed_ ? 1 : -1; }
   float Scrolled() const { return -Forward() * Content()->Position()[MainAxis()]; }
   void SetScrolled(float scrolled) { SetContentPosition(MainAxis(), -Forward() * scrolled); }
   float ViewLength() const { return Viewport()->Size()[MainAxis()]; }

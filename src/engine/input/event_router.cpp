@@ -6,22 +6,13 @@
 #include "engine/graphics/raycast.h"
 #include "engine/input/handlers.h"
 
-namespace {
-
-Ref<Node> TopmostAt(Vec2 point) {
-  const std::vector<Ref<Node>> hits = RaycastAll(point);
-  return hits.empty() ? nullptr : hits.front();
-}
-
-}  // namespace
-
 void EventRouter::Route(const PointerInput& input) {
   Pointer& pointer = pointers_[input.pointer];
   PointerEvent& event = pointer.event;
   event.pointer = input.pointer;
   event.delta = input.action == PointerInput::kDown ? Vec2() : input.position - event.position;
   event.position = input.position;
-  event.hit = TopmostAt(input.position);
+  event.hit = Raycast(input.position);
   Hover(pointer, event.hit);
 
   // A mouse makes one press at a time: its other buttons are ignored meanwhile.
@@ -40,7 +31,7 @@ void EventRouter::Route(const PointerInput& input) {
 
 void EventRouter::Route(const WheelInput& input) {
   const PointerEvent event{
-      .position = input.position, .wheel_notches = input.notches, .hit = TopmostAt(input.position)};
+      .position = input.position, .wheel_notches = input.notches, .hit = Raycast(input.position)};
   Deliver(FindHandler(event.hit, PointerEvent::kWheel), PointerEvent::kWheel, event);
 }
 

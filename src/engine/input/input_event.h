@@ -16,7 +16,7 @@ struct PointerInput {
   enum Action { kDown, kMove, kUp, kCancel };
 
   Action action = kMove;
-  Vec2 position{};  // In canvas space.
+  Vec2 position{};  // In screen space (see graphics/screen.h).
   int pointer = kMousePointer;
   PointerButton button = PointerButton::kPrimary;
 };

@@ -4,26 +4,16 @@
 
 bool Deliver(Ref<Node> node, PointerEvent::Kind kind, const PointerEvent& event) {
   switch (kind) {
-    case PointerEvent::kDown:
-      return CallHandlers(node, &PressHandler::OnPointerDown, event);
-    case PointerEvent::kUp:
-      return CallHandlers(node, &PressHandler::OnPointerUp, event);
-    case PointerEvent::kClick:
-      return CallHandlers(node, &PressHandler::OnPointerClick, event);
-    case PointerEvent::kGrab:
-      return CallHandlers(node, &DragHandler::OnGrab, event);
-    case PointerEvent::kBeginDrag:
-      return CallHandlers(node, &DragHandler::OnBeginDrag, event);
-    case PointerEvent::kDrag:
-      return CallHandlers(node, &DragHandler::OnDrag, event);
-    case PointerEvent::kEndDrag:
-      return CallHandlers(node, &DragHandler::OnEndDrag, event);
-    case PointerEvent::kWheel:
-      return CallHandlers(node, &WheelHandler::OnWheel, event);
-    case PointerEvent::kEnter:
-      return CallHandlers(node, &HoverHandler::OnPointerEnter, event);
-    case PointerEvent::kExit:
-      return CallHandlers(node, &HoverHandler::OnPointerExit, event);
+    case PointerEvent::kDown: return CallHandlers(node, &PressHandler::OnPointerDown, event);
+    case PointerEvent::kUp: return CallHandlers(node, &PressHandler::OnPointerUp, event);
+    case PointerEvent::kClick: return CallHandlers(node, &PressHandler::OnPointerClick, event);
+    case PointerEvent::kGrab: return CallHandlers(node, &DragHandler::OnGrab, event);
+    case PointerEvent::kBeginDrag: return CallHandlers(node, &DragHandler::OnBeginDrag, event);
+    case PointerEvent::kDrag: return CallHandlers(node, &DragHandler::OnDrag, event);
+    case PointerEvent::kEndDrag: return CallHandlers(node, &DragHandler::OnEndDrag, event);
+    case PointerEvent::kWheel: return CallHandlers(node, &WheelHandler::OnWheel, event);
+    case PointerEvent::kEnter: return CallHandlers(node, &HoverHandler::OnPointerEnter, event);
+    case PointerEvent::kExit: return CallHandlers(node, &HoverHandler::OnPointerExit, event);
   }
   return false;
 }

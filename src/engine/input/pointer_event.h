@@ -19,7 +19,7 @@ struct PointerEvent {
 
   int pointer = kMousePointer;
   PointerButton button = PointerButton::kPrimary;
-  Vec2 position{};  // In canvas space.
+  Vec2 position{};  // In screen space (see graphics/screen.h).
   Vec2 press_position{};
   Vec2 delta{};  // Since the last event; at the start of a drag, since the press.
   Vec2 wheel_notches{};

@@ -1,0 +1,4 @@
+// Makes the animation components known to templates.
+#pragma once
+
+void RegisterAnimation();

@@ -1,0 +1,4 @@
+// Makes the controls known to templates.
+#pragma once
+
+void RegisterControls();
