@@ -154,6 +154,11 @@ Vec2 Display::WindowSize() const {
   return {std::max(width, 1), std::max(height, 1)};
 }
 
+std::string Display::RendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
 Vec2 Display::ToCanvas(Vec2 window_point) const {
   const Vec2 window = WindowSize();
   const float scale = std::min(window.x / canvas_size_.x, window.y / canvas_size_.y);

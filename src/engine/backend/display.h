@@ -32,6 +32,7 @@ class Display {
   // From the window's coordinates, in which the mouse is reported, to canvas space.
   Vec2 ToCanvas(Vec2 window_point) const;
   Vec2 WindowSize() const;
+  std::string RendererName() const;
 
   // The list's pixels count from the viewport's corner.
   void Draw(const DrawList& list);

@@ -66,6 +66,10 @@ std::optional<WindowEvents::Event> WindowEvents::Poll() {
   return std::nullopt;
 }
 
+void WindowEvents::Wait(std::chrono::milliseconds longest) {
+  if (longest.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
+}
+
 void WindowEvents::AcceptText(bool accept) {
   if (accept == static_cast<bool>(SDL_IsTextInputActive())) return;
   accept ? SDL_StartTextInput() : SDL_StopTextInput();

@@ -1,6 +1,7 @@
 // Turns what the desktop reports into the engine's plain events.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <variant>
@@ -28,6 +29,8 @@ class WindowEvents {
 
   // The next event; nothing once the queue is empty.
   std::optional<Event> Poll();
+  // Returns early when there is something to poll.
+  void Wait(std::chrono::milliseconds longest);
 
   // Typed text only arrives while this is on, as it also brings up the input method.
   void AcceptText(bool accept);

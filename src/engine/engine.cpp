@@ -1,0 +1,151 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include "engine/animation/tween.h"
+#include "engine/backend/picture_file.h"
+#include "engine/backend/window_events.h"
+#include "engine/base/clock.h"
+#include "engine/graphics/batcher.h"
+#include "engine/http/http_client.h"
+#include "engine/input/input.h"
+#include "engine/layout/layout.h"
+#include "engine/scene/scene.h"
+#include "engine/system/device.h"
+
+using std::chrono::steady_clock;
+
+struct Engine::Output {
+  explicit Output(const DisplayOptions& options)
+      : display(options, Service<Scene>().Root().Size()), events(display) {}
+
+  Display display;
+  WindowEvents events;
+  Batcher batcher;
+};
+
+Engine::Engine() = default;
+Engine::~Engine() = default;
+
+void Engine::Open(const DisplayOptions& options) {
+  output_.reset();
+  output_ = std::make_unique<Output>(options);
+  if (!options.headless) Service<Device>().graphics_name = output_->display.RendererName();
+}
+
+Engine::Output& Engine::OpenOutput() {
+  if (!output_) Open({});
+  return *output_;
+}
+
+void Engine::Run() {
+  steady_clock::time_point last_frame = steady_clock::now();
+  steady_clock::time_point due = last_frame;
+  while (!quit_announced_) {
+    const steady_clock::time_point now = steady_clock::now();
+    RunFrame(std::chrono::duration<double>(now - std::exchange(last_frame, now)).count());
+    // Counting from when the frame was due keeps oversleeping from lowering the rate.
+    const auto period = steady_clock::duration(std::chrono::seconds(1)) / frame_rate_;
+    due = std::clamp(due + period, now, now + period);
+    if (!quit_announced_) WaitUntil(due);
+  }
+}
+
+void Engine::WaitUntil(steady_clock::time_point time) {
+  if (paused_) {
+    // The frame rate is very low now, and restoring the window must not have to wait for it.
+    output_->events.Wait(std::chrono::ceil<std::chrono::milliseconds>(time - steady_clock::now()));
+  } else {
+    std::this_thread::sleep_until(time);
+  }
+}
+
+void Engine::RunFrame(double seconds) {
+  ReadWindowEvents();
+  Simulate(seconds);
+  if (!paused_) {
+    Draw();
+    output_->display.Present();
+  }
+  EndFrame();
+}
+
+void Engine::Step(double seconds) {
+  Simulate(seconds);
+  EndFrame();
+}
+
+void Engine::ReadWindowEvents() {
+  WindowEvents& events = OpenOutput().events;
+  Input& input = Service<Input>();
+  events.AcceptText(input.WantsText());
+  while (std::optional<WindowEvents::Event> event = events.Poll()) {
+    if (auto* played = std::get_if<InputEvent>(&*event)) {
+      input.Feed(std::move(*played));
+    } else {
+      Handle(std::get<WindowEvent>(*event));
+    }
+  }
+}
+
+void Engine::Handle(WindowEvent event) {
+  switch (event) {
+    case WindowEvent::kCloseRequested: return Quit();
+    case WindowEvent::kMinimised: return SetPaused(true);
+    case WindowEvent::kRestored: return SetPaused(false);
+    case WindowEvent::kFocusGained: return SetFocused(true);
+    case WindowEvent::kFocusLost: return SetFocused(false);
+    case WindowEvent::kTexturesLost: return output_->display.ForgetTextures();
+  }
+}
+
+void Engine::Simulate(double seconds) {
+  Scene& scene = Service<Scene>();
+  Clock::Advance(seconds);
+  Service<Input>().Dispatch();
+  if (HttpClient* http = FindService<HttpClient>()) http->Poll();
+  scene.Update();
+  Service<Tweens>().Step();
+  scene.LateUpdate();
+  FlushLayout();
+}
+
+void Engine::Draw() {
+  Output& output = OpenOutput();
+  const PixelRect viewport = output.display.Viewport();
+  output.display.Draw(
+      output.batcher.Build(Service<Scene>().Root(), {viewport.width, viewport.height}));
+}
+
+void Engine::EndFrame() {
+  Service<Scene>().EndFrame();
+  if (quitting_ && !std::exchange(quit_announced_, true)) on_quit.Emit();
+}
+
+Bitmap Engine::Screenshot() {
+  FlushLayout();
+  Draw();
+  return output_->display.Capture();
+}
+
+bool Engine::SaveScreenshot(const std::filesystem::path& file) {
+  return SavePng(Screenshot(), file);
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) != paused) on_pause.Emit(paused);
+}
+
+void Engine::SetFocused(bool focused) {
+  if (std::exchange(focused_, focused) == focused) return;
+  if (!focused) {
+    // The button's release will go to another window.
+    Input& input = Service<Input>();
+    input.Feed(PointerInput{PointerInput::kCancel, input.PointerPosition()});
+  }
+  on_focus.Emit(focused);
+}
+
+void Engine::Quit() { quitting_ = true; }

@@ -1,0 +1,172 @@
+#include "engine/backend/picture_file.h"
+#include "engine/engine.h"
+#include "engine/graphics/batcher.h"
+#include "engine/graphics/raycast.h"
+#include "engine/scene/scene.h"
+#include "tests/engine/drawing_support.h"
+#include "tests/support/log_check.h"
+
+namespace {
+
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+constexpr Pixel kBluePixel{0, 0, 255, 255};
+constexpr Pixel kBlackPixel{0, 0, 0, 255};
+
+class Shot {
+ public:
+  // Whether the colour at a point of canvas space is nearly that.
+  testing::AssertionResult Shows(Vec2 point, Pixel wanted) const {
+    const Pixel seen = pixels_.At(270 + FloorToInt(point.x / 2), 480 + FloorToInt(-point.y / 2));
+    const int error = std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g),
+                                std::abs(seen.b - wanted.b)});
+    return testing::AssertionResult(error <= 4) << testing::PrintToString(seen);
+  }
+
+ private:
+  Bitmap pixels_ = Service<Engine>().Screenshot();
+};
+
+Ref<Node> MakePatch(Ref<Node> parent, Color color, Vec2 size, Vec2 position = {}) {
+  const Ref<Node> node = MakeBox(parent, size, position);
+  node->Add<Image>()->SetTint(color);
+  return node;
+}
+
+// Blue inside a red frame of ten pixels.
+std::shared_ptr<Sprite> FramedSprite() {
+  Bitmap pixels(32, 32, kRedPixel);
+  pixels.Paste(Bitmap(12, 12, kBluePixel), 10, 10);
+  auto sprite = Sprite::FromTexture(Texture::Create(pixels));
+  sprite->border = {10, 10, 10, 10};
+  return sprite;
+}
+
+TEST(Drawing, WhatIsDrawnOnTopIsHitFirst) {
+  const Ref<Node> raised = MakePatch(nullptr, kRed, {100, 100});
+  const Ref<Node> parent = MakePatch(nullptr, kGreen, {400, 400});
+  const Ref<Node> child = MakePatch(parent, kBlue, {200, 200});
+  EXPECT_EQ(RaycastAll({0, 0}), (std::vector{child, parent, raised}));
+  EXPECT_TRUE(Shot().Shows({0, 0}, kBluePixel));
+
+  raised->Add<Canvas>()->SetSortingOrder(10);
+  EXPECT_EQ(RaycastAll({0, 0}), (std::vector{raised, child, parent}));
+  EXPECT_TRUE(Shot().Shows({0, 0}, kRedPixel));
+
+  raised->SetScale(0);
+  child->Get<Image>()->SetRaycastTarget(false);
+  EXPECT_EQ(Raycast({0, 0}), parent);
+  parent->SetRotation(45);
+  EXPECT_EQ(Raycast({270, 0}), parent);
+  EXPECT_FALSE(Raycast({190, 190}));
+}
+
+TEST(Drawing, ClipsAndGroupsApplyToTheWholeSubtree) {
+  const Ref<Node> outer = MakeBox(nullptr, {200, 600});
+  const Ref<Node> inner = MakeBox(outer, {600, 200});
+  outer->Add<RectClip>();
+  inner->Add<RectClip>();
+  const Ref<Node> patch = MakePatch(inner, kRed, {800, 800});
+  const Shot clipped;
+  for (const Vec2 outside : {Vec2(101, 0), Vec2(0, -101)}) {
+    EXPECT_TRUE(clipped.Shows(outside, kBlackPixel));
+    EXPECT_FALSE(Raycast(outside));
+  }
+  EXPECT_TRUE(clipped.Shows({99, -99}, kRedPixel));
+
+  patch->Add<Canvas>()->SetEscapesClips(true);
+  EXPECT_EQ(Raycast({300, 300}), patch);
+  inner->Add<CanvasGroup>()->SetAlpha(0.5F);
+  Attach<CanvasGroup>(outer,
+                      {{"alpha", "0.5"}, {"blocks-raycasts", "false"}, {"interactable", "false"}});
+  EXPECT_TRUE(Shot().Shows({300, 300}, {64, 0, 0}));
+  EXPECT_FALSE(Raycast({0, 0}));
+  EXPECT_FALSE(CanvasGroup::AllowsInteraction(*patch));
+}
+
+TEST(Drawing, ImagesSliceFillAndChangeTheirLook) {
+  const struct {
+    Properties properties;
+    Vec2 point;
+    Pixel color;
+  } kCases[] = {
+      {{}, {195, 0}, kRedPixel},
+      {{}, {185, 85}, kBluePixel},
+      {{{"mode", "simple"}}, {150, 0}, kRedPixel},
+      {{{"keep-aspect", "true"}}, {110, 0}, kBlackPixel},
+      {{{"fill-amount", "0.25"}}, {-110, 0}, kBluePixel},
+      {{{"fill-amount", "0.25"}}, {-90, 0}, kBlackPixel},
+      {{{"fill-amount", "0.25"}, {"fill-direction", "down"}}, {0, 60}, kBluePixel},
+      {{{"fill-amount", "0.3"}, {"fill-direction", "clockwise"}}, {190, 90}, kRedPixel},
+      {{{"fill-amount", "0.3"}, {"fill-direction", "clockwise"}}, {-190, 90}, kBlackPixel},
+      {{{"fill-amount", "0.3"}, {"fill-direction", "anticlockwise"}}, {-190, 90}, kRedPixel},
+      {{{"color", "#000080"}}, {0, 0}, {0, 0, 128}},
+      {{{"material", kGreyShader}}, {195, 0}, {76, 76, 76}},
+      {{{"material", kWhiteShader}}, {0, 0}, {255, 255, 255}},
+  };
+  for (const auto& each : kCases) {
+    const Ref<Node> node = MakeBox(nullptr, {400, 200});
+    Attach<Image>(node, each.properties)->SetSprite(FramedSprite());
+    EXPECT_TRUE(Shot().Shows(each.point, each.color)) << "case " << &each - kCases;
+    node->Destroy();
+    Service<Engine>().Step();
+  }
+}
+
+TEST(Drawing, NeighboursShareADrawCallAndTheUnseenCostNone) {
+  const std::shared_ptr<Sprite> sprite = FramedSprite();
+  for (int i = 0; i < 20; ++i) {
+    MakeBox(nullptr, {50, 50}, {i * 10, 0})->Add<Image>()->SetSprite(sprite);
+    MakePatch(nullptr, kRed, {50, 50}, {5000, 0});
+    MakePatch(nullptr, kClear, {50, 50});
+  }
+  EXPECT_EQ(Batcher().Build(Service<Scene>().Root(), {540, 960}).batches.size(), 1U);
+}
+
+TEST(Drawing, AMeshEffectAppliesWhileEnabled) {
+  class Reddener final : public MeshEffect {
+    void Modify(Mesh& mesh) override {
+      for (Vertex& vertex : mesh.Vertices()) vertex.color = kRed;
+    }
+  };
+  const Ref<Node> patch = MakePatch(nullptr, kBlue, {100, 100});
+  EXPECT_TRUE(Shot().Shows({0, 0}, kBluePixel));
+  const Ref<Reddener> effect = patch->Add<Reddener>();
+  EXPECT_TRUE(Shot().Shows({0, 0}, kRedPixel));
+  effect->SetEnabled(false);
+  EXPECT_TRUE(Shot().Shows({0, 0}, kBluePixel));
+}
+
+TEST(Drawing, GlyphsAreDrawnTexelForPixelAtAnySize) {
+  const Ref<Label> label = MakeLabel(nullptr, {333, 101}, "Sharp 英", {{"outline", "black"}});
+  label->GetNode().SetPosition({0.7F, -13.3F});
+  label->GetNode().SetScale(0.9F);
+  Batcher batcher;
+  for (const float width : {540, 611, 1440}) {
+    const DrawList& list = batcher.Build(Service<Scene>().Root(), {width, width * 16 / 9});
+    ASSERT_EQ(list.vertices.size(), 2 * 6 * 4U);
+    const int page = list.batches[0].paint.texture->Width();
+    for (size_t i = 0; i < list.vertices.size(); i += 4) {
+      const ScreenVertex& from = list.vertices[i];
+      const ScreenVertex& to = list.vertices[i + 2];
+      EXPECT_EQ(to.x - from.x, (to.u - from.u) * page);
+      EXPECT_EQ(to.y - from.y, (to.v - from.v) * page);
+    }
+  }
+}
+
+TEST(Pictures, SurviveAPngAndDamageIsReported) {
+  Bitmap pixels(3, 2, kRedPixel);
+  pixels.At(2, 1) = {1, 2, 3, 4};
+  const std::string png = EncodePng(pixels);
+  EXPECT_TRUE(std::ranges::equal(Texture::Deferred(png, "good")->Pixels().Pixels(), pixels.Pixels()));
+
+  ExpectError("Cannot read the picture junk");
+  EXPECT_FALSE(Texture::Deferred("not a picture", "junk"));
+  ExpectError("Cannot read the picture cut");
+  MakeBox(nullptr, {100, 100})
+      ->Add<Image>()
+      ->SetSprite(Sprite::FromTexture(Texture::Deferred(png.substr(0, 40), "cut")));
+  EXPECT_TRUE(Shot().Shows({0, 0}, kBlackPixel));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "engine/base/service.h"
+#include "tests/engine/drawing_support.h"
+
+namespace {
+
+// The shown lines, each followed by a bar. Characters beyond ASCII read as '#'.
+std::string LinesOf(const Label& label) {
+  std::string text;
+  for (const TextLine& line : label.Shown().lines) {
+    for (const PlacedChar& character : label.Shown().CharsOf(line)) {
+      if (character.code > U' ') text += character.code < 0x80 ? char(character.code) : '#';
+    }
+    text += '|';
+  }
+  return text;
+}
+
+TEST(RichText, OnlyWellFormedTagsAreTakenOut) {
+  const std::pair<std::string_view, std::string_view> kCases[] = {
+      {"<color=#ADFF31>+5</color> <B>hp</b><br>x", "+5 hp\nx"},
+      {"<style=\"Title\">a</style></color></size>", "a"},
+      {"1 < 2 <3 > <hero> <", "1 < 2 <3 > <hero> <"},
+      {"<color=nope>a<size=nan><sprite=4><>", "<color=nope>a<size=nan><sprite=4><>"},
+      {"a\xFFz\xE4\xB8", "a\uFFFDz\uFFFD\uFFFD"},
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& [source, shown] : kCases) {
+    EXPECT_EQ(MakeLabel(nullptr, {0, 0}, source)->PlainText(), shown);
+  }
+  EXPECT_EQ(MakeLabel(nullptr, {0, 0}, "<b>a", {{"rich", "false"}})->PlainText(), "<b>a");
+}
+
+TEST(RichText, StylesNest) {
+  const auto chars = ParseRichText(
+      "<color=red>a<size=20><color=\"#0000ff\">b</color><size=+4>c</size></size><size=50%>d</color>"
+      "<size=99999>e",
+      {});
+  ASSERT_EQ(chars.size(), 5U);
+  const std::optional<Color> kColors[] = {kRed, kBlue, kRed, kRed, std::nullopt};
+  const float kSizes[] = {30, 20, 34, 15, 400};
+  for (size_t i = 0; i < chars.size(); ++i) {
+    EXPECT_EQ(chars[i].style.color, kColors[i]) << i;
+    EXPECT_EQ(chars[i].style.Size(30), kSizes[i]) << i;
+  }
+}
+
+TEST(Fonts, EveryScriptOfTheGameHasGlyphs) {
+  Fonts& fonts = Service<Fonts>();
+  for (const char32_t code : std::u32string_view(U"Aéж英あ한⭐😀")) {
+    const Glyph glyph = fonts.Find(code, false);
+    EXPECT_NE(glyph.index, 0U) << +code;
+    EXPECT_FALSE(fonts.Rasterise(glyph, {.size = 20}).pixels.IsEmpty()) << +code;
+  }
+  EXPECT_TRUE(fonts.Find(U'😀', false).colored);
+  EXPECT_FALSE(fonts.Find(U'1', false).colored);
+}
+
+TEST(Label, WrapsAtWordsAndBetweenIdeographs) {
+  const std::pair<std::string_view, std::string_view> kCases[] = {
+      {"one two three four", "onetwo|three|four|"},
+      {"a\n\nb\n", "a||b||"},
+      {"0123456789012", "01234567|89012|"},
+      {"英雄英雄英雄", "####|##|"},
+      {"英雄英雄。", "###|##|"},
+      {"", "|"},
+  };
+  for (const auto& [text, lines] : kCases) {
+    EXPECT_EQ(LinesOf(*MakeLabel(nullptr, {95, 0}, text, {{"font-size", "20"}, {"overflow", "visible"}})),
+              lines);
+  }
+}
+
+TEST(Label, NeverLeavesItsBox) {
+  const std::string kSentence = "Defeat the guardian of the northern pass. ";
+  std::string essay;
+  for (int i = 0; i < 30; ++i) essay += kSentence;
+  const struct {
+    std::string text;
+    std::string_view wrap, overflow;
+    bool shrunk, truncated;
+  } kCases[] = {
+      {"OK", "true", "shrink", false, false},
+      {"Congratulations", "true", "shrink", true, false},
+      {kSentence, "true", "shrink", true, false},
+      {essay, "true", "shrink", true, true},
+      {essay, "false", "shrink", true, true},
+      {kSentence, "true", "ellipsis", false, true},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.text.substr(0, 50) + each.wrap.data() + each.overflow.data());
+    const Ref<Label> label =
+        MakeLabel(nullptr, {200, 100}, each.text, {{"wrap", each.wrap}, {"overflow", each.overflow}});
+    EXPECT_EQ(label->Shown().scale < 1, each.shrunk);
+    EXPECT_EQ(label->Shown().truncated, each.truncated);
+    const Rect ink = label->CurrentMesh().Bounds();
+    EXPECT_FALSE(ink.IsEmpty());
+    EXPECT_EQ(ink.Intersection({{-102, -52}, {102, 52}}), ink);
+  }
+  EXPECT_EQ(MakeLabel(nullptr, {200, 100}, "Congratulations")->LineCount(), 1);
+}
+
+TEST(Label, PreferredSizesFollowAtOnce) {
+  const Ref<Label> label = MakeLabel(nullptr, {100, 10}, "Gem");
+  const float width = label->PreferredWidth();
+  label->SetText("<color=red>GemGem</color>");
+  EXPECT_FLOAT_EQ(label->PreferredWidth(), 2 * width);
+
+  auto coin = Sprite::FromTexture(Texture::Create(Bitmap(20, 10), "coin"));
+  label->SetSprites({coin});
+  label->SetText("Gem<sprite name=\"coin\"><sprite=0>");
+  EXPECT_FLOAT_EQ(label->PreferredWidth(), width + 4 * label->FontSize());
+
+  label->SetText("Gem Gem");
+  const float two_lines = label->PreferredHeight();
+  label->GetNode().SetWidth(label->PreferredWidth());
+  EXPECT_FLOAT_EQ(label->PreferredHeight(), two_lines / 2);
+  EXPECT_EQ(label->GetNode().Clone()->Get<Label>()->PreferredWidth(), label->PreferredWidth());
+}
+
+TEST(Label, ACaretIsFoundWhereItIsDrawn) {
+  const Ref<Label> label = MakeLabel(nullptr, {400, 300}, "aé英\nxy\n", {{"rich", "false"}});
+  for (const size_t offset : {0, 1, 3, 6, 7, 8, 9, 10}) {
+    EXPECT_EQ(label->OffsetAt(label->CaretRect(offset).Center() + Vec2(2, 0)), offset);
+  }
+  EXPECT_EQ(label->OffsetAt({-900, 900}), 0U);
+  label->SetText("");
+  EXPECT_EQ(label->OffsetAt({5, 5}), 0U);
+  EXPECT_GT(label->CaretRect(3).Height(), 0);
+}
+
+}  // namespace
