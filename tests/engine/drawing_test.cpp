@@ -2,7 +2,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/raycast.h"
-#include "engine/scene/scene.h"
+#include "engine/graphics/screen.h"
 #include "tests/engine/drawing_support.h"
 #include "tests/support/log_check.h"
 
@@ -17,14 +17,16 @@ class Shot {
   // Whether the colour at a point of canvas space is nearly that.
   testing::AssertionResult Shows(Vec2 point, Pixel wanted) const {
     const Pixel seen = pixels_.At(270 + FloorToInt(point.x / 2), 480 + FloorToInt(-point.y / 2));
-    const int error = std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g),
-                                std::abs(seen.b - wanted.b)});
+    const int error = std::max(
+        {std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)});
     return testing::AssertionResult(error <= 4) << testing::PrintToString(seen);
   }
 
  private:
   Bitmap pixels_ = Service<Engine>().Screenshot();
 };
+
+Ref<Node> HitAt(Vec2 canvas_point) { return Raycast(CanvasToScreen(canvas_point)); }
 
 Ref<Node> MakePatch(Ref<Node> parent, Color color, Vec2 size, Vec2 position = {}) {
   const Ref<Node> node = MakeBox(parent, size, position);
@@ -45,19 +47,19 @@ TEST(Drawing, WhatIsDrawnOnTopIsHitFirst) {
   const Ref<Node> raised = MakePatch(nullptr, kRed, {100, 100});
   const Ref<Node> parent = MakePatch(nullptr, kGreen, {400, 400});
   const Ref<Node> child = MakePatch(parent, kBlue, {200, 200});
-  EXPECT_EQ(RaycastAll({0, 0}), (std::vector{child, parent, raised}));
+  EXPECT_EQ(RaycastAll(CanvasToScreen({0, 0})), (std::vector{child, parent, raised}));
   EXPECT_TRUE(Shot().Shows({0, 0}, kBluePixel));
 
   raised->Add<Canvas>()->SetSortingOrder(10);
-  EXPECT_EQ(RaycastAll({0, 0}), (std::vector{raised, child, parent}));
+  EXPECT_EQ(RaycastAll(CanvasToScreen({0, 0})), (std::vector{raised, child, parent}));
   EXPECT_TRUE(Shot().Shows({0, 0}, kRedPixel));
 
   raised->SetScale(0);
   child->Get<Image>()->SetRaycastTarget(false);
-  EXPECT_EQ(Raycast({0, 0}), parent);
+  EXPECT_EQ(HitAt({0, 0}), parent);
   parent->SetRotation(45);
-  EXPECT_EQ(Raycast({270, 0}), parent);
-  EXPECT_FALSE(Raycast({190, 190}));
+  EXPECT_EQ(HitAt({270, 0}), parent);
+  EXPECT_FALSE(HitAt({190, 190}));
 }
 
 TEST(Drawing, ClipsAndGroupsApplyToTheWholeSubtree) {
@@ -69,17 +71,17 @@ TEST(Drawing, ClipsAndGroupsApplyToTheWholeSubtree) {
   const Shot clipped;
   for (const Vec2 outside : {Vec2(101, 0), Vec2(0, -101)}) {
     EXPECT_TRUE(clipped.Shows(outside, kBlackPixel));
-    EXPECT_FALSE(Raycast(outside));
+    EXPECT_FALSE(HitAt(outside));
   }
   EXPECT_TRUE(clipped.Shows({99, -99}, kRedPixel));
 
   patch->Add<Canvas>()->SetEscapesClips(true);
-  EXPECT_EQ(Raycast({300, 300}), patch);
+  EXPECT_EQ(HitAt({300, 300}), patch);
   inner->Add<CanvasGroup>()->SetAlpha(0.5F);
   Attach<CanvasGroup>(outer,
                       {{"alpha", "0.5"}, {"blocks-raycasts", "false"}, {"interactable", "false"}});
   EXPECT_TRUE(Shot().Shows({300, 300}, {64, 0, 0}));
-  EXPECT_FALSE(Raycast({0, 0}));
+  EXPECT_FALSE(HitAt({0, 0}));
   EXPECT_FALSE(CanvasGroup::AllowsInteraction(*patch));
 }
 
@@ -158,7 +160,8 @@ TEST(Pictures, SurviveAPngAndDamageIsReported) {
   Bitmap pixels(3, 2, kRedPixel);
   pixels.At(2, 1) = {1, 2, 3, 4};
   const std::string png = EncodePng(pixels);
-  EXPECT_TRUE(std::ranges::equal(Texture::Deferred(png, "good")->Pixels().Pixels(), pixels.Pixels()));
+  EXPECT_TRUE(
+      std::ranges::equal(Texture::Deferred(png, "good")->Pixels().Pixels(), pixels.Pixels()));
 
   ExpectError("Cannot read the picture junk");
   EXPECT_FALSE(Texture::Deferred("not a picture", "junk"));

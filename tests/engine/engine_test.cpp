@@ -18,12 +18,15 @@ TEST(Engine, AWideWindowKeepsThePortraitCanvas) {
   engine.Open({.width = 800, .height = 480});
   MakeBox(nullptr, {8, 8}, {536, 956})->Add<Image>();
 
-  SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT,
-                             .state = SDL_PRESSED, .x = 500, .y = 40}};
+  SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN,
+                             .button = SDL_BUTTON_LEFT,
+                             .state = SDL_PRESSED,
+                             .x = 500,
+                             .y = 40}};
   SDL_PushEvent(&press);
   engine.RunFrame(0.01);
   EXPECT_TRUE(Service<Input>().PointerHeld());
-  EXPECT_EQ(Service<Input>().PointerPosition(), Vec2(400, 800));
+  EXPECT_EQ(Service<Input>().PointerPosition(), Vec2(940, 1760));
 
   const Bitmap shot = engine.Screenshot();
   ASSERT_EQ(shot.Width(), 270);
@@ -39,7 +42,8 @@ TEST(Engine, ReportsPauseAndQuitOnce) {
   Engine& engine = Service<Engine>();
   engine.Open({});
   std::string heard;
-  engine.on_pause.Add(Owner::Forever(), [&](bool paused) { heard += paused ? "pause " : "resume "; });
+  engine.on_pause.Add(Owner::Forever(),
+                      [&](bool paused) { heard += paused ? "pause " : "resume "; });
   engine.on_quit.Add(Owner::Forever(), [&] { heard += "quit"; });
 
   PushWindowEvent(SDL_WINDOWEVENT_MAXIMIZED);

@@ -81,14 +81,16 @@ TEST(Layout, GridsFillByRowOrByColumn) {
   for (const auto& each : kCases) {
     SCOPED_TRACE(std::string(each.fixed) + each.count.data());
     const Ref<Node> grid = MakeBox(nullptr, {320, kAuto});
-    Attach<Grid>(grid, {{"cell", "100 50"}, {"spacing", "10"}, {"align", "top-left"},
-                        {each.fixed, each.count}});
+    Attach<Grid>(
+        grid,
+        {{"cell", "100 50"}, {"spacing", "10"}, {"align", "top-left"}, {each.fixed, each.count}});
     RebuildLayoutNow(*grid);
     EXPECT_EQ(grid->Size().y, 0);
     for (int i = 0; i < 5; ++i) MakeBox(grid, {1, 1});
     FlushLayout();
     EXPECT_EQ(grid->Size().y, each.height);
-    EXPECT_EQ(grid->ChildAt(3)->CanvasRect(), Around(each.fourth_cell.x, each.fourth_cell.y, 100, 50));
+    EXPECT_EQ(grid->ChildAt(3)->CanvasRect(),
+              Around(each.fourth_cell.x, each.fourth_cell.y, 100, 50));
   }
 }
 

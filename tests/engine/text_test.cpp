@@ -65,8 +65,9 @@ TEST(Label, WrapsAtWordsAndBetweenIdeographs) {
       {"", "|"},
   };
   for (const auto& [text, lines] : kCases) {
-    EXPECT_EQ(LinesOf(*MakeLabel(nullptr, {95, 0}, text, {{"font-size", "20"}, {"overflow", "visible"}})),
-              lines);
+    EXPECT_EQ(
+        LinesOf(*MakeLabel(nullptr, {95, 0}, text, {{"font-size", "20"}, {"overflow", "visible"}})),
+        lines);
   }
 }
 
@@ -88,8 +89,8 @@ TEST(Label, NeverLeavesItsBox) {
   };
   for (const auto& each : kCases) {
     SCOPED_TRACE(each.text.substr(0, 50) + each.wrap.data() + each.overflow.data());
-    const Ref<Label> label =
-        MakeLabel(nullptr, {200, 100}, each.text, {{"wrap", each.wrap}, {"overflow", each.overflow}});
+    const Ref<Label> label = MakeLabel(nullptr, {200, 100}, each.text,
+                                       {{"wrap", each.wrap}, {"overflow", each.overflow}});
     EXPECT_EQ(label->Shown().scale < 1, each.shrunk);
     EXPECT_EQ(label->Shown().truncated, each.truncated);
     const Rect ink = label->CurrentMesh().Bounds();

@@ -159,11 +159,11 @@ std::string Display::RendererName() const {
   return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
 
-Vec2 Display::ToCanvas(Vec2 window_point) const {
+Vec2 Display::ToScreen(Vec2 window_point) const {
   const Vec2 window = WindowSize();
   const float scale = std::min(window.x / canvas_size_.x, window.y / canvas_size_.y);
   const Vec2 from_middle = (window_point - window * 0.5F) / scale;
-  return {from_middle.x, -from_middle.y};
+  return canvas_size_ * 0.5F + Vec2(from_middle.x, -from_middle.y);
 }
 
 void Display::Draw(const DrawList& list) {

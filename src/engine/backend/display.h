@@ -29,8 +29,8 @@ class Display {
 
   // Where the canvas is: as large as fits the window, in its middle, with black bars around it.
   PixelRect Viewport() const;
-  // From the window's coordinates, in which the mouse is reported, to canvas space.
-  Vec2 ToCanvas(Vec2 window_point) const;
+  // From the window's coordinates, in which the mouse is reported, to screen space (screen.h).
+  Vec2 ToScreen(Vec2 window_point) const;
   Vec2 WindowSize() const;
   std::string RendererName() const;
 

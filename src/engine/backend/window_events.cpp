@@ -81,13 +81,13 @@ std::optional<WindowEvents::Event> WindowEvents::Translate(const SDL_Event& even
     case SDL_RENDER_DEVICE_RESET: return WindowEvent::kTexturesLost;
     case SDL_WINDOWEVENT: return TranslateWindowChange(event.window.event);
     case SDL_MOUSEMOTION:
-      mouse_ = display_.ToCanvas({event.motion.x, event.motion.y});
+      mouse_ = display_.ToScreen({event.motion.x, event.motion.y});
       return PointerInput{PointerInput::kMove, mouse_};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const std::optional<PointerButton> button = TranslateButton(event.button.button);
       if (!button) return std::nullopt;
-      mouse_ = display_.ToCanvas({event.button.x, event.button.y});
+      mouse_ = display_.ToScreen({event.button.x, event.button.y});
       const bool is_down = event.button.state == SDL_PRESSED;
       return PointerInput{is_down ? PointerInput::kDown : PointerInput::kUp, mouse_, kMousePointer,
                           *button};
@@ -116,7 +116,7 @@ PointerInput WindowEvents::TranslateFinger(const SDL_Event& event) {
   *place = finger.fingerId;
 
   PointerInput input{PointerInput::kMove,
-                     display_.ToCanvas(Vec2(finger.x, finger.y) * display_.WindowSize()),
+                     display_.ToScreen(Vec2(finger.x, finger.y) * display_.WindowSize()),
                      static_cast<int>(place - fingers_.begin())};
   if (event.type == SDL_FINGERDOWN) input.action = PointerInput::kDown;
   if (event.type == SDL_FINGERUP) {

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/draw_order.h"
 #include "engine/graphics/graphic.h"
-#include "engine/scene/scene.h"
+#include "engine/graphics/screen.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ bool IsHit(const DrawOrder::Entry& entry, Vec2 canvas_point) {
 }
 
 // Stops once `visit` gives false.
-void ForEachHit(Vec2 point, FunctionRef<bool(Node&)> visit) {
+void ForEachHit(Vec2 screen_point, FunctionRef<bool(Node&)> visit) {
+  const Vec2 point = ScreenToCanvas(screen_point);
   const auto entries = Service<HitTestOrder>().Collect(Service<Scene>().Root());
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     if (IsHit(*entry, point) && !visit(entry->graphic->GetNode())) return;
@@ -28,18 +29,18 @@ void ForEachHit(Vec2 point, FunctionRef<bool(Node&)> visit) {
 
 }  // namespace
 
-std::vector<Ref<Node>> RaycastAll(Vec2 point) {
+std::vector<Ref<Node>> RaycastAll(Vec2 screen_point) {
   std::vector<Ref<Node>> hits;
-  ForEachHit(point, [&](Node& node) {
+  ForEachHit(screen_point, [&](Node& node) {
     if (hits.empty() || hits.back().Get() != &node) hits.emplace_back(node);
     return true;
   });
   return hits;
 }
 
-Ref<Node> Raycast(Vec2 point) {
+Ref<Node> Raycast(Vec2 screen_point) {
   Ref<Node> topmost;
-  ForEachHit(point, [&](Node& node) {
+  ForEachHit(screen_point, [&](Node& node) {
     topmost = node;
     return false;
   });

@@ -1,5 +1,4 @@
-// Screen space counts canvas units from the bottom left corner of the screen. Pointers are in
-// canvas space; this is for rules that compare a point with the screen's width or height.
+// Screen space is where pointers are: canvas units from the bottom left corner of the screen.
 #pragma once
 
 #include "engine/scene/scene.h"
