@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/backend/picture_file.h"
@@ -25,7 +26,7 @@ int CellHeight(const AtlasPicture& picture) { return picture.pixels.Height() + 2
 std::vector<Spot> Arrange(const std::vector<AtlasPicture>& pictures) {
   double area = 0;
   for (const AtlasPicture& picture : pictures) area += CellWidth(picture) * CellHeight(picture);
-  const int page_width = static_cast<int>(std::min<double>(std::sqrt(area) * 1.2, kMaxPageSide));
+  const int page_width = std::bit_ceil<unsigned>(std::min<double>(std::sqrt(area), kMaxPageSide));
   std::vector<Spot> spots;
   Spot next;
   int shelf_height = 0;
@@ -59,7 +60,7 @@ Bitmap DrawPage(const std::vector<AtlasPicture>& pictures, const std::vector<Spo
     width = std::max(width, spots[i].x + CellWidth(pictures[i]));
     height = std::max(height, spots[i].y + CellHeight(pictures[i]));
   }
-  Bitmap page(width, height);
+  Bitmap page(std::bit_ceil<unsigned>(width), std::bit_ceil<unsigned>(height));
   for (size_t i = 0; i < spots.size(); ++i) {
     if (spots[i].page == number) PasteWithGutter(pictures[i].pixels, spots[i], page);
   }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/numeric.h"
 #include "engine/template/values.h"
 
 namespace {
@@ -31,7 +32,7 @@ float Attributes::Number(std::string_view name, float fallback) {
 int Attributes::Count(std::string_view name, int fallback) {
   const std::string_view text = Text(name);
   if (text.empty()) return fallback;
-  const std::optional<int64_t> count = ToInteger(text);
+  const std::optional<int64_t> count = ParseNumber<int64_t>(text);
   if (!count || *count < 1 || *count > kMaxCount) Refuse(name, "a whole number above 0");
   return static_cast<int>(*count);
 }

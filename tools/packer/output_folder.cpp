@@ -5,7 +5,8 @@
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/md5.h"
-#include "engine/template/values.h"
+#include "engine/base/numeric.h"
+
 #include "tools/packer/sources.h"
 
 namespace {
@@ -21,7 +22,7 @@ OutputFolder::OutputFolder(std::filesystem::path root, std::string tool_revision
     const std::vector<std::string_view> cells = Split(line, '\t');
     if (cells.size() != 4 || !IsSafeRelativePath(cells[0])) continue;
     files_[std::string(cells[0])] = {std::string(cells[1]), std::string(cells[2]),
-                                     static_cast<size_t>(ToInteger(cells[3]).value_or(0))};
+                                     static_cast<size_t>(ParseNumber<int64_t>(cells[3]).value_or(0))};
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/numeric.h"
 #include "engine/template/values.h"
 #include "tools/packer/attributes.h"
 #include "tools/packer/paint/noise.h"
@@ -39,7 +40,7 @@ std::optional<double> Frequency(std::string_view note) {
   constexpr int kConcertA = 4 * 12 + 9;
   const size_t letter = kScale.find(note.front());
   const bool is_sharp = note.size() > 1 && note[1] == '#';
-  const std::optional<int64_t> octave = ToInteger(note.substr(1 + is_sharp));
+  const std::optional<int64_t> octave = ParseNumber<int64_t>(note.substr(1 + is_sharp));
   if (letter == kScale.npos || !octave || *octave < 0 || *octave > 9) return std::nullopt;
   return 440 * std::exp2((*octave * 12.0 + letter + is_sharp - kConcertA) / 12);
 }

@@ -1,21 +1,9 @@
 #include "engine/template/values.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/base/numeric.h"
 #include "engine/base/strings.h"
-
-namespace {
-
-template <class T>
-std::optional<T> Whole(std::string_view text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 std::vector<std::string_view> SplitList(std::string_view text, std::string_view separators) {
   std::vector<std::string_view> pieces;
@@ -28,10 +16,8 @@ std::vector<std::string_view> SplitList(std::string_view text, std::string_view 
   return pieces;
 }
 
-std::optional<int64_t> ToInteger(std::string_view text) { return Whole<int64_t>(text); }
-
 std::optional<float> ToNumber(std::string_view text) {
-  const std::optional<float> number = Whole<float>(text);
+  const std::optional<float> number = ParseNumber<float>(text);
   return number && std::isfinite(*number) ? number : std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 // The notation of attribute values.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -9,8 +8,7 @@
 // The trimmed, non-empty pieces between any of the separators. They point into `text`.
 std::vector<std::string_view> SplitList(std::string_view text, std::string_view separators);
 
-// Each gives nothing unless the whole text is what it reads. Numbers are finite.
-std::optional<int64_t> ToInteger(std::string_view text);
+// Nothing unless the whole text is a finite number.
 std::optional<float> ToNumber(std::string_view text);
 // Separated by blanks or commas.
 std::optional<std::vector<float>> ToNumbers(std::string_view text);

@@ -81,6 +81,11 @@ class Fonts::Faces {
     return Measure(latin, 0);
   }
 
+  std::optional<Glyph> FindEmoji(char32_t code) const {
+    const FT_UInt index = faces_[kEmoji] ? FT_Get_Char_Index(faces_[kEmoji], code) : 0;
+    return index ? std::optional(Measure(kEmoji, index)) : std::nullopt;
+  }
+
   GlyphImage Rasterise(const Glyph& glyph, const GlyphLook& look) {
     FT_Face face = faces_.at(glyph.face);
     return glyph.colored ? DrawPicture(face, glyph.index, look)
@@ -175,6 +180,8 @@ Glyph Fonts::Find(char32_t code, bool bold) {
   if (is_new) entry->second = faces_->Find(code, bold);
   return entry->second;
 }
+
+std::optional<Glyph> Fonts::FindEmoji(char32_t code) const { return faces_->FindEmoji(code); }
 
 GlyphImage Fonts::Rasterise(const Glyph& glyph, const GlyphLook& look) {
   return faces_->Rasterise(glyph, look);

@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/graphics/bitmap.h"
@@ -43,6 +44,8 @@ class Fonts {
 
   // A character that no font has gives the empty box.
   Glyph Find(char32_t code, bool bold);
+  // The picture of a character, even of one that a text font has too.
+  std::optional<Glyph> FindEmoji(char32_t code) const;
   GlyphImage Rasterise(const Glyph& glyph, const GlyphLook& look);
 
  private:
