@@ -110,13 +110,8 @@ AtlasPicture SpritePacker::Paint(const Source& source) {
   if (!source.art && size.empty()) attributes.Refuse("pixels", "the sprite's width and height");
   if (!size.empty()) CheckSize(size.front(), size.back(), source.recipe.place);
 
-  if (source.art) {
-    picture.pixels = ReadPicture(*source.art);
-  } else {
-    Markup layer = source.recipe;
-    for (const char* name : {"pixels", "border", "scale"}) layer.Take(name);
-    picture.pixels = PaintRecipe(layer, size.front(), size.back(), lettering_);
-  }
+  picture.pixels = source.art ? ReadPicture(*source.art)
+                              : PaintRecipe(source.recipe, size.front(), size.back(), lettering_);
   const float detail = size.empty() ? 1 : picture.pixels.Width() / std::floor(size.front());
   const auto side = [&](size_t i) { return std::max(sides[i % sides.size()], 0.0F) * detail; };
   if (!sides.empty()) picture.border = {side(0), side(1), side(2), side(3)};

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/graphics/image.h"
+#include "engine/layout/layout_group.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "engine/template/atlas.h"
@@ -35,6 +37,33 @@ bool ReadNodeAttribute(const Markup& element, const Markup::Attribute& attribute
   return IsPlacementAttribute(attribute.name) || read("name", node.name) ||
          read("active", node.active) || read("scale", node.scale) ||
          read("rotation", node.rotation);
+}
+
+template <class T>
+const T* FindSample(const NodePlan& node) {
+  for (const ComponentPlan& component : node.components) {
+    if (const T* sample = dynamic_cast<const T*>(component.sample.get())) return sample;
+  }
+  return nullptr;
+}
+
+// "auto" takes back a size that a style gave.
+bool GivesSize(const Markup& element, Axis axis) {
+  const std::string_view side = element.Get(axis == kHorizontal ? "width" : "height");
+  return side.empty() ? element.Find("size") != nullptr : side != kAutomaticSize;
+}
+
+// A side that the template leaves open is left to layout, and starts as that of the node's sprite.
+void ChooseSize(const Markup& element, NodePlan& node) {
+  const Image* image = FindSample<Image>(node);
+  Placement& placement = node.placement;
+  for (const Axis axis : {kHorizontal, kVertical}) {
+    node.auto_size[axis] = placement.anchor_min[axis] == placement.anchor_max[axis] &&
+                           !GivesSize(element, axis);
+    if (node.auto_size[axis] && image && image->GetSprite()) {
+      placement.size_delta[axis] = image->GetSprite()->NativeSize()[axis];
+    }
+  }
 }
 
 class Planner {
@@ -74,7 +103,13 @@ class Planner {
       // The tag's own component has first claim; then the others, in the order they are written.
       const auto taken = [&](Draft& draft) { return SetProperty(draft, element, attribute); };
       if (std::any_of(drafts_.begin() + first_draft, drafts_.end(), taken)) continue;
+      if (SetLayoutProperty(element, attribute, first_draft)) continue;
       RefuseProperty(element, attribute.name, first_draft);
+    }
+    ChooseSize(element, nodes_[index]);
+    if (index > 0 && element.Find("anchor") && !element.Find("ignore") &&
+        FindSample<LayoutGroup>(nodes_[parent])) {
+      SetLayoutProperty(element, {"ignore", "true"}, first_draft);
     }
     for (const Markup& child : element.children) {
       if (child.Find("name")) AddNode(child, index);
@@ -84,6 +119,10 @@ class Planner {
   void AddComponent(const Markup& element, size_t node) {
     const ComponentFactory factory = Service<ComponentRegistry>().Find(element.tag);
     if (!factory) element.Fail(fmt::format("unknown tag <{}>", element.tag));
+    AddComponent(factory, element, node);
+  }
+
+  void AddComponent(ComponentFactory factory, const Markup& element, size_t node) {
     std::vector<ComponentPlan>& components = nodes_[node].components;
     components.push_back({factory, factory()});
     drafts_.push_back({node, components.size() - 1, &element, Fields(*components.back().sample)});
@@ -105,6 +144,18 @@ class Planner {
       if (places(attribute)) needs_name();
       RefuseProperty(element, attribute.name, drafts_.size() - 1);
     }
+  }
+
+  // Any node takes the properties of a LayoutElement, and gets one when it uses them.
+  bool SetLayoutProperty(const Markup& element, const Markup::Attribute& attribute, size_t first) {
+    LayoutElement probe;
+    if (!Fields(probe).Find(attribute.name)) return false;
+    const size_t node = nodes_.size() - 1;
+    if (!FindSample<LayoutElement>(nodes_[node])) {
+      AddComponent(&MakeComponent<LayoutElement>, element, node);
+    }
+    return std::any_of(drafts_.begin() + first, drafts_.end(),
+                       [&](Draft& draft) { return SetProperty(draft, element, attribute); });
   }
 
   [[noreturn]] void RefuseProperty(const Markup& element, std::string_view name, size_t first) {

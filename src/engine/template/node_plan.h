@@ -1,6 +1,7 @@
 // A template after parsing: every name is looked up and every value converted.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct NodePlan {
   size_t parent = 0;
   std::vector<size_t> children;
   Placement placement;
+  std::array<bool, 2> auto_size{};  // Width and height.
   Vec2 scale{1, 1};
   float rotation = 0;
   bool active = true;

@@ -76,6 +76,7 @@ Placement ReadPlacement(const Markup& element) {
   std::vector<float> margin{0};
   for (const Markup::Attribute& attribute : element.attributes) {
     const std::string& name = attribute.name;
+    if ((name == "width" || name == "height") && attribute.value == kAutomaticSize) continue;
     const auto pair = [&] {
       const std::vector<float> numbers = Numbers(element, attribute, 2);
       return Vec2(numbers.front(), numbers.back());

@@ -7,6 +7,9 @@
 
 struct Markup;
 
+// A width or height that is left to layout.
+inline constexpr std::string_view kAutomaticSize = "auto";
+
 bool IsPlacementAttribute(std::string_view name);
 
 // Throws ContentError.

@@ -11,6 +11,7 @@ Ref<Node> BuildNode(const NodePlan& plan, Ref<Node> parent, bool active,
                     std::vector<Component*>& built) {
   const Ref<Node> node = Node::Create(plan.name, parent, active);
   node->SetPlacement(plan.placement);
+  node->SetAutoSize(plan.auto_size[0], plan.auto_size[1]);
   node->SetScale(plan.scale);
   node->SetRotation(plan.rotation);
   for (const ComponentPlan& component : plan.components) {

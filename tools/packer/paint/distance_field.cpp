@@ -1,6 +1,7 @@
 #include "tools/packer/paint/distance_field.h"
 
 #include <numbers>
+#include <utility>
 
 namespace {
 

@@ -97,7 +97,8 @@ class Painter {
 
   void PaintLayer(const Markup& layer, const Frame& parent, Surface& target) {
     Attributes attributes(layer);
-    attributes.Text("name");  // Only there for overrides to aim at.
+    // These describe a whole sprite, and a design brings them along when it is only a layer.
+    for (const char* name : {"name", "pixels", "border", "scale"}) attributes.Text(name);
     const Frame frame = ReadFrame(attributes, parent);
     const Finish finish(attributes, frame);
     if (const auto outline = ReadOutline(layer.tag, attributes, frame)) {
