@@ -45,8 +45,8 @@ std::vector<Spot> Arrange(const std::vector<AtlasPicture>& pictures) {
 void PasteWithGutter(const Bitmap& picture, const Spot& spot, Bitmap& page) {
   for (int y = -kGutter; y < picture.Height() + kGutter; ++y) {
     for (int x = -kGutter; x < picture.Width() + kGutter; ++x) {
-      page.At(spot.x + kGutter + x, spot.y + kGutter + y) = picture.At(
-          std::clamp(x, 0, picture.Width() - 1), std::clamp(y, 0, picture.Height() - 1));
+      page.At(spot.x + kGutter + x, spot.y + kGutter + y) =
+          picture.At(std::clamp(x, 0, picture.Width() - 1), std::clamp(y, 0, picture.Height() - 1));
     }
   }
 }
@@ -77,10 +77,10 @@ BundleEntries BuildAtlas(std::vector<AtlasPicture> pictures) {
   for (size_t i = 0; i < spots.size(); ++i) {
     const auto& [names, pixels, border, scale] = pictures[i];
     for (const std::string& name : names) {
-      index += fmt::format("{} {} {} {} {} {} {} {} {} {} {}\n", name, spots[i].page,
-                           spots[i].x + kGutter, spots[i].y + kGutter, pixels.Width(),
-                           pixels.Height(), border.left, border.top, border.right, border.bottom,
-                           scale);
+      index +=
+          fmt::format("{} {} {} {} {} {} {} {} {} {} {}\n", name, spots[i].page,
+                      spots[i].x + kGutter, spots[i].y + kGutter, pixels.Width(), pixels.Height(),
+                      border.left, border.top, border.right, border.bottom, scale);
     }
   }
   for (int page = 0; !spots.empty() && page <= spots.back().page; ++page) {

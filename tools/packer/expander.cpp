@@ -57,7 +57,8 @@ std::vector<std::string> EachItems(std::string_view list, const Markup& at) {
   std::vector<std::string> items;
   for (const std::string_view item : SplitList(list, list.find('|') == list.npos ? " " : "|")) {
     const size_t dots = item.find("..");
-    const auto first = dots == item.npos ? std::nullopt : ParseNumber<int64_t>(item.substr(0, dots));
+    const auto first =
+        dots == item.npos ? std::nullopt : ParseNumber<int64_t>(item.substr(0, dots));
     const auto last = first ? ParseNumber<int64_t>(item.substr(dots + 2)) : std::nullopt;
     if (!last) {
       items.emplace_back(item);

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/numeric.h"
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/md5.h"
-#include "engine/base/numeric.h"
 
 #include "tools/packer/sources.h"
 
@@ -21,8 +21,9 @@ OutputFolder::OutputFolder(std::filesystem::path root, std::string tool_revision
   for (const std::string_view line : Split(record, '\n')) {
     const std::vector<std::string_view> cells = Split(line, '\t');
     if (cells.size() != 4 || !IsSafeRelativePath(cells[0])) continue;
-    files_[std::string(cells[0])] = {std::string(cells[1]), std::string(cells[2]),
-                                     static_cast<size_t>(ParseNumber<int64_t>(cells[3]).value_or(0))};
+    files_[std::string(cells[0])] = {
+        std::string(cells[1]), std::string(cells[2]),
+        static_cast<size_t>(ParseNumber<int64_t>(cells[3]).value_or(0))};
   }
 }
 
@@ -66,7 +67,8 @@ void OutputFolder::MakePlanned(Faults& faults) {
 std::map<std::string, OutputFolder::File> OutputFolder::FilesBelow(std::string_view prefix) const {
   std::map<std::string, File> below;
   for (const auto& [path, file] : files_) {
-    if (path.starts_with(prefix) && wanted_.contains(path)) below[path.substr(prefix.size())] = file;
+    if (path.starts_with(prefix) && wanted_.contains(path))
+      below[path.substr(prefix.size())] = file;
   }
   return below;
 }

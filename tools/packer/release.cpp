@@ -71,19 +71,22 @@ std::string Release::AtlasBundle(std::string_view atlas) const {
 }
 
 void Release::AddAsset(std::string_view asset, std::string_view inputs,
-                       std::function<std::string()> make, const std::set<std::string>& atlases_used) {
+                       std::function<std::string()> make,
+                       const std::set<std::string>& atlases_used) {
   const std::string tail = ToLower(asset);
   if (!assets_.insert(tail).second) throw ContentError(asset, "two sources give this asset");
   const std::optional<int> group = OptionalGroup(tail);
   const std::string packaged = std::string(kAssetRoot) + tail;
-  const std::string entry = group ? fmt::format("{}add/{}/{}", kOptionalRoot, *group, tail) : packaged;
+  const std::string entry =
+      group ? fmt::format("{}add/{}/{}", kOptionalRoot, *group, tail) : packaged;
   const bool shares_folder = group && entry.find(kGiftFolder) != entry.npos;
   const std::string name = BundleName(entry.substr(0, entry.rfind(shares_folder ? '/' : '.')));
   if (group) optional_assets_.push_back({*group, packaged, entry, name});
 
   PlannedBundle& bundle = bundles_[name];
   bundle.inputs += entry + Md5Hex(inputs);
-  bundle.makers.push_back([entry, make = std::move(make)] { return BundleEntries{{entry, make()}}; });
+  bundle.makers.push_back(
+      [entry, make = std::move(make)] { return BundleEntries{{entry, make()}}; });
   for (const std::string& atlas : atlases_used) bundle.dependencies.insert(AtlasBundle(atlas));
 }
 

@@ -26,7 +26,8 @@ class Release {
   // `asset` is a path below the game's asset folder, such as "UI/Window_Gift/Cell.xml".
   void AddAsset(std::string_view asset, std::string_view inputs, std::function<std::string()> make,
                 const std::set<std::string>& atlases_used = {});
-  void AddAtlas(std::string_view atlas, std::string_view inputs, std::function<BundleEntries()> make);
+  void AddAtlas(std::string_view atlas, std::string_view inputs,
+                std::function<BundleEntries()> make);
   void AddScripts(BundleEntries scripts);
 
   // Once every asset is added.

@@ -26,7 +26,8 @@ Wave ReadWave(Attributes& attributes) {
   const std::string_view name = attributes.Text("wave");
   if (name.empty() || name == "sine") return [](double p) { return std::sin(p * kTurn); };
   if (name == "triangle") return [](double p) { return std::abs(4 * (p - std::floor(p)) - 2) - 1; };
-  if (name == "horn") return [](double p) { return std::sin(p * kTurn + 1.6 * std::sin(p * kTurn)); };
+  if (name == "horn")
+    return [](double p) { return std::sin(p * kTurn + 1.6 * std::sin(p * kTurn)); };
   if (name == "bell") {
     return [](double p) { return 0.75 * std::sin(p * kTurn) + 0.25 * std::sin(p * kTurn * 2.76); };
   }
@@ -72,7 +73,8 @@ void AddVoice(const Markup& voice, Samples& samples) {
       for (size_t i = 0; i < length; ++i) {
         const double along = static_cast<double>(i) / length;
         phase += *frequency * std::exp2(octaves * along) / kSampleRate;
-        samples[first + i] += volume * std::min(i / attack, 1.0) * std::pow(1 - along, 2) * wave(phase);
+        samples[first + i] +=
+            volume * std::min(i / attack, 1.0) * std::pow(1 - along, 2) * wave(phase);
       }
     }
   }

@@ -58,8 +58,8 @@ void ChooseSize(const Markup& element, NodePlan& node) {
   const Image* image = FindSample<Image>(node);
   Placement& placement = node.placement;
   for (const Axis axis : {kHorizontal, kVertical}) {
-    node.auto_size[axis] = placement.anchor_min[axis] == placement.anchor_max[axis] &&
-                           !GivesSize(element, axis);
+    node.auto_size[axis] =
+        placement.anchor_min[axis] == placement.anchor_max[axis] && !GivesSize(element, axis);
     if (node.auto_size[axis] && image && image->GetSprite()) {
       placement.size_delta[axis] = image->GetSprite()->NativeSize()[axis];
     }
@@ -86,11 +86,14 @@ class Planner {
     std::map<std::string_view, std::string_view> targets;
   };
 
-  ComponentPlan& PlanOf(const Draft& draft) { return nodes_[draft.node].components[draft.component]; }
+  ComponentPlan& PlanOf(const Draft& draft) {
+    return nodes_[draft.node].components[draft.component];
+  }
 
   void AddNode(const Markup& element, size_t parent) {
     const size_t index = nodes_.size();
-    nodes_.push_back({.place = element.place, .parent = parent, .placement = ReadPlacement(element)});
+    nodes_.push_back(
+        {.place = element.place, .parent = parent, .placement = ReadPlacement(element)});
     if (index > 0) nodes_[parent].children.push_back(index);
 
     const size_t first_draft = drafts_.size();

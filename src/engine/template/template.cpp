@@ -69,8 +69,8 @@ Ref<Node> Template::InstantiateInactive(Ref<Node> parent) const {
   nodes.reserve(nodes_.size());
   for (const NodePlan& plan : nodes_) {
     const bool is_root = nodes.empty();
-    nodes.push_back(
-        BuildNode(plan, is_root ? parent : nodes[plan.parent], !is_root && plan.active, components));
+    nodes.push_back(BuildNode(plan, is_root ? parent : nodes[plan.parent], !is_root && plan.active,
+                              components));
   }
   try {
     auto next = components.begin();

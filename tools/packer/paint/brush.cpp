@@ -8,7 +8,8 @@ std::optional<Brush> Brush::Parse(std::span<const std::string_view> words, const
   Brush brush;
   brush.to_frame_ = frame.to_sprite.Inverse();
   brush.size_ = glm::max(frame.size, Vec2(1));
-  if (const auto* named = std::ranges::find(kDirections, words[0]); named != std::end(kDirections)) {
+  if (const auto* named = std::ranges::find(kDirections, words[0]);
+      named != std::end(kDirections)) {
     brush.direction_ = static_cast<Direction>(named - kDirections);
     words = words.subspan(1);
   }

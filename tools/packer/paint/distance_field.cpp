@@ -9,7 +9,8 @@ constexpr float kFar = 1e6;
 
 // Lowers the squared distances of the pixels within reach of one edge.
 void MeasureEdge(Vec2 from, Vec2 to, float reach, DistanceField& squared) {
-  const PixelRect area = AreaAround({glm::min(from, to), glm::max(from, to)}, reach, squared.Area());
+  const PixelRect area =
+      AreaAround({glm::min(from, to), glm::max(from, to)}, reach, squared.Area());
   const PixelRect& limit = squared.Area();
   const Vec2 edge = to - from;
   const Vec2 scaled = edge / std::max(glm::dot(edge, edge), 1e-9F);
@@ -56,8 +57,9 @@ void Spread(DistanceField& field) {
   };
   constexpr float kDiagonal = std::numbers::sqrt2_v<float>;
   constexpr float kKnight = 2.236F;
-  constexpr Step kSteps[] = {{1, 0, 1},       {0, 1, 1},        {1, 1, kDiagonal}, {-1, 1, kDiagonal},
-                             {2, 1, kKnight}, {-2, 1, kKnight}, {1, 2, kKnight},   {-1, 2, kKnight}};
+  constexpr Step kSteps[] = {{1, 0, 1},          {0, 1, 1},       {1, 1, kDiagonal},
+                             {-1, 1, kDiagonal}, {2, 1, kKnight}, {-2, 1, kKnight},
+                             {1, 2, kKnight},    {-1, 2, kKnight}};
   const PixelRect& area = field.Area();
   for (const int way : {1, -1}) {
     for (int row = 0; row < area.height; ++row) {

@@ -85,7 +85,8 @@ std::optional<Finish::Shade> Finish::ReadShade(Attributes& attributes, std::stri
 }
 
 float Finish::Shade::At(const DistanceField& edge, int x, int y) const {
-  return Softened(edge.Nearest(x - static_cast<int>(offset.x), y - static_cast<int>(offset.y)), blur);
+  return Softened(edge.Nearest(x - static_cast<int>(offset.x), y - static_cast<int>(offset.y)),
+                  blur);
 }
 
 float Finish::Reach() const {
@@ -97,7 +98,8 @@ float Finish::Reach() const {
 }
 
 bool Finish::NeedsEdge() const {
-  return stroke_ || outline_ || shadow_ || glow_ || inner_ || bevel_ > 0 || gloss_ > 0 || grain_ > 0;
+  return stroke_ || outline_ || shadow_ || glow_ || inner_ || bevel_ > 0 || gloss_ > 0 ||
+         grain_ > 0;
 }
 
 bool Finish::IsPlain() const {

@@ -37,7 +37,8 @@ std::shared_ptr<const Surface> Trimmed(Surface surface) {
 Ink Sample(const Surface& picture, Vec2 point) {
   const auto weight = [](float gap) {
     gap = std::abs(gap);
-    return gap < 1 ? (1.5F * gap - 2.5F) * gap * gap + 1 : ((2.5F - 0.5F * gap) * gap - 4) * gap + 2;
+    return gap < 1 ? (1.5F * gap - 2.5F) * gap * gap + 1
+                   : ((2.5F - 0.5F * gap) * gap - 4) * gap + 2;
   };
   point -= 0.5F;
   const glm::ivec2 base(glm::floor(point));

@@ -26,7 +26,8 @@ Frame ReadFrame(Attributes& attributes, const Frame& parent) {
     center = parent.FromPercent({at[0], at[1]});
   }
   if (const auto share = attributes.Numbers("size", 1, 2); !share.empty()) {
-    const Vec2 whole = share.size() == 1 ? Vec2(std::min(parent.size.x, parent.size.y)) : parent.size;
+    const Vec2 whole =
+        share.size() == 1 ? Vec2(std::min(parent.size.x, parent.size.y)) : parent.size;
     size = whole * Vec2(share.front(), share.back()) / 100.0F;
   }
   if (const auto inset = attributes.Numbers("inset", 1, 4); !inset.empty()) {

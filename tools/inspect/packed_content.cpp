@@ -1,4 +1,4 @@
-#include "tools/checker/packed_content.h"
+#include "tools/inspect/packed_content.h"
 
 #include "engine/base/strings.h"
 #include "engine/storage/bundle.h"
@@ -38,8 +38,8 @@ std::shared_ptr<Atlas> PackedContent::FindAtlas(std::string_view name) {
   const std::string ending = "/atlas/" + ToLower(name) + ".bundle";
   std::shared_ptr<Atlas>& atlas = atlases_[ending];
   if (atlas) return atlas;
-  const auto file =
-      std::ranges::find_if(bundles_, [&](const std::string& each) { return each.ends_with(ending); });
+  const auto file = std::ranges::find_if(
+      bundles_, [&](const std::string& each) { return each.ends_with(ending); });
   if (file == bundles_.end()) return nullptr;
   const auto bundle = Bundle::Open(bundle_folder_ / *file);
   return atlas = Atlas::Read([&](std::string_view entry) {
