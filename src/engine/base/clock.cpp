@@ -44,6 +44,11 @@ float Clock::RealDelta() { return State().real_delta; }
 float Clock::TimeScale() { return State().scale; }
 void Clock::SetTimeScale(float scale) { State().scale = std::max(scale, 0.0F); }
 
+std::int64_t Clock::MonotonicMillis() {
+  if (State().detached) return MillisSinceStart();
+  return std::chrono::steady_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
+}
+
 std::int64_t Clock::UnixMillis() {
   if (State().detached) return State().unix_millis_at_start + MillisSinceStart();
   return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);

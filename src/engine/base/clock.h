@@ -19,6 +19,10 @@ class Clock {
   static double RealTime();
   static float RealDelta();
 
+  // Milliseconds that also pass within a frame, for work that has a budget. Once the calendar is
+  // detached they too move only with Advance.
+  static std::int64_t MonotonicMillis();
+
   static float TimeScale();
   static void SetTimeScale(float scale);
 

@@ -46,6 +46,7 @@ class Material {
   static std::shared_ptr<Material> Create(std::string_view shader_name);
 
   const Shader& GetShader() const { return *shader_; }
+  void SetShader(const Shader& shader) { shader_ = &shader; }
 
   bool HasProperty(std::string_view name) const;
   float GetFloat(std::string_view name, float otherwise = 0) const;

@@ -1,0 +1,72 @@
+#include "assets/items/asset_load_type_manager.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "assets/download/data_folder.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AssetLoadTypeItem, AssetType, StringNames)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AssetLoadTypeData, AssetLoadTypeItemList)
+
+namespace {
+
+AssetType KindOfFolder(std::string_view folder) {
+  if (folder == "exceldata") return AssetType::ExcelDataBytesFile;
+  for (const auto& kind : kAssetTypes) {
+    if (ToLower(kind.name) == ToLower(folder)) return kind.type;
+  }
+  throw std::invalid_argument(Format("\"{0}\" is no kind of asset", folder));
+}
+
+}  // namespace
+
+void AssetLoadTypeManager::Init() {
+  const std::optional<std::string> text =
+      AppPersistentDataPathFileHelper::GetLocalFile(std::string(assetLoadTypeDataName));
+  assetLoadTypeData =
+      text ? nlohmann::json::parse(*text).get<AssetLoadTypeData>() : AssetLoadTypeData();
+}
+
+std::optional<std::vector<std::string>> AssetLoadTypeManager::GetAssetLoadTypeItemNames(
+    AssetType type) {
+  const AssetLoadTypeItem* item = FindItem(type);
+  return item ? std::optional(item->StringNames) : std::nullopt;
+}
+
+bool AssetLoadTypeManager::GetIsBeAssetLoadTypeItemName(AssetType type, std::string_view name) {
+  const AssetLoadTypeItem* item = FindItem(type);
+  return item && std::ranges::count(item->StringNames, ToLower(name), ToLower) > 0;
+}
+
+void AssetLoadTypeManager::AddAssetLoadTypeItem(std::string_view path) {
+  const std::vector<std::string_view> segments = Split(path, '/');
+  if (segments.size() < 3) {
+    LogError("下载的资源路径错误===={0}", path);
+    return;
+  }
+  const AssetType type = KindOfFolder(segments[1]);
+  if (!FindItem(type)) Items().push_back({type, {}});
+  if (!GetIsBeAssetLoadTypeItemName(type, segments.back())) {
+    FindItem(type)->StringNames.emplace_back(segments.back());
+  }
+  SaveAssetLoadTypeData();
+}
+
+void AssetLoadTypeManager::SaveAssetLoadTypeData() {
+  AppPersistentDataPathFileHelper::CreateLocalFile(
+      std::string(assetLoadTypeDataName), nlohmann::json(AssetLoadTypeData{Items()}).dump());
+}
+
+std::vector<AssetLoadTypeItem>& AssetLoadTypeManager::Items() {
+  if (!assetLoadTypeData) Init();
+  return assetLoadTypeData->AssetLoadTypeItemList;
+}
+
+AssetLoadTypeItem* AssetLoadTypeManager::FindItem(AssetType type) {
+  const auto found = std::ranges::find(Items(), type, &AssetLoadTypeItem::AssetType);
+  return found == Items().end() ? nullptr : &*found;
+}
