@@ -59,7 +59,8 @@ template void AssetResourceManager::AsyncLoadResources(std::string_view, std::st
 
 Ref<Node> InstantiateUI(std::string_view name, const Ref<Node>& parent,
                         RecordUnloadAssetsTable* record) {
-  const Asset loaded = AssetResourceManager::SyncLoadTemplate(ResourcePath::GetUITemplatePath(name));
+  const Asset loaded =
+      AssetResourceManager::SyncLoadTemplate(ResourcePath::GetUITemplatePath(name));
   if (!loaded) LogError("There is no UI template \"{}\"", name);
   if (record) record->AddUnloadTemplate(loaded);
   return Instantiate(loaded, parent);

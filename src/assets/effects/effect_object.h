@@ -1,7 +1,11 @@
 // The components that pooled effects and skeletal bodies carry.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/node.h"
+
+class ParticleEffect;
 
 // On a pool's wrapper: replays the effect each time it is shown, and gives it back when it is over.
 class EffectObject final : public Component {
@@ -21,6 +25,7 @@ class EffectObject final : public Component {
   void OnEnable() override;
   Routine EndWhenPlayed();
 
+  std::vector<Ref<ParticleEffect>> particleSystem;
   float time_ = 0;
   int curOrderLayer = -1;
 };

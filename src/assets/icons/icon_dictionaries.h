@@ -29,7 +29,8 @@ class AssetItemManager_IconObjectDictionary final : public AssetItemManagerBase<
 
   AssetItemManager_IconObjectDictionary() : AssetItemManagerBase(AssetType::IconObjectDictionary) {}
 
-  // The sprite, else the placeholder, else null. By kind, the additional dictionary is searched too.
+  // The sprite, else the placeholder, else null. By kind, the additional dictionary is searched
+  // too.
   SpritePtr GetIconSprite(IconType type, std::string_view name, Record* record = nullptr);
   SpritePtr GetIconSprite(std::string_view dictionary, std::string_view name,
                           Record* record = nullptr);

@@ -24,7 +24,8 @@ std::optional<std::vector<std::string>> IAssetItemManager::DontRemoveByUseTimeFi
 Asset IAssetItemManager::LoadOneAssetItem(std::string_view file_name) {
   if (file_name.empty()) return nullptr;
   std::shared_ptr<AssetItem> item = Find(file_name);
-  if (!item) item = addAssetItem(file_name, LoadAssetManager::LoadAssetItemByNames(type_, file_name));
+  if (!item)
+    item = addAssetItem(file_name, LoadAssetManager::LoadAssetItemByNames(type_, file_name));
   if (!item) return nullptr;
   item->increaseReferenceCount();
   return item->Obj;

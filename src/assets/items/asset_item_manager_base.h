@@ -50,7 +50,9 @@ class IAssetItemManager : public Object {
   void FixedRelease();
 
   using RemoveEventSignal = Signal<AssetType, const std::string&>;
-  void AddEvent(RemoveEventSignal::Listener listener) { OnRemoveAseetItem.Add(std::move(listener)); }
+  void AddEvent(RemoveEventSignal::Listener listener) {
+    OnRemoveAseetItem.Add(std::move(listener));
+  }
   void RemoveEvent(const MethodKey& listener) { OnRemoveAseetItem.Remove(listener); }
 
   void DebugPrint() const;

@@ -27,7 +27,6 @@ struct ABResourcesLoader::Location {
   std::string path;
   std::string asset_name;
   AssetClass asset_class;
-  std::string atlas;
   std::string bundle = {};
   std::string name_in_bundle = {};
   bool needs_download = false;
@@ -63,7 +62,8 @@ PendingAsset ABResourcesLoader::AsyncLoadResources(std::string_view path, std::s
 Asset ABResourcesLoader::LoadSpriteFromAtlas(std::string_view path, std::string_view ext,
                                              std::string_view atlas, AssetLoadedEvents evt) {
   if (path.empty() || atlas.empty()) {
-    LogError("{}", path.empty() ? "sync load sprite by null path" : "sync load sprite by null atlas");
+    LogError("{}",
+             path.empty() ? "sync load sprite by null path" : "sync load sprite by null atlas");
     return nullptr;
   }
   return Load(Locate(path, ext, AssetClass::Sprite, atlas), evt);
@@ -104,7 +104,7 @@ ABResourcesLoader::Location ABResourcesLoader::Locate(std::string_view path, std
   const std::string lower = ToLower(path);
   // An atlas is asked for by the path of its icon dictionary, which bears its name.
   if (asset_class == AssetClass::Atlas) atlas = path.substr(path.rfind('/') + 1);
-  Location at{lower, Names::RelativeFileToAssetName(lower, ext), asset_class, std::string(atlas)};
+  Location at{lower, Names::RelativeFileToAssetName(lower, ext), asset_class};
 
   const RemoteResourcesManager& remote = RemoteResourcesManager::Instance();
   if (const std::optional<std::string> remote_file = remote.AssetNameToRemoteFile(at.asset_name)) {
@@ -142,7 +142,6 @@ ABResourcesLoader::Result ABResourcesLoader::LoadAsync(const Location& at, LoadP
   RemoteResourcesManager& remote = RemoteResourcesManager::Instance();
   result->download = remote.DownLoadFile(at.path, at.asset_name, at.asset_class, evt);
   if (result->download) {
-    result->download->m_atlas = at.atlas;
     result->m_relativeFile = remote.AssetFileToRemoteRelativeFile(at.asset_name).value();
     result->m_state = LoadState::e_downLoading;
     downloading_.push_back(result);

@@ -34,7 +34,7 @@ std::shared_ptr<Material> DecodeMaterial(std::string_view text) {
 }  // namespace
 
 Asset DecodeAsset(std::string_view asset_name, AssetClass asset_class, std::string bytes,
-                  const AtlasFinder& find_atlas) {
+                  const AtlasLookup& find_atlas) {
   const std::string name(AssetBundleLoadUtility::Stem(asset_name));
   switch (asset_class) {
     case AssetClass::Template: return Template::Parse(bytes, name, find_atlas);

@@ -57,6 +57,10 @@ void ResourcesManager::Init(LoadAssetMode mode, std::string inner_path, std::str
   m_resLoader->Init(std::move(inner_path), std::move(outer_path), max_loading_count);
 }
 
+void ResourcesManager::ReloadManifest() {
+  if (m_resLoader) m_resLoader->ReloadManifest();
+}
+
 Asset ResourcesManager::LoadResource(std::string_view path, std::string_view ext,
                                      AssetClass asset_class, AssetLoadedEvents evt) {
   return Loader().LoadResources(path, ext, asset_class, evt);

@@ -26,8 +26,7 @@ class ResourcesManager : public SimpleSingleton<ResourcesManager> {
   // Before this, any load throws.
   void Init(LoadAssetMode mode, std::string inner_path, std::string outer_path,
             int max_loading_count);
-  bool IsInitialized() const { return m_resLoader != nullptr; }
-  void ReloadManifest() { Loader().ReloadManifest(); }
+  void ReloadManifest();
   void SetLoadingTaskCnt(int limit) { Loader().SetLoadingTaskCnt(limit); }
 
   // Synchronous loads give nothing for an asset that is missing, or still to be downloaded.

@@ -27,7 +27,8 @@ std::shared_ptr<Pool> PoolManager::AddPool(std::string_view name, Prototype prot
     pool->PrePopulate(count);
     return pool;
   }
-  pool = std::make_shared<Pool>(std::string(name), std::move(prototype), count, currentId++, parent);
+  pool =
+      std::make_shared<Pool>(std::string(name), std::move(prototype), count, currentId++, parent);
   poolDictionary[pool->Name()] = poolDictionary1[pool->Id()] = pool;
   return pool;
 }
