@@ -5,6 +5,7 @@
 #include "assets/effects/particle_manager.h"
 #include "assets/effects/shader_manager.h"
 #include "assets/icons/atlas_asset.h"
+#include "assets/update/window_download_tip.h"
 #include "engine/scene/component_registry.h"
 
 void RegisterAssets() {
@@ -15,4 +16,5 @@ void RegisterAssets() {
   RegisterComponent<ParticleDepthAdjuster>("ParticleDepthAdjuster");
   RegisterComponent<ParticleManager>("ParticleManager");
   RegisterComponent<ShadersHolder>("ShadersHolder");
+  RegisterComponent<WindowDownloadTip>("WindowDownloadTip");
 }

@@ -3,6 +3,8 @@
 #include "assets/download/content_server.h"
 #include "assets/download/file_system.h"
 #include "assets/download/path_manager.h"
+#include "assets/items/asset_manager.h"
+#include "assets/loading/resources_manager.h"
 #include "assets/update/hot_update_manager.h"
 #include "assets/update/update_host.h"
 #include "config/game_config.h"
@@ -106,7 +108,7 @@ void GameUpdateManager::RemovePersistentAssets() {
   CFileSytem::DeleteFile(paths.outerResourcesPath + "/" + paths.assetbundlesManifest);
   DeleteMandatoryBundles(paths.outerResourcesPath + "/assets");
   CFileSytem::DeleteFile(WritableRecordPath());
-  // TODO(assets): ResourcesManager::ReloadManifest
+  ResourcesManager::Instance().ReloadManifest();
 }
 
 void GameUpdateManager::GetBasePackageName() {
@@ -236,7 +238,8 @@ bool GameUpdateManager::ResUpdateCompleteTip() const {
 void GameUpdateManager::StartUpdateRes() {
   LogInfo("==========StartUpdateRes===========");
   UpdateHost::Instance().Report(UpdateStep::UpdateFinished);
-  // TODO(assets): ResourcesManager::ReloadManifest, AssetManager::StrategyRelease(true)
+  ResourcesManager::Instance().ReloadManifest();
+  AssetManager::Instance().StrategyRelease(/*unload_unused_assets=*/true);
   GlobalConstants::Instance().AssetVersion = Number(Target().assetVersion);
   GlobalConstants::Instance().isCodeReload = true;
   SaveGameVersionConfig();

@@ -4,6 +4,8 @@
 #include "assets/download/download_manager.h"
 #include "assets/download/file_system.h"
 #include "assets/download/path_manager.h"
+#include "assets/loading/asset_bundle_load_utility.h"
+#include "assets/loading/load_types.h"
 #include "assets/update/game_update_manager.h"
 #include "config/global_constants.h"
 #include "engine/base/clock.h"
@@ -204,10 +206,10 @@ std::optional<std::string> RemoteResourcesManager::AssetFileToRemoteRelativeFile
 
 RemoteResourcesManager::RequestPtr RemoteResourcesManager::DownLoadFile(
     const std::string& relativeFile, const std::string& ext, AssetClass assetType) {
-  // TODO(assets): AssetBundleLoadUtility::RelativeFileToAssetName
-  const std::string assetName = ToLower(relativeFile) + ext;
+  const std::string assetName =
+      AssetBundleLoadUtility::RelativeFileToAssetName(ToLower(relativeFile), ext);
   if (!NeedDownLoad(assetName)) return nullptr;
-  return DownLoadFile(relativeFile, assetName, assetType, AssetLoadedEvents{});
+  return DownLoadFile(relativeFile, assetName, assetType, AssetLoadedEvents::none);
 }
 
 RemoteResourcesManager::RequestPtr RemoteResourcesManager::DownLoadFile(
