@@ -1,0 +1,231 @@
+// The sample content must hang together: whatever a row names exists, and whatever a player can
+// reach has its rows.
+
+#include <gmock/gmock.h>
+
+#include "config/conf_fact.h"
+#include "config/config_extend.h"
+#include "config/lookups/artifact_rows.h"
+#include "config/lookups/hero_rows.h"
+#include "config/lookups/home_rows.h"
+#include "config/lookups/troop_rows.h"
+#include "config/row_view.h"
+#include "config/tables/conf_artifacts.h"
+#include "config/tables/conf_building.h"
+#include "config/tables/conf_building_class.h"
+#include "config/tables/conf_building_default_space.h"
+#include "config/tables/conf_chapter_list.h"
+#include "config/tables/conf_food_price.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_iron_price.h"
+#include "config/tables/conf_level_info.h"
+#include "config/tables/conf_stronghold_limit.h"
+#include "config/tables/conf_troops.h"
+#include "engine/base/strings.h"
+#include "tests/support/sample_tables.h"
+
+namespace {
+
+struct Reference {
+  std::string_view table;
+  std::string_view columns;  // separated by blanks
+  std::string_view target;
+};
+
+constexpr Reference kReferences[] = {
+    {"Artifacts", "name artifactTitle", "Key"},
+    {"Artifacts", "relation", "Relation"},
+    {"Artifacts", "skill1 skill2 skill3 skill4", "ArtifactSkill"},
+    {"ArtifactSkill", "skillDesc buffDes", "Key"},
+    {"ArtifactSkill", "skillPer skillResist skillTalent", "Skill"},
+    {"Building", "name", "Key"},
+    {"Building", "buildingClass", "BuildingClass"},
+    {"Building", "nextLevelSn", "Building"},
+    {"Building", "holdlLevel", "StrongholdLimit"},
+    {"Building", "upgradeResource producesResource1 producesResource2", "GameResource"},
+    {"Building", "storedResource1Type storedResource2Type", "GameResource"},
+    {"BuildingClass", "name moreDesc upgradeDesc buildingDetails buildDesc", "Key"},
+    {"ChapterList", "chapterName chapterNumber", "Key"},
+    {"ChapterList", "unlock chapterBoxUnlock", "LevelInfo"},
+    {"ChapterList", "itemCoin", "Item"},
+    {"ChapterList", "chapterBoxDropID", "Drops"},
+    {"ChapterReward", "dropId", "Drops"},
+    {"ChapterTask", "dropId", "Drops"},
+    {"Class", "name description", "Key"},
+    {"Class", "classItemId", "Item"},
+    {"Class", "passiveSkillId", "Skill"},
+    {"ConvertBuilding", "buildingClass convertList", "BuildingClass"},
+    {"ConvertBuilding", "convertResource convertResource2", "GameResource"},
+    {"CraftFormula", "craftItem produceCostItem", "Item"},
+    {"DropArtifacts", "artifactId", "Artifacts"},
+    {"DropHeros", "heroId", "Hero"},
+    {"Drops", "sureItem otherItemId", "Item"},
+    {"Drops", "sureHero", "Hero"},
+    {"Drops", "sureTroop", "Troops"},
+    {"Drops", "sureArtifact", "Artifacts"},
+    {"Drops", "item1DropID item2DropID", "ItemDrop"},
+    {"Drops", "avatarDrop", "HeadPhoto"},
+    {"DropTroops", "troopId", "Troops"},
+    {"Family", "name bonusDes2 bonus1 bonus2", "Key"},
+    {"GameLanguage", "language", "Key"},
+    {"GameResource", "name", "Key"},
+    {"GameResource", "tipsId", "UiHelp"},
+    {"HeadPhoto", "name", "Key"},
+    {"Hero", "name manaType", "Key"},
+    {"Hero", "relation", "Relation"},
+    {"Hero", "heroClass", "Class"},
+    {"Hero", "family", "Family"},
+    {"Hero", "realm", "Realm"},
+    {"Hero", "resist specialSkill passiveSkill", "Skill"},
+    {"Hero", "heroInherited", "Hero"},
+    {"Hero", "heroTaskid", "BreakThroughTask"},
+    {"HeroBreak", "breakItem", "Item"},
+    {"HeroBreakLevel", "upMaterial", "Item"},
+    {"HeroEvolve", "costItem specialItem", "Item"},
+    {"HeroUpgrade", "material", "Item"},
+    {"Human", "sendTokenId", "Item"},
+    {"Impact", "impactDes buffTip", "Key"},
+    {"Item", "name tips des relicDes effectDes increaseDes", "Key"},
+    {"ItemDrop", "itemID", "Item"},
+    {"LevelData", "boss1 enemyListEnd enemyList1 enemyList2", "Monster"},
+    {"LevelInfo", "name", "Key"},
+    {"LevelInfo", "chapter", "ChapterList"},
+    {"LevelInfo", "unlock", "LevelInfo"},
+    {"LevelInfo", "battlefield", "BattleMap"},
+    {"LevelInfo", "battleData", "LevelData"},
+    {"LevelInfo", "enemyList bossList", "Monster"},
+    {"LevelInfo", "dropID", "Drops"},
+    {"Monster", "name", "Key"},
+    {"Monster", "relation", "Relation"},
+    {"Monster", "specialSkill defSkill resistSkill", "Skill"},
+    {"PersonPath", "pointList", "PathPoint"},
+    {"RaidRank", "rewardId", "Drops"},
+    {"Realm", "name bonus", "Key"},
+    {"Sell", "dropId", "Drops"},
+    {"Skill", "name des skillDes", "Key"},
+    {"Skill", "impactFriend impactEnemy", "Impact"},
+    {"SummonGroups", "tokenSn", "Item"},
+    {"TalentGrid", "relatedTalentId", "Talent"},
+    {"Task", "dropID", "Drops"},
+    {"Troops", "name mainHeroClassName minorHeroClassName", "Key"},
+    {"Troops", "relation", "Relation"},
+    {"Troops", "skillID talentSkill", "Skill"},
+    {"Troops", "mainHeroClass minorHeroClass", "Class"},
+    {"TroopsTalentsUpLevel", "itemID", "Item"},
+    {"TroopsTransform", "troopID", "Troops"},
+    {"TroopsTransform", "transformItem", "Item"},
+    {"UiHelp", "title content", "Key"},
+};
+
+class SampleTables : public testing::Test {
+ protected:
+  SampleTables() { LoadSampleTables(); }
+};
+
+void ExpectNamesRows(RowView row, std::string_view column, const TableData& target) {
+  const std::string keys = CellText(row.Find(column).value());
+  for (const std::string_view key : Split(keys, kListSeparator)) {
+    if (key.empty() || key == "0") continue;
+    const bool found =
+        target.Schema().HasTextKey() ? target.Find(key) : target.Find(std::stoi(std::string(key)));
+    EXPECT_TRUE(found) << row.Schema().name << " " << CellText(*row.Find("sn")) << ": " << column
+                       << " names " << key << ", which " << target.Schema().name << " lacks";
+  }
+}
+
+TEST_F(SampleTables, EveryReferenceLeadsToARow) {
+  ASSERT_TRUE(ConfFact::ResLoaded());
+  ASSERT_FALSE(ConfHero::array().empty());
+  for (const Reference& reference : kReferences) {
+    const TableData& table = *ConfFact::Find(reference.table);
+    const TableData& target = *ConfFact::Find(reference.target);
+    for (const std::string_view column : Split(reference.columns, ' ')) {
+      ASSERT_TRUE(table.Schema().FindColumn(column)) << reference.table << " " << column;
+      for (const void* row : table.Rows()) ExpectNamesRows({table.Schema(), row}, column, target);
+    }
+  }
+}
+
+TEST_F(SampleTables, EveryHeroCanBeRaisedToTheTop) {
+  for (const ConfHero& hero : ConfHero::array()) {
+    SCOPED_TRACE(hero.name);
+    EXPECT_GE(ConfigExtend::ManaSpeed(&hero), 0);
+    EXPECT_TRUE(hero.exp != 1 || (ExpCardSupplyRow(hero) && ExpCardStarRow(hero)));
+    for (int rank = 1; rank <= hero.maxTitle; ++rank) {
+      EXPECT_EQ(static_cast<bool>(HeroUpgradeRow(hero, rank)), rank < hero.maxTitle) << rank;
+      for (int level = 1; level <= HeroLevelCap(hero, rank).value(); ++level) {
+        ASSERT_TRUE(HeroLevelRow(hero.star, rank, level)) << rank << " " << level;
+      }
+    }
+    if (hero.exp == 1 || hero.star < 4) continue;
+    EXPECT_TRUE(HeroEvolveRowByKey(hero.star, hero.relation, 1));
+    EXPECT_TRUE(NextHeroBreakRow(hero, hero.maxTitle, 0));
+    EXPECT_TRUE(HeroBreakLevelRow(hero.star, hero.maxTitle, hero.titleLv.back(),
+                                  ConfigExtend::GetInteger("HERO_BREK_LEVEL_MAX")));
+  }
+}
+
+TEST_F(SampleTables, EveryTroopAndArtifactCanBeRaisedToTheTop) {
+  for (const ConfTroops& troop : ConfTroops::array()) {
+    for (int level = 1; level <= troop.maxLevel; ++level) {
+      ASSERT_TRUE(TroopLevelRow(troop, level) && TroopBonusRow(troop, level)) << troop.name;
+    }
+    EXPECT_TRUE(troop.maxEvolveLevel == 0 || TroopEvolveRow(troop, troop.maxEvolveLevel));
+  }
+  for (const ConfArtifacts& artifact : ConfArtifacts::array()) {
+    for (int level = 1; level <= artifact.maxLevel; ++level) {
+      ASSERT_TRUE(ArtifactLevelRow(artifact.star, level)) << artifact.name;
+    }
+    for (int rank = 0; rank < artifact.maxEvolve; ++rank) {
+      ASSERT_TRUE(NextArtifactEvolveRow(artifact.star, rank)) << artifact.name;
+    }
+  }
+}
+
+TEST_F(SampleTables, EveryStrongholdLevelHasSlotsAndStorageForWhatItAllows) {
+  constexpr int kStronghold = 1;
+  constexpr int kIronStorage = 4;
+  const auto building = [](int kind, int level) {
+    return ConfBuilding::FindFirst(
+        [&](const ConfBuilding& row) { return row.buildingClass == kind && row.level == level; });
+  };
+  for (const ConfStrongholdLimit& limits : ConfStrongholdLimit::array()) {
+    const int level = limits.sn;
+    SCOPED_TRACE(level);
+    std::map<int, int> free_slots;
+    for (const ConfBuildingDefaultSpace& slot : ConfBuildingDefaultSpace::array()) {
+      free_slots[slot.spaceType] += slot.areaId <= limits.openArea;
+    }
+    for (const ConfBuildingClass& kind : ConfBuildingClass::array()) {
+      if (kind.buildingRank != 1) continue;
+      EXPECT_GE(free_slots[kind.build] -= BuildingLimit(level, kind.sn), 0) << kind.name;
+    }
+    EXPECT_LE(
+        building(kStronghold, level)->upgradeCost,
+        ConfigExtend::GetInteger("INIT_IRON_LIMIT") +
+            BuildingLimit(level, kIronStorage) * building(kIronStorage, level)->maxStoredResource1);
+  }
+}
+
+TEST_F(SampleTables, ChapterCoinsAddUp) {
+  std::map<int, int> coins;
+  for (const ConfLevelInfo& level : ConfLevelInfo::array()) coins[level.chapter] += level.coinNum;
+  for (const ConfChapterList& chapter : ConfChapterList::array()) {
+    EXPECT_EQ(chapter.coinNum, coins[chapter.sn]) << chapter.chapterName;
+  }
+}
+
+TEST_F(SampleTables, PriceListsRiseStrictly) {
+  const auto expect_rising = [](const auto& points) {
+    PricePointRow last;
+    for (const PricePointRow& point : points) {
+      EXPECT_TRUE(point.resource > last.resource && point.diamond > last.diamond) << point.sn;
+      last = point;
+    }
+    EXPECT_GT(last.resource, 0);
+  };
+  expect_rising(ConfFoodPrice::array());
+  expect_rising(ConfIronPrice::array());
+}
+
+}  // namespace
