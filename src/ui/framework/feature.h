@@ -1,0 +1,4 @@
+#pragma once
+
+// The framework's components, and the tables of windows and screens.
+void RegisterUiFramework();

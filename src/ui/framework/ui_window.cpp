@@ -1,0 +1,106 @@
+#include "ui/framework/ui_window.h"
+
+#include "engine/animation/tween.h"
+
+void ScaleBackEffect::Show(Node& target, Action on_complete) {
+  constexpr float kStartFraction = 0.75F;
+  constexpr float kSeconds = 0.3F;
+  if (!full_scale_) full_scale_ = target.Scale().x;
+  springing_.End();
+  target.SetScale(kStartFraction * *full_scale_);
+  const auto resize = [&target](float scale) { target.SetScale(scale); };
+  Tween::Value(target.Scale().x, *full_scale_, kSeconds, {&target, resize})
+      .SetEase(Ease::kOutBack)
+      .EndWith(springing_);
+  on_complete();
+}
+
+void ScaleBackEffect::Hide(Node& target, Action on_complete) { on_complete(); }
+
+void UIWindow::Close() { navigator_->HideWindow(id_); }
+
+void UIWindow::Enrol(int id, Ref<WindowNavigator> navigator) {
+  id_ = id;
+  navigator_ = std::move(navigator);
+}
+
+void UIWindow::Prepare(Answer on_complete) {
+  const Answer answer(this, [this, on_complete](bool allowed) {
+    on_complete(allowed);
+    RunHook(ViewHook::OnPrepare);
+  });
+  PrepareAction ? PrepareAction(answer) : answer(true);
+}
+
+void UIWindow::PreInit(Ref<Node> parent) {
+  UIView::Show(parent);
+  SetActive(false);
+}
+
+void UIWindow::Show(Ref<Node> parent, Payload data, Action on_open, Action on_close) {
+  on_open_ = std::move(on_open);
+  on_close_ = std::move(on_close);
+  SetData(std::move(data));
+  Show(parent);
+}
+
+void UIWindow::Show(Ref<Node> parent) {
+  if (open_) return FinishOpening();
+  UIView::Show(parent);
+  if (!IsLoaded()) return;
+  open_ = true;
+  Effect ? Effect->Show(*ViewRoot(), {this, &UIWindow::FinishOpening}) : FinishOpening();
+}
+
+void UIWindow::Hide(bool dispose) {
+  if (!std::exchange(open_, false)) return FinishClosing();
+  const Action finish(this, [this, dispose] {
+    UIView::Hide(false);
+    FinishClosing();
+    // Last, so that OnClose still finds its nodes; and not at all if it opened the window again.
+    if (dispose && !open_) Dispose();
+  });
+  Effect&& IsLoaded() ? Effect -> Hide(*ViewRoot(), finish) : finish();
+}
+
+void UIWindow::RunOwnHook(ViewHook hook) {
+  switch (hook) {
+    case ViewHook::OnPrepare: return OnPrepare();
+    case ViewHook::OnOpen: return OnOpen();
+    case ViewHook::OnLaterOpen: return OnLaterOpen();
+    case ViewHook::OnBack: return OnBack();
+    case ViewHook::OnClose: return OnClose();
+    default: return UIView::RunOwnHook(hook);
+  }
+}
+
+void UIWindow::FinishOpening() {
+  if (IsFullScreen()) Notify(ApplicationCMD::SET_SCREEN_ACTIVE, false);
+  RemoveFromDestroyQueue();
+  RunHook(ViewHook::OnOpen);
+  if (!open_) return;
+  on_open_();
+  RunHook(ViewHook::OnLaterOpen);
+}
+
+void UIWindow::FinishClosing() {
+  EndBindings();
+  on_close_();
+  if (IsFullScreen()) Notify(ApplicationCMD::SET_SCREEN_ACTIVE, true);
+  RunHook(ViewHook::OnClose);
+}
+
+void UIScreen::Show(Ref<Node> parent) {
+  UIWindow::Show(parent);
+  if (!IsLoaded()) return;
+  if (Id() != ScreenType::BATTLE_SCREEN) return ViewRoot()->SetPlacement(Placement::Stretched());
+
+  constexpr float kBattleScale = 0.592F;
+  constexpr float kTallestBattleShape = 0.52F;
+  const AspectRatioInfo& shape = LayerManager::Instance().UIAspectRatioInfo;
+  Vec2 size = shape.NowResolution;
+  if (shape.NowAspectRatioValue < kTallestBattleShape) {
+    size.y = shape.StandardResolution.x / kTallestBattleShape;
+  }
+  ViewRoot()->SetPlacement({.size_delta = size * kBattleScale});
+}

@@ -1,0 +1,70 @@
+// What a navigator knows of one window id.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/payload.h"
+#include "engine/base/ref.h"
+#include "ui/framework/window_registry.h"
+
+class Node;
+
+enum class AlignType {
+  Center,
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight,
+  None
+};
+
+// How a window meets the edges of a notched screen.
+enum class NotchFit { kAsLayer, kBottomInset, kFullBleed };
+
+enum class WindowState { kClosed = -1, kLoading = 0, kPreparing = 1, kOpen = 2 };
+
+struct WindowRegistration {
+  int Id = 0;
+  WindowFactory Create;
+  std::string ResourcePath;
+  int Level = 1;
+  bool HasModal = false;
+  bool ModalAutoHide = false;
+  bool ManualCloseOnly = false;
+  AlignType Align = AlignType::Center;
+  NotchFit Notch = NotchFit::kAsLayer;
+  // A class of the script layer, whose registration replaces any earlier one.
+  bool isHot = false;
+  std::string hotClassName;
+  // The members, when the id is a group of windows.
+  std::vector<int> FullList;
+};
+
+struct WindowData : WindowRegistration {
+  static constexpr int kUngrouped = 1;
+
+  bool IsOpen() const { return State == WindowState::kOpen; }
+  bool IsLoading() const { return State == WindowState::kLoading; }
+  bool IsPreparing() const { return State == WindowState::kPreparing; }
+  bool IsActive() const { return State != WindowState::kClosed; }
+
+  int LevelGroup = kUngrouped;
+  WindowState State = WindowState::kClosed;
+  std::shared_ptr<UIWindow> Content;
+  // Of the current or the next opening.
+  Payload Data;
+  Ref<Node> Parent;
+  // The group's enabled members, in the order of FullList.
+  std::vector<int> OpenList;
+};
+
+// What a group's window is opened with when one of its members is asked for.
+struct WindowGroupData {
+  int SelectedId = 0;
+  Payload Data;
+};

@@ -1,0 +1,333 @@
+#include "ui/framework/window_navigator.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/graphics/canvas.h"
+#include "ui/framework/canvas_ui_helper.h"
+#include "ui/framework/notch.h"
+#include "ui/framework/scene_object_util.h"
+#include "ui/framework/ui_window.h"
+
+namespace {
+
+constexpr float kModalAlpha = 0.7F;
+// A level from here up holds for one opening only.
+constexpr int kFirstTemporaryLevel = 100;
+
+// One blocker serves every navigator.
+struct ModalBlocker {
+  Ref<Node> node;
+  Scope lifting;
+};
+
+bool Contains(const std::vector<int>& ids, int id) { return std::ranges::count(ids, id) > 0; }
+
+void AddOnce(std::vector<int>& ids, int id) {
+  if (!Contains(ids, id)) ids.push_back(id);
+}
+
+}  // namespace
+
+template <class... Args>
+Callback<void(Args...)> WindowNavigator::Later(const Entry& entry, auto step) {
+  return {this, [weak = std::weak_ptr(entry), step](Args... args) {
+            if (const Entry alive = weak.lock()) step(alive, args...);
+          }};
+}
+
+void WindowNavigator::RegistWindow(WindowRegistration registration) {
+  const int id = registration.Id;
+  if (HasWindow(id) && !registration.isHot) return;
+  UnRegistWindow(id);
+  windows_[id] = std::make_shared<WindowData>(std::move(registration));
+}
+
+void WindowNavigator::UnRegistWindow(int id) {
+  const Entry entry = Find(id);
+  if (!entry) return;
+  HideWindow(id, false);
+  std::erase(inactive_, id);
+  windows_.erase(id);
+  if (!entry->Content) return;
+  entry->Content->Dispose();
+  // The window itself may be the caller.
+  Delay(0, {this, [window = std::move(entry->Content)] {}});
+}
+
+Ptr<WindowData> WindowNavigator::GetWindowData(int id) const { return Find(id).get(); }
+
+Ref<UIWindow> WindowNavigator::GetWindow(int id) {
+  const Entry entry = Find(id);
+  if (!entry) return nullptr;
+  if (!entry->Content && entry->Create) {
+    entry->Content = entry->Create();
+    if (entry->Content) entry->Content->Enrol(id, this);
+  }
+  return entry->Content.get();
+}
+
+void WindowNavigator::ShowWindow(int id, Payload data, Ref<Node> parent, int level,
+                                 AlignType align) {
+  const Entry entry = Find(id);
+  if (!entry) return;
+  if (level != kKeepLevel) {
+    entry->Level = level;
+  } else if (entry->Level >= kFirstTemporaryLevel) {
+    entry->Level = 1;
+  }
+  if (align != AlignType::None) entry->Align = align;
+  entry->Data = std::move(data);
+  entry->Parent = std::move(parent);
+  SetCurrentWindow(id);
+}
+
+void WindowNavigator::SetCurrentWindow(int id) {
+  if (id == kNone) return HideAllWindow();
+  if (!HasWindow(id)) return;
+  const Entry entry = Find(ResolveGroup(id));
+  if (!GetWindow(entry->Id)) {
+    LogWarning("Window {} ({}) is not part of this build", entry->Id, entry->ResourcePath);
+    return;
+  }
+  switch (entry->State) {
+    case WindowState::kClosed: BeginOpening(entry); break;
+    case WindowState::kLoading: AddOnce(active_, entry->Id); break;  // It may have been cancelled.
+    case WindowState::kPreparing: break;
+    case WindowState::kOpen:
+      entry->Parent = nullptr;
+      entry->Content->SetData(entry->Data);
+      break;
+  }
+}
+
+void WindowNavigator::PreInitWindow(int id, int level) {
+  const Entry entry = Find(id);
+  if (!entry || entry->IsActive() || !GetWindow(id)) return;
+  entry->Level = level;
+  entry->Data = {};
+  const auto attach = [this](const Entry& entry, bool allowed) {
+    if (allowed && !entry->IsActive()) entry->Content->PreInit(TakeParent(*entry));
+  };
+  const auto prepare = [this, attach](const Entry& entry) {
+    entry->Content->Prepare(Later<bool>(entry, attach));
+  };
+  entry->Content->Load(entry->ResourcePath, Later(entry, prepare));
+}
+
+void WindowNavigator::ToggleWindow(int id) { IsOpen(id) ? HideWindow(id) : ShowWindow(id); }
+
+void WindowNavigator::HideWindow(int id, bool dispose) {
+  const Entry entry = Find(id);
+  if (!entry) return;
+  switch (entry->State) {
+    case WindowState::kClosed: break;
+    case WindowState::kLoading: std::erase(active_, id); break;  // OnLoaded finishes the job.
+    case WindowState::kPreparing: Abandon(*entry); break;
+    case WindowState::kOpen:
+      entry->Content->Hide(dispose);
+      previous_ = id;
+      break;
+  }
+  if (dispose) std::erase(inactive_, id);
+}
+
+void WindowNavigator::DisposeWindow(int id) {
+  const bool was_closed = Contains(inactive_, id);
+  HideWindow(id, true);
+  if (was_closed) GetWindow(id)->Dispose();
+}
+
+void WindowNavigator::HideAllWindow(bool dispose, bool contain_inactive) {
+  while (!active_.empty()) {
+    const int id = active_.front();
+    HideWindow(id, dispose);
+    if (GetRealWindowId(id) != id) HideWindow(GetRealWindowId(id));
+    // A closing effect may still be running.
+    if (!active_.empty() && active_.front() == id) active_.erase(active_.begin());
+  }
+  if (contain_inactive) inactive_.clear();
+}
+
+void WindowNavigator::BackWindow(int id) {
+  if (!IsOpen(id)) return;
+  const Ref<UIWindow> window = GetWindow(id);
+  window->RunHook(ViewHook::OnBack);
+  if (window->IsAutoClose()) HideWindow(id);
+}
+
+bool WindowNavigator::HidePopWindow() {
+  if (active_.empty()) return false;
+  const int id = active_.back();
+  BackWindow(id);
+  if (GetRealWindowId(id) != id) BackWindow(GetRealWindowId(id));
+  return true;
+}
+
+int WindowNavigator::GetRealWindowId(int id) const {
+  for (const auto& [group, entry] : windows_) {
+    if (Contains(entry->FullList, id)) return group;
+  }
+  return id;
+}
+
+void WindowNavigator::SetWindowOpen(int id, bool is_open) {
+  const Entry group = Find(GetRealWindowId(id));
+  if (!group) return;
+  const std::vector<int> before = std::exchange(group->OpenList, {});
+  for (const int member : group->FullList) {
+    if (member == id ? is_open : Contains(before, member)) group->OpenList.push_back(member);
+  }
+}
+
+void WindowNavigator::SetWindowOpenList(std::span<const int> ids, bool clear) {
+  if (clear) {
+    for (const auto& [id, entry] : windows_) entry->OpenList.clear();
+  }
+  for (const int id : ids) SetWindowOpen(id, true);
+}
+
+void WindowNavigator::CheckWindowModal() {
+  Ref<Node>& blocker = Service<ModalBlocker>().node;
+  CanvasUIHelper::SetGameActive(blocker, false);
+  for (auto id = active_.rbegin(); id != active_.rend(); ++id) {
+    const Entry entry = Find(*id);
+    if (!entry->HasModal || entry->LevelGroup != WindowData::kUngrouped) continue;
+    const Ref<Node> root = entry->Content->ViewRoot();
+    if (!root || !entry->Content->IsOpen()) continue;
+
+    modal_id_ = *id;
+    if (!blocker) {
+      blocker = SceneObjectUtil::AddModalBlocker(
+          Container(), {this, &WindowNavigator::OnModalClick}, kModalAlpha);
+    }
+    blocker->SetActive(true);
+    blocker->MoveToFront();
+    if (root->Parent() == blocker->Parent()) blocker->SetSiblingIndex(root->SiblingIndex());
+    return;
+  }
+}
+
+void WindowNavigator::AddCanvas(int order) {
+  ModalBlocker& blocker = Service<ModalBlocker>();
+  if (!blocker.node) return;
+  Delay(0, {blocker.lifting, [node = blocker.node, order] {
+              if (node) CanvasUIHelper::SetCanvasOrderInLayer(node, order);
+            }});
+}
+
+void WindowNavigator::RemoveCanvas() {
+  ModalBlocker& blocker = Service<ModalBlocker>();
+  blocker.lifting.End();
+  if (blocker.node && blocker.node->Get<Canvas>()) blocker.node->Get<Canvas>()->Destroy();
+}
+
+float WindowNavigator::ScaleFactor() const { return Container()->Scale().x; }
+
+void WindowNavigator::SetScaleFactor(float factor) { Container()->SetScale(factor); }
+
+void WindowNavigator::SetLoadingState(bool loading) {
+  if (std::exchange(loading_state_, loading) != loading && LoadingView) {
+    LoadingView->SetLoading(loading, Container());
+  }
+}
+
+WindowNavigator::Entry WindowNavigator::Find(int id) const {
+  const auto found = windows_.find(id);
+  return found == windows_.end() ? nullptr : found->second;
+}
+
+Ref<Node> WindowNavigator::TakeParent(WindowData& entry) const {
+  const Ref<Node> parent = std::exchange(entry.Parent, nullptr);
+  return parent ? parent : Container();
+}
+
+bool WindowNavigator::IsWanted(int id) const { return Contains(active_, id); }
+
+// A member of a group opens inside the group's window, unless it was given a parent of its own.
+int WindowNavigator::ResolveGroup(int id) {
+  const Entry member = Find(id);
+  const Entry group = Find(GetRealWindowId(id));
+  if (!IsWindowGroup(group->Id)) return id;
+  if (member == group) {
+    group->Data = {};
+    return id;
+  }
+  member->LevelGroup = group->Id;
+  group->Data = WindowGroupData{id, member->Data};
+  return member->Parent ? id : group->Id;
+}
+
+void WindowNavigator::BeginOpening(const Entry& entry) {
+  entry->State = WindowState::kLoading;
+  AddOnce(active_, entry->Id);
+  std::erase(inactive_, entry->Id);
+  UIWindow& window = *entry->Content;
+  if (entry->ResourcePath.empty() || window.IsLoaded()) return OnLoaded(entry);
+  if (window.HasLoadingState) SetLoadingState(true);
+  window.Load(entry->ResourcePath, Later(entry, std::bind_front(&WindowNavigator::OnLoaded, this)));
+}
+
+void WindowNavigator::OnLoaded(const Entry& entry) {
+  if (!entry->Content->IsLoaded()) return Abandon(*entry);
+  entry->State = WindowState::kPreparing;
+  // A window that was closed while it loaded still runs its hooks, once.
+  if (!IsWanted(entry->Id)) return Present(entry);
+  entry->Content->Prepare(Later<bool>(entry, std::bind_front(&WindowNavigator::OnPrepared, this)));
+}
+
+void WindowNavigator::OnPrepared(const Entry& entry, bool allowed) {
+  if (!entry->IsPreparing()) return;
+  if (!allowed) return Abandon(*entry);
+  HideCurrentOpen(*entry);
+  if (entry->IsPreparing()) Present(entry);
+}
+
+void WindowNavigator::Present(const Entry& entry) {
+  SetLoadingState(false);
+  const std::shared_ptr<UIWindow> window = entry->Content;
+  window->Show(TakeParent(*entry), entry->Data,
+               Later(entry, [this](const Entry& entry) { OnWindowOpen(*entry); }),
+               Later(entry, [this](const Entry& entry) { OnWindowClose(*entry); }));
+  // Closed before it was fully open, perhaps by its own OnData or OnOpen.
+  if (!IsWanted(entry->Id) && window->IsOpen()) window->Hide(false);
+}
+
+void WindowNavigator::HideCurrentOpen(const WindowData& opening) {
+  for (const int id : std::vector(active_.rbegin(), active_.rend())) {
+    const Entry other = Find(id);
+    if (other && other->IsOpen() && other->Level >= opening.Level &&
+        other->LevelGroup == opening.LevelGroup && !other->ManualCloseOnly) {
+      HideWindow(id);
+    }
+  }
+}
+
+void WindowNavigator::Abandon(WindowData& entry) {
+  SetLoadingState(false);
+  entry.State = WindowState::kClosed;
+  std::erase(active_, entry.Id);
+  // Loading leaves the root active, and it may never be shown.
+  if (!entry.Content->IsOpen()) entry.Content->SetActive(false);
+}
+
+void WindowNavigator::OnWindowOpen(WindowData& entry) {
+  entry.State = WindowState::kOpen;
+  CheckWindowModal();
+  if (const Ref<Node> root = entry.Content->ViewRoot()) {
+    root->SetLocalPosition({0, 0});
+    FitToNotch(*root, entry.Notch);
+  }
+}
+
+void WindowNavigator::OnWindowClose(WindowData& entry) {
+  entry.State = WindowState::kClosed;
+  entry.Data = {};
+  AddOnce(inactive_, entry.Id);
+  std::erase(active_, entry.Id);
+  CheckWindowModal();
+}
+
+void WindowNavigator::OnModalClick() {
+  if (HasWindow(modal_id_) && GetWindowData(modal_id_)->ModalAutoHide) HideWindow(modal_id_);
+}

@@ -1,0 +1,121 @@
+// The windows of one layer: their registry, the order in which they stack, and the states through
+// which each id opens and closes. Features reach it through WindowManager and ScreenManager.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "ui/framework/layer_manager.h"
+#include "ui/framework/window_data.h"
+
+// Shown while the template of a window with HasLoadingState loads.
+class ILoading : public Object {
+ public:
+  virtual void SetLoading(bool loading, Ref<Node> container) = 0;
+};
+
+class WindowNavigator : public Object {
+ public:
+  static constexpr int kNone = -1;
+  static constexpr int kKeepLevel = -1;
+
+  explicit WindowNavigator(LayerType layer) : layer_(layer) {}
+
+  void RegistWindow(WindowRegistration registration);
+  void UnRegistWindow(int id);
+
+  bool HasWindow(int id) const { return windows_.contains(id); }
+  Ptr<WindowData> GetWindowData(int id) const;
+  bool IsOpen(int id) const { return HasWindow(id) && GetWindowData(id)->IsOpen(); }
+  bool IsActive(int id) const { return HasWindow(id) && GetWindowData(id)->IsActive(); }
+  bool IsLoading(int id) const { return HasWindow(id) && GetWindowData(id)->IsLoading(); }
+  // Made on first use. Empty for an id that is not registered or has no class.
+  Ref<UIWindow> GetWindow(int id);
+
+  // Loading, preparing or open, in the order in which they were asked for.
+  const std::vector<int>& ActiveWindows() const { return active_; }
+  const std::vector<int>& InActiveWindows() const { return inactive_; }
+  int CurrentWindow() const { return active_.empty() ? kNone : active_.back(); }
+  int PreviousWindow() const { return previous_; }
+
+  // A window that is open already only gets the new data.
+  void ShowWindow(int id, Payload data = {}, Ref<Node> parent = nullptr, int level = kKeepLevel,
+                  AlignType align = AlignType::None);
+  // Opens it with what was stored for it; kNone closes all.
+  void SetCurrentWindow(int id);
+  // Loads the window ahead of its first opening.
+  void PreInitWindow(int id, int level);
+  void ToggleWindow(int id);
+
+  void HideWindow(int id) { HideWindow(id, AutoDiposeOnHide); }
+  void HideWindow(int id, bool dispose);
+  void DisposeWindow(int id);
+  void HideAllWindow() { HideAllWindow(AutoDiposeOnHide, false); }
+  void HideAllWindow(bool dispose, bool contain_inactive);
+  void BackWindow(int id);
+  // The back key. False when there was no window to take it.
+  bool HidePopWindow();
+
+  // The group that holds the id, or else the id itself.
+  int GetRealWindowId(int id) const;
+  bool IsWindowGroup(int id) const { return HasWindow(id) && !GetWindowData(id)->FullList.empty(); }
+  void SetWindowOpen(int id, bool is_open);
+  void SetWindowOpenList(std::span<const int> ids, bool clear);
+
+  // Puts the blocker beneath the topmost modal window, or hides it.
+  void CheckWindowModal();
+  // Lift the blocker out of its layer, for a dialog that sorts itself above other layers.
+  static void AddCanvas(int order);
+  static void RemoveCanvas();
+
+  float ScaleFactor() const;
+  void SetScaleFactor(float factor);
+  bool LoadingState() const { return loading_state_; }
+  void SetLoadingState(bool loading);
+
+  bool AutoDiposeOnHide = false;
+  Ref<ILoading> LoadingView;
+
+ private:
+  // Hooks may replace a registration, so each operation holds on to the entry it works on.
+  using Entry = std::shared_ptr<WindowData>;
+
+  Entry Find(int id) const;
+  Ref<Node> Container() const { return LayerManager::GetLayerContainer(layer_); }
+  Ref<Node> TakeParent(WindowData& entry) const;
+  bool IsWanted(int id) const;
+  int ResolveGroup(int id);
+
+  void BeginOpening(const Entry& entry);
+  void OnLoaded(const Entry& entry);
+  void OnPrepared(const Entry& entry, bool allowed);
+  void Present(const Entry& entry);
+  void HideCurrentOpen(const WindowData& opening);
+  void Abandon(WindowData& entry);
+  void OnWindowOpen(WindowData& entry);
+  void OnWindowClose(WindowData& entry);
+  void OnModalClick();
+
+  // A step of an opening, which is dropped if the registration is replaced meanwhile.
+  template <class... Args>
+  Callback<void(Args...)> Later(const Entry& entry, auto step);
+
+  LayerType layer_;
+  std::map<int, Entry> windows_;
+  std::vector<int> active_;
+  std::vector<int> inactive_;
+  int previous_ = kNone;
+  int modal_id_ = kNone;
+  bool loading_state_ = false;
+};
+
+struct GameWindowNavigator final : WindowNavigator {
+  GameWindowNavigator() : WindowNavigator(LayerType::WindowLayer) {}
+};
+
+struct GameScreenNavigator final : WindowNavigator {
+  GameScreenNavigator() : WindowNavigator(LayerType::ScreenLayer) {}
+};

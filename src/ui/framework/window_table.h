@@ -1,0 +1,27 @@
+// The template and presentation of every native window and screen.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+struct WindowRow {
+  enum Flags : unsigned {
+    kModal = 1 << 0,     // the blocker dims what lies beneath it
+    kAutoHide = 1 << 1,  // a tap on the blocker closes it
+    kPopUp = kModal | kAutoHide,
+    kManualCloseOnly = 1 << 2,  // no other window's opening closes it
+    kUnaligned = 1 << 3,
+    kBottomInset = 1 << 4,  // on a notched screen, stays clear of the bottom edge too
+    kFullBleed = 1 << 5,    // on a notched screen, reaches under the notch
+  };
+
+  bool Has(Flags flag) const { return (flags & flag) != 0; }
+
+  int id;
+  std::string_view path;
+  int level = 1;  // Opening a window closes those of the same or a higher level.
+  unsigned flags = 0;
+};
+
+std::span<const WindowRow> WindowTable();
+std::span<const WindowRow> ScreenTable();
