@@ -64,8 +64,10 @@ TEST_F(AnimationTest, AClipDrivesPropertiesAndFieldsAndRaisesItsEvents) {
 }
 
 TEST_F(AnimationTest, AClipsEventMayStartAnotherAndABrokenTrackHoldsNothingUp) {
-  Attach<AnimationClip>(node_, {{"id", "a"}, {"tracks", "Gone.x=0:0"}, {"events", "0.5:next, 0.5:x"}});
-  Attach<AnimationClip>(node_, {{"id", "b"}, {"events", "0:tick"}, {"length", "0.6"}, {"loop", "true"}});
+  Attach<AnimationClip>(node_,
+                        {{"id", "a"}, {"tracks", "Gone.x=0:0"}, {"events", "0.5:next, 0.5:x"}});
+  Attach<AnimationClip>(node_,
+                        {{"id", "b"}, {"events", "0:tick"}, {"length", "0.6"}, {"loop", "true"}});
   const Ref<ClipPlayer> player = node_->Add<ClipPlayer>();
   player->on_finished.Add(this, [this] { Note("finished"); });
   player->on_event.Add(this, [&](const ClipEvent& event) {

@@ -126,7 +126,9 @@ class EditBoxTest : public PlayedTest {
 
 TEST_F(EditBoxTest, EditsByCharacterWithinItsLimit) {
   box_->SetCharacterLimit(4);
-  Type("a\r英b\xff" "cde");
+  Type(
+      "a\r英b\xff"
+      "cde");
   EXPECT_EQ(box_->Text(), "a英b\uFFFD");
   Press({Key::kLeft, Key::kLeft, Key::kBackspace, Key::kDelete});
   Type("é");

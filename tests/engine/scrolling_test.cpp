@@ -60,6 +60,15 @@ TEST_F(ScrollViewTest, KeepsAShiftInMidDragAndDoesNotFlingByIt) {
   EXPECT_GT(view_->Velocity().y, 0);
 }
 
+TEST_F(ScrollViewTest, LetsGoOfAPassedOnDragThatIsNeverEnded) {
+  Point(PointerInput::kDown, {500, 0});
+  Deliver(node_, PointerEvent::kBeginDrag, {});
+  Frames();
+  EXPECT_TRUE(view_->IsDragging());
+  Point(PointerInput::kUp, {500, 0});
+  EXPECT_FALSE(view_->IsDragging());
+}
+
 TEST_F(ScrollViewTest, DrivesAndObeysItsBarAndTheWheel) {
   const Ref<Node> track = Pane(nullptr, "Bar", {40, 1000}, {400, 0});
   Pane(track, "Handle", {40, 0});
@@ -169,7 +178,9 @@ TEST_F(VirtualListTest, RefreshKeepsNodesPlaceAndAPressWhileADragCancelsIt) {
 
 TEST_F(VirtualListTest, NoRowIsAGapOrTheEndOfAnUnboundedList) {
   int known = 0;
-  provide_ = [&](int index) { return index < known && index != 20 ? list_->NewRow("Item") : nullptr; };
+  provide_ = [&](int index) {
+    return index < known && index != 20 ? list_->NewRow("Item") : nullptr;
+  };
   Make(VirtualList::kUnbounded);
   EXPECT_TRUE(list_->Rows().empty());
   known = 30;

@@ -5,9 +5,11 @@
 #include <limits>
 
 #include "engine/base/clock.h"
+#include "engine/base/service.h"
 #include "engine/controls/scrollbar.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
+#include "engine/input/event_router.h"
 #include "engine/scene/fields.h"
 
 namespace {
@@ -94,7 +96,8 @@ void ScrollView::OnGrab(const PointerEvent& event) {
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!event.IsPrimary() || !content_) return;
-  drag_ = Drag{event.pointer, event.position - event.delta};
+  const bool held = Service<EventRouter>().IsDown(event.pointer);
+  drag_ = Drag{event.pointer, held, event.position - event.delta};
   on_drag_begun.Emit(event);
 }
 
@@ -116,7 +119,7 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnWheel(const PointerEvent& event) {
-  if (!draggable_ || !content_) return;
+  if (!content_) return;
   StopMoving();
   const Vec2 notches = event.wheel_notches;
   // Most mice have one wheel, so it also turns a view that only scrolls sideways.
@@ -147,18 +150,20 @@ void ScrollView::OnLateUpdate() {
 }
 
 ScrollView::Range ScrollView::RestRange(Axis axis) const {
-  const Rect view = Viewport()->LocalRect();
+  const float view = Viewport()->Size()[axis];
   const float length = ContentLength(axis);
   const float pivot = content_->Pivot()[axis];
-  const float low_end = content_->LocalPosition()[axis] - length * pivot;
-  const float max = content_->Position()[axis] + view.min[axis] - low_end;
-  const float spare = view.Size()[axis] - length;
+  const float anchor = std::lerp(content_->AnchorMin()[axis], content_->AnchorMax()[axis], pivot);
+  const float max = length * pivot - view * anchor;  // The two low ends meet.
+  const float spare = view - length;
   if (spare <= 0) return {max + spare, max};
   // A content shorter than the view rests where its pivot says.
   return {max + spare * pivot, max + spare * pivot};
 }
 
 void ScrollView::Coast() {
+  // A drag that another node passed on may never be told of its end.
+  if (drag_ && drag_->was_held && !Service<EventRouter>().IsDown(drag_->pointer)) drag_.reset();
   const float seconds = StepSeconds();
   if (seconds <= 0) return;
   for (const Axis axis : kAxes) {

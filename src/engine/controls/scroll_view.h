@@ -51,6 +51,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+  bool TakesWheel() const override { return draggable_; }
   void OnWheel(const PointerEvent& event) override;
 
   // Late in each frame in which the content moved or changed size, whoever caused it.
@@ -86,6 +87,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
  private:
   struct Drag {
     int pointer = kMousePointer;
+    bool was_held = false;
     Vec2 last_point{};  // In screen space.
     Vec2 travel{};      // In this frame.
   };

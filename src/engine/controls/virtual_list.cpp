@@ -184,7 +184,8 @@ void VirtualList::Update() {
   updating_ = true;
   try {
     Arrange();
-  } catch (const EmptyHandleError&) {
+  } catch (...) {
+    // Once the list is destroyed its handles throw, which is how the work is called off.
     if (IsAlive()) LogCurrentException("VirtualList");
   }
   updating_ = false;
@@ -297,7 +298,7 @@ std::optional<VirtualList::Row> VirtualList::Provide(std::int64_t index, Side si
   const bool unbounded = count_ == kUnbounded;
   const std::int64_t end = unbounded ? std::numeric_limits<int>::max() : count_;
   for (int tries = unbounded ? 1 : kLongestGap; tries > 0; --tries, index += side) {
-    if (index < 0 || index >= end) break;
+    if (index < 0 || index >= end || !IsAlive()) break;
     asked_index_ = static_cast<int>(index);
     Ref<Node> node;
     const bool answered = Guarded("row provider", [&] { node = provider_(asked_index_); });

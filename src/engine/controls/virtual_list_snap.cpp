@@ -52,7 +52,7 @@ void VirtualList::OnBeginDrag(const PointerEvent& event) {
 }
 
 void VirtualList::OnWheel(const PointerEvent& event) {
-  if (snaps_ && TakesDrags() && event.wheel_notches.y != 0) {
+  if (snaps_ && event.wheel_notches.y != 0) {
     const bool onwards = (event.wheel_notches.y < 0) != reversed_;
     return SnapTo(snap_target_.value_or(nearest_) + (onwards ? 1 : -1));
   }
@@ -95,5 +95,6 @@ bool VirtualList::Glide() {
 void VirtualList::EndSnap() {
   const std::optional<int> target = snap_target_;
   CancelSnap();
+  Update();  // The listeners must find the rows in their final places.
   if (target && IsAlive()) on_snap_finished.Emit(*target);
 }

@@ -43,6 +43,11 @@ void EventRouter::Route(const TextInput& input) {
   CallHandlers(Focused(), &FocusHandler::OnText, input.text);
 }
 
+bool EventRouter::IsDown(int pointer) const {
+  const auto found = pointers_.find(pointer);
+  return found != pointers_.end() && found->second.down;
+}
+
 void EventRouter::SetFocus(Ref<Node> node) {
   if (node == focused_) return;
   CallHandlers(std::exchange(focused_, node), &FocusHandler::OnFocusLost);

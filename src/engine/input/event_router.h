@@ -13,6 +13,8 @@ class EventRouter {
   void Route(const KeyInput& input);
   void Route(const TextInput& input);
 
+  bool IsDown(int pointer) const;
+
   // How far a pressed pointer moves before it drags.
   int DragThreshold() const { return drag_threshold_; }
   void SetDragThreshold(int distance) { drag_threshold_ = distance; }

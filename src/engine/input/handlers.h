@@ -14,6 +14,8 @@ Handler* AsHandler(Component* component) {
     if (handler && !handler->TakesPresses()) return nullptr;
   } else if constexpr (requires { handler->TakesDrags(); }) {
     if (handler && !handler->TakesDrags()) return nullptr;
+  } else if constexpr (requires { handler->TakesWheel(); }) {
+    if (handler && !handler->TakesWheel()) return nullptr;
   }
   return handler;
 }

@@ -58,6 +58,8 @@ class DragHandler {
 
 class WheelHandler {
  public:
+  virtual bool TakesWheel() const { return true; }
+
   virtual void OnWheel(const PointerEvent& event) = 0;
 
  protected:
