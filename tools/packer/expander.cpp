@@ -92,7 +92,7 @@ Markup* NamedChild(Markup& parent, std::string_view name) {
 Markup* Counterpart(Markup& parent, const Markup& incoming) {
   if (IsNode(incoming)) return NamedChild(parent, incoming.Get("name"));
   const auto found = std::ranges::find_if(parent.children, [&](const Markup& child) {
-    return !IsNode(child) && child.tag == incoming.tag;
+    return !IsNode(child) && child.tag == incoming.tag && child.Get("id") == incoming.Get("id");
   });
   return found == parent.children.end() ? nullptr : &*found;
 }

@@ -138,10 +138,10 @@ class Planner {
     };
     if (element.tag == kPlainNodeTag || !element.children.empty()) needs_name();
     AddComponent(element, node);
-    for (const ComponentPlan& earlier : nodes_[node].components) {
-      const ComponentPlan& added = PlanOf(drafts_.back());
-      if (&earlier != &added && earlier.factory == added.factory) needs_name();
-    }
+    // A second component of one kind is a forgotten name, unless an id tells the two apart.
+    const std::vector<ComponentPlan>& all = nodes_[node].components;
+    const auto twins = std::ranges::count(all, all.back().factory, &ComponentPlan::factory);
+    if (twins > 1 && !element.Find("id")) needs_name();
     for (const Markup::Attribute& attribute : element.attributes) {
       if (SetProperty(drafts_.back(), element, attribute)) continue;
       if (places(attribute)) needs_name();
