@@ -80,7 +80,8 @@ bool DrawAtlas(PackedContent& content, const std::string& name, const std::strin
     caption->SetFontSize(side / 7);
     caption->SetText(sprite->name);
   }
-  Service<Engine>().Open({.width = static_cast<int>(canvas.x), .height = static_cast<int>(canvas.y)});
+  Service<Engine>().Open(
+      {.width = static_cast<int>(canvas.x), .height = static_cast<int>(canvas.y)});
   return Shoot(file);
 }
 

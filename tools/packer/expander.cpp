@@ -23,6 +23,10 @@ bool IsSlot(const Markup& element) { return element.tag == "Slot"; }
 bool IsOverride(const Markup& element) { return element.tag == "Set"; }
 bool IsTruthy(std::string_view value) { return !value.empty() && value != "false"; }
 
+bool Mentions(std::string_view text, const std::string& variable) {
+  return text.find("$" + variable) != text.npos || text.find("${" + variable) != text.npos;
+}
+
 // The index of the brace that closes the one `text` starts with.
 size_t ClosingBrace(std::string_view text) {
   int depth = 0;
@@ -327,12 +331,13 @@ Variables Expander::ApplyStyleAttributes(const std::vector<const Markup*>& chain
     }
   }
   Variables parameters{{"name", std::string(element.Get("name"))}};
+  Variables fallbacks;
   for (const std::string_view name : declared) {
-    if (parameters.contains(name)) continue;
-    const std::string fallback = defaults.Take(name).value_or("");
-    std::optional<std::string> given = element.Take(name);
-    parameters.emplace(name, given ? *given : Substitute(fallback, parameters, element));
+    std::string fallback = defaults.Take(name).value_or("");
+    if (std::optional<std::string> given = element.Take(name)) parameters.emplace(name, *given);
+    if (!parameters.contains(name)) fallbacks.emplace(name, std::move(fallback));
   }
+  ResolveFallbacks(std::move(fallbacks), element, parameters);
   Markup merged;
   for (const auto& [name, raw] : defaults.attributes) {
     std::string value = Substitute(raw, parameters, element);
@@ -342,6 +347,22 @@ Variables Expander::ApplyStyleAttributes(const std::vector<const Markup*>& chain
   element.attributes.insert(element.attributes.begin(), merged.attributes.begin(),
                             merged.attributes.end());
   return parameters;
+}
+
+// One parameter's default may be written in terms of others, so those are settled first.
+void Expander::ResolveFallbacks(Variables fallbacks, const Markup& at,
+                                Variables& parameters) const {
+  const auto is_ready = [&](const auto& candidate) {
+    return std::ranges::none_of(fallbacks, [&](const auto& other) {
+      return other.first != candidate.first && Mentions(candidate.second, other.first);
+    });
+  };
+  while (!fallbacks.empty()) {
+    auto next = std::ranges::find_if(fallbacks, is_ready);
+    if (next == fallbacks.end()) next = fallbacks.begin();
+    parameters.emplace(next->first, Substitute(next->second, parameters, at));
+    fallbacks.erase(next);
+  }
 }
 
 // Adds children to those that a style or an include supplied: a namesake is adjusted, a component

@@ -48,6 +48,7 @@ class Expander {
   void CollectStyle(std::string_view name, const Markup& at, int depth,
                     std::vector<const Markup*>& chain) const;
   Variables ApplyStyleAttributes(const std::vector<const Markup*>& chain, Markup& element) const;
+  void ResolveFallbacks(Variables fallbacks, const Markup& at, Variables& parameters) const;
   void MergeChildren(std::vector<Markup> incoming, Markup& element) const;
 
   Dialect dialect_;

@@ -7,6 +7,7 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include <hb-ft.h>
 
 #include <array>
 #include <cmath>
@@ -81,8 +82,18 @@ class Fonts::Faces {
     return Measure(latin, 0);
   }
 
-  std::optional<Glyph> FindEmoji(char32_t code) const {
-    const FT_UInt index = faces_[kEmoji] ? FT_Get_Char_Index(faces_[kEmoji], code) : 0;
+  std::optional<Glyph> FindEmoji(std::string_view utf8) const {
+    if (!faces_[kEmoji]) return std::nullopt;
+    hb_font_t* font = hb_ft_font_create_referenced(faces_[kEmoji]);
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(buffer, utf8.data(), static_cast<int>(utf8.size()), 0, -1);
+    hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font, buffer, nullptr, 0);
+    const bool is_single = hb_buffer_get_length(buffer) == 1;
+    const FT_UInt index = is_single ? hb_buffer_get_glyph_infos(buffer, nullptr)->codepoint : 0;
+    hb_buffer_destroy(buffer);
+    hb_font_destroy(font);
     return index ? std::optional(Measure(kEmoji, index)) : std::nullopt;
   }
 
@@ -181,7 +192,9 @@ Glyph Fonts::Find(char32_t code, bool bold) {
   return entry->second;
 }
 
-std::optional<Glyph> Fonts::FindEmoji(char32_t code) const { return faces_->FindEmoji(code); }
+std::optional<Glyph> Fonts::FindEmoji(std::string_view utf8) const {
+  return faces_->FindEmoji(utf8);
+}
 
 GlyphImage Fonts::Rasterise(const Glyph& glyph, const GlyphLook& look) {
   return faces_->Rasterise(glyph, look);

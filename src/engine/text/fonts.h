@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/graphics/bitmap.h"
@@ -44,8 +45,8 @@ class Fonts {
 
   // A character that no font has gives the empty box.
   Glyph Find(char32_t code, bool bold);
-  // The picture of a character, even of one that a text font has too.
-  std::optional<Glyph> FindEmoji(char32_t code) const;
+  // The one picture of a character or a sequence, such as a figure with a skin tone.
+  std::optional<Glyph> FindEmoji(std::string_view utf8) const;
   GlyphImage Rasterise(const Glyph& glyph, const GlyphLook& look);
 
  private:

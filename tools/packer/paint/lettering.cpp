@@ -9,14 +9,12 @@ namespace {
 // The text size at which an emoji comes out with the pixels that the font stores.
 constexpr float kEmojiSize = 121;
 constexpr int kWordSize = 200;
-constexpr char32_t kEmojiVariation = 0xFE0F;
 
 std::u32string Decode(const std::string& text) {
   std::u32string codes;
   if (utf8::is_valid(text.begin(), text.end())) {
     utf8::utf8to32(text.begin(), text.end(), std::back_inserter(codes));
   }
-  std::erase(codes, kEmojiVariation);
   return codes;
 }
 
@@ -65,9 +63,8 @@ Fonts& Lettering::LoadedFonts() {
 std::shared_ptr<const Surface> Lettering::Emoji(const std::string& character) {
   const std::scoped_lock lock(mutex_);
   std::shared_ptr<const Surface>& picture = emoji_[character];
-  const std::u32string codes = Decode(character);
-  if (picture || codes.size() != 1) return picture;
-  const std::optional<Glyph> glyph = LoadedFonts().FindEmoji(codes.front());
+  if (picture) return picture;
+  const std::optional<Glyph> glyph = LoadedFonts().FindEmoji(character);
   if (glyph) picture = Trimmed(ToSurface(fonts_->Rasterise(*glyph, {.size = kEmojiSize}).pixels));
   return picture;
 }

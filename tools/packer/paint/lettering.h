@@ -16,7 +16,7 @@ class Lettering {
   Lettering();
   ~Lettering();
 
-  // Trimmed to its ink. Null when the fonts cannot draw it: an emoji must be a single character.
+  // Trimmed to its ink. Null when the fonts cannot draw it.
   std::shared_ptr<const Surface> Emoji(const std::string& character);
   std::shared_ptr<const Surface> Word(const std::string& text);
 

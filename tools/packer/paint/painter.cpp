@@ -163,7 +163,7 @@ class Painter {
     const std::string_view source = is_emoji ? "glyph" : "text";
     const std::string text(attributes.Text(source));
     auto picture = is_emoji ? lettering_.Emoji(text) : lettering_.Word(text);
-    if (!picture) attributes.Refuse(source, is_emoji ? "one emoji, not a sequence" : "some text");
+    if (!picture) attributes.Refuse(source, is_emoji ? "one emoji" : "some text");
     return picture;
   }
 
