@@ -53,6 +53,7 @@ TEST(Fonts, EveryScriptOfTheGameHasGlyphs) {
   }
   EXPECT_TRUE(fonts.Find(U'😀', false).colored);
   EXPECT_FALSE(fonts.Find(U'1', false).colored);
+  EXPECT_LT(fonts.Kerning(U'T', U'o', true), 0);
 }
 
 TEST(Label, WrapsAtWordsAndBetweenIdeographs) {

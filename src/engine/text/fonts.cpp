@@ -22,6 +22,7 @@ constexpr std::array<const char*, kFaceCount> kFacePatterns = {
     "Noto Sans,sans-serif", "Noto Sans,sans-serif:bold", "WenQuanYi Micro Hei:lang=zh-cn",
     "Noto Color Emoji,emoji:color=true"};
 
+constexpr char32_t kEndOfAlphabets = 0x530;  // Latin, Greek and Cyrillic.
 constexpr char32_t kFirstPictograph = 0x1F000;
 constexpr float kEmojiSize = 0.9F;  // Emoji are drawn larger than letters; this evens them out.
 constexpr FT_Matrix kItalicSlant = {0x10000, 0x3400, 0, 0x10000};
@@ -67,6 +68,7 @@ class Fonts::Faces {
   }
 
   ~Faces() {
+    for (hb_font_t* shaper : shapers_) hb_font_destroy(shaper);
     FT_Stroker_Done(stroker_);
     FT_Done_FreeType(library_);
   }
@@ -95,6 +97,28 @@ class Fonts::Faces {
     hb_buffer_destroy(buffer);
     hb_font_destroy(font);
     return index ? std::optional(Measure(kEmoji, index)) : std::nullopt;
+  }
+
+  // Modern fonts keep their kerning in tables that only a shaper reads.
+  float Kerning(char32_t left, char32_t right, FaceId id) {
+    if (!shapers_[id]) {
+      hb_face_t* face = hb_ft_face_create_referenced(faces_[id]);
+      shapers_[id] = hb_font_create(face);
+      hb_face_destroy(face);
+    }
+    const std::array<hb_codepoint_t, 2> pair = {left, right};
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_codepoints(buffer, pair.data(), pair.size(), 0, pair.size());
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(shapers_[id], buffer, nullptr, 0);
+    hb_position_t change = 0;
+    if (hb_buffer_get_length(buffer) == pair.size()) {  // Else it is a ligature.
+      const hb_codepoint_t first = hb_buffer_get_glyph_infos(buffer, nullptr)->codepoint;
+      change = hb_buffer_get_glyph_positions(buffer, nullptr)->x_advance -
+               hb_font_get_glyph_h_advance(shapers_[id], first);
+    }
+    hb_buffer_destroy(buffer);
+    return static_cast<float>(change) / faces_[id]->units_per_EM;
   }
 
   GlyphImage Rasterise(const Glyph& glyph, const GlyphLook& look) {
@@ -178,6 +202,7 @@ class Fonts::Faces {
   FT_Library library_ = nullptr;  // Owns the faces.
   FT_Stroker stroker_ = nullptr;
   std::array<FT_Face, kFaceCount> faces_{};
+  std::array<hb_font_t*, kFaceCount> shapers_{};
 };
 
 Fonts::Fonts() : faces_(std::make_unique<Faces>()) {
@@ -194,6 +219,14 @@ Glyph Fonts::Find(char32_t code, bool bold) {
 
 std::optional<Glyph> Fonts::FindEmoji(std::string_view utf8) const {
   return faces_->FindEmoji(utf8);
+}
+
+float Fonts::Kerning(char32_t left, char32_t right, bool bold) {
+  const auto is_kerned = [](char32_t code) { return code > U' ' && code < kEndOfAlphabets; };
+  if (!is_kerned(left) || !is_kerned(right)) return 0;
+  const auto [entry, is_new] = kerning_.try_emplace(uint64_t{left} << 32 | right << 1 | bold);
+  if (is_new) entry->second = faces_->Kerning(left, right, bold ? kBold : kRegular);
+  return entry->second;
 }
 
 GlyphImage Fonts::Rasterise(const Glyph& glyph, const GlyphLook& look) {

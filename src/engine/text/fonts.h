@@ -47,6 +47,8 @@ class Fonts {
   Glyph Find(char32_t code, bool bold);
   // The one picture of a character or a sequence, such as a figure with a skin tone.
   std::optional<Glyph> FindEmoji(std::string_view utf8) const;
+  // What to add to the advance of `left` when `right` follows it, for a font size of 1.
+  float Kerning(char32_t left, char32_t right, bool bold);
   GlyphImage Rasterise(const Glyph& glyph, const GlyphLook& look);
 
  private:
@@ -54,4 +56,5 @@ class Fonts {
 
   std::unique_ptr<Faces> faces_;
   std::unordered_map<uint32_t, Glyph> found_;
+  std::unordered_map<uint64_t, float> kerning_;
 };

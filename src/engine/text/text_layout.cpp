@@ -58,6 +58,10 @@ class Typesetter {
     Fonts& fonts = Service<Fonts>();
     layout_.chars.reserve(text.size());
     for (const StyledChar& character : text) {
+      if (!layout_.chars.empty()) {
+        PlacedChar& previous = layout_.chars.back();
+        previous.kerning = fonts.Kerning(previous.code, character.code, previous.style.bold);
+      }
       layout_.chars.push_back({character, GlyphOf(character, fonts)});
     }
   }
@@ -79,7 +83,7 @@ class Typesetter {
     layout_.scale = scale;
     for (PlacedChar& character : layout_.chars) {
       character.size = character.style.Size(box_.font_size) * scale;
-      character.advance = character.glyph.advance * character.size;
+      character.advance = (character.glyph.advance + character.kerning) * character.size;
     }
     split_a_word_ = false;
     layout_.lines.clear();

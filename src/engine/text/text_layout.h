@@ -31,6 +31,7 @@ struct TextBox {
 
 struct PlacedChar : StyledChar {
   Glyph glyph;
+  float kerning = 0;  // Towards the next character, for a font size of 1.
   float size = 0;
   float x = 0;  // From the start of its line.
   float advance = 0;
