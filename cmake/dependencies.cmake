@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ClientLibraries REQUIRED
-  sdl2 SDL2_image SDL2_mixer SDL2_ttf fontconfig freetype2 harfbuzz
+  sdl2 SDL2_image SDL2_mixer fontconfig freetype2 harfbuzz
   fmt libcrypto libcurl libpcre2-8 libzip lua5.4-c++ protobuf pugixml zlib)
 pkg_check_modules(SandboxLibraries REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
 find_package(GTest CONFIG REQUIRED)
