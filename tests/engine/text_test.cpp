@@ -58,7 +58,7 @@ TEST(Fonts, EveryScriptOfTheGameHasGlyphs) {
 
 TEST(Label, WrapsAtWordsAndBetweenIdeographs) {
   const std::pair<std::string_view, std::string_view> kCases[] = {
-      {"one two three four", "onetwo|three|four|"},
+      {"one two three eleven", "onetwo|three|eleven|"},
       {"a\n\nb\n", "a||b||"},
       {"0123456789012", "01234567|89012|"},
       {"英雄英雄英雄", "####|##|"},
