@@ -156,6 +156,19 @@ TEST_F(VirtualListTest, MixesKindsAndFollowsSizesWithoutMovingWhatIsInView) {
   EXPECT_EQ(TopOf(44), 730);
 }
 
+TEST_F(VirtualListTest, RowsOfAutomaticSizeSpanTheListAndAreMeasuredAtOnce) {
+  MakeLabel(node_, {kAuto, kAuto}, "")->GetNode().SetName("Line");
+  provide_ = [this](int index) {
+    const Ref<Label> line = list_->NewRow<Label>("Line");
+    line->SetText(index == 0 ? "one\ntwo\nthree" : "one");
+    return Ref<Node>(line->GetNode());
+  };
+  Make(0);
+  list_->SetCount(3);
+  EXPECT_EQ(list_->RowAt(0)->Size().x, 1000);
+  EXPECT_NEAR(TopOf(1), 3 * (TopOf(2) - TopOf(1)), 3);
+}
+
 TEST_F(VirtualListTest, RefreshKeepsNodesPlaceAndAPressWhileADragCancelsIt) {
   Make(100);
   list_->JumpTo(20, -50);

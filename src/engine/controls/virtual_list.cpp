@@ -48,6 +48,13 @@ Ref<Node> VirtualList::NewRow(std::string_view kind) {
 
 void VirtualList::AddTemplate(Ref<Node> node) {
   Prepare();
+  // As in a column, a row with no width of its own takes the list's.
+  if (MainAxis() == kVertical && HasAutomaticSize(*node, kHorizontal)) {
+    Placement placement = node->GetPlacement();
+    placement.anchor_min.x = placement.position.x = placement.size_delta.x = 0;
+    placement.anchor_max.x = 1;
+    node->SetPlacement(placement);
+  }
   pool_.AddTemplate(node);
 }
 
@@ -172,7 +179,7 @@ void VirtualList::Prepare() {
   content->SetPlacement(Placement::Stretched());
   SetContent(content);
   for (const Ref<Node>& each : templates) {
-    if (!each->Peek<Scrollbar>()) pool_.AddTemplate(each);
+    if (!each->Peek<Scrollbar>()) AddTemplate(each);
   }
 }
 
