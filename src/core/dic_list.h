@@ -79,6 +79,10 @@ class DicList {
     std::erase(list_, slot);
     list_.push_back(slot);
   }
+  // Set for a key that is present, Add for one that is not.
+  void Assign(const K& key, V value) {
+    ContainsKey(key) ? Set(key, std::move(value)) : Add(key, std::move(value));
+  }
 
   // By place in the list. A bad index throws std::out_of_range.
   const V& At(int index) const { return ValueIn(list_.at(index)); }

@@ -5,15 +5,9 @@
 #include "engine/audio/audio_channel.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/clock.h"
+#include "tests/support/silent_wav.h"
 
 namespace {
-
-// Half a second of 8-bit mono silence at 8 kHz.
-std::string SilentWav() {
-  using namespace std::string_literals;
-  return "RIFF\xC4\x0F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0"s +
-         "data\xA0\x0F\0\0"s + std::string(4000, '\x80');
-}
 
 TEST(Audio, WithoutADeviceClipsStillPlayForTheirLength) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

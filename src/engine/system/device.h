@@ -7,6 +7,8 @@
 // Numbered as the game reports it.
 enum class Reachability { None = 0, CarrierData = 1, LocalNetwork = 2 };
 
+enum class Platform { MacEditor, WindowsPlayer, WindowsEditor, IPhone, Android, Linux };
+
 // Service<Device>(): read from the system at first use; a test may overwrite any of it.
 struct Device {
   Device();
@@ -15,6 +17,7 @@ struct Device {
   std::string UniqueId() const;
   int64_t AvailableMemoryBytes() const;
 
+  Platform platform = Platform::Linux;
   std::string model;
   std::string name;
   std::string operating_system;

@@ -1,0 +1,12 @@
+#include "engine/backend/keyboard.h"
+
+#include <SDL.h>
+
+bool IsKeyHeld(const char* key_name) {
+  return SDL_GetKeyboardState(nullptr)[SDL_GetScancodeFromName(key_name)] != 0;
+}
+
+void RequestQuit() {
+  SDL_Event quit{.type = SDL_QUIT};
+  SDL_PushEvent(&quit);
+}

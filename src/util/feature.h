@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the developer components of core/ and util/.
+void RegisterUtil();
