@@ -22,7 +22,8 @@ std::string DailyName(DateTime day) {
 bool IsDailyName(std::string_view name) {
   constexpr std::string_view kStart = "log_", kEnd = ".log";
   if (!name.starts_with(kStart) || !name.ends_with(kEnd)) return false;
-  const auto parts = Split(name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size()), '_');
+  const auto parts =
+      Split(name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size()), '_');
   return parts.size() == 3 && std::ranges::all_of(parts, [](std::string_view part) {
            return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
          });

@@ -21,7 +21,8 @@ void Model::Bind(const std::string& property, Ref<Object> target, std::string_vi
 
 void Model::AddBinding(const std::string& property, const BindTarget& target) {
   if (!target.Source()) return;
-  if (!binder_) binder_ = std::make_shared<Binder>(Source(), Action(this, &Model::OnPropertyChange));
+  if (!binder_)
+    binder_ = std::make_shared<Binder>(Source(), Action(this, &Model::OnPropertyChange));
   binder_->Bind(property, target);
 }
 

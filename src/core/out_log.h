@@ -1,5 +1,5 @@
-// A component that copies the log to "outLog.txt" in the data folder, and can show errors on screen.
-// The first one started is the active one; another stays inert.
+// A component that copies the log to "outLog.txt" in the data folder, and can show errors on
+// screen. The first one started is the active one; another stays inert.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,7 @@
 #include "core/persistent_root.h"
 
 #include "engine/base/service.h"
+#include "engine/engine.h"
 #include "engine/scene/node.h"
 
 namespace {
@@ -13,4 +14,8 @@ struct PersistentRoot {
 
 Ref<PersistentRootScript> PersistentRootScript::Instance() {
   return Service<PersistentRoot>().script;
+}
+
+void PersistentRootScript::OnCreate() {
+  Service<Engine>().on_focus.Add(this, [this](bool has_focus) { OnFocus.Emit(has_focus); });
 }

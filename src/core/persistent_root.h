@@ -9,10 +9,10 @@ class PersistentRootScript final : public Component {
   // Made on first use, and only once: empty while the client shuts down.
   static Ref<PersistentRootScript> Instance();
 
-  // Emitted by the application when its window gains or loses the focus.
   Signal<bool> OnFocus;
   Signal<> OnExit;
 
  private:
+  void OnCreate() override;
   void OnDestroy() override { OnExit.Emit(); }
 };

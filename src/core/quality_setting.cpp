@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/system/device.h"
 
 namespace {
@@ -133,4 +134,8 @@ void CustomQualitySetting::SetQualityLv(QualityLv level) {
 
 bool CustomQualitySetting::CanChangeTo(QualityLv level) const {
   return !(deviceInfo.isLow() && level == high);
+}
+
+void CustomQualitySetting::SetBatteryMode(bool saving) {
+  Service<Engine>().SetFrameRate(Engine::kDefaultFrameRate / (saving ? 2 : 1));
 }

@@ -50,13 +50,14 @@ class CustomQualitySetting final : public Singleton<CustomQualitySetting> {
   void SetQualityLv(QualityLv level);
   bool CanChangeTo(QualityLv level) const;
   void SetGraphicLv(QualityLv level) { OnGraphicLv.Emit(level); }
-  void SetBatteryMode(bool low) { OnFrameRate.Emit(low ? 30 : 60); }
+  // Halves the frame rate.
+  void SetBatteryMode(bool saving);
 
   DeviceInfo deviceInfo;
 
-  // The application connects these to the display and to the resource loader.
+  // For whatever draws differently by level.
   Signal<QualityLv> OnGraphicLv;
-  Signal<int> OnFrameRate;
+  // How many loads the resource loader may have in flight.
   Signal<int> OnLoadingTaskCnt;
 
  private:

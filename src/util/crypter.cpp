@@ -89,7 +89,8 @@ std::optional<std::string> Crypter::Decrypt(std::string_view bytes) const {
   if (plain->size() >= kLengthPrefixSize) {
     size_t length = 0;
     for (size_t i = 0; i < kLengthPrefixSize; ++i) length |= size_t{Raw(*plain)[i]} << 8 * i;
-    if (length <= plain->size() - kLengthPrefixSize) return plain->substr(kLengthPrefixSize, length);
+    if (length <= plain->size() - kLengthPrefixSize)
+      return plain->substr(kLengthPrefixSize, length);
   }
   Fail("data corrupted.");
   return std::nullopt;

@@ -6,6 +6,7 @@
 #include "core/persistent_root.h"
 #include "engine/base/log.h"
 #include "engine/base/type_name.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
 #include "engine/system/device.h"
@@ -196,10 +197,10 @@ Vec2 CanvasUIUtil::WorldToLocalInRect(Ref<Node> rect, Vec2 world_position) {
 }
 
 Vec2 CanvasUIUtil::ScreenToLocalInRect(Ref<Node> rect, Vec2 screen_position) {
-  return HasPlane(*rect, "ScreenToLocalInRect") ? rect->FromCanvas(screen_position) : Vec2{};
+  return HasPlane(*rect, "ScreenToLocalInRect") ? ScreenToLocal(*rect, screen_position) : Vec2{};
 }
 
 Vec2 CanvasUIUtil::ScreenToWorldInRect(Ref<Node> rect, Vec2 screen_position) {
   if (!HasPlane(*rect, "ScreenToWorldInRect")) return {};
-  return screen_position / kCanvasUnitsPerWorldUnit;
+  return ScreenToCanvas(screen_position) / kCanvasUnitsPerWorldUnit;
 }

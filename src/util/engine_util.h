@@ -93,7 +93,7 @@ class EngineUtil {
 
   // --- The rest ---
 
-  // Of the first finger, or else of the mouse, in canvas space.
+  // Of the first finger, or else of the mouse, in screen space.
   static Vec2 GetInputPos();
   // The node's rotation on screen alone.
   static Affine GetTransformMatrix(Ref<Node> node);
@@ -111,8 +111,8 @@ class EngineUtil {
                            std::string_view source);
 };
 
-// Points as a node sees them. A screen point is a point in canvas space. For a node that is scaled
-// to nothing, each logs an error and gives zero.
+// Points as a node sees them. For a node that is scaled to nothing, each logs an error and gives
+// zero.
 struct CanvasUIUtil {
   static Vec2 WorldToLocalInRect(Ref<Node> rect, Vec2 world_position);
   static Vec2 ScreenToLocalInRect(Ref<Node> rect, Vec2 screen_position);

@@ -59,7 +59,8 @@ std::string FileHelper::ReadAllTextFromSA(std::string_view file) {
 
 std::optional<std::vector<std::string>> FileHelper::ReadLines(const Path& file, FileOpenMode mode) {
   if (!Exists(file)) return std::nullopt;
-  const std::string text = ReplaceAll(ReplaceAll(ReadAllText(file, mode), "\r\n", "\n"), "\r", "\n");
+  const std::string text =
+      ReplaceAll(ReplaceAll(ReadAllText(file, mode), "\r\n", "\n"), "\r", "\n");
   const auto pieces = Split(std::string_view(text).substr(0, text.find('\0')), '\n');
   std::vector<std::string> lines(pieces.begin(), pieces.end());
   if (lines.back().empty()) lines.pop_back();

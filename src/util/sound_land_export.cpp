@@ -50,7 +50,8 @@ void SoundLandExport::Describe(Fields& fields) { fields.Optional("Paths", paths_
 
 void SoundLandExport::OnStart() {
   for (const Ref<Node>& path : paths_ ? paths_->Children() : std::vector<Ref<Node>>()) {
-    if (const auto number = ParseNumber<int>(path->Name())) pathPointDict[*number] = path->Children();
+    if (const auto number = ParseNumber<int>(path->Name()))
+      pathPointDict[*number] = path->Children();
   }
   const DebugOverlay overlay(GetNode());
   overlay.AddButton("生成路点", {0, 50}, {230, 80}, {this, &SoundLandExport::GeneratePoint});

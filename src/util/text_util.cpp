@@ -18,8 +18,9 @@ struct Patterns {
   Regex blanks{R"(\s+)"};
   Regex outer_blanks{R"(^\s+|(?<!\s)\s+\z)"};
   Regex line_break{"(?i)<br>"};
-  // These match what "</.*?(size|style).*?>" and "<.*?(size|style).*?=.*?>" match. The atomic groups
-  // only rule out retries that cannot succeed, with which a hostile name could stall the client.
+  // These match what "</.*?(size|style).*?>" and "<.*?(size|style).*?=.*?>" match. The atomic
+  // groups only rule out retries that cannot succeed, with which a hostile name could stall the
+  // client.
   Regex closing_tag{"(?i)</(?>.*?(size|style)).*?>"};
   Regex opening_tag{"(?i)<(?>.*?(size|style))(?>.*?=).*?>"};
 };

@@ -1,5 +1,6 @@
 // Records with fields() to XML and back: an element for each field, and an <item> for each element
-// of a vector. A record names its root element in `kXmlName`. A failure is logged and gives nothing.
+// of a vector. A record names its root element in `kXmlName`. A failure is logged and gives
+// nothing.
 #pragma once
 
 #include <istream>

@@ -55,7 +55,6 @@ TEST(Logging, TheScreenKeepsTheNewestErrors) {
 
 TEST(Logging, TheMarkerFileCountsOnlyWhenTheCollectorIsMade) {
   WriteFileAtomically(InData("log.txt"), "");
-  GameConfigManager::SetSource([] { return "{}"; });
   Log::SetShowLog(false);
   Log::Info("");
   EXPECT_FALSE(GameConfigManager::Instance().TestPattern);

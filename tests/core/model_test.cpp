@@ -87,8 +87,8 @@ TEST(ShareObject, KeepsThePlainFormAndSkipsOnlyBrokenEntries) {
   ExpectError("\"half\"");
   ExpectError("\"bad|Int32|x\"");
   ShareObject record("record");
-  EXPECT_THAT(record.Data().Values(), ElementsAre(ModelValue(12), ModelValue(true), ModelValue(),
-                                                  ModelValue("50%2C")));
+  EXPECT_THAT(record.Data().Values(),
+              ElementsAre(ModelValue(12), ModelValue(true), ModelValue(), ModelValue("50%2C")));
   record.Flush();
   EXPECT_EQ(Service<Preferences>().GetString("record"), plain);
 }

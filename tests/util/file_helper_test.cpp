@@ -23,9 +23,9 @@ TEST(FileHelper, EachModeOnAnExistingAndAMissingFile) {
   const struct {
     FileOpenMode mode;
     std::string_view over_old, over_nothing;
-  } cases[] = {{CreateNew, "fails", "new"},     {Create, "new", "new"},
-               {Open, "new text", "fails"},     {OpenOrCreate, "new text", "new"},
-               {Truncate, "new", "fails"},      {Append, "old textnew", "new"}};
+  } cases[] = {{CreateNew, "fails", "new"}, {Create, "new", "new"},
+               {Open, "new text", "fails"}, {OpenOrCreate, "new text", "new"},
+               {Truncate, "new", "fails"},  {Append, "old textnew", "new"}};
   const auto write = [](const std::filesystem::path& file, FileOpenMode mode) -> std::string {
     try {
       FileHelper::WriteAllText(file, "new", mode);

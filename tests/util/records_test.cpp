@@ -18,9 +18,8 @@ struct Folder {
 };
 
 constexpr auto EnumMembers(Element) {
-  return std::to_array<EnumMember<Element, Folder>>({{"None", Element::None},
-                                                     {"Ice", Element::Ice, Folder{"north"}},
-                                                     {"Fire", Element::Fire}});
+  return std::to_array<EnumMember<Element, Folder>>(
+      {{"None", Element::None}, {"Ice", Element::Ice, Folder{"north"}}, {"Fire", Element::Fire}});
 }
 
 struct Reward {

@@ -84,7 +84,8 @@ TEST_F(Time, StampsSurviveTheTripThroughLocalTime) {
 TEST_F(Time, TableDatesAreReadAsUtc) {
   EXPECT_EQ(T::StringDataTimeToTimestamp("2021-1-1 00:00:00"), 1609459200);
   EXPECT_EQ(T::StringDataTimeToTimestamp("2021/01/01"), 1609459200);
-  for (const char* bad : {"", "2021-1", "2021-2-30", "2021-1-1 24:00", "2021-1-1 0:0:0:0", "soon"}) {
+  for (const char* bad :
+       {"", "2021-1", "2021-2-30", "2021-1-1 24:00", "2021-1-1 0:0:0:0", "soon"}) {
     EXPECT_THROW(T::StringDataTimeToTimestamp(bad), std::invalid_argument) << bad;
   }
 }

@@ -5,8 +5,3 @@
 bool IsKeyHeld(const char* key_name) {
   return SDL_GetKeyboardState(nullptr)[SDL_GetScancodeFromName(key_name)] != 0;
 }
-
-void RequestQuit() {
-  SDL_Event quit{.type = SDL_QUIT};
-  SDL_PushEvent(&quit);
-}

@@ -3,6 +3,3 @@
 
 // By the name on the key: "Left Shift", "Escape", "Keypad 5", "Keypad .".
 bool IsKeyHeld(const char* key_name);
-
-// As if the player had closed the window.
-void RequestQuit();
