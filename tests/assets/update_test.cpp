@@ -1,0 +1,280 @@
+#include <gmock/gmock.h>
+
+#include "assets/download/path_manager.h"
+#include "assets/update/game_update_manager.h"
+#include "assets/update/file_lists.h"
+#include "assets/update/hot_update_manager.h"
+#include "config/global_constants.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/system/app_folders.h"
+#include "engine/system/desktop.h"
+#include "tests/assets/update_fixture.h"
+
+namespace {
+
+using sandbox::HttpFault;
+using sandbox::HttpReply;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kAlways = sandbox::HttpServer::kAlways;
+constexpr char kRetryTitle[] = "reconnect_message_sign_error";
+
+class Update : public UpdateFixture {
+ protected:
+  // The file names asked of the content servers; those asked of the backup end with "!".
+  std::vector<std::string> Fetched() const {
+    std::vector<std::string> names;
+    for (const sandbox::HttpCall& call : server.Calls("/client/upd/")) {
+      names.push_back(call.path.substr(call.path.rfind('/') + 1) +
+                      (call.path.starts_with("/backup") ? "!" : ""));
+    }
+    return names;
+  }
+  static GlobalConstants& Globals() { return GlobalConstants::Instance(); }
+};
+
+TEST_F(Update, EqualVersionsDownloadNothing) {
+  LaunchAndUpdate();
+  EXPECT_TRUE(complete);
+  EXPECT_THAT(Fetched(), IsEmpty());
+  EXPECT_THAT(steps, ElementsAre("16:1", "17:"));
+  EXPECT_EQ(server.Calls("/vms/setting").at(0).query.at("version"), "1.0.0");
+  EXPECT_EQ(Globals().initializeState, InitializeState::UpdateComplete);
+  EXPECT_FALSE(Globals().isCodeReload || Globals().isExcelReload);
+}
+
+TEST_F(Update, ANewVersionDownloadsOnlyWhatChangedAndTheGameReadsIt) {
+  PublishNote("b", "second");
+  PublishTable("A", "second");
+  LaunchAndUpdate();
+  EXPECT_THAT(Fetched(), ElementsAre("filelist_inner.xml", "assetbundles", "b.bundle",
+                                     "filelist_config.xml", "A.bytes"));
+  EXPECT_EQ(Note("a"), "packaged");
+  EXPECT_EQ(Note("b"), "second");
+  EXPECT_EQ(Table("A"), "second");
+  EXPECT_TRUE(Globals().isCodeReload && Globals().isExcelReload);
+
+  PublishNote("new one", "third");
+  LaunchAndUpdate();
+  EXPECT_THAT(Fetched(), ElementsAre("filelist_inner.xml", "assetbundles", "new one.bundle"));
+
+  LaunchAndUpdate();
+  EXPECT_THAT(Fetched(), IsEmpty());
+  EXPECT_EQ(Note("b"), "second");
+}
+
+TEST_F(Update, TheSampleContentUpdatesFromItsOwnLists) {
+  content = AppFolders().Content();
+  service.emplace(server, content);
+  PublishNote("extra", "hello");
+  PublishTable("Extra", "hello");
+  LaunchAndUpdate();
+  EXPECT_THAT(Fetched(), ElementsAre("filelist_inner.xml", "assetbundles", "extra.bundle",
+                                     "filelist_config.xml", "Extra.bytes"));
+  EXPECT_EQ(Note("extra"), "hello");
+}
+
+TEST_F(Update, TheBarCountsTheBytesOfTheCurrentPass) {
+  PublishTable("A", "first pass");
+  LaunchAndUpdate();
+
+  service->PublishTable("Small.bytes", std::string(1000, 's'));
+  service->PublishTable("Large.bytes", std::string(6000, 'l'));
+  server.Script("Large", HttpFault::Stall);
+  GameUpdateManager::StartCheckForceUpdate(1);
+  const auto& tables = ExcelDataUpdateManager::Instance();
+  PlayUntil([&] { return tables.DownloadedSize() == 4000; });
+  EXPECT_EQ(Globals().initializeState, InitializeState::StartUpdateExcelData);
+  EXPECT_EQ(tables.DownloadSumSize(), 7000);
+  EXPECT_FLOAT_EQ(tables.DownloadProgress(), 0.5F);
+
+  server.ClearScripts();
+  PlayUntil([&] { return Globals().initializeState == InitializeState::UpdateComplete; });
+  EXPECT_FLOAT_EQ(tables.DownloadSizeProgress(), 1);
+}
+
+TEST_F(Update, KilledAtAnyFrameTheClientStartsAndFinishes) {
+  for (const char* note : {"a", "b"}) PublishNote(note, "second");
+  PublishTable("A", "second");
+  const auto read_all = [] { return std::vector{Note("a"), Note("b"), Table("A")}; };
+
+  bool finished = false;
+  for (int frames = 1; !finished; ++frames) {
+    SCOPED_TRACE(frames);
+    std::filesystem::remove_all(AppFolders().Data());
+    Launch();
+    GameUpdateManager::StartCheckForceUpdate(1);
+    for (int frame = 0; frame < frames; ++frame) Step();
+    finished = complete;
+
+    Launch();
+    EXPECT_THAT(read_all(), testing::Each(testing::AnyOf("packaged", "second")));
+    CheckVersion();
+    EXPECT_THAT(read_all(), testing::Each("second"));
+  }
+}
+
+TEST_F(Update, AHalfFetchedFileHidesNothingAndTheNextStartResumes) {
+  for (const char* note : {"a", "b"}) PublishNote(note, "second");
+  server.Script("b.bundle", HttpFault::Stall);
+  Launch();
+  GameUpdateManager::StartCheckForceUpdate(1);
+  const std::string part =
+      CPathManager::Instance().outerResourcesPath + "/" + NoteBundleName("b") + ".part";
+  PlayUntil([&] { return FileExists(part); });
+  EXPECT_EQ(Note("b"), "packaged");
+
+  Launch();
+  WriteFileAtomically(part, std::string(9000, '?'));  // As a process that was killed leaves it.
+  CheckVersion();
+  EXPECT_THAT(Fetched(), ElementsAre("filelist_inner.xml", "assetbundles", "b.bundle"));
+  EXPECT_EQ(Note("b"), "second");
+}
+
+TEST_F(Update, ABadDigestOrACutTransferIsFetchedAgainFromTheBackup) {
+  for (const char* table : {"A", "B"}) PublishTable(table, "second");
+  server.Script("A.bytes", HttpFault::Corrupt);
+  server.Script("B.bytes", HttpFault::Cut);
+  ExpectError("Download File MD5 not match,fileName ==A.bytes");
+  ExpectError("LoadComplete=======url===" + server.Origin() + "/backup");
+  LaunchAndUpdate();
+  EXPECT_THAT(Fetched(),
+              ElementsAre("filelist_config.xml", "A.bytes", "B.bytes", "B.bytes!", "A.bytes!"));
+  EXPECT_THAT(steps, Contains("21:").Times(1));
+  EXPECT_EQ(Table("A"), "second");
+  EXPECT_EQ(Table("B"), "second");
+}
+
+TEST_F(Update, AWithdrawnTableGivesWayToThePackagedOne) {
+  PublishTable("A", "second");
+  LaunchAndUpdate();
+  service->WithdrawTable("A.bytes");
+  CheckVersion();
+  EXPECT_EQ(Table("A"), "packaged");
+}
+
+TEST_F(Update, AnUnusableListDeletesNothingAndEndsInTheDialog) {
+  PublishTable("A", "second");
+  LaunchAndUpdate();
+  PublishTable("B", "third");
+  const std::string escaping = WriteServerList({{"../../../x", std::string(32, '0'), 1}});
+  for (const std::string& body : {std::string(), std::string("<html>"), escaping}) {
+    server.Script("filelist_config", HttpReply{200, body});
+  }
+  ExpectError("ParseServerFileList error");
+  LaunchAndUpdate();
+  ASSERT_EQ(dialog.value().title_key, kRetryTitle);
+  EXPECT_THAT(Fetched(),
+              ElementsAre("filelist_config.xml", "filelist_config.xml!", "filelist_config.xml!"));
+  EXPECT_EQ(Table("A"), "second");
+  EXPECT_EQ(Globals().ExcelDataVersion, 2);
+
+  PressDialogButton();
+  PlayUntil([&] { return complete; });
+  EXPECT_EQ(Table("B"), "third");
+}
+
+TEST_F(Update, ADamagedManifestLeavesTheOldOne) {
+  PublishNote("a", "second");
+  LaunchAndUpdate();
+  const std::string manifest = CPathManager::Instance().outerResourcesPath + "/assetbundles";
+  const std::string old_bytes = ReadFile(manifest);
+
+  PublishNote("a", "third");
+  server.Script("assetbundles/assetbundles", HttpReply{200, "not a bundle"});
+  ExpectError("downloaded manifest");
+  LaunchAndUpdate();
+  EXPECT_EQ(Note("a"), "third");
+  EXPECT_EQ(ReadFile(manifest), old_bytes);
+}
+
+TEST_F(Update, WithTheServerDownTheRetryDialogShows) {
+  server.Suspend();
+  LaunchAndUpdate();
+  ASSERT_EQ(dialog.value().title_key, kRetryTitle);
+  const auto failed = [](std::string step) {
+    return testing::StartsWith(step + "Request Finished with Error! ");
+  };
+  EXPECT_THAT(steps, ElementsAre("16:1", failed("16:2_"), failed("16:3_"), failed("18:")));
+
+  server.Resume();
+  PressDialogButton();
+  EXPECT_FALSE(dialog);
+  PlayUntil([&] { return complete; });
+}
+
+TEST_F(Update, UnusableRepliesCountAsTries) {
+  ExpectError("Check vms data is not valid");
+  const std::string addresses = R"("serverSetting":{"serverUrl":"s","noticeUrl":"n"},
+                                   "assetSetting":{"url":"u","masterUrl":"m"})";
+  for (const std::string& body : std::vector<std::string>{
+           "<html>", "{" + addresses + "}",
+           R"({"versionSetting":{"assetVersion":"x","excelDataVersion":"1"},)" + addresses + "}"}) {
+    server.Script("/vms", HttpReply::Json(body), 3);
+    Launch();
+    Service<Preferences>().SetInt(GlobalConstants::HttpMethod, 1);
+    CheckVersion();
+    EXPECT_THAT(steps, ElementsAre("16:1", "17:", "16:2_VmsData is null", "17:",
+                                   "16:3_VmsData is null", "17:", "18:VmsData is null"));
+  }
+
+  server.Script("/vms", HttpReply{404}, kAlways);
+  Launch();
+  Service<Preferences>().DeleteAll();
+  CheckVersion();
+  EXPECT_EQ(steps.back(), "18:Finished_StatusCode_404");
+}
+
+TEST_F(Update, AForcedUpdateWipesDownloadsAndOpensOnlyAWebAddress) {
+  PublishNote("a", "second");
+  LaunchAndUpdate();
+  ExpectError("Refused to open");
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"https://store.invalid/app", {"https://store.invalid/app"}},
+      {"", {server.Origin() + "/store"}},
+      {"file:///bin/sh", {}}};
+  for (const auto& [address, opened] : cases) {
+    service->ForceUpdate(address);
+    LaunchAndUpdate();
+    ASSERT_EQ(dialog.value().title_key, "notice_update_available_title");
+    PressDialogButton();
+    EXPECT_TRUE(dialog && !complete);
+    EXPECT_EQ(Service<Desktop>().OpenedLinks(), opened);
+    EXPECT_EQ(Note("a"), "packaged");
+  }
+}
+
+TEST_F(Update, NewBundlesInMidRunAskForARestart) {
+  LaunchAndUpdate();
+  PublishNote("a", "second");
+  CheckVersion();
+  EXPECT_THAT(Fetched(), IsEmpty());
+  PressDialogButton();
+  EXPECT_TRUE(quit);
+}
+
+TEST_F(Update, AnotherAppVersionOrADamagedRecordWipesAllButOptionalBundles) {
+  PublishNote("a", "second");
+  PublishTable("A", "second");
+  for (const char* record : {R"({"GameVersion":"0.9","AssetVersion":7})", "{\"Game"}) {
+    LaunchAndUpdate();
+    const CPathManager& paths = CPathManager::Instance();
+    const std::string optional_bundle = paths.giftAtlasPath;
+    const std::string record_file = paths.persistentDataPath + "/VersionData.txt";
+    WriteFileAtomically(optional_bundle, "kept");
+    WriteFileAtomically(record_file, record);
+
+    Launch();
+    EXPECT_EQ(Note("a"), "packaged");
+    EXPECT_EQ(Table("A"), "packaged");
+    EXPECT_TRUE(FileExists(optional_bundle));
+    EXPECT_EQ(
+        ReadFile(record_file),
+        R"({"GameVersion":"1.0.0","AssetVersion":1,"ExcelDataVersion":1,"FileListVersion":1})");
+  }
+}
+
+}  // namespace
