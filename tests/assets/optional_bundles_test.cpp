@@ -84,11 +84,11 @@ TEST_F(OptionalBundles, RequestsShareTheirDownloads) {
   EXPECT_EQ(server.Calls(".bundle").size(), 3U);
 
   EXPECT_EQ(Ask("x"), nullptr);
-  EXPECT_EQ(Remote()
-                .DownLoadFile(Path("x"), Path("x") + ".bytes", AssetClass::Text,
-                              AssetLoadedEvents::none)
-                ->m_state,
-            DownloadState::Succeed);
+  EXPECT_EQ(
+      Remote()
+          .DownLoadFile(Path("x"), Path("x") + ".bytes", AssetClass::Text, AssetLoadedEvents::none)
+          ->m_state,
+      DownloadState::Succeed);
 }
 
 TEST_F(OptionalBundles, ADigestThatNeverMatchesFailsAfterFourDownloads) {

@@ -35,7 +35,8 @@ TEST_F(ProgressItems, AQueueWeighsItsItemsAndLivesUntilItHasFinished) {
   std::vector<ProgressItemStatus> heard;
   queue->SetProgressData({{2, first}, {1, second}});
   queue->OnProgressChange.Add(screen, [&](ProgressItemBase& item) { shown = item.Progress(); });
-  queue->OnStatusChange.Add(screen, [&](ProgressItemBase& item) { heard.push_back(item.Status()); });
+  queue->OnStatusChange.Add(screen,
+                            [&](ProgressItemBase& item) { heard.push_back(item.Status()); });
   queue->Start(/*autoDispose=*/true);
   const std::weak_ptr<Queue> dropped = std::exchange(queue, nullptr);
 
@@ -99,8 +100,9 @@ TEST_F(ProgressItems, ABatchCanBeCancelledRefilledAndUnloaded) {
 TEST_F(ProgressItems, InstancesAreMadeAheadAndHidden) {
   WriteFileAtomically(package / "gameassets/android/assetbundles/assets/gameassets/ui/cell.bundle",
                       PackBundle({{"assets/gameassets/ui/cell.xml", R"(<Node name="Cell"/>)"}}));
-  const auto maker = std::make_shared<ProgressItem_CreateByTemplate>(
-      std::vector<NeedCacheAssetItem>{{AssetType::GameUI, "Cell", 2}, {AssetType::GameUI, "Cell", 3}});
+  const auto maker =
+      std::make_shared<ProgressItem_CreateByTemplate>(std::vector<NeedCacheAssetItem>{
+          {AssetType::GameUI, "Cell", 2}, {AssetType::GameUI, "Cell", 3}});
   maker->Start(/*autoDispose=*/false);
   PlayUntil([&] { return maker->Status() == Finished; });
   const Ref<Node> root = maker->CreateSceneObjects.at(1).SceneObjects.at(2)->Parent();

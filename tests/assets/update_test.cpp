@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "assets/download/path_manager.h"
-#include "assets/update/game_update_manager.h"
 #include "assets/update/file_lists.h"
+#include "assets/update/game_update_manager.h"
 #include "assets/update/hot_update_manager.h"
 #include "config/global_constants.h"
 #include "engine/storage/files.h"
@@ -217,8 +217,8 @@ TEST_F(Update, UnusableRepliesCountAsTries) {
     Launch();
     Service<Preferences>().SetInt(GlobalConstants::HttpMethod, 1);
     CheckVersion();
-    EXPECT_THAT(steps, ElementsAre("16:1", "17:", "16:2_VmsData is null", "17:",
-                                   "16:3_VmsData is null", "17:", "18:VmsData is null"));
+    EXPECT_THAT(steps, ElementsAre("16:1", "17:", "16:2_VmsData is null",
+                                   "17:", "16:3_VmsData is null", "17:", "18:VmsData is null"));
   }
 
   server.Script("/vms", HttpReply{404}, kAlways);

@@ -1,12 +1,12 @@
 #include "assets/download/path_manager.h"
 
+#include "config/global_constants.h"
 #include "engine/base/log.h"
 #include "engine/system/app_folders.h"
 
 namespace {
 
 constexpr std::string_view kPlatform = "android";
-constexpr std::string_view kBundleSuffix = ".bundle";
 
 }  // namespace
 
@@ -31,7 +31,8 @@ void CPathManager::FillPaths() {
   updateConfigFileList = outerRootDir + "/filelist_update_config.xml";
 
   const auto optional_bundle = [this](std::string_view name) {
-    return fmt::format("{0}/assets/gameassets_add/{1}{2}", outerResourcesPath, name, kBundleSuffix);
+    return fmt::format("{0}/assets/gameassets_add/{1}{2}", outerResourcesPath, name,
+                       GlobalConstants::Instance().ABSuffix);
   };
   heroSkillIconAddPath = optional_bundle("atlas/heroskilliconadd");
   giftAtlasPath = optional_bundle("atlas/gift");
