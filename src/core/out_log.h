@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/component.h"
 
@@ -20,6 +21,10 @@ class OutLog final : public Component {
   static void Show(std::string_view text);
   static void LogAndShow(std::string_view text);
   static void LogWithStackTrace(std::string_view text);
+  // Several values as one text for the above, apart by commas.
+  static std::string GetString(const auto& first, const auto&... rest) {
+    return (Format("{0}", first) + ... + Format(",{0}", rest));
+  }
   static void ClearScreen();
   // The newest lines, entries apart by an empty line.
   static std::string ScreenText();

@@ -47,10 +47,10 @@ TEST(Logging, TheScreenKeepsTheNewestErrors) {
   ExpectError("e");
   LogUtil::LogWarning("warning");
   for (int i = 0; i < 20; ++i) LogUtil::LogErrorFormat("e{0}", i);
-  OutLog::Show("1\n2\n3");
+  OutLog::Show(OutLog::GetString("1\n2\n3", 4));
   const std::string screen = OutLog::ScreenText();
   EXPECT_EQ(std::ranges::count(screen, '\n') + 1, OutLog::SHOW_LINE_NUM);
-  EXPECT_TRUE(screen.ends_with("e18\n\ne19\n\n1\n2\n3")) << screen;
+  EXPECT_TRUE(screen.ends_with("e18\n\ne19\n\n1\n2\n3,4")) << screen;
 }
 
 TEST(Logging, TheMarkerFileCountsOnlyWhenTheCollectorIsMade) {
