@@ -3,11 +3,13 @@
 #include "engine/animation/register.h"
 #include "engine/components.h"
 #include "engine/controls/register.h"
+#include "ui/widgets/feature.h"
 #include "util/feature.h"
 
 void RegisterFeatures() {
   RegisterDrawingComponents();
   RegisterControls();
   RegisterAnimation();
+  RegisterWidgets();
   RegisterUtil();
 }
