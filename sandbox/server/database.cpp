@@ -1,0 +1,90 @@
+#include "sandbox/server/database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace sandbox {
+
+class Database::Statement {
+ public:
+  Statement(Database& database, const char* sql) : database_(database) {
+    database.Check(sqlite3_prepare_v2(database.handle_.get(), sql, -1, &handle_, nullptr));
+  }
+  Statement(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(handle_); }
+
+  // False after the last row.
+  bool Step() {
+    const int result = sqlite3_step(handle_);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) database_.Check(result);
+    return result == SQLITE_ROW;
+  }
+
+  void Bind(const Row& row) {
+    sqlite3_reset(handle_);
+    sqlite3_bind_int64(handle_, 1, row.owner);
+    sqlite3_bind_text64(handle_, 2, row.name.data(), row.name.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_blob64(handle_, 3, row.bytes.data(), row.bytes.size(), SQLITE_STATIC);
+  }
+
+  Row Read() const { return {sqlite3_column_int64(handle_, 0), Bytes(1), Bytes(2)}; }
+
+ private:
+  std::string Bytes(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle_, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(handle_, column)) : std::string();
+  }
+
+  Database& database_;
+  sqlite3_stmt* handle_ = nullptr;
+};
+
+Database::Database(const std::filesystem::path& file)
+    : name_(file.empty() ? ":memory:" : file.string()), handle_(nullptr, sqlite3_close) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  sqlite3* handle = nullptr;
+  const int result = sqlite3_open(name_.c_str(), &handle);
+  handle_.reset(handle);
+  Check(result);
+  // The world is cached in memory, so a second writer would silently undo this one's changes.
+  Execute(
+      "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+      "BEGIN EXCLUSIVE;"
+      "CREATE TABLE IF NOT EXISTS records (owner INTEGER NOT NULL, name TEXT NOT NULL,"
+      "  value BLOB NOT NULL, PRIMARY KEY (owner, name));"
+      "COMMIT");
+}
+
+std::vector<Database::Row> Database::ReadAll() {
+  std::vector<Row> rows;
+  Statement select(*this, "SELECT owner, name, value FROM records");
+  while (select.Step()) rows.push_back(select.Read());
+  return rows;
+}
+
+void Database::Write(std::span<const Row> rows) {
+  if (rows.empty()) return;
+  Execute("BEGIN");
+  try {
+    Statement insert(*this, "INSERT OR REPLACE INTO records VALUES (?, ?, ?)");
+    for (const Row& row : rows) {
+      insert.Bind(row);
+      insert.Step();
+    }
+    Execute("COMMIT");
+  } catch (...) {
+    sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void Database::Execute(const char* sql) {
+  Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void Database::Check(int result) const {
+  if (result != SQLITE_OK) throw std::runtime_error(name_ + ": " + sqlite3_errmsg(handle_.get()));
+}
+
+}  // namespace sandbox

@@ -1,0 +1,71 @@
+// The goods that the player record itself holds: resources, energies and experience.
+
+#include "config/tables/conf_human.h"
+#include "protocol/common.pb.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/rules.h"
+
+namespace sandbox {
+namespace {
+
+using msg::DHuman;
+
+template <class T>
+struct Field {
+  T (DHuman::*get)() const;
+  void (DHuman::*set)(T);
+};
+
+// Keeps each sn in a field of the player record.
+template <class T>
+Keeper KeepInFields(std::map<int, Field<T>> fields) {
+  const auto count = [fields](Player& player, int sn) -> int64_t {
+    return fields.contains(sn) ? (player.Human().*fields.at(sn).get)() : 0;
+  };
+  const auto add = [fields, count](Player& player, int sn, int64_t amount) {
+    if (!fields.contains(sn)) return;
+    const int64_t held = count(player, sn);
+    const int64_t room = std::numeric_limits<T>::max() - held;
+    (player.Human().*fields.at(sn).set)(static_cast<T>(held + std::min(amount, room)));
+  };
+  return {count, add, [add](Player& player, int sn, int64_t amount) { add(player, sn, -amount); }};
+}
+
+void GrantExp(Player& player, int /*sn*/, int64_t amount) {
+  DHuman& human = player.Human();
+  int64_t exp = human.getExp() + amount;
+  Ptr<const ConfHuman> level = ConfHuman::Get(human.getLevel());
+  for (; exp >= level->exp && ConfHuman::Get(level->sn + 1);
+       level = ConfHuman::Get(level->sn + 1)) {
+    exp -= level->exp;
+    human.setLevel(level->sn + 1);
+    player.Grant({Goods::Gems(level->sendGem), Goods::Energy(kPveEnergy, level->sendPveEnergy),
+                  Goods::Item(level->sendTokenId, level->sendTokenNum)});
+    player.Raise("player level", human.getLevel());
+  }
+  human.setExp(static_cast<int>(std::min<int64_t>(exp, level->exp)));
+}
+
+}  // namespace
+
+void AddResourcesRules(Rules& rules) {
+  rules.Keep(Kind::kResource, KeepInFields<int64_t>({
+                                  {kGems, {&DHuman::getDiamond, &DHuman::setDiamond}},
+                                  {kFood, {&DHuman::getFood, &DHuman::setFood}},
+                                  {kIron, {&DHuman::getIron, &DHuman::setIron}},
+                                  {kRecruits, {&DHuman::getRecruit, &DHuman::setRecruit}},
+                                  {kOre, {&DHuman::getOre, &DHuman::setOre}},
+                                  {kVouchers, {&DHuman::getVoucher, &DHuman::setVoucher}},
+                              }));
+  rules.Keep(Kind::kEnergy,
+             KeepInFields<int32_t>({
+                 {kPveEnergy, {&DHuman::getPveEnergy, &DHuman::setPveEnergy}},
+                 {kRaidEnergy, {&DHuman::getRaidEnergy, &DHuman::setRaidEnergy}},
+                 {kBossEnergy, {&DHuman::getBossEnergy, &DHuman::setBossEnergy}},
+                 {kTowerEnergy, {&DHuman::getBabelEnergy, &DHuman::setBabelEnergy}},
+                 {kNewTowerEnergy, {&DHuman::getNewBabelEnergy, &DHuman::setNewBabelEnergy}},
+             }));
+  rules.Keep(Kind::kExp, {.grant = GrantExp});
+}
+
+}  // namespace sandbox

@@ -1,0 +1,90 @@
+#include "sandbox/server/world.h"
+
+#include "engine/base/clock.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/database.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int64_t kWorldOwner = 0;
+// Smaller ids are left to the players and alliances that rules make up.
+constexpr int64_t kFirstId = 1'000'001;
+
+}  // namespace
+
+World::World(Rules& rules, const std::filesystem::path& database)
+    : rules_(rules), database_(std::make_unique<Database>(database)) {
+  for (Database::Row& row : database_->ReadAll()) {
+    Records& owner = row.owner == kWorldOwner ? static_cast<Records&>(*this) : PlayerOf(row.owner);
+    owner.Load(std::move(row.name), std::move(row.bytes));
+  }
+}
+
+World::~World() = default;
+
+int64_t World::Now() const { return Clock::UnixMillis() + clock_offset_.count(); }
+
+int64_t World::NextId() { return kFirstId + Number("ids given")++; }
+
+Ptr<Player> World::Find(int64_t id) {
+  const auto found = players_.find(id);
+  return found == players_.end() ? nullptr : found->second.get();
+}
+
+std::vector<Player*> World::Players() {
+  std::vector<Player*> players;
+  for (const auto& [id, player] : players_) players.push_back(player.get());
+  return players;
+}
+
+Player& World::AddPlayer() { return PlayerOf(NextId()); }
+
+Player& World::PlayerOf(int64_t id) {
+  std::unique_ptr<Player>& player = players_[id];
+  if (!player) player = std::make_unique<Player>(*this, id);
+  return *player;
+}
+
+void World::Transact(FunctionRef<void()> rule) {
+  try {
+    rule();
+    for (Player* player : Players()) player->QueueHumanChanges();
+    Save();
+  } catch (...) {
+    Undo();
+    throw;
+  }
+  for (Player* player : Players()) {
+    player->known_human_.reset();
+    for (const Outgoing& message : std::exchange(player->outbox_, {})) {
+      if (deliver) deliver(*player, message);
+    }
+  }
+}
+
+void World::Save() {
+  std::vector<Database::Row> rows;
+  const auto collect = [&](int64_t owner, const Records& records) {
+    records.ForEachChange([&](const std::string& name, std::string bytes) {
+      rows.push_back({owner, name, std::move(bytes)});
+    });
+  };
+  collect(kWorldOwner, *this);
+  for (const auto& [id, player] : players_) collect(id, *player);
+  database_->Write(rows);
+
+  Commit();
+  for (const auto& [id, player] : players_) player->Commit();
+}
+
+void World::Undo() {
+  Rollback();
+  for (const auto& [id, player] : players_) {
+    player->Rollback();
+    player->known_human_.reset();
+    player->outbox_.clear();
+  }
+}
+
+}  // namespace sandbox

@@ -1,0 +1,59 @@
+// All accounts, the state they share (alliances, chat rooms) and the server's clock.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/base/ptr.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/records.h"
+
+namespace sandbox {
+
+class Database;
+class Rules;
+
+class World : public Records {
+ public:
+  // With an empty path nothing outlives the object. Throws when the file cannot be used.
+  World(Rules& rules, const std::filesystem::path& database);
+  ~World();
+
+  Rules& GetRules() { return rules_; }
+
+  // In Unix milliseconds.
+  int64_t Now() const;
+  void MoveClock(std::chrono::milliseconds by) { clock_offset_ += by; }
+
+  // For something shared: never given twice, and never a player's id.
+  int64_t NextId();
+
+  Ptr<Player> Find(int64_t id);
+  // Online or not, oldest first.
+  std::vector<Player*> Players();
+  Player& AddPlayer();
+
+  // Runs a rule, saves what it changed and sends its messages. If it throws, none of that happens
+  // and the exception is passed on.
+  void Transact(FunctionRef<void()> rule);
+
+  // Takes the messages of a rule that has succeeded.
+  std::function<void(Player&, const Outgoing&)> deliver;
+
+ private:
+  Player& PlayerOf(int64_t id);
+  void Save();
+  void Undo();
+
+  Rules& rules_;
+  std::unique_ptr<Database> database_;
+  std::map<int64_t, std::unique_ptr<Player>> players_;
+  std::chrono::milliseconds clock_offset_{0};
+};
+
+}  // namespace sandbox

@@ -1,0 +1,141 @@
+#include "net/msg_handler.h"
+
+#include <google/protobuf/message.h>
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <unordered_map>
+
+#include "engine/base/guard.h"
+#include "engine/base/log.h"
+#include "engine/base/service.h"
+#include "net/net.h"
+#include "net/net_events.h"
+#include "net/net_host.h"
+#include "protocol/catalogue.h"
+#include "protocol/msg_parser.h"
+
+namespace {
+
+constexpr float kResendAfterSeconds = 10;
+
+// Only the main thread changes the two handler tables, so only it may read them without the lock.
+struct Registry {
+  std::mutex mutex;
+  std::unordered_map<int, MsgHandler::Handler> Dict;
+  std::unordered_map<int, std::vector<MsgHandler::ScriptHandler>> ilDict;
+  std::set<int> OutMsgSet;
+  std::set<int> InMsgSet;
+};
+
+Registry& Tables() { return Service<Registry>(); }
+
+void Trace(std::string_view what, int msgid) {
+  if (!IsLogged(LogLevel::Info)) return;
+  MsgHandler::Log(
+      fmt::format("[MsgHandler]============[{}]:{}", what, MsgHandler::GetMsgdef(msgid)));
+}
+
+bool HasNative(int msgid) {
+  Registry& tables = Tables();
+  const std::scoped_lock lock(tables.mutex);
+  return tables.Dict.contains(msgid);
+}
+
+}  // namespace
+
+void MsgHandler::Reg(int msgid, Handler func) {
+  const std::scoped_lock lock(Tables().mutex);
+  Tables().Dict[msgid] = std::move(func);
+}
+
+void MsgHandler::UnReg(int msgid) {
+  const std::scoped_lock lock(Tables().mutex);
+  Tables().Dict.erase(msgid);
+}
+
+std::vector<int> MsgHandler::RegisteredIds() {
+  std::vector<int> ids;
+  for (const auto& [id, handler] : Tables().Dict) ids.push_back(id);
+  std::ranges::sort(ids);
+  return ids;
+}
+
+void MsgHandler::RegIL(int msgid, ScriptHandler func) {
+  UnRegIL(msgid, func);
+  const std::scoped_lock lock(Tables().mutex);
+  Tables().ilDict[msgid].push_back(std::move(func));
+  Tables().Dict.erase(msgid);
+}
+
+void MsgHandler::UnRegIL(int msgid, const ScriptHandler& func) {
+  const auto entry = Tables().ilDict.find(msgid);
+  if (entry == Tables().ilDict.end()) return;
+  std::erase_if(entry->second, [&](const ScriptHandler& each) {
+    return !each || (each.GetOwner() == func.GetOwner() && each.Key() == func.Key());
+  });
+}
+
+std::unique_ptr<msg_base> MsgHandler::ParseMessage(int msgid, std::string_view body) {
+  return HasNative(msgid) ? MsgParser::Parse(msgid, body) : nullptr;
+}
+
+bool MsgHandler::HasIL(int msgid) {
+  Registry& tables = Tables();
+  const std::scoped_lock lock(tables.mutex);
+  return tables.ilDict.contains(msgid);
+}
+
+Payload MsgHandler::ParseILMesage(int msgid, std::string_view body) {
+  return HasIL(msgid) ? NetHost::Instance().script.parse(msgid, body) : Payload();
+}
+
+void MsgHandler::RealCall(int msgid, const msg_base& msg) {
+  Trace("RecvMsg", msgid);
+  const auto& handlers = Tables().Dict;
+  if (const auto entry = handlers.find(msgid); entry != handlers.end()) {
+    entry->second(msg);
+  } else {
+    Log(fmt::format("[MsgHandler]============[Msg Not Register]:{}", msgid));
+  }
+}
+
+void MsgHandler::CallIL(int msgid, const Payload& msg) {
+  const auto entry = Tables().ilDict.find(msgid);
+  if (entry == Tables().ilDict.end() || entry->second.empty()) return;
+  Trace("RecvILsg", msgid);
+  const std::vector<ScriptHandler> handlers = entry->second;  // A handler may change the list.
+  for (const ScriptHandler& handler : handlers) Guarded(GetMsgdef(msgid), [&] { handler(msg); });
+}
+
+void MsgHandler::SendCall(int msgid, const msg_base& msg) {
+  Trace("SendMsg", msgid);
+  if (!ContainsOut(msgid)) return;
+  const std::shared_ptr<msg_base> copy(msg.New());
+  copy->CopyFrom(msg);
+  CommonEvent::Instance().ShowWaitingWithTimeout.Emit(
+      kResendAfterSeconds, {Owner::Forever(), [copy] { Net::Send(*copy, true); }});
+}
+
+void MsgHandler::RegWaiting(int outMsg, int inMsg) {
+  Tables().OutMsgSet.insert(outMsg);
+  Tables().InMsgSet.insert(inMsg);
+}
+
+void MsgHandler::UnRegWaiting(int outMsg, int inMsg) {
+  Tables().OutMsgSet.erase(outMsg);
+  Tables().InMsgSet.erase(inMsg);
+}
+
+bool MsgHandler::ContainsOut(int outMsg) { return Tables().OutMsgSet.contains(outMsg); }
+bool MsgHandler::ContainsIn(int inMsg) { return Tables().InMsgSet.contains(inMsg); }
+
+std::string MsgHandler::GetMsgdef(int msgid) {
+  const std::string_view name = MsgName(msgid);
+  return name.empty() ? std::to_string(msgid) : std::string(name);
+}
+
+void MsgHandler::Log(std::string_view content) {
+  if (!NetHost::Instance().game.is_in_battle()) WriteLog(LogLevel::Info, content);
+}

@@ -1,0 +1,53 @@
+// The registry that leads a received message to its handler. An id has one native handler, or any
+// number of handlers in the script layer. Features register through IMessageHandler.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/payload.h"
+#include "engine/base/callback.h"
+#include "protocol/messages_fwd.h"
+
+class MsgHandler {
+ public:
+  using Handler = Callback<void(const msg_base&)>;
+  using ScriptHandler = Callback<void(const Payload&)>;
+
+  // Replaces the id's native handler.
+  static void Reg(int msgid, Handler func);
+  static void UnReg(int msgid);
+  // The ids that have a native handler, rising.
+  static std::vector<int> RegisteredIds();
+
+  // Takes the id over from its native handler. Two script handlers are the same when they have the
+  // same owner and, if any, the same method; one that is added again moves to the end.
+  static void RegIL(int msgid, ScriptHandler func);
+  static void UnRegIL(int msgid, const ScriptHandler& func);
+
+  // Null without a native handler. Throws CodecError. These two are safe on any thread.
+  static std::unique_ptr<msg_base> ParseMessage(int msgid, std::string_view body);
+  // Whether the script layer has ever asked for the id.
+  static bool HasIL(int msgid);
+  static Payload ParseILMesage(int msgid, std::string_view body);
+
+  // A handler's exception reaches the caller.
+  static void Call(int msgid, const msg_base& msg) { RealCall(msgid, msg); }
+  static void RealCall(int msgid, const msg_base& msg);
+  // A handler's exception is logged.
+  static void CallIL(int msgid, const Payload& msg);
+
+  // Traces a request, and has one that is registered as waiting sent again when its wait runs out.
+  static void SendCall(int msgid, const msg_base& msg);
+  static void RegWaiting(int outMsg, int inMsg);
+  static void UnRegWaiting(int outMsg, int inMsg);
+  static bool ContainsOut(int outMsg);
+  static bool ContainsIn(int inMsg);
+
+  // The message's name, or its id in decimal.
+  static std::string GetMsgdef(int msgid);
+  // An info line, except during a battle.
+  static void Log(std::string_view content);
+};
