@@ -37,7 +37,7 @@ class Effects : public BundleFixture {
 
 TEST_F(Effects, PlayLengthFollowsParticlesAndClips) {
   const std::string timing = R"( delay="0.5" duration="2" lifetime="1" )";
-  const std::string clip = R"(<ClipPlayer/><Animation id="a" length="1"/>)";
+  const std::string clip = R"(<ClipPlayer/><AnimationClip id="a" length="1"/>)";
   const std::pair<std::string, float> cases[] = {
       {R"(<Particles name="a")" + timing + R"(rate="10"/>)", 4.5F},
       {R"(<Particles name="a")" + timing + "/>", 3.5F},
@@ -47,7 +47,7 @@ TEST_F(Effects, PlayLengthFollowsParticlesAndClips) {
       {R"(<Particles name="fire_totem")" + timing + R"(loop="true"/>)", 3.5F},
       {R"(<Particles name="a")" + timing + ">" + clip + "</Particles>", 4.5F},
       {R"(<Particles name="a")" + timing + ">" + clip +
-           R"(<Animation id="b" length="3"/></Particles>)",
+           R"(<AnimationClip name="b" length="3"/></Particles>)",
        3},
   };
   for (const auto& [xml, length] : cases) {

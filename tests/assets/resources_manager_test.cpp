@@ -43,11 +43,11 @@ class Loading : public BundleFixture {
 
 class Waiter final : public IAsyncObject {
  public:
-  std::function<void(bool loaded)> on_result;
+  Action on_result;
 
  private:
-  void updateForItem(const PendingAsset&) override { std::function(on_result)(true); }
-  void updateForBadResource(const PendingAsset&) override { std::function(on_result)(false); }
+  void updateForItem(const PendingAsset&) override { on_result(); }
+  void updateForBadResource(const PendingAsset&) override { on_result(); }
 };
 
 TEST(AssetNames, FollowThePath) {
@@ -143,7 +143,7 @@ TEST_F(Loading, ACallbackMayCancelALoadThatFinishedWithIt) {
 
 TEST_F(Loading, AWaiterMayDestroyItselfOnItsFirstResult) {
   auto waiter = std::make_unique<Waiter>();
-  waiter->on_result = [&](bool) { waiter.reset(); };
+  waiter->on_result = {this, [&] { waiter.reset(); }};
   for (const char* name : {"Cell", "Absent", "Row"}) {
     waiter->WaitforResource(Resources().AsyncLoadSceneObject(ResourcePath::GetUITemplatePath(name),
                                                              LoadPriority::eNormal));
