@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "assets/feature.h"
 #include "engine/animation/register.h"
 #include "engine/components.h"
 #include "engine/controls/register.h"
@@ -10,6 +11,7 @@ void RegisterFeatures() {
   RegisterDrawingComponents();
   RegisterControls();
   RegisterAnimation();
+  RegisterAssets();
   RegisterWidgets();
   RegisterUtil();
 }

@@ -47,7 +47,7 @@ TEST_F(Effects, PlayLengthFollowsParticlesAndClips) {
       {R"(<Particles name="fire_totem")" + timing + R"(loop="true"/>)", 3.5F},
       {R"(<Particles name="a")" + timing + ">" + clip + "</Particles>", 4.5F},
       {R"(<Particles name="a")" + timing + ">" + clip +
-           R"(<AnimationClip name="b" length="3"/></Particles>)",
+           R"(<AnimationClip id="b" length="3"/></Particles>)",
        3},
   };
   for (const auto& [xml, length] : cases) {

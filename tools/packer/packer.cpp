@@ -34,6 +34,15 @@ void PackSounds(const fs::path& root, Release& release, Faults& faults) {
   }
 }
 
+void PackMaterials(const fs::path& root, Release& release, Faults& faults) {
+  for (const SourceFile& file : ListSources(root, "content/materials", ".mat")) {
+    faults.Try([&] {
+      release.AddAsset("materials/" + file.name + ".mat", file.Read(),
+                       [file] { return file.Read(); });
+    });
+  }
+}
+
 void PackScripts(const fs::path& root, Release& release) {
   BundleEntries scripts;
   for (const SourceFile& file : ListSources(root, "sandbox/hot", ".lua")) {
@@ -51,6 +60,7 @@ void Pack(const fs::path& root, OutputFolder& output, Faults& faults) {
   PackTemplates(root, constants, sprites, PackTexts(root, output, faults), release, faults);
   PackTables(root, output, faults);
   PackSounds(root, release, faults);
+  PackMaterials(root, release, faults);
   PackScripts(root, release);
   if (const fs::path settings = root / "content/GameConfig.txt"; FileExists(settings)) {
     output.PlanBytes(settings.filename(), ReadFile(settings));
