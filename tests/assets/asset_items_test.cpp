@@ -6,6 +6,7 @@
 #include "assets/items/asset_item_managers.h"
 #include "assets/items/asset_load_type_manager.h"
 #include "assets/items/asset_manager.h"
+#include "assets/items/json_files.h"
 #include "assets/pools/pool_instantiater.h"
 #include "assets/record_unload_assets_table.h"
 #include "engine/graphics/image.h"
@@ -113,6 +114,22 @@ TEST_F(AssetItems, TheDownloadRecordSurvivesARestart) {
   ResetService<AssetLoadTypeManager>();
   EXPECT_TRUE(
       AssetLoadTypeManager::Instance().GetIsBeAssetLoadTypeItemName(AssetType::HeroPic, "X"));
+}
+
+TEST_F(AssetItems, AFetchedRecordThatDoesNotParseIsAnError) {
+  AppPersistentDataPathFileHelper::CreateLocalFile("good", "[1, 2]");
+  AppPersistentDataPathFileHelper::CreateLocalFile("bad", "[1,");
+  std::vector<int> numbers;
+  int errors = 0;
+  for (const char* name : {"good", "bad", "absent"}) {
+    downObjectForJson<std::vector<int>>(
+        "file://" + AppPersistentDataPathFileHelper::FullPath(name),
+        {this, [&](const std::vector<int>& fetched) { numbers = fetched; }},
+        {this, [&] { ++errors; }});
+  }
+  Settle();
+  EXPECT_THAT(numbers, ElementsAre(1, 2));
+  EXPECT_EQ(errors, 2);
 }
 
 class IconLookup : public BundleFixture {

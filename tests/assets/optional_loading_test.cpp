@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "assets/download/download_manager.h"
 #include "assets/download/file_system.h"
 #include "assets/icons/icon_dictionaries.h"
@@ -9,6 +7,7 @@
 #include "assets/update/remote_resources_manager.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
+#include "engine/http/http_client.h"
 #include "engine/storage/md5.h"
 #include "sandbox/server/http/http_server.h"
 #include "tests/assets/bundle_fixture.h"
@@ -40,10 +39,11 @@ class OptionalLoading : public BundleFixture {
   }
 
   static bool RunUntil(FunctionRef<bool()> done) {
-    for (int frame = 0; frame < 10000 && !done(); ++frame) {
+    for (int frame = 0; frame < 2000 && !done(); ++frame) {
       DownloadManager::Instance().Update();
       Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Service<HttpClient>().Wait(std::chrono::milliseconds(5));
+      Service<HttpClient>().Poll();
     }
     return done();
   }

@@ -1,10 +1,10 @@
 #include "assets/items/asset_load_type_manager.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "assets/download/data_folder.h"
+#include "assets/items/json_files.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -13,6 +13,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AssetLoadTypeItem, AssetType, StringNames)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AssetLoadTypeData, AssetLoadTypeItemList)
 
 namespace {
+
+std::string RecordPath() {
+  return AppPersistentDataPathFileHelper::FullPath(
+      std::string(AssetLoadTypeManager::assetLoadTypeDataName));
+}
 
 AssetType KindOfFolder(std::string_view folder) {
   if (folder == "exceldata") return AssetType::ExcelDataBytesFile;
@@ -25,10 +30,7 @@ AssetType KindOfFolder(std::string_view folder) {
 }  // namespace
 
 void AssetLoadTypeManager::Init() {
-  const std::optional<std::string> text =
-      AppPersistentDataPathFileHelper::GetLocalFile(std::string(assetLoadTypeDataName));
-  assetLoadTypeData =
-      text ? nlohmann::json::parse(*text).get<AssetLoadTypeData>() : AssetLoadTypeData();
+  assetLoadTypeData = jsonFileToObject<AssetLoadTypeData>(RecordPath()).value_or(AssetLoadTypeData());
 }
 
 std::optional<std::vector<std::string>> AssetLoadTypeManager::GetAssetLoadTypeItemNames(
@@ -57,8 +59,7 @@ void AssetLoadTypeManager::AddAssetLoadTypeItem(std::string_view path) {
 }
 
 void AssetLoadTypeManager::SaveAssetLoadTypeData() {
-  AppPersistentDataPathFileHelper::CreateLocalFile(
-      std::string(assetLoadTypeDataName), nlohmann::json(AssetLoadTypeData{Items()}).dump());
+  objectToJsonFile(RecordPath(), AssetLoadTypeData{Items()});
 }
 
 std::vector<AssetLoadTypeItem>& AssetLoadTypeManager::Items() {
