@@ -53,7 +53,8 @@ std::string BundleFixture::AtlasBundle(const std::vector<std::string>& sprites) 
 }
 
 void BundleFixture::Download(const std::string& bundle, const std::string& bytes) {
-  WriteFileAtomically(CPathManager::Instance().outerResourcesPath + "/" + BundleName(bundle), bytes);
+  WriteFileAtomically(CPathManager::Instance().outerResourcesPath + "/" + BundleName(bundle),
+                      bytes);
 }
 
 void BundleFixture::Step(int frames) {

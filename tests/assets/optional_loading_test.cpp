@@ -23,9 +23,8 @@ class OptionalLoading : public BundleFixture {
   OptionalLoading() {
     PackageAtlas("heroicon", {"HeroIcon_common"});
     const std::string bytes = AtlasBundle({"mage"});
-    server_.AddRoute("/", [bytes](const sandbox::HttpCall&) {
-      return sandbox::HttpReply{.body = bytes};
-    });
+    server_.AddRoute(
+        "/", [bytes](const sandbox::HttpCall&) { return sandbox::HttpReply{.body = bytes}; });
     CFileSytem::WriteAStringFile("filelist_add.xml", Format(R"(
         <FileList>
           <ADD><g0>
@@ -33,7 +32,8 @@ class OptionalLoading : public BundleFixture {
                    remoteFile="assets/gameassets_add/atlas/heroiconadd.xml"><a ab="{0}"/></asset>
           </g0></ADD>
           <fileToMd5><f file="{0}" md5="{1}"/></fileToMd5>
-        </FileList>)", kBundle, Md5Hex(bytes)));
+        </FileList>)",
+                                                            kBundle, Md5Hex(bytes)));
     RemoteResourcesManager::Instance().ReadLocalFileList(server_.Origin() + "/");
     StartRoutine(this, RemoteResourcesManager::Instance().DownLoadWork());
   }

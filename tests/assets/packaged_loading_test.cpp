@@ -11,6 +11,7 @@
 #include "config/config_util.h"
 #include "config/game_config.h"
 #include "config/table_writer.h"
+#include "core/sound_manager.h"
 #include "engine/base/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/system/app_folders.h"
@@ -46,6 +47,12 @@ TEST_F(PackagedLoading, ThePackerAndTheLoadersAgree) {
   for (const std::string name : {"ImageFlickerEffect", "SceneHoldLine"}) {
     EXPECT_TRUE(ResourcesManager::Instance().LoadMaterial("assets/gameassets/Materials/" + name));
   }
+
+  std::shared_ptr<const AudioClip> click;
+  AudioClipSource::Instance().load("assets/gameassets/sound/click",
+                                   {this, [&](const auto& clip) { click = clip; }});
+  Step(3);
+  EXPECT_TRUE(click);
 }
 
 TEST_F(PackagedLoading, ThePreGameLoadRunsOnceInSlices) {

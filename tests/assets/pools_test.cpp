@@ -86,8 +86,8 @@ TEST_F(Pools, AGroupReusesItsOldestCopyAtTheLimitAndCullsIdleOnes) {
   for (int i = 0; i < 5; ++i) EXPECT_NE(effects.effectPool->Spawn("spark"), oldest);
   EXPECT_EQ(effects.effectPool->Spawn("spark"), oldest);
 
-  const Ref<SpawnPool> group = SpawnPool::Create(
-      "Culled", {Prototype::Blank("a")}, {.cull_above = 1, .cull_delay = 0.15F}, nullptr);
+  const Ref<SpawnPool> group = SpawnPool::Create("Culled", {Prototype::Blank("a")},
+                                                 {.cull_above = 1, .cull_delay = 0.15F}, nullptr);
   for (const Ref<Node>& copy : {group->Spawn("a"), group->Spawn("a")}) group->Despawn(copy);
   EXPECT_EQ(group->GetNode().ChildCount(), 2);
   Step(2);

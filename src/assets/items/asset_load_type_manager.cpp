@@ -30,7 +30,8 @@ AssetType KindOfFolder(std::string_view folder) {
 }  // namespace
 
 void AssetLoadTypeManager::Init() {
-  assetLoadTypeData = jsonFileToObject<AssetLoadTypeData>(RecordPath()).value_or(AssetLoadTypeData());
+  assetLoadTypeData =
+      jsonFileToObject<AssetLoadTypeData>(RecordPath()).value_or(AssetLoadTypeData());
 }
 
 std::optional<std::vector<std::string>> AssetLoadTypeManager::GetAssetLoadTypeItemNames(
