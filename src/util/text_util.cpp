@@ -1,6 +1,8 @@
 #include "util/text_util.h"
 
 #include <stdexcept>
+#include "engine/base/format.h"
+#include "engine/base/numeric.h"
 
 #include "config/tables/conf_emoji.h"
 #include "config/tables/conf_filter_word.h"
@@ -65,4 +67,14 @@ std::string TextUtil::StringTruncat(std::string_view text, int max_length,
 
 std::string TextUtil::SetGlobalRankFormat(int rank) {
   return Tr("raids_rank_panel_desc_004", rank == 0 ? "-" : std::to_string(rank));
+}
+
+int64_t TextUtil::GetClientVersion(std::string_view version) {
+  const auto number = [&](std::string_view digits) {
+    if (const auto value = ParseNumber<int64_t>(digits)) return *value;
+    throw std::invalid_argument(Format("\"{0}\" is not a version", version));
+  };
+  std::string joined;
+  for (const std::string_view part : Split(version, '.')) joined += Format("{0:D3}", number(part));
+  return number(joined);
 }

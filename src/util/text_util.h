@@ -1,6 +1,7 @@
 // Cleans the texts that players type, and those that other players wrote.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct TextUtil {
                                    std::string_view end_with = {});
   // Rank 0 is shown as "-".
   static std::string SetGlobalRankFormat(int rank);
+  // A dotted version as a number, three digits to a part: "1.2.3" is 1002003. Throws for a part
+  // that is no number.
+  static int64_t GetClientVersion(std::string_view version);
   // White for a text that is no colour.
   static Color GetColorFromHtml(std::string_view value) {
     return Color::Parse(value).value_or(kWhite);

@@ -4,12 +4,20 @@
 #include "assets/update/file_lists.h"
 #include "assets/update/game_update_manager.h"
 #include "assets/update/hot_update_manager.h"
+#include "assets/update/version_compatibility_model.h"
+#include "assets/update/window_download_tip.h"
 #include "config/global_constants.h"
+#include "config/tables/conf_constants.h"
+#include "core/timer_manager.h"
+#include "engine/engine.h"
+#include "engine/scene/node.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/app_folders.h"
 #include "engine/system/desktop.h"
+#include "engine/text/label.h"
 #include "tests/assets/update_fixture.h"
+#include "tests/support/sample_tables.h"
 
 namespace {
 
@@ -275,6 +283,34 @@ TEST_F(Update, AnotherAppVersionOrADamagedRecordWipesAllButOptionalBundles) {
         ReadFile(record_file),
         R"({"GameVersion":"1.0.0","AssetVersion":1,"ExcelDataVersion":1,"FileListVersion":1})");
   }
+}
+
+TEST(VersionCompatibility, VersionsAreComparedPartByPart) {
+  const auto& model = VersionCompatibilityModel::Instance();
+  GlobalConstants::Instance().ClientVersion = "1.2.9";
+  EXPECT_TRUE(model.VersionCompare("1.2.10"));
+  for (const char* required : {"", "1.2.9", "1.1.99"}) EXPECT_FALSE(model.VersionCompare(required));
+  EXPECT_THROW(model.VersionCompare("1.x"), std::invalid_argument);
+}
+
+TEST(DownloadTip, ShowsOnlyOnceTheSilentTimeIsOver) {
+  SetRows<ConfConstants>("sn,value\nSilent_Download_time,2");
+  const Ref<Node> node = Node::Create("Tip");
+  for (const char* name : {"Text1", "Text2"}) Node::Create(name, node)->Add<Label>();
+  const Ref<WindowDownloadTip> tip = node->Add<WindowDownloadTip>();
+  const auto shown_after = [&](int seconds) {
+    for (int quarter = 0; quarter < 4 * seconds; ++quarter) {
+      Service<Engine>().Step(0.25);
+      TimerManager::Update();
+    }
+    return node->IsActive();
+  };
+  tip->StartDownload();
+  EXPECT_FALSE(shown_after(1));
+  tip->StopCheck();
+  EXPECT_FALSE(shown_after(3));
+  tip->StartDownload();
+  EXPECT_TRUE(shown_after(3));
 }
 
 }  // namespace

@@ -3,12 +3,7 @@
 #include "config/global_constants.h"
 #include "engine/base/log.h"
 #include "engine/system/app_folders.h"
-
-namespace {
-
-constexpr std::string_view kPlatform = "android";
-
-}  // namespace
+#include "util/run_platform_helper.h"
 
 CPathManager::CPathManager() { FillPaths(); }
 
@@ -19,11 +14,11 @@ void CPathManager::InitPath() {
 
 void CPathManager::FillPaths() {
   const AppFolders& folders = Service<AppFolders>();
-  assetRootDir = fmt::format("{0}/assetbundles", kPlatform);
+  assetRootDir = fmt::format("{0}/assetbundles", RunPlatformHelper::Platfrom);
   innerRootDir = folders.Content();
   innerResourcesPath = fmt::format("{0}/gameassets/{1}", innerRootDir, assetRootDir);
   persistentDataPath = folders.Data();
-  outerRootDir = fmt::format("{0}/{1}", persistentDataPath, kPlatform);
+  outerRootDir = fmt::format("{0}/{1}", persistentDataPath, RunPlatformHelper::Platfrom);
   outerResourcesPath = outerRootDir + "/assetbundles";
 
   localFileList = outerRootDir + "/local_filelist.xml";

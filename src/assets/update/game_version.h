@@ -1,9 +1,11 @@
 // The version record on the device, and the version service's reply that it is compared with.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct GameVersion {
   static constexpr char kRecordFile[] = "VersionData.txt";
@@ -18,6 +20,22 @@ struct GameVersion {
     int ExcelDataVersion = 0;
     int FileListVersion = 0;
   };
+
+  // For release tools; the client reads and writes neither.
+  struct AssetVersionData {
+    std::string FilePath;
+    int64_t FileSize = 0;
+    std::string FileMD5;
+  };
+  struct VersionManifest {
+    std::vector<AssetVersionData> FilesData;
+  };
+};
+
+// Likewise not read by the client.
+struct GameVersionConfig {
+  std::string ClientVersion = "1.0.9.1";
+  std::string AssetVersion = "1.0";
 };
 
 struct VersionSetting {

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/http/http_client.h"
 #include "engine/storage/md5.h"
+#include "util/run_platform_helper.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ HotUpdateManagerBase::Layout ResourcesUpdateManager::DescribeLayout() const {
 HotUpdateManagerBase::Layout ExcelDataUpdateManager::DescribeLayout() const {
   const CPathManager& paths = CPathManager::Instance();
   const std::string remote =
-      paths.remoteConfigRootDir + "/" + GlobalConstants::Instance().ClientVersion + "/android/";
+      fmt::format("{0}/{1}/{2}/", paths.remoteConfigRootDir,
+                  GlobalConstants::Instance().ClientVersion, RunPlatformHelper::Platfrom);
   return {.RemoteFileListUrl = remote + paths.configFileList,
           .remote_folder = remote + paths.configSaveDir + "/",
           .UpdateToLocalFileListPath = paths.updateConfigFileList,
