@@ -1,0 +1,177 @@
+#include "tools/packer/packer.h"
+
+#include <gmock/gmock.h>
+
+#include "app/features.h"
+#include "assets/update/file_lists.h"
+#include "config/conf_fact.h"
+#include "config/config_util.h"
+#include "config/tables/conf_key.h"
+#include "engine/backend/picture_file.h"
+#include "engine/base/service.h"
+#include "engine/storage/bundle.h"
+#include "engine/storage/bundle_manifest.h"
+#include "engine/storage/files.h"
+#include "engine/storage/md5.h"
+#include "engine/system/app_folders.h"
+#include "engine/template/atlas.h"
+#include "tests/support/temp_dir.h"
+#include "tools/inspect/packed_content.h"
+#include "tools/inspect/template_check.h"
+#include "tools/packer/atlas_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::map<std::string, std::string> Digests(const fs::path& folder) {
+  std::map<std::string, std::string> digests;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    digests[entry.path().lexically_relative(folder)] = Md5HexOfFile(entry.path());
+  }
+  return digests;
+}
+
+class Packer : public testing::Test {
+ protected:
+  Packer() {
+    Write("release.xml", R"(<Release version="1.2"><Optional group="3" path="UI/Late"/></Release>)");
+    Write("sprites/a.xml", R"(<Sprites><Atlas name="Item" pixels="8">
+        <Rect name="box" border="2" fill="#f00"/></Atlas></Sprites>)");
+    Write("sounds/a.xml", R"(<Sounds><Sound name="tap"><Voice notes="C4"/></Sound></Sounds>)");
+    Write("text/a.csv", "sn,English,German\nyes,Yes,Ja\nno,No\n");
+    Write("tables/a/Audio.csv", "sn,fileName\n1,tap\n");
+    Write("templates/Shop.xml", R"(<Image sprite="Item/box" key="yes"/>)");
+    Write("templates/Late.xml", R"(<Include template="Shop"/>)");
+    Write("../sandbox/hot/main.lua", "return 1");
+  }
+
+  void Write(const std::string& file, std::string_view text) {
+    WriteFileAtomically(project_ / "content" / file, text);
+  }
+  PackResult Pack() { return PackContent(project_.Path(), out_.Path()); }
+
+  TempDir project_;
+  TempDir out_;
+  const fs::path bundles_ = out_ / "gameassets/android/assetbundles";
+};
+
+TEST_F(Packer, TheListsAndTheManifestDescribeWhatWasPacked) {
+  ASSERT_THAT(Pack().faults, IsEmpty());
+  const std::string atlas = "assets/gameassets/atlas/item.bundle";
+  const std::string shop = "assets/gameassets/ui/shop.bundle";
+  std::vector<std::string> listed;
+  for (const ListedFile& file : ReadServerList(ReadFile(bundles_ / "assets/filelist_inner.xml"))) {
+    EXPECT_EQ(file.md5, Md5HexOfFile(bundles_ / file.name));
+    EXPECT_EQ(file.size, std::ssize(ReadFile(bundles_ / file.name)));
+    listed.push_back(file.name);
+  }
+  EXPECT_THAT(listed, ElementsAre(atlas, "assets/gameassets/hot/scripts.bundle",
+                                  "assets/gameassets/sound/tap.bundle", shop));
+  EXPECT_THAT(BundleManifest::Read(*Bundle::Open(bundles_ / "assetbundles")).DirectDependencies(shop),
+              ElementsAre(atlas));
+  EXPECT_EQ(ReadServerList(ReadFile(out_ / "filelist_config.xml")).size(), 2U);
+
+  const auto optional = OptionalBundleList::Read(ReadFile(bundles_ / "assets/filelist_add.xml"));
+  const auto& late = optional.assets.at(0);
+  EXPECT_EQ(late.relativeFile, "assets/gameassets/ui/late.xml");
+  EXPECT_THAT(late.bundles, ElementsAre("assets/gameassets_add/add/3/ui/late.bundle", atlas));
+  EXPECT_TRUE(Bundle::Open(bundles_ / late.bundles[0])->Contains(late.remoteFile));
+  EXPECT_EQ(optional.digests.at(0).md5, Md5HexOfFile(bundles_ / late.bundles[0]));
+}
+
+TEST_F(Packer, RepackingMakesOnlyWhatChangedAndEqualsPackingAfresh) {
+  Pack();
+  EXPECT_EQ(Pack().files_made, 0);
+  Write("tables/a/Audio.csv", "sn,fileName\n2,tap\n");
+  EXPECT_EQ(Pack().files_made, 2) << "the table and its list";
+
+  Write("templates/Shop.xml", "<Broken");
+  EXPECT_THAT(Pack().faults, testing::Not(IsEmpty()));
+  Write("templates/Shop.xml", "<Node/>");
+  fs::remove(project_ / "content/sounds/a.xml");
+  fs::remove(out_ / "exceldata/Key.bytes");
+  EXPECT_THAT(Pack().faults, IsEmpty());
+
+  const TempDir fresh;
+  PackContent(project_.Path(), fresh.Path());
+  EXPECT_EQ(Digests(out_.Path()), Digests(fresh.Path()));
+}
+
+TEST_F(Packer, AMissingTranslationIsEnglishAndAnExactRepeatIsHarmless) {
+  Write("text/b.csv", "English,sn\nNo,no\n");
+  ASSERT_THAT(Pack().faults, IsEmpty());
+  ConfigUtil::SetSource(TablesInFolder(out_.Path()));
+  ConfFact::Load("Key");
+  EXPECT_EQ(ConfKey::Get("yes")->German, "Ja");
+  EXPECT_EQ(ConfKey::Get("yes")->Korean, "Yes");
+  EXPECT_EQ(ConfKey::Get("no")->German, "No");
+}
+
+TEST_F(Packer, ReadyMadeArtTakesTheSizeAndBorderOfTheRecipeItReplaces) {
+  constexpr Pixel kPaint{0, 200, 0, 255};
+  Write("art/Item/box.png", EncodePng(Bitmap(32, 32, kPaint)));
+  ASSERT_THAT(Pack().faults, IsEmpty());
+  const auto box = PackedContent(out_.Path()).FindAtlas("Item")->Find("box");
+  EXPECT_EQ(box->texture->Pixels().At(box->region.x, box->region.y), kPaint);
+  EXPECT_EQ(box->NativeSize(), Vec2(8, 8));
+  EXPECT_EQ(box->border.left * box->scale, 2);
+}
+
+TEST_F(Packer, FaultsNameTheirFileAndLine) {
+  const auto sprite = [](std::string layer) {
+    return "<Sprites><Atlas name='Item' pixels='8'>\n" + layer + "</Atlas></Sprites>";
+  };
+  const std::array<std::string, 3> cases[] = {
+      {"templates/X.xml", "<Node>\n<Node name='A' style='nice'/></Node>", "unknown style"},
+      {"templates/X.xml", "<Node>\n<Node name='A' key='maybe'/></Node>", "unknown text key"},
+      {"templates/X.xml", "<Node>\n<Node name='$who'/></Node>", "unknown variable"},
+      {"templates/X.xml", "<Node>\n<Include template='Y'/></Node>", "unknown template"},
+      {"templates/X.xml", "<Node>\n<Include template='X'/></Node>", "include cycle: X -> X"},
+      {"templates/X.xml", "<Node>\n<Set path='A' x='1'/></Node>", "\"X\" has no child"},
+      {"styles/x.xml", "<S><Style name='a'/>\n<Style name='a'/></S>", "\"a\" is already defined"},
+      {"sprites/x.xml", sprite("<Rect name='BOX'/>"), "\"BOX\" is already defined"},
+      {"sprites/x.xml", sprite("<Blob name='a'/>"), "unknown layer"},
+      {"sprites/x.xml", sprite("<Rect name='a' fil='#f00'/>"), "<Rect> has no property"},
+      {"sprites/x.xml", sprite("<Rect name='a' pixels='9000'/>"), "a side must be"},
+      {"sprites/x.xml", sprite("<Path name='a' d='M 0 0 Q 1 1'/>"), "d="},
+      {"sprites/x.xml", sprite("<Emoji name='a' glyph='ab'/>"), "glyph="},
+      {"sounds/x.xml", "<S><Sound name='a'>\n<Voice notes='H4'/></Sound></S>", "notes="},
+      {"text/x.csv", "sn,English\nyes,Aye\n", "sn: 'yes' is already at content/text/a.csv:2"},
+      {"tables/x/Audio.csv", "#\nsn,pitch\n", "unknown column"}};
+  for (const auto& [file, text, fault] : cases) {
+    Write(file, text);
+    EXPECT_THAT(Pack().faults, ElementsAre(HasSubstr("content/" + file + ":2: " + fault)));
+    fs::remove(project_ / "content" / file);
+  }
+}
+
+TEST(AtlasBuilder, PicturesThatOverflowAPageKeepTheirOwnPixels) {
+  std::vector<AtlasPicture> pictures;
+  for (const uint8_t i : {1, 2, 3, 4}) {
+    pictures.push_back({{std::to_string(i)}, Bitmap(40 * i, i < 3 ? 2040 : 9, {i, 0, 0, 255})});
+  }
+  const BundleEntries entries = BuildAtlas(pictures);
+  const auto atlas = Atlas::Read([&](std::string_view name) { return entries.at(std::string(name)); });
+  ASSERT_TRUE(entries.contains(Atlas::PageEntry(1)));
+  for (const uint8_t i : {1, 2, 3, 4}) {
+    const auto sprite = atlas->Find(std::to_string(i));
+    const auto [x, y, width, height] = sprite->region;
+    EXPECT_EQ(sprite->texture->Pixels().At(x - 1, y - 1).r, i);
+    EXPECT_EQ(sprite->texture->Pixels().At(x + width, y + height).r, i);
+  }
+}
+
+// The build checks only the templates that changed; this catches a component or sprite that did.
+TEST(SampleContent, EveryTemplateFitsTheRegisteredComponents) {
+  RegisterFeatures();
+  PackedContent content(Service<AppFolders>().Content());
+  std::set<std::string> passed;
+  EXPECT_TRUE(CheckTemplates(content, passed));
+  EXPECT_THAT(passed, testing::Not(IsEmpty()));
+}
+
+}  // namespace
