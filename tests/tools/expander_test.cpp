@@ -35,8 +35,8 @@ TEST(Expander, StylesGiveDefaultsParametersAndChildren) {
             Tidy(R"(
     <Node anchor="fill" name="T">
       <Button name="A" width="5">
-        <Label name="Text" size="2"><Lookup id="buy"/></Label>
         <Image sprite="button_red"/>
+        <Label name="Text" size="2"><Lookup id="buy"/></Label>
       </Button>
       <Node name="B">
         <Node name="View"><Node name="Row"/><Node name="End"/></Node>
@@ -55,11 +55,11 @@ TEST(Expander, OverridesReachIntoWhatAnIncludedStyleSupplies) {
     </Include>)"),
             Tidy(R"(
     <Node x="2" name="T">
-      <Clip id="a"/>
       <Button width="9" name="Buy">
-        <Label size="1" name="Text"><Lookup id="sell"/></Label>
         <Image sprite="button_blue"/>
+        <Label size="1" name="Text"><Lookup id="sell"/></Label>
       </Button>
+      <Clip id="a"/>
       <Clip id="b"/>
     </Node>)"));
 }

@@ -30,6 +30,7 @@ using testing::IsEmpty;
 std::map<std::string, std::string> Digests(const fs::path& folder) {
   std::map<std::string, std::string> digests;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
     digests[entry.path().lexically_relative(folder)] = Md5HexOfFile(entry.path());
   }
   return digests;
@@ -152,7 +153,7 @@ TEST_F(Packer, FaultsNameTheirFileAndLine) {
 TEST(AtlasBuilder, PicturesThatOverflowAPageKeepTheirOwnPixels) {
   std::vector<AtlasPicture> pictures;
   for (const uint8_t i : {1, 2, 3, 4}) {
-    pictures.push_back({{std::to_string(i)}, Bitmap(40 * i, i < 3 ? 2040 : 9, {i, 0, 0, 255})});
+    pictures.push_back({{std::to_string(i)}, Bitmap(i == 3 ? 600 : 9 * i, i < 3 ? 2040 : 9, {i, 0, 0, 255})});
   }
   const BundleEntries entries = BuildAtlas(pictures);
   const auto atlas = Atlas::Read([&](std::string_view name) { return entries.at(std::string(name)); });

@@ -1,6 +1,6 @@
 #include "tools/packer/sprite_packer.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/backend/picture_file.h"
 #include "engine/base/strings.h"
@@ -105,7 +105,7 @@ AtlasPicture SpritePacker::Paint(const Source& source) {
   Attributes attributes(source.recipe);
   const std::vector<float> size = attributes.Numbers("pixels", 1, 2);
   const std::vector<float> sides = attributes.Numbers("border", 1, 4);
-  AtlasPicture picture{.names = {source.name}, .scale = attributes.Number("scale", 1)};
+  AtlasPicture picture{.scale = attributes.Number("scale", 1)};
   if (picture.scale <= 0) attributes.Refuse("scale", "a number above 0");
   if (!source.art && size.empty()) attributes.Refuse("pixels", "the sprite's width and height");
   if (!size.empty()) CheckSize(size.front(), size.back(), source.recipe.place);
@@ -120,15 +120,21 @@ AtlasPicture SpritePacker::Paint(const Source& source) {
 }
 
 std::vector<AtlasPicture> SpritePacker::PaintAll(const Group& group) {
-  std::vector<AtlasPicture> pictures;
+  std::vector<std::vector<const Source*>> alike;
   std::map<std::string, size_t> by_inputs;
   for (const auto& [key, source] : group) {
-    const auto [twin, is_new] = by_inputs.try_emplace(source.Inputs(), pictures.size());
-    if (is_new) {
-      pictures.push_back(Paint(source));
-    } else {
-      pictures[twin->second].names.push_back(source.name);
-    }
+    const auto [twin, is_new] = by_inputs.try_emplace(source.Inputs(), alike.size());
+    if (is_new) alike.emplace_back();
+    alike[twin->second].push_back(&source);
+  }
+  std::vector<AtlasPicture> pictures(alike.size());
+  Faults faults;
+  RunInParallel(alike.size(), [&](size_t i) {
+    faults.Try([&] { pictures[i] = Paint(*alike[i].front()); });
+    for (const Source* source : alike[i]) pictures[i].names.push_back(source->name);
+  });
+  if (const auto messages = faults.Messages(); !messages.empty()) {
+    throw std::runtime_error(fmt::to_string(fmt::join(messages, "\n")));
   }
   return pictures;
 }

@@ -96,8 +96,8 @@ std::set<std::string> PackTexts(const std::filesystem::path& root, OutputFolder&
   output.Plan(OutputPath(schema), inputs, [&schema, files = std::move(files)]() mutable {
     std::set<std::map<std::string, std::string>> seen;
     for (CsvFile& file : files) {
-      DropRepeats(file, seen);
       FillUntranslated(schema, file);
+      DropRepeats(file, seen);
     }
     return WriteTable(schema, files);
   });
