@@ -31,6 +31,7 @@ TEST(Expander, StylesGiveDefaultsParametersAndChildren) {
     <Dialog>
       <Button name="A" style="button" tone="red" key="buy" width="5"><Label name="Text" size="2"/></Button>
       <Node name="B" style="scroll"><Label key="hint"/><Node name="Row"/></Node>
+      <Image name="C" style="framed" sprite="well"/>
     </Dialog>)"),
             Tidy(R"(
     <Node anchor="fill" name="T">
@@ -42,6 +43,7 @@ TEST(Expander, StylesGiveDefaultsParametersAndChildren) {
         <Node name="View"><Node name="Row"/><Node name="End"/></Node>
         <Label size="1"/><Lookup id="hint"/>
       </Node>
+      <Image width="9" name="C" sprite="well"/>
     </Node>)"));
 }
 

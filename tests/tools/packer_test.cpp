@@ -7,6 +7,7 @@
 #include "config/conf_fact.h"
 #include "config/config_util.h"
 #include "config/tables/conf_key.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/backend/picture_file.h"
 #include "engine/base/service.h"
 #include "engine/storage/bundle.h"
@@ -39,7 +40,8 @@ std::map<std::string, std::string> Digests(const fs::path& folder) {
 class Packer : public testing::Test {
  protected:
   Packer() {
-    Write("release.xml", R"(<Release version="1.2"><Optional group="3" path="UI/Late"/></Release>)");
+    Write("release.xml",
+          R"(<Release version="1.2"><Optional group="3" path="UI/Late"/></Release>)");
     Write("sprites/a.xml", R"(<Sprites><Atlas name="Item" pixels="8">
         <Rect name="box" border="2" fill="#f00"/></Atlas></Sprites>)");
     Write("sounds/a.xml", R"(<Sounds><Sound name="tap"><Voice notes="C4"/></Sound></Sounds>)");
@@ -72,8 +74,9 @@ TEST_F(Packer, TheListsAndTheManifestDescribeWhatWasPacked) {
   }
   EXPECT_THAT(listed, ElementsAre(atlas, "assets/gameassets/hot/scripts.bundle",
                                   "assets/gameassets/sound/tap.bundle", shop));
-  EXPECT_THAT(BundleManifest::Read(*Bundle::Open(bundles_ / "assetbundles")).DirectDependencies(shop),
-              ElementsAre(atlas));
+  EXPECT_THAT(
+      BundleManifest::Read(*Bundle::Open(bundles_ / "assetbundles")).DirectDependencies(shop),
+      ElementsAre(atlas));
   EXPECT_EQ(ReadServerList(ReadFile(out_ / "filelist_config.xml")).size(), 2U);
 
   const auto optional = OptionalBundleList::Read(ReadFile(bundles_ / "assets/filelist_add.xml"));
@@ -122,6 +125,18 @@ TEST_F(Packer, ReadyMadeArtTakesTheSizeAndBorderOfTheRecipeItReplaces) {
   EXPECT_EQ(box->border.left * box->scale, 2);
 }
 
+TEST_F(Packer, ASoundPlaysForAsLongAsItsNotesOrItsLoop) {
+  Write("sounds/a.xml", R"(<Sounds>
+      <Sound name="a"><Voice notes="C4 - E4+G4" step="0.2" length="0.3"/></Sound>
+      <Music name="a" loop="0.5"><Voice notes="C4" length="2"/></Music></Sounds>)");
+  ASSERT_THAT(Pack().faults, IsEmpty());
+  for (const auto& [folder, seconds] : {std::pair("sound", 0.7), std::pair("music", 0.5)}) {
+    const std::string stem = std::string("assets/gameassets/") + folder + "/a";
+    const AudioClip clip(stem, Bundle::Open(bundles_ / (stem + ".bundle"))->Read(stem + ".ogg"));
+    EXPECT_NEAR(clip.Length(), seconds, 0.02);
+  }
+}
+
 TEST_F(Packer, FaultsNameTheirFileAndLine) {
   const auto sprite = [](std::string layer) {
     return "<Sprites><Atlas name='Item' pixels='8'>\n" + layer + "</Atlas></Sprites>";
@@ -153,10 +168,12 @@ TEST_F(Packer, FaultsNameTheirFileAndLine) {
 TEST(AtlasBuilder, PicturesThatOverflowAPageKeepTheirOwnPixels) {
   std::vector<AtlasPicture> pictures;
   for (const uint8_t i : {1, 2, 3, 4}) {
-    pictures.push_back({{std::to_string(i)}, Bitmap(i == 3 ? 600 : 9 * i, i < 3 ? 2040 : 9, {i, 0, 0, 255})});
+    pictures.push_back(
+        {{std::to_string(i)}, Bitmap(i == 3 ? 600 : 9 * i, i < 3 ? 2040 : 9, {i, 0, 0, 255})});
   }
   const BundleEntries entries = BuildAtlas(pictures);
-  const auto atlas = Atlas::Read([&](std::string_view name) { return entries.at(std::string(name)); });
+  const auto atlas =
+      Atlas::Read([&](std::string_view name) { return entries.at(std::string(name)); });
   ASSERT_TRUE(entries.contains(Atlas::PageEntry(1)));
   for (const uint8_t i : {1, 2, 3, 4}) {
     const auto sprite = atlas->Find(std::to_string(i));

@@ -36,7 +36,10 @@ TEST(Painter, LayersPaintTheExpectedPixels) {
       {R"(<Path d="M 0 0 L 100 100" width="4" fill="#f00"/>)", 20, 20, kRedPixel},
       {R"(<Rect fill="#f00"><Ellipse size="50" fill="#fff" blend="erase"/></Rect>)", 20, 20, {}},
       {R"(<Emoji glyph="🧙🏼‍♂️" fill="#00f"/>)", 20, 20, kBluePixel},
-      {R"(<Sprite><Ellipse at="500 500" size="0" fill="#f00" glow="4 #fff"/></Sprite>)", 39, 39, {}}};
+      {R"(<Sprite><Ellipse at="500 500" size="0" fill="#f00" glow="4 #fff"/></Sprite>)",
+       39,
+       39,
+       {}}};
   for (const auto& [recipe, x, y, expected] : cases) {
     EXPECT_EQ(Paint(recipe).At(x, y), expected) << recipe;
   }

@@ -122,6 +122,16 @@ void ApplyOverride(Markup change, Markup& element,
   }
 }
 
+// A style that gives any node an <Image> must not give an <Image> node a second one.
+void AbsorbOwnComponent(Markup& node) {
+  const Markup* twin = Counterpart(node, {.tag = node.tag});
+  if (!twin) return;
+  for (const auto& [name, value] : twin->attributes) {
+    if (!node.Find(name)) node.Set(name, value);
+  }
+  node.children.erase(node.children.begin() + (twin - node.children.data()));
+}
+
 // A component's style may bring further components; they all belong to the node.
 void HoistComponents(Markup& node) {
   std::vector<Markup> children;
@@ -273,6 +283,7 @@ void Expander::Expand(Markup& element, Trail trail) const {
     Relocate(supplied, element.place);
     MergeChildren(std::move(supplied), element);
   }
+  if (dialect_ == Dialect::kTemplate) AbsorbOwnComponent(element);
   MergeChildren(std::move(own), element);
   if (Markup* holder = SlotHolder(element)) std::erase_if(holder->children, IsSlot);
 
