@@ -5,6 +5,7 @@
 #include "engine/components.h"
 #include "engine/controls/register.h"
 #include "ui/widgets/feature.h"
+#include "ui/framework/feature.h"
 #include "util/feature.h"
 
 void RegisterFeatures() {
@@ -13,5 +14,6 @@ void RegisterFeatures() {
   RegisterAnimation();
   RegisterAssets();
   RegisterWidgets();
+  RegisterUiFramework();
   RegisterUtil();
 }

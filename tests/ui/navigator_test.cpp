@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "app/features.h"
+#include "engine/engine.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input.h"
+#include "tests/assets/bundle_fixture.h"
+#include "tests/support/log_check.h"
+#include "ui/framework/ui_window.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum Id { kPage = 1, kOtherPage, kPopUp, kStubborn, kBroken, kMissing };
+
+constexpr char kEvent[] = "Test_EVENT";
+constexpr Vec2 kOnButton{0, 0};
+constexpr Vec2 kOutside{500, 900};
+
+struct Journal {
+  std::vector<std::string> lines;
+};
+
+class Probe final : public UIWindow {
+ public:
+  std::function<void()> on_open;
+
+ private:
+  void Note(const char* line) { Service<Journal>().lines.emplace_back(line); }
+
+  void OnInit() override { CloseOnClick("Close"); }
+  void OnData() override {
+    Note("data");
+    Listen(kEvent, [this] { Note("heard"); });
+  }
+  void OnOpen() override {
+    Note("open");
+    if (on_open) on_open();
+  }
+  void OnClose() override { Note(ViewRoot() ? "close" : "close without nodes"); }
+};
+
+class Navigator : public BundleFixture {
+ protected:
+  Navigator() {
+    RegisterFeatures();
+    Package("ui/probe.xml",
+            R"(<Node name="Probe" anchor="fill"><Image name="Close" size="200 200"/></Node>)");
+    Package("ui/bare.xml", R"(<Node name="Bare"/>)");
+    Add({.Id = kPage, .ResourcePath = "Probe", .Level = 1});
+    Add({.Id = kOtherPage, .ResourcePath = "Probe", .Level = 1});
+    Add({.Id = kPopUp, .ResourcePath = "Probe", .Level = 2, .HasModal = true, .ModalAutoHide = true});
+    Add({.Id = kStubborn, .ResourcePath = "Probe", .Level = 3, .HasModal = true});
+    Add({.Id = kBroken, .ResourcePath = "Bare"});
+    Add({.Id = kMissing, .ResourcePath = "Absent"});
+  }
+
+  static void Add(WindowRegistration row) {
+    row.Create = [] { return std::make_shared<Probe>(); };
+    WindowManager::RegistWindow(std::move(row));
+  }
+  static void Open(int id) {
+    WindowManager::ShowWindow(id);
+    Settle();
+  }
+  static void Tap(Vec2 point) {
+    for (const auto action : {PointerInput::kDown, PointerInput::kUp}) {
+      Service<Input>().Feed(PointerInput{action, CanvasToScreen(point)});
+      Service<Engine>().Step();
+    }
+  }
+  static Ref<Probe> Window(int id) { return WindowManager::GetWindow(id).As<Probe>(); }
+  static std::vector<int> Stack() { return WindowManager::Navigator().ActiveWindows(); }
+  static std::vector<std::string> Notes() { return std::exchange(Service<Journal>().lines, {}); }
+};
+
+TEST_F(Navigator, WindowsStackReplaceAndCloseByLevelAndByTheBackKey) {
+  Open(kPage);
+  Open(kPopUp);
+  EXPECT_THAT(Stack(), ElementsAre(kPage, kPopUp));
+  Open(kOtherPage);
+  EXPECT_THAT(Stack(), ElementsAre(kOtherPage));
+
+  Open(kPopUp);
+  EXPECT_TRUE(WindowManager::HidePopWindow());
+  EXPECT_EQ(WindowManager::PreviousWindow(), kPopUp);
+  Tap(kOnButton);
+  EXPECT_THAT(Stack(), IsEmpty());
+  EXPECT_FALSE(WindowManager::HidePopWindow());
+}
+
+TEST_F(Navigator, TheBlockerLiesBeneathTheTopModalWindowAndClosesOnlyPopUps) {
+  for (int round = 0; round < 2; ++round) {
+    Open(kPage);
+    Open(kPopUp);
+    Open(kStubborn);
+    const Ref<Node> top = Window(kStubborn)->ViewRoot();
+    EXPECT_EQ(top->Parent()->ChildAt(top->SiblingIndex() - 1)->Name(), "ModalBlocker");
+    Tap(kOutside);
+    EXPECT_THAT(Stack(), ElementsAre(kPage, kPopUp, kStubborn));
+    Tap(kOnButton);
+    Tap(kOutside);
+    EXPECT_THAT(Stack(), ElementsAre(kPage));
+  }
+}
+
+TEST_F(Navigator, NewDataDoublesNoListenerAndClosingEndsThem) {
+  Open(kPage);
+  Open(kPage);
+  NotifyImmediate(kEvent);
+  WindowManager::HideWindow(kPage, true);
+  NotifyImmediate(kEvent);
+  EXPECT_THAT(Notes(), ElementsAre("data", "open", "data", "heard", "close"));
+  EXPECT_FALSE(Window(kPage)->IsLoaded());
+  EXPECT_EQ(References("ui/probe"), 0);
+}
+
+TEST_F(Navigator, ACloseDuringLoadingIsHonouredAndSoIsAReopening) {
+  WindowManager::ShowWindow(kPage);
+  WindowManager::HideWindow(kPage);
+  Settle();
+  EXPECT_THAT(Notes(), ElementsAre("data", "open", "close"));
+  EXPECT_FALSE(WindowManager::IsActive(kPage));
+
+  WindowManager::ShowWindow(kPopUp);
+  WindowManager::HideWindow(kPopUp);
+  Open(kPopUp);
+  EXPECT_TRUE(WindowManager::IsOpen(kPopUp));
+}
+
+TEST_F(Navigator, AWindowThatCannotOpenGoesBackToClosedAndClosesNoOther) {
+  Open(kPage);
+  AllowErrors();
+  ExpectError("has no child \"Close\"");
+  ExpectError("UIView load error: Absent");
+  for (const int id : {kBroken, kMissing}) {
+    Open(id);
+    EXPECT_FALSE(WindowManager::IsActive(id));
+    EXPECT_THAT(Stack(), ElementsAre(kPage));
+  }
+}
+
+TEST_F(Navigator, AWindowMayBeClosedWhileItPreparesOrOpens) {
+  UIWindow::Answer answer;
+  Window(kPage)->PrepareAction = [&](UIWindow::Answer given) { answer = given; };
+  Open(kPage);
+  WindowManager::HideWindow(kPage);
+  answer(true);
+  EXPECT_THAT(Notes(), IsEmpty());
+
+  Window(kPage)->on_open = [] { Window(kPage)->Close(); };
+  Open(kPage);
+  answer(true);
+  EXPECT_THAT(Notes(), ElementsAre("data", "open", "close"));
+  EXPECT_FALSE(WindowManager::IsActive(kPage));
+  EXPECT_FALSE(Window(kPage)->IsActive());
+}
+
+TEST_F(Navigator, APreparedWindowOpensAtOnceAndMemoryLeadsBack) {
+  WindowManager::PreInitWindow(kOtherPage, 1);
+  Open(kPage);
+  WindowMemoryManager::ShowWindow(kPage, 7, kOtherPage, {});
+  EXPECT_TRUE(WindowManager::IsOpen(kOtherPage));
+  WindowMemoryManager::HideWindow(kOtherPage);
+  EXPECT_THAT(Stack(), ElementsAre(kPage));
+  EXPECT_EQ(Window(kPage)->Data().As<int>(), 7);
+}
+
+TEST(AspectRatio, TheCanvasGrowsAlongOneAxisWithinBounds) {
+  const std::pair<Vec2, Vec2> cases[] = {{{540, 960}, {1080, 1920}},
+                                         {{1080, 2400}, {1080, 2376}},
+                                         {{1536, 2048}, {1440, 1920}},
+                                         {{1920, 1080}, {1440, 1920}}};
+  for (const auto& [screen, canvas] : cases) {
+    AspectRatioInfo info;
+    info.CalculationNowResolution(screen);
+    EXPECT_EQ(glm::round(info.NowResolution), canvas);
+  }
+}
+
+}  // namespace
