@@ -4,8 +4,8 @@
 #include "engine/animation/register.h"
 #include "engine/components.h"
 #include "engine/controls/register.h"
-#include "ui/widgets/feature.h"
 #include "ui/framework/feature.h"
+#include "ui/widgets/feature.h"
 #include "util/feature.h"
 
 void RegisterFeatures() {

@@ -51,7 +51,11 @@ class Navigator : public BundleFixture {
     Package("ui/bare.xml", R"(<Node name="Bare"/>)");
     Add({.Id = kPage, .ResourcePath = "Probe", .Level = 1});
     Add({.Id = kOtherPage, .ResourcePath = "Probe", .Level = 1});
-    Add({.Id = kPopUp, .ResourcePath = "Probe", .Level = 2, .HasModal = true, .ModalAutoHide = true});
+    Add({.Id = kPopUp,
+         .ResourcePath = "Probe",
+         .Level = 2,
+         .HasModal = true,
+         .ModalAutoHide = true});
     Add({.Id = kStubborn, .ResourcePath = "Probe", .Level = 3, .HasModal = true});
     Add({.Id = kBroken, .ResourcePath = "Bare"});
     Add({.Id = kMissing, .ResourcePath = "Absent"});

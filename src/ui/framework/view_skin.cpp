@@ -22,6 +22,10 @@ void ViewSkin::ClearData() {
   children_.clear();
 }
 
+void ViewSkin::OnClipEvent(const ClipEvent& event) {
+  if (event.name == "MessageReceiver") MessageReceiver(event.argument);
+}
+
 Ref<Node> SkinAbleBehaviour::SearchChild(std::string_view name) const {
   return SceneObjectUtil::FindChild(GetNode(), name);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/clip_player.h"
 #include "engine/base/signal.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/sprite.h"
@@ -11,7 +12,7 @@
 
 // On a template's root. It names children for the view under keys of its own, and passes on the
 // frame's ticks and the messages of animations.
-class ViewSkin final : public Component {
+class ViewSkin final : public Component, public ClipEventHandler {
  public:
   void Describe(Fields& fields) override;
 
@@ -33,6 +34,7 @@ class ViewSkin final : public Component {
   Signal<const std::string&> OnReceiveEngineMessageEvent;
 
  private:
+  void OnClipEvent(const ClipEvent& event) override;
   void OnUpdate() override { OnUpdateEvent.Emit(); }
   void OnFixedUpdate() override { OnFixedUpdateEvent.Emit(); }
   void OnDestroy() override { OnDestoryEvent.Emit(); }
