@@ -25,10 +25,10 @@ TEST(FileLists, WhatIsNotAServerListIsRefused) {
     return fmt::format(R"(<f file="{}" md5="{}"/>)", name, kDigestA);
   };
   for (const std::string& xml : std::vector<std::string>{
-           "", "Bad gateway", "<r><l>", "<r/>", "<html><body>Sign in</body></html>",
-           "<?xml version=\"1.0\"?><r><l/></r>", "<r>" + entry("a") + "</r>",
-           "<r><l><f file=\"a\"/></l></r>", "<r><l>" + entry("../a") + "</l></r>",
-           "<r><l>" + entry("/a") + "</l></r>"}) {
+           "", "Bad gateway", "<html><head/><body>Sign in</body></html>", "<r><l>", "<r/>",
+           "<html><body>Sign in</body></html>", "<?xml version=\"1.0\"?><r><l/></r>",
+           "<r>" + entry("a") + "</r>", "<r><l><f file=\"a\"/></l></r>",
+           "<r><l>" + entry("../a") + "</l></r>", "<r><l>" + entry("/a") + "</l></r>"}) {
     EXPECT_THROW(ReadServerList(xml), StorageError) << xml;
   }
 }

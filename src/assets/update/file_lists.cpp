@@ -80,8 +80,9 @@ char GroupOrder(const pugi::xml_node& group) {
 std::vector<ListedFile> ReadServerList(std::string_view xml) {
   pugi::xml_document document;
   const pugi::xml_node list = LoadRoot(document, xml).first_child();
-  // Entries one level too high must not pass for a list of no files.
-  if (list.type() != pugi::node_element || list.attribute("file")) Fail("no list element");
+  // Neither entries one level too high nor a web page's empty head may pass for a list of no files.
+  const bool misplaced = list.attribute("file") || (!list.first_child() && list.next_sibling());
+  if (list.type() != pugi::node_element || misplaced) Fail("no list element");
 
   std::vector<ListedFile> files;
   std::map<std::string, size_t> positions;
