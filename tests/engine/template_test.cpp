@@ -115,10 +115,12 @@ TEST_F(Templates, ALayoutSizesOpenSidesAndSkipsAnchoredChildren) {
   const Ref<Node> root = Build(R"(
     <Column width="300">
       <Row name="Line" height="50"><Node name="Fixed" size="80"/><Node name="Rest" flex="1"/></Row>
+      <Image name="Picture" sprite="Item/Potion"/>
       <Node name="Close" size="70" anchor="top right"/>
     </Column>)");
   FlushLayout();
-  EXPECT_EQ(root->Size(), Vec2(300, 50));
+  EXPECT_EQ(root->Size(), Vec2(300, 90));
+  EXPECT_EQ(root->Child("Picture")->Size(), Vec2(60, 40));
   EXPECT_EQ(root->Child("Rest")->Size().x, 220);
   EXPECT_EQ(root->Child("Close")->CanvasRect().max, root->CanvasRect().max);
 }

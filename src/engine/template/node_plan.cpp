@@ -54,6 +54,7 @@ bool GivesSize(const Markup& element, Axis axis) {
 }
 
 // A side that the template leaves open is left to layout, and starts as that of the node's sprite.
+// A plain picture keeps that size, as only a sprite with a border bears stretching.
 void ChooseSize(const Markup& element, NodePlan& node) {
   const Image* image = FindSample<Image>(node);
   Placement& placement = node.placement;
@@ -62,6 +63,7 @@ void ChooseSize(const Markup& element, NodePlan& node) {
         placement.anchor_min[axis] == placement.anchor_max[axis] && !GivesSize(element, axis);
     if (node.auto_size[axis] && image && image->GetSprite()) {
       placement.size_delta[axis] = image->GetSprite()->NativeSize()[axis];
+      node.auto_size[axis] = image->GetSprite()->HasBorder() || FindSample<Measurable>(node);
     }
   }
 }
