@@ -4,6 +4,7 @@
 #include "engine/animation/register.h"
 #include "engine/components.h"
 #include "engine/controls/register.h"
+#include "player/feature.h"
 #include "ui/framework/feature.h"
 #include "ui/widgets/feature.h"
 #include "util/feature.h"
@@ -16,4 +17,5 @@ void RegisterFeatures() {
   RegisterWidgets();
   RegisterUiFramework();
   RegisterUtil();
+  RegisterPlayer();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/ref.h"
 
@@ -22,6 +23,14 @@ enum class InitializeState : std::uint8_t {
   GetNoticeComplete = 96,
   SDKLoginSucceed = 97,
   LobbyLoginSucceed = 100,
+};
+
+// A choice in the debug login panel. An address that is left empty stays as it was.
+struct DeveloperServer {
+  std::string name;
+  std::string Ip;
+  std::string ChatIp = {};
+  std::string AssetOnlineUrl = {};
 };
 
 struct GlobalConstants {
@@ -91,6 +100,8 @@ struct GlobalConstants {
   std::string ADMOB_PLACEMENT_ID = "sample-rewarded-unit";
   float HttpConnectTimeOut = 0;
   float HttpTimeOut = 10;
+  std::vector<std::string> DebugLogPlayers;  // short ids; their clients log everything
+  std::vector<DeveloperServer> DeveloperServers = {{"This machine", kDefaultHost, kDefaultHost}};
 
   // Versions of the content on this device.
   std::string ClientVersion;

@@ -6,6 +6,11 @@
 #include "config/global_constants.h"
 #include "engine/storage/files.h"
 
+void from_json(const nlohmann::json& json, DeveloperServer& server) {
+  server = {json.at("name"), json.at("Ip"), json.value("ChatIp", ""),
+            json.value("AssetOnlineUrl", "")};
+}
+
 namespace {
 
 constexpr int kMaxPort = 65535;
@@ -58,6 +63,7 @@ void TakeServers(SettingsReader& in, GlobalConstants& to) {
   to.backupChatPort = to.ChatPort;
   in.TakePort("backupPort", to.backupPort);
   in.TakePort("backupChatPort", to.backupChatPort);
+  in.Take("DeveloperServers", to.DeveloperServers);
 }
 
 void TakeEndpoints(SettingsReader& in, GlobalConstants& to) {
@@ -83,6 +89,7 @@ void TakeIds(SettingsReader& in, GlobalConstants& to) {
   in.Take("FB_PLACEMENT_ID", to.FB_PLACEMENT_ID);
   in.Take("MOPUB_PLACEMENT_ID", to.MOPUB_PLACEMENT_ID);
   in.Take("ADMOB_PLACEMENT_ID", to.ADMOB_PLACEMENT_ID);
+  in.Take("DebugLogPlayers", to.DebugLogPlayers);
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+// The player's record, the server clock, login and the account's windows.
+#pragma once
+
+void RegisterPlayer();

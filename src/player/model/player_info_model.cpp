@@ -1,0 +1,26 @@
+#include "player/model/player_info_model.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/numeric.h"
+#include "player/model/player_model.h"
+#include "util/time_helper.h"
+
+void PlayerInfoModel::LoadServerTime(int64_t milliseconds) {
+  server_time_span_ = TimeHelper::JavaLongTimeToDateTime(milliseconds) - DateTime::Now();
+  record_server_timestamp_ = milliseconds;
+  local_time_ = Clock::RealTime();
+  LoginTimestamp = CurrentTimestamp();
+}
+
+int PlayerInfoModel::CurrentTimestamp() const {
+  return SaturateCast<int>(CurrentTimestampMiSecond() / 1000);
+}
+
+int64_t PlayerInfoModel::CurrentTimestampMiSecond() const {
+  const double passed = (Clock::RealTime() - local_time_) * 1000;
+  return SaturateCast<int64_t>(static_cast<double>(record_server_timestamp_) + passed);
+}
+
+int PlayerInfoModel::GetOnLineTime() const { return CurrentTimestamp() - LoginTimestamp; }
+
+PlayerModel& PlayerInfoModel::Pd() { return PlayerModel::Instance(); }

@@ -1,0 +1,89 @@
+#include "player/model/player_model.h"
+
+#include "config/tables/conf_game_language.h"
+#include "config/tables/conf_head_photo.h"
+#include "core/client_data.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "core/sound_manager.h"
+#include "engine/storage/preferences.h"
+#include "util/text_util.h"
+
+namespace {
+
+constexpr char kShortIdKey[] = "PlayerShrotId";
+constexpr char kLanguageKey[] = "CurLan";
+constexpr int kHomeMusic = 2001;
+constexpr int kLastOfflineGuideLevel = 4;
+
+using LanguageColumn = std::string ConfGameLanguage::*;
+
+std::string Translate(std::string_view value, LanguageColumn from, LanguageColumn to,
+                      const char* fallback) {
+  for (const ConfGameLanguage& row : ConfGameLanguage::array()) {
+    if (row.*from == value) return (row.*to).empty() ? fallback : row.*to;
+  }
+  return fallback;
+}
+
+}  // namespace
+
+std::string PlayerModel::Name() const { return TextUtil::FilterFontSizeTag(name_, true); }
+
+void PlayerModel::SetUserName(std::string_view name) { name_ = TextUtil::FilterFontSizeTag(name); }
+
+std::string PlayerModel::PlayerShrotId() const {
+  return Service<Preferences>().GetString(kShortIdKey);
+}
+
+void PlayerModel::SetPlayerShrotId(std::string_view id) {
+  Service<Preferences>().SetString(kShortIdKey, id);
+}
+
+void PlayerModel::SetUserImage(int sn) { image_id_ = sn == 0 ? kDefaultHead : sn; }
+
+std::string PlayerModel::HeadName() const {
+  const Ptr<const ConfHeadPhoto> row = ConfHeadPhoto::Get(image_id_);
+  return (row ? row : ConfHeadPhoto::Get(kDefaultHead))->image;
+}
+
+void PlayerModel::SetLanguageSetting(std::string_view server_id) {
+  language_setting_ = serverLanguage(server_id);
+  Service<Preferences>().SetString(kLanguageKey, serverLanguageId(language_setting_));
+  LanguageManager::Instance().SetLanguageType(server_id);
+  Notify(ApplicationCMD::SETTING_LANGUAGE_CHANGE);
+}
+
+std::string PlayerModel::serverLanguage(std::string_view server_id) {
+  return Translate(server_id, &ConfGameLanguage::serverId, &ConfGameLanguage::sn, "English");
+}
+
+std::string PlayerModel::serverLanguageId(std::string_view name) {
+  return Translate(name, &ConfGameLanguage::sn, &ConfGameLanguage::serverId, "en");
+}
+
+void PlayerModel::SetMusicSetting(bool on) {
+  music_setting_ = on;
+  ClientData::Instance().SetMusicMute(!on);
+  if (on) SoundManager::Instance().PlayMusic(kHomeMusic);
+}
+
+void PlayerModel::SetSoundSetting(bool on) {
+  sound_setting_ = on;
+  ClientData::Instance().SetSoundMute(!on);
+}
+
+void PlayerModel::SetFinishOfflineGuide(bool finished) {
+  finish_offline_guide_ = finished || level_ > kLastOfflineGuideLevel;
+}
+
+void PlayerModel::sendFaceBookBindGetAward() {
+  // TODO(net): send CSObtainFacebookReward
+}
+
+void PlayerModel::ClearSessionData() {
+  serviceUnReadMsgCount = 0;
+  mShortCode.clear();
+  mShortCodeTime = -1;
+  mShortToken.clear();
+}

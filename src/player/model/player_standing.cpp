@@ -1,0 +1,68 @@
+// The player's level, medals and VIP state, and what follows from them.
+#include "config/config_extend.h"
+#include "config/lookups/arena_rows.h"
+#include "config/tables/conf_hero_bag.h"
+#include "config/tables/conf_human.h"
+#include "core/notification_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/numeric.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+
+void PlayerModel::SetLevel(int level) {
+  // Looked up first, so that a level without a row changes nothing.
+  const ::ConfHuman& row = *::ConfHuman::Get(level);
+  level_ = level;
+  conf_human_ = &row;
+  max_exp_ = row.exp;
+  Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+  // TODO(platform): report the invite milestones
+}
+
+void PlayerModel::LevelUp() {
+  RefreshPveEnergyMax();
+  OnLevelup.Emit();
+}
+
+int PlayerModel::NextMaxExp() const {
+  const Ptr<const ::ConfHuman> next = ::ConfHuman::Get(level_ + 1);
+  return (next ? next : ::ConfHuman::Get(level_))->exp;
+}
+
+int PlayerModel::GetTotalMaxExpByLv(int level) {
+  int64_t total = 0;
+  for (const ::ConfHuman& row : ::ConfHuman::array()) {
+    if (row.sn < level) total += row.exp;
+  }
+  return SaturateCast<int>(total);
+}
+
+void PlayerModel::SetHeroBagAmount(int count) {
+  const int bought = count >= 1 ? ConfHeroBag::Get(count)->expandingTotal : 0;
+  max_hero_bag_num_ = bought + ::ConfHuman::Get(level_)->Maxherocap;
+  buy_hero_bag_amount_ = count;
+}
+
+void PlayerModel::SetMedal(int num) {
+  medal_num_ = num;
+  medal_level_ = ::MedalLevel(num);
+}
+
+bool PlayerModel::IsVip() const {
+  return PlayerInfoModel::Instance().CurrentTimestamp() < vip_expire_time_;
+}
+
+void PlayerModel::SetVipExpireTime(int64_t milliseconds) {
+  vip_expire_time_ = milliseconds / 1000;
+  if (vip_expire_time_ > 0) QueueVipReminders(milliseconds);
+}
+
+void PlayerModel::QueueVipReminders(int64_t) const {
+  // TODO(tips): queue the reminders
+}
+
+bool PlayerModel::IsUseVoucherPay(std::string_view voucher_price) const {
+  const std::optional<int64_t> price = ParseNumber<int64_t>(voucher_price);
+  if (!price) LogError("the voucher price \"{}\" is not a whole number", voucher_price);
+  return price && voucher_count_ >= *price;
+}
