@@ -1,10 +1,83 @@
 #include "ui/widgets/feature.h"
 
+#include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
-#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/animation/camera_shake.h"
+#include "ui/widgets/animation/canvas_image_animation.h"
+#include "ui/widgets/animation/clip_relays.h"
+#include "ui/widgets/animation/par_move.h"
+#include "ui/widgets/animation/rotators.h"
+#include "ui/widgets/animation/u_tweens.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/badges/star_row.h"
+#include "ui/widgets/buttons/polygon_button.h"
+#include "ui/widgets/buttons/price_button.h"
+#include "ui/widgets/buttons/spotlight_button.h"
+#include "ui/widgets/buttons/ui_button.h"
+#include "ui/widgets/buttons/ui_toggle.h"
+#include "ui/widgets/text/count_down_label.h"
+#include "ui/widgets/text/count_down_time.h"
+#include "ui/widgets/text/input_helpers.h"
 #include "ui/widgets/text/language_text.h"
+#include "ui/widgets/text/scroll_number_anim.h"
+
+namespace {
+
+void RegisterAnimationWidgets() {
+  RegisterComponent<AnimationAction>("AnimationAction");
+  RegisterComponent<AutoDestroy>("AutoDestroy");
+  RegisterComponent<AutoExecute>("AutoExecute");
+  RegisterComponent<CameraShake>("CameraShake");
+  RegisterComponent<CanvasImageAnimation>("CanvasImageAnimation");
+  RegisterComponent<MiniObjAnComp>("MiniObjAnComp");
+  RegisterComponent<ParMove>("ParMove");
+  RegisterComponent<Rotato_OBJ>("Rotato_OBJ");
+  RegisterComponent<Rotator>("Rotator");
+  RegisterComponent<UTweenAlpha>("UTweenAlpha");
+  RegisterComponent<UTweenGroup>("UTweenGroup");
+  RegisterComponent<UTweenHight>("UTweenHight");
+  RegisterComponent<UTweenImage>("UTweenImage");
+  RegisterComponent<UTweenPosition>("UTweenPosition");
+  RegisterComponent<UTweenRotation>("UTweenRotation");
+  RegisterComponent<UTweenScale>("UTweenScale");
+  RegisterComponent<UTweenWidth>("UTweenWidth");
+}
+
+void RegisterBadges() {
+  RegisterComponent<RedDot>("RedDot");
+  RegisterComponent<StarRow>("StarRow");
+}
+
+void RegisterButtons() {
+  RegisterComponent<ButtonScale>("ButtonScale");
+  RegisterComponent<ButtonScale1>("ButtonScale1");
+  RegisterComponent<GameButton>("GameButton");
+  RegisterComponent<PolygonButton>("PolygonButton");
+  RegisterComponent<PriceButton>("PriceButton");
+  RegisterComponent<SpotlightButton>("SpotlightButton");
+  RegisterComponent<UIButton>("UIButton");
+  RegisterComponent<UIToggle>("UIToggle");
+  RegisterComponent<UIToggleColor>("UIToggleColor");
+  RegisterComponent<UIToggleObjects>("UIToggleObjects");
+}
+
+void RegisterTextWidgets() {
+  RegisterComponent<CountDownLabel>("CountDownLabel");
+  RegisterComponent<CountDownTime>("CountDownTime");
+  RegisterComponent<InputFieldSubmit>("InputFieldSubmit");
+  RegisterComponent<LanguageRichText>("LanguageRichText");
+  RegisterComponent<LanguageText>("LanguageText");
+  RegisterComponent<ScrollNumberAnim>("ScrollNumberAnim");
+  RegisterComponent<ScrollNumberChangeAnim>("ScrollNumberChangeAnim");
+  RegisterComponent<ValidateInput>("ValidateInput");
+}
+
+}  // namespace
 
 void RegisterWidgets() {
-  RegisterComponent<GameButton>("GameButton");
-  RegisterComponent<LanguageText>("LanguageText");
+  RegisterAnimationWidgets();
+  RegisterBadges();
+  RegisterButtons();
+  RegisterTextWidgets();
+  SessionReset::Add([] { RedDotManager::Instance().Clear(); });
 }

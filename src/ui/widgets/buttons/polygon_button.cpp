@@ -1,0 +1,48 @@
+#include "ui/widgets/buttons/polygon_button.h"
+
+#include "engine/graphics/raycast.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/event_router.h"
+#include "engine/scene/fields.h"
+
+bool PolygonButton::Contains(Vec2 point) const {
+  bool inside = false;
+  for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+    const Vec2 from = points[i];
+    const Vec2 edge = points[j] - from;
+    if ((from.y > point.y) == (points[j].y > point.y)) continue;
+    const float side = edge.x * (point.y - from.y) - edge.y * (point.x - from.x);
+    if (edge.y > 0 ? side > 0 : side < 0) inside = !inside;
+  }
+  return inside;
+}
+
+Ref<PolygonButton> PolygonButton::ButtonAt(Vec2 screen_point) const {
+  for (const Ref<Node>& hit : RaycastAll(screen_point)) {
+    const Ref<PolygonButton> button = hit->GetInParents<PolygonButton>();
+    if (!button || !button->IsRunning() || button->GetNode().Name() != GetNode().Name()) continue;
+    if (button->Contains(ScreenToLocal(button->GetNode(), screen_point))) return button;
+  }
+  return nullptr;
+}
+
+void PolygonButton::OnPointerDown(const PointerEvent& event) {
+  held_ = event.IsPrimary() ? ButtonAt(event.position) : nullptr;
+  if (held_) held_->OnPointerDown();
+}
+
+void PolygonButton::OnPointerUp(const PointerEvent& event) {
+  if (held_) held_->OnPointerUp();
+}
+
+// Asks nothing more of the polygon, which has shrunk since the press and may have left the pointer.
+void PolygonButton::OnPointerClick(const PointerEvent& event) {
+  const float travel = glm::distance(event.position, event.press_position);
+  const bool dragged = travel >= static_cast<float>(Service<EventRouter>().DragThreshold());
+  if (held_ && !dragged) held_->onClick(held_->GetNode());
+}
+
+void PolygonButton::Describe(Fields& fields) {
+  ScaleOnPress::Describe(fields);
+  fields("points", points);
+}

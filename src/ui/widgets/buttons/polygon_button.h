@@ -1,0 +1,33 @@
+// A button in the shape of a polygon, such as a region of a map. A tap that hits its graphic but
+// misses the polygon goes to the first button of the same name below that contains it.
+//
+//   <PolygonButton name="Region" points="-90 -60, 90 -60, 0 80"/>
+#pragma once
+
+#include <vector>
+
+#include "ui/widgets/buttons/button_scale.h"
+
+class PolygonButton final : public ScaleOnPress {
+ public:
+  PolygonButton() : ScaleOnPress(0.9F) {}
+
+  // By the even-odd rule, for a point in the node's own space.
+  bool Contains(Vec2 point) const;
+  void SetActive(bool active) { GetNode().SetActive(active); }
+
+  using ScaleOnPress::OnPointerDown;
+  using ScaleOnPress::OnPointerUp;
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnPointerClick(const PointerEvent& event) override;
+  void Describe(Fields& fields) override;
+
+  Callback<void(Ref<Node>)> onClick;
+  std::vector<Vec2> points;
+
+ private:
+  Ref<PolygonButton> ButtonAt(Vec2 screen_point) const;
+
+  Ref<PolygonButton> held_;  // The one that the last press on this one was meant for.
+};

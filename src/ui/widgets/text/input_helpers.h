@@ -1,0 +1,43 @@
+// Components for the node of an <Input>.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+#include "util/regex.h"
+
+// Limits the length of what is typed, and turns each run of white space into one blank.
+class ValidateInput final : public Component {
+ public:
+  // A character outside ASCII counts twice, and so does a question mark.
+  static int GetLength(std::string_view text);
+  // Below 1 is no limit. The last character may go one unit over it.
+  void SetLimitLength(int length);
+
+  void Describe(Fields& fields) override;
+
+  Callback<void(int used, int left)> OnCharactersLeft;
+
+ private:
+  void OnCreate() override;
+  void Tidy(const std::string& text);
+  void Report(std::string_view text) const;
+
+  int m_LimitLength = 24;
+  Regex white_space_{R"(\s+)"};
+};
+
+// Makes the field a multi-line one in which Enter submits, as long as somebody listens.
+class InputFieldSubmit final : public Component {
+ public:
+  Signal<std::string> onSubmit;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override { while_enabled_.End(); }
+
+  Scope while_enabled_;
+};
