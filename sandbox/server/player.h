@@ -28,6 +28,7 @@ class Player : public Records {
   // Numbers that bar a login: any but 0, and a time that has not come yet.
   static constexpr char kDeleted[] = "account deleted";
   static constexpr char kBannedUntil[] = "banned until";
+  static constexpr char kBanReason[] = "ban reason";  // A text.
 
   Player(World& world, int64_t id);
   ~Player();

@@ -4,6 +4,7 @@
 #include "engine/animation/register.h"
 #include "engine/components.h"
 #include "engine/controls/register.h"
+#include "net/feature.h"
 #include "player/feature.h"
 #include "ui/framework/feature.h"
 #include "ui/widgets/feature.h"
@@ -13,6 +14,7 @@ void RegisterFeatures() {
   RegisterDrawingComponents();
   RegisterControls();
   RegisterAnimation();
+  RegisterNet();
   RegisterAssets();
   RegisterWidgets();
   RegisterUiFramework();

@@ -7,11 +7,14 @@
 #include "assets/icons/atlas_asset.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "assets/loading/resources_manager.h"
+#include "assets/update/game_update_manager.h"
+#include "assets/update/remote_resources_manager.h"
 #include "assets/update/window_download_tip.h"
 #include "core/quality_setting.h"
 #include "core/sound_manager.h"
 #include "engine/scene/component_registry.h"
 #include "engine/template/template.h"
+#include "net/net_host.h"
 #include "util/asset_hooks.h"
 
 namespace {
@@ -41,11 +44,17 @@ void ServeHelpers() {
       Owner::Forever(), [](int count) { ResourcesManager::Instance().SetLoadingTaskCnt(count); });
 }
 
+void RestartUpdate() {
+  RemoteResourcesManager::Instance().ClearData();
+  GameUpdateManager::StartCheckForceUpdate(1);
+}
+
 }  // namespace
 
 void RegisterAssets() {
   ServeSound();
   ServeHelpers();
+  NetHost::Instance().game.restart_update = {Owner::Forever(), RestartUpdate};
   RegisterComponent<AtlasAsset>("AtlasAsset");
   RegisterComponent<EffectAnimation>("EffectAnimation");
   RegisterComponent<EffectObject>("EffectObject");

@@ -82,6 +82,9 @@ struct GlobalConstants {
   std::string backupChatIp = kDefaultHost;
   int ChatPort = kDefaultChatPort;
   int backupChatPort = kDefaultChatPort;
+  int HandshakePort =
+      kDefaultGamePort;  // Only there does the game connection shake hands and ping.
+  std::string DeveloperBackupIp = kDefaultHost;  // For the debug login.
   std::string GameLobbyCheckLogin;
   std::string GameLobbyCheckLoginOnline;
   std::string NoticeUrl;

@@ -63,6 +63,8 @@ void TakeServers(SettingsReader& in, GlobalConstants& to) {
   to.backupChatPort = to.ChatPort;
   in.TakePort("backupPort", to.backupPort);
   in.TakePort("backupChatPort", to.backupChatPort);
+  in.TakePort("HandshakePort", to.HandshakePort);
+  in.Take("DeveloperBackupIp", to.DeveloperBackupIp);
   in.Take("DeveloperServers", to.DeveloperServers);
 }
 

@@ -27,6 +27,7 @@ struct Registry {
   std::unordered_map<int, std::vector<MsgHandler::ScriptHandler>> ilDict;
   std::set<int> OutMsgSet;
   std::set<int> InMsgSet;
+  Signal<int, const msg_base&> on_handled;
 };
 
 Registry& Tables() { return Service<Registry>(); }
@@ -96,10 +97,13 @@ void MsgHandler::RealCall(int msgid, const msg_base& msg) {
   const auto& handlers = Tables().Dict;
   if (const auto entry = handlers.find(msgid); entry != handlers.end()) {
     entry->second(msg);
+    OnHandled().Emit(msgid, msg);
   } else {
     Log(fmt::format("[MsgHandler]============[Msg Not Register]:{}", msgid));
   }
 }
+
+Signal<int, const msg_base&>& MsgHandler::OnHandled() { return Tables().on_handled; }
 
 void MsgHandler::CallIL(int msgid, const Payload& msg) {
   const auto entry = Tables().ilDict.find(msgid);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/payload.h"
-#include "engine/base/callback.h"
+#include "engine/base/signal.h"
 #include "protocol/messages_fwd.h"
 
 class MsgHandler {
@@ -36,6 +36,8 @@ class MsgHandler {
   // A handler's exception reaches the caller.
   static void Call(int msgid, const msg_base& msg) { RealCall(msgid, msg); }
   static void RealCall(int msgid, const msg_base& msg);
+  // Raised when a native handler has returned.
+  static Signal<int, const msg_base&>& OnHandled();
   // A handler's exception is logged.
   static void CallIL(int msgid, const Payload& msg);
 

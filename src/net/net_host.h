@@ -70,7 +70,8 @@ struct NetHost final : SimpleSingleton<NetHost> {
 
   // platform/
   struct Platform {
-    // Adds what only the device and the SDK know, over the defaults of either kind of login.
+    // Adds the package name and the device facts to either kind of login, and to one through the
+    // SDK its language, country, system, channel and ids.
     Callback<void(msg::CSLogin&, bool through_sdk)> describe_device;
     Callback<void(LoadStep)> report_step;
     Action show_game_notice;   // Runs the start-up again from the notice on.

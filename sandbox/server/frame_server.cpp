@@ -1,0 +1,161 @@
+#include "sandbox/server/frame_server.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include "engine/base/log.h"
+#include "net/link.h"
+
+namespace sandbox {
+namespace {
+
+using asio::ip::tcp;
+
+constexpr size_t kReadSize = 16 * 1024;
+
+class SocketPeer final : public Peer {
+ public:
+  explicit SocketPeer(tcp::socket socket) : socket_(std::move(socket)) {
+    std::error_code ignored;
+    socket_.non_blocking(true, ignored);
+    socket_.set_option(tcp::no_delay(true), ignored);
+    port_ = socket_.remote_endpoint(ignored).port();
+  }
+  ~SocketPeer() override { Close(); }
+
+  bool IsOpen() const override { return socket_.is_open(); }
+
+  void Write(std::string_view bytes) override {
+    if (!IsOpen()) return;
+    backlog_ += bytes;
+    sent_ += std::ssize(bytes);
+    if (backlog_.empty()) return;
+    std::error_code error;
+    backlog_.erase(0, socket_.write_some(asio::buffer(backlog_), error));
+    if (error && error != asio::error::would_block) Close();
+  }
+
+  // Unread bytes would turn the close into a reset.
+  void Close() override {
+    std::error_code error;
+    std::array<char, kReadSize> unread;
+    while (!error) socket_.read_some(asio::buffer(unread), error);
+    socket_.close(error);
+  }
+
+  void Read(FunctionRef<void(const Frame&)> on_frame) {
+    std::array<char, kReadSize> buffer;
+    while (IsOpen()) {
+      std::error_code error;
+      const size_t size = socket_.read_some(asio::buffer(buffer), error);
+      if (error == asio::error::would_block) return;
+      if (error) return Close();
+      received_ += static_cast<int64_t>(size);
+      decoder_.Feed({buffer.data(), size}, on_frame);
+    }
+  }
+
+  int Port() const { return port_; }
+  bool IsLevelWith(const Traffic& client) const {
+    return client.sent == received_ && client.received == sent_;
+  }
+
+ private:
+  tcp::socket socket_;
+  int port_ = 0;
+  FrameDecoder decoder_;
+  std::string backlog_;
+  int64_t sent_ = 0;
+  int64_t received_ = 0;
+};
+
+}  // namespace
+
+class FrameServer::Impl {
+ public:
+  // Bound but not listening, a port refuses connections and stays ours.
+  void Bind() {
+    acceptor.open(tcp::v4());
+    acceptor.set_option(tcp::acceptor::reuse_address(true));
+    acceptor.non_blocking(true);
+    std::error_code error;
+    acceptor.bind({asio::ip::address_v4::loopback(), static_cast<uint16_t>(port)}, error);
+    if (error) throw std::runtime_error(fmt::format("port {}: {}", port, error.message()));
+    port = acceptor.local_endpoint().port();
+  }
+
+  void Accept() {
+    for (std::error_code error;;) {
+      tcp::socket socket = acceptor.accept(error);
+      if (error) return;
+      peers.push_back(std::make_shared<SocketPeer>(std::move(socket)));
+    }
+  }
+
+  int port = 0;
+  Handler handler;
+  asio::io_context io;
+  tcp::acceptor acceptor{io};
+  std::vector<std::shared_ptr<SocketPeer>> peers;
+};
+
+FrameServer::FrameServer(int port, Handler handler) : impl_(std::make_unique<Impl>()) {
+  impl_->port = port;
+  impl_->handler = std::move(handler);
+  impl_->Bind();
+  Resume();
+}
+
+FrameServer::~FrameServer() = default;
+
+int FrameServer::Port() const { return impl_->port; }
+
+void FrameServer::Poll() {
+  impl_->Accept();
+  for (const auto& peer : std::vector(impl_->peers)) {
+    try {
+      peer->Write({});
+      peer->Read([&](const Frame& frame) {
+        if (peer->IsOpen()) impl_->handler(peer, frame);
+      });
+    } catch (const std::exception& error) {
+      LogWarning("[sandbox] closing a connection: {}", error.what());
+      peer->Close();
+    }
+  }
+  std::erase_if(impl_->peers, [](const auto& peer) { return !peer->IsOpen(); });
+}
+
+void FrameServer::WriteRaw(std::string_view bytes) {
+  for (const auto& peer : impl_->peers) peer->Write(bytes);
+}
+
+void FrameServer::Cut() {
+  impl_->Accept();
+  for (const auto& peer : std::exchange(impl_->peers, {})) peer->Close();
+}
+
+void FrameServer::Suspend() {
+  Cut();
+  impl_->acceptor.close();
+  impl_->Bind();
+}
+
+void FrameServer::Resume() { impl_->acceptor.listen(); }
+
+bool FrameServer::IsLevelWith(const Traffic& client) const {
+  if (client.remote_port != Port()) return true;
+  const auto peer = std::ranges::find_if(impl_->peers, [&](const auto& each) {
+    return each->IsOpen() && each->Port() == client.local_port;
+  });
+  const bool known = peer != impl_->peers.end();
+  switch (client.phase) {
+    case Traffic::Phase::kClosed: return !known;
+    case Traffic::Phase::kConnecting: return false;
+    case Traffic::Phase::kOpen: return known && (*peer)->IsLevelWith(client);
+    case Traffic::Phase::kEnded: return true;
+  }
+  return true;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,87 @@
+#include "sandbox/server/sandbox.h"
+
+#include <thread>
+
+#include "config/global_constants.h"
+#include "engine/system/app_folders.h"
+#include "engine/system/device.h"
+#include "net/net_manager.h"
+#include "protocol/catalogue.h"
+#include "protocol/session.pb.h"
+
+namespace sandbox {
+namespace {
+
+constexpr size_t kRequestsKept = 1000;
+constexpr auto kSettleStep = std::chrono::microseconds(100);
+constexpr int kSettleSteps = 100'000;
+
+bool IsLevel(const FrameServer& server, ConnectionManager* client) {
+  return !client || server.IsLevelWith(client->TcpClient().GetTraffic());
+}
+
+}  // namespace
+
+Sandbox::Sandbox(const Options& options)
+    : world_(rules_, options.database),
+      server_(world_, options.game_port, options.chat_port),
+      http_(options.http_port),
+      updates_(http_, options.content.empty() ? Service<AppFolders>().Content() : options.content) {
+  AddAllRules(rules_);
+  server_.intercept = std::bind_front(&Sandbox::Intercept, this);
+}
+
+Sandbox::~Sandbox() = default;
+
+void Sandbox::PointClientHere() {
+  GlobalConstants& settings = GlobalConstants::Instance();
+  settings.Ip = settings.backupIp = GlobalConstants::kDefaultHost;
+  settings.ChatIp = settings.backupChatIp = GlobalConstants::kDefaultHost;
+  settings.Port = settings.backupPort = settings.HandshakePort = Game().Port();
+  settings.ChatPort = settings.backupChatPort = Chat().Port();
+  settings.UseHttpServer(http_.Origin());
+  // Loopback works on a machine that has no network.
+  Service<Device>().reachability = Reachability::LocalNetwork;
+}
+
+bool Sandbox::IsQuiet() {
+  return IsLevel(Game(), NetManager::GetInstance()) &&
+         IsLevel(Chat(), NewChatNetManager::GetInstance());
+}
+
+void Sandbox::Settle() {
+  for (int step = 0; step < kSettleSteps; ++step) {
+    Poll();
+    if (IsQuiet()) return;
+    std::this_thread::sleep_for(kSettleStep);
+  }
+  throw std::runtime_error("bytes are still in flight between the client and the sandbox");
+}
+
+void Sandbox::Edit(FunctionRef<void(Player&)> edit) {
+  world_.Transact([&] { edit(*server_.LastPlayer()); });
+}
+
+void Sandbox::Push(const msg_base& message) {
+  Edit([&](Player& player) { player.Send(message); });
+}
+
+void Sandbox::PushChat(const msg_base& message) {
+  Edit([&](Player& player) { player.SendChat(message); });
+}
+
+bool Sandbox::Intercept(Peer& peer, Channel channel, const msg_base& request) {
+  const std::shared_ptr<msg_base> copy(request.New());
+  copy->CopyFrom(request);
+  if (auto* login = dynamic_cast<msg::CSLogin*>(copy.get())) login->setLoginStr("");
+  requests_.push_back(copy);
+  if (requests_.size() > kRequestsKept) requests_.pop_front();
+
+  std::deque<Messages>& scripts = scripts_[MsgId(request)];
+  if (scripts.empty()) return false;
+  for (const auto& reply : scripts.front()) server_.Send(peer, channel, *reply);
+  scripts.pop_front();
+  return true;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,71 @@
+// What the game connection and the chat connection have in common: a client, whether it is
+// connected or connecting, and the binding to a facade and its events.
+#pragma once
+
+#include <string_view>
+
+#include "net/net.h"
+#include "net/net_events.h"
+#include "net/tcp_client.h"
+
+class RequestWait;
+
+class ConnectionManager : public Object {
+ public:
+  ::TcpClient& TcpClient() { return client_; }
+  bool IsConnected() const { return is_connected_; }
+  void SetIsConnected(bool connected) { is_connected_ = connected; }
+
+  void Init();
+  void Dispose();
+  // Binding twice binds once.
+  virtual void RegisterEvents();
+  void UnregisterEvents() { bound_.End(); }
+
+  // Once a frame.
+  void Update();
+
+  // While a connect is running, this only remembers the address for ReConnect.
+  void Connect(const ServerAddress& address);
+  void ReConnect();
+  void Disconnect();
+  virtual void Send(const msg_base& msg, bool isWait) = 0;
+
+  // Neither connected nor connecting: the client is not pumped, so no close is reported.
+  void ResetValue() { is_connected_ = connecting_ = false; }
+  void SetReConnState() { re_conn_ = false; }
+  void ClearDnsData();
+  // Makes the next ping due at once.
+  void SetHeartBeat();
+
+  virtual void LogInfo(std::string_view text) const;
+
+ protected:
+  struct Wiring {
+    std::string_view name;
+    std::string_view log_prefix;
+    ConnectionHooks& (*hooks)();
+    ConnectionEvents& (*events)();
+    WaitingEvents& (*waiting)();
+    RequestWait& (*wait)();
+  };
+
+  explicit ConnectionManager(Wiring wiring) : wiring_(wiring) {}
+
+  static bool IsReachable();
+  virtual void OnUnreachable() = 0;
+
+  ::TcpClient client_;
+  Scope bound_;
+
+ private:
+  void OnConnect();
+  void OnConnectFailed();
+  void OnClose();
+
+  const Wiring wiring_;
+  ServerAddress address_;
+  bool is_connected_ = false;
+  bool connecting_ = false;
+  bool re_conn_ = false;
+};

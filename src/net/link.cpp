@@ -1,0 +1,152 @@
+#include "net/link.h"
+
+#include <sys/socket.h>
+
+#include <asio/connect.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <mutex>
+#include <thread>
+
+#include "net/frame.h"
+#include "net/msg_handler.h"
+
+using asio::ip::tcp;
+
+class Link::Reader {
+ public:
+  Reader(const std::vector<std::string>& addresses, int port, bool expect_key)
+      : expect_key_(expect_key) {
+    std::vector<tcp::endpoint> endpoints;
+    for (const std::string& address : addresses) {
+      endpoints.emplace_back(asio::ip::make_address(address), static_cast<uint16_t>(port));
+    }
+    traffic_ = {.phase = Traffic::Phase::kConnecting, .remote_port = port};
+    asio::async_connect(socket_, endpoints,
+                        [this](std::error_code error, const tcp::endpoint&) { OnConnect(error); });
+    thread_ = std::thread([this] { io_.run(); });
+  }
+
+  ~Reader() {
+    io_.stop();
+    thread_.join();
+  }
+
+  // Once connected, the descriptor stays the same until the reader is destroyed.
+  int Descriptor() const { return descriptor_; }
+
+  News Take() {
+    const std::scoped_lock lock(mutex_);
+    return {news_.state, news_.error, std::exchange(news_.messages, {}), news_.key};
+  }
+
+  Traffic GetTraffic() const {
+    const std::scoped_lock lock(mutex_);
+    return traffic_;
+  }
+
+ private:
+  static constexpr size_t RECV_BUFFER_SIZE = 262'144;
+
+  void OnConnect(std::error_code error) {
+    if (error) return End(State::kConnectFailed, error.message());
+    socket_.set_option(tcp::no_delay(true), error);
+    {
+      const std::scoped_lock lock(mutex_);
+      descriptor_ = socket_.native_handle();
+      news_.state = State::kOpen;
+      traffic_.phase = Traffic::Phase::kOpen;
+      traffic_.local_port = socket_.local_endpoint(error).port();
+    }
+    Receive();
+  }
+
+  void Receive() {
+    socket_.async_read_some(asio::buffer(buffer_.get(), RECV_BUFFER_SIZE),
+                            [this](std::error_code error, size_t size) { OnReceive(error, size); });
+  }
+
+  void OnReceive(std::error_code error, size_t size) {
+    if (error) {
+      const bool reset = error == asio::error::connection_reset;
+      return End(reset ? State::kReset : State::kPeerClosed, error.message());
+    }
+    try {
+      decoder_.Feed({buffer_.get(), size}, [this](const Frame& frame) { Decode(frame); });
+    } catch (const std::exception& bad) {
+      Publish(size);
+      return End(State::kBadStream, bad.what());
+    }
+    Publish(size);
+    Receive();
+  }
+
+  void Decode(const Frame& frame) {
+    if (std::exchange(expect_key_, false)) {
+      const std::scoped_lock lock(mutex_);
+      news_.key = frame.payload;
+      return;
+    }
+    MsgWrap wrap{frame.id, frame.sequence, MsgHandler::ParseMessage(frame.id, frame.body), {}};
+    if (MsgHandler::HasIL(frame.id)) wrap.hotMsg = frame.body;
+    if (wrap.msg || wrap.hotMsg) decoded_.push_back(std::move(wrap));
+  }
+
+  void Publish(size_t size) {
+    const std::scoped_lock lock(mutex_);
+    std::ranges::move(decoded_, std::back_inserter(news_.messages));
+    decoded_.clear();
+    traffic_.received += static_cast<int64_t>(size);
+  }
+
+  void End(State state, std::string error) {
+    const std::scoped_lock lock(mutex_);
+    news_.state = state;
+    news_.error = std::move(error);
+    traffic_.phase = Traffic::Phase::kEnded;
+  }
+
+  // The reading thread's own.
+  asio::io_context io_;
+  tcp::socket socket_{io_};
+  const std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(RECV_BUFFER_SIZE);
+  FrameDecoder decoder_;
+  std::vector<MsgWrap> decoded_;
+  bool expect_key_;
+
+  mutable std::mutex mutex_;
+  int descriptor_ = -1;
+  News news_;
+  Traffic traffic_;
+
+  std::thread thread_;
+};
+
+Link::Link(const std::vector<std::string>& addresses, int port, bool expect_key)
+    : reader_(std::make_unique<Reader>(addresses, port, expect_key)) {}
+
+Link::~Link() = default;
+
+Link::News Link::Take() { return reader_->Take(); }
+
+std::error_code Link::Write(std::string_view bytes) {
+  backlog_ += bytes;
+  if (backlog_.empty()) return {};
+  const ssize_t count =
+      send(reader_->Descriptor(), backlog_.data(), backlog_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+  if (count < 0) {
+    if (errno == EAGAIN || errno == EINTR) return {};
+    const std::error_code error(errno, std::system_category());
+    backlog_.clear();
+    return error;
+  }
+  backlog_.erase(0, count);
+  sent_ += count;
+  return {};
+}
+
+Traffic Link::GetTraffic() const {
+  Traffic traffic = reader_->GetTraffic();
+  traffic.sent = sent_;
+  return traffic;
+}

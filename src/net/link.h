@@ -1,0 +1,73 @@
+// One TCP connection, from the connect to the close, with the thread that reads it. That thread
+// only reads, decodes and queues; every method here is for the main thread.
+#pragma once
+
+#include <google/protobuf/message.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "protocol/messages_fwd.h"
+
+// A received frame that somebody handles.
+struct MsgWrap {
+  int32_t msgid = 0;
+  int32_t sequence = 0;
+  std::unique_ptr<msg_base> msg;      // For the native handler.
+  std::optional<std::string> hotMsg;  // For the script layer, which parses it on the main thread.
+};
+
+// Lets a peer in the same process tell when nothing is on its way.
+struct Traffic {
+  enum class Phase { kClosed, kConnecting, kOpen, kEnded };
+
+  Phase phase = Phase::kClosed;
+  int local_port = 0;
+  int remote_port = 0;
+  int64_t sent = 0;
+  int64_t received = 0;  // Counted once the frames in them are queued.
+};
+
+class Link {
+ public:
+  enum class State {
+    kConnecting,
+    kConnectFailed,
+    kOpen,
+    kPeerClosed,  // Or any receive error but the next.
+    kReset,
+    kBadStream,  // A frame of an impossible length, or a malformed body.
+  };
+
+  struct News {
+    State state = State::kConnecting;
+    std::string error;
+    std::vector<MsgWrap> messages;  // All that came before `state` was reached.
+    std::string key;
+  };
+
+  // Tries the numeric addresses in turn. With `expect_key`, the first frame is the cipher's key.
+  Link(const std::vector<std::string>& addresses, int port, bool expect_key);
+  ~Link();
+
+  // The state, and what has arrived since the last call.
+  News Take();
+
+  // Never blocks: what the socket does not take at once goes out with later calls. Only for a link
+  // that has been open.
+  std::error_code Write(std::string_view bytes);
+
+  Traffic GetTraffic() const;
+
+ private:
+  class Reader;
+
+  std::unique_ptr<Reader> reader_;
+  std::string backlog_;
+  int64_t sent_ = 0;
+};

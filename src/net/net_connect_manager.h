@@ -1,0 +1,100 @@
+// The session: when to connect, how to log in, and what follows when a connection fails, closes or
+// comes back. The account handler calls back here with the server's answers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/singleton.h"
+#include "net/net.h"
+
+enum class LoginType { Account = 0, SDK = 1 };
+
+class NetConnectManager final : public Singleton<NetConnectManager> {
+ public:
+  void Init() { RegisterEvents(); }
+  void Dispose() { UnRegisterEvents(); }
+  void RegisterEvents();
+  void UnRegisterEvents() { registered_.End(); }
+
+  void SetSdkLoginData(std::string ip, int port, std::string backupIp, int backupPort);
+  void SetAccountLoginData(const std::string& acount, std::string password, std::string ip,
+                           int port);
+  ::LoginType LoginType() const { return login_type_; }
+  // The debug login. The account is a preference; the password is only ever held in memory.
+  std::string Acount() const;
+  void SetAcount(const std::string& acount);
+  std::string AcountPassword;
+
+  // Connects, and logs in from the beginning.
+  void ConnectServer();
+  // For the login window, each time it opens: connects if the flow was restarted.
+  void ReLoginAllFlow();
+  void ConnectNewChatServer();
+
+  // A pushed id is used for resuming only once SetNewSessionId has committed it.
+  void OnSCSessionId(std::string id);
+  void SetNewSessionId() { session_id_ = new_session_id_; }
+  void SetToken(std::string_view token);
+  void ReSendAccountReconnect();
+
+  // These two end the session and show the network-lost dialog. Its button connects again, or
+  // restarts the whole flow.
+  void UnConnectTip();
+  void UnConnectTipLoginError();
+  void DeleteAccount();
+
+  // These end the session and go back to the start window.
+  void KickPlayer() { ReConnectServer(); }
+  void ReConnectServer();
+  void SDkSwitchUserAndRestartGame();
+
+  void ClearRetry();
+  void ClearRetryData();
+
+  static void LogInfo(std::string_view info);
+
+ private:
+  void OnConnect();
+  void OnConnectTimeOut();
+  void OnDisConnect();
+  void OnReconnect();
+  void OnReConnectFailed();
+  void StartRetrying();
+  void OnUpdate();
+
+  void OnNewChatConnect();
+  void OnNewChatConnectTimeOut();
+  void OnNewChatDisConnect();
+  void RetryChatAfterFailure(std::string_view event);
+
+  void DoLogin();
+  void DoSdkLogin();
+
+  void LoseSession();
+  void ShowLostDialog(Action on_click);
+  void RestartFromDialog();
+  void LeaveForStartWindow();
+  void HideDialog();
+  void RemoveNetEvent();
+  void ClearData();
+
+  ServerAddress address_;
+  ::LoginType login_type_ = ::LoginType::Account;
+  std::string session_id_;
+  std::string new_session_id_;
+
+  bool is_un_connect_tip_ = false;
+  bool is_kick_player_tip_ = false;
+  bool re_login_all_flow_ = false;
+  int connect_timeout_times_ = 0;
+
+  // The retry loop, which runs while OnUpdate is joined to the frame.
+  int connect_num_ = 0;
+  std::optional<double> connect_time_;
+
+  Scope registered_;
+  Scope connecting_;
+  Scope chat_connecting_;
+};

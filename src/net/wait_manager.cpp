@@ -1,0 +1,95 @@
+#include "net/wait_manager.h"
+
+#include "core/language_manager.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "net/msg_handler.h"
+#include "net/net_connect_manager.h"
+#include "net/net_host.h"
+#include "protocol/msg_def.h"
+
+namespace {
+
+constexpr int kCheckFrames = 30;
+constexpr double kRepeatSeconds = 60;
+constexpr int kResumeTries = 2;
+
+NetHost& Host() { return NetHost::Instance(); }
+
+bool HasIndicator(int msgId) {
+  return msgId != MsgDef::CSLogin && msgId != MsgDef::CSCharacterLogin &&
+         msgId != MsgDef::CSPelChatSendMessage;
+}
+
+}  // namespace
+
+void RequestWait::Arm(int msgId) {
+  is_wait_ = true;
+  msg_id_ = msgId;
+  wait_time_ = Clock::RealTime();
+}
+
+void RequestWait::Update() {
+  if (Clock::Frame() % kCheckFrames != 0) return;
+  if (!is_wait_ || Clock::RealTime() - wait_time_ <= TimeOut) return;
+  LogInfo("[{}] === request timeout  msgId ={}", name_, MsgHandler::GetMsgdef(msg_id_));
+  Remove();
+  OnTimeOut(msg_id_);
+}
+
+void WaitManager::Add(int msgId, bool wait) {
+  if (msgId == MsgDef::CSPushToken) return;
+  Arm(msgId);
+  if (wait && HasIndicator(msgId) && !Host().game.is_offline_guide()) Host().ui.show_wait_tip();
+}
+
+void WaitManager::Remove() {
+  RequestWait::Remove();
+  Host().ui.hide_wait_tip();
+}
+
+void WaitManager::OnTimeOut(int msgId) {
+  CheckMessageTimeOutHandle(msgId);
+  if (!Host().game.is_in_battle()) CheckTimeOutStatus();
+}
+
+void WaitManager::CheckMessageTimeOutHandle(int msgId) {
+  switch (msgId) {
+    case MsgDef::CSLogin:
+    case MsgDef::CSCharacterLogin:
+    case MsgDef::CSBattleResult: return NetConnectManager::Instance().UnConnectTip();
+    case MsgDef::CSAccountReconnect: return OnResumeTimeOut();
+    case MsgDef::CSWatchVideoAdverStart:
+      return Host().ui.show_error_tip(Tr("video_lose_notice_desc_001"));
+    default: return ChatWaitManager::CheckMessageTimeOutHandle(msgId);
+  }
+}
+
+void WaitManager::OnResumeTimeOut() {
+  if (Host().game.is_in_battle()) return;
+  if (++account_reconnect_times_ < kResumeTries) {
+    return NetConnectManager::Instance().ReSendAccountReconnect();
+  }
+  NetConnectManager::Instance().UnConnectTip();
+  ClearTimes();
+}
+
+void WaitManager::CheckTimeOutStatus() {
+  const std::optional<double> previous = std::exchange(last_time_out_, Clock::RealTime());
+  if (Host().game.is_offline_guide()) return;
+  if (!previous || Clock::RealTime() - *previous > kRepeatSeconds) return;
+  Host().ui.show_network_tip();
+  NetConnectManager::Instance().UnConnectTip();
+  last_time_out_.reset();
+}
+
+void WaitManager::ClearTimes() {
+  account_reconnect_times_ = 0;
+  last_time_out_.reset();
+}
+
+void ChatWaitManager::CheckMessageTimeOutHandle(int msgId) {
+  if (msgId == MsgDef::CSPelChatSendMessage && Host().ui.is_open(NetHost::Window::kChat)) {
+    Host().ui.show_network_tip();
+  }
+}
