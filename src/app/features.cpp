@@ -7,7 +7,9 @@
 #include "net/feature.h"
 #include "player/feature.h"
 #include "ui/framework/feature.h"
+#include "ui/widgets/dialogs/feature.h"
 #include "ui/widgets/feature.h"
+#include "ui/widgets/tips/feature.h"
 #include "util/feature.h"
 
 void RegisterFeatures() {
@@ -17,6 +19,8 @@ void RegisterFeatures() {
   RegisterNet();
   RegisterAssets();
   RegisterWidgets();
+  RegisterTips();
+  RegisterDialogs();
   RegisterUiFramework();
   RegisterUtil();
   RegisterPlayer();

@@ -15,6 +15,10 @@ class EventRouter {
 
   bool IsDown(int pointer) const;
 
+  // For a handler that gets out of the way in OnPointerDown: the whole gesture then goes to what
+  // has come to lie under the pointer.
+  void PassPressOn() { passing_on_ = true; }
+
   // How far a pressed pointer moves before it drags.
   int DragThreshold() const { return drag_threshold_; }
   void SetDragThreshold(int distance) { drag_threshold_ = distance; }
@@ -40,4 +44,5 @@ class EventRouter {
   std::map<int, Pointer> pointers_;
   Ref<Node> focused_;
   int drag_threshold_ = 10;
+  bool passing_on_ = false;
 };

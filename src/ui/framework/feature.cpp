@@ -1,7 +1,11 @@
 #include "ui/framework/feature.h"
 
 #include "assets/ui_hooks.h"
+#include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
+#include "ui/framework/guide_post_event.h"
+#include "ui/framework/host_wiring.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/notch.h"
 #include "ui/framework/scene_object_util.h"
 #include "ui/framework/touch_event.h"
@@ -22,6 +26,7 @@ void HideEffectBlocker(Action on_click, float alpha) {
 void RegisterUiFramework() {
   RegisterComponent<DriftScreenHelper>("DriftScreenHelper");
   RegisterComponent<DriftScreenTopHelper>("DriftScreenTopHelper");
+  RegisterComponent<GuidePostEvent>("GuidePostEvent");
   RegisterComponent<SplashScreen>("SplashScreen");
   RegisterComponent<SpriteHolder>("SpriteHolder");
   RegisterComponent<TouchEvent>("TouchEvent");
@@ -31,6 +36,8 @@ void RegisterUiFramework() {
 
   Service<AssetUiHooks>() = {.pre_init_window = {Owner::Forever(), &WindowManager::PreInitWindow},
                              .hide_effect_blocker = {Owner::Forever(), &HideEffectBlocker}};
+  WireUiToLowerLayers();
+  SessionReset::Add([] { MessageQueueManager::Instance().ClearData(); });
 
   ScreenController::InitController();
   WindowController::InitController();

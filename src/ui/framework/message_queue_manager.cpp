@@ -1,0 +1,94 @@
+#include "ui/framework/message_queue_manager.h"
+
+#include <algorithm>
+
+#include "core/log_util.h"
+#include "ui/framework/ui_host.h"
+#include "ui/framework/window_manager.h"
+#include "util/engine_util.h"
+
+namespace {
+
+constexpr int kFirstRegressionGift = 1'090'000;
+constexpr int kLastRegressionGift = 1'099'999;
+constexpr int kFramesBeforeShowing = 2;
+
+// The gifts for a returning player come before all else.
+bool SortMessage(int t1, int t2) {
+  const auto rank = [](int type) {
+    return std::pair(type < kFirstRegressionGift || type > kLastRegressionGift, type);
+  };
+  return rank(t1) < rank(t2);
+}
+
+bool PlayerIsIdleAtHome() {
+  return !UiHost::Instance().is_guide() && ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
+         WindowManager::CurrentWindow() == WindowNavigator::kNone;
+}
+
+}  // namespace
+
+void MessageQueueManager::AddMessage(PopUpType type, bool isCheck,
+                                     std::optional<Payload::List> data) {
+  if (IsContainKey(type)) {
+    LogUtil::LogFormat("#Error#contains this type, ==={0}", type.value);
+  } else {
+    Enqueue(type);
+    if (data) messageDataDict[type] = std::move(*data);
+  }
+  if (isCheck) CheckMessageQueue();
+}
+
+void MessageQueueManager::Enqueue(int type) {
+  messageList.insert(std::ranges::upper_bound(messageList, type, SortMessage), type);
+}
+
+void MessageQueueManager::RemoveMessage(PopUpType type) {
+  std::erase(messageList, type.value);
+  messageDataDict.erase(type);
+}
+
+bool MessageQueueManager::IsContainKey(PopUpType type) const {
+  return std::ranges::count(messageList, type.value) > 0;
+}
+
+void MessageQueueManager::CheckMessageQueue(int exitWindow) {
+  if (UiHost::Instance().is_guide()) return;
+  for (const int type : std::exchange(delayList, {})) {
+    if (!IsContainKey(type)) Enqueue(type);
+  }
+  EngineUtil::SetFrameOut(kFramesBeforeShowing, {this, &MessageQueueManager::ShowNext});
+}
+
+void MessageQueueManager::ShowNext() {
+  if (!PlayerIsIdleAtHome()) return;
+  // Over a copy, because the presenter may change the queue.
+  for (const int type : std::vector(messageList)) {
+    if (!IsContainKey(type)) continue;
+    if (MessageTip(type)) return RemoveMessage(type);
+    std::erase(messageList, type);
+    delayList.insert(type);
+  }
+}
+
+void MessageQueueManager::CheckMessageQueueById(PopUpType type) {
+  if (!messageDataDict.contains(type)) return;
+  MessageTip(type);
+  RemoveMessage(type);
+}
+
+bool MessageQueueManager::MessageTip(PopUpType type) {
+  return UiHost::Instance().script.message_tip(type);
+}
+
+void MessageQueueManager::InitGiftList() { UiHost::Instance().script.init_gift_list(); }
+
+void MessageQueueManager::ClearData() {
+  messageList.clear();
+  messageDataDict.clear();
+}
+
+void MessageQueueManager::ClearAllData() {
+  ClearData();
+  delayList.clear();
+}

@@ -1,0 +1,59 @@
+// Pop-ups wait here until the player is idle on the home screen, and then show one at a time:
+//
+//   MessageQueueManager::Instance().AddMessage(MessageQueueType::Rate, true);
+//
+// The script layer's presenter opens their windows. Each of those calls CheckMessageQueue(Id())
+// when it closes, which brings on the next.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "core/payload.h"
+#include "core/singleton.h"
+#include "ui/framework/message_queue_type.h"
+
+// A named type, or any other number.
+struct PopUpType {
+  PopUpType(int value) : value(value) {}
+  PopUpType(MessageQueueType type) : value(static_cast<int>(type)) {}
+  operator int() const { return value; }
+
+  int value;
+};
+
+class MessageQueueManager final : public Singleton<MessageQueueManager> {
+ public:
+  // A type that is queued already keeps its place and its data.
+  void AddMessage(PopUpType type, bool isCheck = false,
+                  std::optional<Payload::List> data = std::nullopt);
+  // A type that the presenter has put off still comes back.
+  void RemoveMessage(PopUpType type);
+  bool IsContainKey(PopUpType type) const;
+
+  // Two frames from now, shows the first pop-up that can be shown, if the player is idle then.
+  void CheckMessageQueue(int exitWindow = 0);
+  // Shows a type that was queued with data at once, wherever the player is.
+  void CheckMessageQueue(MessageQueueType msgType) { CheckMessageQueueById(msgType); }
+  void CheckMessageQueueById(PopUpType type);
+
+  // --- The presenter ---
+
+  bool MessageTip(PopUpType type);
+  void InitGiftList();
+  const std::map<int, Payload::List>& GetMsgDataDict() const { return messageDataDict; }
+
+  // Only the second also forgets what the presenter has put off.
+  void ClearData();
+  void ClearAllData();
+
+ private:
+  void Enqueue(int type);
+  void ShowNext();
+
+  std::vector<int> messageList;  // In the order of showing.
+  std::map<int, Payload::List> messageDataDict;
+  std::set<int> delayList;
+};

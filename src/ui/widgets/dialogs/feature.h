@@ -1,0 +1,4 @@
+#pragma once
+
+// The general dialog windows.
+void RegisterDialogs();

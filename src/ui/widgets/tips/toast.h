@@ -1,0 +1,80 @@
+// Lines of text that rise from the middle of the screen and fade. Shown through the TipManager.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/node.h"
+
+class Image;
+class Label;
+struct Sprite;
+
+// A line shows those parts for which its template has a node.
+struct ToastContent {
+  std::string message;
+  std::string number;
+  std::shared_ptr<Sprite> icon;
+};
+
+class ToastLine final : public Component {
+ public:
+  // The line drifts off by itself; then it runs `callBack` and is destroyed.
+  void InitInfo(const ToastContent& content, Action callBack);
+  void Describe(Fields& fields) override;
+
+ private:
+  void MoveToEnd();
+  void OnFinish();
+
+  Ref<Label> Text_MessageInfo;
+  Ref<Label> Text_Num;
+  Ref<Image> Image_Icon;
+  Vec2 startPos{0, -100};
+  Vec2 end_position_{0, 160};
+  float seconds_ = 2.2F;
+  Action call_back_;
+};
+
+using DriftMessageItem = ToastLine;
+using DriftImageMessageItem = ToastLine;
+using DriftItemMessageItem = ToastLine;
+
+// Hides itself a frame after its last line. Hiding it from outside drops the lines.
+class ToastPanel : public Component {
+ public:
+  static constexpr int kClickIntervalMillis = 1000;
+
+  void ClearTra() { GetNode().SetActive(false); }
+  void Describe(Fields& fields) override;
+
+ protected:
+  // False for a toast that follows the last one too closely.
+  bool Accept();
+  void AddOneItem(const ToastContent& content, float tipHeight);
+
+ private:
+  void OnDisable() override;
+  void RemoveOne();
+  Routine HideWhenEmpty();
+
+  Ref<ToastLine> Group_Message;
+  Ref<Node> MessageTra;
+  double clickTime = 0;
+};
+
+class Window_DriftMessageScript final : public ToastPanel {
+ public:
+  void OnOpen(const std::string& context, float tipHeight, bool isKey);
+};
+
+class Window_DriftImageMessageScript final : public ToastPanel {
+ public:
+  void OnOpen(const std::string& context, const std::string& numtext, const std::string& img,
+              float tipHeight, bool isKey);
+};
+
+class Window_DriftItemMessageScript final : public ToastPanel {
+ public:
+  void OnOpen(const std::string& iconName, const std::string& numText, float tipHeight);
+};
