@@ -1,0 +1,110 @@
+#include "app/app_engine.h"
+
+#include "app/app_manager.h"
+#include "assets/download/download_manager.h"
+#include "assets/loading/resources_manager.h"
+#include "config/global_constants.h"
+#include "core/client_data.h"
+#include "core/language_manager.h"
+#include "core/log_collector.h"
+#include "core/notification_manager.h"
+#include "core/player_facts.h"
+#include "core/timer_manager.h"
+#include "engine/base/clock.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/system/desktop.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+struct Root {
+  Ref<AppEngine> engine;
+};
+
+// A step that fails must not keep the later ones from saving the player's data.
+void QuitStep(FunctionRef<void()> step) { Guarded("退出游戏报错", step); }
+
+}  // namespace
+
+AppEngine::AppEngine() {
+  if (Instance()) {
+    Log::Error("AppEngine is Single Instance!");
+  } else {
+    Service<Root>().engine = this;
+  }
+}
+
+Ref<AppEngine> AppEngine::Instance() { return Service<Root>().engine; }
+
+void AppEngine::OnCreate() {
+  Service<Engine>().on_pause.Add(this, &AppEngine::OnApplicationPause);
+  Service<Engine>().on_quit.Add(this, &AppEngine::OnApplicationQuit);
+}
+
+void AppEngine::Initialize() {
+  AppManager::Initialize(Engine::kDefaultFrameRate);
+  LayerManager::Initialize();
+  ticking_ = true;
+}
+
+void AppEngine::OnUpdate() {
+  if (!ticking_) return;
+  NotificationManager::Instance().Update();
+  TimerManager::Update();
+  // TODO(net): WaitManager, then ChatWaitManager.
+  DownloadManager::Instance().Update();
+  // TODO(guide): GuideManager::Instance().Update().
+  // TODO(net): NetManager, then NewChatNetManager.
+  ResourcesManager::Instance().OnUpdate();
+  EixtDetection();
+}
+
+void AppEngine::EixtDetection() {
+  if (Service<Input>().BackPressed()) GoBack();
+  if (count_down_ && Clock::Time() - *count_down_ > kQuitSeconds) count_down_.reset();
+}
+
+void AppEngine::GoBack() {
+  // TODO(guide): while GuideManager's IsGuide, only CountDownAndExit().
+  // TODO(tips): HideAllTips unless the login window is open.
+  if (WindowManager::HidePopWindow()) return;
+  ScreenManager::HidePopScreen();
+  if (ScreenManager::CurrentScreen() == ScreenType::HOME_SCREEN) CountDownAndExit();
+}
+
+void AppEngine::CountDownAndExit() {
+  // TODO(platform): ExitGame, ShowToast.
+  if (count_down_) return Service<Engine>().Quit();
+  count_down_ = Clock::Time();
+}
+
+void AppEngine::OnApplicationPause(bool pause) {
+  LogInfo("OnApplicationPause========={}", pause ? "True" : "False");
+  pause ? Pause() : Resume();
+}
+
+void AppEngine::Pause() {
+  ClientData::Instance().NewSetMusicMute(true);
+  AppManager::Pause();
+  Service<Desktop>().SetKeepAwake(false);
+  // TODO(platform): local notifications.
+}
+
+void AppEngine::Resume() {
+  // TODO(platform): notice, ad, local notifications.
+  ClientData::Instance().NewSetMusicMute(!PlayerFacts::Instance().music_setting());
+  AppManager::Resume();
+  if (ScreenManager::CurrentScreen() == ScreenType::BATTLE_SCREEN) {
+    Service<Desktop>().SetKeepAwake(true);
+  }
+  // TODO(net): CheckConnect.
+}
+
+void AppEngine::OnApplicationQuit() {
+  Service<Desktop>().SetKeepAwake(false);
+  if (std::exchange(is_destroy_, true)) return;
+  QuitStep([] { ResourcesManager::Instance().Release(); });
+  QuitStep([] { AppManager::Quit(); });
+  // TODO(net): Dispose.
+}

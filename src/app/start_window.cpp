@@ -1,0 +1,74 @@
+#include "app/start_window.h"
+
+#include "assets/update/hot_update_manager.h"
+#include "config/global_constants.h"
+#include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "engine/controls/slider.h"
+#include "engine/text/label.h"
+
+namespace {
+
+constexpr float kBackgroundBleed = 1.03F;
+constexpr float kFull = 0.99F;
+
+}  // namespace
+
+void StartWindow::OnInit() {
+  Bind(bar_, "Slider_Loding");
+  Bind(state_text_, "Text_State");
+  Bind(service_button_, "GameButton_Service");
+  OnClick(service_button_, &StartWindow::OnClickService);
+
+  const Ref<Node> background = Child("BG");
+  const float enlargement = LayerManager::Instance().UIAspectRatioInfo.EnlargeMultiple;
+  background->SetSize(background->Size() * enlargement * kBackgroundBleed);
+  progress_ = StartProgress(Clock::Delta());
+}
+
+void StartWindow::OnOpen() {
+  progress_.Reset();
+  service_button_->SetActive(false);
+  On(RunTimer::Instance().OnUpdate, &StartWindow::OnUpdate);
+}
+
+void StartWindow::OnUpdate() {
+  const InitializeState state = GlobalConstants::Instance().initializeState;
+  service_button_->SetActive(state >= InitializeState::SDKLoginSucceed);
+  if (state == InitializeState::LobbyLoginSucceed && progress_.Value() > kFull) {
+    RunTimer::Instance().OnUpdate.Remove(this, &StartWindow::OnUpdate);
+    WindowManager::ShowWindow(WindowType::WINDOW_LOGIN);
+  } else if (!CheckHotUpdate(state)) {
+    ShowProgress(state);
+  }
+}
+
+bool StartWindow::CheckHotUpdate(InitializeState state) {
+  const HotUpdateManagerBase& bundles = ResourcesUpdateManager::Instance();
+  if (state != InitializeState::StartUpdateRes || bundles.DownloadSumSize() <= 0) return false;
+  bar_->SetValue(ShowSizes(bundles));
+  return true;
+}
+
+void StartWindow::ShowProgress(InitializeState state) {
+  const HotUpdateManagerBase& tables = ExcelDataUpdateManager::Instance();
+  if (!progress_.Advance(state, tables.DownloadSizeProgress())) return;
+  bar_->SetValue(progress_.Value());
+  if (state == InitializeState::StartUpdateExcelData && tables.DownloadSumSize() > 0) {
+    ShowSizes(tables);
+  } else {
+    state_text_->SetText(
+        Format("{0}    {1:f2}%", Tr("SDK_Logging in_tips"), progress_.Value() * 100));
+  }
+}
+
+float StartWindow::ShowSizes(const HotUpdateManagerBase& update) {
+  const int64_t total = update.DownloadSumSize();
+  const int64_t done = std::min(update.DownloadedSize(), total);
+  state_text_->SetText(Tr("system_download_file_txt", GetSizeShow(done), GetSizeShow(total)));
+  return static_cast<float>(done) / static_cast<float>(total);
+}
+
+void StartWindow::OnClickService() {
+  // TODO(platform): ShowAllFaqs or ShowConversation.
+}
