@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "app/start_window.h"
 #include "assets/feature.h"
 #include "engine/animation/register.h"
 #include "engine/components.h"
@@ -13,6 +14,7 @@
 #include "util/feature.h"
 
 void RegisterFeatures() {
+  BindWindow<StartWindow>(WindowType::WINDOW_START);
   RegisterDrawingComponents();
   RegisterControls();
   RegisterAnimation();

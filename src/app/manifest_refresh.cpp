@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr float kTimeOutSeconds = 10;
+constexpr double kTimeOutSeconds = 10;
 
 void Store(const HttpResponse& response, const std::filesystem::path& file) {
-  if (!response.Succeeded()) return LogError("Download Error:　　{}", response.Describe());
+  if (!response.Ok()) return LogError("Download Error:　　{}", response.Problem());
   if (response.body.empty()) return;
   AtomicFile fresh(file);
   fresh.Write(response.body);

@@ -15,7 +15,7 @@ class Main final : public AppEngine {
   // Registers the features and adds the root to the scene. The next frames start the game.
   static Ref<Main> Launch();
 
-  static void SwithLogEnabled();
+  void SwithLogEnabled();
 
   LoadAssetMode loadMode = LoadAssetMode::LocalAssetBundle;
   // Whether optional bundles are fetched in the background while on Wi-Fi.
@@ -43,4 +43,5 @@ class Main final : public AppEngine {
   void OnConnectChatServer();
 
   RoutineHandle chat_connect_;
+  bool log_enabled_ = true;
 };

@@ -50,3 +50,8 @@ bool Desktop::OpenLink(const std::string& url) {
   opened_links_.push_back(url);
   return true;
 }
+
+void Desktop::SetKeepAwake(bool awake) {
+  keeps_awake_ = awake;
+  if (HasDisplay()) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}

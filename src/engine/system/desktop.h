@@ -19,7 +19,12 @@ class Desktop {
   // Oldest first.
   const std::vector<std::string>& OpenedLinks() const { return opened_links_; }
 
+  // Keeps the screen saver off; false leaves it to the system's setting.
+  void SetKeepAwake(bool awake);
+  bool KeepsAwake() const { return keeps_awake_; }
+
  private:
+  bool keeps_awake_ = false;
   std::string clipboard_;
   std::vector<std::string> opened_links_;
 };

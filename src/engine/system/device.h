@@ -33,4 +33,5 @@ struct Device {
   // The renderer's name, which whoever opens the window may fill in.
   std::string graphics_name;
   int graphics_memory_mb = 0;
+  float screen_dpi = 0;
 };

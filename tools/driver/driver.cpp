@@ -1,0 +1,157 @@
+// The client's life and its time.
+#include "tools/driver/driver.h"
+
+#include <fmt/format.h>
+
+#include "app/start_up.h"
+#include "assets/loading/resources_manager.h"
+#include "config/settings_file.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/engine.h"
+#include "engine/http/http_client.h"
+#include "engine/system/app_folders.h"
+#include "engine/system/device.h"
+#include "protocol/catalogue.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double kLongFrame = 0.25;
+// A wait's first seconds are played frame by frame.
+constexpr double kFinelyPlayedSeconds = 2;
+// An event that is posted while another is delivered takes this many frames to arrive, and one more.
+constexpr int kQuietFrames = 4;
+constexpr double kLongestSettling = 3;
+
+// Every machine plays the same game.
+void StandardiseDevice() {
+  Device& device = Service<Device>();
+  device.language = "en";
+  device.country = "US";
+  device.reachability = Reachability::LocalNetwork;
+  device.processor_count = 8;
+  device.processor_mhz = 3000;
+  device.memory_mb = 8192;
+}
+
+std::string DescribeWindows(const WindowNavigator& navigator) {
+  std::vector<std::string> names;
+  for (const int id : navigator.ActiveWindows()) {
+    names.push_back(fmt::format("{} {}{}", id, navigator.GetWindowData(id)->ResourcePath,
+                                navigator.IsOpen(id) ? "" : " (not open yet)"));
+  }
+  return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
+}
+
+}  // namespace
+
+Driver::Driver() : data_folder_(Service<AppFolders>().Data()) {}
+
+Driver::~Driver() { Quit(); }
+
+void Driver::Launch(const std::function<void()>& prepare) {
+  if (running_) Fail("the client is running already");
+  ShutDownServices();
+  running_ = true;
+  Service<AppFolders>().SetData(data_folder_);
+  Clock::SetUnixMillis(calendar_);
+  Random::Seed(1);
+  StandardiseDevice();
+  Main::UsePackagedContent();
+  if (!settings_.empty()) ApplySettings(settings_);
+  if (prepare) prepare();
+  Main::Launch();
+  WaitUntil([this] { return IsOpen(WindowType::WINDOW_START); }, "the start window");
+}
+
+void Driver::LogIn() {
+  if (!running_) Launch();
+  // TODO(player): play on through the login.
+  WindowManager::HideAllWindow();
+  Settle();
+  BeginAction();
+}
+
+void Driver::Quit() {
+  if (!std::exchange(running_, false)) return;
+  Service<Engine>().Quit();
+  Service<Engine>().Step(kFrame);
+  calendar_ = Clock::UnixMillis();
+  ShutDownServices();
+}
+
+void Driver::Restart() {
+  Quit();
+  LogIn();
+}
+
+bool Driver::AwaitAnswers() {
+  const auto deadline = std::chrono::steady_clock::now() + answer_time_;
+  HttpClient& http = Service<HttpClient>();
+  const bool any = http.Busy();
+  while (http.Busy() && std::chrono::steady_clock::now() < deadline) {
+    http.Wait(5ms);
+    http.Poll();
+  }
+  return any;
+}
+
+void Driver::Step(double seconds) {
+  if (!running_) throw DriverError("the client is not running");
+  const bool answered = AwaitAnswers();
+  Service<Engine>().Step(seconds);
+  quiet_frames_ = answered || ResourcesManager::Instance().IsLoading() ? 0 : quiet_frames_ + 1;
+}
+
+bool Driver::PlayUntil(FunctionRef<bool()> condition, double seconds) {
+  for (double played = 0; !condition();) {
+    if (played >= seconds) return false;
+    const double frame = played < kFinelyPlayedSeconds ? kFrame : kLongFrame;
+    Step(std::clamp(seconds - played, kFrame, frame));
+    played += Clock::RealDelta();
+  }
+  return true;
+}
+
+void Driver::Wait(double seconds) {
+  PlayUntil([] { return false; }, seconds);
+}
+
+void Driver::Settle() {
+  quiet_frames_ = 0;
+  PlayUntil([this] { return quiet_frames_ >= kQuietFrames; }, kLongestSettling);
+}
+
+void Driver::WaitUntil(FunctionRef<bool()> condition, std::string_view what, double seconds) {
+  if (!PlayUntil(condition, seconds)) Fail(fmt::format("waited {} s for {}", seconds, what));
+}
+
+void Driver::WaitForWindow(int id) {
+  WaitUntil([&] { return IsOpen(id); }, fmt::format("window {}", id));
+  Settle();
+}
+
+void Driver::WaitForScreen(int id) {
+  WaitUntil([&] { return ScreenManager::IsOpen(id); }, fmt::format("screen {}", id));
+  Settle();
+}
+
+Driver::Received Driver::WaitForMessage(int id) {
+  const auto find = [&] {
+    return std::ranges::find(received_, id, [](const Received& each) { return MsgId(*each); });
+  };
+  WaitUntil([&] { return find() != received_.end(); }, MsgName(id));
+  const Received message = *find();
+  received_.erase(find());
+  Settle();
+  return message;
+}
+
+void Driver::Fail(std::string_view what) const {
+  throw DriverError(fmt::format("{}\n  screen: {}\n  windows: {}", what,
+                                DescribeWindows(ScreenManager::Navigator()),
+                                DescribeWindows(WindowManager::Navigator())));
+}

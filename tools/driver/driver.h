@@ -1,0 +1,130 @@
+// Plays the real client, headless and on a clock of its own, against a sandbox in this process.
+// It acts through real input events. A step that cannot be done throws a DriverError that says what
+// was looked for, what was in the way and which windows were open.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/payload.h"
+#include "engine/input/input_event.h"
+#include "protocol/messages_fwd.h"
+#include "tools/driver/target.h"
+#include "ui/framework/window_type.h"
+
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Driver {
+ public:
+  // The calendar begins at noon UTC on Wednesday, 15 January 2025.
+  static constexpr std::int64_t kFirstMoment = 1'736'942'400'000;
+  static constexpr double kFrame = 1.0 / 60;
+  // In game time: how long a step waits for what it needs.
+  static constexpr double kPatience = 10;
+
+  // The client's files go to the data folder of AppFolders, as that is now.
+  Driver();
+  ~Driver();
+
+  // --- The client's life ---
+
+  // JSON as in a --config file. It applies to every later launch.
+  void UseSettings(std::string json) { settings_ = std::move(json); }
+  // Plays until the start window shows. `prepare` runs on the fresh services, before any frame.
+  void Launch(const std::function<void()>& prepare = {});
+  // Launches if need be, and plays on until the home screen shows with no window over it.
+  void LogIn();
+  // As closing the window does. The data folder and the sandbox stay.
+  void Quit();
+  void Restart();
+  bool IsRunning() const { return running_; }
+
+  // --- Time. No frame begins before what was sent in the last has been answered. ---
+
+  void Step(double seconds = kFrame);
+  // Long waits are played in long frames.
+  void Wait(double seconds);
+  // Plays until replies, events and loads have had their effects. Every action ends with it.
+  void Settle();
+  void WaitUntil(FunctionRef<bool()> condition, std::string_view what = "a condition",
+                 double seconds = kPatience);
+  void WaitForWindow(int id);
+  void WaitForScreen(int id);
+  // The next message of that kind that was handled since the last action began.
+  template <class Message>
+  Message WaitFor() {
+    return static_cast<const Message&>(*WaitForMessage(Message::_msgid()));
+  }
+  // In real time: how long a frame waits for answers. Shorten it to play on while a server stalls.
+  void SetAnswerTime(std::chrono::milliseconds time) { answer_time_ = time; }
+
+  // --- Actions. Each waits for its target to appear, come to rest and be uncovered. ---
+
+  // These two go straight to the managers, as a button elsewhere would.
+  void Open(int window, Payload data = {});
+  void OpenScreen(int screen, Payload data = {});
+  void Click(const Target& target);
+  void ClickAt(Vec2 screen_point);
+  void Hold(const Target& target, double seconds);
+  // In canvas units, with y up. The pointer rests before it lets go, so nothing is flung.
+  void Drag(const Target& target, Vec2 by);
+  void DragTo(const Target& target, const Target& destination);
+  void DragAt(Vec2 from, Vec2 to);
+  // Drags a list towards its end until the target can be clicked.
+  void ScrollTo(const Target& list, const Target& target);
+  // Replaces what the field holds.
+  void Type(const Target& field, std::string text);
+  void Press(Key key);
+  void Back() { Press(Key::kBack); }
+
+  // --- Looking. None of these lets time pass. ---
+
+  // Shown, though perhaps beneath another window.
+  bool Sees(const Target& target) const { return Count(target) > 0; }
+  int Count(const Target& target) const;
+  // Whether any shown label contains it.
+  bool SeesText(std::string_view part) const;
+  bool CanClick(const Target& target) const;
+  bool IsOpen(int window) const;
+  int Screen() const;
+  Ref<Node> Find(const Target& target) const;
+  // The component on that node, or else the first below it.
+  template <class T>
+  Ref<T> Find(const Target& target) const {
+    const Ref<Node> node = Find(target);
+    const Ref<T> component = node->GetInChildren<T>();
+    return component ? component : node->Require<T>();
+  }
+  // Of the first shown label at or below the target, without mark-up.
+  std::string TextOf(const Target& target) const;
+  std::string Tree() const;
+  void Shot(const std::filesystem::path& file) const;
+
+  [[noreturn]] void Fail(std::string_view what) const;
+
+ private:
+  using Received = std::shared_ptr<const msg_base>;
+
+  // True when there were any.
+  bool AwaitAnswers();
+  bool PlayUntil(FunctionRef<bool()> condition, double seconds);
+  Received WaitForMessage(int id);
+  Vec2 Reach(const Target& target);
+  void Point(PointerInput::Action action, Vec2 screen_point);
+  void BeginAction() { received_.clear(); }
+
+  std::filesystem::path data_folder_;
+  std::string settings_;
+  std::int64_t calendar_ = kFirstMoment;
+  std::chrono::milliseconds answer_time_ = std::chrono::seconds(20);
+  std::vector<Received> received_;
+  int quiet_frames_ = 0;
+  bool running_ = false;
+};

@@ -1,0 +1,100 @@
+#include "tools/driver/monkey.h"
+
+#include "engine/engine.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_event.h"
+#include "tools/driver/driver.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+constexpr std::string_view kTexts[] = {
+    "Aldric", "0", "-1", "99999999999", " ", "{0}%s'\"\\", "<size=900><color=red>", "城堡🏰",
+    "An entry that is a good deal longer than any field was ever meant to hold"};
+
+std::vector<Ref<Node>> NodesThatTakePresses() {
+  std::vector<Ref<Node>> nodes;
+  Service<Scene>().Root().Walk([&](Node& node) {
+    if (node.IsActiveInTree() && node.Peek<PressHandler>()) nodes.emplace_back(&node);
+  });
+  return nodes;
+}
+
+}  // namespace
+
+void Monkey::Play(int actions) {
+  for (int action = 0; action < actions; ++action) {
+    Act();
+    const std::vector<int>& windows = WindowManager::Navigator().ActiveWindows();
+    windows_seen_.insert(windows.begin(), windows.end());
+    if (Service<Engine>().IsQuitting()) {
+      Note("restart");
+      player_.Restart();
+    }
+  }
+}
+
+void Monkey::Act() {
+  const int percent = Roll(100);
+  if (percent < 68) return UseControl();
+  if (percent < 76) {
+    const Vec2 point = AnyPoint();
+    Note(fmt::format("click at {} {}", point.x, point.y));
+    return player_.ClickAt(point);
+  }
+  if (percent < 84) {
+    const Vec2 from = AnyPoint();
+    const Vec2 to = AnyPoint();
+    Note(fmt::format("drag from {} {} to {} {}", from.x, from.y, to.x, to.y));
+    return player_.DragAt(from, to);
+  }
+  if (percent < 92) {
+    Note("back");
+    return player_.Back();
+  }
+  if (percent < 98) {
+    const int seconds = 1 + Roll(10);
+    Note(fmt::format("wait {}", seconds));
+    return player_.Wait(seconds);
+  }
+  percent == 98 ? Minimise() : CutConnection();
+}
+
+void Monkey::UseControl() {
+  std::vector<Ref<Node>> nodes = NodesThatTakePresses();
+  while (!nodes.empty()) {
+    const auto node = nodes.begin() + Roll(static_cast<int>(nodes.size()));
+    if (const std::optional<Vec2> point = PointToPress(**node)) {
+      Note("click " + (*node)->Path());
+      player_.ClickAt(*point);
+      if (!Service<Input>().WantsText()) return;
+      const std::string text(kTexts[Roll(std::size(kTexts))]);
+      Note("type " + text);
+      Service<Input>().Feed(TextInput{text});
+      return player_.Press(Key::kEnter);
+    }
+    nodes.erase(node);
+  }
+  player_.Wait(1);
+}
+
+void Monkey::Minimise() {
+  Note("minimise and restore");
+  Service<Engine>().SetPaused(true);
+  player_.Wait(1);
+  Service<Engine>().SetPaused(false);
+  player_.Settle();
+}
+
+void Monkey::CutConnection() {
+  Note("cut the connection");
+  // TODO(net): cut it.
+}
+
+Vec2 Monkey::AnyPoint() {
+  const glm::ivec2 screen(ScreenSize());
+  return {Roll(screen.x), Roll(screen.y)};
+}
+
+void Monkey::Note(std::string_view action) { diary_.append(action).push_back('\n'); }

@@ -1,0 +1,37 @@
+// Plays at random: taps, drags, typing and the back key, with a pause or a cut connection now and
+// then. The same seed plays the same game, and whatever goes wrong shows as an error line.
+#pragma once
+
+#include <random>
+#include <set>
+#include <string>
+
+#include "engine/scene/node.h"
+
+class Driver;
+
+class Monkey {
+ public:
+  Monkey(Driver& player, unsigned seed) : player_(player), dice_(seed) {}
+
+  void Play(int actions);
+
+  // What it did, one action a line.
+  const std::string& Diary() const { return diary_; }
+  const std::set<int>& WindowsSeen() const { return windows_seen_; }
+
+ private:
+  void Act();
+  void UseControl();
+  void Minimise();
+  void CutConnection();
+  int Roll(int sides) { return static_cast<int>(dice_() % static_cast<unsigned>(sides)); }
+  Vec2 AnyPoint();
+  void Note(std::string_view action);
+
+  Driver& player_;
+  // Not the game's, so that a change in the game's own use of chance leaves the actions alone.
+  std::mt19937 dice_;
+  std::string diary_;
+  std::set<int> windows_seen_;
+};

@@ -1,0 +1,126 @@
+#include "tools/gallery/exhibit.h"
+
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "core/run_timer.h"
+#include "engine/engine.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using Problems = std::vector<std::string>;
+
+// Long enough for closing effects to end.
+constexpr double kClosingSeconds = 1;
+// Pools and caches fill during the first showings. What grows in each of this many more, leaks.
+constexpr int kMostRepeats = 3;
+
+struct Census {
+  static Census Take() {
+    const RunTimer& timer = RunTimer::Instance();
+    return {.nodes = Service<Scene>().NodeCount(),
+            .listeners = NotificationManager::Instance().ListenerCount() + timer.OnUpdate.Count() +
+                         timer.OnLateUpdate.Count() + timer.OnFixedUpdate.Count()};
+  }
+
+  int nodes = 0;
+  int listeners = 0;
+};
+
+void CheckTexts(Node& root, Problems& problems) {
+  for (const Ref<Label>& label : AllShown<Label>(root)) {
+    const std::string text = label->PlainText();
+    const auto report = [&](std::string_view what) {
+      problems.push_back(fmt::format("{} in {}: \"{}\"", what, label->GetNode().Path(), text));
+    };
+    for (const std::string& key : LanguageManager::Instance().MissingKeys()) {
+      // Plain words, such as the names of players, also pass through the text table.
+      if (key.find('_') != key.npos && text.find(key) != text.npos) report("missing text");
+    }
+    if (text.find("{0") != text.npos) report("unfilled text");
+    if (label->Overflow() == TextOverflow::kShrink && label->Shown().truncated) report("cut text");
+  }
+}
+
+void CheckSprites(Node& root, Problems& problems) {
+  for (const Ref<Image>& image : AllShown<Image>(root)) {
+    const std::shared_ptr<Sprite>& sprite = image->GetSprite();
+    // Without a sprite an image is a plain rectangle, which nobody means to be white.
+    const bool blank = !sprite && image->Tint() == Color();
+    if (blank || (sprite && sprite->name.ends_with("_common"))) {
+      problems.push_back("missing sprite in " + image->GetNode().Path());
+    }
+  }
+}
+
+void Show(const GalleryEntry& entry, Driver& player) {
+  entry.show(player);
+  if (entry.kind == GalleryEntry::Kind::kWindow) {
+    player.WaitForWindow(WindowManager::Navigator().GetRealWindowId(entry.id));
+  } else if (entry.kind == GalleryEntry::Kind::kScreen) {
+    player.WaitForScreen(entry.id);
+  }
+  player.Wait(entry.shot_after);
+}
+
+Census CloseAndCount(Driver& player, int home) {
+  // TODO(tips): hide the dialog and the tips.
+  WindowManager::HideAllWindow();
+  if (player.Screen() != home) ScreenManager::SetCurrentScreen(home);
+  player.Wait(kClosingSeconds);
+  return Census::Take();
+}
+
+void CheckLeaks(const GalleryEntry& entry, Driver& player, int home, Problems& problems) {
+  Census before = CloseAndCount(player, home);
+  for (int repeat = 1;; ++repeat) {
+    Show(entry, player);
+    const Census after = CloseAndCount(player, home);
+    if (after.nodes <= before.nodes && after.listeners <= before.listeners) return;
+    if (repeat == kMostRepeats) {
+      return problems.push_back(fmt::format("each showing leaks {} node(s) and {} listener(s)",
+                                            after.nodes - before.nodes,
+                                            after.listeners - before.listeners));
+    }
+    before = after;
+  }
+}
+
+void Examine(const GalleryEntry& entry, const std::filesystem::path& picture, Problems& problems) {
+  Driver player;
+  if (entry.logged_in) player.LogIn();
+  const int home = player.Screen();
+  if (entry.given) entry.given(player);
+  if (entry.logged_in) player.Settle();
+
+  Show(entry, player);
+  if (picture.empty()) {
+    Service<Engine>().Screenshot();
+  } else {
+    player.Shot(picture);
+  }
+  CheckTexts(Service<Scene>().Root(), problems);
+  CheckSprites(Service<Scene>().Root(), problems);
+  if (entry.repeatable) CheckLeaks(entry, player, home, problems);
+}
+
+}  // namespace
+
+Problems Exhibit(const GalleryEntry& entry, const std::filesystem::path& picture) {
+  Problems problems;
+  try {
+    Examine(entry, picture, problems);
+  } catch (const std::exception& error) {
+    problems.emplace_back(error.what());
+  }
+  std::erase_if(problems, [&](const std::string& problem) {
+    return std::ranges::any_of(entry.allowed, [&](const std::string& text) {
+      return problem.find(text) != problem.npos;
+    });
+  });
+  return problems;
+}

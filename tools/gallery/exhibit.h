@@ -1,0 +1,13 @@
+// Shows one gallery entry in a client of its own, and says what is wrong with it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct GalleryEntry;
+
+// Shows and draws it, then closes it and shows it again. The problems are: a step that fails, a
+// text or sprite that is missing, a text that is cut, and nodes or listeners that each showing
+// leaves behind. With an empty `picture` none is saved.
+std::vector<std::string> Exhibit(const GalleryEntry& entry, const std::filesystem::path& picture);

@@ -1,0 +1,63 @@
+// Takes a picture of every window, each in a new game.
+#include <CLI/CLI.hpp>
+
+#include "engine/base/service.h"
+#include "engine/system/app_folders.h"
+#include "tests/support/temp_dir.h"
+#include "tools/driver/error_lines.h"
+#include "tools/gallery/exhibit.h"
+#include "tools/gallery/gallery.h"
+#include "tools/gallery/index_page.h"
+
+namespace {
+
+// "1201" also asks for "1201-empty".
+bool Asks(const std::string& name, const GalleryEntry& entry) {
+  return entry.name == name || entry.name.starts_with(name + "-");
+}
+
+void Photograph(const GalleryEntry& entry, const std::filesystem::path& folder) {
+  const TempDir data;
+  Service<AppFolders>().SetData(data.Path());
+  const std::filesystem::path picture = folder / (entry.name + ".png");
+  remove(picture);
+  for (const std::string& problem : Exhibit(entry, picture)) LogError("{}: {}", entry.name, problem);
+  ShutDownServices();
+  if (exists(picture)) fmt::print("{}\n", picture.string());
+}
+
+void PhotographAll(const std::vector<std::string>& names, const std::filesystem::path& folder) {
+  const Gallery gallery = Gallery::Complete();
+  for (const std::string& name : names) {
+    if (std::ranges::none_of(gallery.Entries(), [&](const auto& it) { return Asks(name, it); })) {
+      throw std::invalid_argument("The gallery has no entry " + name);
+    }
+  }
+  for (const GalleryEntry& entry : gallery.Entries()) {
+    if (names.empty() || std::ranges::any_of(names, [&](auto& it) { return Asks(it, entry); })) {
+      Photograph(entry, folder);
+    }
+  }
+  WriteIndexPage(gallery, folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App options("Takes a picture of every window, with sample data.", "bannerhold-gallery");
+  std::string folder;
+  std::vector<std::string> names;
+  options.add_option("--out", folder, "The folder for the pictures and index.html")->required();
+  options.add_option("ID", names, "Only these, such as 1102, screen-3 or theme");
+  CLI11_PARSE(options, argc, argv);
+
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ErrorLines errors;
+  try {
+    PhotographAll(names, folder);
+  } catch (const std::exception& error) {
+    LogError("{}", error.what());
+  }
+  return errors.Take().empty() ? 0 : 1;
+}
