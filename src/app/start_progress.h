@@ -16,7 +16,8 @@ class StartProgress {
   float Value() const { return current_progress_; }
   void Reset() { current_progress_ = 0; }
 
-  // `tables` is the downloaded fraction of the table update. False when the bar stayed where it was.
+  // `tables` is the downloaded fraction of the table update. False when the bar stayed where it
+  // was.
   bool Advance(InitializeState state, float tables);
 
  private:

@@ -95,10 +95,10 @@ Ref<Main> Main::Launch() {
   return Node::Create("Main")->Add<Main>();
 }
 
-void Main::SwithLogEnabled() { 
+void Main::SwithLogEnabled() {
   log_enabled_ = !log_enabled_;
   SetLogEcho(log_enabled_);
- }
+}
 
 void Main::OnCreate() {
   AppEngine::OnCreate();

@@ -34,7 +34,10 @@ std::string LanguageManager::GetLanguageText(std::string_view key,
                                              std::span<const FormatArg> args) {
   if (key.empty()) return {};
   const auto row = ConfKey::Get(key);
-  if (!row) return std::string(key);
+  if (!row) {
+    on_missing_key.Emit(key);
+    return std::string(key);
+  }
   const std::string& text = Cell(*row, CurrentLanguage());
   if (args.empty()) return text;
   if (auto formatted = TryFormatList(text, args)) return std::move(*formatted);

@@ -9,6 +9,7 @@
 #include "config/game_config.h"
 #include "core/singleton.h"
 #include "engine/base/format.h"
+#include "engine/base/signal.h"
 
 class LanguageManager final : public SimpleSingleton<LanguageManager> {
  public:
@@ -26,6 +27,9 @@ class LanguageManager final : public SimpleSingleton<LanguageManager> {
   // this, changes the language.
   void SetLanguageType(std::string_view language_id);
   const std::string& languageSn() const { return language_sn_; }
+
+  // Raised for each key that has no row.
+  Signal<std::string_view> on_missing_key;
 
  private:
   static std::string CurrentLanguage();

@@ -8,7 +8,8 @@
 #include "tools/driver/driver.h"
 #include "tools/driver/monkey.h"
 
-const std::string_view kDriveScriptHelp = R"(Steps, one a line ("quotes" hold blanks, # begins a comment):
+const std::string_view kDriveScriptHelp =
+    R"(Steps, one a line ("quotes" hold blanks, # begins a comment):
   launch                     start at the splash; without it the script starts logged in
   login | restart            play on to the home screen | quit, and log in again
   open ID | screen ID        show a window | a screen
@@ -56,7 +57,7 @@ Step ReadStep(Driver& player, const Words& words, std::ostream& out) {
   };
   const std::string node = words.size() > 1 ? words[1] : "";
 
-  if (is("launch", 0)) return call(&Driver::Launch, nullptr);
+  if (is("launch", 0)) return call(&Driver::Launch);
   if (is("login", 0)) return call(&Driver::LogIn);
   if (is("restart", 0)) return call(&Driver::Restart);
   if (is("open", 1)) return call(&Driver::Open, Number<int>(words[1]), Payload());

@@ -22,7 +22,8 @@ using namespace std::chrono_literals;
 constexpr double kLongFrame = 0.25;
 // A wait's first seconds are played frame by frame.
 constexpr double kFinelyPlayedSeconds = 2;
-// An event that is posted while another is delivered takes this many frames to arrive, and one more.
+// An event that is posted while another is delivered takes this many frames to arrive, and one
+// more.
 constexpr int kQuietFrames = 4;
 constexpr double kLongestSettling = 3;
 
@@ -52,7 +53,7 @@ Driver::Driver() : data_folder_(Service<AppFolders>().Data()) {}
 
 Driver::~Driver() { Quit(); }
 
-void Driver::Launch(const std::function<void()>& prepare) {
+void Driver::Launch() {
   if (running_) Fail("the client is running already");
   ShutDownServices();
   running_ = true;
@@ -62,7 +63,7 @@ void Driver::Launch(const std::function<void()>& prepare) {
   StandardiseDevice();
   Main::UsePackagedContent();
   if (!settings_.empty()) ApplySettings(settings_);
-  if (prepare) prepare();
+  on_launch.Emit();
   Main::Launch();
   WaitUntil([this] { return IsOpen(WindowType::WINDOW_START); }, "the start window");
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/payload.h"
+#include "engine/base/signal.h"
 #include "engine/input/input_event.h"
 #include "protocol/messages_fwd.h"
 #include "tools/driver/target.h"
@@ -37,14 +38,17 @@ class Driver {
 
   // JSON as in a --config file. It applies to every later launch.
   void UseSettings(std::string json) { settings_ = std::move(json); }
-  // Plays until the start window shows. `prepare` runs on the fresh services, before any frame.
-  void Launch(const std::function<void()>& prepare = {});
+  // Plays until the start window shows.
+  void Launch();
   // Launches if need be, and plays on until the home screen shows with no window over it.
   void LogIn();
   // As closing the window does. The data folder and the sandbox stay.
   void Quit();
   void Restart();
   bool IsRunning() const { return running_; }
+
+  // At each launch, when the services are fresh and no feature has registered yet.
+  Signal<> on_launch;
 
   // --- Time. No frame begins before what was sent in the last has been answered. ---
 

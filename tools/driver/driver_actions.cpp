@@ -56,7 +56,8 @@ Vec2 Driver::Reach(const Target& target) {
     return is_found() && glm::distance(before, *point) < 0.5F;
   };
   if (PlayUntil(is_found, kPatience)) PlayUntil(is_at_rest, kLongestRestWait / 2);
-  if (!is_found()) Fail(fmt::format("cannot reach {}: {}", target.Describe(), WhyOutOfReach(target)));
+  if (!is_found())
+    Fail(fmt::format("cannot reach {}: {}", target.Describe(), WhyOutOfReach(target)));
   return *point;
 }
 
@@ -133,14 +134,14 @@ void Driver::Press(Key key) {
 
 int Driver::Count(const Target& target) const {
   FlushLayout();
-  return static_cast<int>(
-      std::ranges::count_if(target.Matches(), [](const Ref<Node>& node) { return IsShown(*node); }));
+  return static_cast<int>(std::ranges::count_if(
+      target.Matches(), [](const Ref<Node>& node) { return IsShown(*node); }));
 }
 
 bool Driver::SeesText(std::string_view part) const {
-  return std::ranges::any_of(AllShown<Label>(Service<Scene>().Root()), [&](const Ref<Label>& label) {
-    return label->PlainText().find(part) != std::string::npos;
-  });
+  return std::ranges::any_of(
+      AllShown<Label>(Service<Scene>().Root()),
+      [&](const Ref<Label>& label) { return label->PlainText().find(part) != std::string::npos; });
 }
 
 bool Driver::CanClick(const Target& target) const { return FirstPointToPress(target).has_value(); }
@@ -152,7 +153,8 @@ int Driver::Screen() const { return ScreenManager::CurrentScreen(); }
 Ref<Node> Driver::Find(const Target& target) const {
   const std::vector<Ref<Node>> matches = target.Matches();
   if (matches.empty()) Fail("no active node is " + target.Describe());
-  const auto shown = std::ranges::find_if(matches, [](const Ref<Node>& it) { return IsShown(*it); });
+  const auto shown =
+      std::ranges::find_if(matches, [](const Ref<Node>& it) { return IsShown(*it); });
   return shown == matches.end() ? matches.front() : *shown;
 }
 

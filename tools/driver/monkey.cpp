@@ -10,7 +10,14 @@
 namespace {
 
 constexpr std::string_view kTexts[] = {
-    "Aldric", "0", "-1", "99999999999", " ", "{0}%s'\"\\", "<size=900><color=red>", "城堡🏰",
+    "Aldric",
+    "0",
+    "-1",
+    "99999999999",
+    " ",
+    "{0}%s'\"\\",
+    "<size=900><color=red>",
+    "城堡🏰",
     "An entry that is a good deal longer than any field was ever meant to hold"};
 
 std::vector<Ref<Node>> NodesThatTakePresses() {

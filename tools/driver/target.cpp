@@ -59,8 +59,8 @@ void CollectBelow(const Node& parent, const PathStep& step, std::vector<Ref<Node
 }
 
 DrawState StateOf(const Node& node) {
-  DrawState state = node.PeekParent() ? StateOf(*node.PeekParent())
-                                      : DrawState{.clip = node.CanvasRect()};
+  DrawState state =
+      node.PeekParent() ? StateOf(*node.PeekParent()) : DrawState{.clip = node.CanvasRect()};
   for (const auto& component : node.PeekComponents()) {
     const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
     if (modifier && modifier->IsRunning()) modifier->Apply(state);
@@ -78,8 +78,8 @@ Rect UnclippedPart(const Node& node) {
 void AppendTree(const Node& node, int depth, std::string& text) {
   if (!node.IsActive()) return;
   const Vec2 centre = ScreenCentreOf(node);
-  text += fmt::format("{:{}}{} ({:.0f}, {:.0f}) {:.0f}x{:.0f}", "", depth * 2, node.Name(), centre.x,
-                      centre.y, node.Size().x, node.Size().y);
+  text += fmt::format("{:{}}{} ({:.0f}, {:.0f}) {:.0f}x{:.0f}", "", depth * 2, node.Name(),
+                      centre.x, centre.y, node.Size().x, node.Size().y);
   if (const Label* label = node.Peek<Label>()) text += " \"" + label->PlainText() + "\"";
   text += '\n';
   for (const auto& child : node.PeekChildren()) AppendTree(*child, depth + 1, text);

@@ -38,7 +38,8 @@ bool IsShown(const Node& node);
 template <class T>
 std::vector<Ref<T>> AllShown(Node& root) {
   std::vector<Ref<T>> found = root.GetAllInChildren<T>();
-  std::erase_if(found, [](const Ref<T>& it) { return !it->IsRunning() || !IsShown(it->GetNode()); });
+  std::erase_if(found,
+                [](const Ref<T>& it) { return !it->IsRunning() || !IsShown(it->GetNode()); });
   return found;
 }
 

@@ -31,13 +31,13 @@ struct Census {
   int listeners = 0;
 };
 
-void CheckTexts(Node& root, Problems& problems) {
+void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems) {
   for (const Ref<Label>& label : AllShown<Label>(root)) {
     const std::string text = label->PlainText();
     const auto report = [&](std::string_view what) {
       problems.push_back(fmt::format("{} in {}: \"{}\"", what, label->GetNode().Path(), text));
     };
-    for (const std::string& key : LanguageManager::Instance().MissingKeys()) {
+    for (const std::string& key : missing_keys) {
       // Plain words, such as the names of players, also pass through the text table.
       if (key.find('_') != key.npos && text.find(key) != text.npos) report("missing text");
     }
@@ -91,7 +91,12 @@ void CheckLeaks(const GalleryEntry& entry, Driver& player, int home, Problems& p
 }
 
 void Examine(const GalleryEntry& entry, const std::filesystem::path& picture, Problems& problems) {
+  std::set<std::string> missing_keys;
   Driver player;
+  player.on_launch.Add(Owner::Forever(), [&] {
+    LanguageManager::Instance().on_missing_key.Add(
+        Owner::Forever(), [&](std::string_view key) { missing_keys.emplace(key); });
+  });
   if (entry.logged_in) player.LogIn();
   const int home = player.Screen();
   if (entry.given) entry.given(player);
@@ -103,7 +108,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture, Pr
   } else {
     player.Shot(picture);
   }
-  CheckTexts(Service<Scene>().Root(), problems);
+  CheckTexts(Service<Scene>().Root(), missing_keys, problems);
   CheckSprites(Service<Scene>().Root(), problems);
   if (entry.repeatable) CheckLeaks(entry, player, home, problems);
 }
@@ -118,9 +123,8 @@ Problems Exhibit(const GalleryEntry& entry, const std::filesystem::path& picture
     problems.emplace_back(error.what());
   }
   std::erase_if(problems, [&](const std::string& problem) {
-    return std::ranges::any_of(entry.allowed, [&](const std::string& text) {
-      return problem.find(text) != problem.npos;
-    });
+    return std::ranges::any_of(
+        entry.allowed, [&](const std::string& text) { return problem.find(text) != problem.npos; });
   });
   return problems;
 }

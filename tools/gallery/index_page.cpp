@@ -20,7 +20,8 @@ constexpr std::string_view kHead = R"(<!doctype html>
 <main>
 )";
 
-constexpr std::string_view kFigure = R"(<figure><a href="{0}.png"><img src="{0}.png" loading="lazy"></a>
+constexpr std::string_view kFigure =
+    R"(<figure><a href="{0}.png"><img src="{0}.png" loading="lazy"></a>
 <figcaption><b>{0}</b> {1}</figcaption></figure>
 )";
 

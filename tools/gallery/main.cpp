@@ -21,7 +21,8 @@ void Photograph(const GalleryEntry& entry, const std::filesystem::path& folder) 
   Service<AppFolders>().SetData(data.Path());
   const std::filesystem::path picture = folder / (entry.name + ".png");
   remove(picture);
-  for (const std::string& problem : Exhibit(entry, picture)) LogError("{}: {}", entry.name, problem);
+  for (const std::string& problem : Exhibit(entry, picture))
+    LogError("{}: {}", entry.name, problem);
   ShutDownServices();
   if (exists(picture)) fmt::print("{}\n", picture.string());
 }

@@ -68,6 +68,7 @@ class ResourcesManager : public SimpleSingleton<ResourcesManager> {
   void CancelAsyncLoadProcessor(int id);
   // Whether the load has neither been cancelled nor finished calling back.
   bool IsLoadPending(int id) const;
+  bool IsLoading() const { return !_idToProcessor.empty(); }
 
   void UnLoadResource(const Asset& asset);
   void UnloadResourceByName(std::string_view bundle) { Loader().UnloadBundleByName(bundle); }
