@@ -1,0 +1,99 @@
+#include "artifacts/model/artifact_data.h"
+
+#include "assets/icons/icon_dictionaries.h"
+#include "assets/items/asset_manager.h"
+#include "battle/model/balance_minimum.h"
+#include "battle/model/battle_utils.h"
+#include "config/lookups/artifact_rows.h"
+#include "config/tables/conf_artifacts.h"
+#include "core/language_manager.h"
+#include "engine/base/log.h"
+#include "engine/graphics/sprite.h"
+#include "protocol/artifacts.pb.h"
+
+void ArtifactData::SetArtifactData(const msg::DEquipment& equipment) {
+  Id = equipment.getId();
+  Sn = equipment.getConfId();
+  Level = equipment.getLevel();
+  Exp = equipment.getExp();
+  Locked = equipment.getLocked();
+  Rank = equipment.getRank();
+  IsNew = equipment.getIsNew();
+  SetConfData();
+}
+
+void ArtifactData::SetArtifactData(const ArtifactData& other) {
+  *this = other;
+  SetConfData();
+}
+
+void ArtifactData::CreateBalanceArtifactData(const msg::DEquipment& equipment) {
+  SetArtifactData(equipment);
+  Exp = 0;
+  if (!ConfArtifacts) return;
+  Rank = RaiseToMinimum(Rank, "BALANCE_ARTIFACT_EVOLVED_CRITERION", ConfArtifacts->star);
+  Level = RaiseToMinimum(Level, "BALANCE_ARTIFACT_LEVEL_CRITERION", ConfArtifacts->star);
+  SetConfData();
+}
+
+void ArtifactData::SetArtifactDataBySn(int sn, int level, int rank) {
+  Id = 0;
+  Sn = sn;
+  Level = level;
+  Exp = 0;
+  Rank = rank;
+  SetConfData();
+}
+
+void ArtifactData::SetArtifactDataBySn(int sn, int rank) {
+  SetArtifactDataBySn(sn, 1, rank);
+  if (ConfArtifacts) Level = ConfArtifacts->level;
+}
+
+int ArtifactData::Power() const {
+  return ConfArtifacts ? ArtifactPower(*ConfArtifacts, Level, Rank) : 0;
+}
+
+int ArtifactData::Hp() const {
+  if (!ConfArtifacts) return 0;
+  return BattleUtils::GetArtifactBaseHp(*ConfArtifacts, ArtifactLevelSteps(*ConfArtifacts, Level));
+}
+
+std::string ArtifactData::Name() const { return ConfArtifacts ? Tr(ConfArtifacts->name) : ""; }
+
+std::shared_ptr<Sprite> ArtifactData::IconSprite() const {
+  if (!ConfArtifacts) return nullptr;
+  return Sprite::FromTexture(AssetManager::Instance().GetAssetItem<Texture>(
+      AssetType::ArtifactSkeleton, ConfArtifacts->icon));
+}
+
+std::shared_ptr<Sprite> ArtifactData::ItemIconSprite() const {
+  if (!ConfArtifacts) return nullptr;
+  return Icons().GetIconSprite(IconType::ArtifactIcon, ConfArtifacts->itemIcon);
+}
+
+std::shared_ptr<Sprite> ArtifactData::SmallIconSprite() const {
+  if (!ConfArtifacts) return nullptr;
+  return Icons().GetIconSprite(IconType::ArtifactIcon, ConfArtifacts->smallIcon);
+}
+
+int ArtifactData::TeamSort(const ArtifactData& artifact) {
+  // TODO(battle): the lowest of the artifact's normal teams.
+  return std::numeric_limits<int>::max();
+}
+
+void ArtifactData::SetConfData() {
+  SkillIds.clear();
+  ConfArtifactsUpLevel = nullptr;
+  ConfArtifactsEvolve = nullptr;
+  ConfArtifacts = ConfArtifacts::Get(Sn);
+  if (!ConfArtifacts) {
+    if (Sn != 0) LogInfo("There is no artifact of kind {}", Sn);
+    return;
+  }
+  const ::ConfArtifacts& row = *ConfArtifacts;
+  ConfArtifactsUpLevel = ArtifactLevelRow(row.star, Level);
+  ConfArtifactsEvolve = NextArtifactEvolveRow(row.star, Rank);
+  SkillIds = {row.skill1, row.skill2, row.skill3, row.skill4};
+  std::erase(SkillIds, 0);
+}

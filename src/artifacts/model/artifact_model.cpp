@@ -1,0 +1,118 @@
+#include "artifacts/model/artifact_model.h"
+
+#include "config/config_extend.h"
+#include "config/tables/conf_artifacts.h"
+#include "core/application_model.h"
+#include "core/notification_manager.h"
+#include "protocol/artifacts.pb.h"
+
+namespace {
+
+std::string_view LightColour(int relation) {
+  constexpr std::string_view kColours[] = {"red", "green", "blue", "purple"};
+  return relation >= 1 && relation <= std::ssize(kColours) ? kColours[relation - 1] : "gold";
+}
+
+}  // namespace
+
+ArtifactList ArtifactModel::GetArtifactDatas(int remove_id) const {
+  ArtifactList artifacts = GetArtifactDatas();
+  std::erase_if(artifacts, [&](const ArtifactPtr& artifact) { return artifact->Id == remove_id; });
+  return artifacts;
+}
+
+ArtifactPtr ArtifactModel::GetArtifactData(int id) const {
+  return m_ArtifactDataDict.ContainsKey(id) ? m_ArtifactDataDict[id] : nullptr;
+}
+
+ArtifactList ArtifactModel::GetSameRelationArtifact(int relation) const {
+  ArtifactList artifacts = GetArtifactDatas();
+  std::erase_if(artifacts, [&](const ArtifactPtr& artifact) {
+    const auto row = artifact->ConfArtifacts;
+    return !row || row->relation != relation || row->use == 0;
+  });
+  return artifacts;
+}
+
+void ArtifactModel::ClearNewState() {
+  for (const auto& [id, artifact] : m_ArtifactDataDict) artifact->IsNew = false;
+}
+
+bool ArtifactModel::IsOpen() const {
+  const auto needed = ConfConstants::Get("ARTIFACT_NEED_CASTLE_LEVEL");
+  // TODO(home): compare with the stronghold's level.
+  return needed && 1 >= ConfigExtend::GetInteger(needed);
+}
+
+bool ArtifactModel::HasArtifactFurnace() const {
+  // TODO(home): look for a furnace.
+  return false;
+}
+
+bool ArtifactModel::IsArtifactSwitch() const {
+  return ApplicationModel::Instance().GetSwitch(SwitchConstants::EQUIPMENT_SPECIAL_CONTROL) == "1";
+}
+
+bool ArtifactModel::IsArtifactClose() const {
+  if (!IsArtifactSwitch()) return false;
+  // TODO(ui): show the feature-closed dialog.
+  return true;
+}
+
+std::string ArtifactModel::GetEffectName(int relation) {
+  return fmt::format("hero_effect_bg_light_{}_artifact", LightColour(relation));
+}
+
+std::string ArtifactModel::GetCardEffectName(int relation) {
+  return fmt::format("hero_effect_bg_light_{}_card_artifact", LightColour(relation));
+}
+
+void ArtifactModel::OnSCEquipmentInit(const msg::SCEquipmentInit& init) {
+  m_ArtifactDataDict.Clear();
+  for (const msg::DEquipment& equipment : init.getEquipments()) Store(equipment);
+}
+
+void ArtifactModel::OnSCEquipmentUpdate(const msg::SCEquipmentUpdate& update) {
+  for (const msg::DEquipment& equipment : update.getAdd()) Store(equipment);
+  for (const msg::DEquipment& equipment : update.getMod()) Store(equipment);
+  for (const int id : update.getDel()) {
+    m_ArtifactDataDict.Remove(id);
+  }
+  Notify(ApplicationCMD::SCEquipmentUpdate, update);
+}
+
+void ArtifactModel::OnSCEquipmentLevelUp(const msg::SCEquipmentLevelUp& reply) {
+  if (reply.getResult()) Notify(ApplicationCMD::SCEquipmentLevelUp, reply);
+}
+
+void ArtifactModel::OnSCEquipmentUpgrade(const msg::SCEquipmentUpgrade& reply) {
+  if (reply.getResult()) Notify(ApplicationCMD::SCEquipmentUpgrade, reply);
+}
+
+void ArtifactModel::OnSCEquipmentLock(const msg::SCEquipmentLock& reply) {
+  if (reply.getResult()) Notify(ApplicationCMD::SCEquipmentLock, reply);
+}
+
+void ArtifactModel::Store(const msg::DEquipment& equipment) {
+  const int id = equipment.getId();
+  if (!GetArtifactData(id)) m_ArtifactDataDict.Add(id, std::make_shared<ArtifactData>());
+  m_ArtifactDataDict[id]->SetArtifactData(equipment);
+  // TODO(battle): keep the balance copy, and raise the bag's badge.
+}
+
+int ArtifactModel::BestFreeArtifact(std::vector<int> taken, int relation, int hero_star,
+                                    int team_id) const {
+  if (!IsOpen()) return 0;
+  // TODO(battle): a tournament team cannot use the artifacts of its two sister teams.
+  ArtifactList artifacts = GetSameRelationArtifact(relation);
+  std::erase_if(artifacts, [&](const ArtifactPtr& artifact) {
+    const int star = artifact->ConfArtifacts->star;
+    return star < BattleLowestStar || star > hero_star ||
+           std::ranges::count(taken, artifact->Id) > 0;
+  });
+  const auto best = std::ranges::max_element(artifacts, {}, [](const ArtifactPtr& artifact) {
+    return std::tuple(artifact->Power(), artifact->ConfArtifacts->star, artifact->Level,
+                      -artifact->Sn);
+  });
+  return best == artifacts.end() ? 0 : (*best)->Id;
+}

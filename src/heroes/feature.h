@@ -1,0 +1,4 @@
+// Adds the heroes to the game: their windows, their server handler and what a session forgets.
+#pragma once
+
+void RegisterHeroes();

@@ -1,0 +1,86 @@
+#include "heroes/model/hero_model.h"
+
+#include "config/tables/conf_hero.h"
+#include "heroes/params.h"
+#include "net/net.h"
+#include "protocol/hero_growth.pb.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+constexpr int kNoElement = 6;
+constexpr std::string_view kElementColours[] = {"red", "green", "blue", "purple", "gold"};
+
+}  // namespace
+
+bool HeroModel::HeroBagIsEnough() const {
+  // TODO(player): compare with MaxHeroBagNum.
+  return false;
+}
+
+void HeroModel::RefreshHeroData() {
+  for (const auto& [id, hero] : *this) hero->RefreshHeroData();
+}
+
+void HeroModel::ClearNewState() {
+  for (const auto& [id, hero] : *this) hero->ClearNewState();
+}
+
+void HeroModel::AddLocalityData(const msg::DHero& hero) {
+  if (const HeroPtr data = HeroData::From(hero); data->ConfHero) Add(data->ID, data);
+}
+
+HeroPtr HeroModel::GetGuideHero(int sn) const {
+  for (const HeroPtr& hero : GetAllValues()) {
+    if (hero->ConfHero->sn == sn) return hero;
+  }
+  return nullptr;
+}
+
+void HeroModel::Reset() {
+  ClearHeroIDs();
+  m_RemainOldHeroData = nullptr;
+  IsMainCardEnough = IsAssistantCardEnough = IsItemUseEnough = IsAllDataFull = false;
+  IsContainData = false;
+  Clear();
+}
+
+std::string HeroModel::GetEffectName(int relation) {
+  const bool has_element = relation >= 1 && relation < kNoElement;
+  return fmt::format("hero_effect_bg_light_{}",
+                     has_element ? kElementColours[relation - 1] : "silver");
+}
+
+bool HeroModel::IsTrainerCard(const HeroPtr& hero) {
+  if (!hero || !hero->ConfHero) return true;
+  return hero->ConfHero->relation >= kNoElement && hero->ConfHero->exp == 1;
+}
+
+void HeroModel::RefreshHeroIDInfo(int id) {
+  if (!_dicHeroIDs.insert(id).second) _dicHeroIDs.erase(id);
+}
+
+bool HeroModel::IsSameNameCard(const HeroData& hero) const {
+  return m_RemainOldHeroData && hero.ConfHero->sn == m_RemainOldHeroData->ConfHero->sn;
+}
+
+bool HeroModel::IsAssistantCard(const HeroData& hero) const {
+  if (!m_RemainOldHeroData) return false;
+  const ConfHero& evolving = *m_RemainOldHeroData->ConfHero;
+  return hero.ConfHero->relation == evolving.relation && hero.ConfHero->star == evolving.star;
+}
+
+void HeroModel::CSHeroGrowUp(int hero_id, std::span<const msg::DHeroGrowUpItem> main_items,
+                             std::span<const msg::DHeroGrowUpItem> sub_items) {
+  msg::CSHeroGrowUp request;
+  request.setHeroId(hero_id);
+  request.setMainItem(main_items);
+  request.setSubItem(sub_items);
+  Net::Send(request, true);
+}
+
+void HeroModel::SCHeroGrowUp(const msg::SCHeroGrowUp& reply) {
+  if (!reply.getResult()) return;
+  WindowManager::ShowWindow(WindowType::WINDOW_HEROEVOLUTIONRESULT,
+                            HeroEvolutionResultParam{std::make_shared<msg::SCHeroGrowUp>(reply)});
+}

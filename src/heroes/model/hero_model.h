@@ -1,0 +1,58 @@
+// The roster: the heroes that the player owns, keyed by id. It also holds what the evolution window
+// shares with the hero cards while materials are being picked.
+#pragma once
+
+#include <set>
+#include <span>
+#include <string>
+
+#include "core/data_dictionary.h"
+#include "core/singleton.h"
+#include "heroes/model/hero_data.h"
+
+class HeroModel final : public DataDictionary<int, HeroPtr>, public SimpleSingleton<HeroModel> {
+ public:
+  // True when the roster is full.
+  bool HeroBagIsEnough() const;
+  void RefreshHeroData();
+  void ClearNewState();
+  // For the heroes that the offline tutorial makes itself.
+  void AddLocalityData(const msg::DHero& hero);
+  // The first hero of a kind; null when none is owned.
+  HeroPtr GetGuideHero(int sn) const;
+  // Forgets the heroes and the picks.
+  void Reset();
+
+  // The light behind a hero of this element.
+  static std::string GetEffectName(int relation);
+  // A card that is only good for its experience. So is a missing hero.
+  static bool IsTrainerCard(const HeroPtr& hero);
+  static Ptr<const ConfHeroEvolve> GetHeroEvolveInfo(int star, int relation, int evolve_level) {
+    return HeroData::GetHeroEvolveInfo(star, relation, evolve_level);
+  }
+
+  // The heroes picked as evolution material.
+  bool IsSelectHero(int id) const { return _dicHeroIDs.contains(id); }
+  // Picks the hero, or drops it if it is picked.
+  void RefreshHeroIDInfo(int id);
+  void RemoveHeroIDs(int id) { _dicHeroIDs.erase(id); }
+  void ClearHeroIDs() { _dicHeroIDs.clear(); }
+  // Another copy of the evolving hero.
+  bool IsSameNameCard(const HeroData& hero) const;
+  // Of the evolving hero's element and star grade.
+  bool IsAssistantCard(const HeroData& hero) const;
+
+  void CSHeroGrowUp(int hero_id, std::span<const msg::DHeroGrowUpItem> main_items,
+                    std::span<const msg::DHeroGrowUpItem> sub_items);
+  void SCHeroGrowUp(const msg::SCHeroGrowUp& reply);
+
+  HeroPtr m_RemainOldHeroData;  // The evolving hero; the result window still reads it.
+  bool IsMainCardEnough = false;
+  bool IsAssistantCardEnough = false;
+  bool IsItemUseEnough = false;  // The special item stands in for the main cards.
+  bool IsAllDataFull = false;
+  bool IsContainData = false;  // For the script layer.
+
+ private:
+  std::set<int> _dicHeroIDs;
+};

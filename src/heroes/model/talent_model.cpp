@@ -1,0 +1,94 @@
+#include "heroes/model/talent_model.h"
+
+#include "config/tables/conf_constants.h"
+#include "config/tables/conf_talent.h"
+#include "config/tables/conf_talent_grid.h"
+#include "core/application_model.h"
+#include "engine/base/numeric.h"
+
+namespace {
+
+Ptr<const ConfTalent> TalentAt(int talent_grid) {
+  const auto node = ConfTalentGrid::Get(talent_grid);
+  return node ? ConfTalent::Get(node->relatedTalentId) : nullptr;
+}
+
+int StrongholdLevel() {
+  // TODO(home): the stronghold's level.
+  return 1;
+}
+
+}  // namespace
+
+Ptr<const std::vector<int>> TalentTreeData::GetTreeRowNodeList(int row) const {
+  const auto found = treeRowDict.find(row);
+  return found == treeRowDict.end() ? nullptr : &found->second;
+}
+
+TalentModel::TalentModel() {
+  if (const auto level = ConfConstants::Get("TALENT_UNLOCK_CASTLE_LEVEL")) {
+    talentUnlockCastleLevel = ParseNumber<int>(level->value).value_or(0);
+  }
+  for (const ConfTalentGrid& node : ConfTalentGrid::array()) {
+    TalentTreeData& tree = talentTreeDict[node.talentGridId];
+    tree.treeId = node.talentGridId;
+    tree.SetNode(node.row, node.column);
+  }
+}
+
+bool TalentModel::TalentSwitch() const {
+  return ApplicationModel::Instance().GetSwitch(SwitchConstants::TALENT_SYSTEM_CLOSE) == "0";
+}
+
+bool TalentModel::IsOpen() const { return StrongholdLevel() >= talentUnlockCastleLevel; }
+
+bool TalentModel::TalentLockTip() const {
+  if (IsOpen()) return false;
+  // TODO(ui): open the feature-locked tip.
+  return true;
+}
+
+bool TalentModel::TalentCloseTip() const {
+  if (TalentSwitch()) return false;
+  // TODO(ui): show the feature-closed dialog.
+  return true;
+}
+
+Ptr<const TalentTreeData> TalentModel::GetTreeData(int tree_id) const {
+  const auto found = talentTreeDict.find(tree_id);
+  return found == talentTreeDict.end() ? nullptr : &found->second;
+}
+
+TalentModel::Addition TalentModel::GetTalentAddition(std::span<const int> talent_grids) const {
+  Addition sum;
+  for (const int node : talent_grids) {
+    const auto talent = TalentAt(node);
+    if (!talent) continue;
+    if (talent->passiveSkillId >= 1) {
+      sum.skillId = talent->passiveSkillId;
+      sum.skillLevel = std::max(sum.skillLevel, talent->passiveSkillLevel);
+    } else {
+      int& stat = sum.stats[static_cast<StatType>(talent->statType)];
+      stat = SaturateCast<int>(int64_t{stat} + talent->statValue);
+    }
+  }
+  return sum;
+}
+
+int TalentModel::GetTalentAddPower(std::span<const int> talent_grids) const {
+  int64_t power = 0;
+  for (const int node : talent_grids) {
+    if (const auto talent = TalentAt(node)) power += talent->power;
+  }
+  return SaturateCast<int>(power);
+}
+
+int TalentModel::GetCollegeBuildingLevel() const {
+  // TODO(home): the level of the first college.
+  return 1;
+}
+
+bool TalentModel::CheckTalentAccwiz() const {
+  // TODO(guide): start the talent guide.
+  return false;
+}

@@ -1,0 +1,75 @@
+// The layout of the talent trees, what learned nodes add up to, and whether talents are open yet.
+// The learned nodes themselves are in each hero's record.
+#pragma once
+
+#include <map>
+#include <span>
+#include <vector>
+
+#include "core/singleton.h"
+#include "engine/base/ptr.h"
+
+enum class OpenHeroInfoType;
+
+struct TalentTreeData {
+  enum Position { kCentre = 0, kLeft = 1, kRight = 2 };
+
+  // The positions of a row's nodes, in table order; empty when the tree has no such row.
+  Ptr<const std::vector<int>> GetTreeRowNodeList(int row) const;
+  void SetNode(int row, int column) { treeRowDict[row].push_back(column); }
+
+  int treeId = 0;
+  std::map<int, std::vector<int>> treeRowDict;
+};
+
+class TalentModel final : public Singleton<TalentModel> {
+ public:
+  // Rates are in hundredths of a per cent.
+  enum class StatType {
+    AtkNum = 1,
+    HpNum = 2,
+    DefNum = 3,
+    AtkRate = 4,
+    HpRate = 5,
+    DefRate = 6,
+    ReviceAddRate = 7,
+    PowerAddRate = 8,
+    CritAddRate = 9,
+  };
+
+  struct Addition {
+    int Of(StatType type) const { return stats.contains(type) ? stats.at(type) : 0; }
+
+    std::map<StatType, int> stats;
+    int skillId = 0;     // Of the last passive-skill node.
+    int skillLevel = 0;  // The highest of any.
+  };
+
+  static constexpr int HeroOpenTalentRankLevel = 2;
+
+  // Reads the tables, once.
+  TalentModel();
+
+  bool TalentSwitch() const;
+  bool IsOpen() const;
+  // Each tells the player why talents are unavailable and gives true, or gives false.
+  bool TalentLockTip() const;
+  bool TalentCloseTip() const;
+
+  Ptr<const TalentTreeData> GetTreeData(int tree_id) const;
+  // Both skip a node that the tables do not know.
+  Addition GetTalentAddition(std::span<const int> talent_grids) const;
+  int GetTalentAddPower(std::span<const int> talent_grids) const;
+
+  int GetCollegeBuildingLevel() const;
+  // Starts the guide that introduces talents, if the player is idle at home.
+  bool CheckTalentAccwiz() const;
+
+  // The client itself remembers no tab; the script layer may.
+  void SetHeroInfoTalentTab(int hero_id, bool is_talent_tab) {}
+  bool IsOpenTalentTab(int hero_id, OpenHeroInfoType opened_from) const { return false; }
+
+ private:
+  int talentUnlockCastleLevel = 0;
+  std::map<int, TalentTreeData> talentTreeDict;
+};

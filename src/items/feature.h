@@ -1,0 +1,4 @@
+// Adds the items to the game: their windows, their server handler and what a session forgets.
+#pragma once
+
+void RegisterItems();

@@ -1,0 +1,27 @@
+#include "items/model/item_data.h"
+
+#include "config/tables/conf_item.h"
+#include "protocol/items.pb.h"
+
+void ItemData::InitData(const msg::DItemInfo& info) {
+  InitDataBySn(info.getSn(), info.getCount());
+  DItemInfo = std::make_shared<msg::DItemInfo>(info);
+  ID = info.getSn();
+  IsNew = info.getIsNew();
+  NewAmount = std::min(info.getNewAmount(), Num);
+}
+
+void ItemData::InitDataBySn(int sn, int num) {
+  ConfItem = ConfItem::Get(sn);
+  Num = num;
+  CanFittingNum = ConfItem ? std::min(num, ConfItem->carryNum) : 0;
+}
+
+void ItemData::ClearNewState() {
+  IsNew = false;
+  NewAmount = 0;
+}
+
+bool ItemData::Is(int category, int use_type) const {
+  return ConfItem && ConfItem->type == category && ConfItem->useType == use_type;
+}

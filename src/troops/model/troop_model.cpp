@@ -1,0 +1,39 @@
+#include "troops/model/troop_model.h"
+
+#include "config/lookups/troop_rows.h"
+#include "config/tables/conf_troops.h"
+
+TroopPtr TroopModel::GetHeroCarryTroopData(int troop_id, int relation) const {
+  const TroopPtr owned = GetDataByKey(troop_id);
+  return owned ? owned : TroopData::Preview(relation);
+}
+
+TroopList TroopModel::GetSameRelationTroops(int relation) const {
+  TroopList troops = GetAllValues();
+  std::erase_if(troops, [&](const TroopPtr& troop) {
+    return troop->ConfTroops->relation != relation || IsTrainerTroop(*troop->ConfTroops);
+  });
+  return troops;
+}
+
+bool TroopModel::HasTroopData(int sn) const {
+  return std::ranges::any_of(GetAllValues(),
+                             [&](const TroopPtr& troop) { return troop->ConfTroops->sn == sn; });
+}
+
+void TroopModel::ClearNewState() {
+  for (const auto& [id, troop] : *this) troop->ClearNewState();
+}
+
+int TroopModel::BestFreeTroop(std::vector<int> taken, int relation, int limit_star,
+                              int team_id) const {
+  // TODO(battle): a tournament team cannot use the troops of its two sister teams.
+  TroopList troops = GetSameRelationTroops(relation);
+  std::erase_if(troops, [&](const TroopPtr& troop) {
+    return troop->Star > limit_star || std::ranges::count(taken, troop->ID) > 0;
+  });
+  const auto best = std::ranges::max_element(troops, {}, [](const TroopPtr& troop) {
+    return std::tuple(troop->Star, troop->GradeLevel, troop->Level, -troop->ConfTroops->sn);
+  });
+  return best == troops.end() ? relation : (*best)->ID;
+}
