@@ -2,6 +2,10 @@
 
 #include "app/start_window.h"
 #include "assets/feature.h"
+#include "artifacts/feature.h"
+#include "heroes/feature.h"
+#include "items/feature.h"
+#include "troops/feature.h"
 #include "engine/animation/register.h"
 #include "engine/components.h"
 #include "engine/controls/register.h"
@@ -26,4 +30,8 @@ void RegisterFeatures() {
   RegisterUiFramework();
   RegisterUtil();
   RegisterPlayer();
+  RegisterItems();
+  RegisterHeroes();
+  RegisterTroops();
+  RegisterArtifacts();
 }
