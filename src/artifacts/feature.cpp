@@ -3,6 +3,4 @@
 #include "artifacts/model/artifact_model.h"
 #include "core/session_reset.h"
 
-void RegisterArtifacts() {
-  SessionReset::Add(ArtifactModel::Clear);
-}
+void RegisterArtifacts() { SessionReset::Add(ArtifactModel::Clear); }

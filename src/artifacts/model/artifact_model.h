@@ -21,7 +21,8 @@ class ArtifactModel final : public Singleton<ArtifactModel> {
   ArtifactList GetSameRelationArtifact(int relation) const;
   // The best artifact for a hero that the team may still use, else 0. `team_artifacts` is any map
   // from position to artifact id.
-  int GetTeamArtifactId(const auto& team_artifacts, int relation, int hero_star, int team_id) const {
+  int GetTeamArtifactId(const auto& team_artifacts, int relation, int hero_star,
+                        int team_id) const {
     std::vector<int> taken;
     for (const auto& [position, id] : team_artifacts) taken.push_back(id);
     return BestFreeArtifact(taken, relation, hero_star, team_id);

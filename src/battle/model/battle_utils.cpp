@@ -40,8 +40,7 @@ int BaseStat(const ConfHero& hero, const Growth& growth, int rank, int level, in
 }
 
 float TalentPower(const HeroData& hero) {
-  const auto power =
-      static_cast<float>(TalentModel::Instance().GetTalentAddPower(hero.Dhero->getTalents()));
+  const auto power = static_cast<float>(TalentModel::Instance().GetTalentAddPower(hero.Talents()));
   const auto tree = hero.ConfTalentClassRelation;
   return tree && tree->powerRate > 0 ? tree->powerRate * power : power;
 }

@@ -139,9 +139,13 @@ void HeroData::SetLevel() {
       LevelWithRanks(std::min(int64_t{Dhero->getRank()} - row.title, std::ssize(row.titleLv) - 1));
 }
 
+std::span<const int> HeroData::Talents() const {
+  if (!Dhero) return {};
+  return {Dhero->getTalents().data(), static_cast<size_t>(Dhero->getTalents().size())};
+}
+
 HeroStats HeroData::PreviewEvolveProperty(int grade) const {
-  const HeroStats base = BaseStats();
-  return InitTalentPro(grade, Dhero->getTalents(), base);
+  return InitTalentPro(grade, Talents(), BaseStats());
 }
 
 HeroStats HeroData::InitTalentPro(int grade, std::span<const int> talents, HeroStats base) const {
@@ -223,7 +227,7 @@ void HeroData::Derive() {
 }
 
 void HeroData::SetPassiveSkill() {
-  const auto sum = TalentModel::Instance().GetTalentAddition(Dhero->getTalents());
+  const auto sum = TalentModel::Instance().GetTalentAddition(Talents());
   passiveSkillId = sum.skillId < 1 && ConfClass ? ConfClass->passiveSkillId : sum.skillId;
   passiveSkillLevel = sum.skillLevel;
 }

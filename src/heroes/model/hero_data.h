@@ -52,6 +52,8 @@ struct HeroData {
   void ClearNewState() { IsNew = false; }
   void SetLevel();
 
+  // The learned nodes, as keys of ConfTalentGrid.
+  std::span<const int> Talents() const;
   // The stats that the hero would have at another evolution grade.
   HeroStats PreviewEvolveProperty(int grade) const;
   // Applies talents and an evolution grade to base stats.

@@ -32,24 +32,15 @@ std::strong_ordering Compare(const Entry& a, const Entry& b, HeroSortKey key) {
   const ConfHero& a_row = *a.hero->ConfHero;
   const ConfHero& b_row = *b.hero->ConfHero;
   switch (key) {
-    case kTeam:
-      return a.team <=> b.team;
-    case kFreeFirst:
-      return b.team <=> a.team;
-    case kStrongest:
-      return b.hero->FightNum <=> a.hero->FightNum;
-    case kWeakest:
-      return a.hero->FightNum <=> b.hero->FightNum;
-    case kElement:
-      return a_row.relation <=> b_row.relation;
-    case kName:
-      return a.name <=> b.name;
-    case kClass:
-      return a_row.heroClass <=> b_row.heroClass;
-    case kHasClass:
-      return (a_row.heroClass == 0) <=> (b_row.heroClass == 0);
-    case kId:
-      return a.hero->ID <=> b.hero->ID;
+    case kTeam: return a.team <=> b.team;
+    case kFreeFirst: return b.team <=> a.team;
+    case kStrongest: return b.hero->FightNum <=> a.hero->FightNum;
+    case kWeakest: return a.hero->FightNum <=> b.hero->FightNum;
+    case kElement: return a_row.relation <=> b_row.relation;
+    case kName: return a.name <=> b.name;
+    case kClass: return a_row.heroClass <=> b_row.heroClass;
+    case kHasClass: return (a_row.heroClass == 0) <=> (b_row.heroClass == 0);
+    case kId: return a.hero->ID <=> b.hero->ID;
   }
   return std::strong_ordering::equal;
 }
@@ -88,12 +79,10 @@ HeroList SortHeroes(const HeroList& heroes, HeroListSortType type) {
   switch (type) {
     case HeroListSortType::Element:
       return SortHeroesBy(heroes, {kTeam, kElement, kStrongest, kName});
-    case HeroListSortType::Name:
-      return SortHeroesBy(heroes, {kTeam, kName, kStrongest});
+    case HeroListSortType::Name: return SortHeroesBy(heroes, {kTeam, kName, kStrongest});
     case HeroListSortType::Class:
       return SortHeroesBy(heroes, {kHasClass, kTeam, kClass, kStrongest});
-    default:
-      return SortHeroesBy(heroes, {kTeam, kStrongest, kElement, kName});
+    default: return SortHeroesBy(heroes, {kTeam, kStrongest, kElement, kName});
   }
 }
 

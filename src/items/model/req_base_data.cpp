@@ -26,20 +26,14 @@ ReqBaseData::ReqBaseData(int list_id, int need_num, ::IconType type)
 
 std::string ReqBaseData::getIconName(::IconType type) const {
   switch (type) {
-    case IconType::TroopsIcon:
-      return TextOf(ListID, &ConfTroops::card);
-    case IconType::HeroIcon:
-      return TextOf(ListID, &ConfHero::icon);
-    case IconType::Token:
-      return TextOf(ListID, &ConfGameResource::resIcon);
-    case IconType::Item:
-      return TextOf(ListID, &ConfItem::icon);
+    case IconType::TroopsIcon: return TextOf(ListID, &ConfTroops::card);
+    case IconType::HeroIcon: return TextOf(ListID, &ConfHero::icon);
+    case IconType::Token: return TextOf(ListID, &ConfGameResource::resIcon);
+    case IconType::Item: return TextOf(ListID, &ConfItem::icon);
     case IconType::HeroPhoto:
     case IconType::HeadBgIcon:
-    case IconType::HeadPinIcon:
-      return TextOf(ListID, &ConfHeadPhoto::image);
-    default:
-      return "";
+    case IconType::HeadPinIcon: return TextOf(ListID, &ConfHeadPhoto::image);
+    default: return "";
   }
 }
 

@@ -46,7 +46,8 @@ void TroopData::CreateBalanceTroopData(const TroopData& owned) {
   troop.setExp(0);
   troop.setLevel(RaiseToMinimum(owned.Level, "BALANCE_ARMY_LEVEL_CRITERION", owned.Star));
   if (owned.Star == kLegendStar) {
-    troop.setGrade(RaiseToMinimum(owned.GradeLevel, "BALANCE_ARMY_EVOLUTION_CRITERION", owned.Star));
+    troop.setGrade(
+        RaiseToMinimum(owned.GradeLevel, "BALANCE_ARMY_EVOLUTION_CRITERION", owned.Star));
   }
   InitDataByDTroop(troop);
   Exp = owned.Exp;
