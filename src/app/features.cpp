@@ -7,6 +7,7 @@
 #include "engine/components.h"
 #include "engine/controls/register.h"
 #include "heroes/feature.h"
+#include "hotupdate/feature.h"
 #include "items/feature.h"
 #include "net/feature.h"
 #include "player/feature.h"
@@ -28,6 +29,7 @@ void RegisterFeatures() {
   RegisterTips();
   RegisterDialogs();
   RegisterUiFramework();
+  RegisterHotUpdate();
   RegisterUtil();
   RegisterPlayer();
   RegisterItems();

@@ -58,6 +58,8 @@ class ViewBase : public Object {
 
   // For the callbacks of tweens, delays and loads: ends when the view closes.
   Owner WhileOpen() const { return while_open_; }
+  // The owner of whatever is bound just now, which depends on the hook that is running.
+  Owner BindingOwner() const;
 
  protected:
   template <class Handler>
@@ -126,7 +128,6 @@ class ViewBase : public Object {
   Result Make(Function View::* method) {
     return {BindingOwner(), static_cast<View*>(this), method};
   }
-  Owner BindingOwner() const;
 
   Ref<Node> root_;
   Scope while_loaded_;

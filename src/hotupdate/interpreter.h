@@ -1,0 +1,39 @@
+// One Lua state with the client's exports in it. It reaches no file, process or native library, and
+// its memory and the length of each call are bounded. Main thread only. Failures throw ScriptError.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/storage/bundle.h"
+#include "hotupdate/script_value.h"
+
+struct lua_State;
+
+class Interpreter final : public Object, public std::enable_shared_from_this<Interpreter> {
+ public:
+  // `sources` is all that `require` can find: "menu.bar" is the entry "menu/bar.lua".
+  static std::shared_ptr<Interpreter> Create(BundleEntries sources);
+  ~Interpreter() override;
+
+  void Require(std::string_view module);
+
+  // The global at a dotted name; nil when any part of it is missing.
+  ScriptValue Find(std::string_view name);
+  // A new object that inherits from the class of that name, with `value` as its `field`.
+  ScriptValue Instantiate(std::string_view class_name, std::string_view field,
+                          const ScriptValue& value);
+  // Of an object that Instantiate gave.
+  ScriptValue Member(const ScriptValue& object, std::string_view name);
+
+ private:
+  class Bridge;
+
+  explicit Interpreter(BundleEntries sources);
+
+  BundleEntries sources_;
+  std::size_t memory_used_ = 0;
+  int call_depth_ = 0;
+  int steps_left_ = 0;
+  lua_State* state_;
+};
