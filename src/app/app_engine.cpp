@@ -14,6 +14,10 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/system/desktop.h"
+#include "net/message_handler.h"
+#include "net/net_manager.h"
+#include "net/wait_manager.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -52,10 +56,12 @@ void AppEngine::OnUpdate() {
   if (!ticking_) return;
   NotificationManager::Instance().Update();
   TimerManager::Update();
-  // TODO(net): WaitManager, then ChatWaitManager.
+  WaitManager::Instance().Update();
+  ChatWaitManager::Instance().Update();
   DownloadManager::Instance().Update();
   // TODO(guide): GuideManager::Instance().Update().
-  // TODO(net): NetManager, then NewChatNetManager.
+  if (NetManager* game = NetManager::GetInstance()) game->Update();
+  if (NewChatNetManager* chat = NewChatNetManager::GetInstance()) chat->Update();
   ResourcesManager::Instance().OnUpdate();
   EixtDetection();
 }
@@ -67,7 +73,7 @@ void AppEngine::EixtDetection() {
 
 void AppEngine::GoBack() {
   // TODO(guide): while GuideManager's IsGuide, only CountDownAndExit().
-  // TODO(tips): HideAllTips unless the login window is open.
+  if (!WindowManager::IsOpen(WindowType::WINDOW_LOGIN)) TipManager::HideAllTips();
   if (WindowManager::HidePopWindow()) return;
   ScreenManager::HidePopScreen();
   if (ScreenManager::CurrentScreen() == ScreenType::HOME_SCREEN) CountDownAndExit();
@@ -98,7 +104,9 @@ void AppEngine::Resume() {
   if (ScreenManager::CurrentScreen() == ScreenType::BATTLE_SCREEN) {
     Service<Desktop>().SetKeepAwake(true);
   }
-  // TODO(net): CheckConnect.
+  if (!GlobalConstants::Instance().isGameFinish) return;
+  NetManager::Instance().CheckConnect();
+  NewChatNetManager::Instance().CheckConnect();
 }
 
 void AppEngine::OnApplicationQuit() {
@@ -106,5 +114,7 @@ void AppEngine::OnApplicationQuit() {
   if (std::exchange(is_destroy_, true)) return;
   QuitStep([] { ResourcesManager::Instance().Release(); });
   QuitStep([] { AppManager::Quit(); });
-  // TODO(net): Dispose.
+  QuitStep([] { MessageManger::Dispose(); });
+  QuitStep([] { NetManager::Instance().Dispose(); });
+  QuitStep([] { NewChatNetManager::Instance().Dispose(); });
 }

@@ -3,18 +3,30 @@
 
 #include "app/start_up.h"
 #include "config/settings_file.h"
+#include "core/run_timer.h"
 #include "engine/base/guard.h"
 #include "engine/base/service.h"
 #include "engine/engine.h"
 #include "engine/system/app_folders.h"
+#include "sandbox/server/sandbox.h"
 
 namespace {
+
+void StartSandbox() {
+  const auto servers = std::make_shared<sandbox::Sandbox>(
+      sandbox::Options{.database = Service<AppFolders>().Data() / "sandbox.db"});
+  servers->PointClientHere();
+  RunTimer::Instance().OnLateUpdate.Add(Owner::Forever(), [servers] { servers->Poll(); });
+}
 
 void Play(const std::string& settings_file, const std::string& data_folder) {
   if (!data_folder.empty()) Service<AppFolders>().SetData(data_folder);
   Main::UsePackagedContent();
-  if (!settings_file.empty()) ApplySettingsFile(settings_file);
-  // TODO(net): start the sandbox.
+  if (settings_file.empty()) {
+    StartSandbox();
+  } else {
+    ApplySettingsFile(settings_file);
+  }
   Engine& engine = Service<Engine>();
   engine.Open({.title = "Bannerhold", .headless = false});
   Main::Launch();

@@ -25,6 +25,8 @@
 #include "engine/storage/files.h"
 #include "engine/system/app_folders.h"
 #include "engine/system/device.h"
+#include "net/net_connect_manager.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "util/run_platform_helper.h"
 
@@ -193,12 +195,12 @@ void Main::NoGameNotice() {
 }
 
 void Main::LoginSucceed() {
-  // TODO(tips): HideWifiTips.
+  TipManager::HideWifiTips();
   SetProgress(InitializeState::LobbyLoginSucceed);
 }
 
 void Main::SdkLoginFiled() {
-  // TODO(tips): HideWifiTips.
+  TipManager::HideWifiTips();
   // TODO(common): ReSdkLogin.
 }
 
@@ -213,6 +215,4 @@ void Main::CancelConnectChatInvoke() {
   chat_connect_.Stop();
 }
 
-void Main::OnConnectChatServer() {
-  // TODO(net): ConnectNewChatServer.
-}
+void Main::OnConnectChatServer() { NetConnectManager::Instance().ConnectNewChatServer(); }

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "sandbox/server/sandbox.h"
 #include "tests/support/log_check.h"
 #include "tools/driver/driver.h"
 

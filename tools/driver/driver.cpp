@@ -12,7 +12,9 @@
 #include "engine/http/http_client.h"
 #include "engine/system/app_folders.h"
 #include "engine/system/device.h"
+#include "net/msg_handler.h"
 #include "protocol/catalogue.h"
+#include "sandbox/server/sandbox.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -32,7 +34,6 @@ void StandardiseDevice() {
   Device& device = Service<Device>();
   device.language = "en";
   device.country = "US";
-  device.reachability = Reachability::LocalNetwork;
   device.processor_count = 8;
   device.processor_mhz = 3000;
   device.memory_mb = 8192;
@@ -49,7 +50,9 @@ std::string DescribeWindows(const WindowNavigator& navigator) {
 
 }  // namespace
 
-Driver::Driver() : data_folder_(Service<AppFolders>().Data()) {}
+Driver::Driver(const std::filesystem::path& database)
+    : data_folder_(Service<AppFolders>().Data()),
+      server_(std::make_unique<sandbox::Sandbox>(sandbox::Options{.database = database})) {}
 
 Driver::~Driver() { Quit(); }
 
@@ -62,6 +65,8 @@ void Driver::Launch() {
   Random::Seed(1);
   StandardiseDevice();
   Main::UsePackagedContent();
+  server_->PointClientHere();
+  MsgHandler::OnHandled().Add({Owner::Forever(), this, &Driver::Note});
   if (!settings_.empty()) ApplySettings(settings_);
   on_launch.Emit();
   Main::Launch();
@@ -89,14 +94,34 @@ void Driver::Restart() {
   LogIn();
 }
 
+void Driver::Give(FunctionRef<void(sandbox::Player&)> edit) {
+  BeginAction();
+  server_->Edit(edit);
+  Settle();
+}
+
+void Driver::Push(const msg_base& message) {
+  BeginAction();
+  server_->Push(message);
+  Settle();
+}
+
+void Driver::Note(int id, const msg_base& message) {
+  const std::shared_ptr<msg_base> copy(message.New());
+  copy->CopyFrom(message);
+  received_.push_back(copy);
+  quiet_frames_ = 0;
+}
+
 bool Driver::AwaitAnswers() {
   const auto deadline = std::chrono::steady_clock::now() + answer_time_;
   HttpClient& http = Service<HttpClient>();
-  const bool any = http.Busy();
+  const bool any = http.Busy() || !server_->IsQuiet();
   while (http.Busy() && std::chrono::steady_clock::now() < deadline) {
     http.Wait(5ms);
     http.Poll();
   }
+  server_->Settle();
   return any;
 }
 

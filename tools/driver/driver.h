@@ -17,6 +17,11 @@
 #include "tools/driver/target.h"
 #include "ui/framework/window_type.h"
 
+namespace sandbox {
+class Player;
+class Sandbox;
+}  // namespace sandbox
+
 class DriverError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -30,8 +35,9 @@ class Driver {
   // In game time: how long a step waits for what it needs.
   static constexpr double kPatience = 10;
 
-  // The client's files go to the data folder of AppFolders, as that is now.
-  Driver();
+  // The client's files go to the data folder of AppFolders, as that is now. Without a database
+  // the accounts last as long as the driver.
+  explicit Driver(const std::filesystem::path& database = {});
   ~Driver();
 
   // --- The client's life ---
@@ -50,6 +56,13 @@ class Driver {
   // At each launch, when the services are fresh and no feature has registered yet.
   Signal<> on_launch;
 
+  // --- The other side ---
+
+  sandbox::Sandbox& Server() { return *server_; }
+  // These two are actions: the client has taken in what was pushed when they return.
+  void Give(FunctionRef<void(sandbox::Player&)> edit);
+  void Push(const msg_base& message);
+
   // --- Time. No frame begins before what was sent in the last has been answered. ---
 
   void Step(double seconds = kFrame);
@@ -66,7 +79,7 @@ class Driver {
   Message WaitFor() {
     return static_cast<const Message&>(*WaitForMessage(Message::_msgid()));
   }
-  // In real time: how long a frame waits for answers. Shorten it to play on while a server stalls.
+  // In real time: how long a frame waits for HTTP. Shorten it to play on while a reply stalls.
   void SetAnswerTime(std::chrono::milliseconds time) { answer_time_ = time; }
 
   // --- Actions. Each waits for its target to appear, come to rest and be uncovered. ---
@@ -119,12 +132,14 @@ class Driver {
   // True when there were any.
   bool AwaitAnswers();
   bool PlayUntil(FunctionRef<bool()> condition, double seconds);
+  void Note(int id, const msg_base& message);
   Received WaitForMessage(int id);
   Vec2 Reach(const Target& target);
   void Point(PointerInput::Action action, Vec2 screen_point);
   void BeginAction() { received_.clear(); }
 
   std::filesystem::path data_folder_;
+  std::unique_ptr<sandbox::Sandbox> server_;
   std::string settings_;
   std::int64_t calendar_ = kFirstMoment;
   std::chrono::milliseconds answer_time_ = std::chrono::seconds(20);

@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
     const std::string script =
         file == "-" ? std::string(std::istreambuf_iterator(std::cin), {}) : ReadFile(file);
     const TempDir scratch;
-    Service<AppFolders>().SetData(data_folder.empty() ? scratch.Path().string() : data_folder);
-    Driver player;
+    AppFolders& folders = Service<AppFolders>();
+    folders.SetData(data_folder.empty() ? scratch.Path().string() : data_folder);
+    Driver player(folders.Data() / "sandbox.db");
     PlayScript(player, script, file, std::cout);
   } catch (const std::exception& error) {
     LogError("{}", error.what());

@@ -4,6 +4,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
+#include "sandbox/server/sandbox.h"
 #include "tools/driver/driver.h"
 #include "ui/framework/window_manager.h"
 
@@ -96,7 +97,8 @@ void Monkey::Minimise() {
 
 void Monkey::CutConnection() {
   Note("cut the connection");
-  // TODO(net): cut it.
+  player_.Server().Game().Cut();
+  player_.Settle();
 }
 
 Vec2 Monkey::AnyPoint() {

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "tools/gallery/gallery.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -68,7 +69,8 @@ void Show(const GalleryEntry& entry, Driver& player) {
 }
 
 Census CloseAndCount(Driver& player, int home) {
-  // TODO(tips): hide the dialog and the tips.
+  TipManager::HideDialog();
+  TipManager::HideAllTips();
   WindowManager::HideAllWindow();
   if (player.Screen() != home) ScreenManager::SetCurrentScreen(home);
   player.Wait(kClosingSeconds);
