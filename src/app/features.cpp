@@ -3,6 +3,7 @@
 #include "app/start_window.h"
 #include "artifacts/feature.h"
 #include "assets/feature.h"
+#include "common/feature.h"
 #include "engine/animation/register.h"
 #include "engine/components.h"
 #include "engine/controls/register.h"
@@ -31,6 +32,7 @@ void RegisterFeatures() {
   RegisterUiFramework();
   RegisterHotUpdate();
   RegisterUtil();
+  RegisterCommon();
   RegisterPlayer();
   RegisterItems();
   RegisterHeroes();

@@ -9,6 +9,7 @@
 #include "engine/animation/node_tweens.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
+#include "ui/framework/game_ui_names.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_ids.h"
 
@@ -22,7 +23,7 @@ const char* NameOf(TransitionsState state) {
 
 void BlackTransitionsManager::EnsureSheet() {
   if (transitionsGo) return;
-  transitionsGo = InstantiateUI("Guide/BlackTransitions",
+  transitionsGo = InstantiateUI(GameUINames::BlackTransitions,
                                 LayerManager::GetLayerContainer(LayerType::GuideLayer));
   canvas = transitionsGo->Require<Canvas>();
   maskImage = transitionsGo->Child<Image>("Image");

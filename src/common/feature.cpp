@@ -1,0 +1,14 @@
+#include "common/feature.h"
+
+#include "common/gem_dialog_windows.h"
+#include "common/jump_manager.h"
+#include "core/session_reset.h"
+#include "ui/framework/window_registry.h"
+
+void RegisterCommon() {
+  BindWindow<Window_TokTwiceNotarizeScript>(WindowType::Window_TokTwiceNotarize);
+  BindWindow<Window_TwiceTokenConfirmScript>(WindowType::Window_TwiceTokenConfirm);
+  BindWindow<Window_TwiceTokenConfirm1Script>(WindowType::Window_TwiceTokenConfirm1);
+
+  SessionReset::Add(&JumpManager::ClearData);
+}

@@ -1,0 +1,75 @@
+#include "common/gem_dialog_windows.h"
+
+#include "assets/icons/icon_dictionaries.h"
+#include "core/event_helper.h"
+#include "core/language_manager.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+#include "player/model/player_model.h"
+
+namespace {
+
+constexpr Color kShortColor = Color::FromBytes(246, 83, 86);
+constexpr std::string_view kGemSprite = "icon_resource_gem";
+constexpr int kHeroListLevel = 1;
+
+bool CanPay(int64_t price) { return PlayerModel::Instance().Gem() >= price; }
+
+void ShowPrice(Label& label, int price) {
+  label.SetText(std::to_string(price));
+  label.SetTint(CanPay(price) ? kWhite : kShortColor);
+}
+
+}  // namespace
+
+void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) {
+  SetText("Rect_Tok/Text_TokenNum", std::to_string(PlayerModel::Instance().Gem()));
+  ShowPrice(*Child<Label>("Text_NeedTokenNum"), param.NeedGemNum);
+  for (const char* icon : {"Image_TokenIcon", "Image_NeedTokenIcon"}) {
+    SetIcon(Child<Image>(icon), IconType::Token, kGemSprite, &NeedUnload());
+  }
+
+  CloseThenRunOnClick("Rect_Top/GameButton_Close", param.Action_Close);
+  OnClick("GameButton_Confirm", [this, confirm = param.Action_Confirm] {
+    if (!confirm) return;
+    EventHelper::Do(confirm);
+    Close();
+  });
+}
+
+void Window_TwiceTokenConfirm1Script::OnData() {
+  const Param& param = DataAs<Param>();
+  SetText("Rect_Top/Text_Title", param.TitleText);
+  SetText("Image_Bg/Text_Info", param.DescText);
+  Offer({param.Action_Close, param.Action_Confirm, param.NeedGemNum});
+}
+
+void Window_TokTwiceNotarizeScript::OnData() {
+  const Param& param = DataAs<Param>();
+  SetShown("GameButton_GoHeroList", param.IsGoHeroList);
+  SetShown("GameButton_Notarize", !param.IsGoHeroList);
+  SetText("Text_Title", Tr(param.TitleID));
+  SetText("Image/Text_Info", Tr(param.InfoID));
+  SetText("GameButton_Cancel/Text_Cancel", Tr(param.CancelID));
+  SetText("Text_Notarize", Tr(param.NotarizeID));
+  SetIcon(Child<Image>("Image_Token"), IconType::Token, param.TokenIcon, &NeedUnload());
+  ShowPrice(*Child<Label>("Text_NeedNum"), param.TokenNum);
+
+  CloseThenRunOnClick("GameButton_Close", param.CloseAc);
+  RunOrCloseOnClick("GameButton_Cancel", param.CancelAc);
+  OnClick("GameButton_Notarize", &Window_TokTwiceNotarizeScript::Confirm);
+  OnClick("GameButton_GoHeroList", &Window_TokTwiceNotarizeScript::GoToHeroList);
+}
+
+void Window_TokTwiceNotarizeScript::Confirm() {
+  const Param param = DataAs<Param>();
+  if (CanPay(param.TokenNum)) return EventHelper::Do(param.NotarizeAc);
+  Close();
+  ShowNotEnoughGemsWith(param.ShopAc, param.CloseAc);
+}
+
+void Window_TokTwiceNotarizeScript::GoToHeroList() {
+  Close();
+  WindowManager::HideWindow(WindowType::Window_EditTeam);
+  WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
+}

@@ -1,0 +1,42 @@
+// The dialogs that ask before gems are spent. gem_dialogs.h has their records.
+#pragma once
+
+#include "common/gem_dialogs.h"
+#include "ui/widgets/dialogs/dialog_window.h"
+
+class Window_TwiceTokenConfirmScript : public DialogWindow {
+ public:
+  using Param = TwiceTokenConfirmParam;
+
+  Window_TwiceTokenConfirmScript() : DialogWindow(kBlockerOrder) {}
+
+ protected:
+  void Offer(const TwiceTokenConfirmParam& param);
+
+ private:
+  static constexpr int kBlockerOrder = 29;
+
+  void OnData() override { Offer(DataAs<Param>()); }
+};
+
+class Window_TwiceTokenConfirm1Script final : public Window_TwiceTokenConfirmScript {
+ public:
+  using Param = TwiceTokenConfirm1Param;
+
+ private:
+  void OnData() override;
+};
+
+class Window_TokTwiceNotarizeScript final : public DialogWindow {
+ public:
+  using Param = TokTwiceNotarizeParam;
+
+  Window_TokTwiceNotarizeScript() : DialogWindow(kBlockerOrder) {}
+
+ private:
+  static constexpr int kBlockerOrder = 24;
+
+  void OnData() override;
+  void Confirm();
+  void GoToHeroList();
+};

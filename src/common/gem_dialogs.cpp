@@ -1,0 +1,52 @@
+#include "common/gem_dialogs.h"
+
+#include "core/language_manager.h"
+#include "player/model/player_model.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/dialogs/dialogs.h"
+
+namespace {
+
+Action CloseNoticeThen(Action action) {
+  return {Owner::Forever(), [action] {
+            WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+            action();
+          }};
+}
+
+}  // namespace
+
+void ConfirmGemCost(int price, Action on_confirm, Action on_close) {
+  WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirm,
+                            TwiceTokenConfirmParam{on_close, on_confirm, price});
+}
+
+void OpenGemShop(Action on_return) {
+  // TODO(shop): pass the shop's Param, with the gem page and `on_return` as its CloseCallBack.
+  WindowManager::ShowWindow(WindowType::Window_Shop);
+}
+
+Action ReopenWindow(int id, Payload data) {
+  return {Owner::Forever(), [id, data] { WindowManager::ShowWindow(id, data); }};
+}
+
+void ShowNotEnoughGems(Action on_return, Action on_close) {
+  const Action go_to_shop(Owner::Forever(), [on_return] { OpenGemShop(on_return); });
+  ShowNotEnoughGemsWith(CloseNoticeThen(go_to_shop), on_close);
+}
+
+void ShowNotEnoughGemsWith(Action go_to_shop, Action on_close) {
+  WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
+                            TwiceNotarizeParam{.TitleID = Tr("UI_Window_TwiceNotarize_12"),
+                                               .InfoID = Tr("UI_Window_TwiceNotarize_13"),
+                                               .OK = go_to_shop,
+                                               .CloseAc = CloseNoticeThen(on_close),
+                                               .OKID = "insufficient_gems_panel_btn_001",
+                                               .OpenType = OpenTwiceNotarizeType::OneOK});
+}
+
+bool CheckGems(int64_t price, Action on_return) {
+  if (PlayerModel::Instance().Gem() >= price) return true;
+  ShowNotEnoughGems(on_return);
+  return false;
+}

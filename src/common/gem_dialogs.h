@@ -1,0 +1,56 @@
+// Asking before gems are spent, and the way to the shop when there are too few:
+//
+//   if (CheckGems(price, ReopenWindow(Id(), Data()))) ConfirmGemCost(price, {this, &Forge::Rush});
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/payload.h"
+#include "engine/base/callback.h"
+
+// For Window_TwiceTokenConfirm. It only shows whether the price is covered; the caller checks.
+struct TwiceTokenConfirmParam {
+  Action Action_Close;    // After the close button has closed it.
+  Action Action_Confirm;  // Just before it closes.
+  int NeedGemNum = 0;
+};
+
+// For Window_TwiceTokenConfirm1: the same with ready texts of the caller's.
+struct TwiceTokenConfirm1Param {
+  std::string TitleText;
+  std::string DescText;
+  Action Action_Close;
+  Action Action_Confirm;
+  int NeedGemNum = 0;
+};
+
+// For Window_TokTwiceNotarize, which checks the price in gems by itself. Texts are keys or ready.
+struct TokTwiceNotarizeParam {
+  std::string TitleID;
+  std::string InfoID;
+  Action CloseAc;     // After the close button of this dialog, or of the not-enough-gems notice.
+  Action NotarizeAc;  // This and the next do their own closing.
+  Action CancelAc;
+  std::string NotarizeID;
+  std::string CancelID;
+  std::string TokenIcon;
+  int TokenNum = 0;
+  bool IsGoHeroList = false;  // A button to the hero list takes the place of the price.
+  Action ShopAc;              // The button of the not-enough-gems notice.
+};
+
+void ConfirmGemCost(int price, Action on_confirm, Action on_close = nullptr);
+
+// The shop closes the other windows, so `on_return`, which runs when the player leaves it, must not
+// be one of their bindings. ReopenWindow makes the usual one.
+void OpenGemShop(Action on_return = nullptr);
+Action ReopenWindow(int id, Payload data = {});
+
+// The notice whose button leads to the shop. `on_close` runs when it is declined instead.
+void ShowNotEnoughGems(Action on_return = nullptr, Action on_close = nullptr);
+// The same notice, for a caller that opens the shop in a way of its own.
+void ShowNotEnoughGemsWith(Action go_to_shop, Action on_close = nullptr);
+
+// Whether the player has that many; when not, it shows the notice.
+bool CheckGems(int64_t price, Action on_return = nullptr);
