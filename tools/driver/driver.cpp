@@ -5,6 +5,7 @@
 
 #include "app/start_up.h"
 #include "assets/loading/resources_manager.h"
+#include "config/conf_fact.h"
 #include "config/settings_file.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -76,6 +77,7 @@ void Driver::Launch() {
 void Driver::LogIn() {
   if (!running_) Launch();
   // TODO(player): play on through the login.
+  ConfFact::Register();
   WindowManager::HideAllWindow();
   Settle();
   BeginAction();

@@ -1,0 +1,99 @@
+// The driver and the gallery must fail when the game is wrong, or no other test means anything.
+
+#include <sstream>
+
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "engine/controls/button.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+#include "tests/support/played_game.h"
+#include "tools/driver/drive_script.h"
+#include "tools/gallery/exhibit.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/layer_manager.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Ref<Node> AddOnTop(std::string name) {
+  return Node::Create(std::move(name), LayerManager::GetLayerContainer(LayerType::TopLayer));
+}
+
+class Driving : public UnstartedGame {
+ protected:
+  void SetUp() override { player.Launch(); }
+
+  Ref<Node> AddButton(const std::string& name, Vec2 position) {
+    const Ref<Node> node = AddOnTop(name);
+    node->SetPosition(position);
+    node->Add<Image>();
+    node->Add<Button>()->on_click.Add(Owner::Forever(), [this, node] { clicked = node; });
+    return node;
+  }
+
+  Ref<Node> clicked;
+};
+
+TEST_F(Driving, ClicksOnlyWhatAPlayerCouldReach) {
+  AddButton("Covered", {0, 0});
+  AddButton("Cover", {0, 0});
+  AddButton("Away", {5000, 0});
+  const Ref<Node> half_covered = AddButton("Half", {300, 0});
+  AddButton("Cover", {340, 0});
+
+  player.Click("Half");
+  EXPECT_EQ(clicked, half_covered);
+  EXPECT_THAT([&] { player.Click("Covered"); },
+              ThrowsMessage<DriverError>(AllOf(HasSubstr("/Cover\n"), HasSubstr("windows: "))));
+  EXPECT_THAT([&] { player.Click("Away"); },
+              ThrowsMessage<DriverError>(HasSubstr("off the screen")));
+  EXPECT_FALSE(player.Sees("Away"));
+}
+
+TEST_F(Driving, PathsSkipLevelsAndPickByIndexOrText) {
+  const Ref<Node> list = AddOnTop("List");
+  for (const char* text : {"hidden", "first", "3/4"}) {
+    const Ref<Node> row = Node::Create("Row", Node::Create("Holder", list));
+    Node::Create("Name", row)->Add<Label>()->SetText(text);
+    row->SetActive(list->ChildCount() > 1);
+  }
+  EXPECT_EQ(player.Count("List/Row"), 2);
+  EXPECT_EQ(player.TextOf("List/Row"), "first");
+  EXPECT_EQ(player.TextOf("List/Row[1]/Name"), "3/4");
+  EXPECT_TRUE(player.Sees("Row/text=3/4"));
+  EXPECT_FALSE(player.Sees("List/Row[2]"));
+}
+
+using DriveScript = UnstartedGame;
+
+TEST_F(DriveScript, StopsAtTheLineThatFails) {
+  std::ostringstream out;
+  const auto play = [&](const char* script) {
+    return [&, script] { PlayScript(player, script, "script", out); };
+  };
+  EXPECT_THAT(play("launch\nwait soon"), ThrowsMessage<DriverError>(HasSubstr("script:2: soon")));
+  EXPECT_FALSE(player.IsRunning());
+
+  EXPECT_THAT(play("launch # first\n\nexpect Tagline \"your banner\"\ntree\nexpect Nothing\nback"),
+              ThrowsMessage<DriverError>(HasSubstr("script:5: ")));
+  EXPECT_THAT(out.str(), HasSubstr("\"BANNERHOLD\""));
+}
+
+TEST(Gallery, FindsMissingTextsAndSpritesAndLeaks) {
+  Gallery gallery;
+  const GalleryEntry& faulty = gallery.Other("faulty", [](Driver&) {
+    AddOnTop("Words")->Add<Label>()->SetText(Tr("no_such_key"));
+    AddOnTop("Picture")->Add<Image>();
+    Listen("Forgotten", {Owner::Forever(), [] {}});
+  });
+  EXPECT_THAT(Exhibit(faulty, {}),
+              AllOf(Contains(HasSubstr("missing text")), Contains(HasSubstr("missing sprite")),
+                    Contains(HasSubstr("leaks 2 node(s) and 1 listener(s)"))));
+}
+
+}  // namespace
