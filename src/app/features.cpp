@@ -11,6 +11,7 @@
 #include "hotupdate/feature.h"
 #include "items/feature.h"
 #include "net/feature.h"
+#include "platform/feature.h"
 #include "player/feature.h"
 #include "troops/feature.h"
 #include "ui/framework/feature.h"
@@ -33,6 +34,7 @@ void RegisterFeatures() {
   RegisterHotUpdate();
   RegisterUtil();
   RegisterCommon();
+  RegisterPlatform();
   RegisterPlayer();
   RegisterItems();
   RegisterHeroes();

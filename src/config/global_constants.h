@@ -101,6 +101,7 @@ struct GlobalConstants {
   std::string FB_PLACEMENT_ID = "0_0";
   std::string MOPUB_PLACEMENT_ID = "0000000000000000";
   std::string ADMOB_PLACEMENT_ID = "sample-rewarded-unit";
+  std::string CrashReporterAppId = "0000000000";
   float HttpConnectTimeOut = 0;
   float HttpTimeOut = 10;
   std::vector<std::string> DebugLogPlayers;  // short ids; their clients log everything

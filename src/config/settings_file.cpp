@@ -91,6 +91,7 @@ void TakeIds(SettingsReader& in, GlobalConstants& to) {
   in.Take("FB_PLACEMENT_ID", to.FB_PLACEMENT_ID);
   in.Take("MOPUB_PLACEMENT_ID", to.MOPUB_PLACEMENT_ID);
   in.Take("ADMOB_PLACEMENT_ID", to.ADMOB_PLACEMENT_ID);
+  in.Take("CrashReporterAppId", to.CrashReporterAppId);
   in.Take("DebugLogPlayers", to.DebugLogPlayers);
 }
 

@@ -1,0 +1,77 @@
+#include "platform/ads/ad_net_manager.h"
+
+#include "config/global_constants.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/storage/preferences.h"
+#include "net/net.h"
+#include "platform/ads/ad_manager.h"
+#include "platform/game_facts.h"
+#include "protocol/mines.pb.h"
+#include "protocol/player_services.pb.h"
+
+namespace {
+
+constexpr int kRewardDue = 0;
+constexpr int kNothingDue = 1;
+constexpr int kVideoSource = 1;
+constexpr int kFirstMineTeam = 301;
+constexpr double kSecondsBetweenPresses = 10;
+
+template <class Request>
+void Claim(Request request) {
+  request.setVideoSource(kVideoSource);
+  Net::Send(request, false);
+}
+
+}  // namespace
+
+void AdNetManager::WatchAdverRewardStart(int type) {
+  CurrentAdType = type;
+  if (type == AdType::AdTower) {
+    Net::Send(msg::CSWatchVideoAdverStart(), true);
+  } else {
+    msg::CSWatchAdverRewardStart request;
+    request.setAdType(type);
+    Net::Send(request, false);
+  }
+  LogInfo("WatchAdverRewardStart type==={}", type);
+}
+
+void AdNetManager::ReadyGetReward() {
+  Preferences& stored = Service<Preferences>();
+  stored.SetInt(GlobalConstants::HasGetRewardVideo, kRewardDue);
+  stored.SetInt(GlobalConstants::CurrentRewardVideoType, CurrentAdType);
+  if (CurrentAdType == AdType::MineWar) {
+    stored.SetInt(GlobalConstants::CurrentMineVideoTeam, GameFacts::MineTeamId());
+  }
+  stored.Save();
+}
+
+void AdNetManager::GetAdReward() {
+  const Preferences& stored = Service<Preferences>();
+  if (stored.GetInt(GlobalConstants::HasGetRewardVideo, kNothingDue) != kRewardDue) return;
+  const int type = stored.GetInt(GlobalConstants::CurrentRewardVideoType, AdType::AdTower);
+  if (type == AdType::AdTower) {
+    Claim(msg::CSWatchVideoAdver());
+  } else if (type == AdType::MineWar) {
+    msg::CSWatchVideoComplete request;
+    request.setTeamId(stored.GetInt(GlobalConstants::CurrentMineVideoTeam, kFirstMineTeam));
+    Claim(request);
+  } else {
+    msg::CSWatchAdverReward request;
+    request.setAdType(type);
+    Claim(request);
+  }
+}
+
+bool AdWatchButton::Press(int ad_type) {
+  if (accepted_at_ && Clock::RealTime() - *accepted_at_ < kSecondsBetweenPresses) {
+    LogInfo("the ad button was tapped again too soon");
+    return false;
+  }
+  if (!AdManager::Instance().CheckReady()) return false;
+  AdNetManager::Instance().WatchAdverRewardStart(ad_type);
+  accepted_at_ = Clock::RealTime();
+  return true;
+}

@@ -1,0 +1,45 @@
+#include "platform/game_facts.h"
+
+#include "net/net_host.h"
+
+int GameFacts::StrongholdLevel() {
+  // TODO(home): HomeModel::StrongholdLevel
+  return 1;
+}
+
+int GameFacts::CurrentChapter() {
+  // TODO(campaign): WorldMapModel::CurChapterId
+  return 0;
+}
+
+int GameFacts::PassedLevelCount() {
+  // TODO(campaign): the size of WorldMapModel::PassNomalLevelIds
+  return 0;
+}
+
+int GameFacts::CompletedSeason() {
+  // TODO(campaign): 5 if WorldMapModel::IsCompleteS5, and so on down to 1
+  return 0;
+}
+
+std::string GameFacts::AllianceName() {
+  // TODO(alliance): the name of AllianceModel::MyAllianceInfo when HasLeague
+  return {};
+}
+
+std::optional<std::string> GameFacts::ProductId(int package_sn) {
+  // TODO(shop): the productId of ShopModel::GetShopGemsItem(package_sn)
+  return std::nullopt;
+}
+
+std::string GameFacts::PayCallbackUrl() {
+  // TODO(shop): ShopModel::payCallbackUrl
+  return {};
+}
+
+bool GameFacts::IsInBattle() { return NetHost::Instance().game.is_in_battle(); }
+
+int GameFacts::MineTeamId() {
+  // TODO(mines): the mine war model's currentJoinBattleTeamId
+  return 0;
+}

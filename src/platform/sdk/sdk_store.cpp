@@ -1,0 +1,92 @@
+#include "engine/base/log.h"
+#include "engine/scene/routine.h"
+#include "platform/game_facts.h"
+#include "platform/sdk/json_record.h"
+#include "platform/sdk/json_writer.h"
+#include "platform/sdk/sdk_bridge.h"
+#include "platform/sdk_manager.h"
+#include "player/model/player_model.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+constexpr float kPriceRetrySeconds = 5;
+
+struct StorePrice {
+  std::string product_id;
+  std::string shown;
+  std::string amount;
+  std::string currency;
+};
+
+// Throws BadAnswer unless every element is whole.
+std::vector<StorePrice> ReadPrices(std::string_view json) {
+  std::vector<StorePrice> prices;
+  for (const JsonRecord& each : JsonRecord::ParseList(json)) {
+    prices.push_back({each.Text("mSku"), each.Text("mPriceUI"), each.Text("mAmout"),
+                      each.Text("mPriceCurrencyCode")});
+  }
+  return prices;
+}
+
+void ApplyPrice(const StorePrice& price) {
+  // TODO(shop): set uiPrice, showPrice and currenctCode of all shopGemsItems with that productId
+}
+
+void EndUnpaid() {
+  WindowManager::HideWindow(WindowType::Window_SdkPayLoading);
+  WindowManager::ShowWindow(WindowType::Window_RechargeError);
+}
+
+}  // namespace
+
+std::string SDKManager::GetGoodsPriceList() { return Sdk().GetText("GetGoodsPriceList"); }
+
+void SDKManager::OnGetGoodListSuccess(Text priceStr) {
+  LogInfo("sdk--------------OnGetGoodListSuccess{}", priceStr);
+  if (priceStr.empty()) return;
+  try {
+    for (const StorePrice& price : ReadPrices(priceStr)) ApplyPrice(price);
+  } catch (const BadAnswer& error) {
+    LogError("the store's price list is unusable: {}", error.what());
+  }
+}
+
+void SDKManager::OnGetGoodListFailed() {
+  if (ScreenManager::CurrentScreen() != ScreenType::BATTLE_SCREEN) {
+    LogInfo("sdk--------------OnGetGoodListFailed");
+  }
+  Delay(kPriceRetrySeconds, {this, [this] { GetGoodsPriceList(); }});
+}
+
+void SDKManager::GPPay(Text productSn, Text productId, Text orderId, Text goodsName, double amount,
+                       Text currency, Text uid) {
+  if (SdkBridge::IsHidden()) return;
+  WindowManager::ShowWindow(WindowType::Window_SdkPayLoading);
+  const PlayerModel& player = PlayerModel::Instance();
+  JsonWriter extra;
+  extra.Set("humanId", player.ID()).Set("orderId", orderId).Set("productSn", productSn);
+  Sdk().Call("Pay", {player.Uid(), productId, goodsName, extra.Text(), amount,
+                     GameFacts::PayCallbackUrl(), currency, uid});
+}
+
+// The answer's text is the store's receipt, which is not for the log.
+void SDKManager::OnPaySuccess() {
+  LogInfo("sdk--------------OnPaySuccess");
+  WindowManager::HideWindow(WindowType::Window_SdkPayLoading);
+}
+
+void SDKManager::OnPayFailed() {
+  LogInfo("sdk--------------OnPayFailed");
+  EndUnpaid();
+}
+
+void SDKManager::OnPayCancel() {
+  LogInfo("sdk--------------OnPayCancel");
+  EndUnpaid();
+}
+
+void SDKManager::CurrencyChange(int changeValue, Text goodsName) {
+  Sdk().Call("CurrencyChange", {std::to_string(changeValue),
+                                std::to_string(PlayerModel::Instance().Level()), goodsName});
+}
