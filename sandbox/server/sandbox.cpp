@@ -26,7 +26,9 @@ Sandbox::Sandbox(const Options& options)
     : world_(rules_, options.database),
       server_(world_, options.game_port, options.chat_port),
       http_(options.http_port),
-      updates_(http_, options.content.empty() ? Service<AppFolders>().Content() : options.content) {
+      updates_(http_, options.content.empty() ? Service<AppFolders>().Content() : options.content),
+      lobby_(http_, Tokens(), Game().Port(), Chat().Port()),
+      store_(http_, world_) {
   AddAllRules(rules_);
   server_.intercept = std::bind_front(&Sandbox::Intercept, this);
 }
@@ -42,6 +44,11 @@ void Sandbox::PointClientHere() {
   settings.UseHttpServer(http_.Origin());
   // Loopback works on a machine that has no network.
   Service<Device>().reachability = Reachability::LocalNetwork;
+}
+
+void Sandbox::Poll() {
+  store_.Poll();
+  server_.Poll();
 }
 
 bool Sandbox::IsQuiet() {

@@ -12,6 +12,8 @@
 
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/http/http_server.h"
+#include "sandbox/server/http/lobby_service.h"
+#include "sandbox/server/http/store_service.h"
 #include "sandbox/server/http/update_service.h"
 
 namespace sandbox {
@@ -35,7 +37,7 @@ class Sandbox {
   void PointClientHere();
 
   // Once a frame.
-  void Poll() { server_.Poll(); }
+  void Poll();
   // Whether the client in this process has received all that was sent to it, and the reverse.
   bool IsQuiet();
   // Polls until it is quiet. Called before each frame, it makes the reply to a request arrive in
@@ -46,6 +48,7 @@ class Sandbox {
   FrameServer& Chat() { return server_.Chat(); }
   HttpServer& Http() { return http_; }
   UpdateService& Updates() { return updates_; }
+  LobbyService& Lobby() { return lobby_; }
   LobbyTokens& Tokens() { return server_.Tokens(); }
   Rules& GetRules() { return rules_; }
   World& GetWorld() { return world_; }
@@ -86,6 +89,8 @@ class Sandbox {
   GameServer server_;
   HttpServer http_;
   UpdateService updates_;
+  LobbyService lobby_;
+  StoreService store_;
   std::map<int, std::deque<Messages>> scripts_;
   std::deque<std::shared_ptr<const msg_base>> requests_;
 };

@@ -8,6 +8,8 @@
 #include "engine/base/service.h"
 #include "engine/engine.h"
 #include "engine/system/app_folders.h"
+#include "platform/sdk_manager.h"
+#include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/sandbox.h"
 
 namespace {
@@ -27,6 +29,7 @@ void Play(const std::string& settings_file, const std::string& data_folder) {
   } else {
     ApplySettingsFile(settings_file);
   }
+  SDKManager::Instance().Start(std::make_shared<sandbox::DesktopSdk>());
   Engine& engine = Service<Engine>();
   engine.Open({.title = "Bannerhold", .headless = false});
   Main::Launch();

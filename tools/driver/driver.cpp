@@ -14,7 +14,9 @@
 #include "engine/system/app_folders.h"
 #include "engine/system/device.h"
 #include "net/msg_handler.h"
+#include "platform/sdk_manager.h"
 #include "protocol/catalogue.h"
+#include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/sandbox.h"
 #include "ui/framework/window_manager.h"
 
@@ -53,7 +55,8 @@ std::string DescribeWindows(const WindowNavigator& navigator) {
 
 Driver::Driver(const std::filesystem::path& database)
     : data_folder_(Service<AppFolders>().Data()),
-      server_(std::make_unique<sandbox::Sandbox>(sandbox::Options{.database = database})) {}
+      server_(std::make_unique<sandbox::Sandbox>(sandbox::Options{.database = database})),
+      sdk_(std::make_shared<sandbox::DesktopSdk>()) {}
 
 Driver::~Driver() { Quit(); }
 
@@ -70,6 +73,7 @@ void Driver::Launch() {
   MsgHandler::OnHandled().Add({Owner::Forever(), this, &Driver::Note});
   if (!settings_.empty()) ApplySettings(settings_);
   on_launch.Emit();
+  SDKManager::Instance().Start(sdk_);
   Main::Launch();
   WaitUntil([this] { return IsOpen(WindowType::WINDOW_START); }, "the start window");
 }

@@ -18,6 +18,7 @@
 #include "ui/framework/window_type.h"
 
 namespace sandbox {
+class DesktopSdk;
 class Player;
 class Sandbox;
 }  // namespace sandbox
@@ -59,6 +60,7 @@ class Driver {
   // --- The other side ---
 
   sandbox::Sandbox& Server() { return *server_; }
+  sandbox::DesktopSdk& Sdk() { return *sdk_; }
   // These two are actions: the client has taken in what was pushed when they return.
   void Give(FunctionRef<void(sandbox::Player&)> edit);
   void Push(const msg_base& message);
@@ -140,6 +142,7 @@ class Driver {
 
   std::filesystem::path data_folder_;
   std::unique_ptr<sandbox::Sandbox> server_;
+  std::shared_ptr<sandbox::DesktopSdk> sdk_;
   std::string settings_;
   std::int64_t calendar_ = kFirstMoment;
   std::chrono::milliseconds answer_time_ = std::chrono::seconds(20);

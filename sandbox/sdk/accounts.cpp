@@ -1,0 +1,146 @@
+// The account service. A game account is its token, which is made up on the first login; the device
+// remembers the one in use, the bindings and the transfer codes in a file of its own.
+
+#include "engine/base/clock.h"
+#include "engine/base/numeric.h"
+#include "engine/storage/preferences.h"
+#include "engine/system/app_folders.h"
+#include "engine/system/device.h"
+#include "platform/sdk/json_writer.h"
+#include "platform/sdk_constants.h"
+#include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/server/http/lobby_service.h"
+#include "sandbox/server/secrets.h"
+
+namespace sandbox {
+namespace {
+
+using C = SDKConstants;
+
+constexpr int kCodeLength = 8;
+constexpr int kCodeSeconds = 600;
+
+class Accounts {
+ public:
+  std::string Current() {
+    if (!store_.HasKey(kCurrent)) Use(NewToken());
+    return store_.GetString(kCurrent);
+  }
+
+  void DeviceLogin() { Sdk().Answer("OnLoginSucess", LoginAnswer()); }
+
+  void Bind(int tag, const std::string& owner) {
+    if (!BoundName(tag).empty()) {
+      return Fail("OnBindThirdUserFailed", tag, C::CODE_HAVEONE_NOTALLOW);
+    }
+    if (store_.HasKey(AccountKey(tag, owner))) {
+      return Fail("OnBindThirdUserFailed", tag, C::CODE_USER_HASBINDED);
+    }
+    store_.SetString(AccountKey(tag, owner), Current());
+    store_.SetString(NameKey(tag), owner);
+    Sdk().Answer("OnBindThirdUserSuccess", JsonWriter().Set("Tag", tag).Set("Name", owner).Text());
+  }
+
+  void Unbind(int tag) {
+    const std::string name = BoundName(tag);
+    if (name.empty()) return Fail("OnUnBindThirdUserFailed", tag, C::CODE_USER_NOTBINDED);
+    store_.DeleteKey(AccountKey(tag, name));
+    store_.DeleteKey(NameKey(tag));
+    Sdk().Answer("OnUnBindThirdUserSuccess", std::to_string(tag));
+  }
+
+  // Unlike a real service it gives a stranger a new game, as there is no other device to have made
+  // one on.
+  void Switch(int tag, const std::string& owner) {
+    const std::string token = store_.GetString(AccountKey(tag, owner));
+    if (token == Current()) return Fail("OnSwitchThirdUserFailed", tag, C::CODE_SAMEUSER);
+    Use(token.empty() ? NewToken() : token);
+    store_.SetString(AccountKey(tag, owner), Current());
+    store_.SetString(NameKey(tag), owner);
+    Sdk().Answer("OnSwitchThirdUserSuccess", Identity()
+                                                 .Set("Google", BoundName(C::TAG_GOOGLE))
+                                                 .Set("Fackbook", BoundName(C::TAG_FACEBOOK))
+                                                 .Text());
+  }
+
+  void IssueCode(const std::string& cp_info) {
+    const std::string code = ToUpper(NewToken().substr(0, kCodeLength));
+    store_.SetString("code", code);
+    store_.SetString("code account", Current());
+    store_.SetString("code info", cp_info);
+    store_.SetString("code end", std::to_string(Clock::UnixMillis() + kCodeSeconds * 1000));
+    Sdk().Answer("OnGetShortCodeSuccess",
+                 JsonWriter().Set("code", code).Set("expire", kCodeSeconds).Text());
+  }
+
+  void VerifyCode(const std::string& code) {
+    if (!IsValid(code)) {
+      return Sdk().Answer("OnVerifyShortCodeFailed",
+                          JsonWriter().Set("code", C::CODE_USER_NOTFOUND).Text());
+    }
+    Sdk().Answer(
+        "OnVerifyShortCodeSuccess",
+        JsonWriter().Set("token", code).Set("cpInfo", store_.GetString("code info")).Text());
+  }
+
+  void RedeemCode(const std::string& code) {
+    if (!IsValid(code)) return Sdk().Answer("OnSwitchShortCodeFailed", "account_switch_failed_txt");
+    Use(store_.GetString("code account"));
+    store_.DeleteKey("code");
+    Sdk().Answer("OnSwitchShortCodeSuccess", LoginAnswer());
+  }
+
+ private:
+  static constexpr char kCurrent[] = "current";
+
+  static void Fail(std::string callback, int tag, int code) {
+    Sdk().Answer(std::move(callback), JsonWriter().Set("Tag", tag).Set("Code", code).Text());
+  }
+
+  static std::string AccountKey(int tag, const std::string& owner) {
+    return fmt::format("account {} {}", tag, owner);
+  }
+  std::string NameKey(int tag) { return fmt::format("name {} {}", tag, UserIdOf(Current())); }
+  std::string BoundName(int tag) { return store_.GetString(NameKey(tag)); }
+  void Use(const std::string& token) { store_.SetString(kCurrent, token); }
+
+  bool IsValid(const std::string& code) const {
+    return SameSecret(code, store_.GetString("code")) &&
+           Clock::UnixMillis() < ParseNumber<int64_t>(store_.GetString("code end"));
+  }
+
+  JsonWriter Identity() {
+    return JsonWriter()
+        .Set("UserId", UserIdOf(Current()))
+        .Set("Token", Current())
+        .Set("ChannelId", "desktop")
+        .Set("ChannelAction", "device")
+        .Set("ExtInfo", "")
+        .Set("DeviceId", Service<Device>().UniqueId());
+  }
+
+  std::string LoginAnswer() {
+    return Identity()
+        .Set("GPName", BoundName(C::TAG_GOOGLE))
+        .Set("FBName", BoundName(C::TAG_FACEBOOK))
+        .Set("GCName", BoundName(C::TAG_GAMECENTER))
+        .Text();
+  }
+
+  // Saved as each call ends.
+  Preferences store_{Service<AppFolders>().Data() / "sandbox_accounts.json"};
+};
+
+}  // namespace
+
+void AddAccounts(DesktopSdk& sdk) {
+  sdk.On("devicelogin", [](auto&) { Accounts().DeviceLogin(); });
+  sdk.On("bindThirdUser", [&sdk](auto& call) { Accounts().Bind(call.Int(0), sdk.owner); });
+  sdk.On("unbindThirdUser", [](auto& call) { Accounts().Unbind(call.Int(0)); });
+  sdk.On("switchUser", [&sdk](auto& call) { Accounts().Switch(call.Int(0), sdk.owner); });
+  sdk.On("GetShortId", [](auto& call) { Accounts().IssueCode(call.Text(0)); });
+  sdk.On("VerifyShortCode", [](auto& call) { Accounts().VerifyCode(call.Text(0)); });
+  sdk.On("SwitchShortCode", [](auto& call) { Accounts().RedeemCode(call.Text(0)); });
+}
+
+}  // namespace sandbox

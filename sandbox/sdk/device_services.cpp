@@ -1,0 +1,64 @@
+// The app's life, facts about the device, and the services that a desktop can only pretend to have.
+
+#include "engine/engine.h"
+#include "engine/system/device.h"
+#include "platform/sdk/json_writer.h"
+#include "player/model/player_model.h"
+#include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/sdk/overlay.h"
+
+namespace sandbox {
+namespace {
+
+constexpr char kInviteUrl[] = "https://bannerhold.invalid/invite";
+
+void AddFacts(DesktopSdk& sdk) {
+  const auto fact = [&](std::string method, std::string Device::* field) {
+    sdk.On(std::move(method), [field](auto&) { return Service<Device>().*field; });
+  };
+  fact("GetOs", &Device::operating_system);
+  fact("GetOsVersion", &Device::os_version);
+  fact("GetLanguage", &Device::language);
+  fact("GetCountry", &Device::country);
+  fact("GetModel", &Device::model);
+  sdk.On("GetAppId", [](auto&) { return std::string("bannerhold"); });
+  sdk.On("GetCpId", [](auto&) { return std::string("sandbox"); });
+}
+
+// So that a button which would leave the game does not seem dead.
+void AddApologies(DesktopSdk& sdk) {
+  const auto apologise = [&](std::string method, std::string what) {
+    sdk.On(std::move(method),
+           [what](auto&) { ShowSystemToast("The sandbox has no " + what + "."); });
+  };
+  for (const char* page :
+       {"ShowAllFaqs", "ShowConversation", "ShowCSFaqSection", "ShowSingleFaq"}) {
+    apologise(page, "help desk");
+  }
+  apologise("goMarket", "store page");
+  apologise("ShowSysShare", "apps to share with");
+}
+
+void AnswerInviteCode(const SdkCall&) {
+  JsonWriter invite;
+  invite.Set("InviteCode", PlayerModel::Instance().PlayerShrotId()).Set("InviteUrl", kInviteUrl);
+  Sdk().Answer("GetInviteCodeSuccess", invite.Text());
+}
+
+}  // namespace
+
+void AddDeviceServices(DesktopSdk& sdk) {
+  AddFacts(sdk);
+  AddApologies(sdk);
+  sdk.On("initsdk", [](auto&) {
+    Sdk().Answer("OnInitSdkSucess");
+    Sdk().Answer("OnMopubInitSdkSuccess", "1");
+  });
+  sdk.On("ExitGame", [](auto&) { Service<Engine>().Quit(); });
+  sdk.On("ShowToast", [](const SdkCall& call) { ShowSystemToast(call.Text(0)); });
+  sdk.On("GetServeceUnReadMsg", [](auto&) { Sdk().Answer("GetServiceUnReadCount", "0"); });
+  sdk.On("GetInviteCode", AnswerInviteCode);
+  sdk.On("CheckInviteInfo", [](auto&) { Sdk().Answer("CheckInviteInfoSuccess"); });
+}
+
+}  // namespace sandbox

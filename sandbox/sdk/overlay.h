@@ -1,0 +1,16 @@
+// What the SDK puts on the screen. It lies above the whole game, as a phone's own sheets do.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace sandbox {
+
+// A template of content/templates/Sandbox. It stays until it is destroyed.
+Ref<Node> ShowOverlay(std::string_view name);
+
+void ShowSystemToast(const std::string& text);
+
+}  // namespace sandbox

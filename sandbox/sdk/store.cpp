@@ -1,0 +1,80 @@
+// A store that takes no money. It asks the player, tells the sandbox's store service, and gives
+// exactly one answer.
+
+#include <fmt/format.h>
+
+#include "config/tables/conf_recharge_package.h"
+#include "config/tables/conf_recharge_price.h"
+#include "engine/base/numeric.h"
+#include "engine/controls/button.h"
+#include "engine/http/http_client.h"
+#include "engine/text/label.h"
+#include "platform/sdk/json_writer.h"
+#include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/sdk/overlay.h"
+
+namespace sandbox {
+namespace {
+
+enum PayArgument { kUid, kProductId, kGoodsName, kExtra, kAmount, kCallbackUrl, kCurrency };
+
+constexpr double kTimeOut = 10;
+
+std::string PriceList(const SdkCall&) {
+  std::vector<std::string> entries;
+  for (const ConfRechargePackage& package : ConfRechargePackage::array()) {
+    const auto price = ConfRechargePrice::Get(ParseNumber<int>(package.priceId).value_or(0));
+    if (!price) continue;
+    entries.push_back(JsonWriter()
+                          .Set("mSku", price->googleProductId)
+                          .Set("mPriceUI", "$" + package.showPrice)
+                          .Set("mAmout", package.showPrice)
+                          .Set("mPriceCurrencyCode", "USD")
+                          .Text());
+  }
+  return fmt::format("[{}]", fmt::join(entries, ","));
+}
+
+// A real backend must never be told of a payment that was not made.
+bool IsOnThisMachine(std::string_view url) {
+  constexpr std::string_view kLoopback = "http://127.0.0.1:";
+  if (!url.starts_with(kLoopback)) return false;
+  url.remove_prefix(kLoopback.size());
+  return ParseNumber<uint16_t>(url.substr(0, url.find('/'))).has_value();
+}
+
+void Complete(const SdkCall& call) {
+  if (!IsOnThisMachine(call.Text(kCallbackUrl))) return Sdk().Answer("OnPayFailed");
+  Service<HttpClient>().Send({.url = call.Text(kCallbackUrl),
+                              .method = "POST",
+                              .body = call.Text(kExtra),
+                              .timeout = kTimeOut},
+                             {&Sdk(), [](const HttpResponse& response) {
+                                Sdk().Answer(response.Ok() ? "OnPaySuccess" : "OnPayFailed");
+                              }});
+}
+
+void Pay(const SdkCall& call) {
+  const Ref<Node> sheet = ShowOverlay("StoreSheet");
+  if (!sheet) return Sdk().Answer("OnPayFailed");
+  sheet->Child<Label>("Text_Goods")->SetText(call.Text(kGoodsName));
+  sheet->Child<Label>("Text_Price")
+      ->SetText(fmt::format("{:.2f} {}", call.Double(kAmount), call.Text(kCurrency)));
+  const auto choice = [&](std::string_view button, std::function<void()> answer) {
+    sheet->Child<Button>(button)->on_click.Add(sheet, [sheet, answer] {
+      sheet->Destroy();
+      answer();
+    });
+  };
+  choice("Button_StoreBuy", [call] { Complete(call); });
+  choice("Button_StoreCancel", [] { Sdk().Answer("OnPayCancel"); });
+}
+
+}  // namespace
+
+void AddStore(DesktopSdk& sdk) {
+  sdk.On("GetGoodsPriceList", PriceList);
+  sdk.On("Pay", Pay);
+}
+
+}  // namespace sandbox

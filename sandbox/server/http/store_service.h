@@ -1,0 +1,46 @@
+// Where the sandbox's store reports a payment. A rule credits it:
+//
+//   list.setPayCallbackUrl(player.GetWorld().Text(StoreService::kCallbackUrl));
+//   rules.OnEvent(StoreService::kPaid, [](Player& player, int64_t order_id) { ... });
+//
+// Order ids are numbers. The rule must check that the order is open, since anyone may report one.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "sandbox/server/http/http_server.h"
+
+namespace sandbox {
+
+class World;
+
+class StoreService {
+ public:
+  static constexpr char kPayPath[] = "/pay";
+  static constexpr char kCallbackUrl[] = "store callback";
+  static constexpr char kPaid[] = "store paid";
+
+  // The server and the world must outlive the service.
+  StoreService(HttpServer& server, World& world);
+  ~StoreService();
+
+  // Raises kPaid for what has been reported. On the game server's thread.
+  void Poll();
+
+ private:
+  struct Payment {
+    int64_t player_id;
+    int64_t order_id;
+  };
+
+  HttpReply TakePayment(const HttpCall& call);
+
+  HttpServer& server_;
+  World& world_;
+  std::mutex mutex_;
+  std::vector<Payment> payments_;
+};
+
+}  // namespace sandbox
