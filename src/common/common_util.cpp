@@ -11,6 +11,7 @@
 #include "config/global_constants.h"
 #include "config/lookups/hero_rows.h"
 #include "config/tables/conf_language_mapping.h"
+#include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/base/random.h"
 #include "engine/http/http_types.h"

@@ -2,8 +2,19 @@
 
 #include "core/player_facts.h"
 #include "core/session_reset.h"
+#include "hotupdate/expose.h"
+#include "net/net_host.h"
+#include "player/model/player_avatar_model.h"
+#include "player/model/ban_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "player/model/profile_draft.h"
+#include "player/model/sc_account_handler.h"
+#include "player/model/sc_common_handler.h"
+#include "player/ui/account_notices.h"
+#include "player/ui/login_window.h"
+#include "ui/framework/window_registry.h"
+#include "ui/framework/window_type.h"
 
 namespace {
 
@@ -24,9 +35,52 @@ void AnswerPlayerFacts() {
   facts.set_language_setting = [](const std::string& id) { Player().SetLanguageSetting(id); };
 }
 
+void AnswerTheSession() {
+  const Owner forever = Owner::Forever();
+  NetHost::Instance().player = {
+      .set_uid = {forever, [](const std::string& account) { Player().SetUid(account); }},
+      .sdk_id = {forever, [] { return Player().SdkId(); }},
+      .lobby_token = {forever, [] { return Player().lobbyToken(); }},
+      .login_token = {forever, [] { return Player().loginToken(); }},
+      .clear_invite_code = {forever, [] { Player().SetInviteCode(""); }},
+  };
+}
+
+void BindWindows() {
+  BindWindow<LoginWindow>(WindowType::WINDOW_LOGIN);
+  BindWindow<Window_TwiceNotarizeBanScript>(WindowType::Window_TwiceNotarizeBan);
+  BindWindow<Window_TwiceNotarizeDeleteActScript>(WindowType::Window_TwiceNotarizeDeleteAct);
+}
+
+void ExposeToScripts() {
+  Expose("PlayerModel.ID", &PlayerModel::ID);
+  Expose("PlayerModel.Name", &PlayerModel::Name);
+  Expose("PlayerModel.HeadName", &PlayerModel::HeadName);
+  Expose("PlayerModel.Level", &PlayerModel::Level);
+  Expose("PlayerModel.Exp", &PlayerModel::Exp);
+  Expose("PlayerModel.MaxExp", &PlayerModel::MaxExp);
+  Expose("PlayerModel.IsVip", &PlayerModel::IsVip);
+  Expose("PlayerModel.GetTokForString", &PlayerModel::GetTokForString);
+  Expose("PlayerModel.GetTokText", &PlayerModel::GetTokText);
+  Expose("PlayerModel.GetTokMax", &PlayerModel::GetTokMax);
+  Expose("PlayerInfoModel.CurrentTimestamp", &PlayerInfoModel::CurrentTimestamp);
+  Expose("PlayerAvatarModel.AvatarInfo", &PlayerAvatarModel::AvatarInfo);
+}
+
+void ForgetSession() {
+  Player().ClearSessionData();
+  BanModel::Clear();
+  ProfileDraft::Clear();
+}
+
 }  // namespace
 
 void RegisterPlayer() {
+  BindWindows();
+  MessageManger::Add<SCAccountHandler>();
+  MessageManger::Add<SCCommonHandler>();
+  SessionReset::Add(ForgetSession);
   AnswerPlayerFacts();
-  SessionReset::Add([] { Player().ClearSessionData(); });
+  AnswerTheSession();
+  ExposeToScripts();
 }

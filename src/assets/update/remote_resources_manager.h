@@ -44,6 +44,8 @@ class RemoteResourcesManager final : public Singleton<RemoteResourcesManager> {
   // Fetches the list, blocking, and goes on as the download loop.
   Routine InitFileList1(std::string downloadServerAddr);
 
+  void SetDownLoadServerAddr(std::string address) { downLoadServerAddr_ = std::move(address); }
+
   // The download loop. It ends at once while an earlier one still runs.
   Routine DownLoadWork();
   void Release() { exit_ = true; }

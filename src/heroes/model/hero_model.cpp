@@ -3,6 +3,7 @@
 #include "config/tables/conf_hero.h"
 #include "heroes/params.h"
 #include "net/net.h"
+#include "player/model/player_model.h"
 #include "protocol/hero_growth.pb.h"
 #include "ui/framework/window_manager.h"
 
@@ -14,8 +15,7 @@ constexpr std::string_view kElementColours[] = {"red", "green", "blue", "purple"
 }  // namespace
 
 bool HeroModel::HeroBagIsEnough() const {
-  // TODO(player): compare with MaxHeroBagNum.
-  return false;
+  return Length() >= PlayerModel::Instance().MaxHeroBagNum();
 }
 
 void HeroModel::RefreshHeroData() {

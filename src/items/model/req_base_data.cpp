@@ -6,6 +6,7 @@
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_troops.h"
 #include "items/model/item_model.h"
+#include "player/model/player_model.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ std::string ReqBaseData::getIconName(::IconType type) const {
 }
 
 int ReqBaseData::getHaveNum(::IconType type) const {
-  // TODO(player): a Token counts PlayerModel's GetTokForString of the row's resType.
+  if (type == IconType::Token && ConfGameResource::Get(ListID)) {
+    return PlayerModel::Instance().GetTokForInt(ListID);
+  }
   return type == IconType::Item ? ItemModel::Instance().GetNumByID(ListID) : 0;
 }

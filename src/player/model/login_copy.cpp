@@ -8,6 +8,7 @@
 #include "core/log_collector.h"
 #include "core/log_util.h"
 #include "engine/storage/preferences.h"
+#include "platform/sdk_manager.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -75,7 +76,7 @@ void CopySettings(const msg::DSettingInfo& settings, PlayerModel& player) {
 }
 
 void SetUpDiagnostics(const std::string& short_id) {
-  // TODO(platform): give the crash reporter the short id
+  SDKManager::Instance().SetCrashReporterUser(short_id);
   const std::vector<std::string>& ids = GlobalConstants::Instance().DebugLogPlayers;
   if (std::ranges::find(ids, short_id) == ids.end()) return;
   LogUtil::SetAllowedLevel(LogLevel::Debug);

@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/numeric.h"
+#include "hotupdate/script.h"
 #include "player/model/player_model.h"
 #include "util/time_helper.h"
 
@@ -22,5 +23,7 @@ int64_t PlayerInfoModel::CurrentTimestampMiSecond() const {
 }
 
 int PlayerInfoModel::GetOnLineTime() const { return CurrentTimestamp() - LoginTimestamp; }
+
+void PlayerInfoModel::Login(const std::string& json) { RunSlot("PlayerInfoModel.Login", json); }
 
 PlayerModel& PlayerInfoModel::Pd() { return PlayerModel::Instance(); }

@@ -36,6 +36,8 @@ class PlayerInfoModel final : public Singleton<PlayerInfoModel> {
   void InitFromLoginData(const msg::DHuman& human);
   // Starts the day's count of limited chat messages anew when the last logout was on another day.
   void InitChatAstrictData();
+  // Its body, if any, is the script layer's.
+  void Login(const std::string& json);
   void Logout() { OnLogout.Emit(); }
 
   // The push topics that the server last named, apart by commas.

@@ -7,6 +7,8 @@
 #include "core/notification_manager.h"
 #include "core/sound_manager.h"
 #include "engine/storage/preferences.h"
+#include "net/net.h"
+#include "protocol/player_services.pb.h"
 #include "util/text_util.h"
 
 namespace {
@@ -78,7 +80,7 @@ void PlayerModel::SetFinishOfflineGuide(bool finished) {
 }
 
 void PlayerModel::sendFaceBookBindGetAward() {
-  // TODO(net): send CSObtainFacebookReward
+  Net::Send(msg::CSObtainFacebookReward(), true);
 }
 
 void PlayerModel::ClearSessionData() {

@@ -5,9 +5,31 @@
 #include "config/tables/conf_human.h"
 #include "core/notification_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/format.h"
 #include "engine/base/numeric.h"
+#include "engine/storage/preferences.h"
+#include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "ui/framework/message_queue_manager.h"
+
+namespace {
+
+// The levels that earn an inviter something, and their analytics events.
+struct InviteMilestone {
+  int level;
+  int event;
+};
+constexpr InviteMilestone kInviteMilestones[] = {{5, 430006}, {10, 430008}};
+
+void ReportInviteMilestone(int level) {
+  for (const InviteMilestone& milestone : kInviteMilestones) {
+    if (milestone.level != level) continue;
+    DataCollectionManager::Instance().LoadInviteCollection(milestone.event);
+  }
+}
+
+}  // namespace
 
 void PlayerModel::SetLevel(int level) {
   // Looked up first, so that a level without a row changes nothing.
@@ -16,7 +38,9 @@ void PlayerModel::SetLevel(int level) {
   conf_human_ = &row;
   max_exp_ = row.exp;
   Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
-  // TODO(platform): report the invite milestones
+  ReportInviteMilestone(level);
+  // TODO(social): from level 5, when InviteModel has an introducer and introducerRewardIndex 0,
+  // queue the Invite pop-up with the data {2}, unless one is queued
 }
 
 void PlayerModel::LevelUp() {
@@ -57,8 +81,17 @@ void PlayerModel::SetVipExpireTime(int64_t milliseconds) {
   if (vip_expire_time_ > 0) QueueVipReminders(milliseconds);
 }
 
-void PlayerModel::QueueVipReminders(int64_t) const {
-  // TODO(tips): queue the reminders
+void PlayerModel::QueueVipReminders(int64_t expire_milliseconds) const {
+  // The presenter sets the preference, so that each expiry is announced once.
+  const auto remind = [&](std::string_view key, MessageQueueType type) {
+    if (Service<Preferences>().GetInt(Format(key, id_, expire_milliseconds)) != 0) return;
+    MessageQueueManager::Instance().AddMessage(type, false, Payload::List{expire_milliseconds});
+  };
+  const int64_t since_end = PlayerInfoModel::Instance().CurrentTimestamp() - vip_expire_time_;
+  const int64_t notice =
+      ParseNumber<int64_t>(ConfigExtend::GetString("VIP_PAY_NOTICE_TIME")).value_or(0);
+  if (since_end >= 1) remind("VipPastTip_{0}_{1}", MessageQueueType::VipPast);
+  if (since_end > notice) remind("VipRenewTip_{0}_{1}", MessageQueueType::VipRenew);
 }
 
 bool PlayerModel::IsUseVoucherPay(std::string_view voucher_price) const {

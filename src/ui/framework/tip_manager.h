@@ -17,8 +17,8 @@
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/tips_type.h"
 
-class HeroData;
-class ItemData;
+struct HeroData;
+struct ItemData;
 class TalentTreeLogic;
 struct ConfSkill;
 struct ConfTalentGrid;

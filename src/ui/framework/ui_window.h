@@ -38,6 +38,8 @@ class UIWindow : public UIView {
   virtual bool IsAutoClose() const { return true; }
   // Whether it covers the screen beneath, which then need not be drawn.
   virtual bool IsFullScreen() const { return false; }
+  // A tap beside the window is about to close it.
+  virtual void OnBlockerClick() {}
 
   // --- For the navigator ---
 

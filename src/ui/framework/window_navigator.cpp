@@ -329,5 +329,8 @@ void WindowNavigator::OnWindowClose(WindowData& entry) {
 }
 
 void WindowNavigator::OnModalClick() {
-  if (HasWindow(modal_id_) && GetWindowData(modal_id_)->ModalAutoHide) HideWindow(modal_id_);
+  const int id = modal_id_;
+  if (!HasWindow(id) || !GetWindowData(id)->ModalAutoHide) return;
+  if (const Ref<UIWindow> window = GetWindow(id)) window->OnBlockerClick();
+  HideWindow(id);
 }

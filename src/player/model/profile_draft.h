@@ -1,0 +1,17 @@
+// What the name, avatar and profile windows have chosen but the server has yet to accept.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/singleton.h"
+
+struct ProfileDraft final : Singleton<ProfileDraft> {
+  // The name that was last sent. The server's answer applies or drops it.
+  std::optional<std::string> Name;
+
+  int SelctSn = 0;  // head picture
+  int SelctBgSn = 0;
+  int SelctPinSn = 0;  // 0 for none
+  int SelectEffectSn = 0;
+};

@@ -1,0 +1,34 @@
+// Handles the server's account messages: logging in, the player record, and the small services that
+// hang on the account.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "net/message_handler.h"
+
+class SCAccountHandler final : public IMessageHandler {
+ public:
+  void Register() override {
+    RegisterSession();
+    RegisterRecord();
+    RegisterServices();
+    RegisterAds();
+  }
+
+  // The offline tutorial calls these two with answers of its own.
+  static void OnSCHumanUpdate(const msg::SCHumanUpdate& update);
+  static void OnChangeNameSuccess();
+
+  // Asks again for the reward of a video that ended while the connection was down.
+  static void ClaimPendingVideoReward();
+
+  // Why a gift code was refused. `param` is empty, or the epoch milliseconds that the text names.
+  static std::string GetUseGiftCodeTip(int error_code, std::string_view param);
+
+ private:
+  void RegisterSession();
+  void RegisterRecord();
+  void RegisterServices();
+  void RegisterAds();
+};

@@ -1,0 +1,14 @@
+// Handles the server's system messages: notices, switches, the clock and the end of a login.
+#pragma once
+
+#include "engine/base/signal.h"
+#include "net/message_handler.h"
+
+class SCCommonHandler final : public IMessageHandler {
+ public:
+  void Register() override;
+
+  // Whether the pushes of a login have ever been complete, and the signal each time that they are.
+  static bool IsSCInit();
+  static Signal<>& OnConnectSucceed();
+};
