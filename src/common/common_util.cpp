@@ -5,9 +5,6 @@
 
 #include "artifacts/model/artifact_data.h"
 #include "config/config_extend.h"
-#include "heroes/model/hero_data.h"
-#include "protocol/battle.pb.h"
-#include "troops/model/troop_data.h"
 #include "config/global_constants.h"
 #include "config/lookups/hero_rows.h"
 #include "config/tables/conf_language_mapping.h"
@@ -17,9 +14,12 @@
 #include "engine/http/http_types.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/app_folders.h"
+#include "heroes/model/hero_data.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "protocol/battle.pb.h"
+#include "troops/model/troop_data.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -70,7 +70,8 @@ Vec2 CommonUtil::GetSafeAreaValue() {
   const std::string text = SDKManager::Instance().SafeArea();
   const std::vector<std::string_view> parts = Split(text, '&');
   const std::optional<float> first = ParseNumber<float>(parts.front());
-  const std::optional<float> second = parts.size() > 1 ? ParseNumber<float>(parts[1]) : std::nullopt;
+  const std::optional<float> second =
+      parts.size() > 1 ? ParseNumber<float>(parts[1]) : std::nullopt;
   if (!first || !second) throw std::invalid_argument(Format("\"{0}\" is no safe area", text));
   return {*first, *second};
 }

@@ -84,13 +84,9 @@ void CommonUtil::ShowMineErrorTip(int error_code) {
   const auto* known = std::ranges::find(kMineErrors, error_code, &MineError::code);
   if (known == std::end(kMineErrors)) return ShowMineDialog("", LeaveMine);
   switch (known->shown) {
-    case Shown::kNot:
-      return;
-    case Shown::kAsTip:
-      return TipManager::ShowErrorTip(known->text_key);
-    case Shown::kAsDialog:
-      return ShowMineDialog(known->text_key, LeaveMine);
-    case Shown::kAsDialogThenReload:
-      return ShowMineDialog(known->text_key, LeaveMineAndReload);
+    case Shown::kNot: return;
+    case Shown::kAsTip: return TipManager::ShowErrorTip(known->text_key);
+    case Shown::kAsDialog: return ShowMineDialog(known->text_key, LeaveMine);
+    case Shown::kAsDialogThenReload: return ShowMineDialog(known->text_key, LeaveMineAndReload);
   }
 }

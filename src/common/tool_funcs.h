@@ -1,10 +1,10 @@
 // A table of named parameters, and walks over sequences.
 #pragma once
 
-#include <unordered_map>
 #include <ranges>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 

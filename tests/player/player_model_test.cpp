@@ -4,8 +4,10 @@
 
 #include <limits>
 
+#include "config/tables/conf_constants.h"
 #include "config/tables/conf_head_photo.h"
 #include "config/tables/conf_human.h"
+#include "config/tables/conf_key.h"
 #include "core/application_model.h"
 #include "core/session_reset.h"
 #include "engine/base/clock.h"
@@ -18,8 +20,6 @@
 #include "protocol/player.pb.h"
 #include "tests/support/log_check.h"
 #include "tests/support/sample_tables.h"
-#include "config/tables/conf_constants.h"
-#include "config/tables/conf_key.h"
 #include "ui/framework/message_queue_manager.h"
 
 namespace {
@@ -52,8 +52,8 @@ class PlayerRecord : public testing::Test {
 
 TEST_F(PlayerRecord, EachTokenNameHasAnAmountOfItsOwn) {
   const std::vector<std::string> names = {
-      "Mineral", "Food", "Gem", "PveEnergy", "RaidEnergy", "BossEnergy",
-      "Recruit", "Exp", "Ore", "RadodivTower", "RadodivTowerNew"};
+      "Mineral", "Food", "Gem", "PveEnergy",    "RaidEnergy",     "BossEnergy",
+      "Recruit", "Exp",  "Ore", "RadodivTower", "RadodivTowerNew"};
   int changes = 0;
   player.OnTokenChange.Add(Owner::Forever(), [&] { ++changes; });
   for (int i = 0; i < std::ssize(names); ++i) player.UpDateTokNum(names[i], i + 1);
@@ -128,9 +128,9 @@ TEST_F(PlayerRecord, EnergyMayPassItsMaximumButNotZero) {
 
 TEST_F(PlayerRecord, PricesMissingResourcesInGems) {
   const std::vector<PlayerModel::DiamondPair> prices = {{100, 10}, {1000, 50}, {5000, 200}};
-  const std::pair<int64_t, int> cases[] = {{0, 0},      {50, 10},     {100, 10},
-                                           {550, 30},   {1001, 51},   {10000, 400},
-                                           {12000, 488}, {int64_t{1} << 60, kIntMax}};
+  const std::pair<int64_t, int> cases[] = {
+      {0, 0},     {50, 10},     {100, 10},    {550, 30},
+      {1001, 51}, {10000, 400}, {12000, 488}, {int64_t{1} << 60, kIntMax}};
   for (const auto& [amount, gems] : cases) {
     EXPECT_EQ(PlayerModel::GetLackTokForGem(amount, prices), gems) << amount;
   }
@@ -148,8 +148,11 @@ TEST_F(PlayerRecord, RemindsOfAVipEndByTheServersClock) {
     int ends_in, notice;
     bool past, renew;
   };
-  const Case cases[] = {{-10, 5, true, true},      {-10, 20, true, false}, {100, 0, false, false},
-                        {100, -3600, false, true}, {0, 0, false, false}};
+  const Case cases[] = {{-10, 5, true, true},
+                        {-10, 20, true, false},
+                        {100, 0, false, false},
+                        {100, -3600, false, true},
+                        {0, 0, false, false}};
   MessageQueueManager& queue = MessageQueueManager::Instance();
   LogIn();
   for (const Case& each : cases) {

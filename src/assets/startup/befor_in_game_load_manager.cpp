@@ -33,9 +33,10 @@ std::vector<NeedLoadAssetsItem> AssetRequests() {
       requests.push_back({kind.type, *names});
     }
   }
-  requests.push_back(
-      {AssetType::GameUI,
-       {"Windows_MainUI/Windows_MainUI", "WorldMap/Screen_WorldMap", "Guide/Window_GuideDialog"}});
+  // TODO(hotupdate): add "Windows_MainUI/Windows_MainUI"
+  // TODO(campaign): add "WorldMap/Screen_WorldMap"
+  // TODO(guide): add "Guide/Window_GuideDialog"
+  requests.push_back({AssetType::GameUI, {}});
   return requests;
 }
 

@@ -79,9 +79,7 @@ void PlayerModel::SetFinishOfflineGuide(bool finished) {
   finish_offline_guide_ = finished || level_ > kLastOfflineGuideLevel;
 }
 
-void PlayerModel::sendFaceBookBindGetAward() {
-  Net::Send(msg::CSObtainFacebookReward(), true);
-}
+void PlayerModel::sendFaceBookBindGetAward() { Net::Send(msg::CSObtainFacebookReward(), true); }
 
 void PlayerModel::ClearSessionData() {
   serviceUnReadMsgCount = 0;

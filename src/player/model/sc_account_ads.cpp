@@ -66,10 +66,8 @@ void ShowAdReward(const msg::SCWatchAdverReward& reply) {
         return;
       }
       return ShowStorageFullTip();
-    case AdType::Pve:
-      return ShowEnergyTip("ad_key3", reply.getChangeEnergy());
-    case AdType::OutOfEnergy:
-      return ShowEnergyTip("ad_key4", reply.getChangeEnergy());
+    case AdType::Pve: return ShowEnergyTip("ad_key3", reply.getChangeEnergy());
+    case AdType::OutOfEnergy: return ShowEnergyTip("ad_key4", reply.getChangeEnergy());
   }
 }
 
@@ -99,7 +97,8 @@ void SCAccountHandler::RegisterAds() {
   On(OnSCWatchVideoAdver);
   On(OnSCWatchAdverReward);
   On(OnSCObtainVideoAdverBoxReward);
-  On<msg::SCHumanAdinfoUpdate>([](const auto& push) { AdModel::Instance().SCHumanAdinfoUpdate(push); });
+  On<msg::SCHumanAdinfoUpdate>(
+      [](const auto& push) { AdModel::Instance().SCHumanAdinfoUpdate(push); });
 }
 
 void SCAccountHandler::ClaimPendingVideoReward() {

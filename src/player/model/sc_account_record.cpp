@@ -40,10 +40,14 @@ void ApplyTokens(const DHuman& human, PlayerModel& player) {
 
 void ApplyRecoveryTimes(const DHuman& human, PlayerModel& player) {
   if (human.addPveEnergyTimeSpecified()) player.SetLastPveEnergyTime(human.getAddPveEnergyTime());
-  if (human.addRaidEnergyTimeSpecified()) player.SetLastRaidEnergyTime(human.getAddRaidEnergyTime());
-  if (human.addBossEnergyTimeSpecified()) player.SetLastBossEnergyTime(human.getAddBossEnergyTime());
-  if (human.addBabelEnergyTimeSpecified()) player.SetLastBTEnergyTime(human.getAddBabelEnergyTime());
-  if (human.addNewBabelEnergyTimeSpecified()) player.SetLastBTNewEnergyTime(human.getAddNewBabelEnergyTime());
+  if (human.addRaidEnergyTimeSpecified())
+    player.SetLastRaidEnergyTime(human.getAddRaidEnergyTime());
+  if (human.addBossEnergyTimeSpecified())
+    player.SetLastBossEnergyTime(human.getAddBossEnergyTime());
+  if (human.addBabelEnergyTimeSpecified())
+    player.SetLastBTEnergyTime(human.getAddBabelEnergyTime());
+  if (human.addNewBabelEnergyTimeSpecified())
+    player.SetLastBTNewEnergyTime(human.getAddNewBabelEnergyTime());
 }
 
 void ApplyLevel(int level, PlayerModel& player) {
@@ -61,7 +65,8 @@ void ApplyProfile(const DHuman& human, PlayerModel& player) {
   if (human.buyHeroBagAmountSpecified()) player.SetHeroBagAmount(human.getBuyHeroBagAmount());
   if (human.freeCnTimesSpecified()) player.SetFreeCnTimes(human.getFreeCnTimes());
   if (human.imageIdSpecified()) player.SetUserImage(human.getImageId());
-  if (human.avatarInfoSpecified()) PlayerAvatarModel::Instance().SetAvatarInfo(human.getAvatarInfo());
+  if (human.avatarInfoSpecified())
+    PlayerAvatarModel::Instance().SetAvatarInfo(human.getAvatarInfo());
 }
 
 void ApplyPurchases(const DHuman& human, PlayerModel& player) {
@@ -90,18 +95,28 @@ void ApplyRecord(const DHumanRecord& record) {
   if (record.highestComboSpecified()) player.SetHighestCombo(record.getHighestCombo());
   if (record.raidWinsSpecified()) player.SetRaidWins(record.getRaidWins());
   if (record.titansDefeatedSpecified()) player.SetTitansDefeated(record.getTitansDefeated());
-  if (record.strongestTitansDefeatedSpecified()) player.SetStrongestTitansDefeated(record.getStrongestTitansDefeated());
-  if (record.highestTitanDamageSpecified()) player.SetHighestTitanDamage(record.getHighestTitanDamage());
-  if (record.finishingTitanStrikesSpecified()) player.SetFinishingTitanStrikes(record.getFinishingTitanStrikes());
-  if (record.longestRaidWinStreakSpecified()) player.SetLongestRaidWinStreak(record.getLongestRaidWinStreak());
+  if (record.strongestTitansDefeatedSpecified())
+    player.SetStrongestTitansDefeated(record.getStrongestTitansDefeated());
+  if (record.highestTitanDamageSpecified())
+    player.SetHighestTitanDamage(record.getHighestTitanDamage());
+  if (record.finishingTitanStrikesSpecified())
+    player.SetFinishingTitanStrikes(record.getFinishingTitanStrikes());
+  if (record.longestRaidWinStreakSpecified())
+    player.SetLongestRaidWinStreak(record.getLongestRaidWinStreak());
   if (record.facebookRewardSpecified()) player.SetFbReward(record.getFacebookReward());
-  if (record.lastVideoAdverTimeSpecified()) player.SetLastVideoAdTime(record.getLastVideoAdverTime());
+  if (record.lastVideoAdverTimeSpecified())
+    player.SetLastVideoAdTime(record.getLastVideoAdverTime());
   if (record.videoAdverBoxDaySpecified()) player.SetVideoAdverBoxDay(record.getVideoAdverBoxDay());
-  if (record.videoAdverBoxIndexSpecified()) player.SetVideoAdverBoxIndex(record.getVideoAdverBoxIndex());
-  if (record.finishOfflineGuideSpecified()) player.SetFinishOfflineGuide(record.getFinishOfflineGuide());
-  if (record.rewardVideoDailyLimitSpecified()) player.SetRewardVideoDailyLimit(record.getRewardVideoDailyLimit());
-  if (record.rewardVideoIntervalTimeSpecified()) player.SetRewardVideoIntervalTime(record.getRewardVideoIntervalTime());
-  if (record.rewardVideoNumDaySpecified()) player.SetRewardVideoNumDay(record.getRewardVideoNumDay());
+  if (record.videoAdverBoxIndexSpecified())
+    player.SetVideoAdverBoxIndex(record.getVideoAdverBoxIndex());
+  if (record.finishOfflineGuideSpecified())
+    player.SetFinishOfflineGuide(record.getFinishOfflineGuide());
+  if (record.rewardVideoDailyLimitSpecified())
+    player.SetRewardVideoDailyLimit(record.getRewardVideoDailyLimit());
+  if (record.rewardVideoIntervalTimeSpecified())
+    player.SetRewardVideoIntervalTime(record.getRewardVideoIntervalTime());
+  if (record.rewardVideoNumDaySpecified())
+    player.SetRewardVideoNumDay(record.getRewardVideoNumDay());
   player.SetGuideRecords({record.getGuideRecords().begin(), record.getGuideRecords().end()});
 
   PlayerAvatarModel& avatars = PlayerAvatarModel::Instance();

@@ -45,7 +45,8 @@ void OnSCSaveClientSet(const msg::SCSaveClientSet& reply) {
 }
 
 void OnSCObtainFacebookReward(const msg::SCObtainFacebookReward& reply) {
-  if (!reply.getResult()) return LogUtil::LogError("FaceBook绑定发奖失败，OnSCObtainFacebookReward");
+  if (!reply.getResult())
+    return LogUtil::LogError("FaceBook绑定发奖失败，OnSCObtainFacebookReward");
   SDKManager::Instance().CurrencyChange(kBindingRewardGems, "FACKBOOK");
   Notify(ApplicationCMD::SDK_GETFACEBOOK_AWARD);
 }
@@ -70,8 +71,8 @@ void OnSCGetInviteReward(const msg::SCGetInviteReward& reply) {
 
 void ReportInvite(InviteEvent event, int error = 0) {
   const PlayerModel& player = PlayerModel::Instance();
-  DataCollectionManager::Instance().LoadInviteCollection(event, player.inviteCode(),
-                                                         player.Level(), error);
+  DataCollectionManager::Instance().LoadInviteCollection(event, player.inviteCode(), player.Level(),
+                                                         error);
 }
 
 void OnSCInvitePushMsg(const msg::SCInvitePushMsg& push) {

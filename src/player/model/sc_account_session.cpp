@@ -13,8 +13,8 @@
 #include "player/model/player_model.h"
 #include "player/model/sc_account_handler.h"
 #include "player/params.h"
-#include "protocol/session.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/session.pb.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -81,10 +81,12 @@ void OnSCAccountReconnectResult(const msg::SCAccountReconnectResult& result) {
 void ShowKick(std::string_view title_key, std::string_view message_key,
               void (NetConnectManager::*leave)()) {
   TipManager::Dialog(Tr(title_key), Tr(message_key), Tr(kOkKey),
-                     {Owner::Forever(), [leave] {
+                     {Owner::Forever(),
+                      [leave] {
                         TipManager::HideDialog();
                         (Session().*leave)();
-                      }}, false);
+                      }},
+                     false);
 }
 
 void OnSCKickPlayer(const msg::SCKickPlayer& kick) {
@@ -97,8 +99,7 @@ void OnSCKickPlayer(const msg::SCKickPlayer& kick) {
     case kIdle:
       return ShowKick("reconnect_title_server_idle", "reconnect_message_server_idle",
                       &NetConnectManager::ReConnectServer);
-    default:
-      return Session().UnConnectTipLoginError();
+    default: return Session().UnConnectTipLoginError();
   }
 }
 

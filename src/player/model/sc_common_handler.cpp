@@ -43,7 +43,9 @@ void OnSCSessionId(const msg::SCSessionId& push) {
   NetConnectManager::Instance().OnSCSessionId(push.getSessionId());
 }
 
-void OnSCPing(const msg::SCPing& ping) { PlayerInfoModel::Instance().LoadServerTime(ping.getDate()); }
+void OnSCPing(const msg::SCPing& ping) {
+  PlayerInfoModel::Instance().LoadServerTime(ping.getDate());
+}
 
 void OnSCInform(const msg::SCInform& push) {
   LogUtil::LogFormat("#Error# channel = {0},content = {1}", push.getChannel(), push.getContent());

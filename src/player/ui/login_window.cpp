@@ -112,8 +112,8 @@ void LoginWindow::PreloadGuideBattle() {
       this, [this](float progress) { ShowProgress(std::lerp(asset_share_, 1.0F, progress)); });
   // A preload that fails only makes the first battle slower to start.
   const Callback<void(bool)> on_done(this, &LoginWindow::Connect);
-  if (!RunSlot("BattlePreLoadRes.preLoadRes", /*team=*/0, kGuideLevelId, on_progress,
-               ScriptValue(), on_done, /*check_assets=*/false)) {
+  if (!RunSlot("BattlePreLoadRes.preLoadRes", /*team=*/0, kGuideLevelId, on_progress, ScriptValue(),
+               on_done, /*check_assets=*/false)) {
     Connect();
   }
 }
@@ -143,8 +143,8 @@ void LoginWindow::Connect() {
 
 void LoginWindow::LoadHomeTemplates() {
   Report(kHomeBegun);
-  const std::vector<NeedLoadAssetsItem> templates = {
-      {AssetType::GameUI, {"Home/Screen_Home", "Home/HomeBuilding"}}};
+  // TODO(home): add "Home/Screen_Home" and "Home/HomeBuilding"
+  const std::vector<NeedLoadAssetsItem> templates = {{AssetType::GameUI, {}}};
   const auto queue = std::make_shared<ProgressItem_ProgressItemQueueRun>();
   queue->SetProgressData({{2, std::make_shared<ProgressItem_LoadAssetsAsync>(templates)}});
   queue->OnStatusChange.Add(this, &LoginWindow::OnHomeTemplatesStatus);
