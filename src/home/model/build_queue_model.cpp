@@ -1,0 +1,138 @@
+#include "home/model/build_queue_model.h"
+
+#include "common/gem_dialogs.h"
+#include "config/tables/conf_building.h"
+#include "core/event_helper.h"
+#include "core/language_manager.h"
+#include "core/sound_manager.h"
+#include "engine/base/numeric.h"
+#include "home/model/home_model.h"
+#include "home/params.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "protocol/buildings.pb.h"
+#include "ui/framework/ui_ids.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
+
+int SecondAfter(int64_t milliseconds) { return SaturateCast<int>(Now() + milliseconds / 1000); }
+
+// What finishing a builder's job takes. A job on an unknown building is free, and over.
+struct Finish {
+  explicit Finish(const BuildQueueData& builder) : buildingId(builder.buildingId) {
+    if (const BuildingRecord building = HomeModel::Instance().GetBuildingByBId(buildingId)) {
+      gems = building->JumpCDGem();
+      endTime = building->timerEndTime;
+      name = building->name();
+    }
+  }
+
+  Action Then(Action next) const {
+    return {Owner::Forever(), [finish = *this, next] {
+              BuildQueueModel::CheckQueueJumpCD(finish.gems, finish.buildingId, finish.endTime, next);
+            }};
+  }
+
+  int buildingId;
+  int gems = 0;
+  int endTime = 0;
+  std::string name;
+};
+
+bool HasGemsOrTip(int gems) {
+  const bool enough = PlayerModel::Instance().Gem() >= gems;
+  if (!enough) GemNotEnoughTip();
+  return enough;
+}
+
+}  // namespace
+
+void BuildQueueData::SetQueue(const msg::DBuildingWorker& worker) {
+  queueId = worker.getId();
+  if (worker.getBuildingId() > 0) buildingId = worker.getBuildingId();
+  queueState = static_cast<eBuildingState>(worker.getStatus());
+  endTime = SecondAfter(worker.getLeftTime());
+  lifeTime = SecondAfter(worker.getLeftLifeTime());
+  if (worker.targetBuildingIdSpecified()) targetBuildingId = worker.getTargetBuildingId();
+}
+
+void BuildQueueData::RemoveQueue() {
+  queueState = eBuildingState::Idle;
+  endTime = -1;
+}
+
+bool BuildQueueData::IsBusy() const { return queueState != eBuildingState::Idle && Now() < endTime; }
+
+bool BuildQueueData::IsActive() const { return queueType == eBuildQueueType::Free || lifeTime > Now(); }
+
+void BuildQueueModel::SetQueue(const msg::DBuildingWorker& worker) {
+  BuildQueueData& builder = worker.getLifeTime() != 0 ? vipQueue : freeQueue;
+  builder.SetQueue(worker);
+  HomeModel::Instance().SetBuildingTime(builder);
+}
+
+void BuildQueueModel::RemoveQueue(int queueId) {
+  for (BuildQueueData* builder : {&freeQueue, &vipQueue}) {
+    if (builder->queueId != queueId) continue;
+    builder->RemoveQueue();
+    return HomeModel::Instance().SetBuildingTime(*builder);
+  }
+}
+
+void BuildQueueModel::Clear() {
+  freeQueue.Clear();
+  vipQueue.Clear();
+}
+
+int BuildQueueModel::GetBusyQueueCount() const {
+  return freeQueue.IsBusy() + (vipQueue.IsActive() && vipQueue.IsBusy());
+}
+
+int BuildQueueModel::GetBuildQueueAllTime(const HomeBuildingData& building) {
+  const auto next = building.config ? ConfBuilding::Get(building.config->nextLevelSn) : nullptr;
+  return next ? next->upgradeTime : 0;
+}
+
+void BuildQueueModel::SetBuildQueueSound() const {
+  if (ScreenManager::IsOpen(ScreenType::HOME_SCREEN) && WindowManager::CurrentWindow() < 0 &&
+      GetBusyQueueCount() > 0) {
+    SoundManager::Instance().PlaySound(SoundType::MUSIC_Construction_Loop);
+  }
+}
+
+bool BuildQueueModel::CheckBuildQueue(Action jumpCDCallback) {
+  if (IsIdle()) return true;
+  const Finish free_job(freeQueue);
+  if (!vipQueue.IsActive()) {
+    WindowManager::ShowWindow(WindowType::Window_BuildQueueNotEnough,
+                              BuildQueueNotEnoughParam{free_job.gems, free_job.buildingId,
+                                                       free_job.endTime, free_job.Then(jumpCDCallback)});
+    return false;
+  }
+  const Finish vip_job(vipQueue);
+  const Finish& cheaper = vip_job.gems < free_job.gems ? vip_job : free_job;
+  @@1117
+  return false;
+}
+
+bool BuildQueueModel::JumpCD(int costGem, int buildingId, int endTime) {
+  if (Now() >= endTime) return true;
+  if (!HasGemsOrTip(costGem)) return false;
+  HomeModel::CSCompleteBuildingWorker(buildingId);
+  return true;
+}
+
+void BuildQueueModel::JumpCDTwiceNotariz(int costGem, int buildingId, int endTime) {
+  // TODO(guide): during a guide step, JumpCD at once, or finish the job locally when offline
+  if (Now() >= endTime || !HasGemsOrTip(costGem)) return;
+  @@1118
+}
+
+void BuildQueueModel::CheckQueueJumpCD(int costGem, int buildingId, int endTime,
+                                       const Action& jumpCallback) {
+  if (JumpCD(costGem, buildingId, endTime)) EventHelper::Do(jumpCallback);
+  WindowManager::HideWindow(WindowType::Window_TokTwiceNotarize);
+}

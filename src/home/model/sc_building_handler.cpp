@@ -1,0 +1,134 @@
+#include "home/model/sc_building_handler.h"
+
+#include "core/notification_manager.h"
+#include "core/sound_manager.h"
+#include "engine/base/log.h"
+#include "home/model/build_queue_model.h"
+#include "home/model/building_tip_model.h"
+#include "home/model/home_model.h"
+#include "home/model/watchtower_model.h"
+#include "protocol/buildings.pb.h"
+#include "protocol/production.pb.h"
+#include "ui/framework/ui_ids.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+HomeModel& Home() { return HomeModel::Instance(); }
+
+void MarkActivity() { MainUIModel::Instance().SetCheckMapEffect(); }
+
+void OnWorkBegun() {
+  SoundManager::Instance().PlaySound(SoundType::MUSIC_Construction_Loop);
+  WindowManager::HideWindow(WindowType::Window_ConstrustList);
+  WindowManager::HideWindow(WindowType::Window_BuildingUpGrade);
+}
+
+// For a message that carries a building's record. Null when it lacks the record.
+constexpr auto kApplySnapshot = [](const auto& snapshot) {
+  if (snapshot.getBuilding()) return Home().SetBuilding(*snapshot.getBuilding());
+  LogWarning("A building's snapshot came without its record");
+  return BuildingRecord();
+};
+
+}  // namespace
+
+void SCBuildingHandler::Register() {
+  RegisterCity();
+  RegisterBuilders();
+  RegisterProduction();
+}
+
+void SCBuildingHandler::RegisterCity() {
+  using PushState = HomeModel::eServerPushState;
+  On<msg::SCBuildingInfoStart>([](const auto&) { Home().serverPushState = PushState::Start; });
+  On<msg::SCBuildingInfoEnd>([](const auto&) { Home().serverPushState = PushState::End; });
+  On<msg::SCCommonBuilding>(kApplySnapshot);
+  On<msg::SCBuildingResource>([](const auto& snapshot) {
+    if (const auto building = kApplySnapshot(snapshot)) {
+      Home().SetResourceBuilding(building->buildingId, snapshot.getCollect());
+    }
+  });
+  On<msg::SCBuildingWatchTower>([](const auto& snapshot) {
+    if (kApplySnapshot(snapshot)) WatchtowerModel::Instance().SCBuildingWatchTower(snapshot);
+  });
+  On<msg::SCBuildingCurrencyChanged>([](const auto& change) { Home().SCBuildingCurrencyChanged(change); });
+  On<msg::SCBuildingRelocate>([](const auto& reply) {
+    Home().SCBuildingRelocate(reply);
+    MarkActivity();
+  });
+  On<msg::SCBackupBuildingInit>([](const auto& init) { Home().SCBackupBuildingInit(init); });
+  On<msg::SCBackupBuildingUpdate>([](const auto& update) { Home().SCBackupBuildingUpdate(update); });
+  On(&HomeModel::SCConvertBuildingResult);
+}
+
+void SCBuildingHandler::RegisterBuilders() {
+  On<msg::SCBuyBuildingResult>([](const auto& reply) {
+    if (reply.getSuccess()) OnSCBuyBuildingSuccess(reply.getBuildingId());
+    MarkActivity();
+  });
+  On<msg::SCUpgradeBuildingResult>([](const auto& reply) {
+    if (reply.getSuccess()) SCUpgradeBuildingResultSucceed(reply.getBuildingId());
+    MarkActivity();
+  });
+  On<msg::SCBuildingQueue>([](const auto& queue) {
+    for (const auto& worker : queue.getWorkers()) BuildQueueModel::Instance().SetQueue(worker);
+  });
+  On<msg::SCBuildingWorker>([](const auto& update) {
+    if (update.getWorkers()) BuildQueueModel::Instance().SetQueue(*update.getWorkers());
+  });
+  On<msg::SCRemoveBuildingWorker>([](const auto& freed) {
+    for (const int id : freed.getIds()) BuildQueueModel::Instance().RemoveQueue(id);
+  });
+  // A paid finish arrives as builder messages.
+  On<msg::SCCompleteBuildingWorker>();
+}
+
+// TODO(production): pass each on to TrainModel, CraftModel, FurnaceModel or AlchemyLabModel
+void SCBuildingHandler::RegisterProduction() {
+  const auto mark_activity = [](const auto&) { MarkActivity(); };
+  On<msg::SCBuildingCraft>(kApplySnapshot);
+  On<msg::SCBuildingTrain>(kApplySnapshot);
+  On<msg::SCBuildingFurnace>(kApplySnapshot);
+  On<msg::SCBuildingSmelter>(kApplySnapshot);
+  On(&SCBuildingTimerSucceed);
+  On<msg::SCSmelterBuildingTimer>([](const auto& timer) { Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer); });
+  On<msg::SCCraftAddItem>(mark_activity);
+  On<msg::SCCraftDrawItem>(mark_activity);
+  On<msg::SCTrainAddHero>(mark_activity);
+  On<msg::SCTrainDrawHero>(mark_activity);
+  On<msg::SCCancelCraftResearchResult>();
+  On<msg::SCCraftResearchComplete>();
+  On<msg::SCCraftCancelBuild>();
+  On<msg::SCCraftDrawResearchItem>();
+  On<msg::SCCancelTrainResearchResult>();
+  On<msg::SCTrainResearchComplete>();
+  On<msg::SCTrainCancelBuild>();
+  On<msg::SCTrainDrawResearchItem>();
+  On<msg::SCCancelFurnaceResearchResult>();
+  On<msg::SCFurnaceResearchComplete>();
+  On<msg::SCFurnaceAddEquipment>();
+  On<msg::SCFurnaceCancelBuild>();
+  On<msg::SCFurnaceDrawEquipment>();
+  On<msg::SCFurnaceDrawResearchItem>();
+  On<msg::SCSmelterDrawItem>();
+  On<msg::SCSmlterAlkashardsComp>();
+  On<msg::SCSmlterChangeCount>();
+  On<msg::SCSmlterAlkashardsCompOpt>();
+  On<msg::SCBuyExtraAlkashards>();
+}
+
+void SCBuildingHandler::OnSCBuyBuildingSuccess(int buildingId) {
+  OnWorkBegun();
+  // TODO(guide): during a guide step, HomeModel::JumpToBuilding and then GuideManager Next
+}
+
+void SCBuildingHandler::SCUpgradeBuildingResultSucceed(int buildingId) {
+  OnWorkBegun();
+  // TODO(guide): during a guide step, GuideManager Next and then HomeModel::JumpToBuilding
+}
+
+void SCBuildingHandler::SCBuildingTimerSucceed(const msg::SCBuildingTimer& timer) {
+  // TODO(production): SCBuildingTimer of TrainModel, CraftModel and FurnaceModel, in that order
+  Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer);
+}

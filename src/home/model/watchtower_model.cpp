@@ -1,0 +1,111 @@
+#include "home/model/watchtower_model.h"
+
+#include <algorithm>
+
+#include "config/config_extend.h"
+#include "config/lookups/home_rows.h"
+#include "config/tables/conf_building.h"
+#include "config/tables/conf_level_info.h"
+#include "config/tables/conf_outposts_add.h"
+#include "core/notification_manager.h"
+#include "engine/base/numeric.h"
+#include "home/model/home_model.h"
+#include "player/model/player_info_model.h"
+#include "protocol/buildings.pb.h"
+#include "protocol/production.pb.h"
+
+namespace {
+
+int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
+
+Ptr<const ConfBuilding> RowOf(const BuildingRecord& tower) { return tower ? tower->config : nullptr; }
+
+}  // namespace
+
+BuildingRecord WatchtowerModel::WatchtowerBuildingData() const {
+  return HomeModel::Instance().GetBuildingByBId(building_id_);
+}
+
+bool WatchtowerModel::WatchtowerValid() const {
+  const BuildingRecord tower = WatchtowerBuildingData();
+  return tower && tower->State != eBuildingState::Construct;
+}
+
+void WatchtowerModel::SetCompleteOutposts(int levelId) {
+  constexpr int kOutpostLevelType = 4;
+  const auto level = ConfLevelInfo::Get(levelId);
+  if (level && level->type == kOutpostLevelType) outposts_.insert(levelId);
+}
+
+float WatchtowerModel::OutpostsAdd() const {
+  const auto bonus = ConfOutpostsAdd::Get(CompleteOutpostsCount());
+  return bonus ? 1 + static_cast<float>(bonus->star1MaxLevel) * 0.01F : 1;
+}
+
+bool WatchtowerModel::IsResFull() const {
+  const auto is_full = [](const Store& store) {
+    return HomeBuildingData::IsNearlyFull(store.stock, store.capacity);
+  };
+  return IsGathering() && is_full(Food()) && is_full(Iron());
+}
+
+float WatchtowerModel::ResourceFullRemainTime() const {
+  const auto until_full = [](const Store& store) {
+    return HomeBuildingData::SecondsToProduce(store.capacity - store.stock, store.per_hour);
+  };
+  return IsGathering() ? std::max(until_full(Food()), until_full(Iron())) : 0;
+}
+
+int WatchtowerModel::harvestIntervalTime() {
+  return ParseNumber<int>(ConfigExtend::GetString("WATCHTOWER_COLLECT_RES_TIME")).value_or(3600);
+}
+
+bool WatchtowerModel::IsHarvest() const { return next_collect_time_ <= Now(); }
+
+void WatchtowerModel::SCBuildingWatchTower(const msg::SCBuildingWatchTower& tower) {
+  building_id_ = tower.getBuilding()->getBuildingId();
+  last_collect_time_ = SaturateCast<int>(tower.getLastCollectTime() / 1000);
+  next_collect_time_ = SaturateCast<int>(harvestIntervalTime() + tower.getLastPlayerCollectTime() / 1000);
+  collect_food_ = tower.getCollectFood();
+  collect_iron_ = tower.getCollectIron();
+}
+
+void WatchtowerModel::SCBuildingCurrencyChanged(const msg::SCBuildingCurrencyChanged& change) {
+  const auto type = static_cast<eHarvestType>(change.getCurrencyId());
+  if (change.getAmount() > 0) {
+    const int capacity = (type == eHarvestType::Food ? Food() : Iron()).capacity;
+    Notify(ApplicationCMD::RemoveRefreshTokenNotify);
+    Notify(ApplicationCMD::HARVEST_RES,
+           Harvest::Of(type, SaturateCast<int>(change.getAmount()), building_id_, capacity));
+  }
+  if (type == eHarvestType::Food) collect_food_ = SaturateCast<int>(change.getRemain());
+  if (type == eHarvestType::Iron) collect_iron_ = SaturateCast<int>(change.getRemain());
+  last_collect_time_ = Now();
+}
+
+void WatchtowerModel::Clear() {
+  building_id_ = collect_food_ = collect_iron_ = last_collect_time_ = next_collect_time_ = 0;
+  outposts_.clear();
+}
+
+WatchtowerModel::Store WatchtowerModel::Food() const {
+  const auto row = RowOf(WatchtowerBuildingData());
+  return row ? Project(collect_food_, row->resource1PerHour, row->maxStoredResource1) : Store();
+}
+
+WatchtowerModel::Store WatchtowerModel::Iron() const {
+  const auto row = RowOf(WatchtowerBuildingData());
+  return row ? Project(collect_iron_, row->resource2PerHour, row->maxStoredResource2) : Store();
+}
+
+WatchtowerModel::Store WatchtowerModel::Project(int stored, int base_rate, int capacity) const {
+  const int per_hour = WithOutpostBonus(base_rate, CompleteOutpostsCount());
+  const auto seconds = static_cast<float>(int64_t{Now()} - last_collect_time_);
+  const int64_t stock = int64_t{stored} + SaturateCast<int>(static_cast<float>(per_hour) / 3600 * seconds);
+  return {per_hour, static_cast<int>(std::clamp<int64_t>(stock, 0, std::max(capacity, 0))), capacity};
+}
+
+bool WatchtowerModel::IsGathering() const {
+  const BuildingRecord tower = WatchtowerBuildingData();
+  return tower && !tower->IsBusy();
+}
