@@ -8,6 +8,7 @@
 #include "engine/components.h"
 #include "engine/controls/register.h"
 #include "heroes/feature.h"
+#include "home/feature.h"
 #include "hotupdate/feature.h"
 #include "items/feature.h"
 #include "net/feature.h"
@@ -40,4 +41,5 @@ void RegisterFeatures() {
   RegisterHeroes();
   RegisterTroops();
   RegisterArtifacts();
+  RegisterHome();
 }

@@ -1,11 +1,9 @@
 #include "platform/game_facts.h"
 
+#include "home/model/home_model.h"
 #include "net/net_host.h"
 
-int GameFacts::StrongholdLevel() {
-  // TODO(home): HomeModel::StrongholdLevel
-  return 1;
-}
+int GameFacts::StrongholdLevel() { return HomeModel::Instance().StrongholdLevel(); }
 
 int GameFacts::CurrentChapter() {
   // TODO(campaign): WorldMapModel::CurChapterId

@@ -44,8 +44,8 @@ void FillPurse(Player& player) {
   const int tower_energy = ConfigExtend::GetInteger("TOWER_ENERGY_MAX_NUM");
   player.Grant({
       Goods::Gems(20'000),
-      Goods::Food(500'000),
-      Goods::Iron(500'000),
+      Goods::Food(40'000),
+      Goods::Iron(50'000),
       Goods::Recruits(40),
       Goods::Ore(20'000),
       Goods::Energy(kPveEnergy, ConfHuman::Get(kStartingLevel)->pveEnergy),

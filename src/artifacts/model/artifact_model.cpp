@@ -4,6 +4,7 @@
 #include "config/tables/conf_artifacts.h"
 #include "core/application_model.h"
 #include "core/notification_manager.h"
+#include "home/model/home_model.h"
 #include "protocol/artifacts.pb.h"
 
 namespace {
@@ -40,13 +41,11 @@ void ArtifactModel::ClearNewState() {
 
 bool ArtifactModel::IsOpen() const {
   const auto needed = ConfConstants::Get("ARTIFACT_NEED_CASTLE_LEVEL");
-  // TODO(home): compare with the stronghold's level.
-  return needed && 1 >= ConfigExtend::GetInteger(needed);
+  return needed && HomeModel::Instance().StrongholdLevel() >= ConfigExtend::GetInteger(needed);
 }
 
 bool ArtifactModel::HasArtifactFurnace() const {
-  // TODO(home): look for a furnace.
-  return false;
+  return HomeModel::Instance().GetBuildingCount(eBuildingType::ArtifactFurnace) > 0;
 }
 
 bool ArtifactModel::IsArtifactSwitch() const {

@@ -5,6 +5,7 @@
 #include "config/tables/conf_talent_grid.h"
 #include "core/application_model.h"
 #include "engine/base/numeric.h"
+#include "home/model/home_model.h"
 
 namespace {
 
@@ -13,10 +14,7 @@ Ptr<const ConfTalent> TalentAt(int talent_grid) {
   return node ? ConfTalent::Get(node->relatedTalentId) : nullptr;
 }
 
-int StrongholdLevel() {
-  // TODO(home): the stronghold's level.
-  return 1;
-}
+int StrongholdLevel() { return HomeModel::Instance().StrongholdLevel(); }
 
 }  // namespace
 
@@ -84,8 +82,8 @@ int TalentModel::GetTalentAddPower(std::span<const int> talent_grids) const {
 }
 
 int TalentModel::GetCollegeBuildingLevel() const {
-  // TODO(home): the level of the first college.
-  return 1;
+  const auto colleges = HomeModel::Instance().GetBuildings(eBuildingType::College);
+  return colleges.empty() ? 1 : colleges.front()->level;
 }
 
 bool TalentModel::CheckTalentAccwiz() const {

@@ -9,7 +9,6 @@
 #include "home/model/home_model.h"
 #include "home/params.h"
 #include "player/model/player_info_model.h"
-#include "player/model/player_model.h"
 #include "protocol/buildings.pb.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
@@ -32,7 +31,8 @@ struct Finish {
 
   Action Then(Action next) const {
     return {Owner::Forever(), [finish = *this, next] {
-              BuildQueueModel::CheckQueueJumpCD(finish.gems, finish.buildingId, finish.endTime, next);
+              BuildQueueModel::CheckQueueJumpCD(finish.gems, finish.buildingId, finish.endTime,
+                                                next);
             }};
   }
 
@@ -41,12 +41,6 @@ struct Finish {
   int endTime = 0;
   std::string name;
 };
-
-bool HasGemsOrTip(int gems) {
-  const bool enough = PlayerModel::Instance().Gem() >= gems;
-  if (!enough) GemNotEnoughTip();
-  return enough;
-}
 
 }  // namespace
 
@@ -64,9 +58,13 @@ void BuildQueueData::RemoveQueue() {
   endTime = -1;
 }
 
-bool BuildQueueData::IsBusy() const { return queueState != eBuildingState::Idle && Now() < endTime; }
+bool BuildQueueData::IsBusy() const {
+  return queueState != eBuildingState::Idle && Now() < endTime;
+}
 
-bool BuildQueueData::IsActive() const { return queueType == eBuildQueueType::Free || lifeTime > Now(); }
+bool BuildQueueData::IsActive() const {
+  return queueType == eBuildQueueType::Free || lifeTime > Now();
+}
 
 void BuildQueueModel::SetQueue(const msg::DBuildingWorker& worker) {
   BuildQueueData& builder = worker.getLifeTime() != 0 ? vipQueue : freeQueue;
@@ -107,28 +105,39 @@ bool BuildQueueModel::CheckBuildQueue(Action jumpCDCallback) {
   if (IsIdle()) return true;
   const Finish free_job(freeQueue);
   if (!vipQueue.IsActive()) {
-    WindowManager::ShowWindow(WindowType::Window_BuildQueueNotEnough,
-                              BuildQueueNotEnoughParam{free_job.gems, free_job.buildingId,
-                                                       free_job.endTime, free_job.Then(jumpCDCallback)});
+    WindowManager::ShowWindow(
+        WindowType::Window_BuildQueueNotEnough,
+        BuildQueueNotEnoughParam{free_job.gems, free_job.buildingId, free_job.endTime,
+                                 free_job.Then(jumpCDCallback)});
     return false;
   }
   const Finish vip_job(vipQueue);
   const Finish& cheaper = vip_job.gems < free_job.gems ? vip_job : free_job;
-  @@1117
+  WindowManager::ShowWindow(
+      WindowType::Window_TokTwiceNotarize,
+      TokTwiceNotarizeParam{.TitleID = "all_builder_busy_title_001",
+                            .InfoID = Tr("all_builder_busy_desc_001", cheaper.name),
+                            .NotarizeAc = cheaper.Then(jumpCDCallback),
+                            .NotarizeID = "Btn_Name_Skip",
+                            .CancelID = "builder_already_progress_btn_001",
+                            .TokenIcon = "icon_resource_gem",
+                            .TokenNum = cheaper.gems,
+                            .ShopAc = {this, [] { OpenGemShop(); }}});
   return false;
 }
 
 bool BuildQueueModel::JumpCD(int costGem, int buildingId, int endTime) {
   if (Now() >= endTime) return true;
-  if (!HasGemsOrTip(costGem)) return false;
+  if (!CheckGems(costGem)) return false;
   HomeModel::CSCompleteBuildingWorker(buildingId);
   return true;
 }
 
 void BuildQueueModel::JumpCDTwiceNotariz(int costGem, int buildingId, int endTime) {
   // TODO(guide): during a guide step, JumpCD at once, or finish the job locally when offline
-  if (Now() >= endTime || !HasGemsOrTip(costGem)) return;
-  @@1118
+  if (Now() >= endTime || !CheckGems(costGem)) return;
+  ConfirmGemCost(costGem,
+                 {Owner::Forever(), [=] { HomeModel::CSCompleteBuildingWorker(buildingId); }});
 }
 
 void BuildQueueModel::CheckQueueJumpCD(int costGem, int buildingId, int endTime,

@@ -53,7 +53,8 @@ class BuildQueueModel final : public SimpleSingleton<BuildQueueModel> {
   static bool JumpCD(int costGem, int buildingId, int endTime);
   // The same after a confirmation.
   static void JumpCDTwiceNotariz(int costGem, int buildingId, int endTime);
-  static void CheckQueueJumpCD(int costGem, int buildingId, int endTime, const Action& jumpCallback);
+  static void CheckQueueJumpCD(int costGem, int buildingId, int endTime,
+                               const Action& jumpCallback);
 
   BuildQueueData freeQueue{eBuildQueueType::Free};
   BuildQueueData vipQueue{eBuildQueueType::Vip};

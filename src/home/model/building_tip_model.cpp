@@ -38,11 +38,12 @@ BuildingTipModel::Timer BuildingTipModel::GetBuildingTimeData(int buildingId) co
 void BuildingTipModel::SetFunctionTime(int buildingId, int singleRemainTime, int remianTime,
                                        int allTime, std::string icon, Action action) {
   const int64_t now = PlayerInfoModel::Instance().CurrentTimestamp();
-  Touch(function_timers_, buildingId) = {.icon = std::move(icon),
-                                         .startTime = SaturateCast<int>(now + remianTime - allTime),
-                                         .endTime = SaturateCast<int>(now + remianTime),
-                                         .progressEndTime = SaturateCast<int>(now + singleRemainTime),
-                                         .callBack = std::move(action)};
+  Touch(function_timers_, buildingId) = {
+      .icon = std::move(icon),
+      .startTime = SaturateCast<int>(now + remianTime - allTime),
+      .endTime = SaturateCast<int>(now + remianTime),
+      .progressEndTime = SaturateCast<int>(now + singleRemainTime),
+      .callBack = std::move(action)};
 }
 
 BuildingTipModel::Timer BuildingTipModel::IsCountDown(int bId) const {

@@ -5,9 +5,26 @@
 #include <memory>
 
 enum class eBuildingType {
-  None, Stronghold, House, FoodStorage, IronStorage, Forge, Farm, Mine, TrainingCamp, Watchtower,
-  Magic, College, ArtifactFurnace, AdvancedMine, AdvancedFarm, AdvancedIronStorage,
-  AdvancedFoodStorage, AdvancedHouse, HunterLodge, AlchemyLab,
+  None,
+  Stronghold,
+  House,
+  FoodStorage,
+  IronStorage,
+  Forge,
+  Farm,
+  Mine,
+  TrainingCamp,
+  Watchtower,
+  Magic,
+  College,
+  ArtifactFurnace,
+  AdvancedMine,
+  AdvancedFarm,
+  AdvancedIronStorage,
+  AdvancedFoodStorage,
+  AdvancedHouse,
+  HunterLodge,
+  AlchemyLab,
 };
 
 enum class eBuildingState : uint8_t { Idle, Construct, Upgrade, Convert };
@@ -16,7 +33,14 @@ enum class eBuildingState : uint8_t { Idle, Construct, Upgrade, Convert };
 enum class eBuildingGrid : uint8_t { Stronghold, Resource, Storage, Watchtower, Other };
 
 enum class eHarvestType : uint8_t {
-  None = 0, Food = 2, Iron = 3, Gem = 4, MineToken = 5, People = 6, Puzzle = 7, All = 100,
+  None = 0,
+  Food = 2,
+  Iron = 3,
+  Gem = 4,
+  MineToken = 5,
+  People = 6,
+  Puzzle = 7,
+  All = 100,
 };
 
 // What a kind of building produces by itself; None for most.

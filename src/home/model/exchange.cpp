@@ -17,11 +17,12 @@ bool CanPayOrOfferExchange(ResourcePrice price, int functype, std::vector<int64_
   const auto pay = [functype, params](const ItemUses& items) {
     HomeModel::CSExchangeFunc(functype, params, items);
   };
-  WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirmForConstrust,
-                            PayWithItemsParam{.ConfGameResourceSn = price.resourceSn,
-                                              .NeedGemNum = PlayerModel::GetLackTokForGem(lack, prices),
-                                              .NeedTokenNum = price.amount,
-                                              .LackTokenNum = lack,
-                                              .Callback = {Owner::Forever(), pay}});
+  WindowManager::ShowWindow(
+      WindowType::Window_TwiceTokenConfirmForConstrust,
+      PayWithItemsParam{.ConfGameResourceSn = price.resourceSn,
+                        .NeedGemNum = PlayerModel::GetLackTokForGem(lack, prices),
+                        .NeedTokenNum = price.amount,
+                        .LackTokenNum = lack,
+                        .Callback = {Owner::Forever(), pay}});
   return false;
 }

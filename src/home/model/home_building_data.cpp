@@ -79,7 +79,8 @@ int HomeBuildingData::JumpCDGem() const {
 
 int HomeBuildingData::CurrentCollect() const {
   if (!config) return 0;
-  const int rate = buildingType == AdvancedHouse ? config->resource2PerHour : config->resource1PerHour;
+  const int rate =
+      buildingType == AdvancedHouse ? config->resource2PerHour : config->resource1PerHour;
   const auto produced = static_cast<float>((int64_t{Now()} - resReapTime) * rate) / kSecondsPerHour;
   return SaturateCast<int>(int64_t{collected} + SaturateCast<int>(produced));
 }
@@ -104,7 +105,9 @@ float HomeBuildingData::ResourceFullRemainTime() const {
   return SecondsToProduce(room, config->resource1PerHour);
 }
 
-bool HomeBuildingData::IsNearlyFull(int stock, int capacity) { return Share(stock, capacity) >= 0.99F; }
+bool HomeBuildingData::IsNearlyFull(int stock, int capacity) {
+  return Share(stock, capacity) >= 0.99F;
+}
 
 float HomeBuildingData::SecondsToProduce(int amount, int per_hour) {
   if (per_hour <= 0) return 0;

@@ -31,7 +31,9 @@ struct HomeBuildingData {
   // Whether its balloon is due.
   bool IsHarvest() const;
   bool IsShowCollectBtn() const { return !IsBusy() && CurrentCollect() > 0; }
-  bool IsResFull() const { return !IsBusy() && IsNearlyFull(CurrentCollect(), MaxStoredResource()); }
+  bool IsResFull() const {
+    return !IsBusy() && IsNearlyFull(CurrentCollect(), MaxStoredResource());
+  }
   float ResourceFullRemainTime() const;
 
   static bool IsNearlyFull(int stock, int capacity);

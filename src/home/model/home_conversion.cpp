@@ -6,8 +6,8 @@
 #include "config/tables/conf_building_class.h"
 #include "config/tables/conf_convert_building.h"
 #include "core/application_model.h"
-#include "engine/base/log.h"
 #include "core/notification_manager.h"
+#include "engine/base/log.h"
 #include "home/model/build_queue_model.h"
 #include "home/model/home_model.h"
 #include "net/net.h"
@@ -16,9 +16,11 @@
 
 using enum eBuildingType;
 
-Ptr<const ConfConvertBuilding> HomeModel::GetConfConvertBuilding(eBuildingType type, int convertList) {
+Ptr<const ConfConvertBuilding> HomeModel::GetConfConvertBuilding(eBuildingType type,
+                                                                 int convertList) {
   for (const ConfConvertBuilding& rule : ConfConvertBuilding::array()) {
-    if (rule.buildingClass == static_cast<int>(type) && rule.convertList == convertList) return &rule;
+    if (rule.buildingClass == static_cast<int>(type) && rule.convertList == convertList)
+      return &rule;
   }
   return nullptr;
 }
@@ -29,7 +31,8 @@ Ptr<const ConfConvertBuilding> HomeModel::RunningConversion(const HomeBuildingDa
   return backup ? GetConfConvertBuilding(building.buildingType, backup->buildingClass()) : nullptr;
 }
 
-std::vector<ConvertBuilding> HomeModel::GetConvertBuildings(eBuildingType type, int buildingRank) const {
+std::vector<ConvertBuilding> HomeModel::GetConvertBuildings(eBuildingType type,
+                                                            int buildingRank) const {
   constexpr int kBasicRank = 1;
   std::vector<ConvertBuilding> targets;
   for (const ConfConvertBuilding& rule : ConfConvertBuilding::array()) {
@@ -48,8 +51,9 @@ std::vector<ConvertBuilding> HomeModel::GetConvertBuildings(eBuildingType type, 
   std::erase_if(targets, [](const ConvertBuilding& each) { return !each.buildingConfig; });
 
   if (!ApplicationModel::Instance().AlchemyLabConversionSwitch()) {
-    const auto lab = std::ranges::find(targets, static_cast<int>(AlchemyLab),
-                                       [](const auto& each) { return each.buildingConfig->buildingClass; });
+    const auto lab = std::ranges::find(targets, static_cast<int>(AlchemyLab), [](const auto& each) {
+      return each.buildingConfig->buildingClass;
+    });
     if (lab != targets.end()) targets.erase(lab);
   }
   return targets;
@@ -57,10 +61,13 @@ std::vector<ConvertBuilding> HomeModel::GetConvertBuildings(eBuildingType type, 
 
 bool HomeModel::IsShowConvert(const HomeBuildingData& building) const {
   const ApplicationModel& switches = ApplicationModel::Instance();
-  const bool is_workshop = building.buildingType == Forge || building.buildingType == ArtifactFurnace;
-  if (!(is_workshop ? switches.ConvertSwitch() : switches.ExchangeNewBuildingSwitch())) return false;
+  const bool is_workshop =
+      building.buildingType == Forge || building.buildingType == ArtifactFurnace;
+  if (!(is_workshop ? switches.ConvertSwitch() : switches.ExchangeNewBuildingSwitch()))
+    return false;
   if (!building.confBuildingClass) return false;
-  const auto targets = GetConvertBuildings(building.buildingType, building.confBuildingClass->buildingRank);
+  const auto targets =
+      GetConvertBuildings(building.buildingType, building.confBuildingClass->buildingRank);
   return std::ranges::any_of(targets, [&](const ConvertBuilding& target) {
     return target.confConvertBuilding->showNeedCastlLevel <= StrongholdLevel() &&
            target.confConvertBuilding->convertNeedLevel <= building.level;
@@ -68,7 +75,8 @@ bool HomeModel::IsShowConvert(const HomeBuildingData& building) const {
 }
 
 void HomeModel::CSConvertBuilding(int buildingId, const ConvertBuilding& target) {
-  BuildQueueModel::Instance().WithBuilder({this, [=, this] { SendConvertBuilding(buildingId, target); }});
+  BuildQueueModel::Instance().WithBuilder(
+      {this, [=, this] { SendConvertBuilding(buildingId, target); }});
 }
 
 void HomeModel::SendConvertBuilding(int buildingId, const ConvertBuilding& target) {

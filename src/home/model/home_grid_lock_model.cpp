@@ -28,4 +28,6 @@ int HomeGridLockModel::GetCanBuildGrid(eBuildingGrid gridType) const {
   return 0;
 }
 
-int HomeGridLockModel::GetNextAreaStrongholdLevel(int nextArea) { return StrongholdLevelOpening(nextArea); }
+int HomeGridLockModel::GetNextAreaStrongholdLevel(int nextArea) {
+  return StrongholdLevelOpening(nextArea);
+}

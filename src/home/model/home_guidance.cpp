@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "artifacts/model/artifact_model.h"
+#include "common/jump_manager.h"
 #include "core/application_model.h"
 #include "core/log_util.h"
 #include "home/model/building_tip_model.h"
@@ -33,7 +35,8 @@ bool HasNothingToDo(const BuildingRecord& building) {
 
 }  // namespace
 
-bool HomeModel::CheckJumpUpgradableBuildingOrGrid(eBuildingType type, eBuildingGrid gridType) const {
+bool HomeModel::CheckJumpUpgradableBuildingOrGrid(eBuildingType type,
+                                                  eBuildingGrid gridType) const {
   return GetUpgradableBuilding(type) || HomeGridLockModel::Instance().GetCanBuildGrid(gridType) > 0;
 }
 
@@ -41,13 +44,15 @@ void HomeModel::JumpUpgradableBuildingOrGrid(eBuildingType type, eBuildingGrid g
   JumpUpgradableBuildingOrGrid2(GetUpgradableBuilding(type), gridType);
 }
 
-void HomeModel::JumpUpgradableBuildingOrGrid2(const BuildingRecord& building, eBuildingGrid gridType) {
+void HomeModel::JumpUpgradableBuildingOrGrid2(const BuildingRecord& building,
+                                              eBuildingGrid gridType) {
   if (building) return JumpToBuilding(building->buildingId);
-  // TODO(common): JumpManager Jump(HomeGrid, [GetCanBuildGrid(gridType), true])
+  const int slot = HomeGridLockModel::Instance().GetCanBuildGrid(gridType);
+  JumpManager::Instance().Jump(eJumpType::HomeGrid, {slot, true});
 }
 
 void HomeModel::JumpToBuilding(int buildingId) {
-  // TODO(common): JumpManager Jump(HomeBuilding, [buildingId])
+  JumpManager::Instance().Jump(eJumpType::HomeBuilding, {buildingId});
 }
 
 bool HomeModel::CheckTroopConvertAccwiz() const {
@@ -71,9 +76,9 @@ bool HomeModel::CheckTroopConvertAccwiz() const {
 }
 
 bool HomeModel::CheckConvertAccwiz() const {
-  const bool artifacts_open = false;  // TODO(artifacts): ArtifactModel IsOpen
-  const bool is_due = ApplicationModel::Instance().ConvertSwitch() && artifacts_open &&
-                      !IsGuideRunning() && ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
+  const bool is_due = ApplicationModel::Instance().ConvertSwitch() &&
+                      ArtifactModel::Instance().IsOpen() && !IsGuideRunning() &&
+                      ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
                       WindowManager::CurrentWindow() < 0 && !IsGuideComplete(kForgeConversionGuide);
   const BuildingRecord forge = HasConvrtBuilding();
   return is_due && forge && StartGuideAt(kForgeConversionGuide, *forge);

@@ -13,10 +13,13 @@
 #include "core/notification_manager.h"
 #include "core/sound_manager.h"
 #include "engine/base/numeric.h"
+#include "heroes/model/talent_model.h"
 #include "home/model/build_queue_model.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/watchtower_model.h"
+#include "platform/analytics/data_collection_manager.h"
+#include "platform/sdk_manager.h"
 #include "player/model/player_info_model.h"
 #include "protocol/buildings.pb.h"
 #include "ui/framework/ui_ids.h"
@@ -25,7 +28,8 @@
 using enum eBuildingType;
 
 BuildingRecord HomeModel::GetBuildingByGId(int gridId) const {
-  const auto found = placed_.Where([=](const HomeBuildingData& each) { return each.gridId == gridId; });
+  const auto found =
+      placed_.Where([=](const HomeBuildingData& each) { return each.gridId == gridId; });
   return found.empty() ? nullptr : found.back();
 }
 
@@ -106,7 +110,7 @@ BuildingRecord HomeModel::SetBuilding(const msg::DCommonBuilding& building) {
   if (record->buildingType == Stronghold) {
     stronghold_ = record;
     HomeGridLockModel::Instance().SetUnlockArea(record->level);
-    // TODO(platform): SDKManager SubmitData(EVENT_CASTLE_LEVELUP) with four empty texts
+    SDKManager::Instance().SubmitData(SDKConstants::EVENT_CASTLE_LEVELUP);
   }
   if (serverPushState == eServerPushState::End) Notify(ApplicationCMD::SET_BUILDING, record);
   return record;
@@ -125,12 +129,14 @@ void HomeModel::SetBuildingTime(BuildQueueData& builder) {
   }
   SetHomeBuildingData(builder.buildingId, converting ? builder.targetBuildingId : 0);
   BuildingTipModel::Instance().SetBuildingTime(*building);
-  if (building->IsBusy() || PlayerInfoModel::Instance().CurrentTimestamp() < builder.endTime) return;
+  if (building->IsBusy() || PlayerInfoModel::Instance().CurrentTimestamp() < builder.endTime)
+    return;
 
   builder.buildingId = 0;  // So that a job finishes once.
   Notify(ApplicationCMD::BUILDING_UP_LV, building->buildingId);
   OnWorkFinished(*building);
-  if (building == operateBuildingData && WindowManager::IsOpen(WindowType::Window_BuildingOperate)) {
+  if (building == operateBuildingData &&
+      WindowManager::IsOpen(WindowType::Window_BuildingOperate)) {
     WindowManager::HideWindow(WindowType::Window_BuildingOperate);
   }
   Notify(ApplicationCMD::REFRESH_TOKEN);
@@ -140,8 +146,9 @@ void HomeModel::OnWorkFinished(const HomeBuildingData& building) const {
   constexpr int kUnlockingLevel = 10;
   switch (building.buildingType) {
     case Stronghold:
-      // TODO(heroes): at kUnlockingLevel, TalentModel CheckTalentAccwiz
-      // TODO(platform): DataCollectionManager BuildingUpgradeDataCollection(level - 1, level)
+      if (building.level == kUnlockingLevel) TalentModel::Instance().CheckTalentAccwiz();
+      DataCollectionManager::Instance().BuildingUpgradeDataCollection(building.level - 1,
+                                                                      building.level);
       break;
     case Watchtower:
       if (building.level == 1) Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
@@ -160,7 +167,8 @@ void HomeModel::OnWorkFinished(const HomeBuildingData& building) const {
 }
 
 void HomeModel::SetHomeBuildingData(int id, int targetBuildingId) const {
-  if (const BuildingRecord building = GetBuildingByBId(id)) building->targetBuildingId = targetBuildingId;
+  if (const BuildingRecord building = GetBuildingByBId(id))
+    building->targetBuildingId = targetBuildingId;
 }
 
 void HomeModel::SetResourceBuilding(int buildingId, int collect) const {

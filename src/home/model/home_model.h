@@ -37,7 +37,9 @@ class HomeModel final : public SimpleSingleton<HomeModel> {
   BuildingRecord GetBuildingByGId(int gridId) const;
   bool HasBuilding(int gridId) const { return GetBuildingByGId(gridId) != nullptr; }
   std::vector<BuildingRecord> GetBuildings() const;
-  std::vector<BuildingRecord> GetBuildings(eBuildingType type) const { return placed_.OfType(type); }
+  std::vector<BuildingRecord> GetBuildings(eBuildingType type) const {
+    return placed_.OfType(type);
+  }
   int GetBuildingCount(eBuildingType type) const { return std::ssize(GetBuildings(type)); }
   BuildingRecord GetMaxLevelBuilding(eBuildingType type) const;
   BuildingRecord GetUpgradableBuilding(eBuildingType type) const;

@@ -28,9 +28,12 @@ int64_t RoomFor(eHarvestType type) {
 const char* FullTipKey(eHarvestType type, bool known_full) {
   const auto is_full = [](eHarvestType each) { return RoomFor(each) <= 0; };
   switch (type) {
-    case eHarvestType::Food: return known_full || is_full(type) ? "collect_food_full_tips" : nullptr;
-    case eHarvestType::Iron: return known_full || is_full(type) ? "collect_iron_full_tips" : nullptr;
-    case eHarvestType::People: return known_full || is_full(type) ? "trainee_storage_full_txt" : nullptr;
+    case eHarvestType::Food:
+      return known_full || is_full(type) ? "collect_food_full_tips" : nullptr;
+    case eHarvestType::Iron:
+      return known_full || is_full(type) ? "collect_iron_full_tips" : nullptr;
+    case eHarvestType::People:
+      return known_full || is_full(type) ? "trainee_storage_full_txt" : nullptr;
     case eHarvestType::All:
       return is_full(eHarvestType::Iron) ? FullTipKey(eHarvestType::Food, false) : nullptr;
     default: return "";
@@ -45,7 +48,8 @@ void HomeModel::CSBuyBuilding(int confid, int gridId) {
 
 void HomeModel::buyBuilding(int confid, int gridId) {
   const auto row = ConfBuilding::Get(confid);
-  if (!row || !CanPayOrOfferExchange(PriceOf(*row), ExchangeFunc::kBuyBuilding, {gridId, confid})) return;
+  if (!row || !CanPayOrOfferExchange(PriceOf(*row), ExchangeFunc::kBuyBuilding, {gridId, confid}))
+    return;
   // TODO(guide): while the tutorial uses local replies, GuideOfflineManager CreateBuilding instead
   msg::CSBuyBuilding request;
   request.setId(gridId);
@@ -60,7 +64,9 @@ void HomeModel::CSUpgradeBuilding(int buildingid) {
 void HomeModel::SendUpgradeBuilding(int buildingid) {
   const BuildingRecord building = GetBuildingByBId(buildingid);
   if (!building || !building->config) return;
-  if (!CanPayOrOfferExchange(PriceOf(*building->config), ExchangeFunc::kUpgradeBuilding, {buildingid})) return;
+  if (!CanPayOrOfferExchange(PriceOf(*building->config), ExchangeFunc::kUpgradeBuilding,
+                             {buildingid}))
+    return;
   // TODO(guide): while the tutorial uses local replies, GuideOfflineManager UpgradeBuilding instead
   msg::CSUpgradeBuilding request;
   request.setBuildingId(buildingid);

@@ -52,13 +52,15 @@ void SCBuildingHandler::RegisterCity() {
   On<msg::SCBuildingWatchTower>([](const auto& snapshot) {
     if (kApplySnapshot(snapshot)) WatchtowerModel::Instance().SCBuildingWatchTower(snapshot);
   });
-  On<msg::SCBuildingCurrencyChanged>([](const auto& change) { Home().SCBuildingCurrencyChanged(change); });
+  On<msg::SCBuildingCurrencyChanged>(
+      [](const auto& change) { Home().SCBuildingCurrencyChanged(change); });
   On<msg::SCBuildingRelocate>([](const auto& reply) {
     Home().SCBuildingRelocate(reply);
     MarkActivity();
   });
   On<msg::SCBackupBuildingInit>([](const auto& init) { Home().SCBackupBuildingInit(init); });
-  On<msg::SCBackupBuildingUpdate>([](const auto& update) { Home().SCBackupBuildingUpdate(update); });
+  On<msg::SCBackupBuildingUpdate>(
+      [](const auto& update) { Home().SCBackupBuildingUpdate(update); });
   On(&HomeModel::SCConvertBuildingResult);
 }
 
@@ -92,7 +94,8 @@ void SCBuildingHandler::RegisterProduction() {
   On<msg::SCBuildingFurnace>(kApplySnapshot);
   On<msg::SCBuildingSmelter>(kApplySnapshot);
   On(&SCBuildingTimerSucceed);
-  On<msg::SCSmelterBuildingTimer>([](const auto& timer) { Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer); });
+  On<msg::SCSmelterBuildingTimer>(
+      [](const auto& timer) { Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer); });
   On<msg::SCCraftAddItem>(mark_activity);
   On<msg::SCCraftDrawItem>(mark_activity);
   On<msg::SCTrainAddHero>(mark_activity);

@@ -18,7 +18,9 @@ namespace {
 
 int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
-Ptr<const ConfBuilding> RowOf(const BuildingRecord& tower) { return tower ? tower->config : nullptr; }
+Ptr<const ConfBuilding> RowOf(const BuildingRecord& tower) {
+  return tower ? tower->config : nullptr;
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ bool WatchtowerModel::IsHarvest() const { return next_collect_time_ <= Now(); }
 void WatchtowerModel::SCBuildingWatchTower(const msg::SCBuildingWatchTower& tower) {
   building_id_ = tower.getBuilding()->getBuildingId();
   last_collect_time_ = SaturateCast<int>(tower.getLastCollectTime() / 1000);
-  next_collect_time_ = SaturateCast<int>(harvestIntervalTime() + tower.getLastPlayerCollectTime() / 1000);
+  next_collect_time_ =
+      SaturateCast<int>(harvestIntervalTime() + tower.getLastPlayerCollectTime() / 1000);
   collect_food_ = tower.getCollectFood();
   collect_iron_ = tower.getCollectIron();
 }
@@ -101,8 +104,10 @@ WatchtowerModel::Store WatchtowerModel::Iron() const {
 WatchtowerModel::Store WatchtowerModel::Project(int stored, int base_rate, int capacity) const {
   const int per_hour = WithOutpostBonus(base_rate, CompleteOutpostsCount());
   const auto seconds = static_cast<float>(int64_t{Now()} - last_collect_time_);
-  const int64_t stock = int64_t{stored} + SaturateCast<int>(static_cast<float>(per_hour) / 3600 * seconds);
-  return {per_hour, static_cast<int>(std::clamp<int64_t>(stock, 0, std::max(capacity, 0))), capacity};
+  const int64_t stock =
+      int64_t{stored} + SaturateCast<int>(static_cast<float>(per_hour) / 3600 * seconds);
+  return {per_hour, static_cast<int>(std::clamp<int64_t>(stock, 0, std::max(capacity, 0))),
+          capacity};
 }
 
 bool WatchtowerModel::IsGathering() const {

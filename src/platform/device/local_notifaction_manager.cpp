@@ -3,7 +3,11 @@
 #include "core/language_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
+#include "home/model/building_tip_model.h"
+#include "home/model/home_model.h"
+#include "home/model/watchtower_model.h"
 #include "platform/sdk_manager.h"
+#include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 
 struct LocalNotifactionManager::Reminder {
@@ -17,6 +21,27 @@ namespace {
 
 constexpr int kResource = SDKConstants::NOTIFY_RESOURCE;
 constexpr int kNormal = SDKConstants::NOTIFY_NORMAL;
+
+using enum eBuildingType;
+
+float LongestToFill(eBuildingType basic, eBuildingType advanced) {
+  float longest = 0;
+  for (const BuildingRecord& building : HomeModel::Instance().GetBuildings()) {
+    if (building->buildingType != basic && building->buildingType != advanced) continue;
+    longest = std::max(longest, building->ResourceFullRemainTime());
+  }
+  return longest;
+}
+
+int LongestFunction(eBuildingType type) {
+  const int now = PlayerInfoModel::Instance().CurrentTimestamp();
+  int end = now;
+  for (const BuildingRecord& building : HomeModel::Instance().GetBuildings(type)) {
+    const auto timer = BuildingTipModel::Instance().IsCountDown(building->buildingId);
+    if (timer) end = std::max(end, timer->endTime);
+  }
+  return end - now;
+}
 
 }  // namespace
 
@@ -38,24 +63,25 @@ void LocalNotifactionManager::Clear() {
 }
 
 void LocalNotifactionManager::SetFarmFull() {
-  // TODO(home): the longest ResourceFullRemainTime of the farms and advanced farms
-  Schedule({2001, kResource, "notificationInfo_fram_full", "SetFarmFull  remainTime=== "}, 0);
+  Schedule({2001, kResource, "notificationInfo_fram_full", "SetFarmFull  remainTime=== "},
+           LongestToFill(Farm, AdvancedFarm));
 }
 
 void LocalNotifactionManager::SetIronFull() {
-  // TODO(home): the longest ResourceFullRemainTime of the mines and advanced mines
-  Schedule({2002, kResource, "notificationInfo_iron_full", "SetIronFull  remainTime=== "}, 0);
+  Schedule({2002, kResource, "notificationInfo_iron_full", "SetIronFull  remainTime=== "},
+           LongestToFill(Mine, AdvancedMine));
 }
 
 void LocalNotifactionManager::SetTowerFull() {
-  // TODO(home): WatchtowerModel's ResourceFullRemainTime
-  Schedule({2003, kResource, "notificationInfo_tower_full", "SetTowerFull  remainTime=== "}, 0);
+  Schedule({2003, kResource, "notificationInfo_tower_full", "SetTowerFull  remainTime=== "},
+           WatchtowerModel::Instance().ResourceFullRemainTime());
 }
 
 void LocalNotifactionManager::SetTrainAndCraft() {
-  // TODO(home): the time to the last end in functionTimeDict of the training camps, and the forges
-  Schedule({3001, kNormal, "notificationInfo_train_hero_done", "trainRemainTime === "}, 0);
-  Schedule({3002, kNormal, "notificationInfo_battle_item_done", "craftRemainTime === "}, 0);
+  Schedule({3001, kNormal, "notificationInfo_train_hero_done", "trainRemainTime === "},
+           LongestFunction(TrainingCamp));
+  Schedule({3002, kNormal, "notificationInfo_battle_item_done", "craftRemainTime === "},
+           LongestFunction(Forge));
 }
 
 void LocalNotifactionManager::Schedule(const Reminder& reminder, double seconds) {

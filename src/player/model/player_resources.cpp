@@ -11,14 +11,16 @@
 #include "core/log_util.h"
 #include "core/notification_manager.h"
 #include "engine/base/numeric.h"
+#include "home/model/home_model.h"
 #include "player/model/player_model.h"
 #include "util/num_helper.h"
 
 namespace {
 
-int64_t Capacity(std::string_view initial_key) {
-  // TODO(home): add maxStoredResource1 of the two kinds of storage building
-  return ParseNumber<int64_t>(ConfigExtend::GetString(initial_key)).value_or(0);
+int64_t Capacity(std::string_view initial_key, eBuildingType basic, eBuildingType advanced) {
+  const HomeModel& home = HomeModel::Instance();
+  return ParseNumber<int64_t>(ConfigExtend::GetString(initial_key)).value_or(0) +
+         home.StorageOf(basic) + home.StorageOf(advanced);
 }
 
 template <class Table>
@@ -98,11 +100,19 @@ int PlayerModel::GetTokMax(std::string_view model) const {
   return 0;
 }
 
-int64_t PlayerModel::Max_Food() const { return Capacity("INIT_FOOD_LIMIT"); }
+int64_t PlayerModel::Max_Food() const {
+  return Capacity("INIT_FOOD_LIMIT", eBuildingType::FoodStorage,
+                  eBuildingType::AdvancedFoodStorage);
+}
 
-int64_t PlayerModel::Max_Mineral() const { return Capacity("INIT_IRON_LIMIT"); }
+int64_t PlayerModel::Max_Mineral() const {
+  return Capacity("INIT_IRON_LIMIT", eBuildingType::IronStorage,
+                  eBuildingType::AdvancedIronStorage);
+}
 
-int64_t PlayerModel::Max_PeopleNum() const { return Capacity("INIT_PEOPLE_LIMIT"); }
+int64_t PlayerModel::Max_PeopleNum() const {
+  return Capacity("INIT_PEOPLE_LIMIT", eBuildingType::House, eBuildingType::AdvancedHouse);
+}
 
 void PlayerModel::InitDiamondPairs() {
   TableFood = PriceList<ConfFoodPrice>();

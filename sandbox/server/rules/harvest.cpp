@@ -1,0 +1,175 @@
+#include "sandbox/server/rules/harvest.h"
+
+#include <algorithm>
+
+#include "config/config_extend.h"
+#include "config/tables/conf_building.h"
+#include "engine/base/numeric.h"
+#include "home/model/building_types.h"
+#include "home/model/watchtower_model.h"
+#include "protocol/buildings.pb.h"
+#include "protocol/common.pb.h"
+#include "protocol/production.pb.h"
+#include "sandbox/server/rules.h"
+#include "sandbox/server/rules/home.h"
+
+namespace sandbox {
+namespace {
+
+using msg::DCommonBuilding;
+using enum eBuildingType;
+
+constexpr char kTowerCollectedAt[] = "watchtower collected at";
+
+struct Product {
+  eHarvestType type;
+  Resource resource;
+  const char* base_storage;
+  std::array<eBuildingType, 2> stores;
+};
+
+constexpr Product kFoodCrop{
+    eHarvestType::Food, kFood, "INIT_FOOD_LIMIT", {FoodStorage, AdvancedFoodStorage}};
+constexpr Product kIronOre{
+    eHarvestType::Iron, kIron, "INIT_IRON_LIMIT", {IronStorage, AdvancedIronStorage}};
+constexpr Product kPeople{
+    eHarvestType::People, kRecruits, "INIT_PEOPLE_LIMIT", {House, AdvancedHouse}};
+
+struct Output {
+  const Product& product;
+  int per_hour;
+  int capacity;
+};
+
+eHarvestType HarvestOf(const DCommonBuilding& building) {
+  return ::HarvestOf(static_cast<eBuildingType>(building.getTypeId()));
+}
+
+std::vector<Output> OutputsOf(const DCommonBuilding& building) {
+  const ConfBuilding& row = RowOf(building);
+  const auto first = [&](const Product& of) {
+    return Output{of, row.resource1PerHour, row.maxStoredResource1};
+  };
+  const auto second = [&](const Product& of) {
+    return Output{of, row.resource2PerHour, row.maxStoredResource2};
+  };
+  switch (HarvestOf(building)) {
+    case eHarvestType::Food: return {first(kFoodCrop)};
+    case eHarvestType::Iron: return {first(kIronOre)};
+    case eHarvestType::People: return {second(kPeople)};
+    // TODO(campaign): raise the watchtower's rates with WithOutpostBonus
+    case eHarvestType::All: return {first(kFoodCrop), second(kIronOre)};
+    default: return {};
+  }
+}
+
+int64_t& Since(Player& player, const DCommonBuilding& building) {
+  return player.Number(fmt::format("stock of {} since", building.getBuildingId()));
+}
+
+int64_t& Stored(Player& player, const DCommonBuilding& building, const Output& output) {
+  return player.Number(fmt::format("stock of {} in {}", building.getBuildingId(),
+                                   static_cast<int>(output.product.resource)));
+}
+
+int Stock(Player& player, const DCommonBuilding& building, const Output& output) {
+  constexpr int64_t kHour = 60 * 60 * 1000;
+  const bool idle = building.getStatus() == static_cast<int>(eBuildingState::Idle);
+  const int64_t gathered =
+      idle ? (player.Now() - Since(player, building)) * output.per_hour / kHour : 0;
+  return static_cast<int>(
+      std::clamp<int64_t>(Stored(player, building, output) + gathered, 0, output.capacity));
+}
+
+int64_t RoomFor(Player& player, const Product& product) {
+  int64_t storage = ConfigExtend::GetInteger(product.base_storage);
+  for (const DCommonBuilding& building : City(player).building()) {
+    if (std::ranges::count(product.stores, static_cast<eBuildingType>(building.getTypeId())) > 0) {
+      storage += RowOf(building).maxStoredResource1;
+    }
+  }
+  return std::max<int64_t>(storage - player.Count(Kind::kResource, product.resource), 0);
+}
+
+// `yield` gives what the player gets for a stock.
+void Collect(Player& player, const DCommonBuilding& building,
+             FunctionRef<int64_t(const Product&, int64_t)> yield) {
+  const bool is_tower = HarvestOf(building) == eHarvestType::All;
+  if (is_tower) {
+    const int64_t waited =
+        player.Now() - std::exchange(player.Number(kTowerCollectedAt), player.Now());
+    // The client counts in whole seconds.
+    Require(waited / 1000 + 1 >= WatchtowerModel::harvestIntervalTime(), "collected too recently");
+  }
+  SettleStock(player, building);
+  for (const Output& output : OutputsOf(building)) {
+    int64_t& stock = Stored(player, building, output);
+    const int64_t amount = std::min(yield(output.product, stock), RoomFor(player, output.product));
+    stock -= std::min(amount, stock);
+
+    msg::SCBuildingCurrencyChanged change;
+    change.setBuildingId(building.getBuildingId());
+    change.setCurrencyId(static_cast<int>(output.product.type));
+    change.setAmount(amount);
+    change.setRemain(stock);
+    player.Send(change);
+    player.Grant({{Kind::kResource, output.product.resource, amount}});
+  }
+  if (is_tower) SendSnapshot(player, building);
+}
+
+}  // namespace
+
+void SettleStock(Player& player, const DCommonBuilding& building) {
+  for (const Output& output : OutputsOf(building)) {
+    Stored(player, building, output) = Stock(player, building, output);
+  }
+  RestartStock(player, building, player.Now());
+}
+
+void RestartStock(Player& player, const DCommonBuilding& building, int64_t since) {
+  Since(player, building) = since;
+}
+
+void SendSnapshot(Player& player, const DCommonBuilding& building) {
+  const std::vector<Output> outputs = OutputsOf(building);
+  const auto send = [&](auto snapshot) {
+    snapshot.setBuilding(building);
+    player.Send(snapshot);
+  };
+  if (outputs.empty()) return send(msg::SCCommonBuilding());
+  if (outputs.size() == 1) {
+    msg::SCBuildingResource producer;
+    producer.setCollect(Stock(player, building, outputs[0]));
+    return send(producer);
+  }
+  msg::SCBuildingWatchTower tower;
+  tower.setCollectFood(Stock(player, building, outputs[0]));
+  tower.setCollectIron(Stock(player, building, outputs[1]));
+  tower.setLastCollectTime(player.Now());
+  tower.setLastPlayerCollectTime(player.Number(kTowerCollectedAt));
+  send(tower);
+}
+
+void CollectWatchtowerForAd(Player& player) {
+  const auto& city = City(player).building();
+  const auto tower =
+      std::ranges::find(city, static_cast<int>(Watchtower), &DCommonBuilding::getTypeId);
+  Require(tower != city.end(), "there is no watchtower");
+  Collect(player, *tower, [](const Product& product, int64_t stock) {
+    const float multiplied =
+        static_cast<float>(stock) * ConfigExtend::GetFloat("AD_WATCHTOWER_RES_BONUS");
+    const char* limit =
+        product.resource == kFood ? "AD_WATCHTOWER_RES_LIMIT_FOOD" : "AD_WATCHTOWER_RES_LIMIT_IRON";
+    return std::min(SaturateCast<int>(multiplied), ConfigExtend::GetInteger(limit));
+  });
+}
+
+void AddHarvestRules(Rules& rules) {
+  rules.On<msg::CSCollectBuilding>([](Player& player, const auto& request) {
+    Collect(player, BuildingOf(player, request.getBuildingId()),
+            [](const Product&, int64_t stock) { return stock; });
+  });
+}
+
+}  // namespace sandbox

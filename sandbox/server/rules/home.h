@@ -1,0 +1,28 @@
+// The home city. The sandbox has the free builder only.
+#pragma once
+
+#include <optional>
+
+#include "protocol/messages_fwd.h"
+#include "sandbox/server/rules/exchange.h"
+
+struct ConfBuilding;
+
+namespace sandbox {
+
+// Each checks, charges, sets the builder to work and replies.
+void Build(Player& player, int slot, int row_sn, Shortfall shortfall);
+void Upgrade(Player& player, int building_id, Shortfall shortfall);
+// Into that parked building, or a new one for 0. With no id, a parked one of that row comes first.
+void Convert(Player& player, int building_id, int row_sn, std::optional<int> parked_id,
+             Shortfall shortfall);
+
+// Puts a finished building on a slot, or changes the row of the one that is there. Gives its id.
+int PlaceBuilding(Player& player, int slot, int row_sn);
+
+// Refuses an id that is not in the city.
+msg::DCommonBuilding& BuildingOf(Player& player, int building_id);
+const ConfBuilding& RowOf(const msg::DCommonBuilding& building);
+msg::SCBackupBuildingInit& City(Player& player);
+
+}  // namespace sandbox
