@@ -1,6 +1,6 @@
 #include "app/features.h"
 
-#include "app/start_window.h"
+#include "app/feature.h"
 #include "artifacts/feature.h"
 #include "assets/feature.h"
 #include "common/feature.h"
@@ -22,7 +22,7 @@
 #include "util/feature.h"
 
 void RegisterFeatures() {
-  BindWindow<StartWindow>(WindowType::WINDOW_START);
+  RegisterApp();
   RegisterDrawingComponents();
   RegisterControls();
   RegisterAnimation();

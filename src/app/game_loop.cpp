@@ -7,6 +7,7 @@
 #include "core/log_util.h"
 #include "core/persistent_root.h"
 #include "core/sound_manager.h"
+#include "hotupdate/script.h"
 
 void GameLoop::Init() {
   if (is_init_) return;
@@ -22,6 +23,8 @@ void GameLoop::Init() {
 }
 
 void GameLoop::InitLoadAssetMode(const Action& on_finished) { EventHelper::Do(on_finished); }
+
+void GameLoop::LoadInitAsset() { RunSlot("GameLoop.initFirstExcelTableData"); }
 
 void GameLoop::handleOnEventException(const std::exception& error) {
   LogUtil::LogError(error.what());

@@ -13,12 +13,10 @@ class GameLoop final : public SimpleSingleton<GameLoop> {
   void Init();
 
   static void InitLoadAssetMode(const Action& on_finished);
-  void LoadInitAsset() { initFirstExcelTableData(); }
+  static void LoadInitAsset();
 
   Signal<bool> OnFocus;
   Signal<> OnExit;
-  // For the script layer to supply.
-  Action initFirstExcelTableData;
 
  private:
   static void handleOnEventException(const std::exception& error);

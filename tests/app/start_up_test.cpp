@@ -1,0 +1,114 @@
+#include "app/start_up.h"
+
+#include "app/app_manager.h"
+#include "assets/download/path_manager.h"
+#include "engine/controls/slider.h"
+#include "engine/engine.h"
+#include "engine/input/event_router.h"
+#include "engine/storage/files.h"
+#include "engine/system/device.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+class StartUp : public UnstartedGame {
+ protected:
+  void SkipTheUpdate() {
+    player.UseSettings(R"({"GameConfig": {"HideSDKLogin": true, "IsCheckUpdate": false}})");
+  }
+  void PublishBundle(size_t bytes) {
+    player.Server().Updates().PublishBundle("assets/gameassets/news.bundle",
+                                            std::string(bytes, 'x'));
+  }
+  sandbox::HttpServer& Http() { return player.Server().Http(); }
+};
+
+TEST_F(StartUp, TheBarRunsToItsEndAndThenTheLoginOpens) {
+  player.Launch();
+  const Ref<Slider> bar = player.Find<Slider>("Slider_Loding");
+  EXPECT_FALSE(player.Sees("GameButton_Service"));
+  player.WaitUntil([&] { return bar->Value() > 0.5F; });
+  EXPECT_THAT(player.TextOf("Text_State"), MatchesRegex(R"(Loading    5[0-9]\.[0-9]{2}%)"));
+  player.WaitUntil([&] { return bar->Value() > 0.98F; });
+  EXPECT_TRUE(player.Sees("GameButton_Service"));
+  EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_LOGIN));
+
+  player.WaitUntil([&] { return player.IsOpen(WindowType::WINDOW_LOGIN); });
+  EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_START));
+}
+
+TEST_F(StartUp, ADeveloperBuildAsksNoServer) {
+  SkipTheUpdate();
+  player.Launch();
+  player.WaitForWindow(WindowType::WINDOW_LOGIN);
+  EXPECT_THAT(Http().Calls(sandbox::UpdateService::kVersionPath), IsEmpty());
+  EXPECT_THAT(Http().Calls("/api"), IsEmpty());
+}
+
+TEST_F(StartUp, ADownloadShowsItsBytes) {
+  PublishBundle(2 << 20);
+  Http().Script("news.bundle", sandbox::HttpFault::Stall);
+  player.SetAnswerTime(10ms);
+  player.Launch();
+  player.WaitUntil([&] { return player.SeesText("Downloading 1.00MB of 2.00MB"); });
+  EXPECT_NEAR(player.Find<Slider>("Slider_Loding")->Value(), 0.5, 0.01);
+}
+
+TEST_F(StartUp, TheStoredManifestGivesWayOnlyToAGoodOne) {
+  PublishBundle(10);
+  player.LogIn();
+  const std::string file = CPathManager::Instance().outerResourcesPath + "/assetbundles";
+  const std::string good = ReadFile(file);
+  const auto start_with = [&](std::string_view stored) {
+    player.Quit();
+    WriteFileAtomically(file, stored);
+    player.Launch();
+    player.Settle();
+    return ReadFile(file);
+  };
+  // An archive may be followed by padding.
+  const std::string older = good + '\0';
+
+  ExpectError("Download Error:");
+  Http().Script("assetbundles/assetbundles", sandbox::HttpReply{.status = 500});
+  EXPECT_EQ(start_with(older), older);
+
+  ExpectError("manifest");
+  Http().Script("assetbundles/assetbundles", sandbox::HttpReply{.body = "<html>Sign in</html>"});
+  EXPECT_EQ(start_with(older), older);
+
+  EXPECT_EQ(start_with(older), good);
+}
+
+TEST_F(StartUp, ADenseScreenNeedsALongerMoveToDrag) {
+  for (const auto [dpi, threshold] : {std::pair{480.0F, 30}, {120.0F, 10}}) {
+    const Scope launch;
+    player.on_launch.Add(launch, [dpi] { Service<Device>().screen_dpi = dpi; });
+    player.Launch();
+    EXPECT_EQ(Service<EventRouter>().DragThreshold(), threshold);
+    player.Quit();
+  }
+}
+
+TEST(AppManager, OnlyASlowPhoneGetsFewerFrames) {
+  const struct {
+    Platform platform;
+    int mhz, cores, rate;
+  } kCases[] = {{Platform::Android, 2600, 4, 60}, {Platform::Android, 1900, 8, 60},
+                {Platform::Android, 1899, 8, 45}, {Platform::Android, 2500, 4, 45},
+                {Platform::Linux, 800, 1, 60}};
+  Device& device = Service<Device>();
+  for (const auto& [platform, mhz, cores, rate] : kCases) {
+    device.platform = platform;
+    device.processor_mhz = mhz;
+    device.processor_count = cores;
+    AppManager::Initialize(60);
+    EXPECT_EQ(Service<Engine>().FrameRate(), rate) << mhz << " MHz, " << cores << " cores";
+  }
+}
+
+}  // namespace
