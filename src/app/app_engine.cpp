@@ -17,6 +17,9 @@
 #include "net/message_handler.h"
 #include "net/net_manager.h"
 #include "net/wait_manager.h"
+#include "platform/ads/ad_manager.h"
+#include "platform/device/local_notifaction_manager.h"
+#include "platform/sdk_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 
@@ -80,9 +83,9 @@ void AppEngine::GoBack() {
 }
 
 void AppEngine::CountDownAndExit() {
-  // TODO(platform): ExitGame, ShowToast.
-  if (count_down_) return Service<Engine>().Quit();
+  if (count_down_) return SDKManager::Instance().ExitGame();
   count_down_ = Clock::Time();
+  SDKManager::Instance().ShowToast(Tr("quit_game_content"));
 }
 
 void AppEngine::OnApplicationPause(bool pause) {
@@ -94,17 +97,22 @@ void AppEngine::Pause() {
   ClientData::Instance().NewSetMusicMute(true);
   AppManager::Pause();
   Service<Desktop>().SetKeepAwake(false);
-  // TODO(platform): local notifications.
+  if (!GlobalConstants::Instance().isGameFinish) return;
+  LocalNotifactionManager::Instance().Clear();
+  LocalNotifactionManager::Instance().SetLocalNotifation();
 }
 
 void AppEngine::Resume() {
-  // TODO(platform): notice, ad, local notifications.
-  ClientData::Instance().NewSetMusicMute(!PlayerFacts::Instance().music_setting());
+  if (WindowManager::IsOpen(WindowType::Window_Notice))
+    SDKManager::Instance().StartShowGameNotice();
+  ClientData::Instance().NewSetMusicMute(AdManager::Instance().IsShowingAd() ||
+                                         !PlayerFacts::Instance().music_setting());
   AppManager::Resume();
   if (ScreenManager::CurrentScreen() == ScreenType::BATTLE_SCREEN) {
     Service<Desktop>().SetKeepAwake(true);
   }
   if (!GlobalConstants::Instance().isGameFinish) return;
+  LocalNotifactionManager::Instance().Clear();
   NetManager::Instance().CheckConnect();
   NewChatNetManager::Instance().CheckConnect();
 }

@@ -8,6 +8,7 @@
 #include "assets/loading/resources_manager.h"
 #include "assets/update/game_update_manager.h"
 #include "assets/update/remote_resources_manager.h"
+#include "common/common_util.h"
 #include "config/conf_fact.h"
 #include "config/config_util.h"
 #include "config/global_constants.h"
@@ -26,6 +27,7 @@
 #include "engine/system/app_folders.h"
 #include "engine/system/device.h"
 #include "net/net_connect_manager.h"
+#include "platform/sdk_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "util/run_platform_helper.h"
@@ -163,7 +165,7 @@ void Main::ListenToStartUpEvents() {
 void Main::BeginLogin() {
   const GameConfig& build = GameConfigManager::Instance();
   if (!build.HideSDKLogin) {
-    // TODO(platform): InitSdk.
+    SDKManager::Instance().InitSdk();
   } else if (build.IsCheckUpdate) {
     GameUpdateManager::StartCheckForceUpdate(1);
   } else {
@@ -189,7 +191,7 @@ void Main::OnClientStartDownLoad() {
 }
 
 void Main::NoGameNotice() {
-  // TODO(platform): Login.
+  SDKManager::Instance().Login();
   SetProgress(GameConfigManager::Instance().HideSDKLogin ? InitializeState::LobbyLoginSucceed
                                                          : InitializeState::GetNoticeComplete);
 }
@@ -201,7 +203,7 @@ void Main::LoginSucceed() {
 
 void Main::SdkLoginFiled() {
   TipManager::HideWifiTips();
-  // TODO(common): ReSdkLogin.
+  CommonUtil::ReSdkLogin();
 }
 
 void Main::StartConnectChatInvoke() {

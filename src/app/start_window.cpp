@@ -6,6 +6,7 @@
 #include "core/run_timer.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
+#include "platform/sdk_manager.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void StartWindow::OnInit() {
   Bind(bar_, "Slider_Loding");
   Bind(state_text_, "Text_State");
   Bind(service_button_, "GameButton_Service");
-  OnClick(service_button_, &StartWindow::OnClickService);
+  OnClick(service_button_, [] { SDKManager::Instance().ShowHelpDesk(); });
 
   const Ref<Node> background = Child("BG");
   const float enlargement = LayerManager::Instance().UIAspectRatioInfo.EnlargeMultiple;
@@ -67,8 +68,4 @@ float StartWindow::ShowSizes(const HotUpdateManagerBase& update) {
   const int64_t done = std::min(update.DownloadedSize(), total);
   state_text_->SetText(Tr("system_download_file_txt", GetSizeShow(done), GetSizeShow(total)));
   return static_cast<float>(done) / static_cast<float>(total);
-}
-
-void StartWindow::OnClickService() {
-  // TODO(platform): ShowAllFaqs or ShowConversation.
 }

@@ -23,7 +23,6 @@ class StartWindow final : public UIWindow {
   void ShowProgress(InitializeState state);
   // Gives the downloaded fraction.
   float ShowSizes(const HotUpdateManagerBase& update);
-  void OnClickService();
 
   Ref<Slider> bar_;
   Ref<Label> state_text_;

@@ -98,8 +98,10 @@ TEST(AppManager, OnlyASlowPhoneGetsFewerFrames) {
   const struct {
     Platform platform;
     int mhz, cores, rate;
-  } kCases[] = {{Platform::Android, 2600, 4, 60}, {Platform::Android, 1900, 8, 60},
-                {Platform::Android, 1899, 8, 45}, {Platform::Android, 2500, 4, 45},
+  } kCases[] = {{Platform::Android, 2600, 4, 60},
+                {Platform::Android, 1900, 8, 60},
+                {Platform::Android, 1899, 8, 45},
+                {Platform::Android, 2500, 4, 45},
                 {Platform::Linux, 800, 1, 60}};
   Device& device = Service<Device>();
   for (const auto& [platform, mhz, cores, rate] : kCases) {

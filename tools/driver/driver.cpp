@@ -5,7 +5,6 @@
 
 #include "app/start_up.h"
 #include "assets/loading/resources_manager.h"
-#include "config/conf_fact.h"
 #include "config/settings_file.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -15,6 +14,7 @@
 #include "engine/system/device.h"
 #include "net/msg_handler.h"
 #include "platform/sdk_manager.h"
+#include "player/model/sc_common_handler.h"
 #include "protocol/catalogue.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/sandbox.h"
@@ -31,6 +31,7 @@ constexpr double kFinelyPlayedSeconds = 2;
 // more.
 constexpr int kQuietFrames = 4;
 constexpr double kLongestSettling = 3;
+constexpr double kLongestLogin = 60;
 
 // Every machine plays the same game.
 void StandardiseDevice() {
@@ -80,9 +81,13 @@ void Driver::Launch() {
 
 void Driver::LogIn() {
   if (!running_) Launch();
-  // TODO(player): play on through the login.
-  ConfFact::Register();
-  WindowManager::HideAllWindow();
+  WaitUntil(
+      [this] {
+        return !IsOpen(WindowType::WINDOW_START) && !IsOpen(WindowType::WINDOW_LOGIN) &&
+               SCCommonHandler::IsSCInit();
+      },
+      "the login", kLongestLogin);
+  // TODO(home): WaitForScreen(ScreenType::HOME_SCREEN) in place of Settle.
   Settle();
   BeginAction();
 }

@@ -61,7 +61,8 @@ void CheckSprites(Node& root, Problems& problems) {
 void Show(const GalleryEntry& entry, Driver& player) {
   entry.show(player);
   if (entry.kind == GalleryEntry::Kind::kWindow) {
-    player.WaitForWindow(WindowManager::Navigator().GetRealWindowId(entry.id));
+    const int id = WindowManager::Navigator().GetRealWindowId(entry.id);
+    player.WaitUntil([&] { return player.IsOpen(id); }, "its window");
   } else if (entry.kind == GalleryEntry::Kind::kScreen) {
     player.WaitForScreen(entry.id);
   }

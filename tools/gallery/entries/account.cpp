@@ -5,7 +5,7 @@ namespace {
 
 void ShowLogin(Driver& player) {
   player.Launch();
-  player.WaitForWindow(WindowType::WINDOW_LOGIN);
+  player.WaitUntil([&] { return player.IsOpen(WindowType::WINDOW_LOGIN); }, "the login window");
 }
 
 void ShowDebugLogin(Driver& player) {
