@@ -8,6 +8,11 @@ void ShowLogin(Driver& player) {
   player.WaitUntil([&] { return player.IsOpen(WindowType::WINDOW_LOGIN); }, "the login window");
 }
 
+void ShowConnecting(Driver& player) {
+  ShowLogin(player);
+  player.WaitUntil([&] { return player.SeesText("Version"); }, "the version line");
+}
+
 void ShowDebugLogin(Driver& player) {
   player.UseSettings(R"({"GameConfig": {"HideSDKLogin": true}})");
   ShowLogin(player);
@@ -24,7 +29,7 @@ void ShowBan(Driver& player) {
 }  // namespace
 
 void AddAccountEntries(Gallery& gallery) {
-  gallery.Window(WindowType::WINDOW_LOGIN, ShowLogin).BeforeLogin().ShotAfter(0);
+  gallery.Window(WindowType::WINDOW_LOGIN, ShowConnecting).BeforeLogin().ShotAfter(0);
   gallery.Window(WindowType::WINDOW_LOGIN, ShowDebugLogin).BeforeLogin().Variant("debug");
   gallery.Window(WindowType::Window_TwiceNotarizeBan, ShowBan);
   gallery.Window(WindowType::Window_TwiceNotarizeDeleteAct);
