@@ -1,0 +1,135 @@
+#include "home/model/home_model.h"
+
+#include <gmock/gmock.h>
+
+#include "config/tables/conf_building.h"
+#include "home/model/build_queue_model.h"
+#include "home/model/home_grid_lock_model.h"
+#include "home/model/watchtower_model.h"
+#include "player/model/player_model.h"
+#include "protocol/buildings.pb.h"
+#include "protocol/common.pb.h"
+#include "sandbox/server/rules/home.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+using enum eBuildingType;
+
+constexpr int kBigFarmSlot = 1005;
+constexpr int kSmallFarmSlot = 1006;
+constexpr int kEmptyField = 1013;
+constexpr int kLockedSlot = 1040;
+
+HomeModel& Home() { return HomeModel::Instance(); }
+PlayerModel& Me() { return PlayerModel::Instance(); }
+
+class HomeCity : public PlayedGame {
+ protected:
+  void FinishWithGems(const HomeBuildingData& building) {
+    BuildQueueModel::JumpCD(building.JumpCDGem(), building.buildingId, building.timerEndTime);
+    player.Settle();
+  }
+  void ConvertOnSlot(int slot) {
+    const BuildingRecord building = Home().GetBuildingByGId(slot);
+    const int rank = building->buildingType == Farm ? 1 : 2;
+    Home().CSConvertBuilding(building->buildingId,
+                             Home().GetConvertBuildings(building->buildingType, rank).at(0));
+    player.Settle();
+    FinishWithGems(*building);
+  }
+};
+
+TEST_F(HomeCity, ABuildingIsPaidForAndFinishesByTheServersClock) {
+  const Ptr<const ConfBuilding> farm = HomeModel::GetFirstConfig(Farm);
+  const int64_t iron = Me().Mineral();
+  Home().CSBuyBuilding(farm->sn, kLockedSlot);
+  Home().CSBuyBuilding(farm->sn, kEmptyField);
+  player.Settle();
+  EXPECT_FALSE(Home().HasBuilding(kLockedSlot));
+  EXPECT_EQ(Me().Mineral(), iron - farm->upgradeCost);
+  const BuildingRecord built = Home().GetBuildingByGId(kEmptyField);
+  ASSERT_TRUE(built);
+  EXPECT_EQ(built->State, eBuildingState::Construct);
+  EXPECT_FALSE(BuildQueueModel::Instance().IsIdle());
+
+  player.Wait(farm->upgradeTime + 1);
+  EXPECT_FALSE(built->IsBusy());
+  EXPECT_EQ(built->level, 1);
+}
+
+TEST_F(HomeCity, AnUpgradeSurvivesARestartAndOpensAnArea) {
+  const int area = HomeGridLockModel::Instance().UnlockArea();
+  Home().CSUpgradeBuilding(Home().StrongholdData()->buildingId);
+  player.Settle();
+  player.Restart();
+
+  const int64_t gems = Me().Gem() - Home().StrongholdData()->JumpCDGem();
+  FinishWithGems(*Home().StrongholdData());
+  EXPECT_EQ(Me().Gem(), gems);
+  EXPECT_EQ(Home().StrongholdLevel(), 6);
+  EXPECT_EQ(HomeGridLockModel::Instance().UnlockArea(), area + 1);
+}
+
+TEST_F(HomeCity, CollectingTakesWhatTheStorageHasRoomFor) {
+  const int64_t missing = Me().Max_Food() - Me().Food() - 200;
+  player.Give([=](sandbox::Player& account) { account.Grant({sandbox::Goods::Food(missing)}); });
+  const BuildingRecord farm = Home().GetBuildingByGId(kBigFarmSlot);
+  const int stock = farm->CurrentCollect();
+  ASSERT_TRUE(farm->IsHarvest());
+  Home().CSCollectBuilding(farm);
+  player.Settle();
+  EXPECT_TRUE(Me().IsFoodMax());
+  EXPECT_NEAR(farm->CurrentCollect(), stock - 200, 3);
+  EXPECT_FALSE(farm->IsHarvest());
+
+  // Only food is full, so the tower still gives its iron, and then makes the player wait.
+  const WatchtowerModel& tower = WatchtowerModel::Instance();
+  const int64_t iron = Me().Mineral() + tower.CurrentCollectIron();
+  Home().CSCollectBuilding(tower.WatchtowerBuildingData());
+  player.Settle();
+  EXPECT_NEAR(Me().Mineral(), iron, 1);
+  EXPECT_GT(tower.CurrentCollectFood(), 0);
+  EXPECT_FALSE(tower.IsHarvest());
+}
+
+TEST_F(HomeCity, AConvertedBuildingComesBackWithItsLevel) {
+  const BuildingRecord farm = Home().GetBuildingByGId(kBigFarmSlot);
+  EXPECT_TRUE(Home().IsShowConvert(*farm));
+  EXPECT_FALSE(Home().IsShowConvert(*Home().GetBuildingByGId(kSmallFarmSlot)));
+
+  ConvertOnSlot(kBigFarmSlot);
+  EXPECT_EQ(Home().GetBuildingByGId(kBigFarmSlot)->buildingType, AdvancedFarm);
+  ConvertOnSlot(kBigFarmSlot);
+  EXPECT_EQ(Home().GetBuildingByGId(kBigFarmSlot)->buildingId, farm->buildingId);
+  EXPECT_EQ(Home().GetBuildingByGId(kBigFarmSlot)->level, 5);
+  EXPECT_EQ(Home().GetBackupBuildingCount(AdvancedFarm), 1);
+
+  Home().CSBuildingRelocate(farm->buildingId, Home().GetBuildingByGId(kSmallFarmSlot)->buildingId);
+  player.Settle();
+  EXPECT_EQ(Home().GetBuildingByGId(kSmallFarmSlot)->buildingId, farm->buildingId);
+}
+
+TEST_F(HomeCity, AMovedBuildingFreesItsSlotAndOldStockNeverGoesNegative) {
+  const BuildingRecord farm = Home().GetBuildingByGId(kBigFarmSlot);
+  msg::DCommonBuilding moved;
+  moved.setBuildingId(farm->buildingId);
+  moved.setConfId(farm->config->sn);
+  moved.setId(kEmptyField);
+  Home().SetBuilding(moved);
+  EXPECT_FALSE(Home().HasBuilding(kBigFarmSlot));
+
+  constexpr int kHoursAway = 24 * 30;
+  farm->SetResource(0);
+  farm->resReapTime -= kHoursAway * 3600;
+  EXPECT_EQ(farm->CurrentCollect(), kHoursAway * farm->config->resource1PerHour);
+}
+
+TEST(HomeBuildingData, SkippingCostsAShareOfTheBaseAndAtLeastOneGem) {
+  EXPECT_EQ(HomeBuildingData::SkipPrice(100, 30, 120), 25);
+  EXPECT_EQ(HomeBuildingData::SkipPrice(100, 1, 7200), 1);
+  EXPECT_EQ(HomeBuildingData::SkipPrice(100, -5, 120), 1);
+  EXPECT_EQ(HomeBuildingData::SkipPrice(100, 30, 0), 1);
+}
+
+}  // namespace
