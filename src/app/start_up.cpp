@@ -90,6 +90,9 @@ void SetProgress(InitializeState state) { GlobalConstants::Instance().initialize
 }  // namespace
 
 void Main::UsePackagedContent() {
+  const std::filesystem::path& content = Service<AppFolders>().Content();
+  if (!is_directory(content))
+    throw StorageError("the game's content is not in " + content.string());
   GameConfigManager::SetSource(&ReadBuildSettings);
   ConfigUtil::SetSource(&ReadTable);
 }

@@ -10,7 +10,7 @@
 class Main final : public AppEngine {
  public:
   // Hands the packaged build settings and tables to their readers. Call it once the folders are
-  // set, and before any setting is changed.
+  // set, and before any setting is changed. Throws StorageError when there is no content.
   static void UsePackagedContent();
   // Registers the features and adds the root to the scene. The next frames start the game.
   static Ref<Main> Launch();

@@ -6,8 +6,7 @@
 #include "core/notification_manager.h"
 #include "core/timer_manager.h"
 #include "engine/engine.h"
-#include "engine/input/input.h"
-#include "net/message_handler.h"
+#include "net/link.h"
 #include "net/msg_handler.h"
 #include "net/net_manager.h"
 #include "player/model/player_model.h"
@@ -20,6 +19,10 @@
 namespace {
 
 using testing::ElementsAre;
+
+bool IsConnected(ConnectionManager& connection) {
+  return connection.TcpClient().GetTraffic().phase == Traffic::Phase::kOpen;
+}
 
 class CountedStore final : public IStoreable {
  public:
@@ -60,9 +63,8 @@ TEST_F(App, ATickDeliversEventsThenClocksThenMessages) {
 
 TEST_F(App, BackClosesTheWindowThenWarnsThenQuits) {
   // TODO(home): drop this stand-in for the home screen.
-  ScreenManager::RegistScreen({.Id = ScreenType::HOME_SCREEN,
-                               .Create = [] { return std::make_shared<UIScreen>(); },
-                               .ResourcePath = "Splash/Scenery"});
+  BindScreen<UIScreen>(ScreenType::HOME_SCREEN);
+  ScreenManager::GetWindowData(ScreenType::HOME_SCREEN)->ResourcePath = "Splash/Scenery";
   player.OpenScreen(ScreenType::HOME_SCREEN);
   ShowNotice("Title", "Text");
   player.Settle();
@@ -99,25 +101,25 @@ TEST_F(App, QuittingSavesOnceAndClosesTheConnections) {
   player.Step();
   engine().on_quit.Emit();
   EXPECT_EQ(store.saves, 1);
-  EXPECT_FALSE(NetManager::Instance().TcpClient().GetConnectState());
-  EXPECT_FALSE(NewChatNetManager::Instance().TcpClient().GetConnectState());
+  EXPECT_FALSE(IsConnected(NetManager::Instance()));
+  EXPECT_FALSE(IsConnected(NewChatNetManager::Instance()));
 }
 
 TEST_F(App, TheChatReconnectsOnceAfterTheLastRequestUnlessCancelled) {
-  const TcpClient& chat = NewChatNetManager::Instance().TcpClient();
+  NewChatNetManager& chat = NewChatNetManager::Instance();
   player.Server().Chat().Cut();
   player.Wait(6);
   Notify(ApplicationCMD::START_CONNECT_CHAT_SERVER);
   player.Wait(6);
-  EXPECT_FALSE(chat.GetConnectState());
+  EXPECT_FALSE(IsConnected(chat));
   player.Wait(6);
-  EXPECT_TRUE(chat.GetConnectState());
+  EXPECT_TRUE(IsConnected(chat));
 
   player.Server().Chat().Cut();
   player.Wait(1);
   Notify(ApplicationCMD::CANCEL_CONNECT_CHAT_SERVER_INVOKE);
   player.Wait(15);
-  EXPECT_FALSE(chat.GetConnectState());
+  EXPECT_FALSE(IsConnected(chat));
 }
 
 TEST_F(App, ARestartFindsTheSamePlayer) {

@@ -1,6 +1,10 @@
 #include "tools/driver/monkey.h"
 
+#include "engine/base/clock.h"
+#include "engine/base/service.h"
+#include "engine/system/app_folders.h"
 #include "tests/support/played_game.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -18,5 +22,18 @@ TEST_P(MonkeyPlay, BreaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyPlay, testing::Range(0, 3));
+
+TEST(Monkey, PlaysTheSameGameForTheSameSeed) {
+  const auto play = [] {
+    const TempDir data;
+    Service<AppFolders>().SetData(data.Path());
+    Driver player;
+    player.LogIn();
+    Monkey monkey(player, 1);
+    monkey.Play(60);
+    return monkey.Diary() + player.Tree() + std::to_string(Clock::Frame());
+  };
+  EXPECT_EQ(play(), play());
+}
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/input/event_router.h"
 #include "engine/storage/files.h"
 #include "engine/system/device.h"
+#include "sandbox/sdk/desktop_sdk.h"
 #include "tests/support/played_game.h"
 
 namespace {
@@ -47,6 +48,14 @@ TEST_F(StartUp, ADeveloperBuildAsksNoServer) {
   player.WaitForWindow(WindowType::WINDOW_LOGIN);
   EXPECT_THAT(Http().Calls(sandbox::UpdateService::kVersionPath), IsEmpty());
   EXPECT_THAT(Http().Calls("/api"), IsEmpty());
+}
+
+TEST_F(StartUp, AFailedPlatformLoginCanBeTriedAgain) {
+  player.Sdk().Script("devicelogin", "OnLoginFailed");
+  player.Launch();
+  player.Click("text=OK");
+  player.LogIn();
+  EXPECT_EQ(player.Sdk().Calls("devicelogin").size(), 2);
 }
 
 TEST_F(StartUp, ADownloadShowsItsBytes) {

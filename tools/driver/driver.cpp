@@ -35,6 +35,8 @@ constexpr double kLongestLogin = 60;
 
 // Every machine plays the same game.
 void StandardiseDevice() {
+  setenv("TZ", "UTC", 1);
+  tzset();
   Device& device = Service<Device>();
   device.language = "en";
   device.country = "US";
