@@ -1,6 +1,7 @@
 #include "app/app_engine.h"
 
 #include "app/app_manager.h"
+#include "config/tables/conf_client_setting.h"
 #include "core/application_cmd.h"
 #include "core/client_data.h"
 #include "core/notification_manager.h"
@@ -106,19 +107,20 @@ TEST_F(App, QuittingSavesOnceAndClosesTheConnections) {
 }
 
 TEST_F(App, TheChatReconnectsOnceAfterTheLastRequestUnlessCancelled) {
+  const double delay = std::stod(ConfClientSetting::Get("RECONNECT_CHAT_SERVER")->value);
   NewChatNetManager& chat = NewChatNetManager::Instance();
   player.Server().Chat().Cut();
-  player.Wait(6);
+  player.Wait(0.6 * delay);
   Notify(ApplicationCMD::START_CONNECT_CHAT_SERVER);
-  player.Wait(6);
+  player.Wait(0.6 * delay);
   EXPECT_FALSE(IsConnected(chat));
-  player.Wait(6);
+  player.Wait(0.6 * delay);
   EXPECT_TRUE(IsConnected(chat));
 
   player.Server().Chat().Cut();
-  player.Wait(1);
+  player.Wait(0.6 * delay);
   Notify(ApplicationCMD::CANCEL_CONNECT_CHAT_SERVER_INVOKE);
-  player.Wait(15);
+  player.Wait(3 * delay);
   EXPECT_FALSE(IsConnected(chat));
 }
 

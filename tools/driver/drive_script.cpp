@@ -5,12 +5,13 @@
 #include <sstream>
 
 #include "engine/base/strings.h"
+#include "engine/storage/files.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/monkey.h"
 
 const std::string_view kDriveScriptHelp =
     R"(Steps, one a line ("quotes" hold blanks, # begins a comment):
-  launch                     start at the splash; without it the script starts logged in
+  launch [SETTINGS.json]     start at the splash; without it the script starts logged in
   login | restart            play on to the home screen | quit, and log in again
   open ID | screen ID        show a window | a screen
   click NODE | hold NODE SECONDS | type NODE TEXT | drag NODE DX DY | back
@@ -58,6 +59,12 @@ Step ReadStep(Driver& player, const Words& words, std::ostream& out) {
   const std::string node = words.size() > 1 ? words[1] : "";
 
   if (is("launch", 0)) return call(&Driver::Launch);
+  if (is("launch", 1)) {
+    return [&player, settings = ReadFile(words[1])] {
+      player.UseSettings(settings);
+      player.Launch();
+    };
+  }
   if (is("login", 0)) return call(&Driver::LogIn);
   if (is("restart", 0)) return call(&Driver::Restart);
   if (is("open", 1)) return call(&Driver::Open, Number<int>(words[1]), Payload());

@@ -17,11 +17,21 @@ Rect UseSprite(Mesh& mesh, const Sprite* sprite) {
 
 Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.min + rect.Size() * fraction; }
 
+// The software renderer paints a quad plain when it shows less than one texel across.
+Rect AtLeastOneTexel(Rect uv, const Sprite* sprite) {
+  if (!sprite || !sprite->texture) return uv;
+  const Vec2 texel = 1.01F / Vec2(sprite->texture->Width(), sprite->texture->Height());
+  uv.max.x = std::max(uv.max.x, uv.min.x + texel.x);
+  uv.min.y = std::max(uv.min.y, uv.max.y + texel.y);
+  return uv;
+}
+
 void AddPiece(Mesh& mesh, const SpriteShape& shape, const Rect& piece, const Rect& uv) {
   const Rect shown = piece.Intersection(shape.window);
   if (shown.IsEmpty()) return;
   const auto uv_at = [&](Vec2 point) { return PointIn(uv, (point - piece.min) / piece.Size()); };
-  mesh.AddQuad(shown, shape.color, shown == piece ? uv : Rect{uv_at(shown.min), uv_at(shown.max)});
+  const Rect cut_uv{uv_at(shown.min), uv_at(shown.max)};
+  mesh.AddQuad(shown, shape.color, shown == piece ? uv : AtLeastOneTexel(cut_uv, shape.sprite));
 }
 
 }  // namespace
