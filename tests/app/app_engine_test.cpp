@@ -109,7 +109,15 @@ TEST_F(App, QuittingSavesOnceAndClosesTheConnections) {
 TEST_F(App, TheChatReconnectsOnceAfterTheLastRequestUnlessCancelled) {
   const double delay = std::stod(ConfClientSetting::Get("RECONNECT_CHAT_SERVER")->value);
   NewChatNetManager& chat = NewChatNetManager::Instance();
-  player.Server().Chat().Cut();
+  int requests = 0;
+  Listen(ApplicationCMD::START_CONNECT_CHAT_SERVER, {test, [&] { ++requests; }});
+  const auto lose_the_chat = [&] {
+    requests = 0;
+    player.Server().Chat().Cut();
+    player.WaitUntil([&] { return requests > 0; });
+  };
+
+  lose_the_chat();
   player.Wait(0.6 * delay);
   Notify(ApplicationCMD::START_CONNECT_CHAT_SERVER);
   player.Wait(0.6 * delay);
@@ -117,7 +125,7 @@ TEST_F(App, TheChatReconnectsOnceAfterTheLastRequestUnlessCancelled) {
   player.Wait(0.6 * delay);
   EXPECT_TRUE(IsConnected(chat));
 
-  player.Server().Chat().Cut();
+  lose_the_chat();
   player.Wait(0.6 * delay);
   Notify(ApplicationCMD::CANCEL_CONNECT_CHAT_SERVER_INVOKE);
   player.Wait(3 * delay);
