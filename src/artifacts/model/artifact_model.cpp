@@ -6,6 +6,7 @@
 #include "core/notification_manager.h"
 #include "home/model/home_model.h"
 #include "protocol/artifacts.pb.h"
+#include "ui/widgets/dialogs/dialogs.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool ArtifactModel::IsArtifactSwitch() const {
 
 bool ArtifactModel::IsArtifactClose() const {
   if (!IsArtifactSwitch()) return false;
-  // TODO(ui): show the feature-closed dialog.
+  ShowFunctionClosed();
   return true;
 }
 

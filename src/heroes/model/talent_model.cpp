@@ -6,6 +6,8 @@
 #include "core/application_model.h"
 #include "engine/base/numeric.h"
 #include "home/model/home_model.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "ui/framework/window_manager.h"
 
 namespace {
 
@@ -42,13 +44,19 @@ bool TalentModel::IsOpen() const { return StrongholdLevel() >= talentUnlockCastl
 
 bool TalentModel::TalentLockTip() const {
   if (IsOpen()) return false;
-  // TODO(ui): open the feature-locked tip.
+  const bool with_dispatch = ApplicationModel::Instance().Is_HeroDispatch_Open();
+  WindowManager::ShowWindow(
+      WindowType::Window_FunctionOpenTip,
+      FunctionOpenTipParam{.TitleID = "building_name_011",
+                           .InfoID = with_dispatch ? "UI_Window_talent_unlock_reason_02" : "UI_Window_talent_unlock_reason",
+                           .IconType = IconType::BuildingFunction,
+                           .Icon = "Ui_building_btn_talent"});
   return true;
 }
 
 bool TalentModel::TalentCloseTip() const {
   if (TalentSwitch()) return false;
-  // TODO(ui): show the feature-closed dialog.
+  ShowFunctionClosed();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log_util.h"
+#include "ui/framework/guide_facts.h"
 #include "ui/framework/ui_host.h"
 #include "ui/framework/window_manager.h"
 #include "util/engine_util.h"
@@ -22,7 +23,7 @@ bool SortMessage(int t1, int t2) {
 }
 
 bool PlayerIsIdleAtHome() {
-  return !UiHost::Instance().is_guide() && ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
+  return !IsGuideRunning() && ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
          WindowManager::CurrentWindow() == WindowNavigator::kNone;
 }
 
@@ -53,7 +54,7 @@ bool MessageQueueManager::IsContainKey(PopUpType type) const {
 }
 
 void MessageQueueManager::CheckMessageQueue(int exitWindow) {
-  if (UiHost::Instance().is_guide()) return;
+  if (IsGuideRunning()) return;
   for (const int type : std::exchange(delayList, {})) {
     if (!IsContainKey(type)) Enqueue(type);
   }

@@ -1,5 +1,5 @@
-// What the framework needs from the layers above it. Each group is filled in by the folder it
-// names; what is left empty does nothing, or reads as false.
+// What the framework needs from the script layer, which lies above it and fills this in. What is
+// left empty does nothing, or reads as false.
 #pragma once
 
 #include <memory>
@@ -11,7 +11,6 @@
 class UIView;
 
 struct UiHost final : SimpleSingleton<UiHost> {
-  // hotupdate/
   struct Script {
     // A new view of that class, or null when there is no such class.
     Callback<std::shared_ptr<UIView>(std::string_view class_name)> create_view;
@@ -19,7 +18,4 @@ struct UiHost final : SimpleSingleton<UiHost> {
     Callback<bool(int type)> message_tip;
     Action init_gift_list;
   } script;
-
-  // guide/
-  Callback<bool()> is_guide;
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/dialogs/dialogs.h"
 
 #include "ui/framework/window_manager.h"
+#include "ui/framework/tip_manager.h"
 
 void ShowNotice(std::string title, std::string text) {
   WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
@@ -21,4 +22,9 @@ void AskToConfirm(std::string title, std::string text, Action on_confirm) {
                                                .NotarizeAc = {Owner::Forever(), confirm},
                                                .NotarizeID = kConfirmKey,
                                                .CancelID = kCancelKey});
+}
+
+void ShowFunctionClosed() {
+  TipManager::Dialog("Function_close_title", "Function_close_text_tips", kOkKey,
+                     {Owner::Forever(), &TipManager::HideDialog}, true);
 }

@@ -75,3 +75,6 @@ struct FunctionOpenTipParam {
 // These two take ready texts and close by themselves.
 void ShowNotice(std::string title, std::string text);
 void AskToConfirm(std::string title, std::string text, Action on_confirm);
+
+// Says that the server has switched a feature off.
+void ShowFunctionClosed();

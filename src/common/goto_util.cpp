@@ -1,0 +1,191 @@
+#include "common/goto_util.h"
+
+#include <algorithm>
+
+#include "common/jump_manager.h"
+#include "core/log_util.h"
+#include "engine/base/guard.h"
+#include "heroes/model/hero_model.h"
+#include "protocol/heroes.pb.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "util/engine_util.h"
+
+namespace {
+
+// Rows of the guide table.
+constexpr int kMainMenuGuide = 2000001;
+constexpr int kQuestButtonGuide = 2000011;
+constexpr int kEmptySlotGuide = 2000021;
+constexpr int kForgeGuide = 2000031;
+constexpr int kTrainingCampGuide = 2000041;
+constexpr int kHeroUpgradeGuide = 2000051;
+
+constexpr int kMainMenuButton = 1;
+constexpr int kQuestButton = 2;
+constexpr int kForge = 5;
+constexpr int kTrainingCamp = 8;
+constexpr int kWatchtowerSlot = 1002;
+constexpr float kArrivalSeconds = 0.15F;
+
+struct OwnedBuilding {
+  int id;
+  int level;
+};
+
+std::vector<OwnedBuilding> OwnedBuildings(int type) {
+  // TODO(home): the buildings of this type in HomeModel's GetBuildings.
+  return {};
+}
+
+bool WatchtowerIsUsable() {
+  // TODO(home): WatchtowerModel's WatchtowerValid.
+  return false;
+}
+
+bool StartGuide(int id) {
+  // TODO(guide): GuideManager's SetAccwiz, which says whether the guide started.
+  return false;
+}
+
+void CoverInput(bool covered) {
+  // TODO(guide): GuideManager's TransparentCover.
+}
+
+// Keeps the player's hands off while the target comes into view. `point` says whether it started a
+// guide, which takes the cover over.
+void PointOnArrival(std::function<bool()> point) {
+  CoverInput(true);
+  const auto arrive = [point = std::move(point)] {
+    bool started = false;
+    Guarded("pointing at a target", [&] { started = point(); });
+    if (!started) CoverInput(false);
+  };
+  EngineUtil::SetTimeOut(kArrivalSeconds, {Owner::Forever(), arrive});
+}
+
+bool PointAtSlot(int slot) {
+  // TODO(home): make the slot's wasteland, from ScreenHome's BuildingMgr, the target of this guide;
+  // without either, log "screenHome is null" or "buildingMgr is null" and give false.
+  return StartGuide(kEmptySlotGuide);
+}
+
+void BuildOrUpgrade(GotoUtil::Numbers params, int wanted, GotoUtil::Numbers info) {
+  if (!GotoUtil::GetBuildingsIsEnough(params, wanted)) {
+    return GotoUtil::GoToGrid(GotoUtil::GetGridId(params.at(1)));
+  }
+  GotoUtil::GotoBuilding(GotoUtil::GetBuildingId(params.at(0), info.at(0)), params.at(0));
+}
+
+void PointAtMenuButton(int button) {
+  if (button == kMainMenuButton) StartGuide(kMainMenuGuide);
+  if (button == kQuestButton) GotoUtil::PointQuestBtn();
+}
+
+void GoToWatchtower() { JumpManager::Instance().Jump(eJumpType::HomeGrid, {kWatchtowerSlot, false}); }
+
+}  // namespace
+
+void GotoUtil::GotoWindow(int hideWindow, int turnToType, Numbers paramList, int guideId,
+                          int neednum, Numbers info) {
+  WindowManager::HideWindow(hideWindow);
+  switch (static_cast<eTurnToType>(turnToType)) {
+    using enum eTurnToType;
+    case GridType: GoToGrid(GetGridId(paramList.at(0))); break;
+    case BuildingType: GotoBuilding(GetBuildingId(paramList.at(0)), paramList.at(0)); break;
+    case BuildingTypeOrGridType: BuildOrUpgrade(paramList, neednum, info); break;
+    case OpenWindow: GotoNormalWindow(paramList.at(0)); break;
+    case OpenAlliance: GotoAlliance(); break;
+    case GotoLevel: GotoMap(); break;
+    case PointMainUIBtn: PointAtMenuButton(paramList.at(0)); break;
+    case UpgradeHero: GotoUpgradedHero(); break;
+    case GoMap: JumpManager::Instance().EnterMapScreen(false); break;
+  }
+  if (guideId != 0) StartGuide(guideId);
+}
+
+void GotoUtil::GoToGrid(int gridId) {
+  if (gridId == 0) return LogUtil::LogError("gridId==0!");
+  JumpManager::Instance().Jump(eJumpType::HomeGrid, {gridId, false});
+  PointOnArrival([gridId] { return PointAtSlot(gridId); });
+}
+
+void GotoUtil::GotoBuilding(int buildingId, int buildingType) {
+  if (buildingId == 0) return;
+  JumpManager::Instance().Jump(eJumpType::HomeBuilding, {buildingId});
+  PointOnArrival([buildingType] {
+    if (buildingType == kTrainingCamp) return StartGuide(kTrainingCampGuide);
+    return buildingType == kForge && StartGuide(kForgeGuide);
+  });
+}
+
+void GotoUtil::GotoNormalWindow(int windowType) {
+  if (windowType != WindowType::WINDOW_RADIS || WatchtowerIsUsable()) {
+    return WindowManager::ShowWindow(windowType);
+  }
+  WindowManager::ShowWindow(WindowType::Window_FunctionOpenTip,
+                            FunctionOpenTipParam{.TitleID = "outpost_unlock_title_002",
+                                                 .InfoID = "outpost_unlock_desc_002",
+                                                 .BtnID = "insufficient_gems_panel_btn_001",
+                                                 .IconType = IconType::MainUI,
+                                                 .Icon = "Ui_main_face_btn_raid",
+                                                 .action = {Owner::Forever(), &GoToWatchtower}});
+}
+
+void GotoUtil::GotoAlliance() {
+  // TODO(alliance): AllianceNotificationModel's ShowAllianceWindow.
+}
+
+void GotoUtil::GotoMap() { JumpManager::Instance().Jump(eJumpType::MapS1Chapter); }
+
+void GotoUtil::PointQuestBtn() {
+  JumpManager::Instance().EnterHomeScreen(true, true);
+  PointOnArrival([] { return StartGuide(kQuestButtonGuide); });
+}
+
+void GotoUtil::GotoUpgradedHero() {
+  // TODO(guide): GuideManager's Remove(kHeroUpgradeGuide).
+  WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST);
+  if (HasUpgradedHero()) PointOnArrival([] { return StartGuide(kHeroUpgradeGuide); });
+}
+
+int GotoUtil::GetGridId(int gridType) {
+  // TODO(home): HomeGridLockModel's GetCanBuildGrid.
+  return 0;
+}
+
+int GotoUtil::GetBuildingId(int buildingType) {
+  const std::vector<OwnedBuilding> buildings = OwnedBuildings(buildingType);
+  return buildings.empty() ? 0 : std::ranges::min(buildings, {}, &OwnedBuilding::level).id;
+}
+
+int GotoUtil::GetBuildingId(int buildingType, int limitLevel) {
+  std::vector<OwnedBuilding> buildings = OwnedBuildings(buildingType);
+  std::erase_if(buildings, [&](const OwnedBuilding& each) { return each.level >= limitLevel; });
+  return buildings.empty() ? 0 : std::ranges::max(buildings, {}, &OwnedBuilding::level).id;
+}
+
+bool GotoUtil::GetBuildingId(Numbers paramList, int& buildingId) {
+  buildingId = GetBuildingId(paramList.at(0));
+  return buildingId != 0;
+}
+
+bool GotoUtil::GetBuildingId(Numbers paramList, int& buildingId, int limitLevel) {
+  buildingId = GetBuildingId(paramList.at(0), limitLevel);
+  return buildingId != 0;
+}
+
+bool GotoUtil::GetBuildingIdOrGridId(Numbers paramList, int& buildingId, int& gridId) {
+  const bool found = GetBuildingId(paramList, buildingId);
+  gridId = found ? 0 : GetGridId(paramList.at(1));
+  return found;
+}
+
+bool GotoUtil::GetBuildingsIsEnough(Numbers paramList, int neednum) {
+  return std::ssize(OwnedBuildings(paramList.at(0))) >= neednum;
+}
+
+bool GotoUtil::HasUpgradedHero() {
+  return std::ranges::any_of(HeroModel::Instance().GetAllValues(),
+                             [](const HeroPtr& hero) { return hero->Dhero->getRank() > 0; });
+}

@@ -1,0 +1,61 @@
+#include "common/gem_dialogs.h"
+
+#include "engine/text/label.h"
+#include "player/model/player_model.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+constexpr int kCostQuestion = WindowType::Window_TokTwiceNotarize;
+
+class GemDialogs : public PlayedGame {
+ protected:
+  static Action Count(int& calls) {
+    return {Owner::Forever(), [&calls] { ++calls; }};
+  }
+
+  int paid_ = 0;
+  int declined_ = 0;
+};
+
+TEST_F(GemDialogs, ThePriceIsRedOnlyWhenItIsNotCovered) {
+  const struct {
+    int64_t gems;
+    int price;
+    bool covered;
+  } cases[] = {{50, 50, true}, {50, 51, false}, {int64_t{1} << 32, 52, true}};
+  // The dialog stays open throughout, so each price also replaces the last.
+  for (const auto& [gems, price, covered] : cases) {
+    PlayerModel::Instance().SetGem(gems);
+    ConfirmGemCost(price, Count(paid_), Count(declined_));
+    player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+    EXPECT_EQ(player.TextOf("Text_NeedTokenNum"), std::to_string(price));
+    EXPECT_EQ(player.Find<Label>("Text_NeedTokenNum")->Tint() == kWhite, covered) << price;
+  }
+  player.Click("GameButton_Confirm");
+  EXPECT_EQ(paid_, 1);
+  EXPECT_EQ(declined_, 0);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm));
+}
+
+TEST_F(GemDialogs, TheCostQuestionTurnsIntoTheNoticeWhenGemsAreShort) {
+  player.Open(kCostQuestion, TokTwiceNotarizeParam{.CloseAc = Count(declined_),
+                                                   .NotarizeAc = Count(paid_),
+                                                   .TokenIcon = "icon_resource_gem",
+                                                   .TokenNum = 50});
+  PlayerModel::Instance().SetGem(50);
+  player.Click("GameButton_Notarize");
+  EXPECT_EQ(paid_, 1);
+
+  PlayerModel::Instance().SetGem(49);
+  player.Click("GameButton_Notarize");
+  EXPECT_EQ(paid_, 1);
+  EXPECT_FALSE(player.IsOpen(kCostQuestion));
+  EXPECT_TRUE(player.SeesText("Not enough gems"));
+
+  player.Click("GameButton_Close");
+  EXPECT_EQ(declined_, 1);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceNotarize));
+}
+
+}  // namespace
