@@ -39,7 +39,7 @@ void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) 
 
 void Window_TwiceTokenConfirm1Script::OnData() {
   const Param& param = DataAs<Param>();
-  SetText("Rect_Top/Text_Title", param.TitleText);
+  SetText("Text_Title", param.TitleText);
   SetText("Image_Bg/Text_Info", param.DescText);
   Offer({param.Action_Close, param.Action_Confirm, param.NeedGemNum});
 }

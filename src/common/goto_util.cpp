@@ -6,6 +6,9 @@
 #include "core/log_util.h"
 #include "engine/base/guard.h"
 #include "heroes/model/hero_model.h"
+#include "home/model/home_grid_lock_model.h"
+#include "home/model/home_model.h"
+#include "home/model/watchtower_model.h"
 #include "protocol/heroes.pb.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -23,24 +26,11 @@ constexpr int kHeroUpgradeGuide = 2000051;
 
 constexpr int kMainMenuButton = 1;
 constexpr int kQuestButton = 2;
-constexpr int kForge = 5;
-constexpr int kTrainingCamp = 8;
 constexpr int kWatchtowerSlot = 1002;
 constexpr float kArrivalSeconds = 0.15F;
 
-struct OwnedBuilding {
-  int id;
-  int level;
-};
-
-std::vector<OwnedBuilding> OwnedBuildings(int type) {
-  // TODO(home): the buildings of this type in HomeModel's GetBuildings.
-  return {};
-}
-
-bool WatchtowerIsUsable() {
-  // TODO(home): WatchtowerModel's WatchtowerValid.
-  return false;
+std::vector<BuildingRecord> OwnedBuildings(int type) {
+  return HomeModel::Instance().GetBuildings(static_cast<eBuildingType>(type));
 }
 
 bool StartGuide(int id) {
@@ -82,7 +72,9 @@ void PointAtMenuButton(int button) {
   if (button == kQuestButton) GotoUtil::PointQuestBtn();
 }
 
-void GoToWatchtower() { JumpManager::Instance().Jump(eJumpType::HomeGrid, {kWatchtowerSlot, false}); }
+void GoToWatchtower() {
+  JumpManager::Instance().Jump(eJumpType::HomeGrid, {kWatchtowerSlot, false});
+}
 
 }  // namespace
 
@@ -113,14 +105,14 @@ void GotoUtil::GoToGrid(int gridId) {
 void GotoUtil::GotoBuilding(int buildingId, int buildingType) {
   if (buildingId == 0) return;
   JumpManager::Instance().Jump(eJumpType::HomeBuilding, {buildingId});
-  PointOnArrival([buildingType] {
-    if (buildingType == kTrainingCamp) return StartGuide(kTrainingCampGuide);
-    return buildingType == kForge && StartGuide(kForgeGuide);
+  PointOnArrival([type = static_cast<eBuildingType>(buildingType)] {
+    if (type == eBuildingType::TrainingCamp) return StartGuide(kTrainingCampGuide);
+    return type == eBuildingType::Forge && StartGuide(kForgeGuide);
   });
 }
 
 void GotoUtil::GotoNormalWindow(int windowType) {
-  if (windowType != WindowType::WINDOW_RADIS || WatchtowerIsUsable()) {
+  if (windowType != WindowType::WINDOW_RADIS || WatchtowerModel::Instance().WatchtowerValid()) {
     return WindowManager::ShowWindow(windowType);
   }
   WindowManager::ShowWindow(WindowType::Window_FunctionOpenTip,
@@ -150,19 +142,20 @@ void GotoUtil::GotoUpgradedHero() {
 }
 
 int GotoUtil::GetGridId(int gridType) {
-  // TODO(home): HomeGridLockModel's GetCanBuildGrid.
-  return 0;
+  return HomeGridLockModel::Instance().GetCanBuildGrid(static_cast<eBuildingGrid>(gridType));
 }
 
 int GotoUtil::GetBuildingId(int buildingType) {
-  const std::vector<OwnedBuilding> buildings = OwnedBuildings(buildingType);
-  return buildings.empty() ? 0 : std::ranges::min(buildings, {}, &OwnedBuilding::level).id;
+  const std::vector<BuildingRecord> buildings = OwnedBuildings(buildingType);
+  return buildings.empty() ? 0
+                           : std::ranges::min(buildings, {}, &HomeBuildingData::level)->buildingId;
 }
 
 int GotoUtil::GetBuildingId(int buildingType, int limitLevel) {
-  std::vector<OwnedBuilding> buildings = OwnedBuildings(buildingType);
-  std::erase_if(buildings, [&](const OwnedBuilding& each) { return each.level >= limitLevel; });
-  return buildings.empty() ? 0 : std::ranges::max(buildings, {}, &OwnedBuilding::level).id;
+  std::vector<BuildingRecord> buildings = OwnedBuildings(buildingType);
+  std::erase_if(buildings, [&](const BuildingRecord& each) { return each->level >= limitLevel; });
+  return buildings.empty() ? 0
+                           : std::ranges::max(buildings, {}, &HomeBuildingData::level)->buildingId;
 }
 
 bool GotoUtil::GetBuildingId(Numbers paramList, int& buildingId) {

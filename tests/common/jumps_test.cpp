@@ -4,6 +4,8 @@
 #include "core/application_cmd.h"
 #include "core/application_model.h"
 #include "core/switch_constants.h"
+#include "home/model/home_model.h"
+#include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
 #include "tests/support/stand_in_screens.h"
 #include "ui/framework/black_transitions_manager.h"
@@ -30,7 +32,8 @@ class Jumps : public PlayedGame {
     return ScreenManager::GetScreen(screen)->Data().As<WorldMapParam>();
   }
   void Record(std::string_view event) {
-    Listen<Payload>(event, {Owner::Forever(), [this](const Payload& it) { posted_.push_back(it); }});
+    Listen<Payload>(event,
+                    {Owner::Forever(), [this](const Payload& it) { posted_.push_back(it); }});
   }
 
   std::vector<Payload> posted_;
@@ -87,18 +90,50 @@ TEST_F(Jumps, TheLastSeasonIsRememberedUnlessTheServerHasClosedIt) {
   Jumper().EnterMapScreen(false);
   player.WaitForScreen(ScreenType::SELECT_GATE_S5);
 
-  ApplicationModel::Instance().SetSwitch({{std::string(SwitchConstants::S5_MAP_SPECIAL_CONTROL), "1"}});
+  ApplicationModel::Instance().SetSwitch(
+      {{std::string(SwitchConstants::S5_MAP_SPECIAL_CONTROL), "[{}]"}});
   Jumper().EnterMapScreen(false);
   player.WaitForScreen(ScreenType::SELECT_GATE);
 }
 
 TEST_F(Jumps, GoingToTheRaidsWithoutAWatchtowerLeadsToItsSlot) {
+  HomeModel::Instance().Clear();
   Record(ApplicationCMD::MOVE_TO_GRID);
   GotoUtil::GotoWindow(WindowType::Window_ChapterMission, static_cast<int>(eTurnToType::OpenWindow),
                        {WindowType::WINDOW_RADIS}, 0, 0, {});
   player.Click("Window_FunctionOpenTip/GameButton_Confirm");
   ASSERT_EQ(posted_.size(), 1U);
   EXPECT_EQ(posted_[0].At(0).As<int>(), 1002);
+}
+
+TEST_F(Jumps, ATaskBuildsUntilThereAreEnoughAndThenUpgradesTheBestThatFallsShort) {
+  constexpr int kForge = 5;
+  constexpr int kSlotType = 2;
+  const auto go = [this](int wanted, int level) {
+    GotoUtil::GotoWindow(WindowType::Window_ChapterMission,
+                         static_cast<int>(eTurnToType::BuildingTypeOrGridType), {kForge, kSlotType},
+                         0, wanted, {level});
+    player.Settle();
+  };
+  int low = 0;
+  int high = 0;
+  player.Give([&](sandbox::Player& account) {
+    low = sandbox::PlaceBuilding(account, 1011, 501);
+    high = sandbox::PlaceBuilding(account, 1012, 503);
+  });
+  Record(ApplicationCMD::MOVE_TO_BUILDING);
+
+  go(2, 4);
+  go(2, 3);
+  go(2, 1);
+  ASSERT_EQ(posted_.size(), 2U);
+  EXPECT_EQ(posted_[0].As<int>(), high);
+  EXPECT_EQ(posted_[1].As<int>(), low);
+
+  Record(ApplicationCMD::MOVE_TO_GRID);
+  go(3, 4);
+  ASSERT_EQ(posted_.size(), 3U);
+  EXPECT_FALSE(HomeModel::Instance().HasBuilding(posted_[2].At(0).As<int>()));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "core/application_model.h"
 #include "engine/base/numeric.h"
 #include "home/model/home_model.h"
-#include "ui/widgets/dialogs/dialogs.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/dialogs/dialogs.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ bool TalentModel::TalentLockTip() const {
   WindowManager::ShowWindow(
       WindowType::Window_FunctionOpenTip,
       FunctionOpenTipParam{.TitleID = "building_name_011",
-                           .InfoID = with_dispatch ? "UI_Window_talent_unlock_reason_02" : "UI_Window_talent_unlock_reason",
+                           .InfoID = with_dispatch ? "UI_Window_talent_unlock_reason_02"
+                                                   : "UI_Window_talent_unlock_reason",
                            .IconType = IconType::BuildingFunction,
                            .Icon = "Ui_building_btn_talent"});
   return true;

@@ -1,7 +1,7 @@
+#include "ui/widgets/dialogs/dialogs.h"
 #include "common/gem_dialogs.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
-#include "ui/widgets/dialogs/dialogs.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ void AddQuestions(Gallery& gallery) {
 void AddGemQuestions(Gallery& gallery) {
   gallery.Window(WindowType::Window_TwiceNotarize, [](Driver&) { ShowNotEnoughGems(); })
       .Variant("gems");
-  AddDialog(gallery, WindowType::Window_TwiceTokenConfirm, TwiceTokenConfirmParam{.NeedGemNum = 40});
+  AddDialog(gallery, WindowType::Window_TwiceTokenConfirm,
+            TwiceTokenConfirmParam{.NeedGemNum = 40});
   AddDialog(gallery, WindowType::Window_TwiceTokenConfirm1,
             TwiceTokenConfirm1Param{"Reset Talents", "Take back every point?", {}, {}, 900'000});
   AddDialog(gallery, WindowType::Window_TokTwiceNotarize,
@@ -62,7 +63,8 @@ void AddTips(Gallery& gallery) {
   AddToast(gallery, "toast-item", [] { TipManager::ShowUseItemTip("icon_resource_food", "+500"); });
 
   gallery.Other("tip-common", [](Driver&) {
-    TipManager::ShowCommonTip("Food", "Grown on farms, and eaten by every hero who trains.", {2, 3});
+    TipManager::ShowCommonTip("Food", "Grown on farms, and eaten by every hero who trains.",
+                              {2, 3});
   });
   gallery.Other("tip-wait", [](Driver&) { TipManager::WaitTips(); });
   gallery.Other("tip-network", [](Driver&) { TipManager::WifiTips(); });

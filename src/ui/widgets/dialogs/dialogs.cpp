@@ -1,7 +1,7 @@
 #include "ui/widgets/dialogs/dialogs.h"
 
-#include "ui/framework/window_manager.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
 
 void ShowNotice(std::string title, std::string text) {
   WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
