@@ -145,6 +145,60 @@ def hero_bag():
         yield dict(sn=n, heroExpanding=5, costGem=25 + 25 * n, expandingTotal=5 * n)
 
 
+# Talents that add to a stat, by statType: the text's key, and the gain. Rates are in 0.01 per cent.
+STAT_TALENTS = {1: ("attack", 18), 2: ("health", 40), 3: ("defence", 18),
+                4: ("attack_rate", 300), 5: ("health_rate", 400), 6: ("defence_rate", 300)}
+CLASS_SKILL_LEVELS = 5
+LOWEST_TALENT_STAR = 3
+
+
+def talents():
+    """A stat's talent has its statType as key; a class skill's, the class and a two-digit level."""
+    for stat, (name, gain) in STAT_TALENTS.items():
+        yield dict(sn=stat, name=f"talent_{name}", description=f"talent_{name}_desc",
+                   description2=f"talent_{name}_gain", icon=f"icon_talent_{name}", statType=stat,
+                   statValue=gain, power=6 if stat > 3 else 4)
+    for row in read("Class"):
+        for level in range(1, CLASS_SKILL_LEVELS + 1):
+            yield dict(sn=int(row["sn"]) * 100 + level, name=f"skill_name_{row['passiveSkillId']}",
+                       description="talent_skill_desc", description2="talent_skill_gain",
+                       icon="icon_talent_skill", passiveSkillId=row["passiveSkillId"],
+                       passiveSkillLevel=level, power=10)
+
+
+def talent_trees():
+    """Each class has one tree, which all its star grades share."""
+    for row in read("Class"):
+        hero_class = int(row["sn"])
+        for star in range(LOWEST_TALENT_STAR, 6):
+            yield dict(sn=f"{hero_class * 10}{star}", heroClass=hero_class, star=star,
+                       talentGridId=hero_class, maxPassiveSkillLevel=CLASS_SKILL_LEVELS,
+                       powerRate=(star + 1) / 4)
+
+
+def talent_nodes():
+    """Rows alternate between a level of the class skill and a choice of two stats."""
+    forks = [(1, 2), (3, 1), (4, 5), (6, 4)]
+    for row in read("Class"):
+        tree, above = int(row["sn"]), []
+        for depth in range(1, 2 * CLASS_SKILL_LEVELS):
+            if depth % 2:
+                nodes = {0: tree * 100 + (depth + 1) // 2}
+            else:
+                nodes = dict(zip((1, 2), forks[(depth // 2 + tree) % len(forks)]))
+            key = tree * 1000 + depth * 10
+            for column, talent in nodes.items():
+                first, second = (above + [0, 0])[:2]
+                yield dict(sn=key + column, talentGridId=tree, row=depth, column=column,
+                           requirePosId1=first, requirePosId2=second,
+                           oppositeId=key + 3 - column if column else 0, relatedTalentId=talent,
+                           reqAscention=2 if depth < 5 else 3, reqLevel=1 + 2 * (depth - 1),
+                           reqSpeicalSkillLevel=(depth + 1) // 2, reqItemId=row["classItemId"],
+                           reqItemCount=2 * depth, reqResId1=FOOD, reqResCount1=2000 * depth,
+                           reqResId2=IRON, reqResCount2=1500 * depth, talentPoint=depth)
+            above = [key + column for column in nodes]
+
+
 def troop_levels():
     troops = read("Troops")
     for star, top in highest([t for t in troops if t["display"] != "2"], "star", "maxLevel"):
@@ -288,6 +342,9 @@ def main():
     write("HeroBreak", hero_breaks())
     write("HeroBreakLevel", hero_break_levels())
     write("HeroBag", hero_bag())
+    write("Talent", talents())
+    write("TalentClassRelation", talent_trees())
+    write("TalentGrid", talent_nodes())
     write("TroopsUpLevel", troop_levels())
     write("BuffUp", troop_bonuses())
     write("TroopsEvolve", troop_evolutions())

@@ -1,10 +1,37 @@
 #include "heroes/model/hero_data_model.h"
 
+#include "battle/model/edit_team_new_model.h"
 #include "config/tables/conf_hero.h"
 #include "engine/base/log.h"
 #include "heroes/model/hero_model.h"
+#include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
 #include "protocol/teams.pb.h"
+#include "ui/widgets/badges/red_dot.h"
+
+namespace {
+
+constexpr int kLegendStar = 5;
+
+// Heroes of an unknown kind are logged and left out.
+HeroList Build(const auto& records) {
+  HeroList heroes;
+  for (const msg::DHero& record : records) {
+    if (HeroPtr hero = HeroData::From(record); hero->ConfHero) heroes.push_back(hero);
+  }
+  return heroes;
+}
+
+void RefreshBalanceCopy(int id) {
+  auto& copies = EditTeamNewModel::Instance().BalanceHeroData;
+  const HeroPtr owned = HeroModel::Instance()[id];
+  if (!owned) return copies.Remove(id);
+  auto copy = std::make_shared<HeroData>();
+  copy->CreateBalanceHeroData(*owned);
+  copies.Assign(id, copy);
+}
+
+}  // namespace
 
 void HeroDataModel::SetSCHeroInit(const msg::SCHeroInit& init) {
   totalHeroData = std::make_shared<msg::SCHeroInit>(init);
@@ -12,4 +39,62 @@ void HeroDataModel::SetSCHeroInit(const msg::SCHeroInit& init) {
 
 void HeroDataModel::SetSCTeamUpdate(const msg::SCTeamUpdate& update) {
   teamUpdate = std::make_shared<msg::SCTeamUpdate>(update);
+}
+
+void HeroDataModel::SetHeroData() {
+  if (!totalHeroData) return;
+  std::vector<int> ids;
+  HeroList heroes;
+  for (const msg::DHero& record : totalHeroData->getHero()) {
+    if (!ConfHero::Get(record.getConfId())) {
+      LogError("OnSCHeroInit confId is error id is {}", record.getConfId());
+    } else if (record.getConfId() != 0) {
+      ids.push_back(record.getId());
+      heroes.push_back(HeroData::From(record));
+    }
+  }
+  PlayerModel::Instance().SetFiveStarNum(std::ranges::count(
+      heroes, kLegendStar, [](const HeroPtr& hero) { return hero->ConfHero->star; }));
+  HeroModel::Instance().Load(ids, heroes);
+  RedDotManager::Instance().SetPoint(RedDotType::Hero,
+                                     std::ranges::count(heroes, true, &HeroData::IsNew));
+  // TODO(platform): submit the player's report with EVENT_FIVESTAR_HERO.
+
+  EditTeamNewModel::Instance().BalanceHeroData.Clear();
+  for (const int id : ids) RefreshBalanceCopy(id);
+}
+
+void HeroDataModel::SetTeamUpdate() {
+  if (teamUpdate) EditTeamNewModel::Instance().SCTeamUpdate(*teamUpdate);
+}
+
+void HeroDataModel::UpdateHeroDataAndTeam() {
+  EditTeamNewModel::Instance().Clear();
+  SetHeroData();
+  SetTeamUpdate();
+}
+
+void HeroDataModel::InitHeroData() {
+  if (!totalHeroData) return LogError("HotHeroDataModel totalHeroData null");
+  const HeroModel& roster = HeroModel::Instance();
+  if (roster.IsInit() && roster.Length() > 0) return;
+  LogError("HotHeroDataModel HeroModel {}", roster.IsInit() ? "value count is 0" : "Is Not Init");
+  UpdateHeroDataAndTeam();
+}
+
+void HeroDataModel::ApplyUpdate(const msg::SCHeroUpdate& update) {
+  HeroModel& roster = HeroModel::Instance();
+  for (const HeroPtr& hero : Build(update.getAdd())) {
+    roster.Add(hero->ID, hero);
+    if (hero->IsNew) RedDotManager::Instance().SetPoint(RedDotType::Hero, 1, RedDotManager::kAdd);
+    RefreshBalanceCopy(hero->ID);
+  }
+  for (const int id : update.getDel()) {
+    roster.Remove(id);
+    RefreshBalanceCopy(id);
+  }
+  for (const HeroPtr& hero : Build(update.getMod())) {
+    roster.UpdateData(hero->ID, hero);
+    RefreshBalanceCopy(hero->ID);
+  }
 }

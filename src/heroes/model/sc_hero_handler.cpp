@@ -1,0 +1,139 @@
+#include "heroes/model/sc_hero_handler.h"
+
+#include "battle/model/edit_team_new_model.h"
+#include "core/notification_manager.h"
+#include "engine/base/log.h"
+#include "heroes/model/growth_show.h"
+#include "heroes/model/hero_break_through_model.h"
+#include "heroes/model/hero_data_model.h"
+#include "heroes/model/hero_model.h"
+#include "heroes/model/hero_selection.h"
+#include "player/model/player_model.h"
+#include "protocol/hero_growth.pb.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+constexpr int kUsualBagExtension = 5;
+
+void CheckMapEffect() {
+  // TODO(home): MainUIModel's SetCheckMapEffect.
+}
+
+void AdvanceGuide() {
+  // TODO(guide): complete the running step.
+}
+
+void ShowReturns(int from, Ptr<const msg::DDropInfo> drop) {
+  if (!drop || drop->getBonus().empty()) return;
+  // TODO(campaign): open the reward box.
+}
+
+void OnSCHeroInit(const msg::SCHeroInit& init) {
+  HeroDataModel::Instance().SetSCHeroInit(init);
+  HeroDataModel::Instance().SetHeroData();
+}
+
+void OnSCSaveDefendHeroTeam(const msg::SCSaveDefendHeroTeam& reply) {
+  if (!reply.getResult()) return LogError("OnSCSaveDefendHeroTeam-----Error{}", reply.getErrorCode());
+  EditTeamNewModel::Instance().SetDefendTeamId(reply.getTeamId());
+}
+
+// A refusal ends the request too: its flag must not be taken for that of a later one.
+void OnSCHeroUpgrade(const msg::SCHeroUpgrade& reply) {
+  if (reply.getResult()) SCHeroHandler::SCHeroUpgradeSuccessful(*reply.getUpgradeHero());
+  HeroSelection::Instance().IsNormalHeroLevelUp = false;
+  CheckMapEffect();
+}
+
+void OnSCHeroUpgradeRank(const msg::SCHeroUpgradeRank& reply) {
+  if (reply.getResult()) SCHeroHandler::SCHeroUpgradeRankSucceed(reply);
+  HeroSelection::Instance().IsNormalAscended = false;
+  CheckMapEffect();
+}
+
+void OnSCBuyHeroBag(const msg::SCBuyHeroBag& reply) {
+  // TODO(shop): take RemainBuyHeroCapacity, and set it to 0.
+  const int bought = 0;
+  if (reply.getResult()) {
+    const int size = PlayerModel::Instance().MaxHeroBagNum();
+    WindowManager::ShowWindow(
+        WindowType::Window_ExtenHeroBag,
+        ExtenHeroBagParam{size, size + (bought > 0 ? bought : kUsualBagExtension)});
+  }
+  CheckMapEffect();
+}
+
+void OnSCLearnTalent(const msg::SCLearnTalent& reply) {
+  if (!reply.getResult()) return LogError("天赋升级错误,errorCode = {}", reply.getErrorCode());
+  TipManager::HideTalentInfoTip();
+  Notify(ApplicationCMD::TalentWindowRefresh);
+}
+
+void OnSCResolveHero(const msg::SCResolveHero& reply) {
+  if (!reply.getResult()) return LogError("分解英雄错误,errorCode = {}", reply.getErrorCode());
+  Notify(ApplicationCMD::HeroBreakUpWindowRefresh);
+  ShowReturns(5, reply.getDropInfo());
+}
+
+void OnSCResetHeroTalent(const msg::SCResetHeroTalent& reply) {
+  if (!reply.getResult()) return LogError("天赋重置错误,errorCode = {}", reply.getErrorCode());
+  Notify(ApplicationCMD::RemoveTalentRefreshNotify);
+  ShowReturns(10, reply.getDropInfo());
+  WindowManager::HideWindow(WindowType::Window_TalentReset);
+}
+
+}  // namespace
+
+void SCHeroHandler::Register() {
+  On(OnSCHeroInit);
+  On<msg::SCHeroUpdate>([](const auto& update) { HeroDataModel::Instance().ApplyUpdate(update); });
+  On<msg::SCSaveHeroTeam>();
+  On(OnSCSaveDefendHeroTeam);
+  On(OnSCHeroUpgrade);
+  On(OnSCHeroUpgradeRank);
+  On<msg::SCHeroLock>();
+  On(OnSCBuyHeroBag);
+  On<msg::SCSaveHeroTeamNew>();
+  On<msg::SCSaveHeroTeamCancel>();
+  On(OnSCLearnTalent);
+  On(OnSCResolveHero);
+  On(OnSCResetHeroTalent);
+  On<msg::SCHeroGrowUp>([](const auto& reply) { HeroModel::Instance().SCHeroGrowUp(reply); });
+  On<msg::SCHeroInherit>();  // TODO(heroes): HeroInheritanceModel's OnSCHeroInherit.
+  RegisterDispatch();
+  RegisterBreakThrough();
+}
+
+void SCHeroHandler::SCHeroUpgradeSuccessful(const msg::DHero& upgraded) {
+  const bool fed = std::exchange(HeroSelection::Instance().IsNormalHeroLevelUp, false);
+  ShowHeroGrowth(fed ? OpenHeroAnimationType::HeroLevelUp : OpenHeroAnimationType::HeroLevelUpByItem,
+                 upgraded);
+  AdvanceGuide();
+}
+
+void SCHeroHandler::SCHeroUpgradeRankSucceed(const msg::SCHeroUpgradeRank& reply) {
+  ShowHeroGrowth(OpenHeroAnimationType::HeroAscended, *reply.getUpgradeHero());
+  HeroSelection::Instance().IsNormalAscended = false;
+  AdvanceGuide();
+}
+
+void SCHeroHandler::RegisterDispatch() {
+  // TODO(heroes): while Is_HeroDispatch_Open, these go to DispatchModel; a higher level opens 5530.
+  On<msg::SCHeroDispatch>();
+  On<msg::SCTakeDispatchReward>();
+  On<msg::SCDispatchHeroForTask>();
+  On<msg::SCChangeDispatchLevel>();
+  On<msg::SCTakeAllDispatchReward>();
+}
+
+void SCHeroHandler::RegisterBreakThrough() {
+  const auto forward = [this]<class Message>(void (HeroBreakThroughModel::*method)(const Message&)) {
+    On<Message>([method](const Message& each) { (HeroBreakThroughModel::Instance().*method)(each); });
+  };
+  forward(&HeroBreakThroughModel::OnSCHeroBreak);
+  forward(&HeroBreakThroughModel::OnSCHeroBreakTask);
+  forward(&HeroBreakThroughModel::OnSCHeroBreakUpgrade);
+  forward(&HeroBreakThroughModel::OnSCHeroBreakFuncNotice);
+}

@@ -1,0 +1,17 @@
+// Turns the server's messages about heroes into model changes, events and windows.
+#pragma once
+
+#include "net/message_handler.h"
+
+class SCHeroHandler final : public IMessageHandler {
+ public:
+  void Register() override;
+
+  // The offline tutorial calls these two with results of its own making.
+  static void SCHeroUpgradeSuccessful(const msg::DHero& upgraded);
+  static void SCHeroUpgradeRankSucceed(const msg::SCHeroUpgradeRank& reply);
+
+ private:
+  void RegisterDispatch();
+  void RegisterBreakThrough();
+};
