@@ -2,5 +2,12 @@
 
 #include "artifacts/model/artifact_model.h"
 #include "core/session_reset.h"
+#include "artifacts/model/sc_equip_handler.h"
+#include "hotupdate/expose.h"
+#include "config/tables/conf_artifacts.h"
+#include "battle/model/balance_copies.h"
 
-void RegisterArtifacts() { SessionReset::Add(ArtifactModel::Clear); }
+void RegisterArtifacts() { SessionReset::Add([] {
+    ArtifactModel::Clear();
+    BalanceCopies::Instance().BalanceArtifactData.Clear();
+  }); }

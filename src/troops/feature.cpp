@@ -3,10 +3,38 @@
 #include "core/session_reset.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
+#include "troops/model/sc_troop_handler.h"
+#include "hotupdate/expose.h"
+#include "config/tables/conf_troops.h"
+#include "battle/model/balance_copies.h"
+
+namespace {
+
+void ExposeToScripts() {
+  Expose("TroopModel.GetAllValues", [] { return TroopModel::Instance().GetAllValues(); });
+  Expose("TroopModel.GetDataByKey", [](int key) { return TroopModel::Instance().GetDataByKey(key); });
+  Expose("TroopModel.ClearNewState", &TroopModel::ClearNewState);
+  Expose("TroopModel.HasTroopData", &TroopModel::HasTroopData);
+  Expose("TroopModel.GetSameRelationTroops", &TroopModel::GetSameRelationTroops);
+  Expose("TroopData.Preview", &TroopData::Preview);
+  ExposeMethod("TeamSort", &TroopData::TeamSort);
+  ExposeMethod("ID", &TroopData::ID);
+  ExposeMethod("Star", &TroopData::Star);
+  ExposeMethod("Level", &TroopData::Level);
+  ExposeMethod("GradeLevel", &TroopData::GradeLevel);
+  ExposeMethod("TeamPower", &TroopData::TeamPower);
+  ExposeMethod("IsNew", &TroopData::IsNew);
+  ExposeMethod("ConfTroops", &TroopData::ConfTroops);
+}
+
+}  // namespace
 
 void RegisterTroops() {
+  MessageManger::Add<SCTroopHandler>();
+  ExposeToScripts();
   SessionReset::Add([] {
     TroopModel::Instance().Clear();
     TroopSelection::Clear();
+    BalanceCopies::Instance().BalanceTroopData.Clear();
   });
 }

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "battle/model/edit_team_new_model.h"
+#include "battle/model/balance_copies.h"
 #include "config/tables/conf_artifacts.h"
 #include "config/tables/conf_artifacts_up_level.h"
 #include "config/tables/conf_constants.h"
@@ -13,7 +13,7 @@
 namespace {
 
 ArtifactModel& Artifacts() { return ArtifactModel::Instance(); }
-auto& Copies() { return EditTeamNewModel::Instance().BalanceArtifactData; }
+auto& Copies() { return BalanceCopies::Instance().BalanceArtifactData; }
 
 msg::DEquipment Artifact(int id, int sn, int level = 1, bool is_new = false) {
   msg::DEquipment artifact;
@@ -80,8 +80,6 @@ TEST_F(ArtifactStore, ATeamGetsTheStrongestFreeArtifactThatTheHeroCanCarry) {
     EXPECT_EQ(Artifacts().GetTeamArtifactId(team, 2, 4, 1), expected);
     team[std::ssize(team)] = expected;
   }
-  EditTeamNewModel::Instance().NewTournamentDefUsedArtifact[1001] = {17};
-  EXPECT_EQ(Artifacts().GetTeamArtifactId(empty, 2, 4, 1002), 14);
 
   SetRows<ConfConstants>("sn,value\nARTIFACT_NEED_CASTLE_LEVEL,2");
   EXPECT_EQ(Artifacts().GetTeamArtifactId(empty, 2, 4, 1), 0);

@@ -2,11 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "battle/model/edit_team_new_model.h"
 #include "config/tables/conf_class.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_special_attack.h"
-#include "protocol/teams.pb.h"
 #include "tests/support/sample_tables.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The roster against the sandbox.
-#include "battle/model/edit_team_new_model.h"
+#include "battle/model/balance_copies.h"
 #include "artifacts/model/artifact_model.h"
 #include "core/session_reset.h"
 #include "heroes/model/hero_model.h"
@@ -24,7 +24,7 @@ using sandbox::Goods;
 class Roster : public PlayedGame {
  protected:
   static HeroModel& Heroes() { return HeroModel::Instance(); }
-  static auto& Copies() { return EditTeamNewModel::Instance().BalanceHeroData; }
+  static auto& Copies() { return BalanceCopies::Instance().BalanceHeroData; }
   static HeroPtr First() { return Heroes().GetDataByIndex(0); }
 
   void Send(const msg_base& request) {
@@ -136,8 +136,8 @@ TEST_F(Roster, NothingOwnedOutlivesTheSession) {
   EXPECT_TRUE(ArtifactModel::Instance().GetArtifactDatas().empty());
   EXPECT_FALSE(ItemModel::Instance().GetAddItemRes());
   EXPECT_TRUE(RewardRecordModel::Instance().GetRewardRecords().empty());
-  const EditTeamNewModel& teams = EditTeamNewModel::Instance();
-  EXPECT_EQ(Copies().Count() + teams.BalanceTroopData.Count() + teams.BalanceArtifactData.Count(), 0);
+  const BalanceCopies& others = BalanceCopies::Instance();
+  EXPECT_EQ(Copies().Count() + others.BalanceTroopData.Count() + others.BalanceArtifactData.Count(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "troops/model/troop_model.h"
 
-#include "battle/model/edit_team_new_model.h"
+#include "battle/model/balance_copies.h"
 #include "config/tables/conf_troops.h"
 #include "protocol/troops.pb.h"
 #include "tests/support/played_game.h"
@@ -14,7 +14,7 @@
 namespace {
 
 TroopModel& Troops() { return TroopModel::Instance(); }
-auto& Copies() { return EditTeamNewModel::Instance().BalanceTroopData; }
+auto& Copies() { return BalanceCopies::Instance().BalanceTroopData; }
 int Badge() { return RedDotManager::Instance().GetPoint(RedDotType::Bag); }
 
 msg::DTroop Troop(int id, int sn, int level = 1, int grade = 0, bool is_new = false) {
@@ -59,10 +59,6 @@ TEST_F(TroopStore, ATeamGetsTheBestFreeTroopAndLastlyTheBasicOne) {
     team[std::ssize(team)] = expected;
   }
   EXPECT_EQ(Troops().GetHeroCarryTroopData(1, 1)->ConfTroops->sn, 1);
-
-  EditTeamNewModel::Instance().NewTournamentAtkUsedTroop[1101] = {13};
-  EXPECT_EQ(Troops().GetTeamTroopID(std::map<int, int>(), 1, 5, 1102), 12);
-  EXPECT_EQ(Troops().GetTeamTroopID(std::map<int, int>(), 1, 5, 1002), 13);
 }
 
 TEST_F(TroopStore, UpdatesKeepTheCopiesAndTheBadgeInStep) {

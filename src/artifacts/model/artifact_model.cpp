@@ -6,6 +6,8 @@
 #include "core/notification_manager.h"
 #include "home/model/home_model.h"
 #include "protocol/artifacts.pb.h"
+#include "battle/model/balance_copies.h"
+#include "items/model/bag_badge.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
 namespace {
@@ -69,6 +71,7 @@ std::string ArtifactModel::GetCardEffectName(int relation) {
 
 void ArtifactModel::OnSCEquipmentInit(const msg::SCEquipmentInit& init) {
   m_ArtifactDataDict.Clear();
+  BalanceCopies::Instance().BalanceArtifactData.Clear();
   for (const msg::DEquipment& equipment : init.getEquipments()) Store(equipment);
 }
 
@@ -77,6 +80,7 @@ void ArtifactModel::OnSCEquipmentUpdate(const msg::SCEquipmentUpdate& update) {
   for (const msg::DEquipment& equipment : update.getMod()) Store(equipment);
   for (const int id : update.getDel()) {
     m_ArtifactDataDict.Remove(id);
+    BalanceCopies::Instance().BalanceArtifactData.Remove(id);
   }
   Notify(ApplicationCMD::SCEquipmentUpdate, update);
 }
@@ -97,7 +101,11 @@ void ArtifactModel::Store(const msg::DEquipment& equipment) {
   const int id = equipment.getId();
   if (!GetArtifactData(id)) m_ArtifactDataDict.Add(id, std::make_shared<ArtifactData>());
   m_ArtifactDataDict[id]->SetArtifactData(equipment);
-  // TODO(battle): keep the balance copy, and raise the bag's badge.
+  if (equipment.getIsNew()) RaiseBagBadge();
+
+  auto copy = std::make_shared<ArtifactData>();
+  copy->CreateBalanceArtifactData(equipment);
+  BalanceCopies::Instance().BalanceArtifactData.Assign(id, copy);
 }
 
 int ArtifactModel::BestFreeArtifact(std::vector<int> taken, int relation, int hero_star,

@@ -1,6 +1,6 @@
 #include "heroes/model/hero_data_model.h"
 
-#include "battle/model/edit_team_new_model.h"
+#include "battle/model/balance_copies.h"
 #include "config/tables/conf_hero.h"
 #include "engine/base/log.h"
 #include "heroes/model/hero_model.h"
@@ -8,6 +8,8 @@
 #include "protocol/heroes.pb.h"
 #include "protocol/teams.pb.h"
 #include "ui/widgets/badges/red_dot.h"
+#include "platform/sdk_constants.h"
+#include "platform/sdk_manager.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ HeroList Build(const auto& records) {
 }
 
 void RefreshBalanceCopy(int id) {
-  auto& copies = EditTeamNewModel::Instance().BalanceHeroData;
+  auto& copies = BalanceCopies::Instance().BalanceHeroData;
   const HeroPtr owned = HeroModel::Instance()[id];
   if (!owned) return copies.Remove(id);
   auto copy = std::make_shared<HeroData>();
@@ -58,18 +60,18 @@ void HeroDataModel::SetHeroData() {
   HeroModel::Instance().Load(ids, heroes);
   RedDotManager::Instance().SetPoint(RedDotType::Hero,
                                      std::ranges::count(heroes, true, &HeroData::IsNew));
-  // TODO(platform): submit the player's report with EVENT_FIVESTAR_HERO.
+  SDKManager::Instance().SubmitData(SDKConstants::EVENT_FIVESTAR_HERO);
 
-  EditTeamNewModel::Instance().BalanceHeroData.Clear();
+  BalanceCopies::Instance().BalanceHeroData.Clear();
   for (const int id : ids) RefreshBalanceCopy(id);
 }
 
 void HeroDataModel::SetTeamUpdate() {
-  if (teamUpdate) EditTeamNewModel::Instance().SCTeamUpdate(*teamUpdate);
+  // TODO(battle): hand teamUpdate, if there is one, to EditTeamNewModel again.
 }
 
 void HeroDataModel::UpdateHeroDataAndTeam() {
-  EditTeamNewModel::Instance().Clear();
+  // TODO(battle): EditTeamNewModel's Clear comes first.
   SetHeroData();
   SetTeamUpdate();
 }

@@ -6,6 +6,7 @@
 #include "player/model/player_model.h"
 #include "protocol/hero_growth.pb.h"
 #include "ui/framework/window_manager.h"
+#include "battle/model/balance_copies.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ HeroPtr HeroModel::GetGuideHero(int sn) const {
 }
 
 void HeroModel::Reset() {
+  BalanceCopies::Instance().BalanceHeroData.Clear();
   ClearHeroIDs();
   m_RemainOldHeroData = nullptr;
   IsMainCardEnough = IsAssistantCardEnough = IsItemUseEnough = IsAllDataFull = false;

@@ -3,6 +3,8 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_special_attack.h"
 #include "util/collation.h"
+#include "config/config_extend.h"
+#include "ui/framework/guide_facts.h"
 
 namespace {
 
@@ -92,13 +94,11 @@ HeroList PutFirst(HeroList heroes, HeroTest test) {
 }
 
 bool IsGuideHero(const HeroData& hero) {
-  // TODO(guide): a step is running and the hero is Guide_Hero2.
-  return false;
+  return Service<GuideFacts>().is_guide() && hero.ConfHero->sn == ConfigExtend::GetInteger("GUIDE_STEP_HERO_LEVEL_UP_ID");
 }
 
 bool IsGuideMaterial(const HeroData& hero) {
-  // TODO(guide): Guide_HeroList holds the hero's kind.
-  return false;
+  return Holds(ConfigExtend::GetIntegerArr("GUIDE_STEP_HERO_MATERIAL_ID"), hero.ConfHero->sn);
 }
 
 HeroList SortHeroesForGuide(const HeroList& heroes, HeroTest comes_first) {

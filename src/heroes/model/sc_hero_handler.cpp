@@ -1,6 +1,5 @@
 #include "heroes/model/sc_hero_handler.h"
 
-#include "battle/model/edit_team_new_model.h"
 #include "core/notification_manager.h"
 #include "engine/base/log.h"
 #include "heroes/model/growth_show.h"
@@ -25,9 +24,9 @@ void AdvanceGuide() {
   // TODO(guide): complete the running step.
 }
 
-void ShowReturns(int from, Ptr<const msg::DDropInfo> drop) {
+void ShowReturns(Ptr<const msg::DDropInfo> drop) {
   if (!drop || drop->getBonus().empty()) return;
-  // TODO(campaign): open the reward box.
+  // TODO(campaign): open 1304 with the drop, as FROM_RESOLVE_HERO or FROM_RESET_HERO_TALENT.
 }
 
 void OnSCHeroInit(const msg::SCHeroInit& init) {
@@ -37,7 +36,7 @@ void OnSCHeroInit(const msg::SCHeroInit& init) {
 
 void OnSCSaveDefendHeroTeam(const msg::SCSaveDefendHeroTeam& reply) {
   if (!reply.getResult()) return LogError("OnSCSaveDefendHeroTeam-----Error{}", reply.getErrorCode());
-  EditTeamNewModel::Instance().SetDefendTeamId(reply.getTeamId());
+  // TODO(battle): EditTeamNewModel's DefendTeamId becomes reply.getTeamId().
 }
 
 // A refusal ends the request too: its flag must not be taken for that of a later one.
@@ -74,13 +73,13 @@ void OnSCLearnTalent(const msg::SCLearnTalent& reply) {
 void OnSCResolveHero(const msg::SCResolveHero& reply) {
   if (!reply.getResult()) return LogError("分解英雄错误,errorCode = {}", reply.getErrorCode());
   Notify(ApplicationCMD::HeroBreakUpWindowRefresh);
-  ShowReturns(5, reply.getDropInfo());
+  ShowReturns(reply.getDropInfo());
 }
 
 void OnSCResetHeroTalent(const msg::SCResetHeroTalent& reply) {
   if (!reply.getResult()) return LogError("天赋重置错误,errorCode = {}", reply.getErrorCode());
   Notify(ApplicationCMD::RemoveTalentRefreshNotify);
-  ShowReturns(10, reply.getDropInfo());
+  ShowReturns(reply.getDropInfo());
   WindowManager::HideWindow(WindowType::Window_TalentReset);
 }
 

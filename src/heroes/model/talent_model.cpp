@@ -6,10 +6,14 @@
 #include "core/application_model.h"
 #include "engine/base/numeric.h"
 #include "home/model/home_model.h"
+#include "ui/framework/guide_facts.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "hotupdate/script.h"
 
 namespace {
+
+constexpr int kGuideStrongholdLevel = 10;
 
 Ptr<const ConfTalent> TalentAt(int talent_grid) {
   const auto node = ConfTalentGrid::Get(talent_grid);
@@ -44,14 +48,14 @@ bool TalentModel::IsOpen() const { return StrongholdLevel() >= talentUnlockCastl
 
 bool TalentModel::TalentLockTip() const {
   if (IsOpen()) return false;
-  const bool with_dispatch = ApplicationModel::Instance().Is_HeroDispatch_Open();
-  WindowManager::ShowWindow(
-      WindowType::Window_FunctionOpenTip,
-      FunctionOpenTipParam{.TitleID = "building_name_011",
-                           .InfoID = with_dispatch ? "UI_Window_talent_unlock_reason_02"
-                                                   : "UI_Window_talent_unlock_reason",
-                           .IconType = IconType::BuildingFunction,
-                           .Icon = "Ui_building_btn_talent"});
+  const bool has_dispatch = ApplicationModel::Instance().Is_HeroDispatch_Open();
+  WindowManager::ShowWindow(WindowType::Window_FunctionOpenTip,
+      FunctionOpenTipParam{
+          .TitleID = "building_name_011",
+          .InfoID = has_dispatch ? "UI_Window_talent_unlock_reason_02" : "UI_Window_talent_unlock_reason",
+          .IconType = IconType::BuildingFunction,
+          .Icon = "Ui_building_btn_talent",
+      });
   return true;
 }
 
@@ -96,6 +100,18 @@ int TalentModel::GetCollegeBuildingLevel() const {
 }
 
 bool TalentModel::CheckTalentAccwiz() const {
-  // TODO(guide): start the talent guide.
+  const bool is_idle_at_home = !Service<GuideFacts>().is_guide() &&
+      ScreenManager::IsOpen(ScreenType::HOME_SCREEN) && WindowManager::CurrentWindow() < 0;
+  if (!TalentSwitch() || StrongholdLevel() < kGuideStrongholdLevel || !is_idle_at_home) return false;
+  // TODO(guide): give the result of GuideManager's SetAccwiz(1060001).
   return false;
+}
+
+void TalentModel::SetHeroInfoTalentTab(int hero_id, bool is_talent_tab) {
+  RunSlot("TalentModel.SetHeroInfoTalentTab", hero_id, is_talent_tab);
+}
+
+bool TalentModel::IsOpenTalentTab(int hero_id, OpenHeroInfoType opened_from) const {
+  const auto answer = RunSlot("TalentModel.IsOpenTalentTab", hero_id, opened_from);
+  return answer && answer->IsTrue();
 }

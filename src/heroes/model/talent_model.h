@@ -66,8 +66,8 @@ class TalentModel final : public Singleton<TalentModel> {
   bool CheckTalentAccwiz() const;
 
   // The client itself remembers no tab; the script layer may.
-  void SetHeroInfoTalentTab(int hero_id, bool is_talent_tab) {}
-  bool IsOpenTalentTab(int hero_id, OpenHeroInfoType opened_from) const { return false; }
+  void SetHeroInfoTalentTab(int hero_id, bool is_talent_tab);
+  bool IsOpenTalentTab(int hero_id, OpenHeroInfoType opened_from) const;
 
  private:
   int talentUnlockCastleLevel = 0;

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kTournamentPass = 4006;
-constexpr int kBalanceMatchPass = 4008;
-
 ItemPtr Build(const msg::DItemInfo& info) {
   auto item = std::make_shared<ItemData>();
   item->InitData(info);
@@ -23,8 +20,7 @@ void AnnounceTalentOrbs(const ItemData& item) {
 }
 
 void AnnounceSpentPass(int sn) {
-  // TODO(battle): post TournamentItemChange and BalanceItemChange while their contests are known.
-  (void)kTournamentPass, (void)kBalanceMatchPass;
+  // TODO(battle): 4006 posts TournamentItemChange, 4008 BalanceItemChange, if its contest has begun.
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "troops/model/sc_troop_handler.h"
 
-#include "battle/model/edit_team_new_model.h"
+#include "battle/model/balance_copies.h"
 #include "engine/base/log.h"
 #include "items/model/bag_badge.h"
 #include "player/model/player_model.h"
@@ -35,7 +35,7 @@ TroopList Build(const auto& records) {
 }
 
 void RefreshBalanceCopy(int id) {
-  auto& copies = EditTeamNewModel::Instance().BalanceTroopData;
+  auto& copies = BalanceCopies::Instance().BalanceTroopData;
   const TroopPtr owned = TroopModel::Instance()[id];
   if (!owned) return copies.Remove(id);
   auto copy = std::make_shared<TroopData>();
@@ -84,7 +84,7 @@ void SCTroopHandler::OnSCTroopInit(const msg::SCTroopInit& init) {
   }
   TroopModel::Instance().Load(ids, troops);
   NoteConversions(init);
-  EditTeamNewModel::Instance().BalanceTroopData.Clear();
+  BalanceCopies::Instance().BalanceTroopData.Clear();
   for (const int id : ids) RefreshBalanceCopy(id);
 }
 
