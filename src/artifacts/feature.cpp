@@ -1,13 +1,15 @@
 #include "artifacts/feature.h"
 
 #include "artifacts/model/artifact_model.h"
-#include "core/session_reset.h"
 #include "artifacts/model/sc_equip_handler.h"
-#include "hotupdate/expose.h"
-#include "config/tables/conf_artifacts.h"
 #include "battle/model/balance_copies.h"
+#include "config/tables/conf_artifacts.h"
+#include "core/session_reset.h"
+#include "hotupdate/expose.h"
 
-void RegisterArtifacts() { SessionReset::Add([] {
+void RegisterArtifacts() {
+  SessionReset::Add([] {
     ArtifactModel::Clear();
     BalanceCopies::Instance().BalanceArtifactData.Clear();
-  }); }
+  });
+}

@@ -1,14 +1,14 @@
 #include "heroes/feature.h"
 
+#include "config/tables/conf_hero.h"
 #include "core/session_reset.h"
 #include "heroes/model/hero_break_through_model.h"
 #include "heroes/model/hero_data_model.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_selection.h"
+#include "heroes/model/hero_sort.h"
 #include "heroes/model/sc_hero_handler.h"
 #include "hotupdate/expose.h"
-#include "config/tables/conf_hero.h"
-#include "heroes/model/hero_sort.h"
 
 namespace {
 
@@ -27,13 +27,15 @@ void ExposeToScripts() {
   ExposeMethod("IsNew", &HeroData::IsNew);
   ExposeMethod("ConfHero", &HeroData::ConfHero);
   Expose("EditTeamSortHeroUtil.sortByPower", &EditTeamSortHeroUtil::sortByPower);
-  Expose("EditTeamSortHeroUtil.sortByPowerWithoutGuide", &EditTeamSortHeroUtil::sortByPowerWithoutGuide);
+  Expose("EditTeamSortHeroUtil.sortByPowerWithoutGuide",
+         &EditTeamSortHeroUtil::sortByPowerWithoutGuide);
   Expose("EditTeamSortHeroUtil.sortByGuide", &EditTeamSortHeroUtil::sortByGuide);
   Expose("EditTeamSortHeroUtil.sortByElement", &EditTeamSortHeroUtil::sortByElement);
   Expose("EditTeamSortHeroUtil.sortByName", &EditTeamSortHeroUtil::sortByName);
   Expose("EditTeamSortHeroUtil.SortByTalentClass", &EditTeamSortHeroUtil::SortByTalentClass);
   Expose("EditTeamSortHeroUtil.SortByRadodivTower", &EditTeamSortHeroUtil::SortByRadodivTower);
-  Expose("EditTeamSortHeroUtil.sortByClass", [](const HeroList& heroes) { return EditTeamSortHeroUtil::sortByClass(heroes); });
+  Expose("EditTeamSortHeroUtil.sortByClass",
+         [](const HeroList& heroes) { return EditTeamSortHeroUtil::sortByClass(heroes); });
 }
 
 }  // namespace

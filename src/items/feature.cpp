@@ -1,11 +1,11 @@
 #include "items/feature.h"
 
+#include "config/tables/conf_item.h"
 #include "core/session_reset.h"
+#include "hotupdate/expose.h"
 #include "items/model/item_model.h"
 #include "items/model/reward_record_model.h"
 #include "items/model/sc_item_handler.h"
-#include "hotupdate/expose.h"
-#include "config/tables/conf_item.h"
 
 namespace {
 

@@ -1,18 +1,19 @@
 #include "troops/feature.h"
 
+#include "battle/model/balance_copies.h"
+#include "config/tables/conf_troops.h"
 #include "core/session_reset.h"
+#include "hotupdate/expose.h"
+#include "troops/model/sc_troop_handler.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
-#include "troops/model/sc_troop_handler.h"
-#include "hotupdate/expose.h"
-#include "config/tables/conf_troops.h"
-#include "battle/model/balance_copies.h"
 
 namespace {
 
 void ExposeToScripts() {
   Expose("TroopModel.GetAllValues", [] { return TroopModel::Instance().GetAllValues(); });
-  Expose("TroopModel.GetDataByKey", [](int key) { return TroopModel::Instance().GetDataByKey(key); });
+  Expose("TroopModel.GetDataByKey",
+         [](int key) { return TroopModel::Instance().GetDataByKey(key); });
   Expose("TroopModel.ClearNewState", &TroopModel::ClearNewState);
   Expose("TroopModel.HasTroopData", &TroopModel::HasTroopData);
   Expose("TroopModel.GetSameRelationTroops", &TroopModel::GetSameRelationTroops);

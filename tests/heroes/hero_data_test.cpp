@@ -90,7 +90,7 @@ TEST_F(HeroRecord, StatsAndPowerMatchCasesWorkedByHand) {
       {{.rank = 3, .grade = 2}, {183, 114, 340, 190}},  // No such row.
       {{.rank = 3, .talents = kStatTalents}, {193, 114, 374, 205}},
       {{.rank = 3, .grade = 1, .talents = kStatTalents}, {211, 119, 442, 245}},
-      {{.rank = 9}, {282, 156, 520, 232}},       // Past the last rank.
+      {{.rank = 9}, {282, 156, 520, 232}},      // Past the last rank.
       {{.level = 11, .sn = 2}, {7, 0, 0, -1}},  // 6 in double precision.
   };
   for (const auto& [state, expected] : cases) {
@@ -100,7 +100,8 @@ TEST_F(HeroRecord, StatsAndPowerMatchCasesWorkedByHand) {
 
 TEST_F(HeroRecord, SwitchesTakeAwayAllButThePowerOfEvolution) {
   const HeroPtr hero = Hero({.rank = 3, .grade = 1, .talents = kStatTalents});
-  ApplicationModel::Instance().SetSwitch({{"talent_system_close", "1"}, {"hero_evolve_close", "1"}});
+  ApplicationModel::Instance().SetSwitch(
+      {{"talent_system_close", "1"}, {"hero_evolve_close", "1"}});
   hero->RefreshHeroData();
   EXPECT_EQ(FiguresOf(*hero), (Figures{183, 114, 340, 230}));
 }

@@ -1,6 +1,6 @@
 // The roster against the sandbox.
-#include "battle/model/balance_copies.h"
 #include "artifacts/model/artifact_model.h"
+#include "battle/model/balance_copies.h"
 #include "core/session_reset.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_selection.h"
@@ -132,12 +132,14 @@ TEST_F(Roster, NothingOwnedOutlivesTheSession) {
   ASSERT_EQ(RewardRecordModel::Instance().GetRewardRecords().size(), 1u);
 
   SessionReset::Run();
-  EXPECT_EQ(Heroes().Length() + TroopModel::Instance().Length() + ItemModel::Instance().Length(), 0);
+  EXPECT_EQ(Heroes().Length() + TroopModel::Instance().Length() + ItemModel::Instance().Length(),
+            0);
   EXPECT_TRUE(ArtifactModel::Instance().GetArtifactDatas().empty());
   EXPECT_FALSE(ItemModel::Instance().GetAddItemRes());
   EXPECT_TRUE(RewardRecordModel::Instance().GetRewardRecords().empty());
   const BalanceCopies& others = BalanceCopies::Instance();
-  EXPECT_EQ(Copies().Count() + others.BalanceTroopData.Count() + others.BalanceArtifactData.Count(), 0);
+  EXPECT_EQ(Copies().Count() + others.BalanceTroopData.Count() + others.BalanceArtifactData.Count(),
+            0);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "items/model/item_model.h"
 
+#include "config/tables/conf_building.h"
+#include "config/tables/conf_item.h"
+#include "home/model/home_model.h"
 #include "items/model/req_base_data.h"
 #include "items/model/reward_record_model.h"
 #include "items/model/sc_item_handler.h"
 #include "net/net.h"
-#include "config/tables/conf_item.h"
 #include "player/model/player_model.h"
 #include "protocol/items.pb.h"
 #include "protocol/player_services.pb.h"
@@ -50,9 +52,9 @@ TEST_F(BagStore, CountsAreCappedAndBattleItemsRanked) {
 TEST_F(BagStore, TheBadgeCountsTheEntriesThatAreNew) {
   EXPECT_EQ(Badge(), 2);
   msg::SCItemChange change;
-  change.addAdd(Info(3, 99));      // +1, though the bag keeps its own entry.
-  change.addDel(2);                // -1
-  change.addMod(Info(1, 6, true));  // -1: in a change only new pieces count.
+  change.addAdd(Info(3, 99));           // +1, though the bag keeps its own entry.
+  change.addDel(2);                     // -1
+  change.addMod(Info(1, 6, true));      // -1: in a change only new pieces count.
   change.addMod(Info(5, 2, false, 1));  // +1
   change.addMod(Info(4, 2, false, 2));  // +1
   SCItemHandler::OnSCItemChange(change);
@@ -96,6 +98,13 @@ TEST_F(UsingItems, PacksBecomeWhatTheyHold) {
   EXPECT_EQ(ReqBaseData(2, 1, IconType::Token).HaveNum, food + 2000);
   EXPECT_EQ(ReqBaseData(4106, 1, IconType::Item).HaveNum, orbs + 80);
   EXPECT_FALSE(Items().ContainsKey(4105));
+}
+
+TEST_F(UsingItems, AnOutputItemPaysFromTheFarm) {
+  const int food = PlayerModel::Instance().Food();
+  ASSERT_TRUE(Use(4221, 1));
+  const auto farm = HomeModel::Instance().GetMaxLevelBuilding(eBuildingType::Farm);
+  EXPECT_EQ(PlayerModel::Instance().Food(), food + 2 * farm->config->resource1PerHour);
 }
 
 TEST_F(UsingItems, ARefusedUseCostsNothing) {

@@ -31,7 +31,8 @@ class TroopStore : public testing::Test {
  protected:
   TroopStore() {
     LoadSampleTables();
-    SetRows<ConfTroops>("sn,star,relation,display\n1,1,1\n40,4,1\n41,4,1\n50,5,1\n49,4,1,2\n52,5,2");
+    SetRows<ConfTroops>(
+        "sn,star,relation,display\n1,1,1\n40,4,1\n41,4,1\n50,5,1\n49,4,1,2\n52,5,2");
     msg::SCTroopInit init;
     init.setTroops(std::array{Troop(10, 41, 12), Troop(11, 40, 12), Troop(12, 41, 25, 0, true),
                               Troop(13, 50), Troop(14, 49, 30), Troop(15, 52, 30, 3)});

@@ -49,8 +49,8 @@ struct StartingUnit {
 
 constexpr StartingUnit kTroops[] = {{5101, 12}, {4201, 8}, {4301, 10}, {3401, 6}, {3501, 4},
                                     {5101},     {3101},    {2201},     {2690},    {4690}};
-constexpr StartingUnit kArtifacts[] = {{5101, 10}, {4201, 6}, {4301, 3}, {3401}, {3501},
-                                       {4201},     {1690},    {2690}};
+constexpr StartingUnit kArtifacts[] = {{5101, 10}, {4201, 6}, {4301, 3}, {3401},
+                                       {3501},     {4201},    {1690},    {2690}};
 
 // By star grade: the rarer, the fewer.
 constexpr int kItemsOfStar[] = {60, 40, 20, 8, 3};

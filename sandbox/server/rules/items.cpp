@@ -1,15 +1,19 @@
 // The bag: keeping items, using them, the boosts they start and the history of what they gave.
 
 #include "config/config_extend.h"
+#include "config/tables/conf_building.h"
 #include "config/tables/conf_human.h"
 #include "config/tables/conf_item.h"
 #include "engine/base/numeric.h"
+#include "home/model/building_types.h"
 #include "items/model/item_data.h"
 #include "items/model/item_model.h"
+#include "protocol/buildings.pb.h"
 #include "protocol/items.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/player_services.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/home.h"
 
 namespace sandbox {
 namespace {
@@ -21,7 +25,8 @@ auto& Bag(Player& player) { return player.State<msg::SCItemInit>().mutableItems(
 
 auto FindItem(Player& player, int sn) {
   auto& bag = Bag(player);
-  return std::find_if(bag.begin(), bag.end(), [sn](const auto& item) { return item.getSn() == sn; });
+  return std::find_if(bag.begin(), bag.end(),
+                      [sn](const auto& item) { return item.getSn() == sn; });
 }
 
 int64_t CountItem(Player& player, int sn) {
@@ -70,13 +75,21 @@ Goods Refill(Player& player, Energy energy, int limit, int count) {
   return Goods::Energy(energy, missing);
 }
 
-int64_t HourlyOutput(Player& player, Resource resource) {
-  // TODO(home): the output of the player's best farm or mine.
-  return 0;
+// Of the player's best farm or mine.
+int64_t HourlyOutput(Player& player, eHarvestType harvest) {
+  int best = 0;
+  for (const msg::DCommonBuilding& building : City(player).getBuilding()) {
+    if (HarvestOf(static_cast<eBuildingType>(building.getTypeId())) == harvest) {
+      best = std::max(best, RowOf(building).resource1PerHour);
+    }
+  }
+  Require(best > 0, "nothing produces that resource");
+  return best;
 }
 
 int TalentOrb() {
-  return ConfItem::FindFirst([](const ConfItem& row) { return row.useType == ItemUse::kTalentOrb; })
+  return ConfItem::FindFirst(
+             [](const ConfItem& row) { return row.useType == ItemUseType::kTalentOrb; })
       ->sn;
 }
 
@@ -84,27 +97,24 @@ Goods YieldOf(Player& player, const ConfItem& item, int count) {
   const int64_t total = int64_t{item.addNum} * count;
   const int64_t hours = int64_t{item.addNum / kSecondsPerHour} * count;
   switch (item.useType) {
-    case ItemUse::kFood:
-      return Goods::Food(total);
-    case ItemUse::kIron:
-      return Goods::Iron(total);
-    case ItemUse::kFoodOutput:
-      return Goods::Food(HourlyOutput(player, kFood) * hours);
-    case ItemUse::kIronOutput:
-      return Goods::Iron(HourlyOutput(player, kIron) * hours);
-    case ItemUse::kTalentOrbPouch:
-      return Goods::Item(TalentOrb(), total);
-    case ItemUse::kPveEnergy:
-      return Refill(player, kPveEnergy, ConfHuman::Get(player.Human().getLevel())->pveEnergy, count);
-    case ItemUse::kRaidEnergy:
+    case ItemUseType::kFood: return Goods::Food(total);
+    case ItemUseType::kIron: return Goods::Iron(total);
+    case ItemUseType::kFoodOutput:
+      return Goods::Food(HourlyOutput(player, eHarvestType::Food) * hours);
+    case ItemUseType::kIronOutput:
+      return Goods::Iron(HourlyOutput(player, eHarvestType::Iron) * hours);
+    case ItemUseType::kTalentOrbPouch: return Goods::Item(TalentOrb(), total);
+    case ItemUseType::kPveEnergy:
+      return Refill(player, kPveEnergy, ConfHuman::Get(player.Human().getLevel())->pveEnergy,
+                    count);
+    case ItemUseType::kRaidEnergy:
       return Refill(player, kRaidEnergy, ConfigExtend::GetInteger("INIT_TOKEN_PVP_PRE"), count);
-    case ItemUse::kBossEnergy:
+    case ItemUseType::kBossEnergy:
       return Refill(player, kBossEnergy, ConfigExtend::GetInteger("INIT_TOKEN_ALLIANCE_BOSS_PRE"),
                     count);
-    case ItemUse::kTowerEnergy:
+    case ItemUseType::kTowerEnergy:
       return Refill(player, kTowerEnergy, ConfigExtend::GetInteger("TOWER_ENERGY_MAX_NUM"), count);
-    default:
-      throw Refusal("the item cannot be used from the bag");
+    default: throw Refusal("the item cannot be used from the bag");
   }
 }
 
@@ -177,7 +187,7 @@ msg::SCItemUse UseItem(Player& player, const msg::CSItemUse& request) {
   const int count = request.getCount();
   Require(item && count > 0, "no such item");
   player.Charge({Goods::Item(item->sn, count)});
-  if (item->useType == ItemUse::kResourceBoost) {
+  if (item->useType == ItemUseType::kResourceBoost) {
     StartResourceBoost(player, *item, count);
   } else {
     GiveYield(player, *item, count);

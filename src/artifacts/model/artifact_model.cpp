@@ -1,13 +1,13 @@
 #include "artifacts/model/artifact_model.h"
 
+#include "battle/model/balance_copies.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_artifacts.h"
 #include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "home/model/home_model.h"
-#include "protocol/artifacts.pb.h"
-#include "battle/model/balance_copies.h"
 #include "items/model/bag_badge.h"
+#include "protocol/artifacts.pb.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
 namespace {

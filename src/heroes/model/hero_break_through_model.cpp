@@ -10,7 +10,8 @@
 #include "util/time_helper.h"
 
 void HeroBreakThroughModel::OnSCHeroBreak(const msg::SCHeroBreak& reply) {
-  if (!reply.getResult()) return LogError("英雄突破返回错误，errorcode is {}", reply.getErrorCode());
+  if (!reply.getResult())
+    return LogError("英雄突破返回错误，errorcode is {}", reply.getErrorCode());
   mSCHeroBreak = reply;
   ShowHeroGrowth(OpenHeroAnimationType::HeroBreakThrough, *reply.getHero());
 }

@@ -4,12 +4,12 @@
 #include "config/tables/conf_hero.h"
 #include "engine/base/log.h"
 #include "heroes/model/hero_model.h"
+#include "platform/sdk_constants.h"
+#include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
 #include "protocol/teams.pb.h"
 #include "ui/widgets/badges/red_dot.h"
-#include "platform/sdk_constants.h"
-#include "platform/sdk_manager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "heroes/model/hero_model.h"
 
+#include "battle/model/balance_copies.h"
 #include "config/tables/conf_hero.h"
 #include "heroes/params.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/hero_growth.pb.h"
 #include "ui/framework/window_manager.h"
-#include "battle/model/balance_copies.h"
 
 namespace {
 

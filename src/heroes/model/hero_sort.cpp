@@ -1,10 +1,10 @@
 #include "heroes/model/hero_sort.h"
 
+#include "config/config_extend.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_special_attack.h"
-#include "util/collation.h"
-#include "config/config_extend.h"
 #include "ui/framework/guide_facts.h"
+#include "util/collation.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ HeroList PutFirst(HeroList heroes, HeroTest test) {
 }
 
 bool IsGuideHero(const HeroData& hero) {
-  return Service<GuideFacts>().is_guide() && hero.ConfHero->sn == ConfigExtend::GetInteger("GUIDE_STEP_HERO_LEVEL_UP_ID");
+  return IsGuideRunning() &&
+         hero.ConfHero->sn == ConfigExtend::GetInteger("GUIDE_STEP_HERO_LEVEL_UP_ID");
 }
 
 bool IsGuideMaterial(const HeroData& hero) {

@@ -7,6 +7,7 @@
 #include "heroes/model/hero_data_model.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_selection.h"
+#include "home/model/building_tip_model.h"
 #include "player/model/player_model.h"
 #include "protocol/hero_growth.pb.h"
 #include "ui/framework/tip_manager.h"
@@ -15,10 +16,6 @@
 namespace {
 
 constexpr int kUsualBagExtension = 5;
-
-void CheckMapEffect() {
-  // TODO(home): MainUIModel's SetCheckMapEffect.
-}
 
 void AdvanceGuide() {
   // TODO(guide): complete the running step.
@@ -35,7 +32,8 @@ void OnSCHeroInit(const msg::SCHeroInit& init) {
 }
 
 void OnSCSaveDefendHeroTeam(const msg::SCSaveDefendHeroTeam& reply) {
-  if (!reply.getResult()) return LogError("OnSCSaveDefendHeroTeam-----Error{}", reply.getErrorCode());
+  if (!reply.getResult())
+    return LogError("OnSCSaveDefendHeroTeam-----Error{}", reply.getErrorCode());
   // TODO(battle): EditTeamNewModel's DefendTeamId becomes reply.getTeamId().
 }
 
@@ -43,13 +41,13 @@ void OnSCSaveDefendHeroTeam(const msg::SCSaveDefendHeroTeam& reply) {
 void OnSCHeroUpgrade(const msg::SCHeroUpgrade& reply) {
   if (reply.getResult()) SCHeroHandler::SCHeroUpgradeSuccessful(*reply.getUpgradeHero());
   HeroSelection::Instance().IsNormalHeroLevelUp = false;
-  CheckMapEffect();
+  MainUIModel::Instance().SetCheckMapEffect();
 }
 
 void OnSCHeroUpgradeRank(const msg::SCHeroUpgradeRank& reply) {
   if (reply.getResult()) SCHeroHandler::SCHeroUpgradeRankSucceed(reply);
   HeroSelection::Instance().IsNormalAscended = false;
-  CheckMapEffect();
+  MainUIModel::Instance().SetCheckMapEffect();
 }
 
 void OnSCBuyHeroBag(const msg::SCBuyHeroBag& reply) {
@@ -61,7 +59,7 @@ void OnSCBuyHeroBag(const msg::SCBuyHeroBag& reply) {
         WindowType::Window_ExtenHeroBag,
         ExtenHeroBagParam{size, size + (bought > 0 ? bought : kUsualBagExtension)});
   }
-  CheckMapEffect();
+  MainUIModel::Instance().SetCheckMapEffect();
 }
 
 void OnSCLearnTalent(const msg::SCLearnTalent& reply) {
@@ -107,8 +105,9 @@ void SCHeroHandler::Register() {
 
 void SCHeroHandler::SCHeroUpgradeSuccessful(const msg::DHero& upgraded) {
   const bool fed = std::exchange(HeroSelection::Instance().IsNormalHeroLevelUp, false);
-  ShowHeroGrowth(fed ? OpenHeroAnimationType::HeroLevelUp : OpenHeroAnimationType::HeroLevelUpByItem,
-                 upgraded);
+  ShowHeroGrowth(
+      fed ? OpenHeroAnimationType::HeroLevelUp : OpenHeroAnimationType::HeroLevelUpByItem,
+      upgraded);
   AdvanceGuide();
 }
 
@@ -128,9 +127,11 @@ void SCHeroHandler::RegisterDispatch() {
 }
 
 void SCHeroHandler::RegisterBreakThrough() {
-  const auto forward = [this]<class Message>(void (HeroBreakThroughModel::*method)(const Message&)) {
-    On<Message>([method](const Message& each) { (HeroBreakThroughModel::Instance().*method)(each); });
-  };
+  const auto forward =
+      [this]<class Message>(void (HeroBreakThroughModel::*method)(const Message&)) {
+        On<Message>(
+            [method](const Message& each) { (HeroBreakThroughModel::Instance().*method)(each); });
+      };
   forward(&HeroBreakThroughModel::OnSCHeroBreak);
   forward(&HeroBreakThroughModel::OnSCHeroBreakTask);
   forward(&HeroBreakThroughModel::OnSCHeroBreakUpgrade);

@@ -6,10 +6,10 @@
 #include "core/application_model.h"
 #include "engine/base/numeric.h"
 #include "home/model/home_model.h"
+#include "hotupdate/script.h"
 #include "ui/framework/guide_facts.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
-#include "hotupdate/script.h"
 
 namespace {
 
@@ -50,12 +50,13 @@ bool TalentModel::TalentLockTip() const {
   if (IsOpen()) return false;
   const bool has_dispatch = ApplicationModel::Instance().Is_HeroDispatch_Open();
   WindowManager::ShowWindow(WindowType::Window_FunctionOpenTip,
-      FunctionOpenTipParam{
-          .TitleID = "building_name_011",
-          .InfoID = has_dispatch ? "UI_Window_talent_unlock_reason_02" : "UI_Window_talent_unlock_reason",
-          .IconType = IconType::BuildingFunction,
-          .Icon = "Ui_building_btn_talent",
-      });
+                            FunctionOpenTipParam{
+                                .TitleID = "building_name_011",
+                                .InfoID = has_dispatch ? "UI_Window_talent_unlock_reason_02"
+                                                       : "UI_Window_talent_unlock_reason",
+                                .IconType = IconType::BuildingFunction,
+                                .Icon = "Ui_building_btn_talent",
+                            });
   return true;
 }
 
@@ -100,9 +101,11 @@ int TalentModel::GetCollegeBuildingLevel() const {
 }
 
 bool TalentModel::CheckTalentAccwiz() const {
-  const bool is_idle_at_home = !Service<GuideFacts>().is_guide() &&
-      ScreenManager::IsOpen(ScreenType::HOME_SCREEN) && WindowManager::CurrentWindow() < 0;
-  if (!TalentSwitch() || StrongholdLevel() < kGuideStrongholdLevel || !is_idle_at_home) return false;
+  const bool is_idle_at_home = !IsGuideRunning() &&
+                               ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
+                               WindowManager::CurrentWindow() < 0;
+  if (!TalentSwitch() || StrongholdLevel() < kGuideStrongholdLevel || !is_idle_at_home)
+    return false;
   // TODO(guide): give the result of GuideManager's SetAccwiz(1060001).
   return false;
 }

@@ -16,7 +16,7 @@ struct ItemCategory {
 };
 
 // Values of ConfItem.useType.
-struct ItemUse {
+struct ItemUseType {
   static constexpr int kPveEnergy = 3;
   static constexpr int kRaidEnergy = 4;
   static constexpr int kBossEnergy = 5;

@@ -16,11 +16,12 @@ ItemPtr Build(const msg::DItemInfo& info) {
 bool IsUnseen(const ItemPtr& item) { return item && (item->NewAmount != 0 || item->IsNew); }
 
 void AnnounceTalentOrbs(const ItemData& item) {
-  if (item.Is(ItemCategory::kMaterial, ItemUse::kTalentOrb)) Notify(ApplicationCMD::BagItemRefresh);
+  if (item.Is(ItemCategory::kMaterial, ItemUseType::kTalentOrb))
+    Notify(ApplicationCMD::BagItemRefresh);
 }
 
 void AnnounceSpentPass(int sn) {
-  // TODO(battle): 4006 posts TournamentItemChange, 4008 BalanceItemChange, if its contest has begun.
+  // TODO(battle): 4006 posts TournamentItemChange, 4008 BalanceItemChange, while its contest runs.
 }
 
 }  // namespace
