@@ -48,7 +48,7 @@ quit() {
 
 # As a newcomer starts it: with no arguments it must get as far as having an account.
 start newcomer
-await "an account" grep -qa DHumanRecord "$work/newcomer/sandbox.db-wal"
+await "an account" grep -qa msg.DHuman "$work/newcomer/sandbox.db-wal"
 quit
 
 # Against servers in another process, logging in with the mouse and the keyboard.
