@@ -1,10 +1,11 @@
 // Opens the game's window. Unless a backend is given, the sandbox runs beside it in this process.
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
 
 #include "app/start_up.h"
 #include "config/settings_file.h"
 #include "core/run_timer.h"
-#include "engine/base/guard.h"
 #include "engine/base/service.h"
 #include "engine/engine.h"
 #include "engine/system/app_folders.h"
@@ -48,7 +49,13 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
   CLI11_PARSE(options, argc, argv);
 
-  const bool played = Guarded("bannerhold", [&] { Play(settings_file, data_folder); });
+  int status = EXIT_SUCCESS;
+  try {
+    Play(settings_file, data_folder);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "bannerhold: {}\n", error.what());
+    status = EXIT_FAILURE;
+  }
   ShutDownServices();
-  return played ? 0 : 1;
+  return status;
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "assets/asset_resource_manager.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/controls/button.h"
@@ -67,6 +68,16 @@ TEST_F(Driving, PathsSkipLevelsAndPickByIndexOrText) {
   EXPECT_EQ(player.TextOf("List/Row[1]/Name"), "3/4");
   EXPECT_TRUE(player.Sees("Row/text=3/4"));
   EXPECT_FALSE(player.Sees("List/Row[2]"));
+}
+
+TEST_F(Driving, ScrollsAListUntilItsTargetCanBeClicked) {
+  InstantiateUI("Theme/Screen", LayerManager::GetLayerContainer(LayerType::TopLayer));
+  player.Settle();
+  player.Find("Screen/Page")->SetHeight(1000);
+  player.Settle();
+  ASSERT_FALSE(player.CanClick("Row6/Button_Visit"));
+  player.ScrollTo("List", "Row6/Button_Visit");
+  EXPECT_FALSE(player.Sees("Row1"));
 }
 
 using DriveScript = UnstartedGame;

@@ -7,6 +7,7 @@
 #include "engine/input/event_router.h"
 #include "engine/storage/files.h"
 #include "engine/system/device.h"
+#include "player/model/player_model.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "tests/support/played_game.h"
 
@@ -91,6 +92,14 @@ TEST_F(StartUp, TheStoredManifestGivesWayOnlyToAGoodOne) {
   EXPECT_EQ(start_with(older), older);
 
   EXPECT_EQ(start_with(older), good);
+}
+
+TEST_F(StartUp, TheChosenLanguageIsThereFromTheFirstWindowOn) {
+  player.LogIn();
+  PlayerModel::Instance().SetLanguageSetting("de");
+  player.Quit();
+  player.Launch();
+  EXPECT_TRUE(player.SeesText("Hisse dein Banner"));
 }
 
 TEST_F(StartUp, ADenseScreenNeedsALongerMoveToDrag) {
