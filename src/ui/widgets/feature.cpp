@@ -15,6 +15,22 @@
 #include "ui/widgets/buttons/spotlight_button.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/buttons/ui_toggle.h"
+#include "ui/widgets/bars/slider_progress.h"
+#include "ui/widgets/bars/slider_progress_script.h"
+#include "ui/widgets/bars/ui_image_slider.h"
+#include "ui/widgets/layout/price_fitters.h"
+#include "ui/widgets/layout/ui_item_list_adaption.h"
+#include "ui/widgets/text/label_fitters.h"
+#include "ui/widgets/lists/custom_nested_scroll_rect.h"
+#include "ui/widgets/lists/page_view.h"
+#include "ui/widgets/lists/scroll_list.h"
+#include "ui/widgets/lists/scroll_view_center_on_child.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+#include "ui/widgets/lists/ui_expandable_list.h"
+#include "ui/widgets/rendering/hollow_out_mask.h"
+#include "ui/widgets/rendering/line_drawer.h"
+#include "ui/widgets/rendering/sorting_orders.h"
+#include "ui/widgets/rendering/ui_mask.h"
 #include "ui/widgets/text/count_down_label.h"
 #include "ui/widgets/text/count_down_time.h"
 #include "ui/widgets/text/input_helpers.h"
@@ -72,6 +88,43 @@ void RegisterTextWidgets() {
   RegisterComponent<ValidateInput>("ValidateInput");
 }
 
+void RegisterBars() {
+  RegisterComponent<SliderProgress>("SliderProgress");
+  RegisterComponent<SliderProgressScript>("SliderProgressScript");
+  RegisterComponent<UIImageSlider>("UIImageSlider");
+}
+
+void RegisterFitters() {
+  RegisterComponent<AdaptiveCostButton>("AdaptiveCostButton");
+  RegisterComponent<AdaptiveCostButton1>("AdaptiveCostButton1");
+  RegisterComponent<LanguageRichTextLineSpacing>("LanguageRichTextLineSpacing");
+  RegisterComponent<MedalNumAutoSize>("MedalNumAutoSize");
+  RegisterComponent<TextCustomPreferredSize>("TextCustomPreferredSize");
+  RegisterComponent<UIButtonResize>("UIButtonResize");
+  RegisterComponent<UIItemListAdaption>("UIItemListAdaption");
+  RegisterComponent<UILayoutResize>("UILayoutResize");
+}
+
+void RegisterLists() {
+  RegisterComponent<CustomNestedScrollRect>("CustomNestedScrollRect");
+  RegisterComponent<CustomScrollRect>("CustomScrollRect");
+  RegisterComponent<PageView>("PageView");
+  RegisterComponent<ScrollList>("ScrollList");
+  RegisterComponent<ScrollViewCenterOnChild>("ScrollViewCenterOnChild");
+  RegisterComponent<ScrollViewLoop>("ScrollViewLoop");
+  RegisterComponent<UIExpandableList>("UIExpandableList");
+}
+
+void RegisterRenderingWidgets() {
+  RegisterComponent<ChangeRendererSortingOrderScript>("ChangeRendererSortingOrderScript");
+  RegisterComponent<HollowOutMask>("HollowOutMask");
+  RegisterComponent<LineDrawer>("LineDrawer");
+  RegisterComponent<RenderQueueModifier>("RenderQueueModifier");
+  RegisterComponent<SortingOrderScript>("SortingOrderScript");
+  RegisterComponent<UIChangeRendererSortingOrderScript>("UIChangeRendererSortingOrderScript");
+  RegisterComponent<UIMask>("UIMask");
+}
+
 }  // namespace
 
 void RegisterWidgets() {
@@ -79,5 +132,9 @@ void RegisterWidgets() {
   RegisterBadges();
   RegisterButtons();
   RegisterTextWidgets();
+  RegisterBars();
+  RegisterFitters();
+  RegisterLists();
+  RegisterRenderingWidgets();
   SessionReset::Add([] { RedDotManager::Instance().Clear(); });
 }
