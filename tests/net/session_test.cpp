@@ -1,0 +1,179 @@
+#include "engine/storage/files.h"
+#include "engine/system/app_folders.h"
+#include "protocol/chat.pb.h"
+#include "protocol/msg_def.h"
+#include "protocol/player.pb.h"
+#include "tests/net/net_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using Sessions = NetFixture;
+
+TEST_F(Sessions, LogInInTheOrderThatResumingNeedsAndKeepSecretsToThemselves) {
+  std::string written;
+  const LogSink sink([&](LogLevel, std::string_view line) { written += line; });
+  SetLogThreshold(LogLevel::Debug);
+  ASSERT_TRUE(LogIn("ada", "open sesame"));
+  std::vector<int> ids = ReceivedIds();
+  std::erase(ids, MsgDef::SCPing);
+  ids.resize(4);
+  EXPECT_THAT(ids, ElementsAre(MsgDef::SCHandshake, MsgDef::SCLoginResult, MsgDef::SCSessionId,
+                               MsgDef::SCCharacterLoginResult));
+  EXPECT_EQ(Received<msg::SCPelChatLoginResult>().at(0).getResultCode(), 1);
+
+  server->Game().Cut();
+  Play(2);
+  for (const auto& file : std::filesystem::directory_iterator(Service<AppFolders>().Data())) {
+    if (file.is_regular_file()) written += ReadFile(file);
+  }
+  EXPECT_THAT(written, HasSubstr("\"ada\""));
+  EXPECT_THAT(written, Not(HasSubstr("sesame")));
+  EXPECT_THAT(written, Not(HasSubstr(login_token)));
+  EXPECT_THAT(written, Not(HasSubstr(Received<msg::SCSessionId>().at(0).getSessionId())));
+}
+
+TEST_F(Sessions, TheBackupHostIsRememberedWithItsOwnPort) {
+  lobby_token = server->Tokens().Issue("device-7");
+  Session().SetSdkLoginData("", 1, "localhost", server->Game().Port());
+  Session().ConnectServer();
+  while (!NetManager::Instance().IsConnected() && !dialog) Frame(0);
+  Play(1);
+  server->Game().Cut();
+  Play(2);
+  EXPECT_EQ(Received<msg::SCAccountReconnectResult>().at(0).getResultCode(), 1);
+}
+
+TEST_F(Sessions, AHostThatDoesNotResolveShowsTheDialog) {
+  ExpectError("asyn DNS resolve fail!");
+  Session().SetSdkLoginData("", 1, "", 2);
+  EXPECT_FALSE(Connect());
+  EXPECT_TRUE(dialog);
+}
+
+TEST_F(Sessions, ResumeAfterACutAndGetEachMissedPushOnce) {
+  ASSERT_TRUE(LogIn());
+  const auto give_food = [this](int64_t amount) {
+    server->Edit([&](sandbox::Player& player) { player.Human().setFood(amount); });
+  };
+  give_food(1);
+  Frame();
+  server->Game().Cut();
+  give_food(2);
+  Play(2);
+  give_food(3);
+  Frame();
+
+  std::vector<int64_t> food;
+  for (const auto& update : Received<msg::SCHumanUpdate>()) {
+    if (update.getHuman()->foodSpecified()) food.push_back(update.getHuman()->getFood());
+  }
+  EXPECT_THAT(food, ElementsAre(1, 2, 3));
+  EXPECT_EQ(Sent<msg::CSLogin>(), 1);
+  EXPECT_EQ(session_resets, 0);
+  EXPECT_FALSE(network_tip);
+}
+
+TEST_F(Sessions, GiveUpAfterThreeTriesAndLogInAgainFromTheDialog) {
+  ASSERT_TRUE(LogIn());
+  server->Game().Suspend();
+  Play(16);
+  EXPECT_TRUE(network_tip);
+  EXPECT_FALSE(dialog);
+  Play(2);
+  ASSERT_TRUE(dialog);
+  EXPECT_THAT(open, ElementsAre(Window::kLogin));
+  EXPECT_EQ(session_resets, 1);
+  EXPECT_FALSE(NewChatNetManager::Instance().IsConnected());
+
+  server->Game().Resume();
+  Action(dialog->on_click)();
+  Play(1);
+  EXPECT_EQ(Received<msg::SCInitFinish>().size(), 2);
+  EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 0);
+}
+
+TEST_F(Sessions, NeverGiveUpDuringABattle) {
+  ASSERT_TRUE(LogIn());
+  in_battle = true;
+  server->Game().Suspend();
+  Play(45);
+  server->Game().Resume();
+  Play(9);
+  EXPECT_FALSE(dialog);
+  EXPECT_EQ(Received<msg::SCAccountReconnectResult>().at(0).getResultCode(), 1);
+}
+
+TEST_F(Sessions, AnUnansweredResumeIsSentOnceMore) {
+  ASSERT_TRUE(LogIn());
+  for (int i = 0; i < 2; ++i) server->Script<msg::CSAccountReconnect>();
+  server->Game().Cut();
+  while (Sent<msg::CSAccountReconnect>() == 0) Frame();
+  // The handshake's answer has ended the first wait, as any message would.
+  NewChatNetManager::Instance().Dispose();
+  server->Script<msg::CSAccountReconnect>();
+  for (int i = 0; i < 3; ++i) server->Script<msg::CSPing>();
+  Session().ReSendAccountReconnect();
+  Play(11);
+  EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 3);
+  EXPECT_FALSE(dialog);
+  Play(11);
+  EXPECT_TRUE(dialog);
+}
+
+TEST_F(Sessions, ARefusedResumeRestartsTheWholeFlowFromTheDialog) {
+  ASSERT_TRUE(LogIn());
+  server->ForgetSessions();
+  server->Game().Cut();
+  Play(2);
+  Action(dialog.value().on_click)();
+  EXPECT_THAT(open, ElementsAre(Window::kStart));
+  EXPECT_EQ(restarts, 1);
+
+  Session().ReLoginAllFlow();
+  Play(1);
+  EXPECT_EQ(Received<msg::SCInitFinish>().size(), 2);
+}
+
+TEST_F(Sessions, ARestartInTheMiddleOfAReconnectStillLogsIn) {
+  ASSERT_TRUE(LogIn());
+  Net::ReConnect();
+  Session().KickPlayer();
+  Session().ReLoginAllFlow();
+  Play(1);
+  EXPECT_EQ(Received<msg::SCInitFinish>().size(), 2);
+}
+
+TEST_F(Sessions, TheThirdFailedConnectGoesBackToTheStartWindow) {
+  server->Game().Suspend();
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    EXPECT_FALSE(LogIn());
+    EXPECT_EQ(dialog.has_value(), attempt < 3);
+  }
+  EXPECT_THAT(open, ElementsAre(Window::kStart));
+  EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(Sessions, AnUnansweredHandshakeOnTheLoginWindowShowsTheDialog) {
+  server->Script<msg::CSHandshake>();
+  server->Script<msg::CSLogin>(msg::SCMsgFill());
+  EXPECT_FALSE(LogIn());
+  Play(8);
+  EXPECT_FALSE(dialog);
+  Play(2);
+  EXPECT_TRUE(dialog);
+}
+
+TEST_F(Sessions, ChatComesBackByItself) {
+  ASSERT_TRUE(LogIn());
+  server->Chat().Suspend();
+  Play(5);
+  server->Chat().Resume();
+  Play(2);
+  EXPECT_EQ(Received<msg::SCPelChatLoginResult>().size(), 2);
+  EXPECT_FALSE(dialog || network_tip);
+}
+
+}  // namespace
