@@ -10,12 +10,17 @@ void NotificationManager::Add(std::string_view name, MsgCallbackForVoid listener
   Register(name, Kind::kWithoutValue, {listener.Key(), {listener.GetOwner(), listener}});
 }
 
+void NotificationManager::Observe(std::string_view name, MsgCallback listener) {
+  Register(name, Kind::kEither, {listener.Key(), listener});
+}
+
 void NotificationManager::Register(std::string_view name, Kind kind, Listener listener) {
   const std::scoped_lock lock(mutex_);
   auto found = topics_.find(name);
   if (found == topics_.end()) found = topics_.emplace(name, Topic{kind}).first;
   Topic& topic = found->second;
-  if (topic.kind != kind) throw std::logic_error("重复类型注册消息");
+  if (topic.kind == Kind::kEither) topic.kind = kind;
+  if (topic.kind != kind && kind != Kind::kEither) throw std::logic_error("重复类型注册消息");
 
   Compact(topic);
   const auto is_same = [&](const Listener& each) { return each.call && each.key == listener.key; };

@@ -33,6 +33,9 @@ class NotificationManager final : public SimpleSingleton<NotificationManager> {
     Register(name, Kind::kWithValue, {listener.Key(), {listener.GetOwner(), cast}});
   }
 
+  // For scripts, which cannot know a name's kind: it hears either, and settles neither.
+  void Observe(std::string_view name, MsgCallback listener);
+
   void Remove(std::string_view name, const MethodKey& listener);
   // Every listener that `owner` has for the name, lambdas included.
   void RemoveAll(std::string_view name, const Owner& owner);
@@ -49,7 +52,7 @@ class NotificationManager final : public SimpleSingleton<NotificationManager> {
   int ListenerCount() const;
 
  private:
-  enum class Kind { kWithValue, kWithoutValue };
+  enum class Kind { kEither, kWithValue, kWithoutValue };
 
   struct Listener {
     MethodKey key;

@@ -214,6 +214,10 @@ class Interpreter::Bridge {
     return Read(lua, lua_absindex(lua, index), 0, values_left);
   }
 
+  static ScriptValue Hold(lua_State* lua, int index) {
+    return ScriptValue::OfHandle(PinAt(lua, index));
+  }
+
  private:
   static int RunBody(lua_State* lua) {
     (*static_cast<FunctionRef<void(lua_State*)>*>(lua_touserdata(lua, 1)))(lua);
@@ -332,7 +336,7 @@ class Interpreter::Bridge {
         if (!lua_getmetatable(lua, index)) return ReadTable(lua, index, depth, values_left);
         lua_pop(lua, 1);
         [[fallthrough]];
-      default: return ScriptValue::OfHandle(PinAt(lua, index));
+      default: return Hold(lua, index);
     }
   }
 
@@ -399,6 +403,15 @@ ScriptValue Interpreter::Find(std::string_view name) {
   Bridge::Protect(*this, [&](lua_State* lua) {
     PushGlobal(lua, name);
     found = Bridge::Read(lua, -1);
+  });
+  return found;
+}
+
+ScriptValue Interpreter::FindByReference(std::string_view name) {
+  ScriptValue found;
+  Bridge::Protect(*this, [&](lua_State* lua) {
+    PushGlobal(lua, name);
+    found = Bridge::Hold(lua, -1);
   });
   return found;
 }

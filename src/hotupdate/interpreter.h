@@ -20,6 +20,8 @@ class Interpreter final : public Object, public std::enable_shared_from_this<Int
 
   // The global at a dotted name; nil when any part of it is missing.
   ScriptValue Find(std::string_view name);
+  // The same as a handle, for what only goes back to a script: a table is not copied.
+  ScriptValue FindByReference(std::string_view name);
   // A new object that inherits from the class of that name, with `value` as its `field`.
   ScriptValue Instantiate(std::string_view class_name, std::string_view field,
                           const ScriptValue& value);

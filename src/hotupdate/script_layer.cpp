@@ -10,6 +10,7 @@
 #include "hotupdate/script_bundle.h"
 #include "hotupdate/view_adapters.h"
 #include "protocol/catalogue.h"
+#include "ui/framework/message_queue_manager.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void ScriptLayer::Boot(BundleEntries sources) {
   for (const std::string& module : FromScript<Names>(Call("hot.hotApp.GetPreWarmType"))) {
     interpreter_->Require(module);
   }
-  Call("Hot_Project.HotMessageQueueManager.InitGiftList");
+  MessageQueueManager::Instance().InitGiftList();
 }
 
 void ScriptLayer::InstallReplacements(const std::string& type) {

@@ -61,3 +61,11 @@ class ScriptedWindow final : public ScriptedView<Base> {
 
 using UIWindowAdapter = ScriptedWindow<UIWindow>;
 using UIScreenAdapter = ScriptedWindow<UIScreen>;
+
+// Null, with an error line, when the layer has no such class.
+template <class Adapter>
+std::shared_ptr<Adapter> MakeScriptedView(std::string_view class_name) {
+  std::shared_ptr<Adapter> view;
+  Guarded(class_name, [&] { view = std::make_shared<Adapter>(std::string(class_name)); });
+  return view;
+}

@@ -19,6 +19,8 @@ class UIFaceManager final : public SimpleSingleton<UIFaceManager> {
  public:
   // Shows and keeps the element, unless its UIFaceType has one already.
   static void addUIElement(int ID, std::shared_ptr<UIView> element, bool separateElement = false);
+  // For a script layer that is released, and takes its elements with it.
+  static void RemoveUIElement(int ID) { Instance().uiMap.erase(ID); }
   static Ref<UIView> GetUIElement(int ID);
 
   // The first also has the script layer make the main menu.

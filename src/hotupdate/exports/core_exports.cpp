@@ -1,0 +1,108 @@
+#include "config/conf_fact.h"
+#include "config/table_data.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "engine/base/log.h"
+#include "engine/graphics/raycast.h"
+#include "engine/scene/scene.h"
+#include "hotupdate/exports/exports.h"
+#include "hotupdate/expose.h"
+#include "hotupdate/interpreter.h"
+#include "hotupdate/script_layer.h"
+#include "util/num_helper.h"
+
+namespace {
+
+using List = ScriptValue::List;
+
+// For a function that takes any number of arguments after a name.
+void ExposeVariadic(std::string name, ScriptValue (*function)(const std::string&, List)) {
+  Service<ScriptExports>().functions[std::move(name)] = {
+      Owner::Forever(), [function](const List& args) {
+        if (args.empty()) throw ScriptError("expected a name");
+        return function(args.front().Text(), List(args.begin() + 1, args.end()));
+      }};
+}
+
+ScriptValue Translate(const std::string& key, List values) {
+  std::vector<FormatArg> args;
+  for (const ScriptValue& value : values) {
+    args.push_back(value.If<std::string>() ? FormatArg(value.Text())
+                   : value.If<double>()    ? FormatArg(value.Number())
+                                           : FormatArg(value.Integer()));
+  }
+  return ToScript(LanguageManager::Instance().GetLanguageText(key, args));
+}
+
+// As the client's own Notify packs them.
+Payload EventValue(const List& values) {
+  Payload::List packed;
+  for (const ScriptValue& value : values) packed.push_back(PayloadFromScript(value));
+  if (packed.size() > 1) return packed;
+  return packed.empty() ? Payload() : packed.front();
+}
+
+const TableData& TableNamed(std::string_view name) {
+  const TableData* table = ConfFact::Find(name);
+  if (!table) throw ScriptError(fmt::format("there is no table {}", name));
+  return *table;
+}
+
+std::optional<RowView> GetRow(std::string_view name, const ScriptValue& key) {
+  const TableData& table = TableNamed(name);
+  const void* row =
+      table.Schema().HasTextKey() ? table.Find(key.Text()) : table.Find(FromScript<int>(key));
+  return row ? std::optional(RowView(table.Schema(), row)) : std::nullopt;
+}
+
+std::vector<RowView> GetRows(std::string_view name) {
+  const TableData& table = TableNamed(name);
+  std::vector<RowView> rows;
+  for (const void* row : table.Rows()) rows.emplace_back(table.Schema(), row);
+  return rows;
+}
+
+void ExposeEvents() {
+  Expose("Listen", [](std::string_view event, Callback<void(const Payload&)> listener) {
+    NotificationManager::Instance().Observe(event, std::move(listener));
+  });
+  ExposeVariadic("Notify", [](const std::string& event, List values) {
+    NotificationManager::Instance().Notify(event, EventValue(values));
+    return ScriptValue();
+  });
+  ExposeVariadic("NotifyImmediate", [](const std::string& event, List values) {
+    NotificationManager::Instance().NotifyImmediate(event, EventValue(values));
+    return ScriptValue();
+  });
+}
+
+void ExposeHotUtil() {
+  Expose("HotUtil.GetType", [](std::string_view name) {
+    return ScriptLayer::Instance().GetInterpreter().FindByReference(name);
+  });
+  // The scene is flat and seen whole, so its root is all there is of a camera.
+  Expose("HotUtil.mainCamera", [] { return Service<Scene>().Root(); });
+  Expose("HotUtil.TouchChecker", &Raycast);
+}
+
+}  // namespace
+
+void ExposeCore() {
+  ExposeVariadic("Tr", &Translate);
+  Expose("NumHelper.ToNumberString", &NumHelper::ToNumberString);
+  Expose("Conf.Get", &GetRow);
+  Expose("Conf.Rows", &GetRows);
+
+  Expose("LogWarning", [](std::string_view line) { LogWarning("[script] {}", line); });
+  Expose("LogError", [](std::string_view line) { LogError("[script] {}", line); });
+
+  Expose("Delay", &Delay);
+  ExposeMethod("Stop", &RoutineHandle::Stop);
+  Expose("IsAlive", [](const ScriptValue& value) {
+    const auto* object = value.IfHandle<Ref<Object>>();
+    return object ? static_cast<bool>(*object) : !value.IsNil();
+  });
+
+  ExposeEvents();
+  ExposeHotUtil();
+}

@@ -1,0 +1,11 @@
+// What the foundation offers to scripts. Features add their own with expose.h.
+#pragma once
+
+// Texts, tables, events, time and HotUtil.
+void ExposeCore();
+// Requests, handlers and the waiting hooks.
+void ExposeNetwork();
+// Nodes and the controls on them.
+void ExposeNodes();
+// Views, the two navigators, the face layer, tips and the pop-up queue.
+void ExposeViews();

@@ -1,0 +1,87 @@
+#include <google/protobuf/message.h>
+
+#include "hotupdate/exports/exports.h"
+#include "hotupdate/expose.h"
+#include "hotupdate/message_adapter.h"
+#include "hotupdate/script_layer.h"
+#include "net/msg_handler.h"
+#include "net/net.h"
+#include "net/net_events.h"
+#include "protocol/catalogue.h"
+#include "protocol/codec.h"
+
+namespace {
+
+std::unique_ptr<msg_base> Compose(std::string_view name, const ScriptValue& fields) {
+  auto message = NewMessage(MessageKindNamed(name).id);
+  FillMessage(fields, *message);
+  return message;
+}
+
+ScriptValue Decode(int id, std::string_view body) {
+  const auto message = NewMessage(id);
+  if (!message) return {};
+  DecodeMessage(body, *message);
+  return ToScript(*message);
+}
+
+// The handler lasts as long as the layer, and its ids end with it.
+Ref<IMessageHandlerAdapter> NewHandler(std::string class_name) {
+  const auto handler = std::make_shared<IMessageHandlerAdapter>(std::move(class_name));
+  ScriptLayer::Instance().OnRelease([handler] {});
+  return handler.get();
+}
+
+void ExposeHandlers() {
+  Expose("MessageManger.NewHandler", &NewHandler);
+  Expose("MessageManger.AddWaitingPair", [](int request, int reply) {
+    MessageManger::MessageWaitingPairs()[request] = reply;
+    ScriptLayer::Instance().OnRelease([request, reply] {
+      MessageManger::MessageWaitingPairs().erase(request);
+      MsgHandler::UnRegWaiting(request, reply);
+    });
+  });
+  Expose("MsgHandler.RegWaiting", &MsgHandler::RegWaiting);
+  Expose("MsgHandler.UnRegWaiting", &MsgHandler::UnRegWaiting);
+
+  ExposeMethod("Register", &IMessageHandlerAdapter::Register);
+  ExposeMethod("UnRigester", &IMessageHandlerAdapter::UnRigester);
+  ExposeMethod("RegIL", &IMessageHandlerAdapter::RegIL);
+  ExposeMethod("UnRegIL", &IMessageHandlerAdapter::UnRegIL);
+  ExposeMethod("ToString", &IMessageHandlerAdapter::ToString);
+}
+
+template <class... Args>
+void Hook(Signal<Args...>& signal, const ScriptValue& listener) {
+  signal.Add(FromScript<Callback<void(Args...)>>(listener));
+}
+
+template <class Events>
+void BindWaitingHooks(const ScriptValue& hooks) {
+  WaitingEvents& events = Events::Instance();
+  Hook(events.ShowWaiting, hooks["ShowWaiting"]);
+  Hook(events.HideWaiting, hooks["HideWaiting"]);
+  Hook(events.ShowWaitingWithTimeout, hooks["ShowWaitingWithTimeout"]);
+  Hook(events.PrintErrorCode, hooks["PrintErrorCode"]);
+  Hook(events.MustUpdateNewVersion, hooks["MustUpdateNewVersion"]);
+  Hook(events.DebugLogAction, hooks["DebugLogAction"]);
+}
+
+}  // namespace
+
+void ExposeNetwork() {
+  Expose("Messages.Id", [](std::string_view name) { return MessageKindNamed(name).id; });
+  Expose("Messages.Encode", [](std::string_view name, const ScriptValue& fields) {
+    return EncodeMessage(*Compose(name, fields));
+  });
+  Expose("Messages.Decode", &Decode);
+
+  Expose("Net.Send", [](int id, std::string_view body, bool wait) { Net::Send(id, body, wait); });
+  Expose("Net.Request", [](std::string_view name, const ScriptValue& fields, bool wait) {
+    Net::Send(*Compose(name, fields), wait);
+  });
+
+  ExposeHandlers();
+  Expose("CommonEvent.Bind", &BindWaitingHooks<CommonEvent>);
+  Expose("NewChatCommonEvent.Bind", &BindWaitingHooks<NewChatCommonEvent>);
+}

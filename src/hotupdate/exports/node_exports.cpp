@@ -1,0 +1,86 @@
+#include "engine/animation/node_tweens.h"
+#include "engine/controls/edit_box.h"
+#include "engine/controls/slider.h"
+#include "engine/controls/toggle.h"
+#include "engine/controls/virtual_list.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+#include "hotupdate/exports/exports.h"
+#include "hotupdate/expose.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+void ExposeTree() {
+  ExposeMethod("Name", &Node::Name);
+  ExposeMethod("SetName", &Node::SetName);
+  ExposeMethod("IsActive", &Node::IsActive);
+  ExposeMethod("SetActive", &Node::SetActive);
+  ExposeMethod("Parent", &Node::Parent);
+  ExposeMethod("Children", &Node::Children);
+  ExposeMethod("Find", &Node::Find);
+  ExposeMethod("Child", [](Node& node, std::string_view name) { return node.Child(name); });
+  ExposeMethod("Clone", &Node::Clone);
+  ExposeMethod("Destroy", &Node::Destroy);
+}
+
+void ExposePlacement() {
+  ExposeMethod("Position", &Node::Position);
+  ExposeMethod("SetPosition", &Node::SetPosition);
+  ExposeMethod("WorldPosition", &Node::WorldPosition);
+  ExposeMethod("Size", &Node::Size);
+  ExposeMethod("SetSize", &Node::SetSize);
+  ExposeMethod("SetScale", [](Node& node, float scale) { node.SetScale(scale); });
+  ExposeMethod("MoveTo", [](Node& node, Vec2 position, float seconds) {
+    KillTweens(node);
+    if (seconds <= 0) return node.SetPosition(position);
+    TweenPosition(node, position, seconds).SetEase(Ease::kOutSine);
+  });
+}
+
+void ExposeGraphics() {
+  ExposeMethod("Text", &Label::Text);
+  ExposeMethod("SetText", &Label::SetText);
+  ExposeMethod("SetAlpha", &Graphic::SetAlpha);
+  ExposeMethod("SetGrey", &Graphic::SetGrey);
+  ExposeMethod("SetTint", [](Graphic& graphic, std::string_view text) {
+    const auto color = Color::Parse(text);
+    if (!color) throw ScriptError(fmt::format("{} is not a colour", text));
+    graphic.SetTint(*color);
+  });
+  ExposeMethod("SetSprite", &Image::SetSprite);
+  ExposeMethod("SetFillAmount", &Image::SetFillAmount);
+}
+
+void ExposeControls() {
+  ExposeMethod("SetButtonEnable", [](GameButton& button, bool on) { button.SetButtonEnable(on); });
+  ExposeMethod("IsOn", &Toggle::IsOn);
+  ExposeMethod("SetOn", &Toggle::SetOn);
+  ExposeMethod("Value", &Slider::Value);
+  ExposeMethod("SetValue", &Slider::SetValue);
+  ExposeMethod("Text", &EditBox::Text);
+  ExposeMethod("SetText", &EditBox::SetText);
+
+  ExposeMethod("InitList", [](VirtualList& list, std::string row, Callback<void(Node&, int)> fill) {
+    list.Init<Node>(0, std::move(row), std::move(fill));
+  });
+  ExposeMethod("SetCount", &VirtualList::SetCount);
+  ExposeMethod("JumpTo", [](VirtualList& list, int index) { list.JumpTo(index); });
+
+  ExposeMethod("FollowPoint", [](RedDot& dot, int type) {
+    RedDotManager::Instance().RemovePoint(type, dot);
+    RedDotManager::Instance().AddPoint(type, dot);
+  });
+  Expose("RedDotManager.SetPoint",
+         [](int type, int count) { RedDotManager::Instance().SetPoint(type, count); });
+}
+
+}  // namespace
+
+void ExposeNodes() {
+  ExposeTree();
+  ExposePlacement();
+  ExposeGraphics();
+  ExposeControls();
+}

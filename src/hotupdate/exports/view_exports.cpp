@@ -1,0 +1,166 @@
+#include <algorithm>
+
+#include "assets/icons/icon_dictionaries.h"
+#include "engine/controls/toggle.h"
+#include "engine/graphics/image.h"
+#include "hotupdate/exports/exports.h"
+#include "hotupdate/expose.h"
+#include "hotupdate/script_layer.h"
+#include "hotupdate/view_adapters.h"
+#include "ui/framework/black_transitions_manager.h"
+#include "ui/framework/face_manager.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
+
+namespace {
+
+// The script's callback, ending with the view's other bindings.
+template <class Signature>
+Callback<Signature> BoundTo(const UIView& view, Callback<Signature> callback) {
+  return {view.BindingOwner(), std::move(callback)};
+}
+
+Ref<Node> NodeOrChild(const UIView& view, const ScriptValue& target) {
+  return target.If<std::string>() ? view.Child(target.Text()) : FromScript<Ref<Node>>(target);
+}
+
+void ExposeBindings() {
+  ExposeMethod("OnClick", [](UIView& view, const ScriptValue& target, Action action) {
+    view.AddMouseClick(NodeOrChild(view, target), BoundTo(view, std::move(action)));
+  });
+  ExposeMethod("OnToggle", [](UIView& view, const ScriptValue& target, Callback<void(bool)> action) {
+    NodeOrChild(view, target)->Require<Toggle>()->on_changed.Add(BoundTo(view, std::move(action)));
+  });
+  ExposeMethod("Listen",
+               [](UIView& view, std::string_view event, Callback<void(const Payload&)> listener) {
+                 NotificationManager::Instance().Observe(event, BoundTo(view, std::move(listener)));
+               });
+  ExposeMethod("Delay", [](UIView& view, float seconds, Action action) {
+    return Delay(seconds, BoundTo(view, std::move(action)));
+  });
+  ExposeMethod("SetIcon", [](UIView& view, Image& image, std::string_view atlas,
+                             std::string_view name) { SetIcon(image, atlas, name, &view.NeedUnload()); });
+}
+
+// Called from inside an override or a replacement, each of these runs the client's own body.
+void ExposeOperations() {
+  for (const ViewHook hook :
+       {ViewHook::OnInit, ViewHook::OnData, ViewHook::OnDispose, ViewHook::OnPrepare,
+        ViewHook::OnOpen, ViewHook::OnLaterOpen, ViewHook::OnBack, ViewHook::OnClose}) {
+    ExposeMethod(std::string(NameOf(hook)), [hook](UIView& view) { view.RunOwnHook(hook); });
+  }
+  ExposeMethod("Show", &UIView::Show);
+  ExposeMethod("Hide", [](UIView& view, bool dispose) { view.Hide(dispose); });
+  ExposeMethod("IsAutoClose", &UIWindow::IsAutoClose);
+  ExposeMethod("IsFullScreen", &UIWindow::IsFullScreen);
+  ExposeMethod("ToString", [](UIViewAdapter& view) { return view.ToString(); });
+  ExposeMethod("ToString", [](UIWindowAdapter& view) { return view.ToString(); });
+  ExposeMethod("ToString", [](UIScreenAdapter& view) { return view.ToString(); });
+}
+
+void ExposeViewParts() {
+  ExposeMethod("Load", [](UIView& view, std::string path) {
+    view.Load(std::move(path), nullptr, /*is_async=*/false);
+  });
+  ExposeMethod("IsLoaded", &UIView::IsLoaded);
+  ExposeMethod("IsActive", &UIView::IsActive);
+  ExposeMethod("Root", &UIView::ViewRoot);
+  ExposeMethod("Child", [](UIView& view, std::string_view name) { return view.Child(name); });
+  ExposeMethod("Data", &UIView::Data);
+  ExposeMethod("Id", &UIWindow::Id);
+  ExposeMethod("Close", &UIWindow::Close);
+  ExposeMethod("UseScaleBackEffect",
+               [](UIWindow& window) { window.Effect = std::make_unique<ScaleBackEffect>(); });
+}
+
+template <class Adapter>
+WindowRegistration HotRegistration(const ScriptValue& row) {
+  const std::string class_name = row["hotClassName"].Text();
+  return {.Id = FromScript<int>(row["Id"]),
+          .Create = [class_name] { return MakeScriptedView<Adapter>(class_name); },
+          .ResourcePath = row["ResourcePath"].Text(),
+          .Level = FromScript<std::optional<int>>(row["Level"]).value_or(1),
+          .HasModal = row["HasModal"].IsTrue(),
+          .ModalAutoHide = row["ModalAutoHide"].IsTrue(),
+          .ManualCloseOnly = row["ManualCloseOnly"].IsTrue(),
+          .isHot = true,
+          .hotClassName = class_name};
+}
+
+// When the layer goes, so do its classes, and the client's own come back in their place.
+template <class Manager, class Controller>
+void WithdrawOnRelease(int id) {
+  ScriptLayer::Instance().OnRelease([id] {
+    Manager::Navigator().UnRegistWindow(id);
+    Controller::InitController();
+  });
+}
+
+template <class Manager>
+bool HasClass(int id, const std::vector<int>& bound) {
+  const Ptr<WindowData> entry = Manager::GetWindowData(id);
+  return entry && (entry->isHot || std::ranges::binary_search(bound, id));
+}
+
+void ExposeWindowManager() {
+  Expose("WindowManager.RegistWindow", [](const ScriptValue& row) {
+    WindowManager::RegistWindow(HotRegistration<UIWindowAdapter>(row));
+    WithdrawOnRelease<WindowManager, WindowController>(FromScript<int>(row["Id"]));
+  });
+  Expose("WindowManager.Exists", [](int id) { return HasClass<WindowManager>(id, BoundWindows()); });
+  Expose("WindowManager.ShowWindow",
+         [](int id, Payload data) { WindowManager::ShowWindow(id, std::move(data)); });
+  Expose("WindowManager.HideWindow", [](int id) { WindowManager::HideWindow(id); });
+  Expose("WindowManager.HideAllWindow", [] { WindowManager::HideAllWindow(); });
+  Expose("WindowManager.IsOpen", &WindowManager::IsOpen);
+  Expose("WindowManager.CurrentWindow", &WindowManager::CurrentWindow);
+}
+
+void ExposeScreenManager() {
+  Expose("ScreenManager.RegistScreen", [](const ScriptValue& row) {
+    ScreenManager::RegistScreen(HotRegistration<UIScreenAdapter>(row));
+    WithdrawOnRelease<ScreenManager, ScreenController>(FromScript<int>(row["Id"]));
+  });
+  Expose("ScreenManager.Exists", [](int id) { return HasClass<ScreenManager>(id, BoundScreens()); });
+  Expose("ScreenManager.ShowScreen", &ScreenManager::ShowScreen);
+  Expose("ScreenManager.IsOpen", &ScreenManager::IsOpen);
+  Expose("ScreenManager.CurrentScreen", &ScreenManager::CurrentScreen);
+}
+
+void ExposeOverlays() {
+  Expose("UIFaceManager.Show", &UIFaceManager::Show);
+  Expose("UIFaceManager.Hide", &UIFaceManager::Hide);
+  Expose("BlackTransitionsManager.ShowBlack", &BlackTransitionsManager::ShowBlack);
+  Expose("BlackTransitionsManager.HideBlack", &BlackTransitionsManager::HideBlack);
+
+  Expose("TipManager.WaitTips", &TipManager::WaitTips);
+  Expose("TipManager.HideWaitTips", &TipManager::HideWaitTips);
+  Expose("TipManager.ShowErrorTip", [](const std::string& key) { TipManager::ShowErrorTip(key); });
+  Expose("TipManager.ShowCommonTip", [](const std::string& title, const std::string& info, Vec2 at) {
+    TipManager::ShowCommonTip(title, info, at, TipManager::kKeepPivot, /*autoAdjust=*/true);
+  });
+  Expose("TipManager.SystemDialog", &TipManager::SystemDialog);
+  Expose("TipManager.HideSystemDialog", &TipManager::HideSystemDialog);
+}
+
+void ExposePopUpQueue() {
+  Expose("MessageQueueManager.AddMessage",
+         [](int type, bool check, std::optional<Payload::List> data) {
+           MessageQueueManager::Instance().AddMessage(type, check, std::move(data));
+         });
+  Expose("MessageQueueManager.CheckMessageQueue",
+         [] { MessageQueueManager::Instance().CheckMessageQueue(); });
+  Expose("MessageQueueManager.GetMsgDataDict", &MessageQueueManager::GetMsgDataDict);
+}
+
+}  // namespace
+
+void ExposeViews() {
+  ExposeViewParts();
+  ExposeBindings();
+  ExposeOperations();
+  ExposeWindowManager();
+  ExposeScreenManager();
+  ExposeOverlays();
+  ExposePopUpQueue();
+}
