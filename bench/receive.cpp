@@ -1,5 +1,5 @@
-// From socket to handler, against reading the same bytes and parsing the bodies with protobuf alone.
-// Both count the processor time of the whole process, the writing end included.
+// From socket to handler, against reading the same bytes and parsing the bodies with protobuf
+// alone. Both count the processor time of the whole process, the writing end included.
 
 #include <benchmark/benchmark.h>
 

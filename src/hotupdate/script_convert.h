@@ -58,7 +58,9 @@ T* Target(const ScriptValue& value) {
   if (const auto* shared = value.IfHandle<std::shared_ptr<Plain>>()) return shared->get();
   if constexpr (std::is_const_v<T>) {
     if (const auto* shared = value.IfHandle<std::shared_ptr<T>>()) return shared->get();
-    if constexpr (std::copy_constructible<Plain>) return value.IfHandle<Plain>();
+    if constexpr (!std::derived_from<Plain, Object> && std::copy_constructible<Plain>) {
+      return value.IfHandle<Plain>();
+    }
   }
   return nullptr;
 }

@@ -81,10 +81,12 @@ TEST_F(Connection, PingsEveryTenSecondsAndClosesAfterThreeUnanswered) {
 
 TEST_F(Connection, ScriptHandlersTakeAnIdOverAndTheirErrorsAreLogged) {
   std::vector<std::string> bodies;
-  NetHost::Instance().script.parse = {scope, [](int, std::string_view body) { return Payload(body); }};
+  NetHost::Instance().script.parse = {scope,
+                                      [](int, std::string_view body) { return Payload(body); }};
   const MsgHandler::ScriptHandler keep(
       scope, [&](const Payload& body) { bodies.push_back(body.As<std::string>()); });
-  MsgHandler::RegIL(MsgDef::SCChangeName, {Owner::Forever(), [] { throw std::runtime_error("oops"); }});
+  MsgHandler::RegIL(MsgDef::SCChangeName,
+                    {Owner::Forever(), [] { throw std::runtime_error("oops"); }});
   MsgHandler::RegIL(MsgDef::SCChangeName, keep);
   MsgHandler::RegIL(MsgDef::SCChangeName, keep);
 

@@ -25,7 +25,8 @@ TEST(Frames, AreThreeBigEndianIntegersAndTheBody) {
 }
 
 TEST(Frames, SplitAtAnyBytesArriveWholeAndInOrder) {
-  const std::string all = EncodeFrame(1, 2, "one") + EncodeFrame(3, 4, "") + EncodeFrame(5, -6, "z");
+  const std::string all =
+      EncodeFrame(1, 2, "one") + EncodeFrame(3, 4, "") + EncodeFrame(5, -6, "z");
   for (size_t a = 0; a <= all.size(); ++a) {
     for (size_t b = a; b <= all.size(); ++b) {
       ASSERT_THAT(Decode({all.substr(0, a), all.substr(a, b - a), all.substr(b)}),

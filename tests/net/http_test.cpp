@@ -101,7 +101,8 @@ TEST_F(WebRequests, ThatCannotBeSentSafelyAreRefused) {
 TEST_F(WebRequests, InOneCallStreamToAnEmptyChunkOrReportAnErrorStatus) {
   std::vector<std::string> chunks;
   std::vector<WebErrorStatus> errors;
-  const HttpMessage::OnBody keep(scope, [&](std::string_view chunk) { chunks.emplace_back(chunk); });
+  const HttpMessage::OnBody keep(scope,
+                                 [&](std::string_view chunk) { chunks.emplace_back(chunk); });
   const HttpMessage::OnError fail(scope, [&](const HttpMessage& message) {
     errors.push_back(message.RequestContext().ErrorStatus());
   });

@@ -3,6 +3,7 @@
 #include "core/notification_manager.h"
 #include "core/session_reset.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "net/msg_handler.h"
 #include "net/wait_manager.h"
@@ -80,9 +81,9 @@ void NetFixture::StartClient() {
   MsgHandler::OnHandled().Add(Owner::Forever(), [this](int, const msg_base& message) {
     received.emplace_back(message.New())->CopyFrom(message);
   });
-  Listen(ApplicationCMD::START_CONNECT_CHAT_SERVER, {Owner::Forever(), [] {
-           Delay(1, {&Session(), &NetConnectManager::ConnectNewChatServer});
-         }});
+  Listen(
+      ApplicationCMD::START_CONNECT_CHAT_SERVER,
+      {Owner::Forever(), [] { Delay(1, {&Session(), &NetConnectManager::ConnectNewChatServer}); }});
   MessageManger::Add(std::make_unique<Handler>(*this));
   NetManager::Instance().Init();
   NewChatNetManager::Instance().Init();

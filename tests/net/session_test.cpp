@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/system/app_folders.h"
 #include "protocol/chat.pb.h"

@@ -68,7 +68,8 @@ TEST_F(GameServers, CheckEveryToken) {
   chat.setToken("guess");
   EXPECT_LT(ResultOf<msg::SCPelChatLoginResult>(chat, NewChatNet::Send), 0);
 
-  IMessageHandler::Replace(MsgDef::SCAccountReconnectResult, {Owner::Forever(), [] { return true; }});
+  IMessageHandler::Replace(MsgDef::SCAccountReconnectResult,
+                           {Owner::Forever(), [] { return true; }});
   for (const auto& [id, token] : {std::pair(session_id, session_id), {login_token, login_token}}) {
     msg::CSAccountReconnect resume;
     resume.setOldSessionId(id);

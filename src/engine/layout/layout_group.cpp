@@ -201,11 +201,14 @@ void Grid::Describe(Fields& fields) {
   fields("rows", rows_);
 }
 
-int Grid::CountAlong(Axis axis, int member_count) const {
+int Grid::ColumnsThatFit() const {
   constexpr float kSlack = 0.01F;
-  const int fitting =
-      FloorToInt((Room(kHorizontal) + spacing_.x + kSlack) / (cell_.x + spacing_.x));
-  const int limit = FillsByColumn() ? rows_ : columns_ > 0 ? columns_ : fitting;
+  if (columns_ > 0) return columns_;
+  return FloorToInt((Room(kHorizontal) + spacing_.x + kSlack) / (cell_.x + spacing_.x));
+}
+
+int Grid::CountAlong(Axis axis, int member_count) const {
+  const int limit = FillsByColumn() ? rows_ : ColumnsThatFit();
   const int per_line = std::clamp(limit, 1, std::max(member_count, 1));
   const bool is_along_lines = FillsByColumn() == (axis == kVertical);
   return is_along_lines ? std::min(per_line, member_count)

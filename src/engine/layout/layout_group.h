@@ -103,6 +103,8 @@ class Grid final : public LayoutGroup {
   void SetColumns(int columns);
   int Rows() const { return rows_; }
   void SetRows(int rows);
+  // The fixed number of columns, or else as many as the width has room for.
+  int ColumnsThatFit() const;
 
   void Arrange(std::span<Node* const> members, Axis axis) override;
   void Describe(Fields& fields) override;

@@ -81,7 +81,7 @@ void ExposeHotUtil() {
     return ScriptLayer::Instance().GetInterpreter().FindByReference(name);
   });
   // The scene is flat and seen whole, so its root is all there is of a camera.
-  Expose("HotUtil.mainCamera", [] { return Service<Scene>().Root(); });
+  Expose("HotUtil.mainCamera", [] { return Ref<Node>(Service<Scene>().Root()); });
   Expose("HotUtil.TouchChecker", &Raycast);
 }
 

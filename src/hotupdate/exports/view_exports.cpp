@@ -28,7 +28,8 @@ void ExposeBindings() {
   ExposeMethod("OnClick", [](UIView& view, const ScriptValue& target, Action action) {
     view.AddMouseClick(NodeOrChild(view, target), BoundTo(view, std::move(action)));
   });
-  ExposeMethod("OnToggle", [](UIView& view, const ScriptValue& target, Callback<void(bool)> action) {
+  ExposeMethod("OnToggle", [](UIView& view, const ScriptValue& target,
+                              Callback<void(bool)> action) {
     NodeOrChild(view, target)->Require<Toggle>()->on_changed.Add(BoundTo(view, std::move(action)));
   });
   ExposeMethod("Listen",
@@ -38,8 +39,10 @@ void ExposeBindings() {
   ExposeMethod("Delay", [](UIView& view, float seconds, Action action) {
     return Delay(seconds, BoundTo(view, std::move(action)));
   });
-  ExposeMethod("SetIcon", [](UIView& view, Image& image, std::string_view atlas,
-                             std::string_view name) { SetIcon(image, atlas, name, &view.NeedUnload()); });
+  ExposeMethod("SetIcon",
+               [](UIView& view, Image& image, std::string_view atlas, std::string_view name) {
+                 SetIcon(image, atlas, name, &view.NeedUnload());
+               });
 }
 
 // Called from inside an override or a replacement, each of these runs the client's own body.
@@ -107,7 +110,8 @@ void ExposeWindowManager() {
     WindowManager::RegistWindow(HotRegistration<UIWindowAdapter>(row));
     WithdrawOnRelease<WindowManager, WindowController>(FromScript<int>(row["Id"]));
   });
-  Expose("WindowManager.Exists", [](int id) { return HasClass<WindowManager>(id, BoundWindows()); });
+  Expose("WindowManager.Exists",
+         [](int id) { return HasClass<WindowManager>(id, BoundWindows()); });
   Expose("WindowManager.ShowWindow",
          [](int id, Payload data) { WindowManager::ShowWindow(id, std::move(data)); });
   Expose("WindowManager.HideWindow", [](int id) { WindowManager::HideWindow(id); });
@@ -121,7 +125,8 @@ void ExposeScreenManager() {
     ScreenManager::RegistScreen(HotRegistration<UIScreenAdapter>(row));
     WithdrawOnRelease<ScreenManager, ScreenController>(FromScript<int>(row["Id"]));
   });
-  Expose("ScreenManager.Exists", [](int id) { return HasClass<ScreenManager>(id, BoundScreens()); });
+  Expose("ScreenManager.Exists",
+         [](int id) { return HasClass<ScreenManager>(id, BoundScreens()); });
   Expose("ScreenManager.ShowScreen", &ScreenManager::ShowScreen);
   Expose("ScreenManager.IsOpen", &ScreenManager::IsOpen);
   Expose("ScreenManager.CurrentScreen", &ScreenManager::CurrentScreen);
@@ -136,9 +141,10 @@ void ExposeOverlays() {
   Expose("TipManager.WaitTips", &TipManager::WaitTips);
   Expose("TipManager.HideWaitTips", &TipManager::HideWaitTips);
   Expose("TipManager.ShowErrorTip", [](const std::string& key) { TipManager::ShowErrorTip(key); });
-  Expose("TipManager.ShowCommonTip", [](const std::string& title, const std::string& info, Vec2 at) {
-    TipManager::ShowCommonTip(title, info, at, TipManager::kKeepPivot, /*autoAdjust=*/true);
-  });
+  Expose("TipManager.ShowCommonTip",
+         [](const std::string& title, const std::string& info, Vec2 at) {
+           TipManager::ShowCommonTip(title, info, at, TipManager::kKeepPivot, /*autoAdjust=*/true);
+         });
   Expose("TipManager.SystemDialog", &TipManager::SystemDialog);
   Expose("TipManager.HideSystemDialog", &TipManager::HideSystemDialog);
 }

@@ -95,7 +95,8 @@ class HttpItem final : public Object {
 
   void OnFinished(const HttpResponse& response) {
     outcome = response;
-    if (context->IsActiveOnReadBytes && KindOf(response) == WebErrorStatus::Success) OnReadBytes({});
+    if (context->IsActiveOnReadBytes && KindOf(response) == WebErrorStatus::Success)
+      OnReadBytes({});
   }
 
   bool accepted_ = false;
@@ -144,7 +145,8 @@ void HttpRequestManager::Synchronize() {
     item->context->SetStatus(Status::Finished);
   }
   for (const ItemPtr& item : items) {
-    if (item->IsAlive() && item->outcome) Fail(item, KindOf(*item->outcome), item->outcome->Problem());
+    if (item->IsAlive() && item->outcome)
+      Fail(item, KindOf(*item->outcome), item->outcome->Problem());
   }
 }
 

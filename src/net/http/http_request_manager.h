@@ -11,13 +11,14 @@
 
 class HttpItem;
 
-class HttpRequestManager final : public SimpleSingleton<HttpRequestManager>, public IMainThreadSync {
+class HttpRequestManager final : public SimpleSingleton<HttpRequestManager>,
+                                 public IMainThreadSync {
  public:
   HttpRequestManager();
   ~HttpRequestManager() override;
 
-  // Keeps the context until it ends. Throws std::invalid_argument, leaving it at Init, for a URL that
-  // is not HTTP, a header without a value, or a line break anywhere in the head.
+  // Keeps the context until it ends. Throws std::invalid_argument, leaving it at Init, for a URL
+  // that is not HTTP, a header without a value, or a line break anywhere in the head.
   void Request(const std::shared_ptr<WebRequestContext>& context);
   // May be called from the context's own callbacks.
   void StopResponse(WebRequestContext& context);

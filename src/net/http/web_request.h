@@ -31,7 +31,15 @@ struct WebResponseData {
   std::string ResponseUri;
 };
 
-enum class WebRequestContextStatus { None, Init, WaitResponse, Response, Finished, StopResponse, Error };
+enum class WebRequestContextStatus {
+  None,
+  Init,
+  WaitResponse,
+  Response,
+  Finished,
+  StopResponse,
+  Error
+};
 
 // The kinds that can occur here, under the numbers that reports use.
 enum class WebErrorStatus {

@@ -67,7 +67,8 @@ void SliderProgressScript::Fill(bool first) {
   if (!first) Slider_qian->SetValue(segment == 0 ? start_fraction_ : 0);
   RunNumber(segment == 0 ? StartExp : 0, passed ? total : EndExp, total);
   SliderFill->SetActive(segment == 0);
-  MoveBar(passed ? 1 : EndFraction(), passed ? Action(this, &SliderProgressScript::OnFilled) : nullptr);
+  MoveBar(passed ? 1 : EndFraction(),
+          passed ? Action(this, &SliderProgressScript::OnFilled) : nullptr);
 }
 
 void SliderProgressScript::OnFilled() {

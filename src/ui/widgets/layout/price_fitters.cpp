@@ -63,8 +63,8 @@ void AdaptiveCostButton::Describe(Fields& fields) {
 
 void AdaptiveCostButton1::Init() {
   FlushLayout();
-  const float width = Rect_Icon->Size().x + Text_Desc->PreferredWidth() +
-                      Text_Cost->PreferredWidth() + 2 * Spacing;
+  const float width =
+      Rect_Icon->Size().x + Text_Desc->PreferredWidth() + Text_Cost->PreferredWidth() + 2 * Spacing;
   Rect_Root->SetScale(std::clamp(WordWidth / width, kSmallestRow, 1.0F));
 }
 

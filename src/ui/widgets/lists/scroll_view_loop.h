@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/base/numeric.h"
 #include "engine/controls/scroll_view.h"
 
 class ScrollViewLoop : public ScrollView {

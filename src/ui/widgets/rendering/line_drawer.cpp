@@ -15,7 +15,8 @@ void LineDrawer::BuildMesh(Mesh& mesh) {
     const Vec2 along = glm::normalize(to - from) * (thickness_ / 2);
     const Vec2 side(-along.y, along.x);
     const int first = mesh.AddVertex(from + side, MeshColor());
-    for (const Vec2 corner : {to + side, to - side, from - side}) mesh.AddVertex(corner, MeshColor());
+    for (const Vec2 corner : {to + side, to - side, from - side})
+      mesh.AddVertex(corner, MeshColor());
     mesh.AddTriangle(first, first + 1, first + 2);
     mesh.AddTriangle(first, first + 2, first + 3);
   }

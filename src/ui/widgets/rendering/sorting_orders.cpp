@@ -26,7 +26,8 @@ void ChangeRendererSortingOrderScript::Init() {
   }
   UIChangeRendererSortingOrderScript::Init();
   for (auto& [canvas, base] : base_orders_) {
-    if (const auto script = canvas->GetNode().Get<SortingOrderScript>()) base = script->SortingOrder;
+    if (const auto script = canvas->GetNode().Get<SortingOrderScript>())
+      base = script->SortingOrder;
   }
 }
 
