@@ -115,7 +115,7 @@ TEST_F(Sessions, AnUnansweredResumeIsSentOnceMore) {
   // The handshake's answer has ended the first wait, as any message would.
   NewChatNetManager::Instance().Dispose();
   server->Script<msg::CSAccountReconnect>();
-  for (int i = 0; i < 3; ++i) server->Script<msg::CSPing>();
+  for (int i = 0; i < 5; ++i) server->Script<msg::CSPing>();
   Session().ReSendAccountReconnect();
   Play(11);
   EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 3);
