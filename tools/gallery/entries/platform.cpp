@@ -1,0 +1,47 @@
+#include "engine/base/clock.h"
+#include "platform/ads/ad_manager.h"
+#include "platform/params.h"
+#include "platform/sdk/sdk_bridge.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/player_record.h"
+#include "tools/gallery/gallery.h"
+
+namespace {
+
+constexpr int64_t kNoticeMillis = 95 * 60 * 1000;
+
+void ShowNotice(Driver& player) {
+  player.Open(WindowType::Window_Notice,
+              NoticeParam{.endTime = Clock::UnixMillis() + kNoticeMillis,
+                          .content = "Hail, Warden!\n\nThe masons are mending the city walls, and "
+                                     "the realm is closed while they work. Your farms and mines "
+                                     "carry on without you.\n\nThank you for your patience.",
+                          .url = "https://bannerhold.invalid/news"});
+}
+
+void WatchThreeVideos(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    msg::DHumanRecord& record = account.State<msg::DHumanRecord>();
+    record.setVideoAdverBoxDay(3);
+    record.setLastVideoAdverTime(account.Now());
+    sandbox::PushRecord(account);
+  });
+}
+
+void ShowStoreSheet(Driver&) {
+  Sdk().Call("Pay", {"", "", "A Sack of 500 Gems", "", 4.99, "", "USD", ""});
+}
+
+}  // namespace
+
+void AddPlatformEntries(Gallery& gallery) {
+  gallery.Window(WindowType::Window_TwiceNotarizeForFaceBook);
+  gallery.Window(WindowType::Window_Notice, ShowNotice);
+  gallery.Window(WindowType::Window_Rate);
+  gallery.Window(WindowType::Window_RewardVideoShow).ShotAfter(2);
+  gallery.Window(WindowType::Window_RewardVideoShow).Given(WatchThreeVideos).Variant("resting");
+  gallery.Other("sandbox-store", ShowStoreSheet).Once();
+  gallery.Other("sandbox-ad", [](Driver&) { AdManager::Instance().Show(0); }).Once();
+  gallery.Other("sandbox-toast", [](Driver&) { Sdk().Call("goMarket"); }).Once();
+}
