@@ -102,6 +102,7 @@ struct GlobalConstants {
   std::string MOPUB_PLACEMENT_ID = "0000000000000000";
   std::string ADMOB_PLACEMENT_ID = "sample-rewarded-unit";
   std::string CrashReporterAppId = "0000000000";
+  int NoticeGestureCount = 10;  // taps on the clock that get past a notice
   float HttpConnectTimeOut = 0;
   float HttpTimeOut = 10;
   std::vector<std::string> DebugLogPlayers;  // short ids; their clients log everything

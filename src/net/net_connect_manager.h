@@ -50,6 +50,8 @@ class NetConnectManager final : public Singleton<NetConnectManager> {
   void ReConnectServer();
   void SDkSwitchUserAndRestartGame();
 
+  // From now on a dropped connection raises the network-lost dialog again.
+  void ClearKickPlayerTip() { is_kick_player_tip_ = false; }
   void ClearRetry();
   void ClearRetryData();
 

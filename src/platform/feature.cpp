@@ -7,6 +7,12 @@
 #include "platform/analytics/data_collection_manager.h"
 #include "platform/device/login_facts.h"
 #include "platform/sdk_manager.h"
+#include "platform/script_bindings.h"
+#include "ui/framework/window_registry.h"
+#include "platform/ui/bind_reward_window.h"
+#include "platform/ui/notice_window.h"
+#include "platform/ui/rate_window.h"
+#include "platform/ui/reward_video_window.h"
 
 namespace {
 
@@ -30,6 +36,11 @@ void ServeLowerLayers() {
 }  // namespace
 
 void RegisterPlatform() {
+  BindWindow<Window_TwiceNotarizeForFaceBookScript>(WindowType::Window_TwiceNotarizeForFaceBook);
+  BindWindow<WindowNoticeScript>(WindowType::Window_Notice);
+  BindWindow<Window_RateScript>(WindowType::Window_Rate);
+  BindWindow<Window_RewardVideo>(WindowType::Window_RewardVideoShow);
   ServeLowerLayers();
+  ExposePlatform();
   SessionReset::Add([] { AdModel::Instance().adDic.clear(); });
 }

@@ -11,6 +11,7 @@
 #include "protocol/player_services.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/player_record.h"
+#include "sandbox/server/rules/harvest.h"
 
 namespace sandbox {
 namespace {
@@ -120,11 +121,12 @@ msg::SCWatchAdverRewardStart StartAd(Player& player, const msg::CSWatchAdverRewa
   return reply;
 }
 
-// The day's limit of each resource, in equal shares.
-GoodsList WatchtowerShare() {
-  const int shares = std::max(DailyLimit(AdType::WatchTower), 1);
-  return {Goods::Food(ConfigExtend::GetInteger("AD_WATCHTOWER_RES_LIMIT_FOOD") / shares),
-          Goods::Iron(ConfigExtend::GetInteger("AD_WATCHTOWER_RES_LIMIT_IRON") / shares)};
+msg::DDropInfo CollectWatchtower(Player& player) {
+  const auto stock = [&](Resource resource) { return player.Count(Kind::kResource, resource); };
+  const int64_t food = stock(kFood);
+  const int64_t iron = stock(kIron);
+  CollectWatchtowerForAd(player);
+  return ToDropInfo({Goods::Food(stock(kFood) - food), Goods::Iron(stock(kIron) - iron)});
 }
 
 msg::SCWatchAdverReward PayAd(Player& player, const msg::CSWatchAdverReward& request) {
@@ -133,7 +135,7 @@ msg::SCWatchAdverReward PayAd(Player& player, const msg::CSWatchAdverReward& req
   Redeem(player, type);
   reply.setAdType(type);
   if (type == AdType::WatchTower) {
-    reply.setDropInfo(player.Grant(WatchtowerShare()));
+    reply.setDropInfo(CollectWatchtower(player));
   } else if (type == AdType::Pve || type == AdType::OutOfEnergy) {
     reply.setChangeEnergy(ConfigExtend::GetInteger("AD_REWARD_ENERGY"));
     player.Grant({Goods::Energy(kPveEnergy, reply.getChangeEnergy())});

@@ -150,7 +150,10 @@ void SDKManager::OnBindThirdUserSuccess(Text msg) {
   const JsonRecord answer(msg);
   const int tag = answer.Int("Tag");
   SetAccountName(tag, answer.Text("Name"));
-  if (tag == SDKConstants::TAG_FACEBOOK) PlayerModel::Instance().sendFaceBookBindGetAward();
+  PlayerModel& player = PlayerModel::Instance();
+  if (tag == SDKConstants::TAG_FACEBOOK && !player.facebookReward()) {
+    player.sendFaceBookBindGetAward();
+  }
   Notify(ApplicationCMD::SDK_BIND_USER_SUCCESS, tag);
   Toast(Tr("account_bind_successful_txt", PlatformName(tag)));
 }

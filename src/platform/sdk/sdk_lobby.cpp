@@ -1,5 +1,5 @@
 #include "assets/update/game_update_manager.h"
-#include "assets/update/update_host.h"
+#include "common/common_util.h"
 #include "config/global_constants.h"
 #include "core/notification_manager.h"
 #include "engine/base/clock.h"
@@ -138,7 +138,7 @@ void SDKManager::GameLobbyCheckCallBack(const HttpResponse& response) {
   if (const auto admission = ReadAdmission(response)) {
     Enter(*admission);
   } else {
-    UpdateHost::Instance().ShowRetryDialog({this, &SDKManager::Login});
+    CommonUtil::ReSdkLogin();
   }
   LogInfo("time collect=====lobby======={}", Clock::RealTime());
   ReportLoadStep(LoadStep::kLobbyEnded);

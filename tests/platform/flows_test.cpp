@@ -1,0 +1,230 @@
+// Accounts, the store, ads and reminders in a running game.
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "engine/engine.h"
+#include "platform/ads/ad_manager.h"
+#include "platform/ads/ad_model.h"
+#include "platform/ads/ad_net_manager.h"
+#include "player/model/player_model.h"
+#include "protocol/common.pb.h"
+#include "protocol/player.pb.h"
+#include "protocol/player_services.pb.h"
+#include "sandbox/server/rules/player_record.h"
+#include "tests/platform/sdk_fixture.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int kVideoWindow = WindowType::Window_RewardVideoShow;
+constexpr int kVideoGems = 3;
+
+PlayerModel& Me() { return PlayerModel::Instance(); }
+
+using PlatformAccounts = PlayedGame;
+
+TEST_F(PlatformAccounts, BindingPaysOnceAndLastsOverARestart) {
+  const int64_t gems = Me().Gem();
+  player.Open(WindowType::Window_TwiceNotarizeForFaceBook);
+  player.Click("GameButton_FaceBook");
+  EXPECT_TRUE(player.SeesText("Friends Account connected."));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceNotarizeForFaceBook));
+
+  SDKManager::Instance().UnBindThirdUser(SDKConstants::TAG_FACEBOOK);
+  player.Settle();
+  EXPECT_EQ(Me().FBName(), "");
+  SDKManager::Instance().BindThirdUser(SDKConstants::TAG_FACEBOOK);
+  player.Settle();
+  player.Restart();
+  EXPECT_EQ(Me().FBName(), "Warden");
+  EXPECT_EQ(Me().Gem(), gems + 50);
+}
+
+TEST_F(PlatformAccounts, SwitchingLeadsToAnotherGameAndBack) {
+  const auto switch_to = [&](std::string owner) {
+    player.Sdk().owner = std::move(owner);
+    SDKManager::Instance().SwitchThirdUser(SDKConstants::TAG_GOOGLE);
+    player.Settle();
+  };
+  switch_to("Guest");
+  player.Click("GameButton_No");
+  EXPECT_THAT(player.Sdk().Calls("switchUser"), IsEmpty());
+
+  const int64_t first = Me().ID();
+  player.Sdk().owner = "Ada";
+  SDKManager::Instance().BindThirdUser(SDKConstants::TAG_GOOGLE);
+  player.Wait(2);
+  switch_to("Ada");
+  EXPECT_TRUE(player.SeesText(Tr("account_same_message_txt")));
+
+  switch_to("Brom");
+  player.LogIn();
+  EXPECT_NE(Me().ID(), first);
+  EXPECT_EQ(Me().GoogleName(), "Brom");
+  switch_to("Ada");
+  player.LogIn();
+  EXPECT_EQ(Me().ID(), first);
+}
+
+TEST_F(PlatformAccounts, ATransferCodeBringsItsGameBackOnce) {
+  SDKManager& sdk = SDKManager::Instance();
+  const int64_t first = Me().ID();
+  sdk.GetShortId("Ada's realm");
+  player.Settle();
+  const std::string code = Me().mShortCode;
+  sdk.SwitchThirdUser(SDKConstants::TAG_GOOGLE);
+  player.Click("GameButton_Yes");
+  player.LogIn();
+  ASSERT_NE(Me().ID(), first);
+
+  sdk.VerifyShortCode(code);
+  player.Settle();
+  const std::string token = Me().mShortToken;
+  sdk.SwitchShortCode(token);
+  player.Settle();
+  player.LogIn();
+  EXPECT_EQ(Me().ID(), first);
+  sdk.SwitchShortCode(token);
+  player.Settle();
+  EXPECT_TRUE(player.SeesText(Tr("account_switch_failed_txt")));
+}
+
+class RewardedVideo : public PlayedGame {
+ protected:
+  void SetUp() override {
+    PlayedGame::SetUp();
+    // TODO(home): drop these two, which the home screen does
+    Listen(ApplicationCMD::START_PLAY_REWARD_VIDEO,
+           {Owner::Forever(), [] { AdManager::Instance().ShowIfReady(AdNetManager::Instance().CurrentAdType); }});
+    Listen<int>(ApplicationCMD::START_GET_REWARD_VIDEO,
+                {&AdNetManager::Instance(), &AdNetManager::GetAdReward});
+    gems = Me().Gem();
+  }
+
+  void StartVideo() {
+    player.Open(kVideoWindow);
+    player.WaitUntil([&] { return player.Sees("GameButton_Ok") && !player.Sees("rotator"); });
+    player.Click("GameButton_Ok");
+  }
+  void WatchToTheEnd() {
+    player.WaitUntil([&] { return player.Sees("Text_Earned"); });
+    player.Settle();
+  }
+
+  int64_t gems = 0;
+};
+
+TEST_F(RewardedVideo, PaysOnlyWhenWatchedToTheEndAndThenRests) {
+  StartVideo();
+  EXPECT_FALSE(player.IsOpen(kVideoWindow));
+  player.Click("Button_CloseAd");
+  EXPECT_THAT(player.Server().Requests<msg::CSWatchVideoAdver>(), IsEmpty());
+
+  StartVideo();
+  WatchToTheEnd();
+  player.Click("Button_CloseAd");
+  EXPECT_EQ(Me().Gem(), gems + kVideoGems);
+  player.Open(kVideoWindow);
+  player.WaitUntil([&] { return player.Sees("GameButton_Wait"); });
+  EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "1/3");
+}
+
+TEST_F(RewardedVideo, ItsRewardSurvivesARestart) {
+  StartVideo();
+  WatchToTheEnd();
+  player.Restart();
+  for (int claim = 0; claim < 2; ++claim) {
+    AdNetManager::Instance().GetAdReward();
+    player.Settle();
+  }
+  EXPECT_EQ(Me().Gem(), gems + kVideoGems);
+  EXPECT_THAT(player.Server().Requests<msg::CSWatchVideoAdver>(), SizeIs(1));
+}
+
+TEST_F(RewardedVideo, AnEnergyAdIsPaidAndCounted) {
+  const int energy = Me().PveEnergy();
+  player.WaitUntil([] { return AdManager::Instance().IsReady(); });
+  AdWatchButton button;
+  EXPECT_TRUE(button.Press(AdType::OutOfEnergy));
+  EXPECT_FALSE(button.Press(AdType::OutOfEnergy));
+  WatchToTheEnd();
+  player.Click("Button_CloseAd");
+  EXPECT_EQ(Me().PveEnergy(), energy + 6);
+  EXPECT_EQ(AdModel::Instance().UseCount(AdType::OutOfEnergy), 1);
+}
+
+TEST_F(RewardedVideo, TheBoxOpensAfterEnoughVideos) {
+  player.Open(kVideoWindow);
+  EXPECT_THAT(Events(player.Sdk()), testing::Not(Contains("440008 1")));
+  player.Click("Spam");
+  EXPECT_THAT(Events(player.Sdk()), Contains("440008 0"));
+  player.Click("box");
+  EXPECT_TRUE(player.SeesText("Bonus Chest"));
+
+  player.Give([](sandbox::Player& account) {
+    account.State<msg::DHumanRecord>().setVideoAdverBoxDay(3);
+    sandbox::PushRecord(account);
+  });
+  player.ClickAt({20, 960});
+  player.Open(kVideoWindow);
+  player.Click("box");
+  EXPECT_EQ(player.WaitFor<msg::SCObtainVideoAdverBoxReward>().getErrorCode(), 0);
+  EXPECT_GT(Me().Gem(), gems);
+}
+
+using PlatformServices = PlayedGame;
+
+TEST_F(PlatformServices, EachRatingAnswerReachesTheServerAndYesOpensTheStore) {
+  for (const char* button : {"GameButton_Close", "GameButton_No", "GameButton_Yes"}) {
+    EXPECT_THAT(player.Sdk().Calls("goMarket"), IsEmpty());
+    player.Open(WindowType::Window_Rate);
+    player.Click(button);
+  }
+  std::vector<int> answers;
+  for (const auto& each : player.Server().Requests<msg::CSGameRate>()) {
+    answers.push_back(each.getRateRecord());
+  }
+  EXPECT_THAT(answers, ElementsAre(3, 2, 1));
+  EXPECT_THAT(player.Sdk().Calls("goMarket"), SizeIs(1));
+}
+
+TEST_F(PlatformServices, TheStoreTellsOnlyAServerOnThisMachine) {
+  std::vector<int64_t> paid;
+  player.Server().GetRules().OnEvent(sandbox::StoreService::kPaid,
+                                     [&](sandbox::Player&, int64_t order) { paid.push_back(order); });
+  const auto pay = [&](int order, std::string url, const char* button) {
+    const std::string extra = fmt::format(R"({{"humanId":"{}","orderId":"{}"}})", Me().ID(), order);
+    Sdk().Call("Pay", {"", "", "Gems", extra, 0.99, url, "USD", ""});
+    player.Click(button);
+    EXPECT_FALSE(player.Sees("StoreSheet"));
+  };
+  const std::string origin = player.Server().Http().Origin();
+  pay(901, origin + "/pay", "Button_StoreBuy");
+  pay(902, origin + "/pay", "Button_StoreCancel");
+  pay(903, "http://127.0.0.1:1@" + origin.substr(7) + "/pay", "Button_StoreBuy");
+  EXPECT_THAT(paid, ElementsAre(901));
+}
+
+TEST_F(PlatformServices, PausingSchedulesRemindersUnlessTheyAreOff) {
+  const auto scheduled_on_leaving = [&] {
+    player.Sdk().ForgetCalls();
+    Service<Engine>().SetPaused(true);
+    std::vector<int> ids;
+    for (const SdkArguments& call : player.Sdk().Calls("LocalPushOnce")) {
+      EXPECT_GE(std::get<int>(call.at(4)), 1);
+      ids.push_back(std::get<int>(call.at(0)));
+    }
+    Service<Engine>().SetPaused(false);
+    EXPECT_THAT(player.Sdk().Calls("CancelLocalPushOnce"), SizeIs(ids.size()));
+    return ids;
+  };
+  EXPECT_THAT(scheduled_on_leaving(), ElementsAre(2001, 2002, 2003));
+  Me().SetPushSetting(false);
+  EXPECT_THAT(scheduled_on_leaving(), IsEmpty());
+}
+
+}  // namespace
