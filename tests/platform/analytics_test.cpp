@@ -3,7 +3,7 @@
 #include "config/tables/conf_level_kill_wave.h"
 #include "config/tables/conf_quest_level_data.h"
 #include "config/tables/conf_s3_level_data.h"
-#include "config/tables/conf_win_e_quest_data.h"
+#include "config/tables/conf_win_equest_data.h"
 #include "config/tables/conf_win_mission_data.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "platform/sdk/json_writer.h"
