@@ -6,13 +6,13 @@
 #include "platform/ads/ad_model.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "platform/device/login_facts.h"
-#include "platform/sdk_manager.h"
 #include "platform/script_bindings.h"
-#include "ui/framework/window_registry.h"
+#include "platform/sdk_manager.h"
 #include "platform/ui/bind_reward_window.h"
 #include "platform/ui/notice_window.h"
 #include "platform/ui/rate_window.h"
 #include "platform/ui/reward_video_window.h"
+#include "ui/framework/window_registry.h"
 
 namespace {
 

@@ -28,9 +28,11 @@ void ExposeAds() {
   EXPOSE(AdNetManager, WatchAdverRewardStart);
   EXPOSE(AdNetManager, GetAdReward);
   EXPOSE(AdNetManager, CurrentAdType);
-  Expose("AdNetManager.SetCurrentAdType", [](int type) { AdNetManager::Instance().CurrentAdType = type; });
+  Expose("AdNetManager.SetCurrentAdType",
+         [](int type) { AdNetManager::Instance().CurrentAdType = type; });
   EXPOSE(AdModel, UseCount);
-  Expose("AdModel.SetUseCount", [](int type, int count) { AdModel::Instance().adDic[type] = count; });
+  Expose("AdModel.SetUseCount",
+         [](int type, int count) { AdModel::Instance().adDic[type] = count; });
 }
 
 void ExposeReporters() {

@@ -16,7 +16,9 @@ class Ads : public WithSdk {
  protected:
   static AdManager& Manager() { return AdManager::Instance(); }
   static void StartAds() { DeliverSdkAnswer("OnMopubInitSdkSuccess", "1"); }
-  static void Switch(std::string key) { ApplicationModel::Instance().SetSwitch({{key, "1"}}); }
+  static void Switch(std::string key, std::string value) {
+    ApplicationModel::Instance().SetSwitch({{key, value}});
+  }
   static void Play(double seconds) {
     for (double played = 0; played < seconds; played += 0.1) Service<Scene>().Step(0.1);
   }
@@ -64,7 +66,7 @@ TEST_F(Ads, AFailedLoadIsRetriedOrEnds) {
   Play(2);
   EXPECT_TRUE(Manager().IsReady());
 
-  Switch("reward_video_func_close");
+  Switch("reward_video_func_close", "1");
   host->Script("loadAdAdmob", "onError", "{}");
   Manager().LoadAd();
   Play(1);
@@ -83,7 +85,7 @@ TEST_F(Ads, ARetryLeavesTheEndOfAShowingAlone) {
 }
 
 TEST_F(Ads, WithTheProbeOnOnlyAFastNetworkLoads) {
-  Switch("ad_download_network_func_special_control");
+  Switch("ad_download_network_func_special_control", R"([{"p":"1","v":""}])");
   StartAds();
   int pings = 0;
   int milliseconds = -1;

@@ -70,11 +70,11 @@ TEST_F(Analytics, FunnelStepsFallBackToTheirLevelTable) {
   report.QuestKillWaveCollection(4, 2, 7);
   report.WinEQuestDataCollection(5, 7, 1, -2, 30);
   report.WinEQuestDataCollection(3, 7, 1, -2, 30);
-  EXPECT_THAT(Events(*host),
-              ElementsAre(R"(1 {"wave":"3"})", R"(2 {"levelDataSn":"101","wave":"3"})",
-                          R"(1 {"":"0"})", R"(3 {"stage":"7"})", R"(3 {"stage":"7","lives":"2"})",
-                          R"(4 {"same":"2"})",
-                          R"(5 {"levelDataSn":"7","revive":"1","score":"-2","highscore":"30"})"));
+  EXPECT_THAT(
+      Events(*host),
+      ElementsAre(R"(1 {"wave":"3"})", R"(2 {"levelDataSn":"101","wave":"3"})", R"(1 {"":"0"})",
+                  R"(3 {"stage":"7"})", R"(3 {"stage":"7","lives":"2"})", R"(4 {"same":"2"})",
+                  R"(5 {"levelDataSn":"7","revive":"1","score":"-2","highscore":"30"})"));
 }
 
 TEST_F(Analytics, AGuideEventIsSentAsItsRowHasIt) {
@@ -96,9 +96,10 @@ TEST_F(Analytics, ThePlayerReportHasItsTwentyValuesInOrder) {
   player.SetTotalCost(499);
   player.SetFiveStarNum(2);
   SDKManager::Instance().SubmitData(SDKConstants::EVENT_PAY, "4.99", "USD", "Gems", "t1");
-  EXPECT_THAT(host->Calls("submitData"),
-              ElementsAre(SdkArguments{"70", "1", "1234", "",     "",    "uid",  "8",  "Ada", "0", "1",
-                                       "1",  "1", "4.99", "USD", "Gems", "t1", "499", "0",   "2", 1003}));
+  EXPECT_THAT(
+      host->Calls("submitData"),
+      ElementsAre(SdkArguments{"70", "1", "1234", "",    "",     "uid", "8",   "Ada", "0", "1",
+                               "1",  "1", "4.99", "USD", "Gems", "t1",  "499", "0",   "2", 1003}));
 }
 
 }  // namespace

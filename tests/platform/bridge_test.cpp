@@ -86,10 +86,14 @@ TEST_F(Bridge, TheLobbysReplyGivesTheAddresses) {
 
 TEST(DeviceFacts, VersionsCompareByTheirNumbers) {
   const std::tuple<const char*, const char*, int> cases[] = {
-      {"Android OS 8.1 / API-27", "8.1", 0},  {"Android OS 8.1.0 / API-27", "8.1", 1},
-      {"Android OS 8", "8.1", -1},            {"Android OS 9", "10", -1},
-      {"Android OS 10", "9.5", 1},            {"Android OS Q", "9", 1},
-      {"Android OS 8", "", 1},                {"Linux 6.1", "7", 1}};
+      {"Android OS 8.1 / API-27", "8.1", 0},
+      {"Android OS 8.1.0 / API-27", "8.1", 1},
+      {"Android OS 8", "8.1", -1},
+      {"Android OS 9", "10", -1},
+      {"Android OS 10", "9.5", 1},
+      {"Android OS Q", "9", 1},
+      {"Android OS 8", "", 1},
+      {"Linux 6.1", "7", 1}};
   for (const auto& [system, version, order] : cases) {
     Service<Device>().operating_system = system;
     EXPECT_EQ(DeviceInfo::compareVersion(version), order) << system << " against " << version;

@@ -99,7 +99,8 @@ class RewardedVideo : public PlayedGame {
     PlayedGame::SetUp();
     // TODO(home): drop these two, which the home screen does
     Listen(ApplicationCMD::START_PLAY_REWARD_VIDEO,
-           {Owner::Forever(), [] { AdManager::Instance().ShowIfReady(AdNetManager::Instance().CurrentAdType); }});
+           {Owner::Forever(),
+            [] { AdManager::Instance().ShowIfReady(AdNetManager::Instance().CurrentAdType); }});
     Listen<int>(ApplicationCMD::START_GET_REWARD_VIDEO,
                 {&AdNetManager::Instance(), &AdNetManager::GetAdReward});
     gems = Me().Gem();
@@ -124,6 +125,7 @@ TEST_F(RewardedVideo, PaysOnlyWhenWatchedToTheEndAndThenRests) {
   player.Click("Button_CloseAd");
   EXPECT_THAT(player.Server().Requests<msg::CSWatchVideoAdver>(), IsEmpty());
 
+  player.Wait(4);
   StartVideo();
   WatchToTheEnd();
   player.Click("Button_CloseAd");
@@ -194,8 +196,9 @@ TEST_F(PlatformServices, EachRatingAnswerReachesTheServerAndYesOpensTheStore) {
 
 TEST_F(PlatformServices, TheStoreTellsOnlyAServerOnThisMachine) {
   std::vector<int64_t> paid;
-  player.Server().GetRules().OnEvent(sandbox::StoreService::kPaid,
-                                     [&](sandbox::Player&, int64_t order) { paid.push_back(order); });
+  player.Server().GetRules().OnEvent(
+      sandbox::StoreService::kPaid,
+      [&](sandbox::Player&, int64_t order) { paid.push_back(order); });
   const auto pay = [&](int order, std::string url, const char* button) {
     const std::string extra = fmt::format(R"({{"humanId":"{}","orderId":"{}"}})", Me().ID(), order);
     Sdk().Call("Pay", {"", "", "Gems", extra, 0.99, url, "USD", ""});

@@ -1,6 +1,5 @@
 // The road from the SDK's start through the notice and the lobby.
 #include "config/global_constants.h"
-#include "engine/controls/button.h"
 #include "engine/engine.h"
 #include "engine/system/desktop.h"
 #include "player/model/player_model.h"
@@ -29,13 +28,14 @@ class SignIn : public UnstartedGame {
   }
   void Retry() {
     WaitForRetryDialog();
-    player.Click(TipManager::Panel(TipsType::Dialog)->GetInChildren<Button>()->GetNode().Name());
+    player.Click("GameButton_Notarize");
   }
 
   void Publish(int64_t seconds, std::string text, std::string url = {}) {
     player.Server().Updates().SetNoticeShown(true);
-    player.Server().Lobby().SetNotice(sandbox::Notice{
-        Driver::kFirstMoment, Driver::kFirstMoment + seconds * 1000, std::move(text), std::move(url)});
+    player.Server().Lobby().SetNotice(sandbox::Notice{Driver::kFirstMoment,
+                                                      Driver::kFirstMoment + seconds * 1000,
+                                                      std::move(text), std::move(url)});
   }
   void LaunchIntoNotice() {
     player.Launch();
@@ -50,6 +50,7 @@ class SignIn : public UnstartedGame {
 };
 
 TEST_F(SignIn, TakesEveryStepAndKeepsItsAccountOverARestart) {
+  player.Server().Updates().SetNoticeShown(true);
   player.Launch();
   std::vector<int> steps;
   player.WaitUntil([&] {
@@ -165,7 +166,8 @@ TEST_F(SignIn, TappingTheClockInARowGetsPastANotice) {
 
 TEST_F(SignIn, AnUnreadableNoticeIsNone) {
   Publish(3600, "Back soon");
-  player.Server().Http().Script("/notice/notice_en", sandbox::HttpReply::Json(R"({"createTime":1})"));
+  player.Server().Http().Script("/notice/notice_en",
+                                sandbox::HttpReply::Json(R"({"createTime":1})"));
   player.LogIn();
   EXPECT_THAT(player.Server().Http().Calls("/notice/"), SizeIs(1));
 }

@@ -10,8 +10,8 @@
 #include "protocol/player.pb.h"
 #include "protocol/player_services.pb.h"
 #include "sandbox/server/rules.h"
-#include "sandbox/server/rules/player_record.h"
 #include "sandbox/server/rules/harvest.h"
+#include "sandbox/server/rules/player_record.h"
 
 namespace sandbox {
 namespace {
@@ -25,7 +25,9 @@ constexpr int kBoxGems = 30;
 constexpr int64_t kDayMillis = 24 * 60 * 60 * 1000;
 
 msg::DHumanRecord& Record(Player& player) { return player.State<msg::DHumanRecord>(); }
-int64_t& Ticket(Player& player, int type) { return player.Number(fmt::format("ad ticket {}", type)); }
+int64_t& Ticket(Player& player, int type) {
+  return player.Number(fmt::format("ad ticket {}", type));
+}
 int64_t& Uses(Player& player, int type) { return player.Number(fmt::format("ad uses {}", type)); }
 
 // Should the request be refused, it is answered with that code.

@@ -32,7 +32,8 @@ void Self::OnOpen() {
 void Self::Refresh() {
   SetIcon(Child<Image>("Image_Token"), IconType::Token, "icon_resource_gem");
   Child<Label>("Text_Num")->SetText("+" + ConfigExtend::GetString("SIGN_FACEBOOK_REWARD_NUMBER"));
-  Child("GameButton_FaceBook")->Child<Label>("Text")
+  Child("GameButton_FaceBook")
+      ->Child<Label>("Text")
       ->SetText(Tr(IsBound() ? "Btn_Name_Collect" : "game_setting_btn_facebook_connect"));
 }
 
