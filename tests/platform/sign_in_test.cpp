@@ -50,13 +50,18 @@ class SignIn : public UnstartedGame {
 };
 
 TEST_F(SignIn, TakesEveryStepAndKeepsItsAccountOverARestart) {
-  player.Server().Updates().SetNoticeShown(true);
-  player.Launch();
   std::vector<int> steps;
-  player.WaitUntil([&] {
+  const auto note_step = [&] {
     if (steps.empty() || steps.back() != Progress()) steps.push_back(Progress());
+  };
+  player.Launch();
+  // A step may be over within its frame, but not before it is reported.
+  player.Sdk().On("UserDefinedEvent", [&](auto&) { note_step(); });
+  player.WaitUntil([&] {
+    note_step();
     return Progress() == 100;
   });
+  player.Sdk().On("UserDefinedEvent", [](auto&) {});
   std::erase_if(steps, [](int step) { return step == 60 || step == 70 || step == 80; });
   EXPECT_THAT(steps, ElementsAre(65, 95, 96, 97, 100));
 
