@@ -34,7 +34,7 @@ std::string MixedStream() {
   msg::SCHumanRecordInit record;
   for (int sn = 1; sn <= 20; ++sn) {
     record.mutableHumanRecord().addGuideRecords(sn);
-    record.mutableHumanRecord().addBuyAvatar().setSn(sn);
+    record.mutableHumanRecord().addBuyAvatar().setAvatarSn(sn);
   }
   msg::SCCharacterLoginResult login;
   login.setResultCode(1);
