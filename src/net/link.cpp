@@ -1,5 +1,6 @@
 #include "net/link.h"
 
+#include <google/protobuf/message.h>
 #include <sys/socket.h>
 
 #include <asio/connect.hpp>
@@ -10,6 +11,7 @@
 
 #include "net/frame.h"
 #include "net/msg_handler.h"
+#include "protocol/codec.h"
 
 using asio::ip::tcp;
 
@@ -37,7 +39,7 @@ class Link::Reader {
 
   News Take() {
     const std::scoped_lock lock(mutex_);
-    return {news_.state, news_.error, std::exchange(news_.messages, {}), news_.key};
+    return {news_.state, news_.error, std::exchange(news_.batches, {}), news_.key};
   }
 
   Traffic GetTraffic() const {
@@ -71,6 +73,7 @@ class Link::Reader {
       const bool reset = error == asio::error::connection_reset;
       return End(reset ? State::kReset : State::kPeerClosed, error.message());
     }
+    decoded_ = std::make_unique<MsgBatch>();
     try {
       decoder_.Feed({buffer_.get(), size}, [this](const Frame& frame) { Decode(frame); });
     } catch (const std::exception& bad) {
@@ -87,15 +90,24 @@ class Link::Reader {
       news_.key = frame.payload;
       return;
     }
-    MsgWrap wrap{frame.id, frame.sequence, MsgHandler::ParseMessage(frame.id, frame.body), {}};
-    if (MsgHandler::HasIL(frame.id)) wrap.hotMsg = frame.body;
-    if (wrap.msg || wrap.hotMsg) decoded_.push_back(std::move(wrap));
+    const MsgHandler::Route route = MsgHandler::RouteOf(frame.id);
+    if (!route.prototype && !route.to_script) return;
+
+    MsgWrap wrap{frame.id, frame.sequence};
+    if (route.prototype) {
+      msg_base* message = route.prototype->New(&decoded_->arena);
+      DecodeMessage(frame.body, *message);
+      wrap.msg = message;
+    }
+    if (route.to_script) {
+      wrap.hotMsg = google::protobuf::Arena::Create<std::string>(&decoded_->arena, frame.body);
+    }
+    decoded_->messages.push_back(wrap);
   }
 
   void Publish(size_t size) {
     const std::scoped_lock lock(mutex_);
-    std::ranges::move(decoded_, std::back_inserter(news_.messages));
-    decoded_.clear();
+    if (!decoded_->messages.empty()) news_.batches.push_back(std::move(decoded_));
     traffic_.received += static_cast<int64_t>(size);
   }
 
@@ -111,7 +123,7 @@ class Link::Reader {
   tcp::socket socket_{io_};
   const std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(RECV_BUFFER_SIZE);
   FrameDecoder decoder_;
-  std::vector<MsgWrap> decoded_;
+  std::unique_ptr<MsgBatch> decoded_;
   bool expect_key_;
 
   mutable std::mutex mutex_;

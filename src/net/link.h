@@ -2,11 +2,10 @@
 // only reads, decodes and queues; every method here is for the main thread.
 #pragma once
 
-#include <google/protobuf/message.h>
+#include <google/protobuf/arena.h>
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -14,12 +13,19 @@
 
 #include "protocol/messages_fwd.h"
 
-// A received frame that somebody handles.
+// A received frame that somebody handles. What it points to belongs to its batch.
 struct MsgWrap {
   int32_t msgid = 0;
   int32_t sequence = 0;
-  std::unique_ptr<msg_base> msg;      // For the native handler.
-  std::optional<std::string> hotMsg;  // For the script layer, which parses it on the main thread.
+  const msg_base* msg = nullptr;        // For the native handler.
+  const std::string* hotMsg = nullptr;  // For the script layer, which parses it on the main thread.
+};
+
+// The frames of one receive. They share an arena, because freeing each record on another thread
+// than made it costs more than parsing it.
+struct MsgBatch {
+  google::protobuf::Arena arena;
+  std::vector<MsgWrap> messages;
 };
 
 // Lets a peer in the same process tell when nothing is on its way.
@@ -47,7 +53,7 @@ class Link {
   struct News {
     State state = State::kConnecting;
     std::string error;
-    std::vector<MsgWrap> messages;  // All that came before `state` was reached.
+    std::vector<std::unique_ptr<MsgBatch>> batches;  // All that came before `state` was reached.
     std::string key;
   };
 

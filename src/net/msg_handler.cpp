@@ -20,9 +20,10 @@ namespace {
 
 constexpr float kResendAfterSeconds = 10;
 
-// Only the main thread changes the two handler tables, so only it may read them without the lock.
+// The routes mirror the two handler tables for the reading threads; the rest is the main thread's.
 struct Registry {
   std::mutex mutex;
+  std::unordered_map<int, MsgHandler::Route> routes;
   std::unordered_map<int, MsgHandler::Handler> Dict;
   std::unordered_map<int, std::vector<MsgHandler::ScriptHandler>> ilDict;
   std::set<int> OutMsgSet;
@@ -38,22 +39,24 @@ void Trace(std::string_view what, int msgid) {
       fmt::format("[MsgHandler]============[{}]:{}", what, MsgHandler::GetMsgdef(msgid)));
 }
 
-bool HasNative(int msgid) {
+void UpdateRoute(int msgid) {
   Registry& tables = Tables();
+  const MessageKind* kind = FindMessageKind(msgid);
+  const bool native = tables.Dict.contains(msgid) && kind && kind->IsReply();
   const std::scoped_lock lock(tables.mutex);
-  return tables.Dict.contains(msgid);
+  tables.routes[msgid] = {native ? kind->prototype : nullptr, tables.ilDict.contains(msgid)};
 }
 
 }  // namespace
 
 void MsgHandler::Reg(int msgid, Handler func) {
-  const std::scoped_lock lock(Tables().mutex);
   Tables().Dict[msgid] = std::move(func);
+  UpdateRoute(msgid);
 }
 
 void MsgHandler::UnReg(int msgid) {
-  const std::scoped_lock lock(Tables().mutex);
   Tables().Dict.erase(msgid);
+  UpdateRoute(msgid);
 }
 
 std::vector<int> MsgHandler::RegisteredIds() {
@@ -65,9 +68,8 @@ std::vector<int> MsgHandler::RegisteredIds() {
 
 void MsgHandler::RegIL(int msgid, ScriptHandler func) {
   UnRegIL(msgid, func);
-  const std::scoped_lock lock(Tables().mutex);
   Tables().ilDict[msgid].push_back(std::move(func));
-  Tables().Dict.erase(msgid);
+  UnReg(msgid);
 }
 
 void MsgHandler::UnRegIL(int msgid, const ScriptHandler& func) {
@@ -79,17 +81,18 @@ void MsgHandler::UnRegIL(int msgid, const ScriptHandler& func) {
 }
 
 std::unique_ptr<msg_base> MsgHandler::ParseMessage(int msgid, std::string_view body) {
-  return HasNative(msgid) ? MsgParser::Parse(msgid, body) : nullptr;
+  return RouteOf(msgid).prototype ? MsgParser::Parse(msgid, body) : nullptr;
 }
 
-bool MsgHandler::HasIL(int msgid) {
+MsgHandler::Route MsgHandler::RouteOf(int msgid) {
   Registry& tables = Tables();
   const std::scoped_lock lock(tables.mutex);
-  return tables.ilDict.contains(msgid);
+  const auto route = tables.routes.find(msgid);
+  return route == tables.routes.end() ? Route() : route->second;
 }
 
 Payload MsgHandler::ParseILMesage(int msgid, std::string_view body) {
-  return HasIL(msgid) ? NetHost::Instance().script.parse(msgid, body) : Payload();
+  return RouteOf(msgid).to_script ? NetHost::Instance().script.parse(msgid, body) : Payload();
 }
 
 void MsgHandler::RealCall(int msgid, const msg_base& msg) {

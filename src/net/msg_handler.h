@@ -27,10 +27,15 @@ class MsgHandler {
   static void RegIL(int msgid, ScriptHandler func);
   static void UnRegIL(int msgid, const ScriptHandler& func);
 
-  // Null without a native handler. Throws CodecError. These two are safe on any thread.
+  struct Route {
+    const msg_base* prototype = nullptr;  // Of what the native handler takes, if there is one.
+    bool to_script = false;               // The script layer has asked for the id, now or earlier.
+  };
+
+  // Safe on any thread.
+  static Route RouteOf(int msgid);
+  // Null without a native handler. Throws CodecError.
   static std::unique_ptr<msg_base> ParseMessage(int msgid, std::string_view body);
-  // Whether the script layer has ever asked for the id.
-  static bool HasIL(int msgid);
   static Payload ParseILMesage(int msgid, std::string_view body);
 
   // A handler's exception reaches the caller.

@@ -147,7 +147,9 @@ void TcpClient::Pump() {
   const int closes = closes_;
   if (!attempt_.announced && (!encrypt_ || !news.key.empty())) Announce(news.key);
   if (closes != closes_) return;
-  for (const MsgWrap& message : news.messages) Dispatch(message);
+  for (const auto& batch : news.batches) {
+    for (const MsgWrap& message : batch->messages) Dispatch(message);
+  }
   if (closes != closes_) return;
 
   if (attempt_.send_failed || Clock::RealTime() >= attempt_.close_time) return Close();
