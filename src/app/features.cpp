@@ -1,5 +1,7 @@
 #include "app/features.h"
 
+#include "activities/feature.h"
+#include "alliance/feature.h"
 #include "app/feature.h"
 #include "artifacts/feature.h"
 #include "assets/feature.h"
@@ -14,6 +16,7 @@
 #include "net/feature.h"
 #include "platform/feature.h"
 #include "player/feature.h"
+#include "social/feature.h"
 #include "troops/feature.h"
 #include "ui/framework/feature.h"
 #include "ui/widgets/dialogs/feature.h"
@@ -42,4 +45,7 @@ void RegisterFeatures() {
   RegisterTroops();
   RegisterArtifacts();
   RegisterHome();
+  RegisterAlliance();
+  RegisterSocial();
+  RegisterActivities();
 }

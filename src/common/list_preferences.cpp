@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "alliance/model/alliance_model.h"
 #include "engine/base/service.h"
 #include "engine/storage/preferences.h"
 
@@ -57,7 +58,7 @@ void ListPreferences::SetArtifactSortType(std::string_view key, ArtifactSortType
 }
 
 int ListPreferences::GetPreChatType() {
-  const bool has_league = false;  // TODO(alliance): AllianceModel's HasLeague
+  const bool has_league = AllianceModel::Instance().HasLeague();
   return has_league ? Service<Preferences>().GetInt(PreChatType, ChatType::ROOMCHAT)
                     : ChatType::ROOMCHAT;
 }

@@ -1,5 +1,6 @@
 #include "platform/game_facts.h"
 
+#include "alliance/model/alliance_model.h"
 #include "home/model/home_model.h"
 #include "net/net_host.h"
 
@@ -20,10 +21,7 @@ int GameFacts::CompletedSeason() {
   return 0;
 }
 
-std::string GameFacts::AllianceName() {
-  // TODO(alliance): the name of AllianceModel::MyAllianceInfo when HasLeague
-  return {};
-}
+std::string GameFacts::AllianceName() { return AllianceModel::Instance().MyAllianceInfo().Name; }
 
 std::optional<std::string> GameFacts::ProductId(int package_sn) {
   // TODO(shop): the productId of ShopModel::GetShopGemsItem(package_sn)

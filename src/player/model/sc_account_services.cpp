@@ -13,6 +13,7 @@
 #include "protocol/player_services.pb.h"
 #include "protocol/social.pb.h"
 #include "protocol/system.pb.h"
+#include "social/model/other_player_info_model.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/time_helper.h"
@@ -112,9 +113,10 @@ void SCAccountHandler::RegisterServices() {
   On<msg::SCCanBuyVip>();
   // TODO(social): InviteModel's SCInviteInfoMsg
   On<msg::SCInviteInfoMsg>();
-  // TODO(social): OtherPlayerInfoModel's OnSCGetPlayerInfo; NewOtherPlayerModel's instead while the
-  // raid contest has model 3 and one of RaidsModel's three Is...CheckPlayerInfo flags is set
-  On<msg::SCGetPlayerInfo>();
+  // TODO(battle): NewOtherPlayerModel's instead while the raid contest has model 3 and one of
+  // RaidsModel's three Is...CheckPlayerInfo flags is set
+  On<msg::SCGetPlayerInfo>(
+      [](const auto& reply) { OtherPlayerInfoModel::Instance().OnSCGetPlayerInfo(reply); });
   // TODO(shop): when its result is true, ShopModel's SCObtainVipDailyReward
   On<msg::SCObtainVipDailyReward>();
 }

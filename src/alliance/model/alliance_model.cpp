@@ -1,0 +1,233 @@
+// The alliance's tables, and following the server.
+
+#include "alliance/model/alliance_model.h"
+
+#include <algorithm>
+
+#include "alliance/model/alliance_notification_model.h"
+#include "config/config_extend.h"
+#include "config/lookups/alliance_rows.h"
+#include "config/tables/conf_alliance_flag.h"
+#include "config/tables/conf_alliance_label.h"
+#include "config/tables/conf_alliance_language.h"
+#include "config/tables/conf_game_function.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "engine/base/numeric.h"
+#include "platform/analytics/data_collection_manager.h"
+#include "platform/sdk_manager.h"
+#include "player/model/player_model.h"
+#include "protocol/league.pb.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/badges/red_dot.h"
+
+namespace {
+
+enum FlagType { kBackground = 1, kSymbol = 2 };
+
+AllianceModel::Flags FlagsOf(FlagType type) {
+  if (ConfAllianceFlag::array().empty()) return {};
+  AllianceModel::Flags flags = {nullptr};
+  for (const ConfAllianceFlag& row : ConfAllianceFlag::array()) {
+    if (row.type == type) flags.emplace_back(&row);
+  }
+  flags.emplace_back(nullptr);
+  return flags;
+}
+
+// -1 for an sn without a row, which matches the empty slot; -2 for a row of the other type.
+int IndexIn(const AllianceModel::Flags& flags, int sn) {
+  const auto found = std::ranges::find(flags, ConfAllianceFlag::Get(sn));
+  return (found == flags.end() ? -1 : static_cast<int>(found - flags.begin())) - 1;
+}
+
+std::string_view NameOf(AllianceJurisdiction jurisdiction) {
+  switch (jurisdiction) {
+    using enum AllianceJurisdiction;
+    case Leave: return "Leave";
+    case AllianceChat: return "AllianceChat";
+    case Invite: return "Invite";
+    case Kick: return "Kick";
+    case Recell: return "Recell";
+    case AllianceSetting: return "AllianceSetting";
+    case ChangeRank: return "ChangeRank";
+    case AllianceActive: return "AllianceActive";
+    case Transfer: return "Transfer";
+  }
+}
+
+std::vector<AllianceInfo> Summaries(const AllianceData::Records<msg::DLeagueInfo>& records) {
+  std::vector<AllianceInfo> summaries;
+  for (const msg::DLeagueInfo& record : records) summaries.emplace_back().SetAllianceInfo(record);
+  return summaries;
+}
+
+// For the messages that bring a whole alliance.
+void Refill(AllianceData& alliance, const auto& message) {
+  alliance.ClearAllianceInfo();
+  if (message.getLeagueInfo()) alliance.SetAllianceInfo(*message.getLeagueInfo());
+  alliance.ClearAllianceMemberInfos();
+  alliance.SetAllianceMemberInfos(message.getMembers());
+}
+
+bool IsOnMainScreen() {
+  using S = ScreenType;
+  return std::ranges::any_of(
+      std::array{S::HOME_SCREEN, S::SELECT_GATE, S::SELECT_GATE_S2, S::SELECT_GATE_S3,
+                 S::SELECT_GATE_S4, S::SELECT_GATE_S5, S::SCREEN_QUEST},
+      &ScreenManager::IsActive);
+}
+
+}  // namespace
+
+bool AllianceModel::IsHaveJurisdiction(AllianceJurisdiction jurisdiction) const {
+  return RankHasPermission(static_cast<int>(MyAllianceMemberInfo().Type), NameOf(jurisdiction));
+}
+
+std::optional<AllianceInfo> AllianceModel::GetRecommendLeagueInfo() {
+  if (next_recommendation_ < RecommendLeagueInfo.size())
+    return RecommendLeagueInfo[next_recommendation_++];
+  next_recommendation_ = 0;
+  CSRecommendLeague();
+  return std::nullopt;
+}
+
+AllianceLimits AllianceModel::Limits() {
+  const std::vector<int> name = ConfigExtend::GetIntegerArr("ALLIANCE_NAME_CHARACTER_NUMBER");
+  const std::vector<int> desc =
+      ConfigExtend::GetIntegerArr("ALLIANCE_DESCRIPTION_CHARACTER_NUMBER");
+  const std::vector<int> trophies = ConfigExtend::GetIntegerArr("ALLIANCE_CUP_SECTION");
+  return {.AllianceNameMinLength = name.at(0),
+          .AllianceNameMaxLength = name.at(1),
+          .AllianceDescMinLength = desc.at(0),
+          .AllianceDescMaxLength = desc.at(1),
+          .AllianceLabelMaxLength = ConfigExtend::GetInteger("ALLIANCE_LABELS_SELECTED_MAX_NUMBER"),
+          .RequiredMinTrophies = trophies.at(0),
+          .RequiredMaxTrophies = trophies.at(1),
+          .RequiredUnitTrophies = ConfigExtend::GetInteger("ALLIANCE_CUP_SECTION_UNIT"),
+          .AllianceMessageMaxLength = ConfigExtend::GetInteger("ALLIANCE_NOTICE_CHARACTER_NUMBER")};
+}
+
+AllianceModel::Flags AllianceModel::AllianceIconBgList() { return FlagsOf(kBackground); }
+
+AllianceModel::Flags AllianceModel::AllianceIconList() { return FlagsOf(kSymbol); }
+
+int AllianceModel::GetAllianceIconBgIndex(int sn) { return IndexIn(AllianceIconBgList(), sn); }
+
+int AllianceModel::GetAllianceIconIndex(int sn) { return IndexIn(AllianceIconList(), sn); }
+
+int AllianceModel::GetAllianceLanguageIndex(int sn) {
+  int index = 0;
+  for (const ConfAllianceLanguage& row : ConfAllianceLanguage::array()) {
+    if (row.sn == sn) return index;
+    ++index;
+  }
+  return -1;
+}
+
+Ptr<const ConfAllianceLabel> AllianceModel::GetConfAllianceLabel(int index) {
+  const auto& labels = ConfAllianceLabel::array();
+  return index >= 0 && index < std::ssize(labels) ? &labels[index] : nullptr;
+}
+
+std::vector<int> AllianceModel::GetAllianceLabelIds(const std::vector<int>& indexes) {
+  std::vector<int> ids;
+  for (const int index : indexes) {
+    if (const auto label = GetConfAllianceLabel(index)) ids.push_back(label->sn);
+  }
+  return ids;
+}
+
+std::string AllianceModel::GetAllianceTypeString(AllianceType type) {
+  return Tr(type == AllianceType::InviteOnly ? "alliance_panel_invite_only_desc_001"
+                                             : "alliance_panel_open_desc_001");
+}
+
+int AllianceModel::GetOpenAllianceNeedLevel() {
+  const auto function = ConfGameFunction::Get("alliance");
+  return function ? function->needLevel : 1;
+}
+
+bool AllianceModel::IsOpenAlliance() {
+  return PlayerModel::Instance().Level() >= GetOpenAllianceNeedLevel();
+}
+
+int AllianceModel::GetAllianceCreateCost() {
+  return ParseNumber<int>(ConfigExtend::GetString("ALLIANCE_CREATE_COST")).value_or(0);
+}
+
+void AllianceModel::SCLeagueInit(const msg::SCLeagueInit& push) {
+  has_league_ = push.getHasLeague();
+  if (has_league_) {
+    Refill(mine_, push);
+    mine_.ClearAllianceMemberRequestInfos();
+    mine_.SetAllianceMemberRequestInfos(push.getRequests());
+    // TODO(alliance): give bossInfo to AllianceTitanData, here and in SCLeagueUpdate
+  } else {
+    mine_.Clear();
+  }
+  SDKManager::Instance().SubmitData(SDKConstants::EVENT_LOGIN_GAME);
+  Notify(ApplicationCMD::ALLIANCE_REFRESH, push);
+  Notify(ApplicationCMD::ALLIANCE_INIT);
+}
+
+void AllianceModel::SCLeagueUpdate(const msg::SCLeagueUpdate& push) {
+  const msg::DLeagueUpdateInfo& update = *push.getUpdateInfo();
+  has_league_ = update.getHasLeague();
+  if (has_league_) {
+    if (update.getLeagueInfo()) mine_.SetAllianceInfo(*update.getLeagueInfo());
+    mine_.SetAllianceMemberInfos(update.getMemberAdd());
+    mine_.SetAllianceMemberInfos(update.getMemberMod());
+    mine_.RemoveAllianceMemberInfos(update.getMemberDel());
+    mine_.SetAllianceMemberRequestInfos(update.getRequestAdd());
+    mine_.RemoveAllianceMemberRequestInfos(update.getRequestDel());
+    if (update.getNeedUpdateOnline()) {
+      AllianceMemberOnlineStatus = {update.getOnlineMember().begin(),
+                                    update.getOnlineMember().end()};
+    }
+    Notify(ApplicationCMD::ALLIANCE_UPDATE, push);
+  } else {
+    mine_.Clear();
+  }
+  Notify(ApplicationCMD::ALLIANCE_REFRESH, push);
+}
+
+void AllianceModel::SCLeagueNotice(const msg::SCLeagueNotice& notice) {
+  const auto type = static_cast<AllianceNotice>(notice.getType());
+  if (type == AllianceNotice::kBoardMessage) {
+    RedDotManager::Instance().SetPoint(RedDotType::AllianceMeeageChat, 1);
+    return AllianceNotificationModel::MarkBoardUnread();
+  }
+  if (IsOnMainScreen() && type == AllianceNotice::kAccepted) {
+    DataCollectionManager::Instance().AllianceDataCollection();
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+    Notify(ApplicationCMD::ALLIANCE_JOIN_COMPLETE, notice);
+  }
+  if (IsOnMainScreen() && type == AllianceNotice::kRemoved)
+    Notify(ApplicationCMD::ALLIANCE_LEAVE, notice);
+  // TODO(alliance): ShowAllianceTwiceNotarize at once instead, when the current window is the
+  // alliance's info (for kAccepted) or its main window (for the other three)
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceJoin, true,
+                                             Payload::List{notice});
+}
+
+void AllianceModel::SCLeagueSearch(const msg::SCLeagueSearch& reply) {
+  SearchAllianceInfoList = Summaries(reply.getLeagueInfo());
+  Notify(ApplicationCMD::ALLIANCE_SEARCH, reply);
+}
+
+void AllianceModel::SCGetLeagueInfo(const msg::SCGetLeagueInfo& reply) {
+  Refill(other_, reply);
+  Notify(ApplicationCMD::GET_ALLIANCE_INFO, reply);
+}
+
+void AllianceModel::SCRecommendLeague(const msg::SCRecommendLeague& reply) {
+  if (!reply.getLeagueInfos().empty()) {
+    RecommendLeagueInfo = Summaries(reply.getLeagueInfos());
+    if (!std::exchange(was_recommended_before_, true)) {
+      return MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceRecommend, true);
+    }
+  }
+  Notify(ApplicationCMD::ALLIANCE_RECOMMEND);
+}

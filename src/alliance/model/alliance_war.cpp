@@ -1,0 +1,104 @@
+// The alliance model's side of the war and the titan hunt.
+
+#include "alliance/model/alliance_model.h"
+#include "alliance/model/alliance_notification_model.h"
+#include "common/jump_manager.h"
+#include "config/config_extend.h"
+#include "config/global_constants.h"
+#include "config/lookups/arena_rows.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "heroes/model/hero_data.h"
+#include "home/model/home_model.h"
+#include "player/model/player_model.h"
+#include "protocol/league_war.pb.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "util/display_names.h"
+#include "util/text_util.h"
+
+namespace {
+
+// The text of why the player cannot fight in the alliance's wars; empty when they can.
+std::string WarObstacle(const AllianceInfo& alliance) {
+  // TODO(alliance): no obstacle either while AllianceWarData has an enemy
+  if (!alliance.IsWar) return Tr("alliance_war_out_desc");
+  const int level = ConfigExtend::GetInteger("ALLIANCE_WAR_NEED_HUMAN_LEVEL");
+  const int score = ConfigExtend::GetInteger("ALLIANCE_WAR_NEED_WAR_SCORE");
+  if (PlayerModel::Instance().Level() < level) return Tr("alliance_war_join_error_001", level);
+  if (alliance.WarScore < score) return Tr("alliance_war_join_error_002", score);
+  if (alliance.CurMemberNum > AllianceInfo::MaxMemberNum) return Tr("alliance_war_join_error_003");
+  return "";
+}
+
+}  // namespace
+
+bool AllianceModel::IsWarClose() {
+  return ApplicationModel::Instance().GetSwitch("league_war_close") == "1";
+}
+
+bool AllianceModel::IsWarNoticeVersion() {
+  const std::string needed = ApplicationModel::Instance().GetSwitch("league_war_notice_version");
+  return !needed.empty() && TextUtil::GetClientVersion(GlobalConstants::Instance().ClientVersion) <
+                                TextUtil::GetClientVersion(needed);
+}
+
+bool AllianceModel::WarCloseTip() {
+  if (!IsWarClose()) return false;
+  TipManager::Dialog(Tr("Function_close_title"), Tr("Function_close_text_tips"), Tr(kOkKey),
+                     {this, &AllianceModel::LeaveWarMap}, true);
+  return true;
+}
+
+void AllianceModel::LeaveWarMap() const {
+  TipManager::HideDialog();
+  TipManager::HideErrorTip();
+  if (ScreenManager::CurrentScreen() != ScreenType::SCREEN_ALLIANCE_WAR) return;
+  switch (WarBackScreenId) {
+    case ScreenType::SELECT_GATE:
+    case ScreenType::SELECT_GATE_S2:
+    case ScreenType::SELECT_GATE_S3: JumpManager::Instance().EnterMapScreen(false); break;
+    case ScreenType::SCREEN_QUEST: JumpManager::Instance().EnterQuestScreen(false); break;
+    default: JumpManager::Instance().EnterHomeScreen(false);
+  }
+  // TODO(alliance): with HasLeague, open the main window on Members if IsWarNoticeVersion, else War
+}
+
+bool AllianceModel::ShowAllianceWarTwiceNotarize() const {
+  const std::string obstacle = WarObstacle(MyAllianceInfo());
+  if (!obstacle.empty()) AllianceNotificationModel::ShowNotice(obstacle);
+  return !obstacle.empty();
+}
+
+bool AllianceModel::AllianceBossShowHarpoonHit() {
+  const HomeModel& home = HomeModel::Instance();
+  constexpr auto kLodge = eBuildingType::HunterLodge;
+  return ApplicationModel::Instance().TitanExtDropSwitch() &&
+         home.GetBuildingCount(kLodge) + home.GetBackupBuildingCount(kLodge) > 0;
+}
+
+void AllianceModel::SCLeagueWarBattle(const msg::SCLeagueWarBattle& reply) {
+  if (reply.getResult()) {
+    MatchInfo = std::make_shared<msg::DMatchInfo>(*reply.getOpponentInfo());
+    MatchInfo->setName(msg::Name(*MatchInfo));
+    MedalLv = MedalLevel(MatchInfo->getMedal());
+    WarSkillId = reply.getSkillId();
+    TeamHeroDatas = {};
+    for (const msg::DMatchHero& each : MatchInfo->getHeros()) {
+      if (each.getPosition() < 1 || each.getPosition() > std::ssize(TeamHeroDatas)) continue;
+      const auto hero = std::make_shared<HeroData>();
+      hero->InitAllianceWarData(*each.getHero(), each.getTroopSn(), each.getTroopLevel(),
+                                each.getTroopGrade(), each.getHp(), each.getEquipmentSn(),
+                                each.getEquipmentLevel(), each.getEquipmentRank());
+      TeamHeroDatas[each.getPosition() - 1] = hero;
+    }
+  }
+  // TODO(battle): BattleServerModel's SCLeagueWarBattle, also for a failed reply
+}
+
+void AllianceModel::SCObtainChestReward(const msg::SCObtainChestReward& reply) {
+  if (!reply.getResult()) return;
+  // TODO(summon): the reward box, FROM_ALLIANCEWAR, with dropInfo and the texts
+  // "alliance_war_chest_title" and "alliance_war_chest_level_txt" (joinPercent)
+}

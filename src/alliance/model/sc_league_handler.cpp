@@ -1,0 +1,166 @@
+#include "alliance/model/sc_league_handler.h"
+
+#include "alliance/model/alliance_model.h"
+#include "alliance/model/alliance_notification_model.h"
+#include "core/notification_manager.h"
+#include "engine/base/log.h"
+#include "home/model/building_tip_model.h"
+#include "platform/analytics/data_collection_manager.h"
+#include "protocol/catalogue.h"
+#include "protocol/league.pb.h"
+#include "protocol/league_boss.pb.h"
+#include "protocol/league_war.pb.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using enum AllianceError;
+using Notices = AllianceNotificationModel;
+// The notices for the error codes 1, 2, 3 and so on.
+using ByCode = std::initializer_list<AllianceError>;
+
+constexpr AllianceError kInAnAlliance = CreateError1;
+constexpr AllianceError kNoSuchAlliance = Error1;
+constexpr AllianceError kFull = Error2;
+constexpr AllianceError kNotAMember = Error6;
+constexpr AllianceError kNotAllowed = Error7;
+constexpr AllianceError kNoSuchMember = Error12;
+constexpr AllianceError kNoSuchApplication = Error19;
+constexpr ByCode kJoinErrors = {kInAnAlliance, Error4, Error5, kNoSuchAlliance, kFull, Error3};
+
+AllianceModel& Alliance() { return AllianceModel::Instance(); }
+
+// True for a success. A failure is shown: a fault in what the player wrote as a dialog, any other
+// as a toast.
+bool Succeeded(const auto& reply, ByCode notices, AllianceError otherwise = None) {
+  if (reply.getResult()) return true;
+  const int code = reply.getErrorCode();
+  LogInfo("{}  errorCode:{}", MsgName(reply._msgid()), code);
+  const AllianceError notice =
+      code >= 1 && code <= std::ssize(notices) ? notices.begin()[code - 1] : otherwise;
+  if (notice >= CreateError2 && notice <= JoinError1) {
+    Notices::ShowErrorTwiceNotarize(notice);
+  } else if (notice != None) {
+    Notices::ShowErrorTip(notice);
+  }
+  return false;
+}
+
+void OnMemberChanged(AllianceError notice) {
+  Notices::ShowErrorTip(notice);
+  WindowManager::HideWindow(WindowType::WINDOW_PLAYERINFO);
+}
+
+auto Post(std::string_view event) {
+  return [event](const auto& message) { Notify(event, message); };
+}
+
+}  // namespace
+
+void SCLeagueHandler::Register() {
+  RegisterState();
+  RegisterJoining();
+  RegisterManagement();
+  RegisterWar();
+}
+
+void SCLeagueHandler::RegisterState() {
+  On<msg::SCLeagueInit>([](const auto& push) {
+    Alliance().SCLeagueInit(push);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+  });
+  On<msg::SCLeagueUpdate>([](const auto& push) { Alliance().SCLeagueUpdate(push); });
+  On(&AllianceModel::SCLeagueNotice);
+  On<msg::SCLeagueSearch>([](const auto& reply) {
+    Alliance().SCLeagueSearch(reply);
+    MainUIModel::Instance().SetCheckMapEffect();
+  });
+  On<msg::SCGetLeagueInfo>([](const auto& reply) { Alliance().SCGetLeagueInfo(reply); });
+  On<msg::SCRecommendLeague>([](const auto& reply) { Alliance().SCRecommendLeague(reply); });
+}
+
+void SCLeagueHandler::RegisterJoining() {
+  On<msg::SCCreateLeague>([](const auto& reply) {
+    if (!Succeeded(reply, {kInAnAlliance, None, CreateError2, CreateError4, CreateError3})) return;
+    LogInfo("SCCreateLeague  创建联盟成功");
+    Notify(ApplicationCMD::ALLIANCE_CREARED, reply);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+    DataCollectionManager::Instance().AllianceDataCollection();
+  });
+  On<msg::SCCanRequest>([](const auto& reply) {
+    if (Succeeded(reply, kJoinErrors)) Notify(ApplicationCMD::ALLIANCE_CAN_REQUEST, reply);
+  });
+  On<msg::SCLeagueRequest>([](const auto& reply) {
+    if (Succeeded(reply, kJoinErrors, JoinError1))
+      Notify(ApplicationCMD::ALLIANCE_REQUEST_COMPLETE, reply);
+  });
+  On<msg::SCLeagueRequestAccept>([](const auto& reply) {
+    Succeeded(reply, {Error18, kNotAllowed, kNoSuchApplication, kNoSuchAlliance, kFull});
+  });
+  On<msg::SCLeagueRequestReject>([](const auto& reply) {
+    Succeeded(reply, {None, kNotAllowed, kNoSuchApplication, kNoSuchAlliance});
+  });
+  On<msg::SCLeagueLeave>([](const auto& reply) {
+    if (!Succeeded(reply, {kNoSuchAlliance, kNotAMember})) return;
+    Notify(ApplicationCMD::ALLIANCE_LEAVE, reply);
+    WindowManager::ShowWindow(WindowType::Window_AllianceCreated, reply);
+  });
+}
+
+void SCLeagueHandler::RegisterManagement() {
+  On<msg::SCLeagueChangeSetting>([](const auto& reply) {
+    if (Succeeded(reply, {None, kNotAMember, kNoSuchAlliance, kNotAllowed, CreateError2,
+                          CreateError4, CreateError3, CreateError5, CreateError6})) {
+      Notify(ApplicationCMD::ALLIANCE_CHANGE_SETTING, reply);
+    }
+  });
+  On<msg::SCLeagueChangeLabel>([](const auto& reply) {
+    if (Succeeded(reply,
+                  {None, kNotAMember, kNoSuchAlliance, kNotAllowed, CreateError2, CreateError4})) {
+      Notify(ApplicationCMD::ALLIANCE_CHANGE_LABEL, reply);
+    }
+  });
+  On<msg::SCLeagueKick>([](const auto& reply) {
+    if (Succeeded(reply, {kNoSuchMember, kNotAMember, kNoSuchAlliance, kNotAllowed}))
+      OnMemberChanged(Error8);
+  });
+  On<msg::SCLeagueChangeRank>([](const auto& reply) {
+    if (Succeeded(reply, {kNoSuchMember, kNotAMember, kNoSuchAlliance, kNotAllowed, kNotAllowed})) {
+      OnMemberChanged(Alliance().changeRankType);
+    }
+  });
+  On<msg::SCLeagueDismiss>([](const auto& reply) {
+    if (Succeeded(reply, {kNoSuchMember, kNoSuchMember, kNoSuchAlliance, kNotAllowed, Error21,
+                          Error22, Error23})) {
+      OnMemberChanged(Error11);
+    }
+  });
+}
+
+// TODO(alliance): pass the war's state, grid, log and reward to AllianceWarData, and the hunt's
+// result to AllianceTitanData
+void SCLeagueHandler::RegisterWar() {
+  On<msg::SCLeagueBossInfo>();
+  On<msg::SCLeagueBossResultMsg>([](const auto&) {
+    MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceTitanHuntResults, true);
+  });
+  On<msg::SCLeagueWarInit>();
+  On<msg::SCLeagueWarUpdate>();
+  On<msg::SCUpdateWarGrid>();
+  On<msg::SCDeleteWarGrid>();
+  On<msg::SCAddWarLog>(Post(ApplicationCMD::AllianceWarLockTarget));
+  On<msg::SCLockTarget>(Post(ApplicationCMD::AllianceWarLockTarget));
+  On<msg::SCAttackTargetMovie>(Post(ApplicationCMD::AllianceWarAttackTargetMovie));
+  On<msg::SCCanAttackTarget>(Post(ApplicationCMD::AllianceWarCanAttackTarget));
+  On<msg::SCLeagueWarBattle>([](const auto& reply) { Alliance().SCLeagueWarBattle(reply); });
+  On<msg::SCLeagueWarReward>([](const auto& reply) {
+    MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceWarResults, true,
+                                               Payload::List{reply});
+  });
+  On(&AllianceModel::SCObtainChestReward);
+  On<msg::SCSetJoinWar>();
+  On<msg::SCReleaseLock>();
+  On<msg::SCAttackTarget>();
+  On<msg::SCObtainCountReward>();
+}

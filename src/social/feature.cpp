@@ -1,0 +1,17 @@
+#include "social/feature.h"
+
+#include "core/session_reset.h"
+#include "net/net_host.h"
+#include "social/model/new_chat_model.h"
+#include "social/model/other_player_info_model.h"
+#include "social/model/sc_pelchat_handler.h"
+
+void RegisterSocial() {
+  MessageManger::Add<SCPelchatHandler>();
+  NetHost::Instance().game.request_chat_login = {Owner::Forever(),
+                                                 &SCPelchatHandler::RequestChatLogin};
+  SessionReset::Add([] {
+    NewChatModel::Instance().ClearAllData();
+    OtherPlayerInfoModel::Clear();
+  });
+}

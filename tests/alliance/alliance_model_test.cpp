@@ -1,0 +1,85 @@
+#include "alliance/model/alliance_model.h"
+
+#include <gmock/gmock.h>
+
+#include "core/notification_manager.h"
+#include "player/model/player_model.h"
+#include "protocol/league.pb.h"
+#include "tests/support/played_game.h"
+#include "ui/widgets/badges/red_dot.h"
+
+namespace {
+
+using enum AllianceMemberType;
+
+constexpr int64_t kLeaderId = 7;
+
+AllianceModel& Model() { return AllianceModel::Instance(); }
+int Badge() { return RedDotManager::Instance().GetPoint(RedDotType::Alliance); }
+
+msg::DLeagueMember MemberRecord(int64_t id, AllianceMemberType rank, int trophies) {
+  msg::DLeagueMember member;
+  member.setHumanId(id);
+  member.setRank(static_cast<int>(rank));
+  member.setMedal(trophies);
+  return member;
+}
+
+class Alliances : public PlayedGame {
+ protected:
+  void Update(FunctionRef<void(msg::DLeagueUpdateInfo&)> fill) {
+    msg::SCLeagueUpdate push;
+    push.mutable_updateinfo()->setHasLeague(true);
+    fill(*push.mutable_updateinfo());
+    player.Push(push);
+  }
+  void Join() {
+    Update([](msg::DLeagueUpdateInfo& update) {
+      update.mutable_leagueinfo()->setLeagueId(42);
+      update.mutable_leagueinfo()->setName("<size=90>Ravens</size>");
+      *update.add_memberadd() = MemberRecord(kLeaderId, Leader, 100);
+      *update.add_memberadd() = MemberRecord(PlayerModel::Instance().ID(), Member, 300);
+      update.add_requestadd()->setHumanId(9);
+    });
+  }
+};
+
+TEST_F(Alliances, FollowsUpdatesAndShowsApplicationsOnlyToOfficers) {
+  EXPECT_FALSE(Model().HasLeague());
+  Join();
+  EXPECT_EQ(Model().MyAllianceInfo().Name, "Ravens");
+  EXPECT_EQ(Model().MyAllianceLeaderInfo().Id, kLeaderId);
+  EXPECT_TRUE(Model().MyAllianceData().GetAllianceMemberInfos().at(0)->IsMySelf());
+  EXPECT_FALSE(Model().IsHaveJurisdiction(AllianceJurisdiction::Kick));
+  EXPECT_EQ(Badge(), 0);
+
+  Update([](auto& update) {
+    *update.add_membermod() = MemberRecord(PlayerModel::Instance().ID(), Elder, 300);
+  });
+  EXPECT_TRUE(Model().IsHaveJurisdiction(AllianceJurisdiction::Kick));
+  EXPECT_EQ(Badge(), 1);
+
+  Update([](auto& update) { update.setHasLeague(false); });
+  EXPECT_FALSE(Model().IsHaveJurisdiction(AllianceJurisdiction::Kick));
+  EXPECT_EQ(Badge(), 0);
+
+  Join();
+  NotifyImmediate(ApplicationCMD::ALLIANCE_CHAT_RED, 2);
+  EXPECT_EQ(Badge(), 2);
+}
+
+TEST_F(Alliances, SendsOnlyChangedSettingsAndTellsWhyTheyWereRefused) {
+  Join();
+  msg::SCLeagueChangeSetting refusal;
+  refusal.setErrorCode(4);
+  player.Server().Script<msg::CSLeagueChangeSetting>(refusal);
+  Model().CSLeagueChangeSetting({.name = "Ravens", .needRequest = true}, "", false);
+  player.Settle();
+
+  const auto sent = player.Server().Requests<msg::CSLeagueChangeSetting>().at(0);
+  EXPECT_EQ(sent.ShortDebugString(), "leagueId: 42 needRequest: true");
+  EXPECT_TRUE(player.SeesText("Your rank does not allow that."));
+  EXPECT_EQ(Model().MyAllianceInfo().Type, AllianceType::Open);
+}
+
+}  // namespace
