@@ -4,7 +4,23 @@ Hot_Project = {}
 hot = { hotApp = {} }
 
 require("battle")
+require("pop_ups")
+local network = require("network")
+local bag = require("bag")
 
 function hot.hotApp.GetTypeNeedFixed()
   return { "Hot_Project.BattleFixes" }
 end
+
+function hot.hotApp.Init()
+  network.BindWaitingHooks()
+  bag.Register()
+end
+
+-- Modules to load now, and not when they are first needed.
+function hot.hotApp.GetPreWarmType()
+  return { "menu.main_menu" }
+end
+
+hot.hotApp.InitMessageManager = network.RegisterHandlers
+hot.hotApp.DisposeMessageManager = network.UnregisterHandlers

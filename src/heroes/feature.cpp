@@ -8,11 +8,20 @@
 #include "heroes/model/hero_selection.h"
 #include "heroes/model/hero_sort.h"
 #include "heroes/model/sc_hero_handler.h"
+#include "heroes/params.h"
 #include "hotupdate/expose.h"
+#include "ui/framework/window_manager.h"
 
 namespace {
 
+template <OnClickHeroType kMode>
+void OpenListWithItem(ItemPtr item) {
+  WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, HeroListParam{kMode, std::move(item)});
+}
+
 void ExposeToScripts() {
+  Expose("Heroes.OpenListToLevelUp", &OpenListWithItem<OnClickHeroType::ShowLevelUpByItem>);
+  Expose("Heroes.OpenListToAscend", &OpenListWithItem<OnClickHeroType::ShowAscendedByItem>);
   Expose("HeroModel.GetAllValues", [] { return HeroModel::Instance().GetAllValues(); });
   Expose("HeroModel.GetDataByKey", [](int key) { return HeroModel::Instance().GetDataByKey(key); });
   Expose("HeroModel.HeroBagIsEnough", &HeroModel::HeroBagIsEnough);

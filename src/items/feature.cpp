@@ -6,10 +6,21 @@
 #include "items/model/item_model.h"
 #include "items/model/reward_record_model.h"
 #include "items/model/sc_item_handler.h"
+#include "items/params.h"
+#include "ui/framework/ui_window.h"
 
 namespace {
 
+void WatchItems(UIView& view, const Action& on_change) {
+  ItemModel& items = ItemModel::Instance();
+  items.OnUpdate.Add(view.BindingOwner(), on_change);
+  items.OnNumberChange.Add(view.BindingOwner(), on_change);
+}
+
 void ExposeToScripts() {
+  Expose("Items.OpenUseDialog",
+         [](int window, int sn) { WindowManager::ShowWindow(window, UseItemParam{.itemId = sn}); });
+  Expose("ItemModel.Watch", &WatchItems);
   Expose("ItemModel.GetAllValues", [] { return ItemModel::Instance().GetAllValues(); });
   Expose("ItemModel.GetDataByKey", [](int key) { return ItemModel::Instance().GetDataByKey(key); });
   Expose("ItemModel.GetNumByID", &ItemModel::GetNumByID);

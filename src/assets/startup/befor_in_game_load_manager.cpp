@@ -33,10 +33,9 @@ std::vector<NeedLoadAssetsItem> AssetRequests() {
       requests.push_back({kind.type, *names});
     }
   }
-  // TODO(hotupdate): add "Windows_MainUI/Windows_MainUI"
   // TODO(campaign): add "WorldMap/Screen_WorldMap"
   // TODO(guide): add "Guide/Window_GuideDialog"
-  requests.push_back({AssetType::GameUI, {}});
+  requests.push_back({AssetType::GameUI, {"Windows_MainUI/Windows_MainUI"}});
   return requests;
 }
 

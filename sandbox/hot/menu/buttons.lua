@@ -1,0 +1,62 @@
+-- The buttons of the main menu. Each shows only when the client has the window that it leads to.
+
+local buttons = {}
+
+local HOME_SCREEN, WORLD_MAP = 3, 4
+
+local function IsHome() return ScreenManager.CurrentScreen() == HOME_SCREEN end
+
+-- `name` also names the picture (menu_<name>) and the text (main_menu_<name>). `dot` is a red dot
+-- type. `open` and `shown` stand in for opening `window` and for asking whether it exists.
+local BUTTONS = {
+  BottomBar = {
+    { name = "heroes", window = 1202, dot = 301 },
+    { name = "bag", window = 1201, dot = 201 },
+    { name = "summon", window = 2101, dot = 501 },
+    { name = "map", open = function() JumpManager.EnterMapScreen(true, 0) end,
+      shown = function() return IsHome() and ScreenManager.Exists(WORLD_MAP) end },
+    { name = "home", open = function() JumpManager.EnterHomeScreen(true, true) end,
+      shown = function() return not IsHome() and ScreenManager.Exists(HOME_SCREEN) end },
+    { name = "raid", window = 1900, open = function() GotoUtil.GotoNormalWindow(1900) end },
+    { name = "alliance", window = 1802, dot = 601, open = GotoUtil.GotoAlliance },
+    { name = "shop", window = 2301, dot = 701 },
+  },
+  LeftColumn = {
+    { name = "tasks", window = 1128, dot = 101 },
+    { name = "chapter", window = 5010, dot = 1001 },
+    { name = "pass", window = 3104, dot = 901 },
+    { name = "sign_in", window = 4117 },
+  },
+  RightColumn = {
+    { name = "settings", window = 1131 },
+    { name = "mail", window = 1134, dot = 401 },
+    { name = "chat", window = 2001 },
+    { name = "troops", window = 1124, dot = 202 },
+  },
+}
+
+-- Makes the nodes, and gives a function that brings them up to date.
+function buttons.Build(view)
+  local built = {}
+  for holder_name, rows in pairs(BUTTONS) do
+    local holder = view:Child(holder_name)
+    local template = holder:Child("Template")
+    for _, row in ipairs(rows) do
+      local node = template:Clone(holder)
+      node:SetName("GameButton_" .. row.name)
+      view:SetIcon(node:Child("Image_Icon"), "MainUI", "menu_" .. row.name)
+      view:OnClick(node, row.open or function() WindowManager.ShowWindow(row.window) end)
+      built[row] = node
+    end
+  end
+
+  return function()
+    for row, node in pairs(built) do
+      node:SetActive(row.shown and row.shown() or row.window and WindowManager.Exists(row.window))
+      node:Child("Text_Name"):SetText(Tr("main_menu_" .. row.name))
+      if row.dot then node:Child("RedDot"):FollowPoint(row.dot) end
+    end
+  end
+end
+
+return buttons

@@ -1,0 +1,105 @@
+-- The presenter of the pop-up queue.
+
+local presenter = {}
+Hot_Project.HotMessageQueueManager = presenter
+
+-- By pop-up type: the id of its window, which gets the pop-up's first datum, or else a function that
+-- gets all of its data.
+local POP_UPS = {
+  -- TODO(shop): BuyGiftSuccess (7) is ShopModel.ShowNextGiftWindow
+  -- TODO(alliance): AllianceJoin (400) is AllianceNotificationModel.ShowAllianceTwiceNotarize
+  [5] = 2305, -- BuyGemSuccess
+  [6] = 2315, -- VoucherBuyGemSuccess
+  [8] = 2316, -- BuyVoucherSuccess
+  [10] = 2511, -- ChristmasGift
+  [20] = 2516, -- CalendarGift
+  [30] = 2532, -- AnniversaryGift
+  [40] = 2501, -- NewbieGift
+  [41] = 2529, -- FantasticOpening
+  [45] = 2520, -- CarnivalGift
+  [47] = 2530, -- FirstPayGift
+  [50] = 2512, -- NewYearsGift
+  [53] = 2539, -- BlackFridayGift
+  [55] = 2523, -- S2ChallengeGift
+  [56] = 2524, -- ChallengeGift
+  [57] = 2538, -- S3ChallengeGift
+  [58] = 4113, -- TavernChallengeGift
+  [59] = 6103, -- ArtifactChallengeGift
+  [60] = 4114, -- VipGift
+  [70] = 2502, -- Diamond1Gift
+  [80] = 2503, -- Diamond2Gift
+  [90] = 2504, -- Diamond3Gift
+  [100] = 2505, -- Diamond4Gift
+  [110] = 2513, -- TalentGift
+  [120] = 2514, -- ElementGift
+  [121] = 2517, -- MonthlyGift
+  [130] = 2508, -- MopItemGift
+  [140] = 2506, -- HeroAscendedGift
+  [150] = 2507, -- CollectionGift
+  [151] = 2518, -- DuplexGift
+  [153] = 2531, -- OneYearGift
+  [160] = 2515, -- SpringFestivalGift
+  [165] = 4112, -- HeroUltimateTrainGift
+  [170] = 2509, -- HeroTrainGift
+  [180] = 2510, -- HeroGift
+  [190] = 2521, -- ValhollGift1
+  [191] = 2522, -- ValhollGift2
+  [200] = 2525, -- ResourcesGift
+  [201] = 2535, -- ResourcesFoodGift
+  [202] = 2536, -- ResourcesIronGift
+  [203] = 2537, -- ResourcesOreGift
+  [210] = 3105, -- BattlePassGift
+  [211] = 2526, -- MilitaryExpGift
+  [212] = 2527, -- OptionalGift
+  [213] = 2528, -- ArtifactGift
+  [214] = 2534, -- PubGift
+  [215] = 2544, -- ClimbGift
+  [220] = 2533, -- AllianceGift
+  [250] = 1814, -- AllianceTitanHuntResults
+  [260] = 1820, -- AllianceWarResults
+  [290] = 1132, -- BindAccount
+  [300] = 1905, -- PVP
+  [600] = 2309, -- VipPast
+  [610] = 2310, -- VipRenew
+  [760] = 2901, -- Invited
+  [790] = 5006, -- RadodivTowerOpen
+  [822] = 1325, -- NewMonthlyRaceGift
+  [830] = 4118, -- SevenSignIn
+  [1000] = 2601, -- Rate
+  [1010] = 4115, -- TokenGift
+  [1020] = 4116, -- RadodivTowerGift
+  [1021] = 4119, -- NewRadodivTowerGift
+  [1030] = 5200, -- MythologyGift
+  [1040] = 5300, -- CalendarNewGift
+  [1050] = 5901, -- SevenDayGift
+  [1072] = 2540, -- S2EventGift
+  [1073] = 2541, -- MonthEventGift
+  [1074] = 2542, -- TavernEventGift
+  [1075] = 2543, -- RadodivEventGift
+  [1080] = 6401, -- AllianceRecommend
+  [1081] = 6601, -- S4ChallengeGift
+  [1082] = 6901, -- MysteriousGift
+  [1083] = 6801, -- PuzzleGift
+  [1084] = 6602, -- S5ChallengeGift
+  [1201] = 1215, -- HeroBreakThroughNotify
+}
+
+local available = {}
+
+function presenter.InitGiftList()
+  for kind, pop_up in pairs(POP_UPS) do
+    if type(pop_up) == "function" or WindowManager.Exists(pop_up) then available[kind] = pop_up end
+  end
+end
+
+function presenter.MessageTip(kind)
+  local pop_up = available[kind]
+  if not pop_up then return false end
+  local data = MessageQueueManager.GetMsgDataDict()[kind] or {}
+  if type(pop_up) == "function" then
+    pop_up(table.unpack(data))
+  else
+    WindowManager.ShowWindow(pop_up, data[1])
+  end
+  return true
+end
