@@ -7,5 +7,5 @@ void AddScriptsEntries(Gallery& gallery) {
     player.Settle();
   });
   // TODO(items): drop the allowance once the items have their pictures
-  gallery.Window(WindowType::WINDOW_BAG).Allow("Item_common");
+  gallery.Window(WindowType::WINDOW_BAG).Allow("missing sprite");
 }
