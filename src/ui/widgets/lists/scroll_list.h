@@ -45,7 +45,8 @@ class ScrollList final : public Component {
   // Empties the selection. The old views go in the next frame.
   template <class View, class T>
   void SetDataProvider(const std::vector<T>& items) {
-    Initialize({items.begin(), items.end()}, [] { return std::make_unique<View>(); });
+    Initialize(std::vector<Payload>(items.begin(), items.end()),
+               [] { return std::make_unique<View>(); });
   }
   const std::vector<Payload>& DataProvider() const { return m_DataProvider; }
   void UpdateItem(int index, Payload data);

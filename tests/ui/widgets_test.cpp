@@ -1,0 +1,237 @@
+#include "engine/animation/node_tweens.h"
+#include "engine/base/clock.h"
+#include "engine/controls/edit_box.h"
+#include "engine/controls/slider.h"
+#include "engine/graphics/raycast.h"
+#include "tests/engine/input_support.h"
+#include "tests/support/sample_tables.h"
+#include "ui/widgets/animation/u_tweens.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/bars/slider_progress.h"
+#include "ui/widgets/bars/slider_progress_script.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/buttons/polygon_button.h"
+#include "ui/widgets/buttons/ui_button.h"
+#include "ui/widgets/rendering/hollow_out_mask.h"
+#include "ui/widgets/text/count_down_label.h"
+#include "ui/widgets/text/count_down_time.h"
+#include "ui/widgets/text/input_helpers.h"
+#include "ui/widgets/text/scroll_number_anim.h"
+
+namespace {
+
+class Widgets : public PlayedTest {
+ protected:
+  Widgets() { LoadSampleTables(); }
+
+  Action Noting(std::string word) {
+    return {this, [this, word] { Note(word); }};
+  }
+  static Ref<Label> Text(Ref<Node> parent, std::string name) {
+    const Ref<Label> label = MakeLabel(parent, {200, 50}, "");
+    label->GetNode().SetName(std::move(name));
+    return label;
+  }
+
+  Ref<Node> node = Pane(nullptr, "Widget", {400, 200});
+};
+
+TEST_F(Widgets, AGameButtonShrinksUnderThePointerUnlessItIsDisabled) {
+  const Ref<GameButton> button = node->Add<GameButton>();
+  button->on_click.Add(Noting("click"));
+  button->onUnEnableClick().Add(Noting("locked"));
+  for (const auto& [release, heard] : {std::pair{Vec2(20, 0), "click"}, {Vec2(300, 0), ""}}) {
+    Drag({0, 0}, release);
+    EXPECT_FLOAT_EQ(node->Scale().x, 0.95F);
+    Point(PointerInput::kUp, release);
+    Frames(10);
+    EXPECT_EQ(node->Scale().x, 1);
+    EXPECT_EQ(TakeNotes(), heard);
+  }
+
+  button->SetButtonEnable(false);
+  Drag({0, 0}, {0, 0});
+  EXPECT_EQ(node->Scale().x, 1);
+  EXPECT_TRUE(node->Get<Image>()->IsGrey());
+  Point(PointerInput::kUp, {0, 0});
+  EXPECT_EQ(TakeNotes(), "locked");
+  button->SetButtonEnable(true);
+  EXPECT_FALSE(node->Get<Image>()->IsGrey());
+}
+
+TEST_F(Widgets, AHeldButtonRepeatsInsteadOfClicking) {
+  const Ref<UIButton> button = node->Add<UIButton>();
+  button->on_click.Add(Noting("click"));
+  button->onPress.Add(this, [this](bool, int index) { Note(std::to_string(index)); });
+  const std::pair<int, std::string> holds[] = {{1, "click"}, {20, ""}, {48, "1 2 3 0"}};
+  for (const auto& [frames, heard] : holds) {
+    Frames(20);
+    Fling({0, 0}, {0, 0}, frames);
+    EXPECT_EQ(TakeNotes(), heard);
+  }
+}
+
+TEST_F(Widgets, ATapGoesDownToThePolygonThatContainsIt) {
+  for (const char* points : {"-100 -100, 0 -100, 0 0", "0 0, 100 0, 0 100", "0 0, -100 0, 0 100"}) {
+    const auto button =
+        Build<PolygonButton>(Pane(node, "Region", {200, 200}), {{"points", points}});
+    button->onClick = {this, [this](Ref<Node> hit) { Note(std::to_string(hit->SiblingIndex())); }};
+  }
+  for (const Vec2 point : {Vec2(-20, -80), Vec2(20, 20), Vec2(-20, 20), Vec2(90, 90)}) Tap(point);
+  Fling({10, 10}, {40, 10});
+  EXPECT_EQ(TakeNotes(), "0 1 2");
+}
+
+TEST_F(Widgets, TweensOvershootOrNotByKindAndReplayWhenShown) {
+  const Properties settings = {{"play", "enable"},
+                               {"from", "1"},
+                               {"to", "3"},
+                               {"duration", "0.5"},
+                               {"curve", "0:0 0.5:1.5 1:1"}};
+  Build<UTweenPosition>(node, settings);
+  Build<UTweenWidth>(node, settings);
+  Build<UTweenScale>(node, settings)->onFinished.Add(Noting("end"));
+  Frames(15);
+  EXPECT_GT(node->Scale().x, 3.5F);
+  EXPECT_EQ(node->Size().x, 3);
+  EXPECT_EQ(node->LocalPosition(), Vec2(3));
+  Frames(60);
+  EXPECT_EQ(node->Scale().x, 3);
+  EXPECT_EQ(TakeNotes(), "end");
+
+  node->SetActive(false);
+  node->SetActive(true);
+  EXPECT_EQ(node->Scale().x, 1);
+  node->Get<UTweenPosition>()->PlayBackward();
+  EXPECT_EQ(node->LocalPosition(), Vec2(3));
+  Frames(60);
+  EXPECT_EQ(node->LocalPosition(), Vec2(1));
+}
+
+TEST_F(Widgets, RedDotsFollowTheirCountsAndGroups) {
+  RedDotManager& dots = RedDotManager::Instance();
+  const Ref<Label> number = Text(node, "Text_Num");
+  dots.AddGroup(RedDotType::Bag, {RedDotType::Troops, RedDotType::General});
+  dots.AddPoint(RedDotType::Bag, Build<RedDot>(node));
+  const struct {
+    int type, num, state;
+    std::string shown;
+  } changes[] = {{RedDotType::Troops, 4, RedDotManager::kSubtract, ""},
+                 {RedDotType::Troops, 60, RedDotManager::kAdd, "60"},
+                 {RedDotType::General, 70, RedDotManager::kSet, "99"},
+                 {RedDotType::Troops, 100, RedDotManager::kSubtract, "70"},
+                 {RedDotType::General, 0, RedDotManager::kSet, ""}};
+  for (const auto& [type, num, state, shown] : changes) {
+    dots.SetPoint(type, num, state);
+    EXPECT_EQ(node->IsActive() ? number->Text() : "", shown);
+  }
+  node->Destroy();
+  dots.SetPoint(RedDotType::Troops, 1);
+  EXPECT_EQ(dots.GetPoint(RedDotType::Bag), 1);
+}
+
+TEST_F(Widgets, AGainBarRunsThroughLevelsBothWaysAndStopsOnlyItself) {
+  Pane(node, "Slider", {})->Add<Slider>()->SetValue(0.5F);
+  Pane(node, "SliderFill", {});
+  const Ref<Slider> front = Pane(node, "Slider_qian", {})->Add<Slider>();
+  const Ref<Label> number = Text(node, "Text_Slider");
+  const Ref<Label> level = Text(node, "Text_Level");
+  const Ref<SliderProgressScript> bar = Build<SliderProgressScript>(node);
+  const auto preview = [&](int levels, int exp, bool max) {
+    const std::vector totals = {100, 110, 120};
+    bar->PlayNewAnim(levels, 50, 100, exp, 100 + 10 * levels, 10,
+                     {totals.begin(), totals.begin() + levels}, max);
+  };
+  bar->Init();
+  const struct {
+    int levels, exp;
+    bool max;
+    std::string shown;
+    float fraction;
+  } picks[] = {{2, 30, false, "12 30/120", 0.25F}, {2, 60, false, "12 60/120", 0.5F},
+               {3, 0, true, "13 Max Level", 1},    {2, 90, false, "12 90/120", 0.75F},
+               {0, 60, false, "10 60/100", 0.6F},  {1, 11, false, "11 11/110", 0.1F}};
+  // The second time round, each pick interrupts another.
+  for (const int interrupted_after : {0, 12}) {
+    for (const auto& [levels, exp, max, shown, fraction] : picks) {
+      if (interrupted_after > 0) preview(2 - levels % 3, 55, false);
+      Frames(interrupted_after);
+      preview(levels, exp, max);
+      Frames(130);
+      EXPECT_EQ(level->Text() + " " + number->Text(), shown);
+      EXPECT_FLOAT_EQ(front->Value(), fraction);
+    }
+  }
+
+  const Tween other = TweenScale(node, 2, 10);
+  preview(2, 0, false);
+  bar->StopAnim();
+  Frames(60);
+  EXPECT_FLOAT_EQ(front->Value(), 0.1F);
+  EXPECT_TRUE(other.IsActive());
+}
+
+TEST_F(Widgets, ALevelBarPlaysASegmentForEachLevel) {
+  const Ref<Slider> slider = Pane(node, "Slider", {})->Add<Slider>();
+  const Ref<Label> number = Text(node, "Text_Value");
+  const Ref<Label> level = Text(node, "Text_Level");
+  Build<SliderProgress>(node)->Play({100, 200, 75}, {100, 200, 300}, {5, 6}, 0);
+  Frames(90);
+  EXPECT_EQ(level->Text() + " " + number->Text(), "6 75/300");
+  EXPECT_EQ(slider->Value(), 0.25F);
+  EXPECT_EQ(level->GetNode().Scale().x, 1);
+}
+
+TEST_F(Widgets, ARollingNumberEndsExactlyOnce) {
+  const Ref<Label> label = Text(node, "Number");
+  const auto number = Build<ScrollNumberAnim>(label->GetNode(), {{"one-shot", "false"}});
+  for (const auto& [from, to] : {std::pair{0, 100}, {7, 7}, {50'000'000, 50'000'020}, {9, -3}}) {
+    number->Begin(from, to, 1, " gems", Noting("end"));
+    Frames(120);
+    EXPECT_EQ(TakeNotes(), "end") << from;
+    EXPECT_EQ(number->CurNumber, to);
+  }
+  EXPECT_EQ(label->Text(), "-3 gems");
+}
+
+TEST_F(Widgets, CountDownsShowTheSecondsAndEndOnce) {
+  Clock::SetUnixMillis(1'000'000);
+  const Ref<Label> timer = Text(node, "Timer");
+  Build<CountDownLabel>(timer->GetNode(), {{"format", "minutes"}})
+      ->CountDownTo(1'002'500, Noting("over"));
+  const Ref<Label> pulse = Text(node, "Pulse");
+  Build<CountDownTime>(pulse->GetNode(), {{"seconds", "3"}});
+  Frames(90);
+  EXPECT_EQ(timer->Text() + " " + pulse->Text() + TakeNotes(), "00:02 2");
+  Frames(200);
+  EXPECT_EQ(timer->Text() + " " + TakeNotes(), "00:00 over");
+  EXPECT_FALSE(pulse->GetNode().IsActive());
+}
+
+TEST_F(Widgets, AFieldLimitsAndTidiesWhatIsTypedAndSubmitsOnEnter) {
+  Text(node, "Text");
+  const Ref<EditBox> box = Build<EditBox>(node);
+  Build<ValidateInput>(node, {{"limit", "8"}});
+  Tap(*node);
+  Play(TextInput{"a  ?"});
+  Play(TextInput{"b龙龙龙"});
+  EXPECT_EQ(box->Text(), "a ?b龙龙");
+
+  node->Add<InputFieldSubmit>()->onSubmit.Add(this, [this](std::string text) { Note(text); });
+  Play(KeyInput{Key::kEnter});
+  EXPECT_EQ(TakeNotes(), "a ?b龙龙");
+  EXPECT_EQ(box->Text(), "a ?b龙龙");
+}
+
+TEST_F(Widgets, OnlyTapsInTheHoleGetThroughAMask) {
+  const Ref<HollowOutMask> mask = MakeBox(nullptr, {1000, 1000})->Add<HollowOutMask>();
+  const Ref<Node> cover = mask->GetNode();
+  EXPECT_EQ(Raycast(CanvasToScreen({0, 0})), cover);
+  mask->SetTarget(node);
+  EXPECT_EQ(Raycast(CanvasToScreen({0, 0})), node);
+  EXPECT_EQ(Raycast(CanvasToScreen({0, 150})), cover);
+  mask->SetRayPenetration(false);
+  EXPECT_EQ(Raycast(CanvasToScreen({0, 0})), cover);
+}
+
+}  // namespace
