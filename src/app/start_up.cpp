@@ -9,6 +9,7 @@
 #include "assets/update/game_update_manager.h"
 #include "assets/update/remote_resources_manager.h"
 #include "common/common_util.h"
+#include "common/icon_util.h"
 #include "config/conf_fact.h"
 #include "config/config_util.h"
 #include "config/global_constants.h"
@@ -70,7 +71,8 @@ void NoteOptionalBundles() {
   if (FileExists(CPathManager::Instance().heroSkillIconAddPath)) {
     globals.HeroSkillIconAddExist = true;
   }
-  // TODO(common): GiftAddExist and HeroBreakThroughAddExist from CommonUtil::IsExist...Asset().
+  if (IconUtil::IsExistGiftAsset()) globals.GiftAddExist = true;
+  if (IconUtil::IsExistHeroBreakThroughAsset()) globals.HeroBreakThroughAddExist = true;
 }
 
 std::string BundleFolderUrl() {

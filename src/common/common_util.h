@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/icon_util.h"
 #include "common/list_preferences.h"
+#include "common/notice_texts.h"
+#include "common/portrait_effects.h"
 #include "engine/base/callback.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ptr.h"
@@ -15,9 +18,7 @@
 
 struct ConfHeroEvolve;
 
-struct CommonUtil : TextUtil, ListPreferences {
-  static constexpr float defaultScale = 15;  // of the effects on hero frames
-
+struct CommonUtil : TextUtil, NoticeTexts, IconUtil, PortraitEffects, ListPreferences {
   // --- The shop ---
   static int CreateRandSeed();
   // The client's own number for a store purchase: the local time and six random digits.

@@ -2,6 +2,7 @@
 
 #include "core/player_facts.h"
 #include "core/session_reset.h"
+#include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
 #include "net/net_host.h"
 #include "player/model/ban_model.h"
@@ -12,7 +13,11 @@
 #include "player/model/sc_account_handler.h"
 #include "player/model/sc_common_handler.h"
 #include "player/ui/account_notices.h"
+#include "player/ui/avatar/avatar_item.h"
+#include "player/ui/avatar/head_item_tip.h"
+#include "player/ui/energy/energy_bar.h"
 #include "player/ui/login_window.h"
+#include "ui/framework/tip_panels.h"
 #include "ui/framework/window_registry.h"
 #include "ui/framework/window_type.h"
 
@@ -46,6 +51,13 @@ void AnswerTheSession() {
   };
 }
 
+void RegisterComponents() {
+  RegisterComponent<AvatarItem>("AvatarItem");
+  RegisterComponent<HeadItemTipsScript>("HeadItemTipsScript");
+  RegisterComponent<PlayerEnergyScript>("PlayerEnergyScript");
+  TipPanels::Instance().head_item.Bind(&HeadItemTipsScript::InitTipUI);
+}
+
 void BindWindows() {
   BindWindow<LoginWindow>(WindowType::WINDOW_LOGIN);
   BindWindow<Window_TwiceNotarizeBanScript>(WindowType::Window_TwiceNotarizeBan);
@@ -65,6 +77,7 @@ void ExposeToScripts() {
   Expose("PlayerModel.GetTokMax", &PlayerModel::GetTokMax);
   Expose("PlayerInfoModel.CurrentTimestamp", &PlayerInfoModel::CurrentTimestamp);
   Expose("PlayerAvatarModel.AvatarInfo", &PlayerAvatarModel::AvatarInfo);
+  Expose("AvatarItem.ShowOwn", [](Ref<Node> node) { node->Require<AvatarItem>()->ShowOwn(); });
 }
 
 void ForgetSession() {
@@ -76,6 +89,7 @@ void ForgetSession() {
 }  // namespace
 
 void RegisterPlayer() {
+  RegisterComponents();
   BindWindows();
   MessageManger::Add<SCAccountHandler>();
   MessageManger::Add<SCCommonHandler>();

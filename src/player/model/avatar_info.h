@@ -11,8 +11,13 @@ struct HeadPhotoType {
 struct AvatarParts {
   static constexpr int kDefaultBackground = 101;
 
+  // As it stands, without the default.
+  static constexpr int StoredBackground(int64_t info) {
+    return static_cast<int16_t>(info >> kBackgroundShift);
+  }
+
   static constexpr AvatarParts Unpack(int64_t info) {
-    const auto background = static_cast<int16_t>(info >> kBackgroundShift);
+    const int background = StoredBackground(info);
     return {.background = background > 0 ? background : kDefaultBackground,
             .pin = static_cast<int16_t>(info >> kPinShift),
             .effect = static_cast<int8_t>(info >> kEffectShift)};

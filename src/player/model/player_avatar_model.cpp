@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/icons/icon_dictionaries.h"
+#include "common/icon_util.h"
 #include "config/tables/conf_head_photo.h"
 #include "core/application_model.h"
 #include "player/model/player_model.h"
@@ -75,8 +76,5 @@ std::shared_ptr<Sprite> PlayerAvatarModel::HeadBgSprite() const {
 
 std::shared_ptr<Sprite> PlayerAvatarModel::HeadPinSprite() const {
   const Ptr<const ConfHeadPhoto> row = ConfHeadPhoto::Get(GetAcatarPinId());
-  if (!row) return nullptr;
-  std::shared_ptr<Sprite> sprite = Icons().GetIconSprite(IconType::HeadPinIcon, row->image);
-  if (sprite || row->image.empty()) return sprite;
-  return Icons().GetIconSprite(IconType::HeadPinIcon, "UI_expression_0");
+  return row ? IconUtil::GetPinSprite(row->image) : nullptr;
 }
