@@ -27,9 +27,9 @@ std::string ListAttackers(const json& attackers, bool br) {
     ++place;
     if (!attacker.is_object() || attacker.empty()) continue;
     if (br) text += "<br>";
-    text += Tr("alliance_notice_damage_007", place,
-               TextUtil::FilterFontSizeTag(TextOf(attacker.at("name"))),
-               TextOf(attacker.at("damage")));
+    text +=
+        Tr("alliance_notice_damage_007", place,
+           TextUtil::FilterFontSizeTag(TextOf(attacker.at("name"))), TextOf(attacker.at("damage")));
   }
   return text;
 }

@@ -33,7 +33,7 @@ function status.Bind(view)
 end
 
 function status.ShowPlayer(view)
-  -- TODO(player): show the player's own avatar in GameButton_Profile
+  AvatarItem.ShowOwn(view:Child("AvatarItem"))
   view:Child("Text_PlayerName"):SetText(PlayerModel.Name())
   view:Child("Text_Level"):SetText(tostring(PlayerModel.Level()))
   view:Child("Slider_Exp"):SetValue(Fraction(PlayerModel.Exp(), PlayerModel.MaxExp()))

@@ -44,12 +44,9 @@ void AvatarItem::Describe(Fields& fields) {
 
 void AvatarItem::SetItemData(const Param& param) {
   switch (param.OperateAvatarType) {
-    case OperateType::NormalAvatarInfo:
-      return SetAvatarInfo(param);
-    case OperateType::ChangeAvatarInfo:
-      return ChangeAvatarInfo(param);
-    case OperateType::ShowSingleAvatarInfo:
-      return ShowSingleAvatarInfo(param);
+    case OperateType::NormalAvatarInfo: return SetAvatarInfo(param);
+    case OperateType::ChangeAvatarInfo: return ChangeAvatarInfo(param);
+    case OperateType::ShowSingleAvatarInfo: return ShowSingleAvatarInfo(param);
   }
 }
 
@@ -93,8 +90,7 @@ void AvatarItem::ChangeAvatarInfo(const Param& param) {
   switch (row->type) {
     case HeadPhotoType::kBackground:
       return ShowIfFound(mPlayerBg, Icons().GetIconSprite(IconType::HeadBgIcon, row->image));
-    case HeadPhotoType::kPin:
-      return ShowIfFound(mPlayerPin, IconUtil::GetPinSprite(row->image));
+    case HeadPhotoType::kPin: return ShowIfFound(mPlayerPin, IconUtil::GetPinSprite(row->image));
     case HeadPhotoType::kHead:
       ShowHead(*row);
       return ShowEffect(param.AvatarEffectId > 0
@@ -106,7 +102,8 @@ void AvatarItem::ChangeAvatarInfo(const Param& param) {
 void AvatarItem::ShowSingleAvatarInfo(const Param& param) {
   head_load_.End();
   ClearEffect();
-  for (const Ref<Image>& part : {mMedalLvImg, mPlayerPin, mPlayerBg, mPlayerIcon}) Show(part, false);
+  for (const Ref<Image>& part : {mMedalLvImg, mPlayerPin, mPlayerBg, mPlayerIcon})
+    Show(part, false);
   for (const Ref<Node>& part : {Image_LevelBg, Photo_dynamic, Text_LoadingTip}) {
     part->SetActive(false);
   }
