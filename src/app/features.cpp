@@ -16,6 +16,7 @@
 #include "net/feature.h"
 #include "platform/feature.h"
 #include "player/feature.h"
+#include "shop/feature.h"
 #include "social/feature.h"
 #include "troops/feature.h"
 #include "ui/framework/feature.h"
@@ -45,6 +46,7 @@ void RegisterFeatures() {
   RegisterTroops();
   RegisterArtifacts();
   RegisterHome();
+  RegisterShop();
   RegisterAlliance();
   RegisterSocial();
   RegisterActivities();

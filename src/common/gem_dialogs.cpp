@@ -2,6 +2,7 @@
 
 #include "core/language_manager.h"
 #include "player/model/player_model.h"
+#include "shop/params.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -22,8 +23,8 @@ void ConfirmGemCost(int price, Action on_confirm, Action on_close) {
 }
 
 void OpenGemShop(Action on_return) {
-  // TODO(shop): pass the shop's Param, with the gem page and `on_return` as its CloseCallBack.
-  WindowManager::ShowWindow(WindowType::Window_Shop);
+  WindowManager::ShowWindow(WindowType::Window_Shop,
+                            ShopParam{OpenShopType::Gems, std::move(on_return)});
 }
 
 Action ReopenWindow(int id, Payload data) {

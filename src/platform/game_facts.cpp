@@ -3,6 +3,7 @@
 #include "alliance/model/alliance_model.h"
 #include "home/model/home_model.h"
 #include "net/net_host.h"
+#include "shop/model/shop_model.h"
 
 int GameFacts::StrongholdLevel() { return HomeModel::Instance().StrongholdLevel(); }
 
@@ -24,14 +25,11 @@ int GameFacts::CompletedSeason() {
 std::string GameFacts::AllianceName() { return AllianceModel::Instance().MyAllianceInfo().Name; }
 
 std::optional<std::string> GameFacts::ProductId(int package_sn) {
-  // TODO(shop): the productId of ShopModel::GetShopGemsItem(package_sn)
-  return std::nullopt;
+  const ShopPackage package = ShopModel::Instance().GetShopGemsItem(package_sn);
+  return package ? std::optional(package->productId) : std::nullopt;
 }
 
-std::string GameFacts::PayCallbackUrl() {
-  // TODO(shop): ShopModel::payCallbackUrl
-  return {};
-}
+std::string GameFacts::PayCallbackUrl() { return ShopModel::Instance().payCallbackUrl; }
 
 bool GameFacts::IsInBattle() { return NetHost::Instance().game.is_in_battle(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/reward_box.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_monster.h"
 #include "core/application_model.h"
@@ -84,7 +85,7 @@ void PowerExemptionModel::OnSCRurozuviBoonUpdate(const msg::SCRurozuviBoonUpdate
 void PowerExemptionModel::OnSCRurozuviPuzzleReward(const msg::SCRurozuviPuzzleReward& reply) {
   if (!mSCRurozuviBoonInfo) return;
   mSCRurozuviBoonInfo->mutable_info()->setPuzzleReward(reply.getPuzzleReward());
-  // TODO(summon): the reward box, FROM_GIFT, with dropInfo
+  ShowRewardBox({.FromType = FromType::FROM_GIFT, .DDropInfo = reply.dropinfo()});
   Notify(ApplicationCMD::PUZZLE_DATA_UPDATE);
   Notify(ApplicationCMD::PUZZLE_FULL_UPDATE);
 }

@@ -2,6 +2,7 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/model/alliance_notification_model.h"
+#include "campaign/reward_box.h"
 #include "common/jump_manager.h"
 #include "config/config_extend.h"
 #include "config/global_constants.h"
@@ -99,6 +100,6 @@ void AllianceModel::SCLeagueWarBattle(const msg::SCLeagueWarBattle& reply) {
 
 void AllianceModel::SCObtainChestReward(const msg::SCObtainChestReward& reply) {
   if (!reply.getResult()) return;
-  // TODO(summon): the reward box, FROM_ALLIANCEWAR, with dropInfo and the texts
-  // "alliance_war_chest_title" and "alliance_war_chest_level_txt" (joinPercent)
+  ShowRewardBox({FromType::FROM_ALLIANCEWAR, Tr("alliance_war_chest_title"),
+                 Tr("alliance_war_chest_level_txt", reply.getJoinPercent()), reply.dropinfo()});
 }

@@ -10,12 +10,11 @@
 #include "home/model/building_tip_model.h"
 #include "player/model/player_model.h"
 #include "protocol/hero_growth.pb.h"
+#include "shop/model/shop_model.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
-
-constexpr int kUsualBagExtension = 5;
 
 void AdvanceGuide() {
   // TODO(guide): complete the running step.
@@ -51,14 +50,8 @@ void OnSCHeroUpgradeRank(const msg::SCHeroUpgradeRank& reply) {
 }
 
 void OnSCBuyHeroBag(const msg::SCBuyHeroBag& reply) {
-  // TODO(shop): take RemainBuyHeroCapacity, and set it to 0.
-  const int bought = 0;
-  if (reply.getResult()) {
-    const int size = PlayerModel::Instance().MaxHeroBagNum();
-    WindowManager::ShowWindow(
-        WindowType::Window_ExtenHeroBag,
-        ExtenHeroBagParam{size, size + (bought > 0 ? bought : kUsualBagExtension)});
-  }
+  if (reply.getResult()) ShopModel::Instance().ShowHeroBagExtension();
+  ShopModel::Instance().RemainBuyHeroCapacity = 0;
   MainUIModel::Instance().SetCheckMapEffect();
 }
 

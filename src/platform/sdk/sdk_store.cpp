@@ -6,6 +6,7 @@
 #include "platform/sdk/sdk_bridge.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
+#include "shop/model/shop_model.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -30,7 +31,12 @@ std::vector<StorePrice> ReadPrices(std::string_view json) {
 }
 
 void ApplyPrice(const StorePrice& price) {
-  // TODO(shop): set uiPrice, showPrice and currenctCode of all shopGemsItems with that productId
+  for (const ShopPackage& package : ShopModel::Instance().shopGemsItems) {
+    if (package->productId != price.product_id) continue;
+    package->uiPrice = price.shown;
+    package->showPrice = price.amount;
+    package->currenctCode = price.currency;
+  }
 }
 
 void EndUnpaid() {

@@ -13,6 +13,7 @@
 #include "protocol/player_services.pb.h"
 #include "protocol/social.pb.h"
 #include "protocol/system.pb.h"
+#include "shop/model/shop_model.h"
 #include "social/model/other_player_info_model.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -117,8 +118,7 @@ void SCAccountHandler::RegisterServices() {
   // RaidsModel's three Is...CheckPlayerInfo flags is set
   On<msg::SCGetPlayerInfo>(
       [](const auto& reply) { OtherPlayerInfoModel::Instance().OnSCGetPlayerInfo(reply); });
-  // TODO(shop): when its result is true, ShopModel's SCObtainVipDailyReward
-  On<msg::SCObtainVipDailyReward>();
+  On(&ShopModel::SCObtainVipDailyReward);
 }
 
 std::string SCAccountHandler::GetUseGiftCodeTip(int error_code, std::string_view param) {

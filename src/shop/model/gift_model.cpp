@@ -1,0 +1,214 @@
+#include "shop/model/gift_model.h"
+
+#include <algorithm>
+
+#include "config/tables/conf_drops.h"
+#include "config/tables/conf_head_photo.h"
+#include "config/tables/conf_sell.h"
+#include "core/notification_manager.h"
+#include "engine/base/format.h"
+#include "engine/storage/preferences.h"
+#include "hotupdate/script.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "shop/model/shop_model.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/widgets/badges/red_dot.h"
+
+namespace {
+
+enum BonusType { kItem = 2, kHero = 3, kTroop = 4 };
+enum HeadPhotoType { kBackground = 1, kAvatar = 2, kPin = 3 };
+
+bool IsOfKind(const ConfSell& row, int type, std::optional<int> subtype) {
+  return row.type == type && row.subtype == subtype.value_or(row.subtype);
+}
+
+// With `throttle`, only when the kind has not been announced for its pushTime.
+void CheckAddMessageTip(const msg::DGiftInfo& offer, bool throttle) {
+  const auto row = ConfSell::Get(offer.getSn());
+  if (!row || offer.getBuyedAmount() > row->limitNum) return;
+  const std::string key =
+      Format("GigtMessageTip_{0}_{1}_{2}", PlayerModel::Instance().ID(), row->type, row->subtype);
+  const int now = PlayerInfoModel::Instance().CurrentTimestamp();
+  if (throttle && int64_t{now} - Service<Preferences>().GetInt(key) <= row->pushTime) return;
+  Service<Preferences>().SetInt(key, now);
+  if (const auto pop_up = PopUpOf(static_cast<GiftType>(row->type))) {
+    MessageQueueManager::Instance().AddMessage(*pop_up);
+  } else {
+    CallScript("Hot_Project.HotGiftModel.CheckAddMessageTip", row->type, row->sn);
+  }
+}
+
+msg::DDropInfo BestDrop(const ConfDrops& row) {
+  msg::DDropInfo drop;
+  if (row.gemMax > 0) drop.setDiamond(row.gemMax);
+  if (row.exp > 0) drop.setExp(row.exp);
+  if (row.foodMax > 0) drop.setFood(row.foodMax);
+  if (row.ironMax > 0) drop.setIron(row.ironMax);
+  if (row.farmerMax > 0) drop.setFarmer(row.farmerMax);
+  if (row.aetherOreMax > 0) drop.setMine(row.aetherOreMax);
+  const auto add = [&](BonusType type, const auto& sns, const auto& amounts) {
+    for (std::size_t i = 0; i < sns.size(); ++i) {
+      msg::DBonus& bonus = *drop.add_bonus();
+      bonus.setType(type);
+      bonus.setAmountType(sns[i]);
+      bonus.setAmount(amounts.at(i));
+    }
+  };
+  add(kItem, row.sureItem, row.itemNum);
+  add(kHero, row.sureHero, row.sureHeroNum);
+  add(kTroop, row.sureTroop, row.sureTroopNum);
+  return drop;
+}
+
+}  // namespace
+
+GiftModel::Offer GiftModel::GetGift(int sn) const {
+  const auto found = std::ranges::find(giftDict, sn, &msg::DGiftInfo::getSn);
+  return found == giftDict.end() ? Offer() : *found;
+}
+
+GiftModel::Offer GiftModel::GetGiftByTypeValue(int type) const {
+  const Offers offers = Where([type](const ConfSell& row) { return row.type == type; });
+  return offers.empty() ? Offer() : offers.front();
+}
+
+GiftModel::Offers GiftModel::GetGiftInfoList(int type, std::optional<int> subtype) const {
+  Offers offers = Where([&](const ConfSell& row) { return IsOfKind(row, type, subtype); });
+  std::ranges::stable_sort(
+      offers, {}, [](const auto& offer) { return ConfSell::Get(offer.getSn())->priority; });
+  return offers;
+}
+
+GiftModel::Offers GiftModel::GetLeftGift() const {
+  return Where([](const ConfSell& row) { return row.position <= 1; });
+}
+
+GiftModel::Offers GiftModel::GetRightGift() const {
+  return Where([](const ConfSell& row) { return row.position == 2; });
+}
+
+std::vector<int> GiftModel::GetShowGiftListBysubtype(int type, std::optional<int> subtype) const {
+  std::vector<int> sns =
+      giftShowInfosPlusDic.contains(type) ? giftShowInfosPlusDic.at(type) : giftShowList;
+  std::erase_if(sns, [&](int sn) {
+    return !ConfSell::Get(sn) || !IsOfKind(*ConfSell::Get(sn), type, subtype);
+  });
+  return sns;
+}
+
+std::optional<msg::DDropInfo> GiftModel::GetGiftDrop(int sn) const {
+  if (const Offer offer = GetGift(sn); offer && offer->getDropInfo()) return offer->dropinfo();
+  const auto sale = ConfSell::Get(sn);
+  const auto drop = sale ? ConfDrops::Get(sale->dropId) : nullptr;
+  return drop ? std::optional(BestDrop(*drop)) : std::nullopt;
+}
+
+std::vector<int> GiftModel::GetWillOpenSnList() const {
+  std::vector<int> sns;
+  for (const auto& [sn, time] : will_open_) sns.push_back(sn);
+  return sns;
+}
+
+// A list that the message leaves empty stays as it was, and so does a kind that it does not name.
+void GiftModel::TakeShowLists(const auto& message) {
+  if (!message.getGiftShowInfos().empty()) {
+    giftShowList.assign(message.getGiftShowInfos().begin(), message.getGiftShowInfos().end());
+    std::ranges::sort(giftShowList);
+  }
+  std::map<int, std::vector<int>> by_kind;
+  for (const auto& shown : message.getGiftShowInfosPlus())
+    by_kind[shown.getGiftType()].push_back(shown.getSn());
+  for (auto& [kind, sns] : by_kind) {
+    std::ranges::sort(sns);
+    giftShowInfosPlusDic[kind] = std::move(sns);
+  }
+}
+
+void GiftModel::OnSCGiftInit(const msg::SCGiftInit& init) {
+  giftDict.clear();
+  giftShowInfosPlusDic.clear();
+  for (const msg::DGiftInfo& offer : init.getGiftInfos()) {
+    Store(offer);
+    CheckAddMessageTip(offer, true);
+  }
+  TakeShowLists(init);
+  Notify(ApplicationCMD::MAIN_UI_GIFT_UPDATE);
+}
+
+void GiftModel::OnSCGiftUpdate(const msg::SCGiftUpdate& update) {
+  for (const msg::DGiftInfo& offer : update.getAdds()) {
+    if (GetGift(offer.getSn())) continue;
+    Store(offer);
+    CheckAddMessageTip(offer, false);
+    const auto row = ConfSell::Get(offer.getSn());
+    if (row && row->type == static_cast<int>(GiftType::BattlePassTwoOverExpGift)) {
+      Notify(ApplicationCMD::BATTLEPASSTWO_SHOWOVEREXPGIFT);
+    }
+  }
+  for (const msg::DGiftInfo& offer : update.getMods()) Store(offer);
+  for (const int sn : update.getDels())
+    std::erase_if(giftDict, [sn](const auto& offer) { return offer.getSn() == sn; });
+  TakeShowLists(update);
+  Notify(ApplicationCMD::MAIN_UI_GIFT_UPDATE);
+}
+
+void GiftModel::OnSCGiftWillOpenInit(const msg::SCGiftWillOpenInit& init) {
+  will_open_.clear();
+  for (const auto& announced : init.getGiftInfos())
+    will_open_[announced.getSn()] = announced.getOpenTime();
+}
+
+void GiftModel::OnSCAvatarGiftUpdate(const msg::SCAvatarGiftUpdate& update) {
+  RunSlot("GiftModel.LogFormat", "OnSCAvatarGiftUpdate {0}", update);
+  avatar_gifts_.assign(update.getGifts().begin(), update.getGifts().end());
+  std::ranges::stable_sort(avatar_gifts_, {}, &msg::DAvatarGiftInfo::getLocation);
+  Notify(ApplicationCMD::SCAvatarGiftUpdate);
+}
+
+void GiftModel::OnSCBuyAvatarGift(const msg::SCBuyAvatarGift& reply) const {
+  RunSlot("GiftModel.LogFormat", "OnSCBuyAvatarGift {0}", reply);
+  const auto stall = AvatarGift(&msg::DAvatarGiftInfo::getSn, reply.getSn());
+  const auto photo = stall ? ConfHeadPhoto::Get(stall->getGoodsSn()) : nullptr;
+  if (reply.getRet() != 0 || !photo) return;
+  const auto raise = [](int dot) {
+    RedDotManager::Instance().SetPoint(dot, 1, RedDotManager::kAdd);
+  };
+  if (photo->type == kBackground) raise(RedDotType::HeadBackgrounds);
+  if (photo->type == kPin) raise(RedDotType::HeadPins);
+  if (photo->type != kAvatar) return;
+  raise(RedDotType::HeadAvatars);
+  if (photo->imageType == 0) raise(RedDotType::HeadNormalAvatars);
+  if (photo->imageType == 1) raise(RedDotType::HeadSpecialAvatars);
+}
+
+void GiftModel::OnSCFirstPayGiftUpdate(const msg::SCFirstPayGiftUpdate& update) {
+  alreadyFirstPay = update.getFirstPay();
+  getRewardList.assign(update.getRewardRecord().begin(), update.getRewardRecord().end());
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::FirstPayGift);
+}
+
+void GiftModel::OnSCObtainFirstPayGift(const msg::SCObtainFirstPayGift& reply) {
+  if (reply.getResult()) ShopModel::ShowSoldGift(reply.getSn(), reply.dropinfo());
+}
+
+GiftModel::Offers GiftModel::Where(FunctionRef<bool(const ConfSell&)> matches) const {
+  Offers offers;
+  std::ranges::copy_if(giftDict, std::back_inserter(offers), [&](const msg::DGiftInfo& offer) {
+    const auto row = ConfSell::Get(offer.getSn());
+    return row && matches(*row);
+  });
+  return offers;
+}
+
+Ptr<const msg::DAvatarGiftInfo> GiftModel::AvatarGift(int (msg::DAvatarGiftInfo::*field)() const,
+                                                      int value) const {
+  const auto found = std::ranges::find(avatar_gifts_, value, field);
+  return found == avatar_gifts_.end() ? nullptr : &*found;
+}
+
+void GiftModel::Store(const msg::DGiftInfo& offer) {
+  const auto held = std::ranges::find(giftDict, offer.getSn(), &msg::DGiftInfo::getSn);
+  (held == giftDict.end() ? giftDict.emplace_back() : *held) = offer;
+}

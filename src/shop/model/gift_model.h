@@ -1,0 +1,81 @@
+// The limited offers that the server grants the player, each a row of the Sell table, with the
+// avatar stalls and the first-purchase gift. An offer that becomes known queues its pop-up.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/singleton.h"
+#include "engine/base/ptr.h"
+#include "protocol/common.pb.h"
+#include "protocol/shop.pb.h"
+#include "shop/model/gift_type.h"
+
+struct ConfSell;
+
+class GiftModel final : public Singleton<GiftModel> {
+ public:
+  using Offer = std::optional<msg::DGiftInfo>;
+  using Offers = std::vector<msg::DGiftInfo>;
+
+  Offer GetGift(int sn) const;
+  // The first of its kind that came.
+  Offer GetGift(GiftType type) const { return GetGiftByTypeValue(static_cast<int>(type)); }
+  Offer GetGiftByTypeValue(int type) const;
+  // By priority.
+  Offers GetGiftInfoList(int type, std::optional<int> subtype = std::nullopt) const;
+  Offers GetGiftInfoList(GiftType type) const { return GetGiftInfoList(static_cast<int>(type)); }
+  // For the two sides of the main screen.
+  Offers GetLeftGift() const;
+  Offers GetRightGift() const;
+  // The sale numbers that the server wants shown, ascending.
+  std::vector<int> GetShowGiftList(int type) const {
+    return GetShowGiftListBysubtype(type, std::nullopt);
+  }
+  std::vector<int> GetShowGiftListBysubtype(int type, std::optional<int> subtype) const;
+  // The server's, or else the best that the tables promise.
+  std::optional<msg::DDropInfo> GetGiftDrop(int sn) const;
+
+  // Offers that are announced, and when each opens in milliseconds; 0 for any other.
+  std::vector<int> GetWillOpenSnList() const;
+  int64_t GetWillOpenGiftTime(int sn) const {
+    return will_open_.contains(sn) ? will_open_.at(sn) : 0;
+  }
+
+  // By location.
+  const std::vector<msg::DAvatarGiftInfo>& AvatarGiftInfos() const { return avatar_gifts_; }
+  Ptr<const msg::DAvatarGiftInfo> AvatarGiftInfo1() const {
+    return AvatarGift(&msg::DAvatarGiftInfo::getStall, 1);
+  }
+  Ptr<const msg::DAvatarGiftInfo> AvatarGiftInfo2() const {
+    return AvatarGift(&msg::DAvatarGiftInfo::getStall, 2);
+  }
+
+  void OnSCGiftInit(const msg::SCGiftInit& init);
+  void OnSCGiftUpdate(const msg::SCGiftUpdate& update);
+  void OnSCGiftWillOpenInit(const msg::SCGiftWillOpenInit& init);
+  void OnSCAvatarGiftUpdate(const msg::SCAvatarGiftUpdate& update);
+  void OnSCBuyAvatarGift(const msg::SCBuyAvatarGift& reply) const;
+  void OnSCFirstPayGiftUpdate(const msg::SCFirstPayGiftUpdate& update);
+  static void OnSCObtainFirstPayGift(const msg::SCObtainFirstPayGift& reply);
+
+  static void ClearData() { Clear(); }
+
+  Offers giftDict;  // In the order they came.
+  std::vector<int> giftShowList;
+  std::map<int, std::vector<int>> giftShowInfosPlusDic;  // By kind; it overrules the flat list.
+  bool alreadyFirstPay = false;
+  std::vector<int> getRewardList;
+  int MainUILeftGiftCount = 0;
+
+ private:
+  Offers Where(FunctionRef<bool(const ConfSell&)> matches) const;
+  Ptr<const msg::DAvatarGiftInfo> AvatarGift(int (msg::DAvatarGiftInfo::*field)() const,
+                                             int value) const;
+  void Store(const msg::DGiftInfo& offer);
+  void TakeShowLists(const auto& message);
+
+  std::map<int, int64_t> will_open_;
+  std::vector<msg::DAvatarGiftInfo> avatar_gifts_;
+};

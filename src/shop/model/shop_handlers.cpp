@@ -1,0 +1,58 @@
+#include "shop/model/shop_handlers.h"
+
+#include "engine/base/log.h"
+#include "player/model/player_model.h"
+#include "protocol/exchange.pb.h"
+#include "shop/model/gift_model.h"
+#include "shop/model/shop_model.h"
+
+namespace {
+
+ShopModel& Shop() { return ShopModel::Instance(); }
+GiftModel& Gifts() { return GiftModel::Instance(); }
+
+}  // namespace
+
+void SCRechargeHandler::Register() {
+  On<msg::SCRequestOrderId>([](const auto& reply) { Shop().SCRequestOrderId(reply); });
+  On<msg::SCRechargePackageList>([](const auto& list) { Shop().SCRechargePackageList(list); });
+  On<msg::SCRechargeSuccess>([](const auto& push) { Shop().SCRechargeSuccess(push); });
+  On<msg::SCRechargeSuccessVipAndGift>([](const auto& push) { Shop().AddGiftQueue(push); });
+  On<msg::SCBuy4Voucher>([](const auto& reply) { Shop().SCBuy4Voucher(reply); });
+  On<msg::SCIsMeetTolvuPay>(
+      [](const auto& reply) { PlayerModel::Instance().SetTolvuGameShop(reply.getIsMeet()); });
+}
+
+void SCRechargeExtHandler::Register() {
+  const auto apply = [](const auto& push) {
+    Shop().OnSCDoubleRewardUpdate({push.getSns().begin(), push.getSns().end()});
+  };
+  On<msg::SCDoubleRewardInit>(apply);
+  On<msg::SCDoubleRewardUpdate>(apply);
+}
+
+void SCShopHandler::Register() {
+  On<msg::SCBuyShopItemResult>([](const auto& reply) {
+    if (reply.getResult()) Shop().SCBuyShopItemResult();
+  });
+  On<msg::SCBuyNoRechargeGift>([](const auto& reply) { Shop().OnSCBuyNoRechargeGift(reply); });
+  On<msg::SCGiftInit>([](const auto& init) { Gifts().OnSCGiftInit(init); });
+  On<msg::SCGiftUpdate>([](const auto& update) { Gifts().OnSCGiftUpdate(update); });
+  On<msg::SCGiftWillOpenInit>([](const auto& init) { Gifts().OnSCGiftWillOpenInit(init); });
+  On<msg::SCAvatarGiftUpdate>([](const auto& update) { Gifts().OnSCAvatarGiftUpdate(update); });
+  On<msg::SCBuyAvatarGift>([](const auto& reply) { Gifts().OnSCBuyAvatarGift(reply); });
+  On<msg::SCFirstPayGiftUpdate>([](const auto& update) { Gifts().OnSCFirstPayGiftUpdate(update); });
+  On(&GiftModel::OnSCObtainFirstPayGift);
+  // TODO(shop): pass these three to ShopGiftModel
+  On<msg::SCUserShopInfo>();
+  On<msg::SCUserShopDiamondGiftbagUpdate>();
+  On<msg::SCBuyDiamondGiftbag>();
+}
+
+void SCResourceHandler::Register() {
+  On<msg::SCExchangeResourcesResult>([](const auto& reply) {
+    if (!reply.getSuccess())
+      LogError("资源兑换和操作一步接口返回失败 funcType = {}", reply.getFuncType());
+  });
+  On<msg::SCFuncNeedResource>();
+}

@@ -1,0 +1,20 @@
+// Hand the server's shop and payment messages to ShopModel and GiftModel.
+#pragma once
+
+#include "net/message_handler.h"
+
+struct SCRechargeHandler final : IMessageHandler {
+  void Register() override;
+};
+
+struct SCRechargeExtHandler final : IMessageHandler {
+  void Register() override;
+};
+
+struct SCShopHandler final : IMessageHandler {
+  void Register() override;
+};
+
+struct SCResourceHandler final : IMessageHandler {
+  void Register() override;
+};

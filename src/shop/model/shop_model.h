@@ -1,0 +1,86 @@
+// What can be bought, the VIP's times, and the results of purchases that wait to be shown.
+// shop_net_manager.h begins a purchase; the goods only ever come with the server's push.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "assets/icons/icon_type.h"
+#include "core/singleton.h"
+#include "protocol/messages_fwd.h"
+#include "protocol/recharge.pb.h"
+#include "shop/model/shop_gems_item.h"
+
+class ShopModel final : public Singleton<ShopModel> {
+ public:
+  // ---- Packages, by priority
+
+  ShopPackage GetShopGemsItem(int sn) const;
+  std::vector<ShopPackage> GetShopGemsItems() const { return OfType(ShopGemsItem::kGems); }
+  std::vector<ShopPackage> GetShopVoucherItems() const { return OfType(ShopGemsItem::kVouchers); }
+
+  void SCRechargePackageList(const msg::SCRechargePackageList& list);
+  // The packages whose first purchase is doubled. An empty list changes nothing.
+  void OnSCDoubleRewardUpdate(std::vector<int> sns);
+
+  // ---- VIP, in seconds. Its days are counted back from its end
+
+  static int VipMaxDays();
+  static int64_t GetVipRemainTime();
+  // Until the next day's reward.
+  static int GetVipReceiveTime();
+  // -1 once it has ended.
+  static int GetVipRemainDay();
+  static bool IsVipReceive();
+  // It is about to end; it has just ended.
+  static bool IsVipInvalid();
+  static bool IsVipInvalided();
+  static void CSObtainVipDailyReward();
+  static void SCObtainVipDailyReward(const msg::SCObtainVipDailyReward& reply);
+
+  // ---- Entries of the shop table, which cost gems. `num` is the amount to show
+
+  void CSBuyShopItem(int sn, IconType iconType, std::string iconName, int num, int count,
+                     int costGemcount);
+  void SCBuyShopItemResult();
+  // Shows that the hero bag has grown by RemainBuyHeroCapacity, which it uses up.
+  void ShowHeroBagExtension();
+  static void CSIsMeetTolvuPay();
+
+  // ---- Results of purchases
+
+  void SCRequestOrderId(const msg::SCRequestOrderId& reply) const;
+  void SCRechargeSuccess(const msg::SCRechargeSuccess& push);
+  void AddGiftQueue(const msg::SCRechargeSuccessVipAndGift& push);
+  // Shows the oldest queued gift a second from now.
+  void ShowNextGiftWindow();
+  void SCRechargeSuccessVipAndGift(const msg::SCRechargeSuccessVipAndGift& push) const;
+  void OnSCBuyNoRechargeGift(const msg::SCBuyNoRechargeGift& reply) const;
+  void SCBuy4Voucher(const msg::SCBuy4Voucher& reply) const;
+  // Reports the offer as sold, and opens its reward.
+  static void ShowSoldGift(int sn, const msg::DDropInfo& drop);
+
+  std::string payCallbackUrl;
+  std::vector<ShopPackage> shopGemsItems;
+  std::deque<int> gemQueue;
+  std::deque<msg::SCRechargeSuccessVipAndGift> giftQueue;
+  int RemainBuyHeroCapacity = 0;
+  // Vouchers are flying into the open shop, whose counter waits for them.
+  bool isShowingVoucherAnim = false;
+
+ private:
+  struct PendingBuy {
+    int shopSn = 0;
+    IconType iconType{};
+    std::string iconName;
+    int count = 0;
+    int costgemcount = 0;
+  };
+
+  std::vector<ShopPackage> OfType(int type) const;
+  void UpdateShopGemsItemsDoubleState() const;
+  void ShowVouchers(int count);
+
+  std::vector<int> doubled_;
+  PendingBuy pending_;
+};

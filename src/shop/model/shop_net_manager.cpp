@@ -1,0 +1,78 @@
+#include "shop/model/shop_net_manager.h"
+
+#include "common/common_util.h"
+#include "config/global_constants.h"
+#include "core/application_model.h"
+#include "engine/base/numeric.h"
+#include "net/net.h"
+#include "platform/analytics/data_collection_manager.h"
+#include "player/model/ban_model.h"
+#include "player/model/player_model.h"
+#include "protocol/recharge.pb.h"
+#include "protocol/shop.pb.h"
+#include "shop/model/shop_gems_item.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+// Rows of the analytics tables.
+constexpr int kBuyPressed = 50101;
+constexpr int kOrderRequested = 330001;
+
+constexpr int kStorePlatform = 1;
+
+bool MayPayOrTip() {
+  const BanModel& bans = BanModel::Instance();
+  if (!bans.IsBan(BanType::CHARGE)) return true;
+  TipManager::ShowErrorTip(bans.GetBanReason(BanType::CHARGE));
+  return false;
+}
+
+template <class Request>
+void Buy(int sn) {
+  Request request;
+  request.setSn(sn);
+  Net::Send(request, true);
+}
+
+}  // namespace
+
+void ShopNetManager::RequestRechargeOrder(int sn) {
+  if (!MayPayOrTip()) return;
+  msg::CSRequestOrderId request;
+  request.setPlatform(kStorePlatform);
+  request.setProductSn(sn);
+  Net::Send(request, true);
+  WindowManager::ShowWindow(WindowType::Window_PurchaseLoading);
+  const std::string& purchase = GlobalConstants::Instance().GloablPurchaseGUid =
+      CommonUtil::CreateOrderNo();
+  DataCollectionManager::Instance().LoadSdkPayData(kOrderRequested, purchase);
+}
+
+void ShopNetManager::RequestRechargeOrder(const ShopGemsItem& item) {
+  if (!MayPayOrTip()) return;
+  item.IsSoldInStore() ? RequestRechargeOrder(item.sn) : Buy<msg::CSBuyNoRechargeGift>(item.sn);
+  ExcuteDataCollection(item);
+}
+
+void ShopNetManager::RequestVoucherRechargeOrder(const ShopGemsItem& item,
+                                                 const Action& gemNotEnoughTip) {
+  if (!MayPayOrTip()) return;
+  if (!item.IsSoldInStore()) {
+    if (PlayerModel::Instance().Gem() < ParseNumber<int>(item.showPrice).value_or(0))
+      return gemNotEnoughTip();
+  } else if (item.type != ShopGemsItem::kVouchers &&
+             ApplicationModel::Instance().ShopVoucherSwitch()) {
+    Buy<msg::CSBuy4Voucher>(item.sn);
+    return WindowManager::ShowWindow(WindowType::Window_PurchaseLoading);
+  }
+  RequestRechargeOrder(item);
+}
+
+void ShopNetManager::ExcuteDataCollection(const ShopGemsItem& item) {
+  DataCollectionManager& analytics = DataCollectionManager::Instance();
+  analytics.EnterPayDataCollection(kBuyPressed, item.productId);
+  analytics.SpecialSellBuyCollection(item.sn);
+  analytics.SpecialSellShowCollection(item.sn, 0, 0, 0, /*clickBuy=*/1, 0);
+}

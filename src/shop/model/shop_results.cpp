@@ -1,0 +1,161 @@
+// What follows a purchase: calling the store, reporting the payment and showing the goods.
+
+#include "campaign/reward_box.h"
+#include "config/global_constants.h"
+#include "core/language_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/numeric.h"
+#include "engine/scene/routine.h"
+#include "platform/analytics/data_collection_manager.h"
+#include "platform/sdk_manager.h"
+#include "protocol/shop.pb.h"
+#include "shop/model/shop_model.h"
+#include "shop/params.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
+
+namespace {
+
+// Rows of the analytics tables.
+constexpr int kGemsBought = 100000;
+constexpr int kVipBought = 100001;
+constexpr int kOrderAnswered = 330002;
+
+DataCollectionManager& Analytics() { return DataCollectionManager::Instance(); }
+MessageQueueManager& PopUps() { return MessageQueueManager::Instance(); }
+bool IsShopOpen() { return WindowManager::IsOpen(WindowType::Window_Shop); }
+
+const char* RefusalKey(int code) {
+  switch (code) {
+    case 1: return "sell_error_001";
+    case 2: return "sell_error_002";
+    case 3: return "shop_recharge_not_open";
+    case 4:
+    case 5: return "sell_error_003";
+    default: return nullptr;
+  }
+}
+
+void ReportPayment(const ShopGemsItem& package, const std::string& transaction) {
+  const bool is_custom = package.type == ShopGemsItem::kCustom;
+  LogInfo("sdk--------SCRechargeSuccess---payAmount---{}", package.showPrice);
+  SDKManager::Instance().SubmitData(
+      SDKConstants::EVENT_PAY, package.showPrice, package.currenctCode,
+      is_custom ? Tr("custom_gift_name") : package.GoodsName(), transaction);
+}
+
+// The shop shows a count at once, unless it is showing one; elsewhere it waits its turn as a
+// pop-up.
+void ShowCount(int count, int window, Payload param, MessageQueueType pop_up) {
+  if (!IsShopOpen()) return PopUps().AddMessage(pop_up, false, Payload::List{count});
+  if (!WindowManager::IsOpen(window)) WindowManager::ShowWindow(window, std::move(param));
+}
+
+}  // namespace
+
+void ShopModel::SCRequestOrderId(const msg::SCRequestOrderId& reply) const {
+  WindowManager::HideWindow(WindowType::Window_PurchaseLoading);
+  const std::string purchase = GlobalConstants::Instance().GloablPurchaseGUid;
+  std::string status = "success";
+  if (const char* key = RefusalKey(reply.getRet())) {
+    TipManager::ShowErrorTip(key);
+    status = Tr(key);
+  } else if (reply.getRet() != 0) {
+    LogInfo("sdk-----------SCRequestOrderId--failed---{}", reply.getRet());
+    status = "failed";
+  } else if (const ShopPackage package = GetShopGemsItem(reply.getProductSn())) {
+    LogInfo("sdk------------gppay========{}", package->GoodsName());
+    const std::optional<double> amount = ParseNumber<double>(package->showPrice);
+    if (!amount) return LogError("Package {} has no usable price", package->sn);
+    SDKManager::Instance().GPPay(std::to_string(package->sn), package->productId,
+                                 reply.getOrderId(), package->GoodsName(), *amount,
+                                 package->currenctCode, purchase);
+  }
+  Analytics().LoadSdkPayData(kOrderAnswered, purchase, status);
+}
+
+void ShopModel::SCRechargeSuccess(const msg::SCRechargeSuccess& push) {
+  const ShopPackage package = GetShopGemsItem(push.getProductSn());
+  if (!package)
+    return LogInfo("sdk-----------SCRechargeSuccess--failed-, productSn:{}", push.getProductSn());
+  const int amount = push.getDiamond();
+  if (package->type == ShopGemsItem::kVouchers || package->type == ShopGemsItem::kHiddenVouchers) {
+    LogInfo("sdk--------SCRechargeSuccess---get voucher---{}", package->voucherPrice);
+    return ShowVouchers(amount);
+  }
+
+  Analytics().RechargeCollection(kGemsBought, amount);
+  ReportPayment(*package, push.getTransId());
+  LogInfo("sdk-----------SCRechargeSuccess--success-{}-----{}", amount, push.getTransId());
+  if (amount > 0) SDKManager::Instance().CurrencyChange(amount, package->GoodsName());
+  gemQueue.push_back(amount);
+  if (!IsShopOpen()) {
+    PopUps().AddMessage(MessageQueueType::BuyGemSuccess);
+  } else if (!WindowManager::IsOpen(WindowType::Window_GetDiamond)) {
+    WindowManager::ShowWindow(WindowType::Window_GetDiamond);
+  }
+}
+
+void ShopModel::ShowVouchers(int count) {
+  if (IsShopOpen()) isShowingVoucherAnim = true;
+  ShowCount(count, WindowType::Window_GetVoucher, GetVoucherParam{count},
+            MessageQueueType::BuyVoucherSuccess);
+}
+
+void ShopModel::AddGiftQueue(const msg::SCRechargeSuccessVipAndGift& push) {
+  giftQueue.push_back(push);
+  PopUps().AddMessage(MessageQueueType::BuyGiftSuccess);
+}
+
+void ShopModel::ShowNextGiftWindow() {
+  if (giftQueue.empty()) return PopUps().RemoveMessage(MessageQueueType::BuyGiftSuccess);
+  Delay(1, {this, [this, push = giftQueue.front()] { SCRechargeSuccessVipAndGift(push); }});
+  giftQueue.pop_front();
+}
+
+void ShopModel::SCRechargeSuccessVipAndGift(const msg::SCRechargeSuccessVipAndGift& push) const {
+  const ShopPackage package = GetShopGemsItem(push.getProductSn());
+  if (!package) return;
+  if (package->type == ShopGemsItem::kVip) {
+    Analytics().RechargeVipCollection(kVipBought, package->sn);
+    ReportPayment(*package, push.getTransId());
+  } else if (package->IsGift() || package->type == ShopGemsItem::kCustom) {
+    ReportPayment(*package, push.getTransId());
+    if (package->IsGift()) WindowManager::HideWindow(WindowType::Window_NewbieGift);
+    ShowSoldGift(package->sn, push.dropinfo());
+  }
+}
+
+void ShopModel::OnSCBuyNoRechargeGift(const msg::SCBuyNoRechargeGift& reply) const {
+  const ShopPackage package = GetShopGemsItem(reply.getSn());
+  if (!reply.getResult() || !package || !package->IsGift()) return;
+  ReportPayment(*package, "");
+  ShowSoldGift(package->sn, reply.dropinfo());
+}
+
+void ShopModel::ShowSoldGift(int sn, const msg::DDropInfo& drop) {
+  Analytics().SpecialSellShowCollection(sn, 0, 0, 0, 0, /*sellComplete=*/1);
+  ShowRewardBox({.FromType = FromType::FROM_GIFT, .DDropInfo = drop});
+}
+
+void ShopModel::SCBuy4Voucher(const msg::SCBuy4Voucher& reply) const {
+  WindowManager::HideWindow(WindowType::Window_PurchaseLoading);
+  if (!reply.getResult()) {
+    return LogError("SCBuy4Voucher error, errorCode is {}, Sn is {}", reply.getErrorCode(),
+                    reply.getSn());
+  }
+  if (reply.getDropInfo()) {
+    LogInfo("SCBuy4Voucher ====== Sn:{}", reply.getSn());
+    return ShowRewardBox({.FromType = FromType::FROM_GIFT, .DDropInfo = reply.dropinfo()});
+  }
+  if (!reply.getDiamondInfo()) return;
+  const ShopPackage package = GetShopGemsItem(reply.getDiamondInfo()->getSn());
+  if (!package) return LogInfo("SCBuy4Voucher GetDiamond  Fail ====== gemsItem is null");
+  LogInfo("SCBuy4Voucher GetDiamond ====== Sn:{}", package->sn);
+  LogInfo("SCBuy4Voucher GetDiamond ====== voucherPrice:{}", package->voucherPrice);
+  const int gems = SaturateCast<int>(reply.getDiamondInfo()->getDiamondNum());
+  if (gems < 1) return;
+  SDKManager::Instance().CurrencyChange(gems, package->GoodsName());
+  ShowCount(gems, WindowType::Window_VoucherGetDiamond, VoucherGetDiamondParam{gems},
+            MessageQueueType::VoucherBuyGemSuccess);
+}

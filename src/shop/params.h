@@ -1,0 +1,48 @@
+// The records that the shop's windows are opened with.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "assets/icons/icon_type.h"
+#include "engine/base/callback.h"
+
+struct ShopGemsItem;
+
+enum class OpenShopType {
+  Featured,
+  Gems,
+  Resources,
+  BattleItems,
+  Gems1,  // With the other tabs disabled.
+  FirstPay,
+};
+
+struct ShopParam {
+  ::OpenShopType OpenShopType = ::OpenShopType::Featured;
+  // Run in this order when the player closes the shop.
+  Action CloseCallBack;
+  Action CloseCallBack2;
+};
+
+struct VoucherPayParam {
+  std::shared_ptr<::ShopGemsItem> ShopGemsItem;
+  Action NotEnoughTip;
+  Action closeCallBack;
+};
+
+struct VoucherGetDiamondParam {
+  int DiamondCount = 0;
+};
+
+struct GetVoucherParam {
+  int VoucherCount = 0;
+};
+
+// For the window that shows one thing bought with gems.
+struct GetAwardParam {
+  std::string Title;
+  ::IconType IconType{};
+  std::string IconName;
+  std::string Count;
+};

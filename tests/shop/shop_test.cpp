@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/conf_sell.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "sandbox/sdk/desktop_sdk.h"
+#include "shop/model/gift_model.h"
+#include "shop/model/shop_model.h"
+#include "shop/model/shop_net_manager.h"
+#include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Shopping = PlayedGame;
+
+constexpr int kGemPack = 2;
+
+int64_t Gems() { return PlayerModel::Instance().Gem(); }
+std::vector<int> OpenWindows() { return WindowManager::Navigator().ActiveWindows(); }
+
+TEST_F(Shopping, APurchaseRunsFromTheOrderToCreditedGems) {
+  EXPECT_EQ(ShopModel::Instance().GetShopGemsItem(kGemPack)->uiPrice, "$4.99");
+  const int64_t before = Gems();
+  ShopNetManager::RequestRechargeOrder(kGemPack);
+  player.Click("Button_StoreBuy");
+  player.WaitUntil([&] { return Gems() > before; });
+  player.Settle();
+  EXPECT_EQ(Gems(), before + 550);
+  EXPECT_THAT(ShopModel::Instance().gemQueue, ElementsAre(550));
+  EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+TEST_F(Shopping, ARefusedFailedOrCancelledPurchaseLeavesNothingHanging) {
+  const int64_t before = Gems();
+  ShopNetManager::RequestRechargeOrder(999);
+  player.Settle();
+  EXPECT_TRUE(player.SeesText("This offer has ended."));
+
+  player.Sdk().Script("Pay", "OnPayFailed", "");
+  ShopNetManager::RequestRechargeOrder(kGemPack);
+  player.WaitForWindow(WindowType::Window_RechargeError);
+  player.Click("GameButton_Close");
+  EXPECT_THAT(OpenWindows(), IsEmpty());
+
+  ShopNetManager::RequestRechargeOrder(kGemPack);
+  player.Click("Button_StoreCancel");
+  player.WaitForWindow(WindowType::Window_RechargeError);
+  EXPECT_THAT(OpenWindows(), ElementsAre(WindowType::Window_RechargeError));
+  EXPECT_EQ(Gems(), before);
+}
+
+TEST_F(Shopping, VipDaysAreCountedBackFromItsEnd) {
+  constexpr int kDay = 24 * 60 * 60;
+  const std::pair<int, int> cases[] = {{kDay, 1}, {kDay + 1, 2}, {0, -1}};
+  for (const auto& [seconds_left, days] : cases) {
+    const int64_t end = PlayerInfoModel::Instance().CurrentTimestamp() + seconds_left;
+    PlayerModel::Instance().SetVipExpireTime(end * 1000);
+    EXPECT_EQ(ShopModel::GetVipRemainDay(), days);
+    EXPECT_EQ(ShopModel::IsVipReceive(), days > 0);
+  }
+}
+
+TEST_F(Shopping, OffersFollowUpdatesAndAreListedByPriority) {
+  SetRows<ConfSell>("sn,type,priority\n1,301,2\n2,301,1\n3,302,1\n");
+  msg::SCGiftUpdate update;
+  for (const int sn : {1, 2, 3, 4}) update.add_adds()->setSn(sn);
+  update.add_dels(3);
+  for (const int sn : {3, 2, 1}) update.add_giftshowinfos(sn);
+  player.Push(update);
+
+  const GiftModel& gifts = GiftModel::Instance();
+  EXPECT_EQ(gifts.GetGift(GiftType::Diamond1Gift)->getSn(), 1);
+  EXPECT_EQ(gifts.GetGiftInfoList(GiftType::Diamond1Gift).at(0).getSn(), 2);
+  EXPECT_FALSE(gifts.GetGift(3));
+  EXPECT_THAT(gifts.GetShowGiftList(301), ElementsAre(1, 2));
+}
+
+}  // namespace
