@@ -2,6 +2,7 @@
 
 #include "config/tables/conf_hero.h"
 #include "core/session_reset.h"
+#include "engine/scene/component_registry.h"
 #include "heroes/model/hero_break_through_model.h"
 #include "heroes/model/hero_data_model.h"
 #include "heroes/model/hero_model.h"
@@ -9,14 +10,31 @@
 #include "heroes/model/hero_sort.h"
 #include "heroes/model/sc_hero_handler.h"
 #include "heroes/params.h"
+#include "heroes/ui/exten_hero_bag_window.h"
+#include "heroes/ui/hangover_script.h"
+#include "heroes/ui/hero_display.h"
+#include "heroes/ui/hero_item.h"
+#include "heroes/ui/hero_list_window.h"
+#include "heroes/ui/raids_hero_item.h"
 #include "hotupdate/expose.h"
 #include "ui/framework/window_manager.h"
+#include "ui/framework/window_registry.h"
 
 namespace {
 
 template <OnClickHeroType kMode>
 void OpenListWithItem(ItemPtr item) {
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, HeroListParam{kMode, std::move(item)});
+}
+
+void RegisterHeroList() {
+  RegisterComponent<HangoverScript>("HangoverScript");
+  RegisterComponent<HeroDisplayHandle>("HeroDisplayHandle");
+  RegisterComponent<HeroDisplayHandlePool>("HeroDisplayHandlePool");
+  RegisterComponent<HeroItem_New>("HeroItem_New");
+  RegisterComponent<RaidsHeroItemInfoScript>("RaidsHeroItemInfoScript");
+  BindWindow<Window_HeroListScript>(WindowType::WINDOW_HEROLIST);
+  BindWindow<Window_ExtenHeroBagScript>(WindowType::Window_ExtenHeroBag);
 }
 
 void ExposeToScripts() {
@@ -51,6 +69,7 @@ void ExposeToScripts() {
 
 void RegisterHeroes() {
   MessageManger::Add<SCHeroHandler>();
+  RegisterHeroList();
   ExposeToScripts();
   SessionReset::Add([] {
     HeroModel::Instance().Reset();

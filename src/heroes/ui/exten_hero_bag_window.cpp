@@ -1,0 +1,18 @@
+#include "heroes/ui/exten_hero_bag_window.h"
+
+#include "assets/icons/icon_dictionaries.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+
+void Window_ExtenHeroBagScript::OnInit() {
+  UseScaleBackEffect();
+  CloseOnClick("GameButton_Close");
+  CloseOnClick("GameButton_OK");
+}
+
+void Window_ExtenHeroBagScript::OnData() {
+  const auto& sizes = DataAs<Param>();
+  SetIcon(Child<Image>("Image/Image_Pic"), IconType::Shop, "icon_shop_hero_bag", &NeedUnload());
+  Child<Label>("Image/Text_BeFore")->SetText(std::to_string(sizes.oldNum));
+  Child<Label>("Image/Text_Now")->SetText(std::to_string(sizes.newNum));
+}

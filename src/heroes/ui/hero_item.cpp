@@ -1,0 +1,177 @@
+#include "heroes/ui/hero_item.h"
+
+#include <algorithm>
+
+#include "assets/asset_resource_manager.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "assets/update/version_compatibility_model.h"
+#include "config/game_config.h"
+#include "config/global_constants.h"
+#include "config/tables/conf_class.h"
+#include "config/tables/conf_family.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_realm.h"
+#include "config/tables/conf_relation.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "heroes/model/hero_card_facts.h"
+#include "heroes/model/talent_model.h"
+#include "player/model/player_model.h"
+#include "protocol/heroes.pb.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+constexpr float kTalentLift = 10;
+
+}  // namespace
+
+Ref<HeroItem_New> HeroItem_New::GetHeroItem(const Ref<Node>& parent) {
+  return InstantiateUI("Window_EditTeam/HeroItem_New", parent)->Require<HeroItem_New>();
+}
+
+void HeroItem_New::Describe(Fields& fields) {
+  HeroCard::Describe(fields);
+  fields("Image_AvatarFrame", evolution_frame_);
+  fields("FamilyIcon", family_icon_);
+  fields("GameButton_Down", GameButton_Down);
+  fields("Image_NoDataBtn", Image_NoDataBtn);
+  fields("Image_TalentBg", Image_TalentBg);
+  fields("Image_TalentIcon", Image_TalentIcon);
+  fields("Image_ColorBlindness", Image_ColorBlindness);
+  fields("Image_Team", Image_Team);
+  fields("Text_Team", Text_Team);
+  fields("Text_HeroName", Text_HeroName);
+  fields("Text_PowerNums", Text_PowerNums);
+  fields("Text_LoadingTip", Text_LoadingTip);
+  fields("Image_NoTouch", Image_NoTouch);
+  fields("Text_NoTouch", Text_NoTouch);
+  fields("Rect_New", Rect_New);
+  fields("Rect_Effect", Rect_Effect);
+  fields("Rect_ExpCard", Rect_ExpCard);
+  fields("RectBuffInfo", RectBuffInfo);
+  fields("RectBuff", RectBuff);
+  fields("RectDebuff", RectDebuff);
+  fields("Text_BuffTip", Text_BuffTip);
+  fields.Optional("GameButton_VersionTip", GameButton_VersionTip);
+  fields.Optional("RectUpArrow", RectUpArrow);
+}
+
+void HeroItem_New::IniUI(HeroPtr hero, const HeroCardUse& use, HeroAction action,
+                         std::span<const int> boosted_skills, int teamId) {
+  HeroData = std::move(hero);
+  openHeroInfoType = use.context;
+  ClickAciton = std::move(action);
+  CurteamID = teamId;
+  portrait_load_.End();
+  Show(RectBuffInfo, false);
+
+  const Ptr<const ConfRelation> element = PaintFace(kTalentLift);
+  if (!element) return PaintState({});
+  PaintEvolution(true);
+  PaintPortrait();
+  PaintClass(*element);
+  PaintFamily();
+  PaintTeams(use.show_team);
+  PaintTexts();
+  PaintColourMark();
+  Show(Rect_ExpCard, isExpCard(*HeroData));
+  Show(Rect_New, HeroData->IsNew && use.context == OpenHeroInfoType::FromHeroList);
+  Show(RectUpArrow, std::ranges::count(boosted_skills, HeroData->ConfHero->specialSkill) > 0);
+  PaintState(JudgeHeroCard(*HeroData, use));
+  // TODO(guide): register this card as the target of steps 290004, 320001-320005, 360001, 2000051.
+}
+
+void HeroItem_New::ShowEffect(bool shown) {
+  _effectState = shown;
+  Show(Rect_Effect, shown);
+}
+
+void HeroItem_New::ShowBuffByValue(int bonus) {
+  Show(RectBuffInfo, bonus != 0);
+  Show(RectBuff, bonus > 0);
+  Show(RectDebuff, bonus < 0);
+  Text_BuffTip->SetText(fmt::format("{:+}%", bonus));
+}
+
+void HeroItem_New::PaintPortrait() {
+  const std::string& name = HeroData->ConfHero->icon;
+  const bool all_here = GlobalConstants::Instance().HeroIconAddExist;
+  if (all_here) ShowIcon(Image_HeroIcon, IconType::HeroIcon, name);
+  const auto& sprite = Image_HeroIcon->GetSprite();
+  Show(GameButton_VersionTip,
+       all_here && sprite &&
+           VersionCompatibilityModel::Instance().NoHaveHeroIconResources(sprite->name));
+  Show(Text_LoadingTip, !all_here);
+  if (all_here) return;
+
+  // The last hero's face must not stand in while this one's is on its way.
+  Show(Image_HeroIcon, false);
+  const auto show = [this](const std::shared_ptr<Sprite>& loaded) {
+    if (!loaded) return;
+    Image_HeroIcon->SetSprite(loaded);
+    Show(Image_HeroIcon, true);
+    Show(Text_LoadingTip, false);
+  };
+  Icons().GetIconSpriteAsync(IconType::HeroIcon, name, {portrait_load_, show}, &m_unloadTable);
+}
+
+void HeroItem_New::PaintClass(const ConfRelation& element) {
+  const bool trains = HeroData->Dhero->getRank() > 1 && TalentModel::Instance().TalentSwitch();
+  const bool shown =
+      HeroData->ConfClass && (trains || openHeroInfoType == OpenHeroInfoType::FromHeroBreakUp);
+  if (!shown) return Show(Image_TalentBg, false);
+  ShowIcon(Image_TalentBg, IconType::Talent, element.heroCardClassBgFrame);
+  ShowIcon(Image_TalentIcon, IconType::Talent, HeroData->ConfClass->icon);
+}
+
+void HeroItem_New::PaintFamily() {
+  const ConfHero& row = *HeroData->ConfHero;
+  if (row.family == 0) {
+    const auto realm = ConfRealm::Get(row.realm);
+    if (realm) return ShowIcon(family_icon_, IconType::Talent, realm->icon);
+  } else if (ApplicationModel::Instance().FamilySwitch() &&
+             (openHeroInfoType != OpenHeroInfoType::FromRaids || HeroData->IsHaveFamily)) {
+    const auto family = ConfFamily::Get(row.family);
+    if (family) return ShowIcon(family_icon_, IconType::Talent, family->icon);
+  }
+  Show(family_icon_, false);
+}
+
+void HeroItem_New::PaintTeams(bool show_team) {
+  const std::vector<int> teams = HeroCardFacts::Instance().teams.normal_teams(HeroData->ID);
+  Show(Image_Team, show_team && !teams.empty());
+  if (teams.empty()) return;
+  std::string ids = std::to_string(teams[0]);
+  if (teams.size() > 1) ids += fmt::format(" {}", teams[1]);
+  if (teams.size() > 2) ids += " ..";
+  Text_Team->SetText(Tr("UI_Window_HeroListScript_02", ids));
+}
+
+void HeroItem_New::PaintTexts() {
+  std::string name = Tr(HeroData->ConfHero->name);
+  if (GameConfigManager::Instance().TestPattern)
+    name += fmt::format("[{}]", HeroData->ConfHero->sn);
+  Text_HeroName->SetText(std::move(name));
+  Text_PowerNums->SetText(std::to_string(HeroData->FightNum));
+}
+
+void HeroItem_New::PaintColourMark() {
+  if (PlayerModel::Instance().ColorBlindnessSetting() &&
+      ApplicationModel::Instance().ColorBlindnessClose()) {
+    ShowIcon(Image_ColorBlindness, IconType::BattleUIMatch,
+             fmt::format("{}_4_sm", HeroData->ConfHero->relation));
+  } else {
+    Show(Image_ColorBlindness, false);
+  }
+}
+
+void HeroItem_New::PaintState(const HeroCardState& state) {
+  Show(Image_NoTouch, !state.blocked.empty());
+  Text_NoTouch->SetText(state.blocked);
+  ShowEffect(state.picked);
+  Show(GameButton_Question, state.question);
+  Show(GameButton_Down, state.down);
+}

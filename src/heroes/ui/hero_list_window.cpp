@@ -1,0 +1,224 @@
+#include "heroes/ui/hero_list_window.h"
+
+#include "common/common_util.h"
+#include "config/lookups/hero_rows.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_hero_up_level.h"
+#include "config/tables/conf_hero_upgrade.h"
+#include "config/tables/conf_item.h"
+#include "core/language_manager.h"
+#include "engine/text/label.h"
+#include "heroes/model/hero_model.h"
+#include "heroes/model/hero_sort.h"
+#include "heroes/ui/hero_item.h"
+#include "player/model/player_model.h"
+#include "protocol/heroes.pb.h"
+#include "ui/framework/guide_facts.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/widgets/animation/u_tweens.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+
+namespace {
+
+using enum OnClickHeroType;
+
+constexpr int kMostCards = 30;
+constexpr int kHeroRedPoint = 2;
+
+// Each has a highlighted twin, whose name ends in "Or".
+constexpr std::pair<HeroListSortType, const char*> kSortButtons[] = {
+    {HeroListSortType::Power, "gameButton_SortByPower"},
+    {HeroListSortType::Element, "gameButton_SortByElement"},
+    {HeroListSortType::Name, "gameButton_SortByName"},
+    {HeroListSortType::Class, "gameButton_SortByClass"},
+};
+
+std::string Highlighted(std::string button) { return button.append("Or"); }
+
+const char* PromptKey(OnClickHeroType mode) {
+  if (mode == ShowTalent) return "UI_Window_talentgrid_select_hero";
+  return mode == ShowAscendedByItem ? "promote_item_des5" : "UI_Window_HeroLevelUp_14";
+}
+
+// The key of the tip, or null when the hero will do.
+const char* Refusal(OnClickHeroType mode, const HeroPtr& hero) {
+  static constexpr char kOnlyFood[] = "UI_Window_talentgrid_select_hero_reason_noclass";
+  const int rank = hero->Dhero->getRank();
+  switch (mode) {
+    case ShowInfo: return nullptr;
+    case ShowLevelUp:
+    case ShowLevelUpByItem:
+      if (!hero->ConfHeroUpLevel || hero->ConfHeroUpLevel->upgradeExp == 0) {
+        return "UI_Window_HeroLevelUp_15";
+      }
+      return HeroModel::IsTrainerCard(hero) ? kOnlyFood : nullptr;
+    case ShowTalent:
+      if (isExpCard(*hero)) return kOnlyFood;
+      return rank <= 1 ? "UI_Window_talentgrid_select_hero_reason_under2" : nullptr;
+    case ShowAscendedByItem:
+      if (rank >= hero->ConfHero->maxTitle) return "promote_item_des4";
+      if (HeroModel::IsTrainerCard(hero)) return kOnlyFood;
+      const auto ascension = HeroUpgradeRow(*hero->ConfHero, rank);
+      return !ascension || hero->HeroLevel < ascension->upgradeLevel ? "promote_item_des" : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Window_HeroListScript::OnInit() {
+  Bind(list_, "scrollViewLoop_HeroLoopList");
+  Bind(bottom_bar_, "Rect_UT1/Rect_Bottom");
+  Bind(cancel_bar_, "Rect_Ut2/Rect_Cancel");
+  list_->OnUpdateItem = Handle<void(int, Ref<Node>)>(&Window_HeroListScript::UpdateHeroItemInfo);
+
+  CloseOnClick("Rect_Top/gameButton_Close");
+  OnClick("Rect_Top/gameButton_SortSelect", [this] { ShowSortMenu(true); });
+  OnClick("gameButton_SortBg", [this] { ShowSortMenu(false); });
+  for (const auto& [type, button] : kSortButtons) {
+    OnClick(button, [this, type] { SortBy(type); });
+    OnClick(Highlighted(button), [this, type] { SortBy(type); });
+  }
+  OnClick("gameButton_EditTeam", &Window_HeroListScript::OpenFormation);
+  OnClick("gameButton_LevelUp", &Window_HeroListScript::EnterLevelUpMode);
+  OnClick("GameButton_Cancel", &Window_HeroListScript::Cancel);
+}
+
+void Window_HeroListScript::OnData() {
+  param_ = DataOrDefault<Param>();
+  SortHeroList();
+  Child<Label>("text_HeroNums")
+      ->SetText(Tr("UI_Window_HeroListScript_05", heroDatas.size(),
+                   PlayerModel::Instance().MaxHeroBagNum()));
+  On(HeroModel::Instance().OnUpdate, [this] { SortHeroList(); });
+}
+
+void Window_HeroListScript::OnOpen() {
+  sliding_.End();
+  bottom_bar_->Stop();
+  cancel_bar_->Stop();
+  bottom_bar_->GetNode().SetPosition(bottom_bar_->from);
+  cancel_bar_->GetNode().SetPosition(cancel_bar_->to);
+  bottom_bar_->GetNode().SetActive(!IsPickMode());
+  cancel_bar_->GetNode().SetActive(IsPickMode());
+  Child<Label>("Rect_Cancel/Text")->SetText(Tr(PromptKey(param_.clickHeroType)));
+  // The team editor is the script layer's.
+  Child("gameButton_EditTeam")->SetActive(WindowManager::HasWindow(WindowType::Window_EditTeam));
+}
+
+void Window_HeroListScript::OnClose() {
+  CommonUtil::ClearRedPoint(kHeroRedPoint);
+  HeroModel::Instance().ClearNewState();
+  RedDotManager::Instance().SetPoint(RedDotType::Hero, 0);
+  // TODO(guide): unregister the targets of steps 320001 and 360001.
+  OnCloseClearRes();
+}
+
+void Window_HeroListScript::SortHeroList() {
+  heroDatas = HeroModel::Instance().GetAllValues();
+  heroListSortType = CommonUtil::GetHeroListSortType();
+  if (!IsGuideRunning()) {
+    const bool is_offered = heroListSortType != HeroListSortType::Assist;
+    return SortBy(is_offered ? heroListSortType : HeroListSortType::Power);
+  }
+  heroDatas = SortHeroesForGuide(heroDatas, IsGuideHero);
+  initHeroList();
+}
+
+void Window_HeroListScript::SortBy(HeroListSortType type) {
+  heroDatas = SortHeroes(heroDatas, type);
+  heroListSortType = type;
+  initHeroList();
+}
+
+void Window_HeroListScript::initHeroList() {
+  CommonUtil::SetHeroListSortType(heroListSortType);
+  ShowSortMenu(false);
+  list_->MaxCount = std::max<int>(std::ssize(heroDatas), PlayerModel::Instance().MaxHeroBagNum());
+  while (list_->Content()->ChildCount() < std::min(list_->MaxCount, kMostCards)) {
+    HeroItem_New::GetHeroItem(list_->Content());
+  }
+  list_->InitScrollView(list_->UpIndex() * list_->GroupSize, true, false);
+}
+
+void Window_HeroListScript::UpdateHeroItemInfo(int index, Ref<Node> card) {
+  card->SetActive(index < list_->MaxCount);
+  if (!card->IsActive()) return;
+  card->Require<HeroItem_New>()->IniUI(
+      index < std::ssize(heroDatas) ? heroDatas[index] : nullptr,
+      {.context = OpenHeroInfoType::FromHeroList, .show_team = true},
+      {this, &Window_HeroListScript::ClickHero});
+}
+
+void Window_HeroListScript::ShowSortMenu(bool shown) {
+  for (const auto& [type, button] : kSortButtons) {
+    Child(button)->SetActive(type != heroListSortType);
+    Child(Highlighted(button))->SetActive(type == heroListSortType);
+  }
+  Child("gameObject_Sort")->SetActive(shown);
+  Child("gameButton_SortBg")->SetActive(shown);
+}
+
+bool Window_HeroListScript::IsPickMode() const {
+  return param_.clickHeroType != ShowInfo && param_.clickHeroType != ShowLevelUp;
+}
+
+void Window_HeroListScript::ClickHero(const HeroPtr& hero) {
+  if (const char* refusal = Refusal(param_.clickHeroType, hero)) {
+    return TipManager::ShowErrorTip(refusal);
+  }
+  constexpr auto kFromList = OpenHeroInfoType::FromHeroList;
+  const ItemPtr item = param_.ItemData;
+  switch (param_.clickHeroType) {
+    case ShowInfo:
+      // TODO(guide): then complete the running step.
+      return WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO, HeroInfoParam{hero, kFromList});
+    case ShowLevelUp:
+      return WindowManager::ShowWindow(WindowType::WINDOW_HEROLEVELUP,
+                                       HeroGrowthParam{hero, kFromList});
+    case ShowTalent:
+      return WindowMemoryManager::ShowWindow(Id(), param_, WindowType::Window_Talent,
+                                             TalentParam{hero});
+    case ShowLevelUpByItem:
+      return WindowManager::ShowWindow(
+          WindowType::Window_HeroLevelUpByItem,
+          HeroLevelUpByItemParam{true, hero, item, item ? item->ConfItem->sn : 0});
+    case ShowAscendedByItem:
+      return WindowManager::ShowWindow(WindowType::Window_HeroAscendedByItem,
+                                       HeroAscendedByItemParam{true, hero, item});
+  }
+}
+
+void Window_HeroListScript::OpenFormation() {
+  // TODO(battle): pass EditTeamParamMain{1, 0, LastPveAttackTeamId, true}.
+  WindowMemoryManager::ShowWindow(Id(), Data(), WindowType::Window_EditTeam, {});
+}
+
+void Window_HeroListScript::EnterLevelUpMode() {
+  param_.clickHeroType = ShowLevelUp;
+  ShowRect_Cancel();
+}
+
+void Window_HeroListScript::ShowRect_Cancel() {
+  AfterSlide(*bottom_bar_, [this] {
+    cancel_bar_->GetNode().SetActive(true);
+    cancel_bar_->PlayForward();
+  });
+  bottom_bar_->PlayForward();
+}
+
+void Window_HeroListScript::Cancel() {
+  if (IsPickMode()) return Close();
+  param_.clickHeroType = ShowInfo;
+  AfterSlide(*cancel_bar_, [this] { bottom_bar_->PlayBackward(); });
+  cancel_bar_->PlayBackward();
+}
+
+void Window_HeroListScript::AfterSlide(UTweenPosition& bar, std::function<void()> next) {
+  sliding_.End();
+  bar.onFinished.Add({sliding_, [this, next] {
+                        sliding_.End();
+                        next();
+                      }});
+}
