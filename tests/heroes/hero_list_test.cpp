@@ -1,0 +1,149 @@
+#include "config/tables/conf_hero.h"
+#include "core/language_manager.h"
+#include "heroes/model/hero_model.h"
+#include "heroes/ui/hero_item.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "sandbox/server/units.h"
+#include "tests/support/played_game.h"
+#include "tests/support/window_spy.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+
+namespace {
+
+constexpr int kList = WindowType::WINDOW_HEROLIST;
+constexpr char kGrid[] = "scrollViewLoop_HeroLoopList";
+
+class HeroListWindow : public PlayedGame {
+ protected:
+  std::vector<Ref<HeroItem_New>> Cards() {
+    return player.Find(kGrid)->GetAllInChildren<HeroItem_New>();
+  }
+  HeroList Shown() {
+    HeroList heroes;
+    for (const auto& card : Cards()) {
+      if (card->HeroData) heroes.push_back(card->HeroData);
+    }
+    return heroes;
+  }
+  bool IsByElement() {
+    return std::ranges::is_sorted(Shown(), {},
+                                  [](const HeroPtr& hero) { return hero->ConfHero->relation; });
+  }
+  Ref<HeroItem_New> CardOf(int sn) {
+    for (const auto& card : Cards()) {
+      if (card->HeroData && card->HeroData->ConfHero->sn == sn) return card;
+    }
+    return nullptr;
+  }
+  void GiveHeroes(int sn, int count) {
+    player.Give([=](sandbox::Player& account) {
+      sandbox::Heroes::Add(account, sandbox::NewHero(sn), count);
+    });
+  }
+};
+
+TEST_F(HeroListWindow, OpensFromTheMenuAndShowsTheTappedHero) {
+  const WindowSpy info(WindowType::WINDOW_HEROINFO);
+  player.Click("GameButton_heroes");
+  player.WaitForWindow(kList);
+  const HeroList heroes = Shown();
+  ASSERT_EQ(std::ssize(heroes), HeroModel::Instance().Length());
+  EXPECT_GT(heroes.front()->FightNum, heroes.back()->FightNum);
+
+  player.Click("HeroItem_New[2]/GameButton_HeroInfo");
+  EXPECT_EQ(info.Param<HeroInfoParam>().HeroData, heroes[2]);
+}
+
+TEST_F(HeroListWindow, KeepsItsOrderOverARestart) {
+  player.Open(kList);
+  ASSERT_FALSE(IsByElement());
+  player.Click("gameButton_SortSelect");
+  player.Click("gameButton_SortByElement");
+  EXPECT_TRUE(IsByElement());
+  EXPECT_FALSE(player.Sees("gameObject_Sort"));
+
+  player.Restart();
+  player.Open(kList);
+  EXPECT_TRUE(IsByElement());
+  player.Click("gameButton_SortSelect");
+  EXPECT_TRUE(player.Sees("gameButton_SortByElementOr"));
+}
+
+TEST_F(HeroListWindow, ScrollsAnOverfullBagWithThirtyCardsAndStaysPutAtAnUpdate) {
+  const int count = PlayerModel::Instance().MaxHeroBagNum() + 3;
+  GiveHeroes(1101, count - HeroModel::Instance().Length());
+  player.Open(kList);
+  const auto grid = player.Find<ScrollViewLoop>(kGrid);
+  EXPECT_EQ(grid->MaxCount, count);
+  for (int i = 0; i < 4; ++i) player.Drag(kGrid, {0, 700});
+  const int row = grid->UpIndex();
+  ASSERT_GT(row, 3);
+  EXPECT_EQ(Cards().size(), 30U);
+
+  const int id = Cards().at(7)->ID();
+  player.Give([id](sandbox::Player& account) {
+    msg::DHero& hero = sandbox::Heroes::Get(account, id);
+    hero.setLocked(true);
+    sandbox::Heroes::Push(account, hero);
+  });
+  EXPECT_EQ(grid->UpIndex(), row);
+  EXPECT_TRUE(std::ranges::any_of(
+      Shown(), [id](const HeroPtr& hero) { return hero->ID == id && hero->IsLock; }));
+}
+
+TEST_F(HeroListWindow, NewMarksAreSeenOnce) {
+  GiveHeroes(5501, 1);
+  player.Open(kList);
+  EXPECT_EQ(player.Count("Rect_New"), 1);
+  player.Click("gameButton_Close");
+  player.Open(kList);
+  EXPECT_FALSE(player.Sees("Rect_New"));
+  player.Restart();
+  player.Open(kList);
+  EXPECT_FALSE(player.Sees("Rect_New"));
+}
+
+TEST_F(HeroListWindow, LevelUpModeRefusesAHeroAtTheCapAndCanBeLeft) {
+  const WindowSpy level_up(WindowType::WINDOW_HEROLEVELUP);
+  player.Open(kList);
+  player.Click("gameButton_LevelUp");
+  player.Click("GameButton_Cancel");
+  player.Click("gameButton_LevelUp");
+
+  player.Click(CardOf(5301));
+  EXPECT_TRUE(player.SeesText(Tr("UI_Window_HeroLevelUp_15")));
+  player.Click(CardOf(5401));
+  EXPECT_EQ(level_up.Param<HeroGrowthParam>().HeroData->ConfHero->sn, 5401);
+}
+
+TEST_F(HeroListWindow, PickModesRefuseWithAReasonAndCancelCloses) {
+  using enum OnClickHeroType;
+  const std::tuple<OnClickHeroType, int, const char*> refusals[] = {
+      {ShowTalent, 3190, "UI_Window_talentgrid_select_hero_reason_noclass"},
+      {ShowTalent, 5401, "UI_Window_talentgrid_select_hero_reason_under2"},
+      {ShowAscendedByItem, 5301, "promote_item_des4"},
+      {ShowAscendedByItem, 5401, "promote_item_des"},
+  };
+  for (const auto& [mode, sn, reason] : refusals) {
+    player.Open(kList, HeroListParam{mode});
+    player.Click(CardOf(sn));
+    EXPECT_TRUE(player.SeesText(Tr(reason))) << reason;
+    player.Click("GameButton_Cancel");
+    EXPECT_FALSE(player.IsOpen(kList));
+  }
+}
+
+TEST_F(HeroListWindow, ExtendingTheBagShowsBothSizesAndAddsSlots) {
+  const int before = PlayerModel::Instance().MaxHeroBagNum();
+  Net::Send(msg::CSBuyHeroBag(), true);
+  player.WaitForWindow(WindowType::Window_ExtenHeroBag);
+  EXPECT_EQ(player.TextOf("Text_BeFore"), std::to_string(before));
+  EXPECT_EQ(player.TextOf("Text_Now"), std::to_string(before + 5));
+  player.Click("GameButton_OK");
+
+  player.Open(kList);
+  EXPECT_THAT(player.TextOf("text_HeroNums"), testing::EndsWith(fmt::format("/{}", before + 5)));
+}
+
+}  // namespace
