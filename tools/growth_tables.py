@@ -81,7 +81,7 @@ def hero_levels():
             for level in range(1, cap + 1):
                 steps = sum(caps[: rank - 1]) + level - 1
                 yield dict(sn=f"{star}{rank}0{level:02}", star=star, title=rank, level=level,
-                           upgradeExp=40 + 10 * star + (3 + star) * steps,
+                           upgradeExp=0 if level == cap else 40 + 10 * star + (3 + star) * steps,
                            cardFood=50 * star + 10 * steps,
                            supplyExp=150 * star + 15 * steps, colorAdd=20)
 

@@ -30,8 +30,8 @@ class HeroCards : public PlayedGame {
     if (!stage_) {
       const WindowSpy blank(WindowType::WINDOW_HEROLIST);
       player.Open(WindowType::WINDOW_HEROLIST);
-      stage_ = Node::Create("Stage",
-                            WindowManager::GetWindow(WindowType::WINDOW_HEROLIST)->ViewRoot());
+      stage_ =
+          Node::Create("Stage", WindowManager::GetWindow(WindowType::WINDOW_HEROLIST)->ViewRoot());
     }
     return stage_;
   }
@@ -187,7 +187,7 @@ TEST_F(HeroCards, APooledBodyComesBackFreshAndStaysWithItsNewDisplay) {
   const auto second = MakeDisplay<HeroDisplayHandlePool>();
   first->SetData(ConfHero::Get(1101));
   player.Settle();
-  const Ref<SkeletonBody> body = first->skeletonObj->Require<SkeletonBody>();
+  const Ref<SkeletonBody> body = first->skeletonObj->GetInChildren<SkeletonBody>();
   first->SetSkeletonFreeze(false);
   body->SetGrey(true);
   first->Dispose();
@@ -203,8 +203,9 @@ TEST_F(HeroCards, APooledBodyComesBackFreshAndStaysWithItsNewDisplay) {
 
 TEST_F(HeroCards, SparksFollowTheFingerAndDieOut) {
   const Ref<Node> picture =
-      Template::Parse(R"(<Image name="Picture" size="900"><HangoverScript/><Node name="pos"/></Image>)",
-                      "Picture", {})
+      Template::Parse(
+          R"(<Image name="Picture" size="900"><HangoverScript/><Node name="pos"/></Image>)",
+          "Picture", {})
           ->Instantiate(Stage());
   picture->Require<HangoverScript>()->InitData(4);
   player.DragAt(CanvasToScreen({0, 0}), CanvasToScreen({200, 100}));

@@ -1,12 +1,14 @@
 #include "config/tables/conf_hero.h"
 #include "core/language_manager.h"
 #include "heroes/model/hero_model.h"
+#include "heroes/model/hero_sort.h"
 #include "heroes/ui/hero_item.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
+#include "ui/framework/face_manager.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
@@ -45,6 +47,7 @@ class HeroListWindow : public PlayedGame {
 
 TEST_F(HeroListWindow, OpensFromTheMenuAndShowsTheTappedHero) {
   const WindowSpy info(WindowType::WINDOW_HEROINFO);
+  UIFaceManager::Show();
   player.Click("GameButton_heroes");
   player.WaitForWindow(kList);
   const HeroList heroes = Shown();
@@ -88,8 +91,8 @@ TEST_F(HeroListWindow, ScrollsAnOverfullBagWithThirtyCardsAndStaysPutAtAnUpdate)
     sandbox::Heroes::Push(account, hero);
   });
   EXPECT_EQ(grid->UpIndex(), row);
-  EXPECT_TRUE(std::ranges::any_of(
-      Shown(), [id](const HeroPtr& hero) { return hero->ID == id && hero->IsLock; }));
+  const HeroList roster = SortHeroes(HeroModel::Instance().GetAllValues(), HeroListSortType::Power);
+  EXPECT_EQ(Cards().at(7)->HeroData, roster.at(row * 5 + 7));
 }
 
 TEST_F(HeroListWindow, NewMarksAreSeenOnce) {
@@ -106,12 +109,18 @@ TEST_F(HeroListWindow, NewMarksAreSeenOnce) {
 
 TEST_F(HeroListWindow, LevelUpModeRefusesAHeroAtTheCapAndCanBeLeft) {
   const WindowSpy level_up(WindowType::WINDOW_HEROLEVELUP);
+  player.Give([](sandbox::Player& account) {
+    msg::DHero veteran = sandbox::NewHero(2401);
+    veteran.setRank(3);
+    veteran.setLevel(30);
+    sandbox::Heroes::Add(account, veteran);
+  });
   player.Open(kList);
   player.Click("gameButton_LevelUp");
   player.Click("GameButton_Cancel");
   player.Click("gameButton_LevelUp");
 
-  player.Click(CardOf(5301));
+  player.Click(CardOf(2401));
   EXPECT_TRUE(player.SeesText(Tr("UI_Window_HeroLevelUp_15")));
   player.Click(CardOf(5401));
   EXPECT_EQ(level_up.Param<HeroGrowthParam>().HeroData->ConfHero->sn, 5401);
@@ -131,6 +140,7 @@ TEST_F(HeroListWindow, PickModesRefuseWithAReasonAndCancelCloses) {
     EXPECT_TRUE(player.SeesText(Tr(reason))) << reason;
     player.Click("GameButton_Cancel");
     EXPECT_FALSE(player.IsOpen(kList));
+    player.Wait(5);  // One tip must go before the next can come.
   }
 }
 

@@ -1,7 +1,10 @@
 #include "config/tables/conf_hero.h"
-#include "heroes/params.h"
+#include "heroes/ui/hero_item.h"
+#include "heroes/ui/raids_hero_item.h"
 #include "sandbox/server/units.h"
 #include "tools/gallery/gallery.h"
+#include "ui/framework/ui_window.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
 
@@ -20,6 +23,31 @@ void GiveEveryHero(Driver& player) {
   });
 }
 
+// The looks that other windows give the cards, laid over the hero list.
+void ShowCardStates(Driver& player) {
+  using enum OpenHeroInfoType;
+  player.Open(WindowType::WINDOW_HEROLIST);
+  const Ref<Node> grid = player.Find<ScrollViewLoop>("scrollViewLoop_HeroLoopList")->Content();
+  const auto cards = grid->GetAllInChildren<HeroItem_New>();
+  for (int i = 0; i < 10; ++i) cards.at(i)->IniUI(cards.at(i)->HeroData, {FromHeroBreakUp, true});
+  cards.at(5)->ShowEffect(true);
+  cards.at(6)->ShowBuffByValue(20);
+
+  std::vector<Ref<RaidsHeroItemInfoScript>> small;
+  for (int i = 10; i < 15; ++i) {
+    Node& place = cards.at(i)->GetNode();
+    for (const Ref<Node>& part : place.Children()) part->SetActive(false);
+    small.push_back(RaidsHeroItemInfoScript::GetHeroItem(place));
+  }
+  const HeroPtr hero = cards.at(1)->HeroData;
+  small[0]->IniUI(hero, FromRaidsReadyToBattle, OpenHeroInfoFrom::Own);
+  small[1]->IniUI(hero, FromRaids, OpenHeroInfoFrom::Own);
+  small[1]->SetSelected(true);
+  small[2]->SetHeroDataHp(hero, 0, FromAllianceWarEnemy, OpenHeroInfoFrom::Other);
+  small[3]->IniUI(hero, FormEvolutionAssistant, OpenHeroInfoFrom::Other);
+  small[4]->IniUI(nullptr, FromRaids, OpenHeroInfoFrom::Own);
+}
+
 }  // namespace
 
 void AddHeroListEntries(Gallery& gallery) {
@@ -33,6 +61,7 @@ void AddHeroListEntries(Gallery& gallery) {
                 player.Click("gameButton_SortSelect");
               })
       .Variant("sort");
+  gallery.Other("hero-cards", ShowCardStates).Once();
   gallery.Window(WindowType::Window_ExtenHeroBag, [](Driver& player) {
     player.Open(WindowType::Window_ExtenHeroBag, ExtenHeroBagParam{100, 115});
   });
