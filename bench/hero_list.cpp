@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "config/tables/conf_hero.h"
+#include "engine/engine.h"
 #include "engine/system/app_folders.h"
 #include "heroes/model/hero_model.h"
 #include "sandbox/server/units.h"
@@ -40,7 +41,7 @@ void HeroListFling(benchmark::State& state, int heroes) {
       if (list->UpIndex() >= kLastRow) speed = -kSpeed;
       if (list->UpIndex() == 0) speed = kSpeed;
       list->SetVelocity({0, speed});
-      player.Step();
+      Service<Engine>().Step(Driver::kFrame);
     }
   }
   ShutDownServices();
