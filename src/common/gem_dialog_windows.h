@@ -34,8 +34,6 @@ class Window_TokTwiceNotarizeScript final : public DialogWindow {
   Window_TokTwiceNotarizeScript() : DialogWindow(kBlockerOrder) {}
 
  private:
-  static constexpr int kBlockerOrder = 24;
-
   void OnData() override;
   void Confirm();
   void GoToHeroList();

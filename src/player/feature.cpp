@@ -2,7 +2,6 @@
 
 #include "core/player_facts.h"
 #include "core/session_reset.h"
-#include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
 #include "net/net_host.h"
 #include "player/model/ban_model.h"
@@ -12,14 +11,7 @@
 #include "player/model/profile_draft.h"
 #include "player/model/sc_account_handler.h"
 #include "player/model/sc_common_handler.h"
-#include "player/ui/account_notices.h"
-#include "player/ui/avatar/avatar_item.h"
-#include "player/ui/avatar/head_item_tip.h"
-#include "player/ui/energy/energy_bar.h"
-#include "player/ui/login_window.h"
-#include "ui/framework/tip_panels.h"
-#include "ui/framework/window_registry.h"
-#include "ui/framework/window_type.h"
+#include "player/ui/registration.h"
 
 namespace {
 
@@ -51,19 +43,6 @@ void AnswerTheSession() {
   };
 }
 
-void RegisterComponents() {
-  RegisterComponent<AvatarItem>("AvatarItem");
-  RegisterComponent<HeadItemTipsScript>("HeadItemTipsScript");
-  RegisterComponent<PlayerEnergyScript>("PlayerEnergyScript");
-  TipPanels::Instance().head_item.Bind(&HeadItemTipsScript::InitTipUI);
-}
-
-void BindWindows() {
-  BindWindow<LoginWindow>(WindowType::WINDOW_LOGIN);
-  BindWindow<Window_TwiceNotarizeBanScript>(WindowType::Window_TwiceNotarizeBan);
-  BindWindow<Window_TwiceNotarizeDeleteActScript>(WindowType::Window_TwiceNotarizeDeleteAct);
-}
-
 void ExposeToScripts() {
   Expose("PlayerModel.ID", &PlayerModel::ID);
   Expose("PlayerModel.Name", &PlayerModel::Name);
@@ -77,7 +56,6 @@ void ExposeToScripts() {
   Expose("PlayerModel.GetTokMax", &PlayerModel::GetTokMax);
   Expose("PlayerInfoModel.CurrentTimestamp", &PlayerInfoModel::CurrentTimestamp);
   Expose("PlayerAvatarModel.AvatarInfo", &PlayerAvatarModel::AvatarInfo);
-  Expose("AvatarItem.ShowOwn", [](Ref<Node> node) { node->Require<AvatarItem>()->ShowOwn(); });
 }
 
 void ForgetSession() {
@@ -89,8 +67,7 @@ void ForgetSession() {
 }  // namespace
 
 void RegisterPlayer() {
-  RegisterComponents();
-  BindWindows();
+  RegisterPlayerUi();
   MessageManger::Add<SCAccountHandler>();
   MessageManger::Add<SCCommonHandler>();
   SessionReset::Add(ForgetSession);

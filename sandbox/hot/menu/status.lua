@@ -10,11 +10,16 @@ local COUNTERS = {
   Food = { title = "resource_name_2", info = "resource_desc_2", filled = true },
   Mineral = { title = "resource_name_3", info = "resource_desc_3", filled = true },
   Recruit = { title = "resource_name_4", info = "resource_desc_4", filled = true },
-  PveEnergy = { title = "main_menu_energy", info = "main_menu_energy_desc", filled = true, of_max = true },
-  RaidEnergy = { title = "main_menu_raid_energy", info = "main_menu_raid_energy_desc", filled = true, of_max = true },
+  PveEnergy = { title = "main_menu_energy", info = "main_menu_energy_desc", filled = true, of_max = true, flask = 4001 },
+  RaidEnergy = { title = "main_menu_raid_energy", info = "main_menu_raid_energy_desc", filled = true, of_max = true, flask = 4002 },
 }
 
 local function Fraction(part, whole) return whole > 0 and part / whole or 0 end
+
+local function CanRefill(token, flask)
+  return flask and ItemModel.GetNumByID(flask) > 0
+    and PlayerModel.GetTokForString(token) < PlayerModel.GetTokMax(token)
+end
 
 function status.Bind(view)
   view:OnClick("GameButton_Profile", function()
@@ -25,6 +30,7 @@ function status.Bind(view)
   for token, counter in pairs(COUNTERS) do
     local node = view:Child("Rect_" .. token)
     view:OnClick(node, function()
+      if CanRefill(token, counter.flask) then return Energy.OfferRefill(counter.flask) end
       TipManager.ShowCommonTip(Tr(counter.title), Tr(counter.info), node:WorldPosition())
     end)
   end
@@ -35,7 +41,7 @@ end
 function status.ShowPlayer(view)
   AvatarItem.ShowOwn(view:Child("AvatarItem"))
   view:Child("Text_PlayerName"):SetText(PlayerModel.Name())
-  view:Child("Text_Level"):SetText(tostring(PlayerModel.Level()))
+  view:Child("Image_Level/Text_Level"):SetText(tostring(PlayerModel.Level()))
   view:Child("Slider_Exp"):SetValue(Fraction(PlayerModel.Exp(), PlayerModel.MaxExp()))
 end
 

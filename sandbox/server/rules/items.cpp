@@ -14,11 +14,11 @@
 #include "protocol/player_services.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/rules/reward_history.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int kHistoryLength = 50;
 constexpr int kSecondsPerHour = 3600;
 
 auto& Bag(Player& player) { return player.State<msg::SCItemInit>().mutableItems(); }
@@ -150,26 +150,10 @@ void StartResourceBoost(Player& player, const ConfItem& item, int count) {
   player.Send(update);
 }
 
-void Describe(const Goods& goods, msg::DBonus& bonus) {
-  bonus.setType(static_cast<int>(goods.kind));
-  bonus.setAmountType(goods.sn);
-  bonus.setAmount(SaturateCast<int>(goods.amount));
-}
-
-void AddToHistory(Player& player, const Goods& gained, const Goods& spent) {
-  auto& history = player.State<msg::SCRewardRecord>().mutableDRewardRecord();
-  if (history.size() >= kHistoryLength) history.erase(history.begin());
-  msg::DRewardRecord& record = *history.Add();
-  record.setRewardType(0);
-  record.setRewardTime(player.Now());
-  Describe(gained, *record.mutableRewards().Add());
-  Describe(spent, *record.mutableConsumes().Add());
-}
-
 void GiveYield(Player& player, const ConfItem& item, int count) {
   const Goods yield = YieldOf(player, item, count);
   player.Grant({yield});
-  if (yield.kind != Kind::kEnergy) AddToHistory(player, yield, Goods::Item(item.sn, count));
+  RecordReward(player, RewardSource::kItemUse, {yield}, {Goods::Item(item.sn, count)});
   if (yield.kind != Kind::kResource) return;
   msg::SCUseItemResChange change;
   change.setSn(item.sn);
@@ -201,8 +185,6 @@ msg::SCItemUse UseItem(Player& player, const msg::CSItemUse& request) {
 void AddItemsRules(Rules& rules) {
   rules.Keep(Kind::kItem, {CountItem, GrantItem, ChargeItem});
   rules.On(UseItem);
-  rules.On<msg::CSRewardRecord>(
-      [](Player& player, const auto&) { return player.State<msg::SCRewardRecord>(); });
   rules.OnLogin([](Player& player) { player.Send(player.State<msg::SCHumanBuffInit>()); },
                 Stage::kCollections);
   rules.OnTick([](Player& player) {

@@ -8,6 +8,11 @@ struct HeadPhotoType {
   enum : int { kBackground = 1, kHead = 2, kPin = 3 };
 };
 
+// The `imageType` of a head's row. A special head portrays a player.
+struct HeadType {
+  enum : int { kNormal = 0, kSpecial = 1 };
+};
+
 struct AvatarParts {
   static constexpr int kDefaultBackground = 101;
 

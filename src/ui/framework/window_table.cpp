@@ -287,6 +287,8 @@ constexpr WindowRow kWindows[] = {
   {W::Window_HeroAscendedByItem, "Window_Hero/Window_HeroAscendedByItem", 1, kPopUp | kBottomInset},
   {W::Window_BattlePostman, "Window_BattleReplay/Window_BattlePostman", 1},
   {W::Window_TroopAnimation, "Window_Troop/Window_TroopAnimation", 2, kPopUp},
+  {W::WINDOW_TOURNAMENTREWARDENERGYNOTARIZE, "Window_AddVit/Window_TournamentEnergyNotarize", 2, kPopUp},
+  {W::Window_ShortId, "Window_GameSetting/Window_ShortId", 2, kPopUp},
   {W::Window_ColorBlindness, "Window_GameSetting/Window_ColorBlindness", 2, kPopUp},
   {W::Window_SummonShowS3, "Window_Summon/Window_SummonShow", 1, kPopUp},
   {W::Window_SummonShowS4, "Window_Summon/Window_SummonShow", 1, kPopUp},

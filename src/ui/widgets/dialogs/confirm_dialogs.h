@@ -11,8 +11,6 @@ class Window_TwiceNotarizeScript final : public DialogWindow {
   Window_TwiceNotarizeScript() : DialogWindow(kBlockerOrder) {}
 
  private:
-  static constexpr int kBlockerOrder = 24;
-
   void OnData() override;
   void ArrangeButtons(OpenTwiceNotarizeType type);
   void OpenFeedback();

@@ -9,6 +9,9 @@
 
 class DialogWindow : public UIWindow {
  protected:
+  // Just below the style "raised".
+  static constexpr int kBlockerOrder = 24;
+
   // A dialog whose template sorts above the windows lifts the modal blocker to that order.
   explicit DialogWindow(std::optional<int> blocker_order = std::nullopt);
 

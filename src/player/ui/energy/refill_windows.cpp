@@ -1,0 +1,119 @@
+#include "player/ui/energy/refill_windows.h"
+
+#include <optional>
+
+#include "assets/icons/icon_dictionaries.h"
+#include "common/common_util.h"
+#include "config/tables/conf_item.h"
+#include "core/language_manager.h"
+#include "engine/graphics/image.h"
+#include "items/model/item_model.h"
+#include "net/net.h"
+#include "player/model/mode_energy.h"
+#include "player/model/player_model.h"
+#include "protocol/items.pb.h"
+#include "protocol/mines.pb.h"
+
+namespace {
+
+enum RefillItem {
+  kPve = 4001,
+  kRaid,
+  kAllianceBoss,
+  kMineWar,
+  kTower,
+  kTournament,
+  kMythicTitan,
+  kBalanceMatch,
+  kNewTower,
+};
+
+struct Refill {
+  const char* title;
+  const char* info;  // May quote the gauge's maximum as {0}.
+  const char* icon;
+  std::optional<EnergyGauge> gauge;
+  IconType icon_type = IconType::Token;
+};
+
+std::optional<Refill> RefillOf(const ConfItem& item, int mine_team) {
+  const PlayerModel& player = PlayerModel::Instance();
+  switch (item.sn) {
+    case kPve:
+      return Refill{"UI_Window_BagScript_11", "UI_Window_BagScript_12", "icon_token_pve",
+                    EnergyGauge{player.PveEnergy(), player.Max_PveEnergy()}};
+    case kRaid:
+      return Refill{"UI_Window_BagScript_13", "UI_Window_BagScript_14", "icon_token_pvp",
+                    EnergyGauge{player.RaidEnergy(), player.Max_RaidEnergy()}};
+    case kAllianceBoss:
+      return Refill{"UI_Window_BagScript_15", "UI_Window_BagScript_16", "icon_token_alliance_boss",
+                    EnergyGauge{player.BossEnergy(), player.Max_BossEnergy()}};
+    case kMineWar:
+      return Refill{"UI_Windows_Minewar_energy_title", "UI_Windows_Minewar_energy_content",
+                    "icon_token_mine_war", MineEnergy(mine_team)};
+    case kTower:
+      return Refill{"item_name_4005", "item_desc_4005", "icon_token_babel",
+                    EnergyGauge{player.BTEnergy(), CommonUtil::GetMaxBTEnergy()}};
+    case kTournament:
+      return Refill{"item_name_4006", "item_desc_4006", "icon_token_pvp_2", TournamentEnergy()};
+    case kMythicTitan:
+      return Refill{"item_name_4007", "item_desc_4007", "icon_token_mythic_titan",
+                    EnergyGauge{ItemModel::Instance().GetNumByID(item.sn), item.addNum}};
+    case kBalanceMatch:
+      return Refill{"item_name_4008", "item_desc_4008", "icon_token_pvp_3", BalanceEnergy(),
+                    IconType::Public};
+    case kNewTower:
+      return Refill{"item_name_4009", "item_desc_4009", "icon_token_babel_2",
+                    EnergyGauge{player.BTNewEnergy(), CommonUtil::GetMaxBTNewEnergy()}};
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void Window_AddVitScript::OnInit() {
+  CloseOnClick("GameButton_Close");
+  OnClick("GameButton_Use", &Window_AddVitScript::Use);
+}
+
+void Window_AddVitScript::OnData() {
+  const Param& param = DataAs<Param>();
+  const Ptr<const ConfItem> item = ConfItem::Get(param.itemId);
+  SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, item->icon, &NeedUnload());
+  SetText("Text_Nums", fmt::format("x{}", ItemModel::Instance().GetNumByID(item->sn)));
+
+  const std::optional<Refill> refill = RefillOf(*item, param.mineTeamId);
+  if (!refill) return;
+  SetText("Text_Title", Tr(refill->title));
+  SetText("Text_Info", Tr(refill->info, refill->gauge.value_or(EnergyGauge{}).most));
+  SetIcon(Child<Image>("Image_TokenIcon"), refill->icon_type, refill->icon, &NeedUnload());
+  SetText("Text_TokenNum", refill->gauge ? refill->gauge->Text() : "-");
+}
+
+void Window_AddVitScript::Use() {
+  const Param& param = DataAs<Param>();
+  const PlayerModel& player = PlayerModel::Instance();
+  if (param.itemId == kPve && player.PveEnergy() >= player.Max_PveEnergy()) return;
+  if (param.itemId == kMineWar) {
+    msg::CSUseRecoverItem request;
+    request.setSn(param.itemId);
+    request.setTeamId(param.mineTeamId);
+    Net::Send(request, true);
+  } else {
+    msg::CSItemUse request;
+    request.setSn(param.itemId);
+    request.setCount(1);
+    Net::Send(request, true);
+  }
+  Close();
+}
+
+Window_TournamentEnergyNotarize::Window_TournamentEnergyNotarize() : DialogWindow(kBlockerOrder) {}
+
+void Window_TournamentEnergyNotarize::OnInit() {
+  CloseOnClick("GameButton_Close");
+  OnClick("GameButton_OK", [this] {
+    WindowManager::ShowWindow(WindowType::Window_AddVit, AddVitParam{.itemId = kTournament});
+    Close();
+  });
+}

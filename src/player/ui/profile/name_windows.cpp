@@ -1,0 +1,190 @@
+#include "player/ui/profile/name_windows.h"
+
+#include "assets/icons/icon_dictionaries.h"
+#include "common/gem_dialogs.h"
+#include "common/icon_util.h"
+#include "config/config_extend.h"
+#include "config/tables/conf_head_photo.h"
+#include "core/language_manager.h"
+#include "engine/controls/edit_box.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+#include "net/net.h"
+#include "player/model/name_rules.h"
+#include "player/model/player_avatar_model.h"
+#include "player/model/player_model.h"
+#include "player/model/profile_draft.h"
+#include "player/ui/avatar/head_cells.h"
+#include "protocol/player.pb.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "ui/widgets/text/input_helpers.h"
+#include "util/text_util.h"
+
+namespace {
+
+constexpr int kFewCharactersLeft = 4;
+constexpr Vec2 kMarkTipOffset{-0.5F, -0.8F};
+constexpr Color kDisabledText{172 / 255.0F, 172 / 255.0F, 172 / 255.0F, 1};
+
+// Cleaning a name can shorten it or join a forbidden word, so both forms must pass.
+std::optional<std::string_view> FindFault(std::string_view typed, std::string_view cleaned) {
+  const auto fault = FindNameFault(typed);
+  return fault ? fault : FindNameFault(cleaned);
+}
+
+void ShowFault(std::string_view key, Action on_ok = nullptr) {
+  WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
+                            TwiceNotarizeParam{.TitleID = Tr("invalit_name_error_title_001"),
+                                               .InfoID = Tr(key),
+                                               .OK = std::move(on_ok),
+                                               .OKID = kOkKey,
+                                               .OpenType = OpenTwiceNotarizeType::OneOK});
+}
+
+void SendName(const std::string& name) {
+  ProfileDraft::Instance().Name = name;
+  msg::CSChangeName request;
+  request.setName(name);
+  Net::Send(request, true);
+}
+
+}  // namespace
+
+void NameWindow::OnInit() {
+  Bind(field_, "InputField_Name");
+  Child<ValidateInput>("InputField_Name")->OnCharactersLeft = {this, &NameWindow::Report};
+  OnClick("GameButton_No", [this] {
+    TipManager::ShowCommonTip("", Tr("invalit_name_error_desc_002"),
+                              Child("GameButton_No")->WorldPosition() + kMarkTipOffset);
+  });
+}
+
+void NameWindow::BeginWith(const std::string& name) {
+  field_->SetText(name.empty() ? PlayerModel::Instance().Name() : name);
+  Child<ValidateInput>("InputField_Name")->SetLimitLength(NameLengths::FromTables().max);
+}
+
+void NameWindow::Report(int /*used*/, int left) {
+  Child<Label>("Text_Left")->SetText(Tr(left_key_, left));
+  Child("Text_Left")->SetActive(left < kFewCharactersLeft);
+  Child("GameButton_No")->SetActive(HasForbiddenWord(field_->Text()));
+  OnTyped();
+}
+
+void Window_SetNameScript::OnInit() {
+  NameWindow::OnInit();
+  Bind(heads_, "Image_HeadBg/Rect_Head");
+  OnClick("GameButton_ConFirm", &Window_SetNameScript::Confirm);
+  ProfileDraft::Instance().ChooseWorn();
+}
+
+void Window_SetNameScript::OnData() {
+  const Param param = DataOrDefault<Param>();
+  LoadBackdrop(param.IconName);
+  BeginWith(param.Name);
+  ShowHeads();
+  Child<Image>("Image_NowHead")->SetSprite(IconUtil::GetPlayerIcon(PlayerModel::kDefaultHead));
+}
+
+void Window_SetNameScript::LoadBackdrop(const std::string& picture) {
+  const Ref<Image> lower = Child<Image>("BgImage");
+  const Ref<Image> upper = Child<Image>("BgImage/Top");
+  lower->GetNode().SetScale(LayerManager::Instance().UIAspectRatioInfo.EnlargeMultiple);
+  for (const Ref<Image>& layer : {lower, upper}) layer->SetTint(kBlack);
+  if (picture.empty()) return;
+
+  const auto show = [this, lower, upper, picture](const LoadAssetItem& item) {
+    if (!item.Obj) return;
+    SetIcon(lower, picture, picture, &NeedUnload());
+    SetIcon(upper, picture, picture + "_1", &NeedUnload());
+    for (const Ref<Image>& layer : {lower, upper}) layer->SetTint(kWhite);
+  };
+  Icons().LoadOneAssetItemAsync(picture, {BindingOwner(), show});
+}
+
+void Window_SetNameScript::ShowHeads() {
+  const Action on_chosen(this, [this] {
+    Child<Image>("Image_NowHead")
+        ->SetSprite(IconUtil::GetPlayerIcon(ProfileDraft::Instance().SelctSn));
+    ShowHeads();
+  });
+  // The table's first row is the default background, and the starting heads follow it.
+  const auto& rows = ConfHeadPhoto::array();
+  for (std::size_t cell = 0; cell < heads_.size(); ++cell) {
+    const bool has_row = cell + 1 < rows.size();
+    heads_[cell]->GetNode().SetActive(has_row);
+    if (has_row) heads_[cell]->InitUI(rows[cell + 1], on_chosen);
+  }
+}
+
+void Window_SetNameScript::Confirm() {
+  field_->SetText(std::string(Trim(field_->Text())));
+  const std::string name = TextUtil::FilterFontSizeTag(field_->Text(), false);
+  if (const auto fault = FindFault(field_->Text(), name)) return ShowFault(*fault);
+
+  // TODO(guide): when GuideOfflineManager's IsUseLocalData, send nothing: its SetNameAndAvatar,
+  // then SCAccountHandler::OnChangeNameSuccess
+  SendName(name);
+  msg::CSChangeAvatar request;
+  request.setAvatarSn(ProfileDraft::Instance().SelctSn);
+  request.setAvatarInfo(PlayerAvatarModel::Instance().AvatarInfo());
+  Net::Send(request, true);
+}
+
+void Window_ChangeNameScript::OnInit() {
+  NameWindow::OnInit();
+  UseScaleBackEffect();
+  field_->Focus();
+  tokenNum = ConfigExtend::GetInteger("PLAYER_NAME_CHANGE_COST");
+  OnClick("GameButton_Notarize", &Window_ChangeNameScript::Rename);
+  OnClick("GameButton_TokNotarize", &Window_ChangeNameScript::AskToPay);
+  CloseOnClick("GameButton_Cancel");
+}
+
+void Window_ChangeNameScript::OnData() {
+  const bool is_free = PlayerModel::Instance().FreeCnTimes() > 0;
+  Child<Label>("Text_Free")->SetText(Tr("commander_name_change_desc_001", 1));
+  Child("Text_Free")->SetActive(is_free);
+  Child("GameButton_Notarize")->SetActive(is_free);
+  Child("GameButton_TokNotarize")->SetActive(!is_free);
+  Child<Label>("Text_Tok")->SetText(std::to_string(tokenNum));
+  BeginWith(DataOrDefault<Param>().Name);
+}
+
+void Window_ChangeNameScript::OnTyped() {
+  const bool is_new = field_->Text() != PlayerModel::Instance().Name();
+  const Ref<Node> paid = Child("GameButton_TokNotarize");
+  Child<GameButton>("GameButton_Notarize")->SetButtonEnable(is_new);
+  paid->Require<GameButton>()->SetButtonEnable(is_new);
+  paid->Child<Image>("Image_Tok")->SetGrey(!is_new);
+  for (const Ref<Label>& label : paid->GetAllInChildren<Label>()) {
+    label->SetTint(is_new ? kWhite : kDisabledText);
+  }
+}
+
+std::optional<std::string> Window_ChangeNameScript::AcceptName() {
+  const std::string typed = TextUtil::FilterFontSizeTag(field_->Text(), true);
+  field_->SetText(typed);
+  std::string name = TextUtil::FilterFontSizeTag(StripSystemEmoji(typed), true);
+  const auto fault = FindFault(typed, name);
+  if (!fault) return name;
+
+  Close();
+  ShowFault(*fault, {this, [this, typed] {
+                       WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+                       WindowManager::ShowWindow(Id(), Param{typed});
+                     }});
+  return std::nullopt;
+}
+
+void Window_ChangeNameScript::Rename() {
+  if (const auto name = AcceptName()) SendName(*name);
+}
+
+void Window_ChangeNameScript::AskToPay() {
+  if (AcceptName() && CheckGems(tokenNum, ReopenWindow(Id(), Data()))) {
+    ConfirmGemCost(tokenNum, {this, &Window_ChangeNameScript::Rename});
+  }
+}

@@ -1,0 +1,206 @@
+// The profile, the name and the avatar, as a player meets them.
+#include <gtest/gtest.h>
+
+#include "core/language_manager.h"
+#include "engine/controls/edit_box.h"
+#include "engine/graphics/image.h"
+#include "items/model/item_model.h"
+#include "player/model/player_avatar_model.h"
+#include "player/model/player_model.h"
+#include "player/model/profile_records.h"
+#include "player/params.h"
+#include "protocol/common.pb.h"
+#include "protocol/items.pb.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/sandbox.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/face_manager.h"
+
+namespace {
+
+using sandbox::Goods;
+using W = WindowType;
+
+PlayerModel& Me() { return PlayerModel::Instance(); }
+
+class Profile : public PlayedGame {
+ protected:
+  void ClickInMenu(const std::string& button) {
+    UIFaceManager::Show();  // TODO(home): the home screen shows the menu
+    player.Click(button);
+  }
+
+  void TypeName(const std::string& name) {
+    if (!player.IsOpen(W::Window_SetNameAndHead)) ClickInMenu("GameButton_Profile");
+    player.Click("GameButton_EditName");
+    player.Type("InputField_Name", name);
+  }
+
+  void OpenAvatars() {
+    if (!player.IsOpen(W::Window_SetNameAndHead)) ClickInMenu("GameButton_Profile");
+    player.Click("GameButton_Change");
+    player.Wait(0.5);
+  }
+
+  void Finish() {
+    player.Click("GameButton_Done");
+    player.WaitUntil([&] { return !player.IsOpen(W::Window_SetHead); });
+  }
+
+  template <class Request>
+  std::size_t Sent() {
+    return player.Server().Requests<Request>().size();
+  }
+};
+
+TEST_F(Profile, ShowsTheLevelAndTheRecords) {
+  player.Give([](sandbox::Player& account) { account.Human().setExp(Me().MaxExp() * 3 / 8); });
+  ClickInMenu("GameButton_Profile");
+  EXPECT_EQ(player.TextOf("Rect_LevelInfo/Text_Level"), "Level 20");
+  EXPECT_EQ(player.TextOf("Text_Exp"), "37%");
+  EXPECT_EQ(player.TextOf("Rect_Record4/Text_Info"), "-");
+  EXPECT_NE(player.TextOf("Rect_Record5/Text_Info"), "-");
+  EXPECT_EQ(player.TextOf("Rect_Record6/Text_Info"), "5");
+  EXPECT_FALSE(player.Sees("Rect_Record17"));
+}
+
+TEST_F(Profile, LaterSeasonsShowOnceTheyAreOpen) {
+  constexpr int kLastLevelOfSeasonOne = 10206;
+  CampaignStanding campaign;
+  campaign.seasons[1] = {.level_id = kLastLevelOfSeasonOne};
+  campaign.seasons[3] = {.chapter = 2, .level_index = 4, .level_id = 0, .hard_levels = 7};
+  auto records = ProfileRecords(campaign);
+  EXPECT_FALSE(records.contains(17));
+  EXPECT_EQ(records.at(19), "Chapter 2, level 4");
+  EXPECT_EQ(records.at(20), "7/12");
+  EXPECT_FALSE(records.contains(21));
+
+  ++campaign.seasons[1].level_id;
+  EXPECT_EQ(ProfileRecords(campaign).at(17), "-");
+}
+
+TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsGems) {
+  const int64_t gems = Me().Gem();
+  TypeName("  Aldric ");
+  player.Click("GameButton_Notarize");
+  EXPECT_EQ(player.TextOf("Image_NameBg/Text_Name"), "Aldric");
+  EXPECT_EQ(Me().Gem(), gems);
+
+  TypeName("Brenna");
+  EXPECT_FALSE(player.Sees("GameButton_Notarize"));
+  player.Click("GameButton_TokNotarize");
+  player.Click("GameButton_Confirm");
+  EXPECT_EQ(player.TextOf("Image_NameBg/Text_Name"), "Brenna");
+  EXPECT_EQ(Me().Gem(), gems - 100);
+
+  player.Give([](sandbox::Player& account) { account.Human().setDiamond(99); });
+  TypeName("Cedric");
+  player.Click("GameButton_TokNotarize");
+  EXPECT_TRUE(player.SeesText(Tr("UI_Window_TwiceNotarize_13")));
+  EXPECT_EQ(Sent<msg::CSChangeName>(), 2u);
+}
+
+TEST_F(Profile, ABadNameIsRefusedEvenWhenEmojiHideIt) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"Al", "invalit_name_error_desc_003"},
+      {"An idiot", "invalit_name_error_desc_001"},
+      {"id😀iot", "invalit_name_error_desc_001"},
+      {"😀😀✂", "invalit_name_error_desc_003"},
+  };
+  for (const auto& [name, fault] : kCases) {
+    SCOPED_TRACE(name);
+    TypeName(name);
+    player.Click("GameButton_Notarize");
+    EXPECT_TRUE(player.SeesText(Tr(fault)));
+    player.Click("text=OK");
+    EXPECT_EQ(player.Find<EditBox>("InputField_Name")->Text(), name);
+    player.Click("GameButton_Cancel");
+  }
+  EXPECT_EQ(Sent<msg::CSChangeName>(), 0u);
+}
+
+TEST_F(Profile, TheFirstNamingSendsNameAndHead) {
+  player.Open(W::Window_SetName, SetNameParam{});
+  player.Type("InputField_Name", "Dagna");
+  player.Click("HeadItem3");
+  player.Click("GameButton_ConFirm");
+  EXPECT_EQ(Me().Name(), "Dagna");
+  EXPECT_EQ(Me().ImageId(), 203);
+}
+
+TEST_F(Profile, HeadFrameAndPinAreChosenTogether) {
+  OpenAvatars();
+  Finish();
+  EXPECT_EQ(Sent<msg::CSChangeAvatar>(), 0u);
+
+  OpenAvatars();
+  player.Click("HeadItem[1]");
+  player.Click("Toggle_Menu/Item2");
+  player.Click("HeadItem[2]");
+  player.Click("Toggle_Menu/Item3");
+  player.Click("HeadPinItem[0]");
+  Finish();
+  EXPECT_EQ(Me().ImageId(), 202);
+  EXPECT_EQ(AvatarParts::Unpack(PlayerAvatarModel::Instance().AvatarInfo()),
+            (AvatarParts{.background = 103, .pin = 301}));
+  EXPECT_EQ(player.Find<Image>("Rect_Head/mPlayerIcon")->GetSprite(),
+            PlayerAvatarModel::Instance().HeadSprite());
+
+  OpenAvatars();
+  player.Click("Toggle_Menu/Item3");
+  player.Click("HeadPinItem[3]");
+  player.Back();
+  EXPECT_EQ(PlayerAvatarModel::Instance().GetAcatarPinId(), 0);
+  EXPECT_FALSE(player.Sees("Rect_Head/mPlayerPin"));
+}
+
+TEST_F(Profile, ALockedHeadCanBeReadAboutButNotWorn) {
+  OpenAvatars();
+  player.Click("Toggle_HeadSubMenu/Item2");
+  player.Click("HeadSpecialItem[0]/GameButton_Use");
+  player.Click("HeadSpecialItem[1]/GameButton_Use");
+  EXPECT_TRUE(player.SeesText(Tr("didNotHave_image")));
+
+  player.Click("HeadSpecialItem[1]/GameButton_Question");
+  EXPECT_TRUE(player.SeesText("Corvin held the arena"));
+  player.Click("Window_SpecialHeadInfo/GameButton_Close");
+  Finish();
+  EXPECT_EQ(Me().ImageId(), 251);
+}
+
+TEST_F(Profile, AFlaskRefillsEnergyButIsNotWastedOnAFullStore) {
+  constexpr int kFlask = 4001;
+  const int flasks = ItemModel::Instance().GetNumByID(kFlask);
+  player.Open(W::Window_AddVit, AddVitParam{kFlask});
+  player.Click("GameButton_Use");
+  EXPECT_EQ(Sent<msg::CSItemUse>(), 0u);
+  player.Click("GameButton_Close");
+
+  player.Give([](sandbox::Player& account) { account.Human().setPveEnergy(3); });
+  ClickInMenu("Rect_PveEnergy");
+  EXPECT_EQ(player.TextOf("Text_TokenNum"), fmt::format("3/{}", Me().Max_PveEnergy()));
+  player.Click("GameButton_Use");
+  EXPECT_GE(Me().PveEnergy(), Me().Max_PveEnergy());
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kFlask), flasks - 1);
+}
+
+TEST_F(Profile, ALevelUpShowsWhatRoseAndGoesOnOnce) {
+  const int roster = Me().MaxHeroBagNum();
+  player.Give([](sandbox::Player& account) { account.Grant({Goods::Exp(Me().MaxExp())}); });
+  ASSERT_TRUE(Me().IsLevelUp());
+
+  int continued = 0;
+  player.Open(W::Window_PlayerLevelUp,
+              PlayerLevelUpParam{{Owner::Forever(), [&] { ++continued; }}});
+  EXPECT_EQ(player.TextOf("Image_Bg/Text_Level"), "Level 21");
+  EXPECT_EQ(player.TextOf("Rect_HeroBag/Text_Old"), std::to_string(roster));
+  EXPECT_EQ(player.TextOf("Rect_HeroBag/Text_New"), std::to_string(Me().MaxHeroBagNum()));
+  EXPECT_FALSE(player.Sees("Image_Allianceboss"));
+  player.Back();
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp));
+  EXPECT_EQ(continued, 1);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The settings and the windows behind them, as a player meets them.
+#include <gtest/gtest.h>
+
+#include "core/language_manager.h"
+#include "player/model/player_model.h"
+#include "protocol/player.pb.h"
+#include "protocol/player_services.pb.h"
+#include "protocol/session.pb.h"
+#include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/server/sandbox.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/face_manager.h"
+
+namespace {
+
+using W = WindowType;
+
+PlayerModel& Me() { return PlayerModel::Instance(); }
+
+class Settings : public PlayedGame {
+ protected:
+  void ClickInMenu(const std::string& button) {
+    UIFaceManager::Show();  // TODO(home): the home screen shows the menu
+    player.Click(button);
+  }
+
+  void Choose(const std::string& entry) {
+    if (!player.IsOpen(W::Window_GameSetting)) ClickInMenu("GameButton_settings");
+    player.ScrollTo("Rect_Setting/ScrollView", entry);
+    player.Click(entry);
+  }
+
+  void ChooseSupport(const std::string& entry) {
+    if (!player.IsOpen(W::Window_GameSetting)) ClickInMenu("GameButton_settings");
+    player.Click("Toggle_Support");
+    player.Click(entry);
+  }
+
+  void Redeem(const std::string& code) {
+    player.Type("Input_Field_CDKey", code);
+    player.Click("GameButton_Confirm");
+  }
+};
+
+TEST_F(Settings, AreTheSameAtTheNextLogin) {
+  Choose("GameButton_Music");
+  EXPECT_FALSE(player.Sees("Rect_MusicSwitch"));
+  Choose("GameButton_Colorblindness");
+  player.Click("GameButton_Select");
+  player.Click("gameButton_OK");
+
+  player.Restart();
+  ClickInMenu("GameButton_settings");
+  EXPECT_FALSE(player.Sees("Rect_MusicSwitch"));
+  EXPECT_TRUE(player.Sees("Rect_AudioSwitch"));
+  EXPECT_TRUE(Me().ColorBlindnessSetting());
+}
+
+TEST_F(Settings, ANewLanguageChangesTheOpenLabels) {
+  Choose("GameButton_Language");
+  player.Click("SettingLanguageItem[1]");
+  EXPECT_FALSE(player.IsOpen(W::Window_LanguageList));
+  EXPECT_EQ(player.TextOf("GameButton_Music/Text_Name"), "Musik");
+  EXPECT_EQ(player.TextOf("GameButton_GooglePlay/Text_Language"), "Anmelden");
+
+  player.Restart();
+  EXPECT_EQ(Me().LanguageSetting(), "German");
+}
+
+TEST_F(Settings, TheLastLinkedAccountStaysLinked) {
+  Choose("GameButton_GooglePlay");
+  EXPECT_EQ(player.TextOf("GameButton_GooglePlay/Text_Language"), "Sign Out");
+  Choose("GameButton_GooglePlay");
+  EXPECT_TRUE(player.SeesText(Tr("game_setting_signout_warning")));
+  EXPECT_FALSE(Me().GoogleName().empty());
+}
+
+TEST_F(Settings, ATransferCodeLeadsBackToItsGame) {
+  Choose("GameButton_Short");
+  player.Type("Input_Code", "wrong");
+  player.Click("GameButton_Transfer");
+  EXPECT_TRUE(player.SeesText(Tr("short_id_unknown")));
+
+  player.Click("GameButton_Generate");
+  player.Type("Input_Code", player.TextOf("Text_Code"));
+  player.Click("GameButton_Transfer");
+  EXPECT_TRUE(player.SeesText(Tr("short_id_question", Me().Name())));
+}
+
+TEST_F(Settings, AGiftCodePaysOnceAndABadOneSaysWhy) {
+  const int64_t gems = Me().Gem();
+  ChooseSupport("GameButton_GiftCode");
+  player.Click("GameButton_Confirm");
+  EXPECT_TRUE(player.Server().Requests<msg::CSUseGiftCode>().empty());
+  Redeem(" WELCOME ");
+  EXPECT_EQ(Me().Gem(), gems + 300);
+
+  const std::pair<const char*, const char*> kCases[] = {
+      {"WELCOME", "already redeemed"}, {"NOPE", "no such code"}, {"HARVEST", "ran out on "}};
+  for (const auto& [code, why] : kCases) {
+    player.Open(W::Window_GiftCode);
+    Redeem(code);
+    EXPECT_TRUE(player.SeesText(why)) << code;
+    player.Click("text=OK");
+  }
+  EXPECT_EQ(Me().Gem(), gems + 300);
+
+  player.Click("Image_Bg1/GameButton_Close");
+  ChooseSupport("GameButton_RecentActivity");
+  EXPECT_EQ(player.TextOf("Item/Text_Name"), "Gift Code");
+  EXPECT_EQ(player.Count("Rect_AwardContent/Rect_AwardItem"), 3);
+}
+
+TEST_F(Settings, RewardRowsGrowWithTheirCellsAndForgetWhatTheyShowed) {
+  const auto history = [](int kind, int rewards) {
+    msg::SCRewardRecord answer;
+    msg::DRewardRecord& record = *answer.mutableDRewardRecord().Add();
+    record.setRewardType(kind);
+    record.setRewardTime(Driver::kFirstMoment);
+    msg::DBonus gems;
+    gems.setType(1);
+    gems.setAmountType(1);
+    gems.setAmount(5);
+    for (int i = 0; i < rewards; ++i) record.addRewards(gems);
+    return answer;
+  };
+  ChooseSupport("GameButton_RecentActivity");
+  EXPECT_TRUE(player.Sees("NoRecentActivity"));
+
+  for (const auto& [rewards, height] : {std::pair{10, 290}, {11, 428}, {21, 566}}) {
+    player.Push(history(1, rewards));
+    EXPECT_EQ(player.Find("Scroll View/Item")->Size().y, height);
+  }
+  player.Push(history(19, 1));
+  EXPECT_EQ(player.TextOf("Item/Text_Name"), "");
+  EXPECT_FALSE(player.Sees("Rect_AwardContent/Rect_AwardItem"));
+}
+
+TEST_F(Settings, DeletingTakesFiveConfirmationsInARow) {
+  Choose("GameButton_DeleteAct");
+  player.Click("GameButton_OK");
+  player.Click("GameButton_Cancel");
+
+  Choose("GameButton_DeleteAct");
+  for (int question = 2; question <= 6; ++question) {
+    EXPECT_TRUE(player.Server().Requests<msg::CSDeleteAccount>().empty());
+    EXPECT_EQ(player.TextOf("Text_Tip"),
+              Tr(fmt::format("delete_acount_for_GDPR_tips{}", question)));
+    player.Click("GameButton_OK");
+  }
+  player.WaitForWindow(W::Window_TwiceNotarizeDeleteAct);
+}
+
+}  // namespace

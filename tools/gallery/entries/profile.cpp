@@ -1,0 +1,107 @@
+#include "assets/asset_resource_manager.h"
+#include "config/tables/conf_head_photo.h"
+#include "player/params.h"
+#include "player/ui/energy/energy_bar.h"
+#include "protocol/common.pb.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/reward_history.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/tip_manager.h"
+
+namespace {
+
+using sandbox::Goods;
+using W = WindowType;
+
+// TODO(items): drop this allowance once the Item atlas is drawn
+constexpr char kUndrawnItem[] = "Image_Icon";
+constexpr int kEnergyFlask = 4001;
+constexpr int kDragonHead = 208;
+constexpr int kFamousHead = 252;
+
+GalleryEntry::Steps OpenWith(int window, Payload data) {
+  return [=](Driver& player) { player.Open(window, data); };
+}
+
+GalleryEntry::Steps OpenTab(int window, std::vector<std::string> tabs) {
+  return [=](Driver& player) {
+    player.Open(window);
+    player.Wait(0.5);
+    for (const std::string& tab : tabs) player.Click(tab);
+  };
+}
+
+void GainExperience(Driver& player) {
+  player.Give([](sandbox::Player& account) { account.Grant({Goods::Exp(1500)}); });
+}
+
+void SpendTheFreeRename(Driver& player) {
+  player.Give([](sandbox::Player& account) { account.Human().setFreeCnTimes(0); });
+}
+
+void ReceiveRewards(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    using enum sandbox::RewardSource;
+    RecordReward(account, kTitan, sandbox::GoodsList(12, Goods::Item(kEnergyFlask, 2)));
+    RecordReward(account, kGiftCode, {Goods::Gems(300), Goods::Food(5000)});
+  });
+}
+
+void ShowFamousHead(Driver& player) {
+  player.Open(W::Window_SpecialHeadInfo,
+              SpecialHeadInfoParam{kFamousHead, ConfHeadPhoto::Get(kFamousHead)});
+}
+
+void ShowEnergyBar(Driver&) {
+  const Ref<PlayerEnergyScript> bar =
+      InstantiateUI("Energy/PlayerEnergy", LayerManager::GetLayerContainer(LayerType::TipLayer))
+          ->Require<PlayerEnergyScript>();
+  bar->showType = PlayerEnergyScript::EnergyShowType::VIEW_RAIDSNEW;
+  bar->Init();
+}
+
+void AddAvatarEntries(Gallery& gallery) {
+  const int id = W::Window_SetHead;
+  gallery.Window(id, OpenTab(id, {"HeadItem[2]"}));
+  gallery.Window(id, OpenTab(id, {"Toggle_HeadSubMenu/Item2"})).Variant("famous");
+  gallery.Window(id, OpenTab(id, {"Toggle_Menu/Item2", "HeadItem[1]"})).Variant("frames");
+  gallery.Window(id, OpenTab(id, {"Toggle_Menu/Item3", "HeadPinItem[1]"})).Variant("pins");
+  gallery.Window(W::Window_SpecialHeadInfo, ShowFamousHead);
+  gallery.Other("head-tip", [](Driver&) { TipManager::HeadItemTips(kDragonHead, {0, 0}); });
+}
+
+void AddSettingsEntries(Gallery& gallery) {
+  const int id = W::Window_GameSetting;
+  gallery.Window(id);
+  gallery.Window(id, OpenTab(id, {"Toggle_Support"})).Variant("support");
+  gallery.Window(id, OpenTab(id, {"Toggle_About"})).Variant("about");
+  for (const int window :
+       {W::Window_LanguageList, W::Window_ColorBlindness, W::Window_SwitchAccount,
+        W::Window_SwitchAccount1, W::Window_ShortId, W::Window_DeleteAccount, W::Window_GiftCode}) {
+    gallery.Window(window);
+  }
+  gallery.Window(W::Window_RecentActivity).Given(ReceiveRewards).Allow(kUndrawnItem);
+  gallery.Window(W::Window_RecentActivity).Variant("empty");
+}
+
+}  // namespace
+
+void AddProfileEntries(Gallery& gallery) {
+  gallery.Window(W::Window_SetNameAndHead).Given(GainExperience);
+  gallery.Window(W::Window_SetName,
+                 OpenWith(W::Window_SetName, SetNameParam{.IconName = "UI_guide_scene_step_1"}));
+  gallery.Window(W::Window_ChangeName);
+  gallery
+      .Window(W::Window_ChangeName,
+              OpenWith(W::Window_ChangeName, ChangeNameParam{"Idle idiot King"}))
+      .Given(SpendTheFreeRename)
+      .Variant("paid");
+  gallery.Window(W::Window_PlayerLevelUp).ShotAfter(2).Allow(kUndrawnItem);
+  gallery.Window(W::Window_AddVit, OpenWith(W::Window_AddVit, AddVitParam{kEnergyFlask}))
+      .Allow(kUndrawnItem);
+  gallery.Window(W::WINDOW_TOURNAMENTREWARDENERGYNOTARIZE);
+  gallery.Other("energy-bar", ShowEnergyBar).Once();
+  AddAvatarEntries(gallery);
+  AddSettingsEntries(gallery);
+}
