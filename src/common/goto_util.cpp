@@ -55,8 +55,8 @@ void PointOnArrival(std::function<bool()> point) {
 }
 
 bool PointAtSlot(int slot) {
-  // TODO(home): make the slot's wasteland, from ScreenHome's BuildingMgr, the target of this guide;
-  // without either, log "screenHome is null" or "buildingMgr is null" and give false.
+  // TODO(guide): make the slot's wasteland, from ScreenHome's BuildingMgr, the target of this
+  // guide; without either, log "screenHome is null" or "buildingMgr is null" and give false.
   return StartGuide(kEmptySlotGuide);
 }
 

@@ -6,8 +6,10 @@
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/home_model.h"
 #include "home/model/sc_building_handler.h"
+#include "home/ui/scene/feature.h"
 
 void RegisterHome() {
+  RegisterHomeScene();
   MessageManger::Add<SCBuildingHandler>();
   SessionReset::Add([] {
     HomeModel::Instance().Clear();

@@ -63,10 +63,6 @@ TEST_F(App, ATickDeliversEventsThenClocksThenMessages) {
 }
 
 TEST_F(App, BackClosesTheWindowThenWarnsThenQuits) {
-  // TODO(home): drop this stand-in for the home screen.
-  BindScreen<UIScreen>(ScreenType::HOME_SCREEN);
-  ScreenManager::GetWindowData(ScreenType::HOME_SCREEN)->ResourcePath = "Splash/Scenery";
-  player.OpenScreen(ScreenType::HOME_SCREEN);
   ShowNotice("Title", "Text");
   player.Settle();
   player.Back();

@@ -97,12 +97,6 @@ class RewardedVideo : public PlayedGame {
  protected:
   void SetUp() override {
     PlayedGame::SetUp();
-    // TODO(home): drop these two, which the home screen does
-    Listen(ApplicationCMD::START_PLAY_REWARD_VIDEO,
-           {Owner::Forever(),
-            [] { AdManager::Instance().ShowIfReady(AdNetManager::Instance().CurrentAdType); }});
-    Listen<int>(ApplicationCMD::START_GET_REWARD_VIDEO,
-                {&AdNetManager::Instance(), &AdNetManager::GetAdReward});
     gems = Me().Gem();
   }
 
@@ -150,7 +144,10 @@ TEST_F(RewardedVideo, ItsRewardSurvivesARestart) {
 TEST_F(RewardedVideo, AnEnergyAdIsPaidAndCounted) {
   const int energy = Me().PveEnergy();
   player.WaitUntil([] { return AdManager::Instance().IsReady(); });
+  // As the window that shows the button does.
   AdWatchButton button;
+  Listen<int>(ApplicationCMD::START_GET_REWARD_VIDEO,
+              {&AdNetManager::Instance(), &AdNetManager::GetAdReward});
   EXPECT_TRUE(button.Press(AdType::OutOfEnergy));
   EXPECT_FALSE(button.Press(AdType::OutOfEnergy));
   WatchToTheEnd();

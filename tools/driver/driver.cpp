@@ -89,8 +89,7 @@ void Driver::LogIn() {
                SCCommonHandler::IsSCInit();
       },
       "the login", kLongestLogin);
-  // TODO(home): WaitForScreen(ScreenType::HOME_SCREEN) in place of Settle.
-  Settle();
+  WaitForScreen(ScreenType::HOME_SCREEN);
   BeginAction();
 }
 

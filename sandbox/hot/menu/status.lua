@@ -34,8 +34,9 @@ function status.Bind(view)
       TipManager.ShowCommonTip(Tr(counter.title), Tr(counter.info), node:WorldPosition())
     end)
   end
-  -- TODO(home): ResourceHarvestManager.SetMainUITarget with Rect_Food, Rect_Mineral and
-  -- Rect_Recruit, and SetGemTarget with Rect_Gem
+  ResourceHarvestManager.SetMainUITarget(view:Child("Rect_Food"), view:Child("Rect_Mineral"),
+                                         view:Child("Rect_Recruit"))
+  ResourceHarvestManager.SetGemTarget(view:Child("Rect_Gem"))
 end
 
 function status.ShowPlayer(view)

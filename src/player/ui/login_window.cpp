@@ -143,8 +143,8 @@ void LoginWindow::Connect() {
 
 void LoginWindow::LoadHomeTemplates() {
   Report(kHomeBegun);
-  // TODO(home): add "Home/Screen_Home" and "Home/HomeBuilding"
-  const std::vector<NeedLoadAssetsItem> templates = {{AssetType::GameUI, {}}};
+  const std::vector<NeedLoadAssetsItem> templates = {
+      {AssetType::GameUI, {"Home/Screen_Home", "Home/HomeBuilding"}}};
   const auto queue = std::make_shared<ProgressItem_ProgressItemQueueRun>();
   queue->SetProgressData({{2, std::make_shared<ProgressItem_LoadAssetsAsync>(templates)}});
   queue->OnStatusChange.Add(this, &LoginWindow::OnHomeTemplatesStatus);

@@ -1,0 +1,165 @@
+#include "home/ui/scene/building_balloon.h"
+
+#include "assets/asset_resource_manager.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "engine/animation/tween.h"
+#include "engine/base/clock.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+#include "home/model/building_tip_model.h"
+#include "home/model/home_model.h"
+#include "home/model/watchtower_model.h"
+#include "home/ui/scene/scene_overlay.h"
+#include "shop/model/shop_model.h"
+#include "ui/framework/game_ui_names.h"
+#include "ui/framework/guide_facts.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+struct Look {
+  IconType atlas;
+  const char* icon;
+  Vec2 offset{0, 0.82F};
+};
+
+Look LookOf(BalloonType type, const BuildingRecord& building) {
+  switch (type) {
+    using enum BalloonType;
+    case ResHarvest:
+    case ResHarvestAnimation: return {IconType::Token, GetResIcon(building->buildingType)};
+    case WatchtowerHarvest:
+      return {IconType::BattleUI, "battle_frame_top_loot_resources", {-0.1F, 0.9F}};
+    case Training: return {IconType::BuildingFunction, "Ui_building_btn_training_collect"};
+    case Forge:
+      return {IconType::Item, "Item_common"};  // TODO(production): CraftModel's GetCraftItemIcon
+    case Vip: return {IconType::Token, "icon_resource_gem", {0.5F, 0.4F}};
+    case ArtifactFurnace: return {IconType::BuildingFunction, "Ui_building_btn_artifact_collect"};
+    case AlchemyLab: return {IconType::AlchemyLab, "Ui_AlchemyLab_frame_04"};
+    case College: return {IconType::BuildingFunction, "Ui_building_btn_send_86", {0, 1.3F}};
+  }
+}
+
+}  // namespace
+
+const char* GetResIcon(eBuildingType type) {
+  switch (HarvestOf(type)) {
+    case eHarvestType::Iron: return "icon_resource_iron";
+    case eHarvestType::People: return "icon_resource_human";
+    default: return "icon_resource_food";
+  }
+}
+
+Ref<BuildingBalloon> BuildingBalloon::Create(BalloonType type, BuildingRecord building,
+                                             Node& anchor) {
+  const Ref<Node> root = InstantiateUI(GameUINames::BuildingBalloon, SceneOverlay::Balloons());
+  const Look look = LookOf(type, building);
+  SetIcon(root->Child<Image>("Icon"), look.atlas, look.icon);
+  SceneFollower::Attach(*root, anchor, look.offset, true);
+  if (type == BalloonType::Vip) {
+    SetIcon(root->Child<Image>("Bg"), IconType::BuildingFunction, "Ui_building_btn_res_gray_side");
+  }
+
+  const Ref<BuildingBalloon> balloon = root->Add<BuildingBalloon>();
+  balloon->type_ = type;
+  balloon->building_ = std::move(building);
+  balloon->OnClick = {balloon.Get(), &BuildingBalloon::ClickBalloon};
+  return balloon;
+}
+
+void BuildingBalloon::SetText(int value) {
+  const Ref<Label> text = GetNode().Child<Label>("Text");
+  text->GetNode().SetActive(true);
+  text->SetText(std::to_string(value));
+}
+
+void BuildingBalloon::SetBgImage(bool isResFull) {
+  is_full_ = isResFull;
+  SetIcon(GetNode().Child<Image>("Bg"), IconType::BuildingFunction,
+          isResFull ? "Ui_building_btn_res_full" : "Ui_building_btn_res_gray");
+}
+
+void BuildingBalloon::FadeOut() {
+  OnClick = nullptr;
+  const Ref<CanvasGroup> group = GetNode().GetOrAdd<CanvasGroup>();
+  Tween::Value(1, 0.1F, 0.8F, {group.Get(), &CanvasGroup::SetAlpha})
+      .SetDelay(0.1F)
+      .OnComplete({&GetNode(), &Node::Destroy});
+}
+
+// A swipe that begins on a harvest collects it.
+void BuildingBalloon::OnBeginDrag(const PointerEvent& event) {
+  HomeScreenElement::OnBeginDrag(event);
+  if (type_ == BalloonType::ResHarvest) ClickBalloon();
+}
+
+void BuildingBalloon::OnLateUpdate() {
+  if (!building_ || HarvestOf(building_->buildingType) == eHarvestType::None) return;
+  const bool full =
+      building_->IsResBuilding() ? building_->IsResFull() : WatchtowerModel::Instance().IsResFull();
+  if (full != is_full_) SetBgImage(full);
+}
+
+void BuildingBalloon::ClickBalloon() {
+  constexpr double kTapInterval = 0.5;
+  // TODO(guide): let the tap through when this balloon is the step's target (100021 for a harvest)
+  if (Clock::RealTime() < next_tap_time_ || IsGuideRunning()) return;
+  next_tap_time_ = Clock::RealTime() + kTapInterval;
+  switch (type_) {
+    case BalloonType::ResHarvest: return HomeModel::Instance().CSCollectBuilding(building_);
+    case BalloonType::WatchtowerHarvest:
+      return WindowManager::ShowWindow(WindowType::Window_WatchTower);
+    case BalloonType::Vip: return ShopModel::CSObtainVipDailyReward();
+    case BalloonType::College: return WindowManager::ShowWindow(WindowType::Window_HeroDispatch);
+    default:
+      return;  // TODO(production): collect what was trained, crafted or smelted; open the lab
+  }
+}
+
+void BuildingBalloonMgr::Check(const BuildingRecord& building, Node& anchor) {
+  const auto keep = [&](BalloonType type, bool shown) { Keep(type, shown, building, anchor); };
+  if (building->IsResBuilding())
+    return keep(BalloonType::ResHarvest, building->level > 0 && building->IsHarvest());
+  const bool has_finished = BuildingTipModel::Instance().IsBalloon(building->buildingId);
+  switch (building->buildingType) {
+    using enum eBuildingType;
+    case Watchtower:
+      return keep(BalloonType::WatchtowerHarvest, WatchtowerModel::Instance().IsHarvest());
+    case TrainingCamp: return keep(BalloonType::Training, has_finished);
+    case Forge:
+    case HunterLodge: return keep(BalloonType::Forge, has_finished);
+    case ArtifactFurnace: return keep(BalloonType::ArtifactFurnace, has_finished);
+    case AlchemyLab: return keep(BalloonType::AlchemyLab, has_finished);
+    default: return;  // TODO(heroes): the college's, while a dispatch task can be fetched or sent
+  }
+}
+
+void BuildingBalloonMgr::CheckVip(Node& anchor) {
+  Keep(BalloonType::Vip, ShopModel::IsVipReceive(), nullptr, anchor);
+}
+
+void BuildingBalloonMgr::SetHarvestAnimation(int value, const BuildingRecord& building,
+                                             Node& anchor) {
+  Ref<BuildingBalloon>& amount = balloons_[BalloonType::ResHarvestAnimation];
+  if (amount) return;
+  amount = BuildingBalloon::Create(building ? BalloonType::ResHarvestAnimation : BalloonType::Vip,
+                                   building, anchor);
+  if (building) amount->SetText(value);
+  amount->FadeOut();
+  DestroyPao(building ? BalloonType::ResHarvest : BalloonType::Vip);
+}
+
+void BuildingBalloonMgr::Dispose() {
+  for (const auto& [type, balloon] : balloons_) DestroyPao(type);
+}
+
+void BuildingBalloonMgr::Keep(BalloonType type, bool shown, const BuildingRecord& building,
+                              Node& anchor) {
+  if (!shown) return DestroyPao(type);
+  if (!balloons_[type]) balloons_[type] = BuildingBalloon::Create(type, building, anchor);
+}
+
+void BuildingBalloonMgr::DestroyPao(BalloonType type) {
+  if (const Ref<BuildingBalloon>& balloon = balloons_[type]) balloon->GetNode().Destroy();
+}

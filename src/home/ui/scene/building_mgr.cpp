@@ -1,0 +1,218 @@
+#include "home/ui/scene/building_mgr.h"
+
+#include <algorithm>
+
+#include "core/notification_manager.h"
+#include "core/sound_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/graphics/screen.h"
+#include "heroes/model/talent_model.h"
+#include "home/model/home_grid_lock_model.h"
+#include "home/model/home_model.h"
+#include "home/params.h"
+#include "home/ui/resource_harvest_manager.h"
+#include "home/ui/scene/building_operate_window.h"
+#include "ui/framework/guide_facts.h"
+#include "ui/framework/screen_move_ctl.h"
+#include "ui/framework/ui_ids.h"
+
+// TODO(guide): let taps through on a step's target, and advance the step after a tap, a move of the
+// view, a harvest and a finished job
+
+namespace {
+
+constexpr int kFirstSlot = 1001;
+constexpr int kCollegeSlot = 1037;
+constexpr float kGlideSpeed = 10;
+
+HomeModel& Home() { return HomeModel::Instance(); }
+
+void Play(int sound) { SoundManager::Instance().PlaySound(sound); }
+
+}  // namespace
+
+BuildingMgr::BuildingMgr(Ref<ScreenMoveCtl> view, const Node& near_group) : view_(std::move(view)) {
+  Subscribe();
+  InitGrid(near_group);
+  for (const BuildingRecord& building : Home().GetBuildings()) SetBuilding(building);
+}
+
+BuildingMgr::~BuildingMgr() {
+  while (!buildings_.empty()) RemoveBuilding(buildings_.begin()->first);
+}
+
+Ref<HomeGrid> BuildingMgr::GetGrid(int gridId) const {
+  return grids_.contains(gridId) ? grids_.at(gridId) : nullptr;
+}
+
+Ref<HomeBuilding> BuildingMgr::Find(int buildingId) const {
+  return buildings_.contains(buildingId) ? buildings_.at(buildingId) : nullptr;
+}
+
+void BuildingMgr::InitGrid(const Node& near_group) {
+  const Ref<Node> places = near_group.Child("ScenePos");
+  for (int id = kFirstSlot; const Ref<Node> place = places->FindPath(Format("Pos{0}", id)); ++id) {
+    if (id == kCollegeSlot) place->SetActive(TalentModel::Instance().TalentSwitch());
+    const Ref<HomeGrid> grid = grids_[id] = place->GetOrAdd<HomeGrid>();
+    grid->SetData(id, {this, [this, grid] { ClickGrid(*grid); }});
+  }
+}
+
+void BuildingMgr::Subscribe() {
+  using CMD = ApplicationCMD;
+  Listen<BuildingRecord>(CMD::SET_BUILDING, {this, &BuildingMgr::SetBuilding});
+  Listen<Harvest>(CMD::HARVEST_RES, {this, &BuildingMgr::HarvestRes});
+  Listen<int>(CMD::SHOW_BUILD_OPERATE, {this, &BuildingMgr::ShowBuildOperate});
+  Listen<int>(CMD::BUILDING_UP_LV, {this, &BuildingMgr::BuildingUpLv});
+  Listen<Payload>(CMD::MOVE_TO_BUILDING, {this, &BuildingMgr::MoveToBuilding});
+  Listen<Payload>(CMD::MOVE_TO_GRID, {this, &BuildingMgr::MoveToGrid});
+  Listen<int>(CMD::CONVERT_SUCESS_DEL, {this, &BuildingMgr::RemoveBuilding});
+  Listen<int>(CMD::CONVERT_SUCESS_ADD, {this, [this](int id) {
+                                          if (Find(id)) Find(id)->SetBuildDoneEffect();
+                                        }});
+  Listen<BuildingRecord>(CMD::START_RELOCATE, {this, &BuildingMgr::StartRelocate});
+  Listen(CMD::CANCLE_RELOCATE, {this, &BuildingMgr::EndRelocate});
+  Listen<Relocation>(CMD::RELOCATE_SUCESS, {this, &BuildingMgr::RelocateSucess});
+}
+
+void BuildingMgr::SetBuilding(const BuildingRecord& data) {
+  // The event is queued, so a conversion may have taken the building away meanwhile.
+  if (!data || Home().GetBuildingByBId(data->buildingId) != data || !GetGrid(data->gridId)) return;
+  Ref<HomeBuilding>& building = buildings_[data->buildingId];
+  if (!building) building = HomeBuilding::Create();
+  building->OnClick = {this, [this, data] { ClickBuilding(*data); }};
+  building->OnLongPress = {this, [this, data] {
+                             if (!relocating_ && data->IsRelocate()) StartRelocate(data);
+                           }};
+  building->SetData(*GetGrid(data->gridId), data);
+}
+
+void BuildingMgr::RemoveBuilding(int buildingId) {
+  if (const Ref<HomeBuilding> building = Find(buildingId)) building->GetNode().Destroy();
+  buildings_.erase(buildingId);
+}
+
+void BuildingMgr::BuildingUpLv(int buildingId) {
+  if (!Find(buildingId)) return;
+  Find(buildingId)->SetBuildDoneEffect();
+  if (WindowManager::CurrentWindow() < 0) Play(SoundType::MUSIC_Construction_End);
+}
+
+void BuildingMgr::HarvestRes(const Harvest& harvest) {
+  const Ref<HomeBuilding> building = Find(harvest.buildingId);
+  if (!building || building->Data()->buildingType == eBuildingType::Watchtower) return;
+  const eHarvestTarget target = harvest.type == eHarvestType::Iron     ? eHarvestTarget::MainIron
+                                : harvest.type == eHarvestType::People ? eHarvestTarget::MainPeople
+                                                                       : eHarvestTarget::MainFood;
+  ResourceHarvestManager::Instance().Play(target, harvest.amount, building->GetNode(), {0, 1},
+                                          harvest.iconCount);
+  building->HarvestRes(harvest.amount);
+}
+
+void BuildingMgr::HideScreen() {
+  for (const auto& [id, building] : buildings_) building->HideScreen();
+}
+
+Vec2 BuildingMgr::PointThatCentres(const Node& node) const {
+  return view_->TargetTf()->CanvasPosition() - node.CanvasPosition();
+}
+
+void BuildingMgr::LookBuild(const HomeBuildingData& data) {
+  const Ref<HomeBuilding> building = Find(data.buildingId);
+  if (!building) return;
+  // Up or down only as far as it takes to leave room for the actions.
+  const float height = CanvasToScreen(building->GetNode().CanvasPosition()).y;
+  const float shift =
+      std::clamp<float>(height, view_->moveParam.skipMoveBottom, view_->moveParam.SkipMoveTop()) -
+      height;
+  view_->SkipMoveTo(
+      {PointThatCentres(building->GetNode()).x, view_->TargetTf()->LocalPosition().y + shift},
+      {this, [this, id = data.buildingId] { ShowBuildOperate(id); }}, kGlideSpeed);
+}
+
+void BuildingMgr::MoveToBuilding(const Payload& id_or_type) {
+  const auto* type = id_or_type.If<eBuildingType>();
+  const int value = type ? static_cast<int>(*type) : id_or_type.As<int>();
+  const BuildingRecord data =
+      type ? Home().GetMaxLevelBuilding(*type) : Home().GetBuildingByBId(value);
+  data ? LookBuild(*data) : LogError("建筑建筑为空,value ={}", value);
+}
+
+void BuildingMgr::MoveToGrid(const Payload& id_and_animate) {
+  const Ref<HomeGrid> grid = GetGrid(id_and_animate.At(0).As<int>());
+  if (!grid) return;
+  const Vec2 point = PointThatCentres(grid->GetNode());
+  if (id_and_animate.At(1).As<bool>()) return view_->SkipMoveTo(point, nullptr, kGlideSpeed);
+  view_->Point = point;
+  view_->UpdatePosition(false, false);
+}
+
+void BuildingMgr::ShowBuildOperate(int buildingId) {
+  const Ref<HomeBuilding> building = Find(buildingId);
+  if (!building) return;
+  const BuildingRecord data = building->Data();
+  const auto act = [data](eBuildSelect action) { BuildingOperate::OnClickAction(action, data); };
+  const auto deselect = [building] {
+    Home().operateBuildingData = nullptr;
+    if (building) building->SetBright(false);
+  };
+  WindowManager::HideWindow(WindowType::Window_BuildingOperate);
+  WindowManager::ShowWindow(WindowType::Window_BuildingOperate,
+                            Window_BuildingOperate::Param{BuildingOperate::ActionsOf(*data),
+                                                          {this, act},
+                                                          {this, deselect},
+                                                          building->GetNode(),
+                                                          data});
+  // TODO(guide): a forge that offers Convert1 starts guide 1090005, forced by forceConvertAccwiz
+  Home().operateBuildingData = data;
+  Home().forceConvertAccwiz = false;
+  building->SetBright(true);
+}
+
+void BuildingMgr::ClickGrid(const HomeGrid& grid) {
+  if (!HomeGridLockModel::Instance().IsUnlockGrid(grid.gridId)) return;
+  if (const BuildingRecord data = Home().GetBuildingByGId(grid.gridId)) return ClickBuilding(*data);
+  if (relocating_ || IsGuideRunning()) return;
+  Play(SoundType::MUSIC_Click);
+  WindowManager::ShowWindow(WindowType::Window_ConstrustList,
+                            ConstrustListParam{grid.gridId, grid.gridType});
+}
+
+void BuildingMgr::ClickBuilding(const HomeBuildingData& data) {
+  if (IsGuideRunning()) return;
+  if (relocating_) {
+    if (data.IsRelocate() && data.buildingId != *relocating_)
+      HomeModel::CSBuildingRelocate(*relocating_, data.buildingId);
+    return;
+  }
+  Play(SoundType::MUSIC_Click);
+  const TalentModel& talents = TalentModel::Instance();
+  if (data.buildingType == eBuildingType::College &&
+      (talents.TalentCloseTip() || talents.TalentLockTip()))
+    return;
+  LookBuild(data);
+}
+
+void BuildingMgr::StartRelocate(const BuildingRecord& data) {
+  WindowManager::ShowWindow(WindowType::Window_BuildingRelocate);
+  relocating_ = data->buildingId;
+  for (const auto& [id, building] : buildings_) {
+    if (id == relocating_) {
+      building->SetBright(true);
+    } else if (building->Data()->IsRelocate()) {
+      building->SetFlicker();
+    }
+  }
+}
+
+void BuildingMgr::EndRelocate() {
+  if (!std::exchange(relocating_, std::nullopt)) return;
+  for (const auto& [id, building] : buildings_) building->SetBright(false);
+}
+
+void BuildingMgr::RelocateSucess(const Relocation& moved) {
+  EndRelocate();
+  SetBuilding(moved.from);
+  SetBuilding(moved.to);
+}

@@ -1,0 +1,130 @@
+#include "home/ui/scene/building_operate.h"
+
+#include "config/tables/conf_building_class.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "heroes/model/talent_model.h"
+#include "heroes/params.h"
+#include "home/model/build_queue_model.h"
+#include "home/model/building_tip_model.h"
+#include "home/model/home_model.h"
+#include "home/params.h"
+#include "troops/params.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/dialogs/dialogs.h"
+
+namespace {
+
+using enum eBuildSelect;
+using Kind = eBuildingType;
+using Offers = std::vector<std::pair<eBuildSelect, bool>>;
+
+constexpr int kTroopConversionLevel = 10;
+
+// What an idle building of that kind offers besides the actions that all have, and whether now.
+Offers OwnActions(const HomeBuildingData& building, bool is_working) {
+  const ApplicationModel& switches = ApplicationModel::Instance();
+  const bool talents = TalentModel::Instance().TalentSwitch();
+  switch (building.buildingType) {
+    case Kind::Forge:
+    case Kind::HunterLodge: return {{Forge, true}, {FunctionSpeedUp, is_working}};
+    case Kind::TrainingCamp: return {{Train, true}, {FunctionSpeedUp, is_working}};
+    case Kind::ArtifactFurnace:
+      return {{ArtifactFurnace, true}, {ArtifactInventory, true}, {FunctionSpeedUp, is_working}};
+    case Kind::AlchemyLab:
+      return {{AlchemyLab, true}};  // TODO(production): FunctionSpeedUp in research
+    case Kind::Watchtower: return {{Watchtower, true}};
+    case Kind::Magic:
+      return {{Troops, true},
+              {TroopsConvert,
+               switches.FiveStarTroopConvertSwitch() && building.level >= kTroopConversionLevel}};
+    case Kind::College:
+      return {{Talent, talents},
+              {TalentBreakUp, talents},
+              {HeroDispatch, switches.Is_HeroDispatch_Open()}};
+    default: return {{Collect, building.IsResBuilding() && building.IsShowCollectBtn()}};
+  }
+}
+
+Offers IdleActions(const HomeBuildingData& building) {
+  const HomeModel& home = HomeModel::Instance();
+  const BuildingTipModel& tips = BuildingTipModel::Instance();
+  const bool is_working = tips.IsBusyFunction(building.buildingId);
+  const bool is_free = !is_working && !tips.IsBalloon(building.buildingId);
+  const bool may_grow = building.buildingType != Kind::AlchemyLab ||
+                        ApplicationModel::Instance().AlchemyLabConversionSwitch();
+  const int converts_as =
+      is_free && home.IsShowConvert(building) ? building.confBuildingClass->buildingRank : 0;
+
+  Offers offers = OwnActions(building, is_working);
+  offers.insert(offers.end(), {{Info, true},
+                               {Upgrade, is_free && may_grow && home.IsShowUpgrade(building)},
+                               {Convert1, converts_as == 1},
+                               {Convert2, converts_as == 2}});
+  return offers;
+}
+
+Offers BusyActions(const HomeBuildingData& building) {
+  const bool tower_works_on =
+      building.buildingType == Kind::Watchtower && building.State == eBuildingState::Upgrade;
+  return {{Info, true}, {BuildingSpeedUp, true}, {Watchtower, tower_works_on}};
+}
+
+void Perform(eBuildSelect action, const BuildingRecord& building) {
+  const auto open = [](int window, Payload param = {}) {
+    WindowManager::ShowWindow(window, std::move(param));
+  };
+  const BuildingParam about{building->buildingType, building->config, building->buildingId};
+  const bool converts_troops = building->level >= kTroopConversionLevel;
+  switch (action) {
+    case Info: return open(WindowType::Window_BuildingInfo, about);
+    case Upgrade: return open(WindowType::Window_BuildingUpGrade, about);
+    case Convert1:
+    case Convert2: return open(WindowType::Window_BuildingConvert, BuildingConvertParam{building});
+    case Collect: return HomeModel::Instance().CSCollectBuilding(building);
+    case Watchtower: return open(WindowType::Window_WatchTower);
+    case Troops:
+      return open(WindowType::Window_TroopList,
+                  TroopListParam{TroopListFromType::LevelUp, converts_troops});
+    case TroopsConvert:
+      return open(WindowType::Window_TroopList,
+                  TroopListParam{TroopListFromType::Convert, converts_troops});
+    case Talent:
+      return open(WindowType::WINDOW_HEROLIST, HeroListParam{OnClickHeroType::ShowTalent});
+    case TalentBreakUp: return open(WindowType::Window_HeroBreakUp);
+    case HeroDispatch: return open(WindowType::Window_HeroDispatch);
+    case ArtifactInventory: return open(WindowType::Window_ArtifactInventory);
+    // TODO(production): give these four the building's id and level, and finish a function with
+    // gems
+    case Train: return open(WindowType::Window_BuildTrain);
+    case Forge: return open(WindowType::Window_BuildCraft);
+    case ArtifactFurnace: return open(WindowType::Window_BuildFurnace);
+    case AlchemyLab:
+      if (ApplicationModel::Instance().AlchemyLabFunctionSwitch())
+        return open(WindowType::Window_AlchemyLab);
+      return ShowNotice(building->name(), Tr("Function_close_text_tips"));
+    default: return;
+  }
+}
+
+}  // namespace
+
+std::vector<eBuildSelect> BuildingOperate::ActionsOf(const HomeBuildingData& building) {
+  std::vector<eBuildSelect> actions;
+  for (const auto& [action, offered] :
+       building.IsBusy() ? BusyActions(building) : IdleActions(building)) {
+    if (offered) actions.push_back(action);
+  }
+  return actions;
+}
+
+void BuildingOperate::OnClickAction(eBuildSelect action, const BuildingRecord& building) {
+  // TODO(guide): release held messages before a speed-up; advance after Convert, Upgrade, Train and
+  // Forge
+  if (action == BuildingSpeedUp) {
+    return BuildQueueModel::JumpCDTwiceNotariz(building->JumpCDGem(), building->buildingId,
+                                               building->timerEndTime);
+  }
+  Perform(action, building);
+  WindowManager::HideWindow(WindowType::Window_BuildingOperate);
+}

@@ -1,0 +1,91 @@
+#include "home/ui/scene/building_operate_window.h"
+
+#include <algorithm>
+#include <map>
+
+#include "assets/icons/icon_dictionaries.h"
+#include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "engine/animation/tween.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+#include "home/model/home_building_data.h"
+#include "home/ui/scene/building_balloon.h"
+#include "ui/framework/guide_facts.h"
+
+namespace {
+
+using enum eBuildSelect;
+
+const std::map<eBuildSelect, std::string_view> kButtons = {
+    {Info, "Btn_Info"},
+    {Convert1, "Btn_Convert1"},
+    {Convert2, "Btn_Convert2"},
+    {Upgrade, "Btn_Upgrade"},
+    {BuildingSpeedUp, "Btn_BuildingSpeedUp"},
+    {FunctionSpeedUp, "Btn_FunctionSpeedUp"},
+    {Collect, "Btn_Collect"},
+    {Train, "Btn_Train"},
+    {Forge, "Btn_Forge"},
+    {Watchtower, "Btn_Watchtower"},
+    {TroopsConvert, "Btn_TroopsConvert"},
+    {TalentBreakUp, "Btn_TalentBreakUp"},
+    {Talent, "Btn_Talent"},
+    {ArtifactFurnace, "Btn_ArtifactFurnace"},
+    {ArtifactInventory, "Btn_ArtifactInventory"},
+    {AlchemyLab, "Btn_AlchemyLab"},
+    {HeroDispatch, "Btn_HeroDispatch"},
+    {Troops, "Btn_Troops"},
+};
+
+constexpr int kMostButtons = 5;
+
+std::string PriceText(int gems) {
+  return IsGuideRunning() ? Tr("building_button_free_txt_001")
+                          : Format("<color=#0DD1F8>x</color> {0}", gems);
+}
+
+}  // namespace
+
+void Window_BuildingOperate::OnInit() {
+  Bind(container_, "Container");
+  // TODO(guide): the buttons are targets of steps, and during one only its target counts
+  for (const auto& [action, name] : kButtons)
+    OnClick(name, [this, action] { param_.clickAction(action); });
+}
+
+void Window_BuildingOperate::OnData() {
+  std::exchange(param_, DataAs<Param>()).closeAction();
+  const HomeBuildingData& building = *param_.buildingData;
+  Child<Label>("BuildingName")->SetText(Format("{0}\nLv{1}", building.name(), building.level));
+  Child<Label>("Btn_BuildingSpeedUp/CostBg/CostText")->SetText(PriceText(building.JumpCDGem()));
+  // TODO(production): the price on Btn_FunctionSpeedUp
+  SetIcon(Child<Image>("Btn_Collect/Icon"), IconType::Token, GetResIcon(building.buildingType));
+
+  for (const auto& [action, name] : kButtons) Child(name)->SetActive(false);
+  std::ranges::sort(param_.selectList, std::greater());
+  const int count = static_cast<int>(param_.selectList.size());
+  for (int i = 0; i < count && count <= kMostButtons; ++i)
+    ShowButton(param_.selectList[i], i, count);
+
+  const auto follow = [this] {
+    param_.target ? container_->SetCanvasPosition(param_.target->CanvasPosition()) : Close();
+  };
+  follow();
+  On(RunTimer::Instance().OnLateUpdate, follow);
+}
+
+void Window_BuildingOperate::OnClose() { std::exchange(param_, {}).closeAction(); }
+
+void Window_BuildingOperate::ShowButton(eBuildSelect action, int index, int count) {
+  constexpr Vec2 kPitch{180, -160};
+  constexpr float kStagger = 0.04F;
+  const Ref<Node> button = Child(kButtons.at(action));
+  button->SetActive(true);
+  button->SetPosition(kPitch *
+                      Vec2(static_cast<float>(index) - static_cast<float>(count - 1) / 2, 1));
+  button->SetScale(0);
+  Tween::Value(0, 1, 0.2F, Handle<void(float)>([button](float scale) { button->SetScale(scale); }))
+      .SetEase(Ease::kOutBack)
+      .SetDelay(kStagger * static_cast<float>(index));
+}

@@ -1,0 +1,23 @@
+#include "home/ui/scene/feature.h"
+
+#include "engine/scene/component_registry.h"
+#include "home/ui/resource_harvest_manager.h"
+#include "home/ui/scene/ambient_life.h"
+#include "home/ui/scene/building_operate_window.h"
+#include "home/ui/scene/screen_home.h"
+#include "hotupdate/expose.h"
+
+void RegisterHomeScene() {
+  BindScreen<ScreenHome>(ScreenType::HOME_SCREEN);
+  BindWindow<Window_BuildingOperate>(WindowType::Window_BuildingOperate);
+
+  RegisterComponent<HomeBirdFlockLogic>("HomeBirdFlockLogic");
+  RegisterComponent<HomeDragon>("HomeDragon");
+  RegisterComponent<HomePersonMgr>("HomePersonMgr");
+  RegisterComponent<HomeScreenBg>("HomeScreenBg");
+  RegisterComponent<HomeScreenElement>("HomeScreenElement");
+
+  Expose("ResourceHarvestManager.SetGemTarget", &ResourceHarvestManager::SetGemTarget);
+  Expose("ResourceHarvestManager.SetMainUITarget", &ResourceHarvestManager::SetMainUITarget);
+  Expose("ResourceHarvestManager.SetPuzzleTarget", &ResourceHarvestManager::SetPuzzleTarget);
+}

@@ -1,0 +1,64 @@
+#include "home/ui/scene/home_advert.h"
+
+#include "common/common_util.h"
+#include "config/global_constants.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "engine/animation/clip_player.h"
+#include "engine/base/clock.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/label.h"
+#include "home/ui/scene/home_screen_element.h"
+#include "platform/ads/ad_manager.h"
+#include "platform/ads/ad_net_manager.h"
+#include "ui/framework/guide_facts.h"
+#include "ui/framework/window_manager.h"
+#include "util/time_helper.h"
+
+void HomeAdvert::OnInit() {
+  ViewRoot()->GetOrAdd<HomeScreenElement>()->SetClickEvent(Handle([] {
+    if (ApplicationModel::Instance().isAdAbTestSeeAd)
+      WindowManager::ShowWindow(WindowType::Window_RewardVideoShow);
+  }));
+}
+
+void HomeAdvert::OnOpen() {
+  constexpr int kCheckFrames = 30;
+  CheckFBVisible();
+  On(RunTimer::Instance().OnUpdate, [this] {
+    if (Clock::Frame() % kCheckFrames == 0) UpdateText();
+  });
+  Listen(ApplicationCMD::SERVER_SWITCH_UPDATE, &HomeAdvert::CheckFBVisible);
+  // Videos of other placements are claimed by their own windows.
+  Listen<int>(ApplicationCMD::START_GET_REWARD_VIDEO, [] {
+    if (AdNetManager::Instance().CurrentAdType == AdType::AdTower)
+      AdNetManager::Instance().GetAdReward();
+  });
+  if (Service<Preferences>().GetInt(GlobalConstants::HasGetRewardVideo, 1) == 0)
+    AdNetManager::Instance().GetAdReward();
+}
+
+void HomeAdvert::CheckFBVisible() {
+  const ApplicationModel& switches = ApplicationModel::Instance();
+  ViewRoot()->SetActive(switches.GetSwitch("reward_video_func_close") == "0" &&
+                        switches.isAdAbTestSeeAd);
+}
+
+void HomeAdvert::UpdateText() {
+  const int remaining = CommonUtil::GetRewardVideoEndTime();
+  const Ref<Node> balloon = Child("Balloon");
+  balloon->SetActive(!IsGuideRunning() && remaining < 1);
+  Child("Text")->SetActive(!IsGuideRunning() && remaining >= 1);
+  if (remaining >= 1) {
+    Child<Label>("Text")->SetText(
+        Format("{0}\n{1}", Tr("advert_next_time_txt"), TimeHelper::ToTimeText4(remaining)));
+  }
+  if (!balloon->IsActive()) return;
+  // Asking also begins to load one.
+  const bool ready = AdManager::Instance().IsReady();
+  Child("Icon1")->SetActive(!ready);
+  const Ref<ClipPlayer> clips = balloon->Require<ClipPlayer>();
+  if (ready != clips->IsPlaying())
+    clips->Play(ready ? "effect_UI_ballon_1" : "effect_UI_ballon_1_idle");
+}

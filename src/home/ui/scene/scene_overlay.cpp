@@ -1,0 +1,53 @@
+#include "home/ui/scene/scene_overlay.h"
+
+#include "config/global_constants.h"
+#include "ui/framework/canvas_ui_helper.h"
+#include "ui/framework/layer_manager.h"
+#include "ui/framework/screen_move_ctl.h"
+
+namespace {
+
+constexpr char kOverlay[] = "ScreenContainer";
+constexpr char kBars[] = "BuildingTimeContainer";
+constexpr char kBalloons[] = "BuildingBalloonContainer";
+constexpr char kFlights[] = "ResourceHarveContainer";
+
+// Below the main menu; the flights above the windows, whose counters some of them fly to.
+constexpr int kOverlayOrder = 7;
+constexpr int kFlightOrder = 30;
+
+Ref<Node> Container(std::string_view name) {
+  const Ref<Node> layer = LayerManager::GetLayerContainer(LayerType::ScreenLayer);
+  Ref<Node> overlay = layer->FindPath(kOverlay);
+  if (!overlay) {
+    overlay = Node::Create(kOverlay, layer);
+    CanvasUIHelper::SetCanvasOrderInLayer(overlay, kOverlayOrder);
+    Node::Create(kBars, overlay);
+    Node::Create(kBalloons, overlay);
+    CanvasUIHelper::SetCanvasOrderInLayer(Node::Create(kFlights, overlay), kFlightOrder);
+  }
+  return overlay->FindPath(name);
+}
+
+}  // namespace
+
+Ref<Node> SceneOverlay::Bars() { return Container(kBars); }
+Ref<Node> SceneOverlay::Balloons() { return Container(kBalloons); }
+Ref<Node> SceneOverlay::Flights() { return Container(kFlights); }
+
+void SceneFollower::Attach(Node& follower, Ref<Node> target, Vec2 offset, bool zooms) {
+  const Ref<SceneFollower> self = follower.GetOrAdd<SceneFollower>();
+  self->target_ = std::move(target);
+  self->offset_ = offset;
+  self->zooms_ = zooms;
+  self->OnLateUpdate();
+}
+
+void SceneFollower::OnLateUpdate() {
+  if (!target_) return GetNode().Destroy();
+  const AspectRatioInfo& shape = LayerManager::Instance().UIAspectRatioInfo;
+  const Ref<ScreenMoveCtl>& view = GlobalConstants::Instance().ScreenMoveCtl;
+  const float zoom =
+      zooms_ && view ? view->CurrentScale / (shape.IsEnlargeWidth ? 1 : shape.EnlargeMultiple) : 1;
+  GetNode().SetWorldPosition(target_->WorldPosition() + offset_ * zoom);
+}

@@ -1,0 +1,24 @@
+// Bars, balloons and flying icons lie over the scene and not in it, so the zoom leaves their size.
+#pragma once
+
+#include "engine/scene/node.h"
+
+struct SceneOverlay {
+  static Ref<Node> Bars();
+  static Ref<Node> Balloons();
+  static Ref<Node> Flights();
+};
+
+// Keeps its node over a node of the scene, and goes with that one.
+class SceneFollower final : public Component {
+ public:
+  // `offset` is in world units; with `zooms`, at a zoom of 1.
+  static void Attach(Node& follower, Ref<Node> target, Vec2 offset, bool zooms);
+
+ private:
+  void OnLateUpdate() override;
+
+  Ref<Node> target_;
+  Vec2 offset_{};
+  bool zooms_ = false;
+};

@@ -1,0 +1,110 @@
+#include "home/ui/scene/screen_home.h"
+
+#include "assets/pools/pool_instantiater.h"
+#include "common/jump_manager.h"
+#include "config/global_constants.h"
+#include "core/application_model.h"
+#include "core/sound_manager.h"
+#include "engine/base/log.h"
+#include "home/model/building_tip_model.h"
+#include "home/ui/scene/ambient_life.h"
+#include "home/ui/scene/scene_overlay.h"
+#include "platform/ads/ad_manager.h"
+#include "platform/ads/ad_net_manager.h"
+#include "platform/sdk_manager.h"
+#include "player/model/player_model.h"
+#include "ui/framework/face_manager.h"
+#include "ui/framework/guide_facts.h"
+
+namespace {
+
+constexpr int kCityMusic = 2001;
+
+void OnPlayRewardVideo() {
+  const int type = AdNetManager::Instance().CurrentAdType;
+  const bool has_own_unit = type == AdType::Tarot || type == AdType::WatchTower ||
+                            type == AdType::OutOfEnergy || type == AdType::BattlePass;
+  AdManager::Instance().ShowIfReady(has_own_unit ? type : AdType::AdTower);
+}
+
+}  // namespace
+
+void ScreenHome::OnInit() {
+  Bind(scene_, "ScreenContainer");
+  Bind(near_group_, "NearGroup");
+  InitView();
+  InitHelpDesk();
+  // TODO(shop): the VIP's pet, HomeVipReceive, on Pos2003
+  advert_ = std::make_unique<HomeAdvert>(Child("Pos2001"));
+  advert_->Init();
+}
+
+void ScreenHome::InitView() {
+  view_ = std::make_unique<ScreenMoveCtl>(scene_, FloatRange{1.4F, 2.4F}, FloatRange{-600, 600},
+                                          FloatRange{-400, 350}, 2.5F);
+  view_->SetDepthOfField(Child("MiddleGroup"), Child("DistantGroup"));
+  view_->SetScale(1.5F);
+  view_->Point = {-12, -256};
+  view_->UpdatePosition(false, false);
+}
+
+void ScreenHome::InitHelpDesk() {
+  Child<HomeScreenElement>("ServiceBuilding")->SetClickEvent(Handle([] {
+    SDKManager& sdk = SDKManager::Instance();
+    PlayerModel::Instance().serviceUnReadMsgCount > 0 ? sdk.ShowConversation() : sdk.ShowAllFaqs();
+  }));
+  OnClick("ServiceBuilding/Chat", [] { SDKManager::Instance().ShowConversation(); });
+  Listen<int>(ApplicationCMD::GET_UNREAD_SERVICE_MSG_COUNT, &ScreenHome::GetServiceUnReadMsg);
+}
+
+void ScreenHome::OnOpen() {
+  LogInfo("ScreenHome================================OnOpen");
+  MainUIModel::Instance().SetCheckMapEffect();
+  SetScreenActive(true);
+  Child("ServiceBuilding")->SetActive(!IsGuideRunning());
+  Listen<bool>(ApplicationCMD::SET_SCREEN_ACTIVE, &ScreenHome::SetScreenActive);
+  Listen(ApplicationCMD::START_PLAY_REWARD_VIDEO, &OnPlayRewardVideo);
+  SoundManager::Instance().PlayMusic(kCityMusic);
+
+  view_->OnOpen();
+  GlobalConstants::Instance().ScreenMoveCtl = view_.get();
+  buildings_ = std::make_unique<BuildingMgr>(view_.get(), *near_group_);
+  const auto show_locks = [this] { HomeGridLockMgr::SetGridLockShow(*near_group_); };
+  show_locks();
+  Listen(ApplicationCMD::SET_GRID_LOCK, show_locks);
+  Child<HomePersonMgr>("PersonContainer")->Populate();
+  advert_->Open();
+  waterfall_ = PoolInstantiater::GetPoolObject(
+      "effect_city_waterfall_001", {.audoVisible = false, .parent = Child("WaterEffectContainer")});
+  waterfall_->SetActive(true);
+
+  JumpManager::Instance().CheckHomeJump();
+  SDKManager::Instance().GetServeceUnReadMsg();
+}
+
+void ScreenHome::OnClose() {
+  LogInfo("ScreenHome================================OnClose");
+  WindowManager::HideWindow(WindowType::Window_BuildingOperate);
+  view_->OnClose();
+  advert_->Close();
+  buildings_.reset();
+  PoolInstantiater::UnSpawn(std::exchange(waterfall_, nullptr));
+}
+
+void ScreenHome::OnDispose() {
+  advert_.reset();
+  view_->Dispose();
+}
+
+void ScreenHome::SetScreenActive(bool active) {
+  scene_->SetActive(active);
+  SceneOverlay::Bars()->SetActive(active);
+  SceneOverlay::Balloons()->SetActive(active);
+  active ? UIFaceManager::Show() : UIFaceManager::Hide();
+  if (!active && buildings_) buildings_->HideScreen();
+}
+
+void ScreenHome::GetServiceUnReadMsg(int count) {
+  Child("ServiceBuilding/Chat")->SetActive(count > 0);
+  PlayerModel::Instance().serviceUnReadMsgCount = count;
+}

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "core/notification_manager.h"
+#include "engine/graphics/screen.h"
+#include "home/model/home_model.h"
+#include "home/ui/scene/ambient_life.h"
+#include "player/model/player_model.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+constexpr int kRing = WindowType::Window_BuildingOperate;
+constexpr char kStronghold[] = "Pos1001/HomeBuilding/Icon";
+constexpr char kBigFarm[] = "Pos1005/HomeBuilding/Icon";
+constexpr char kMine[] = "Pos1007/HomeBuilding/Icon";
+
+HomeModel& Home() { return HomeModel::Instance(); }
+
+class HomeScene : public PlayedGame {
+ protected:
+  void Select(const char* building) {
+    player.Click(building);
+    player.WaitForWindow(kRing);
+    player.Wait(0.5);
+  }
+};
+
+TEST_F(HomeScene, ADragPansTheCityAndSelectsNothing) {
+  const Ref<Node> scene = player.Find("Screen_Home/ScreenContainer");
+  const Vec2 before = scene->Position();
+  player.Drag(kStronghold, {300, 0});
+  EXPECT_GT(scene->Position().x, before.x + 200);
+  EXPECT_FALSE(player.IsOpen(kRing));
+}
+
+TEST_F(HomeScene, AHarvestFliesToItsCounter) {
+  Object listener;
+  int landed = 0;
+  Listen<Payload>(ApplicationCMD::HarvestResAnimCallback,
+                  {&listener, [&](const Payload& landing) { landed += landing.At(1).As<int>(); }});
+  const int64_t food = PlayerModel::Instance().Food();
+  Select(kBigFarm);
+  const int balloons = player.Count("BuildingBalloon");
+  player.Click("Btn_Collect");
+  player.Wait(2);
+  EXPECT_GT(landed, 0);
+  EXPECT_NEAR(PlayerModel::Instance().Food(), food + landed, 2);
+  EXPECT_EQ(player.Count("BuildingBalloon"), balloons - 1);
+  EXPECT_FALSE(player.IsOpen(kRing));
+}
+
+TEST_F(HomeScene, AnUpgradeCountsDownIsFinishedWithGemsAndClearsTheMist) {
+  EXPECT_EQ(player.Count("GridLock4"), 1);
+  Home().CSUpgradeBuilding(Home().StrongholdData()->buildingId);
+  player.Wait(2);
+  EXPECT_THAT(player.TextOf("CoolTime"), testing::StartsWith("19m"));
+
+  Select(kStronghold);
+  player.Click("Btn_BuildingSpeedUp");
+  player.Click("GameButton_Confirm");
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf("Pos1001/LevelText"), "6");
+  EXPECT_EQ(player.Count("CoolTime"), 0);
+  EXPECT_EQ(player.Count("GridLock4"), 0);
+  EXPECT_FALSE(player.IsOpen(kRing));
+}
+
+TEST_F(HomeScene, AHeldBuildingChangesPlacesWithTheNextOneTapped) {
+  player.Hold(kBigFarm, 1.5);
+  player.Click(kMine);
+  EXPECT_EQ(Home().GetBuildingByGId(1007)->buildingType, eBuildingType::Farm);
+  EXPECT_EQ(player.TextOf("Pos1007/LevelText"), "5");
+  EXPECT_EQ(player.TextOf("Pos1005/LevelText"), "3");
+}
+
+TEST(HomePerson, SixteenDirectionsShareNineFrameSets) {
+  const std::tuple<Vec2, int, bool> cases[] = {{{0, 1}, 1, true},
+                                               {{-1, 0}, 5, false},
+                                               {{0, -1}, 9, false},
+                                               {{1, 0}, 5, true},
+                                               {{1, 1}, 3, true}};
+  for (const auto& [direction, set, mirrored] : cases) {
+    bool flipped = false;
+    EXPECT_EQ(HomePerson::GetDirection(direction, flipped), set);
+    EXPECT_EQ(flipped, mirrored);
+  }
+}
+
+}  // namespace
