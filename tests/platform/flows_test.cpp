@@ -192,20 +192,24 @@ TEST_F(PlatformServices, EachRatingAnswerReachesTheServerAndYesOpensTheStore) {
 }
 
 TEST_F(PlatformServices, TheStoreTellsOnlyAServerOnThisMachine) {
+  constexpr int kSmallestPackage = 1;
   std::vector<int64_t> paid;
   player.Server().GetRules().OnEvent(
       sandbox::StoreService::kPaid,
       [&](sandbox::Player&, int64_t order) { paid.push_back(order); });
   const auto pay = [&](int order, std::string url, const char* button) {
+    player.Give([&](sandbox::Player& account) {
+      account.Number(fmt::format("order {}", order)) = kSmallestPackage;
+    });
     const std::string extra = fmt::format(R"({{"humanId":"{}","orderId":"{}"}})", Me().ID(), order);
     Sdk().Call("Pay", {"", "", "Gems", extra, 0.99, url, "USD", ""});
     player.Click(button);
     EXPECT_FALSE(player.Sees("StoreSheet"));
   };
   const std::string origin = player.Server().Http().Origin();
-  pay(901, origin + "/pay", "Button_StoreBuy");
   pay(902, origin + "/pay", "Button_StoreCancel");
   pay(903, "http://127.0.0.1:1@" + origin.substr(7) + "/pay", "Button_StoreBuy");
+  pay(901, origin + "/pay", "Button_StoreBuy");
   EXPECT_THAT(paid, ElementsAre(901));
 }
 
