@@ -7,9 +7,11 @@
 #include "home/model/home_model.h"
 #include "home/model/sc_building_handler.h"
 #include "home/ui/scene/feature.h"
+#include "home/ui/windows/feature.h"
 
 void RegisterHome() {
   RegisterHomeScene();
+  RegisterHomeWindows();
   MessageManger::Add<SCBuildingHandler>();
   SessionReset::Add([] {
     HomeModel::Instance().Clear();

@@ -157,11 +157,7 @@ void CollectWatchtowerForAd(Player& player) {
       std::ranges::find(city, static_cast<int>(Watchtower), &DCommonBuilding::getTypeId);
   Require(tower != city.end(), "there is no watchtower");
   Collect(player, *tower, [](const Product& product, int64_t stock) {
-    const float multiplied =
-        static_cast<float>(stock) * ConfigExtend::GetFloat("AD_WATCHTOWER_RES_BONUS");
-    const char* limit =
-        product.resource == kFood ? "AD_WATCHTOWER_RES_LIMIT_FOOD" : "AD_WATCHTOWER_RES_LIMIT_IRON";
-    return std::min(SaturateCast<int>(multiplied), ConfigExtend::GetInteger(limit));
+    return WatchtowerModel::AdYield(product.type, SaturateCast<int>(stock));
   });
 }
 

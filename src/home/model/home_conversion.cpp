@@ -16,6 +16,12 @@
 
 using enum eBuildingType;
 
+ResourcePrice ConvertBuilding::Price() const {
+  const ConfConvertBuilding& rule = *confConvertBuilding;
+  if (backUpBuildingData) return {rule.convertResource2, rule.convertCost2};
+  return {rule.convertResource, rule.convertCost};
+}
+
 Ptr<const ConfConvertBuilding> HomeModel::GetConfConvertBuilding(eBuildingType type,
                                                                  int convertList) {
   for (const ConfConvertBuilding& rule : ConfConvertBuilding::array()) {
@@ -82,9 +88,8 @@ void HomeModel::CSConvertBuilding(int buildingId, const ConvertBuilding& target)
 void HomeModel::SendConvertBuilding(int buildingId, const ConvertBuilding& target) {
   const auto& [backup, row, rule] = target;
   if (!row || !rule) return;
-  const ResourcePrice price = backup ? ResourcePrice{rule->convertResource2, rule->convertCost2}
-                                     : ResourcePrice{rule->convertResource, rule->convertCost};
-  if (!CanPayOrOfferExchange(price, ExchangeFunc::kConvertBuilding, {buildingId, row->sn})) return;
+  if (!CanPayOrOfferExchange(target.Price(), ExchangeFunc::kConvertBuilding, {buildingId, row->sn}))
+    return;
   msg::CSConvertBuilding request;
   request.setBuildingId(buildingId);
   request.setConvertConfId(row->sn);

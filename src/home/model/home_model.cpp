@@ -65,6 +65,13 @@ int64_t HomeModel::StorageOf(eBuildingType type) const {
   return storage;
 }
 
+BuildingRecord HomeModel::StorageToEnlarge(eBuildingType basic, eBuildingType advanced) const {
+  if (BuildingRecord storage = GetUpgradableBuilding(basic)) return storage;
+  if (OwnedCount(basic) < GetBuildingMaxCount(basic)) return nullptr;
+  if (BuildingRecord storage = GetUpgradableBuilding(advanced)) return storage;
+  return GetMaxLevelBuilding(basic);
+}
+
 int HomeModel::GetBuildingMaxCount(eBuildingType type) const {
   return BuildingLimit(StrongholdLevel(), static_cast<int>(type));
 }
@@ -93,6 +100,21 @@ std::vector<Ptr<const ConfBuilding>> HomeModel::GetConfigByGridType(eBuildingGri
     }
   }
   return rows;
+}
+
+std::vector<Ptr<const ConfBuilding>> HomeModel::BuildingsOnOffer(eBuildingGrid gridType) const {
+  std::vector<Ptr<const ConfBuilding>> rows = GetConfigByGridType(gridType);
+  std::erase_if(rows, [this](Ptr<const ConfBuilding> row) {
+    const auto type = static_cast<eBuildingType>(row->buildingClass);
+    return OwnedCount(type) >= GetMaxLevelBuildingMaxCount(type);
+  });
+  std::ranges::stable_partition(rows, [this](const auto& row) { return !IsAtLimit(*row); });
+  return rows;
+}
+
+bool HomeModel::IsAtLimit(const ConfBuilding& row) const {
+  const auto type = static_cast<eBuildingType>(row.buildingClass);
+  return OwnedCount(type) >= GetBuildingMaxCount(type);
 }
 
 std::map<int, int> HomeModel::MineWarTeamCountToArtifactFurnaceLevel() {

@@ -20,6 +20,8 @@ struct ConfConvertBuilding;
 
 // What a building can be turned into.
 struct ConvertBuilding {
+  ResourcePrice Price() const;
+
   BuildingRecord backUpBuildingData;  // The parked building that comes back; null for a new one.
   Ptr<const ConfBuilding> buildingConfig;
   Ptr<const ConfConvertBuilding> confConvertBuilding;
@@ -46,6 +48,8 @@ class HomeModel final : public SimpleSingleton<HomeModel> {
   bool IsShowUpgrade(const HomeBuildingData& building) const;
   // What the buildings of that kind add to the player's storage.
   int64_t StorageOf(eBuildingType type) const;
+  // The storage to upgrade for more room; null when building another comes first.
+  BuildingRecord StorageToEnlarge(eBuildingType basic, eBuildingType advanced) const;
 
   // ---- The tables
 
@@ -54,6 +58,10 @@ class HomeModel final : public SimpleSingleton<HomeModel> {
   // The row of a kind's lowest level; and those of the kinds that fit a slot.
   static Ptr<const ConfBuilding> GetFirstConfig(eBuildingType type);
   static std::vector<Ptr<const ConfBuilding>> GetConfigByGridType(eBuildingGrid gridType);
+  // Of the latter, those that some stronghold level allows more of; the ones allowed now first.
+  std::vector<Ptr<const ConfBuilding>> BuildingsOnOffer(eBuildingGrid gridType) const;
+  // Whether the stronghold allows no more of the row's kind.
+  bool IsAtLimit(const ConfBuilding& row) const;
   // By a number of mine war teams, the lowest furnace level that allows it.
   static std::map<int, int> MineWarTeamCountToArtifactFurnaceLevel();
 
@@ -118,6 +126,10 @@ class HomeModel final : public SimpleSingleton<HomeModel> {
   bool forceConvertAccwiz = false;
 
  private:
+  // Parked buildings count against the limits too.
+  int OwnedCount(eBuildingType type) const {
+    return GetBuildingCount(type) + GetBackupBuildingCount(type);
+  }
   void buyBuilding(int confid, int gridId);
   void SendUpgradeBuilding(int buildingid);
   static void FakeCollect(HomeBuildingData& building);

@@ -7,9 +7,12 @@
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_outposts_add.h"
+#include "core/application_model.h"
 #include "core/notification_manager.h"
+#include "core/switch_constants.h"
 #include "engine/base/numeric.h"
 #include "home/model/home_model.h"
+#include "platform/ads/ad_model.h"
 #include "player/model/player_info_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
@@ -20,6 +23,11 @@ int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
 Ptr<const ConfBuilding> RowOf(const BuildingRecord& tower) {
   return tower ? tower->config : nullptr;
+}
+
+template <class T>
+T ConstantOr(std::string_view key, T fallback) {
+  return ParseNumber<T>(ConfigExtend::GetString(key)).value_or(fallback);
 }
 
 }  // namespace
@@ -59,10 +67,26 @@ float WatchtowerModel::ResourceFullRemainTime() const {
 }
 
 int WatchtowerModel::harvestIntervalTime() {
-  return ParseNumber<int>(ConfigExtend::GetString("WATCHTOWER_COLLECT_RES_TIME")).value_or(3600);
+  return ConstantOr("WATCHTOWER_COLLECT_RES_TIME", 3600);
 }
 
 bool WatchtowerModel::IsHarvest() const { return next_collect_time_ <= Now(); }
+
+bool WatchtowerModel::IsAdOffered() {
+  const ApplicationModel& application = ApplicationModel::Instance();
+  return application.GetSwitch(SwitchConstants::AD_WATCHTOWER_RES_FUNC_CLOSE) == "0" &&
+         application.isAdAbTestSeeAd &&
+         AdModel::Instance().UseCount(AdType::WatchTower) <
+             ConstantOr("AD_WATCHTOWER_RBDAILYLIMIT", 10);
+}
+
+float WatchtowerModel::AdBonus() { return ConstantOr("AD_WATCHTOWER_RES_BONUS", 2.0F); }
+
+int WatchtowerModel::AdYield(eHarvestType type, int gathered) {
+  const int limit = type == eHarvestType::Food ? ConstantOr("AD_WATCHTOWER_RES_LIMIT_FOOD", 90000)
+                                               : ConstantOr("AD_WATCHTOWER_RES_LIMIT_IRON", 45000);
+  return std::min(limit, FloorToInt(AdBonus() * static_cast<float>(gathered)));
+}
 
 void WatchtowerModel::SCBuildingWatchTower(const msg::SCBuildingWatchTower& tower) {
   building_id_ = tower.getBuilding()->getBuildingId();

@@ -31,6 +31,11 @@ class WatchtowerModel final : public SimpleSingleton<WatchtowerModel> {
   // Whether the player may collect now.
   bool IsHarvest() const;
 
+  // Whether collecting should first offer a rewarded ad, and what that makes of the stock.
+  static bool IsAdOffered();
+  static float AdBonus();
+  static int AdYield(eHarvestType type, int gathered);
+
   void SCBuildingWatchTower(const msg::SCBuildingWatchTower& tower);
   void SCBuildingCurrencyChanged(const msg::SCBuildingCurrencyChanged& change);
   void Clear();

@@ -65,13 +65,14 @@ void AdNetManager::GetAdReward() {
   }
 }
 
-bool AdWatchButton::Press(int ad_type) {
+bool AdWatchButton::Press(int ad_type, FunctionRef<bool()> is_worthwhile) {
   if (accepted_at_ && Clock::RealTime() - *accepted_at_ < kSecondsBetweenPresses) {
     LogInfo("the ad button was tapped again too soon");
     return false;
   }
   if (!AdManager::Instance().CheckReady()) return false;
-  AdNetManager::Instance().WatchAdverRewardStart(ad_type);
   accepted_at_ = Clock::RealTime();
+  if (!is_worthwhile()) return false;
+  AdNetManager::Instance().WatchAdverRewardStart(ad_type);
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "core/application_model.h"
 #include "core/singleton.h"
+#include "engine/base/function_ref.h"
 
 class AdNetManager final : public Singleton<AdNetManager> {
  public:
@@ -21,7 +22,8 @@ class AdNetManager final : public Singleton<AdNetManager> {
 class AdWatchButton {
  public:
   // Asks the server and gives true, unless no ad is ready or it has only just asked.
-  bool Press(int ad_type);
+  // `is_worthwhile` has the last word; a press that it turns down still counts as one.
+  bool Press(int ad_type, FunctionRef<bool()> is_worthwhile = [] { return true; });
 
  private:
   std::optional<double> accepted_at_;

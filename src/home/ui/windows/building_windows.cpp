@@ -1,0 +1,116 @@
+#include "home/ui/windows/building_windows.h"
+
+#include "assets/icons/icon_dictionaries.h"
+#include "common/jump_manager.h"
+#include "config/tables/conf_building.h"
+#include "config/tables/conf_building_class.h"
+#include "config/tables/conf_game_resource.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "engine/base/log.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+#include "home/model/home_model.h"
+#include "home/ui/windows/stat_rows.h"
+#include "player/model/player_model.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "ui/widgets/rendering/ui_color.h"
+#include "util/time_helper.h"
+
+using enum eBuildingType;
+
+namespace {
+
+void ShowRequirement(Label& label, int amount, bool is_met) {
+  label.SetText(std::to_string(amount));
+  label.SetTint(is_met ? UIColor::green1 : UIColor::red3);
+}
+
+void MoveToBuilding() {
+  WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+  JumpManager::Instance().Jump(eJumpType::HomeBuilding, {Stronghold});
+}
+
+}  // namespace
+
+void BuildingDialog::ShowBuilding(std::span<const BuildingStat> stats, const std::string& summary) {
+  SetIcon(Child<Image>("Image_Building"), IconType::BuildingIcon, Row().buildingIcon,
+          &NeedUnload());
+  ShowStatRows(Child("Rect_Stats"), stats, NeedUnload());
+  SetShown("Rect_Other", !summary.empty());
+  SetText("Text_Other", summary);
+  if (stats.empty() && summary.empty()) LogError("未处理的类型 ---{}", static_cast<int>(Kind()));
+}
+
+void Window_BuildingInfoScript::OnInit() {
+  CloseOnClick("GameButton_Close");
+  OnClick("GameButton_OK", &Window_BuildingInfoScript::onHandleClickOK);
+}
+
+void Window_BuildingInfoScript::OnData() {
+  const ConfBuildingClass& kind = *ConfBuildingClass::Get(Row().buildingClass);
+  const BuildingRecord building =
+      HomeModel::Instance().GetBuildingByBId(DataAs<Param>().BuildingID);
+  SetText("Text_Title", Tr(kind.name));
+  SetText("Text_BuildLevel",
+          Tr("building_more_panel_title_001", building ? building->level : Row().level));
+  SetText("Text_Details", Tr(kind.buildingDetails));
+  ShowBuilding(StatsOf(Row()), SummaryOf(Row()));
+  SetShown("Text_CastleLimitLv", Kind() == Stronghold);
+  SetText("Text_CastleLimitLv",
+          Tr("building_castle_max_level_txt", ApplicationModel::Instance().StrongholdLevelLimit()));
+  SetText("GameButton_OK/Text", Tr(CanMove() ? "building_remove_btn_001" : kOkKey));
+}
+
+bool Window_BuildingInfoScript::CanMove() const {
+  return Kind() != Stronghold && Kind() != Watchtower && Kind() != College;
+}
+
+// The relocation window closes this one by opening.
+void Window_BuildingInfoScript::onHandleClickOK() {
+  const BuildingRecord building =
+      HomeModel::Instance().GetBuildingByBId(DataAs<Param>().BuildingID);
+  if (!building || !CanMove()) return Close();
+  Notify(ApplicationCMD::START_RELOCATE, building);
+}
+
+void Window_BuildingUpGradeScript::OnInit() {
+  CloseOnClick("GameButton_Close");
+  OnClick("GameButton_UpGrade", &Window_BuildingUpGradeScript::onHandleClickUpGrade);
+}
+
+void Window_BuildingUpGradeScript::OnData() {
+  const auto next_row = ConfBuilding::Get(Row().nextLevelSn);
+  const ConfBuilding& next = next_row ? *next_row : Row();
+  SetText("Text_Title", Tr("UI_Window_BuildingUpGrade_01", next.level));
+  SetText("Text_NeedTime", TimeHelper::ToTimeText4(Row().upgradeTime));
+  SetShown("Rect_NeedMainCity", Kind() != Stronghold);
+  ShowRequirement(*Child<Label>("Text_NeedMainCityLevel"), Row().holdlLevel, mainCityLevelEnough());
+  ShowPrice();
+  ShowBuilding(StatsWithGains(Row(), next), SummaryOf(Row()));
+  // TODO(guide): the upgrade button is the target of 220005 until the window closes
+}
+
+void Window_BuildingUpGradeScript::ShowPrice() {
+  const ConfGameResource& resource = *ConfGameResource::Get(Row().upgradeResource);
+  SetIcon(Child<Image>("Price/Image_Icon"), IconType::Token, resource.resIcon, &NeedUnload());
+  ShowRequirement(*Child<Label>("Text_NeedTokNum"), Row().upgradeCost,
+                  PlayerModel::Instance().GetTokForString(resource.resType) >= Row().upgradeCost);
+}
+
+bool Window_BuildingUpGradeScript::mainCityLevelEnough() const {
+  return HomeModel::Instance().StrongholdLevel() >= Row().holdlLevel;
+}
+
+void Window_BuildingUpGradeScript::onHandleClickUpGrade() {
+  if (mainCityLevelEnough()) {
+    return HomeModel::Instance().CSUpgradeBuilding(DataAs<Param>().BuildingID);
+  }
+  WindowManager::ShowWindow(
+      WindowType::Window_TwiceNotarize,
+      TwiceNotarizeParam{.TitleID = Tr("insufficient_castle_level_title_001"),
+                         .InfoID = Tr("insufficient_castle_level_desc_001", Row().holdlLevel),
+                         .OK = {this, [] { MoveToBuilding(); }},
+                         .OKID = "insufficient_gems_panel_btn_001",
+                         .OpenType = OpenTwiceNotarizeType::OneOK});
+}

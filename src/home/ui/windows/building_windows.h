@@ -1,0 +1,37 @@
+// The two dialogs about one building: what it is now, and what its next level costs and brings.
+#pragma once
+
+#include <span>
+
+#include "home/model/building_stats.h"
+#include "home/params.h"
+#include "ui/widgets/dialogs/dialog_window.h"
+
+class BuildingDialog : public DialogWindow {
+ public:
+  using Param = BuildingParam;
+
+ protected:
+  BuildingDialog() = default;
+
+  eBuildingType Kind() const { return DataAs<Param>().eBuildingType; }
+  const ConfBuilding& Row() const { return *DataAs<Param>().ConfBuilding; }
+  // The picture, and below it the stats or the summary. A kind needs one of the two.
+  void ShowBuilding(std::span<const BuildingStat> stats, const std::string& summary);
+};
+
+class Window_BuildingInfoScript final : public BuildingDialog {
+  void OnInit() override;
+  void OnData() override;
+  bool CanMove() const;
+  void onHandleClickOK();
+};
+
+// The reply to a successful request closes it.
+class Window_BuildingUpGradeScript final : public BuildingDialog {
+  void OnInit() override;
+  void OnData() override;
+  void ShowPrice();
+  bool mainCityLevelEnough() const;
+  void onHandleClickUpGrade();
+};

@@ -1,0 +1,123 @@
+#include "home/ui/windows/raid_log_row.h"
+
+#include "battle/raid_params.h"
+#include "common/icon_util.h"
+#include "core/language_manager.h"
+#include "engine/base/log.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "player/ui/avatar/avatar_item.h"
+#include "protocol/pvp.pb.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+#include "ui/widgets/rendering/ui_color.h"
+#include "util/time_helper.h"
+#include "util/utf16.h"
+
+namespace {
+
+// Values of DBattleLog.type.
+constexpr int kRaid = 1;
+constexpr int kRevenge = 2;
+
+constexpr int kLongestPlainName = 20;
+constexpr float kNameSize = 46;
+constexpr float kLongNameSize = 40;
+
+bool CallsForRevenge(const msg::DBattleLog& log) {
+  return log.getType() == kRaid && !log.getIsAttacker() && !log.getIsWin();
+}
+
+// Null when there is nothing to say.
+const char* DescriptionKey(const msg::DBattleLog& log) {
+  if (log.getType() == kRevenge) {
+    return log.getIsAttacker() ? "raid_land_report_desc_005" : "raid_land_report_desc_006";
+  }
+  if (log.getType() != kRaid || CallsForRevenge(log)) return nullptr;
+  return log.getIsAttacker() ? "raid_land_report_desc_003" : "raid_land_report_desc_004";
+}
+
+}  // namespace
+
+void PvpBattleLogItemScript::ShowLogs(ScrollViewLoop& list, const BattleLogModel::Logs& logs,
+                                      PvpLogTypeFrom from) {
+  std::vector<BattleLogModel::Logs::mapped_type> shown;
+  for (const auto& [id, log] : logs) shown.push_back(log);
+  const auto fill = [shown, from](int index, PvpBattleLogItemScript& row) {
+    row.InitUI(*shown.at(index), from);
+  };
+  list.SetItems<PvpBattleLogItemScript>(std::ssize(shown), {&list, fill});
+}
+
+void PvpBattleLogItemScript::InitUI(const msg::DBattleLog& log, PvpLogTypeFrom from) {
+  log_id_ = log.getId();
+  targetId = log.getTargetId();
+  isRobot = log.getIsRobot();
+  pvpLogTypeFrom = from;
+
+  playerNameText->SetText(log.getTargetName());
+  playerNameText->SetFontSize(Utf16Length(log.getTargetName()) > kLongestPlainName ? kLongNameSize
+                                                                                   : kNameSize);
+  avatarItem->SetItemData({.AvatarInfo = log.getAvatarInfo(),
+                           .ImageId = log.getImageId(),
+                           .MedalLevel = IconUtil::CalculateMedalLv(log.getTargetMedal())});
+  timeText->SetText(
+      TimeHelper::GetDateText3(TimeHelper::JavaLongTimeToDateTime(log.getCreateTime())));
+  ShowOutcome(log);
+
+  const char* description = DescriptionKey(log);
+  playerAllianceText->SetText(description ? Tr(description) : "");
+  revengeBtn->GetNode().SetActive(CallsForRevenge(log));
+  revengeBtn->SetButtonEnable(log.getRevengeAmount() > 0);
+}
+
+void PvpBattleLogItemScript::Describe(Fields& fields) {
+  fields("Text_Name", playerNameText);
+  fields("time", timeText);
+  fields("alliance", playerAllianceText);
+  fields("result", resultText);
+  fields("Text_Medals", medalText);
+  fields("Text_Food", foodText);
+  fields("Text_Iron", ironText);
+  fields("win_bg", winImg);
+  fields("lose_bg", loseImg);
+  fields("gameButton_Revenge", revengeBtn);
+  fields("AvatarItem", avatarItem);
+}
+
+void PvpBattleLogItemScript::OnCreate() {
+  GetNode().Require<GameButton>()->on_click.Add({this, [this] { ShowPlayer(); }});
+  revengeBtn->on_click.Add({this, [this] { Revenge(); }});
+}
+
+void PvpBattleLogItemScript::ShowOutcome(const msg::DBattleLog& log) {
+  const bool won = log.getIsWin();
+  winImg->SetActive(won);
+  loseImg->SetActive(!won);
+  resultText->SetText(Tr(won ? "raid_land_report_desc_002" : "raid_land_report_desc_001"));
+  const auto show = [won](Label& label, int change) {
+    label.SetText(won           ? Tr("raid_battle_report_desc_002", change)
+                  : change == 0 ? Tr("raid_battle_report_desc_003", 0)
+                                : std::to_string(change));
+    label.SetTint(won ? UIColor::green1 : UIColor::red3);
+  };
+  show(*medalText, log.getMedalChange());
+  show(*foodText, log.getFoodChange());
+  show(*ironText, log.getIronChange());
+  foodText->GetNode().Parent()->SetActive(log.getFoodChange() != 0);
+  ironText->GetNode().Parent()->SetActive(log.getIronChange() != 0);
+}
+
+void PvpBattleLogItemScript::ShowPlayer() const {
+  WindowManager::ShowWindow(WindowType::WINDOW_PLAYERINFO,
+                            RaidPlayerInfoParam{.targetId = targetId, .isRobot = isRobot});
+}
+
+void PvpBattleLogItemScript::Revenge() const {
+  using Param = Window_RaidReadyToBattleScriptParam;
+  LogInfo("log id==========={}=====targetId========{}", log_id_, targetId);
+  const int origin = pvpLogTypeFrom == PvpLogTypeFrom::RaidEnemy ? Param::kRevengeFromReport
+                                                                 : Param::kRevengeFromWatchtower;
+  WindowManager::ShowWindow(WindowType::WINDOW_RAIDSREADYTOBATTLE, Param{origin, log_id_});
+}

@@ -1,0 +1,38 @@
+#include "home/ui/windows/relocation_window.h"
+
+#include "home/model/building_types.h"
+#include "ui/widgets/animation/u_tweens.h"
+
+namespace {
+
+void ShowMainMenu(bool shown) { Notify(ApplicationCMD::Relocate_MainUITween, shown); }
+
+}  // namespace
+
+void Window_BuildingRelocate::OnInit() {
+  Bind(title_slide_, "Rect_Top/Text_Title");
+  Bind(bar_slide_, "Rect_Bottom/Bg");
+  OnClick("Button_Cancel", &Window_BuildingRelocate::CancelOperate);
+}
+
+void Window_BuildingRelocate::OnOpen() {
+  leaving_ = false;
+  ShowMainMenu(false);
+  title_slide_->PlayForward();
+  bar_slide_->PlayForward();
+  Listen<Relocation>(ApplicationCMD::RELOCATE_SUCESS,
+                     [this](const Relocation&) { CancelOperate(); });
+}
+
+void Window_BuildingRelocate::OnClose() {
+  if (!leaving_) ShowMainMenu(true);  // Another window or a jump has closed it.
+  Notify(ApplicationCMD::CANCLE_RELOCATE);
+}
+
+void Window_BuildingRelocate::CancelOperate() {
+  if (std::exchange(leaving_, true)) return;
+  ShowMainMenu(true);
+  title_slide_->PlayBackward();
+  bar_slide_->PlayBackward();
+  title_slide_->onFinished.Add({WhileOpen(), [this] { Close(); }});
+}

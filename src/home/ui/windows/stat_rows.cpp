@@ -1,0 +1,45 @@
+#include "home/ui/windows/stat_rows.h"
+
+#include "assets/asset_resource_manager.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "core/language_manager.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+
+void TokenForNorMalBuildScript::InitUI(const BuildingStat& stat, RecordUnloadAssetsTable& record) {
+  Text_Info->SetText(Tr(stat.caption_key));
+  for (size_t i = 0; i < stat.figures.size(); ++i) {
+    const auto& [icon, text] = stat.figures[i];
+    const Figure& figure = figures_.at(i);
+    figure.icon->GetNode().SetActive(!icon.empty());
+    if (!icon.empty()) SetIcon(figure.icon, IconType::Token, icon, &record);
+    figure.hourly_mark->SetActive(stat.per_hour);
+    figure.number->SetText(text);
+  }
+}
+
+void TokenForNorMalBuildScript::Describe(Fields& fields) {
+  fields("Text_Info", Text_Info);
+  fields("Image_Tok", figures_[0].icon);
+  fields("Image_Surface", figures_[0].hourly_mark);
+  fields("Text_Num", figures_[0].number);
+}
+
+void TokenForWatchtowerScript::Describe(Fields& fields) {
+  TokenForNorMalBuildScript::Describe(fields);
+  fields("Image_Tok1", figures_[1].icon);
+  fields("Image_Surface1", figures_[1].hourly_mark);
+  fields("Text_Num1", figures_[1].number);
+}
+
+void ShowStatRows(const Ref<Node>& block, std::span<const BuildingStat> stats,
+                  RecordUnloadAssetsTable& record) {
+  block->DestroyChildren();
+  block->SetActive(!stats.empty());
+  for (const BuildingStat& stat : stats) {
+    const char* row = stat.figures.size() > 1 ? "Window_Building/TokenForWatchtower"
+                                              : "Window_Building/TokenForNorMalBuild";
+    InstantiateUI(row, block, &record)->Require<TokenForNorMalBuildScript>()->InitUI(stat, record);
+  }
+}

@@ -1,0 +1,39 @@
+// The lines of figures in the info and upgrade windows.
+#pragma once
+
+#include <span>
+
+#include "assets/record_unload_assets_table.h"
+#include "engine/scene/node.h"
+#include "home/model/building_stats.h"
+
+class Image;
+class Label;
+
+// A caption and one figure, with or without an icon.
+class TokenForNorMalBuildScript : public Component {
+ public:
+  void InitUI(const BuildingStat& stat, RecordUnloadAssetsTable& record);
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  struct Figure {
+    Ref<Image> icon;
+    Ref<Node> hourly_mark;
+    Ref<Label> number;
+  };
+
+  Ref<Label> Text_Info;
+  std::array<Figure, 2> figures_;
+};
+
+// The same with a second figure.
+class TokenForWatchtowerScript final : public TokenForNorMalBuildScript {
+ public:
+  void Describe(Fields& fields) override;
+};
+
+// Replaces the block's children with a row for each stat. Without any, the block is hidden.
+void ShowStatRows(const Ref<Node>& block, std::span<const BuildingStat> stats,
+                  RecordUnloadAssetsTable& record);

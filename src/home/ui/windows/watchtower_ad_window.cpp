@@ -1,0 +1,63 @@
+#include "home/ui/windows/watchtower_ad_window.h"
+
+#include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "home/model/home_model.h"
+#include "home/model/watchtower_model.h"
+#include "platform/ads/ad_manager.h"
+
+namespace {
+
+constexpr int kFramesBetweenChecks = 30;
+
+std::string YieldText(eHarvestType type, int gathered) {
+  return Format("{0}   {1}", gathered,
+                Tr("tower_add_number_txt_001", WatchtowerModel::AdYield(type, gathered)));
+}
+
+void AdPlayFinish(int) {
+  AdNetManager& ads = AdNetManager::Instance();
+  if (ads.CurrentAdType == AdType::WatchTower) ads.GetAdReward();
+}
+
+}  // namespace
+
+void Window_WatchTowerAd::OnInit() {
+  CloseOnClick("GameButton_Close");
+  OnClick("GameButton_Collect", &Window_WatchTowerAd::OnCollectClick);
+  OnClick("GameButton_OK", &Window_WatchTowerAd::OnWatchClick);
+}
+
+void Window_WatchTowerAd::OnOpen() {
+  watch_ = {};
+  On(RunTimer::Instance().OnUpdate, [this] {
+    if (Clock::Frame() % kFramesBetweenChecks == 0) CheckWatchBtnState();
+  });
+  Listen<int>(ApplicationCMD::START_GET_REWARD_VIDEO, AdPlayFinish);
+  Listen<int>(ApplicationCMD::GET_AD_REWARD_SUCCESS, [this](int ad_type) {
+    if (ad_type == AdType::WatchTower) Close();
+  });
+  CheckWatchBtnState();
+  SetResourceInfo();
+}
+
+void Window_WatchTowerAd::SetResourceInfo() {
+  const WatchtowerModel& tower = WatchtowerModel::Instance();
+  SetText("Production/foodNum", YieldText(eHarvestType::Food, tower.CurrentCollectFood()));
+  SetText("Production/ironNum", YieldText(eHarvestType::Iron, tower.CurrentCollectIron()));
+  SetText("GameButton_OK/num", Format("x{0}", WatchtowerModel::AdBonus()));
+}
+
+void Window_WatchTowerAd::CheckWatchBtnState() {
+  SetShown("GameButton_OK/rotator", !AdManager::Instance().IsReady());
+}
+
+void Window_WatchTowerAd::OnCollectClick() {
+  HomeModel::Instance().CSCollectBuilding(WatchtowerModel::Instance().WatchtowerBuildingData());
+  Close();
+}
+
+void Window_WatchTowerAd::OnWatchClick() {
+  watch_.Press(AdType::WatchTower,
+               [] { return !HomeModel::CheckResourceFullTip(eHarvestType::All, false); });
+}

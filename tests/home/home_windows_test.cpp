@@ -1,0 +1,214 @@
+#include "config/tables/conf_building.h"
+#include "core/language_manager.h"
+#include "home/model/home_model.h"
+#include "home/params.h"
+#include "items/model/item_model.h"
+#include "player/model/player_model.h"
+#include "protocol/buildings.pb.h"
+#include "protocol/common.pb.h"
+#include "protocol/exchange.pb.h"
+#include "sandbox/server/rules/home.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+using testing::IsEmpty;
+using W = WindowType;
+using enum eBuildingType;
+
+constexpr int kStrongholdSlot = 1001;
+constexpr int kGranarySlot = 1003;
+constexpr int kBigFarmSlot = 1005;
+constexpr int kSmallFarmSlot = 1006;
+constexpr int kDepotSlot = 1008;
+constexpr int kEmptyField = 1013;
+constexpr int kEmptyTownSlot = 1015;
+constexpr int kSmallIronPack = 4211;  // 1,000
+constexpr int kBigIronPack = 4212;    // 10,000
+constexpr int kPayWindow = W::Window_TwiceTokenConfirmForConstrust;
+
+PlayerModel& Me() { return PlayerModel::Instance(); }
+BuildingRecord On(int slot) { return HomeModel::Instance().GetBuildingByGId(slot); }
+
+class CityWindows : public PlayedGame {
+ protected:
+  void Own(sandbox::Goods goods) {
+    player.Give([&](sandbox::Player& account) {
+      account.Charge({{goods.kind, goods.sn, account.Count(goods.kind, goods.sn)}});
+      account.Grant({goods});
+    });
+  }
+  void OwnIron(int loose, int small_packs, int big_packs) {
+    Own(sandbox::Goods::Iron(loose));
+    Own(sandbox::Goods::Item(kSmallIronPack, small_packs));
+    Own(sandbox::Goods::Item(kBigIronPack, big_packs));
+  }
+  void Place(int slot, int row_sn) {
+    player.Give([=](sandbox::Player& account) { PlaceBuilding(account, slot, row_sn); });
+  }
+  void OpenFor(int window, int slot) {
+    player.Open(window,
+                BuildingParam{On(slot)->buildingType, On(slot)->config, On(slot)->buildingId});
+  }
+  void Upgrade(int slot) {
+    OpenFor(W::Window_BuildingUpGrade, slot);
+    player.Click("GameButton_UpGrade");
+  }
+  void WaitUntilIdle(int slot) {
+    player.Wait(On(slot)->timerTotalTime + 2);
+    player.Settle();
+    ASSERT_FALSE(On(slot)->IsBusy());
+  }
+};
+
+TEST_F(CityWindows, BuildsOnAnEmptySlot) {
+  player.Open(W::Window_ConstrustList, ConstrustListParam{kEmptyField, eBuildingGrid::Resource});
+  const int64_t price = std::stoi(player.TextOf("ConstrustListItem[0]/Text_TokNum"));
+  const int64_t iron = Me().Mineral();
+  player.Click("ConstrustListItem[0]");
+  EXPECT_FALSE(player.IsOpen(W::Window_ConstrustList));
+  EXPECT_EQ(Me().Mineral(), iron - price);
+  WaitUntilIdle(kEmptyField);
+  EXPECT_EQ(On(kEmptyField)->level, 1);
+}
+
+TEST_F(CityWindows, OffersWhatIsAllowedNowBeforeWhatIsAllowedLater) {
+  std::vector<eBuildingType> kinds;
+  for (const auto& row : HomeModel::Instance().BuildingsOnOffer(eBuildingGrid::Storage)) {
+    kinds.push_back(static_cast<eBuildingType>(row->buildingClass));
+  }
+  // No stronghold allows a second barracks.
+  EXPECT_THAT(kinds, testing::ElementsAre(House, FoodStorage, IronStorage, Forge, TrainingCamp,
+                                          ArtifactFurnace));
+  Place(kEmptyTownSlot, 201);
+  player.Open(W::Window_ConstrustList, ConstrustListParam{1016, eBuildingGrid::Storage});
+  EXPECT_EQ(player.TextOf("ConstrustListItem[0]/Text_BuildName"), "Granary");
+  EXPECT_TRUE(player.Sees("ConstrustListItem[1]/Image_Lock"));
+  EXPECT_FALSE(player.Sees("ConstrustListItem[1]/Rect_BuildTok"));
+}
+
+TEST_F(CityWindows, ASecondUpgradeFirstFinishesTheRunningOneWithGems) {
+  OpenFor(W::Window_BuildingUpGrade, kBigFarmSlot);
+  EXPECT_EQ(player.TextOf("TokenForNorMalBuild[1]/Text_Num"), "3600 +600");
+  player.Click("GameButton_UpGrade");
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildingUpGrade));
+
+  Upgrade(kSmallFarmSlot);
+  const int64_t gems_left = Me().Gem() - std::stoi(player.TextOf("GameButton_Skip/Text_TokenNum"));
+  player.Click("GameButton_Skip");
+  EXPECT_EQ(On(kBigFarmSlot)->level, 6);
+  EXPECT_EQ(On(kSmallFarmSlot)->State, eBuildingState::Upgrade);
+  EXPECT_EQ(Me().Gem(), gems_left);
+}
+
+TEST_F(CityWindows, NoBuildingOutgrowsTheStronghold) {
+  Place(kBigFarmSlot, 606);
+  Upgrade(kBigFarmSlot);
+  EXPECT_TRUE(player.SeesText(Tr("insufficient_castle_level_desc_001", 6)));
+  EXPECT_THAT(player.Server().Requests<msg::CSUpgradeBuilding>(), IsEmpty());
+}
+
+// The big farm's upgrade costs 6,400 iron.
+TEST_F(CityWindows, ItemsThatCoverAShortfallAreChosenAndSpent) {
+  OwnIron(4900, 5, 0);
+  const int64_t gems = Me().Gem();
+  Upgrade(kBigFarmSlot);
+  EXPECT_EQ(player.TextOf("Text_needNum"), "2000/1500");
+  EXPECT_FALSE(player.Sees("GameButton_GetWith"));
+  player.Hold("ItemForTwiceToken/GameButton_Add", 2);
+  EXPECT_EQ(player.TextOf("Text_SelectNums"), "5");
+  player.Click("GameButton_Reduce");
+  player.Click("GameButton_Enough");
+  EXPECT_TRUE(On(kBigFarmSlot)->IsBusy());
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kSmallIronPack), 1);
+  EXPECT_EQ(Me().Mineral(), 2500);
+  EXPECT_EQ(Me().Gem(), gems);
+}
+
+TEST_F(CityWindows, GemsAreTestedAgainstThePriceThatIsShown) {
+  constexpr int kGemsForTheLastThousand = 6;
+  OwnIron(400, 5, 0);
+  Own(sandbox::Goods::Gems(kGemsForTheLastThousand));
+  Upgrade(kBigFarmSlot);
+  player.Click("GameButton_Reduce");
+  player.Click("GameButton_GetWith");
+  EXPECT_TRUE(player.SeesText(Tr("UI_Window_TwiceNotarize_12")));
+  player.Back();
+
+  player.Click("GameButton_UpGrade");
+  EXPECT_EQ(player.TextOf("Text_NeedGemNum"), "6");
+  player.Click("GameButton_GetWith");
+  EXPECT_TRUE(On(kBigFarmSlot)->IsBusy());
+  EXPECT_EQ(Me().Gem(), 0);
+}
+
+TEST_F(CityWindows, MoreThanTheStorageHoldsNeedsAConfirmationAndKeepsTheChoice) {
+  OwnIron(0, 3, 9);
+  Upgrade(kBigFarmSlot);
+  EXPECT_EQ(player.TextOf("Text_needNum"), "10000/6400");
+  player.Hold("ItemForTwiceToken[0]/GameButton_Add", 2);
+  player.Click("GameButton_Enough");
+  player.Click("text=Keep");
+  player.WaitForWindow(kPayWindow);
+  EXPECT_EQ(player.TextOf("ItemForTwiceToken[0]/Text_SelectNums"), "9");
+  EXPECT_THAT(player.Server().Requests<msg::CSExchangeFunc>(), IsEmpty());
+  player.Click("GameButton_Enough");
+  player.Click("GameButton_Notarize");
+  EXPECT_TRUE(On(kBigFarmSlot)->IsBusy());
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kBigIronPack), 0);
+}
+
+TEST_F(CityWindows, APriceBeyondTheStorageLeadsToTheStorage) {
+  Place(kDepotSlot, 401);
+  OwnIron(0, 0, 0);
+  Upgrade(kStrongholdSlot);
+  EXPECT_TRUE(player.Sees("Text_NoHave"));
+  player.Click("GameButton_GetWith");
+  EXPECT_EQ(player.TextOf("GameButton_Goto"), Tr("out_or_iron_storage_btn_001"));
+  EXPECT_THAT(player.Server().Requests<msg::CSExchangeFunc>(), IsEmpty());
+
+  const HomeModel& home = HomeModel::Instance();
+  EXPECT_EQ(home.StorageToEnlarge(IronStorage, AdvancedIronStorage), On(kDepotSlot));
+  // A second granary may be built; once it stands, the highest is all that is left to point at.
+  Place(kGranarySlot, 307);
+  EXPECT_EQ(home.StorageToEnlarge(FoodStorage, AdvancedFoodStorage), nullptr);
+  Place(kEmptyTownSlot, 306);
+  EXPECT_EQ(home.StorageToEnlarge(FoodStorage, AdvancedFoodStorage), On(kGranarySlot));
+}
+
+TEST_F(CityWindows, ConvertsAndWarnsBeforeConvertingBackToLessStorage) {
+  Place(kStrongholdSlot, 108);
+  player.Open(W::Window_BuildingConvert, BuildingConvertParam{On(kGranarySlot)});
+  player.Click("BuildingConvertItem");
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildingConvert));
+  WaitUntilIdle(kGranarySlot);
+  EXPECT_EQ(On(kGranarySlot)->buildingType, AdvancedFoodStorage);
+
+  player.Open(W::Window_BuildingConvert, BuildingConvertParam{On(kGranarySlot)});
+  EXPECT_EQ(player.TextOf("BuildingConvertItem/Text_Level"), "Level 5");
+  EXPECT_EQ(player.TextOf("BuildingConvertItem/Text_TokNum"), "5000");
+  player.Click("BuildingConvertItem");
+  EXPECT_FALSE(On(kGranarySlot)->IsBusy());
+  player.Click("GameButton_Yes");
+  WaitUntilIdle(kGranarySlot);
+  EXPECT_EQ(On(kGranarySlot)->config->sn, 305);
+}
+
+TEST_F(CityWindows, MovingGivenUpByTheBackKeyCanBeBegunAgain) {
+  const auto begin_moving = [&] {
+    OpenFor(W::Window_BuildingInfo, kBigFarmSlot);
+    player.Click("GameButton_OK");
+    player.Wait(1);
+    EXPECT_TRUE(player.IsOpen(W::Window_BuildingRelocate));
+  };
+  begin_moving();
+  player.Back();
+  EXPECT_FALSE(player.IsOpen(W::Window_BuildingRelocate));
+
+  begin_moving();
+  player.Click("Pos1006/HomeBuilding/Icon");
+  player.WaitUntil([&] { return !player.IsOpen(W::Window_BuildingRelocate); });
+  EXPECT_EQ(On(kSmallFarmSlot)->level, 5);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "battle/model/battle_log_model.h"
+#include "battle/raid_params.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "home/model/watchtower_model.h"
+#include "platform/ads/ad_model.h"
+#include "player/model/player_model.h"
+#include "protocol/player_services.pb.h"
+#include "protocol/pvp.pb.h"
+#include "tests/support/played_game.h"
+#include "tests/support/window_spy.h"
+#include "ui/framework/message_queue_manager.h"
+
+namespace {
+
+using W = WindowType;
+using Watchtower = PlayedGame;
+
+constexpr char kFoodCounter[] = "Window_WatchTower/Rect_Food/Text_Num";
+
+int64_t Food() { return PlayerModel::Instance().Food(); }
+int Gathered() { return WatchtowerModel::Instance().CurrentCollectFood(); }
+
+void AddDefence(msg::SCBattleLogUpdate& update, int id, int medals, int revenges) {
+  msg::DBattleLog& log = *update.add_adds();
+  log.setId(id);
+  log.setType(1);
+  log.setTargetId(1000 + id);
+  log.setIsWin(medals > 0);
+  log.setMedalChange(medals);
+  log.setRevengeAmount(revenges);
+}
+
+TEST_F(Watchtower, CollectsAtOnceWhenTheDaysAdsAreUsedUpAndThenRests) {
+  AdModel::Instance().adDic[AdType::WatchTower] = 11;
+  player.Open(W::Window_WatchTower);
+  const int64_t before = Food();
+  const int gathered = Gathered();
+  player.Click("GameButton_Collect");
+  EXPECT_GT(gathered, 0);
+  EXPECT_EQ(Food(), before + gathered);
+  // The counter waits for the flying icons.
+  EXPECT_LT(std::stoi(player.TextOf(kFoodCounter)), Food());
+  player.Wait(5);
+  EXPECT_EQ(std::stoi(player.TextOf(kFoodCounter)), Food());
+  EXPECT_TRUE(player.Sees("CollectInfo/CountDown"));
+
+  player.Wait(WatchtowerModel::harvestIntervalTime());
+  player.WaitUntil([&] { return !player.Sees("CollectInfo/CountDown"); });
+}
+
+TEST_F(Watchtower, AnAdDoublesTheYield) {
+  player.Open(W::Window_WatchTower);
+  player.Click("GameButton_Collect");
+  const int64_t before = Food();
+  const int gathered = Gathered();
+  EXPECT_EQ(player.TextOf("Window_WatchTowerAd/foodNum"),
+            Format("{0}   +{1}", gathered, 2 * gathered));
+  player.WaitUntil([&] { return !player.Sees("rotator"); });
+  player.Click("GameButton_OK");
+  player.WaitUntil([&] { return player.Sees("Text_Earned"); });
+  player.Click("Button_CloseAd");
+  player.WaitUntil([&] { return !player.IsOpen(W::Window_WatchTowerAd); });
+  EXPECT_NEAR(Food() - before, 2 * gathered, 10);  // It gathers on during the video.
+  EXPECT_THAT(player.Server().Requests<msg::CSWatchAdverReward>(), testing::SizeIs(1));
+
+  EXPECT_EQ(WatchtowerModel::AdYield(eHarvestType::Food, 50'000), 90'000);
+  EXPECT_EQ(WatchtowerModel::AdYield(eHarvestType::Iron, 30'000), 45'000);
+}
+
+TEST_F(Watchtower, RaidsAreReportedAndOnlyALostOneWithARevengeLeftCanBeAvenged) {
+  const WindowSpy revenge(W::WINDOW_RAIDSREADYTOBATTLE);
+  const WindowSpy raider(W::WINDOW_PLAYERINFO);
+  msg::SCBattleLogUpdate update;
+  AddDefence(update, 7, -20, 1);
+  AddDefence(update, 9, 10, 1);
+  AddDefence(update, 8, -15, 0);
+  BattleLogModel::Instance().OnSCBattleLogUpdate(update);
+  MessageQueueManager::Instance().CheckMessageQueue();
+  player.WaitForWindow(W::Window_EnemyRaid);
+  EXPECT_EQ(player.TextOf("cup_num"), "-25");
+  EXPECT_EQ(player.TextOf("PvpBattleLogItem[0]/alliance"), Tr("raid_land_report_desc_004"));
+  EXPECT_EQ(player.Count("gameButton_Revenge"), 2);
+  player.Click("PvpBattleLogItem[0]");
+  EXPECT_EQ(raider.Param<RaidPlayerInfoParam>().targetId, 1009);
+
+  player.Open(W::Window_WatchTower);
+  player.Click("PvpBattleLogItem[1]/gameButton_Revenge");
+  EXPECT_FALSE(player.IsOpen(W::WINDOW_RAIDSREADYTOBATTLE));
+  player.Click("PvpBattleLogItem[2]/gameButton_Revenge");
+  const auto asked = revenge.Param<Window_RaidReadyToBattleScriptParam>();
+  EXPECT_EQ(asked.logId, 7);
+  EXPECT_EQ(asked.OpenRaidReadyToBattleType, 5);
+}
+
+}  // namespace
