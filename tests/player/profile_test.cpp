@@ -15,7 +15,6 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/sandbox.h"
 #include "tests/support/played_game.h"
-#include "ui/framework/face_manager.h"
 
 namespace {
 
@@ -26,19 +25,14 @@ PlayerModel& Me() { return PlayerModel::Instance(); }
 
 class Profile : public PlayedGame {
  protected:
-  void ClickInMenu(const std::string& button) {
-    UIFaceManager::Show();  // TODO(home): the home screen shows the menu
-    player.Click(button);
-  }
-
   void TypeName(const std::string& name) {
-    if (!player.IsOpen(W::Window_SetNameAndHead)) ClickInMenu("GameButton_Profile");
+    if (!player.IsOpen(W::Window_SetNameAndHead)) player.Click("GameButton_Profile");
     player.Click("GameButton_EditName");
     player.Type("InputField_Name", name);
   }
 
   void OpenAvatars() {
-    if (!player.IsOpen(W::Window_SetNameAndHead)) ClickInMenu("GameButton_Profile");
+    if (!player.IsOpen(W::Window_SetNameAndHead)) player.Click("GameButton_Profile");
     player.Click("GameButton_Change");
     player.Wait(0.5);
   }
@@ -56,7 +50,7 @@ class Profile : public PlayedGame {
 
 TEST_F(Profile, ShowsTheLevelAndTheRecords) {
   player.Give([](sandbox::Player& account) { account.Human().setExp(Me().MaxExp() * 3 / 8); });
-  ClickInMenu("GameButton_Profile");
+  player.Click("GameButton_Profile");
   EXPECT_EQ(player.TextOf("Rect_LevelInfo/Text_Level"), "Level 20");
   EXPECT_EQ(player.TextOf("Text_Exp"), "37%");
   EXPECT_EQ(player.TextOf("Rect_Record4/Text_Info"), "-");
@@ -178,7 +172,7 @@ TEST_F(Profile, AFlaskRefillsEnergyButIsNotWastedOnAFullStore) {
   player.Click("GameButton_Close");
 
   player.Give([](sandbox::Player& account) { account.Human().setPveEnergy(3); });
-  ClickInMenu("Rect_PveEnergy");
+  player.Click("Rect_PveEnergy");
   EXPECT_EQ(player.TextOf("Text_TokenNum"), fmt::format("3/{}", Me().Max_PveEnergy()));
   player.Click("GameButton_Use");
   EXPECT_GE(Me().PveEnergy(), Me().Max_PveEnergy());

@@ -9,7 +9,6 @@
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/sandbox.h"
 #include "tests/support/played_game.h"
-#include "ui/framework/face_manager.h"
 
 namespace {
 
@@ -19,19 +18,14 @@ PlayerModel& Me() { return PlayerModel::Instance(); }
 
 class Settings : public PlayedGame {
  protected:
-  void ClickInMenu(const std::string& button) {
-    UIFaceManager::Show();  // TODO(home): the home screen shows the menu
-    player.Click(button);
-  }
-
   void Choose(const std::string& entry) {
-    if (!player.IsOpen(W::Window_GameSetting)) ClickInMenu("GameButton_settings");
+    if (!player.IsOpen(W::Window_GameSetting)) player.Click("GameButton_settings");
     player.ScrollTo("Rect_Setting/ScrollView", entry);
     player.Click(entry);
   }
 
   void ChooseSupport(const std::string& entry) {
-    if (!player.IsOpen(W::Window_GameSetting)) ClickInMenu("GameButton_settings");
+    if (!player.IsOpen(W::Window_GameSetting)) player.Click("GameButton_settings");
     player.Click("Toggle_Support");
     player.Click(entry);
   }
@@ -50,7 +44,7 @@ TEST_F(Settings, AreTheSameAtTheNextLogin) {
   player.Click("gameButton_OK");
 
   player.Restart();
-  ClickInMenu("GameButton_settings");
+  player.Click("GameButton_settings");
   EXPECT_FALSE(player.Sees("Rect_MusicSwitch"));
   EXPECT_TRUE(player.Sees("Rect_AudioSwitch"));
   EXPECT_TRUE(Me().ColorBlindnessSetting());
