@@ -33,7 +33,12 @@ void AddDefence(msg::SCBattleLogUpdate& update, int id, int medals, int revenges
 
 TEST_F(Watchtower, CollectsAtOnceWhenTheDaysAdsAreUsedUpAndThenRests) {
   AdModel::Instance().adDic[AdType::WatchTower] = 11;
-  player.Open(W::Window_WatchTower);
+  // Not the first ring, so that its button is made while the ring is hidden.
+  player.Click("Pos1001/HomeBuilding/Icon");
+  player.Back();
+  player.Click("Pos1002/HomeBuilding/Icon");
+  player.Wait(1);
+  player.Click("Btn_Watchtower");
   const int64_t before = Food();
   const int gathered = Gathered();
   player.Click("GameButton_Collect");

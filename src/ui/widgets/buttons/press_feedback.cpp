@@ -7,7 +7,9 @@
 void PressScale::Attach(Ref<Node> target, std::optional<Vec2> rest) {
   if (target_) return;
   target_ = std::move(target);
-  rest_ = rest.value_or(target_->Scale());
+  // A node without any size is about to spring up.
+  const bool is_collapsed = target_->Scale() == Vec2(0);
+  rest_ = rest.value_or(is_collapsed ? Vec2(1) : target_->Scale());
 }
 
 void PressScale::EaseTo(Vec2 factor) {
