@@ -40,6 +40,12 @@ click() {
     mousemove --window "$window" $((x / 2)) $(((1920 - y) / 2)) click 1 sleep 0.3
 }
 
+# A click that comes while the loading screen still fades is lost, so this is tried again.
+open_hero_list() {
+  click GameButton_heroes
+  grep -q "Window 1202 opened" "$log"
+}
+
 quit() {
   kill "$game"
   wait "$game" || fail "the game ended with status $?"
@@ -71,7 +77,9 @@ xdotool type warden
 click InputField_Password
 xdotool type drawbridge
 click Button_Login
-await "the login" grep -q SCInitFinish "$log"
+await "the home city" grep -q "ScreenHome=*OnOpen" "$log"
+printf 'wait 1\ntree\n' | "$bin/bannerhold-drive" - >"$work/tree" 2>/dev/null
+await "the hero list" open_hero_list
 quit
 grep -q warden "$work/developer/preferences.json" || fail "the typed account was not remembered"
 echo "smoke: passed"

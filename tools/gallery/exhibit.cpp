@@ -20,18 +20,6 @@ constexpr double kClosingSeconds = 1;
 // Pools and caches fill during the first showings. What grows in each of this many more, leaks.
 constexpr int kMostRepeats = 3;
 
-struct Census {
-  static Census Take() {
-    const RunTimer& timer = RunTimer::Instance();
-    return {.nodes = Service<Scene>().NodeCount(),
-            .listeners = NotificationManager::Instance().ListenerCount() + timer.OnUpdate.Count() +
-                         timer.OnLateUpdate.Count() + timer.OnFixedUpdate.Count()};
-  }
-
-  int nodes = 0;
-  int listeners = 0;
-};
-
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems) {
   for (const Ref<Label>& label : AllShown<Label>(root)) {
     const std::string text = label->PlainText();
@@ -81,8 +69,7 @@ Census CloseAndCount(Driver& player, int home) {
 void CheckLeaks(const GalleryEntry& entry, Driver& player, int home, Problems& problems) {
   Census before = CloseAndCount(player, home);
   for (int repeat = 1;; ++repeat) {
-    Show(entry, player);
-    const Census after = CloseAndCount(player, home);
+    const Census after = ShowAndClose(entry, player);
     if (after.nodes <= before.nodes && after.listeners <= before.listeners) return;
     if (repeat == kMostRepeats) {
       return problems.push_back(fmt::format("each showing leaks {} node(s) and {} listener(s)",
@@ -117,6 +104,19 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture, Pr
 }
 
 }  // namespace
+
+Census Census::Take() {
+  const RunTimer& timer = RunTimer::Instance();
+  return {.nodes = Service<Scene>().NodeCount(),
+          .listeners = NotificationManager::Instance().ListenerCount() + timer.OnUpdate.Count() +
+                       timer.OnLateUpdate.Count() + timer.OnFixedUpdate.Count()};
+}
+
+Census ShowAndClose(const GalleryEntry& entry, Driver& player) {
+  const int home = player.Screen();
+  Show(entry, player);
+  return CloseAndCount(player, home);
+}
 
 Problems Exhibit(const GalleryEntry& entry, const std::filesystem::path& picture) {
   Problems problems;

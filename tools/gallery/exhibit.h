@@ -5,7 +5,19 @@
 #include <string>
 #include <vector>
 
+class Driver;
 struct GalleryEntry;
+
+// What a closed window could leave behind.
+struct Census {
+  static Census Take();
+
+  int nodes = 0;
+  int listeners = 0;
+};
+
+// Ends on the screen where it began, with every window and tip closed.
+Census ShowAndClose(const GalleryEntry& entry, Driver& player);
 
 // Shows and draws it, then closes it and shows it again. The problems are: a step that fails, a
 // text or sprite that is missing, a text that is cut, and nodes or listeners that each showing

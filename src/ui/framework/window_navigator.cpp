@@ -313,6 +313,7 @@ void WindowNavigator::Abandon(WindowData& entry) {
 
 void WindowNavigator::OnWindowOpen(WindowData& entry) {
   entry.State = WindowState::kOpen;
+  LogInfo("Window {} opened", entry.Id);
   CheckWindowModal();
   if (const Ref<Node> root = entry.Content->ViewRoot()) {
     root->SetLocalPosition({0, 0});
