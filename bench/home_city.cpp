@@ -46,7 +46,8 @@ void Play(FunctionRef<void(Driver&)> play) {
   ShutDownServices();
 }
 
-// With the sandbox's servers, and one picture drawn and saved. Run it alone for a true figure of memory.
+// With the sandbox's servers, and one picture drawn and saved. Run it alone for a true figure of
+// memory.
 void LaunchToHomeCity(benchmark::State& state) {
   for (auto _ : state) {
     Play([&](Driver& player) {
@@ -60,7 +61,8 @@ void FullCityFrame(benchmark::State& state) {
   Play([&](Driver& player) {
     player.Give([](sandbox::Player& account) {
       for (const ConfBuildingDefaultSpace& slot : ConfBuildingDefaultSpace::array()) {
-        if (!HomeModel::Instance().GetBuildingByGId(slot.sn)) PlaceBuilding(account, slot.sn, kHouse);
+        if (!HomeModel::Instance().GetBuildingByGId(slot.sn))
+          PlaceBuilding(account, slot.sn, kHouse);
       }
     });
     std::vector<double> frames;

@@ -6,10 +6,10 @@ Hot_Project.HotMessageQueueManager = presenter
 -- By pop-up type: the id of its window, which gets the pop-up's first datum, or else a function that
 -- gets all of its data.
 local POP_UPS = {
-  -- TODO(shop): BuyGiftSuccess (7) is ShopModel.ShowNextGiftWindow
   -- TODO(alliance): AllianceJoin (400) is AllianceNotificationModel.ShowAllianceTwiceNotarize
   [5] = 2305, -- BuyGemSuccess
   [6] = 2315, -- VoucherBuyGemSuccess
+  [7] = function() ShopModel.ShowNextGiftWindow() end, -- BuyGiftSuccess
   [8] = 2316, -- BuyVoucherSuccess
   [10] = 2511, -- ChristmasGift
   [20] = 2516, -- CalendarGift
