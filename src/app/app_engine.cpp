@@ -22,6 +22,7 @@
 #include "platform/sdk_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
+#include "guide/model/guide_manager.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void AppEngine::OnUpdate() {
   WaitManager::Instance().Update();
   ChatWaitManager::Instance().Update();
   DownloadManager::Instance().Update();
-  // TODO(guide): GuideManager::Instance().Update().
+  GuideManager::Instance().Update();
   if (NetManager* game = NetManager::GetInstance()) game->Update();
   if (NewChatNetManager* chat = NewChatNetManager::GetInstance()) chat->Update();
   ResourcesManager::Instance().OnUpdate();
@@ -75,7 +76,7 @@ void AppEngine::EixtDetection() {
 }
 
 void AppEngine::GoBack() {
-  // TODO(guide): while GuideManager's IsGuide, only CountDownAndExit().
+  if (GuideManager::Instance().IsGuide()) return CountDownAndExit();
   if (!WindowManager::IsOpen(WindowType::WINDOW_LOGIN)) TipManager::HideAllTips();
   if (WindowManager::HidePopWindow()) return;
   ScreenManager::HidePopScreen();

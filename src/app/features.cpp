@@ -24,6 +24,10 @@
 #include "ui/widgets/feature.h"
 #include "ui/widgets/tips/feature.h"
 #include "util/feature.h"
+#include "battle/feature.h"
+#include "campaign/feature.h"
+#include "mines/feature.h"
+#include "guide/feature.h"
 
 void RegisterFeatures() {
   RegisterApp();
@@ -45,9 +49,13 @@ void RegisterFeatures() {
   RegisterHeroes();
   RegisterTroops();
   RegisterArtifacts();
+  RegisterBattle();
+  RegisterCampaign();
   RegisterHome();
   RegisterShop();
   RegisterAlliance();
   RegisterSocial();
   RegisterActivities();
+  RegisterMines();
+  RegisterGuide();
 }

@@ -9,6 +9,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "mines/model/mine_battle_model.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ void LeaveMine() {
 
 void LeaveMineAndReload() {
   LeaveMine();
-  // TODO(mines): MineBattleModel's RequestMineInfo(current page, false, true, false)
+  MineBattleModel& mines = MineBattleModel::Instance();
+  mines.RequestMineInfo(mines.mineListCurPage, false, true, false);
 }
 
 void ShowMineDialog(std::string_view text_key, void (*dismiss)()) {

@@ -13,6 +13,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/engine_util.h"
+#include "guide/model/guide_manager.h"
 
 namespace {
 
@@ -34,12 +35,11 @@ std::vector<BuildingRecord> OwnedBuildings(int type) {
 }
 
 bool StartGuide(int id) {
-  // TODO(guide): GuideManager's SetAccwiz, which says whether the guide started.
-  return false;
+  return GuideManager::Instance().SetAccwiz(id);
 }
 
 void CoverInput(bool covered) {
-  // TODO(guide): GuideManager's TransparentCover.
+  GuideManager::Instance().TransparentCover(covered);
 }
 
 // Keeps the player's hands off while the target comes into view. `point` says whether it started a
@@ -136,7 +136,7 @@ void GotoUtil::PointQuestBtn() {
 }
 
 void GotoUtil::GotoUpgradedHero() {
-  // TODO(guide): GuideManager's Remove(kHeroUpgradeGuide).
+  GuideManager::Instance().Remove(kHeroUpgradeGuide);
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST);
   if (HasUpgradedHero()) PointOnArrival([] { return StartGuide(kHeroUpgradeGuide); });
 }

@@ -16,6 +16,8 @@
 #include "player/model/player_model.h"
 #include "ui/framework/black_transitions_manager.h"
 #include "ui/framework/window_manager.h"
+#include "campaign/model/world_map_model.h"
+#include "campaign/model/mode_models.h"
 
 namespace {
 
@@ -85,8 +87,7 @@ void JumpManager::JumpHome(bool mask) {
 
 void JumpManager::JumpToChapter(int season, const Payload::List& datas) {
   WindowManager::HideAllWindow();
-  // TODO(campaign): the chapter that is left out is WorldMapModel's CurChapterId.
-  chapter_ = {ArgumentOr(datas, 0, 0), ArgumentOr(datas, 1, false)};
+  chapter_ = {ArgumentOr(datas, 0, WorldMapModel::Instance().CurChapterId()), ArgumentOr(datas, 1, false)};
   if (season > kLastSeason || ScreenManager::IsOpen(ScreenOfSeason(season))) return CheckMapJump();
   EnterSeason(season, ArgumentOr(datas, 2, false), chapter_);
 }
@@ -131,7 +132,7 @@ void JumpManager::EnterQuestScreen(bool isMask, int questId, int levelId, bool i
   if (WarnIfCurrent(ScreenType::SCREEN_QUEST)) return;
   WindowManager::HideAllWindow();
   const QuestMapState state = questId > 0 ? QuestMapState::QuestLevel : QuestMapState::QuestMap;
-  // TODO(campaign): QuestMapModel's SetCurQuestMapState(state).
+  QuestMapModel::Instance().SetCurQuestMapState(state);
   ChangeScreen(ScreenType::SCREEN_QUEST, QuestMapParam{state, questId, levelId, isEffect}, isMask);
 }
 
@@ -140,7 +141,8 @@ void JumpManager::EnterQuestMineBattleScreen(bool isMask, bool isLevelInfo, int 
   if (WarnIfCurrent(ScreenType::SCREEN_QUEST)) return;
   WindowManager::HideAllWindow();
   const auto state = isLevelInfo ? QuestMapState::QuestMineBattle : QuestMapState::QuestMap;
-  // TODO(campaign): QuestMapModel's SetMineWarQuestPoint unless isLevelInfo, then its state.
+  if (!isLevelInfo) QuestMapModel::Instance().SetMineWarQuestPoint();
+  QuestMapModel::Instance().SetCurQuestMapState(state);
   ChangeScreen(ScreenType::SCREEN_QUEST, QuestMapParam{state, 0, 0, isEffect, pageId}, isMask);
 }
 
@@ -157,7 +159,7 @@ bool JumpManager::EnterSeason(int season, bool mask, ChapterTarget chapter, bool
   if (ScreenManager::CurrentScreen() == screen) return false;
   if (hide_windows) WindowManager::HideAllWindow();
   const auto state = chapter.id > 0 ? WorldMapState::ChapterLevel : WorldMapState::WorldMap;
-  // TODO(campaign): WorldMapModel's SetWorldMapState(state).
+  WorldMapModel::Instance().SetWorldMapState(state);
   ChangeScreen(screen, WorldMapParam{state, chapter.id, chapter.is_effect}, mask);
   return true;
 }

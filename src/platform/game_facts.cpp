@@ -4,22 +4,23 @@
 #include "home/model/home_model.h"
 #include "net/net_host.h"
 #include "shop/model/shop_model.h"
+#include "campaign/model/world_map_model.h"
+#include "mines/model/mine_battle_model.h"
 
 int GameFacts::StrongholdLevel() { return HomeModel::Instance().StrongholdLevel(); }
 
 int GameFacts::CurrentChapter() {
-  // TODO(campaign): WorldMapModel::CurChapterId
-  return 0;
+  return WorldMapModel::Instance().CurChapterId();
 }
 
 int GameFacts::PassedLevelCount() {
-  // TODO(campaign): the size of WorldMapModel::PassNomalLevelIds
-  return 0;
+  return static_cast<int>(WorldMapModel::Instance().PassNomalLevelIds().size());
 }
 
 int GameFacts::CompletedSeason() {
-  // TODO(campaign): 5 if WorldMapModel::IsCompleteS5, and so on down to 1
-  return 0;
+  int season = WorldMapModel::kSeasons;
+  while (season > 0 && !WorldMapModel::Instance().IsComplete(static_cast<Season>(season))) --season;
+  return season;
 }
 
 std::string GameFacts::AllianceName() { return AllianceModel::Instance().MyAllianceInfo().Name; }
@@ -34,6 +35,5 @@ std::string GameFacts::PayCallbackUrl() { return ShopModel::Instance().payCallba
 bool GameFacts::IsInBattle() { return NetHost::Instance().game.is_in_battle(); }
 
 int GameFacts::MineTeamId() {
-  // TODO(mines): the mine war model's currentJoinBattleTeamId
-  return 0;
+  return MineBattleModel::Instance().currentJoinBattleTeamId;
 }

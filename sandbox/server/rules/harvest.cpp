@@ -12,6 +12,8 @@
 #include "protocol/production.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/home.h"
+#include "config/lookups/home_rows.h"
+#include "sandbox/server/rules/campaign.h"
 
 namespace sandbox {
 namespace {
@@ -45,7 +47,7 @@ eHarvestType HarvestOf(const DCommonBuilding& building) {
   return ::HarvestOf(static_cast<eBuildingType>(building.getTypeId()));
 }
 
-std::vector<Output> OutputsOf(const DCommonBuilding& building) {
+std::vector<Output> OutputsOf(Player& player, const DCommonBuilding& building) {
   const ConfBuilding& row = RowOf(building);
   const auto first = [&](const Product& of) {
     return Output{of, row.resource1PerHour, row.maxStoredResource1};
@@ -53,12 +55,15 @@ std::vector<Output> OutputsOf(const DCommonBuilding& building) {
   const auto second = [&](const Product& of) {
     return Output{of, row.resource2PerHour, row.maxStoredResource2};
   };
+  const auto with_outposts = [&](Output output) {
+ output.per_hour = WithOutpostBonus(output.per_hour, OutpostsTaken(player));
+ return output;
+ };
   switch (HarvestOf(building)) {
     case eHarvestType::Food: return {first(kFoodCrop)};
     case eHarvestType::Iron: return {first(kIronOre)};
     case eHarvestType::People: return {second(kPeople)};
-    // TODO(campaign): raise the watchtower's rates with WithOutpostBonus
-    case eHarvestType::All: return {first(kFoodCrop), second(kIronOre)};
+    case eHarvestType::All: return {with_outposts(first(kFoodCrop)), with_outposts(second(kIronOre))};
     default: return {};
   }
 }
@@ -102,7 +107,7 @@ void Collect(Player& player, const DCommonBuilding& building,
     Require(waited / 1000 + 1 >= WatchtowerModel::harvestIntervalTime(), "collected too recently");
   }
   SettleStock(player, building);
-  for (const Output& output : OutputsOf(building)) {
+  for (const Output& output : OutputsOf(player, building)) {
     int64_t& stock = Stored(player, building, output);
     const int64_t amount = std::min(yield(output.product, stock), RoomFor(player, output.product));
     stock -= std::min(amount, stock);
@@ -121,7 +126,7 @@ void Collect(Player& player, const DCommonBuilding& building,
 }  // namespace
 
 void SettleStock(Player& player, const DCommonBuilding& building) {
-  for (const Output& output : OutputsOf(building)) {
+  for (const Output& output : OutputsOf(player, building)) {
     Stored(player, building, output) = Stock(player, building, output);
   }
   RestartStock(player, building, player.Now());
@@ -132,7 +137,7 @@ void RestartStock(Player& player, const DCommonBuilding& building, int64_t since
 }
 
 void SendSnapshot(Player& player, const DCommonBuilding& building) {
-  const std::vector<Output> outputs = OutputsOf(building);
+  const std::vector<Output> outputs = OutputsOf(player, building);
   const auto send = [&](auto snapshot) {
     snapshot.setBuilding(building);
     player.Send(snapshot);

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "protocol/artifacts.pb.h"
+#include "battle/model/edit_team_new_model.h"
 
 void ArtifactData::SetArtifactData(const msg::DEquipment& equipment) {
   Id = equipment.getId();
@@ -78,8 +79,8 @@ std::shared_ptr<Sprite> ArtifactData::SmallIconSprite() const {
 }
 
 int ArtifactData::TeamSort(const ArtifactData& artifact) {
-  // TODO(battle): the lowest of the artifact's normal teams.
-  return std::numeric_limits<int>::max();
+  const auto teams = EditTeamNewModel::Instance().GetArtifactInTeamList(artifact.Id, true);
+  return teams.empty() ? std::numeric_limits<int>::max() : teams.front();
 }
 
 void ArtifactData::SetConfData() {

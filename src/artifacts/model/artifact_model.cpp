@@ -9,6 +9,7 @@
 #include "items/model/bag_badge.h"
 #include "protocol/artifacts.pb.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "battle/model/edit_team_new_model.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void ArtifactModel::Store(const msg::DEquipment& equipment) {
 int ArtifactModel::BestFreeArtifact(std::vector<int> taken, int relation, int hero_star,
                                     int team_id) const {
   if (!IsOpen()) return 0;
-  // TODO(battle): a tournament team cannot use the artifacts of its two sister teams.
+  std::ranges::copy(EditTeamNewModel::Instance().ArtifactsTakenInTournament(team_id), std::back_inserter(taken));
   ArtifactList artifacts = GetSameRelationArtifact(relation);
   std::erase_if(artifacts, [&](const ArtifactPtr& artifact) {
     const int star = artifact->ConfArtifacts->star;

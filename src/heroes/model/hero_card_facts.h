@@ -12,7 +12,7 @@
 struct HeroCardFacts final : Singleton<HeroCardFacts> {
   using HeroTest = std::function<bool(const HeroData&)>;
 
-  // TODO(battle): fill `teams` from EditTeamNewModel.
+  // Filled by the battle feature.
   struct {
     // In ascending order.
     std::function<std::vector<int>(int hero)> normal_teams = [](int) { return std::vector<int>(); };

@@ -17,6 +17,8 @@
 #include "heroes/model/talent_model.h"
 #include "protocol/heroes.pb.h"
 #include "troops/model/troop_data.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/model/raids_model.h"
 
 namespace {
 
@@ -193,8 +195,10 @@ int HeroData::GetMaxHeroEvolveLevel(int star, int relation) {
 }
 
 int HeroData::TeamSort(const HeroData& hero) {
-  // TODO(battle): the lowest of the hero's normal teams.
-  return kNoTeam;
+  const auto teams = EditTeamNewModel::Instance().GetHeroInTeamList(hero.ID, true);
+  const int normal = teams.empty() ? kNoTeam : teams.front();
+  const int tournament = RaidsModel::Instance().GetToutnamentTeamID(hero.ID);
+  return tournament > 0 ? std::min(normal, tournament) : normal;
 }
 
 bool HeroData::Adopt(msg::DHero hero) {

@@ -10,6 +10,7 @@
 #include "protocol/heroes.pb.h"
 #include "protocol/teams.pb.h"
 #include "ui/widgets/badges/red_dot.h"
+#include "battle/model/edit_team_new_model.h"
 
 namespace {
 
@@ -67,11 +68,11 @@ void HeroDataModel::SetHeroData() {
 }
 
 void HeroDataModel::SetTeamUpdate() {
-  // TODO(battle): hand teamUpdate, if there is one, to EditTeamNewModel again.
+  if (teamUpdate) EditTeamNewModel::Instance().SCTeamUpdate(*teamUpdate);
 }
 
 void HeroDataModel::UpdateHeroDataAndTeam() {
-  // TODO(battle): EditTeamNewModel's Clear comes first.
+  EditTeamNewModel::Instance().Clear();
   SetHeroData();
   SetTeamUpdate();
 }

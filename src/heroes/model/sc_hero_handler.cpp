@@ -13,16 +13,15 @@
 #include "shop/model/shop_model.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
+#include "battle/model/edit_team_new_model.h"
+#include "guide/model/guide_manager.h"
+#include "campaign/reward_box.h"
 
 namespace {
 
-void AdvanceGuide() {
-  // TODO(guide): complete the running step.
-}
-
-void ShowReturns(Ptr<const msg::DDropInfo> drop) {
+void ShowReturns(FromType from, Ptr<const msg::DDropInfo> drop) {
   if (!drop || drop->getBonus().empty()) return;
-  // TODO(campaign): open 1304 with the drop, as FROM_RESOLVE_HERO or FROM_RESET_HERO_TALENT.
+  WindowManager::ShowWindow(WindowType::Window_ChapterBoxGetReward, RewardBoxParam{.FromType = from, .DDropInfo = *drop});
 }
 
 void OnSCHeroInit(const msg::SCHeroInit& init) {
@@ -33,7 +32,7 @@ void OnSCHeroInit(const msg::SCHeroInit& init) {
 void OnSCSaveDefendHeroTeam(const msg::SCSaveDefendHeroTeam& reply) {
   if (!reply.getResult())
     return LogError("OnSCSaveDefendHeroTeam-----Error{}", reply.getErrorCode());
-  // TODO(battle): EditTeamNewModel's DefendTeamId becomes reply.getTeamId().
+  EditTeamNewModel::Instance().SetDefendTeamId(reply.getTeamId());
 }
 
 // A refusal ends the request too: its flag must not be taken for that of a later one.
@@ -64,13 +63,13 @@ void OnSCLearnTalent(const msg::SCLearnTalent& reply) {
 void OnSCResolveHero(const msg::SCResolveHero& reply) {
   if (!reply.getResult()) return LogError("分解英雄错误,errorCode = {}", reply.getErrorCode());
   Notify(ApplicationCMD::HeroBreakUpWindowRefresh);
-  ShowReturns(reply.getDropInfo());
+  ShowReturns(FromType::FROM_RESOLVE_HERO, reply.getDropInfo());
 }
 
 void OnSCResetHeroTalent(const msg::SCResetHeroTalent& reply) {
   if (!reply.getResult()) return LogError("天赋重置错误,errorCode = {}", reply.getErrorCode());
   Notify(ApplicationCMD::RemoveTalentRefreshNotify);
-  ShowReturns(reply.getDropInfo());
+  ShowReturns(FromType::FROM_RESET_HERO_TALENT, reply.getDropInfo());
   WindowManager::HideWindow(WindowType::Window_TalentReset);
 }
 
@@ -101,13 +100,13 @@ void SCHeroHandler::SCHeroUpgradeSuccessful(const msg::DHero& upgraded) {
   ShowHeroGrowth(
       fed ? OpenHeroAnimationType::HeroLevelUp : OpenHeroAnimationType::HeroLevelUpByItem,
       upgraded);
-  AdvanceGuide();
+  GuideManager::Instance().NextIfGuide();
 }
 
 void SCHeroHandler::SCHeroUpgradeRankSucceed(const msg::SCHeroUpgradeRank& reply) {
   ShowHeroGrowth(OpenHeroAnimationType::HeroAscended, *reply.getUpgradeHero());
   HeroSelection::Instance().IsNormalAscended = false;
-  AdvanceGuide();
+  GuideManager::Instance().NextIfGuide();
 }
 
 void SCHeroHandler::RegisterDispatch() {

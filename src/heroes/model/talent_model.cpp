@@ -10,6 +10,7 @@
 #include "ui/framework/guide_facts.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "guide/model/guide_manager.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ bool TalentModel::CheckTalentAccwiz() const {
                                WindowManager::CurrentWindow() < 0;
   if (!TalentSwitch() || StrongholdLevel() < kGuideStrongholdLevel || !is_idle_at_home)
     return false;
-  // TODO(guide): give the result of GuideManager's SetAccwiz(1060001).
-  return false;
+  constexpr int kTalentGuide = 1060001;
+  return GuideManager::Instance().SetAccwiz(kTalentGuide);
 }
 
 void TalentModel::SetHeroInfoTalentTab(int hero_id, bool is_talent_tab) {

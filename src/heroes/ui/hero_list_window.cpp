@@ -18,12 +18,16 @@
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
+#include "battle/model/edit_team_new_model.h"
+#include "guide/model/guide_manager.h"
+#include "battle/params.h"
 
 namespace {
 
 using enum OnClickHeroType;
 
 constexpr int kMostCards = 30;
+constexpr int kCardGuideSteps[] = {320001, 360001};
 constexpr int kHeroRedPoint = 2;
 
 // Each has a highlighted twin, whose name ends in "Or".
@@ -111,7 +115,7 @@ void Window_HeroListScript::OnClose() {
   CommonUtil::ClearRedPoint(kHeroRedPoint);
   HeroModel::Instance().ClearNewState();
   RedDotManager::Instance().SetPoint(RedDotType::Hero, 0);
-  // TODO(guide): unregister the targets of steps 320001 and 360001.
+  for (const int step : kCardGuideSteps) GuideManager::Instance().Remove(step);
   OnCloseClearRes();
 }
 
@@ -172,8 +176,8 @@ void Window_HeroListScript::ClickHero(const HeroPtr& hero) {
   const ItemPtr item = param_.ItemData;
   switch (param_.clickHeroType) {
     case ShowInfo:
-      // TODO(guide): then complete the running step.
-      return WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO, HeroInfoParam{hero, kFromList});
+      WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO, HeroInfoParam{hero, kFromList});
+      return GuideManager::Instance().NextIfGuide();
     case ShowLevelUp:
       return WindowManager::ShowWindow(WindowType::WINDOW_HEROLEVELUP,
                                        HeroGrowthParam{hero, kFromList});
@@ -191,8 +195,8 @@ void Window_HeroListScript::ClickHero(const HeroPtr& hero) {
 }
 
 void Window_HeroListScript::OpenFormation() {
-  // TODO(battle): pass EditTeamParamMain{1, 0, LastPveAttackTeamId, true}.
-  WindowMemoryManager::ShowWindow(Id(), Data(), WindowType::Window_EditTeam, {});
+  const EditTeamParamMain param{.OpenEditTeamType = 1, .teamId = EditTeamNewModel::Instance().LastPveAttackTeamId(), .isFillItem = true};
+  WindowMemoryManager::ShowWindow(Id(), Data(), WindowType::Window_EditTeam, param);
 }
 
 void Window_HeroListScript::EnterLevelUpMode() {

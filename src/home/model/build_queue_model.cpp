@@ -12,6 +12,7 @@
 #include "protocol/buildings.pb.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
+#include "ui/framework/guide_facts.h"
 
 namespace {
 
@@ -134,7 +135,11 @@ bool BuildQueueModel::JumpCD(int costGem, int buildingId, int endTime) {
 }
 
 void BuildQueueModel::JumpCDTwiceNotariz(int costGem, int buildingId, int endTime) {
-  // TODO(guide): during a guide step, JumpCD at once, or finish the job locally when offline
+  // TODO(guide): the offline tutorial finishes the job locally
+  if (IsGuideRunning()) {
+    JumpCD(costGem, buildingId, endTime);
+    return;
+  }
   if (Now() >= endTime || !CheckGems(costGem)) return;
   ConfirmGemCost(costGem,
                  {Owner::Forever(), [=] { HomeModel::CSCompleteBuildingWorker(buildingId); }});

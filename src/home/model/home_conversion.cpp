@@ -13,6 +13,7 @@
 #include "net/net.h"
 #include "protocol/buildings.pb.h"
 #include "ui/framework/window_manager.h"
+#include "mines/model/mine_battle_model.h"
 
 using enum eBuildingType;
 
@@ -118,6 +119,6 @@ void HomeModel::SCBackupBuildingUpdate(const msg::SCBackupBuildingUpdate& update
   }
   if (update.getAdd()) {
     Notify(ApplicationCMD::CONVERT_SUCESS_ADD, SetBuilding(*update.getAdd())->buildingId);
-    // TODO(mines): MineBattleModel CheckMineWar1Accwiz
+    MineBattleModel::CheckMineWar1Accwiz();
   }
 }

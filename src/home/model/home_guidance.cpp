@@ -10,19 +10,18 @@
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/home_model.h"
 #include "ui/framework/window_manager.h"
+#include "guide/model/guide_manager.h"
+#include "ui/framework/guide_facts.h"
 
 namespace {
 
 constexpr int kForgeConversionGuide = 1090005;
 constexpr int kTroopConversionGuide = 1280001;
 
-// TODO(guide): GuideManager IsGuide, IsCompleteAccwiz and SetAccwiz
-bool IsGuideRunning() { return false; }
-bool IsGuideComplete(int guide) { return true; }
-bool StartGuide(int guide) { return false; }
+bool IsGuideComplete(int guide) { return GuideManager::Instance().IsCompleteAccwiz(guide); }
 
 bool StartGuideAt(int guide, const HomeBuildingData& building) {
-  if (!StartGuide(guide)) return false;
+  if (!GuideManager::Instance().SetAccwiz(guide)) return false;
   HomeModel::JumpToBuilding(building.buildingId);
   return true;
 }

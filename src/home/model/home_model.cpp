@@ -24,6 +24,7 @@
 #include "protocol/buildings.pb.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
+#include "mines/model/mine_battle_model.h"
 
 using enum eBuildingType;
 
@@ -182,7 +183,7 @@ void HomeModel::OnWorkFinished(const HomeBuildingData& building) const {
       }
       break;
     case ArtifactFurnace:
-      // TODO(mines): from level 2 on, MineBattleModel CheckMineWar2Accwiz
+      if (building.level > 1) MineBattleModel::CheckMineWar2Accwiz();
       break;
     default: break;
   }

@@ -11,6 +11,7 @@
 #include "protocol/production.pb.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
+#include "guide/model/guide_manager.h"
 
 namespace {
 
@@ -123,12 +124,16 @@ void SCBuildingHandler::RegisterProduction() {
 
 void SCBuildingHandler::OnSCBuyBuildingSuccess(int buildingId) {
   OnWorkBegun();
-  // TODO(guide): during a guide step, HomeModel::JumpToBuilding and then GuideManager Next
+  if (!GuideManager::Instance().IsGuide()) return;
+  HomeModel::JumpToBuilding(buildingId);
+  GuideManager::Instance().Next();
 }
 
 void SCBuildingHandler::SCUpgradeBuildingResultSucceed(int buildingId) {
   OnWorkBegun();
-  // TODO(guide): during a guide step, GuideManager Next and then HomeModel::JumpToBuilding
+  if (!GuideManager::Instance().IsGuide()) return;
+  GuideManager::Instance().Next();
+  HomeModel::JumpToBuilding(buildingId);
 }
 
 void SCBuildingHandler::SCBuildingTimerSucceed(const msg::SCBuildingTimer& timer) {

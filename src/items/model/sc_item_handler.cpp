@@ -4,6 +4,7 @@
 #include "items/model/bag_badge.h"
 #include "items/model/item_model.h"
 #include "protocol/items.pb.h"
+#include "battle/model/raids_model.h"
 
 namespace {
 
@@ -21,7 +22,13 @@ void AnnounceTalentOrbs(const ItemData& item) {
 }
 
 void AnnounceSpentPass(int sn) {
-  // TODO(battle): 4006 posts TournamentItemChange, 4008 BalanceItemChange, while its contest runs.
+  constexpr int kTournamentPass = 4006;
+  constexpr int kBalancePass = 4008;
+  if (sn == kTournamentPass && RaidsModel::Instance().mSCRaidContestInit) {
+    Notify(ApplicationCMD::TournamentItemChange);
+  } else if (sn == kBalancePass && RaidsBalanceModel::Instance().mSCRaceBalanceInit) {
+    Notify(ApplicationCMD::BalanceItemChange);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "util/time_helper.h"
+#include "battle/model/edit_team_new_model.h"
+#include "guide/model/guide_manager.h"
 
 namespace {
 
@@ -104,8 +106,8 @@ void PlayerInfoModel::InitFromLoginData(const msg::DHuman& human) {
   if (const auto settings = human.getSettings()) CopySettings(*settings, player);
 
   PlayerAvatarModel::Instance().SetAvatarInfo(human.getAvatarInfo());
-  // TODO(battle): EditTeamNewModel's DefendTeamId is human.getDefendTeamId()
-  // TODO(guide): GuideManager::HandleClientSet(human.getClientSet())
+  EditTeamNewModel::Instance().SetDefendTeamId(human.getDefendTeamId());
+  GuideManager::Instance().HandleClientSet(human.getClientSet());
 
   if (!GameConfigManager::Instance().HideSDKLogin) SetUpDiagnostics(player.PlayerShrotId());
   InitChatAstrictData();

@@ -1,25 +1,30 @@
 #include "player/model/mode_energy.h"
 
 #include "config/config_extend.h"
+#include "battle/model/raids_model.h"
+#include "mines/model/mine_battle_model.h"
+#include "protocol/race_balance.pb.h"
+#include "protocol/raid_contest.pb.h"
 
 std::string EnergyGauge::Text() const { return fmt::format("{}/{}", amount, most); }
 
 int MaxTournamentEnergy() {
-  // TODO(battle): "INIT_3V3_TOURNAMENT" while the raid contest's model is 3
-  return ConfigExtend::GetInteger("INIT_TOKEN_TOURNAMENT");
+  const bool three_teams = RaidsModel::Instance().IsThreeTeamContest();
+  return ConfigExtend::GetInteger(three_teams ? "INIT_3V3_TOURNAMENT" : "INIT_TOKEN_TOURNAMENT");
 }
 
 std::optional<EnergyGauge> TournamentEnergy() {
-  // TODO(battle): raidContest.energy of RaidsModel's mSCRaidContestInit
-  return std::nullopt;
+  const auto& state = RaidsModel::Instance().mSCRaidContestInit;
+  if (!state) return std::nullopt;
+  return EnergyGauge{state->raidcontest().getEnergy(), MaxTournamentEnergy()};
 }
 
 std::optional<EnergyGauge> BalanceEnergy() {
-  // TODO(battle): raceBalance.energy of mSCRaceBalanceInit, out of "INIT_TOKEN_BALANCE_MATCH"
-  return std::nullopt;
+  const auto& state = RaidsBalanceModel::Instance().mSCRaceBalanceInit;
+  if (!state) return std::nullopt;
+  return EnergyGauge{state->racebalance().getEnergy(), ConfigExtend::GetInteger("INIT_TOKEN_BALANCE_MATCH")};
 }
 
-EnergyGauge MineEnergy(int /*team_id*/) {
-  // TODO(mines): MineBattleModel's GetEnergyByTeamId
-  return {0, ConfigExtend::GetInteger("MINEWAR_ENERGY_MAX_COUNT")};
+EnergyGauge MineEnergy(int team_id) {
+  return {MineBattleModel::Instance().GetEnergyByTeamId(team_id), ConfigExtend::GetInteger("MINEWAR_ENERGY_MAX_COUNT")};
 }

@@ -11,6 +11,8 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "util/text_util.h"
+#include "battle/model/edit_team_new_model.h"
+#include "guide/model/guide_manager.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ void ApplyLevel(int level, PlayerModel& player) {
 void ApplyProfile(const DHuman& human, PlayerModel& player) {
   if (human.nameSpecified()) player.SetUserName(TextUtil::FilterFontSizeTag(human.getName(), true));
   if (human.medalSpecified()) player.SetMedal(human.getMedal());
-  // TODO(battle): when present, EditTeamNewModel's DefendTeamId is human.getDefendTeamId()
+  if (human.defendTeamIdSpecified()) EditTeamNewModel::Instance().SetDefendTeamId(human.getDefendTeamId());
   if (human.buyHeroBagAmountSpecified()) player.SetHeroBagAmount(human.getBuyHeroBagAmount());
   if (human.freeCnTimesSpecified()) player.SetFreeCnTimes(human.getFreeCnTimes());
   if (human.imageIdSpecified()) player.SetUserImage(human.getImageId());
@@ -182,5 +184,5 @@ void SCAccountHandler::OnChangeNameSuccess() {
   Notify(ApplicationCMD::CHANGE_PLAYER_INFO);
   if (player.FreeCnTimes() < 1) SDKManager::Instance().CurrencyChange(-kRenamePrice, kRenameReason);
   WindowManager::HideWindow(WindowType::Window_ChangeName);
-  // TODO(guide): while the guide runs, GuideManager's Next
+  GuideManager::Instance().NextIfGuide();
 }

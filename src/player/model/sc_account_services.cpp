@@ -18,6 +18,7 @@
 #include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/time_helper.h"
+#include "battle/model/raids_model.h"
 
 namespace {
 
@@ -114,10 +115,10 @@ void SCAccountHandler::RegisterServices() {
   On<msg::SCCanBuyVip>();
   // TODO(social): InviteModel's SCInviteInfoMsg
   On<msg::SCInviteInfoMsg>();
-  // TODO(battle): NewOtherPlayerModel's instead while the raid contest has model 3 and one of
-  // RaidsModel's three Is...CheckPlayerInfo flags is set
-  On<msg::SCGetPlayerInfo>(
-      [](const auto& reply) { OtherPlayerInfoModel::Instance().OnSCGetPlayerInfo(reply); });
+  On<msg::SCGetPlayerInfo>([](const auto& reply) {
+ if (RaidsModel::Instance().ExpectsPlayerInfo()) return NewOtherPlayerModel::OnSCGetPlayerInfo(reply);
+ OtherPlayerInfoModel::Instance().OnSCGetPlayerInfo(reply);
+ });
   On(&ShopModel::SCObtainVipDailyReward);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "battle/model/edit_team_new_model.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void OnSCGameSwitchList(const msg::SCGameSwitchList& list) {
   ApplicationModel& application = ApplicationModel::Instance();
   application.SetSwitch(switches);
   HeroModel::Instance().RefreshHeroData();
-  // TODO(battle): EditTeamNewModel's RefreshTeamAddData
+  EditTeamNewModel::Instance().RefreshTeamAddData();
   ChooseHttpMethod();
 
   if (application.GetSwitch("first_pay_gift_special_control") == "1") {

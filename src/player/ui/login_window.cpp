@@ -21,6 +21,8 @@
 #include "player/model/sc_common_handler.h"
 #include "player/ui/debug_login_panel.h"
 #include "ui/framework/layer_manager.h"
+#include "guide/model/guide_manager.h"
+#include "battle/model/battle_manager.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ void LoginWindow::LoadAssets() {
 
 void LoginWindow::PreloadGuideBattle() {
   ReadHotFix();
-  // TODO(battle): BattlePingManager's InitBattleKeepAlive
+  BattlePingManager::Instance().InitBattleKeepAlive();
   if (asset_share_ >= 1) return Connect();
 
   GlobalConstants::Instance().isBeforLoadGuideBattle = true;
@@ -112,10 +114,7 @@ void LoginWindow::PreloadGuideBattle() {
       this, [this](float progress) { ShowProgress(std::lerp(asset_share_, 1.0F, progress)); });
   // A preload that fails only makes the first battle slower to start.
   const Callback<void(bool)> on_done(this, &LoginWindow::Connect);
-  if (!RunSlot("BattlePreLoadRes.preLoadRes", /*team=*/0, kGuideLevelId, on_progress, ScriptValue(),
-               on_done, /*check_assets=*/false)) {
-    Connect();
-  }
+  BattlePreLoadRes::preLoadRes(/*teamId=*/0, kGuideLevelId, on_progress, {}, on_done, /*checkAsset=*/false);
 }
 
 void LoginWindow::Connect() {
@@ -162,7 +161,7 @@ void LoginWindow::showSucceedUI() {
   if (!IsOpen() || !home_is_loaded_ || !SCCommonHandler::IsSCInit()) return;
   Close();
   JumpManager::Instance().EnterHomeScreen(false, true);
-  // TODO(guide): GuideManager's Init
+  GuideManager::Instance().Init();
   AssetManager::Instance().StrategyRelease(false);
 }
 

@@ -25,6 +25,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "util/num_helper.h"
+#include "battle/model/edit_team_new_model.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ void ShopModel::SCBuyShopItemResult() {
     ShowHeroBagExtension();
   } else if (entry->typeId == kExtraTeam) {
     constexpr float kTipHeight = 200;
-    const int teams = 0;  // TODO(battle): the size of EditTeamNewModel's normalTeamList
+    const int teams = static_cast<int>(EditTeamNewModel::Instance().normalTeamList.size());
     TipManager::ShowErrorTip(Tr("shop_extra_team_tips_001", teams - 1, teams), kTipHeight, false);
   } else if (entry->typeId == kItem) {
     WindowManager::ShowWindow(

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "protocol/troops.pb.h"
+#include "battle/model/edit_team_new_model.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ void TroopData::InitDataByListIDForAwardEmail(int sn, int level, int grade) {
 }
 
 int TroopData::TeamSort(const TroopData& troop) {
-  // TODO(battle): the first of the troop's normal teams.
-  return std::numeric_limits<int>::max();
+  const auto teams = EditTeamNewModel::Instance().GetTroopInTeamList(troop.ID, true);
+  return teams.empty() ? std::numeric_limits<int>::max() : teams.front();
 }
 
 void TroopData::SetGrowth(int level, int grade) {

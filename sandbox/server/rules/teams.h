@@ -1,0 +1,11 @@
+// A player's teams, which rules change as State<msg::SCTeamUpdate>().
+#pragma once
+
+namespace sandbox {
+
+class Player;
+
+// Sends them all: the client rebuilds its teams from the last push alone.
+void PushTeams(Player& player);
+
+}  // namespace sandbox

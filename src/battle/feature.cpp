@@ -1,0 +1,65 @@
+#include "battle/feature.h"
+
+#include "battle/model/battle_handlers.h"
+#include "battle/model/battle_log_model.h"
+#include "battle/model/battle_manager.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/model/raids_model.h"
+#include "battle/script_exports.h"
+#include "core/session_reset.h"
+#include "heroes/model/hero_card_facts.h"
+#include "net/net_host.h"
+
+namespace {
+
+EditTeamNewModel& Teams() { return EditTeamNewModel::Instance(); }
+
+std::optional<int> SiblingHolding(int team, int hero) {
+  if (TeamType::IsMineWar(team)) return Teams().IsMineWarOtherTeamUsed(team, hero);
+  if (TeamType::IsNewTournamentDef(team)) return Teams().IsNewTournamentDefTeamUsed(team, hero);
+  if (TeamType::IsNewTournamentAtk(team)) return Teams().IsNewTournamentAtkTeamUsed(team, hero);
+  return std::nullopt;
+}
+
+bool IsUsedUp(int team, const HeroData& hero) {
+  switch (team) {
+    case TeamType::AllianceBattleAtkTeam: return Teams().IsAllianceWarAtkTeamUsed(hero.ID);
+    case TeamType::QuestChampionTeam: return Teams().IsQuestChampionEventTeamUsed(hero.ID);
+    case TeamType::QuestSuperElementTeam:
+      return Teams().IsQuestSuperElementTeamUsed(hero.ID, hero.SuperElementMaxUseCount);
+    default: return false;
+  }
+}
+
+void AnswerHeroCards() {
+  auto& facts = HeroCardFacts::Instance().teams;
+  facts.normal_teams = [](int hero) { return Teams().GetHeroInTeamList(hero, true); };
+  facts.defends_in_war = [](int hero) { return Teams().IsInAllianceWarDefTeam(hero, true); };
+  facts.edited = [] { return Teams().OperateTeamId; };
+  facts.operated_hero = [] { return Teams().OperateDataId; };
+  facts.operated_position = [] { return Teams().OperatePosition; };
+  facts.holds = [](int team, int hero) { return Teams().GetShowTeamData(team)->IsContainHero(hero); };
+  facts.sibling_holding = SiblingHolding;
+  facts.used_up = IsUsedUp;
+}
+
+void ForgetSession() {
+  Singleton<EditTeamNewModel>::Clear();
+  BattleLogModel::Instance().Clear();
+  BattleManager::Clear();
+  RaidsModel::Clear();
+  RaidsBalanceModel::Clear();
+  PvpBoxModel::Clear();
+}
+
+}  // namespace
+
+void RegisterBattle() {
+  MessageManger::Add<SCBattleHandler>();
+  MessageManger::Add<SCRaidContestHandler>();
+  SessionReset::Add(ForgetSession);
+  NetHost::Instance().game.is_in_battle = {Owner::Forever(),
+                                           [] { return BattleManager::Instance().IsInBattle; }};
+  AnswerHeroCards();
+  ExposeBattleToScripts();
+}

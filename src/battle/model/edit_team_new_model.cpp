@@ -1,0 +1,157 @@
+#include "battle/model/edit_team_new_model.h"
+
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "engine/base/log.h"
+#include "net/net.h"
+#include "protocol/teams.pb.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "util/id_list.h"
+
+namespace {
+
+bool AreBoughtTeamsOn() { return ApplicationModel::Instance().TeamAddSwitch(); }
+
+void SayBoughtTeamsAreOff() {
+  const Action leave(Owner::Forever(), [] {
+    WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+    WindowManager::HideWindow(WindowType::Window_EditTeam);
+  });
+  WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+  WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
+                            TwiceNotarizeParam{.TitleID = Tr("Function_close_title"),
+                                               .InfoID = Tr("Function_close_text_tips"),
+                                               .OK = leave,
+                                               .CloseAc = leave,
+                                               .OKID = kOkKey,
+                                               .OpenType = OpenTwiceNotarizeType::OneOK});
+}
+
+void Index(EditTeamNewModel::IdsById& index, const TeamSlots& slots, int team_id,
+           std::string_view kind) {
+  for (const auto& [position, id] : slots) {
+    if (id > 0 && !AddIdOnce(index[id], team_id)) {
+      LogWarning("已经添加了该队列,{}Id = {},teamId = {}", kind, id, team_id);
+    }
+  }
+}
+
+}  // namespace
+
+TeamPtr EditTeamNewModel::GetTeamData(int teamId) {
+  if (!teamDict.ContainsKey(teamId)) teamDict.Add(teamId, std::make_shared<TeamData>(teamId));
+  return teamDict[teamId];
+}
+
+TeamPtr EditTeamNewModel::GetDefTeamData(int teamId) const {
+  return teamDict.ContainsKey(teamId) ? teamDict[teamId] : nullptr;
+}
+
+TeamPtr EditTeamNewModel::GetShowTeamData(int teamId) {
+  return editTeamDict.ContainsKey(teamId) ? editTeamDict[teamId] : GetTeamData(teamId);
+}
+
+TeamPtr EditTeamNewModel::GetEditTeamData(int teamId) {
+  if (!editTeamDict.ContainsKey(teamId)) {
+    editTeamDict.Add(teamId, std::make_shared<TeamData>(*GetTeamData(teamId)));
+  }
+  return editTeamDict[teamId];
+}
+
+bool EditTeamNewModel::IsEditTeam() const {
+  return std::ranges::any_of(editTeamDict.GetValues(), [this](const TeamPtr& copy) {
+    const TeamPtr saved = GetDefTeamData(copy->teamId);
+    return !saved || !copy->Equals(*saved);
+  });
+}
+
+void EditTeamNewModel::CheckTeamInvalidHeroAndTroop(int teamId) {
+  const TeamPtr saved = GetDefTeamData(teamId);
+  if (saved && !editTeamDict.ContainsKey(teamId)) saved->CheckTeamInvalidHeroAndTroop();
+}
+
+void EditTeamNewModel::CSSaveTeam(bool isDeleteEditTeamData, int defendTeamId) {
+  if (defendTeamId <= 0 && editTeamDict.Count() == 0) {
+    if (!isDeleteEditTeamData) Notify(ApplicationCMD::EDITTEAM_CLOSE_UI);
+    return;
+  }
+  msg::CSSaveTeam request;
+  for (const auto& [id, copy] : editTeamDict) {
+    // The war's attack team goes out with the attack itself.
+    if (id == TeamType::AllianceBattleAtkTeam || copy->Equals(*GetTeamData(id))) continue;
+    if (IsBuyTeam(id) && !AreBoughtTeamsOn()) return SayBoughtTeamsAreOff();
+    request.addTeams(copy->SwitchProtoData());
+  }
+  if (defendTeamId > 0) request.setDefendTeam(defendTeamId);
+  if (defendTeamId > 0 || !request.getTeams().empty()) Net::Send(request, true);
+  if (isDeleteEditTeamData) DeleteEditTeamData();
+}
+
+void EditTeamNewModel::SCSaveTeam(const msg::SCSaveTeam& reply) {
+  if (!reply.getResult()) return LogInfo("#Error# SCSaveTeam errorCode ==={}", reply.getErrorCode());
+  Notify(ApplicationCMD::EDITTEAM_CLOSE_UI);
+  // TODO(alliance): AllianceModel's UpdateWarRedPoint
+}
+
+void EditTeamNewModel::SCTeamUpdate(const msg::SCTeamUpdate& update) {
+  for (const msg::DTeam& record : update.getTeams()) {
+    const TeamPtr team = GetTeamData(record.getTeamType());
+    team->SetTeamInfo(record);
+    NewTournamentTeamUpdate(*team);
+  }
+  SetHeroAndTroopTeamInfo();
+  DeleteEditTeamData();
+  TempDefendTeamId = -1;
+
+  if (AreBoughtTeamsOn()) {
+    for (const int id : update.getBuyTeams()) AddIdOnce(normalTeamList, id);
+  }
+  BuyTeamCount = static_cast<int>(normalTeamList.size()) - INIT_TEAM_COUNT;
+
+  if (const auto& mine_teams = update.getMineTeams(); !mine_teams.empty()) {
+    mineWarTeamList.assign(mine_teams.begin(), mine_teams.end());
+    std::ranges::sort(mineWarTeamList);
+  }
+}
+
+void EditTeamNewModel::RefreshTeamAddData() {
+  if (AreBoughtTeamsOn() || std::ssize(normalTeamList) <= INIT_TEAM_COUNT) return;
+  normalTeamList = FreeTeams();
+  for (const int id : teamDict.Keys()) {
+    if (IsBuyTeam(id)) teamDict.Remove(id);
+  }
+  SetHeroAndTroopTeamInfo();
+}
+
+void EditTeamNewModel::Clear() {
+  normalTeamList = FreeTeams();
+  teamDict.Clear();
+  DeleteEditTeamData();
+  SetHeroAndTroopTeamInfo();
+}
+
+void EditTeamNewModel::NewTournamentTeamUpdate(const TeamData& team) {
+  const auto record = [&team](Ids& teams, IdsById& troops, IdsById& artifacts) {
+    AddIdOnce(teams, team.teamId);
+    troops[team.teamId] = team.troopDict.Values();
+    artifacts[team.teamId] = team.artifactDict.Values();
+  };
+  if (TeamType::IsNewTournamentDef(team.teamId)) {
+    record(newTournamentDefTeamList, NewTournamentDefUsedTroop, NewTournamentDefUsedArtifact);
+  } else if (TeamType::IsNewTournamentAtk(team.teamId)) {
+    record(newTournamentAtkTeamList, NewTournamentAtkUsedTroop, NewTournamentAtkUsedArtifact);
+  }
+}
+
+void EditTeamNewModel::SetHeroAndTroopTeamInfo() {
+  heroInTeamsDict.clear();
+  troopInTeamDict.clear();
+  artifactInTeamDict.clear();
+  for (const TeamPtr& team : teamDict.GetValues()) {
+    Index(heroInTeamsDict, team->heroDict, team->teamId, "hero");
+    Index(troopInTeamDict, team->troopDict, team->teamId, "troop");
+    Index(artifactInTeamDict, team->artifactDict, team->teamId, "artifact");
+  }
+}

@@ -1,0 +1,194 @@
+// The changes that a team editor makes to an edit copy.
+
+#include "artifacts/model/artifact_model.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/model/unit_source.h"
+#include "config/config_extend.h"
+#include "config/tables/conf_artifacts.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_human.h"
+#include "config/tables/conf_item.h"
+#include "config/tables/conf_troops.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "heroes/model/hero_model.h"
+#include "items/model/item_model.h"
+#include "player/model/player_model.h"
+#include "troops/model/troop_model.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "util/id_list.h"
+
+namespace {
+
+void AnnounceChange() { Notify(ApplicationCMD::REFRESH_EDIT_TEAM); }
+
+int CostLimit() {
+  const auto row = ConfHuman::Get(PlayerModel::Instance().Level());
+  return row ? row->teamCost : 0;
+}
+
+int BalanceCostLimit() { return ConfigExtend::GetInteger("BALANCE_MATCH_LEADERSHIP"); }
+
+int CostWithout(const TeamData& team, int left_out, UnitSource units) {
+  int cost = 0;
+  for (const auto& [position, id] : team.heroDict) {
+    const HeroPtr hero = units.Hero(id);
+    if (hero && position != left_out) cost += hero->TeamCost;
+  }
+  return cost;
+}
+
+void AskToDropArtifact(const Action& drop) {
+  const auto confirm = [drop] {
+    WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+    drop();
+  };
+  WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
+                            TwiceNotarizeParam{.TitleID = Tr("UI_Window_Artifact_TwiceNotarize_05"),
+                                               .InfoID = Tr("UI_Window_Artifact_TwiceNotarize_04"),
+                                               .NotarizeAc = {Owner::Forever(), confirm},
+                                               .NotarizeID = kConfirmKey,
+                                               .CancelID = "UI_Window_TwiceNotarize_08"});
+}
+
+}  // namespace
+
+void EditTeamNewModel::SetTeamHeroInfo(int teamId, int position, int upHeroId, int troopLimitStar) {
+  TeamData& team = *GetEditTeamData(teamId);
+  team.heroDict.Set(position, upHeroId);
+  if (const HeroPtr hero = UnitSource::OfTeam(teamId).Hero(upHeroId)) {
+    RefreshTeamTroopAndArtifact(team, position, *hero, troopLimitStar);
+  } else {
+    team.troopDict.Set(position, 0);
+    team.artifactDict.Set(position, 0);
+  }
+  AnnounceChange();
+}
+
+void EditTeamNewModel::RefreshTeamTroopAndArtifact(TeamData& team, int position,
+                                                   const HeroData& hero, int troopLimitStar) {
+  const UnitSource units = UnitSource::OfTeam(team.teamId);
+  const int element = hero.ConfHero->relation;
+  const int star = hero.ConfHero->star;
+
+  const TroopPtr troop = units.Troop(team.troopDict[position]);
+  if (!troop || troop->ConfTroops->relation != element ||
+      troop->ConfTroops->star > troopLimitStar) {
+    team.troopDict.Set(position, TroopModel::Instance().GetTeamTroopID(
+                                     team.troopDict, element, troopLimitStar, team.teamId));
+  }
+
+  const ArtifactPtr artifact = units.Artifact(team.artifactDict[position]);
+  if (!artifact || artifact->ConfArtifacts->relation != element ||
+      artifact->ConfArtifacts->star > star) {
+    team.artifactDict.Set(position, ArtifactModel::Instance().GetTeamArtifactId(
+                                        team.artifactDict, element, star, team.teamId));
+  }
+}
+
+void EditTeamNewModel::SetTeamTroopInfo(int teamId, int position, int upTroopId) {
+  GetEditTeamData(teamId)->troopDict.Set(position, upTroopId);
+  AnnounceChange();
+}
+
+void EditTeamNewModel::SetTeamArtifactInfo(int teamId, int position, int upArtifactId) {
+  GetEditTeamData(teamId)->artifactDict.Set(position, upArtifactId);
+  AnnounceChange();
+}
+
+void EditTeamNewModel::SwitchTroopInfo(int teamId, int pos1, int pos2) {
+  GetEditTeamData(teamId)->troopDict.Swap(pos1, pos2);
+  AnnounceChange();
+}
+
+void EditTeamNewModel::SwitchArtifactInfo(int teamId, int pos1, int pos2) {
+  const TeamPtr team = GetEditTeamData(teamId);
+  const HeroPtr wearer = team->GetHeroData(pos2);
+  const ArtifactPtr moved = team->GetArtifactData(pos1);
+  if (wearer && moved && wearer->ConfHero->star < moved->ConfArtifacts->star) {
+    return AskToDropArtifact({this, [=] {
+                                team->artifactDict.Swap(pos1, pos2);
+                                team->artifactDict.Set(pos2, 0);
+                                AnnounceChange();
+                              }});
+  }
+  team->artifactDict.Swap(pos1, pos2);
+  AnnounceChange();
+}
+
+void EditTeamNewModel::SetTeamItemInfo(int teamId, const Ids& items) {
+  Ids& list = GetEditTeamData(teamId)->itemList;
+  list = items;
+  std::erase_if(list, [](int id) { return id <= 0; });
+}
+
+void EditTeamNewModel::SetTeamName(int teamId, std::string teamName) {
+  GetEditTeamData(teamId)->teamName = std::move(teamName);
+}
+
+void EditTeamNewModel::FillItem(int teamId, int limitStar) {
+  const ItemModel& bag = ItemModel::Instance();
+  const auto candidates = bag.GetItemForTypeAndStar(ItemCategory::kBattle, limitStar);
+  Ids& items = GetEditTeamData(teamId)->itemList;
+  Ids slots = items;
+  slots.resize(TeamData::kItemSlots);
+
+  Ids unfit;
+  for (const int id : slots) {
+    if (const ItemPtr item = bag[id]; item && item->ConfItem->star <= limitStar) continue;
+    AddIdOnce(unfit, id);
+    if (const int best = GetFillItemId(candidates, items); best > 0) items.push_back(best);
+  }
+  for (const int id : unfit) {
+    if (const auto found = std::ranges::find(items, id); found != items.end()) items.erase(found);
+  }
+}
+
+int EditTeamNewModel::GetFillItemId(const std::vector<ItemPtr>& candidates,
+                                    const Ids& teamItemList) {
+  for (const ItemPtr& item : candidates) {
+    if (!HasId(teamItemList, item->ID)) return item->ID;
+  }
+  return 0;
+}
+
+TeamPtr EditTeamNewModel::AutoFillHeroAndTroop(int teamId) {
+  HeroList candidates = HeroModel::Instance().GetAllValues();
+  std::erase_if(candidates, &HeroModel::IsTrainerCard);
+  std::ranges::stable_sort(candidates, std::greater(), &HeroData::FightNum);
+
+  const TeamPtr team = GetEditTeamData(teamId);
+  for (int position = 1; position <= TeamData::kPositions; ++position) {
+    if (const HeroPtr hero = team->GetHeroData(position)) {
+      RefreshTeamTroopAndArtifact(*team, position, *hero, kAnyStar);
+    } else {
+      SetTeamHeroInfo(teamId, position, GetAutoFillHeroId(*team, candidates));
+    }
+  }
+  return team;
+}
+
+int EditTeamNewModel::GetAutoFillHeroId(const TeamData& team, HeroList& candidates) const {
+  const int spare = team.teamId == TeamType::BanDefTeamID
+                        ? BalanceCostLimit() - team.GetBalanceTeamCostAndPower().cost
+                        : CostLimit() - team.GetTeamCostAndPower().cost;
+  const bool is_war_attack = team.teamId == TeamType::AllianceBattleAtkTeam;
+  while (!candidates.empty()) {
+    const HeroPtr hero = candidates.front();
+    candidates.erase(candidates.begin());
+    if (is_war_attack && IsAllianceWarAtkTeamUsed(hero->ID)) continue;
+    if (!team.IsContainHero(hero->ID) && hero->TeamCost <= spare) return hero->ID;
+  }
+  return 0;
+}
+
+bool EditTeamNewModel::GetTeamCostIsExceed(int teamId, int newCost) {
+  const int others = CostWithout(*GetEditTeamData(teamId), OperatePosition, UnitSource::Owned());
+  return newCost > CostLimit() - others;
+}
+
+bool EditTeamNewModel::GetBalanceTeamCostIsExceed(int teamId, int newCost) {
+  const int others = CostWithout(*GetEditTeamData(teamId), OperatePosition, UnitSource::Balanced());
+  return newCost > BalanceCostLimit() - others;
+}

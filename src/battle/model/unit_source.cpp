@@ -1,0 +1,33 @@
+#include "battle/model/unit_source.h"
+
+#include "artifacts/model/artifact_model.h"
+#include "battle/model/balance_copies.h"
+#include "battle/model/team_type.h"
+#include "heroes/model/hero_model.h"
+#include "troops/model/troop_model.h"
+
+namespace {
+
+template <class Unit>
+Unit Find(const DicList<int, Unit>& copies, int id) {
+  return copies.ContainsKey(id) ? copies[id] : nullptr;
+}
+
+}  // namespace
+
+UnitSource UnitSource::OfTeam(int team_id) { return UnitSource(TeamType::IsBalance(team_id)); }
+
+HeroPtr UnitSource::Hero(int id) const {
+  return balanced_ ? Find(BalanceCopies::Instance().BalanceHeroData, id)
+                   : HeroModel::Instance()[id];
+}
+
+TroopPtr UnitSource::Troop(int id) const {
+  return balanced_ ? Find(BalanceCopies::Instance().BalanceTroopData, id)
+                   : TroopModel::Instance()[id];
+}
+
+ArtifactPtr UnitSource::Artifact(int id) const {
+  return balanced_ ? Find(BalanceCopies::Instance().BalanceArtifactData, id)
+                   : ArtifactModel::Instance().GetArtifactData(id);
+}

@@ -1,0 +1,21 @@
+// Where a team's ids are looked up: among the owned units, or among their balance copies.
+#pragma once
+
+#include "battle/model/team_data.h"
+
+class UnitSource {
+ public:
+  static UnitSource Owned() { return UnitSource(false); }
+  static UnitSource Balanced() { return UnitSource(true); }
+  static UnitSource OfTeam(int team_id);
+
+  // Null for an id that is not held.
+  HeroPtr Hero(int id) const;
+  TroopPtr Troop(int id) const;
+  ArtifactPtr Artifact(int id) const;
+
+ private:
+  explicit UnitSource(bool balanced) : balanced_(balanced) {}
+
+  bool balanced_;
+};

@@ -1,0 +1,87 @@
+#include "campaign/feature.h"
+
+#include "campaign/model/mode_models.h"
+#include "campaign/model/sc_activitybarrier_handler.h"
+#include "campaign/model/world_map_model.h"
+#include "campaign/ui/bless_tip.h"
+#include "campaign/ui/quest_menu_tip.h"
+#include "engine/base/format.h"
+#include "config/tables/conf_level_info.h"
+#include "core/session_reset.h"
+#include "engine/scene/component_registry.h"
+#include "hotupdate/expose_field.h"
+#include "protocol/campaign.pb.h"
+#include "ui/framework/tip_panels.h"
+
+namespace {
+
+void RegisterTipPanels() {
+  RegisterComponent<BTBlessTipsScript>("BTBlessTipsScript");
+  RegisterComponent<QuestMenuTipScript>("QuestMenuTipScript");
+  RegisterComponent<RadodivTipBlessItemScript>("RadodivTipBlessItemScript");
+  TipPanels& panels = TipPanels::Instance();
+  panels.quest_menu.Bind(&QuestMenuTipScript::InitUI);
+  panels.bless.Bind(&BTBlessTipsScript::InitBTBlessTipUI);
+  panels.on_hide[TipsType::BlessTips].Bind(&BTBlessTipsScript::ClearItem);
+}
+
+void ExposeProgress() {
+  Expose("WorldMapModel.SCStageLevelInfoInit", &WorldMapModel::SCStageLevelInfoInit);
+  Expose("WorldMapModel.SCObtainChapterBoxReward", &WorldMapModel::SCObtainChapterBoxReward);
+  Expose("WorldMapModel.GetLevelInfo", &WorldMapModel::GetLevelInfo);
+  Expose("WorldMapModel.GetChapterInfo", &WorldMapModel::GetChapterInfo);
+  Expose("WorldMapModel.GetCurChapterInfo", &WorldMapModel::GetCurChapterInfo);
+  Expose("WorldMapModel.CurLevelInfo", &WorldMapModel::CurLevelInfo);
+  Expose("WorldMapModel.CurLevelId", &WorldMapModel::CurLevelId);
+  Expose("WorldMapModel.CurChapterId", &WorldMapModel::CurChapterId);
+  Expose("WorldMapModel.CurWorldMapState", &WorldMapModel::CurWorldMapState);
+  Expose("WorldMapModel.IsPassLevel", &WorldMapModel::IsPassLevel);
+  Expose("WorldMapModel.SetPassLevel", &WorldMapModel::SetPassLevel);
+  Expose("WorldMapModel.PassNomalLevelIds", &WorldMapModel::PassNomalLevelIds);
+  Expose("WorldMapModel.GetPassHardLevels", &WorldMapModel::GetPassHardLevels);
+  Expose("WorldMapModel.GetPassLegendLevels", &WorldMapModel::GetPassLegendLevels);
+  Expose("WorldMapModel.CheckStoryResDownload", &WorldMapModel::CheckStoryResDownload);
+  Expose("WorldMapModel.RefreshWorldMapPoint", &WorldMapModel::RefreshWorldMapPoint);
+  ExposeField("WorldMapModel.IsMapSwitch", &WorldMapModel::IsMapSwitch);
+  for (int season = 1; season <= WorldMapModel::kSeasons; ++season) {
+    Expose(Format("WorldMapModel.CompleteS{0}LevelId", season),
+           [season] { return WorldMapModel::CompleteLevelId(static_cast<Season>(season)); });
+  }
+  ExposeMethod("IsLastLevel", &ChapterInfo::IsLastLevel);
+  ExposeMethod("CurLevelInfo", &ChapterInfo::CurLevelInfo);
+  ExposeMethod("Index", &ChapterInfo::Index);
+  ExposeMethod("ConfLevelInfo", &LevelInfo::ConfLevelInfo);
+  ExposeMethod("Index", &LevelInfo::Index);
+  ExposeMethod("ChapterId", &LevelInfo::ChapterId);
+  ExposeMethod("Id", &LevelInfo::Id);
+}
+
+void ExposeModes() {
+  Expose("QuestMapModel.CurQuestMapState", &QuestMapModel::CurQuestMapState);
+  Expose("QuestMapModel.SetCurQuestMapState", &QuestMapModel::SetCurQuestMapState);
+  Expose("RadodivTowerModel.GetBlessList", &RadodivTowerModel::GetBlessList);
+  Expose("RadodivTowerModel.SetBlessList", &RadodivTowerModel::SetBlessList);
+  ExposeField("QuestMapModel.questRedDot", &QuestMapModel::questRedDot);
+  ExposeField("QuestMapModel.NewbieQuestId", &QuestMapModel::NewbieQuestId);
+  ExposeField("NewPveModel.LeftTime", &NewPveModel::LeftTime);
+  ExposeField("NewPveModel.QuestState", &NewPveModel::QuestState);
+  ExposeField("NewPveModel.IsOpen", &NewPveModel::IsOpen);
+  ExposeField("NewPveModel.CurrentLevel", &NewPveModel::CurrentLevel);
+  ExposeField("NewPveModel.CurrentState", &NewPveModel::CurrentState);
+  ExposeField("NewPveModel.CurrentPoint", &NewPveModel::CurrentPoint);
+}
+
+}  // namespace
+
+void RegisterCampaign() {
+  RegisterTipPanels();
+  MessageManger::Add<SCActivitybarrierHandler>();
+  SessionReset::Add([] {
+    WorldMapModel::ClearData();
+    QuestMapModel::ClearData();
+    NewPveModel::ClearData();
+    RadodivTowerModel::Clear();
+  });
+  ExposeProgress();
+  ExposeModes();
+}

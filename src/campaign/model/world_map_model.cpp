@@ -1,0 +1,157 @@
+#include "campaign/model/world_map_model.h"
+
+#include "campaign/reward_box.h"
+#include "engine/base/format.h"
+#include "config/tables/conf_chapter_list.h"
+#include "config/tables/conf_constants.h"
+#include "config/tables/conf_level_info.h"
+#include "core/notification_manager.h"
+#include "engine/base/numeric.h"
+#include "guide/model/guide_manager.h"
+#include "home/model/watchtower_model.h"
+#include "protocol/campaign.pb.h"
+#include "util/id_list.h"
+
+namespace {
+
+constexpr int kFirstMap = static_cast<int>(Season::S1);
+constexpr int kStoryDownloadStage = 4;
+
+template <class Record>
+std::shared_ptr<Record> Find(const std::map<int, std::shared_ptr<Record>>& records, int id) {
+  const auto found = records.find(id);
+  return found == records.end() ? nullptr : found->second;
+}
+
+template <class Record>
+Record& FindOrAdd(std::map<int, std::shared_ptr<Record>>& records, int id) {
+  std::shared_ptr<Record>& record = records[id];
+  if (!record) record = std::make_shared<Record>();
+  return *record;
+}
+
+}  // namespace
+
+void WorldMapData::SetChapterInfo(const ChapterInfo& chapter) { AddIdOnce(ChapterIds, chapter.Id); }
+
+void WorldMapModel::InitConfig() {
+  for (int id = kFirstMap; id <= kSeasons; ++id) maps_[id] = {.Id = id};
+  for (const ConfChapterList& row : ConfChapterList::array()) {
+    ChapterInfo& chapter = FindOrAdd(chapters_, row.sn);
+    chapter.SetChapterInfo(row);
+    if (const auto map = maps_.find(chapter.MapId); map != maps_.end()) {
+      map->second.SetChapterInfo(chapter);
+      chapter.Index = static_cast<int>(map->second.ChapterIds.size());
+    }
+  }
+  for (const ConfLevelInfo& row : ConfLevelInfo::array()) {
+    LevelInfo& level = FindOrAdd(levels_, row.sn);
+    level.SetLevelInfo(row);
+    if (const ChapterPtr chapter = GetChapterInfo(level.ChapterId)) chapter->SetLevelInfo(level);
+  }
+}
+
+Ptr<const WorldMapData> WorldMapModel::GetWorldMapData(int mapId) const {
+  const auto found = maps_.find(mapId);
+  return found == maps_.end() ? nullptr : &found->second;
+}
+
+ChapterPtr WorldMapModel::GetChapterInfo(int chapterId) const { return Find(chapters_, chapterId); }
+
+LevelPtr WorldMapModel::GetLevelInfo(int levelId) const { return Find(levels_, levelId); }
+
+std::vector<ChapterPtr> WorldMapModel::ChaptersOf(int mapId) const {
+  std::vector<ChapterPtr> chapters;
+  if (const auto map = GetWorldMapData(mapId)) {
+    for (const int id : map->ChapterIds) chapters.push_back(chapters_.at(id));
+  }
+  return chapters;
+}
+
+ChapterPtr WorldMapModel::GetCurChapterInfo(int mapId) const {
+  ChapterPtr unlocked;
+  ChapterPtr passed;
+  for (const ChapterPtr& chapter : ChaptersOf(mapId)) {
+    const ChapterState state = chapter->ChapterState();
+    if (state == ChapterState::Unlock) unlocked = chapter;
+    if (state == ChapterState::Pass) passed = chapter;
+  }
+  return unlocked ? unlocked : passed;
+}
+
+ChapterPtr WorldMapModel::CurChapterInfo() {
+  if (!current_chapter_) current_chapter_ = GetCurChapterInfo(kFirstMap);
+  return current_chapter_;
+}
+
+int WorldMapModel::CurChapterId() {
+  const ChapterPtr chapter = CurChapterInfo();
+  return chapter ? chapter->Id : 0;
+}
+
+LevelPtr WorldMapModel::CurLevelInfo() {
+  const ChapterPtr chapter = CurChapterInfo();
+  return chapter ? chapter->CurLevelInfo() : nullptr;
+}
+
+int WorldMapModel::CurLevelId() {
+  const LevelPtr level = CurLevelInfo();
+  return level ? level->Id : 0;
+}
+
+void WorldMapModel::SetPassLevel(int levelId) {
+  passed_.insert(levelId);
+  if (const LevelPtr level = GetLevelInfo(levelId)) {
+    const auto season = static_cast<Season>(level->MapId);
+    switch (level->LevelMode()) {
+      case LevelMode::Hard: AddIdOnce(passed_hard_[season], levelId); break;
+      case LevelMode::Legend: AddIdOnce(passed_legend_[season], levelId); break;
+      default:
+        if (season == Season::S1) AddIdOnce(passed_normal_, levelId);
+    }
+  }
+  WatchtowerModel::Instance().SetCompleteOutposts(levelId);
+}
+
+int WorldMapModel::CompleteLevelId(Season season) {
+  const auto row = ConfConstants::Get(Format("S{0}_COMPLETE_LEVELID", static_cast<int>(season)));
+  return row ? ParseNumber<int>(row->value).value_or(0) : 0;
+}
+
+bool WorldMapModel::IsComplete(Season season) const { return IsPassLevel(CompleteLevelId(season)); }
+
+void WorldMapModel::SCStageLevelInfoInit(const msg::SCStageLevelInfoInit& init) {
+  // Analytics read the model early: before the tables are up to date, and before any progress.
+  InitConfig();
+  current_chapter_ = nullptr;
+
+  passed_.clear();
+  passed_normal_.clear();
+  passed_hard_.clear();
+  passed_legend_.clear();
+  for (const msg::DStageLevel& level : init.getStageLevels()) SetPassLevel(level.getLevelId());
+  claimed_boxes_ = {init.getChapterBoxRewards().begin(), init.getChapterBoxRewards().end()};
+  CheckStoryResDownload();
+}
+
+void WorldMapModel::SCObtainChapterBoxReward(const msg::SCObtainChapterBoxReward& reply) {
+  if (!reply.getResult() || !reply.getDropInfo()) return;
+  SetReceiveChapterBox(reply.getChapterId());
+  WindowManager::ShowWindow(
+      WindowType::Window_ChapterBoxGetReward,
+      RewardBoxParam{.FromType = FromType::FROM_STAGE_LEVEL, .DDropInfo = *reply.getDropInfo()});
+  Notify(ApplicationCMD::ChapterLevel_RefreshBox, reply);
+}
+
+void WorldMapModel::CheckStoryResDownload() {
+  const LevelPtr level = CurLevelInfo();
+  if (!level || level->Index() < kStoryDownloadStage) return;
+  const LevelPtr first = CurChapterInfo()->GetFristLevelInfo();
+  for (const int guide : first->ConfLevelInfo->storyDownload) {
+    GuideManager::StoryResourceDownload(guide);
+  }
+}
+
+void WorldMapModel::RefreshWorldMapPoint() {
+  if (const ChapterPtr chapter = CurChapterInfo()) SetWorldMapPoint(chapter->Pos());
+}

@@ -1,0 +1,4 @@
+// Adds the tutorial guide to the game.
+#pragma once
+
+void RegisterGuide();

@@ -1,0 +1,108 @@
+// Drives the first tutorial and the short guides that features start. A guide is a chain of rows of
+// ConfGuideClient, and one step is current at a time. A window offers what a step points at, and
+// says when the player has done it:
+//
+//   GuideManager::Instance().Add(290004, card);
+//   GuideManager::Instance().NextIfGuide();
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "engine/base/ptr.h"
+#include "engine/scene/node.h"
+#include "guide/model/client_set.h"
+#include "guide/model/guide_id.h"
+
+struct ConfGuideClient;
+
+class GuideManager final : public SimpleSingleton<GuideManager> {
+ public:
+  // After each login, once the home screen is on its way.
+  void Init();
+  // Each frame.
+  void Update();
+
+  // 0 while no guide runs.
+  int Id() const { return nowId; }
+  bool IsGuide() const { return nowId > 0; }
+  bool IsAccwiz() const { return nowId > GuideId::kLastTutorialStep; }
+  bool IsForceGuide() const { return IsGuide() && !IsAccwiz(); }
+  bool IsLocalGuideBattle() const { return IsGuide() && nowId <= GuideId::kLastLocalBattleStep; }
+  bool IsChapterMissionGuide() const {
+    return nowId >= GuideId::kFirstMissionStep && nowId <= GuideId::kLastMissionStep;
+  }
+
+  // ---- Targets
+
+  // Without a callback, an earlier one of the step stays.
+  void Add(int id, Ref<Node> obj, Action callBack = {});
+  void Remove(int id);
+  // A target that has been destroyed does not count.
+  bool Contains(int id) const;
+  // These two concern the current step.
+  Ref<Node> GetGuideTf() const;
+  void GuideCallback() const;
+  void RefreshGuideTarget();
+  // Blocks all input, or lets it through again.
+  void TransparentCover(bool active);
+
+  // ---- Steps
+
+  void SetGuideId(int guideId);
+  // These two do nothing until the current step has been presented.
+  void Next();
+  void Skip();
+  // For the features' "the player has done it".
+  void NextIfGuide() {
+    if (IsGuide()) Next();
+  }
+  // Reports the steps that a skip from `id` passes over.
+  static void SkipSendEvent(int id);
+  void RemoveGuide();
+  // Also forgets the targets, and does not run a function guide's callback.
+  void Clear();
+
+  static void SendGuideEvent(int sn);
+  static void SendGM();
+
+  // ---- Function guides and saved progress (guide_progress.cpp)
+
+  // Starts the guide unless the player has had it. The callback runs when it ends, or at once for
+  // one that was had.
+  bool SetAccwiz(int accwizId, Action callback = {});
+  // The same, once for each player of this device.
+  bool SetLocalAccwiz(int accwizId, Action callback = {});
+  void ForceAccwize(int accwizId, Action callback = {});
+  bool IsCompleteAccwiz(int accwizId) const;
+  static bool IsCompleteSpecialFromServerRecord(int guideId);
+  void ResetAccwiz(int accwizId);
+  // True when some of the story's art had to be requested.
+  static bool StoryResourceDownload(int guideId);
+
+  // Takes the record that came with the login.
+  void HandleClientSet(const std::string& json);
+  static void SetGuideSpecialId(int specialId);
+
+ private:
+  void CheckGuideId();
+  void CheckGuide();
+  void Enter(int step);
+  void Finish(const ConfGuideClient& last);
+
+  void SendGuideInfoToServer(int guideId);
+  void SendGuideInfo(int guideId);
+  void SendAccwizInfo(int accwizSignId);
+  void SaveClientSet() const;
+  bool HasSigns() const { return clientSet && clientSet->CompleteAccwizList; }
+  std::vector<int>& Signs();
+
+  std::map<int, Ref<Node>> objDic;
+  std::map<int, Action> callBackDic;
+  int nowId = 0;
+  Ptr<const ConfGuideClient> nowData;  // The step that was last presented.
+  std::optional<ClientSet> clientSet;
+  Action accwizeCallback;
+};

@@ -1,0 +1,4 @@
+// Adds the mine war to the game.
+#pragma once
+
+void RegisterMines();

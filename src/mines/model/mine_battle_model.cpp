@@ -1,0 +1,225 @@
+#include "mines/model/mine_battle_model.h"
+
+#include <limits>
+
+#include "battle/model/battle_manager.h"
+#include "campaign/model/mode_models.h"
+#include "engine/base/format.h"
+#include "config/config_extend.h"
+#include "core/application_model.h"
+#include "core/notification_manager.h"
+#include "engine/storage/preferences.h"
+#include "guide/model/guide_manager.h"
+#include "home/model/home_model.h"
+#include "hotupdate/script.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "protocol/mines.pb.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/dialogs/dialogs.h"
+
+namespace {
+
+constexpr int kPagesBefore = 10;
+constexpr int kActivityRunning = 2;
+constexpr int kGuidePlayerLevel = 10;
+constexpr int kFirstGuide = 1110001;
+constexpr int kSecondGuide = 1120001;
+
+template <class Message>
+std::shared_ptr<const Message> Keep(const Message& message) {
+  return std::make_shared<Message>(message);
+}
+
+template <class Message>
+std::shared_ptr<const Message> Keep(Ptr<const Message> message) {
+  return message ? Keep(*message) : nullptr;
+}
+
+bool IsOn(std::string_view key) { return ApplicationModel::Instance().GetSwitch(key) == "1"; }
+
+BuildingRecord Furnace() {
+  return HomeModel::Instance().GetMaxLevelBuilding(eBuildingType::ArtifactFurnace);
+}
+
+bool IsTimeForAGuide() {
+  return !MineBattleModel::IsMineWarSwitch() && MineBattleModel::IsUnlock() &&
+         !GuideManager::Instance().IsGuide() &&
+         PlayerModel::Instance().Level() >= kGuidePlayerLevel &&
+         ScreenManager::IsOpen(ScreenType::HOME_SCREEN) && WindowManager::CurrentWindow() < 0;
+}
+
+}  // namespace
+
+bool MineBattleModel::CastleReachLevel() {
+  const auto needed = ConfConstants::Get("ARTIFACT_NEED_CASTLE_LEVEL");
+  return needed && HomeModel::Instance().StrongholdLevel() >= ConfigExtend::GetInteger(needed);
+}
+
+bool MineBattleModel::IsUnlock() { return Furnace() != nullptr; }
+bool MineBattleModel::IsMineWarSwitch() { return IsOn("mine_war_special_control"); }
+
+bool MineBattleModel::IsMineWarClose() {
+  if (!IsMineWarSwitch()) return false;
+  ShowFunctionClosed();
+  return true;
+}
+
+bool MineBattleModel::IsMineWarCallBackSwitch() {
+  return IsOn("mine_war_callback_special_control");
+}
+
+bool MineBattleModel::CheckMineWar1Accwiz() {
+  return IsTimeForAGuide() && GuideManager::Instance().SetAccwiz(kFirstGuide);
+}
+
+bool MineBattleModel::CheckMineWar2Accwiz() {
+  return IsTimeForAGuide() && Furnace()->level > 1 &&
+         GuideManager::Instance().SetAccwiz(kSecondGuide);
+}
+
+void MineBattleModel::RequestMineInfo(int page, bool needToFirst, bool isWait,
+                                      bool battleRequestData) {
+  isForceUpdate = false;
+  battleResultReqMineData = battleRequestData;
+  msg::CSMineInfos request;
+  request.setLevel(curMineLv);
+  request.setPage(needToFirst || page <= kPagesBefore ? 1 : page - kPagesBefore);
+  request.setSortType(curSortType);
+  request.setFirstPage(needToFirst);
+  Net::Send(request, isWait);
+}
+
+void MineBattleModel::SCMineInit(const msg::SCMineInit& init) {
+  mMineTeamList.clear();
+  for (const msg::DMineTeamInfo& team : init.getWarInfos()) mMineTeamList.push_back(Keep(team));
+  curSortType = init.getSortType();
+  mMineCarInfo = Keep(init.getCarInfo());
+  activeMineLv = init.getActiveLevel();
+  maxMineLv = init.getMaxLevel();
+  if (init.lastCurLvSpecified()) lastSelectLv = init.getLastCurLv();
+  if (lastSelectLv == 0) lastSelectLv = 1;
+  curMineLv = lastSelectLv;
+  if (init.newLogAmountSpecified()) SetNewLogCount(init.getNewLogAmount());
+  if (init.getActivity()) SetActivity(Keep(init.getActivity()));
+}
+
+void MineBattleModel::SCMineUpdate(const msg::SCMineUpdate& update) {
+  if (update.maxLevelSpecified()) maxMineLv = update.getMaxLevel();
+  if (update.activeLevelSpecified()) activeMineLv = update.getActiveLevel();
+  if (update.getCarInfo()) UpdateMineCarData(*update.getCarInfo());
+  if (update.sortTypeSpecified()) curSortType = update.getSortType();
+  for (const msg::DMineTeamInfo& team : update.getWarInfoAdd()) mMineTeamList.push_back(Keep(team));
+  for (const msg::DMineTeamInfo& changed : update.getWarInfoMod()) {
+    for (auto& team : mMineTeamList) {
+      if (team->getTeamId() == changed.getTeamId()) team = Keep(changed);
+    }
+  }
+  if (update.newLogAmountSpecified()) SetNewLogCount(update.getNewLogAmount());
+  if (update.getActivityUpdate()) {
+    SetActivity(Keep(update.getActivity()));
+    Notify(ApplicationCMD::MINE_ACTIVE_UPDATE);
+  }
+  Notify(ApplicationCMD::MINE_UPDATE);
+}
+
+void MineBattleModel::GetMineInfos(const msg::SCMineInfos& reply) {
+  curMineLv = lastSelectLv = reply.getLevel();
+  maxPageIndex = reply.getMaxPage();
+  curSortType = reply.getSortType();
+  curPageVersion = reply.getVersion();
+  if (reply.firstPageSpecified()) isNeedToFirst = reply.getFirstPage();
+
+  minePageDic.clear();
+  for (const msg::DMinePageInfo& page : reply.getPages()) minePageDic[page.getPage()] = Keep(page);
+  const bool none = minePageDic.empty();
+  curMinPageIndex = none ? std::numeric_limits<int>::max() : minePageDic.begin()->first;
+  curMaxPageIndex = none ? -1 : minePageDic.rbegin()->first;
+
+  if (std::exchange(battleResultReqMineData, false)) return;
+  Notify(WindowManager::IsOpen(WindowType::Window_MineList) ? ApplicationCMD::RefreshMineList
+                                                            : ApplicationCMD::OpenMineListEvent);
+}
+
+void MineBattleModel::SCMineInfoUpdate(const msg::SCMineInfoUpdate& update) {
+  if (BattleManager::Instance().IsInBattle) return;
+  for (const msg::DMineVersionInfo& list : update.getRefresh()) {
+    if (list.getLevel() != curMineLv || list.getVersion() == curPageVersion) continue;
+    curPageVersion = list.getVersion();
+    isForceUpdate = true;
+  }
+  bool changed = false;
+  for (const msg::DMineInfo& mine : update.getChange()) changed |= PatchMine(mine);
+  if (changed) Notify(ApplicationCMD::MINE_UPDATE_ALL_SHOWN_LIST);
+}
+
+void MineBattleModel::UpdateMineCarData(const msg::DMineCarInfo& car) { mMineCarInfo = Keep(car); }
+
+auto MineBattleModel::GetMinePageInfoByPage(int page) const -> Record<msg::DMinePageInfo> {
+  const auto found = minePageDic.find(page);
+  return found == minePageDic.end() ? nullptr : found->second;
+}
+
+auto MineBattleModel::GetDMineTeamInfo(int teamId) const -> Record<msg::DMineTeamInfo> {
+  for (const auto& team : mMineTeamList) {
+    if (team->getTeamId() == teamId) return team;
+  }
+  return nullptr;
+}
+
+int MineBattleModel::GetEnergyByTeamId(int teamId) const {
+  const auto team = GetDMineTeamInfo(teamId);
+  return team ? team->getEnergy() : 0;
+}
+
+bool MineBattleModel::IsOccupying(int teamId) const {
+  const auto team = GetDMineTeamInfo(teamId);
+  return team && team->getStatus() == kOccupying;
+}
+
+void MineBattleModel::SetRedDot() const {
+  RedDotManager& badges = RedDotManager::Instance();
+  const int64_t quests = QuestMapModel::Instance().questRedDot;
+  badges.SetPoint(RedDotType::Quests, SaturateCast<int>(static_cast<double>(quests + newAddLog)));
+  badges.SetPoint(RedDotType::QuestsMineWar, newAddLog);
+  badges.SetPoint(RedDotType::QuestsMineLog, newAddLog);
+  badges.SetPoint(RedDotType::QuestsMapMineWar, newAddLog);
+}
+
+void MineBattleModel::SetNewLogCount(int count) {
+  newAddLog = count;
+  SetRedDot();
+}
+
+void MineBattleModel::SetActivity(Record<msg::DMineActivity> activity) {
+  mineActivity = std::move(activity);
+  if (!mineActivity || mineActivity->getStatus() != kActivityRunning) return;
+  const std::string seen = Format("Window_MineActiveOpen_{0}", mineActivity->getActiveId());
+  if (Service<Preferences>().GetInt(seen) == 0) {
+    MessageQueueManager::Instance().AddMessage(MessageQueueType::MineActive);
+  }
+}
+
+bool MineBattleModel::PatchMine(const msg::DMineInfo& mine) {
+  bool found = false;
+  for (auto& [number, page] : minePageDic) {
+    for (int slot = 0; slot < page->getMines().size(); ++slot) {
+      if (page->getMines().at(slot).getMineId() != mine.getMineId()) continue;
+      const auto patched = std::make_shared<msg::DMinePageInfo>(*page);
+      patched->mutableMines().at(slot) = mine;
+      page = patched;
+      found = true;
+    }
+  }
+  return found;
+}
+
+void RankModel::SCMineRanking(const msg::SCMineRanking& ranking) {
+  RunSlot("RankModel.SCMineRanking", ranking);
+}
+
+void RankModel::SetMineCollectNumber(int64_t amount) {
+  RunSlot("RankModel.SetMineCollectNumber", amount);
+}
