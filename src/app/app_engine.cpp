@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/system/desktop.h"
+#include "guide/model/guide_manager.h"
 #include "net/message_handler.h"
 #include "net/net_manager.h"
 #include "net/wait_manager.h"
@@ -22,7 +23,6 @@
 #include "platform/sdk_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
-#include "guide/model/guide_manager.h"
 
 namespace {
 

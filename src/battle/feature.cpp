@@ -38,7 +38,9 @@ void AnswerHeroCards() {
   facts.edited = [] { return Teams().OperateTeamId; };
   facts.operated_hero = [] { return Teams().OperateDataId; };
   facts.operated_position = [] { return Teams().OperatePosition; };
-  facts.holds = [](int team, int hero) { return Teams().GetShowTeamData(team)->IsContainHero(hero); };
+  facts.holds = [](int team, int hero) {
+    return Teams().GetShowTeamData(team)->IsContainHero(hero);
+  };
   facts.sibling_holding = SiblingHolding;
   facts.used_up = IsUsedUp;
 }

@@ -49,7 +49,8 @@ void ExposeTeamModel() {
   Expose("EditTeamNewModel.IsEditTeam", &EditTeamNewModel::IsEditTeam);
   Expose("EditTeamNewModel.DeleteEditTeamData", &EditTeamNewModel::DeleteEditTeamData);
   Expose("EditTeamNewModel.CancelEditTeamOperate", &EditTeamNewModel::CancelEditTeamOperate);
-  Expose("EditTeamNewModel.CheckTeamInvalidHeroAndTroop", &EditTeamNewModel::CheckTeamInvalidHeroAndTroop);
+  Expose("EditTeamNewModel.CheckTeamInvalidHeroAndTroop",
+         &EditTeamNewModel::CheckTeamInvalidHeroAndTroop);
   Expose("EditTeamNewModel.CSSaveTeam", &EditTeamNewModel::CSSaveTeam);
   Expose("EditTeamNewModel.DefendTeamId", &EditTeamNewModel::DefendTeamId);
   Expose("EditTeamNewModel.LastPveAttackTeamId", &EditTeamNewModel::LastPveAttackTeamId);
@@ -68,16 +69,20 @@ void ExposeTeamModel() {
   Expose("EditTeamNewModel.FillItem", &EditTeamNewModel::FillItem);
   Expose("EditTeamNewModel.AutoFillHeroAndTroop", &EditTeamNewModel::AutoFillHeroAndTroop);
   Expose("EditTeamNewModel.GetTeamCostIsExceed", &EditTeamNewModel::GetTeamCostIsExceed);
-  Expose("EditTeamNewModel.GetBalanceTeamCostIsExceed", &EditTeamNewModel::GetBalanceTeamCostIsExceed);
+  Expose("EditTeamNewModel.GetBalanceTeamCostIsExceed",
+         &EditTeamNewModel::GetBalanceTeamCostIsExceed);
   Expose("EditTeamNewModel.GetHeroInTeamList", &EditTeamNewModel::GetHeroInTeamList);
   Expose("EditTeamNewModel.GetTroopInTeamList", &EditTeamNewModel::GetTroopInTeamList);
   Expose("EditTeamNewModel.GetArtifactInTeamList", &EditTeamNewModel::GetArtifactInTeamList);
   Expose("EditTeamNewModel.GetTeamFamiy", &EditTeamNewModel::GetTeamFamiy);
   Expose("EditTeamNewModel.GetAllianceWarTeamName", &EditTeamNewModel::GetAllianceWarTeamName);
   Expose("EditTeamNewModel.GetOptimalMineWarTeamId", &EditTeamNewModel::GetOptimalMineWarTeamId);
-  Expose("EditTeamNewModel.SetQuestChampionEventTeamUsedHero", &EditTeamNewModel::SetQuestChampionEventTeamUsedHero);
-  Expose("EditTeamNewModel.GetBalanceSameRelationTroops", &EditTeamNewModel::GetBalanceSameRelationTroops);
-  Expose("EditTeamNewModel.GetBalanceSameRelationArtifact", &EditTeamNewModel::GetBalanceSameRelationArtifact);
+  Expose("EditTeamNewModel.SetQuestChampionEventTeamUsedHero",
+         &EditTeamNewModel::SetQuestChampionEventTeamUsedHero);
+  Expose("EditTeamNewModel.GetBalanceSameRelationTroops",
+         &EditTeamNewModel::GetBalanceSameRelationTroops);
+  Expose("EditTeamNewModel.GetBalanceSameRelationArtifact",
+         &EditTeamNewModel::GetBalanceSameRelationArtifact);
   ExposeField("EditTeamNewModel.OperateTeamId", &EditTeamNewModel::OperateTeamId);
   ExposeField("EditTeamNewModel.OperatePosition", &EditTeamNewModel::OperatePosition);
   ExposeField("EditTeamNewModel.OperateDataId", &EditTeamNewModel::OperateDataId);
@@ -111,8 +116,10 @@ void ExposeContests() {
   ExposeField("RaidsModel.errorCode", &RaidsModel::errorCode);
   ExposeField("RaidsModel.dMatchInfo", &RaidsModel::dMatchInfo);
   ExposeField("RaidsModel.IsRankLootCheckPlayerInfo", &RaidsModel::IsRankLootCheckPlayerInfo);
-  ExposeField("RaidsModel.IsTournamentLogCheckPlayerInfo", &RaidsModel::IsTournamentLogCheckPlayerInfo);
-  ExposeField("RaidsModel.IsTournamentReadyCheckPlayerInfo", &RaidsModel::IsTournamentReadyCheckPlayerInfo);
+  ExposeField("RaidsModel.IsTournamentLogCheckPlayerInfo",
+              &RaidsModel::IsTournamentLogCheckPlayerInfo);
+  ExposeField("RaidsModel.IsTournamentReadyCheckPlayerInfo",
+              &RaidsModel::IsTournamentReadyCheckPlayerInfo);
   ExposeField("RaidsBalanceModel.mSCRaceBalanceInit", &RaidsBalanceModel::mSCRaceBalanceInit);
 }
 

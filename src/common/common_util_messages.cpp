@@ -2,6 +2,7 @@
 #include "common/common_util.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "mines/model/mine_battle_model.h"
 #include "net/msg_handler.h"
 #include "net/net.h"
 #include "platform/sdk_manager.h"
@@ -9,7 +10,6 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
-#include "mines/model/mine_battle_model.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "common/jump_manager.h"
 #include "core/log_util.h"
 #include "engine/base/guard.h"
+#include "guide/model/guide_manager.h"
 #include "heroes/model/hero_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/home_model.h"
@@ -13,7 +14,6 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/engine_util.h"
-#include "guide/model/guide_manager.h"
 
 namespace {
 
@@ -34,13 +34,9 @@ std::vector<BuildingRecord> OwnedBuildings(int type) {
   return HomeModel::Instance().GetBuildings(static_cast<eBuildingType>(type));
 }
 
-bool StartGuide(int id) {
-  return GuideManager::Instance().SetAccwiz(id);
-}
+bool StartGuide(int id) { return GuideManager::Instance().SetAccwiz(id); }
 
-void CoverInput(bool covered) {
-  GuideManager::Instance().TransparentCover(covered);
-}
+void CoverInput(bool covered) { GuideManager::Instance().TransparentCover(covered); }
 
 // Keeps the player's hands off while the target comes into view. `point` says whether it started a
 // guide, which takes the cover over.

@@ -6,6 +6,8 @@
 #include "assets/loading/load_types.h"
 #include "assets/update/remote_resources_manager.h"
 #include "campaign/map_params.h"
+#include "campaign/model/mode_models.h"
+#include "campaign/model/world_map_model.h"
 #include "core/application_cmd.h"
 #include "core/application_model.h"
 #include "core/log_util.h"
@@ -16,8 +18,6 @@
 #include "player/model/player_model.h"
 #include "ui/framework/black_transitions_manager.h"
 #include "ui/framework/window_manager.h"
-#include "campaign/model/world_map_model.h"
-#include "campaign/model/mode_models.h"
 
 namespace {
 
@@ -87,7 +87,8 @@ void JumpManager::JumpHome(bool mask) {
 
 void JumpManager::JumpToChapter(int season, const Payload::List& datas) {
   WindowManager::HideAllWindow();
-  chapter_ = {ArgumentOr(datas, 0, WorldMapModel::Instance().CurChapterId()), ArgumentOr(datas, 1, false)};
+  chapter_ = {ArgumentOr(datas, 0, WorldMapModel::Instance().CurChapterId()),
+              ArgumentOr(datas, 1, false)};
   if (season > kLastSeason || ScreenManager::IsOpen(ScreenOfSeason(season))) return CheckMapJump();
   EnterSeason(season, ArgumentOr(datas, 2, false), chapter_);
 }

@@ -1,17 +1,15 @@
 #include "platform/game_facts.h"
 
 #include "alliance/model/alliance_model.h"
+#include "campaign/model/world_map_model.h"
 #include "home/model/home_model.h"
+#include "mines/model/mine_battle_model.h"
 #include "net/net_host.h"
 #include "shop/model/shop_model.h"
-#include "campaign/model/world_map_model.h"
-#include "mines/model/mine_battle_model.h"
 
 int GameFacts::StrongholdLevel() { return HomeModel::Instance().StrongholdLevel(); }
 
-int GameFacts::CurrentChapter() {
-  return WorldMapModel::Instance().CurChapterId();
-}
+int GameFacts::CurrentChapter() { return WorldMapModel::Instance().CurChapterId(); }
 
 int GameFacts::PassedLevelCount() {
   return static_cast<int>(WorldMapModel::Instance().PassNomalLevelIds().size());
@@ -34,6 +32,4 @@ std::string GameFacts::PayCallbackUrl() { return ShopModel::Instance().payCallba
 
 bool GameFacts::IsInBattle() { return NetHost::Instance().game.is_in_battle(); }
 
-int GameFacts::MineTeamId() {
-  return MineBattleModel::Instance().currentJoinBattleTeamId;
-}
+int GameFacts::MineTeamId() { return MineBattleModel::Instance().currentJoinBattleTeamId; }

@@ -29,8 +29,9 @@ class HeroListWindow : public PlayedGame {
     return heroes;
   }
   bool IsByElement() {
-    return std::ranges::is_sorted(Shown(), {},
-                                  [](const HeroPtr& hero) { return hero->ConfHero->relation; });
+    return std::ranges::is_sorted(Shown(), {}, [](const HeroPtr& hero) {
+      return std::pair(HeroData::TeamSort(*hero), hero->ConfHero->relation);
+    });
   }
   Ref<HeroItem_New> CardOf(int sn) {
     for (const auto& card : Cards()) {

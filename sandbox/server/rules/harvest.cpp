@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/config_extend.h"
+#include "config/lookups/home_rows.h"
 #include "config/tables/conf_building.h"
 #include "engine/base/numeric.h"
 #include "home/model/building_types.h"
@@ -11,9 +12,8 @@
 #include "protocol/common.pb.h"
 #include "protocol/production.pb.h"
 #include "sandbox/server/rules.h"
-#include "sandbox/server/rules/home.h"
-#include "config/lookups/home_rows.h"
 #include "sandbox/server/rules/campaign.h"
+#include "sandbox/server/rules/home.h"
 
 namespace sandbox {
 namespace {
@@ -56,14 +56,15 @@ std::vector<Output> OutputsOf(Player& player, const DCommonBuilding& building) {
     return Output{of, row.resource2PerHour, row.maxStoredResource2};
   };
   const auto with_outposts = [&](Output output) {
- output.per_hour = WithOutpostBonus(output.per_hour, OutpostsTaken(player));
- return output;
- };
+    output.per_hour = WithOutpostBonus(output.per_hour, OutpostsTaken(player));
+    return output;
+  };
   switch (HarvestOf(building)) {
     case eHarvestType::Food: return {first(kFoodCrop)};
     case eHarvestType::Iron: return {first(kIronOre)};
     case eHarvestType::People: return {second(kPeople)};
-    case eHarvestType::All: return {with_outposts(first(kFoodCrop)), with_outposts(second(kIronOre))};
+    case eHarvestType::All:
+      return {with_outposts(first(kFoodCrop)), with_outposts(second(kIronOre))};
     default: return {};
   }
 }

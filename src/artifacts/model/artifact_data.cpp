@@ -4,13 +4,13 @@
 #include "assets/items/asset_manager.h"
 #include "battle/model/balance_minimum.h"
 #include "battle/model/battle_utils.h"
+#include "battle/model/edit_team_new_model.h"
 #include "config/lookups/artifact_rows.h"
 #include "config/tables/conf_artifacts.h"
 #include "core/language_manager.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "protocol/artifacts.pb.h"
-#include "battle/model/edit_team_new_model.h"
 
 void ArtifactData::SetArtifactData(const msg::DEquipment& equipment) {
   Id = equipment.getId();

@@ -1,6 +1,7 @@
 #include "artifacts/model/artifact_model.h"
 
 #include "battle/model/balance_copies.h"
+#include "battle/model/edit_team_new_model.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_artifacts.h"
 #include "core/application_model.h"
@@ -9,7 +10,6 @@
 #include "items/model/bag_badge.h"
 #include "protocol/artifacts.pb.h"
 #include "ui/widgets/dialogs/dialogs.h"
-#include "battle/model/edit_team_new_model.h"
 
 namespace {
 
@@ -112,7 +112,8 @@ void ArtifactModel::Store(const msg::DEquipment& equipment) {
 int ArtifactModel::BestFreeArtifact(std::vector<int> taken, int relation, int hero_star,
                                     int team_id) const {
   if (!IsOpen()) return 0;
-  std::ranges::copy(EditTeamNewModel::Instance().ArtifactsTakenInTournament(team_id), std::back_inserter(taken));
+  std::ranges::copy(EditTeamNewModel::Instance().ArtifactsTakenInTournament(team_id),
+                    std::back_inserter(taken));
   ArtifactList artifacts = GetSameRelationArtifact(relation);
   std::erase_if(artifacts, [&](const ArtifactPtr& artifact) {
     const int star = artifact->ConfArtifacts->star;

@@ -90,7 +90,8 @@ void EditTeamNewModel::CSSaveTeam(bool isDeleteEditTeamData, int defendTeamId) {
 }
 
 void EditTeamNewModel::SCSaveTeam(const msg::SCSaveTeam& reply) {
-  if (!reply.getResult()) return LogInfo("#Error# SCSaveTeam errorCode ==={}", reply.getErrorCode());
+  if (!reply.getResult())
+    return LogInfo("#Error# SCSaveTeam errorCode ==={}", reply.getErrorCode());
   Notify(ApplicationCMD::EDITTEAM_CLOSE_UI);
   // TODO(alliance): AllianceModel's UpdateWarRedPoint
 }

@@ -230,13 +230,29 @@ struct ImpactType {
     Impact458_FreezeDot = 458,
   };
 
-  static constexpr std::array<int, 5> PROTECT_COUNTER_LIST{PROTECT_COUNTER_RED, PROTECT_COUNTER_GREEN, PROTECT_COUNTER_BULE, PROTECT_COUNTER_PURPLE, PROTECT_COUNTER_GOLD};
-  static constexpr std::array<int, 5> PROTECT__LIST{PROTECT_RED, PROTECT_GREEN, PROTECT_BULE, PROTECT_PURPLE, PROTECT_GOLD};
+  static constexpr std::array<int, 5> PROTECT_COUNTER_LIST{
+      PROTECT_COUNTER_RED, PROTECT_COUNTER_GREEN, PROTECT_COUNTER_BULE, PROTECT_COUNTER_PURPLE,
+      PROTECT_COUNTER_GOLD};
+  static constexpr std::array<int, 5> PROTECT__LIST{PROTECT_RED, PROTECT_GREEN, PROTECT_BULE,
+                                                    PROTECT_PURPLE, PROTECT_GOLD};
   static constexpr std::array<int, 0> IMPACT_HURT_LIST{};
   // Their texts give the total over all rounds.
-  static constexpr std::array<int, 10> TipsAddList{LAST_HURT, LAST_RECOVER, LAST_HURT_PLUS, LAST_HURT_ADD_RATE, Impact334_DotDiffusion, Impact343_SpecialDot, Impact365_DotWithReduceDef, Impact436_RedDot, 439, Impact458_FreezeDot};
-  static constexpr std::array<int, 5> IMPACT_EXTRA_LASTHURT{EXTRA_LASTHURT_1, EXTRA_LASTHURT_2, EXTRA_LASTHURT_3, EXTRA_LASTHURT_4, EXTRA_LASTHURT_5};
-  static constexpr std::array<int, 5> IMPACT_EXTRA_LASTHURT_PLUS{EXTRA_LASTHURT_1_PLUS, EXTRA_LASTHURT_2_PLUS, EXTRA_LASTHURT_3_PLUS, EXTRA_LASTHURT_4_PLUS, EXTRA_LASTHURT_5_PLUS};
-  static constexpr std::array<int, 4> THOUSAND_LASTHURT_LIST{360, Impact436_RedDot, 439, Impact458_FreezeDot};
+  static constexpr std::array<int, 10> TipsAddList{LAST_HURT,
+                                                   LAST_RECOVER,
+                                                   LAST_HURT_PLUS,
+                                                   LAST_HURT_ADD_RATE,
+                                                   Impact334_DotDiffusion,
+                                                   Impact343_SpecialDot,
+                                                   Impact365_DotWithReduceDef,
+                                                   Impact436_RedDot,
+                                                   439,
+                                                   Impact458_FreezeDot};
+  static constexpr std::array<int, 5> IMPACT_EXTRA_LASTHURT{
+      EXTRA_LASTHURT_1, EXTRA_LASTHURT_2, EXTRA_LASTHURT_3, EXTRA_LASTHURT_4, EXTRA_LASTHURT_5};
+  static constexpr std::array<int, 5> IMPACT_EXTRA_LASTHURT_PLUS{
+      EXTRA_LASTHURT_1_PLUS, EXTRA_LASTHURT_2_PLUS, EXTRA_LASTHURT_3_PLUS, EXTRA_LASTHURT_4_PLUS,
+      EXTRA_LASTHURT_5_PLUS};
+  static constexpr std::array<int, 4> THOUSAND_LASTHURT_LIST{360, Impact436_RedDot, 439,
+                                                             Impact458_FreezeDot};
   static constexpr std::array<int, 0> IMPACT_DEBUFF_DEF_OR_ATK{};
 };

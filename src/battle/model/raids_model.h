@@ -1,5 +1,6 @@
 // What the client knows of the competitive modes. The script layer runs the raid contest and the
-// balance match: it stores their states here, and answers who is in their teams. Without it nobody is.
+// balance match: it stores their states here, and answers who is in their teams. Without it nobody
+// is.
 #pragma once
 
 #include <cstdint>

@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "campaign/model/world_map_model.h"
-#include "engine/base/format.h"
 #include "config/game_config.h"
 #include "config/tables/conf_chapter_list.h"
 #include "core/date_time.h"
 #include "core/language_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/storage/preferences.h"
@@ -19,8 +19,8 @@ namespace {
 
 bool AreAllOpenForTesting() {
   return GameConfigManager::Instance().TestPattern &&
-         Service<Preferences>().GetInt(
-             Format("WorldMapUnlock{0}", PlayerModel::Instance().ID())) != 0;
+         Service<Preferences>().GetInt(Format("WorldMapUnlock{0}", PlayerModel::Instance().ID())) !=
+             0;
 }
 
 }  // namespace

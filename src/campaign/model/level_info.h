@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/base/ptr.h"
 #include "engine/base/geometry.h"
+#include "engine/base/ptr.h"
 
 struct ConfLevelInfo;
 

@@ -1,11 +1,11 @@
 #include "campaign/model/world_map_model.h"
 
 #include "campaign/reward_box.h"
-#include "engine/base/format.h"
 #include "config/tables/conf_chapter_list.h"
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_level_info.h"
 #include "core/notification_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "guide/model/guide_manager.h"
 #include "home/model/watchtower_model.h"

@@ -3,6 +3,8 @@
 #include "artifacts/model/artifact_data.h"
 #include "battle/model/balance_minimum.h"
 #include "battle/model/battle_utils.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/model/raids_model.h"
 #include "config/config_extend.h"
 #include "config/lookups/hero_rows.h"
 #include "config/tables/conf_class.h"
@@ -17,8 +19,6 @@
 #include "heroes/model/talent_model.h"
 #include "protocol/heroes.pb.h"
 #include "troops/model/troop_data.h"
-#include "battle/model/edit_team_new_model.h"
-#include "battle/model/raids_model.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "heroes/model/hero_data_model.h"
 
 #include "battle/model/balance_copies.h"
+#include "battle/model/edit_team_new_model.h"
 #include "config/tables/conf_hero.h"
 #include "engine/base/log.h"
 #include "heroes/model/hero_model.h"
@@ -10,7 +11,6 @@
 #include "protocol/heroes.pb.h"
 #include "protocol/teams.pb.h"
 #include "ui/widgets/badges/red_dot.h"
-#include "battle/model/edit_team_new_model.h"
 
 namespace {
 

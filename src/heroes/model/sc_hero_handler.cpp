@@ -1,7 +1,10 @@
 #include "heroes/model/sc_hero_handler.h"
 
+#include "battle/model/edit_team_new_model.h"
+#include "campaign/reward_box.h"
 #include "core/notification_manager.h"
 #include "engine/base/log.h"
+#include "guide/model/guide_manager.h"
 #include "heroes/model/growth_show.h"
 #include "heroes/model/hero_break_through_model.h"
 #include "heroes/model/hero_data_model.h"
@@ -13,15 +16,13 @@
 #include "shop/model/shop_model.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
-#include "battle/model/edit_team_new_model.h"
-#include "guide/model/guide_manager.h"
-#include "campaign/reward_box.h"
 
 namespace {
 
 void ShowReturns(FromType from, Ptr<const msg::DDropInfo> drop) {
   if (!drop || drop->getBonus().empty()) return;
-  WindowManager::ShowWindow(WindowType::Window_ChapterBoxGetReward, RewardBoxParam{.FromType = from, .DDropInfo = *drop});
+  WindowManager::ShowWindow(WindowType::Window_ChapterBoxGetReward,
+                            RewardBoxParam{.FromType = from, .DDropInfo = *drop});
 }
 
 void OnSCHeroInit(const msg::SCHeroInit& init) {

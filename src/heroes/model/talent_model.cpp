@@ -5,12 +5,12 @@
 #include "config/tables/conf_talent_grid.h"
 #include "core/application_model.h"
 #include "engine/base/numeric.h"
+#include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "hotupdate/script.h"
 #include "ui/framework/guide_facts.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
-#include "guide/model/guide_manager.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "heroes/ui/hero_list_window.h"
 
+#include "battle/model/edit_team_new_model.h"
+#include "battle/params.h"
 #include "common/common_util.h"
 #include "config/lookups/hero_rows.h"
 #include "config/tables/conf_hero.h"
@@ -8,6 +10,7 @@
 #include "config/tables/conf_item.h"
 #include "core/language_manager.h"
 #include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_sort.h"
 #include "heroes/ui/hero_item.h"
@@ -18,9 +21,6 @@
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
-#include "battle/model/edit_team_new_model.h"
-#include "guide/model/guide_manager.h"
-#include "battle/params.h"
 
 namespace {
 
@@ -195,7 +195,9 @@ void Window_HeroListScript::ClickHero(const HeroPtr& hero) {
 }
 
 void Window_HeroListScript::OpenFormation() {
-  const EditTeamParamMain param{.OpenEditTeamType = 1, .teamId = EditTeamNewModel::Instance().LastPveAttackTeamId(), .isFillItem = true};
+  const EditTeamParamMain param{.OpenEditTeamType = 1,
+                                .teamId = EditTeamNewModel::Instance().LastPveAttackTeamId(),
+                                .isFillItem = true};
   WindowMemoryManager::ShowWindow(Id(), Data(), WindowType::Window_EditTeam, param);
 }
 

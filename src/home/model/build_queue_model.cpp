@@ -10,9 +10,9 @@
 #include "home/params.h"
 #include "player/model/player_info_model.h"
 #include "protocol/buildings.pb.h"
+#include "ui/framework/guide_facts.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
-#include "ui/framework/guide_facts.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "engine/base/log.h"
 #include "home/model/build_queue_model.h"
 #include "home/model/home_model.h"
+#include "mines/model/mine_battle_model.h"
 #include "net/net.h"
 #include "protocol/buildings.pb.h"
 #include "ui/framework/window_manager.h"
-#include "mines/model/mine_battle_model.h"
 
 using enum eBuildingType;
 

@@ -6,12 +6,12 @@
 #include "common/jump_manager.h"
 #include "core/application_model.h"
 #include "core/log_util.h"
+#include "guide/model/guide_manager.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/home_model.h"
-#include "ui/framework/window_manager.h"
-#include "guide/model/guide_manager.h"
 #include "ui/framework/guide_facts.h"
+#include "ui/framework/window_manager.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include "home/model/building_tip_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/watchtower_model.h"
+#include "mines/model/mine_battle_model.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_info_model.h"
 #include "protocol/buildings.pb.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
-#include "mines/model/mine_battle_model.h"
 
 using enum eBuildingType;
 

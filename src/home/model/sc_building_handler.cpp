@@ -3,6 +3,7 @@
 #include "core/notification_manager.h"
 #include "core/sound_manager.h"
 #include "engine/base/log.h"
+#include "guide/model/guide_manager.h"
 #include "home/model/build_queue_model.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
@@ -11,7 +12,6 @@
 #include "protocol/production.pb.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
-#include "guide/model/guide_manager.h"
 
 namespace {
 

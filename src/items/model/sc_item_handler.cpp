@@ -1,10 +1,10 @@
 #include "items/model/sc_item_handler.h"
 
+#include "battle/model/raids_model.h"
 #include "core/notification_manager.h"
 #include "items/model/bag_badge.h"
 #include "items/model/item_model.h"
 #include "protocol/items.pb.h"
-#include "battle/model/raids_model.h"
 
 namespace {
 

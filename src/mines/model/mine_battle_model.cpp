@@ -4,10 +4,10 @@
 
 #include "battle/model/battle_manager.h"
 #include "campaign/model/mode_models.h"
-#include "engine/base/format.h"
 #include "config/config_extend.h"
 #include "core/application_model.h"
 #include "core/notification_manager.h"
+#include "engine/base/format.h"
 #include "engine/storage/preferences.h"
 #include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"

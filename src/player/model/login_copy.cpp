@@ -1,6 +1,7 @@
 // How the player record of a login reply becomes the client's state.
 #include <algorithm>
 
+#include "battle/model/edit_team_new_model.h"
 #include "config/config_extend.h"
 #include "config/game_config.h"
 #include "config/global_constants.h"
@@ -8,14 +9,13 @@
 #include "core/log_collector.h"
 #include "core/log_util.h"
 #include "engine/storage/preferences.h"
+#include "guide/model/guide_manager.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "util/time_helper.h"
-#include "battle/model/edit_team_new_model.h"
-#include "guide/model/guide_manager.h"
 
 namespace {
 

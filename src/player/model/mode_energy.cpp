@@ -1,7 +1,7 @@
 #include "player/model/mode_energy.h"
 
-#include "config/config_extend.h"
 #include "battle/model/raids_model.h"
+#include "config/config_extend.h"
 #include "mines/model/mine_battle_model.h"
 #include "protocol/race_balance.pb.h"
 #include "protocol/raid_contest.pb.h"
@@ -22,9 +22,11 @@ std::optional<EnergyGauge> TournamentEnergy() {
 std::optional<EnergyGauge> BalanceEnergy() {
   const auto& state = RaidsBalanceModel::Instance().mSCRaceBalanceInit;
   if (!state) return std::nullopt;
-  return EnergyGauge{state->racebalance().getEnergy(), ConfigExtend::GetInteger("INIT_TOKEN_BALANCE_MATCH")};
+  return EnergyGauge{state->racebalance().getEnergy(),
+                     ConfigExtend::GetInteger("INIT_TOKEN_BALANCE_MATCH")};
 }
 
 EnergyGauge MineEnergy(int team_id) {
-  return {MineBattleModel::Instance().GetEnergyByTeamId(team_id), ConfigExtend::GetInteger("MINEWAR_ENERGY_MAX_COUNT")};
+  return {MineBattleModel::Instance().GetEnergyByTeamId(team_id),
+          ConfigExtend::GetInteger("MINEWAR_ENERGY_MAX_COUNT")};
 }

@@ -1,6 +1,8 @@
 // The pushes and answers that change the player's record, statistics, name and avatar.
+#include "battle/model/edit_team_new_model.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
+#include "guide/model/guide_manager.h"
 #include "platform/sdk_manager.h"
 #include "player/model/ban_model.h"
 #include "player/model/player_avatar_model.h"
@@ -11,8 +13,6 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "util/text_util.h"
-#include "battle/model/edit_team_new_model.h"
-#include "guide/model/guide_manager.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ void ApplyLevel(int level, PlayerModel& player) {
 void ApplyProfile(const DHuman& human, PlayerModel& player) {
   if (human.nameSpecified()) player.SetUserName(TextUtil::FilterFontSizeTag(human.getName(), true));
   if (human.medalSpecified()) player.SetMedal(human.getMedal());
-  if (human.defendTeamIdSpecified()) EditTeamNewModel::Instance().SetDefendTeamId(human.getDefendTeamId());
+  if (human.defendTeamIdSpecified())
+    EditTeamNewModel::Instance().SetDefendTeamId(human.getDefendTeamId());
   if (human.buyHeroBagAmountSpecified()) player.SetHeroBagAmount(human.getBuyHeroBagAmount());
   if (human.freeCnTimesSpecified()) player.SetFreeCnTimes(human.getFreeCnTimes());
   if (human.imageIdSpecified()) player.SetUserImage(human.getImageId());

@@ -1,4 +1,5 @@
 // The answers of the small services that hang on the account: gift codes, invitations, push topics.
+#include "battle/model/raids_model.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
@@ -18,7 +19,6 @@
 #include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/time_helper.h"
-#include "battle/model/raids_model.h"
 
 namespace {
 
@@ -116,9 +116,10 @@ void SCAccountHandler::RegisterServices() {
   // TODO(social): InviteModel's SCInviteInfoMsg
   On<msg::SCInviteInfoMsg>();
   On<msg::SCGetPlayerInfo>([](const auto& reply) {
- if (RaidsModel::Instance().ExpectsPlayerInfo()) return NewOtherPlayerModel::OnSCGetPlayerInfo(reply);
- OtherPlayerInfoModel::Instance().OnSCGetPlayerInfo(reply);
- });
+    if (RaidsModel::Instance().ExpectsPlayerInfo())
+      return NewOtherPlayerModel::OnSCGetPlayerInfo(reply);
+    OtherPlayerInfoModel::Instance().OnSCGetPlayerInfo(reply);
+  });
   On(&ShopModel::SCObtainVipDailyReward);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/model/edit_team_new_model.h"
 #include "common/jump_manager.h"
 #include "config/global_constants.h"
 #include "config/lookups/server_heroes.h"
@@ -23,7 +24,6 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
-#include "battle/model/edit_team_new_model.h"
 
 namespace {
 

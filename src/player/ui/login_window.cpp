@@ -3,6 +3,7 @@
 #include "assets/items/asset_manager.h"
 #include "assets/startup/befor_in_game_load_manager.h"
 #include "assets/startup/progress_item_loaders.h"
+#include "battle/model/battle_manager.h"
 #include "common/jump_manager.h"
 #include "config/conf_fact.h"
 #include "config/game_config.h"
@@ -12,6 +13,7 @@
 #include "engine/controls/slider.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
 #include "hotupdate/script.h"
 #include "net/net_connect_manager.h"
 #include "net/net_manager.h"
@@ -21,8 +23,6 @@
 #include "player/model/sc_common_handler.h"
 #include "player/ui/debug_login_panel.h"
 #include "ui/framework/layer_manager.h"
-#include "guide/model/guide_manager.h"
-#include "battle/model/battle_manager.h"
 
 namespace {
 
@@ -114,7 +114,8 @@ void LoginWindow::PreloadGuideBattle() {
       this, [this](float progress) { ShowProgress(std::lerp(asset_share_, 1.0F, progress)); });
   // A preload that fails only makes the first battle slower to start.
   const Callback<void(bool)> on_done(this, &LoginWindow::Connect);
-  BattlePreLoadRes::preLoadRes(/*teamId=*/0, kGuideLevelId, on_progress, {}, on_done, /*checkAsset=*/false);
+  BattlePreLoadRes::preLoadRes(/*teamId=*/0, kGuideLevelId, on_progress, {}, on_done,
+                               /*checkAsset=*/false);
 }
 
 void LoginWindow::Connect() {

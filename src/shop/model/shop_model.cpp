@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/model/edit_team_new_model.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_recharge_package.h"
@@ -25,7 +26,6 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "util/num_helper.h"
-#include "battle/model/edit_team_new_model.h"
 
 namespace {
 

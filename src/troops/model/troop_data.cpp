@@ -1,12 +1,12 @@
 #include "troops/model/troop_data.h"
 
 #include "battle/model/balance_minimum.h"
+#include "battle/model/edit_team_new_model.h"
 #include "config/lookups/troop_rows.h"
 #include "config/tables/conf_troops.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "protocol/troops.pb.h"
-#include "battle/model/edit_team_new_model.h"
 
 namespace {
 

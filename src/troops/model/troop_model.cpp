@@ -1,8 +1,8 @@
 #include "troops/model/troop_model.h"
 
+#include "battle/model/edit_team_new_model.h"
 #include "config/lookups/troop_rows.h"
 #include "config/tables/conf_troops.h"
-#include "battle/model/edit_team_new_model.h"
 
 TroopPtr TroopModel::GetHeroCarryTroopData(int troop_id, int relation) const {
   const TroopPtr owned = GetDataByKey(troop_id);
@@ -28,7 +28,8 @@ void TroopModel::ClearNewState() {
 
 int TroopModel::BestFreeTroop(std::vector<int> taken, int relation, int limit_star,
                               int team_id) const {
-  std::ranges::copy(EditTeamNewModel::Instance().TroopsTakenInTournament(team_id), std::back_inserter(taken));
+  std::ranges::copy(EditTeamNewModel::Instance().TroopsTakenInTournament(team_id),
+                    std::back_inserter(taken));
   TroopList troops = GetSameRelationTroops(relation);
   std::erase_if(troops, [&](const TroopPtr& troop) {
     return troop->Star > limit_star || std::ranges::count(taken, troop->ID) > 0;
