@@ -53,9 +53,11 @@ TEST_F(Profile, ShowsTheLevelAndTheRecords) {
   player.Click("GameButton_Profile");
   EXPECT_EQ(player.TextOf("Rect_LevelInfo/Text_Level"), "Level 20");
   EXPECT_EQ(player.TextOf("Text_Exp"), "37%");
+  EXPECT_TRUE(player.TextOf("Rect_Record1/Text_Info").starts_with("Chapter "));
   EXPECT_EQ(player.TextOf("Rect_Record4/Text_Info"), "-");
   EXPECT_NE(player.TextOf("Rect_Record5/Text_Info"), "-");
   EXPECT_EQ(player.TextOf("Rect_Record6/Text_Info"), "5");
+  EXPECT_GT(std::stoi(player.TextOf("Rect_Record7/Text_Info")), 0);
   EXPECT_FALSE(player.Sees("Rect_Record17"));
 }
 

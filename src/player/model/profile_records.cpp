@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "alliance/model/alliance_model.h"
+#include "battle/model/edit_team_new_model.h"
+#include "campaign/model/world_map_model.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_human_attribute.h"
 #include "core/application_model.h"
@@ -78,15 +80,29 @@ std::string AllianceName() {
 }
 
 std::string DefencePower() {
-  // TODO(battle): the power of EditTeamNewModel's team DefendTeamId, by GetTeamCostAndPower
-  return kNothing;
+  EditTeamNewModel& teams = EditTeamNewModel::Instance();
+  return to_string(teams.GetTeamData(teams.DefendTeamId())->GetTeamCostAndPower().power);
 }
 
 }  // namespace
 
 CampaignStanding CampaignStanding::Current() {
-  // TODO(campaign): from WorldMapModel; season 1 has CurChapterId, the others their chapter's Index
-  return {};
+  WorldMapModel& maps = WorldMapModel::Instance();
+  CampaignStanding standing{.normal_levels = static_cast<int>(maps.PassNomalLevelIds().size())};
+  for (int number = 1; number <= WorldMapModel::kSeasons; ++number) {
+    const auto season = static_cast<Season>(number);
+    const bool is_first = season == Season::S1;
+    const ChapterPtr chapter = is_first ? maps.CurChapterInfo() : maps.GetCurChapterInfo(number);
+    const LevelPtr level = chapter ? chapter->CurLevelInfo() : nullptr;
+    if (!level) continue;
+    standing.seasons[number] = {
+        .chapter = is_first ? chapter->Id : chapter->Index,
+        .level_index = level->Index(),
+        .level_id = level->Id,
+        .hard_levels = static_cast<int>(maps.GetPassHardLevels(season).size()),
+        .legend_levels = static_cast<int>(maps.GetPassLegendLevels(season).size())};
+  }
+  return standing;
 }
 
 Records ProfileRecords(const CampaignStanding& campaign) {

@@ -1,5 +1,6 @@
 #include "player/ui/avatar/special_head_window.h"
 
+#include "battle/raid_params.h"
 #include "config/tables/conf_head_photo.h"
 #include "core/language_manager.h"
 #include "engine/base/log.h"
@@ -24,6 +25,6 @@ void Window_SpecialHeadInfo::ShowPortrayedPlayer() {
   const ConfHeadPhoto& head = *DataAs<Param>().confHeadPhoto;
   const std::optional<int64_t> player = ParseNumber<int64_t>(head.playerInfo);
   if (!player) return LogError("head {} names no player id: '{}'", head.sn, head.playerInfo);
-  // TODO(battle): pass the player info window's Param: targetId `*player`, FromReadyToBattle
-  WindowMemoryManager::ShowWindow(Id(), Data(), WindowType::WINDOW_PLAYERINFO, {});
+  WindowMemoryManager::ShowWindow(Id(), Data(), WindowType::WINDOW_PLAYERINFO,
+                                  RaidPlayerInfoParam{.targetId = *player});
 }
