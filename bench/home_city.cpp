@@ -38,22 +38,15 @@ double ThreadMilliseconds() {
 void Play(FunctionRef<void(Driver&)> play) {
   const TempDir data;
   Service<AppFolders>().SetData(data.Path());
-  {
-    Driver player;
-    player.LogIn();
-    play(player);
-  }
-  ShutDownServices();
+  Driver player;
+  player.LogIn();
+  play(player);
 }
 
-// With the sandbox's servers, and one picture drawn and saved. Run it alone for a true figure of
-// memory.
+// With the sandbox's servers, and nothing drawn. Run it alone for a true figure of memory.
 void LaunchToHomeCity(benchmark::State& state) {
   for (auto _ : state) {
-    Play([&](Driver& player) {
-      player.Shot(Service<AppFolders>().Data() / "city.png");
-      state.counters["resident_MB"] = ResidentMegabytes();
-    });
+    Play([&](Driver&) { state.counters["resident_MB"] = ResidentMegabytes(); });
   }
 }
 
@@ -67,45 +60,51 @@ void FullCityFrame(benchmark::State& state) {
     });
     std::vector<double> frames;
     for (auto _ : state) {
+      // Now and then the servers get their turn, or the session would end.
+      if (frames.size() % 60 == 0) player.Step();
       const double start = ThreadMilliseconds();
       Service<Engine>().Step(Driver::kFrame);
       frames.push_back(ThreadMilliseconds() - start);
     }
     std::ranges::sort(frames);
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
-    state.counters["buildings"] = player.Count("HomeBuilding");
+    state.counters["buildings"] = player.Count("HomeBuilding/Icon");
   });
 }
 
-// The growth from the second round to the last, over every window that needs no preparation.
+// What grows from a window's second showing to its hundredth, summed over the gallery's windows.
 void ReopeningEveryWindow(benchmark::State& state) {
-  Play([&](Driver& player) {
-    const Gallery gallery = Gallery::Complete();
-    int windows = 0;
-    const auto round = [&] {
-      windows = 0;
-      for (const GalleryEntry& entry : gallery.Entries()) {
-        if (entry.kind != GalleryEntry::Kind::kWindow) continue;
-        if (!entry.logged_in || !entry.repeatable || entry.given) continue;
-        ShowAndClose(entry, player);
-        ++windows;
-      }
-    };
-    round();
+  constexpr int kWarmUps = 2, kShowings = 100;
+  const auto heap = [] { return static_cast<double>(mallinfo2().uordblks) / kMegabyte; };
+  const auto reopen = [&](const GalleryEntry& entry, Driver& player) {
+    if (entry.given) entry.given(player);
+    for (int i = 0; i < kWarmUps; ++i) ShowAndClose(entry, player);
     const Census before = Census::Take();
-    const size_t heap = mallinfo2().uordblks;
-    for (auto _ : state) round();
+    const double heap_before = heap();
+    for (int i = kWarmUps; i < kShowings; ++i) ShowAndClose(entry, player);
     const Census after = Census::Take();
-    state.counters["windows"] = windows;
-    state.counters["more_nodes"] = after.nodes - before.nodes;
-    state.counters["more_listeners"] = after.listeners - before.listeners;
-    state.counters["more_heap_MB"] =
-        (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heap)) / kMegabyte;
-  });
+    state.counters["windows"] += 1;
+    state.counters["more_nodes"] += after.nodes - before.nodes;
+    state.counters["more_listeners"] += after.listeners - before.listeners;
+    state.counters["more_heap_MB"] += heap() - heap_before;
+  };
+  const Gallery gallery = Gallery::Complete();
+  for (auto _ : state) {
+    for (const GalleryEntry& entry : gallery.Entries()) {
+      if (entry.kind != GalleryEntry::Kind::kWindow || !entry.logged_in || !entry.repeatable)
+        continue;
+      try {
+        Play([&](Driver& player) { reopen(entry, player); });
+      } catch (const DriverError&) {
+        // Its steps use something up, such as a day's videos.
+        state.counters["ran_out"] += 1;
+      }
+    }
+  }
 }
 
 BENCHMARK(LaunchToHomeCity)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FullCityFrame)->Iterations(6000);
-BENCHMARK(ReopeningEveryWindow)->Iterations(99)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReopeningEveryWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
