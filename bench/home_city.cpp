@@ -68,7 +68,7 @@ void FullCityFrame(benchmark::State& state) {
     }
     std::ranges::sort(frames);
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
-    state.counters["buildings"] = player.Count("HomeBuilding/Icon");
+    state.counters["buildings_in_view"] = player.Count("HomeBuilding/Icon");
   });
 }
 
