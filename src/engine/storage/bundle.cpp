@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <array>
+#include <mutex>
 
 #include "engine/storage/deflate.h"
 #include "engine/storage/files.h"
@@ -28,6 +29,10 @@ using Block = std::array<char, 32 * 1024>;
 // The archive takes a reference of its own to the source.
 zip_t* OpenArchive(const Source& source, int flags, std::string_view label) {
   if (!source) Fail(label, "cannot be opened");
+  // libzip fills unguarded statics at its first opening. A thread that comes in between would find
+  // a writable source read-only.
+  static std::mutex opening;
+  const std::scoped_lock lock(opening);
   zip_error_t error;
   zip_error_init(&error);
   zip_t* archive = zip_open_from_source(source.get(), flags, &error);
