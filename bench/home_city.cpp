@@ -75,8 +75,11 @@ void FullCityFrame(benchmark::State& state) {
 // What grows from a window's second showing to its hundredth, summed over the gallery's windows.
 void ReopeningEveryWindow(benchmark::State& state) {
   constexpr int kWarmUps = 2, kShowings = 100;
+  // The birds and the dragon come late, and their nodes are no window's doing.
+  constexpr double kSecondsToFillTheSky = 300;
   const auto heap = [] { return static_cast<double>(mallinfo2().uordblks) / kMegabyte; };
   const auto reopen = [&](const GalleryEntry& entry, Driver& player) {
+    player.Wait(kSecondsToFillTheSky);
     if (entry.given) entry.given(player);
     for (int i = 0; i < kWarmUps; ++i) ShowAndClose(entry, player);
     const Census before = Census::Take();

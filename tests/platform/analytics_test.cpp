@@ -50,7 +50,7 @@ TEST_F(Analytics, AnEventsNumberChoosesItsMembers) {
                   R"("heroSn":"5301"})",
                   R"(60201 {"collectMissionId":"9"})",
                   R"(100000 {"playerLevel":"0","castleLevel":"1","pveRemainingEnergy":"0",)"
-                  R"("pvpRemainingEnergy":"0","normalMissionId":"0","primitiveDiamond":"70",)"
+                  R"("pvpRemainingEnergy":"0","normalMissionId":"1","primitiveDiamond":"70",)"
                   R"("rechargeDiamond":"60"})"));
 }
 
