@@ -1,6 +1,7 @@
 #include "heroes/feature.h"
 
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_skill.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "heroes/model/hero_break_through_model.h"
@@ -15,8 +16,13 @@
 #include "heroes/ui/hero_display.h"
 #include "heroes/ui/hero_item.h"
 #include "heroes/ui/hero_list_window.h"
+#include "heroes/ui/info/hero_info_window.h"
+#include "heroes/ui/info/hero_magnifier.h"
 #include "heroes/ui/raids_hero_item.h"
+#include "heroes/ui/skills/skill_tips.h"
+#include "heroes/ui/skills/special_skill_info.h"
 #include "hotupdate/expose.h"
+#include "ui/framework/tip_panels.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_registry.h"
 
@@ -35,6 +41,22 @@ void RegisterHeroList() {
   RegisterComponent<RaidsHeroItemInfoScript>("RaidsHeroItemInfoScript");
   BindWindow<Window_HeroListScript>(WindowType::WINDOW_HEROLIST);
   BindWindow<Window_ExtenHeroBagScript>(WindowType::Window_ExtenHeroBag);
+}
+
+void RegisterHeroInfo() {
+  RegisterComponent<HeroMagnifier>("HeroMagnifier");
+  RegisterComponent<MonsterSkillBigTipsScript>("MonsterSkillBigTipsScript");
+  RegisterComponent<SkillBigTipsScript>("SkillBigTipsScript");
+  RegisterComponent<SkillTipsScript>("SkillTipsScript");
+  RegisterComponent<SpecialInfoItem>("SpecialInfoItem");
+  RegisterComponent<SpecialSkillInfo>("SpecialSkillInfo");
+  BindWindow<Window_HeroInfoScript>(WindowType::WINDOW_HEROINFO);
+
+  TipPanels& tips = TipPanels::Instance();
+  tips.small_skill.Bind(&SkillTipsScript::InitSkillTipUI);
+  tips.big_skill.Bind(&SkillBigTipsScript::InitSkillTipUI);
+  tips.big_skill_of_row.Bind(&SkillBigTipsScript::InitSkillTipUI2);
+  tips.monster_skill.Bind(&MonsterSkillBigTipsScript::InitSkillTipUI);
 }
 
 void ExposeToScripts() {
@@ -70,6 +92,7 @@ void ExposeToScripts() {
 void RegisterHeroes() {
   MessageManger::Add<SCHeroHandler>();
   RegisterHeroList();
+  RegisterHeroInfo();
   ExposeToScripts();
   SessionReset::Add([] {
     HeroModel::Instance().Reset();

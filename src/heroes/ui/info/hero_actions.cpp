@@ -1,0 +1,53 @@
+#include "heroes/ui/info/hero_actions.h"
+
+#include "guide/model/guide_manager.h"
+#include "heroes/model/hero_prospects.h"
+#include "ui/framework/view_base.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using enum OpenHeroInfoType;
+
+constexpr std::pair<int, const char*> kGuideTargets[] = {
+    {270010, "GameButton_OK"}, {320002, "GameButton_LevelUp"}, {360002, "GameButton_Ascend"}};
+
+}  // namespace
+
+bool IsOnlyViewing(OpenHeroInfoType mode) {
+  switch (mode) {
+    case None:
+    case FromHeroLevelUp:
+    case FromBattleResult:
+    case FromRaids:
+    case FromRaidsReadyToBattle:
+    case FromRaidsPlayerInfo:
+    case FromAllianceWarEnemy: return true;
+    default: return IsSummonPreview(mode);
+  }
+}
+
+void OpenLevelUp(const HeroPtr& hero) {
+  WindowManager::ShowWindow(WindowType::WINDOW_HEROLEVELUP, HeroGrowthParam{hero, FromHeroLevelUp});
+  GuideManager::Instance().NextIfGuide();
+}
+
+void OpenAscension(const HeroPtr& hero) {
+  WindowManager::ShowWindow(WindowType::Window_HeroAscended, HeroParam{hero});
+  GuideManager::Instance().NextIfGuide();
+}
+
+void OpenTalents(const HeroPtr& hero) {
+  WindowMemoryManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, WindowType::Window_Talent,
+                                  TalentParam{hero});
+}
+
+void OfferButtonsToGuide(const ViewBase& view) {
+  for (const auto& [step, button] : kGuideTargets) {
+    GuideManager::Instance().Add(step, view.Child(button));
+  }
+}
+
+void WithdrawButtonsFromGuide() {
+  for (const auto& [step, button] : kGuideTargets) GuideManager::Instance().Remove(step);
+}

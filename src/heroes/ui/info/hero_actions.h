@@ -1,0 +1,19 @@
+// What the growth buttons under a hero do, wherever they are shown.
+#pragma once
+
+#include "heroes/params.h"
+
+class ViewBase;
+
+// The modes in which an OK button stands in the place of the growth buttons.
+bool IsOnlyViewing(OpenHeroInfoType mode);
+
+// These two also complete the guide's running step.
+void OpenLevelUp(const HeroPtr& hero);
+void OpenAscension(const HeroPtr& hero);
+// Closing that window leads back to the hero list.
+void OpenTalents(const HeroPtr& hero);
+
+// The view's OK, level-up and ascend buttons, for the tutorial to point at.
+void OfferButtonsToGuide(const ViewBase& view);
+void WithdrawButtonsFromGuide();

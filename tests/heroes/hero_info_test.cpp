@@ -1,0 +1,189 @@
+#include "assets/asset_resource_manager.h"
+#include "config/tables/conf_break_through_task.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_hero_break_open.h"
+#include "config/tables/conf_relation.h"
+#include "heroes/model/hero_model.h"
+#include "heroes/model/hero_prospects.h"
+#include "heroes/ui/skills/hero_info_skill_handle.h"
+#include "sandbox/server/units.h"
+#include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
+#include "tests/support/window_spy.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using enum OpenHeroInfoType;
+
+constexpr int kInfo = WindowType::WINDOW_HEROINFO;
+constexpr int kQueen = 5101;
+constexpr int kTempest = 5311;  // Its skill has two stages.
+
+class HeroInfo : public PlayedGame {
+ protected:
+  static HeroPtr Hero(int sn, int rank, int level, int skill_level = 1, int breaks = 0) {
+    msg::DHero hero = sandbox::NewHero(sn);
+    hero.setRank(rank);
+    hero.setLevel(level);
+    hero.setSkillLevel(skill_level);
+    hero.setBreakCount(breaks);
+    return HeroData::From(hero);
+  }
+  void Open(HeroPtr hero, OpenHeroInfoType mode = FromHeroList) {
+    player.Open(kInfo, HeroInfoParam{std::move(hero), mode});
+  }
+  // From left to right, with the grey ones in brackets.
+  std::string GrowthButtons() {
+    std::string row;
+    float free_from = -1000;
+    for (const Ref<Node>& button : player.Find("Rect_GameButtons")->Children()) {
+      if (!button->IsActive()) continue;
+      EXPECT_GT(button->CanvasRect().min.x, std::exchange(free_from, button->CanvasRect().max.x));
+      const std::string name = button->Name().substr(std::strlen("GameButton_"));
+      row += button->Require<GameButton>()->IsButtonEnable ? name + " " : "(" + name + ") ";
+    }
+    return std::string(Trim(row));
+  }
+};
+
+TEST_F(HeroInfo, ShowsStatsSkillAndTalent) {
+  const HeroPtr queen = Hero(kQueen, 2, 7, 3);
+  Open(queen);
+  EXPECT_EQ(player.TextOf("Rect_SetActive2/Rect_Text"), "Queen Pyrelle");
+  EXPECT_EQ(player.TextOf("Text_Level"), "7");
+  EXPECT_EQ(player.TextOf("Text_FightNum"), std::to_string(queen->FightNum));
+  EXPECT_EQ(player.TextOf("Text_Defence"), std::to_string(queen->Defence));
+  EXPECT_TRUE(player.Sees("Image_Yellow2") && !player.Sees("Image_Yellow3"));
+  EXPECT_EQ(player.TextOf("Text_SpecialSkillLevel"), "3/8");
+  EXPECT_TRUE(player.SeesText(Format("burn for {0} damage", 33 * queen->Attack / 100 * 3)));
+  EXPECT_FALSE(player.Sees("Image_DownLightTriangle"));
+
+  player.Drag("Pages", {-500, 0});
+  EXPECT_EQ(player.TextOf("Text_SkillTitle"), "Talents");
+  EXPECT_TRUE(player.Sees("Text_TalentInactivated"));
+  player.Click("Image_Hp");
+  EXPECT_TRUE(player.SeesText("How much damage the hero can take."));
+
+  // Nothing of her is left for the next hero.
+  player.ClickAt({5, 5});
+  Open(Hero(kTempest, 1, 1), FromSummonNormal);
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf("Rect_SetActive2/Rect_Text"), "Calder the Tempest");
+  EXPECT_EQ(player.TextOf("Text_SkillTitle"), "Special Skill");
+  EXPECT_EQ(player.TextOf("Text_SpecialSkillLevel"), "8/8");
+  EXPECT_TRUE(player.Sees("Image_DownLightTriangle"));
+  for (const char* gone : {"DotsRoot", "Image_HeroResist", "GameButton_UnLock", "GameButton_LevelUp"}) {
+    EXPECT_FALSE(player.Sees(gone)) << gone;
+  }
+}
+
+TEST_F(HeroInfo, OffersTheGrowthThatIsLeft) {
+  const std::pair<HeroPtr, const char*> cases[] = {
+      {Hero(1101, 1, 1), "LevelUp Ascend"},
+      {Hero(1101, 1, 10), "(LevelUp) Ascend"},
+      {Hero(1101, 2, 20), "Talent LevelUp (Ascend)"},
+      {Hero(1101, 2, 20, 8), "Talent (LevelUp) (Ascend)"},
+      {Hero(kQueen, 2, 39), "Talent LevelUp Ascend (Evolution)"},
+      {Hero(kQueen, 2, 40), "Talent (LevelUp) Ascend Evolution"},
+      {Hero(kQueen, 4, 59), "Talent LevelUp Evolution"},
+      {Hero(kQueen, 4, 60, 8, 1), "Talent LevelUp Evolution"},
+      {Hero(kQueen, 4, 60, 8), "Talent (LevelUp) Evolution (BreakThrough)"},
+  };
+  for (const auto& [hero, buttons] : cases) {
+    Open(hero);
+    player.Wait(1);
+    EXPECT_EQ(GrowthButtons(), buttons) << "level " << hero->HeroLevel;
+  }
+
+  // Without a class there is no talent button, and the others close ranks.
+  const HeroPtr classless = Hero(kQueen, 2, 40);
+  classless->ConfClass = nullptr;
+  Open(classless);
+  EXPECT_EQ(GrowthButtons(), "(LevelUp) Ascend Evolution");
+}
+
+TEST_F(HeroInfo, ABreakThroughNeedsItsDayAndItsTask) {
+  const HeroPtr queen = Hero(kQueen, 4, 60);
+  ConfHero row = *queen->ConfHero;
+  row.heroTaskid = {7};
+  queen->ConfHero = &row;
+  SetRows<ConfBreakThroughTask>("sn\n7");
+  SetRows<ConfHeroBreakOpen>("sn,openTime\n5101,2025-01-16 00:00:00");
+  EXPECT_EQ(BreakThroughStateOf(*queen), GrowthState::kWaiting);
+  SetRows<ConfHeroBreakOpen>("sn,openTime\n5101,2025-01-15 00:00:00");
+  EXPECT_EQ(BreakThroughStateOf(*queen), GrowthState::kReady);
+  row.heroTaskid = {8};
+  EXPECT_EQ(BreakThroughStateOf(*queen), GrowthState::kWaiting);
+}
+
+TEST_F(HeroInfo, LocksAndGrowsOnlyTheHeroThatIsShown) {
+  const WindowSpy level_up(WindowType::WINDOW_HEROLEVELUP);
+  const HeroList heroes = HeroModel::Instance().GetAllValues();
+  const int shown = heroes.at(0)->ID;
+  Open(heroes.at(0));
+  player.Give([&](sandbox::Player& account) {
+    sandbox::Heroes::Push(account, sandbox::Heroes::Get(account, heroes.at(1)->ID));
+  });
+
+  player.Click("GameButton_UnLock");
+  EXPECT_TRUE(HeroModel::Instance().GetDataByKey(shown)->IsLock);
+  player.Click("GameButton_Lock");
+  EXPECT_FALSE(HeroModel::Instance().GetDataByKey(shown)->IsLock);
+  player.Click("GameButton_LevelUp");
+  EXPECT_EQ(level_up.Param<HeroGrowthParam>().HeroData->ID, shown);
+}
+
+TEST_F(HeroInfo, TheMagnifiedViewEndsWithTheBackKeyOrTheWindow) {
+  Open(Hero(kQueen, 1, 1));
+  player.Click("GameButton_Magnify");
+  EXPECT_FALSE(player.Sees("Text_Attack"));
+  EXPECT_FALSE(player.CanClick("GameButton_UnLock"));
+  player.Back();
+  ASSERT_TRUE(player.IsOpen(kInfo));
+
+  player.Click("GameButton_Magnify");
+  WindowManager::HideWindow(kInfo);
+  Open(Hero(kQueen, 1, 1));
+  EXPECT_FALSE(player.Sees("GameButton_Retreat"));
+  player.Click("GameButton_Close");
+  EXPECT_FALSE(player.IsOpen(kInfo));
+  player.WaitForWindow(WindowType::WINDOW_HEROLIST);
+}
+
+TEST_F(HeroInfo, HandsControlBackToWhoeverOpenedIt) {
+  const Scope scope;
+  std::string pressed;
+  HeroInfoParam param{Hero(1101, 1, 1), FromBuildTrain};
+  param.OK = {scope, [&] { pressed += "one "; }};
+  player.Open(kInfo, param);
+  EXPECT_FALSE(player.Sees("GameButton_OK_All"));
+  player.Back();
+
+  param.OK_All = {scope, [&] { pressed += "all"; }};
+  player.Open(kInfo, param);
+  player.Click("GameButton_OK_All");
+  EXPECT_EQ(pressed, "one all");
+  EXPECT_FALSE(player.IsOpen(kInfo) || player.IsOpen(WindowType::WINDOW_HEROLIST));
+}
+
+TEST_F(HeroInfo, TheTabbedSectionSwitchesTextAndButtons) {
+  const HeroPtr hero = Hero(3101, 3, 40);
+  Open(Hero(1101, 1, 1), FromEditTeam);
+  player.Find("special_skill_pageview")->SetActive(false);
+  const Ref<UIWindow> host = WindowManager::GetWindow(kInfo);
+  HeroInfoSkillHandle section(*host, InstantiateUI("Window_Hero/HeroSkillSection", host->ViewRoot()),
+                              nullptr);
+  section.Open(hero, FromHeroList);
+  section.SetColor(*ConfRelation::Get(1));
+  EXPECT_EQ(player.TextOf("Text_SpecialSkillName"), "Cinder Cut");
+  EXPECT_TRUE(player.Sees("GameButton_LevelUp") && player.Sees("MaxLevelTipObj"));
+
+  player.Click("Rect_TalentAndSkillBtnGroup/Talent");
+  EXPECT_EQ(player.TextOf("Text_SpecialSkillName"), "Riposte");
+  EXPECT_TRUE(player.Sees("GameButton_Talent"));
+  EXPECT_FALSE(player.Sees("GameButton_LevelUp") || player.Sees("MaxLevelTipObj"));
+  section.Close();
+}
+
+}  // namespace
