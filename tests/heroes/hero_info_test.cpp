@@ -73,7 +73,8 @@ TEST_F(HeroInfo, ShowsStatsSkillAndTalent) {
   EXPECT_EQ(player.TextOf("Text_SkillTitle"), "Special Skill");
   EXPECT_EQ(player.TextOf("Text_SpecialSkillLevel"), "8/8");
   EXPECT_TRUE(player.Sees("Image_DownLightTriangle"));
-  for (const char* gone : {"DotsRoot", "Image_HeroResist", "GameButton_UnLock", "GameButton_LevelUp"}) {
+  for (const char* gone :
+       {"DotsRoot", "Image_HeroResist", "GameButton_UnLock", "GameButton_LevelUp"}) {
     EXPECT_FALSE(player.Sees(gone)) << gone;
   }
 }
@@ -172,8 +173,8 @@ TEST_F(HeroInfo, TheTabbedSectionSwitchesTextAndButtons) {
   Open(Hero(1101, 1, 1), FromEditTeam);
   player.Find("special_skill_pageview")->SetActive(false);
   const Ref<UIWindow> host = WindowManager::GetWindow(kInfo);
-  HeroInfoSkillHandle section(*host, InstantiateUI("Window_Hero/HeroSkillSection", host->ViewRoot()),
-                              nullptr);
+  HeroInfoSkillHandle section(
+      *host, InstantiateUI("Window_Hero/HeroSkillSection", host->ViewRoot()), nullptr);
   section.Open(hero, FromHeroList);
   section.SetColor(*ConfRelation::Get(1));
   EXPECT_EQ(player.TextOf("Text_SpecialSkillName"), "Cinder Cut");

@@ -82,10 +82,14 @@ TEST(SkillText, OrdersStagesAndTheirTitles) {
   skill.impactEnemy3 = {2, 3};
   skill.impactFriend3 = {4};
   const std::tuple<int, SkillView, const char*> cases[] = {
-      {0, kPage, "a"},          {2, kPage, "T;I;a;II;a;b;b;c;d"},
-      {4, kPage, "a;b;c;d"},    {5, kPage, "T;I;a;II;b;a;d;b;c"},
-      {6, kPage, "T;I;a;II;a;b"}, {6, kBigTip, "T;I;a;II;a;b"},
-      {2, kBigTip, "a"},        {6, kSection, "a"},
+      {0, kPage, "a"},
+      {2, kPage, "T;I;a;II;a;b;b;c;d"},
+      {4, kPage, "a;b;c;d"},
+      {5, kPage, "T;I;a;II;b;a;d;b;c"},
+      {6, kPage, "T;I;a;II;a;b"},
+      {6, kBigTip, "T;I;a;II;a;b"},
+      {2, kBigTip, "a"},
+      {6, kSection, "a"},
   };
   for (const auto& [type, view, text] : cases) {
     skill.skillType = type;

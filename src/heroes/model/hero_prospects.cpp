@@ -102,16 +102,10 @@ bool IsSummonPreview(OpenHeroInfoType mode) {
 }
 
 bool ShowsTalents(const HeroData& hero, OpenHeroInfoType mode) {
-  static constexpr OpenHeroInfoType kModes[] = {None,
-                                                FromHeroList,
-                                                FromHeroLevelUp,
-                                                FromBattleResult,
-                                                FromRaids,
-                                                FromRaidsReadyToBattle,
-                                                FromRaidsPlayerInfo,
-                                                FromAllianceWarEnemy,
-                                                FromBuildTrain,
-                                                FromHeroBreakLevelUp};
+  static constexpr OpenHeroInfoType kModes[] = {
+      None,           FromHeroList,           FromHeroLevelUp,     FromBattleResult,
+      FromRaids,      FromRaidsReadyToBattle, FromRaidsPlayerInfo, FromAllianceWarEnemy,
+      FromBuildTrain, FromHeroBreakLevelUp};
   return std::ranges::count(kModes, mode) > 0 && hero.ConfClass &&
          hero.Dhero->getRank() >= TalentModel::HeroOpenTalentRankLevel &&
          TalentModel::Instance().TalentSwitch();

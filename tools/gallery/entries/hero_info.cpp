@@ -38,7 +38,8 @@ GalleryEntry::Steps AfterClicking(const char* target) {
 void AddWindow(Gallery& gallery) {
   const auto variant = [&](const char* name, OpenHeroInfoType mode, auto make_hero) {
     gallery
-        .Window(kInfo, [=](Driver& player) { player.Open(kInfo, HeroInfoParam{make_hero(), mode}); })
+        .Window(kInfo,
+                [=](Driver& player) { player.Open(kInfo, HeroInfoParam{make_hero(), mode}); })
         .Variant(name);
   };
   gallery.Window(kInfo, OpenQueen);
@@ -47,7 +48,7 @@ void AddWindow(Gallery& gallery) {
   variant("summon", FromSummonMonth, [] { return HeroData::Preview(4201); });
   variant("card", FromHeroList, [] { return HeroData::Preview(3590); });
   gallery.Window(kInfo, AfterClicking("GameButton_Magnify")).Variant("magnified");
-  gallery.Window(kInfo, AfterClicking("Image_Attack")).Variant("attack");
+  gallery.Window(kInfo, AfterClicking("Image_Attack")).Variant("attack").Once();
   gallery
       .Window(kInfo,
               [](Driver& player) {

@@ -24,7 +24,10 @@ struct FigureTip {
 constexpr FigureTip kSmallTips[] = {
     {"Image_Level", "ui_tips_title_Level", "ui_tips_content_Level", {0.5F, 1.15F}},
     {"Rect_Rank", "ui_tips_title_Ascension", "ui_tips_content_Ascension", {-0.51F, 1.15F}},
-    {"Image_TalentLevel", "ui_tips_title_class_level", "ui_tips_content_class_level", {-0.51F, 1.15F}},
+    {"Image_TalentLevel",
+     "ui_tips_title_class_level",
+     "ui_tips_content_class_level",
+     {-0.51F, 1.15F}},
     {"Image_Hp", "ui_tips_title_Health", "ui_tips_content_Health", {0, 0.8F}},
     {"Image_Attack", "ui_tips_title_Attack", "ui_tips_content_Attack", {0, 0.8F}},
     {"Image_Defence", "ui_tips_title_Defense", "ui_tips_content_Defense", {0, 0.8F}},
@@ -35,8 +38,14 @@ constexpr FigureTip kBigTips[] = {
     {"Image_TeamCost", "ui_tips_title_TeamCost", "ui_tips_content_TeamCost", {-204, 524}},
     {"Rect_Power", "ui_tips_title_Power", "ui_tips_content_Power", {204, 570}},
     {"GameButton_Stars", "ui_tips_title_Rarity", "ui_tips_content_Rarity", {10, 219}},
-    {"Image_HeroEvolution", "UI_Artifact_Panel_Evolution_txt", "UI_hero_Panel_Evolution_desc", {-229, 63}},
-    {"Image_BalanceIcon", "raids_balance_match_popup", "raids_balance_match_popup_explain", {176, 193}},
+    {"Image_HeroEvolution",
+     "UI_Artifact_Panel_Evolution_txt",
+     "UI_hero_Panel_Evolution_desc",
+     {-229, 63}},
+    {"Image_BalanceIcon",
+     "raids_balance_match_popup",
+     "raids_balance_match_popup_explain",
+     {176, 193}},
 };
 
 }  // namespace
