@@ -5,7 +5,6 @@ Hot_Project.Window_Bag = Bag
 
 local BAG_WINDOW, COLUMNS = 1201, 5
 local BATTLE, USABLE = 1, 5
-local TONES = { "grey", "green", "blue", "purple", "gold" }
 
 local TABS = {
   Toggle_Usable = function(row) return row.type == USABLE end,
@@ -83,13 +82,13 @@ end
 
 function Bag:FillCell(cell, item, row)
   cell:SetName("Cell_" .. row.sn)
-  self.view:SetIcon(cell, "Theme", "slot_" .. (TONES[row.star] or "red"))
+  self.view:SetIcon(cell, "Item", "reward_slot_" .. math.min(row.star, 5))
   self.view:SetIcon(cell:Child("Image_Icon"), "Item", row.icon)
   cell:Child("Text_Count"):SetText(NumHelper.ToNumberString(item:Num()))
   self.view:OnClick(cell, function()
     local use = USES[row.useType] or row.type == USABLE and OTHER_USE
     if use then return use(item) end
-    TipManager.ShowCommonTip(Tr(row.name), Tr(row.des), cell:WorldPosition())
+    Items.ShowTip(row.sn, cell)
   end)
 end
 

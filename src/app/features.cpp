@@ -22,6 +22,7 @@
 #include "player/feature.h"
 #include "shop/feature.h"
 #include "social/feature.h"
+#include "summon/feature.h"
 #include "troops/feature.h"
 #include "ui/framework/feature.h"
 #include "ui/widgets/dialogs/feature.h"
@@ -52,6 +53,7 @@ void RegisterFeatures() {
   RegisterBattle();
   RegisterCampaign();
   RegisterHome();
+  RegisterSummon();
   RegisterShop();
   RegisterAlliance();
   RegisterSocial();

@@ -4,6 +4,7 @@
 #include "campaign/model/sc_activitybarrier_handler.h"
 #include "campaign/model/world_map_model.h"
 #include "campaign/ui/bless_tip.h"
+#include "campaign/ui/chapter_box_windows.h"
 #include "campaign/ui/quest_menu_tip.h"
 #include "config/tables/conf_level_info.h"
 #include "core/session_reset.h"
@@ -12,6 +13,7 @@
 #include "hotupdate/expose_field.h"
 #include "protocol/campaign.pb.h"
 #include "ui/framework/tip_panels.h"
+#include "ui/framework/window_registry.h"
 
 namespace {
 
@@ -75,6 +77,8 @@ void ExposeModes() {
 
 void RegisterCampaign() {
   RegisterTipPanels();
+  BindWindow<Window_ChapterBoxScript>(WindowType::Window_ChapterBox);
+  BindWindow<Window_ChapterBoxGetRewardScript>(WindowType::Window_ChapterBoxGetReward);
   MessageManger::Add<SCActivitybarrierHandler>();
   SessionReset::Add([] {
     WorldMapModel::ClearData();

@@ -7,6 +7,7 @@
 #include "items/model/reward_record_model.h"
 #include "items/model/sc_item_handler.h"
 #include "items/params.h"
+#include "items/ui/registration.h"
 #include "ui/framework/ui_window.h"
 
 namespace {
@@ -38,6 +39,7 @@ void ExposeToScripts() {
 }  // namespace
 
 void RegisterItems() {
+  RegisterItemsUi();
   MessageManger::Add<SCItemHandler>();
   ExposeToScripts();
   SessionReset::Add([] {

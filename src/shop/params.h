@@ -45,4 +45,5 @@ struct GetAwardParam {
   ::IconType IconType{};
   std::string IconName;
   std::string Count;
+  Action Action_Confirm;  // Takes the place of closing, for both buttons.
 };

@@ -124,6 +124,8 @@ TEST_F(RewardedVideo, PaysOnlyWhenWatchedToTheEndAndThenRests) {
   WatchToTheEnd();
   player.Click("Button_CloseAd");
   EXPECT_EQ(Me().Gem(), gems + kVideoGems);
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
+  player.Back();
   player.Open(kVideoWindow);
   player.WaitUntil([&] { return player.Sees("GameButton_Wait"); });
   EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "1/3");

@@ -88,6 +88,8 @@ TEST_F(Settings, AGiftCodePaysOnceAndABadOneSaysWhy) {
   EXPECT_TRUE(player.Server().Requests<msg::CSUseGiftCode>().empty());
   Redeem(" WELCOME ");
   EXPECT_EQ(Me().Gem(), gems + 300);
+  EXPECT_TRUE(player.SeesText("Code Redeemed"));
+  player.Back();
 
   const std::pair<const char*, const char*> kCases[] = {
       {"WELCOME", "already redeemed"}, {"NOPE", "no such code"}, {"HARVEST", "ran out on "}};

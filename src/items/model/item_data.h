@@ -13,6 +13,9 @@ struct ItemCategory {
   static constexpr int kBattle = 1;
   static constexpr int kMaterial = 3;
   static constexpr int kUsable = 5;
+  static constexpr int kSummonToken = 9;
+  static constexpr int kCoin = 10;
+  static constexpr int kTicket = 12;
 };
 
 // Values of ConfItem.useType.
@@ -25,6 +28,7 @@ struct ItemUseType {
   static constexpr int kResourceBoost = 10;
   static constexpr int kFoodOutput = 17;  // Some hours of a farm's output.
   static constexpr int kIronOutput = 18;
+  static constexpr int kMineEnergy = 19;
   static constexpr int kTowerEnergy = 24;
   static constexpr int kHeroLevelUp = 28;
   static constexpr int kHeroAscension = 29;

@@ -1,19 +1,17 @@
 #include "platform/ui/reward_video_window.h"
 
-#include "assets/icons/icon_dictionaries.h"
 #include "common/common_util.h"
 #include "config/tables/conf_drops.h"
-#include "config/tables/conf_game_resource.h"
-#include "config/tables/conf_item.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "core/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/toggle.h"
-#include "engine/graphics/image.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "items/model/drop_helper.h"
+#include "items/ui/ui_item.h"
 #include "net/net.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/analytics/data_collection_manager.h"
@@ -34,32 +32,16 @@ constexpr int kClickSound = 2002;
 constexpr int kOpenSound = 2003;
 constexpr int kFramesBetweenPolls = 30;
 
-enum CellType { kResource = 1, kItem = 2, kHero = 3, kTroop = 4 };
-enum Resource { kGems = 1, kFood = 2, kIron = 3, kRecruits = 4, kExp = 101 };
-
 int WatchedToday() { return PlayerModel::Instance().videoAdverBoxDay(); }
-
-void AddBonuses(msg::DDropInfo& drop, CellType type, const std::vector<int>& sns,
-                const std::vector<int>& amounts) {
-  for (size_t i = 0; i < sns.size(); ++i) {
-    msg::DBonus bonus;
-    bonus.setType(type);
-    bonus.setAmountType(sns[i]);
-    bonus.setAmount(i < amounts.size() ? amounts[i] : 1);
-    drop.addBonus(bonus);
-  }
-}
 
 // The most that the row can give.
 msg::DDropInfo Preview(const ConfDrops& row) {
-  msg::DDropInfo drop;
-  drop.setDiamond(row.gemMax);
-  drop.setFood(row.foodMax);
-  drop.setIron(row.ironMax);
-  drop.setFarmer(row.farmerMax);
-  drop.setExp(row.exp);
-  AddBonuses(drop, kItem, row.sureItem, row.itemNum);
-  AddBonuses(drop, kHero, row.sureHero, row.sureHeroNum);
+  msg::DDropInfo drop = DropHelper::GetDDropInfo(row.sn);
+  auto& goods = drop.mutableBonus();
+  const auto is_unlisted = [](const msg::DBonus& bonus) {
+    return bonus.getType() > RewardKind::kHero;
+  };
+  goods.erase(std::remove_if(goods.begin(), goods.end(), is_unlisted), goods.end());
   return drop;
 }
 
@@ -104,27 +86,12 @@ void Window_RewardVideo::OnClose() { LogInfo("Window_RewardVideo====OnClose"); }
 
 void Window_RewardVideo::RefreshAllContent(const msg::DDropInfo& dropInfo) {
   Child("Rect_Rewards/Content")->DestroyChildren();
-  const std::pair<Resource, int> resources[] = {{kGems, dropInfo.getDiamond()},
-                                                {kFood, dropInfo.getFood()},
-                                                {kIron, dropInfo.getIron()},
-                                                {kRecruits, dropInfo.getFarmer()},
-                                                {kExp, dropInfo.getExp()}};
-  for (const auto& [resource, amount] : resources) {
-    if (amount > 0) AddRewardCell(kResource, resource);
-  }
-  for (const msg::DBonus& bonus : dropInfo.getBonus()) {
-    if (bonus.getType() < kItem || bonus.getType() > kTroop) continue;
-    AddRewardCell(bonus.getType(), bonus.getAmountType());
-  }
+  for (const RewardEntry& reward : RewardsOf(dropInfo)) AddRewardCell(reward.type, reward.id);
 }
 
 void Window_RewardVideo::AddRewardCell(int type, int sn) {
   const Ref<Node> cell = Child("Rect_Rewards/RewardItem")->Clone(Child("Rect_Rewards/Content"));
-  cell->SetActive(true);
-  // TODO(items): make RewardItem the shared reward cell, icon only, in place of these two kinds
-  const Ref<Image> icon = cell->Child<Image>("Image_Icon");
-  if (type == kResource) SetIcon(icon, IconType::Token, ConfGameResource::Get(sn)->resIcon);
-  if (type == kItem) SetIcon(icon, IconType::Item, ConfItem::Get(sn)->icon);
+  cell->Require<RewardUIItem>()->FillData(type, sn);
 }
 
 void Window_RewardVideo::ShowBoxProgress() {

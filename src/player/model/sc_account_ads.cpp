@@ -1,4 +1,5 @@
 // The server's leave to play a rewarded ad, and the reward that follows.
+#include "campaign/reward_box.h"
 #include "config/global_constants.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
@@ -27,6 +28,10 @@ void ShowCoolingDownTip() { TipManager::ShowErrorTip("video_lose_notice_desc_001
 
 void ShowStorageFullTip() { TipManager::ShowErrorTip("collect_food_full_tips", kStorageTipHeight); }
 
+void ShowDrop(FromType source, Ptr<const msg::DDropInfo> drop) {
+  if (drop) ShowRewardBox({.FromType = source, .DDropInfo = *drop});
+}
+
 void ShowEnergyTip(const std::string& key, int amount) {
   TipManager::ShowRevertEnergyTip(key, Tr("tower_add_number_txt_001", amount), "1");
 }
@@ -51,7 +56,7 @@ void OnSCWatchAdverRewardStart(const msg::SCWatchAdverRewardStart& reply) {
 void OnSCWatchVideoAdver(const msg::SCWatchVideoAdver& reply) {
   if (reply.getErrorCode() == kGranted) {
     MarkRewardSettled();
-    // TODO(items): unless IsGuide(), open the reward box with FROM_REWARD_VIDEO and the dropInfo
+    if (!IsGuide()) ShowDrop(FromType::FROM_REWARD_VIDEO, reply.getDropInfo());
   } else if (reply.getErrorCode() == kCoolingDown) {
     MarkRewardSettled();
     LogUtil::LogError("Reward Video get reward  not time yet ");
@@ -62,8 +67,7 @@ void ShowAdReward(const msg::SCWatchAdverReward& reply) {
   switch (reply.getAdType()) {
     case AdType::WatchTower:
       if (const auto drop = reply.getDropInfo(); drop && (drop->getFood() || drop->getIron())) {
-        // TODO(items): open the reward box with FROM_REWARD_VIDEO_WATCH_TOWER and the dropInfo
-        return;
+        return ShowDrop(FromType::FROM_REWARD_VIDEO_WATCH_TOWER, drop);
       }
       return ShowStorageFullTip();
     case AdType::Pve: return ShowEnergyTip("ad_key3", reply.getChangeEnergy());
@@ -86,7 +90,7 @@ void OnSCObtainVideoAdverBoxReward(const msg::SCObtainVideoAdverBoxReward& reply
   if (reply.getErrorCode() != kGranted) {
     return LogUtil::LogErrorFormat("OnSCObtainVideoAdverBoxReward ======{0}", reply.getErrorCode());
   }
-  // TODO(items): open the reward box with FROM_REWARD_VIDEO and the dropInfo
+  ShowDrop(FromType::FROM_REWARD_VIDEO, reply.getDropInfo());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The answers of the small services that hang on the account: gift codes, invitations, push topics.
 #include "battle/model/raids_model.h"
+#include "campaign/reward_box.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
@@ -89,7 +90,9 @@ void OnSCInvitePushMsg(const msg::SCInvitePushMsg& push) {
 
 void OnSCUseGiftCode(const msg::SCUseGiftCode& reply) {
   if (reply.getErrorCode() == 0) {
-    // TODO(items): open the reward box with FROM_USE_CODE_GIFT and reply.getRewards()
+    if (const auto rewards = reply.getRewards()) {
+      ShowRewardBox({.FromType = FromType::FROM_USE_CODE_GIFT, .DDropInfo = *rewards});
+    }
     return;
   }
   ShowNotice(Tr("Function_close_title"),

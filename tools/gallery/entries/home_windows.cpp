@@ -18,8 +18,6 @@ constexpr int kWatchtowerSlot = 1002;
 constexpr int kFarmSlot = 1005;
 constexpr int kEmptyTownSlot = 1015;
 constexpr int kFurnaceRow = 1201;
-// TODO(items): drop this allowance once the Item atlas is drawn
-constexpr char kUndrawnItem[] = "Slot/Image_ItemIcon";
 
 BuildingRecord On(int slot) { return HomeModel::Instance().GetBuildingByGId(slot); }
 
@@ -99,8 +97,7 @@ void AddHomeWindowsEntries(Gallery& gallery) {
   gallery.Window(W::Window_BuildQueueNotEnough, [](Driver& player) {
     player.Open(W::Window_BuildQueueNotEnough, BuildQueueNotEnoughParam{.NeedTokNum = 18});
   });
-  gallery.Window(W::Window_TwiceTokenConfirmForConstrust, OfferPayment(sandbox::kIron, 23'500))
-      .Allow(kUndrawnItem);
+  gallery.Window(W::Window_TwiceTokenConfirmForConstrust, OfferPayment(sandbox::kIron, 23'500));
   gallery.Window(W::Window_TwiceTokenConfirmForConstrust, OfferPayment(sandbox::kOre, 400))
       .Variant("no-items");
   gallery.Window(W::Window_TwiceResourceLimitEnough, [](Driver& player) {

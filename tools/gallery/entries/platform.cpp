@@ -9,8 +9,6 @@
 
 namespace {
 
-// TODO(items): drop this allowance once the Item atlas is drawn
-constexpr char kUndrawnItem[] = "RewardItem/Image_Icon";
 constexpr int64_t kNoticeMillis = 95 * 60 * 1000;
 
 void ShowNotice(Driver& player) {
@@ -41,11 +39,8 @@ void AddPlatformEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_TwiceNotarizeForFaceBook);
   gallery.Window(WindowType::Window_Notice, ShowNotice);
   gallery.Window(WindowType::Window_Rate);
-  gallery.Window(WindowType::Window_RewardVideoShow).ShotAfter(2).Allow(kUndrawnItem);
-  gallery.Window(WindowType::Window_RewardVideoShow)
-      .Given(WatchThreeVideos)
-      .Variant("resting")
-      .Allow(kUndrawnItem);
+  gallery.Window(WindowType::Window_RewardVideoShow).ShotAfter(2);
+  gallery.Window(WindowType::Window_RewardVideoShow).Given(WatchThreeVideos).Variant("resting");
   gallery.Other("sandbox-store", ShowStoreSheet).Once();
   gallery.Other("sandbox-ad", [](Driver&) { AdManager::Instance().Show(0); }).Once();
   gallery.Other("sandbox-toast", [](Driver&) { Sdk().Call("goMarket"); }).Once();

@@ -14,8 +14,6 @@ namespace {
 using sandbox::Goods;
 using W = WindowType;
 
-// TODO(items): drop this allowance once the Item atlas is drawn
-constexpr char kUndrawnItem[] = "Image_Icon";
 constexpr int kEnergyFlask = 4001;
 constexpr int kDragonHead = 208;
 constexpr int kFamousHead = 252;
@@ -81,7 +79,7 @@ void AddSettingsEntries(Gallery& gallery) {
         W::Window_SwitchAccount1, W::Window_ShortId, W::Window_DeleteAccount, W::Window_GiftCode}) {
     gallery.Window(window);
   }
-  gallery.Window(W::Window_RecentActivity).Given(ReceiveRewards).Allow(kUndrawnItem);
+  gallery.Window(W::Window_RecentActivity).Given(ReceiveRewards);
   gallery.Window(W::Window_RecentActivity).Variant("empty");
 }
 
@@ -97,9 +95,8 @@ void AddProfileEntries(Gallery& gallery) {
               OpenWith(W::Window_ChangeName, ChangeNameParam{"Idle idiot King"}))
       .Given(SpendTheFreeRename)
       .Variant("paid");
-  gallery.Window(W::Window_PlayerLevelUp).ShotAfter(2).Allow(kUndrawnItem);
-  gallery.Window(W::Window_AddVit, OpenWith(W::Window_AddVit, AddVitParam{kEnergyFlask}))
-      .Allow(kUndrawnItem);
+  gallery.Window(W::Window_PlayerLevelUp).ShotAfter(2);
+  gallery.Window(W::Window_AddVit, OpenWith(W::Window_AddVit, AddVitParam{kEnergyFlask}));
   gallery.Window(W::WINDOW_TOURNAMENTREWARDENERGYNOTARIZE);
   gallery.Other("energy-bar", ShowEnergyBar).Once();
   AddAvatarEntries(gallery);

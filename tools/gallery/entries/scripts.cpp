@@ -6,6 +6,5 @@ void AddScriptsEntries(Gallery& gallery) {
     UIFaceManager::Show();
     player.Settle();
   });
-  // TODO(items): drop the allowance once the items have their pictures
-  gallery.Window(WindowType::WINDOW_BAG).Allow("missing sprite");
+  gallery.Window(WindowType::WINDOW_BAG);
 }

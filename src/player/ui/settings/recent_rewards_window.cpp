@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "assets/icons/icon_dictionaries.h"
 #include "common/common_util.h"
-#include "config/tables/conf_game_resource.h"
-#include "config/tables/conf_item.h"
 #include "core/language_manager.h"
-#include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "items/ui/award_item.h"
 #include "protocol/common.pb.h"
 #include "protocol/player_services.pb.h"
 #include "ui/framework/tip_manager.h"
@@ -44,20 +41,11 @@ constexpr float kOneLineHeight = 290;
 constexpr float kFurtherLineHeight = 138;
 constexpr float kCreateRowsWithin = 300;
 constexpr Vec2 kHelpTipOffset{0, -1.5F};
+constexpr float kCellScale = 0.55F;
 
-// TODO(items): make the cell an AwardItemScript1, and SetItemData with scale 0.55 and showType 1
 void ShowReward(Node& cell, const msg::DBonus& reward) {
-  constexpr int kResource = 1;
-  constexpr int kItem = 2;
-  const Ref<Image> icon = cell.Child<Image>("Image_Icon");
-  const auto resource = ConfGameResource::Get(reward.getAmountType());
-  const auto item = ConfItem::Get(reward.getAmountType());
-  if (reward.getType() == kResource && resource) {
-    SetIcon(icon, IconType::Token, resource->resIcon);
-  } else {
-    SetIcon(icon, IconType::Item, reward.getType() == kItem && item ? item->icon : "");
-  }
-  cell.Child<Label>("Text_Count")->SetText(std::to_string(reward.getAmount()));
+  cell.Require<AwardItemScript1>()->SetItemData(reward.getType(), reward.getAmountType(),
+                                                reward.getAmount(), kCellScale);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// The records that the artifact windows are opened with.
+#pragma once
+
+#include "artifacts/model/artifact_data.h"
+#include "engine/base/callback.h"
+
+// The buttons of the info window: none, OK, or level-up and evolution.
+enum class ArtifactInfoType { AIT_None, AIT_One, AIT_Two };
+
+struct ArtifactInfoParam {
+  ::ArtifactInfoType ArtifactInfoType = ::ArtifactInfoType::AIT_None;
+  ArtifactPtr ArtifactData;
+  bool IsShowLock = false;
+  bool IsFromSummon = false;
+  Action OKClick;
+  Action OKAllClick;  // Its button shows only when this is set.
+  int CurteamID = 0;  // The team that the artifact is shown for.
+};

@@ -1,0 +1,40 @@
+// Using an item from the bag: what it gives, whether that fits, and the request.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+struct ConfItem;
+
+// The player's store of food or of iron.
+struct ResourceStore {
+  // The one that the item fills; nothing for any other kind of item.
+  static std::optional<ResourceStore> FilledBy(const ConfItem& item);
+
+  // Above 0 when that much would not fit.
+  int64_t Excess(int64_t gain) const { return held + gain - capacity; }
+
+  bool is_food = true;
+  int64_t held = 0;
+  int64_t capacity = 0;
+};
+
+// How many packs the player is offered, and may choose at most. Both are at least 1.
+struct PackCounts {
+  // Offers as many as fit, and allows as many as it takes to fill the store.
+  static PackCounts For(const ResourceStore& store, int pack_size, int owned);
+
+  bool operator==(const PackCounts&) const = default;
+
+  int offered = 1;
+  int most = 1;
+};
+
+// What an item worth some hours of production gives; nothing without a farm or mine.
+std::optional<int64_t> ProductionOf(const ConfItem& item);
+
+// The talent orbs in the bag.
+int TalentOrbCount();
+
+// The server pushes whatever changes.
+void SendItemUse(int sn, int count);

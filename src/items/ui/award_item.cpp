@@ -1,0 +1,284 @@
+#include "items/ui/award_item.h"
+
+#include <algorithm>
+
+#include "assets/update/game_resource_id.h"
+#include "config/tables/conf_relation.h"
+#include "core/language_manager.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/layout/layout_group.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "items/model/drop_helper.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
+
+namespace {
+
+constexpr Vec2 kCellSize{150, 200};
+// The count and stars of a small cell shrink less than its picture, to stay readable.
+constexpr float kMostEnlargement = 1.45F;
+constexpr float kStarSide = 25;
+constexpr float kTightStarSpacing = -4;
+
+constexpr int kEnlargedLayout = 8;
+constexpr float kEnlargedLayoutScale = 1.2F;
+constexpr int kSingleDropLayout = 7;
+constexpr float kGemScale = 1.2F;
+constexpr float kListFontSize = 40;
+constexpr int kLongestBlink = 9;
+
+// What a layout does to the stars or to the count. Whatever it leaves empty stays as it is.
+struct Change {
+  void ApplyTo(Node& node) const {
+    if (shown) node.SetActive(*shown);
+    if (y) node.SetPosition({0, *y});
+  }
+
+  std::optional<bool> shown;
+  std::optional<float> y;
+};
+
+struct Layout {
+  Change stars;
+  Change count;
+};
+
+struct LayoutsByKind {
+  Layout plain;
+  Layout hero;
+  Layout troop;
+  Layout artifact;
+};
+
+constexpr LayoutsByKind ForAll(Layout layout) { return {layout, layout, layout, layout}; }
+constexpr LayoutsByKind PlainAndUnits(Layout plain, Layout unit) {
+  return {plain, unit, unit, unit};
+}
+
+constexpr Change kShown{true};
+constexpr Change kHidden{false};
+constexpr Change At(float y) { return {.y = y}; }
+constexpr Change ShownAt(float y) { return {true, y}; }
+constexpr Change HiddenAt(float y) { return {false, y}; }
+
+// clang-format off
+constexpr LayoutsByKind kLayouts[] = {
+    /* 1 */ {{kHidden}, {kShown, kShown}, {kShown, kHidden}, {kShown, kHidden}},
+    /* 2 */ {{At(40), At(10)}, {At(10), HiddenAt(40)}, {At(10), HiddenAt(40)}, {At(10), At(40)}},
+    /* 3 */ {{At(200), At(40)}, {At(220), At(10)}, {At(220), At(10)}, {At(210), At(20)}},
+    /* 4 */ ForAll({kHidden, kHidden}),
+    /* 5 */ PlainAndUnits({}, {At(30), At(-10)}),
+    /* 6 */ PlainAndUnits({kHidden}, {kShown, kHidden}),
+    /* 7 */ PlainAndUnits({}, {ShownAt(10), ShownAt(40)}),
+    /* 8 */ {{At(200), At(0)}, {At(200), At(0)}, {At(200), At(0)}, {ShownAt(200), ShownAt(0)}},
+    /* 9 */ ForAll({ShownAt(240), ShownAt(0)}),
+    /* 10 */ PlainAndUnits({kHidden, kShown}, {kShown, kShown}),
+};
+// clang-format on
+
+bool IsGrowthItem(int sn) { return sn >= 4101 && sn <= 4106; }
+
+Layout LayoutOf(int type, int id, int show_type) {
+  if (show_type < 1 || show_type > std::ssize(kLayouts)) return {};
+  if (show_type == 10 && type == RewardKind::kAvatar) return {kHidden, kHidden};
+  if (show_type == 10 && type == RewardKind::kItem && IsGrowthItem(id)) {
+    return {ShownAt(30), ShownAt(58)};
+  }
+  const LayoutsByKind& layouts = kLayouts[show_type - 1];
+  switch (type) {
+    case RewardKind::kHero: return layouts.hero;
+    case RewardKind::kTroop: return layouts.troop;
+    case RewardKind::kArtifact: return layouts.artifact;
+    default: return layouts.plain;
+  }
+}
+
+std::string ProbabilityLine(const std::string& name, int num, int weight) {
+  const std::string line =
+      Format("{0} : <color=#6ecffe>{1:N1}%</color>", name, static_cast<float>(weight) * 0.1F);
+  return num > 1 ? fmt::format("{} x {}", num, line) : line;
+}
+
+RewardEntries SortedBonuses(const msg::DDropInfo& drop) {
+  RewardEntries bonuses = BonusesOf(drop);
+  std::ranges::stable_sort(bonuses, [](const RewardEntry& a, const RewardEntry& b) {
+    return a.type != b.type ? a.type < b.type : a.id > b.id;
+  });
+  return bonuses;
+}
+
+bool IsOre(const RewardEntry& token) { return token.id == GameResourceID::ORE; }
+float ScaleOf(const RewardEntry& token) { return token.id == GameResourceID::GEM ? kGemScale : 1; }
+
+}  // namespace
+
+void AwardItemScript1::Describe(Fields& fields) {
+  fields("GameButton_Item", GameButton_Item);
+  fields("Rect_Item", Rect_Item);
+  fields("Rect_Content", Rect_Content);
+  fields("Rect_Face", Rect_Face);
+  face_.Describe(fields);
+  fields("Rect_Star", Rect_Star);
+  fields("Rect_Stars", Rect_Stars);
+  fields("Rect_Num", Rect_Num);
+  fields("Text_Num", Text_Num);
+}
+
+void AwardItemScript1::OnCreate() {
+  GameButton_Item->onEnableClick().Add(taps_, [this] { ShowItemTip(); });
+}
+
+void AwardItemScript1::OnDisable() {
+  // These two hide and show their cells all the time as they scroll.
+  if (WindowManager::IsOpen(WindowType::Window_Shop) ||
+      WindowManager::IsOpen(WindowType::Window_BattlePass))
+    return;
+  _needUnload.UnloadAll();
+}
+
+void AwardItemScript1::DestroySelf() {
+  taps_.End();
+  _needUnload.UnloadAll();
+}
+
+void AwardItemScript1::SetItemData(int type, int id, int num, float scale, int showType,
+                                   bool isSpecialToken, float fontSize) {
+  Hide();
+  Fill({type, id, num}, 0, scale, showType, isSpecialToken);
+  SetFontSize(fontSize);
+}
+
+void AwardItemScript1::SetData(int type, int id, int num, int weight, float scale, int showType) {
+  Hide();
+  Fill({type, id, num}, weight, scale, showType, false);
+}
+
+void AwardItemScript1::SetData1(int type, int id, int num, int weight, float scale, int showType) {
+  Hide1();
+  Fill({type, id, num}, weight, scale, showType, false);
+}
+
+void AwardItemScript1::Fill(const RewardEntry& reward, int weight, float scale, int showType,
+                            bool isSpecialToken) {
+  // A layout only says what it changes, and the last reward's may have hidden these.
+  Rect_Star->SetActive(true);
+  Rect_Num->SetActive(true);
+  SetItemScale(scale);
+  SetItem(reward.type, reward.id, reward.num, weight, isSpecialToken);
+  SetState(reward.type, showType);
+}
+
+void AwardItemScript1::Hide() {
+  GetNode().SetActive(false);
+  Hide1();
+}
+
+void AwardItemScript1::Hide1() {
+  Rect_Face->SetActive(false);
+  SetItemNum(0, false);
+  SetItemStars(0);
+}
+
+void AwardItemScript1::SetItem(int type, int id, int num, int weight, bool isSpecialToken) {
+  reward_ = {type, id, num};
+  std::optional<RewardLook> look = RewardLook::Of(type, id);
+  name_ = look ? look->name : "";
+  m_ProbabilityTip = ProbabilityLine(name_, num, weight);
+  if (!look) return;
+
+  const bool is_gem_heap = isSpecialToken && type == RewardKind::kToken;
+  if (is_gem_heap) look->icon = {IconType::Shop, "icon_resource_gem_002"};
+  if (type == RewardKind::kArtifact && look->element) {
+    look->frame = {IconType::HeroFrame, look->element->cardFrameImage};
+  }
+  face_.Paint(*look, &_needUnload);
+  Rect_Face->SetActive(true);
+  SetItemNum(type == RewardKind::kAvatar ? 0 : num, is_gem_heap);
+  SetItemStars(look->star);
+  Show();
+}
+
+void AwardItemScript1::SetItemScale(float scale) {
+  Rect_Item->SetSize(kCellSize * scale);
+  Rect_Content->SetScale(scale);
+  const float enlargement = 1 / std::clamp(scale, 1 / kMostEnlargement, 1.0F);
+  Rect_Num->SetScale(enlargement);
+  if (const Ref<Grid> grid = Rect_Star->Get<Grid>()) {
+    grid->SetCellSize(Vec2(kStarSide * enlargement));
+    grid->SetSpacing({enlargement > 1 ? kTightStarSpacing : 0, 0});
+  } else {
+    Rect_Star->SetScale(enlargement);
+  }
+}
+
+void AwardItemScript1::SetState(int type, int showType) {
+  const Layout layout = LayoutOf(type, reward_.id, showType);
+  layout.stars.ApplyTo(*Rect_Star);
+  layout.count.ApplyTo(*Rect_Num);
+  if (showType == kEnlargedLayout) Rect_Item->SetScale(kEnlargedLayoutScale);
+}
+
+void AwardItemScript1::SetFontSize(float fontSize) {
+  if (fontSize >= 0) Text_Num->SetFontSize(fontSize);
+}
+
+void AwardItemScript1::SetItemNum(int num, bool isSpecialToken) {
+  const std::string count = NumHelper::ToNumberString(num);
+  Text_Num->GetNode().SetActive(num > 0);
+  Text_Num->SetText(isSpecialToken ? Tr("shop_recharge_gems_number_001", count)
+                                   : "<color=#A1CAEC>x</color>" + count);
+}
+
+void AwardItemScript1::SetItemStars(int star) {
+  star_ = star;
+  ShowStars(Rect_Stars, star);
+}
+
+void AwardItemScript1::ShowItemTip() const {
+  ExplainReward(reward_, GetNode().WorldPosition(), {.fully_grown = true});
+}
+
+void AwardItemHelper::UpdateAwardList(int dropId, Ref<Node> parent, Ref<Node> cell, int showType) {
+  parent->DestroyChildren();
+  const std::optional<msg::DDropInfo> drop = DropHelper::GetDropInfo(dropId);
+  if (!drop) return;
+  const auto add = [&](const RewardEntry& reward, float scale, int layout) {
+    cell->Clone(parent)->Require<AwardItemScript1>()->SetItemData(
+        reward.type, reward.id, reward.num, scale, layout, false, kListFontSize);
+  };
+  RewardEntries tokens = TokensOf(*drop);
+  std::ranges::stable_partition(tokens, std::not_fn(IsOre));
+  for (const RewardEntry& token : tokens) {
+    add(token, ScaleOf(token), IsOre(token) ? showType : AwardItemScript1::kDefaultLayout);
+  }
+  for (const RewardEntry& bonus : SortedBonuses(*drop)) add(bonus, 1, showType);
+}
+
+void AwardItemHelper::SingleDropToSingleItem(int dropId, Ref<AwardItemScript1> awardItem) {
+  const std::optional<msg::DDropInfo> drop = DropHelper::GetDropInfo(dropId);
+  if (!awardItem || !drop) return;
+  const RewardEntries tokens = TokensOf(*drop);
+  if (const auto token = std::ranges::find_if_not(tokens, IsOre); token != tokens.end()) {
+    return awardItem->SetItemData(token->type, token->id, token->num, ScaleOf(*token));
+  }
+  const RewardEntries bonuses = SortedBonuses(*drop);
+  if (bonuses.empty()) return;
+  const RewardEntry& last = bonuses.back();
+  awardItem->SetItemData(last.type, last.id, last.num, 1, kSingleDropLayout);
+}
+
+void AwardItemScript2::Describe(Fields& fields) { fields("Rect_Effect", Rect_Effect); }
+
+void AwardItemScript2::OnStart() { m_Random = Random::Range(1, kLongestBlink + 1); }
+
+void AwardItemScript2::OnUpdate() {
+  if (Clock::Time() >= next_blink_) ShowEffect();
+}
+
+void AwardItemScript2::ShowEffect() {
+  next_blink_ = Clock::Time() + m_Random;
+  Rect_Effect->SetActive(!Rect_Effect->IsActive());
+}

@@ -1,0 +1,13 @@
+#include "items/ui/get_award_window.h"
+
+#include "assets/icons/icon_dictionaries.h"
+#include "engine/graphics/image.h"
+
+void Window_GetAwardScript::OnData() {
+  const Param& param = DataAs<Param>();
+  SetText("Text_Title", param.Title);
+  SetIcon(Child<Image>("Image_Bg/Image_Icon"), param.IconType, param.IconName, &NeedUnload());
+  SetText("Image_Bg/Text_Nums", "x" + param.Count);
+  RunOrCloseOnClick("Rect_Top/GameButton_Close", param.Action_Confirm);
+  RunOrCloseOnClick("GameButton_Claim", param.Action_Confirm);
+}

@@ -1,0 +1,4 @@
+// The item windows, cells and tips, for RegisterItems.
+#pragma once
+
+void RegisterItemsUi();

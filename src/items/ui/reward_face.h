@@ -1,0 +1,38 @@
+// What every picture of a reward has in common: its layers, its stars, and what a tap explains.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "items/model/reward.h"
+#include "ui/framework/tip_manager.h"
+
+class Image;
+class RecordUnloadAssetsTable;
+
+// A template may leave out any layer but the icon.
+struct RewardFace {
+  // Binds Image_Bg, Image_Icon, Image_Frame and Image_FrameSign.
+  void Describe(Fields& fields);
+  // Hides the layers that the look does not have.
+  void Paint(const RewardLook& look, RecordUnloadAssetsTable* record) const;
+
+  Ref<Image> background;
+  Ref<Image> icon;
+  Ref<Image> frame;
+  Ref<Image> sign;
+};
+
+// Shows the first `count` and hides the rest.
+void ShowStars(const std::vector<Ref<Node>>& stars, int count);
+
+// The ways in which cells differ when they are tapped. Offsets are in world units.
+struct RewardTap {
+  PageTipType item_page = PageTipType::Common;
+  float item_tip_y = -0.4F;
+  float avatar_tip_y = 0;
+  bool fully_grown = false;  // A hero or troop is shown at its best, not as it arrives.
+};
+
+// Opens the reward's tip near `position`, or the window about its unit.
+void ExplainReward(const RewardEntry& reward, Vec2 position, const RewardTap& tap);

@@ -1,0 +1,150 @@
+#include "items/ui/ui_item.h"
+
+#include "core/language_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/node_tweens.h"
+#include "engine/base/log.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "ui/widgets/animation/u_tweener.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
+
+namespace {
+
+constexpr float kFlashSeconds = 1;
+constexpr int kGlowingStar = 3;
+constexpr float kLoneHeroStarsY = -34;
+constexpr float kAvatarTipY = 0.4F;
+constexpr float kPictureItemTipY = -0.1F;
+
+std::string CountText(const std::string& count) { return Tr("raids_rank_panel_desc_007", count); }
+
+}  // namespace
+
+void UIItem::Describe(Fields& fields) {
+  face_.Describe(fields);
+  fields("GameButton_Bg", GameButton_Bg);
+  fields("Image_ItemIcon1", Image_ItemIcon1);
+  fields("Rect_Effect", Rect_Effect);
+  fields("StarContent", starContent);
+  fields("Image_Stars", Image_Stars);
+  fields("Text_Num", Text_Num);
+  fields("Text_Name", Text_Name);
+  fields("Rect_Efeect1", Animation);
+  fields("Rect_Efeect2", UTweenAlpha);
+  fields("preview", preview_);
+}
+
+void UIItem::OnCreate() { GameButton_Bg->on_click.Add({this, &UIItem::OnClickButtonBg}); }
+
+void UIItem::FillData(int id, int num, bool showEffect) {
+  reward_.id = id;
+  reward_.num = num;
+  const std::optional<RewardLook> look = RewardLook::Of(reward_.type, id);
+  GetNode().SetActive(look.has_value());
+  if (!look) return;
+
+  if (showEffect) {
+    Image_ItemIcon1->SetAlpha(1);
+    TweenAlpha(Image_ItemIcon1, 0, kFlashSeconds);
+  }
+  face_.Paint(*look, &need_unload_);
+  ShowStars(Image_Stars, look->star);
+  Rect_Effect->SetActive(reward_.type == RewardKind::kItem && look->star >= kGlowingStar);
+  const bool in_capitals =
+      reward_.type == RewardKind::kAvatar || reward_.type == RewardKind::kArtifact;
+  Text_Name->SetText(in_capitals ? ToUpper(look->name) : look->name);
+  ShowCount();
+}
+
+void UIItem::FillData(std::shared_ptr<Sprite> sprite, int num, const std::string& name) {
+  reward_.num = num;
+  GetNode().SetActive(true);
+  face_.icon->SetSprite(std::move(sprite));
+  ShowStars(Image_Stars, 0);
+  Text_Name->SetText(Tr(name));
+  ShowCount();
+}
+
+void UIItem::ShowCount() {
+  const auto [type, id, num] = reward_;
+  const bool is_unit = type == RewardKind::kHero || type == RewardKind::kTroop;
+  if (type == RewardKind::kHero && num < 2) {
+    starContent->SetPosition({starContent->Position().x, kLoneHeroStarsY});
+  }
+  if (type == RewardKind::kArtifact || (is_unit && num < 2)) return;
+  const bool shortened = !preview_ && (type == RewardKind::kToken || type == RewardKind::kTroop);
+  Text_Num->SetText(CountText(shortened ? NumHelper::ToNumberString(num) : std::to_string(num)));
+}
+
+void UIItem::StartAnimation() {
+  Animation->SetEnabled(true);
+  UTweenAlpha->SetEnabled(true);
+  UTweenAlpha->Play(true);
+}
+
+void UIItem::StopAnimation() {
+  Animation->SetEnabled(false);
+  UTweenAlpha->SetEnabled(false);
+}
+
+void UIItem::OnClickButtonBg() const {
+  ExplainReward(reward_, GetNode().WorldPosition(),
+                {.item_page = preview_ ? PageTipType::Common : PageTipType::Inventory,
+                 .avatar_tip_y = kAvatarTipY});
+}
+
+void UIItemModels::Describe(Fields& fields) {
+  fields("TokenItem", TokenItem);
+  fields("MatetialItem", MatetialItem);
+  fields("HeroItem", HeroItem);
+  fields("TroopItem", TroopItem);
+  fields.Optional("AvatarItem", AvatarItem);
+  fields.Optional("ArtifactItem", ArtifactItem);
+}
+
+Ref<UIItem> UIItemModels::Add(Ref<Node> parent, const RewardEntry& reward, bool showEffect) const {
+  if (reward.type < RewardKind::kToken || reward.type > RewardKind::kArtifact) return nullptr;
+  const Ref<Node> by_kind[] = {TokenItem, MatetialItem, HeroItem,
+                               TroopItem, AvatarItem,   ArtifactItem};
+  const Ref<Node>& model = by_kind[reward.type - RewardKind::kToken];
+  if (!model) return nullptr;
+  const Ref<UIItem> icon = model->Clone(parent)->Require<UIItem>();
+  icon->FillData(reward.id, reward.num, showEffect);
+  return icon;
+}
+
+void CommonItemScript::SetData(Ptr<const msg::DDropInfo> dropInfo) {
+  if (!dropInfo) return LogError("dropInfo is null");
+  for (const RewardEntry& reward : RewardsOf(*dropInfo)) Add(reward, true);
+}
+
+void CommonItemScript::SetData(std::shared_ptr<Sprite> sprite, const std::string& name, int num) {
+  models_.TokenItem->Clone(GetNode())->Require<UIItem>()->FillData(std::move(sprite), num, name);
+}
+
+void CommonItemScript::Add(const RewardEntry& reward, bool showEffect) {
+  models_.Add(GetNode(), reward, showEffect);
+}
+
+void RewardUIItem::Describe(Fields& fields) {
+  face_.Describe(fields);
+  fields("item", GameButton_Bg);
+}
+
+void RewardUIItem::OnCreate() {
+  GameButton_Bg->on_click.Add({this, &RewardUIItem::OnClickButtonBg});
+}
+
+void RewardUIItem::FillData(int type, int amountType) {
+  reward_ = {type, amountType, 1};
+  const auto look = type <= RewardKind::kTroop ? RewardLook::Of(type, amountType) : std::nullopt;
+  GetNode().SetActive(look.has_value());
+  if (look) face_.Paint(*look, &need_unload_);
+}
+
+void RewardUIItem::OnClickButtonBg() const {
+  ExplainReward(reward_, GetNode().WorldPosition(), {.item_tip_y = kPictureItemTipY});
+}

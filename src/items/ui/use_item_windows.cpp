@@ -1,0 +1,235 @@
+#include "items/ui/use_item_windows.h"
+
+#include <algorithm>
+
+#include "assets/effects/shader_manager.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "config/tables/conf_item.h"
+#include "core/language_manager.h"
+#include "engine/controls/slider.h"
+#include "engine/graphics/image.h"
+#include "hotupdate/script.h"
+#include "items/model/item_model.h"
+#include "items/ui/boost_badge.h"
+#include "player/model/player_model.h"
+#include "protocol/player.pb.h"
+#include "ui/widgets/buttons/ui_button.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "util/num_helper.h"
+#include "util/time_helper.h"
+
+namespace {
+
+constexpr int kPveEnergyItem = 4001;
+
+void WarnOfOverflow(int dialog, int sn, int count, int64_t excess) {
+  const Action go_back(Owner::Forever(), [=] {
+    WindowManager::ShowWindow(dialog, UseItemParam{sn});
+    WindowManager::HideWindow(WindowType::Window_BagUseItem2);
+  });
+  const Action use_anyway(Owner::Forever(), [=] {
+    SendItemUse(sn, count);
+    WindowManager::HideWindow(WindowType::Window_BagUseItem2);
+  });
+  WindowManager::ShowWindow(
+      WindowType::Window_BagUseItem2,
+      OverflowWarningParam{.CloseAc = go_back,
+                           .Title = Tr("use_item_desc_error_title"),
+                           .Info = Tr("use_item_desc_error_002", NumHelper::ToNumberString(excess)),
+                           .Cancel = Tr("use_item_btn_001"),
+                           .CancelAc = use_anyway,
+                           .Notarize = Tr(kCancelKey),
+                           .NotarizeAc = go_back});
+}
+
+void AskWhileBoosted(int sn, const msg::DHumanBuff& boost) {
+  const auto running = ConfItem::Get(boost.getSn());
+  const auto close = [] { WindowManager::HideWindow(WindowType::Window_TwiceNotarize); };
+  const auto use = [=] {
+    SendItemUse(sn, 1);
+    close();
+  };
+  WindowManager::ShowWindow(
+      WindowType::Window_TwiceNotarize,
+      TwiceNotarizeParam{.TitleID = Tr("use_relic_panel_tital"),
+                         .InfoID = Tr("use_relic_panel_desc", running ? Tr(running->name) : "",
+                                      TimeHelper::ToTimeText9(SecondsLeft(boost))),
+                         .NotarizeAc = {Owner::Forever(), close},
+                         .CancelAc = {Owner::Forever(), use},
+                         .NotarizeID = "level_up_high_rarity_btn_001",
+                         .CancelID = "level_up_high_rarity_btn_002",
+                         .OpenType = OpenTwiceNotarizeType::TwoButton_Ok_Cancel});
+}
+
+void SetGrey(const Ref<Node>& button, bool grey) {
+  ShaderManager::SetEffect(button, grey ? ShaderType::ImageGray : ShaderType::None);
+}
+
+}  // namespace
+
+void UseResourceItemWindow::ShowItem() {
+  m_ItemId = DataAs<Param>().itemId;
+  const ItemPtr owned = ItemModel::Instance()[m_ItemId];
+  m_ItemNum = owned ? owned->Num : 1;
+  confItem = ConfItem::Get(m_ItemId);
+
+  // Whoever follows fills these; nothing of the last item may stay.
+  SetText("Image_Bg/Text_Info", "");
+  SetShown("Image_Bg/Rect_Token", false);
+  SetShown("Rect_Nums/Text_Prompt", false);
+  SetShown("Image_Bg/Image_Icon", static_cast<bool>(confItem));
+  SetText("Text_Title", confItem ? Tr(confItem->name) : "");
+  SetText("Image_Bg/Text_Num", fmt::format("<color=#A1CAEC>x</color> {}", m_ItemNum));
+  if (confItem) SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, confItem->icon);
+}
+
+void UseResourceItemWindow::ShowStore(const ResourceStore& store, int64_t shown_gain) {
+  const int64_t stored = std::min(store.held + shown_gain, store.capacity);
+  const float share = static_cast<float>(stored) / std::max<int64_t>(store.capacity, 1);
+  SetShown("Image_Bg/Rect_Token", true);
+  SetShown("Slider_SliderToken", true);
+  Child<Slider>("Slider_SliderToken")->SetValue(share);
+  SetText("Text_TokenNum", NumHelper::ToNumberString(stored));
+  SetIcon(Child<Image>("Image_Token"), IconType::Token,
+          store.is_food ? "icon_resource_food" : "icon_resource_iron");
+}
+
+void UseResourceItemWindow::ShowGain(const ResourceStore& store, int64_t gain) {
+  SetText("Image_Bg/Text_Info", Tr(store.is_food ? "use_item_desc_food" : "use_item_desc_iron",
+                                   NumHelper::ToNumberString(gain)));
+  SetShown("Rect_Nums/Text_Prompt", store.Excess(gain) > 0);
+}
+
+void UseResourceItemWindow::UseUnlessWasted(int count, int64_t excess) {
+  if (excess > confItem->protectNum) return WarnOfOverflow(Id(), m_ItemId, count, excess);
+  SendItemUse(m_ItemId, count);
+}
+
+void Window_BagUseItem1Script::OnInit() {
+  CloseOnClick("Rect_Top/GameButton_Close");
+  OnClick("GameButton_Use", &Window_BagUseItem1Script::OnUseClick);
+  BindStepButton("Rect_Nums/AddButton", 1);
+  BindStepButton("Rect_Nums/DelButton", -1);
+}
+
+void Window_BagUseItem1Script::BindStepButton(std::string_view name, int step) {
+  OnClick(name, [this, step] { Choose(m_CurAddNum + step); });
+  On(Child<UIButton>(name)->onPress, [this, step](bool held, int) {
+    if (held) Choose(m_CurAddNum + step);
+  });
+}
+
+void Window_BagUseItem1Script::OnData() {
+  ShowItem();
+  PackCounts counts;
+  if (const auto store = Store()) counts = PackCounts::For(*store, confItem->addNum, m_ItemNum);
+  m_AddMaxNum = IsPouch() ? std::max(m_ItemNum, 1) : counts.most;
+  Choose(counts.offered);
+}
+
+bool Window_BagUseItem1Script::IsPouch() const {
+  return confItem && confItem->useType == ItemUseType::kTalentOrbPouch;
+}
+
+std::optional<ResourceStore> Window_BagUseItem1Script::Store() const {
+  if (!confItem) return std::nullopt;
+  const int use = confItem->useType;
+  if (use != ItemUseType::kFood && use != ItemUseType::kIron) return std::nullopt;
+  return ResourceStore::FilledBy(*confItem);
+}
+
+int64_t Window_BagUseItem1Script::Gain() const { return int64_t{confItem->addNum} * m_CurAddNum; }
+
+void Window_BagUseItem1Script::Choose(int count) {
+  m_CurAddNum = std::clamp(count, 1, m_AddMaxNum);
+  Refresh();
+}
+
+void Window_BagUseItem1Script::Refresh() {
+  if (const auto store = Store()) {
+    ShowStore(*store, Gain());
+    ShowGain(*store, Gain());
+  } else if (IsPouch()) {
+    SetShown("Image_Bg/Rect_Token", true);
+    SetShown("Slider_SliderToken", false);
+    SetIcon(Child<Image>("Image_Token"), IconType::Item, "icon_item_4106");
+    SetText("Image_Bg/Text_Info", Tr("promote_item_des6", Gain()));
+    SetText("Text_TokenNum", fmt::format("X{}", TalentOrbCount() + Gain()));
+  }
+  SetGrey(Child("Rect_Nums/AddButton"), m_CurAddNum >= m_AddMaxNum);
+  SetGrey(Child("Rect_Nums/DelButton"), m_CurAddNum <= 1);
+  SetText("Rect_Nums/Rect_Num/Text", std::to_string(m_CurAddNum));
+}
+
+void Window_BagUseItem1Script::OnUseClick() {
+  if (const auto store = Store()) UseUnlessWasted(m_CurAddNum, store->Excess(Gain()));
+  if (IsPouch()) SendItemUse(m_ItemId, m_CurAddNum);
+  Close();
+}
+
+void Window_BagUseItem3Script::OnInit() {
+  CloseOnClick("Rect_Top/GameButton_Close");
+  OnClick("GameButton_Use", &Window_BagUseItem3Script::OnUseClick);
+  RunSlot("Window_BagUseItem3Script.InitData");
+}
+
+std::optional<ResourceStore> Window_BagUseItem3Script::Store() const {
+  if (!confItem) return std::nullopt;
+  const int use = confItem->useType;
+  if (use != ItemUseType::kFoodOutput && use != ItemUseType::kIronOutput) return std::nullopt;
+  return ResourceStore::FilledBy(*confItem);
+}
+
+void Window_BagUseItem3Script::OnData() {
+  ShowItem();
+  const std::optional<ResourceStore> store = Store();
+  if (!store) return;
+  ShowStore(*store, 0);
+  if (const auto output = ProductionOf(*confItem)) ShowGain(*store, *output);
+}
+
+void Window_BagUseItem3Script::OnUseClick() {
+  if (const auto store = Store()) {
+    UseUnlessWasted(1, store->Excess(ProductionOf(*confItem).value_or(0)));
+  }
+  Close();
+}
+
+void Window_BagUseItem2Script::OnData() {
+  const Param& param = DataAs<Param>();
+  SetText("Text_Title", param.Title);
+  SetText("Image/Text_Info", param.Info);
+  SetText("GameButton_Cancel/Text_Cancel", param.Cancel);
+  SetText("GameButton_Notarize/Text_Notarize", param.Notarize);
+  RunOrCloseOnClick("GameButton_Close", param.CloseAc);
+  RunOrCloseOnClick("GameButton_Cancel", param.CancelAc);
+  RunOrCloseOnClick("GameButton_Notarize", param.NotarizeAc);
+}
+
+void Window_AddItemScript::OnInit() {
+  CloseOnClick("Rect_Top/GameButton_Close");
+  OnClick("GameButton_Use", &Window_AddItemScript::OnClickButtonUse);
+}
+
+void Window_AddItemScript::OnData() {
+  const int sn = DataAs<Param>().itemId;
+  const auto row = ConfItem::Get(sn);
+  const ItemPtr owned = ItemModel::Instance()[sn];
+  SetShown("Image_Bg/Image_Icon", static_cast<bool>(row));
+  if (row) SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, row->icon);
+  SetText("Image_Bg/Text_Nums", owned ? fmt::format("x{}", owned->Num) : "");
+  SetText("Text_Title", owned && row ? Tr(row->name) : "");
+  SetText("Image_Bg/Text_Info", owned && row ? Tr(row->tips) : "");
+}
+
+void Window_AddItemScript::OnClickButtonUse() {
+  const int sn = DataAs<Param>().itemId;
+  const PlayerModel& player = PlayerModel::Instance();
+  if (sn == kPveEnergyItem && player.PveEnergy() >= player.Max_PveEnergy()) return;
+  if (const ItemModel::Boost boost = ItemModel::Instance().GetAddItemRes()) {
+    AskWhileBoosted(sn, *boost);
+  } else {
+    SendItemUse(sn, 1);
+  }
+  Close();
+}

@@ -1,0 +1,4 @@
+// Adds summoning to the game.
+#pragma once
+
+void RegisterSummon();

@@ -1,0 +1,82 @@
+#include "summon/ui/box_get_reward_window.h"
+
+#include "core/event_helper.h"
+#include "core/language_manager.h"
+#include "core/sound_manager.h"
+#include "engine/text/label.h"
+#include "shop/model/shop_model.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/widgets/buttons/press_feedback.h"
+
+namespace {
+
+std::string Title(const RewardBoxParam& box) {
+  using enum FromType;
+  switch (box.FromType) {
+    case FROM_GIFT:
+    case FROM_TAROT: return Tr("common_rewards_title_txt");
+    case FROM_DIAMOND_GIFT_BAG:
+    case FROM_ALLIANCEWAR:
+    case FROM_INFINITE_TOWER: return box.TitleText;
+    case FROM_REWARD_VIDEO:
+    case FROM_REWARD_VIDEO_WATCH_TOWER: return Tr("video_panel_title_001");
+    case FROM_SevenDaily: return Tr("signIn7_14");
+    case FROM_USE_CODE_GIFT: return Tr("gift_num_title1");
+    case FROM_ALCHEMY_LAB: return Tr("alchemy_trans_desc_26");
+    case FROM_HERO_DISPATCH: return Tr(box.TitleText);
+    case FROM_CHAMPION_SHIP: return Tr("Ranking_list_Reward_title");
+    // TODO(summon): "bonus_ascension_material_chest_txt" while CurSummonType is Zuvevuv_S3.
+    default: return Tr("summon_reward_title_001");
+  }
+}
+
+std::string Subtitle(const RewardBoxParam& box) {
+  using enum FromType;
+  switch (box.FromType) {
+    case FROM_ALLIANCEWAR:
+    case FROM_INFINITE_TOWER: return box.SubTitleText;
+    case FROM_REWARD_VIDEO_WATCH_TOWER: return Tr("ad_key9");
+    case FROM_USE_CODE_GIFT: return Tr("gift_num_des1");
+    case FROM_HERO_DISPATCH: return Tr(box.SubTitleText);
+    default: return Tr("get_reward_panel_desc_001");
+  }
+}
+
+}  // namespace
+
+void Window_SummonBoxGetReward::OnInit() {
+  BindStrip();
+  OnClick("Rect_Top/GameButton_Close", &Window_SummonBoxGetReward::OnClickButtonOk);
+  OnClick("GameButton_Ok", &Window_SummonBoxGetReward::OnClickButtonOk);
+}
+
+void Window_SummonBoxGetReward::OnOpen() {
+  if (!Data().If<Param>()) return Close();
+  const Param& box = DataAs<Param>();
+  SoundManager::Instance().PlaySound(kOpenSound);
+  Child<Label>("Text_Title")->SetText(Title(box));
+  Child<Label>("Rect_Top/Text")->SetText(Subtitle(box));
+  Reveal(box.DDropInfo);
+  if (box.FromType == FromType::FROM_DIAMOND_GIFT_BAG) {
+    OnClickButtonEffectBg();
+    rewardScript->ScrollToStart();
+  }
+}
+
+void Window_SummonBoxGetReward::OnClickButtonOk() {
+  SoundManager::Instance().PlaySound(kCloseSound);
+  EventHelper::Do(Action(DataAs<Param>().Ok));
+  Close();
+}
+
+void Window_SummonBoxGetReward::OnClose() {
+  // Before the next box, which may be this window again.
+  Dispose();
+  ShopModel& shop = ShopModel::Instance();
+  if (shop.giftQueue.empty()) {
+    MessageQueueManager::Instance().CheckMessageQueue(Id());
+  } else {
+    shop.ShowNextGiftWindow();
+  }
+  Notify(ApplicationCMD::REFRESH_SUMMON_BUTTON);
+}

@@ -1,0 +1,117 @@
+#include "assets/asset_resource_manager.h"
+#include "campaign/model/world_map_model.h"
+#include "campaign/params.h"
+#include "campaign/reward_box.h"
+#include "items/model/item_use.h"
+#include "items/params.h"
+#include "items/ui/award_item.h"
+#include "items/ui/item_box.h"
+#include "sandbox/server/player.h"
+#include "shop/params.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/face_manager.h"
+
+namespace {
+
+using sandbox::Goods;
+using W = WindowType;
+
+constexpr int kRaidFlask = 4002;
+constexpr int kOrbPouch = 4105;
+constexpr int kFoodCart = 4202;
+constexpr int kHarvestBell = 4221;
+constexpr int kBoost = 4301;
+
+GalleryEntry::Steps OpenWith(int window, Payload data) {
+  return [=](Driver& player) { player.Open(window, data); };
+}
+
+GalleryEntry::Steps Use(int window, int sn) { return OpenWith(window, UseItemParam{sn}); }
+
+GalleryEntry::Steps OpenBox(int window, FromType source, const sandbox::GoodsList& goods) {
+  return OpenWith(window, RewardBoxParam{.FromType = source, .DDropInfo = ToDropInfo(goods)});
+}
+
+void FillTheGranary(Driver& player) {
+  player.Give([](sandbox::Player& account) { account.Grant({Goods::Food(1'000'000)}); });
+}
+
+void OverfillTheGranary(Driver& player) {
+  player.Open(W::Window_BagUseItem1, UseItemParam{kFoodCart});
+  player.Click("GameButton_Use");
+}
+
+void PreviewFirstChest(Driver& player) {
+  player.Open(W::Window_ChapterBox,
+              ChapterBoxParam{WorldMapModel::Instance().GetChapterInfo(1), true});
+}
+
+void ShowBoostTip(Driver& player) {
+  SendItemUse(kBoost, 1);
+  UIFaceManager::Show();
+  player.Settle();
+  player.Click("Rect_AddResItem");
+}
+
+void ShowCells(Driver&) {
+  using Kind = RewardKind;
+  const RewardEntry rewards[] = {
+      {Kind::kToken, 1, 300},  {Kind::kToken, 2, 150000},  {Kind::kExp, 0, 40},
+      {Kind::kAvatar, 208, 1}, {Kind::kItem, 101, 12},     {Kind::kItem, 2011, 3},
+      {Kind::kItem, 4001, 2},  {Kind::kItem, 5001, 10},    {Kind::kItem, 4102, 1},
+      {Kind::kHero, 5101, 1},  {Kind::kHero, 3301, 2},     {Kind::kTroop, 4201, 1},
+      {Kind::kTroop, 1, 1},    {Kind::kArtifact, 5301, 1}, {Kind::kArtifact, 3401, 1}};
+  const Ref<Node> sheet =
+      InstantiateUI("Items/CellSheet", LayerManager::GetLayerContainer(LayerType::TipLayer));
+  for (const float scale : {1.0F, 0.55F}) {
+    for (const auto& [type, id, num] : rewards) {
+      InstantiateUI("Items/AwardItem", sheet->Child(scale < 1 ? "Small" : "Large"))
+          ->Require<AwardItemScript1>()
+          ->SetItemData(type, id, num, scale);
+    }
+  }
+  for (const ReqBaseData& cost :
+       {ReqBaseData(2003, 1, IconType::Item), ReqBaseData(2102, 999, IconType::Item),
+        ReqBaseData(1, 50, IconType::Token)}) {
+    ItemBoxScript::GetItem(sheet->Child("Costs"))->Init(cost, ShowTextType::ShowHaveAndNeed);
+  }
+}
+
+void AddUseEntries(Gallery& gallery) {
+  gallery.Window(W::Window_BagUseItem1, Use(W::Window_BagUseItem1, kFoodCart));
+  gallery.Window(W::Window_BagUseItem1, Use(W::Window_BagUseItem1, kOrbPouch)).Variant("orbs");
+  gallery.Window(W::Window_BagUseItem2, OverfillTheGranary).Given(FillTheGranary);
+  gallery.Window(W::Window_BagUseItem3, Use(W::Window_BagUseItem3, kHarvestBell))
+      .Given(FillTheGranary);
+  gallery.Window(W::Window_AddItem, Use(W::Window_AddItem, kRaidFlask));
+  gallery.Other("boost-badge", ShowBoostTip).Once();
+}
+
+void AddBoxEntries(Gallery& gallery) {
+  const int box = W::Window_SummonBoxGetReward;
+  const sandbox::GoodsList few = {Goods::Gems(300), Goods::Item(5001, 2)};
+  const sandbox::GoodsList many = {Goods::Gems(300),  Goods::Food(150000),   Goods::Item(2102, 2),
+                                   Goods::Hero(5101), Goods::Troop(4301, 3), Goods::Artifact(5501)};
+  gallery.Window(box, OpenBox(box, FromType::FROM_GIFT, many)).ShotAfter(8);
+  gallery.Window(box, OpenBox(box, FromType::FROM_USE_CODE_GIFT, few)).Variant("revealing");
+  gallery.Window(W::Window_ChapterBox, PreviewFirstChest);
+  gallery
+      .Window(W::Window_ChapterBoxGetReward,
+              OpenBox(W::Window_ChapterBoxGetReward, FromType::FROM_STAGE_LEVEL, few))
+      .ShotAfter(3);
+  const GetAwardParam bought{"Purchase Complete", IconType::Item, "icon_item_5001", "10"};
+  gallery.Window(W::Window_GetAward, OpenWith(W::Window_GetAward, bought));
+}
+
+}  // namespace
+
+void AddItemsEntries(Gallery& gallery) {
+  AddUseEntries(gallery);
+  AddBoxEntries(gallery);
+  gallery.Other("reward-cells", ShowCells).Once();
+  gallery.Other("item-tip", [](Driver&) { TipManager::ShowItemTip(nullptr, {0, 0}, kBoost); });
+  gallery.Other("drop-chances", [](Driver&) {
+    TipManager::ShowDropProbabilityTip("Chances", "The bag holds one of these.",
+                                       "3 x Sunleaf : 95.0%\nMirror Shard : 5.0%", {0, 0});
+  });
+}
