@@ -79,6 +79,25 @@ TEST_F(HeroInfo, ShowsStatsSkillAndTalent) {
   }
 }
 
+TEST_F(HeroInfo, ExplainsTheHerosTraits) {
+  const auto tip_says = [this](const char* icon, std::string_view text) {
+    player.Click(icon);
+    const bool says = player.SeesText(text);
+    player.ClickAt({5, 5});
+    return says;
+  };
+  Open(Hero(kQueen, 1, 1));
+  EXPECT_TRUE(tip_says("Rect_Power", "strength at a glance"));
+  EXPECT_TRUE(tip_says("Image_HeroClass", "Ascend this hero"));
+  EXPECT_TRUE(tip_says("Image_HeroFamily", "+5% / +6% / +8% / +10% mana from each Wyrm Heart"));
+  EXPECT_TRUE(tip_says("Image_HeroRealm", "battles in the High Marches"));
+  EXPECT_TRUE(tip_says("Image_HeroResist", "Fireproof"));
+
+  Open(Hero(kQueen, 4, 60, 1, 1));
+  EXPECT_FALSE(tip_says("Image_HeroClass", "Ascend this hero"));
+  EXPECT_TRUE(tip_says("Image_HeroBreakPassiveSkill", "survives a blow"));
+}
+
 TEST_F(HeroInfo, OffersTheGrowthThatIsLeft) {
   const std::pair<HeroPtr, const char*> cases[] = {
       {Hero(1101, 1, 1), "LevelUp Ascend"},

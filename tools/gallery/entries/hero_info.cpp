@@ -49,6 +49,8 @@ void AddWindow(Gallery& gallery) {
   variant("card", FromHeroList, [] { return HeroData::Preview(3590); });
   gallery.Window(kInfo, AfterClicking("GameButton_Magnify")).Variant("magnified");
   gallery.Window(kInfo, AfterClicking("Image_Attack")).Variant("attack").Once();
+  gallery.Window(kInfo, AfterClicking("Image_HeroClass")).Variant("class").Once();
+  gallery.Window(kInfo, AfterClicking("Image_HeroFamily")).Variant("family").Once();
   gallery
       .Window(kInfo,
               [](Driver& player) {
