@@ -13,7 +13,7 @@ namespace {
 constexpr int kRing = WindowType::Window_BuildingOperate;
 constexpr char kStronghold[] = "Pos1001/HomeBuilding/Icon";
 constexpr char kBigFarm[] = "Pos1005/HomeBuilding/Icon";
-constexpr char kMine[] = "Pos1007/HomeBuilding/Icon";
+constexpr char kForge[] = "Pos1011/HomeBuilding/Icon";
 
 HomeModel& Home() { return HomeModel::Instance(); }
 
@@ -68,10 +68,10 @@ TEST_F(HomeScene, AnUpgradeCountsDownIsFinishedWithGemsAndClearsTheMist) {
 
 TEST_F(HomeScene, AHeldBuildingChangesPlacesWithTheNextOneTapped) {
   player.Hold(kBigFarm, 1.5);
-  player.Click(kMine);
-  EXPECT_EQ(Home().GetBuildingByGId(1007)->buildingType, eBuildingType::Farm);
-  EXPECT_EQ(player.TextOf("Pos1007/LevelText"), "5");
-  EXPECT_EQ(player.TextOf("Pos1005/LevelText"), "3");
+  player.Click(kForge);
+  EXPECT_EQ(Home().GetBuildingByGId(1011)->buildingType, eBuildingType::Farm);
+  EXPECT_EQ(player.TextOf("Pos1011/LevelText"), "5");
+  EXPECT_EQ(player.TextOf("Pos1005/LevelText"), "2");
 }
 
 TEST(HomePerson, SixteenDirectionsShareNineFrameSets) {

@@ -172,6 +172,12 @@ msg::SCCompleteBuildingWorker FinishWithGems(Player& player,
   return reply;
 }
 
+bool CanMove(const DCommonBuilding& building) {
+  using enum eBuildingType;
+  const auto kind = static_cast<eBuildingType>(RowOf(building).buildingClass);
+  return kind != Stronghold && kind != Watchtower && kind != College;
+}
+
 msg::SCBuildingRelocate Relocate(Player& player, const msg::CSBuildingRelocate& request) {
   msg::SCBuildingRelocate reply;
   reply.setFromBuildingId(request.getBuildingId());
@@ -179,10 +185,8 @@ msg::SCBuildingRelocate Relocate(Player& player, const msg::CSBuildingRelocate& 
   player.IfRefused(reply);
   DCommonBuilding& from = BuildingOf(player, request.getBuildingId());
   DCommonBuilding& to = BuildingOf(player, request.getTargetBuildingId());
+  Require(CanMove(from) && CanMove(to), "one of them cannot move");
   const int from_slot = from.getId();
-  Require(ConfBuildingDefaultSpace::Get(from_slot)->spaceType ==
-              ConfBuildingDefaultSpace::Get(to.getId())->spaceType,
-          "the slots are of different types");
   from.setId(to.getId());
   to.setId(from_slot);
   reply.setSuccess(true);
