@@ -2,12 +2,26 @@
 
 #include "artifacts/model/artifact_model.h"
 #include "artifacts/model/sc_equip_handler.h"
+#include "artifacts/ui/artifact_cards.h"
+#include "artifacts/ui/artifact_lines.h"
 #include "battle/model/balance_copies.h"
 #include "config/tables/conf_artifacts.h"
 #include "core/session_reset.h"
+#include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
 
 namespace {
+
+void RegisterComponents() {
+  RegisterComponent<ArtifactColorControl>("ArtifactColorControl");
+  RegisterComponent<ArtifactEvolveSkillItem1Script>("ArtifactEvolveSkillItem1Script");
+  RegisterComponent<ArtifactEvolveSkillItem2Script>("ArtifactEvolveSkillItem2Script");
+  RegisterComponent<ArtifactItem1Script>("ArtifactItem1Script");
+  RegisterComponent<ArtifactItem2Script>("ArtifactItem2Script");
+  RegisterComponent<ArtifactItemForBagScript>("ArtifactItemForBagScript");
+  RegisterComponent<ArtifactItemRow>("ArtifactItemRow");
+  RegisterComponent<ArtifactPropertyItemScript>("ArtifactPropertyItemScript");
+}
 
 void ExposeToScripts() {
   Expose("ArtifactModel.GetArtifactData", &ArtifactModel::GetArtifactData);
@@ -22,6 +36,7 @@ void ExposeToScripts() {
 }  // namespace
 
 void RegisterArtifacts() {
+  RegisterComponents();
   MessageManger::Add<SCEquipHandler>();
   ExposeToScripts();
   SessionReset::Add([] {

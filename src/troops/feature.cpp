@@ -3,12 +3,20 @@
 #include "battle/model/balance_copies.h"
 #include "config/tables/conf_troops.h"
 #include "core/session_reset.h"
+#include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
 #include "troops/model/sc_troop_handler.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
+#include "troops/ui/troop_buff.h"
+#include "troops/ui/troop_item.h"
 
 namespace {
+
+void RegisterComponents() {
+  RegisterComponent<TroopBuffScript>("TroopBuffScript");
+  RegisterComponent<TroopsItem_New>("TroopsItem_New");
+}
 
 void ExposeToScripts() {
   Expose("TroopModel.GetAllValues", [] { return TroopModel::Instance().GetAllValues(); });
@@ -31,6 +39,7 @@ void ExposeToScripts() {
 }  // namespace
 
 void RegisterTroops() {
+  RegisterComponents();
   MessageManger::Add<SCTroopHandler>();
   ExposeToScripts();
   SessionReset::Add([] {

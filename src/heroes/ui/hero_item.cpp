@@ -5,6 +5,7 @@
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "assets/update/version_compatibility_model.h"
+#include "common/team_badge.h"
 #include "config/game_config.h"
 #include "config/global_constants.h"
 #include "config/tables/conf_class.h"
@@ -143,11 +144,7 @@ void HeroItem_New::PaintFamily() {
 void HeroItem_New::PaintTeams(bool show_team) {
   const std::vector<int> teams = HeroCardFacts::Instance().teams.normal_teams(HeroData->ID);
   Show(Image_Team, show_team && !teams.empty());
-  if (teams.empty()) return;
-  std::string ids = std::to_string(teams[0]);
-  if (teams.size() > 1) ids += fmt::format(" {}", teams[1]);
-  if (teams.size() > 2) ids += " ..";
-  Text_Team->SetText(Tr("UI_Window_HeroListScript_02", ids));
+  Text_Team->SetText(TeamBadgeText(teams));
 }
 
 void HeroItem_New::PaintTexts() {

@@ -1,0 +1,201 @@
+#include "artifacts/params.h"
+#include "assets/asset_resource_manager.h"
+#include "campaign/model/world_map_model.h"
+#include "campaign/params.h"
+#include "campaign/reward_box.h"
+#include "config/tables/conf_drops.h"
+#include "config/tables/conf_hero.h"
+#include "engine/text/label.h"
+#include "heroes/params.h"
+#include "home/ui/scene/scene_overlay.h"
+#include "items/model/drop_helper.h"
+#include "items/ui/award_item.h"
+#include "items/ui/common_fly.h"
+#include "items/ui/item_box.h"
+#include "player/model/player_model.h"
+#include "sandbox/server/goods.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
+#include "tests/support/window_spy.h"
+
+namespace {
+
+using sandbox::Goods;
+using testing::ElementsAre;
+using Kind = RewardKind;
+using W = WindowType;
+
+constexpr char kDrops[] =
+    "sn,gemMax,exp,aetherOreMax,sureItem,itemNum,sureHero,sureArtifact,sureArtifactNum\n"
+    "1,5,7,9,3001|3002,4|6\n"
+    "2,-5,0,9,,,,3101,2\n"
+    "3,0,0,9,3001,1,3301\n";
+
+class Rewards : public PlayedGame {
+ protected:
+  static Ref<Node> Layer() { return LayerManager::GetLayerContainer(LayerType::TipLayer); }
+  static Ref<AwardItemScript1> NewCell() {
+    return InstantiateUI("Items/AwardItem", Layer())->Require<AwardItemScript1>();
+  }
+  void OpenBox(FromType source, const sandbox::GoodsList& goods, Action ok = nullptr) {
+    player.Open(W::Window_SummonBoxGetReward,
+                RewardBoxParam{.FromType = source, .DDropInfo = ToDropInfo(goods), .Ok = ok});
+  }
+  int Icons() { return player.Find("Rect_Rewards/Content")->ChildCount(); }
+  float StripX() { return player.Find("Rect_Rewards/Content")->Position().x; }
+
+  const sandbox::GoodsList six = {Goods::Gems(300),  Goods::Food(150000), Goods::Item(2003, 2),
+                                  Goods::Hero(5101), Goods::Troop(4301),  Goods::Artifact(5501)};
+};
+
+TEST_F(Rewards, ABoxRevealsThemOneByOneAndExplainsEachWhenTapped) {
+  int left = 0;
+  OpenBox(FromType::FROM_GIFT, six, {Owner::Forever(), [&] { ++left; }});
+  for (int shown = 1; shown <= 6; ++shown) player.WaitUntil([&] { return Icons() == shown; });
+  player.WaitUntil([&] { return !player.Sees("GameButton_EffectBg"); });
+  EXPECT_TRUE(player.SeesText("x150K"));
+  EXPECT_NEAR(StripX(), -710, 4);
+
+  player.Click("MatetialItem/GameButton_Bg");
+  EXPECT_EQ(player.TextOf("ItemTips/Text_Name"), "Officer's Sabre");
+  EXPECT_FALSE(player.Sees("Text_DropOut"));
+  player.ClickAt({540, 200});
+  EXPECT_FALSE(player.Sees("ItemTips"));
+
+  player.Click("GameButton_Ok");
+  EXPECT_EQ(left, 1);
+  EXPECT_FALSE(player.IsOpen(W::Window_SummonBoxGetReward));
+
+  OpenBox(FromType::FROM_DIAMOND_GIFT_BAG, {Goods::Artifact(5501)});
+  const WindowSpy info(W::Window_ArtifactInfo);
+  player.Click("ArtifactItem/GameButton_Bg");
+  EXPECT_EQ(info.Param<ArtifactInfoParam>().ArtifactData->Sn, 5501);
+}
+
+TEST_F(Rewards, ATapSkipsTheRevealAndTheBackKeyRunsNoAction) {
+  OpenBox(FromType::FROM_GIFT, six, {Owner::Forever(), [] { ADD_FAILURE(); }});
+  player.WaitUntil([&] { return Icons() == 1; });
+  player.ClickAt({540, 200});
+  player.Wait(3);
+  EXPECT_EQ(Icons(), 6);
+  EXPECT_NEAR(StripX(), -710, 1);
+  player.Back();
+
+  OpenBox(FromType::FROM_DIAMOND_GIFT_BAG, six);
+  EXPECT_EQ(Icons(), 6);
+  EXPECT_NEAR(StripX(), -410, 1);
+}
+
+TEST_F(Rewards, AChapterChestIsPreviewedClaimedAndShown) {
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Give([](sandbox::Player& account) { PassLevel(account, 10106); });
+  player.Open(W::Window_ChapterBox,
+              ChapterBoxParam{WorldMapModel::Instance().GetChapterInfo(1), true});
+  EXPECT_EQ(Icons(), 7);
+  player.Click("GameButton_Get");
+  player.WaitForWindow(W::Window_ChapterBoxGetReward);
+  player.Click("GameButton_EffectBg");
+  EXPECT_EQ(Icons(), 7);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 50);
+}
+
+TEST_F(Rewards, OneCellShowsEachKindInTurnAndKeepsNothingOfTheLast) {
+  const struct {
+    RewardEntry reward;
+    int layout;
+    int stars;
+    std::string count;
+  } cases[] = {
+      {{Kind::kHero, 5101, 2}, 1, 5, "x2"},       {{Kind::kTroop, 4301, 2}, 1, 4, ""},
+      {{Kind::kToken, 2, 123456}, 1, 0, "x123K"}, {{Kind::kItem, 2003, 1}, 1, 0, "x1"},
+      {{Kind::kItem, 2003, 0}, 2, 3, ""},         {{Kind::kAvatar, 208, 1}, 1, 0, ""},
+      {{Kind::kItem, 4101, 3}, 10, 4, "x3"},      {{Kind::kItem, 4201, 3}, 10, 0, "x3"},
+      {{Kind::kArtifact, 3101, 1}, 4, 0, ""},     {{Kind::kExp, 0, 40}, 99, 0, "x40"},
+  };
+  const auto cell = NewCell();
+  for (const auto& [reward, layout, stars, count] : cases) {
+    SCOPED_TRACE(reward.id);
+    cell->SetItemData(reward.type, reward.id, reward.num, 1, layout);
+    const auto marks = cell->GetNode().Child("Rect_Star")->Children();
+    EXPECT_EQ(std::ranges::count_if(marks, [](auto& star) { return star->IsActiveInTree(); }),
+              stars);
+    EXPECT_EQ(player.Sees("AwardItem/Text_Num") ? player.TextOf("AwardItem/Text_Num") : "", count);
+  }
+  cell->SetItemData(Kind::kItem, 999999, 1);
+  EXPECT_FALSE(player.Sees("AwardItem"));
+
+  cell->SetData(Kind::kItem, 101, 3, 55, 0.5F, 2);
+  EXPECT_EQ(cell->ProbabilityTip(), "3 x Sunleaf : <color=#6ecffe>5.5%</color>");
+  EXPECT_FLOAT_EQ(cell->GetNode().Child("Rect_Num")->Scale().x, 1.45F);
+
+  const WindowSpy info(W::WINDOW_HEROINFO);
+  cell->SetItemData(Kind::kHero, 5101, 1);
+  player.Click("GameButton_Item");
+  EXPECT_EQ(info.Param<HeroInfoParam>().HeroData->HeroLevel, ConfHero::Get(5101)->titleLv.back());
+}
+
+TEST_F(Rewards, DropRowsBecomeRecordsCostsAndCells) {
+  SetRows<ConfDrops>(kDrops);
+  EXPECT_FALSE(DropHelper::GetDropInfo(4));
+  EXPECT_FALSE(DropHelper::GetDropInfo(2)->diamondSpecified());
+  EXPECT_THAT(RewardsOf(*DropHelper::GetDropInfo(2)),
+              ElementsAre(RewardEntry{Kind::kToken, 6, 9}, RewardEntry{Kind::kArtifact, 3101, 2}));
+  EXPECT_EQ(DropHelper::GetDDropInfo(2).getDiamond(), -5);
+  EXPECT_EQ(DropHelper::GetDDropInfo(2).getMine(), 0);
+  EXPECT_EQ(DropHelper::GetReqBaseDatas(2).size(), 1);
+
+  const auto cell = NewCell();
+  const Ref<Node> row = Node::Create("Row", Layer());
+  AwardItemHelper::UpdateAwardList(1, row, cell->GetNode(), 1);
+  std::vector<std::string> counts;
+  for (const Ref<Node>& each : row->Children()) counts.push_back(player.TextOf(each));
+  EXPECT_THAT(counts, ElementsAre("x5", "x7", "x9", "x6", "x4"));
+
+  AwardItemHelper::SingleDropToSingleItem(3, cell);
+  EXPECT_EQ(cell->ItemName(), RewardLook::Of(Kind::kHero, 3301)->name);
+}
+
+TEST_F(Rewards, ACostIsColouredByWhatIsOwnedAndItsTipStaysOnScreen) {
+  ReqBaseData cost(2003, 5, IconType::Item);
+  const auto box = ItemBoxScript::GetItem(Layer());
+  const auto text = [&] { return player.Find<Label>("ItemBox/Text_Nums")->Text(); };
+  cost.HaveNum = 3;
+  box->Init(cost, ShowTextType::ShowHaveAndNeed);
+  EXPECT_EQ(text(), "<color=#F65356>3</color>/5");
+  box->RefreshData(3, ShowTextType::ShowBreakLevelUp);
+  EXPECT_EQ(text(), "<size=47><color=#ADFF31>3/3</color></size>");
+
+  for (const auto& [icon, tip] :
+       {std::pair<Vec2, Vec2>{{350, 10}, {200, -54}}, {{0, -10}, {0, 390}}}) {
+    box->GetNode().SetPosition(icon);
+    player.Click("ItemBox");
+    EXPECT_LT(glm::length(player.Find("ItemTips")->Position() - tip), 0.1);
+    EXPECT_TRUE(player.Sees("Text_DropOut"));
+    TipManager::HideAllTips();
+  }
+}
+
+TEST_F(Rewards, FlyingIconsCallBackOnceAndArePooledOnce) {
+  CommonFlyManager& flights = CommonFlyManager::Instance();
+  int arrivals = 0;
+  const auto launch = [&](int copies) {
+    flights.Play({0, 0}, {1, 3}, Kind::kToken, 1, 5, copies, {Owner::Forever(), [&] {
+                                                                ++arrivals;
+                                                                flights.Clear();
+                                                              }});
+  };
+  launch(3);
+  player.Wait(2);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_EQ(player.Count("CommonFlytItem"), 0);
+
+  launch(4);
+  EXPECT_EQ(player.Count("CommonFlytItem"), 4);
+  EXPECT_EQ(SceneOverlay::Flights()->GetAllInChildren<CommonFlyItem>().size(), 4);
+  flights.Clear();
+  player.Wait(2);
+  EXPECT_EQ(arrivals, 1);
+}
+
+}  // namespace

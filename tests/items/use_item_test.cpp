@@ -1,0 +1,131 @@
+#include "config/tables/conf_building.h"
+#include "config/tables/conf_item.h"
+#include "home/model/building_types.h"
+#include "items/model/item_model.h"
+#include "items/model/item_use.h"
+#include "player/model/player_model.h"
+#include "protocol/common.pb.h"
+#include "protocol/items.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/home.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+using sandbox::Goods;
+using W = WindowType;
+
+constexpr int kFoodBasket = 4201;  // 1000 food, of which 100 may be wasted.
+constexpr int kOrbPouch = 4105;
+constexpr int kHarvestBell = 4221;
+constexpr int kBoost = 4301;
+constexpr int kFreeSlot = 1020;
+
+PlayerModel& Me() { return PlayerModel::Instance(); }
+int Owned(int sn) { return ItemModel::Instance().GetNumByID(sn); }
+
+TEST(PackCounts, OffersWhatFitsAndAllowsWhatFills) {
+  const struct {
+    int64_t held;
+    int pack;
+    int owned;
+    PackCounts expected;
+  } cases[] = {
+      {8500, 1000, 5, {1, 2}},  {7000, 1000, 5, {3, 3}}, {0, 1000, 4, {4, 4}},
+      {12000, 1000, 5, {1, 1}}, {0, 1000, 0, {1, 1}},    {0, 0, 5, {1, 1}},
+  };
+  for (const auto& [held, pack, owned, expected] : cases) {
+    EXPECT_EQ(PackCounts::For({true, held, 10000}, pack, owned), expected) << held << " " << pack;
+  }
+}
+
+class UseDialogs : public PlayedGame {
+ protected:
+  void LeaveRoomForFood(int64_t room) {
+    const int64_t missing = Me().Max_Food() - Me().Food() - room;
+    player.Give([=](sandbox::Player& account) { account.Grant({Goods::Food(missing)}); });
+  }
+  void PickFromBag(int sn) {
+    if (!player.IsOpen(W::WINDOW_BAG)) player.Open(W::WINDOW_BAG);
+    player.Click(fmt::format("Cell_{}", sn));
+  }
+  size_t Requests() { return player.Server().Requests<msg::CSItemUse>().size(); }
+};
+
+TEST_F(UseDialogs, FoodPacksFillTheStoreAndWarnBeforeWastingAny) {
+  LeaveRoomForFood(2500);
+  const int packs = Owned(kFoodBasket);
+  const auto choose_too_many = [&] {
+    EXPECT_EQ(player.TextOf("Rect_Num"), "2");
+    EXPECT_FALSE(player.Sees("Text_Prompt"));
+    player.Hold("AddButton", 1);
+    EXPECT_EQ(player.TextOf("Rect_Num"), "3");
+    EXPECT_TRUE(player.Sees("Text_Prompt"));
+    player.Click("GameButton_Use");
+    EXPECT_TRUE(player.SeesText("hold 500 more"));
+  };
+  PickFromBag(kFoodBasket);
+  choose_too_many();
+  player.Click("text=Cancel");
+  EXPECT_EQ(Requests(), 0);
+
+  choose_too_many();
+  player.Click("text=Use Anyway");
+  EXPECT_EQ(Owned(kFoodBasket), packs - 3);
+  EXPECT_GE(Me().Food(), Me().Max_Food());
+  EXPECT_FALSE(player.IsOpen(W::Window_BagUseItem1) || player.IsOpen(W::Window_BagUseItem2));
+}
+
+TEST_F(UseDialogs, PouchesAreCountedUpToThoseOwned) {
+  const int pouches = Owned(kOrbPouch);
+  const int orbs = TalentOrbCount();
+  PickFromBag(kOrbPouch);
+  player.Click("DelButton");
+  EXPECT_EQ(player.TextOf("Rect_Num"), "1");
+  player.Hold("AddButton", 3);
+  EXPECT_EQ(player.TextOf("Text_TokenNum"), fmt::format("X{}", orbs + pouches * 10));
+  player.Click("GameButton_Use");
+  EXPECT_EQ(TalentOrbCount(), orbs + pouches * 10);
+  EXPECT_FALSE(player.Sees(fmt::format("Cell_{}", kOrbPouch)));
+}
+
+TEST_F(UseDialogs, TheWarningCountsTheAdvancedFarmThatTheDialogShows) {
+  const int64_t plain = *ProductionOf(*ConfItem::Get(kHarvestBell));
+  LeaveRoomForFood(plain);
+  const auto advanced = ConfBuilding::FindFirst([&](const ConfBuilding& row) {
+    return row.sn / 100 == static_cast<int>(eBuildingType::AdvancedFarm) &&
+           row.resource1PerHour * 2 > plain + 100;
+  });
+  player.Give([&](sandbox::Player& account) { PlaceBuilding(account, kFreeSlot, advanced->sn); });
+
+  PickFromBag(kHarvestBell);
+  EXPECT_TRUE(player.SeesText(fmt::format("Gives {} food", advanced->resource1PerHour * 2)));
+  player.Click("GameButton_Use");
+  EXPECT_TRUE(player.SeesText(fmt::format("hold {} more", advanced->resource1PerHour * 2 - plain)));
+  EXPECT_EQ(Requests(), 0);
+}
+
+TEST_F(UseDialogs, AFlaskIsKeptWhileEnergyIsFull) {
+  PickFromBag(4001);
+  player.Click("GameButton_Use");
+  EXPECT_TRUE(player.IsOpen(W::Window_AddItem));
+  EXPECT_EQ(Requests(), 0);
+}
+
+TEST_F(UseDialogs, ABoostAsksBeforeItIsReplacedAndShowsUntilItRunsOut) {
+  const int horns = Owned(kBoost);
+  for (const char* answer : {"", "text=Keep", "text=Use"}) {
+    PickFromBag(kBoost);
+    player.Click("GameButton_Use");
+    if (*answer != 0) player.Click(answer);
+  }
+  EXPECT_EQ(Owned(kBoost), horns - 2);
+
+  player.Back();
+  player.Wait(2);
+  EXPECT_THAT(player.TextOf("Text_ResAddTime"), testing::StartsWith("59m"));
+  player.Server().MoveClock(std::chrono::hours(1));
+  player.WaitUntil([&] { return !player.Sees("Rect_AddResItem"); }, "the badge to go", 30);
+}
+
+}  // namespace
