@@ -1,5 +1,8 @@
 #include "tools/driver/monkey.h"
 
+#include <cstdint>
+#include <string>
+
 #include "engine/base/clock.h"
 #include "engine/base/service.h"
 #include "engine/system/app_folders.h"
@@ -23,6 +26,12 @@ TEST_P(MonkeyPlay, BreaksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyPlay, testing::Range(0, 3));
 
+struct Game {
+  std::string diary;
+  std::string tree;
+  int64_t frames = 0;
+};
+
 TEST(Monkey, PlaysTheSameGameForTheSameSeed) {
   const auto play = [] {
     const TempDir data;
@@ -31,9 +40,13 @@ TEST(Monkey, PlaysTheSameGameForTheSameSeed) {
     player.LogIn();
     Monkey monkey(player, 1);
     monkey.Play(60);
-    return monkey.Diary() + player.Tree() + std::to_string(Clock::Frame());
+    return Game{monkey.Diary(), player.Tree(), Clock::Frame()};
   };
-  EXPECT_EQ(play(), play());
+  const Game first = play();
+  const Game second = play();
+  EXPECT_EQ(first.diary, second.diary);
+  EXPECT_EQ(first.tree, second.tree);
+  EXPECT_EQ(first.frames, second.frames);
 }
 
 }  // namespace
