@@ -1,12 +1,12 @@
 #include "util/text_util.h"
 
 #include <stdexcept>
-#include "engine/base/format.h"
-#include "engine/base/numeric.h"
 
 #include "config/tables/conf_emoji.h"
 #include "config/tables/conf_filter_word.h"
 #include "core/language_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/numeric.h"
 #include "engine/base/strings.h"
 #include "util/regex.h"
 #include "util/utf16.h"

@@ -6,6 +6,7 @@
 #include "config/tables/conf_filter_word.h"
 #include "engine/base/random.h"
 #include "tests/support/sample_tables.h"
+#include "util/math_util.h"
 #include "util/num_helper.h"
 #include "util/regex.h"
 #include "util/sys_util.h"
@@ -63,6 +64,16 @@ TEST(NumHelper, Thresholds) {
   for (const auto& [count, text] : cases) EXPECT_EQ(NumHelper::ToNumberString(count), text);
   EXPECT_EQ(NumHelper::ToBoxNumberString(10000), "10K");
   EXPECT_EQ(NumHelper::ToTokenSummonNumberString(20000000, 100000000), "20M");
+  // A quotient of 0 writes no digit at all.
+  EXPECT_EQ(NumHelper::ToTokenSummonNumberString(500, 0), "K");
+  EXPECT_EQ(NumHelper::ToRome(4), "Ⅳ");
+  EXPECT_EQ(NumHelper::ToRome(11), "");
+}
+
+TEST(MathUtil, HalvesRoundTowardPositiveInfinity) {
+  EXPECT_DOUBLE_EQ(MathUtil::Round(1.25, 1), 1.3);
+  EXPECT_DOUBLE_EQ(MathUtil::Round(-2.5, 0), -2);
+  EXPECT_DOUBLE_EQ(MathUtil::Round(-2.51, 0), -3);
 }
 
 TEST(SysUtil, Texts) {
