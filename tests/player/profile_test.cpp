@@ -15,6 +15,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/sandbox.h"
 #include "tests/support/played_game.h"
+#include "ui/widgets/animation/u_tweens.h"
 
 namespace {
 
@@ -193,6 +194,14 @@ TEST_F(Profile, ALevelUpShowsWhatRoseAndGoesOnOnce) {
   EXPECT_EQ(player.TextOf("Rect_HeroBag/Text_Old"), std::to_string(roster));
   EXPECT_EQ(player.TextOf("Rect_HeroBag/Text_New"), std::to_string(Me().MaxHeroBagNum()));
   EXPECT_FALSE(player.Sees("Image_Allianceboss"));
+  // What rose pops in order, a quarter of a second apart, whichever rows those are.
+  float pop = 0;
+  for (const char* row : {"Rect_WorldEnergy", "Rect_HeroBag", "Rect_TeamCost"}) {
+    if (!player.Sees(row)) continue;
+    pop += 0.25F;
+    EXPECT_FLOAT_EQ(player.Find<UTweenScale>(fmt::format("{}/Text_New", row))->m_delay, pop) << row;
+  }
+  EXPECT_GT(pop, 0);
   player.Back();
   player.Wait(1);
   EXPECT_FALSE(player.IsOpen(W::Window_PlayerLevelUp));

@@ -41,7 +41,8 @@ void HeadItemScript::InitUI(const ConfHeadPhoto& row, Action on_chosen) {
   on_chosen_ = std::move(on_chosen);
   avatarItem->ShowAlone(Sn);
   Text_Name->SetText(Tr(row.name));
-  Image_Select->SetActive(Sn == Draft().SelctSn || Sn == Draft().SelctBgSn);
+  if (Type == HeadPhotoType::kHead) Image_Select->SetActive(Sn == Draft().SelctSn);
+  if (Type == HeadPhotoType::kBackground) Image_Select->SetActive(Sn == Draft().SelctBgSn);
 }
 
 void HeadItemScript::Choose() {

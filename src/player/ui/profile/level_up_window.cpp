@@ -23,25 +23,44 @@ constexpr int kFanfare = 2024;
 constexpr float kSecondsBetweenPops = 0.25F;
 constexpr char kRisenColour[] = "#ADFF31";
 
-struct Rise {
-  const char* row;
-  int before;
-  int now;
-};
-
 }  // namespace
 
-void Self::OnInit() { OnClick("GameButton_Next", &Self::Continue); }
+void Self::OnInit() {
+  Bind(Text_Level, "Image_Bg/Text_Level");
+  const auto bind_rise = [this](Rise& rise, Ref<Image>& icon, std::string_view row) {
+    rise.row = Child(row);
+    rise.before = rise.row->Child<Label>("Text_Old");
+    rise.now = rise.row->Child<Label>("Text_New");
+    icon = rise.row->Child<Image>("Image_Icon");
+  };
+  bind_rise(Rect_WorldEnergy, Image_Energy, "Rect_Change/Rect_WorldEnergy");
+  bind_rise(Rect_HeroBag, Image_HeroBag, "Rect_Change/Rect_HeroBag");
+  bind_rise(Rect_TeamCost, Image_TeamCost, "Rect_Change/Rect_TeamCost");
+  Bind(Image_Pve, "Rect_Energy/Image_Pve");
+  Bind(Image_Pvp, "Rect_Energy/Image_Pvp");
+  Bind(Image_Allianceboss, "Rect_Energy/Image_Allianceboss");
+  Bind(Image_Icon1, "Rect_Award1/Image_Icon");
+  Bind(Text_Nums1, "Rect_Award1/Text_Nums");
+  Bind(Image_Icon2, "Rect_Award2/Image_Icon");
+  Bind(Text_Nums2, "Rect_Award2/Text_Nums");
+  OnClick("GameButton_Next", &Self::Continue);
+}
 
 void Self::OnData() {
   SoundManager::Instance().PlaySound(kFanfare);
   const int level = PlayerModel::Instance().Level();
-  const Ptr<const ConfHuman> before = ConfHuman::Get(level - 1);
-  Child<Label>("Text_Level")->SetText(Tr("player_level_up_dexc_001", level));
-  ShowRises(*before, *ConfHuman::Get(level));
-  ShowGifts(*before);
-  Child("Image_Allianceboss")->SetActive(AllianceModel::Instance().HasLeague());
-  Child("Image_Pvp")->SetActive(WatchtowerModel::Instance().WatchtowerValid());
+  oldConfHuman = ConfHuman::Get(level - 1);
+  newConfHuman = ConfHuman::Get(level);
+}
+
+void Self::OnOpen() {
+  Text_Level->SetText(Tr("player_level_up_dexc_001", PlayerModel::Instance().Level()));
+  ShowIcons();
+  ShowRises();
+  ShowGifts();
+  Image_Allianceboss->GetNode().SetActive(AllianceModel::Instance().HasLeague());
+  Image_Pvp->GetNode().SetActive(WatchtowerModel::Instance().WatchtowerValid());
+  Image_Pve->GetNode().SetActive(true);
 }
 
 void Self::OnClose() {
@@ -49,40 +68,55 @@ void Self::OnClose() {
   Dispose();
 }
 
-void Self::ShowRises(const ConfHuman& before, const ConfHuman& now) {
-  const int roster = PlayerModel::Instance().MaxHeroBagNum();  // With what was bought.
-  const Rise rises[] = {
-      {"Rect_WorldEnergy", before.pveEnergy, now.pveEnergy},
-      {"Rect_HeroBag", roster - (now.Maxherocap - before.Maxherocap), roster},
-      {"Rect_TeamCost", before.teamCost, now.teamCost},
+void Self::ShowIcons() {
+  const auto show = [this](const Ref<Image>& image, IconType type, std::string_view name) {
+    SetIcon(image, type, name, &NeedUnload());
   };
-  float delay = 0;
-  for (const Rise& rise : rises) {
-    const Ref<Node> row = Child(rise.row);
-    row->SetActive(rise.now > rise.before);
-    if (!row->IsActive()) continue;
-    row->Child<Label>("Text_Old")->SetText(std::to_string(rise.before));
-    row->Child<Label>("Text_New")->SetText(std::to_string(rise.now));
-    delay += kSecondsBetweenPops;
-    Pop(row->Child("Text_New"), delay);
+  show(Image_Energy, IconType::Token, "icon_token_pve");
+  show(Image_Pve, IconType::Token, "icon_token_pve");
+  show(Image_Pvp, IconType::Token, "icon_token_pvp");
+  show(Image_Allianceboss, IconType::Token, "icon_token_alliance_boss");
+  show(Image_HeroBag, IconType::Shop, "icon_shop_hero_bag");
+  show(Image_TeamCost, IconType::Shop, "icon_team_cost");
+  show(Image_Icon1, IconType::Shop, "icon_resource_gem_001");
+  show(Image_Icon2, IconType::Item, ConfItem::Get(oldConfHuman->sendTokenId)->icon);
+}
+
+void Self::ShowRises() {
+  // The capacity counts the bought expansions at both levels.
+  const int roster = PlayerModel::Instance().MaxHeroBagNum();
+  const int roster_rise = newConfHuman->Maxherocap - oldConfHuman->Maxherocap;
+  const std::pair<Rise&, std::pair<int, int>> rises[] = {
+      {Rect_WorldEnergy, {oldConfHuman->pveEnergy, newConfHuman->pveEnergy}},
+      {Rect_HeroBag, {roster - roster_rise, roster}},
+      {Rect_TeamCost, {oldConfHuman->teamCost, newConfHuman->teamCost}},
+  };
+  int index = 0;
+  for (const auto& [rise, values] : rises) {
+    const auto [before, now] = values;
+    rise.before->SetText(std::to_string(before));
+    rise.now->SetText(std::to_string(now));
+    rise.now->SetTint(kWhite);
+    rise.now->GetNode().SetScale(1);
+    rise.row->SetActive(now > before);
+    if (now > before) Pop(rise.now, ++index);
   }
 }
 
-void Self::Pop(const Ref<Node>& value, float delay) {
-  for (const Ref<UTweenScale>& tween : value->GetAllInChildren<UTweenScale>()) {
+// The values that rose pop in one after another.
+void Self::Pop(const Ref<Label>& value, int index) {
+  const float delay = kSecondsBetweenPops * static_cast<float>(index);
+  for (const Ref<UTweenScale>& tween : value->GetNode().GetAllInChildren<UTweenScale>()) {
     tween->m_delay = delay + tween->extraDelay;
   }
-  const Ref<Label> label = value->Require<Label>();
-  label->SetTint(kWhite);
   EngineUtil::SetTimeOut(
-      delay, Handle([label] { label->SetTint(TextUtil::GetColorFromHtml(kRisenColour)); }));
+      delay, Handle([value] { value->SetTint(TextUtil::GetColorFromHtml(kRisenColour)); }));
 }
 
-void Self::ShowGifts(const ConfHuman& before) {
-  Child<Label>("Rect_Award1/Text_Nums")->SetText(fmt::format("x {}", before.sendGem));
-  Child<Label>("Rect_Award2/Text_Nums")->SetText(fmt::format("x {}", before.sendTokenNum));
-  SetIcon(Child<Image>("Rect_Award2/Image_Icon"), IconType::Item,
-          ConfItem::Get(before.sendTokenId)->icon, &NeedUnload());
+// What the level just left promised.
+void Self::ShowGifts() {
+  Text_Nums1->SetText(fmt::format("x {}", oldConfHuman->sendGem));
+  Text_Nums2->SetText(fmt::format("x {}", oldConfHuman->sendTokenNum));
 }
 
 void Self::Continue() {
