@@ -50,6 +50,46 @@ TEST_F(Settings, AreTheSameAtTheNextLogin) {
   EXPECT_TRUE(Me().ColorBlindnessSetting());
 }
 
+TEST_F(Settings, TheColourBlindModeIsToldOnlyByItsOkButton) {
+  const auto told = [&] {
+    std::vector<bool> values;
+    for (const msg::CSSetConfig& request : player.Server().Requests<msg::CSSetConfig>()) {
+      if (request.colorblindSpecified()) values.push_back(request.getColorblind());
+    }
+    return values;
+  };
+  Choose("GameButton_Colorblindness");
+  player.Click("GameButton_Select");
+  EXPECT_TRUE(player.Sees("Rect_MatchItem_Color"));
+  player.Click("gameButton_Close");
+  EXPECT_TRUE(Me().ColorBlindnessSetting());
+  EXPECT_TRUE(told().empty());
+
+  Choose("GameButton_Colorblindness");
+  EXPECT_TRUE(player.Sees("Rect_MusicSwitch"));
+  player.Click("GameButton_Select");
+  player.Click("GameButton_Select");
+  player.Click("gameButton_OK");
+  EXPECT_FALSE(player.IsOpen(W::Window_ColorBlindness));
+  EXPECT_EQ(told(), std::vector<bool>{true});
+}
+
+TEST_F(Settings, SwitchingToAnUnlinkedAccountAsksFirst) {
+  const int64_t first = Me().ID();
+  Choose("GameButton_Switch");
+  player.Click("GameButton_FB");
+  EXPECT_FALSE(player.IsOpen(W::Window_SwitchAccount));
+  EXPECT_TRUE(player.SeesText(Tr("account_change_no_bind_001")));
+  player.Click("GameButton_No");
+  EXPECT_EQ(Me().ID(), first);
+
+  Choose("GameButton_Switch");
+  player.Click("GameButton_Google");
+  player.Click("GameButton_Yes");
+  player.LogIn();
+  EXPECT_NE(Me().ID(), first);
+}
+
 TEST_F(Settings, ANewLanguageChangesTheOpenLabels) {
   Choose("GameButton_Language");
   player.Click("SettingLanguageItem[1]");
