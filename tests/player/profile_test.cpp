@@ -158,6 +158,11 @@ TEST_F(Profile, ALockedHeadCanBeReadAboutButNotWorn) {
   player.Click("HeadSpecialItem[0]/GameButton_Use");
   player.Click("HeadSpecialItem[1]/GameButton_Use");
   EXPECT_TRUE(player.SeesText(Tr("didNotHave_image")));
+  // The chosen head's name stands out; the refused one stays as it was.
+  EXPECT_TRUE(player.Sees("HeadSpecialItem[0]/Image_NameBg1"));
+  EXPECT_FALSE(player.Sees("HeadSpecialItem[0]/Image_NameBg3"));
+  EXPECT_FALSE(player.Sees("HeadSpecialItem[1]/Image_NameBg1"));
+  EXPECT_TRUE(player.Sees("HeadSpecialItem[1]/Image_NameBg3"));
 
   player.Click("HeadSpecialItem[1]/GameButton_Question");
   EXPECT_TRUE(player.SeesText("Corvin held the arena"));

@@ -62,7 +62,8 @@ void ShowEnergyBar(Driver&) {
 void AddAvatarEntries(Gallery& gallery) {
   const int id = W::Window_SetHead;
   gallery.Window(id, OpenTab(id, {"HeadItem[2]"}));
-  gallery.Window(id, OpenTab(id, {"Toggle_HeadSubMenu/Item2"})).Variant("famous");
+  gallery.Window(id, OpenTab(id, {"Toggle_HeadSubMenu/Item2", "HeadSpecialItem[0]"}))
+      .Variant("famous");
   gallery.Window(id, OpenTab(id, {"Toggle_Menu/Item2", "HeadItem[1]"})).Variant("frames");
   gallery.Window(id, OpenTab(id, {"Toggle_Menu/Item3", "HeadPinItem[1]"})).Variant("pins");
   gallery.Window(W::Window_SpecialHeadInfo, ShowFamousHead);

@@ -83,6 +83,9 @@ void HeadSpecialItemScript::Describe(Fields& fields) {
   fields("GameButton_Use", GameButton_Use);
   fields("GameButton_Question", GameButton_Question);
   fields("Image_Block", Image_Block);
+  fields("Image_NameBg1", Image_NameBg1);
+  fields("Image_NameBg2", Image_NameBg2);
+  fields("Image_NameBg3", Image_NameBg3);
 }
 
 void HeadSpecialItemScript::OnCreate() {
@@ -97,11 +100,18 @@ void HeadSpecialItemScript::InitUI(const ConfHeadPhoto& row, bool isOwn, Action 
   on_chosen_ = std::move(on_chosen);
   on_asked_ = std::move(on_asked);
   avatarItem->ShowAlone(Sn);
-  Image_Select->SetActive(Sn == Draft().SelctSn);
+  SetSelect(Sn == Draft().SelctSn);
   Image_Block->SetActive(!isOwn);
   Text_PlayerName->SetText(row.playername);
   Text_OwnDesc->SetText(Tr(isOwn ? "get_image_date" : "gem_button_CannotUse"));
   Text_OwnDesc->SetTint(isOwn ? kUsable : kUnusable);
+}
+
+void HeadSpecialItemScript::SetSelect(bool select) {
+  for (const Ref<Node>& shown : {Image_Select, Image_NameBg1, Image_NameBg2}) {
+    shown->SetActive(select);
+  }
+  Image_NameBg3->SetActive(!select);
 }
 
 void HeadSpecialItemScript::Choose() {

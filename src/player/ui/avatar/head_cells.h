@@ -55,6 +55,7 @@ class HeadSpecialItemScript final : public Component {
  private:
   void OnCreate() override;
   void Choose();
+  void SetSelect(bool select);
 
   Ref<Node> Image_Select;
   Ref<AvatarItem> avatarItem;
@@ -63,6 +64,10 @@ class HeadSpecialItemScript final : public Component {
   Ref<GameButton> GameButton_Use;
   Ref<GameButton> GameButton_Question;
   Ref<Node> Image_Block;
+  // Behind the name: the first two while the head is chosen, the third otherwise.
+  Ref<Node> Image_NameBg1;
+  Ref<Node> Image_NameBg2;
+  Ref<Node> Image_NameBg3;
   int Sn = 0;
   bool m_isOwn = false;
   Action on_chosen_;
