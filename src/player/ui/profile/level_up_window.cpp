@@ -27,15 +27,18 @@ constexpr char kRisenColour[] = "#ADFF31";
 
 void Self::OnInit() {
   Bind(Text_Level, "Image_Bg/Text_Level");
-  const auto bind_rise = [this](Rise& rise, Ref<Image>& icon, std::string_view row) {
-    rise.row = Child(row);
-    rise.before = rise.row->Child<Label>("Text_Old");
-    rise.now = rise.row->Child<Label>("Text_New");
-    icon = rise.row->Child<Image>("Image_Icon");
-  };
-  bind_rise(Rect_WorldEnergy, Image_Energy, "Rect_Change/Rect_WorldEnergy");
-  bind_rise(Rect_HeroBag, Image_HeroBag, "Rect_Change/Rect_HeroBag");
-  bind_rise(Rect_TeamCost, Image_TeamCost, "Rect_Change/Rect_TeamCost");
+  Bind(Rect_WorldEnergy, "Rect_Change/Rect_WorldEnergy");
+  Bind(Rect_HeroBag, "Rect_Change/Rect_HeroBag");
+  Bind(Rect_TeamCost, "Rect_Change/Rect_TeamCost");
+  Bind(Image_Energy, "Rect_WorldEnergy/Image_Icon");
+  Bind(Image_HeroBag, "Rect_HeroBag/Image_Icon");
+  Bind(Image_TeamCost, "Rect_TeamCost/Image_Icon");
+  Bind(Text_Old1, "Rect_WorldEnergy/Text_Old");
+  Bind(Text_New1, "Rect_WorldEnergy/Text_New");
+  Bind(Text_Old2, "Rect_HeroBag/Text_Old");
+  Bind(Text_New2, "Rect_HeroBag/Text_New");
+  Bind(Text_Old3, "Rect_TeamCost/Text_Old");
+  Bind(Text_New3, "Rect_TeamCost/Text_New");
   Bind(Image_Pve, "Rect_Energy/Image_Pve");
   Bind(Image_Pvp, "Rect_Energy/Image_Pvp");
   Bind(Image_Allianceboss, "Rect_Energy/Image_Allianceboss");
@@ -86,20 +89,27 @@ void Self::ShowRises() {
   // The capacity counts the bought expansions at both levels.
   const int roster = PlayerModel::Instance().MaxHeroBagNum();
   const int roster_rise = newConfHuman->Maxherocap - oldConfHuman->Maxherocap;
-  const std::pair<Rise&, std::pair<int, int>> rises[] = {
-      {Rect_WorldEnergy, {oldConfHuman->pveEnergy, newConfHuman->pveEnergy}},
-      {Rect_HeroBag, {roster - roster_rise, roster}},
-      {Rect_TeamCost, {oldConfHuman->teamCost, newConfHuman->teamCost}},
+  struct Rise {
+    const Ref<Node>& row;
+    const Ref<Label>& before;
+    const Ref<Label>& now;
+    int old_value;
+    int new_value;
+  };
+  const Rise rises[] = {
+      {Rect_WorldEnergy, Text_Old1, Text_New1, oldConfHuman->pveEnergy, newConfHuman->pveEnergy},
+      {Rect_HeroBag, Text_Old2, Text_New2, roster - roster_rise, roster},
+      {Rect_TeamCost, Text_Old3, Text_New3, oldConfHuman->teamCost, newConfHuman->teamCost},
   };
   int index = 0;
-  for (const auto& [rise, values] : rises) {
-    const auto [before, now] = values;
-    rise.before->SetText(std::to_string(before));
-    rise.now->SetText(std::to_string(now));
+  for (const Rise& rise : rises) {
+    rise.before->SetText(std::to_string(rise.old_value));
+    rise.now->SetText(std::to_string(rise.new_value));
     rise.now->SetTint(kWhite);
     rise.now->GetNode().SetScale(1);
-    rise.row->SetActive(now > before);
-    if (now > before) Pop(rise.now, ++index);
+    const bool rose = rise.new_value > rise.old_value;
+    rise.row->SetActive(rose);
+    if (rose) Pop(rise.now, ++index);
   }
 }
 

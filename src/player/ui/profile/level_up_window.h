@@ -13,13 +13,6 @@ class Window_PlayerLevelUpScript final : public UIWindow {
   using Param = PlayerLevelUpParam;
 
  private:
-  // A row that shows what the level raised, from its old value to its new.
-  struct Rise {
-    Ref<Node> row;
-    Ref<Label> before;
-    Ref<Label> now;
-  };
-
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
@@ -33,9 +26,16 @@ class Window_PlayerLevelUpScript final : public UIWindow {
   void Continue();
 
   Ref<Label> Text_Level;
-  Rise Rect_WorldEnergy;
-  Rise Rect_HeroBag;
-  Rise Rect_TeamCost;
+  // The rows of what the level raised, each from its old value to its new.
+  Ref<Node> Rect_WorldEnergy;
+  Ref<Node> Rect_HeroBag;
+  Ref<Node> Rect_TeamCost;
+  Ref<Label> Text_Old1;
+  Ref<Label> Text_New1;
+  Ref<Label> Text_Old2;
+  Ref<Label> Text_New2;
+  Ref<Label> Text_Old3;
+  Ref<Label> Text_New3;
   Ref<Image> Image_Energy;
   Ref<Image> Image_HeroBag;
   Ref<Image> Image_TeamCost;
