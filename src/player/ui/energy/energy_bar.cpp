@@ -34,42 +34,54 @@ void PlayerEnergyScript::Init() {
   constexpr Tip kGems{"ui_tips_title_Gems", "ui_tips_content_Gems", {-0.4F, -0.7F}};
 
   tips_.End();
-  Offer("Rect_Food", true, kFood);
-  Offer("Rect_RaidEnergy", true, showType == VIEW_RAIDSNEW_READYTOBATTLE ? kTournament : kRaid);
-  Offer("Rect_Gem", showType != VIEW_COMMON, kGems);
-  Offer("Rect_TournamentEnergy", showType == VIEW_RAIDSNEW, kTournament);
-  Offer("Rect_BalanceEnergy", showType != VIEW_COMMON && BalanceEnergy(), kBalance);
+  const bool raids = showType != VIEW_COMMON;
+  GameButton_Food = Offer("Rect_Food", true, kFood);
+  foodCollectSlider = GameButton_Food->GetNode().Child<Slider>("Slider_SliderFood");
+  foodText = GameButton_Food->GetNode().Child<Label>("Text_FoodNums");
+  GameButton_RaidEnergy =
+      Offer("Rect_RaidEnergy", true, showType == VIEW_RAIDSNEW_READYTOBATTLE ? kTournament : kRaid);
+  energyText = GameButton_RaidEnergy->GetNode().Child<Label>("Num");
+  GameButton_Gem = Offer("Rect_Gem", raids, kGems);
+  gemErgyText = GameButton_Gem ? GameButton_Gem->GetNode().Child<Label>("Num") : nullptr;
+  GameButton_TournamentEnergy =
+      Offer("Rect_TournamentEnergy", showType == VIEW_RAIDSNEW, kTournament);
+  tournamentenergyText = GameButton_TournamentEnergy
+                             ? GameButton_TournamentEnergy->GetNode().Child<Label>("Num")
+                             : nullptr;
+  GameButton_BalanceEnergy =
+      Offer("Rect_BalanceEnergy", raids && BalanceEnergy().has_value(), kBalance);
+  balanceenergyText =
+      GameButton_BalanceEnergy ? GameButton_BalanceEnergy->GetNode().Child<Label>("Num") : nullptr;
   UpdateEnergy();
 }
 
 void PlayerEnergyScript::UpdateEnergy() {
   const PlayerModel& player = PlayerModel::Instance();
   const auto food_limit = static_cast<float>(player.Max_Food());
-  SetValue("Rect_Food/Text_FoodNums", NumHelper::ToNumberString(player.Food()));
-  GetNode()
-      .Child<Slider>("Rect_Food/Slider_SliderFood")
-      ->SetValue(food_limit > 0 ? static_cast<float>(player.Food()) / food_limit : 0);
-  SetValue("Rect_RaidEnergy/Num", Tr("raids_rank_panel_desc_002", player.RaidEnergy(),
-                                     ConfigExtend::GetString("INIT_TOKEN_PVP_PRE")));
+  foodText->SetText(NumHelper::ToNumberString(player.Food()));
+  foodCollectSlider->SetValue(food_limit > 0 ? static_cast<float>(player.Food()) / food_limit : 0);
+  energyText->SetText(Tr("raids_rank_panel_desc_002", player.RaidEnergy(),
+                         ConfigExtend::GetString("INIT_TOKEN_PVP_PRE")));
   if (showType == VIEW_COMMON) return;
 
-  SetValue("Rect_Gem/Num", std::to_string(player.Gem()));
-  SetValue(showType == VIEW_RAIDSNEW ? "Rect_TournamentEnergy/Num" : "Rect_RaidEnergy/Num",
-           TournamentEnergy().value_or(EnergyGauge{0, MaxTournamentEnergy()}).Text());
-  if (const auto balance = BalanceEnergy()) SetValue("Rect_BalanceEnergy/Num", balance->Text());
+  gemErgyText->SetText(std::to_string(player.Gem()));
+  const std::string tournament =
+      TournamentEnergy().value_or(EnergyGauge{0, MaxTournamentEnergy()}).Text();
+  (showType == VIEW_RAIDSNEW ? tournamentenergyText : energyText)->SetText(tournament);
+  const std::optional<EnergyGauge> balance = BalanceEnergy();
+  if (balance && balanceenergyText) balanceenergyText->SetText(balance->Text());
 }
 
-void PlayerEnergyScript::Offer(std::string_view name, bool wanted, const Tip& tip) {
+Ref<GameButton> PlayerEnergyScript::Offer(std::string_view name, bool wanted, const Tip& tip) {
   const Ref<Node> value = GetNode().FindPath(name);
-  if (!value) return;
+  if (!value) return nullptr;
   value->SetActive(wanted);
+  if (!wanted) return nullptr;
   const auto explain = [value, tip] {
     TipManager::ShowCommonTip(Tr(tip.title), Tr(tip.text, PlayerModel::Instance().Max_Food()),
                               value->WorldPosition() + tip.offset);
   };
-  value->Require<GameButton>()->onEnableClick().Add({tips_, explain});
-}
-
-void PlayerEnergyScript::SetValue(std::string_view label, const std::string& text) {
-  if (const Ref<Node> node = GetNode().FindPath(label)) node->Require<Label>()->SetText(text);
+  const Ref<GameButton> button = value->Require<GameButton>();
+  button->onEnableClick().Add({tips_, explain});
+  return button;
 }

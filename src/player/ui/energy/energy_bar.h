@@ -7,6 +7,10 @@
 
 #include "engine/scene/node.h"
 
+class GameButton;
+class Label;
+class Slider;
+
 class PlayerEnergyScript final : public Component {
  public:
   enum class EnergyShowType {
@@ -25,9 +29,20 @@ class PlayerEnergyScript final : public Component {
  private:
   struct Tip;
 
-  // Shows the value only when it is `wanted`. The template may leave out one that is not.
-  void Offer(std::string_view name, bool wanted, const Tip& tip);
-  void SetValue(std::string_view label, const std::string& text);
+  // The value's button, explaining itself, when it is `wanted`; else it is hidden. A template may
+  // leave out the balance match's.
+  Ref<GameButton> Offer(std::string_view name, bool wanted, const Tip& tip);
 
+  Ref<GameButton> GameButton_Food;
+  Ref<GameButton> GameButton_RaidEnergy;
+  Ref<GameButton> GameButton_TournamentEnergy;
+  Ref<GameButton> GameButton_BalanceEnergy;
+  Ref<GameButton> GameButton_Gem;
+  Ref<Slider> foodCollectSlider;
+  Ref<Label> foodText;
+  Ref<Label> energyText;
+  Ref<Label> tournamentenergyText;
+  Ref<Label> balanceenergyText;
+  Ref<Label> gemErgyText;
   Scope tips_;
 };
