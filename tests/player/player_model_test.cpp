@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "config/game_config.h"
+#include "config/global_constants.h"
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_head_photo.h"
 #include "config/tables/conf_human.h"
@@ -11,6 +13,7 @@
 #include "core/application_model.h"
 #include "core/session_reset.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "player/feature.h"
 #include "player/model/ban_model.h"
@@ -195,6 +198,25 @@ TEST_F(PlayerRecord, TheChatCountStartsAnewOnAnotherDay) {
   }
   EXPECT_EQ(DateTime::Parse(preferences.GetString("annChatAstrictTime")),
             DateTime(2024, 3, 1, 0, 30));
+}
+
+TEST_F(PlayerRecord, LogsEverythingOnlyForAListedPlayerOfAPlatformBuild) {
+  EXPECT_TRUE(GlobalConstants::Instance().DebugLogPlayers.empty());
+  GlobalConstants::Instance().DebugLogPlayers = {"QA0001", "QA0002"};
+  struct Case {
+    const char* short_id;
+    bool hides_sdk;
+    bool logs_all;
+  };
+  const Case cases[] = {{"F4241", false, false}, {"QA0002", true, false}, {"QA0002", false, true}};
+  for (const Case& each : cases) {
+    SetLogThreshold(LogLevel::Warning);
+    GameConfigManager::Instance().HideSDKLogin = each.hides_sdk;
+    human.setShrotId(each.short_id);
+    LogIn();
+    EXPECT_EQ(LogThreshold() == LogLevel::Debug, each.logs_all) << each.short_id;
+  }
+  SetLogThreshold(LogLevel::Warning);
 }
 
 TEST_F(PlayerRecord, ExplainsBansAndForgetsThemWithTheSession) {
