@@ -13,6 +13,15 @@
 
 using enum PlayerEnergyScript::EnergyShowType;
 
+namespace {
+
+// The label of a value that is shown; none for one that is not.
+Ref<Label> NumberOf(const Ref<GameButton>& value) {
+  return value ? value->GetNode().Child<Label>("Num") : nullptr;
+}
+
+}  // namespace
+
 struct PlayerEnergyScript::Tip {
   const char* title;
   const char* text;  // May quote the food limit as {0}.
@@ -40,18 +49,15 @@ void PlayerEnergyScript::Init() {
   foodText = GameButton_Food->GetNode().Child<Label>("Text_FoodNums");
   GameButton_RaidEnergy =
       Offer("Rect_RaidEnergy", true, showType == VIEW_RAIDSNEW_READYTOBATTLE ? kTournament : kRaid);
-  energyText = GameButton_RaidEnergy->GetNode().Child<Label>("Num");
+  energyText = NumberOf(GameButton_RaidEnergy);
   GameButton_Gem = Offer("Rect_Gem", raids, kGems);
-  gemErgyText = GameButton_Gem ? GameButton_Gem->GetNode().Child<Label>("Num") : nullptr;
+  gemErgyText = NumberOf(GameButton_Gem);
   GameButton_TournamentEnergy =
       Offer("Rect_TournamentEnergy", showType == VIEW_RAIDSNEW, kTournament);
-  tournamentenergyText = GameButton_TournamentEnergy
-                             ? GameButton_TournamentEnergy->GetNode().Child<Label>("Num")
-                             : nullptr;
+  tournamentenergyText = NumberOf(GameButton_TournamentEnergy);
   GameButton_BalanceEnergy =
       Offer("Rect_BalanceEnergy", raids && BalanceEnergy().has_value(), kBalance);
-  balanceenergyText =
-      GameButton_BalanceEnergy ? GameButton_BalanceEnergy->GetNode().Child<Label>("Num") : nullptr;
+  balanceenergyText = NumberOf(GameButton_BalanceEnergy);
   UpdateEnergy();
 }
 
