@@ -7,6 +7,7 @@
 #include "engine/animation/skeleton_body.h"
 #include "engine/graphics/screen.h"
 #include "engine/template/template.h"
+#include "guide/model/guide_manager.h"
 #include "heroes/model/hero_card_facts.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_pool_manager.h"
@@ -150,6 +151,44 @@ TEST_F(HeroCards, ARecycledCardKeepsNothingOfItsLastHero) {
   SetRows<ConfRelation>("sn\n1");
   card->IniUI(Hero(1301), {FromHeroList});
   EXPECT_FALSE(player.Sees("Stage/Image_HeroIcon"));
+}
+
+TEST_F(HeroCards, TheTutorialPointsAtItsPupilAndItsMaterials) {
+  GuideId& ids = GuideId::Instance();
+  ids.Guide_Hero2 = 4101;
+  ids.Guide_HeroList = {1101, 1201, 1301};
+  GuideManager& guide = GuideManager::Instance();
+  const auto pupil = HeroItem_New::GetHeroItem(Stage());
+  const auto food = HeroItem_New::GetHeroItem(Stage());
+  const struct {
+    int step;
+    int offered;
+  } cases[] = {{290002, 0}, {290003, 290004}, {310001, 320001}, {350001, 360001}};
+  for (const auto [step, offered] : cases) {
+    guide.Clear();
+    guide.SetGuideId(step);
+    pupil->IniUI(Hero(4101), {FromHeroList});
+    for (const int each : {290004, 320001, 360001}) {
+      EXPECT_EQ(guide.Contains(each), each == offered) << step << " " << each;
+    }
+  }
+
+  food->IniUI(Hero(1201), {FromHeroList});
+  EXPECT_FALSE(guide.Contains(320004));
+  food->IniUI(Hero(1201), {FromHeroLevelUp, true});
+  guide.SetGuideId(320004);
+  EXPECT_EQ(guide.GetGuideTf(), Ref<Node>(food->GetNode()));
+
+  // Any ascended hero will do for the later guide, and the first one found stays.
+  guide.SetGuideId(2000051);
+  EXPECT_EQ(guide.GetGuideTf(), Ref<Node>(pupil->GetNode()));
+  guide.Clear();
+  food->IniUI(Hero(1201, 0), {FromHeroList});
+  EXPECT_FALSE(guide.Contains(2000051));
+  food->IniUI(Hero(1201, 2), {FromHeroList});
+  pupil->IniUI(Hero(4101, 3), {FromHeroList});
+  guide.SetGuideId(2000051);
+  EXPECT_EQ(guide.GetGuideTf(), Ref<Node>(food->GetNode()));
 }
 
 TEST_F(HeroCards, ATeamCardOpensTheHeroOrCallsItsOwner) {

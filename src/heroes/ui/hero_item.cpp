@@ -17,6 +17,7 @@
 #include "core/language_manager.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
 #include "heroes/model/hero_card_facts.h"
 #include "heroes/model/talent_model.h"
 #include "player/model/player_model.h"
@@ -26,6 +27,14 @@
 namespace {
 
 constexpr float kTalentLift = 10;
+
+// The first tutorial levels one hero up with three others; a later guide points at any ascended
+// one.
+constexpr int kLevelUpPupilStep = 290004;
+constexpr int kSecondLevelUpStep = 320001;
+constexpr int kFirstMaterialStep = 320003;
+constexpr int kAscendPupilStep = 360001;
+constexpr int kAscendedHeroStep = 2000051;
 
 }  // namespace
 
@@ -82,7 +91,32 @@ void HeroItem_New::IniUI(HeroPtr hero, const HeroCardUse& use, HeroAction action
   Show(Rect_New, HeroData->IsNew && use.context == OpenHeroInfoType::FromHeroList);
   Show(RectUpArrow, std::ranges::count(boosted_skills, HeroData->ConfHero->specialSkill) > 0);
   PaintState(JudgeHeroCard(*HeroData, use));
-  // TODO(guide): register this card as the target of steps 290004, 320001-320005, 360001, 2000051.
+  OfferToGuide();
+}
+
+void HeroItem_New::OfferToGuide() {
+  GuideManager& guide = GuideManager::Instance();
+  const GuideId& ids = GuideId::Instance();
+  const int sn = HeroData->ConfHero->sn;
+  const int step = guide.Id();
+  if (sn == ids.Guide_Hero2) {
+    if (step > 350000) {
+      guide.Add(kAscendPupilStep, GetNode());
+    } else if (step > 310000) {
+      guide.Add(kSecondLevelUpStep, GetNode());
+    } else if (step > 290002) {
+      guide.Add(kLevelUpPupilStep, GetNode());
+    }
+  } else if (openHeroInfoType == OpenHeroInfoType::FromHeroLevelUp) {
+    const auto material = std::ranges::find(ids.Guide_HeroList, sn);
+    const auto index = material - ids.Guide_HeroList.begin();
+    if (index < 3 && material != ids.Guide_HeroList.end()) {
+      guide.Add(kFirstMaterialStep + static_cast<int>(index), GetNode());
+    }
+  }
+  if (HeroData->Dhero->getRank() > 0 && !guide.Contains(kAscendedHeroStep)) {
+    guide.Add(kAscendedHeroStep, GetNode());
+  }
 }
 
 void HeroItem_New::ShowEffect(bool shown) {

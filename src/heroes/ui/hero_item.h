@@ -37,6 +37,8 @@ class HeroItem_New final : public HeroCard {
   void PaintTexts();
   void PaintColourMark();
   void PaintState(const HeroCardState& state);
+  // The tutorial points at some heroes.
+  void OfferToGuide();
 
   void OnClickHero();
   void PickMaterial(HeroSelection::Materials& materials);
