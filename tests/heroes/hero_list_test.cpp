@@ -72,6 +72,10 @@ TEST_F(HeroListWindow, KeepsItsOrderOverARestart) {
   EXPECT_TRUE(IsByElement());
   player.Click("gameButton_SortSelect");
   EXPECT_TRUE(player.Sees("gameButton_SortByElementOr"));
+  // The current order heads the menu.
+  const auto height = [&](const char* button) { return player.Find(button)->WorldPosition().y; };
+  EXPECT_GT(height("gameButton_SortByElementOr"), height("gameButton_SortByPower"));
+  EXPECT_GT(height("gameButton_SortByPower"), height("gameButton_SortByName"));
 }
 
 TEST_F(HeroListWindow, ScrollsAnOverfullBagWithThirtyCardsAndStaysPutAtAnUpdate) {

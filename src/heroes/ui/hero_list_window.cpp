@@ -1,5 +1,7 @@
 #include "heroes/ui/hero_list_window.h"
 
+#include <array>
+
 #include "battle/model/edit_team_new_model.h"
 #include "battle/params.h"
 #include "common/common_util.h"
@@ -39,6 +41,24 @@ constexpr std::pair<HeroListSortType, const char*> kSortButtons[] = {
 };
 
 std::string Highlighted(std::string button) { return button.append("Or"); }
+
+// The menu lists the current order first, then the others, the likeliest next.
+std::array<HeroListSortType, 4> MenuOrder(HeroListSortType current) {
+  using enum HeroListSortType;
+  switch (current) {
+    case Element: return {Element, Power, Name, Class};
+    case Name: return {Name, Element, Power, Class};
+    case Class: return {Class, Name, Element, Power};
+    default: return {Power, Element, Name, Class};
+  }
+}
+
+const char* SortButton(HeroListSortType type) {
+  for (const auto& [each, button] : kSortButtons) {
+    if (each == type) return button;
+  }
+  return kSortButtons[0].second;
+}
 
 const char* PromptKey(OnClickHeroType mode) {
   if (mode == ShowTalent) return "UI_Window_talentgrid_select_hero";
@@ -157,8 +177,15 @@ void Window_HeroListScript::UpdateHeroItemInfo(int index, Ref<Node> card) {
 
 void Window_HeroListScript::ShowSortMenu(bool shown) {
   for (const auto& [type, button] : kSortButtons) {
-    Child(button)->SetActive(type != heroListSortType);
-    Child(Highlighted(button))->SetActive(type == heroListSortType);
+    Child(button)->SetActive(false);
+    Child(Highlighted(button))->SetActive(false);
+  }
+  const auto order = MenuOrder(heroListSortType);
+  for (const HeroListSortType type : order) {
+    const std::string button = SortButton(type);
+    const Ref<Node> shown_button = Child(type == order.front() ? Highlighted(button) : button);
+    shown_button->SetActive(true);
+    shown_button->MoveToFront();
   }
   Child("gameObject_Sort")->SetActive(shown);
   Child("gameButton_SortBg")->SetActive(shown);
