@@ -3,9 +3,11 @@
 #include "home/model/building_types.h"
 #include "items/model/item_model.h"
 #include "items/model/item_use.h"
+#include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/items.pb.h"
+#include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
@@ -126,6 +128,23 @@ TEST_F(UseDialogs, ABoostAsksBeforeItIsReplacedAndShowsUntilItRunsOut) {
   EXPECT_THAT(player.TextOf("Text_ResAddTime"), testing::StartsWith("59m"));
   player.Server().MoveClock(std::chrono::hours(1));
   player.WaitUntil([&] { return !player.Sees("Rect_AddResItem"); }, "the badge to go", 30);
+}
+
+TEST_F(UseDialogs, ABoostOfHoursReadsWellInItsTip) {
+  msg::DHumanBuff boost;
+  boost.setId(77);
+  boost.setType(ItemModel::kResourceBoostType);
+  boost.setSn(kBoost);
+  const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
+  boost.setCreateTime(now);
+  boost.setExpireTime(now + std::chrono::milliseconds(std::chrono::hours(3)).count());
+  msg::SCHumanBuffUpdate update;
+  update.addAdd(boost);
+  player.Push(update);
+  player.Settle();
+  player.Click("Rect_AddResItem");
+  const std::string tip = player.TextOf("CommonTips/Text_Info");
+  EXPECT_THAT(tip, testing::HasSubstr("for another 3h 00m."));
 }
 
 }  // namespace

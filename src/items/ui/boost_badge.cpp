@@ -6,6 +6,7 @@
 #include "config/tables/conf_item.h"
 #include "core/language_manager.h"
 #include "engine/base/clock.h"
+#include "engine/base/strings.h"
 #include "engine/controls/button.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
@@ -26,6 +27,11 @@ constexpr Vec2 kTipBelow{0.4F, -0.2F};
 
 int64_t SecondsLeft(const msg::DHumanBuff& boost) {
   return boost.getExpireTime() / kMillisPerSecond - PlayerInfoModel::Instance().CurrentTimestamp();
+}
+
+// The longer forms of the time end in a blank, which would stand before a full stop.
+std::string TimeLeftText(int64_t seconds) {
+  return std::string(Trim(TimeHelper::ToTimeText9(seconds)));
 }
 
 MainUI_AddResItem::MainUI_AddResItem(Ref<Node> root)
@@ -65,7 +71,7 @@ void MainUI_AddResItem::UpdateSlider() {
   const int64_t whole =
       curData->getExpireTime() / kMillisPerSecond - curData->getCreateTime() / kMillisPerSecond;
   bar_->SetValue(static_cast<float>(left) / static_cast<float>(std::max(whole, left)));
-  time_->SetText(TimeHelper::ToTimeText9(left));
+  time_->SetText(TimeLeftText(left));
 }
 
 void MainUI_AddResItem::OnClickAddRes() const {

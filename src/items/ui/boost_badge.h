@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/scene/node.h"
 #include "items/model/item_model.h"
@@ -13,6 +14,8 @@ class Slider;
 
 // By the server's clock; 0 or less once it has run out.
 int64_t SecondsLeft(const msg::DHumanBuff& boost);
+// "59m 59s", "2h 05m", to stand within a sentence.
+std::string TimeLeftText(int64_t seconds);
 
 class MainUI_AddResItem final : public Object {
  public:

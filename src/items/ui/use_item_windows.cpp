@@ -16,7 +16,6 @@
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/num_helper.h"
-#include "util/time_helper.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ void AskWhileBoosted(int sn, const msg::DHumanBuff& boost) {
       WindowType::Window_TwiceNotarize,
       TwiceNotarizeParam{.TitleID = Tr("use_relic_panel_tital"),
                          .InfoID = Tr("use_relic_panel_desc", running ? Tr(running->name) : "",
-                                      TimeHelper::ToTimeText9(SecondsLeft(boost))),
+                                      TimeLeftText(SecondsLeft(boost))),
                          .NotarizeAc = {Owner::Forever(), close},
                          .CancelAc = {Owner::Forever(), use},
                          .NotarizeID = "level_up_high_rarity_btn_001",
