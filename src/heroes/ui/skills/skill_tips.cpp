@@ -17,14 +17,14 @@ SkillReading ReadingFor(SkillView view, int level, const HeroPtr& hero) {
 }  // namespace
 
 void SkillTipPanel::Describe(Fields& fields) {
-  fields("Text_Name", Text_Name);
+  fields(TitleLabel(), title_);
   fields("Transform_Info", rows_.list);
   fields("Rect_SkillIntroduce", rows_.row_model);
 }
 
 void SkillTipPanel::Show(Text title, const SkillLines& lines) {
   PlayTipPop(GetNode());
-  Text_Name->SetText(title);
+  title_->SetText(title);
   rows_.Show(lines);
   RebuildLayoutNow(GetNode());
 }

@@ -15,9 +15,11 @@ class SkillTipPanel : public Component {
   using Ids = const std::vector<int>&;
 
   void Show(Text title, const SkillLines& lines);
+  // The label of the title; the monster's tip names it for the monster.
+  virtual const char* TitleLabel() const { return "Text_Name"; }
 
  private:
-  Ref<Label> Text_Name;
+  Ref<Label> title_;
   SkillRows rows_;
 };
 
@@ -44,5 +46,7 @@ class MonsterSkillBigTipsScript final : public SkillTipPanel {
   void Describe(Fields& fields) override;
 
  private:
+  const char* TitleLabel() const override { return "Text_MonsterName"; }
+
   Ref<Label> Text_SkillName;
 };
