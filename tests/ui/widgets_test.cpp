@@ -4,6 +4,7 @@
 #include "engine/controls/slider.h"
 #include "engine/graphics/raycast.h"
 #include "tests/engine/input_support.h"
+#include "tests/support/log_check.h"
 #include "tests/support/sample_tables.h"
 #include "ui/framework/touch_event.h"
 #include "ui/widgets/animation/u_tweens.h"
@@ -131,6 +132,12 @@ TEST_F(Widgets, RedDotsFollowTheirCountsAndGroups) {
   node->Destroy();
   dots.SetPoint(RedDotType::Troops, 1);
   EXPECT_EQ(dots.GetPoint(RedDotType::Bag), 1);
+
+  // A group inside itself would count for ever.
+  ExpectError("would contain itself");
+  dots.AddGroup(RedDotType::Hero, {RedDotType::Bag});
+  dots.AddGroup(RedDotType::Troops, {RedDotType::Hero});
+  EXPECT_EQ(dots.GetPoint(RedDotType::Hero), 1);
 }
 
 TEST_F(Widgets, AGainBarRunsThroughLevelsBothWaysAndStopsOnlyItself) {
