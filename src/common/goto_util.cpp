@@ -4,16 +4,19 @@
 
 #include "common/jump_manager.h"
 #include "core/log_util.h"
+#include "core/persistent_root.h"
 #include "engine/base/guard.h"
+#include "engine/scene/routine.h"
 #include "guide/model/guide_manager.h"
 #include "heroes/model/hero_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
+#include "home/ui/scene/screen_home.h"
 #include "protocol/heroes.pb.h"
+#include "ui/framework/black_transitions_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
-#include "util/engine_util.h"
 
 namespace {
 
@@ -38,21 +41,49 @@ bool StartGuide(int id) { return GuideManager::Instance().SetAccwiz(id); }
 
 void CoverInput(bool covered) { GuideManager::Instance().TransparentCover(covered); }
 
+// A jump home fades out before the screen opens, and may outlast the usual pause.
+bool HomeHasArrived() {
+  const bool fading = BlackTransitionsManager::Instance().State == TransitionsState::Showing;
+  const WindowNavigator& screens = ScreenManager::Navigator();
+  const bool opening =
+      screens.IsActive(ScreenType::HOME_SCREEN) && !screens.IsOpen(ScreenType::HOME_SCREEN);
+  return !fading && !opening;
+}
+
 // Keeps the player's hands off while the target comes into view. `point` says whether it started a
 // guide, which takes the cover over.
 void PointOnArrival(std::function<bool()> point) {
   CoverInput(true);
-  const auto arrive = [point = std::move(point)] {
+  const auto arrive = [point = std::move(point)]() -> Routine {
+    co_await Seconds(kArrivalSeconds);
+    co_await Until(HomeHasArrived);
     bool started = false;
     Guarded("pointing at a target", [&] { started = point(); });
     if (!started) CoverInput(false);
   };
-  EngineUtil::SetTimeOut(kArrivalSeconds, {Owner::Forever(), arrive});
+  StartRoutine(PersistentRootScript::Instance(), arrive);
 }
 
-bool PointAtSlot(int slot) {
-  // TODO(guide): make the slot's wasteland, from ScreenHome's BuildingMgr, the target of this
-  // guide; without either, log "screenHome is null" or "buildingMgr is null" and give false.
+// The guide points at the slot's wasteland, which only the open home screen has.
+bool PointAtSlot(int gridId) {
+  GuideManager& guide = GuideManager::Instance();
+  guide.Remove(kEmptySlotGuide);
+  const Ref<ScreenHome> home = ScreenManager::GetScreen(ScreenType::HOME_SCREEN).As<ScreenHome>();
+  if (!home) {
+    LogUtil::LogError("screenHome is null");
+    return false;
+  }
+  BuildingMgr* buildings = home->GetBuildingMgr();
+  if (!buildings) {
+    LogUtil::LogError("buildingMgr is null");
+    return false;
+  }
+  const Ref<HomeGrid> grid = buildings->GetGrid(gridId);
+  if (!grid) {
+    LogUtil::LogErrorFormat("grid {0} is not in the city", gridId);
+    return false;
+  }
+  guide.Add(kEmptySlotGuide, grid->GetWastelandObj());
   return StartGuide(kEmptySlotGuide);
 }
 

@@ -4,6 +4,7 @@
 #include "core/application_cmd.h"
 #include "core/application_model.h"
 #include "core/switch_constants.h"
+#include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
@@ -134,6 +135,26 @@ TEST_F(Jumps, ATaskBuildsUntilThereAreEnoughAndThenUpgradesTheBestThatFallsShort
   go(3, 4);
   ASSERT_EQ(posted_.size(), 3U);
   EXPECT_FALSE(HomeModel::Instance().HasBuilding(posted_[2].At(0).As<int>()));
+}
+
+// The real home screen, which alone has the slots that a task points at.
+using GoTo = PlayedGame;
+
+TEST_F(GoTo, AnEmptySlotIsPointedAtOnceTheHomeScreenHasComeBack) {
+  constexpr int kSlotType = 2;
+  constexpr int kEmptySlotGuide = 2000021;
+  UseStandInScreens({ScreenType::SELECT_GATE});
+  const int slot = GotoUtil::GetGridId(kSlotType);
+  ASSERT_NE(slot, 0);
+  // From another screen, the home screen opens only after a fade that outlasts the usual pause.
+  for (const int from : {ScreenType::HOME_SCREEN, ScreenType::SELECT_GATE}) {
+    player.OpenScreen(from);
+    GuideManager::Instance().Remove(kEmptySlotGuide);
+    GotoUtil::GoToGrid(slot);
+    player.Wait(1);
+    EXPECT_EQ(player.Screen(), ScreenType::HOME_SCREEN);
+    EXPECT_TRUE(GuideManager::Instance().Contains(kEmptySlotGuide)) << "from screen " << from;
+  }
 }
 
 }  // namespace

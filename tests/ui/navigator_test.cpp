@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "tests/assets/bundle_fixture.h"
 #include "tests/support/log_check.h"
+#include "ui/framework/scene_object_util.h"
 #include "ui/framework/ui_window.h"
 
 namespace {
@@ -108,6 +109,24 @@ TEST_F(Navigator, TheBlockerLiesBeneathTheTopModalWindowAndClosesOnlyPopUps) {
     Tap(kOutside);
     EXPECT_THAT(Stack(), ElementsAre(kPage));
   }
+}
+
+TEST_F(Navigator, AScreenThatOpensOrClosesBeneathAModalWindowLeavesItsBlocker) {
+  ScreenManager::RegistScreen({.Id = kPage,
+                               .Create = [] { return std::make_shared<UIScreen>(); },
+                               .ResourcePath = "Probe"});
+  Open(kPopUp);
+  const Ref<Node> top = Window(kPopUp)->ViewRoot();
+  for (const bool show : {true, false}) {
+    show ? ScreenManager::ShowScreen(kPage) : ScreenManager::HideScreen(kPage);
+    Settle();
+    const Ref<Node> under = top->Parent()->ChildAt(top->SiblingIndex() - 1);
+    EXPECT_EQ(under->Name(), "ModalBlocker");
+    EXPECT_TRUE(under->IsActive()) << (show ? "shown" : "hidden");
+  }
+  Tap(kOutside);
+  EXPECT_THAT(Stack(), IsEmpty());
+  EXPECT_FALSE(SceneObjectUtil::FindChild(top->Parent(), "ModalBlocker")->IsActive());
 }
 
 TEST_F(Navigator, NewDataDoublesNoListenerAndClosingEndsThem) {

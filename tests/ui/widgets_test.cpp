@@ -4,7 +4,9 @@
 #include "engine/controls/slider.h"
 #include "engine/graphics/raycast.h"
 #include "tests/engine/input_support.h"
+#include "tests/support/log_check.h"
 #include "tests/support/sample_tables.h"
+#include "ui/framework/touch_event.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/bars/slider_progress.h"
@@ -12,10 +14,12 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/polygon_button.h"
 #include "ui/widgets/buttons/ui_button.h"
+#include "ui/widgets/layout/price_fitters.h"
 #include "ui/widgets/rendering/hollow_out_mask.h"
 #include "ui/widgets/text/count_down_label.h"
 #include "ui/widgets/text/count_down_time.h"
 #include "ui/widgets/text/input_helpers.h"
+#include "ui/widgets/text/label_fitters.h"
 #include "ui/widgets/text/scroll_number_anim.h"
 
 namespace {
@@ -128,6 +132,12 @@ TEST_F(Widgets, RedDotsFollowTheirCountsAndGroups) {
   node->Destroy();
   dots.SetPoint(RedDotType::Troops, 1);
   EXPECT_EQ(dots.GetPoint(RedDotType::Bag), 1);
+
+  // A group inside itself would count for ever.
+  ExpectError("would contain itself");
+  dots.AddGroup(RedDotType::Hero, {RedDotType::Bag});
+  dots.AddGroup(RedDotType::Troops, {RedDotType::Hero});
+  EXPECT_EQ(dots.GetPoint(RedDotType::Hero), 1);
 }
 
 TEST_F(Widgets, AGainBarRunsThroughLevelsBothWaysAndStopsOnlyItself) {
@@ -232,6 +242,58 @@ TEST_F(Widgets, OnlyTapsInTheHoleGetThroughAMask) {
   EXPECT_EQ(Raycast(CanvasToScreen({0, 150})), cover);
   mask->SetRayPenetration(false);
   EXPECT_EQ(Raycast(CanvasToScreen({0, 0})), cover);
+}
+
+TEST_F(Widgets, TwoFingersMakeOneGestureAndPressesAreMutedWhileBuildingIsOff) {
+  const Ref<TouchEvent> touch = node->Add<TouchEvent>();
+  touch->onPress.Add(this, [this](bool down) { Note(down ? "press" : "release"); });
+  touch->onDragBegin.Add(Noting("drag"));
+  touch->onDragEnd.Add(Noting("dropped"));
+  touch->onGestureBegin.Add(Noting("pinch"));
+  touch->onGesture.Add(Noting("pinching"));
+  touch->onGestureEnd.Add(Noting("pinched"));
+
+  Point(PointerInput::kDown, {-50, 0}, 1);
+  Point(PointerInput::kDown, {50, 0}, 2);
+  Point(PointerInput::kDown, {0, 60}, 3);  // Starts nothing new, and ends nothing as it lifts.
+  Point(PointerInput::kUp, {0, 60}, 3);
+  Point(PointerInput::kMove, {-150, 0}, 1);
+  Point(PointerInput::kUp, {50, 0}, 2);
+  Point(PointerInput::kMove, {-200, 0}, 1);  // One finger left: a drag again.
+  Point(PointerInput::kUp, {-200, 0}, 1);
+  EXPECT_EQ(TakeNotes(), "press pinch pinching pinched drag dropped release");
+
+  touch->SetCouldClickBuild(false);
+  Point(PointerInput::kDown, {0, 0}, 1);
+  Point(PointerInput::kMove, {100, 0}, 1);
+  Point(PointerInput::kMove, {150, 0}, 1);
+  Point(PointerInput::kUp, {150, 0}, 1);
+  EXPECT_EQ(TakeNotes(), "drag dropped");
+}
+
+// Characters count, not bytes: a caption in Chinese is as long as one in English.
+TEST_F(Widgets, FittersMeasureTextsInCharacters) {
+  const struct {
+    std::string text;
+    float button_width;
+  } cases[] = {{"Upgrade", 350},
+               {"Buy for 300", 390},
+               {"一二三四五六七八九十一二三四五六", 420},
+               {"Collect all the rewards", 450}};
+  for (const auto& [text, width] : cases) {
+    const Ref<Node> button = Pane(nullptr, "Button", {300, 100});
+    Text(button, "Caption")->SetText(text);
+    button->Add<UIButtonResize>();
+    EXPECT_EQ(button->Size().x, width) << text;
+  }
+
+  for (const std::string number : {"12345", "龙龙龙龙龙"}) {
+    const Ref<Label> label = Text(node, "Medal");
+    label->SetText(number);
+    label->GetNode().Add<MedalNumAutoSize>()->ReSize();
+    EXPECT_FLOAT_EQ(label->GetNode().Size().x, 142.5F) << number;
+    label->GetNode().Destroy();
+  }
 }
 
 }  // namespace

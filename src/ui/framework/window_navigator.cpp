@@ -15,9 +15,10 @@ constexpr float kModalAlpha = 0.7F;
 // A level from here up holds for one opening only.
 constexpr int kFirstTemporaryLevel = 100;
 
-// One blocker serves every navigator.
+// One blocker serves every navigator, and lies under a window of the one that placed it last.
 struct ModalBlocker {
   Ref<Node> node;
+  Ref<WindowNavigator> owner;
   Scope lifting;
 };
 
@@ -188,8 +189,8 @@ void WindowNavigator::SetWindowOpenList(std::span<const int> ids, bool clear) {
 }
 
 void WindowNavigator::CheckWindowModal() {
-  Ref<Node>& blocker = Service<ModalBlocker>().node;
-  CanvasUIHelper::SetGameActive(blocker, false);
+  ModalBlocker& shared = Service<ModalBlocker>();
+  Ref<Node>& blocker = shared.node;
   for (auto id = active_.rbegin(); id != active_.rend(); ++id) {
     const Entry entry = Find(*id);
     if (!entry->HasModal || entry->LevelGroup != WindowData::kUngrouped) continue;
@@ -201,11 +202,16 @@ void WindowNavigator::CheckWindowModal() {
       blocker = SceneObjectUtil::AddModalBlocker(
           Container(), {this, &WindowNavigator::OnModalClick}, kModalAlpha);
     }
+    shared.owner = this;
     blocker->SetActive(true);
     blocker->MoveToFront();
     if (root->Parent() == blocker->Parent()) blocker->SetSiblingIndex(root->SiblingIndex());
     return;
   }
+  // A screen that opens or closes leaves a modal window its blocker.
+  if (shared.owner && shared.owner != Ref<WindowNavigator>(this)) return;
+  CanvasUIHelper::SetGameActive(blocker, false);
+  shared.owner = nullptr;
 }
 
 void WindowNavigator::AddCanvas(int order) {

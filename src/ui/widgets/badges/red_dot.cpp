@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "ui/framework/window_manager.h"
@@ -82,6 +83,20 @@ void RedDotManager::RemovePoint(int type, Ref<RedDot> red_dot) {
   if (const auto found = std::ranges::find(badges, red_dot); found != badges.end()) {
     badges.erase(found);
   }
+}
+
+void RedDotManager::AddGroup(int type, std::vector<int> members) {
+  // Its count would never end.
+  if (Reaches(members, type)) return LogError("Red dot group {} would contain itself", type);
+  groupDic[type] = std::move(members);
+}
+
+// The groups that are there already contain no circle, so this ends.
+bool RedDotManager::Reaches(const std::vector<int>& members, int type) const {
+  return std::ranges::any_of(members, [&](int member) {
+    const auto group = groupDic.find(member);
+    return member == type || (group != groupDic.end() && Reaches(group->second, type));
+  });
 }
 
 void RedDotManager::Clear() {

@@ -47,14 +47,15 @@ class RedDotManager final : public Singleton<RedDotManager> {
   // A badge that is destroyed need not be removed.
   void AddPoint(int type, Ref<RedDot> red_dot);
   void RemovePoint(int type, Ref<RedDot> red_dot);
-  // A group must not contain itself, even through other groups.
-  void AddGroup(int type, std::vector<int> members) { groupDic[type] = std::move(members); }
+  // A group that would contain itself, even through other groups, is refused.
+  void AddGroup(int type, std::vector<int> members);
 
   // Forgets the counts and the badges. The groups stay.
   void Clear();
 
  private:
   void Refresh(int changed_type);
+  bool Reaches(const std::vector<int>& members, int type) const;
 
   std::map<int, int> pointNumDict;
   std::map<int, std::vector<Ref<RedDot>>> pointObjDict;
