@@ -1,5 +1,4 @@
 #include "engine/base/clock.h"
-#include "net/net_connect_manager.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/params.h"
 #include "platform/sdk/sdk_bridge.h"
@@ -45,6 +44,4 @@ void AddPlatformEntries(Gallery& gallery) {
   gallery.Other("sandbox-store", ShowStoreSheet).Once();
   gallery.Other("sandbox-ad", [](Driver&) { AdManager::Instance().Show(0); }).Once();
   gallery.Other("sandbox-toast", [](Driver&) { Sdk().Call("goMarket"); }).Once();
-  gallery.Other("network-lost", [](Driver&) { NetConnectManager::Instance().UnConnectTip(); })
-      .Once();
 }
