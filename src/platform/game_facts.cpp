@@ -6,6 +6,7 @@
 #include "mines/model/mine_battle_model.h"
 #include "net/net_host.h"
 #include "shop/model/shop_model.h"
+#include "util/text_util.h"
 
 int GameFacts::StrongholdLevel() { return HomeModel::Instance().StrongholdLevel(); }
 
@@ -21,7 +22,10 @@ int GameFacts::CompletedSeason() {
   return season;
 }
 
-std::string GameFacts::AllianceName() { return AllianceModel::Instance().MyAllianceInfo().Name; }
+std::string GameFacts::AllianceName() {
+  const AllianceModel& alliance = AllianceModel::Instance();
+  return alliance.HasLeague() ? TextUtil::FilterFontSizeTag(alliance.MyAllianceInfo().Name) : "";
+}
 
 std::optional<std::string> GameFacts::ProductId(int package_sn) {
   const ShopPackage package = ShopModel::Instance().GetShopGemsItem(package_sn);

@@ -1,5 +1,6 @@
 #include "engine/system/device.h"
 #include "net/msg_handler.h"
+#include "net/wait_manager.h"
 #include "protocol/chat.pb.h"
 #include "protocol/msg_def.h"
 #include "protocol/player.pb.h"
@@ -161,6 +162,29 @@ TEST_F(Waits, TwoTimeOutsWithinAMinuteEndTheSessionExceptInBattle) {
   EXPECT_FALSE(dialog);
   time_out();
   EXPECT_TRUE(dialog);
+}
+
+TEST_F(Waits, SomeRequestsWaitWithoutTheIndicatorAndTheTokenNotAtAll) {
+  const struct {
+    int id;
+    bool waits;
+    bool shows_indicator;
+  } cases[] = {
+      {MsgDef::CSPushToken, false, false},          {MsgDef::CSLogin, true, false},
+      {MsgDef::CSCharacterLogin, true, false},      {MsgDef::CSPelChatSendMessage, true, false},
+      {MsgDef::CSWatchVideoAdverStart, true, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.id);
+    WaitManager::Instance().Remove();
+    WaitManager::Instance().Add(each.id, true);
+    EXPECT_EQ(WaitManager::Instance().IsWait(), each.waits);
+    EXPECT_EQ(wait_tip, each.shows_indicator);
+  }
+
+  ChatWaitManager::Instance().Remove();
+  NewChatNet::Send(msg::CSPelChatSendMessage(), false);
+  EXPECT_FALSE(ChatWaitManager::Instance().IsWait());
 }
 
 TEST(Cipher, TakesTheFirstFrameAsKeyAndRunsOnAcrossFrames) {

@@ -23,6 +23,8 @@ TEST(EventText, EscapesAreDecodedButTheJsonStaysValid) {
   EXPECT_EQ(sent("龙😀\t"), R"({"v":"龙😀\t"})");
   EXPECT_EQ(sent(R"(\u0041)"), R"({"v":"\\u0041"})");
   EXPECT_EQ(sent(R"(\龙)"), R"({"v":"\\龙"})");
+  EXPECT_EQ(sent("a\x01z"), R"({"v":"a\u0001z"})");
+  EXPECT_EQ(DecodeUnicodeEscapes(R"(\u0022\u000A\u001f)"), R"("\u000A\u001f)");
   EXPECT_EQ(DecodeUnicodeEscapes(R"(\U00e9f \u12 \uD83D \u-123\)"), "éf \\u12 \uFFFD \\u-123\\");
 }
 

@@ -1,10 +1,12 @@
 // Accounts, the store, ads and reminders in a running game.
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/base/clock.h"
 #include "engine/engine.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/ad_model.h"
 #include "platform/ads/ad_net_manager.h"
+#include "platform/params.h"
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
@@ -213,6 +215,17 @@ TEST_F(PlatformServices, TheStoreTellsOnlyAServerOnThisMachine) {
   pay(903, "http://127.0.0.1:1@" + origin.substr(7) + "/pay", "Button_StoreBuy");
   pay(901, origin + "/pay", "Button_StoreBuy");
   EXPECT_THAT(paid, ElementsAre(901));
+}
+
+TEST_F(PlatformServices, ANoticeThatHasNoSecondLeftWaitsAtZeroToBeClosed) {
+  for (const int64_t millis_left : {500, -1500}) {
+    player.Open(WindowType::Window_Notice,
+                NoticeParam{.endTime = Clock::UnixMillis() + millis_left, .content = "Back soon"});
+    player.Wait(3);
+    EXPECT_TRUE(player.IsOpen(WindowType::Window_Notice));
+    EXPECT_EQ(player.TextOf("time"), "00:00:00");
+    player.Click("GameButton_Close");
+  }
 }
 
 TEST_F(PlatformServices, PausingSchedulesRemindersUnlessTheyAreOff) {

@@ -35,6 +35,8 @@ std::optional<char16_t> LeadingEscape(std::string_view text) {
   const char* const end = text.data() + kUnicodeEscapeSize;
   uint16_t unit = 0;
   if (std::from_chars(text.data() + 2, end, unit, 16).ptr != end) return std::nullopt;
+  // A control character may not stand unescaped in a JSON string.
+  if (unit < ' ') return std::nullopt;
   return unit;
 }
 

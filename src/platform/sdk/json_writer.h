@@ -26,5 +26,6 @@ class JsonWriter {
   std::vector<std::pair<std::string, std::string>> members_;
 };
 
-// Turns each \uXXXX into its character. Other escapes stay, an escaped backslash among them.
+// Turns each \uXXXX into its character, but for control characters, which JSON keeps escaped.
+// Other escapes stay, an escaped backslash among them.
 std::string DecodeUnicodeEscapes(std::string_view text);

@@ -1,5 +1,7 @@
 #include "platform/ui/notice_window.h"
 
+#include <algorithm>
+
 #include "assets/update/game_update_manager.h"
 #include "assets/update/remote_resources_manager.h"
 #include "config/global_constants.h"
@@ -37,10 +39,13 @@ void WindowNoticeScript::OnOpen() {
   click_clock_time_ = 0;
   Child<Label>("Text_Title")->SetText(Tr("notice_system_update"));
 
-  const int seconds = SecondsLeft();
+  // A notice that ends within the second shows a spent count-down until it is closed.
+  const int seconds = std::max(SecondsLeft(), 0);
   time_->SetText(TimeHelper::ToTimeText6(seconds));
-  On(TimerManager::Add(kClockId, static_cast<float>(seconds), kNoTotal)->OnUpdate,
-     &WindowNoticeScript::SetClockTime);
+  if (seconds > 0) {
+    On(TimerManager::Add(kClockId, static_cast<float>(seconds), kNoTotal)->OnUpdate,
+       &WindowNoticeScript::SetClockTime);
+  }
 
   const bool has_link = !notice_.url.empty();
   Child<Label>("Text_Notarize")->SetText(Tr(has_link ? "mail_main_panel_btn_001" : kOkKey));

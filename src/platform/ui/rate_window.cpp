@@ -17,9 +17,9 @@ constexpr Vec2 kFigurePosition{0, -1180};
 
 void Window_RateScript::OnInit() {
   UseScaleBackEffect();
-  OnClick("GameButton_Yes", [this] { Choose(Choice::kYes); });
-  OnClick("GameButton_No", [this] { Choose(Choice::kNo); });
-  OnClick("GameButton_Close", [this] { Choose(Choice::kClosed); });
+  OnClick("GameButton_Yes", &Window_RateScript::OnYesClick);
+  OnClick("GameButton_No", &Window_RateScript::OnNoClick);
+  OnClick("GameButton_Close", &Window_RateScript::OnCloseClick);
 }
 
 void Window_RateScript::OnOpen() {

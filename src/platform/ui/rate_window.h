@@ -14,5 +14,8 @@ class Window_RateScript final : public UIWindow {
   void OnClose() override { Dispose(); }
 
   void ShowFigure(const LoadAssetItem& loaded);
+  void OnYesClick() { Choose(Choice::kYes); }
+  void OnNoClick() { Choose(Choice::kNo); }
+  void OnCloseClick() { Choose(Choice::kClosed); }
   void Choose(Choice choice);
 };

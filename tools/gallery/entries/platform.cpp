@@ -2,6 +2,7 @@
 #include "platform/ads/ad_manager.h"
 #include "platform/params.h"
 #include "platform/sdk/sdk_bridge.h"
+#include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/player_record.h"
@@ -37,6 +38,13 @@ void ShowStoreSheet(Driver&) {
 
 void AddPlatformEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_TwiceNotarizeForFaceBook);
+  gallery
+      .Window(WindowType::Window_TwiceNotarizeForFaceBook,
+              [](Driver& player) {
+                PlayerModel::Instance().SetFBName("Ada Warden");
+                player.Open(WindowType::Window_TwiceNotarizeForFaceBook);
+              })
+      .Variant("bound");
   gallery.Window(WindowType::Window_Notice, ShowNotice);
   gallery.Window(WindowType::Window_Rate);
   gallery.Window(WindowType::Window_RewardVideoShow).ShotAfter(2);
