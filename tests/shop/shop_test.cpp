@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "campaign/reward_box.h"
+#include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -9,6 +11,7 @@
 #include "shop/model/shop_net_manager.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -51,6 +54,42 @@ TEST_F(Shopping, ARefusedFailedOrCancelledPurchaseLeavesNothingHanging) {
   player.WaitForWindow(WindowType::Window_RechargeError);
   EXPECT_THAT(OpenWindows(), ElementsAre(WindowType::Window_RechargeError));
   EXPECT_EQ(Gems(), before);
+}
+
+TEST_F(Shopping, GiftResultsAreShownOneAtATimeAndLeaveNoPopUpBehind) {
+  constexpr int kGiftPack = 7;
+  SetRows<ConfRechargePackage>(
+      "sn,type,name,priority,sellType,priceId,showPrice,coinNumber\n7,3,recharge_gems,1,1,1,9.99,"
+      "0");
+  ShopModel& shop = ShopModel::Instance();
+  shop.SCRechargePackageList({});
+  for (const int gems : {100, 200}) {
+    msg::SCRechargeSuccessVipAndGift push;
+    push.setProductSn(kGiftPack);
+    push.setTransId(std::to_string(gems));
+    push.mutable_dropinfo()->setDiamond(gems);
+    player.Push(push);
+  }
+  EXPECT_THAT(OpenWindows(), IsEmpty());
+  EXPECT_EQ(shop.giftQueue.size(), 2);
+
+  MessageQueueManager::Instance().CheckMessageQueue();
+  const auto shown_gems = [&] {
+    player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+    const auto& box = WindowManager::GetWindowData(WindowType::Window_SummonBoxGetReward)->Data;
+    return box.As<RewardBoxParam>().DDropInfo.getDiamond();
+  };
+  EXPECT_EQ(shown_gems(), 100);
+  player.Wait(5);
+  player.Click("GameButton_Ok");
+  EXPECT_THAT(OpenWindows(), IsEmpty());
+  EXPECT_EQ(shown_gems(), 200);
+  player.Wait(5);
+  player.Click("GameButton_Ok");
+  player.Wait(2);
+  EXPECT_THAT(OpenWindows(), IsEmpty());
+  EXPECT_TRUE(shop.giftQueue.empty());
+  EXPECT_FALSE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::BuyGiftSuccess));
 }
 
 TEST_F(Shopping, VipDaysAreCountedBackFromItsEnd) {

@@ -97,7 +97,10 @@ void ShopModel::SCRechargeSuccess(const msg::SCRechargeSuccess& push) {
 }
 
 void ShopModel::ShowVouchers(int count) {
-  if (IsShopOpen()) isShowingVoucherAnim = true;
+  // The open shop waits for the vouchers to fly into its counter, unless it shows a count already.
+  if (IsShopOpen() && !WindowManager::IsOpen(WindowType::Window_GetVoucher)) {
+    isShowingVoucherAnim = true;
+  }
   ShowCount(count, WindowType::Window_GetVoucher, GetVoucherParam{count},
             MessageQueueType::BuyVoucherSuccess);
 }
