@@ -1,5 +1,7 @@
 #include <future>
 
+#include "activities/model/power_exemption_model.h"
+#include "alliance/model/alliance_model.h"
 #include "battle/model/background_tasks.h"
 #include "battle/model/battle_log_model.h"
 #include "battle/model/battle_log_report.h"
@@ -20,6 +22,9 @@
 #include "protocol/pvp.pb.h"
 #include "protocol/raid_contest.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
+#include "shop/model/shop_model.h"
+#include "social/model/new_chat_model.h"
+#include "social/model/other_player_info_model.h"
 #include "tests/support/played_game.h"
 #include "tests/support/temp_dir.h"
 
@@ -117,6 +122,11 @@ TEST_F(TwoAccounts, TheSecondSeesNothingOfTheFirst) {
   WorldMapModel::Instance().CurMapId = 2;
   GuideManager::Instance().SetGuideId(1110001);
   player.Push(msg::SCRaidContestInit());
+  ShopModel::Instance().gemQueue.push_back(550);
+  PowerExemptionModel::Instance().mSCRurozuviBoonInfo.emplace();
+  AllianceModel::Instance().SearchAllianceInfoList.emplace_back();
+  NewChatModel::Instance().blackUserList.emplace_back();
+  OtherPlayerInfoModel::Instance().id = first;
 
   player.Sdk().owner = "Brom";
   SDKManager::Instance().SwitchThirdUser(SDKConstants::TAG_GOOGLE);
@@ -130,6 +140,11 @@ TEST_F(TwoAccounts, TheSecondSeesNothingOfTheFirst) {
   EXPECT_EQ(WorldMapModel::Instance().CurMapId, 1);
   EXPECT_FALSE(GuideManager::Instance().IsGuide());
   EXPECT_FALSE(RaidsModel::Instance().mSCRaidContestInit);
+  EXPECT_THAT(ShopModel::Instance().gemQueue, testing::IsEmpty());
+  EXPECT_FALSE(PowerExemptionModel::Instance().mSCRurozuviBoonInfo);
+  EXPECT_THAT(AllianceModel::Instance().SearchAllianceInfoList, testing::IsEmpty());
+  EXPECT_THAT(NewChatModel::Instance().blackUserList, testing::IsEmpty());
+  EXPECT_EQ(OtherPlayerInfoModel::Instance().id, 0);
 }
 
 }  // namespace
