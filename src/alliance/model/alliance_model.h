@@ -97,6 +97,10 @@ class AllianceModel final : public Singleton<AllianceModel> {
   // ---- The war and the titan hunt
 
   static bool IsWarClose();
+  // Whether the war of the player's alliance is in its battle stage.
+  bool IsWarBattleBegan() const;
+  // After a team was saved, since the war's defence team may now be complete.
+  void UpdateWarRedPoint();
   // Whether this client is too old for the war.
   static bool IsWarNoticeVersion();
   // Each is true when it has told the player why the war is out of reach.

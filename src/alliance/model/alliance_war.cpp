@@ -39,6 +39,15 @@ bool AllianceModel::IsWarClose() {
   return ApplicationModel::Instance().GetSwitch("league_war_close") == "1";
 }
 
+bool AllianceModel::IsWarBattleBegan() const {
+  // TODO(alliance): HasLeague, and AllianceWarData's war info in the stage BattleBegan
+  return false;
+}
+
+void AllianceModel::UpdateWarRedPoint() {
+  // TODO(alliance): AllianceWarData's UpdateWarRedPoint
+}
+
 bool AllianceModel::IsWarNoticeVersion() {
   const std::string needed = ApplicationModel::Instance().GetSwitch("league_war_notice_version");
   return !needed.empty() && TextUtil::GetClientVersion(GlobalConstants::Instance().ClientVersion) <

@@ -1,5 +1,6 @@
 #include "battle/model/edit_team_new_model.h"
 
+#include "alliance/model/alliance_model.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
@@ -93,7 +94,7 @@ void EditTeamNewModel::SCSaveTeam(const msg::SCSaveTeam& reply) {
   if (!reply.getResult())
     return LogInfo("#Error# SCSaveTeam errorCode ==={}", reply.getErrorCode());
   Notify(ApplicationCMD::EDITTEAM_CLOSE_UI);
-  // TODO(alliance): AllianceModel's UpdateWarRedPoint
+  AllianceModel::Instance().UpdateWarRedPoint();
 }
 
 void EditTeamNewModel::SCTeamUpdate(const msg::SCTeamUpdate& update) {

@@ -1,5 +1,6 @@
 // What other features ask before they use up a unit or put it into another team.
 
+#include "alliance/model/alliance_model.h"
 #include "battle/model/balance_copies.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/raids_model.h"
@@ -25,13 +26,9 @@ int ValueOrZero(const std::map<int, int>& values, int key) {
   return found == values.end() ? 0 : found->second;
 }
 
-bool IsWarBattleOn() {
-  // TODO(alliance): whether the war of the player's alliance is in the stage BattleBegan
-  return false;
-}
-
 bool DefendsInWar(const Ids& teams, bool check_stage) {
-  return (!check_stage || IsWarBattleOn()) && HasId(teams, TeamType::AllianceBattleDefTeam);
+  return (!check_stage || AllianceModel::Instance().IsWarBattleBegan()) &&
+         HasId(teams, TeamType::AllianceBattleDefTeam);
 }
 
 bool IsOccupying(int team_id) { return MineBattleModel::Instance().IsOccupying(team_id); }
