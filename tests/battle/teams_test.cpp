@@ -127,6 +127,8 @@ TEST_F(Teams, SwitchingBoughtTeamsOffDropsThemAloneAndStopsTheirSave) {
   EXPECT_THAT(Model().normalTeamList, ElementsAre(1, 2, 3, 4, 5));
   EXPECT_THAT(Model().GetHeroInTeamList(hero, false), ElementsAre(201, 301, 1001));
   EXPECT_THAT(Model().GetHeroInTeamList(hero, true), IsEmpty());
+  EXPECT_TRUE(Model().IsInAllianceWarDefTeam(hero, false));
+  EXPECT_FALSE(Model().IsInAllianceWarDefTeam(hero, true));  // No war is being fought.
   Save();
   EXPECT_THAT(Saves(), IsEmpty());
   EXPECT_TRUE(player.IsOpen(WindowType::Window_TwiceNotarize));
