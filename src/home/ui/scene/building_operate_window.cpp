@@ -40,9 +40,16 @@ const std::map<eBuildSelect, std::string_view> kButtons = {
 
 constexpr int kMostButtons = 5;
 
+std::string GemsText(int gems) { return Format("<color=#0DD1F8>x</color> {0}", gems); }
+
 std::string PriceText(int gems) {
-  return IsGuideRunning() ? Tr("building_button_free_txt_001")
-                          : Format("<color=#0DD1F8>x</color> {0}", gems);
+  return IsGuideRunning() ? Tr("building_button_free_txt_001") : GemsText(gems);
+}
+
+bool HasProduction(eBuildingType type) {
+  using enum eBuildingType;
+  return type == Forge || type == HunterLodge || type == TrainingCamp || type == ArtifactFurnace ||
+         type == AlchemyLab;
 }
 
 }  // namespace
@@ -59,7 +66,10 @@ void Window_BuildingOperate::OnData() {
   const HomeBuildingData& building = *param_.buildingData;
   Child<Label>("BuildingName")->SetText(Format("{0}\nLv{1}", building.name(), building.level));
   Child<Label>("Btn_BuildingSpeedUp/CostBg/CostText")->SetText(PriceText(building.JumpCDGem()));
-  // TODO(production): the price on Btn_FunctionSpeedUp
+  if (HasProduction(building.buildingType)) {
+    // TODO(production): the price is the production model's skip cost of the building
+    Child<Label>("Btn_FunctionSpeedUp/CostBg/CostText")->SetText(GemsText(0));
+  }
   SetIcon(Child<Image>("Btn_Collect/Icon"), IconType::Token, GetResIcon(building.buildingType));
 
   for (const auto& [action, name] : kButtons) Child(name)->SetActive(false);
