@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/conf_building.h"
+#include "core/session_reset.h"
 #include "home/model/build_queue_model.h"
+#include "home/model/building_tip_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/watchtower_model.h"
 #include "player/model/player_model.h"
@@ -123,6 +125,31 @@ TEST_F(HomeCity, AMovedBuildingFreesItsSlotAndOldStockNeverGoesNegative) {
   farm->SetResource(0);
   farm->resReapTime -= kHoursAway * 3600;
   EXPECT_EQ(farm->CurrentCollect(), kHoursAway * farm->config->resource1PerHour);
+}
+
+TEST_F(HomeCity, ALogoutLeavesNothingOfTheCityToTheNextAccount) {
+  ConvertOnSlot(kBigFarmSlot);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Iron(100'000)}); });
+  const int stronghold = Home().StrongholdData()->buildingId;
+  Home().CSUpgradeBuilding(stronghold);
+  player.Settle();
+  BuildingTipModel& tips = BuildingTipModel::Instance();
+  tips.SetFunctionTime(stronghold, 10, 30, 60, "", nullptr);
+  tips.SetFunctionBalloon(stronghold, true);
+  ASSERT_EQ(Home().GetBackupBuildingCount(Farm), 1);
+  ASSERT_TRUE(tips.GetBuildingTimeData(stronghold));
+  ASSERT_FALSE(BuildQueueModel::Instance().IsIdle());
+
+  SessionReset::Run();
+  EXPECT_THAT(Home().GetBuildings(), testing::IsEmpty());
+  EXPECT_EQ(Home().GetBackupBuildingCount(Farm), 0);
+  EXPECT_EQ(Home().StrongholdLevel(), 1);
+  EXPECT_TRUE(BuildQueueModel::Instance().IsIdle());
+  EXPECT_EQ(BuildQueueModel::Instance().freeQueue.buildingId, 0);
+  EXPECT_FALSE(tips.GetBuildingTimeData(stronghold));
+  EXPECT_FALSE(tips.IsBusyFunction(stronghold));
+  EXPECT_FALSE(tips.IsBalloon(stronghold));
+  EXPECT_FALSE(WatchtowerModel::Instance().WatchtowerBuildingData());
 }
 
 TEST(HomeBuildingData, SkippingCostsAShareOfTheBaseAndAtLeastOneGem) {

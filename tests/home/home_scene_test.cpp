@@ -74,6 +74,15 @@ TEST_F(HomeScene, AHeldBuildingChangesPlacesWithTheNextOneTapped) {
   EXPECT_EQ(player.TextOf("Pos1005/LevelText"), "2");
 }
 
+TEST_F(HomeScene, AFinishedJobShowsOneEffectHoweverOftenItIsAnnounced) {
+  const int stronghold = Home().StrongholdData()->buildingId;
+  for (int i = 0; i < 3; ++i) {
+    Notify(ApplicationCMD::BUILDING_UP_LV, stronghold);
+    player.Settle();
+  }
+  EXPECT_EQ(player.Count("Pos1001/building_effect_build_done_001"), 1);
+}
+
 TEST(HomePerson, SixteenDirectionsShareNineFrameSets) {
   const std::tuple<Vec2, int, bool> cases[] = {{{0, 1}, 1, true},
                                                {{-1, 0}, 5, false},
