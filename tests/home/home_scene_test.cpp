@@ -2,8 +2,10 @@
 
 #include "core/notification_manager.h"
 #include "engine/graphics/screen.h"
+#include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/ui/scene/ambient_life.h"
+#include "home/ui/scene/building_operate.h"
 #include "player/model/player_model.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
@@ -81,6 +83,31 @@ TEST_F(HomeScene, AFinishedJobShowsOneEffectHoweverOftenItIsAnnounced) {
     player.Settle();
   }
   EXPECT_EQ(player.Count("Pos1001/building_effect_build_done_001"), 1);
+}
+
+TEST_F(HomeScene, EachBuildingOffersWhatItsKindAndWorkAllow) {
+  using enum eBuildSelect;
+  using testing::UnorderedElementsAre;
+  const auto offers = [](int slot) {
+    return BuildingOperate::ActionsOf(*Home().GetBuildingByGId(slot));
+  };
+  EXPECT_THAT(offers(1001), UnorderedElementsAre(Info, Upgrade));
+  EXPECT_THAT(offers(1002), UnorderedElementsAre(Info, Upgrade, Watchtower));
+  EXPECT_THAT(offers(1005), UnorderedElementsAre(Info, Upgrade, Collect, Convert1));
+  EXPECT_THAT(offers(1006), UnorderedElementsAre(Info, Upgrade, Collect));
+  EXPECT_THAT(offers(1010), UnorderedElementsAre(Info, Upgrade, Train));
+  EXPECT_THAT(offers(1011), UnorderedElementsAre(Info, Upgrade, Forge));
+  EXPECT_THAT(offers(1012), UnorderedElementsAre(Info, Upgrade, Troops));
+
+  // A workshop at work neither grows nor converts.
+  BuildingTipModel::Instance().SetFunctionTime(Home().GetBuildingByGId(1011)->buildingId, 10, 30,
+                                               60, "", nullptr);
+  EXPECT_THAT(offers(1011), UnorderedElementsAre(Info, Forge, FunctionSpeedUp));
+
+  // While the builder works only a finish is offered, and the watchtower stays open.
+  Home().CSUpgradeBuilding(Home().GetBuildingByGId(1002)->buildingId);
+  player.Settle();
+  EXPECT_THAT(offers(1002), UnorderedElementsAre(Info, BuildingSpeedUp, Watchtower));
 }
 
 TEST(HomePerson, SixteenDirectionsShareNineFrameSets) {
