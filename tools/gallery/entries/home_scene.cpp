@@ -1,3 +1,4 @@
+#include "common/jump_manager.h"
 #include "config/tables/conf_building.h"
 #include "home/model/home_model.h"
 #include "tools/gallery/gallery.h"
@@ -16,6 +17,13 @@ void BuildAFarm(Driver& player) {
   player.Settle();
 }
 
+// Over to the land that the next stronghold level opens.
+void LookEast(Driver& player) {
+  constexpr int kLockedField = 1022;
+  JumpManager::Instance().Jump(eJumpType::HomeGrid, {kLockedField, false});
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+}
+
 GalleryEntry::Steps Select(const char* building) {
   return [=](Driver& player) {
     player.Click(building);
@@ -27,6 +35,7 @@ GalleryEntry::Steps Select(const char* building) {
 
 void AddHomeSceneEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::HOME_SCREEN);
+  gallery.Screen(ScreenType::HOME_SCREEN, LookEast).Variant("east");
   gallery.Screen(ScreenType::HOME_SCREEN).Given(BuildAFarm).Variant("building").Allow(kScaffolding);
   gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1005/HomeBuilding/Icon"));
   gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1013/HomeBuilding/Icon"))
