@@ -19,8 +19,8 @@ void BuildAFarm(Driver& player) {
 
 // Over to the land that the next stronghold level opens.
 void LookEast(Driver& player) {
-  constexpr int kLockedField = 1022;
-  JumpManager::Instance().Jump(eJumpType::HomeGrid, {kLockedField, false});
+  constexpr int kLockedSlot = 1022;
+  JumpManager::Instance().Jump(eJumpType::HomeGrid, {kLockedSlot, false});
   player.WaitForScreen(ScreenType::HOME_SCREEN);
 }
 
