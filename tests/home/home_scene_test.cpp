@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "config/global_constants.h"
+#include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "engine/graphics/screen.h"
+#include "engine/storage/preferences.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/ui/scene/ambient_life.h"
 #include "home/ui/scene/building_operate.h"
 #include "player/model/player_model.h"
+#include "protocol/mines.pb.h"
+#include "protocol/player_services.pb.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
 
@@ -108,6 +113,21 @@ TEST_F(HomeScene, EachBuildingOffersWhatItsKindAndWorkAllow) {
   Home().CSUpgradeBuilding(Home().GetBuildingByGId(1002)->buildingId);
   player.Settle();
   EXPECT_THAT(offers(1002), UnorderedElementsAre(Info, BuildingSpeedUp, Watchtower));
+}
+
+TEST_F(HomeScene, ARewardThatAMineWarVideoEarnedIsClaimedForItsTeam) {
+  constexpr int kTeam = 302;
+  Preferences& stored = Service<Preferences>();
+  stored.SetInt(GlobalConstants::HasGetRewardVideo, 0);
+  stored.SetInt(GlobalConstants::CurrentRewardVideoType, AdType::MineWar);
+  stored.SetInt(GlobalConstants::CurrentMineVideoTeam, kTeam);
+  stored.Save();
+  player.Restart();
+  const auto claims = player.Server().Requests<msg::CSWatchVideoComplete>();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].getTeamId(), kTeam);
+  EXPECT_EQ(claims[0].getVideoSource(), 1);
+  EXPECT_THAT(player.Server().Requests<msg::CSWatchAdverReward>(), testing::IsEmpty());
 }
 
 TEST(HomePerson, SixteenDirectionsShareNineFrameSets) {
