@@ -8,9 +8,11 @@
 #include "home/model/building_tip_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/watchtower_model.h"
+#include "hotupdate/expose.h"
 #include "player/model/player_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/common.pb.h"
+#include "protocol/exchange.pb.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
 
@@ -150,6 +152,32 @@ TEST_F(HomeCity, ALogoutLeavesNothingOfTheCityToTheNextAccount) {
   EXPECT_FALSE(tips.IsBusyFunction(stronghold));
   EXPECT_FALSE(tips.IsBalloon(stronghold));
   EXPECT_FALSE(WatchtowerModel::Instance().WatchtowerBuildingData());
+}
+
+TEST_F(HomeCity, ScriptsAskTheStrongholdsLevelAndPayWithItems) {
+  const auto call = [](const char* name, const ScriptValue::List& args = {}) {
+    return Service<ScriptExports>().functions.at(name)(args);
+  };
+  EXPECT_EQ(call("HomeModel.StrongholdLevel").Integer(), 5);
+
+  constexpr int kIronPack = 4211;
+  player.Give(
+      [](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(kIronPack, 2)}); });
+  const BuildingRecord farm = Home().GetBuildingByGId(kBigFarmSlot);
+  ScriptValue::Table pack;
+  pack.Set("sn", ToScript(kIronPack));
+  pack.Set("count", ToScript(2));
+  ScriptValue::Table params{.items = {ToScript(farm->buildingId)}};
+  ScriptValue::Table items{.items = {ScriptValue::OfTable(std::move(pack))}};
+  call("HomeModel.CSExchangeFunc",
+       {ToScript(ExchangeFunc::kUpgradeBuilding), ScriptValue::OfTable(std::move(params)),
+        ScriptValue::OfTable(std::move(items))});
+  player.Settle();
+  const auto sent = player.Server().Requests<msg::CSExchangeFunc>();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].getUseItems().size(), 1);
+  EXPECT_EQ(sent[0].getUseItems()[0].getCount(), 2);
+  EXPECT_TRUE(farm->IsBusy());
 }
 
 TEST(HomeBuildingData, SkippingCostsAShareOfTheBaseAndAtLeastOneGem) {
