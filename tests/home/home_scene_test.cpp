@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/global_constants.h"
+#include "config/tables/conf_path_point.h"
 #include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "engine/graphics/screen.h"
@@ -128,6 +129,27 @@ TEST_F(HomeScene, ARewardThatAMineWarVideoEarnedIsClaimedForItsTeam) {
   EXPECT_EQ(claims[0].getTeamId(), kTeam);
   EXPECT_EQ(claims[0].getVideoSource(), 1);
   EXPECT_THAT(player.Server().Requests<msg::CSWatchAdverReward>(), testing::IsEmpty());
+}
+
+TEST_F(HomeScene, AWalkerAwayFromTheCityFinishesItsStretchOnItsFirstFrameBack) {
+  const auto turns = [] {
+    std::vector<Vec2> points;
+    for (const ConfPathPoint& point : ConfPathPoint::array())
+      points.push_back({point.posX, point.posY});
+    return points;
+  }();
+  const Ref<Node> walker = player.Find("PersonContainer")->Children().at(0);
+  player.Wait(0.5);
+  ASSERT_THAT(turns, testing::Not(testing::Contains(walker->LocalPosition())));
+
+  Notify(ApplicationCMD::SET_SCREEN_ACTIVE, false);
+  player.Wait(60);
+  Notify(ApplicationCMD::SET_SCREEN_ACTIVE, true);
+  player.Step();
+  player.Step();
+  EXPECT_THAT(turns, testing::Contains(walker->LocalPosition()));
+  player.Step();
+  EXPECT_THAT(turns, testing::Not(testing::Contains(walker->LocalPosition())));
 }
 
 TEST(HomePerson, SixteenDirectionsShareNineFrameSets) {
