@@ -9,6 +9,7 @@
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/watchtower_model.h"
 #include "hotupdate/expose.h"
+#include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/common.pb.h"
@@ -178,6 +179,36 @@ TEST_F(HomeCity, ScriptsAskTheStrongholdsLevelAndPayWithItems) {
   ASSERT_EQ(sent[0].getUseItems().size(), 1);
   EXPECT_EQ(sent[0].getUseItems()[0].getCount(), 2);
   EXPECT_TRUE(farm->IsBusy());
+}
+
+TEST_F(HomeCity, AFarmGathersByTheHourAndItsBalloonWaitsAfterACollect) {
+  const BuildingRecord farm = Home().GetBuildingByGId(kBigFarmSlot);
+  const int rate = farm->config->resource1PerHour;
+  const int capacity = farm->MaxStoredResource();
+  const int now = PlayerInfoModel::Instance().CurrentTimestamp();
+  farm->collected = 50;
+  farm->resReapTime = now - 100;
+  EXPECT_EQ(farm->CurrentCollect(), 50 + rate * 100 / 3600);
+
+  // A tenth of the store is worth a balloon, though not within 20 seconds of a collect.
+  farm->resReapTime = now;
+  const std::tuple<int, int, bool> cases[] = {
+      {capacity * 15 / 100, 20, false},
+      {capacity * 15 / 100, 21, true},
+      {capacity * 5 / 100, 60, false},
+  };
+  for (const auto& [stock, since_collect, shows] : cases) {
+    farm->collected = stock;
+    farm->resClickReapTime = now - since_collect;
+    EXPECT_EQ(farm->IsHarvest(), shows) << stock << " after " << since_collect << " s";
+  }
+  farm->collected = capacity;
+  EXPECT_TRUE(farm->IsResFull());
+
+  // Five icons for a trickle, ten for a full store.
+  EXPECT_EQ(Harvest::Of(eHarvestType::Food, capacity, 1, capacity).iconCount, 10);
+  EXPECT_EQ(Harvest::Of(eHarvestType::Food, capacity / 2, 1, capacity).iconCount, 7);
+  EXPECT_EQ(Harvest::Of(eHarvestType::Food, 1, 1, capacity).iconCount, 5);
 }
 
 TEST(HomeBuildingData, SkippingCostsAShareOfTheBaseAndAtLeastOneGem) {
