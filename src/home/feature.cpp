@@ -8,6 +8,33 @@
 #include "home/model/sc_building_handler.h"
 #include "home/ui/scene/feature.h"
 #include "home/ui/windows/feature.h"
+#include "hotupdate/expose.h"
+#include "protocol/buildings.pb.h"
+#include "protocol/exchange.pb.h"
+#include "protocol/production.pb.h"
+
+namespace {
+
+void ExposeToScripts() {
+  Expose("HomeModel.StrongholdLevel", &HomeModel::StrongholdLevel);
+  Expose("HomeModel.CSExchangeFunc",
+         [](int functype, std::vector<int64_t> param, std::vector<msg::DItemUse> paremItems) {
+           ItemUses items;
+           for (const msg::DItemUse& item : paremItems)
+             items.push_back({item.getSn(), item.getCount()});
+           HomeModel::CSExchangeFunc(functype, param, items);
+         });
+  Expose("HomeModel.CheckTroopConvertAccwiz", &HomeModel::CheckTroopConvertAccwiz);
+  Expose("HomeModel.CheckJumpUpgradableBuildingOrGrid",
+         &HomeModel::CheckJumpUpgradableBuildingOrGrid);
+  Expose("HomeModel.JumpUpgradableBuildingOrGrid", &HomeModel::JumpUpgradableBuildingOrGrid);
+  Expose("HomeModel.CheckConvertAccwiz", &HomeModel::CheckConvertAccwiz);
+  Expose("HomeModel.SkipToConvertFoge", &HomeModel::SkipToConvertFoge);
+  Expose("SCBuildingHandler.SCBuildingTimerSucceed", &SCBuildingHandler::SCBuildingTimerSucceed);
+  Expose("MainUIModel.IsMapEffectOverTime", &MainUIModel::IsMapEffectOverTime);
+}
+
+}  // namespace
 
 void RegisterHome() {
   RegisterHomeScene();
@@ -19,4 +46,5 @@ void RegisterHome() {
     BuildingTipModel::Instance().Clear();
     HomeGridLockModel::Instance().Clear();
   });
+  ExposeToScripts();
 }

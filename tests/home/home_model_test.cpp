@@ -3,12 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/conf_building.h"
+#include "core/session_reset.h"
 #include "home/model/build_queue_model.h"
+#include "home/model/building_tip_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/watchtower_model.h"
+#include "hotupdate/expose.h"
+#include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/common.pb.h"
+#include "protocol/exchange.pb.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
 
@@ -123,6 +128,87 @@ TEST_F(HomeCity, AMovedBuildingFreesItsSlotAndOldStockNeverGoesNegative) {
   farm->SetResource(0);
   farm->resReapTime -= kHoursAway * 3600;
   EXPECT_EQ(farm->CurrentCollect(), kHoursAway * farm->config->resource1PerHour);
+}
+
+TEST_F(HomeCity, ALogoutLeavesNothingOfTheCityToTheNextAccount) {
+  ConvertOnSlot(kBigFarmSlot);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Iron(100'000)}); });
+  const int stronghold = Home().StrongholdData()->buildingId;
+  Home().CSUpgradeBuilding(stronghold);
+  player.Settle();
+  BuildingTipModel& tips = BuildingTipModel::Instance();
+  tips.SetFunctionTime(stronghold, 10, 30, 60, "", nullptr);
+  tips.SetFunctionBalloon(stronghold, true);
+  ASSERT_EQ(Home().GetBackupBuildingCount(Farm), 1);
+  ASSERT_TRUE(tips.GetBuildingTimeData(stronghold));
+  ASSERT_FALSE(BuildQueueModel::Instance().IsIdle());
+
+  SessionReset::Run();
+  EXPECT_THAT(Home().GetBuildings(), testing::IsEmpty());
+  EXPECT_EQ(Home().GetBackupBuildingCount(Farm), 0);
+  EXPECT_EQ(Home().StrongholdLevel(), 1);
+  EXPECT_TRUE(BuildQueueModel::Instance().IsIdle());
+  EXPECT_EQ(BuildQueueModel::Instance().freeQueue.buildingId, 0);
+  EXPECT_FALSE(tips.GetBuildingTimeData(stronghold));
+  EXPECT_FALSE(tips.IsBusyFunction(stronghold));
+  EXPECT_FALSE(tips.IsBalloon(stronghold));
+  EXPECT_FALSE(WatchtowerModel::Instance().WatchtowerBuildingData());
+}
+
+TEST_F(HomeCity, ScriptsAskTheStrongholdsLevelAndPayWithItems) {
+  const auto call = [](const char* name, const ScriptValue::List& args = {}) {
+    return Service<ScriptExports>().functions.at(name)(args);
+  };
+  EXPECT_EQ(call("HomeModel.StrongholdLevel").Integer(), 5);
+
+  constexpr int kIronPack = 4211;
+  player.Give(
+      [](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(kIronPack, 2)}); });
+  const BuildingRecord farm = Home().GetBuildingByGId(kBigFarmSlot);
+  ScriptValue::Table pack;
+  pack.Set("sn", ToScript(kIronPack));
+  pack.Set("count", ToScript(2));
+  ScriptValue::Table params{.items = {ToScript(farm->buildingId)}};
+  ScriptValue::Table items{.items = {ScriptValue::OfTable(std::move(pack))}};
+  call("HomeModel.CSExchangeFunc",
+       {ToScript(ExchangeFunc::kUpgradeBuilding), ScriptValue::OfTable(std::move(params)),
+        ScriptValue::OfTable(std::move(items))});
+  player.Settle();
+  const auto sent = player.Server().Requests<msg::CSExchangeFunc>();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].getUseItems().size(), 1);
+  EXPECT_EQ(sent[0].getUseItems()[0].getCount(), 2);
+  EXPECT_TRUE(farm->IsBusy());
+}
+
+TEST_F(HomeCity, AFarmGathersByTheHourAndItsBalloonWaitsAfterACollect) {
+  const BuildingRecord farm = Home().GetBuildingByGId(kBigFarmSlot);
+  const int rate = farm->config->resource1PerHour;
+  const int capacity = farm->MaxStoredResource();
+  const int now = PlayerInfoModel::Instance().CurrentTimestamp();
+  farm->collected = 50;
+  farm->resReapTime = now - 100;
+  EXPECT_EQ(farm->CurrentCollect(), 50 + rate * 100 / 3600);
+
+  // A tenth of the store is worth a balloon, though not within 20 seconds of a collect.
+  farm->resReapTime = now;
+  const std::tuple<int, int, bool> cases[] = {
+      {capacity * 15 / 100, 20, false},
+      {capacity * 15 / 100, 21, true},
+      {capacity * 5 / 100, 60, false},
+  };
+  for (const auto& [stock, since_collect, shows] : cases) {
+    farm->collected = stock;
+    farm->resClickReapTime = now - since_collect;
+    EXPECT_EQ(farm->IsHarvest(), shows) << stock << " after " << since_collect << " s";
+  }
+  farm->collected = capacity;
+  EXPECT_TRUE(farm->IsResFull());
+
+  // Five icons for a trickle, ten for a full store.
+  EXPECT_EQ(Harvest::Of(eHarvestType::Food, capacity, 1, capacity).iconCount, 10);
+  EXPECT_EQ(Harvest::Of(eHarvestType::Food, capacity / 2, 1, capacity).iconCount, 7);
+  EXPECT_EQ(Harvest::Of(eHarvestType::Food, 1, 1, capacity).iconCount, 5);
 }
 
 TEST(HomeBuildingData, SkippingCostsAShareOfTheBaseAndAtLeastOneGem) {

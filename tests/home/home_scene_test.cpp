@@ -1,10 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "config/global_constants.h"
+#include "config/tables/conf_path_point.h"
+#include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "engine/graphics/screen.h"
+#include "engine/storage/preferences.h"
+#include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/ui/scene/ambient_life.h"
+#include "home/ui/scene/building_operate.h"
 #include "player/model/player_model.h"
+#include "protocol/mines.pb.h"
+#include "protocol/player_services.pb.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
 
@@ -72,6 +80,76 @@ TEST_F(HomeScene, AHeldBuildingChangesPlacesWithTheNextOneTapped) {
   EXPECT_EQ(Home().GetBuildingByGId(1011)->buildingType, eBuildingType::Farm);
   EXPECT_EQ(player.TextOf("Pos1011/LevelText"), "5");
   EXPECT_EQ(player.TextOf("Pos1005/LevelText"), "2");
+}
+
+TEST_F(HomeScene, AFinishedJobShowsOneEffectHoweverOftenItIsAnnounced) {
+  const int stronghold = Home().StrongholdData()->buildingId;
+  for (int i = 0; i < 3; ++i) {
+    Notify(ApplicationCMD::BUILDING_UP_LV, stronghold);
+    player.Settle();
+  }
+  EXPECT_EQ(player.Count("Pos1001/building_effect_build_done_001"), 1);
+}
+
+TEST_F(HomeScene, EachBuildingOffersWhatItsKindAndWorkAllow) {
+  using enum eBuildSelect;
+  using testing::UnorderedElementsAre;
+  const auto offers = [](int slot) {
+    return BuildingOperate::ActionsOf(*Home().GetBuildingByGId(slot));
+  };
+  EXPECT_THAT(offers(1001), UnorderedElementsAre(Info, Upgrade));
+  EXPECT_THAT(offers(1002), UnorderedElementsAre(Info, Upgrade, Watchtower));
+  EXPECT_THAT(offers(1005), UnorderedElementsAre(Info, Upgrade, Collect, Convert1));
+  EXPECT_THAT(offers(1006), UnorderedElementsAre(Info, Upgrade, Collect));
+  EXPECT_THAT(offers(1010), UnorderedElementsAre(Info, Upgrade, Train));
+  EXPECT_THAT(offers(1011), UnorderedElementsAre(Info, Upgrade, Forge));
+  EXPECT_THAT(offers(1012), UnorderedElementsAre(Info, Upgrade, Troops));
+
+  // A workshop at work neither grows nor converts.
+  BuildingTipModel::Instance().SetFunctionTime(Home().GetBuildingByGId(1011)->buildingId, 10, 30,
+                                               60, "", nullptr);
+  EXPECT_THAT(offers(1011), UnorderedElementsAre(Info, Forge, FunctionSpeedUp));
+
+  // While the builder works only a finish is offered, and the watchtower stays open.
+  Home().CSUpgradeBuilding(Home().GetBuildingByGId(1002)->buildingId);
+  player.Settle();
+  EXPECT_THAT(offers(1002), UnorderedElementsAre(Info, BuildingSpeedUp, Watchtower));
+}
+
+TEST_F(HomeScene, ARewardThatAMineWarVideoEarnedIsClaimedForItsTeam) {
+  constexpr int kTeam = 302;
+  Preferences& stored = Service<Preferences>();
+  stored.SetInt(GlobalConstants::HasGetRewardVideo, 0);
+  stored.SetInt(GlobalConstants::CurrentRewardVideoType, AdType::MineWar);
+  stored.SetInt(GlobalConstants::CurrentMineVideoTeam, kTeam);
+  stored.Save();
+  player.Restart();
+  const auto claims = player.Server().Requests<msg::CSWatchVideoComplete>();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].getTeamId(), kTeam);
+  EXPECT_EQ(claims[0].getVideoSource(), 1);
+  EXPECT_THAT(player.Server().Requests<msg::CSWatchAdverReward>(), testing::IsEmpty());
+}
+
+TEST_F(HomeScene, AWalkerAwayFromTheCityFinishesItsStretchOnItsFirstFrameBack) {
+  const auto turns = [] {
+    std::vector<Vec2> points;
+    for (const ConfPathPoint& point : ConfPathPoint::array())
+      points.push_back({point.posX, point.posY});
+    return points;
+  }();
+  const Ref<Node> walker = player.Find("PersonContainer")->Children().at(0);
+  player.Wait(0.5);
+  ASSERT_THAT(turns, testing::Not(testing::Contains(walker->LocalPosition())));
+
+  Notify(ApplicationCMD::SET_SCREEN_ACTIVE, false);
+  player.Wait(60);
+  Notify(ApplicationCMD::SET_SCREEN_ACTIVE, true);
+  player.Step();
+  player.Step();
+  EXPECT_THAT(turns, testing::Contains(walker->LocalPosition()));
+  player.Step();
+  EXPECT_THAT(turns, testing::Not(testing::Contains(walker->LocalPosition())));
 }
 
 TEST(HomePerson, SixteenDirectionsShareNineFrameSets) {

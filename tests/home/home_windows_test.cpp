@@ -7,6 +7,7 @@
 #include "protocol/buildings.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/exchange.pb.h"
+#include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
 
@@ -133,6 +134,7 @@ TEST_F(CityWindows, GemsAreTestedAgainstThePriceThatIsShown) {
   player.Click("GameButton_Reduce");
   player.Click("GameButton_GetWith");
   EXPECT_TRUE(player.SeesText(Tr("UI_Window_TwiceNotarize_12")));
+  EXPECT_THAT(player.Sdk().Calls("CurrencyChange"), IsEmpty());
   player.Back();
 
   player.Click("GameButton_UpGrade");
@@ -140,6 +142,9 @@ TEST_F(CityWindows, GemsAreTestedAgainstThePriceThatIsShown) {
   player.Click("GameButton_GetWith");
   EXPECT_TRUE(On(kBigFarmSlot)->IsBusy());
   EXPECT_EQ(Me().Gem(), 0);
+  const auto spent = player.Sdk().Calls("CurrencyChange");
+  ASSERT_EQ(spent.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(spent[0].at(0)), "-6");
 }
 
 TEST_F(CityWindows, MoreThanTheStorageHoldsNeedsAConfirmationAndKeepsTheChoice) {

@@ -16,7 +16,7 @@ namespace {
 using W = WindowType;
 using Watchtower = PlayedGame;
 
-constexpr char kFoodCounter[] = "Window_WatchTower/Rect_Food/Text_Num";
+constexpr char kFoodCounter[] = "Window_WatchTower/Rect_Food/Text_FoodNums";
 
 int64_t Food() { return PlayerModel::Instance().Food(); }
 int Gathered() { return WatchtowerModel::Instance().CurrentCollectFood(); }

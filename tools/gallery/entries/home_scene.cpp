@@ -1,10 +1,45 @@
+#include "common/jump_manager.h"
+#include "config/tables/conf_building.h"
+#include "home/model/home_model.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_type.h"
 
+namespace {
+
+constexpr int kEmptyField = 1013;
+// The scaffolding, and the highlight that copies it, have a name that ends as a placeholder's does.
+constexpr char kScaffolding[] = "Pos1013/HomeBuilding/Icon/";
+
+// A farm goes up on an empty field, under scaffolding and a count-down.
+void BuildAFarm(Driver& player) {
+  HomeModel::Instance().CSBuyBuilding(HomeModel::GetFirstConfig(eBuildingType::Farm)->sn,
+                                      kEmptyField);
+  player.Settle();
+}
+
+// Over to the land that the next stronghold level opens.
+void LookEast(Driver& player) {
+  constexpr int kLockedSlot = 1022;
+  JumpManager::Instance().Jump(eJumpType::HomeGrid, {kLockedSlot, false});
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+}
+
+GalleryEntry::Steps Select(const char* building) {
+  return [=](Driver& player) {
+    player.Click(building);
+    player.WaitForWindow(WindowType::Window_BuildingOperate);
+  };
+}
+
+}  // namespace
+
 void AddHomeSceneEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::HOME_SCREEN);
-  gallery.Window(WindowType::Window_BuildingOperate, [](Driver& player) {
-    player.Click("Pos1005/HomeBuilding/Icon");
-    player.WaitForWindow(WindowType::Window_BuildingOperate);
-  });
+  gallery.Screen(ScreenType::HOME_SCREEN, LookEast).Variant("east");
+  gallery.Screen(ScreenType::HOME_SCREEN).Given(BuildAFarm).Variant("building").Allow(kScaffolding);
+  gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1005/HomeBuilding/Icon"));
+  gallery.Window(WindowType::Window_BuildingOperate, Select("Pos1013/HomeBuilding/Icon"))
+      .Given(BuildAFarm)
+      .Variant("busy")
+      .Allow(kScaffolding);
 }

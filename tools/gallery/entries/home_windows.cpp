@@ -1,6 +1,7 @@
 #include "battle/model/battle_log_model.h"
 #include "config/tables/conf_building.h"
 #include "engine/base/clock.h"
+#include "home/model/build_queue_model.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
 #include "protocol/pvp.pb.h"
@@ -40,6 +41,16 @@ GalleryEntry::Steps OfferPayment(int resource, int lack) {
     player.Open(W::Window_TwiceTokenConfirmForConstrust,
                 PayWithItemsParam{resource, 24, lack, lack});
   };
+}
+
+// The farm becomes an estate farm, and is parked until it is wanted back.
+void ConvertTheFarm(Driver& player) {
+  HomeModel& home = HomeModel::Instance();
+  const BuildingRecord farm = On(kFarmSlot);
+  home.CSConvertBuilding(farm->buildingId, home.GetConvertBuildings(farm->buildingType, 1).at(0));
+  player.Settle();
+  BuildQueueModel::JumpCD(farm->JumpCDGem(), farm->buildingId, farm->timerEndTime);
+  player.Settle();
 }
 
 void BuildFurnace(Driver& player) {
@@ -93,6 +104,9 @@ void AddHomeWindowsEntries(Gallery& gallery) {
     gallery.Window(window, OpenFor(window, kEmptyTownSlot)).Given(BuildFurnace).Variant("furnace");
   }
   gallery.Window(W::Window_BuildingConvert, OpenConversion(kFarmSlot));
+  gallery.Window(W::Window_BuildingConvert, OpenConversion(kFarmSlot))
+      .Given(ConvertTheFarm)
+      .Variant("back");
   gallery.Window(W::Window_BuildingRelocate);
   gallery.Window(W::Window_BuildQueueNotEnough, [](Driver& player) {
     player.Open(W::Window_BuildQueueNotEnough, BuildQueueNotEnoughParam{.NeedTokNum = 18});

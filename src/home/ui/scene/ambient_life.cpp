@@ -43,12 +43,21 @@ void HomePerson::Begin(const ConfPersonPath& path) {
   StartNextSegment();
 }
 
+// A walker's first frame back covers all the time that the city was hidden, but finishes no more
+// than the stretch it was on.
 void HomePerson::OnUpdate() {
   if (waving_) return;
-  walked_ += Clock::Delta() * path_->moveSpeed;
+  const double delta =
+      hidden_since_ ? Clock::Time() - *std::exchange(hidden_since_, {}) : Clock::Delta();
+  walked_ += static_cast<float>(delta) * path_->moveSpeed;
   const float length = glm::distance(start_, end_);
   walked_ < length ? GetNode().SetLocalPosition(glm::mix(start_, end_, walked_ / length))
                    : StartNextSegment();
+}
+
+void HomePerson::OnDisable() {
+  SetWaving(false);
+  hidden_since_ = Clock::Time();
 }
 
 void HomePerson::StartNextSegment() {

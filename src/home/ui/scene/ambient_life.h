@@ -1,8 +1,8 @@
 // What moves through the city by itself: townspeople on their paths, a dragon, and flocks of birds.
-// Each stands still while its node is hidden.
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/base/ptr.h"
 #include "home/ui/scene/home_screen_element.h"
@@ -19,7 +19,7 @@ class HomePerson final : public HomeScreenElement {
 
  private:
   void OnUpdate() override;
-  void OnDisable() override { SetWaving(false); }
+  void OnDisable() override;
   void StartNextSegment();
   void SetWaving(bool waving);
   Routine Wave();
@@ -31,6 +31,7 @@ class HomePerson final : public HomeScreenElement {
   Vec2 end_{};
   float walked_ = 0;
   bool waving_ = false;
+  std::optional<double> hidden_since_;
 };
 
 // On the walkers' container: one for each path that the stronghold's level has opened.

@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/building_balloon.h"
+#include "home/ui/scene/scene_overlay.h"
 #include "ui/framework/guide_facts.h"
 
 namespace {
@@ -39,16 +40,27 @@ const std::map<eBuildSelect, std::string_view> kButtons = {
 };
 
 constexpr int kMostButtons = 5;
+// Above the building's balloon, or above the bar while it is busy; both rise with the zoom.
+constexpr float kNameLift = 280;
+constexpr float kBusyNameLift = 170;
+
+std::string GemsText(int gems) { return Format("<color=#0DD1F8>x</color> {0}", gems); }
 
 std::string PriceText(int gems) {
-  return IsGuideRunning() ? Tr("building_button_free_txt_001")
-                          : Format("<color=#0DD1F8>x</color> {0}", gems);
+  return IsGuideRunning() ? Tr("building_button_free_txt_001") : GemsText(gems);
+}
+
+bool HasProduction(eBuildingType type) {
+  using enum eBuildingType;
+  return type == Forge || type == HunterLodge || type == TrainingCamp || type == ArtifactFurnace ||
+         type == AlchemyLab;
 }
 
 }  // namespace
 
 void Window_BuildingOperate::OnInit() {
   Bind(container_, "Container");
+  Bind(name_, "Container/NameBg");
   // TODO(guide): the buttons are targets of steps, and during one only its target counts
   for (const auto& [action, name] : kButtons)
     OnClick(name, [this, action] { param_.clickAction(action); });
@@ -59,7 +71,10 @@ void Window_BuildingOperate::OnData() {
   const HomeBuildingData& building = *param_.buildingData;
   Child<Label>("BuildingName")->SetText(Format("{0}\nLv{1}", building.name(), building.level));
   Child<Label>("Btn_BuildingSpeedUp/CostBg/CostText")->SetText(PriceText(building.JumpCDGem()));
-  // TODO(production): the price on Btn_FunctionSpeedUp
+  if (HasProduction(building.buildingType)) {
+    // TODO(production): the price is the production model's skip cost of the building
+    Child<Label>("Btn_FunctionSpeedUp/CostBg/CostText")->SetText(GemsText(0));
+  }
   SetIcon(Child<Image>("Btn_Collect/Icon"), IconType::Token, GetResIcon(building.buildingType));
 
   for (const auto& [action, name] : kButtons) Child(name)->SetActive(false);
@@ -69,7 +84,10 @@ void Window_BuildingOperate::OnData() {
     ShowButton(param_.selectList[i], i, count);
 
   const auto follow = [this] {
-    param_.target ? container_->SetCanvasPosition(param_.target->CanvasPosition()) : Close();
+    if (!param_.target) return Close();
+    container_->SetCanvasPosition(param_.target->CanvasPosition());
+    const float lift = param_.buildingData->IsBusy() ? kBusyNameLift : kNameLift;
+    name_->SetPosition({0, lift * SceneZoom()});
   };
   follow();
   On(RunTimer::Instance().OnLateUpdate, follow);

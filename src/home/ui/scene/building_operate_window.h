@@ -22,4 +22,5 @@ class Window_BuildingOperate final : public UIWindow {
 
   Param param_;
   Ref<Node> container_;
+  Ref<Node> name_;
 };

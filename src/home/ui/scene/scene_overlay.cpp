@@ -35,6 +35,12 @@ Ref<Node> SceneOverlay::Bars() { return Container(kBars); }
 Ref<Node> SceneOverlay::Balloons() { return Container(kBalloons); }
 Ref<Node> SceneOverlay::Flights() { return Container(kFlights); }
 
+float SceneZoom() {
+  const AspectRatioInfo& shape = LayerManager::Instance().UIAspectRatioInfo;
+  const Ref<ScreenMoveCtl>& view = GlobalConstants::Instance().ScreenMoveCtl;
+  return view ? view->CurrentScale / (shape.IsEnlargeWidth ? 1 : shape.EnlargeMultiple) : 1;
+}
+
 void SceneFollower::Attach(Node& follower, Ref<Node> target, Vec2 offset, bool zooms) {
   const Ref<SceneFollower> self = follower.GetOrAdd<SceneFollower>();
   self->target_ = std::move(target);
@@ -45,9 +51,5 @@ void SceneFollower::Attach(Node& follower, Ref<Node> target, Vec2 offset, bool z
 
 void SceneFollower::OnLateUpdate() {
   if (!target_) return GetNode().Destroy();
-  const AspectRatioInfo& shape = LayerManager::Instance().UIAspectRatioInfo;
-  const Ref<ScreenMoveCtl>& view = GlobalConstants::Instance().ScreenMoveCtl;
-  const float zoom =
-      zooms_ && view ? view->CurrentScale / (shape.IsEnlargeWidth ? 1 : shape.EnlargeMultiple) : 1;
-  GetNode().SetWorldPosition(target_->WorldPosition() + offset_ * zoom);
+  GetNode().SetWorldPosition(target_->WorldPosition() + offset_ * (zooms_ ? SceneZoom() : 1));
 }

@@ -9,6 +9,9 @@ struct SceneOverlay {
   static Ref<Node> Flights();
 };
 
+// How much larger the home view now shows the scene than at a zoom of 1.
+float SceneZoom();
+
 // Keeps its node over a node of the scene, and goes with that one.
 class SceneFollower final : public Component {
  public:
