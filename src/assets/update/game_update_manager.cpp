@@ -55,20 +55,6 @@ bool IsUsable(const std::optional<VMSData>& reply) {
          (ParseNumber<int>(version.assetVersion) && ParseNumber<int>(version.excelDataVersion));
 }
 
-void AdoptAddresses(const VMSData& reply) {
-  GlobalConstants& globals = GlobalConstants::Instance();
-  const bool online = GameConfigManager::Instance().OnLineUrlLogin;
-  if (const std::string& store = reply.versionSetting->updateUrl; !store.empty()) {
-    globals.GameStoreUrl = store;
-  }
-  globals.AssetOnlineUrl = reply.assetSetting->masterUrl;
-  globals.AssetOnlineBackupUrl = reply.assetSetting->url;
-  (online ? globals.GameLobbyCheckLoginOnline : globals.GameLobbyCheckLogin) =
-      reply.serverSetting->serverUrl;
-  (online ? globals.NoticeUrlOnline : globals.NoticeUrl) = reply.serverSetting->noticeUrl;
-  globals.NoticeState = !reply.serverStateSetting || reply.serverStateSetting->serverState;
-}
-
 int Number(const std::string& version) { return ParseNumber<int>(version).value(); }
 
 }  // namespace
@@ -115,6 +101,34 @@ void GameUpdateManager::GetBasePackageName() {
   if (const auto setting = ConfClientSetting::Get("BASE_PACKAGENAME_ANDROID")) {
     Instance().BasePackageName = setting->value;
   }
+}
+
+void GameUpdateManager::SetAppStoreUrl(const std::string& url) {
+  if (!url.empty()) GlobalConstants::Instance().GameStoreUrl = url;
+}
+
+void GameUpdateManager::SetAssetUrl(const std::string& url) {
+  GlobalConstants::Instance().AssetOnlineUrl = url;
+}
+
+void GameUpdateManager::SetAssetBackupUrl(const std::string& url) {
+  GlobalConstants::Instance().AssetOnlineBackupUrl = url;
+}
+
+void GameUpdateManager::SetLobbyUrl(const std::string& url) {
+  GlobalConstants& globals = GlobalConstants::Instance();
+  const bool online = GameConfigManager::Instance().OnLineUrlLogin;
+  (online ? globals.GameLobbyCheckLoginOnline : globals.GameLobbyCheckLogin) = url;
+}
+
+void GameUpdateManager::SetNoticeUrl(const std::string& url) {
+  GlobalConstants& globals = GlobalConstants::Instance();
+  const bool online = GameConfigManager::Instance().OnLineUrlLogin;
+  (online ? globals.NoticeUrlOnline : globals.NoticeUrl) = url;
+}
+
+void GameUpdateManager::SetNoticeState(bool flag) {
+  GlobalConstants::Instance().NoticeState = flag;
 }
 
 std::string GameUpdateManager::GetUpdateUrl() {
@@ -197,14 +211,20 @@ void GameUpdateManager::ParseGameVersionJson(const std::string& text, HttpMethod
     RemovePersistentAssets();
     return;
   }
-  AdoptAddresses(*VmsData);
+  const VMSData& reply = *VmsData;
+  SetAppStoreUrl(Target().updateUrl);
+  SetAssetUrl(reply.assetSetting->masterUrl);
+  SetAssetBackupUrl(reply.assetSetting->url);
+  SetLobbyUrl(reply.serverSetting->serverUrl);
+  SetNoticeUrl(reply.serverSetting->noticeUrl);
+  SetNoticeState(!reply.serverStateSetting || reply.serverStateSetting->serverState);
   OnClientConfigComplete.Emit(std::string(Target().fileListVersion));
   CheckResUpdate();
 }
 
 // Without an address from the server, the button leads to the store page that the build knows.
 void GameUpdateManager::ShowUpdateUI(const std::string& url) {
-  if (!url.empty()) GlobalConstants::Instance().GameStoreUrl = url;
+  SetAppStoreUrl(url);
   const auto open_store = [] {
     Service<Desktop>().OpenLink(GlobalConstants::Instance().GameStoreUrl);
   };

@@ -26,6 +26,16 @@ class GameUpdateManager final : public SimpleSingleton<GameUpdateManager> {
   static void RemovePersistentAssets();
 
   static void GetBasePackageName();
+
+  // Each stores one value of the reply in GlobalConstants. An empty store address is ignored; the
+  // lobby and notice addresses go to the online slots when the build logs in online.
+  static void SetAppStoreUrl(const std::string& url);
+  static void SetAssetUrl(const std::string& url);
+  static void SetAssetBackupUrl(const std::string& url);
+  static void SetLobbyUrl(const std::string& url);
+  static void SetNoticeUrl(const std::string& url);
+  static void SetNoticeState(bool flag);
+
   static std::string GetUpdateUrl();
 
   // `times` is the attempt's number, 1 for a fresh start.
