@@ -9,7 +9,7 @@ local network = require("network")
 local bag = require("bag")
 
 function hot.hotApp.GetTypeNeedFixed()
-  return { "Hot_Project.BattleFixes" }
+  return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes" }
 end
 
 function hot.hotApp.Init()

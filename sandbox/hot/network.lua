@@ -2,6 +2,14 @@
 
 local network = {}
 
+-- What the client leaves to the layer of the server's messages.
+local replaces = {}
+Hot_Project.NetworkFixes = { replaces = replaces }
+
+function replaces.SCGameError(error)
+  LogWarning(("game error %d: %s"):format(error.errorCode, error.errorMsg or ""))
+end
+
 HotMsg = { MsgParser = { Parse = Messages.Decode } }
 
 -- Classes with Register and UnRigester. The client handles every message that the sandbox sends.
