@@ -7,4 +7,15 @@ void AddScriptsEntries(Gallery& gallery) {
     player.Settle();
   });
   gallery.Window(WindowType::WINDOW_BAG);
+  for (const auto& [tab, toggle] :
+       {std::pair("battle", "Toggle_Battle"), std::pair("materials", "Toggle_Materials")}) {
+    gallery
+        .Window(WindowType::WINDOW_BAG,
+                [toggle](Driver& player) {
+                  player.Open(WindowType::WINDOW_BAG);
+                  player.Click(toggle);
+                  player.Settle();
+                })
+        .Variant(tab);
+  }
 }
