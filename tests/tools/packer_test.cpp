@@ -142,25 +142,28 @@ TEST_F(Packer, FaultsNameTheirFileAndLine) {
     return "<Sprites><Atlas name='Item' pixels='8'>\n" + layer + "</Atlas></Sprites>";
   };
   const std::array<std::string, 3> cases[] = {
-      {"templates/X.xml", "<Node>\n<Node name='A' style='nice'/></Node>", "unknown style"},
-      {"templates/X.xml", "<Node>\n<Node name='A' key='maybe'/></Node>", "unknown text key"},
-      {"templates/X.xml", "<Node>\n<Node name='$who'/></Node>", "unknown variable"},
-      {"templates/X.xml", "<Node>\n<Include template='Y'/></Node>", "unknown template"},
-      {"templates/X.xml", "<Node>\n<Include template='X'/></Node>", "include cycle: X -> X"},
-      {"templates/X.xml", "<Node>\n<Set path='A' x='1'/></Node>", "\"X\" has no child"},
-      {"styles/x.xml", "<S><Style name='a'/>\n<Style name='a'/></S>", "\"a\" is already defined"},
-      {"sprites/x.xml", sprite("<Rect name='BOX'/>"), "\"BOX\" is already defined"},
-      {"sprites/x.xml", sprite("<Blob name='a'/>"), "unknown layer"},
-      {"sprites/x.xml", sprite("<Rect name='a' fil='#f00'/>"), "<Rect> has no property"},
-      {"sprites/x.xml", sprite("<Rect name='a' pixels='9000'/>"), "a side must be"},
-      {"sprites/x.xml", sprite("<Path name='a' d='M 0 0 Q 1 1'/>"), "d="},
-      {"sprites/x.xml", sprite("<Emoji name='a' glyph='ab'/>"), "glyph="},
-      {"sounds/x.xml", "<S><Sound name='a'>\n<Voice notes='H4'/></Sound></S>", "notes="},
-      {"text/x.csv", "sn,English\nyes,Aye\n", "sn: 'yes' is already at content/text/a.csv:2"},
-      {"tables/x/Audio.csv", "#\nsn,pitch\n", "unknown column"}};
+      {"templates/X.xml", "<Node>\n<Node name='A' style='nice'/></Node>", "2: unknown style"},
+      {"templates/X.xml", "<Node>\n<Node name='A' key='maybe'/></Node>", "2: unknown text key"},
+      {"templates/X.xml", "<Node>\n<Node name='$who'/></Node>", "2: unknown variable"},
+      {"templates/X.xml", "<Node>\n<Include template='Y'/></Node>", "2: unknown template"},
+      {"templates/X.xml", "<Node>\n<Include template='X'/></Node>", "2: include cycle: X -> X"},
+      {"templates/X.xml", "<Node>\n<Set path='A' x='1'/></Node>", "2: \"X\" has no child"},
+      {"styles/x.xml", "<S><Style name='a'/>\n<Style name='a'/></S>",
+       "2: \"a\" is already defined"},
+      {"sprites/x.xml", sprite("<Rect name='BOX'/>"), "2: \"BOX\" is already defined"},
+      {"sprites/x.xml", sprite("<Blob name='a'/>"), "2: unknown layer"},
+      {"sprites/x.xml", sprite("<Rect name='a' fil='#f00'/>"), "2: <Rect> has no property"},
+      {"sprites/x.xml", sprite("<Rect name='a' pixels='9000'/>"), "2: a side must be"},
+      {"sprites/x.xml", sprite("<Path name='a' d='M 0 0 Q 1 1'/>"), "2: d="},
+      {"sprites/x.xml", sprite("<Emoji name='a' glyph='ab'/>"), "2: glyph="},
+      {"sounds/x.xml", "<S><Sound name='a'>\n<Voice notes='H4'/></Sound></S>", "2: notes="},
+      {"text/x.csv", "sn,English\nyes,Aye\n", "2: sn: 'yes' is already at content/text/a.csv:2"},
+      {"tables/x/Audio.csv", "#\nsn,pitch\n", "2: unknown column"},
+      {"tables/x/Audio.csv", "sn,fileName\n2,a\n2,b\n", "3: sn: '2' is already at"},
+      {"tables/x/Nothing.csv", "sn\n1\n", "1: no table is named 'Nothing'"}};
   for (const auto& [file, text, fault] : cases) {
     Write(file, text);
-    EXPECT_THAT(Pack().faults, ElementsAre(HasSubstr("content/" + file + ":2: " + fault)));
+    EXPECT_THAT(Pack().faults, ElementsAre(HasSubstr("content/" + file + ":" + fault)));
     fs::remove(project_ / "content" / file);
   }
 }
