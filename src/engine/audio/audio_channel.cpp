@@ -41,11 +41,6 @@ void AudioChannel::SetVolume(float volume) {
   ApplyVolume();
 }
 
-void AudioChannel::SetMuted(bool muted) {
-  muted_ = muted;
-  ApplyVolume();
-}
-
 void AudioChannel::ApplyVolume() const {
-  if (clip_) Mix_Volume(voice_, muted_ ? 0 : static_cast<int>(volume_ * MIX_MAX_VOLUME));
+  if (clip_) Mix_Volume(voice_, static_cast<int>(volume_ * MIX_MAX_VOLUME));
 }

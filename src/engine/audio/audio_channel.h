@@ -25,8 +25,6 @@ class AudioChannel {
   // From 0 to 1.
   float Volume() const { return volume_; }
   void SetVolume(float volume);
-  bool Muted() const { return muted_; }
-  void SetMuted(bool muted);
 
  private:
   void ApplyVolume() const;
@@ -36,5 +34,4 @@ class AudioChannel {
   double ends_at_ = 0;
   float volume_ = 1;
   bool loop_ = false;
-  bool muted_ = false;
 };
