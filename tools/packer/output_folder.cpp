@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/md5.h"
 
+#include "tools/packer/parallel.h"
 #include "tools/packer/sources.h"
 
 namespace {

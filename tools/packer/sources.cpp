@@ -1,8 +1,6 @@
 #include "tools/packer/sources.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "engine/storage/files.h"
 
@@ -39,15 +37,4 @@ bool Faults::Try(const std::function<void()>& step) {
 std::vector<std::string> Faults::Messages() const {
   const std::scoped_lock lock(mutex_);
   return {messages_.begin(), messages_.end()};
-}
-
-void RunInParallel(size_t count, const std::function<void(size_t)>& task) {
-  std::atomic<size_t> next = 0;
-  const size_t cores = std::max(1U, std::thread::hardware_concurrency());
-  std::vector<std::jthread> workers;
-  for (size_t i = 0; i < std::min(count, cores); ++i) {
-    workers.emplace_back([&] {
-      for (size_t index; (index = next++) < count;) task(index);
-    });
-  }
 }

@@ -34,6 +34,3 @@ class Faults {
   mutable std::mutex mutex_;
   std::set<std::string> messages_;
 };
-
-// Runs task(0) to task(count - 1) on all cores. The tasks must not throw.
-void RunInParallel(size_t count, const std::function<void(size_t)>& task);

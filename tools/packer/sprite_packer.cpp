@@ -9,6 +9,7 @@
 #include "tools/packer/atlas_builder.h"
 #include "tools/packer/attributes.h"
 #include "tools/packer/paint/painter.h"
+#include "tools/packer/parallel.h"
 #include "tools/packer/release.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/template/atlas.h"
 #include "engine/template/values.h"
+#include "tools/packer/parallel.h"
 #include "tools/packer/release.h"
 #include "tools/packer/sources.h"
 #include "tools/packer/sprite_packer.h"
