@@ -121,7 +121,7 @@ class Driver {
     const Ref<T> component = node->GetInChildren<T>();
     return component ? component : node->Require<T>();
   }
-  // Of the first shown label at or below the target, without mark-up.
+  // Of the first active label at or below the target, without mark-up; shown or not.
   std::string TextOf(const Target& target) const;
   std::string Tree() const;
   void Shot(const std::filesystem::path& file) const;
