@@ -65,6 +65,26 @@ TEST_F(ToggleTest, AListenerMayTurnTheChoiceDown) {
   EXPECT_EQ(bar_->Get<ToggleGroup>()->Selected(), tabs_[0]);
 }
 
+TEST_F(ToggleTest, CodeMayJoinAToggleFromElsewhereOrTakeOneOut) {
+  const Ref<Toggle> far = Build<Toggle>(Pane(nullptr, "Far", {100, 100}), {});
+  far->on_changed.Add(this, [this](bool on) { Note(on ? "+far" : "-far"); });
+  const Ref<ToggleGroup> group = bar_->Get<ToggleGroup>();
+  far->SetGroup(group);
+  far->SetOn(true);
+  EXPECT_EQ(TakeNotes(), "-0 +far");
+
+  tabs_[1]->SetGroup(nullptr);
+  tabs_[1]->SetOn(true);
+  EXPECT_EQ(TakeNotes(), "+1");
+  EXPECT_EQ(group->Selected(), far);
+  EXPECT_EQ(group->Toggles().size(), 3);
+
+  group->SwitchAllOff();
+  EXPECT_EQ(TakeNotes(), "-far");
+  EXPECT_EQ(group->Selected(), nullptr);
+  EXPECT_TRUE(tabs_[1]->IsOn());
+}
+
 TEST_F(ControlsTest, ASliderFollowsThePointerAndABarLetsItThrough) {
   const Ref<Node> row = Pane(nullptr, "Row", {800, 200});
   row->Add<Button>()->on_click.Add(this, [this] { Note("row"); });
