@@ -6,13 +6,14 @@
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/md5.h"
-
 #include "tools/packer/parallel.h"
 #include "tools/packer/sources.h"
 
 namespace {
+
 // One line per file: path, digest of its inputs, its own digest and its size, separated by tabs.
 constexpr std::string_view kRecordName = ".packed";
+
 }  // namespace
 
 OutputFolder::OutputFolder(std::filesystem::path root, std::string tool_revision)
