@@ -1,13 +1,23 @@
 #include "shop/feature.h"
 
 #include "core/session_reset.h"
+#include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_handlers.h"
 #include "shop/model/shop_model.h"
+#include "shop/ui/buy_res_item_window.h"
 #include "shop/ui/purchase_windows.h"
+#include "shop/ui/shop_cells.h"
+#include "shop/ui/shop_window.h"
+#include "ui/framework/window_registry.h"
 
 void RegisterShop() {
+  RegisterComponent<GeneralShopItemScript>("GeneralShopItemScript");
+  RegisterComponent<ShopGemsItemScript>("ShopGemsItemScript");
+  RegisterComponent<ShopGemsRowScript>("ShopGemsRowScript");
+  BindWindow<Window_ShopScript>(WindowType::Window_Shop);
+  BindWindow<Window_BuyResItemScript>(WindowType::Window_BuyResItem);
   BindWindow<Window_PurchaseLoadingScript>(WindowType::Window_PurchaseLoading);
   BindWindow<Window_SdkPayLoadingScript>(WindowType::Window_SdkPayLoading);
   BindWindow<Window_RechargeError>(WindowType::Window_RechargeError);

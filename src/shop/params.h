@@ -39,6 +39,19 @@ struct GetVoucherParam {
   int VoucherCount = 0;
 };
 
+// For the window that confirms the purchase of one resource entry of the shop table.
+struct BuyResItemParam {
+  ::IconType IconType{};
+  std::string IconName;
+  std::string Title;  // The key of a text.
+  std::string Info;   // Localised, with {0} for the energy's maximum or the hero slots chosen.
+  int Now = 0;
+  int Add = 0;
+  int Sn = 0;
+  int NeedGem = 0;
+  Action ShopAc;  // Leads to the gems when the player has too few.
+};
+
 // For the window that shows one thing bought with gems.
 struct GetAwardParam {
   std::string Title;

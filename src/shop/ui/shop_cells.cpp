@@ -1,0 +1,294 @@
+#include "shop/ui/shop_cells.h"
+
+#include <algorithm>
+
+#include "assets/asset_resource_manager.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "battle/model/edit_team_new_model.h"
+#include "config/config_extend.h"
+#include "config/tables/conf_add_team.h"
+#include "config/tables/conf_hero_bag.h"
+#include "config/tables/conf_item.h"
+#include "config/tables/conf_shop.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/numeric.h"
+#include "engine/base/strings.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "platform/analytics/data_collection_manager.h"
+#include "player/model/player_model.h"
+#include "shop/model/shop_net_manager.h"
+#include "shop/params.h"
+#include "ui/framework/game_ui_names.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "ui/widgets/layout/price_fitters.h"
+
+namespace {
+
+// Rows of the analytics tables.
+constexpr int kGemPackPressed = 50101;
+constexpr int kResourcePressed = 50201;
+constexpr int kBattleItemPressed = 50301;
+
+// The kinds of entry of the shop table.
+enum ShopEntry { kFood = 1, kIron, kPveEnergy, kRaidEnergy, kHeroBag, kExtraTeam, kBattleItem = 8 };
+// A `value` of 100 fills the store up; any other, half of what it lacks.
+constexpr int kFullRefill = 100;
+constexpr int kSlotsPerExtension = 5;
+constexpr int kDrawnSign = 1;
+
+void Show(const Ref<Node>& node, bool shown) { node->SetActive(shown); }
+template <class T>
+void Show(const Ref<T>& part, bool shown) {
+  part->GetNode().SetActive(shown);
+}
+
+int FirstPurchaseMultiplier() {
+  return ParseNumber<int>(ConfigExtend::GetString("RECHARGE_FIRST_DISCOUNT")).value_or(1);
+}
+
+bool PaysWithVouchers(const ShopGemsItem* package) {
+  return package && !package->voucherPrice.empty() &&
+         ApplicationModel::Instance().ShopVoucherSwitch() &&
+         PlayerModel::Instance().IsUseVoucherPay(package->voucherPrice);
+}
+
+// The price of the next extension; the last row prices every one past the table.
+int NextHeroBagPrice(int bought) {
+  const auto rows = ConfHeroBag::array();
+  if (rows.empty()) return 0;
+  const int sn = std::min<int>(bought + 1, std::ssize(rows));
+  const auto row = ConfHeroBag::Get(sn);
+  return row ? row->costGem : rows.back().costGem;
+}
+
+int NextTeamPrice(int bought) {
+  const auto rows = ConfAddTeam::array();
+  if (rows.empty()) return 0;
+  const auto row = ConfAddTeam::Get(std::min<int>(std::ssize(rows), bought + 1));
+  return row ? row->addPrice : rows.back().addPrice;
+}
+
+struct Refill {
+  bool full;
+  int price;
+  int64_t now;
+  int64_t add;
+};
+
+Refill RefillOf(const ConfShop& row, int64_t held, int64_t capacity,
+                const std::vector<PlayerModel::DiamondPair>& prices) {
+  const int64_t missing = std::max<int64_t>(capacity - held, 0);
+  const int64_t bought = row.value == kFullRefill ? missing : missing / 2;
+  return {held >= capacity, PlayerModel::GetLackTokForGem(bought, prices), held, held + bought};
+}
+
+}  // namespace
+
+// ---- Gem packages
+
+void ShopGemsItemScript::Describe(Fields& fields) {
+  fields("icon", icon);
+  fields("payBtn", payBtn);
+  fields("price", price);
+  fields("titleImg", titleImg);
+  fields("title", title);
+  fields("name", name);
+  fields("discountImg", discountImg);
+  fields("discountText", discountText);
+  fields("GameButton_VoucherBuy", GameButton_VoucherBuy);
+  fields("Text_VoucherPrice", Text_VoucherPrice);
+  fields("mUILayoutResize4Voucher", mUILayoutResize4Voucher);
+}
+
+void ShopGemsItemScript::SetData(ShopPackage package) {
+  shopGemsItem = std::move(package);
+  const ShopGemsItem& item = *shopGemsItem;
+  const int gems = item.IsDouble() ? item.coinNumber * FirstPurchaseMultiplier() : item.coinNumber;
+  name->SetText(Tr(item.name, gems));
+  price->SetText(item.uiPrice);
+
+  const bool labelled = !item.labelDesc.empty();
+  Show(titleImg, labelled);
+  Show(title, labelled);
+  if (labelled) {
+    title->SetText(Tr(item.labelDesc));
+    SetIcon(titleImg, IconType::Shop, item.labelColor, &need_unload_);
+  }
+
+  payBtn->on_click.Clear();
+  GameButton_VoucherBuy->on_click.Clear();
+  payBtn->on_click.Add(this, &ShopGemsItemScript::OnPayEvent);
+  GameButton_VoucherBuy->on_click.Add(this, &ShopGemsItemScript::OnClickVoucherPay);
+  SetIcon(icon, IconType::Shop, item.rechargeImage, &need_unload_);
+
+  if (item.IsDouble()) {
+    Show(discountImg, true);
+    SetIcon(discountImg, IconType::Gift, "Ui_Sell_frame_200", &need_unload_);
+    discountText->SetText(
+        Tr("shop_recharge_gems_more_001", ConfigExtend::GetString("RECHARGE_FIRST_DISCOUNT_SHOW")));
+  } else if (item.discount >= 1) {
+    Show(discountImg, true);
+    SetIcon(discountImg, IconType::Gift, "Ui_Sell_frame_26", &need_unload_);
+    discountText->SetText(Tr("shop_recharge_gems_more_001", item.discount));
+  } else {
+    Show(discountImg, false);
+  }
+  UpdateVoucherView();
+}
+
+void ShopGemsItemScript::UpdateVoucherView() {
+  const bool vouchers = PaysWithVouchers(shopGemsItem.get());
+  Show(payBtn, !vouchers);
+  Show(GameButton_VoucherBuy, vouchers);
+  if (!vouchers) return;
+  Text_VoucherPrice->SetText(shopGemsItem->voucherPrice);
+  mUILayoutResize4Voucher->ForceRebuildLayout();
+}
+
+void ShopGemsItemScript::OnPayEvent() {
+  if (!shopGemsItem) return;
+  ShopNetManager::RequestRechargeOrder(shopGemsItem->sn);
+  DataCollectionManager::Instance().EnterPayDataCollection(kGemPackPressed,
+                                                           shopGemsItem->productId);
+}
+
+void ShopGemsItemScript::OnClickVoucherPay() {
+  if (!shopGemsItem) return;
+  WindowManager::ShowWindow(WindowType::Window_VoucherPay, VoucherPayParam{shopGemsItem});
+}
+
+void ShopGemsRowScript::Describe(Fields& fields) { fields("Items", mItemList); }
+
+// ---- Entries of the shop table
+
+Ref<GeneralShopItemScript> GeneralShopItemScript::GetGeneralShopItem(const Ref<Node>& parent) {
+  const Ref<Node> cell = InstantiateUI(GameUINames::GeneralShopItem, parent);
+  return cell ? cell->Require<GeneralShopItemScript>() : nullptr;
+}
+
+void GeneralShopItemScript::Describe(Fields& fields) {
+  fields("Text_Name", Text_Name);
+  fields("Image_Icon", Image_Icon);
+  fields("GameButton_Buy", GameButton_Buy);
+  fields("Text_Buy", Text_Buy);
+  fields("GameButton_Info", GameButton_Info);
+  fields("Image_Add", Image_Add);
+  fields("Rect_Stop", Rect_Stop);
+  fields("Image_Tok", Image_Tok);
+}
+
+void GeneralShopItemScript::OnStart() {
+  GameButton_Buy->on_click.Add(this, &GeneralShopItemScript::onHandleClickBuy);
+  GameButton_Info->on_click.Add(this, &GeneralShopItemScript::onHandleClickBuy);
+  SetIcon(Image_Tok, IconType::Token, "icon_resource_gem", &m_needUnload);
+}
+
+void GeneralShopItemScript::InitUI(const ConfShop& row, Action action) {
+  confShop = &row;
+  shopac = std::move(action);
+  if (row.shopName.empty()) {
+    // An item, named and pictured by its own row.
+    const auto item = ConfItem::Get(row.value);
+    Text_Name->SetText(item ? ToUpper(Tr(item->name)) : std::string());
+    if (item) SetIcon(Image_Icon, IconType::Item, item->icon, &m_needUnload);
+    Text_Buy->SetText(std::to_string(row.price));
+    Show(Image_Add, false);
+    Show(Rect_Stop, false);
+    return;
+  }
+  Text_Name->SetText(ToUpper(Tr(row.shopName)));
+  title = row.shopName;
+  info = Tr(row.shopDesc);
+  switch (row.typeId) {
+    case kFood:
+    case kIron: iconType = IconType::Token; break;
+    case kPveEnergy:
+    case kRaidEnergy: iconType = IconType::Item; break;
+    default: iconType = IconType::Shop;
+  }
+  iconName = row.shopImage;
+  SetIcon(Image_Icon, iconType, iconName, &m_needUnload);
+  Show(Image_Add, row.signType == kDrawnSign);
+  Image_Add->GetNode().SetScale(Vec2{row.signImage > 0 ? row.signImage : 1});
+  ShowAmounts(row);
+  needGem = ParseNumber<int>(Text_Buy->Text()).value_or(0);
+}
+
+void GeneralShopItemScript::ShowAmounts(const ConfShop& row) {
+  const PlayerModel& player = PlayerModel::Instance();
+  int price = row.price;
+  bool full = false;
+  switch (row.typeId) {
+    case kFood:
+    case kIron: {
+      const Refill refill =
+          row.typeId == kFood
+              ? RefillOf(row, player.Food(), player.Max_Food(), player.TableFood)
+              : RefillOf(row, player.Mineral(), player.Max_Mineral(), player.TableIron);
+      full = refill.full;
+      price = refill.price;
+      now = SaturateCast<int>(refill.now);
+      add = SaturateCast<int>(refill.add);
+      break;
+    }
+    case kPveEnergy:
+      full = player.PveEnergy() >= player.Max_PveEnergy();
+      now = player.PveEnergy();
+      add = ApplicationModel::Instance().CloseMaxPveEnergy()
+                ? player.PveEnergy() + player.Max_PveEnergy()
+                : player.Max_PveEnergy();
+      break;
+    case kRaidEnergy:
+      full = player.RaidEnergy() >= player.Max_RaidEnergy();
+      now = player.RaidEnergy();
+      add = player.Max_RaidEnergy();
+      break;
+    case kHeroBag:
+      full = player.BuyHeroBagAmount() >= std::ssize(ConfHeroBag::array());
+      price = NextHeroBagPrice(player.BuyHeroBagAmount());
+      now = player.MaxHeroBagNum();
+      add = now + kSlotsPerExtension;
+      break;
+    case kExtraTeam: {
+      const EditTeamNewModel& teams = EditTeamNewModel::Instance();
+      full = teams.BuyTeamCount >= std::ssize(ConfAddTeam::array());
+      price = NextTeamPrice(teams.BuyTeamCount);
+      now = static_cast<int>(teams.normalTeamList.size());
+      add = now + 1;
+      break;
+    }
+    default: Text_Buy->SetText(std::to_string(price)); return;
+  }
+  Show(Rect_Stop, full);
+  Text_Buy->SetText(std::to_string(price));
+}
+
+void GeneralShopItemScript::onHandleClickBuy() {
+  if (!confShop) return;
+  DataCollectionManager& analytics = DataCollectionManager::Instance();
+  const ConfShop& row = *confShop;
+  if (row.typeId == kExtraTeam && !ApplicationModel::Instance().TeamShopSwitch()) {
+    return ShowNotice(Tr("Function_close_title"), Tr("Function_close_text_tips"));
+  }
+  if (row.typeId == kBattleItem) {
+    analytics.EnterPayDataCollection(kBattleItemPressed, std::to_string(row.sn));
+    // TODO(battle): open Window_BuyBattleItem with Sn, ItemSn = value, NeedGem = price and ShopAc
+    return LogInfo("The battle item window is not there yet for {}", row.sn);
+  }
+  analytics.EnterPayDataCollection(kResourcePressed, std::to_string(row.sn));
+  WindowManager::ShowWindow(WindowType::Window_BuyResItem, BuyResItemParam{.IconType = iconType,
+                                                                           .IconName = iconName,
+                                                                           .Title = title,
+                                                                           .Info = info,
+                                                                           .Now = now,
+                                                                           .Add = add,
+                                                                           .Sn = row.sn,
+                                                                           .NeedGem = needGem,
+                                                                           .ShopAc = shopac});
+}

@@ -1,0 +1,100 @@
+// The cells of the shop's lists: gem packages three to a row, and the entries of the shop table
+// that the resources and battle items tabs sell for gems. Each redraws itself wholly from what it
+// is given, because the lists reuse cells.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "assets/icons/icon_type.h"
+#include "assets/record_unload_assets_table.h"
+#include "engine/base/callback.h"
+#include "engine/scene/component.h"
+#include "shop/model/shop_gems_item.h"
+
+struct ConfShop;
+class GameButton;
+class Image;
+class Label;
+class UILayoutResize;
+
+// One gem package, with its store price or, when vouchers may pay, its voucher price.
+class ShopGemsItemScript final : public Component {
+ public:
+  void SetData(ShopPackage package);
+  void UpdateVoucherView();
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void OnPayEvent();
+  void OnClickVoucherPay();
+
+  ShopPackage shopGemsItem;
+  RecordUnloadAssetsTable need_unload_;
+
+  Ref<Image> icon;
+  Ref<GameButton> payBtn;
+  Ref<Label> price;
+  Ref<Image> titleImg;
+  Ref<Label> title;
+  Ref<Label> name;
+  Ref<Image> discountImg;
+  Ref<Label> discountText;
+  Ref<GameButton> GameButton_VoucherBuy;
+  Ref<Label> Text_VoucherPrice;
+  Ref<UILayoutResize> mUILayoutResize4Voucher;
+};
+
+class ShopGemsRowScript final : public Component {
+ public:
+  const std::vector<Ref<ShopGemsItemScript>>& Items() const { return mItemList; }
+  void DestroySelf() { mItemList.clear(); }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  std::vector<Ref<ShopGemsItemScript>> mItemList;
+};
+
+// One entry of the shop table. A tap opens the window that confirms its purchase.
+class GeneralShopItemScript final : public Component {
+ public:
+  static Ref<GeneralShopItemScript> GetGeneralShopItem(const Ref<Node>& parent);
+
+  // `shopac` leads to the gems when the player has too few.
+  void InitUI(const ConfShop& row, Action shopac);
+
+  void Describe(Fields& fields) override;
+
+  int Now() const { return now; }
+  int Add() const { return add; }
+  int NeedGem() const { return needGem; }
+
+ private:
+  void OnStart() override;
+  void OnDestroy() override { m_needUnload.UnloadAll(); }
+  void ShowAmounts(const ConfShop& row);
+  void onHandleClickBuy();
+
+  const ConfShop* confShop = nullptr;
+  IconType iconType{};
+  std::string iconName;
+  std::string title;
+  std::string info;
+  int now = 0;
+  int add = 0;
+  int needGem = 0;
+  Action shopac;
+  RecordUnloadAssetsTable m_needUnload;
+
+  Ref<Label> Text_Name;
+  Ref<Image> Image_Icon;
+  Ref<GameButton> GameButton_Buy;
+  Ref<Label> Text_Buy;
+  Ref<GameButton> GameButton_Info;
+  Ref<Image> Image_Add;
+  Ref<Node> Rect_Stop;
+  Ref<Image> Image_Tok;
+};

@@ -1,0 +1,525 @@
+#include "shop/ui/shop_window.h"
+
+#include <cmath>
+
+#include "assets/icons/icon_dictionaries.h"
+#include "config/tables/conf_shop.h"
+#include "core/application_model.h"
+#include "core/event_helper.h"
+#include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/controls/slider.h"
+#include "engine/controls/toggle.h"
+#include "engine/controls/virtual_list.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+#include "platform/analytics/data_collection_manager.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "shop/model/gift_model.h"
+#include "shop/model/shop_model.h"
+#include "shop/ui/shop_cells.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+#include "util/num_helper.h"
+#include "util/time_helper.h"
+
+namespace {
+
+constexpr int kPerRow = 3;
+constexpr int kMostTableCells = 15;
+constexpr Vec2 kTableCellSize{360, 542};
+constexpr float kTabHeight = 110;
+constexpr float kTabWidthWithGift = 215;
+constexpr float kTabWidth = 268;
+constexpr int kVoucherQuestionSeconds = 30;
+constexpr int kCountDownFrames = 10;
+constexpr int kBattleItemEntry = 8;
+constexpr int kExtraTeamEntry = 6;
+
+constexpr Color kTabLight = Color::FromRgb(0xF1F1F1);
+constexpr Color kTabBlue = Color::FromRgb(0xA1CAEC);
+
+// Analytics rows reported as each tab comes up.
+constexpr int kTabEntries[] = {50400, 50100, 50200, 50300, 50600};
+
+constexpr const char* kToggles[] = {"Toggle_FEATURED", "Toggle_GEM", "Toggle_RES", "Toggle_ITEM",
+                                    "Toggle_Gift"};
+constexpr const char* kLists[] = {"scrollViewLoop_FeaturedList", "scrollViewLoop_ShopList",
+                                  "scrollViewLoop_ResList", "scrollViewLoop_BattleList",
+                                  "scrollViewLoop_GiftList"};
+
+const VirtualList::Settings kListSettings{
+    .recycle_before = 500, .create_before = 400, .recycle_after = 5600, .create_after = 5500};
+
+int Rows(std::size_t count) { return static_cast<int>((count + kPerRow - 1) / kPerRow); }
+
+int NowSeconds() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
+
+ApplicationModel& Switches() { return ApplicationModel::Instance(); }
+
+// Adds one step of `total` to a counter that shows a whole number.
+void StepCounter(Label& label, int steps, int total) {
+  const double shown = ParseNumber<double>(label.Text()).value_or(0);
+  const double step = steps != 0 ? std::floor(static_cast<double>(total) / steps) : 0;
+  label.SetText(fmt::format("{}", shown + step));
+}
+
+}  // namespace
+
+// ---- Building the view
+
+void Window_ShopScript::OnInit() {
+  InitUIWidget();
+  InitUIWidgetEvent();
+  rechargeList = ShopModel::Instance().GetShopGemsItems();
+  rechargeVoucherList = ShopModel::Instance().GetShopVoucherItems();
+  mShopListView->Init(0, Handle<Ref<Node>(int)>(&Window_ShopScript::OnGetItemByIndex),
+                      kListSettings);
+  InitFeatured();
+  mFeatureGiftListView->Init(0, Handle<Ref<Node>(int)>(&Window_ShopScript::OnGetFeatureGiftByIndex),
+                             kListSettings);
+}
+
+void Window_ShopScript::InitUIWidget() {
+  for (int tab = 0; tab < kTabs; ++tab) {
+    const std::string toggle = std::string("Toggle_Group_Top/") + kToggles[tab];
+    tabs_[tab] = {Child<Toggle>(toggle), Child<GameButton>(toggle + "/Background"),
+                  Child<Label>(toggle + "/Label"), Child<Label>(toggle + "/Label1")};
+  }
+  Bind(FeaturedRedDot, "Toggle_FEATURED/RedDotItem");
+  Bind(Text_Time, "Toggle_Gift/Time/Item/Text");
+  Bind(GameButton_Food, "Rect_Top/ResourceGroup/GameButton_Food");
+  Bind(Image_FoodIcon, "GameButton_Food/Image_FoodIcon");
+  Bind(Text_FoodNums, "GameButton_Food/Text_FoodNums");
+  Bind(Slider_SliderFood, "GameButton_Food/Slider_SliderFood");
+  Bind(GameButton_Mineral, "Rect_Top/ResourceGroup/GameButton_Mineral");
+  Bind(Image_MineralIcon, "GameButton_Mineral/Image_MineralIcon");
+  Bind(Text_MineralNums, "GameButton_Mineral/Text_MineralNums");
+  Bind(Slider_SliderMineral, "GameButton_Mineral/Slider_SliderMineral");
+  Bind(GameButton_Gem, "Rect_Top/ResourceGroup/GameButton_Gem");
+  Bind(Text_GemNum, "GameButton_Gem/Text_GemNum");
+  Bind(Image_Gem, "GameButton_Gem/Image_Gem");
+  Bind(GameButton_RaidEnergy, "Rect_Top/ResourceGroup/GameButton_RaidEnergy");
+  Bind(Image_RaidEnergyIcon, "GameButton_RaidEnergy/Image_RaidEnergyIcon");
+  Bind(Text_RaidEnergy, "GameButton_RaidEnergy/Text_RaidEnergy");
+  Bind(Rect_VoucherSwitch, "Rect_Top/Rect_VoucherSwitch");
+  Bind(Text_VoucherCount, "Rect_VoucherSwitch/Image_VoucherCountFrame/Text_VoucherCount");
+  Bind(Image_VoucherIcon, "Rect_VoucherSwitch/Image_VoucherCountFrame/Image_VoucherIcon");
+  Bind(mShopListView, "scrollViewLoop_ShopList");
+  Bind(LoopListView_FeaturedList, "scrollViewLoop_FeaturedList");
+  Bind(mFeatureGiftListView, "scrollViewLoop_GiftList");
+  Bind(scrollViewLoop_ResList, "scrollViewLoop_ResList");
+  Bind(scrollViewLoop_BattleList, "scrollViewLoop_BattleList");
+  Bind(Text_FeaturedEmpty, "Text_FeaturedEmpty");
+}
+
+void Window_ShopScript::InitUIWidgetEvent() {
+  OnClick("Rect_Top/gameButton_Close", &Window_ShopScript::OnCloseUI);
+  for (int tab = 0; tab < kTabs; ++tab) {
+    On(tabs_[tab].toggle->on_changed,
+       [this, tab](bool on) { OnTabChanged(static_cast<Tab>(tab), on); });
+  }
+}
+
+void Window_ShopScript::InitFeatured() {
+  LoopListView_FeaturedList->Init(
+      0, Handle<Ref<Node>(int)>(&Window_ShopScript::OnGetFeaturedItemByIndex), kListSettings);
+}
+
+// ---- Listeners
+
+void Window_ShopScript::AddAllListener() {
+  OnClick(GameButton_Gem, [this] {
+    ShowTokenTip(GameButton_Gem, {-0.7F, -0.7F}, "ui_tips_title_Gems", Tr("ui_tips_content_Gems"));
+  });
+  OnClick(GameButton_Food, [this] {
+    const std::string most = NumHelper::ToNumberString(PlayerModel::Instance().Max_Food());
+    ShowTokenTip(GameButton_Food, {0.7F, -0.7F}, "ui_tips_title_Food",
+                 Tr("ui_tips_content_Food", most));
+  });
+  OnClick(GameButton_Mineral, [this] {
+    const std::string most = NumHelper::ToNumberString(PlayerModel::Instance().Max_Mineral());
+    ShowTokenTip(GameButton_Mineral, {0, -0.7F}, "ui_tips_title_Iron",
+                 Tr("ui_tips_content_Iron", most));
+  });
+  OnClick(GameButton_RaidEnergy, [this] {
+    ShowTokenTip(GameButton_RaidEnergy, {0, -0.7F}, "ui_tips_title_RaidEnergy",
+                 Tr("ui_tips_content_RaidEnergy"));
+  });
+  for (int tab = 0; tab < kTabs; ++tab) {
+    OnClick(tabs_[tab].button, [this, tab] {
+      if (!tabs_[tab].button->IsButtonEnable) return;
+      const bool was_on = tabs_[tab].toggle->IsOn();
+      if (!was_on) SwitchOn(static_cast<Tab>(tab));
+      if (tab == kGift) UpdateFeatureGiftShownData();
+    });
+  }
+  ListenToTokens();
+  Listen(ApplicationCMD::VIPUPDATE, &Window_ShopScript::RefreshGems);
+  Listen(ApplicationCMD::SCActivityBattlepassUpdate, &Window_ShopScript::RefreshGems);
+  Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &Window_ShopScript::OnUpdateGift);
+  Listen(ApplicationCMD::Shop_GEM_Doubel_State_Change, &Window_ShopScript::RefreshGems);
+  Listen(ApplicationCMD::VoucherCountUpdate, &Window_ShopScript::UpdateVoucherCount);
+}
+
+// The others end by themselves with the data.
+void Window_ShopScript::RemoveAllListener() { token_listener_.End(); }
+
+void Window_ShopScript::AddFeaturedListener() {
+  RedDotManager::Instance().AddPoint(RedDotType::ShopGiftBag, FeaturedRedDot);
+  const auto refresh = [this] {
+    UpdateFeaturedData();
+    UpdateFeaturedView();
+  };
+  Listen(ApplicationCMD::SHOP_GIFTBAG_UPDATE, refresh);
+  Listen(ApplicationCMD::SCAvatarGiftUpdate, refresh);
+}
+
+void Window_ShopScript::RemoveFeaturedListener() {
+  RedDotManager::Instance().SetPoint(RedDotType::ShopGiftBag, 0);
+}
+
+void Window_ShopScript::ListenToTokens() {
+  token_listener_.End();
+  ::Listen(ApplicationCMD::REFRESH_TOKEN, Action(token_listener_, [this] { refreshUI(); }));
+}
+
+// ---- The data, at each opening
+
+void Window_ShopScript::OnData() {
+  if (Switches().ShopVoucherSwitch() && NowSeconds() - timeStamp > kVoucherQuestionSeconds) {
+    timeStamp = NowSeconds();
+    ShopModel::CSIsMeetTolvuPay();
+  }
+  RemoveAllListener();
+  AddAllListener();
+  param = DataOrDefault<Param>();
+
+  for (const Tab tab : {kFeatured, kGems, kResources, kBattleItems}) {
+    tabs_[tab].toggle->SetOnSilently(false);
+    OnTabChanged(tab, false);
+  }
+  const OpenShopType type = param.OpenShopType;
+  SetLabelColours(type == OpenShopType::Gems1);
+  switch (type) {
+    case OpenShopType::Featured: SwitchOn(kFeatured); break;
+    case OpenShopType::Gems:
+    case OpenShopType::Gems1:
+      SwitchOn(kGems);
+      StopTokens();
+      break;
+    case OpenShopType::Resources: SwitchOn(kResources); break;
+    case OpenShopType::BattleItems: SwitchOn(kBattleItems); break;
+    case OpenShopType::FirstPay: break;
+  }
+  for (const Tab tab : {kFeatured, kResources, kBattleItems})
+    tabs_[tab].button->SetButtonEnable(type != OpenShopType::Gems1);
+
+  initData();
+  OpenFeaturedData();
+  UpdateFeatureGiftData();
+  UpdateToggleSize();
+  if (type == OpenShopType::FirstPay) SwitchOn(m_HasGift ? kGift : kGems);
+  ShopModel::Instance().isShowingVoucherAnim = false;
+}
+
+void Window_ShopScript::SetLabelColours(bool gems_only) {
+  tabs_[kFeatured].label->SetTint(kTabLight);
+  for (const Tab tab : {kGems, kResources, kBattleItems}) tabs_[tab].label->SetTint(kTabBlue);
+  if (!gems_only) return;
+  tabs_[kResources].label->SetTint(kTabLight);
+  tabs_[kBattleItems].label->SetTint(kTabLight);
+}
+
+void Window_ShopScript::SwitchOn(Tab tab) {
+  if (tabs_[tab].toggle->IsOn()) return;
+  tabs_[tab].toggle->SetOn(true);
+}
+
+void Window_ShopScript::OnTabChanged(Tab tab, bool on) {
+  TabParts& parts = tabs_[tab];
+  parts.label->GetNode().SetActive(!on);
+  parts.label_on->GetNode().SetActive(on);
+  Child(kLists[tab])->SetActive(on);
+  if (tab == kFeatured) Text_FeaturedEmpty->SetActive(on && m_FeaturedCount == 0);
+  if (!on) return;
+  tab == kGems ? StopTokens() : ListenToTokens();
+  DataCollectionManager::Instance().EnterPayDataCollection(kTabEntries[tab], "", "");
+}
+
+void Window_ShopScript::UpdateToggleSize() {
+  const float width = m_HasGift ? kTabWidthWithGift : kTabWidth;
+  for (const TabParts& parts : tabs_) parts.toggle->GetNode().SetSize({width, kTabHeight});
+}
+
+// ---- The resources and battle items tabs
+
+void Window_ShopScript::initData() {
+  confShopsRes.clear();
+  confShopsBattleItem.clear();
+  for (const ConfShop& row : ConfShop::array()) {
+    if (row.sell == 0) continue;
+    if (row.typeId == kExtraTeamEntry && !Switches().TeamShopSwitch()) continue;
+    (row.typeId == kBattleItemEntry ? confShopsBattleItem : confShopsRes).push_back(&row);
+  }
+}
+
+void Window_ShopScript::initResUI() {
+  InitShopTablePanel(*scrollViewLoop_ResList, static_cast<int>(confShopsRes.size()),
+                     &Window_ShopScript::UpdateResItem);
+}
+
+void Window_ShopScript::initBatttleItemUI() {
+  InitShopTablePanel(*scrollViewLoop_BattleList, static_cast<int>(confShopsBattleItem.size()),
+                     &Window_ShopScript::UpdateBattleItem);
+}
+
+void Window_ShopScript::InitShopTablePanel(ScrollViewLoop& list, int count,
+                                           void (Window_ShopScript::*fill)(int, Ref<Node>)) {
+  list.LoopState = true;
+  list.GroupSize = kPerRow;
+  list.MaxCount = count;
+  list.ChildSize = kTableCellSize;
+  while (list.Content()->ChildCount() < std::min(count, kMostTableCells))
+    GeneralShopItemScript::GetGeneralShopItem(list.Content());
+  list.OnUpdateItem = Handle<void(int, Ref<Node>)>(fill);
+  list.InitScrollView(0, true, false);
+}
+
+void Window_ShopScript::UpdateResItem(int index, Ref<Node> cell) {
+  cell->SetActive(index < std::ssize(confShopsRes));
+  if (!cell->IsActive()) return;
+  cell->Require<GeneralShopItemScript>()->InitUI(*confShopsRes[index],
+                                                 Handle(&Window_ShopScript::goGem));
+}
+
+void Window_ShopScript::UpdateBattleItem(int index, Ref<Node> cell) {
+  cell->SetActive(index < std::ssize(confShopsBattleItem));
+  if (!cell->IsActive()) return;
+  cell->Require<GeneralShopItemScript>()->InitUI(*confShopsBattleItem[index],
+                                                 Handle(&Window_ShopScript::goGem));
+}
+
+void Window_ShopScript::goGem() {
+  WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+  SwitchOn(kGems);
+}
+
+// ---- The featured tab
+
+void Window_ShopScript::OpenFeaturedData() {
+  // TODO(shop): ask ShopGiftModel::CSUserShopInfo for the diamond gift bags
+  UpdateFeaturedData();
+  UpdateFeaturedView();
+}
+
+void Window_ShopScript::UpdateFeaturedData() {
+  // TODO(shop): the head photo cell while "avatar_shop_func_open" reads 1, then
+  // ShopGiftModel::GetDiamondGiftBagInfos() by priority
+  m_FeaturedCount = 0;
+  LoopListView_FeaturedList->SetCount(m_FeaturedCount);
+  Text_FeaturedEmpty->SetActive(tabs_[kFeatured].toggle->IsOn() && m_FeaturedCount == 0);
+}
+
+void Window_ShopScript::UpdateFeaturedView() { LoopListView_FeaturedList->Refresh(); }
+
+Ref<Node> Window_ShopScript::OnGetFeaturedItemByIndex(int /*index*/) {
+  // TODO(shop): "Item1" for the head photo offer, "Item2" for a diamond gift bag
+  return nullptr;
+}
+
+// ---- The gift tab
+
+void Window_ShopScript::UpdateFeatureGiftData() {
+  const auto test = Switches().GetAbTestParam("newPlayerShopGift");
+  bool is_open = true;
+  if (test && !test->empty() && !test->front().empty()) {
+    is_open = ToLower(test->front()) == "true";
+    LogInfo("UpdateFeatureGiftData====isGiftOpen====={}", is_open ? "True" : "False");
+  }
+  featureGifts_.clear();
+  m_GiftEnd = 0;
+  if (is_open && Switches().GetSwitch("new_player_gift_special_control") != "1") {
+    // TODO(shop): the gift rows and their cells; until then the tab stays hidden
+  }
+  mFeatureGiftListView->SetCount(Rows(featureGifts_.size()));
+  const bool running = m_GiftEnd / 1000 - NowSeconds() > 0;
+  running ? ShowGiftToggle() : HideGiftToggle();
+}
+
+void Window_ShopScript::UpdateFeatureGiftShownData() { mFeatureGiftListView->Refresh(); }
+
+void Window_ShopScript::ShowGiftToggle() {
+  m_HasGift = true;
+  tabs_[kGift].toggle->GetNode().SetActive(true);
+}
+
+void Window_ShopScript::HideGiftToggle() {
+  m_HasGift = false;
+  tabs_[kGift].toggle->GetNode().SetActive(false);
+}
+
+Ref<Node> Window_ShopScript::OnGetFeatureGiftByIndex(int index) {
+  if (index < 0 || index >= Rows(featureGifts_.size())) return nullptr;
+  // TODO(shop): a row of three feature gift cells
+  return nullptr;
+}
+
+void Window_ShopScript::OnUpdate() {
+  if (Clock::Frame() % kCountDownFrames == 0) SetEndTime();
+}
+
+void Window_ShopScript::SetEndTime() {
+  if (!m_HasGift || m_GiftEnd == 0) return;
+  const int64_t left = m_GiftEnd / 1000 - NowSeconds();
+  if (left >= 0) return Text_Time->SetText(TimeHelper::ToTimeText4(static_cast<int>(left)));
+  if (tabs_[kGift].toggle->IsOn()) WindowManager::HideWindow(Id());
+}
+
+void Window_ShopScript::OnUpdateGift() {
+  if (!tabs_[kGift].toggle->IsOn()) return;
+  UpdateFeatureGiftShownData();
+  if (!GiftModel::Instance().GetGiftInfoList(GiftType::FeatureGift).empty()) return;
+  SwitchOn(kGems);
+  HideGiftToggle();
+  UpdateToggleSize();
+}
+
+// ---- The gems tab
+
+void Window_ShopScript::ShowShopGemsList() {
+  m_ShopGemsRowCount = Rows(rechargeList.size());
+  // TODO(shop): voucher rows after the gem rows while vouchers are switched on
+  const int heads = (ShowsSeasonPass() ? 1 : 0) + (ShowsVip() ? 1 : 0);
+  mShopListView->SetCount(heads + m_ShopGemsRowCount);
+  mShopListView->Refresh();
+}
+
+bool Window_ShopScript::ShowsSeasonPass() const {
+  // TODO(activities): BattlePassModel's running, started, reached and unbought season pass
+  return false;
+}
+
+bool Window_ShopScript::ShowsVip() const {
+  // TODO(shop): the VIP cell while "vip_func_close" reads 0
+  return false;
+}
+
+Ref<Node> Window_ShopScript::OnGetItemByIndex(int index) {
+  if (index < 0) return nullptr;
+  if (ShowsSeasonPass()) --index;
+  if (ShowsVip()) --index;
+  if (index < 0 || index >= m_ShopGemsRowCount) return nullptr;
+  const Ref<Node> node = mShopListView->NewRow("GemRow");
+  const Ref<ShopGemsRowScript> row = node->Require<ShopGemsRowScript>();
+  if (std::ranges::find(_gemrow, row) == _gemrow.end()) _gemrow.push_back(row);
+  for (int slot = 0; slot < kPerRow; ++slot) {
+    const Ref<ShopGemsItemScript>& cell = row->Items().at(slot);
+    const std::size_t package = static_cast<std::size_t>(index) * kPerRow + slot;
+    cell->GetNode().SetActive(package < rechargeList.size());
+    if (package < rechargeList.size()) cell->SetData(rechargeList[package]);
+  }
+  return node;
+}
+
+void Window_ShopScript::RefreshGems() { mShopListView->Refresh(); }
+
+void Window_ShopScript::UpdateVoucherCount() {
+  ShopModel& shop = ShopModel::Instance();
+  if (!shop.isShowingVoucherAnim)
+    Text_VoucherCount->SetText(std::to_string(PlayerModel::Instance().VoucherCount()));
+  shop.isShowingVoucherAnim = false;
+  RefreshGems();
+}
+
+// ---- The top bar
+
+void Window_ShopScript::initTopUI() {
+  const PlayerModel& player = PlayerModel::Instance();
+  SetIcon(Image_Gem, IconType::Token, "icon_resource_gem", &NeedUnload());
+  Text_GemNum->SetText(std::to_string(player.Gem()));
+  SetIcon(Image_FoodIcon, IconType::Token, "icon_resource_food", &NeedUnload());
+  Text_FoodNums->SetText(player.GetTokText("Food"));
+  SetIcon(Image_MineralIcon, IconType::Token, "icon_resource_iron", &NeedUnload());
+  Text_MineralNums->SetText(player.GetTokText("Mineral"));
+  SetIcon(Image_RaidEnergyIcon, IconType::Token, "icon_token_pvp", &NeedUnload());
+  Text_RaidEnergy->SetText(fmt::format("{}/{}", player.RaidEnergy(), player.Max_RaidEnergy()));
+  const auto fraction = [](int64_t amount, int64_t most) {
+    return most > 0 ? static_cast<float>(amount) / static_cast<float>(most) : 0.0F;
+  };
+  Slider_SliderFood->SetValue(fraction(player.Food(), player.Max_Food()));
+  Slider_SliderMineral->SetValue(fraction(player.Mineral(), player.Max_Mineral()));
+  const bool vouchers = Switches().ShopVoucherSwitch();
+  Rect_VoucherSwitch->SetActive(vouchers);
+  if (vouchers) Text_VoucherCount->SetText(std::to_string(player.VoucherCount()));
+}
+
+void Window_ShopScript::ShowTokenTip(const Ref<GameButton>& button, Vec2 offset,
+                                     std::string_view title, std::string text) {
+  constexpr float kPivot = 0.5F;
+  TipManager::ShowCommonTip(Tr(title), std::move(text), button->GetNode().WorldPosition() + offset,
+                            kPivot, false);
+}
+
+// ---- For the result windows
+
+Vec2 Window_ShopScript::GetDiamondPos() const { return Image_Gem->GetNode().WorldPosition(); }
+
+Vec2 Window_ShopScript::GetVoucherPos() const {
+  return Image_VoucherIcon->GetNode().WorldPosition();
+}
+
+void Window_ShopScript::UpdateTokenText(int showCount, int totalNum) {
+  if (Text_GemNum) StepCounter(*Text_GemNum, showCount, totalNum);
+}
+
+void Window_ShopScript::UpdateVoucherText(int showCount, int totalNum) {
+  if (Text_VoucherCount) StepCounter(*Text_VoucherCount, showCount, totalNum);
+}
+
+void Window_ShopScript::UpdateVoucherCount4Anim() {
+  Text_VoucherCount->SetText(std::to_string(PlayerModel::Instance().VoucherCount()));
+}
+
+void Window_ShopScript::refreshUI() {
+  initTopUI();
+  initResUI();
+  initBatttleItemUI();
+}
+
+// ---- Opening and closing
+
+void Window_ShopScript::OnOpen() {
+  On(RunTimer::Instance().OnUpdate, &Window_ShopScript::OnUpdate);
+  AddFeaturedListener();
+  ShowShopGemsList();
+  refreshUI();
+  if (param.OpenShopType == OpenShopType::Gems) StopTokens();
+}
+
+void Window_ShopScript::OnBack() { OnCloseUI(); }
+
+void Window_ShopScript::OnCloseUI() {
+  EventHelper::Do(param.CloseCallBack);
+  EventHelper::Do(param.CloseCallBack2);
+  WindowMemoryManager::HideWindow(Id());
+}
+
+void Window_ShopScript::OnClose() {
+  RemoveAllListener();
+  RemoveFeaturedListener();
+  RedDotManager::Instance().SetPoint(RedDotType::ShopGiftBagButton, 0);
+  Notify(ApplicationCMD::SHOP_GIFTBAG_CLOSE);
+  MessageQueueManager::Instance().CheckMessageQueue(Id());
+  for (const Ref<ShopGemsRowScript>& row : _gemrow) {
+    if (row) row->DestroySelf();
+  }
+  _gemrow.clear();
+  Dispose();
+}

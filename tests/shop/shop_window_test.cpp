@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+
+#include "common/gem_dialogs.h"
+#include "config/tables/conf_hero_bag.h"
+#include "core/language_manager.h"
+#include "engine/controls/toggle.h"
+#include "player/model/player_model.h"
+#include "protocol/shop.pb.h"
+#include "sandbox/server/player.h"
+#include "shop/params.h"
+#include "shop/ui/buy_res_item_window.h"
+#include "shop/ui/shop_cells.h"
+#include "shop/ui/shop_window.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/ui_button.h"
+#include "util/num_helper.h"
+
+namespace {
+
+using sandbox::Goods;
+using sandbox::Kind;
+using ShopWindow = PlayedGame;
+
+constexpr int kShop = WindowType::Window_Shop;
+constexpr int kBuyWindow = WindowType::Window_BuyResItem;
+constexpr int kFoodEntry = 101;
+constexpr int kHalfFoodEntry = 102;
+constexpr int kHeroBagEntry = 107;
+
+PlayerModel& Me() { return PlayerModel::Instance(); }
+
+Ref<Toggle> Tab(Driver& player, const char* name) { return player.Find<Toggle>(name); }
+
+// The cell of the resources tab that sells that entry.
+std::string CellOf(int index) {
+  return fmt::format("scrollViewLoop_ResList/GeneralShopItem[{}]", index);
+}
+
+void SetGems(Driver& player, int64_t gems) {
+  player.Give([gems](sandbox::Player& account) {
+    const int64_t held = account.Count(Kind::kResource, sandbox::kGems);
+    if (held > gems) account.Charge({Goods::Gems(held - gems)});
+    if (held < gems) account.Grant({Goods::Gems(gems - held)});
+  });
+}
+
+void SetFood(Driver& player, int64_t food) {
+  player.Give([food](sandbox::Player& account) {
+    const int64_t held = account.Count(Kind::kResource, sandbox::kFood);
+    if (held > food) account.Charge({Goods::Food(held - food)});
+    if (held < food) account.Grant({Goods::Food(food - held)});
+  });
+}
+
+TEST_F(ShopWindow, TheNoticeOfTooFewGemsLeadsToTheGemsAndBack) {
+  player.Open(WindowType::WINDOW_HEROLIST);
+  EXPECT_FALSE(CheckGems(Me().Gem() + 1, ReopenWindow(WindowType::WINDOW_HEROLIST)));
+  player.Settle();
+  player.Click("GameButton_OK");
+  player.WaitForWindow(kShop);
+  EXPECT_TRUE(Tab(player, "Toggle_GEM")->IsOn());
+  EXPECT_TRUE(player.Sees("GemRow"));
+  EXPECT_EQ(player.Count("scrollViewLoop_ShopList/GemRow"), 2);  // Six packages, three a row.
+
+  player.Click("gameButton_Close");
+  EXPECT_FALSE(player.IsOpen(kShop));
+  EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_HEROLIST));
+}
+
+TEST_F(ShopWindow, TheBackKeyClosesItAndRunsBothCloseActions) {
+  std::vector<int> ran;
+  const Action first(Owner::Forever(), [&ran] { ran.push_back(1); });
+  const Action second(Owner::Forever(), [&ran] { ran.push_back(2); });
+  player.Open(kShop, ShopParam{OpenShopType::Resources, first, second});
+  player.Back();
+  EXPECT_FALSE(player.IsOpen(kShop));
+  EXPECT_THAT(ran, testing::ElementsAre(1, 2));
+}
+
+TEST_F(ShopWindow, EachOpeningChoosesItsTab) {
+  const std::pair<OpenShopType, const char*> cases[] = {
+      {OpenShopType::Featured, "Toggle_FEATURED"},
+      {OpenShopType::Gems, "Toggle_GEM"},
+      {OpenShopType::Resources, "Toggle_RES"},
+      {OpenShopType::BattleItems, "Toggle_ITEM"},
+      // Without a feature gift running.
+      {OpenShopType::FirstPay, "Toggle_GEM"},
+  };
+  for (const auto& [type, toggle] : cases) {
+    player.Open(kShop, ShopParam{type});
+    EXPECT_TRUE(Tab(player, toggle)->IsOn()) << toggle;
+    EXPECT_FALSE(player.Sees("Toggle_Gift"));
+    player.Click("gameButton_Close");
+  }
+  player.Open(kShop);
+  EXPECT_TRUE(player.SeesText(Tr("shop_featured_empty")));
+  player.Click("Toggle_ITEM");
+  EXPECT_TRUE(Tab(player, "Toggle_ITEM")->IsOn());
+  EXPECT_EQ(player.Count("scrollViewLoop_BattleList/GeneralShopItem"), 5);
+  EXPECT_FALSE(player.SeesText(Tr("shop_featured_empty")));
+}
+
+TEST_F(ShopWindow, TheGemsOnlyModeIgnoresTheOtherTabs) {
+  player.Open(kShop, ShopParam{OpenShopType::Gems1});
+  for (const char* other : {"Toggle_FEATURED", "Toggle_RES", "Toggle_ITEM"}) {
+    player.Click(other);
+    EXPECT_FALSE(Tab(player, other)->IsOn()) << other;
+  }
+  EXPECT_TRUE(Tab(player, "Toggle_GEM")->IsOn());
+}
+
+TEST_F(ShopWindow, TheTopBarFollowsTheTokensOnEveryTabButTheGems) {
+  SetGems(player, 500);
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "500");
+  SetGems(player, 700);
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "500");
+
+  player.Click("Toggle_RES");
+  SetGems(player, 800);
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "800");
+}
+
+TEST_F(ShopWindow, AResultWindowRaisesTheGemCounterInSteps) {
+  SetGems(player, 500);
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  auto& shop = dynamic_cast<Window_ShopScript&>(*WindowManager::GetWindow(kShop));
+  shop.UpdateTokenText(15, 100);
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "506");
+  shop.UpdateTokenText(15, 100);
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "512");
+  for (int i = 2; i < 15; ++i) shop.UpdateTokenText(15, 100);
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "590");
+  shop.refreshUI();
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "500");
+}
+
+TEST_F(ShopWindow, RefillsArePricedForWhatTheStoreLacks) {
+  const int64_t room = Me().Max_Food();
+  struct Case {
+    int entry;
+    int64_t held;
+    int64_t bought;
+  };
+  const Case cases[] = {
+      {kFoodEntry, room - 600, 600},
+      {kHalfFoodEntry, room - 600, 300},
+      {kHalfFoodEntry, room - 401, 200},  // Half, cut toward 0.
+      {kFoodEntry, room, 0},
+  };
+  for (const Case& each : cases) {
+    SetFood(player, each.held);
+    player.Open(kShop, ShopParam{OpenShopType::Resources});
+    const Ref<GeneralShopItemScript> cell =
+        player.Find<GeneralShopItemScript>(CellOf(each.entry - kFoodEntry));
+    EXPECT_EQ(cell->NeedGem(), PlayerModel::GetLackTokForGem(each.bought, Me().TableFood));
+    EXPECT_EQ(cell->Now(), each.held);
+    EXPECT_EQ(cell->Add(), each.held + each.bought);
+    EXPECT_EQ(player.Sees(CellOf(each.entry - kFoodEntry) + "/Rect_Stop"), each.bought == 0);
+    player.Click("gameButton_Close");
+  }
+}
+
+TEST_F(ShopWindow, BuyingFoodFillsTheStoreForTheShownPrice) {
+  SetGems(player, 5000);
+  SetFood(player, Me().Max_Food() - 1000);
+  const int price = PlayerModel::GetLackTokForGem(1000, Me().TableFood);
+  player.Open(kShop, ShopParam{OpenShopType::Resources});
+  player.Click(CellOf(0) + "/GameButton_Buy");
+  player.WaitForWindow(kBuyWindow);
+  EXPECT_FALSE(player.Sees("Buttons"));
+  EXPECT_EQ(player.TextOf("Text_Token"), std::to_string(price));
+  player.Click("GameButton_Buy");
+  player.WaitFor<msg::SCBuyShopItemResult>();
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSBuyShopItem>().back().getCount(), 0);
+  EXPECT_EQ(Me().Food(), Me().Max_Food());
+  EXPECT_EQ(Me().Gem(), 5000 - price);
+  EXPECT_EQ(player.TextOf("Text_FoodNums"), Me().GetTokText("Food"));
+}
+
+TEST_F(ShopWindow, TooFewGemsForAnEntryLeadToTheGemsTab) {
+  SetGems(player, 0);
+  SetFood(player, 0);
+  player.Open(kShop, ShopParam{OpenShopType::Resources});
+  player.Click(CellOf(0) + "/GameButton_Buy");
+  player.Click("GameButton_Buy");
+  player.Click("GameButton_OK");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceNotarize));
+  EXPECT_TRUE(Tab(player, "Toggle_GEM")->IsOn());
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyShopItem>().empty());
+}
+
+TEST_F(ShopWindow, HeroSlotsAreBoughtSeveralAtATimeAndShownGrown) {
+  const auto rows = ConfHeroBag::array();
+  const int before = Me().MaxHeroBagNum();
+  const int price = rows[0].costGem + rows[1].costGem;
+  SetGems(player, 1000);
+  player.Open(kShop, ShopParam{OpenShopType::Resources});
+  player.ScrollTo("scrollViewLoop_ResList", CellOf(6) + "/GameButton_Buy");
+  player.Click(CellOf(6) + "/GameButton_Buy");
+  player.WaitForWindow(kBuyWindow);
+  EXPECT_FALSE(player.Find<UIButton>("DelButton")->IsInteractable());
+  player.Click("AddButton");
+  EXPECT_EQ(player.TextOf("Text_SelectNum"), "2");
+  EXPECT_EQ(player.TextOf("Text_Token"), std::to_string(price));
+  EXPECT_EQ(player.TextOf("Text_Add"), std::to_string(before + 10));
+  EXPECT_EQ(player.TextOf("Text_Info"), Tr("shop_desc_hero_bag", 10));
+
+  player.Click("GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_ExtenHeroBag);
+  EXPECT_EQ(player.TextOf("Text_BeFore"), std::to_string(before));
+  EXPECT_EQ(player.TextOf("Text_Now"), std::to_string(before + 10));
+  EXPECT_EQ(Me().Gem(), 1000 - price);
+  EXPECT_EQ(Me().BuyHeroBagAmount(), 2);
+}
+
+TEST_F(ShopWindow, TheHeroSlotSelectorIsPricedRowByRowUpToTheTable) {
+  const auto rows = ConfHeroBag::array();
+  const int n = static_cast<int>(rows.size());
+  // Two bought before: the first choice costs the third row, and the last row prices the rest.
+  EXPECT_EQ(Window_BuyResItemScript::GetNeedGems(2, 1), rows[2].costGem);
+  EXPECT_EQ(Window_BuyResItemScript::GetNeedGems(2, 3), rows[4].costGem);
+  EXPECT_EQ(Window_BuyResItemScript::GetNeedGems(n, 1), rows[n - 1].costGem);
+  EXPECT_EQ(Window_BuyResItemScript::GetNeedGems(n - 1, 5), rows[n - 1].costGem);
+
+  player.Open(kBuyWindow, BuyResItemParam{.IconType = IconType::Shop,
+                                          .IconName = "icon_shop_hero_bag",
+                                          .Title = "shop_name_hero_bag",
+                                          .Info = "{0}",
+                                          .Now = 50,
+                                          .Add = 55,
+                                          .Sn = kHeroBagEntry,
+                                          .NeedGem = rows[0].costGem});
+  for (int i = 1; i < n; ++i) {
+    player.Click("AddButton");
+    player.Wait(0.3);  // Quicker taps count as one.
+  }
+  EXPECT_EQ(player.TextOf("Text_SelectNum"), std::to_string(n));
+  EXPECT_FALSE(player.Find<UIButton>("AddButton")->IsInteractable());
+  player.Click("DelButton");
+  EXPECT_TRUE(player.Find<UIButton>("AddButton")->IsInteractable());
+  EXPECT_EQ(player.TextOf("Text_Info"), std::to_string((n - 1) * 5));
+}
+
+}  // namespace
