@@ -14,6 +14,9 @@
 
 void RegisterShop() {
   RegisterComponent<GeneralShopItemScript>("GeneralShopItemScript");
+  RegisterComponent<ShopFeatureGiftBonusItemScript>("ShopFeatureGiftBonusItemScript");
+  RegisterComponent<ShopFeatureGiftItemScript>("ShopFeatureGiftItemScript");
+  RegisterComponent<ShopFeatureGiftRowScript>("ShopFeatureGiftRowScript");
   RegisterComponent<ShopGemsItemScript>("ShopGemsItemScript");
   RegisterComponent<ShopGemsRowScript>("ShopGemsRowScript");
   BindWindow<Window_ShopScript>(WindowType::Window_Shop);

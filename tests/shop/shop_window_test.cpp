@@ -5,7 +5,9 @@
 #include "core/language_manager.h"
 #include "engine/controls/toggle.h"
 #include "player/model/player_model.h"
+#include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
+#include "protocol/system.pb.h"
 #include "sandbox/server/player.h"
 #include "shop/params.h"
 #include "shop/ui/buy_res_item_window.h"
@@ -13,6 +15,7 @@
 #include "shop/ui/shop_window.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "util/num_helper.h"
 
@@ -51,6 +54,31 @@ void SetFood(Driver& player, int64_t food) {
     if (held > food) account.Charge({Goods::Food(held - food)});
     if (held < food) account.Grant({Goods::Food(food - held)});
   });
+}
+
+// The feature gifts of the table, each bought `bought` times, running for `ms` more.
+void GiveFeatureGifts(Driver& player, int bought, int64_t ms) {
+  player.Give([=](sandbox::Player& account) {
+    msg::SCGiftInit& init = account.State<msg::SCGiftInit>();
+    init.mutableGiftInfos().Clear();
+    for (const int sn : {301, 302, 303, 304}) {
+      msg::DGiftInfo offer;
+      offer.setSn(sn);
+      offer.setBuyedAmount(bought);
+      offer.setDispearTime(account.Now() + ms);
+      init.addGiftInfos(offer);
+    }
+    account.Send(init);
+  });
+}
+
+void SwitchVouchersOn(Driver& player) {
+  msg::DGameSwitch vouchers;
+  vouchers.setSwitchKey("shop_voucher_open");
+  vouchers.setSwitchValue("1");
+  msg::SCGameSwitchList list;
+  list.addSwitchs(vouchers);
+  player.Push(list);
 }
 
 TEST_F(ShopWindow, TheNoticeOfTooFewGemsLeadsToTheGemsAndBack) {
@@ -99,6 +127,30 @@ TEST_F(ShopWindow, EachOpeningChoosesItsTab) {
   EXPECT_TRUE(Tab(player, "Toggle_ITEM")->IsOn());
   EXPECT_EQ(player.Count("scrollViewLoop_BattleList/GeneralShopItem"), 5);
   EXPECT_FALSE(player.SeesText(Tr("shop_featured_empty")));
+}
+
+TEST_F(ShopWindow, VouchersPayForThePackagesTheyCoverAndAreAskedAboutTwiceAMinuteAtMost) {
+  SwitchVouchersOn(player);
+  const int64_t second_price = 499;  // The voucher price of the second package.
+  player.Give(
+      [&](sandbox::Player& account) { account.Grant({Goods::Vouchers(second_price - 1)}); });
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  EXPECT_TRUE(player.Sees("GemRow[0]/Gems1/GameButton_VoucherBuy"));
+  EXPECT_TRUE(player.Sees("GemRow[0]/Gems2/payBtn"));  // One short.
+  EXPECT_EQ(player.TextOf("Text_VoucherCount"), std::to_string(second_price - 1));
+  player.Click("gameButton_Close");
+
+  player.Wait(20);
+  player.Give([](sandbox::Player& account) { account.Grant({Goods::Vouchers(1)}); });
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  EXPECT_TRUE(player.Sees("GemRow[0]/Gems2/GameButton_VoucherBuy"));
+  EXPECT_EQ(player.TextOf("GemRow[0]/Gems2/Text_VoucherPrice"), std::to_string(second_price));
+  player.Click("gameButton_Close");
+  EXPECT_EQ(player.Server().Requests<msg::CSIsMeetTolvuPay>().size(), 1);
+
+  player.Wait(11);
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  EXPECT_EQ(player.Server().Requests<msg::CSIsMeetTolvuPay>().size(), 2);
 }
 
 TEST_F(ShopWindow, TheGemsOnlyModeIgnoresTheOtherTabs) {
@@ -242,6 +294,30 @@ TEST_F(ShopWindow, TheHeroSlotSelectorIsPricedRowByRowUpToTheTable) {
   player.Click("DelButton");
   EXPECT_TRUE(player.Find<UIButton>("AddButton")->IsInteractable());
   EXPECT_EQ(player.TextOf("Text_Info"), std::to_string((n - 1) * 5));
+}
+
+TEST_F(ShopWindow, FeatureGiftsGetATabOfTheirOwnWhileTheyRun) {
+  constexpr int64_t kMinute = 60 * 1000;
+  GiveFeatureGifts(player, 1, kMinute);
+  player.Open(kShop, ShopParam{OpenShopType::FirstPay});
+  EXPECT_TRUE(Tab(player, "Toggle_Gift")->IsOn());
+  EXPECT_EQ(player.Find("Toggle_GEM")->Size().x, 215);
+  EXPECT_EQ(player.Count("scrollViewLoop_GiftList/GiftRow"), 2);
+  EXPECT_EQ(player.Count("scrollViewLoop_GiftList/Gift1"), 2);
+  EXPECT_EQ(player.Count("scrollViewLoop_GiftList/Gift2"), 1);  // Four offers: 3 and 1.
+  // Each was bought once: 301 has two left, and 302 none.
+  EXPECT_EQ(player.TextOf("GiftRow[0]/Gift1/tip"), Tr("sell_panel_in_stock_txt_001", 2));
+  EXPECT_EQ(player.TextOf("GiftRow[0]/Gift2/payBtn"), Tr("hero_summon_sold_out_txt"));
+  EXPECT_FALSE(player.Find<GameButton>("GiftRow[0]/Gift2/payBtn")->IsButtonEnable);
+  EXPECT_EQ(player.Find("GiftRow[0]/Gift3/dropList")->Size().x, 306);  // Four things.
+  EXPECT_FALSE(player.SeesText(Tr("shop_featured_empty")));
+
+  player.Wait(90);
+  EXPECT_FALSE(player.IsOpen(kShop));  // It ran out while its tab was shown.
+  player.Open(kShop, ShopParam{OpenShopType::FirstPay});
+  EXPECT_FALSE(player.Sees("Toggle_Gift"));
+  EXPECT_TRUE(Tab(player, "Toggle_GEM")->IsOn());
+  EXPECT_EQ(player.Find("Toggle_GEM")->Size().x, 268);
 }
 
 }  // namespace

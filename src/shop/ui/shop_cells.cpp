@@ -9,20 +9,25 @@
 #include "config/tables/conf_add_team.h"
 #include "config/tables/conf_hero_bag.h"
 #include "config/tables/conf_item.h"
+#include "config/tables/conf_sell.h"
 #include "config/tables/conf_shop.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_model.h"
+#include "protocol/shop.pb.h"
+#include "shop/model/shop_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
 #include "ui/framework/game_ui_names.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -34,6 +39,7 @@ namespace {
 constexpr int kGemPackPressed = 50101;
 constexpr int kResourcePressed = 50201;
 constexpr int kBattleItemPressed = 50301;
+constexpr int kFeatureGiftPressed = 50601;
 
 // The kinds of entry of the shop table.
 enum ShopEntry { kFood = 1, kIron, kPveEnergy, kRaidEnergy, kHeroBag, kExtraTeam, kBattleItem = 8 };
@@ -291,4 +297,145 @@ void GeneralShopItemScript::onHandleClickBuy() {
                                                                            .Sn = row.sn,
                                                                            .NeedGem = needGem,
                                                                            .ShopAc = shopac});
+}
+
+// ---- Feature gifts
+
+void ShopFeatureGiftBonusItemScript::Describe(Fields& fields) {
+  fields("numText", numText);
+  fields("iconImg", iconImg);
+  fields("gameButton", gameButton);
+}
+
+void ShopFeatureGiftBonusItemScript::SetData(int index, int sn) {
+  const auto row = ConfSell::Get(sn);
+  if (!row) return;
+  const auto at = [index](const std::vector<std::string>& list) -> const std::string* {
+    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+  };
+  if (const std::string* amount = at(row->itemDesc))
+    numText->SetText(Tr("item_num_txt_x", *amount));
+  if (const std::string* picture = at(row->itemImage)) {
+    // A kind and a name: "Token/icon_resource_gem".
+    const auto slash = picture->find('/');
+    const std::string kind = slash == std::string::npos ? std::string() : picture->substr(0, slash);
+    const std::string name = slash == std::string::npos ? *picture : picture->substr(slash + 1);
+    const IconType type = kind == "Token"  ? IconType::Token
+                          : kind == "Item" ? IconType::Item
+                                           : IconType::Shop;
+    SetIcon(iconImg, type, name);
+  }
+  if (const std::string* key = at(row->itemDesc2)) title = *key;
+  if (const std::string* key = at(row->itemDesc3)) desc = *key;
+  gameButton->on_click.Clear();
+  gameButton->on_click.Add(this, &ShopFeatureGiftBonusItemScript::OnClick);
+}
+
+void ShopFeatureGiftBonusItemScript::OnClick() {
+  constexpr Vec2 kOffset{0.2F, 0.8F};
+  constexpr float kPivot = 0.5F;
+  TipManager::ShowCommonTip(Tr(title), Tr(desc), GetNode().WorldPosition() + kOffset, kPivot,
+                            false);
+}
+
+void ShopFeatureGiftItemScript::Describe(Fields& fields) {
+  fields("icon", icon);
+  fields("payBtn", payBtn);
+  fields("price", price);
+  fields("title", title);
+  fields("tip", tip);
+  fields("discountImg", discountImg);
+  fields("discountText", discountText);
+  fields("dropList", dropList);
+  fields("GameButton_VoucherBuy", GameButton_VoucherBuy);
+  fields("Text_VoucherPrice", Text_VoucherPrice);
+  fields("mUILayoutResize4Voucher", mUILayoutResize4Voucher);
+}
+
+void ShopFeatureGiftItemScript::Init() {
+  if (dropList->IsInitialized()) return;
+  dropList->Init(0, {this, [this](int index) { return OnGeGiftDropByIndex(index); }});
+}
+
+int ShopFeatureGiftItemScript::DropCount() const {
+  const auto row = mGiftInfo ? ConfSell::Get(mGiftInfo->getSn()) : nullptr;
+  return row ? static_cast<int>(row->itemDesc.size()) : 0;
+}
+
+void ShopFeatureGiftItemScript::SetData(const msg::DGiftInfo& offer) {
+  mGiftInfo = std::make_shared<const msg::DGiftInfo>(offer);
+  shopGemsItem = ShopModel::Instance().GetShopGemsItem(offer.getSn());
+  const auto row = ConfSell::Get(offer.getSn());
+  if (!row) return LogWarning("Feature gift {} has no row", offer.getSn());
+  title->SetText(Tr(row->name));
+  SetIcon(icon, IconType::Shop, row->bgImage);
+  Show(discountImg, row->discount >= 1);
+  if (row->discount >= 1) discountText->SetText(Tr("sell_panel_discount_txt_002", row->discount));
+
+  const int drops = DropCount();
+  dropList->SetDraggable(false);
+  dropList->SetCount(drops);
+  dropList->Refresh();
+  const Vec2 size = dropList->GetNode().Size();
+  dropList->GetNode().SetSize({(kDropWidth + kDropSpacing) * drops - kDropSpacing, size.y});
+
+  m_Instock = row->limitNum - offer.getBuyedAmount();
+  const bool in_stock = offer.getBuyedAmount() < row->limitNum;
+  Show(tip, in_stock);
+  payBtn->SetButtonEnable(in_stock);
+  payBtn->on_click.Clear();
+  if (in_stock) {
+    tip->SetText(Tr("sell_panel_in_stock_txt_001", m_Instock));
+    price->SetText(shopGemsItem ? shopGemsItem->uiPrice : std::string());
+    payBtn->on_click.Add(this, &ShopFeatureGiftItemScript::OnPayEvent);
+  } else {
+    price->SetText(Tr("hero_summon_sold_out_txt"));
+  }
+  UpdateVoucherView();
+}
+
+void ShopFeatureGiftItemScript::UpdateVoucherView() {
+  const bool vouchers = PaysWithVouchers(shopGemsItem.get());
+  Show(GameButton_VoucherBuy, vouchers);
+  Show(payBtn, !vouchers);
+  if (!vouchers) return;
+  GameButton_VoucherBuy->on_click.Clear();
+  GameButton_VoucherBuy->on_click.Add(this, &ShopFeatureGiftItemScript::OnClickVoucherPay);
+  GameButton_VoucherBuy->SetButtonEnable(m_Instock > 0);
+  Show(tip, m_Instock > 0);
+  if (m_Instock > 0) tip->SetText(Tr("sell_panel_in_stock_txt_001", m_Instock));
+  Text_VoucherPrice->SetText(m_Instock < 1 ? Tr("hero_summon_sold_out_txt")
+                                           : shopGemsItem->voucherPrice);
+  mUILayoutResize4Voucher->ForceRebuildLayout();
+}
+
+Ref<Node> ShopFeatureGiftItemScript::OnGeGiftDropByIndex(int index) {
+  if (index < 0 || index >= DropCount()) return nullptr;
+  const Ref<Node> entry = dropList->NewRow("dropItem");
+  entry->Require<ShopFeatureGiftBonusItemScript>()->SetData(index, mGiftInfo->getSn());
+  return entry;
+}
+
+void ShopFeatureGiftItemScript::OnPayEvent() {
+  if (!shopGemsItem) return;
+  if (ApplicationModel::Instance().GetSwitch("new_player_gift_special_control") == "1") {
+    return ShowNotice(Tr("Function_close_title"), Tr("Function_close_text_tips"));
+  }
+  ShopNetManager::RequestRechargeOrder(shopGemsItem->sn);
+  DataCollectionManager& analytics = DataCollectionManager::Instance();
+  analytics.EnterPayDataCollection(kFeatureGiftPressed, shopGemsItem->productId);
+  analytics.SpecialSellBuyCollection(shopGemsItem->sn);
+  if (const auto row = ConfSell::Get(mGiftInfo->getSn()))
+    analytics.SpecialSellShowCollection(row->sn, 0, 0, 0, /*clickBuy=*/1, 0);
+}
+
+void ShopFeatureGiftItemScript::OnClickVoucherPay() {
+  if (!shopGemsItem) return;
+  WindowManager::ShowWindow(WindowType::Window_VoucherPay, VoucherPayParam{shopGemsItem});
+}
+
+void ShopFeatureGiftRowScript::Describe(Fields& fields) { fields("Items", mItemList); }
+
+void ShopFeatureGiftRowScript::Init() {
+  for (const Ref<ShopFeatureGiftItemScript>& cell : mItemList) cell->Init();
 }

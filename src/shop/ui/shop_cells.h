@@ -1,8 +1,9 @@
-// The cells of the shop's lists: gem packages three to a row, and the entries of the shop table
-// that the resources and battle items tabs sell for gems. Each redraws itself wholly from what it
-// is given, because the lists reuse cells.
+// The cells of the shop's lists: gem packages and feature gifts three to a row, and the entries of
+// the shop table that the resources and battle items tabs sell for gems. Each redraws itself wholly
+// from what it is given, because the lists reuse cells.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ class GameButton;
 class Image;
 class Label;
 class UILayoutResize;
+class VirtualList;
+
+namespace msg {
+class DGiftInfo;
+}
 
 // One gem package, with its store price or, when vouchers may pay, its voucher price.
 class ShopGemsItemScript final : public Component {
@@ -97,4 +103,68 @@ class GeneralShopItemScript final : public Component {
   Ref<Image> Image_Add;
   Ref<Node> Rect_Stop;
   Ref<Image> Image_Tok;
+};
+
+// One thing that a feature gift holds; a tap explains it.
+class ShopFeatureGiftBonusItemScript final : public Component {
+ public:
+  // The entry of that index in the Sell table's row `sn`.
+  void SetData(int index, int sn);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnClick();
+
+  std::string title;  // Keys of texts.
+  std::string desc;
+  Ref<Label> numText;
+  Ref<Image> iconImg;
+  Ref<GameButton> gameButton;
+};
+
+// One feature gift, sold in the store or for vouchers, with a short list of what it holds.
+class ShopFeatureGiftItemScript final : public Component {
+ public:
+  void Init();
+  void SetData(const msg::DGiftInfo& offer);
+  void UpdateVoucherView();
+
+  void Describe(Fields& fields) override;
+
+ private:
+  static constexpr float kDropWidth = 75;
+  static constexpr float kDropSpacing = 2;
+
+  Ref<Node> OnGeGiftDropByIndex(int index);
+  int DropCount() const;
+  void OnPayEvent();
+  void OnClickVoucherPay();
+
+  ShopPackage shopGemsItem;
+  std::shared_ptr<const msg::DGiftInfo> mGiftInfo;
+  int m_Instock = 0;  // Purchases left.
+
+  Ref<Image> icon;
+  Ref<GameButton> payBtn;
+  Ref<Label> price;
+  Ref<Label> title;
+  Ref<Label> tip;
+  Ref<Image> discountImg;
+  Ref<Label> discountText;
+  Ref<VirtualList> dropList;
+  Ref<GameButton> GameButton_VoucherBuy;
+  Ref<Label> Text_VoucherPrice;
+  Ref<UILayoutResize> mUILayoutResize4Voucher;
+};
+
+class ShopFeatureGiftRowScript final : public Component {
+ public:
+  void Init();
+  const std::vector<Ref<ShopFeatureGiftItemScript>>& Items() const { return mItemList; }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  std::vector<Ref<ShopFeatureGiftItemScript>> mItemList;
 };

@@ -18,6 +18,7 @@
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "protocol/shop.pb.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_model.h"
 #include "shop/ui/shop_cells.h"
@@ -71,6 +72,9 @@ void StepCounter(Label& label, int steps, int total) {
 }
 
 }  // namespace
+
+Window_ShopScript::Window_ShopScript() = default;
+Window_ShopScript::~Window_ShopScript() = default;
 
 // ---- Building the view
 
@@ -346,9 +350,10 @@ void Window_ShopScript::UpdateFeatureGiftData() {
   featureGifts_.clear();
   m_GiftEnd = 0;
   if (is_open && Switches().GetSwitch("new_player_gift_special_control") != "1") {
-    // TODO(shop): the gift rows and their cells; until then the tab stays hidden
+    featureGifts_ = GiftModel::Instance().GetGiftInfoList(GiftType::FeatureGift);
+    mFeatureGiftListView->SetCount(Rows(featureGifts_.size()));
+    if (!featureGifts_.empty()) m_GiftEnd = featureGifts_.front().getDispearTime();
   }
-  mFeatureGiftListView->SetCount(Rows(featureGifts_.size()));
   const bool running = m_GiftEnd / 1000 - NowSeconds() > 0;
   running ? ShowGiftToggle() : HideGiftToggle();
 }
@@ -367,8 +372,19 @@ void Window_ShopScript::HideGiftToggle() {
 
 Ref<Node> Window_ShopScript::OnGetFeatureGiftByIndex(int index) {
   if (index < 0 || index >= Rows(featureGifts_.size())) return nullptr;
-  // TODO(shop): a row of three feature gift cells
-  return nullptr;
+  const Ref<Node> node = mFeatureGiftListView->NewRow("GiftRow");
+  const Ref<ShopFeatureGiftRowScript> row = node->Require<ShopFeatureGiftRowScript>();
+  row->Init();
+  for (int slot = 0; slot < kPerRow; ++slot) {
+    const Ref<ShopFeatureGiftItemScript>& cell = row->Items().at(slot);
+    const std::size_t offer = static_cast<std::size_t>(index) * kPerRow + slot;
+    cell->GetNode().SetActive(offer < featureGifts_.size());
+    if (offer >= featureGifts_.size()) continue;
+    cell->SetData(featureGifts_[offer]);
+    ListenToTokens();
+    DataCollectionManager::Instance().EnterPayDataCollection(kTabEntries[kFeatured], "", "");
+  }
+  return node;
 }
 
 void Window_ShopScript::OnUpdate() {

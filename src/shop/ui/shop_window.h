@@ -29,6 +29,9 @@ class Window_ShopScript final : public UIWindow {
  public:
   using Param = ShopParam;
 
+  Window_ShopScript();
+  ~Window_ShopScript() override;
+
   bool IsFullScreen() const override { return true; }
   bool IsAutoClose() const override { return false; }
 

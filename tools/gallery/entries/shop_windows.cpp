@@ -1,3 +1,8 @@
+#include "config/tables/conf_sell.h"
+#include "protocol/shop.pb.h"
+#include "protocol/system.pb.h"
+#include "sandbox/server/player.h"
+#include "shop/model/gift_type.h"
 #include "shop/params.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_type.h"
@@ -13,6 +18,34 @@ GalleryEntry::Steps OpenBuyWindow(BuyResItemParam param) {
   return [param](Driver& player) { player.Open(WindowType::Window_BuyResItem, param); };
 }
 
+// Every feature gift of the table, running for two days; the second one sold out.
+void GiveFeatureGifts(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    constexpr int64_t kTwoDays = 2 * 24 * 60 * 60 * 1000;
+    msg::SCGiftInit& init = account.State<msg::SCGiftInit>();
+    for (const ConfSell& row : ConfSell::array()) {
+      if (row.type != static_cast<int>(GiftType::FeatureGift)) continue;
+      msg::DGiftInfo offer;
+      offer.setSn(row.sn);
+      offer.setBuyedAmount(init.getGiftInfos().size() == 1 ? row.limitNum : 0);
+      offer.setDispearTime(account.Now() + kTwoDays);
+      init.addGiftInfos(offer);
+    }
+    account.Send(init);
+  });
+}
+
+// Vouchers switched on, and enough of them for the two cheapest packages.
+void GiveVouchers(Driver& player) {
+  msg::DGameSwitch vouchers;
+  vouchers.setSwitchKey("shop_voucher_open");
+  vouchers.setSwitchValue("1");
+  msg::SCGameSwitchList list;
+  list.addSwitchs(vouchers);
+  player.Push(list);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Vouchers(600)}); });
+}
+
 }  // namespace
 
 void AddShopWindowsEntries(Gallery& gallery) {
@@ -21,6 +54,12 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Resources)).Variant("resources");
   gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::BattleItems)).Variant("items");
   gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Gems1)).Variant("gems-only");
+  gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Gems))
+      .Given(GiveVouchers)
+      .Variant("vouchers");
+  gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::FirstPay))
+      .Given(GiveFeatureGifts)
+      .Variant("gifts");
   gallery.Window(WindowType::Window_BuyResItem,
                  OpenBuyWindow({.IconType = IconType::Token,
                                 .IconName = "icon_resource_food",
