@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "battle/model/edit_team_new_model.h"
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_hero_bag.h"
 #include "core/language_manager.h"
 #include "engine/controls/toggle.h"
+#include "items/model/item_model.h"
 #include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
 #include "protocol/system.pb.h"
 #include "sandbox/server/player.h"
+#include "shop/model/shop_model.h"
 #include "shop/params.h"
 #include "shop/ui/buy_res_item_window.h"
 #include "shop/ui/shop_cells.h"
@@ -318,6 +321,29 @@ TEST_F(ShopWindow, FeatureGiftsGetATabOfTheirOwnWhileTheyRun) {
   EXPECT_FALSE(player.Sees("Toggle_Gift"));
   EXPECT_TRUE(Tab(player, "Toggle_GEM")->IsOn());
   EXPECT_EQ(player.Find("Toggle_GEM")->Size().x, 268);
+}
+
+TEST_F(ShopWindow, TheServerSellsTeamsAndItemsAndRefusesWhatCannotBeBought) {
+  SetGems(player, 1000);
+  const auto buy = [&](int sn, int count = 0) {
+    ShopModel::Instance().CSBuyShopItem(sn, IconType::Item, "icon_item_601", 1, count, 0);
+    return player.WaitFor<msg::SCBuyShopItemResult>().getResult();
+  };
+  // Not on sale, no such entry, energy that is full, and more extensions than the table holds.
+  for (const auto& [sn, count] :
+       {std::pair{109, 0}, {999, 0}, {106, 0}, {kHeroBagEntry, 0}, {kHeroBagEntry, 99}}) {
+    EXPECT_FALSE(buy(sn, count)) << sn;
+  }
+  EXPECT_EQ(Me().Gem(), 1000);
+
+  const std::size_t teams = EditTeamNewModel::Instance().normalTeamList.size();
+  const int before_items = ItemModel::Instance().GetNumByID(601);
+  EXPECT_TRUE(buy(108));
+  EXPECT_EQ(EditTeamNewModel::Instance().normalTeamList.size(), teams + 1);
+  EXPECT_TRUE(buy(201));
+  player.Settle();
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(601), before_items + 1);
+  EXPECT_EQ(Me().Gem(), 1000 - 100 - 20);
 }
 
 }  // namespace
