@@ -99,6 +99,16 @@ TEST_F(ShopWindow, TheNoticeOfTooFewGemsLeadsToTheGemsAndBack) {
   EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_HEROLIST));
 }
 
+TEST_F(ShopWindow, TheMainMenuOpensItOnTheFeaturedOffersOrOnTheGems) {
+  player.Click("GameButton_shop");
+  player.WaitForWindow(kShop);
+  EXPECT_TRUE(Tab(player, "Toggle_FEATURED")->IsOn());
+  player.Click("gameButton_Close");
+  player.Click("GameButton_BuyGems");
+  player.WaitForWindow(kShop);
+  EXPECT_TRUE(Tab(player, "Toggle_GEM")->IsOn());
+}
+
 TEST_F(ShopWindow, TheBackKeyClosesItAndRunsBothCloseActions) {
   std::vector<int> ran;
   const Action first(Owner::Forever(), [&ran] { ran.push_back(1); });
