@@ -324,8 +324,7 @@ void Window_ShopScript::OpenFeaturedData() {
 }
 
 void Window_ShopScript::UpdateFeaturedData() {
-  // TODO(shop): the head photo cell while "avatar_shop_func_open" reads 1, then
-  // ShopGiftModel::GetDiamondGiftBagInfos() by priority
+  // TODO(shop): count the head photo offer and ShopGiftModel::GetDiamondGiftBagInfos()
   m_FeaturedCount = 0;
   LoopListView_FeaturedList->SetCount(m_FeaturedCount);
   Text_FeaturedEmpty->SetActive(tabs_[kFeatured].toggle->IsOn() && m_FeaturedCount == 0);
