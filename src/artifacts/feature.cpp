@@ -3,12 +3,15 @@
 #include "artifacts/model/artifact_model.h"
 #include "artifacts/model/sc_equip_handler.h"
 #include "artifacts/ui/artifact_cards.h"
+#include "artifacts/ui/artifact_info_window.h"
+#include "artifacts/ui/artifact_inventory_window.h"
 #include "artifacts/ui/artifact_lines.h"
 #include "battle/model/balance_copies.h"
 #include "config/tables/conf_artifacts.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "ui/framework/window_registry.h"
 
 namespace {
 
@@ -37,6 +40,8 @@ void ExposeToScripts() {
 
 void RegisterArtifacts() {
   RegisterComponents();
+  BindWindow<Window_ArtifactInventoryScript>(WindowType::Window_ArtifactInventory);
+  BindWindow<Window_ArtifactInfoScript>(WindowType::Window_ArtifactInfo);
   MessageManger::Add<SCEquipHandler>();
   ExposeToScripts();
   SessionReset::Add([] {

@@ -16,3 +16,12 @@ struct ArtifactInfoParam {
   Action OKAllClick;  // Its button shows only when this is set.
   int CurteamID = 0;  // The team that the artifact is shown for.
 };
+
+// The artifact to level up, or to evolve.
+struct ArtifactLevelUpParam {
+  ArtifactPtr ArtifactData;
+};
+
+struct ArtifactEvolveParam {
+  ArtifactPtr ArtifactData;
+};

@@ -24,6 +24,7 @@ enum class ArtifactState {
 // What the cards share; the style "artifact-card" has its nodes.
 class ArtifactCard : public Component {
  public:
+  const ArtifactPtr& Artifact() const { return artifact_; }
   void Describe(Fields& fields) override;
 
  protected:

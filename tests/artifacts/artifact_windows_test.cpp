@@ -1,0 +1,201 @@
+#include <algorithm>
+
+#include "artifacts/model/artifact_model.h"
+#include "artifacts/model/artifact_sort.h"
+#include "artifacts/params.h"
+#include "artifacts/ui/artifact_cards.h"
+#include "config/tables/conf_artifacts.h"
+#include "engine/controls/virtual_list.h"
+#include "protocol/artifacts.pb.h"
+#include "sandbox/server/rules/home.h"
+#include "sandbox/server/units.h"
+#include "tests/support/played_game.h"
+#include "tests/support/window_spy.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+constexpr int kInventory = WindowType::Window_ArtifactInventory;
+constexpr int kInfo = WindowType::Window_ArtifactInfo;
+constexpr int kStrongholdSlot = 1001;
+
+class ArtifactWindows : public PlayedGame {
+ protected:
+  // The artifacts of the shown cards, in order.
+  ArtifactList Shown() {
+    ArtifactList shown;
+    for (const auto& row : player.Find<VirtualList>("ScrollViewLoop_List")->Rows()) {
+      for (const auto& card : row.node->Require<ArtifactItemRow>()->mItemList) {
+        if (card->GetNode().IsActive()) shown.push_back(card->Artifact());
+      }
+    }
+    return shown;
+  }
+  ArtifactPtr Owned(int sn) {
+    for (const ArtifactPtr& artifact : ArtifactModel::Instance().GetArtifactDatas()) {
+      if (artifact->Sn == sn) return artifact;
+    }
+    return nullptr;
+  }
+  void GiveArtifacts(int sn, int count) {
+    player.Give([=](sandbox::Player& account) {
+      sandbox::Artifacts::Add(account, sandbox::NewArtifact(sn), count);
+    });
+  }
+  bool IsGrey(const char* button) { return !player.Find<GameButton>(button)->IsButtonEnable; }
+};
+
+TEST_F(ArtifactWindows, TheInventoryListsEveryArtifactFiveToARow) {
+  const WindowSpy info(kInfo);
+  player.Open(kInventory);
+  const ArtifactList shown = Shown();
+  ASSERT_EQ(std::ssize(shown), std::ssize(ArtifactModel::Instance().GetArtifactDatas()));
+  EXPECT_EQ(shown, SortArtifacts(shown, ArtifactSortType::Power));
+  EXPECT_FALSE(player.Sees("Text_Null"));
+
+  // A new artifact arrives while the window is open: a ninth card in the second row.
+  GiveArtifacts(1690, 3);
+  EXPECT_EQ(player.Find<VirtualList>("ScrollViewLoop_List")->Count(), 3);
+  EXPECT_EQ(std::ssize(Shown()), 11);
+
+  const ArtifactPtr second = Shown().at(1);
+  player.Click("Card2/GameButton_Bg");
+  const auto param = info.Param<ArtifactInfoParam>();
+  EXPECT_EQ(param.ArtifactInfoType, ArtifactInfoType::AIT_Two);
+  EXPECT_EQ(param.ArtifactData, second);
+  EXPECT_TRUE(param.IsShowLock);
+}
+
+TEST_F(ArtifactWindows, TheInventoryKeepsItsOrderOverARestart) {
+  player.Open(kInventory);
+  player.Click("GameButton_SortSelect");
+  EXPECT_TRUE(player.Sees("GameButton_SortByPowerOr"));
+  EXPECT_FALSE(player.Sees("GameButton_SortByPower"));
+  player.Click("GameButton_SortByElement");
+  EXPECT_FALSE(player.Sees("Rect_Sort"));
+  EXPECT_EQ(Shown(), SortArtifacts(Shown(), ArtifactSortType::Element));
+  EXPECT_NE(Shown(), SortArtifacts(Shown(), ArtifactSortType::Power));
+
+  player.Restart();
+  player.Open(kInventory);
+  EXPECT_EQ(Shown(), SortArtifacts(Shown(), ArtifactSortType::Element));
+  player.Click("GameButton_SortSelect");
+  for (const char* button :
+       {"GameButton_SortByElementOr", "GameButton_SortByPower", "GameButton_SortByName"}) {
+    EXPECT_TRUE(player.Sees(button)) << button;
+  }
+  player.Click("Rect_Sort");
+  EXPECT_FALSE(player.Sees("Rect_Sort"));
+}
+
+TEST_F(ArtifactWindows, AnEmptyInventorySaysSo) {
+  player.Give([](sandbox::Player& account) {
+    std::vector<int> ids;
+    for (const auto& artifact : sandbox::Artifacts::All(account)) ids.push_back(artifact.getId());
+    sandbox::Artifacts::Consume(account, ids);
+  });
+  player.Open(kInventory);
+  EXPECT_TRUE(player.Sees("Text_Null"));
+  EXPECT_EQ(player.Find<VirtualList>("ScrollViewLoop_List")->Count(), 0);
+  player.Click("Rect_Token");
+  EXPECT_TRUE(player.SeesText("Mines yield iron"));
+}
+
+TEST_F(ArtifactWindows, TheInfoWindowLocksTheArtifactThroughTheServer) {
+  const ArtifactPtr sword = Owned(5101);
+  player.Open(kInfo, ArtifactInfoParam{.ArtifactInfoType = ArtifactInfoType::AIT_Two,
+                                       .ArtifactData = sword,
+                                       .IsShowLock = true});
+  EXPECT_EQ(player.TextOf("Text_Level"), "10");
+  player.Click("GameButton_UnLock");
+  player.WaitFor<msg::SCEquipmentLock>();
+  EXPECT_TRUE(player.Sees("GameButton_Lock"));
+  EXPECT_TRUE(sword->Locked);
+  player.Click("GameButton_Lock");
+  EXPECT_TRUE(player.Sees("GameButton_UnLock"));
+  EXPECT_FALSE(sword->Locked);
+}
+
+TEST_F(ArtifactWindows, TheInfoWindowOffersWhatItsOpenerAsks) {
+  const auto at = [](int sn, int level, int rank) {
+    const auto artifact = std::make_shared<ArtifactData>();
+    artifact->SetArtifactDataBySn(sn, level, rank);
+    return artifact;
+  };
+  const Action nothing{Owner::Forever(), [] {}};
+  const struct {
+    ArtifactInfoParam param;
+    std::vector<const char*> seen;
+    std::vector<const char*> unseen;
+  } cases[] = {
+      {{.ArtifactInfoType = ArtifactInfoType::AIT_Two, .ArtifactData = at(5101, 40, 4)},
+       {"GameButton_LevelUp", "GameButton_Evolve"},
+       {"GameButton_OK", "GameButton_Lock", "GameButton_UnLock", "Image_BalanceIcon"}},
+      {{.ArtifactInfoType = ArtifactInfoType::AIT_One, .ArtifactData = at(5101, 1, 0)},
+       {"GameButton_OK"},
+       {"GameButton_OKAll", "GameButton_LevelUp", "SummonInfoObj"}},
+      {{.ArtifactInfoType = ArtifactInfoType::AIT_One,
+        .ArtifactData = at(5101, 1, 0),
+        .OKAllClick = nothing,
+        .CurteamID = 1201},
+       {"GameButton_OK", "GameButton_OKAll", "Image_BalanceIcon"},
+       {}},
+      {{.ArtifactData = at(4301, 1, 0), .IsShowLock = true, .IsFromSummon = true},
+       {"SummonInfoObj", "Text_SkillTitle"},
+       {"GameButton_OK", "GameButton_UnLock", "Image_XP"}},
+      {{.ArtifactData = at(2690, 1, 0), .IsShowLock = true},
+       {"Image_XP", "Text_ExpDesc", "GameButton_UnLock"},
+       {"Text_SkillTitle", "GameButton_Rank"}},
+  };
+  for (const auto& [param, seen, unseen] : cases) {
+    player.Open(kInfo, param);
+    for (const char* node : seen) EXPECT_TRUE(player.Sees(node)) << node;
+    for (const char* node : unseen) EXPECT_FALSE(player.Sees(node)) << node;
+    player.Back();
+  }
+  // At the top level, with every skill unlocked, neither growth can go on.
+  player.Open(kInfo, cases[0].param);
+  EXPECT_TRUE(IsGrey("GameButton_LevelUp"));
+  EXPECT_TRUE(IsGrey("GameButton_Evolve"));
+  EXPECT_TRUE(player.SeesText("Max Level"));
+  // At the start level the figures are the table's own.
+  player.Open(kInfo, cases[1].param);
+  EXPECT_EQ(player.TextOf("Text_Attack"), std::to_string(ConfArtifacts::Get(5101)->atk));
+  EXPECT_FALSE(IsGrey("GameButton_Buttons/GameButton_OK"));
+}
+
+TEST_F(ArtifactWindows, TheInfoWindowLeadsToTheGrowthWindowsAndFollowsTheirReplies) {
+  const WindowSpy level_up(WindowType::Window_ArtifactLevelUp);
+  const ArtifactPtr sword = Owned(5101);
+  const ArtifactInfoParam param{
+      .ArtifactInfoType = ArtifactInfoType::AIT_Two, .ArtifactData = sword, .IsShowLock = true};
+  player.Open(kInfo, param);
+  msg::SCEquipmentLevelUp reply;
+  reply.setResult(true);
+  msg::DEquipment grown;
+  grown.setId(sword->Id);
+  grown.setConfId(sword->Sn);
+  grown.setLevel(14);
+  grown.setExp(5);
+  grown.setLocked(false);
+  grown.setRank(1);
+  reply.setUpgradeEquip(grown);
+  player.Push(reply);
+  EXPECT_EQ(player.TextOf("Text_Level"), "14");
+  EXPECT_EQ(player.TextOf("Text_Rank"), "1");
+
+  // Artifacts grow only once the stronghold is high enough.
+  player.Click("GameButton_LevelUp");
+  EXPECT_TRUE(player.SeesText("stronghold level"));
+  EXPECT_TRUE(player.IsOpen(kInfo));
+  player.Give(
+      [](sandbox::Player& account) { sandbox::PlaceBuilding(account, kStrongholdSlot, 106); });
+  ASSERT_TRUE(ArtifactModel::Instance().IsOpen());
+  player.Click("GameButton_LevelUp");
+  EXPECT_FALSE(player.IsOpen(kInfo));
+  const auto target = level_up.Param<ArtifactLevelUpParam>().ArtifactData;
+  EXPECT_EQ(target->Level, 14);
+  EXPECT_EQ(target->Id, sword->Id);
+}
+
+}  // namespace
