@@ -5,6 +5,8 @@
 #include "artifacts/ui/artifact_cards.h"
 #include "artifacts/ui/artifact_info_window.h"
 #include "artifacts/ui/artifact_inventory_window.h"
+#include "artifacts/ui/artifact_level_up_result_window.h"
+#include "artifacts/ui/artifact_level_up_window.h"
 #include "artifacts/ui/artifact_lines.h"
 #include "battle/model/balance_copies.h"
 #include "config/tables/conf_artifacts.h"
@@ -42,6 +44,8 @@ void RegisterArtifacts() {
   RegisterComponents();
   BindWindow<Window_ArtifactInventoryScript>(WindowType::Window_ArtifactInventory);
   BindWindow<Window_ArtifactInfoScript>(WindowType::Window_ArtifactInfo);
+  BindWindow<Window_ArtifactLevelUpScript>(WindowType::Window_ArtifactLevelUp);
+  BindWindow<Window_ArtifactLevelUpResultScript>(WindowType::Window_ArtifactLevelUpResult);
   MessageManger::Add<SCEquipHandler>();
   ExposeToScripts();
   SessionReset::Add([] {

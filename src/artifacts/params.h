@@ -1,7 +1,10 @@
 // The records that the artifact windows are opened with.
 #pragma once
 
+#include <map>
+#include <memory>
 #include "artifacts/model/artifact_data.h"
+
 #include "engine/base/callback.h"
 
 // The buttons of the info window: none, OK, or level-up and evolution.
@@ -24,4 +27,11 @@ struct ArtifactLevelUpParam {
 
 struct ArtifactEvolveParam {
   ArtifactPtr ArtifactData;
+};
+
+// What a growth window hands to its result window.
+struct ArtifactGrowthResultParam {
+  ArtifactPtr OldArtifactData;  // As it was when the request went out.
+  ArtifactPtr CurArtifactData;  // As the reply tells.
+  std::shared_ptr<const std::map<int, ArtifactPtr>> ArtifactDataDict;  // What was consumed.
 };

@@ -1,12 +1,16 @@
 #include <algorithm>
 
+#include "artifacts/model/artifact_growth.h"
 #include "artifacts/model/artifact_model.h"
 #include "artifacts/model/artifact_sort.h"
 #include "artifacts/params.h"
 #include "artifacts/ui/artifact_cards.h"
 #include "config/tables/conf_artifacts.h"
+#include "config/tables/conf_artifacts_up_level.h"
+#include "core/language_manager.h"
 #include "engine/controls/virtual_list.h"
 #include "protocol/artifacts.pb.h"
+#include "protocol/player.pb.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
@@ -129,7 +133,7 @@ TEST_F(ArtifactWindows, TheInfoWindowOffersWhatItsOpenerAsks) {
     std::vector<const char*> unseen;
   } cases[] = {
       {{.ArtifactInfoType = ArtifactInfoType::AIT_Two, .ArtifactData = at(5101, 40, 4)},
-       {"GameButton_LevelUp", "GameButton_Evolve"},
+       {"GameButton_LevelUp"},
        {"GameButton_OK", "GameButton_Lock", "GameButton_UnLock", "Image_BalanceIcon"}},
       {{.ArtifactInfoType = ArtifactInfoType::AIT_One, .ArtifactData = at(5101, 1, 0)},
        {"GameButton_OK"},
@@ -153,10 +157,9 @@ TEST_F(ArtifactWindows, TheInfoWindowOffersWhatItsOpenerAsks) {
     for (const char* node : unseen) EXPECT_FALSE(player.Sees(node)) << node;
     player.Back();
   }
-  // At the top level, with every skill unlocked, neither growth can go on.
+  // At the top level the level-up cannot go on.
   player.Open(kInfo, cases[0].param);
   EXPECT_TRUE(IsGrey("GameButton_LevelUp"));
-  EXPECT_TRUE(IsGrey("GameButton_Evolve"));
   EXPECT_TRUE(player.SeesText("Max Level"));
   // At the start level the figures are the table's own.
   player.Open(kInfo, cases[1].param);
@@ -196,6 +199,109 @@ TEST_F(ArtifactWindows, TheInfoWindowLeadsToTheGrowthWindowsAndFollowsTheirRepli
   const auto target = level_up.Param<ArtifactLevelUpParam>().ArtifactData;
   EXPECT_EQ(target->Level, 14);
   EXPECT_EQ(target->Id, sword->Id);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kLevelUp = WindowType::Window_ArtifactLevelUp;
+
+class ArtifactLevelUp : public ArtifactWindows {
+ protected:
+  // The sword of the starting stock, with candidates that are all material.
+  ArtifactPtr OpenForSword(int materials = 0) {
+    if (materials > 0) GiveArtifacts(1690, materials);
+    const ArtifactPtr sword = Owned(5101);
+    player.Open(kLevelUp, ArtifactLevelUpParam{sword});
+    return sword;
+  }
+  // The shown candidate cards, in order.
+  std::vector<Ref<ArtifactItem2Script>> Cards() {
+    return player.Find("ScrollViewLoop_List")->GetAllInChildren<ArtifactItem2Script>();
+  }
+  void Pick(int index) { player.Click(Format("ArtifactItem2[{0}]/GameButton_Bg", index)); }
+};
+
+TEST_F(ArtifactLevelUp, PicksShowTheirGainAndCostBeforeAnythingIsSent) {
+  const ArtifactPtr sword = OpenForSword();
+  EXPECT_TRUE(IsGrey("GameButton_LevelUp"));
+  EXPECT_EQ(player.TextOf("Text_Cost"), "0");
+  EXPECT_EQ(player.TextOf("Text_SelectNum"), "0/10");
+  EXPECT_FALSE(player.Sees("Text_AddExp"));
+
+  Pick(0);
+  Pick(1);
+  const ArtifactList picked{Cards().at(0)->Artifact(), Cards().at(1)->Artifact()};
+  const int exp = SupplyExp(picked, sword->ConfArtifacts->relation);
+  EXPECT_EQ(player.TextOf("Text_SelectNum"), "2/10");
+  EXPECT_EQ(player.TextOf("Text_AddExp"), Format("(+{0})", exp));
+  EXPECT_EQ(player.TextOf("Text_Cost"), std::to_string(2 * sword->ConfArtifactsUpLevel->cardIron));
+  EXPECT_FALSE(IsGrey("GameButton_LevelUp"));
+  EXPECT_EQ(player.Count("Rect_Property/ArtifactPropertyItem"), 3);
+
+  // A second tap gives one back; locking one elsewhere drops it too.
+  Pick(1);
+  EXPECT_EQ(player.TextOf("Text_SelectNum"), "1/10");
+  msg::SCEquipmentLock locked;
+  locked.setResult(true);
+  locked.setTargetId(picked[0]->Id);
+  locked.setLocked(true);
+  player.Push(locked);
+  EXPECT_EQ(player.TextOf("Text_SelectNum"), "0/10");
+}
+
+TEST_F(ArtifactLevelUp, NoMoreThanTenArePicked) {
+  OpenForSword(12);
+  for (int i = 0; i < 11; ++i) Pick(i);
+  EXPECT_TRUE(player.SeesText("at most 10"));
+  EXPECT_EQ(player.TextOf("Text_SelectNum"), "10/10");
+}
+
+TEST_F(ArtifactLevelUp, AConfirmedFeedingRaisesTheArtifactAndShowsTheResult) {
+  const ArtifactPtr sword = OpenForSword();
+  const int level = sword->Level;
+  const std::size_t owned = ArtifactModel::Instance().GetArtifactDatas().size();
+  // The first candidates are rare, so the player is asked first.
+  for (int i = 0; i < 3; ++i) Pick(i);
+  player.Click("GameButton_LevelUp");
+  player.WaitForWindow(WindowType::Window_RedTwiceNotarize);
+  EXPECT_TRUE(player.SeesText("rare or evolved"));
+  player.Click("GameButton_Yes");
+  player.WaitFor<msg::SCEquipmentLevelUp>();
+  player.WaitForWindow(WindowType::Window_ArtifactLevelUpResult);
+  EXPECT_FALSE(player.IsOpen(kLevelUp));
+  EXPECT_EQ(ArtifactModel::Instance().GetArtifactDatas().size(), owned - 3);
+  EXPECT_GT(sword->Level, level);
+  EXPECT_EQ(player.TextOf("Text_Level"), std::to_string(sword->Level));
+  EXPECT_TRUE(player.Sees("Text_AddLevel"));
+
+  player.Click("GameButton_OK");
+  player.WaitForWindow(kLevelUp);
+  EXPECT_EQ(player.TextOf("Text_SelectNum"), "0/10");
+}
+
+TEST_F(ArtifactLevelUp, ShortOreLeadsToTheMineWarInstead) {
+  player.Give([](sandbox::Player& account) { account.Human().setOre(1); });
+  OpenForSword(1);
+  for (int i = 0; const auto& card : Cards()) {
+    if (card->Artifact()->Sn == 1690) Pick(i);
+    ++i;
+  }
+  player.Click("GameButton_LevelUp");
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  EXPECT_TRUE(player.SeesText("too little ore"));
+  EXPECT_TRUE(player.Server().Requests<msg::CSEquipmentLevelUp>().empty());
+}
+
+TEST_F(ArtifactLevelUp, AnArtifactAtTheTopTakesNoMore) {
+  const auto crown = std::make_shared<ArtifactData>();
+  crown->SetArtifactDataBySn(5501, 40, 0);
+  player.Open(kLevelUp, ArtifactLevelUpParam{crown});
+  EXPECT_TRUE(player.SeesText("Max Level"));
+  Pick(0);
+  EXPECT_TRUE(player.SeesText("level cap"));
+  EXPECT_EQ(player.TextOf("Text_SelectNum"), "0/10");
 }
 
 }  // namespace

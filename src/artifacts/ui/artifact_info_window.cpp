@@ -1,11 +1,11 @@
 #include "artifacts/ui/artifact_info_window.h"
 
+#include <algorithm>
+
 #include "artifacts/model/artifact_model.h"
 #include "artifacts/ui/artifact_lines.h"
-#include "assets/asset_resource_manager.h"
+#include "artifacts/ui/artifact_picture.h"
 #include "assets/icons/icon_dictionaries.h"
-#include "assets/items/asset_item_managers.h"
-#include "assets/loading/resource_path.h"
 #include "battle/model/battle_utils.h"
 #include "battle/model/team_type.h"
 #include "common/common_util.h"
@@ -23,6 +23,7 @@
 #include "net/net.h"
 #include "protocol/artifacts.pb.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/framework/window_registry.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
 
@@ -158,7 +159,7 @@ void Window_ArtifactInfoScript::Redraw() {
         ->SetTint(TextUtil::GetColorFromHtml(element->heroCardTeamCostBgColor));
   }
   Child<Label>("Rect_Top/Text_Name")->SetText(artifact.Name());
-  ShowPicture();
+  ShowArtifactPicture(picture_, m_ArtifactData, loading_picture_);
   for (int star = 1; star <= kStars; ++star) {
     Child(Format("Rect_Content/Rect_Stars/Item_Stars/Image_Star{0}", star))
         ->SetActive(star <= row.star);
@@ -170,21 +171,9 @@ void Window_ArtifactInfoScript::Redraw() {
   Child("Rect_Content/SkillList")->SetActive(!is_material);
   Child("Rect_Content/GameButton_Rank")->SetActive(!is_material);
   ShowFigures();
-  LoadEffects();
+  ShowArtifactLights(Child("Rect_Content/Rect_Effect"), HeroModel::GetEffectName(row.relation),
+                     picture_->GetNode(), artifact, NeedUnload());
   ShowButtons();
-}
-
-void Window_ArtifactInfoScript::ShowPicture() {
-  loading_picture_.End();
-  picture_->SetSprite(m_ArtifactData->SmallIconSprite());
-  AssetItemManager_ArtifactSkeleton::Instance().LoadOneAssetItemAsync(
-      m_ArtifactData->ConfArtifacts->icon,
-      {loading_picture_, [this](const LoadAssetItem& item) { OnPictureLoaded(item); }});
-}
-
-void Window_ArtifactInfoScript::OnPictureLoaded(const LoadAssetItem& item) {
-  if (!item.Obj) return;
-  if (const auto sprite = m_ArtifactData->IconSprite()) picture_->SetSprite(sprite);
 }
 
 void Window_ArtifactInfoScript::ShowFigures() {
@@ -214,7 +203,10 @@ void Window_ArtifactInfoScript::ShowButtons() {
   const Ref<GameButton> evolve = Child<GameButton>("GameButton_Buttons/GameButton_Evolve");
   const Ref<Node> ok = Child("GameButton_Buttons/GameButton_OK");
   level_up->GetNode().SetActive(param.ArtifactInfoType == ArtifactInfoType::AIT_Two);
-  evolve->GetNode().SetActive(param.ArtifactInfoType == ArtifactInfoType::AIT_Two);
+  // TODO(artifacts): the evolution window; its button shows once that is bound.
+  evolve->GetNode().SetActive(
+      param.ArtifactInfoType == ArtifactInfoType::AIT_Two &&
+      std::ranges::binary_search(BoundWindows(), WindowType::Window_ArtifactEvolve));
   ok->SetActive(param.ArtifactInfoType == ArtifactInfoType::AIT_One);
   level_up->SetButtonEnable(artifact.Level < artifact.ConfArtifacts->maxLevel);
   evolve->SetButtonEnable(artifact.Rank < std::ssize(artifact.SkillIds));
@@ -226,25 +218,6 @@ void Window_ArtifactInfoScript::ShowLockButtons() {
   const bool shown = param.IsShowLock && !param.IsFromSummon;
   Child("Rect_Top/GameButton_Lock")->SetActive(shown && m_IsLock);
   Child("Rect_Top/GameButton_UnLock")->SetActive(shown && !m_IsLock);
-}
-
-void Window_ArtifactInfoScript::LoadEffects() {
-  const Ref<Node> holder = Child("Rect_Content/Rect_Effect");
-  holder->DestroyChildren();
-  const auto light = AssetResourceManager::SyncLoadTemplate(ResourcePath::GetEffectForUIPath(
-      HeroModel::GetEffectName(m_ArtifactData->ConfArtifacts->relation)));
-  if (light) {
-    NeedUnload().AddUnloadTemplate(light);
-    Instantiate(light, holder);
-  }
-  picture_->GetNode().DestroyChildren();
-  const std::string& glow = m_ArtifactData->ConfArtifacts->artifactImageEffect;
-  if (glow.empty()) return;
-  if (const auto shine =
-          AssetResourceManager::SyncLoadTemplate(ResourcePath::GetEffectForUIPath(glow))) {
-    NeedUnload().AddUnloadTemplate(shine);
-    Instantiate(shine, picture_->GetNode());
-  }
 }
 
 void Window_ArtifactInfoScript::SendLock(bool locked) {

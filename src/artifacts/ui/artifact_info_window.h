@@ -7,7 +7,6 @@
 
 class Image;
 class VirtualList;
-struct LoadAssetItem;
 
 class Window_ArtifactInfoScript final : public UIWindow {
  public:
@@ -21,12 +20,9 @@ class Window_ArtifactInfoScript final : public UIWindow {
 
   void BindTips();
   void Redraw();
-  void ShowPicture();
-  void OnPictureLoaded(const LoadAssetItem& item);
   void ShowFigures();
   void ShowButtons();
   void ShowLockButtons();
-  void LoadEffects();
   void SendLock(bool locked);
   void OpenGrowth(int window);
   // A reply without the grown artifact changes nothing.

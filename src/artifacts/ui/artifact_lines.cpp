@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "engine/base/numeric.h"
+
 #include "assets/asset_resource_manager.h"
 #include "assets/effects/shader_manager.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "common/stat_colors.h"
+#include "config/lookups/artifact_rows.h"
 #include "config/tables/conf_artifact_skill.h"
 #include "config/tables/conf_artifacts.h"
 #include "config/tables/conf_relation.h"
@@ -92,4 +95,27 @@ void ArtifactEvolveSkillItem2Script::SetData(int index, int type, const Artifact
   if (!is_next) return;
   ShowLocked(false);
   Text_Desc->SetTint(StatColors::kRaised);
+}
+
+void AddArtifactFigureLines(const Ref<Node>& rows, const ConfArtifacts& kind, int level,
+                            int addLevel) {
+  struct Figure {
+    const char* icon;
+    int ConfArtifacts::* base;
+    float ConfArtifacts::* growth;
+  };
+  static constexpr Figure kFigures[] = {
+      {"icon_Troop_atk", &ConfArtifacts::atk, &ConfArtifacts::atkUpLv},
+      {"icon_Troop_defense", &ConfArtifacts::defence, &ConfArtifacts::defUpLv},
+      {"icon_Troop_health", &ConfArtifacts::hp, &ConfArtifacts::hpUpLv},
+  };
+  const auto times = [](float per_level, int levels) {
+    return SaturateCast<int>(per_level * static_cast<float>(levels));
+  };
+  const int steps = ArtifactLevelSteps(kind, level);
+  for (const Figure& figure : kFigures) {
+    ArtifactPropertyItemScript::GetArtifactPropertyItem(rows)->SetData(
+        figure.icon, kind.*figure.base + times(kind.*figure.growth, steps),
+        times(kind.*figure.growth, addLevel), false, true);
+  }
 }

@@ -28,6 +28,10 @@ class ArtifactPropertyItemScript final : public Component {
   Ref<Label> Text_Add;
 };
 
+// Attack, defence and health at `level`, each with what `addLevel` more levels add.
+void AddArtifactFigureLines(const Ref<Node>& rows, const ConfArtifacts& kind, int level,
+                            int addLevel);
+
 // The skill that rank `index` unlocks. A line stays hidden when any of its data is missing.
 class ArtifactSkillLine : public Component {
  public:

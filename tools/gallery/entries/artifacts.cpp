@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kInventory = WindowType::Window_ArtifactInventory;
 constexpr int kInfo = WindowType::Window_ArtifactInfo;
+constexpr int kLevelUp = WindowType::Window_ArtifactLevelUp;
+constexpr int kLevelUpResult = WindowType::Window_ArtifactLevelUpResult;
 
 // The finest of the player's artifacts: the sword of the starting stock.
 ArtifactPtr Owned(int sn) {
@@ -32,9 +34,41 @@ void GiveEveryArtifact(Driver& player) {
 
 void OpenInfo(Driver& player, ArtifactInfoParam param) { player.Open(kInfo, std::move(param)); }
 
+void OpenLevelUp(Driver& player) { player.Open(kLevelUp, ArtifactLevelUpParam{Owned(5101)}); }
+
+// The sword fed two pieces of material, which take it up a level.
+void OpenLevelUpResult(Driver& player) {
+  const auto used = std::make_shared<std::map<int, ArtifactPtr>>();
+  for (const int sn : {4201, 2690}) (*used)[Owned(sn)->Id] = Owned(sn);
+  const ArtifactPtr old = Display(5101, 10, 0);
+  player.Open(kLevelUpResult, ArtifactGrowthResultParam{old, Display(5101, 11, 0), used});
+}
+
+void AddLevelUpEntries(Gallery& gallery) {
+  gallery.Window(kLevelUp, OpenLevelUp);
+  gallery
+      .Window(kLevelUp,
+              [](Driver& player) {
+                OpenLevelUp(player);
+                player.Click("ArtifactItem2[0]/GameButton_Bg");
+                player.Click("ArtifactItem2[5]/GameButton_Bg");
+                player.Wait(1);
+              })
+      .Variant("picked");
+  gallery.Window(kLevelUpResult, OpenLevelUpResult);
+  gallery
+      .Window(kLevelUpResult,
+              [](Driver& player) {
+                player.Open(kLevelUpResult, ArtifactGrowthResultParam{
+                                                Display(2690, 1, 0), Display(2690, 1, 0), {}});
+              })
+      .Variant("top");
+}
+
 }  // namespace
 
 void AddArtifactsEntries(Gallery& gallery) {
+  AddLevelUpEntries(gallery);
   gallery.Window(kInventory);
   gallery.Window(kInventory).Given(GiveEveryArtifact).Variant("full");
   gallery

@@ -1,0 +1,313 @@
+#include "artifacts/ui/artifact_level_up_window.h"
+
+#include "artifacts/model/artifact_growth.h"
+#include "artifacts/model/artifact_model.h"
+#include "artifacts/model/artifact_sort.h"
+#include "artifacts/ui/artifact_cards.h"
+#include "artifacts/ui/artifact_growth_dialogs.h"
+#include "artifacts/ui/artifact_lines.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "battle/model/edit_team_new_model.h"
+#include "common/common_util.h"
+#include "common/stat_colors.h"
+#include "config/lookups/artifact_rows.h"
+#include "config/tables/conf_artifacts.h"
+#include "config/tables/conf_artifacts_up_level.h"
+#include "core/application_cmd.h"
+#include "core/language_manager.h"
+#include "engine/controls/slider.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+#include "hotupdate/script.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "protocol/artifacts.pb.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/widgets/bars/slider_progress_script.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+
+namespace {
+
+constexpr char kOreSprite[] = "icon_resource_ore";
+constexpr Vec2 kOreTipOffset{0, -0.7F};
+constexpr int kStars = 5;
+constexpr int kMostCells = 35;
+
+constexpr std::pair<ArtifactSortType, const char*> kSortButtons[] = {
+    {ArtifactSortType::Power, "GameButton_SortByPower"},
+    {ArtifactSortType::Element, "GameButton_SortByElement"},
+    {ArtifactSortType::Name, "GameButton_SortByName"},
+};
+
+std::string Highlighted(std::string button) { return button.append("Or"); }
+
+int Times(float per_level, int levels) {
+  return SaturateCast<int>(per_level * static_cast<float>(levels));
+}
+
+}  // namespace
+
+void Window_ArtifactLevelUpScript::OnInit() {
+  Bind(list_, "ScrollViewLoop_List");
+  list_->OnUpdateItem =
+      Handle<void(int, Ref<Node>)>(&Window_ArtifactLevelUpScript::UpdateScrollViewItem);
+  OnClick("Rect_Top/GameButton_Token", [this] {
+    TipManager::ShowCommonTip(Tr("ui_tips_title_Ores"), Tr("ui_tips_content_tips_ore"),
+                              Child("Rect_Top/GameButton_Token")->WorldPosition() + kOreTipOffset,
+                              0.5F);
+  });
+  CloseOnClick("Rect_Top/GameButton_Close");
+  OnClick("GameButton_LevelUp", &Window_ArtifactLevelUpScript::StartLevelUp);
+  OnClick("GameButton_SortSelect", &Window_ArtifactLevelUpScript::ShowSortMenu);
+  OnClick("Rect_Sort", [this] { Child("Rect_Sort")->SetActive(false); });
+  for (const auto& [type, button] : kSortButtons) {
+    const auto sort = [this, type] {
+      SetArtifactDatas(type);
+      UpdateScrollView();
+    };
+    OnClick(button, sort);
+    OnClick(Highlighted(button), sort);
+  }
+}
+
+void Window_ArtifactLevelUpScript::OnData() {
+  const Param& given = DataAs<Param>();
+  if (!given.ArtifactData) throw std::invalid_argument("The level-up window needs an artifact");
+  m_CurArtifactData = given.ArtifactData;
+  // A new map: the result window may still hold the last one.
+  m_ArtifactDataDict = std::make_shared<std::map<int, ArtifactPtr>>();
+  m_HaveToken = PlayerModel::Instance().Ore();
+  UpdateData();
+}
+
+void Window_ArtifactLevelUpScript::UpdateData() {
+  m_ConfArtifacts = m_CurArtifactData->ConfArtifacts;
+  m_ConfArtifactsUpLevel = m_CurArtifactData->ConfArtifactsUpLevel;
+  m_AllArtifactDatas = ArtifactModel::Instance().GetArtifactDatas(m_CurArtifactData->Id);
+  SetArtifactDatas(CommonUtil::GetArtifactSortType(kSortKey));
+}
+
+void Window_ArtifactLevelUpScript::SetArtifactDatas(ArtifactSortType type) {
+  m_AllArtifactDatas = SortArtifacts(std::move(m_AllArtifactDatas), type);
+  m_ArtifactSortType = type;
+  CommonUtil::SetArtifactSortType(kSortKey, type);
+}
+
+void Window_ArtifactLevelUpScript::OnOpen() {
+  m_IsFirstOpen = true;
+  Listen(ApplicationCMD::REFRESH_TOKEN, &Window_ArtifactLevelUpScript::SetToken);
+  Listen<Payload>(ApplicationCMD::SCEquipmentUpdate, [this](const Payload&) {
+    // The target is refilled in place, so its record stays the one shown.
+    UpdateData();
+    UpdateScrollView();
+  });
+  Listen<msg::SCEquipmentLevelUp>(ApplicationCMD::SCEquipmentLevelUp,
+                                  &Window_ArtifactLevelUpScript::OnLevelUp);
+  Listen<msg::SCEquipmentLock>(ApplicationCMD::SCEquipmentLock,
+                               &Window_ArtifactLevelUpScript::OnLock);
+  for (const char* icon : {"Rect_Top/GameButton_Token/Image_Token", "Rect_Cost/Image_Cost"}) {
+    SetIcon(Child<Image>(icon), IconType::Token, kOreSprite, &NeedUnload());
+  }
+  Child("Rect_Sort")->SetActive(false);
+  SetToken();
+  Child<ArtifactItem1Script>("Rect_Info/ArtifactItem1")->SetData(m_CurArtifactData, false);
+  for (int star = 1; star <= kStars; ++star) {
+    Child(Format("Rect_Info/Rect_Stars/Image_Star{0}", star))
+        ->SetActive(m_ConfArtifacts && star <= m_ConfArtifacts->star);
+  }
+  SetPower();
+  SetProperty();
+  Child<SliderProgressScript>("Rect_ExpBar")->Init();
+  UpdateScrollView();
+  m_IsFirstOpen = false;
+}
+
+void Window_ArtifactLevelUpScript::OnClose() { OnCloseClearRes(); }
+
+void Window_ArtifactLevelUpScript::SetPower() { RunSlot("Window_ArtifactLevelUpScript.SetPower"); }
+
+void Window_ArtifactLevelUpScript::SetToken() {
+  Child<Label>("Rect_Top/GameButton_Token/Text_TokenNum")
+      ->SetText(PlayerModel::Instance().GetTokText("Ore"));
+  Child<Slider>("Rect_Top/GameButton_Token/Slider_Token")->SetValue(0);
+}
+
+ArtifactList Window_ArtifactLevelUpScript::Selection() const {
+  ArtifactList selected;
+  for (const auto& [id, artifact] : *m_ArtifactDataDict) selected.push_back(artifact);
+  return selected;
+}
+
+int Window_ArtifactLevelUpScript::Cost() const {
+  const int each = m_ConfArtifactsUpLevel ? m_ConfArtifactsUpLevel->cardIron : 0;
+  return each * static_cast<int>(m_ArtifactDataDict->size());
+}
+
+void Window_ArtifactLevelUpScript::SetProperty() {
+  m_IsHaveInhale = false;
+  int exp = 0;
+  LevelGain gain;
+  const bool has_rows = m_ConfArtifacts && m_ConfArtifactsUpLevel;
+  if (has_rows) {
+    if (!m_IsFirstOpen) {
+      exp = SupplyExp(Selection(), m_ConfArtifacts->relation);
+      for (const auto& [id, artifact] : *m_ArtifactDataDict) {
+        m_IsHaveInhale = m_IsHaveInhale || IsValuableMaterial(*artifact);
+      }
+    }
+    gain = WalkLevels(*m_CurArtifactData, exp);
+    gain.levels = std::min(gain.levels, m_ConfArtifacts->maxLevel);
+    if (ArtifactLevelRow(m_ConfArtifacts->star, m_CurArtifactData->Level + gain.levels)) {
+      m_IsMaxLevel = gain.is_top;
+    }
+  }
+  const int levels = gain.levels;
+  const Color tint = levels >= 1 ? StatColors::kRaised : kWhite;
+  const auto show_gain = [&](const char* label, int value) {
+    Child(label)->SetActive(value > 0);
+    if (value > 0) Child<Label>(label)->SetText(Tr("UI_Window_HeroLevelUp_12", value));
+  };
+  show_gain("Text_AddLevel", levels);
+  show_gain("Text_AddExp", exp);
+  const int added_power = m_ConfArtifacts ? Times(m_ConfArtifacts->powerUpLv, levels) : 0;
+  show_gain("Text_AddPower", added_power);
+  const Ref<Label> power = Child<Label>("Rect_Numbers/Power/Text_Power");
+  power->SetText(Format("{0}", m_CurArtifactData->Power() + added_power));
+  power->SetTint(tint);
+  const Ref<Label> level = Child<Label>("Rect_Numbers/Level/Text_Level");
+  level->SetTint(tint);
+  if (levels <= 0) level->SetText(Format("{0}", m_CurArtifactData->Level));
+
+  if (has_rows) {
+    const int requirement = m_ConfArtifactsUpLevel->upgradeExp;
+    const auto bar = Child<SliderProgressScript>("Rect_ExpBar");
+    if (m_IsMaxLevel && levels == 0) {
+      bar->Slider->SetValue(1);
+      bar->Text_Slider->SetText(Tr("UI_Window_HeroLevelUp_13"));
+    } else if (levels == 0 && requirement > 0) {
+      bar->Slider->SetValue(static_cast<float>(m_CurArtifactData->Exp) /
+                            static_cast<float>(requirement));
+      bar->Text_Slider->SetText(Format("{0}/{1}", m_CurArtifactData->Exp, requirement));
+    }
+    if (!m_IsFirstOpen) {
+      bar->PlayNewAnim(levels, m_CurArtifactData->Exp, requirement, gain.remainder,
+                       gain.end_requirement, m_CurArtifactData->Level, gain.consumed, m_IsMaxLevel);
+    }
+  }
+  Child<Label>("Rect_Numbers/Rank/Text_Rank")->SetText(Format("{0}", m_CurArtifactData->Rank));
+  Child<Label>("Text_SelectNum")
+      ->SetText(Format("{0}/{1}", m_ArtifactDataDict->size(), m_MaxSelectedNum));
+
+  const int64_t cost = Cost();
+  const Ref<Label> cost_label = Child<Label>("Rect_Cost/Text_Cost");
+  cost_label->SetText(Format("{0}", cost));
+  cost_label->SetTint(cost == 0 ? kWhite : m_HaveToken >= cost ? StatColors::kRaised : kShortOfOre);
+  Child<GameButton>("GameButton_LevelUp")->SetButtonEnable(exp > 0);
+  SetPropertyInfo(levels);
+}
+
+void Window_ArtifactLevelUpScript::SetPropertyInfo(int addLevel) {
+  const Ref<Node> rows = Child("Rect_Property");
+  rows->DestroyChildren();
+  if (!m_ConfArtifacts) return;
+  AddArtifactFigureLines(rows, *m_ConfArtifacts, m_CurArtifactData->Level, addLevel);
+}
+
+void Window_ArtifactLevelUpScript::UpdateScrollView() {
+  Child("Rect_Sort")->SetActive(false);
+  list_->MaxCount = static_cast<int>(m_AllArtifactDatas.size());
+  while (list_->Content()->ChildCount() < std::min(list_->MaxCount, kMostCells)) {
+    ArtifactItem2Script::GetArtifactItem2(list_->Content());
+  }
+  list_->InitScrollView(m_IsInit ? 0 : list_->UpIndex() * list_->GroupSize, true, false);
+  m_IsInit = false;
+}
+
+void Window_ArtifactLevelUpScript::UpdateScrollViewItem(int index, Ref<Node> cell) {
+  cell->SetActive(index < std::ssize(m_AllArtifactDatas));
+  if (!cell->IsActive()) return;
+  const ArtifactPtr& artifact = m_AllArtifactDatas[index];
+  const Ref<ArtifactItem2Script> card = cell->Require<ArtifactItem2Script>();
+  card->SetData(artifact, ArtifactState::AS_LevelUp, false, true, 0,
+                {this, &Window_ArtifactLevelUpScript::ClickArtifact});
+  card->SetLightActive(m_ArtifactDataDict->contains(artifact->Id));
+}
+
+void Window_ArtifactLevelUpScript::ClickArtifact(const ArtifactPtr& artifact) {
+  if (m_ArtifactDataDict->erase(artifact->Id) == 0) {
+    if (m_IsMaxLevel) return TipManager::ShowErrorTip("UI_Window_HeroLevelUp_15");
+    if (std::ssize(*m_ArtifactDataDict) >= m_MaxSelectedNum) {
+      return TipManager::ShowErrorTip("select_artifact_max_desc_001", 0, true);
+    }
+    (*m_ArtifactDataDict)[artifact->Id] = artifact;
+  }
+  list_->RefreshList();
+  SetProperty();
+}
+
+void Window_ArtifactLevelUpScript::ShowSortMenu() {
+  for (const auto& [type, button] : kSortButtons) {
+    Child(button)->SetActive(type != m_ArtifactSortType);
+    Child(Highlighted(button))->SetActive(type == m_ArtifactSortType);
+  }
+  Child("Rect_Sort")->SetActive(true);
+}
+
+void Window_ArtifactLevelUpScript::StartLevelUp() {
+  checkHaveInhale = true;
+  checkInAllianceWarDefTeam = true;
+  checkInMineWarTeam = true;
+  SendEquipmentLevelUp();
+}
+
+void Window_ArtifactLevelUpScript::AskToGoOn(std::string_view info_key) {
+  AskToSpendValuables(info_key, {this, &Window_ArtifactLevelUpScript::SendEquipmentLevelUp});
+}
+
+void Window_ArtifactLevelUpScript::SendEquipmentLevelUp() {
+  const EditTeamNewModel& teams = EditTeamNewModel::Instance();
+  const auto any_selected = [&](auto test) {
+    return std::ranges::any_of(*m_ArtifactDataDict,
+                               [&](const auto& entry) { return test(entry.first); });
+  };
+  if (std::exchange(checkHaveInhale, false) && m_IsHaveInhale) {
+    return AskToGoOn("level_up_high_rarity_artifact_desc_001");
+  }
+  if (std::exchange(checkInAllianceWarDefTeam, false) &&
+      any_selected([&](int id) { return teams.IsArtifactInAllianceWarDefTeam(id, false); })) {
+    return AskToGoOn("alliance_war_chosen_war_artifact_txt");
+  }
+  if (std::exchange(checkInMineWarTeam, false) &&
+      any_selected([&](int id) { return teams.IsArtifactInMineWarTeam(id); })) {
+    return AskToGoOn("UI_Window_Minewar_artifact_in_miner_war");
+  }
+  if (!m_ConfArtifactsUpLevel || m_ArtifactDataDict->empty()) return;
+  m_OldArtifactData = std::make_shared<ArtifactData>();
+  m_OldArtifactData->SetArtifactData(*m_CurArtifactData);
+  if (m_HaveToken < Cost()) return ShowShortOfOre();
+  msg::CSEquipmentLevelUp request;
+  request.setTargetId(m_CurArtifactData->Id);
+  for (const auto& [id, artifact] : *m_ArtifactDataDict) request.addUseIds(id);
+  Net::Send(request, true);
+}
+
+void Window_ArtifactLevelUpScript::OnLevelUp(const msg::SCEquipmentLevelUp& reply) {
+  const auto grown_record = reply.getUpgradeEquip();
+  if (!reply.getResult() || !grown_record || !m_OldArtifactData) return;
+  const auto grown = std::make_shared<ArtifactData>();
+  grown->SetArtifactData(*grown_record);
+  ShowGrowth(grown, Selection(),
+             {Owner::Forever(), [old = m_OldArtifactData, grown, used = m_ArtifactDataDict] {
+                WindowManager::ShowWindow(WindowType::Window_ArtifactLevelUpResult,
+                                          ArtifactGrowthResultParam{old, grown, used});
+              }});
+  Close();
+}
+
+void Window_ArtifactLevelUpScript::OnLock(const msg::SCEquipmentLock& reply) {
+  if (!reply.getResult() || !reply.getLocked()) return;
+  if (m_ArtifactDataDict->erase(reply.getTargetId()) == 0) return;
+  list_->RefreshList();
+  SetProperty();
+}
