@@ -49,3 +49,19 @@ TEST_F(ArtifactOrder, EachKeyBreaksTiesWithTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArtifactOrder, CopiesOfTheTargetComeFirstTheCheapestLeading) {
+  ArtifactList artifacts = Make({1, 3, 3, 3, 5, 3});
+  artifacts[1]->Rank = 1;
+  artifacts[2]->Level = 5;
+  artifacts[3]->Locked = true;
+  const ArtifactList sorted = SortEvolveCandidates(artifacts, 3);
+  // Unlocked level 1, locked level 1, level 5, rank 1; then the others by kind, highest first.
+  const ArtifactList expected{artifacts[5], artifacts[3], artifacts[2],
+                              artifacts[1], artifacts[4], artifacts[0]};
+  EXPECT_EQ(sorted, expected);
+}
+
+}  // namespace

@@ -133,7 +133,7 @@ TEST_F(ArtifactWindows, TheInfoWindowOffersWhatItsOpenerAsks) {
     std::vector<const char*> unseen;
   } cases[] = {
       {{.ArtifactInfoType = ArtifactInfoType::AIT_Two, .ArtifactData = at(5101, 40, 4)},
-       {"GameButton_LevelUp"},
+       {"GameButton_LevelUp", "GameButton_Evolve"},
        {"GameButton_OK", "GameButton_Lock", "GameButton_UnLock", "Image_BalanceIcon"}},
       {{.ArtifactInfoType = ArtifactInfoType::AIT_One, .ArtifactData = at(5101, 1, 0)},
        {"GameButton_OK"},
@@ -157,9 +157,10 @@ TEST_F(ArtifactWindows, TheInfoWindowOffersWhatItsOpenerAsks) {
     for (const char* node : unseen) EXPECT_FALSE(player.Sees(node)) << node;
     player.Back();
   }
-  // At the top level the level-up cannot go on.
+  // At the top level, with every skill unlocked, neither growth can go on.
   player.Open(kInfo, cases[0].param);
   EXPECT_TRUE(IsGrey("GameButton_LevelUp"));
+  EXPECT_TRUE(IsGrey("GameButton_Evolve"));
   EXPECT_TRUE(player.SeesText("Max Level"));
   // At the start level the figures are the table's own.
   player.Open(kInfo, cases[1].param);
@@ -302,6 +303,42 @@ TEST_F(ArtifactLevelUp, AnArtifactAtTheTopTakesNoMore) {
   Pick(0);
   EXPECT_TRUE(player.SeesText("level cap"));
   EXPECT_EQ(player.TextOf("Text_SelectNum"), "0/10");
+}
+
+}  // namespace
+
+namespace {
+
+using ArtifactEvolve = ArtifactLevelUp;
+
+TEST_F(ArtifactEvolve, ACopyOfTheArtifactRaisesItsRankAndUnlocksASkill) {
+  GiveArtifacts(4201, 1);
+  const ArtifactPtr horn = Owned(4201);  // The first step takes one copy.
+  const std::size_t owned = ArtifactModel::Instance().GetArtifactDatas().size();
+  player.Open(WindowType::Window_ArtifactEvolve, ArtifactEvolveParam{horn});
+  EXPECT_TRUE(IsGrey("GameButton_Evolve"));
+  ASSERT_EQ(Cards().at(1)->Artifact()->Sn, 4201);
+  EXPECT_EQ(player.TextOf("ArtifactItem2[2]/Text_NoTouch"), "Not the same artifact");
+
+  Pick(0);
+  EXPECT_FALSE(IsGrey("GameButton_Evolve"));
+  Pick(1);
+  EXPECT_TRUE(player.SeesText("exactly 1 copies"));
+  EXPECT_EQ(player.TextOf("Text_SelectNum"), "1/1");
+
+  player.Click("GameButton_Evolve");
+  player.WaitFor<msg::SCEquipmentUpgrade>();
+  player.WaitForWindow(WindowType::Window_ArtifactEvolveResult);
+  EXPECT_EQ(horn->Rank, 1);
+  EXPECT_EQ(ArtifactModel::Instance().GetArtifactDatas().size(), owned - 1);
+  EXPECT_TRUE(player.Sees("Text_AddPower"));
+  EXPECT_TRUE(player.Sees("Item1/Rect_Selected"));
+  EXPECT_FALSE(player.Sees("Item2/Rect_Selected"));
+
+  // Skills remain locked, so OK leads to the next evolution.
+  player.Click("GameButton_OK");
+  player.WaitForWindow(WindowType::Window_ArtifactEvolve);
+  EXPECT_EQ(player.TextOf("Text_SelectNum"), "0/1");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// Feeding artifacts to another: check, charge, consume, raise, reply and push.
+// Feeding artifacts to another, and evolving one with copies of it: check, charge, consume, raise,
+// reply and push.
 
 #include <set>
 
 #include "artifacts/model/artifact_growth.h"
 #include "config/tables/conf_artifacts.h"
+#include "config/tables/conf_artifacts_evolve.h"
 #include "config/tables/conf_artifacts_up_level.h"
 #include "sandbox/server/units.h"
 
@@ -46,8 +48,39 @@ void LevelUp(Player& player, const msg::CSEquipmentLevelUp& request) {
   Artifacts::Push(player, grown);
 }
 
+void Upgrade(Player& player, const msg::CSEquipmentUpgrade& request) {
+  msg::SCEquipmentUpgrade reply;
+  reply.setResult(false);
+  player.IfRefused(reply);
+
+  const int target_id = request.getTargetId();
+  ArtifactData target;
+  target.SetArtifactData(Artifacts::Get(player, target_id));
+  Require(target.ConfArtifacts && target.ConfArtifactsEvolve, "the artifact evolves no further");
+  const ConfArtifactsEvolve& step = *target.ConfArtifactsEvolve;
+  const auto& ids = request.getUseIds();
+  Require(std::ssize(ids) == step.artifactsCost, "a bad number of copies");
+  std::set<int> seen;
+  for (const int id : ids) {
+    Require(id != target_id && seen.insert(id).second, "a copy named twice");
+    Require(Artifacts::Get(player, id).getConfId() == target.Sn, "not a copy of the artifact");
+  }
+  player.Charge({Goods::Ore(int64_t{step.needAetherOres} * std::ssize(ids))});
+  Artifacts::Consume(player, ids);
+
+  msg::DEquipment& grown = Artifacts::Get(player, target_id);
+  grown.setRank(target.Rank + 1);
+  reply.setResult(true);
+  reply.setUpgradeEquip(grown);
+  player.Reply(reply);
+  Artifacts::Push(player, grown);
+}
+
 }  // namespace
 
-void AddArtifactsRules(Rules& rules) { rules.On(LevelUp); }
+void AddArtifactsRules(Rules& rules) {
+  rules.On(LevelUp);
+  rules.On(Upgrade);
+}
 
 }  // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <tuple>
 
 #include "config/tables/conf_artifacts.h"
 #include "util/collation.h"
@@ -49,5 +50,17 @@ ArtifactList SortArtifacts(ArtifactList artifacts, ArtifactSortType type) {
   std::ranges::stable_sort(
       entries, [type](const Entry& a, const Entry& b) { return Compare(a, b, type) < 0; });
   for (std::size_t i = 0; i < entries.size(); ++i) artifacts[i] = entries[i].artifact;
+  return artifacts;
+}
+
+ArtifactList SortEvolveCandidates(ArtifactList artifacts, int target_sn) {
+  const auto before = [target_sn](const ArtifactPtr& a, const ArtifactPtr& b) {
+    if (a->Sn == b->Sn) {
+      return std::tuple(a->Rank, a->Level, a->Locked) < std::tuple(b->Rank, b->Level, b->Locked);
+    }
+    if (a->Sn == target_sn || b->Sn == target_sn) return a->Sn == target_sn;
+    return a->Sn > b->Sn;
+  };
+  std::ranges::stable_sort(artifacts, before);
   return artifacts;
 }

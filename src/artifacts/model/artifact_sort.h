@@ -6,3 +6,7 @@
 
 // Stable: artifacts that tie on every key keep their order.
 ArtifactList SortArtifacts(ArtifactList artifacts, ArtifactSortType type);
+
+// The material of an evolution: copies of the target first, the cheapest and unlocked ones
+// leading, then every other artifact by kind, the highest first.
+ArtifactList SortEvolveCandidates(ArtifactList artifacts, int target_sn);

@@ -1,5 +1,9 @@
 #include "artifacts/ui/artifact_growth_dialogs.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "battle/model/edit_team_new_model.h"
 #include "campaign/model/mode_models.h"
 #include "common/jump_manager.h"
 #include "config/tables/conf_game_function.h"
@@ -32,13 +36,31 @@ void GoWinOre() {
 
 }  // namespace
 
-void AskToSpendValuables(std::string_view info_key, Action go_on) {
-  WindowManager::ShowWindow(WindowType::Window_RedTwiceNotarize,
-                            RedTwiceNotarizeParam{.TitleID = Tr("UI_Artifact_Panel_Evolve_btn"),
-                                                  .InfoID = Tr(info_key),
-                                                  .YesAc = std::move(go_on),
-                                                  .YesID = Tr("block_player_panel_btn_002"),
-                                                  .NoID = Tr("block_player_panel_btn_001")});
+bool SpendChecks::Ask(bool has_valuable, std::string_view valuable_key,
+                      const std::map<int, ArtifactPtr>& chosen, Action again) {
+  const auto ask = [&](std::string_view info_key) {
+    WindowManager::ShowWindow(WindowType::Window_RedTwiceNotarize,
+                              RedTwiceNotarizeParam{.TitleID = Tr("UI_Artifact_Panel_Evolve_btn"),
+                                                    .InfoID = Tr(info_key),
+                                                    .YesAc = std::move(again),
+                                                    .YesID = Tr("block_player_panel_btn_002"),
+                                                    .NoID = Tr("block_player_panel_btn_001")});
+    return true;
+  };
+  const EditTeamNewModel& teams = EditTeamNewModel::Instance();
+  const auto any_chosen = [&](auto test) {
+    return std::ranges::any_of(chosen, [&](const auto& entry) { return test(entry.first); });
+  };
+  if (std::exchange(checkHaveInhale, false) && has_valuable) return ask(valuable_key);
+  if (std::exchange(checkInAllianceWarDefTeam, false) &&
+      any_chosen([&](int id) { return teams.IsArtifactInAllianceWarDefTeam(id, false); })) {
+    return ask("alliance_war_chosen_war_artifact_txt");
+  }
+  if (std::exchange(checkInMineWarTeam, false) &&
+      any_chosen([&](int id) { return teams.IsArtifactInMineWarTeam(id); })) {
+    return ask("UI_Window_Minewar_artifact_in_miner_war");
+  }
+  return false;
 }
 
 void ShowShortOfOre() {

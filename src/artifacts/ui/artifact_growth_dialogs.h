@@ -2,6 +2,7 @@
 // that follows a success.
 #pragma once
 
+#include <map>
 #include <string_view>
 
 #include "artifacts/model/artifact_data.h"
@@ -11,8 +12,18 @@
 // A cost that the player cannot pay.
 inline constexpr Color kShortOfOre{208 / 255.0F, 112 / 255.0F, 109 / 255.0F};
 
-// The red confirmation before precious material goes; `go_on` runs on yes.
-void AskToSpendValuables(std::string_view info_key, Action go_on);
+// The questions before chosen material goes, each asked once per press of the button: a check is
+// cleared before it looks, and a yes runs `again`, which comes to the next one.
+struct SpendChecks {
+  void Arm() { checkHaveInhale = checkInAllianceWarDefTeam = checkInMineWarTeam = true; }
+  // True when it asked.
+  bool Ask(bool has_valuable, std::string_view valuable_key,
+           const std::map<int, ArtifactPtr>& chosen, Action again);
+
+  bool checkHaveInhale = false;
+  bool checkInAllianceWarDefTeam = false;
+  bool checkInMineWarTeam = false;
+};
 // Says that ore is short, and offers the mine war, where ore is won.
 void ShowShortOfOre();
 // Plays what `consumed` gave to `grown`, then runs `then`.

@@ -1,7 +1,5 @@
 #include "artifacts/ui/artifact_info_window.h"
 
-#include <algorithm>
-
 #include "artifacts/model/artifact_model.h"
 #include "artifacts/ui/artifact_lines.h"
 #include "artifacts/ui/artifact_picture.h"
@@ -23,7 +21,6 @@
 #include "net/net.h"
 #include "protocol/artifacts.pb.h"
 #include "ui/framework/tip_manager.h"
-#include "ui/framework/window_registry.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
 

@@ -7,7 +7,6 @@
 #include "artifacts/ui/artifact_growth_dialogs.h"
 #include "artifacts/ui/artifact_lines.h"
 #include "assets/icons/icon_dictionaries.h"
-#include "battle/model/edit_team_new_model.h"
 #include "common/common_util.h"
 #include "common/stat_colors.h"
 #include "config/lookups/artifact_rows.h"
@@ -255,32 +254,14 @@ void Window_ArtifactLevelUpScript::ShowSortMenu() {
 }
 
 void Window_ArtifactLevelUpScript::StartLevelUp() {
-  checkHaveInhale = true;
-  checkInAllianceWarDefTeam = true;
-  checkInMineWarTeam = true;
+  checks_.Arm();
   SendEquipmentLevelUp();
 }
 
-void Window_ArtifactLevelUpScript::AskToGoOn(std::string_view info_key) {
-  AskToSpendValuables(info_key, {this, &Window_ArtifactLevelUpScript::SendEquipmentLevelUp});
-}
-
 void Window_ArtifactLevelUpScript::SendEquipmentLevelUp() {
-  const EditTeamNewModel& teams = EditTeamNewModel::Instance();
-  const auto any_selected = [&](auto test) {
-    return std::ranges::any_of(*m_ArtifactDataDict,
-                               [&](const auto& entry) { return test(entry.first); });
-  };
-  if (std::exchange(checkHaveInhale, false) && m_IsHaveInhale) {
-    return AskToGoOn("level_up_high_rarity_artifact_desc_001");
-  }
-  if (std::exchange(checkInAllianceWarDefTeam, false) &&
-      any_selected([&](int id) { return teams.IsArtifactInAllianceWarDefTeam(id, false); })) {
-    return AskToGoOn("alliance_war_chosen_war_artifact_txt");
-  }
-  if (std::exchange(checkInMineWarTeam, false) &&
-      any_selected([&](int id) { return teams.IsArtifactInMineWarTeam(id); })) {
-    return AskToGoOn("UI_Window_Minewar_artifact_in_miner_war");
+  if (checks_.Ask(m_IsHaveInhale, "level_up_high_rarity_artifact_desc_001", *m_ArtifactDataDict,
+                  {this, &Window_ArtifactLevelUpScript::SendEquipmentLevelUp})) {
+    return;
   }
   if (!m_ConfArtifactsUpLevel || m_ArtifactDataDict->empty()) return;
   m_OldArtifactData = std::make_shared<ArtifactData>();

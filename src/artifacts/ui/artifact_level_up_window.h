@@ -5,6 +5,7 @@
 #include <map>
 
 #include "artifacts/params.h"
+#include "artifacts/ui/artifact_growth_dialogs.h"
 #include "common/list_preferences.h"
 #include "ui/framework/ui_window.h"
 
@@ -37,7 +38,6 @@ class Window_ArtifactLevelUpScript final : public UIWindow {
   void ShowSortMenu();
   void StartLevelUp();
   void SendEquipmentLevelUp();
-  void AskToGoOn(std::string_view info_key);
   void OnLevelUp(const msg::SCEquipmentLevelUp& reply);
   void OnLock(const msg::SCEquipmentLock& reply);
   ArtifactList Selection() const;
@@ -54,9 +54,7 @@ class Window_ArtifactLevelUpScript final : public UIWindow {
   ArtifactList m_AllArtifactDatas;
   std::shared_ptr<std::map<int, ArtifactPtr>> m_ArtifactDataDict =
       std::make_shared<std::map<int, ArtifactPtr>>();
-  bool checkHaveInhale = false;
-  bool checkInAllianceWarDefTeam = false;
-  bool checkInMineWarTeam = false;
+  SpendChecks checks_;
   bool m_IsInit = true;
   bool m_IsFirstOpen = false;
   Ref<ScrollViewLoop> list_;

@@ -9,6 +9,8 @@ constexpr int kInventory = WindowType::Window_ArtifactInventory;
 constexpr int kInfo = WindowType::Window_ArtifactInfo;
 constexpr int kLevelUp = WindowType::Window_ArtifactLevelUp;
 constexpr int kLevelUpResult = WindowType::Window_ArtifactLevelUpResult;
+constexpr int kEvolve = WindowType::Window_ArtifactEvolve;
+constexpr int kEvolveResult = WindowType::Window_ArtifactEvolveResult;
 
 // The finest of the player's artifacts: the sword of the starting stock.
 ArtifactPtr Owned(int sn) {
@@ -65,10 +67,29 @@ void AddLevelUpEntries(Gallery& gallery) {
       .Variant("top");
 }
 
+// The horn of the starting stock has a copy to evolve with.
+void OpenEvolve(Driver& player) { player.Open(kEvolve, ArtifactEvolveParam{Owned(4201)}); }
+
+void AddEvolveEntries(Gallery& gallery) {
+  gallery.Window(kEvolve, OpenEvolve);
+  gallery
+      .Window(kEvolve,
+              [](Driver& player) {
+                OpenEvolve(player);
+                player.Click("ArtifactItem2[0]/GameButton_Bg");
+              })
+      .Variant("picked");
+  gallery.Window(kEvolveResult, [](Driver& player) {
+    player.Open(kEvolveResult,
+                ArtifactGrowthResultParam{Display(5101, 20, 1), Display(5101, 20, 2), {}});
+  });
+}
+
 }  // namespace
 
 void AddArtifactsEntries(Gallery& gallery) {
   AddLevelUpEntries(gallery);
+  AddEvolveEntries(gallery);
   gallery.Window(kInventory);
   gallery.Window(kInventory).Given(GiveEveryArtifact).Variant("full");
   gallery

@@ -1,0 +1,69 @@
+#include "artifacts/ui/artifact_evolve_result_window.h"
+
+#include "artifacts/model/artifact_model.h"
+#include "artifacts/ui/artifact_lines.h"
+#include "artifacts/ui/artifact_picture.h"
+#include "config/tables/conf_artifacts.h"
+#include "core/language_manager.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+
+namespace {
+
+constexpr int kSkillLines = 4;
+
+}  // namespace
+
+void Window_ArtifactEvolveResultScript::OnInit() {
+  Bind(picture_, "Image_ArtifactIcon");
+  OnClick("GameButton_OK", &Window_ArtifactEvolveResultScript::GoOn);
+}
+
+void Window_ArtifactEvolveResultScript::OnData() {
+  m_Param = DataAs<Param>();
+  if (!m_Param.CurArtifactData) throw std::invalid_argument("The result needs the artifact");
+}
+
+void Window_ArtifactEvolveResultScript::OnOpen() {
+  const ArtifactPtr& now = m_Param.CurArtifactData;
+  const int relation = now->ConfArtifacts ? now->ConfArtifacts->relation : 0;
+  ShowArtifactLights(Child("Rect_Effect"), ArtifactModel::GetEffectName(relation),
+                     picture_->GetNode(), *now, NeedUnload());
+  ShowArtifactPicture(picture_, now, loading_picture_);
+
+  const Ref<Label> gain = Child<Label>("Text_AddPower");
+  gain->GetNode().SetActive(false);
+  if (const ArtifactPtr& old = m_Param.OldArtifactData) {
+    Child<Label>("Text_Power")->SetText(Format("{0}", now->Power()));
+    const int added = now->Power() - old->Power();
+    gain->GetNode().SetActive(added > 0);
+    if (added > 0) gain->SetText(Tr("UI_Window_HeroLevelUp_12", added));
+  }
+  const Ptr<const ConfArtifacts> kind =
+      m_Param.OldArtifactData ? m_Param.OldArtifactData->ConfArtifacts : now->ConfArtifacts;
+  for (int line = 1; line <= kSkillLines; ++line) {
+    const auto item = Child<ArtifactEvolveSkillItem2Script>(Format("Rect_Skills/Item{0}", line));
+    item->GetNode().SetActive(false);
+    if (line > std::ssize(now->SkillIds)) continue;
+    item->SetData(line, ArtifactEvolveSkillItem2Script::kResult, now, kind,
+                  now->SkillIds[line - 1]);
+  }
+}
+
+void Window_ArtifactEvolveResultScript::OnClose() {
+  loading_picture_.End();
+  OnCloseClearRes();
+}
+
+void Window_ArtifactEvolveResultScript::GoOn() {
+  const ArtifactPtr artifact = m_Param.CurArtifactData;
+  Close();
+  if (artifact->Rank < std::ssize(artifact->SkillIds)) {
+    return WindowManager::ShowWindow(WindowType::Window_ArtifactEvolve,
+                                     ArtifactEvolveParam{artifact});
+  }
+  WindowManager::ShowWindow(WindowType::Window_ArtifactInfo,
+                            ArtifactInfoParam{.ArtifactInfoType = ArtifactInfoType::AIT_Two,
+                                              .ArtifactData = artifact,
+                                              .IsShowLock = true});
+}
