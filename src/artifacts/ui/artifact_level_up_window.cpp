@@ -28,10 +28,7 @@
 
 namespace {
 
-constexpr char kOreSprite[] = "icon_resource_ore";
-constexpr Vec2 kOreTipOffset{0, -0.7F};
 constexpr int kStars = 5;
-constexpr int kMostCells = 35;
 
 constexpr std::pair<ArtifactSortType, const char*> kSortButtons[] = {
     {ArtifactSortType::Power, "GameButton_SortByPower"},
@@ -48,15 +45,7 @@ int Times(float per_level, int levels) {
 }  // namespace
 
 void Window_ArtifactLevelUpScript::OnInit() {
-  Bind(list_, "ScrollViewLoop_List");
-  list_->OnUpdateItem =
-      Handle<void(int, Ref<Node>)>(&Window_ArtifactLevelUpScript::UpdateScrollViewItem);
-  OnClick("Rect_Top/GameButton_Token", [this] {
-    TipManager::ShowCommonTip(Tr("ui_tips_title_Ores"), Tr("ui_tips_content_tips_ore"),
-                              Child("Rect_Top/GameButton_Token")->WorldPosition() + kOreTipOffset,
-                              0.5F);
-  });
-  CloseOnClick("Rect_Top/GameButton_Close");
+  ArtifactFeedWindow::OnInit();
   OnClick("GameButton_LevelUp", &Window_ArtifactLevelUpScript::StartLevelUp);
   OnClick("GameButton_SortSelect", &Window_ArtifactLevelUpScript::ShowSortMenu);
   OnClick("Rect_Sort", [this] { Child("Rect_Sort")->SetActive(false); });
@@ -70,15 +59,7 @@ void Window_ArtifactLevelUpScript::OnInit() {
   }
 }
 
-void Window_ArtifactLevelUpScript::OnData() {
-  const Param& given = DataAs<Param>();
-  if (!given.ArtifactData) throw std::invalid_argument("The level-up window needs an artifact");
-  m_CurArtifactData = given.ArtifactData;
-  // A new map: the result window may still hold the last one.
-  m_ArtifactDataDict = std::make_shared<std::map<int, ArtifactPtr>>();
-  m_HaveToken = PlayerModel::Instance().Ore();
-  UpdateData();
-}
+void Window_ArtifactLevelUpScript::OnData() { TakeTarget(DataAs<Param>().ArtifactData); }
 
 void Window_ArtifactLevelUpScript::UpdateData() {
   m_ConfArtifacts = m_CurArtifactData->ConfArtifacts;
@@ -95,22 +76,10 @@ void Window_ArtifactLevelUpScript::SetArtifactDatas(ArtifactSortType type) {
 
 void Window_ArtifactLevelUpScript::OnOpen() {
   m_IsFirstOpen = true;
-  Listen(ApplicationCMD::REFRESH_TOKEN, &Window_ArtifactLevelUpScript::SetToken);
-  Listen<Payload>(ApplicationCMD::SCEquipmentUpdate, [this](const Payload&) {
-    // The target is refilled in place, so its record stays the one shown.
-    UpdateData();
-    UpdateScrollView();
-  });
+  ArtifactFeedWindow::OnOpen();
   Listen<msg::SCEquipmentLevelUp>(ApplicationCMD::SCEquipmentLevelUp,
                                   &Window_ArtifactLevelUpScript::OnLevelUp);
-  Listen<msg::SCEquipmentLock>(ApplicationCMD::SCEquipmentLock,
-                               &Window_ArtifactLevelUpScript::OnLock);
-  for (const char* icon : {"Rect_Top/GameButton_Token/Image_Token", "Rect_Cost/Image_Cost"}) {
-    SetIcon(Child<Image>(icon), IconType::Token, kOreSprite, &NeedUnload());
-  }
   Child("Rect_Sort")->SetActive(false);
-  SetToken();
-  Child<ArtifactItem1Script>("Rect_Info/ArtifactItem1")->SetData(m_CurArtifactData, false);
   for (int star = 1; star <= kStars; ++star) {
     Child(Format("Rect_Info/Rect_Stars/Image_Star{0}", star))
         ->SetActive(m_ConfArtifacts && star <= m_ConfArtifacts->star);
@@ -122,25 +91,10 @@ void Window_ArtifactLevelUpScript::OnOpen() {
   m_IsFirstOpen = false;
 }
 
-void Window_ArtifactLevelUpScript::OnClose() { OnCloseClearRes(); }
-
 void Window_ArtifactLevelUpScript::SetPower() { RunSlot("Window_ArtifactLevelUpScript.SetPower"); }
 
-void Window_ArtifactLevelUpScript::SetToken() {
-  Child<Label>("Rect_Top/GameButton_Token/Text_TokenNum")
-      ->SetText(PlayerModel::Instance().GetTokText("Ore"));
-  Child<Slider>("Rect_Top/GameButton_Token/Slider_Token")->SetValue(0);
-}
-
-ArtifactList Window_ArtifactLevelUpScript::Selection() const {
-  ArtifactList selected;
-  for (const auto& [id, artifact] : *m_ArtifactDataDict) selected.push_back(artifact);
-  return selected;
-}
-
-int Window_ArtifactLevelUpScript::Cost() const {
-  const int each = m_ConfArtifactsUpLevel ? m_ConfArtifactsUpLevel->cardIron : 0;
-  return each * static_cast<int>(m_ArtifactDataDict->size());
+int64_t Window_ArtifactLevelUpScript::Cost() const {
+  return ArtifactFeedWindow::Cost(m_ConfArtifactsUpLevel ? m_ConfArtifactsUpLevel->cardIron : 0);
 }
 
 void Window_ArtifactLevelUpScript::SetProperty() {
@@ -150,7 +104,7 @@ void Window_ArtifactLevelUpScript::SetProperty() {
   const bool has_rows = m_ConfArtifacts && m_ConfArtifactsUpLevel;
   if (has_rows) {
     if (!m_IsFirstOpen) {
-      exp = SupplyExp(Selection(), m_ConfArtifacts->relation);
+      exp = SupplyExp(Chosen(), m_ConfArtifacts->relation);
       for (const auto& [id, artifact] : *m_ArtifactDataDict) {
         m_IsHaveInhale = m_IsHaveInhale || IsValuableMaterial(*artifact);
       }
@@ -215,34 +169,24 @@ void Window_ArtifactLevelUpScript::SetPropertyInfo(int addLevel) {
 
 void Window_ArtifactLevelUpScript::UpdateScrollView() {
   Child("Rect_Sort")->SetActive(false);
-  list_->MaxCount = static_cast<int>(m_AllArtifactDatas.size());
-  while (list_->Content()->ChildCount() < std::min(list_->MaxCount, kMostCells)) {
-    ArtifactItem2Script::GetArtifactItem2(list_->Content());
-  }
-  list_->InitScrollView(m_IsInit ? 0 : list_->UpIndex() * list_->GroupSize, true, false);
+  ArtifactFeedWindow::UpdateScrollView(m_IsInit ? 0 : TopIndex());
   m_IsInit = false;
 }
 
-void Window_ArtifactLevelUpScript::UpdateScrollViewItem(int index, Ref<Node> cell) {
-  cell->SetActive(index < std::ssize(m_AllArtifactDatas));
-  if (!cell->IsActive()) return;
-  const ArtifactPtr& artifact = m_AllArtifactDatas[index];
-  const Ref<ArtifactItem2Script> card = cell->Require<ArtifactItem2Script>();
-  card->SetData(artifact, ArtifactState::AS_LevelUp, false, true, 0,
-                {this, &Window_ArtifactLevelUpScript::ClickArtifact});
-  card->SetLightActive(m_ArtifactDataDict->contains(artifact->Id));
+void Window_ArtifactLevelUpScript::UpdateScrollViewItem(int index, ArtifactItem2Script& card) {
+  card.SetData(m_AllArtifactDatas[index], ArtifactState::AS_LevelUp, false, true, 0,
+               {this, &Window_ArtifactLevelUpScript::ClickArtifact});
 }
 
 void Window_ArtifactLevelUpScript::ClickArtifact(const ArtifactPtr& artifact) {
-  if (m_ArtifactDataDict->erase(artifact->Id) == 0) {
+  if (!Unchoose(artifact)) {
     if (m_IsMaxLevel) return TipManager::ShowErrorTip("UI_Window_HeroLevelUp_15");
     if (std::ssize(*m_ArtifactDataDict) >= m_MaxSelectedNum) {
       return TipManager::ShowErrorTip("select_artifact_max_desc_001", 0, true);
     }
     (*m_ArtifactDataDict)[artifact->Id] = artifact;
   }
-  list_->RefreshList();
-  SetProperty();
+  RefreshChoice();
 }
 
 void Window_ArtifactLevelUpScript::ShowSortMenu() {
@@ -278,17 +222,10 @@ void Window_ArtifactLevelUpScript::OnLevelUp(const msg::SCEquipmentLevelUp& repl
   if (!reply.getResult() || !grown_record || !m_OldArtifactData) return;
   const auto grown = std::make_shared<ArtifactData>();
   grown->SetArtifactData(*grown_record);
-  ShowGrowth(grown, Selection(),
+  ShowGrowth(grown, Chosen(),
              {Owner::Forever(), [old = m_OldArtifactData, grown, used = m_ArtifactDataDict] {
                 WindowManager::ShowWindow(WindowType::Window_ArtifactLevelUpResult,
                                           ArtifactGrowthResultParam{old, grown, used});
               }});
   Close();
-}
-
-void Window_ArtifactLevelUpScript::OnLock(const msg::SCEquipmentLock& reply) {
-  if (!reply.getResult() || !reply.getLocked()) return;
-  if (m_ArtifactDataDict->erase(reply.getTargetId()) == 0) return;
-  list_->RefreshList();
-  SetProperty();
 }
