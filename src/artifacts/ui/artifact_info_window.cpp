@@ -200,10 +200,7 @@ void Window_ArtifactInfoScript::ShowButtons() {
   const Ref<GameButton> evolve = Child<GameButton>("GameButton_Buttons/GameButton_Evolve");
   const Ref<Node> ok = Child("GameButton_Buttons/GameButton_OK");
   level_up->GetNode().SetActive(param.ArtifactInfoType == ArtifactInfoType::AIT_Two);
-  // TODO(artifacts): the evolution window; its button shows once that is bound.
-  evolve->GetNode().SetActive(
-      param.ArtifactInfoType == ArtifactInfoType::AIT_Two &&
-      std::ranges::binary_search(BoundWindows(), WindowType::Window_ArtifactEvolve));
+  evolve->GetNode().SetActive(param.ArtifactInfoType == ArtifactInfoType::AIT_Two);
   ok->SetActive(param.ArtifactInfoType == ArtifactInfoType::AIT_One);
   level_up->SetButtonEnable(artifact.Level < artifact.ConfArtifacts->maxLevel);
   evolve->SetButtonEnable(artifact.Rank < std::ssize(artifact.SkillIds));
