@@ -2,6 +2,7 @@
 
 #include "artifacts/model/artifact_model.h"
 #include "artifacts/model/sc_equip_handler.h"
+#include "artifacts/ui/artifact_animation_window.h"
 #include "artifacts/ui/artifact_cards.h"
 #include "artifacts/ui/artifact_evolve_result_window.h"
 #include "artifacts/ui/artifact_evolve_window.h"
@@ -48,6 +49,7 @@ void RegisterArtifacts() {
   BindWindow<Window_ArtifactInfoScript>(WindowType::Window_ArtifactInfo);
   BindWindow<Window_ArtifactLevelUpScript>(WindowType::Window_ArtifactLevelUp);
   BindWindow<Window_ArtifactLevelUpResultScript>(WindowType::Window_ArtifactLevelUpResult);
+  BindWindow<Window_ArtifactAnimationScript>(WindowType::Window_ArtifactAnimation);
   BindWindow<Window_ArtifactEvolveScript>(WindowType::Window_ArtifactEvolve);
   BindWindow<Window_ArtifactEvolveResultScript>(WindowType::Window_ArtifactEvolveResult);
   MessageManger::Add<SCEquipHandler>();

@@ -35,3 +35,10 @@ struct ArtifactGrowthResultParam {
   ArtifactPtr CurArtifactData;  // As the reply tells.
   std::shared_ptr<const std::map<int, ArtifactPtr>> ArtifactDataDict;  // What was consumed.
 };
+
+// The show of a growth: `ArtifactDatas` fly into `ArtifactData`, and then `CallBack` runs.
+struct ArtifactAnimationParam {
+  ArtifactPtr ArtifactData;
+  ArtifactList ArtifactDatas;
+  Action CallBack;
+};

@@ -342,3 +342,30 @@ TEST_F(ArtifactEvolve, ACopyOfTheArtifactRaisesItsRankAndUnlocksASkill) {
 }
 
 }  // namespace
+
+namespace {
+
+using ArtifactShow = ArtifactLevelUp;
+
+TEST_F(ArtifactShow, PlaysEveryConsumedArtifactThenRunsItsEnding) {
+  constexpr int kShow = WindowType::Window_ArtifactAnimation;
+  int endings = 0;
+  const Action ending{Owner::Forever(), [&endings] { ++endings; }};
+  const ArtifactList consumed{Owned(4201), Owned(4301), Owned(3401)};
+  player.Open(kShow, ArtifactAnimationParam{Owned(5101), consumed, ending});
+  player.Wait(0.5);
+  EXPECT_EQ(endings, 0);
+  EXPECT_TRUE(player.IsOpen(kShow));
+  player.WaitUntil([&] { return endings == 1; });
+  // It leaves the closing to the window that its ending opens.
+  EXPECT_TRUE(player.IsOpen(kShow));
+
+  // A tap ends it at once, and nothing of it runs later.
+  player.Open(kShow, ArtifactAnimationParam{Owned(5101), consumed, ending});
+  player.Click("GameButton_Close");
+  EXPECT_EQ(endings, 2);
+  player.Wait(5);
+  EXPECT_EQ(endings, 2);
+}
+
+}  // namespace

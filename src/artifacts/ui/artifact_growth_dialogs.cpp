@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "artifacts/params.h"
 #include "battle/model/edit_team_new_model.h"
 #include "campaign/model/mode_models.h"
 #include "common/jump_manager.h"
 #include "config/tables/conf_game_function.h"
-#include "core/event_helper.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "player/model/player_model.h"
@@ -74,8 +74,6 @@ void ShowShortOfOre() {
 }
 
 void ShowGrowth(const ArtifactPtr& grown, const ArtifactList& consumed, Action then) {
-  // TODO(artifacts): play the animation window with the grown artifact and the consumed ones.
-  (void)grown;
-  (void)consumed;
-  EventHelper::Do(then);
+  WindowManager::ShowWindow(WindowType::Window_ArtifactAnimation,
+                            ArtifactAnimationParam{grown, consumed, std::move(then)});
 }

@@ -70,6 +70,14 @@ void AddLevelUpEntries(Gallery& gallery) {
 // The horn of the starting stock has a copy to evolve with.
 void OpenEvolve(Driver& player) { player.Open(kEvolve, ArtifactEvolveParam{Owned(4201)}); }
 
+void AddShowEntry(Gallery& gallery) {
+  constexpr int kShow = WindowType::Window_ArtifactAnimation;
+  gallery.Window(kShow, [](Driver& player) {
+    player.Open(kShow, ArtifactAnimationParam{Owned(5101), {Owned(4201), Owned(2690)}, {}});
+    player.Wait(0.6);
+  });
+}
+
 void AddEvolveEntries(Gallery& gallery) {
   gallery.Window(kEvolve, OpenEvolve);
   gallery
@@ -90,6 +98,7 @@ void AddEvolveEntries(Gallery& gallery) {
 void AddArtifactsEntries(Gallery& gallery) {
   AddLevelUpEntries(gallery);
   AddEvolveEntries(gallery);
+  AddShowEntry(gallery);
   gallery.Window(kInventory);
   gallery.Window(kInventory).Given(GiveEveryArtifact).Variant("full");
   gallery
