@@ -369,3 +369,33 @@ TEST_F(ArtifactShow, PlaysEveryConsumedArtifactThenRunsItsEnding) {
 }
 
 }  // namespace
+
+namespace {
+
+using ArtifactResults = ArtifactLevelUp;
+
+TEST_F(ArtifactResults, OkLeadsOnToWhatCanStillGrow) {
+  const auto at = [](int sn, int level, int rank) {
+    const auto artifact = std::make_shared<ArtifactData>();
+    artifact->SetArtifactDataBySn(sn, level, rank);
+    return artifact;
+  };
+  // A level-up that reaches the top: nothing more to feed, so the artifact itself.
+  player.Open(WindowType::Window_ArtifactLevelUpResult,
+              ArtifactGrowthResultParam{at(5101, 39, 0), at(5101, 40, 0), {}});
+  EXPECT_TRUE(player.SeesText("Max Level"));
+  EXPECT_FALSE(player.Sees("Text_AddLevel"));
+  player.Click("GameButton_OK");
+  player.WaitForWindow(kInfo);
+  EXPECT_TRUE(player.Sees("GameButton_LevelUp"));
+  player.Back();
+
+  // An evolution to the last skill does the same; before it, OK evolves again.
+  player.Open(WindowType::Window_ArtifactEvolveResult,
+              ArtifactGrowthResultParam{at(5101, 1, 3), at(5101, 1, 4), {}});
+  EXPECT_TRUE(player.Sees("Item4/Rect_Selected"));
+  player.Click("GameButton_OK");
+  player.WaitForWindow(kInfo);
+}
+
+}  // namespace
