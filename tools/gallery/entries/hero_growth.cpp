@@ -1,0 +1,73 @@
+#include "config/tables/conf_hero.h"
+#include "heroes/model/hero_model.h"
+#include "heroes/params.h"
+#include "protocol/heroes.pb.h"
+#include "sandbox/server/units.h"
+#include "tools/gallery/gallery.h"
+
+namespace {
+
+using enum OpenHeroInfoType;
+
+constexpr int kLevelUp = WindowType::WINDOW_HEROLEVELUP;
+constexpr int kQueen = 5101;
+
+// The new player's heroes, and a few more to feed to her.
+void GiveMaterials(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    for (const int sn : {3190, 3290, 2101, 2201, 3101, 1690, 4201}) {
+      sandbox::Heroes::Add(account, sandbox::NewHero(sn));
+    }
+  });
+}
+
+HeroPtr Queen() {
+  for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) {
+    if (hero->ConfHero->sn == kQueen) return hero;
+  }
+  return nullptr;
+}
+
+void OpenLevelUp(Driver& player) {
+  player.Open(kLevelUp, HeroGrowthParam{Queen(), FromHeroLevelUp});
+}
+
+// The last cards that can be seen, which are whole.
+void PickThree(Driver& player) {
+  OpenLevelUp(player);
+  int picked = 0;
+  const auto cards = player.Find("scrollViewLoop_HeroLoopList/Content")->Children();
+  for (const Ref<Node>& card : std::views::reverse(cards)) {
+    if (picked < 3 && player.CanClick(card)) {
+      player.Click(card);
+      ++picked;
+    }
+  }
+}
+
+// The queen as she would be after some training.
+HeroPtr Trained(const HeroPtr& hero, int levels, int exp, int skill_levels) {
+  msg::DHero grown = *hero->Dhero;
+  grown.setLevel(grown.getLevel() + levels);
+  grown.setExp(exp);
+  grown.setSkillLevel(grown.getSkillLevel() + skill_levels);
+  return HeroData::From(grown);
+}
+
+GalleryEntry::Steps ShowResult(int levels, int exp, int skill_levels) {
+  return [=](Driver& player) {
+    const HeroPtr queen = Queen();
+    player.Open(WindowType::Window_HeroLevelUpResult,
+                HeroLevelResultParam{queen, Trained(queen, levels, exp, skill_levels)});
+  };
+}
+
+}  // namespace
+
+void AddHeroGrowthEntries(Gallery& gallery) {
+  constexpr int kLevelUpResult = WindowType::Window_HeroLevelUpResult;
+  gallery.Window(kLevelUpResult, ShowResult(2, 120, 1));
+  gallery.Window(kLevelUpResult, ShowResult(0, 700, 0)).Variant("no-level");
+  gallery.Window(kLevelUp, OpenLevelUp).Given(GiveMaterials);
+  gallery.Window(kLevelUp, PickThree).Given(GiveMaterials).Variant("picked");
+}
