@@ -12,6 +12,8 @@
 #include "heroes/model/sc_hero_handler.h"
 #include "heroes/params.h"
 #include "heroes/ui/exten_hero_bag_window.h"
+#include "heroes/ui/growth/hero_break_level_up_result.h"
+#include "heroes/ui/growth/hero_break_level_up_window.h"
 #include "heroes/ui/growth/hero_level_up_result.h"
 #include "heroes/ui/growth/hero_level_up_window.h"
 #include "heroes/ui/hangover_script.h"
@@ -64,6 +66,8 @@ void RegisterHeroInfo() {
 void RegisterGrowth() {
   BindWindow<Window_HeroLevelUpScript>(WindowType::WINDOW_HEROLEVELUP);
   BindWindow<Window_HeroLevelUpResult>(WindowType::Window_HeroLevelUpResult);
+  BindWindow<Window_HeroBreakLevelUp>(WindowType::Window_HeroBreakLevelUp);
+  BindWindow<Window_HeroBreakLevelUpResult>(WindowType::Window_HeroBreakLevelUpResult);
 }
 
 void ExposeToScripts() {

@@ -1,6 +1,7 @@
 // Levelling heroes up: the arithmetic of the preview, and the windows against the sandbox.
 #include <gmock/gmock.h>
 
+#include "config/tables/conf_constants.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_hero_break_level.h"
 #include "config/tables/conf_hero_up_level.h"
@@ -10,6 +11,7 @@
 #include "heroes/model/level_up_preview.h"
 #include "heroes/ui/hero_item.h"
 #include "home/params.h"
+#include "items/model/item_model.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/exchange.pb.h"
@@ -111,6 +113,27 @@ TEST_F(LevelUpArithmetic, TheGainCountsEveryLevelPassed) {
   EXPECT_EQ(preview.food, 60);
   EXPECT_TRUE(preview.has_rare);
   EXPECT_EQ(preview.levels_gained, 2);
+}
+
+TEST_F(LevelUpArithmetic, BreakLevelsPassOverWhatIsNotMetAndStopAtTheHighest) {
+  SetRows<ConfConstants>("sn,value\nHERO_BREK_LEVEL_MAX,5");
+  SetRows<ConfHeroBreakLevel>(
+      "sn,breakupgradeExp,breakcardFood\n53010,100,5\n53011,200,5\n53012,300,5");
+  msg::DHero hero = Record(1, 3, 7, 10);
+  hero.setBreakCount(1);
+  hero.setBreakHeroLevel(2);
+  const FedLevels two = FeedBreakLevels(Row(1), hero, 400);
+  EXPECT_EQ(two.levels_gained, 2);
+  EXPECT_EQ(two.exp_left, 110);
+  EXPECT_THAT(two.level_totals, ElementsAre(100, 200));
+  EXPECT_EQ(two.next_requirement, 300);
+  EXPECT_FALSE(two.is_max);
+
+  hero.setBreakHeroLevel(5);
+  EXPECT_EQ(FeedBreakLevels(Row(1), hero, 5000).levels_gained, 0);
+  EXPECT_FALSE(CanStillBreakGrow(Row(1), hero) && hero.getSkillLevel() >= Row(1).skillMaxLv);
+  // Past the cap an experience card without an element is worth only the row of its star.
+  EXPECT_EQ(BreakMaterialExp(Row(1), Row(4), Record(4)), 400);
 }
 
 constexpr int kLevelUp = WindowType::WINDOW_HEROLEVELUP;
@@ -234,6 +257,52 @@ TEST_F(HeroLevelUp, TheServerRefusesHeroesThatAreNotFree) {
   }
   EXPECT_TRUE(HeroModel::Instance()[fielded->ID]);
   EXPECT_FALSE(player.IsOpen(kResult));
+}
+
+constexpr int kBreakLevelUp = WindowType::Window_HeroBreakLevelUp;
+constexpr int kTempest = 5311;
+constexpr int kBreakMaterial = 2202;
+
+TEST_F(HeroLevelUp, ABrokenThroughHeroGainsBreakLevelsForFoodAndMaterials) {
+  player.Give([](sandbox::Player& account) {
+    msg::DHero hero = sandbox::NewHero(kTempest);
+    hero.setRank(4);
+    hero.setLevel(60);
+    hero.setBreakCount(1);
+    hero.setPassiveSkillLv(1);
+    hero.setExp(1900);
+    sandbox::Heroes::Add(account, hero);
+    sandbox::Heroes::Add(account, sandbox::NewHero(2101));
+  });
+  const HeroPtr tempest = Newest(kTempest);
+  const int items = ItemModel::Instance().GetNumByID(kBreakMaterial);
+  ASSERT_GE(items, 1);
+  player.Open(kBreakLevelUp, HeroGrowthParam{tempest, OpenHeroInfoType::FromHeroBreakLevelUp});
+  EXPECT_EQ(player.TextOf("Text_HeroLevel"), "60");
+  Pick(2101, 1);
+  EXPECT_EQ(player.TextOf("Text_Selected"), "1/10");
+  const LevelUpPreview preview =
+      PreviewBreakLevelUp(*tempest, HeroSelection::Instance().break_level_up.ReturnHeroDatas);
+  ASSERT_EQ(preview.levels_gained, 1);
+  EXPECT_EQ(player.TextOf("Text_CostNums"), Format("X{0}", preview.food));
+
+  player.Click("GameButton_LevelUp");
+  player.WaitForWindow(WindowType::Window_HeroBreakLevelUpResult);
+  const HeroPtr grown = HeroModel::Instance()[tempest->ID];
+  EXPECT_EQ(grown->Dhero->getBreakHeroLevel(), 1);
+  EXPECT_EQ(grown->Dhero->getPassiveSkillLv(), 2);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kBreakMaterial), items - 1);
+  EXPECT_EQ(player.TextOf("Text_HeroLevel"), "61");
+
+  // Without the materials the button stays grey.
+  player.Give([&](sandbox::Player& account) {
+    account.Charge({sandbox::Goods::Item(kBreakMaterial, items - 1)});
+  });
+  player.Click("GameButton_OK");
+  player.Open(kBreakLevelUp, HeroGrowthParam{grown, OpenHeroInfoType::FromHeroBreakLevelUp});
+  Pick(kRare, 1);
+  EXPECT_EQ(player.TextOf("Text_Selected"), "1/10");
+  EXPECT_FALSE(LevelUpEnabled());
 }
 
 }  // namespace

@@ -55,10 +55,12 @@ msg::SCExchangeResourcesResult Exchange(Player& player, const msg::CSExchangeFun
     case ExchangeFunc::kConvertBuilding:
       Convert(player, param(0), param(1), std::nullopt, kGems);
       break;
-    case HeroExchangeFunc::kLevelUp: {
+    case HeroExchangeFunc::kLevelUp:
+    case HeroExchangeFunc::kBreakLevelUp: {
       std::vector<int> materials;
       for (int i = 1; i < request.getParams().size(); ++i) materials.push_back(param(i));
-      FeedHeroes(player, param(0), materials, kGems);
+      const bool past_cap = request.getFuncType() == HeroExchangeFunc::kBreakLevelUp;
+      (past_cap ? FeedHeroesPastTheCap : FeedHeroes)(player, param(0), materials, kGems);
       break;
     }
     default: throw Refusal("no such function");

@@ -1,5 +1,6 @@
-// Levelling heroes up with other heroes. The experience and the levels follow the client's own
-// preview, so that what the window promised is what the player gets.
+// Levelling heroes up with other heroes, within their ranks and past the cap of the last. The
+// experience and the levels follow the client's own preview, so that what the window promised is
+// what the player gets.
 
 #include "sandbox/server/rules/hero_growth.h"
 
@@ -7,15 +8,19 @@
 
 #include "config/lookups/hero_rows.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_hero_break_level.h"
 #include "config/tables/conf_hero_up_level.h"
 #include "heroes/model/hero_selection.h"
 #include "heroes/model/level_up_preview.h"
+#include "protocol/hero_growth.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/units.h"
 
 namespace sandbox {
 namespace {
+
+constexpr int kNoElement = 6;
 
 const ConfHero& RowOf(const msg::DHero& hero) {
   const auto row = ConfHero::Get(hero.getConfId());
@@ -48,48 +53,104 @@ void Upgrade(Player& player, const msg::CSHeroUpgrade& request) {
   FeedHeroes(player, request.getTargetId(), materials, Shortfall::kRefuse);
 }
 
-}  // namespace
+void BreakUpgrade(Player& player, const msg::CSHeroBreakUpgrade& request) {
+  msg::SCHeroBreakUpgrade refused;
+  refused.setResult(false);
+  player.IfRefused(refused);
+  const std::vector<int> materials(request.getUseIds().begin(), request.getUseIds().end());
+  FeedHeroesPastTheCap(player, request.getTargetId(), materials, Shortfall::kRefuse);
+}
 
-void FeedHeroes(Player& player, int target_id, const std::vector<int>& materials,
-                Shortfall shortfall) {
+// What is common to both: the materials are checked and their experience summed.
+struct Feeding {
+  int64_t exp = 0;
+  int points = 0;
+};
+
+Feeding CheckMaterials(Player& player, int target_id, const ConfHero& row,
+                       const std::vector<int>& materials,
+                       int (*exp_of)(const ConfHero&, const ConfHero&, const msg::DHero&)) {
   Require(!materials.empty(), "nothing to feed");
   Require(std::ssize(materials) <= HeroSelection::Materials::kLimit, "too many heroes at once");
   Require(std::set(materials.begin(), materials.end()).size() == materials.size(),
           "a hero is named twice");
-  msg::DHero target = Heroes::Get(player, target_id);
-  const ConfHero& row = RowOf(target);
-  Require(CanStillGrow(row, target), "the hero cannot grow further");
-
-  int64_t exp = 0;
-  int points = 0;
+  Feeding feeding;
   for (const int id : materials) {
     Require(id != target_id, "a hero cannot eat itself");
     const msg::DHero& material = Heroes::Get(player, id);
     Require(!material.getLocked(), "the hero is locked");
     Require(!IsInTeam(player, id), "the hero is in a team");
     const ConfHero& card = RowOf(material);
-    exp += MaterialExp(row, card, material);
-    points += SkillPoints(row, card);
+    feeding.exp += exp_of(row, card, material);
+    feeding.points += SkillPoints(row, card);
   }
-  const auto level_row = HeroLevelRow(row.star, target.getRank(), target.getLevel());
-  Pay(player, kFood, int64_t{level_row ? level_row->cardFood : 0} * std::ssize(materials),
-      shortfall);
+  return feeding;
+}
 
-  const FedLevels fed = FeedLevels(row, target, exp);
-  RaiseSkill(target, row, SkillChance(row, target, points));
-  target.setLevel(target.getLevel() + fed.levels_gained);
-  target.setExp(fed.is_max ? 0 : fed.exp_left);
-
-  // The client takes the old values from its roster, so the reply goes before the pushes.
-  msg::SCHeroUpgrade reply;
+// The client takes the old values from its roster, so the reply goes before the pushes.
+template <class Reply>
+void Finish(Player& player, Reply reply, const msg::DHero& target,
+            const std::vector<int>& materials) {
   reply.setResult(true);
   reply.setUpgradeHero(target);
   player.Send(reply);
   Heroes::Consume(player, materials);
-  Heroes::Get(player, target_id) = target;
+  Heroes::Get(player, target.getId()) = target;
   Heroes::Push(player, target);
 }
 
-void AddHeroGrowthRules(Rules& rules) { rules.On(Upgrade); }
+}  // namespace
+
+void FeedHeroesPastTheCap(Player& player, int target_id, const std::vector<int>& materials,
+                          Shortfall shortfall) {
+  msg::DHero target = Heroes::Get(player, target_id);
+  const ConfHero& row = RowOf(target);
+  Require(target.getBreakCount() >= 1, "the hero has not broken through");
+  Require(CanStillBreakGrow(row, target), "the hero cannot grow further");
+  for (const int id : materials) {
+    const ConfHero& card = RowOf(Heroes::Get(player, id));
+    Require(card.exp != 1 || card.relation < kNoElement, "a trainer card gives nothing here");
+  }
+  const Feeding feeding = CheckMaterials(player, target_id, row, materials, &BreakMaterialExp);
+  const auto next = NextBreakRow(row, target, target.getBreakHeroLevel());
+  Require(next, "no row for the next break level");
+  const int64_t count = std::ssize(materials);
+  GoodsList items;
+  for (size_t i = 0; i < next->upMaterial.size() && i < next->upMaterialNum.size(); ++i) {
+    items.push_back(Goods::Item(next->upMaterial[i], next->upMaterialNum[i] * count));
+  }
+  player.Charge(items);
+  Pay(player, kFood, int64_t{next->breakcardFood} * count, shortfall);
+
+  const FedLevels fed = FeedBreakLevels(row, target, feeding.exp);
+  RaiseSkill(target, row, SkillChance(row, target, feeding.points));
+  target.setBreakHeroLevel(target.getBreakHeroLevel() + fed.levels_gained);
+  target.setPassiveSkillLv(std::min(target.getPassiveSkillLv() + fed.levels_gained,
+                                    std::max(row.passiveSkillMaxLv, target.getPassiveSkillLv())));
+  target.setExp(fed.is_max ? 0 : fed.exp_left);
+  Finish(player, msg::SCHeroBreakUpgrade(), target, materials);
+}
+
+void FeedHeroes(Player& player, int target_id, const std::vector<int>& materials,
+                Shortfall shortfall) {
+  msg::DHero target = Heroes::Get(player, target_id);
+  const ConfHero& row = RowOf(target);
+  Require(CanStillGrow(row, target), "the hero cannot grow further");
+  const Feeding feeding = CheckMaterials(player, target_id, row, materials, &MaterialExp);
+  const auto level_row = HeroLevelRow(row.star, target.getRank(), target.getLevel());
+  Pay(player, kFood, int64_t{level_row ? level_row->cardFood : 0} * std::ssize(materials),
+      shortfall);
+
+  const FedLevels fed = FeedLevels(row, target, feeding.exp);
+  RaiseSkill(target, row, SkillChance(row, target, feeding.points));
+  target.setLevel(target.getLevel() + fed.levels_gained);
+  target.setExp(fed.is_max ? 0 : fed.exp_left);
+  Finish(player, msg::SCHeroUpgrade(), target, materials);
+}
+
+void AddHeroGrowthRules(Rules& rules) {
+  rules.On(Upgrade);
+  rules.On(BreakUpgrade);
+}
 
 }  // namespace sandbox

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/ptr.h"
 #include "heroes/model/hero_data.h"
 
 struct ConfHero;
+struct ConfHeroBreakLevel;
 
 // Where experience takes a hero inside its rank.
 struct FedLevels {
@@ -29,6 +31,7 @@ struct LevelUpPreview : FedLevels {
   bool has_rare = false;  // A material has more than two stars.
   int64_t food = 0;       // The price of the materials.
   HeroStats stats;        // At the new level.
+  int passive_gain = 0;   // Of the break passive skill.
 };
 
 // These take the server's records, so that the sandbox can answer by the same rules.
@@ -51,3 +54,17 @@ inline bool CanStillGrow(const HeroData& hero) { return CanStillGrow(*hero.ConfH
 LevelUpPreview PreviewLevelUp(const HeroData& target, const HeroList& materials);
 // The experience that took the hero from `before` to `after`, levels included.
 int64_t LevelUpExpGain(const HeroData& before, const HeroData& after);
+
+// --- Break levels, which a hero gains past the cap of its last rank once it has broken through.
+
+// The highest break level.
+int HeroMaxBreakLevel();
+// As MaterialExp, but an experience card of any kind reads the row of its star.
+int BreakMaterialExp(const ConfHero& target, const ConfHero& card, const msg::DHero& material);
+// The row that a hero at `break_level` needs to fill next; the last one at the highest.
+Ptr<const ConfHeroBreakLevel> NextBreakRow(const ConfHero& row, const msg::DHero& hero,
+                                           int break_level);
+FedLevels FeedBreakLevels(const ConfHero& row, const msg::DHero& hero, int64_t exp);
+bool CanStillBreakGrow(const ConfHero& row, const msg::DHero& hero);
+LevelUpPreview PreviewBreakLevelUp(const HeroData& target, const HeroList& materials);
+int64_t BreakLevelUpExpGain(const HeroData& before, const HeroData& after);

@@ -2,6 +2,7 @@
 #include "heroes/model/hero_model.h"
 #include "heroes/params.h"
 #include "protocol/heroes.pb.h"
+#include "sandbox/server/goods.h"
 #include "sandbox/server/units.h"
 #include "tools/gallery/gallery.h"
 
@@ -11,6 +12,8 @@ using enum OpenHeroInfoType;
 
 constexpr int kLevelUp = WindowType::WINDOW_HEROLEVELUP;
 constexpr int kQueen = 5101;
+constexpr int kTempest = 5311;
+constexpr int kBreakMaterial = 2202;
 
 // The new player's heroes, and a few more to feed to her.
 void GiveMaterials(Driver& player) {
@@ -33,12 +36,11 @@ void OpenLevelUp(Driver& player) {
 }
 
 // The last cards that can be seen, which are whole.
-void PickThree(Driver& player) {
-  OpenLevelUp(player);
+void PickLastVisible(Driver& player, int count) {
   int picked = 0;
   const auto cards = player.Find("scrollViewLoop_HeroLoopList/Content")->Children();
   for (const Ref<Node>& card : std::views::reverse(cards)) {
-    if (picked < 3 && player.CanClick(card)) {
+    if (picked < count && player.CanClick(card)) {
       player.Click(card);
       ++picked;
     }
@@ -64,10 +66,68 @@ GalleryEntry::Steps ShowResult(int levels, int exp, int skill_levels) {
 
 }  // namespace
 
+// A hero that has broken through, with what feeding her costs.
+void GiveBrokenThrough(Driver& player) {
+  GiveMaterials(player);
+  player.Give([](sandbox::Player& account) {
+    msg::DHero hero = sandbox::NewHero(kTempest);
+    hero.setRank(4);
+    hero.setLevel(60);
+    hero.setExp(800);
+    hero.setSkillLevel(6);
+    hero.setBreakCount(1);
+    hero.setBreakHeroLevel(2);
+    hero.setPassiveSkillLv(2);
+    sandbox::Heroes::Add(account, hero);
+    account.Grant({sandbox::Goods::Item(kBreakMaterial, 3)});
+  });
+}
+
+HeroPtr Tempest() {
+  for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) {
+    if (hero->ConfHero->sn == kTempest && hero->Dhero->getBreakCount() > 0) return hero;
+  }
+  return nullptr;
+}
+
+void OpenBreakLevelUp(Driver& player) {
+  player.Open(WindowType::Window_HeroBreakLevelUp,
+              HeroGrowthParam{Tempest(), FromHeroBreakLevelUp});
+}
+
 void AddHeroGrowthEntries(Gallery& gallery) {
+  constexpr int kBreakLevelUp = WindowType::Window_HeroBreakLevelUp;
+  gallery.Window(kBreakLevelUp, OpenBreakLevelUp).Given(GiveBrokenThrough);
+  gallery
+      .Window(kBreakLevelUp,
+              [](Driver& player) {
+                OpenBreakLevelUp(player);
+                PickLastVisible(player, 2);
+              })
+      .Given(GiveBrokenThrough)
+      .Variant("picked");
+  gallery
+      .Window(WindowType::Window_HeroBreakLevelUpResult,
+              [](Driver& player) {
+                const HeroPtr tempest = Tempest();
+                msg::DHero grown = *tempest->Dhero;
+                grown.setBreakHeroLevel(grown.getBreakHeroLevel() + 1);
+                grown.setPassiveSkillLv(grown.getPassiveSkillLv() + 1);
+                grown.setExp(300);
+                player.Open(WindowType::Window_HeroBreakLevelUpResult,
+                            HeroLevelResultParam{tempest, HeroData::From(grown)});
+              })
+      .Given(GiveBrokenThrough);
   constexpr int kLevelUpResult = WindowType::Window_HeroLevelUpResult;
   gallery.Window(kLevelUpResult, ShowResult(2, 120, 1));
   gallery.Window(kLevelUpResult, ShowResult(0, 700, 0)).Variant("no-level");
   gallery.Window(kLevelUp, OpenLevelUp).Given(GiveMaterials);
-  gallery.Window(kLevelUp, PickThree).Given(GiveMaterials).Variant("picked");
+  gallery
+      .Window(kLevelUp,
+              [](Driver& player) {
+                OpenLevelUp(player);
+                PickLastVisible(player, 3);
+              })
+      .Given(GiveMaterials)
+      .Variant("picked");
 }
