@@ -16,6 +16,7 @@
 #include "heroes/ui/growth/hero_break_level_up_window.h"
 #include "heroes/ui/growth/hero_level_up_result.h"
 #include "heroes/ui/growth/hero_level_up_window.h"
+#include "heroes/ui/growth/level_up_use_item_window.h"
 #include "heroes/ui/hangover_script.h"
 #include "heroes/ui/hero_display.h"
 #include "heroes/ui/hero_item.h"
@@ -68,6 +69,8 @@ void RegisterGrowth() {
   BindWindow<Window_HeroLevelUpResult>(WindowType::Window_HeroLevelUpResult);
   BindWindow<Window_HeroBreakLevelUp>(WindowType::Window_HeroBreakLevelUp);
   BindWindow<Window_HeroBreakLevelUpResult>(WindowType::Window_HeroBreakLevelUpResult);
+  RegisterComponent<ItemForHeroScript>("ItemForHeroScript");
+  BindWindow<Window_LevelUpUseItem>(WindowType::Window_LevelUpUseItem);
 }
 
 void ExposeToScripts() {

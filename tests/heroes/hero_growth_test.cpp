@@ -141,6 +141,7 @@ constexpr int kResult = WindowType::Window_HeroLevelUpResult;
 constexpr int kQueen = 5101;
 constexpr int kTrainee = 1690;  // An experience card of one star, which the list shows last.
 constexpr int kRare = 3190;
+constexpr int kLevelUpItem = 4101;
 
 class HeroLevelUp : public PlayedGame {
  protected:
@@ -257,6 +258,29 @@ TEST_F(HeroLevelUp, TheServerRefusesHeroesThatAreNotFree) {
   }
   EXPECT_TRUE(HeroModel::Instance()[fielded->ID]);
   EXPECT_FALSE(player.IsOpen(kResult));
+}
+
+TEST_F(HeroLevelUp, ItemsAreOfferedInThePlaceOfHeroesBelowTheCap) {
+  const WindowSpy by_item(WindowType::Window_HeroLevelUpByItem);
+  Open();
+  player.Click("GameButton_UseItem");
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_LevelUpUseItem));
+  EXPECT_TRUE(player.IsOpen(kLevelUp));
+  EXPECT_EQ(player.TextOf("Text_Name"), "TOME OF MASTERY");
+  player.Click("GameButton_Use");
+  EXPECT_EQ(by_item.Param<HeroLevelUpByItemParam>().UseItemId, kLevelUpItem);
+  EXPECT_EQ(by_item.Param<HeroLevelUpByItemParam>().HeroData->ID, queen_->ID);
+
+  // At the cap of her rank there is nothing to level.
+  WindowManager::HideWindow(WindowType::Window_HeroLevelUpByItem);
+  WindowManager::HideWindow(WindowType::Window_LevelUpUseItem);
+  msg::DHero capped = *queen_->Dhero;
+  capped.setLevel(30);
+  queen_ = HeroData::From(capped);
+  Open();
+  player.Click("GameButton_UseItem");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelUpUseItem));
+  EXPECT_TRUE(player.SeesText("reached the level cap of its rank"));
 }
 
 constexpr int kBreakLevelUp = WindowType::Window_HeroBreakLevelUp;

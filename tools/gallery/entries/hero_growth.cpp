@@ -14,6 +14,7 @@ constexpr int kLevelUp = WindowType::WINDOW_HEROLEVELUP;
 constexpr int kQueen = 5101;
 constexpr int kTempest = 5311;
 constexpr int kBreakMaterial = 2202;
+constexpr int kLevelUpItem = 4101;
 
 // The new player's heroes, and a few more to feed to her.
 void GiveMaterials(Driver& player) {
@@ -96,6 +97,21 @@ void OpenBreakLevelUp(Driver& player) {
 }
 
 void AddHeroGrowthEntries(Gallery& gallery) {
+  constexpr int kUseItem = WindowType::Window_LevelUpUseItem;
+  gallery.Window(kUseItem, [](Driver& player) { player.Open(kUseItem, HeroParam{Queen()}); })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) {
+          account.Grant({sandbox::Goods::Item(kLevelUpItem, 3)});
+        });
+      });
+  gallery.Window(kUseItem, [](Driver& player) { player.Open(kUseItem, HeroParam{Queen()}); })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) {
+          account.Charge({sandbox::Goods::Item(kLevelUpItem,
+                                               account.Count(sandbox::Kind::kItem, kLevelUpItem))});
+        });
+      })
+      .Variant("empty");
   constexpr int kBreakLevelUp = WindowType::Window_HeroBreakLevelUp;
   gallery.Window(kBreakLevelUp, OpenBreakLevelUp).Given(GiveBrokenThrough);
   gallery
