@@ -14,6 +14,8 @@
 #include "heroes/ui/exten_hero_bag_window.h"
 #include "heroes/ui/growth/hero_break_level_up_result.h"
 #include "heroes/ui/growth/hero_break_level_up_window.h"
+#include "heroes/ui/growth/hero_evolution_result.h"
+#include "heroes/ui/growth/hero_evolution_window.h"
 #include "heroes/ui/growth/hero_level_up_result.h"
 #include "heroes/ui/growth/hero_level_up_window.h"
 #include "heroes/ui/growth/level_up_use_item_window.h"
@@ -69,6 +71,8 @@ void RegisterGrowth() {
   BindWindow<Window_HeroLevelUpResult>(WindowType::Window_HeroLevelUpResult);
   BindWindow<Window_HeroBreakLevelUp>(WindowType::Window_HeroBreakLevelUp);
   BindWindow<Window_HeroBreakLevelUpResult>(WindowType::Window_HeroBreakLevelUpResult);
+  BindWindow<Window_HeroEvolutionScript>(WindowType::WINDOW_HEROEVOLUTION);
+  BindWindow<Window_HeroEvolutionResult>(WindowType::WINDOW_HEROEVOLUTIONRESULT);
   RegisterComponent<ItemForHeroScript>("ItemForHeroScript");
   BindWindow<Window_LevelUpUseItem>(WindowType::Window_LevelUpUseItem);
 }

@@ -4,8 +4,10 @@
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_hero_break_level.h"
+#include "config/tables/conf_hero_evolve.h"
 #include "config/tables/conf_hero_up_level.h"
 #include "engine/base/format.h"
+#include "heroes/model/evolution_choice.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_selection.h"
 #include "heroes/model/level_up_preview.h"
@@ -327,6 +329,112 @@ TEST_F(HeroLevelUp, ABrokenThroughHeroGainsBreakLevelsForFoodAndMaterials) {
   Pick(kRare, 1);
   EXPECT_EQ(player.TextOf("Text_Selected"), "1/10");
   EXPECT_FALSE(LevelUpEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+class EvolutionPicks : public testing::Test {
+ protected:
+  EvolutionPicks() {
+    LoadSampleTables();
+    SetRows<ConfHero>("sn,star,relation\n1,4,1\n2,4,1\n3,4,2");
+    SetRows<ConfHeroEvolve>(
+        "sn,star,relation,evolveLevel,mainHeroNum,otherHeroNum,specialItem,specialItemNum\n"
+        "1,4,1,1,1,2,77,1");
+    choice_.Reset(Hero(1, 1));
+  }
+  ~EvolutionPicks() override { choice_.Clear(); }
+
+  static HeroPtr Hero(int id, int sn) {
+    msg::DHero hero = Record(sn);
+    hero.setId(id);
+    return HeroData::From(hero);
+  }
+  void Tap(int id, int sn) { choice_.ClickHero(*Hero(id, sn), highlight_); }
+
+  EvolutionChoice choice_;
+  std::map<int, bool> lit_;
+  EvolutionChoice::Highlight highlight_ = [this](int id, bool on) { lit_[id] = on; };
+};
+
+using enum EvolutionChoice::ConsumeType;
+
+TEST_F(EvolutionPicks, CopiesFillTheMainPlaceFirstAndThenTheAssistants) {
+  EXPECT_EQ(choice_.CanEvolve(), false);
+  Tap(10, 1);
+  Tap(11, 1);
+  EXPECT_EQ(choice_.Count(MAIN_HERO), 1);
+  EXPECT_EQ(choice_.Count(ASSISTANT_HERO), 1);
+  EXPECT_EQ(choice_.CanEvolve(), false);
+  Tap(12, 2);  // Of the element and star, but another name: only an assistant.
+  EXPECT_EQ(choice_.CanEvolve(), true);
+  EXPECT_TRUE(HeroModel::Instance().IsAllDataFull);
+  Tap(13, 3);  // Of another element: nothing.
+  EXPECT_EQ(choice_.Count(ASSISTANT_HERO), 2);
+
+  Tap(10, 1);  // A chosen card goes back.
+  EXPECT_FALSE(lit_[10]);
+  EXPECT_EQ(choice_.Count(MAIN_HERO), 0);
+  EXPECT_FALSE(HeroModel::Instance().IsSelectHero(10));
+}
+
+TEST_F(EvolutionPicks, TheSpiritStandsInForTheCopiesAndDropsThem) {
+  Tap(10, 1);
+  Tap(12, 2);
+  choice_.UseSpecialItem(highlight_);
+  EXPECT_FALSE(lit_[10]);
+  EXPECT_FALSE(choice_.Has(MAIN_HERO));
+  EXPECT_EQ(choice_.Count(ASSISTANT_HERO), 1);
+  ASSERT_EQ(choice_.MainItems().size(), 1u);
+  EXPECT_EQ(choice_.MainItems()[0].getType(), EvolutionChoice::kItemEntry);
+  EXPECT_EQ(choice_.MainItems()[0].getItemId(), 77);
+
+  // With free assistant places a copy becomes an assistant; with none it ends the spirit's use.
+  Tap(11, 1);
+  EXPECT_TRUE(choice_.UsesSpecialItem());
+  EXPECT_EQ(choice_.CanEvolve(), true);
+  Tap(14, 1);
+  EXPECT_FALSE(choice_.UsesSpecialItem());
+  EXPECT_EQ(choice_.Count(MAIN_HERO), 1);
+  EXPECT_THAT(choice_.ExchangeParams(), ElementsAre(1, 1, 14, 1, 12, 1, 11));
+}
+
+constexpr int kEvolver = 4101;
+constexpr int kDust = 2101;
+
+using HeroEvolution = PlayedGame;
+
+TEST_F(HeroEvolution, ACopyAndTheDustRaiseTheGrade) {
+  player.Give([](sandbox::Player& account) {
+    msg::DHero hero = sandbox::NewHero(kEvolver);
+    hero.setRank(3);
+    sandbox::Heroes::Add(account, hero);
+    sandbox::Heroes::Add(account, sandbox::NewHero(kEvolver));
+    account.Grant({sandbox::Goods::Item(kDust, 5)});
+  });
+  HeroPtr target;
+  for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) {
+    if (hero->ConfHero->sn == kEvolver && hero->Dhero->getRank() == 3) target = hero;
+  }
+  ASSERT_TRUE(target);
+  const int dust = ItemModel::Instance().GetNumByID(kDust);
+  player.Open(WindowType::WINDOW_HEROEVOLUTION,
+              HeroGrowthParam{target, OpenHeroInfoType::FromHeroLevelUp});
+  EXPECT_EQ(player.TextOf("Text_MainCardNum"), "(0/1)");
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Evolution")->IsButtonEnable);
+
+  player.Click("scrollViewLoop_HeroLoopList/Content/HeroItem_New[0]");
+  EXPECT_EQ(player.TextOf("Text_MainCardNum"), "(1/1)");
+  player.Click("GameButton_Evolution");
+  player.WaitForWindow(WindowType::WINDOW_HEROEVOLUTIONRESULT);
+  EXPECT_EQ(HeroModel::Instance()[target->ID]->Dhero->getGrade(), 1);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kDust), dust - 5);
+  EXPECT_EQ(player.TextOf("Text_EvolutionLevel"), "1");
+
+  player.Click("GameButton_OK");
+  player.WaitForWindow(WindowType::WINDOW_HEROINFO);
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ msg::SCExchangeResourcesResult Exchange(Player& player, const msg::CSExchangeFun
       (past_cap ? FeedHeroesPastTheCap : FeedHeroes)(player, param(0), materials, kGems);
       break;
     }
+    case HeroExchangeFunc::kEvolve:
+      EvolveByExchange(player, {request.getParams().begin(), request.getParams().end()}, kGems);
+      break;
     default: throw Refusal("no such function");
   }
   reply.setSuccess(true);

@@ -9,7 +9,10 @@
 #include "config/lookups/hero_rows.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_hero_break_level.h"
+#include "config/tables/conf_hero_evolve.h"
 #include "config/tables/conf_hero_up_level.h"
+#include "engine/base/numeric.h"
+#include "heroes/model/evolution_choice.h"
 #include "heroes/model/hero_selection.h"
 #include "heroes/model/level_up_preview.h"
 #include "protocol/hero_growth.pb.h"
@@ -101,6 +104,68 @@ void Finish(Player& player, Reply reply, const msg::DHero& target,
 
 }  // namespace
 
+void Evolve(Player& player, int target_id, const std::vector<msg::DHeroGrowUpItem>& main,
+            const std::vector<msg::DHeroGrowUpItem>& sub, Shortfall shortfall) {
+  msg::DHero target = Heroes::Get(player, target_id);
+  const ConfHero& row = RowOf(target);
+  const auto next = FindHeroEvolveRow(row.star, row.relation, target.getGrade() + 1);
+  Require(next, "the hero cannot evolve further");
+  std::vector<int> spent;
+  const auto take = [&](const msg::DHeroGrowUpItem& entry, bool same_name) {
+    Require(entry.getType() == EvolutionChoice::kHeroEntry, "a hero was expected");
+    const int id = entry.getItemId();
+    Require(id != target_id && std::ranges::count(spent, id) == 0, "a hero is named twice");
+    const msg::DHero& hero = Heroes::Get(player, id);
+    Require(!hero.getLocked() && !IsInTeam(player, id), "the hero is not free");
+    const ConfHero& card = RowOf(hero);
+    Require(card.exp != 1 && (same_name ? card.sn == row.sn
+                                        : card.relation == row.relation && card.star == row.star),
+            "the hero does not fit");
+    spent.push_back(id);
+  };
+  GoodsList items{Goods::Item(next->costItem, next->costItemNum)};
+  if (main.size() == 1 && main[0].getType() == EvolutionChoice::kItemEntry) {
+    Require(main[0].getItemId() == next->specialItem, "not the special item");
+    items.push_back(Goods::Item(next->specialItem, next->specialItemNum));
+  } else {
+    Require(std::ssize(main) == next->mainHeroNum, "the wrong number of copies");
+    for (const auto& entry : main) take(entry, true);
+  }
+  Require(std::ssize(sub) == next->otherHeroNum, "the wrong number of assistants");
+  for (const auto& entry : sub) take(entry, false);
+  player.Charge(items);
+  Pay(player, next->resourceType, next->resourceCost, shortfall);
+
+  target.setGrade(target.getGrade() + 1);
+  msg::SCHeroGrowUp reply;
+  reply.setResult(true);
+  reply.setHero(target);
+  player.Send(reply);
+  Heroes::Consume(player, spent);
+  Heroes::Get(player, target_id) = target;
+  Heroes::Push(player, target);
+}
+
+void EvolveByExchange(Player& player, const std::vector<int64_t>& params, Shortfall shortfall) {
+  Require(params.size() % 2 == 1, "the entries do not pair up");
+  const int target_id = SaturateCast<int>(params[0]);
+  const msg::DHero& target = Heroes::Get(player, target_id);
+  const ConfHero& row = RowOf(target);
+  const auto next = FindHeroEvolveRow(row.star, row.relation, target.getGrade() + 1);
+  Require(next, "the hero cannot evolve further");
+  std::vector<msg::DHeroGrowUpItem> entries;
+  for (size_t i = 1; i + 1 < params.size(); i += 2) {
+    msg::DHeroGrowUpItem entry;
+    entry.setType(SaturateCast<int>(params[i]));
+    entry.setItemId(SaturateCast<int>(params[i + 1]));
+    entries.push_back(entry);
+  }
+  const bool by_item = !entries.empty() && entries[0].getType() == EvolutionChoice::kItemEntry;
+  const size_t mains = by_item ? 1 : std::min<size_t>(next->mainHeroNum, entries.size());
+  Evolve(player, target_id, {entries.begin(), entries.begin() + mains},
+         {entries.begin() + mains, entries.end()}, shortfall);
+}
+
 void FeedHeroesPastTheCap(Player& player, int target_id, const std::vector<int>& materials,
                           Shortfall shortfall) {
   msg::DHero target = Heroes::Get(player, target_id);
@@ -149,6 +214,16 @@ void FeedHeroes(Player& player, int target_id, const std::vector<int>& materials
 }
 
 void AddHeroGrowthRules(Rules& rules) {
+  rules.On<msg::CSHeroGrowUp>([](Player& player, const msg::CSHeroGrowUp& request) {
+    msg::SCHeroGrowUp refused;
+    refused.setResult(false);
+    player.IfRefused(refused);
+    const std::vector<msg::DHeroGrowUpItem> main(request.getMainItem().begin(),
+                                                 request.getMainItem().end());
+    const std::vector<msg::DHeroGrowUpItem> sub(request.getSubItem().begin(),
+                                                request.getSubItem().end());
+    Evolve(player, request.getHeroId(), main, sub, Shortfall::kRefuse);
+  });
   rules.On(Upgrade);
   rules.On(BreakUpgrade);
 }

@@ -10,7 +10,8 @@
 // The functions of CSExchangeFunc that grow heroes.
 struct HeroExchangeFunc {
   static constexpr int kLevelUp = 9;        // target, then the materials
-  static constexpr int kBreakLevelUp = 22;  // the same
+  static constexpr int kEvolve = 21;        // target, then the type and id of each entry
+  static constexpr int kBreakLevelUp = 22;  // as kLevelUp
 };
 
 // Feeds the materials to the target, in the order chosen.

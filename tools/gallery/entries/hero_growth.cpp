@@ -1,6 +1,7 @@
 #include "config/tables/conf_hero.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/params.h"
+#include "protocol/hero_growth.pb.h"
 #include "protocol/heroes.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/units.h"
@@ -15,6 +16,9 @@ constexpr int kQueen = 5101;
 constexpr int kTempest = 5311;
 constexpr int kBreakMaterial = 2202;
 constexpr int kLevelUpItem = 4101;
+constexpr int kEvolver = 4101;
+constexpr int kEvolveDust = 2101;
+constexpr int kEvolveSpirit = 2102;
 
 // The new player's heroes, and a few more to feed to her.
 void GiveMaterials(Driver& player) {
@@ -96,7 +100,59 @@ void OpenBreakLevelUp(Driver& player) {
               HeroGrowthParam{Tempest(), FromHeroBreakLevelUp});
 }
 
+// A four-star hero ready to evolve, with copies of it and what evolving costs.
+void GiveEvolvable(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    msg::DHero hero = sandbox::NewHero(kEvolver);
+    hero.setRank(3);
+    hero.setLevel(40);
+    sandbox::Heroes::Add(account, hero);
+    sandbox::Heroes::Add(account, sandbox::NewHero(kEvolver), 2);
+    account.Grant({sandbox::Goods::Item(kEvolveDust, 10), sandbox::Goods::Item(kEvolveSpirit, 1)});
+  });
+}
+
+HeroPtr Evolver() {
+  for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) {
+    if (hero->ConfHero->sn == kEvolver && hero->Dhero->getRank() == 3) return hero;
+  }
+  return nullptr;
+}
+
+void OpenEvolution(Driver& player) {
+  player.Open(WindowType::WINDOW_HEROEVOLUTION, HeroGrowthParam{Evolver(), FromHeroLevelUp});
+}
+
+void AddEvolutionEntries(Gallery& gallery) {
+  constexpr int kEvolution = WindowType::WINDOW_HEROEVOLUTION;
+  gallery.Window(kEvolution, OpenEvolution).Given(GiveEvolvable);
+  gallery
+      .Window(kEvolution,
+              [](Driver& player) {
+                OpenEvolution(player);
+                player.Click("GameButton_Use");
+              })
+      .Given(GiveEvolvable)
+      .Variant("spirit");
+  gallery
+      .Window(WindowType::WINDOW_HEROEVOLUTIONRESULT,
+              [](Driver& player) {
+                const HeroPtr hero = Evolver();
+                HeroModel::Instance().m_RemainOldHeroData = hero;
+                auto reply = std::make_shared<msg::SCHeroGrowUp>();
+                reply->setResult(true);
+                msg::DHero grown = *hero->Dhero;
+                grown.setGrade(grown.getGrade() + 1);
+                reply->setHero(grown);
+                reply->setHeadPhotoSn(0);
+                player.Open(WindowType::WINDOW_HEROEVOLUTIONRESULT,
+                            HeroEvolutionResultParam{reply});
+              })
+      .Given(GiveEvolvable);
+}
+
 void AddHeroGrowthEntries(Gallery& gallery) {
+  AddEvolutionEntries(gallery);
   constexpr int kUseItem = WindowType::Window_LevelUpUseItem;
   gallery.Window(kUseItem, [](Driver& player) { player.Open(kUseItem, HeroParam{Queen()}); })
       .Given([](Driver& player) {

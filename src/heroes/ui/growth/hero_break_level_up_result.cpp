@@ -21,6 +21,7 @@ int TotalLevel(const HeroData& hero) { return hero.HeroLevel + hero.Dhero->getBr
 }  // namespace
 
 void Window_HeroBreakLevelUpResult::OnData() {
+  param = {};
   const Param& given = DataAs<Param>();
   const auto usable = [](const HeroPtr& hero) { return hero && hero->ConfHero; };
   if (!usable(given.OldHeroData) || !usable(given.NewHeroData)) {
@@ -30,6 +31,7 @@ void Window_HeroBreakLevelUpResult::OnData() {
 }
 
 void Window_HeroBreakLevelUpResult::OnOpen() {
+  if (!param.NewHeroData) return Close();
   heroMaxBreakLevel = HeroMaxBreakLevel();
   OnClick("GameButton_OK", &Window_HeroBreakLevelUpResult::closeUI);
   initUI();

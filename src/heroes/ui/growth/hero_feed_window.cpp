@@ -15,6 +15,7 @@
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_sort.h"
 #include "heroes/ui/growth/growth_colours.h"
+#include "heroes/ui/growth/material_list.h"
 #include "heroes/ui/hero_item.h"
 #include "heroes/ui/hero_sort_buttons.h"
 #include "player/model/player_model.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr int kMostCards = 20;
-constexpr float kCardSpacing = 2.3F;
 constexpr Vec2 kCardSize{215, 500};
 constexpr int kRowsMovedAtFirst = 2;
 constexpr Color kCostShortColour = Color::FromBytes(208, 112, 109);
@@ -67,6 +66,7 @@ void HeroFeedWindow::OnInit() {
 }
 
 void HeroFeedWindow::OnData() {
+  hero_ = nullptr;
   const Param& given = DataAs<Param>();
   if (!given.HeroData || !given.HeroData->ConfHero) {
     throw std::invalid_argument("A hero to feed must have a table row");
@@ -80,6 +80,7 @@ void HeroFeedWindow::OnData() {
 }
 
 void HeroFeedWindow::OnOpen() {
+  if (!hero_) return Close();
   levelUpNum = 0;
   initUI();
   WindowManager::HideWindow(WindowType::WINDOW_HEROLIST);
@@ -314,14 +315,7 @@ void HeroFeedWindow::initHeroList() {
   CommonUtil::SetHeroListSortType(heroListSortType);
   closeSort();
   const int count = static_cast<int>(heroDatasNoMy.size());
-  list_->LoopState = true;
-  list_->GroupSize = kCardsPerRow;
-  list_->MaxCount = count;
-  list_->Spacing = kCardSpacing;
-  list_->ChildSize = kCardSize;
-  while (list_->Content()->ChildCount() < std::min(count, kMostCards)) {
-    HeroItem_New::GetHeroItem(list_->Content())->GetNode().SetActive(true);
-  }
+  SetUpMaterialList(*list_, count);
   const bool guide = GuideManager::Instance().IsGuide();
   const int first = guide     ? 0
                     : isFirst ? std::numeric_limits<int>::max()
@@ -348,22 +342,6 @@ void HeroFeedWindow::RepaintCards(const HeroPtr& hero) {
   }
 }
 
-void HeroFeedWindow::sortList() {
-  setBottonState();
-  Child("sceneObject_Sort")->SetActive(true);
-  Child("gameButton_SortBg")->SetActive(true);
-}
+void HeroFeedWindow::sortList() { ShowSortMenu(*this, true, heroListSortType); }
 
-void HeroFeedWindow::closeSort() {
-  Child("sceneObject_Sort")->SetActive(false);
-  Child("gameButton_SortBg")->SetActive(false);
-}
-
-void HeroFeedWindow::setBottonState() {
-  const bool known = std::ranges::any_of(
-      kHeroSortButtons, [this](const auto& each) { return each.first == heroListSortType; });
-  for (const auto& [type, button] : kHeroSortButtons) {
-    Child(Highlighted(button))->SetActive(known && type == heroListSortType);
-    Child(button)->SetActive(known && type != heroListSortType);
-  }
-}
+void HeroFeedWindow::closeSort() { ShowSortMenu(*this, false, heroListSortType); }

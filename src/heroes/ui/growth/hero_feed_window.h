@@ -86,7 +86,6 @@ class HeroFeedWindow : public UIWindow {
   void RepaintCards(const HeroPtr& hero);
   void sortList();
   void closeSort();
-  void setBottonState();
 
   OpenHeroInfoType mode_;
   HeroSelection::Materials& (*materials_)();

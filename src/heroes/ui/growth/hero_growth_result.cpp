@@ -65,13 +65,16 @@ void HeroGrowthResultWindow::closeFinish(const HeroData& hero) {
   ClearHolders();
   PlaceLight(hero, Child("Image_HeroBody/Rect_BodyLight"), kBodyLightScale, NeedUnload());
   card_->SetData(hero.ConfHero);
-  PlaceLight(hero, Child("Rect_SkillTexiao"), kSkillLightScale, NeedUnload());
-  Child("Rect_SpecialInfo")->SetActive(true);
+  // The evolution's result has no skill panel.
+  if (const Ref<Node> skill = FindChild("Rect_SkillTexiao")) {
+    PlaceLight(hero, skill, kSkillLightScale, NeedUnload());
+    Child("Rect_SpecialInfo")->SetActive(true);
+  }
 }
 
 void HeroGrowthResultWindow::ClearHolders() {
   Child("Image_HeroBody/Rect_BodyLight")->DestroyChildren();
-  Child("Rect_SkillTexiao")->DestroyChildren();
+  if (const Ref<Node> skill = FindChild("Rect_SkillTexiao")) skill->DestroyChildren();
 }
 
 void HeroGrowthResultWindow::SetGain(std::string_view label, int64_t gain) {

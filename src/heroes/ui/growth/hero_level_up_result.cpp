@@ -21,6 +21,7 @@ constexpr int kHeroListLevel = 1;
 }  // namespace
 
 void Window_HeroLevelUpResult::OnData() {
+  param = {};
   const Param& given = DataAs<Param>();
   const auto usable = [](const HeroPtr& hero) { return hero && hero->ConfHero; };
   if (!usable(given.OldHeroData) || !usable(given.NewHeroData)) {
@@ -30,6 +31,7 @@ void Window_HeroLevelUpResult::OnData() {
 }
 
 void Window_HeroLevelUpResult::OnOpen() {
+  if (!param.NewHeroData) return Close();
   OnClick("GameButton_OK", &Window_HeroLevelUpResult::closeUI);
   initUI();
   GuideManager::Instance().Add(kOkGuideStep, Child("GameButton_OK"));

@@ -25,6 +25,7 @@ void Window_HeroLevelUpScript::OnInit() {
 
 void Window_HeroLevelUpScript::OnOpen() {
   HeroFeedWindow::OnOpen();
+  if (!hero_) return;
   GuideManager::Instance().Add(kLevelUpGuideStep, Child("GameButton_LevelUp"));
   Child("GameButton_UseItem")
       ->SetActive(!GuideManager::Instance().IsGuide() &&

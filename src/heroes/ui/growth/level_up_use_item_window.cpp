@@ -124,6 +124,7 @@ void Window_LevelUpUseItem::OnInit() {
 }
 
 void Window_LevelUpUseItem::OnData() {
+  m_Param = {};
   const Param& given = DataAs<Param>();
   if (!given.HeroData) throw std::invalid_argument("The item list needs a hero");
   m_Param = given;
@@ -131,7 +132,10 @@ void Window_LevelUpUseItem::OnData() {
   initItemList();
 }
 
-void Window_LevelUpUseItem::OnOpen() { CloseOnClick("GameButton_Close"); }
+void Window_LevelUpUseItem::OnOpen() {
+  if (!m_Param.HeroData) return Close();
+  CloseOnClick("GameButton_Close");
+}
 
 void Window_LevelUpUseItem::initItemList() {
   Child("Text_Null")->SetActive(itemDatas.empty());
