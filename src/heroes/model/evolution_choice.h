@@ -23,6 +23,8 @@ class EvolutionChoice {
   static constexpr int kItemEntry = 2;
 
   void Reset(HeroPtr target);
+  // The same hero in a newer record; the choice stays.
+  void Retarget(HeroPtr target) { target_ = std::move(target); }
   const HeroPtr& Target() const { return target_; }
   // The costs of the next grade; none at the highest.
   Ptr<const ConfHeroEvolve> Next() const;

@@ -278,7 +278,7 @@ void Window_HeroEvolutionScript::OnRevokeClick() {
 void Window_HeroEvolutionScript::refreshUI(const HeroPtr& hero) {
   if (hero->ID == param.HeroData->ID && hero->ConfHero) {
     param.HeroData = hero;
-    choice_.Reset(hero);
+    choice_.Retarget(hero);
   }
   if (hero->IsLock && HeroModel::Instance().IsSelectHero(hero->ID)) {
     choice_.Forget(hero->ID);
