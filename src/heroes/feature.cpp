@@ -12,6 +12,13 @@
 #include "heroes/model/sc_hero_handler.h"
 #include "heroes/params.h"
 #include "heroes/ui/exten_hero_bag_window.h"
+#include "heroes/ui/growth/hero_break_level_up_result.h"
+#include "heroes/ui/growth/hero_break_level_up_window.h"
+#include "heroes/ui/growth/hero_evolution_result.h"
+#include "heroes/ui/growth/hero_evolution_window.h"
+#include "heroes/ui/growth/hero_level_up_result.h"
+#include "heroes/ui/growth/hero_level_up_window.h"
+#include "heroes/ui/growth/level_up_use_item_window.h"
 #include "heroes/ui/hangover_script.h"
 #include "heroes/ui/hero_display.h"
 #include "heroes/ui/hero_item.h"
@@ -59,6 +66,17 @@ void RegisterHeroInfo() {
   tips.monster_skill.Bind(&MonsterSkillBigTipsScript::InitSkillTipUI);
 }
 
+void RegisterGrowth() {
+  BindWindow<Window_HeroLevelUpScript>(WindowType::WINDOW_HEROLEVELUP);
+  BindWindow<Window_HeroLevelUpResult>(WindowType::Window_HeroLevelUpResult);
+  BindWindow<Window_HeroBreakLevelUp>(WindowType::Window_HeroBreakLevelUp);
+  BindWindow<Window_HeroBreakLevelUpResult>(WindowType::Window_HeroBreakLevelUpResult);
+  BindWindow<Window_HeroEvolutionScript>(WindowType::WINDOW_HEROEVOLUTION);
+  BindWindow<Window_HeroEvolutionResult>(WindowType::WINDOW_HEROEVOLUTIONRESULT);
+  RegisterComponent<ItemForHeroScript>("ItemForHeroScript");
+  BindWindow<Window_LevelUpUseItem>(WindowType::Window_LevelUpUseItem);
+}
+
 void ExposeToScripts() {
   Expose("Heroes.OpenListToLevelUp", &OpenListWithItem<OnClickHeroType::ShowLevelUpByItem>);
   Expose("Heroes.OpenListToAscend", &OpenListWithItem<OnClickHeroType::ShowAscendedByItem>);
@@ -93,6 +111,7 @@ void RegisterHeroes() {
   MessageManger::Add<SCHeroHandler>();
   RegisterHeroList();
   RegisterHeroInfo();
+  RegisterGrowth();
   ExposeToScripts();
   SessionReset::Add([] {
     HeroModel::Instance().Reset();

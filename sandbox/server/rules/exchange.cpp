@@ -7,11 +7,13 @@
 #include "config/tables/conf_iron_price.h"
 #include "config/tables/conf_item.h"
 #include "engine/base/numeric.h"
+#include "heroes/model/hero_growth_requests.h"
 #include "home/model/exchange.h"
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/exchange.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/hero_growth.h"
 #include "sandbox/server/rules/home.h"
 
 namespace sandbox {
@@ -52,6 +54,17 @@ msg::SCExchangeResourcesResult Exchange(Player& player, const msg::CSExchangeFun
     case ExchangeFunc::kUpgradeBuilding: Upgrade(player, param(0), kGems); break;
     case ExchangeFunc::kConvertBuilding:
       Convert(player, param(0), param(1), std::nullopt, kGems);
+      break;
+    case HeroExchangeFunc::kLevelUp:
+    case HeroExchangeFunc::kBreakLevelUp: {
+      std::vector<int> materials;
+      for (int i = 1; i < request.getParams().size(); ++i) materials.push_back(param(i));
+      const bool past_cap = request.getFuncType() == HeroExchangeFunc::kBreakLevelUp;
+      (past_cap ? FeedHeroesPastTheCap : FeedHeroes)(player, param(0), materials, kGems);
+      break;
+    }
+    case HeroExchangeFunc::kEvolve:
+      EvolveByExchange(player, {request.getParams().begin(), request.getParams().end()}, kGems);
       break;
     default: throw Refusal("no such function");
   }

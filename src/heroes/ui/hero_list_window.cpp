@@ -16,6 +16,7 @@
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_sort.h"
 #include "heroes/ui/hero_item.h"
+#include "heroes/ui/hero_sort_buttons.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
 #include "ui/framework/guide_facts.h"
@@ -32,16 +33,6 @@ constexpr int kMostCards = 30;
 constexpr int kCardGuideSteps[] = {320001, 360001};
 constexpr int kHeroRedPoint = 2;
 
-// Each has a highlighted twin, whose name ends in "Or".
-constexpr std::pair<HeroListSortType, const char*> kSortButtons[] = {
-    {HeroListSortType::Power, "gameButton_SortByPower"},
-    {HeroListSortType::Element, "gameButton_SortByElement"},
-    {HeroListSortType::Name, "gameButton_SortByName"},
-    {HeroListSortType::Class, "gameButton_SortByClass"},
-};
-
-std::string Highlighted(std::string button) { return button.append("Or"); }
-
 // The menu lists the current order first, then the others, the likeliest next.
 std::array<HeroListSortType, 4> MenuOrder(HeroListSortType current) {
   using enum HeroListSortType;
@@ -54,10 +45,10 @@ std::array<HeroListSortType, 4> MenuOrder(HeroListSortType current) {
 }
 
 const char* SortButton(HeroListSortType type) {
-  for (const auto& [each, button] : kSortButtons) {
+  for (const auto& [each, button] : kHeroSortButtons) {
     if (each == type) return button;
   }
-  return kSortButtons[0].second;
+  return kHeroSortButtons[0].second;
 }
 
 const char* PromptKey(OnClickHeroType mode) {
@@ -100,7 +91,7 @@ void Window_HeroListScript::OnInit() {
   CloseOnClick("Rect_Top/gameButton_Close");
   OnClick("Rect_Top/gameButton_SortSelect", [this] { ShowSortMenu(true); });
   OnClick("gameButton_SortBg", [this] { ShowSortMenu(false); });
-  for (const auto& [type, button] : kSortButtons) {
+  for (const auto& [type, button] : kHeroSortButtons) {
     OnClick(button, [this, type] { SortBy(type); });
     OnClick(Highlighted(button), [this, type] { SortBy(type); });
   }
@@ -176,7 +167,7 @@ void Window_HeroListScript::UpdateHeroItemInfo(int index, Ref<Node> card) {
 }
 
 void Window_HeroListScript::ShowSortMenu(bool shown) {
-  for (const auto& [type, button] : kSortButtons) {
+  for (const auto& [type, button] : kHeroSortButtons) {
     Child(button)->SetActive(false);
     Child(Highlighted(button))->SetActive(false);
   }

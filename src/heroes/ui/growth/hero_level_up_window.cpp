@@ -1,0 +1,66 @@
+#include "heroes/ui/growth/hero_level_up_window.h"
+
+#include "config/tables/conf_hero_up_level.h"
+#include "core/application_model.h"
+#include "guide/model/guide_manager.h"
+#include "heroes/model/hero_growth_requests.h"
+#include "ui/framework/tip_manager.h"
+
+namespace {
+
+constexpr int kLevelUpGuideStep = 320006;
+constexpr int kGuideSteps[] = {320003, 320004, 320005, kLevelUpGuideStep};
+
+HeroSelection::Materials& LevelUpMaterials() { return HeroSelection::Instance().level_up; }
+
+}  // namespace
+
+Window_HeroLevelUpScript::Window_HeroLevelUpScript()
+    : HeroFeedWindow(OpenHeroInfoType::FromHeroLevelUp, &LevelUpMaterials) {}
+
+void Window_HeroLevelUpScript::OnInit() {
+  HeroFeedWindow::OnInit();
+  OnClick("GameButton_UseItem", &Window_HeroLevelUpScript::onHandleUseItem);
+}
+
+void Window_HeroLevelUpScript::OnOpen() {
+  HeroFeedWindow::OnOpen();
+  if (!hero_) return;
+  GuideManager::Instance().Add(kLevelUpGuideStep, Child("GameButton_LevelUp"));
+  Child("GameButton_UseItem")
+      ->SetActive(!GuideManager::Instance().IsGuide() &&
+                  ApplicationModel::Instance().HeroLevelUpByItemSwitch());
+}
+
+void Window_HeroLevelUpScript::OnClose() {
+  for (const int step : kGuideSteps) GuideManager::Instance().Remove(step);
+  HeroFeedWindow::OnClose();
+}
+
+int Window_HeroLevelUpScript::Requirement() const {
+  return hero_->ConfHeroUpLevel ? hero_->ConfHeroUpLevel->upgradeExp : 0;
+}
+
+int Window_HeroLevelUpScript::ExchangeFunc() const { return HeroExchangeFunc::kLevelUp; }
+
+void Window_HeroLevelUpScript::ClickHeroItem(const HeroPtr& hero) {
+  HeroFeedWindow::ClickHeroItem(hero);
+  GuideManager::Instance().NextIfGuide();
+}
+
+void Window_HeroLevelUpScript::MarkRequest() {
+  HeroSelection::Instance().IsNormalHeroLevelUp = true;
+}
+
+void Window_HeroLevelUpScript::heroUpgrade() {
+  MarkRequest();
+  // TODO(guide): in the offline tutorial the level-up is made here, without the server.
+  CSHeroUpgrade(*hero_, Picked());
+  StopFollowingRoster();
+}
+
+void Window_HeroLevelUpScript::onHandleUseItem() {
+  if (!ApplicationModel::Instance().HeroLevelUpByItemSwitch()) return;
+  if (LevelsLeftInRank(*hero_) == 0) return TipManager::ShowErrorTip("promote_item_des2");
+  WindowManager::ShowWindow(WindowType::Window_LevelUpUseItem, HeroParam{hero_});
+}

@@ -1,0 +1,28 @@
+// Levels a hero up by feeding it other heroes: the player picks up to ten, sees at once what they
+// would give, pays food for each and confirms. Short of food, the player may pay the rest in gems.
+#pragma once
+
+#include "heroes/ui/growth/hero_feed_window.h"
+
+class Window_HeroLevelUpScript final : public HeroFeedWindow {
+ public:
+  Window_HeroLevelUpScript();
+
+ private:
+  void OnInit() override;
+  void OnOpen() override;
+  void OnClose() override;
+
+  LevelUpPreview Preview() const override { return PreviewLevelUp(*hero_, Picked()); }
+  int LevelsLeft() const override { return LevelsLeftInRank(*hero_); }
+  bool CanGrow() const override { return CanStillGrow(*hero_); }
+  int ShownLevel() const override { return hero_->HeroLevel; }
+  int Requirement() const override;
+  bool IsCandidate(const HeroPtr&) const override { return true; }
+  int ExchangeFunc() const override;
+  void heroUpgrade() override;
+  void MarkRequest() override;
+  void ClickHeroItem(const HeroPtr& hero) override;
+
+  void onHandleUseItem();
+};

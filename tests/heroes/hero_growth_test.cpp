@@ -1,0 +1,440 @@
+// Levelling heroes up: the arithmetic of the preview, and the windows against the sandbox.
+#include <gmock/gmock.h>
+
+#include "config/tables/conf_constants.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_hero_break_level.h"
+#include "config/tables/conf_hero_evolve.h"
+#include "config/tables/conf_hero_up_level.h"
+#include "engine/base/format.h"
+#include "heroes/model/evolution_choice.h"
+#include "heroes/model/hero_model.h"
+#include "heroes/model/hero_selection.h"
+#include "heroes/model/level_up_preview.h"
+#include "heroes/ui/hero_item.h"
+#include "home/params.h"
+#include "items/model/item_model.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "protocol/exchange.pb.h"
+#include "protocol/heroes.pb.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/units.h"
+#include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
+#include "tests/support/window_spy.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+msg::DHero Record(int sn, int rank = 1, int level = 1, int exp = 0) {
+  msg::DHero hero;
+  hero.setConfId(sn);
+  hero.setRank(rank);
+  hero.setLevel(level);
+  hero.setExp(exp);
+  hero.setSkillLevel(1);
+  return hero;
+}
+
+class LevelUpArithmetic : public testing::Test {
+ protected:
+  LevelUpArithmetic() {
+    LoadSampleTables();
+    // The target, two heroes to feed to it and three experience cards.
+    SetRows<ConfHero>(
+        "sn,star,relation,exp,maxTitle,titleLv,skillMaxLv\n"
+        "1,5,1,0,3,3|5|7,8\n2,3,1,0,3,3|5|7,8\n3,4,2,0,3,3|5|7,8\n"
+        "4,4,6,1\n5,4,2,1\n6,4,1,1");
+    SetRows<ConfHeroUpLevel>(
+        "sn,supplyExp,colorAdd,upgradeExp,cardFood\n"
+        "53005,0,0,100,30\n53006,0,0,150,30\n53007,0,0,0,30\n"
+        "31001,300,20,50,10\n41001,300,20,50,10\n46,500,20\n4,400,10");
+    SetRows<ConfHeroBreakLevel>("sn,breaksupplyExp,breakcolorAdd\n41003,900,20");
+  }
+  static const ConfHero& Row(int sn) { return *ConfHero::Get(sn); }
+};
+
+TEST_F(LevelUpArithmetic, EachMaterialGivesItsRowAndTheBonusOfItsElement) {
+  msg::DHero broken = Record(3);
+  broken.setBreakCount(1);
+  broken.setBreakHeroLevel(2);
+  const std::pair<msg::DHero, int> cases[] = {
+      {Record(2), 360},  // The target's element: 20 per cent more.
+      {Record(3), 300},
+      {Record(4), 500},  // An experience card without an element reads row 46, and no bonus.
+      {Record(5), 400},  // Another element reads the row of its star alone.
+      {Record(6), 440},
+      {broken, 900},  // Its break row.
+  };
+  for (const auto& [material, exp] : cases) {
+    EXPECT_EQ(MaterialExp(Row(1), Row(material.getConfId()), material), exp)
+        << material.ShortDebugString();
+  }
+}
+
+TEST_F(LevelUpArithmetic, TheSkillChanceIsFiveTimesAsHighAtTheVeryLastLevel) {
+  const int points =
+      SkillPoints(Row(1), Row(1)) + SkillPoints(Row(1), Row(2)) + SkillPoints(Row(1), Row(3));
+  EXPECT_EQ(points, 25 + 6 + 4);
+  EXPECT_EQ(SkillChance(Row(1), Record(1, 3, 6), points), 35);
+  EXPECT_EQ(SkillChance(Row(1), Record(1, 3, 7), points), 175);
+  EXPECT_EQ(SkillChance(Row(1), Record(1, 2, 5), points), 35);  // Only the cap of a lower rank.
+}
+
+TEST_F(LevelUpArithmetic, ExperienceCarriesOverUntilALevelThatCannotBeLeft) {
+  const FedLevels two = FeedLevels(Row(1), Record(1, 3, 5, 40), 250);
+  EXPECT_EQ(two.levels_gained, 2);
+  EXPECT_EQ(two.exp_left, 40);
+  EXPECT_THAT(two.level_totals, ElementsAre(100, 150));
+  EXPECT_TRUE(two.is_max);
+
+  const FedLevels exact = FeedLevels(Row(1), Record(1, 3, 5, 40), 60);
+  EXPECT_EQ(exact.levels_gained, 1);
+  EXPECT_EQ(exact.exp_left, 0);
+  EXPECT_EQ(exact.next_requirement, 150);
+  EXPECT_FALSE(exact.is_max);
+
+  EXPECT_EQ(FeedLevels(Row(1), Record(1, 3, 5, 40), 10).levels_gained, 0);
+  // At the cap no level is left, whatever is fed.
+  const FedLevels capped = FeedLevels(Row(1), Record(1, 3, 7), 1000);
+  EXPECT_EQ(capped.levels_gained, 0);
+  EXPECT_TRUE(capped.is_max);
+}
+
+TEST_F(LevelUpArithmetic, TheGainCountsEveryLevelPassed) {
+  const HeroPtr before = HeroData::From(Record(1, 3, 5, 40));
+  EXPECT_EQ(LevelUpExpGain(*before, *HeroData::From(Record(1, 3, 7, 10))), 60 + 150 + 10);
+  EXPECT_EQ(LevelUpExpGain(*before, *HeroData::From(Record(1, 3, 5, 90))), 50);
+
+  const LevelUpPreview preview =
+      PreviewLevelUp(*before, {HeroData::From(Record(2)), HeroData::From(Record(3))});
+  EXPECT_EQ(preview.total_exp, 660);
+  EXPECT_EQ(preview.food, 60);
+  EXPECT_TRUE(preview.has_rare);
+  EXPECT_EQ(preview.levels_gained, 2);
+}
+
+TEST_F(LevelUpArithmetic, BreakLevelsPassOverWhatIsNotMetAndStopAtTheHighest) {
+  SetRows<ConfConstants>("sn,value\nHERO_BREK_LEVEL_MAX,5");
+  SetRows<ConfHeroBreakLevel>(
+      "sn,breakupgradeExp,breakcardFood\n53010,100,5\n53011,200,5\n53012,300,5");
+  msg::DHero hero = Record(1, 3, 7, 10);
+  hero.setBreakCount(1);
+  hero.setBreakHeroLevel(2);
+  const FedLevels two = FeedBreakLevels(Row(1), hero, 400);
+  EXPECT_EQ(two.levels_gained, 2);
+  EXPECT_EQ(two.exp_left, 110);
+  EXPECT_THAT(two.level_totals, ElementsAre(100, 200));
+  EXPECT_EQ(two.next_requirement, 300);
+  EXPECT_FALSE(two.is_max);
+
+  hero.setBreakHeroLevel(5);
+  EXPECT_EQ(FeedBreakLevels(Row(1), hero, 5000).levels_gained, 0);
+  EXPECT_FALSE(CanStillBreakGrow(Row(1), hero) && hero.getSkillLevel() >= Row(1).skillMaxLv);
+  // Past the cap an experience card without an element is worth only the row of its star.
+  EXPECT_EQ(BreakMaterialExp(Row(1), Row(4), Record(4)), 400);
+}
+
+constexpr int kLevelUp = WindowType::WINDOW_HEROLEVELUP;
+constexpr int kResult = WindowType::Window_HeroLevelUpResult;
+constexpr int kQueen = 5101;
+constexpr int kTrainee = 1690;  // An experience card of one star, which the list shows last.
+constexpr int kRare = 3190;
+constexpr int kLevelUpItem = 4101;
+
+class HeroLevelUp : public PlayedGame {
+ protected:
+  void SetUp() override {
+    PlayedGame::SetUp();
+    player.Give([](sandbox::Player& account) {
+      for (const int sn : {kQueen, kRare, kTrainee, kTrainee}) {
+        sandbox::Heroes::Add(account, sandbox::NewHero(sn));
+      }
+    });
+    queen_ = Newest(kQueen);
+  }
+  static HeroPtr Newest(int sn) {
+    HeroPtr found;
+    for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) {
+      if (hero->ConfHero->sn == sn && (!found || hero->ID > found->ID)) found = hero;
+    }
+    return found;
+  }
+  void Open() { player.Open(kLevelUp, HeroGrowthParam{queen_, OpenHeroInfoType::FromHeroLevelUp}); }
+  // Taps the visible cards of heroes of this kind.
+  void Pick(int sn, int count) {
+    for (const Ref<Node>& card : player.Find("scrollViewLoop_HeroLoopList/Content")->Children()) {
+      const Ref<HeroItem_New> item = card->Get<HeroItem_New>();
+      if (count > 0 && item && item->HeroData && item->HeroData->ConfHero->sn == sn) {
+        player.Click(card);
+        --count;
+      }
+    }
+    ASSERT_EQ(count, 0) << "too few cards of " << sn;
+  }
+  bool LevelUpEnabled() { return player.Find<GameButton>("GameButton_LevelUp")->IsButtonEnable; }
+
+  HeroPtr queen_;
+};
+
+TEST_F(HeroLevelUp, FeedsThePickedHeroesAndShowsWhatTheyGave) {
+  Open();
+  EXPECT_EQ(player.TextOf("Text_Selected"), "0/10");
+  EXPECT_FALSE(LevelUpEnabled());
+  const int64_t food = PlayerModel::Instance().Food();
+
+  Pick(kTrainee, 2);
+  const LevelUpPreview preview =
+      PreviewLevelUp(*queen_, HeroSelection::Instance().level_up.ReturnHeroDatas);
+  EXPECT_EQ(player.TextOf("Text_Selected"), "2/10");
+  EXPECT_EQ(player.TextOf("Text_CostNums"), std::to_string(preview.food));
+  EXPECT_EQ(player.TextOf("Text_AddExp"), Format("(+{0})", preview.total_exp));
+  ASSERT_GT(preview.levels_gained, 0);
+  EXPECT_EQ(player.TextOf("Text_AddLevel"), Format("(+{0})", preview.levels_gained));
+
+  player.Click("GameButton_LevelUp");
+  player.WaitForWindow(kResult);
+  EXPECT_FALSE(player.IsOpen(kLevelUp));
+  const HeroPtr grown = HeroModel::Instance()[queen_->ID];
+  EXPECT_EQ(grown->HeroLevel, queen_->HeroLevel + preview.levels_gained);
+  EXPECT_EQ(grown->Dhero->getExp(), preview.exp_left);
+  EXPECT_FALSE(Newest(kTrainee));
+  EXPECT_EQ(PlayerModel::Instance().Food(), food - preview.food);
+  EXPECT_EQ(player.TextOf("Text_HeroLevel"), std::to_string(grown->HeroLevel));
+  EXPECT_EQ(player.TextOf("Text_AddLevel"), Format("(+{0})", preview.levels_gained));
+
+  // Below the cap of her rank, training goes on.
+  player.Click("GameButton_OK");
+  player.WaitForWindow(kLevelUp);
+  EXPECT_EQ(player.TextOf("Text_HeroLevel"), std::to_string(grown->HeroLevel));
+}
+
+TEST_F(HeroLevelUp, ARareMaterialIsFedOnlyAfterAYes) {
+  Open();
+  Pick(kRare, 1);
+  player.Click("GameButton_LevelUp");
+  player.Click("GameButton_No");
+  EXPECT_TRUE(player.Server().Requests<msg::CSHeroUpgrade>().empty());
+  EXPECT_EQ(player.TextOf("Text_Selected"), "1/10");
+
+  player.Click("GameButton_LevelUp");
+  player.Click("GameButton_Yes");
+  player.WaitForWindow(kResult);
+  EXPECT_EQ(player.Server().Requests<msg::CSHeroUpgrade>().size(), 1u);
+}
+
+TEST_F(HeroLevelUp, ShortOfFoodThePlayerMayPayTheRestInGems) {
+  const WindowSpy exchange(WindowType::Window_TwiceTokenConfirmForConstrust);
+  Open();
+  Pick(kTrainee, 1);
+  const LevelUpPreview preview =
+      PreviewLevelUp(*queen_, HeroSelection::Instance().level_up.ReturnHeroDatas);
+  player.Give([&](sandbox::Player& account) { account.Human().setFood(preview.food - 1); });
+  player.Click("GameButton_LevelUp");
+  const PayWithItemsParam offer = exchange.Param<PayWithItemsParam>();
+  EXPECT_EQ(offer.LackTokenNum, 1);
+  EXPECT_TRUE(player.Server().Requests<msg::CSHeroUpgrade>().empty());
+
+  const int64_t gems = PlayerModel::Instance().Gem();
+  offer.Callback({});
+  player.WaitForWindow(kResult);
+  EXPECT_EQ(player.Server().Requests<msg::CSExchangeFunc>().at(0).getFuncType(), 9);
+  EXPECT_EQ(PlayerModel::Instance().Food(), 0);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - offer.NeedGemNum);
+  EXPECT_GT(HeroModel::Instance()[queen_->ID]->HeroLevel, queen_->HeroLevel);
+}
+
+TEST_F(HeroLevelUp, TheServerRefusesHeroesThatAreNotFree) {
+  // The first heroes stand in the first team.
+  const HeroPtr fielded = HeroModel::Instance().GetDataByIndex(0);
+  msg::CSHeroUpgrade request;
+  request.setTargetId(queen_->ID);
+  for (const int id : {queen_->ID, fielded->ID, 999999}) {
+    request.setUseIds(std::vector<int>{id});
+    Net::Send(request, true);
+    player.Settle();
+    EXPECT_EQ(HeroModel::Instance()[queen_->ID]->HeroLevel, queen_->HeroLevel) << id;
+  }
+  EXPECT_TRUE(HeroModel::Instance()[fielded->ID]);
+  EXPECT_FALSE(player.IsOpen(kResult));
+}
+
+TEST_F(HeroLevelUp, ItemsAreOfferedInThePlaceOfHeroesBelowTheCap) {
+  const WindowSpy by_item(WindowType::Window_HeroLevelUpByItem);
+  Open();
+  player.Click("GameButton_UseItem");
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_LevelUpUseItem));
+  EXPECT_TRUE(player.IsOpen(kLevelUp));
+  EXPECT_EQ(player.TextOf("Text_Name"), "TOME OF MASTERY");
+  player.Click("GameButton_Use");
+  EXPECT_EQ(by_item.Param<HeroLevelUpByItemParam>().UseItemId, kLevelUpItem);
+  EXPECT_EQ(by_item.Param<HeroLevelUpByItemParam>().HeroData->ID, queen_->ID);
+
+  // At the cap of her rank there is nothing to level.
+  WindowManager::HideWindow(WindowType::Window_HeroLevelUpByItem);
+  WindowManager::HideWindow(WindowType::Window_LevelUpUseItem);
+  msg::DHero capped = *queen_->Dhero;
+  capped.setLevel(30);
+  queen_ = HeroData::From(capped);
+  Open();
+  player.Click("GameButton_UseItem");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelUpUseItem));
+  EXPECT_TRUE(player.SeesText("reached the level cap of its rank"));
+}
+
+constexpr int kBreakLevelUp = WindowType::Window_HeroBreakLevelUp;
+constexpr int kTempest = 5311;
+constexpr int kBreakMaterial = 2202;
+
+TEST_F(HeroLevelUp, ABrokenThroughHeroGainsBreakLevelsForFoodAndMaterials) {
+  player.Give([](sandbox::Player& account) {
+    msg::DHero hero = sandbox::NewHero(kTempest);
+    hero.setRank(4);
+    hero.setLevel(60);
+    hero.setBreakCount(1);
+    hero.setPassiveSkillLv(1);
+    hero.setExp(1900);
+    sandbox::Heroes::Add(account, hero);
+    sandbox::Heroes::Add(account, sandbox::NewHero(2101));
+  });
+  const HeroPtr tempest = Newest(kTempest);
+  const int items = ItemModel::Instance().GetNumByID(kBreakMaterial);
+  ASSERT_GE(items, 1);
+  player.Open(kBreakLevelUp, HeroGrowthParam{tempest, OpenHeroInfoType::FromHeroBreakLevelUp});
+  EXPECT_EQ(player.TextOf("Text_HeroLevel"), "60");
+  Pick(2101, 1);
+  EXPECT_EQ(player.TextOf("Text_Selected"), "1/10");
+  const LevelUpPreview preview =
+      PreviewBreakLevelUp(*tempest, HeroSelection::Instance().break_level_up.ReturnHeroDatas);
+  ASSERT_EQ(preview.levels_gained, 1);
+  EXPECT_EQ(player.TextOf("Text_CostNums"), Format("X{0}", preview.food));
+
+  player.Click("GameButton_LevelUp");
+  player.WaitForWindow(WindowType::Window_HeroBreakLevelUpResult);
+  const HeroPtr grown = HeroModel::Instance()[tempest->ID];
+  EXPECT_EQ(grown->Dhero->getBreakHeroLevel(), 1);
+  EXPECT_EQ(grown->Dhero->getPassiveSkillLv(), 2);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kBreakMaterial), items - 1);
+  EXPECT_EQ(player.TextOf("Text_HeroLevel"), "61");
+
+  // Without the materials the button stays grey.
+  player.Give([&](sandbox::Player& account) {
+    account.Charge({sandbox::Goods::Item(kBreakMaterial, items - 1)});
+  });
+  player.Click("GameButton_OK");
+  player.Open(kBreakLevelUp, HeroGrowthParam{grown, OpenHeroInfoType::FromHeroBreakLevelUp});
+  Pick(kRare, 1);
+  EXPECT_EQ(player.TextOf("Text_Selected"), "1/10");
+  EXPECT_FALSE(LevelUpEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+class EvolutionPicks : public testing::Test {
+ protected:
+  EvolutionPicks() {
+    LoadSampleTables();
+    SetRows<ConfHero>("sn,star,relation\n1,4,1\n2,4,1\n3,4,2");
+    SetRows<ConfHeroEvolve>(
+        "sn,star,relation,evolveLevel,mainHeroNum,otherHeroNum,specialItem,specialItemNum\n"
+        "1,4,1,1,1,2,77,1");
+    choice_.Reset(Hero(1, 1));
+  }
+  ~EvolutionPicks() override { choice_.Clear(); }
+
+  static HeroPtr Hero(int id, int sn) {
+    msg::DHero hero = Record(sn);
+    hero.setId(id);
+    return HeroData::From(hero);
+  }
+  void Tap(int id, int sn) { choice_.ClickHero(*Hero(id, sn), highlight_); }
+
+  EvolutionChoice choice_;
+  std::map<int, bool> lit_;
+  EvolutionChoice::Highlight highlight_ = [this](int id, bool on) { lit_[id] = on; };
+};
+
+using enum EvolutionChoice::ConsumeType;
+
+TEST_F(EvolutionPicks, CopiesFillTheMainPlaceFirstAndThenTheAssistants) {
+  EXPECT_EQ(choice_.CanEvolve(), false);
+  Tap(10, 1);
+  Tap(11, 1);
+  EXPECT_EQ(choice_.Count(MAIN_HERO), 1);
+  EXPECT_EQ(choice_.Count(ASSISTANT_HERO), 1);
+  EXPECT_EQ(choice_.CanEvolve(), false);
+  Tap(12, 2);  // Of the element and star, but another name: only an assistant.
+  EXPECT_EQ(choice_.CanEvolve(), true);
+  EXPECT_TRUE(HeroModel::Instance().IsAllDataFull);
+  Tap(13, 3);  // Of another element: nothing.
+  EXPECT_EQ(choice_.Count(ASSISTANT_HERO), 2);
+
+  Tap(10, 1);  // A chosen card goes back.
+  EXPECT_FALSE(lit_[10]);
+  EXPECT_EQ(choice_.Count(MAIN_HERO), 0);
+  EXPECT_FALSE(HeroModel::Instance().IsSelectHero(10));
+}
+
+TEST_F(EvolutionPicks, TheSpiritStandsInForTheCopiesAndDropsThem) {
+  Tap(10, 1);
+  Tap(12, 2);
+  choice_.UseSpecialItem(highlight_);
+  EXPECT_FALSE(lit_[10]);
+  EXPECT_FALSE(choice_.Has(MAIN_HERO));
+  EXPECT_EQ(choice_.Count(ASSISTANT_HERO), 1);
+  ASSERT_EQ(choice_.MainItems().size(), 1u);
+  EXPECT_EQ(choice_.MainItems()[0].getType(), EvolutionChoice::kItemEntry);
+  EXPECT_EQ(choice_.MainItems()[0].getItemId(), 77);
+
+  // With free assistant places a copy becomes an assistant; with none it ends the spirit's use.
+  Tap(11, 1);
+  EXPECT_TRUE(choice_.UsesSpecialItem());
+  EXPECT_EQ(choice_.CanEvolve(), true);
+  Tap(14, 1);
+  EXPECT_FALSE(choice_.UsesSpecialItem());
+  EXPECT_EQ(choice_.Count(MAIN_HERO), 1);
+  EXPECT_THAT(choice_.ExchangeParams(), ElementsAre(1, 1, 14, 1, 12, 1, 11));
+}
+
+constexpr int kEvolver = 4101;
+constexpr int kDust = 2101;
+
+using HeroEvolution = PlayedGame;
+
+TEST_F(HeroEvolution, ACopyAndTheDustRaiseTheGrade) {
+  player.Give([](sandbox::Player& account) {
+    msg::DHero hero = sandbox::NewHero(kEvolver);
+    hero.setRank(3);
+    sandbox::Heroes::Add(account, hero);
+    sandbox::Heroes::Add(account, sandbox::NewHero(kEvolver));
+    account.Grant({sandbox::Goods::Item(kDust, 5)});
+  });
+  HeroPtr target;
+  for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) {
+    if (hero->ConfHero->sn == kEvolver && hero->Dhero->getRank() == 3) target = hero;
+  }
+  ASSERT_TRUE(target);
+  const int dust = ItemModel::Instance().GetNumByID(kDust);
+  player.Open(WindowType::WINDOW_HEROEVOLUTION,
+              HeroGrowthParam{target, OpenHeroInfoType::FromHeroLevelUp});
+  EXPECT_EQ(player.TextOf("Text_MainCardNum"), "(0/1)");
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Evolution")->IsButtonEnable);
+
+  player.Click("scrollViewLoop_HeroLoopList/Content/HeroItem_New[0]");
+  EXPECT_EQ(player.TextOf("Text_MainCardNum"), "(1/1)");
+  player.Click("GameButton_Evolution");
+  player.WaitForWindow(WindowType::WINDOW_HEROEVOLUTIONRESULT);
+  EXPECT_EQ(HeroModel::Instance()[target->ID]->Dhero->getGrade(), 1);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kDust), dust - 5);
+  EXPECT_EQ(player.TextOf("Text_EvolutionLevel"), "1");
+
+  player.Click("GameButton_OK");
+  player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+}
+
+}  // namespace
