@@ -9,10 +9,12 @@
 #include "engine/base/numeric.h"
 #include "home/model/exchange.h"
 #include "player/model/player_model.h"
+#include "production/model/craft_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/exchange.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/rules/production.h"
 
 namespace sandbox {
 namespace {
@@ -52,6 +54,10 @@ msg::SCExchangeResourcesResult Exchange(Player& player, const msg::CSExchangeFun
     case ExchangeFunc::kUpgradeBuilding: Upgrade(player, param(0), kGems); break;
     case ExchangeFunc::kConvertBuilding:
       Convert(player, param(0), param(1), std::nullopt, kGems);
+      break;
+    case CraftExchangeFunc::kResearch: ResearchFormula(player, param(0), param(1), kGems); break;
+    case CraftExchangeFunc::kProduction:
+      ProduceFormula(player, param(0), param(1), param(2), kGems);
       break;
     default: throw Refusal("no such function");
   }

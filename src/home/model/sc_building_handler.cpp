@@ -8,6 +8,7 @@
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
+#include "production/model/craft_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
 #include "ui/framework/ui_ids.h"
@@ -16,6 +17,7 @@
 namespace {
 
 HomeModel& Home() { return HomeModel::Instance(); }
+CraftModel& Forge() { return CraftModel::Instance(); }
 
 void MarkActivity() { MainUIModel::Instance().SetCheckMapEffect(); }
 
@@ -87,24 +89,35 @@ void SCBuildingHandler::RegisterBuilders() {
   On<msg::SCCompleteBuildingWorker>();
 }
 
-// TODO(production): pass each on to TrainModel, CraftModel, FurnaceModel or AlchemyLabModel
 void SCBuildingHandler::RegisterProduction() {
   const auto mark_activity = [](const auto&) { MarkActivity(); };
-  On<msg::SCBuildingCraft>(kApplySnapshot);
+  On<msg::SCBuildingCraft>([](const auto& snapshot) {
+    if (kApplySnapshot(snapshot)) Forge().SCBuildingCraft(snapshot);
+  });
+  // TODO(production): pass these on to TrainModel, FurnaceModel or AlchemyLabModel
   On<msg::SCBuildingTrain>(kApplySnapshot);
   On<msg::SCBuildingFurnace>(kApplySnapshot);
   On<msg::SCBuildingSmelter>(kApplySnapshot);
   On(&SCBuildingTimerSucceed);
   On<msg::SCSmelterBuildingTimer>(
       [](const auto& timer) { Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer); });
-  On<msg::SCCraftAddItem>(mark_activity);
-  On<msg::SCCraftDrawItem>(mark_activity);
+  // TODO(production): then to AlchemyLabModel, the forge's added items and drawn research too
+  On<msg::SCCraftAddItem>([](const auto& push) {
+    Forge().SCCraftAddItem(push);
+    MarkActivity();
+  });
+  On<msg::SCCraftDrawItem>([](const auto& reply) {
+    if (reply.getSuccess()) Forge().SetCraftDrawItem(reply);
+    MarkActivity();
+  });
+  On<msg::SCCraftResearchComplete>([](const auto& push) { Forge().SCCraftResearchComplete(push); });
+  On<msg::SCCraftCancelBuild>([](const auto& push) { Forge().SCCraftCancelBuild(push); });
+  On<msg::SCCraftDrawResearchItem>([](const auto& reply) {
+    if (reply.getSuccess()) Forge().SCCraftDrawResearchItem(reply);
+  });
+  On<msg::SCCancelCraftResearchResult>();
   On<msg::SCTrainAddHero>(mark_activity);
   On<msg::SCTrainDrawHero>(mark_activity);
-  On<msg::SCCancelCraftResearchResult>();
-  On<msg::SCCraftResearchComplete>();
-  On<msg::SCCraftCancelBuild>();
-  On<msg::SCCraftDrawResearchItem>();
   On<msg::SCCancelTrainResearchResult>();
   On<msg::SCTrainResearchComplete>();
   On<msg::SCTrainCancelBuild>();
@@ -137,6 +150,7 @@ void SCBuildingHandler::SCUpgradeBuildingResultSucceed(int buildingId) {
 }
 
 void SCBuildingHandler::SCBuildingTimerSucceed(const msg::SCBuildingTimer& timer) {
-  // TODO(production): SCBuildingTimer of TrainModel, CraftModel and FurnaceModel, in that order
+  // TODO(production): TrainModel's SCBuildingTimer before the forge's, and FurnaceModel's after
+  Forge().SCBuildingTimer(timer);
   Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer);
 }
