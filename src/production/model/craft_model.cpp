@@ -14,6 +14,7 @@
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "production/model/production_timing.h"
 #include "production/params.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr int kResearchTimer = 1;
-constexpr int kProductionTimer = 2;
+constexpr int kResearchTimer = ProductionTiming::kResearchTimer;
+constexpr int kProductionTimer = ProductionTiming::kProductionTimer;
 constexpr char kNoIcon[] = "xxx";
 
 int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
@@ -38,9 +39,6 @@ bool IsProductionRunning(const msg::SCBuildingCraft& snapshot) {
 int IdOf(const msg::SCBuildingCraft& snapshot) {
   return snapshot.getBuilding() ? snapshot.getBuilding()->getBuildingId() : 0;
 }
-
-// Whole seconds of a time in milliseconds, fractions dropped.
-int SecondsOf(int64_t milliseconds) { return SaturateCast<int>(milliseconds / 1000); }
 
 }  // namespace
 
@@ -142,39 +140,21 @@ int CraftModel::GetBuildingSkipCost(int buildingId) const {
 }
 
 int CraftModel::GetBuildingSkipCost(int count, int skipCost, int remaining, int total) {
-  // A queue whose end has passed, or that has no length, costs nothing.
-  if (total <= 0 || remaining <= 0) return 0;
-  const float share = static_cast<float>(remaining) / static_cast<float>(total);
-  const float cost = share * static_cast<float>(int64_t{count} * skipCost);
-  return SaturateCast<int>(std::ceil(cost));
+  return ProductionTiming::SkipCost(count, skipCost, remaining, total);
 }
-
-namespace {
-
-// The cost of finishing a job of `unit_time` seconds a unit at `unit_cost` gems a unit.
-int SkipCostOf(const BuildingTipModel::Timer& time, int unit_time, int unit_cost) {
-  if (!time || unit_time <= 0) return 0;
-  const int remaining = time->endTime - Now();
-  const int total = time->endTime - time->startTime;
-  const auto count =
-      SaturateCast<int>(std::ceil(static_cast<float>(remaining) / static_cast<float>(unit_time)));
-  return CraftModel::GetBuildingSkipCost(count, unit_cost, remaining, total);
-}
-
-}  // namespace
 
 int CraftModel::GetBuildingResearchSkipCost(const msg::SCBuildingCraft& snapshot) const {
   const auto row = ConfCraftFormula::Get(snapshot.getResearchId());
   if (!IsResearchRunning(snapshot) || !row) return 0;
-  return SkipCostOf(GetBuildingTimeData(IdOf(snapshot)), row->researchCostTime,
-                    row->researchSkipCost);
+  return ProductionTiming::SkipCostOf(GetBuildingTimeData(IdOf(snapshot)), row->researchCostTime,
+                                      row->researchSkipCost);
 }
 
 int CraftModel::GetBuildingCraftSkipCost(const msg::SCBuildingCraft& snapshot) const {
   const auto row = ConfCraftFormula::Get(snapshot.getBuildId());
   if (!IsProductionRunning(snapshot) || !row) return 0;
-  return SkipCostOf(GetBuildingTimeData(IdOf(snapshot)), row->produceCostTime,
-                    row->produceSkipCost);
+  return ProductionTiming::SkipCostOf(GetBuildingTimeData(IdOf(snapshot)), row->produceCostTime,
+                                      row->produceSkipCost);
 }
 
 std::string CraftModel::GetCraftItemIcon(int buildingId) const {
@@ -216,44 +196,23 @@ void CraftModel::SetBuildingTimer(int buildingId, int type, int64_t left, int cr
 
 void CraftModel::SetBuildingTimer(msg::SCBuildingCraft& snapshot) {
   const int id = IdOf(snapshot);
-  int left = 0;   // R: all that is left
-  int unit = 0;   // U: what is left of the unit in progress
-  int total = 0;  // T: the time of all that is left, the unit in progress whole
+  JobTimes times;
   if (IsResearchRunning(snapshot)) {
-    left = unit = SecondsOf(snapshot.getResearchLeftTime());
     const auto row = ConfCraftFormula::Get(snapshot.getResearchId());
-    total = row ? row->researchCostTime : left;
+    times =
+        ProductionTiming::Research(snapshot.getResearchLeftTime(), row ? row->researchCostTime : 0);
     if (!IsResearching(snapshot.getResearchId()))
       m_ResearchIdList.push_back(snapshot.getResearchId());
   } else if (IsProductionRunning(snapshot)) {
-    left = SecondsOf(snapshot.getLeftTime());
     const auto row = ConfCraftFormula::Get(snapshot.getBuildId());
-    // Without its row, the whole run counts as one unit.
-    const int per_unit = row && row->produceCostTime > 0 ? row->produceCostTime : std::max(left, 1);
-    int units = left / per_unit;
-    unit = left % per_unit;
-    if (units < 1) {
-      units = 1;
-      if (unit == 0) unit = per_unit;
-    } else if (unit > 0) {
-      ++units;
-    } else {
-      unit = per_unit;
-    }
-    total = SaturateCast<int>(int64_t{per_unit} * units);
+    times = ProductionTiming::Production(snapshot.getLeftTime(), row ? row->produceCostTime : 0);
   }
+  ProductionTiming::Apply(id, m_BuildingTimeDict[id], times);
 
-  BuildingTipModel::Timer& time = m_BuildingTimeDict[id];
-  if (!time) time = std::make_shared<BuildingTimeData>();
-  time->endTime = SaturateCast<int>(int64_t{Now()} + left);
-  time->startTime = SaturateCast<int>(int64_t{time->endTime} - total);
-
-  BuildingTipModel& tips = BuildingTipModel::Instance();
-  tips.SetFunctionTime(id, unit, left, total);
-  tips.SetFunctionBalloon(id,
-                          (snapshot.getResearchId() > 0 && snapshot.getResearchLeftTime() == 0) ||
-                              (snapshot.getBuildId() > 0 && snapshot.getLeftTime() == 0) ||
-                              snapshot.getItemCnt() > 0);
+  BuildingTipModel::Instance().SetFunctionBalloon(
+      id, (snapshot.getResearchId() > 0 && snapshot.getResearchLeftTime() == 0) ||
+              (snapshot.getBuildId() > 0 && snapshot.getLeftTime() == 0) ||
+              snapshot.getItemCnt() > 0);
 }
 
 void CraftModel::SCCraftResearchComplete(const msg::SCCraftResearchComplete& push) {
