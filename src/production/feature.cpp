@@ -4,6 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
 #include "production/model/craft_model.h"
+#include "production/model/train_model.h"
 #include "production/ui/cost_item.h"
 #include "production/ui/forge/build_craft_item.h"
 #include "production/ui/forge/build_craft_window.h"
@@ -34,5 +35,8 @@ void RegisterProduction() {
   BindWindow<Window_CraftCostConsumeTip>(WindowType::Window_CraftCostConsumeTip);
   BindWindow<Window_BuildCraftDone>(WindowType::Window_BuildCraftDone);
   ExposeToScripts();
-  SessionReset::Add([] { CraftModel::Clear(); });
+  SessionReset::Add([] {
+    CraftModel::Clear();
+    TrainModel::Clear();
+  });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/ptr.h"
 #include "protocol/messages_fwd.h"
@@ -13,6 +14,13 @@ class CraftData;
 struct BuildCraftParam {
   int BuildingID = 0;
   int BuildingLevel = 1;
+};
+
+using BuildTrainParam = BuildCraftParam;
+
+// For Window_BuildTrainHeros: the heroes just collected, by kind; a kind may repeat.
+struct BuildTrainHerosParam {
+  std::vector<int> HeroIds;
 };
 
 enum class CraftConsumeType { None = 0, Research = 1, Craft = 2 };

@@ -10,6 +10,7 @@
 #include "home/model/exchange.h"
 #include "player/model/player_model.h"
 #include "production/model/craft_model.h"
+#include "production/model/train_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/exchange.pb.h"
 #include "sandbox/server/rules.h"
@@ -58,6 +59,10 @@ msg::SCExchangeResourcesResult Exchange(Player& player, const msg::CSExchangeFun
     case CraftExchangeFunc::kResearch: ResearchFormula(player, param(0), param(1), kGems); break;
     case CraftExchangeFunc::kProduction:
       ProduceFormula(player, param(0), param(1), param(2), kGems);
+      break;
+    case TrainExchangeFunc::kResearch: ResearchTraining(player, param(0), param(1), kGems); break;
+    case TrainExchangeFunc::kProduction:
+      TrainHeroes(player, param(0), param(1), param(2), kGems);
       break;
     default: throw Refusal("no such function");
   }

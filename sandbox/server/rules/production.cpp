@@ -56,10 +56,6 @@ const DCommonBuilding& ForgeOf(Player& player, int building_id) {
   return building;
 }
 
-int64_t LeftOf(const Player& player, int64_t ends_at) {
-  return std::max<int64_t>(ends_at - player.Now(), 0);
-}
-
 // What the client knows: times left. Later changes go out as timers and pushes, which the client
 // applies to this snapshot.
 Forge Snapshot(Player& player, const Forge& stored) {
@@ -86,39 +82,10 @@ const ConfCraftFormula& FormulaOf(int sn) {
   return *formula;
 }
 
-GoodsList UnitCost(const ConfCraftFormula& formula, int64_t count) {
-  GoodsList cost;
-  for (const Goods& item : Zip(Kind::kItem, formula.produceCostItem, formula.produceCostItemNum)) {
-    cost.push_back({item.kind, item.sn, item.amount * count});
-  }
-  return cost;
-}
-
-void PayResources(Player& player, const ConfCraftFormula& formula, int64_t count,
-                  Shortfall shortfall) {
-  for (const auto& [resource, amount] :
-       {std::pair{formula.produceResource, formula.produceResourceNum},
-        std::pair{formula.produceResource2, formula.produceResourceNum2}}) {
-    if (resource > 0 && amount > 0) Pay(player, resource, amount * count, shortfall);
-  }
-}
-
-void Refund(Player& player, const ConfCraftFormula& formula, int64_t count) {
-  if (count <= 0) return;
-  GoodsList goods = UnitCost(formula, count);
-  for (const auto& [resource, amount] :
-       {std::pair{formula.produceResource, formula.produceResourceNum},
-        std::pair{formula.produceResource2, formula.produceResourceNum2}}) {
-    if (resource > 0 && amount > 0) goods.push_back({Kind::kResource, resource, amount * count});
-  }
-  player.Grant(goods);
-}
-
-int GemsToFinish(Player& player, int64_t ends_at, int unit_seconds, int unit_gems, int64_t units) {
-  const auto left = SaturateCast<int>(LeftOf(player, ends_at) / 1000);
-  const int count = unit_seconds > 0 ? (left + unit_seconds - 1) / unit_seconds : 1;
-  const auto total = SaturateCast<int>(int64_t{unit_seconds} * std::max<int64_t>(units, 1));
-  return CraftModel::GetBuildingSkipCost(count, unit_gems, left, std::max(total, left));
+UnitCost CostOf(const ConfCraftFormula& formula) {
+  return {Zip(Kind::kItem, formula.produceCostItem, formula.produceCostItemNum),
+          {{formula.produceResource, formula.produceResourceNum},
+           {formula.produceResource2, formula.produceResourceNum2}}};
 }
 
 // Moves finished units to the waiting items, and ends a research whose time is up.
@@ -231,10 +198,9 @@ void ChangeCount(Player& player, const msg::CSCraftChangeCount& request) {
   const int64_t unit = int64_t{std::max(formula.produceCostTime, 1)} * 1000;
   const int64_t change = request.getCount() - queued;
   if (change > 0) {
-    player.Charge(UnitCost(formula, change));
-    PayResources(player, formula, change, Shortfall::kRefuse);
+    PayUnits(player, CostOf(formula), change, Shortfall::kRefuse);
   } else {
-    Refund(player, formula, -change);
+    RefundUnits(player, CostOf(formula), -change);
   }
   queued = request.getCount();
   forge.setLeftTime(forge.getLeftTime() + change * unit);
@@ -285,6 +251,36 @@ msg::SCCraftDrawItem DrawItems(Player& player, const msg::CSCraftDrawItem& reque
 
 }  // namespace
 
+int64_t LeftOf(const Player& player, int64_t ends_at) {
+  return std::max<int64_t>(ends_at - player.Now(), 0);
+}
+
+int GemsToFinish(Player& player, int64_t ends_at, int unit_seconds, int unit_gems, int64_t units) {
+  const auto left = SaturateCast<int>(LeftOf(player, ends_at) / 1000);
+  const int count = unit_seconds > 0 ? (left + unit_seconds - 1) / unit_seconds : 1;
+  const auto total = SaturateCast<int>(int64_t{unit_seconds} * std::max<int64_t>(units, 1));
+  return CraftModel::GetBuildingSkipCost(count, unit_gems, left, std::max(total, left));
+}
+
+void PayUnits(Player& player, const UnitCost& cost, int64_t count, Shortfall shortfall) {
+  GoodsList items;
+  for (const Goods& item : cost.items) items.push_back({item.kind, item.sn, item.amount * count});
+  player.Charge(items);
+  for (const auto& [resource, amount] : cost.resources) {
+    if (resource > 0 && amount > 0) Pay(player, resource, amount * count, shortfall);
+  }
+}
+
+void RefundUnits(Player& player, const UnitCost& cost, int64_t count) {
+  if (count <= 0) return;
+  GoodsList goods;
+  for (const Goods& item : cost.items) goods.push_back({item.kind, item.sn, item.amount * count});
+  for (const auto& [resource, amount] : cost.resources) {
+    if (resource > 0 && amount > 0) goods.push_back({Kind::kResource, resource, amount * count});
+  }
+  player.Grant(goods);
+}
+
 void ResearchFormula(Player& player, int building_id, int formula_sn, Shortfall shortfall) {
   const DCommonBuilding& building = ForgeOf(player, building_id);
   const ConfCraftFormula& formula = FormulaOf(formula_sn);
@@ -314,8 +310,7 @@ void ProduceFormula(Player& player, int building_id, int formula_sn, int count,
   Require(Queued(player, building_id) == 0, "a production runs already");
   Require(forge.getItemCnt() == 0 || forge.getItemId() == formula.craftItem,
           "other items wait to be collected");
-  player.Charge(UnitCost(formula, count));
-  PayResources(player, formula, count, shortfall);
+  PayUnits(player, CostOf(formula), count, shortfall);
   Queued(player, building_id) = count;
   forge.setBuildId(formula_sn);
   forge.setLeftTime(player.Now() + int64_t{std::max(formula.produceCostTime, 1)} * 1000 * count);

@@ -9,6 +9,7 @@
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
 #include "production/model/craft_model.h"
+#include "production/model/train_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
 #include "ui/framework/ui_ids.h"
@@ -18,6 +19,7 @@ namespace {
 
 HomeModel& Home() { return HomeModel::Instance(); }
 CraftModel& Forge() { return CraftModel::Instance(); }
+TrainModel& Training() { return TrainModel::Instance(); }
 
 void MarkActivity() { MainUIModel::Instance().SetCheckMapEffect(); }
 
@@ -90,12 +92,13 @@ void SCBuildingHandler::RegisterBuilders() {
 }
 
 void SCBuildingHandler::RegisterProduction() {
-  const auto mark_activity = [](const auto&) { MarkActivity(); };
   On<msg::SCBuildingCraft>([](const auto& snapshot) {
     if (kApplySnapshot(snapshot)) Forge().SCBuildingCraft(snapshot);
   });
-  // TODO(production): pass these on to TrainModel, FurnaceModel or AlchemyLabModel
-  On<msg::SCBuildingTrain>(kApplySnapshot);
+  On<msg::SCBuildingTrain>([](const auto& snapshot) {
+    if (kApplySnapshot(snapshot)) Training().SCBuildingTrain(snapshot);
+  });
+  // TODO(production): pass these on to FurnaceModel or AlchemyLabModel
   On<msg::SCBuildingFurnace>(kApplySnapshot);
   On<msg::SCBuildingSmelter>(kApplySnapshot);
   On(&SCBuildingTimerSucceed);
@@ -116,12 +119,21 @@ void SCBuildingHandler::RegisterProduction() {
     if (reply.getSuccess()) Forge().SCCraftDrawResearchItem(reply);
   });
   On<msg::SCCancelCraftResearchResult>();
-  On<msg::SCTrainAddHero>(mark_activity);
-  On<msg::SCTrainDrawHero>(mark_activity);
+  On<msg::SCTrainAddHero>([](const auto& push) {
+    Training().SCTrainAddHero(push);
+    MarkActivity();
+  });
+  On<msg::SCTrainDrawHero>([](const auto& reply) {
+    if (reply.getSuccess()) Training().SCTrainDrawHero(reply);
+    MarkActivity();
+  });
   On<msg::SCCancelTrainResearchResult>();
-  On<msg::SCTrainResearchComplete>();
-  On<msg::SCTrainCancelBuild>();
-  On<msg::SCTrainDrawResearchItem>();
+  On<msg::SCTrainResearchComplete>(
+      [](const auto& push) { Training().SCTrainResearchComplete(push); });
+  On<msg::SCTrainCancelBuild>([](const auto& push) { Training().SCTrainCancelBuild(push); });
+  On<msg::SCTrainDrawResearchItem>([](const auto& reply) {
+    if (reply.getSuccess()) Training().SCTrainDrawResearchItem(reply);
+  });
   On<msg::SCCancelFurnaceResearchResult>();
   On<msg::SCFurnaceResearchComplete>();
   On<msg::SCFurnaceAddEquipment>();
@@ -150,7 +162,9 @@ void SCBuildingHandler::SCUpgradeBuildingResultSucceed(int buildingId) {
 }
 
 void SCBuildingHandler::SCBuildingTimerSucceed(const msg::SCBuildingTimer& timer) {
-  // TODO(production): TrainModel's SCBuildingTimer before the forge's, and FurnaceModel's after
+  Training().SCBuildingTimer(timer);
   Forge().SCBuildingTimer(timer);
+  // TODO(production): FurnaceModel's SCBuildingTimer
+
   Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer);
 }

@@ -67,17 +67,17 @@ CraftState CraftData::CraftState() const {
 void CraftData::InitTrainData() {
   const ::ConfCraftFormula& row = *m_ConfCraftFormula;
   m_CanCraftNum = INT_MAX;
-  m_CraftItemDict.clear();
+  items_.clear();
   if (row.produceCostItem.size() == row.produceCostItemNum.size()) {
     for (size_t i = 0; i < row.produceCostItem.size(); ++i) {
       const int id = row.produceCostItem[i];
       const int need = row.produceCostItemNum[i];
       const int have = ItemModel::Instance().GetNumByID(id);
       if (need > 0) m_CanCraftNum = std::min(m_CanCraftNum, have / need);
-      m_CraftItemDict.try_emplace(id, ItemData{.Id = id, .CurNum = have, .NeedNum = need});
+      items_.try_emplace(id, ItemData{.Id = id, .CurNum = have, .NeedNum = need});
     }
   }
-  m_CraftTokenDict.clear();
+  tokens_.clear();
   SetTokenDict(row.produceResource, row.produceResourceNum, -1);
   SetTokenDict(row.produceResource2, row.produceResourceNum2, -1);
 }
@@ -89,7 +89,7 @@ void CraftData::SetTokenDict(int res, int num, int current) {
   const std::string& type = resource->resType;
   if (current < 0) current = PlayerModel::Instance().GetTokForString(type);
   m_CanCraftNum = std::min(m_CanCraftNum, current / num);
-  m_CraftTokenDict[type] = ItemData{.Type = type, .CurNum = current, .NeedNum = num};
+  tokens_[type] = ItemData{.Type = type, .CurNum = current, .NeedNum = num};
 }
 
 void CraftData::RefreshCraftTokenData() {
@@ -99,8 +99,8 @@ void CraftData::RefreshCraftTokenData() {
                                  std::pair{row.produceResource2, row.produceResourceNum2}}) {
     const auto resource = ConfGameResource::Get(res);
     if (!resource) continue;
-    const auto entry = m_CraftTokenDict.find(resource->resType);
-    if (entry != m_CraftTokenDict.end()) SetTokenDict(res, num, entry->second.CurNum);
+    const auto entry = tokens_.find(resource->resType);
+    if (entry != tokens_.end()) SetTokenDict(res, num, entry->second.CurNum);
   }
   RefreshItemInfo();
 }
@@ -112,7 +112,7 @@ void CraftData::RefreshItemInfo() {
   for (size_t i = 0; i < row.produceCostItem.size(); ++i) {
     const int id = row.produceCostItem[i];
     const int need = row.produceCostItemNum[i];
-    ItemData& entry = m_CraftItemDict[id];
+    ItemData& entry = items_[id];
     if (need > 0) m_CanCraftNum = std::min(m_CanCraftNum, entry.CurNum / need);
     entry.Id = id;
     entry.NeedNum = need;
@@ -120,9 +120,9 @@ void CraftData::RefreshItemInfo() {
 }
 
 void CraftData::ChangeCraftData(int state) {
-  for (auto& [id, entry] : m_CraftItemDict)
+  for (auto& [id, entry] : items_)
     entry.CurNum = SaturateCast<int>(int64_t{entry.CurNum} + int64_t{state} * entry.NeedNum);
-  for (auto& [type, entry] : m_CraftTokenDict) {
+  for (auto& [type, entry] : tokens_) {
     const int64_t changed = int64_t{entry.CurNum} + int64_t{state} * entry.NeedNum;
     if (state < 1 || !HasCap(type)) {
       entry.CurNum = SaturateCast<int>(changed);
@@ -135,20 +135,8 @@ void CraftData::ChangeCraftData(int state) {
   Notify(ApplicationCMD::REFRESH_CRAFT_TOKEN, shared_from_this());
 }
 
-int CraftData::GetRemainItemNum(int itemId) const {
-  const auto found = m_CraftItemDict.find(itemId);
-  return found != m_CraftItemDict.end() ? found->second.CurNum
-                                        : ItemModel::Instance().GetNumByID(itemId);
-}
-
-int CraftData::GetRemainTokenNum(const std::string& type) const {
-  const auto found = m_CraftTokenDict.find(type);
-  return found != m_CraftTokenDict.end() ? found->second.CurNum
-                                         : PlayerModel::Instance().GetTokForString(type);
-}
-
 bool CraftData::IsTokenMax() const {
-  return std::ranges::any_of(m_CraftTokenDict, [](const auto& each) {
+  return std::ranges::any_of(tokens_, [](const auto& each) {
     const auto& [type, entry] = each;
     return HasCap(type) && entry.CurNum >= CapOf(type);
   });

@@ -11,20 +11,14 @@
 
 #include "engine/base/ptr.h"
 #include "home/model/building_tip_model.h"
+#include "production/model/formula_costs.h"
 #include "production/model/production_state.h"
 #include "protocol/messages_fwd.h"
 
 struct ConfCraftFormula;
 
-class CraftData : public std::enable_shared_from_this<CraftData> {
+class CraftData : public FormulaCosts, public std::enable_shared_from_this<CraftData> {
  public:
-  struct ItemData {
-    int Id = 0;        // 0 for a resource
-    std::string Type;  // The resource's resType; empty for an item.
-    int CurNum = 0;    // What would be left
-    int NeedNum = 0;   // For one unit
-  };
-
   // The building's snapshot must have been timed.
   void SetCraftData(std::shared_ptr<msg::SCBuildingCraft> snapshot, int buildingLevel,
                     Ptr<const ::ConfCraftFormula> formula);
@@ -34,8 +28,6 @@ class CraftData : public std::enable_shared_from_this<CraftData> {
   const ::ConfCraftFormula& ConfCraftFormula() const { return *m_ConfCraftFormula; }
   // Null before SetCraftData.
   const Ptr<const ::ConfCraftFormula>& ConfCraftFormulaPtr() const { return m_ConfCraftFormula; }
-  const std::map<int, ItemData>& CraftItems() const { return m_CraftItemDict; }
-  const std::map<std::string, ItemData>& CraftTokens() const { return m_CraftTokenDict; }
 
   void InitTrainData();
   void SetTokenDict(int res, int num, int current);
@@ -44,8 +36,6 @@ class CraftData : public std::enable_shared_from_this<CraftData> {
   // -1 reserves one more unit, +1 gives one back; food and iron come back up to their storage.
   void ChangeCraftData(int state);
 
-  int GetRemainItemNum(int itemId) const;
-  int GetRemainTokenNum(const std::string& type) const;
   // Whether the food or iron that would be left is at or above its storage already.
   bool IsTokenMax() const;
 
@@ -55,8 +45,6 @@ class CraftData : public std::enable_shared_from_this<CraftData> {
 
  private:
   int m_CanCraftNum = INT_MAX;
-  std::map<int, ItemData> m_CraftItemDict;
-  std::map<std::string, ItemData> m_CraftTokenDict;
   std::shared_ptr<msg::SCBuildingCraft> m_SCBuildingCraft;
   int m_BuildingId = 0;
   int m_BuildingLevel = 0;

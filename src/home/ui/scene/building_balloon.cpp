@@ -12,6 +12,7 @@
 #include "home/model/watchtower_model.h"
 #include "home/ui/scene/scene_overlay.h"
 #include "production/model/craft_model.h"
+#include "production/model/train_model.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/guide_facts.h"
@@ -114,7 +115,9 @@ void BuildingBalloon::ClickBalloon() {
     case BalloonType::Vip: return ShopModel::CSObtainVipDailyReward();
     case BalloonType::College: return WindowManager::ShowWindow(WindowType::Window_HeroDispatch);
     case BalloonType::Forge: return CraftModel::Instance().CSCraftCollect(building_->buildingId);
-    default: return;  // TODO(production): collect what was trained or smelted; open the lab
+    case BalloonType::Training:
+      return TrainModel::Instance().CSTrainCollect(building_->buildingId, false);
+    default: return;  // TODO(production): collect what was smelted; open the lab
   }
 }
 

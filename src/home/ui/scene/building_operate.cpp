@@ -10,6 +10,7 @@
 #include "home/model/home_model.h"
 #include "home/params.h"
 #include "production/model/craft_model.h"
+#include "production/model/train_model.h"
 #include "production/params.h"
 #include "troops/params.h"
 #include "ui/framework/window_manager.h"
@@ -102,7 +103,9 @@ void Perform(eBuildSelect action, const BuildingRecord& building) {
     case FunctionSpeedUp:
       if (building->buildingType == Kind::Forge || building->buildingType == Kind::HunterLodge)
         return CraftModel::Instance().CSCompleteCraft(building->buildingId);
-      return;  // TODO(production): the other buildings' finish of a function with gems
+      if (building->buildingType == Kind::TrainingCamp)
+        return TrainModel::Instance().CSCompleteTrain(building->buildingId);
+      return;  // TODO(production): the furnace's finish of a function with gems
     // TODO(production): give these three the building's id and level
     case Train: return open(WindowType::Window_BuildTrain);
     case ArtifactFurnace: return open(WindowType::Window_BuildFurnace);
