@@ -56,26 +56,6 @@ const DCommonBuilding& ForgeOf(Player& player, int building_id) {
   return building;
 }
 
-// What the client knows: times left. Later changes go out as timers and pushes, which the client
-// applies to this snapshot.
-Forge Snapshot(Player& player, const Forge& stored) {
-  Forge snapshot = stored;
-  snapshot.setResearchLeftTime(
-      stored.getResearchId() > 0 ? LeftOf(player, stored.getResearchLeftTime()) : 0);
-  snapshot.setLeftTime(stored.getBuildId() > 0 ? LeftOf(player, stored.getLeftTime()) : 0);
-  return snapshot;
-}
-
-void SendTimer(Player& player, const Forge& stored, int type) {
-  msg::SCBuildingTimer timer;
-  timer.setId(stored.getBuilding()->getBuildingId());
-  const bool research = type == kResearchTimer;
-  timer.setType(type);
-  timer.setBuildId(research ? stored.getResearchId() : stored.getBuildId());
-  timer.setLeftTime(LeftOf(player, research ? stored.getResearchLeftTime() : stored.getLeftTime()));
-  player.Send(timer);
-}
-
 const ConfCraftFormula& FormulaOf(int sn) {
   const auto formula = ConfCraftFormula::Get(sn);
   Require(formula, "no such formula");
@@ -92,24 +72,17 @@ UnitCost CostOf(const ConfCraftFormula& formula) {
 void Advance(Player& player, const DCommonBuilding& building) {
   Forge& forge = StateOf(player, building);
   const int id = building.getBuildingId();
-  if (forge.getResearchId() > 0 && forge.getResearchLeftTime() > 0 &&
-      forge.getResearchLeftTime() <= player.Now()) {
-    forge.setResearchLeftTime(player.Now());
-    SendTimer(player, forge, kResearchTimer);
+  if (EndResearchIfDue(player, forge)) {
     msg::SCCraftResearchComplete complete;
     complete.setBuildingId(id);
     complete.setCraftSn(forge.getResearchId());
     player.Send(complete);
   }
-  int64_t& queued = Queued(player, id);
-  if (forge.getBuildId() <= 0 || queued <= 0) return;
+  if (forge.getBuildId() <= 0) return;
   const ConfCraftFormula& formula = FormulaOf(forge.getBuildId());
-  const int64_t unit = int64_t{std::max(formula.produceCostTime, 1)} * 1000;
-  const int64_t left = LeftOf(player, forge.getLeftTime());
-  const int64_t remaining = (left + unit - 1) / unit;
-  const int64_t finished = queued - remaining;
+  const int64_t finished =
+      TakeFinishedUnits(player, forge, Queued(player, id), formula.produceCostTime);
   if (finished <= 0) return;
-  queued = remaining;
   forge.setItemId(formula.craftItem);
   forge.setItemCnt(SaturateCast<int>(forge.getItemCnt() + finished));
   SendTimer(player, forge, kProductionTimer);
@@ -129,19 +102,15 @@ void AdvanceAll(Player& player) {
 
 void SendForges(Player& player) {
   for (const DCommonBuilding& building : City(player).building()) {
-    if (IsForge(building)) player.Send(Snapshot(player, StateOf(player, building)));
+    if (IsForge(building)) player.Send(TimesLeft(player, StateOf(player, building)));
   }
 }
 
 void CompleteResearch(Player& player, const msg::CSCompleteCraftResearch& request) {
   const DCommonBuilding& building = ForgeOf(player, request.getBuildingId());
   Forge& forge = StateOf(player, building);
-  Require(forge.getResearchId() > 0 && LeftOf(player, forge.getResearchLeftTime()) > 0,
-          "no research runs");
   const ConfCraftFormula& formula = FormulaOf(forge.getResearchId());
-  player.Charge({Goods::Gems(GemsToFinish(player, forge.getResearchLeftTime(),
-                                          formula.researchCostTime, formula.researchSkipCost, 1))});
-  forge.setResearchLeftTime(player.Now());
+  FinishResearchWithGems(player, forge, formula.researchCostTime, formula.researchSkipCost);
   Advance(player, building);
 }
 
@@ -191,21 +160,9 @@ void ChangeCount(Player& player, const msg::CSCraftChangeCount& request) {
   const DCommonBuilding& building = ForgeOf(player, request.getBuildingId());
   Forge& forge = StateOf(player, building);
   const int id = building.getBuildingId();
-  int64_t& queued = Queued(player, id);
-  Require(forge.getBuildId() > 0 && queued > 0, "nothing is produced");
-  Require(request.getCount() >= 0, "a negative count");
   const ConfCraftFormula& formula = FormulaOf(forge.getBuildId());
-  const int64_t unit = int64_t{std::max(formula.produceCostTime, 1)} * 1000;
-  const int64_t change = request.getCount() - queued;
-  if (change > 0) {
-    PayUnits(player, CostOf(formula), change, Shortfall::kRefuse);
-  } else {
-    RefundUnits(player, CostOf(formula), -change);
-  }
-  queued = request.getCount();
-  forge.setLeftTime(forge.getLeftTime() + change * unit);
-  if (queued == 0) {
-    forge.setLeftTime(0);
+  if (!ChangeQueue(player, forge, Queued(player, id), request.getCount(), formula.produceCostTime,
+                   CostOf(formula))) {
     msg::SCCraftCancelBuild cancelled;
     cancelled.setBuildingId(id);
     cancelled.setCraftSn(forge.getBuildId());
@@ -218,13 +175,9 @@ void ChangeCount(Player& player, const msg::CSCraftChangeCount& request) {
 void CompleteProduction(Player& player, const msg::CSCompleteCraftBuildItem& request) {
   const DCommonBuilding& building = ForgeOf(player, request.getBuildingId());
   Forge& forge = StateOf(player, building);
-  const int64_t queued = Queued(player, building.getBuildingId());
-  Require(forge.getBuildId() > 0 && queued > 0 && LeftOf(player, forge.getLeftTime()) > 0,
-          "nothing is produced");
   const ConfCraftFormula& formula = FormulaOf(forge.getBuildId());
-  player.Charge({Goods::Gems(GemsToFinish(player, forge.getLeftTime(), formula.produceCostTime,
-                                          formula.produceSkipCost, queued))});
-  forge.setLeftTime(player.Now());
+  FinishProductionWithGems(player, forge, Queued(player, building.getBuildingId()),
+                           formula.produceCostTime, formula.produceSkipCost);
   Advance(player, building);
 }
 
@@ -260,6 +213,15 @@ int GemsToFinish(Player& player, int64_t ends_at, int unit_seconds, int unit_gem
   const int count = unit_seconds > 0 ? (left + unit_seconds - 1) / unit_seconds : 1;
   const auto total = SaturateCast<int>(int64_t{unit_seconds} * std::max<int64_t>(units, 1));
   return CraftModel::GetBuildingSkipCost(count, unit_gems, left, std::max(total, left));
+}
+
+void SendTimer(Player& player, int building_id, int type, int sn, int64_t ends_at) {
+  msg::SCBuildingTimer timer;
+  timer.setId(building_id);
+  timer.setType(type);
+  timer.setBuildId(sn);
+  timer.setLeftTime(LeftOf(player, ends_at));
+  player.Send(timer);
 }
 
 void PayUnits(Player& player, const UnitCost& cost, int64_t count, Shortfall shortfall) {

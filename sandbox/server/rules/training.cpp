@@ -63,45 +63,20 @@ UnitCost CostOf(const ConfTrainningFormula& formula) {
            {formula.produce2Resource, formula.produce2ResourceNum}}};
 }
 
-// What the client knows: times left. Later changes go out as timers and pushes.
-Ground Snapshot(Player& player, const Ground& stored) {
-  Ground snapshot = stored;
-  snapshot.setResearchLeftTime(
-      stored.getResearchId() > 0 ? LeftOf(player, stored.getResearchLeftTime()) : 0);
-  snapshot.setLeftTime(stored.getBuildId() > 0 ? LeftOf(player, stored.getLeftTime()) : 0);
-  return snapshot;
-}
-
-void SendTimer(Player& player, const Ground& stored, int type) {
-  const bool research = type == kResearchTimer;
-  msg::SCBuildingTimer timer;
-  timer.setId(stored.getBuilding()->getBuildingId());
-  timer.setType(type);
-  timer.setBuildId(research ? stored.getResearchId() : stored.getBuildId());
-  timer.setLeftTime(LeftOf(player, research ? stored.getResearchLeftTime() : stored.getLeftTime()));
-  player.Send(timer);
-}
-
 void Advance(Player& player, const DCommonBuilding& building) {
   Ground& ground = StateOf(player, building);
   const int id = building.getBuildingId();
-  if (ground.getResearchId() > 0 && ground.getResearchLeftTime() > 0 &&
-      ground.getResearchLeftTime() <= player.Now()) {
-    ground.setResearchLeftTime(player.Now());
-    SendTimer(player, ground, kResearchTimer);
+  if (EndResearchIfDue(player, ground)) {
     msg::SCTrainResearchComplete complete;
     complete.setBuildingId(id);
     complete.setTrainSn(ground.getResearchId());
     player.Send(complete);
   }
-  int64_t& queued = Queued(player, id);
-  if (ground.getBuildId() <= 0 || queued <= 0) return;
+  if (ground.getBuildId() <= 0) return;
   const ConfTrainningFormula& formula = FormulaOf(ground.getBuildId());
-  const int64_t unit = int64_t{std::max(formula.produceCostTime, 1)} * 1000;
-  const int64_t remaining = (LeftOf(player, ground.getLeftTime()) + unit - 1) / unit;
-  const int64_t finished = queued - remaining;
+  const int64_t finished =
+      TakeFinishedUnits(player, ground, Queued(player, id), formula.produceCostTime);
   if (finished <= 0) return;
-  queued = remaining;
   msg::SCTrainAddHero added;
   added.setBuildingId(id);
   for (int64_t i = 0; i < finished; ++i) {
@@ -120,19 +95,15 @@ void AdvanceAll(Player& player) {
 
 void SendGrounds(Player& player) {
   for (const DCommonBuilding& building : City(player).building()) {
-    if (IsTrainingGround(building)) player.Send(Snapshot(player, StateOf(player, building)));
+    if (IsTrainingGround(building)) player.Send(TimesLeft(player, StateOf(player, building)));
   }
 }
 
 void CompleteResearch(Player& player, const msg::CSCompleteTrainResearch& request) {
   const DCommonBuilding& building = GroundOf(player, request.getBuildingId());
   Ground& ground = StateOf(player, building);
-  Require(ground.getResearchId() > 0 && LeftOf(player, ground.getResearchLeftTime()) > 0,
-          "no research runs");
   const ConfTrainningFormula& formula = FormulaOf(ground.getResearchId());
-  player.Charge({Goods::Gems(GemsToFinish(player, ground.getResearchLeftTime(),
-                                          formula.researchCostTime, formula.researchSkipCost, 1))});
-  ground.setResearchLeftTime(player.Now());
+  FinishResearchWithGems(player, ground, formula.researchCostTime, formula.researchSkipCost);
   Advance(player, building);
 }
 
@@ -164,21 +135,9 @@ void ChangeCount(Player& player, const msg::CSTrainChangeCount& request) {
   const DCommonBuilding& building = GroundOf(player, request.getBuildingId());
   Ground& ground = StateOf(player, building);
   const int id = building.getBuildingId();
-  int64_t& queued = Queued(player, id);
-  Require(ground.getBuildId() > 0 && queued > 0, "nothing is trained");
-  Require(request.getCount() >= 0, "a negative count");
   const ConfTrainningFormula& formula = FormulaOf(ground.getBuildId());
-  const int64_t unit = int64_t{std::max(formula.produceCostTime, 1)} * 1000;
-  const int64_t change = request.getCount() - queued;
-  if (change > 0) {
-    PayUnits(player, CostOf(formula), change, Shortfall::kRefuse);
-  } else {
-    RefundUnits(player, CostOf(formula), -change);
-  }
-  queued = request.getCount();
-  ground.setLeftTime(ground.getLeftTime() + change * unit);
-  if (queued == 0) {
-    ground.setLeftTime(0);
+  if (!ChangeQueue(player, ground, Queued(player, id), request.getCount(), formula.produceCostTime,
+                   CostOf(formula))) {
     msg::SCTrainCancelBuild cancelled;
     cancelled.setBuildingId(id);
     cancelled.setTrainSn(ground.getBuildId());
@@ -191,13 +150,9 @@ void ChangeCount(Player& player, const msg::CSTrainChangeCount& request) {
 void CompleteTraining(Player& player, const msg::CSCompleteTrainTrainHero& request) {
   const DCommonBuilding& building = GroundOf(player, request.getBuildingId());
   Ground& ground = StateOf(player, building);
-  const int64_t queued = Queued(player, building.getBuildingId());
-  Require(ground.getBuildId() > 0 && queued > 0 && LeftOf(player, ground.getLeftTime()) > 0,
-          "nothing is trained");
   const ConfTrainningFormula& formula = FormulaOf(ground.getBuildId());
-  player.Charge({Goods::Gems(GemsToFinish(player, ground.getLeftTime(), formula.produceCostTime,
-                                          formula.produceSkipCost, queued))});
-  ground.setLeftTime(player.Now());
+  FinishProductionWithGems(player, ground, Queued(player, building.getBuildingId()),
+                           formula.produceCostTime, formula.produceSkipCost);
   Advance(player, building);
 }
 
