@@ -20,6 +20,7 @@
 #include "net/feature.h"
 #include "platform/feature.h"
 #include "player/feature.h"
+#include "production/feature.h"
 #include "shop/feature.h"
 #include "social/feature.h"
 #include "summon/feature.h"
@@ -53,6 +54,7 @@ void RegisterFeatures() {
   RegisterBattle();
   RegisterCampaign();
   RegisterHome();
+  RegisterProduction();
   RegisterSummon();
   RegisterShop();
   RegisterAlliance();

@@ -10,11 +10,14 @@
 #include "heroes/model/hero_growth_requests.h"
 #include "home/model/exchange.h"
 #include "player/model/player_model.h"
+#include "production/model/craft_model.h"
+#include "production/model/train_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/exchange.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/hero_growth.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/rules/production.h"
 
 namespace sandbox {
 namespace {
@@ -65,6 +68,14 @@ msg::SCExchangeResourcesResult Exchange(Player& player, const msg::CSExchangeFun
     }
     case HeroExchangeFunc::kEvolve:
       EvolveByExchange(player, {request.getParams().begin(), request.getParams().end()}, kGems);
+      break;
+    case CraftExchangeFunc::kResearch: ResearchFormula(player, param(0), param(1), kGems); break;
+    case CraftExchangeFunc::kProduction:
+      ProduceFormula(player, param(0), param(1), param(2), kGems);
+      break;
+    case TrainExchangeFunc::kResearch: ResearchTraining(player, param(0), param(1), kGems); break;
+    case TrainExchangeFunc::kProduction:
+      TrainHeroes(player, param(0), param(1), param(2), kGems);
       break;
     default: throw Refusal("no such function");
   }

@@ -8,6 +8,8 @@
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
+#include "production/model/craft_model.h"
+#include "production/model/train_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
 #include "ui/framework/ui_ids.h"
@@ -16,6 +18,8 @@
 namespace {
 
 HomeModel& Home() { return HomeModel::Instance(); }
+CraftModel& Forge() { return CraftModel::Instance(); }
+TrainModel& Training() { return TrainModel::Instance(); }
 
 void MarkActivity() { MainUIModel::Instance().SetCheckMapEffect(); }
 
@@ -87,28 +91,49 @@ void SCBuildingHandler::RegisterBuilders() {
   On<msg::SCCompleteBuildingWorker>();
 }
 
-// TODO(production): pass each on to TrainModel, CraftModel, FurnaceModel or AlchemyLabModel
 void SCBuildingHandler::RegisterProduction() {
-  const auto mark_activity = [](const auto&) { MarkActivity(); };
-  On<msg::SCBuildingCraft>(kApplySnapshot);
-  On<msg::SCBuildingTrain>(kApplySnapshot);
+  On<msg::SCBuildingCraft>([](const auto& snapshot) {
+    if (kApplySnapshot(snapshot)) Forge().SCBuildingCraft(snapshot);
+  });
+  On<msg::SCBuildingTrain>([](const auto& snapshot) {
+    if (kApplySnapshot(snapshot)) Training().SCBuildingTrain(snapshot);
+  });
+  // TODO(production): pass these on to FurnaceModel or AlchemyLabModel
   On<msg::SCBuildingFurnace>(kApplySnapshot);
   On<msg::SCBuildingSmelter>(kApplySnapshot);
   On(&SCBuildingTimerSucceed);
   On<msg::SCSmelterBuildingTimer>(
       [](const auto& timer) { Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer); });
-  On<msg::SCCraftAddItem>(mark_activity);
-  On<msg::SCCraftDrawItem>(mark_activity);
-  On<msg::SCTrainAddHero>(mark_activity);
-  On<msg::SCTrainDrawHero>(mark_activity);
+  // TODO(production): then to AlchemyLabModel, the forge's added items and drawn research too
+  On<msg::SCCraftAddItem>([](const auto& push) {
+    Forge().SCCraftAddItem(push);
+    MarkActivity();
+  });
+  On<msg::SCCraftDrawItem>([](const auto& reply) {
+    if (reply.getSuccess()) Forge().SetCraftDrawItem(reply);
+    MarkActivity();
+  });
+  On<msg::SCCraftResearchComplete>([](const auto& push) { Forge().SCCraftResearchComplete(push); });
+  On<msg::SCCraftCancelBuild>([](const auto& push) { Forge().SCCraftCancelBuild(push); });
+  On<msg::SCCraftDrawResearchItem>([](const auto& reply) {
+    if (reply.getSuccess()) Forge().SCCraftDrawResearchItem(reply);
+  });
   On<msg::SCCancelCraftResearchResult>();
-  On<msg::SCCraftResearchComplete>();
-  On<msg::SCCraftCancelBuild>();
-  On<msg::SCCraftDrawResearchItem>();
+  On<msg::SCTrainAddHero>([](const auto& push) {
+    Training().SCTrainAddHero(push);
+    MarkActivity();
+  });
+  On<msg::SCTrainDrawHero>([](const auto& reply) {
+    if (reply.getSuccess()) Training().SCTrainDrawHero(reply);
+    MarkActivity();
+  });
   On<msg::SCCancelTrainResearchResult>();
-  On<msg::SCTrainResearchComplete>();
-  On<msg::SCTrainCancelBuild>();
-  On<msg::SCTrainDrawResearchItem>();
+  On<msg::SCTrainResearchComplete>(
+      [](const auto& push) { Training().SCTrainResearchComplete(push); });
+  On<msg::SCTrainCancelBuild>([](const auto& push) { Training().SCTrainCancelBuild(push); });
+  On<msg::SCTrainDrawResearchItem>([](const auto& reply) {
+    if (reply.getSuccess()) Training().SCTrainDrawResearchItem(reply);
+  });
   On<msg::SCCancelFurnaceResearchResult>();
   On<msg::SCFurnaceResearchComplete>();
   On<msg::SCFurnaceAddEquipment>();
@@ -137,6 +162,9 @@ void SCBuildingHandler::SCUpgradeBuildingResultSucceed(int buildingId) {
 }
 
 void SCBuildingHandler::SCBuildingTimerSucceed(const msg::SCBuildingTimer& timer) {
-  // TODO(production): SCBuildingTimer of TrainModel, CraftModel and FurnaceModel, in that order
+  Training().SCBuildingTimer(timer);
+  Forge().SCBuildingTimer(timer);
+  // TODO(production): FurnaceModel's SCBuildingTimer
+
   Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer);
 }

@@ -11,6 +11,8 @@
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
 #include "home/ui/scene/scene_overlay.h"
+#include "production/model/craft_model.h"
+#include "production/model/train_model.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/guide_facts.h"
@@ -20,7 +22,7 @@ namespace {
 
 struct Look {
   IconType atlas;
-  const char* icon;
+  std::string icon;
   Vec2 offset{0, 0.82F};
 };
 
@@ -33,7 +35,7 @@ Look LookOf(BalloonType type, const BuildingRecord& building) {
       return {IconType::BattleUI, "battle_frame_top_loot_resources", {-0.1F, 0.9F}};
     case Training: return {IconType::BuildingFunction, "Ui_building_btn_training_collect"};
     case Forge:
-      return {IconType::Item, "Item_common"};  // TODO(production): CraftModel's GetCraftItemIcon
+      return {IconType::Item, CraftModel::Instance().GetCraftItemIcon(building->buildingId)};
     case Vip: return {IconType::Token, "icon_resource_gem", {0.5F, 0.4F}};
     case ArtifactFurnace: return {IconType::BuildingFunction, "Ui_building_btn_artifact_collect"};
     case AlchemyLab: return {IconType::AlchemyLab, "Ui_AlchemyLab_frame_04"};
@@ -112,8 +114,10 @@ void BuildingBalloon::ClickBalloon() {
       return WindowManager::ShowWindow(WindowType::Window_WatchTower);
     case BalloonType::Vip: return ShopModel::CSObtainVipDailyReward();
     case BalloonType::College: return WindowManager::ShowWindow(WindowType::Window_HeroDispatch);
-    default:
-      return;  // TODO(production): collect what was trained, crafted or smelted; open the lab
+    case BalloonType::Forge: return CraftModel::Instance().CSCraftCollect(building_->buildingId);
+    case BalloonType::Training:
+      return TrainModel::Instance().CSTrainCollect(building_->buildingId, false);
+    default: return;  // TODO(production): collect what was smelted; open the lab
   }
 }
 

@@ -9,6 +9,9 @@
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
+#include "production/model/craft_model.h"
+#include "production/model/train_model.h"
+#include "production/params.h"
 #include "troops/params.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -94,10 +97,17 @@ void Perform(eBuildSelect action, const BuildingRecord& building) {
     case TalentBreakUp: return open(WindowType::Window_HeroBreakUp);
     case HeroDispatch: return open(WindowType::Window_HeroDispatch);
     case ArtifactInventory: return open(WindowType::Window_ArtifactInventory);
-    // TODO(production): give these four the building's id and level, and finish a function with
-    // gems
+    case Forge:
+      return open(WindowType::Window_BuildCraft,
+                  BuildCraftParam{building->buildingId, building->level});
+    case FunctionSpeedUp:
+      if (building->buildingType == Kind::Forge || building->buildingType == Kind::HunterLodge)
+        return CraftModel::Instance().CSCompleteCraft(building->buildingId);
+      if (building->buildingType == Kind::TrainingCamp)
+        return TrainModel::Instance().CSCompleteTrain(building->buildingId);
+      return;  // TODO(production): the furnace's finish of a function with gems
+    // TODO(production): give these three the building's id and level
     case Train: return open(WindowType::Window_BuildTrain);
-    case Forge: return open(WindowType::Window_BuildCraft);
     case ArtifactFurnace: return open(WindowType::Window_BuildFurnace);
     case AlchemyLab:
       if (ApplicationModel::Instance().AlchemyLabFunctionSwitch())

@@ -12,6 +12,8 @@
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/building_balloon.h"
 #include "home/ui/scene/scene_overlay.h"
+#include "production/model/craft_model.h"
+#include "production/model/train_model.h"
 #include "ui/framework/guide_facts.h"
 
 namespace {
@@ -72,8 +74,14 @@ void Window_BuildingOperate::OnData() {
   Child<Label>("BuildingName")->SetText(Format("{0}\nLv{1}", building.name(), building.level));
   Child<Label>("Btn_BuildingSpeedUp/CostBg/CostText")->SetText(PriceText(building.JumpCDGem()));
   if (HasProduction(building.buildingType)) {
-    // TODO(production): the price is the production model's skip cost of the building
-    Child<Label>("Btn_FunctionSpeedUp/CostBg/CostText")->SetText(GemsText(0));
+    const bool forge = building.buildingType == eBuildingType::Forge ||
+                       building.buildingType == eBuildingType::HunterLodge;
+    const bool training = building.buildingType == eBuildingType::TrainingCamp;
+    // TODO(production): the price is the production model's skip cost of the other buildings
+    const int price = forge      ? CraftModel::Instance().GetBuildingSkipCost(building.buildingId)
+                      : training ? TrainModel::Instance().GetBuildingSkipCost(building.buildingId)
+                                 : 0;
+    Child<Label>("Btn_FunctionSpeedUp/CostBg/CostText")->SetText(GemsText(price));
   }
   SetIcon(Child<Image>("Btn_Collect/Icon"), IconType::Token, GetResIcon(building.buildingType));
 

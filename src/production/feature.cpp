@@ -1,0 +1,42 @@
+#include "production/feature.h"
+
+#include "core/session_reset.h"
+#include "engine/scene/component_registry.h"
+#include "hotupdate/expose.h"
+#include "production/model/craft_model.h"
+#include "production/model/train_model.h"
+#include "production/ui/cost_item.h"
+#include "production/ui/forge/build_craft_item.h"
+#include "production/ui/forge/build_craft_window.h"
+#include "production/ui/forge/forge_dialogs.h"
+#include "ui/framework/window_registry.h"
+
+namespace {
+
+void ExposeToScripts() {
+  Expose("CraftModel.GetCraftMaxLevel", [](int building_class) {
+    return CraftModel::Instance().GetCraftMaxLevel(building_class);
+  });
+  Expose("CraftModel.GetBuildingSkipCost",
+         [](int building_id) { return CraftModel::Instance().GetBuildingSkipCost(building_id); });
+  Expose("CraftModel.CSCraftCollect",
+         [](int building_id) { CraftModel::Instance().CSCraftCollect(building_id); });
+  Expose("FunctionItemLoadUtil.GetRewardParentValue", &FunctionItemLoadUtil::GetRewardParentValue);
+}
+
+}  // namespace
+
+void RegisterProduction() {
+  RegisterComponent<CostItemScript>("CostItemScript");
+  RegisterComponent<BuildCraftItemScript>("BuildCraftItemScript");
+  BindWindow<Window_BuildCraftScript>(WindowType::Window_BuildCraft);
+  BindWindow<Window_BuildCraftConsume>(WindowType::Window_BuildCraftConsume);
+  BindWindow<Window_BuildCraftResearchDone>(WindowType::Window_BuildCraftResearchDone);
+  BindWindow<Window_CraftCostConsumeTip>(WindowType::Window_CraftCostConsumeTip);
+  BindWindow<Window_BuildCraftDone>(WindowType::Window_BuildCraftDone);
+  ExposeToScripts();
+  SessionReset::Add([] {
+    CraftModel::Clear();
+    TrainModel::Clear();
+  });
+}

@@ -1,0 +1,65 @@
+#include "production/model/production_timing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/numeric.h"
+#include "player/model/player_info_model.h"
+
+namespace {
+
+int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
+
+// Fractions of a second are dropped.
+int SecondsOf(int64_t milliseconds) { return SaturateCast<int>(milliseconds / 1000); }
+
+}  // namespace
+
+JobTimes ProductionTiming::Research(int64_t left_ms, int research_seconds) {
+  const int left = SecondsOf(left_ms);
+  return {left, left, research_seconds};
+}
+
+JobTimes ProductionTiming::Production(int64_t left_ms, int unit_seconds) {
+  JobTimes times;
+  times.left = SecondsOf(left_ms);
+  // Without a unit time, the whole run counts as one unit.
+  const int per_unit = unit_seconds > 0 ? unit_seconds : std::max(times.left, 1);
+  int units = times.left / per_unit;
+  times.unit = times.left % per_unit;
+  if (units < 1) {
+    units = 1;
+    if (times.unit == 0) times.unit = per_unit;
+  } else if (times.unit > 0) {
+    ++units;
+  } else {
+    times.unit = per_unit;
+  }
+  times.total = SaturateCast<int>(int64_t{per_unit} * units);
+  return times;
+}
+
+void ProductionTiming::Apply(int buildingId, BuildingTipModel::Timer& time, const JobTimes& times) {
+  if (!time) time = std::make_shared<BuildingTimeData>();
+  time->endTime = SaturateCast<int>(int64_t{Now()} + times.left);
+  time->startTime = SaturateCast<int>(int64_t{time->endTime} - times.total);
+  BuildingTipModel::Instance().SetFunctionTime(buildingId, times.unit, times.left, times.total);
+}
+
+int ProductionTiming::SkipCost(int count, int skipCost, int remaining, int total) {
+  // A job whose end has passed, or that has no length, costs nothing.
+  if (total <= 0 || remaining <= 0) return 0;
+  const float share = static_cast<float>(remaining) / static_cast<float>(total);
+  const float cost = share * static_cast<float>(int64_t{count} * skipCost);
+  return SaturateCast<int>(std::ceil(cost));
+}
+
+int ProductionTiming::SkipCostOf(const BuildingTipModel::Timer& time, int unit_seconds,
+                                 int unit_gems) {
+  if (!time || unit_seconds <= 0) return 0;
+  const int remaining = time->endTime - Now();
+  const int total = time->endTime - time->startTime;
+  const auto count = SaturateCast<int>(
+      std::ceil(static_cast<float>(remaining) / static_cast<float>(unit_seconds)));
+  return SkipCost(count, unit_gems, remaining, total);
+}

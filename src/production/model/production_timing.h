@@ -1,0 +1,31 @@
+// What the production buildings share: the times derived from a job's time left, and the gems that
+// finish it at once.
+#pragma once
+
+#include <cstdint>
+
+#include "home/model/building_tip_model.h"
+
+// In whole seconds.
+struct JobTimes {
+  int left = 0;   // Of the whole job
+  int unit = 0;   // Of the unit in progress
+  int total = 0;  // Of the whole job, the unit in progress counted whole
+};
+
+struct ProductionTiming {
+  static constexpr int kResearchTimer = 1;  // SCBuildingTimer's type
+  static constexpr int kProductionTimer = 2;
+
+  static JobTimes Research(int64_t left_ms, int research_seconds);
+  // A queue of units of `unit_seconds`: the units still to finish, the one in progress included.
+  static JobTimes Production(int64_t left_ms, int unit_seconds);
+
+  // Sets the building's record, creating it, and its progress over the building.
+  static void Apply(int buildingId, BuildingTipModel::Timer& time, const JobTimes& times);
+
+  // (remaining / total) x count x skipCost, rounded up; 0 once nothing remains.
+  static int SkipCost(int count, int skipCost, int remaining, int total);
+  // For a job timed in `time`, of units of `unit_seconds` at `unit_gems` each.
+  static int SkipCostOf(const BuildingTipModel::Timer& time, int unit_seconds, int unit_gems);
+};

@@ -1,0 +1,42 @@
+// The records that the windows of the production buildings are opened with.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/ptr.h"
+#include "protocol/messages_fwd.h"
+
+struct ConfCraftFormula;
+class CraftData;
+
+// For the forge window, and the windows of the other production buildings.
+struct BuildCraftParam {
+  int BuildingID = 0;
+  int BuildingLevel = 1;
+};
+
+using BuildTrainParam = BuildCraftParam;
+
+// For Window_BuildTrainHeros: the heroes just collected, by kind; a kind may repeat.
+struct BuildTrainHerosParam {
+  std::vector<int> HeroIds;
+};
+
+enum class CraftConsumeType { None = 0, Research = 1, Craft = 2 };
+
+// For Window_BuildCraftConsume: what one research or one item costs.
+struct BuildCraftConsumeParam {
+  CraftConsumeType ConsumeType = CraftConsumeType::None;
+  std::shared_ptr<msg::SCBuildingCraft> SCBuildingCraft;
+  Ptr<const ::ConfCraftFormula> ConfCraftFormula;
+};
+
+// For Window_BuildCraftDone: the items just collected.
+struct BuildCraftDoneParam {
+  int ItemId = 0;
+  int ItemNum = 1;
+};
+
+// Window_BuildCraftResearchDone takes the formula's sn, and Window_CraftCostConsumeTip a
+// std::shared_ptr<CraftData>.

@@ -1,0 +1,385 @@
+#include "production/ui/forge/build_craft_item.h"
+
+#include <cmath>
+
+#include "assets/icons/icon_dictionaries.h"
+#include "config/tables/conf_craft_formula.h"
+#include "config/tables/conf_item.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "engine/base/clock.h"
+#include "engine/base/strings.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
+#include "items/model/item_model.h"
+#include "net/net.h"
+#include "player/model/player_info_model.h"
+#include "production/model/craft_model.h"
+#include "protocol/buildings.pb.h"
+#include "protocol/production.pb.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/buttons/ui_button.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "ui/widgets/layout/price_fitters.h"
+#include "util/time_helper.h"
+
+using Row = BuildCraftItemScript;
+
+namespace {
+
+constexpr Color kGray = Color::FromBytes(26, 26, 26);
+constexpr Color kLockedName = Color::FromBytes(222, 190, 130);
+constexpr float kRowHeight = 380;
+constexpr float kLastRowHeight = 480;
+constexpr double kClickQuiet = 2.0;
+constexpr int kFramesBetweenTimers = 10;
+constexpr int kSendEveryRepeats = 10;
+constexpr int kMostShown = 99;
+constexpr int kGuideFormula = 1;
+constexpr int kHunterLodgeClass = 18;
+constexpr Vec2 kTipOffset{0, -1.6F};
+constexpr float kTipPivot = 0.5F;
+
+// The confirm button of the questions only closes them.
+Action CloseNotice() {
+  return {Owner::Forever(), [] { WindowManager::HideWindow(WindowType::Window_TwiceNotarize); }};
+}
+
+int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
+CraftModel& Forge() { return CraftModel::Instance(); }
+
+int CeilDiv(int amount, int by) {
+  return by > 0 ? static_cast<int>(std::ceil(static_cast<double>(amount) / by)) : 0;
+}
+
+}  // namespace
+
+void Row::Describe(Fields& fields) {
+  fields("Rect_Outline", Rect_Outline);
+  fields("Image_Icon", Image_Icon);
+  fields("GameButton_ItemTip", GameButton_ItemTip);
+  fields("Text_Name", Text_Name);
+  fields("Text_Num", Text_Num);
+  fields("Rect_Lock", Rect_Lock);
+  fields("Text_LockTitle", Text_LockTitle);
+  fields("Text_LockDesc", Text_LockDesc);
+  fields("Image_LockBg", Image_LockBg);
+  fields("Image_Lock", Image_Lock);
+  fields("Rect_ResearchParent", Rect_ResearchParent);
+  fields("Rect_Research", Rect_Research);
+  fields("Text_ResearchDesc", Text_ResearchDesc);
+  fields("GameButton_Research", GameButton_Research);
+  fields("Rect_Researching", Rect_Researching);
+  fields("Text_ResearchingTime", Text_ResearchingTime);
+  fields("GameButton_Researching", GameButton_Researching);
+  fields("Text_ResearchingGemNum", Text_ResearchingGemNum);
+  fields("AdaptiveCostButton1_Researching", AdaptiveCostButton1_Researching);
+  fields("Rect_ResearchWaiting", Rect_ResearchWaiting);
+  fields("Rect_ResearchDone", Rect_ResearchDone);
+  fields("GameButton_ResearchDone", GameButton_ResearchDone);
+  fields("Rect_CraftParent", Rect_CraftParent);
+  fields("Rect_Craft", Rect_Craft);
+  fields("Text_CraftDesc", Text_CraftDesc);
+  fields("GameButton_Craft", GameButton_Craft);
+  fields("Rect_Crafting", Rect_Crafting);
+  fields("Text_CraftingDesc", Text_CraftingDesc);
+  fields("Text_CraftingTime", Text_CraftingTime);
+  fields("GameButton_CraftingAdd", GameButton_CraftingAdd);
+  fields("Text_CraftingNum", Text_CraftingNum);
+  fields("GameButton_CraftingDel", GameButton_CraftingDel);
+  fields("GameButton_Crafting", GameButton_Crafting);
+  fields("GameButton_CraftingFree", GameButton_CraftingFree);
+  fields("Text_CraftingGemNum", Text_CraftingGemNum);
+  fields("AdaptiveCostButton1_Crafting", AdaptiveCostButton1_Crafting);
+  fields("Rect_CraftDone", Rect_CraftDone);
+  fields("GameButton_CraftDone", GameButton_CraftDone);
+}
+
+void Row::OnCreate() {
+  GameButton_ItemTip->on_click.Add(this, &Row::ClickItemTip);
+  GameButton_Research->on_click.Add(this, &Row::ClickResearch);
+  GameButton_Researching->on_click.Add(this, &Row::ClickResearching);
+  GameButton_ResearchDone->on_click.Add(this, &Row::ClickResearchDone);
+  GameButton_Craft->on_click.Add(this, &Row::ClickCraft);
+  GameButton_Crafting->on_click.Add(this, &Row::ClickCrafting);
+  GameButton_CraftingFree->on_click.Add(this, &Row::ClickCraftingFree);
+  GameButton_CraftDone->on_click.Add(this, &Row::ClickCraftDone);
+  GameButton_CraftingAdd->on_click.Add(this, &Row::ClickAdd);
+  GameButton_CraftingAdd->onPress.Add(this, &Row::PressAdd);
+  GameButton_CraftingDel->on_click.Add(this, &Row::ClickDel);
+  GameButton_CraftingDel->onPress.Add(this, &Row::PressDel);
+}
+
+void Row::SetData(Ptr<const ConfCraftFormula> formula,
+                  std::shared_ptr<msg::SCBuildingCraft> snapshot, int buildingLevel,
+                  bool isLastItem, Flag onCraftingClick, Flag onLongPress) {
+  m_ConfCraftFormula = std::move(formula);
+  m_CraftId = m_ConfCraftFormula->sn;
+  m_SCBuildingCraft = std::move(snapshot);
+  m_BuildingId = m_SCBuildingCraft->getBuilding()->getBuildingId();
+  m_BuildingLevel = buildingLevel;
+  m_IsLastItem = isLastItem;
+  m_CraftingClickCallback = std::move(onCraftingClick);
+  m_LongPressCallback = std::move(onLongPress);
+  m_CraftingClick = false;
+  m_CraftData = std::make_shared<CraftData>();
+  SetCraftData();
+  UpdateView();
+  GetNode().SetActive(true);
+  if (m_CraftId == kGuideFormula) {
+    GuideManager& guide = GuideManager::Instance();
+    guide.Add(ForgeGuideStep::kCraftButton, &GameButton_Craft->GetNode());
+    guide.Add(ForgeGuideStep::kFreeFinish, &GameButton_CraftingFree->GetNode());
+  }
+}
+
+void Row::SetCraftData() {
+  m_CraftingCurNum = m_CraftingMaxNum = 0;
+  m_CraftData->SetCraftData(m_SCBuildingCraft, m_BuildingLevel, m_ConfCraftFormula);
+  m_CraftState = m_CraftData->CraftState();
+  if (m_CraftState != CraftState::Crafting) return;
+  const int remain = m_CraftData->EndTime - Now();
+  if (remain > 0) m_CraftingCurNum = CeilDiv(remain, m_ConfCraftFormula->produceCostTime);
+  m_CraftingMaxNum = m_CraftData->CanCraftNum() + m_CraftingCurNum;
+}
+
+void Row::UpdateView() {
+  const ConfCraftFormula& formula = *m_ConfCraftFormula;
+  if (const auto item = ConfItem::Get(formula.craftItem)) {
+    Image_LockBg->SetActive(false);
+    Image_Icon->SetTint(kWhite);
+    SetIcon(Image_Icon, IconType::Item, item->icon);
+    Text_Name->SetText(ToUpper(Tr(item->name)));
+    const int owned = ItemModel::Instance().GetNumByID(item->sn);
+    Text_Num->SetText(Format("x{0}", owned));
+    Text_Num->GetNode().SetActive(owned > 0);
+  }
+  GameButton_ItemTip->GetNode().SetActive(!formula.tipsTitle.empty());
+  for (const Ref<Label>& desc : {Text_ResearchDesc, Text_CraftDesc, Text_LockDesc})
+    desc->SetText(Tr(formula.craftDesc));
+  Text_LockTitle->SetText(Tr("blacksmith_craft_panel_desc_006", formula.craftLevel));
+  Text_Name->SetTint(m_CraftState == CraftState::Lock ? kLockedName : kWhite);
+  GetNode().SetHeight(m_IsLastItem ? kLastRowHeight : kRowHeight);
+  Rect_Outline->SetActive(m_IsLastItem);
+  SetCraftState();
+  SetResearching();
+  SetCraftingNum();
+  SetCraftingButton();
+}
+
+void Row::SetCraftState() {
+  using enum ::CraftState;
+  if (m_CraftState == None) return;
+  const bool busy = Forge().IsWorking(m_BuildingId, m_CraftId);
+  const bool researching = m_CraftState >= Research && m_CraftState <= ResearchDone;
+  const bool crafting = m_CraftState >= Craft;
+  Rect_Lock->SetActive(m_CraftState == Lock);
+  Image_Lock->SetActive(m_CraftState == Lock || m_CraftState == ResearchWaiting || busy);
+  Rect_ResearchParent->SetActive(researching);
+  Rect_Research->SetActive(m_CraftState == Research);
+  Rect_Researching->SetActive(m_CraftState == Researching);
+  Rect_ResearchWaiting->SetActive(m_CraftState == ResearchWaiting);
+  Rect_ResearchDone->SetActive(m_CraftState == ResearchDone);
+  Rect_CraftParent->SetActive(crafting);
+  Rect_Craft->SetActive(m_CraftState == Craft);
+  Rect_Crafting->SetActive(m_CraftState == Crafting);
+  Rect_CraftDone->SetActive(m_CraftState == CraftDone);
+  GuideManager& guide = GuideManager::Instance();
+  if (m_CraftState == Lock) {
+    Image_LockBg->SetActive(true);
+    Image_Icon->SetTint(kGray);
+    Text_Num->GetNode().SetActive(false);
+  } else if (m_CraftState == Crafting) {
+    GameButton_Crafting->GetNode().SetActive(!guide.IsGuide());
+    GameButton_CraftingFree->GetNode().SetActive(guide.IsGuide());
+  } else if (m_CraftState == CraftDone && guide.Id() == ForgeGuideStep::kFreeFinish) {
+    CraftModel::CSCraftDrawItem(m_BuildingId);
+    guide.Next();
+  }
+}
+
+void Row::SetResearching() {
+  if (m_CraftState != CraftState::Researching) return;
+  const int remain = m_CraftData->EndTime - Now();
+  Text_ResearchingTime->SetText(TimeHelper::ToTimeText4(remain));
+  Text_ResearchingGemNum->SetText(std::to_string(
+      CraftModel::GetBuildingSkipCost(1, m_ConfCraftFormula->researchSkipCost, remain,
+                                      m_CraftData->EndTime - m_CraftData->StartTime)));
+  AdaptiveCostButton1_Researching->Init();
+}
+
+void Row::SetCraftingNum() {
+  if (m_CraftState != CraftState::Crafting) return;
+  Text_CraftingDesc->SetText(Tr("blacksmith_craft_panel_desc_003", m_CraftingCurNum));
+  const int more = m_CraftingMaxNum - m_CraftingCurNum;
+  Text_CraftingNum->SetText(more < 1             ? std::string("0")
+                            : more <= kMostShown ? std::to_string(more)
+                                                 : std::string("99+"));
+}
+
+void Row::SetCraftingButton() {
+  if (m_CraftState != CraftState::Crafting) return;
+  const int remain = m_CraftData->EndTime - Now();
+  Text_CraftingTime->SetText(TimeHelper::ToTimeText4(remain));
+  Text_CraftingGemNum->SetText(std::to_string(
+      CraftModel::GetBuildingSkipCost(m_CraftingCurNum, m_ConfCraftFormula->produceSkipCost, remain,
+                                      m_CraftData->EndTime - m_CraftData->StartTime)));
+  AdaptiveCostButton1_Crafting->Init();
+}
+
+void Row::OnUpdate() {
+  if (!m_CraftData || !m_ConfCraftFormula) return;
+  if (m_CraftingClick && Clock::RealTime() - m_CraftingClickTime >= kClickQuiet) {
+    m_CraftingClick = false;
+    m_CraftingClickCallback(false);
+  }
+  if (Clock::Frame() % kFramesBetweenTimers != 0) return;
+  SetResearching();
+  SetCraftingNum();
+  if (!GuideManager::Instance().IsForceGuide()) SetCraftingButton();
+}
+
+void Row::ClickItemTip() {
+  const ConfCraftFormula& formula = *m_ConfCraftFormula;
+  TipManager::ShowCommonTip(Tr(formula.tipsTitle), Tr(formula.tipsDesc),
+                            GameButton_ItemTip->GetNode().WorldPosition() + kTipOffset, kTipPivot);
+}
+
+void Row::OpenConsume(CraftConsumeType type) const {
+  WindowManager::ShowWindow(WindowType::Window_BuildCraftConsume,
+                            BuildCraftConsumeParam{type, m_SCBuildingCraft, m_ConfCraftFormula});
+}
+
+void Row::ClickResearch() { OpenConsume(CraftConsumeType::Research); }
+
+void Row::ClickResearching() { Forge().CSCompleteCraftResearch(m_BuildingId, true); }
+
+void Row::ClickResearchDone() { CraftModel::CSCraftDrawResearchItem(m_BuildingId); }
+
+void Row::ClickCraft() {
+  OpenConsume(CraftConsumeType::Craft);
+  GuideManager::Instance().NextIfGuide();
+}
+
+void Row::ClickCrafting() { Forge().CSCompleteCraftBuildItem(m_BuildingId, true); }
+
+void Row::ClickCraftingFree() {
+  // TODO(guide): in the offline tutorial apply GuideOfflineManager's add-item push, a production
+  // timer of 0 and its draw reply instead, and move the guide on
+  msg::CSCompleteCraftBuildItem request;
+  request.setBuildingId(m_BuildingId);
+  Net::Send(request, true);
+}
+
+void Row::ClickCraftDone() { CraftModel::CSCraftDrawItem(m_BuildingId); }
+
+bool Row::MayChangeCount() const {
+  return m_ConfCraftFormula->buildingClass != kHunterLodgeClass ||
+         ApplicationModel::Instance().HunterHouseSwitch();
+}
+
+void Row::ClickAdd() {
+  if (!MayChangeCount()) return;
+  m_CraftingClick = true;
+  m_CraftingClickTime = Clock::RealTime();
+  m_CraftingClickCallback(true);
+  AddOne(1);
+}
+
+void Row::PressAdd(bool held, int repeat) {
+  if (!MayChangeCount()) return;
+  m_LongPressCallback(held);
+  if (held) return AddOne(repeat);
+  SendCount();
+}
+
+void Row::ClickDel() {
+  if (!MayChangeCount()) return;
+  m_CraftingClick = true;
+  m_CraftingClickTime = Clock::RealTime();
+  m_CraftingClickCallback(true);
+  RemoveOne(1);
+}
+
+void Row::PressDel(bool held, int repeat) {
+  if (!MayChangeCount()) return;
+  m_LongPressCallback(held);
+  if (held) return RemoveOne(repeat);
+  SendCount();
+}
+
+void Row::AddOne(int repeat) {
+  if (m_CraftState != CraftState::Crafting) return;
+  if (m_CraftingCurNum >= m_CraftingMaxNum) {
+    return WindowManager::ShowWindow(WindowType::Window_CraftCostConsumeTip, m_CraftData);
+  }
+  Reserve(1, repeat);
+}
+
+void Row::RemoveOne(int repeat) {
+  if (m_CraftState != CraftState::Crafting) return;
+  if (m_CraftingCurNum < 2) {
+    return WindowManager::ShowWindow(
+        WindowType::Window_TwiceNotarize,
+        TwiceNotarizeParam{.TitleID = Tr("stop_crafting_title_001"),
+                           .InfoID = Tr("stop_crafting_desc_001"),
+                           .NotarizeAc = CloseNotice(),
+                           .CancelAc = {this,
+                                        [this] {
+                                          WindowManager::HideWindow(
+                                              WindowType::Window_TwiceNotarize);
+                                          StopProduction();
+                                        }},
+                           .NotarizeID = "UI_Window_BagScript_07",
+                           .CancelID = "stop_crafting_btn_001"});
+  }
+  if (m_CraftData->IsTokenMax()) {
+    return WindowManager::ShowWindow(
+        WindowType::Window_TwiceNotarize,
+        TwiceNotarizeParam{.TitleID = Tr("remove_from_queue_title_001"),
+                           .InfoID = Tr("remove_from_queue_desc_001"),
+                           .NotarizeAc = CloseNotice(),
+                           .CancelAc = {this,
+                                        [this] {
+                                          WindowManager::HideWindow(
+                                              WindowType::Window_TwiceNotarize);
+                                          TakeOneBack(1);
+                                          Notify(ApplicationCMD::CRAFT_RESET_TOKEN_REFRESH);
+                                        }},
+                           .NotarizeID = "UI_Window_BagScript_07",
+                           .CancelID = "remove_from_queue_btn_001"});
+  }
+  TakeOneBack(repeat);
+}
+
+void Row::TakeOneBack(int repeat) { Reserve(-1, repeat); }
+
+void Row::Reserve(int units, int repeat) {
+  m_CraftData->ChangeCraftData(-units);
+  m_CraftingCurNum += units;
+  m_CraftData->RefreshCraftTokenData();
+  m_CraftingMaxNum = m_CraftData->CanCraftNum() + m_CraftingCurNum;
+  SetCraftingNum();
+  SetCraftingButton();
+  if (repeat % kSendEveryRepeats == 1) SendCount();
+}
+
+void Row::StopProduction() {
+  m_CraftingClick = false;
+  m_CraftingClickCallback(false);
+  Notify(ApplicationCMD::REFRESH_CRAFT_TOKEN, m_CraftData);
+  SetCraftingNum();
+  SetCraftingButton();
+  m_CraftingCurNum = 0;
+  CraftModel::CSCraftChangeCount(m_BuildingId, 0);
+}
+
+void Row::SendCount() const {
+  if (m_CraftState != CraftState::Crafting || m_CraftingCurNum < 0) return;
+  CraftModel::CSCraftChangeCount(m_BuildingId, m_CraftingCurNum);
+}

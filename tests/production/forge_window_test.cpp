@@ -1,0 +1,179 @@
+#include "config/tables/conf_craft_formula.h"
+#include "core/language_manager.h"
+#include "engine/controls/virtual_list.h"
+#include "home/model/home_model.h"
+#include "items/model/item_model.h"
+#include "player/model/player_model.h"
+#include "production/model/craft_model.h"
+#include "production/params.h"
+#include "protocol/common.pb.h"
+#include "protocol/exchange.pb.h"
+#include "protocol/production.pb.h"
+#include "sandbox/server/player.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using W = WindowType;
+
+constexpr int kDraught = 1;  // 30 s an item, 200 food and 100 iron, 2 sunleaf and 1 spring water.
+constexpr int kSunleaf = 101;
+
+BuildingRecord TheForge() { return HomeModel::Instance().GetBuildings(eBuildingType::Forge).at(0); }
+int ForgeId() { return TheForge()->buildingId; }
+
+class ForgeWindow : public PlayedGame {
+ protected:
+  void Own(sandbox::Goods goods) {
+    player.Give([&](sandbox::Player& account) {
+      account.Charge({{goods.kind, goods.sn, account.Count(goods.kind, goods.sn)}});
+      account.Grant({goods});
+    });
+  }
+  void OpenForge() {
+    player.Open(W::Window_BuildCraft, BuildCraftParam{ForgeId(), TheForge()->level});
+  }
+  void ResearchDraught() {
+    OpenForge();
+    player.Click("Item[0]/GameButton_Research");
+    player.Click("GameButton_Confirm");
+    player.Wait(ConfCraftFormula::Get(kDraught)->researchCostTime + 1);
+    player.Click("Item[0]/GameButton_ResearchDone");
+    player.WaitForWindow(W::Window_BuildCraftResearchDone);
+    player.Click("Window_BuildCraftResearchDone/GameButton_Confirm");
+  }
+  void StartDraughts() {
+    ResearchDraught();
+    player.Click("Item[0]/GameButton_Craft");
+    player.Click("Window_BuildCraftConsume/GameButton_Confirm");
+  }
+};
+
+TEST_F(ForgeWindow, ListsTheFormulasUpToTwoLevelsAboveAndPreviewsTheTopOne) {
+  OpenForge();  // A forge of level 2 shows levels 1 to 4 and the one of level 8.
+  const Ref<VirtualList> list = player.Find<VirtualList>("Window_BuildCraft/ScrollView");
+  ASSERT_EQ(list->Count(), 6);
+  list->JumpTo(5);
+  player.Settle();
+  const Ref<Node> preview = list->RowAt(5);
+  ASSERT_TRUE(preview);
+  EXPECT_TRUE(preview->Child("Rect_Outline")->IsActive());
+  EXPECT_TRUE(preview->Child("States/Rect_Lock")->IsActive());
+  EXPECT_EQ(preview->Size().y, 480);
+  EXPECT_EQ(player.TextOf(preview->Child("States/Rect_Lock/Text_LockTitle")),
+            Tr("blacksmith_craft_panel_desc_006", 8));
+  EXPECT_FALSE(list->RowAt(4)->Child("Rect_Outline")->IsActive());
+}
+
+TEST_F(ForgeWindow, AResearchIsPaidTimedAndCollected) {
+  const int64_t food = PlayerModel::Instance().Food();
+  OpenForge();
+  player.Click("Item[0]/GameButton_Research");
+  player.Click("GameButton_Confirm");
+  EXPECT_TRUE(player.Sees("Item[0]/Rect_Researching"));
+  EXPECT_EQ(PlayerModel::Instance().Food(), food - 500);
+  EXPECT_TRUE(player.Sees("Item[1]/Image_Lock"));  // The forge is busy.
+  player.Wait(61);
+  player.Click("Item[0]/GameButton_ResearchDone");
+  player.WaitForWindow(W::Window_BuildCraftResearchDone);
+  EXPECT_EQ(player.TextOf("Rect_Item/Title/Num"), "HEALING DRAUGHT");
+  player.Click("Window_BuildCraftResearchDone/GameButton_Confirm");
+  EXPECT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
+}
+
+TEST_F(ForgeWindow, AShortResearchResourceIsOfferedForGems) {
+  Own(sandbox::Goods::Food(100));
+  Own(sandbox::Goods::Item(4201, 0));
+  Own(sandbox::Goods::Item(4202, 0));
+  const int64_t gems = PlayerModel::Instance().Gem();
+  OpenForge();
+  player.Click("Item[0]/GameButton_Research");
+  player.Click("GameButton_Confirm");
+  ASSERT_TRUE(player.IsOpen(W::Window_TwiceTokenConfirmForConstrust));
+  player.Click("GameButton_GetWith");
+  const auto paid = player.Server().Requests<msg::CSExchangeFunc>();
+  ASSERT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paid[0].getFuncType(), CraftExchangeFunc::kResearch);
+  EXPECT_THAT(paid[0].getParams(), ElementsAre(ForgeId(), kDraught));
+  EXPECT_LT(PlayerModel::Instance().Gem(), gems);
+  EXPECT_TRUE(player.Sees("Item[0]/Rect_Researching"));
+}
+
+TEST_F(ForgeWindow, MissingMaterialsStopTheProductionBeforeAnyRequest) {
+  ResearchDraught();
+  Own(sandbox::Goods::Item(kSunleaf, 1));
+  player.Click("Item[0]/GameButton_Craft");
+  EXPECT_EQ(player.TextOf("Rect_Consume/Rect_Resource/Items/Item[0]/Num"), "1/2");
+  player.Click("Window_BuildCraftConsume/GameButton_Confirm");
+  EXPECT_TRUE(player.SeesText(Tr("insufficient_resources_desc_001")));
+  EXPECT_THAT(player.Server().Requests<msg::CSCraftBuildItem>(), IsEmpty());
+}
+
+TEST_F(ForgeWindow, TheQueueGrowsAndShrinksAtOnceAndTellsTheServer) {
+  StartDraughts();
+  ASSERT_TRUE(player.Sees("Item[0]/Rect_Crafting"));
+  EXPECT_EQ(player.TextOf("Item[0]/Text_CraftingDesc"), Tr("blacksmith_craft_panel_desc_003", 1));
+  const int64_t food = PlayerModel::Instance().Food();
+  player.Click("Item[0]/GameButton_CraftingAdd");
+  player.Wait(0.3);
+  player.Click("Item[0]/GameButton_CraftingAdd");
+  EXPECT_EQ(player.TextOf("Item[0]/Text_CraftingDesc"), Tr("blacksmith_craft_panel_desc_003", 3));
+  EXPECT_EQ(player.TextOf("Rect_Food/Text_FoodNum"), std::to_string(food - 400));
+  player.Settle();
+  const auto counts = player.Server().Requests<msg::CSCraftChangeCount>();
+  ASSERT_EQ(counts.size(), 2u);
+  EXPECT_EQ(counts[1].getCount(), 3);
+  EXPECT_EQ(PlayerModel::Instance().Food(), food - 400);
+
+  // The last one asks first, and only the cancel button stops the production.
+  for (int i = 0; i < 3; ++i) {
+    player.Wait(0.3);
+    player.Click("Item[0]/GameButton_CraftingDel");
+  }
+  ASSERT_TRUE(player.SeesText(Tr("stop_crafting_desc_001")));
+  player.Click("text=" + Tr("stop_crafting_btn_001"));
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSCraftChangeCount>().back().getCount(), 0);
+  player.WaitFor<msg::SCCraftCancelBuild>();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
+}
+
+TEST_F(ForgeWindow, FinishedItemsAreCollectedFromTheOutputPanel) {
+  StartDraughts();
+  player.Click("Item[0]/GameButton_CraftingAdd");
+  player.Wait(31);
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Image_Satistics_Bg/Text"), Tr("train_collect_txt", 1, 2));
+  const int draughts = ItemModel::Instance().GetNumByID(601);
+  player.Click("Button_Satistics");
+  player.WaitForWindow(W::Window_BuildCraftDone);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(601), draughts + 1);
+  EXPECT_FALSE(player.Sees("Image_Satistics_Bg"));
+}
+
+TEST_F(ForgeWindow, FinishingWithGemsAsksFirst) {
+  StartDraughts();
+  const int price = CraftModel::Instance().GetBuildingSkipCost(ForgeId());
+  EXPECT_EQ(player.TextOf("Item[0]/Text_CraftingGemNum"), std::to_string(price));
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("Item[0]/GameButton_Crafting");
+  EXPECT_THAT(player.Server().Requests<msg::CSCompleteCraftBuildItem>(), IsEmpty());
+  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+  player.WaitFor<msg::SCCraftAddItem>();
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);
+  EXPECT_TRUE(player.Sees("Item[0]/GameButton_CraftDone"));
+}
+
+TEST_F(ForgeWindow, IsReachedFromTheForgesRing) {
+  player.Click("Pos1011/HomeBuilding/Icon");
+  player.WaitForWindow(W::Window_BuildingOperate);
+  player.Wait(0.5);
+  player.Click("Btn_Forge");
+  EXPECT_TRUE(player.IsOpen(W::Window_BuildCraft));
+}
+
+}  // namespace
