@@ -7,6 +7,9 @@
 #include "summon/model/summon_model.h"
 #include "summon/ui/box_get_reward_window.h"
 #include "summon/ui/color_controls.h"
+#include "summon/ui/summon_cards.h"
+#include "summon/ui/summon_show_list_window.h"
+#include "summon/ui/summon_show_window.h"
 #include "ui/framework/window_registry.h"
 
 namespace {
@@ -44,6 +47,12 @@ void RegisterSummon() {
   RegisterComponent<SummonHeroColorControl>("SummonHeroColorControl");
   RegisterComponent<SummonItemColorControl>("SummonItemColorControl");
   RegisterComponent<SummonTroopColorControl>("SummonTroopColorControl");
+  RegisterComponent<SummonHeroItemScript>("SummonHeroItemScript");
   BindWindow<Window_SummonBoxGetReward>(WindowType::Window_SummonBoxGetReward);
+  BindWindow<Window_SummonShow>(WindowType::Window_SummonShow);
+  BindWindow<Window_SummonShowS3>(WindowType::Window_SummonShowS3);
+  BindWindow<Window_SummonShowS4>(WindowType::Window_SummonShowS4);
+  BindWindow<Window_SummonShowS5>(WindowType::Window_SummonShowS5);
+  BindWindow<Window_SummonShowList>(WindowType::Window_SummonShowList);
   ExposeToScripts();
 }

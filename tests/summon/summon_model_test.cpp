@@ -215,6 +215,7 @@ TEST_F(Summoning, PaysDrawsAndShowsASummon) {
   for (const msg::DBonus& each : Model().SummonResultList) {
     EXPECT_EQ(each.getType(), static_cast<int>(SummonBonusType::Hero));
   }
+  player.WaitForWindow(WindowType::Window_SummonShow);
 
   // Gems: way 3 asks for no count. Without the gems, nothing is given.
   PlayerModel::Instance().SetGem(0);

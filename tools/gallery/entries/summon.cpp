@@ -1,0 +1,49 @@
+#include "protocol/common.pb.h"
+#include "summon/model/summon_model.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+msg::DBonus Entry(SummonBonusType type, int sn, int amount = 1) {
+  msg::DBonus bonus;
+  bonus.setType(static_cast<int>(type));
+  bonus.setAmountType(sn);
+  bonus.setAmount(amount);
+  return bonus;
+}
+
+// A ten summon of every kind of entry, as the model keeps it after the reply.
+std::vector<msg::DBonus> TenSummon() {
+  using enum SummonBonusType;
+  return {Entry(Hero, 5501), Entry(Troop, 5301),   Entry(Artifact, 4201), Entry(Item, 5001, 3),
+          Entry(Hero, 3101), Entry(Hero, 2401),    Entry(Troop, 2101),    Entry(Hero, 4301),
+          Entry(Hero, 1201), Entry(Artifact, 5401)};
+}
+
+GalleryEntry::Steps Reveal(msg::DBonus entry) {
+  return [entry](Driver& player) {
+    SummonModel& model = SummonModel::Instance();
+    model.CurSummonType = SummonTypeEnum::Hero;
+    model.SummonShowList = {entry};
+    model.SummonResultList = {entry};
+    player.Open(WindowType::Window_SummonShow);
+  };
+}
+
+}  // namespace
+
+void AddSummonEntries(Gallery& gallery) {
+  using enum SummonBonusType;
+  constexpr int kShow = WindowType::Window_SummonShow;
+  // Past the wait, the gathering light and the burst, to the revealed entry.
+  constexpr double kRevealed = 5.8;
+  gallery.Window(kShow, Reveal(Entry(Hero, 5501))).ShotAfter(kRevealed);
+  gallery.Window(kShow, Reveal(Entry(Troop, 5301))).ShotAfter(kRevealed).Variant("troop");
+  gallery.Window(kShow, Reveal(Entry(Item, 5001, 3))).ShotAfter(kRevealed).Variant("item");
+  gallery.Window(kShow, Reveal(Entry(Hero, 3101))).ShotAfter(4).Variant("gathering");
+  gallery.Window(WindowType::Window_SummonShowList, [](Driver& player) {
+    SummonModel::Instance().SummonResultList = TenSummon();
+    player.Open(WindowType::Window_SummonShowList);
+  });
+}
