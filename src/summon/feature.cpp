@@ -8,6 +8,7 @@
 #include "summon/ui/box_get_reward_window.h"
 #include "summon/ui/color_controls.h"
 #include "summon/ui/summon_cards.h"
+#include "summon/ui/summon_hub_window.h"
 #include "summon/ui/summon_show_list_window.h"
 #include "summon/ui/summon_show_window.h"
 #include "ui/framework/window_registry.h"
@@ -48,6 +49,8 @@ void RegisterSummon() {
   RegisterComponent<SummonItemColorControl>("SummonItemColorControl");
   RegisterComponent<SummonTroopColorControl>("SummonTroopColorControl");
   RegisterComponent<SummonHeroItemScript>("SummonHeroItemScript");
+  RegisterComponent<SummonListItem>("SummonListItem");
+  BindWindow<Window_Summon>(WindowType::Window_Summon);
   BindWindow<Window_SummonBoxGetReward>(WindowType::Window_SummonBoxGetReward);
   BindWindow<Window_SummonShow>(WindowType::Window_SummonShow);
   BindWindow<Window_SummonShowS3>(WindowType::Window_SummonShowS3);

@@ -9,6 +9,7 @@
 #include "config/tables/conf_drop_heros.h"
 #include "config/tables/conf_drop_troop_groups.h"
 #include "config/tables/conf_drop_troops.h"
+#include "config/tables/conf_month_hero.h"
 #include "config/tables/conf_summon_groups.h"
 #include "engine/base/random.h"
 #include "protocol/summon.pb.h"
@@ -127,8 +128,15 @@ void FillState(Player& player, const ConfSummonGroups& pool, Record& record) {
     record.setSignBoxTimes(static_cast<int>(player.Number(SignKey(pool.sn))));
 }
 
+// The month's hero is the first of the table.
+template <class Info>
+void FeatureMonthHero(Info& info) {
+  if (!ConfMonthHero::array().empty()) info.setMonthHeroSn(ConfMonthHero::array().front().sn);
+}
+
 msg::SCSummonInfo SummonInfo(Player& player, const msg::CSSummonInfo&) {
   msg::SCSummonInfo info;
+  FeatureMonthHero(info);
   for (const ConfSummonGroups& pool : ConfSummonGroups::array()) {
     msg::DSummonInfo& record = info.addSummons();
     record.setSummonSn(pool.sn);
@@ -139,6 +147,7 @@ msg::SCSummonInfo SummonInfo(Player& player, const msg::CSSummonInfo&) {
 
 msg::SCSummonInfoNew SummonInfoNew(Player& player, const msg::CSSummonInfoNew&) {
   msg::SCSummonInfoNew info;
+  FeatureMonthHero(info);
   for (const ConfSummonGroups& pool : ConfSummonGroups::array()) {
     msg::DSummonClassInfo& record = info.addSummons();
     record.setSummonClass(pool.className);

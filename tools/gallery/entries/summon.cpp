@@ -42,6 +42,7 @@ void AddSummonEntries(Gallery& gallery) {
   gallery.Window(kShow, Reveal(Entry(Troop, 5301))).ShotAfter(kRevealed).Variant("troop");
   gallery.Window(kShow, Reveal(Entry(Item, 5001, 3))).ShotAfter(kRevealed).Variant("item");
   gallery.Window(kShow, Reveal(Entry(Hero, 3101))).ShotAfter(4).Variant("gathering");
+  gallery.Window(WindowType::Window_Summon);
   gallery.Window(WindowType::Window_SummonShowList, [](Driver& player) {
     SummonModel::Instance().SummonResultList = TenSummon();
     player.Open(WindowType::Window_SummonShowList);

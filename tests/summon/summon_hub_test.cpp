@@ -1,0 +1,62 @@
+// The summon hub, against the sandbox's pools.
+#include "summon/ui/summon_hub_window.h"
+
+#include "config/tables/conf_summon_groups.h"
+#include "core/application_model.h"
+#include "protocol/summon.pb.h"
+#include "summon/model/summon_model.h"
+#include "tests/support/played_game.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/badges/red_dot_type.h"
+
+namespace {
+
+using SummonHub = PlayedGame;
+
+TEST_F(SummonHub, ListsEveryPoolUnderTheTitleRowAndOpensThePoolOfATap) {
+  player.Open(WindowType::Window_Summon);
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Item2"));
+  EXPECT_TRUE(player.SeesText("Artifact Forge"));
+  EXPECT_TRUE(player.SeesText("Hero Summon"));
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "20000");
+
+  player.Click("Item[1]/Button");
+  SummonModel& model = SummonModel::Instance();
+  EXPECT_EQ(model.CurSummonType, SummonTypeEnum::Hero);
+  EXPECT_EQ(model.CurSummonGroups->sn, 3001);
+  EXPECT_EQ(model.CurCollectData, 80301);
+}
+
+TEST_F(SummonHub, ShowsTheYearCardOnlyWhileTheSwitchAllowsIt) {
+  msg::SCSummonInfo info;
+  msg::DSummonInfo& pool = info.addSummons();
+  pool.setSummonSn(3001);
+  pool.setCanFree(false);
+  info.setYearHeroSn(1);
+  SummonModel::Instance().InitSummonInfo(info);
+  player.Open(WindowType::Window_Summon, SummonHubParam{.NoRequest = true});
+  EXPECT_TRUE(player.Sees("ItemYear"));
+  player.Back();
+
+  ApplicationModel::Instance().SetSwitch({{"year_hero_summon_close", "1"}});
+  player.Open(WindowType::Window_Summon, SummonHubParam{.NoRequest = true});
+  EXPECT_TRUE(player.Sees("Item2"));
+  EXPECT_FALSE(player.Sees("ItemYear"));
+}
+
+TEST_F(SummonHub, ItsCloseButtonSetsTheBadgeAndRunsTheCallerOnlyThen) {
+  int closed = 0;
+  const Action count{Owner::Forever(), [&] { ++closed; }};
+  player.Open(WindowType::Window_Summon, SummonHubParam{.CloseAc = count});
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.Back();
+  EXPECT_EQ(closed, 0);
+  player.Open(WindowType::Window_Summon, SummonHubParam{.CloseAc = count});
+  player.Click("Rect_Top/GameButton_Close");
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
+}
+
+}  // namespace
