@@ -59,4 +59,22 @@ TEST_F(SummonHub, ItsCloseButtonSetsTheBadgeAndRunsTheCallerOnlyThen) {
   EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
 }
 
+TEST_F(SummonHub, CountsATimedPoolDownAndAsksAgainWhenItEnds) {
+  msg::SCSummonInfo info;
+  msg::DSummonInfo& pool = info.addSummons();
+  pool.setSummonSn(3001);
+  pool.setCanFree(false);
+  pool.setLeftTime(1500);
+  SummonModel::Instance().InitSummonInfo(info);
+  player.Open(WindowType::Window_Summon, SummonHubParam{.NoRequest = true});
+  EXPECT_EQ(player.TextOf("TimeText"), "Ends in 0s");
+  const auto left = [] { return SummonModel::Instance().GetSummonInfo(3001)->getLeftTime(); };
+  const auto asked = [&] { return player.Server().Requests<msg::CSSummonInfoNew>().size(); };
+  // The first step comes with the first frame, and then one a second.
+  const size_t before = asked();
+  EXPECT_EQ(left(), 500);
+  player.Wait(1.05);
+  EXPECT_EQ(asked(), before + 1);
+}
+
 }  // namespace

@@ -4,14 +4,34 @@
 #include "summon/model/summon_model.h"
 
 void SCSummonHandler::Register() {
-  On<msg::SCSummonInfo>([](const auto& info) { SummonModel::Instance().InitSummonInfo(info); });
-  On<msg::SCSummonHero>([](const auto& reply) { SummonModel::Instance().InitSCSummonHero(reply); });
-  On<msg::SCSummonOpenSignBox>(
-      [](const auto& reply) { SummonModel::Instance().InitSCSummonOpenSignBox(reply); });
-  On<msg::SCSummonInfoNew>(
-      [](const auto& info) { SummonModel::Instance().InitSummonInfoNew(info); });
-  On<msg::SCSummonHeroNew>(
-      [](const auto& reply) { SummonModel::Instance().InitSCSummonHeroNew(reply); });
-  On<msg::SCSummonOptionalHero>(
-      [](const auto& reply) { SummonModel::Instance().OnSCSummonOptionalHero(reply); });
+  On(&SCSummonHandler::OnSCSummonInfo);
+  On(&SCSummonHandler::OnSCSummonHero);
+  On(&SCSummonHandler::OnSCSummonOpenSignBox);
+  On(&SCSummonHandler::OnSCSummonInfoNew);
+  On(&SCSummonHandler::OnSCSummonHeroNew);
+  On(&SCSummonHandler::OnSCSummonOptionalHero);
+}
+
+void SCSummonHandler::OnSCSummonInfo(const msg::SCSummonInfo& info) {
+  SummonModel::Instance().InitSummonInfo(info);
+}
+
+void SCSummonHandler::OnSCSummonHero(const msg::SCSummonHero& reply) {
+  SummonModel::Instance().InitSCSummonHero(reply);
+}
+
+void SCSummonHandler::OnSCSummonOpenSignBox(const msg::SCSummonOpenSignBox& reply) {
+  SummonModel::Instance().InitSCSummonOpenSignBox(reply);
+}
+
+void SCSummonHandler::OnSCSummonInfoNew(const msg::SCSummonInfoNew& info) {
+  SummonModel::Instance().InitSummonInfoNew(info);
+}
+
+void SCSummonHandler::OnSCSummonHeroNew(const msg::SCSummonHeroNew& reply) {
+  SummonModel::Instance().InitSCSummonHeroNew(reply);
+}
+
+void SCSummonHandler::OnSCSummonOptionalHero(const msg::SCSummonOptionalHero& reply) {
+  SummonModel::Instance().OnSCSummonOptionalHero(reply);
 }

@@ -6,4 +6,11 @@
 class SCSummonHandler final : public IMessageHandler {
  public:
   void Register() override;
+
+  static void OnSCSummonInfo(const msg::SCSummonInfo& info);
+  static void OnSCSummonHero(const msg::SCSummonHero& reply);
+  static void OnSCSummonOpenSignBox(const msg::SCSummonOpenSignBox& reply);
+  static void OnSCSummonInfoNew(const msg::SCSummonInfoNew& info);
+  static void OnSCSummonHeroNew(const msg::SCSummonHeroNew& reply);
+  static void OnSCSummonOptionalHero(const msg::SCSummonOptionalHero& reply);
 };

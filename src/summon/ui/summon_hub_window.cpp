@@ -1,5 +1,7 @@
 #include "summon/ui/summon_hub_window.h"
 
+#include <charconv>
+
 #include "assets/icons/icon_type.h"
 #include "assets/items/asset_item_managers.h"
 #include "assets/items/load_asset_item.h"
@@ -278,22 +280,42 @@ void SummonListItem::ShowBadges(const ConfSummonGroups& row) {
     effect = fmt::format("summon_effect_elemental_{}", row.sn - kFirstElementSn);
     state = "cardAni_1";
   }
-  const Ref<Node> holder(ColorBgImage->GetNode());
-  for (const Ref<Node>& old : holder->Children()) {
-    if (old->Name().starts_with("summon_effect_")) PoolInstantiater::UnSpawn(old);
-  }
+  if (const Ref<Node> old = std::exchange(EffectObj, {})) PoolInstantiater::UnSpawn(old);
   if (!effect.empty()) {
-    const Ref<Node> light =
-        PoolInstantiater::GetPoolObject(effect, {.audoVisible = false, .parent = holder});
-    if (light) {
-      if (const auto clip = light->Get<ClipPlayer>()) clip->Play(state);
-      light->SetActive(false);
-      EngineUtil::DelayFrameCall(kEffectDelayFrames, this, {this, [light] {
-                                                              if (light) light->SetActive(true);
-                                                            }});
+    EffectObj = PoolInstantiater::GetPoolObject(
+        effect, {.audoVisible = false, .parent = Ref<Node>(ColorBgImage->GetNode())});
+    if (EffectObj) {
+      if (const auto clip = EffectObj->Get<ClipPlayer>()) clip->Play(state);
+      EffectObj->SetActive(false);
     }
   }
-  ExtendUtils::SetSprite(ColorBgImage, IconType::Summon, row.cardBg);
+  EngineUtil::DelayFrameCall(kEffectDelayFrames, this, {this, [this] {
+                                                          if (EffectObj) EffectObj->SetActive(true);
+                                                        }});
+  ShowBackground(row);
+}
+
+void SummonListItem::ShowBackground(const ConfSummonGroups& row) {
+  // An event's background lies in a dictionary of its own, numbered by the sprite's last part.
+  constexpr std::string_view kEventPrefix = "Ui_summon_list_event_bg_";
+  IconObjectDictionaryName.clear();
+  if (row.cardBg.starts_with(kEventPrefix)) {
+    const std::string_view number = std::string_view(row.cardBg).substr(row.cardBg.rfind('_') + 1);
+    int n = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
+    if (error == std::errc() && end == number.data() + number.size()) {
+      IconObjectDictionaryName = fmt::format("SummonMonthAddEvent_{}", n);
+    }
+  }
+  if (IconObjectDictionaryName.empty()) {
+    return ExtendUtils::SetSprite(ColorBgImage, IconType::Summon, row.cardBg);
+  }
+  // A dictionary that the game does not know leaves the background as it was.
+  for (int type = 0; !NameOf(IconType(type)).empty(); ++type) {
+    if (NameOf(IconType(type)) == IconObjectDictionaryName) {
+      return ExtendUtils::SetSprite(ColorBgImage, IconType(type), row.cardBg);
+    }
+  }
 }
 
 void SummonListItem::OnUpdate() {

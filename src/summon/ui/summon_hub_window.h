@@ -36,13 +36,16 @@ class SummonListItem final : public Component {
   void ShowTimer(const ConfSummonGroups& row);
   void WriteTime(std::string_view key, int64_t milliseconds, std::string_view joiner);
   void ShowBadges(const ConfSummonGroups& row);
+  void ShowBackground(const ConfSummonGroups& row);
 
   SummonRecord data;
   Ptr<const ConfSummonGroups> confSummonGroups;
   int Index = 0;
   int frameCount = 0;
   double oldTime = 0;
-  std::string loadResName;  // The artifact picture that is awaited.
+  std::string loadResName;               // The artifact picture that is awaited.
+  std::string IconObjectDictionaryName;  // Of an event's background; empty for the usual one.
+  Ref<Node> EffectObj;                   // The banner's light, from the effect pool.
 
   Ref<Node> MonthActiveObj, PosObj, TimeObj, FreeObj, Rect_SummonNew, RectVersionTip, Button;
   Ref<Image> ColorBgImage, TroopImage, SpecailObjImg, ColorTitleImage, TimeBgImage, Artifact;

@@ -41,10 +41,10 @@ constexpr int kGrandStar = 5;
 constexpr int kItemColour = 4;  // gold
 constexpr int kExtraEffectOrder = 55;
 
-constexpr std::string_view kColourWords[] = {"red", "green", "blue", "purple", "gold", "silver"};
-constexpr std::string_view kQualityKeys[] = {"hero_quality_common_txt", "hero_quality_uncommon_txt",
-                                             "hero_quality_rare_txt", "hero_quality_epic_txt",
-                                             "hero_quality_legendary_txt"};
+constexpr std::string_view ralutionList[] = {"red", "green", "blue", "purple", "gold", "silver"};
+constexpr std::string_view qualityList[] = {"hero_quality_common_txt", "hero_quality_uncommon_txt",
+                                            "hero_quality_rare_txt", "hero_quality_epic_txt",
+                                            "hero_quality_legendary_txt"};
 
 SummonBonusType TypeOf(const msg::DBonus& entry) { return SummonBonusType(entry.getType()); }
 
@@ -64,7 +64,7 @@ int ColourOf(const msg::DBonus& entry) {
       break;
     default: break;
   }
-  return std::clamp(relation - 1, 0, static_cast<int>(std::size(kColourWords)) - 1);
+  return std::clamp(relation - 1, 0, static_cast<int>(std::size(ralutionList)) - 1);
 }
 
 // The stars of a hero or artifact; troops and items count as fewer than five.
@@ -103,7 +103,7 @@ const std::vector<msg::DBonus>& Window_SummonShow::Entries() const {
 }
 
 std::string Window_SummonShow::Colour(const std::string& pattern) const {
-  return fmt::format(fmt::runtime(pattern), kColourWords[curRelution]);
+  return fmt::format(fmt::runtime(pattern), ralutionList[curRelution]);
 }
 
 void Window_SummonShow::Later(float seconds, void (Window_SummonShow::*step)()) {
@@ -312,8 +312,8 @@ void Window_SummonShow::ShowOneResult() {
       RalutionImage->GetNode().SetActive(true);
       ExtendUtils::SetSprite(RalutionImage, IconType::BattleUIMatch, fmt::format("{}_1", relation));
       NameText->SetText(Tr(name));
-      if (star >= 1 && star <= static_cast<int>(std::size(kQualityKeys)))
-        TitleText->SetText(Tr(kQualityKeys[star - 1]));
+      if (star >= 1 && star <= static_cast<int>(std::size(qualityList)))
+        TitleText->SetText(Tr(qualityList[star - 1]));
       for (size_t i = 0; i < StarList.size(); ++i)
         StarList[i]->SetActive(static_cast<int>(i) < star);
     };
