@@ -9,6 +9,7 @@
 #include "summon/ui/color_controls.h"
 #include "summon/ui/summon_cards.h"
 #include "summon/ui/summon_hub_window.h"
+#include "summon/ui/summon_preview_cards.h"
 #include "summon/ui/summon_show_list_window.h"
 #include "summon/ui/summon_show_window.h"
 #include "ui/framework/window_registry.h"
@@ -50,6 +51,10 @@ void RegisterSummon() {
   RegisterComponent<SummonTroopColorControl>("SummonTroopColorControl");
   RegisterComponent<SummonHeroItemScript>("SummonHeroItemScript");
   RegisterComponent<SummonListItem>("SummonListItem");
+  RegisterComponent<SummonCardEffect>("SummonCardEffect");
+  RegisterComponent<SummonCardItem>("SummonCardItem");
+  RegisterComponent<SummonTroopItem>("SummonTroopItem");
+  RegisterComponent<SummonArtifactItem>("SummonArtifactItem");
   BindWindow<Window_Summon>(WindowType::Window_Summon);
   BindWindow<Window_SummonBoxGetReward>(WindowType::Window_SummonBoxGetReward);
   BindWindow<Window_SummonShow>(WindowType::Window_SummonShow);
