@@ -21,13 +21,14 @@ std::vector<msg::DBonus> TenSummon() {
           Entry(Hero, 1201), Entry(Artifact, 5401)};
 }
 
-GalleryEntry::Steps Reveal(msg::DBonus entry) {
-  return [entry](Driver& player) {
+GalleryEntry::Steps Reveal(msg::DBonus entry, int window = WindowType::Window_SummonShow,
+                           SummonTypeEnum kind = SummonTypeEnum::Hero) {
+  return [entry, window, kind](Driver& player) {
     SummonModel& model = SummonModel::Instance();
-    model.CurSummonType = SummonTypeEnum::Hero;
+    model.CurSummonType = kind;
     model.SummonShowList = {entry};
     model.SummonResultList = {entry};
-    player.Open(WindowType::Window_SummonShow);
+    player.Open(window);
   };
 }
 
@@ -42,6 +43,20 @@ void AddSummonEntries(Gallery& gallery) {
   gallery.Window(kShow, Reveal(Entry(Troop, 5301))).ShotAfter(kRevealed).Variant("troop");
   gallery.Window(kShow, Reveal(Entry(Item, 5001, 3))).ShotAfter(kRevealed).Variant("item");
   gallery.Window(kShow, Reveal(Entry(Hero, 3101))).ShotAfter(4).Variant("gathering");
+  // The shows of the season pools, on their own gates.
+  gallery
+      .Window(
+          WindowType::Window_SummonShowS3,
+          Reveal(Entry(Hero, 4301), WindowType::Window_SummonShowS3, SummonTypeEnum::Zuvevuv_S3))
+      .ShotAfter(kRevealed);
+  gallery
+      .Window(WindowType::Window_SummonShowS4,
+              Reveal(Entry(Troop, 4201), WindowType::Window_SummonShowS4, SummonTypeEnum::SummonS4))
+      .ShotAfter(kRevealed);
+  gallery
+      .Window(WindowType::Window_SummonShowS5,
+              Reveal(Entry(Hero, 5201), WindowType::Window_SummonShowS5, SummonTypeEnum::SummonS5))
+      .ShotAfter(kRevealed);
   gallery.Window(WindowType::Window_Summon);
   gallery.Window(WindowType::Window_SummonShowList, [](Driver& player) {
     SummonModel::Instance().SummonResultList = TenSummon();
