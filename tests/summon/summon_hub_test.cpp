@@ -14,10 +14,11 @@ namespace {
 using SummonHub = PlayedGame;
 
 TEST_F(SummonHub, ListsEveryPoolUnderTheTitleRowAndOpensThePoolOfATap) {
-  player.Open(WindowType::Window_Summon);
+  player.Click("GameButton_summon");  // On the main menu.
   player.WaitFor<msg::SCSummonInfoNew>();
-  player.Settle();
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_Summon));
   EXPECT_TRUE(player.Sees("Item2"));
+  EXPECT_EQ(player.TextOf("Item2/Text_HeroName"), "Aurelian Dawnward");
   EXPECT_TRUE(player.SeesText("Artifact Forge"));
   EXPECT_TRUE(player.SeesText("Hero Summon"));
   EXPECT_EQ(player.TextOf("Text_GemNum"), "20000");
