@@ -383,8 +383,7 @@ int SummonModel::SortArr(const msg::DSummonInfo& a, const msg::DSummonInfo& b) {
 
 void SummonModel::ReopenCurrentSummonWindow(std::optional<int> index) {
   if (RunSlot("SummonModel.ReopenCurrentSummonWindow", index.value_or(-1))) return;
-  // TODO(summon): open the pool window of CurSummonType (the common pool window, 2102) with the
-  // pool's index, once the pool windows are built.
+  // TODO(summon): open the pool window of CurSummonType (2102 for the common pools) at `index`.
   LogInfo("no pool window for summon kind {} yet", static_cast<int>(CurSummonType));
 }
 
