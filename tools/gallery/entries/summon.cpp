@@ -1,6 +1,9 @@
+#include "assets/asset_resource_manager.h"
 #include "protocol/common.pb.h"
 #include "summon/model/summon_model.h"
+#include "summon/ui/summon_preview_cards.h"
 #include "tools/gallery/gallery.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/framework/window_type.h"
 
 namespace {
@@ -32,6 +35,22 @@ GalleryEntry::Steps Reveal(msg::DBonus entry, int window = WindowType::Window_Su
   };
 }
 
+// The three cards of a pool's carousel: a troop and an artifact off its centre, a hero at it.
+void ShowPreviewCards(Driver& player) {
+  const Ref<Node> sheet = InstantiateUI("Window_Summon/SummonCardSheet",
+                                        LayerManager::GetLayerContainer(LayerType::TipLayer));
+  const auto troop = sheet->Child("Troop")->Require<SummonTroopItem>();
+  const auto hero = sheet->Child("Hero")->Require<SummonCardItem>();
+  const auto artifact = sheet->Child("Artifact")->Require<SummonArtifactItem>();
+  troop->Init(5301, 2001);
+  hero->Init(5501, 3001, true);
+  artifact->Init(4201);
+  player.Wait(0.5);
+  troop->UpdateColor(0.6F);
+  hero->UpdateColor(1);
+  artifact->UpdateColor(0.6F);
+}
+
 }  // namespace
 
 void AddSummonEntries(Gallery& gallery) {
@@ -58,6 +77,7 @@ void AddSummonEntries(Gallery& gallery) {
               Reveal(Entry(Hero, 5201), WindowType::Window_SummonShowS5, SummonTypeEnum::SummonS5))
       .ShotAfter(kRevealed);
   gallery.Window(WindowType::Window_Summon);
+  gallery.Other("summon-preview-cards", ShowPreviewCards).Once();
   gallery.Window(WindowType::Window_SummonShowList, [](Driver& player) {
     SummonModel::Instance().SummonResultList = TenSummon();
     player.Open(WindowType::Window_SummonShowList);
