@@ -1,14 +1,66 @@
 #include "summon/feature.h"
 
 #include "engine/scene/component_registry.h"
+#include "hotupdate/expose.h"
+#include "net/message_handler.h"
+#include "summon/model/sc_summon_handler.h"
+#include "summon/model/summon_model.h"
 #include "summon/ui/box_get_reward_window.h"
 #include "summon/ui/color_controls.h"
+#include "summon/ui/summon_cards.h"
+#include "summon/ui/summon_hub_window.h"
+#include "summon/ui/summon_preview_cards.h"
+#include "summon/ui/summon_show_list_window.h"
+#include "summon/ui/summon_show_window.h"
 #include "ui/framework/window_registry.h"
 
+namespace {
+
+void ExposeToScripts() {
+  using M = SummonModel;
+  Expose("SummonModel.RequestSummonInfo", &M::RequestSummonInfo);
+  Expose("SummonModel.SendSummon", &M::SendSummon);
+  Expose("SummonModel.RefreshSummonBox", &M::RefreshSummonBox);
+  Expose("SummonModel.InitSCSummonHero", &M::InitSCSummonHero);
+  Expose("SummonModel.GetFreeSummonNum", &M::GetFreeSummonNum);
+  Expose("SummonModel.GetNewSummonCount", &M::GetNewSummonCount);
+  Expose("SummonModel.IsHaveFreeSummon", &M::IsHaveFreeSummon);
+  Expose("SummonModel.YearMonthSn", &M::YearMonthSn);
+  Expose("SummonModel.GetGroupHeroIndex", &M::GetGroupHeroIndex);
+  Expose("SummonModel.GetGroupTroopIndex", &M::GetGroupTroopIndex);
+  Expose("SummonModel.GetGroupHeroAndTroopIndex", &M::GetGroupHeroAndTroopIndex);
+  Expose("SummonModel.SummonInfo", [] { return SummonModel::Instance().SummonInfo; });
+  Expose("SummonModel.SummonResultList", [] { return SummonModel::Instance().SummonResultList; });
+  Expose("SummonModel.SummonShowList", [] { return SummonModel::Instance().SummonShowList; });
+  Expose("SummonModel.HideHeroList", [] { return SummonModel::Instance().HideHeroList; });
+  Expose("SummonModel.CurSummonType",
+         [] { return static_cast<int>(SummonModel::Instance().CurSummonType); });
+  Expose("SummonModel.SetSummonType",
+         [](int payment) { SummonModel::Instance().SummonType = SummonPayment(payment); });
+  Expose("SummonModel.SetHideHeroList",
+         [](std::vector<int> heroes) { SummonModel::Instance().HideHeroList = std::move(heroes); });
+}
+
+}  // namespace
+
 void RegisterSummon() {
+  MessageManger::Add<SCSummonHandler>();
   RegisterComponent<SummonAirtfactColorControl>("SummonAirtfactColorControl");
   RegisterComponent<SummonHeroColorControl>("SummonHeroColorControl");
   RegisterComponent<SummonItemColorControl>("SummonItemColorControl");
   RegisterComponent<SummonTroopColorControl>("SummonTroopColorControl");
+  RegisterComponent<SummonHeroItemScript>("SummonHeroItemScript");
+  RegisterComponent<SummonListItem>("SummonListItem");
+  RegisterComponent<SummonCardEffect>("SummonCardEffect");
+  RegisterComponent<SummonCardItem>("SummonCardItem");
+  RegisterComponent<SummonTroopItem>("SummonTroopItem");
+  RegisterComponent<SummonArtifactItem>("SummonArtifactItem");
+  BindWindow<Window_Summon>(WindowType::Window_Summon);
   BindWindow<Window_SummonBoxGetReward>(WindowType::Window_SummonBoxGetReward);
+  BindWindow<Window_SummonShow>(WindowType::Window_SummonShow);
+  BindWindow<Window_SummonShowS3>(WindowType::Window_SummonShowS3);
+  BindWindow<Window_SummonShowS4>(WindowType::Window_SummonShowS4);
+  BindWindow<Window_SummonShowS5>(WindowType::Window_SummonShowS5);
+  BindWindow<Window_SummonShowList>(WindowType::Window_SummonShowList);
+  ExposeToScripts();
 }

@@ -5,6 +5,7 @@
 #include "core/sound_manager.h"
 #include "engine/text/label.h"
 #include "shop/model/shop_model.h"
+#include "summon/model/summon_model.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/buttons/press_feedback.h"
 
@@ -25,8 +26,10 @@ std::string Title(const RewardBoxParam& box) {
     case FROM_ALCHEMY_LAB: return Tr("alchemy_trans_desc_26");
     case FROM_HERO_DISPATCH: return Tr(box.TitleText);
     case FROM_CHAMPION_SHIP: return Tr("Ranking_list_Reward_title");
-    // TODO(summon): "bonus_ascension_material_chest_txt" while CurSummonType is Zuvevuv_S3.
-    default: return Tr("summon_reward_title_001");
+    default:
+      if (SummonModel::Instance().CurSummonType == SummonTypeEnum::Zuvevuv_S3)
+        return Tr("bonus_ascension_material_chest_txt");
+      return Tr("summon_reward_title_001");
   }
 }
 

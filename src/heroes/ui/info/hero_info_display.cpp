@@ -27,6 +27,7 @@
 #include "heroes/ui/info/hero_info_window.h"
 #include "heroes/ui/info/hero_trait_tips.h"
 #include "protocol/heroes.pb.h"
+#include "summon/model/summon_model.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
 
@@ -112,8 +113,7 @@ void Window_HeroInfoScript::ShowSummonPanels() {
   Child("SummonMonthInfoObj")->SetActive(is_month);
   Child("SummonYearInfoObj")->SetActive(is_year);
   if (!is_year) return;
-  const int year_month_sn = 0;  // TODO(summon): SummonModel's YearMonthSn.
-  const auto year = ConfYearHero::Get(year_month_sn);
+  const auto year = ConfYearHero::Get(SummonModel::Instance().YearMonthSn());
   Child<Label>("SummonYearInfoObj/NoteText")->SetText(year ? Tr(year->topDesc) : "");
 }
 

@@ -1,0 +1,220 @@
+// Summoning: every pool of the table is open. A summon picks a kind of goods by the pool's group
+// weights, a type of the group by weight, and an entry of the type by weight.
+#include <algorithm>
+#include <numeric>
+
+#include "config/tables/conf_drop_artifact_groups.h"
+#include "config/tables/conf_drop_artifacts.h"
+#include "config/tables/conf_drop_groups.h"
+#include "config/tables/conf_drop_heros.h"
+#include "config/tables/conf_drop_troop_groups.h"
+#include "config/tables/conf_drop_troops.h"
+#include "config/tables/conf_month_hero.h"
+#include "config/tables/conf_summon_groups.h"
+#include "engine/base/random.h"
+#include "protocol/summon.pb.h"
+#include "sandbox/server/rules.h"
+#include "sandbox/server/rules/reward_history.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kCommonKind = 1;
+constexpr int kMostTokenSummons = 30;
+constexpr int64_t kSecond = 1000;
+
+// What a summon result calls each kind.
+enum class Drawn { kHero = 0, kTroop = 1, kArtifact = 2 };
+
+enum Way { kFree = 1, kTokens = 2, kGemsOnce = 3, kGemsTen = 4, kGemsThirty = 5 };
+
+std::string FreeKey(int pool) { return fmt::format("summon {} next free", pool); }
+std::string SignKey(int pool) { return fmt::format("summon {} toward box", pool); }
+
+// The index of one weight, drawn by weight; -1 when none is above 0.
+int ByWeight(const std::vector<int>& weights) {
+  const int total = std::reduce(weights.begin(), weights.end());
+  if (total <= 0) return -1;
+  int roll = Random::Range(0, total);
+  for (size_t i = 0; i < weights.size(); ++i) {
+    roll -= std::max(weights[i], 0);
+    if (roll < 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+template <class Row>
+std::vector<const Row*> Where(auto matches) {
+  std::vector<const Row*> rows;
+  for (const Row& row : Row::array()) {
+    if (matches(row)) rows.push_back(&row);
+  }
+  return rows;
+}
+
+template <class Row>
+const Row* Pick(const std::vector<const Row*>& rows) {
+  std::vector<int> weights;
+  for (const Row* row : rows) weights.push_back(row->weight);
+  const int at = ByWeight(weights);
+  return at < 0 ? nullptr : rows.at(at);
+}
+
+// An entry of a group: the group's type by weight, then the type's entry by weight.
+template <class GroupRow, class EntryRow>
+const EntryRow* DrawFrom(int group_id) {
+  const GroupRow* type =
+      Pick(Where<GroupRow>([&](const GroupRow& row) { return row.groupId == group_id; }));
+  if (!type) return nullptr;
+  return Pick(Where<EntryRow>([&](const EntryRow& row) { return row.typeId == type->typeId; }));
+}
+
+Goods DrawOne(const ConfSummonGroups& pool) {
+  const std::vector<int> weights = {
+      pool.groupId ? pool.groupWeight : 0,
+      pool.troopGroupId ? pool.troopGroupWeight : 0,
+      pool.artifactGroupId ? pool.artifactGroupWeight : 0,
+  };
+  switch (Drawn(ByWeight(weights))) {
+    case Drawn::kHero:
+      if (const auto* hero = DrawFrom<ConfDropGroups, ConfDropHeros>(pool.groupId))
+        return Goods::Hero(hero->heroId);
+      break;
+    case Drawn::kTroop:
+      if (const auto* troop = DrawFrom<ConfDropTroopGroups, ConfDropTroops>(pool.troopGroupId))
+        return Goods::Troop(troop->troopId);
+      break;
+    case Drawn::kArtifact:
+      if (const auto* artifact =
+              DrawFrom<ConfDropArtifactGroups, ConfDropArtifacts>(pool.artifactGroupId))
+        return Goods::Artifact(artifact->artifactId);
+      break;
+  }
+  throw Refusal("the pool's tables give nothing");
+}
+
+msg::DBonus ToResult(const Goods& goods) {
+  msg::DBonus bonus;
+  const Drawn kind = goods.kind == Kind::kHero    ? Drawn::kHero
+                     : goods.kind == Kind::kTroop ? Drawn::kTroop
+                                                  : Drawn::kArtifact;
+  bonus.setType(static_cast<int>(kind));
+  bonus.setAmountType(goods.sn);
+  bonus.setAmount(static_cast<int>(goods.amount));
+  return bonus;
+}
+
+int64_t FreeLeft(Player& player, const ConfSummonGroups& pool) {
+  return std::max<int64_t>(player.Number(FreeKey(pool.sn)) - player.Now(), 0);
+}
+
+// Milliseconds until the common pool's next free summon.
+int64_t CommonFreeLeft(Player& player) {
+  for (const ConfSummonGroups& pool : ConfSummonGroups::array()) {
+    if (pool.mutex == kCommonKind) return FreeLeft(player, pool);
+  }
+  return 0;
+}
+
+template <class Record>
+void FillState(Player& player, const ConfSummonGroups& pool, Record& record) {
+  record.setCanFree(pool.canFree);
+  if (pool.canFree) {
+    const int64_t left = FreeLeft(player, pool);
+    record.setNextFreeSummonTime(left);
+    record.setLeftFreeTimes(left == 0 ? std::max(pool.freeTimes, 1) : 0);
+  }
+  if (pool.getGiftNum > 0)
+    record.setSignBoxTimes(static_cast<int>(player.Number(SignKey(pool.sn))));
+}
+
+// The month's hero is the first of the table.
+template <class Info>
+void FeatureMonthHero(Info& info) {
+  if (!ConfMonthHero::array().empty()) info.setMonthHeroSn(ConfMonthHero::array().front().sn);
+}
+
+msg::SCSummonInfo SummonInfo(Player& player, const msg::CSSummonInfo&) {
+  msg::SCSummonInfo info;
+  FeatureMonthHero(info);
+  for (const ConfSummonGroups& pool : ConfSummonGroups::array()) {
+    msg::DSummonInfo& record = info.addSummons();
+    record.setSummonSn(pool.sn);
+    FillState(player, pool, record);
+  }
+  return info;
+}
+
+msg::SCSummonInfoNew SummonInfoNew(Player& player, const msg::CSSummonInfoNew&) {
+  msg::SCSummonInfoNew info;
+  FeatureMonthHero(info);
+  for (const ConfSummonGroups& pool : ConfSummonGroups::array()) {
+    msg::DSummonClassInfo& record = info.addSummons();
+    record.setSummonClass(pool.className);
+    FillState(player, pool, record);
+  }
+  return info;
+}
+
+// Checks and charges the way of paying, and says how many summons it buys.
+int Pay(Player& player, const ConfSummonGroups& pool, int way, int token_count) {
+  const auto gems = [&](int cost, int count) {
+    Require(cost > 0, "the pool takes no gems for that");
+    player.Charge({Goods::Gems(cost)});
+    return count;
+  };
+  switch (way) {
+    case kFree:
+      Require(pool.canFree && FreeLeft(player, pool) == 0, "no free summon is ready");
+      player.Number(FreeKey(pool.sn)) = player.Now() + int64_t{pool.freeInterval} * kSecond;
+      return 1;
+    case kTokens:
+      Require(pool.tokenSn > 0 && pool.tokenCnt > 0, "the pool takes no tokens");
+      Require(token_count >= 1 && token_count <= kMostTokenSummons, "a count out of range");
+      player.Charge({Goods::Item(pool.tokenSn, int64_t{pool.tokenCnt} * token_count)});
+      return token_count;
+    case kGemsOnce: return gems(pool.diamondCost, 1);
+    case kGemsTen: return gems(pool.diamond10Cost, 10);
+    case kGemsThirty: return gems(pool.diamond30Cost, 30);
+    default: throw Refusal("an unknown way of summoning");
+  }
+}
+
+template <class Reply, class Request>
+Reply Summon(Player& player, const Request& request) {
+  const Ptr<const ConfSummonGroups> pool = ConfSummonGroups::Get(request.getSummonSn());
+  Require(pool, "no such pool");
+  const int count = Pay(player, *pool, request.getSummonWay(),
+                        request.summonCountSpecified() ? request.getSummonCount() : 0);
+  GoodsList drawn;
+  for (int i = 0; i < count; ++i) drawn.push_back(DrawOne(*pool));
+  // One by one, so that a hero drawn twice is two heroes.
+  for (const Goods& each : drawn) player.Grant({each});
+  RecordReward(player, RewardSource::kSummon, drawn);
+  if (pool->getGiftNum > 0) player.Number(SignKey(pool->sn)) += count;
+
+  Reply reply;
+  for (const Goods& each : drawn) reply.addResult(ToResult(each));
+  reply.setFreeSummonTime(CommonFreeLeft(player));
+  reply.setSpecWeight(false);
+  return reply;
+}
+
+msg::SCSummonHero SummonHero(Player& player, const msg::CSSummonHero& request) {
+  return Summon<msg::SCSummonHero>(player, request);
+}
+
+msg::SCSummonHeroNew SummonHeroNew(Player& player, const msg::CSSummonHeroNew& request) {
+  return Summon<msg::SCSummonHeroNew>(player, request);
+}
+
+}  // namespace
+
+void AddSummonRules(Rules& rules) {
+  rules.On(SummonInfo);
+  rules.On(SummonInfoNew);
+  rules.On(SummonHero);
+  rules.On(SummonHeroNew);
+}
+
+}  // namespace sandbox

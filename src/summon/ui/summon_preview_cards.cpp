@@ -1,0 +1,220 @@
+#include "summon/ui/summon_preview_cards.h"
+
+#include <cmath>
+
+#include "artifacts/model/artifact_model.h"
+#include "assets/icons/icon_type.h"
+#include "assets/items/asset_item_managers.h"
+#include "assets/items/load_asset_item.h"
+#include "assets/pools/pool_instantiater.h"
+#include "config/tables/conf_artifacts.h"
+#include "config/tables/conf_drop_heros.h"
+#include "config/tables/conf_drop_troops.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_troops.h"
+#include "engine/animation/effect_graphic.h"
+#include "engine/animation/skeleton_body.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "heroes/ui/hero_display.h"
+#include "summon/model/summon_model.h"
+#include "util/engine_util.h"
+#include "util/extend_utils.h"
+
+namespace {
+
+constexpr float kSameFactor = 0.001F;
+constexpr int kFullTroop = 5;
+const Color kSideIcon = Color::FromBytes(140, 140, 140);
+
+}  // namespace
+
+// ---- The light's fade
+
+void SummonCardEffect::OnCreate() {
+  for (const Ref<EffectGraphic>& each : GetNode().GetAllInChildren<EffectGraphic>()) {
+    if (each->IsEnabled()) RenderList.push_back(each);
+  }
+}
+
+void SummonCardEffect::SetAlpha(float value) {
+  for (const Ref<EffectGraphic>& each : RenderList) {
+    if (each) each->SetTint(color.WithAlpha(value));
+  }
+}
+
+void SummonCardEffect::SetAlpha_TintColor(float value) { SetAlpha(value); }
+
+// ---- What the cards share
+
+const std::vector<std::string> SummonPreviewCard::EffList = {
+    "hero_effect_bg_light_red_card", "hero_effect_bg_light_green_card",
+    "hero_effect_bg_light_blue_card", "hero_effect_bg_light_purple_card",
+    "hero_effect_bg_light_gold_card"};
+
+void SummonPreviewCard::Describe(Fields& fields) {
+  fields("EffectObj", EffectObj);
+  fields("mContentRootObj", mContentRootObj);
+  fields.Optional("_imgNewMark", _imgNewMark);
+}
+
+void SummonPreviewCard::LoadEff() {
+  heroEffObj =
+      PoolInstantiater::GetPoolObject(effectName, {.orderlayer = look_.order, .parent = EffectObj});
+  summonCardEffect = nullptr;
+  if (!heroEffObj) return;
+  _needUnload.AddUnloadPoolSceneObject(heroEffObj);
+  heroEffObj->SetLocalPosition({0, 0});
+  summonCardEffect = heroEffObj->GetInChildren<SummonCardEffect>();
+}
+
+void SummonPreviewCard::PutAwayEffect() {
+  if (const Ref<Node> effect = std::exchange(heroEffObj, {})) PoolInstantiater::UnSpawn(effect);
+  summonCardEffect = nullptr;
+}
+
+void SummonPreviewCard::ShowNewMark(bool is_new) {
+  if (_imgNewMark) _imgNewMark->SetActive(is_new);
+}
+
+void SummonPreviewCard::UpdateColor(float index) {
+  const auto reload = [&] {
+    if (EffectObj->Children().empty()) {
+      LoadEff();
+    } else if (heroEffObj && !heroEffObj->IsActive()) {
+      heroEffObj->SetActive(true);
+    }
+  };
+  const float alpha = (index - 0.5F) * 2;
+  if (look_.skip_close_factors) {
+    if (CanTint()) {
+      if (oldIndex != 0 && std::abs(oldIndex - index) < kSameFactor) return;
+      oldIndex = index;
+      Tint(Lerp(look_.GrayColor, kWhite, index));
+    }
+    if (summonCardEffect) summonCardEffect->SetAlpha(alpha);
+    return reload();
+  }
+  if (summonCardEffect) summonCardEffect->SetAlpha(alpha);
+  if (index == oldIndex) return;
+  reload();
+  oldIndex = index;
+  Tint(Lerp(look_.GrayColor, kWhite, index));
+}
+
+// ---- A hero
+
+void SummonCardItem::Describe(Fields& fields) {
+  SummonPreviewCard::Describe(fields);
+  fields("heroDisplayHandlePool", heroDisplayHandlePool);
+  fields("PosObj", PosObj);
+}
+
+void SummonCardItem::Init(int heroSn, int summonSn, bool isMiddle) {
+  confHero = ConfHero::Get(heroSn);
+  if (!confHero) return;
+  const ConfHero& row = *confHero;
+  heroDisplayHandlePool->DestroySkeleton();
+  heroDisplayHandlePool->SetData(confHero);
+  if (heroDisplayHandlePool->Image_SmallIcon) {
+    heroDisplayHandlePool->Image_SmallIcon->SetTint(isMiddle ? kWhite : kSideIcon);
+  }
+  PosObj->SetPosition({row.summonPosX, row.summonPosY});
+  PosObj->SetScale(row.summonCardSize);
+  oldIndex = 0;
+
+  if (heroEffObj) {
+    PoolInstantiater::UnSpawn(heroEffObj);
+    heroEffObj->SetActive(false);
+  }
+  heroEffObj = nullptr;
+  effectName = EffList.at(std::clamp(row.relation - 1, 0, static_cast<int>(EffList.size()) - 1));
+  LoadEff();
+
+  if (summonSn != 0 && _imgNewMark) {
+    const Ptr<const ConfDropHeros> drop = SummonModel::Instance().GetDropHeros(summonSn, heroSn);
+    ShowNewMark(drop && drop->newHero == 1);
+    _imgNewMark->SetPosition({_imgNewMark->Position().x, row.newPosY});
+  }
+}
+
+bool SummonCardItem::CanTint() const {
+  const Ref<Node> body = heroDisplayHandlePool->skeletonObj;
+  return body && body->GetInChildren<SkeletonBody>();
+}
+
+void SummonCardItem::Tint(Color color) {
+  if (const Ref<Node> body = heroDisplayHandlePool->skeletonObj) {
+    if (const auto skeleton = body->GetInChildren<SkeletonBody>()) skeleton->SetTint(color);
+  }
+}
+
+void SummonCardItem::UpdateCanvas(int layer) {
+  if (const Ref<Canvas> canvas = mContentRootObj->Get<Canvas>()) canvas->SetSortingOrder(layer);
+}
+
+// ---- A troop
+
+void SummonTroopItem::Describe(Fields& fields) {
+  SummonPreviewCard::Describe(fields);
+  fields("TroopList", TroopList);
+}
+
+void SummonTroopItem::Init(int heroSn, int summonSn) {
+  if (confTroops && confTroops->sn == heroSn) return;
+  confTroops = ConfTroops::Get(heroSn);
+  if (!confTroops) return;
+  ShowTroops();
+  PutAwayEffect();
+  effectName =
+      EffList.at(std::clamp(confTroops->relation - 1, 0, static_cast<int>(EffList.size()) - 1));
+  LoadEff();
+  if (heroEffObj) heroEffObj->SetActive(true);
+  if (summonSn != 0) {
+    const Ptr<const ConfDropTroops> drop = SummonModel::Instance().GetDropTroops(summonSn, heroSn);
+    ShowNewMark(drop && drop->newTroop == 1);
+  }
+}
+
+void SummonTroopItem::ShowTroops() {
+  if (!confTroops) return;
+  for (const Ref<Image>& figure : TroopList) {
+    ExtendUtils::SetSprite(figure, IconType::TroopsIcon, confTroops->card);
+  }
+  TroopList.back()->GetNode().SetActive(confTroops->star == kFullTroop);
+}
+
+void SummonTroopItem::OnEnable() { ShowTroops(); }
+
+void SummonTroopItem::Tint(Color color) {
+  for (const Ref<Image>& figure : TroopList) figure->SetTint(color);
+}
+
+// ---- An artifact
+
+void SummonArtifactItem::Describe(Fields& fields) {
+  SummonPreviewCard::Describe(fields);
+  fields("BodyImage", BodyImage);
+}
+
+void SummonArtifactItem::Init(int heroSn) {
+  if (m_ConfArtifacts && m_ConfArtifacts->sn == heroSn) return;
+  m_ConfArtifacts = ConfArtifacts::Get(heroSn);
+  if (!m_ConfArtifacts) return;
+  ExtendUtils::SetSprite(BodyImage, IconType::ArtifactIcon, m_ConfArtifacts->smallIcon);
+  loadResName = m_ConfArtifacts->icon;
+  AssetItemManager_ArtifactSkeleton::Instance().LoadOneAssetItemAsync(
+      loadResName, {this, [this](const LoadAssetItem& item) {
+                      if (!item.Obj || item.FileName != loadResName) return;
+                      _needUnload.AddUnloadAssetItem(item.Obj);
+                      if (const auto sprite = EngineUtil::Texture2DToSprite(item.Obj.As<Texture>()))
+                        BodyImage->SetSprite(sprite);
+                    }});
+  PutAwayEffect();
+  effectName = ArtifactModel::GetCardEffectName(m_ConfArtifacts->relation);
+  LoadEff();
+  if (heroEffObj) heroEffObj->SetActive(true);
+}
+
+void SummonArtifactItem::Tint(Color color) { BodyImage->SetTint(color); }

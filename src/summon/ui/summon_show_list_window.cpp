@@ -1,0 +1,101 @@
+#include "summon/ui/summon_show_list_window.h"
+
+#include "config/tables/conf_artifacts.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_item.h"
+#include "config/tables/conf_troops.h"
+#include "core/language_manager.h"
+#include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
+#include "summon/model/summon_model.h"
+#include "summon/ui/summon_cards.h"
+#include "ui/framework/canvas_ui_helper.h"
+#include "ui/framework/face_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+
+namespace {
+
+constexpr int kGuideSteps[] = {120005, 160005, 1051005};
+constexpr int kShowWindows[] = {WindowType::Window_SummonShow, WindowType::Window_SummonShowS3,
+                                WindowType::Window_SummonShowS4, WindowType::Window_SummonShowS5};
+constexpr Vec2 kCardSize{300, 710};
+constexpr float kSpacing = 5;
+
+}  // namespace
+
+void Window_SummonShowList::OnInit() {
+  Bind(GameButton_Confirm, "GameButton_Confirm");
+  Bind(title_text, "Content/Rect_Top/Text_Title");
+  Bind(ScrollViewLoop, "Content/ScrollViewLoop");
+  BuildTrainHeroItemScript = FindChild("Item", Ref<Node>(ScrollViewLoop->GetNode()));
+  if (!BuildTrainHeroItemScript) throw std::runtime_error("the result list has no card \"Item\"");
+  // Kept out of the list, which takes every child of its content for a cell.
+  BuildTrainHeroItemScript->SetActive(false);
+  BuildTrainHeroItemScript->SetParent(ViewRoot());
+  OnClick(GameButton_Confirm, &Window_SummonShowList::OnBack);
+}
+
+void Window_SummonShowList::OnOpen() {
+  SummonModel& model = SummonModel::Instance();
+  title_text->SetText(Tr(model.CurSummonType == SummonTypeEnum::Artifact
+                             ? "artifact_summon_finished_claim_title_001"
+                             : "training_finished_claim_title_001"));
+  totalLen = static_cast<int>(model.SummonResultList.size());
+  BuildTrainHeroItemScript->SetActive(false);
+
+  ScrollViewLoop->LoopState = true;
+  ScrollViewLoop->Spacing = kSpacing;
+  ScrollViewLoop->ChildSize = kCardSize;
+  ScrollViewLoop->MaxCount = totalLen;
+  const Ref<Node> content = ScrollViewLoop->Content();
+  while (static_cast<int>(content->Children().size()) < std::min(totalLen, kPoolSize)) {
+    CanvasUIHelper::AddChild(content, BuildTrainHeroItemScript)->SetActive(true);
+  }
+  ScrollViewLoop->OnUpdateItem = {WhileOpen(), [this](int index, Ref<Node> item) {
+                                    UpdateHeroItemInfo(index, std::move(item));
+                                  }};
+  ScrollViewLoop->InitScrollView(0, true, false);
+  model.RequestSummonInfo();
+  for (const int step : kGuideSteps) GuideManager::Instance().Add(step, GameButton_Confirm);
+}
+
+void Window_SummonShowList::UpdateHeroItemInfo(int index, Ref<Node> item) {
+  const Ref<SummonHeroItemScript> card = item->Require<SummonHeroItemScript>();
+  if (index >= totalLen) return card->Hide();
+  card->Show();
+  const msg::DBonus& entry = SummonModel::Instance().SummonResultList.at(index);
+  const int sn = entry.getAmountType();
+  switch (SummonBonusType(entry.getType())) {
+    case SummonBonusType::Troop:
+      if (const auto row = ConfTroops::Get(sn)) card->SetTroopData(*row);
+      break;
+    case SummonBonusType::Artifact:
+      if (const auto row = ConfArtifacts::Get(sn)) card->SetArtifactData(*row);
+      break;
+    case SummonBonusType::Item:
+      if (const auto row = ConfItem::Get(sn)) card->SetItemData(*row, entry.getAmount());
+      break;
+    default:
+      if (const auto row = ConfHero::Get(sn)) card->SetData(*row);
+      break;
+  }
+}
+
+void Window_SummonShowList::OnBack() {
+  SummonModel::Instance().RequestSummonInfo();
+  for (const int id : kShowWindows) WindowManager::HideWindow(id);
+  WindowManager::HideWindow(WindowType::Window_SummonShowList);
+  GuideManager& guide = GuideManager::Instance();
+  if (!guide.IsGuide()) {
+    SummonModel::Instance().ReopenCurrentSummonWindow();
+  } else {
+    guide.Next();
+    UIFaceManager::Show();
+  }
+}
+
+void Window_SummonShowList::OnClose() {
+  for (const int step : kGuideSteps) GuideManager::Instance().Remove(step);
+  Dispose();
+}

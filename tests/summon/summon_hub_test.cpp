@@ -1,0 +1,81 @@
+// The summon hub, against the sandbox's pools.
+#include "summon/ui/summon_hub_window.h"
+
+#include "config/tables/conf_summon_groups.h"
+#include "core/application_model.h"
+#include "protocol/summon.pb.h"
+#include "summon/model/summon_model.h"
+#include "tests/support/played_game.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/badges/red_dot_type.h"
+
+namespace {
+
+using SummonHub = PlayedGame;
+
+TEST_F(SummonHub, ListsEveryPoolUnderTheTitleRowAndOpensThePoolOfATap) {
+  player.Click("GameButton_summon");  // On the main menu.
+  player.WaitFor<msg::SCSummonInfoNew>();
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_Summon));
+  EXPECT_TRUE(player.Sees("Item2"));
+  EXPECT_EQ(player.TextOf("Item2/Text_HeroName"), "Aurelian Dawnward");
+  EXPECT_TRUE(player.SeesText("Artifact Forge"));
+  EXPECT_TRUE(player.SeesText("Hero Summon"));
+  EXPECT_EQ(player.TextOf("Text_GemNum"), "20000");
+
+  player.Click("Item[1]/Button");
+  SummonModel& model = SummonModel::Instance();
+  EXPECT_EQ(model.CurSummonType, SummonTypeEnum::Hero);
+  EXPECT_EQ(model.CurSummonGroups->sn, 3001);
+  EXPECT_EQ(model.CurCollectData, 80301);
+}
+
+TEST_F(SummonHub, ShowsTheYearCardOnlyWhileTheSwitchAllowsIt) {
+  msg::SCSummonInfo info;
+  msg::DSummonInfo& pool = info.addSummons();
+  pool.setSummonSn(3001);
+  pool.setCanFree(false);
+  info.setYearHeroSn(1);
+  SummonModel::Instance().InitSummonInfo(info);
+  player.Open(WindowType::Window_Summon, SummonHubParam{.NoRequest = true});
+  EXPECT_TRUE(player.Sees("ItemYear"));
+  player.Back();
+
+  ApplicationModel::Instance().SetSwitch({{"year_hero_summon_close", "1"}});
+  player.Open(WindowType::Window_Summon, SummonHubParam{.NoRequest = true});
+  EXPECT_TRUE(player.Sees("Item2"));
+  EXPECT_FALSE(player.Sees("ItemYear"));
+}
+
+TEST_F(SummonHub, ItsCloseButtonSetsTheBadgeAndRunsTheCallerOnlyThen) {
+  int closed = 0;
+  const Action count{Owner::Forever(), [&] { ++closed; }};
+  player.Open(WindowType::Window_Summon, SummonHubParam{.CloseAc = count});
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.Back();
+  EXPECT_EQ(closed, 0);
+  player.Open(WindowType::Window_Summon, SummonHubParam{.CloseAc = count});
+  player.Click("Rect_Top/GameButton_Close");
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
+}
+
+TEST_F(SummonHub, CountsATimedPoolDownAndAsksAgainWhenItEnds) {
+  msg::SCSummonInfo info;
+  msg::DSummonInfo& pool = info.addSummons();
+  pool.setSummonSn(3001);
+  pool.setCanFree(false);
+  pool.setLeftTime(1500);
+  SummonModel::Instance().InitSummonInfo(info);
+  player.Open(WindowType::Window_Summon, SummonHubParam{.NoRequest = true});
+  EXPECT_EQ(player.TextOf("TimeText"), "Ends in 0s");
+  const auto left = [] { return SummonModel::Instance().GetSummonInfo(3001)->getLeftTime(); };
+  const auto asked = [&] { return player.Server().Requests<msg::CSSummonInfoNew>().size(); };
+  // The first step comes with the first frame, and then one a second.
+  const size_t before = asked();
+  EXPECT_EQ(left(), 500);
+  player.Wait(1.05);
+  EXPECT_EQ(asked(), before + 1);
+}
+
+}  // namespace

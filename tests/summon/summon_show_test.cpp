@@ -1,0 +1,68 @@
+// The reveal of a summon and the list after it, as a player meets them.
+#include "summon/ui/summon_show_window.h"
+
+#include "protocol/summon.pb.h"
+#include "summon/model/summon_model.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using SummonShow = PlayedGame;
+
+msg::DBonus Entry(SummonBonusType type, int sn, int amount = 1) {
+  msg::DBonus bonus;
+  bonus.setType(static_cast<int>(type));
+  bonus.setAmountType(sn);
+  bonus.setAmount(amount);
+  return bonus;
+}
+
+void Summoned(std::vector<msg::DBonus> entries) {
+  msg::SCSummonHero reply;
+  for (const auto& each : entries) reply.addResult(each);
+  reply.setFreeSummonTime(0);
+  reply.setSpecWeight(false);
+  SummonModel::Instance().InitSCSummonHero(reply);
+}
+
+TEST_F(SummonShow, RevealsEachEntryAndThenListsThemAll) {
+  using enum SummonBonusType;
+  Summoned({Entry(Hero, 5501), Entry(Troop, 3101), Entry(Item, 5001, 4)});
+  player.WaitForWindow(WindowType::Window_SummonShow);
+  EXPECT_FALSE(player.Sees("PropertyUI/Obj"));
+  // The first entry waits, gathers and bursts before it shows.
+  player.Wait(Window_SummonShow::firstTime + Window_SummonShow::SecondTime +
+              Window_SummonShow::ThirdTime + 0.5);
+  EXPECT_TRUE(player.Sees("RectPos/PosObj"));
+  EXPECT_EQ(player.TextOf("PropertyUI/Obj/NameText"), "Aurelian Dawnward");
+  EXPECT_EQ(player.TextOf("PropertyUI/Obj/TitleText"), "Legendary");
+
+  // Taps cut the waits short; the list opens once, after the last entry.
+  for (int i = 0; i < 12 && !player.IsOpen(WindowType::Window_SummonShowList); ++i) {
+    player.Click("ClickBtn");
+    player.Wait(0.5);
+  }
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_SummonShowList));
+  EXPECT_EQ(player.Count("ScrollViewLoop/Item"), 3);
+  EXPECT_EQ(player.TextOf("Text_ItemNum"), "x4");
+
+  const size_t asked = player.Server().Requests<msg::CSSummonInfoNew>().size();
+  player.Click("GameButton_Confirm");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonShowList));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonShow));
+  EXPECT_EQ(player.Server().Requests<msg::CSSummonInfoNew>().size(), asked + 1);
+}
+
+TEST_F(SummonShow, TheBackKeyIsATapAndNeverClosesTheShow) {
+  Summoned({Entry(SummonBonusType::Troop, 5101)});
+  player.WaitForWindow(WindowType::Window_SummonShow);
+  player.Back();
+  player.Wait(Window_SummonShow::ThirdTime + 0.1);
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_SummonShow));
+  EXPECT_TRUE(player.Sees("ItemTroop"));
+  // Five stars: all five figures.
+  EXPECT_TRUE(player.Sees("troopImage5"));
+}
+
+}  // namespace

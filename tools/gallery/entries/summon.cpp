@@ -1,0 +1,85 @@
+#include "assets/asset_resource_manager.h"
+#include "protocol/common.pb.h"
+#include "summon/model/summon_model.h"
+#include "summon/ui/summon_preview_cards.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/layer_manager.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+msg::DBonus Entry(SummonBonusType type, int sn, int amount = 1) {
+  msg::DBonus bonus;
+  bonus.setType(static_cast<int>(type));
+  bonus.setAmountType(sn);
+  bonus.setAmount(amount);
+  return bonus;
+}
+
+// A ten summon of every kind of entry, as the model keeps it after the reply.
+std::vector<msg::DBonus> TenSummon() {
+  using enum SummonBonusType;
+  return {Entry(Hero, 5501), Entry(Troop, 5301),   Entry(Artifact, 4201), Entry(Item, 5001, 3),
+          Entry(Hero, 3101), Entry(Hero, 2401),    Entry(Troop, 2101),    Entry(Hero, 4301),
+          Entry(Hero, 1201), Entry(Artifact, 5401)};
+}
+
+GalleryEntry::Steps Reveal(msg::DBonus entry, int window = WindowType::Window_SummonShow,
+                           SummonTypeEnum kind = SummonTypeEnum::Hero) {
+  return [entry, window, kind](Driver& player) {
+    SummonModel& model = SummonModel::Instance();
+    model.CurSummonType = kind;
+    model.SummonShowList = {entry};
+    model.SummonResultList = {entry};
+    player.Open(window);
+  };
+}
+
+// The three cards of a pool's carousel: a troop and an artifact off its centre, a hero at it.
+void ShowPreviewCards(Driver& player) {
+  const Ref<Node> sheet = InstantiateUI("Window_Summon/SummonCardSheet",
+                                        LayerManager::GetLayerContainer(LayerType::TipLayer));
+  const auto troop = sheet->Child("Troop")->Require<SummonTroopItem>();
+  const auto hero = sheet->Child("Hero")->Require<SummonCardItem>();
+  const auto artifact = sheet->Child("Artifact")->Require<SummonArtifactItem>();
+  troop->Init(5301, 2001);
+  hero->Init(5501, 3001, true);
+  artifact->Init(4201);
+  player.Wait(0.5);
+  troop->UpdateColor(0.6F);
+  hero->UpdateColor(1);
+  artifact->UpdateColor(0.6F);
+}
+
+}  // namespace
+
+void AddSummonEntries(Gallery& gallery) {
+  using enum SummonBonusType;
+  constexpr int kShow = WindowType::Window_SummonShow;
+  // Past the wait, the gathering light and the burst, to the revealed entry.
+  constexpr double kRevealed = 5.8;
+  gallery.Window(kShow, Reveal(Entry(Hero, 5501))).ShotAfter(kRevealed);
+  gallery.Window(kShow, Reveal(Entry(Troop, 5301))).ShotAfter(kRevealed).Variant("troop");
+  gallery.Window(kShow, Reveal(Entry(Item, 5001, 3))).ShotAfter(kRevealed).Variant("item");
+  gallery.Window(kShow, Reveal(Entry(Hero, 3101))).ShotAfter(4).Variant("gathering");
+  // The shows of the season pools, on their own gates.
+  gallery
+      .Window(
+          WindowType::Window_SummonShowS3,
+          Reveal(Entry(Hero, 4301), WindowType::Window_SummonShowS3, SummonTypeEnum::Zuvevuv_S3))
+      .ShotAfter(kRevealed);
+  gallery
+      .Window(WindowType::Window_SummonShowS4,
+              Reveal(Entry(Troop, 4201), WindowType::Window_SummonShowS4, SummonTypeEnum::SummonS4))
+      .ShotAfter(kRevealed);
+  gallery
+      .Window(WindowType::Window_SummonShowS5,
+              Reveal(Entry(Hero, 5201), WindowType::Window_SummonShowS5, SummonTypeEnum::SummonS5))
+      .ShotAfter(kRevealed);
+  gallery.Window(WindowType::Window_Summon);
+  gallery.Other("summon-preview-cards", ShowPreviewCards).Once();
+  gallery.Window(WindowType::Window_SummonShowList, [](Driver& player) {
+    SummonModel::Instance().SummonResultList = TenSummon();
+    player.Open(WindowType::Window_SummonShowList);
+  });
+}
