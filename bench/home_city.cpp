@@ -1,13 +1,13 @@
-// The whole client: its start, a frame of a full city, and what its windows leave behind.
+// The whole client: a frame of a full city, and what its windows leave behind.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 
+#include "bench/figures.h"
 #include "config/tables/conf_building_default_space.h"
 #include "engine/engine.h"
 #include "engine/system/app_folders.h"
@@ -23,12 +23,6 @@ namespace {
 constexpr double kMegabyte = 1 << 20;
 constexpr int kHouse = 201;
 
-double ResidentMegabytes() {
-  long pages = 0;
-  std::ifstream("/proc/self/statm") >> pages >> pages;
-  return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / kMegabyte;
-}
-
 double ThreadMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -41,13 +35,6 @@ void Play(FunctionRef<void(Driver&)> play) {
   Driver player;
   player.LogIn();
   play(player);
-}
-
-// With the sandbox's servers, and nothing drawn. Run it alone for a true figure of memory.
-void LaunchToHomeCity(benchmark::State& state) {
-  for (auto _ : state) {
-    Play([&](Driver&) { state.counters["resident_MB"] = ResidentMegabytes(); });
-  }
 }
 
 void FullCityFrame(benchmark::State& state) {
@@ -67,17 +54,24 @@ void FullCityFrame(benchmark::State& state) {
       frames.push_back(ThreadMilliseconds() - start);
     }
     std::ranges::sort(frames);
-    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    Figure(state, "p99_ms", frames[frames.size() * 99 / 100],
+           "the game's own work in a frame of a full city, at the 99th percentile (ms)", 1);
     state.counters["buildings_in_view"] = player.Count("HomeBuilding/Icon");
   });
 }
 
 // What grows from a window's second showing to its hundredth, summed over the gallery's windows.
+// The windows that grow are named, with what they added.
 void ReopeningEveryWindow(benchmark::State& state) {
   constexpr int kWarmUps = 2, kShowings = 100;
   // The birds and the dragon come late, and their nodes are no window's doing.
   constexpr double kSecondsToFillTheSky = 300;
+  constexpr double kNotableHeap = 64.0 / 1024;
   const auto heap = [] { return static_cast<double>(mallinfo2().uordblks) / kMegabyte; };
+  int windows = 0;
+  int ran_out = 0;
+  Census grown;
+  double grown_heap = 0;
   const auto reopen = [&](const GalleryEntry& entry, Driver& player) {
     player.Wait(kSecondsToFillTheSky);
     if (entry.given) entry.given(player);
@@ -86,10 +80,16 @@ void ReopeningEveryWindow(benchmark::State& state) {
     const double heap_before = heap();
     for (int i = kWarmUps; i < kShowings; ++i) ShowAndClose(entry, player);
     const Census after = Census::Take();
-    state.counters["windows"] += 1;
-    state.counters["more_nodes"] += after.nodes - before.nodes;
-    state.counters["more_listeners"] += after.listeners - before.listeners;
-    state.counters["more_heap_MB"] += heap() - heap_before;
+    const double more_heap = heap() - heap_before;
+    ++windows;
+    grown.nodes += after.nodes - before.nodes;
+    grown.listeners += after.listeners - before.listeners;
+    grown_heap += more_heap;
+    if (after.nodes != before.nodes || after.listeners != before.listeners ||
+        more_heap > kNotableHeap) {
+      fmt::print(stderr, "  {}: {} node(s), {} listener(s), {:.0f} KB\n", entry.name,
+                 after.nodes - before.nodes, after.listeners - before.listeners, more_heap * 1024);
+    }
   };
   const Gallery gallery = Gallery::Complete();
   for (auto _ : state) {
@@ -100,13 +100,18 @@ void ReopeningEveryWindow(benchmark::State& state) {
         Play([&](Driver& player) { reopen(entry, player); });
       } catch (const DriverError&) {
         // Its steps use something up, such as a day's videos.
-        state.counters["ran_out"] += 1;
+        ++ran_out;
       }
     }
   }
+  state.counters["windows"] = windows;
+  state.counters["ran_out"] = ran_out;
+  const std::string reopened = fmt::format(" after reopening {} windows 100 times", windows);
+  Figure(state, "more_nodes", grown.nodes, "nodes added" + reopened, 0);
+  Figure(state, "more_listeners", grown.listeners, "listeners added" + reopened, 0);
+  Figure(state, "more_heap_MB", grown_heap, "heap added" + reopened + " (MB)", 0);
 }
 
-BENCHMARK(LaunchToHomeCity)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FullCityFrame)->Iterations(6000);
 BENCHMARK(ReopeningEveryWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
