@@ -10,9 +10,13 @@
 #include "bench/figures.h"
 #include "config/tables/conf_building_default_space.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/system/app_folders.h"
 #include "home/model/home_model.h"
+#include "home/ui/scene/ambient_life.h"
+#include "protocol/session.pb.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/sandbox.h"
 #include "tests/support/temp_dir.h"
 #include "tools/driver/driver.h"
 #include "tools/gallery/exhibit.h"
@@ -60,11 +64,30 @@ void FullCityFrame(benchmark::State& state) {
   });
 }
 
+// The sandbox shares the process, and is no part of the client. It keeps every request for tests
+// to read, and the last frames it sent, for a client that resumes: fill those so that they no
+// longer grow.
+void FillTheSandboxsMemory(Driver& player) {
+  constexpr int kMoreThanTheFramesKept = 1100;
+  for (int i = 0; i < kMoreThanTheFramesKept; ++i) player.Server().Push(msg::SCMsgFill());
+  player.Settle();
+  player.Server().ForgetRequests();
+}
+
+// Without the birds and the dragon, which come and go by themselves.
+Census TakeCensus() {
+  Census census = Census::Take();
+  for (const Ref<SkyCrossing>& sky : Service<Scene>().Root().GetAllInChildren<SkyCrossing>()) {
+    sky->GetNode().Walk([&](Node&) { --census.nodes; });
+  }
+  return census;
+}
+
 // What grows from a window's second showing to its hundredth, summed over the gallery's windows.
 // The windows that grow are named, with what they added.
 void ReopeningEveryWindow(benchmark::State& state) {
   constexpr int kWarmUps = 2, kShowings = 100;
-  // The birds and the dragon come late, and their nodes are no window's doing.
+  // The birds and the dragon come late.
   constexpr double kSecondsToFillTheSky = 300;
   constexpr double kNotableHeap = 64.0 / 1024;
   const auto heap = [] { return static_cast<double>(mallinfo2().uordblks) / kMegabyte; };
@@ -76,10 +99,12 @@ void ReopeningEveryWindow(benchmark::State& state) {
     player.Wait(kSecondsToFillTheSky);
     if (entry.given) entry.given(player);
     for (int i = 0; i < kWarmUps; ++i) ShowAndClose(entry, player);
-    const Census before = Census::Take();
+    FillTheSandboxsMemory(player);
+    const Census before = TakeCensus();
     const double heap_before = heap();
     for (int i = kWarmUps; i < kShowings; ++i) ShowAndClose(entry, player);
-    const Census after = Census::Take();
+    player.Server().ForgetRequests();
+    const Census after = TakeCensus();
     const double more_heap = heap() - heap_before;
     ++windows;
     grown.nodes += after.nodes - before.nodes;
