@@ -53,7 +53,7 @@ void PrintFigures() {
   if (Figures().empty()) return;
   fmt::print("\nThe whole client, against its targets\n");
   for (const auto& [what, value, target] : Figures()) {
-    fmt::print("  {:<66}{:>9.3g}{:>9.3g}{}\n", what, value, target,
+    fmt::print("  {:<76}{:>9.3g}{:>9.3g}{}\n", what, value, target,
                value > target ? "  MISSED" : "");
   }
 }
