@@ -7,6 +7,7 @@
 #include <random>
 #include <unordered_map>
 
+#include "bench/figures.h"
 #include "config/config_util.h"
 #include "config/table_writer.h"
 #include "config/tables/conf_item.h"
@@ -91,5 +92,7 @@ BENCHMARK(InflateAlone)->Name("TableLoad/baseline")->Unit(benchmark::kMillisecon
 BENCHMARK(LoadTable)->Name("TableLoad/Init")->Unit(benchmark::kMillisecond);
 BENCHMARK(FindInMap)->Name("TableGet/baseline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(GetRow)->Name("TableGet/Get")->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] const int kLoadLimit = RatioLimit("TableLoad/Init", 3);
+[[maybe_unused]] const int kGetLimit = RatioLimit("TableGet/Get", 1);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/figures.h"
 #include "engine/engine.h"
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/image.h"
@@ -86,14 +87,16 @@ void IdleFrame(benchmark::State& state) {
   const int64_t allocations_before = allocations;
   for (auto _ : state) Service<Engine>().RunFrame(kFrame);
   const int64_t allocated = allocations - allocations_before;
-  state.counters["allocations"] = static_cast<double>(allocated);
-  state.counters["layouts"] = LayoutCount() - layouts_before;
+  Figure(state, "allocations", static_cast<double>(allocated),
+         "heap allocations in idle frames of 1,000 nodes", 0);
+  Figure(state, "layouts", LayoutCount() - layouts_before, "layouts in those frames", 0);
   ShutDownServices();
 }
 
 BENCHMARK(ReplayDrawCalls)->Name("Frame1000Nodes/baseline")->Unit(benchmark::kMillisecond);
 BENCHMARK(BusyFrame)->Name("Frame1000Nodes/busy")->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleFrame)->Name("Frame1000Nodes/idle")->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const int kBusyLimit = RatioLimit("Frame1000Nodes/busy", 1.5);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/figures.h"
 #include "config/tables/conf_hero.h"
 #include "engine/engine.h"
 #include "engine/system/app_folders.h"
@@ -49,5 +50,6 @@ void HeroListFling(benchmark::State& state, int heroes) {
 
 BENCHMARK_CAPTURE(HeroListFling, baseline, 50)->Iterations(3000);
 BENCHMARK_CAPTURE(HeroListFling, two_thousand_heroes, 2000)->Iterations(3000);
+[[maybe_unused]] const int kManyHeroesLimit = RatioLimit("HeroListFling/two_thousand_heroes", 1.2);
 
 }  // namespace

@@ -1,18 +1,22 @@
-// The whole client: its start, a frame of a full city, and what its windows leave behind.
+// The whole client: a frame of a full city, and what its windows leave behind.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 
+#include "bench/figures.h"
 #include "config/tables/conf_building_default_space.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/system/app_folders.h"
 #include "home/model/home_model.h"
+#include "home/ui/scene/ambient_life.h"
+#include "protocol/session.pb.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/sandbox.h"
 #include "tests/support/temp_dir.h"
 #include "tools/driver/driver.h"
 #include "tools/gallery/exhibit.h"
@@ -22,12 +26,6 @@ namespace {
 
 constexpr double kMegabyte = 1 << 20;
 constexpr int kHouse = 201;
-
-double ResidentMegabytes() {
-  long pages = 0;
-  std::ifstream("/proc/self/statm") >> pages >> pages;
-  return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / kMegabyte;
-}
 
 double ThreadMilliseconds() {
   timespec now{};
@@ -41,13 +39,6 @@ void Play(FunctionRef<void(Driver&)> play) {
   Driver player;
   player.LogIn();
   play(player);
-}
-
-// With the sandbox's servers, and nothing drawn. Run it alone for a true figure of memory.
-void LaunchToHomeCity(benchmark::State& state) {
-  for (auto _ : state) {
-    Play([&](Driver&) { state.counters["resident_MB"] = ResidentMegabytes(); });
-  }
 }
 
 void FullCityFrame(benchmark::State& state) {
@@ -67,29 +58,63 @@ void FullCityFrame(benchmark::State& state) {
       frames.push_back(ThreadMilliseconds() - start);
     }
     std::ranges::sort(frames);
-    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    Figure(state, "p99_ms", frames[frames.size() * 99 / 100],
+           "the game's own work in a frame of a full city, at the 99th percentile (ms)", 1);
     state.counters["buildings_in_view"] = player.Count("HomeBuilding/Icon");
   });
 }
 
+// The sandbox shares the process, and is no part of the client. It keeps every request for tests
+// to read, and the last frames it sent, for a client that resumes: fill those so that they no
+// longer grow.
+void FillTheSandboxsMemory(Driver& player) {
+  constexpr int kMoreThanTheFramesKept = 1100;
+  for (int i = 0; i < kMoreThanTheFramesKept; ++i) player.Server().Push(msg::SCMsgFill());
+  player.Settle();
+  player.Server().ForgetRequests();
+}
+
+// Without the birds and the dragon, which come and go by themselves.
+Census TakeCensus() {
+  Census census = Census::Take();
+  for (const Ref<SkyCrossing>& sky : Service<Scene>().Root().GetAllInChildren<SkyCrossing>()) {
+    sky->GetNode().Walk([&](Node&) { --census.nodes; });
+  }
+  return census;
+}
+
 // What grows from a window's second showing to its hundredth, summed over the gallery's windows.
+// The windows that grow are named, with what they added.
 void ReopeningEveryWindow(benchmark::State& state) {
   constexpr int kWarmUps = 2, kShowings = 100;
-  // The birds and the dragon come late, and their nodes are no window's doing.
+  // The birds and the dragon come late.
   constexpr double kSecondsToFillTheSky = 300;
+  constexpr double kNotableHeap = 64.0 / 1024;
   const auto heap = [] { return static_cast<double>(mallinfo2().uordblks) / kMegabyte; };
+  int windows = 0;
+  int ran_out = 0;
+  Census grown;
+  double grown_heap = 0;
   const auto reopen = [&](const GalleryEntry& entry, Driver& player) {
     player.Wait(kSecondsToFillTheSky);
     if (entry.given) entry.given(player);
     for (int i = 0; i < kWarmUps; ++i) ShowAndClose(entry, player);
-    const Census before = Census::Take();
+    FillTheSandboxsMemory(player);
+    const Census before = TakeCensus();
     const double heap_before = heap();
     for (int i = kWarmUps; i < kShowings; ++i) ShowAndClose(entry, player);
-    const Census after = Census::Take();
-    state.counters["windows"] += 1;
-    state.counters["more_nodes"] += after.nodes - before.nodes;
-    state.counters["more_listeners"] += after.listeners - before.listeners;
-    state.counters["more_heap_MB"] += heap() - heap_before;
+    player.Server().ForgetRequests();
+    const Census after = TakeCensus();
+    const double more_heap = heap() - heap_before;
+    ++windows;
+    grown.nodes += after.nodes - before.nodes;
+    grown.listeners += after.listeners - before.listeners;
+    grown_heap += more_heap;
+    if (after.nodes != before.nodes || after.listeners != before.listeners ||
+        more_heap > kNotableHeap) {
+      fmt::print(stderr, "  {}: {} node(s), {} listener(s), {:.0f} KB\n", entry.name,
+                 after.nodes - before.nodes, after.listeners - before.listeners, more_heap * 1024);
+    }
   };
   const Gallery gallery = Gallery::Complete();
   for (auto _ : state) {
@@ -100,13 +125,18 @@ void ReopeningEveryWindow(benchmark::State& state) {
         Play([&](Driver& player) { reopen(entry, player); });
       } catch (const DriverError&) {
         // Its steps use something up, such as a day's videos.
-        state.counters["ran_out"] += 1;
+        ++ran_out;
       }
     }
   }
+  state.counters["windows"] = windows;
+  state.counters["ran_out"] = ran_out;
+  const std::string reopened = fmt::format(" after reopening {} windows 100 times", windows);
+  Figure(state, "more_nodes", grown.nodes, "nodes added" + reopened, 0);
+  Figure(state, "more_listeners", grown.listeners, "listeners added" + reopened, 0);
+  Figure(state, "more_heap_MB", grown_heap, "heap added" + reopened + " (MB)", 0);
 }
 
-BENCHMARK(LaunchToHomeCity)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FullCityFrame)->Iterations(6000);
 BENCHMARK(ReopeningEveryWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
-// Runs the benchmarks, then prints each "Topic/measured" as a ratio to its "Topic/baseline".
+// Runs the benchmarks, then prints each "Topic/measured" as a ratio to its "Topic/baseline", and
+// the figures of the whole client beside their targets.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -7,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "bench/figures.h"
+#include "bench/launch.h"
 #include "engine/base/service.h"
 
 namespace {
@@ -26,11 +29,16 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   }
 
   void PrintRatios() const {
-    fmt::print("\nProcessor time as a ratio to the baseline\n");
+    fmt::print("\nProcessor time as a ratio to the baseline, and its limit\n");
     for (const auto& [name, seconds] : seconds_) {
       const auto baseline = seconds_.find(name.substr(0, name.find('/')) + "/baseline");
       if (baseline == seconds_.end() || baseline->first == name) continue;
-      fmt::print("  {:<44}{:6.2f}\n", name, seconds / baseline->second);
+      const double ratio = seconds / baseline->second;
+      fmt::print("  {:<44}{:6.2f}", name, ratio);
+      if (const std::optional<double> limit = FindRatioLimit(name)) {
+        fmt::print("{:6.2f}{}", *limit, ratio > *limit ? "  MISSED" : "");
+      }
+      fmt::print("\n");
     }
   }
 
@@ -42,10 +50,12 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (argc == 3 && argv[1] == kLaunchAlone) return LaunchAlone(argv[2]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
+  PrintFigures();
   ShutDownServices();
 }

@@ -8,6 +8,7 @@
 #include <asio/write.hpp>
 #include <thread>
 
+#include "bench/figures.h"
 #include "net/frame.h"
 #include "net/message_handler.h"
 #include "net/net_manager.h"
@@ -124,5 +125,6 @@ void SocketToHandler(benchmark::State& state) {
 
 BENCHMARK(ProtobufAlone)->Name("Receive/baseline")->MeasureProcessCPUTime();
 BENCHMARK(SocketToHandler)->Name("Receive/to_handler")->MeasureProcessCPUTime();
+[[maybe_unused]] const int kReceiveLimit = RatioLimit("Receive/to_handler", 1.5);
 
 }  // namespace

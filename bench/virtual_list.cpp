@@ -1,6 +1,7 @@
 // One frame of a fling through ten million rows, against the same through a hundred.
 
 #include "engine/controls/virtual_list.h"
+#include "bench/figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,5 +47,6 @@ void Fling(benchmark::State& state, int count) {
 
 BENCHMARK_CAPTURE(Fling, baseline, 100);
 BENCHMARK_CAPTURE(Fling, ten_million_rows, 10'000'000);
+[[maybe_unused]] const int kLongListLimit = RatioLimit("Fling/ten_million_rows", 1.2);
 
 }  // namespace

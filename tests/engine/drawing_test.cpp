@@ -172,4 +172,18 @@ TEST(Pictures, SurviveAPngAndDamageIsReported) {
   EXPECT_TRUE(Shot().Shows({0, 0}, kBlackPixel));
 }
 
+TEST(Pictures, AreDecodedAgainOnceLetGoUnlessChangedSince) {
+  const Bitmap pixels(3, 2, kRedPixel);
+  const std::shared_ptr<Texture> texture = Texture::Deferred(EncodePng(pixels), "page");
+  texture->Pixels();
+  texture->ReleasePixels();
+  EXPECT_TRUE(std::ranges::equal(texture->Pixels().Pixels(), pixels.Pixels()));
+
+  const Pixel painted{1, 2, 3, 4};
+  texture->Paste(Bitmap(1, 1, painted), 2, 1);
+  texture->ReleasePixels();
+  EXPECT_EQ(texture->Pixels().At(2, 1), painted);
+  EXPECT_EQ(texture->Pixels().At(0, 0), kRedPixel);
+}
+
 }  // namespace

@@ -103,6 +103,22 @@ TEST_F(InputTest, AnEventCanBePassedToWhatLiesBeneath) {
   EXPECT_EQ(TakeNotes(), "click");
 }
 
+TEST_F(InputTest, ABatchOfHitTestsSeesTheSceneAsItWasAtItsFirst) {
+  const Vec2 point = CanvasToScreen({0, 0});
+  {
+    const HitTestBatch batch;
+    EXPECT_EQ(Raycast(point), icon_);
+    icon_->SetActive(false);
+    EXPECT_EQ(Raycast(point), icon_);
+    {
+      const HitTestBatch inner;
+      EXPECT_EQ(RaycastAll(point).size(), 3U);
+    }
+    EXPECT_EQ(Raycast(point), icon_);
+  }
+  EXPECT_EQ(Raycast(point), inner_);
+}
+
 TEST_F(InputTest, PollingSeesEachHalfOfAQuickTapAndEveryBackKey) {
   Input& input = Service<Input>();
   input.Feed(KeyInput{Key::kBack});

@@ -1,6 +1,7 @@
 #include "tools/driver/monkey.h"
 
 #include "engine/engine.h"
+#include "engine/graphics/raycast.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
@@ -71,20 +72,25 @@ void Monkey::Act() {
 
 void Monkey::UseControl() {
   std::vector<Ref<Node>> nodes = NodesThatTakePresses();
-  while (!nodes.empty()) {
-    const auto node = nodes.begin() + Roll(static_cast<int>(nodes.size()));
-    if (const std::optional<Vec2> point = PointToPress(**node)) {
-      Note("click " + (*node)->Path());
-      player_.ClickAt(*point);
-      if (!Service<Input>().WantsText()) return;
-      const std::string text(kTexts[Roll(std::size(kTexts))]);
-      Note("type " + text);
-      Service<Input>().Feed(TextInput{text});
-      return player_.Press(Key::kEnter);
+  std::optional<Vec2> point;
+  {
+    const HitTestBatch unchanging_scene;
+    while (!nodes.empty()) {
+      const auto node = nodes.begin() + Roll(static_cast<int>(nodes.size()));
+      if ((point = PointToPress(**node))) {
+        Note("click " + (*node)->Path());
+        break;
+      }
+      nodes.erase(node);
     }
-    nodes.erase(node);
   }
-  player_.Wait(1);
+  if (!point) return player_.Wait(1);
+  player_.ClickAt(*point);
+  if (!Service<Input>().WantsText()) return;
+  const std::string text(kTexts[Roll(std::size(kTexts))]);
+  Note("type " + text);
+  Service<Input>().Feed(TextInput{text});
+  player_.Press(Key::kEnter);
 }
 
 void Monkey::Minimise() {

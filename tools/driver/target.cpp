@@ -123,6 +123,7 @@ std::optional<Vec2> PointToPress(Node& node) {
   if (!node.IsActiveInTree()) return std::nullopt;
   const Rect part = UnclippedPart(node);
   const Ref<Node> own_handler = FindHandler(&node, PointerEvent::kClick);
+  const HitTestBatch unchanging_scene;
   // A button inside the node takes the press only if there is no way round it.
   std::optional<Vec2> on_inner_button;
   for (const float y : {0.5F, 0.25F, 0.75F, 0.05F, 0.95F}) {

@@ -60,7 +60,9 @@ Bitmap DrawPage(const std::vector<AtlasPicture>& pictures, const std::vector<Spo
     width = std::max(width, spots[i].x + CellWidth(pictures[i]));
     height = std::max(height, spots[i].y + CellHeight(pictures[i]));
   }
-  Bitmap page(std::bit_ceil<unsigned>(width), std::bit_ceil<unsigned>(height));
+  // No larger than its pictures. SDL draws a page of any size, and rounding up to a power of two
+  // left some half empty, which costs memory once they are drawn.
+  Bitmap page(width, height);
   for (size_t i = 0; i < spots.size(); ++i) {
     if (spots[i].page == number) PasteWithGutter(pictures[i].pixels, spots[i], page);
   }

@@ -48,6 +48,8 @@ class Display::TextureCache {
     if (copy.handle && (is_new || copy.revision != texture.Revision())) {
       Upload(copy.handle.get(), texture.Pixels(), tone);
       copy.revision = texture.Revision();
+      // The copy is enough until the copies are lost.
+      texture.ReleasePixels();
     }
     return copy.handle.get();
   }

@@ -56,7 +56,9 @@ std::optional<PixelRect> PeekPngSize(std::string_view bytes) {
 
 std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view name) {
   Surface surface = LoadSurface(bytes);
-  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!surface) {
     LogError("Cannot read the picture {0}: {1}", name, SDL_GetError());
     return std::nullopt;

@@ -7,7 +7,11 @@
 namespace {
 
 // Keeps its memory from one hit test to the next.
-struct HitTestOrder : DrawOrder {};
+struct HitTestOrder : DrawOrder {
+  int open_batches = 0;
+  bool batch_collected = false;
+  std::span<const Entry> entries;
+};
 
 bool IsHit(const DrawOrder::Entry& entry, Vec2 canvas_point) {
   const Graphic& graphic = *entry.graphic;
@@ -21,7 +25,12 @@ bool IsHit(const DrawOrder::Entry& entry, Vec2 canvas_point) {
 // Stops once `visit` gives false.
 void ForEachHit(Vec2 screen_point, FunctionRef<bool(Node&)> visit) {
   const Vec2 point = ScreenToCanvas(screen_point);
-  const auto entries = Service<HitTestOrder>().Collect(Service<Scene>().Root());
+  HitTestOrder& order = Service<HitTestOrder>();
+  if (!order.batch_collected) {
+    order.entries = order.Collect(Service<Scene>().Root());
+    order.batch_collected = order.open_batches > 0;
+  }
+  const auto entries = order.entries;
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     if (IsHit(*entry, point) && !visit(entry->graphic->GetNode())) return;
   }
@@ -45,4 +54,11 @@ Ref<Node> Raycast(Vec2 screen_point) {
     return false;
   });
   return topmost;
+}
+
+HitTestBatch::HitTestBatch() { ++Service<HitTestOrder>().open_batches; }
+
+HitTestBatch::~HitTestBatch() {
+  HitTestOrder& order = Service<HitTestOrder>();
+  if (--order.open_batches == 0) order.batch_collected = false;
 }

@@ -29,15 +29,27 @@ std::shared_ptr<Texture> Texture::Deferred(std::string bytes, std::string name) 
 }
 
 const Bitmap& Texture::Pixels() {
-  if (!encoded_.empty()) {
-    std::optional<Bitmap> decoded = DecodePicture(std::exchange(encoded_, {}), name_);
-    pixels_ = decoded ? std::move(*decoded) : Bitmap(width_, height_);
+  if (pixels_.IsEmpty() && !encoded_.empty()) {
+    std::optional<Bitmap> decoded = DecodePicture(encoded_, name_);
+    if (decoded) {
+      pixels_ = std::move(*decoded);
+    } else {
+      // Reported once; it stays blank.
+      encoded_.clear();
+      pixels_ = Bitmap(width_, height_);
+    }
   }
   return pixels_;
 }
 
+void Texture::ReleasePixels() {
+  if (!encoded_.empty()) pixels_ = {};
+}
+
 void Texture::Paste(const Bitmap& source, int x, int y) {
   Pixels();
+  // The file no longer holds these pixels.
+  encoded_.clear();
   pixels_.Paste(source, x, y);
   ++revision_;
 }

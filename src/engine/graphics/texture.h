@@ -1,5 +1,6 @@
 // A picture that graphics draw from. It lives in main memory; the display keeps its own copy for
-// as long as the texture exists.
+// as long as the texture exists. A texture that came from a file may let its pixels go once the
+// display has them, and decodes them again if they are asked for.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int Width() const { return width_; }
   int Height() const { return height_; }
   const Bitmap& Pixels();
+  // Frees the decoded pixels, if they can be decoded again.
+  void ReleasePixels();
 
   void Paste(const Bitmap& source, int x, int y);
   // Counts the changes, so that a copy can tell it is out of date.
