@@ -56,6 +56,7 @@ class SocketPeer final : public Peer {
   }
 
   int Port() const { return port_; }
+  int64_t Bytes() const { return sent_ + received_; }
   bool IsLevelWith(const Traffic& client) const {
     return client.sent == received_ && client.received == sent_;
   }
@@ -89,7 +90,17 @@ class FrameServer::Impl {
       tcp::socket socket = acceptor.accept(error);
       if (error) return;
       peers.push_back(std::make_shared<SocketPeer>(std::move(socket)));
+      ++finished;
     }
+  }
+
+  // Forgets the closed connections, keeping count of what they did.
+  void DropClosed() {
+    std::erase_if(peers, [this](const auto& peer) {
+      if (peer->IsOpen()) return false;
+      finished += peer->Bytes() + 1;
+      return true;
+    });
   }
 
   int port = 0;
@@ -97,6 +108,8 @@ class FrameServer::Impl {
   asio::io_context io;
   tcp::acceptor acceptor{io};
   std::vector<std::shared_ptr<SocketPeer>> peers;
+  // Connections taken and ended, and the bytes of those that ended.
+  int64_t finished = 0;
 };
 
 FrameServer::FrameServer(int port, Handler handler) : impl_(std::make_unique<Impl>()) {
@@ -123,7 +136,7 @@ void FrameServer::Poll() {
       peer->Close();
     }
   }
-  std::erase_if(impl_->peers, [](const auto& peer) { return !peer->IsOpen(); });
+  impl_->DropClosed();
 }
 
 void FrameServer::WriteRaw(std::string_view bytes) {
@@ -132,7 +145,8 @@ void FrameServer::WriteRaw(std::string_view bytes) {
 
 void FrameServer::Cut() {
   impl_->Accept();
-  for (const auto& peer : std::exchange(impl_->peers, {})) peer->Close();
+  for (const auto& peer : impl_->peers) peer->Close();
+  impl_->DropClosed();
 }
 
 void FrameServer::Suspend() {
@@ -142,6 +156,12 @@ void FrameServer::Suspend() {
 }
 
 void FrameServer::Resume() { impl_->acceptor.listen(); }
+
+int64_t FrameServer::Activity() const {
+  int64_t activity = impl_->finished;
+  for (const auto& peer : impl_->peers) activity += peer->Bytes();
+  return activity;
+}
 
 bool FrameServer::IsLevelWith(const Traffic& client) const {
   if (client.remote_port != Port()) return true;

@@ -1,6 +1,8 @@
 // A loopback TCP server that speaks frames. It has no thread: everything happens inside its calls.
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -44,6 +46,9 @@ class FrameServer {
 
   // Whether a client with that traffic and this server have each seen all that the other did.
   bool IsLevelWith(const Traffic& client) const;
+  // Grows with every connection taken or ended and every byte read or written. It changes only on
+  // the thread that polls, so a driver can tell from it, without a race, that something happened.
+  int64_t Activity() const;
 
  private:
   class Impl;

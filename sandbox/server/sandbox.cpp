@@ -56,6 +56,8 @@ bool Sandbox::IsQuiet() {
          IsLevel(Chat(), NewChatNetManager::GetInstance());
 }
 
+int64_t Sandbox::Activity() { return server_.Game().Activity() + server_.Chat().Activity(); }
+
 void Sandbox::Settle() {
   for (int step = 0; step < kSettleSteps; ++step) {
     Poll();

@@ -40,6 +40,8 @@ class Sandbox {
   void Poll();
   // Whether the client in this process has received all that was sent to it, and the reverse.
   bool IsQuiet();
+  // What the game and chat servers have done so far (see FrameServer::Activity).
+  int64_t Activity();
   // Polls until it is quiet. Called before each frame, it makes the reply to a request arrive in
   // the very next frame, whatever the clock does. Throws when that takes many seconds.
   void Settle();

@@ -74,6 +74,7 @@ void TcpClient::Open() {
   try {
     const int port = is_backup ? address_.backupPort : address_.port;
     attempt_.link = std::make_unique<Link>(addresses, port, encrypt_);
+    attempt_.fresh = true;
   } catch (const std::exception& error) {
     LogError("{}", error.what());
     LogInfo("[TcpClient]----------[Connect] Exception,Close()");
@@ -118,7 +119,9 @@ void TcpClient::Write(std::string_view bytes) {
 void TcpClient::DealMessage() {
   PollLookup();
   if (attempt_.link) {
-    Pump();
+    // A new link is first read at the next call. Otherwise a connection that the reading thread
+    // made at once would be seen a frame before one it made a moment later.
+    if (!std::exchange(attempt_.fresh, false)) Pump();
   } else if (std::exchange(attempt_.failed, false)) {
     OnConnectFailed();
   } else if (!attempt_.lookup) {

@@ -79,6 +79,7 @@ class TcpClient final : public Object {
   struct Attempt {
     std::optional<Lookup> lookup;
     std::unique_ptr<Link> link;
+    bool fresh = false;  // Made since the last DealMessage.
     bool failed = false;
     bool announced = false;
     bool ready_heart = false;

@@ -128,13 +128,17 @@ void Driver::Note(int id, const msg_base& message) {
 bool Driver::AwaitAnswers() {
   const auto deadline = std::chrono::steady_clock::now() + answer_time_;
   HttpClient& http = Service<HttpClient>();
-  const bool any = http.Busy() || !server_->IsQuiet();
+  const bool asked = http.Busy();
   while (http.Busy() && std::chrono::steady_clock::now() < deadline) {
     http.Wait(5ms);
     http.Poll();
   }
   server_->Settle();
-  return any;
+  // Whether the servers did anything is read from their own counts, which only this thread
+  // changes: asking whether bytes are in flight would race the client's reading thread, and a
+  // frame more or less of settling would make the same seed play another game.
+  const int64_t activity = server_->Activity();
+  return asked || std::exchange(server_activity_, activity) != activity;
 }
 
 void Driver::Step(double seconds) {

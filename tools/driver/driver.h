@@ -148,5 +148,6 @@ class Driver {
   std::chrono::milliseconds answer_time_ = std::chrono::seconds(20);
   std::vector<Received> received_;
   int quiet_frames_ = 0;
+  int64_t server_activity_ = 0;
   bool running_ = false;
 };
