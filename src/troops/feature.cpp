@@ -10,12 +10,20 @@
 #include "troops/model/troop_selection.h"
 #include "troops/ui/troop_buff.h"
 #include "troops/ui/troop_item.h"
+#include "troops/ui/troop_list_window.h"
+#include "troops/ui/troop_select_item_window.h"
+#include "ui/framework/window_registry.h"
 
 namespace {
 
 void RegisterComponents() {
   RegisterComponent<TroopBuffScript>("TroopBuffScript");
   RegisterComponent<TroopsItem_New>("TroopsItem_New");
+}
+
+void RegisterWindows() {
+  BindWindow<Window_TroopListScript>(WindowType::Window_TroopList);
+  BindWindow<Window_TroopSelectItem>(WindowType::Window_TroopSelectItem);
 }
 
 void ExposeToScripts() {
@@ -40,6 +48,7 @@ void ExposeToScripts() {
 
 void RegisterTroops() {
   RegisterComponents();
+  RegisterWindows();
   MessageManger::Add<SCTroopHandler>();
   ExposeToScripts();
   SessionReset::Add([] {

@@ -43,6 +43,7 @@ class TroopsItem_New final : public Component {
 
   void InitUI(TroopPtr data, const TroopCardOptions& options, TroopAction action = nullptr);
   void SetItemBright(bool isShow) { Rect_Light->SetActive(isShow); }
+  int TroopID() const { return troopData ? troopData->ID : 0; }
 
   void onHandleClick();
   // Adds the troop to the materials being chosen, or takes it out.
