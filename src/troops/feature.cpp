@@ -9,6 +9,7 @@
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
 #include "troops/ui/troop_buff.h"
+#include "troops/ui/troop_info_window.h"
 #include "troops/ui/troop_item.h"
 #include "troops/ui/troop_list_window.h"
 #include "troops/ui/troop_select_item_window.h"
@@ -22,6 +23,7 @@ void RegisterComponents() {
 }
 
 void RegisterWindows() {
+  BindWindow<Window_TroopInfoScript>(WindowType::Window_TroopInfo);
   BindWindow<Window_TroopListScript>(WindowType::Window_TroopList);
   BindWindow<Window_TroopSelectItem>(WindowType::Window_TroopSelectItem);
 }

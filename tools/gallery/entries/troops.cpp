@@ -24,6 +24,37 @@ void GiveBarracks(Driver& player) {
   });
 }
 
+TroopPtr Owned(int sn, int level, int grade = 0, bool locked = false) {
+  msg::DTroop troop = sandbox::NewTroop(sn);
+  troop.setId(900001);
+  troop.setLevel(level);
+  troop.setGrade(grade);
+  troop.setLocked(locked);
+  return TroopData::From(troop);
+}
+
+void AddInfo(Gallery& gallery) {
+  constexpr int kInfo = WindowType::Window_TroopInfo;
+  using enum OpenTroopInfoType;
+  const auto variant = [&](const char* name, auto make_param) {
+    auto& entry = gallery.Window(kInfo, [=](Driver& player) { player.Open(kInfo, make_param()); });
+    if (name) entry.Variant(name);
+  };
+  variant(nullptr, [] { return TroopInfoParam{Owned(5301, 24, 2), FromBag}; });
+  variant("four-star", [] { return TroopInfoParam{Owned(4201, 12, 1, true), FromBag}; });
+  variant("summon", [] { return TroopInfoParam{TroopData::Preview(5101), FromSummon}; });
+  variant("trainer", [] { return TroopInfoParam{Owned(4690, 1), FromBag}; });
+  variant("basic", [] { return TroopInfoParam{TroopData::Preview(3), None, 1201}; });
+  gallery
+      .Window(kInfo,
+              [](Driver& player) {
+                player.Open(kInfo, TroopInfoParam{Owned(5301, 24, 2), FromBag});
+                player.Click("Rect_LengendTroopProperty1/Rect_Buff1");
+              })
+      .Variant("tip")
+      .Once();
+}
+
 void OpenList(Driver& player, TroopListFromType from) {
   player.Open(kList, TroopListParam{from, true});
 }
@@ -31,6 +62,7 @@ void OpenList(Driver& player, TroopListFromType from) {
 }  // namespace
 
 void AddTroopsEntries(Gallery& gallery) {
+  AddInfo(gallery);
   gallery.Window(kList);
   gallery.Window(kList, [](Driver& player) { OpenList(player, TroopListFromType::LevelUp); })
       .Given(GiveBarracks)
