@@ -9,6 +9,7 @@
 #include "troops/model/troop_data.h"
 
 class GameButton;
+class ScrollViewLoop;
 class Image;
 class Label;
 
@@ -37,6 +38,9 @@ struct TroopCardOptions {
 class TroopsItem_New final : public Component {
  public:
   using TroopAction = Callback<void(const TroopPtr&)>;
+
+  // Sets a barracks grid up for `count` troops, five cards a row, with at most `most_cards` made.
+  static void PrepareGrid(ScrollViewLoop& grid, int count, int most_cards);
 
   static Ref<TroopsItem_New> GetTroopsItem(
       Ref<Node> parent, std::string_view templateName = "Window_EditTeam/TroopsItem_New");

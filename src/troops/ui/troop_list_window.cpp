@@ -22,8 +22,6 @@
 namespace {
 
 constexpr int kMostCards = 35;
-constexpr int kCardsPerRow = 5;
-constexpr Vec2 kCardSize{218, 268};
 constexpr int kFramesBetweenChecks = 30;
 
 // Where the sort bar, the description and the top of the grid go, with the tabs and without.
@@ -147,15 +145,8 @@ void Window_TroopListScript::SortBy(TroopListSortType type) {
 void Window_TroopListScript::initUI() {
   CommonUtil::SetTroopListSortType(troopListSortType);
   closeSort();
-  ScrollViewLoop& grid = *scrollViewLoop_TroopLoopList;
-  grid.LoopState = true;
-  grid.GroupSize = kCardsPerRow;
-  grid.MaxCount = static_cast<int>(troopDatas.size());
-  grid.ChildSize = kCardSize;
-  while (grid.Content()->ChildCount() < std::min(grid.MaxCount, kMostCards)) {
-    TroopsItem_New::GetTroopsItem(grid.Content());
-  }
-  grid.InitScrollView(0, true, false);
+  TroopsItem_New::PrepareGrid(*scrollViewLoop_TroopLoopList, static_cast<int>(troopDatas.size()),
+                              kMostCards);
 }
 
 void Window_TroopListScript::UpdateTroopsItem(int index, Ref<Node> item) {

@@ -1,3 +1,4 @@
+#include "config/tables/conf_troops.h"
 #include "sandbox/server/units.h"
 #include "tools/gallery/gallery.h"
 #include "troops/model/troop_model.h"
@@ -55,6 +56,42 @@ void AddInfo(Gallery& gallery) {
       .Once();
 }
 
+TroopPtr StoredTroop(int sn, int level) {
+  for (const TroopPtr& troop : TroopModel::Instance().GetAllValues()) {
+    if (troop->ConfTroops->sn == sn && troop->Level == level) return troop;
+  }
+  return nullptr;
+}
+
+// Opens the window for a stored troop and picks the first materials, as a player would.
+GalleryEntry::Steps LevelUp(int sn, int level, int picks) {
+  return [=](Driver& player) {
+    player.Open(WindowType::Window_TroopLevelUp, TroopParam{StoredTroop(sn, level)});
+    for (int i = 0; i < picks; ++i)
+      player.Click(fmt::format("TroopsItem_New[{}]/GameButton_Bg", i + 1));
+    player.Wait(1);
+  };
+}
+
+void GiveMaterials(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    for (const int sn : {3101, 2101, 2690, 4690}) {
+      msg::DTroop troop = sandbox::NewTroop(sn);
+      troop.setLevel(1);
+      troop.setIsNew(false);
+      sandbox::Troops::Add(account, troop);
+    }
+  });
+}
+
+void AddLevelUp(Gallery& gallery) {
+  constexpr int kLevelUp = WindowType::Window_TroopLevelUp;
+  // The starting barracks lets troops reach level 5.
+  gallery.Window(kLevelUp, LevelUp(3101, 1, 0)).Given(GiveMaterials);
+  gallery.Window(kLevelUp, LevelUp(3101, 1, 2)).Given(GiveMaterials).Variant("picked");
+  gallery.Window(kLevelUp, LevelUp(5101, 1, 1)).Given(GiveMaterials).Variant("legend");
+}
+
 void OpenList(Driver& player, TroopListFromType from) {
   player.Open(kList, TroopListParam{from, true});
 }
@@ -63,6 +100,7 @@ void OpenList(Driver& player, TroopListFromType from) {
 
 void AddTroopsEntries(Gallery& gallery) {
   AddInfo(gallery);
+  AddLevelUp(gallery);
   gallery.Window(kList);
   gallery.Window(kList, [](Driver& player) { OpenList(player, TroopListFromType::LevelUp); })
       .Given(GiveBarracks)
