@@ -11,6 +11,7 @@
 #include "troops/ui/troop_buff.h"
 #include "troops/ui/troop_info_window.h"
 #include "troops/ui/troop_item.h"
+#include "troops/ui/troop_level_up_result_window.h"
 #include "troops/ui/troop_level_up_window.h"
 #include "troops/ui/troop_list_window.h"
 #include "troops/ui/troop_select_item_window.h"
@@ -26,6 +27,7 @@ void RegisterComponents() {
 void RegisterWindows() {
   BindWindow<Window_TroopInfoScript>(WindowType::Window_TroopInfo);
   BindWindow<Window_TroopLevelUpScript>(WindowType::Window_TroopLevelUp);
+  BindWindow<Window_TroopLevelUpResultScript>(WindowType::Window_TroopLevelUpResult);
   BindWindow<Window_TroopListScript>(WindowType::Window_TroopList);
   BindWindow<Window_TroopSelectItem>(WindowType::Window_TroopSelectItem);
 }

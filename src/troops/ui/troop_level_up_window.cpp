@@ -26,7 +26,7 @@
 #include "troops/model/troop_bonuses.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
-#include "troops/ui/troop_buff.h"
+#include "troops/ui/troop_buff_rows.h"
 #include "troops/ui/troop_item.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
@@ -49,31 +49,6 @@ constexpr Color kShort{208 / 255.0F, 112 / 255.0F, 109 / 255.0F};
 constexpr Color kPreviewGreen{173 / 255.0F, 1, 49 / 255.0F};
 
 TroopSelection::LevelUp& Selection() { return TroopSelection::Instance().level_up; }
-
-// Rows 4, 5 and 7 are left out of a legend's block; 8 to 10 are its class bonuses.
-struct BuffRowLook {
-  int column;
-  const char* icon;
-  bool legend_only;
-  bool normal_only;
-};
-constexpr BuffRowLook kBuffRows[] = {
-    {1, "icon_Troop_atk", false, false},          {2, "icon_Troop_defense", false, false},
-    {3, "icon_Troop_health", false, false},       {4, "icon_Troop_heal", false, true},
-    {5, "icon_Troop_critical", false, true},      {6, "icon_Troop_mana", false, false},
-    {7, "Ui_icon_common_pass_buff", false, true}, {8, "icon_Troop_atk", true, false},
-    {9, "icon_Troop_defense", true, false},       {10, "icon_Troop_health", true, false},
-};
-
-int GainOf(int column) {
-  const auto& gains = Selection().addbuff;
-  const auto found = gains.find("buff" + std::to_string(column));
-  return found == gains.end() ? 0 : found->second;
-}
-
-void ClearNow(const Ref<Node>& parent) {
-  for (const Ref<Node>& child : parent->Children()) child->Destroy();
-}
 
 }  // namespace
 
@@ -105,6 +80,8 @@ void Window_TroopLevelUpScript::OnData() {
   levelUpNum = 0;
   On(TroopModel::Instance().OnUpdate, &Window_TroopLevelUpScript::refreshUI);
   setData();
+  // Shown anew for another troop, it draws that one.
+  if (IsOpen()) OnOpen();
 }
 
 void Window_TroopLevelUpScript::setData() {
@@ -283,63 +260,23 @@ void Window_TroopLevelUpScript::ShowLevelChange(const TroopLevelUpPreview& previ
   }
 
   const ConfTroops& row = *target.ConfTroops;
-  const auto skill = ConfSkill::Get(row.skillID);
-  if (target.Star < kLegendStar || !skill) return;
+  if (target.Star < kLegendStar) return;
   const bool locked = next < row.unlockLevel && target.Level < row.unlockLevel;
-  const Color tint = locked ? StatColors::kIdle : StatColors::kGain;
-  const Ref<Label> title = Child<Label>("Rect_SkillInfo/Text_SkillName");
-  title->SetText(fmt::format(
-      "{} ({})", Tr(skill->name),
-      locked ? Tr("UI_troop_level_skill", row.unlockLevel) : Tr("vip_shop_active_time_txt")));
-  title->SetTint(tint);
-  const ConfImpact* impact =
-      skill->impactEnemy.empty() ? nullptr : &*ConfImpact::Get(skill->impactEnemy.front());
-  const int grade = target.GradeLevel;
-  if (impact && grade >= 0 && grade < std::ssize(impact->rate)) {
-    const int value = impact->rate[grade];
-    SetIcon(Child<Image>("Rect_SkillInfo/Image_SkillIcon"), IconType::Buff, skill->icon,
-            &NeedUnload());
-    const Ref<Label> info = Child<Label>("Rect_SkillInfo/Text_SkillInfo");
-    info->SetText(Tr(skill->des, value, value));
-    info->SetTint(tint);
-  }
+  ShowTroopSkill(
+      *Child("Rect_SkillInfo"), target,
+      locked ? Tr("UI_troop_level_skill", row.unlockLevel) : Tr("vip_shop_active_time_txt"),
+      locked ? StatColors::kIdle : StatColors::kGain);
 }
 
 void Window_TroopLevelUpScript::setAddObj() {
   const TroopData& target = *param.TroopData;
   const bool is_legend = target.Star == kLegendStar;
-  const Ref<Node> normal = Child("Image_Bgbb/Rect_TroopProperty");
-  const Ref<Node> legend_rows = Child("Rect_LegandTroopNormalProperty/HorizontalLayoutGroup");
-  const Ref<Node> class_rows = Child("Image_Bg/HorizontalLayoutGroup");
-  ClearNow(normal);
-  ClearNow(legend_rows);
-  ClearNow(class_rows);
-  normal->SetActive(!is_legend);
+  Child("Image_Bgbb/Rect_TroopProperty")->SetActive(!is_legend);
   Child("Image_Bgbb/Rect_LegandTroopProperty")->SetActive(is_legend);
-
-  const auto buffs = target.ConfBuffUp;
-  if (!buffs) return;
-  const auto evolve = target.GradeLevel > 0 ? target.ConfTroopsEvolve : nullptr;
-  for (const BuffRowLook& look : kBuffRows) {
-    if ((look.legend_only && !is_legend) || (look.normal_only && is_legend)) continue;
-    const int value = BuffColumn(*buffs, look.column);
-    if (value == 0) continue;
-    const bool in_class_rows = look.column > kTroopStats;
-    const Ref<Node> parent = in_class_rows ? class_rows : is_legend ? legend_rows : normal;
-    const int bonus = EvolveBonus(evolve, in_class_rows ? look.column - kTroopStats : look.column);
-    TroopBuffScript::GetBuffItem(parent)->InitBuff(look.icon, value + bonus, GainOf(look.column),
-                                                   false, true, is_legend,
-                                                   is_legend ? kLegendRowScale : 1);
-  }
-  const auto talent = ConfSkill::Get(target.ConfTroops->talentSkill);
-  const ConfImpact* impact = talent && !talent->impactFriend.empty()
-                                 ? &*ConfImpact::Get(talent->impactFriend.front())
-                                 : nullptr;
-  if (is_legend && impact && impact->data1 >= 1 && !impact->buffIcon.empty()) {
-    TroopBuffScript::GetBuffItem(class_rows)
-        ->InitBuff(impact->buffIcon, impact->data1, 0, false, true, true, kLegendRowScale,
-                   IconType::Buff);
-  }
+  ShowTroopBuffRows({.normal = Child("Image_Bgbb/Rect_TroopProperty"),
+                     .legend = Child("Rect_LegandTroopNormalProperty/HorizontalLayoutGroup"),
+                     .classes = Child("Image_Bg/HorizontalLayoutGroup")},
+                    target, Selection().addbuff, {.legend_scale = kLegendRowScale});
 }
 
 // A chosen troop that changed is dropped, since the server would see it anew.

@@ -25,13 +25,13 @@ constexpr int kMostCards = 35;
 constexpr int kFramesBetweenChecks = 30;
 
 // Where the sort bar, the description and the top of the grid go, with the tabs and without.
-struct Layout {
+struct BarLayout {
   float sort_list;
   float description;
   float grid_top;
 };
-constexpr Layout kWithTabs{-436, -316, -524};
-constexpr Layout kWithoutTabs{-322, -202, -410};
+constexpr BarLayout kWithTabs{-436, -316, -524};
+constexpr BarLayout kWithoutTabs{-322, -202, -410};
 
 constexpr std::pair<TroopListSortType, const char*> kSortButtons[] = {
     {TroopListSortType::Rarity, "gameButton_SortByRaRity"},
@@ -79,6 +79,7 @@ void Window_TroopListScript::OnData() {
   troopListSortType = CommonUtil::GetTroopListSortType();
   On(TroopModel::Instance().OnUpdate, &Window_TroopListScript::refreshUI);
   initData();
+  if (IsOpen()) Layout();
 }
 
 void Window_TroopListScript::initData() {
@@ -97,10 +98,16 @@ void Window_TroopListScript::initData() {
 }
 
 void Window_TroopListScript::OnOpen() {
+  Layout();
+  // The cool-down ends while the window is open.
+  On(RunTimer::Instance().OnUpdate, &Window_TroopListScript::OnEveryFrame);
+}
+
+void Window_TroopListScript::Layout() {
   const bool tabs =
       ApplicationModel::Instance().FiveStarTroopConvertSwitch() && param.IsShowConvert;
   Child("Rect_ToggleGroup")->SetActive(tabs);
-  const Layout& layout = tabs ? kWithTabs : kWithoutTabs;
+  const BarLayout& layout = tabs ? kWithTabs : kWithoutTabs;
   PlaceAt(*Child("Rect_SortList"), layout.sort_list);
   PlaceAt(*Child("Image_YellowBg"), layout.description);
   Node& grid = scrollViewLoop_TroopLoopList->GetNode();
@@ -110,8 +117,6 @@ void Window_TroopListScript::OnOpen() {
     InitTroopTransTime();
     InitRedDotItemActive();
   }
-  // The cool-down ends while the window is open.
-  On(RunTimer::Instance().OnUpdate, &Window_TroopListScript::OnEveryFrame);
 }
 
 void Window_TroopListScript::OnToggleTroopLevelUpClick() {

@@ -21,6 +21,7 @@ class Window_TroopListScript final : public UIWindow {
   void OnData() override;
   void OnOpen() override;
 
+  void Layout();
   void initData();
   void OnToggleTroopLevelUpClick();
   void OnToggleTroopConvertClick();

@@ -2,6 +2,7 @@
 #include "sandbox/server/units.h"
 #include "tools/gallery/gallery.h"
 #include "troops/model/troop_model.h"
+#include "troops/model/troop_selection.h"
 #include "troops/params.h"
 
 namespace {
@@ -84,7 +85,21 @@ void GiveMaterials(Driver& player) {
   });
 }
 
+// A troop grown from `from` to `to`, as the handler would show it.
+GalleryEntry::Steps Result(int sn, int from, int to) {
+  return [=](Driver& player) {
+    TroopSelection::Instance().level_up.ReturnTroopDatas = {Owned(4690, 1)};
+    TroopSelection::Instance().level_up.addbuff = {{"buff1", 2}, {"buff3", 1}};
+    player.Open(WindowType::Window_TroopLevelUpResult,
+                TroopResultParam{Owned(sn, from), Owned(sn, to)});
+  };
+}
+
 void AddLevelUp(Gallery& gallery) {
+  constexpr int kResult = WindowType::Window_TroopLevelUpResult;
+  gallery.Window(kResult, Result(3101, 1, 5));
+  gallery.Window(kResult, Result(5301, 12, 16)).Variant("legend");
+  gallery.Window(kResult, Result(4201, 8, 8)).Variant("no-level");
   constexpr int kLevelUp = WindowType::Window_TroopLevelUp;
   // The starting barracks lets troops reach level 5.
   gallery.Window(kLevelUp, LevelUp(3101, 1, 0)).Given(GiveMaterials);
