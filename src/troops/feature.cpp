@@ -8,6 +8,7 @@
 #include "troops/model/sc_troop_handler.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
+#include "troops/ui/troop_animation_window.h"
 #include "troops/ui/troop_buff.h"
 #include "troops/ui/troop_info_window.h"
 #include "troops/ui/troop_item.h"
@@ -25,6 +26,7 @@ void RegisterComponents() {
 }
 
 void RegisterWindows() {
+  BindWindow<Window_TroopAnimationScript>(WindowType::Window_TroopAnimation);
   BindWindow<Window_TroopInfoScript>(WindowType::Window_TroopInfo);
   BindWindow<Window_TroopLevelUpScript>(WindowType::Window_TroopLevelUp);
   BindWindow<Window_TroopLevelUpResultScript>(WindowType::Window_TroopLevelUpResult);

@@ -110,9 +110,26 @@ TEST_F(TroopLevelUpWindow, FeedsTheChosenTroopsAndTheServerLevelsTheTarget) {
   EXPECT_EQ(TroopModel::Instance()[target->ID]->Level, 5);
   EXPECT_FALSE(TroopModel::Instance().ContainsKey(trainer));
   EXPECT_EQ(PlayerModel::Instance().Food(), food - target->ConfTroopsUpLevel->cardFood);
-  // The handler read the choice after the window had gone.
+  // The handler read the choice after the window had gone, and the show came before the result.
   EXPECT_FALSE(player.IsOpen(kLevelUp));
   EXPECT_EQ(TroopSelection::Instance().level_up.ReturnTroopDatas.front()->ID, trainer);
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopAnimation));
+  player.WaitForWindow(WindowType::Window_TroopLevelUpResult);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TroopAnimation));
+  EXPECT_EQ(player.TextOf("Image_Bg/Text_AddLevel"), "(+4)");
+}
+
+TEST_F(TroopLevelUpWindow, TheShowCanBeCutShortAndThenRunsItsCallbackOnce) {
+  int calls = 0;
+  player.Open(WindowType::Window_TroopAnimation,
+              TroopAnimationParam{.TroopData = Stored(3101),
+                                  .TroopLevelEats = {Stored(4690), Stored(2101)},
+                                  .CallBack = {Owner::Forever(), [&] { ++calls; }}});
+  player.Wait(0.9);
+  player.Click("GameButton_Close");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TroopAnimation));
+  player.Wait(3);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(TroopLevelUpWindow, AsksBeforeFeedingARareTroopEveryTime) {

@@ -55,7 +55,6 @@ void ShowGrowth(const Growth& growth, Ptr<const msg::DTroop> grown, TroopList co
   WindowManager::HideWindow(growth.window);
   const TroopResultParam result{TroopModel::Instance()[troop->ID], troop};
   const auto show_result = [=] { WindowManager::ShowWindow(growth.result_window, result); };
-  // TODO(troops): the animation window, whose closing shows the result
   WindowManager::ShowWindow(WindowType::Window_TroopAnimation,
                             TroopAnimationParam{
                                 .TroopData = troop,

@@ -95,7 +95,17 @@ GalleryEntry::Steps Result(int sn, int from, int to) {
   };
 }
 
+// Midway through the show of three troops spent.
+void ShowAnimation(Driver& player) {
+  player.Open(
+      WindowType::Window_TroopAnimation,
+      TroopAnimationParam{.TroopData = Owned(5301, 16),
+                          .TroopLevelEats = {Owned(4690, 1), Owned(2690, 1), Owned(3301, 1)}});
+  player.Wait(1.2);
+}
+
 void AddLevelUp(Gallery& gallery) {
+  gallery.Window(WindowType::Window_TroopAnimation, ShowAnimation);
   constexpr int kResult = WindowType::Window_TroopLevelUpResult;
   gallery.Window(kResult, Result(3101, 1, 5));
   gallery.Window(kResult, Result(5301, 12, 16)).Variant("legend");
