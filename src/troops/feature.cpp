@@ -9,6 +9,7 @@
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
 #include "troops/ui/troop_animation_window.h"
+#include "troops/ui/troop_bag_card.h"
 #include "troops/ui/troop_buff.h"
 #include "troops/ui/troop_info_window.h"
 #include "troops/ui/troop_item.h"
@@ -23,6 +24,8 @@ namespace {
 void RegisterComponents() {
   RegisterComponent<TroopBuffScript>("TroopBuffScript");
   RegisterComponent<TroopsItem_New>("TroopsItem_New");
+  RegisterComponent<TroopsItemForBagScript>("TroopsItemForBagScript");
+  RegisterComponent<TroopPropertyRect>("TroopPropertyRect");
 }
 
 void RegisterWindows() {

@@ -1,9 +1,12 @@
+#include "assets/asset_resource_manager.h"
 #include "config/tables/conf_troops.h"
 #include "sandbox/server/units.h"
 #include "tools/gallery/gallery.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
 #include "troops/params.h"
+#include "troops/ui/troop_bag_card.h"
+#include "ui/framework/layer_manager.h"
 
 namespace {
 
@@ -104,7 +107,21 @@ void ShowAnimation(Driver& player) {
   player.Wait(1.2);
 }
 
+// Bag cards of a legend, a four-star troop, a basic one and a trainer, and a legend at its best.
+void ShowBagCards(Driver&) {
+  const Ref<Node> sheet =
+      InstantiateUI("Items/CellSheet", LayerManager::GetLayerContainer(LayerType::TipLayer));
+  for (const TroopPtr& troop :
+       {Owned(5301, 16, 2), Owned(4201, 12, 1), TroopData::Preview(3), Owned(4690, 1)}) {
+    TroopsItemForBagScript::GetTroopsItemForBag(sheet->Child("Lines"))->InitUI(troop);
+  }
+  const Ref<Node> best =
+      InstantiateUI("TroopsItemForBagItem/TroopPropertyRect", sheet->Child("Lines"));
+  best->Require<TroopPropertyRect>()->Init(*ConfTroops::Get(5301));
+}
+
 void AddLevelUp(Gallery& gallery) {
+  gallery.Other("troop-bag-cards", ShowBagCards).Once();
   gallery.Window(WindowType::Window_TroopAnimation, ShowAnimation);
   constexpr int kResult = WindowType::Window_TroopLevelUpResult;
   gallery.Window(kResult, Result(3101, 1, 5));
