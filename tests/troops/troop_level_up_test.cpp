@@ -2,10 +2,12 @@
 
 #include "config/tables/conf_troops.h"
 #include "config/tables/conf_troops_up_level.h"
+#include "home/params.h"
 #include "player/model/player_model.h"
 #include "protocol/troops.pb.h"
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
+#include "tests/support/window_spy.h"
 #include "troops/model/troop_level_up.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
@@ -147,6 +149,22 @@ TEST_F(TroopLevelUpWindow, AsksBeforeFeedingARareTroopEveryTime) {
   player.WaitFor<msg::SCTroopUpgrade>();
   ASSERT_EQ(player.Server().Requests<msg::CSTroopUpgrade>().size(), 1);
   EXPECT_EQ(player.Server().Requests<msg::CSTroopUpgrade>()[0].getUseIds()[0], rare);
+}
+
+TEST_F(TroopLevelUpWindow, ShortFoodIsOfferedForGemsInsteadOfSending) {
+  const WindowSpy offer(WindowType::Window_TwiceTokenConfirmForConstrust);
+  const TroopPtr target = Stored(3101);
+  player.Give([](sandbox::Player& account) {
+    account.Charge(
+        {sandbox::Goods::Food(account.Count(sandbox::Kind::kResource, sandbox::kFood) - 100)});
+  });
+  player.Open(kLevelUp, TroopParam{target});
+  Pick(2101);
+  player.Click("GameButton_LevelUp");
+  const auto& param = offer.Param<PayWithItemsParam>();
+  EXPECT_EQ(param.NeedTokenNum, target->ConfTroopsUpLevel->cardFood);
+  EXPECT_EQ(param.LackTokenNum, target->ConfTroopsUpLevel->cardFood - 100);
+  EXPECT_TRUE(player.Server().Requests<msg::CSTroopUpgrade>().empty());
 }
 
 TEST_F(TroopLevelUpWindow, ClosingGoesBackToTheList) {
