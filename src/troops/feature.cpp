@@ -8,14 +8,33 @@
 #include "troops/model/sc_troop_handler.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
+#include "troops/ui/troop_animation_window.h"
+#include "troops/ui/troop_bag_card.h"
 #include "troops/ui/troop_buff.h"
+#include "troops/ui/troop_info_window.h"
 #include "troops/ui/troop_item.h"
+#include "troops/ui/troop_level_up_result_window.h"
+#include "troops/ui/troop_level_up_window.h"
+#include "troops/ui/troop_list_window.h"
+#include "troops/ui/troop_select_item_window.h"
+#include "ui/framework/window_registry.h"
 
 namespace {
 
 void RegisterComponents() {
   RegisterComponent<TroopBuffScript>("TroopBuffScript");
   RegisterComponent<TroopsItem_New>("TroopsItem_New");
+  RegisterComponent<TroopsItemForBagScript>("TroopsItemForBagScript");
+  RegisterComponent<TroopPropertyRect>("TroopPropertyRect");
+}
+
+void RegisterWindows() {
+  BindWindow<Window_TroopAnimationScript>(WindowType::Window_TroopAnimation);
+  BindWindow<Window_TroopInfoScript>(WindowType::Window_TroopInfo);
+  BindWindow<Window_TroopLevelUpScript>(WindowType::Window_TroopLevelUp);
+  BindWindow<Window_TroopLevelUpResultScript>(WindowType::Window_TroopLevelUpResult);
+  BindWindow<Window_TroopListScript>(WindowType::Window_TroopList);
+  BindWindow<Window_TroopSelectItem>(WindowType::Window_TroopSelectItem);
 }
 
 void ExposeToScripts() {
@@ -40,6 +59,7 @@ void ExposeToScripts() {
 
 void RegisterTroops() {
   RegisterComponents();
+  RegisterWindows();
   MessageManger::Add<SCTroopHandler>();
   ExposeToScripts();
   SessionReset::Add([] {

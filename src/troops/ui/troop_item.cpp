@@ -22,6 +22,7 @@
 #include "troops/params.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
 
@@ -75,6 +76,19 @@ void ShowClass(const Ref<Image>& icon, int hero_class) {
 }
 
 }  // namespace
+
+void TroopsItem_New::PrepareGrid(ScrollViewLoop& grid, int count, int most_cards) {
+  constexpr int kCardsPerRow = 5;
+  constexpr Vec2 kCellSize{218, 268};
+  grid.LoopState = true;
+  grid.GroupSize = kCardsPerRow;
+  grid.ChildSize = kCellSize;
+  grid.MaxCount = count;
+  while (grid.Content()->ChildCount() < std::min(count, most_cards)) {
+    GetTroopsItem(grid.Content());
+  }
+  grid.InitScrollView(0, true, false);
+}
 
 Ref<TroopsItem_New> TroopsItem_New::GetTroopsItem(Ref<Node> parent, std::string_view templateName) {
   RecordUnloadAssetsTable loaded;

@@ -9,6 +9,7 @@
 #include "troops/model/troop_data.h"
 
 class GameButton;
+class ScrollViewLoop;
 class Image;
 class Label;
 
@@ -38,11 +39,15 @@ class TroopsItem_New final : public Component {
  public:
   using TroopAction = Callback<void(const TroopPtr&)>;
 
+  // Sets a barracks grid up for `count` troops, five cards a row, with at most `most_cards` made.
+  static void PrepareGrid(ScrollViewLoop& grid, int count, int most_cards);
+
   static Ref<TroopsItem_New> GetTroopsItem(
       Ref<Node> parent, std::string_view templateName = "Window_EditTeam/TroopsItem_New");
 
   void InitUI(TroopPtr data, const TroopCardOptions& options, TroopAction action = nullptr);
   void SetItemBright(bool isShow) { Rect_Light->SetActive(isShow); }
+  int TroopID() const { return troopData ? troopData->ID : 0; }
 
   void onHandleClick();
   // Adds the troop to the materials being chosen, or takes it out.

@@ -1,0 +1,142 @@
+#include "troops/ui/troop_animation_window.h"
+
+#include <array>
+
+#include "assets/asset_resource_manager.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "assets/loading/resource_path.h"
+#include "config/tables/conf_troops.h"
+#include "core/event_helper.h"
+#include "core/sound_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/base/random.h"
+#include "engine/graphics/image.h"
+#include "guide/model/guide_manager.h"
+#include "ui/widgets/animation/u_tweens.h"
+
+namespace {
+
+constexpr std::array<Vec2, 6> kTokenStarts{
+    {{-800, 115}, {-800, -456}, {-800, 497}, {800, 115}, {800, -456}, {800, 497}}};
+constexpr float kPause = 0.2F;
+constexpr float kTokenFlight = 0.17F;
+constexpr float kEndEffectTime = 0.73F;
+constexpr int kBurstSound = 2008;
+constexpr int kLastBurstSound = 2009;
+constexpr int kLastKnownType = 2;
+
+}  // namespace
+
+void Window_TroopAnimationScript::OnInit() {
+  Bind(mContentRootObjAnim, "ItemTroop/mContentRootObj");
+  Bind(UTweenPositionTok, "Image_Token");
+  On(UTweenPositionTok->onFinished, [this] { Child("Image_Token")->SetActive(false); });
+  OnClick("GameButton_Close", &Window_TroopAnimationScript::closeUI);
+}
+
+void Window_TroopAnimationScript::OnData() {
+  param = DataAs<Param>();
+  if (!param.TroopData || !param.TroopData->ConfTroops) {
+    throw std::invalid_argument("The troop show needs the troop as it has grown");
+  }
+  closing_ = false;
+  SoundManager::Instance().StopMusic();
+}
+
+void Window_TroopAnimationScript::OnOpen() {
+  for (const char* anchor : {"Rect_OnceEffectPos", "Rect_LastEffectPos"}) {
+    for (const Ref<Node>& child : Child(anchor)->Children()) child->Destroy();
+  }
+  const ConfTroops& row = *param.TroopData->ConfTroops;
+  for (int n = 1; n <= 5; ++n) {
+    const Ref<Image> picture = Child<Image>(fmt::format("mContentRootObj/troopImage{}", n));
+    SetIcon(picture, IconType::TroopsIcon, row.card, &NeedUnload());
+    if (n == 5) picture->GetNode().SetActive(row.star > 4);
+  }
+  Child("Image_Token")->SetActive(false);
+  Child("ItemTroop/mContentRootObj")->SetScale(1);
+  Child("Rect_Light/hero_effect_bg_light_blue")->SetActive(true);
+  StartStepRoutine(PlaySequence());
+}
+
+void Window_TroopAnimationScript::OnClose() {
+  StopAllStepRoutines();
+  GuideManager::Instance().NextIfGuide();
+  OnCloseClearRes();
+}
+
+RoutineWait Window_TroopAnimationScript::PlayClip(std::string_view clip) {
+  mContentRootObjAnim->Rewind();
+  mContentRootObjAnim->Play(clip);
+  return Until([player = mContentRootObjAnim] { return !player || !player->IsPlaying(); });
+}
+
+Routine Window_TroopAnimationScript::PlaySequence() {
+  co_await PlayClip("TroopAscendAnim_start");
+  co_await Seconds(kPause);
+  // Kinds that this client does not know keep the picture on show.
+  if (static_cast<int>(param.OpenTroopAnimationType) > kLastKnownType) co_return;
+  for (const TroopPtr& eaten : param.TroopLevelEats) {
+    const Ref<Image> token = Child<Image>("Image_Token");
+    if (eaten && eaten->ConfTroops) {
+      SetIcon(token, IconType::TroopsIcon, eaten->ConfTroops->card, &NeedUnload());
+    }
+    UTweenPositionTok->from = kTokenStarts.at(Random::Range(0, std::ssize(kTokenStarts)));
+    token->GetNode().SetActive(true);
+    UTweenPositionTok->Play(true);
+    StartStepRoutine(fadeToken());
+    co_await Seconds(kTokenFlight);
+    PlayOneEff();
+    co_await PlayClip("TroopAscendAnim1");
+    co_await Seconds(kPause);
+  }
+  SetTimeout([this] { PlayLastEff(); }, kEndEffectTime);
+  co_await PlayClip("TroopAscendAnim2");
+  co_await Seconds(kPause);
+  closeUI();
+}
+
+Routine Window_TroopAnimationScript::fadeToken() {
+  const Ref<Image> black = Child<Image>("Image_Token/Image_Black");
+  for (const auto [alpha, wait] : {std::pair(0.0F, 0.1F), {0.0F, 0.1F}, {190 / 255.0F, 0.05F}}) {
+    black->SetTint(kWhite.WithAlpha(alpha));
+    co_await Seconds(wait);
+  }
+  black->SetTint(kWhite);
+}
+
+void Window_TroopAnimationScript::PlayEffect(std::string_view anchor, std::string_view effect,
+                                             float scale) {
+  const Ref<Node> place = Child(anchor);
+  for (const Ref<Node>& child : place->Children()) child->Destroy();
+  const Asset loaded =
+      AssetResourceManager::SyncLoadTemplate(ResourcePath::GetEffectForBattlePath(effect));
+  NeedUnload().AddUnloadTemplate(loaded);
+  const Ref<Node> burst = Instantiate(loaded, place);
+  burst->SetPosition({0, 0});
+  burst->SetScale(scale / 100);
+}
+
+void Window_TroopAnimationScript::PlayOneEff() {
+  PlayEffect("Rect_OnceEffectPos", "Hero_leveup_boom", 250);
+  SoundManager::Instance().PlaySound(kBurstSound);
+}
+
+void Window_TroopAnimationScript::PlayLastEff() {
+  PlayEffect("Rect_LastEffectPos", "Hero_leveup_baofa", 300);
+  Child("Rect_Light/hero_effect_bg_light_blue")->SetScale(2.3F);
+  SoundManager::Instance().PlaySound(kLastBurstSound);
+}
+
+// The callback runs once, also when the button ends the show early.
+void Window_TroopAnimationScript::closeUI() {
+  if (closing_) return;
+  closing_ = true;
+  StopAllStepRoutines();
+  mContentRootObjAnim->Rewind();
+  mContentRootObjAnim->Stop();
+  Child("Rect_Light/hero_effect_bg_light_blue")->SetActive(false);
+  const Action done = param.CallBack;
+  Close();
+  if (done) done();
+}

@@ -1,0 +1,190 @@
+#include "troops/ui/troop_bag_card.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "assets/asset_resource_manager.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "common/stat_colors.h"
+#include "config/lookups/troop_rows.h"
+#include "config/tables/conf_buff_up.h"
+#include "config/tables/conf_class.h"
+#include "config/tables/conf_relation.h"
+#include "config/tables/conf_skill.h"
+#include "config/tables/conf_troops.h"
+#include "core/language_manager.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "items/ui/reward_face.h"
+#include "troops/model/troop_bonuses.h"
+#include "troops/params.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+constexpr int kLegendStar = 5;
+constexpr int kBasicTroopStats = 3;
+
+std::string BuffRow(int stat) { return fmt::format("Rect_Buff{}", stat); }
+
+}  // namespace
+
+Ref<TroopsItemForBagScript> TroopsItemForBagScript::GetTroopsItemForBag(Ref<Node> parent) {
+  RecordUnloadAssetsTable loaded;
+  const auto card = InstantiateUI("TroopsItemForBagItem/TroopsItemForBag", parent, &loaded)
+                        ->Require<TroopsItemForBagScript>();
+  card->m_needUnload = std::move(loaded);
+  return card;
+}
+
+void TroopsItemForBagScript::Describe(Fields& fields) {
+  fields("Rect_New", Rect_New);
+  fields("GameButton_Bg", GameButton_Bg);
+  fields("GameButton_VersionTip", GameButton_VersionTip);
+  fields("Image_TroopsIcon", Image_TroopsIcon);
+  fields("Text_Name", Text_Name);
+  fields("Rect_Stars", Rect_Stars);
+  fields("Text_Level", Text_Level);
+  fields("Image_Professional", Image_Professional);
+  fields("Rect_TroopProperty", Rect_TroopProperty);
+  fields("Image_Evolution", Image_Evolution);
+  fields("Text_EvolutionLevel", Text_EvolutionLevel);
+  fields("Rect_Talent", Rect_Talent);
+  fields("Image_LegentTroopClass1", Image_LegentTroopClass1);
+  fields("Image_LegentTroopClass2", Image_LegentTroopClass2);
+  fields("Rect_Skill", Rect_Skill);
+  fields("Image_SkillIcon", Image_SkillIcon);
+  fields("Text_SkillName", Text_SkillName);
+  fields("Text_SkillState", Text_SkillState);
+  fields("Rect_TroopTrainer", Rect_TroopTrainer);
+  fields("Text_TroopTrainer", Text_TroopTrainer);
+}
+
+void TroopsItemForBagScript::OnCreate() {
+  GameButton_Bg->on_click.Add({this, &TroopsItemForBagScript::onHandleClick});
+  GameButton_VersionTip->Require<GameButton>()->on_click.Add(
+      {this, &TroopsItemForBagScript::OnClickTip});
+}
+
+void TroopsItemForBagScript::InitUI(TroopPtr data) {
+  troopData = std::move(data);
+  ID = troopData->ID;
+  Rect_New->SetActive(troopData->IsNew);
+  const ConfTroops& row = *troopData->ConfTroops;
+
+  const bool has_picture = Icons().IsSpriteInDictionary(IconType::TroopsIcon, row.card);
+  SetIcon(Image_TroopsIcon, IconType::TroopsIcon, row.card, &m_needUnload);
+  GameButton_VersionTip->SetActive(!has_picture);
+  Image_TroopsIcon->GetNode().SetScale(row.cardScale);
+  std::string name = Tr(row.name);
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::toupper(c); });
+  Text_Name->SetText(name);
+
+  const bool is_trainer = IsTrainerTroop(row);
+  Image_Professional->GetNode().SetActive(!is_trainer);
+  if (!is_trainer) {
+    if (const auto element = ConfRelation::Get(row.relation)) {
+      SetIcon(Image_Professional, IconType::HeroTypeIcon, element->heroCardRelation, &m_needUnload);
+    }
+  }
+  Text_Level->SetText(is_trainer ? Tr("UI_Window_HeroLevelUp_13")
+                                 : Tr("UI_Window_EditTeamScript_15", troopData->Level));
+
+  if (row.star < kLegendStar || is_trainer) {
+    Image_Evolution->SetActive(false);
+    Rect_Talent->SetActive(false);
+    Rect_Skill->SetActive(false);
+    Rect_TroopProperty->SetActive(!is_trainer);
+    Rect_TroopTrainer->SetActive(is_trainer);
+    if (is_trainer) Text_TroopTrainer->SetText(Tr("UI_Window_Troop_Trainer_Des"));
+    if (!is_trainer) setProperty();
+  } else {
+    ShowLegend();
+  }
+  ShowStars(Rect_Stars, row.star);
+}
+
+void TroopsItemForBagScript::ShowLegend() {
+  const ConfTroops& row = *troopData->ConfTroops;
+  Image_Evolution->SetActive(true);
+  Text_EvolutionLevel->SetText(std::to_string(troopData->GradeLevel));
+  // A card filled again for a legend without classes shows none.
+  Rect_Talent->SetActive(false);
+  for (const auto& [icon, hero_class] : {std::pair(Image_LegentTroopClass1, row.mainHeroClass),
+                                         std::pair(Image_LegentTroopClass2, row.minorHeroClass)}) {
+    const auto found = hero_class != 0 ? ConfClass::Get(hero_class) : nullptr;
+    icon->GetNode().SetActive(static_cast<bool>(found));
+    if (!found) continue;
+    Rect_Talent->SetActive(true);
+    SetIcon(icon, IconType::Talent, found->icon, &m_needUnload);
+  }
+  Rect_Skill->SetActive(true);
+  Rect_TroopProperty->SetActive(false);
+  Rect_TroopTrainer->SetActive(false);
+  const auto skill = ConfSkill::Get(row.skillID);
+  if (!skill) return;
+  SetIcon(Image_SkillIcon, IconType::Buff, skill->icon, &m_needUnload);
+  Text_SkillName->SetText(Tr(skill->name));
+  const bool locked = troopData->Level < row.unlockLevel;
+  Text_SkillState->SetText(locked ? Tr("UI_troop_level_skill", row.unlockLevel)
+                                  : Tr("vip_shop_active_time_txt"));
+  Text_SkillState->SetTint(locked ? StatColors::kIdle : StatColors::kGain);
+}
+
+void TroopsItemForBagScript::setProperty() {
+  const ConfTroops& row = *troopData->ConfTroops;
+  const auto evolve = TroopEvolveRow(row, troopData->GradeLevel);
+  const auto show = [&](int stat, int value) {
+    const Ref<Node> line = Rect_TroopProperty->Find(BuffRow(stat));
+    line->SetActive(true);
+    line->Find(fmt::format("Text_Buff{}", stat))
+        ->Require<Label>()
+        ->SetText(Tr("UI_Window_EditTeamScript_16", value + EvolveBonus(evolve, stat)));
+  };
+  for (int stat = 1; stat <= kTroopStats; ++stat)
+    Rect_TroopProperty->Find(BuffRow(stat))->SetActive(false);
+  // A basic troop stands for its element in a team slot, and shows the kind's own figures.
+  if (troopData->ID < TroopData::kFirstOwnedId) {
+    const int basics[] = {row.buff1, row.buff2, row.buff3};
+    for (int stat = 1; stat <= kBasicTroopStats; ++stat) show(stat, basics[stat - 1]);
+    return;
+  }
+  const auto buffs = TroopBonusRow(row, troopData->Level);
+  if (!buffs) return;
+  for (int stat = 1; stat <= kTroopStats; ++stat) {
+    if (BuffColumn(*buffs, stat) != 0) show(stat, BuffColumn(*buffs, stat));
+  }
+}
+
+void TroopsItemForBagScript::onHandleClick() const {
+  if (!troopData) return;
+  WindowManager::ShowWindow(WindowType::Window_TroopInfo,
+                            TroopInfoParam{troopData, OpenTroopInfoType::FromBag});
+}
+
+void TroopsItemForBagScript::OnClickTip() {
+  TipManager::ShowCommonTip("", Tr("item_blank_tips"),
+                            GameButton_VersionTip->WorldPosition() + Vec2{0, -0.8F}, 0.5F);
+}
+
+void TroopPropertyRect::Describe(Fields& fields) {
+  static constexpr const char* kTexts[] = {"Text_Buff1", "Text_Buff2", "Text_Buff3", "Text_Buff4",
+                                           "Text_Buff5", "Text_Buff6", "Text_Buff7"};
+  for (int stat = 0; stat < kTroopStats; ++stat) fields(kTexts[stat], texts_[stat]);
+}
+
+void TroopPropertyRect::Init(const ConfTroops& confTroops) {
+  const auto evolve = TroopEvolveRow(confTroops, confTroops.maxEvolveLevel);
+  const auto buffs = TroopBonusRow(confTroops, confTroops.maxLevel);
+  for (int stat = 1; stat <= kTroopStats; ++stat) {
+    const Ref<Label>& text = texts_.at(stat - 1);
+    const int value = buffs ? BuffColumn(*buffs, stat) : 0;
+    text->GetNode().Parent()->SetActive(value != 0);
+    if (value != 0) {
+      text->SetText(Tr("UI_Window_EditTeamScript_16", value + EvolveBonus(evolve, stat)));
+    }
+  }
+}

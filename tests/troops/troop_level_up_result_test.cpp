@@ -1,0 +1,53 @@
+#include "troops/ui/troop_level_up_result_window.h"
+
+#include "common/stat_colors.h"
+#include "engine/text/label.h"
+#include "sandbox/server/units.h"
+#include "tests/support/played_game.h"
+#include "tests/support/window_spy.h"
+#include "troops/model/troop_selection.h"
+
+namespace {
+
+constexpr int kResult = WindowType::Window_TroopLevelUpResult;
+
+TroopPtr Troop(int sn, int level) {
+  msg::DTroop troop = sandbox::NewTroop(sn);
+  troop.setId(900001);
+  troop.setLevel(level);
+  return TroopData::From(troop);
+}
+
+using TroopLevelUpResultWindow = PlayedGame;
+
+TEST_F(TroopLevelUpResultWindow, ShowsTheGainAndGoesOnWhileBelowTheCap) {
+  const WindowSpy level_up(WindowType::Window_TroopLevelUp);
+  TroopSelection::Instance().level_up.ReturnTroopDatas = {Troop(4690, 1), Troop(2690, 1)};
+  // The starting barracks caps every troop at level 5.
+  player.Open(kResult, TroopResultParam{Troop(3101, 1), Troop(3101, 3)});
+  EXPECT_EQ(player.TextOf("Image_Bg/Text_AddLevel"), "(+2)");
+  EXPECT_EQ(player.TextOf("Image_Bg/Text_AddExp"), "(+2000)");
+  player.Click("GameButton_OK");
+  EXPECT_EQ(level_up.Param<TroopParam>().TroopData->Level, 3);
+
+  player.Open(kResult, TroopResultParam{Troop(3101, 1), Troop(3101, 5)});
+  player.Click("GameButton_OK");
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopList));
+}
+
+TEST_F(TroopLevelUpResultWindow, AGainOfNoLevelIsGreyAndALegendShowsItsSkill) {
+  player.Open(kResult, TroopResultParam{Troop(4201, 8), Troop(4201, 8)});
+  EXPECT_EQ(player.TextOf("Image_Bg/Text_AddLevel"), "(+0)");
+  EXPECT_EQ(player.Find<Label>("Image_Bg/Text_AddLevel")->Tint(), StatColors::kIdle);
+  EXPECT_FALSE(player.Sees("Rect_SkillInfo"));
+  EXPECT_FALSE(player.Sees("Image_TroopIcon5"));
+  EXPECT_EQ(player.Find("Rect_HeroInfo/Image_Bg")->Size().y, 460);
+
+  player.Open(kResult, TroopResultParam{Troop(5101, 10), Troop(5101, 12)});
+  EXPECT_TRUE(player.Sees("Rect_SkillInfo"));
+  EXPECT_TRUE(player.Sees("Image_TroopIcon5"));
+  EXPECT_TRUE(player.SeesText("(Active)"));
+  EXPECT_EQ(player.Find("Rect_HeroInfo/Image_Bg")->Size().y, 660);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "troops/ui/troop_level_up_window.h"
+
+#include "config/tables/conf_troops.h"
+#include "config/tables/conf_troops_up_level.h"
+#include "home/params.h"
+#include "player/model/player_model.h"
+#include "protocol/troops.pb.h"
+#include "sandbox/server/units.h"
+#include "tests/support/played_game.h"
+#include "tests/support/window_spy.h"
+#include "troops/model/troop_level_up.h"
+#include "troops/model/troop_model.h"
+#include "troops/model/troop_selection.h"
+#include "troops/ui/troop_item.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+constexpr int kLevelUp = WindowType::Window_TroopLevelUp;
+
+TroopPtr Troop(int sn, int level, int exp = 0) {
+  msg::DTroop troop = sandbox::NewTroop(sn);
+  troop.setId(900000 + sn);
+  troop.setLevel(level);
+  troop.setExp(exp);
+  return TroopData::From(troop);
+}
+
+using TroopLevelUpPreviewTest = PlayedGame;
+
+TEST_F(TroopLevelUpPreviewTest, WalksTheLevelsThatTheExperiencePays) {
+  struct Case {
+    const char* what;
+    TroopPtr target;
+    TroopList materials;
+    int levels_left;
+    int change, rest;
+    bool is_max;
+    ClassMaterial item;
+  };
+  const Case cases[] = {
+      {"one level and some", Troop(3101, 1), {Troop(3101, 1)}, 4, 1, 30, false, {}},
+      // 150 + 150 pays 120 and 180 exactly.
+      {"exactly two", Troop(3101, 1), {Troop(3101, 1), Troop(3201, 1)}, 4, 2, 0, false, {}},
+      {"up to the cap", Troop(3101, 1), {Troop(4690, 1)}, 4, 4, 760, true, {}},
+      {"at the cap", Troop(3101, 5), {Troop(4690, 1)}, 0, 0, 1600, true, {}},
+      {"not enough", Troop(3101, 1, 10), {Troop(1, 1)}, 4, 0, 60, false, {}},
+      {"a legend's tenth level", Troop(5101, 9), {Troop(4690, 1)}, 5, 1, 600, false, {3001, 10}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TroopLevelUpPreview preview =
+        PreviewTroopLevelUp(*each.target, each.materials, each.levels_left);
+    EXPECT_EQ(preview.change, each.change);
+    EXPECT_EQ(preview.rest, each.rest);
+    EXPECT_EQ(preview.is_max, each.is_max);
+    EXPECT_EQ(preview.passed.size(), each.change);
+    EXPECT_EQ(preview.item.item, each.item.item);
+    EXPECT_EQ(preview.item.count, each.item.count);
+    EXPECT_EQ(preview.food, each.target->ConfTroopsUpLevel->cardFood * std::ssize(each.materials));
+  }
+}
+
+class TroopLevelUpWindow : public PlayedGame {
+ protected:
+  void SetUp() override {
+    PlayedGame::SetUp();
+    player.Give([](sandbox::Player& account) {
+      for (const int sn : {4690, 4101, 2101}) {
+        msg::DTroop troop = sandbox::NewTroop(sn);
+        troop.setIsNew(false);
+        sandbox::Troops::Add(account, troop);
+      }
+    });
+  }
+  static TroopPtr Stored(int sn, int level = 1) {
+    for (const TroopPtr& troop : TroopModel::Instance().GetAllValues()) {
+      if (troop->ConfTroops->sn == sn && troop->Level == level) return troop;
+    }
+    return nullptr;
+  }
+  // The material cards follow the target's own.
+  void Pick(int sn) {
+    const int id = Stored(sn)->ID;
+    for (const auto& card :
+         player.Find("scrollViewLoop_TroopLoopList")->GetAllInChildren<TroopsItem_New>()) {
+      if (card->GetNode().IsActive() && card->TroopID() == id) {
+        return player.Click(card->GetNode().Find("GameButton_Bg"));
+      }
+    }
+    FAIL() << "no card of " << sn;
+  }
+};
+
+TEST_F(TroopLevelUpWindow, FeedsTheChosenTroopsAndTheServerLevelsTheTarget) {
+  const TroopPtr target = Stored(3101);
+  const int64_t food = PlayerModel::Instance().Food();
+  player.Open(kLevelUp, TroopParam{target});
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_LevelUp")->IsButtonEnable);
+  Pick(4690);
+  EXPECT_EQ(player.TextOf("Text_AddLevel"), "(+4)");
+  EXPECT_TRUE(TroopSelection::Instance().level_up.IsMax);
+  // Past the cap a pick would be wasted.
+  Pick(2101);
+  EXPECT_EQ(TroopSelection::Instance().level_up.ReturnTroopDatas.size(), 1);
+
+  const int trainer = Stored(4690)->ID;
+  player.Click("GameButton_LevelUp");
+  player.Click("GameButton_Yes");  // The trainer has four stars.
+  player.WaitFor<msg::SCTroopUpdate>();
+  player.Settle();
+  EXPECT_EQ(TroopModel::Instance()[target->ID]->Level, 5);
+  EXPECT_FALSE(TroopModel::Instance().ContainsKey(trainer));
+  EXPECT_EQ(PlayerModel::Instance().Food(), food - target->ConfTroopsUpLevel->cardFood);
+  // The handler read the choice after the window had gone, and the show came before the result.
+  EXPECT_FALSE(player.IsOpen(kLevelUp));
+  EXPECT_EQ(TroopSelection::Instance().level_up.ReturnTroopDatas.front()->ID, trainer);
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopAnimation));
+  player.WaitForWindow(WindowType::Window_TroopLevelUpResult);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TroopAnimation));
+  EXPECT_EQ(player.TextOf("Image_Bg/Text_AddLevel"), "(+4)");
+}
+
+TEST_F(TroopLevelUpWindow, TheShowCanBeCutShortAndThenRunsItsCallbackOnce) {
+  int calls = 0;
+  player.Open(WindowType::Window_TroopAnimation,
+              TroopAnimationParam{.TroopData = Stored(3101),
+                                  .TroopLevelEats = {Stored(4690), Stored(2101)},
+                                  .CallBack = {Owner::Forever(), [&] { ++calls; }}});
+  player.Wait(0.9);
+  player.Click("GameButton_Close");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TroopAnimation));
+  player.Wait(3);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TroopLevelUpWindow, AsksBeforeFeedingARareTroopEveryTime) {
+  player.Open(kLevelUp, TroopParam{Stored(3101)});
+  const int rare = Stored(4101)->ID;
+  Pick(4101);
+  for (int press = 0; press < 2; ++press) {
+    player.Click("GameButton_LevelUp");
+    EXPECT_TRUE(player.IsOpen(WindowType::Window_RedTwiceNotarize));
+    EXPECT_TRUE(player.Server().Requests<msg::CSTroopUpgrade>().empty());
+    player.Click("GameButton_No");
+  }
+  player.Click("GameButton_LevelUp");
+  player.Click("GameButton_Yes");
+  player.WaitFor<msg::SCTroopUpgrade>();
+  ASSERT_EQ(player.Server().Requests<msg::CSTroopUpgrade>().size(), 1);
+  EXPECT_EQ(player.Server().Requests<msg::CSTroopUpgrade>()[0].getUseIds()[0], rare);
+}
+
+TEST_F(TroopLevelUpWindow, ShortFoodIsOfferedForGemsInsteadOfSending) {
+  const WindowSpy offer(WindowType::Window_TwiceTokenConfirmForConstrust);
+  const TroopPtr target = Stored(3101);
+  player.Give([](sandbox::Player& account) {
+    account.Charge(
+        {sandbox::Goods::Food(account.Count(sandbox::Kind::kResource, sandbox::kFood) - 100)});
+  });
+  player.Open(kLevelUp, TroopParam{target});
+  Pick(2101);
+  player.Click("GameButton_LevelUp");
+  const auto& param = offer.Param<PayWithItemsParam>();
+  EXPECT_EQ(param.NeedTokenNum, target->ConfTroopsUpLevel->cardFood);
+  EXPECT_EQ(param.LackTokenNum, target->ConfTroopsUpLevel->cardFood - 100);
+  EXPECT_TRUE(player.Server().Requests<msg::CSTroopUpgrade>().empty());
+}
+
+TEST_F(TroopLevelUpWindow, ClosingGoesBackToTheList) {
+  player.Open(kLevelUp, TroopParam{Stored(3101)});
+  player.Click("Rect_Top/gameButton_Close");
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopList));
+  EXPECT_FALSE(player.IsOpen(kLevelUp));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "assets/asset_resource_manager.h"
+#include "config/tables/conf_troops.h"
+#include "sandbox/server/units.h"
+#include "tools/gallery/gallery.h"
+#include "troops/model/troop_model.h"
+#include "troops/model/troop_selection.h"
+#include "troops/params.h"
+#include "troops/ui/troop_bag_card.h"
+#include "ui/framework/layer_manager.h"
+
+namespace {
+
+constexpr int kList = WindowType::Window_TroopList;
+
+// Enough four-star troops for the conversion tab, and a legend that has grown.
+void GiveBarracks(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    for (const int sn : {4101, 4401, 4501}) {
+      msg::DTroop troop = sandbox::NewTroop(sn);
+      troop.setLevel(20);
+      troop.setIsNew(false);
+      sandbox::Troops::Add(account, troop);
+    }
+    msg::DTroop legend = sandbox::NewTroop(5301);
+    legend.setLevel(24);
+    legend.setGrade(2);
+    legend.setIsNew(false);
+    sandbox::Troops::Add(account, legend);
+  });
+}
+
+TroopPtr Owned(int sn, int level, int grade = 0, bool locked = false) {
+  msg::DTroop troop = sandbox::NewTroop(sn);
+  troop.setId(900001);
+  troop.setLevel(level);
+  troop.setGrade(grade);
+  troop.setLocked(locked);
+  return TroopData::From(troop);
+}
+
+void AddInfo(Gallery& gallery) {
+  constexpr int kInfo = WindowType::Window_TroopInfo;
+  using enum OpenTroopInfoType;
+  const auto variant = [&](const char* name, auto make_param) {
+    auto& entry = gallery.Window(kInfo, [=](Driver& player) { player.Open(kInfo, make_param()); });
+    if (name) entry.Variant(name);
+  };
+  variant(nullptr, [] { return TroopInfoParam{Owned(5301, 24, 2), FromBag}; });
+  variant("four-star", [] { return TroopInfoParam{Owned(4201, 12, 1, true), FromBag}; });
+  variant("summon", [] { return TroopInfoParam{TroopData::Preview(5101), FromSummon}; });
+  variant("trainer", [] { return TroopInfoParam{Owned(4690, 1), FromBag}; });
+  variant("basic", [] { return TroopInfoParam{TroopData::Preview(3), None, 1201}; });
+  gallery
+      .Window(kInfo,
+              [](Driver& player) {
+                player.Open(kInfo, TroopInfoParam{Owned(5301, 24, 2), FromBag});
+                player.Click("Rect_LengendTroopProperty1/Rect_Buff1");
+              })
+      .Variant("tip")
+      .Once();
+}
+
+TroopPtr StoredTroop(int sn, int level) {
+  for (const TroopPtr& troop : TroopModel::Instance().GetAllValues()) {
+    if (troop->ConfTroops->sn == sn && troop->Level == level) return troop;
+  }
+  return nullptr;
+}
+
+// Opens the window for a stored troop and picks the first materials, as a player would.
+GalleryEntry::Steps LevelUp(int sn, int level, int picks) {
+  return [=](Driver& player) {
+    player.Open(WindowType::Window_TroopLevelUp, TroopParam{StoredTroop(sn, level)});
+    for (int i = 0; i < picks; ++i)
+      player.Click(fmt::format("TroopsItem_New[{}]/GameButton_Bg", i + 1));
+    player.Wait(1);
+  };
+}
+
+void GiveMaterials(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    for (const int sn : {3101, 2101, 2690, 4690}) {
+      msg::DTroop troop = sandbox::NewTroop(sn);
+      troop.setLevel(1);
+      troop.setIsNew(false);
+      sandbox::Troops::Add(account, troop);
+    }
+  });
+}
+
+// A troop grown from `from` to `to`, as the handler would show it.
+GalleryEntry::Steps Result(int sn, int from, int to) {
+  return [=](Driver& player) {
+    TroopSelection::Instance().level_up.ReturnTroopDatas = {Owned(4690, 1)};
+    TroopSelection::Instance().level_up.addbuff = {{"buff1", 2}, {"buff3", 1}};
+    player.Open(WindowType::Window_TroopLevelUpResult,
+                TroopResultParam{Owned(sn, from), Owned(sn, to)});
+  };
+}
+
+// Midway through the show of three troops spent.
+void ShowAnimation(Driver& player) {
+  player.Open(
+      WindowType::Window_TroopAnimation,
+      TroopAnimationParam{.TroopData = Owned(5301, 16),
+                          .TroopLevelEats = {Owned(4690, 1), Owned(2690, 1), Owned(3301, 1)}});
+  player.Wait(1.2);
+}
+
+// Bag cards of a legend, a four-star troop, a basic one and a trainer, and a legend at its best.
+void ShowBagCards(Driver&) {
+  const Ref<Node> sheet =
+      InstantiateUI("Items/CellSheet", LayerManager::GetLayerContainer(LayerType::TipLayer));
+  for (const TroopPtr& troop :
+       {Owned(5301, 16, 2), Owned(4201, 12, 1), TroopData::Preview(3), Owned(4690, 1)}) {
+    TroopsItemForBagScript::GetTroopsItemForBag(sheet->Child("Lines"))->InitUI(troop);
+  }
+  const Ref<Node> best =
+      InstantiateUI("TroopsItemForBagItem/TroopPropertyRect", sheet->Child("Lines"));
+  best->Require<TroopPropertyRect>()->Init(*ConfTroops::Get(5301));
+}
+
+void AddLevelUp(Gallery& gallery) {
+  gallery.Other("troop-bag-cards", ShowBagCards).Once();
+  gallery.Window(WindowType::Window_TroopAnimation, ShowAnimation);
+  constexpr int kResult = WindowType::Window_TroopLevelUpResult;
+  gallery.Window(kResult, Result(3101, 1, 5));
+  gallery.Window(kResult, Result(5301, 12, 16)).Variant("legend");
+  gallery.Window(kResult, Result(4201, 8, 8)).Variant("no-level");
+  constexpr int kLevelUp = WindowType::Window_TroopLevelUp;
+  // The starting barracks lets troops reach level 5.
+  gallery.Window(kLevelUp, LevelUp(3101, 1, 0)).Given(GiveMaterials);
+  gallery.Window(kLevelUp, LevelUp(3101, 1, 2)).Given(GiveMaterials).Variant("picked");
+  gallery.Window(kLevelUp, LevelUp(5101, 1, 1)).Given(GiveMaterials).Variant("legend");
+}
+
+void OpenList(Driver& player, TroopListFromType from) {
+  player.Open(kList, TroopListParam{from, true});
+}
+
+}  // namespace
+
+void AddTroopsEntries(Gallery& gallery) {
+  AddInfo(gallery);
+  AddLevelUp(gallery);
+  gallery.Window(kList);
+  gallery.Window(kList, [](Driver& player) { OpenList(player, TroopListFromType::LevelUp); })
+      .Given(GiveBarracks)
+      .Variant("tabs");
+  gallery.Window(kList, [](Driver& player) { OpenList(player, TroopListFromType::Convert); })
+      .Given(GiveBarracks)
+      .Variant("convert");
+  gallery
+      .Window(kList,
+              [](Driver& player) {
+                player.Open(kList);
+                player.Click("gameButton_SortSelect");
+              })
+      .Variant("sort");
+  gallery.Window(WindowType::Window_TroopSelectItem, [](Driver& player) {
+    player.Open(WindowType::Window_TroopSelectItem,
+                TroopParam{TroopModel::Instance().GetAllValues().front()});
+  });
+}
