@@ -11,6 +11,7 @@
 #include "heroes/model/hero_sort.h"
 #include "heroes/model/sc_hero_handler.h"
 #include "heroes/params.h"
+#include "heroes/ui/ascension/hero_ascended_window.h"
 #include "heroes/ui/exten_hero_bag_window.h"
 #include "heroes/ui/growth/hero_break_level_up_result.h"
 #include "heroes/ui/growth/hero_break_level_up_window.h"
@@ -76,6 +77,7 @@ void RegisterGrowth() {
   RegisterComponent<ItemForHeroScript>("ItemForHeroScript");
   BindWindow<Window_LevelUpUseItem>(WindowType::Window_LevelUpUseItem);
 }
+void RegisterAscension() { BindWindow<Window_HeroAscendedScript>(WindowType::Window_HeroAscended); }
 
 void ExposeToScripts() {
   Expose("Heroes.OpenListToLevelUp", &OpenListWithItem<OnClickHeroType::ShowLevelUpByItem>);
@@ -112,6 +114,7 @@ void RegisterHeroes() {
   RegisterHeroList();
   RegisterHeroInfo();
   RegisterGrowth();
+  RegisterAscension();
   ExposeToScripts();
   SessionReset::Add([] {
     HeroModel::Instance().Reset();

@@ -1,0 +1,33 @@
+#include "heroes/params.h"
+#include "sandbox/server/goods.h"
+#include "sandbox/server/units.h"
+#include "tools/gallery/gallery.h"
+
+namespace {
+
+constexpr int kWindow = WindowType::Window_HeroAscended;
+constexpr int kQueen = 5101;
+
+HeroPtr Queen(int rank, int level) {
+  msg::DHero hero = sandbox::NewHero(kQueen);
+  hero.setRank(rank);
+  hero.setLevel(level);
+  hero.setSkillLevel(3);
+  return HeroData::From(hero);
+}
+
+void GiveMaterials(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    account.Grant({sandbox::Goods::Item(2001, 20), sandbox::Goods::Item(2011, 5),
+                   sandbox::Goods::Item(2002, 5), sandbox::Goods::Food(50000)});
+  });
+}
+
+}  // namespace
+
+void AddHeroAscensionEntries(Gallery& gallery) {
+  gallery.Window(kWindow, [](Driver& player) { player.Open(kWindow, HeroParam{Queen(2, 40)}); })
+      .Given(GiveMaterials);
+  gallery.Window(kWindow, [](Driver& player) { player.Open(kWindow, HeroParam{Queen(1, 12)}); })
+      .Variant("too-low");
+}
