@@ -78,10 +78,10 @@ TEST_F(Ascension, ShowsTheHeroOneRankUpAndAscendsItForItsPrice) {
   EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_SpecialSkillLevel"), "4");
   EXPECT_TRUE(player.Sees("Rect_SkillTexiao"));
   // One lit mark for the rank held, one more after; the star grade stays.
-  EXPECT_TRUE(player.Sees("Rect_OldHeroInfo/Image_Mark1") &&
-              !player.Sees("Rect_OldHeroInfo/Image_Mark2"));
-  EXPECT_TRUE(player.Sees("Rect_NewHeroInfo/Image_Mark2") &&
-              !player.Sees("Rect_NewHeroInfo/Image_Mark3"));
+  EXPECT_TRUE(player.Sees("Rect_OldHeroInfo/Image_Yellow1") &&
+              !player.Sees("Rect_OldHeroInfo/Image_Yellow2"));
+  EXPECT_TRUE(player.Sees("Rect_NewHeroInfo/Image_Yellow2") &&
+              !player.Sees("Rect_NewHeroInfo/Image_Yellow3"));
   EXPECT_EQ(player.Count("Rect_NewHeroInfo/Rect_Stars/Star5"), 1);
   EXPECT_FALSE(player.Sees("Text_Info"));
 
