@@ -12,6 +12,7 @@
 #include "heroes/model/sc_hero_handler.h"
 #include "heroes/params.h"
 #include "heroes/ui/ascension/hero_ascended_window.h"
+#include "heroes/ui/ascension/hero_break_through_window.h"
 #include "heroes/ui/exten_hero_bag_window.h"
 #include "heroes/ui/growth/hero_break_level_up_result.h"
 #include "heroes/ui/growth/hero_break_level_up_window.h"
@@ -78,6 +79,10 @@ void RegisterGrowth() {
   BindWindow<Window_LevelUpUseItem>(WindowType::Window_LevelUpUseItem);
 }
 void RegisterAscension() { BindWindow<Window_HeroAscendedScript>(WindowType::Window_HeroAscended); }
+void RegisterAscension() {
+  BindWindow<Window_HeroAscendedScript>(WindowType::Window_HeroAscended);
+  BindWindow<Window_HeroBreakThrough>(WindowType::Window_HeroBreakThrough);
+}
 
 void ExposeToScripts() {
   Expose("Heroes.OpenListToLevelUp", &OpenListWithItem<OnClickHeroType::ShowLevelUpByItem>);

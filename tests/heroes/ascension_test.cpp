@@ -4,10 +4,12 @@
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_selection.h"
 #include "heroes/params.h"
+#include "heroes/ui/ascension/hero_break_through_window.h"
 #include "home/params.h"
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
 #include "protocol/exchange.pb.h"
+#include "protocol/hero_growth.pb.h"
 #include "protocol/heroes.pb.h"
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
@@ -178,6 +180,78 @@ TEST_F(Ascension, TheCloseButtonLeadsToTheHeroList) {
   player.Click("gameButton_Close");
   EXPECT_FALSE(player.IsOpen(kWindow));
   player.WaitForWindow(WindowType::WINDOW_HEROLIST);
+}
+
+// Queen Pyrelle breaks through at rank 4 and level 60 for three limit stones (2201) and ten fire
+// crests.
+class BreakThrough : public Ascension {
+ protected:
+  static constexpr int kWindow = WindowType::Window_HeroBreakThrough;
+  static constexpr int kStone = 2201;
+
+  void HoldMaterials(int stones) {
+    player.Give([&](sandbox::Player& account) {
+      for (const Goods goods : {Goods::Item(kStone, stones), Goods::Item(kCrest, 10)}) {
+        const int64_t held = account.Count(goods.kind, goods.sn);
+        if (held > 0) account.Charge({{goods.kind, goods.sn, held}});
+        if (goods.amount > 0) account.Grant({goods});
+      }
+    });
+  }
+};
+
+TEST_F(BreakThrough, AFiveStarHeroAtItsCapBreaksThroughOnceItsTaskIsDone) {
+  const WindowSpy animation(WindowType::Window_HeroAnimation);
+  const int id = GiveHero(4, 60)->ID;
+  HoldMaterials(3);
+  player.Wait(2);  // The server sees the task done.
+  const HeroPtr queen = HeroModel::Instance().GetDataByKey(id);
+  ASSERT_EQ(queen->Dhero->getComBreakTasks().size(), 1);
+  player.Open(WindowType::WINDOW_HEROINFO, HeroInfoParam{queen, OpenHeroInfoType::FromHeroList});
+  player.Click("GameButton_BreakThrough");
+  player.WaitForWindow(kWindow);
+
+  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_Level"), "Level cap: 60");
+  EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_Level"), "Level cap: 70 (+10)");
+  EXPECT_EQ(player.TextOf("Text_TaskTitle"), "Task: done");
+  EXPECT_TRUE(player.Sees("Rect_NewHeroInfo/Image_Break1") &&
+              !player.Sees("Rect_OldHeroInfo/Image_Break1"));
+  EXPECT_EQ(player.TextOf("Rect_ItemBox/ItemBox[0]/Text_Nums"), "3/3");
+
+  player.Click("GameButton_BreakThrough");
+  player.WaitFor<msg::SCHeroBreak>();
+  player.Settle();
+  EXPECT_EQ(HeroModel::Instance().GetDataByKey(id)->Dhero->getBreakCount(), 1);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kStone), 0);
+  const auto shown = animation.Param<HeroAnimationParam>();
+  EXPECT_EQ(shown.OpenHeroAnimationType, OpenHeroAnimationType::HeroBreakThrough);
+  EXPECT_EQ(shown.ReqBaseDatas.size(), 2);
+}
+
+TEST_F(BreakThrough, WaitsForTheTaskAndTheMaterialsAndExplainsBoth) {
+  HoldMaterials(3);
+  msg::DHero record = sandbox::NewHero(kQueen);
+  record.setRank(4);
+  record.setLevel(60);
+  player.Open(kWindow, HeroParam{HeroData::From(record)});
+  EXPECT_EQ(player.TextOf("Text_TaskTitle"), "Task: not done");
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_BreakThrough")->IsButtonEnable);
+  EXPECT_TRUE(player.CanClick("GameButton_Question"));
+  player.Click("Image_SkillIcon");
+  EXPECT_TRUE(player.SeesText("Unbroken"));
+  player.ClickAt({5, 5});
+
+  // A four-star hero without tasks needs none, and the block gives way.
+  HoldMaterials(2);
+  msg::DHero four = sandbox::NewHero(4101);
+  four.setRank(ConfHero::Get(4101)->maxTitle);
+  four.setLevel(ConfHero::Get(4101)->titleLv.back());
+  player.Open(kWindow, HeroParam{HeroData::From(four)});
+  EXPECT_FALSE(player.Sees("Rect_BreakTask"));
+  EXPECT_FLOAT_EQ(player.Find("Image_Bottom")->Size().y,
+                  Window_HeroBreakThrough::RECT_BOTTOM_NO_BREAK_TASKS_HEIGHT);
+  EXPECT_TRUE(player.Find<GameButton>("GameButton_BreakThrough")->IsButtonEnable);
+  EXPECT_EQ(std::ssize(player.Server().Requests<msg::CSHeroBreak>()), 0);
 }
 
 }  // namespace

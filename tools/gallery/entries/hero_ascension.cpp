@@ -8,18 +8,22 @@ namespace {
 constexpr int kWindow = WindowType::Window_HeroAscended;
 constexpr int kQueen = 5101;
 
-HeroPtr Queen(int rank, int level) {
+constexpr int kBreakThrough = WindowType::Window_HeroBreakThrough;
+
+HeroPtr Queen(int rank, int level, int tasks_done = 0) {
   msg::DHero hero = sandbox::NewHero(kQueen);
   hero.setRank(rank);
   hero.setLevel(level);
   hero.setSkillLevel(3);
+  for (int task = 1; task <= tasks_done; ++task) hero.addComBreakTasks(task);
   return HeroData::From(hero);
 }
 
 void GiveMaterials(Driver& player) {
   player.Give([](sandbox::Player& account) {
     account.Grant({sandbox::Goods::Item(2001, 20), sandbox::Goods::Item(2011, 5),
-                   sandbox::Goods::Item(2002, 5), sandbox::Goods::Food(50000)});
+                   sandbox::Goods::Item(2002, 5), sandbox::Goods::Item(2201, 3),
+                   sandbox::Goods::Food(50000)});
   });
 }
 
@@ -30,4 +34,12 @@ void AddHeroAscensionEntries(Gallery& gallery) {
       .Given(GiveMaterials);
   gallery.Window(kWindow, [](Driver& player) { player.Open(kWindow, HeroParam{Queen(1, 12)}); })
       .Variant("too-low");
+  gallery
+      .Window(kBreakThrough,
+              [](Driver& player) { player.Open(kBreakThrough, HeroParam{Queen(4, 60, 1)}); })
+      .Given(GiveMaterials);
+  gallery
+      .Window(kBreakThrough,
+              [](Driver& player) { player.Open(kBreakThrough, HeroParam{Queen(4, 60)}); })
+      .Variant("task-to-do");
 }
