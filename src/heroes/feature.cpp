@@ -12,6 +12,7 @@
 #include "heroes/model/sc_hero_handler.h"
 #include "heroes/params.h"
 #include "heroes/ui/ascension/hero_ascended_window.h"
+#include "heroes/ui/ascension/hero_break_through_notify_window.h"
 #include "heroes/ui/ascension/hero_break_through_window.h"
 #include "heroes/ui/exten_hero_bag_window.h"
 #include "heroes/ui/growth/hero_break_level_up_result.h"
@@ -82,6 +83,7 @@ void RegisterAscension() { BindWindow<Window_HeroAscendedScript>(WindowType::Win
 void RegisterAscension() {
   BindWindow<Window_HeroAscendedScript>(WindowType::Window_HeroAscended);
   BindWindow<Window_HeroBreakThrough>(WindowType::Window_HeroBreakThrough);
+  BindWindow<Window_HeroBreakThroughNotify>(WindowType::Window_HeroBreakThroughNotify);
 }
 
 void ExposeToScripts() {

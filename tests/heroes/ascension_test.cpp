@@ -14,6 +14,7 @@
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -204,7 +205,7 @@ TEST_F(BreakThrough, AFiveStarHeroAtItsCapBreaksThroughOnceItsTaskIsDone) {
   const WindowSpy animation(WindowType::Window_HeroAnimation);
   const int id = GiveHero(4, 60)->ID;
   HoldMaterials(3);
-  player.Wait(2);  // The server sees the task done.
+  player.Restart();  // At a login the server sees the task done.
   const HeroPtr queen = HeroModel::Instance().GetDataByKey(id);
   ASSERT_EQ(queen->Dhero->getComBreakTasks().size(), 1);
   player.Open(WindowType::WINDOW_HEROINFO, HeroInfoParam{queen, OpenHeroInfoType::FromHeroList});
@@ -252,6 +253,38 @@ TEST_F(BreakThrough, WaitsForTheTaskAndTheMaterialsAndExplainsBoth) {
                   Window_HeroBreakThrough::RECT_BOTTOM_NO_BREAK_TASKS_HEIGHT);
   EXPECT_TRUE(player.Find<GameButton>("GameButton_BreakThrough")->IsButtonEnable);
   EXPECT_EQ(std::ssize(player.Server().Requests<msg::CSHeroBreak>()), 0);
+}
+
+using BreakThroughNotice = PlayedGame;
+
+msg::SCHeroBreakFuncNotice Naming(std::initializer_list<int> heroes) {
+  msg::SCHeroBreakFuncNotice notice;
+  for (const int sn : heroes) notice.addHeroSns(sn);
+  return notice;
+}
+
+TEST_F(BreakThroughNotice, ShowsTheLatestHeroesAndLeadsToTheHeroList) {
+  constexpr int kNotice = WindowType::Window_HeroBreakThroughNotify;
+  player.Push(Naming({}));
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(kNotice));
+  EXPECT_FALSE(
+      MessageQueueManager::Instance().IsContainKey(MessageQueueType::HeroBreakThroughNotify));
+
+  // A hero without an opening row is left out.
+  ExpectError("heroBreakOpen配置为空,hero sn is = 1101");
+  player.Push(Naming({5101, 1101, 5401}));
+  player.WaitForWindow(kNotice);
+  EXPECT_EQ(player.Count("Toggle_Group/Toggle_Hero1"), 1);
+  EXPECT_FALSE(player.Sees("Toggle_Hero3"));
+  EXPECT_EQ(player.TextOf("Text_HeroName"), "Queen Pyrelle");
+  player.Click("Toggle_Hero2");
+  EXPECT_NE(player.TextOf("Text_HeroName"), "Queen Pyrelle");
+  EXPECT_EQ(player.Find("Rect_Model")->Children().size(), 1);
+
+  player.Click("GameButton_Confirm");
+  EXPECT_FALSE(player.IsOpen(kNotice));
+  player.WaitForWindow(WindowType::WINDOW_HEROLIST);
 }
 
 }  // namespace

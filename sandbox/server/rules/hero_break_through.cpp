@@ -44,8 +44,8 @@ void BreakThrough(Player& player, const msg::CSHeroBreak& request) {
   Heroes::Push(player, hero);
 }
 
-// The sample tasks ask for the level cap of the last rank, so a hero that stands there has done
-// the task of its next break-through.
+// The sample tasks ask for the level cap of the last rank, so a hero that stands there at a login
+// has done the task of its next break-through. It runs before the heroes are sent.
 void FinishTasks(Player& player) {
   for (msg::DHero& hero : Heroes::All(player)) {
     const auto kind = ConfHero::Get(hero.getConfId());
@@ -56,13 +56,6 @@ void FinishTasks(Player& player) {
     const auto task = NextBreakThroughTask(*kind, hero.getBreakCount());
     if (!task || std::ranges::count(hero.getComBreakTasks(), task->sn) > 0) continue;
     hero.addComBreakTasks(task->sn);
-    msg::SCHeroBreakTask tasks;
-    msg::DHeroBreakTaskInfo& done = tasks.addBreakTasks();
-    done.setHeroId(hero.getId());
-    done.setTaskId(task->sn);
-    done.setComplete(true);
-    player.Send(tasks);
-    Heroes::Push(player, hero);
   }
 }
 
@@ -70,7 +63,7 @@ void FinishTasks(Player& player) {
 
 void AddHeroBreakThroughRules(Rules& rules) {
   rules.On<msg::CSHeroBreak>(BreakThrough);
-  rules.OnTick(FinishTasks);
+  rules.OnLogin(FinishTasks, Stage::kSettings);
 }
 
 }  // namespace sandbox

@@ -1,4 +1,6 @@
+#include "heroes/model/hero_break_through_model.h"
 #include "heroes/params.h"
+#include "protocol/hero_growth.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/units.h"
 #include "tools/gallery/gallery.h"
@@ -27,6 +29,13 @@ void GiveMaterials(Driver& player) {
   });
 }
 
+void TellOfOpenings(Driver& player, std::initializer_list<int> heroes) {
+  msg::SCHeroBreakFuncNotice notice;
+  for (const int sn : heroes) notice.addHeroSns(sn);
+  HeroBreakThroughModel::Instance().mSCHeroBreakFuncNotice = notice;
+  player.Open(WindowType::Window_HeroBreakThroughNotify);
+}
+
 }  // namespace
 
 void AddHeroAscensionEntries(Gallery& gallery) {
@@ -42,4 +51,6 @@ void AddHeroAscensionEntries(Gallery& gallery) {
       .Window(kBreakThrough,
               [](Driver& player) { player.Open(kBreakThrough, HeroParam{Queen(4, 60)}); })
       .Variant("task-to-do");
+  gallery.Window(WindowType::Window_HeroBreakThroughNotify,
+                 [](Driver& player) { TellOfOpenings(player, {5101, 5201, 5401}); });
 }

@@ -8,6 +8,7 @@
 #include "config/tables/conf_relation.h"
 #include "config/tables/conf_skill.h"
 #include "core/language_manager.h"
+#include "engine/base/numeric.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -71,7 +72,8 @@ const HeroData& HeroComparisonWindow::TakeHero() {
 
 void HeroComparisonWindow::ShowFood() {
   const PlayerModel& player = PlayerModel::Instance();
-  haveTok = static_cast<int>(player.Food());
+  // A store past the range of int reads as its top, not as a wrapped number.
+  haveTok = SaturateCast<int>(player.Food());
   Child<Label>(In(kFoodBar, "/Image_TokBg/Text_TokNum"))->SetText(player.GetTokText("Food"));
   SetIcon(Child<Image>(In(kFoodBar, "/Image_Tok")), IconType::Token, "icon_resource_food",
           &NeedUnload());
