@@ -11,6 +11,7 @@
 #include "heroes/model/hero_sort.h"
 #include "heroes/model/sc_hero_handler.h"
 #include "heroes/params.h"
+#include "heroes/ui/ascension/hero_ascended_by_item_window.h"
 #include "heroes/ui/ascension/hero_ascended_window.h"
 #include "heroes/ui/ascension/hero_break_through_notify_window.h"
 #include "heroes/ui/ascension/hero_break_through_window.h"
@@ -82,6 +83,7 @@ void RegisterGrowth() {
 void RegisterAscension() { BindWindow<Window_HeroAscendedScript>(WindowType::Window_HeroAscended); }
 void RegisterAscension() {
   BindWindow<Window_HeroAscendedScript>(WindowType::Window_HeroAscended);
+  BindWindow<Window_HeroAscendedByItem>(WindowType::Window_HeroAscendedByItem);
   BindWindow<Window_HeroBreakThrough>(WindowType::Window_HeroBreakThrough);
   BindWindow<Window_HeroBreakThroughNotify>(WindowType::Window_HeroBreakThroughNotify);
 }

@@ -16,6 +16,7 @@
 #include "tests/support/window_spy.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/dialogs/dialogs.h"
 
 namespace {
 
@@ -181,6 +182,38 @@ TEST_F(Ascension, TheCloseButtonLeadsToTheHeroList) {
   player.Click("gameButton_Close");
   EXPECT_FALSE(player.IsOpen(kWindow));
   player.WaitForWindow(WindowType::WINDOW_HEROLIST);
+}
+
+TEST_F(Ascension, AWritTakesThePlaceOfThePriceOnceConfirmed) {
+  const WindowSpy animation(WindowType::Window_HeroAnimation);
+  const WindowSpy confirm(WindowType::Window_TwiceNotarize);
+  const HeroPtr queen = GiveHero(1, 30);
+  Hold(0, 0, 0);
+  const int writs = ItemModel::Instance().GetNumByID(kWrit);
+  ASSERT_GT(writs, 0);
+  player.Open(kWindow, HeroParam{queen});
+  player.Click("Rect_AscendItem");
+  player.WaitForWindow(WindowType::Window_HeroAscendedByItem);
+  EXPECT_EQ(player.TextOf("Rect_ItemBox/ItemBox[0]/Text_Nums"), Format("{0}/1", writs));
+
+  player.Click("GameButton_Ascend");
+  const auto asked = confirm.Param<TwiceNotarizeParam>();
+  EXPECT_EQ(asked.InfoID, "Use the Writ to raise this hero 1 rank, to rank 2?");
+  asked.NotarizeAc();
+  player.WaitFor<msg::SCHeroUpgradeRank>();
+  player.Settle();
+  EXPECT_EQ(HeroModel::Instance().GetDataByKey(queen->ID)->Dhero->getRank(), 2);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kWrit), writs - 1);
+  const auto shown = animation.Param<HeroAnimationParam>();
+  ASSERT_EQ(shown.ReqBaseDatas.size(), 1);
+  EXPECT_EQ(shown.ReqBaseDatas[0].ListID, kWrit);
+
+  // From the hero list, closing goes back to picking a hero for the writ.
+  const WindowSpy list(WindowType::WINDOW_HEROLIST);
+  player.Open(WindowType::Window_HeroAscendedByItem,
+              HeroAscendedByItemParam{true, GiveHero(1, 30), FirstAscensionItem()});
+  player.Click("gameButton_Close");
+  EXPECT_EQ(list.Param<HeroListParam>().clickHeroType, OnClickHeroType::ShowAscendedByItem);
 }
 
 // Queen Pyrelle breaks through at rank 4 and level 60 for three limit stones (2201) and ten fire

@@ -15,9 +15,6 @@
 namespace sandbox {
 namespace {
 
-// The request's `type` when an item pays for it all.
-constexpr int kPaidWithItem = 1;
-
 struct Ascension {
   msg::DHero& hero;
   const ConfHero& kind;
@@ -52,7 +49,7 @@ void UpgradeRank(Player& player, const msg::CSHeroUpgradeRank& request) {
   msg::SCHeroUpgradeRank refusal;
   refusal.setResult(false);
   player.IfRefused(refusal);
-  if (request.getType() != kPaidWithItem) {
+  if (request.getType() != kAscensionPaidWithItem) {
     return AscendHero(player, request.getTargetId(), Shortfall::kRefuse);
   }
   const Ascension ascension = Check(player, request.getTargetId());

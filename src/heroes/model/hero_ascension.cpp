@@ -82,6 +82,14 @@ void SendUpgradeRank(int hero_id) {
   Net::Send(request, true);
 }
 
+void SendUpgradeRankWithItem(int hero_id, int item_sn) {
+  msg::CSHeroUpgradeRank request;
+  request.setTargetId(hero_id);
+  request.setType(kAscensionPaidWithItem);
+  request.setItemSn(item_sn);
+  Net::Send(request, true);
+}
+
 void SendUpgradeRankWithExchange(int hero_id, const ItemUses& items) {
   HomeModel::CSExchangeFunc(kAscensionExchangeFunc, {hero_id}, items);
 }

@@ -43,6 +43,11 @@ msg::DHero AscendedLocally(const msg::DHero& hero);
 // Paying in full, or with the items and gems that the payment window chose for the food.
 void SendUpgradeRank(int hero_id);
 void SendUpgradeRankWithExchange(int hero_id, const ItemUses& items);
+// Paying with one ascension item instead.
+void SendUpgradeRankWithItem(int hero_id, int item_sn);
+
+// The request's `type` when an item pays for the whole ascension.
+inline constexpr int kAscensionPaidWithItem = 1;
 
 // The function of HomeModel::CSExchangeFunc that buys the missing food and ascends at once.
 inline constexpr int kAscensionExchangeFunc = 10;

@@ -1,3 +1,4 @@
+#include "heroes/model/hero_ascension.h"
 #include "heroes/model/hero_break_through_model.h"
 #include "heroes/params.h"
 #include "protocol/hero_growth.pb.h"
@@ -51,6 +52,13 @@ void AddHeroAscensionEntries(Gallery& gallery) {
       .Window(kBreakThrough,
               [](Driver& player) { player.Open(kBreakThrough, HeroParam{Queen(4, 60)}); })
       .Variant("task-to-do");
+  gallery
+      .Window(WindowType::Window_HeroAscendedByItem,
+              [](Driver& player) {
+                player.Open(WindowType::Window_HeroAscendedByItem,
+                            HeroAscendedByItemParam{false, Queen(2, 40), FirstAscensionItem()});
+              })
+      .Given(GiveMaterials);
   gallery.Window(WindowType::Window_HeroBreakThroughNotify,
                  [](Driver& player) { TellOfOpenings(player, {5101, 5201, 5401}); });
 }

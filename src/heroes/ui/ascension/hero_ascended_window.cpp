@@ -21,8 +21,6 @@ namespace {
 constexpr int kGuideStep = 360003;
 constexpr int kGuideMilestone = 1401;
 constexpr int kHeroListLevel = 1;
-// The rank marks that are lit follow the empty slots.
-constexpr int kFirstLitMark = 4;
 
 }  // namespace
 
@@ -71,42 +69,10 @@ void Window_HeroAscendedScript::initUI() {
         ->SetText(itemData ? Format("<color=#45E34E>{0}</color>/{1}", itemData->Num, 1)
                            : Format("<color=#F65356>{0}</color>/{1}", 0, 1));
   }
-  initOld();
-  initNew();
+  ShowAscension(preview_);
   Child("Image_Bottom/Rect_ItemBox")->DestroyChildren();
   initItemBox();
   setIsCanUp();
-}
-
-void Window_HeroAscendedScript::ShowRankMarks(std::string_view panel, int lit) {
-  const std::vector<Ref<Node>> marks =
-      Child(In(panel, "Rect_HeroInfo/Rect_Rank/Image_RankBg"))->Children();
-  for (size_t i = 0; i < marks.size(); ++i) {
-    const int index = static_cast<int>(i);
-    marks[i]->SetActive(index < hero_->ConfHero->maxTitle ||
-                        (index >= kFirstLitMark && index < kFirstLitMark + lit));
-  }
-}
-
-void Window_HeroAscendedScript::initOld() {
-  ShowPanel(kOld);
-  ShowRankMarks(kOld, hero_->Dhero->getRank());
-  Child<Label>(In(kOld, "Rect_HeroInfo/Text_HeroLevel"))
-      ->SetText(Tr("UI_Window_HeroAscension_02", hero_->HeroLevel));
-  // The table's own cost, whatever the rank.
-  Child<Label>(In(kOld, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(std::to_string(hero_->ConfHero->teamCost));
-}
-
-void Window_HeroAscendedScript::initNew() {
-  ShowPanel(kNew);
-  ShowRankMarks(kNew, hero_->Dhero->getRank() + 1);
-  Child<Label>(In(kNew, "Rect_HeroInfo/Text_HeroLevel"))
-      ->SetText(Tr("UI_Window_HeroAscension_02", 1));
-  ShowNewStats(preview_.stats);
-  ShowNewSkill(preview_.skill_level);
-  Child<Label>(In(kNew, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(std::to_string(preview_.team_cost));
 }
 
 void Window_HeroAscendedScript::initItemBox() {

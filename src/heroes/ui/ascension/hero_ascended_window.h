@@ -15,11 +15,8 @@ class Window_HeroAscendedScript final : public HeroComparisonWindow {
 
   void ShowHero();
   void initUI();
-  void initOld();
-  void initNew();
   void initItemBox();
   void setIsCanUp();
-  void ShowRankMarks(std::string_view panel, int lit);
 
   void closeUI();
   void heroUpgradeRank();

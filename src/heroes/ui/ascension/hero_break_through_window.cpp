@@ -66,7 +66,7 @@ void Window_HeroBreakThrough::initUI() {
   setIsCanBreakThrough();
 }
 
-void Window_HeroBreakThrough::ShowRankMarks(std::string_view panel) {
+void Window_HeroBreakThrough::ShowRankAndBreakMarks(std::string_view panel) {
   Node& marks = *Child(In(panel, "Rect_HeroInfo/Rect_Rank/Image_RankBg"));
   for (const Ref<Node>& mark : marks.Children()) mark->SetActive(false);
   float y = 0;
@@ -95,7 +95,7 @@ void Window_HeroBreakThrough::ShowRankMarks(std::string_view panel) {
 
 void Window_HeroBreakThrough::initOld() {
   ShowPanel(kOld);
-  ShowRankMarks(kOld);
+  ShowRankAndBreakMarks(kOld);
   Child<Label>(In(kOld, "Rect_HeroInfo/Text_HeroLevel"))
       ->SetText(Tr("UI_Window_HeroAscension_02", hero_->HeroLevel));
   // A hero breaks through at its level cap.
@@ -107,7 +107,7 @@ void Window_HeroBreakThrough::initOld() {
 
 void Window_HeroBreakThrough::initNew() {
   ShowPanel(kNew);
-  ShowRankMarks(kNew);
+  ShowRankAndBreakMarks(kNew);
   Child<Label>(In(kNew, "Rect_HeroInfo/Text_HeroLevel"))
       ->SetText(Tr("UI_Window_HeroAscension_02", hero_->HeroLevel));
   const int gain = preview_.level_cap_gain;

@@ -26,7 +26,7 @@ class Window_HeroBreakThrough final : public HeroComparisonWindow {
   void initBreakThroughInfo();
   void initItemBox();
   void setIsCanBreakThrough();
-  void ShowRankMarks(std::string_view panel);
+  void ShowRankAndBreakMarks(std::string_view panel);
 
   void closeUI();
   void HeroBreakThrough();

@@ -31,6 +31,7 @@ constexpr Vec2 kFoodTipOffset{0.4F, -0.8F};
 constexpr Vec2 kEffectPlace{0, -100};
 
 constexpr char kFoodBar[] = "Rect_Top/Rect_Tok";
+constexpr int kFirstLitMark = 4;
 
 }  // namespace
 
@@ -155,6 +156,35 @@ void HeroComparisonWindow::ShowSkillTip(int level, Vec2 position) {
     TipManager::ShowBigSkillTip(Tr(skill->name), skill_tip_.impacts, level, position, false, hero_);
   } else {
     TipManager::ShowSmallSkillTip(Tr(skill->name), skill_tip_.impacts, level, position, hero_);
+  }
+}
+
+void HeroComparisonWindow::ShowAscension(const AscensionPreview& preview) {
+  ShowPanel(kOld);
+  ShowRankMarks(kOld, hero_->Dhero->getRank());
+  Child<Label>(In(kOld, "Rect_HeroInfo/Text_HeroLevel"))
+      ->SetText(Tr("UI_Window_HeroAscension_02", hero_->HeroLevel));
+  // The table's own cost, whatever the rank.
+  Child<Label>(In(kOld, "Image_Bg/Image_TeamCost/Text_TeamCost"))
+      ->SetText(std::to_string(hero_->ConfHero->teamCost));
+
+  ShowPanel(kNew);
+  ShowRankMarks(kNew, hero_->Dhero->getRank() + 1);
+  Child<Label>(In(kNew, "Rect_HeroInfo/Text_HeroLevel"))
+      ->SetText(Tr("UI_Window_HeroAscension_02", 1));
+  ShowNewStats(preview.stats);
+  ShowNewSkill(preview.skill_level);
+  Child<Label>(In(kNew, "Image_Bg/Image_TeamCost/Text_TeamCost"))
+      ->SetText(std::to_string(preview.team_cost));
+}
+
+void HeroComparisonWindow::ShowRankMarks(std::string_view panel, int lit) {
+  const std::vector<Ref<Node>> marks =
+      Child(In(panel, "Rect_HeroInfo/Rect_Rank/Image_RankBg"))->Children();
+  for (size_t i = 0; i < marks.size(); ++i) {
+    const int index = static_cast<int>(i);
+    marks[i]->SetActive(index < hero_->ConfHero->maxTitle ||
+                        (index >= kFirstLitMark && index < kFirstLitMark + lit));
   }
 }
 
