@@ -80,7 +80,7 @@ void RegisterGrowth() {
   RegisterComponent<ItemForHeroScript>("ItemForHeroScript");
   BindWindow<Window_LevelUpUseItem>(WindowType::Window_LevelUpUseItem);
 }
-void RegisterAscension() { BindWindow<Window_HeroAscendedScript>(WindowType::Window_HeroAscended); }
+
 void RegisterAscension() {
   BindWindow<Window_HeroAscendedScript>(WindowType::Window_HeroAscended);
   BindWindow<Window_HeroAscendedByItem>(WindowType::Window_HeroAscendedByItem);

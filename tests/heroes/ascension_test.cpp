@@ -235,10 +235,10 @@ class BreakThrough : public Ascension {
 };
 
 TEST_F(BreakThrough, AFiveStarHeroAtItsCapBreaksThroughOnceItsTaskIsDone) {
-  const WindowSpy animation(WindowType::Window_HeroAnimation);
   const int id = GiveHero(4, 60)->ID;
   HoldMaterials(3);
   player.Restart();  // At a login the server sees the task done.
+  const WindowSpy animation(WindowType::Window_HeroAnimation);
   const HeroPtr queen = HeroModel::Instance().GetDataByKey(id);
   ASSERT_EQ(queen->Dhero->getComBreakTasks().size(), 1);
   player.Open(WindowType::WINDOW_HEROINFO, HeroInfoParam{queen, OpenHeroInfoType::FromHeroList});
