@@ -11,6 +11,10 @@
 #include "heroes/model/hero_sort.h"
 #include "heroes/model/sc_hero_handler.h"
 #include "heroes/params.h"
+#include "heroes/ui/ascension/hero_ascended_by_item_window.h"
+#include "heroes/ui/ascension/hero_ascended_window.h"
+#include "heroes/ui/ascension/hero_break_through_notify_window.h"
+#include "heroes/ui/ascension/hero_break_through_window.h"
 #include "heroes/ui/exten_hero_bag_window.h"
 #include "heroes/ui/growth/hero_break_level_up_result.h"
 #include "heroes/ui/growth/hero_break_level_up_window.h"
@@ -77,6 +81,13 @@ void RegisterGrowth() {
   BindWindow<Window_LevelUpUseItem>(WindowType::Window_LevelUpUseItem);
 }
 
+void RegisterAscension() {
+  BindWindow<Window_HeroAscendedScript>(WindowType::Window_HeroAscended);
+  BindWindow<Window_HeroAscendedByItem>(WindowType::Window_HeroAscendedByItem);
+  BindWindow<Window_HeroBreakThrough>(WindowType::Window_HeroBreakThrough);
+  BindWindow<Window_HeroBreakThroughNotify>(WindowType::Window_HeroBreakThroughNotify);
+}
+
 void ExposeToScripts() {
   Expose("Heroes.OpenListToLevelUp", &OpenListWithItem<OnClickHeroType::ShowLevelUpByItem>);
   Expose("Heroes.OpenListToAscend", &OpenListWithItem<OnClickHeroType::ShowAscendedByItem>);
@@ -112,6 +123,7 @@ void RegisterHeroes() {
   RegisterHeroList();
   RegisterHeroInfo();
   RegisterGrowth();
+  RegisterAscension();
   ExposeToScripts();
   SessionReset::Add([] {
     HeroModel::Instance().Reset();

@@ -108,7 +108,7 @@ TEST_F(HeroInfo, OffersTheGrowthThatIsLeft) {
       {Hero(kQueen, 2, 40), "Talent (LevelUp) Ascend Evolution"},
       {Hero(kQueen, 4, 59), "Talent LevelUp Evolution"},
       {Hero(kQueen, 4, 60, 8, 1), "Talent LevelUp Evolution"},
-      {Hero(kQueen, 4, 60, 8), "Talent (LevelUp) Evolution (BreakThrough)"},
+      {Hero(kQueen, 4, 60, 8), "Talent (LevelUp) Evolution BreakThrough"},
   };
   for (const auto& [hero, buttons] : cases) {
     Open(hero);

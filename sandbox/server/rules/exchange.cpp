@@ -7,6 +7,7 @@
 #include "config/tables/conf_iron_price.h"
 #include "config/tables/conf_item.h"
 #include "engine/base/numeric.h"
+#include "heroes/model/hero_ascension.h"
 #include "heroes/model/hero_growth_requests.h"
 #include "home/model/exchange.h"
 #include "player/model/player_model.h"
@@ -15,6 +16,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/exchange.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/hero_ascension.h"
 #include "sandbox/server/rules/hero_growth.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/production.h"
@@ -77,6 +79,7 @@ msg::SCExchangeResourcesResult Exchange(Player& player, const msg::CSExchangeFun
     case TrainExchangeFunc::kProduction:
       TrainHeroes(player, param(0), param(1), param(2), kGems);
       break;
+    case kAscensionExchangeFunc: AscendHero(player, param(0), kGems); break;
     default: throw Refusal("no such function");
   }
   reply.setSuccess(true);

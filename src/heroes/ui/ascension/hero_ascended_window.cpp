@@ -1,0 +1,153 @@
+#include "heroes/ui/ascension/hero_ascended_window.h"
+
+#include "assets/update/game_resource_id.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_hero_upgrade.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "engine/base/format.h"
+#include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
+#include "heroes/model/hero_selection.h"
+#include "home/params.h"
+#include "items/ui/item_box.h"
+#include "player/model/player_model.h"
+#include "protocol/heroes.pb.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+constexpr int kGuideStep = 360003;
+constexpr int kGuideMilestone = 1401;
+constexpr int kHeroListLevel = 1;
+
+}  // namespace
+
+void Window_HeroAscendedScript::OnInit() {
+  Bind(GameButton_Ascend, "GameButton_Ascend");
+  BindComparisonTips(preview_.skill_level);
+  OnClick("Rect_Top/gameButton_Close", &Window_HeroAscendedScript::closeUI);
+  OnClick("GameButton_Ascend", &Window_HeroAscendedScript::heroUpgradeRank);
+  OnClick("Rect_AscendItem", &Window_HeroAscendedScript::heroAscendByItem);
+}
+
+void Window_HeroAscendedScript::OnData() {
+  TakeHero();
+  HeroSelection::Instance().IsNormalAscended = false;
+  itemData = FirstAscensionItem();
+  // Shown anew while open, as after a visit to the shop, it shows the hero that it was given.
+  if (IsOpen()) ShowHero();
+}
+
+void Window_HeroAscendedScript::OnOpen() {
+  ShowHero();
+  GuideManager::Instance().Add(kGuideStep, Child("GameButton_Ascend"));
+  WindowManager::HideWindow(WindowType::WINDOW_HEROINFO);
+}
+
+void Window_HeroAscendedScript::ShowHero() {
+  HeroSelection::Instance().ascension.ReqBaseDatas.clear();
+  TakeHero();
+  initUI();
+}
+
+void Window_HeroAscendedScript::initUI() {
+  preview_ = PreviewAscension(*hero_);
+  if (!preview_.row) {
+    throw std::invalid_argument(Format("Hero {0} has no ascension from rank {1}",
+                                       hero_->ConfHero->sn, hero_->Dhero->getRank()));
+  }
+  ShowFood();
+  Child<Label>("Text_Info")->SetText(Tr("UI_Window_HeroAscension_05", preview_.level_needed));
+
+  const bool by_item = !GuideManager::Instance().IsGuide() &&
+                       ApplicationModel::Instance().HeroAscendedByItemSwitch();
+  Child("Rect_AscendItem")->SetActive(by_item);
+  if (by_item) {
+    Child<Label>("Rect_AscendItem/Text_ItemNum")
+        ->SetText(itemData ? Format("<color=#45E34E>{0}</color>/{1}", itemData->Num, 1)
+                           : Format("<color=#F65356>{0}</color>/{1}", 0, 1));
+  }
+  ShowAscension(preview_);
+  Child("Image_Bottom/Rect_ItemBox")->DestroyChildren();
+  initItemBox();
+  setIsCanUp();
+}
+
+void Window_HeroAscendedScript::initItemBox() {
+  std::vector<ReqBaseData>& costs = HeroSelection::Instance().ascension.ReqBaseDatas;
+  costs = AscensionCosts(*preview_.row, &isItemEnough);
+  const Ref<Node> holder = Child("Image_Bottom/Rect_ItemBox");
+  for (size_t i = 0; i < costs.size(); ++i) {
+    const Ref<ItemBoxScript> box = ItemBoxScript::GetItem(holder);
+    box->Init(costs[i], i == 0 ? ShowTextType::ShowNeed : ShowTextType::ShowHaveAndNeed);
+    box->GetNode().SetActive(true);
+  }
+}
+
+void Window_HeroAscendedScript::setIsCanUp() {
+  const int level = hero_->HeroLevel;
+  Child("Text_Info")->SetActive(level < preview_.row->upgradeLevel);
+  isCanUpgradeRankByItem = level >= preview_.row->upgradeLevel;
+  isCanUpgradeRank = isItemEnough && isCanUpgradeRankByItem;
+  GameButton_Ascend->SetButtonEnable(isCanUpgradeRank || GuideManager::Instance().IsGuide());
+}
+
+void Window_HeroAscendedScript::closeUI() {
+  Close();
+  WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
+}
+
+void Window_HeroAscendedScript::heroUpgradeRank() {
+  HeroSelection::Instance().IsNormalAscended = true;
+  if (!isCanUpgradeRank) {
+    // Only the tutorial can press the button then, and it pays nothing.
+    if (!GuideManager::Instance().IsGuide() || IsUseLocalData()) return;
+    GuideManager::SetGuideSpecialId(kGuideMilestone);
+    return SendUpgradeRank(hero_->ID);
+  }
+  const int food = preview_.row->upgradeFood;
+  if (haveTok < food) {
+    const int lack = food - haveTok;
+    WindowManager::ShowWindow(
+        WindowType::Window_TwiceTokenConfirmForConstrust,
+        PayWithItemsParam{
+            .ConfGameResourceSn = GameResourceID::FOOD,
+            .NeedGemNum = PlayerModel::GetLackTokForGem(lack, PlayerModel::Instance().TableFood),
+            .NeedTokenNum = food,
+            .LackTokenNum = lack,
+            .ac2 = {this, [this] { showThis(); }},
+            .Callback = {this, [this](const ItemUses& items) { cSExchangeFunc(items); }}});
+    return;
+  }
+  if (!IsUseLocalData()) SendUpgradeRank(hero_->ID);
+}
+
+bool Window_HeroAscendedScript::IsUseLocalData() {
+  // TODO(guide): when GuideOfflineManager's IsUseLocalData holds, answer with
+  // SCHeroHandler::SCHeroUpgradeRankSucceed of AscendedLocally(*hero_->Dhero), and return true.
+  return false;
+}
+
+void Window_HeroAscendedScript::heroAscendByItem() {
+  if (!ApplicationModel::Instance().HeroAscendedByItemSwitch()) return;
+  if (!itemData) return TipManager::ShowErrorTip("promote_item_des3");
+  if (!isCanUpgradeRankByItem) return TipManager::ShowErrorTip("promote_item_des");
+  WindowManager::ShowWindow(WindowType::Window_HeroAscendedByItem,
+                            HeroAscendedByItemParam{false, hero_, itemData});
+}
+
+void Window_HeroAscendedScript::cSExchangeFunc(const ItemUses& listUseItems) {
+  SendUpgradeRankWithExchange(hero_->ID, listUseItems);
+}
+
+void Window_HeroAscendedScript::showThis() {
+  WindowManager::ShowWindow(WindowType::Window_HeroAscended, Param{hero_});
+}
+
+void Window_HeroAscendedScript::OnClose() {
+  GuideManager::Instance().Remove(kGuideStep);
+  ClearPanels();
+  OnCloseClearRes();
+}

@@ -1,0 +1,34 @@
+// Raises a hero one rank: the hero as it is beside the hero as it will be, the price in food and
+// materials, and the level that the ascension waits for. Food that is short can be bought.
+#pragma once
+
+#include "heroes/ui/ascension/hero_comparison_window.h"
+
+class GameButton;
+
+class Window_HeroAscendedScript final : public HeroComparisonWindow {
+ private:
+  void OnInit() override;
+  void OnData() override;
+  void OnOpen() override;
+  void OnClose() override;
+
+  void ShowHero();
+  void initUI();
+  void initItemBox();
+  void setIsCanUp();
+
+  void closeUI();
+  void heroUpgradeRank();
+  bool IsUseLocalData();
+  void heroAscendByItem();
+  void cSExchangeFunc(const ItemUses& listUseItems);
+  void showThis();
+
+  bool isCanUpgradeRank = false;
+  bool isCanUpgradeRankByItem = false;
+  bool isItemEnough = false;
+  AscensionPreview preview_;
+  ItemPtr itemData;
+  Ref<GameButton> GameButton_Ascend;
+};
