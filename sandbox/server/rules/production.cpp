@@ -124,16 +124,8 @@ msg::SCCraftDrawResearchItem DrawResearch(Player& player,
   Require(forge.getResearchId() > 0 && LeftOf(player, forge.getResearchLeftTime()) == 0,
           "no research is finished");
   const int sn = forge.getResearchId();
-  // A formula is researched for every forge.
-  for (const DCommonBuilding& building : City(player).building()) {
-    if (!IsForge(building)) continue;
-    Forge& each = StateOf(player, building);
-    if (each.getResearchId() == sn) {
-      each.setResearchId(0);
-      each.setResearchLeftTime(0);
-    }
-    if (std::ranges::count(each.getUnlockIds(), sn) == 0) each.addUnlockIds(sn);
-  }
+  UnlockAtEach(player, City(player).building(), sn, IsForge,
+               [](Player& p, const DCommonBuilding& b) -> Forge& { return StateOf(p, b); });
   reply.setSuccess(true);
   return reply;
 }

@@ -109,6 +109,21 @@ void FinishProductionWithGems(Player& player, Snapshot& stored, int64_t queued, 
   stored.setLeftTime(player.Now());
 }
 
+// A drawn research is known at every building of the kind from now on, and ends wherever it ran.
+template <class Buildings, class IsKind, class StateOfFn>
+void UnlockAtEach(Player& player, const Buildings& buildings, int sn, IsKind is_kind,
+                  StateOfFn state_of) {
+  for (const auto& building : buildings) {
+    if (!is_kind(building)) continue;
+    auto& each = state_of(player, building);
+    if (each.getResearchId() == sn) {
+      each.setResearchId(0);
+      each.setResearchLeftTime(0);
+    }
+    if (std::ranges::count(each.getUnlockIds(), sn) == 0) each.addUnlockIds(sn);
+  }
+}
+
 // Each checks, charges, starts the job and pushes the building's new state.
 void ResearchFormula(Player& player, int building_id, int formula_sn, Shortfall shortfall);
 void ProduceFormula(Player& player, int building_id, int formula_sn, int count,

@@ -117,16 +117,8 @@ msg::SCTrainDrawResearchItem DrawResearch(Player& player,
   Require(ground.getResearchId() > 0 && LeftOf(player, ground.getResearchLeftTime()) == 0,
           "no research is finished");
   const int sn = ground.getResearchId();
-  // A formula is researched for every training ground.
-  for (const DCommonBuilding& building : City(player).building()) {
-    if (!IsTrainingGround(building)) continue;
-    Ground& each = StateOf(player, building);
-    if (each.getResearchId() == sn) {
-      each.setResearchId(0);
-      each.setResearchLeftTime(0);
-    }
-    if (std::ranges::count(each.getUnlockIds(), sn) == 0) each.addUnlockIds(sn);
-  }
+  UnlockAtEach(player, City(player).building(), sn, IsTrainingGround,
+               [](Player& p, const DCommonBuilding& b) -> Ground& { return StateOf(p, b); });
   reply.setSuccess(true);
   return reply;
 }
