@@ -6,7 +6,6 @@
 #include "config/tables/conf_game_resource.h"
 #include "core/notification_manager.h"
 #include "engine/base/numeric.h"
-#include "items/model/item_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "player/model/token_type.h"
@@ -66,17 +65,7 @@ CraftState CraftData::CraftState() const {
 
 void CraftData::InitTrainData() {
   const ::ConfCraftFormula& row = *m_ConfCraftFormula;
-  m_CanCraftNum = INT_MAX;
-  items_.clear();
-  if (row.produceCostItem.size() == row.produceCostItemNum.size()) {
-    for (size_t i = 0; i < row.produceCostItem.size(); ++i) {
-      const int id = row.produceCostItem[i];
-      const int need = row.produceCostItemNum[i];
-      const int have = ItemModel::Instance().GetNumByID(id);
-      if (need > 0) m_CanCraftNum = std::min(m_CanCraftNum, have / need);
-      items_.try_emplace(id, ItemData{.Id = id, .CurNum = have, .NeedNum = need});
-    }
-  }
+  m_CanCraftNum = SetItemCosts(row.produceCostItem, row.produceCostItemNum);
   tokens_.clear();
   SetTokenDict(row.produceResource, row.produceResourceNum, -1);
   SetTokenDict(row.produceResource2, row.produceResourceNum2, -1);

@@ -1,5 +1,8 @@
 #include "production/model/formula_costs.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/base/numeric.h"
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
@@ -20,4 +23,16 @@ void FormulaCosts::Shift(int units) {
     entry.CurNum = SaturateCast<int>(int64_t{entry.CurNum} + int64_t{units} * entry.NeedNum);
   for (auto& [type, entry] : tokens_)
     entry.CurNum = SaturateCast<int>(int64_t{entry.CurNum} + int64_t{units} * entry.NeedNum);
+}
+
+int FormulaCosts::SetItemCosts(const std::vector<int>& ids, const std::vector<int>& needs) {
+  int units = INT_MAX;
+  items_.clear();
+  if (ids.size() != needs.size()) return units;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const int have = ItemModel::Instance().GetNumByID(ids[i]);
+    if (needs[i] > 0) units = std::min(units, have / needs[i]);
+    items_.try_emplace(ids[i], ItemData{.Id = ids[i], .CurNum = have, .NeedNum = needs[i]});
+  }
+  return units;
 }

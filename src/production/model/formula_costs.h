@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class FormulaCosts {
  public:
@@ -22,6 +23,9 @@ class FormulaCosts {
   int GetRemainTokenNum(const std::string& type) const;
 
  protected:
+  // Takes the items a unit needs, with what is held of each, in place of those before; returns the
+  // units they are enough for, INT_MAX when none is needed.
+  int SetItemCosts(const std::vector<int>& ids, const std::vector<int>& needs);
   // Every amount changes by `units` x its need.
   void Shift(int units);
 

@@ -6,7 +6,6 @@
 #include "config/tables/conf_trainning_formula.h"
 #include "core/notification_manager.h"
 #include "engine/base/numeric.h"
-#include "items/model/item_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "player/model/token_type.h"
@@ -46,17 +45,7 @@ TrainState TrainData::TrainState() const {
 
 void TrainData::InitCosts() {
   const ::ConfTrainningFormula& row = *m_ConfTrainningFormula;
-  m_CanTrainNum = INT_MAX;
-  items_.clear();
-  if (row.produceCostItem.size() == row.produceCostItemNum.size()) {
-    for (size_t i = 0; i < row.produceCostItem.size(); ++i) {
-      const int id = row.produceCostItem[i];
-      const int need = row.produceCostItemNum[i];
-      const int have = ItemModel::Instance().GetNumByID(id);
-      if (need > 0) m_CanTrainNum = std::min(m_CanTrainNum, have / need);
-      items_.try_emplace(id, ItemData{.Id = id, .CurNum = have, .NeedNum = need});
-    }
-  }
+  m_CanTrainNum = SetItemCosts(row.produceCostItem, row.produceCostItemNum);
   tokens_.clear();
   for (const auto& [res, need] : {std::pair{row.produce1Resource, row.produce1ResourceNum},
                                   std::pair{row.produce2Resource, row.produce2ResourceNum}}) {
