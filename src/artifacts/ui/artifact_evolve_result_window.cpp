@@ -1,6 +1,5 @@
 #include "artifacts/ui/artifact_evolve_result_window.h"
 
-#include "artifacts/model/artifact_model.h"
 #include "artifacts/ui/artifact_lines.h"
 #include "artifacts/ui/artifact_picture.h"
 #include "config/tables/conf_artifacts.h"
@@ -26,10 +25,7 @@ void Window_ArtifactEvolveResultScript::OnData() {
 
 void Window_ArtifactEvolveResultScript::OnOpen() {
   const ArtifactPtr& now = m_Param.CurArtifactData;
-  const int relation = now->ConfArtifacts ? now->ConfArtifacts->relation : 0;
-  ShowArtifactLights(Child("Rect_Effect"), ArtifactModel::GetEffectName(relation),
-                     picture_->GetNode(), *now, NeedUnload());
-  ShowArtifactPicture(picture_, now, loading_picture_);
+  ShowGrownArtifact(picture_, Child("Rect_Effect"), now, loading_picture_, NeedUnload());
 
   const Ref<Label> gain = Child<Label>("Text_AddPower");
   gain->GetNode().SetActive(false);

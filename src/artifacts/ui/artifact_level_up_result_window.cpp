@@ -1,7 +1,6 @@
 #include "artifacts/ui/artifact_level_up_result_window.h"
 
 #include "artifacts/model/artifact_growth.h"
-#include "artifacts/model/artifact_model.h"
 #include "artifacts/ui/artifact_lines.h"
 #include "artifacts/ui/artifact_picture.h"
 #include "common/stat_colors.h"
@@ -33,25 +32,14 @@ void Window_ArtifactLevelUpResultScript::OnData() {
 }
 
 void Window_ArtifactLevelUpResultScript::OnOpen() {
-  ShowPicture();
-  LoadEffect();
+  ShowGrownArtifact(picture_, Child("Rect_Effect"), m_Param.CurArtifactData, loading_picture_,
+                    NeedUnload());
   SetPropertyInfo(SetProperty());
 }
 
 void Window_ArtifactLevelUpResultScript::OnClose() {
   loading_picture_.End();
   OnCloseClearRes();
-}
-
-void Window_ArtifactLevelUpResultScript::ShowPicture() {
-  ShowArtifactPicture(picture_, m_Param.CurArtifactData, loading_picture_);
-}
-
-void Window_ArtifactLevelUpResultScript::LoadEffect() {
-  const ArtifactData& artifact = *m_Param.CurArtifactData;
-  const int relation = artifact.ConfArtifacts ? artifact.ConfArtifacts->relation : 0;
-  ShowArtifactLights(Child("Rect_Effect"), ArtifactModel::GetEffectName(relation),
-                     picture_->GetNode(), artifact, NeedUnload());
 }
 
 // Gives the levels that the feeding gained.

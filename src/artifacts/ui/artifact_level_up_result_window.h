@@ -18,8 +18,6 @@ class Window_ArtifactLevelUpResultScript final : public UIWindow {
   void OnOpen() override;
   void OnClose() override;
 
-  void ShowPicture();
-  void LoadEffect();
   int SetProperty();
   void SetPropertyInfo(int addLevel);
   void GoOn();
