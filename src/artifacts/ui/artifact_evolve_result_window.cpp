@@ -13,16 +13,6 @@ constexpr int kSkillLines = 4;
 
 }  // namespace
 
-void Window_ArtifactEvolveResultScript::OnInit() {
-  Bind(picture_, "Image_ArtifactIcon");
-  OnClick("GameButton_OK", &Window_ArtifactEvolveResultScript::GoOn);
-}
-
-void Window_ArtifactEvolveResultScript::OnData() {
-  m_Param = DataAs<Param>();
-  if (!m_Param.CurArtifactData) throw std::invalid_argument("The result needs the artifact");
-}
-
 void Window_ArtifactEvolveResultScript::OnOpen() {
   const ArtifactPtr& now = m_Param.CurArtifactData;
   ShowGrownArtifact(picture_, Child("Rect_Effect"), now, loading_picture_, NeedUnload());
@@ -46,14 +36,7 @@ void Window_ArtifactEvolveResultScript::OnOpen() {
   }
 }
 
-void Window_ArtifactEvolveResultScript::OnClose() {
-  loading_picture_.End();
-  OnCloseClearRes();
-}
-
-void Window_ArtifactEvolveResultScript::GoOn() {
-  const ArtifactPtr artifact = m_Param.CurArtifactData;
-  Close();
+void Window_ArtifactEvolveResultScript::GoOn(const ArtifactPtr& artifact) {
   if (artifact->Rank < std::ssize(artifact->SkillIds)) {
     return WindowManager::ShowWindow(WindowType::Window_ArtifactEvolve,
                                      ArtifactEvolveParam{artifact});

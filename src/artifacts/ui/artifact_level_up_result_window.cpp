@@ -21,25 +21,10 @@ int Times(float per_level, int levels) {
 
 }  // namespace
 
-void Window_ArtifactLevelUpResultScript::OnInit() {
-  Bind(picture_, "Image_ArtifactIcon");
-  OnClick("GameButton_OK", &Window_ArtifactLevelUpResultScript::GoOn);
-}
-
-void Window_ArtifactLevelUpResultScript::OnData() {
-  m_Param = DataAs<Param>();
-  if (!m_Param.CurArtifactData) throw std::invalid_argument("The result needs the artifact");
-}
-
 void Window_ArtifactLevelUpResultScript::OnOpen() {
   ShowGrownArtifact(picture_, Child("Rect_Effect"), m_Param.CurArtifactData, loading_picture_,
                     NeedUnload());
   SetPropertyInfo(SetProperty());
-}
-
-void Window_ArtifactLevelUpResultScript::OnClose() {
-  loading_picture_.End();
-  OnCloseClearRes();
 }
 
 // Gives the levels that the feeding gained.
@@ -92,9 +77,7 @@ void Window_ArtifactLevelUpResultScript::SetPropertyInfo(int addLevel) {
   AddArtifactFigureLines(rows, kind, old->Level, addLevel);
 }
 
-void Window_ArtifactLevelUpResultScript::GoOn() {
-  const ArtifactPtr artifact = m_Param.CurArtifactData;
-  Close();
+void Window_ArtifactLevelUpResultScript::GoOn(const ArtifactPtr& artifact) {
   if (m_IsMaxLevel) {
     return WindowManager::ShowWindow(
         WindowType::Window_ArtifactInfo,
