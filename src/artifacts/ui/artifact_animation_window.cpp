@@ -6,24 +6,14 @@
 #include "assets/loading/resource_path.h"
 #include "core/event_helper.h"
 #include "core/sound_manager.h"
-#include "engine/base/random.h"
 #include "engine/graphics/image.h"
+#include "ui/widgets/animation/fly_in.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "util/engine_util.h"
 
 namespace {
 
-// Where a flying icon sets out, in canvas units from the middle.
-constexpr std::array<Vec2, 6> kStarts{
-    {{-800, 115}, {-800, -456}, {-800, 497}, {800, 115}, {800, -456}, {800, 497}}};
-constexpr float kToFlight = 0.17F;
-constexpr float kBetweenFlights = 0.2F;
 constexpr float kLightScale = 1.8F;
-constexpr float kBigLightScale = 2.3F;
-constexpr float kSmallBurstScale = 2.5F;
-constexpr float kBigBurstScale = 3;
-constexpr int kSmallBurstSound = 2008;
-constexpr int kBigBurstSound = 2009;
 
 // The white over a flying icon: clear, then flaring up as it lands.
 constexpr std::pair<float, float> kFlash[] = {{0.1F, 0}, {0.1F, 0}, {0.05F, 190 / 255.0F}};
@@ -51,7 +41,7 @@ void Window_ArtifactAnimationScript::OnData() {
 
 void Window_ArtifactAnimationScript::OnOpen() {
   show_.End();
-  for (const char* anchor : {"Rect_OnceEffectPos", "Rect_LastEffectPos"}) {
+  for (const std::string_view anchor : {fly_in::kBurstAnchor, fly_in::kLastBurstAnchor}) {
     Child(anchor)->DestroyChildren();
   }
   ShowArtifactPicture(picture_, param.ArtifactData, loading_picture_);
@@ -62,7 +52,7 @@ void Window_ArtifactAnimationScript::OnOpen() {
   light_->SetScale(kLightScale);
   content_->PlayAnimation(
       "TroopAscendAnim_start",
-      {show_, [this] { After(kToFlight, &Window_ArtifactAnimationScript::NextIcon); }});
+      {show_, [this] { After(fly_in::kFlight, &Window_ArtifactAnimationScript::NextIcon); }});
 }
 
 void Window_ArtifactAnimationScript::OnClose() {
@@ -79,11 +69,11 @@ void Window_ArtifactAnimationScript::After(float seconds,
 void Window_ArtifactAnimationScript::NextIcon() {
   if (Heroindex >= std::ssize(param.ArtifactDatas)) return Finale();
   token_->SetSprite(param.ArtifactDatas[Heroindex]->SmallIconSprite());
-  flight_->from = kStarts.at(Random::Range(0, static_cast<int>(kStarts.size())));
+  flight_->from = fly_in::RandomStart();
   token_->GetNode().SetActive(true);
   flight_->Play(true);
   if (ViewRoot()->IsActive()) Flash();
-  After(kToFlight, &Window_ArtifactAnimationScript::Arrive);
+  After(fly_in::kFlight, &Window_ArtifactAnimationScript::Arrive);
 }
 
 void Window_ArtifactAnimationScript::Flash() {
@@ -99,17 +89,17 @@ void Window_ArtifactAnimationScript::Flash() {
 void Window_ArtifactAnimationScript::Arrive() {
   ++Heroindex;
   if (Heroindex > std::ssize(param.ArtifactDatas)) return;
-  Burst("Hero_leveup_boom", "Rect_OnceEffectPos", kSmallBurstScale, kSmallBurstSound);
+  Burst(fly_in::kBurstEffect, fly_in::kBurstAnchor, fly_in::kBurstScale, fly_in::kBurstSound);
   content_->PlayAnimation(
       "TroopAscendAnim1",
-      {show_, [this] { After(kBetweenFlights, &Window_ArtifactAnimationScript::NextIcon); }});
+      {show_, [this] { After(fly_in::kPause, &Window_ArtifactAnimationScript::NextIcon); }});
 }
 
 void Window_ArtifactAnimationScript::Finale() {
   EngineUtil::SetTimeOut(EndEffectTime, {show_, [this] {
-                                           Burst("Hero_leveup_baofa", "Rect_LastEffectPos",
-                                                 kBigBurstScale, kBigBurstSound);
-                                           light_->SetScale(kBigLightScale);
+                                           Burst(fly_in::kLastBurstEffect, fly_in::kLastBurstAnchor,
+                                                 fly_in::kLastBurstScale, fly_in::kLastBurstSound);
+                                           light_->SetScale(fly_in::kLastLightScale);
                                          }});
   content_->PlayAnimation("TroopAscendAnim2", {show_, [this] { closeUI(); }});
 }

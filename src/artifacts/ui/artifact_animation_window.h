@@ -7,6 +7,7 @@
 
 #include "artifacts/params.h"
 #include "ui/framework/ui_window.h"
+#include "ui/widgets/animation/fly_in.h"
 
 struct ArtifactColorControl;
 class Image;
@@ -15,7 +16,7 @@ class UTweenPosition;
 class Window_ArtifactAnimationScript final : public UIWindow {
  public:
   using Param = ArtifactAnimationParam;
-  static constexpr float EndEffectTime = 0.73F;
+  static constexpr float EndEffectTime = fly_in::kLastBurstDelay;
 
   bool IsFullScreen() const override { return true; }
   bool IsAutoClose() const override { return false; }

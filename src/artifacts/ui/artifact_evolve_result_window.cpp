@@ -1,6 +1,5 @@
 #include "artifacts/ui/artifact_evolve_result_window.h"
 
-#include "artifacts/model/artifact_model.h"
 #include "artifacts/ui/artifact_lines.h"
 #include "artifacts/ui/artifact_picture.h"
 #include "config/tables/conf_artifacts.h"
@@ -14,22 +13,9 @@ constexpr int kSkillLines = 4;
 
 }  // namespace
 
-void Window_ArtifactEvolveResultScript::OnInit() {
-  Bind(picture_, "Image_ArtifactIcon");
-  OnClick("GameButton_OK", &Window_ArtifactEvolveResultScript::GoOn);
-}
-
-void Window_ArtifactEvolveResultScript::OnData() {
-  m_Param = DataAs<Param>();
-  if (!m_Param.CurArtifactData) throw std::invalid_argument("The result needs the artifact");
-}
-
 void Window_ArtifactEvolveResultScript::OnOpen() {
   const ArtifactPtr& now = m_Param.CurArtifactData;
-  const int relation = now->ConfArtifacts ? now->ConfArtifacts->relation : 0;
-  ShowArtifactLights(Child("Rect_Effect"), ArtifactModel::GetEffectName(relation),
-                     picture_->GetNode(), *now, NeedUnload());
-  ShowArtifactPicture(picture_, now, loading_picture_);
+  ShowGrownArtifact(picture_, Child("Rect_Effect"), now, loading_picture_, NeedUnload());
 
   const Ref<Label> gain = Child<Label>("Text_AddPower");
   gain->GetNode().SetActive(false);
@@ -50,14 +36,7 @@ void Window_ArtifactEvolveResultScript::OnOpen() {
   }
 }
 
-void Window_ArtifactEvolveResultScript::OnClose() {
-  loading_picture_.End();
-  OnCloseClearRes();
-}
-
-void Window_ArtifactEvolveResultScript::GoOn() {
-  const ArtifactPtr artifact = m_Param.CurArtifactData;
-  Close();
+void Window_ArtifactEvolveResultScript::GoOn(const ArtifactPtr& artifact) {
   if (artifact->Rank < std::ssize(artifact->SkillIds)) {
     return WindowManager::ShowWindow(WindowType::Window_ArtifactEvolve,
                                      ArtifactEvolveParam{artifact});

@@ -2,23 +2,13 @@
 // back to evolving it while skills remain locked, else to the artifact itself.
 #pragma once
 
-#include "artifacts/params.h"
-#include "ui/framework/ui_window.h"
+#include "artifacts/ui/artifact_result_window.h"
 
-class Image;
-
-class Window_ArtifactEvolveResultScript final : public UIWindow {
+class Window_ArtifactEvolveResultScript final : public ArtifactResultWindow {
  public:
   using Param = ArtifactGrowthResultParam;
 
  private:
-  void OnInit() override;
-  void OnData() override;
   void OnOpen() override;
-  void OnClose() override;
-  void GoOn();
-
-  Param m_Param;
-  Ref<Image> picture_;
-  Scope loading_picture_;
+  void GoOn(const ArtifactPtr& artifact) override;
 };

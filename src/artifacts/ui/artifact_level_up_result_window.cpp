@@ -1,7 +1,6 @@
 #include "artifacts/ui/artifact_level_up_result_window.h"
 
 #include "artifacts/model/artifact_growth.h"
-#include "artifacts/model/artifact_model.h"
 #include "artifacts/ui/artifact_lines.h"
 #include "artifacts/ui/artifact_picture.h"
 #include "common/stat_colors.h"
@@ -22,36 +21,10 @@ int Times(float per_level, int levels) {
 
 }  // namespace
 
-void Window_ArtifactLevelUpResultScript::OnInit() {
-  Bind(picture_, "Image_ArtifactIcon");
-  OnClick("GameButton_OK", &Window_ArtifactLevelUpResultScript::GoOn);
-}
-
-void Window_ArtifactLevelUpResultScript::OnData() {
-  m_Param = DataAs<Param>();
-  if (!m_Param.CurArtifactData) throw std::invalid_argument("The result needs the artifact");
-}
-
 void Window_ArtifactLevelUpResultScript::OnOpen() {
-  ShowPicture();
-  LoadEffect();
+  ShowGrownArtifact(picture_, Child("Rect_Effect"), m_Param.CurArtifactData, loading_picture_,
+                    NeedUnload());
   SetPropertyInfo(SetProperty());
-}
-
-void Window_ArtifactLevelUpResultScript::OnClose() {
-  loading_picture_.End();
-  OnCloseClearRes();
-}
-
-void Window_ArtifactLevelUpResultScript::ShowPicture() {
-  ShowArtifactPicture(picture_, m_Param.CurArtifactData, loading_picture_);
-}
-
-void Window_ArtifactLevelUpResultScript::LoadEffect() {
-  const ArtifactData& artifact = *m_Param.CurArtifactData;
-  const int relation = artifact.ConfArtifacts ? artifact.ConfArtifacts->relation : 0;
-  ShowArtifactLights(Child("Rect_Effect"), ArtifactModel::GetEffectName(relation),
-                     picture_->GetNode(), artifact, NeedUnload());
 }
 
 // Gives the levels that the feeding gained.
@@ -104,9 +77,7 @@ void Window_ArtifactLevelUpResultScript::SetPropertyInfo(int addLevel) {
   AddArtifactFigureLines(rows, kind, old->Level, addLevel);
 }
 
-void Window_ArtifactLevelUpResultScript::GoOn() {
-  const ArtifactPtr artifact = m_Param.CurArtifactData;
-  Close();
+void Window_ArtifactLevelUpResultScript::GoOn(const ArtifactPtr& artifact) {
   if (m_IsMaxLevel) {
     return WindowManager::ShowWindow(
         WindowType::Window_ArtifactInfo,

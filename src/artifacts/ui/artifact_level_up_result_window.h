@@ -2,30 +2,20 @@
 // feeding it, or to the artifact itself once it is at the top.
 #pragma once
 
-#include "artifacts/params.h"
-#include "ui/framework/ui_window.h"
+#include "artifacts/ui/artifact_result_window.h"
 
-class Image;
 struct LoadAssetItem;
 
-class Window_ArtifactLevelUpResultScript final : public UIWindow {
+class Window_ArtifactLevelUpResultScript final : public ArtifactResultWindow {
  public:
   using Param = ArtifactGrowthResultParam;
 
  private:
-  void OnInit() override;
-  void OnData() override;
   void OnOpen() override;
-  void OnClose() override;
 
-  void ShowPicture();
-  void LoadEffect();
   int SetProperty();
   void SetPropertyInfo(int addLevel);
-  void GoOn();
+  void GoOn(const ArtifactPtr& artifact) override;
 
-  Param m_Param;
   bool m_IsMaxLevel = false;
-  Ref<Image> picture_;
-  Scope loading_picture_;
 };

@@ -1,5 +1,6 @@
 #include "artifacts/ui/artifact_picture.h"
 
+#include "artifacts/model/artifact_model.h"
 #include "assets/asset_resource_manager.h"
 #include "assets/items/asset_item_managers.h"
 #include "assets/loading/resource_path.h"
@@ -39,4 +40,13 @@ void ShowArtifactLights(const Ref<Node>& holder, std::string_view light, const R
   PutEffect(holder, light, loaded);
   PutEffect(picture, artifact.ConfArtifacts ? artifact.ConfArtifacts->artifactImageEffect : "",
             loaded);
+}
+
+void ShowGrownArtifact(const Ref<Image>& image, const Ref<Node>& holder,
+                       const ArtifactPtr& artifact, Scope& loading,
+                       RecordUnloadAssetsTable& loaded) {
+  ShowArtifactPicture(image, artifact, loading);
+  const int relation = artifact->ConfArtifacts ? artifact->ConfArtifacts->relation : 0;
+  ShowArtifactLights(holder, ArtifactModel::GetEffectName(relation), image->GetNode(), *artifact,
+                     loaded);
 }

@@ -18,3 +18,8 @@ void ShowArtifactPicture(const Ref<Image>& image, const ArtifactPtr& artifact, S
 // place of the last. A light that cannot be had is left out.
 void ShowArtifactLights(const Ref<Node>& holder, std::string_view light, const Ref<Node>& picture,
                         const ArtifactData& artifact, RecordUnloadAssetsTable& loaded);
+// The picture of an artifact that has just grown, with the light of its kind in `holder`, as the
+// result windows show it.
+void ShowGrownArtifact(const Ref<Image>& image, const Ref<Node>& holder,
+                       const ArtifactPtr& artifact, Scope& loading,
+                       RecordUnloadAssetsTable& loaded);

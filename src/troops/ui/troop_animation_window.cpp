@@ -1,7 +1,5 @@
 #include "troops/ui/troop_animation_window.h"
 
-#include <array>
-
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "assets/loading/resource_path.h"
@@ -9,20 +7,13 @@
 #include "core/event_helper.h"
 #include "core/sound_manager.h"
 #include "engine/animation/clip_player.h"
-#include "engine/base/random.h"
 #include "engine/graphics/image.h"
 #include "guide/model/guide_manager.h"
+#include "ui/widgets/animation/fly_in.h"
 #include "ui/widgets/animation/u_tweens.h"
 
 namespace {
 
-constexpr std::array<Vec2, 6> kTokenStarts{
-    {{-800, 115}, {-800, -456}, {-800, 497}, {800, 115}, {800, -456}, {800, 497}}};
-constexpr float kPause = 0.2F;
-constexpr float kTokenFlight = 0.17F;
-constexpr float kEndEffectTime = 0.73F;
-constexpr int kBurstSound = 2008;
-constexpr int kLastBurstSound = 2009;
 constexpr int kLastKnownType = 2;
 
 }  // namespace
@@ -44,7 +35,7 @@ void Window_TroopAnimationScript::OnData() {
 }
 
 void Window_TroopAnimationScript::OnOpen() {
-  for (const char* anchor : {"Rect_OnceEffectPos", "Rect_LastEffectPos"}) {
+  for (const std::string_view anchor : {fly_in::kBurstAnchor, fly_in::kLastBurstAnchor}) {
     for (const Ref<Node>& child : Child(anchor)->Children()) child->Destroy();
   }
   const ConfTroops& row = *param.TroopData->ConfTroops;
@@ -73,7 +64,7 @@ RoutineWait Window_TroopAnimationScript::PlayClip(std::string_view clip) {
 
 Routine Window_TroopAnimationScript::PlaySequence() {
   co_await PlayClip("TroopAscendAnim_start");
-  co_await Seconds(kPause);
+  co_await Seconds(fly_in::kPause);
   // Kinds that this client does not know keep the picture on show.
   if (static_cast<int>(param.OpenTroopAnimationType) > kLastKnownType) co_return;
   for (const TroopPtr& eaten : param.TroopLevelEats) {
@@ -81,18 +72,18 @@ Routine Window_TroopAnimationScript::PlaySequence() {
     if (eaten && eaten->ConfTroops) {
       SetIcon(token, IconType::TroopsIcon, eaten->ConfTroops->card, &NeedUnload());
     }
-    UTweenPositionTok->from = kTokenStarts.at(Random::Range(0, std::ssize(kTokenStarts)));
+    UTweenPositionTok->from = fly_in::RandomStart();
     token->GetNode().SetActive(true);
     UTweenPositionTok->Play(true);
     StartStepRoutine(fadeToken());
-    co_await Seconds(kTokenFlight);
+    co_await Seconds(fly_in::kFlight);
     PlayOneEff();
     co_await PlayClip("TroopAscendAnim1");
-    co_await Seconds(kPause);
+    co_await Seconds(fly_in::kPause);
   }
-  SetTimeout([this] { PlayLastEff(); }, kEndEffectTime);
+  SetTimeout([this] { PlayLastEff(); }, fly_in::kLastBurstDelay);
   co_await PlayClip("TroopAscendAnim2");
-  co_await Seconds(kPause);
+  co_await Seconds(fly_in::kPause);
   closeUI();
 }
 
@@ -114,18 +105,18 @@ void Window_TroopAnimationScript::PlayEffect(std::string_view anchor, std::strin
   NeedUnload().AddUnloadTemplate(loaded);
   const Ref<Node> burst = Instantiate(loaded, place);
   burst->SetPosition({0, 0});
-  burst->SetScale(scale / 100);
+  burst->SetScale(scale);
 }
 
 void Window_TroopAnimationScript::PlayOneEff() {
-  PlayEffect("Rect_OnceEffectPos", "Hero_leveup_boom", 250);
-  SoundManager::Instance().PlaySound(kBurstSound);
+  PlayEffect(fly_in::kBurstAnchor, fly_in::kBurstEffect, fly_in::kBurstScale);
+  SoundManager::Instance().PlaySound(fly_in::kBurstSound);
 }
 
 void Window_TroopAnimationScript::PlayLastEff() {
-  PlayEffect("Rect_LastEffectPos", "Hero_leveup_baofa", 300);
-  Child("Rect_Light/hero_effect_bg_light_blue")->SetScale(2.3F);
-  SoundManager::Instance().PlaySound(kLastBurstSound);
+  PlayEffect(fly_in::kLastBurstAnchor, fly_in::kLastBurstEffect, fly_in::kLastBurstScale);
+  Child("Rect_Light/hero_effect_bg_light_blue")->SetScale(fly_in::kLastLightScale);
+  SoundManager::Instance().PlaySound(fly_in::kLastBurstSound);
 }
 
 // The callback runs once, also when the button ends the show early.
