@@ -1,3 +1,5 @@
+#include <string>
+
 #include "artifacts/model/artifact_model.h"
 #include "artifacts/params.h"
 #include "sandbox/server/units.h"
@@ -36,6 +38,11 @@ void GiveEveryArtifact(Driver& player) {
 
 void OpenInfo(Driver& player, ArtifactInfoParam param) { player.Open(kInfo, std::move(param)); }
 
+// Taps the material card at `slot` of the list of a growth window.
+void PickMaterial(Driver& player, int slot) {
+  player.Click("ArtifactItem2[" + std::to_string(slot) + "]/GameButton_Bg");
+}
+
 void OpenLevelUp(Driver& player) { player.Open(kLevelUp, ArtifactLevelUpParam{Owned(5101)}); }
 
 // The sword fed two pieces of material, which take it up a level.
@@ -52,8 +59,8 @@ void AddLevelUpEntries(Gallery& gallery) {
       .Window(kLevelUp,
               [](Driver& player) {
                 OpenLevelUp(player);
-                player.Click("ArtifactItem2[0]/GameButton_Bg");
-                player.Click("ArtifactItem2[5]/GameButton_Bg");
+                PickMaterial(player, 0);
+                PickMaterial(player, 5);
                 player.Wait(1);
               })
       .Variant("picked");
@@ -84,7 +91,7 @@ void AddEvolveEntries(Gallery& gallery) {
       .Window(kEvolve,
               [](Driver& player) {
                 OpenEvolve(player);
-                player.Click("ArtifactItem2[0]/GameButton_Bg");
+                PickMaterial(player, 0);
               })
       .Variant("picked");
   gallery.Window(kEvolveResult, [](Driver& player) {

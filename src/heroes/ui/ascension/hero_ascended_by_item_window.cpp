@@ -5,7 +5,6 @@
 #include "config/tables/conf_item.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
-#include "engine/base/format.h"
 #include "engine/text/label.h"
 #include "heroes/model/hero_selection.h"
 #include "items/ui/item_box.h"
@@ -39,13 +38,7 @@ void Window_HeroAscendedByItem::OnOpen() {
 }
 
 void Window_HeroAscendedByItem::initUI() {
-  preview_ = PreviewAscension(*hero_);
-  if (!preview_.row) {
-    throw std::invalid_argument(Format("Hero {0} has no ascension from rank {1}",
-                                       hero_->ConfHero->sn, hero_->Dhero->getRank()));
-  }
-  ShowFood();
-  Child<Label>("Text_Info")->SetText(Tr("UI_Window_HeroAscension_05", preview_.level_needed));
+  preview_ = ShowAscensionNeeds();
   const bool has_item = param.ItemData && param.ItemData->ConfItem;
   Child<Label>("Image_Bottom/Text_BottomInfo")
       ->SetText(has_item ? Tr("promote_item_name", Tr(param.ItemData->ConfItem->name)) : "");

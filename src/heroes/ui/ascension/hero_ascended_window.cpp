@@ -53,13 +53,7 @@ void Window_HeroAscendedScript::ShowHero() {
 }
 
 void Window_HeroAscendedScript::initUI() {
-  preview_ = PreviewAscension(*hero_);
-  if (!preview_.row) {
-    throw std::invalid_argument(Format("Hero {0} has no ascension from rank {1}",
-                                       hero_->ConfHero->sn, hero_->Dhero->getRank()));
-  }
-  ShowFood();
-  Child<Label>("Text_Info")->SetText(Tr("UI_Window_HeroAscension_05", preview_.level_needed));
+  preview_ = ShowAscensionNeeds();
 
   const bool by_item = !GuideManager::Instance().IsGuide() &&
                        ApplicationModel::Instance().HeroAscendedByItemSwitch();

@@ -1,5 +1,7 @@
 #include "heroes/ui/ascension/hero_comparison_window.h"
 
+#include <stdexcept>
+
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "assets/loading/resource_path.h"
@@ -8,6 +10,7 @@
 #include "config/tables/conf_relation.h"
 #include "config/tables/conf_skill.h"
 #include "core/language_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
@@ -157,6 +160,17 @@ void HeroComparisonWindow::ShowSkillTip(int level, Vec2 position) {
   } else {
     TipManager::ShowSmallSkillTip(Tr(skill->name), skill_tip_.impacts, level, position, hero_);
   }
+}
+
+AscensionPreview HeroComparisonWindow::ShowAscensionNeeds() {
+  AscensionPreview preview = PreviewAscension(*hero_);
+  if (!preview.row) {
+    throw std::invalid_argument(Format("Hero {0} has no ascension from rank {1}",
+                                       hero_->ConfHero->sn, hero_->Dhero->getRank()));
+  }
+  ShowFood();
+  Child<Label>("Text_Info")->SetText(Tr("UI_Window_HeroAscension_05", preview.level_needed));
+  return preview;
 }
 
 void HeroComparisonWindow::ShowAscension(const AscensionPreview& preview) {

@@ -32,6 +32,9 @@ class HeroComparisonWindow : public UIWindow {
   // The skill's level on the new panel, with its light when it rises, and the element's light
   // behind the new figure.
   void ShowNewSkill(int next_skill_level);
+  // The ascension from the hero's rank, with the food and the level that it waits for shown.
+  // A hero whose rank has no ascension row is a fault of the caller.
+  AscensionPreview ShowAscensionNeeds();
   // Both panels of an ascension: the new one a rank up and back at level 1.
   void ShowAscension(const AscensionPreview& preview);
   // Every rank slot, with the first `lit` of the lit marks that follow the slots.
