@@ -1,0 +1,124 @@
+#include "battle/model/battle_server_model.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/params.h"
+#include "campaign/model/world_map_model.h"
+#include "config/tables/conf_human.h"
+#include "engine/input/input_event.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "protocol/battle_result.pb.h"
+#include "protocol/campaign.pb.h"
+#include "protocol/player.pb.h"
+#include "protocol/teams.pb.h"
+#include "tests/support/log_check.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using Battles = PlayedGame;
+
+constexpr int kFirstLevel = 10101;
+constexpr int kSecondLevel = 10102;  // Opens once the first is passed.
+
+EditTeamNewModel& Teams() { return EditTeamNewModel::Instance(); }
+
+void OpenForLevel(Driver& player, int level) {
+  player.Open(WindowType::Window_EditTeam,
+              EditTeamParamMain{.CombatLevelsID = level, .teamId = 1, .isFillItem = true});
+}
+
+void FightAndChoose(Driver& player, const char* outcome) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click(outcome);
+  player.WaitForWindow(WindowType::Window_BattleResult);
+}
+
+TEST_F(Battles, TheTeamIsChangedRenamedSavedAndTakenIntoAWonBattle) {
+  OpenForLevel(player, kFirstLevel);
+  const HeroPtr first = Teams().GetTeamData(1)->GetHeroData(1);
+  ASSERT_TRUE(first);
+  player.Click("Rect_Slots/HeroAndSoldierItem_New[0]/GameButton_Down");
+  EXPECT_FALSE(Teams().GetShowTeamData(1)->GetHeroData(1));
+  player.Click("Scroll_Pick/text=" + first->Name);
+  EXPECT_EQ(Teams().GetShowTeamData(1)->GetHeroData(1), first);
+
+  player.Click("NameButton");
+  player.Type("InputField_Name", "Vanguard");
+  player.Press(Key::kEnter);
+  EXPECT_EQ(player.TextOf("Text_TeamName"), "Vanguard");
+
+  const int64_t food = PlayerModel::Instance().Food();
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  const auto starts = player.Server().Requests<msg::CSStageLevelBattle>();
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].getLevelId(), kFirstLevel);
+  EXPECT_EQ(starts[0].getIdent(), BattleServerModel::Instance().ident);
+  EXPECT_EQ(Teams().GetTeamData(1)->teamName, "Vanguard");
+
+  player.Click("GameButton_Win");
+  const auto result = player.WaitFor<msg::SCBattleResult>();
+  ASSERT_TRUE(result.getResult());
+  player.WaitForWindow(WindowType::Window_BattleResult);
+  EXPECT_GT(player.Count("TokenForBattleResult"), 0);
+  EXPECT_EQ(PlayerModel::Instance().Food(), food + result.getDropInfo()->getFood());
+  EXPECT_TRUE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
+}
+
+TEST_F(Battles, ALostBattleShowsWhatAWinWouldHaveBroughtAndPaysNothing) {
+  const int64_t food = PlayerModel::Instance().Food();
+  FightAndChoose(player, "GameButton_Lose");
+  EXPECT_TRUE(player.SeesText("Defeat"));
+  EXPECT_GT(player.Count("ItemForDefeatBattleResult"), 0);
+  EXPECT_EQ(PlayerModel::Instance().Food(), food);
+  EXPECT_FALSE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
+}
+
+TEST_F(Battles, ALevelGainedInBattleIsCelebratedAfterTheResult) {
+  const int level = PlayerModel::Instance().Level();
+  player.Give([](sandbox::Player& account) {
+    msg::DHuman& human = account.Human();
+    human.setExp(ConfHuman::Get(human.getLevel())->exp - 1);
+  });
+  FightAndChoose(player, "GameButton_Win");
+  EXPECT_EQ(PlayerModel::Instance().Level(), level + 1);
+  player.Click("GameButton_OK");
+  player.WaitForWindow(WindowType::Window_PlayerLevelUp);
+  EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());
+}
+
+TEST_F(Battles, TheServerRefusesLockedLevelsAndResultsWithoutTheirBattle) {
+  msg::CSStageLevelBattle start;
+  start.setTeamId(1);
+  start.setLevelId(kSecondLevel);
+  Net::Send(start, true);
+  EXPECT_FALSE(player.WaitFor<msg::SCStageLevelBattle>().getResult());
+  EXPECT_TRUE(player.SeesText("The battle could not start."));
+
+  msg::DBattleResult forged;
+  forged.setBattleType(BattleType::STAGE_LEVEL);
+  forged.setToken("forged");
+  forged.setIsComplete(true);
+  forged.setIsWin(true);
+  forged.setUseTime(1);
+  msg::CSBattleResult claim;
+  claim.setResult(forged);
+  Net::Send(claim, true);
+  EXPECT_FALSE(player.WaitFor<msg::SCBattleResult>().getResult());
+  EXPECT_FALSE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
+}
+
+TEST(BattleIdents, CountFromZeroAndStartAgainAfterAReset) {
+  IDGenerator4RequestBattleStart::Reset();
+  BattleServerModel& model = BattleServerModel::Instance();
+  EXPECT_EQ(model.GetGuid(), 0);
+  EXPECT_EQ(model.GetGuid(), 1);
+  EXPECT_EQ(model.ident, 1);
+  IDGenerator4RequestBattleStart::Reset();
+  EXPECT_EQ(model.GetGuid(), 0);
+}
+
+}  // namespace
