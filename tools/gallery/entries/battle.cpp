@@ -25,7 +25,20 @@ void ShowResult(Driver& player, const char* button) {
 
 }  // namespace
 
+namespace {
+
+void AddBattleWindows(Gallery& gallery) {
+  gallery.Window(WindowType::Window_BuyBattleItem, [](Driver& player) {
+    player.Open(WindowType::Window_BuyBattleItem,
+                BuyBattleItemParam{.Sn = 202, .ItemSn = 602, .NeedGem = 30});
+  });
+  gallery.Window(WindowType::Window_BattlePostman);
+}
+
+}  // namespace
+
 void AddBattleEntries(Gallery& gallery) {
+  AddBattleWindows(gallery);
   gallery.Window(WindowType::Window_EditTeam, OpenForLevel);
   gallery
       .Window(WindowType::Window_EditTeam,

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "battle/params.h"
+#include "battle/ui/battle_result_cells.h"
+#include "battle/ui/battle_windows.h"
+#include "battle/ui/edit_model_item_touch.h"
+#include "battle/ui/team_widgets.h"
+#include "core/language_manager.h"
+#include "protocol/player.pb.h"
+#include "protocol/shop.pb.h"
+#include "tests/support/log_check.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+using BattleWindows = PlayedGame;
+
+constexpr int kTonicRow = 202;
+constexpr int kTonic = 602;
+
+void OpenBuying(Driver& player, int gems, bool* opened_shop = nullptr) {
+  player.Give([gems](sandbox::Player& account) { account.Human().setDiamond(gems); });
+  player.Open(WindowType::Window_BuyBattleItem,
+              BuyBattleItemParam{.Sn = kTonicRow,
+                                 .ItemSn = kTonic,
+                                 .NeedGem = 100,
+                                 .ShopAc = {Owner::Forever(), [opened_shop] {
+                                              if (opened_shop) *opened_shop = true;
+                                            }}});
+}
+
+TEST_F(BattleWindows, BattleItemsAreBoughtInTheQuantityThatTheGemsAllow) {
+  OpenBuying(player, 250);
+  EXPECT_EQ(player.TextOf("Text_PitchOnNum"), "1");
+  EXPECT_EQ(player.TextOf("Text_Token"), "100");
+  EXPECT_TRUE(player.Sees("GameButton_RemoveNumUnEnable"));
+  player.Click("GameButton_AddNum");
+  EXPECT_EQ(player.TextOf("Text_Token"), "200");
+  EXPECT_TRUE(player.Sees("GameButton_AddNumUnEnable"));  // 300 would be more than 250.
+  EXPECT_FALSE(player.Sees("GameButton_AddNum"));
+  player.Click("GameButton_Buy");
+  const auto bought = player.Server().Requests<msg::CSBuyShopItem>();
+  ASSERT_EQ(bought.size(), 1);
+  EXPECT_EQ(bought[0].getSn(), kTonicRow);
+  EXPECT_EQ(bought[0].getCount(), 2);
+}
+
+TEST_F(BattleWindows, TooFewGemsLeadToTheGemsInsteadOfAPurchase) {
+  bool opened_shop = false;
+  OpenBuying(player, 50, &opened_shop);
+  EXPECT_EQ(player.TextOf("Text_Token"), "100");
+  EXPECT_TRUE(player.Sees("GameButton_AddNumUnEnable"));
+  player.Click("GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_BuyBattleItem));
+  player.Click("text=" + Tr("insufficient_gems_panel_btn_001"));
+  EXPECT_TRUE(opened_shop);
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyShopItem>().empty());
+}
+
+TEST_F(BattleWindows, TheBattlePostNeedsAnAddressAndABattle) {
+  EXPECT_EQ(Window_BattlePostMan::PostData("abc"),
+            R"({"method":"Verify","showLog":0,"info":"abc","msgId":1680})");
+  player.Open(WindowType::Window_BattlePostman);
+  player.Type("BattleReportStringInput", "abc");
+  ExpectError("Url can not be null");
+  player.Click("GameButton_Replay");
+  player.Type("InputField_WebSite", "http://127.0.0.1:9/check");
+  player.Type("BattleReportStringInput", "");
+  ExpectError("battleStr can not be null");
+  player.Click("GameButton_Replay");
+}
+
+TEST(DragDirections, ClassifyByHalfTheElementAndCallPositiveXLeft) {
+  using enum DragDirection;
+  const Vec2 size{100, 200};
+  const struct {
+    Vec2 delta;
+    DragDirection expected;
+  } cases[] = {
+      {{10, 10}, None},       {{50, 0}, Left},       {{-50, 0}, Right},
+      {{0, 100}, Up},         {{0, -100}, Down},     {{60, 120}, UpLeft},
+      {{60, -120}, LeftDown}, {{-60, 120}, RightUp}, {{-60, -120}, DownRight},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(ClassifyDrag(each.delta, size), each.expected) << each.delta.x << "," << each.delta.y;
+  }
+}
+
+TEST(TokenKinds, ComeFromTheIconNameInOrder) {
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_resource_exp", false), "Exp");
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_resource_food", false), "Food");
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_resource_iron", false), "Mineral");
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_resource_human", false), "Recruit");
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_resource_ore", false), "");
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_resource_ore", true), "Ore");
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_food_exp", false), "Exp");
+}
+
+TEST(BattleItemList, CountsWhatTheTeamDoesNotCarry) {
+  ItemData item;
+  item.Num = 12;
+  item.CanFittingNum = 5;
+  EXPECT_EQ(ItemForEditTeamListItem_New::FreeCount(item, false), 12);
+  EXPECT_EQ(ItemForEditTeamListItem_New::FreeCount(item, true), 7);
+  item.Num = 5;
+  EXPECT_EQ(ItemForEditTeamListItem_New::FreeCount(item, true), 0);
+}
+
+}  // namespace
