@@ -36,6 +36,7 @@ replaces["BattleServerModel.SCStageLevelBattle"] = function(reply)
     return TipManager.ShowErrorTip("battle_start_failed")
   end
   running = reply
+  BattleTeamModel.Init(reply.battleTeam or {})
   WindowManager.HideAllWindow()
   UIFaceManager.Hide()
   ScreenManager.ShowScreen(BATTLE_SCREEN, { Data = reply.info.levelId, battleType = STAGE_LEVEL })
@@ -53,6 +54,7 @@ replaces["SCBattleHandler.SCBattleResultSucceed"] = function(reply)
     IsShowEffect = true, BattleType = reply.battleType or STAGE_LEVEL,
     Lost = running and running.info or {},
   })
+  BattleTeamModel.Clear()
   running = nil
 end
 
@@ -107,11 +109,11 @@ function battle.DescribeWaves(reply)
 end
 
 function battle.DescribeTeam(reply)
-  if not reply or not reply.battleTeam then return "" end
+  if not reply then return "" end
   local names = {}
-  for _, hero in ipairs(reply.battleTeam.battleHero or {}) do
-    local row = Conf.Get("Hero", hero.sn)
-    names[#names + 1] = (row and Tr(row.name) or tostring(hero.sn)) .. " " .. Tr("UI_Window_EditTeamScript_15", hero.level)
+  for _, hero in ipairs(BattleTeamModel.HeroList(reply.teamId or 1)) do
+    local row = hero:ConfHeroData()
+    names[#names + 1] = (row and Tr(row.name) or "?") .. " " .. Tr("UI_Window_EditTeamScript_15", hero:getLevel())
   end
   return table.concat(names, "\n")
 end

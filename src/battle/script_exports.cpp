@@ -5,12 +5,14 @@
 #include "battle/model/battle_log_report.h"
 #include "battle/model/battle_manager.h"
 #include "battle/model/battle_server_model.h"
+#include "battle/model/battle_team_model.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/raids_model.h"
 #include "battle/params.h"
 #include "battle/ui/battle_result_cells.h"
 #include "battle/ui/hero_and_soldier_item.h"
 #include "battle/ui/team_widgets.h"
+#include "config/tables/conf_hero.h"
 #include "engine/system/app_folders.h"
 #include "engine/text/label.h"
 #include "heroes/ui/hero_item.h"
@@ -144,6 +146,15 @@ void ExposeExchange() {
   Expose("BattleServerModel.SCStageLevelBattle", &BattleServerModel::SCStageLevelBattle);
   Expose("BattleServerModel.SendBattleDataLocal", &BattleServerModel::SendBattleDataLocal);
   Expose("IDGenerator4RequestBattleStart.Reset", &IDGenerator4RequestBattleStart::Reset);
+  using BattleServerTeamData::BattleSHero;
+  using BattleServerTeamData::BattleTeamModel;
+  Expose("BattleTeamModel.Init", &BattleTeamModel::Init);
+  Expose("BattleTeamModel.HeroList", &BattleTeamModel::HeroList);
+  Expose("BattleTeamModel.Clear", &BattleTeamModel::Clear);
+  ExposeMethod("ConfHeroData", &BattleSHero::ConfHeroData);
+  ExposeMethod("getLevel", &BattleSHero::getLevel);
+  ExposeMethod("getRank", &BattleSHero::getRank);
+  ExposeMethod("IsHaveEquipment", &BattleSHero::IsHaveEquipment);
   Expose("SCBattleHandler.SCBattleResultSucceed", &SCBattleHandler::SCBattleResultSucceed);
   Expose("SCBattleHandler.SetBattleResultData", &SCBattleHandler::SetBattleResultData);
   // What the result window needs of the player and of the way back.
