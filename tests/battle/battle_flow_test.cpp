@@ -68,6 +68,32 @@ TEST_F(Battles, TheTeamIsChangedRenamedSavedAndTakenIntoAWonBattle) {
   EXPECT_TRUE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
 }
 
+TEST_F(Battles, AutoFillPutsTheStrongestFreeHeroInAnEmptyPositionAndBackLeavesTheTeam) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("Rect_Slots/HeroAndSoldierItem_New[2]/GameButton_Down");
+  EXPECT_FALSE(Teams().GetShowTeamData(1)->GetHeroData(3));
+  player.Click("GameButton_AutoFill");
+  EXPECT_TRUE(Teams().GetShowTeamData(1)->GetHeroData(3));
+  EXPECT_TRUE(Teams().GetShowTeamData(1)->GetTroopData(3));
+  player.Click("GameButton_Back");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeam));
+  EXPECT_FALSE(Teams().IsEditTeam());
+  EXPECT_TRUE(player.Server().Requests<msg::CSSaveTeam>().empty());
+}
+
+TEST_F(Battles, ARenameStartsFromTheNameShownCountsWhatIsLeftAndMasksFilteredWords) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("NameButton");
+  EXPECT_EQ(player.TextOf("InputField_Name"), "Team 1");
+  EXPECT_FALSE(player.Sees("Text_Left"));
+  player.Type("InputField_Name", "Scumbag Squad");  // 13 of 16.
+  EXPECT_EQ(player.TextOf("Text_Left"), "Characters left: 3");
+  player.Type("InputField_Name", "scumbag squad");
+  player.Press(Key::kEnter);
+  EXPECT_FALSE(player.Sees("InputField_Name"));
+  EXPECT_EQ(Teams().GetShowTeamData(1)->teamName, "******* squad");
+}
+
 TEST_F(Battles, ALostBattleShowsWhatAWinWouldHaveBroughtAndPaysNothing) {
   const int64_t food = PlayerModel::Instance().Food();
   FightAndChoose(player, "GameButton_Lose");
