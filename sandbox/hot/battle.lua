@@ -37,9 +37,13 @@ replaces["BattleServerModel.SCStageLevelBattle"] = function(reply)
   end
   running = reply
   BattleTeamModel.Init(reply.battleTeam or {})
-  WindowManager.HideAllWindow()
-  UIFaceManager.Hide()
-  ScreenManager.ShowScreen(BATTLE_SCREEN, { Data = reply.info.levelId, battleType = STAGE_LEVEL })
+  local level = reply.info.levelId
+  BattlePreLoadRes.preLoadRes(reply.teamId or EditTeamNewModel.LastPveAttackTeamId(), level, nil, nil,
+    function()
+      WindowManager.HideAllWindow()
+      UIFaceManager.Hide()
+      ScreenManager.ShowScreen(BATTLE_SCREEN, { Data = level, battleType = STAGE_LEVEL })
+    end, false)
 end
 
 function replaces.SCBattleResult(reply) SCBattleHandler.SCBattleResultSucceed(reply) end

@@ -118,6 +118,7 @@ void ExposeBattleServices() {
   ExposeField("BattleManager.isFledBattle", &BattleManager::isFledBattle);
   ExposeField("BattleManager.IsGemRevive", &BattleManager::IsGemRevive);
   Expose("BattlePingManager.SendBattlePing", &BattlePingManager::SendBattlePing);
+  Expose("BattlePreLoadRes.preLoadRes", &BattlePreLoadRes::preLoadRes);
   Expose("BattleLogModel.OnSCBattleLogUpdate", &BattleLogModel::OnSCBattleLogUpdate);
   Expose("BattleLogReport.AddListener", &BattleLogReport::AddListener);
   Expose("BattleLogReport.RemoveListener", &BattleLogReport::RemoveListener);

@@ -1,6 +1,7 @@
 #include "battle/model/battle_server_model.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/params.h"
+#include "battle/ui/battle_result_cells.h"
 #include "campaign/model/world_map_model.h"
 #include "config/tables/conf_human.h"
 #include "engine/input/input_event.h"
@@ -92,6 +93,22 @@ TEST_F(Battles, ARenameStartsFromTheNameShownCountsWhatIsLeftAndMasksFilteredWor
   player.Press(Key::kEnter);
   EXPECT_FALSE(player.Sees("InputField_Name"));
   EXPECT_EQ(Teams().GetShowTeamData(1)->teamName, "******* squad");
+}
+
+TEST_F(Battles, TheResultCountsItsResourcesUpAndAnAdvertCountsFoodOnToTwice) {
+  FightAndChoose(player, "GameButton_Win");
+  const auto food = player.Find<TokenForBattleResult>("Rect_Tokens/TokenForBattleResult[0]");
+  const auto exp = player.Find<TokenForBattleResult>("Rect_Tokens/TokenForBattleResult[3]");
+  ASSERT_EQ(food->IconName(), "icon_resource_food");
+  ASSERT_EQ(exp->IconName(), "icon_resource_exp");
+  player.Wait(2.5);
+  const int amount = food->Amount();
+  EXPECT_EQ(player.TextOf(food->GetNode().Child("Text_Nums")), fmt::format("x{}", amount));
+  food->ShowAdReward();
+  exp->ShowAdReward();
+  player.Wait(2.5);
+  EXPECT_EQ(player.TextOf(food->GetNode().Child("Text_Nums")), fmt::format("x{}", 2 * amount));
+  EXPECT_EQ(player.TextOf(exp->GetNode().Child("Text_Nums")), fmt::format("x{}", exp->Amount()));
 }
 
 TEST_F(Battles, ALostBattleShowsWhatAWinWouldHaveBroughtAndPaysNothing) {

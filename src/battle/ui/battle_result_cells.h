@@ -182,11 +182,11 @@ class TokenForBattleResult final : public TokenCellBase {
   void ShowAdReward();
 
   float AdFactor() const { return adFactor; }
+  const std::string& IconName() const override { return name; }
   void Describe(Fields& fields) override;
 
  private:
   void OnCreate() override;
-  const std::string& IconName() const override { return name; }
   bool HasOre() const override { return false; }
   void PlayLevelUpEffect(bool isshoweffect);
   void CountStep(float value);
