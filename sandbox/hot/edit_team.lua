@@ -43,14 +43,16 @@ function EditTeam:OnInit()
 end
 
 function EditTeam:OnOpen()
+  -- Opened without a record, it edits the last attack team and fights nowhere.
   local param = self.view:Data()
-  self.team = param:teamId() > 0 and param:teamId() or Teams().LastPveAttackTeamId()
-  self.level = param:CombatLevelsID()
+  local team = param and param:teamId() or 0
+  self.team = team > 0 and team or Teams().LastPveAttackTeamId()
+  self.level = param and param:CombatLevelsID() or 0
   self.mode, self.place = self.mode or SHOW_HERO, 1
   self.starting = false
   Teams().SetOperateTeamId(self.team)
   Teams().SetOperatePosition(1)
-  if param:isFillItem() then Teams().FillItem(self.team, BATTLE_ITEM_STARS) end
+  if param and param:isFillItem() then Teams().FillItem(self.team, BATTLE_ITEM_STARS) end
   self.view:Child("GameButton_Battle"):SetActive(self.level > 0)
   self.view:Child("GameButton_Save"):SetActive(self.level <= 0)
   self.view:Listen("ApplicationCMD_REFRESH_EDIT_TEAM", function() self:Refresh() end)

@@ -43,6 +43,8 @@ TEST_F(Battles, TheTeamIsChangedRenamedSavedAndTakenIntoAWonBattle) {
   ASSERT_TRUE(first);
   player.Click("Rect_Slots/HeroAndSoldierItem_New[0]/GameButton_Down");
   EXPECT_FALSE(Teams().GetShowTeamData(1)->GetHeroData(1));
+  EXPECT_TRUE(player.Sees("Rect_Slots/HeroAndSoldierItem_New[0]/Rect_Light"));  // Operated.
+  EXPECT_FALSE(player.Sees("Rect_Slots/HeroAndSoldierItem_New[1]/Rect_Light"));
   player.Click("Scroll_Pick/text=" + first->Name);
   EXPECT_EQ(Teams().GetShowTeamData(1)->GetHeroData(1), first);
 
