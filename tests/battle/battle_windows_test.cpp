@@ -5,11 +5,15 @@
 #include "battle/ui/battle_windows.h"
 #include "battle/ui/edit_model_item_touch.h"
 #include "battle/ui/team_widgets.h"
+#include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "core/notification_manager.h"
 #include "protocol/player.pb.h"
 #include "protocol/shop.pb.h"
+#include "tests/engine/input_support.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/ui_event_listener.h"
 
 namespace {
 
@@ -105,6 +109,40 @@ TEST(BattleItemList, CountsWhatTheTeamDoesNotCarry) {
   EXPECT_EQ(ItemForEditTeamListItem_New::FreeCount(item, true), 7);
   item.Num = 5;
   EXPECT_EQ(ItemForEditTeamListItem_New::FreeCount(item, true), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class OverlayTaps : public PlayedTest {
+ protected:
+  Ref<Node> root = Pane(nullptr, "Battle", {600, 400});
+};
+
+TEST_F(OverlayTaps, ReachTheBattleItemBeneathOrElseHideTheOverlay) {
+  const Ref<Node> item = Pane(root, "BattleItemClick", {100, 100}, {-150, 0});
+  UIEventListener::Get(item)->onClick = {this, [this](Ref<Node>) { Note("item"); }};
+  const Ref<Node> group = Pane(root, "npcGroupClick", {200, 200}, {150, 0});
+  Pane(group, "Unit", {100, 100});  // A unit's picture, inside its group.
+  UIEventListener::Get(group)->onDown = {this, [this](Ref<Node>) { Note("down"); }};
+  UIEventListener::Get(group)->onUp = {this, [this](Ref<Node>) { Note("up"); }};
+  const Ref<Node> overlay = Pane(root, "Overlay", {600, 400});
+  overlay->Add<ItemUsePost>();
+  int cleared = 0;
+  NotificationManager::Instance().Observe(ApplicationCMD::BattleClearTap,
+                                          {this, [&cleared](const Payload&) { ++cleared; }});
+
+  Tap({-150, 0});
+  Tap({150, 0});
+  NotificationManager::Instance().Update();
+  EXPECT_EQ(TakeNotes(), "item down up");
+  EXPECT_TRUE(overlay->IsActive());
+  EXPECT_EQ(cleared, 0);
+  Tap({0, 150});
+  NotificationManager::Instance().Update();
+  EXPECT_FALSE(overlay->IsActive());
+  EXPECT_EQ(cleared, 1);
 }
 
 }  // namespace
