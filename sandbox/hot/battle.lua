@@ -54,8 +54,9 @@ replaces["SCBattleHandler.SCBattleResultSucceed"] = function(reply)
   local level = running and running.info.levelId or 0
   if reply.win and level > 0 then WorldMapModel.SetPassLevel(level) end
   WindowManager.ShowWindow(RESULT_WINDOW, {
-    Id = level, IsWin = reply.win == true, DDropInfo = reply.dropInfo or {},
-    IsShowEffect = true, BattleType = reply.battleType or STAGE_LEVEL,
+    Id = level, MissonID = reply.targetId or 0, IsWin = reply.win == true,
+    DDropInfo = reply.dropInfo or {}, IsShowEffect = true,
+    BattleType = reply.battleType or STAGE_LEVEL, watchVideoReward = reply.watchVideoReward == true,
     Lost = running and running.info or {},
   })
   BattleTeamModel.Clear()
