@@ -161,8 +161,8 @@ void HeroAndSoldierItem_New::ShowEmpty() {
   }
   Text_Name->GetNode().SetActive(false);
   Show(Image_NoTouch, false);
-  if (reamainType == ShowHero &&
-      Teams().GetShowTeamData(Teams().OperateTeamId)->teamId == TeamType::WorldBossTeamID) {
+  // The team shown is the operated one, so its id says whether this is the world boss's.
+  if (reamainType == ShowHero && Teams().OperateTeamId == TeamType::WorldBossTeamID) {
     GuideManager::Instance().SetAccwiz(kWorldBossGuide, nullptr);
   }
 }
