@@ -46,6 +46,12 @@ replaces["BattleServerModel.SCStageLevelBattle"] = function(reply)
     end, false)
 end
 
+-- Sweeping a passed level needs no battle: only its loot is shown.
+function replaces.SCSweepStageLevel(reply)
+  if not reply.result then return TipManager.ShowErrorTip("battle_sweep_refused") end
+  RewardBox.ShowStageLevel(reply.dropInfo or {})
+end
+
 function replaces.SCBattleResult(reply) SCBattleHandler.SCBattleResultSucceed(reply) end
 
 replaces["SCBattleHandler.SCBattleResultSucceed"] = function(reply)

@@ -12,6 +12,7 @@
 #include "battle/ui/battle_result_cells.h"
 #include "battle/ui/hero_and_soldier_item.h"
 #include "battle/ui/team_widgets.h"
+#include "campaign/reward_box.h"
 #include "config/tables/conf_hero.h"
 #include "engine/system/app_folders.h"
 #include "engine/text/label.h"
@@ -163,6 +164,9 @@ void ExposeExchange() {
   Expose("PlayerModel.SetIsLevelUp",
          [](bool levelled) { PlayerModel::Instance().SetIsLevelUp(levelled); });
   Expose("WindowMemoryManager.HideWindow", &WindowMemoryManager::HideWindow);
+  Expose("RewardBox.ShowStageLevel", [](const msg::DDropInfo& drop) {
+    ShowRewardBox({.FromType = FromType::FROM_STAGE_LEVEL, .DDropInfo = drop});
+  });
   Expose("PlayerLevelUp.Show", [](Action then) {
     WindowManager::ShowWindow(WindowType::Window_PlayerLevelUp,
                               PlayerLevelUpParam{std::move(then)});

@@ -4,6 +4,7 @@
 #include "battle/ui/battle_result_cells.h"
 #include "campaign/model/world_map_model.h"
 #include "config/tables/conf_human.h"
+#include "config/tables/conf_level_info.h"
 #include "engine/input/input_event.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
@@ -11,6 +12,7 @@
 #include "protocol/campaign.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/teams.pb.h"
+#include "sandbox/server/rules/campaign.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
@@ -154,6 +156,24 @@ TEST_F(Battles, TheServerRefusesLockedLevelsAndResultsWithoutTheirBattle) {
   Net::Send(claim, true);
   EXPECT_FALSE(player.WaitFor<msg::SCBattleResult>().getResult());
   EXPECT_FALSE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
+}
+
+TEST_F(Battles, APassedLevelIsSweptForItsLootAndALockedOneIsNot) {
+  msg::CSSweepStageLevel sweep;
+  sweep.setLevelId(kFirstLevel);
+  sweep.setAmount(2);
+  Net::Send(sweep, true);
+  EXPECT_FALSE(player.WaitFor<msg::SCSweepStageLevel>().getResult());
+  EXPECT_TRUE(player.SeesText("The level cannot be swept now."));
+
+  player.Give([](sandbox::Player& account) { sandbox::PassLevel(account, kFirstLevel); });
+  const int energy = PlayerModel::Instance().PveEnergy();
+  Net::Send(sweep, true);
+  const auto swept = player.WaitFor<msg::SCSweepStageLevel>();
+  ASSERT_TRUE(swept.getResult());
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  EXPECT_EQ(PlayerModel::Instance().PveEnergy(),
+            energy - 2 * ConfLevelInfo::Get(kFirstLevel)->energy);
 }
 
 TEST(BattleIdents, CountFromZeroAndStartAgainAfterAReset) {

@@ -2,6 +2,7 @@
 // token back is the only one that pays.
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/model/battle_server_model.h"
 #include "battle/model/team_data.h"
@@ -174,9 +175,31 @@ msg::SCBattleResult Finish(Player& player, const msg::CSBattleResult& request) {
   return reply;
 }
 
+constexpr int kMostSweeps = 10;
+
+// A passed level is fought again at once: its energy and its loot, so many times over.
+msg::SCSweepStageLevel Sweep(Player& player, const msg::CSSweepStageLevel& request) {
+  msg::SCSweepStageLevel reply;
+  reply.setResult(false);
+  reply.setLevelId(request.getLevelId());
+  player.IfRefused(reply);
+  const auto level = ConfLevelInfo::Get(request.getLevelId());
+  Require(level && HasPassed(player, level->sn), "the level has not been passed");
+  const int times = request.getAmount();
+  Require(times >= 1 && times <= kMostSweeps, "a bad number of sweeps");
+  player.Charge({Goods::Energy(kPveEnergy, int64_t{level->energy} * times)});
+  GoodsList loot;
+  for (int i = 0; i < times; ++i)
+    std::ranges::copy(RollDrop(level->dropID), std::back_inserter(loot));
+  reply.setResult(true);
+  reply.setDropInfo(player.Grant(loot));
+  return reply;
+}
+
 }  // namespace
 
 void AddBattleRules(Rules& rules) {
+  rules.On(Sweep);
   rules.On(Start<msg::CSStageLevelBattle>);
   rules.On(Start<msg::CSStageLevelBattleNew>);
   rules.On(Finish);
