@@ -162,8 +162,16 @@ function EditTeam:MoveToNextEmpty()
   end
 end
 
+-- A troop that leads another position of the team changes places with this position's.
 function EditTeam:PlaceTroop(troop)
-  Teams().SetTeamTroopInfo(self.team, Teams().OperatePosition(), troop:ID())
+  local position, team = Teams().OperatePosition(), self:Team()
+  for other = 1, POSITIONS do
+    local led = team:GetTroopData(other)
+    if other ~= position and led and led:ID() == troop:ID() and team:GetHeroData(other) then
+      return Teams().SwitchTroopInfo(self.team, position, other)
+    end
+  end
+  Teams().SetTeamTroopInfo(self.team, position, troop:ID())
 end
 
 function EditTeam:RefreshItems(team)

@@ -15,6 +15,7 @@
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
+#include "troops/ui/troop_item.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -84,6 +85,23 @@ TEST_F(Battles, AutoFillPutsTheStrongestFreeHeroInAnEmptyPositionAndBackLeavesTh
   EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeam));
   EXPECT_FALSE(Teams().IsEditTeam());
   EXPECT_TRUE(player.Server().Requests<msg::CSSaveTeam>().empty());
+}
+
+TEST_F(Battles, AnotherTroopOfTheHerosElementLeadsThePosition) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("Toggle_Troops");
+  const int before = Teams().GetShowTeamData(1)->troopDict[1];
+  const int count = player.Count("Scroll_PickTroops/TroopsItem_New");
+  ASSERT_GT(count, 1);
+  for (int i = 0; i < count; ++i) {
+    const auto card =
+        player.Find<TroopsItem_New>(fmt::format("Scroll_PickTroops/TroopsItem_New[{}]", i));
+    if (card->TroopID() == before) continue;
+    player.Click(card);
+    EXPECT_EQ(Teams().GetShowTeamData(1)->troopDict[1], card->TroopID());
+    return;
+  }
+  FAIL() << "no other troop was offered";
 }
 
 TEST_F(Battles, ARenameStartsFromTheNameShownCountsWhatIsLeftAndMasksFilteredWords) {
