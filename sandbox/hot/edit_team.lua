@@ -219,6 +219,8 @@ end
 
 function EditTeam:Save()
   if self:Team():TeamHeroIsEmpty() then return TipManager.ShowErrorTip("edit_team_no_hero") end
+  -- Copies that change nothing are not sent, and no answer would close the window.
+  if not Teams().IsEditTeam() then return self:Leave() end
   Teams().CSSaveTeam(false, 0)
 end
 

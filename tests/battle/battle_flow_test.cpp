@@ -104,6 +104,23 @@ TEST_F(Battles, AnotherTroopOfTheHerosElementLeadsThePosition) {
   FAIL() << "no other troop was offered";
 }
 
+TEST_F(Battles, ATeamSavedOutsideABattleClosesTheEditorAndIsThereAfterARestart) {
+  player.Open(WindowType::Window_EditTeam, EditTeamParamMain{.teamId = 2});
+  EXPECT_FALSE(player.Sees("GameButton_Battle"));
+  player.Click("GameButton_AutoFill");
+  player.Click("NameButton");
+  player.Type("InputField_Name", "Reserve");
+  player.Press(Key::kEnter);
+  player.Click("GameButton_Save");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeam));
+  const int heroes = Teams().GetTeamData(2)->heroDict.Count();
+  EXPECT_GT(heroes, 0);
+
+  player.Restart();
+  EXPECT_EQ(Teams().GetTeamData(2)->teamName, "Reserve");
+  EXPECT_EQ(Teams().GetTeamData(2)->heroDict.Count(), heroes);
+}
+
 TEST_F(Battles, ARenameStartsFromTheNameShownCountsWhatIsLeftAndMasksFilteredWords) {
   OpenForLevel(player, kFirstLevel);
   player.Click("NameButton");
