@@ -121,6 +121,18 @@ TEST_F(Battles, ATeamSavedOutsideABattleClosesTheEditorAndIsThereAfterARestart) 
   EXPECT_EQ(Teams().GetTeamData(2)->heroDict.Count(), heroes);
 }
 
+TEST_F(Battles, AHeroWithoutATroopShowsTheThreeBonusesOfItsElementsBasicTroop) {
+  OpenForLevel(player, kFirstLevel);
+  Teams().SetTeamTroopInfo(1, 2, 0);
+  player.Click("Toggle_Troops");
+  const std::string slot = "Rect_Slots/HeroAndSoldierItem_New[1]/";
+  for (const char* line : {"Rect_Buff1", "Rect_Buff2", "Rect_Buff3"}) {
+    EXPECT_TRUE(player.Sees(slot + line)) << line;
+  }
+  EXPECT_FALSE(player.Sees(slot + "Rect_Buff4"));
+  EXPECT_LE(Teams().GetShowTeamData(1)->GetTroopData(2)->ID, TroopData::kFirstOwnedId - 1);
+}
+
 TEST_F(Battles, ARenameStartsFromTheNameShownCountsWhatIsLeftAndMasksFilteredWords) {
   OpenForLevel(player, kFirstLevel);
   player.Click("NameButton");
