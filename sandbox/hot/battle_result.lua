@@ -74,7 +74,11 @@ end
 -- Back to the campaign, past the celebration of a new player level.
 function Result:Continue()
   WindowManager.HideWindow(WINDOW)
-  local function back() JumpManager.EnterMapScreen(false, 0, false) end
+  -- The battle hid the face layer; the map decides for itself once it is there.
+  local function back()
+    UIFaceManager.Show()
+    JumpManager.EnterMapScreen(false, 0, false)
+  end
   if not PlayerModel.IsLevelUp() then return back() end
   PlayerModel.SetIsLevelUp(false)
   PlayerLevelUp.Show(back)
