@@ -4,6 +4,7 @@
 #include "battle/ui/battle_result_cells.h"
 #include "battle/ui/battle_windows.h"
 #include "battle/ui/edit_model_item_touch.h"
+#include "battle/ui/edit_team_cards.h"
 #include "battle/ui/team_widgets.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
@@ -13,6 +14,7 @@
 #include "tests/engine/input_support.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_event_listener.h"
 
 namespace {
@@ -73,6 +75,29 @@ TEST_F(BattleWindows, TheBattlePostNeedsAnAddressAndABattle) {
   player.Type("BattleReportStringInput", "");
   ExpectError("battleStr can not be null");
   player.Click("GameButton_Replay");
+}
+
+TEST_F(BattleWindows, AnEmptyArtifactPlaceSaysWhatItOffers) {
+  const Ref<Node> parent = LayerManager::GetLayerContainer(LayerType::TipLayer);
+  const struct {
+    ArtifactState state;
+    bool add, lock, empty;
+  } cases[] = {
+      {ArtifactState::AS_ShowEmpty, false, false, true},
+      {ArtifactState::AS_ShowAdd, true, false, false},
+      {ArtifactState::AS_None, false, true, false},
+      {ArtifactState::AS_EditArtifact, false, true, false},  // Not open at this stronghold level.
+  };
+  for (const auto& each : cases) {
+    const auto card = EditTeamArtifactItem::GetEditTeamArtifactItem(parent);
+    card->SetData(nullptr, each.state, 0, nullptr, 0);
+    const Node& node = card->GetNode();
+    EXPECT_EQ(node.Find("Rect_Add")->IsActive(), each.add);
+    EXPECT_EQ(node.Find("Rect_Lock")->IsActive(), each.lock);
+    EXPECT_EQ(node.Find("Rect_Empty")->IsActive(), each.empty);
+    EXPECT_FALSE(node.Find("GameButton_Info")->IsActive());
+    card->GetNode().Destroy();
+  }
 }
 
 TEST(DragDirections, ClassifyByHalfTheElementAndCallPositiveXLeft) {
