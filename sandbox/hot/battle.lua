@@ -14,7 +14,7 @@ local running = nil
 
 -- The sample battle has no assets of its own to load.
 replaces["BattlePreLoadRes.preLoadRes"] = function(team, level, on_progress, on_download, on_complete)
-  if on_progress then on_progress(1) end
+  if on_progress then on_progress(1, 0) end
   if on_complete then on_complete(true) end
 end
 
