@@ -3,7 +3,9 @@
 Hot_Project = {}
 hot = { hotApp = {} }
 
-require("battle")
+local battle = require("battle")
+local edit_team = require("edit_team")
+local battle_result = require("battle_result")
 require("pop_ups")
 local network = require("network")
 local bag = require("bag")
@@ -15,6 +17,9 @@ end
 function hot.hotApp.Init()
   network.BindWaitingHooks()
   bag.Register()
+  edit_team.Register()
+  battle.Register()
+  battle_result.Register()
 end
 
 -- Modules to load now, and not when they are first needed.

@@ -6,9 +6,17 @@
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/raids_model.h"
 #include "battle/script_exports.h"
+#include "battle/ui/battle_result_cells.h"
+#include "battle/ui/battle_windows.h"
+#include "battle/ui/edit_model_item_touch.h"
+#include "battle/ui/edit_team_cards.h"
+#include "battle/ui/hero_and_soldier_item.h"
+#include "battle/ui/team_widgets.h"
 #include "core/session_reset.h"
+#include "engine/scene/component_registry.h"
 #include "heroes/model/hero_card_facts.h"
 #include "net/net_host.h"
+#include "ui/framework/window_registry.h"
 
 namespace {
 
@@ -54,9 +62,29 @@ void ForgetSession() {
   PvpBoxModel::Clear();
 }
 
+void RegisterComponents() {
+  RegisterComponent<HeroAndSoldierItem_New>("HeroAndSoldierItem_New");
+  RegisterComponent<EditTeamTroopsItem>("EditTeamTroopsItem");
+  RegisterComponent<EditTeamArtifactItem>("EditTeamArtifactItem");
+  RegisterComponent<EditModelItemTouch>("EditModelItemTouch");
+  RegisterComponent<HeroOrTroopForBattleResult>("HeroOrTroopForBattleResult");
+  RegisterComponent<ItemForBattleResultScript>("ItemForBattleResultScript");
+  RegisterComponent<ItemForDefeatBattleResultScript>("ItemForDefeatBattleResultScript");
+  RegisterComponent<TokenForBattleResult>("TokenForBattleResult");
+  RegisterComponent<TokenForPvpBattleResult>("TokenForPvpBattleResult");
+  RegisterComponent<EditTeamConditionItem>("EditTeamConditionItem");
+  RegisterComponent<ItemForEditTeam_New>("ItemForEditTeam_New");
+  RegisterComponent<ItemForEditTeamTop_New>("ItemForEditTeamTop_New");
+  RegisterComponent<ItemForEditTeamListItem_New>("ItemForEditTeamListItem_New");
+  RegisterComponent<ItemUsePost>("ItemUsePost");
+}
+
 }  // namespace
 
 void RegisterBattle() {
+  RegisterComponents();
+  BindWindow<Window_BuyBattleItemScript>(WindowType::Window_BuyBattleItem);
+  BindWindow<Window_BattlePostMan>(WindowType::Window_BattlePostman);
   MessageManger::Add<SCBattleHandler>();
   MessageManger::Add<SCRaidContestHandler>();
   SessionReset::Add(ForgetSession);

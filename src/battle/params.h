@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/payload.h"
+#include "engine/base/callback.h"
 
 struct EditTeamParamMain {
   int OpenEditTeamType = 0;
@@ -9,4 +10,12 @@ struct EditTeamParamMain {
   int teamId = 0;
   bool isFillItem = false;
   Payload Data = {};
+};
+
+// For Window_BuyBattleItem: one shop row of battle items, bought for gems.
+struct BuyBattleItemParam {
+  int Sn = 0;       // ConfShop
+  int ItemSn = 0;   // ConfItem
+  int NeedGem = 0;  // For one.
+  Action ShopAc;    // Leads to the gems when there are too few.
 };

@@ -1,17 +1,34 @@
 #include "battle/script_exports.h"
 
+#include "battle/model/battle_handlers.h"
 #include "battle/model/battle_log_model.h"
 #include "battle/model/battle_log_report.h"
 #include "battle/model/battle_manager.h"
+#include "battle/model/battle_server_model.h"
+#include "battle/model/battle_team_model.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/raids_model.h"
 #include "battle/params.h"
+#include "battle/ui/battle_result_cells.h"
+#include "battle/ui/hero_and_soldier_item.h"
+#include "battle/ui/team_widgets.h"
+#include "campaign/reward_box.h"
+#include "config/tables/conf_hero.h"
 #include "engine/system/app_folders.h"
+#include "engine/text/label.h"
+#include "heroes/ui/hero_item.h"
 #include "hotupdate/expose_field.h"
+#include "items/model/reward.h"
+#include "player/model/player_model.h"
+#include "player/params.h"
 #include "protocol/battle.pb.h"
+#include "protocol/battle_result.pb.h"
+#include "protocol/campaign.pb.h"
 #include "protocol/pvp.pb.h"
 #include "protocol/race_balance.pb.h"
 #include "protocol/raid_contest.pb.h"
+#include "troops/ui/troop_item.h"
+#include "ui/framework/window_manager.h"
 
 namespace {
 
@@ -69,6 +86,7 @@ void ExposeTeamModel() {
   Expose("EditTeamNewModel.FillItem", &EditTeamNewModel::FillItem);
   Expose("EditTeamNewModel.AutoFillHeroAndTroop", &EditTeamNewModel::AutoFillHeroAndTroop);
   Expose("EditTeamNewModel.GetTeamCostIsExceed", &EditTeamNewModel::GetTeamCostIsExceed);
+  Expose("EditTeamNewModel.TeamCostLimit", &EditTeamNewModel::TeamCostLimit);
   Expose("EditTeamNewModel.GetBalanceTeamCostIsExceed",
          &EditTeamNewModel::GetBalanceTeamCostIsExceed);
   Expose("EditTeamNewModel.GetHeroInTeamList", &EditTeamNewModel::GetHeroInTeamList);
@@ -101,6 +119,7 @@ void ExposeBattleServices() {
   ExposeField("BattleManager.isFledBattle", &BattleManager::isFledBattle);
   ExposeField("BattleManager.IsGemRevive", &BattleManager::IsGemRevive);
   Expose("BattlePingManager.SendBattlePing", &BattlePingManager::SendBattlePing);
+  Expose("BattlePreLoadRes.preLoadRes", &BattlePreLoadRes::preLoadRes);
   Expose("BattleLogModel.OnSCBattleLogUpdate", &BattleLogModel::OnSCBattleLogUpdate);
   Expose("BattleLogReport.AddListener", &BattleLogReport::AddListener);
   Expose("BattleLogReport.RemoveListener", &BattleLogReport::RemoveListener);
@@ -123,9 +142,118 @@ void ExposeContests() {
   ExposeField("RaidsBalanceModel.mSCRaceBalanceInit", &RaidsBalanceModel::mSCRaceBalanceInit);
 }
 
+void ExposeExchange() {
+  Expose("BattleServerModel.GetGuid", &BattleServerModel::GetGuid);
+  Expose("BattleServerModel.ident", [] { return BattleServerModel::Instance().ident; });
+  Expose("BattleServerModel.SCStageLevelBattle", &BattleServerModel::SCStageLevelBattle);
+  Expose("BattleServerModel.SendBattleDataLocal", &BattleServerModel::SendBattleDataLocal);
+  Expose("IDGenerator4RequestBattleStart.Reset", &IDGenerator4RequestBattleStart::Reset);
+  using BattleServerTeamData::BattleSHero;
+  using BattleServerTeamData::BattleTeamModel;
+  Expose("BattleTeamModel.Init", &BattleTeamModel::Init);
+  Expose("BattleTeamModel.HeroList", &BattleTeamModel::HeroList);
+  Expose("BattleTeamModel.Clear", &BattleTeamModel::Clear);
+  ExposeMethod("ConfHeroData", &BattleSHero::ConfHeroData);
+  ExposeMethod("getLevel", &BattleSHero::getLevel);
+  ExposeMethod("getRank", &BattleSHero::getRank);
+  ExposeMethod("IsHaveEquipment", &BattleSHero::IsHaveEquipment);
+  Expose("SCBattleHandler.SCBattleResultSucceed", &SCBattleHandler::SCBattleResultSucceed);
+  Expose("SCBattleHandler.SetBattleResultData", &SCBattleHandler::SetBattleResultData);
+  // What the result window needs of the player and of the way back.
+  Expose("PlayerModel.IsLevelUp", [] { return PlayerModel::Instance().IsLevelUp(); });
+  Expose("PlayerModel.SetIsLevelUp",
+         [](bool levelled) { PlayerModel::Instance().SetIsLevelUp(levelled); });
+  Expose("WindowMemoryManager.HideWindow", &WindowMemoryManager::HideWindow);
+  Expose("RewardBox.ShowStageLevel", [](const msg::DDropInfo& drop) {
+    ShowRewardBox({.FromType = FromType::FROM_STAGE_LEVEL, .DDropInfo = drop});
+  });
+  Expose("PlayerLevelUp.Show", [](Action then) {
+    WindowManager::ShowWindow(WindowType::Window_PlayerLevelUp,
+                              PlayerLevelUpParam{std::move(then)});
+  });
+}
+
+// The cells that the editor and the result window of the layer are built from.
+void ExposeCells() {
+  Expose("HeroAndSoldierItem_New.CreateItem", &HeroAndSoldierItem_New::CreateItem);
+  ExposeMethod("initUI",
+               [](HeroAndSoldierItem_New& slot, HeroPtr hero, TroopPtr troop, ArtifactPtr artifact,
+                  HeroAndSoldierItem_New::PositionAction on_hero,
+                  HeroAndSoldierItem_New::PositionAction on_troop,
+                  HeroAndSoldierItem_New::PositionAction on_artifact, int type, int position) {
+                 slot.initUI(std::move(hero), std::move(troop), std::move(artifact),
+                             std::move(on_hero), std::move(on_troop), std::move(on_artifact),
+                             static_cast<ShowHeroAndSoldierType>(type), position);
+               });
+  // The cards of the lists that a position is filled from.
+  Expose("HeroItem_New.GetHeroItem", [](const Ref<Node>& parent, std::optional<float> scale) {
+    const Ref<HeroItem_New> card = HeroItem_New::GetHeroItem(parent);
+    card->GetNode().SetScale(scale.value_or(1));
+    return card;
+  });
+  ExposeMethod("ShowForTeam", [](HeroItem_New& card, HeroPtr hero, int team,
+                                 HeroItem_New::HeroAction action) {
+    card.IniUI(std::move(hero), {.context = OpenHeroInfoType::FromEditTeam, .show_team = true},
+               std::move(action), {}, team);
+  });
+  Expose("TroopsItem_New.GetTroopsItem",
+         [](Ref<Node> parent) { return TroopsItem_New::GetTroopsItem(std::move(parent)); });
+  ExposeMethod("ShowForTeam", [](TroopsItem_New& card, TroopPtr troop, int team,
+                                 TroopsItem_New::TroopAction action) {
+    card.InitUI(std::move(troop),
+                {.type = OpenTroopItemType::FromEditTeam, .isShowTeam = true, .teamId = team},
+                std::move(action));
+  });
+
+  Expose("EditTeamChangeName.New",
+         [](Ref<Node> root) { return std::make_shared<EditTeamChangeName>(root); });
+  ExposeMethod("OnOpen", &EditTeamChangeName::OnOpen);
+  ExposeMethod("OnClose", &EditTeamChangeName::OnClose);
+  Expose("ItemForEditTeam_New.GetItemForEdit", &ItemForEditTeam_New::GetItemForEdit);
+  ExposeMethod("InitUI", &ItemForEditTeam_New::InitUI);
+  Expose("ItemForEditTeamTop_New.GetItemForEdit", &ItemForEditTeamTop_New::GetItemForEdit);
+  ExposeMethod("InitUI", &ItemForEditTeamTop_New::InitUI);
+  Expose("ItemForEditTeamListItem_New.GetItemForBag", &ItemForEditTeamListItem_New::GetItemForBag);
+  ExposeMethod("InitUI", &ItemForEditTeamListItem_New::InitUI);
+  Expose("EditTeamConditionItem.CreateItem", &EditTeamConditionItem::CreateItem);
+  ExposeMethod("SetInfo", [](EditTeamConditionItem& row, int type, int stars) {
+    row.SetInfo(static_cast<EditTeamConditionType>(type), stars);
+  });
+
+  Expose("Rewards.Of", [](const msg::DDropInfo& drop) {
+    std::vector<std::vector<int>> rewards;
+    for (const RewardEntry& each : RewardsOf(drop))
+      rewards.push_back({each.type, each.id, each.num});
+    return rewards;
+  });
+  Expose("ReqBaseData.New", [](int id, int num, int icon_type) {
+    return ReqBaseData(id, num, static_cast<IconType>(icon_type));
+  });
+  Expose("TokenForBattleResult.GetTokenItem", &TokenForBattleResult::GetTokenItem);
+  ExposeMethod("InitUI", &TokenForBattleResult::InitUI);
+  ExposeMethod("ShowAdReward", &TokenForBattleResult::ShowAdReward);
+  Expose("ItemForBattleResultScript.GetItemForBattleResult",
+         &ItemForBattleResultScript::GetItemForBattleResult);
+  ExposeMethod("InitUI", &ItemForBattleResultScript::InitUI);
+  ExposeMethod("StartAnimation", &ItemForBattleResultScript::StartAnimation);
+  Expose("HeroOrTroopForBattleResult.GetheroOrTroopForBag",
+         &HeroOrTroopForBattleResult::GetheroOrTroopForBag);
+  ExposeMethod("InitUI",
+               [](HeroOrTroopForBattleResult& card, HeroPtr hero, TroopPtr troop, bool effect) {
+                 card.InitUI(std::move(hero), std::move(troop), effect);
+               });
+  ExposeMethod("StartAnimation", &HeroOrTroopForBattleResult::StartAnimation);
+  ExposeMethod("StopAnimation", &HeroOrTroopForBattleResult::StopAnimation);
+  Expose("ItemForDefeatBattleResultScript.GetItemForDefeatBattleResult",
+         &ItemForDefeatBattleResultScript::GetItemForDefeatBattleResult);
+  ExposeMethod("InitUI", &ItemForDefeatBattleResultScript::InitUI);
+}
+
 }  // namespace
 
 void ExposeBattleToScripts() {
+  ExposeExchange();
+  ExposeCells();
   ExposeTeamRecord();
   ExposeTeamModel();
   ExposeBattleServices();

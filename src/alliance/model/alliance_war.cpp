@@ -2,6 +2,7 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/model/alliance_notification_model.h"
+#include "battle/model/battle_server_model.h"
 #include "campaign/reward_box.h"
 #include "common/jump_manager.h"
 #include "config/config_extend.h"
@@ -104,7 +105,7 @@ void AllianceModel::SCLeagueWarBattle(const msg::SCLeagueWarBattle& reply) {
       TeamHeroDatas[each.getPosition() - 1] = hero;
     }
   }
-  // TODO(battle): BattleServerModel's SCLeagueWarBattle, also for a failed reply
+  BattleServerModel::Instance().SCLeagueWarBattle(reply);
 }
 
 void AllianceModel::SCObtainChestReward(const msg::SCObtainChestReward& reply) {

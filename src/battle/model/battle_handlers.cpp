@@ -3,6 +3,7 @@
 #include "battle/model/battle_log_model.h"
 #include "battle/model/raids_model.h"
 #include "campaign/model/world_map_model.h"
+#include "hotupdate/script.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/campaign.pb.h"
 #include "protocol/league_boss.pb.h"
@@ -49,4 +50,20 @@ void SCRaidContestHandler::Register() {
   On<msg::SCRaidContestBuyFailure>();
   On<msg::SCRaidContestGainRankReward>();
   On<msg::SCRaidContestRanking>();
+}
+
+void SCBattleHandler::SetBattleResultData(const msg::SCBattleResult& battleResult) {
+  RunSlot("SCBattleHandler.SetBattleResultData", battleResult);
+}
+
+void SCBattleHandler::SCBattleResultSucceed(const msg::SCBattleResult& reply) {
+  RunSlot("SCBattleHandler.SCBattleResultSucceed", reply);
+}
+
+void SCBattleHandler::OnSCPvpBattleResult(const msg::SCBattleResult& reply) {
+  RunSlot("SCBattleHandler.OnSCPvpBattleResult", reply);
+}
+
+void SCBattleHandler::OnSCStageLevelBattleResult(const msg::SCBattleResult& reply) {
+  RunSlot("SCBattleHandler.OnSCStageLevelBattleResult", reply);
 }

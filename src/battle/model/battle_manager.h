@@ -39,7 +39,7 @@ class BattlePingManager final : public Singleton<BattlePingManager> {
 
 // Has the battle load its assets. Without one, a load finishes at once.
 struct BattlePreLoadRes {
-  using OnProgress = Callback<void(float fraction)>;
+  using OnProgress = Callback<void(float fraction, int failCount)>;
   using OnDownload = Callback<void(int, int)>;
   using OnFinish = Callback<void(bool isSucceed)>;
 

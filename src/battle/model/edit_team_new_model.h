@@ -77,6 +77,8 @@ class EditTeamNewModel final : public Singleton<EditTeamNewModel> {
   // Whether a hero of that cost on OperatePosition would break the limit.
   bool GetTeamCostIsExceed(int teamId, int newCost);
   bool GetBalanceTeamCostIsExceed(int teamId, int newCost);
+  // What the heroes of a team may cost together at the player's level.
+  static int TeamCostLimit();
 
   // Keeps the position's troop and artifact if they suit the hero, else picks the best that do.
   static void RefreshTeamTroopAndArtifact(TeamData& team, int position, const HeroData& hero,

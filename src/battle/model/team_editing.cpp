@@ -23,11 +23,6 @@ namespace {
 
 void AnnounceChange() { Notify(ApplicationCMD::REFRESH_EDIT_TEAM); }
 
-int CostLimit() {
-  const auto row = ConfHuman::Get(PlayerModel::Instance().Level());
-  return row ? row->teamCost : 0;
-}
-
 int BalanceCostLimit() { return ConfigExtend::GetInteger("BALANCE_MATCH_LEADERSHIP"); }
 
 int CostWithout(const TeamData& team, int left_out, UnitSource units) {
@@ -172,7 +167,7 @@ TeamPtr EditTeamNewModel::AutoFillHeroAndTroop(int teamId) {
 int EditTeamNewModel::GetAutoFillHeroId(const TeamData& team, HeroList& candidates) const {
   const int spare = team.teamId == TeamType::BanDefTeamID
                         ? BalanceCostLimit() - team.GetBalanceTeamCostAndPower().cost
-                        : CostLimit() - team.GetTeamCostAndPower().cost;
+                        : EditTeamNewModel::TeamCostLimit() - team.GetTeamCostAndPower().cost;
   const bool is_war_attack = team.teamId == TeamType::AllianceBattleAtkTeam;
   while (!candidates.empty()) {
     const HeroPtr hero = candidates.front();
@@ -185,10 +180,15 @@ int EditTeamNewModel::GetAutoFillHeroId(const TeamData& team, HeroList& candidat
 
 bool EditTeamNewModel::GetTeamCostIsExceed(int teamId, int newCost) {
   const int others = CostWithout(*GetEditTeamData(teamId), OperatePosition, UnitSource::Owned());
-  return newCost > CostLimit() - others;
+  return newCost > EditTeamNewModel::TeamCostLimit() - others;
 }
 
 bool EditTeamNewModel::GetBalanceTeamCostIsExceed(int teamId, int newCost) {
   const int others = CostWithout(*GetEditTeamData(teamId), OperatePosition, UnitSource::Balanced());
   return newCost > BalanceCostLimit() - others;
+}
+
+int EditTeamNewModel::TeamCostLimit() {
+  const auto row = ConfHuman::Get(PlayerModel::Instance().Level());
+  return row ? row->teamCost : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/model/battle_server_model.h"
 #include "battle/model/edit_team_new_model.h"
 #include "common/jump_manager.h"
 #include "config/global_constants.h"
@@ -77,10 +78,11 @@ void OnSCGameFunctionClosedMsg(const msg::SCGameFunctionClosedMsg&) {
   WindowManager::ShowWindow(WindowType::Window_TwiceNotarize, std::move(notice));
 }
 
-void OnSCNeedPushBattleMsg(const msg::SCNeedPushBattleMsg&) {
+void OnSCNeedPushBattleMsg(const msg::SCNeedPushBattleMsg& message) {
   if (ScreenManager::CurrentScreen() == ScreenType::BATTLE_SCREEN) return;
   NetConnectManager::LogInfo("OnSCNeedPushBattleMsg");
-  // TODO(battle): BattleServerModel's SendBattleDataLocal, with the battleToken or else "-1"
+  BattleServerModel::Instance().SendBattleDataLocal(
+      message.battleTokenSpecified() ? message.getBattleToken() : "-1");
 }
 
 void ChooseHttpMethod() {

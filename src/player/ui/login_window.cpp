@@ -110,8 +110,9 @@ void LoginWindow::PreloadGuideBattle() {
   if (asset_share_ >= 1) return Connect();
 
   GlobalConstants::Instance().isBeforLoadGuideBattle = true;
-  const Callback<void(float)> on_progress(
-      this, [this](float progress) { ShowProgress(std::lerp(asset_share_, 1.0F, progress)); });
+  const BattlePreLoadRes::OnProgress on_progress(this, [this](float progress, int /*failCount*/) {
+    ShowProgress(std::lerp(asset_share_, 1.0F, progress));
+  });
   // A preload that fails only makes the first battle slower to start.
   const Callback<void(bool)> on_done(this, &LoginWindow::Connect);
   BattlePreLoadRes::preLoadRes(/*teamId=*/0, kGuideLevelId, on_progress, {}, on_done,

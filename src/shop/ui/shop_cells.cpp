@@ -1,4 +1,5 @@
 #include "shop/ui/shop_cells.h"
+#include "battle/params.h"
 
 #include <algorithm>
 
@@ -284,8 +285,10 @@ void GeneralShopItemScript::onHandleClickBuy() {
   }
   if (row.typeId == kBattleItem) {
     analytics.EnterPayDataCollection(kBattleItemPressed, std::to_string(row.sn));
-    // TODO(battle): open Window_BuyBattleItem with Sn, ItemSn = value, NeedGem = price and ShopAc
-    return LogInfo("The battle item window is not there yet for {}", row.sn);
+    return WindowManager::ShowWindow(
+        WindowType::Window_BuyBattleItem,
+        BuyBattleItemParam{
+            .Sn = row.sn, .ItemSn = row.value, .NeedGem = row.price, .ShopAc = shopac});
   }
   analytics.EnterPayDataCollection(kResourcePressed, std::to_string(row.sn));
   WindowManager::ShowWindow(WindowType::Window_BuyResItem, BuyResItemParam{.IconType = iconType,

@@ -1,0 +1,87 @@
+-- The result of a battle: what it brought, counted up, and the way on.
+
+local Result = {}
+Hot_Project.Window_BattleResult = Result
+
+local WINDOW = 1116
+local TOKEN, ITEM = 17, 18
+local KIND_TOKEN, KIND_ITEM = 1, 2
+local GEMS = 1
+-- The resources that have a bar of the player's stock.
+local COUNTED = { [2] = true, [3] = true, [4] = true, [101] = true }
+
+function Result.Register()
+  WindowManager.RegistWindow({
+    Id = WINDOW, hotClassName = "Hot_Project.Window_BattleResult",
+    ResourcePath = "Window_BattleResult/Window_BattleResult", Level = 2, HasModal = true,
+  })
+end
+
+function Result:OnInit()
+  self.view:OnClick("GameButton_OK", function() self:Continue() end)
+end
+
+local function Clear(node)
+  for _, child in ipairs(node:Children()) do child:Destroy() end
+end
+
+local function IconOf(resource)
+  local row = Conf.Get("GameResource", resource)
+  return row and row.resIcon or ""
+end
+
+function Result:OnOpen()
+  local data = self.view:Data()
+  local view = self.view
+  view:Child("Text_Title"):SetText(Tr(data.IsWin and "battle_result_victory" or "battle_result_defeat"))
+  local level = Conf.Get("LevelInfo", data.Id)
+  view:Child("Text_Level"):SetText(level and Tr(level.name) or "")
+  for _, name in ipairs({ "Rect_Tokens", "Rect_Items", "Rect_Lost" }) do Clear(view:Child(name)) end
+  view:Child("Rect_Lost"):SetActive(not data.IsWin)
+  view:Child("Text_LostHint"):SetActive(not data.IsWin)
+  view:Child("Rect_Tokens"):SetActive(data.IsWin)
+  view:Child("Rect_Items"):SetActive(data.IsWin)
+  if data.IsWin then return self:ShowWinnings(data) end
+  self:ShowLost(data.Lost or {})
+end
+
+function Result:ShowWinnings(data)
+  for _, reward in ipairs(Rewards.Of(data.DDropInfo)) do
+    local kind, id, num = reward[1], reward[2], reward[3]
+    if kind == KIND_TOKEN and COUNTED[id] then
+      TokenForBattleResult.GetTokenItem(self.view:Child("Rect_Tokens")):InitUI(IconOf(id), num, data.IsShowEffect)
+    elseif kind == KIND_TOKEN or kind == KIND_ITEM then
+      local icon_type = kind == KIND_TOKEN and TOKEN or ITEM
+      local cell = ItemForBattleResultScript.GetItemForBattleResult(self.view:Child("Rect_Items"))
+      cell:InitUI(ReqBaseData.New(id, num, icon_type), data.IsShowEffect)
+      cell:StartAnimation()
+    end
+  end
+end
+
+-- What a win would have brought.
+function Result:ShowLost(info)
+  local shown = { [2] = info.foodReward, [3] = info.ironReward, [4] = info.recruitReward }
+  for resource = 2, 4 do
+    local amount = shown[resource] or 0
+    if amount > 0 then
+      ItemForDefeatBattleResultScript.GetItemForDefeatBattleResult(self.view:Child("Rect_Lost"))
+        :InitUI(ReqBaseData.New(resource, amount, TOKEN))
+    end
+  end
+end
+
+-- Back to the campaign, past the celebration of a new player level.
+function Result:Continue()
+  WindowManager.HideWindow(WINDOW)
+  -- The battle hid the face layer; the map decides for itself once it is there.
+  local function back()
+    UIFaceManager.Show()
+    JumpManager.EnterMapScreen(false, 0, false)
+  end
+  if not PlayerModel.IsLevelUp() then return back() end
+  PlayerModel.SetIsLevelUp(false)
+  PlayerLevelUp.Show(back)
+end
+
+return Result

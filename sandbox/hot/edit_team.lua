@@ -1,0 +1,247 @@
+-- The team editor: five positions, the lists that fill them, the battle items, the name, and the
+-- way into a battle when it was opened for one.
+
+local EditTeam = {}
+Hot_Project.Window_EditTeam = EditTeam
+
+local WINDOW = 1209
+local SHOW_HERO, SHOW_TROOP, ITEMS = 0, 1, 2
+local POSITIONS, ITEM_PLACES = 5, 4
+local ANY_STAR = 2147483647
+local BATTLE_ITEM_STARS = 5
+local HERO_CARD_SCALE = 0.88
+
+local function Teams() return EditTeamNewModel end
+
+function EditTeam.Register()
+  WindowManager.RegistWindow({
+    Id = WINDOW, hotClassName = "Hot_Project.Window_EditTeam",
+    ResourcePath = "Window_EditTeam/Window_EditTeam",
+  })
+end
+
+function EditTeam:IsFullScreen() return true end
+
+function EditTeam:OnInit()
+  local view = self.view
+  self.slots, self.places = {}, {}
+  for position = 1, POSITIONS do
+    self.slots[position] = HeroAndSoldierItem_New.CreateItem(view:Child("Rect_Slots"))
+  end
+  for index = 1, ITEM_PLACES do
+    self.places[index] = ItemForEditTeam_New.GetItemForEdit(view:Child("Rect_ItemPlaces"))
+  end
+  self.top = ItemForEditTeamTop_New.GetItemForEdit(view:Child("Rect_ItemTop"))
+  self.rename = EditTeamChangeName.New(view:Child("Rect_ChangeName"))
+  view:OnClick("GameButton_Back", function() self:Leave() end)
+  view:OnClick("GameButton_AutoFill", function() Teams().AutoFillHeroAndTroop(self.team) end)
+  view:OnClick("GameButton_Save", function() self:Save() end)
+  view:OnClick("GameButton_Battle", function() self:StartBattle() end)
+  for name, mode in pairs({ Toggle_Heroes = SHOW_HERO, Toggle_Troops = SHOW_TROOP, Toggle_Items = ITEMS }) do
+    view:OnToggle(name, function(on) if on then self:SetMode(mode) end end)
+  end
+end
+
+function EditTeam:OnOpen()
+  -- Opened without a record, it edits the last attack team and fights nowhere.
+  local param = self.view:Data()
+  local team = param and param:teamId() or 0
+  self.team = team > 0 and team or Teams().LastPveAttackTeamId()
+  self.level = param and param:CombatLevelsID() or 0
+  self.mode, self.place = self.mode or SHOW_HERO, 1
+  self.starting = false
+  Teams().SetOperateTeamId(self.team)
+  Teams().SetOperatePosition(1)
+  if param and param:isFillItem() then Teams().FillItem(self.team, BATTLE_ITEM_STARS) end
+  self.view:Child("GameButton_Battle"):SetActive(self.level > 0)
+  self.view:Child("GameButton_Save"):SetActive(self.level <= 0)
+  self.view:Listen("ApplicationCMD_REFRESH_EDIT_TEAM", function() self:Refresh() end)
+  self.view:Listen("ApplicationCMD_EDITTEAM_CLOSE_UI", function() self:OnSaved() end)
+  self.rename:OnOpen(function(name) self:Rename(name) end, self.view:Child("Text_TeamName"))
+  self:RebuildList()
+  self:Refresh()
+end
+
+function EditTeam:OnClose()
+  self.rename:OnClose()
+  Teams().CancelEditTeamOperate()
+end
+
+function EditTeam:Team() return Teams().GetShowTeamData(self.team) end
+
+function EditTeam:Refresh()
+  local team = self:Team()
+  local slot_mode = self.mode == SHOW_TROOP and SHOW_TROOP or SHOW_HERO
+  for position, slot in ipairs(self.slots) do
+    slot:initUI(team:GetHeroData(position), team:GetTroopData(position), team:GetArtifactData(position),
+      function(at) self:Operate(at) end, function(at) self:Operate(at) end,
+      function(at) self:Operate(at) end, slot_mode, position)
+  end
+  self.view:Child("Text_TeamName"):SetText(team:TeamName())
+  local totals = team:GetTeamCostAndPower()
+  self.view:Child("Text_Cost"):SetText(("%d/%d"):format(totals:cost(), EditTeamNewModel.TeamCostLimit()))
+  self.view:Child("Text_TeamPower"):SetText(tostring(totals:power()))
+  self:RefreshItems(team)
+  self:RefillList()
+end
+
+-- A tap on a position makes it the one that the list fills.
+function EditTeam:Operate(position)
+  Teams().SetOperatePosition(position)
+  local hero = self:Team():GetHeroData(position)
+  Teams().SetOperateDataId(hero and hero:ID() or 0)
+  if self.mode == SHOW_TROOP then self:RebuildList() end
+  self:Refresh()
+end
+
+function EditTeam:SetMode(mode)
+  self.mode = mode
+  self.view:Child("Scroll_Pick"):SetActive(mode == SHOW_HERO)
+  self.view:Child("Scroll_PickTroops"):SetActive(mode == SHOW_TROOP)
+  self.view:Child("Rect_Items"):SetActive(mode == ITEMS)
+  self:RebuildList()
+  self:Refresh()
+end
+
+-- What the list offers for the operated position.
+function EditTeam:Candidates()
+  if self.mode == SHOW_HERO then return EditTeamSortHeroUtil.sortByPower(HeroModel.GetAllValues()) end
+  if self.mode ~= SHOW_TROOP then return {} end
+  local hero = self:Team():GetHeroData(Teams().OperatePosition())
+  if not hero then return {} end
+  return TroopModel.GetSameRelationTroops(hero:ConfHero().relation)
+end
+
+function EditTeam:RebuildList()
+  local list = self.mode == SHOW_TROOP and "Scroll_PickTroops" or "Scroll_Pick"
+  local content = self.view:Child(list):Child("Content")
+  for _, card in ipairs(content:Children()) do card:Destroy() end
+  self.cards, self.units = {}, self:Candidates()
+  for _ in ipairs(self.units) do
+    local card
+    if self.mode == SHOW_HERO then
+      card = HeroItem_New.GetHeroItem(content, HERO_CARD_SCALE)
+    else
+      card = TroopsItem_New.GetTroopsItem(content)
+    end
+    self.cards[#self.cards + 1] = card
+  end
+  self.view:Child("Text_Empty"):SetActive(self.mode ~= ITEMS and #self.units == 0)
+end
+
+function EditTeam:RefillList()
+  for index, card in ipairs(self.cards or {}) do
+    local unit = self.units[index]
+    if self.mode == SHOW_HERO then
+      card:ShowForTeam(unit, self.team, function(hero) self:PlaceHero(hero) end)
+    else
+      card:ShowForTeam(unit, self.team, function(troop) self:PlaceTroop(troop) end)
+    end
+  end
+end
+
+function EditTeam:PlaceHero(hero)
+  local team, position = self:Team(), Teams().OperatePosition()
+  if team:IsContainHero(hero:ID()) then
+    return TipManager.ShowErrorTip("edit_team_hero_in_team")
+  end
+  if Teams().GetTeamCostIsExceed(self.team, hero:TeamCost()) then
+    return TipManager.ShowErrorTip("edit_team_cost_exceed")
+  end
+  Teams().SetTeamHeroInfo(self.team, position, hero:ID(), ANY_STAR)
+  self:MoveToNextEmpty()
+end
+
+function EditTeam:MoveToNextEmpty()
+  local team = self:Team()
+  for position = 1, POSITIONS do
+    if not team:GetHeroData(position) then
+      Teams().SetOperatePosition(position)
+      return self:Refresh()
+    end
+  end
+end
+
+-- A troop that leads another position of the team changes places with this position's.
+function EditTeam:PlaceTroop(troop)
+  local position, team = Teams().OperatePosition(), self:Team()
+  for other = 1, POSITIONS do
+    local led = team:GetTroopData(other)
+    if other ~= position and led and led:ID() == troop:ID() and team:GetHeroData(other) then
+      return Teams().SwitchTroopInfo(self.team, position, other)
+    end
+  end
+  Teams().SetTeamTroopInfo(self.team, position, troop:ID())
+end
+
+function EditTeam:RefreshItems(team)
+  local list = team:itemList()
+  for index, place in ipairs(self.places) do
+    local id = list[index]
+    place:InitUI(index - 1, id and ItemModel.GetDataByKey(id) or nil, function()
+      self.place = index
+      self:Refresh()
+    end)
+  end
+  local chosen = list[self.place]
+  self.top:InitUI(chosen and ItemModel.GetDataByKey(chosen) or nil, self.place,
+    function(index) self:SetItem(index, 0) end)
+  if self.mode == ITEMS then self:FillItemList(list) end
+end
+
+function EditTeam:FillItemList(list)
+  local content = self.view:Child("Scroll_ItemList"):Child("Content")
+  for _, row in ipairs(content:Children()) do row:Destroy() end
+  local carried = {}
+  for _, id in ipairs(list) do carried[id] = true end
+  for _, item in ipairs(ItemModel.GetItemForTypeAndStar(1, BATTLE_ITEM_STARS)) do
+    local row = ItemForEditTeamListItem_New.GetItemForBag(content)
+    row:InitUI(item, carried[item:ID()] == true, function(chosen) self:SetItem(self.place, chosen:ID()) end)
+  end
+end
+
+function EditTeam:SetItem(index, id)
+  local items = {}
+  for slot = 1, ITEM_PLACES do items[slot] = self:Team():itemList()[slot] or 0 end
+  for slot = 1, ITEM_PLACES do
+    if items[slot] == id and slot ~= index then items[slot] = 0 end
+  end
+  items[index] = id
+  Teams().SetTeamItemInfo(self.team, items)
+  self:Refresh()
+end
+
+function EditTeam:Rename(name)
+  if name == "" then return end
+  Teams().SetTeamName(self.team, name)
+  self:Refresh()
+end
+
+function EditTeam:Save()
+  if self:Team():TeamHeroIsEmpty() then return TipManager.ShowErrorTip("edit_team_no_hero") end
+  -- Copies that change nothing are not sent, and no answer would close the window.
+  if not Teams().IsEditTeam() then return self:Leave() end
+  Teams().CSSaveTeam(false, 0)
+end
+
+function EditTeam:OnSaved()
+  if not self.starting then self:Leave() end
+end
+
+function EditTeam:StartBattle()
+  local team = self:Team()
+  if team:TeamHeroIsEmpty() then return TipManager.ShowErrorTip("edit_team_no_hero") end
+  self.starting = true
+  Teams().SetLastPveAttackTeamId(self.team)
+  Teams().CSSaveTeam(false, 0)
+  Net.Request("CSStageLevelBattle",
+    { teamId = self.team, levelId = self.level, ident = BattleServerModel.GetGuid() }, true)
+end
+
+-- Back to the window that opened this one, if it was opened to return to one.
+function EditTeam:Leave()
+  Teams().DeleteEditTeamData()
+  WindowMemoryManager.HideWindow(WINDOW)
+end
+
+return EditTeam

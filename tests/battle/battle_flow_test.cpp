@@ -1,0 +1,236 @@
+#include "battle/model/battle_server_model.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/params.h"
+#include "battle/ui/battle_result_cells.h"
+#include "campaign/model/world_map_model.h"
+#include "config/tables/conf_human.h"
+#include "config/tables/conf_level_info.h"
+#include "engine/input/input_event.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "protocol/battle_result.pb.h"
+#include "protocol/campaign.pb.h"
+#include "protocol/player.pb.h"
+#include "protocol/teams.pb.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tests/support/log_check.h"
+#include "tests/support/played_game.h"
+#include "troops/ui/troop_item.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using Battles = PlayedGame;
+
+constexpr int kFirstLevel = 10101;
+constexpr int kSecondLevel = 10102;  // Opens once the first is passed.
+
+EditTeamNewModel& Teams() { return EditTeamNewModel::Instance(); }
+
+void OpenForLevel(Driver& player, int level) {
+  player.Open(WindowType::Window_EditTeam,
+              EditTeamParamMain{.CombatLevelsID = level, .teamId = 1, .isFillItem = true});
+}
+
+void FightAndChoose(Driver& player, const char* outcome) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click(outcome);
+  player.WaitForWindow(WindowType::Window_BattleResult);
+}
+
+TEST_F(Battles, TheTeamIsChangedRenamedSavedAndTakenIntoAWonBattle) {
+  OpenForLevel(player, kFirstLevel);
+  const HeroPtr first = Teams().GetTeamData(1)->GetHeroData(1);
+  ASSERT_TRUE(first);
+  player.Click("Rect_Slots/HeroAndSoldierItem_New[0]/GameButton_Down");
+  EXPECT_FALSE(Teams().GetShowTeamData(1)->GetHeroData(1));
+  EXPECT_TRUE(player.Sees("Rect_Slots/HeroAndSoldierItem_New[0]/Rect_Light"));  // Operated.
+  EXPECT_FALSE(player.Sees("Rect_Slots/HeroAndSoldierItem_New[1]/Rect_Light"));
+  player.Click("Scroll_Pick/text=" + first->Name);
+  EXPECT_EQ(Teams().GetShowTeamData(1)->GetHeroData(1), first);
+
+  player.Click("NameButton");
+  player.Type("InputField_Name", "Vanguard");
+  player.Press(Key::kEnter);
+  EXPECT_EQ(player.TextOf("Text_TeamName"), "Vanguard");
+
+  const int64_t food = PlayerModel::Instance().Food();
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  const auto starts = player.Server().Requests<msg::CSStageLevelBattle>();
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].getLevelId(), kFirstLevel);
+  EXPECT_EQ(starts[0].getIdent(), BattleServerModel::Instance().ident);
+  EXPECT_EQ(Teams().GetTeamData(1)->teamName, "Vanguard");
+
+  player.Click("GameButton_Win");
+  const auto result = player.WaitFor<msg::SCBattleResult>();
+  ASSERT_TRUE(result.getResult());
+  player.WaitForWindow(WindowType::Window_BattleResult);
+  EXPECT_GT(player.Count("TokenForBattleResult"), 0);
+  EXPECT_EQ(PlayerModel::Instance().Food(), food + result.getDropInfo()->getFood());
+  EXPECT_TRUE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
+}
+
+TEST_F(Battles, AutoFillPutsTheStrongestFreeHeroInAnEmptyPositionAndBackLeavesTheTeam) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("Rect_Slots/HeroAndSoldierItem_New[2]/GameButton_Down");
+  EXPECT_FALSE(Teams().GetShowTeamData(1)->GetHeroData(3));
+  player.Click("GameButton_AutoFill");
+  EXPECT_TRUE(Teams().GetShowTeamData(1)->GetHeroData(3));
+  EXPECT_TRUE(Teams().GetShowTeamData(1)->GetTroopData(3));
+  player.Click("GameButton_Back");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeam));
+  EXPECT_FALSE(Teams().IsEditTeam());
+  EXPECT_TRUE(player.Server().Requests<msg::CSSaveTeam>().empty());
+}
+
+TEST_F(Battles, AnotherTroopOfTheHerosElementLeadsThePosition) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("Toggle_Troops");
+  const int before = Teams().GetShowTeamData(1)->troopDict[1];
+  const int count = player.Count("Scroll_PickTroops/TroopsItem_New");
+  ASSERT_GT(count, 1);
+  for (int i = 0; i < count; ++i) {
+    const auto card =
+        player.Find<TroopsItem_New>(fmt::format("Scroll_PickTroops/TroopsItem_New[{}]", i));
+    if (card->TroopID() == before) continue;
+    player.Click(card);
+    EXPECT_EQ(Teams().GetShowTeamData(1)->troopDict[1], card->TroopID());
+    return;
+  }
+  FAIL() << "no other troop was offered";
+}
+
+TEST_F(Battles, ATeamSavedOutsideABattleClosesTheEditorAndIsThereAfterARestart) {
+  player.Open(WindowType::Window_EditTeam, EditTeamParamMain{.teamId = 2});
+  EXPECT_FALSE(player.Sees("GameButton_Battle"));
+  player.Click("GameButton_AutoFill");
+  player.Click("NameButton");
+  player.Type("InputField_Name", "Reserve");
+  player.Press(Key::kEnter);
+  player.Click("GameButton_Save");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeam));
+  const int heroes = Teams().GetTeamData(2)->heroDict.Count();
+  EXPECT_GT(heroes, 0);
+
+  player.Restart();
+  EXPECT_EQ(Teams().GetTeamData(2)->teamName, "Reserve");
+  EXPECT_EQ(Teams().GetTeamData(2)->heroDict.Count(), heroes);
+}
+
+TEST_F(Battles, AHeroWithoutATroopShowsTheThreeBonusesOfItsElementsBasicTroop) {
+  OpenForLevel(player, kFirstLevel);
+  Teams().SetTeamTroopInfo(1, 2, 0);
+  player.Click("Toggle_Troops");
+  const std::string slot = "Rect_Slots/HeroAndSoldierItem_New[1]/";
+  for (const char* line : {"Rect_Buff1", "Rect_Buff2", "Rect_Buff3"}) {
+    EXPECT_TRUE(player.Sees(slot + line)) << line;
+  }
+  EXPECT_FALSE(player.Sees(slot + "Rect_Buff4"));
+  EXPECT_LE(Teams().GetShowTeamData(1)->GetTroopData(2)->ID, TroopData::kFirstOwnedId - 1);
+}
+
+TEST_F(Battles, ARenameStartsFromTheNameShownCountsWhatIsLeftAndMasksFilteredWords) {
+  OpenForLevel(player, kFirstLevel);
+  player.Click("NameButton");
+  EXPECT_EQ(player.TextOf("InputField_Name"), "Team 1");
+  EXPECT_FALSE(player.Sees("Text_Left"));
+  player.Type("InputField_Name", "Scumbag Squad");  // 13 of 16.
+  EXPECT_EQ(player.TextOf("Text_Left"), "Characters left: 3");
+  player.Type("InputField_Name", "scumbag squad");
+  player.Press(Key::kEnter);
+  EXPECT_FALSE(player.Sees("InputField_Name"));
+  EXPECT_EQ(Teams().GetShowTeamData(1)->teamName, "******* squad");
+}
+
+TEST_F(Battles, TheResultCountsItsResourcesUpAndAnAdvertCountsFoodOnToTwice) {
+  FightAndChoose(player, "GameButton_Win");
+  const auto food = player.Find<TokenForBattleResult>("Rect_Tokens/TokenForBattleResult[0]");
+  const auto exp = player.Find<TokenForBattleResult>("Rect_Tokens/TokenForBattleResult[3]");
+  ASSERT_EQ(food->IconName(), "icon_resource_food");
+  ASSERT_EQ(exp->IconName(), "icon_resource_exp");
+  player.Wait(2.5);
+  const int amount = food->Amount();
+  EXPECT_EQ(player.TextOf(food->GetNode().Child("Text_Nums")), fmt::format("x{}", amount));
+  food->ShowAdReward();
+  exp->ShowAdReward();
+  player.Wait(2.5);
+  EXPECT_EQ(player.TextOf(food->GetNode().Child("Text_Nums")), fmt::format("x{}", 2 * amount));
+  EXPECT_EQ(player.TextOf(exp->GetNode().Child("Text_Nums")), fmt::format("x{}", exp->Amount()));
+}
+
+TEST_F(Battles, ALostBattleShowsWhatAWinWouldHaveBroughtAndPaysNothing) {
+  const int64_t food = PlayerModel::Instance().Food();
+  FightAndChoose(player, "GameButton_Lose");
+  EXPECT_TRUE(player.SeesText("Defeat"));
+  EXPECT_GT(player.Count("ItemForDefeatBattleResult"), 0);
+  EXPECT_EQ(PlayerModel::Instance().Food(), food);
+  EXPECT_FALSE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
+}
+
+TEST_F(Battles, ALevelGainedInBattleIsCelebratedAfterTheResult) {
+  const int level = PlayerModel::Instance().Level();
+  player.Give([](sandbox::Player& account) {
+    msg::DHuman& human = account.Human();
+    human.setExp(ConfHuman::Get(human.getLevel())->exp - 1);
+  });
+  FightAndChoose(player, "GameButton_Win");
+  EXPECT_EQ(PlayerModel::Instance().Level(), level + 1);
+  player.Click("GameButton_OK");
+  player.WaitForWindow(WindowType::Window_PlayerLevelUp);
+  EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());
+}
+
+TEST_F(Battles, TheServerRefusesLockedLevelsAndResultsWithoutTheirBattle) {
+  msg::CSStageLevelBattle start;
+  start.setTeamId(1);
+  start.setLevelId(kSecondLevel);
+  Net::Send(start, true);
+  EXPECT_FALSE(player.WaitFor<msg::SCStageLevelBattle>().getResult());
+  EXPECT_TRUE(player.SeesText("The battle could not start."));
+
+  msg::DBattleResult forged;
+  forged.setBattleType(BattleType::STAGE_LEVEL);
+  forged.setToken("forged");
+  forged.setIsComplete(true);
+  forged.setIsWin(true);
+  forged.setUseTime(1);
+  msg::CSBattleResult claim;
+  claim.setResult(forged);
+  Net::Send(claim, true);
+  EXPECT_FALSE(player.WaitFor<msg::SCBattleResult>().getResult());
+  EXPECT_FALSE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
+}
+
+TEST_F(Battles, APassedLevelIsSweptForItsLootAndALockedOneIsNot) {
+  msg::CSSweepStageLevel sweep;
+  sweep.setLevelId(kFirstLevel);
+  sweep.setAmount(2);
+  Net::Send(sweep, true);
+  EXPECT_FALSE(player.WaitFor<msg::SCSweepStageLevel>().getResult());
+  EXPECT_TRUE(player.SeesText("The level cannot be swept now."));
+
+  player.Give([](sandbox::Player& account) { sandbox::PassLevel(account, kFirstLevel); });
+  const int energy = PlayerModel::Instance().PveEnergy();
+  Net::Send(sweep, true);
+  const auto swept = player.WaitFor<msg::SCSweepStageLevel>();
+  ASSERT_TRUE(swept.getResult());
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  EXPECT_EQ(PlayerModel::Instance().PveEnergy(),
+            energy - 2 * ConfLevelInfo::Get(kFirstLevel)->energy);
+}
+
+TEST(BattleIdents, CountFromZeroAndStartAgainAfterAReset) {
+  IDGenerator4RequestBattleStart::Reset();
+  BattleServerModel& model = BattleServerModel::Instance();
+  EXPECT_EQ(model.GetGuid(), 0);
+  EXPECT_EQ(model.GetGuid(), 1);
+  EXPECT_EQ(model.ident, 1);
+  IDGenerator4RequestBattleStart::Reset();
+  EXPECT_EQ(model.GetGuid(), 0);
+}
+
+}  // namespace

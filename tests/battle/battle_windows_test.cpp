@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "battle/params.h"
+#include "battle/ui/battle_result_cells.h"
+#include "battle/ui/battle_windows.h"
+#include "battle/ui/edit_model_item_touch.h"
+#include "battle/ui/edit_team_cards.h"
+#include "battle/ui/team_widgets.h"
+#include "core/application_cmd.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "protocol/player.pb.h"
+#include "protocol/shop.pb.h"
+#include "tests/engine/input_support.h"
+#include "tests/support/log_check.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/layer_manager.h"
+#include "ui/framework/ui_event_listener.h"
+
+namespace {
+
+using BattleWindows = PlayedGame;
+
+constexpr int kTonicRow = 202;
+constexpr int kTonic = 602;
+
+void OpenBuying(Driver& player, int gems, bool* opened_shop = nullptr) {
+  player.Give([gems](sandbox::Player& account) { account.Human().setDiamond(gems); });
+  player.Open(WindowType::Window_BuyBattleItem,
+              BuyBattleItemParam{.Sn = kTonicRow,
+                                 .ItemSn = kTonic,
+                                 .NeedGem = 100,
+                                 .ShopAc = {Owner::Forever(), [opened_shop] {
+                                              if (opened_shop) *opened_shop = true;
+                                            }}});
+}
+
+TEST_F(BattleWindows, BattleItemsAreBoughtInTheQuantityThatTheGemsAllow) {
+  OpenBuying(player, 250);
+  EXPECT_EQ(player.TextOf("Text_PitchOnNum"), "1");
+  EXPECT_EQ(player.TextOf("Text_Token"), "100");
+  EXPECT_TRUE(player.Sees("GameButton_RemoveNumUnEnable"));
+  player.Click("GameButton_AddNum");
+  EXPECT_EQ(player.TextOf("Text_Token"), "200");
+  EXPECT_TRUE(player.Sees("GameButton_AddNumUnEnable"));  // 300 would be more than 250.
+  EXPECT_FALSE(player.Sees("GameButton_AddNum"));
+  player.Click("GameButton_Buy");
+  const auto bought = player.Server().Requests<msg::CSBuyShopItem>();
+  ASSERT_EQ(bought.size(), 1);
+  EXPECT_EQ(bought[0].getSn(), kTonicRow);
+  EXPECT_EQ(bought[0].getCount(), 2);
+}
+
+TEST_F(BattleWindows, TooFewGemsLeadToTheGemsInsteadOfAPurchase) {
+  bool opened_shop = false;
+  OpenBuying(player, 50, &opened_shop);
+  EXPECT_EQ(player.TextOf("Text_Token"), "100");
+  EXPECT_TRUE(player.Sees("GameButton_AddNumUnEnable"));
+  player.Click("GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_BuyBattleItem));
+  player.Click("text=" + Tr("insufficient_gems_panel_btn_001"));
+  EXPECT_TRUE(opened_shop);
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyShopItem>().empty());
+}
+
+TEST_F(BattleWindows, TheBattlePostNeedsAnAddressAndABattle) {
+  EXPECT_EQ(Window_BattlePostMan::PostData("abc"),
+            R"({"method":"Verify","showLog":0,"info":"abc","msgId":1680})");
+  player.Open(WindowType::Window_BattlePostman);
+  player.Type("BattleReportStringInput", "abc");
+  ExpectError("Url can not be null");
+  player.Click("GameButton_Replay");
+  player.Type("InputField_WebSite", "http://127.0.0.1:9/check");
+  player.Type("BattleReportStringInput", "");
+  ExpectError("battleStr can not be null");
+  player.Click("GameButton_Replay");
+}
+
+TEST_F(BattleWindows, AnEmptyArtifactPlaceSaysWhatItOffers) {
+  const Ref<Node> parent = LayerManager::GetLayerContainer(LayerType::TipLayer);
+  const struct {
+    ArtifactState state;
+    bool add, lock, empty;
+  } cases[] = {
+      {ArtifactState::AS_ShowEmpty, false, false, true},
+      {ArtifactState::AS_ShowAdd, true, false, false},
+      {ArtifactState::AS_None, false, true, false},
+      {ArtifactState::AS_EditArtifact, false, true, false},  // Not open at this stronghold level.
+  };
+  for (const auto& each : cases) {
+    const auto card = EditTeamArtifactItem::GetEditTeamArtifactItem(parent);
+    card->SetData(nullptr, each.state, 0, nullptr, 0);
+    const Node& node = card->GetNode();
+    EXPECT_EQ(node.Find("Rect_Add")->IsActive(), each.add);
+    EXPECT_EQ(node.Find("Rect_Lock")->IsActive(), each.lock);
+    EXPECT_EQ(node.Find("Rect_Empty")->IsActive(), each.empty);
+    EXPECT_FALSE(node.Find("GameButton_Info")->IsActive());
+    card->GetNode().Destroy();
+  }
+}
+
+TEST(DragDirections, ClassifyByHalfTheElementAndCallPositiveXLeft) {
+  using enum DragDirection;
+  const Vec2 size{100, 200};
+  const struct {
+    Vec2 delta;
+    DragDirection expected;
+  } cases[] = {
+      {{10, 10}, None},       {{50, 0}, Left},       {{-50, 0}, Right},
+      {{0, 100}, Up},         {{0, -100}, Down},     {{60, 120}, UpLeft},
+      {{60, -120}, LeftDown}, {{-60, 120}, RightUp}, {{-60, -120}, DownRight},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(ClassifyDrag(each.delta, size), each.expected) << each.delta.x << "," << each.delta.y;
+  }
+}
+
+TEST(TokenKinds, ComeFromTheIconNameInOrder) {
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_resource_exp", false), "Exp");
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_resource_food", false), "Food");
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_resource_iron", false), "Mineral");
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_resource_human", false), "Recruit");
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_resource_ore", false), "");
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_resource_ore", true), "Ore");
+  EXPECT_EQ(TokenCellBase::getTokenType("icon_food_exp", false), "Exp");
+}
+
+TEST(BattleItemList, CountsWhatTheTeamDoesNotCarry) {
+  ItemData item;
+  item.Num = 12;
+  item.CanFittingNum = 5;
+  EXPECT_EQ(ItemForEditTeamListItem_New::FreeCount(item, false), 12);
+  EXPECT_EQ(ItemForEditTeamListItem_New::FreeCount(item, true), 7);
+  item.Num = 5;
+  EXPECT_EQ(ItemForEditTeamListItem_New::FreeCount(item, true), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class OverlayTaps : public PlayedTest {
+ protected:
+  Ref<Node> root = Pane(nullptr, "Battle", {600, 400});
+};
+
+TEST_F(OverlayTaps, ReachTheBattleItemBeneathOrElseHideTheOverlay) {
+  const Ref<Node> item = Pane(root, "BattleItemClick", {100, 100}, {-150, 0});
+  UIEventListener::Get(item)->onClick = {this, [this](Ref<Node>) { Note("item"); }};
+  const Ref<Node> group = Pane(root, "npcGroupClick", {200, 200}, {150, 0});
+  Pane(group, "Unit", {100, 100});  // A unit's picture, inside its group.
+  UIEventListener::Get(group)->onDown = {this, [this](Ref<Node>) { Note("down"); }};
+  UIEventListener::Get(group)->onUp = {this, [this](Ref<Node>) { Note("up"); }};
+  const Ref<Node> overlay = Pane(root, "Overlay", {600, 400});
+  overlay->Add<ItemUsePost>();
+  int cleared = 0;
+  NotificationManager::Instance().Observe(ApplicationCMD::BattleClearTap,
+                                          {this, [&cleared](const Payload&) { ++cleared; }});
+
+  Tap({-150, 0});
+  Tap({150, 0});
+  NotificationManager::Instance().Update();
+  EXPECT_EQ(TakeNotes(), "item down up");
+  EXPECT_TRUE(overlay->IsActive());
+  EXPECT_EQ(cleared, 0);
+  Tap({0, 150});
+  NotificationManager::Instance().Update();
+  EXPECT_FALSE(overlay->IsActive());
+  EXPECT_EQ(cleared, 1);
+}
+
+}  // namespace

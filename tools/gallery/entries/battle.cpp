@@ -1,0 +1,101 @@
+#include "artifacts/model/artifact_data.h"
+#include "assets/asset_resource_manager.h"
+#include "battle/params.h"
+#include "battle/ui/battle_result_cells.h"
+#include "battle/ui/edit_team_cards.h"
+#include "battle/ui/team_widgets.h"
+#include "heroes/model/hero_data.h"
+#include "tools/gallery/gallery.h"
+#include "troops/model/troop_data.h"
+#include "ui/framework/layer_manager.h"
+
+namespace {
+
+constexpr int kFirstLevel = 10101;
+
+void OpenForLevel(Driver& player) {
+  player.Open(WindowType::Window_EditTeam,
+              EditTeamParamMain{.CombatLevelsID = kFirstLevel, .teamId = 1, .isFillItem = true});
+}
+
+// The cells that no sample window shows: units won, PvP resources, conditions, artifact places.
+void ShowCells(Driver& player) {
+  const Ref<Node> sheet =
+      InstantiateUI("Items/CellSheet", LayerManager::GetLayerContainer(LayerType::TipLayer));
+  const Ref<Node> cards = sheet->Child("Cards");
+  HeroOrTroopForBattleResult::GetheroOrTroopForBag(cards)->InitUI(HeroData::Preview(1101), nullptr,
+                                                                  false);
+  HeroOrTroopForBattleResult::GetheroOrTroopForBag(cards)->InitUI(nullptr, TroopData::Preview(3301),
+                                                                  false);
+  const auto artifact = std::make_shared<ArtifactData>();
+  artifact->SetArtifactDataBySn(5101, 12, 1);
+  HeroOrTroopForBattleResult::GetheroOrTroopForBag(cards)->InitUI(artifact, false);
+  for (const ArtifactState state : {ArtifactState::AS_ShowEmpty, ArtifactState::AS_ShowAdd}) {
+    EditTeamArtifactItem::GetEditTeamArtifactItem(cards)->SetData(nullptr, state, 0, nullptr, 0);
+  }
+  const Ref<Node> lines = sheet->Child("Lines");
+  for (const auto& [icon, amount] : {std::pair{"icon_resource_food", 1200},
+                                     {"icon_resource_iron", 800},
+                                     {"icon_resource_ore", 15}}) {
+    TokenForPvpBattleResult::GetTokenItem(lines)->InitUI(icon, amount, false);
+  }
+  for (const auto& [type, stars] :
+       {std::pair{EditTeamConditionType::Hero, 4}, {EditTeamConditionType::Troop, 3}}) {
+    EditTeamConditionItem::CreateItem(lines)->SetInfo(type, stars);
+  }
+  player.Settle();
+}
+
+// Through the editor into the sample battle.
+void StartBattle(Driver& player) {
+  OpenForLevel(player);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+}
+
+void ShowResult(Driver& player, const char* button) {
+  StartBattle(player);
+  player.Click(button);
+  player.WaitForWindow(WindowType::Window_BattleResult);
+}
+
+}  // namespace
+
+namespace {
+
+void AddBattleWindows(Gallery& gallery) {
+  gallery.Window(WindowType::Window_BuyBattleItem, [](Driver& player) {
+    player.Open(WindowType::Window_BuyBattleItem,
+                BuyBattleItemParam{.Sn = 202, .ItemSn = 602, .NeedGem = 30});
+  });
+  gallery.Window(WindowType::Window_BattlePostman);
+}
+
+}  // namespace
+
+void AddBattleEntries(Gallery& gallery) {
+  AddBattleWindows(gallery);
+  gallery.Other("battle-cells", ShowCells).Once();
+  gallery.Window(WindowType::Window_EditTeam, OpenForLevel);
+  gallery
+      .Window(WindowType::Window_EditTeam,
+              [](Driver& player) {
+                OpenForLevel(player);
+                player.Click("Toggle_Troops");
+              })
+      .Variant("troops");
+  gallery
+      .Window(WindowType::Window_EditTeam,
+              [](Driver& player) {
+                OpenForLevel(player);
+                player.Click("Toggle_Items");
+              })
+      .Variant("items");
+  gallery.Screen(ScreenType::BATTLE_SCREEN, StartBattle);
+  gallery.Window(WindowType::Window_BattleResult,
+                 [](Driver& player) { ShowResult(player, "GameButton_Win"); });
+  gallery
+      .Window(WindowType::Window_BattleResult,
+              [](Driver& player) { ShowResult(player, "GameButton_Lose"); })
+      .Variant("defeat");
+}
