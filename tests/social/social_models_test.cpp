@@ -24,9 +24,10 @@ TEST_F(Social, ALineComesBackFromTheServerAndHidesWhileItsSenderIsBlocked) {
 
   msg::SCPelChatBlackList blocked;
   *blocked.add_blacklist() = Chat().GetItemDataByIndex(0).uidinfo();
-  Chat().SCBlackList(blocked);
+  Chat().SCBlackList(&blocked);
   EXPECT_THAT(Chat().chatRoomMessageInfoList, testing::IsEmpty());
-  Chat().SCBlackList({});
+  const msg::SCPelChatBlackList none;
+  Chat().SCBlackList(&none);
   EXPECT_EQ(Chat().chatRoomMessageInfoList.size(), 1);
 }
 
