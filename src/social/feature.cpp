@@ -1,6 +1,7 @@
 #include "social/feature.h"
 
 #include "core/session_reset.h"
+#include "engine/scene/component_registry.h"
 #include "net/net_host.h"
 #include "social/model/chat_model.h"
 #include "social/model/chat_net_manager.h"
@@ -9,8 +10,44 @@
 #include "social/model/other_player_info_model.h"
 #include "social/model/rank_net_manager.h"
 #include "social/model/sc_pelchat_handler.h"
+#include "social/ui/chat/chat_block_windows.h"
+#include "social/ui/chat/chat_room_list_window.h"
+#include "social/ui/chat/chat_rows.h"
+#include "social/ui/chat/chat_tips.h"
+#include "social/ui/chat/chat_window.h"
+#include "ui/framework/tip_panels.h"
+#include "ui/framework/window_registry.h"
+
+namespace {
+
+void RegisterChat() {
+  RegisterComponent<ChatSendScript>("ChatSendScript");
+  RegisterComponent<ChatListItem>("ChatListItem");
+  RegisterComponent<ChatListNoticeItem>("ChatListNoticeItem");
+  RegisterComponent<ChatListItemSystem>("ChatListItemSystem");
+  RegisterComponent<ChatListItemMain>("ChatListItemMain");
+  RegisterComponent<ChatTipScript>("ChatTipScript");
+  RegisterComponent<ChatSetTipScript>("ChatSetTipScript");
+  RegisterComponent<ChatEmoji>("ChatEmoji");
+  RegisterComponent<ChatEmojiItem>("ChatEmojiItem");
+  RegisterComponent<ChatRoomListItem>("ChatRoomListItem");
+  RegisterComponent<ChatRoomSubListItem>("ChatRoomSubListItem");
+  RegisterComponent<ChatBlockListItem>("ChatBlockListItem");
+  TipPanels& panels = TipPanels::Instance();
+  panels.chat.Bind(&ChatTipScript::InitCommonTipUI);
+  panels.chat_set.Bind(&ChatSetTipScript::InitCommonTipUI);
+  panels.chat_emoji.Bind(&ChatEmoji::InitCommonTipUI);
+  BindWindow<Window_ChatScript>(WindowType::Window_Chat);
+  BindWindow<Window_ChatRoomListScript>(WindowType::Window_ChatRoomList);
+  BindWindow<Window_ChatBlockListScript>(WindowType::Window_ChatBlockList);
+  BindWindow<Window_ChatReportScript>(WindowType::Window_ChatReport);
+  BindWindow<Window_ChatRuleScript>(WindowType::Window_ChatRule);
+}
+
+}  // namespace
 
 void RegisterSocial() {
+  RegisterChat();
   MessageManger::Add<SCPelchatHandler>();
   MessageManger::Add<SCChatHandler>();
   MessageManger::Add<SCMailHandler>();

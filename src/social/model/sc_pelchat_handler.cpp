@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "protocol/chat.pb.h"
+#include "social/model/chat_net_manager.h"
 #include "social/model/new_chat_model.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -15,6 +16,8 @@ void OnSCPelChatLoginResult(const msg::SCPelChatLoginResult& reply) {
     LogError("OnSCPelChatLoginResult resultCode==={}", reply.getResultCode());
   } else {
     Chat().isChatLoginResult = true;
+    // Lines said while the player was away, or in another session, come with a full list.
+    ChatNetManager::RequestChatMsg();
   }
   if (WindowManager::IsOpen(WindowType::Window_Chat)) TipManager::HideWaitTips();
 }
