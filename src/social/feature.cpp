@@ -15,6 +15,9 @@
 #include "social/ui/chat/chat_rows.h"
 #include "social/ui/chat/chat_tips.h"
 #include "social/ui/chat/chat_window.h"
+#include "social/ui/invite/invite_windows.h"
+#include "social/ui/mail/mail_detail_windows.h"
+#include "social/ui/mail/mail_window.h"
 #include "ui/framework/tip_panels.h"
 #include "ui/framework/window_registry.h"
 
@@ -44,10 +47,22 @@ void RegisterChat() {
   BindWindow<Window_ChatRuleScript>(WindowType::Window_ChatRule);
 }
 
+void RegisterMail() {
+  RegisterComponent<EmailItemScript>("EmailItemScript");
+  RegisterComponent<SocialItemScript>("SocialItemScript");
+  RegisterComponent<InviteRewardItem>("InviteRewardItem");
+  BindWindow<Window_EmailScript>(WindowType::Window_Email);
+  BindWindow<Window_NormalEmailScript>(WindowType::Window_NormalEmail);
+  BindWindow<Window_AwardEmailScript>(WindowType::Window_AwardEmail);
+  BindWindow<Window_Friend>(WindowType::Window_Friend);
+  BindWindow<Window_FriendReward>(WindowType::Window_FriendReward);
+}
+
 }  // namespace
 
 void RegisterSocial() {
   RegisterChat();
+  RegisterMail();
   MessageManger::Add<SCPelchatHandler>();
   MessageManger::Add<SCChatHandler>();
   MessageManger::Add<SCMailHandler>();

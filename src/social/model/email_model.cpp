@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "config/tables/conf_head_photo.h"
 #include "core/language_manager.h"
+#include "engine/base/strings.h"
+#include "items/model/reward.h"
 #include "net/net.h"
+#include "player/model/player_model.h"
 #include "protocol/mail.pb.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -129,4 +133,58 @@ void SCMailHandler::Register() {
       [](const auto& reply) { Mail().SCModifyMailStateMessage(reply); });
   On<msg::SCReceivingAwardsMessage>(
       [](const auto& reply) { Mail().SCReceivingAwardsMessage(reply); });
+}
+
+namespace {
+
+enum AttachmentField { kKind, kId, kCount, kLevel, kRank };
+constexpr size_t kShortEntry = 3;
+constexpr size_t kFullEntry = 5;
+
+}  // namespace
+
+std::vector<MailAttachment> MailAttachments::Decode(
+    const std::vector<std::vector<uint32_t>>& reward) {
+  std::vector<MailAttachment> goods;
+  std::vector<MailAttachment> units[3];  // Heroes, troops, artifacts.
+  for (const std::vector<uint32_t>& entry : reward) {
+    if (entry.size() < kShortEntry) continue;
+    MailAttachment each{.kind = static_cast<int>(entry[kKind]),
+                        .id = static_cast<int>(entry[kId]),
+                        .count = static_cast<int>(entry[kCount])};
+    const bool full = entry.size() >= kFullEntry;
+    switch (each.kind) {
+      case RewardKind::kToken:
+      case RewardKind::kItem: goods.push_back(each); break;
+      case RewardKind::kAvatar: {
+        const auto head = ConfHeadPhoto::Get(each.id);
+        if (head && head->type >= 1 && head->type <= 3) goods.push_back(each);
+        break;
+      }
+      case RewardKind::kHero:
+        if (full) {
+          each.level = static_cast<int>(entry[kLevel]);
+          each.rank = static_cast<int>(entry[kRank]);
+        }
+        units[0].insert(units[0].end(), std::max(each.count, 0), each);
+        break;
+      case RewardKind::kTroop:
+        if (entry.size() > kLevel) each.level = static_cast<int>(entry[kLevel]);
+        each.rank = full ? static_cast<int>(entry[kRank]) : 0;
+        units[1].insert(units[1].end(), std::max(each.count, 0), each);
+        break;
+      case RewardKind::kArtifact:
+        each.rank = 0;
+        units[2].insert(units[2].end(), std::max(each.count, 0), each);
+        break;
+      default: break;
+    }
+  }
+  for (auto& list : units) goods.insert(goods.end(), list.begin(), list.end());
+  return goods;
+}
+
+std::string MailLink(std::string_view url) {
+  const std::string trimmed(Trim(url));
+  return ReplaceAll(trimmed, "{0}", PlayerModel::Instance().Uid());
 }

@@ -79,3 +79,22 @@ class SCMailHandler final : public IMessageHandler {
   // Registered for no message.
   void OnSCReadMailMessage() {}
 };
+
+// What the attachments of a mail are, by kind, in the order in which they are shown.
+struct MailAttachment {
+  int kind = 0;  // RewardKind.
+  int id = 0;
+  int count = 0;
+  int level = 1;  // Heroes and troops.
+  int rank = 1;   // A hero's rank, or a troop's grade; 0 for a troop without one.
+};
+
+struct MailAttachments {
+  // Resources, items and avatar pieces first, then heroes, troops and artifacts, each unit once
+  // for each of its count. An entry of an unknown kind, or of an avatar without its row, is left
+  // out, and so is one too short to say what it is.
+  static std::vector<MailAttachment> Decode(const std::vector<std::vector<uint32_t>>& reward);
+};
+
+// A mail's link, ready for the browser: trimmed, with "{0}" as the player's id. Empty for none.
+std::string MailLink(std::string_view url);

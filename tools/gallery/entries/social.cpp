@@ -1,6 +1,10 @@
+#include "items/model/drop_helper.h"
 #include "protocol/chat.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/sandbox.h"
+#include "social/model/email_model.h"
+#include "social/model/invite_model.h"
+#include "social/params.h"
 #include "tools/driver/driver.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
@@ -51,9 +55,48 @@ void BlockTwo(Driver& player) {
   });
 }
 
+// The first mail of the mailbox, with or without attachments.
+void OpenMail(Driver& player, bool with_attachments) {
+  for (const auto& mail : EmailModel::Instance().GetAllValues()) {
+    if (mail->HasReward() != with_attachments) continue;
+    player.Open(with_attachments ? WindowType::Window_AwardEmail : WindowType::Window_NormalEmail,
+                EmailDetailParam{mail});
+    return;
+  }
+}
+
+void AddMailEntries(Gallery& gallery) {
+  gallery.Window(WindowType::Window_Email);
+  gallery
+      .Window(WindowType::Window_Email,
+              [](Driver& player) {
+                player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
+              })
+      .Variant("invite");
+  gallery
+      .Window(WindowType::Window_Email,
+              [](Driver& player) {
+                player.Open(WindowType::Window_Email);
+                player.Click("Toggle_Social");
+              })
+      .Variant("community");
+  gallery.Window(WindowType::Window_AwardEmail, [](Driver& player) { OpenMail(player, true); });
+  gallery.Window(WindowType::Window_NormalEmail, [](Driver& player) { OpenMail(player, false); });
+  gallery.Window(WindowType::Window_Friend, [](Driver& player) {
+    InviteModel::Instance().introducerName = "Brenna";
+    player.Open(WindowType::Window_Friend, FriendParam{});
+  });
+  gallery.Window(WindowType::Window_FriendReward, [](Driver& player) {
+    player.Open(
+        WindowType::Window_FriendReward,
+        FriendRewardParam{std::make_shared<msg::DDropInfo>(DropHelper::GetDDropInfo(7100))});
+  });
+}
+
 }  // namespace
 
 void AddSocialEntries(Gallery& gallery) {
+  AddMailEntries(gallery);
   gallery.Window(WindowType::Window_Chat).Given(SayHello);
   gallery.Window(WindowType::Window_ChatRoomList);
   gallery.Window(WindowType::Window_ChatBlockList).Given(BlockTwo);
