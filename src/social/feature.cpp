@@ -2,6 +2,7 @@
 
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
+#include "hotupdate/expose.h"
 #include "net/net_host.h"
 #include "social/model/chat_model.h"
 #include "social/model/chat_net_manager.h"
@@ -18,6 +19,7 @@
 #include "social/ui/invite/invite_windows.h"
 #include "social/ui/mail/mail_detail_windows.h"
 #include "social/ui/mail/mail_window.h"
+#include "social/ui/rank/rank_rows.h"
 #include "ui/framework/tip_panels.h"
 #include "ui/framework/window_registry.h"
 
@@ -63,6 +65,22 @@ void RegisterMail() {
 void RegisterSocial() {
   RegisterChat();
   RegisterMail();
+  RegisterComponent<MedalRankItem>("MedalRankItem");
+  RegisterComponent<TournamentRankItemScript>("TournamentRankItemScript");
+  Expose("MedalRankItem.SetItemData",
+         [](Ref<Node> row, const msg::DHumanRankingInfo& rank, int index, int type) {
+           row->Require<MedalRankItem>()->SetItemData(rank, index, static_cast<RankItemType>(type));
+         });
+  Expose("TournamentRankItemScript.Inite", [](Ref<Node> row, const msg::DHumanRankingInfo& rank) {
+    row->Require<TournamentRankItemScript>()->Inite(rank);
+  });
+  Expose("RankNetManager.RequestGlobalRankData", &RankNetManager::RequestGlobalRankData);
+  Expose("RankNetManager.RequestLocalRankData", &RankNetManager::RequestLocalRankData);
+  Expose("RankNetManager.RequestAllianceRankData", &RankNetManager::RequestAllianceRankData);
+  Expose("RankNetManager.RequestAllRankData", &RankNetManager::RequestAllRankData);
+  Expose("RankNetManager.RequestMineRankData", &RankNetManager::RequestMineRankData);
+  Expose("ChatNetManager.RequestChatMsg", &ChatNetManager::RequestChatMsg);
+  Expose("EmailModel.GetOperationMail", &EmailModel::GetOperationMail);
   MessageManger::Add<SCPelchatHandler>();
   MessageManger::Add<SCChatHandler>();
   MessageManger::Add<SCMailHandler>();

@@ -101,6 +101,7 @@ void AddSocialEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_ChatRoomList);
   gallery.Window(WindowType::Window_ChatBlockList).Given(BlockTwo);
   gallery.Window(WindowType::Window_ChatRule);
+  gallery.Window(WindowType::Window_Rank);
   gallery.Window(WindowType::Window_ChatReport, [](Driver& player) {
     msg::DPelChatMessageInfo line;
     line.setRoomId("101#1_1");
