@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/system/desktop.h"
@@ -7,6 +8,7 @@
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
 #include "sandbox/server/rules/invites.h"
+#include "sandbox/server/world.h"
 #include "social/model/email_model.h"
 #include "social/model/invite_model.h"
 #include "social/params.h"
@@ -138,6 +140,39 @@ TEST_F(Invites, AnInviterIsOfferedEachStepOnceEarned) {
   EXPECT_TRUE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::Invite));
   player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
   EXPECT_TRUE(player.SeesText("Successful invitations: 1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Invites, ANewPlayerEntersTheCodeOfAFriend) {
+  int64_t friend_id = 0;
+  sandbox::World& world = player.Server().GetWorld();
+  world.Transact([&] {
+    sandbox::Player& inviter = world.AddPlayer();
+    inviter.Human().setName("Brenna");
+    friend_id = inviter.Id();
+  });
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(3); });
+  player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
+
+  ExpectError("OnSCInvitePushMsg === ret===638");
+  ExpectError("ChangeInviteTextState state=====638");
+  player.Type("Rect_Invite/bottom/inputField", "NOBODY");
+  player.Click("Rect_Invite/bottom/gameButton_Send");
+  player.WaitUntil([&] { return player.SeesText("That code is not valid"); }, "the refusal");
+  EXPECT_FALSE(InviteModel::Instance().HasIntroducer());
+
+  player.Type("Rect_Invite/bottom/inputField", fmt::format("{:X}", friend_id));
+  player.Wait(1.5);  // The send button rests for a second after each code.
+  player.Click("Rect_Invite/bottom/gameButton_Send");
+  player.WaitUntil([] { return InviteModel::Instance().HasIntroducer(); }, "the inviter");
+  EXPECT_EQ(InviteModel::Instance().introducerName, "Brenna");
+  EXPECT_TRUE(player.SeesText("Invitation accepted"));
+  world.Transact([&] {
+    EXPECT_EQ(world.Find(friend_id)->State<msg::SCInviteInfoMsg>("invites").getInviteNum(), 1);
+  });
 }
 
 }  // namespace
