@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "protocol/chat.pb.h"
+#include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
+#include "sandbox/server/world.h"
 #include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
 #include "tests/support/played_game.h"
@@ -119,6 +121,47 @@ TEST(ChatText, TheDailyLimitOfLowLevels) {
   const ChatLimit free = rules.Judge(11, 99);
   EXPECT_EQ(free.verdict, V::kAllowed);
   EXPECT_EQ(free.count_after, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Chat, BlockingAPlayerFromTheirLineHidesIt) {
+  int64_t osric = 0;
+  sandbox::World& world = player.Server().GetWorld();
+  world.Transact([&] {
+    sandbox::Player& other = world.AddPlayer();
+    other.Human().setName("Osric");
+    osric = other.Id();
+  });
+  Hear(player, static_cast<uint64_t>(osric), "Osric", "spam spam spam");
+  player.Open(WindowType::Window_Chat);
+  player.Click("ChatListItem[0]/showBtn");
+  player.Click("blockPlayerBtn");
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  player.Click("text=Yes");
+  player.Settle();
+  EXPECT_TRUE(Model().CheckUserInBlackList(static_cast<uint64_t>(osric)));
+  EXPECT_FALSE(player.SeesText("spam spam spam"));
+
+  player.Click("gameButton_Setting");
+  player.Click("text=Blocked players");
+  player.WaitForWindow(WindowType::Window_ChatBlockList);
+  player.Click("mUnBlockBtn");
+  player.Click("text=Yes");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("text_NoBlock"));
+  EXPECT_FALSE(Model().CheckUserInBlackList(static_cast<uint64_t>(osric)));
+}
+
+TEST_F(Chat, ALowLevelPlayerIsMutedInTheWorldRoom) {
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(1); });
+  player.Open(WindowType::Window_Chat);
+  player.Type("bottom/inputField", "hello");
+  player.Click("bottom/gameButton_Send");
+  EXPECT_TRUE(player.SeesText("Reach level 2 to chat"));
+  EXPECT_THAT(player.Server().Requests<msg::CSPelChatSendMessage>(), testing::IsEmpty());
 }
 
 }  // namespace
