@@ -82,6 +82,8 @@ std::string ChatText::ForDisplay(std::string_view content) {
   return text;
 }
 
+std::string ChatText::Plain(std::string_view text) { return Escaped(text); }
+
 ChatLimitRules ChatLimitRules::FromConstants() {
   return {.mute_up_to = ConfigExtend::GetInteger("chat_limit_parameter1"),
           .limit_up_to = ConfigExtend::GetInteger("chat_limit_parameter2"),

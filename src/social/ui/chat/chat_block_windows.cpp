@@ -11,6 +11,7 @@
 #include "net/net.h"
 #include "protocol/social.pb.h"
 #include "social/model/chat_net_manager.h"
+#include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -41,17 +42,17 @@ void ChatBlockListItem::AskToUnblock() {
   const uint64_t uid = user_.getUid();
   WindowManager::ShowWindow(
       WindowType::Window_TwiceNotarize,
-      TwiceNotarizeParam{.TitleID = Tr("unblock_player_panel_title_001"),
-                         .InfoID = Tr("unblock_player_panel_desc_001", user_.getName()),
-                         .NotarizeAc = {Owner::Forever(),
-                                        [uid] {
-                                          ChatNetManager::RequestModifyBlackList(
-                                              static_cast<int>(BlackListChange::kRemove), uid);
-                                          WindowManager::HideWindow(
-                                              WindowType::Window_TwiceNotarize);
-                                        }},
-                         .NotarizeID = "block_player_panel_btn_002",
-                         .CancelID = "block_player_panel_btn_001"});
+      TwiceNotarizeParam{
+          .TitleID = Tr("unblock_player_panel_title_001"),
+          .InfoID = Tr("unblock_player_panel_desc_001", ChatText::Plain(user_.getName())),
+          .NotarizeAc = {Owner::Forever(),
+                         [uid] {
+                           ChatNetManager::RequestModifyBlackList(
+                               static_cast<int>(BlackListChange::kRemove), uid);
+                           WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+                         }},
+          .NotarizeID = "block_player_panel_btn_002",
+          .CancelID = "block_player_panel_btn_001"});
 }
 
 void ChatBlockListItem::Describe(Fields& fields) {

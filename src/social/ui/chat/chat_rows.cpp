@@ -172,9 +172,9 @@ void ChatListItemMain::SetItemData(const msg::DPelChatMessageInfo& message, int 
     std::string line = message.getContent();
     for (const char* br : {"<br>", "<BR>", "<Br>", "<bR>"}) line = ReplaceAll(line, br, " ");
     mNameText->SetSprites(ChatEmojiSprites());
-    mNameText->SetText(ChatText::ForDisplay(
-        Tr("chat_player_title_001", TextUtil::FilterFontSizeTag(message.uidinfo().getName()),
-           ChatText::MaskWhenAsked(line))));
+    mNameText->SetText(Tr("chat_player_title_001",
+                          ChatText::Plain(TextUtil::FilterFontSizeTag(message.uidinfo().getName())),
+                          ChatText::ForDisplay(line)));
   }
   const int room = NewChatModel::Instance().roomType;
   if (allianceWar || room == ChatType::ALLIANCECHAT) {

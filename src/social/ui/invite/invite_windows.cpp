@@ -10,6 +10,7 @@
 #include "guide/model/guide_manager.h"
 #include "heroes/ui/hero_display.h"
 #include "items/ui/box_reward.h"
+#include "social/model/chat_text.h"
 #include "social/model/invite_model.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -68,7 +69,8 @@ void Window_Friend::OnOpen() {
     title->SetText(Tr("Invite_title"));
     button->SetText(Tr("Invite_Ok_button"));
   } else if (param.type == FriendParam::kInvited) {
-    content->SetText(Tr("Mail.invited.dialog.message", InviteModel::Instance().introducerName,
+    content->SetText(Tr("Mail.invited.dialog.message",
+                        ChatText::Plain(InviteModel::Instance().introducerName),
                         BeInvitedLevelLimit()));
     title->SetText(Tr("Mail.invited.dialog.title"));
     button->SetText(Tr("Mail.invited.dialog.confirm.button"));

@@ -26,6 +26,7 @@
 #include "platform/sdk_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "social/model/chat_text.h"
 #include "social/model/email_model.h"
 #include "social/model/invite_model.h"
 #include "social/ui/chat/chat_window.h"
@@ -344,10 +345,10 @@ void Window_EmailScript::ShowIntroducerReward(int level_limit, const std::string
   rewardContent->Child("cover")->SetActive(taken);
   validInvite->SetText(
       Tr(taken ? "Mail.inviteRSatus.rewardsclaimed" : "Mail.inviteRSatus.validinvite"));
-  desc->SetText(taken ? Tr("Mail.inviteRSatusDisp.rewardsclaimed", level_limit,
-                           invites.introducerName, request)
-                      : Tr("Mail.inviteRSatusDisp.validationsuccess", invites.introducerName,
-                           level_limit, invites.introducerName, request));
+  const std::string name = ChatText::Plain(invites.introducerName);
+  desc->SetText(
+      taken ? Tr("Mail.inviteRSatusDisp.rewardsclaimed", level_limit, name, request)
+            : Tr("Mail.inviteRSatusDisp.validationsuccess", name, level_limit, name, request));
 }
 
 void Window_EmailScript::OnInviteValueChange(bool isOn) {
