@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "config/tables/conf_drops.h"
 #include "engine/system/desktop.h"
 #include "items/model/reward.h"
 #include "player/model/player_model.h"
@@ -173,6 +174,25 @@ TEST_F(Invites, ANewPlayerEntersTheCodeOfAFriend) {
   world.Transact([&] {
     EXPECT_EQ(world.Find(friend_id)->State<msg::SCInviteInfoMsg>("invites").getInviteNum(), 1);
   });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InviteRewardCells, ResourcesComeFirstAndOnlyWhenThereAreAny) {
+  ConfDrops drop;
+  drop.foodMax = 100;
+  drop.sureItem = {5001, 5005};
+  drop.itemNum = {2};
+  drop.avatarDrop = {301};
+  const std::vector<InviteRewardCell> cells = InviteRewardCell::Of(drop);
+  ASSERT_EQ(cells.size(), 4);
+  EXPECT_EQ(cells[0].kind, RewardKind::kToken);
+  EXPECT_EQ(cells[0].id, 2);
+  EXPECT_EQ(cells[1].count, 2);
+  EXPECT_EQ(cells[2].count, 1);  // An item without its count counts once.
+  EXPECT_EQ(cells[3].kind, RewardKind::kAvatar);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/singleton.h"
 #include "protocol/messages_fwd.h"
@@ -30,4 +31,16 @@ class InviteModel final : public SimpleSingleton<InviteModel> {
   int introducerRewardIndex = 0;  // Above 0 once the invitee's reward is taken.
   int inviteNum = 0;
   int inviteRewardIndex = 0;  // Inviter rewards taken; the next is the row after it.
+};
+
+struct ConfDrops;
+
+// The cells of an invitation reward, in the order in which they are shown: the resources and the
+// experience, then heroes, items, troops, other items and avatars.
+struct InviteRewardCell {
+  int kind = 0;  // RewardKind.
+  int id = 0;
+  int count = 0;
+
+  static std::vector<InviteRewardCell> Of(const ConfDrops& drop);
 };

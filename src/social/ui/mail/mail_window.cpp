@@ -6,6 +6,7 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_constants.h"
+#include "config/tables/conf_drops.h"
 #include "config/tables/conf_game_social.h"
 #include "config/tables/conf_invite_reward.h"
 #include "core/application_model.h"
@@ -143,7 +144,14 @@ void InviteRewardItem::SetItemData(const ConfInviteReward& row, int index, bool 
   const InviteModel& invites = InviteModel::Instance();
   cover->SetActive(isInvite ? index < invites.inviteRewardIndex
                             : invites.introducerRewardIndex > 0);
-  AwardItemHelper::UpdateAwardList(row.Dropindex, grid, cell, AwardItemScript1::kDefaultLayout);
+  grid->DestroyChildren();
+  const auto drop = ConfDrops::Get(row.Dropindex);
+  if (!drop) return;
+  for (const InviteRewardCell& each : InviteRewardCell::Of(*drop)) {
+    const Ref<Node> copy = cell->Clone(grid);
+    copy->SetActive(true);
+    copy->Require<AwardItemScript1>()->SetItemData(each.kind, each.id, each.count);
+  }
   if (level) level->SetText(Tr("Mail.Sub.title.friendsNum" + std::to_string(row.inviteNum)));
 }
 
