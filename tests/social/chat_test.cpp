@@ -165,3 +165,23 @@ TEST_F(Chat, ALowLevelPlayerIsMutedInTheWorldRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Chat, WithoutAnAllianceItsTabOnlyExplains) {
+  player.Open(WindowType::Window_Chat);
+  player.Click("Toggle_Alliance");
+  EXPECT_TRUE(player.SeesText("Join an alliance to use its chat."));
+  EXPECT_EQ(Model().roomType, ChatType::ROOMCHAT);
+}
+
+TEST_F(Chat, ChoosingTheRoomThePlayerIsInSendsNothing) {
+  player.Open(WindowType::Window_Chat);
+  player.Click("select/room");
+  player.WaitForWindow(WindowType::Window_ChatRoomList);
+  player.Click("gameButton_OK");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_ChatRoomList));
+  EXPECT_THAT(player.Server().Requests<msg::CSPelChatChangeChatRoom>(), testing::IsEmpty());
+}
+
+}  // namespace
