@@ -9,6 +9,7 @@ local battle_result = require("battle_result")
 require("pop_ups")
 local network = require("network")
 local bag = require("bag")
+local rankings = require("rankings")
 
 function hot.hotApp.GetTypeNeedFixed()
   return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes" }
@@ -20,6 +21,7 @@ function hot.hotApp.Init()
   edit_team.Register()
   battle.Register()
   battle_result.Register()
+  rankings.Register()
 end
 
 -- Modules to load now, and not when they are first needed.

@@ -61,6 +61,7 @@ local POP_UPS = {
   [300] = 1905, -- PVP
   [600] = 2309, -- VipPast
   [610] = 2310, -- VipRenew
+  [750] = function(due) Net.Request("CSGetInviteReward", { rtype = due }, false) end, -- Invite
   [760] = 2901, -- Invited
   [790] = 5006, -- RadodivTowerOpen
   [822] = 1325, -- NewMonthlyRaceGift

@@ -1,6 +1,8 @@
 // The app's life, facts about the device, and the services that a desktop can only pretend to have.
 
+#include "config/global_constants.h"
 #include "engine/engine.h"
+#include "engine/http/http_client.h"
 #include "engine/system/device.h"
 #include "platform/sdk/json_writer.h"
 #include "player/model/player_model.h"
@@ -45,6 +47,21 @@ void AnswerInviteCode(const SdkCall&) {
   Sdk().Answer("GetInviteCodeSuccess", invite.Text());
 }
 
+// The platform checks the code with the sandbox's web server, which tells the game server.
+void CheckInviteInfo(const SdkCall& call) {
+  constexpr double kTimeOut = 10;
+  const std::string& store = GlobalConstants::Instance().GameStoreUrl;
+  const std::string origin = store.substr(0, store.rfind('/'));
+  JsonWriter entry;
+  entry.Set("invitee", PlayerModel::Instance().ID()).Set("code", call.Text(0));
+  Service<HttpClient>().Send(
+      {.url = origin + "/invite", .method = "POST", .body = entry.Text(), .timeout = kTimeOut},
+      {&Sdk(), [](const HttpResponse& response) {
+         if (response.Ok()) return Sdk().Answer("CheckInviteInfoSuccess");
+         Sdk().Answer("CheckInviteInfoFailed", std::to_string(response.status));
+       }});
+}
+
 }  // namespace
 
 void AddDeviceServices(DesktopSdk& sdk) {
@@ -58,7 +75,7 @@ void AddDeviceServices(DesktopSdk& sdk) {
   sdk.On("ShowToast", [](const SdkCall& call) { ShowSystemToast(call.Text(0)); });
   sdk.On("GetServeceUnReadMsg", [](auto&) { Sdk().Answer("GetServiceUnReadCount", "0"); });
   sdk.On("GetInviteCode", AnswerInviteCode);
-  sdk.On("CheckInviteInfo", [](auto&) { Sdk().Answer("CheckInviteInfoSuccess"); });
+  sdk.On("CheckInviteInfo", CheckInviteInfo);
 }
 
 }  // namespace sandbox

@@ -28,7 +28,8 @@ Sandbox::Sandbox(const Options& options)
       http_(options.http_port),
       updates_(http_, options.content.empty() ? Service<AppFolders>().Content() : options.content),
       lobby_(http_, Tokens(), Game().Port(), Chat().Port()),
-      store_(http_, world_) {
+      store_(http_, world_),
+      invites_(http_, world_) {
   AddAllRules(rules_);
   server_.intercept = std::bind_front(&Sandbox::Intercept, this);
 }
@@ -48,6 +49,7 @@ void Sandbox::PointClientHere() {
 
 void Sandbox::Poll() {
   store_.Poll();
+  invites_.Poll();
   server_.Poll();
 }
 

@@ -12,6 +12,7 @@
 
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/http/http_server.h"
+#include "sandbox/server/http/invite_service.h"
 #include "sandbox/server/http/lobby_service.h"
 #include "sandbox/server/http/store_service.h"
 #include "sandbox/server/http/update_service.h"
@@ -93,6 +94,7 @@ class Sandbox {
   UpdateService updates_;
   LobbyService lobby_;
   StoreService store_;
+  InviteService invites_;
   std::map<int, std::deque<Messages>> scripts_;
   std::deque<std::shared_ptr<const msg_base>> requests_;
 };

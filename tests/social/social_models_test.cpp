@@ -2,10 +2,16 @@
 
 #include "heroes/model/hero_data.h"
 #include "net/net.h"
+#include "protocol/legacy_chat.pb.h"
+#include "protocol/player.pb.h"
+#include "protocol/ranking.pb.h"
 #include "protocol/social.pb.h"
+#include "social/model/chat_model.h"
 #include "social/model/new_chat_model.h"
 #include "social/model/other_player_info_model.h"
+#include "social/ui/rank/rank_rows.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/window_type.h"
 #include "ui/widgets/badges/red_dot.h"
 
 namespace {
@@ -24,9 +30,10 @@ TEST_F(Social, ALineComesBackFromTheServerAndHidesWhileItsSenderIsBlocked) {
 
   msg::SCPelChatBlackList blocked;
   *blocked.add_blacklist() = Chat().GetItemDataByIndex(0).uidinfo();
-  Chat().SCBlackList(blocked);
+  Chat().SCBlackList(&blocked);
   EXPECT_THAT(Chat().chatRoomMessageInfoList, testing::IsEmpty());
-  Chat().SCBlackList({});
+  const msg::SCPelChatBlackList none;
+  Chat().SCBlackList(&none);
   EXPECT_EQ(Chat().chatRoomMessageInfoList.size(), 1);
 }
 
@@ -60,6 +67,100 @@ TEST_F(Social, AnotherPlayersTeamIsPlacedByPosition) {
   ASSERT_TRUE(other.teamHeros[2]);
   EXPECT_EQ(other.teamPower, other.teamHeros[2]->FightNum);
   EXPECT_EQ(other.lastActiveTime, -1);
+}
+
+msg::DPelChatMessageInfo Line(uint64_t order, uint64_t sender) {
+  msg::DPelChatMessageInfo line;
+  line.setRoomId("101#1_1");
+  line.setOrder(order);
+  line.mutable_uidinfo()->setUid(sender);
+  return line;
+}
+
+TEST_F(Social, AFullListIsOrderedAndARoomThatIsNotOpenChangesNothing) {
+  msg::SCPelChatGainMessage closed;
+  closed.setRet(1);
+  Chat().isNeedRequest = true;
+  Chat().OnSCGainChatMessage(closed);
+  EXPECT_TRUE(Chat().isNeedRequest);
+
+  msg::SCPelChatGainMessage list;
+  list.mutable_chatroom()->setRoomId("101#1_1");
+  list.mutable_chatroom()->setRoomType(101);
+  for (const uint64_t order : {5, 3, 9}) *list.add_chatmessage() = Line(order, order);
+  Chat().OnSCGainChatMessage(list);
+  msg::SCPelChatSendMessage push;
+  *push.mutable_chatroom() = *list.getChatRoom();
+  *push.add_chatmessage() = Line(4, 4);
+  Chat().SCSendChatMessage(push);
+  std::vector<uint64_t> orders;
+  for (const auto& line : Chat().chatRoomMessageInfoList) orders.push_back(line.getOrder());
+  EXPECT_THAT(orders, testing::ElementsAre(3, 5, 9, 4));
+  EXPECT_FALSE(Chat().isNeedRequest);
+}
+
+TEST_F(Social, RoomsAreListedByLanguageAndOfferedByLevel) {
+  msg::SCPelChatGainRoomListMessage list;
+  for (const auto& [id, type, sub] : {std::tuple{"102#1_1", 102, 1},
+                                      {"101#1_1", 101, 1},
+                                      {"101#3_1", 101, 3},
+                                      {"102#1_2", 102, 1}}) {
+    msg::DPelChatRoomInfo& room = *list.add_roominfos();
+    room.setRoomId(id);
+    room.setRoomType(type);
+    room.setRoomSubType(sub);
+  }
+  Chat().SCGainRoomListMessage(&list);
+  EXPECT_THAT(Chat().roomIds, testing::ElementsAre(101, 102));
+  Chat().currentSelectRoomType = 101;
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(19); });
+  EXPECT_EQ(Chat().GetSubChatRoom().size(), 1);  // The war council needs level 20.
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(20); });
+  EXPECT_EQ(Chat().GetSubChatRoom().size(), 2);
+}
+
+TEST_F(Social, TheGameConnectionsChatFillsItsOwnModelOnly) {
+  const size_t lines = Chat().chatRoomMessageInfoList.size();
+  msg::SCGainChatMessage list;
+  list.mutable_chatroom()->setRoomId("101#1_1");
+  list.mutable_chatroom()->setRoomType(101);
+  list.add_chatmessage()->setOrder(1);
+  player.Push(list);
+  EXPECT_EQ(ChatModel::Instance().chatRoomMessageInfoList.size(), 1);
+  EXPECT_EQ(Chat().chatRoomMessageInfoList.size(), lines);
+
+  msg::SCBlackList blocks;
+  player.Push(blocks);
+  player.Push(blocks);
+  EXPECT_EQ(ChatModel::Instance().mainUIChatMsgList.size(), 1);
+}
+
+TEST_F(Social, EveryLoginAsksForTheRankingsAndTheRankingWindowShowsThem) {
+  EXPECT_THAT(player.Server().Requests<msg::CSGainRanking>(),
+              testing::Contains(testing::Property(&msg::CSGainRanking::getRankingType, 4)));
+  player.Click("GameButton_rank");
+  player.WaitForWindow(WindowType::Window_Rank);
+  EXPECT_TRUE(player.SeesText("Aldric Stormbane"));
+  player.Click("Toggle_Local");
+  EXPECT_FALSE(player.SeesText("Aldric Stormbane"));
+}
+
+TEST_F(Social, ARankRowLooksByPlaceAndName) {
+  msg::DHumanRankingInfo row;
+  const std::tuple<int, std::string, std::string, float, float> cases[] = {
+      {1, std::string(20, 'a'), "Ui_rank_frame_003", 40, 80},
+      {4, std::string(21, 'a'), "Ui_rank_frame_002", 30, 80},
+      {100, std::string(14, 'a'), "Ui_rank_frame_002", 50, 60},
+  };
+  for (const auto& [place, name, badge, name_size, place_size] : cases) {
+    row.setRanking(place);
+    row.setName(name);
+    const MedalRankLook look = MedalRankLook::Of(row);
+    EXPECT_EQ(look.badge, badge);
+    EXPECT_EQ(look.name_size, name_size);
+    EXPECT_EQ(look.place_size, place_size);
+    EXPECT_FALSE(look.has_alliance);
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ local BUTTONS = {
     { name = "chapter", window = 5010, dot = 1001 },
     { name = "pass", window = 3104, dot = 901 },
     { name = "sign_in", window = 4117 },
+    { name = "rank", window = 2201 },
   },
   RightColumn = {
     { name = "settings", window = 1131 },

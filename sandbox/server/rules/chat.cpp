@@ -1,50 +1,198 @@
-// One world room, which every player is in.
+// The chat server: a few world rooms in two languages, the alliances' rooms, and a block list for
+// each player. Lines are kept per room, the last ones only.
+
+#include <algorithm>
 
 #include "protocol/chat.pb.h"
+#include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kLinesKept = 50;
+constexpr char kRoomOf[] = "chat room";
+constexpr char kBlockList[] = "chat block list";
+constexpr char kReports[] = "chat reports";
+constexpr unsigned kAllianceRoom = 1000;
+constexpr unsigned kPlayerLine = 0;
+constexpr int kBlock = 0;
 
-msg::SCPelChatGainMessage& WorldRoom(Player& player) {
-  auto& room = player.GetWorld().State<msg::SCPelChatGainMessage>();
-  room.mutable_chatroom()->setRoomId("101#1_1");
-  room.mutable_chatroom()->setRoomType(101);
-  room.mutable_chatroom()->setRoomSubType(1);
+struct RoomRow {
+  const char* id;
+  unsigned type;      // The language.
+  unsigned sub_type;  // The chat room row.
+};
+
+constexpr RoomRow kRooms[] = {
+    {"101#1_1", 101, 1}, {"101#1_2", 101, 1}, {"101#2_1", 101, 2},
+    {"101#3_1", 101, 3}, {"102#1_1", 102, 1}, {"102#2_1", 102, 2},
+};
+
+const RoomRow& RowOf(std::string_view id) {
+  const auto* row = std::ranges::find(kRooms, id, &RoomRow::id);
+  return row == std::end(kRooms) ? kRooms[0] : *row;
+}
+
+msg::DPelChatRoomInfo InfoOf(const RoomRow& row) {
+  msg::DPelChatRoomInfo info;
+  info.setRoomId(row.id);
+  info.setRoomType(row.type);
+  info.setRoomSubType(row.sub_type);
+  return info;
+}
+
+// The lines of a room are shared by every player in it.
+msg::SCPelChatGainMessage& Room(Player& player, const msg::DPelChatRoomInfo& info) {
+  auto& room = player.GetWorld().State<msg::SCPelChatGainMessage>("chat " + info.getRoomId());
+  room.setChatRoom(info);
   return room;
+}
+
+msg::DPelChatRoomInfo WorldRoomOf(Player& player) {
+  std::string& id = player.Text(kRoomOf);
+  if (id.empty()) id = kRooms[0].id;
+  return InfoOf(RowOf(id));
+}
+
+int64_t AllianceOf(Player& player) {
+  const auto& alliance = player.State<msg::SCLeagueInit>();
+  return alliance.getHasLeague() && alliance.getLeagueInfo()
+             ? alliance.getLeagueInfo()->getLeagueId()
+             : 0;
+}
+
+msg::DPelChatRoomInfo AllianceRoomOf(Player& player) {
+  msg::DPelChatRoomInfo info;
+  info.setRoomId("alliance#" + std::to_string(AllianceOf(player)));
+  info.setRoomType(kAllianceRoom);
+  info.setRoomSubType(0);
+  return info;
+}
+
+bool IsInRoom(Player& other, const msg::DPelChatRoomInfo& room) {
+  if (room.getRoomType() == kAllianceRoom) {
+    return AllianceOf(other) > 0 && AllianceRoomOf(other).getRoomId() == room.getRoomId();
+  }
+  return WorldRoomOf(other).getRoomId() == room.getRoomId();
+}
+
+msg::SCPelChatGainMessage Lines(Player& player, const msg::CSPelChatGainMessage& request) {
+  if (request.getRoomType() == 2) {
+    if (AllianceOf(player) <= 0) {
+      msg::SCPelChatGainMessage closed;
+      closed.setChatRoom(AllianceRoomOf(player));
+      closed.setRet(1);
+      return closed;
+    }
+    return Room(player, AllianceRoomOf(player));
+  }
+  return Room(player, WorldRoomOf(player));
+}
+
+msg::DPelChatUserInfo Speaker(Player& player) {
+  msg::DPelChatUserInfo user;
+  const msg::DHuman& human = player.Human();
+  user.setUid(static_cast<uint64_t>(player.Id()));
+  user.setName(human.getName());
+  user.setLevel(human.getLevel());
+  user.setImageId(human.getImageId());
+  user.setMedal(human.getMedal());
+  user.setAvatarInfo(human.getAvatarInfo());
+  if (AllianceOf(player) > 0) {
+    user.setLeagueId(AllianceOf(player));
+    user.setLeagueName(player.State<msg::SCLeagueInit>().getLeagueInfo()->getName());
+  }
+  return user;
 }
 
 void Say(Player& player, const msg::CSPelChatSendMessage& request) {
   Require(!request.getContent().empty(), "nothing to say");
-  msg::SCPelChatGainMessage& room = WorldRoom(player);
+  const bool to_alliance = request.getRoomType() == 2;
+  Require(!to_alliance || AllianceOf(player) > 0, "no alliance");
+  const msg::DPelChatRoomInfo info = to_alliance ? AllianceRoomOf(player) : WorldRoomOf(player);
+  msg::SCPelChatGainMessage& room = Room(player, info);
   auto& lines = *room.mutable_chatmessage();
   if (lines.size() == kLinesKept) lines.erase(lines.begin());
   msg::DPelChatMessageInfo& line = *lines.Add();
-  line.setRoomId(room.chatroom().getRoomId());
+  line.setRoomId(info.getRoomId());
   line.setOrder(player.GetWorld().NextId());
   line.setContent(request.getContent());
+  line.setContentType(kPlayerLine);
   line.setReceivedTime(player.Now());
-  line.mutable_uidinfo()->setUid(player.Id());
-  line.mutable_uidinfo()->setName(player.Human().getName());
-  line.mutable_uidinfo()->setLevel(player.Human().getLevel());
-  line.mutable_uidinfo()->setImageId(player.Human().getImageId());
+  *line.mutable_uidinfo() = Speaker(player);
 
   msg::SCPelChatSendMessage push;
-  push.setChatRoom(room.chatroom());
+  push.setChatRoom(info);
   *push.add_chatmessage() = line;
-  for (Player* listener : player.GetWorld().Players()) listener->SendChat(push);
+  for (Player* listener : player.GetWorld().Players()) {
+    if (IsInRoom(*listener, info)) listener->SendChat(push);
+  }
+}
+
+msg::SCPelChatGainRoomListMessage RoomList(Player&, const msg::CSPelChatGainRoomListMessage&) {
+  msg::SCPelChatGainRoomListMessage list;
+  for (const RoomRow& row : kRooms) *list.add_roominfos() = InfoOf(row);
+  return list;
+}
+
+void ChangeRoom(Player& player, const msg::CSPelChatChangeChatRoom& request) {
+  msg::SCPelChatChangeChatRoom reply;
+  const auto* row = std::ranges::find(kRooms, request.getRoomId(), &RoomRow::id);
+  reply.setResultCode(row == std::end(kRooms) ? 0 : 1);
+  player.Reply(reply);
+  if (row == std::end(kRooms)) return;
+  player.Text(kRoomOf) = row->id;
+  player.SendChat(Room(player, InfoOf(*row)));
+}
+
+msg::SCPelChatBlackList& BlockList(Player& player) {
+  return player.State<msg::SCPelChatBlackList>(kBlockList);
+}
+
+msg::SCPelChatBlackList GetBlockList(Player& player, const msg::CSPelChatGainBlackList&) {
+  return BlockList(player);
+}
+
+msg::SCPelChatBlackList ChangeBlockList(Player& player,
+                                        const msg::CSPelChatModifyBlackList& request) {
+  auto& users = *BlockList(player).mutable_blacklist();
+  const auto uid = request.getUid();
+  const auto listed = std::ranges::find(users, uid, &msg::DPelChatUserInfo::getUid);
+  if (request.getModifyType() == kBlock) {
+    Require(std::cmp_not_equal(uid, player.Id()), "blocking oneself");
+    Require(listed == users.end(), "blocked already");
+    Ptr<Player> other = player.GetWorld().Find(static_cast<int64_t>(uid));
+    Require(other, "no such player");
+    *users.Add() = Speaker(*other);
+  } else {
+    Require(listed != users.end(), "not blocked");
+    users.erase(listed);
+  }
+  return BlockList(player);
+}
+
+msg::SCReportChat Report(Player& player, const msg::CSReportChat& request) {
+  msg::SCReportChat reply;
+  player.IfRefused(reply);
+  Require(request.getReportType() >= 1 && request.getReportType() <= 4, "an unknown reason");
+  ++player.Number(kReports);
+  reply.setRet(0);
+  return reply;
 }
 
 }  // namespace
 
 void AddChatRules(Rules& rules) {
-  rules.OnChatLogin([](Player& player) { player.SendChat(WorldRoom(player)); });
-  rules.On<msg::CSPelChatGainMessage>(
-      [](Player& player, const auto&) { return WorldRoom(player); });
+  rules.On(Lines);
   rules.On(Say);
+  rules.On(RoomList);
+  rules.On(ChangeRoom);
+  rules.On(GetBlockList);
+  rules.On(ChangeBlockList);
+  rules.On(Report);
 }
 
 }  // namespace sandbox

@@ -11,6 +11,7 @@
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "social/model/invite_model.h"
 #include "ui/framework/message_queue_manager.h"
 
 namespace {
@@ -39,8 +40,7 @@ void PlayerModel::SetLevel(int level) {
   max_exp_ = row.exp;
   Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
   ReportInviteMilestone(level);
-  // TODO(social): from level 5, when InviteModel has an introducer and introducerRewardIndex 0,
-  // queue the Invite pop-up with the data {2}, unless one is queued
+  InviteModel::Instance().OnLevelSet(level);
 }
 
 void PlayerModel::LevelUp() {

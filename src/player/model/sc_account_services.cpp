@@ -16,8 +16,11 @@
 #include "protocol/social.pb.h"
 #include "protocol/system.pb.h"
 #include "shop/model/shop_model.h"
+#include "social/model/invite_model.h"
 #include "social/model/other_player_info_model.h"
+#include "social/params.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/time_helper.h"
 
@@ -66,8 +69,10 @@ void OnSCReportChat(const msg::SCReportChat& reply) {
 
 void OnSCGetInviteReward(const msg::SCGetInviteReward& reply) {
   if (reply.getRet() == 1) {
-    // TODO(social): open Window_FriendReward with reply.getDropInfo(), when it is present
-    return;
+    FriendRewardParam param;
+    if (const auto drop = reply.getDropInfo())
+      param.DDropInfo = std::make_shared<msg::DDropInfo>(*drop);
+    return WindowManager::ShowWindow(WindowType::Window_FriendReward, param);
   }
   LogUtil::LogFormat("GetInviteReward ret===={0}", reply.getRet());
   MessageQueueManager::Instance().RemoveMessage(MessageQueueType::Invite);
@@ -116,8 +121,8 @@ void SCAccountHandler::RegisterServices() {
   On(OnSCUseGiftCode);
   On(OnSCRewardRecord);
   On<msg::SCCanBuyVip>();
-  // TODO(social): InviteModel's SCInviteInfoMsg
-  On<msg::SCInviteInfoMsg>();
+  On<msg::SCInviteInfoMsg>(
+      [](const auto& push) { InviteModel::Instance().SCInviteInfoMsg(&push); });
   On<msg::SCGetPlayerInfo>([](const auto& reply) {
     if (RaidsModel::Instance().ExpectsPlayerInfo())
       return NewOtherPlayerModel::OnSCGetPlayerInfo(reply);

@@ -22,6 +22,7 @@
 #include "protocol/player.pb.h"
 #include "protocol/session.pb.h"
 #include "protocol/system.pb.h"
+#include "social/model/rank_net_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -38,7 +39,7 @@ struct LoginPushes {
 void OnSCInitFinish(const msg::SCInitFinish&) {
   Service<LoginPushes>().complete = true;
   Service<LoginPushes>().on_complete.Emit();
-  // TODO(social): RankNetManager's RequestAllRankData
+  RankNetManager::RequestAllRankData();
 }
 
 void OnSCSessionId(const msg::SCSessionId& push) {

@@ -121,9 +121,9 @@ class TipManager final : public SimpleSingleton<TipManager> {
   // --- Menus ---
 
   static void ShowChatTip(Vec2 position, const msg::DPelChatMessageInfo& itemData);
-  static void HideChatTip() { Hide(TipsType::ChatTips); }
+  static void HideChatTip() { HideWithCatcher(TipsType::ChatTips); }
   static void ShowChatSetTip(Vec2 position);
-  static void HideChatSetTip() { Hide(TipsType::ChatSetTips); }
+  static void HideChatSetTip() { HideWithCatcher(TipsType::ChatSetTips); }
   static void ShowChatEmoji(Vec2 position);
   static void HideChatEmoji() { Hide(TipsType::ChatEmoji); }
   static void ShowAllianceChatSetTip(Vec2 position);

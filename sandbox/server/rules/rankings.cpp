@@ -1,0 +1,89 @@
+// The rankings: the players who are online and a few standing rivals, by medals. The world list
+// holds everybody, the server's list the players and rivals of this server.
+
+#include <algorithm>
+
+#include "protocol/player.pb.h"
+#include "protocol/ranking.pb.h"
+#include "sandbox/server/rules.h"
+
+namespace sandbox {
+namespace {
+
+struct Rival {
+  int64_t id;
+  const char* name;
+  int level;
+  int medals;
+  const char* alliance;
+  bool here;  // On this server.
+};
+
+constexpr Rival kRivals[] = {
+    {910001, "Aldric Stormbane", 48, 5400, "Iron Wolves", false},
+    {910002, "Brenna", 41, 4120, "Iron Wolves", true},
+    {910003, "Osric the Bold", 37, 3380, "", true},
+    {910004, "Ysolde", 33, 2750, "Dawnguard", false},
+    {910005, "Maelis", 25, 1600, "Dawnguard", true},
+    {910006, "Tamsin", 19, 900, "", true},
+};
+
+msg::DHumanRankingInfo RowOf(Player& player) {
+  msg::DHumanRankingInfo row;
+  const msg::DHuman& human = player.Human();
+  row.setId(player.Id());
+  row.setName(human.getName());
+  row.setLevel(human.getLevel());
+  row.setIcon(human.getImageId());
+  row.setScore(human.getMedal());
+  row.setAvatarInfo(human.getAvatarInfo());
+  return row;
+}
+
+using Rows = std::vector<msg::DHumanRankingInfo>;
+
+void Fill(Rows rows, Player& player, msg::DHumanRankingInfo& own,
+          google::protobuf::RepeatedPtrField<msg::DHumanRankingInfo>& list) {
+  std::ranges::stable_sort(rows, std::greater<>(), &msg::DHumanRankingInfo::getScore);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows[i].setRanking(static_cast<int>(i + 1));
+    if (rows[i].getId() == player.Id()) own = rows[i];
+    *list.Add() = rows[i];
+  }
+}
+
+msg::SCGainRanking Ranking(Player& player, const msg::CSGainRanking& request) {
+  Rows everybody;
+  Rows here;
+  for (const Rival& rival : kRivals) {
+    msg::DHumanRankingInfo row;
+    row.setId(rival.id);
+    row.setName(rival.name);
+    row.setLevel(rival.level);
+    row.setIcon(1);
+    row.setScore(rival.medals);
+    if (*rival.alliance) row.setLeagueName(rival.alliance);
+    everybody.push_back(row);
+    if (rival.here) here.push_back(row);
+  }
+  for (Player* online : player.GetWorld().Players()) {
+    everybody.push_back(RowOf(*online));
+    here.push_back(RowOf(*online));
+  }
+  if (std::ranges::none_of(everybody,
+                           [&](const auto& row) { return row.getId() == player.Id(); })) {
+    everybody.push_back(RowOf(player));
+    here.push_back(RowOf(player));
+  }
+  msg::SCGainRanking reply;
+  reply.setRankingType(request.getRankingType());
+  Fill(everybody, player, *reply.mutable_rankings1(), *reply.mutable_rankings2());
+  Fill(here, player, *reply.mutable_rankings3(), *reply.mutable_rankings4());
+  return reply;
+}
+
+}  // namespace
+
+void AddRankingsRules(Rules& rules) { rules.On(Ranking); }
+
+}  // namespace sandbox

@@ -1,0 +1,39 @@
+#include "social/model/chat_model.h"
+
+namespace {
+
+constexpr unsigned kRoomNotOpen = 1;
+
+ChatModel& Chat() { return ChatModel::Instance(); }
+
+}  // namespace
+
+void ChatModel::OnSCGainChatMessage(const msg::SCGainChatMessage& list) {
+  if (list.getRet() == kRoomNotOpen) return Notify(ApplicationCMD::CHAT_ROOM_NOT_OPEN);
+  Notify(StoreFullList(list) ? ApplicationCMD::CHAT_ROOM_ALLIANCE_GAIN_MESSAGE_LIST
+                             : ApplicationCMD::CHAT_ROOM_GAIN_MESSAGE_LIST);
+  isNeedRequest = false;
+}
+
+void ChatModel::SCSendChatMessage(const msg::SCSendChatMessage& push) {
+  if (IsAllianceRoom(*push.getChatRoom())) {
+    for (const auto& line : push.getChatMessage()) AppendAllianceLine(line);
+    return Notify(ApplicationCMD::CHAT_ROOM_ALLIANCE_ADD_MESSAGE);
+  }
+  roomInfo = *push.getChatRoom();
+  for (const auto& line : push.getChatMessage()) AppendWorldLine(line);
+  Notify(ApplicationCMD::CHAT_ROOM_ADD_MESSAGE);
+}
+
+std::vector<msg::DChatRoomInfo> ChatModel::GetSubChatRoom() const {
+  std::vector<msg::DChatRoomInfo> rooms = SubRoomsOpenToPlayer();
+  std::ranges::stable_sort(rooms, {}, &msg::DChatRoomInfo::getRoomSubType);
+  return rooms;
+}
+
+void SCChatHandler::Register() {
+  On<msg::SCGainChatMessage>([](const auto& list) { Chat().OnSCGainChatMessage(list); });
+  On<msg::SCSendChatMessage>([](const auto& push) { Chat().SCSendChatMessage(push); });
+  On<msg::SCBlackList>([](const auto& list) { Chat().SCBlackList(&list); });
+  On<msg::SCGainRoomListMessage>([](const auto& list) { Chat().SCGainRoomListMessage(&list); });
+}

@@ -1,0 +1,44 @@
+// How a chat line is made ready to send, shown, and limited.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct ChatText {
+  // A typed line as it is sent: each run of line breaks as one "<br>", each run of blanks as one
+  // blank, emoji codes as sprites, trimmed, with sensitive words masked when the server asks for
+  // it, and without size, scale and style tags. A lone line break gives an empty line.
+  static std::string RegexContent(std::string_view text);
+  // The emoji sprites of a line back as the codes that the player typed.
+  static std::string UnRegexSprite(std::string_view text);
+  // A line that another player wrote, for a rich label: line breaks and the emoji of the table
+  // stay, and any other mark-up is shown as the characters that were written.
+  static std::string ForDisplay(std::string_view content);
+  // A name or other text of a player, to be put into a rich text: shown as written.
+  static std::string Plain(std::string_view text);
+  // Masks sensitive words when the server switch asks for it.
+  static std::string MaskWhenAsked(std::string_view text);
+};
+
+// What the daily limit of low-level players says about one more line.
+struct ChatLimit {
+  enum class Verdict { kAllowed, kMuted, kUsedUp };
+
+  Verdict verdict = Verdict::kAllowed;
+  int count_after = 0;  // The lines sent today, this one included, while the limit applies.
+  int lines_left = -1;  // Shown as a warning when 0 or more.
+};
+
+struct ChatLimitRules {
+  int mute_up_to = 0;     // Levels that cannot speak.
+  int limit_up_to = 0;    // Levels with a daily limit; above it there is none.
+  int lines_per_day = 0;  // For those levels.
+  int warn_from = 0;      // Lines left from which a warning shows.
+
+  static ChatLimitRules FromConstants();
+  ChatLimit Judge(int level, int sent_today) const;
+};
+
+// Applies the limit for the player in the world room; false when the line must not go out. The
+// count is kept on the device, by day in UTC.
+bool ChatAstrict();

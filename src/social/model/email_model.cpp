@@ -1,0 +1,190 @@
+#include "social/model/email_model.h"
+
+#include <algorithm>
+
+#include "config/tables/conf_head_photo.h"
+#include "core/language_manager.h"
+#include "engine/base/strings.h"
+#include "items/model/reward.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "protocol/mail.pb.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/widgets/badges/red_dot.h"
+
+namespace {
+
+constexpr int kResultOk = 1;
+
+int CountUnread(const EmailModel::Mails& mails) {
+  return static_cast<int>(std::ranges::count(mails, MailState::kUnread, &EmailData::State));
+}
+
+template <class List>
+EmailModel::Mails MailsOf(const List& list) {
+  EmailModel::Mails mails;
+  for (const msg::DMailMessageInfo& info : list.getMailMessage()) {
+    mails.push_back(std::make_shared<EmailData>());
+    mails.back()->InitData(info);
+  }
+  return mails;
+}
+
+EmailModel& Mail() { return EmailModel::Instance(); }
+
+}  // namespace
+
+void EmailData::InitData(const msg::DMailMessageInfo& info) {
+  MailId = info.getMailId();
+  CreateTime = static_cast<int64_t>(info.getCreateTime());
+  InvalidTimer = static_cast<int64_t>(info.getInvalidTimer());
+  State = static_cast<int>(info.getState());
+  MailType = static_cast<int>(info.getMailType());
+  IsGetReward = info.getReward();
+  MailSubType = static_cast<int>(info.getMailSubType());
+  const msg::DMailContent& content = *info.getContent();
+  Title = content.getTitle();
+  Content = content.getContent();
+  Url = content.getUrl();
+  Reward.clear();
+  for (const msg::DIntList& entry : content.getReward()) {
+    Reward.emplace_back(entry.getValue().begin(), entry.getValue().end());
+  }
+  UpdateUrl = content.getUpdateUrl();
+  SenderDesc = content.senderSpecified() ? Tr("mail_main_panel_desc_006", content.getSender())
+                                         : Tr("mail_main_panel_desc_003");
+}
+
+void EmailModel::CSModifyMailStateMessage(int mailtype, const std::string& mailid, int state) {
+  msg::CSModifyMailStateMessage request;
+  request.setMailType(mailtype);
+  request.setMailId(mailid);
+  request.setState(state);
+  Net::Send(request, true);
+}
+
+void EmailModel::CSReceivingAwardsMessage(int mailType, const std::string& mailID) {
+  msg::CSReceivingAwardsMessage request;
+  request.setMailType(mailType);
+  request.setMailId(mailID);
+  Net::Send(request, true);
+}
+
+void EmailModel::GetOperationMail() { Net::Send(msg::CSGainOperatorMailMessage(), true); }
+
+int EmailModel::GetAllUnReadMail() {
+  totalEmailDatas = IsInit() ? GetAllValues() : Mails();
+  return CountUnread(totalEmailDatas);
+}
+
+void EmailModel::LoadMails(const Mails& mails, bool is_operator_list) {
+  if (is_operator_list) RedDotManager::Instance().SetPoint(RedDotType::Email, CountUnread(mails));
+  std::vector<std::string> keys;
+  for (const auto& mail : mails) keys.push_back(mail->MailId);
+  Load(keys, mails);
+  if (is_operator_list) is_get_ = true;
+}
+
+void EmailModel::AddMails(const Mails& mails) {
+  if (IsInit()) {
+    for (const auto& mail : mails) Add(mail->MailId, mail);
+  } else {
+    LoadMails(mails, false);
+  }
+  // A repeated unread mail is counted again, as the server counts it.
+  RedDotManager::Instance().SetPoint(RedDotType::Email, CountUnread(mails), RedDotManager::kAdd);
+  UpDateData.Emit();
+}
+
+bool EmailModel::ApplyState(const std::string& mail_id, int state, bool reward) {
+  if (!IsInit()) return false;
+  const std::shared_ptr<EmailData> mail = GetDataByKey(mail_id);
+  if (!mail) return false;
+  mail->State = state;
+  mail->IsGetReward = reward;
+  if (state == MailState::kDeleted) {
+    Remove(mail_id);
+  } else {
+    UpdateData(mail_id, mail);
+  }
+  return true;
+}
+
+void EmailModel::SCModifyMailStateMessage(const msg::SCModifyMailStateMessage& reply) {
+  if (reply.getResultCode() != kResultOk) return;
+  if (!ApplyState(reply.getMailId(), reply.getState(), reply.getReward())) return;
+  RedDotManager::Instance().SetPoint(RedDotType::Email, GetAllUnReadMail());
+  UpDateData.Emit();
+}
+
+void EmailModel::SCReceivingAwardsMessage(const msg::SCReceivingAwardsMessage& reply) {
+  if (reply.getResultCode() != kResultOk) return;
+  TipManager::ShowErrorTip("mail_main_panel_desc_004");
+  if (!ApplyState(reply.getMailId(), reply.getState(), reply.getReward())) return;
+  UpDateData.Emit();
+}
+
+void SCMailHandler::Register() {
+  On<msg::SCGainMailMessage>([](const auto& list) { Mail().LoadMails(MailsOf(list), false); });
+  On<msg::SCGainOperatorMailMessage>(
+      [](const auto& list) { Mail().LoadMails(MailsOf(list), true); });
+  On<msg::SCNewMailNotifyMessage>([](const auto& push) { Mail().AddMails(MailsOf(push)); });
+  On<msg::SCModifyMailStateMessage>(
+      [](const auto& reply) { Mail().SCModifyMailStateMessage(reply); });
+  On<msg::SCReceivingAwardsMessage>(
+      [](const auto& reply) { Mail().SCReceivingAwardsMessage(reply); });
+}
+
+namespace {
+
+enum AttachmentField { kKind, kId, kCount, kLevel, kRank };
+constexpr size_t kShortEntry = 3;
+constexpr size_t kFullEntry = 5;
+
+}  // namespace
+
+std::vector<MailAttachment> MailAttachments::Decode(
+    const std::vector<std::vector<uint32_t>>& reward) {
+  std::vector<MailAttachment> goods;
+  std::vector<MailAttachment> units[3];  // Heroes, troops, artifacts.
+  for (const std::vector<uint32_t>& entry : reward) {
+    if (entry.size() < kShortEntry) continue;
+    MailAttachment each{.kind = static_cast<int>(entry[kKind]),
+                        .id = static_cast<int>(entry[kId]),
+                        .count = static_cast<int>(entry[kCount])};
+    const bool full = entry.size() >= kFullEntry;
+    switch (each.kind) {
+      case RewardKind::kToken:
+      case RewardKind::kItem: goods.push_back(each); break;
+      case RewardKind::kAvatar: {
+        const auto head = ConfHeadPhoto::Get(each.id);
+        if (head && head->type >= 1 && head->type <= 3) goods.push_back(each);
+        break;
+      }
+      case RewardKind::kHero:
+        if (full) {
+          each.level = static_cast<int>(entry[kLevel]);
+          each.rank = static_cast<int>(entry[kRank]);
+        }
+        units[0].insert(units[0].end(), std::max(each.count, 0), each);
+        break;
+      case RewardKind::kTroop:
+        if (entry.size() > kLevel) each.level = static_cast<int>(entry[kLevel]);
+        each.rank = full ? static_cast<int>(entry[kRank]) : 0;
+        units[1].insert(units[1].end(), std::max(each.count, 0), each);
+        break;
+      case RewardKind::kArtifact:
+        each.rank = 0;
+        units[2].insert(units[2].end(), std::max(each.count, 0), each);
+        break;
+      default: break;
+    }
+  }
+  for (auto& list : units) goods.insert(goods.end(), list.begin(), list.end());
+  return goods;
+}
+
+std::string MailLink(std::string_view url) {
+  const std::string trimmed(Trim(url));
+  return ReplaceAll(trimmed, "{0}", PlayerModel::Instance().Uid());
+}

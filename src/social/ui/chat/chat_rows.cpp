@@ -1,0 +1,226 @@
+#include "social/ui/chat/chat_rows.h"
+
+#include "assets/icons/icon_dictionaries.h"
+#include "common/icon_util.h"
+#include "common/notice_texts.h"
+#include "config/tables/conf_alliance_rank.h"
+#include "config/tables/conf_emoji.h"
+#include "core/language_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/graphics/image.h"
+#include "engine/layout/layout.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/routine.h"
+#include "engine/text/label.h"
+#include "player/model/player_model.h"
+#include "player/ui/avatar/avatar_item.h"
+#include "social/model/chat_text.h"
+#include "social/model/new_chat_model.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/rendering/ui_color.h"
+#include "util/text_util.h"
+#include "util/time_helper.h"
+#include "util/utf16.h"
+
+namespace {
+
+constexpr unsigned kPlayerLine = 0;
+constexpr unsigned kSystemLine = 2;
+constexpr float kNameWithAlliance = 12.5F;
+constexpr float kNameAlone = -4.5F;
+constexpr Vec2 kTipOffset{-1.5F, -1.5F};
+
+// The alliance's system lines are JSON; one that is broken shows nothing.
+std::string SystemText(const std::string& content, bool br) {
+  try {
+    return NoticeTexts::CreateAllianceChatSysMsg(content, br);
+  } catch (const std::exception& error) {
+    LogInfo("a broken system line: {}", error.what());
+    return {};
+  }
+}
+
+void SetHeight(Node& node, float height) { node.SetSize({node.Size().x, height}); }
+
+}  // namespace
+
+std::vector<std::shared_ptr<Sprite>> ChatEmojiSprites() {
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  for (const ConfEmoji& row : ConfEmoji::array()) {
+    if (auto sprite = Icons().GetIconSprite1(IconType::Chat, row.imageName)) {
+      sprites.push_back(std::move(sprite));
+    }
+  }
+  return sprites;
+}
+
+std::string ChatLineAge(const msg::DPelChatMessageInfo& message) {
+  return TimeHelper::GetDateText3(
+      TimeHelper::JavaLongTimeToDateTime(static_cast<int64_t>(message.getReceivedTime())));
+}
+
+// --- A player's line ---
+
+void ChatListItem::OnStart() {
+  showBtn->AddListener({this, [this](GameButton&) { ShowChatTip(); }});
+}
+
+void ChatListItem::SetItemData(const msg::DPelChatMessageInfo& message, int index, int chatType) {
+  mItemDataIndex = index;
+  mItemData = message;
+  mNameText->SetTint(UIColor::blue1);
+  mAllianceText->SetTint(UIColor::gray);
+  mTimeText->SetTint(UIColor::gray);
+  if (const auto sender = message.getUidInfo()) {
+    // Names come from other players: never mark-up.
+    mNameText->SetRich(false);
+    mAllianceText->SetRich(false);
+    mNameText->SetText(sender->getName());
+    avatarItem->SetItemData({.AvatarInfo = sender->getAvatarInfo(),
+                             .ImageId = sender->getImageId(),
+                             .MedalLevel = IconUtil::CalculateMedalLv(sender->getMedal()),
+                             .PlayerLevel = sender->getLevel()});
+    if (chatType == ChatType::ALLIANCECHAT) {
+      if (const auto rank = ConfAllianceRank::Get(sender->getLeagueRank())) {
+        mAllianceText->SetText(Tr(rank->name));
+      }
+    } else {
+      mAllianceText->SetText(TextUtil::FilterFontSizeTag(sender->getLeagueName(), true));
+    }
+    const bool has_alliance = !mAllianceText->Text().empty();
+    mAllianceText->GetNode().SetActive(has_alliance);
+    Node& name = mNameText->GetNode();
+    name.SetPosition({name.Position().x, has_alliance ? kNameWithAlliance : kNameAlone});
+  }
+  mTimeText->SetText(ChatLineAge(message));
+  mContentText->SetSprites(ChatEmojiSprites());
+  mContentText->SetText(ChatText::ForDisplay(message.getContent()));
+
+  RebuildLayoutNow(GetNode());
+  SetHeight(*content, mContentText->PreferredHeight() + 130);
+  SetHeight(GetNode(), content->Size().y + 40);
+}
+
+void ChatListItem::ShowChatTip() {
+  if (std::cmp_equal(mItemData.uidinfo().getUid(), PlayerModel::Instance().ID())) return;
+  TipManager::ShowChatTip(GetNode().WorldPosition() + kTipOffset, mItemData);
+}
+
+void ChatListItem::OnStarClicked(int index) {
+  const auto& lines = NewChatModel::Instance().chatRoomMessageInfoList;
+  if (index >= 0 && index < std::ssize(lines)) mItemData = lines.at(index);
+}
+
+void ChatListItem::Describe(Fields& fields) {
+  fields("mNameText", mNameText);
+  fields("mAllianceText", mAllianceText);
+  fields("mTimeText", mTimeText);
+  fields("mContentText", mContentText);
+  fields("avatarItem", avatarItem);
+  fields("showBtn", showBtn);
+  fields("content", content);
+}
+
+// --- The notice ---
+
+void ChatListNoticeItem::SetItemData() {
+  showBtn->ClearAllListener();
+  showBtn->AddListener({this, [this](GameButton&) { ShowChatTip(); }});
+}
+
+void ChatListNoticeItem::ShowChatTip() { WindowManager::ShowWindow(WindowType::Window_ChatRule); }
+
+void ChatListNoticeItem::Describe(Fields& fields) {
+  fields("mNameText", mNameText);
+  fields("showBtn", showBtn);
+}
+
+// --- A system line of the alliance ---
+
+void ChatListItemSystem::SetItemData(const msg::DPelChatMessageInfo& message) {
+  mItemData = message;
+  mTimeText->SetTint(UIColor::gray);
+  mTimeText->SetText(ChatLineAge(message));
+  if (message.getContentType() == kSystemLine) {
+    mParams.clear();
+    mContentText->SetText(SystemText(message.getContent(), true));
+  } else {
+    mContentText->SetText("");
+  }
+  RebuildLayoutNow(GetNode());
+  SetHeight(*mRectTrans, mContentText->PreferredHeight() + 60);
+  SetHeight(GetNode(), mRectTrans->Size().y + 40);
+}
+
+void ChatListItemSystem::Describe(Fields& fields) {
+  fields("mTimeText", mTimeText);
+  fields("mContentText", mContentText);
+  fields("mRectTrans", mRectTrans);
+}
+
+// --- The latest lines ---
+
+void ChatListItemMain::SetItemData(const msg::DPelChatMessageInfo& message, int index,
+                                   bool allianceWar) {
+  mItemData = message;
+  if (message.getContentType() != kPlayerLine) {
+    mNameText->SetText(Tr("chat_system_title_001", SystemText(message.getContent(), false)));
+  } else {
+    std::string line = message.getContent();
+    for (const char* br : {"<br>", "<BR>", "<Br>", "<bR>"}) line = ReplaceAll(line, br, " ");
+    mNameText->SetSprites(ChatEmojiSprites());
+    mNameText->SetText(Tr("chat_player_title_001",
+                          ChatText::Plain(TextUtil::FilterFontSizeTag(message.uidinfo().getName())),
+                          ChatText::ForDisplay(line)));
+  }
+  const int room = NewChatModel::Instance().roomType;
+  if (allianceWar || room == ChatType::ALLIANCECHAT) {
+    SetIcon(icon, IconType::Chat, "Ui_chat_frame_007");
+  } else if (room == ChatType::ROOMCHAT) {
+    SetIcon(icon, IconType::Chat, "Ui_chat_frame_006");
+  }
+}
+
+Routine ChatListItemMain::ShowText() {
+  constexpr int kRoomToSpare = 5;
+  co_await Seconds(0.1F);
+  const std::string text = mNameText->Text();
+  const int name_length = Utf16Length(mItemData.uidinfo().getName()) + 2;
+  const float width = mNameText->GetNode().Size().x;
+  const float one_line = mNameText->PreferredSize(width).y > 0 ? [&] {
+    mNameText->SetText(".");
+    const float height = mNameText->PreferredSize(width).y;
+    mNameText->SetText(text);
+    return height;
+  }()
+                                                               : 0;
+  const auto fits = [&](int units) {
+    mNameText->SetText(Utf16Prefix(text, units) + "...");
+    return mNameText->PreferredSize(width).y <= one_line;
+  };
+  if (Utf16Length(text) >= name_length + kRoomToSpare &&
+      mNameText->PreferredSize(width).y > one_line) {
+    LogInfo("type-------{}", 1);
+    int low = 0;
+    int high = Utf16Length(text);
+    while (low < high) {
+      const int middle = (low + high + 1) / 2;
+      if (fits(middle)) {
+        low = middle;
+      } else {
+        high = middle - 1;
+      }
+    }
+    mNameText->SetText(Utf16Prefix(text, low) + "...");
+  }
+  mNameText->SetAlpha(1);
+  icon->SetTint(kWhite);
+}
+
+void ChatListItemMain::Describe(Fields& fields) {
+  fields("mNameText", mNameText);
+  fields("icon", icon);
+}

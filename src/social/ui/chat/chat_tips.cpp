@@ -1,0 +1,207 @@
+#include "social/ui/chat/chat_tips.h"
+
+#include "assets/asset_resource_manager.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "battle/raid_params.h"
+#include "config/tables/conf_emoji.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "engine/base/format.h"
+#include "engine/graphics/image.h"
+#include "engine/layout/layout.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "social/model/chat_net_manager.h"
+#include "social/model/chat_text.h"
+#include "ui/framework/game_ui_names.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "ui/widgets/lists/page_view.h"
+#include "ui/widgets/tips/common_tips.h"
+
+namespace {
+
+constexpr float kEmojiAboveBottom = 200;
+constexpr float kReferenceHeight = 1920;
+
+void Bind(const Ref<GameButton>& button, Component& owner, std::function<void()> action) {
+  button->ClearAllListener();
+  button->AddListener({&owner, [action](GameButton&) { action(); }});
+}
+
+// Keeps the bottom of a pop-up on the screen.
+void KeepAboveBottom(Node& panel) {
+  const float lowest = (panel.Size().y - kReferenceHeight) * 0.5F;
+  if (panel.Position().y < lowest) panel.SetPosition({panel.Position().x, lowest});
+}
+
+}  // namespace
+
+// --- A line's pop-up ---
+
+void ChatTipScript::OnStart() {
+  Bind(viewBtn, *this, [this] { OnShowPlayerInfo(); });
+  Bind(blockPlayerBtn, *this, [this] { OnShowBlock(); });
+  Bind(reportBtn, *this, [this] { OnShowReport(); });
+}
+
+void ChatTipScript::InitCommonTipUI(Vec2 position, const msg::DPelChatMessageInfo& message) {
+  mItemData = message;
+  Node& panel = GetNode();
+  PlayTipPop(panel);
+  panel.SetWorldPosition(position);
+  RebuildLayoutNow(panel);
+  KeepAboveBottom(panel);
+}
+
+void ChatTipScript::OnShowPlayerInfo() {
+  TipManager::HideChatTip();
+  if (!mItemData) return;
+  WindowManager::ShowWindow(
+      WindowType::WINDOW_PLAYERINFO,
+      RaidPlayerInfoParam{.targetId = static_cast<int64_t>(mItemData->uidinfo().getUid())});
+}
+
+void ChatTipScript::OnShowReport() {
+  TipManager::HideChatTip();
+  if (mItemData) WindowManager::ShowWindow(WindowType::Window_ChatReport, *mItemData);
+}
+
+void ChatTipScript::OnShowBlock() {
+  TipManager::HideChatTip();
+  if (!mItemData) return;
+  const uint64_t uid = mItemData->uidinfo().getUid();
+  WindowManager::ShowWindow(
+      WindowType::Window_TwiceNotarize,
+      TwiceNotarizeParam{
+          .TitleID = Tr("block_player_panel_title_001"),
+          .InfoID =
+              Tr("block_player_panel_desc_001", ChatText::Plain(mItemData->uidinfo().getName())),
+          .NotarizeAc = {Owner::Forever(),
+                         [uid] {
+                           ChatNetManager::RequestModifyBlackList(
+                               static_cast<int>(BlackListChange::kAdd), uid);
+                           WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+                         }},
+          .NotarizeID = "block_player_panel_btn_002",
+          .CancelID = "block_player_panel_btn_001"});
+}
+
+void ChatTipScript::OnAddBlock() {
+  if (!mItemData) return;
+  ChatNetManager::RequestModifyBlackList(static_cast<int>(BlackListChange::kRemove),
+                                         mItemData->uidinfo().getUid());
+}
+
+void ChatTipScript::Describe(Fields& fields) {
+  fields("viewBtn", viewBtn);
+  fields("blockPlayerBtn", blockPlayerBtn);
+  fields("reportBtn", reportBtn);
+}
+
+// --- The settings ---
+
+void ChatSetTipScript::OnStart() {
+  Bind(chatRoomBtn, *this, [this] { OnShowChatRoomList(); });
+  Bind(blockPlayerBtn, *this, [this] { OnShowBlockPlayerList(); });
+}
+
+void ChatSetTipScript::InitCommonTipUI(Vec2 position) {
+  Node& panel = GetNode();
+  PlayTipPop(panel);
+  panel.SetWorldPosition(position);
+  RebuildLayoutNow(panel);
+  KeepAboveBottom(panel);
+}
+
+void ChatSetTipScript::OnShowChatRoomList() {
+  TipManager::HideChatSetTip();
+  WindowManager::ShowWindow(WindowType::Window_ChatRoomList);
+}
+
+void ChatSetTipScript::OnShowBlockPlayerList() {
+  TipManager::HideChatSetTip();
+  WindowManager::ShowWindow(WindowType::Window_ChatBlockList);
+}
+
+void ChatSetTipScript::Describe(Fields& fields) {
+  fields("chatRoomBtn", chatRoomBtn);
+  fields("blockPlayerBtn", blockPlayerBtn);
+}
+
+// --- The emoji ---
+
+Ref<ChatEmojiItem> ChatEmojiItem::GetChatEmojiItem(const Ref<Node>& parent, std::string_view name) {
+  const Ref<Node> page = InstantiateUI(name, parent);
+  return page ? page->Require<ChatEmojiItem>() : nullptr;
+}
+
+void ChatEmojiItem::Init(int pageIndex) {
+  mElemItemList.clear();
+  for (const Ref<Node>& slot : GetNode().Children()) {
+    mElemItemList.push_back({.mRootObj = slot,
+                             .image = slot->Child<Image>("Image"),
+                             .button = slot->Require<GameButton>()});
+  }
+  const int slots = static_cast<int>(mElemItemList.size());
+  for (int i = 0; i < slots; ++i) {
+    const int sn = pageIndex * slots + i + 1;
+    const auto row = ConfEmoji::Get(sn);
+    if (!row) break;
+    const ChatEmojiItemElem& slot = mElemItemList[i];
+    slot.mRootObj->SetActive(true);
+    SetIcon(slot.image, IconType::Chat, row->imageName);
+    slot.button->ClearAllListener();
+    slot.button->AddListener(
+        {this, [sn](GameButton&) { Notify(ApplicationCMD::CHAT_CLICK_EMOJI, sn); }});
+  }
+}
+
+void ChatEmoji::OnStart() { BuildPages(); }
+
+void ChatEmoji::BuildPages() {
+  if (built_) return;
+  built_ = true;
+  for (const Ref<Node>& child : mGridLayoutGroup->Children()) child->Destroy();
+  pageView->SetPageViewNum(mPageCount);
+  pageView->OnPageChanged.Add(this, [this](int page) { onHandleLoopTeam(page); });
+  pageView->SetIndex();
+  for (int page = 0; page < mPageCount; ++page) {
+    if (const auto item =
+            ChatEmojiItem::GetChatEmojiItem(mGridLayoutGroup, GameUINames::ChatEmojiItem)) {
+      item->Init(page);
+    }
+  }
+  UpdateEmojiDot(0);
+}
+
+void ChatEmoji::InitCommonTipUI(Vec2) {
+  BuildPages();
+  Node& panel = GetNode();
+  RebuildLayoutNow(panel);
+  // Its lower edge just above the line being typed.
+  const float screen = panel.Parent() ? panel.Parent()->Size().y : kReferenceHeight;
+  panel.SetPosition({0, -screen * 0.5F + kEmojiAboveBottom + panel.Size().y * panel.Pivot().y});
+  if (pageView->GetPageViewCount() != mPageCount) pageView->SetPageViewNum(mPageCount);
+  pageView->SetIndexByOpen(0);
+  UpdateEmojiDot(0);
+}
+
+void ChatEmoji::onHandleLoopTeam(int page) {
+  UpdateEmojiDot(page);
+  mPageIndex = page;
+}
+
+void ChatEmoji::UpdateEmojiDot(int index) {
+  const Ref<Node> marker = mDotsRootObj->Child("Image_Now");
+  const Ref<Node> dot = mDotsRootObj->FindPath(Format("Image{0}", index + 1));
+  if (dot) marker->SetPosition(dot->Position());
+}
+
+void ChatEmoji::Describe(Fields& fields) {
+  fields("mGridLayoutGroup", mGridLayoutGroup);
+  fields("mDotsRootObj", mDotsRootObj);
+  fields("pageView", pageView);
+}

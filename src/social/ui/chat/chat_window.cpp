@@ -1,0 +1,493 @@
+#include "social/ui/chat/chat_window.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "alliance/model/alliance_model.h"
+#include "config/config_extend.h"
+#include "config/tables/conf_chat_room.h"
+#include "config/tables/conf_chat_room_language.h"
+#include "config/tables/conf_emoji.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "core/sound_manager.h"
+#include "core/timer_manager.h"
+#include "engine/base/clock.h"
+#include "engine/base/format.h"
+#include "engine/base/strings.h"
+#include "engine/controls/edit_box.h"
+#include "engine/controls/toggle.h"
+#include "engine/controls/virtual_list.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/material.h"
+#include "engine/scene/routine.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/label.h"
+#include "player/model/ban_model.h"
+#include "player/model/player_model.h"
+#include "social/model/chat_net_manager.h"
+#include "social/model/chat_text.h"
+#include "social/model/new_chat_model.h"
+#include "social/ui/chat/chat_rows.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/rendering/ui_color.h"
+#include "util/utf16.h"
+
+namespace {
+
+constexpr int kLoadingClock = 9;
+constexpr int kTabSound = 2002;
+constexpr float kFlickerSpeed = 1.5F;
+constexpr float kBlendRate = 0.5F;
+constexpr float kAtEnd = 0.05F;
+constexpr int kFewCharactersLeft = 4;
+constexpr std::string_view kBlendRateName = "_BlendRate";
+constexpr unsigned kPlayerLine = 0;
+
+NewChatModel& Chat() { return NewChatModel::Instance(); }
+
+bool IsOwn(const msg::DPelChatMessageInfo& line) {
+  return std::cmp_equal(line.uidinfo().getUid(), PlayerModel::Instance().ID());
+}
+
+std::string AllianceNoticeKey() {
+  return Format("AllianceMeeageChat_{0}", PlayerModel::Instance().ID());
+}
+
+// Only one arrow flickers at a time.
+Ref<Image>& FlickerImage() {
+  static Ref<Image> image;
+  return image;
+}
+
+}  // namespace
+
+// --- The send button's lock ---
+
+void ChatSendScript::OnStart() { sendBtn = GetNode().Require<GameButton>(); }
+
+void ChatSendScript::StartInvoke(std::string text) {
+  if (!sendBtn) sendBtn = GetNode().Require<GameButton>();
+  inputStr = std::move(text);
+  sendBtn->SetButtonEnable(false);
+  pending_.End();
+  ::StartRoutine(Owner(pending_), [this]() -> Routine {
+    co_await Seconds(kLockSeconds);
+    EnableBtn();
+  });
+}
+
+void ChatSendScript::StopInvoke() { pending_.End(); }
+
+void ChatSendScript::EnableBtn() {
+  if (!inputStr.empty()) sendBtn->SetButtonEnable(true);
+}
+
+// --- The window ---
+
+float Window_ChatScript::FlickerRate(double seconds) {
+  const double wave = std::exp(std::sin(seconds * kFlickerSpeed * std::numbers::pi)) - 0.36787945;
+  return static_cast<float>(wave * 0.4 * kBlendRate + 1);
+}
+
+void Window_ChatScript::OnInit() {
+  Bind(gameButton_Send, "bottom/gameButton_Send");
+  chatSend = gameButton_Send->GetNode().Require<ChatSendScript>();
+  Bind(inputField, "bottom/inputField");
+  Bind(char_left, "bottom/char_left");
+  Bind(emoji, "bottom/emoji");
+  Bind(gameButton_Setting, "gameButton_Setting");
+  Bind(Toggle_Global, "Toggle_Group_Top/Toggle_Global");
+  Bind(Toggle_Alliance, "Toggle_Group_Top/Toggle_Alliance");
+  Bind(select, "select");
+  Bind(roomLabel, "select/room");
+  Bind(ScrollView_Chat, "ScrollView_Chat");
+  Bind(Alliance_ScrollView_Chat, "Alliance_ScrollView_Chat");
+  Bind(text_NoBlock, "text_NoBlock");
+  Bind(Rect_Loading, "Rect_Loading");
+  Bind(arrow, "arrow");
+  char_left->GetNode().SetActive(false);
+  text_NoBlock->SetTint(UIColor::blue1);
+  inputField->TextLabel()->SetSprites(ChatEmojiSprites());
+
+  OnClick("GameButton_Close", &Window_ChatScript::closeUI);
+  OnClick(gameButton_Send, &Window_ChatScript::onSendChatMsg);
+  OnClick(gameButton_Setting, &Window_ChatScript::OnClickSetting);
+  OnClick(roomLabel, &Window_ChatScript::OnClickLanguageSelect);
+  OnClick(emoji, &Window_ChatScript::OnClickEmojiBtn);
+  OnClick(arrow, &Window_ChatScript::OnArrowClickEvent);
+  OnClick(Toggle_Alliance, &Window_ChatScript::OnAllianceToggleClick);
+  On(Toggle_Global->on_changed,
+     [this](bool on) { OnTabChanged(*Toggle_Global, on, ChatType::ROOMCHAT); });
+  On(Toggle_Alliance->on_changed,
+     [this](bool on) { OnTabChanged(*Toggle_Alliance, on, ChatType::ALLIANCECHAT); });
+  On(inputField->on_changed, &Window_ChatScript::OnChatInputValueChanged);
+  On(inputField->on_edit_begun, &Window_ChatScript::OnChatInputSelect);
+  On(inputField->on_edit_ended, [this](const std::string&) { OnChatInputEndEdit(); });
+
+  ScrollView_Chat->Init(0, Handle<Ref<Node>(int)>(&Window_ChatScript::OnGetWorldRow));
+  Alliance_ScrollView_Chat->Init(0, Handle<Ref<Node>(int)>(&Window_ChatScript::OnGetAllianceRow));
+}
+
+void Window_ChatScript::OnOpen() {
+  RunTimer::Instance().OnUpdate.Add(WhileOpen(), [this] { OnUpdate(); });
+  Listen(ApplicationCMD::CHAT_ROOM_GAIN_MESSAGE_LIST, &Window_ChatScript::OnGetAllRoomMsgInfo);
+  Listen(ApplicationCMD::CHAT_ROOM_ADD_MESSAGE, &Window_ChatScript::OnAddRoomMsgInfo);
+  Listen(ApplicationCMD::CHAT_ROOM_ALLIANCE_GAIN_MESSAGE_LIST,
+         &Window_ChatScript::OnGetAllianceAllRoomMsgInfo);
+  Listen(ApplicationCMD::CHAT_ROOM_ALLIANCE_ADD_MESSAGE,
+         &Window_ChatScript::OnAddAllianceRoomMsgInfo);
+  Listen(ApplicationCMD::CHAT_ROOM_BLACK_LIST, &Window_ChatScript::UpdateBlackList);
+  Listen<int>(ApplicationCMD::CHAT_CLICK_EMOJI, &Window_ChatScript::OnClickEmoji);
+  Listen(ApplicationCMD::CHAT_ROOM_CHANGED, &Window_ChatScript::OnChatRoomChange);
+  Listen(ApplicationCMD::CHAT_CLEAR_INPUT_MESSAGE, &Window_ChatScript::OnClearChatInput);
+
+  charLength = ConfigExtend::GetInteger("CHAT_CHARACTER_NUMBER");
+  inputField->SetCharacterLimit(charLength);
+  gameButton_Send->SetButtonEnable(!inputField->Text().empty());
+  Toggle_Alliance->SetInteractable(AllianceModel::Instance().HasLeague());
+  if (Chat().roomType == ChatType::ALLIANCECHAT && AllianceModel::Instance().HasLeague()) {
+    Toggle_Alliance->SetOnSilently(true);
+    Toggle_Global->SetOnSilently(false);
+    ShowAllianceRoom();
+  } else {
+    Toggle_Global->SetOnSilently(true);
+    Toggle_Alliance->SetOnSilently(false);
+    ShowWorldRoom();
+  }
+  for (Toggle* tab : {Toggle_Global.Get(), Toggle_Alliance.Get()}) {
+    tab->GetNode().Child("Label")->SetActive(!tab->IsOn());
+    tab->GetNode().Child("Label (1)")->SetActive(tab->IsOn());
+  }
+}
+
+void Window_ChatScript::OnLaterOpen() {}
+
+void Window_ChatScript::OnClose() {
+  ListPreferences::SetPreChatType(Chat().roomType);
+  UpdateArrow(false);
+  arrow->GetNode().SetActive(false);
+  StopFlicker();
+  ScrollView_Chat->SetCount(0);
+  Notify(ApplicationCMD::CHAT_UPDATE_MAIN_MSG);
+  RedDotManager::Instance().SetPoint(RedDotType::AllianceChat, 0);
+  RedDotManager::Instance().SetPoint(RedDotType::AllianceMeeageChat, 0);
+  Notify(ApplicationCMD::ALLIANCE_CHAT_RED, 0);
+  TipManager::HideWifiTips();
+  OnCloseClearRes();
+}
+
+void Window_ChatScript::closeUI() { WindowMemoryManager::HideWindow(WindowType::Window_Chat); }
+
+// --- Rooms ---
+
+void Window_ChatScript::OnTabChanged(Toggle& tab, bool on, int room) {
+  tab.GetNode().Child("Label")->SetActive(!on);
+  tab.GetNode().Child("Label (1)")->SetActive(on);
+  if (!on) return;
+  SoundManager::Instance().PlaySound(kTabSound);
+  room == ChatType::ROOMCHAT ? ShowWorldRoom() : ShowAllianceRoom();
+}
+
+void Window_ChatScript::OnAllianceToggleClick() {
+  if (AllianceModel::Instance().HasLeague()) return;
+  TipManager::ShowCommonTip(Tr("player_info_panel_desc_005"), Tr("alliance_chat_error_desc_001"),
+                            Toggle_Alliance->GetNode().WorldPosition() - Vec2{0, 0.8F}, 0.5F,
+                            false);
+}
+
+void Window_ChatScript::ShowWorldRoom() {
+  UpdateArrow(true);
+  arrow->GetNode().SetActive(false);
+  StopFlicker();
+  ScrollView_Chat->GetNode().SetActive(true);
+  Alliance_ScrollView_Chat->GetNode().SetActive(false);
+  select->SetActive(true);
+  Chat().roomType = ChatType::ROOMCHAT;
+  UpdateChatMsgList();
+  UpdateNoBlockText();
+}
+
+void Window_ChatScript::ShowAllianceRoom() {
+  arrow->GetNode().SetActive(false);
+  StopFlicker();
+  ScrollView_Chat->GetNode().SetActive(false);
+  Alliance_ScrollView_Chat->GetNode().SetActive(true);
+  select->SetActive(false);
+  Chat().roomType = ChatType::ALLIANCECHAT;
+  UpdateAllianceMsgList();
+  UpdateNoBlockText();
+  const AllianceModel& alliance = AllianceModel::Instance();
+  Preferences& preferences = Service<Preferences>();
+  if (alliance.HasLeague() && alliance.MyAllianceInfo().IsNewNotice() &&
+      preferences.GetInt(AllianceNoticeKey()) == 0) {
+    preferences.SetInt(AllianceNoticeKey(), 1);
+    WindowManager::ShowWindow(WindowType::Window_AllianceNotice);
+  }
+}
+
+void Window_ChatScript::UpdateChatMsgList() {
+  UpdateNoBlockText();
+  if (Chat().roomType == ChatType::ROOMCHAT) UpdateRoomTypeText();
+  NewChatModel& chat = Chat();
+  if (chat.isFirstInChat) {
+    msg::DPelChatMessageInfo notice;
+    notice.setRoomId(std::string(NewChatModel::NoticeMsgId));
+    notice.mutable_uidinfo()->setUid(0);
+    chat.oriRoomChatList.push_back(notice);
+    chat.chatRoomMessageInfoList.push_back(notice);
+    chat.isFirstInChat = false;
+  }
+  ScrollView_Chat->SetCount(static_cast<int>(chat.chatRoomMessageInfoList.size()));
+  ScrollToEnd(*ScrollView_Chat);
+}
+
+void Window_ChatScript::UpdateAllianceMsgList() {
+  Alliance_ScrollView_Chat->SetCount(static_cast<int>(Chat().allianceChatList.size()));
+  ScrollToEnd(*Alliance_ScrollView_Chat);
+}
+
+void Window_ChatScript::UpdateBlackList() {
+  Chat().roomType == ChatType::ROOMCHAT ? UpdateChatMsgList() : UpdateAllianceMsgList();
+}
+
+void Window_ChatScript::UpdateNoBlockText() {
+  const NewChatModel& chat = Chat();
+  const bool empty = chat.roomType == ChatType::ROOMCHAT ? chat.chatRoomMessageInfoList.empty()
+                     : chat.roomType == ChatType::ALLIANCECHAT ? chat.allianceChatList.empty()
+                                                               : true;
+  text_NoBlock->GetNode().SetActive(empty);
+}
+
+void Window_ChatScript::UpdateRoomTypeText() {
+  const auto& room = Chat().roomInfo;
+  if (!room) return;
+  const auto language = ConfChatRoomLanguage::Get(static_cast<int>(room->getRoomType()));
+  const auto row = ConfChatRoom::Get(static_cast<int>(room->getRoomSubType()));
+  const auto parts = Split(room->getRoomId(), '_');
+  roomLabel->SetText(Tr("chat_main_panel_room_title_001", language ? Tr(language->language) : "",
+                        row ? Tr(row->chatRoomName) : "") +
+                     std::string(parts.size() > 1 ? parts[1] : ""));
+}
+
+void Window_ChatScript::StartLoading() { Rect_Loading->SetActive(true); }
+
+void Window_ChatScript::EndLoading() {
+  TimerManager::Add(kLoadingClock, 0.1F, 0.3F, 1, 1000)->OnComplete.Add(WhileOpen(), [this] {
+    Rect_Loading->SetActive(false);
+    UpdateChatMsgList();
+  });
+}
+
+void Window_ChatScript::OnChatRoomChange() {
+  ScrollView_Chat->SetCount(0);
+  StartLoading();
+}
+
+void Window_ChatScript::OnAddRoomMsgInfo() {
+  const auto& lines = Chat().chatRoomMessageInfoList;
+  UpdateNoBlockText();
+  const int n = ScrollView_Chat->Count();
+  AddOneRow(*ScrollView_Chat, static_cast<int>(lines.size()),
+            n >= 0 && n < std::ssize(lines) ? &lines[n] : nullptr);
+}
+
+void Window_ChatScript::OnAddAllianceRoomMsgInfo() {
+  const auto& lines = Chat().allianceChatList;
+  UpdateNoBlockText();
+  const int n = Alliance_ScrollView_Chat->Count();
+  AddOneRow(*Alliance_ScrollView_Chat, static_cast<int>(lines.size()),
+            n >= 0 && n < std::ssize(lines) ? &lines[n] : nullptr);
+}
+
+// One row more, however many lines came: the arrow tells of the rest.
+void Window_ChatScript::AddOneRow(VirtualList& list, int model_count,
+                                  const msg::DPelChatMessageInfo* last) {
+  const int n = list.Count();
+  if (n < 0 || model_count < n + 1 || !last) return;
+  list.SetCount(n + 1, false);
+  if (!isListViewAtEnd && !IsOwn(*last)) {
+    UpdateArrow(true);
+  } else {
+    ScrollToEnd(list);
+  }
+}
+
+Ref<Node> Window_ChatScript::OnGetWorldRow(int index) {
+  const auto& lines = Chat().chatRoomMessageInfoList;
+  if (index < 0 || index >= std::ssize(lines)) return nullptr;
+  const msg::DPelChatMessageInfo& line = lines[index];
+  if (line.getRoomId() == NewChatModel::NoticeMsgId) {
+    const Ref<ChatListNoticeItem> row =
+        ScrollView_Chat->NewRow<ChatListNoticeItem>("ItemTemplate2");
+    row->SetItemData();
+    return Ref<Node>(row->GetNode());
+  }
+  const Ref<ChatListItem> row = ScrollView_Chat->NewRow<ChatListItem>("ChatListItem");
+  row->SetItemData(line, index, ChatType::ROOMCHAT);
+  return Ref<Node>(row->GetNode());
+}
+
+Ref<Node> Window_ChatScript::OnGetAllianceRow(int index) {
+  const auto& lines = Chat().allianceChatList;
+  if (index < 0 || index >= std::ssize(lines)) return nullptr;
+  const msg::DPelChatMessageInfo& line = lines[index];
+  if (line.getContentType() != kPlayerLine) {
+    const Ref<ChatListItemSystem> row =
+        Alliance_ScrollView_Chat->NewRow<ChatListItemSystem>("ItemTemplate3");
+    row->SetItemData(line);
+    return Ref<Node>(row->GetNode());
+  }
+  const Ref<ChatListItem> row = Alliance_ScrollView_Chat->NewRow<ChatListItem>("ChatListItem");
+  row->SetItemData(line, index, ChatType::ALLIANCECHAT);
+  return Ref<Node>(row->GetNode());
+}
+
+// --- Typing and sending ---
+
+void Window_ChatScript::OnChatInputValueChanged(const std::string& text) {
+  inputField->SetRich(false);
+  const int left = charLength - Utf16Length(text);
+  char_left->GetNode().SetActive(left < kFewCharactersLeft);
+  if (left < kFewCharactersLeft) char_left->SetText(Tr("alliance_creat_panel_desc_001", left));
+  gameButton_Send->SetButtonEnable(!text.empty());
+}
+
+void Window_ChatScript::OnChatInputSelect() {
+  inputField->SetTextSilently(ChatText::UnRegexSprite(inputField->Text()));
+  inputField->SetRich(false);
+}
+
+void Window_ChatScript::OnChatInputEndEdit() {
+  inputField->SetRich(true);
+  inputField->SetTextSilently(ChatText::RegexContent(inputField->Text()));
+  gameButton_Send->SetButtonEnable(!inputField->Text().empty());
+}
+
+void Window_ChatScript::OnClickEmoji(int sn) {
+  const auto row = ConfEmoji::Get(sn);
+  if (!row) return;
+  inputField->SetRich(true);
+  inputField->SetTextSilently(inputField->Text() + row->spriteCode);
+  gameButton_Send->SetButtonEnable(true);
+}
+
+void Window_ChatScript::onSendChatMsg() {
+  const std::string text = inputField->Text();
+  if (text.empty()) return;
+  const BanModel& bans = BanModel::Instance();
+  if (bans.IsBan(BanType::CHAT)) {
+    return TipManager::ShowErrorTip(bans.GetBanReason(BanType::CHAT), 0, false);
+  }
+  if (!ApplicationModel::Instance().ChatAstrictByItemSwitch() &&
+      Chat().roomType == ChatType::ROOMCHAT && !ChatAstrict()) {
+    return;
+  }
+  ChatNetManager::RequestSendChatMessage(Chat().roomType, ChatText::RegexContent(text));
+  chatSend->StartInvoke(text);
+}
+
+void Window_ChatScript::OnSubmitMsg(std::string text) {
+  inputField->SetTextSilently(ChatText::RegexContent(text));
+  gameButton_Send->SetButtonEnable(!inputField->Text().empty());
+  onSendChatMsg();
+}
+
+void Window_ChatScript::SendGetChatMsg() {
+  ChatNetManager::RequestGainChatMessage(Chat().roomType);
+  gameButton_Send->SetButtonEnable(false);
+}
+
+void Window_ChatScript::OnClearChatInput() {
+  inputField->SetTextSilently("");
+  chatSend->StopInvoke();
+  gameButton_Send->SetButtonEnable(false);
+}
+
+// --- Buttons ---
+
+void Window_ChatScript::OnClickSetting() {
+  const Vec2 at = gameButton_Setting->GetNode().WorldPosition();
+  if (Chat().roomType == ChatType::ROOMCHAT) return TipManager::ShowChatSetTip(at + Vec2{1, -1});
+  TipManager::ShowAllianceChatSetTip(at + Vec2{1, -0.6F});
+}
+
+void Window_ChatScript::OnClickLanguageSelect() {
+  if (Chat().roomInfo) WindowManager::ShowWindow(WindowType::Window_ChatRoomList);
+}
+
+void Window_ChatScript::OnClickEmojiBtn() {
+  TipManager::ShowChatEmoji({0, emoji->GetNode().WorldPosition().y + 1.65F});
+}
+
+// --- The arrow ---
+
+VirtualList& Window_ChatScript::ShownList() const {
+  return Chat().roomType == ChatType::ALLIANCECHAT ? *Alliance_ScrollView_Chat : *ScrollView_Chat;
+}
+
+void Window_ChatScript::ScrollToEnd(VirtualList& list) {
+  if (list.Count() > 0) list.JumpTo(list.Count() - 1);
+  list.SetFraction(kVertical, 0);
+}
+
+void Window_ChatScript::OnUpdate() {
+  CheckListViewAtEnd();
+  if (isFlicker && FlickerImage() == arrow && flickerMat_) {
+    currentBlendRate = FlickerRate(Clock::Time());
+    flickerMat_->SetFloat(kBlendRateName, currentBlendRate);
+  }
+}
+
+void Window_ChatScript::CheckListViewAtEnd() {
+  const int room = Chat().roomType;
+  if (room == ChatType::ROOMCHAT || room == ChatType::ALLIANCECHAT) {
+    const VirtualList& list = ShownList();
+    if (list.ContentLength(kVertical) >= list.GetNode().Size().y) {
+      isListViewAtEnd = list.Fraction(kVertical) <= kAtEnd;
+    }
+  } else {
+    isListViewAtEnd = true;
+  }
+  UpdateArrow(false);
+}
+
+void Window_ChatScript::UpdateArrow(bool isNewMsg) {
+  if (isListViewAtEnd) {
+    arrow->GetNode().SetActive(false);
+    return StopFlicker();
+  }
+  arrow->GetNode().SetActive(true);
+  if (isNewMsg && !isFlicker) StartFlicker();
+}
+
+void Window_ChatScript::OnArrowClickEvent() {
+  StopFlicker();
+  arrow->GetNode().SetActive(false);
+  VirtualList& list = ShownList();
+  const auto& chat = Chat();
+  list.SetCount(static_cast<int>(chat.roomType == ChatType::ALLIANCECHAT
+                                     ? chat.allianceChatList.size()
+                                     : chat.chatRoomMessageInfoList.size()));
+  ScrollToEnd(list);
+  isListViewAtEnd = true;
+}
+
+void Window_ChatScript::StartFlicker() {
+  isFlicker = true;
+  if (!flickerMat_) flickerMat_ = Material::Create(kBlendShader);
+  arrow->SetMaterial(flickerMat_);
+  currentBlendRate = 1;
+  if (!FlickerImage()) FlickerImage() = arrow;
+  flickerMat_->SetFloat(kBlendRateName, 1);
+}
+
+void Window_ChatScript::StopFlicker() {
+  isFlicker = false;
+  arrow->SetMaterial(nullptr);
+  if (FlickerImage() == arrow) FlickerImage() = nullptr;
+}

@@ -1,0 +1,115 @@
+// The chat: the world room or the alliance's, a line to type with emoji, the daily limit of
+// low-level players, and the way to the rooms, the block list and the rules.
+#pragma once
+
+#include "engine/scene/node.h"
+#include "protocol/chat.pb.h"
+#include "ui/framework/ui_window.h"
+
+class EditBox;
+class GameButton;
+class Image;
+class Label;
+class Material;
+class Toggle;
+class VirtualList;
+
+// Locks the button that it sits on for a second after each send.
+class ChatSendScript final : public Component {
+ public:
+  static constexpr float kLockSeconds = 1.0F;
+
+  void StartInvoke(std::string text);
+  void StopInvoke();
+  void EnableBtn();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  Ref<GameButton> sendBtn;
+  std::string inputStr;
+  Scope pending_;
+};
+
+class Window_ChatScript final : public UIWindow {
+ public:
+  bool IsFullScreen() const override { return true; }
+
+  // What an arrow's blend rate is at `seconds`.
+  static float FlickerRate(double seconds);
+
+ private:
+  void OnInit() override;
+  void OnOpen() override;
+  void OnLaterOpen() override;
+  void OnClose() override;
+
+  void OnUpdate();
+  void closeUI();
+  void onSendChatMsg();
+  void OnSubmitMsg(std::string text);
+  void SendGetChatMsg();
+  void OnClickSetting();
+  void OnClickLanguageSelect();
+  void OnClickEmojiBtn();
+  void OnArrowClickEvent();
+  void OnAllianceToggleClick();
+  void OnTabChanged(Toggle& tab, bool on, int room);
+
+  void ShowWorldRoom();
+  void ShowAllianceRoom();
+  void UpdateChatMsgList();
+  void UpdateAllianceMsgList();
+  void UpdateBlackList();
+  void UpdateNoBlockText();
+  void UpdateRoomTypeText();
+  void StartLoading();
+  void EndLoading();
+
+  void OnGetAllRoomMsgInfo() { EndLoading(); }
+  void OnAddRoomMsgInfo();
+  void OnGetAllianceAllRoomMsgInfo() { UpdateAllianceMsgList(); }
+  void OnAddAllianceRoomMsgInfo();
+  void OnClickEmoji(int sn);
+  void OnChatRoomChange();
+  void OnClearChatInput();
+  void AddOneRow(VirtualList& list, int model_count, const msg::DPelChatMessageInfo* last);
+
+  void OnChatInputValueChanged(const std::string& text);
+  void OnChatInputSelect();
+  void OnChatInputEndEdit();
+
+  Ref<Node> OnGetWorldRow(int index);
+  Ref<Node> OnGetAllianceRow(int index);
+
+  void CheckListViewAtEnd();
+  void UpdateArrow(bool isNewMsg);
+  void StartFlicker();
+  void StopFlicker();
+  VirtualList& ShownList() const;
+  static void ScrollToEnd(VirtualList& list);
+
+  int charLength = 0;
+  bool isFlicker = false;
+  float currentBlendRate = 0;
+  bool isListViewAtEnd = true;
+
+  Ref<GameButton> gameButton_Send;
+  Ref<ChatSendScript> chatSend;
+  Ref<EditBox> inputField;
+  Ref<Label> char_left;
+  Ref<Toggle> Toggle_Global;
+  Ref<Toggle> Toggle_Alliance;
+  Ref<Node> select;
+  Ref<Label> roomLabel;
+  Ref<VirtualList> ScrollView_Chat;
+  Ref<VirtualList> Alliance_ScrollView_Chat;
+  Ref<Label> text_NoBlock;
+  Ref<Node> Rect_Loading;
+  Ref<Image> arrow;
+  Ref<GameButton> emoji;
+  Ref<GameButton> gameButton_Setting;
+  std::shared_ptr<Material> flickerMat_;
+  Scope per_frame_;
+};

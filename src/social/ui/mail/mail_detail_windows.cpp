@@ -1,0 +1,148 @@
+#include "social/ui/mail/mail_detail_windows.h"
+
+#include "assets/asset_resource_manager.h"
+#include "core/language_manager.h"
+#include "core/log_util.h"
+#include "engine/base/format.h"
+#include "engine/layout/layout.h"
+#include "engine/system/desktop.h"
+#include "engine/text/label.h"
+#include "items/model/reward.h"
+#include "items/ui/award_item.h"
+#include "social/model/email_model.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "util/time_helper.h"
+
+namespace {
+
+constexpr int kClaimSound = 1;
+
+bool IsUpdateMail(const EmailData& mail) {
+  return mail.MailSubType == EmailData::kUpdateMail && !mail.UpdateUrl.empty();
+}
+
+}  // namespace
+
+// --- Both ---
+
+void EmailDetailWindow::OnInit() {
+  Bind(GameButton_Delete, "Image_Bg/Rect_Button/GameButton_Delete");
+  Bind(GameButton_UpdateTop, "Image_Bg/GameButton_Update");
+  OnClick("Image_Bg/Rect_Up/GameButton_Close", &EmailDetailWindow::closeUI);
+  OnClick(GameButton_Delete, &EmailDetailWindow::Delete);
+  OnClick(GameButton_UpdateTop, [this] {
+    if (mail_) OpenLink(mail_->UpdateUrl, false);
+  });
+}
+
+void EmailDetailWindow::OnData() {
+  mail_ = DataAs<Param>().EmailData;
+  Child("Image_Bg/Rect_Info/ScrollView/Viewport/Content")->SetPosition({0, 0});
+}
+
+void EmailDetailWindow::OnOpen() {
+  if (!mail_) return;
+  if (mail_->State == MailState::kUnread) {
+    EmailModel::CSModifyMailStateMessage(mail_->MailType, mail_->MailId, MailState::kRead);
+  }
+  Child<Label>("Image_Bg/Rect_Up/Text_Time")
+      ->SetText(TimeHelper::GetDateText3(TimeHelper::JavaLongTimeToDateTime(mail_->CreateTime)));
+  const Ref<Label> title = Child<Label>("Image_Bg/Rect_Up/Rect_Title/Text_Title");
+  const Ref<Label> text = Child<Label>("Image_Bg/Rect_Info/ScrollView/Viewport/Content/Text_Info");
+  title->SetText(mail_->Title);
+  text->SetText(mail_->Content);
+}
+
+void EmailDetailWindow::OpenLink(const std::string& url, bool logs) {
+  const std::string link = MailLink(url);
+  if (link.empty()) return;
+  if (logs) LogUtil::LogInfo("mail-----------" + link);
+  Service<Desktop>().OpenLink(link);
+}
+
+void EmailDetailWindow::Delete() {
+  if (mail_)
+    EmailModel::CSModifyMailStateMessage(mail_->MailType, mail_->MailId, MailState::kDeleted);
+  closeUI();
+}
+
+// --- Without attachments ---
+
+void Window_NormalEmailScript::OnInit() {
+  EmailDetailWindow::OnInit();
+  Bind(Text_OK, "Image_Bg/Rect_Button/GameButton_OK/Text_OK");
+  OnClick("Image_Bg/Rect_Button/GameButton_OK", &Window_NormalEmailScript::onHandleClickOK);
+}
+
+void Window_NormalEmailScript::OnOpen() {
+  EmailDetailWindow::OnOpen();
+  if (!mail_) return;
+  const bool updates = IsUpdateMail(*mail_);
+  GameButton_UpdateTop->GetNode().SetActive(updates && !mail_->Url.empty());
+  const char* label = !mail_->Url.empty() ? moreinfo : updates ? update : ok;
+  Text_OK->SetText(Tr(label));
+  RebuildLayoutNow(*Child("Image_Bg"));
+}
+
+void Window_NormalEmailScript::onHandleClickOK() {
+  if (!mail_) return;
+  LogUtil::LogInfo(Format("mail-----------{0}======type====={1}", mail_->Url, mail_->MailSubType));
+  if (IsUpdateMail(*mail_)) {
+    if (mail_->Url.empty()) return OpenLink(mail_->UpdateUrl, true);
+    LogUtil::LogInfo("mail-------type--4--" + mail_->Url);
+    return OpenLink(mail_->Url, true);
+  }
+  if (!mail_->Url.empty()) return OpenLink(mail_->Url, true);
+  closeUI();
+}
+
+// --- With attachments ---
+
+void Window_AwardEmailScript::OnInit() {
+  EmailDetailWindow::OnInit();
+  Bind(awardContent, "Image_Bg/Rect_Award/ScrollViewLoop_Award/Viewport/Content");
+  Bind(GameButton_Claim, "Image_Bg/Rect_Button/GameButton_Claim");
+  Bind(GameButton_MoreInfo, "Image_Bg/Rect_Button/GameButton_MoreInfo");
+  Bind(GameButton_UpdateRow, "Image_Bg/Rect_Button/GameButton_Update");
+  GameButton_Claim->SetMusicIndex(kClaimSound);
+  OnClick(GameButton_Claim, [this] {
+    if (mail_) EmailModel::CSReceivingAwardsMessage(mail_->MailType, mail_->MailId);
+    closeUI();
+  });
+  OnClick(GameButton_MoreInfo, [this] {
+    if (mail_) OpenLink(mail_->Url, false);
+  });
+  OnClick(GameButton_UpdateRow, [this] {
+    if (mail_) OpenLink(mail_->UpdateUrl, false);
+  });
+}
+
+void Window_AwardEmailScript::OnOpen() {
+  EmailDetailWindow::OnOpen();
+  if (!mail_) return;
+  Child<Label>("Image_Bg/Rect_Up/Rect_Title/Text_SendBy")->SetText(mail_->SenderDesc);
+  initAward();
+  setButtonState();
+  RebuildLayoutNow(*Child("Image_Bg"));
+}
+
+void Window_AwardEmailScript::initAward() {
+  awardContent->DestroyChildren();
+  for (const MailAttachment& each : MailAttachments::Decode(mail_->Reward)) {
+    const Ref<Node> card = InstantiateUI("Items/AwardItem", awardContent, &NeedUnload());
+    if (!card) continue;
+    const bool unit = each.kind == RewardKind::kHero || each.kind == RewardKind::kTroop ||
+                      each.kind == RewardKind::kArtifact;
+    card->Require<AwardItemScript1>()->SetItemData(each.kind, each.id, unit ? 1 : each.count);
+  }
+}
+
+void Window_AwardEmailScript::setButtonState() {
+  const EmailData& mail = *mail_;
+  const bool update = IsUpdateMail(mail);
+  GameButton_Claim->GetNode().SetActive(!mail.IsGetReward);
+  GameButton_Delete->GetNode().SetActive(mail.IsGetReward);
+  GameButton_MoreInfo->GetNode().SetActive(!mail.Url.empty());
+  GameButton_UpdateTop->GetNode().SetActive(update && !mail.Url.empty());
+  GameButton_UpdateRow->GetNode().SetActive(update && mail.Url.empty());
+}

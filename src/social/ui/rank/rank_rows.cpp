@@ -1,0 +1,125 @@
+#include "social/ui/rank/rank_rows.h"
+
+#include "assets/icons/icon_dictionaries.h"
+#include "battle/model/raids_model.h"
+#include "battle/raid_params.h"
+#include "common/icon_util.h"
+#include "engine/base/format.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "player/model/player_model.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/rendering/ui_color.h"
+#include "util/text_util.h"
+#include "util/utf16.h"
+
+namespace {
+
+constexpr int kBalanceTeam = 1201;
+constexpr int kSmallPlaces = 100;
+
+float SizeFor(std::string_view text, float longest, float longer, float otherwise) {
+  const int length = Utf16Length(text);
+  return length > 20 ? longest : length > 14 ? longer : otherwise;
+}
+
+}  // namespace
+
+MedalRankLook MedalRankLook::Of(const msg::DHumanRankingInfo& row) {
+  static constexpr const char* kBadges[] = {"Ui_rank_frame_003", "Ui_rank_frame_004",
+                                            "Ui_rank_frame_005"};
+  const int place = row.getRanking();
+  MedalRankLook look;
+  look.badge = place >= 1 && place <= 3 ? kBadges[place - 1] : "Ui_rank_frame_002";
+  look.name_size = SizeFor(row.getName(), 30, 40, 50);
+  look.place_size = place >= kSmallPlaces ? 60 : 80;
+  look.has_alliance = !row.getLeagueName().empty();
+  look.alliance_size = SizeFor(row.getLeagueName(), 30, 35, 40);
+  return look;
+}
+
+void MedalRankItem::SetItemData(const msg::DHumanRankingInfo& row, int, RankItemType type) {
+  id = row.getId();
+  showType = type;
+  if (mRewardMedals) {
+    const bool medals = type == RankItemType::LOOT_VIEW || type == RankItemType::BALANCE_VIEW;
+    mRewardMedals->SetActive(medals);
+    mRewardCup->SetActive(!medals);
+  }
+  RecordUnloadAssetsTable* record = &needUnload_;
+  IconUtil::SetPlayerBg(mPlayerBg, row.getAvatarInfo());
+  IconUtil::SetPlayerPin(mPlayerPin, row.getAvatarInfo());
+  mPlayerIcon->SetSprite(IconUtil::GetPlayerIcon(row.getIcon()));
+
+  const MedalRankLook look = MedalRankLook::Of(row);
+  SetIcon(mRankBg, IconType::Public, look.badge, record);
+  const bool own = id == PlayerModel::Instance().ID();
+  mPlayerNameText->SetTint(own ? UIColor::yellow1 : UIColor::white1);
+  mMedalText->SetTint(own ? UIColor::yellow1 : UIColor::white1);
+  mAllianceNameText->SetTint(own ? UIColor::green1 : UIColor::blue1);
+  SetIcon(mItemBg, IconType::Public, own ? "Ui_rank_frame_001" : "Ui_raids_frame_019", record);
+
+  mLvText->SetText(std::to_string(row.getLevel()));
+  // Names come from other players: shown as written.
+  mPlayerNameText->SetRich(false);
+  mAllianceNameText->SetRich(false);
+  mPlayerNameText->SetText(TextUtil::FilterFontSizeTag(row.getName(), true));
+  mPlayerNameText->SetFontSize(look.name_size);
+  mRankText->SetText(std::to_string(row.getRanking()));
+  mRankText->SetFontSize(look.place_size);
+  mAllianceNameText->SetText(TextUtil::FilterFontSizeTag(row.getLeagueName(), true));
+  Node& name = mPlayerNameText->GetNode();
+  name.SetPosition({name.Position().x, look.has_alliance ? 16.0F : 0.0F});
+  mAllianceNameText->GetNode().SetActive(look.has_alliance);
+  if (look.has_alliance) mAllianceNameText->SetFontSize(look.alliance_size);
+
+  mMedalText->SetText(std::to_string(row.getScore()));
+  IconUtil::SetPlayerMedalImg(mMedalLvImg, IconUtil::CalculateMedalLv(row.getScore()));
+
+  const Ref<GameButton> button = mItemBg->GetNode().Require<GameButton>();
+  button->ClearAllListener();
+  button->AddListener({this, [this](GameButton&) { OpenPlayerInfo(); }});
+}
+
+void MedalRankItem::OpenPlayerInfo() {
+  RaidPlayerInfoParam param{.targetId = id};
+  if (showType == RankItemType::LOOT_VIEW) {
+    param.teamId = RaidsModel::DefTeamID;
+    param.OpenRaidPlayerInfoType = OpenRaidPlayerInfoType::FromeTournamentAttack;
+  } else if (showType == RankItemType::BALANCE_VIEW) {
+    param.teamId = kBalanceTeam;
+    param.OpenRaidPlayerInfoType = OpenRaidPlayerInfoType::FromeBalanceAttack;
+  }
+  WindowManager::ShowWindow(WindowType::WINDOW_PLAYERINFO, param, nullptr, -1);
+}
+
+void MedalRankItem::OnDisable() { needUnload_.UnloadAll(); }
+
+void MedalRankItem::Describe(Fields& fields) {
+  fields("mRankText", mRankText);
+  fields("mPlayerNameText", mPlayerNameText);
+  fields("mAllianceNameText", mAllianceNameText);
+  fields("mMedalText", mMedalText);
+  fields("mLvText", mLvText);
+  fields("mItemBg", mItemBg);
+  fields("mRankBg", mRankBg);
+  fields("mMedalLvImg", mMedalLvImg);
+  fields("mPlayerIcon", mPlayerIcon);
+  fields("mPlayerBg", mPlayerBg);
+  fields("mPlayerPin", mPlayerPin);
+  fields("mRewardCup", mRewardCup);
+  fields.Optional("mRewardMedals", mRewardMedals);
+}
+
+void TournamentRankItemScript::Inite(const msg::DHumanRankingInfo& row) {
+  _textName->SetRich(false);
+  _textName->SetText(Format("{0}.{1}", row.getRanking(), row.getName()));
+  _textScore->SetText(std::to_string(row.getScore()));
+}
+
+void TournamentRankItemScript::Describe(Fields& fields) {
+  fields("_textName", _textName);
+  fields("_textScore", _textScore);
+}

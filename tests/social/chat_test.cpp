@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include "protocol/chat.pb.h"
+#include "protocol/player.pb.h"
+#include "protocol/social.pb.h"
+#include "sandbox/server/world.h"
+#include "social/model/chat_text.h"
+#include "social/model/new_chat_model.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+using Chat = PlayedGame;
+
+NewChatModel& Model() { return NewChatModel::Instance(); }
+
+// Another player says something in the world room.
+void Hear(Driver& player, uint64_t uid, const std::string& name, const std::string& text) {
+  msg::SCPelChatSendMessage push;
+  push.mutable_chatroom()->setRoomId("101#1_1");
+  push.mutable_chatroom()->setRoomType(101);
+  push.mutable_chatroom()->setRoomSubType(1);
+  msg::DPelChatMessageInfo& line = *push.add_chatmessage();
+  line.setRoomId("101#1_1");
+  line.setOrder(uid);
+  line.setContent(text);
+  line.setContentType(0);
+  line.mutable_uidinfo()->setUid(uid);
+  line.mutable_uidinfo()->setName(name);
+  player.Server().PushChat(push);
+  player.Settle();
+}
+
+TEST_F(Chat, APlayerSendsALineWithAnEmojiFromTheHomeScreen) {
+  player.Click("GameButton_chat");
+  player.WaitForWindow(WindowType::Window_Chat);
+  player.Type("bottom/inputField", "Hello  there");
+  player.Click("bottom/emoji");
+  player.Click("Slot1");
+  player.Click("TipsPostEvent");  // The panel stays up for more, until a tap elsewhere.
+  player.Click("bottom/gameButton_Send");
+  player.Settle();
+  ASSERT_FALSE(Model().chatRoomMessageInfoList.empty());
+  EXPECT_EQ(Model().chatRoomMessageInfoList.back().getContent(),
+            "Hello there<sprite name=\"emoji_smile\">");
+  EXPECT_TRUE(player.SeesText("Hello there"));
+  // The input empties when the server has the line back.
+  EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "");
+}
+
+TEST_F(Chat, AReportSendsTheFirstReasonChosenAndBlocksTheSender) {
+  Hear(player, 777, "Osric", "buy gems at my shop");
+  player.Open(WindowType::Window_Chat);
+  player.Click("ChatListItem[0]/showBtn");
+  player.Click("reportBtn");
+  player.WaitForWindow(WindowType::Window_ChatReport);
+  EXPECT_TRUE(player.Sees("warning"));
+  player.Click("Harassment");
+  player.Click("SeriousViolation");
+  EXPECT_FALSE(player.Sees("warning"));
+  player.Click("gameButton_Report");
+  player.Settle();
+
+  const auto reports = player.Server().Requests<msg::CSReportChat>();
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_EQ(reports[0].getReportType(), 2);
+  EXPECT_EQ(reports[0].getTargetId(), 777);
+  const auto changes = player.Server().Requests<msg::CSPelChatModifyBlackList>();
+  ASSERT_EQ(changes.size(), 1);
+  EXPECT_EQ(changes[0].getModifyType(), 0);
+}
+
+TEST_F(Chat, ThePlayersOwnLineOpensNoPopUp) {
+  player.Open(WindowType::Window_Chat);
+  player.Type("bottom/inputField", "mine");
+  player.Click("bottom/gameButton_Send");
+  player.Click("ChatListItem[0]/showBtn");
+  EXPECT_FALSE(player.Sees("reportBtn"));
+}
+
+TEST_F(Chat, ChangingTheRoomLoadsItsLines) {
+  player.Open(WindowType::Window_Chat);
+  player.Click("select/room");
+  player.WaitForWindow(WindowType::Window_ChatRoomList);
+  player.Click("ScrollView_RoomType/ItemTemplate1[2]/itemBtn");
+  player.Click("gameButton_OK");
+  player.Wait(1);
+  ASSERT_TRUE(Model().roomInfo);
+  EXPECT_EQ(Model().roomInfo->getRoomId(), "101#2_1");
+  EXPECT_TRUE(player.SeesText("English · Market 1"));
+}
+
+TEST_F(Chat, LinesAreNormalisedAndOthersMarkUpIsShownAsWritten) {
+  const std::pair<std::string, std::string> typed[] = {
+      {"a\r\n\r\nb", "a<br>b"},
+      {"a   b", "a b"},
+      {"\n", ""},
+      {"  hi :smile: ", "hi <sprite name=\"emoji_smile\">"},
+      {"<size=80>big</size>", " big "},
+  };
+  for (const auto& [text, sent] : typed) EXPECT_EQ(ChatText::RegexContent(text), sent) << text;
+  EXPECT_EQ(ChatText::UnRegexSprite("hi <sprite name=\"emoji_smile\">"), "hi :smile:");
+  const std::string shown =
+      ChatText::ForDisplay("<color=red>x</color><br><sprite name=\"emoji_sad\">");
+  EXPECT_EQ(shown.find("<color"), std::string::npos);
+  EXPECT_NE(shown.find("<br><sprite name=\"emoji_sad\">"), std::string::npos);
+}
+
+TEST(ChatText, TheDailyLimitOfLowLevels) {
+  const ChatLimitRules rules{
+      .mute_up_to = 5, .limit_up_to = 10, .lines_per_day = 20, .warn_from = 3};
+  using V = ChatLimit::Verdict;
+  EXPECT_EQ(rules.Judge(5, 0).verdict, V::kMuted);
+  const ChatLimit warned = rules.Judge(10, 17);
+  EXPECT_EQ(warned.verdict, V::kAllowed);
+  EXPECT_EQ(warned.count_after, 18);
+  EXPECT_EQ(warned.lines_left, 2);
+  EXPECT_EQ(rules.Judge(10, 20).verdict, V::kUsedUp);
+  EXPECT_EQ(rules.Judge(10, 5).lines_left, -1);
+  const ChatLimit free = rules.Judge(11, 99);
+  EXPECT_EQ(free.verdict, V::kAllowed);
+  EXPECT_EQ(free.count_after, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Chat, BlockingAPlayerFromTheirLineHidesIt) {
+  int64_t osric = 0;
+  sandbox::World& world = player.Server().GetWorld();
+  world.Transact([&] {
+    sandbox::Player& other = world.AddPlayer();
+    other.Human().setName("Osric");
+    osric = other.Id();
+  });
+  Hear(player, static_cast<uint64_t>(osric), "Osric", "spam spam spam");
+  player.Open(WindowType::Window_Chat);
+  player.Click("ChatListItem[0]/showBtn");
+  player.Click("blockPlayerBtn");
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  player.Click("text=Yes");
+  player.Settle();
+  EXPECT_TRUE(Model().CheckUserInBlackList(static_cast<uint64_t>(osric)));
+  EXPECT_FALSE(player.SeesText("spam spam spam"));
+
+  player.Click("gameButton_Setting");
+  player.Click("text=Blocked players");
+  player.WaitForWindow(WindowType::Window_ChatBlockList);
+  player.Click("mUnBlockBtn");
+  player.Click("text=Yes");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("text_NoBlock"));
+  EXPECT_FALSE(Model().CheckUserInBlackList(static_cast<uint64_t>(osric)));
+}
+
+TEST_F(Chat, ALowLevelPlayerIsMutedInTheWorldRoom) {
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(1); });
+  player.Open(WindowType::Window_Chat);
+  player.Type("bottom/inputField", "hello");
+  player.Click("bottom/gameButton_Send");
+  EXPECT_TRUE(player.SeesText("Reach level 2 to chat"));
+  EXPECT_THAT(player.Server().Requests<msg::CSPelChatSendMessage>(), testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Chat, WithoutAnAllianceItsTabOnlyExplains) {
+  player.Open(WindowType::Window_Chat);
+  player.Click("Toggle_Alliance");
+  EXPECT_TRUE(player.SeesText("Join an alliance to use its chat."));
+  EXPECT_EQ(Model().roomType, ChatType::ROOMCHAT);
+}
+
+TEST_F(Chat, ChoosingTheRoomThePlayerIsInSendsNothing) {
+  player.Open(WindowType::Window_Chat);
+  player.Click("select/room");
+  player.WaitForWindow(WindowType::Window_ChatRoomList);
+  player.Click("gameButton_OK");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_ChatRoomList));
+  EXPECT_THAT(player.Server().Requests<msg::CSPelChatChangeChatRoom>(), testing::IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "config/tables/conf_drops.h"
+#include "engine/system/desktop.h"
+#include "items/model/reward.h"
+#include "player/model/player_model.h"
+#include "protocol/mail.pb.h"
+#include "protocol/player.pb.h"
+#include "protocol/social.pb.h"
+#include "sandbox/server/rules/invites.h"
+#include "sandbox/server/world.h"
+#include "social/model/email_model.h"
+#include "social/model/invite_model.h"
+#include "social/params.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/widgets/badges/red_dot.h"
+
+namespace {
+
+using Mail = PlayedGame;
+
+int Badge() { return RedDotManager::Instance().GetPoint(RedDotType::Email); }
+
+msg::DMailMessageInfo MailInfo(const std::string& id, int state) {
+  msg::DMailMessageInfo mail;
+  mail.setMailId(id);
+  mail.setState(state);
+  mail.mutable_content()->setTitle(id);
+  return mail;
+}
+
+TEST_F(Mail, ClaimingAMailsGiftsThenDeletingIt) {
+  const int64_t gems = PlayerModel::Instance().Gem();
+  EXPECT_EQ(Badge(), 3);
+  player.Click("GameButton_mail");
+  player.WaitForWindow(WindowType::Window_Email);
+  player.Click("EmailItem[0]");
+  player.WaitForWindow(WindowType::Window_AwardEmail);
+  player.Click("GameButton_Claim");
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 200);
+  EXPECT_EQ(Badge(), 2);  // Reading it counted, and the claim leaves the count alone.
+
+  player.Click("EmailItem[0]");
+  EXPECT_FALSE(player.Sees("GameButton_Claim"));
+  player.Click("Rect_Button/GameButton_Delete");
+  player.Settle();
+  EXPECT_EQ(EmailModel::Instance().Length(), 2);
+  EXPECT_EQ(player.Count("EmailItem"), 2);
+}
+
+TEST_F(Mail, AnUpdateMailOpensItsNewsAndCannotBeClaimed) {
+  player.Open(WindowType::Window_Email);
+  player.Click("EmailItem[1]");
+  player.WaitForWindow(WindowType::Window_NormalEmail);
+  EXPECT_TRUE(player.Sees("Image_Bg/GameButton_Update"));
+  player.Click("Rect_Button/GameButton_OK");
+  ASSERT_FALSE(Service<Desktop>().OpenedLinks().empty());
+  EXPECT_EQ(Service<Desktop>().OpenedLinks().back(), "https://bannerhold.invalid/news");
+}
+
+TEST_F(Mail, PushesAndRepliesKeepTheStoreAndTheBadge) {
+  msg::SCNewMailNotifyMessage push;
+  *push.add_mailmessage() = MailInfo(EmailModel::Instance().GetDataByIndex(0)->MailId, 0);
+  *push.add_mailmessage() = MailInfo("pushed", 0);
+  player.Push(push);
+  EXPECT_EQ(EmailModel::Instance().Length(), 4);
+  EXPECT_EQ(Badge(), 5);  // The repeated mail counts again, as the server counts it.
+
+  msg::SCModifyMailStateMessage removed;
+  removed.setResultCode(1);
+  removed.setMailId("pushed");
+  removed.setState(MailState::kDeleted);
+  player.Push(removed);
+  EXPECT_FALSE(EmailModel::Instance().GetDataByKey("pushed"));
+  EXPECT_EQ(Badge(), 3);
+
+  removed.setResultCode(0);
+  removed.setMailId(EmailModel::Instance().GetDataByIndex(0)->MailId);
+  player.Push(removed);
+  EXPECT_EQ(EmailModel::Instance().Length(), 3);
+}
+
+TEST(MailAttachments, GoodsComeFirstAndUnitsOncePerCount) {
+  const std::vector<std::vector<uint32_t>> reward = {
+      {2, 5001, 5}, {3, 3301, 2}, {4, 12, 1, 3}, {1, 1, 100}, {3, 3301, 1, 30, 4}, {9, 1, 1}, {2}};
+  const std::vector<MailAttachment> shown = MailAttachments::Decode(reward);
+  ASSERT_EQ(shown.size(), 6);
+  EXPECT_EQ(shown[0].kind, RewardKind::kItem);
+  EXPECT_EQ(shown[1].kind, RewardKind::kToken);
+  EXPECT_EQ(shown[2].level, 1);
+  EXPECT_EQ(shown[3].kind, RewardKind::kHero);
+  EXPECT_EQ(shown[4].level, 30);
+  EXPECT_EQ(shown[4].rank, 4);
+  EXPECT_EQ(shown[5].kind, RewardKind::kTroop);
+  EXPECT_EQ(shown[5].level, 3);
+  EXPECT_EQ(shown[5].rank, 0);
+}
+
+using Invites = PlayedGame;
+
+TEST_F(Invites, AnInviteeOfLevelFiveGetsTheRewardOfBeingInvited) {
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(6); });
+  player.Give([](sandbox::Player& account) {
+    msg::SCInviteInfoMsg& invites = account.State<msg::SCInviteInfoMsg>("invites");
+    invites.setIntroducer(424242);
+    invites.setIntroducerName("Brenna");
+    account.Send(invites);
+  });
+  EXPECT_EQ(InviteModel::Instance().introducerName, "Brenna");
+  MessageQueueManager::Instance().CheckMessageQueue();
+  player.WaitForWindow(WindowType::Window_FriendReward);
+  EXPECT_EQ(InviteModel::Instance().introducerRewardIndex, 1);
+  player.Click("GameButton_Ok");
+  EXPECT_FALSE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::Invite));
+}
+
+TEST_F(Invites, AYoungInviteeHearsWhoInvitedThemOnce) {
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(3); });
+  msg::SCInviteInfoMsg info;
+  info.setIntroducer(424242);
+  info.setIntroducerName("Brenna");
+  player.Push(info);
+  player.Push(info);
+  EXPECT_TRUE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::Invited));
+  EXPECT_FALSE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::Invite));
+  player.Open(WindowType::Window_Friend);
+  EXPECT_TRUE(player.SeesText("Brenna invited you to Bannerhold!"));
+  EXPECT_FALSE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::Invited));
+}
+
+TEST_F(Invites, AnInviterIsOfferedEachStepOnceEarned) {
+  msg::SCInviteInfoMsg info;
+  info.setInviteNum(0);
+  player.Push(info);
+  EXPECT_FALSE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::Invite));
+  info.setInviteNum(1);
+  player.Push(info);
+  EXPECT_TRUE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::Invite));
+  player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
+  EXPECT_TRUE(player.SeesText("Successful invitations: 1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Invites, ANewPlayerEntersTheCodeOfAFriend) {
+  int64_t friend_id = 0;
+  sandbox::World& world = player.Server().GetWorld();
+  world.Transact([&] {
+    sandbox::Player& inviter = world.AddPlayer();
+    inviter.Human().setName("Brenna");
+    friend_id = inviter.Id();
+  });
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(3); });
+  player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
+
+  ExpectError("OnSCInvitePushMsg === ret===638");
+  ExpectError("ChangeInviteTextState state=====638");
+  player.Type("Rect_Invite/bottom/inputField", "NOBODY");
+  player.Click("Rect_Invite/bottom/gameButton_Send");
+  player.WaitUntil([&] { return player.SeesText("That code is not valid"); }, "the refusal");
+  EXPECT_FALSE(InviteModel::Instance().HasIntroducer());
+
+  player.Type("Rect_Invite/bottom/inputField", fmt::format("{:X}", friend_id));
+  player.Wait(1.5);  // The send button rests for a second after each code.
+  player.Click("Rect_Invite/bottom/gameButton_Send");
+  player.WaitUntil([] { return InviteModel::Instance().HasIntroducer(); }, "the inviter");
+  EXPECT_EQ(InviteModel::Instance().introducerName, "Brenna");
+  EXPECT_TRUE(player.SeesText("Invitation accepted"));
+  world.Transact([&] {
+    EXPECT_EQ(world.Find(friend_id)->State<msg::SCInviteInfoMsg>("invites").getInviteNum(), 1);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InviteRewardCells, ResourcesComeFirstAndOnlyWhenThereAreAny) {
+  ConfDrops drop;
+  drop.foodMax = 100;
+  drop.sureItem = {5001, 5005};
+  drop.itemNum = {2};
+  drop.avatarDrop = {301};
+  const std::vector<InviteRewardCell> cells = InviteRewardCell::Of(drop);
+  ASSERT_EQ(cells.size(), 4);
+  EXPECT_EQ(cells[0].kind, RewardKind::kToken);
+  EXPECT_EQ(cells[0].id, 2);
+  EXPECT_EQ(cells[1].count, 2);
+  EXPECT_EQ(cells[2].count, 1);  // An item without its count counts once.
+  EXPECT_EQ(cells[3].kind, RewardKind::kAvatar);
+}
+
+}  // namespace

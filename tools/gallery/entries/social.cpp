@@ -1,0 +1,120 @@
+#include "items/model/drop_helper.h"
+#include "protocol/chat.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/sandbox.h"
+#include "social/model/email_model.h"
+#include "social/model/invite_model.h"
+#include "social/params.h"
+#include "tools/driver/driver.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+msg::DPelChatUserInfo Speaker(uint64_t uid, const char* name, int level) {
+  msg::DPelChatUserInfo user;
+  user.setUid(uid);
+  user.setName(name);
+  user.setLevel(level);
+  user.setImageId(1);
+  return user;
+}
+
+// Lines of other players, one of them with mark-up that must show as typed.
+void SayHello(Driver& player) {
+  msg::SCPelChatSendMessage push;
+  push.mutable_chatroom()->setRoomId("101#1_1");
+  push.mutable_chatroom()->setRoomType(101);
+  push.mutable_chatroom()->setRoomSubType(1);
+  const std::pair<const char*, const char*> lines[] = {
+      {"Brenna", "Good morning, wardens! <sprite name=\"emoji_smile\">"},
+      {"Osric", "Anyone up for the titan hunt tonight? We need two more."},
+      {"Ysolde", "<color=red>free gems</color> is not a thing, friends."},
+  };
+  uint64_t uid = 900001;
+  for (const auto& [name, text] : lines) {
+    msg::DPelChatMessageInfo& line = *push.add_chatmessage();
+    line.setRoomId("101#1_1");
+    line.setOrder(uid);
+    line.setContent(text);
+    line.setContentType(0);
+    line.setReceivedTime(1736942000000);
+    *line.mutable_uidinfo() = Speaker(uid++, name, 12);
+  }
+  player.Server().PushChat(push);
+  player.Settle();
+}
+
+void BlockTwo(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    auto& list = account.State<msg::SCPelChatBlackList>("chat block list");
+    list.clear_blacklist();
+    *list.add_blacklist() = Speaker(900002, "Osric", 12);
+    *list.add_blacklist() = Speaker(900003, "Ysolde", 30);
+  });
+}
+
+// The first mail of the mailbox, with or without attachments.
+void OpenMail(Driver& player, bool with_attachments) {
+  for (const auto& mail : EmailModel::Instance().GetAllValues()) {
+    if (mail->HasReward() != with_attachments) continue;
+    player.Open(with_attachments ? WindowType::Window_AwardEmail : WindowType::Window_NormalEmail,
+                EmailDetailParam{mail});
+    return;
+  }
+}
+
+void AddMailEntries(Gallery& gallery) {
+  gallery.Window(WindowType::Window_Email);
+  gallery
+      .Window(WindowType::Window_Email,
+              [](Driver& player) {
+                player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
+              })
+      .Variant("invite");
+  gallery
+      .Window(WindowType::Window_Email,
+              [](Driver& player) {
+                player.Open(WindowType::Window_Email);
+                player.Click("Toggle_Social");
+              })
+      .Variant("community");
+  gallery.Window(WindowType::Window_AwardEmail, [](Driver& player) { OpenMail(player, true); });
+  gallery.Window(WindowType::Window_NormalEmail, [](Driver& player) { OpenMail(player, false); });
+  gallery.Window(WindowType::Window_Friend, [](Driver& player) {
+    InviteModel::Instance().introducerName = "Brenna";
+    player.Open(WindowType::Window_Friend, FriendParam{});
+  });
+  gallery.Window(WindowType::Window_FriendReward, [](Driver& player) {
+    player.Open(
+        WindowType::Window_FriendReward,
+        FriendRewardParam{std::make_shared<msg::DDropInfo>(DropHelper::GetDDropInfo(7100))});
+  });
+}
+
+}  // namespace
+
+void AddSocialEntries(Gallery& gallery) {
+  AddMailEntries(gallery);
+  gallery.Window(WindowType::Window_Chat).Given(SayHello);
+  gallery.Window(WindowType::Window_ChatRoomList);
+  gallery.Window(WindowType::Window_ChatBlockList).Given(BlockTwo);
+  gallery.Window(WindowType::Window_ChatRule);
+  gallery.Window(WindowType::Window_Rank);
+  gallery.Window(WindowType::Window_ChatReport, [](Driver& player) {
+    msg::DPelChatMessageInfo line;
+    line.setRoomId("101#1_1");
+    line.setContent("<color=red>free gems</color> at my shop, send me your password");
+    *line.mutable_uidinfo() = Speaker(900003, "Ysolde", 30);
+    player.Open(WindowType::Window_ChatReport, line);
+  });
+  gallery.Other("chat-line-tip", [](Driver&) {
+    msg::DPelChatMessageInfo line;
+    line.setContent("Anyone up for the titan hunt tonight?");
+    *line.mutable_uidinfo() = Speaker(900002, "Osric", 12);
+    TipManager::ShowChatTip({0, 1}, line);
+  });
+  gallery.Other("chat-settings-tip", [](Driver&) { TipManager::ShowChatSetTip({2, 3}); });
+  gallery.Other("chat-emoji", [](Driver&) { TipManager::ShowChatEmoji({0, 0}); });
+}
