@@ -9,6 +9,9 @@
 #include "production/ui/forge/build_craft_item.h"
 #include "production/ui/forge/build_craft_window.h"
 #include "production/ui/forge/forge_dialogs.h"
+#include "production/ui/training/build_train_item.h"
+#include "production/ui/training/build_train_window.h"
+#include "production/ui/training/train_dialogs.h"
 #include "ui/framework/window_registry.h"
 
 namespace {
@@ -34,6 +37,13 @@ void RegisterProduction() {
   BindWindow<Window_BuildCraftResearchDone>(WindowType::Window_BuildCraftResearchDone);
   BindWindow<Window_CraftCostConsumeTip>(WindowType::Window_CraftCostConsumeTip);
   BindWindow<Window_BuildCraftDone>(WindowType::Window_BuildCraftDone);
+  RegisterComponent<BuildTrainItemScript>("BuildTrainItemScript");
+  RegisterComponent<BuildTrainHeroItemScript>("BuildTrainHeroItemScript");
+  BindWindow<Window_BuildTrainScript>(WindowType::Window_BuildTrain);
+  BindWindow<Window_BuildTrainConsume>(WindowType::Window_BuildTrainConsume);
+  BindWindow<Window_BuildTrainResearchDone>(WindowType::Window_BuildTrainResearchDone);
+  BindWindow<Window_CostConsumeTip>(WindowType::Window_CostConsumeTip);
+  BindWindow<Window_BuildTrainHeros>(WindowType::Window_BuildTrainHeros);
   ExposeToScripts();
   SessionReset::Add([] {
     CraftModel::Clear();

@@ -8,6 +8,7 @@
 #include "protocol/messages_fwd.h"
 
 struct ConfCraftFormula;
+struct ConfTrainningFormula;
 class CraftData;
 
 // For the forge window, and the windows of the other production buildings.
@@ -38,5 +39,16 @@ struct BuildCraftDoneParam {
   int ItemNum = 1;
 };
 
+enum class ConsumeType { None = 0, Research = 1, Train = 2 };
+
+// For Window_BuildTrainConsume: what one research or one hero costs.
+struct BuildTrainConsumeParam {
+  ::ConsumeType ConsumeType = ConsumeType::None;
+  std::shared_ptr<msg::SCBuildingTrain> SCBuildingTrain;
+  Ptr<const ::ConfTrainningFormula> ConfTrainningFormula;
+};
+
+// Window_BuildTrainResearchDone takes the formula's sn, and Window_CostConsumeTip a
+// std::shared_ptr<TrainData>.
 // Window_BuildCraftResearchDone takes the formula's sn, and Window_CraftCostConsumeTip a
 // std::shared_ptr<CraftData>.

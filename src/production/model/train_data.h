@@ -37,6 +37,8 @@ class TrainData : public FormulaCosts, public std::enable_shared_from_this<Train
   ::TrainState TrainState() const;
   int CanTrainNum() const { return m_CanTrainNum; }
   const ::ConfTrainningFormula& ConfTrainningFormula() const { return *m_ConfTrainningFormula; }
+  // False before SetTrainData.
+  bool HasFormula() const { return static_cast<bool>(m_ConfTrainningFormula); }
 
   // -1 for one more unit, +1 for one fewer, 0 only to tell the windows.
   void ChangeTrainData(int units);

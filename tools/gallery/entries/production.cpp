@@ -1,7 +1,10 @@
 #include "config/tables/conf_craft_formula.h"
+#include "config/tables/conf_trainning_formula.h"
 #include "home/model/home_model.h"
 #include "production/model/craft_data.h"
 #include "production/model/craft_model.h"
+#include "production/model/train_data.h"
+#include "production/model/train_model.h"
 #include "production/params.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_manager.h"
@@ -66,6 +69,58 @@ void OpenCostTip(Driver& player) {
   player.Open(W::Window_CraftCostConsumeTip, data);
 }
 
+// ---- The training ground
+
+constexpr int kRecruit = 1;  // Researched and trained in the default picture.
+
+BuildingRecord TheGround() {
+  return HomeModel::Instance().GetBuildings(eBuildingType::TrainingCamp).at(0);
+}
+
+void OpenGround(Driver& player) {
+  const BuildingRecord ground = TheGround();
+  player.Open(W::Window_BuildTrain, BuildTrainParam{ground->buildingId, ground->level});
+}
+
+void ResearchRecruit(Driver& player) {
+  const int ground = TheGround()->buildingId;
+  TrainModel::CSTrainResearch(ground, kRecruit);
+  player.Settle();
+  player.Wait(ConfTrainningFormula::Get(kRecruit)->researchCostTime + 1);
+  TrainModel::CSTrainDrawResearchItem(ground);
+  player.Settle();
+  WindowManager::HideWindow(W::Window_BuildTrainResearchDone);
+  player.Settle();
+}
+
+void TrainThree(Driver& player) {
+  ResearchRecruit(player);
+  const int ground = TheGround()->buildingId;
+  TrainModel::CSTrainTrainHero(ground, kRecruit);
+  player.Settle();
+  TrainModel::CSTrainChangeCount(ground, 3);
+  player.Settle();
+  player.Wait(ConfTrainningFormula::Get(kRecruit)->produceCostTime + 1);
+}
+
+GalleryEntry::Steps TrainConsume(ConsumeType type, int sn) {
+  return [=](Driver& player) {
+    player.Open(W::Window_BuildTrainConsume,
+                BuildTrainConsumeParam{
+                    type, TrainModel::Instance().GetBuildingTrain(TheGround()->buildingId),
+                    ConfTrainningFormula::Get(sn)});
+  };
+}
+
+void OpenTrainCostTip(Driver& player) {
+  auto data = std::make_shared<TrainData>();
+  const BuildingRecord ground = TheGround();
+  data->SetTrainData(TrainModel::Instance().GetBuildingTrain(ground->buildingId), ground->level,
+                     ConfTrainningFormula::Get(3));
+  data->ChangeTrainData(-30);
+  player.Open(W::Window_CostConsumeTip, data);
+}
+
 }  // namespace
 
 void AddProductionEntries(Gallery& gallery) {
@@ -80,5 +135,25 @@ void AddProductionEntries(Gallery& gallery) {
                  [](Driver& player) { player.Open(W::Window_BuildCraftResearchDone, kBrewed); });
   gallery.Window(W::Window_BuildCraftDone, [](Driver& player) {
     player.Open(W::Window_BuildCraftDone, BuildCraftDoneParam{601, 3});
+  });
+
+  gallery.Window(W::Window_BuildTrain, OpenGround).Given(TrainThree);
+  gallery.Window(W::Window_BuildTrain, OpenGround)
+      .Given([](Driver& player) {
+        TrainModel::CSTrainResearch(TheGround()->buildingId, 2);
+        player.Settle();
+        player.Wait(20);
+      })
+      .Variant("researching");
+  gallery.Window(W::Window_BuildTrainConsume, TrainConsume(ConsumeType::Train, 3))
+      .Variant("materials");
+  gallery.Window(W::Window_BuildTrainConsume, TrainConsume(ConsumeType::Research, kRecruit))
+      .Variant("research");
+  gallery.Window(W::Window_CostConsumeTip, OpenTrainCostTip);
+  gallery.Window(W::Window_BuildTrainResearchDone,
+                 [](Driver& player) { player.Open(W::Window_BuildTrainResearchDone, kRecruit); });
+  gallery.Window(W::Window_BuildTrainHeros, [](Driver& player) {
+    player.Open(W::Window_BuildTrainHeros, BuildTrainHerosParam{{1101, 1101, 1201}});
+    player.Click("Window_HeroInfo/GameButton_OK_All");
   });
 }

@@ -106,8 +106,10 @@ void Perform(eBuildSelect action, const BuildingRecord& building) {
       if (building->buildingType == Kind::TrainingCamp)
         return TrainModel::Instance().CSCompleteTrain(building->buildingId);
       return;  // TODO(production): the furnace's finish of a function with gems
-    // TODO(production): give these three the building's id and level
-    case Train: return open(WindowType::Window_BuildTrain);
+    // TODO(production): give these two the building's id and level
+    case Train:
+      return open(WindowType::Window_BuildTrain,
+                  BuildTrainParam{building->buildingId, building->level});
     case ArtifactFurnace: return open(WindowType::Window_BuildFurnace);
     case AlchemyLab:
       if (ApplicationModel::Instance().AlchemyLabFunctionSwitch())

@@ -1,0 +1,324 @@
+#include "production/ui/training/train_dialogs.h"
+
+#include <algorithm>
+
+#include "assets/icons/icon_dictionaries.h"
+#include "campaign/model/world_map_model.h"
+#include "common/jump_manager.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_relation.h"
+#include "config/tables/conf_trainning_formula.h"
+#include "core/language_manager.h"
+#include "engine/base/strings.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/routine.h"
+#include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
+#include "heroes/model/hero_data.h"
+#include "home/model/home_model.h"
+#include "player/model/player_model.h"
+#include "production/model/train_data.h"
+#include "production/model/train_model.h"
+#include "production/ui/cost_item.h"
+#include "protocol/buildings.pb.h"
+#include "protocol/production.pb.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+#include "util/text_util.h"
+#include "util/time_helper.h"
+
+using namespace ProductionCosts;
+
+namespace {
+
+constexpr int kHerosConfirmSound = 2;
+constexpr int kMostCells = 7;
+constexpr Vec2 kHeroCellSize{320, 710};
+constexpr float kHeroCellSpacing = 5;
+
+void Explain(const char* title, const char* info, const char* ok_label, Action ok = nullptr) {
+  WindowManager::ShowWindow(
+      WindowType::Window_TwiceNotarize,
+      TwiceNotarizeParam{.TitleID = Tr(title),
+                         .InfoID = Tr(info),
+                         .OK = {Owner::Forever(),
+                                [ok] {
+                                  WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+                                  if (ok) ok();
+                                }},
+                         .OKID = ok_label,
+                         .OpenType = OpenTwiceNotarizeType::OneOK});
+}
+
+}  // namespace
+
+// ---- The consume dialog
+
+using Consume = Window_BuildTrainConsume;
+
+void Consume::OnInit() {
+  UseScaleBackEffect();
+  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Consume/Rect_Resource/Items"),
+                                            Child("Rect_Consume/Rect_Cost/Items"));
+  CloseOnClick("ModalBlocker");
+  CloseOnClick("Rect_Top/GameButton_Close");
+  OnClick("GameButton_Confirm", &Consume::OnConfirmClick);
+}
+
+void Consume::OnData() {
+  const Param& param = DataAs<Param>();
+  m_ConsumeType = param.ConsumeType;
+  m_SCBuildingTrain = param.SCBuildingTrain;
+  m_ConfTrainningFormula = param.ConfTrainningFormula;
+  UpdateView();
+}
+
+void Consume::OnOpen() {
+  GuideManager::Instance().Add(TrainGuideStep::kConfirm, Child("GameButton_Confirm"));
+}
+
+void Consume::OnClose() {
+  cells_->Clear();
+  GuideManager::Instance().Remove(TrainGuideStep::kConfirm);
+}
+
+void Consume::UpdateView() {
+  cells_->Clear();
+  const ConfTrainningFormula& formula = *m_ConfTrainningFormula;
+  Child<Label>("Rect_Top/Text_Title")->SetText(ToUpper(Tr(formula.trainningName)));
+  SetIcon(Child<Image>("Rect_Hero/Item/Icon"), IconType::TrainIcon, formula.trainningIcon);
+  Child<Label>("Rect_Hero/Image_DescBg/Text")->SetText(Tr(formula.trainningDesc));
+  const Ref<Label> time = Child<Label>("Rect_Hero/Rect_Time/Text");
+  const Ref<Label> confirm = Child<Label>("GameButton_Confirm/Text");
+  const Ref<Node> none = Child("Rect_Consume/Rect_Resource/NoRequired");
+  const Ref<Node> items = Child("Rect_Consume/Rect_Resource/Items");
+  if (m_ConsumeType == ConsumeType::Train) {
+    time->SetText(Tr("training_ground_train_panel_desc_003",
+                     TimeHelper::ToTimeText4(formula.produceCostTime)));
+    confirm->SetText(Tr("Btn_Name_Train"));
+    none->SetActive(false);
+    items->SetActive(true);
+    cells_->ShowWhatIsOwned(formula.produceCostItem, formula.produceCostItemNum);
+    cells_->ResourceCell(formula.produce1Resource)
+        ->IniteData({formula.produce1Resource, formula.produce1ResourceNum});
+    cells_->ResourceCell(formula.produce2Resource)
+        ->IniteData({formula.produce2Resource, formula.produce2ResourceNum});
+  } else if (m_ConsumeType == ConsumeType::Research) {
+    time->SetText(Tr("blacksmith_research_panel_desc_002",
+                     TimeHelper::ToTimeText4(formula.researchCostTime)));
+    confirm->SetText(Tr("blacksmith_craft_panel_btn_002"));
+    none->SetActive(true);
+    items->SetActive(false);
+    cells_->ResourceCell(formula.researchResource)
+        ->IniteData({formula.researchResource, formula.researchCost});
+  }
+}
+
+int Consume::BuildingId() const { return m_SCBuildingTrain->getBuilding()->getBuildingId(); }
+
+void Consume::OnConfirmClick() {
+  if (m_ConsumeType == ConsumeType::None) return;
+  m_ConsumeType == ConsumeType::Train ? ConfirmTrain() : ConfirmResearch();
+  Close();
+}
+
+void Consume::ConfirmTrain() {
+  const ConfTrainningFormula& formula = *m_ConfTrainningFormula;
+  const PlayerModel& player = PlayerModel::Instance();
+  if (player.GetTokForString(ResourceType(formula.produce2Resource)) <
+      formula.produce2ResourceNum) {
+    return Explain("not_enough_trainee_title_001", "not_enough_trainee_desc_001",
+                   "UI_Window_HeroLevelUpResult_04");
+  }
+  const auto& items = formula.produceCostItem;
+  const auto& needs = formula.produceCostItemNum;
+  if (items.size() == needs.size()) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (Owned(items[i]) >= needs[i]) continue;
+      return Explain("insufficient_resources_title_001", "insufficient_resources_desc_001",
+                     "insufficient_gems_panel_btn_001",
+                     {Owner::Forever(), [] {
+                        JumpManager::Instance().Jump(
+                            eJumpType::MapS1Chapter,
+                            {WorldMapModel::Instance().CurChapterId(), true});
+                      }});
+    }
+  }
+  const int building = BuildingId();
+  const int sn = formula.sn;
+  const int have = player.GetTokForString(ResourceType(formula.produce1Resource));
+  if (have >= formula.produce1ResourceNum) {
+    // TODO(guide): in the offline tutorial hand GuideOfflineManager's training timer to the
+    // building handler instead
+    return TrainModel::CSTrainTrainHero(building, sn);
+  }
+  OfferPayment(formula.produce1Resource, formula.produce1ResourceNum, have,
+               {Owner::Forever(),
+                [building, sn](const ItemUses& paid) {
+                  HomeModel::CSExchangeFunc(TrainExchangeFunc::kProduction, {building, sn, 1},
+                                            paid);
+                }},
+               nullptr);
+}
+
+void Consume::ConfirmResearch() {
+  const ConfTrainningFormula& formula = *m_ConfTrainningFormula;
+  const int have = PlayerModel::Instance().GetTokForString(ResourceType(formula.researchResource));
+  const int building = BuildingId();
+  const int sn = formula.sn;
+  if (have >= formula.researchCost) return TrainModel::CSTrainResearch(building, sn);
+  OfferPayment(formula.researchResource, formula.researchCost, have,
+               {Owner::Forever(),
+                [building, sn](const ItemUses& paid) {
+                  HomeModel::CSExchangeFunc(TrainExchangeFunc::kResearch, {building, sn}, paid);
+                }},
+               nullptr);
+}
+
+// ---- The research done
+
+void Window_BuildTrainResearchDone::OnData() {
+  const auto formula = ConfTrainningFormula::Get(DataAs<int>());
+  if (!formula) return;
+  ShowResult(IconType::TrainIcon, formula->trainningIcon, Tr(formula->trainningName));
+}
+
+// ---- The cost tip
+
+void Window_CostConsumeTip::OnInit() {
+  UseScaleBackEffect();
+  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Resources/Rect_Resource/Items"),
+                                            Child("Rect_Resources/Rect_Cost/Items"));
+  CloseOnClick("GameButton_Close");
+  CloseOnClick("GameButton_Confirm");
+}
+
+void Window_CostConsumeTip::OnData() {
+  cells_->Clear();
+  m_TrainData = DataAs<Param>();
+  const ConfTrainningFormula& formula = m_TrainData->ConfTrainningFormula();
+  cells_->ShowWhatIsLeft(*m_TrainData, formula.produceCostItem, formula.produceCostItemNum,
+                         {{formula.produce1Resource, formula.produce1ResourceNum},
+                          {formula.produce2Resource, formula.produce2ResourceNum}});
+}
+
+void Window_CostConsumeTip::OnClose() { cells_->Clear(); }
+
+// ---- A trained hero
+
+void BuildTrainHeroItemScript::Describe(Fields& fields) {
+  fields("Image_Bg", Image_Bg);
+  fields("Image_AvatarBg", Image_AvatarBg);
+  fields("Text_Name", Text_Name);
+  fields("Image_Stars", Image_Stars);
+  fields("Image_Type", Image_Type);
+  fields("Image_Icon", Image_Icon);
+  fields("Image_Quality", Image_Quality);
+}
+
+void BuildTrainHeroItemScript::OnDisable() { m_unloadTable.UnloadAll(); }
+
+void BuildTrainHeroItemScript::SetData(const HeroPtr& hero) {
+  if (!hero || !hero->ConfHero) return;
+  GetNode().SetActive(true);
+  SetData(*hero->ConfHero);
+}
+
+void BuildTrainHeroItemScript::SetData(const ConfHero& hero) {
+  if (const auto relation = ConfRelation::Get(hero.relation)) {
+    SetIcon(Image_Bg, IconType::HeroFrame, relation->cardFrameImage, &m_unloadTable);
+    SetIcon(Image_AvatarBg, IconType::HeroFrame, relation->avatarBg, &m_unloadTable);
+    SetIcon(Image_Type, IconType::HeroTypeIcon, relation->heroCardRelation, &m_unloadTable);
+    Image_Quality->SetTint(TextUtil::GetColorFromHtml(relation->cardFrameColor));
+  }
+  Text_Name->SetText(Tr(hero.name));
+  for (size_t i = 0; i < Image_Stars.size(); ++i)
+    Image_Stars[i]->SetActive(std::cmp_less(i, hero.star));
+  SetIcon(Image_Icon, IconType::HeroIcon, hero.icon, &m_unloadTable);
+}
+
+// ---- The trained heroes
+
+using Heros = Window_BuildTrainHeros;
+
+void Heros::OnInit() {
+  UseScaleBackEffect();
+  Bind(content_, "Content");
+  Bind(list_, "Content/ScrollViewLoop");
+  CloseOnClick("Content/GameButton_Confirm");
+  Child<GameButton>("Content/GameButton_Confirm")->SetMusicIndex(kHerosConfirmSound);
+}
+
+void Heros::OnData() {
+  m_HeroDatas.clear();
+  m_HeroIds.clear();
+  m_HeroDataQueue.clear();
+  for (const int sn : DataAs<Param>().HeroIds) {
+    auto hero = std::make_shared<HeroData>();
+    hero->InitDataBySn(sn, 1, 1, 0);
+    m_HeroDatas.push_back(hero);
+    if (std::ranges::find(m_HeroIds, sn) != m_HeroIds.end()) continue;
+    m_HeroIds.push_back(sn);
+    m_HeroDataQueue.push_back(hero);
+  }
+}
+
+void Heros::OnOpen() {
+  content_->SetActive(false);
+  list_->LoopState = true;
+  list_->Spacing = kHeroCellSpacing;
+  list_->ChildSize = kHeroCellSize;
+  list_->MaxCount = static_cast<int>(m_HeroDatas.size());
+  list_->OnUpdateItem = {this, &Heros::FillCell};
+  list_->SetItems(std::min(static_cast<int>(m_HeroDatas.size()), kMostCells),
+                  {this, &Heros::FillCell});
+  ShowNext();
+}
+
+void Heros::ShowNext() {
+  if (m_HeroDataQueue.empty()) {
+    content_->SetActive(true);
+    list_->SetItems(static_cast<int>(m_HeroDatas.size()), {this, &Heros::FillCell});
+    return;
+  }
+  const HeroPtr hero = m_HeroDataQueue.front();
+  m_HeroDataQueue.erase(m_HeroDataQueue.begin());
+  HeroInfoParam param{.HeroData = hero,
+                      .OpenHeroInfoType = OpenHeroInfoType::FromBuildTrain,
+                      .CurteamID = 0,
+                      .OK = {this, &Heros::OnHeroSeen}};
+  if (!m_HeroDataQueue.empty()) {
+    param.OK_All = {this, [this] {
+                      m_HeroDataQueue.clear();
+                      ShowNextAtEndOfFrame();
+                    }};
+  }
+  WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO, std::move(param));
+}
+
+void Heros::OnHeroSeen() {
+  GuideManager& guide = GuideManager::Instance();
+  if (guide.IsGuide()) {
+    WindowManager::HideWindow(WindowType::Window_BuildTrainHeros);
+    WindowManager::HideWindow(WindowType::Window_BuildTrain);
+    return guide.Next();
+  }
+  ShowNextAtEndOfFrame();
+}
+
+// The hero window closes itself after its button's action, so the next page opens later.
+void Heros::ShowNextAtEndOfFrame() {
+  StartRoutine(this, [this]() -> Routine {
+    co_await EndOfFrame();
+    ShowNext();
+  });
+}
+
+void Heros::FillCell(int index, Ref<Node> cell) {
+  if (index >= std::ssize(m_HeroDatas)) return cell->SetActive(false);
+  cell->SetActive(true);
+  cell->Require<BuildTrainHeroItemScript>()->SetData(m_HeroDatas.at(index));
+}

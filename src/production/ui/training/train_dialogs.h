@@ -1,0 +1,110 @@
+// The small windows of the training ground: what a research or a hero costs, what more would cost
+// when the queue cannot grow, what was just researched, and the heroes just collected.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "heroes/params.h"
+#include "production/params.h"
+#include "production/ui/cost_cells.h"
+#include "production/ui/forge/forge_dialogs.h"
+#include "ui/framework/ui_window.h"
+
+class TrainData;
+class Image;
+class Label;
+class ScrollViewLoop;
+struct ConfHero;
+
+// Checks the costs, then sends the research or the training, or hands a shortfall to the payment.
+class Window_BuildTrainConsume final : public UIWindow {
+ public:
+  using Param = BuildTrainConsumeParam;
+
+ private:
+  void OnInit() override;
+  void OnData() override;
+  void OnOpen() override;
+  void OnClose() override;
+
+  void UpdateView();
+  void OnConfirmClick();
+  void ConfirmTrain();
+  void ConfirmResearch();
+  int BuildingId() const;
+
+  ConsumeType m_ConsumeType = ConsumeType::None;
+  std::shared_ptr<msg::SCBuildingTrain> m_SCBuildingTrain;
+  Ptr<const ConfTrainningFormula> m_ConfTrainningFormula;
+  std::unique_ptr<CraftCostCells> cells_;
+};
+
+// Takes the formula's sn.
+class Window_BuildTrainResearchDone final : public CraftResultWindow {
+ public:
+  Window_BuildTrainResearchDone()
+      : CraftResultWindow("Rect_Hero/Item/Icon", "Rect_Hero/Title/Num") {}
+
+ private:
+  void OnData() override;
+};
+
+// What one more hero would take, against what the row's reservations leave.
+class Window_CostConsumeTip final : public UIWindow {
+ public:
+  using Param = std::shared_ptr<TrainData>;
+
+ private:
+  void OnInit() override;
+  void OnData() override;
+  void OnClose() override;
+
+  std::shared_ptr<TrainData> m_TrainData;
+  std::unique_ptr<CraftCostCells> cells_;
+};
+
+// One hero of the trained heroes' list.
+class BuildTrainHeroItemScript final : public Component {
+ public:
+  void SetData(const HeroPtr& hero);
+  // Only redraws.
+  void SetData(const ConfHero& hero);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnDisable() override;
+
+  Ref<Image> Image_Bg;
+  Ref<Image> Image_AvatarBg;
+  Ref<Label> Text_Name;
+  std::vector<Ref<Node>> Image_Stars;
+  Ref<Image> Image_Type;
+  Ref<Image> Image_Icon;
+  Ref<Image> Image_Quality;
+  RecordUnloadAssetsTable m_unloadTable;
+};
+
+// Shows the heroes just collected one by one in the hero window, then all of them in a list.
+class Window_BuildTrainHeros final : public UIWindow {
+ public:
+  using Param = BuildTrainHerosParam;
+
+ private:
+  void OnInit() override;
+  void OnData() override;
+  void OnOpen() override;
+
+  void ShowNext();
+  void ShowNextAtEndOfFrame();
+  void OnHeroSeen();
+  void FillCell(int index, Ref<Node> cell);
+
+  std::vector<HeroPtr> m_HeroDatas;
+  std::vector<int> m_HeroIds;
+  std::vector<HeroPtr> m_HeroDataQueue;
+
+  Ref<Node> content_;
+  Ref<ScrollViewLoop> list_;
+};
