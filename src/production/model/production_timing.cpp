@@ -63,3 +63,8 @@ int ProductionTiming::SkipCostOf(const BuildingTipModel::Timer& time, int unit_s
       std::ceil(static_cast<float>(remaining) / static_cast<float>(unit_seconds)));
   return SkipCost(count, unit_gems, remaining, total);
 }
+
+int64_t ProductionTiming::MillisecondsLeft(const BuildingTipModel::Timer& time) {
+  if (!time) return 0;
+  return std::max<int64_t>(int64_t{time->endTime} - Now(), 0) * 1000;
+}

@@ -24,6 +24,9 @@ struct ProductionTiming {
   // Sets the building's record, creating it, and its progress over the building.
   static void Apply(int buildingId, BuildingTipModel::Timer& time, const JobTimes& times);
 
+  // Until the end of the job timed in `time`; 0 once it has passed or without a record.
+  static int64_t MillisecondsLeft(const BuildingTipModel::Timer& time);
+
   // (remaining / total) x count x skipCost, rounded up; 0 once nothing remains.
   static int SkipCost(int count, int skipCost, int remaining, int total);
   // For a job timed in `time`, of units of `unit_seconds` at `unit_gems` each.

@@ -25,51 +25,17 @@
 
 namespace {
 
-bool IsResearchRunning(const msg::SCBuildingTrain& snapshot) {
-  return snapshot.getResearchId() > 0 && snapshot.getResearchLeftTime() > 0;
-}
-
-bool IsProductionRunning(const msg::SCBuildingTrain& snapshot) {
-  return snapshot.getBuildId() > 0 && snapshot.getLeftTime() > 0;
-}
-
-int IdOf(const msg::SCBuildingTrain& snapshot) {
-  return snapshot.getBuilding() ? snapshot.getBuilding()->getBuildingId() : 0;
-}
+using namespace Snapshots;
 
 void OpenHeroList() { WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST); }
 
 }  // namespace
 
-TrainModel::TrainModel() {
-  const auto rows = ConfTrainningFormula::array();
-  if (rows.empty()) return;
-  m_TrainMaxLevel = rows.back().trainLevel;
-  for (const ConfTrainningFormula& row : rows) {
-    auto [level, added] = m_ConfTrainningFormulaDict.try_emplace(row.trainLevel);
-    if (added) m_LevelOrder.push_back(row.trainLevel);
-    level->second.push_back(ConfTrainningFormula::Get(row.sn));
-  }
-}
+TrainModel::TrainModel() = default;
+TrainModel::~TrainModel() = default;
 
 TrainModel::Formulas TrainModel::GetConfTrainningFormulas(int level) {
-  const int cap = std::min(level + 2, m_TrainMaxLevel);
-  m_TrainingIndexDict.clear();
-  Formulas result;
-  int position = 0;
-  for (const int each : m_LevelOrder) {
-    for (const Ptr<const ConfTrainningFormula>& row : m_ConfTrainningFormulaDict.at(each)) {
-      if (row->trainLevel > cap) continue;
-      result.push_back(row);
-      m_TrainingIndexDict.try_emplace(row->sn, position++);
-    }
-  }
-  const auto top = m_ConfTrainningFormulaDict.find(m_TrainMaxLevel);
-  if (cap < m_TrainMaxLevel && top != m_ConfTrainningFormulaDict.end() && !top->second.empty()) {
-    result.push_back(top->second.back());
-    m_TrainingIndexDict.try_emplace(top->second.back()->sn, position);
-  }
-  return result;
+  return m_ConfTrainningFormulaDict.Shown(level, m_TrainingIndexDict);
 }
 
 TrainModel::Snapshot TrainModel::GetBuildingTrain(int buildingId) const {
@@ -88,22 +54,18 @@ bool TrainModel::IsResearching(int trainSn) const {
 
 bool TrainModel::IsResearchComplete(int buildingId, int trainSn) const {
   const Snapshot snapshot = GetBuildingTrain(buildingId);
-  return snapshot && std::ranges::count(snapshot->getUnlockIds(), trainSn) > 0;
+  return snapshot && IsUnlocked(*snapshot, trainSn);
 }
 
 bool TrainModel::IsWorking(int buildingId, int trainSn) const {
   const Snapshot snapshot = GetBuildingTrain(buildingId);
-  if (!snapshot) return false;
-  const auto busy_with_other = [trainSn](int sn) { return sn > 0 && sn != trainSn; };
-  return busy_with_other(snapshot->getResearchId()) || busy_with_other(snapshot->getBuildId());
+  return snapshot && WorksOnOther(*snapshot, trainSn);
 }
 
 int TrainModel::GetTrainingIndex(int buildingId) const {
   const Snapshot snapshot = GetBuildingTrain(buildingId);
   if (!snapshot) return 0;
-  const int sn = snapshot->getResearchId() >= 1 ? snapshot->getResearchId()
-                 : snapshot->getBuildId() >= 1  ? snapshot->getBuildId()
-                                                : 0;
+  const int sn = WorkOf(*snapshot);
   const auto found = m_TrainingIndexDict.find(sn);
   return sn == 0 || found == m_TrainingIndexDict.end() ? 0 : found->second;
 }
@@ -163,9 +125,8 @@ void TrainModel::SetBuildingTimer(msg::SCBuildingTrain& snapshot) {
     times = ProductionTiming::Production(snapshot.getLeftTime(), row ? row->produceCostTime : 0);
   }
   ProductionTiming::Apply(id, m_BuildingTimeDict[id], times);
-  const bool finished = (snapshot.getResearchId() > 0 && snapshot.getResearchLeftTime() == 0) ||
-                        (snapshot.getBuildId() > 0 && snapshot.getLeftTime() == 0);
-  BuildingTipModel::Instance().SetFunctionBalloon(id, finished || !snapshot.getHeroIds().empty());
+  BuildingTipModel::Instance().SetFunctionBalloon(
+      id, HasFinished(snapshot) || !snapshot.getHeroIds().empty());
 }
 
 void TrainModel::SCTrainResearchComplete(const msg::SCTrainResearchComplete& push) {
@@ -181,11 +142,7 @@ void TrainModel::SCTrainDrawResearchItem(const msg::SCTrainDrawResearchItem& rep
   const int sn = reply.getTrainSn();
   std::erase(m_ResearchingIds, sn);
   for (const auto& [id, snapshot] : m_SCBuildingTrainDict) {
-    if (snapshot->getResearchId() > 0 && snapshot->getResearchId() == sn) {
-      snapshot->setResearchId(0);
-      snapshot->setResearchLeftTime(0);
-    }
-    if (std::ranges::count(snapshot->getUnlockIds(), sn) == 0) snapshot->addUnlockIds(sn);
+    UnlockResearched(*snapshot, sn);
     SetBuildingTimer(*snapshot);
   }
   WindowManager::ShowWindow(WindowType::Window_BuildTrainResearchDone, sn);
@@ -203,23 +160,9 @@ void TrainModel::SCTrainAddHero(const msg::SCTrainAddHero& push) {
 void TrainModel::SCTrainDrawHero(const msg::SCTrainDrawHero& reply) {
   const Snapshot snapshot = GetBuildingTrain(reply.getBuildingId());
   if (!snapshot) return;
-  std::vector<int> waiting(snapshot->getHeroIds().begin(), snapshot->getHeroIds().end());
-  for (const int sn : reply.getHeroIds()) {
-    if (const auto found = std::ranges::find(waiting, sn); found != waiting.end())
-      waiting.erase(found);
-  }
-  snapshot->setHeroIds(waiting);
-  const BuildingTipModel::Timer time = GetBuildingTimeData(reply.getBuildingId());
-  const int64_t left =
-      time ? std::max<int64_t>(
-                 int64_t{time->endTime} - PlayerInfoModel::Instance().CurrentTimestamp(), 0) *
-                 1000
-           : 0;
-  if (left >= 1) {
-    snapshot->setLeftTime(left);
-  } else if (waiting.empty()) {
-    snapshot->setBuildId(0);
-  }
+  snapshot->setHeroIds(TakeCollected(
+      *snapshot, snapshot->getHeroIds(), reply.getHeroIds(),
+      ProductionTiming::MillisecondsLeft(GetBuildingTimeData(reply.getBuildingId()))));
   SetBuildingTimer(*snapshot);
   Notify(ApplicationCMD::TRAIN_DRAW_HERO, reply);
   WindowManager::ShowWindow(

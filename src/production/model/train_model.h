@@ -14,6 +14,7 @@
 #include "core/singleton.h"
 #include "engine/base/ptr.h"
 #include "home/model/building_tip_model.h"
+#include "production/model/formula_index.h"
 #include "protocol/messages_fwd.h"
 
 struct ConfTrainningFormula;
@@ -37,15 +38,16 @@ class TrainModel final : public Singleton<TrainModel> {
   using Formulas = std::vector<Ptr<const ConfTrainningFormula>>;
 
   TrainModel();
+  ~TrainModel();
 
   // ---- The formulas
 
   // The level of the table's last row.
-  int TrainMaxLevel() const { return m_TrainMaxLevel; }
+  int TrainMaxLevel() const { return m_ConfTrainningFormulaDict.MaxLevel(); }
   // Those up to two levels above the building, and the last of the top level while it is farther.
   // Remembers where each is in the list, for GetTrainingIndex.
   Formulas GetConfTrainningFormulas(int level);
-  bool HasPreviewRow(int level) const { return level + 2 < m_TrainMaxLevel; }
+  bool HasPreviewRow(int level) const { return level + 2 < TrainMaxLevel(); }
 
   // ---- The buildings. A building without a snapshot gives null, false or 0
 
@@ -89,9 +91,7 @@ class TrainModel final : public Singleton<TrainModel> {
   void CompleteWithGems(int buildingId, bool show, const msg_base& request) const;
   static void OfferHeroBag(int buildingId, bool show);
 
-  std::map<int, Formulas> m_ConfTrainningFormulaDict;
-  std::vector<int> m_LevelOrder;  // The levels of the dictionary as they first come in the table.
-  int m_TrainMaxLevel = 0;
+  FormulaIndex<ConfTrainningFormula> m_ConfTrainningFormulaDict;
   std::map<int, int> m_TrainingIndexDict;
   std::map<int, Snapshot> m_SCBuildingTrainDict;
   std::map<int, BuildingTipModel::Timer> m_BuildingTimeDict;
