@@ -4,11 +4,15 @@
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
 #include "production/model/craft_model.h"
+#include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
 #include "production/ui/cost_item.h"
 #include "production/ui/forge/build_craft_item.h"
 #include "production/ui/forge/build_craft_window.h"
 #include "production/ui/forge/forge_dialogs.h"
+#include "production/ui/furnace/build_furnace_item.h"
+#include "production/ui/furnace/build_furnace_window.h"
+#include "production/ui/furnace/furnace_dialogs.h"
 #include "production/ui/training/build_train_item.h"
 #include "production/ui/training/build_train_window.h"
 #include "production/ui/training/train_dialogs.h"
@@ -44,9 +48,17 @@ void RegisterProduction() {
   BindWindow<Window_BuildTrainResearchDone>(WindowType::Window_BuildTrainResearchDone);
   BindWindow<Window_CostConsumeTip>(WindowType::Window_CostConsumeTip);
   BindWindow<Window_BuildTrainHeros>(WindowType::Window_BuildTrainHeros);
+  RegisterComponent<BuildFurnaceItemScript>("BuildFurnaceItemScript");
+  RegisterComponent<BuildFurnaceArtifactItemScript>("BuildFurnaceArtifactItemScript");
+  BindWindow<Window_BuildFurnaceScript>(WindowType::Window_BuildFurnace);
+  BindWindow<Window_BuildFurnaceConsumeScript>(WindowType::Window_BuildFurnaceConsume);
+  BindWindow<Window_BuildFurnaceResearchDone>(WindowType::Window_BuildFurnaceResearchDone);
+  BindWindow<Window_BuildFurnaceCostConsumeTip>(WindowType::Window_BuildFurnaceCostConsumeTip);
+  BindWindow<Window_BuildFurnaceArtifacts>(WindowType::Window_BuildFurnaceArtifacts);
   ExposeToScripts();
   SessionReset::Add([] {
     CraftModel::Clear();
     TrainModel::Clear();
+    FurnaceModel::Clear();
   });
 }

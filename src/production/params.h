@@ -9,6 +9,7 @@
 
 struct ConfCraftFormula;
 struct ConfTrainningFormula;
+struct ConfArtifactFormula;
 class CraftData;
 
 // For the forge window, and the windows of the other production buildings.
@@ -18,6 +19,12 @@ struct BuildCraftParam {
 };
 
 using BuildTrainParam = BuildCraftParam;
+using BuildFurnaceParam = BuildCraftParam;
+
+// For Window_BuildFurnaceArtifacts: the artifacts just collected, by kind; a kind may repeat.
+struct BuildFurnaceArtifactsParam {
+  std::vector<int> ArtifactIds;
+};
 
 // For Window_BuildTrainHeros: the heroes just collected, by kind; a kind may repeat.
 struct BuildTrainHerosParam {
@@ -48,6 +55,17 @@ struct BuildTrainConsumeParam {
   Ptr<const ::ConfTrainningFormula> ConfTrainningFormula;
 };
 
+enum class FurnaceConsumeType { None = 0, Research = 1, Craft = 2 };
+
+// For Window_BuildFurnaceConsume: what one research or one artifact costs.
+struct BuildFurnaceConsumeParam {
+  FurnaceConsumeType ConsumeType = FurnaceConsumeType::None;
+  std::shared_ptr<msg::SCBuildingFurnace> SCBuildingFurnace;
+  Ptr<const ::ConfArtifactFormula> ConfArtifactFormula;
+};
+
+// Window_BuildFurnaceResearchDone takes the formula's sn, and Window_BuildFurnaceCostConsumeTip a
+// std::shared_ptr<ArtifactFurnaceData>.
 // Window_BuildTrainResearchDone takes the formula's sn, and Window_CostConsumeTip a
 // std::shared_ptr<TrainData>.
 // Window_BuildCraftResearchDone takes the formula's sn, and Window_CraftCostConsumeTip a

@@ -1,5 +1,6 @@
 // The production buildings, which research formulas and then make things of them, one unit after
-// another: the forge and the hunter lodge make items, the training ground heroes.
+// another: the forge and the hunter lodge make items, the training ground heroes and the artifact
+// furnace artifacts.
 #pragma once
 
 #include <algorithm>
@@ -131,5 +132,9 @@ void ProduceFormula(Player& player, int building_id, int formula_sn, int count,
 // The same at the training ground, whose functions are in training.cpp.
 void ResearchTraining(Player& player, int building_id, int formula_sn, Shortfall shortfall);
 void TrainHeroes(Player& player, int building_id, int formula_sn, int count, Shortfall shortfall);
+// The same at the artifact furnace, in furnace.cpp.
+void ResearchFurnace(Player& player, int building_id, int formula_sn, Shortfall shortfall);
+void ProduceArtifacts(Player& player, int building_id, int formula_sn, int count,
+                      Shortfall shortfall);
 
 }  // namespace sandbox

@@ -9,6 +9,7 @@
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
 #include "production/model/craft_model.h"
+#include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
@@ -20,6 +21,7 @@ namespace {
 HomeModel& Home() { return HomeModel::Instance(); }
 CraftModel& Forge() { return CraftModel::Instance(); }
 TrainModel& Training() { return TrainModel::Instance(); }
+FurnaceModel& Furnace() { return FurnaceModel::Instance(); }
 
 void MarkActivity() { MainUIModel::Instance().SetCheckMapEffect(); }
 
@@ -98,8 +100,10 @@ void SCBuildingHandler::RegisterProduction() {
   On<msg::SCBuildingTrain>([](const auto& snapshot) {
     if (kApplySnapshot(snapshot)) Training().SCBuildingTrain(snapshot);
   });
-  // TODO(production): pass these on to FurnaceModel or AlchemyLabModel
-  On<msg::SCBuildingFurnace>(kApplySnapshot);
+  On<msg::SCBuildingFurnace>([](const auto& snapshot) {
+    if (kApplySnapshot(snapshot)) Furnace().SCBuildingFurnace(snapshot);
+  });
+  // TODO(production): pass this on to AlchemyLabModel
   On<msg::SCBuildingSmelter>(kApplySnapshot);
   On(&SCBuildingTimerSucceed);
   On<msg::SCSmelterBuildingTimer>(
@@ -135,11 +139,20 @@ void SCBuildingHandler::RegisterProduction() {
     if (reply.getSuccess()) Training().SCTrainDrawResearchItem(reply);
   });
   On<msg::SCCancelFurnaceResearchResult>();
-  On<msg::SCFurnaceResearchComplete>();
-  On<msg::SCFurnaceAddEquipment>();
-  On<msg::SCFurnaceCancelBuild>();
-  On<msg::SCFurnaceDrawEquipment>();
-  On<msg::SCFurnaceDrawResearchItem>();
+  On<msg::SCFurnaceResearchComplete>(
+      [](const auto& push) { Furnace().SCFurnaceResearchComplete(push); });
+  On<msg::SCFurnaceAddEquipment>([](const auto& push) {
+    Furnace().SCFurnaceAddEquipment(push);
+    MarkActivity();
+  });
+  On<msg::SCFurnaceCancelBuild>([](const auto& push) { Furnace().SCFurnaceCancelBuild(push); });
+  // Both draws are applied whatever they say of success.
+  On<msg::SCFurnaceDrawEquipment>([](const auto& reply) {
+    Furnace().SCFurnaceDrawEquipment(reply);
+    MarkActivity();
+  });
+  On<msg::SCFurnaceDrawResearchItem>(
+      [](const auto& reply) { Furnace().SCFurnaceDrawResearchItem(reply); });
   On<msg::SCSmelterDrawItem>();
   On<msg::SCSmlterAlkashardsComp>();
   On<msg::SCSmlterChangeCount>();
@@ -164,7 +177,7 @@ void SCBuildingHandler::SCUpgradeBuildingResultSucceed(int buildingId) {
 void SCBuildingHandler::SCBuildingTimerSucceed(const msg::SCBuildingTimer& timer) {
   Training().SCBuildingTimer(timer);
   Forge().SCBuildingTimer(timer);
-  // TODO(production): FurnaceModel's SCBuildingTimer
+  Furnace().SCBuildingTimer(timer);
 
   Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer);
 }

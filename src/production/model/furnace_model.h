@@ -15,6 +15,7 @@
 #include "core/singleton.h"
 #include "engine/base/ptr.h"
 #include "home/model/building_tip_model.h"
+#include "production/model/formula_index.h"
 #include "protocol/messages_fwd.h"
 
 struct ConfArtifactFormula;
@@ -30,15 +31,16 @@ class FurnaceModel final : public Singleton<FurnaceModel> {
   using Formulas = std::vector<Ptr<const ConfArtifactFormula>>;
 
   FurnaceModel();
+  ~FurnaceModel();
 
   // ---- The formulas
 
   // The level of the table's last row.
-  int FurnaceMaxLevel() const { return m_FurnaceMaxLevel; }
+  int FurnaceMaxLevel() const { return m_ConfArtifactFormulaDict.MaxLevel(); }
   // Those up to two levels above the building, and the last of the top level while it is farther.
   // Remembers where each is in the list, for GetFurnaceingIndex.
   Formulas GetConfArtifactFormulas(int level);
-  bool HasPreviewRow(int level) const { return level + 2 < m_FurnaceMaxLevel; }
+  bool HasPreviewRow(int level) const { return level + 2 < FurnaceMaxLevel(); }
 
   // ---- The buildings. A building without a snapshot gives null, false or 0
 
@@ -80,9 +82,7 @@ class FurnaceModel final : public Singleton<FurnaceModel> {
   void SetBuildingTimer(msg::SCBuildingFurnace& snapshot);
   void CompleteWithGems(int buildingId, bool show, const msg_base& request) const;
 
-  std::map<int, Formulas> m_ConfArtifactFormulaDict;
-  std::vector<int> m_LevelOrder;  // The levels of the dictionary as they first come in the table.
-  int m_FurnaceMaxLevel = 0;
+  FormulaIndex<ConfArtifactFormula> m_ConfArtifactFormulaDict;
   std::map<int, int> m_FurnaceingIndexDict;
   std::map<int, Snapshot> m_SCBuildingFurnaceDict;
   std::map<int, BuildingTipModel::Timer> m_BuildingTimeDict;

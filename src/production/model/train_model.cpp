@@ -209,11 +209,9 @@ void TrainModel::CSTrainDrawHero(int buildingId) {
 }
 
 void TrainModel::CompleteWithGems(int buildingId, bool show, const msg_base& request) const {
-  const int cost = GetBuildingSkipCost(buildingId);
-  if (PlayerModel::Instance().Gem() < cost) return GoShop(buildingId, show);
-  std::shared_ptr<msg_base> copy(request.New());
-  copy->CopyFrom(request);
-  ConfirmGemCost(cost, {Owner::Forever(), [copy] { Net::Send(*copy, true); }});
+  ProductionTiming::FinishWithGems(
+      GetBuildingSkipCost(buildingId), request,
+      {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void TrainModel::CSCompleteTrainResearch(int buildingId, bool show) const {

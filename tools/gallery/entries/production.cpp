@@ -1,11 +1,16 @@
+#include "config/tables/conf_artifact_formula.h"
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_trainning_formula.h"
 #include "home/model/home_model.h"
+#include "production/model/artifact_furnace_data.h"
 #include "production/model/craft_data.h"
 #include "production/model/craft_model.h"
+#include "production/model/furnace_model.h"
 #include "production/model/train_data.h"
 #include "production/model/train_model.h"
 #include "production/params.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/home.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_manager.h"
 
@@ -121,6 +126,67 @@ void OpenTrainCostTip(Driver& player) {
   player.Open(W::Window_CostConsumeTip, data);
 }
 
+// ---- The artifact furnace
+
+constexpr int kCharm = 1;           // Researched and made in the default picture.
+constexpr int kFurnaceSlot = 1015;  // A town slot that the sample city leaves free.
+constexpr int kFurnaceRow = 1201;
+
+BuildingRecord TheFurnace() {
+  return HomeModel::Instance().GetBuildings(eBuildingType::ArtifactFurnace).at(0);
+}
+
+void BuildFurnace(Driver& player) {
+  player.Give(
+      [](sandbox::Player& account) { sandbox::PlaceBuilding(account, kFurnaceSlot, kFurnaceRow); });
+  player.Wait(1);
+}
+
+void OpenFurnace(Driver& player) {
+  const BuildingRecord furnace = TheFurnace();
+  player.Open(W::Window_BuildFurnace, BuildFurnaceParam{furnace->buildingId, furnace->level});
+}
+
+void ResearchCharm(Driver& player) {
+  BuildFurnace(player);
+  const int furnace = TheFurnace()->buildingId;
+  FurnaceModel::CSFurnaceResearchItem(furnace, kCharm);
+  player.Settle();
+  player.Wait(ConfArtifactFormula::Get(kCharm)->researchCostTime + 1);
+  FurnaceModel::Instance().CSFurnaceDrawCollect(furnace);
+  player.Settle();
+  WindowManager::HideWindow(W::Window_BuildFurnaceResearchDone);
+  player.Settle();
+}
+
+void MakeThreeCharms(Driver& player) {
+  ResearchCharm(player);
+  const int furnace = TheFurnace()->buildingId;
+  FurnaceModel::CSFurnaceFurnaceEquipment(furnace, kCharm);
+  player.Settle();
+  FurnaceModel::CSFurnaceChangeCount(furnace, 3);
+  player.Settle();
+  player.Wait(ConfArtifactFormula::Get(kCharm)->produceCostTime + 1);
+}
+
+GalleryEntry::Steps FurnaceConsume(FurnaceConsumeType type, int sn) {
+  return [=](Driver& player) {
+    player.Open(W::Window_BuildFurnaceConsume,
+                BuildFurnaceConsumeParam{
+                    type, FurnaceModel::Instance().GetBuildingFurnace(TheFurnace()->buildingId),
+                    ConfArtifactFormula::Get(sn)});
+  };
+}
+
+void OpenFurnaceCostTip(Driver& player) {
+  auto data = std::make_shared<ArtifactFurnaceData>();
+  const BuildingRecord furnace = TheFurnace();
+  data->SetArtifactFurnaceData(FurnaceModel::Instance().GetBuildingFurnace(furnace->buildingId),
+                               furnace->level, ConfArtifactFormula::Get(3));
+  data->ChangeCraftData(-30);
+  player.Open(W::Window_BuildFurnaceCostConsumeTip, data);
+}
+
 }  // namespace
 
 void AddProductionEntries(Gallery& gallery) {
@@ -155,5 +221,29 @@ void AddProductionEntries(Gallery& gallery) {
   gallery.Window(W::Window_BuildTrainHeros, [](Driver& player) {
     player.Open(W::Window_BuildTrainHeros, BuildTrainHerosParam{{1101, 1101, 1201}});
     player.Click("Window_HeroInfo/GameButton_OK_All");
+  });
+
+  gallery.Window(W::Window_BuildFurnace, OpenFurnace).Given(MakeThreeCharms);
+  gallery.Window(W::Window_BuildFurnace, OpenFurnace)
+      .Given([](Driver& player) {
+        BuildFurnace(player);
+        FurnaceModel::CSFurnaceResearchItem(TheFurnace()->buildingId, 2);
+        player.Settle();
+        player.Wait(20);
+      })
+      .Variant("researching");
+  gallery.Window(W::Window_BuildFurnaceConsume, FurnaceConsume(FurnaceConsumeType::Craft, 3))
+      .Given(BuildFurnace)
+      .Variant("materials");
+  gallery.Window(W::Window_BuildFurnaceConsume, FurnaceConsume(FurnaceConsumeType::Research, 1))
+      .Given(BuildFurnace)
+      .Variant("research");
+  gallery.Window(W::Window_BuildFurnaceCostConsumeTip, OpenFurnaceCostTip).Given(BuildFurnace);
+  gallery.Window(W::Window_BuildFurnaceResearchDone,
+                 [](Driver& player) { player.Open(W::Window_BuildFurnaceResearchDone, kCharm); });
+  gallery.Window(W::Window_BuildFurnaceArtifacts, [](Driver& player) {
+    player.Open(W::Window_BuildFurnaceArtifacts,
+                BuildFurnaceArtifactsParam{{3101, 3101, 3201, 4101}});
+    player.Click("Window_ArtifactInfo/GameButton_OKAll");
   });
 }

@@ -12,6 +12,7 @@
 #include "home/model/watchtower_model.h"
 #include "home/ui/scene/scene_overlay.h"
 #include "production/model/craft_model.h"
+#include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/game_ui_names.h"
@@ -117,6 +118,8 @@ void BuildingBalloon::ClickBalloon() {
     case BalloonType::Forge: return CraftModel::Instance().CSCraftCollect(building_->buildingId);
     case BalloonType::Training:
       return TrainModel::Instance().CSTrainCollect(building_->buildingId, false);
+    case BalloonType::ArtifactFurnace:
+      return FurnaceModel::Instance().CSFurnaceDrawCollect(building_->buildingId);
     default: return;  // TODO(production): collect what was smelted; open the lab
   }
 }

@@ -10,6 +10,7 @@
 #include "home/model/home_model.h"
 #include "home/params.h"
 #include "production/model/craft_model.h"
+#include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
 #include "production/params.h"
 #include "troops/params.h"
@@ -105,12 +106,15 @@ void Perform(eBuildSelect action, const BuildingRecord& building) {
         return CraftModel::Instance().CSCompleteCraft(building->buildingId);
       if (building->buildingType == Kind::TrainingCamp)
         return TrainModel::Instance().CSCompleteTrain(building->buildingId);
-      return;  // TODO(production): the furnace's finish of a function with gems
-    // TODO(production): give these two the building's id and level
+      if (building->buildingType == Kind::ArtifactFurnace)
+        return FurnaceModel::Instance().CSCompleteFurnace(building->buildingId);
+      return;
     case Train:
       return open(WindowType::Window_BuildTrain,
                   BuildTrainParam{building->buildingId, building->level});
-    case ArtifactFurnace: return open(WindowType::Window_BuildFurnace);
+    case ArtifactFurnace:
+      return open(WindowType::Window_BuildFurnace,
+                  BuildFurnaceParam{building->buildingId, building->level});
     case AlchemyLab:
       if (ApplicationModel::Instance().AlchemyLabFunctionSwitch())
         return open(WindowType::Window_AlchemyLab);

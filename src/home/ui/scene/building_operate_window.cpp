@@ -13,6 +13,7 @@
 #include "home/ui/scene/building_balloon.h"
 #include "home/ui/scene/scene_overlay.h"
 #include "production/model/craft_model.h"
+#include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
 #include "ui/framework/guide_facts.h"
 
@@ -77,9 +78,11 @@ void Window_BuildingOperate::OnData() {
     const bool forge = building.buildingType == eBuildingType::Forge ||
                        building.buildingType == eBuildingType::HunterLodge;
     const bool training = building.buildingType == eBuildingType::TrainingCamp;
-    // TODO(production): the price is the production model's skip cost of the other buildings
+    const bool furnace = building.buildingType == eBuildingType::ArtifactFurnace;
+    // TODO(production): the price is the alchemy lab's skip cost for the lab
     const int price = forge      ? CraftModel::Instance().GetBuildingSkipCost(building.buildingId)
                       : training ? TrainModel::Instance().GetBuildingSkipCost(building.buildingId)
+                      : furnace  ? FurnaceModel::Instance().GetBuildingSkipCost(building.buildingId)
                                  : 0;
     Child<Label>("Btn_FunctionSpeedUp/CostBg/CostText")->SetText(GemsText(price));
   }

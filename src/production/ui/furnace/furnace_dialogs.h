@@ -1,0 +1,115 @@
+// The small windows of the artifact furnace: what a research or an artifact costs, what more would
+// cost when the queue cannot grow, what was just researched, and the artifacts just collected.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "artifacts/params.h"
+#include "assets/record_unload_assets_table.h"
+#include "production/params.h"
+#include "production/ui/cost_cells.h"
+#include "production/ui/forge/forge_dialogs.h"
+#include "ui/framework/ui_window.h"
+
+class ArtifactFurnaceData;
+class Image;
+class Label;
+class ScrollViewLoop;
+struct ConfArtifacts;
+
+// Checks the costs, then sends the research or the production, or hands a shortfall to the
+// payment or to the mine war.
+class Window_BuildFurnaceConsumeScript final : public UIWindow {
+ public:
+  using Param = BuildFurnaceConsumeParam;
+
+ private:
+  void OnInit() override;
+  void OnData() override;
+  void OnOpen() override;
+  void OnClose() override;
+
+  void UpdateView();
+  void OnConfirmClick();
+  // Whether the dialog is done.
+  bool ConfirmCraft();
+  bool ConfirmResearch();
+  int BuildingId() const;
+
+  FurnaceConsumeType m_ConsumeType = FurnaceConsumeType::None;
+  std::shared_ptr<msg::SCBuildingFurnace> m_SCBuildingFurnace;
+  Ptr<const ConfArtifactFormula> m_ConfArtifactFormula;
+  std::unique_ptr<CraftCostCells> cells_;
+};
+
+// Takes the formula's sn.
+class Window_BuildFurnaceResearchDone final : public CraftResultWindow {
+ public:
+  Window_BuildFurnaceResearchDone()
+      : CraftResultWindow("Rect_Artifact/Item/Icon", "Rect_Artifact/Title/Num") {}
+
+ private:
+  void OnData() override;
+};
+
+// What one more artifact would take, against what the row's reservations leave.
+class Window_BuildFurnaceCostConsumeTip final : public UIWindow {
+ public:
+  using Param = std::shared_ptr<ArtifactFurnaceData>;
+
+ private:
+  void OnInit() override;
+  void OnData() override;
+  void OnClose() override;
+
+  std::shared_ptr<ArtifactFurnaceData> m_ArtifactFurnaceData;
+  std::unique_ptr<CraftCostCells> cells_;
+};
+
+// One artifact of the collected artifacts' grid.
+class BuildFurnaceArtifactItemScript final : public Component {
+ public:
+  void SetData(const ArtifactPtr& artifact);
+  // Only redraws.
+  void SetData(const ConfArtifacts& artifact);
+  void Show() { GetNode().SetActive(true); }
+  void Hide() { GetNode().SetActive(false); }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnDisable() override;
+
+  Ref<Image> Image_Bg;
+  Ref<Image> Image_AvatarBg;
+  Ref<Label> Text_Name;
+  std::vector<Ref<Node>> Image_Stars;
+  Ref<Image> Image_Type;
+  Ref<Image> Image_Icon;
+  Ref<Image> Image_Quality;
+  RecordUnloadAssetsTable m_unloadTable;
+};
+
+// Shows the artifacts just collected one by one in the artifact window, then all in a grid.
+class Window_BuildFurnaceArtifacts final : public UIWindow {
+ public:
+  using Param = BuildFurnaceArtifactsParam;
+
+ private:
+  void OnInit() override;
+  void OnData() override;
+  void OnOpen() override;
+
+  void ShowNext();
+  void ShowNextAtEndOfFrame();
+  void OnArtifactSeen();
+  void FillCell(int index, Ref<Node> cell);
+
+  std::vector<ArtifactPtr> m_ArtifactDatas;
+  std::vector<int> m_ArtifactIds;
+  std::vector<ArtifactPtr> m_ArtifactDataQueue;
+
+  Ref<Node> content_;
+  Ref<ScrollViewLoop> list_;
+};
