@@ -3,9 +3,14 @@
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
 #include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
+#include "production/ui/alchemy/alchemy_dialogs.h"
+#include "production/ui/alchemy/alchemy_lab_items.h"
+#include "production/ui/alchemy/alchemy_lab_window.h"
+#include "production/ui/alchemy/alchemy_material_item.h"
 #include "production/ui/cost_item.h"
 #include "production/ui/forge/build_craft_item.h"
 #include "production/ui/forge/build_craft_window.h"
@@ -55,10 +60,19 @@ void RegisterProduction() {
   BindWindow<Window_BuildFurnaceResearchDone>(WindowType::Window_BuildFurnaceResearchDone);
   BindWindow<Window_BuildFurnaceCostConsumeTip>(WindowType::Window_BuildFurnaceCostConsumeTip);
   BindWindow<Window_BuildFurnaceArtifacts>(WindowType::Window_BuildFurnaceArtifacts);
+  RegisterComponent<AlchemyLabMaterialItemScript>("AlchemyLabMaterialItemScript");
+  RegisterComponent<AlchemyLabCraftFirstItemScript>("AlchemyLabCraftFirstItemScript");
+  RegisterComponent<AlchemyLabCraftItemScript>("AlchemyLabCraftItemScript");
+  BindWindow<Window_AlchemyLabScript>(WindowType::Window_AlchemyLab);
+  BindWindow<Window_AlchemyLabReseach>(WindowType::Window_AlchemyLabReseach);
+  BindWindow<Window_AlchemyLabCraftingProduct>(WindowType::Window_AlchemyLabCraftingProduct);
+  BindWindow<Window_AlchemyLabTransMutation>(WindowType::Window_AlchemyLabTransMutation);
+  BindWindow<Window_AlchemyCombineShards>(WindowType::Window_AlchemyCombineShards);
   ExposeToScripts();
   SessionReset::Add([] {
     CraftModel::Clear();
     TrainModel::Clear();
     FurnaceModel::Clear();
+    AlchemyLabModel::Clear();
   });
 }

@@ -66,6 +66,39 @@ struct BuildFurnaceConsumeParam {
 
 // Window_BuildFurnaceResearchDone takes the formula's sn, and Window_BuildFurnaceCostConsumeTip a
 // std::shared_ptr<ArtifactFurnaceData>.
+// For Window_AlchemyLab. With NeedJump, the list starts at the first formula that is finished.
+struct AlchemyLabParam {
+  int BuildingID = 0;
+  int BuildingLevel = 1;
+  bool NeedJump = false;
+};
+
+enum class AlchemyLabFuncType { None = 0, Research = 1, Craft = 2 };
+
+// For Window_AlchemyLabCraftingProduct: the formula whose materials the player picks.
+struct AlchemyLabCraftingProductParam {
+  AlchemyLabFuncType FuncType = AlchemyLabFuncType::None;
+  std::shared_ptr<msg::SCBuildingSmelter> SCBuildingCraft;
+  Ptr<const ::ConfCraftFormula> ConfCraftFormula;
+};
+
+// For Window_AlchemyLabReseach.
+struct AlchemyLabReseachParam {
+  std::shared_ptr<msg::SCBuildingSmelter> SCBuildingAlchemyLab;
+  Ptr<const ::ConfCraftFormula> ConfAlchemyLabFormula;
+};
+
+// For Window_AlchemyLabTransMutation: what was just collected.
+struct AlchemyLabTransMutationParam {
+  std::shared_ptr<const msg::SCSmelterDrawItem> SmelterDrawItem;
+};
+
+// For Window_AlchemyCombineShards: the items offered, and the count of each.
+struct AlchemyCombineShardsParam {
+  std::vector<int> ItemSn;
+  std::vector<int> ItemNum;
+};
+
 // Window_BuildTrainResearchDone takes the formula's sn, and Window_CostConsumeTip a
 // std::shared_ptr<TrainData>.
 // Window_BuildCraftResearchDone takes the formula's sn, and Window_CraftCostConsumeTip a

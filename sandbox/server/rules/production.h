@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "protocol/messages_fwd.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/exchange.h"
 
@@ -136,5 +137,14 @@ void TrainHeroes(Player& player, int building_id, int formula_sn, int count, Sho
 void ResearchFurnace(Player& player, int building_id, int formula_sn, Shortfall shortfall);
 void ProduceArtifacts(Player& player, int building_id, int formula_sn, int count,
                       Shortfall shortfall);
+
+// The alchemy lab, in alchemy.cpp. Its research and its finishing go by the forge's requests.
+bool IsAlchemyLab(const msg::DCommonBuilding& building);
+void ResearchAtLab(Player& player, int building_id, int formula_sn, Shortfall shortfall);
+void FinishLabResearch(Player& player, int building_id);
+msg::SCCraftDrawResearchItem DrawLabResearch(Player& player, int building_id);
+void FinishLabProduction(Player& player, int building_id);
+// A formula, then one material sn per unit.
+void ProduceAtLab(Player& player, const std::vector<int64_t>& params, Shortfall shortfall);
 
 }  // namespace sandbox

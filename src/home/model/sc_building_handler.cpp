@@ -8,6 +8,7 @@
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
+#include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
 #include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
@@ -22,6 +23,7 @@ HomeModel& Home() { return HomeModel::Instance(); }
 CraftModel& Forge() { return CraftModel::Instance(); }
 TrainModel& Training() { return TrainModel::Instance(); }
 FurnaceModel& Furnace() { return FurnaceModel::Instance(); }
+AlchemyLabModel& Lab() { return AlchemyLabModel::Instance(); }
 
 void MarkActivity() { MainUIModel::Instance().SetCheckMapEffect(); }
 
@@ -103,14 +105,18 @@ void SCBuildingHandler::RegisterProduction() {
   On<msg::SCBuildingFurnace>([](const auto& snapshot) {
     if (kApplySnapshot(snapshot)) Furnace().SCBuildingFurnace(snapshot);
   });
-  // TODO(production): pass this on to AlchemyLabModel
-  On<msg::SCBuildingSmelter>(kApplySnapshot);
+  On<msg::SCBuildingSmelter>([](const auto& snapshot) {
+    if (kApplySnapshot(snapshot)) Lab().OnSCBuildingSmelter(snapshot);
+  });
   On(&SCBuildingTimerSucceed);
-  On<msg::SCSmelterBuildingTimer>(
-      [](const auto& timer) { Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer); });
-  // TODO(production): then to AlchemyLabModel, the forge's added items and drawn research too
+  On<msg::SCSmelterBuildingTimer>([](const auto& timer) {
+    Lab().SCBuildingTimer(timer);
+    Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer);
+  });
+  // The forge's added items and drawn research go to both; each skips buildings it does not hold.
   On<msg::SCCraftAddItem>([](const auto& push) {
     Forge().SCCraftAddItem(push);
+    Lab().SCCraftAddItem(push);
     MarkActivity();
   });
   On<msg::SCCraftDrawItem>([](const auto& reply) {
@@ -120,7 +126,9 @@ void SCBuildingHandler::RegisterProduction() {
   On<msg::SCCraftResearchComplete>([](const auto& push) { Forge().SCCraftResearchComplete(push); });
   On<msg::SCCraftCancelBuild>([](const auto& push) { Forge().SCCraftCancelBuild(push); });
   On<msg::SCCraftDrawResearchItem>([](const auto& reply) {
-    if (reply.getSuccess()) Forge().SCCraftDrawResearchItem(reply);
+    if (!reply.getSuccess()) return;
+    Forge().SCCraftDrawResearchItem(reply);
+    Lab().SCCraftDrawResearchItem(reply);
   });
   On<msg::SCCancelCraftResearchResult>();
   On<msg::SCTrainAddHero>([](const auto& push) {
@@ -153,11 +161,16 @@ void SCBuildingHandler::RegisterProduction() {
   });
   On<msg::SCFurnaceDrawResearchItem>(
       [](const auto& reply) { Furnace().SCFurnaceDrawResearchItem(reply); });
-  On<msg::SCSmelterDrawItem>();
-  On<msg::SCSmlterAlkashardsComp>();
+  // Applied whatever it says of success.
+  On<msg::SCSmelterDrawItem>([](const auto& reply) {
+    Lab().SCSmelterDrawItem(reply);
+    MarkActivity();
+  });
+  On(&AlchemyLabModel::SCSmlterAlkashardsComp);
+  // The lab's queues change through the next snapshot or timer.
   On<msg::SCSmlterChangeCount>();
-  On<msg::SCSmlterAlkashardsCompOpt>();
-  On<msg::SCBuyExtraAlkashards>();
+  On(&AlchemyLabModel::SCSmlterAlkashardsCompOpt);
+  On(&AlchemyLabModel::SCBuyExtraAlkashards);
 }
 
 void SCBuildingHandler::OnSCBuyBuildingSuccess(int buildingId) {

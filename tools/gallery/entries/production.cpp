@@ -2,6 +2,7 @@
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_trainning_formula.h"
 #include "home/model/home_model.h"
+#include "production/model/alchemy_lab_model.h"
 #include "production/model/artifact_furnace_data.h"
 #include "production/model/craft_data.h"
 #include "production/model/craft_model.h"
@@ -9,6 +10,8 @@
 #include "production/model/train_data.h"
 #include "production/model/train_model.h"
 #include "production/params.h"
+#include "protocol/common.pb.h"
+#include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
 #include "tools/gallery/gallery.h"
@@ -187,6 +190,51 @@ void OpenFurnaceCostTip(Driver& player) {
   player.Open(W::Window_BuildFurnaceCostConsumeTip, data);
 }
 
+// ---- The alchemy lab
+
+constexpr int kEmblem = 201;    // Researched and produced in the default picture.
+constexpr int kLabSlot = 1016;  // A town slot that the sample city leaves free.
+constexpr int kLabRow = 1903;   // Of level 3: two lines.
+
+BuildingRecord TheLab() {
+  return HomeModel::Instance().GetBuildings(eBuildingType::AlchemyLab).at(0);
+}
+
+void BuildLab(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::PlaceBuilding(account, kLabSlot, kLabRow);
+    account.Grant({sandbox::Goods::Item(101, 6), sandbox::Goods::Item(102, 3),
+                   sandbox::Goods::Item(104, 8),
+                   sandbox::Goods::Item(AlchemyLabItems::kEssence, 60)});
+  });
+  player.Wait(1);
+}
+
+void OpenLab(Driver& player) {
+  const BuildingRecord lab = TheLab();
+  player.Open(W::Window_AlchemyLab, AlchemyLabParam{lab->buildingId, lab->level, false});
+}
+
+void ProduceEmblems(Driver& player) {
+  BuildLab(player);
+  const int lab = TheLab()->buildingId;
+  CraftModel::CSCraftResearchItem(lab, kEmblem);
+  player.Settle();
+  player.Wait(ConfCraftFormula::Get(kEmblem)->researchCostTime + 1);
+  CraftModel::CSCraftDrawResearchItem(lab);
+  player.Settle();
+  WindowManager::HideWindow(W::Window_BuildCraftResearchDone);
+  AlchemyLabModel::CSSmlterBuildItem(kEmblem, {101, 101, 102, 104});
+  player.Settle();
+  AlchemyLabModel::CSSmlterBuildItem(kEmblem, {101, 104, 104, 104});
+  player.Settle();
+  player.Wait(20);
+}
+
+std::shared_ptr<msg::SCBuildingSmelter> TheLabSnapshot() {
+  return AlchemyLabModel::Instance().GetBuildingAlchemyLab(TheLab()->buildingId);
+}
+
 }  // namespace
 
 void AddProductionEntries(Gallery& gallery) {
@@ -246,4 +294,43 @@ void AddProductionEntries(Gallery& gallery) {
                 BuildFurnaceArtifactsParam{{3101, 3101, 3201, 4101}});
     player.Click("Window_ArtifactInfo/GameButton_OKAll");
   });
+
+  gallery.Window(W::Window_AlchemyLab, OpenLab).Given(ProduceEmblems);
+  gallery
+      .Window(W::Window_AlchemyLabReseach,
+              [](Driver& player) {
+                player.Open(W::Window_AlchemyLabReseach,
+                            AlchemyLabReseachParam{TheLabSnapshot(), ConfCraftFormula::Get(202)});
+              })
+      .Given(BuildLab);
+  gallery
+      .Window(W::Window_AlchemyLabCraftingProduct,
+              [](Driver& player) {
+                player.Open(
+                    W::Window_AlchemyLabCraftingProduct,
+                    AlchemyLabCraftingProductParam{AlchemyLabFuncType::Craft, TheLabSnapshot(),
+                                                   ConfCraftFormula::Get(kEmblem)});
+                player.Click("GameButton_Auto");
+              })
+      .Given(BuildLab);
+  gallery
+      .Window(W::Window_AlchemyLabTransMutation,
+              [](Driver& player) {
+                auto drawn = std::make_shared<msg::SCSmelterDrawItem>();
+                drawn->setSuccess(true);
+                drawn->setBuildingId(TheLab()->buildingId);
+                drawn->setFormulaId(kEmblem);
+                drawn->setItemId(std::vector<int>{3001, AlchemyLabItems::kEssence});
+                drawn->setNum(std::vector<int>{2, 10});
+                player.Open(W::Window_AlchemyLabTransMutation, AlchemyLabTransMutationParam{drawn});
+              })
+      .Given(BuildLab);
+  gallery
+      .Window(W::Window_AlchemyCombineShards,
+              [](Driver& player) {
+                player.Open(W::Window_AlchemyCombineShards,
+                            AlchemyCombineShardsParam{{3001, 3002, 3003, 3004}, {1, 1, 1, 1}});
+                player.Click("AwardList/AlchemyLabMaterialItem[1]/GameButton_Item");
+              })
+      .Given(BuildLab);
 }

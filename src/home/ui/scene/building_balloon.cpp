@@ -14,6 +14,7 @@
 #include "production/model/craft_model.h"
 #include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
+#include "production/params.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/guide_facts.h"
@@ -120,7 +121,11 @@ void BuildingBalloon::ClickBalloon() {
       return TrainModel::Instance().CSTrainCollect(building_->buildingId, false);
     case BalloonType::ArtifactFurnace:
       return FurnaceModel::Instance().CSFurnaceDrawCollect(building_->buildingId);
-    default: return;  // TODO(production): collect what was smelted; open the lab
+    case BalloonType::AlchemyLab:
+      return WindowManager::ShowWindow(
+          WindowType::Window_AlchemyLab,
+          AlchemyLabParam{building_->buildingId, building_->level, true});
+    default: return;
   }
 }
 

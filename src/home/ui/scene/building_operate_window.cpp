@@ -12,6 +12,7 @@
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/building_balloon.h"
 #include "home/ui/scene/scene_overlay.h"
+#include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
 #include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
@@ -79,10 +80,12 @@ void Window_BuildingOperate::OnData() {
                        building.buildingType == eBuildingType::HunterLodge;
     const bool training = building.buildingType == eBuildingType::TrainingCamp;
     const bool furnace = building.buildingType == eBuildingType::ArtifactFurnace;
-    // TODO(production): the price is the alchemy lab's skip cost for the lab
-    const int price = forge      ? CraftModel::Instance().GetBuildingSkipCost(building.buildingId)
-                      : training ? TrainModel::Instance().GetBuildingSkipCost(building.buildingId)
-                      : furnace  ? FurnaceModel::Instance().GetBuildingSkipCost(building.buildingId)
+    const bool lab = building.buildingType == eBuildingType::AlchemyLab;
+    const int id = building.buildingId;
+    const int price = forge      ? CraftModel::Instance().GetBuildingSkipCost(id)
+                      : training ? TrainModel::Instance().GetBuildingSkipCost(id)
+                      : furnace  ? FurnaceModel::Instance().GetBuildingSkipCost(id)
+                      : lab      ? AlchemyLabModel::Instance().GetSkipResechingCost(id)
                                  : 0;
     Child<Label>("Btn_FunctionSpeedUp/CostBg/CostText")->SetText(GemsText(price));
   }
