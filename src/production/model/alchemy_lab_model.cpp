@@ -39,6 +39,9 @@ int UnitsOf(int seconds, int unit) {
       1, static_cast<int>(std::ceil(static_cast<float>(seconds) / static_cast<float>(unit))));
 }
 
+// Times of a hostile or broken message saturate.
+int Sum(int64_t a, int64_t b) { return SaturateCast<int>(a + b); }
+
 int IdOf(const msg::SCBuildingSmelter& snapshot) {
   return snapshot.getBuilding() ? snapshot.getBuilding()->getBuildingId() : 0;
 }
@@ -249,8 +252,8 @@ void AlchemyLabModel::SetBuildingTimer(msg::SCBuildingSmelter& data, int formula
     research_left = SecondsOf(data.getResearchLeftTime());
     research_total = row ? row->researchCostTime : 0;
     const BuildingTipModel::Timer time = GetBuildingTimeData(data.getResearchId());
-    time->endTime = now + research_left;
-    time->startTime = time->endTime - research_total;
+    time->endTime = Sum(now, research_left);
+    time->startTime = Sum(time->endTime, -int64_t{research_total});
   }
   // The longest line sets the building's own timer.
   int next_unit = research_left;
@@ -268,7 +271,7 @@ void AlchemyLabModel::SetBuildingTimer(msg::SCBuildingSmelter& data, int formula
     line_left = SecondsOf(lines.front().second);
     const int units = UnitsOf(line_left, unit);
     next_unit = unit > 0 && line_left % unit != 0 ? line_left % unit : unit;
-    line_total = unit * units;
+    line_total = SaturateCast<int>(int64_t{unit} * units);
   }
   for (const int sn : data.getBuildId()) {
     if (formulaSn >= 1 && sn != formulaSn) continue;
@@ -276,8 +279,8 @@ void AlchemyLabModel::SetBuildingTimer(msg::SCBuildingSmelter& data, int formula
     const int unit = row ? row->produceCostTime : 0;
     const int left = SecondsOf(LeftTimeSum(data, sn));
     const BuildingTipModel::Timer time = GetBuildingTimeData(sn);
-    time->endTime = now + left;
-    time->startTime = time->endTime - unit * UnitsOf(left, unit);
+    time->endTime = Sum(now, left);
+    time->startTime = Sum(time->endTime, -int64_t{unit} * UnitsOf(left, unit));
   }
   const bool research_longer = research_left >= line_left;
   BuildingTipModel& tips = BuildingTipModel::Instance();
