@@ -2,116 +2,47 @@
 // research it, train it, finish either with gems, collect, and change the number still queued.
 #pragma once
 
-#include <memory>
-
-#include "engine/base/callback.h"
-#include "engine/base/ptr.h"
-#include "engine/scene/component.h"
 #include "production/model/train_data.h"
 #include "production/params.h"
+#include "production/ui/formula_row.h"
 
-class GameButton;
-class Image;
-class Label;
-class UIButton;
-class AdaptiveCostButton1;
 struct ConfTrainningFormula;
+class TrainModel;
 
-class BuildTrainItemScript final : public Component {
+struct TrainRowSpec {
+  using Data = TrainData;
+  using Formula = ConfTrainningFormula;
+  using Snapshot = msg::SCBuildingTrain;
+  using Model = TrainModel;
+
+  static const FormulaRowNames kNames;
+  static constexpr char kProducingKey[] = "training_ground_train_panel_desc_001";
+  static constexpr char kStopTitle[] = "stop_training_title_001";
+  static constexpr char kStopDesc[] = "stop_training_desc_001";
+  static constexpr char kKeepLabel[] = "Btn_Name_Train";
+  static const int kCollectGuideStep;
+
+  static void Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,
+                   Ptr<const Formula> formula);
+  static CraftState StateOf(const Data& data);
+  static void Change(Data& data, int units);
+  static void OpenConsume(bool research, const std::shared_ptr<Snapshot>& snapshot,
+                          const Ptr<const Formula>& formula);
+  static void OpenCostTip(const std::shared_ptr<Data>& data);
+  static void CompleteResearch(int buildingId);
+  static void DrawResearch(int buildingId);
+  static void CompleteProduction(int buildingId);
+  static void SendFreeFinish(int buildingId);
+  static void Collect(int buildingId);
+  static void CollectForGuide(int buildingId);
+  static void ChangeCount(int buildingId, int count);
+};
+
+extern template class FormulaRow<TrainRowSpec>;
+
+class BuildTrainItemScript final : public FormulaRow<TrainRowSpec> {
  public:
-  using Flag = Callback<void(bool)>;
-
-  // `onTrainingClick` hears that the queue was changed by a click, and later that 2 s have passed;
-  // `onLongPress` that a count button is held or let go.
-  void SetData(Ptr<const ConfTrainningFormula> formula,
-               std::shared_ptr<msg::SCBuildingTrain> snapshot, int buildingLevel, bool isLastItem,
-               Flag onTrainingClick, Flag onLongPress);
-
-  ::TrainState TrainState() const { return m_TrainState; }
-  int TrainingCurNum() const { return m_TrainingCurNum; }
-  int TrainingMaxNum() const { return m_TrainingMaxNum; }
-
-  void Describe(Fields& fields) override;
-
- private:
-  void OnCreate() override;
-  void OnUpdate() override;
-
-  void SetTrainData();
-  void UpdateView();
-  void SetTrainState();
-  void SetResearching();
-  void SetTrainingNum();
-  void SetTrainingButton();
-
-  void ClickResearch();
-  void ClickTrain();
-  void ClickTrainingFree();
-  void ClickCount(bool add);
-  void PressCount(bool add, bool held, int repeat);
-
-  void AddOne(int repeat);
-  void RemoveOne(int repeat);
-  // Takes the cost of one more unit queued, or gives back that of one fewer.
-  void Reserve(int units, int repeat);
-  void StopTraining();
-  void SendCount() const;
-  void OpenConsume(ConsumeType type) const;
-
-  Ptr<const ConfTrainningFormula> m_ConfTrainningFormula;
-  int m_TrainId = -1;
-  bool m_IsLastItem = false;
-  std::shared_ptr<msg::SCBuildingTrain> m_SCBuildingTrain;
-  int m_BuildingId = -1;
-  int m_BuildingLevel = 1;
-  std::shared_ptr<TrainData> m_TrainData;
-  ::TrainState m_TrainState = ::TrainState::None;
-  int m_TrainingCurNum = 0;
-  int m_TrainingMaxNum = 0;
-  bool m_TrainingClick = false;
-  double m_TrainingClickTime = 0;
-  Flag m_TrainingClickCallback;
-  Flag m_LongPressCallback;
-
-  Ref<Node> Rect_Outline;
-  Ref<Image> Image_HeroIcon;
-  Ref<Label> Text_HeroName;
-  Ref<Label> Text_HeroNum;
-  Ref<Node> Rect_HeroOutline;
-  Ref<Node> Rect_Lock;
-  Ref<Label> Text_LockTitle;
-  Ref<Label> Text_LockDesc;
-  Ref<Node> Image_Lock;
-  Ref<Node> Rect_ResearchParent;
-  Ref<Node> Rect_Research;
-  Ref<Label> Text_ResearchDesc;
-  Ref<GameButton> GameButton_Research;
-  Ref<Node> Rect_Researching;
-  Ref<Label> Text_ResearchingDesc;
-  Ref<Label> Text_ResearchingTime;
-  Ref<GameButton> GameButton_Researching;
-  Ref<Label> Text_ResearchingGemNum;
-  Ref<AdaptiveCostButton1> AdaptiveCostButton1_Researching;
-  Ref<Node> Rect_ResearchWaiting;
-  Ref<Node> Rect_ResearchDone;
-  Ref<Label> Text_ResearchDoneDesc;
-  Ref<GameButton> GameButton_ResearchDone;
-  Ref<Node> Rect_TrainParent;
-  Ref<Node> Rect_Train;
-  Ref<Label> Text_TrainDesc;
-  Ref<GameButton> GameButton_Train;
-  Ref<Node> Rect_Training;
-  Ref<Label> Text_TrainingDesc;
-  Ref<Label> Text_TrainingTime;
-  Ref<UIButton> GameButton_TrainingAdd;
-  Ref<Node> Rect_TrainingNum;
-  Ref<Label> Text_TrainingNum;
-  Ref<UIButton> GameButton_TrainingDel;
-  Ref<GameButton> GameButton_Training;
-  Ref<GameButton> GameButton_TrainingFree;
-  Ref<Label> Text_TrainingGemNum;
-  Ref<AdaptiveCostButton1> AdaptiveCostButton1_Training;
-  Ref<Node> Rect_TrainDone;
-  Ref<Label> Text_TrainDoneDesc;
-  Ref<GameButton> GameButton_TrainDone;
+  ::TrainState TrainState() const { return static_cast<::TrainState>(State()); }
+  int TrainingCurNum() const { return CurNum(); }
+  int TrainingMaxNum() const { return MaxNum(); }
 };
