@@ -11,66 +11,45 @@
 #include "net/net.h"
 #include "production/model/production_timing.h"
 #include "production/model/train_model.h"
+#include "production/model/unit_buildings.inl"
 #include "production/params.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
 #include "ui/framework/window_manager.h"
 
-using namespace Snapshots;
-
 FurnaceModel::FurnaceModel() = default;
 FurnaceModel::~FurnaceModel() = default;
 
 FurnaceModel::Formulas FurnaceModel::GetConfArtifactFormulas(int level) {
-  return m_ConfArtifactFormulaDict.Shown(level, m_FurnaceingIndexDict);
+  return m_Buildings.Shown(level);
 }
 
 FurnaceModel::Snapshot FurnaceModel::GetBuildingFurnace(int buildingId) const {
-  const auto found = m_SCBuildingFurnaceDict.find(buildingId);
-  return found == m_SCBuildingFurnaceDict.end() ? nullptr : found->second;
+  return m_Buildings.Get(buildingId);
 }
 
 BuildingTipModel::Timer FurnaceModel::GetBuildingTimeData(int buildingId) const {
-  const auto found = m_BuildingTimeDict.find(buildingId);
-  return found == m_BuildingTimeDict.end() ? nullptr : found->second;
+  return m_Buildings.Time(buildingId);
 }
 
 bool FurnaceModel::IsResearching(int furnaceSn) const {
-  return std::ranges::find(m_ResearchingIds, furnaceSn) != m_ResearchingIds.end();
+  return m_Buildings.IsResearching(furnaceSn);
 }
 
 bool FurnaceModel::IsResearchComplete(int buildingId, int furnaceSn) const {
-  const Snapshot snapshot = GetBuildingFurnace(buildingId);
-  return snapshot && IsUnlocked(*snapshot, furnaceSn);
+  return m_Buildings.IsResearchComplete(buildingId, furnaceSn);
 }
 
 bool FurnaceModel::IsWorking(int buildingId, int furnaceSn) const {
-  const Snapshot snapshot = GetBuildingFurnace(buildingId);
-  return snapshot && WorksOnOther(*snapshot, furnaceSn);
+  return m_Buildings.IsWorking(buildingId, furnaceSn);
 }
 
 int FurnaceModel::GetFurnaceingIndex(int buildingId) const {
-  const Snapshot snapshot = GetBuildingFurnace(buildingId);
-  if (!snapshot) return 0;
-  const int sn = WorkOf(*snapshot);
-  const auto found = m_FurnaceingIndexDict.find(sn);
-  return sn == 0 || found == m_FurnaceingIndexDict.end() ? 0 : found->second;
+  return m_Buildings.WorkIndex(buildingId);
 }
 
 int FurnaceModel::GetBuildingSkipCost(int buildingId) const {
-  const Snapshot snapshot = GetBuildingFurnace(buildingId);
-  if (!snapshot) return 0;
-  const BuildingTipModel::Timer time = GetBuildingTimeData(buildingId);
-  if (IsResearchRunning(*snapshot)) {
-    const auto row = ConfArtifactFormula::Get(snapshot->getResearchId());
-    return row ? ProductionTiming::SkipCostOf(time, row->researchCostTime, row->researchSkipCost)
-               : 0;
-  }
-  if (IsProductionRunning(*snapshot)) {
-    const auto row = ConfArtifactFormula::Get(snapshot->getBuildId());
-    return row ? ProductionTiming::SkipCostOf(time, row->produceCostTime, row->produceSkipCost) : 0;
-  }
-  return 0;
+  return m_Buildings.SkipCost(buildingId);
 }
 
 int FurnaceModel::GetBuildingSkipCost(int count, int skipCost, int remaining, int total) {
@@ -78,80 +57,31 @@ int FurnaceModel::GetBuildingSkipCost(int count, int skipCost, int remaining, in
 }
 
 void FurnaceModel::SCBuildingFurnace(const msg::SCBuildingFurnace& snapshot) {
-  const auto stored = std::make_shared<msg::SCBuildingFurnace>(snapshot);
-  m_SCBuildingFurnaceDict[IdOf(snapshot)] = stored;
-  SetBuildingTimer(*stored);
+  m_Buildings.Store(snapshot);
 }
 
 void FurnaceModel::SCBuildingTimer(const msg::SCBuildingTimer& timer) {
-  const Snapshot snapshot = GetBuildingFurnace(SaturateCast<int>(timer.getId()));
-  if (!snapshot) return;
-  if (timer.getType() == ProductionTiming::kProductionTimer) {
-    snapshot->setLeftTime(timer.getLeftTime());
-    snapshot->setBuildId(timer.getBuildId());
-    GuideManager& guide = GuideManager::Instance();
-    if (guide.Id() == TrainGuideStep::kConfirm) guide.Next();
-  } else if (timer.getType() == ProductionTiming::kResearchTimer) {
-    snapshot->setResearchLeftTime(timer.getLeftTime());
-    snapshot->setResearchId(timer.getBuildId());
-  }
-  SetBuildingTimer(*snapshot);
-}
-
-void FurnaceModel::SetBuildingTimer(msg::SCBuildingFurnace& snapshot) {
-  const int id = IdOf(snapshot);
-  JobTimes times;
-  if (IsResearchRunning(snapshot)) {
-    const auto row = ConfArtifactFormula::Get(snapshot.getResearchId());
-    if (!IsResearching(snapshot.getResearchId()))
-      m_ResearchingIds.push_back(snapshot.getResearchId());
-    times =
-        ProductionTiming::Research(snapshot.getResearchLeftTime(), row ? row->researchCostTime : 0);
-  } else if (IsProductionRunning(snapshot)) {
-    const auto row = ConfArtifactFormula::Get(snapshot.getBuildId());
-    times = ProductionTiming::Production(snapshot.getLeftTime(), row ? row->produceCostTime : 0);
-  }
-  ProductionTiming::Apply(id, m_BuildingTimeDict[id], times);
-  BuildingTipModel::Instance().SetFunctionBalloon(
-      id, HasFinished(snapshot) || !snapshot.getEquipmentIds().empty());
+  m_Buildings.ApplyTimer(timer);
 }
 
 void FurnaceModel::SCFurnaceResearchComplete(const msg::SCFurnaceResearchComplete& push) {
-  const Snapshot snapshot = GetBuildingFurnace(push.getBuildingId());
-  if (!snapshot || snapshot->getResearchId() <= 0 ||
-      snapshot->getResearchId() != push.getFurnaceSn())
-    return;
-  snapshot->setResearchLeftTime(0);
-  SetBuildingTimer(*snapshot);
-  Notify(ApplicationCMD::SCFurnaceResearchComplete, push);
+  if (m_Buildings.FinishResearch(push.getBuildingId(), push.getFurnaceSn()))
+    Notify(ApplicationCMD::SCFurnaceResearchComplete, push);
 }
 
 void FurnaceModel::SCFurnaceDrawResearchItem(const msg::SCFurnaceDrawResearchItem& reply) {
-  const int sn = reply.getFurnaceSn();
-  std::erase(m_ResearchingIds, sn);
-  for (const auto& [id, snapshot] : m_SCBuildingFurnaceDict) {
-    UnlockResearched(*snapshot, sn);
-    SetBuildingTimer(*snapshot);
-  }
-  WindowManager::ShowWindow(WindowType::Window_BuildFurnaceResearchDone, sn);
+  m_Buildings.UnlockEverywhere(reply.getFurnaceSn());
+  WindowManager::ShowWindow(WindowType::Window_BuildFurnaceResearchDone, reply.getFurnaceSn());
   Notify(ApplicationCMD::SCFurnaceDrawResearchItem, reply);
 }
 
 void FurnaceModel::SCFurnaceAddEquipment(const msg::SCFurnaceAddEquipment& push) {
-  const Snapshot snapshot = GetBuildingFurnace(push.getBuildingId());
-  if (!snapshot) return;
-  for (const int sn : push.getEquipmentIds()) snapshot->addEquipmentIds(sn);
-  SetBuildingTimer(*snapshot);
-  Notify(ApplicationCMD::SCFurnaceAddEquipment, push);
+  if (m_Buildings.AddOutputs(push.getBuildingId(), push.getEquipmentIds()))
+    Notify(ApplicationCMD::SCFurnaceAddEquipment, push);
 }
 
 void FurnaceModel::SCFurnaceDrawEquipment(const msg::SCFurnaceDrawEquipment& reply) {
-  const Snapshot snapshot = GetBuildingFurnace(reply.getBuildingId());
-  if (!snapshot) return;
-  snapshot->setEquipmentIds(TakeCollected(
-      *snapshot, snapshot->getEquipmentIds(), reply.getEquipmentIds(),
-      ProductionTiming::MillisecondsLeft(GetBuildingTimeData(reply.getBuildingId()))));
-  SetBuildingTimer(*snapshot);
+  if (!m_Buildings.TakeOutputs(reply.getBuildingId(), reply.getEquipmentIds())) return;
   Notify(ApplicationCMD::SCFurnaceDrawEquipment, reply);
   WindowManager::ShowWindow(
       WindowType::Window_BuildFurnaceArtifacts,
@@ -204,10 +134,10 @@ void FurnaceModel::CSCompleteFurnaceFurnaceEquipment(int buildingId, bool show) 
 }
 
 void FurnaceModel::CSCompleteFurnace(int buildingId) const {
-  const Snapshot snapshot = GetBuildingFurnace(buildingId);
-  if (!snapshot) return;
-  if (IsResearchRunning(*snapshot)) return CSCompleteFurnaceResearch(buildingId, false);
-  if (IsProductionRunning(*snapshot)) return CSCompleteFurnaceFurnaceEquipment(buildingId, false);
+  if (m_Buildings.IsResearchRunning(buildingId))
+    return CSCompleteFurnaceResearch(buildingId, false);
+  if (m_Buildings.IsProductionRunning(buildingId))
+    CSCompleteFurnaceFurnaceEquipment(buildingId, false);
 }
 
 void FurnaceModel::CSFurnaceDrawCollect(int buildingId) const {
@@ -234,3 +164,16 @@ void FurnaceModel::GoShop(int buildingId, bool show) {
   });
   ShowNotEnoughGems(reopen);
 }
+
+const google::protobuf::RepeatedField<int32_t>& FurnaceBuildings::Outputs(
+    const Snapshot& snapshot) {
+  return snapshot.getEquipmentIds();
+}
+
+void FurnaceBuildings::SetOutputs(Snapshot& snapshot, const std::vector<int>& sns) {
+  snapshot.setEquipmentIds(sns);
+}
+
+void FurnaceBuildings::AddOutput(Snapshot& snapshot, int sn) { snapshot.addEquipmentIds(sn); }
+
+template class UnitBuildings<FurnaceBuildings>;

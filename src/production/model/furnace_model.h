@@ -15,7 +15,7 @@
 #include "core/singleton.h"
 #include "engine/base/ptr.h"
 #include "home/model/building_tip_model.h"
-#include "production/model/formula_index.h"
+#include "production/model/unit_buildings.h"
 #include "protocol/messages_fwd.h"
 
 struct ConfArtifactFormula;
@@ -23,6 +23,15 @@ struct ConfArtifactFormula;
 // The function of HomeModel::CSExchangeFunc that pays for one artifact: building, formula, count.
 struct FurnaceExchangeFunc {
   static constexpr int kProduction = 16;
+};
+
+// The furnace's snapshot: artifacts wait in it.
+struct FurnaceBuildings {
+  using Snapshot = msg::SCBuildingFurnace;
+  using Formula = ConfArtifactFormula;
+  static const google::protobuf::RepeatedField<int32_t>& Outputs(const Snapshot& snapshot);
+  static void SetOutputs(Snapshot& snapshot, const std::vector<int>& sns);
+  static void AddOutput(Snapshot& snapshot, int sn);
 };
 
 class FurnaceModel final : public Singleton<FurnaceModel> {
@@ -36,7 +45,7 @@ class FurnaceModel final : public Singleton<FurnaceModel> {
   // ---- The formulas
 
   // The level of the table's last row.
-  int FurnaceMaxLevel() const { return m_ConfArtifactFormulaDict.MaxLevel(); }
+  int FurnaceMaxLevel() const { return m_Buildings.MaxLevel(); }
   // Those up to two levels above the building, and the last of the top level while it is farther.
   // Remembers where each is in the list, for GetFurnaceingIndex.
   Formulas GetConfArtifactFormulas(int level);
@@ -79,12 +88,7 @@ class FurnaceModel final : public Singleton<FurnaceModel> {
   static void GoShop(int buildingId, bool show);
 
  private:
-  void SetBuildingTimer(msg::SCBuildingFurnace& snapshot);
   void CompleteWithGems(int buildingId, bool show, const msg_base& request) const;
 
-  FormulaIndex<ConfArtifactFormula> m_ConfArtifactFormulaDict;
-  std::map<int, int> m_FurnaceingIndexDict;
-  std::map<int, Snapshot> m_SCBuildingFurnaceDict;
-  std::map<int, BuildingTipModel::Timer> m_BuildingTimeDict;
-  std::vector<int> m_ResearchingIds;
+  UnitBuildings<FurnaceBuildings> m_Buildings;
 };
