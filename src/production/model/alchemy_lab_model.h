@@ -4,10 +4,10 @@
 // it, the times of each formula at work, the gem prices of finishing at once, the material counters
 // of the production window, and the shard combine.
 //
-// Events: CRAFT_DRAW_RESEARCH with an SCCraftDrawResearchItem, CRAFT_ADD_ITEM with the lab's
-// Snapshot, AlchemyLabRefreshBuildTime with an SCSmelterBuildingTimer, CRAFT_DRAW_ITEM with an
-// SCSmelterDrawItem, AlchemyCombineShards with an SCSmlterAlkashardsCompOpt,
-// AlchemyLabBuyExtrashards with an SCBuyExtraAlkashards.
+// Events: CRAFT_ADD_ITEM with the lab's Snapshot, AlchemyLabRefreshBuildTime with an
+// SCSmelterBuildingTimer, CRAFT_DRAW_ITEM with an SCSmelterDrawItem, AlchemyCombineShards with an
+// SCSmlterAlkashardsCompOpt, AlchemyLabBuyExtrashards with an SCBuyExtraAlkashards. A drawn
+// research is shown and told by the forge's model, which is handed the reply first.
 #pragma once
 
 #include <cstdint>
