@@ -24,6 +24,7 @@
 #include "production/model/artifact_furnace_data.h"
 #include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
+#include "production/ui/collected_pages.inl"
 #include "production/ui/cost_item.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
@@ -38,10 +39,6 @@ using namespace ProductionCosts;
 
 namespace {
 
-constexpr int kArtifactsConfirmSound = 2;
-constexpr int kMostCells = 7;
-constexpr Vec2 kArtifactCellSize{320, 710};
-constexpr float kArtifactCellSpacing = 5;
 constexpr int kMineBattlePage = 1;
 
 // The quests open at a level; below it, the tip says which.
@@ -285,83 +282,20 @@ void BuildFurnaceArtifactItemScript::SetData(const ConfArtifacts& artifact) {
 
 // ---- The collected artifacts
 
-using Artifacts = Window_BuildFurnaceArtifacts;
-
-void Artifacts::OnInit() {
-  UseScaleBackEffect();
-  Bind(content_, "Content");
-  Bind(list_, "Content/ScrollViewLoop");
-  CloseOnClick("Content/GameButton_Confirm");
-  Child<GameButton>("Content/GameButton_Confirm")->SetMusicIndex(kArtifactsConfirmSound);
+MadeArtifacts::Record MadeArtifacts::Make(int sn) {
+  auto artifact = std::make_shared<ArtifactData>();
+  artifact->SetArtifactDataBySn(sn, 0);
+  return artifact;
 }
 
-void Artifacts::OnData() {
-  m_ArtifactDatas.clear();
-  m_ArtifactIds.clear();
-  m_ArtifactDataQueue.clear();
-  for (const int sn : DataAs<Param>().ArtifactIds) {
-    auto artifact = std::make_shared<ArtifactData>();
-    artifact->SetArtifactDataBySn(sn, 0);
-    m_ArtifactDatas.push_back(artifact);
-    if (std::ranges::find(m_ArtifactIds, sn) != m_ArtifactIds.end()) continue;
-    m_ArtifactIds.push_back(sn);
-    m_ArtifactDataQueue.push_back(artifact);
-  }
+bool MadeArtifacts::OpenPage(const Record& artifact, Action ok, Action ok_all) {
+  if (!artifact->ConfArtifacts) return false;
+  WindowManager::ShowWindow(WindowType::Window_ArtifactInfo,
+                            ArtifactInfoParam{.ArtifactInfoType = ArtifactInfoType::AIT_One,
+                                              .ArtifactData = artifact,
+                                              .OKClick = std::move(ok),
+                                              .OKAllClick = std::move(ok_all)});
+  return true;
 }
 
-void Artifacts::OnOpen() {
-  content_->SetActive(false);
-  list_->LoopState = true;
-  list_->Spacing = kArtifactCellSpacing;
-  list_->ChildSize = kArtifactCellSize;
-  list_->MaxCount = static_cast<int>(m_ArtifactDatas.size());
-  list_->OnUpdateItem = {this, &Artifacts::FillCell};
-  list_->SetItems(std::min(static_cast<int>(m_ArtifactDatas.size()), kMostCells),
-                  {this, &Artifacts::FillCell});
-  ShowNext();
-}
-
-void Artifacts::ShowNext() {
-  if (m_ArtifactDataQueue.empty()) {
-    content_->SetActive(true);
-    list_->SetItems(static_cast<int>(m_ArtifactDatas.size()), {this, &Artifacts::FillCell});
-    return;
-  }
-  const ArtifactPtr artifact = m_ArtifactDataQueue.front();
-  m_ArtifactDataQueue.erase(m_ArtifactDataQueue.begin());
-  // A collected artifact without a table row has no page of its own.
-  if (!artifact->ConfArtifacts) return ShowNext();
-  ArtifactInfoParam param{.ArtifactInfoType = ArtifactInfoType::AIT_One,
-                          .ArtifactData = artifact,
-                          .OKClick = {this, &Artifacts::OnArtifactSeen}};
-  if (!m_ArtifactDataQueue.empty()) {
-    param.OKAllClick = {this, [this] {
-                          m_ArtifactDataQueue.clear();
-                          ShowNextAtEndOfFrame();
-                        }};
-  }
-  WindowManager::ShowWindow(WindowType::Window_ArtifactInfo, std::move(param));
-}
-
-void Artifacts::OnArtifactSeen() {
-  GuideManager& guide = GuideManager::Instance();
-  if (guide.IsGuide()) {
-    WindowManager::HideWindow(WindowType::Window_BuildFurnaceArtifacts);
-    WindowManager::HideWindow(WindowType::Window_BuildFurnace);
-    return guide.Next();
-  }
-  ShowNextAtEndOfFrame();
-}
-
-// The artifact window closes itself after its button's action, so the next page opens later.
-void Artifacts::ShowNextAtEndOfFrame() {
-  StartRoutine(this, [this]() -> Routine {
-    co_await EndOfFrame();
-    ShowNext();
-  });
-}
-
-void Artifacts::FillCell(int index, Ref<Node> cell) {
-  if (index >= std::ssize(m_ArtifactDatas)) return cell->SetActive(false);
-  cell->Require<BuildFurnaceArtifactItemScript>()->SetData(m_ArtifactDatas.at(index));
-}
+template class CollectedPages<MadeArtifacts>;

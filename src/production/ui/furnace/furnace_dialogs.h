@@ -8,14 +8,15 @@
 #include "artifacts/params.h"
 #include "assets/record_unload_assets_table.h"
 #include "production/params.h"
+#include "production/ui/collected_pages.h"
 #include "production/ui/cost_cells.h"
 #include "production/ui/forge/forge_dialogs.h"
 #include "ui/framework/ui_window.h"
+#include "ui/framework/window_type.h"
 
 class ArtifactFurnaceData;
 class Image;
 class Label;
-class ScrollViewLoop;
 struct ConfArtifacts;
 
 // Checks the costs, then sends the research or the production, or hands a shortfall to the
@@ -91,25 +92,20 @@ class BuildFurnaceArtifactItemScript final : public Component {
   RecordUnloadAssetsTable m_unloadTable;
 };
 
-// Shows the artifacts just collected one by one in the artifact window, then all in a grid.
-class Window_BuildFurnaceArtifacts final : public UIWindow {
- public:
+// The artifacts just collected: each kind in the artifact window, then all in a grid.
+struct MadeArtifacts {
   using Param = BuildFurnaceArtifactsParam;
-
- private:
-  void OnInit() override;
-  void OnData() override;
-  void OnOpen() override;
-
-  void ShowNext();
-  void ShowNextAtEndOfFrame();
-  void OnArtifactSeen();
-  void FillCell(int index, Ref<Node> cell);
-
-  std::vector<ArtifactPtr> m_ArtifactDatas;
-  std::vector<int> m_ArtifactIds;
-  std::vector<ArtifactPtr> m_ArtifactDataQueue;
-
-  Ref<Node> content_;
-  Ref<ScrollViewLoop> list_;
+  using Record = ArtifactPtr;
+  using Cell = BuildFurnaceArtifactItemScript;
+  static constexpr int kOwnWindow = WindowType::Window_BuildFurnaceArtifacts;
+  static constexpr int kBuildingWindow = WindowType::Window_BuildFurnace;
+  static std::vector<int> Ids(const Param& param) { return param.ArtifactIds; }
+  static Record Make(int sn);
+  // False for an artifact without a table row, which has no page.
+  static bool OpenPage(const Record& artifact, Action ok, Action ok_all);
+  static void Fill(Cell& cell, const Record& artifact) { cell.SetData(artifact); }
 };
+
+extern template class CollectedPages<MadeArtifacts>;
+
+class Window_BuildFurnaceArtifacts final : public CollectedPages<MadeArtifacts> {};

@@ -20,6 +20,7 @@
 #include "player/model/player_model.h"
 #include "production/model/train_data.h"
 #include "production/model/train_model.h"
+#include "production/ui/collected_pages.inl"
 #include "production/ui/cost_item.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
@@ -33,11 +34,6 @@
 using namespace ProductionCosts;
 
 namespace {
-
-constexpr int kHerosConfirmSound = 2;
-constexpr int kMostCells = 7;
-constexpr Vec2 kHeroCellSize{320, 710};
-constexpr float kHeroCellSpacing = 5;
 
 void Explain(const char* title, const char* info, const char* ok_label, Action ok = nullptr) {
   WindowManager::ShowWindow(
@@ -242,83 +238,21 @@ void BuildTrainHeroItemScript::SetData(const ConfHero& hero) {
 
 // ---- The trained heroes
 
-using Heros = Window_BuildTrainHeros;
-
-void Heros::OnInit() {
-  UseScaleBackEffect();
-  Bind(content_, "Content");
-  Bind(list_, "Content/ScrollViewLoop");
-  CloseOnClick("Content/GameButton_Confirm");
-  Child<GameButton>("Content/GameButton_Confirm")->SetMusicIndex(kHerosConfirmSound);
+TrainedHeroes::Record TrainedHeroes::Make(int sn) {
+  auto hero = std::make_shared<HeroData>();
+  hero->InitDataBySn(sn, 1, 1, 0);
+  return hero;
 }
 
-void Heros::OnData() {
-  m_HeroDatas.clear();
-  m_HeroIds.clear();
-  m_HeroDataQueue.clear();
-  for (const int sn : DataAs<Param>().HeroIds) {
-    auto hero = std::make_shared<HeroData>();
-    hero->InitDataBySn(sn, 1, 1, 0);
-    m_HeroDatas.push_back(hero);
-    if (std::ranges::find(m_HeroIds, sn) != m_HeroIds.end()) continue;
-    m_HeroIds.push_back(sn);
-    m_HeroDataQueue.push_back(hero);
-  }
+bool TrainedHeroes::OpenPage(const Record& hero, Action ok, Action ok_all) {
+  if (!hero->ConfHero) return false;
+  WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO,
+                            HeroInfoParam{.HeroData = hero,
+                                          .OpenHeroInfoType = OpenHeroInfoType::FromBuildTrain,
+                                          .CurteamID = 0,
+                                          .OK = std::move(ok),
+                                          .OK_All = std::move(ok_all)});
+  return true;
 }
 
-void Heros::OnOpen() {
-  content_->SetActive(false);
-  list_->LoopState = true;
-  list_->Spacing = kHeroCellSpacing;
-  list_->ChildSize = kHeroCellSize;
-  list_->MaxCount = static_cast<int>(m_HeroDatas.size());
-  list_->OnUpdateItem = {this, &Heros::FillCell};
-  list_->SetItems(std::min(static_cast<int>(m_HeroDatas.size()), kMostCells),
-                  {this, &Heros::FillCell});
-  ShowNext();
-}
-
-void Heros::ShowNext() {
-  if (m_HeroDataQueue.empty()) {
-    content_->SetActive(true);
-    list_->SetItems(static_cast<int>(m_HeroDatas.size()), {this, &Heros::FillCell});
-    return;
-  }
-  const HeroPtr hero = m_HeroDataQueue.front();
-  m_HeroDataQueue.erase(m_HeroDataQueue.begin());
-  HeroInfoParam param{.HeroData = hero,
-                      .OpenHeroInfoType = OpenHeroInfoType::FromBuildTrain,
-                      .CurteamID = 0,
-                      .OK = {this, &Heros::OnHeroSeen}};
-  if (!m_HeroDataQueue.empty()) {
-    param.OK_All = {this, [this] {
-                      m_HeroDataQueue.clear();
-                      ShowNextAtEndOfFrame();
-                    }};
-  }
-  WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO, std::move(param));
-}
-
-void Heros::OnHeroSeen() {
-  GuideManager& guide = GuideManager::Instance();
-  if (guide.IsGuide()) {
-    WindowManager::HideWindow(WindowType::Window_BuildTrainHeros);
-    WindowManager::HideWindow(WindowType::Window_BuildTrain);
-    return guide.Next();
-  }
-  ShowNextAtEndOfFrame();
-}
-
-// The hero window closes itself after its button's action, so the next page opens later.
-void Heros::ShowNextAtEndOfFrame() {
-  StartRoutine(this, [this]() -> Routine {
-    co_await EndOfFrame();
-    ShowNext();
-  });
-}
-
-void Heros::FillCell(int index, Ref<Node> cell) {
-  if (index >= std::ssize(m_HeroDatas)) return cell->SetActive(false);
-  cell->SetActive(true);
-  cell->Require<BuildTrainHeroItemScript>()->SetData(m_HeroDatas.at(index));
-}
+template class CollectedPages<TrainedHeroes>;

@@ -7,14 +7,15 @@
 
 #include "heroes/params.h"
 #include "production/params.h"
+#include "production/ui/collected_pages.h"
 #include "production/ui/cost_cells.h"
 #include "production/ui/forge/forge_dialogs.h"
 #include "ui/framework/ui_window.h"
+#include "ui/framework/window_type.h"
 
 class TrainData;
 class Image;
 class Label;
-class ScrollViewLoop;
 struct ConfHero;
 
 // Checks the costs, then sends the research or the training, or hands a shortfall to the payment.
@@ -86,25 +87,20 @@ class BuildTrainHeroItemScript final : public Component {
   RecordUnloadAssetsTable m_unloadTable;
 };
 
-// Shows the heroes just collected one by one in the hero window, then all of them in a list.
-class Window_BuildTrainHeros final : public UIWindow {
- public:
+// The heroes just collected: each kind in the hero window, then all in a list.
+struct TrainedHeroes {
   using Param = BuildTrainHerosParam;
-
- private:
-  void OnInit() override;
-  void OnData() override;
-  void OnOpen() override;
-
-  void ShowNext();
-  void ShowNextAtEndOfFrame();
-  void OnHeroSeen();
-  void FillCell(int index, Ref<Node> cell);
-
-  std::vector<HeroPtr> m_HeroDatas;
-  std::vector<int> m_HeroIds;
-  std::vector<HeroPtr> m_HeroDataQueue;
-
-  Ref<Node> content_;
-  Ref<ScrollViewLoop> list_;
+  using Record = HeroPtr;
+  using Cell = BuildTrainHeroItemScript;
+  static constexpr int kOwnWindow = WindowType::Window_BuildTrainHeros;
+  static constexpr int kBuildingWindow = WindowType::Window_BuildTrain;
+  static std::vector<int> Ids(const Param& param) { return param.HeroIds; }
+  static Record Make(int sn);
+  // False when the record has no page.
+  static bool OpenPage(const Record& hero, Action ok, Action ok_all);
+  static void Fill(Cell& cell, const Record& hero) { cell.SetData(hero); }
 };
+
+extern template class CollectedPages<TrainedHeroes>;
+
+class Window_BuildTrainHeros final : public CollectedPages<TrainedHeroes> {};
