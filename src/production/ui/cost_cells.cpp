@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
 #include "home/params.h"
 #include "items/model/item_data.h"
 #include "items/model/item_model.h"
@@ -84,6 +85,33 @@ void CraftCostCells::ShowWhatIsLeft(const FormulaCosts& left, const std::vector<
     cell->GetNode().Child<Label>("Num")->SetTint(short_of ? UIColor::red3 : UIColor::green1);
   }
 }
+
+void ConsumeWindow::OnInit() {
+  UseScaleBackEffect();
+  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Consume/Rect_Resource/Items"),
+                                            Child("Rect_Consume/Rect_Cost/Items"));
+  for (const std::string& closer : closers_) CloseOnClick(closer);
+  OnClick("GameButton_Confirm", [this] { OnConfirmClick(); });
+}
+
+void ConsumeWindow::OnOpen() {
+  GuideManager::Instance().Add(guide_step_, Child("GameButton_Confirm"));
+}
+
+void ConsumeWindow::OnClose() {
+  cells_->Clear();
+  GuideManager::Instance().Remove(guide_step_);
+}
+
+void CostTipWindow::OnInit() {
+  UseScaleBackEffect();
+  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Resources/Rect_Resource/Items"),
+                                            Child("Rect_Resources/Rect_Cost/Items"));
+  CloseOnClick("GameButton_Close");
+  CloseOnClick("GameButton_Confirm");
+}
+
+void CostTipWindow::OnClose() { cells_->Clear(); }
 
 namespace ProductionCosts {
 

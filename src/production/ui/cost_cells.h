@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/base/callback.h"
 #include "engine/scene/node.h"
 #include "home/model/exchange.h"
+#include "ui/framework/ui_window.h"
 
 class CostItemScript;
 class FormulaCosts;
@@ -38,6 +40,34 @@ class CraftCostCells {
   Ref<Node> resources_;
   std::map<int, Ref<Node>> m_ResourceItemDic;
   std::map<int, Ref<CostItemScript>> m_CostItemDic;
+};
+
+// The shell of a consume dialog: its cost cells, the buttons that close it, and the confirm button
+// that the guide's step points at while it is open.
+class ConsumeWindow : public UIWindow {
+ protected:
+  ConsumeWindow(std::vector<std::string> closers, int guide_step)
+      : closers_(std::move(closers)), guide_step_(guide_step) {}
+
+  void OnInit() override;
+  void OnOpen() override;
+  void OnClose() override;
+  virtual void OnConfirmClick() = 0;
+
+  std::unique_ptr<CraftCostCells> cells_;
+
+ private:
+  std::vector<std::string> closers_;
+  int guide_step_;
+};
+
+// The shell of a cost tip: what one more unit would take, against what the queue leaves.
+class CostTipWindow : public UIWindow {
+ protected:
+  void OnInit() override;
+  void OnClose() override;
+
+  std::unique_ptr<CraftCostCells> cells_;
 };
 
 namespace ProductionCosts {

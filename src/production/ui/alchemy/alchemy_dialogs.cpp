@@ -86,14 +86,8 @@ void MaterialLayouts::ClearAll() {
 
 using Research = Window_AlchemyLabReseach;
 
-void Research::OnInit() {
-  UseScaleBackEffect();
-  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Consume/Rect_Resource/Items"),
-                                            Child("Rect_Consume/Rect_Cost/Items"));
-  CloseOnClick("GameButton_Image");
-  CloseOnClick("Rect_Top/GameButton_Close");
-  OnClick("GameButton_Confirm", &Research::OnConfirm);
-}
+Research::Window_AlchemyLabReseach()
+    : ConsumeWindow({"GameButton_Image", "Rect_Top/GameButton_Close"}, TrainGuideStep::kConfirm) {}
 
 void Research::OnData() {
   const Param& param = DataAs<Param>();
@@ -118,16 +112,7 @@ void Research::OnData() {
   }
 }
 
-void Research::OnOpen() {
-  GuideManager::Instance().Add(TrainGuideStep::kConfirm, Child("GameButton_Confirm"));
-}
-
-void Research::OnClose() {
-  cells_->Clear();
-  GuideManager::Instance().Remove(TrainGuideStep::kConfirm);
-}
-
-void Research::OnConfirm() {
+void Research::OnConfirmClick() {
   const ConfCraftFormula& formula = *m_ConfAlchemyLabFormula;
   const auto resource = ConfGameResource::Get(formula.researchResource);
   const int building = m_SCBuildingFurnace->getBuilding()->getBuildingId();

@@ -27,20 +27,18 @@ class MaterialLayouts {
 };
 
 // Checks the research's cost and starts it, or hands a shortfall to the payment.
-class Window_AlchemyLabReseach final : public UIWindow {
+class Window_AlchemyLabReseach final : public ConsumeWindow {
  public:
   using Param = AlchemyLabReseachParam;
 
+  Window_AlchemyLabReseach();
+
  private:
-  void OnInit() override;
   void OnData() override;
-  void OnOpen() override;
-  void OnClose() override;
-  void OnConfirm();
+  void OnConfirmClick() override;
 
   std::shared_ptr<msg::SCBuildingSmelter> m_SCBuildingFurnace;
   Ptr<const ConfCraftFormula> m_ConfAlchemyLabFormula;
-  std::unique_ptr<CraftCostCells> cells_;
 };
 
 // The player picks which materials one production spends, up to the number it needs.

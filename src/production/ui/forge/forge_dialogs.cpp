@@ -49,12 +49,11 @@ using namespace ProductionCosts;
 
 using Consume = Window_BuildCraftConsume;
 
+Consume::Window_BuildCraftConsume()
+    : ConsumeWindow({"GameButton_Close"}, ForgeGuideStep::kConfirm) {}
+
 void Consume::OnInit() {
-  UseScaleBackEffect();
-  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Consume/Rect_Resource/Items"),
-                                            Child("Rect_Consume/Rect_Cost/Items"));
-  CloseOnClick("GameButton_Close");
-  OnClick("GameButton_Confirm", &Consume::OnConfirmClick);
+  ConsumeWindow::OnInit();
   OnClick("Rect_Item/Item/Tip", [this] {
     TipManager::ShowCommonTip(Tr(m_ConfCraftFormula->tipsTitle), Tr(m_ConfCraftFormula->tipsDesc),
                               Child("Rect_Item/Item/Tip")->WorldPosition() + kTipOffset, kTipPivot);
@@ -67,15 +66,6 @@ void Consume::OnData() {
   m_SCBuildingCraft = param.SCBuildingCraft;
   m_ConfCraftFormula = param.ConfCraftFormula;
   UpdateView();
-}
-
-void Consume::OnOpen() {
-  GuideManager::Instance().Add(ForgeGuideStep::kConfirm, Child("GameButton_Confirm"));
-}
-
-void Consume::OnClose() {
-  cells_->Clear();
-  GuideManager::Instance().Remove(ForgeGuideStep::kConfirm);
 }
 
 void Consume::UpdateView() {
@@ -192,13 +182,6 @@ bool Consume::ConfirmResearch() {
 
 // ---- The cost tip
 
-void Window_CraftCostConsumeTip::OnInit() {
-  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Resources/Rect_Resource/Items"),
-                                            Child("Rect_Resources/Rect_Cost/Items"));
-  CloseOnClick("GameButton_Close");
-  CloseOnClick("GameButton_Confirm");
-}
-
 void Window_CraftCostConsumeTip::OnData() {
   cells_->Clear();
   m_CraftData = DataAs<Param>();
@@ -207,8 +190,6 @@ void Window_CraftCostConsumeTip::OnData() {
                          {{formula.produceResource, formula.produceResourceNum},
                           {formula.produceResource2, formula.produceResourceNum2}});
 }
-
-void Window_CraftCostConsumeTip::OnClose() { cells_->Clear(); }
 
 // ---- The results
 

@@ -16,18 +16,18 @@
 class CraftData;
 
 // Checks the costs, then sends the research or production, or hands a shortfall to the payment.
-class Window_BuildCraftConsume final : public UIWindow {
+class Window_BuildCraftConsume final : public ConsumeWindow {
  public:
   using Param = BuildCraftConsumeParam;
+
+  Window_BuildCraftConsume();
 
  private:
   void OnInit() override;
   void OnData() override;
-  void OnOpen() override;
-  void OnClose() override;
 
   void UpdateView();
-  void OnConfirmClick();
+  void OnConfirmClick() override;
   bool ConfirmCraft();
   bool ConfirmResearch();
   int BuildingId() const;
@@ -35,21 +35,17 @@ class Window_BuildCraftConsume final : public UIWindow {
   CraftConsumeType m_ConsumeType = CraftConsumeType::None;
   std::shared_ptr<msg::SCBuildingCraft> m_SCBuildingCraft;
   Ptr<const ConfCraftFormula> m_ConfCraftFormula;
-  std::unique_ptr<CraftCostCells> cells_;
 };
 
 // What one more item would take, against what the row's reservations leave.
-class Window_CraftCostConsumeTip final : public UIWindow {
+class Window_CraftCostConsumeTip final : public CostTipWindow {
  public:
   using Param = std::shared_ptr<CraftData>;
 
  private:
-  void OnInit() override;
   void OnData() override;
-  void OnClose() override;
 
   std::shared_ptr<CraftData> m_CraftData;
-  std::unique_ptr<CraftCostCells> cells_;
 };
 
 // The picture and name of a result. Both buttons close it.

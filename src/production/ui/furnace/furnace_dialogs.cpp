@@ -91,14 +91,8 @@ void OfferQuests() {
 
 using Consume = Window_BuildFurnaceConsumeScript;
 
-void Consume::OnInit() {
-  UseScaleBackEffect();
-  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Consume/Rect_Resource/Items"),
-                                            Child("Rect_Consume/Rect_Cost/Items"));
-  CloseOnClick("GameButton_Image");
-  CloseOnClick("Rect_Top/GameButton_Close");
-  OnClick("GameButton_Confirm", &Consume::OnConfirmClick);
-}
+Consume::Window_BuildFurnaceConsumeScript()
+    : ConsumeWindow({"GameButton_Image", "Rect_Top/GameButton_Close"}, TrainGuideStep::kConfirm) {}
 
 void Consume::OnData() {
   const Param& param = DataAs<Param>();
@@ -106,15 +100,6 @@ void Consume::OnData() {
   m_SCBuildingFurnace = param.SCBuildingFurnace;
   m_ConfArtifactFormula = param.ConfArtifactFormula;
   UpdateView();
-}
-
-void Consume::OnOpen() {
-  GuideManager::Instance().Add(TrainGuideStep::kConfirm, Child("GameButton_Confirm"));
-}
-
-void Consume::OnClose() {
-  cells_->Clear();
-  GuideManager::Instance().Remove(TrainGuideStep::kConfirm);
 }
 
 void Consume::UpdateView() {
@@ -226,14 +211,6 @@ void Window_BuildFurnaceResearchDone::OnData() {
 
 // ---- The cost tip
 
-void Window_BuildFurnaceCostConsumeTip::OnInit() {
-  UseScaleBackEffect();
-  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Resources/Rect_Resource/Items"),
-                                            Child("Rect_Resources/Rect_Cost/Items"));
-  CloseOnClick("GameButton_Close");
-  CloseOnClick("GameButton_Confirm");
-}
-
 void Window_BuildFurnaceCostConsumeTip::OnData() {
   cells_->Clear();
   m_ArtifactFurnaceData = DataAs<Param>();
@@ -244,8 +221,6 @@ void Window_BuildFurnaceCostConsumeTip::OnData() {
                          {{formula.produce1Resource, formula.produce1ResourceNum},
                           {formula.produce2Resource, formula.produce2ResourceNum}});
 }
-
-void Window_BuildFurnaceCostConsumeTip::OnClose() { cells_->Clear(); }
 
 // ---- A collected artifact
 

@@ -21,18 +21,17 @@ struct ConfArtifacts;
 
 // Checks the costs, then sends the research or the production, or hands a shortfall to the
 // payment or to the mine war.
-class Window_BuildFurnaceConsumeScript final : public UIWindow {
+class Window_BuildFurnaceConsumeScript final : public ConsumeWindow {
  public:
   using Param = BuildFurnaceConsumeParam;
 
+  Window_BuildFurnaceConsumeScript();
+
  private:
-  void OnInit() override;
   void OnData() override;
-  void OnOpen() override;
-  void OnClose() override;
 
   void UpdateView();
-  void OnConfirmClick();
+  void OnConfirmClick() override;
   // Whether the dialog is done.
   bool ConfirmCraft();
   bool ConfirmResearch();
@@ -41,7 +40,6 @@ class Window_BuildFurnaceConsumeScript final : public UIWindow {
   FurnaceConsumeType m_ConsumeType = FurnaceConsumeType::None;
   std::shared_ptr<msg::SCBuildingFurnace> m_SCBuildingFurnace;
   Ptr<const ConfArtifactFormula> m_ConfArtifactFormula;
-  std::unique_ptr<CraftCostCells> cells_;
 };
 
 // Takes the formula's sn.
@@ -55,17 +53,14 @@ class Window_BuildFurnaceResearchDone final : public CraftResultWindow {
 };
 
 // What one more artifact would take, against what the row's reservations leave.
-class Window_BuildFurnaceCostConsumeTip final : public UIWindow {
+class Window_BuildFurnaceCostConsumeTip final : public CostTipWindow {
  public:
   using Param = std::shared_ptr<ArtifactFurnaceData>;
 
  private:
-  void OnInit() override;
   void OnData() override;
-  void OnClose() override;
 
   std::shared_ptr<ArtifactFurnaceData> m_ArtifactFurnaceData;
-  std::unique_ptr<CraftCostCells> cells_;
 };
 
 // One artifact of the collected artifacts' grid.

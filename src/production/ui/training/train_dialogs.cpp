@@ -55,14 +55,8 @@ void Explain(const char* title, const char* info, const char* ok_label, Action o
 
 using Consume = Window_BuildTrainConsume;
 
-void Consume::OnInit() {
-  UseScaleBackEffect();
-  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Consume/Rect_Resource/Items"),
-                                            Child("Rect_Consume/Rect_Cost/Items"));
-  CloseOnClick("ModalBlocker");
-  CloseOnClick("Rect_Top/GameButton_Close");
-  OnClick("GameButton_Confirm", &Consume::OnConfirmClick);
-}
+Consume::Window_BuildTrainConsume()
+    : ConsumeWindow({"ModalBlocker", "Rect_Top/GameButton_Close"}, TrainGuideStep::kConfirm) {}
 
 void Consume::OnData() {
   const Param& param = DataAs<Param>();
@@ -70,15 +64,6 @@ void Consume::OnData() {
   m_SCBuildingTrain = param.SCBuildingTrain;
   m_ConfTrainningFormula = param.ConfTrainningFormula;
   UpdateView();
-}
-
-void Consume::OnOpen() {
-  GuideManager::Instance().Add(TrainGuideStep::kConfirm, Child("GameButton_Confirm"));
-}
-
-void Consume::OnClose() {
-  cells_->Clear();
-  GuideManager::Instance().Remove(TrainGuideStep::kConfirm);
 }
 
 void Consume::UpdateView() {
@@ -184,14 +169,6 @@ void Window_BuildTrainResearchDone::OnData() {
 
 // ---- The cost tip
 
-void Window_CostConsumeTip::OnInit() {
-  UseScaleBackEffect();
-  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Resources/Rect_Resource/Items"),
-                                            Child("Rect_Resources/Rect_Cost/Items"));
-  CloseOnClick("GameButton_Close");
-  CloseOnClick("GameButton_Confirm");
-}
-
 void Window_CostConsumeTip::OnData() {
   cells_->Clear();
   m_TrainData = DataAs<Param>();
@@ -200,8 +177,6 @@ void Window_CostConsumeTip::OnData() {
                          {{formula.produce1Resource, formula.produce1ResourceNum},
                           {formula.produce2Resource, formula.produce2ResourceNum}});
 }
-
-void Window_CostConsumeTip::OnClose() { cells_->Clear(); }
 
 // ---- A trained hero
 

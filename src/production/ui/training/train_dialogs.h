@@ -19,18 +19,17 @@ class Label;
 struct ConfHero;
 
 // Checks the costs, then sends the research or the training, or hands a shortfall to the payment.
-class Window_BuildTrainConsume final : public UIWindow {
+class Window_BuildTrainConsume final : public ConsumeWindow {
  public:
   using Param = BuildTrainConsumeParam;
 
+  Window_BuildTrainConsume();
+
  private:
-  void OnInit() override;
   void OnData() override;
-  void OnOpen() override;
-  void OnClose() override;
 
   void UpdateView();
-  void OnConfirmClick();
+  void OnConfirmClick() override;
   void ConfirmTrain();
   void ConfirmResearch();
   int BuildingId() const;
@@ -38,7 +37,6 @@ class Window_BuildTrainConsume final : public UIWindow {
   ConsumeType m_ConsumeType = ConsumeType::None;
   std::shared_ptr<msg::SCBuildingTrain> m_SCBuildingTrain;
   Ptr<const ConfTrainningFormula> m_ConfTrainningFormula;
-  std::unique_ptr<CraftCostCells> cells_;
 };
 
 // Takes the formula's sn.
@@ -52,17 +50,14 @@ class Window_BuildTrainResearchDone final : public CraftResultWindow {
 };
 
 // What one more hero would take, against what the row's reservations leave.
-class Window_CostConsumeTip final : public UIWindow {
+class Window_CostConsumeTip final : public CostTipWindow {
  public:
   using Param = std::shared_ptr<TrainData>;
 
  private:
-  void OnInit() override;
   void OnData() override;
-  void OnClose() override;
 
   std::shared_ptr<TrainData> m_TrainData;
-  std::unique_ptr<CraftCostCells> cells_;
 };
 
 // One hero of the trained heroes' list.
