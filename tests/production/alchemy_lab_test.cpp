@@ -140,6 +140,28 @@ TEST_F(AlchemyLab, EssenceIsCombinedIntoTheChosenItem) {
   EXPECT_EQ(ItemModel::Instance().GetNumByID(3002), before + 1);
 }
 
+TEST_F(AlchemyLab, ARemovedUnitGivesItsMaterialsBack) {
+  ResearchEmblem();
+  Own(sandbox::Goods::Item(101, 8));
+  for (const int other : {102, 103, 104}) Own(sandbox::Goods::Item(other, 0));
+  for (int unit = 0; unit < 2; ++unit) {
+    player.Click(std::string(kFirstFormula) +
+                 (unit == 0 ? "GameButton_Craft" : "GameButton_CraftingAdd"));
+    player.Click("GameButton_Auto");
+    player.Click("GameButton_Product");
+  }
+  ASSERT_EQ(AlchemyLabModel::Instance().GetBuildingAlchemyLab(LabId())->getBuildId().size(), 2);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(101), 0);
+  player.Wait(2.5);
+  player.Click(std::string(kFirstFormula) + "GameButton_CraftingDel");
+  player.Settle();
+  const auto sent = player.Server().Requests<msg::CSSmlterChangeCount>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].getFormulaSn(), kEmblem);
+  EXPECT_EQ(AlchemyLabModel::Instance().GetBuildingAlchemyLab(LabId())->getBuildId().size(), 1);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(101), 4);
+}
+
 TEST_F(AlchemyLab, TooLittleEssenceIsExplainedAndNothingSent) {
   Own(sandbox::Goods::Item(AlchemyLabItems::kEssence, 99));
   player.Open(W::Window_AlchemyCombineShards, AlchemyCombineShardsParam{{3001, 3002}, {1, 1}});
