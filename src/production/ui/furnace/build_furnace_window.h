@@ -2,52 +2,39 @@
 // the artifacts that are made and wait.
 #pragma once
 
-#include <memory>
-
+#include "core/application_cmd.h"
 #include "production/model/furnace_model.h"
-#include "production/params.h"
-#include "ui/framework/ui_window.h"
+#include "production/ui/furnace/build_furnace_item.h"
+#include "production/ui/unit_building_window.h"
 
-class BuildFurnaceItemScript;
-class ArtifactFurnaceData;
-class Label;
-class Slider;
-class VirtualList;
+struct FurnaceWindowSpec {
+  using Model = FurnaceModel;
+  using Data = ArtifactFurnaceData;
+  using Row = BuildFurnaceItemScript;
+  using Snapshot = msg::SCBuildingFurnace;
+  using Formulas = FurnaceModel::Formulas;
 
-class Window_BuildFurnaceScript final : public UIWindow {
- public:
-  using Param = BuildFurnaceParam;
+  static const UnitWindowTokens kTokens[2];
+  static constexpr std::string_view kResearchComplete = ApplicationCMD::SCFurnaceResearchComplete;
+  static constexpr std::string_view kDrawResearch = ApplicationCMD::SCFurnaceDrawResearchItem;
+  static constexpr std::string_view kAdded = ApplicationCMD::SCFurnaceAddEquipment;
+  static constexpr std::string_view kDrawn = ApplicationCMD::SCFurnaceDrawEquipment;
+  static constexpr std::string_view kCancelled = ApplicationCMD::SCFurnaceCancelBuild;
+  static constexpr char kOutputText[] = "Image_Satistics_Bg/Text";
+  // The rows' guide targets stay.
+  static constexpr bool kRemovesGuideTargets = false;
 
-  bool IsFullScreen() const override { return true; }
-
- private:
-  void OnInit() override;
-  void OnData() override;
-  void OnOpen() override;
-
-  void InitTokenUI();
-  void ShowToken(int64_t iron, int64_t ore);
-  void FillRow(BuildFurnaceItemScript& row, int index);
-  void RefreshAllShownItem();
-  void ShowSatisticsInfo();
-  void ShowOutputInfo(const std::shared_ptr<ArtifactFurnaceData>& data);
-  void ClickCollect();
-  void ShowTokenTip(bool iron);
-  void OnRefreshFurnaceToken(const Payload& data);
-
-  Param m_Param;
-  FurnaceModel::Formulas m_ConfArtifactFormulas;
-  std::shared_ptr<msg::SCBuildingFurnace> m_SCBuildingFurnace;
-  std::shared_ptr<ArtifactFurnaceData> _artifactFurnaceData;
-  float _produceCostTime = 0;
-  bool m_IsCraftingClick = false;
-  bool m_IsLongPress = false;
-  bool m_IsRefreshToken = false;
-
-  Ref<VirtualList> list_;
-  Ref<Label> iron_num_;
-  Ref<Slider> iron_bar_;
-  Ref<Label> ore_num_;
-  Ref<Node> output_;
-  Ref<Label> output_text_;
+  static Formulas FormulasOf(int level);
+  static std::shared_ptr<Snapshot> Get(int buildingId);
+  static int WorkIndex(int buildingId);
+  static bool HasPreviewRow(int level);
+  static int Waiting(const Snapshot& snapshot);
+  static void Collect(int buildingId);
+  static void Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,
+                   Ptr<const ConfArtifactFormula> formula);
+  static CraftState StateOf(const Data& data);
 };
+
+extern template class UnitBuildingWindow<FurnaceWindowSpec>;
+
+class Window_BuildFurnaceScript final : public UnitBuildingWindow<FurnaceWindowSpec> {};

@@ -2,54 +2,38 @@
 // and the heroes that are trained and wait.
 #pragma once
 
-#include <memory>
-
+#include "core/application_cmd.h"
 #include "production/model/train_model.h"
-#include "production/params.h"
-#include "ui/framework/ui_window.h"
+#include "production/ui/training/build_train_item.h"
+#include "production/ui/unit_building_window.h"
 
-class BuildTrainItemScript;
-class TrainData;
-class Label;
-class Slider;
-class VirtualList;
+struct TrainWindowSpec {
+  using Model = TrainModel;
+  using Data = TrainData;
+  using Row = BuildTrainItemScript;
+  using Snapshot = msg::SCBuildingTrain;
+  using Formulas = TrainModel::Formulas;
 
-class Window_BuildTrainScript final : public UIWindow {
- public:
-  using Param = BuildTrainParam;
+  static const UnitWindowTokens kTokens[2];
+  static constexpr std::string_view kResearchComplete = ApplicationCMD::TRAIN_RESEARCH_COMPLETE;
+  static constexpr std::string_view kDrawResearch = ApplicationCMD::TRAIN_DRAW_RESEARCH;
+  static constexpr std::string_view kAdded = ApplicationCMD::TRAIN_ADD_HERO;
+  static constexpr std::string_view kDrawn = ApplicationCMD::TRAIN_DRAW_HERO;
+  static constexpr std::string_view kCancelled = ApplicationCMD::TRAIN_CANCEL_BUILD;
+  static constexpr char kOutputText[] = "Image_Satistics_Bg/Text_Output_info";
+  static constexpr bool kRemovesGuideTargets = true;
 
-  bool IsFullScreen() const override { return true; }
-
- private:
-  void OnInit() override;
-  void OnData() override;
-  void OnOpen() override;
-  void OnClose() override;
-
-  void InitTokenUI();
-  void ShowToken(int64_t food, int64_t people);
-  void FillRow(BuildTrainItemScript& row, int index);
-  void RefreshAllShownItem();
-  void ShowSatisticsInfo();
-  void ShowOutputInfo(const std::shared_ptr<TrainData>& data);
-  void ClickCollect();
-  void ShowTokenTip(bool food);
-  void OnRefreshTrainToken(const Payload& data);
-
-  Param m_Param;
-  TrainModel::Formulas m_ConfTrainningFormulas;
-  std::shared_ptr<msg::SCBuildingTrain> m_SCBuildingTrain;
-  std::shared_ptr<TrainData> _artifactTrainningData;
-  float _produceCostTime = 0;
-  bool m_IsTrainingClick = false;
-  bool m_IsLongPress = false;
-  bool m_IsRefreshToken = false;
-
-  Ref<VirtualList> list_;
-  Ref<Label> food_num_;
-  Ref<Slider> food_bar_;
-  Ref<Label> people_num_;
-  Ref<Slider> people_bar_;
-  Ref<Node> output_;
-  Ref<Label> output_text_;
+  static Formulas FormulasOf(int level);
+  static std::shared_ptr<Snapshot> Get(int buildingId);
+  static int WorkIndex(int buildingId);
+  static bool HasPreviewRow(int level);
+  static int Waiting(const Snapshot& snapshot);
+  static void Collect(int buildingId);
+  static void Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,
+                   Ptr<const ConfTrainningFormula> formula);
+  static CraftState StateOf(const Data& data);
 };
+
+extern template class UnitBuildingWindow<TrainWindowSpec>;
+
+class Window_BuildTrainScript final : public UnitBuildingWindow<TrainWindowSpec> {};
