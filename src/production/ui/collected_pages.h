@@ -12,11 +12,40 @@
 //   };
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "assets/icons/icon_type.h"
+#include "assets/record_unload_assets_table.h"
+#include "engine/scene/component.h"
 #include "ui/framework/ui_window.h"
 
+class Image;
+class Label;
 class ScrollViewLoop;
+
+// A card of the list: a hero's or an artifact's frame and colour by its element, its name, stars
+// and picture.
+class CollectedCard : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+ protected:
+  void Paint(int relation, std::string_view name, int star, IconType icon_type,
+             std::string_view icon);
+
+ private:
+  void OnDisable() override;
+
+  Ref<Image> Image_Bg;
+  Ref<Image> Image_AvatarBg;
+  Ref<Label> Text_Name;
+  std::vector<Ref<Node>> Image_Stars;
+  Ref<Image> Image_Type;
+  Ref<Image> Image_Icon;
+  Ref<Image> Image_Quality;
+  RecordUnloadAssetsTable m_unloadTable;
+};
 
 template <class Spec>
 class CollectedPages : public UIWindow {

@@ -224,18 +224,6 @@ void Window_BuildFurnaceCostConsumeTip::OnData() {
 
 // ---- A collected artifact
 
-void BuildFurnaceArtifactItemScript::Describe(Fields& fields) {
-  fields("Image_Bg", Image_Bg);
-  fields("Image_AvatarBg", Image_AvatarBg);
-  fields("Text_Name", Text_Name);
-  fields("Image_Stars", Image_Stars);
-  fields("Image_Type", Image_Type);
-  fields("Image_Icon", Image_Icon);
-  fields("Image_Quality", Image_Quality);
-}
-
-void BuildFurnaceArtifactItemScript::OnDisable() { m_unloadTable.UnloadAll(); }
-
 void BuildFurnaceArtifactItemScript::SetData(const ArtifactPtr& artifact) {
   if (!artifact || !artifact->ConfArtifacts) return;
   SetData(*artifact->ConfArtifacts);
@@ -243,16 +231,7 @@ void BuildFurnaceArtifactItemScript::SetData(const ArtifactPtr& artifact) {
 }
 
 void BuildFurnaceArtifactItemScript::SetData(const ConfArtifacts& artifact) {
-  if (const auto relation = ConfRelation::Get(artifact.relation)) {
-    SetIcon(Image_Bg, IconType::HeroFrame, relation->cardFrameImage, &m_unloadTable);
-    SetIcon(Image_AvatarBg, IconType::HeroFrame, relation->avatarBg, &m_unloadTable);
-    SetIcon(Image_Type, IconType::HeroTypeIcon, relation->heroCardRelation, &m_unloadTable);
-    Image_Quality->SetTint(TextUtil::GetColorFromHtml(relation->cardFrameColor));
-  }
-  Text_Name->SetText(Tr(artifact.name));
-  for (size_t i = 0; i < Image_Stars.size(); ++i)
-    Image_Stars[i]->SetActive(std::cmp_less(i, artifact.star));
-  SetIcon(Image_Icon, IconType::ArtifactIcon, artifact.itemIcon, &m_unloadTable);
+  Paint(artifact.relation, artifact.name, artifact.star, IconType::ArtifactIcon, artifact.itemIcon);
 }
 
 // ---- The collected artifacts

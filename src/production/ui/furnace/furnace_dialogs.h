@@ -64,27 +64,13 @@ class Window_BuildFurnaceCostConsumeTip final : public CostTipWindow {
 };
 
 // One artifact of the collected artifacts' grid.
-class BuildFurnaceArtifactItemScript final : public Component {
+class BuildFurnaceArtifactItemScript final : public CollectedCard {
  public:
   void SetData(const ArtifactPtr& artifact);
   // Only redraws.
   void SetData(const ConfArtifacts& artifact);
   void Show() { GetNode().SetActive(true); }
   void Hide() { GetNode().SetActive(false); }
-
-  void Describe(Fields& fields) override;
-
- private:
-  void OnDisable() override;
-
-  Ref<Image> Image_Bg;
-  Ref<Image> Image_AvatarBg;
-  Ref<Label> Text_Name;
-  std::vector<Ref<Node>> Image_Stars;
-  Ref<Image> Image_Type;
-  Ref<Image> Image_Icon;
-  Ref<Image> Image_Quality;
-  RecordUnloadAssetsTable m_unloadTable;
 };
 
 // The artifacts just collected: each kind in the artifact window, then all in a grid.

@@ -180,18 +180,6 @@ void Window_CostConsumeTip::OnData() {
 
 // ---- A trained hero
 
-void BuildTrainHeroItemScript::Describe(Fields& fields) {
-  fields("Image_Bg", Image_Bg);
-  fields("Image_AvatarBg", Image_AvatarBg);
-  fields("Text_Name", Text_Name);
-  fields("Image_Stars", Image_Stars);
-  fields("Image_Type", Image_Type);
-  fields("Image_Icon", Image_Icon);
-  fields("Image_Quality", Image_Quality);
-}
-
-void BuildTrainHeroItemScript::OnDisable() { m_unloadTable.UnloadAll(); }
-
 void BuildTrainHeroItemScript::SetData(const HeroPtr& hero) {
   if (!hero || !hero->ConfHero) return;
   GetNode().SetActive(true);
@@ -199,16 +187,7 @@ void BuildTrainHeroItemScript::SetData(const HeroPtr& hero) {
 }
 
 void BuildTrainHeroItemScript::SetData(const ConfHero& hero) {
-  if (const auto relation = ConfRelation::Get(hero.relation)) {
-    SetIcon(Image_Bg, IconType::HeroFrame, relation->cardFrameImage, &m_unloadTable);
-    SetIcon(Image_AvatarBg, IconType::HeroFrame, relation->avatarBg, &m_unloadTable);
-    SetIcon(Image_Type, IconType::HeroTypeIcon, relation->heroCardRelation, &m_unloadTable);
-    Image_Quality->SetTint(TextUtil::GetColorFromHtml(relation->cardFrameColor));
-  }
-  Text_Name->SetText(Tr(hero.name));
-  for (size_t i = 0; i < Image_Stars.size(); ++i)
-    Image_Stars[i]->SetActive(std::cmp_less(i, hero.star));
-  SetIcon(Image_Icon, IconType::HeroIcon, hero.icon, &m_unloadTable);
+  Paint(hero.relation, hero.name, hero.star, IconType::HeroIcon, hero.icon);
 }
 
 // ---- The trained heroes

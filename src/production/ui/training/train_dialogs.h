@@ -61,25 +61,11 @@ class Window_CostConsumeTip final : public CostTipWindow {
 };
 
 // One hero of the trained heroes' list.
-class BuildTrainHeroItemScript final : public Component {
+class BuildTrainHeroItemScript final : public CollectedCard {
  public:
   void SetData(const HeroPtr& hero);
   // Only redraws.
   void SetData(const ConfHero& hero);
-
-  void Describe(Fields& fields) override;
-
- private:
-  void OnDisable() override;
-
-  Ref<Image> Image_Bg;
-  Ref<Image> Image_AvatarBg;
-  Ref<Label> Text_Name;
-  std::vector<Ref<Node>> Image_Stars;
-  Ref<Image> Image_Type;
-  Ref<Image> Image_Icon;
-  Ref<Image> Image_Quality;
-  RecordUnloadAssetsTable m_unloadTable;
 };
 
 // The heroes just collected: each kind in the hero window, then all in a list.
