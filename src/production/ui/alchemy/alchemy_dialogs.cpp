@@ -205,6 +205,10 @@ void Product::OnOpen() {
 }
 
 void Product::OnClose() {
+  Child(
+      "Image/Image_Bg/Image_Middle/Image_Bg_Progress/Image_Building/"
+      "effect_UI_AlchemyLabCraftingProduct_2")
+      ->SetActive(false);
   layouts_.ClearAll();
   ClearChildren(Child("Image/Image_Bg/Image_Middle/Rect_Cost/Items"));
   _dicIteminfo.clear();
@@ -214,7 +218,16 @@ void Product::OnClose() {
   _currentMaterialNum = 0;
 }
 
+void Product::PlayEffect() {
+  const Ref<Node> effect = Child(
+      "Image/Image_Bg/Image_Middle/Image_Bg_Progress/Image_Building/"
+      "effect_UI_AlchemyLabCraftingProduct_2");
+  effect->SetActive(false);
+  effect->SetActive(true);
+}
+
 void Product::MaterialRefresh(int value, int id) {
+  if (value > 0) PlayEffect();
   if (const auto found = _dicIteminfo.find(id); found != _dicIteminfo.end())
     found->second.m_Remain += value;
   _currentMaterialNum += value;
@@ -242,6 +255,7 @@ void Product::RefreshButtonState() {
 }
 
 void Product::AutoFill() {
+  PlayEffect();
   AlchemyLabModel& model = AlchemyLabModel::Instance();
   std::vector<MaterialItemInfo> by_count = _listItems;
   std::ranges::stable_sort(by_count, std::greater(), &MaterialItemInfo::m_Count);

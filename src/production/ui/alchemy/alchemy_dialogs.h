@@ -59,6 +59,8 @@ class Window_AlchemyLabCraftingProduct final : public UIWindow {
   void OnOpen() override;
   void OnClose() override;
 
+  // The sparks over the flask.
+  void PlayEffect();
   void MaterialRefresh(int value, int id);
   void RefreshSliderInfo();
   void RefreshButtonState();
