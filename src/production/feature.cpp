@@ -33,6 +33,20 @@ void ExposeToScripts() {
          [](int building_id) { return CraftModel::Instance().GetBuildingSkipCost(building_id); });
   Expose("CraftModel.CSCraftCollect",
          [](int building_id) { CraftModel::Instance().CSCraftCollect(building_id); });
+  Expose("TrainModel.GetBuildingSkipCost",
+         [](int building_id) { return TrainModel::Instance().GetBuildingSkipCost(building_id); });
+  Expose("TrainModel.CSTrainCollect", [](int building_id, bool show) {
+    TrainModel::Instance().CSTrainCollect(building_id, show);
+  });
+  Expose("FurnaceModel.GetBuildingSkipCost",
+         [](int building_id) { return FurnaceModel::Instance().GetBuildingSkipCost(building_id); });
+  Expose("FurnaceModel.CSFurnaceDrawCollect",
+         [](int building_id) { FurnaceModel::Instance().CSFurnaceDrawCollect(building_id); });
+  Expose("AlchemyLabModel.GetMaxNum",
+         [](int building_id) { return AlchemyLabModel::Instance().GetMaxNum(building_id); });
+  Expose("AlchemyLabModel.IsAlchemyLabProducting", [](int building_id) {
+    return AlchemyLabModel::Instance().IsAlchemyLabProducting(building_id);
+  });
   Expose("FunctionItemLoadUtil.GetRewardParentValue", &FunctionItemLoadUtil::GetRewardParentValue);
 }
 
