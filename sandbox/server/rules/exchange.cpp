@@ -11,7 +11,9 @@
 #include "heroes/model/hero_growth_requests.h"
 #include "home/model/exchange.h"
 #include "player/model/player_model.h"
+#include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
+#include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/exchange.pb.h"
@@ -78,6 +80,12 @@ msg::SCExchangeResourcesResult Exchange(Player& player, const msg::CSExchangeFun
     case TrainExchangeFunc::kResearch: ResearchTraining(player, param(0), param(1), kGems); break;
     case TrainExchangeFunc::kProduction:
       TrainHeroes(player, param(0), param(1), param(2), kGems);
+      break;
+    case AlchemyExchangeFunc::kProduction:
+      ProduceAtLab(player, {request.getParams().begin(), request.getParams().end()}, kGems);
+      break;
+    case FurnaceExchangeFunc::kProduction:
+      ProduceArtifacts(player, param(0), param(1), param(2), kGems);
       break;
     case kAscensionExchangeFunc: AscendHero(player, param(0), kGems); break;
     default: throw Refusal("no such function");

@@ -107,6 +107,8 @@ void SendForges(Player& player) {
 }
 
 void CompleteResearch(Player& player, const msg::CSCompleteCraftResearch& request) {
+  if (IsAlchemyLab(BuildingOf(player, request.getBuildingId())))
+    return FinishLabResearch(player, request.getBuildingId());
   const DCommonBuilding& building = ForgeOf(player, request.getBuildingId());
   Forge& forge = StateOf(player, building);
   const ConfCraftFormula& formula = FormulaOf(forge.getResearchId());
@@ -116,6 +118,8 @@ void CompleteResearch(Player& player, const msg::CSCompleteCraftResearch& reques
 
 msg::SCCraftDrawResearchItem DrawResearch(Player& player,
                                           const msg::CSCraftDrawResearchItem& request) {
+  if (IsAlchemyLab(BuildingOf(player, request.getBuildingId())))
+    return DrawLabResearch(player, request.getBuildingId());
   msg::SCCraftDrawResearchItem reply;
   Forge& forge = StateOf(player, ForgeOf(player, request.getBuildingId()));
   reply.setCraftSn(forge.getResearchId());
@@ -165,6 +169,8 @@ void ChangeCount(Player& player, const msg::CSCraftChangeCount& request) {
 }
 
 void CompleteProduction(Player& player, const msg::CSCompleteCraftBuildItem& request) {
+  if (IsAlchemyLab(BuildingOf(player, request.getBuildingId())))
+    return FinishLabProduction(player, request.getBuildingId());
   const DCommonBuilding& building = ForgeOf(player, request.getBuildingId());
   Forge& forge = StateOf(player, building);
   const ConfCraftFormula& formula = FormulaOf(forge.getBuildId());
@@ -236,6 +242,8 @@ void RefundUnits(Player& player, const UnitCost& cost, int64_t count) {
 }
 
 void ResearchFormula(Player& player, int building_id, int formula_sn, Shortfall shortfall) {
+  if (IsAlchemyLab(BuildingOf(player, building_id)))
+    return ResearchAtLab(player, building_id, formula_sn, shortfall);
   const DCommonBuilding& building = ForgeOf(player, building_id);
   const ConfCraftFormula& formula = FormulaOf(formula_sn);
   Forge& forge = StateOf(player, building);

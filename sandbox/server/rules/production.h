@@ -1,5 +1,6 @@
 // The production buildings, which research formulas and then make things of them, one unit after
-// another: the forge and the hunter lodge make items, the training ground heroes.
+// another: the forge and the hunter lodge make items, the training ground heroes and the artifact
+// furnace artifacts.
 #pragma once
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "protocol/messages_fwd.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/exchange.h"
 
@@ -131,5 +133,18 @@ void ProduceFormula(Player& player, int building_id, int formula_sn, int count,
 // The same at the training ground, whose functions are in training.cpp.
 void ResearchTraining(Player& player, int building_id, int formula_sn, Shortfall shortfall);
 void TrainHeroes(Player& player, int building_id, int formula_sn, int count, Shortfall shortfall);
+// The same at the artifact furnace, in furnace.cpp.
+void ResearchFurnace(Player& player, int building_id, int formula_sn, Shortfall shortfall);
+void ProduceArtifacts(Player& player, int building_id, int formula_sn, int count,
+                      Shortfall shortfall);
+
+// The alchemy lab, in alchemy.cpp. Its research and its finishing go by the forge's requests.
+bool IsAlchemyLab(const msg::DCommonBuilding& building);
+void ResearchAtLab(Player& player, int building_id, int formula_sn, Shortfall shortfall);
+void FinishLabResearch(Player& player, int building_id);
+msg::SCCraftDrawResearchItem DrawLabResearch(Player& player, int building_id);
+void FinishLabProduction(Player& player, int building_id);
+// A formula, then one material sn per unit.
+void ProduceAtLab(Player& player, const std::vector<int64_t>& params, Shortfall shortfall);
 
 }  // namespace sandbox

@@ -129,7 +129,7 @@ std::string SummaryOf(const ConfBuilding& row) {
     case Stronghold:
       return Tr(row.level >= kSeasonedStrongholdLevel ? "building_more_desc_001_1" : keys.at(0));
     case College: return Tr(keys.at(ApplicationModel::Instance().Is_HeroDispatch_Open() ? 1 : 0));
-    // TODO(production): the number is AlchemyLabModel's GetMaxNum of the building
+    // The lab's production lines at this level.
     case AlchemyLab: return Tr(keys.at(0), row.parallelTrans);
     case Forge:
     case TrainingCamp:

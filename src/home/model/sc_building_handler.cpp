@@ -8,7 +8,9 @@
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
+#include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
+#include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
@@ -20,6 +22,8 @@ namespace {
 HomeModel& Home() { return HomeModel::Instance(); }
 CraftModel& Forge() { return CraftModel::Instance(); }
 TrainModel& Training() { return TrainModel::Instance(); }
+FurnaceModel& Furnace() { return FurnaceModel::Instance(); }
+AlchemyLabModel& Lab() { return AlchemyLabModel::Instance(); }
 
 void MarkActivity() { MainUIModel::Instance().SetCheckMapEffect(); }
 
@@ -98,15 +102,21 @@ void SCBuildingHandler::RegisterProduction() {
   On<msg::SCBuildingTrain>([](const auto& snapshot) {
     if (kApplySnapshot(snapshot)) Training().SCBuildingTrain(snapshot);
   });
-  // TODO(production): pass these on to FurnaceModel or AlchemyLabModel
-  On<msg::SCBuildingFurnace>(kApplySnapshot);
-  On<msg::SCBuildingSmelter>(kApplySnapshot);
+  On<msg::SCBuildingFurnace>([](const auto& snapshot) {
+    if (kApplySnapshot(snapshot)) Furnace().SCBuildingFurnace(snapshot);
+  });
+  On<msg::SCBuildingSmelter>([](const auto& snapshot) {
+    if (kApplySnapshot(snapshot)) Lab().OnSCBuildingSmelter(snapshot);
+  });
   On(&SCBuildingTimerSucceed);
-  On<msg::SCSmelterBuildingTimer>(
-      [](const auto& timer) { Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer); });
-  // TODO(production): then to AlchemyLabModel, the forge's added items and drawn research too
+  On<msg::SCSmelterBuildingTimer>([](const auto& timer) {
+    Lab().SCBuildingTimer(timer);
+    Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer);
+  });
+  // The forge's added items and drawn research go to both; each skips buildings it does not hold.
   On<msg::SCCraftAddItem>([](const auto& push) {
     Forge().SCCraftAddItem(push);
+    Lab().SCCraftAddItem(push);
     MarkActivity();
   });
   On<msg::SCCraftDrawItem>([](const auto& reply) {
@@ -116,7 +126,9 @@ void SCBuildingHandler::RegisterProduction() {
   On<msg::SCCraftResearchComplete>([](const auto& push) { Forge().SCCraftResearchComplete(push); });
   On<msg::SCCraftCancelBuild>([](const auto& push) { Forge().SCCraftCancelBuild(push); });
   On<msg::SCCraftDrawResearchItem>([](const auto& reply) {
-    if (reply.getSuccess()) Forge().SCCraftDrawResearchItem(reply);
+    if (!reply.getSuccess()) return;
+    Forge().SCCraftDrawResearchItem(reply);
+    Lab().SCCraftDrawResearchItem(reply);
   });
   On<msg::SCCancelCraftResearchResult>();
   On<msg::SCTrainAddHero>([](const auto& push) {
@@ -135,16 +147,30 @@ void SCBuildingHandler::RegisterProduction() {
     if (reply.getSuccess()) Training().SCTrainDrawResearchItem(reply);
   });
   On<msg::SCCancelFurnaceResearchResult>();
-  On<msg::SCFurnaceResearchComplete>();
-  On<msg::SCFurnaceAddEquipment>();
-  On<msg::SCFurnaceCancelBuild>();
-  On<msg::SCFurnaceDrawEquipment>();
-  On<msg::SCFurnaceDrawResearchItem>();
-  On<msg::SCSmelterDrawItem>();
-  On<msg::SCSmlterAlkashardsComp>();
+  On<msg::SCFurnaceResearchComplete>(
+      [](const auto& push) { Furnace().SCFurnaceResearchComplete(push); });
+  On<msg::SCFurnaceAddEquipment>([](const auto& push) {
+    Furnace().SCFurnaceAddEquipment(push);
+    MarkActivity();
+  });
+  On<msg::SCFurnaceCancelBuild>([](const auto& push) { Furnace().SCFurnaceCancelBuild(push); });
+  // Both draws are applied whatever they say of success.
+  On<msg::SCFurnaceDrawEquipment>([](const auto& reply) {
+    Furnace().SCFurnaceDrawEquipment(reply);
+    MarkActivity();
+  });
+  On<msg::SCFurnaceDrawResearchItem>(
+      [](const auto& reply) { Furnace().SCFurnaceDrawResearchItem(reply); });
+  // Applied whatever it says of success.
+  On<msg::SCSmelterDrawItem>([](const auto& reply) {
+    Lab().SCSmelterDrawItem(reply);
+    MarkActivity();
+  });
+  On(&AlchemyLabModel::SCSmlterAlkashardsComp);
+  // The lab's queues change through the next snapshot or timer.
   On<msg::SCSmlterChangeCount>();
-  On<msg::SCSmlterAlkashardsCompOpt>();
-  On<msg::SCBuyExtraAlkashards>();
+  On(&AlchemyLabModel::SCSmlterAlkashardsCompOpt);
+  On(&AlchemyLabModel::SCBuyExtraAlkashards);
 }
 
 void SCBuildingHandler::OnSCBuyBuildingSuccess(int buildingId) {
@@ -164,7 +190,7 @@ void SCBuildingHandler::SCUpgradeBuildingResultSucceed(int buildingId) {
 void SCBuildingHandler::SCBuildingTimerSucceed(const msg::SCBuildingTimer& timer) {
   Training().SCBuildingTimer(timer);
   Forge().SCBuildingTimer(timer);
-  // TODO(production): FurnaceModel's SCBuildingTimer
+  Furnace().SCBuildingTimer(timer);
 
   Notify(ApplicationCMD::TRAIN_BUILDING_TIMER, timer);
 }

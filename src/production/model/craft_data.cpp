@@ -32,11 +32,17 @@ bool HasCap(const std::string& type) {
 void CraftData::SetCraftData(std::shared_ptr<msg::SCBuildingCraft> snapshot, int buildingLevel,
                              Ptr<const ::ConfCraftFormula> formula) {
   m_SCBuildingCraft = std::move(snapshot);
+  m_BuildingId = m_SCBuildingCraft->getBuilding()->getBuildingId();
+  BindFormula(buildingLevel, std::move(formula),
+              CraftModel::Instance().GetBuildingTimeData(m_BuildingId));
+}
+
+void CraftData::BindFormula(int buildingLevel, Ptr<const ::ConfCraftFormula> formula,
+                            BuildingTipModel::Timer time) {
   m_BuildingLevel = buildingLevel;
   m_ConfCraftFormula = std::move(formula);
-  m_BuildingId = m_SCBuildingCraft->getBuilding()->getBuildingId();
-  m_BuildingTimeData = CraftModel::Instance().GetBuildingTimeData(m_BuildingId);
-  // A snapshot that was never timed counts as idle now.
+  m_BuildingTimeData = std::move(time);
+  // A formula that was never timed counts as idle now.
   const int now = PlayerInfoModel::Instance().CurrentTimestamp();
   StartTime = m_BuildingTimeData ? m_BuildingTimeData->startTime : now;
   EndTime = m_BuildingTimeData ? m_BuildingTimeData->endTime : now;

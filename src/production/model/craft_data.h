@@ -19,11 +19,13 @@ struct ConfCraftFormula;
 
 class CraftData : public FormulaCosts, public std::enable_shared_from_this<CraftData> {
  public:
+  virtual ~CraftData() = default;
+
   // The building's snapshot must have been timed.
   void SetCraftData(std::shared_ptr<msg::SCBuildingCraft> snapshot, int buildingLevel,
                     Ptr<const ::ConfCraftFormula> formula);
 
-  ::CraftState CraftState() const;
+  virtual ::CraftState CraftState() const;
   int CanCraftNum() const { return m_CanCraftNum; }
   const ::ConfCraftFormula& ConfCraftFormula() const { return *m_ConfCraftFormula; }
   // Null before SetCraftData.
@@ -43,11 +45,17 @@ class CraftData : public FormulaCosts, public std::enable_shared_from_this<Craft
   int StartTime = 0;
   int EndTime = 0;
 
+ protected:
+  // The formula, the level and the times of `time`, or now without one; then the costs.
+  void BindFormula(int buildingLevel, Ptr<const ::ConfCraftFormula> formula,
+                   BuildingTipModel::Timer time);
+
+  int m_BuildingId = 0;
+  int m_BuildingLevel = 0;
+
  private:
   int m_CanCraftNum = INT_MAX;
   std::shared_ptr<msg::SCBuildingCraft> m_SCBuildingCraft;
-  int m_BuildingId = 0;
-  int m_BuildingLevel = 0;
   BuildingTipModel::Timer m_BuildingTimeData;
   Ptr<const ::ConfCraftFormula> m_ConfCraftFormula;
 };

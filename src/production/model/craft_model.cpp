@@ -312,11 +312,9 @@ void CraftModel::CSCraftDrawItem(int buildingId) {
 }
 
 void CraftModel::CompleteWithGems(int buildingId, bool show, const msg_base& request) const {
-  const int cost = GetBuildingSkipCost(buildingId);
-  if (PlayerModel::Instance().Gem() < cost) return GoShop(buildingId, show);
-  std::shared_ptr<msg_base> copy(request.New());
-  copy->CopyFrom(request);
-  ConfirmGemCost(cost, {Owner::Forever(), [copy] { Net::Send(*copy, true); }});
+  ProductionTiming::FinishWithGems(
+      GetBuildingSkipCost(buildingId), request,
+      {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void CraftModel::CSCompleteCraftResearch(int buildingId, bool show) const {

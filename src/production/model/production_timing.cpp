@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/gem_dialogs.h"
 #include "engine/base/numeric.h"
+#include "net/net.h"
 #include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
 
 namespace {
 
@@ -62,4 +65,17 @@ int ProductionTiming::SkipCostOf(const BuildingTipModel::Timer& time, int unit_s
   const auto count = SaturateCast<int>(
       std::ceil(static_cast<float>(remaining) / static_cast<float>(unit_seconds)));
   return SkipCost(count, unit_gems, remaining, total);
+}
+
+int64_t ProductionTiming::MillisecondsLeft(const BuildingTipModel::Timer& time) {
+  if (!time) return 0;
+  return std::max<int64_t>(int64_t{time->endTime} - Now(), 0) * 1000;
+}
+
+void ProductionTiming::FinishWithGems(int cost, const msg_base& request,
+                                      const Action& short_of_gems) {
+  if (PlayerModel::Instance().Gem() < cost) return short_of_gems();
+  std::shared_ptr<msg_base> copy(request.New());
+  copy->CopyFrom(request);
+  ConfirmGemCost(cost, {Owner::Forever(), [copy] { Net::Send(*copy, true); }});
 }

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "engine/base/callback.h"
 #include "home/model/building_tip_model.h"
+#include "protocol/messages_fwd.h"
 
 // In whole seconds.
 struct JobTimes {
@@ -24,8 +26,13 @@ struct ProductionTiming {
   // Sets the building's record, creating it, and its progress over the building.
   static void Apply(int buildingId, BuildingTipModel::Timer& time, const JobTimes& times);
 
+  // Until the end of the job timed in `time`; 0 once it has passed or without a record.
+  static int64_t MillisecondsLeft(const BuildingTipModel::Timer& time);
+
   // (remaining / total) x count x skipCost, rounded up; 0 once nothing remains.
   static int SkipCost(int count, int skipCost, int remaining, int total);
+  // Asks before it sends `request` for `cost` gems; a player short of them gets `short_of_gems`.
+  static void FinishWithGems(int cost, const msg_base& request, const Action& short_of_gems);
   // For a job timed in `time`, of units of `unit_seconds` at `unit_gems` each.
   static int SkipCostOf(const BuildingTipModel::Timer& time, int unit_seconds, int unit_gems);
 };

@@ -16,6 +16,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "production/model/production_timing.h"
+#include "production/model/unit_buildings.inl"
 #include "production/params.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/heroes.pb.h"
@@ -25,103 +26,39 @@
 
 namespace {
 
-bool IsResearchRunning(const msg::SCBuildingTrain& snapshot) {
-  return snapshot.getResearchId() > 0 && snapshot.getResearchLeftTime() > 0;
-}
-
-bool IsProductionRunning(const msg::SCBuildingTrain& snapshot) {
-  return snapshot.getBuildId() > 0 && snapshot.getLeftTime() > 0;
-}
-
-int IdOf(const msg::SCBuildingTrain& snapshot) {
-  return snapshot.getBuilding() ? snapshot.getBuilding()->getBuildingId() : 0;
-}
-
 void OpenHeroList() { WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST); }
 
 }  // namespace
 
-TrainModel::TrainModel() {
-  const auto rows = ConfTrainningFormula::array();
-  if (rows.empty()) return;
-  m_TrainMaxLevel = rows.back().trainLevel;
-  for (const ConfTrainningFormula& row : rows) {
-    auto [level, added] = m_ConfTrainningFormulaDict.try_emplace(row.trainLevel);
-    if (added) m_LevelOrder.push_back(row.trainLevel);
-    level->second.push_back(ConfTrainningFormula::Get(row.sn));
-  }
-}
+TrainModel::TrainModel() = default;
+TrainModel::~TrainModel() = default;
 
 TrainModel::Formulas TrainModel::GetConfTrainningFormulas(int level) {
-  const int cap = std::min(level + 2, m_TrainMaxLevel);
-  m_TrainingIndexDict.clear();
-  Formulas result;
-  int position = 0;
-  for (const int each : m_LevelOrder) {
-    for (const Ptr<const ConfTrainningFormula>& row : m_ConfTrainningFormulaDict.at(each)) {
-      if (row->trainLevel > cap) continue;
-      result.push_back(row);
-      m_TrainingIndexDict.try_emplace(row->sn, position++);
-    }
-  }
-  const auto top = m_ConfTrainningFormulaDict.find(m_TrainMaxLevel);
-  if (cap < m_TrainMaxLevel && top != m_ConfTrainningFormulaDict.end() && !top->second.empty()) {
-    result.push_back(top->second.back());
-    m_TrainingIndexDict.try_emplace(top->second.back()->sn, position);
-  }
-  return result;
+  return m_Buildings.Shown(level);
 }
 
 TrainModel::Snapshot TrainModel::GetBuildingTrain(int buildingId) const {
-  const auto found = m_SCBuildingTrainDict.find(buildingId);
-  return found == m_SCBuildingTrainDict.end() ? nullptr : found->second;
+  return m_Buildings.Get(buildingId);
 }
 
 BuildingTipModel::Timer TrainModel::GetBuildingTimeData(int buildingId) const {
-  const auto found = m_BuildingTimeDict.find(buildingId);
-  return found == m_BuildingTimeDict.end() ? nullptr : found->second;
+  return m_Buildings.Time(buildingId);
 }
 
-bool TrainModel::IsResearching(int trainSn) const {
-  return std::ranges::find(m_ResearchingIds, trainSn) != m_ResearchingIds.end();
-}
+bool TrainModel::IsResearching(int trainSn) const { return m_Buildings.IsResearching(trainSn); }
 
 bool TrainModel::IsResearchComplete(int buildingId, int trainSn) const {
-  const Snapshot snapshot = GetBuildingTrain(buildingId);
-  return snapshot && std::ranges::count(snapshot->getUnlockIds(), trainSn) > 0;
+  return m_Buildings.IsResearchComplete(buildingId, trainSn);
 }
 
 bool TrainModel::IsWorking(int buildingId, int trainSn) const {
-  const Snapshot snapshot = GetBuildingTrain(buildingId);
-  if (!snapshot) return false;
-  const auto busy_with_other = [trainSn](int sn) { return sn > 0 && sn != trainSn; };
-  return busy_with_other(snapshot->getResearchId()) || busy_with_other(snapshot->getBuildId());
+  return m_Buildings.IsWorking(buildingId, trainSn);
 }
 
-int TrainModel::GetTrainingIndex(int buildingId) const {
-  const Snapshot snapshot = GetBuildingTrain(buildingId);
-  if (!snapshot) return 0;
-  const int sn = snapshot->getResearchId() >= 1 ? snapshot->getResearchId()
-                 : snapshot->getBuildId() >= 1  ? snapshot->getBuildId()
-                                                : 0;
-  const auto found = m_TrainingIndexDict.find(sn);
-  return sn == 0 || found == m_TrainingIndexDict.end() ? 0 : found->second;
-}
+int TrainModel::GetTrainingIndex(int buildingId) const { return m_Buildings.WorkIndex(buildingId); }
 
 int TrainModel::GetBuildingSkipCost(int buildingId) const {
-  const Snapshot snapshot = GetBuildingTrain(buildingId);
-  if (!snapshot) return 0;
-  const BuildingTipModel::Timer time = GetBuildingTimeData(buildingId);
-  if (IsResearchRunning(*snapshot)) {
-    const auto row = ConfTrainningFormula::Get(snapshot->getResearchId());
-    return row ? ProductionTiming::SkipCostOf(time, row->researchCostTime, row->researchSkipCost)
-               : 0;
-  }
-  if (IsProductionRunning(*snapshot)) {
-    const auto row = ConfTrainningFormula::Get(snapshot->getBuildId());
-    return row ? ProductionTiming::SkipCostOf(time, row->produceCostTime, row->produceSkipCost) : 0;
-  }
-  return 0;
+  return m_Buildings.SkipCost(buildingId);
 }
 
 int TrainModel::GetBuildingSkipCost(int count, int skipCost, int remaining, int total) {
@@ -129,98 +66,31 @@ int TrainModel::GetBuildingSkipCost(int count, int skipCost, int remaining, int 
 }
 
 void TrainModel::SCBuildingTrain(const msg::SCBuildingTrain& snapshot) {
-  const auto stored = std::make_shared<msg::SCBuildingTrain>(snapshot);
-  m_SCBuildingTrainDict[IdOf(snapshot)] = stored;
-  SetBuildingTimer(*stored);
+  m_Buildings.Store(snapshot);
 }
 
 void TrainModel::SCBuildingTimer(const msg::SCBuildingTimer& timer) {
-  const Snapshot snapshot = GetBuildingTrain(SaturateCast<int>(timer.getId()));
-  if (!snapshot) return;
-  if (timer.getType() == ProductionTiming::kProductionTimer) {
-    snapshot->setLeftTime(timer.getLeftTime());
-    snapshot->setBuildId(timer.getBuildId());
-    GuideManager& guide = GuideManager::Instance();
-    if (guide.Id() == TrainGuideStep::kConfirm) guide.Next();
-  } else if (timer.getType() == ProductionTiming::kResearchTimer) {
-    snapshot->setResearchLeftTime(timer.getLeftTime());
-    snapshot->setResearchId(timer.getBuildId());
-  }
-  SetBuildingTimer(*snapshot);
-}
-
-void TrainModel::SetBuildingTimer(msg::SCBuildingTrain& snapshot) {
-  const int id = IdOf(snapshot);
-  JobTimes times;
-  if (IsResearchRunning(snapshot)) {
-    const auto row = ConfTrainningFormula::Get(snapshot.getResearchId());
-    if (!IsResearching(snapshot.getResearchId()))
-      m_ResearchingIds.push_back(snapshot.getResearchId());
-    times =
-        ProductionTiming::Research(snapshot.getResearchLeftTime(), row ? row->researchCostTime : 0);
-  } else if (IsProductionRunning(snapshot)) {
-    const auto row = ConfTrainningFormula::Get(snapshot.getBuildId());
-    times = ProductionTiming::Production(snapshot.getLeftTime(), row ? row->produceCostTime : 0);
-  }
-  ProductionTiming::Apply(id, m_BuildingTimeDict[id], times);
-  const bool finished = (snapshot.getResearchId() > 0 && snapshot.getResearchLeftTime() == 0) ||
-                        (snapshot.getBuildId() > 0 && snapshot.getLeftTime() == 0);
-  BuildingTipModel::Instance().SetFunctionBalloon(id, finished || !snapshot.getHeroIds().empty());
+  m_Buildings.ApplyTimer(timer);
 }
 
 void TrainModel::SCTrainResearchComplete(const msg::SCTrainResearchComplete& push) {
-  const Snapshot snapshot = GetBuildingTrain(push.getBuildingId());
-  if (!snapshot || snapshot->getResearchId() <= 0 || snapshot->getResearchId() != push.getTrainSn())
-    return;
-  snapshot->setResearchLeftTime(0);
-  SetBuildingTimer(*snapshot);
-  Notify(ApplicationCMD::TRAIN_RESEARCH_COMPLETE, push);
+  if (m_Buildings.FinishResearch(push.getBuildingId(), push.getTrainSn()))
+    Notify(ApplicationCMD::TRAIN_RESEARCH_COMPLETE, push);
 }
 
 void TrainModel::SCTrainDrawResearchItem(const msg::SCTrainDrawResearchItem& reply) {
-  const int sn = reply.getTrainSn();
-  std::erase(m_ResearchingIds, sn);
-  for (const auto& [id, snapshot] : m_SCBuildingTrainDict) {
-    if (snapshot->getResearchId() > 0 && snapshot->getResearchId() == sn) {
-      snapshot->setResearchId(0);
-      snapshot->setResearchLeftTime(0);
-    }
-    if (std::ranges::count(snapshot->getUnlockIds(), sn) == 0) snapshot->addUnlockIds(sn);
-    SetBuildingTimer(*snapshot);
-  }
-  WindowManager::ShowWindow(WindowType::Window_BuildTrainResearchDone, sn);
+  m_Buildings.UnlockEverywhere(reply.getTrainSn());
+  WindowManager::ShowWindow(WindowType::Window_BuildTrainResearchDone, reply.getTrainSn());
   Notify(ApplicationCMD::TRAIN_DRAW_RESEARCH, reply);
 }
 
 void TrainModel::SCTrainAddHero(const msg::SCTrainAddHero& push) {
-  const Snapshot snapshot = GetBuildingTrain(push.getBuildingId());
-  if (!snapshot) return;
-  for (const int sn : push.getHeroIds()) snapshot->addHeroIds(sn);
-  SetBuildingTimer(*snapshot);
-  Notify(ApplicationCMD::TRAIN_ADD_HERO, push);
+  if (m_Buildings.AddOutputs(push.getBuildingId(), push.getHeroIds()))
+    Notify(ApplicationCMD::TRAIN_ADD_HERO, push);
 }
 
 void TrainModel::SCTrainDrawHero(const msg::SCTrainDrawHero& reply) {
-  const Snapshot snapshot = GetBuildingTrain(reply.getBuildingId());
-  if (!snapshot) return;
-  std::vector<int> waiting(snapshot->getHeroIds().begin(), snapshot->getHeroIds().end());
-  for (const int sn : reply.getHeroIds()) {
-    if (const auto found = std::ranges::find(waiting, sn); found != waiting.end())
-      waiting.erase(found);
-  }
-  snapshot->setHeroIds(waiting);
-  const BuildingTipModel::Timer time = GetBuildingTimeData(reply.getBuildingId());
-  const int64_t left =
-      time ? std::max<int64_t>(
-                 int64_t{time->endTime} - PlayerInfoModel::Instance().CurrentTimestamp(), 0) *
-                 1000
-           : 0;
-  if (left >= 1) {
-    snapshot->setLeftTime(left);
-  } else if (waiting.empty()) {
-    snapshot->setBuildId(0);
-  }
-  SetBuildingTimer(*snapshot);
+  if (!m_Buildings.TakeOutputs(reply.getBuildingId(), reply.getHeroIds())) return;
   Notify(ApplicationCMD::TRAIN_DRAW_HERO, reply);
   WindowManager::ShowWindow(
       WindowType::Window_BuildTrainHeros,
@@ -266,11 +136,9 @@ void TrainModel::CSTrainDrawHero(int buildingId) {
 }
 
 void TrainModel::CompleteWithGems(int buildingId, bool show, const msg_base& request) const {
-  const int cost = GetBuildingSkipCost(buildingId);
-  if (PlayerModel::Instance().Gem() < cost) return GoShop(buildingId, show);
-  std::shared_ptr<msg_base> copy(request.New());
-  copy->CopyFrom(request);
-  ConfirmGemCost(cost, {Owner::Forever(), [copy] { Net::Send(*copy, true); }});
+  ProductionTiming::FinishWithGems(
+      GetBuildingSkipCost(buildingId), request,
+      {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void TrainModel::CSCompleteTrainResearch(int buildingId, bool show) const {
@@ -286,10 +154,8 @@ void TrainModel::CSCompleteTrainTrainHero(int buildingId, bool show) const {
 }
 
 void TrainModel::CSCompleteTrain(int buildingId) const {
-  const Snapshot snapshot = GetBuildingTrain(buildingId);
-  if (!snapshot) return;
-  if (IsResearchRunning(*snapshot)) return CSCompleteTrainResearch(buildingId, false);
-  if (IsProductionRunning(*snapshot)) return CSCompleteTrainTrainHero(buildingId, false);
+  if (m_Buildings.IsResearchRunning(buildingId)) return CSCompleteTrainResearch(buildingId, false);
+  if (m_Buildings.IsProductionRunning(buildingId)) CSCompleteTrainTrainHero(buildingId, false);
 }
 
 void TrainModel::CSTrainCollect(int buildingId, bool show) const {
@@ -349,3 +215,15 @@ void TrainModel::GoShop(int buildingId, bool show) {
   });
   ShowNotEnoughGems(reopen);
 }
+
+const google::protobuf::RepeatedField<int32_t>& TrainBuildings::Outputs(const Snapshot& snapshot) {
+  return snapshot.getHeroIds();
+}
+
+void TrainBuildings::SetOutputs(Snapshot& snapshot, const std::vector<int>& sns) {
+  snapshot.setHeroIds(sns);
+}
+
+void TrainBuildings::AddOutput(Snapshot& snapshot, int sn) { snapshot.addHeroIds(sn); }
+
+template class UnitBuildings<TrainBuildings>;

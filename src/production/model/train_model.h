@@ -14,6 +14,7 @@
 #include "core/singleton.h"
 #include "engine/base/ptr.h"
 #include "home/model/building_tip_model.h"
+#include "production/model/unit_buildings.h"
 #include "protocol/messages_fwd.h"
 
 struct ConfTrainningFormula;
@@ -31,21 +32,31 @@ struct TrainGuideStep {
   static constexpr int kFreeFinish = 270009;
 };
 
+// The training ground's snapshot: heroes wait in it.
+struct TrainBuildings {
+  using Snapshot = msg::SCBuildingTrain;
+  using Formula = ConfTrainningFormula;
+  static const google::protobuf::RepeatedField<int32_t>& Outputs(const Snapshot& snapshot);
+  static void SetOutputs(Snapshot& snapshot, const std::vector<int>& sns);
+  static void AddOutput(Snapshot& snapshot, int sn);
+};
+
 class TrainModel final : public Singleton<TrainModel> {
  public:
   using Snapshot = std::shared_ptr<msg::SCBuildingTrain>;
   using Formulas = std::vector<Ptr<const ConfTrainningFormula>>;
 
   TrainModel();
+  ~TrainModel();
 
   // ---- The formulas
 
   // The level of the table's last row.
-  int TrainMaxLevel() const { return m_TrainMaxLevel; }
+  int TrainMaxLevel() const { return m_Buildings.MaxLevel(); }
   // Those up to two levels above the building, and the last of the top level while it is farther.
   // Remembers where each is in the list, for GetTrainingIndex.
   Formulas GetConfTrainningFormulas(int level);
-  bool HasPreviewRow(int level) const { return level + 2 < m_TrainMaxLevel; }
+  bool HasPreviewRow(int level) const { return level + 2 < TrainMaxLevel(); }
 
   // ---- The buildings. A building without a snapshot gives null, false or 0
 
@@ -85,15 +96,8 @@ class TrainModel final : public Singleton<TrainModel> {
   static void GoShop(int buildingId, bool show);
 
  private:
-  void SetBuildingTimer(msg::SCBuildingTrain& snapshot);
   void CompleteWithGems(int buildingId, bool show, const msg_base& request) const;
   static void OfferHeroBag(int buildingId, bool show);
 
-  std::map<int, Formulas> m_ConfTrainningFormulaDict;
-  std::vector<int> m_LevelOrder;  // The levels of the dictionary as they first come in the table.
-  int m_TrainMaxLevel = 0;
-  std::map<int, int> m_TrainingIndexDict;
-  std::map<int, Snapshot> m_SCBuildingTrainDict;
-  std::map<int, BuildingTipModel::Timer> m_BuildingTimeDict;
-  std::vector<int> m_ResearchingIds;
+  UnitBuildings<TrainBuildings> m_Buildings;
 };

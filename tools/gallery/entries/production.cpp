@@ -1,8 +1,19 @@
+#include "config/tables/conf_artifact_formula.h"
 #include "config/tables/conf_craft_formula.h"
+#include "config/tables/conf_trainning_formula.h"
 #include "home/model/home_model.h"
+#include "production/model/alchemy_lab_model.h"
+#include "production/model/artifact_furnace_data.h"
 #include "production/model/craft_data.h"
 #include "production/model/craft_model.h"
+#include "production/model/furnace_model.h"
+#include "production/model/train_data.h"
+#include "production/model/train_model.h"
 #include "production/params.h"
+#include "protocol/common.pb.h"
+#include "protocol/production.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/home.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_manager.h"
 
@@ -66,6 +77,164 @@ void OpenCostTip(Driver& player) {
   player.Open(W::Window_CraftCostConsumeTip, data);
 }
 
+// ---- The training ground
+
+constexpr int kRecruit = 1;  // Researched and trained in the default picture.
+
+BuildingRecord TheGround() {
+  return HomeModel::Instance().GetBuildings(eBuildingType::TrainingCamp).at(0);
+}
+
+void OpenGround(Driver& player) {
+  const BuildingRecord ground = TheGround();
+  player.Open(W::Window_BuildTrain, BuildTrainParam{ground->buildingId, ground->level});
+}
+
+void ResearchRecruit(Driver& player) {
+  const int ground = TheGround()->buildingId;
+  TrainModel::CSTrainResearch(ground, kRecruit);
+  player.Settle();
+  player.Wait(ConfTrainningFormula::Get(kRecruit)->researchCostTime + 1);
+  TrainModel::CSTrainDrawResearchItem(ground);
+  player.Settle();
+  WindowManager::HideWindow(W::Window_BuildTrainResearchDone);
+  player.Settle();
+}
+
+void TrainThree(Driver& player) {
+  ResearchRecruit(player);
+  const int ground = TheGround()->buildingId;
+  TrainModel::CSTrainTrainHero(ground, kRecruit);
+  player.Settle();
+  TrainModel::CSTrainChangeCount(ground, 3);
+  player.Settle();
+  player.Wait(ConfTrainningFormula::Get(kRecruit)->produceCostTime + 1);
+}
+
+GalleryEntry::Steps TrainConsume(ConsumeType type, int sn) {
+  return [=](Driver& player) {
+    player.Open(W::Window_BuildTrainConsume,
+                BuildTrainConsumeParam{
+                    type, TrainModel::Instance().GetBuildingTrain(TheGround()->buildingId),
+                    ConfTrainningFormula::Get(sn)});
+  };
+}
+
+void OpenTrainCostTip(Driver& player) {
+  auto data = std::make_shared<TrainData>();
+  const BuildingRecord ground = TheGround();
+  data->SetTrainData(TrainModel::Instance().GetBuildingTrain(ground->buildingId), ground->level,
+                     ConfTrainningFormula::Get(3));
+  data->ChangeTrainData(-30);
+  player.Open(W::Window_CostConsumeTip, data);
+}
+
+// ---- The artifact furnace
+
+constexpr int kCharm = 1;           // Researched and made in the default picture.
+constexpr int kFurnaceSlot = 1015;  // A town slot that the sample city leaves free.
+constexpr int kFurnaceRow = 1201;
+
+BuildingRecord TheFurnace() {
+  return HomeModel::Instance().GetBuildings(eBuildingType::ArtifactFurnace).at(0);
+}
+
+void BuildFurnace(Driver& player) {
+  player.Give(
+      [](sandbox::Player& account) { sandbox::PlaceBuilding(account, kFurnaceSlot, kFurnaceRow); });
+  player.Wait(1);
+}
+
+void OpenFurnace(Driver& player) {
+  const BuildingRecord furnace = TheFurnace();
+  player.Open(W::Window_BuildFurnace, BuildFurnaceParam{furnace->buildingId, furnace->level});
+}
+
+void ResearchCharm(Driver& player) {
+  BuildFurnace(player);
+  const int furnace = TheFurnace()->buildingId;
+  FurnaceModel::CSFurnaceResearchItem(furnace, kCharm);
+  player.Settle();
+  player.Wait(ConfArtifactFormula::Get(kCharm)->researchCostTime + 1);
+  FurnaceModel::Instance().CSFurnaceDrawCollect(furnace);
+  player.Settle();
+  WindowManager::HideWindow(W::Window_BuildFurnaceResearchDone);
+  player.Settle();
+}
+
+void MakeThreeCharms(Driver& player) {
+  ResearchCharm(player);
+  const int furnace = TheFurnace()->buildingId;
+  FurnaceModel::CSFurnaceFurnaceEquipment(furnace, kCharm);
+  player.Settle();
+  FurnaceModel::CSFurnaceChangeCount(furnace, 3);
+  player.Settle();
+  player.Wait(ConfArtifactFormula::Get(kCharm)->produceCostTime + 1);
+}
+
+GalleryEntry::Steps FurnaceConsume(FurnaceConsumeType type, int sn) {
+  return [=](Driver& player) {
+    player.Open(W::Window_BuildFurnaceConsume,
+                BuildFurnaceConsumeParam{
+                    type, FurnaceModel::Instance().GetBuildingFurnace(TheFurnace()->buildingId),
+                    ConfArtifactFormula::Get(sn)});
+  };
+}
+
+void OpenFurnaceCostTip(Driver& player) {
+  auto data = std::make_shared<ArtifactFurnaceData>();
+  const BuildingRecord furnace = TheFurnace();
+  data->SetArtifactFurnaceData(FurnaceModel::Instance().GetBuildingFurnace(furnace->buildingId),
+                               furnace->level, ConfArtifactFormula::Get(3));
+  data->ChangeCraftData(-30);
+  player.Open(W::Window_BuildFurnaceCostConsumeTip, data);
+}
+
+// ---- The alchemy lab
+
+constexpr int kEmblem = 201;    // Researched and produced in the default picture.
+constexpr int kLabSlot = 1016;  // A town slot that the sample city leaves free.
+constexpr int kLabRow = 1903;   // Of level 3: two lines.
+
+BuildingRecord TheLab() {
+  return HomeModel::Instance().GetBuildings(eBuildingType::AlchemyLab).at(0);
+}
+
+void BuildLab(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::PlaceBuilding(account, kLabSlot, kLabRow);
+    account.Grant({sandbox::Goods::Item(101, 6), sandbox::Goods::Item(102, 3),
+                   sandbox::Goods::Item(104, 8),
+                   sandbox::Goods::Item(AlchemyLabItems::kEssence, 60)});
+  });
+  player.Wait(1);
+}
+
+void OpenLab(Driver& player) {
+  const BuildingRecord lab = TheLab();
+  player.Open(W::Window_AlchemyLab, AlchemyLabParam{lab->buildingId, lab->level, false});
+}
+
+void ProduceEmblems(Driver& player) {
+  BuildLab(player);
+  const int lab = TheLab()->buildingId;
+  CraftModel::CSCraftResearchItem(lab, kEmblem);
+  player.Settle();
+  player.Wait(ConfCraftFormula::Get(kEmblem)->researchCostTime + 1);
+  CraftModel::CSCraftDrawResearchItem(lab);
+  player.Settle();
+  WindowManager::HideWindow(W::Window_BuildCraftResearchDone);
+  AlchemyLabModel::CSSmlterBuildItem(kEmblem, {101, 101, 102, 104});
+  player.Settle();
+  AlchemyLabModel::CSSmlterBuildItem(kEmblem, {101, 104, 104, 104});
+  player.Settle();
+  player.Wait(20);
+}
+
+std::shared_ptr<msg::SCBuildingSmelter> TheLabSnapshot() {
+  return AlchemyLabModel::Instance().GetBuildingAlchemyLab(TheLab()->buildingId);
+}
+
 }  // namespace
 
 void AddProductionEntries(Gallery& gallery) {
@@ -81,4 +250,87 @@ void AddProductionEntries(Gallery& gallery) {
   gallery.Window(W::Window_BuildCraftDone, [](Driver& player) {
     player.Open(W::Window_BuildCraftDone, BuildCraftDoneParam{601, 3});
   });
+
+  gallery.Window(W::Window_BuildTrain, OpenGround).Given(TrainThree);
+  gallery.Window(W::Window_BuildTrain, OpenGround)
+      .Given([](Driver& player) {
+        TrainModel::CSTrainResearch(TheGround()->buildingId, 2);
+        player.Settle();
+        player.Wait(20);
+      })
+      .Variant("researching");
+  gallery.Window(W::Window_BuildTrainConsume, TrainConsume(ConsumeType::Train, 3))
+      .Variant("materials");
+  gallery.Window(W::Window_BuildTrainConsume, TrainConsume(ConsumeType::Research, kRecruit))
+      .Variant("research");
+  gallery.Window(W::Window_CostConsumeTip, OpenTrainCostTip);
+  gallery.Window(W::Window_BuildTrainResearchDone,
+                 [](Driver& player) { player.Open(W::Window_BuildTrainResearchDone, kRecruit); });
+  gallery.Window(W::Window_BuildTrainHeros, [](Driver& player) {
+    player.Open(W::Window_BuildTrainHeros, BuildTrainHerosParam{{1101, 1101, 1201}});
+    player.Click("Window_HeroInfo/GameButton_OK_All");
+  });
+
+  gallery.Window(W::Window_BuildFurnace, OpenFurnace).Given(MakeThreeCharms);
+  gallery.Window(W::Window_BuildFurnace, OpenFurnace)
+      .Given([](Driver& player) {
+        BuildFurnace(player);
+        FurnaceModel::CSFurnaceResearchItem(TheFurnace()->buildingId, 2);
+        player.Settle();
+        player.Wait(20);
+      })
+      .Variant("researching");
+  gallery.Window(W::Window_BuildFurnaceConsume, FurnaceConsume(FurnaceConsumeType::Craft, 3))
+      .Given(BuildFurnace)
+      .Variant("materials");
+  gallery.Window(W::Window_BuildFurnaceConsume, FurnaceConsume(FurnaceConsumeType::Research, 1))
+      .Given(BuildFurnace)
+      .Variant("research");
+  gallery.Window(W::Window_BuildFurnaceCostConsumeTip, OpenFurnaceCostTip).Given(BuildFurnace);
+  gallery.Window(W::Window_BuildFurnaceResearchDone,
+                 [](Driver& player) { player.Open(W::Window_BuildFurnaceResearchDone, kCharm); });
+  gallery.Window(W::Window_BuildFurnaceArtifacts, [](Driver& player) {
+    player.Open(W::Window_BuildFurnaceArtifacts,
+                BuildFurnaceArtifactsParam{{3101, 3101, 3201, 4101}});
+    player.Click("Window_ArtifactInfo/GameButton_OKAll");
+  });
+
+  gallery.Window(W::Window_AlchemyLab, OpenLab).Given(ProduceEmblems);
+  gallery
+      .Window(W::Window_AlchemyLabReseach,
+              [](Driver& player) {
+                player.Open(W::Window_AlchemyLabReseach,
+                            AlchemyLabReseachParam{TheLabSnapshot(), ConfCraftFormula::Get(202)});
+              })
+      .Given(BuildLab);
+  gallery
+      .Window(W::Window_AlchemyLabCraftingProduct,
+              [](Driver& player) {
+                player.Open(
+                    W::Window_AlchemyLabCraftingProduct,
+                    AlchemyLabCraftingProductParam{AlchemyLabFuncType::Craft, TheLabSnapshot(),
+                                                   ConfCraftFormula::Get(kEmblem)});
+                player.Click("GameButton_Auto");
+              })
+      .Given(BuildLab);
+  gallery
+      .Window(W::Window_AlchemyLabTransMutation,
+              [](Driver& player) {
+                auto drawn = std::make_shared<msg::SCSmelterDrawItem>();
+                drawn->setSuccess(true);
+                drawn->setBuildingId(TheLab()->buildingId);
+                drawn->setFormulaId(kEmblem);
+                drawn->setItemId(std::vector<int>{3001, AlchemyLabItems::kEssence});
+                drawn->setNum(std::vector<int>{2, 10});
+                player.Open(W::Window_AlchemyLabTransMutation, AlchemyLabTransMutationParam{drawn});
+              })
+      .Given(BuildLab);
+  gallery
+      .Window(W::Window_AlchemyCombineShards,
+              [](Driver& player) {
+                player.Open(W::Window_AlchemyCombineShards,
+                            AlchemyCombineShardsParam{{3001, 3002, 3003, 3004}, {1, 1, 1, 1}});
+                player.Click("AwardList/AlchemyLabMaterialItem[1]/GameButton_Item");
+              })
+      .Given(BuildLab);
 }

@@ -12,7 +12,9 @@
 #include "home/model/watchtower_model.h"
 #include "home/ui/scene/scene_overlay.h"
 #include "production/model/craft_model.h"
+#include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
+#include "production/params.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/guide_facts.h"
@@ -117,7 +119,13 @@ void BuildingBalloon::ClickBalloon() {
     case BalloonType::Forge: return CraftModel::Instance().CSCraftCollect(building_->buildingId);
     case BalloonType::Training:
       return TrainModel::Instance().CSTrainCollect(building_->buildingId, false);
-    default: return;  // TODO(production): collect what was smelted; open the lab
+    case BalloonType::ArtifactFurnace:
+      return FurnaceModel::Instance().CSFurnaceDrawCollect(building_->buildingId);
+    case BalloonType::AlchemyLab:
+      return WindowManager::ShowWindow(
+          WindowType::Window_AlchemyLab,
+          AlchemyLabParam{building_->buildingId, building_->level, true});
+    default: return;
   }
 }
 

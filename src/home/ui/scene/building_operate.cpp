@@ -9,7 +9,9 @@
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
+#include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
+#include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
 #include "production/params.h"
 #include "troops/params.h"
@@ -35,7 +37,9 @@ Offers OwnActions(const HomeBuildingData& building, bool is_working) {
     case Kind::ArtifactFurnace:
       return {{ArtifactFurnace, true}, {ArtifactInventory, true}, {FunctionSpeedUp, is_working}};
     case Kind::AlchemyLab:
-      return {{AlchemyLab, true}};  // TODO(production): FunctionSpeedUp in research
+      return {{AlchemyLab, true},
+              {FunctionSpeedUp,
+               AlchemyLabModel::Instance().IsAlchemyLabResearching(building.buildingId)}};
     case Kind::Watchtower: return {{Watchtower, true}};
     case Kind::Magic:
       return {{Troops, true},
@@ -105,13 +109,23 @@ void Perform(eBuildSelect action, const BuildingRecord& building) {
         return CraftModel::Instance().CSCompleteCraft(building->buildingId);
       if (building->buildingType == Kind::TrainingCamp)
         return TrainModel::Instance().CSCompleteTrain(building->buildingId);
-      return;  // TODO(production): the furnace's finish of a function with gems
-    // TODO(production): give these three the building's id and level
-    case Train: return open(WindowType::Window_BuildTrain);
-    case ArtifactFurnace: return open(WindowType::Window_BuildFurnace);
+      if (building->buildingType == Kind::AlchemyLab)
+        return AlchemyLabModel::Instance().CSCompleteAlchemyLabResearch(building->buildingId,
+                                                                        false);
+      if (building->buildingType == Kind::ArtifactFurnace)
+        return FurnaceModel::Instance().CSCompleteFurnace(building->buildingId);
+      return;
+    case Train:
+      return open(WindowType::Window_BuildTrain,
+                  BuildTrainParam{building->buildingId, building->level});
+    case ArtifactFurnace:
+      return open(WindowType::Window_BuildFurnace,
+                  BuildFurnaceParam{building->buildingId, building->level});
     case AlchemyLab:
-      if (ApplicationModel::Instance().AlchemyLabFunctionSwitch())
-        return open(WindowType::Window_AlchemyLab);
+      if (ApplicationModel::Instance().AlchemyLabFunctionSwitch()) {
+        return open(WindowType::Window_AlchemyLab,
+                    AlchemyLabParam{building->buildingId, building->level, false});
+      }
       return ShowNotice(building->name(), Tr("Function_close_text_tips"));
     default: return;
   }

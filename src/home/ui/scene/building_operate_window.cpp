@@ -12,7 +12,9 @@
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/building_balloon.h"
 #include "home/ui/scene/scene_overlay.h"
+#include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
+#include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
 #include "ui/framework/guide_facts.h"
 
@@ -77,9 +79,13 @@ void Window_BuildingOperate::OnData() {
     const bool forge = building.buildingType == eBuildingType::Forge ||
                        building.buildingType == eBuildingType::HunterLodge;
     const bool training = building.buildingType == eBuildingType::TrainingCamp;
-    // TODO(production): the price is the production model's skip cost of the other buildings
-    const int price = forge      ? CraftModel::Instance().GetBuildingSkipCost(building.buildingId)
-                      : training ? TrainModel::Instance().GetBuildingSkipCost(building.buildingId)
+    const bool furnace = building.buildingType == eBuildingType::ArtifactFurnace;
+    const bool lab = building.buildingType == eBuildingType::AlchemyLab;
+    const int id = building.buildingId;
+    const int price = forge      ? CraftModel::Instance().GetBuildingSkipCost(id)
+                      : training ? TrainModel::Instance().GetBuildingSkipCost(id)
+                      : furnace  ? FurnaceModel::Instance().GetBuildingSkipCost(id)
+                      : lab      ? AlchemyLabModel::Instance().GetSkipResechingCost(id)
                                  : 0;
     Child<Label>("Btn_FunctionSpeedUp/CostBg/CostText")->SetText(GemsText(price));
   }

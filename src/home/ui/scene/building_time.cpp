@@ -10,6 +10,7 @@
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/scene_overlay.h"
 #include "player/model/player_info_model.h"
+#include "production/model/alchemy_lab_model.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/guide_facts.h"
 #include "util/time_helper.h"
@@ -56,8 +57,14 @@ bool BuildingTimeMgr::CheckBuilding(const HomeBuildingData& data, Node& building
 
 void BuildingTimeMgr::CheckFunction(const HomeBuildingData& data, Node& building) {
   const auto timer = BuildingTipModel::Instance().IsCountDown(data.buildingId);
-  // TODO(production): for the alchemy lab, its slots in use out of parallelTrans, with its icon
-  timer ? function_.SetData(*timer, building, "") : function_.Dispose();
+  if (!timer) return function_.Dispose();
+  std::string lines;
+  if (data.buildingType == eBuildingType::AlchemyLab) {
+    const AlchemyLabModel& lab = AlchemyLabModel::Instance();
+    lines = Format("{0}/{1}", lab.GetCurrentBuildFormulaIds(data.buildingId),
+                   lab.GetMaxNum(data.buildingId));
+  }
+  function_.SetData(*timer, building, lines);
 }
 
 void BuildingTimeMgr::Dispose() {

@@ -18,6 +18,7 @@
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "production/model/craft_model.h"
+#include "production/ui/production_rows.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
 #include "ui/framework/tip_manager.h"
@@ -33,29 +34,13 @@ using Row = BuildCraftItemScript;
 namespace {
 
 constexpr Color kGray = Color::FromBytes(26, 26, 26);
-constexpr Color kLockedName = Color::FromBytes(222, 190, 130);
-constexpr float kRowHeight = 380;
-constexpr float kLastRowHeight = 480;
-constexpr double kClickQuiet = 2.0;
-constexpr int kFramesBetweenTimers = 10;
-constexpr int kSendEveryRepeats = 10;
-constexpr int kMostShown = 99;
 constexpr int kGuideFormula = 1;
 constexpr int kHunterLodgeClass = 18;
 constexpr Vec2 kTipOffset{0, -1.6F};
 constexpr float kTipPivot = 0.5F;
 
-// The confirm button of the questions only closes them.
-Action CloseNotice() {
-  return {Owner::Forever(), [] { WindowManager::HideWindow(WindowType::Window_TwiceNotarize); }};
-}
-
 int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 CraftModel& Forge() { return CraftModel::Instance(); }
-
-int CeilDiv(int amount, int by) {
-  return by > 0 ? static_cast<int>(std::ceil(static_cast<double>(amount) / by)) : 0;
-}
 
 }  // namespace
 
@@ -144,7 +129,8 @@ void Row::SetCraftData() {
   m_CraftState = m_CraftData->CraftState();
   if (m_CraftState != CraftState::Crafting) return;
   const int remain = m_CraftData->EndTime - Now();
-  if (remain > 0) m_CraftingCurNum = CeilDiv(remain, m_ConfCraftFormula->produceCostTime);
+  if (remain > 0)
+    m_CraftingCurNum = ProductionRows::UnitsIn(remain, m_ConfCraftFormula->produceCostTime);
   m_CraftingMaxNum = m_CraftData->CanCraftNum() + m_CraftingCurNum;
 }
 
@@ -163,9 +149,8 @@ void Row::UpdateView() {
   for (const Ref<Label>& desc : {Text_ResearchDesc, Text_CraftDesc, Text_LockDesc})
     desc->SetText(Tr(formula.craftDesc));
   Text_LockTitle->SetText(Tr("blacksmith_craft_panel_desc_006", formula.craftLevel));
-  Text_Name->SetTint(m_CraftState == CraftState::Lock ? kLockedName : kWhite);
-  GetNode().SetHeight(m_IsLastItem ? kLastRowHeight : kRowHeight);
-  Rect_Outline->SetActive(m_IsLastItem);
+  Text_Name->SetTint(m_CraftState == CraftState::Lock ? ProductionRows::kLockedName : kWhite);
+  ProductionRows::SetPreview(GetNode(), Rect_Outline, m_IsLastItem);
   SetCraftState();
   SetResearching();
   SetCraftingNum();
@@ -216,10 +201,7 @@ void Row::SetResearching() {
 void Row::SetCraftingNum() {
   if (m_CraftState != CraftState::Crafting) return;
   Text_CraftingDesc->SetText(Tr("blacksmith_craft_panel_desc_003", m_CraftingCurNum));
-  const int more = m_CraftingMaxNum - m_CraftingCurNum;
-  Text_CraftingNum->SetText(more < 1             ? std::string("0")
-                            : more <= kMostShown ? std::to_string(more)
-                                                 : std::string("99+"));
+  Text_CraftingNum->SetText(ProductionRows::MoreText(m_CraftingMaxNum - m_CraftingCurNum));
 }
 
 void Row::SetCraftingButton() {
@@ -234,11 +216,11 @@ void Row::SetCraftingButton() {
 
 void Row::OnUpdate() {
   if (!m_CraftData || !m_ConfCraftFormula) return;
-  if (m_CraftingClick && Clock::RealTime() - m_CraftingClickTime >= kClickQuiet) {
+  if (m_CraftingClick && ProductionRows::IsQuietAfter(m_CraftingClickTime)) {
     m_CraftingClick = false;
     m_CraftingClickCallback(false);
   }
-  if (Clock::Frame() % kFramesBetweenTimers != 0) return;
+  if (!ProductionRows::IsTimerFrame()) return;
   SetResearching();
   SetCraftingNum();
   if (!GuideManager::Instance().IsForceGuide()) SetCraftingButton();
@@ -324,35 +306,16 @@ void Row::AddOne(int repeat) {
 void Row::RemoveOne(int repeat) {
   if (m_CraftState != CraftState::Crafting) return;
   if (m_CraftingCurNum < 2) {
-    return WindowManager::ShowWindow(
-        WindowType::Window_TwiceNotarize,
-        TwiceNotarizeParam{.TitleID = Tr("stop_crafting_title_001"),
-                           .InfoID = Tr("stop_crafting_desc_001"),
-                           .NotarizeAc = CloseNotice(),
-                           .CancelAc = {this,
-                                        [this] {
-                                          WindowManager::HideWindow(
-                                              WindowType::Window_TwiceNotarize);
-                                          StopProduction();
-                                        }},
-                           .NotarizeID = "UI_Window_BagScript_07",
-                           .CancelID = "stop_crafting_btn_001"});
+    return ProductionRows::AskToStop("stop_crafting_title_001", "stop_crafting_desc_001",
+                                     "UI_Window_BagScript_07",
+                                     {this, [this] { StopProduction(); }});
   }
   if (m_CraftData->IsTokenMax()) {
-    return WindowManager::ShowWindow(
-        WindowType::Window_TwiceNotarize,
-        TwiceNotarizeParam{.TitleID = Tr("remove_from_queue_title_001"),
-                           .InfoID = Tr("remove_from_queue_desc_001"),
-                           .NotarizeAc = CloseNotice(),
-                           .CancelAc = {this,
-                                        [this] {
-                                          WindowManager::HideWindow(
-                                              WindowType::Window_TwiceNotarize);
+    return ProductionRows::AskToRemove("UI_Window_BagScript_07",
+                                       {this, [this] {
                                           TakeOneBack(1);
                                           Notify(ApplicationCMD::CRAFT_RESET_TOKEN_REFRESH);
-                                        }},
-                           .NotarizeID = "UI_Window_BagScript_07",
-                           .CancelID = "remove_from_queue_btn_001"});
+                                        }});
   }
   TakeOneBack(repeat);
 }
@@ -366,7 +329,7 @@ void Row::Reserve(int units, int repeat) {
   m_CraftingMaxNum = m_CraftData->CanCraftNum() + m_CraftingCurNum;
   SetCraftingNum();
   SetCraftingButton();
-  if (repeat % kSendEveryRepeats == 1) SendCount();
+  if (ProductionRows::SendsAt(repeat)) SendCount();
 }
 
 void Row::StopProduction() {

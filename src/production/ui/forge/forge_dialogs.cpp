@@ -31,88 +31,29 @@
 
 namespace {
 
-constexpr char kCellTemplate[] = "Item";
 constexpr Vec2 kTipOffset{0, -1.6F};
 constexpr float kTipPivot = 0.5F;
 constexpr int kHunterLodgeClass = 18;
 constexpr int kFirstHarpoon = 101;
 constexpr int kConfirmSound = 1;
 
-int Owned(int item_sn) { return ItemModel::Instance().GetNumByID(item_sn); }
-
-// "owned/needed", or "needed/left" in the cost tip.
-void ShowMaterial(Node& cell, int item_sn, int first, int second, bool short_of) {
-  if (const auto item = ConfItem::Get(item_sn))
-    SetIcon(cell.Child<Image>("Icon"), IconType::Item, item->icon);
-  const Ref<Label> num = cell.Child<Label>("Num");
-  num->SetText(Format("{0}<color=#f0f0f0>/{1}</color>", first, second));
-  num->SetTint(short_of ? UIColor::red3 : UIColor::green1);
-}
-
-void ExplainItemOnClick(Node& cell, int item_sn, int count) {
-  const Ref<GameButton> button = cell.Require<GameButton>();
-  button->on_click.RemoveAll(Owner(&cell));
-  button->on_click.Add(&cell, [item_sn, count, at = Ref<Node>(&cell)] {
-    auto item = std::make_shared<ItemData>();
-    item->InitDataBySn(item_sn, count);
-    TipManager::ShowItemTip(item, at->WorldPosition());
-  });
-}
-
 bool IsHarpoonBeyondTheFirst(const ConfCraftFormula& formula) {
   return formula.buildingClass == kHunterLodgeClass && formula.sn > kFirstHarpoon;
 }
 
-std::string ResourceType(int resource_sn) {
-  const auto row = ConfGameResource::Get(resource_sn);
-  return row ? row->resType : std::string();
-}
-
 }  // namespace
 
-// ---- The cells
-
-CraftCostCells::CraftCostCells(Ref<Node> materials, Ref<Node> resources)
-    : materials_(std::move(materials)), resources_(std::move(resources)) {
-  materials_->Child(kCellTemplate)->SetActive(false);
-  resources_->Child(kCellTemplate)->SetActive(false);
-}
-
-void CraftCostCells::Clear() {
-  for (const auto& [sn, cell] : m_ResourceItemDic) {
-    if (cell) cell->Destroy();
-  }
-  for (const auto& [sn, cell] : m_CostItemDic) {
-    if (cell) cell->GetNode().Destroy();
-  }
-  m_ResourceItemDic.clear();
-  m_CostItemDic.clear();
-}
-
-Ref<Node> CraftCostCells::MaterialCell(int item_sn) {
-  Ref<Node>& cell = m_ResourceItemDic[item_sn];
-  if (!cell) cell = materials_->Child(kCellTemplate)->Clone(materials_);
-  cell->SetActive(true);
-  return cell;
-}
-
-Ref<CostItemScript> CraftCostCells::ResourceCell(int resource_sn) {
-  Ref<CostItemScript>& cell = m_CostItemDic[resource_sn];
-  if (!cell) cell = resources_->Child(kCellTemplate)->Clone(resources_)->Require<CostItemScript>();
-  cell->GetNode().SetActive(true);
-  return cell;
-}
+using namespace ProductionCosts;
 
 // ---- The consume dialog
 
 using Consume = Window_BuildCraftConsume;
 
+Consume::Window_BuildCraftConsume()
+    : ConsumeWindow({"GameButton_Close"}, ForgeGuideStep::kConfirm) {}
+
 void Consume::OnInit() {
-  UseScaleBackEffect();
-  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Consume/Rect_Resource/Items"),
-                                            Child("Rect_Consume/Rect_Cost/Items"));
-  CloseOnClick("GameButton_Close");
-  OnClick("GameButton_Confirm", &Consume::OnConfirmClick);
+  ConsumeWindow::OnInit();
   OnClick("Rect_Item/Item/Tip", [this] {
     TipManager::ShowCommonTip(Tr(m_ConfCraftFormula->tipsTitle), Tr(m_ConfCraftFormula->tipsDesc),
                               Child("Rect_Item/Item/Tip")->WorldPosition() + kTipOffset, kTipPivot);
@@ -125,15 +66,6 @@ void Consume::OnData() {
   m_SCBuildingCraft = param.SCBuildingCraft;
   m_ConfCraftFormula = param.ConfCraftFormula;
   UpdateView();
-}
-
-void Consume::OnOpen() {
-  GuideManager::Instance().Add(ForgeGuideStep::kConfirm, Child("GameButton_Confirm"));
-}
-
-void Consume::OnClose() {
-  cells_->Clear();
-  GuideManager::Instance().Remove(ForgeGuideStep::kConfirm);
 }
 
 void Consume::UpdateView() {
@@ -156,7 +88,7 @@ void Consume::UpdateView() {
         Tr("blacksmith_craft_panel_desc_007", TimeHelper::ToTimeText4(formula.produceCostTime)));
     confirm->SetText(Tr("UI_Window_BagScript_07"));
     Child("Rect_Consume/Rect_Resource/Items")->SetActive(true);
-    ShowMaterials(formula);
+    cells_->ShowWhatIsOwned(formula.produceCostItem, formula.produceCostItemNum);
     cells_->ResourceCell(formula.produceResource)
         ->IniteData({formula.produceResource, formula.produceResourceNum});
     if (formula.produceResource2 >= 1) {
@@ -174,17 +106,6 @@ void Consume::UpdateView() {
   }
 }
 
-void Consume::ShowMaterials(const ConfCraftFormula& formula) {
-  if (formula.produceCostItem.size() != formula.produceCostItemNum.size()) return;
-  for (size_t i = 0; i < formula.produceCostItem.size(); ++i) {
-    const int sn = formula.produceCostItem[i];
-    const int need = formula.produceCostItemNum[i];
-    const Ref<Node> cell = cells_->MaterialCell(sn);
-    ShowMaterial(*cell, sn, Owned(sn), need, Owned(sn) < need);
-    ExplainItemOnClick(*cell, sn, Owned(sn));
-  }
-}
-
 int Consume::BuildingId() const { return m_SCBuildingCraft->getBuilding()->getBuildingId(); }
 
 void Consume::OnConfirmClick() {
@@ -192,24 +113,6 @@ void Consume::OnConfirmClick() {
                     : m_ConsumeType == CraftConsumeType::Research ? ConfirmResearch()
                                                                   : false;
   if (done) Close();
-}
-
-void Consume::OfferPayment(int resource_sn, int need, int64_t have,
-                           Callback<void(const ItemUses&)> pay, Action shop_closed) {
-  const PlayerModel& player = PlayerModel::Instance();
-  // Priced by the list of the resource that is short, as the server charges it.
-  const auto& prices =
-      ResourceType(resource_sn) == TokenType::Food ? player.TableFood : player.TableIron;
-  const int64_t lack = need - have;
-  WindowManager::ShowWindow(
-      WindowType::Window_TwiceTokenConfirmForConstrust,
-      PayWithItemsParam{.ConfGameResourceSn = resource_sn,
-                        .NeedGemNum = PlayerModel::GetLackTokForGem(lack, prices),
-                        .NeedTokenNum = need,
-                        .LackTokenNum = lack,
-                        .ac2 = std::move(shop_closed),
-                        .Callback = std::move(pay),
-                        .resetSelectdata = false});
 }
 
 bool Consume::ConfirmCraft() {
@@ -279,39 +182,14 @@ bool Consume::ConfirmResearch() {
 
 // ---- The cost tip
 
-void Window_CraftCostConsumeTip::OnInit() {
-  cells_ = std::make_unique<CraftCostCells>(Child("Rect_Resources/Rect_Resource/Items"),
-                                            Child("Rect_Resources/Rect_Cost/Items"));
-  CloseOnClick("GameButton_Close");
-  CloseOnClick("GameButton_Confirm");
-}
-
 void Window_CraftCostConsumeTip::OnData() {
   cells_->Clear();
   m_CraftData = DataAs<Param>();
   const ConfCraftFormula& formula = m_CraftData->ConfCraftFormula();
-  if (formula.produceCostItem.size() == formula.produceCostItemNum.size()) {
-    for (size_t i = 0; i < formula.produceCostItem.size(); ++i) {
-      const int sn = formula.produceCostItem[i];
-      const int need = formula.produceCostItemNum[i];
-      const int left = m_CraftData->GetRemainItemNum(sn);
-      const Ref<Node> cell = cells_->MaterialCell(sn);
-      ShowMaterial(*cell, sn, need, left, left < need);
-      ExplainItemOnClick(*cell, sn, left);
-    }
-  }
-  for (const auto& [resource, amount] :
-       {std::pair{formula.produceResource, formula.produceResourceNum},
-        std::pair{formula.produceResource2, formula.produceResourceNum2}}) {
-    if (resource <= 0) continue;
-    const Ref<CostItemScript> cell = cells_->ResourceCell(resource);
-    cell->IniteData({resource, amount});
-    const bool short_of = m_CraftData->GetRemainTokenNum(ResourceType(resource)) < amount;
-    cell->GetNode().Child<Label>("Num")->SetTint(short_of ? UIColor::red3 : UIColor::green1);
-  }
+  cells_->ShowWhatIsLeft(*m_CraftData, formula.produceCostItem, formula.produceCostItemNum,
+                         {{formula.produceResource, formula.produceResourceNum},
+                          {formula.produceResource2, formula.produceResourceNum2}});
 }
-
-void Window_CraftCostConsumeTip::OnClose() { cells_->Clear(); }
 
 // ---- The results
 
@@ -323,10 +201,12 @@ void CraftResultWindow::OnInit() {
 }
 
 void CraftResultWindow::ShowResult(int item_sn, const std::string& name) {
-  const auto item = ConfItem::Get(item_sn);
-  if (!item) return;
-  SetIcon(Child<Image>("Rect_Item/Icon"), IconType::Item, item->icon);
-  Child<Label>("Rect_Item/Title/Num")->SetText(ToUpper(name));
+  if (const auto item = ConfItem::Get(item_sn)) ShowResult(IconType::Item, item->icon, name);
+}
+
+void CraftResultWindow::ShowResult(IconType type, std::string_view icon, const std::string& name) {
+  SetIcon(Child<Image>(icon_), type, icon);
+  Child<Label>(name_)->SetText(ToUpper(name));
 }
 
 void Window_BuildCraftResearchDone::OnData() {

@@ -4,76 +4,66 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "assets/icons/icon_type.h"
 #include "home/model/exchange.h"
 #include "production/params.h"
+#include "production/ui/cost_cells.h"
 #include "ui/framework/ui_window.h"
 
 class CraftData;
-class CostItemScript;
-
-// The cells of the materials and the resources that one research or item costs.
-class CraftCostCells {
- public:
-  CraftCostCells(Ref<Node> materials, Ref<Node> resources);
-  void Clear();
-  // A cell that shows the item already is used again.
-  Ref<Node> MaterialCell(int item_sn);
-  Ref<CostItemScript> ResourceCell(int resource_sn);
-
- private:
-  Ref<Node> materials_;
-  Ref<Node> resources_;
-  std::map<int, Ref<Node>> m_ResourceItemDic;
-  std::map<int, Ref<CostItemScript>> m_CostItemDic;
-};
 
 // Checks the costs, then sends the research or production, or hands a shortfall to the payment.
-class Window_BuildCraftConsume final : public UIWindow {
+class Window_BuildCraftConsume final : public ConsumeWindow {
  public:
   using Param = BuildCraftConsumeParam;
+
+  Window_BuildCraftConsume();
 
  private:
   void OnInit() override;
   void OnData() override;
-  void OnOpen() override;
-  void OnClose() override;
 
   void UpdateView();
-  void ShowMaterials(const ConfCraftFormula& formula);
-  void OnConfirmClick();
+  void OnConfirmClick() override;
   bool ConfirmCraft();
   bool ConfirmResearch();
-  void OfferPayment(int resource_sn, int need, int64_t have, Callback<void(const ItemUses&)> pay,
-                    Action shop_closed);
   int BuildingId() const;
 
   CraftConsumeType m_ConsumeType = CraftConsumeType::None;
   std::shared_ptr<msg::SCBuildingCraft> m_SCBuildingCraft;
   Ptr<const ConfCraftFormula> m_ConfCraftFormula;
-  std::unique_ptr<CraftCostCells> cells_;
 };
 
 // What one more item would take, against what the row's reservations leave.
-class Window_CraftCostConsumeTip final : public UIWindow {
+class Window_CraftCostConsumeTip final : public CostTipWindow {
  public:
   using Param = std::shared_ptr<CraftData>;
 
  private:
-  void OnInit() override;
   void OnData() override;
-  void OnClose() override;
 
   std::shared_ptr<CraftData> m_CraftData;
-  std::unique_ptr<CraftCostCells> cells_;
 };
 
 // The picture and name of a result. Both buttons close it.
 class CraftResultWindow : public UIWindow {
  protected:
+  // Where the template has the picture, and the label of the name.
+  explicit CraftResultWindow(std::string icon = "Rect_Item/Icon",
+                             std::string name = "Rect_Item/Title/Num")
+      : icon_(std::move(icon)), name_(std::move(name)) {}
+
   void OnInit() override;
   void ShowResult(int item_sn, const std::string& name);
+  void ShowResult(IconType type, std::string_view icon, const std::string& name);
   virtual void OnConfirm() { Close(); }
+
+ private:
+  std::string icon_;
+  std::string name_;
 };
 
 // Takes the formula's sn.

@@ -1,0 +1,358 @@
+#include "production/ui/alchemy/alchemy_lab_items.h"
+
+#include <cmath>
+
+#include "assets/icons/icon_dictionaries.h"
+#include "config/config_extend.h"
+#include "config/tables/conf_craft_formula.h"
+#include "config/tables/conf_item.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "engine/base/clock.h"
+#include "engine/base/strings.h"
+#include "engine/controls/slider.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "items/model/item_data.h"
+#include "items/model/item_model.h"
+#include "net/net.h"
+#include "player/model/player_info_model.h"
+#include "production/model/alchemy_lab_model.h"
+#include "production/model/craft_model.h"
+#include "production/params.h"
+#include "production/ui/production_rows.h"
+#include "protocol/buildings.pb.h"
+#include "protocol/production.pb.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/buttons/ui_button.h"
+#include "ui/widgets/layout/price_fitters.h"
+#include "util/time_helper.h"
+
+namespace {
+
+constexpr Color kGray = Color::FromBytes(26, 26, 26);
+constexpr int kHunterLodgeClass = 18;
+constexpr int kMostShown = 99;
+constexpr Vec2 kTipOffset{0, -1.6F};
+constexpr Vec2 kEssenceTipOffset{0, 0.5F};
+constexpr float kTipPivot = 0.5F;
+
+int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
+AlchemyLabModel& Labs() { return AlchemyLabModel::Instance(); }
+
+}  // namespace
+
+// ---- The shard combine
+
+using First = AlchemyLabCraftFirstItemScript;
+
+void First::Describe(Fields& fields) {
+  fields("GameButton_Func", _gameButtonFunc);
+  fields("GameButton_Tip", _gameButtonTip);
+  fields("Image_Icon", _imageIcon);
+  fields("Text_Name", _textName);
+  fields("Text_Num", _textNum);
+  fields("Text_Des", _textDes);
+  fields("Slider_Item", _sliderItem);
+}
+
+void First::OnCreate() {
+  _gameButtonFunc->on_click.Add(this, [] { AlchemyLabModel::CSSmlterAlkashardsComp(); });
+  _gameButtonTip->on_click.Add(this, [this] {
+    auto item = std::make_shared<ItemData>();
+    item->InitDataBySn(_ItemIDRemain, 0);
+    TipManager::ShowItemTip(item, _imageIcon->GetNode().WorldPosition() + kEssenceTipOffset);
+  });
+}
+
+void First::IniteData() {
+  _ItemIDRemain = AlchemyLabItems::kEssence;
+  _currentRemain = ItemModel::Instance().GetNumByID(_ItemIDRemain);
+  const int cost = ConfigExtend::GetInteger("ESSENCE_COST");
+  if (cost <= 0) return;
+  _confitem = ConfItem::Get(_ItemIDRemain);
+  if (_confitem) {
+    _textName->SetText(ToUpper(Tr(_confitem->name)));
+    SetIcon(_imageIcon, IconType::Item, _confitem->icon);
+  }
+  _sliderItem->SetValue(static_cast<float>(_currentRemain) / static_cast<float>(cost));
+  _textNum->SetText(Format("{0}/{1}", _currentRemain, cost));
+  _gameButtonFunc->SetButtonEnable(_currentRemain >= cost);
+}
+
+// ---- A formula
+
+using Row = AlchemyLabCraftItemScript;
+
+void Row::Describe(Fields& fields) {
+  fields("Rect_Outline", Rect_Outline);
+  fields("Image_Icon", Image_Icon);
+  fields("GameButton_ItemTip", GameButton_ItemTip);
+  fields("Text_Name", Text_Name);
+  fields("Text_Num", Text_Num);
+  fields("Rect_Lock", Rect_Lock);
+  fields("Text_LockTitle", Text_LockTitle);
+  fields("Text_LockDesc", Text_LockDesc);
+  fields("Rect_ResearchParent", Rect_ResearchParent);
+  fields("Rect_Research", Rect_Research);
+  fields("Text_ResearchDesc", Text_ResearchDesc);
+  fields("GameButton_Research", GameButton_Research);
+  fields("Rect_Researching", Rect_Researching);
+  fields("Text_ResearchingTime", Text_ResearchingTime);
+  fields("GameButton_Researching", GameButton_Researching);
+  fields("Text_ResearchingGemNum", Text_ResearchingGemNum);
+  fields("AdaptiveCostButton1_Researching", AdaptiveCostButton1_Researching);
+  fields("Rect_ResearchWaiting", Rect_ResearchWaiting);
+  fields("Rect_ResearchDone", Rect_ResearchDone);
+  fields("GameButton_ResearchDone", GameButton_ResearchDone);
+  fields("Rect_Type0", Rect_Type0);
+  fields("Rect_Type1", Rect_Type1);
+  fields("Rect_CraftParent", Rect_CraftParent);
+  fields("Rect_Craft", Rect_Craft);
+  fields("Text_CraftDesc", Text_CraftDesc);
+  fields("GameButton_Craft", GameButton_Craft);
+  fields("Rect_Crafting", Rect_Crafting);
+  fields("Text_CraftingDesc", Text_CraftingDesc);
+  fields("Text_CraftingTime", Text_CraftingTime);
+  fields("GameButton_CraftingAdd", GameButton_CraftingAdd);
+  fields("Text_CraftingNum", Text_CraftingNum);
+  fields("GameButton_CraftingDel", GameButton_CraftingDel);
+  fields("GameButton_CraftingFree", GameButton_CraftingFree);
+  fields("Text_CraftingGemNum", Text_CraftingGemNum);
+  fields("AdaptiveCostButton1_Crafting", AdaptiveCostButton1_Crafting);
+  fields("Rect_CraftDone", Rect_CraftDone);
+  fields("Text_CraftDoneButtonDesc", Text_CraftDoneButtonDesc);
+  fields("GameButton_CraftDone", GameButton_CraftDone);
+  fields("Image_LockBg", Image_LockBg);
+  fields("Image_Lock", Image_Lock);
+}
+
+void Row::OnCreate() {
+  GameButton_ItemTip->on_click.Add(this, [this] {
+    TipManager::ShowCommonTip(Tr(m_ConfCraftFormula->tipsTitle), Tr(m_ConfCraftFormula->tipsDesc),
+                              GameButton_ItemTip->GetNode().WorldPosition() + kTipOffset,
+                              kTipPivot);
+  });
+  GameButton_Research->on_click.Add(this, &Row::ClickResearch);
+  GameButton_Researching->on_click.Add(
+      this, [this] { Labs().CSCompleteCraftResearch(m_BuildingId, _skipCost, true); });
+  GameButton_ResearchDone->on_click.Add(
+      this, [this] { CraftModel::CSCraftDrawResearchItem(m_BuildingId); });
+  GameButton_Craft->on_click.Add(this, &Row::OpenProduct);
+  GameButton_CraftingAdd->on_click.Add(this, &Row::ClickAdd);
+  GameButton_CraftingDel->on_click.Add(this, &Row::ClickDel);
+  GameButton_CraftingDel->onPress.Add(this, &Row::PressDel);
+  GameButton_CraftingFree->on_click.Add(this, [this] {
+    // TODO(guide): send nothing while the offline tutorial runs
+    msg::CSCompleteCraftBuildItem request;
+    request.setBuildingId(m_BuildingId);
+    Net::Send(request, true);
+  });
+  GameButton_CraftDone->on_click.Add(
+      this, [this] { AlchemyLabModel::CSSmelterDrawItem(m_BuildingId, m_CraftId); });
+}
+
+void Row::IniteData(Ptr<const ConfCraftFormula> configData,
+                    std::shared_ptr<msg::SCBuildingSmelter> buildingCraft, int buildingLevel,
+                    bool isLast, Flag onCraftingClick, Flag onLongPress) {
+  m_ConfCraftFormula = std::move(configData);
+  m_CraftId = m_ConfCraftFormula->sn;
+  m_SCBuildingAlchemyLab = std::move(buildingCraft);
+  m_BuildingId = m_SCBuildingAlchemyLab->getBuilding()->getBuildingId();
+  m_BuildingLevel = buildingLevel;
+  m_IsLastItem = isLast;
+  m_CraftingClickCallback = std::move(onCraftingClick);
+  m_LongPressCallback = std::move(onLongPress);
+  m_CraftData = std::make_shared<AlchemyLabData>();
+  SetCraftData();
+  UpdateView();
+  Show();
+  Rect_Type0->SetActive(m_ConfCraftFormula->transType == 1);
+  Rect_Type1->SetActive(m_ConfCraftFormula->transType == 0);
+}
+
+void Row::SetCraftData() {
+  m_CraftingCurNum = 0;
+  m_CraftData->SetAlchemyLabData(m_SCBuildingAlchemyLab, m_BuildingLevel, m_ConfCraftFormula);
+  m_CraftState = m_CraftData->CraftState();
+  const int left = m_CraftData->EndTime - Now();
+  if (m_CraftState == CraftState::Crafting && left > 0)
+    m_CraftingCurNum = ProductionRows::UnitsIn(left, m_ConfCraftFormula->produceCostTime);
+  const int done = m_CraftData->FinishedNum();
+  if (m_CraftState == CraftState::CraftDone) {
+    Text_CraftDoneButtonDesc->SetText(
+        Format("{0}{1}/ {2}", Tr("alchemy_trans_desc_22"), done, done));
+  } else if (done < 1) {
+    Text_CraftDoneButtonDesc->SetText(
+        Format("{0}/{1}", Tr("alchemy_trans_desc_21", done), done + m_CraftingCurNum));
+  } else {
+    Text_CraftDoneButtonDesc->SetText(Format("{0}{1}{2}{3}/{4}", Tr("alchemy_trans_desc_22"),
+                                             "<color=#ADFF31>", done, "</color>",
+                                             done + m_CraftingCurNum));
+  }
+}
+
+void Row::UpdateView() {
+  const ConfCraftFormula& formula = *m_ConfCraftFormula;
+  _CraftFinishNum = m_CraftData->FinishedNum();
+  if (const auto item = ConfItem::Get(formula.craftItem)) {
+    Image_LockBg->SetActive(false);
+    Image_Icon->SetTint(kWhite);
+    SetIcon(Image_Icon, IconType::Item, item->icon);
+    Text_Name->SetText(ToUpper(Tr(formula.name)));
+  }
+  Text_Num->GetNode().SetActive(false);
+  GameButton_ItemTip->GetNode().SetActive(!formula.tipsTitle.empty());
+  for (const Ref<Label>& desc : {Text_ResearchDesc, Text_CraftDesc, Text_LockDesc})
+    desc->SetText(Tr(formula.craftDesc));
+  Text_LockTitle->SetText(Tr("blacksmith_craft_panel_desc_006", formula.craftLevel));
+  Text_Name->SetTint(m_CraftState == CraftState::Lock ? ProductionRows::kLockedName : kWhite);
+  ProductionRows::SetPreview(GetNode(), Rect_Outline, m_IsLastItem);
+  SetCraftState();
+  SetTimers();
+}
+
+void Row::SetCraftState() {
+  using enum ::CraftState;
+  if (m_CraftState == None) return;
+  const bool blocked = Labs().IsWorking(m_BuildingId, m_CraftId, m_CraftState);
+  const bool researching = m_CraftState >= Research && m_CraftState <= ResearchDone;
+  Rect_Lock->SetActive(m_CraftState == Lock);
+  Image_Lock->SetActive(m_CraftState == Lock || blocked);
+  Rect_ResearchParent->SetActive(researching);
+  Rect_Research->SetActive(m_CraftState == Research);
+  Rect_Researching->SetActive(m_CraftState == Researching);
+  Rect_ResearchWaiting->SetActive(m_CraftState == ResearchWaiting);
+  Rect_ResearchDone->SetActive(m_CraftState == ResearchDone);
+  Rect_CraftParent->SetActive(m_CraftState >= Craft);
+  Rect_Craft->SetActive(m_CraftState == Craft);
+  Rect_Crafting->SetActive(m_CraftState == Crafting);
+  Rect_CraftDone->SetActive(m_CraftState == CraftDone);
+  GameButton_CraftDone->GetNode().SetActive(m_CraftState == Crafting || m_CraftState == CraftDone);
+  if (m_CraftState >= Craft) GameButton_CraftDone->SetButtonEnable(_CraftFinishNum > 0);
+  if (m_CraftState == Lock) {
+    Image_LockBg->SetActive(true);
+    Image_Icon->SetTint(kGray);
+  }
+}
+
+void Row::SetTimers() {
+  const ConfCraftFormula& formula = *m_ConfCraftFormula;
+  const int left = m_CraftData->EndTime - Now();
+  const int all = m_CraftData->EndTime - m_CraftData->StartTime;
+  if (m_CraftState == CraftState::Researching) {
+    _skipCost = AlchemyLabModel::GetBuildingSkipCost(1, formula.researchSkipCost, left, all);
+    Text_ResearchingTime->SetText(TimeHelper::ToTimeText4(left));
+    Text_ResearchingGemNum->SetText(std::to_string(_skipCost));
+    AdaptiveCostButton1_Researching->Init();
+  }
+  if (m_CraftState != CraftState::Crafting) return;
+  Text_CraftingDesc->SetText(Tr("alchemy_trans_desc_21", m_CraftingCurNum));
+  const int more = std::max(GetCanBuildNums(), 0);
+  Text_CraftingNum->SetText(more > kMostShown ? std::string("99+") : std::to_string(more));
+  Text_CraftingTime->SetText(TimeHelper::ToTimeText4(left));
+  Text_CraftingGemNum->SetText(std::to_string(
+      AlchemyLabModel::GetBuildingSkipCost(m_CraftingCurNum, formula.produceSkipCost, left, all)));
+  AdaptiveCostButton1_Crafting->Init();
+}
+
+int Row::GetCanBuildNums() const {
+  const ConfCraftFormula& formula = *m_ConfCraftFormula;
+  if (formula.produceCostItemNum.empty() || formula.produceCostItemNum[0] == 0) return 0;
+  int64_t held = 0;
+  for (const int sn : formula.produceCostItem) held += ItemModel::Instance().GetNumByID(sn);
+  return static_cast<int>(held / formula.produceCostItemNum[0]);
+}
+
+void Row::OnUpdate() {
+  if (!m_CraftData || !m_ConfCraftFormula) return;
+  if (m_CraftingClick && ProductionRows::IsQuietAfter(m_CraftingClickTime)) {
+    m_CraftingClick = false;
+    m_CraftingClickCallback(false);
+  }
+  if (ProductionRows::IsTimerFrame()) SetTimers();
+}
+
+void Row::OpenProduct() const {
+  WindowManager::ShowWindow(
+      WindowType::Window_AlchemyLabCraftingProduct,
+      AlchemyLabCraftingProductParam{AlchemyLabFuncType::Craft, m_SCBuildingAlchemyLab,
+                                     m_ConfCraftFormula});
+}
+
+void Row::ClickResearch() {
+  // One research at a time.
+  if (m_SCBuildingAlchemyLab->getResearchId() > 0) return;
+  WindowManager::ShowWindow(WindowType::Window_AlchemyLabReseach,
+                            AlchemyLabReseachParam{m_SCBuildingAlchemyLab, m_ConfCraftFormula});
+}
+
+void Row::ClickAdd() {
+  m_CraftingClick = true;
+  m_CraftingClickTime = Clock::RealTime();
+  m_CraftingClickCallback(true);
+  OpenProduct();
+}
+
+bool Row::HunterLodgeSwitch() const {
+  return m_ConfCraftFormula->buildingClass != kHunterLodgeClass ||
+         ApplicationModel::Instance().HunterHouseSwitch();
+}
+
+void Row::ClickDel() {
+  if (!HunterLodgeSwitch()) return;
+  m_CraftingClick = true;
+  m_CraftingClickTime = Clock::RealTime();
+  m_CraftingClickCallback(true);
+  RemoveOne();
+}
+
+void Row::PressDel(bool held, int repeat) {
+  if (!HunterLodgeSwitch()) return;
+  m_LongPressCallback(held);
+  if (held && ProductionRows::SendsAt(repeat)) RemoveOne();
+}
+
+// Each request takes one unit off the formula's queue, so each is matched by one given back here.
+void Row::RemoveOne() {
+  if (m_CraftState != CraftState::Crafting) return;
+  if (m_CraftingCurNum < 2) {
+    return ProductionRows::AskToStop("stop_crafting_title_001", "stop_crafting_desc_001",
+                                     "UI_Window_BagScript_07",
+                                     {this, [this] { StopProduction(); }});
+  }
+  if (m_CraftData->IsTokenMax()) {
+    return ProductionRows::AskToRemove("UI_Window_BagScript_07",
+                                       {this, [this] {
+                                          GiveOneBack();
+                                          Notify(ApplicationCMD::CRAFT_RESET_TOKEN_REFRESH);
+                                        }});
+  }
+  GiveOneBack();
+}
+
+void Row::GiveOneBack() {
+  --m_CraftingCurNum;
+  m_CraftData->ChangeAlchemyLabData(1);
+  m_CraftData->RefreshCraftTokenData();
+  SetTimers();
+  CSCraftChangeCount();
+}
+
+void Row::StopProduction() {
+  m_CraftingClick = false;
+  m_CraftingClickCallback(false);
+  m_CraftData->ChangeAlchemyLabData(0);
+  SetTimers();
+  m_CraftingCurNum = 0;
+  AlchemyLabModel::CSSmlterChangeCount(m_BuildingId, m_CraftId);
+}
+
+void Row::CSCraftChangeCount() const {
+  if (m_CraftState != CraftState::Crafting || m_CraftingCurNum < 0) return;
+  AlchemyLabModel::CSSmlterChangeCount(m_BuildingId, m_CraftId);
+}

@@ -1,0 +1,132 @@
+// The rows of the alchemy lab window: the shard combine at the top, then one per formula, with its
+// state and the buttons that research it, produce it, finish either with gems and collect it.
+#pragma once
+
+#include <memory>
+
+#include "engine/base/callback.h"
+#include "engine/base/ptr.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "production/model/alchemy_lab_data.h"
+
+class AdaptiveCostButton1;
+class GameButton;
+class Image;
+class Label;
+class Slider;
+class UIButton;
+struct ConfCraftFormula;
+struct ConfItem;
+
+// Spends essence on one item of an offer.
+class AlchemyLabCraftFirstItemScript final : public Component {
+ public:
+  void IniteData();
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnCreate() override;
+
+  Ref<GameButton> _gameButtonFunc;
+  Ref<GameButton> _gameButtonTip;
+  Ref<Image> _imageIcon;
+  Ref<Label> _textName;
+  Ref<Label> _textNum;
+  Ref<Label> _textDes;
+  Ref<Slider> _sliderItem;
+  Ptr<const ConfItem> _confitem;
+  int _currentRemain = 0;
+  int _ItemIDRemain = 0;
+};
+
+class AlchemyLabCraftItemScript final : public Component {
+ public:
+  using Flag = Callback<void(bool)>;
+
+  void IniteData(Ptr<const ConfCraftFormula> configData,
+                 std::shared_ptr<msg::SCBuildingSmelter> buildingCraft, int buildingLevel,
+                 bool isLast, Flag onCraftingClick, Flag onLongPress);
+  void Show() { GetNode().SetActive(true); }
+  void Hide() { GetNode().SetActive(false); }
+
+  ::CraftState CraftState() const { return m_CraftState; }
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  void SetCraftData();
+  void UpdateView();
+  void SetCraftState();
+  void SetTimers();
+  int GetCanBuildNums() const;
+  void OpenProduct() const;
+  void ClickResearch();
+  void ClickAdd();
+  void ClickDel();
+  void PressDel(bool held, int repeat);
+  void RemoveOne();
+  void GiveOneBack();
+  void StopProduction();
+  void CSCraftChangeCount() const;
+  bool HunterLodgeSwitch() const;
+
+  Ptr<const ConfCraftFormula> m_ConfCraftFormula;
+  int m_CraftId = -1;
+  bool m_IsLastItem = false;
+  std::shared_ptr<msg::SCBuildingSmelter> m_SCBuildingAlchemyLab;
+  int m_BuildingId = -1;
+  int m_BuildingLevel = 1;
+  ::CraftState m_CraftState = ::CraftState::None;
+  int m_CraftingCurNum = 0;
+  int _CraftFinishNum = 0;
+  std::shared_ptr<AlchemyLabData> m_CraftData;
+  Flag m_CraftingClickCallback;
+  Flag m_LongPressCallback;
+  bool m_CraftingClick = false;
+  double m_CraftingClickTime = 0;
+  int _skipCost = 0;
+
+  Ref<Node> Rect_Outline;
+  Ref<Image> Image_Icon;
+  Ref<GameButton> GameButton_ItemTip;
+  Ref<Label> Text_Name;
+  Ref<Label> Text_Num;
+  Ref<Node> Rect_Lock;
+  Ref<Label> Text_LockTitle;
+  Ref<Label> Text_LockDesc;
+  Ref<Node> Rect_ResearchParent;
+  Ref<Node> Rect_Research;
+  Ref<Label> Text_ResearchDesc;
+  Ref<GameButton> GameButton_Research;
+  Ref<Node> Rect_Researching;
+  Ref<Label> Text_ResearchingTime;
+  Ref<GameButton> GameButton_Researching;
+  Ref<Label> Text_ResearchingGemNum;
+  Ref<AdaptiveCostButton1> AdaptiveCostButton1_Researching;
+  Ref<Node> Rect_ResearchWaiting;
+  Ref<Node> Rect_ResearchDone;
+  Ref<GameButton> GameButton_ResearchDone;
+  Ref<Node> Rect_Type0;
+  Ref<Node> Rect_Type1;
+  Ref<Node> Rect_CraftParent;
+  Ref<Node> Rect_Craft;
+  Ref<Label> Text_CraftDesc;
+  Ref<GameButton> GameButton_Craft;
+  Ref<Node> Rect_Crafting;
+  Ref<Label> Text_CraftingDesc;
+  Ref<Label> Text_CraftingTime;
+  Ref<UIButton> GameButton_CraftingAdd;
+  Ref<Label> Text_CraftingNum;
+  Ref<UIButton> GameButton_CraftingDel;
+  Ref<GameButton> GameButton_CraftingFree;
+  Ref<Label> Text_CraftingGemNum;
+  Ref<AdaptiveCostButton1> AdaptiveCostButton1_Crafting;
+  Ref<Node> Rect_CraftDone;
+  Ref<Label> Text_CraftDoneButtonDesc;
+  Ref<GameButton> GameButton_CraftDone;
+  Ref<Node> Image_LockBg;
+  Ref<Node> Image_Lock;
+};

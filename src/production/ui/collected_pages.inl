@@ -1,0 +1,102 @@
+// The bodies of CollectedPages, for the two files that instantiate it.
+#pragma once
+
+#include <algorithm>
+
+#include "engine/scene/routine.h"
+#include "guide/model/guide_manager.h"
+#include "production/ui/collected_pages.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+
+namespace collected_pages {
+
+constexpr int kConfirmSound = 2;
+constexpr int kMostCells = 7;
+constexpr Vec2 kCellSize{320, 710};
+constexpr float kCellSpacing = 5;
+
+}  // namespace collected_pages
+
+template <class Spec>
+void CollectedPages<Spec>::OnInit() {
+  UseScaleBackEffect();
+  Bind(content_, "Content");
+  Bind(list_, "Content/ScrollViewLoop");
+  CloseOnClick("Content/GameButton_Confirm");
+  Child<GameButton>("Content/GameButton_Confirm")->SetMusicIndex(collected_pages::kConfirmSound);
+}
+
+template <class Spec>
+void CollectedPages<Spec>::OnData() {
+  records_.clear();
+  kinds_.clear();
+  pages_.clear();
+  for (const int sn : Spec::Ids(DataAs<Param>())) {
+    auto record = Spec::Make(sn);
+    records_.push_back(record);
+    if (std::ranges::find(kinds_, sn) != kinds_.end()) continue;
+    kinds_.push_back(sn);
+    pages_.push_back(record);
+  }
+}
+
+template <class Spec>
+void CollectedPages<Spec>::OnOpen() {
+  content_->SetActive(false);
+  list_->LoopState = true;
+  list_->Spacing = collected_pages::kCellSpacing;
+  list_->ChildSize = collected_pages::kCellSize;
+  list_->MaxCount = static_cast<int>(records_.size());
+  list_->OnUpdateItem = {this, &CollectedPages::FillCell};
+  list_->SetItems(std::min(static_cast<int>(records_.size()), collected_pages::kMostCells),
+                  {this, &CollectedPages::FillCell});
+  ShowNext();
+}
+
+template <class Spec>
+void CollectedPages<Spec>::ShowNext() {
+  if (pages_.empty()) {
+    content_->SetActive(true);
+    list_->SetItems(static_cast<int>(records_.size()), {this, &CollectedPages::FillCell});
+    return;
+  }
+  const auto record = pages_.front();
+  pages_.erase(pages_.begin());
+  Action ok_all;
+  if (!pages_.empty()) {
+    ok_all = {this, [this] {
+                pages_.clear();
+                ShowNextAtEndOfFrame();
+              }};
+  }
+  if (!Spec::OpenPage(record, {this, &CollectedPages::OnSeen}, ok_all)) ShowNext();
+}
+
+template <class Spec>
+void CollectedPages<Spec>::OnSeen() {
+  GuideManager& guide = GuideManager::Instance();
+  if (guide.IsGuide()) {
+    WindowManager::HideWindow(Spec::kOwnWindow);
+    WindowManager::HideWindow(Spec::kBuildingWindow);
+    return guide.Next();
+  }
+  ShowNextAtEndOfFrame();
+}
+
+// The page closes itself after its button's action, so the next page opens later.
+template <class Spec>
+void CollectedPages<Spec>::ShowNextAtEndOfFrame() {
+  StartRoutine(this, [this]() -> Routine {
+    co_await EndOfFrame();
+    ShowNext();
+  });
+}
+
+template <class Spec>
+void CollectedPages<Spec>::FillCell(int index, Ref<Node> cell) {
+  if (index >= std::ssize(records_)) return cell->SetActive(false);
+  cell->SetActive(true);
+  Spec::Fill(*cell->template Require<typename Spec::Cell>(), records_.at(index));
+}

@@ -1,0 +1,85 @@
+#include "production/ui/training/build_train_item.h"
+
+#include "config/tables/conf_trainning_formula.h"
+#include "net/net.h"
+#include "production/model/train_model.h"
+#include "production/ui/formula_row.inl"
+#include "ui/framework/window_manager.h"
+
+const FormulaRowNames TrainRowSpec::kNames{
+    .icon = "Image_HeroIcon",
+    .name = "Text_HeroName",
+    .num = "Text_HeroNum",
+    .produce_parent = "Rect_TrainParent",
+    .produce = "Rect_Train",
+    .produce_desc = "Text_TrainDesc",
+    .produce_button = "GameButton_Train",
+    .producing = "Rect_Training",
+    .producing_desc = "Text_TrainingDesc",
+    .producing_time = "Text_TrainingTime",
+    .add = "GameButton_TrainingAdd",
+    .count_box = "Rect_TrainingNum",
+    .count = "Text_TrainingNum",
+    .del = "GameButton_TrainingDel",
+    .finish = "GameButton_Training",
+    .free = "GameButton_TrainingFree",
+    .finish_gems = "Text_TrainingGemNum",
+    .finish_fitter = "AdaptiveCostButton1_Training",
+    .produced = "Rect_TrainDone",
+    .produced_desc = "Text_TrainDoneDesc",
+    .produced_button = "GameButton_TrainDone",
+};
+
+const int TrainRowSpec::kCollectGuideStep = TrainGuideStep::kFreeFinish;
+
+void TrainRowSpec::Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,
+                        Ptr<const Formula> formula) {
+  data.SetTrainData(std::move(snapshot), level, std::move(formula));
+}
+
+CraftState TrainRowSpec::StateOf(const Data& data) {
+  return static_cast<CraftState>(data.TrainState());
+}
+
+void TrainRowSpec::Change(Data& data, int units) { data.ChangeTrainData(units); }
+
+void TrainRowSpec::OpenConsume(bool research, const std::shared_ptr<Snapshot>& snapshot,
+                               const Ptr<const Formula>& formula) {
+  WindowManager::ShowWindow(
+      WindowType::Window_BuildTrainConsume,
+      BuildTrainConsumeParam{research ? ConsumeType::Research : ConsumeType::Train, snapshot,
+                             formula});
+}
+
+void TrainRowSpec::OpenCostTip(const std::shared_ptr<Data>& data) {
+  WindowManager::ShowWindow(WindowType::Window_CostConsumeTip, data);
+}
+
+void TrainRowSpec::CompleteResearch(int buildingId) {
+  TrainModel::Instance().CSCompleteTrainResearch(buildingId, true);
+}
+
+void TrainRowSpec::DrawResearch(int buildingId) { TrainModel::CSTrainDrawResearchItem(buildingId); }
+
+void TrainRowSpec::CompleteProduction(int buildingId) {
+  TrainModel::Instance().CSCompleteTrainTrainHero(buildingId, true);
+}
+
+// The guide's finish costs nothing.
+void TrainRowSpec::SendFreeFinish(int buildingId) {
+  msg::CSCompleteTrainTrainHero request;
+  request.setBuildingId(buildingId);
+  Net::Send(request, true);
+}
+
+void TrainRowSpec::Collect(int buildingId) {
+  TrainModel::Instance().CSTrainCollect(buildingId, true);
+}
+
+void TrainRowSpec::CollectForGuide(int buildingId) { TrainModel::CSTrainDrawHero(buildingId); }
+
+void TrainRowSpec::ChangeCount(int buildingId, int count) {
+  TrainModel::CSTrainChangeCount(buildingId, count);
+}
+
+template class FormulaRow<TrainRowSpec>;

@@ -1,0 +1,146 @@
+#include "artifacts/model/artifact_model.h"
+#include "config/tables/conf_artifact_formula.h"
+#include "core/language_manager.h"
+#include "home/model/home_model.h"
+#include "player/model/player_model.h"
+#include "production/model/furnace_model.h"
+#include "production/params.h"
+#include "protocol/common.pb.h"
+#include "protocol/exchange.pb.h"
+#include "protocol/production.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/home.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using W = WindowType;
+
+constexpr int kCharm = 1;  // 60 s an artifact, 400 iron and 20 ore; researched for 500 iron.
+constexpr int kSlot = 1015;
+constexpr char kRing[] = "Pos1015/HomeBuilding/Icon";
+
+BuildingRecord TheFurnace() {
+  return HomeModel::Instance().GetBuildings(eBuildingType::ArtifactFurnace).at(0);
+}
+int FurnaceId() { return TheFurnace()->buildingId; }
+
+class FurnaceWindow : public PlayedGame {
+ protected:
+  void SetUp() override {
+    PlayedGame::SetUp();
+    player.Give([](sandbox::Player& account) { sandbox::PlaceBuilding(account, kSlot, 1201); });
+    player.Wait(1);
+  }
+  void Own(sandbox::Goods goods) {
+    player.Give([&](sandbox::Player& account) {
+      account.Charge({{goods.kind, goods.sn, account.Count(goods.kind, goods.sn)}});
+      account.Grant({goods});
+    });
+  }
+  void OpenFurnace() {
+    player.Open(W::Window_BuildFurnace, BuildFurnaceParam{FurnaceId(), TheFurnace()->level});
+  }
+  void ResearchCharm() {
+    OpenFurnace();
+    player.Click("Item[0]/GameButton_Research");
+    player.Click("GameButton_Confirm");
+    player.Wait(ConfArtifactFormula::Get(kCharm)->researchCostTime + 1);
+    player.Click("Item[0]/GameButton_ResearchDone");
+    player.WaitForWindow(W::Window_BuildFurnaceResearchDone);
+    player.Click("Window_BuildFurnaceResearchDone/GameButton_Confirm");
+  }
+  void StartCharms() {
+    ResearchCharm();
+    player.Click("Item[0]/GameButton_Craft");
+    player.Click("Window_BuildFurnaceConsume/GameButton_Confirm");
+  }
+};
+
+TEST_F(FurnaceWindow, IsReachedFromTheFurnacesRing) {
+  player.Click(kRing);
+  player.WaitForWindow(W::Window_BuildingOperate);
+  player.Wait(0.5);
+  player.Click("Btn_ArtifactFurnace");
+  ASSERT_TRUE(player.IsOpen(W::Window_BuildFurnace));
+  EXPECT_TRUE(player.Sees("Item[0]/GameButton_Research"));
+}
+
+TEST_F(FurnaceWindow, AResearchIsPaidTimedAndCollected) {
+  const int64_t iron = PlayerModel::Instance().Mineral();
+  OpenFurnace();
+  player.Click("Item[0]/GameButton_Research");
+  player.Click("GameButton_Confirm");
+  EXPECT_TRUE(player.Sees("Item[0]/Rect_Researching"));
+  EXPECT_EQ(PlayerModel::Instance().Mineral(), iron - 500);
+  EXPECT_TRUE(player.Sees("Item[1]/Image_Lock"));
+  player.Wait(61);
+  player.Click("Item[0]/GameButton_ResearchDone");
+  player.WaitForWindow(W::Window_BuildFurnaceResearchDone);
+  EXPECT_EQ(player.TextOf("Rect_Artifact/Title/Num"), "TINDER CHARM");
+  player.Click("Window_BuildFurnaceResearchDone/GameButton_Confirm");
+  EXPECT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
+}
+
+TEST_F(FurnaceWindow, ShortOreSendsThePlayerToTheMineWarAndNothingToTheServer) {
+  ResearchCharm();
+  Own(sandbox::Goods::Ore(5));
+  player.Click("Item[0]/GameButton_Craft");
+  player.Click("Window_BuildFurnaceConsume/GameButton_Confirm");
+  EXPECT_TRUE(player.SeesText(Tr("insufficient_artifact_resources_desc_001")));
+  EXPECT_THAT(player.Server().Requests<msg::CSFurnaceFurnaceEquipment>(), IsEmpty());
+}
+
+TEST_F(FurnaceWindow, ShortIronIsOfferedForGems) {
+  ResearchCharm();
+  Own(sandbox::Goods::Iron(100));
+  Own(sandbox::Goods::Item(4211, 0));  // Iron bags, which would cover the lack.
+  Own(sandbox::Goods::Item(4212, 0));
+  player.Click("Item[0]/GameButton_Craft");
+  player.Click("Window_BuildFurnaceConsume/GameButton_Confirm");
+  ASSERT_TRUE(player.IsOpen(W::Window_TwiceTokenConfirmForConstrust));
+  player.Click("GameButton_GetWith");
+  const auto paid = player.Server().Requests<msg::CSExchangeFunc>();
+  ASSERT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paid[0].getFuncType(), FurnaceExchangeFunc::kProduction);
+  EXPECT_THAT(paid[0].getParams(), ElementsAre(FurnaceId(), kCharm, 1));
+  EXPECT_TRUE(player.Sees("Item[0]/Rect_Crafting"));
+}
+
+TEST_F(FurnaceWindow, FinishedArtifactsAreCollectedAndShown) {
+  StartCharms();
+  ASSERT_TRUE(player.Sees("Item[0]/Rect_Crafting"));
+  player.Click("Item[0]/GameButton_CraftingAdd");
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSFurnaceChangeCount>().back().getCount(), 2);
+  player.Wait(61);
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Image_Satistics_Bg/Text"), Tr("train_collect_txt", 1, 2));
+  const size_t owned = ArtifactModel::Instance().GetArtifactDatas().size();
+  player.Click("Button_Satistics");
+  player.WaitForWindow(W::Window_ArtifactInfo);
+  EXPECT_EQ(ArtifactModel::Instance().GetArtifactDatas().size(), owned + 1);
+  player.Click("Window_ArtifactInfo/GameButton_OK");
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Window_BuildFurnaceArtifacts/Content"));
+  EXPECT_EQ(player.Count("ScrollViewLoop/Item"), 1);
+}
+
+TEST_F(FurnaceWindow, RemovingTheLastArtifactStopsOnlyWhenAsked) {
+  StartCharms();
+  player.Click("Item[0]/GameButton_CraftingDel");
+  ASSERT_TRUE(player.SeesText(Tr("stop_training_artifact_desc_001")));
+  player.Click("text=" + Tr("UI_Artifact_Window_BagScript_07"));
+  EXPECT_TRUE(player.Sees("Item[0]/Rect_Crafting"));
+  player.Click("Item[0]/GameButton_CraftingDel");
+  player.Click("text=" + Tr("stop_crafting_btn_001"));
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSFurnaceChangeCount>().back().getCount(), 0);
+  player.WaitFor<msg::SCFurnaceCancelBuild>();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
+}
+
+}  // namespace
