@@ -9,6 +9,7 @@
 #include "summon/ui/box_get_reward_window.h"
 #include "summon/ui/color_controls.h"
 #include "summon/ui/feature_cards.h"
+#include "summon/ui/optional_heros_window.h"
 #include "summon/ui/summon_cards.h"
 #include "summon/ui/summon_hub_window.h"
 #include "summon/ui/summon_preview_cards.h"
@@ -84,5 +85,7 @@ void RegisterSummon() {
   BindWindow<Window_SummonMystery>(WindowType::Window_SummonMystery);
   BindWindow<Window_LegendTroopInfo>(WindowType::Window_LegendTroopInfo);
   BindWindow<Window_SummonOptional>(WindowType::Window_SummonOptional);
+  RegisterComponent<HeroItemOptional>("HeroItemOptional");
+  BindWindow<Window_SummonOptionalHeros>(WindowType::Window_SummonOptionalHeros);
   ExposeToScripts();
 }

@@ -1,0 +1,139 @@
+// The pool windows: their rules alone, and as a player meets them against the sandbox.
+#include <gtest/gtest.h>
+
+#include "config/tables/conf_summon_groups.h"
+#include "engine/base/format.h"
+#include "protocol/summon.pb.h"
+#include "summon/model/summon_model.h"
+#include "summon/pools/summon_pool_window.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+TEST(SummonPoolRules, TokenSummonsFollowTheAllowedCountsAndTheToggle) {
+  using pool_rules::GetTokenSummonCount;
+  const std::vector<int> counts = {1, 10, 50};
+  struct Case {
+    int held;
+    bool multi_on;
+    int count;
+    bool toggle;
+  } cases[] = {
+      {250, true, 1, false},   // Ten summons need a thousand.
+      {1200, true, 10, true},  // The toggle shows, and is on.
+      {1200, false, 1, true},  // The toggle shows, and is off.
+      {99, true, 1, false},    // Fewer than one summon still presses once.
+      {6000, true, 50, true},
+  };
+  for (const Case& c : cases) {
+    const auto result = GetTokenSummonCount(counts, c.held, c.multi_on);
+    EXPECT_EQ(result.count, c.count) << c.held;
+    EXPECT_EQ(result.show_toggle, c.toggle) << c.held;
+  }
+  EXPECT_EQ(GetTokenSummonCount({}, 5000, true).count, 1);
+  EXPECT_EQ(pool_rules::ParseTokenCounts("1,10,30"), (std::vector<int>{1, 10, 30}));
+  EXPECT_TRUE(pool_rules::ParseTokenCounts("10").empty());
+  EXPECT_TRUE(pool_rules::ParseTokenCounts(",10").empty());
+}
+
+TEST(SummonPoolRules, TheBoxAndTheCarouselMeasureAsThePlayerSeesThem) {
+  const auto box = pool_rules::BoxOf(25, 10);
+  EXPECT_EQ(box.boxes, 2);
+  EXPECT_EQ(box.into, 5);
+  EXPECT_FLOAT_EQ(box.fraction, 0.5F);
+  // A pool without a box size has no box, rather than a division by zero.
+  EXPECT_EQ(pool_rules::BoxOf(25, 0).boxes, 0);
+
+  EXPECT_FLOAT_EQ(pool_rules::CardFactor(0), 1);
+  EXPECT_FLOAT_EQ(pool_rules::CardFactor(250), 0.75F);
+  EXPECT_FLOAT_EQ(pool_rules::CardFactor(-700), 0.5F);
+
+  EXPECT_EQ(pool_rules::SnapTargetAfterDrag(59, 7, 30), 7);
+  EXPECT_EQ(pool_rules::SnapTargetAfterDrag(200, 7, 0), 6);
+  EXPECT_EQ(pool_rules::SnapTargetAfterDrag(200, 7, -10), 7);
+  EXPECT_EQ(pool_rules::SnapTargetAfterDrag(-200, 7, 0), 8);
+  EXPECT_EQ(pool_rules::SnapTargetAfterDrag(-200, 7, 10), 7);
+
+  const std::vector<int> preview = {11, 12, 13, 14};
+  const auto at = [&](int p) { return preview.at(std::abs(p % 4)); };
+  EXPECT_EQ(pool_rules::FindPosition(5'000'000, 4, 13, at), 5'000'002);
+  EXPECT_EQ(pool_rules::FindPosition(5'000'000, 4, 99, at), 5'000'000);
+}
+
+using SummonPools = PlayedGame;
+
+// The hub lists one pool of each kind, highest priority first.
+void OpenPoolFromHub(Driver& player, std::string_view title) {
+  player.Click("GameButton_summon");
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.ScrollTo("ScrollView", Format("text={0}", title));
+  player.Click(Format("text={0}", title));
+}
+
+TEST_F(SummonPools, EveryKindOfPoolOpensItsOwnWindowFromTheHub) {
+  for (const ConfSummonGroups& row : ConfSummonGroups::array()) {
+    SummonModel::Instance().CurSummonType = SummonTypeEnum(row.mutex);
+    EXPECT_NE(PoolWindowOf(row.mutex), 0);
+  }
+  OpenPoolFromHub(player, "Zuvevuv Rift");
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  EXPECT_EQ(player.TextOf("Rect_Top/text_Title"), "Zuvevuv Rift");
+  // Its featured heroes, and its first card is the pool's featured hero.
+  EXPECT_TRUE(player.Sees("FeatureHero/FeatureHero1"));
+  EXPECT_EQ(player.TextOf("Rect_Down/NameTxt"), "Nyxara the Veiled");
+  player.Click("Rect_Top/DropTipBtn");
+  EXPECT_TRUE(player.SeesText("Drop Rates"));
+  player.Click("TipsPostEvent");
+
+  player.Click("Rect_Top/GameButton_Close");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonZuvevuvInfo));
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_Summon));
+}
+
+TEST_F(SummonPools, ATenSummonForGemsIsConfirmedChargedAndShown) {
+  OpenPoolFromHub(player, "Tavern of Legends");
+  player.WaitForWindow(WindowType::Window_SummonTavernInfo);
+  EXPECT_EQ(player.TextOf("Rect_Down/TenBtn/TxtNum"), "2700");
+  player.Click("Rect_Down/TenBtn");
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+  player.Click("GameButton_Confirm");
+  const auto reply = player.WaitFor<msg::SCSummonHeroNew>();
+  EXPECT_EQ(reply.getResult().size(), 10);
+  EXPECT_EQ(player.Server().Requests<msg::CSSummonHeroNew>().back().getSummonWay(),
+            SummonWay::kGemsTen);
+  EXPECT_EQ(SummonModel::Instance().SummonType, SummonPayment::Gems);
+  player.WaitForWindow(WindowType::Window_SummonShow);
+}
+
+TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {
+  player.Give([](sandbox::Player& account) { account.Number("summon 8001 toward box") = 12; });
+  OpenPoolFromHub(player, "Zuvevuv Rift");
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "2/10");
+  player.Click("Rect_Box/BoxIconImage");
+  player.WaitFor<msg::SCSummonOpenSignBox>();
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  EXPECT_EQ(SummonModel::Instance().GetSummonInfo(8001)->getSignBoxTimes(), 2);
+}
+
+TEST_F(SummonPools, TheChoicePoolWaitsForTwoHeroesChosenThroughThePicker) {
+  OpenPoolFromHub(player, "Heroes of Your Choice");
+  player.WaitForWindow(WindowType::Window_SummonOptional);
+  player.Click("Rect_Down/OneBtn");
+  EXPECT_TRUE(player.Server().Requests<msg::CSSummonHeroNew>().empty());
+
+  for (const int slot : {1, 2}) {
+    player.Click(Format("FeatureHeros/FeatureHero{0}/ClickGameBtn", slot));
+    player.WaitForWindow(WindowType::Window_SummonOptionalHeros);
+    player.Click("scrollViewLoop_HeroLoopList/Item[0]/GameButton_HeroInfo");
+    player.Click("Rect_Top/GameButton_Confirm");
+    player.WaitFor<msg::SCSummonOptionalHero>();
+    player.WaitForWindow(WindowType::Window_SummonOptional);
+  }
+  EXPECT_TRUE(player.Sees("FeatureHeros/FeatureHero2/HeroImage"));
+  player.Click("Rect_Down/OneBtn");
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+}
+
+}  // namespace
