@@ -16,6 +16,7 @@
 #include "summon/ui/summon_show_list_window.h"
 #include "summon/ui/summon_show_window.h"
 #include "summon/ui/summon_tips.h"
+#include "summon/ui/title_cards.h"
 #include "ui/framework/tip_panels.h"
 #include "ui/framework/window_registry.h"
 
@@ -72,6 +73,10 @@ void RegisterSummon() {
   RegisterComponent<ArtifactFeatureCard>("ArtifactFeatureCard");
   RegisterComponent<OptionalFeatureCard>("OptionalFeatureCard");
   RegisterComponent<SummonTipsScript>("SummonTipsScript");
+  RegisterComponent<MonthCardObj>("MonthCardObj");
+  RegisterComponent<YearCardObj>("YearCardObj");
+  RegisterComponent<TavernTitleCard>("TavernTitleCard");
+  RegisterComponent<AtlanTitleCard>("AtlanTitleCard");
   TipPanels::Instance().summon.Bind(&SummonTipsScript::InitCommonTipUI);
   BindWindow<Window_SummonZuvevuvInfo>(WindowType::Window_SummonZuvevuvInfo);
   BindWindow<Window_SummonRadodivTowerInfo>(WindowType::Window_SummonRadodivTowerInfo);

@@ -18,7 +18,7 @@ TEST_F(SummonHub, ListsEveryPoolUnderTheTitleRowAndOpensThePoolOfATap) {
   player.WaitFor<msg::SCSummonInfoNew>();
   ASSERT_TRUE(player.IsOpen(WindowType::Window_Summon));
   EXPECT_TRUE(player.Sees("Item2"));
-  EXPECT_EQ(player.TextOf("Item2/Text_HeroName"), "Aurelian Dawnward");
+  EXPECT_EQ(player.TextOf("Item2/HeroNameText"), "Queen Pyrelle");
   EXPECT_TRUE(player.SeesText("Atlan Gate"));
   EXPECT_EQ(player.TextOf("Text_GemNum"), "20000");
 

@@ -1,10 +1,13 @@
 #include "assets/asset_resource_manager.h"
 #include "config/tables/conf_summon_groups.h"
+#include "heroes/params.h"
 #include "protocol/common.pb.h"
 #include "summon/model/summon_model.h"
+#include "summon/params.h"
 #include "summon/ui/summon_preview_cards.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/layer_manager.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
 
 namespace {
@@ -120,6 +123,34 @@ void AddSummonEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_SummonMystery, OpenPool(12001));
   gallery.Window(WindowType::Window_LegendTroopInfo, OpenPool(19001));
   gallery.Window(WindowType::Window_SummonOptional, OpenPool(10001));
+  gallery.Window(WindowType::Window_SummonOptionalHeros, [](Driver& player) {
+    player.Open(WindowType::Window_SummonOptionalHeros,
+                SummonOptionalHerosParam{.pos_Index = 1,
+                                         .confSummonGroups = ConfSummonGroups::Get(10001),
+                                         .OpenHeroInfoType = OpenHeroInfoType::FromSummonNormal});
+  });
+  gallery
+      .Window(WindowType::Window_Summon,
+              [](Driver& player) {
+                msg::SCSummonInfo info;
+                info.setMonthHeroSn(1);
+                info.setYearHeroSn(1);
+                msg::DSummonInfo& pool = info.addSummons();
+                pool.setSummonSn(3001);
+                pool.setCanFree(false);
+                SummonModel::Instance().InitSummonInfo(info);
+                player.Open(WindowType::Window_Summon, SummonHubParam{.NoRequest = true});
+              })
+      .Variant("year");
+  gallery
+      .Other("summon-rate-tip",
+             [](Driver& player) {
+               TipManager::ShowSummonTip("Drop Rates", "Rare: 70%, Epic: 25%, Legendary: 5%",
+                                         "Featured Rates", "The featured hero: 1.5%", "", "",
+                                         {0, 0}, 0.5F);
+               player.Wait(0.5);
+             })
+      .Once();
   gallery.Other("summon-preview-cards", ShowPreviewCards).Once();
   gallery.Window(WindowType::Window_SummonShowList, [](Driver& player) {
     SummonModel::Instance().SummonResultList = TenSummon();
