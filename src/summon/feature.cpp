@@ -11,6 +11,7 @@
 #include "summon/ui/feature_cards.h"
 #include "summon/ui/optional_heros_window.h"
 #include "summon/ui/summon_cards.h"
+#include "summon/ui/summon_first_window.h"
 #include "summon/ui/summon_hub_window.h"
 #include "summon/ui/summon_preview_cards.h"
 #include "summon/ui/summon_show_list_window.h"
@@ -92,5 +93,6 @@ void RegisterSummon() {
   BindWindow<Window_SummonOptional>(WindowType::Window_SummonOptional);
   RegisterComponent<HeroItemOptional>("HeroItemOptional");
   BindWindow<Window_SummonOptionalHeros>(WindowType::Window_SummonOptionalHeros);
+  BindWindow<Window_SummonFirst>(WindowType::Window_SummonFirst);
   ExposeToScripts();
 }

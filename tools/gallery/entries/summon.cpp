@@ -123,6 +123,10 @@ void AddSummonEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_SummonMystery, OpenPool(12001));
   gallery.Window(WindowType::Window_LegendTroopInfo, OpenPool(19001));
   gallery.Window(WindowType::Window_SummonOptional, OpenPool(10001));
+  gallery.Window(WindowType::Window_SummonFirst, [](Driver& player) {
+    OpenPool(7001)(player);
+    player.Open(WindowType::Window_SummonFirst);
+  });
   gallery.Window(WindowType::Window_SummonOptionalHeros, [](Driver& player) {
     player.Open(WindowType::Window_SummonOptionalHeros,
                 SummonOptionalHerosParam{.pos_Index = 1,
