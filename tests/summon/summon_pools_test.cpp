@@ -3,6 +3,7 @@
 
 #include "config/tables/conf_summon_groups.h"
 #include "engine/base/format.h"
+#include "player/model/player_model.h"
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
 #include "summon/pools/summon_pool_window.h"
@@ -104,6 +105,38 @@ TEST_F(SummonPools, ATenSummonForGemsIsConfirmedChargedAndShown) {
             SummonWay::kGemsTen);
   EXPECT_EQ(SummonModel::Instance().SummonType, SummonPayment::Gems);
   player.WaitForWindow(WindowType::Window_SummonShow);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), 20000 - 2700);
+
+  // After the show and its list, the player is back at the same pool.
+  for (int i = 0; i < 40 && !player.IsOpen(WindowType::Window_SummonShowList); ++i) {
+    player.Click("ClickBtn");
+    player.Wait(0.3);
+  }
+  player.Click("GameButton_Confirm");
+  player.WaitForWindow(WindowType::Window_SummonTavernInfo);
+  EXPECT_EQ(player.TextOf("Rect_Top/text_Title"), "Tavern of Legends");
+}
+
+TEST_F(SummonPools, TokensPayForOneSummonOrTenOnceThePlayerAllowsIt) {
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(5001, 1200)}); });
+  OpenPoolFromHub(player, "Zuvevuv Rift");
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  EXPECT_EQ(player.TextOf("Rect_Down/OneBtn/Txt"), "Summon");
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum"), "x100");
+  // The new player had a few already.
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum2"), "1208/100");
+  player.Click("Rect_Down/Spam");
+  EXPECT_EQ(player.TextOf("Rect_Down/OneBtn/Txt"), "Summon x10");
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum"), "x1000");
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum2"), "1208/1K");
+
+  // No confirmation: the tokens go at once.
+  player.Click("Rect_Down/OneBtn");
+  player.WaitFor<msg::SCSummonHeroNew>();
+  const auto sent = player.Server().Requests<msg::CSSummonHeroNew>().back();
+  EXPECT_EQ(sent.getSummonWay(), SummonWay::kTokens);
+  EXPECT_EQ(sent.getSummonCount(), 10);
+  EXPECT_EQ(SummonModel::Instance().SummonType, SummonPayment::Tokens);
 }
 
 TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {

@@ -255,9 +255,7 @@ void SummonPoolWindow::OnOpen() {
   }
   Slider_Box->GetNode().Parent()->SetActive(box_shown);
   if (box_shown) {
-    DropBoxDesc->SetText(look_.chest_desc
-                             ? Tr("summon_panel_desc_004", row.getGiftNum)
-                             : Tr("bonus_ascension_material_chest_num", row.getGiftNum));
+    DropBoxDesc->SetText(GetDropBoxDesc());
     boxNum = pool_rules::BoxOf(serverData->getSignBoxTimes(), row.getGiftNum).boxes;
     DrawBox(true);
   }
@@ -278,14 +276,14 @@ void SummonPoolWindow::OnOpen() {
   }
 
   OnSnapNearestChanged();
-  Listen(ApplicationCMD::CLOSE_SUMMON_CHECK, [this] { IsStopAutoRun = false; });
+  Listen(ApplicationCMD::CLOSE_SUMMON_CHECK, &SummonPoolWindow::OnCloseShowPanel);
   if (look_.guide_targets) {
     for (const int step : kSummonGuides)
       GuideManager::Instance().Add(step, Ref<Node>(OneBtn->GetNode()));
   }
   if (look_.feature_group)
     _featureHeroGroup = std::make_unique<SummonFeatureHeroGroup>(ViewRoot(), row);
-  Listen<bool>(ApplicationCMD::SUMMON_AUTO_RUN, [this](const bool& on) { canAutoRun = on; });
+  Listen<bool>(ApplicationCMD::SUMMON_AUTO_RUN, &SummonPoolWindow::OnAutoRun);
   clickHeroInfo = clickDropTip = clickFunctionDescription = false;
   OnOpened();
 }
@@ -522,6 +520,12 @@ void SummonPoolWindow::OnDropTipBtn() {
 }
 
 // ---- The bonus box
+
+std::string SummonPoolWindow::GetDropBoxDesc() const {
+  const int per_box = confSummonGroups->getGiftNum;
+  return look_.chest_desc ? Tr("summon_panel_desc_004", per_box)
+                          : Tr("bonus_ascension_material_chest_num", per_box);
+}
 
 bool SummonPoolWindow::CanShowSoldOut() const {
   return look_.boxes_left && look_.boxes_left(*serverData) == 0;

@@ -110,6 +110,8 @@ class SummonPoolWindow : public UIWindow {
   // For the tests: the entry at a carousel position, and the one in the middle.
   virtual int GetDataByIndex(int pageIndex);
   int CentredEntry() const { return centred_; }
+  // Which badge shows under a hero: its realm's or its family's.
+  GroupType EnableGroup() const { return look_.group; }
   int BoxNum() const { return boxNum; }
   int SummonCount() const { return CanSummonCount; }
   bool InTokenMode() const { return IsCanFreeSummon; }
@@ -158,6 +160,9 @@ class SummonPoolWindow : public UIWindow {
   void OnRect_BoxBtn();
   void DrawBox(bool at_open);
   bool CanShowSoldOut() const;
+  std::string GetDropBoxDesc() const;
+  void OnCloseShowPanel() { IsStopAutoRun = false; }
+  void OnAutoRun(const bool& autoRun) { canAutoRun = autoRun; }
   void ShowBackground();
   void OnCloseUI();
   void OnDragBegun();
