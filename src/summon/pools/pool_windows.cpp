@@ -530,6 +530,7 @@ Window_LegendTroopInfo::Window_LegendTroopInfo()
                         .details_text = "summon_newLegends_troop_desc_002",
                         .no_month_rates = {1, 2, 19},
                         .badge = Badge::kLegend,
+                        .feature_group = false,
                         .middle_card = true,
                         .click_report = 80801}) {}
 
