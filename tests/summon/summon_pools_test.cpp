@@ -64,6 +64,24 @@ TEST(SummonPoolRules, TheBoxAndTheCarouselMeasureAsThePlayerSeesThem) {
 
 using SummonPools = PlayedGame;
 
+// Every pool of the table, one of them as `adjust` leaves it, and then that pool's window.
+void OpenWith(Driver& player, int sn, const std::function<void(msg::DSummonInfo&)>& adjust) {
+  msg::SCSummonInfo info;
+  for (const ConfSummonGroups& row : ConfSummonGroups::array()) {
+    msg::DSummonInfo& pool = info.addSummons();
+    pool.setSummonSn(row.sn);
+    pool.setCanFree(false);
+    if (row.sn == sn) adjust(pool);
+  }
+  SummonModel& model = SummonModel::Instance();
+  model.InitSummonInfo(info);
+  const auto& pools = model.SummonInfo->getSummons();
+  const auto at = std::ranges::find(pools, sn, &msg::DSummonInfo::getSummonSn);
+  const int kind = ConfSummonGroups::Get(sn)->mutex;
+  model.CurSummonType = SummonTypeEnum(kind);
+  player.Open(PoolWindowOf(kind), static_cast<int>(std::distance(pools.begin(), at)));
+}
+
 // The hub lists one pool of each kind, highest priority first.
 void OpenPoolFromHub(Driver& player, std::string_view title) {
   player.Click("GameButton_summon");
@@ -139,6 +157,59 @@ TEST_F(SummonPools, TokensPayForOneSummonOrTenOnceThePlayerAllowsIt) {
   EXPECT_EQ(SummonModel::Instance().SummonType, SummonPayment::Tokens);
 }
 
+TEST_F(SummonPools, ABoxSellsOutOrCoolsDownByThePoolsCounters) {
+  OpenWith(player, 8001, [](msg::DSummonInfo& pool) {
+    pool.setSignBoxTimes(7);
+    pool.setLeftZuvevuvBoxs(0);
+  });
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "Sold Out");
+  player.Back();
+
+  // The tower's box never sells out, and a cool-down counts down once a second.
+  OpenWith(player, 9001, [](msg::DSummonInfo& pool) {
+    pool.setSignBoxTimes(7);
+    pool.setEpicBoxCdTime(2500);
+  });
+  const auto left = [] { return SummonModel::Instance().GetSummonInfo(9001)->getEpicBoxCdTime(); };
+  player.Wait(1.05);
+  EXPECT_LE(left(), 1500);
+  player.Wait(2.1);
+  EXPECT_LE(left(), 0);
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "0/10");
+}
+
+TEST_F(SummonPools, TooFewGemsLeadToTheShopInsteadOfASummon) {
+  player.Give([](sandbox::Player& account) { account.Charge({sandbox::Goods::Gems(19900)}); });
+  OpenPoolFromHub(player, "Tavern of Legends");
+  player.WaitForWindow(WindowType::Window_SummonTavernInfo);
+  player.Click("Rect_Down/TenBtn");
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm));
+  player.Click("GameButton_OK");
+  player.WaitForWindow(WindowType::Window_Shop);
+  EXPECT_TRUE(player.Server().Requests<msg::CSSummonHeroNew>().empty());
+}
+
+TEST_F(SummonPools, OnlyChoicesThatTheSlotOffersOpenTheChoicePool) {
+  const auto choice = [](int slot, int hero) {
+    msg::DSummonOptionalInfo info;
+    info.setIndex(slot);
+    info.setTypeId(0);
+    info.setHeroId(hero);
+    info.setSummonSn(10001);
+    return info;
+  };
+  msg::DSummonInfo pool;
+  pool.setSummonSn(10001);
+  pool.setCanFree(false);
+  pool.addOptionInfoList(choice(1, 5101));
+  EXPECT_FALSE(Window_SummonOptional::IsGateOpen(pool));
+  pool.addOptionInfoList(choice(2, 5201));  // Slot 2 offers only the heroes of three stars.
+  EXPECT_FALSE(Window_SummonOptional::IsGateOpen(pool));
+  pool.mutableOptionInfoList().Mutable(1)->setHeroId(3201);
+  EXPECT_TRUE(Window_SummonOptional::IsGateOpen(pool));
+}
+
 TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {
   player.Give([](sandbox::Player& account) { account.Number("summon 8001 toward box") = 12; });
   OpenPoolFromHub(player, "Zuvevuv Rift");
@@ -148,6 +219,13 @@ TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {
   player.WaitFor<msg::SCSummonOpenSignBox>();
   player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
   EXPECT_EQ(SummonModel::Instance().GetSummonInfo(8001)->getSignBoxTimes(), 2);
+
+  // With no full box left the box only explains itself.
+  player.Back();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
+  player.Click("Rect_Box/BoxIconImage");
+  EXPECT_TRUE(player.SeesText("Boxes left"));
+  EXPECT_EQ(player.Server().Requests<msg::CSSummonOpenSignBox>().size(), 1);
 }
 
 TEST_F(SummonPools, TheChoicePoolWaitsForTwoHeroesChosenThroughThePicker) {
