@@ -126,6 +126,7 @@ Window_SummonTavernInfo::Window_SummonTavernInfo()
 
 Window_SummonSuperElement::Window_SummonSuperElement()
     : SummonPoolWindow({.id = W::Window_SummonSuperElement,
+                        .notch_shift = false,
                         .background = Background::kMainSuperElement,
                         .box_shown = BoxShown::kAlways,
                         .box_tip = BoxTip::kSuperElement,
@@ -145,6 +146,7 @@ Window_SummonSuperElement::Window_SummonSuperElement()
 
 Window_SummonMystery::Window_SummonMystery()
     : SummonPoolWindow({.id = W::Window_SummonMystery,
+                        .notch_shift = false,
                         .background = Background::kMainByCardBg,
                         .box_shown = BoxShown::kAlways,
                         .box_look = BoxLook::kCoolDown,
@@ -448,6 +450,7 @@ void Window_SummonArtifactInfo::StyleCards() {
 
 Window_SummonAtlanInfo::Window_SummonAtlanInfo()
     : SummonPoolWindow({.id = W::Window_SummonAtlanInfo,
+                        .notch_shift = false,
                         .seeds_hidden_heroes = false,
                         .writes_title = false,
                         .background = Background::kNone,
@@ -678,6 +681,7 @@ void Window_LegendTroopInfo::OnLegendSkill() {
 
 Window_SummonOptional::Window_SummonOptional()
     : SummonPoolWindow({.id = W::Window_SummonOptional,
+                        .notch_shift = false,
                         .seeds_hidden_heroes = false,
                         .writes_title = false,
                         .background = Background::kMainOptional,

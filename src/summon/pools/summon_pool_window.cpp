@@ -5,6 +5,7 @@
 
 #include "assets/effects/shader_manager.h"
 #include "battle/model/battle_utils.h"
+#include "common/common_util.h"
 #include "common/gem_dialogs.h"
 #include "config/config_extend.h"
 #include "config/global_constants.h"
@@ -169,6 +170,16 @@ void SummonPoolWindow::OnInit() {
   optional(Image_FamilyIcon, "Rect_Down/FamilyRect/Image_FamilyIcon");
   optional(NextFreeTimeObj, "Rect_Down/NextFreeTimeObj");
 
+  if (look_.notch_shift) {
+    if (const Ref<Node> shade = FindChild("shadowImage", FindChild("Pool"))) {
+      try {
+        const float inset = CommonUtil::GetSafeAreaValue().y;
+        shade->SetPosition(shade->Position() - Vec2{0, inset});
+      } catch (const std::invalid_argument& error) {
+        LogWarning("the shade stays where it is: {}", error.what());
+      }
+    }
+  }
   RunTimer::Instance().OnLateUpdate.Add(this, &SummonPoolWindow::Tick);
   OnClick("Rect_Top/GameButton_Close", &SummonPoolWindow::OnCloseUI);
   OnClick(OneBtn, [this] { CanSummonState() ? OnOneBtn() : OnUnEnableClick(); });

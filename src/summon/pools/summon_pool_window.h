@@ -75,6 +75,7 @@ class SummonPoolWindow : public UIWindow {
   struct Look {
     int id = 0;
     bool full_screen = true;
+    bool notch_shift = true;  // The top shade moves below a notch.
     bool seeds_hidden_heroes = true;
     bool writes_title = true;
     std::string title_outline;
