@@ -8,6 +8,7 @@
 #include "summon/model/summon_model.h"
 #include "summon/pools/summon_pool_window.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/window_data.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -108,6 +109,28 @@ TEST_F(SummonPools, EveryKindOfPoolOpensItsOwnWindowFromTheHub) {
   player.Click("Rect_Top/GameButton_Close");
   EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonZuvevuvInfo));
   EXPECT_TRUE(player.IsOpen(WindowType::Window_Summon));
+}
+
+TEST_F(SummonPools, TheCarouselTurnsByItselfUntilAnInfoWindowIsOpen) {
+  OpenPoolFromHub(player, "Zuvevuv Rift");
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  const auto centred = [] {
+    const auto data = WindowManager::GetWindowData(WindowType::Window_SummonZuvevuvInfo);
+    return std::dynamic_pointer_cast<SummonPoolWindow>(data->Content)->CentredEntry();
+  };
+  const int first = centred();
+  player.Wait(5.6);
+  const int second = centred();
+  EXPECT_NE(second, first);
+
+  player.Click("Rect_Down/HeroInfoBtn");
+  player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+  player.Wait(10);
+  EXPECT_EQ(centred(), second);
+  player.Back();
+  EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_HEROINFO));
+  player.Wait(0.5);
+  EXPECT_NE(centred(), second);
 }
 
 TEST_F(SummonPools, ATenSummonForGemsIsConfirmedChargedAndShown) {

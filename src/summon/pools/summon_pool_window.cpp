@@ -427,7 +427,9 @@ void SummonPoolWindow::RefreshBtn() {
 }
 
 void SummonPoolWindow::OnTokenToggleValueChanged(bool isOn) {
-  Service<Preferences>().SetInt(MultiSummonKey(), isOn ? 1 : 0);
+  Preferences& preferences = Service<Preferences>();
+  preferences.SetInt(MultiSummonKey(), isOn ? 1 : 0);
+  preferences.Save();
   RefreshBtn();
 }
 
