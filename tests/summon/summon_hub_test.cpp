@@ -17,8 +17,9 @@ TEST_F(SummonHub, ListsEveryPoolUnderTheTitleRowAndOpensThePoolOfATap) {
   player.Click("GameButton_summon");  // On the main menu.
   player.WaitFor<msg::SCSummonInfoNew>();
   ASSERT_TRUE(player.IsOpen(WindowType::Window_Summon));
-  EXPECT_TRUE(player.Sees("Item2"));
-  EXPECT_EQ(player.TextOf("Item2/HeroNameText"), "Queen Pyrelle");
+  // The featured Atlan pool leads, in place of the hero of the month.
+  EXPECT_TRUE(player.Sees("ItemAtlan"));
+  EXPECT_FALSE(player.Sees("Item2"));
   EXPECT_TRUE(player.SeesText("Atlan Gate"));
   EXPECT_EQ(player.TextOf("Text_GemNum"), "20000");
 

@@ -146,6 +146,20 @@ void AddSummonEntries(Gallery& gallery) {
                 player.Open(WindowType::Window_Summon, SummonHubParam{.NoRequest = true});
               })
       .Variant("year");
+  // A tavern pool leads when no Atlan pool does.
+  gallery
+      .Window(WindowType::Window_Summon,
+              [](Driver& player) {
+                msg::SCSummonInfo info;
+                info.setMonthHeroSn(1);
+                msg::DSummonInfo& pool = info.addSummons();
+                pool.setSummonSn(7001);
+                pool.setCanFree(false);
+                SummonModel::Instance().InitSummonInfo(info);
+                player.Open(WindowType::Window_Summon, SummonHubParam{.NoRequest = true});
+                player.Wait(0.5);
+              })
+      .Variant("tavern");
   gallery
       .Other("summon-rate-tip",
              [](Driver& player) {
