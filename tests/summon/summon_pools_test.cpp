@@ -63,6 +63,29 @@ TEST(SummonPoolRules, TheBoxAndTheCarouselMeasureAsThePlayerSeesThem) {
   EXPECT_EQ(pool_rules::FindPosition(5'000'000, 4, 99, at), 5'000'000);
 }
 
+TEST(SummonPoolRules, EachKindOfPoolHasItsWindow) {
+  using W = WindowType;
+  const std::pair<int, int> cases[] = {
+      {1, W::Window_SummonInfo},
+      {2, W::Window_SummonInfo},
+      {3, W::Window_SummonInfo},
+      {4, W::Window_SummonInfo},
+      {5, W::Window_SummonAtlanInfo},
+      {6, W::Window_SummonArtifactInfo},
+      {7, W::Window_SummonTavernInfo},
+      {8, W::Window_SummonZuvevuvInfo},
+      {9, W::Window_SummonRadodivTowerInfo},
+      {10, W::Window_SummonOptional},
+      {11, W::Window_SummonS4},
+      {12, W::Window_SummonMystery},
+      {13, W::Window_SummonS5},
+      {15, W::Window_SummonSuperElement},
+      {19, W::Window_LegendTroopInfo},
+      {18, W::Window_SummonInfo},
+  };
+  for (const auto& [kind, window] : cases) EXPECT_EQ(PoolWindowOf(kind), window) << kind;
+}
+
 using SummonPools = PlayedGame;
 
 // Every pool of the table, one of them as `adjust` leaves it, and then that pool's window.
@@ -92,10 +115,6 @@ void OpenPoolFromHub(Driver& player, std::string_view title) {
 }
 
 TEST_F(SummonPools, EveryKindOfPoolOpensItsOwnWindowFromTheHub) {
-  for (const ConfSummonGroups& row : ConfSummonGroups::array()) {
-    SummonModel::Instance().CurSummonType = SummonTypeEnum(row.mutex);
-    EXPECT_NE(PoolWindowOf(row.mutex), 0);
-  }
   OpenPoolFromHub(player, "Zuvevuv Rift");
   player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
   EXPECT_EQ(player.TextOf("Rect_Top/text_Title"), "Zuvevuv Rift");

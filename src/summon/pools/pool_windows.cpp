@@ -237,7 +237,9 @@ void FreeSummonPoolWindow::RefreshBtn() {
     ShowTokenIcon(TokenImage2);
     RefreshTokenLabel(held, true);
   } else {
-    if (row.priority == kMonthPriority && TokenImage2_600) {
+    const bool month_counter =
+        std::ranges::find(free_priorities_, kMonthPriority) != free_priorities_.end();
+    if (month_counter && row.priority == kMonthPriority && TokenImage2_600) {
       Show(TokenImage2_600->GetNode().Parent(), true);
       ShowTokenIcon(TokenImage2_600);
       CostTokenNum2_600->SetText(Format("{0}/{1}", held, row.tokenCnt));
