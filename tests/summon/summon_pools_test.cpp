@@ -128,6 +128,14 @@ TEST_F(SummonPools, EveryKindOfPoolOpensItsOwnWindowFromTheHub) {
   player.Click("Rect_Top/GameButton_Close");
   EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonZuvevuvInfo));
   EXPECT_TRUE(player.IsOpen(WindowType::Window_Summon));
+
+  // The back key leads there too, except from the mystery pool.
+  player.ScrollTo("ScrollView", "text=Mystery Summon");
+  player.Click("text=Mystery Summon");
+  player.WaitForWindow(WindowType::Window_SummonMystery);
+  player.Back();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonMystery));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
 }
 
 TEST_F(SummonPools, TheCarouselTurnsByItselfUntilAnInfoWindowIsOpen) {
