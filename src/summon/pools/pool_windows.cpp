@@ -344,27 +344,31 @@ void Window_SummonArtifactInfo::OnInit() {
   FreeSummonPoolWindow::OnInit();
   Bind(skill_list_, "Rect_Down/Rect_Skills/LoopListView");
   skill_list_->Init(VirtualList::kUnbounded,
-                    {this, [this](int index) -> Ref<Node> {
-                       if (index < 0 || index >= static_cast<int>(m_SkillIds.size()))
-                         return nullptr;
-                       const auto line =
-                           skill_list_->NewRow<ArtifactEvolveSkillItem1Script>("Item");
-                       auto data = std::make_shared<ArtifactData>();
-                       data->Rank = 4;  // Every skill shows unlocked.
-                       line->SetData(index + 1, data, m_ConfArtifacts, m_SkillIds.at(index));
-                       return Ref<Node>(line->GetNode());
-                     }});
+                    {this, &Window_SummonArtifactInfo::OnSkillItemByIndex});
+  for (int i = 1; i <= kFeatureCards; ++i) {
+    FeatrueHeroList.push_back(
+        Child<ArtifactFeatureCard>(Format("FeatureHeros/FeatureArtifact{0}", i)));
+  }
+}
+
+Ref<Node> Window_SummonArtifactInfo::OnSkillItemByIndex(int index) {
+  if (index < 0 || index >= static_cast<int>(m_SkillIds.size())) return nullptr;
+  const auto line = skill_list_->NewRow<ArtifactEvolveSkillItem1Script>("Item");
+  auto data = std::make_shared<ArtifactData>();
+  data->Rank = 4;  // Every skill shows unlocked.
+  line->SetData(index + 1, data, m_ConfArtifacts, m_SkillIds.at(index));
+  return Ref<Node>(line->GetNode());
 }
 
 void Window_SummonArtifactInfo::OnOpened() {
   const ConfSummonGroups& row = *confSummonGroups;
   if (row.mutex != 1 && row.mutex != 2) {
     for (int i = 0; i < kFeatureCards; ++i) {
-      const Ref<Node> card = Child(Format("FeatureHeros/FeatureArtifact{0}", i + 1));
+      const Ref<ArtifactFeatureCard>& card = FeatrueHeroList.at(i);
       const bool shown =
           i < static_cast<int>(row.otherFeatureHeroId.size()) && !row.featureHeroId.empty();
-      card->SetActive(shown);
-      if (shown) card->Require<ArtifactFeatureCard>()->Init(row.otherFeatureHeroId.at(i));
+      card->GetNode().SetActive(shown);
+      if (shown) card->Init(row.otherFeatureHeroId.at(i));
     }
   }
   if (SummonDescText) Show(SummonDescText->GetNode().Parent(), row.featureHeroId.empty());
@@ -475,6 +479,9 @@ void Window_SummonAtlanInfo::OnInit() {
   Bind(Rect_Token, "Rect_Down/Rect_Token");
   Bind(Image_TokenIcon, "Rect_Down/Rect_Token/Image_TokenIcon");
   Bind(GameButton_TokenTip, "Rect_Down/Rect_Token/GameButton_TokenTip");
+  for (int i = 1; i <= kFeatureCards; ++i) {
+    FeatrueHeroList.push_back(Child<AtlanFeatureCard>(Format("FeatureHeros/FeatureHero{0}", i)));
+  }
   OnClick(Rect_Token, &Window_SummonAtlanInfo::OnTokenTipBtn);
   OnClick(GameButton_TokenTip, &Window_SummonAtlanInfo::OnTokenDescBtn);
 }
@@ -486,6 +493,7 @@ void Window_SummonAtlanInfo::OnOpened() {
       if (group.timeTypeId != row.tokenGroupId) continue;
       if (const Ptr<const ConfItem> item = ConfItem::Get(group.itemID)) {
         confItem = item;
+        confDropTokenGroups = &group;
         break;
       }
     }
@@ -502,9 +510,7 @@ void Window_SummonAtlanInfo::OnOpened() {
   }
   for (int i = 0; i < std::min<int>(kFeatureCards, static_cast<int>(row.otherFeatureHeroId.size()));
        ++i) {
-    Child(Format("FeatureHeros/FeatureHero{0}", i + 1))
-        ->Require<AtlanFeatureCard>()
-        ->Init(row.otherFeatureHeroId.at(i));
+    FeatrueHeroList.at(i)->Init(row.otherFeatureHeroId.at(i));
   }
 }
 
@@ -629,6 +635,7 @@ void Window_LegendTroopInfo::OnSnapNearestChanged() {
   Show(Rect_Hero_Att2, false);
   Show(AtkTxt->GetNode().Parent(), false);
   const Ptr<const ConfTroops> troop = ConfTroops::Get(centred_);
+  _confTroops = troop;
   if (!troop) return;
   ShowRelation(troop->relation);
   ShowStars(troop->star);
@@ -670,7 +677,8 @@ void Window_LegendTroopInfo::OnSnapNearestChanged() {
 }
 
 void Window_LegendTroopInfo::OnLegendSkill() {
-  const Ptr<const ConfTroops> troop = ConfTroops::Get(centred_);
+  _confTroops = ConfTroops::Get(centred_);
+  const Ptr<const ConfTroops>& troop = _confTroops;
   const Ptr<const ConfSkill> skill = troop ? ConfSkill::Get(troop->skillID) : nullptr;
   if (!skill) return;
   const Ptr<const ConfImpact> impact =

@@ -24,6 +24,7 @@ class VirtualList;
 class SummonFeatureHeroGroup;
 struct ConfFamily;
 struct ConfSummonGroups;
+struct ConfTroops;
 
 // Pure rules of the pool windows, apart so that they can be checked alone.
 namespace pool_rules {
@@ -202,6 +203,8 @@ class SummonPoolWindow : public UIWindow {
   Ptr<const ConfFamily> _confFamily;
   std::variant<std::monostate, Ptr<const struct ConfFamily>, Ptr<const struct ConfRealm>>
       badge_row_;
+  // Whether the first click of each kind has been reported since the window opened; a troop's info
+  // counts as the info click.
   bool clickHeroInfo = false, clickDropTip = false, clickFunctionDescription = false;
 
   // ---- Controls; those that not every template has may be empty.
@@ -309,8 +312,10 @@ class Window_SummonArtifactInfo final : public FreeSummonPoolWindow {
   void OnHeroInfoBtn() override;
   void StyleCards() override;
   void UpdateSkillData();
+  Ref<Node> OnSkillItemByIndex(int index);
 
   Ptr<const struct ConfArtifacts> m_ConfArtifacts;
+  std::vector<Ref<class ArtifactFeatureCard>> FeatrueHeroList;
   std::vector<int> m_SkillIds;
   Ref<VirtualList> skill_list_;
 };
@@ -326,6 +331,8 @@ class Window_SummonAtlanInfo final : public SummonPoolWindow {
   void OnTokenDescBtn();
 
   Ptr<const struct ConfItem> confItem;
+  Ptr<const struct ConfDropTokenGroups> confDropTokenGroups;
+  std::vector<Ref<class AtlanFeatureCard>> FeatrueHeroList;
   Ref<GameButton> Rect_Token, GameButton_TokenTip;
   Ref<Image> Image_TokenIcon;
 };
@@ -352,6 +359,7 @@ class Window_LegendTroopInfo final : public SummonPoolWindow {
   Ref<Node> Rect_LengendTroopProperty3;
   std::vector<Ref<Node>> buff_slots_;
   std::vector<Ref<Label>> buff_texts_;
+  Ptr<const ConfTroops> _confTroops;
 };
 
 // The pick-your-own pool: two chosen heroes join the carousel, and summons wait for enough choices.
