@@ -5,13 +5,20 @@
 #include "net/message_handler.h"
 #include "summon/model/sc_summon_handler.h"
 #include "summon/model/summon_model.h"
+#include "summon/pools/summon_pool_window.h"
 #include "summon/ui/box_get_reward_window.h"
 #include "summon/ui/color_controls.h"
+#include "summon/ui/feature_cards.h"
+#include "summon/ui/optional_heros_window.h"
 #include "summon/ui/summon_cards.h"
+#include "summon/ui/summon_first_window.h"
 #include "summon/ui/summon_hub_window.h"
 #include "summon/ui/summon_preview_cards.h"
 #include "summon/ui/summon_show_list_window.h"
 #include "summon/ui/summon_show_window.h"
+#include "summon/ui/summon_tips.h"
+#include "summon/ui/title_cards.h"
+#include "ui/framework/tip_panels.h"
 #include "ui/framework/window_registry.h"
 
 namespace {
@@ -62,5 +69,30 @@ void RegisterSummon() {
   BindWindow<Window_SummonShowS4>(WindowType::Window_SummonShowS4);
   BindWindow<Window_SummonShowS5>(WindowType::Window_SummonShowS5);
   BindWindow<Window_SummonShowList>(WindowType::Window_SummonShowList);
+  RegisterComponent<ZuvevuvFeatureCard>("ZuvevuvFeatureCard");
+  RegisterComponent<AtlanFeatureCard>("AtlanFeatureCard");
+  RegisterComponent<ArtifactFeatureCard>("ArtifactFeatureCard");
+  RegisterComponent<OptionalFeatureCard>("OptionalFeatureCard");
+  RegisterComponent<SummonTipsScript>("SummonTipsScript");
+  RegisterComponent<MonthCardObj>("MonthCardObj");
+  RegisterComponent<YearCardObj>("YearCardObj");
+  RegisterComponent<TavernTitleCard>("TavernTitleCard");
+  RegisterComponent<AtlanTitleCard>("AtlanTitleCard");
+  TipPanels::Instance().summon.Bind(&SummonTipsScript::InitCommonTipUI);
+  BindWindow<Window_SummonZuvevuvInfo>(WindowType::Window_SummonZuvevuvInfo);
+  BindWindow<Window_SummonRadodivTowerInfo>(WindowType::Window_SummonRadodivTowerInfo);
+  BindWindow<Window_SummonS4>(WindowType::Window_SummonS4);
+  BindWindow<Window_SummonS5>(WindowType::Window_SummonS5);
+  BindWindow<Window_SummonInfo>(WindowType::Window_SummonInfo);
+  BindWindow<Window_SummonTavernInfo>(WindowType::Window_SummonTavernInfo);
+  BindWindow<Window_SummonAtlanInfo>(WindowType::Window_SummonAtlanInfo);
+  BindWindow<Window_SummonArtifactInfo>(WindowType::Window_SummonArtifactInfo);
+  BindWindow<Window_SummonSuperElement>(WindowType::Window_SummonSuperElement);
+  BindWindow<Window_SummonMystery>(WindowType::Window_SummonMystery);
+  BindWindow<Window_LegendTroopInfo>(WindowType::Window_LegendTroopInfo);
+  BindWindow<Window_SummonOptional>(WindowType::Window_SummonOptional);
+  RegisterComponent<HeroItemOptional>("HeroItemOptional");
+  BindWindow<Window_SummonOptionalHeros>(WindowType::Window_SummonOptionalHeros);
+  BindWindow<Window_SummonFirst>(WindowType::Window_SummonFirst);
   ExposeToScripts();
 }

@@ -17,17 +17,19 @@ TEST_F(SummonHub, ListsEveryPoolUnderTheTitleRowAndOpensThePoolOfATap) {
   player.Click("GameButton_summon");  // On the main menu.
   player.WaitFor<msg::SCSummonInfoNew>();
   ASSERT_TRUE(player.IsOpen(WindowType::Window_Summon));
-  EXPECT_TRUE(player.Sees("Item2"));
-  EXPECT_EQ(player.TextOf("Item2/Text_HeroName"), "Aurelian Dawnward");
-  EXPECT_TRUE(player.SeesText("Artifact Forge"));
-  EXPECT_TRUE(player.SeesText("Hero Summon"));
+  // The featured Atlan pool leads, in place of the hero of the month.
+  EXPECT_TRUE(player.Sees("ItemAtlan"));
+  EXPECT_FALSE(player.Sees("Item2"));
+  EXPECT_TRUE(player.SeesText("Atlan Gate"));
   EXPECT_EQ(player.TextOf("Text_GemNum"), "20000");
 
-  player.Click("Item[1]/Button");
+  player.ScrollTo("ScrollView", "text=Hero Summon");
+  player.Click("text=Hero Summon");
   SummonModel& model = SummonModel::Instance();
   EXPECT_EQ(model.CurSummonType, SummonTypeEnum::Hero);
   EXPECT_EQ(model.CurSummonGroups->sn, 3001);
   EXPECT_EQ(model.CurCollectData, 80301);
+  player.WaitForWindow(WindowType::Window_SummonInfo);
 }
 
 TEST_F(SummonHub, ShowsTheYearCardOnlyWhileTheSwitchAllowsIt) {

@@ -75,7 +75,11 @@ TEST_F(Summoning, ListsThePoolsOfTheServerByPriorityAndFindsTheCommonOne) {
   const auto& summons = Model().SummonInfo->getSummons();
   std::vector<int> sns;
   for (const auto& each : summons) sns.push_back(each.getSummonSn());
-  EXPECT_THAT(sns, ElementsAre(6001, 3001, 2001, 1001));
+  // The ordinary pools come last, below every featured one.
+  ASSERT_EQ(sns.size(), ConfSummonGroups::array().size());
+  EXPECT_THAT(std::vector(sns.end() - 4, sns.end()), ElementsAre(6001, 3001, 2001, 1001));
+  EXPECT_TRUE(std::ranges::is_sorted(sns, std::greater<>(),
+                                     [](int sn) { return ConfSummonGroups::Get(sn)->priority; }));
   ASSERT_TRUE(Model().FreeDSummonInfo);
   EXPECT_EQ(Model().FreeDSummonInfo->getSummonSn(), 1001);
   EXPECT_EQ(Model().GetSummonInfo(2001)->getSummonSn(), 2001);
@@ -87,8 +91,8 @@ TEST_F(Summoning, ListsThePoolsOfTheServerByPriorityAndFindsTheCommonOne) {
   Model().RequestSummonInfo();
   player.WaitFor<msg::SCSummonInfoNew>();
   ASSERT_TRUE(Model().SummonInfo);
-  EXPECT_EQ(Model().SummonInfo->getSummons().size(), 4);
-  EXPECT_EQ(Model().SummonInfo->getSummons().at(0).getSummonSn(), 6001);
+  EXPECT_EQ(Model().SummonInfo->getSummons().size(), ConfSummonGroups::array().size());
+  EXPECT_EQ(Model().SummonInfo->getSummons().at(0).getSummonSn(), sns.front());
 }
 
 TEST_F(Summoning, KeepsOnePoolOfEachKindFromTheNewStyleInfo) {

@@ -30,6 +30,16 @@ enum Way { kFree = 1, kTokens = 2, kGemsOnce = 3, kGemsTen = 4, kGemsThirty = 5 
 
 std::string FreeKey(int pool) { return fmt::format("summon {} next free", pool); }
 std::string SignKey(int pool) { return fmt::format("summon {} toward box", pool); }
+std::string OpenedKey(int pool) { return fmt::format("summon {} boxes opened", pool); }
+std::string ChoiceKey(int pool, int slot) { return fmt::format("summon {} choice {}", pool, slot); }
+
+// Each pool has so many bonus boxes before it is sold out.
+constexpr int64_t kBoxesPerPool = 5;
+constexpr int kChoiceSlots = 2;
+constexpr int kOptionalKind = 10;
+// What a bonus box holds: summon tokens.
+constexpr int kBoxToken = 5001;
+constexpr int64_t kBoxTokens = 100;
 
 // The index of one weight, drawn by weight; -1 when none is above 0.
 int ByWeight(const std::vector<int>& weights) {
@@ -124,8 +134,30 @@ void FillState(Player& player, const ConfSummonGroups& pool, Record& record) {
     record.setNextFreeSummonTime(left);
     record.setLeftFreeTimes(left == 0 ? std::max(pool.freeTimes, 1) : 0);
   }
-  if (pool.getGiftNum > 0)
+  if (pool.getGiftNum > 0) {
     record.setSignBoxTimes(static_cast<int>(player.Number(SignKey(pool.sn))));
+    const int left =
+        static_cast<int>(std::max<int64_t>(kBoxesPerPool - player.Number(OpenedKey(pool.sn)), 0));
+    record.setLeftAtlasBoxs(left);
+    record.setLeftZuvevuvBoxs(left);
+    record.setLeftDragoniaBoxs(left);
+    record.setLeftDreamBoxs(left);
+    if constexpr (requires { record.setLeftSuperElementBoxs(left); }) {
+      record.setLeftSuperElementBoxs(left);
+    }
+    record.setLeftFiveStarTroopBoxs(left);
+  }
+  if (pool.mutex == kOptionalKind) {
+    for (int slot = 1; slot <= kChoiceSlots; ++slot) {
+      const int64_t hero = player.Number(ChoiceKey(pool.sn, slot));
+      if (hero == 0) continue;
+      msg::DSummonOptionalInfo& choice = record.addOptionInfoList();
+      choice.setIndex(slot);
+      choice.setTypeId(static_cast<int>(player.Number(ChoiceKey(pool.sn, slot) + " type")));
+      choice.setHeroId(static_cast<int>(hero));
+      choice.setSummonSn(pool.sn);
+    }
+  }
 }
 
 // The month's hero is the first of the table.
@@ -208,6 +240,48 @@ msg::SCSummonHeroNew SummonHeroNew(Player& player, const msg::CSSummonHeroNew& r
   return Summon<msg::SCSummonHeroNew>(player, request);
 }
 
+// Opens one full box of every pool that shares the sign.
+msg::SCSummonOpenSignBox OpenSignBox(Player& player, const msg::CSSummonOpenSignBox& request) {
+  const ConfSummonGroups* pool = nullptr;
+  for (const ConfSummonGroups& row : ConfSummonGroups::array()) {
+    if (row.sign == request.getSign() && row.getGiftNum > 0) pool = &row;
+  }
+  Require(pool, "no pool has that box");
+  Require(player.Number(SignKey(pool->sn)) >= pool->getGiftNum, "the box is not full yet");
+  Require(player.Number(OpenedKey(pool->sn)) < kBoxesPerPool, "the pool has no boxes left");
+  for (const ConfSummonGroups& row : ConfSummonGroups::array()) {
+    if (row.sign == pool->sign && row.getGiftNum == pool->getGiftNum && row.dropId == pool->dropId)
+      player.Number(SignKey(row.sn)) -= row.getGiftNum;
+  }
+  ++player.Number(OpenedKey(pool->sn));
+  msg::SCSummonOpenSignBox reply;
+  reply.setDropInfo(player.Grant({Goods::Item(kBoxToken, kBoxTokens)}));
+  return reply;
+}
+
+// A hero for a slot of the pick-your-own pool, among the heroes of that slot's groups.
+msg::SCSummonOptionalHero OptionalHero(Player& player, const msg::CSSummonOptionalHero& request) {
+  const Ptr<const msg::DSummonOptionalInfo> asked = request.getOptionalInfo();
+  Require(asked, "no choice");
+  const msg::DSummonOptionalInfo& choice = *asked;
+  const Ptr<const ConfSummonGroups> pool = ConfSummonGroups::Get(choice.getSummonSn());
+  Require(pool && pool->mutex == kOptionalKind, "no such pool to choose for");
+  Require(choice.getIndex() >= 1 && choice.getIndex() <= kChoiceSlots, "no such slot");
+  bool offered = false;
+  for (const ConfDropGroups& group : ConfDropGroups::array()) {
+    if (group.groupId != pool->groupId || group.optionalHero != choice.getIndex()) continue;
+    for (const ConfDropHeros& hero : ConfDropHeros::array()) {
+      offered = offered || (hero.typeId == group.typeId && hero.heroId == choice.getHeroId());
+    }
+  }
+  Require(offered, "the slot does not offer that hero");
+  player.Number(ChoiceKey(pool->sn, choice.getIndex())) = choice.getHeroId();
+  player.Number(ChoiceKey(pool->sn, choice.getIndex()) + " type") = choice.getTypeId();
+  msg::SCSummonOptionalHero reply;
+  reply.setOptionalInfo(choice);
+  return reply;
+}
+
 }  // namespace
 
 void AddSummonRules(Rules& rules) {
@@ -215,6 +289,8 @@ void AddSummonRules(Rules& rules) {
   rules.On(SummonInfoNew);
   rules.On(SummonHero);
   rules.On(SummonHeroNew);
+  rules.On(OpenSignBox);
+  rules.On(OptionalHero);
 }
 
 }  // namespace sandbox

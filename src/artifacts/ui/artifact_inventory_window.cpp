@@ -19,6 +19,7 @@
 #include "hotupdate/script.h"
 #include "player/model/player_model.h"
 #include "protocol/artifacts.pb.h"
+#include "summon/params.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_registry.h"
@@ -181,7 +182,8 @@ void Window_ArtifactInventoryScript::OpenTeams() {
 }
 
 void Window_ArtifactInventoryScript::OpenSummons() {
-  // TODO(summon): open the hub with its own record: reopen this window when it closes, whether the
-  // home screen was the way in, and that it asks the server for its pools.
-  WindowMemoryManager::ShowWindow(Id(), Data(), WindowType::Window_Summon, {});
+  // The window memory reopens this window when the hub closes; the hub asks for its pools.
+  const SummonHubParam hub{.IsHomeScreenEnter =
+                               ScreenManager::CurrentScreen() == ScreenType::HOME_SCREEN};
+  WindowMemoryManager::ShowWindow(Id(), Data(), WindowType::Window_Summon, hub);
 }

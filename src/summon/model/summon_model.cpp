@@ -383,8 +383,35 @@ int SummonModel::SortArr(const msg::DSummonInfo& a, const msg::DSummonInfo& b) {
 
 void SummonModel::ReopenCurrentSummonWindow(std::optional<int> index) {
   if (RunSlot("SummonModel.ReopenCurrentSummonWindow", index.value_or(-1))) return;
-  // TODO(summon): open the pool window of CurSummonType (2102 for the common pools) at `index`.
-  LogInfo("no pool window for summon kind {} yet", static_cast<int>(CurSummonType));
+  const int window = PoolWindowOf(static_cast<int>(CurSummonType));
+  if (index) {
+    WindowManager::ShowWindow(window, *index);
+  } else {
+    WindowManager::ShowWindow(window);
+  }
+}
+
+int PoolWindowOf(int mutex) {
+  constexpr int kLegendTroops = 19;
+  switch (mutex) {
+    case static_cast<int>(SummonTypeEnum::Atlan_Rurozuvi):
+      return WindowType::Window_SummonAtlanInfo;
+    case static_cast<int>(SummonTypeEnum::Artifact): return WindowType::Window_SummonArtifactInfo;
+    case static_cast<int>(SummonTypeEnum::Tavern_S2): return WindowType::Window_SummonTavernInfo;
+    case static_cast<int>(SummonTypeEnum::Zuvevuv_S3): return WindowType::Window_SummonZuvevuvInfo;
+    case static_cast<int>(SummonTypeEnum::RadodivTower):
+      return WindowType::Window_SummonRadodivTowerInfo;
+    case static_cast<int>(SummonTypeEnum::SummonOptional): return WindowType::Window_SummonOptional;
+    case static_cast<int>(SummonTypeEnum::SummonS4): return WindowType::Window_SummonS4;
+    case static_cast<int>(SummonTypeEnum::SummonMystery): return WindowType::Window_SummonMystery;
+    case static_cast<int>(SummonTypeEnum::SummonS5): return WindowType::Window_SummonS5;
+    case static_cast<int>(SummonTypeEnum::SuperElement):
+      return WindowType::Window_SummonSuperElement;
+    case static_cast<int>(SummonTypeEnum::LegendTroop):
+    case kLegendTroops: return WindowType::Window_LegendTroopInfo;
+    // The common, troop, hero and element pools, and kinds without a window of their own.
+    default: return WindowType::Window_SummonInfo;
+  }
 }
 
 void SummonModel::OnUpdate() {

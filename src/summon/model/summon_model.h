@@ -158,3 +158,6 @@ class SummonModel final : public Singleton<SummonModel> {
 
 // The analytics sn of a pool opened from the hub, by its priority; 0 for another priority.
 int SummonCollectSn(int priority);
+
+// The window of a kind of pool.
+int PoolWindowOf(int mutex);

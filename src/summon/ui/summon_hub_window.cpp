@@ -1,5 +1,7 @@
 #include "summon/ui/summon_hub_window.h"
 
+#include "summon/ui/title_cards.h"
+
 #include <charconv>
 
 #include "assets/icons/icon_type.h"
@@ -452,15 +454,17 @@ Ref<Node> Window_Summon::OnGetItemByIndex(int index) {
     }
     LogInfo("Window_summon============{}", kind);
     const Ref<Node> row = ScrollView->NewRow(kind);
-    // TODO(summon): fill the title row with its card (Atlan, year, tavern or month) once built.
     const int month = model.SummonInfo ? model.SummonInfo->getMonthHeroSn() : 0;
-    const Ptr<const ConfMonthHero> month_hero = ConfMonthHero::Get(month);
-    const int shown = kind == "ItemYear" ? _isYearHero : month_hero ? month_hero->heroId : 0;
-    const Ptr<const ConfHero> hero = ConfHero::Get(shown);
-    row->Child<Label>("Text_HeroName")->SetText(hero ? Tr(hero->name) : std::string());
-    row->Child("Image_Hero")->SetActive(static_cast<bool>(hero));
-    if (hero)
-      ExtendUtils::SetSprite(row->Child<Image>("Image_Hero"), IconType::HeroIcon, hero->icon);
+    const int top_sn = model.TopSummonInfo ? model.TopSummonInfo->getSummonSn() : 0;
+    if (kind == "ItemAtlan") {
+      row->Require<AtlanTitleCard>()->Init(month, top_sn, _isYearHero);
+    } else if (kind == "ItemYear") {
+      row->Require<YearCardObj>()->Init(month, _isYearHero);
+    } else if (kind == "ItemTavern") {
+      row->Require<TavernTitleCard>()->Init(month, top_sn, _isYearHero);
+    } else {
+      row->Require<MonthCardObj>()->Init(month);
+    }
     return row;
   }
   const SummonRecord record = SummonModel::Instance().GetSummonInfo(

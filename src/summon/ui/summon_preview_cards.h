@@ -37,6 +37,10 @@ class SummonPreviewCard : public Component {
 
   void Describe(Fields& fields) override;
 
+  // What the carousel scales, and the holder of the light, which it fades.
+  Ref<Node> ContentRoot() const { return mContentRootObj; }
+  Ref<Node> Effect() const { return EffectObj; }
+
   // The light's names by element, red to gold.
   static const std::vector<std::string> EffList;
 

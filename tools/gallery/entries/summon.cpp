@@ -1,9 +1,13 @@
 #include "assets/asset_resource_manager.h"
+#include "config/tables/conf_summon_groups.h"
+#include "heroes/params.h"
 #include "protocol/common.pb.h"
 #include "summon/model/summon_model.h"
+#include "summon/params.h"
 #include "summon/ui/summon_preview_cards.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/layer_manager.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
 
 namespace {
@@ -51,6 +55,35 @@ void ShowPreviewCards(Driver& player) {
   artifact->UpdateColor(0.6F);
 }
 
+// Every pool of the table, as the server lists them, and then the window of one of them.
+GalleryEntry::Steps OpenPool(int sn, std::function<void(msg::DSummonInfo&)> adjust = {}) {
+  return [sn, adjust](Driver& player) {
+    msg::SCSummonInfo info;
+    info.setMonthHeroSn(1);
+    for (const ConfSummonGroups& row : ConfSummonGroups::array()) {
+      msg::DSummonInfo& pool = info.addSummons();
+      pool.setSummonSn(row.sn);
+      pool.setCanFree(row.canFree);
+      pool.setSignBoxTimes(25);
+      pool.setLeftZuvevuvBoxs(3);
+      pool.setLeftAtlasBoxs(3);
+      pool.setLeftDragoniaBoxs(3);
+      pool.setLeftDreamBoxs(3);
+      pool.setLeftSuperElementBoxs(3);
+      pool.setLeftFiveStarTroopBoxs(3);
+      if (row.sn == sn && adjust) adjust(pool);
+    }
+    SummonModel& model = SummonModel::Instance();
+    model.InitSummonInfo(info);
+    const auto& pools = model.SummonInfo->getSummons();
+    const auto at = std::ranges::find(pools, sn, &msg::DSummonInfo::getSummonSn);
+    model.CurSummonType = SummonTypeEnum(ConfSummonGroups::Get(sn)->mutex);
+    player.Open(PoolWindowOf(ConfSummonGroups::Get(sn)->mutex),
+                static_cast<int>(std::distance(pools.begin(), at)));
+    player.Wait(0.5);
+  };
+}
+
 }  // namespace
 
 void AddSummonEntries(Gallery& gallery) {
@@ -77,6 +110,65 @@ void AddSummonEntries(Gallery& gallery) {
               Reveal(Entry(Hero, 5201), WindowType::Window_SummonShowS5, SummonTypeEnum::SummonS5))
       .ShotAfter(kRevealed);
   gallery.Window(WindowType::Window_Summon);
+  gallery.Window(WindowType::Window_SummonZuvevuvInfo, OpenPool(8001));
+  gallery.Window(WindowType::Window_SummonRadodivTowerInfo, OpenPool(9001));
+  gallery.Window(WindowType::Window_SummonS4, OpenPool(11001));
+  gallery.Window(WindowType::Window_SummonS5, OpenPool(13001));
+  gallery.Window(WindowType::Window_SummonInfo, OpenPool(3001));
+  gallery.Window(WindowType::Window_SummonInfo, OpenPool(1001)).Variant("common");
+  gallery.Window(WindowType::Window_SummonTavernInfo, OpenPool(7001));
+  gallery.Window(WindowType::Window_SummonAtlanInfo, OpenPool(5001));
+  gallery.Window(WindowType::Window_SummonArtifactInfo, OpenPool(6001));
+  gallery.Window(WindowType::Window_SummonSuperElement, OpenPool(15001));
+  gallery.Window(WindowType::Window_SummonMystery, OpenPool(12001));
+  gallery.Window(WindowType::Window_LegendTroopInfo, OpenPool(19001));
+  gallery.Window(WindowType::Window_SummonOptional, OpenPool(10001));
+  gallery.Window(WindowType::Window_SummonFirst, [](Driver& player) {
+    OpenPool(7001)(player);
+    player.Open(WindowType::Window_SummonFirst);
+  });
+  gallery.Window(WindowType::Window_SummonOptionalHeros, [](Driver& player) {
+    player.Open(WindowType::Window_SummonOptionalHeros,
+                SummonOptionalHerosParam{.pos_Index = 1,
+                                         .confSummonGroups = ConfSummonGroups::Get(10001),
+                                         .OpenHeroInfoType = OpenHeroInfoType::FromSummonNormal});
+  });
+  gallery
+      .Window(WindowType::Window_Summon,
+              [](Driver& player) {
+                msg::SCSummonInfo info;
+                info.setMonthHeroSn(1);
+                info.setYearHeroSn(1);
+                msg::DSummonInfo& pool = info.addSummons();
+                pool.setSummonSn(3001);
+                pool.setCanFree(false);
+                SummonModel::Instance().InitSummonInfo(info);
+                player.Open(WindowType::Window_Summon, SummonHubParam{.NoRequest = true});
+              })
+      .Variant("year");
+  // A tavern pool leads when no Atlan pool does.
+  gallery
+      .Window(WindowType::Window_Summon,
+              [](Driver& player) {
+                msg::SCSummonInfo info;
+                info.setMonthHeroSn(1);
+                msg::DSummonInfo& pool = info.addSummons();
+                pool.setSummonSn(7001);
+                pool.setCanFree(false);
+                SummonModel::Instance().InitSummonInfo(info);
+                player.Open(WindowType::Window_Summon, SummonHubParam{.NoRequest = true});
+                player.Wait(0.5);
+              })
+      .Variant("tavern");
+  gallery
+      .Other("summon-rate-tip",
+             [](Driver& player) {
+               TipManager::ShowSummonTip("Drop Rates", "Rare: 70%, Epic: 25%, Legendary: 5%",
+                                         "Featured Rates", "The featured hero: 1.5%", "", "",
+                                         {0, 0}, 0.5F);
+               player.Wait(0.5);
+             })
+      .Once();
   gallery.Other("summon-preview-cards", ShowPreviewCards).Once();
   gallery.Window(WindowType::Window_SummonShowList, [](Driver& player) {
     SummonModel::Instance().SummonResultList = TenSummon();

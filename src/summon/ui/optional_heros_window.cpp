@@ -1,0 +1,161 @@
+#include "summon/ui/optional_heros_window.h"
+
+#include "common/icon_util.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_relation.h"
+#include "config/tables/conf_summon_groups.h"
+#include "core/application_cmd.h"
+#include "core/event_helper.h"
+#include "core/language_manager.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
+#include "heroes/params.h"
+#include "summon/ui/feature_cards.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+#include "util/extend_utils.h"
+
+namespace {
+
+// The config id of a display hero; -1 for none.
+int SnOf(const HeroPtr& hero) { return hero && hero->ConfHero ? hero->ConfHero->sn : -1; }
+
+}  // namespace
+
+// ---- A row
+
+void HeroItemOptional::Describe(Fields& fields) {
+  fields("GameButton_HeroInfo", GameButton_HeroInfo);
+  fields("GameButton_Question", GameButton_Question);
+  fields("Image_AvatarBg", Image_AvatarBg);
+  fields("Image_AvatarFrame", Image_AvatarFrame);
+  fields("Image_HeroIcon", Image_HeroIcon);
+  fields("obj_TouchShow", obj_TouchShow);
+  fields("Image_Stars", Image_Stars);
+  fields("Text_HeroName", Text_HeroName);
+}
+
+void HeroItemOptional::OnCreate() {
+  GameButton_HeroInfo->onEnableClick().Add(this, &HeroItemOptional::OnClickHero);
+  GameButton_Question->onEnableClick().Add(this, &HeroItemOptional::ShowHeroInfo);
+}
+
+void HeroItemOptional::InitUI(const OptionalHeroData* entry, Click action) {
+  has_entry_ = entry && entry->heroData;
+  if (!has_entry_) return;
+  HeroData = *entry;
+  ClickAciton = std::move(action);
+  IDRemain = SnOf(HeroData.heroData);
+  GameButton_HeroInfo->GetNode().SetActive(true);
+  GameButton_HeroInfo->SetButtonEnable(true);
+  const Ptr<const ConfHero> hero = ConfHero::Get(IDRemain);
+  if (!hero) return;
+  Text_HeroName->SetText(Tr(hero->name));
+  if (const Ptr<const ConfRelation> relation = ConfRelation::Get(hero->relation)) {
+    ExtendUtils::SetSprite(Image_AvatarFrame, IconType::HeroFrame, relation->cardFrameImage);
+    ExtendUtils::SetSprite(Image_AvatarBg, IconType::HeroFrame, relation->avatarBg);
+    m_unloadTable.AddUnloadSprite(IconType::HeroFrame);
+  }
+  IconUtil::SetHeroIcon(Image_HeroIcon, hero->icon);
+  m_unloadTable.AddUnloadSprite(IconType::HeroIcon);
+  const auto& stars = Image_Stars->Children();
+  for (int i = 0; i < static_cast<int>(stars.size()); ++i) stars.at(i)->SetActive(i < hero->star);
+}
+
+void HeroItemOptional::RefreshTouchShow(int id) { obj_TouchShow->SetActive(id == IDRemain); }
+
+void HeroItemOptional::OnClickHero() {
+  if (!has_entry_) return;
+  obj_TouchShow->SetActive(true);
+  EventHelper::Do(ClickAciton, HeroData);
+}
+
+void HeroItemOptional::ShowHeroInfo() {
+  if (GuideManager::Instance().IsGuide() || !has_entry_) return;
+  WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO,
+                            HeroInfoParam{.HeroData = HeroData.heroData,
+                                          .OpenHeroInfoType = OpenHeroInfoType::FromSummonNormal});
+}
+
+// ---- The window
+
+void Window_SummonOptionalHeros::OnInit() {
+  OnClick("Rect_Top/GameButton_Close", &Window_SummonOptionalHeros::closeUI);
+  Bind(GameButton_ConFirm, "Rect_Top/GameButton_Confirm");
+  OnClick(GameButton_ConFirm, &Window_SummonOptionalHeros::SelectConfirm);
+  Bind(scrollViewLoop_HeroLoopList, "scrollViewLoop_HeroLoopList");
+  Bind(featureCard, "Rect_Top/FeatureHero");
+}
+
+void Window_SummonOptionalHeros::OnData() {
+  param = DataOrDefault<Param>();
+  heroDatasNoMy = param.confSummonGroups ? SummonModel::Instance().GetSelectHeroID(
+                                               param.confSummonGroups->groupId, param.pos_Index)
+                                         : std::vector<OptionalHeroData>{};
+  GameButton_ConFirm->SetButtonEnable(static_cast<bool>(param.heroData));
+  typeIDRemain = param.heroData ? GetTypeIdByHeroID() : 0;
+}
+
+int Window_SummonOptionalHeros::GetTypeIdByHeroID() const {
+  for (const OptionalHeroData& each : heroDatasNoMy) {
+    if (each.heroData && SnOf(each.heroData) == SnOf(param.heroData)) return each.typeID;
+  }
+  return 0;
+}
+
+void Window_SummonOptionalHeros::OnOpen() {
+  initHeroList();
+  Listen(ApplicationCMD::SUMMON_OPTIONAL_SELECT_HERO_REFRESH, &Window_SummonOptionalHeros::closeUI);
+}
+
+void Window_SummonOptionalHeros::OnClose() {
+  optionalHeroRemain.reset();
+  OnCloseClearRes();
+}
+
+void Window_SummonOptionalHeros::initHeroList() {
+  dicHeroInfo.clear();
+  heroDataRemain = param.heroData;
+  featureCard->Init(heroDataRemain ? SnOf(heroDataRemain) : -1, -1, -1, nullptr);
+  scrollViewLoop_HeroLoopList->SetItems<HeroItemOptional>(
+      static_cast<int>(heroDatasNoMy.size()),
+      {this, &Window_SummonOptionalHeros::UpdateHeroItemInfo});
+}
+
+void Window_SummonOptionalHeros::UpdateHeroItemInfo(int index, HeroItemOptional& row) {
+  row.InitUI(&heroDatasNoMy.at(index), {this, &Window_SummonOptionalHeros::ClickHeroItem});
+  const int chosen = heroDataRemain ? SnOf(heroDataRemain) : -1;
+  row.RefreshTouchShow(chosen);
+  dicHeroInfo.try_emplace(row.HeroId(), Ref<HeroItemOptional>(row));
+}
+
+void Window_SummonOptionalHeros::ClickHeroItem(const OptionalHeroData& entry) {
+  const int sn = SnOf(entry.heroData);
+  if (!heroDataRemain || SnOf(heroDataRemain) != sn) featureCard->Init(sn, -1, -1, nullptr);
+  optionalHeroRemain = entry;
+  for (const auto& [id, row] : dicHeroInfo) {
+    if (row) row->RefreshTouchShow(sn);
+  }
+  heroDataRemain = entry.heroData;
+  GameButton_ConFirm->SetButtonEnable(true);
+}
+
+void Window_SummonOptionalHeros::SelectConfirm() {
+  if (!param.confSummonGroups) return;
+  SummonModel& model = SummonModel::Instance();
+  const int pool = param.confSummonGroups->sn;
+  if (optionalHeroRemain) {
+    return model.CSSummonOptionalHero(pool, param.pos_Index, optionalHeroRemain->typeID,
+                                      SnOf(optionalHeroRemain->heroData));
+  }
+  if (param.heroData)
+    model.CSSummonOptionalHero(pool, param.pos_Index, typeIDRemain, SnOf(param.heroData));
+}
+
+void Window_SummonOptionalHeros::closeUI() {
+  WindowManager::HideWindow(WindowType::Window_SummonOptionalHeros);
+  WindowManager::ShowWindow(WindowType::Window_SummonOptional, param.summonIndex);
+}

@@ -1,0 +1,300 @@
+// The pool windows: their rules alone, and as a player meets them against the sandbox.
+#include <gtest/gtest.h>
+
+#include "config/tables/conf_summon_groups.h"
+#include "engine/base/format.h"
+#include "player/model/player_model.h"
+#include "protocol/summon.pb.h"
+#include "summon/model/summon_model.h"
+#include "summon/pools/summon_pool_window.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_data.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+TEST(SummonPoolRules, TokenSummonsFollowTheAllowedCountsAndTheToggle) {
+  using pool_rules::GetTokenSummonCount;
+  const std::vector<int> counts = {1, 10, 50};
+  struct Case {
+    int held;
+    bool multi_on;
+    int count;
+    bool toggle;
+  } cases[] = {
+      {250, true, 1, false},   // Ten summons need a thousand.
+      {1200, true, 10, true},  // The toggle shows, and is on.
+      {1200, false, 1, true},  // The toggle shows, and is off.
+      {99, true, 1, false},    // Fewer than one summon still presses once.
+      {6000, true, 50, true},
+  };
+  for (const Case& c : cases) {
+    const auto result = GetTokenSummonCount(counts, c.held, c.multi_on);
+    EXPECT_EQ(result.count, c.count) << c.held;
+    EXPECT_EQ(result.show_toggle, c.toggle) << c.held;
+  }
+  EXPECT_EQ(GetTokenSummonCount({}, 5000, true).count, 1);
+  EXPECT_EQ(pool_rules::ParseTokenCounts("1,10,30"), (std::vector<int>{1, 10, 30}));
+  EXPECT_TRUE(pool_rules::ParseTokenCounts("10").empty());
+  EXPECT_TRUE(pool_rules::ParseTokenCounts(",10").empty());
+}
+
+TEST(SummonPoolRules, TheBoxAndTheCarouselMeasureAsThePlayerSeesThem) {
+  const auto box = pool_rules::BoxOf(25, 10);
+  EXPECT_EQ(box.boxes, 2);
+  EXPECT_EQ(box.into, 5);
+  EXPECT_FLOAT_EQ(box.fraction, 0.5F);
+  // A pool without a box size has no box, rather than a division by zero.
+  EXPECT_EQ(pool_rules::BoxOf(25, 0).boxes, 0);
+
+  EXPECT_FLOAT_EQ(pool_rules::CardFactor(0), 1);
+  EXPECT_FLOAT_EQ(pool_rules::CardFactor(250), 0.75F);
+  EXPECT_FLOAT_EQ(pool_rules::CardFactor(-700), 0.5F);
+
+  EXPECT_EQ(pool_rules::SnapTargetAfterDrag(59, 7, 30), 7);
+  EXPECT_EQ(pool_rules::SnapTargetAfterDrag(200, 7, 0), 6);
+  EXPECT_EQ(pool_rules::SnapTargetAfterDrag(200, 7, -10), 7);
+  EXPECT_EQ(pool_rules::SnapTargetAfterDrag(-200, 7, 0), 8);
+  EXPECT_EQ(pool_rules::SnapTargetAfterDrag(-200, 7, 10), 7);
+
+  const std::vector<int> preview = {11, 12, 13, 14};
+  const auto at = [&](int p) { return preview.at(std::abs(p % 4)); };
+  EXPECT_EQ(pool_rules::FindPosition(5'000'000, 4, 13, at), 5'000'002);
+  EXPECT_EQ(pool_rules::FindPosition(5'000'000, 4, 99, at), 5'000'000);
+}
+
+TEST(SummonPoolRules, EachKindOfPoolHasItsWindow) {
+  using W = WindowType;
+  const std::pair<int, int> cases[] = {
+      {1, W::Window_SummonInfo},
+      {2, W::Window_SummonInfo},
+      {3, W::Window_SummonInfo},
+      {4, W::Window_SummonInfo},
+      {5, W::Window_SummonAtlanInfo},
+      {6, W::Window_SummonArtifactInfo},
+      {7, W::Window_SummonTavernInfo},
+      {8, W::Window_SummonZuvevuvInfo},
+      {9, W::Window_SummonRadodivTowerInfo},
+      {10, W::Window_SummonOptional},
+      {11, W::Window_SummonS4},
+      {12, W::Window_SummonMystery},
+      {13, W::Window_SummonS5},
+      {15, W::Window_SummonSuperElement},
+      {19, W::Window_LegendTroopInfo},
+      {18, W::Window_SummonInfo},
+  };
+  for (const auto& [kind, window] : cases) EXPECT_EQ(PoolWindowOf(kind), window) << kind;
+}
+
+using SummonPools = PlayedGame;
+
+// Every pool of the table, one of them as `adjust` leaves it, and then that pool's window.
+void OpenWith(Driver& player, int sn, const std::function<void(msg::DSummonInfo&)>& adjust) {
+  msg::SCSummonInfo info;
+  for (const ConfSummonGroups& row : ConfSummonGroups::array()) {
+    msg::DSummonInfo& pool = info.addSummons();
+    pool.setSummonSn(row.sn);
+    pool.setCanFree(false);
+    if (row.sn == sn) adjust(pool);
+  }
+  SummonModel& model = SummonModel::Instance();
+  model.InitSummonInfo(info);
+  const auto& pools = model.SummonInfo->getSummons();
+  const auto at = std::ranges::find(pools, sn, &msg::DSummonInfo::getSummonSn);
+  const int kind = ConfSummonGroups::Get(sn)->mutex;
+  model.CurSummonType = SummonTypeEnum(kind);
+  player.Open(PoolWindowOf(kind), static_cast<int>(std::distance(pools.begin(), at)));
+}
+
+// The hub lists one pool of each kind, highest priority first.
+void OpenPoolFromHub(Driver& player, std::string_view title) {
+  player.Click("GameButton_summon");
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.ScrollTo("ScrollView", Format("text={0}", title));
+  player.Click(Format("text={0}", title));
+}
+
+TEST_F(SummonPools, EveryKindOfPoolOpensItsOwnWindowFromTheHub) {
+  OpenPoolFromHub(player, "Zuvevuv Rift");
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  EXPECT_EQ(player.TextOf("Rect_Top/text_Title"), "Zuvevuv Rift");
+  // Its featured heroes, and its first card is the pool's featured hero.
+  EXPECT_TRUE(player.Sees("FeatureHero/FeatureHero1"));
+  EXPECT_EQ(player.TextOf("Rect_Down/NameTxt"), "Nyxara the Veiled");
+  player.Click("Rect_Top/DropTipBtn");
+  EXPECT_TRUE(player.SeesText("Drop Rates"));
+  player.Click("TipsPostEvent");
+
+  player.Click("Rect_Top/GameButton_Close");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonZuvevuvInfo));
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_Summon));
+
+  // The back key leads there too, except from the mystery pool.
+  player.ScrollTo("ScrollView", "text=Mystery Summon");
+  player.Click("text=Mystery Summon");
+  player.WaitForWindow(WindowType::Window_SummonMystery);
+  player.Back();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonMystery));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
+}
+
+TEST_F(SummonPools, TheCarouselTurnsByItselfUntilAnInfoWindowIsOpen) {
+  OpenPoolFromHub(player, "Zuvevuv Rift");
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  const auto centred = [] {
+    const auto data = WindowManager::GetWindowData(WindowType::Window_SummonZuvevuvInfo);
+    return std::dynamic_pointer_cast<SummonPoolWindow>(data->Content)->CentredEntry();
+  };
+  const int first = centred();
+  player.Wait(5.6);
+  const int second = centred();
+  EXPECT_NE(second, first);
+
+  player.Click("Rect_Down/HeroInfoBtn");
+  player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+  player.Wait(10);
+  EXPECT_EQ(centred(), second);
+  player.Back();
+  EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_HEROINFO));
+  player.Wait(0.5);
+  EXPECT_NE(centred(), second);
+}
+
+TEST_F(SummonPools, ATenSummonForGemsIsConfirmedChargedAndShown) {
+  OpenPoolFromHub(player, "Tavern of Legends");
+  player.WaitForWindow(WindowType::Window_SummonTavernInfo);
+  EXPECT_EQ(player.TextOf("Rect_Down/TenBtn/TxtNum"), "2700");
+  player.Click("Rect_Down/TenBtn");
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+  player.Click("GameButton_Confirm");
+  const auto reply = player.WaitFor<msg::SCSummonHeroNew>();
+  EXPECT_EQ(reply.getResult().size(), 10);
+  EXPECT_EQ(player.Server().Requests<msg::CSSummonHeroNew>().back().getSummonWay(),
+            SummonWay::kGemsTen);
+  EXPECT_EQ(SummonModel::Instance().SummonType, SummonPayment::Gems);
+  player.WaitForWindow(WindowType::Window_SummonShow);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), 20000 - 2700);
+
+  // After the show and its list, the player is back at the same pool.
+  for (int i = 0; i < 40 && !player.IsOpen(WindowType::Window_SummonShowList); ++i) {
+    player.Click("ClickBtn");
+    player.Wait(0.3);
+  }
+  player.Click("GameButton_Confirm");
+  player.WaitForWindow(WindowType::Window_SummonTavernInfo);
+  EXPECT_EQ(player.TextOf("Rect_Top/text_Title"), "Tavern of Legends");
+}
+
+TEST_F(SummonPools, TokensPayForOneSummonOrTenOnceThePlayerAllowsIt) {
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(5001, 1200)}); });
+  OpenPoolFromHub(player, "Zuvevuv Rift");
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  EXPECT_EQ(player.TextOf("Rect_Down/OneBtn/Txt"), "Summon");
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum"), "x100");
+  // The new player had a few already.
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum2"), "1208/100");
+  player.Click("Rect_Down/Spam");
+  EXPECT_EQ(player.TextOf("Rect_Down/OneBtn/Txt"), "Summon x10");
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum"), "x1000");
+  EXPECT_EQ(player.TextOf("HaveToken/CostTokenNum2"), "1208/1K");
+
+  // No confirmation: the tokens go at once.
+  player.Click("Rect_Down/OneBtn");
+  player.WaitFor<msg::SCSummonHeroNew>();
+  const auto sent = player.Server().Requests<msg::CSSummonHeroNew>().back();
+  EXPECT_EQ(sent.getSummonWay(), SummonWay::kTokens);
+  EXPECT_EQ(sent.getSummonCount(), 10);
+  EXPECT_EQ(SummonModel::Instance().SummonType, SummonPayment::Tokens);
+}
+
+TEST_F(SummonPools, ABoxSellsOutOrCoolsDownByThePoolsCounters) {
+  OpenWith(player, 8001, [](msg::DSummonInfo& pool) {
+    pool.setSignBoxTimes(7);
+    pool.setLeftZuvevuvBoxs(0);
+  });
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "Sold Out");
+  player.Back();
+
+  // The tower's box never sells out, and a cool-down counts down once a second.
+  OpenWith(player, 9001, [](msg::DSummonInfo& pool) {
+    pool.setSignBoxTimes(7);
+    pool.setEpicBoxCdTime(2500);
+  });
+  const auto left = [] { return SummonModel::Instance().GetSummonInfo(9001)->getEpicBoxCdTime(); };
+  player.Wait(1.05);
+  EXPECT_LE(left(), 1500);
+  player.Wait(2.1);
+  EXPECT_LE(left(), 0);
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "0/10");
+}
+
+TEST_F(SummonPools, TooFewGemsLeadToTheShopInsteadOfASummon) {
+  player.Give([](sandbox::Player& account) { account.Charge({sandbox::Goods::Gems(19900)}); });
+  OpenPoolFromHub(player, "Tavern of Legends");
+  player.WaitForWindow(WindowType::Window_SummonTavernInfo);
+  player.Click("Rect_Down/TenBtn");
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm));
+  player.Click("GameButton_OK");
+  player.WaitForWindow(WindowType::Window_Shop);
+  EXPECT_TRUE(player.Server().Requests<msg::CSSummonHeroNew>().empty());
+}
+
+TEST_F(SummonPools, OnlyChoicesThatTheSlotOffersOpenTheChoicePool) {
+  const auto choice = [](int slot, int hero) {
+    msg::DSummonOptionalInfo info;
+    info.setIndex(slot);
+    info.setTypeId(0);
+    info.setHeroId(hero);
+    info.setSummonSn(10001);
+    return info;
+  };
+  msg::DSummonInfo pool;
+  pool.setSummonSn(10001);
+  pool.setCanFree(false);
+  pool.addOptionInfoList(choice(1, 5101));
+  EXPECT_FALSE(Window_SummonOptional::IsGateOpen(pool));
+  pool.addOptionInfoList(choice(2, 5201));  // Slot 2 offers only the heroes of three stars.
+  EXPECT_FALSE(Window_SummonOptional::IsGateOpen(pool));
+  pool.mutableOptionInfoList().Mutable(1)->setHeroId(3201);
+  EXPECT_TRUE(Window_SummonOptional::IsGateOpen(pool));
+}
+
+TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {
+  player.Give([](sandbox::Player& account) { account.Number("summon 8001 toward box") = 12; });
+  OpenPoolFromHub(player, "Zuvevuv Rift");
+  player.WaitForWindow(WindowType::Window_SummonZuvevuvInfo);
+  EXPECT_EQ(player.TextOf("Rect_Box/Text_BoxProgressNums"), "2/10");
+  player.Click("Rect_Box/BoxIconImage");
+  player.WaitFor<msg::SCSummonOpenSignBox>();
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  EXPECT_EQ(SummonModel::Instance().GetSummonInfo(8001)->getSignBoxTimes(), 2);
+
+  // With no full box left the box only explains itself.
+  player.Back();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
+  player.Click("Rect_Box/BoxIconImage");
+  EXPECT_TRUE(player.SeesText("Boxes left"));
+  EXPECT_EQ(player.Server().Requests<msg::CSSummonOpenSignBox>().size(), 1);
+}
+
+TEST_F(SummonPools, TheChoicePoolWaitsForTwoHeroesChosenThroughThePicker) {
+  OpenPoolFromHub(player, "Heroes of Your Choice");
+  player.WaitForWindow(WindowType::Window_SummonOptional);
+  player.Click("Rect_Down/OneBtn");
+  EXPECT_TRUE(player.Server().Requests<msg::CSSummonHeroNew>().empty());
+
+  for (const int slot : {1, 2}) {
+    player.Click(Format("FeatureHeros/FeatureHero{0}/ClickGameBtn", slot));
+    player.WaitForWindow(WindowType::Window_SummonOptionalHeros);
+    player.Click("scrollViewLoop_HeroLoopList/Item[0]/GameButton_HeroInfo");
+    player.Click("Rect_Top/GameButton_Confirm");
+    player.WaitFor<msg::SCSummonOptionalHero>();
+    player.WaitForWindow(WindowType::Window_SummonOptional);
+  }
+  EXPECT_TRUE(player.Sees("FeatureHeros/FeatureHero2/HeroImage"));
+  player.Click("Rect_Down/OneBtn");
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+}
+
+}  // namespace
