@@ -4,16 +4,29 @@
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
 #include "shop/model/gift_model.h"
+#include "shop/model/shop_gift_model.h"
 #include "shop/model/shop_handlers.h"
 #include "shop/model/shop_model.h"
 #include "shop/ui/buy_res_item_window.h"
+#include "shop/ui/featured_cells.h"
+#include "shop/ui/gift_bag_windows.h"
 #include "shop/ui/purchase_windows.h"
 #include "shop/ui/shop_cells.h"
 #include "shop/ui/shop_window.h"
+#include "shop/ui/vip_cells.h"
+#include "shop/ui/voucher_cells.h"
 #include "ui/framework/window_registry.h"
 
 void RegisterShop() {
   RegisterComponent<GeneralShopItemScript>("GeneralShopItemScript");
+  RegisterComponent<GiftBagButton>("GiftBagButton");
+  RegisterComponent<ShopBuyVipItemScript>("ShopBuyVipItemScript");
+  RegisterComponent<ShopGiftItemScript>("ShopGiftItemScript");
+  RegisterComponent<ShopHeadItemScript>("ShopHeadItemScript");
+  RegisterComponent<ShopVipAwardItemScript>("ShopVipAwardItemScript");
+  RegisterComponent<ShopVipItemScript>("ShopVipItemScript");
+  RegisterComponent<ShopVoucherItemScript>("ShopVoucherItemScript");
+  RegisterComponent<ShopVoucherRowScript>("ShopVoucherRowScript");
   RegisterComponent<ShopFeatureGiftBonusItemScript>("ShopFeatureGiftBonusItemScript");
   RegisterComponent<ShopFeatureGiftItemScript>("ShopFeatureGiftItemScript");
   RegisterComponent<ShopFeatureGiftRowScript>("ShopFeatureGiftRowScript");
@@ -24,6 +37,12 @@ void RegisterShop() {
   BindWindow<Window_PurchaseLoadingScript>(WindowType::Window_PurchaseLoading);
   BindWindow<Window_SdkPayLoadingScript>(WindowType::Window_SdkPayLoading);
   BindWindow<Window_RechargeError>(WindowType::Window_RechargeError);
+  BindWindow<Window_BuyGiftBagScript>(WindowType::Window_BuyGiftBag);
+  BindWindow<Window_BuyVipScript>(WindowType::Window_BuyVip);
+  BindWindow<Window_VipPast>(WindowType::Window_VipPast);
+  BindWindow<Window_VipRenew>(WindowType::Window_VipRenew);
+  BindWindow<Window_VoucherPayScript>(WindowType::Window_VoucherPay);
+  BindWindow<Window_VoucherGetWayScript>(WindowType::Window_VoucherGetWay);
 
   MessageManger::Add<SCRechargeHandler>();
   MessageManger::Add<SCRechargeExtHandler>();
@@ -31,6 +50,7 @@ void RegisterShop() {
   MessageManger::Add<SCResourceHandler>();
   SessionReset::Add(&ShopModel::Clear);
   SessionReset::Add(&GiftModel::ClearData);
+  SessionReset::Add(&ShopGiftModel::Clear);
 
   Expose("ShopModel.ShowNextGiftWindow", &ShopModel::ShowNextGiftWindow);
   Expose("GiftModel.GetGiftByTypeValue", &GiftModel::GetGiftByTypeValue);

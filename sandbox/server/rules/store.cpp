@@ -1,7 +1,14 @@
-// Gem packages. An order is credited once, when the store reports it paid.
+// Packages of the store. An order is delivered once, when the store reports it paid; vouchers pay
+// for one at once. What a package holds goes by its type: gems, vouchers, VIP days or a gift.
 
+#include "sandbox/server/rules/store.h"
 #include "config/tables/conf_recharge_package.h"
+#include "config/tables/conf_recharge_price.h"
+#include "config/tables/conf_sell.h"
+#include "config/tables/conf_vip.h"
+#include "engine/base/numeric.h"
 #include "protocol/common.pb.h"
+#include "protocol/player.pb.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
 #include "sandbox/server/http/store_service.h"
@@ -11,15 +18,38 @@ namespace sandbox {
 namespace {
 
 constexpr int kNoSuchOffer = 1;
+constexpr int kSoldOut = 2;
+enum PackageType { kGemPackage = 1, kVip = 2, kHiddenVouchers = 98, kVoucherPackage = 99 };
+constexpr int64_t kDay = 24LL * 60 * 60 * 1000;
 
 // The package's sn while the order is open, else 0.
 int64_t& Order(Player& player, int64_t id) { return player.Number(fmt::format("order {}", id)); }
+
+bool IsVouchers(const ConfRechargePackage& package) {
+  return package.type == kVoucherPackage || package.type == kHiddenVouchers;
+}
+
+msg::DGiftInfo* HeldGift(Player& player, int sn) {
+  for (msg::DGiftInfo& gift : *player.State<msg::SCGiftInit>().mutable_giftinfos()) {
+    if (gift.getSn() == sn) return &gift;
+  }
+  return nullptr;
+}
+
+// A gift that the player holds and has not bought up.
+bool CanBuyGift(Player& player, int sn) {
+  const auto row = ConfSell::Get(sn);
+  const msg::DGiftInfo* gift = HeldGift(player, sn);
+  return !row || (gift && gift->getBuyedAmount() < row->limitNum);
+}
 
 msg::SCRequestOrderId OpenOrder(Player& player, const msg::CSRequestOrderId& request) {
   msg::SCRequestOrderId reply;
   reply.setProductSn(request.getProductSn());
   reply.setRet(kNoSuchOffer);
   if (!ConfRechargePackage::Get(request.getProductSn())) return reply;
+  reply.setRet(kSoldOut);
+  if (!CanBuyGift(player, request.getProductSn())) return reply;
   const int64_t id = player.GetWorld().NextId();
   Order(player, id) = request.getProductSn();
   reply.setOrderId(std::to_string(id));
@@ -31,12 +61,65 @@ void Credit(Player& player, int64_t order_id) {
   const auto package =
       ConfRechargePackage::Get(static_cast<int>(std::exchange(Order(player, order_id), 0)));
   Require(package, "no such order");
-  player.Grant({Goods::Gems(package->coinNumber)});
-  msg::SCRechargeSuccess push;
+  const Delivery delivery = Deliver(player, *package);
+  if (package->type == kGemPackage || IsVouchers(*package)) {
+    msg::SCRechargeSuccess push;
+    push.setProductSn(package->sn);
+    push.setTransId(std::to_string(order_id));
+    push.setDiamond(delivery.amount);
+    return player.Send(push);
+  }
+  msg::SCRechargeSuccessVipAndGift push;
   push.setProductSn(package->sn);
   push.setTransId(std::to_string(order_id));
-  push.setDiamond(package->coinNumber);
+  if (delivery.drop) *push.mutable_dropinfo() = *delivery.drop;
   player.Send(push);
+}
+
+int64_t VoucherPrice(const ConfRechargePackage& package) {
+  const auto price_sn = ParseNumber<int>(package.priceId);
+  const auto price = price_sn ? ConfRechargePrice::Get(*price_sn) : nullptr;
+  Require(price && price->bondPrice > 0, "no price in vouchers");
+  return price->bondPrice;
+}
+
+msg::SCBuy4Voucher BuyWithVouchers(Player& player, const msg::CSBuy4Voucher& request) {
+  msg::SCBuy4Voucher reply;
+  reply.setSn(request.getSn());
+  reply.setResult(false);
+  player.IfRefused(reply);
+  const auto package = ConfRechargePackage::Get(request.getSn());
+  Require(package && !IsVouchers(*package) && package->sellType == 1, "no such package");
+  Require(CanBuyGift(player, package->sn), "the gift is sold out");
+  player.Charge({Goods::Vouchers(VoucherPrice(*package))});
+  const Delivery delivery = Deliver(player, *package);
+  reply.setResult(true);
+  if (package->type == kGemPackage) {
+    msg::DVoucherDiamondInfo& gems = *reply.mutable_diamondinfo();
+    gems.setSn(package->sn);
+    gems.setDiamondNum(delivery.amount);
+  } else if (delivery.drop) {
+    *reply.mutable_dropinfo() = *delivery.drop;
+  }
+  return reply;
+}
+
+// Gifts that cost gems or nothing.
+msg::SCBuyNoRechargeGift BuyWithGems(Player& player, const msg::CSBuyNoRechargeGift& request) {
+  msg::SCBuyNoRechargeGift reply;
+  reply.setSn(request.getSn());
+  reply.setResult(false);
+  player.IfRefused(reply);
+  const auto package = ConfRechargePackage::Get(request.getSn());
+  Require(package && package->sellType != 1, "no such gem package");
+  Require(CanBuyGift(player, package->sn), "the gift is sold out");
+  const auto gems = ParseNumber<int64_t>(package->showPrice);
+  Require(gems.has_value(), "a price that is no number");
+  player.Charge({Goods::Gems(*gems)});
+  const Delivery delivery = Deliver(player, *package);
+  reply.setResult(true);
+  if (delivery.drop) *reply.mutable_dropinfo() = *delivery.drop;
+  return reply;
 }
 
 // Without packages of its own, the list tells the client to use its table.
@@ -49,9 +132,49 @@ void SendOffers(Player& player) {
 
 }  // namespace
 
+Delivery Deliver(Player& player, const ConfRechargePackage& package) {
+  if (package.type == kGemPackage) {
+    player.Grant({Goods::Gems(package.coinNumber)});
+    return {.amount = package.coinNumber};
+  }
+  if (IsVouchers(package)) {
+    player.Grant({Goods::Vouchers(package.bondNum)});
+    return {.amount = package.bondNum};
+  }
+  if (package.type == kVip) {
+    const auto vip = ConfVIP::Get(package.sn);
+    Require(vip, "a VIP package without its kind");
+    msg::DHuman& human = player.Human();
+    const int64_t from = std::max(player.Now(), human.getVipExpireTime());
+    human.setVipExpireTime(from + vip->days * kDay);
+    human.setVipSn(package.sn);
+    return {};
+  }
+  Delivery delivery;
+  const auto sale = ConfSell::Get(package.sn);
+  const int drop = sale && sale->dropId > 0 ? sale->dropId : package.dropId;
+  if (drop > 0) delivery.drop = player.Grant(RollDrop(drop));
+  if (msg::DGiftInfo* gift = HeldGift(player, package.sn)) {
+    gift->setBuyedAmount(gift->getBuyedAmount() + 1);
+    msg::SCGiftUpdate update;
+    *update.add_mods() = *gift;
+    player.Send(update);
+  }
+  player.Raise(kPackageBought, package.sn);
+  return delivery;
+}
+
 void AddStoreRules(Rules& rules) {
   rules.OnLogin(SendOffers);
   rules.On(OpenOrder);
+  rules.On(BuyWithVouchers);
+  rules.On(BuyWithGems);
+  // The voucher web shop is offered to every player.
+  rules.On<msg::CSIsMeetTolvuPay>([](Player&, const msg::CSIsMeetTolvuPay&) {
+    msg::SCIsMeetTolvuPay reply;
+    reply.setIsMeet(true);
+    return reply;
+  });
   rules.OnEvent(StoreService::kPaid, Credit);
 }
 

@@ -4,12 +4,14 @@
 #include "player/model/player_model.h"
 #include "protocol/exchange.pb.h"
 #include "shop/model/gift_model.h"
+#include "shop/model/shop_gift_model.h"
 #include "shop/model/shop_model.h"
 
 namespace {
 
 ShopModel& Shop() { return ShopModel::Instance(); }
 GiftModel& Gifts() { return GiftModel::Instance(); }
+ShopGiftModel& GiftBags() { return ShopGiftModel::Instance(); }
 
 }  // namespace
 
@@ -43,10 +45,10 @@ void SCShopHandler::Register() {
   On<msg::SCBuyAvatarGift>([](const auto& reply) { Gifts().OnSCBuyAvatarGift(reply); });
   On<msg::SCFirstPayGiftUpdate>([](const auto& update) { Gifts().OnSCFirstPayGiftUpdate(update); });
   On(&GiftModel::OnSCObtainFirstPayGift);
-  // TODO(shop): pass these three to ShopGiftModel
-  On<msg::SCUserShopInfo>();
-  On<msg::SCUserShopDiamondGiftbagUpdate>();
-  On<msg::SCBuyDiamondGiftbag>();
+  On<msg::SCUserShopInfo>([](const auto& info) { GiftBags().OnSCUserShopInfo(info); });
+  On<msg::SCUserShopDiamondGiftbagUpdate>(
+      [](const auto& update) { GiftBags().OnSCUserShopDiamondGiftbagUpdate(update); });
+  On(&ShopGiftModel::OnSCBuyDiamondGiftbag);
 }
 
 void SCResourceHandler::Register() {
