@@ -10,6 +10,7 @@ void ShowBody(const Ref<Node>& holder, const std::string& name, Owner owner,
               RecordUnloadAssetsTable& unload, BodyPlacement placement,
               std::function<void(const Ref<SkeletonBody>&)> then) {
   holder->DestroyChildren();
+  if (name.empty()) return;
   AssetItemManager_Skeleton::Instance().LoadOneAssetItemAsync(
       name, {owner, [holder, name, &unload, placement, then](const LoadAssetItem& loaded) {
                if (!loaded.Obj || !holder || loaded.FileName != name) return;

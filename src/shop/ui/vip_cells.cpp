@@ -223,13 +223,17 @@ void ShopBuyVipItemScript::OnGetClick() {
   if (!m_ConfVIP) return;
   const bool allowed = WithinLimit();
   if (!m_ShopGemsItem) return;
-  if (allowed) ShopNetManager::RequestRechargeOrder(m_ShopGemsItem->sn);
+  if (allowed) {
+    Window_BuyVipScript::awaitingPurchase = true;
+    ShopNetManager::RequestRechargeOrder(m_ShopGemsItem->sn);
+  }
   DataCollectionManager::Instance().EnterPayDataCollection(
       kVipPressed, std::to_string(m_ShopGemsItem->sn), m_ShopGemsItem->iapName);
 }
 
 void ShopBuyVipItemScript::OnClickVoucherPay() {
   if (!m_ConfVIP || !WithinLimit() || !m_ShopGemsItem) return;
+  Window_BuyVipScript::awaitingPurchase = true;
   WindowManager::ShowWindow(WindowType::Window_VoucherPay, VoucherPayParam{m_ShopGemsItem});
 }
 
@@ -262,6 +266,7 @@ void Window_BuyVipScript::OnInit() {
   Bind(mVipGoInviteObj, "invite_rect");
   List->Init(0, Handle<Ref<Node>(int)>(&Window_BuyVipScript::OnGetItemByIndex));
   List->SetDraggable(false);
+  Listen<bool>(ApplicationCMD::VIPBUYSUCCESS, &Window_BuyVipScript::OnVipBuySuccess);
 }
 
 void Window_BuyVipScript::OnData() {
@@ -293,7 +298,6 @@ void Window_BuyVipScript::OnOpen() {
     if (Clock::Frame() % kCountDownFrames == 0) ShowTime();
   });
   Listen(ApplicationCMD::VIPUPDATE, &Window_BuyVipScript::ShowTime);
-  Listen<bool>(ApplicationCMD::VIPBUYSUCCESS, &Window_BuyVipScript::OnVipBuySuccess);
   if (!m_IsVip)
     Text_State->SetText(Format("<color=#F9951B>{0}</color>", Tr("vip_shop_inactive_time_txt")));
   Rect_EffectParent->DestroyChildren();
@@ -329,13 +333,13 @@ void Window_BuyVipScript::OnGoInvite() {
 }
 
 void Window_BuyVipScript::OnVipBuySuccess(bool wasVip) {
+  if (!IsOpen() && !std::exchange(awaitingPurchase, false)) return;
+  awaitingPurchase = false;
   SoundManager::Instance().PlaySound(kBoughtSound);
   WindowManager::HideWindow(Id());
   ShowOk(Tr("vip_function_tips_title_001"),
          Tr(wasVip ? "buy_vip_success_desc_txt_2" : "buy_vip_success_desc_txt"));
 }
-
-void Window_BuyVipScript::OnClose() { Dispose(); }
 
 // ---- Reminders
 

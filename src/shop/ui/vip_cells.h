@@ -95,11 +95,15 @@ class ShopVipAwardItemScript final : public Component {
 };
 
 class Window_BuyVipScript final : public UIWindow {
+ public:
+  // A kind was sent to the store from here. The waiting window closes this one while the store
+  // runs, so the answer is heard for as long as the window's nodes live, and only then.
+  static inline bool awaitingPurchase = false;
+
  private:
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnClose() override;
 
   Ref<Node> OnGetItemByIndex(int index);
   void ShowTime();
