@@ -10,6 +10,7 @@
 #include "shop/ui/buy_res_item_window.h"
 #include "shop/ui/featured_cells.h"
 #include "shop/ui/gift_bag_windows.h"
+#include "shop/ui/head_shop_window.h"
 #include "shop/ui/purchase_windows.h"
 #include "shop/ui/shop_cells.h"
 #include "shop/ui/shop_window.h"
@@ -19,6 +20,9 @@
 
 void RegisterShop() {
   RegisterComponent<GeneralShopItemScript>("GeneralShopItemScript");
+  RegisterComponent<BuyHeadItemScript1>("BuyHeadItemScript1");
+  RegisterComponent<BuyHeadItemScript2>("BuyHeadItemScript2");
+  RegisterComponent<BuyHeadItemsScript>("BuyHeadItemsScript");
   RegisterComponent<GiftBagButton>("GiftBagButton");
   RegisterComponent<ShopBuyVipItemScript>("ShopBuyVipItemScript");
   RegisterComponent<ShopGiftItemScript>("ShopGiftItemScript");
@@ -38,6 +42,7 @@ void RegisterShop() {
   BindWindow<Window_SdkPayLoadingScript>(WindowType::Window_SdkPayLoading);
   BindWindow<Window_RechargeError>(WindowType::Window_RechargeError);
   BindWindow<Window_BuyGiftBagScript>(WindowType::Window_BuyGiftBag);
+  BindWindow<Window_BuyHeadScript>(WindowType::Window_BuyHead);
   BindWindow<Window_BuyVipScript>(WindowType::Window_BuyVip);
   BindWindow<Window_VipPast>(WindowType::Window_VipPast);
   BindWindow<Window_VipRenew>(WindowType::Window_VipRenew);

@@ -92,6 +92,7 @@ void AddShopWindowsEntries(Gallery& gallery) {
       .Given(GiveVip)
       .Variant("vip");
   gallery.Window(WindowType::Window_BuyGiftBag, OpenGiftBag);
+  gallery.Window(WindowType::Window_BuyHead);
   gallery.Window(WindowType::Window_BuyVip);
   gallery.Window(WindowType::Window_BuyVip).Given(GiveVip).Variant("active");
   gallery.Window(WindowType::Window_VipPast);
