@@ -11,6 +11,7 @@
 #include "shop/ui/featured_cells.h"
 #include "shop/ui/gift_bag_windows.h"
 #include "shop/ui/head_shop_window.h"
+#include "shop/ui/home_vip_receive.h"
 #include "shop/ui/purchase_windows.h"
 #include "shop/ui/shop_cells.h"
 #include "shop/ui/shop_window.h"
@@ -24,6 +25,7 @@ void RegisterShop() {
   RegisterComponent<BuyHeadItemScript2>("BuyHeadItemScript2");
   RegisterComponent<BuyHeadItemsScript>("BuyHeadItemsScript");
   RegisterComponent<GiftBagButton>("GiftBagButton");
+  RegisterComponent<HomeVipReceive>("HomeVipReceive");
   RegisterComponent<ShopBuyVipItemScript>("ShopBuyVipItemScript");
   RegisterComponent<ShopGiftItemScript>("ShopGiftItemScript");
   RegisterComponent<ShopHeadItemScript>("ShopHeadItemScript");

@@ -2,6 +2,7 @@
 // for one at once. What a package holds goes by its type: gems, vouchers, VIP days or a gift.
 
 #include "sandbox/server/rules/store.h"
+#include "config/config_extend.h"
 #include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_recharge_price.h"
 #include "config/tables/conf_sell.h"
@@ -9,6 +10,7 @@
 #include "engine/base/numeric.h"
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/player_services.pb.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
 #include "sandbox/server/http/store_service.h"
@@ -122,6 +124,26 @@ msg::SCBuyNoRechargeGift BuyWithGems(Player& player, const msg::CSBuyNoRechargeG
   return reply;
 }
 
+// One reward per period, counted back from the VIP's end: a day's share of the kind's gems.
+msg::SCObtainVipDailyReward CollectVipReward(Player& player, const msg::CSObtainVipDailyReward&) {
+  msg::SCObtainVipDailyReward reply;
+  reply.setResult(false);
+  player.IfRefused(reply);
+  msg::DHuman& human = player.Human();
+  const int64_t left = human.getVipExpireTime() - player.Now();
+  Require(left > 0, "no VIP runs");
+  const int64_t period = ConfigExtend::GetInteger("VIP_GET_REWARD_TIME") * 1000;
+  Require(period > 0, "no reward period");
+  const int64_t period_began = player.Now() + left % period - period;
+  Require(human.getLastVipRewardTime() < period_began, "the reward is collected");
+  const auto vip = ConfVIP::Get(human.getVipSn());
+  Require(vip && vip->days > 0, "a VIP of no known kind");
+  human.setLastVipRewardTime(player.Now());
+  *reply.mutable_dropinfo() = player.Grant({Goods::Gems(vip->totalDiamond / vip->days)});
+  reply.setResult(true);
+  return reply;
+}
+
 // Without packages of its own, the list tells the client to use its table.
 void SendOffers(Player& player) {
   msg::SCRechargePackageList list;
@@ -169,6 +191,7 @@ void AddStoreRules(Rules& rules) {
   rules.On(OpenOrder);
   rules.On(BuyWithVouchers);
   rules.On(BuyWithGems);
+  rules.On(CollectVipReward);
   // The voucher web shop is offered to every player.
   rules.On<msg::CSIsMeetTolvuPay>([](Player&, const msg::CSIsMeetTolvuPay&) {
     msg::SCIsMeetTolvuPay reply;
