@@ -3,6 +3,7 @@
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_gift_model.h"
 #include "shop/model/shop_handlers.h"
@@ -10,6 +11,7 @@
 #include "shop/ui/buy_res_item_window.h"
 #include "shop/ui/featured_cells.h"
 #include "shop/ui/gift_bag_windows.h"
+#include "shop/ui/gift_chain_windows.h"
 #include "shop/ui/head_shop_window.h"
 #include "shop/ui/home_vip_receive.h"
 #include "shop/ui/purchase_windows.h"
@@ -24,6 +26,7 @@ void RegisterShop() {
   RegisterComponent<BuyHeadItemScript1>("BuyHeadItemScript1");
   RegisterComponent<BuyHeadItemScript2>("BuyHeadItemScript2");
   RegisterComponent<BuyHeadItemsScript>("BuyHeadItemsScript");
+  RegisterComponent<CustomizedGiftPackageItem>("CustomizedGiftPackageItem");
   RegisterComponent<GiftBagButton>("GiftBagButton");
   RegisterComponent<HomeVipReceive>("HomeVipReceive");
   RegisterComponent<ShopBuyVipItemScript>("ShopBuyVipItemScript");
@@ -45,6 +48,8 @@ void RegisterShop() {
   BindWindow<Window_RechargeError>(WindowType::Window_RechargeError);
   BindWindow<Window_BuyGiftBagScript>(WindowType::Window_BuyGiftBag);
   BindWindow<Window_BuyHeadScript>(WindowType::Window_BuyHead);
+  BindWindow<Window_CommonRevealGiftPackage>(WindowType::Window_CommonRevealGiftPackage);
+  BindWindow<Window_CustomizedGiftPackage>(WindowType::Window_CustomizedGiftPackage);
   BindWindow<Window_BuyVipScript>(WindowType::Window_BuyVip);
   BindWindow<Window_VipPast>(WindowType::Window_VipPast);
   BindWindow<Window_VipRenew>(WindowType::Window_VipRenew);
@@ -55,9 +60,11 @@ void RegisterShop() {
   MessageManger::Add<SCRechargeExtHandler>();
   MessageManger::Add<SCShopHandler>();
   MessageManger::Add<SCResourceHandler>();
+  MessageManger::Add<SCGiftPackageHandler>();
   SessionReset::Add(&ShopModel::Clear);
   SessionReset::Add(&GiftModel::ClearData);
   SessionReset::Add(&ShopGiftModel::Clear);
+  SessionReset::Add(&CustomizedGiftPackageModel::Clear);
 
   Expose("ShopModel.ShowNextGiftWindow", &ShopModel::ShowNextGiftWindow);
   Expose("GiftModel.GetGiftByTypeValue", &GiftModel::GetGiftByTypeValue);

@@ -3,12 +3,14 @@
 
 #include "sandbox/server/rules/store.h"
 #include "config/config_extend.h"
+#include "config/tables/conf_gift_chain_gifts.h"
 #include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_recharge_price.h"
 #include "config/tables/conf_sell.h"
 #include "config/tables/conf_vip.h"
 #include "engine/base/numeric.h"
 #include "protocol/common.pb.h"
+#include "protocol/gifts.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/player_services.pb.h"
 #include "protocol/recharge.pb.h"
@@ -144,6 +146,64 @@ msg::SCObtainVipDailyReward CollectVipReward(Player& player, const msg::CSObtain
   return reply;
 }
 
+// ---- Gift chains: each offers one gift at a time, and the next once that one is bought up.
+
+constexpr char kGiftChains[] = "gift chains";
+constexpr int64_t kChainStepDays = 3;
+
+msg::SCGiftChain& Chains(Player& player) { return player.State<msg::SCGiftChain>(kGiftChains); }
+
+msg::DGiftInfo OfferGift(Player& player, int sn, int64_t end) {
+  msg::DGiftInfo gift;
+  gift.setSn(sn);
+  gift.setBuyedAmount(0);
+  gift.setDispearTime(end);
+  player.State<msg::SCGiftInit>().addGiftInfos(gift);
+  return gift;
+}
+
+void StartChains(Player& player) {
+  for (const ConfGiftChainGifts& chain : ConfGiftChainGifts::array()) {
+    if (chain.giftSn.empty()) continue;
+    msg::DGiftChainInfo& step = *Chains(player).add_infos();
+    step.setSn(chain.sn);
+    step.setGiftSn(chain.giftSn.front());
+    step.setPurchaseCount(0);
+    step.setStartTime(player.Now());
+    step.setEndTime(player.Now() + kChainStepDays * 24 * 60 * 60 * 1000);
+    OfferGift(player, chain.giftSn.front(), step.getEndTime());
+  }
+}
+
+void MoveChainOn(Player& player, int64_t sn) {
+  for (msg::DGiftChainInfo& step : *Chains(player).mutable_infos()) {
+    if (step.getGiftSn() != sn) continue;
+    const auto chain = ConfGiftChainGifts::Get(step.getSn());
+    const auto sell = ConfSell::Get(static_cast<int>(sn));
+    step.setPurchaseCount(step.getPurchaseCount() + 1);
+    msg::SCGiftChainUpdate update;
+    if (chain && sell && step.getPurchaseCount() >= sell->limitNum) {
+      const auto at = std::ranges::find(chain->giftSn, sn);
+      msg::SCGiftUpdate gifts;
+      gifts.add_dels(static_cast<int>(sn));
+      auto& held = *player.State<msg::SCGiftInit>().mutable_giftinfos();
+      for (int i = held.size() - 1; i >= 0; --i) {
+        if (held.Get(i).getSn() == sn) held.DeleteSubrange(i, 1);
+      }
+      if (at != chain->giftSn.end() && std::next(at) != chain->giftSn.end()) {
+        step.setGiftSn(*std::next(at));
+        step.setPurchaseCount(0);
+        step.setStartTime(player.Now());
+        *gifts.add_adds() = OfferGift(player, step.getGiftSn(), step.getEndTime());
+      }
+      player.Send(gifts);
+    }
+    *update.add_infos() = step;
+    player.Send(update);
+    return;
+  }
+}
+
 // Without packages of its own, the list tells the client to use its table.
 void SendOffers(Player& player) {
   msg::SCRechargePackageList list;
@@ -199,6 +259,9 @@ void AddStoreRules(Rules& rules) {
     return reply;
   });
   rules.OnEvent(StoreService::kPaid, Credit);
+  rules.OnNewAccount(StartChains);
+  rules.OnLogin([](Player& player) { player.Send(Chains(player)); });
+  rules.OnEvent(kPackageBought, MoveChainOn);
 }
 
 }  // namespace sandbox

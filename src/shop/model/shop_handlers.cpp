@@ -1,8 +1,11 @@
 #include "shop/model/shop_handlers.h"
 
+#include "core/notification_manager.h"
 #include "engine/base/log.h"
 #include "player/model/player_model.h"
 #include "protocol/exchange.pb.h"
+#include "protocol/gifts.pb.h"
+#include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_gift_model.h"
 #include "shop/model/shop_model.h"
@@ -57,4 +60,16 @@ void SCResourceHandler::Register() {
       LogError("资源兑换和操作一步接口返回失败 funcType = {}", reply.getFuncType());
   });
   On<msg::SCFuncNeedResource>();
+}
+
+void SCGiftPackageHandler::Register() {
+  const auto chains = [] { return &CustomizedGiftPackageModel::Instance(); };
+  On<msg::SCGiftChain>([chains](const auto& list) {
+    chains()->SCGiftChain(list);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+  });
+  On<msg::SCGiftChainUpdate>([chains](const auto& update) {
+    chains()->SCGiftChainUpdate(update);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+  });
 }

@@ -93,6 +93,10 @@ void AddShopWindowsEntries(Gallery& gallery) {
       .Variant("vip");
   gallery.Window(WindowType::Window_BuyGiftBag, OpenGiftBag);
   gallery.Window(WindowType::Window_BuyHead);
+  gallery.Window(WindowType::Window_CustomizedGiftPackage);
+  gallery.Window(WindowType::Window_CommonRevealGiftPackage, [](Driver& player) {
+    player.Open(WindowType::Window_CommonRevealGiftPackage, Payload::List{1, 501});
+  });
   gallery.Window(WindowType::Window_BuyVip);
   gallery.Window(WindowType::Window_BuyVip).Given(GiveVip).Variant("active");
   gallery.Window(WindowType::Window_VipPast);
