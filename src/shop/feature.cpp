@@ -3,12 +3,14 @@
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "shop/model/custom_gift_model.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_gift_model.h"
 #include "shop/model/shop_handlers.h"
 #include "shop/model/shop_model.h"
 #include "shop/ui/buy_res_item_window.h"
+#include "shop/ui/custom_gift_windows.h"
 #include "shop/ui/featured_cells.h"
 #include "shop/ui/gift_bag_windows.h"
 #include "shop/ui/gift_chain_windows.h"
@@ -26,7 +28,15 @@ void RegisterShop() {
   RegisterComponent<BuyHeadItemScript1>("BuyHeadItemScript1");
   RegisterComponent<BuyHeadItemScript2>("BuyHeadItemScript2");
   RegisterComponent<BuyHeadItemsScript>("BuyHeadItemsScript");
+  RegisterComponent<CustomGiftItem>("CustomGiftItem");
+  RegisterComponent<CustomGiftItemPos>("CustomGiftItemPos");
+  RegisterComponent<CustomGiftPoolItem>("CustomGiftPoolItem");
+  RegisterComponent<CustomGiftRowItem>("CustomGiftRowItem");
   RegisterComponent<CustomizedGiftPackageItem>("CustomizedGiftPackageItem");
+  RegisterComponent<NewCustomGiftItem>("NewCustomGiftItem");
+  RegisterComponent<NewCustomGiftItemPos>("NewCustomGiftItemPos");
+  RegisterComponent<NewCustomGiftPoolItem>("NewCustomGiftPoolItem");
+  RegisterComponent<NewCustomGiftRowItem>("NewCustomGiftRowItem");
   RegisterComponent<GiftBagButton>("GiftBagButton");
   RegisterComponent<HomeVipReceive>("HomeVipReceive");
   RegisterComponent<ShopBuyVipItemScript>("ShopBuyVipItemScript");
@@ -50,6 +60,10 @@ void RegisterShop() {
   BindWindow<Window_BuyHeadScript>(WindowType::Window_BuyHead);
   BindWindow<Window_CommonRevealGiftPackage>(WindowType::Window_CommonRevealGiftPackage);
   BindWindow<Window_CustomizedGiftPackage>(WindowType::Window_CustomizedGiftPackage);
+  BindWindow<Window_CustomGift>(WindowType::WINDOW_CUSTOMGIFT);
+  BindWindow<Window_CustomGift_Select>(WindowType::WINDOW_CUSTOMGIFT_SELECT);
+  BindWindow<Window_NewCustomGift>(WindowType::WINDOW_NEWCUSTOMGIFT);
+  BindWindow<Window_NewCustomGift_Select>(WindowType::WINDOW_NEWCUSTOMGIFT_SELECT);
   BindWindow<Window_BuyVipScript>(WindowType::Window_BuyVip);
   BindWindow<Window_VipPast>(WindowType::Window_VipPast);
   BindWindow<Window_VipRenew>(WindowType::Window_VipRenew);
@@ -65,6 +79,7 @@ void RegisterShop() {
   SessionReset::Add(&GiftModel::ClearData);
   SessionReset::Add(&ShopGiftModel::Clear);
   SessionReset::Add(&CustomizedGiftPackageModel::Clear);
+  SessionReset::Add([] { CustomGiftModel::Instance().ClearData(); });
 
   Expose("ShopModel.ShowNextGiftWindow", &ShopModel::ShowNextGiftWindow);
   Expose("GiftModel.GetGiftByTypeValue", &GiftModel::GetGiftByTypeValue);

@@ -3,6 +3,8 @@
 
 #include "sandbox/server/rules/store.h"
 #include "config/config_extend.h"
+#include "config/tables/conf_custom_package.h"
+#include "config/tables/conf_custom_package_stage.h"
 #include "config/tables/conf_gift_chain_gifts.h"
 #include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_recharge_price.h"
@@ -40,12 +42,16 @@ msg::DGiftInfo* HeldGift(Player& player, int sn) {
   return nullptr;
 }
 
-// A gift that the player holds and has not bought up.
+// A gift that the player holds and has not bought up; other packages need none.
 bool CanBuyGift(Player& player, int sn) {
+  const auto package = ConfRechargePackage::Get(sn);
+  if (!package || (package->type != 3 && package->type != 4 && package->type != 6)) return true;
   const auto row = ConfSell::Get(sn);
   const msg::DGiftInfo* gift = HeldGift(player, sn);
   return !row || (gift && gift->getBuyedAmount() < row->limitNum);
 }
+
+bool CanBuyCustom(Player& player, const ConfRechargePackage& package);
 
 msg::SCRequestOrderId OpenOrder(Player& player, const msg::CSRequestOrderId& request) {
   msg::SCRequestOrderId reply;
@@ -54,6 +60,7 @@ msg::SCRequestOrderId OpenOrder(Player& player, const msg::CSRequestOrderId& req
   if (!ConfRechargePackage::Get(request.getProductSn())) return reply;
   reply.setRet(kSoldOut);
   if (!CanBuyGift(player, request.getProductSn())) return reply;
+  if (!CanBuyCustom(player, *ConfRechargePackage::Get(request.getProductSn()))) return reply;
   const int64_t id = player.GetWorld().NextId();
   Order(player, id) = request.getProductSn();
   reply.setOrderId(std::to_string(id));
@@ -95,6 +102,7 @@ msg::SCBuy4Voucher BuyWithVouchers(Player& player, const msg::CSBuy4Voucher& req
   const auto package = ConfRechargePackage::Get(request.getSn());
   Require(package && !IsVouchers(*package) && package->sellType == 1, "no such package");
   Require(CanBuyGift(player, package->sn), "the gift is sold out");
+  Require(CanBuyCustom(player, *package), "the custom package cannot be bought");
   player.Charge({Goods::Vouchers(VoucherPrice(*package))});
   const Delivery delivery = Deliver(player, *package);
   reply.setResult(true);
@@ -117,6 +125,7 @@ msg::SCBuyNoRechargeGift BuyWithGems(Player& player, const msg::CSBuyNoRechargeG
   const auto package = ConfRechargePackage::Get(request.getSn());
   Require(package && package->sellType != 1, "no such gem package");
   Require(CanBuyGift(player, package->sn), "the gift is sold out");
+  Require(CanBuyCustom(player, *package), "the custom package cannot be bought");
   const auto gems = ParseNumber<int64_t>(package->showPrice);
   Require(gems.has_value(), "a price that is no number");
   player.Charge({Goods::Gems(*gems)});
@@ -204,6 +213,118 @@ void MoveChainOn(Player& player, int64_t sn) {
   }
 }
 
+// ---- Custom packages: an activity of each kind, whose stages are bought once every slot is
+// chosen.
+
+constexpr int kCustomPackage = 8;
+constexpr int64_t kActivityDays = 7;
+
+std::string ActivityKey(int kind) { return fmt::format("custom packages {}", kind); }
+
+std::vector<int> CustomKinds() {
+  std::vector<int> kinds;
+  for (const ConfCustomPackageStage& stage : ConfCustomPackageStage::array()) {
+    const auto sell = ConfSell::Get(stage.sellSn);
+    if (sell && std::ranges::find(kinds, sell->type) == kinds.end()) kinds.push_back(sell->type);
+  }
+  return kinds;
+}
+
+void StartCustomPackages(Player& player) {
+  int activity = 0;
+  for (const int kind : CustomKinds()) {
+    msg::SCCustomPackageInit& init = player.State<msg::SCCustomPackageInit>(ActivityKey(kind));
+    init.setSn(++activity);
+    init.setEndTime(player.Now() + kActivityDays * 24 * 60 * 60 * 1000);
+    for (const ConfCustomPackageStage& stage : ConfCustomPackageStage::array()) {
+      const auto sell = ConfSell::Get(stage.sellSn);
+      if (!sell || sell->type != kind) continue;
+      msg::DCustomPackageInfo& info = *init.add_infos();
+      info.setSn(stage.sn);
+      info.setBuyAmount(0);
+    }
+  }
+}
+
+// The stage sold as that package, in the activity that holds it.
+msg::DCustomPackageInfo* StageOf(Player& player, int sell_sn,
+                                 Ptr<const ConfCustomPackageStage>* row = nullptr) {
+  for (const int kind : CustomKinds()) {
+    for (msg::DCustomPackageInfo& info :
+         *player.State<msg::SCCustomPackageInit>(ActivityKey(kind)).mutable_infos()) {
+      const auto stage = ConfCustomPackageStage::Get(info.getSn());
+      if (!stage || stage->sellSn != sell_sn) continue;
+      if (row) *row = stage;
+      return &info;
+    }
+  }
+  return nullptr;
+}
+
+int Chosen(const msg::DCustomPackageInfo& info, int slot) {
+  return slot == 0 ? info.getSellSn1() : slot == 1 ? info.getSellSn2() : info.getSellSn3();
+}
+
+// Every slot is chosen and the stage is not bought up.
+bool CanBuyCustom(Player& player, const ConfRechargePackage& package) {
+  if (package.type != kCustomPackage) return true;
+  Ptr<const ConfCustomPackageStage> stage;
+  const msg::DCustomPackageInfo* info = StageOf(player, package.sn, &stage);
+  if (!info || info->getBuyAmount() >= stage->limitNum) return false;
+  for (int slot = 0; slot < stage->selectNum - 1; ++slot) {
+    if (Chosen(*info, slot) == 0) return false;
+  }
+  return true;
+}
+
+GoodsList CustomContents(Player& player, int sell_sn) {
+  Ptr<const ConfCustomPackageStage> stage;
+  msg::DCustomPackageInfo* info = StageOf(player, sell_sn, &stage);
+  Require(info, "no such custom package");
+  GoodsList goods;
+  const auto add = [&](int package_sn) {
+    const auto row = ConfCustomPackage::Get(package_sn);
+    if (!row) return;
+    const GoodsList drop = RollDrop(row->dropId);
+    goods.insert(goods.end(), drop.begin(), drop.end());
+  };
+  add(stage->firstDrop);
+  for (int slot = 0; slot < stage->selectNum - 1; ++slot) add(Chosen(*info, slot));
+  info->setBuyAmount(info->getBuyAmount() + 1);
+  msg::SCCustomPackageUpdate update;
+  *update.add_mod() = *info;
+  player.Send(update);
+  return goods;
+}
+
+msg::SCChoosePackage ChoosePackage(Player& player, const msg::CSChoosePackage& request) {
+  msg::SCChoosePackage reply;
+  reply.setResult(false);
+  player.IfRefused(reply);
+  const auto stage = ConfCustomPackageStage::Get(request.getPackageSn());
+  Require(stage, "no such stage");
+  msg::DCustomPackageInfo* info = StageOf(player, stage->sellSn);
+  Require(info && info->getSn() == stage->sn, "the stage is not on offer");
+  Require(info->getBuyAmount() < stage->limitNum, "the stage is bought up");
+  const std::vector<int>* pools[] = {&stage->otherItemPool1, &stage->otherItemPool2,
+                                     &stage->otherItemPool3};
+  const int chosen[] = {request.getSellSn1(), request.getSellSn2(), request.getSellSn3()};
+  for (int slot = 0; slot < 3; ++slot) {
+    const bool open = slot < stage->selectNum - 1;
+    Require(chosen[slot] == 0 ||
+                (open && std::ranges::find(*pools[slot], chosen[slot]) != pools[slot]->end()),
+            "a reward that the slot does not offer");
+  }
+  info->setSellSn1(chosen[0]);
+  info->setSellSn2(chosen[1]);
+  info->setSellSn3(chosen[2]);
+  msg::SCCustomPackageUpdate update;
+  *update.add_mod() = *info;
+  player.Send(update);
+  reply.setResult(true);
+  return reply;
+}
+
 // Without packages of its own, the list tells the client to use its table.
 void SendOffers(Player& player) {
   msg::SCRechargePackageList list;
@@ -233,6 +354,11 @@ Delivery Deliver(Player& player, const ConfRechargePackage& package) {
     return {};
   }
   Delivery delivery;
+  if (package.type == kCustomPackage) {
+    delivery.drop = player.Grant(CustomContents(player, package.sn));
+    player.Raise(kPackageBought, package.sn);
+    return delivery;
+  }
   const auto sale = ConfSell::Get(package.sn);
   const int drop = sale && sale->dropId > 0 ? sale->dropId : package.dropId;
   if (drop > 0) delivery.drop = player.Grant(RollDrop(drop));
@@ -260,6 +386,12 @@ void AddStoreRules(Rules& rules) {
   });
   rules.OnEvent(StoreService::kPaid, Credit);
   rules.OnNewAccount(StartChains);
+  rules.OnNewAccount(StartCustomPackages);
+  rules.OnLogin([](Player& player) {
+    for (const int kind : CustomKinds())
+      player.Send(player.State<msg::SCCustomPackageInit>(ActivityKey(kind)));
+  });
+  rules.On(ChoosePackage);
   rules.OnLogin([](Player& player) { player.Send(Chains(player)); });
   rules.OnEvent(kPackageBought, MoveChainOn);
 }

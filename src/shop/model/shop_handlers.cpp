@@ -5,6 +5,7 @@
 #include "player/model/player_model.h"
 #include "protocol/exchange.pb.h"
 #include "protocol/gifts.pb.h"
+#include "shop/model/custom_gift_model.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_gift_model.h"
@@ -68,6 +69,11 @@ void SCGiftPackageHandler::Register() {
     chains()->SCGiftChain(list);
     Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
   });
+  On<msg::SCCustomPackageInit>(
+      [](const auto& init) { CustomGiftModel::Instance().OnSCCustomPackageInit(init); });
+  On<msg::SCCustomPackageUpdate>(
+      [](const auto& update) { CustomGiftModel::Instance().OnSCCustomPackageUpdate(update); });
+  On(&CustomGiftModel::OnSCChoosePackage);
   On<msg::SCGiftChainUpdate>([chains](const auto& update) {
     chains()->SCGiftChainUpdate(update);
     Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);

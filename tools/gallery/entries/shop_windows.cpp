@@ -4,9 +4,11 @@
 #include "protocol/shop.pb.h"
 #include "protocol/system.pb.h"
 #include "sandbox/server/player.h"
+#include "shop/model/custom_gift_model.h"
 #include "shop/model/gift_type.h"
 #include "shop/model/shop_model.h"
 #include "shop/params.h"
+#include "shop/ui/custom_gift_windows.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_type.h"
 
@@ -94,6 +96,16 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_BuyGiftBag, OpenGiftBag);
   gallery.Window(WindowType::Window_BuyHead);
   gallery.Window(WindowType::Window_CustomizedGiftPackage);
+  gallery.Window(WindowType::WINDOW_CUSTOMGIFT);
+  gallery.Window(WindowType::WINDOW_NEWCUSTOMGIFT);
+  for (const auto& [window, kind] :
+       {std::pair{WindowType::WINDOW_CUSTOMGIFT_SELECT, GiftType::CustomGift},
+        {WindowType::WINDOW_NEWCUSTOMGIFT_SELECT, GiftType::NewCustomGift}}) {
+    gallery.Window(window, [window, kind](Driver& player) {
+      const auto activity = CustomGiftModel::Instance().GetCustomActivityData(kind);
+      player.Open(window, CustomGiftSelectWindow::Param{activity->Gifts.back(), -1});
+    });
+  }
   gallery.Window(WindowType::Window_CommonRevealGiftPackage, [](Driver& player) {
     player.Open(WindowType::Window_CommonRevealGiftPackage, Payload::List{1, 501});
   });
