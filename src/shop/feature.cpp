@@ -6,6 +6,7 @@
 #include "shop/model/custom_gift_model.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
+#include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_gift_model.h"
 #include "shop/model/shop_handlers.h"
 #include "shop/model/shop_model.h"
@@ -17,6 +18,7 @@
 #include "shop/ui/head_shop_window.h"
 #include "shop/ui/home_vip_receive.h"
 #include "shop/ui/purchase_windows.h"
+#include "shop/ui/seven_day_gift_window.h"
 #include "shop/ui/shop_cells.h"
 #include "shop/ui/shop_window.h"
 #include "shop/ui/vip_cells.h"
@@ -39,6 +41,7 @@ void RegisterShop() {
   RegisterComponent<NewCustomGiftRowItem>("NewCustomGiftRowItem");
   RegisterComponent<GiftBagButton>("GiftBagButton");
   RegisterComponent<HomeVipReceive>("HomeVipReceive");
+  RegisterComponent<SevenDayGiftItem>("SevenDayGiftItem");
   RegisterComponent<ShopBuyVipItemScript>("ShopBuyVipItemScript");
   RegisterComponent<ShopGiftItemScript>("ShopGiftItemScript");
   RegisterComponent<ShopHeadItemScript>("ShopHeadItemScript");
@@ -60,6 +63,7 @@ void RegisterShop() {
   BindWindow<Window_BuyHeadScript>(WindowType::Window_BuyHead);
   BindWindow<Window_CommonRevealGiftPackage>(WindowType::Window_CommonRevealGiftPackage);
   BindWindow<Window_CustomizedGiftPackage>(WindowType::Window_CustomizedGiftPackage);
+  BindWindow<Window_SevenDayGift>(WindowType::WINDOW_SEVENDAYGIFT);
   BindWindow<Window_CustomGift>(WindowType::WINDOW_CUSTOMGIFT);
   BindWindow<Window_CustomGift_Select>(WindowType::WINDOW_CUSTOMGIFT_SELECT);
   BindWindow<Window_NewCustomGift>(WindowType::WINDOW_NEWCUSTOMGIFT);
@@ -79,6 +83,7 @@ void RegisterShop() {
   SessionReset::Add(&GiftModel::ClearData);
   SessionReset::Add(&ShopGiftModel::Clear);
   SessionReset::Add(&CustomizedGiftPackageModel::Clear);
+  SessionReset::Add(&SevenDayGiftModel::Clear);
   SessionReset::Add([] { CustomGiftModel::Instance().ClearData(); });
 
   Expose("ShopModel.ShowNextGiftWindow", &ShopModel::ShowNextGiftWindow);

@@ -52,6 +52,7 @@ bool CanBuyGift(Player& player, int sn) {
 }
 
 bool CanBuyCustom(Player& player, const ConfRechargePackage& package);
+void OfferSevenDays(Player& player);
 
 msg::SCRequestOrderId OpenOrder(Player& player, const msg::CSRequestOrderId& request) {
   msg::SCRequestOrderId reply;
@@ -78,7 +79,9 @@ void Credit(Player& player, int64_t order_id) {
     push.setProductSn(package->sn);
     push.setTransId(std::to_string(order_id));
     push.setDiamond(delivery.amount);
-    return player.Send(push);
+    player.Send(push);
+    if (package->type == kGemPackage) OfferSevenDays(player);
+    return;
   }
   msg::SCRechargeSuccessVipAndGift push;
   push.setProductSn(package->sn);
@@ -325,6 +328,82 @@ msg::SCChoosePackage ChoosePackage(Player& player, const msg::CSChoosePackage& r
   return reply;
 }
 
+// ---- The seven-day gift: seven days of rewards, the first due at the purchase and one a day
+// after.
+
+constexpr char kSevenDays[] = "seven-day gift";
+constexpr int kSevenDayGift = 2001;
+constexpr int kFirstDayDrop = 7701;
+constexpr int kDays = 7;
+enum DayStatus { kDayLocked = 0, kDayDue = 1, kDayClaimed = 3 };
+constexpr int64_t kOneDay = 24LL * 60 * 60 * 1000;
+
+msg::SCGiftSignInInit& SevenDays(Player& player) {
+  return player.State<msg::SCGiftSignInInit>(kSevenDays);
+}
+
+// Offered once the player has bought gems for the first time, so that it pops up only then.
+void OfferSevenDays(Player& player) {
+  if (std::exchange(player.Number(kSevenDays), 1) != 0) return;
+  const auto rows = ConfSell::array();
+  const auto sale = std::ranges::find(rows, kSevenDayGift, &ConfSell::type);
+  if (sale == rows.end()) return;
+  msg::SCGiftSignInInit& gift = SevenDays(player);
+  gift.setGiftSn(sale->sn);
+  gift.setBuyed(false);
+  for (int day = 1; day <= kDays; ++day) {
+    msg::DSevenDailyInfo& info = *gift.add_infos();
+    info.setSn(day);
+    info.setDroppId(kFirstDayDrop + day - 1);
+    info.setStatus(kDayLocked);
+    info.setParam(0);
+  }
+  const msg::DGiftInfo offer = OfferGift(player, sale->sn, player.Now() + kChainStepDays * kOneDay);
+  msg::SCGiftUpdate update;
+  *update.add_adds() = offer;
+  player.Send(update);
+  player.Send(gift);
+}
+
+void UnlockSevenDays(Player& player, int64_t sn) {
+  msg::SCGiftSignInInit& gift = SevenDays(player);
+  if (gift.getGiftSn() != sn || gift.getBuyed()) return;
+  gift.setBuyed(true);
+  msg::SCGiftSignInUpdate update;
+  update.setGiftSn(gift.getGiftSn());
+  update.setBuyed(true);
+  for (msg::DSevenDailyInfo& day : *gift.mutable_infos()) {
+    day.setStatus(kDayDue);
+    day.setParam(player.Now() + (day.getSn() - 1) * kOneDay);
+    *update.add_mods() = day;
+  }
+  player.Send(update);
+}
+
+msg::SCObtainGiftSignInReward ClaimSevenDay(Player& player,
+                                            const msg::CSObtainGiftSignInReward& request) {
+  msg::SCObtainGiftSignInReward reply;
+  reply.setResult(false);
+  player.IfRefused(reply);
+  msg::SCGiftSignInInit& gift = SevenDays(player);
+  Require(gift.getGiftSn() == request.getGiftSn() && gift.getBuyed(), "the gift is not bought");
+  msg::DSevenDailyInfo* day = nullptr;
+  for (msg::DSevenDailyInfo& each : *gift.mutable_infos()) {
+    if (each.getSn() == request.getSignInSn()) day = &each;
+  }
+  Require(day && day->getStatus() == kDayDue && day->getParam() <= player.Now(),
+          "the day cannot be claimed");
+  day->setStatus(kDayClaimed);
+  msg::SCGiftSignInUpdate update;
+  update.setGiftSn(gift.getGiftSn());
+  *update.add_mods() = *day;
+  *reply.mutable_dropinfo() = player.Grant(RollDrop(day->getDroppId()));
+  player.Send(update);
+  reply.setResult(true);
+  reply.setGiftSn(gift.getGiftSn());
+  return reply;
+}
+
 // Without packages of its own, the list tells the client to use its table.
 void SendOffers(Player& player) {
   msg::SCRechargePackageList list;
@@ -392,6 +471,11 @@ void AddStoreRules(Rules& rules) {
       player.Send(player.State<msg::SCCustomPackageInit>(ActivityKey(kind)));
   });
   rules.On(ChoosePackage);
+  rules.OnLogin([](Player& player) {
+    if (player.Number(kSevenDays) != 0) player.Send(SevenDays(player));
+  });
+  rules.OnEvent(kPackageBought, UnlockSevenDays);
+  rules.On(ClaimSevenDay);
   rules.OnLogin([](Player& player) { player.Send(Chains(player)); });
   rules.OnEvent(kPackageBought, MoveChainOn);
 }

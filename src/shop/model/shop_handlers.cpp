@@ -1,5 +1,6 @@
 #include "shop/model/shop_handlers.h"
 
+#include "campaign/reward_box.h"
 #include "core/notification_manager.h"
 #include "engine/base/log.h"
 #include "player/model/player_model.h"
@@ -8,8 +9,10 @@
 #include "shop/model/custom_gift_model.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
+#include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_gift_model.h"
 #include "shop/model/shop_model.h"
+#include "ui/framework/message_queue_manager.h"
 
 namespace {
 
@@ -74,6 +77,18 @@ void SCGiftPackageHandler::Register() {
   On<msg::SCCustomPackageUpdate>(
       [](const auto& update) { CustomGiftModel::Instance().OnSCCustomPackageUpdate(update); });
   On(&CustomGiftModel::OnSCChoosePackage);
+  On<msg::SCGiftSignInInit>([](const auto& init) {
+    SevenDayGiftModel::Instance().Init(init);
+    MessageQueueManager::Instance().AddMessage(MessageQueueType::SevenDayGift, false);
+  });
+  On<msg::SCGiftSignInUpdate>(
+      [](const auto& update) { SevenDayGiftModel::Instance().UpdateSevenDailyInfos(update); });
+  On<msg::SCObtainGiftSignInReward>([](const msg::SCObtainGiftSignInReward& reply) {
+    LogInfo("msg.result:{},msg.errorCode:{},msg.dropInfo:{},msg.dropInfo?.bonus.Count:{}",
+            reply.getResult(), reply.getErrorCode(), reply.getDropInfo() != nullptr,
+            reply.getDropInfo() ? reply.dropinfo().getBonus().size() : 0);
+    ShowRewardBox({.FromType = FromType::FROM_SevenDaily, .DDropInfo = reply.dropinfo()});
+  });
   On<msg::SCGiftChainUpdate>([chains](const auto& update) {
     chains()->SCGiftChainUpdate(update);
     Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);

@@ -7,6 +7,7 @@
 #include "shop/model/custom_gift_model.h"
 #include "shop/model/gift_type.h"
 #include "shop/model/shop_model.h"
+#include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
 #include "shop/ui/custom_gift_windows.h"
 #include "tools/gallery/gallery.h"
@@ -96,6 +97,13 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_BuyGiftBag, OpenGiftBag);
   gallery.Window(WindowType::Window_BuyHead);
   gallery.Window(WindowType::Window_CustomizedGiftPackage);
+  gallery.Window(WindowType::WINDOW_SEVENDAYGIFT, [](Driver& player) {
+    ShopNetManager::RequestRechargeOrder(1);
+    player.Click("Button_StoreBuy");
+    player.WaitForWindow(WindowType::Window_GetDiamond);
+    player.Settle();
+    player.Open(WindowType::WINDOW_SEVENDAYGIFT);
+  });
   gallery.Window(WindowType::WINDOW_CUSTOMGIFT);
   gallery.Window(WindowType::WINDOW_NEWCUSTOMGIFT);
   for (const auto& [window, kind] :
