@@ -87,6 +87,14 @@ void RegisterShop() {
   SessionReset::Add([] { CustomGiftModel::Instance().ClearData(); });
 
   Expose("ShopModel.ShowNextGiftWindow", &ShopModel::ShowNextGiftWindow);
+  Expose("CustomizedGiftPackageModel.ContainCustomizedGiftPackage",
+         &CustomizedGiftPackageModel::ContainCustomizedGiftPackage);
+  Expose("CustomGiftModel.IsOpen", [](int kind) {
+    const auto activity =
+        CustomGiftModel::Instance().GetCustomActivityData(static_cast<GiftType>(kind));
+    return activity && activity->IsOpen();
+  });
+  Expose("SevenDayGiftModel.CanSign", &SevenDayGiftModel::CanSign);
   Expose("GiftModel.GetGiftByTypeValue", &GiftModel::GetGiftByTypeValue);
   Expose("GiftModel.GetGiftDrop", &GiftModel::GetGiftDrop);
   Expose("GiftModel.GetLeftGift", &GiftModel::GetLeftGift);

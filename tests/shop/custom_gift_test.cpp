@@ -31,7 +31,8 @@ msg::DCustomPackageInfo Info(int sn, int bought = 0) {
 
 TEST_F(CustomPackages, APackageIsFilledSlotBySlotSavedAndBought) {
   ASSERT_TRUE(Activity());
-  player.Open(kList);
+  player.Click("GameButton_custom_gift");
+  player.WaitForWindow(kList);
   EXPECT_EQ(player.Count("Scroll View/txtStock"), 2);
   // The big pack: three slots, none chosen.
   const std::string cell = "Scroll View/gift -- 612";

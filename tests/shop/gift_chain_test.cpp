@@ -40,7 +40,8 @@ std::vector<int> Gifts() {
 
 TEST_F(GiftChains, AChainIsFollowedStepByStepFromItsWindowAndItsPopUps) {
   ASSERT_THAT(Gifts(), ElementsAre(501));
-  player.Open(kChainWindow);
+  player.Click("GameButton_gift_chain");
+  player.WaitForWindow(kChainWindow);
   EXPECT_EQ(player.Count("ScrollView/CustomizedGiftPackageItem"), 1);
   EXPECT_EQ(player.TextOf("CustomizedGiftPackageItem/Text_Money"), "$0.99");
 

@@ -32,7 +32,8 @@ TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
   BuyGems(player);
   ASSERT_TRUE(Gift().CanSign());
   EXPECT_EQ(Gift().SevenDailyInfos.size(), 7);
-  player.Open(kWindow);
+  player.Click("GameButton_seven_day");
+  player.WaitForWindow(kWindow);
   EXPECT_TRUE(player.Sees("Root/Button_Buy"));
   EXPECT_EQ(player.TextOf("ListView/Item[0]/Button_Receive"), Tr("UI_gift_btn_unlock"));
   EXPECT_FALSE(player.Find<GameButton>("ListView/Item[0]/Button_Receive")->IsButtonEnable);

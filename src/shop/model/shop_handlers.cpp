@@ -72,17 +72,24 @@ void SCGiftPackageHandler::Register() {
     chains()->SCGiftChain(list);
     Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
   });
-  On<msg::SCCustomPackageInit>(
-      [](const auto& init) { CustomGiftModel::Instance().OnSCCustomPackageInit(init); });
-  On<msg::SCCustomPackageUpdate>(
-      [](const auto& update) { CustomGiftModel::Instance().OnSCCustomPackageUpdate(update); });
+  On<msg::SCCustomPackageInit>([](const auto& init) {
+    CustomGiftModel::Instance().OnSCCustomPackageInit(init);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+  });
+  On<msg::SCCustomPackageUpdate>([](const auto& update) {
+    CustomGiftModel::Instance().OnSCCustomPackageUpdate(update);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+  });
   On(&CustomGiftModel::OnSCChoosePackage);
   On<msg::SCGiftSignInInit>([](const auto& init) {
     SevenDayGiftModel::Instance().Init(init);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
     MessageQueueManager::Instance().AddMessage(MessageQueueType::SevenDayGift, false);
   });
-  On<msg::SCGiftSignInUpdate>(
-      [](const auto& update) { SevenDayGiftModel::Instance().UpdateSevenDailyInfos(update); });
+  On<msg::SCGiftSignInUpdate>([](const auto& update) {
+    SevenDayGiftModel::Instance().UpdateSevenDailyInfos(update);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+  });
   On<msg::SCObtainGiftSignInReward>([](const msg::SCObtainGiftSignInReward& reply) {
     LogInfo("msg.result:{},msg.errorCode:{},msg.dropInfo:{},msg.dropInfo?.bonus.Count:{}",
             reply.getResult(), reply.getErrorCode(), reply.getDropInfo() != nullptr,

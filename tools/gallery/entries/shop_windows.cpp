@@ -1,11 +1,13 @@
 #include "config/tables/conf_gift_bag.h"
 #include "config/tables/conf_sell.h"
+#include "protocol/gifts.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/shop.pb.h"
 #include "protocol/system.pb.h"
 #include "sandbox/server/player.h"
 #include "shop/model/custom_gift_model.h"
 #include "shop/model/gift_type.h"
+#include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
@@ -100,7 +102,7 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::WINDOW_SEVENDAYGIFT, [](Driver& player) {
     ShopNetManager::RequestRechargeOrder(1);
     player.Click("Button_StoreBuy");
-    player.WaitForWindow(WindowType::Window_GetDiamond);
+    player.WaitUntil([] { return SevenDayGiftModel::Instance().HasDays; });
     player.Settle();
     player.Open(WindowType::WINDOW_SEVENDAYGIFT);
   });
