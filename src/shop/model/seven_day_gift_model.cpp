@@ -5,6 +5,7 @@
 #include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/numeric.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "shop/model/gift_model.h"
@@ -65,5 +66,5 @@ bool SevenDayGiftModel::CanSign() const {
 
 int SevenDayGiftModel::GetLastTime() {
   const auto offer = GiftModel::Instance().GetGift(GiftType::SevenDayGift);
-  return offer ? static_cast<int>(offer->getDispearTime() / 1000 - Now()) : 0;
+  return offer ? SaturateCast<int>(offer->getDispearTime() / 1000 - Now()) : 0;
 }

@@ -11,6 +11,7 @@
 #include "core/notification_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/numeric.h"
 #include "net/net.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
@@ -37,8 +38,8 @@ const char* RefusalKey(int code) {
 void DiamondGiftBagInfo::SetDiamondGiftBagInfo(const msg::DShopGiftBag& record) {
   Id = record.getSn();
   BuyNum = record.getBuyNum();
-  EndTime = PlayerInfoModel::Instance().CurrentTimestamp() +
-            static_cast<int>(record.getLeftTime() / 1000);
+  EndTime = SaturateCast<int>(int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} +
+                              record.getLeftTime() / 1000);
   m_ConfGiftBag = ConfGiftBag::Get(Id);
 }
 

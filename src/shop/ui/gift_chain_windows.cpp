@@ -225,7 +225,7 @@ void Window_CommonRevealGiftPackage::SetEndTime() {
   if (!dGiftChainInfo) return HideWindow();
   const int64_t left = GiftChainStepView::SecondsLeft(*dGiftChainInfo);
   if (left < 0) return HideWindow();
-  view_.Text_Time->SetText(TimeHelper::ToTimeText4(static_cast<int>(left)));
+  view_.Text_Time->SetText(TimeHelper::ToTimeText4(SaturateCast<int>(left)));
 }
 
 void Window_CommonRevealGiftPackage::RefrshData() {
@@ -304,7 +304,7 @@ void CustomizedGiftPackageItem::Init(GiftChainStep step) {
 void CustomizedGiftPackageItem::RefreshTime() {
   if (!dGiftChainInfo) return;
   const int64_t left = GiftChainStepView::SecondsLeft(*dGiftChainInfo);
-  view_.Text_Time->SetText(left >= 1 ? TimeHelper::ToTimeText4(static_cast<int>(left)) : "");
+  view_.Text_Time->SetText(left >= 1 ? TimeHelper::ToTimeText4(SaturateCast<int>(left)) : "");
 }
 
 void CustomizedGiftPackageItem::OnBuyClick() {

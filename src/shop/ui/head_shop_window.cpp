@@ -7,6 +7,7 @@
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/numeric.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -32,7 +33,7 @@ enum HeadPhotoType { kBackground = 1, kHead = 2, kPin = 3 };
 
 std::string CountDown(const msg::DAvatarGiftInfo& offer) {
   const int64_t left = offer.getTimeEnd() / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
-  return TimeHelper::ToTimeText4(static_cast<int>(left));
+  return TimeHelper::ToTimeText4(SaturateCast<int>(left));
 }
 
 const char* TypeKey(int type) {

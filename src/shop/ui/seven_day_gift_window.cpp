@@ -7,6 +7,7 @@
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
+#include "engine/base/numeric.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
@@ -81,7 +82,8 @@ void SevenDayGiftItem::OnUpdate() {
 void SevenDayGiftItem::UpdateTimeButton() {
   const int64_t seconds = info.getParam() / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
   if (btnGetReward->IsButtonEnable != (seconds <= 0)) btnGetReward->SetButtonEnable(seconds <= 0);
-  if (seconds > 0) return txtGetReward->SetText(TimeHelper::ToTimeText4(static_cast<int>(seconds)));
+  if (seconds > 0)
+    return txtGetReward->SetText(TimeHelper::ToTimeText4(SaturateCast<int>(seconds)));
   txtGetReward->SetText(Tr("reward_box_btn_001"));
   counting_ = false;
 }

@@ -10,6 +10,7 @@
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/numeric.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
@@ -421,7 +422,7 @@ void Window_ShopScript::OnUpdate() {
 void Window_ShopScript::SetEndTime() {
   if (!m_HasGift || m_GiftEnd == 0) return;
   const int64_t left = m_GiftEnd / 1000 - NowSeconds();
-  if (left >= 0) return Text_Time->SetText(TimeHelper::ToTimeText4(static_cast<int>(left)));
+  if (left >= 0) return Text_Time->SetText(TimeHelper::ToTimeText4(SaturateCast<int>(left)));
   if (tabs_[kGift].toggle->IsOn()) WindowManager::HideWindow(Id());
 }
 
