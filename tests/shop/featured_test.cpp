@@ -52,7 +52,9 @@ TEST_F(Featured, AGiftBagIsBoughtFromTheFeaturedTabForItsGems) {
   player.Click("GameButton_shop");
   player.WaitForWindow(kShop);
   player.WaitFor<msg::SCUserShopInfo>();
-  EXPECT_EQ(player.Count("scrollViewLoop_FeaturedList/Item2"), 3);
+  // The head photo offer first, then the bags by priority.
+  EXPECT_TRUE(player.Sees("scrollViewLoop_FeaturedList/Item1"));
+  EXPECT_EQ(player.TextOf("Item2[0]/Text_Title"), Tr("giftbag_name_1"));
   EXPECT_FALSE(player.Sees("Text_FeaturedEmpty"));
   EXPECT_EQ(player.TextOf("Item2[0]/Text_BuyNum"), Tr("sell_panel_in_stock_txt_001", 5));
 

@@ -19,15 +19,6 @@ using HeadShop = PlayedGame;
 
 constexpr int kHeadShop = WindowType::Window_BuyHead;
 
-void OpenAvatarShop(Driver& player) {
-  msg::DGameSwitch entry;
-  entry.setSwitchKey("avatar_shop_func_open");
-  entry.setSwitchValue("1");
-  msg::SCGameSwitchList list;
-  list.addSwitchs(entry);
-  player.Push(list);
-}
-
 void SetGems(Driver& player, int64_t gems) {
   player.Give([gems](sandbox::Player& account) {
     const int64_t held = account.Count(Kind::kResource, sandbox::kGems);
@@ -54,7 +45,6 @@ void GiveOffers(Driver& player, int count) {
 }
 
 TEST_F(HeadShop, AHeadPhotoIsBoughtFromTheFeaturedOfferOnceTheGemsAreConfirmed) {
-  OpenAvatarShop(player);
   SetGems(player, 1000);
   const int price = GiftModel::Instance().AvatarGiftInfo1()->getPrice();
   const int head = GiftModel::Instance().AvatarGiftInfo1()->getGoodsSn();

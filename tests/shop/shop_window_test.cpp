@@ -137,6 +137,12 @@ TEST_F(ShopWindow, EachOpeningChoosesItsTab) {
   player.Give([](sandbox::Player& account) {
     account.State<msg::SCUserShopInfo>("diamond gift bags").Clear();
   });
+  msg::DGameSwitch heads;
+  heads.setSwitchKey("avatar_shop_func_open");
+  heads.setSwitchValue("0");
+  msg::SCGameSwitchList list;
+  list.addSwitchs(heads);
+  player.Push(list);
   player.Open(kShop);
   player.WaitFor<msg::SCUserShopInfo>();
   EXPECT_TRUE(player.SeesText(Tr("shop_featured_empty")));

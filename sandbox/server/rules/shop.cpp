@@ -21,10 +21,12 @@
 #include "protocol/buildings.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/shop.pb.h"
+#include "protocol/system.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/teams.h"
+#include "sandbox/server/world.h"
 
 namespace sandbox {
 namespace {
@@ -228,6 +230,18 @@ constexpr int kListStall = 2;
 constexpr int kOfferedHeads[] = {252, 207, 105, 304, 208};
 constexpr int kHeadPrices[] = {880, 680, 680, 300, 300};
 
+// The server opens the head photo shop for everyone.
+void OpenHeadPhotoShop(Player& player) {
+  constexpr char kSwitch[] = "avatar_shop_func_open";
+  msg::SCGameSwitchList& switches = player.GetWorld().State<msg::SCGameSwitchList>();
+  if (std::ranges::find(switches.getSwitchs(), kSwitch, &msg::DGameSwitch::getSwitchKey) !=
+      switches.getSwitchs().end())
+    return;
+  msg::DGameSwitch& entry = *switches.add_switchs();
+  entry.setSwitchKey(kSwitch);
+  entry.setSwitchValue("1");
+}
+
 msg::SCAvatarGiftUpdate& AvatarGifts(Player& player) {
   return player.State<msg::SCAvatarGiftUpdate>(kAvatarGifts);
 }
@@ -275,6 +289,7 @@ void AddShopRules(Rules& rules) {
   rules.On(SendGiftBags);
   rules.On(BuyGiftBag);
   rules.OnNewAccount(OfferHeads);
+  rules.OnNewAccount(OpenHeadPhotoShop, Stage::kSettings);
   rules.OnLogin([](Player& player) { player.Send(AvatarGifts(player)); });
   rules.On(BuyHead);
 }
