@@ -76,6 +76,8 @@ void GiveFeaturedOffers(Driver& player) {
 void OpenGiftBag(Driver& player) {
   player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Featured});
   player.Settle();
+  // The second bag, which stands as a model.
+  player.ScrollTo("scrollViewLoop_FeaturedList", "Item2[1]/GameButton_Buy");
   player.Click("scrollViewLoop_FeaturedList/Item2[1]/GameButton_Buy");
   player.WaitForWindow(WindowType::Window_BuyGiftBag);
 }
