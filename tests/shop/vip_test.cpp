@@ -2,6 +2,7 @@
 
 #include "config/tables/conf_vip.h"
 #include "core/language_manager.h"
+#include "engine/storage/preferences.h"
 #include "engine/system/desktop.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -14,6 +15,7 @@
 #include "shop/params.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "util/time_helper.h"
 
@@ -94,6 +96,20 @@ TEST_F(VipAndVouchers, AKindThatWouldPassTheMostDaysIsRefusedBeforeAnythingIsSen
   player.Click("Scroll View/Item[0]/GameButton_Get");  // 30 more reaches the most exactly.
   player.Settle();
   EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), 1);
+}
+
+TEST_F(VipAndVouchers, AnEndedVipIsRemindedOfOnceAndLeadsToTheVipWindow) {
+  int64_t expiry = 0;
+  player.Give([&expiry](sandbox::Player& account) {
+    expiry = account.Now() - kDayMs;
+    account.Human().setVipExpireTime(expiry);
+  });
+  MessageQueueManager::Instance().CheckMessageQueue();
+  player.WaitForWindow(WindowType::Window_VipPast);
+  EXPECT_EQ(Service<Preferences>().GetInt(fmt::format("VipPastTip_{}_{}", Me().ID(), expiry)), 1);
+  player.Click("GameButton_Ok");
+  player.WaitForWindow(kBuyVip);
+  EXPECT_TRUE(player.IsOpen(kShop));
 }
 
 TEST_F(VipAndVouchers, TheInviteGroupNeedsLevelTenAndTheSwitch) {

@@ -19,6 +19,7 @@
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_model.h"
@@ -347,6 +348,15 @@ void Window_VipReminder::OnInit() {
   UseScaleBackEffect();
   OnClick("GameButton_Ok", &OpenBuyVip);
   CloseOnClick("GameButton_Close");
+}
+
+// The pop-up queue opens it with the expiry in milliseconds; it is shown once for each.
+void Window_VipReminder::OnData() {
+  std::optional<int64_t> expiry;
+  if (const auto* whole = Data().If<int64_t>()) expiry = *whole;
+  if (const auto* small = Data().If<int>()) expiry = *small;
+  if (const auto* real = Data().If<double>()) expiry = SaturateCast<int64_t>(*real);
+  if (expiry) Service<Preferences>().SetInt(Format(ShownKey(), Me().ID(), *expiry), 1);
 }
 
 void Window_VipReminder::OnOpen() {

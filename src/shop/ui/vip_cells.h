@@ -125,15 +125,24 @@ class Window_BuyVipScript final : public UIWindow {
 // The reminders: VIP has run out (Window_VipPast) or should be renewed (Window_VipRenew). Either
 // leads to the shop's gems with the VIP window over it.
 class Window_VipReminder : public UIWindow {
+ public:
+  // The key of the preference that marks this reminder of one expiry as shown.
+  virtual const char* ShownKey() const = 0;
+
  private:
   void OnInit() override;
+  void OnData() override;
   void OnOpen() override;
   void OnClose() override;
 };
 
-class Window_VipPast final : public Window_VipReminder {};
+class Window_VipPast final : public Window_VipReminder {
+  const char* ShownKey() const override { return "VipPastTip_{0}_{1}"; }
+};
 // Shows the pet once more among the benefits.
-class Window_VipRenew final : public Window_VipReminder {};
+class Window_VipRenew final : public Window_VipReminder {
+  const char* ShownKey() const override { return "VipRenewTip_{0}_{1}"; }
+};
 
 // The way to the VIP window from anywhere but the shop: the shop's gems beneath it.
 void OpenBuyVip();
