@@ -123,6 +123,20 @@ TEST_F(Featured, UpdatesAdvertiseTheFirstBagOfTheButtonsKindsAndCountTheAddition
   EXPECT_FALSE(Bags().IsOpen());
 }
 
+TEST_F(Featured, TheGiftBagButtonAdvertisesANewBagUntilItIsTappedAndLeadsToTheShop) {
+  EXPECT_FALSE(player.Sees("GiftBagButton/Rect_Content"));
+  msg::SCUserShopDiamondGiftbagUpdate update;
+  *update.add_adds() = Bag(2, 0);
+  player.Push(update);
+  EXPECT_TRUE(player.Sees("GiftBagButton/Rect_Content"));
+  EXPECT_EQ(player.TextOf("GiftBagButton/Text_Name"), Tr("giftbag_name_2"));
+  player.Click("GiftBagButton/GameButton_Item");
+  player.WaitForWindow(kShop);
+  EXPECT_FALSE(Bags().PushDiamondGiftBagInfo);
+  player.Click("gameButton_Close");
+  EXPECT_FALSE(player.Sees("GiftBagButton/Rect_Content"));
+}
+
 TEST_F(Featured, TheDropLinesNumberEveryPlaceAndSkipTheEmptyOnes) {
   SetRows<ConfGiftBag>("sn,dropId\n1,7001\n2,0\n");
   SetRows<ConfDrops>("sn,specialDropID\n7001,7101\n");
