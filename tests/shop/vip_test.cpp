@@ -17,6 +17,7 @@
 #include "tests/support/sample_tables.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -80,6 +81,14 @@ TEST_F(VipAndVouchers, VipIsBoughtFromTheGemsTabAndThenCountsDown) {
   player.WaitForWindow(WindowType::Window_TwiceNotarize);
   EXPECT_TRUE(player.SeesText(Tr("buy_vip_success_desc_txt_2")));
   EXPECT_EQ(ShopModel::GetVipRemainDay(), 2 * ConfVIP::Get(201)->days);
+}
+
+TEST_F(VipAndVouchers, TheGemsOnlyShopShowsTheVipCellWithItsButtonsOff) {
+  player.Open(kShop, ShopParam{OpenShopType::Gems1});
+  EXPECT_FALSE(
+      player.Find<GameButton>("scrollViewLoop_ShopList/Item2/GameButton_Get")->IsButtonEnable);
+  player.Click("scrollViewLoop_ShopList/Item2/GameButton_Get");
+  EXPECT_FALSE(player.IsOpen(kBuyVip));
 }
 
 TEST_F(VipAndVouchers, AKindThatWouldPassTheMostDaysIsRefusedBeforeAnythingIsSent) {
