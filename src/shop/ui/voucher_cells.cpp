@@ -3,6 +3,7 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "common/common_util.h"
 #include "core/language_manager.h"
+#include "engine/animation/node_tweens.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/graphics/image.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr float kFirstRowHeight = 660;
 constexpr float kRowHeight = 560;
 constexpr float kFirstRowDrop = -50;
+constexpr float kSlideSeconds = 0.25F;
 
 }  // namespace
 
@@ -125,7 +127,14 @@ void Window_VoucherPayScript::onhandleClickOK() {
 
 void Window_VoucherGetWayScript::OnInit() {
   UseScaleBackEffect();
-  CloseOnClick("bg");
+  Bind(Rect_Content, "Rect_Content");
+  PosUp = Child("PosUp")->LocalPosition();
+  PosDown = Child("PosDown")->LocalPosition();
+  // The content slides down before the window closes.
+  OnClick("bg", [this] {
+    Slide(false);
+    SetTimeout([this] { WindowManager::HideWindow(Id()); }, kSlideSeconds);
+  });
   OnClick("Rect_TolvuGameShop/GameButton_Pay", &Window_VoucherGetWayScript::onTolvuPayClick);
   OnClick("Rect_GooglePlay/GameButton_Pay", &Window_VoucherGetWayScript::onGooglePayClick);
 }
@@ -133,6 +142,13 @@ void Window_VoucherGetWayScript::OnInit() {
 void Window_VoucherGetWayScript::OnData() {
   m_Param = DataAs<Param>();
   m_ShopGemsItem = m_Param.ShopGemsItem;
+}
+
+void Window_VoucherGetWayScript::OnOpen() { Slide(true); }
+
+void Window_VoucherGetWayScript::Slide(bool up) {
+  Rect_Content->SetLocalPosition(up ? PosDown : PosUp);
+  TweenLocalPosition(Rect_Content, up ? PosUp : PosDown, kSlideSeconds);
 }
 
 void Window_VoucherGetWayScript::onTolvuPayClick() {

@@ -81,9 +81,14 @@ class Window_VoucherGetWayScript final : public UIWindow {
  private:
   void OnInit() override;
   void OnData() override;
+  void OnOpen() override;
+  void Slide(bool up);
   void onTolvuPayClick();
   void onGooglePayClick();
 
   Param m_Param;
   ShopPackage m_ShopGemsItem;
+  Ref<Node> Rect_Content;
+  Vec2 PosUp;
+  Vec2 PosDown;
 };
