@@ -131,6 +131,11 @@ TEST_F(VipAndVouchers, TheInviteGroupNeedsLevelTenAndTheSwitch) {
     EXPECT_EQ(player.Sees("invite_rect"), shown) << level << closed;
     player.Click("Title/GameButton_Close");
   }
+  SetSwitch(player, "invite_function_close", "0");
+  player.Open(kBuyVip);
+  player.Click("invite_rect/GameButton_Ok");
+  player.WaitForWindow(WindowType::Window_Email);
+  EXPECT_FALSE(player.IsOpen(kBuyVip));
 }
 
 TEST_F(VipAndVouchers, AGemPackageIsPaidWithVouchersOnceConfirmed) {

@@ -26,6 +26,7 @@
 #include "shop/model/shop_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "shop/ui/shop_bodies.h"
+#include "social/params.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -329,7 +330,7 @@ void Window_BuyVipScript::OnHelpClick() {
 
 void Window_BuyVipScript::OnGoInvite() {
   if (InviteClosed()) return;
-  // TODO(social): open Window_Email on its invite tab, the mail window's type 3
+  WindowManager::ShowWindow(WindowType::Window_Email, EmailParam{EmailParam::kInviteTab});
   Close();
 }
 
