@@ -5,8 +5,10 @@
 #include <string>
 
 #include "assets/icons/icon_type.h"
+#include "core/payload.h"
 #include "engine/base/callback.h"
 
+struct DiamondGiftBagInfo;
 struct ShopGemsItem;
 
 enum class OpenShopType {
@@ -25,10 +27,13 @@ struct ShopParam {
   Action CloseCallBack2;
 };
 
+// For the windows that pay a package with vouchers, and that choose the way to buy vouchers.
 struct VoucherPayParam {
   std::shared_ptr<::ShopGemsItem> ShopGemsItem;
-  Action NotEnoughTip;
+  Action NotEnoughTip;  // When the package costs gems and they are too few.
+  int BackWindowType = 0;
   Action closeCallBack;
+  Payload WindowData;
 };
 
 struct VoucherGetDiamondParam {
@@ -59,4 +64,9 @@ struct GetAwardParam {
   std::string IconName;
   std::string Count;
   Action Action_Confirm;  // Takes the place of closing, for both buttons.
+};
+
+// For the window that buys one diamond gift bag.
+struct BuyGiftBagParam {
+  std::shared_ptr<const ::DiamondGiftBagInfo> DiamondGiftBagInfo;
 };

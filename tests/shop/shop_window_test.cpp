@@ -134,7 +134,17 @@ TEST_F(ShopWindow, EachOpeningChoosesItsTab) {
     EXPECT_FALSE(player.Sees("Toggle_Gift"));
     player.Click("gameButton_Close");
   }
+  player.Give([](sandbox::Player& account) {
+    account.State<msg::SCUserShopInfo>("diamond gift bags").Clear();
+  });
+  msg::DGameSwitch heads;
+  heads.setSwitchKey("avatar_shop_func_open");
+  heads.setSwitchValue("0");
+  msg::SCGameSwitchList list;
+  list.addSwitchs(heads);
+  player.Push(list);
   player.Open(kShop);
+  player.WaitFor<msg::SCUserShopInfo>();
   EXPECT_TRUE(player.SeesText(Tr("shop_featured_empty")));
   player.Click("Toggle_ITEM");
   EXPECT_TRUE(Tab(player, "Toggle_ITEM")->IsOn());

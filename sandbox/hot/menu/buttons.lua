@@ -27,6 +27,12 @@ local BUTTONS = {
     { name = "pass", window = 3104, dot = 901 },
     { name = "sign_in", window = 4117 },
     { name = "rank", window = 2201 },
+    { name = "gift_chain", window = 6501,
+      shown = function() return CustomizedGiftPackageModel.ContainCustomizedGiftPackage() end },
+    { name = "custom_gift", window = 6101, shown = function() return CustomGiftModel.IsOpen(1702) end },
+    { name = "new_custom_gift", window = 6104,
+      shown = function() return CustomGiftModel.IsOpen(1703) end },
+    { name = "seven_day", window = 5901, shown = function() return SevenDayGiftModel.CanSign() end },
   },
   RightColumn = {
     { name = "settings", window = 1131 },

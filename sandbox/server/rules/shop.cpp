@@ -6,20 +6,27 @@
 #include "config/config_extend.h"
 #include "config/tables/conf_add_team.h"
 #include "config/tables/conf_building.h"
+#include "config/tables/conf_drops.h"
 #include "config/tables/conf_food_price.h"
+#include "config/tables/conf_gift_bag.h"
+#include "config/tables/conf_gift_drop.h"
+#include "config/tables/conf_head_photo.h"
 #include "config/tables/conf_hero_bag.h"
 #include "config/tables/conf_human.h"
 #include "config/tables/conf_iron_price.h"
 #include "config/tables/conf_shop.h"
+#include "engine/base/random.h"
 #include "home/model/building_types.h"
 #include "player/model/player_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/shop.pb.h"
+#include "protocol/system.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/teams.h"
+#include "sandbox/server/world.h"
 
 namespace sandbox {
 namespace {
@@ -130,8 +137,161 @@ void BuyShopItem(Player& player, const msg::CSBuyShopItem& request) {
   player.Reply(reply);
 }
 
+// ---- Diamond gift bags. The stored offer keeps each bag's end as a time, which goes out as what
+// is left of it.
+
+constexpr char kGiftBags[] = "diamond gift bags";
+constexpr int kBagNotOffered = 3;
+constexpr int kBagSoldOut = 4;
+constexpr int kRandomDrop = 2;
+constexpr int64_t kBagDays = 3;
+constexpr int64_t kDay = 24LL * 60 * 60 * 1000;
+
+msg::SCUserShopInfo& GiftBags(Player& player) {
+  return player.State<msg::SCUserShopInfo>(kGiftBags);
+}
+
+msg::DShopGiftBag Outgoing(Player& player, msg::DShopGiftBag bag) {
+  bag.setLeftTime(bag.getLeftTime() - player.Now());
+  return bag;
+}
+
+void OfferGiftBags(Player& player) {
+  msg::SCUserShopInfo& offer = GiftBags(player);
+  for (const ConfGiftBag& row : ConfGiftBag::array()) {
+    msg::DShopGiftBag& bag = *offer.add_diamondgiftbaglist();
+    bag.setSn(row.sn);
+    bag.setBuyNum(0);
+    bag.setLeftTime(player.Now() + kBagDays * kDay);
+  }
+}
+
+msg::SCUserShopInfo SendGiftBags(Player& player, const msg::CSUserShopInfo&) {
+  msg::SCUserShopInfo reply;
+  for (const msg::DShopGiftBag& bag : GiftBags(player).getDiamondGiftbagList()) {
+    if (bag.getLeftTime() > player.Now()) *reply.add_diamondgiftbaglist() = Outgoing(player, bag);
+  }
+  return reply;
+}
+
+// Everything the bag lists, or one of its entries by weight.
+GoodsList ContentsOf(const ConfGiftDrop& drop) {
+  const auto entry = [&](std::size_t i) {
+    return Goods{static_cast<Kind>(i < drop.dropType.size() ? drop.dropType[i] : 0), drop.dropID[i],
+                 i < drop.dropNumber.size() ? drop.dropNumber[i] : 0};
+  };
+  GoodsList goods;
+  if (drop.outputType != kRandomDrop) {
+    for (std::size_t i = 0; i < drop.dropID.size(); ++i) goods.push_back(entry(i));
+    return goods;
+  }
+  int total = 0;
+  for (std::size_t i = 0; i < drop.dropID.size(); ++i)
+    total += i < drop.dropWeight.size() ? drop.dropWeight[i] : 1000;
+  int roll = total > 0 ? Random::Range(0, total) : 0;
+  for (std::size_t i = 0; i < drop.dropID.size(); ++i) {
+    roll -= i < drop.dropWeight.size() ? drop.dropWeight[i] : 1000;
+    if (roll < 0) return {entry(i)};
+  }
+  return goods;
+}
+
+msg::SCBuyDiamondGiftbag BuyGiftBag(Player& player, const msg::CSBuyDiamondGiftbag& request) {
+  msg::SCBuyDiamondGiftbag reply;
+  reply.setSn(request.getSn());
+  msg::DShopGiftBag* bag = nullptr;
+  for (msg::DShopGiftBag& each : *GiftBags(player).mutable_diamondgiftbaglist()) {
+    if (each.getSn() == request.getSn() && each.getLeftTime() > player.Now()) bag = &each;
+  }
+  const auto row = ConfGiftBag::Get(request.getSn());
+  reply.setRet(kBagNotOffered);
+  if (!bag || !row) return reply;
+  reply.setRet(kBagSoldOut);
+  if (bag->getBuyNum() >= row->limitNumber) return reply;
+  const auto sure = ConfDrops::Get(row->dropId);
+  const auto contents = sure ? ConfGiftDrop::Get(sure->specialDropID) : nullptr;
+  Require(contents, "a gift bag without contents");
+  player.Charge({Goods::Gems(row->number)});
+  *reply.mutable_dropinfo() = player.Grant(ContentsOf(*contents));
+  bag->setBuyNum(bag->getBuyNum() + 1);
+  msg::SCUserShopDiamondGiftbagUpdate update;
+  *update.add_mods() = Outgoing(player, *bag);
+  player.Send(update);
+  reply.setRet(0);
+  return reply;
+}
+
+// ---- Head photos: one featured offer and a stall of others, each for a week.
+
+constexpr char kAvatarGifts[] = "avatar gifts";
+constexpr int kAvatarRefused = 1;
+constexpr int kFeaturedStall = 1;
+constexpr int kListStall = 2;
+constexpr int kOfferedHeads[] = {252, 207, 105, 304, 208};
+constexpr int kHeadPrices[] = {880, 680, 680, 300, 300};
+
+// The server opens the head photo shop for everyone.
+void OpenHeadPhotoShop(Player& player) {
+  constexpr char kSwitch[] = "avatar_shop_func_open";
+  msg::SCGameSwitchList& switches = player.GetWorld().State<msg::SCGameSwitchList>();
+  if (std::ranges::find(switches.getSwitchs(), kSwitch, &msg::DGameSwitch::getSwitchKey) !=
+      switches.getSwitchs().end())
+    return;
+  msg::DGameSwitch& entry = *switches.add_switchs();
+  entry.setSwitchKey(kSwitch);
+  entry.setSwitchValue("1");
+}
+
+msg::SCAvatarGiftUpdate& AvatarGifts(Player& player) {
+  return player.State<msg::SCAvatarGiftUpdate>(kAvatarGifts);
+}
+
+void OfferHeads(Player& player) {
+  msg::SCAvatarGiftUpdate& offers = AvatarGifts(player);
+  for (std::size_t i = 0; i < std::size(kOfferedHeads); ++i) {
+    if (!ConfHeadPhoto::Get(kOfferedHeads[i])) continue;
+    msg::DAvatarGiftInfo& offer = *offers.add_gifts();
+    offer.setSn(static_cast<int>(i) + 1);
+    offer.setGroup(1);
+    offer.setGoodsSn(kOfferedHeads[i]);
+    offer.setStall(i == 0 ? kFeaturedStall : kListStall);
+    offer.setLocation(static_cast<int>(i) + 1);
+    offer.setPrice(kHeadPrices[i]);
+    offer.setTimeStart(player.Now());
+    offer.setTimeEnd(player.Now() + 7 * kDay);
+  }
+}
+
+msg::SCBuyAvatarGift BuyHead(Player& player, const msg::CSBuyAvatarGift& request) {
+  msg::SCBuyAvatarGift reply;
+  reply.setSn(request.getSn());
+  reply.setRet(kAvatarRefused);
+  player.IfRefused(reply);
+  const msg::DAvatarGiftInfo* offer = nullptr;
+  for (const msg::DAvatarGiftInfo& each : AvatarGifts(player).getGifts()) {
+    if (each.getSn() == request.getSn() && each.getTimeEnd() > player.Now()) offer = &each;
+  }
+  Require(offer, "no such head photo offer");
+  Require(player.Count(Kind::kAvatar, offer->getGoodsSn()) == 0, "the head photo is owned");
+  player.Charge({Goods::Gems(offer->getPrice())});
+  player.Grant({Goods::Avatar(offer->getGoodsSn())});
+  reply.setRet(0);
+  player.Reply(reply);
+  player.Send(AvatarGifts(player));
+  return reply;
+}
+
 }  // namespace
 
-void AddShopRules(Rules& rules) { rules.On(BuyShopItem); }
+void AddShopRules(Rules& rules) {
+  rules.On(BuyShopItem);
+  rules.OnNewAccount(OfferGiftBags);
+  rules.On(SendGiftBags);
+  rules.On(BuyGiftBag);
+  rules.OnNewAccount(OfferHeads);
+  rules.OnNewAccount(OpenHeadPhotoShop, Stage::kSettings);
+  rules.OnLogin([](Player& player) { player.Send(AvatarGifts(player)); });
+  rules.On(BuyHead);
+}
 
 }  // namespace sandbox

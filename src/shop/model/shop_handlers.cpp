@@ -1,15 +1,24 @@
 #include "shop/model/shop_handlers.h"
 
+#include "campaign/reward_box.h"
+#include "core/notification_manager.h"
 #include "engine/base/log.h"
 #include "player/model/player_model.h"
 #include "protocol/exchange.pb.h"
+#include "protocol/gifts.pb.h"
+#include "shop/model/custom_gift_model.h"
+#include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
+#include "shop/model/seven_day_gift_model.h"
+#include "shop/model/shop_gift_model.h"
 #include "shop/model/shop_model.h"
+#include "ui/framework/message_queue_manager.h"
 
 namespace {
 
 ShopModel& Shop() { return ShopModel::Instance(); }
 GiftModel& Gifts() { return GiftModel::Instance(); }
+ShopGiftModel& GiftBags() { return ShopGiftModel::Instance(); }
 
 }  // namespace
 
@@ -43,10 +52,10 @@ void SCShopHandler::Register() {
   On<msg::SCBuyAvatarGift>([](const auto& reply) { Gifts().OnSCBuyAvatarGift(reply); });
   On<msg::SCFirstPayGiftUpdate>([](const auto& update) { Gifts().OnSCFirstPayGiftUpdate(update); });
   On(&GiftModel::OnSCObtainFirstPayGift);
-  // TODO(shop): pass these three to ShopGiftModel
-  On<msg::SCUserShopInfo>();
-  On<msg::SCUserShopDiamondGiftbagUpdate>();
-  On<msg::SCBuyDiamondGiftbag>();
+  On<msg::SCUserShopInfo>([](const auto& info) { GiftBags().OnSCUserShopInfo(info); });
+  On<msg::SCUserShopDiamondGiftbagUpdate>(
+      [](const auto& update) { GiftBags().OnSCUserShopDiamondGiftbagUpdate(update); });
+  On(&ShopGiftModel::OnSCBuyDiamondGiftbag);
 }
 
 void SCResourceHandler::Register() {
@@ -55,4 +64,40 @@ void SCResourceHandler::Register() {
       LogError("资源兑换和操作一步接口返回失败 funcType = {}", reply.getFuncType());
   });
   On<msg::SCFuncNeedResource>();
+}
+
+void SCGiftPackageHandler::Register() {
+  const auto chains = [] { return &CustomizedGiftPackageModel::Instance(); };
+  On<msg::SCGiftChain>([chains](const auto& list) {
+    chains()->SCGiftChain(list);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+  });
+  On<msg::SCCustomPackageInit>([](const auto& init) {
+    CustomGiftModel::Instance().OnSCCustomPackageInit(init);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+  });
+  On<msg::SCCustomPackageUpdate>([](const auto& update) {
+    CustomGiftModel::Instance().OnSCCustomPackageUpdate(update);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+  });
+  On(&CustomGiftModel::OnSCChoosePackage);
+  On<msg::SCGiftSignInInit>([](const auto& init) {
+    SevenDayGiftModel::Instance().Init(init);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+    MessageQueueManager::Instance().AddMessage(MessageQueueType::SevenDayGift, false);
+  });
+  On<msg::SCGiftSignInUpdate>([](const auto& update) {
+    SevenDayGiftModel::Instance().UpdateSevenDailyInfos(update);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+  });
+  On<msg::SCObtainGiftSignInReward>([](const msg::SCObtainGiftSignInReward& reply) {
+    LogInfo("msg.result:{},msg.errorCode:{},msg.dropInfo:{},msg.dropInfo?.bonus.Count:{}",
+            reply.getResult(), reply.getErrorCode(), reply.getDropInfo() != nullptr,
+            reply.getDropInfo() ? reply.dropinfo().getBonus().size() : 0);
+    ShowRewardBox({.FromType = FromType::FROM_SevenDaily, .DDropInfo = reply.dropinfo()});
+  });
+  On<msg::SCGiftChainUpdate>([chains](const auto& update) {
+    chains()->SCGiftChainUpdate(update);
+    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+  });
 }

@@ -18,3 +18,8 @@ struct SCShopHandler final : IMessageHandler {
 struct SCResourceHandler final : IMessageHandler {
   void Register() override;
 };
+
+// Gift chains, custom packages and the seven-day gift.
+struct SCGiftPackageHandler final : IMessageHandler {
+  void Register() override;
+};

@@ -172,6 +172,11 @@ bool ShopModel::IsVipInvalided() {
   return UntilVipEnds() <= 0 && -UntilVipEnds() <= Constant("VIP_INVALIDED_TIME");
 }
 
+VipState ShopModel::GetVipState() {
+  if (PlayerModel::Instance().IsVip()) return IsVipInvalid() ? VipState::VipInvalid : VipState::Vip;
+  return IsVipInvalided() ? VipState::VipInvalided : VipState::None;
+}
+
 void ShopModel::CSObtainVipDailyReward() { Net::Send(msg::CSObtainVipDailyReward(), true); }
 
 void ShopModel::SCObtainVipDailyReward(const msg::SCObtainVipDailyReward& reply) {

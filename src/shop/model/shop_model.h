@@ -11,6 +11,9 @@
 #include "protocol/recharge.pb.h"
 #include "shop/model/shop_gems_item.h"
 
+// Where the player's VIP stands, by its times and the server's clock.
+enum class VipState { None, Vip, VipInvalid, VipInvalided };
+
 class ShopModel final : public Singleton<ShopModel> {
  public:
   // ---- Packages, by priority
@@ -35,6 +38,7 @@ class ShopModel final : public Singleton<ShopModel> {
   // It is about to end; it has just ended.
   static bool IsVipInvalid();
   static bool IsVipInvalided();
+  static VipState GetVipState();
   static void CSObtainVipDailyReward();
   static void SCObtainVipDailyReward(const msg::SCObtainVipDailyReward& reply);
 

@@ -10,6 +10,7 @@
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/numeric.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
@@ -20,8 +21,12 @@
 #include "player/model/player_model.h"
 #include "protocol/shop.pb.h"
 #include "shop/model/gift_model.h"
+#include "shop/model/shop_gift_model.h"
 #include "shop/model/shop_model.h"
+#include "shop/ui/featured_cells.h"
 #include "shop/ui/shop_cells.h"
+#include "shop/ui/vip_cells.h"
+#include "shop/ui/voucher_cells.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -318,23 +323,47 @@ void Window_ShopScript::goGem() {
 // ---- The featured tab
 
 void Window_ShopScript::OpenFeaturedData() {
-  // TODO(shop): ask ShopGiftModel::CSUserShopInfo for the diamond gift bags
+  ShopGiftModel::CSUserShopInfo();
   UpdateFeaturedData();
   UpdateFeaturedView();
 }
 
+bool Window_ShopScript::ShowsHeadPhotoOffer() {
+  return Switches().GetSwitch("avatar_shop_func_open") == "1";
+}
+
 void Window_ShopScript::UpdateFeaturedData() {
-  // TODO(shop): count the head photo offer and ShopGiftModel::GetDiamondGiftBagInfos()
-  m_FeaturedCount = 0;
+  m_DiamondGiftBagInfos = ShopGiftModel::Instance().GetDiamondGiftBagInfos();
+  shopGiftItemScriptsList.clear();
+  m_FeaturedCount =
+      (ShowsHeadPhotoOffer() ? 1 : 0) + static_cast<int>(m_DiamondGiftBagInfos.size());
   LoopListView_FeaturedList->SetCount(m_FeaturedCount);
   Text_FeaturedEmpty->SetActive(tabs_[kFeatured].toggle->IsOn() && m_FeaturedCount == 0);
 }
 
-void Window_ShopScript::UpdateFeaturedView() { LoopListView_FeaturedList->Refresh(); }
+void Window_ShopScript::UpdateFeaturedView() {
+  shopGiftItemScriptsList.clear();
+  LoopListView_FeaturedList->Refresh();
+}
 
-Ref<Node> Window_ShopScript::OnGetFeaturedItemByIndex(int /*index*/) {
-  // TODO(shop): "Item1" for the head photo offer, "Item2" for a diamond gift bag
-  return nullptr;
+Ref<Node> Window_ShopScript::OnGetFeaturedItemByIndex(int index) {
+  if (index < 0) return nullptr;
+  if (ShowsHeadPhotoOffer()) {
+    if (index == 0) {
+      const Ref<Node> cell = LoopListView_FeaturedList->NewRow("Item1");
+      if (const auto head = cell->Get<ShopHeadItemScript>())
+        head->SetData(GiftModel::Instance().AvatarGiftInfo1());
+      return cell;
+    }
+    --index;
+  }
+  if (index >= std::ssize(m_DiamondGiftBagInfos)) return nullptr;
+  const Ref<Node> cell = LoopListView_FeaturedList->NewRow("Item2");
+  if (const auto bag = cell->Get<ShopGiftItemScript>()) {
+    bag->SetData(m_DiamondGiftBagInfos[index], Handle([] { ShopGiftModel::CSUserShopInfo(); }));
+    shopGiftItemScriptsList.push_back(bag);
+  }
+  return cell;
 }
 
 // ---- The gift tab
@@ -393,7 +422,7 @@ void Window_ShopScript::OnUpdate() {
 void Window_ShopScript::SetEndTime() {
   if (!m_HasGift || m_GiftEnd == 0) return;
   const int64_t left = m_GiftEnd / 1000 - NowSeconds();
-  if (left >= 0) return Text_Time->SetText(TimeHelper::ToTimeText4(static_cast<int>(left)));
+  if (left >= 0) return Text_Time->SetText(TimeHelper::ToTimeText4(SaturateCast<int>(left)));
   if (tabs_[kGift].toggle->IsOn()) WindowManager::HideWindow(Id());
 }
 
@@ -410,9 +439,9 @@ void Window_ShopScript::OnUpdateGift() {
 
 void Window_ShopScript::ShowShopGemsList() {
   m_ShopGemsRowCount = Rows(rechargeList.size());
-  // TODO(shop): voucher rows after the gem rows while vouchers are switched on
+  const int vouchers = Switches().ShopVoucherSwitch() ? Rows(rechargeVoucherList.size()) : 0;
   const int heads = (ShowsSeasonPass() ? 1 : 0) + (ShowsVip() ? 1 : 0);
-  mShopListView->SetCount(heads + m_ShopGemsRowCount);
+  mShopListView->SetCount(heads + m_ShopGemsRowCount + vouchers);
   mShopListView->Refresh();
 }
 
@@ -421,24 +450,45 @@ bool Window_ShopScript::ShowsSeasonPass() const {
   return false;
 }
 
-bool Window_ShopScript::ShowsVip() const {
-  // TODO(shop): the VIP cell while "vip_func_close" reads 0
-  return false;
-}
+bool Window_ShopScript::ShowsVip() const { return Switches().GetSwitch("vip_func_close") == "0"; }
 
 Ref<Node> Window_ShopScript::OnGetItemByIndex(int index) {
   if (index < 0) return nullptr;
   if (ShowsSeasonPass()) --index;
-  if (ShowsVip()) --index;
-  if (index < 0 || index >= m_ShopGemsRowCount) return nullptr;
-  const Ref<Node> node = mShopListView->NewRow("GemRow");
-  const Ref<ShopGemsRowScript> row = node->Require<ShopGemsRowScript>();
-  if (std::ranges::find(_gemrow, row) == _gemrow.end()) _gemrow.push_back(row);
+  if (ShowsVip()) {
+    if (index == 0) {
+      const Ref<Node> node = mShopListView->NewRow("Item2");
+      node->Require<ShopVipItemScript>()->SetData(
+          param.OpenShopType, Handle([] { WindowManager::ShowWindow(WindowType::Window_BuyVip); }));
+      return node;
+    }
+    --index;
+  }
+  if (index < 0) return nullptr;
+  if (index < m_ShopGemsRowCount) {
+    const Ref<Node> node = mShopListView->NewRow("GemRow");
+    const Ref<ShopGemsRowScript> row = node->Require<ShopGemsRowScript>();
+    if (std::ranges::find(_gemrow, row) == _gemrow.end()) _gemrow.push_back(row);
+    for (int slot = 0; slot < kPerRow; ++slot) {
+      const Ref<ShopGemsItemScript>& cell = row->Items().at(slot);
+      const std::size_t package = static_cast<std::size_t>(index) * kPerRow + slot;
+      cell->GetNode().SetActive(package < rechargeList.size());
+      if (package < rechargeList.size()) cell->SetData(rechargeList[package]);
+    }
+    return node;
+  }
+  const int voucher_row = index - m_ShopGemsRowCount;
+  if (!Switches().ShopVoucherSwitch() || voucher_row >= Rows(rechargeVoucherList.size()))
+    return nullptr;
+  const Ref<Node> node = mShopListView->NewRow("VoucherRow");
+  const Ref<ShopVoucherRowScript> row = node->Require<ShopVoucherRowScript>();
+  if (std::ranges::find(_voucherrow, row) == _voucherrow.end()) _voucherrow.push_back(row);
+  row->SetData(voucher_row);
   for (int slot = 0; slot < kPerRow; ++slot) {
-    const Ref<ShopGemsItemScript>& cell = row->Items().at(slot);
-    const std::size_t package = static_cast<std::size_t>(index) * kPerRow + slot;
-    cell->GetNode().SetActive(package < rechargeList.size());
-    if (package < rechargeList.size()) cell->SetData(rechargeList[package]);
+    const int package = voucher_row * kPerRow + slot;
+    row->Items().at(slot)->SetItemData(
+        package < std::ssize(rechargeVoucherList) ? rechargeVoucherList[package] : nullptr, package,
+        voucher_row);
   }
   return node;
 }
@@ -532,9 +582,17 @@ void Window_ShopScript::OnClose() {
   RedDotManager::Instance().SetPoint(RedDotType::ShopGiftBagButton, 0);
   Notify(ApplicationCMD::SHOP_GIFTBAG_CLOSE);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
+  for (const Ref<ShopGiftItemScript>& cell : shopGiftItemScriptsList) {
+    if (cell) cell->DestroySelf();
+  }
+  shopGiftItemScriptsList.clear();
   for (const Ref<ShopGemsRowScript>& row : _gemrow) {
     if (row) row->DestroySelf();
   }
   _gemrow.clear();
+  for (const Ref<ShopVoucherRowScript>& row : _voucherrow) {
+    if (row) row->DestroySelf();
+  }
+  _voucherrow.clear();
   Dispose();
 }

@@ -3,6 +3,7 @@
 // opening.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "shop/model/shop_gems_item.h"
@@ -17,6 +18,9 @@ class RedDot;
 class ScrollViewLoop;
 class ShopFeatureGiftRowScript;
 class ShopGemsRowScript;
+class ShopGiftItemScript;
+class ShopVoucherRowScript;
+struct DiamondGiftBagInfo;
 class Slider;
 class Toggle;
 class VirtualList;
@@ -91,6 +95,7 @@ class Window_ShopScript final : public UIWindow {
   void UpdateFeaturedData();
   void UpdateFeaturedView();
   Ref<Node> OnGetFeaturedItemByIndex(int index);
+  static bool ShowsHeadPhotoOffer();
 
   void UpdateFeatureGiftData();
   void UpdateFeatureGiftShownData();
@@ -118,7 +123,10 @@ class Window_ShopScript final : public UIWindow {
   std::vector<const ConfShop*> confShopsRes;
   std::vector<const ConfShop*> confShopsBattleItem;
   std::vector<msg::DGiftInfo> featureGifts_;
+  std::vector<std::shared_ptr<const DiamondGiftBagInfo>> m_DiamondGiftBagInfos;
+  std::vector<Ref<ShopGiftItemScript>> shopGiftItemScriptsList;
   std::vector<Ref<ShopGemsRowScript>> _gemrow;
+  std::vector<Ref<ShopVoucherRowScript>> _voucherrow;
   int m_ShopGemsRowCount = 0;
   int m_FeaturedCount = 0;
   bool m_HasGift = false;

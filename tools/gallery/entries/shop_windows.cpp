@@ -1,9 +1,17 @@
+#include "config/tables/conf_gift_bag.h"
 #include "config/tables/conf_sell.h"
+#include "protocol/gifts.pb.h"
+#include "protocol/player.pb.h"
 #include "protocol/shop.pb.h"
 #include "protocol/system.pb.h"
 #include "sandbox/server/player.h"
+#include "shop/model/custom_gift_model.h"
 #include "shop/model/gift_type.h"
+#include "shop/model/seven_day_gift_model.h"
+#include "shop/model/shop_model.h"
+#include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
+#include "shop/ui/custom_gift_windows.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_type.h"
 
@@ -46,9 +54,88 @@ void GiveVouchers(Driver& player) {
   player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Vouchers(600)}); });
 }
 
+void SetSwitch(Driver& player, const char* key, const char* value) {
+  msg::DGameSwitch entry;
+  entry.setSwitchKey(key);
+  entry.setSwitchValue(value);
+  msg::SCGameSwitchList list;
+  list.addSwitchs(entry);
+  player.Push(list);
+}
+
+// The diamond gift bags of the table, the last one sold out, and the head photo offer.
+void GiveFeaturedOffers(Driver& player) {
+  SetSwitch(player, "avatar_shop_func_open", "1");
+  player.Give([](sandbox::Player& account) {
+    auto& bags = account.State<msg::SCUserShopInfo>("diamond gift bags");
+    auto& last = *bags.mutable_diamondgiftbaglist()->rbegin();
+    last.setBuyNum(ConfGiftBag::Get(last.getSn())->limitNumber);
+  });
+}
+
+void OpenGiftBag(Driver& player) {
+  player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Featured});
+  player.Settle();
+  // The second bag, which stands as a model.
+  player.ScrollTo("scrollViewLoop_FeaturedList", "Item2[1]/GameButton_Buy");
+  player.Click("scrollViewLoop_FeaturedList/Item2[1]/GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_BuyGiftBag);
+}
+
+void GiveVip(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    account.Human().setVipExpireTime(account.Now() + 20LL * 24 * 60 * 60 * 1000);
+    account.Human().setVipSn(201);
+  });
+}
+
 }  // namespace
 
 void AddShopWindowsEntries(Gallery& gallery) {
+  gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Featured))
+      .Given(GiveFeaturedOffers)
+      .Variant("featured");
+  gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Gems))
+      .Given(GiveVip)
+      .Variant("vip");
+  gallery.Window(WindowType::Window_BuyGiftBag, OpenGiftBag);
+  gallery.Window(WindowType::Window_BuyHead);
+  gallery.Window(WindowType::Window_CustomizedGiftPackage);
+  gallery.Window(WindowType::WINDOW_SEVENDAYGIFT, [](Driver& player) {
+    ShopNetManager::RequestRechargeOrder(1);
+    player.Click("Button_StoreBuy");
+    player.WaitUntil([] { return SevenDayGiftModel::Instance().HasDays; });
+    player.Settle();
+    player.Open(WindowType::WINDOW_SEVENDAYGIFT);
+  });
+  gallery.Window(WindowType::WINDOW_CUSTOMGIFT);
+  gallery.Window(WindowType::WINDOW_NEWCUSTOMGIFT);
+  for (const auto& [window, kind] :
+       {std::pair{WindowType::WINDOW_CUSTOMGIFT_SELECT, GiftType::CustomGift},
+        {WindowType::WINDOW_NEWCUSTOMGIFT_SELECT, GiftType::NewCustomGift}}) {
+    gallery.Window(window, [window, kind](Driver& player) {
+      const auto activity = CustomGiftModel::Instance().GetCustomActivityData(kind);
+      player.Open(window, CustomGiftSelectWindow::Param{activity->Gifts.back(), -1});
+    });
+  }
+  gallery.Window(WindowType::Window_CommonRevealGiftPackage, [](Driver& player) {
+    player.Open(WindowType::Window_CommonRevealGiftPackage, Payload::List{1, 501});
+  });
+  gallery.Window(WindowType::Window_BuyVip);
+  gallery.Window(WindowType::Window_BuyVip).Given(GiveVip).Variant("active");
+  gallery.Window(WindowType::Window_VipPast);
+  gallery.Window(WindowType::Window_VipRenew);
+  gallery
+      .Window(WindowType::Window_VoucherPay,
+              [](Driver& player) {
+                player.Open(WindowType::Window_VoucherPay,
+                            VoucherPayParam{ShopModel::Instance().GetShopGemsItem(2)});
+              })
+      .Given(GiveVouchers);
+  gallery.Window(WindowType::Window_VoucherGetWay, [](Driver& player) {
+    player.Open(WindowType::Window_VoucherGetWay,
+                VoucherPayParam{ShopModel::Instance().GetShopGemsItem(401)});
+  });
   gallery.Window(WindowType::Window_Shop);
   gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Gems)).Variant("gems");
   gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::Resources)).Variant("resources");

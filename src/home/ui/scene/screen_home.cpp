@@ -34,7 +34,6 @@ void ScreenHome::OnInit() {
   Bind(near_group_, "NearGroup");
   InitView();
   InitHelpDesk();
-  // TODO(shop): the VIP's pet, HomeVipReceive, on Pos2003
   advert_ = std::make_unique<HomeAdvert>(Child("Pos2001"));
   advert_->Init();
 }

@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "home/model/watchtower_model.h"
 #include "player/model/player_model.h"
+#include "shop/model/gift_chain_model.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "util/engine_util.h"
 #include "util/text_util.h"
@@ -67,7 +68,7 @@ void Self::OnOpen() {
 }
 
 void Self::OnClose() {
-  // TODO(shop): CustomizedGiftPackageMessageQueue's CheckMessageQueue
+  CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
   Dispose();
 }
 

@@ -1,0 +1,24 @@
+// What a package of the store gives, whichever way it was paid.
+#pragma once
+
+#include <optional>
+
+#include "protocol/common.pb.h"
+#include "sandbox/server/player.h"
+
+struct ConfRechargePackage;
+
+namespace sandbox {
+
+// Raised with the package's sn when one is delivered, for the features that sell packages.
+inline constexpr char kPackageBought[] = "package bought";
+
+struct Delivery {
+  int64_t amount = 0;  // Gems or vouchers.
+  std::optional<msg::DDropInfo> drop;
+};
+
+// Credits the package and, for a gift that the player holds, counts the purchase.
+Delivery Deliver(Player& player, const ConfRechargePackage& package);
+
+}  // namespace sandbox

@@ -1,0 +1,203 @@
+#include "shop/model/gift_chain_model.h"
+
+#include <algorithm>
+
+#include "config/tables/conf_gift_chain_gifts.h"
+#include "engine/scene/routine.h"
+#include "guide/model/guide_manager.h"
+#include "shop/model/gift_model.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+enum Kind { kToken = 1, kExperience = 101 };
+enum Token { kGem = 1, kFood = 2, kIron = 3, kRecruit = 4, kExp = 101 };
+constexpr int kPassFrames = 2;
+
+bool IsGuide() { return GuideManager::Instance().IsGuide(); }
+bool NoWindow() { return WindowManager::CurrentWindow() < 0; }
+
+bool AnyScreen(std::initializer_list<int> screens) {
+  return std::ranges::any_of(screens, [](int id) { return ScreenManager::IsOpen(id); });
+}
+
+bool OnSeasonMap() {
+  return AnyScreen({ScreenType::SELECT_GATE, ScreenType::SELECT_GATE_S2, ScreenType::SELECT_GATE_S3,
+                    ScreenType::SELECT_GATE_S4, ScreenType::SELECT_GATE_S5});
+}
+
+bool AtHome() { return !IsGuide() && ScreenManager::IsOpen(ScreenType::HOME_SCREEN) && NoWindow(); }
+
+// The pop-ups of offers that present themselves; the others wait for the home screen.
+constexpr int kSelfPresented[] = {10,   20,   30,   40,   41,   45,   47,   50,   53,  55,  56,
+                                  57,   58,   59,   60,   70,   80,   90,   100,  110, 120, 121,
+                                  130,  140,  150,  151,  153,  160,  165,  170,  180, 190, 191,
+                                  200,  201,  202,  203,  210,  211,  212,  213,  214, 220, 1010,
+                                  1020, 1030, 1040, 1050, 1072, 1073, 1074, 1075, 1076};
+
+}  // namespace
+
+// ---- The steps
+
+void CustomizedGiftPackageModel::SCGiftChain(const msg::SCGiftChain& msg) {
+  received_ = true;
+  infos.clear();
+  for (const msg::DGiftChainInfo& record : msg.getInfos()) {
+    infos.push_back(std::make_shared<msg::DGiftChainInfo>(record));
+    dicGiftChain.try_emplace(record.getGiftSn(), infos.back());
+  }
+}
+
+void CustomizedGiftPackageModel::SCGiftChainUpdate(const msg::SCGiftChainUpdate& msg) {
+  // An update before the full list starts it.
+  received_ = true;
+  for (const msg::DGiftChainInfo& record : msg.getInfos()) {
+    auto step = std::make_shared<msg::DGiftChainInfo>(record);
+    const auto held = std::ranges::find_if(
+        infos, [&](const GiftChainStep& each) { return each->getGiftSn() == record.getGiftSn(); });
+    held == infos.end() ? infos.push_back(step) : static_cast<void>(*held = step);
+  }
+  auto& queue = CustomizedGiftPackageMessageQueue::Instance();
+  for (const msg::DGiftChainInfo& record : msg.getInfos()) {
+    queue.AddMessage(record.getGiftSn(), record.getSn(), true);
+    const auto held = std::ranges::find_if(
+        infos, [&](const GiftChainStep& each) { return each->getGiftSn() == record.getGiftSn(); });
+    dicGiftChain.try_emplace(record.getGiftSn(), *held);
+  }
+}
+
+GiftChainStep CustomizedGiftPackageModel::GetGiftChainInfoByID(int giftSn) const {
+  const auto found = dicGiftChain.find(giftSn);
+  return found == dicGiftChain.end() ? nullptr : found->second;
+}
+
+bool CustomizedGiftPackageModel::ContainCustomizedGiftPackage() const {
+  return received_ && std::ranges::any_of(infos, [](const GiftChainStep& step) {
+           return GiftModel::Instance().GetGift(step->getGiftSn()).has_value();
+         });
+}
+
+// ---- The queue
+
+void CustomizedGiftPackageMessageQueue::AddMessage(int id, int sn, bool isCheck) {
+  if (std::ranges::find(messageList, id) == messageList.end()) {
+    if (const auto row = ConfGiftChainGifts::Get(sn)) {
+      messageList.push_back(id);
+      messageDataDict[id] = row;
+    }
+  }
+  if (isCheck) CheckMessageQueue();
+}
+
+void CustomizedGiftPackageMessageQueue::CheckMessageQueue() {
+  if (IsGuide()) return;
+  StartRoutine(Owner::Forever(), [this]() -> Routine {
+    for (int frame = 0; frame < kPassFrames; ++frame) co_await NextFrame();
+    Pass();
+  });
+}
+
+void CustomizedGiftPackageMessageQueue::Pass() {
+  if (messageList.empty()) return;
+  const int first = messageList.front();
+  const auto row = messageDataDict.find(first);
+  if (row == messageDataDict.end() || !row->second) return;
+  if (!CheckUIShowState(row->second->pushType)) return;
+  while (!messageList.empty()) {
+    const int id = messageList.front();
+    const auto data = messageDataDict.find(id);
+    const int group = data != messageDataDict.end() && data->second ? data->second->group : 0;
+    if (MessageTip(group, id)) {
+      messageDataDict.erase(id);
+      std::erase(messageList, id);
+      return;
+    }
+    std::erase(messageList, id);
+    delayList.insert(id);
+  }
+}
+
+void CustomizedGiftPackageMessageQueue::RemoveMessage(int type) {
+  std::erase(messageList, type);
+  messageDataDict.erase(type);
+}
+
+void CustomizedGiftPackageMessageQueue::ClearData() {
+  messageList.clear();
+  messageDataDict.clear();
+}
+
+bool CustomizedGiftPackageMessageQueue::MessageTip(int type, int id) {
+  WindowManager::ShowWindow(WindowType::Window_CommonRevealGiftPackage, Payload::List{type, id});
+  return true;
+}
+
+bool CustomizedGiftPackageMessageQueue::CheckUIShowState(int pushType) {
+  if (pushType <= 0) return false;
+  if (pushType == 1) return IsMainCity();
+  if (pushType == 2) return IsWorldMap() || IsMainCity();
+  if (pushType == 3) return IsDesignateMapView() || IsWorldMap() || IsMainCity();
+  return IsDesignateQuestMapView() || IsQuestMap() || IsMainCity();
+}
+
+bool CustomizedGiftPackageMessageQueue::IsMainCity() { return AtHome(); }
+
+bool CustomizedGiftPackageMessageQueue::IsWorldMap() {
+  return !IsGuide() && OnSeasonMap() && NoWindow();
+}
+
+bool CustomizedGiftPackageMessageQueue::IsDesignateMapView() {
+  return !IsGuide() && OnSeasonMap() &&
+         WindowManager::CurrentWindow() == WindowType::Window_ChapterInfo;
+}
+
+bool CustomizedGiftPackageMessageQueue::IsQuestMap() {
+  return !IsGuide() && ScreenManager::IsOpen(ScreenType::SCREEN_QUEST) && NoWindow();
+}
+
+bool CustomizedGiftPackageMessageQueue::IsDesignateQuestMapView() {
+  const int current = WindowManager::CurrentWindow();
+  return !IsGuide() &&
+         (current == WindowType::Window_RadodivTowerInfo ||
+          current == WindowType::Window_MonthRaceInfo || current == WindowType::Window_QuestInfo);
+}
+
+// ---- Reward lines
+
+std::vector<CustomizedGiftPackageDropData> DropLines(const std::optional<msg::DDropInfo>& drop) {
+  std::vector<CustomizedGiftPackageDropData> lines;
+  if (!drop) return lines;
+  const auto token = [&](int64_t amount, int id) {
+    if (amount > 0) lines.push_back({kToken, id, static_cast<int>(amount)});
+  };
+  token(drop->getDiamond(), kGem);
+  token(drop->getFood(), kFood);
+  token(drop->getIron(), kIron);
+  token(drop->getFarmer(), kRecruit);
+  token(drop->getExp(), kExp);
+  for (const msg::DBonus& bonus : drop->getBonus())
+    lines.push_back({bonus.getType(), bonus.getAmountType(), bonus.getAmount()});
+  return lines;
+}
+
+// ---- Screen states
+
+bool GiftPackageExhibitCustomized::IsCanExhibit(ExhibitTYpe type) {
+  return type == ExhibitTYpe::HOME_SCREEN && AtHome();
+}
+
+bool GiftPackageExhibitCustomized::CheckState(int type) {
+  if (std::ranges::find(kSelfPresented, type) != std::end(kSelfPresented)) return false;
+  return AtHome();
+}
+
+bool GiftPackageExhibitCustomized::CheckStateWindow(int type) {
+  if (type == 0) return AtHome();
+  if (type == 1) {
+    return !IsGuide() &&
+           AnyScreen(
+               {ScreenType::SELECT_GATE, ScreenType::SELECT_GATE_S2, ScreenType::SELECT_GATE_S3}) &&
+           NoWindow();
+  }
+  return false;
+}

@@ -1,0 +1,70 @@
+#include "shop/model/seven_day_gift_model.h"
+
+#include <algorithm>
+
+#include "core/application_model.h"
+#include "core/notification_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/numeric.h"
+#include "net/net.h"
+#include "player/model/player_info_model.h"
+#include "shop/model/gift_model.h"
+
+namespace {
+
+int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
+
+void Changed() {
+  Notify(ApplicationCMD::SevenDayGift_UpdateList);
+  Notify(ApplicationCMD::UPDATE_SevenDayGift_REDDOT);
+}
+
+}  // namespace
+
+void SevenDayGiftModel::Init(const msg::SCGiftSignInInit& msg) {
+  SevenDailyInfos.assign(msg.getInfos().begin(), msg.getInfos().end());
+  HasDays = true;
+  HaveBuyed = msg.getBuyed();
+  GiftSn = msg.getGiftSn();
+  Changed();
+}
+
+void SevenDayGiftModel::UpdateSevenDailyInfos(const msg::SCGiftSignInUpdate& msg) {
+  if (msg.buyedSpecified()) HaveBuyed = msg.getBuyed();
+  for (const msg::DSevenDailyInfo& record : msg.getMods()) {
+    const auto day =
+        std::ranges::find(SevenDailyInfos, record.getSn(), &msg::DSevenDailyInfo::getSn);
+    if (day != SevenDailyInfos.end()) {
+      day->setStatus(record.getStatus());
+      day->setDroppId(record.getDroppId());
+      day->setParam(record.getParam());
+    } else {
+      LogWarning("add new seven day gift info");
+      SevenDailyInfos.push_back(record);
+    }
+  }
+  Changed();
+}
+
+void SevenDayGiftModel::CSGetReward(int infoSn) const {
+  msg::CSObtainGiftSignInReward request;
+  request.setGiftSn(GiftSn);
+  request.setSignInSn(infoSn);
+  Net::Send(request, true);
+}
+
+bool SevenDayGiftModel::GetCanFetchDailyInfo() const {
+  return HasDays && std::ranges::any_of(SevenDailyInfos, [](const msg::DSevenDailyInfo& day) {
+           return day.getStatus() == kClaimable && day.getParam() / 1000 <= Now();
+         });
+}
+
+bool SevenDayGiftModel::CanSign() const {
+  return (HaveBuyed || GetLastTime() >= 1) && HasDays && !SevenDailyInfos.empty() &&
+         ApplicationModel::Instance().IsSevenDayGiftOpen();
+}
+
+int SevenDayGiftModel::GetLastTime() {
+  const auto offer = GiftModel::Instance().GetGift(GiftType::SevenDayGift);
+  return offer ? SaturateCast<int>(offer->getDispearTime() / 1000 - Now()) : 0;
+}

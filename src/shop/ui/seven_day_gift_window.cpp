@@ -1,0 +1,205 @@
+#include "shop/ui/seven_day_gift_window.h"
+
+#include <algorithm>
+
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_sell.h"
+#include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "engine/base/clock.h"
+#include "engine/base/numeric.h"
+#include "engine/controls/virtual_list.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "heroes/model/hero_data.h"
+#include "heroes/params.h"
+#include "heroes/ui/hero_display.h"
+#include "items/model/drop_helper.h"
+#include "items/ui/award_item.h"
+#include "platform/analytics/data_collection_manager.h"
+#include "player/model/player_info_model.h"
+#include "shop/model/seven_day_gift_model.h"
+#include "shop/model/shop_model.h"
+#include "shop/model/shop_net_manager.h"
+#include "ui/framework/canvas_ui_helper.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "util/time_helper.h"
+
+namespace {
+
+constexpr int kDayFrames = 30;
+constexpr int kBuyPressed = 50101;
+constexpr int kHeroKind = 3;
+constexpr float kGemScale = 1.2F;
+constexpr float kFontSize = 60;
+enum Token { kGem = 1, kFood = 2, kIron = 3, kRecruit = 4, kExp = 101 };
+
+SevenDayGiftModel& Gift() { return SevenDayGiftModel::Instance(); }
+
+}  // namespace
+
+// ---- A day
+
+void SevenDayGiftItem::Describe(Fields& fields) {
+  fields("txtIndex", txtIndex);
+  fields("txtFetched", txtFetched);
+  fields("btnGetReward", btnGetReward);
+  fields("txtGetReward", txtGetReward);
+  fields("_tranAwardParent", _tranAwardParent);
+  fields("rewardTemplate", rewardTemplate);
+}
+
+void SevenDayGiftItem::SetData(const msg::DSevenDailyInfo& day, int index) {
+  info = day;
+  txtIndex->SetText(std::to_string(index + 1));
+  txtFetched->GetNode().SetActive(false);
+  btnGetReward->GetNode().SetActive(false);
+  counting_ = false;
+  if (info.getStatus() == SevenDayGiftModel::kLocked) {
+    btnGetReward->GetNode().SetActive(true);
+    btnGetReward->SetButtonEnable(false);
+    txtGetReward->SetText(Tr("UI_gift_btn_unlock"));
+  } else {
+    const bool claimed = info.getStatus() == SevenDayGiftModel::kClaimed;
+    txtFetched->GetNode().SetActive(claimed);
+    if (claimed) txtFetched->SetText(Tr("signIn7_12"));
+    btnGetReward->GetNode().SetActive(!claimed);
+    const bool due = info.getParam() / 1000 <= PlayerInfoModel::Instance().CurrentTimestamp();
+    btnGetReward->SetButtonEnable(info.getStatus() == SevenDayGiftModel::kClaimable && due);
+    UpdateTimeButton();
+    counting_ = true;
+  }
+  btnGetReward->on_click.Clear();
+  btnGetReward->on_click.Add(this, &SevenDayGiftItem::OnBtnGetRewardClick);
+  UpdateAwardList();
+}
+
+void SevenDayGiftItem::OnUpdate() {
+  if (counting_ && Clock::Frame() % kDayFrames == 0) UpdateTimeButton();
+}
+
+void SevenDayGiftItem::UpdateTimeButton() {
+  const int64_t seconds = info.getParam() / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
+  if (btnGetReward->IsButtonEnable != (seconds <= 0)) btnGetReward->SetButtonEnable(seconds <= 0);
+  if (seconds > 0)
+    return txtGetReward->SetText(TimeHelper::ToTimeText4(SaturateCast<int>(seconds)));
+  txtGetReward->SetText(Tr("reward_box_btn_001"));
+  counting_ = false;
+}
+
+void SevenDayGiftItem::UpdateAwardList() {
+  _tranAwardParent->DestroyChildren();
+  std::optional<msg::DDropInfo> drop = DropHelper::GetDropInfo(info.getDroppId());
+  if (!drop) return;
+  const auto add = [this](int type, int id, int num, float scale) {
+    const Ref<AwardItemScript1> cell =
+        CanvasUIHelper::AddChild<AwardItemScript1>(_tranAwardParent, rewardTemplate, true);
+    cell->GetNode().SetActive(true);
+    cell->SetItemData(type, id, num, scale, AwardItemScript1::kDefaultLayout, false, kFontSize);
+  };
+  if (drop->getDiamond() > 0) add(1, kGem, drop->getDiamond(), kGemScale);
+  if (drop->getFood() > 0) add(1, kFood, drop->getFood(), 1);
+  if (drop->getIron() > 0) add(1, kIron, drop->getIron(), 1);
+  if (drop->getFarmer() > 0) add(1, kRecruit, drop->getFarmer(), 1);
+  if (drop->getExp() > 0) add(1, kExp, drop->getExp(), 1);
+  std::vector<msg::DBonus> bonuses(drop->getBonus().begin(), drop->getBonus().end());
+  std::ranges::sort(bonuses, [](const msg::DBonus& a, const msg::DBonus& b) {
+    return a.getType() != b.getType() ? a.getType() < b.getType()
+                                      : a.getAmountType() > b.getAmountType();
+  });
+  for (const msg::DBonus& bonus : bonuses) {
+    if (bonus.getType() == kHeroKind) {
+      for (int i = 0; i < bonus.getAmount(); ++i) add(kHeroKind, bonus.getAmountType(), 1, 1);
+    } else {
+      add(bonus.getType(), bonus.getAmountType(), bonus.getAmount(), 1);
+    }
+  }
+}
+
+void SevenDayGiftItem::OnBtnGetRewardClick() { Gift().CSGetReward(info.getSn()); }
+
+// ---- The window
+
+void Window_SevenDayGift::OnInit() {
+  UseScaleBackEffect();
+  Bind(btnBuy, "Root/Button_Buy");
+  Bind(txtHeroName, "Root/Rect_Top/Text_HeroName");
+  Bind(txtPrice, "Root/Button_Buy/Text_Price");
+  Bind(txtTimer, "Root/Rect_Top/Time/Item/Text");
+  Bind(heroDisplayHandle, "Root/Rect_Top/Mask/Picture");
+  Bind(goTimeRoot, "Root/Rect_Top/Time");
+  Bind(listView, "Root/ListView");
+  OnClick("Root/GameButton_Close", [this] { WindowManager::HideWindow(Id()); });
+  OnClick(btnBuy, &Window_SevenDayGift::OnBtnBuyClick);
+  OnClick("Root/Rect_Top/GameButton_HeroInfo", &Window_SevenDayGift::OnHeroInfoClick);
+  Listen(ApplicationCMD::SevenDayGift_UpdateList, &Window_SevenDayGift::FillContent);
+}
+
+void Window_SevenDayGift::OnData() { confSell = ConfSell::Get(Gift().GiftSn); }
+
+void Window_SevenDayGift::FillContent() {
+  const auto hero = ConfHero::Get(confSell ? confSell->bgHumanId : 0);
+  if (hero) {
+    txtHeroName->SetText(Tr(hero->name));
+    heroDisplayHandle->SetData(hero);
+  }
+  const ShopPackage package =
+      confSell ? ShopModel::Instance().GetShopGemsItem(confSell->sn) : nullptr;
+  txtPrice->SetText(package ? package->uiPrice : "");
+  const int days = static_cast<int>(Gift().SevenDailyInfos.size());
+  if (!listView->IsInitialized()) {
+    listView->Init(days, Handle<Ref<Node>(int)>(&Window_SevenDayGift::OnGetItemByIndex));
+  } else {
+    listView->SetCount(days);
+    listView->Refresh();
+  }
+  ticking_.End();
+  btnBuy->GetNode().SetActive(!Gift().HaveBuyed);
+  goTimeRoot->SetActive(!Gift().HaveBuyed);
+  if (!Gift().HaveBuyed) RunTimer::Instance().OnUpdate.Add(Owner(ticking_), [this] { OnUpdate(); });
+}
+
+void Window_SevenDayGift::OnUpdate() {
+  if (Gift().HaveBuyed) return goTimeRoot->SetActive(false);
+  goTimeRoot->SetActive(true);
+  const int left = SevenDayGiftModel::GetLastTime();
+  txtTimer->SetText(TimeHelper::ToTimeText4(std::max(left, 0)));
+  if (left >= 1) return;
+  Notify(ApplicationCMD::UPDATE_SevenDayGift_REDDOT);
+  ticking_.End();
+  WindowManager::HideWindow(Id());
+}
+
+Ref<Node> Window_SevenDayGift::OnGetItemByIndex(int index) {
+  if (index < 0 || index >= std::ssize(Gift().SevenDailyInfos)) return nullptr;
+  const Ref<Node> cell = listView->NewRow("Item");
+  if (const auto day = cell->Get<SevenDayGiftItem>())
+    day->SetData(Gift().SevenDailyInfos[index], index);
+  return cell;
+}
+
+void Window_SevenDayGift::OnBtnBuyClick() {
+  const ShopPackage package =
+      confSell ? ShopModel::Instance().GetShopGemsItem(confSell->sn) : nullptr;
+  if (!package) return;
+  ShopNetManager::RequestRechargeOrder(package->sn);
+  DataCollectionManager& analytics = DataCollectionManager::Instance();
+  analytics.EnterPayDataCollection(kBuyPressed, package->productId, "");
+  analytics.SpecialSellBuyCollection(package->sn);
+  analytics.SpecialSellShowCollection(confSell->sn, 0, 0, 0, /*clickBuy=*/1, 0);
+}
+
+void Window_SevenDayGift::OnHeroInfoClick() {
+  if (!confSell || !ConfHero::Get(confSell->bgHumanId)) return;
+  auto hero = std::make_shared<HeroData>();
+  hero->InitDataBySn(confSell->bgHumanId, 1, 1, 0);
+  WindowManager::ShowWindow(
+      WindowType::WINDOW_HEROINFO,
+      HeroInfoParam{.HeroData = hero, .OpenHeroInfoType = OpenHeroInfoType::FromRaidsPlayerInfo});
+}
+
+void Window_SevenDayGift::OnClose() {
+  ticking_.End();
+  MessageQueueManager::Instance().CheckMessageQueue(Id());
+}

@@ -1,0 +1,60 @@
+// The seven-day gift: the package's price, hero and count-down while it is not bought, and one
+// cell for each day's reward, claimed as the days unlock.
+#pragma once
+
+#include "engine/base/ptr.h"
+#include "engine/scene/component.h"
+#include "protocol/gifts.pb.h"
+#include "ui/framework/ui_window.h"
+
+struct ConfSell;
+class GameButton;
+class HeroDisplayHandle;
+class Label;
+class VirtualList;
+
+class SevenDayGiftItem final : public Component {
+ public:
+  void SetData(const msg::DSevenDailyInfo& info, int index);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnUpdate() override;
+  void UpdateTimeButton();
+  void UpdateAwardList();
+  void OnBtnGetRewardClick();
+
+  Ref<Label> txtIndex;
+  Ref<Label> txtFetched;
+  Ref<GameButton> btnGetReward;
+  Ref<Label> txtGetReward;
+  Ref<Node> _tranAwardParent;
+  Ref<Node> rewardTemplate;
+  msg::DSevenDailyInfo info;
+  bool counting_ = false;
+};
+
+class Window_SevenDayGift final : public UIWindow {
+ private:
+  void OnInit() override;
+  void OnData() override;
+  void OnOpen() override { FillContent(); }
+  void OnClose() override;
+
+  void FillContent();
+  void OnUpdate();
+  Ref<Node> OnGetItemByIndex(int index);
+  void OnBtnBuyClick();
+  void OnHeroInfoClick();
+
+  Ref<GameButton> btnBuy;
+  Ref<Label> txtHeroName;
+  Ref<Label> txtPrice;
+  Ref<Label> txtTimer;
+  Ref<Node> goTimeRoot;
+  Ref<HeroDisplayHandle> heroDisplayHandle;
+  Ref<VirtualList> listView;
+  Ptr<const ConfSell> confSell;
+  Scope ticking_;
+};

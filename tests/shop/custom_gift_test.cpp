@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/conf_custom_package_stage.h"
+#include "config/tables/conf_sell.h"
+#include "core/language_manager.h"
+#include "items/model/item_model.h"
+#include "protocol/gifts.pb.h"
+#include "protocol/recharge.pb.h"
+#include "shop/model/custom_gift_model.h"
+#include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using CustomPackages = PlayedGame;
+
+constexpr int kList = WindowType::WINDOW_CUSTOMGIFT;
+constexpr int kSelect = WindowType::WINDOW_CUSTOMGIFT_SELECT;
+
+std::shared_ptr<CustomActivityData> Activity(GiftType kind = GiftType::CustomGift) {
+  return CustomGiftModel::Instance().GetCustomActivityData(kind);
+}
+
+msg::DCustomPackageInfo Info(int sn, int bought = 0) {
+  msg::DCustomPackageInfo info;
+  info.setSn(sn);
+  info.setBuyAmount(bought);
+  return info;
+}
+
+TEST_F(CustomPackages, APackageIsFilledSlotBySlotSavedAndBought) {
+  ASSERT_TRUE(Activity());
+  player.Click("GameButton_custom_gift");
+  player.WaitForWindow(kList);
+  EXPECT_EQ(player.Count("Scroll View/txtStock"), 2);
+  // The big pack: three slots, none chosen.
+  const std::string cell = "Scroll View/gift -- 612";
+  EXPECT_TRUE(player.Sees(cell + "/GameButton_GO"));
+  EXPECT_FALSE(player.Sees(cell + "/GameButton_Buy"));
+
+  player.Click(cell + "/GameButton_GO");
+  player.WaitForWindow(kSelect);
+  EXPECT_EQ(player.Count("PosGroup/Pos2"), 1);
+  for (int slot = 0; slot < 3; ++slot) {
+    player.Click(fmt::format("PosGroup/Pos{}", slot));
+    player.Click("RowItem[0]/Cell1");
+  }
+  player.Click("Image_Bg/GameButton_Confirm");
+  const auto chosen = player.Server().Requests<msg::CSChoosePackage>().back();
+  EXPECT_EQ(chosen.getSellSn1(), 11);
+  EXPECT_EQ(chosen.getSellSn2(), 14);
+  EXPECT_EQ(chosen.getSellSn3(), 16);
+  player.WaitFor<msg::SCCustomPackageUpdate>();
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(kSelect));
+  EXPECT_TRUE(player.Sees(cell + "/GameButton_Buy"));
+  EXPECT_EQ(player.TextOf(cell + "/txtPrice"), "$4.99");
+
+  const int potions = ItemModel::Instance().GetNumByID(601);
+  player.Click(cell + "/GameButton_Buy");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+  player.Settle();
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(601), potions + 5);
+  EXPECT_EQ(Activity()->Gifts.back()->LimitBuyCount, 2);
+}
+
+TEST_F(CustomPackages, ConfirmingNothingIsRefusedAndCancellingDropsTheEdits) {
+  player.Open(kList);
+  player.Click("Scroll View/gift -- 611/GameButton_GO");
+  player.WaitForWindow(kSelect);
+  player.Click("Image_Bg/GameButton_Confirm");
+  EXPECT_TRUE(player.SeesText(Tr("custom_gift_tips_plzSelectOne")));
+  EXPECT_TRUE(player.IsOpen(kSelect));
+  player.Click("RowItem[0]/Cell2");
+  player.Click("Image_Bg/GameButton_Cancel");
+  EXPECT_FALSE(player.IsOpen(kSelect));
+  EXPECT_TRUE(player.Server().Requests<msg::CSChoosePackage>().empty());
+}
+
+TEST_F(CustomPackages, StagesOfOneKindReplaceEachOtherAndKeepTheirOrder) {
+  SetRows<ConfCustomPackageStage>(
+      "sn,type,limitNum,priority,selectNum,sellSn\n1,1,2,2,1,601\n2,1,2,1,1,601\n3,2,1,1,1,601\n"
+      "4,3,1,0,5,601\n");
+  msg::SCCustomPackageInit init;
+  init.setSn(7);
+  init.setEndTime(int64_t{4102444800} * 1000);
+  *init.add_infos() = Info(1);
+  *init.add_infos() = Info(2, 1);  // The same kind: it takes the place of 1.
+  *init.add_infos() = Info(3);
+  *init.add_infos() = Info(4);
+  CustomGiftModel::Instance().OnSCCustomPackageInit(init);
+  const auto& gifts = Activity()->Gifts;
+  ASSERT_EQ(gifts.size(), 3);
+  EXPECT_EQ(gifts[0]->Sn, 4);  // Priority 0 first; 2 and 3 share priority 1 in arrival order.
+  EXPECT_EQ(gifts[1]->Sn, 2);
+  EXPECT_EQ(gifts[2]->Sn, 3);
+  EXPECT_EQ(gifts[1]->LimitBuyCount, 1);
+  EXPECT_TRUE(gifts[1]->AllFilled());   // No slots.
+  EXPECT_FALSE(gifts[0]->AllFilled());  // Five places is more than there are.
+  EXPECT_EQ(gifts[1]->Price(), Tr("custom_gift_free"));
+
+  // An empty init leaves the activity; an update of a kind without one is ignored.
+  CustomGiftModel::Instance().OnSCCustomPackageInit({});
+  EXPECT_EQ(Activity()->SN, 7);
+  CustomGiftModel::Instance().ClearData();
+  EXPECT_TRUE(Activity());
+  EXPECT_TRUE(Activity()->Gifts.empty());
+  EXPECT_LT(Activity()->RemainTime(), 0);
+}
+
+}  // namespace

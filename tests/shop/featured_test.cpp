@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/conf_drops.h"
+#include "config/tables/conf_gift_bag.h"
+#include "config/tables/conf_gift_drop.h"
+#include "core/language_manager.h"
+#include "items/model/item_model.h"
+#include "player/model/player_avatar_model.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "protocol/shop.pb.h"
+#include "sandbox/server/player.h"
+#include "shop/model/shop_gift_model.h"
+#include "shop/params.h"
+#include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/badges/red_dot.h"
+
+namespace {
+
+using sandbox::Goods;
+using sandbox::Kind;
+using Featured = PlayedGame;
+
+constexpr int kShop = WindowType::Window_Shop;
+constexpr int kFirstBag = 1;
+
+PlayerModel& Me() { return PlayerModel::Instance(); }
+ShopGiftModel& Bags() { return ShopGiftModel::Instance(); }
+
+msg::DShopGiftBag Bag(int sn, int bought, int64_t left_ms = 60'000) {
+  msg::DShopGiftBag bag;
+  bag.setSn(sn);
+  bag.setBuyNum(bought);
+  bag.setLeftTime(left_ms);
+  return bag;
+}
+
+void SetGems(Driver& player, int64_t gems) {
+  player.Give([gems](sandbox::Player& account) {
+    const int64_t held = account.Count(Kind::kResource, sandbox::kGems);
+    if (held > gems) account.Charge({Goods::Gems(held - gems)});
+    if (held < gems) account.Grant({Goods::Gems(gems - held)});
+  });
+}
+
+TEST_F(Featured, AGiftBagIsBoughtFromTheFeaturedTabForItsGems) {
+  SetGems(player, 1000);
+  const int price = ConfGiftBag::Get(kFirstBag)->number;
+  const int potions = ItemModel::Instance().GetNumByID(601);
+  player.Click("GameButton_shop");
+  player.WaitForWindow(kShop);
+  player.WaitFor<msg::SCUserShopInfo>();
+  // The head photo offer first, then the bags by priority.
+  EXPECT_TRUE(player.Sees("scrollViewLoop_FeaturedList/Item1"));
+  EXPECT_EQ(player.TextOf("Item2[0]/Text_Title"), Tr("giftbag_name_1"));
+  EXPECT_FALSE(player.Sees("Text_FeaturedEmpty"));
+  EXPECT_EQ(player.TextOf("Item2[0]/Text_BuyNum"), Tr("sell_panel_in_stock_txt_001", 5));
+
+  player.Click("Item2[0]/GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_BuyGiftBag);
+  EXPECT_EQ(player.TextOf("GameButton_Buy/RectRoot/Num"), std::to_string(price));
+  player.Click("Window_BuyGiftBag/GameButton_Buy");
+  player.WaitFor<msg::SCBuyDiamondGiftbag>();
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.Settle();
+  EXPECT_EQ(Me().Gem(), 1000 - price + 500);  // The bag holds 500 gems.
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(601), potions + 3);
+  EXPECT_EQ(player.TextOf("Item2[0]/Text_BuyNum"), Tr("sell_panel_in_stock_txt_001", 4));
+}
+
+TEST_F(Featured, TooFewGemsForABagLeadToTheGemsAndNothingIsSent) {
+  SetGems(player, 10);
+  player.Open(kShop);
+  player.WaitFor<msg::SCUserShopInfo>();
+  player.Click("Item2[0]/GameButton_Buy");
+  player.Click("Window_BuyGiftBag/GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  player.Click("GameButton_OK");
+  player.WaitForWindow(kShop);
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyDiamondGiftbag>().empty());
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceNotarize));
+}
+
+TEST_F(Featured, UpdatesAdvertiseTheFirstBagOfTheButtonsKindsAndCountTheAdditions) {
+  SetRows<ConfGiftBag>("sn,type,limitNumber\n1,1,5\n2,2,5\n3,3,5\n4,3,0\n");
+  const auto advertised = [] {
+    return Bags().PushDiamondGiftBagInfo ? Bags().PushDiamondGiftBagInfo->Id : 0;
+  };
+  msg::SCUserShopDiamondGiftbagUpdate update;
+  *update.add_adds() = Bag(3, 0);
+  *update.add_adds() = Bag(2, 0);
+  *update.add_adds() = Bag(1, 0);
+  Bags().OnSCUserShopDiamondGiftbagUpdate(update);
+  EXPECT_EQ(advertised(), 1);
+  EXPECT_EQ(RedDotManager::Instance().GetPoint(RedDotType::ShopGiftBag), 3);
+
+  // Only bags that are not advertised: the advertised one stays, and deleting it clears it.
+  msg::SCUserShopDiamondGiftbagUpdate later;
+  *later.add_adds() = Bag(3, 1);
+  later.add_dels(1);
+  later.add_dels(99);
+  Bags().OnSCUserShopDiamondGiftbagUpdate(later);
+  EXPECT_EQ(advertised(), 0);
+  EXPECT_EQ(Bags().GetDiamondGiftBagInfos().size(), 2);
+
+  Bags().OnSCUserShopDiamondGiftbagUpdate({});
+  EXPECT_EQ(RedDotManager::Instance().GetPoint(RedDotType::ShopGiftBagButton), 0);
+
+  // Sold out at the limit, and a full list keeps the later of two records of one bag.
+  msg::SCUserShopInfo info;
+  *info.add_diamondgiftbaglist() = Bag(1, 4);
+  *info.add_diamondgiftbaglist() = Bag(1, 5);
+  *info.add_diamondgiftbaglist() = Bag(4, 0);
+  Bags().OnSCUserShopInfo(info);
+  const auto bags = Bags().GetDiamondGiftBagInfos();
+  ASSERT_EQ(bags.size(), 2);
+  EXPECT_EQ(bags[0]->BuyNum, 5);
+  EXPECT_TRUE(bags[0]->IsSoldOut());
+  EXPECT_TRUE(bags[1]->IsSoldOut());  // A limit of 0.
+  Bags().OnSCUserShopInfo({});
+  EXPECT_FALSE(Bags().IsOpen());
+}
+
+TEST_F(Featured, TheGiftBagButtonAdvertisesANewBagUntilItIsTappedAndLeadsToTheShop) {
+  EXPECT_FALSE(player.Sees("GiftBagButton/Rect_Content"));
+  msg::SCUserShopDiamondGiftbagUpdate update;
+  *update.add_adds() = Bag(2, 0);
+  player.Push(update);
+  EXPECT_TRUE(player.Sees("GiftBagButton/Rect_Content"));
+  EXPECT_EQ(player.TextOf("GiftBagButton/Text_Name"), Tr("giftbag_name_2"));
+  player.Click("GiftBagButton/GameButton_Item");
+  player.WaitForWindow(kShop);
+  EXPECT_FALSE(Bags().PushDiamondGiftBagInfo);
+  player.Click("gameButton_Close");
+  EXPECT_FALSE(player.Sees("GiftBagButton/Rect_Content"));
+}
+
+TEST_F(Featured, TheDropLinesNumberEveryPlaceAndSkipTheEmptyOnes) {
+  SetRows<ConfGiftBag>("sn,dropId\n1,7001\n2,0\n");
+  SetRows<ConfDrops>("sn,specialDropID\n7001,7101\n");
+  SetRows<ConfGiftDrop>("sn,weight\n7101,0|25|50\n");
+  DiamondGiftBagInfo bag;
+  bag.SetDiamondGiftBagInfo(Bag(1, 0, 1999));
+  EXPECT_EQ(bag.EndTime, PlayerInfoModel::Instance().CurrentTimestamp() + 1);
+  EXPECT_EQ(bag.DropDesc1(), Tr("giftbag_descriptionIn_24", 2, "25.0") + "\n" +
+                                 Tr("giftbag_descriptionIn_24", 3, "50.0") + "\n");
+  bag.SetDiamondGiftBagInfo(Bag(2, 0));
+  EXPECT_FALSE(bag.ConfGiftDrop());
+  EXPECT_EQ(bag.DropDesc1(), "");
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/conf_gift_chain_gifts.h"
+#include "core/language_manager.h"
+#include "player/model/player_model.h"
+#include "protocol/gifts.pb.h"
+#include "protocol/recharge.pb.h"
+#include "protocol/shop.pb.h"
+#include "sandbox/server/player.h"
+#include "shop/model/gift_chain_model.h"
+#include "shop/model/gift_model.h"
+#include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using GiftChains = PlayedGame;
+
+constexpr int kReveal = WindowType::Window_CommonRevealGiftPackage;
+constexpr int kChainWindow = WindowType::Window_CustomizedGiftPackage;
+
+CustomizedGiftPackageModel& Chains() { return CustomizedGiftPackageModel::Instance(); }
+
+msg::DGiftChainInfo Step(int gift, int chain, int bought = 0) {
+  msg::DGiftChainInfo step;
+  step.setGiftSn(gift);
+  step.setSn(chain);
+  step.setPurchaseCount(bought);
+  step.setEndTime(int64_t{4102444800} * 1000);
+  return step;
+}
+
+std::vector<int> Gifts() {
+  std::vector<int> sns;
+  for (const GiftChainStep& step : Chains().infos) sns.push_back(step->getGiftSn());
+  return sns;
+}
+
+TEST_F(GiftChains, AChainIsFollowedStepByStepFromItsWindowAndItsPopUps) {
+  ASSERT_THAT(Gifts(), ElementsAre(501));
+  player.Click("GameButton_gift_chain");
+  player.WaitForWindow(kChainWindow);
+  EXPECT_EQ(player.Count("ScrollView/CustomizedGiftPackageItem"), 1);
+  EXPECT_EQ(player.TextOf("CustomizedGiftPackageItem/Text_Money"), "$0.99");
+
+  // Once the store step is paid, the window lists the next one, which costs gems.
+  player.Click("CustomizedGiftPackageItem/GameButton_Buy");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftChainUpdate>();
+  player.Settle();
+  EXPECT_THAT(Gifts(), ElementsAre(501, 502));
+  EXPECT_EQ(player.Count("ScrollView/CustomizedGiftPackageItem"), 1);
+  EXPECT_EQ(player.TextOf("CustomizedGiftPackageItem/Text_Gem"), "200");
+  player.Click("Rect_Top/GameButton_Close");
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);  // The reward of the store step.
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+
+  // A screen that may show the waiting step asks the queue to look again.
+  CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
+  player.WaitForWindow(kReveal);
+  EXPECT_TRUE(player.Sees("GameButton_Confirm/Rect_Gem"));
+  EXPECT_EQ(player.TextOf("StockText"), Tr("sell_panel_in_stock_txt_001", 2));
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCBuyNoRechargeGift>();
+  player.Settle();
+  EXPECT_EQ(GiftModel::Instance().GetGift(502)->getBuyedAmount(), 1);
+  EXPECT_LE(PlayerModel::Instance().Gem(), gems - 200 + 800);  // The step holds 800 gems.
+}
+
+TEST_F(GiftChains, UpdatesReplaceTheirStepAndQueueEachOnceForTheScreensTheChainAllows) {
+  SetRows<ConfGiftChainGifts>("sn,group,pushType\n1,1,1\n2,2,0\n");
+  msg::SCGiftChain list;
+  *list.add_infos() = Step(901, 1);
+  *list.add_infos() = Step(902, 1);
+  Chains().SCGiftChain(list);
+  const GiftChainStep first = Chains().GetGiftChainInfoByID(901);
+
+  msg::SCGiftChainUpdate update;
+  *update.add_infos() = Step(902, 1, 1);
+  *update.add_infos() = Step(903, 2);
+  *update.add_infos() = Step(904, 9);  // A chain without a row is never queued.
+  player.Push(update);
+  EXPECT_THAT(Gifts(), ElementsAre(901, 902, 903, 904));
+  EXPECT_EQ(Chains().infos[1]->getPurchaseCount(), 1);
+  EXPECT_EQ(Chains().GetGiftChainInfoByID(901), first);
+  // The first pops up at once in the city; the second, of a chain that pops up nowhere, waits.
+  player.WaitForWindow(kReveal);
+  EXPECT_FALSE(CustomizedGiftPackageMessageQueue::CheckUIShowState(1));
+  // Repeated, the waiting step is not queued twice; the shown one is queued again, and waits
+  // behind the step that blocks the queue.
+  player.Push(update);
+  EXPECT_THAT(CustomizedGiftPackageMessageQueue::Instance().Waiting(), ElementsAre(903, 902));
+  player.Click("GameButton_Close");
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(kReveal));
+  EXPECT_THAT(CustomizedGiftPackageMessageQueue::Instance().Waiting(), ElementsAre(903, 902));
+
+  const std::tuple<int, bool> cases[] = {{0, false}, {1, true}, {2, true}, {4, true}};
+  for (const auto& [push_type, at_home] : cases)
+    EXPECT_EQ(CustomizedGiftPackageMessageQueue::CheckUIShowState(push_type), at_home);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "core/language_manager.h"
+#include "player/model/player_avatar_model.h"
+#include "player/model/player_model.h"
+#include "protocol/shop.pb.h"
+#include "protocol/system.pb.h"
+#include "sandbox/server/player.h"
+#include "shop/model/gift_model.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using sandbox::Goods;
+using sandbox::Kind;
+using HeadShop = PlayedGame;
+
+constexpr int kHeadShop = WindowType::Window_BuyHead;
+
+void SetGems(Driver& player, int64_t gems) {
+  player.Give([gems](sandbox::Player& account) {
+    const int64_t held = account.Count(Kind::kResource, sandbox::kGems);
+    if (held > gems) account.Charge({Goods::Gems(held - gems)});
+    if (held < gems) account.Grant({Goods::Gems(gems - held)});
+  });
+}
+
+// Offers of the list stall after the featured one.
+void GiveOffers(Driver& player, int count) {
+  player.Push([count] {
+    msg::SCAvatarGiftUpdate update;
+    for (int i = 0; i < count; ++i) {
+      msg::DAvatarGiftInfo& offer = *update.add_gifts();
+      offer.setSn(i + 1);
+      offer.setGoodsSn(207);
+      offer.setStall(i == 0 ? 1 : 2);
+      offer.setLocation(i + 1);
+      offer.setPrice(10);
+      offer.setTimeEnd(int64_t{4102444800} * 1000);
+    }
+    return update;
+  }());
+}
+
+TEST_F(HeadShop, AHeadPhotoIsBoughtFromTheFeaturedOfferOnceTheGemsAreConfirmed) {
+  SetGems(player, 1000);
+  const int price = GiftModel::Instance().AvatarGiftInfo1()->getPrice();
+  const int head = GiftModel::Instance().AvatarGiftInfo1()->getGoodsSn();
+  player.Open(WindowType::Window_Shop);
+  player.Click("scrollViewLoop_FeaturedList/Item1/GameButton_Get");
+  player.WaitForWindow(kHeadShop);
+  EXPECT_EQ(player.TextOf("Item1/Text_Price"), std::to_string(price));
+  EXPECT_EQ(player.TextOf("Item2/Cell1/Text_Title"), Tr("avater_shop_title_002", 1));
+
+  player.Click("Item1/GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCBuyAvatarGift>();
+  player.Settle();
+  EXPECT_TRUE(PlayerAvatarModel::Instance().IsAcatarOwned(head));
+  EXPECT_EQ(PlayerModel::Instance().Gem(), 1000 - price);
+  EXPECT_TRUE(player.IsOpen(kHeadShop));
+  EXPECT_TRUE(player.Sees("Item1/Text_Owned"));
+  EXPECT_FALSE(player.Find<GameButton>("Item1/GameButton_Buy")->IsButtonEnable);
+}
+
+TEST_F(HeadShop, OneGemShortLeadsToTheGemsOrBackWithoutARequest) {
+  SetGems(player, GiftModel::Instance().AvatarGiftInfo1()->getPrice() - 1);
+  player.Open(kHeadShop);
+  player.Click("Item1/GameButton_Buy");
+  player.Click("GameButton_Confirm");
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  player.Click("Window_TwiceNotarize/GameButton_Close");
+  player.WaitForWindow(kHeadShop);
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyAvatarGift>().empty());
+}
+
+TEST_F(HeadShop, RowsHoldTheFeaturedOfferAndFourMoreEach) {
+  const std::pair<int, int> cases[] = {{1, 1}, {4, 1}, {5, 2}, {9, 3}};
+  for (const auto& [offers, rows] : cases) {
+    GiveOffers(player, offers);
+    player.Open(kHeadShop);
+    EXPECT_EQ(player.Count("Scroll View/Item1") + player.Count("Scroll View/Item2"), rows)
+        << offers;
+    player.Click("Title/GameButton_Close");
+  }
+}
+
+}  // namespace

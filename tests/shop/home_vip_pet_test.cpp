@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "config/config_extend.h"
+#include "core/language_manager.h"
+#include "player/model/player_model.h"
+#include "protocol/player.pb.h"
+#include "protocol/player_services.pb.h"
+#include "sandbox/server/player.h"
+#include "shop/model/shop_model.h"
+#include "shop/ui/home_vip_receive.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using HomeVipPet = PlayedGame;
+
+constexpr int64_t kSecond = 1000;
+
+void GiveVip(Driver& player, int64_t left_ms, int64_t last_reward = 0) {
+  player.Give([=](sandbox::Player& account) {
+    account.Human().setVipExpireTime(account.Now() + left_ms);
+    account.Human().setLastVipRewardTime(last_reward);
+    account.Human().setVipSn(201);
+  });
+  player.Wait(1);
+}
+
+VipState PetState(Driver& player) { return player.Find<HomeVipReceive>("VipPet")->State(); }
+
+TEST_F(HomeVipPet, ThePetFollowsTheVipsTimeWithoutAMessage) {
+  const int64_t ending = ConfigExtend::GetInteger("VIP_INVALID_TIME") * kSecond;
+  const int64_t ended = ConfigExtend::GetInteger("VIP_INVALIDED_TIME") * kSecond;
+  EXPECT_FALSE(player.Sees("VipPet/Collider"));
+  GiveVip(player, ending + 2 * kSecond);
+  EXPECT_EQ(PetState(player), VipState::Vip);
+  EXPECT_TRUE(player.Sees("VipPet/Model"));
+  EXPECT_FALSE(player.Sees("VipPet/Title"));
+
+  player.Wait(3);
+  EXPECT_EQ(PetState(player), VipState::VipInvalid);
+  EXPECT_EQ(player.TextOf("VipPet/Title"), Tr("main_ui_vip_pass_expiring_txt"));
+
+  GiveVip(player, -kSecond);
+  EXPECT_EQ(PetState(player), VipState::VipInvalided);
+  EXPECT_FALSE(player.Sees("VipPet/Model"));
+  EXPECT_EQ(player.TextOf("VipPet/Title"), Tr("main_ui_vip_pass_expired_txt"));
+  player.Click("VipPet/Collider");
+  player.WaitForWindow(WindowType::Window_BuyVip);
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_Shop));
+
+  player.Click("Title/GameButton_Close");
+  player.Click("gameButton_Close");
+  GiveVip(player, -ended - kSecond);
+  EXPECT_EQ(PetState(player), VipState::None);
+  EXPECT_FALSE(player.Sees("VipPet/Collider"));
+}
+
+TEST_F(HomeVipPet, TheDaysRewardIsCollectedOncePerPeriod) {
+  GiveVip(player, 100000 * kSecond);
+  EXPECT_EQ(ShopModel::GetVipReceiveTime(), 13600 - 1);
+  EXPECT_TRUE(ShopModel::IsVipReceive());
+  const int64_t gems = PlayerModel::Instance().Gem();
+  ShopModel::CSObtainVipDailyReward();
+  const auto reply = player.WaitFor<msg::SCObtainVipDailyReward>();
+  player.Settle();
+  ASSERT_TRUE(reply.getResult());
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems + reply.dropinfo().getDiamond());
+  EXPECT_FALSE(ShopModel::IsVipReceive());
+  ShopModel::CSObtainVipDailyReward();
+  EXPECT_FALSE(player.WaitFor<msg::SCObtainVipDailyReward>().getResult());
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "core/language_manager.h"
+#include "player/model/player_model.h"
+#include "protocol/gifts.pb.h"
+#include "protocol/recharge.pb.h"
+#include "shop/model/seven_day_gift_model.h"
+#include "shop/model/shop_net_manager.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using SevenDayGift = PlayedGame;
+
+constexpr int kWindow = WindowType::WINDOW_SEVENDAYGIFT;
+constexpr int kFirstGemPack = 1;
+
+SevenDayGiftModel& Gift() { return SevenDayGiftModel::Instance(); }
+
+// The sandbox offers the gift once gems have been bought.
+void BuyGems(Driver& player) {
+  ShopNetManager::RequestRechargeOrder(kFirstGemPack);
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftSignInInit>();
+  player.Settle();
+}
+
+TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
+  EXPECT_FALSE(Gift().CanSign());
+  BuyGems(player);
+  ASSERT_TRUE(Gift().CanSign());
+  EXPECT_EQ(Gift().SevenDailyInfos.size(), 7);
+  player.Click("GameButton_seven_day");
+  player.WaitForWindow(kWindow);
+  EXPECT_TRUE(player.Sees("Root/Button_Buy"));
+  EXPECT_EQ(player.TextOf("ListView/Item[0]/Button_Receive"), Tr("UI_gift_btn_unlock"));
+  EXPECT_FALSE(player.Find<GameButton>("ListView/Item[0]/Button_Receive")->IsButtonEnable);
+
+  player.Click("Root/Button_Buy");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftSignInUpdate>();
+  player.Settle();
+  EXPECT_TRUE(Gift().HaveBuyed);
+  player.Open(kWindow);
+  EXPECT_FALSE(player.Sees("Root/Button_Buy"));
+  EXPECT_FALSE(player.Sees("Root/Rect_Top/Time"));
+  EXPECT_EQ(player.TextOf("ListView/Item[0]/Button_Receive"), Tr("reward_box_btn_001"));
+  EXPECT_FALSE(
+      player.Find<GameButton>("ListView/Item[1]/Button_Receive")->IsButtonEnable);  // Tomorrow.
+  EXPECT_TRUE(Gift().GetCanFetchDailyInfo());
+
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("ListView/Item[0]/Button_Receive");
+  player.WaitFor<msg::SCObtainGiftSignInReward>();
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 200);
+  EXPECT_EQ(Gift().SevenDailyInfos[0].getStatus(), SevenDayGiftModel::kClaimed);
+  EXPECT_FALSE(Gift().GetCanFetchDailyInfo());
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  EXPECT_EQ(player.TextOf("ListView/Item[0]/Text_Receive"), Tr("signIn7_12"));
+  EXPECT_FALSE(player.Sees("ListView/Item[0]/Button_Receive"));
+}
+
+TEST_F(SevenDayGift, UpdatesChangeKnownDaysAndAddOthers) {
+  msg::SCGiftSignInInit init;
+  init.setGiftSn(701);
+  init.setBuyed(false);
+  init.add_infos()->setSn(1);
+  player.Push(init);
+  msg::SCGiftSignInUpdate update;
+  update.setGiftSn(701);
+  msg::DSevenDailyInfo& known = *update.add_mods();
+  known.setSn(1);
+  known.setStatus(SevenDayGiftModel::kClaimable);
+  update.add_mods()->setSn(9);
+  player.Push(update);
+  ASSERT_EQ(Gift().SevenDailyInfos.size(), 2);
+  EXPECT_EQ(Gift().SevenDailyInfos[0].getStatus(), SevenDayGiftModel::kClaimable);
+  EXPECT_FALSE(Gift().HaveBuyed);  // The update did not say.
+  EXPECT_FALSE(Gift().CanSign());  // No offer is held.
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/conf_vip.h"
+#include "core/language_manager.h"
+#include "engine/storage/preferences.h"
+#include "engine/system/desktop.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "protocol/player.pb.h"
+#include "protocol/recharge.pb.h"
+#include "protocol/shop.pb.h"
+#include "protocol/system.pb.h"
+#include "sandbox/server/player.h"
+#include "shop/model/shop_model.h"
+#include "shop/params.h"
+#include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "util/time_helper.h"
+
+namespace {
+
+using sandbox::Goods;
+using sandbox::Kind;
+using VipAndVouchers = PlayedGame;
+
+constexpr int kShop = WindowType::Window_Shop;
+constexpr int kBuyVip = WindowType::Window_BuyVip;
+constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
+
+PlayerModel& Me() { return PlayerModel::Instance(); }
+
+void SetSwitch(Driver& player, const char* key, const char* value) {
+  msg::DGameSwitch entry;
+  entry.setSwitchKey(key);
+  entry.setSwitchValue(value);
+  msg::SCGameSwitchList list;
+  list.addSwitchs(entry);
+  player.Push(list);
+}
+
+void GiveVipDays(Driver& player, int64_t days) {
+  player.Give([days](sandbox::Player& account) {
+    account.Human().setVipExpireTime(account.Now() + days * kDayMs);
+    account.Human().setVipSn(201);
+  });
+}
+
+TEST_F(VipAndVouchers, VipIsBoughtFromTheGemsTabAndThenCountsDown) {
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  EXPECT_TRUE(player.Sees("scrollViewLoop_ShopList/Item2/GameButton_Get"));
+  EXPECT_EQ(player.TextOf("scrollViewLoop_ShopList/Item2/Text_Price"), "$19.99");
+  player.Click("scrollViewLoop_ShopList/Item2/GameButton_Get");
+  player.WaitForWindow(kBuyVip);
+  EXPECT_EQ(player.Count("Scroll View/Item/Text_Title"), 2);
+  EXPECT_TRUE(player.TextOf("Title/State/Text").find(Tr("vip_shop_inactive_time_txt")) !=
+              std::string::npos);
+
+  player.Click("Scroll View/Item[0]/GameButton_Get");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  EXPECT_FALSE(player.IsOpen(kBuyVip));
+  EXPECT_TRUE(player.SeesText(Tr("buy_vip_success_desc_txt")));
+  EXPECT_TRUE(Me().IsVip());
+  EXPECT_EQ(Me().VipSn(), 201);
+  EXPECT_EQ(ShopModel::GetVipRemainDay(), ConfVIP::Get(201)->days);
+  player.Click("GameButton_OK");
+
+  EXPECT_TRUE(player.Sees("scrollViewLoop_ShopList/Item2/GameButton_More"));
+  EXPECT_FALSE(player.Sees("scrollViewLoop_ShopList/Item2/GameButton_Get"));
+  EXPECT_EQ(player.TextOf("scrollViewLoop_ShopList/Item2/Text_VipTime"),
+            TimeHelper::ToTimeText9(ShopModel::GetVipRemainTime()));
+
+  // A renewal says so.
+  player.Click("scrollViewLoop_ShopList/Item2/GameButton_More");
+  player.Click("Scroll View/Item[0]/GameButton_Get");
+  player.Click("Button_StoreBuy");
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  EXPECT_TRUE(player.SeesText(Tr("buy_vip_success_desc_txt_2")));
+  EXPECT_EQ(ShopModel::GetVipRemainDay(), 2 * ConfVIP::Get(201)->days);
+}
+
+TEST_F(VipAndVouchers, TheGemsOnlyShopShowsTheVipCellWithItsButtonsOff) {
+  player.Open(kShop, ShopParam{OpenShopType::Gems1});
+  EXPECT_FALSE(
+      player.Find<GameButton>("scrollViewLoop_ShopList/Item2/GameButton_Get")->IsButtonEnable);
+  player.Click("scrollViewLoop_ShopList/Item2/GameButton_Get");
+  EXPECT_FALSE(player.IsOpen(kBuyVip));
+}
+
+TEST_F(VipAndVouchers, AKindThatWouldPassTheMostDaysIsRefusedBeforeAnythingIsSent) {
+  SetRows<ConfVIP>("sn,days\n201,30\n202,45\n");
+  const int most = ShopModel::VipMaxDays();
+  GiveVipDays(player, most - 30);
+  player.Open(kBuyVip);
+  player.Click("Scroll View/Item[1]/GameButton_Get");  // 45 days more is too many.
+  player.WaitForWindow(WindowType::Window_TwiceNotarize);
+  EXPECT_TRUE(player.SeesText(Tr("vip_limit_reached_desc_001", most)));
+  player.Click("GameButton_OK");
+  EXPECT_TRUE(player.Server().Requests<msg::CSRequestOrderId>().empty());
+
+  player.Click("Scroll View/Item[0]/GameButton_Get");  // 30 more reaches the most exactly.
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), 1);
+}
+
+TEST_F(VipAndVouchers, AnEndedVipIsRemindedOfOnceAndLeadsToTheVipWindow) {
+  int64_t expiry = 0;
+  player.Give([&expiry](sandbox::Player& account) {
+    expiry = account.Now() - kDayMs;
+    account.Human().setVipExpireTime(expiry);
+  });
+  MessageQueueManager::Instance().CheckMessageQueue();
+  player.WaitForWindow(WindowType::Window_VipPast);
+  EXPECT_EQ(Service<Preferences>().GetInt(fmt::format("VipPastTip_{}_{}", Me().ID(), expiry)), 1);
+  player.Click("GameButton_Ok");
+  player.WaitForWindow(kBuyVip);
+  EXPECT_TRUE(player.IsOpen(kShop));
+}
+
+TEST_F(VipAndVouchers, TheInviteGroupNeedsLevelTenAndTheSwitch) {
+  const std::tuple<int, const char*, bool> cases[] = {
+      {9, "0", false}, {10, "0", true}, {10, "1", false}};
+  for (const auto& [level, closed, shown] : cases) {
+    player.Give([level](sandbox::Player& account) { account.Human().setLevel(level); });
+    SetSwitch(player, "invite_function_close", closed);
+    player.Open(kBuyVip);
+    EXPECT_EQ(player.Sees("invite_rect"), shown) << level << closed;
+    player.Click("Title/GameButton_Close");
+  }
+  SetSwitch(player, "invite_function_close", "0");
+  player.Open(kBuyVip);
+  player.Click("invite_rect/GameButton_Ok");
+  player.WaitForWindow(WindowType::Window_Email);
+  EXPECT_FALSE(player.IsOpen(kBuyVip));
+}
+
+TEST_F(VipAndVouchers, AGemPackageIsPaidWithVouchersOnceConfirmed) {
+  SetSwitch(player, "shop_voucher_open", "1");
+  player.Give([](sandbox::Player& account) { account.Grant({Goods::Vouchers(499)}); });
+  const int64_t gems = Me().Gem();
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  player.Click("GemRow[0]/Gems2/GameButton_VoucherBuy");
+  player.WaitForWindow(WindowType::Window_VoucherPay);
+  EXPECT_EQ(player.TextOf("Rect_VoucherInfo/Text_VoucherCount"), "499");
+  player.Click("VoucherPayItem/GameButton_VoucherBuy");
+  player.WaitFor<msg::SCBuy4Voucher>();
+  player.Settle();
+  EXPECT_EQ(Me().VoucherCount(), 0);
+  EXPECT_EQ(Me().Gem(), gems + 550);
+}
+
+TEST_F(VipAndVouchers, TooFewVouchersCloseThePayWindowWithoutARequest) {
+  SetSwitch(player, "shop_voucher_open", "1");
+  player.Give([](sandbox::Player& account) { account.Grant({Goods::Vouchers(498)}); });
+  player.Open(WindowType::Window_VoucherPay,
+              VoucherPayParam{ShopModel::Instance().GetShopGemsItem(2)});
+  player.Click("VoucherPayItem/GameButton_VoucherBuy");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_VoucherPay));
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuy4Voucher>().empty());
+}
+
+TEST_F(VipAndVouchers, VoucherPackagesAreBoughtInTheStoreOrOfferedTheWebShop) {
+  SetSwitch(player, "shop_voucher_open", "1");
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  player.WaitFor<msg::SCIsMeetTolvuPay>();
+  EXPECT_TRUE(Me().IsTolvuGameShop());
+  player.ScrollTo("scrollViewLoop_ShopList", "VoucherRow[0]/Voucher1/GameButton_VoucherBuy");
+  EXPECT_TRUE(player.Sees("VoucherRow[0]/Image_Title"));
+  EXPECT_EQ(player.Find("VoucherRow[0]")->Size().y, 660);
+  player.Click("VoucherRow[0]/Voucher1/GameButton_VoucherBuy");
+  player.WaitForWindow(WindowType::Window_VoucherGetWay);
+  player.Click("Rect_TolvuGameShop/GameButton_Pay");
+  ASSERT_EQ(Service<Desktop>().OpenedLinks().size(), 1);
+  EXPECT_THAT(Service<Desktop>().OpenedLinks()[0], testing::HasSubstr("/#/voucher?accountId="));
+
+  player.Click("VoucherRow[0]/Voucher1/GameButton_VoucherBuy");
+  player.Click("Rect_GooglePlay/GameButton_Pay");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCRechargeSuccess>();
+  player.Settle();
+  EXPECT_EQ(Me().VoucherCount(), 99);
+}
+
+}  // namespace
