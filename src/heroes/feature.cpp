@@ -20,8 +20,10 @@
 #include "heroes/ui/growth/hero_break_level_up_window.h"
 #include "heroes/ui/growth/hero_evolution_result.h"
 #include "heroes/ui/growth/hero_evolution_window.h"
+#include "heroes/ui/growth/hero_level_up_by_item_window.h"
 #include "heroes/ui/growth/hero_level_up_result.h"
 #include "heroes/ui/growth/hero_level_up_window.h"
+#include "heroes/ui/growth/hero_rank_result.h"
 #include "heroes/ui/growth/level_up_use_item_window.h"
 #include "heroes/ui/hangover_script.h"
 #include "heroes/ui/hero_display.h"
@@ -79,6 +81,7 @@ void RegisterGrowth() {
   BindWindow<Window_HeroEvolutionResult>(WindowType::WINDOW_HEROEVOLUTIONRESULT);
   RegisterComponent<ItemForHeroScript>("ItemForHeroScript");
   BindWindow<Window_LevelUpUseItem>(WindowType::Window_LevelUpUseItem);
+  BindWindow<Window_HeroLevelUpByItem>(WindowType::Window_HeroLevelUpByItem);
 }
 
 void RegisterAscension() {
@@ -86,6 +89,8 @@ void RegisterAscension() {
   BindWindow<Window_HeroAscendedByItem>(WindowType::Window_HeroAscendedByItem);
   BindWindow<Window_HeroBreakThrough>(WindowType::Window_HeroBreakThrough);
   BindWindow<Window_HeroBreakThroughNotify>(WindowType::Window_HeroBreakThroughNotify);
+  BindWindow<Window_HeroAscendResultScript>(WindowType::Window_HeroAscendResult);
+  BindWindow<Window_HeroBreakThroughResult>(WindowType::Window_HeroBreakThroughResult);
 }
 
 void ExposeToScripts() {

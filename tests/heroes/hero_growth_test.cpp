@@ -285,6 +285,60 @@ TEST_F(HeroLevelUp, ItemsAreOfferedInThePlaceOfHeroesBelowTheCap) {
   EXPECT_TRUE(player.SeesText("reached the level cap of its rank"));
 }
 
+TEST_F(HeroLevelUp, AnItemGivesItsLevelsUpToTheCapOfTheRank) {
+  constexpr int kByItem = WindowType::Window_HeroLevelUpByItem;
+  const int held = ItemModel::Instance().GetNumByID(kLevelUpItem);
+  ASSERT_GT(held, 0);
+  // Level 25 of a rank that ends at 30: the item's ten levels are cut to five.
+  player.Give([&](sandbox::Player& account) {
+    sandbox::Heroes::Get(account, queen_->ID).setLevel(25);
+    sandbox::Heroes::Push(account, sandbox::Heroes::Get(account, queen_->ID));
+  });
+  queen_ = HeroModel::Instance()[queen_->ID];
+  Open();
+  player.Click("GameButton_UseItem");
+  player.Click("GameButton_Use");
+  player.WaitForWindow(kByItem);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelUpUseItem));
+  EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_HeroLevel"), "Lv. 30 (+5)");
+  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_HeroLevel"), "Lv. 25");
+
+  // Nothing goes before a yes, and the question names the item's full ten levels.
+  player.Click("GameButton_LevelUp");
+  EXPECT_TRUE(player.SeesText("raise this hero 10 levels, to level 30"));
+  player.Click("GameButton_Cancel");
+  EXPECT_TRUE(player.Server().Requests<msg::CSHeroUpgrade>().empty());
+  player.Click("GameButton_LevelUp");
+  player.Click("GameButton_Notarize");
+  player.WaitForWindow(kResult);
+  const auto sent = player.Server().Requests<msg::CSHeroUpgrade>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].getType(), 1);
+  EXPECT_EQ(sent[0].getItemSn(), kLevelUpItem);
+  EXPECT_EQ(HeroModel::Instance()[queen_->ID]->HeroLevel, 30);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kLevelUpItem), held - 1);
+  EXPECT_EQ(player.TextOf("Text_AddLevel"), "(+5)");
+
+  // At the cap the way goes on to the hero, not back to training.
+  player.Click("GameButton_OK");
+  player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+  EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_HEROLIST));
+  EXPECT_FALSE(player.IsOpen(kLevelUp));
+}
+
+TEST_F(HeroLevelUp, WithoutTheItemTheButtonStaysGreyAndClosingGoesBack) {
+  constexpr int kByItem = WindowType::Window_HeroLevelUpByItem;
+  player.Give([](sandbox::Player& account) {
+    account.Charge(
+        {sandbox::Goods::Item(kLevelUpItem, account.Count(sandbox::Kind::kItem, kLevelUpItem))});
+  });
+  player.Open(kByItem, HeroLevelUpByItemParam{.HeroData = queen_, .UseItemId = kLevelUpItem});
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_LevelUp")->IsButtonEnable);
+  player.Click("Rect_Top/gameButton_Close");
+  player.WaitForWindow(kLevelUp);
+  EXPECT_FALSE(player.IsOpen(kByItem));
+}
+
 constexpr int kBreakLevelUp = WindowType::Window_HeroBreakLevelUp;
 constexpr int kTempest = 5311;
 constexpr int kBreakMaterial = 2202;

@@ -168,6 +168,18 @@ void AddHeroGrowthEntries(Gallery& gallery) {
         });
       })
       .Variant("empty");
+  constexpr int kByItem = WindowType::Window_HeroLevelUpByItem;
+  gallery
+      .Window(kByItem,
+              [](Driver& player) {
+                player.Open(kByItem,
+                            HeroLevelUpByItemParam{.HeroData = Queen(), .UseItemId = kLevelUpItem});
+              })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) {
+          account.Grant({sandbox::Goods::Item(kLevelUpItem, 3)});
+        });
+      });
   constexpr int kBreakLevelUp = WindowType::Window_HeroBreakLevelUp;
   gallery.Window(kBreakLevelUp, OpenBreakLevelUp).Given(GiveBrokenThrough);
   gallery
