@@ -34,6 +34,10 @@
 #include "heroes/ui/raids_hero_item.h"
 #include "heroes/ui/skills/skill_tips.h"
 #include "heroes/ui/skills/special_skill_info.h"
+#include "heroes/ui/talent/talent_reset_window.h"
+#include "heroes/ui/talent/talent_tips.h"
+#include "heroes/ui/talent/talent_tree.h"
+#include "heroes/ui/talent/talent_window.h"
 #include "hotupdate/expose.h"
 #include "ui/framework/tip_panels.h"
 #include "ui/framework/window_manager.h"
@@ -93,6 +97,19 @@ void RegisterAscension() {
   BindWindow<Window_HeroBreakThroughResult>(WindowType::Window_HeroBreakThroughResult);
 }
 
+void RegisterTalents() {
+  RegisterComponent<TalentItem>("TalentItem");
+  RegisterComponent<TalentLineItem>("TalentLineItem");
+  RegisterComponent<TalentInfoTipsScript>("TalentInfoTipsScript");
+  RegisterComponent<TalentItemTipsScript>("TalentItemTipsScript");
+  BindWindow<Window_Talent>(WindowType::Window_Talent);
+  BindWindow<Window_TalentReset>(WindowType::Window_TalentReset);
+  TipPanels& tips = TipPanels::Instance();
+  tips.talent_info.Bind(&TalentInfoTipsScript::OnOpen);
+  tips.talent_item.Bind(&TalentItemTipsScript::OnOpen);
+  tips.on_hide[TipsType::TalentInfoTips].Bind(&TalentInfoTipsScript::OnClose);
+}
+
 void ExposeToScripts() {
   Expose("Heroes.OpenListToLevelUp", &OpenListWithItem<OnClickHeroType::ShowLevelUpByItem>);
   Expose("Heroes.OpenListToAscend", &OpenListWithItem<OnClickHeroType::ShowAscendedByItem>);
@@ -129,6 +146,7 @@ void RegisterHeroes() {
   RegisterHeroInfo();
   RegisterGrowth();
   RegisterAscension();
+  RegisterTalents();
   ExposeToScripts();
   SessionReset::Add([] {
     HeroModel::Instance().Reset();
