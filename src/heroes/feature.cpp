@@ -4,7 +4,9 @@
 #include "config/tables/conf_skill.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
+#include "heroes/model/dispatch_model.h"
 #include "heroes/model/hero_break_through_model.h"
+#include "heroes/model/hero_card_facts.h"
 #include "heroes/model/hero_data_model.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_selection.h"
@@ -15,6 +17,10 @@
 #include "heroes/ui/ascension/hero_ascended_window.h"
 #include "heroes/ui/ascension/hero_break_through_notify_window.h"
 #include "heroes/ui/ascension/hero_break_through_window.h"
+#include "heroes/ui/dispatch/dispatch_cells.h"
+#include "heroes/ui/dispatch/dispatch_detail_window.h"
+#include "heroes/ui/dispatch/dispatch_level_windows.h"
+#include "heroes/ui/dispatch/dispatch_window.h"
 #include "heroes/ui/exten_hero_bag_window.h"
 #include "heroes/ui/growth/hero_break_level_up_result.h"
 #include "heroes/ui/growth/hero_break_level_up_window.h"
@@ -97,6 +103,22 @@ void RegisterAscension() {
   BindWindow<Window_HeroBreakThroughResult>(WindowType::Window_HeroBreakThroughResult);
 }
 
+void RegisterDispatch() {
+  RegisterComponent<HeroDispatchTaskItemIconScript>("HeroDispatchTaskItemIconScript");
+  RegisterComponent<HeroDispatchTaskItemScript>("HeroDispatchTaskItemScript");
+  BindWindow<Window_HeroDispatch>(WindowType::Window_HeroDispatch);
+  BindWindow<Window_HeroDispatchTaskDetail>(WindowType::Window_HeroDispatchDetail);
+  BindWindow<Window_HeroDispatchTaskLevel>(WindowType::Window_HeroDispatchTaskLevel);
+  BindWindow<Window_HeroDispatchLevelUP>(WindowType::Window_HeroDispatchLevelUP);
+  auto& facts = HeroCardFacts::Instance().dispatch;
+  facts.on_another_task = [](const HeroData& hero) {
+    return DispatchModel::Instance().IsUseInOtherTask(hero.ID);
+  };
+  facts.kind_fills_a_slot = [](const HeroData& hero) {
+    return DispatchModel::Instance().UIModel.HasSameHeroDisplay(hero);
+  };
+}
+
 void RegisterTalents() {
   RegisterComponent<TalentItem>("TalentItem");
   RegisterComponent<TalentLineItem>("TalentLineItem");
@@ -147,11 +169,13 @@ void RegisterHeroes() {
   RegisterGrowth();
   RegisterAscension();
   RegisterTalents();
+  RegisterDispatch();
   ExposeToScripts();
   SessionReset::Add([] {
     HeroModel::Instance().Reset();
     HeroDataModel::Clear();
     HeroBreakThroughModel::Clear();
     HeroSelection::Clear();
+    DispatchModel::Clear();
   });
 }
