@@ -35,6 +35,7 @@
 #include "heroes/ui/hero_display.h"
 #include "heroes/ui/hero_item.h"
 #include "heroes/ui/hero_list_window.h"
+#include "heroes/ui/hero_resolve_window.h"
 #include "heroes/ui/info/hero_info_window.h"
 #include "heroes/ui/info/hero_magnifier.h"
 #include "heroes/ui/raids_hero_item.h"
@@ -119,6 +120,11 @@ void RegisterDispatch() {
   };
 }
 
+void RegisterResolve() {
+  RegisterComponent<HeroBreakUpItem>("HeroBreakUpItem");
+  BindWindow<Window_HeroBreakUp>(WindowType::Window_HeroBreakUp);
+}
+
 void RegisterTalents() {
   RegisterComponent<TalentItem>("TalentItem");
   RegisterComponent<TalentLineItem>("TalentLineItem");
@@ -170,6 +176,7 @@ void RegisterHeroes() {
   RegisterAscension();
   RegisterTalents();
   RegisterDispatch();
+  RegisterResolve();
   ExposeToScripts();
   SessionReset::Add([] {
     HeroModel::Instance().Reset();
