@@ -22,6 +22,7 @@
 #include "heroes/ui/dispatch/dispatch_level_windows.h"
 #include "heroes/ui/dispatch/dispatch_window.h"
 #include "heroes/ui/exten_hero_bag_window.h"
+#include "heroes/ui/growth/hero_animation_window.h"
 #include "heroes/ui/growth/hero_break_level_up_result.h"
 #include "heroes/ui/growth/hero_break_level_up_window.h"
 #include "heroes/ui/growth/hero_evolution_result.h"
@@ -93,6 +94,7 @@ void RegisterGrowth() {
   RegisterComponent<ItemForHeroScript>("ItemForHeroScript");
   BindWindow<Window_LevelUpUseItem>(WindowType::Window_LevelUpUseItem);
   BindWindow<Window_HeroLevelUpByItem>(WindowType::Window_HeroLevelUpByItem);
+  BindWindow<Window_HeroAnimationScriptNew>(WindowType::Window_HeroAnimation);
 }
 
 void RegisterAscension() {

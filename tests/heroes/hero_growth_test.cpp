@@ -492,3 +492,64 @@ TEST_F(HeroEvolution, ACopyAndTheDustRaiseTheGrade) {
 }
 
 }  // namespace
+
+namespace {
+
+class GrowthAnimation : public PlayedGame {
+ protected:
+  HeroAnimationParam Show(OpenHeroAnimationType kind, int spent) {
+    HeroAnimationParam show{.HeroData = HeroModel::Instance().GetDataByIndex(0),
+                            .OpenHeroAnimationType = kind,
+                            .CallBack = {Owner::Forever(), [this] { ++results_; }}};
+    for (int i = 0; i < spent; ++i) {
+      show.HeroLevelEats.push_back(HeroModel::Instance().GetDataByIndex(i + 1));
+      show.ReqBaseDatas.emplace_back(4101, 1, IconType::Item);
+    }
+    return show;
+  }
+  int results_ = 0;
+};
+
+TEST_F(GrowthAnimation, FliesEachSpentHeroInAndThenLeadsToTheResult) {
+  player.Open(WindowType::Window_HeroAnimation, Show(OpenHeroAnimationType::HeroLevelUp, 3));
+  // Each landing replaces the burst with a new one; the last burst comes once.
+  int bursts = 0;
+  int last_bursts = 0;
+  const Node* shown = nullptr;
+  const Node* last_shown = nullptr;
+  for (int frame = 0; frame < 600 && player.IsOpen(WindowType::Window_HeroAnimation); ++frame) {
+    const auto once = player.Find("Rect_OnceEffectPos")->Children();
+    const auto last = player.Find("Rect_LastEffectPos")->Children();
+    if (!once.empty() && once[0].Get() != shown) {
+      shown = once[0].Get();
+      ++bursts;
+    }
+    if (!last.empty() && last[0].Get() != last_shown) {
+      last_shown = last[0].Get();
+      ++last_bursts;
+    }
+    player.Step();
+  }
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroAnimation));
+  EXPECT_EQ(results_, 1);
+  EXPECT_EQ(bursts, 3);
+  EXPECT_EQ(last_bursts, 1);
+}
+
+TEST_F(GrowthAnimation, SkippingEndsTheShowAtOnceAndStillLeadsToTheResultOnce) {
+  player.Open(WindowType::Window_HeroAnimation, Show(OpenHeroAnimationType::HeroAscended, 2));
+  player.Wait(0.7F);
+  player.Click("GameButton_Close");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroAnimation));
+  EXPECT_EQ(results_, 1);
+  // Nothing of the skipped show goes on afterwards.
+  player.Wait(3);
+  EXPECT_EQ(results_, 1);
+
+  // The back key does the same, and a new show starts from its first entry.
+  player.Open(WindowType::Window_HeroAnimation, Show(OpenHeroAnimationType::HeroLevelUpByItem, 1));
+  player.Back();
+  EXPECT_EQ(results_, 2);
+}
+
+}  // namespace

@@ -168,6 +168,13 @@ void AddHeroGrowthEntries(Gallery& gallery) {
         });
       })
       .Variant("empty");
+  gallery.Window(WindowType::Window_HeroAnimation, [](Driver& player) {
+    HeroAnimationParam show{.HeroData = Queen(),
+                            .ReqBaseDatas = {ReqBaseData(kLevelUpItem, 1, IconType::Item)},
+                            .OpenHeroAnimationType = OpenHeroAnimationType::HeroLevelUpByItem};
+    player.Open(WindowType::Window_HeroAnimation, std::move(show));
+    player.Wait(1.3F);
+  });
   constexpr int kByItem = WindowType::Window_HeroLevelUpByItem;
   gallery
       .Window(kByItem,
