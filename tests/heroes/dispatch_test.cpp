@@ -5,6 +5,7 @@
 
 #include "config/tables/conf_dispatch_task.h"
 #include "config/tables/conf_hero.h"
+#include "engine/controls/slider.h"
 #include "heroes/model/dispatch_model.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/ui/dispatch/dispatch_cells.h"
@@ -164,6 +165,41 @@ TEST_F(Dispatch, AHeroGroupIsSentFinishesAndBringsItsReward) {
   player.Settle();
   EXPECT_FALSE(model.IsUseInOtherTask(task->Heroes[0]));
   EXPECT_TRUE(PlayerModel::Instance().Gem() > gems || model.Level > level || model.Exp > 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dispatch, TheLevelWindowsShowTheLevelBesideTheNextAndTheOneGained) {
+  DispatchModel& model = DispatchModel::Instance();
+  model.Level = 3;
+  model.Exp = 120;
+  player.Open(WindowType::Window_HeroDispatchTaskLevel);
+  EXPECT_EQ(player.TextOf("Scrollbar/txt_progress"), "120/400");
+  EXPECT_FLOAT_EQ(player.Find<Slider>("Rect_Middle/Image/Scrollbar")->Value(), 0.3F);
+  EXPECT_EQ(player.TextOf("Group1/txt_title"), "Lv. 3");
+  EXPECT_EQ(player.TextOf("Group2/txt_title"), "Lv. 4");
+  // Level 3 offers tasks of 2, 3, 3 and 4 stars.
+  EXPECT_EQ(player.Count("Group1/Star4/S4"), 1);
+  EXPECT_EQ(player.Count("Group1/Star4/S5"), 0);
+  player.Click("GameButton_OK");
+
+  model.Level = 5;  // The top.
+  player.Open(WindowType::Window_HeroDispatchTaskLevel);
+  EXPECT_FALSE(player.Sees("Group2"));
+  EXPECT_FALSE(player.Sees("Rect_Middle"));
+  player.Click("GameButton_Close");
+
+  // However many levels were gained, the left side is the one just left.
+  model.Level = 3;
+  msg::SCChangeDispatchLevel change;
+  change.setCurrLevel(5);
+  change.setCurrExp(0);
+  player.Push(change);
+  player.WaitForWindow(WindowType::Window_HeroDispatchLevelUP);
+  EXPECT_EQ(player.TextOf("Group1/txt_title"), "Lv. 4");
+  EXPECT_EQ(player.TextOf("Group2/txt_title"), "Lv. 5");
 }
 
 }  // namespace
