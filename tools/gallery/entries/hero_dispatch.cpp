@@ -1,7 +1,12 @@
+#include <chrono>
+#include <string>
+
 #include "heroes/model/dispatch_model.h"
 #include "heroes/params.h"
 #include "protocol/hero_growth.pb.h"
+#include "sandbox/server/sandbox.h"
 #include "tools/gallery/gallery.h"
+#include "ui/framework/window_manager.h"
 
 namespace {
 
@@ -22,7 +27,7 @@ void OpenTask(Driver& player) {
 
 void AddHeroDispatchEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_HeroDispatch, OpenDispatch);
-  gallery.Window(WindowType::Window_HeroDispatchDetail, OpenTask);
+  gallery.Window(WindowType::Window_HeroDispatchDetail, [](Driver& player) { OpenTask(player); });
   gallery
       .Window(WindowType::Window_HeroDispatchDetail,
               [](Driver& player) {
@@ -37,6 +42,26 @@ void AddHeroDispatchEntries(Gallery& gallery) {
                 player.Click("Rect_Hero/Rect_Hero/0");
               })
       .Variant("picker");
+  // One task sent and back, one under way: the collect-all button shows.
+  gallery
+      .Window(WindowType::Window_HeroDispatch,
+              [](Driver& player) {
+                OpenDispatch(player);
+                // The second showing finds them sent already.
+                for (const char* row : {"Scroll_Task/Item[3]", "Scroll_Task/Item[2]"}) {
+                  const std::string button = std::string(row) + "/GameButton_Dispatch";
+                  if (!player.Sees(button)) continue;
+                  player.Click(button);
+                  player.Click("GameButton_OneKey");
+                  player.Click("GameButton_Send");
+                  player.WaitFor<msg::SCDispatchHeroForTask>();
+                  player.Server().MoveClock(std::chrono::minutes(31));
+                }
+                player.Wait(11);  // The client learns the server's time with a ping.
+                WindowManager::HideWindow(WindowType::Window_HeroDispatch);
+                OpenDispatch(player);
+              })
+      .Variant("collect");
   gallery.Window(WindowType::Window_HeroDispatchTaskLevel, [](Driver& player) {
     OpenDispatch(player);
     player.Click("Rect_Header/btn_level");
