@@ -203,3 +203,29 @@ TEST_F(Dispatch, TheLevelWindowsShowTheLevelBesideTheNextAndTheOneGained) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Dispatch, TheOfferIsRenewedForGemsOnlyWhileATaskCanStillBeSent) {
+  player.Open(WindowType::Window_HeroDispatch);
+  player.WaitFor<msg::SCHeroDispatch>();
+  player.Settle();
+  DispatchModel& model = DispatchModel::Instance();
+  const int64_t first = model.TaskList.front()->TaskGUID;
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("Rect_Header/btn_refresh");
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCHeroDispatch>();
+  player.Settle();
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - 20);
+  EXPECT_NE(model.TaskList.front()->TaskGUID, first);
+
+  // With every listed task under way there is nothing to renew.
+  for (const DispatchTaskPtr& task : model.TaskList) task->TaskState = DispatchTask::State::Doing;
+  player.Click("Rect_Header/btn_refresh");
+  player.Click("GameButton_Confirm");
+  EXPECT_TRUE(player.SeesText("nothing to replace"));
+  EXPECT_EQ(player.Server().Requests<msg::CSRefreshTask>().size(), 1u);
+}
+
+}  // namespace
