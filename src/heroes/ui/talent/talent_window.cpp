@@ -94,7 +94,7 @@ void Window_Talent::OnOpen() {
 
 void Window_Talent::OnClose() { treeLogic->OnClose(); }
 
-// Binding again replaces what the window had bound to the event.
+// A listener bound again is kept once, so this only restores one that was removed.
 void Window_Talent::ListenForRefreshes() {
   Listen(ApplicationCMD::TalentWindowRefresh, &Window_Talent::RefreshShow);
 }
