@@ -251,6 +251,8 @@ msg::SCTakeAllDispatchReward TakeAll(Player& player, const msg::CSTakeAllDispatc
 }  // namespace
 
 void AddHeroDispatchRules(Rules& rules) {
+  // So that the college's balloon knows of the tasks before the window is first opened.
+  rules.OnLogin([](Player& player) { player.Send(Offer(player, {})); });
   rules.On(Offer);
   rules.On(RefreshTasks);
   rules.On(Dispatch);
