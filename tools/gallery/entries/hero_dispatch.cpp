@@ -1,12 +1,14 @@
 #include <chrono>
 #include <string>
 
+#include "engine/base/format.h"
 #include "heroes/model/dispatch_model.h"
 #include "heroes/params.h"
 #include "protocol/hero_growth.pb.h"
 #include "sandbox/server/sandbox.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -42,21 +44,29 @@ void AddHeroDispatchEntries(Gallery& gallery) {
                 player.Click("Rect_Hero/Rect_Hero/0");
               })
       .Variant("picker");
-  // One task sent and back, one under way: the collect-all button shows.
+  // Tasks sent and back: their rows and the collect-all button offer the rewards.
   gallery
       .Window(WindowType::Window_HeroDispatch,
               [](Driver& player) {
                 OpenDispatch(player);
-                // The second showing finds them sent already.
-                for (const char* row : {"Scroll_Task/Item[3]", "Scroll_Task/Item[2]"}) {
-                  const std::string button = std::string(row) + "/GameButton_Dispatch";
+                // Sends the first two tasks that the heroes can fill; the second showing finds
+                // them sent already.
+                int sent = 0;
+                for (int row = 0; row < 4 && sent < 2; ++row) {
+                  const std::string button =
+                      Format("Scroll_Task/Item[{0}]/GameButton_Dispatch", row);
                   if (!player.Sees(button)) continue;
                   player.Click(button);
                   player.Click("GameButton_OneKey");
+                  if (!player.Find<GameButton>("GameButton_Send")->IsButtonEnable) {
+                    player.Click("Rect_MainPanel/GameButton_Close");
+                    continue;
+                  }
                   player.Click("GameButton_Send");
                   player.WaitFor<msg::SCDispatchHeroForTask>();
-                  player.Server().MoveClock(std::chrono::minutes(31));
+                  ++sent;
                 }
+                player.Server().MoveClock(std::chrono::hours(9));
                 player.Wait(11);  // The client learns the server's time with a ping.
                 WindowManager::HideWindow(WindowType::Window_HeroDispatch);
                 OpenDispatch(player);
