@@ -5,10 +5,12 @@
 
 #include "config/tables/conf_dispatch_task.h"
 #include "config/tables/conf_hero.h"
+#include "engine/base/format.h"
 #include "engine/controls/slider.h"
 #include "heroes/model/dispatch_model.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/ui/dispatch/dispatch_cells.h"
+#include "items/model/item_model.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -131,14 +133,21 @@ TEST_F(Dispatch, AHeroGroupIsSentFinishesAndBringsItsReward) {
   ASSERT_FALSE(model.TaskList.empty());
   EXPECT_EQ(player.Count("Scroll_Task/Item"), model.GetShowTaskCount());
 
-  player.Click("Scroll_Task/Item[0]/GameButton_Dispatch");
-  player.WaitForWindow(WindowType::Window_HeroDispatchDetail);
-  const DispatchTaskPtr task = model.UIModel.CurrentTask();
+  // The first task that the player's heroes can fill.
+  DispatchTaskPtr task;
+  for (int row = 0; row < model.GetShowTaskCount() && !task; ++row) {
+    player.Click(Format("Scroll_Task/Item[{0}]/GameButton_Dispatch", row));
+    player.WaitForWindow(WindowType::Window_HeroDispatchDetail);
+    EXPECT_FALSE(player.Find<GameButton>("GameButton_Send")->IsButtonEnable);
+    EXPECT_EQ(player.TextOf("txt_score"), "Grade: --");
+    player.Click("GameButton_OneKey");
+    if (model.UIModel.IsHeroEnough()) {
+      task = model.UIModel.CurrentTask();
+    } else {
+      player.Click("Rect_MainPanel/GameButton_Close");
+    }
+  }
   ASSERT_TRUE(task);
-  EXPECT_FALSE(player.Find<GameButton>("GameButton_Send")->IsButtonEnable);
-  EXPECT_EQ(player.TextOf("txt_score"), "Grade: --");
-  player.Click("GameButton_OneKey");
-  EXPECT_TRUE(model.UIModel.IsHeroEnough());
   EXPECT_TRUE(player.Find<GameButton>("GameButton_Send")->IsButtonEnable);
   EXPECT_EQ(player.Count("Rect_List/img_mark"), static_cast<int>(task->conditions.size()));
   // Tapping a slotted hero takes it off again, and the button greys.
@@ -158,13 +167,25 @@ TEST_F(Dispatch, AHeroGroupIsSentFinishesAndBringsItsReward) {
   player.Server().MoveClock(std::chrono::seconds(task->Duration() + 60));
   player.Wait(12);
   EXPECT_TRUE(task->CanFetch());
-  const int64_t gems = PlayerModel::Instance().Gem();
-  const int level = model.Level;
-  player.Click("Scroll_Task/Item[0]/GameButton_Fetch");
+  // The renewal of the offer may have moved it up the list.
+  const DispatchTask::TaskReward reward = task->Reward;
+  const auto held = [&] {
+    if (reward.type == DispatchTask::TaskReward::kItem) {
+      return int64_t{ItemModel::Instance().GetNumByID(reward.itemId)};
+    }
+    if (reward.type != DispatchTask::TaskReward::kResource) return int64_t{0};
+    return reward.itemId == 1 ? PlayerModel::Instance().Gem() : PlayerModel::Instance().Food();
+  };
+  const int64_t before = held();
+  const std::pair progress{model.Level, model.Exp};
+  player.Click("GameButton_Fetch");
   player.WaitFor<msg::SCTakeDispatchReward>();
   player.Settle();
   EXPECT_FALSE(model.IsUseInOtherTask(task->Heroes[0]));
-  EXPECT_TRUE(PlayerModel::Instance().Gem() > gems || model.Level > level || model.Exp > 0);
+  if (reward.type != DispatchTask::TaskReward::kExperience)
+    EXPECT_EQ(held(), before + reward.Count);
+  // Every task also brings dispatch experience for the grade of its heroes.
+  EXPECT_NE((std::pair{model.Level, model.Exp}), progress);
 }
 
 }  // namespace
