@@ -4,7 +4,9 @@
 #include "config/tables/conf_skill.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
+#include "heroes/model/dispatch_model.h"
 #include "heroes/model/hero_break_through_model.h"
+#include "heroes/model/hero_card_facts.h"
 #include "heroes/model/hero_data_model.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_selection.h"
@@ -15,23 +17,35 @@
 #include "heroes/ui/ascension/hero_ascended_window.h"
 #include "heroes/ui/ascension/hero_break_through_notify_window.h"
 #include "heroes/ui/ascension/hero_break_through_window.h"
+#include "heroes/ui/dispatch/dispatch_cells.h"
+#include "heroes/ui/dispatch/dispatch_detail_window.h"
+#include "heroes/ui/dispatch/dispatch_level_windows.h"
+#include "heroes/ui/dispatch/dispatch_window.h"
 #include "heroes/ui/exten_hero_bag_window.h"
+#include "heroes/ui/growth/hero_animation_window.h"
 #include "heroes/ui/growth/hero_break_level_up_result.h"
 #include "heroes/ui/growth/hero_break_level_up_window.h"
 #include "heroes/ui/growth/hero_evolution_result.h"
 #include "heroes/ui/growth/hero_evolution_window.h"
+#include "heroes/ui/growth/hero_level_up_by_item_window.h"
 #include "heroes/ui/growth/hero_level_up_result.h"
 #include "heroes/ui/growth/hero_level_up_window.h"
+#include "heroes/ui/growth/hero_rank_result.h"
 #include "heroes/ui/growth/level_up_use_item_window.h"
 #include "heroes/ui/hangover_script.h"
 #include "heroes/ui/hero_display.h"
 #include "heroes/ui/hero_item.h"
 #include "heroes/ui/hero_list_window.h"
+#include "heroes/ui/hero_resolve_window.h"
 #include "heroes/ui/info/hero_info_window.h"
 #include "heroes/ui/info/hero_magnifier.h"
 #include "heroes/ui/raids_hero_item.h"
 #include "heroes/ui/skills/skill_tips.h"
 #include "heroes/ui/skills/special_skill_info.h"
+#include "heroes/ui/talent/talent_reset_window.h"
+#include "heroes/ui/talent/talent_tips.h"
+#include "heroes/ui/talent/talent_tree.h"
+#include "heroes/ui/talent/talent_window.h"
 #include "hotupdate/expose.h"
 #include "ui/framework/tip_panels.h"
 #include "ui/framework/window_manager.h"
@@ -79,6 +93,8 @@ void RegisterGrowth() {
   BindWindow<Window_HeroEvolutionResult>(WindowType::WINDOW_HEROEVOLUTIONRESULT);
   RegisterComponent<ItemForHeroScript>("ItemForHeroScript");
   BindWindow<Window_LevelUpUseItem>(WindowType::Window_LevelUpUseItem);
+  BindWindow<Window_HeroLevelUpByItem>(WindowType::Window_HeroLevelUpByItem);
+  BindWindow<Window_HeroAnimationScriptNew>(WindowType::Window_HeroAnimation);
 }
 
 void RegisterAscension() {
@@ -86,6 +102,42 @@ void RegisterAscension() {
   BindWindow<Window_HeroAscendedByItem>(WindowType::Window_HeroAscendedByItem);
   BindWindow<Window_HeroBreakThrough>(WindowType::Window_HeroBreakThrough);
   BindWindow<Window_HeroBreakThroughNotify>(WindowType::Window_HeroBreakThroughNotify);
+  BindWindow<Window_HeroAscendResultScript>(WindowType::Window_HeroAscendResult);
+  BindWindow<Window_HeroBreakThroughResult>(WindowType::Window_HeroBreakThroughResult);
+}
+
+void RegisterDispatch() {
+  RegisterComponent<HeroDispatchTaskItemIconScript>("HeroDispatchTaskItemIconScript");
+  RegisterComponent<HeroDispatchTaskItemScript>("HeroDispatchTaskItemScript");
+  BindWindow<Window_HeroDispatch>(WindowType::Window_HeroDispatch);
+  BindWindow<Window_HeroDispatchTaskDetail>(WindowType::Window_HeroDispatchDetail);
+  BindWindow<Window_HeroDispatchTaskLevel>(WindowType::Window_HeroDispatchTaskLevel);
+  BindWindow<Window_HeroDispatchLevelUP>(WindowType::Window_HeroDispatchLevelUP);
+  auto& facts = HeroCardFacts::Instance().dispatch;
+  facts.on_another_task = [](const HeroData& hero) {
+    return DispatchModel::Instance().IsUseInOtherTask(hero.ID);
+  };
+  facts.kind_fills_a_slot = [](const HeroData& hero) {
+    return DispatchModel::Instance().UIModel.HasSameHeroDisplay(hero);
+  };
+}
+
+void RegisterResolve() {
+  RegisterComponent<HeroBreakUpItem>("HeroBreakUpItem");
+  BindWindow<Window_HeroBreakUp>(WindowType::Window_HeroBreakUp);
+}
+
+void RegisterTalents() {
+  RegisterComponent<TalentItem>("TalentItem");
+  RegisterComponent<TalentLineItem>("TalentLineItem");
+  RegisterComponent<TalentInfoTipsScript>("TalentInfoTipsScript");
+  RegisterComponent<TalentItemTipsScript>("TalentItemTipsScript");
+  BindWindow<Window_Talent>(WindowType::Window_Talent);
+  BindWindow<Window_TalentReset>(WindowType::Window_TalentReset);
+  TipPanels& tips = TipPanels::Instance();
+  tips.talent_info.Bind(&TalentInfoTipsScript::OnOpen);
+  tips.talent_item.Bind(&TalentItemTipsScript::OnOpen);
+  tips.on_hide[TipsType::TalentInfoTips].Bind(&TalentInfoTipsScript::OnClose);
 }
 
 void ExposeToScripts() {
@@ -124,11 +176,15 @@ void RegisterHeroes() {
   RegisterHeroInfo();
   RegisterGrowth();
   RegisterAscension();
+  RegisterTalents();
+  RegisterDispatch();
+  RegisterResolve();
   ExposeToScripts();
   SessionReset::Add([] {
     HeroModel::Instance().Reset();
     HeroDataModel::Clear();
     HeroBreakThroughModel::Clear();
     HeroSelection::Clear();
+    DispatchModel::Clear();
   });
 }

@@ -1,3 +1,4 @@
+#include "battle/model/battle_utils.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_skill.h"
 #include "heroes/model/hero_ascension.h"
@@ -105,6 +106,31 @@ TEST_F(Ascension, ShowsTheHeroOneRankUpAndAscendsItForItsPrice) {
   ASSERT_EQ(shown.ReqBaseDatas.size(), 3);
   EXPECT_EQ(shown.ReqBaseDatas[0].NeedNum, kFood);
   EXPECT_EQ(shown.ReqBaseDatas[1].ListID, kManual);
+}
+
+TEST_F(Ascension, TheResultShowsTheNewRankAndLeadsBackToTheHero) {
+  const HeroPtr queen = GiveHero(1, 30, 3);
+  Hold(kFood, 5);
+  player.Open(kWindow, HeroParam{queen});
+  player.Click("GameButton_Ascend");
+  player.WaitForWindow(WindowType::Window_HeroAscendResult);
+  EXPECT_FALSE(player.IsOpen(kWindow));
+  const HeroPtr ascended = HeroModel::Instance()[queen->ID];
+  EXPECT_EQ(player.TextOf("Text_Attack"), std::to_string(ascended->Attack));
+  EXPECT_EQ(player.TextOf("Text_TeamCost"), std::to_string(ascended->TeamCost));
+  EXPECT_EQ(player.TextOf("Text_SpecialSkillLevel"), "4");
+  EXPECT_EQ(player.TextOf("Text_SpecialSkillInfo"), "The special skill grew stronger!");
+  // Two ranks lit: the marks after the four slots.
+  EXPECT_TRUE(player.Sees("Image_RankBg/Image_Yellow2"));
+  EXPECT_FALSE(player.Sees("Image_RankBg/Image_Yellow3"));
+  // At the top of rank 1 she had the stats of her last level there.
+  const int before = BattleUtils::getBaseAtk(*queen->ConfHero, 1, 30, 0, 0);
+  EXPECT_EQ(player.TextOf("Text_AddAtt"), Format("(+{0})", ascended->Attack - before));
+
+  player.Click("GameButton_OK");
+  player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+  EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_HEROLIST));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroAscendResult));
 }
 
 TEST_F(Ascension, WaitsForTheLevelAndTheMaterials) {
@@ -260,6 +286,17 @@ TEST_F(BreakThrough, AFiveStarHeroAtItsCapBreaksThroughOnceItsTaskIsDone) {
   const auto shown = animation.Param<HeroAnimationParam>();
   EXPECT_EQ(shown.OpenHeroAnimationType, OpenHeroAnimationType::HeroBreakThrough);
   EXPECT_EQ(shown.ReqBaseDatas.size(), 2);
+
+  // The result tells of the higher cap, the awakened passive skill and the break mark.
+  shown.CallBack();
+  player.WaitForWindow(WindowType::Window_HeroBreakThroughResult);
+  EXPECT_FALSE(player.IsOpen(kWindow));
+  EXPECT_EQ(player.TextOf("Text_Level"), "Level cap: 70 (+10)");
+  EXPECT_EQ(player.TextOf("Text_AddPassiveSkill"), "(+1)");
+  EXPECT_TRUE(player.Sees("Image_RankBg/Image_Break1"));
+  EXPECT_FALSE(player.Sees("Image_RankBg/Image_Break2"));
+  player.Click("GameButton_OK");
+  player.WaitForWindow(WindowType::WINDOW_HEROINFO);
 }
 
 TEST_F(BreakThrough, WaitsForTheTaskAndTheMaterialsAndExplainsBoth) {

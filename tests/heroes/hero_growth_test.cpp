@@ -285,6 +285,60 @@ TEST_F(HeroLevelUp, ItemsAreOfferedInThePlaceOfHeroesBelowTheCap) {
   EXPECT_TRUE(player.SeesText("reached the level cap of its rank"));
 }
 
+TEST_F(HeroLevelUp, AnItemGivesItsLevelsUpToTheCapOfTheRank) {
+  constexpr int kByItem = WindowType::Window_HeroLevelUpByItem;
+  const int held = ItemModel::Instance().GetNumByID(kLevelUpItem);
+  ASSERT_GT(held, 0);
+  // Level 25 of a rank that ends at 30: the item's ten levels are cut to five.
+  player.Give([&](sandbox::Player& account) {
+    sandbox::Heroes::Get(account, queen_->ID).setLevel(25);
+    sandbox::Heroes::Push(account, sandbox::Heroes::Get(account, queen_->ID));
+  });
+  queen_ = HeroModel::Instance()[queen_->ID];
+  Open();
+  player.Click("GameButton_UseItem");
+  player.Click("GameButton_Use");
+  player.WaitForWindow(kByItem);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_LevelUpUseItem));
+  EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_HeroLevel"), "Lv. 30 (+5)");
+  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_HeroLevel"), "Lv. 25");
+
+  // Nothing goes before a yes, and the question names the item's full ten levels.
+  player.Click("GameButton_LevelUp");
+  EXPECT_TRUE(player.SeesText("raise this hero 10 levels, to level 30"));
+  player.Click("GameButton_Cancel");
+  EXPECT_TRUE(player.Server().Requests<msg::CSHeroUpgrade>().empty());
+  player.Click("GameButton_LevelUp");
+  player.Click("GameButton_Notarize");
+  player.WaitForWindow(kResult);
+  const auto sent = player.Server().Requests<msg::CSHeroUpgrade>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].getType(), 1);
+  EXPECT_EQ(sent[0].getItemSn(), kLevelUpItem);
+  EXPECT_EQ(HeroModel::Instance()[queen_->ID]->HeroLevel, 30);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kLevelUpItem), held - 1);
+  EXPECT_EQ(player.TextOf("Text_AddLevel"), "(+5)");
+
+  // At the cap the way goes on to the hero, not back to training.
+  player.Click("GameButton_OK");
+  player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+  EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_HEROLIST));
+  EXPECT_FALSE(player.IsOpen(kLevelUp));
+}
+
+TEST_F(HeroLevelUp, WithoutTheItemTheButtonStaysGreyAndClosingGoesBack) {
+  constexpr int kByItem = WindowType::Window_HeroLevelUpByItem;
+  player.Give([](sandbox::Player& account) {
+    account.Charge(
+        {sandbox::Goods::Item(kLevelUpItem, account.Count(sandbox::Kind::kItem, kLevelUpItem))});
+  });
+  player.Open(kByItem, HeroLevelUpByItemParam{.HeroData = queen_, .UseItemId = kLevelUpItem});
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_LevelUp")->IsButtonEnable);
+  player.Click("Rect_Top/gameButton_Close");
+  player.WaitForWindow(kLevelUp);
+  EXPECT_FALSE(player.IsOpen(kByItem));
+}
+
 constexpr int kBreakLevelUp = WindowType::Window_HeroBreakLevelUp;
 constexpr int kTempest = 5311;
 constexpr int kBreakMaterial = 2202;
@@ -435,6 +489,67 @@ TEST_F(HeroEvolution, ACopyAndTheDustRaiseTheGrade) {
 
   player.Click("GameButton_OK");
   player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+}
+
+}  // namespace
+
+namespace {
+
+class GrowthAnimation : public PlayedGame {
+ protected:
+  HeroAnimationParam Show(OpenHeroAnimationType kind, int spent) {
+    HeroAnimationParam show{.HeroData = HeroModel::Instance().GetDataByIndex(0),
+                            .OpenHeroAnimationType = kind,
+                            .CallBack = {Owner::Forever(), [this] { ++results_; }}};
+    for (int i = 0; i < spent; ++i) {
+      show.HeroLevelEats.push_back(HeroModel::Instance().GetDataByIndex(i + 1));
+      show.ReqBaseDatas.emplace_back(4101, 1, IconType::Item);
+    }
+    return show;
+  }
+  int results_ = 0;
+};
+
+TEST_F(GrowthAnimation, FliesEachSpentHeroInAndThenLeadsToTheResult) {
+  player.Open(WindowType::Window_HeroAnimation, Show(OpenHeroAnimationType::HeroLevelUp, 3));
+  // Each landing replaces the burst with a new one; the last burst comes once.
+  int bursts = 0;
+  int last_bursts = 0;
+  const Node* shown = nullptr;
+  const Node* last_shown = nullptr;
+  for (int frame = 0; frame < 600 && player.IsOpen(WindowType::Window_HeroAnimation); ++frame) {
+    const auto once = player.Find("Rect_OnceEffectPos")->Children();
+    const auto last = player.Find("Rect_LastEffectPos")->Children();
+    if (!once.empty() && once[0].Get() != shown) {
+      shown = once[0].Get();
+      ++bursts;
+    }
+    if (!last.empty() && last[0].Get() != last_shown) {
+      last_shown = last[0].Get();
+      ++last_bursts;
+    }
+    player.Step();
+  }
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroAnimation));
+  EXPECT_EQ(results_, 1);
+  EXPECT_EQ(bursts, 3);
+  EXPECT_EQ(last_bursts, 1);
+}
+
+TEST_F(GrowthAnimation, SkippingEndsTheShowAtOnceAndStillLeadsToTheResultOnce) {
+  player.Open(WindowType::Window_HeroAnimation, Show(OpenHeroAnimationType::HeroAscended, 2));
+  player.Wait(0.7F);
+  player.Click("GameButton_Close");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroAnimation));
+  EXPECT_EQ(results_, 1);
+  // Nothing of the skipped show goes on afterwards.
+  player.Wait(3);
+  EXPECT_EQ(results_, 1);
+
+  // The back key does the same, and a new show starts from its first entry.
+  player.Open(WindowType::Window_HeroAnimation, Show(OpenHeroAnimationType::HeroLevelUpByItem, 1));
+  player.Back();
+  EXPECT_EQ(results_, 2);
 }
 
 }  // namespace

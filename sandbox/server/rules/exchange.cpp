@@ -9,6 +9,8 @@
 #include "engine/base/numeric.h"
 #include "heroes/model/hero_ascension.h"
 #include "heroes/model/hero_growth_requests.h"
+#include "heroes/model/hero_resolve.h"
+#include "heroes/model/talent_model.h"
 #include "home/model/exchange.h"
 #include "player/model/player_model.h"
 #include "production/model/alchemy_lab_model.h"
@@ -20,6 +22,8 @@
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/hero_ascension.h"
 #include "sandbox/server/rules/hero_growth.h"
+#include "sandbox/server/rules/hero_resolve.h"
+#include "sandbox/server/rules/hero_talents.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/production.h"
 
@@ -88,6 +92,17 @@ msg::SCExchangeResourcesResult Exchange(Player& player, const msg::CSExchangeFun
       ProduceArtifacts(player, param(0), param(1), param(2), kGems);
       break;
     case kAscensionExchangeFunc: AscendHero(player, param(0), kGems); break;
+    case ResolveExchangeFunc::kFoodAndIron:
+    case ResolveExchangeFunc::kOneResource: {
+      std::vector<int> heroes;
+      for (int i = 0; i < request.getParams().size(); ++i) heroes.push_back(param(i));
+      ResolveHeroes(player, heroes, kGems);
+      break;
+    }
+    case TalentExchangeFunc::kFoodAndIron:
+    case TalentExchangeFunc::kOneResource:
+      LearnTalent(player, param(0), param(1), false, kGems);
+      break;
     default: throw Refusal("no such function");
   }
   reply.setSuccess(true);

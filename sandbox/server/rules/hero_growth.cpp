@@ -11,10 +11,14 @@
 #include "config/tables/conf_hero_break_level.h"
 #include "config/tables/conf_hero_evolve.h"
 #include "config/tables/conf_hero_up_level.h"
+#include "config/tables/conf_item.h"
 #include "engine/base/numeric.h"
 #include "heroes/model/evolution_choice.h"
+#include "heroes/model/hero_data.h"
+#include "heroes/model/hero_growth_requests.h"
 #include "heroes/model/hero_selection.h"
 #include "heroes/model/level_up_preview.h"
+#include "items/model/item_data.h"
 #include "protocol/hero_growth.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/goods.h"
@@ -24,6 +28,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kNoElement = 6;
+constexpr int kLevelUpItemType = 5;
 
 const ConfHero& RowOf(const msg::DHero& hero) {
   const auto row = ConfHero::Get(hero.getConfId());
@@ -47,11 +52,33 @@ void RaiseSkill(msg::DHero& hero, const ConfHero& row, int chance) {
   }
 }
 
+// One level-up item: its levels, up to the cap of the hero's rank, as the window promised.
+void LevelUpWithItem(Player& player, const msg::CSHeroUpgrade& request) {
+  Require(request.getType() == kLevelUpPaidWithItem, "an unknown way to pay");
+  Require(request.getUseIds().empty(), "heroes and an item at once");
+  const auto item = ConfItem::Get(request.getItemSn());
+  Require(item && item->type == kLevelUpItemType && item->useType == ItemUseType::kHeroLevelUp,
+          "not a level-up item");
+  msg::DHero target = Heroes::Get(player, request.getTargetId());
+  RowOf(target);
+  const LevelUpByItem preview = PreviewLevelUpByItem(*HeroData::From(target), item->addNum);
+  Require(preview.gain > 0, "the hero is at the level cap of its rank");
+  player.Charge({Goods::Item(item->sn)});
+  target.setLevel(preview.targetLevel);
+  target.setExp(0);
+  msg::SCHeroUpgrade reply;
+  reply.setResult(true);
+  reply.setUpgradeHero(target);
+  player.Send(reply);
+  Heroes::Get(player, target.getId()) = target;
+  Heroes::Push(player, target);
+}
+
 void Upgrade(Player& player, const msg::CSHeroUpgrade& request) {
   msg::SCHeroUpgrade refused;
   refused.setResult(false);
   player.IfRefused(refused);
-  Require(!request.typeSpecified(), "levelling up with items is not offered");
+  if (request.typeSpecified()) return LevelUpWithItem(player, request);
   const std::vector<int> materials(request.getUseIds().begin(), request.getUseIds().end());
   FeedHeroes(player, request.getTargetId(), materials, Shortfall::kRefuse);
 }

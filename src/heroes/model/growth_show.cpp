@@ -61,7 +61,5 @@ void ShowHeroGrowth(OpenHeroAnimationType kind, const msg::DHero& grown) {
                                  "Window_Hero/Window_HeroBreakThroughResult", hero);
       break;
   }
-  // TODO(heroes): the growth animation window; until there is one, the result follows at once.
-  if (!WindowManager::GetWindow(WindowType::Window_HeroAnimation)) return show.CallBack();
   WindowManager::ShowWindow(WindowType::Window_HeroAnimation, std::move(show));
 }

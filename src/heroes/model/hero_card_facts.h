@@ -32,7 +32,7 @@ struct HeroCardFacts final : Singleton<HeroCardFacts> {
     };
   } teams;
 
-  // TODO(heroes): fill `dispatch` from DispatchModel.
+  // Filled by the dispatch model.
   struct {
     HeroTest on_another_task = [](const HeroData&) { return false; };
     HeroTest kind_fills_a_slot = [](const HeroData&) { return false; };

@@ -1,6 +1,9 @@
 #include "heroes/model/hero_growth_requests.h"
 
+#include "battle/model/battle_utils.h"
+#include "config/lookups/hero_rows.h"
 #include "config/tables/conf_game_resource.h"
+#include "config/tables/conf_hero.h"
 #include "engine/base/numeric.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
@@ -44,4 +47,36 @@ bool OfferFoodExchange(int64_t food, int func, std::vector<int64_t> params, Acti
                         .LackTokenNum = lack,
                         .Callback = {Owner::Forever(), send}});
   return false;
+}
+
+LevelUpByItem PreviewLevelUpByItem(const HeroData& hero, int item_levels) {
+  const msg::DHero& record = *hero.Dhero;
+  const int cap = HeroLevelCap(*hero.ConfHero, record.getRank()).value_or(hero.HeroLevel);
+  LevelUpByItem preview;
+  if (int64_t{hero.HeroLevel} + item_levels < cap) {
+    preview.targetLevel = hero.HeroLevel + item_levels;
+    preview.gain = item_levels;
+  } else {
+    preview.targetLevel = cap;
+    preview.gain = cap - hero.HeroLevel;
+  }
+  const ConfHero& row = *hero.ConfHero;
+  const int rank = record.getRank();
+  const int breaks = record.getBreakCount();
+  const int break_level = record.getBreakHeroLevel();
+  const HeroStats base{
+      .attack = BattleUtils::getBaseAtk(row, rank, preview.targetLevel, breaks, break_level),
+      .defence = BattleUtils::getBaseDef(row, rank, preview.targetLevel, breaks, break_level),
+      .hp = BattleUtils::getBaseHp(row, rank, preview.targetLevel, breaks, break_level),
+  };
+  preview.stats = hero.InitTalentPro(record.getGrade(), hero.Talents(), base);
+  return preview;
+}
+
+void SendUpgradeWithItem(int hero_id, int item_sn) {
+  msg::CSHeroUpgrade request;
+  request.setTargetId(hero_id);
+  request.setType(kLevelUpPaidWithItem);
+  request.setItemSn(item_sn);
+  Net::Send(request, true);
 }

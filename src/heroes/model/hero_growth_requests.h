@@ -22,3 +22,14 @@ std::vector<int64_t> LevelUpExchangeParams(const HeroData& target, const HeroLis
 // offers items and gems for the rest opens, and paying there sends the function; `on_send` runs
 // just before it goes.
 bool OfferFoodExchange(int64_t food, int func, std::vector<int64_t> params, Action on_send);
+
+// A level-up item raises its hero by its number of levels, up to the cap of the hero's rank.
+struct LevelUpByItem {
+  int targetLevel = 0;
+  int gain = 0;  // What the cap leaves of the item's levels.
+  HeroStats stats;
+};
+LevelUpByItem PreviewLevelUpByItem(const HeroData& hero, int item_levels);
+// The request's `type` when an item pays for the whole level-up.
+inline constexpr int kLevelUpPaidWithItem = 1;
+void SendUpgradeWithItem(int hero_id, int item_sn);

@@ -2,9 +2,11 @@
 
 #include "battle/model/edit_team_new_model.h"
 #include "campaign/reward_box.h"
+#include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "engine/base/log.h"
 #include "guide/model/guide_manager.h"
+#include "heroes/model/dispatch_model.h"
 #include "heroes/model/growth_show.h"
 #include "heroes/model/hero_break_through_model.h"
 #include "heroes/model/hero_data_model.h"
@@ -110,13 +112,26 @@ void SCHeroHandler::SCHeroUpgradeRankSucceed(const msg::SCHeroUpgradeRank& reply
   GuideManager::Instance().NextIfGuide();
 }
 
+// While the server has switched dispatch off, these are dropped.
 void SCHeroHandler::RegisterDispatch() {
-  // TODO(heroes): while Is_HeroDispatch_Open, these go to DispatchModel; a higher level opens 5530.
-  On<msg::SCHeroDispatch>();
-  On<msg::SCTakeDispatchReward>();
-  On<msg::SCDispatchHeroForTask>();
-  On<msg::SCChangeDispatchLevel>();
-  On<msg::SCTakeAllDispatchReward>();
+  const auto open = [] { return ApplicationModel::Instance().Is_HeroDispatch_Open(); };
+  const auto model = []() -> DispatchModel& { return DispatchModel::Instance(); };
+  On<msg::SCHeroDispatch>([=](const auto& reply) {
+    if (open()) model().InitTaskList(reply);
+  });
+  On<msg::SCTakeDispatchReward>([=](const auto& reply) {
+    if (open() && reply.getResult()) model().OnSCTakeDispatchReward(reply.getTaskId());
+  });
+  On<msg::SCDispatchHeroForTask>([=](const auto& reply) {
+    if (open()) model().OnSCDispatchHeroForTask(reply.getTaskId(), *reply.getTaskInfo());
+  });
+  On<msg::SCChangeDispatchLevel>([=](const auto& reply) {
+    if (open()) model().OnSCChangeDispatchLevel(reply);
+  });
+  On<msg::SCTakeAllDispatchReward>([=](const auto& reply) {
+    const std::vector<int> ids(reply.getTaskIds().begin(), reply.getTaskIds().end());
+    if (open() && !ids.empty()) model().OnSCTakeAllDispatchReward(ids);
+  });
 }
 
 void SCHeroHandler::RegisterBreakThrough() {

@@ -1,13 +1,20 @@
 #include "heroes/model/talent_model.h"
 
+#include <cmath>
+
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_talent.h"
 #include "config/tables/conf_talent_grid.h"
 #include "core/application_model.h"
 #include "engine/base/numeric.h"
 #include "guide/model/guide_manager.h"
+#include "heroes/model/hero_data.h"
 #include "home/model/home_model.h"
 #include "hotupdate/script.h"
+#include "items/model/item_model.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "protocol/heroes.pb.h"
 #include "ui/framework/guide_facts.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -23,7 +30,61 @@ Ptr<const ConfTalent> TalentAt(int talent_grid) {
 
 int StrongholdLevel() { return HomeModel::Instance().StrongholdLevel(); }
 
+constexpr int kFoodResource = 2;
+constexpr int kIronResource = 3;
+
 }  // namespace
+
+int TalentGridId(int tree_id, int row, int position) {
+  return SaturateCast<int>(int64_t{tree_id} * 1000 + int64_t{row} * 10 + position);
+}
+
+int MutexTalentGridId(int tree_id, int row, int position) {
+  if (position == TalentTreeData::kCentre) return 0;
+  const int other =
+      position == TalentTreeData::kLeft ? TalentTreeData::kRight : TalentTreeData::kLeft;
+  return TalentGridId(tree_id, row, other);
+}
+
+TalentShortfall FirstTalentShortfall(const HeroData& hero, const ConfTalentGrid& node,
+                                     bool paid_with_orbs) {
+  const msg::DHero& record = *hero.Dhero;
+  if (hero.HeroLevel < node.reqLevel) return TalentShortfall::kLevel;
+  if (record.getRank() < node.reqAscention) return TalentShortfall::kRank;
+  if (record.getSkillLevel() < node.reqSpeicalSkillLevel) return TalentShortfall::kSkillLevel;
+  if (paid_with_orbs) return TalentShortfall::kNone;
+  if (ItemModel::Instance().GetNumByID(node.reqItemId) < node.reqItemCount) {
+    return TalentShortfall::kItem;
+  }
+  // The first resource is food and the second iron, whatever their ids say.
+  const PlayerModel& player = PlayerModel::Instance();
+  if (player.Food() < node.reqResCount1 || player.Mineral() < node.reqResCount2) {
+    return TalentShortfall::kResources;
+  }
+  return TalentShortfall::kNone;
+}
+
+TalentRefund ReturnEmblemNum(std::span<const int> talent_grids, std::span<const int> orb_grids,
+                             double emblem_rate) {
+  TalentRefund refund;
+  for (const int id : talent_grids) {
+    if (std::ranges::find(orb_grids, id) != orb_grids.end()) continue;
+    const auto node = ConfTalentGrid::Get(id);
+    if (!node) continue;
+    refund.items += node->reqItemCount;
+    for (const auto [resource, count] : {std::pair{node->reqResId1, node->reqResCount1},
+                                         std::pair{node->reqResId2, node->reqResCount2}}) {
+      if (resource == kFoodResource) refund.food += count;
+      if (resource == kIronResource) refund.iron += count;
+    }
+  }
+  if (refund.items != 0) {
+    refund.emblems = std::max(1, SaturateCast<int>(std::ceil(emblem_rate * refund.items)));
+  } else {
+    refund.emblems = refund.food != 0 || refund.iron != 0 ? 1 : 0;
+  }
+  return refund;
+}
 
 Ptr<const std::vector<int>> TalentTreeData::GetTreeRowNodeList(int row) const {
   const auto found = treeRowDict.find(row);
@@ -118,4 +179,19 @@ void TalentModel::SetHeroInfoTalentTab(int hero_id, bool is_talent_tab) {
 bool TalentModel::IsOpenTalentTab(int hero_id, OpenHeroInfoType opened_from) const {
   const auto answer = RunSlot("TalentModel.IsOpenTalentTab", hero_id, opened_from);
   return answer && answer->IsTrue();
+}
+
+void SendLearnTalent(int hero_id, int talent_grid, bool with_orbs) {
+  msg::CSLearnTalent request;
+  request.setHeroId(hero_id);
+  request.setTalentSN(talent_grid);
+  if (with_orbs) request.setType(kLearnPaidWithOrbs);
+  Net::Send(request, true);
+}
+
+void SendResetTalent(int hero_id, int reset_type) {
+  msg::CSResetHeroTalent request;
+  request.setHeroId(hero_id);
+  request.setResetType(reset_type);
+  Net::Send(request, true);
 }

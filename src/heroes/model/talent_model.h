@@ -10,6 +10,36 @@
 #include "engine/base/ptr.h"
 
 enum class OpenHeroInfoType;
+struct ConfTalentGrid;
+struct HeroData;
+
+// A node's id: the tree, the row in two digits and the position.
+int TalentGridId(int tree_id, int row, int position);
+// The node across the row from a side node; 0 for a centre node.
+int MutexTalentGridId(int tree_id, int row, int position);
+
+// What stops a hero from learning a node, in the order in which the player is told.
+enum class TalentShortfall { kNone, kLevel, kRank, kSkillLevel, kItem, kResources };
+// `paid_with_orbs` leaves the item and the resources out: the orbs are counted apart.
+TalentShortfall FirstTalentShortfall(const HeroData& hero, const ConfTalentGrid& node,
+                                     bool paid_with_orbs);
+
+// The functions of CSExchangeFunc that buy what a node lacks and learn it.
+struct TalentExchangeFunc {
+  static constexpr int kFoodAndIron = 13;
+  static constexpr int kOneResource = 14;
+};
+
+// What a reset is expected to give back: the server computes the real refund.
+struct TalentRefund {
+  int emblems = 0;
+  int64_t food = 0;
+  int64_t iron = 0;
+  int64_t items = 0;  // The talent items paid for the nodes.
+};
+// Nodes learned with orbs give nothing back. `emblem_rate` is emblems per item paid.
+TalentRefund ReturnEmblemNum(std::span<const int> talent_grids, std::span<const int> orb_grids,
+                             double emblem_rate);
 
 struct TalentTreeData {
   enum Position { kCentre = 0, kLeft = 1, kRight = 2 };
@@ -73,3 +103,12 @@ class TalentModel final : public Singleton<TalentModel> {
   int talentUnlockCastleLevel = 0;
   std::map<int, TalentTreeData> talentTreeDict;
 };
+
+// The requests of the talent windows.
+inline constexpr int kLearnPaidWithOrbs = 1;
+void SendLearnTalent(int hero_id, int talent_grid, bool with_orbs);
+struct TalentResetType {
+  static constexpr int kItem = 1;
+  static constexpr int kGems = 2;
+};
+void SendResetTalent(int hero_id, int reset_type);

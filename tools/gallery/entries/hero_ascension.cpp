@@ -59,6 +59,23 @@ void AddHeroAscensionEntries(Gallery& gallery) {
                             HeroAscendedByItemParam{false, Queen(2, 40), FirstAscensionItem()});
               })
       .Given(GiveMaterials);
+  gallery.Window(WindowType::Window_HeroAscendResult, [](Driver& player) {
+    player.Open(WindowType::Window_HeroAscendResult, HeroRankResultParam{Queen(3, 1), 2});
+  });
+  gallery
+      .Window(WindowType::Window_HeroAscendResult,
+              [](Driver& player) {
+                player.Open(WindowType::Window_HeroAscendResult,
+                            HeroRankResultParam{Queen(3, 1), 3});
+              })
+      .Variant("same-skill");
+  gallery.Window(WindowType::Window_HeroBreakThroughResult, [](Driver& player) {
+    msg::DHero hero = *Queen(4, 60, 1)->Dhero;
+    hero.setBreakCount(1);
+    hero.setPassiveSkillLv(1);
+    player.Open(WindowType::Window_HeroBreakThroughResult,
+                HeroRankResultParam{HeroData::From(hero), 2});
+  });
   gallery.Window(WindowType::Window_HeroBreakThroughNotify,
                  [](Driver& player) { TellOfOpenings(player, {5101, 5201, 5401}); });
 }

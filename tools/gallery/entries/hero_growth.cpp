@@ -168,6 +168,25 @@ void AddHeroGrowthEntries(Gallery& gallery) {
         });
       })
       .Variant("empty");
+  gallery.Window(WindowType::Window_HeroAnimation, [](Driver& player) {
+    HeroAnimationParam show{.HeroData = Queen(),
+                            .ReqBaseDatas = {ReqBaseData(kLevelUpItem, 1, IconType::Item)},
+                            .OpenHeroAnimationType = OpenHeroAnimationType::HeroLevelUpByItem};
+    player.Open(WindowType::Window_HeroAnimation, std::move(show));
+    player.Wait(1.3F);
+  });
+  constexpr int kByItem = WindowType::Window_HeroLevelUpByItem;
+  gallery
+      .Window(kByItem,
+              [](Driver& player) {
+                player.Open(kByItem,
+                            HeroLevelUpByItemParam{.HeroData = Queen(), .UseItemId = kLevelUpItem});
+              })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) {
+          account.Grant({sandbox::Goods::Item(kLevelUpItem, 3)});
+        });
+      });
   constexpr int kBreakLevelUp = WindowType::Window_HeroBreakLevelUp;
   gallery.Window(kBreakLevelUp, OpenBreakLevelUp).Given(GiveBrokenThrough);
   gallery

@@ -92,7 +92,6 @@ void ItemForHeroScript::onHandleClick() {
 void ItemForHeroScript::onHandleUseClick() {
   if (!ApplicationModel::Instance().HeroLevelUpByItemSwitch()) return;
   if (!itemData || !itemData->ConfItem || !IsLevelUpItem(*itemData)) return;
-  // TODO(heroes): the window that uses the item on the hero; until it is built, nothing opens.
   WindowManager::ShowWindow(
       WindowType::Window_HeroLevelUpByItem,
       HeroLevelUpByItemParam{

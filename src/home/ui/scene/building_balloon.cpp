@@ -7,6 +7,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "heroes/model/dispatch_model.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
@@ -143,7 +144,8 @@ void BuildingBalloonMgr::Check(const BuildingRecord& building, Node& anchor) {
     case HunterLodge: return keep(BalloonType::Forge, has_finished);
     case ArtifactFurnace: return keep(BalloonType::ArtifactFurnace, has_finished);
     case AlchemyLab: return keep(BalloonType::AlchemyLab, has_finished);
-    default: return;  // TODO(heroes): the college's, while a dispatch task can be fetched or sent
+    case College: return keep(BalloonType::College, DispatchModel::Instance().HasWorkForBalloon());
+    default: return;
   }
 }
 

@@ -1,0 +1,37 @@
+// The dispatch tasks on offer and under way, the time until the offer is renewed, the dispatch
+// level, a renewal for gems and the collection of everything finished.
+#pragma once
+
+#include <vector>
+
+#include "heroes/model/dispatch_model.h"
+#include "ui/framework/ui_window.h"
+
+class VirtualList;
+
+class Window_HeroDispatch final : public UIWindow {
+ public:
+  static constexpr int kFramesPerClock = 30;
+  // Where the top of the list stands, below the collect-all button or without it.
+  static constexpr float kListTopWithCollect = -410;
+  static constexpr float kListTop = -302.6F;
+
+  bool IsFullScreen() const override { return true; }
+
+ private:
+  void OnInit() override;
+  void OnOpen() override;
+  void OnClose() override;
+
+  void FillTaskList();
+  Ref<Node> ProvideRow(int index);
+  void RefreshSingleTask(const DispatchTaskPtr& task);
+  void OnFrame();
+  void ConfirmRefresh();
+  void Refresh();
+  void BeginGuide();
+
+  Ref<VirtualList> list_;
+  std::vector<DispatchTaskPtr> showingTask;
+  Vec2 bag_position_{};
+};

@@ -1,0 +1,92 @@
+#include "heroes/ui/talent/talent_reset_window.h"
+
+#include <cmath>
+
+#include "common/gem_dialogs.h"
+#include "config/config_extend.h"
+#include "core/language_manager.h"
+#include "engine/base/numeric.h"
+#include "engine/text/label.h"
+#include "heroes/model/talent_model.h"
+#include "items/model/item_model.h"
+#include "player/model/player_model.h"
+#include "shop/params.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/widgets/dialogs/dialogs.h"
+#include "ui/widgets/layout/price_fitters.h"
+#include "util/num_helper.h"
+
+namespace {
+
+constexpr double kPerTenThousand = 0.0001;
+constexpr double kPerHundred = 0.01;
+constexpr Vec2 kQuestionOffset{-0.7F, -1.2F};
+constexpr Color kShortColour = Color::FromBytes(246, 83, 86);
+
+int CeilOf(double value) { return SaturateCast<int>(std::ceil(value)); }
+
+}  // namespace
+
+void Window_TalentReset::OnInit() {
+  costItemId = ConfigExtend::GetInteger("RESET_TALENT_GRID_ITEM");
+  costItemNum = ConfigExtend::GetInteger("RESET_TALENT_GRID_ITEM_COUNT");
+  emblemReturnRate =
+      ConfigExtend::GetInteger("RESET_TALENT_GRID_GEM_RETURN_RATE") * kPerTenThousand;
+  resReturnRate = ConfigExtend::GetInteger("RESET_TALENT_RESOURCE_RETURN_RATE") * kPerHundred;
+  costGemRate = ConfigExtend::GetInteger("RESET_TALENT_GRID_GEM_COST_RATE") * kPerTenThousand;
+  Child<Label>("Image_Bg2/GameButton_ItemReset/Rect_Price/Text_TokenNum")
+      ->SetText(std::to_string(costItemNum));
+  OnClick("GameButton_Close", [this] { Close(); });
+  OnClick("GameButton_Cancle", [this] { Close(); });
+  OnClick("GameButton_Reset", &Window_TalentReset::ClickGemReset);
+  OnClick("Image_Bg2/GameButton_ItemReset", &Window_TalentReset::ClickItemReset);
+  OnClick("GameButton_Question", &Window_TalentReset::OnClickQuestion);
+}
+
+void Window_TalentReset::OnOpen() {
+  const TalentRefund refund =
+      ReturnEmblemNum(param.talentGrids, param.orbTalentGrids, emblemReturnRate);
+  costGemNum = CeilOf(costGemRate * refund.emblems);
+  haveItemNum = ItemModel::Instance().GetNumByID(costItemId);
+  Child<Label>("Image_Bg1/Text_Info")
+      ->SetText(Tr("talents_reset_panel_desc", refund.emblems, refund.items,
+                   NumHelper::ToNumberString(CeilOf(resReturnRate * refund.food)),
+                   NumHelper::ToNumberString(CeilOf(resReturnRate * refund.iron))));
+  const bool gems_short = PlayerModel::Instance().Gem() < costGemNum;
+  Child<Label>("GameButton_Reset/Rect_Price/Text_TokenNum")
+      ->SetTint(gems_short ? kShortColour : kWhite);
+  Child<AdaptiveCostButton>("GameButton_Reset")
+      ->Init(Tr("UI_Window_talentgrid_reset_btn"), std::to_string(costGemNum));
+  Child<Label>("Image_Bg2/Rect_HaveItem/Text_Num")->SetText(std::to_string(haveItemNum));
+}
+
+void Window_TalentReset::ClickGemReset() {
+  if (PlayerModel::Instance().Gem() >= costGemNum) return Reset(TalentResetType::kGems);
+  // The shop remembers the talent window, with its hero, as the one to come back to.
+  ShowNotEnoughGemsWith({Owner::Forever(), [talents = param.talentParam] {
+                           WindowMemoryManager::ShowWindow(
+                               WindowType::Window_Talent, talents, WindowType::Window_Shop,
+                               ShopParam{.OpenShopType = OpenShopType::Gems});
+                         }});
+}
+
+void Window_TalentReset::ClickItemReset() {
+  if (haveItemNum >= costItemNum) return Reset(TalentResetType::kItem);
+  WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
+                            TwiceNotarizeParam{
+                                .TitleID = Tr("insufficient_resources_title_001"),
+                                .InfoID = Tr("insufficient_resources_desc_001"),
+                                .OKID = kOkKey,
+                                .OpenType = OpenTwiceNotarizeType::OneOK,
+                            });
+}
+
+void Window_TalentReset::Reset(int resetType) {
+  if (TalentModel::Instance().TalentCloseTip()) return;
+  SendResetTalent(param.heroId, resetType);
+}
+
+void Window_TalentReset::OnClickQuestion() {
+  TipManager::ShowCommonTip(Tr("talents_reset_tips_title"), Tr("talents_reset_tips_desc"),
+                            Child("GameButton_Question")->WorldPosition() + kQuestionOffset);
+}
