@@ -18,6 +18,7 @@
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
+#include "protocol/league_boss.pb.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -163,7 +164,7 @@ void AllianceModel::SCLeagueInit(const msg::SCLeagueInit& push) {
     Refill(mine_, push);
     mine_.ClearAllianceMemberRequestInfos();
     mine_.SetAllianceMemberRequestInfos(push.getRequests());
-    // TODO(alliance): give bossInfo to AllianceTitanData, here and in SCLeagueUpdate
+    mine_.SetAllianceTitanData(push.getBossInfo().Get());
   } else {
     mine_.Clear();
   }
@@ -182,6 +183,7 @@ void AllianceModel::SCLeagueUpdate(const msg::SCLeagueUpdate& push) {
     mine_.RemoveAllianceMemberInfos(update.getMemberDel());
     mine_.SetAllianceMemberRequestInfos(update.getRequestAdd());
     mine_.RemoveAllianceMemberRequestInfos(update.getRequestDel());
+    if (update.getBossInfo()) mine_.SetAllianceTitanData(update.getBossInfo().Get());
     if (update.getNeedUpdateOnline()) {
       AllianceMemberOnlineStatus = {update.getOnlineMember().begin(),
                                     update.getOnlineMember().end()};

@@ -1,0 +1,202 @@
+#include "alliance/ui/titan_hunt_window.h"
+
+#include "alliance/model/alliance_model.h"
+#include "alliance/ui/titans_panel.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/params.h"
+#include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "engine/base/clock.h"
+#include "engine/controls/slider.h"
+#include "engine/controls/virtual_list.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "util/time_helper.h"
+
+namespace {
+
+// The edit-team window's kind for a titan battle.
+constexpr int kTitanTeam = 6;
+constexpr int kStepFrames = 15;
+constexpr float kTipPivot = 0.5F;
+
+AllianceTitanData& Titans() {
+  return AllianceModel::Instance().MyAllianceData().AllianceTitanData();
+}
+
+}  // namespace
+
+void AllianceTitanEventItemScript::Describe(Fields& fields) { fields("Text_Log", Text_Log); }
+
+void AllianceTitanEventItemScript::SetData(int, const AllianceTitanEvent& event) {
+  Text_Log->SetText(Tr("titan_hunt_panel_desc_003",
+                       TimeHelper::GetDateText3(TimeHelper::JavaLongTimeToDateTime(event.LogTime)),
+                       event.MemberName, event.Damage));
+}
+
+Window_AllianceTitanHuntScript::Window_AllianceTitanHuntScript() = default;
+Window_AllianceTitanHuntScript::~Window_AllianceTitanHuntScript() = default;
+
+void Window_AllianceTitanHuntScript::OnInit() {
+  Bind(Text_BossEnergyNum, "Rect_Top/Rect_BossEnergy/Image_BossEnergyBg/Text_BossEnergyNum");
+  Bind(Image_Rare, "Rect_TitanInfo/Top/Image_Rare");
+  Bind(Text_Name, "Rect_TitanInfo/Top/Name");
+  Bind(Stars, "Rect_TitanInfo/Top/Stars");
+  Bind(Image_Body, "Rect_TitanInfo/Middle/BodyParent");
+  Bind(Text_State, "Rect_TitanInfo/Middle/State");
+  Bind(Slider_Hp, "Rect_TitanInfo/Middle/Slider_Hp");
+  Bind(Text_Hp, "Rect_TitanInfo/Middle/Slider_Hp/Text");
+  Bind(TimeLeft, "Rect_TitanInfo/Middle/TimeLeft");
+  Bind(Text_TimeLeft, "Rect_TitanInfo/Middle/TimeLeft/Text");
+  Bind(top_list_, "Rect_TopAttackers/Scroll View");
+  Bind(MoreButton, "Rect_TopAttackers/MoreButton");
+  Bind(log_list_, "Rect_Members/Scroll View");
+  Bind(GameButton_Next, "GameButton_Next");
+  allianceHarpoonHit =
+      std::make_unique<AllianceHarpoonHit>(Child("Rect_TitanInfo/Middle/HarpoonHitGroup"));
+  top_list_->Init(0, Handle<Ref<Node>(int)>([this](int index) {
+                    return TopAttackerRow(*top_list_, m_TopAllianceTitanDamageList, index);
+                  }));
+  log_list_->Init<AllianceTitanEventItemScript>(
+      0, "Item",
+      Handle<void(AllianceTitanEventItemScript&, int)>(
+          [this](AllianceTitanEventItemScript& row, int index) {
+            row.SetData(index, m_AllianceTitanEventList.at(index));
+          }));
+}
+
+void Window_AllianceTitanHuntScript::OnData() {
+  On(RunTimer::Instance().OnUpdate, [this] {
+    if (Clock::Frame() % kStepFrames == 0) SetEndTime();
+  });
+  AllianceModel::Instance().TitanBackScreenId = ScreenManager::CurrentScreen();
+  UpdateData();
+}
+
+void Window_AllianceTitanHuntScript::OnOpen() {
+  OnClick("Rect_Top/GameButton_Close", &Window_AllianceTitanHuntScript::HideWindow);
+  OnClick("Rect_Top/Rect_BossEnergy", [this] {
+    TipManager::ShowCommonTip(
+        Tr("ui_tips_title_TitanEnergy"), Tr("ui_tips_content_TitanEnergy"),
+        Child("Rect_Top/Rect_BossEnergy")->WorldPosition() + Vec2{0.7F, -0.7F}, kTipPivot, false);
+  });
+  OnClick(MoreButton, [this] {
+    WindowMemoryManager::ShowWindow(WindowType::Window_AllianceTitanHunt, Data(),
+                                    WindowType::Window_AllianceTitanDamageList, {});
+  });
+  OnClick("GameButton_Rewards", [] {});
+  OnClick(GameButton_Next, &Window_AllianceTitanHuntScript::Attack);
+  Listen(ApplicationCMD::REFRESH_TOKEN, &Window_AllianceTitanHuntScript::UpdateTokenView);
+  Listen(ApplicationCMD::ALLIANCE_UPDATE, [this] {
+    UpdateData();
+    UpdateView();
+  });
+  UpdateTokenView();
+  UpdateView();
+}
+
+void Window_AllianceTitanHuntScript::HideWindow() {
+  WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanHunt);
+}
+
+void Window_AllianceTitanHuntScript::UpdateData() {
+  AllianceTitanData& titans = Titans();
+  m_AllianceTitanInfo = titans.GetCurAllianceTitanInfo();
+  if (!m_AllianceTitanInfo) m_AllianceTitanInfo = titans.CurAllianceTitanInfo();
+  m_EndTime = static_cast<int>(m_AllianceTitanInfo->EndTime / 1000);
+  m_TopAllianceTitanDamageList = titans.GetTopAllianceTitanDamageList();
+  top_list_->SetCount(std::min<int>(3, std::ssize(m_TopAllianceTitanDamageList)), false);
+  top_list_->Refresh();
+  m_AllianceTitanEventList = titans.AllianceTitanEventList();
+  log_list_->SetCount(static_cast<int>(m_AllianceTitanEventList.size()), false);
+  log_list_->Refresh();
+}
+
+void Window_AllianceTitanHuntScript::UpdateTokenView() {
+  const PlayerModel& me = PlayerModel::Instance();
+  Text_BossEnergyNum->SetText(fmt::format("{}/{}", me.BossEnergy(), me.Max_BossEnergy()));
+}
+
+void Window_AllianceTitanHuntScript::UpdateView() {
+  const AllianceTitanInfo& titan = *m_AllianceTitanInfo;
+  const int state = Titans().State;
+  Image_Rare->SetActive(titan.Type() == TitanType::Rare);
+  Text_Name->SetText(titan.Name());
+  for (int star = 0; star < std::ssize(Stars); ++star) Stars[star]->SetActive(star < titan.Star());
+  ShowTitanBody(Image_Body, titan.Id, NeedUnload());
+  Text_State->SetText(state == kTitanDefeated  ? Tr("titan_defeated_desc_001")
+                      : state == kTitanEscaped ? Tr("titan_escaped_desc_001")
+                                               : "");
+  Slider_Hp->GetNode().SetActive(state != kTitanDefeated);
+  const int max = titan.MaxHp();
+  Slider_Hp->SetValue(max > 0 ? static_cast<float>(titan.CurHp) / static_cast<float>(max) : 1);
+  Text_Hp->SetText(fmt::format("{}/{}", titan.CurHp, max));
+  SetEndTime();
+  MoreButton->SetActive(m_TopAllianceTitanDamageList.size() > 3);
+  GameButton_Next->SetButtonEnable(state == kTitanActive);
+  const bool harpoons = AllianceModel::AllianceBossShowHarpoonHit();
+  allianceHarpoonHit->SetActive(harpoons);
+  if (harpoons) {
+    allianceHarpoonHit->SetPosY(state == kTitanDefeated ? -375 : -250);
+    allianceHarpoonHit->SetData(titan.HarpoonNumConfig, titan.HarpoonAttackNum, 0.5F, -1.4F);
+  }
+}
+
+void Window_AllianceTitanHuntScript::SetEndTime() {
+  const int left = m_EndTime - PlayerInfoModel::Instance().CurrentTimestamp();
+  TimeLeft->SetActive(left > 0);
+  Text_TimeLeft->GetNode().SetActive(left > 0);
+  if (left > 0)
+    Text_TimeLeft->SetText(Tr("titan_escaped_time_desc_002", TimeHelper::ToTimeText4(left)));
+}
+
+void Window_AllianceTitanHuntScript::Attack() {
+  // The edit-team window starts the titan battle.
+  WindowMemoryManager::ShowWindow(
+      WindowType::Window_AllianceTitanHunt, Data(), WindowType::Window_EditTeam,
+      EditTeamParamMain{.OpenEditTeamType = kTitanTeam,
+                        .teamId = EditTeamNewModel::Instance().LastTitanAttackTeamId(),
+                        .isFillItem = true});
+}
+
+// ---- The damage list
+
+void AllianceTitanDamageItemScript2::Describe(Fields& fields) {
+  fields("Text_Rank", Text_Rank);
+  fields("Text_Name", Text_Name);
+  fields("Text_Damage", Text_Damage);
+  fields("Text_AttackCount", Text_AttackCount);
+}
+
+void AllianceTitanDamageItemScript2::SetData(int index, const AllianceTitanEvent& total) {
+  Text_Rank->SetText(std::to_string(index + 1));
+  Text_Name->SetText(total.MemberName);
+  Text_Damage->SetText(std::to_string(total.Damage));
+  Text_AttackCount->SetText(Tr("titan_attack_count_txt", total.AttackCount));
+}
+
+void Window_AllianceTitanDamageListScript::OnInit() {
+  UseScaleBackEffect();
+  Bind(list_, "Rect_Members/Scroll View");
+  list_->Init(0, Handle<Ref<Node>(int)>(&Window_AllianceTitanDamageListScript::Row));
+}
+
+void Window_AllianceTitanDamageListScript::OnOpen() {
+  OnClick("GameButton_Close",
+          [] { WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanDamageList); });
+  m_AllianceTitanDamageList = Titans().GetAllianceTitanDamageList();
+  list_->SetCount(static_cast<int>(m_AllianceTitanDamageList.size()));
+  list_->Refresh();
+}
+
+Ref<Node> Window_AllianceTitanDamageListScript::Row(int index) {
+  if (index < 0 || index >= std::ssize(m_AllianceTitanDamageList)) return nullptr;
+  const Ref<Node> row = list_->NewRow("Item");
+  row->Require<AllianceTitanDamageItemScript2>()->SetData(index, m_AllianceTitanDamageList[index]);
+  return row;
+}
