@@ -201,15 +201,28 @@ void AllianceModel::SCLeagueNotice(const msg::SCLeagueNotice& notice) {
     RedDotManager::Instance().SetPoint(RedDotType::AllianceMeeageChat, 1);
     return AllianceNotificationModel::MarkBoardUnread();
   }
-  if (IsOnMainScreen() && type == AllianceNotice::kAccepted) {
-    DataCollectionManager::Instance().AllianceDataCollection();
-    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
-    Notify(ApplicationCMD::ALLIANCE_JOIN_COMPLETE, notice);
+  // Shown at once over the window that it is about, else when the player is idle.
+  int shown_over = 0;
+  if (IsOnMainScreen()) {
+    switch (type) {
+      case AllianceNotice::kAccepted:
+        DataCollectionManager::Instance().AllianceDataCollection();
+        Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+        Notify(ApplicationCMD::ALLIANCE_JOIN_COMPLETE, notice);
+        shown_over = WindowType::Window_AllianceInfo;
+        break;
+      case AllianceNotice::kRemoved:
+        Notify(ApplicationCMD::ALLIANCE_LEAVE, notice);
+        shown_over = WindowType::Window_Alliance;
+        break;
+      case AllianceNotice::kLeaderRecalled:
+      case AllianceNotice::kLeftWar: shown_over = WindowType::Window_Alliance; break;
+      default: break;
+    }
   }
-  if (IsOnMainScreen() && type == AllianceNotice::kRemoved)
-    Notify(ApplicationCMD::ALLIANCE_LEAVE, notice);
-  // TODO(alliance): ShowAllianceTwiceNotarize at once instead, when the current window is the
-  // alliance's info (for kAccepted) or its main window (for the other three)
+  if (shown_over != 0 && WindowManager::CurrentWindow() == shown_over) {
+    return AllianceNotificationModel::ShowAllianceTwiceNotarize(notice);
+  }
   MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceJoin, true,
                                              Payload::List{notice});
 }

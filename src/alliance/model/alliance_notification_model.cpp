@@ -110,6 +110,11 @@ void AllianceNotificationModel::ShowAllianceTwiceNotarizeOneTwoButton(
 
 namespace {
 
+std::string& WaitingNotice() {
+  static std::string text;
+  return text;
+}
+
 std::string Param(const msg::SCLeagueNotice& notice, int index) {
   return index < notice.getParams().size()
              ? TextUtil::FilterFontSizeTag(notice.getParams().Get(index), true)
@@ -126,13 +131,26 @@ void OpenWarTabIfStillIn() {
 
 }  // namespace
 
+void AllianceNotificationModel::ShowOverMainWindow(std::string text) {
+  if (WindowManager::IsOpen(WindowType::Window_Alliance)) {
+    OpenMainWindow(AllianceMenuType::Members);
+    return ShowAllianceTwiceNotarizeOneOK(Tr("player_info_panel_desc_005"), std::move(text),
+                                          kOkKey);
+  }
+  WaitingNotice() = std::move(text);
+  OpenMainWindow(AllianceMenuType::Members);
+}
+
+std::string AllianceNotificationModel::TakeWaitingNotice() {
+  return std::exchange(WaitingNotice(), {});
+}
+
 void AllianceNotificationModel::ShowAllianceTwiceNotarize(const msg::SCLeagueNotice& notice) {
   LogInfo("#dizi# {}", notice.ShortDebugString());
   std::string message;
   switch (static_cast<AllianceNotice>(notice.getType())) {
     case AllianceNotice::kAccepted:
-      message = Tr("alliance_join_completion_desc_001", Param(notice, 0));
-      OpenMainWindow(AllianceMenuType::Members);
+      ShowOverMainWindow(Tr("alliance_join_completion_desc_001", Param(notice, 0)));
       break;
     case AllianceNotice::kRemoved: {
       const bool both = notice.getParams().size() >= 2;

@@ -24,6 +24,12 @@ struct AllianceNotificationModel {
                                                     Action notarizeCallback,
                                                     Action cancelCallback = nullptr);
 
+  // Opens the main alliance window on the members tab with a one-button notice over it. Opening
+  // the window closes the dialogs that are open by then, so the notice waits for it.
+  static void ShowOverMainWindow(std::string text);
+  // The notice that waits for the main window, once.
+  static std::string TakeWaitingNotice();
+
   // Presents what the server says happened to the player's membership.
   static void ShowAllianceTwiceNotarize(const msg::SCLeagueNotice& notice);
   // The way into the feature: the unlock notice, window 1801 or window 1802.

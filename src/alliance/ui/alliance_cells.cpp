@@ -222,12 +222,14 @@ void AllianceApplyItemScript::InitUI(const AllianceMemberRequestInfo& request,
                                      Callback<void()> action) {
   data = request;
   m_CallBack = std::move(action);
+  Avatar->SetItemData({.AvatarInfo = data.AvatarInfo,
+                       .ImageId = data.IconId,
+                       .MedalLevel = IconUtil::CalculateMedalLv(data.RaidsScore),
+                       .PlayerLevel = data.Level});
+  // The avatar's own badge.
   Text_Level->SetText(std::to_string(data.Level));
   Text_Name->SetText(data.Name);
   Text_Request->SetText(data.RequestDesc);
-  Avatar->SetItemData({.AvatarInfo = data.AvatarInfo,
-                       .ImageId = data.IconId,
-                       .MedalLevel = IconUtil::CalculateMedalLv(data.RaidsScore)});
 }
 
 void AllianceApplyItemScript::Accept() {

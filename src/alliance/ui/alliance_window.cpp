@@ -150,6 +150,14 @@ void Window_AllianceScript::OnOpen() {
   SetMenuState(m_MenuType);
 }
 
+void Window_AllianceScript::OnLaterOpen() {
+  std::string notice = AllianceNotificationModel::TakeWaitingNotice();
+  if (!notice.empty()) {
+    AllianceNotificationModel::ShowAllianceTwiceNotarizeOneOK(Tr("player_info_panel_desc_005"),
+                                                              std::move(notice), kOkKey);
+  }
+}
+
 void Window_AllianceScript::OnClose() {
   RedDotManager::Instance().RemovePoint(RedDotType::AllianceWar, war_dot_);
   info_->Close();

@@ -34,6 +34,7 @@ class Window_AllianceScript final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
+  void OnLaterOpen() override;
   void OnClose() override;
 
   void HideWindow();

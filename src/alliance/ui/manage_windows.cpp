@@ -48,6 +48,8 @@ void Window_AllianceOptionScript::OnInit() {
 
 void Window_AllianceOptionScript::OnData() {
   m_HaveSettingJurisdiction = Model().IsHaveJurisdiction(AllianceJurisdiction::AllianceSetting);
+  // The labels are settings too.
+  m_HaveLabelJurisdiction = m_HaveSettingJurisdiction;
   m_HaveInviteJurisdiction = Model().IsHaveJurisdiction(AllianceJurisdiction::Invite);
 }
 

@@ -28,7 +28,6 @@ class Window_AllianceOptionScript final : public UIWindow {
   void Entry(std::string_view button, const bool& allowed, int window);
 
   bool m_HaveSettingJurisdiction = false;
-  // No rank is given the labels entry: it stays grey.
   bool m_HaveLabelJurisdiction = false;
   bool m_HaveInviteJurisdiction = false;
   Ref<Node> Num;

@@ -154,10 +154,7 @@ void Window_AllianceCreatedScript::OnCreatedClick() {
 }
 
 void Window_AllianceCreatedScript::OnCreated() {
-  WindowManager::ShowWindow(WindowType::Window_Alliance,
-                            AllianceMenuParam{AllianceMenuType::Members});
-  AllianceNotificationModel::ShowAllianceTwiceNotarizeOneOK(
-      Tr("player_info_panel_desc_005"), Tr("alliance_create_completion_desc_001"), kOkKey);
+  AllianceNotificationModel::ShowOverMainWindow(Tr("alliance_create_completion_desc_001"));
 }
 
 // ---- Another alliance
