@@ -6,6 +6,7 @@
 #include "alliance/ui/alliance_cells.h"
 #include "alliance/ui/alliance_chat.h"
 #include "alliance/ui/alliance_dialogs.h"
+#include "alliance/ui/alliance_tips.h"
 #include "alliance/ui/alliance_window.h"
 #include "alliance/ui/manage_windows.h"
 #include "alliance/ui/membership_windows.h"
@@ -15,12 +16,15 @@
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
 #include "protocol/league.pb.h"
+#include "ui/framework/tip_panels.h"
 #include "ui/framework/window_registry.h"
 
 namespace {
 
 void RegisterCells() {
   RegisterComponent<AllianceApplyItemScript>("AllianceApplyItemScript");
+  RegisterComponent<AllianceChatSetTipScript>("AllianceChatSetTipScript");
+  RegisterComponent<AllianceTipsScript>("AllianceTipsScript");
   RegisterComponent<AllianceChatItem>("AllianceChatItem");
   RegisterComponent<AllianceIconItemScript>("AllianceIconItemScript");
   RegisterComponent<AllianceInfoItemScript>("AllianceInfoItemScript");
@@ -33,6 +37,12 @@ void RegisterCells() {
   RegisterComponent<AllianceTitanEventItemScript>("AllianceTitanEventItemScript");
   RegisterComponent<AllianceTitanItemScript1>("AllianceTitanItemScript1");
   RegisterComponent<AllianceTitanItemScript2>("AllianceTitanItemScript2");
+}
+
+void RegisterTips() {
+  TipPanels& panels = TipPanels::Instance();
+  panels.alliance.Bind(&AllianceTipsScript::InitTip);
+  panels.alliance_chat_set.Bind(&AllianceChatSetTipScript::InitCommonTipUI);
 }
 
 void RegisterWindows() {
@@ -58,6 +68,7 @@ void RegisterWindows() {
 
 void RegisterAlliance() {
   RegisterCells();
+  RegisterTips();
   RegisterWindows();
   MessageManger::Add<SCLeagueHandler>();
   SessionReset::Add([] {

@@ -66,11 +66,11 @@ void AllianceInfoScript::OnOpen() {
   OnClick(MembersButton,
           [] { WindowManager::ShowWindow(WindowType::Window_AllianceJurisdictionExplain); });
   OnClick(ScoreButton, [this] {
-    TipManager::ShowCommonTip(
+    TipManager::ShowAllianceTip(
         Tr("alliance_tips_title_001"),
         Tr("alliance_score_tips_desc_artifact_001", m_AllianceInfo.TotalMedals,
            m_AllianceInfo.TitanScore, m_AllianceInfo.WarScore),
-        Place(ScoreButton) + Vec2{0, -1.6F}, kTipPivot, false);
+        Place(ScoreButton) + Vec2{0, -1.6F});
   });
   if (m_InfoType == InfoType::Self)
     Listen(ApplicationCMD::ALLIANCE_UPDATE, &AllianceInfoScript::OnUpdateView);

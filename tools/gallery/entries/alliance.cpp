@@ -4,6 +4,7 @@
 #include "alliance/ui/alliance_dialogs.h"
 #include "sandbox/server/player.h"
 #include "tools/gallery/gallery.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
 
 namespace {
@@ -46,6 +47,12 @@ GalleryEntry::Steps OpenFoundAlliance(AllianceInfoType type) {
 }  // namespace
 
 void AddAllianceEntries(Gallery& gallery) {
+  gallery.Other("tip-alliance", [](Driver&) {
+    // Asked for further right than it may go.
+    TipManager::ShowAllianceTip("Alliance Score", "Trophies: 1960\nTitan hunts: 0\nWars: 0",
+                                {4.5F, 1.5F});
+  });
+  gallery.Other("tip-alliance-chat", [](Driver&) { TipManager::ShowAllianceChatSetTip({0, 0}); });
   gallery.Window(W::Window_AllianceCreated);
   gallery
       .Window(W::Window_AllianceCreated,
