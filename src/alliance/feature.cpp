@@ -11,6 +11,7 @@
 #include "alliance/ui/manage_windows.h"
 #include "alliance/ui/membership_windows.h"
 #include "alliance/ui/titan_hunt_window.h"
+#include "alliance/ui/titan_results_window.h"
 #include "alliance/ui/titans_panel.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
@@ -34,6 +35,7 @@ void RegisterCells() {
   RegisterComponent<AllianceMemberItemScript>("AllianceMemberItemScript");
   RegisterComponent<AllianceTitanDamageItemScript1>("AllianceTitanDamageItemScript1");
   RegisterComponent<AllianceTitanDamageItemScript2>("AllianceTitanDamageItemScript2");
+  RegisterComponent<AllianceTitanDamageItemScript3>("AllianceTitanDamageItemScript3");
   RegisterComponent<AllianceTitanEventItemScript>("AllianceTitanEventItemScript");
   RegisterComponent<AllianceTitanItemScript1>("AllianceTitanItemScript1");
   RegisterComponent<AllianceTitanItemScript2>("AllianceTitanItemScript2");
@@ -60,6 +62,8 @@ void RegisterWindows() {
   BindWindow<Window_AllianceTwiceNotarize1Script>(W::Window_AllianceTwiceNotarize1);
   BindWindow<Window_AllianceTitanHuntScript>(W::Window_AllianceTitanHunt);
   BindWindow<Window_AllianceTitanDamageListScript>(W::Window_AllianceTitanDamageList);
+  BindWindow<Window_AllianceTitanHuntResultScript>(W::Window_AllianceTitanHuntResult);
+  BindWindow<Window_AllianceTitanHuntResultsScript>(W::Window_AllianceTitanHuntResults);
   BindWindow<Window_AllianceNoticeScript>(W::Window_AllianceNotice);
   BindWindow<Window_AllianceRecommend>(W::Window_AllianceRecommend);
 }

@@ -93,6 +93,24 @@ TEST_F(AllianceTitans, ListsTheNextTitanFirstOnceTheHuntIsOver) {
   EXPECT_TRUE(Titans().IsClose);
 }
 
+TEST_F(AllianceTitans, AHuntsResultPopsUpAndIsMarkedSeen) {
+  Push(player, kTitanDefeated, {});
+  msg::SCLeagueBossResultMsg result;
+  result.setBossId(1);
+  result.setStatus(kTitanEscaped);
+  result.setScoreRank("B");
+  result.setReducedLevel(4);
+  result.setDamage(900);
+  result.addPlayers().setName("Aldric");
+  player.Push(result);
+  player.WaitForWindow(W::Window_AllianceTitanHuntResults);
+  EXPECT_EQ(player.TextOf("Rect_Award/Title/Text"), "Rewards - IV");
+  EXPECT_TRUE(player.Sees("Rect_Award/Title/Image"));  // An escape also explains the rewards.
+  EXPECT_EQ(player.Server().Requests<msg::CSClearBossReward>().size(), 1u);
+  player.Click("GameButton_Confirm");
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceTitanHuntResults));
+}
+
 TEST(AllianceHarpoons, FillsEachStageInTurn) {
   const struct {
     std::vector<int> thresholds;

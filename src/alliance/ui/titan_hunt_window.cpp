@@ -4,6 +4,8 @@
 #include "alliance/ui/titans_panel.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/params.h"
+#include "common/jump_manager.h"
+#include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
@@ -199,4 +201,68 @@ Ref<Node> Window_AllianceTitanDamageListScript::Row(int index) {
   const Ref<Node> row = list_->NewRow("Item");
   row->Require<AllianceTitanDamageItemScript2>()->SetData(index, m_AllianceTitanDamageList[index]);
   return row;
+}
+
+// ---- The battle's result
+
+void Window_AllianceTitanHuntResultScript::OnData() {
+  m_AllianceTitanBattleResult = Titans().BattleResult();
+}
+
+void Window_AllianceTitanHuntResultScript::OnOpen() {
+  OnClick("FeedBackItem/GameButton_FeedBack",
+          [] { WindowManager::ShowWindow(WindowType::Window_BattleFeedBack); });
+  OnClick("Rect_Top/GameButton_Close", &Window_AllianceTitanHuntResultScript::BackToHunt);
+  OnClick("Rect_Top/Rect_BossEnergy", [this] {
+    TipManager::ShowCommonTip(
+        Tr("ui_tips_title_TitanEnergy"), Tr("ui_tips_content_TitanEnergy"),
+        Child("Rect_Top/Rect_BossEnergy")->WorldPosition() + Vec2{0.7F, -0.7F}, kTipPivot, false);
+  });
+  OnClick("GameButton_AttackAgain", &Window_AllianceTitanHuntResultScript::BackToHunt);
+  OnClick("GameButton_ToMap", &Window_AllianceTitanHuntResultScript::ToMap);
+  UpdateView();
+}
+
+void Window_AllianceTitanHuntResultScript::UpdateView() {
+  const AllianceTitanBattleResult& result = m_AllianceTitanBattleResult;
+  Child("FeedBackItem")->SetActive(ApplicationModel::Instance().BattleFeedBackSwitch());
+  const PlayerModel& me = PlayerModel::Instance();
+  Child<Label>("Rect_Top/Rect_BossEnergy/Image_BossEnergyBg/Text_BossEnergyNum")
+      ->SetText(fmt::format("{}/{}", me.BossEnergy(), me.Max_BossEnergy()));
+  Child<Label>("Rect_Results/Name")->SetText(result.TitanName());
+  ShowTitanBody(Child<Image>("Image_Titan"), result.TitanId, NeedUnload());
+  const int max = result.MaxTitanHp();
+  Child<Slider>("Rect_Results/Slider_Hp")
+      ->SetValue(max > 0 ? static_cast<float>(result.CurTitanHp) / static_cast<float>(max) : 1);
+  Child<Label>("Rect_Results/Slider_Hp/Text")
+      ->SetText(fmt::format("{}/{}", result.CurTitanHp, max));
+  Child<Label>("Rect_Results/Damage")
+      ->SetText(Tr("titan_battle_result_desc_002") + std::to_string(result.Damge));
+  const int left =
+      static_cast<int>(result.FinishTime / 1000) - PlayerInfoModel::Instance().CurrentTimestamp();
+  Child<Label>("Rect_Results/TimeLeft")
+      ->SetText(Tr("titan_escaped_time_desc_001") +
+                (left < 1 ? std::string("0m 0s") : TimeHelper::ToTimeText4(left)));
+  Child<Label>("Rect_Results/TopPlayer")
+      ->SetText(Tr("titan_battle_result_desc_003") + result.TopName);
+  const bool again = result.CurTitanHp >= 1 && Titans().State == kTitanActive;
+  Child("AttackTitle")->SetActive(again);
+  Child("GameButton_AttackAgain")->SetActive(again);
+}
+
+void Window_AllianceTitanHuntResultScript::BackToHunt() {
+  WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanHuntResult);
+  WindowManager::ShowWindow(WindowType::Window_AllianceTitanHunt,
+                            Titans().GetCurAllianceTitanInfo());
+}
+
+void Window_AllianceTitanHuntResultScript::ToMap() {
+  WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanHuntResult);
+  JumpManager::Instance().EnterMapScreen(false, 0, false);
+}
+
+void AllianceTitanDamageItemScript3::Describe(Fields& fields) { fields("Text_Value", Text_Value); }
+
+void AllianceTitanDamageItemScript3::SetData(int, const MemberDamageInfo& info) {
+  Text_Value->SetText(fmt::format("{}  {}", info.MemberName, info.Damage));
 }

@@ -90,3 +90,26 @@ class AllianceTitanDamageItemScript2 final : public Component {
   Ref<Label> Text_Damage;
   Ref<Label> Text_AttackCount;
 };
+
+// The player's own titan battle: what is left of the titan, and the ways on.
+class Window_AllianceTitanHuntResultScript final : public UIWindow {
+ private:
+  void OnData() override;
+  void OnOpen() override;
+  void OnBack() override { BackToHunt(); }
+  void UpdateView();
+  static void BackToHunt();
+  static void ToMap();
+
+  AllianceTitanBattleResult m_AllianceTitanBattleResult;
+};
+
+// A member's damage in a hunt's result.
+class AllianceTitanDamageItemScript3 final : public Component {
+ public:
+  void SetData(int index, const MemberDamageInfo& info);
+  void Describe(Fields& fields) override;
+
+ private:
+  Ref<Label> Text_Value;
+};

@@ -2,6 +2,9 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/ui/alliance_dialogs.h"
+#include "protocol/battle_result.pb.h"
+#include "protocol/common.pb.h"
+#include "protocol/league_boss.pb.h"
 #include "sandbox/server/player.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
@@ -46,7 +49,39 @@ GalleryEntry::Steps OpenFoundAlliance(AllianceInfoType type) {
 
 }  // namespace
 
+// The hunt's result as the server tells it, and the player's last titan battle.
+void FinishHunt(Driver& player) {
+  LeadAlliance(player);
+  msg::SCLeagueBossResultMsg result;
+  result.setBossId(1);
+  result.setBossHp(0);
+  result.setStatus(2);
+  result.setReason(1);
+  result.setScoreRank("A");
+  result.setReducedLevel(3);
+  result.setDamage(12400);
+  for (const auto& [name, damage] :
+       {std::pair{"Aldric", 8700}, {"Warden1", 12400}, {"Brenna", 2100}}) {
+    msg::DLeagueBossTopPlayer& top = *result.add_players();
+    top.setHumanId(0);
+    top.setName(name);
+    top.setDamage(damage);
+  }
+  result.mutable_drops()->setDiamond(120);
+  result.mutable_drops()->setFood(5000);
+  AllianceModel::Instance().MyAllianceData().SetAllianceTitanResult(result);
+  msg::SCBattleResult battle;
+  battle.setBossId(1);
+  battle.setBossHp(41200);
+  battle.setDamge(8000);
+  battle.setTopName("Aldric");
+  battle.setFinishTime(Driver::kFirstMoment + 5'400'000);
+  AllianceModel::Instance().MyAllianceData().SetAllianceTitanBattleResult(battle);
+}
+
 void AddAllianceEntries(Gallery& gallery) {
+  gallery.Window(W::Window_AllianceTitanHuntResult).Given(FinishHunt);
+  gallery.Window(W::Window_AllianceTitanHuntResults).Given(FinishHunt);
   gallery.Other("tip-alliance", [](Driver&) {
     // Asked for further right than it may go.
     TipManager::ShowAllianceTip("Alliance Score", "Trophies: 1960\nTitan hunts: 0\nWars: 0",
