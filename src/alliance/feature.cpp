@@ -17,6 +17,7 @@
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
 #include "protocol/league.pb.h"
+#include "protocol/ranking.pb.h"
 #include "ui/framework/tip_panels.h"
 #include "ui/framework/window_registry.h"
 
@@ -33,6 +34,7 @@ void RegisterCells() {
   RegisterComponent<AllianceLabelItemScript>("AllianceLabelItemScript");
   RegisterComponent<AllianceMeeage>("AllianceMeeage");
   RegisterComponent<AllianceMemberItemScript>("AllianceMemberItemScript");
+  RegisterComponent<AllianceRankItem>("AllianceRankItem");
   RegisterComponent<AllianceTitanDamageItemScript1>("AllianceTitanDamageItemScript1");
   RegisterComponent<AllianceTitanDamageItemScript2>("AllianceTitanDamageItemScript2");
   RegisterComponent<AllianceTitanDamageItemScript3>("AllianceTitanDamageItemScript3");
@@ -85,6 +87,12 @@ void RegisterAlliance() {
       return AllianceNotificationModel::ShowAllianceTwiceNotarize(*notice);
     }
     WindowManager::HideWindow(WindowType::Window_AllianceRecommend);
+  });
+  // The ranking of the script layer fills its alliance rows through this.
+  Expose("AllianceRankItem.SetItemData", [](Ref<Node> row, const Payload& data, int index) {
+    if (const auto* info = data.If<msg::DLeagueRankingInfo>()) {
+      row->Require<AllianceRankItem>()->SetItemData(*info, index);
+    }
   });
   Expose("AllianceNotificationModel.ShowAllianceWindow",
          [] { AllianceNotificationModel::ShowAllianceWindow(); });

@@ -4,11 +4,15 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/model/alliance_notification_model.h"
+#include "alliance/ui/alliance_cells.h"
 #include "alliance/ui/titans_panel.h"
+#include "assets/asset_resource_manager.h"
+#include "engine/text/label.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/ranking.pb.h"
 #include "sandbox/server/player.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
@@ -143,6 +147,36 @@ TEST_F(AllianceTitans, TheWayInTellsTooLowALevelWhenItOpens) {
   player.WaitForWindow(W::Window_AllianceTwiceNotarize);
   EXPECT_TRUE(player.SeesText("Alliances open at level"));
   EXPECT_FALSE(player.IsOpen(W::Window_AllianceCreated));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AllianceTitans, ARankingRowSizesItsTextsByLength) {
+  const Ref<Node> row = InstantiateUI("Window_Alliance/AllianceRankItem");
+  const Ref<AllianceRankItem> item = row->Require<AllianceRankItem>();
+  const struct {
+    int ranking;
+    std::string name;
+    float rank_size, name_size;
+  } cases[] = {{99, std::string(15, 'a'), 80, 45},
+               {100, std::string(16, 'a'), 60, 40},
+               {1, std::string(21, 'a'), 80, 30}};
+  for (const auto& [ranking, name, rank_size, name_size] : cases) {
+    msg::DLeagueRankingInfo info;
+    info.setId(5);
+    info.setName(name);
+    info.setLeader("Moira");
+    info.setBanner(215);
+    info.setBannerBackgroud(102);
+    info.setScore(10);
+    info.setRanking(ranking);
+    item->SetItemData(info, 0);
+    EXPECT_EQ(row->Find("mRankText")->Require<Label>()->FontSize(), rank_size) << ranking;
+    EXPECT_EQ(row->Find("mAllianceNameText")->Require<Label>()->FontSize(), name_size) << name;
+  }
+  row->Destroy();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "alliance/ui/alliance_cells.h"
 
 #include "alliance/model/alliance_model.h"
+#include "alliance/params.h"
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "common/icon_util.h"
@@ -14,7 +15,10 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "player/ui/avatar/avatar_item.h"
+#include "protocol/ranking.pb.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/text_util.h"
 
 namespace {
 
@@ -262,4 +266,49 @@ void AllianceJurisdictionItemScript::InitUI(const ConfAllianceJurisdiction& row)
     const auto mask = static_cast<uint32_t>(conf ? conf->Permission : 0);
     Marks[rank - 1]->SetActive((mask & static_cast<uint32_t>(row.PermissionID)) > 0);
   }
+}
+
+// ---- The ranking
+
+void AllianceRankItem::Describe(Fields& fields) {
+  fields("mRankText", mRankText);
+  fields("mAllianceNameText", mAllianceNameText);
+  fields("mAllianceLeaderText", mAllianceLeaderText);
+  fields("mAllianceScoreText", mAllianceScoreText);
+  fields("mItemBg", mItemBg);
+  fields("mRankBg", mRankBg);
+  fields("mAllianceIcon", mAllianceIcon);
+  fields("mAllianceIconBg", mAllianceIconBg);
+  fields("mViewBtn", mViewBtn);
+}
+
+void AllianceRankItem::SetItemData(const msg::DLeagueRankingInfo& itemData, int) {
+  static constexpr const char* kPlaces[] = {"Ui_rank_frame_003", "Ui_rank_frame_004",
+                                            "Ui_rank_frame_005"};
+  const int ranking = itemData.getRanking();
+  SetIcon(mRankBg, IconType::Public,
+          ranking >= 1 && ranking <= 3 ? kPlaces[ranking - 1] : "Ui_rank_frame_002", &need_unload_);
+  const AllianceModel& model = AllianceModel::Instance();
+  const bool own = model.HasLeague() && itemData.getName() == model.MyAllianceInfo().Name;
+  SetIcon(mItemBg, IconType::Public, own ? "Ui_rank_frame_001" : "Ui_raids_frame_019",
+          &need_unload_);
+  mRankText->SetText(std::to_string(ranking));
+  mRankText->SetFontSize(ranking > 99 ? 60 : 80);
+  const std::string& name = itemData.getName();
+  mAllianceNameText->SetText(TextUtil::FilterFontSizeTag(name, false));
+  mAllianceNameText->SetFontSize(name.size() > 20 ? 30 : name.size() > 15 ? 40 : 45);
+  const std::string leader =
+      Tr("alliance_leader_name_001", TextUtil::FilterFontSizeTag(itemData.getLeader(), true));
+  mAllianceLeaderText->SetText(leader);
+  mAllianceLeaderText->SetFontSize(leader.size() > 24 ? 25 : leader.size() > 20 ? 30 : 35);
+  mAllianceScoreText->SetText(Tr("alliance_score_number_001", itemData.getScore()));
+  mViewBtn->ClearAllListener();
+  mViewBtn->on_click.Clear();
+  const int64_t id = itemData.getId();
+  mViewBtn->on_click.Add(this, [id] {
+    WindowManager::ShowWindow(WindowType::Window_AllianceInfo, AllianceInfoParam{.AllianceId = id});
+  });
+  need_unload_.AddUnloadSprite(IconUtil::SetAllianceIcon(mAllianceIcon, itemData.getBanner()));
+  IconUtil::SetAllianceIconBg(mAllianceIconBg, itemData.getBannerBackgroud());
+  need_unload_.AddUnloadSprite(IconType::Alliance);
 }

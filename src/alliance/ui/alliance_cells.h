@@ -9,6 +9,10 @@
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
 
+namespace msg {
+class DLeagueRankingInfo;
+}
+
 struct ConfAllianceJurisdiction;
 struct ConfAllianceLabel;
 struct Sprite;
@@ -156,4 +160,27 @@ class AllianceJurisdictionItemScript final : public Component {
   Ref<Image> Image_Bg;
   Ref<Label> Text_Name;
   std::vector<Ref<Node>> Marks;
+};
+
+// A row of the alliance ranking, which the script layer fills.
+class AllianceRankItem final : public Component {
+ public:
+  void SetItemData(const msg::DLeagueRankingInfo& itemData, int index);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnDisable() override { need_unload_.UnloadAll(); }
+  void OnDestroy() override { need_unload_.UnloadAll(); }
+
+  RecordUnloadAssetsTable need_unload_;
+  Ref<Label> mRankText;
+  Ref<Label> mAllianceNameText;
+  Ref<Label> mAllianceLeaderText;
+  Ref<Label> mAllianceScoreText;
+  Ref<Image> mItemBg;
+  Ref<Image> mRankBg;
+  Ref<Image> mAllianceIcon;
+  Ref<Image> mAllianceIconBg;
+  Ref<GameButton> mViewBtn;
 };

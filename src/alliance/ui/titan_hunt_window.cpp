@@ -4,6 +4,8 @@
 #include "alliance/ui/titans_panel.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/params.h"
+#include "battle/raid_params.h"
+#include "common/icon_util.h"
 #include "common/jump_manager.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
@@ -16,6 +18,7 @@
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "player/ui/avatar/avatar_item.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/time_helper.h"
@@ -169,17 +172,31 @@ void Window_AllianceTitanHuntScript::Attack() {
 // ---- The damage list
 
 void AllianceTitanDamageItemScript2::Describe(Fields& fields) {
+  fields("GameButton_Item", GameButton_Item);
+  fields("avatarItem", avatarItem);
   fields("Text_Rank", Text_Rank);
   fields("Text_Name", Text_Name);
   fields("Text_Damage", Text_Damage);
   fields("Text_AttackCount", Text_AttackCount);
 }
 
-void AllianceTitanDamageItemScript2::SetData(int index, const AllianceTitanEvent& total) {
+void AllianceTitanDamageItemScript2::OnStart() {
+  GameButton_Item->on_click.Add(this, [this] {
+    if (onItemClick) onItemClick();
+  });
+}
+
+void AllianceTitanDamageItemScript2::SetData(int index, const AllianceTitanEvent& total,
+                                             Action action) {
+  onItemClick = std::move(action);
   Text_Rank->SetText(std::to_string(index + 1));
+  avatarItem->SetItemData({.AvatarInfo = total.AvatarInfo,
+                           .ImageId = total.MemberIconId,
+                           .MedalLevel = IconUtil::CalculateMedalLv(total.MemberTrophies),
+                           .PlayerLevel = -1});
   Text_Name->SetText(total.MemberName);
-  Text_Damage->SetText(std::to_string(total.Damage));
-  Text_AttackCount->SetText(Tr("titan_attack_count_txt", total.AttackCount));
+  Text_Damage->SetText(Tr("mythTitanUnionDamage_num", total.Damage));
+  Text_AttackCount->SetText(Tr("mythTitanUnionATKtimes_num", total.AttackCount));
 }
 
 void Window_AllianceTitanDamageListScript::OnInit() {
@@ -189,17 +206,29 @@ void Window_AllianceTitanDamageListScript::OnInit() {
 }
 
 void Window_AllianceTitanDamageListScript::OnOpen() {
-  OnClick("GameButton_Close",
-          [] { WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanDamageList); });
+  OnClick("Rect_Top/GameButton_Close", &Window_AllianceTitanDamageListScript::HideWindow);
+  OnClick("GameButton_Confirm", &Window_AllianceTitanDamageListScript::HideWindow);
   m_AllianceTitanDamageList = Titans().GetAllianceTitanDamageList();
   list_->SetCount(static_cast<int>(m_AllianceTitanDamageList.size()));
   list_->Refresh();
 }
 
+void Window_AllianceTitanDamageListScript::HideWindow() {
+  WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanDamageList);
+}
+
 Ref<Node> Window_AllianceTitanDamageListScript::Row(int index) {
   if (index < 0 || index >= std::ssize(m_AllianceTitanDamageList)) return nullptr;
+  const AllianceTitanEvent& total = m_AllianceTitanDamageList[index];
   const Ref<Node> row = list_->NewRow("Item");
-  row->Require<AllianceTitanDamageItemScript2>()->SetData(index, m_AllianceTitanDamageList[index]);
+  const int64_t id = total.MemberId;
+  row->Require<AllianceTitanDamageItemScript2>()->SetData(
+      index, total, Handle([this, id] {
+        WindowMemoryManager::ShowWindow(
+            WindowType::Window_AllianceTitanDamageList, Data(), WindowType::WINDOW_PLAYERINFO,
+            RaidPlayerInfoParam{.targetId = id,
+                                .OpenRaidPlayerInfoType = OpenRaidPlayerInfoType::FromAlliance});
+      }));
   return row;
 }
 

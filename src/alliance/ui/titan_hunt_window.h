@@ -9,6 +9,7 @@
 #include "ui/framework/ui_window.h"
 
 class AllianceHarpoonHit;
+class AvatarItem;
 class GameButton;
 class Image;
 class Label;
@@ -73,18 +74,24 @@ class Window_AllianceTitanDamageListScript final : public UIWindow {
   void OnInit() override;
   void OnOpen() override;
   Ref<Node> Row(int index);
+  static void HideWindow();
 
   std::vector<AllianceTitanEvent> m_AllianceTitanDamageList;
   Ref<VirtualList> list_;
 };
 
-// A member's row of the full damage list.
+// A member's row of the full damage list; it opens the member's card.
 class AllianceTitanDamageItemScript2 final : public Component {
  public:
-  void SetData(int index, const AllianceTitanEvent& total);
+  void SetData(int index, const AllianceTitanEvent& total, Action onItemClick);
   void Describe(Fields& fields) override;
 
  private:
+  void OnStart() override;
+
+  Action onItemClick;
+  Ref<GameButton> GameButton_Item;
+  Ref<AvatarItem> avatarItem;
   Ref<Label> Text_Rank;
   Ref<Label> Text_Name;
   Ref<Label> Text_Damage;
