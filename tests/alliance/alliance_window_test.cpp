@@ -5,6 +5,7 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "battle/params.h"
+#include "battle/raid_params.h"
 #include "config/config_extend.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
@@ -166,6 +167,50 @@ TEST_F(AllianceWindows, SettingsAndTheNoticeSendOnlyWhatChanged) {
                                                     Model().MyAllianceInfo().Id));
   EXPECT_EQ(Model().MyAllianceInfo().LeagueNotice, "Titan at nine!");
   EXPECT_TRUE(player.IsOpen(W::Window_AllianceNotice));
+}
+
+TEST_F(AllianceWindows, TheNoticeBannerLeadsToTheNoticeAndStaysFolded) {
+  Lead(player);
+  player.Open(W::Window_Alliance);
+  player.Click("Rect_Notice/Rect_Content");
+  player.WaitForWindow(W::Window_AllianceNotice);
+  EXPECT_TRUE(player.SeesText("Hunt the titan before Sunday!"));
+  player.Click("Window_AllianceNotice/Panel/GameButton_Close");
+
+  player.Click("Rect_Notice/Rect_Content/GameButton_Close");
+  EXPECT_TRUE(player.Sees("Rect_Notice/Rect_Folded"));
+  player.Click("Rect_Top/GameButton_Close");
+  player.Open(W::Window_Alliance);
+  EXPECT_TRUE(player.Sees("Rect_Notice/Rect_Folded"));
+  EXPECT_FALSE(player.Sees("Rect_Notice/Rect_Content"));
+}
+
+TEST_F(AllianceWindows, LabelsAreChosenUpToTheLimitInTheOrderChosen) {
+  Lead(player);  // Its labels are 2 and 3.
+  player.Open(W::Window_AllianceOptionLabel);
+  EXPECT_EQ(player.TextOf("Window_AllianceOptionLabel/Panel/Text_Left"), "Labels left: 1");
+  player.Click("Rect_Label/Labels/Item1");
+  player.Click("Rect_Label/Labels/Item4");  // Past the limit: nothing.
+  EXPECT_EQ(player.TextOf("Window_AllianceOptionLabel/Panel/Text_Left"), "Labels left: 0");
+  player.Click("Rect_Label/Labels/Item2");
+  player.Click("Rect_Label/Labels/Item4");
+  player.Click("Window_AllianceOptionLabel/Panel/GameButton_Confirm");
+  player.WaitFor<msg::SCLeagueChangeLabel>();
+  const auto sent = player.Server().Requests<msg::CSLeagueChangeLabel>().at(0).getLabels();
+  EXPECT_THAT(std::vector<int>(sent.begin(), sent.end()), testing::ElementsAre(3, 1, 4));
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceOptionLabel));
+}
+
+TEST_F(AllianceWindows, AMemberRowOpensThePlayersCard) {
+  Lead(player);
+  const WindowSpy card(W::WINDOW_PLAYERINFO);
+  player.Open(W::Window_Alliance);
+  player.Click("Rect_Members/Well/Scroll View/Item[0]");
+  player.WaitForWindow(W::WINDOW_PLAYERINFO);
+  EXPECT_EQ(card.Param<RaidPlayerInfoParam>().OpenRaidPlayerInfoType,
+            OpenRaidPlayerInfoType::FromAlliance);
+  EXPECT_EQ(card.Param<RaidPlayerInfoParam>().targetId,
+            Model().MyAllianceData().GetAllianceMemberInfos().at(0)->Id);
 }
 
 TEST_F(AllianceWindows, AMemberWithoutTheSettingsRightIsToldSo) {
