@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "battle/params.h"
@@ -211,6 +213,18 @@ TEST_F(AllianceWindows, AMemberRowOpensThePlayersCard) {
             OpenRaidPlayerInfoType::FromAlliance);
   EXPECT_EQ(card.Param<RaidPlayerInfoParam>().targetId,
             Model().MyAllianceData().GetAllianceMemberInfos().at(0)->Id);
+}
+
+TEST_F(AllianceWindows, TheLeaderPromotesAMemberAndIsToldSo) {
+  Lead(player);
+  const auto members = Model().MyAllianceData().GetAllianceMemberInfos();
+  const auto brenna = *std::ranges::find(members, "Brenna", [](const auto& m) { return m->Name; });
+  Model().CSLeagueChangeRank(brenna->Id, 3, Model().MyAllianceInfo().Id, AllianceError::Error9);
+  player.WaitFor<msg::SCLeagueChangeRank>();
+  player.Settle();
+  EXPECT_EQ(Model().MyAllianceData().AllianceMemberInfoDict().at(brenna->Id)->Type,
+            AllianceMemberType::Elder);
+  EXPECT_TRUE(player.SeesText("The member was promoted."));
 }
 
 TEST_F(AllianceWindows, AMemberWithoutTheSettingsRightIsToldSo) {

@@ -10,6 +10,7 @@
 #include "config/config_extend.h"
 #include "config/lookups/alliance_rows.h"
 #include "config/tables/conf_alliance_boss.h"
+#include "config/tables/conf_alliance_rank.h"
 #include "config/tables/conf_monster.h"
 #include "engine/base/format.h"
 #include "protocol/league.pb.h"
@@ -473,6 +474,32 @@ msg::SCLeagueKick Kick(Player& player, const msg::CSLeagueKick& request) {
   return Succeeded<msg::SCLeagueKick>();
 }
 
+// Codes: 1 no such member, 2 not a member, 3 no such alliance, 4 not allowed, 5 no free place.
+msg::SCLeagueChangeRank ChangeRank(Player& player, const msg::CSLeagueChangeRank& request) {
+  msg::SCLeagueChangeRank reply;
+  World& world = player.GetWorld();
+  Refuse(player, reply, 3, !Exists(world, request.getLeagueId()), "no such alliance");
+  msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
+  msg::DLeagueMember* me = MemberOf(league, player.Id());
+  Refuse(player, reply, 2, !me, "not a member");
+  msg::DLeagueMember* target = MemberOf(league, request.getHumanId());
+  Refuse(player, reply, 1, !target, "no such member");
+  const int rank = request.getRank();
+  const bool transfer = rank == kLeader;
+  Refuse(player, reply, 4,
+         rank < kLeader || rank > kMember || target->getRank() <= me->getRank() ||
+             (transfer ? !MayDo(league, player.Id(), "Transfer")
+                       : !MayDo(league, player.Id(), "ChangeRank") || rank <= me->getRank()),
+         "not allowed");
+  const auto row = ConfAllianceRank::Get(rank);
+  const auto holders = std::ranges::count(league.getMembers(), rank, &msg::DLeagueMember::getRank);
+  Refuse(player, reply, 5, !transfer && row && holders >= row->number, "no free place");
+  target->setRank(rank);
+  if (transfer) me->setRank(kCoLeader);
+  Broadcast(world, request.getLeagueId());
+  return Succeeded<msg::SCLeagueChangeRank>();
+}
+
 msg::SCLeagueChangeSetting ChangeSetting(Player& player,
                                          const msg::CSLeagueChangeSetting& request) {
   msg::SCLeagueChangeSetting reply;
@@ -608,6 +635,7 @@ void AddAllianceRules(Rules& rules) {
   rules.On(Reject);
   rules.On(Leave);
   rules.On(Kick);
+  rules.On(ChangeRank);
   rules.On(ChangeSetting);
   rules.On(ChangeLabel);
 }
