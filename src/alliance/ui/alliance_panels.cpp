@@ -5,7 +5,9 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/ui/alliance_cells.h"
+#include "assets/icons/icon_dictionaries.h"
 #include "battle/raid_params.h"
+#include "config/tables/conf_alliance_activities_rank.h"
 #include "config/tables/conf_alliance_label.h"
 #include "core/language_manager.h"
 #include "engine/controls/edit_box.h"
@@ -55,6 +57,8 @@ void AllianceInfoScript::OnInit() {
   Bind(ScoreButton, "Image_Bg2/ScoreButton");
   Bind(Text_RequiredTrophies, "Image_Bg2/RequiredTrophies");
   Bind(Text_Type, "Image_Bg2/Type");
+  Bind(Image_GveLevel, "Image_Bg2/GveLevel/Image");
+  Bind(GveLevelInfo, "Image_Bg2/GveLevel/Image_Info");
 }
 
 void AllianceInfoScript::OnOpen() {
@@ -72,6 +76,11 @@ void AllianceInfoScript::OnOpen() {
            m_AllianceInfo.TitanScore, m_AllianceInfo.WarScore),
         Place(ScoreButton) + Vec2{0, -1.6F});
   });
+  OnClick(GveLevelInfo, [this] {
+    TipManager::ShowAllianceTip(Tr("alliance_activities_rank"),
+                                Tr("alliance_activities_reward_desc", GveLevelName),
+                                Place(ScoreButton) + Vec2{0, -1.6F});
+  });
   if (m_InfoType == InfoType::Self)
     Listen(ApplicationCMD::ALLIANCE_UPDATE, &AllianceInfoScript::OnUpdateView);
 }
@@ -88,6 +97,7 @@ void AllianceInfoScript::UpdateData() {
       "alliance_activities_task_rank_name5", "alliance_activities_task_rank_name4",
       "alliance_activities_task_rank_name3", "alliance_activities_task_rank_name2",
       "alliance_activities_task_rank_name1"};
+  GverankInfo = ConfAllianceActivitiesRank::Get(m_AllianceInfo.GveLevel);
   if (m_AllianceInfo.GveLevel >= 1 && m_AllianceInfo.GveLevel <= std::ssize(kLevelNames)) {
     GveLevelName = Tr(kLevelNames[m_AllianceInfo.GveLevel - 1]);
   }
@@ -110,6 +120,8 @@ void AllianceInfoScript::UpdateView() {
     AllianceLabelItems[i]->SetData(row);
     AllianceLabelItems[i]->SetState(true);
   }
+  if (GverankInfo)
+    SetIcon(Image_GveLevel, IconType::AllianceGve, GverankInfo->rankicon, &NeedUnload());
   Text_Leader->SetText(Tr("alliance_main_panel_leader_001", info.LeaderName));
   Text_Members->SetText(fmt::format("{}/{}",
                                     Tr("alliance_main_panel_members_001", info.CurMemberNum),

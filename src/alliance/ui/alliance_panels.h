@@ -7,6 +7,7 @@
 #include "alliance/model/alliance_records.h"
 #include "ui/framework/ui_view.h"
 
+struct ConfAllianceActivitiesRank;
 class AllianceLabelItemScript;
 class AllianceInfoItemScript;
 class AllianceMemberItemScript;
@@ -35,6 +36,7 @@ class AllianceInfoScript final : public UIInlineView {
 
   InfoType m_InfoType;
   AllianceInfo m_AllianceInfo;
+  Ptr<const ConfAllianceActivitiesRank> GverankInfo;
   std::string GveLevelName;
 
   Ref<Image> IconBg;
@@ -51,6 +53,8 @@ class AllianceInfoScript final : public UIInlineView {
   Ref<GameButton> ScoreButton;
   Ref<Label> Text_RequiredTrophies;
   Ref<Label> Text_Type;
+  Ref<Image> Image_GveLevel;
+  Ref<GameButton> GveLevelInfo;
 };
 
 // The members of an alliance, the most trophies first.
