@@ -79,7 +79,8 @@ void AllianceMeeage::UpdateView() {
   const auto symbol = info.IconSprite();
   Image_Icon->GetNode().SetActive(static_cast<bool>(symbol));
   if (symbol) Image_Icon->SetSprite(symbol);
-  Text_Notice->SetText(TextUtil::RegexContent(WithoutBreaks(info.LeagueNotice)));
+  // Shown as plain text on one line.
+  Text_Notice->SetText(WithoutBreaks(TextUtil::RegexContent(WithoutBreaks(info.LeagueNotice))));
 }
 
 void AllianceChatItem::Describe(Fields& fields) {

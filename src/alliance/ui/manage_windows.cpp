@@ -36,6 +36,15 @@ void ShowFeaturedTip(const Ref<Node>& button) {
 
 void Back(int window) { WindowMemoryManager::HideWindow(window); }
 
+// Other players wrote it, so it is shown as plain text, with its line breaks as new lines.
+std::string NoticeText(std::string_view notice) {
+  std::string text = TextUtil::RegexContent(notice);
+  for (std::size_t at = text.find("<br>"); at != std::string::npos; at = text.find("<br>", at)) {
+    text.replace(at, 4, "\n");
+  }
+  return text;
+}
+
 }  // namespace
 
 // ---- Options
@@ -260,7 +269,7 @@ void Window_AllianceNoticeScript::Refresh() {
   const AllianceModel& model = Model();
   if (model.HasLeague()) {
     const AllianceInfo& info = model.MyAllianceInfo();
-    Text_Notice->SetText(TextUtil::RegexContent(info.LeagueNotice));
+    Text_Notice->SetText(NoticeText(info.LeagueNotice));
     Input_Notice->SetText(TextUtil::SentiWordsCheck(info.LeagueNotice));
     limit_->SetLimitLength(m_InputMessageMaxLength);
     Image_Bg->SetSprite(info.IconBgSprite());
@@ -284,7 +293,7 @@ void Window_AllianceNoticeScript::ShowArrows() {
 void Window_AllianceNoticeScript::Save() {
   SetEditing(false);
   const std::string notice = Input_Notice->Text();
-  Text_Notice->SetText(TextUtil::RegexContent(notice));
+  Text_Notice->SetText(NoticeText(notice));
   AllianceModel& model = Model();
   if (model.HasLeague()) {
     const AllianceInfo& info = model.MyAllianceInfo();
