@@ -605,6 +605,16 @@ void AddSampleApplication(Player& player, const std::string& name, int trophies)
   Broadcast(world, id);
 }
 
+void SetSampleTitan(Player& player, int sn) {
+  World& world = player.GetWorld();
+  const int64_t id = player.Number(kMyLeague);
+  msg::DLeagueBoss& boss = *LeagueOf(world, id).mutable_bossinfo();
+  const auto monster = TitanMonster(sn);
+  boss.setSn(sn);
+  boss.setHp(monster ? monster->hp : 1);
+  Broadcast(world, id);
+}
+
 void AddSampleTitanAttack(Player& player, const std::string& name, int damage) {
   World& world = player.GetWorld();
   const int64_t id = player.Number(kMyLeague);

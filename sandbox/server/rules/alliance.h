@@ -12,6 +12,8 @@ class Player;
 int64_t FoundSampleAlliance(Player& player, int rank = 1);
 // An application to the player's alliance from a stand-in.
 void AddSampleApplication(Player& player, const std::string& name, int trophies);
+// Puts that titan of the table in the place of the alliance's, at full strength.
+void SetSampleTitan(Player& player, int sn);
 // An attack of the alliance's titan by a stand-in of that name.
 void AddSampleTitanAttack(Player& player, const std::string& name, int damage);
 

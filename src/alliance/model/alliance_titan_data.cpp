@@ -7,7 +7,9 @@
 #include "config/lookups/alliance_rows.h"
 #include "config/tables/conf_alliance_boss.h"
 #include "config/tables/conf_alliance_boss_pos.h"
+#include "config/tables/conf_item.h"
 #include "config/tables/conf_monster.h"
+#include "config/tables/conf_skill.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
@@ -23,6 +25,10 @@ namespace {
 constexpr char kDrawnFor[] = "SetAllianceTitanData";
 constexpr char kDrawnX[] = "SetAllianceTitanDataX";
 constexpr char kDrawnY[] = "SetAllianceTitanDataY";
+
+constexpr const char* kEffectNames[] = {
+    "effect_titan_bg_light_red", "effect_titan_bg_light_green", "effect_titan_bg_light_blue",
+    "effect_titan_bg_light_purple", "effect_titan_bg_light_gold"};
 
 constexpr const char* kLevels[] = {"I",    "II",  "III",  "IV",    "V",   "VI",   "VII",
                                    "VIII", "IX",  "X",    "XI",    "XII", "XIII", "XIV",
@@ -74,6 +80,37 @@ TitanType TitanFacts::Type(int titanId) {
 std::string TitanFacts::LabelSprite(int titanId) {
   const auto monster = GetConfMonster(titanId);
   return monster ? Format("{0}_1", monster->relation) : "";
+}
+
+std::string TitanFacts::LabelSprite2(int titanId) {
+  const auto monster = GetConfMonster(titanId);
+  return monster ? Format("{0}_4", monster->relation) : "";
+}
+
+std::string TitanFacts::EffectBgName(int titanId) {
+  const auto monster = GetConfMonster(titanId);
+  const int relation = monster ? monster->relation : 0;
+  return relation >= 1 && relation <= std::ssize(kEffectNames) ? kEffectNames[relation - 1] : "";
+}
+
+Ptr<const ConfItem> TitanFacts::DropConfItem(int titanId) {
+  const auto boss = GetConfAllianceBoss(titanId);
+  return boss ? ConfItem::Get(boss->specialDropShow) : nullptr;
+}
+
+int TitanFacts::DropItemStar(int titanId) {
+  const auto item = DropConfItem(titanId);
+  return item ? item->star : 0;
+}
+
+bool TitanFacts::IsHaveSpecialResist(int titanId) {
+  const auto monster = GetConfMonster(titanId);
+  return monster && monster->resistSkill > 0;
+}
+
+Ptr<const ConfSkill> TitanFacts::SpecialResistSkill(int titanId) {
+  const auto monster = GetConfMonster(titanId);
+  return monster ? ConfSkill::Get(monster->resistSkill) : nullptr;
 }
 
 float TitanFacts::ModelScale(int titanId) {

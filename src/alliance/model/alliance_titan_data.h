@@ -15,7 +15,9 @@
 #include "engine/base/ptr.h"
 
 struct ConfAllianceBoss;
+struct ConfItem;
 struct ConfMonster;
+struct ConfSkill;
 class AllianceData;
 
 namespace msg {
@@ -42,7 +44,15 @@ struct TitanFacts {
   static int Star(int titanId);
   static TitanType Type(int titanId);
   static std::string LabelSprite(int titanId);
+  static std::string LabelSprite2(int titanId);
   static float ModelScale(int titanId);
+  // The glow behind the titan, by its element; empty without one.
+  static std::string EffectBgName(int titanId);
+  // What a rare titan may drop besides.
+  static Ptr<const ConfItem> DropConfItem(int titanId);
+  static int DropItemStar(int titanId);
+  static bool IsHaveSpecialResist(int titanId);
+  static Ptr<const ConfSkill> SpecialResistSkill(int titanId);
 };
 
 // One titan: the one hunted now, or the one to come (Id 0).
@@ -53,6 +63,8 @@ struct AllianceTitanInfo {
   TitanType Type() const { return TitanFacts::Type(Id); }
   int Battlefield() const;
   int LevelId() const;
+  Ptr<const ConfItem> DropConfItem() const { return TitanFacts::DropConfItem(Id); }
+  int DropItemStar() const { return TitanFacts::DropItemStar(Id); }
 
   int64_t AllianceId = 0;
   int Id = 0;

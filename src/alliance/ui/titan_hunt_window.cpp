@@ -7,6 +7,7 @@
 #include "battle/raid_params.h"
 #include "common/icon_util.h"
 #include "common/jump_manager.h"
+#include "config/tables/conf_item.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
@@ -16,6 +17,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "items/model/item_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "player/ui/avatar/avatar_item.h"
@@ -95,6 +97,12 @@ void Window_AllianceTitanHuntScript::OnOpen() {
                                     WindowType::Window_AllianceTitanDamageList, {});
   });
   OnClick("GameButton_Rewards", [] {});
+  OnClick("Rect_TitanInfo/Middle/Drop", [this] {
+    const auto item = m_AllianceTitanInfo->DropConfItem();
+    if (!item) return;
+    TipManager::ShowItemTip(ItemModel::Instance().GetDataByKey(item->sn),
+                            Child("Rect_TitanInfo/Middle/Drop")->WorldPosition(), item->sn, true);
+  });
   OnClick(GameButton_Next, &Window_AllianceTitanHuntScript::Attack);
   Listen(ApplicationCMD::REFRESH_TOKEN, &Window_AllianceTitanHuntScript::UpdateTokenView);
   Listen(ApplicationCMD::ALLIANCE_UPDATE, [this] {
@@ -141,6 +149,13 @@ void Window_AllianceTitanHuntScript::UpdateView() {
   const int max = titan.MaxHp();
   Slider_Hp->SetValue(max > 0 ? static_cast<float>(titan.CurHp) / static_cast<float>(max) : 1);
   Text_Hp->SetText(fmt::format("{}/{}", titan.CurHp, max));
+  ShowTitanDrop(Child("Rect_TitanInfo/Middle/Drop"),
+                Child<Image>("Rect_TitanInfo/Middle/Drop/Item/Icon"), titan.Id, NeedUnload());
+  std::vector<Ref<Node>> drop_stars;
+  Bind(drop_stars, "Rect_TitanInfo/Middle/Drop/Stars");
+  for (int star = 0; star < std::ssize(drop_stars); ++star) {
+    drop_stars[star]->SetActive(star < titan.DropItemStar());
+  }
   SetEndTime();
   MoreButton->SetActive(m_TopAllianceTitanDamageList.size() > 3);
   GameButton_Next->SetButtonEnable(state == kTitanActive);

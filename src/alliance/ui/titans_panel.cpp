@@ -4,6 +4,7 @@
 
 #include "alliance/model/alliance_model.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "config/tables/conf_item.h"
 #include "core/language_manager.h"
 #include "engine/base/clock.h"
 #include "engine/controls/slider.h"
@@ -47,6 +48,13 @@ void ShowTitanBody(const Ref<Image>& image, int titanId, RecordUnloadAssetsTable
   const std::string model = TitanFacts::Model(titanId);
   image->GetNode().SetActive(!model.empty());
   if (!model.empty()) SetIcon(image, IconType::Alliance, "titan_" + model, &record);
+}
+
+void ShowTitanDrop(const Ref<Node>& group, const Ref<Image>& icon, int titanId,
+                   RecordUnloadAssetsTable& record) {
+  group->SetActive(TitanFacts::Type(titanId) == TitanType::Rare);
+  const auto item = TitanFacts::DropConfItem(titanId);
+  if (item) SetIcon(icon, IconType::Item, item->icon, &record);
 }
 
 Ref<Node> TopAttackerRow(VirtualList& list, const std::vector<AllianceTitanEvent>& totals,
@@ -149,6 +157,8 @@ void AllianceTitanItemScript2::Describe(Fields& fields) {
   fields("Text_Hp", Text_Hp);
   fields("Image_Body", Image_Body);
   fields("Text_State", Text_State);
+  fields("Rect_DropItem", Rect_DropItem);
+  fields("Image_DropItemIcon", Image_DropItemIcon);
   fields("Top", Top);
   fields("GameButton_More", GameButton_More);
   fields("Rect_TimeLeft", Rect_TimeLeft);
@@ -207,6 +217,7 @@ void AllianceTitanItemScript2::UpdateView() {
   Slider_Hp->SetValue(Share(titan.CurHp, titan.MaxHp()));
   Text_Hp->SetText(fmt::format("{}/{}", titan.CurHp, titan.MaxHp()));
   ShowTitanBody(Image_Body, titan.Id, need_unload_);
+  ShowTitanDrop(Rect_DropItem, Image_DropItemIcon, titan.Id, need_unload_);
   const int state = m_AllianceTitanData->State;
   Text_Attack->SetText(
       Tr(state == kTitanActive ? "ui_tips_title_Attack" : "player_info_panel_btn_001"));

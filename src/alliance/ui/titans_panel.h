@@ -100,6 +100,8 @@ class AllianceTitanItemScript2 final : public Component {
   Ref<Label> Text_Hp;
   Ref<Image> Image_Body;
   Ref<Label> Text_State;
+  Ref<Node> Rect_DropItem;
+  Ref<Image> Image_DropItemIcon;
   Ref<VirtualList> Top;
   Ref<GameButton> GameButton_More;
   Ref<Node> Rect_TimeLeft;
@@ -128,6 +130,9 @@ class AllianceTitansScript final : public UIInlineView {
 
 // Shows a titan's picture, which stands in for its animated body.
 void ShowTitanBody(const Ref<Image>& image, int titanId, RecordUnloadAssetsTable& record);
+// Shows what a rare titan may drop besides; the group is hidden for an ordinary one.
+void ShowTitanDrop(const Ref<Node>& group, const Ref<Image>& icon, int titanId,
+                   RecordUnloadAssetsTable& record);
 // A row of a list of the top attackers, which shows three at most.
 Ref<Node> TopAttackerRow(VirtualList& list, const std::vector<AllianceTitanEvent>& totals,
                          int index);

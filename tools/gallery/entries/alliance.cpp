@@ -80,6 +80,12 @@ void FinishHunt(Driver& player) {
 }
 
 void AddAllianceEntries(Gallery& gallery) {
+  gallery.Window(W::Window_AllianceTitanHunt)
+      .Given([](Driver& player) {
+        LeadAlliance(player);
+        player.Give([](sandbox::Player& account) { sandbox::SetSampleTitan(account, 2); });
+      })
+      .Variant("rare");
   gallery.Window(W::Window_AllianceTitanHuntResult).Given(FinishHunt);
   gallery.Window(W::Window_AllianceTitanHuntResults).Given(FinishHunt);
   gallery.Other("tip-alliance", [](Driver&) {
