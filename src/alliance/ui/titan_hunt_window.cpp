@@ -2,16 +2,20 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/ui/titans_panel.h"
+#include "assets/icons/icon_dictionaries.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/params.h"
 #include "battle/raid_params.h"
 #include "common/icon_util.h"
 #include "common/jump_manager.h"
 #include "config/tables/conf_item.h"
+#include "config/tables/conf_monster.h"
+#include "config/tables/conf_skill.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
+#include "engine/base/strings.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
@@ -31,6 +35,9 @@ namespace {
 constexpr int kTitanTeam = 6;
 constexpr int kStepFrames = 15;
 constexpr float kTipPivot = 0.5F;
+// Canvas places of the skill tips.
+constexpr Vec2 kLabelTipAt{-136, 578};
+constexpr Vec2 kSkillTipAt{107, 578};
 
 AllianceTitanData& Titans() {
   return AllianceModel::Instance().MyAllianceData().AllianceTitanData();
@@ -97,6 +104,18 @@ void Window_AllianceTitanHuntScript::OnOpen() {
                                     WindowType::Window_AllianceTitanDamageList, {});
   });
   OnClick("GameButton_Rewards", [] {});
+  OnClick("Rect_TitanInfo/Top/Label", [this] {
+    if (const auto monster = TitanFacts::GetConfMonster(m_AllianceTitanInfo->Id)) {
+      ShowSkillTip(monster->defSkill, monster->skillLv, kLabelTipAt);
+    }
+  });
+  OnClick("Rect_TitanInfo/Top/SpeclalSkill", [this] {
+    if (const auto monster = TitanFacts::GetConfMonster(m_AllianceTitanInfo->Id)) {
+      ShowSkillTip2(monster->specialSkill, monster->skillLv, kSkillTipAt);
+    }
+  });
+  OnClick("Rect_TitanInfo/Middle/TitanResistGroup/ResistSpecialBuff",
+          &Window_AllianceTitanHuntScript::ShowResistTip);
   OnClick("Rect_TitanInfo/Middle/Drop", [this] {
     const auto item = m_AllianceTitanInfo->DropConfItem();
     if (!item) return;
@@ -138,7 +157,25 @@ void Window_AllianceTitanHuntScript::UpdateTokenView() {
 void Window_AllianceTitanHuntScript::UpdateView() {
   const AllianceTitanInfo& titan = *m_AllianceTitanInfo;
   const int state = Titans().State;
-  Image_Rare->SetActive(titan.Type() == TitanType::Rare);
+  const bool rare = titan.Type() == TitanType::Rare;
+  Image_Rare->SetActive(rare);
+  const std::string label = TitanFacts::LabelSprite(titan.Id);
+  if (!label.empty()) {
+    SetIcon(Child<Image>("Rect_TitanInfo/Top/Label/Image"), IconType::BattleUIMatch, label,
+            &NeedUnload());
+  }
+  const Ref<Node> relation = Child("Rect_TitanInfo/Middle/TitanResistGroup/Relation");
+  relation->SetActive(rare);
+  if (rare) {
+    SetIcon(Child<Image>("Rect_TitanInfo/Middle/TitanResistGroup/Relation/Image"),
+            IconType::BattleUIMatch, TitanFacts::LabelSprite2(titan.Id), &NeedUnload());
+  }
+  const Ref<Node> resist = Child("Rect_TitanInfo/Middle/TitanResistGroup/ResistSpecialBuff");
+  resist->SetActive(TitanFacts::IsHaveSpecialResist(titan.Id));
+  if (const auto skill = TitanFacts::SpecialResistSkill(titan.Id)) {
+    SetIcon(Child<Image>("Rect_TitanInfo/Middle/TitanResistGroup/ResistSpecialBuff/Image"),
+            IconType::Buff, skill->icon, &NeedUnload());
+  }
   Text_Name->SetText(titan.Name());
   for (int star = 0; star < std::ssize(Stars); ++star) Stars[star]->SetActive(star < titan.Star());
   ShowTitanBody(Image_Body, titan.Id, NeedUnload());
@@ -173,6 +210,33 @@ void Window_AllianceTitanHuntScript::SetEndTime() {
   Text_TimeLeft->GetNode().SetActive(left > 0);
   if (left > 0)
     Text_TimeLeft->SetText(Tr("titan_escaped_time_desc_002", TimeHelper::ToTimeText4(left)));
+}
+
+void Window_AllianceTitanHuntScript::ShowSkillTip(int skillId, int skillLevel, Vec2 pos) const {
+  const auto skill = ConfSkill::Get(skillId);
+  if (!skill) return;
+  std::vector<int> impacts = skill->impactEnemy;
+  impacts.insert(impacts.end(), skill->impactFriend.begin(), skill->impactFriend.end());
+  TipManager::ShowBigSkillTip(ToUpper(Tr(skill->name)), impacts, std::max(skillLevel, 1),
+                              pos / kCanvasUnitsPerWorldUnit, true);
+}
+
+void Window_AllianceTitanHuntScript::ShowSkillTip2(int skillId, int skillLevel, Vec2 pos) const {
+  const auto skill = ConfSkill::Get(skillId);
+  if (skill) {
+    TipManager::ShowBigSkillTip2(*skill, std::max(skillLevel, 1), pos / kCanvasUnitsPerWorldUnit,
+                                 true);
+  }
+}
+
+void Window_AllianceTitanHuntScript::ShowResistTip() {
+  const auto skill = TitanFacts::SpecialResistSkill(m_AllianceTitanInfo->Id);
+  if (!skill || skill->name.empty()) return;
+  TipManager::ShowSummonTip(
+      Tr(skill->name), Tr(skill->des), "", "", "", "",
+      Child("Rect_TitanInfo/Middle/TitanResistGroup/ResistSpecialBuff")->WorldPosition() +
+          Vec2{0.8F, -0.6F},
+      kTipPivot);
 }
 
 void Window_AllianceTitanHuntScript::Attack() {

@@ -45,6 +45,9 @@ class Window_AllianceTitanHuntScript final : public UIWindow {
   void UpdateTokenView();
   void SetEndTime();
   void Attack();
+  void ShowSkillTip(int skillId, int skillLevel, Vec2 pos) const;
+  void ShowSkillTip2(int skillId, int skillLevel, Vec2 pos) const;
+  void ShowResistTip();
 
   AllianceTitanData::Slot m_AllianceTitanInfo;
   std::vector<AllianceTitanEvent> m_TopAllianceTitanDamageList;
