@@ -11,6 +11,7 @@
 #include "alliance/ui/manage_windows.h"
 #include "alliance/ui/membership_windows.h"
 #include "alliance/ui/titan_hunt_window.h"
+#include "alliance/ui/titan_marker.h"
 #include "alliance/ui/titan_results_window.h"
 #include "alliance/ui/titans_panel.h"
 #include "core/session_reset.h"
@@ -35,6 +36,8 @@ void RegisterCells() {
   RegisterComponent<AllianceMeeage>("AllianceMeeage");
   RegisterComponent<AllianceMemberItemScript>("AllianceMemberItemScript");
   RegisterComponent<AllianceRankItem>("AllianceRankItem");
+  RegisterComponent<AllianceTitanBossItemButtonScript>("AllianceTitanBossItemButtonScript");
+  RegisterComponent<AllianceTitanBossItemScript>("AllianceTitanBossItemScript");
   RegisterComponent<AllianceTitanDamageItemScript1>("AllianceTitanDamageItemScript1");
   RegisterComponent<AllianceTitanDamageItemScript2>("AllianceTitanDamageItemScript2");
   RegisterComponent<AllianceTitanDamageItemScript3>("AllianceTitanDamageItemScript3");

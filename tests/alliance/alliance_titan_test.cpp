@@ -5,6 +5,7 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/model/alliance_notification_model.h"
 #include "alliance/ui/alliance_cells.h"
+#include "alliance/ui/titan_marker.h"
 #include "alliance/ui/titans_panel.h"
 #include "assets/asset_resource_manager.h"
 #include "engine/text/label.h"
@@ -177,6 +178,25 @@ TEST_F(AllianceTitans, ARankingRowSizesItsTextsByLength) {
     EXPECT_EQ(row->Find("mAllianceNameText")->Require<Label>()->FontSize(), name_size) << name;
   }
   row->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AllianceTitans, TheMapMarkerShowsTheAlliancesTitanWhereItStands) {
+  const Ref<Node> marker = InstantiateUI("Window_Alliance/AllianceTitanBossItem");
+  const Ref<AllianceTitanBossItemScript> item = marker->Require<AllianceTitanBossItemScript>();
+  item->OpenData();
+  EXPECT_FALSE(marker->Find("Rect_Root")->IsActive());  // Not in an alliance.
+
+  Push(player, kTitanActive, {});
+  item->OpenData();
+  EXPECT_TRUE(marker->Find("Rect_Root")->IsActive());
+  EXPECT_TRUE(marker->Find("Rect_Titan")->IsActive());
+  EXPECT_EQ(marker->LocalPosition(), Titans().CurTitanPos());
+  item->Close();
+  marker->Destroy();
 }
 
 }  // namespace
