@@ -6,7 +6,7 @@ Hot_Project.HotMessageQueueManager = presenter
 -- By pop-up type: the id of its window, which gets the pop-up's first datum, or else a function that
 -- gets all of its data.
 local POP_UPS = {
-  -- TODO(alliance): AllianceJoin (400) is AllianceNotificationModel.ShowAllianceTwiceNotarize
+  [400] = function(notice) AllianceNotificationModel.ShowAllianceTwiceNotarize(notice) end, -- AllianceJoin
   [5] = 2305, -- BuyGemSuccess
   [6] = 2315, -- VoucherBuyGemSuccess
   [7] = function() ShopModel.ShowNextGiftWindow() end, -- BuyGiftSuccess

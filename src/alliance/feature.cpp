@@ -1,13 +1,102 @@
 #include "alliance/feature.h"
 
 #include "alliance/model/alliance_model.h"
+#include "alliance/model/alliance_notification_model.h"
 #include "alliance/model/sc_league_handler.h"
+#include "alliance/ui/alliance_cells.h"
+#include "alliance/ui/alliance_chat.h"
+#include "alliance/ui/alliance_dialogs.h"
+#include "alliance/ui/alliance_tips.h"
+#include "alliance/ui/alliance_window.h"
+#include "alliance/ui/manage_windows.h"
+#include "alliance/ui/membership_windows.h"
+#include "alliance/ui/titan_hunt_window.h"
+#include "alliance/ui/titan_marker.h"
+#include "alliance/ui/titan_results_window.h"
+#include "alliance/ui/titans_panel.h"
 #include "core/session_reset.h"
+#include "engine/scene/component_registry.h"
+#include "hotupdate/expose.h"
+#include "protocol/league.pb.h"
+#include "protocol/ranking.pb.h"
+#include "ui/framework/tip_panels.h"
+#include "ui/framework/window_registry.h"
+
+namespace {
+
+void RegisterCells() {
+  RegisterComponent<AllianceApplyItemScript>("AllianceApplyItemScript");
+  RegisterComponent<AllianceChatSetTipScript>("AllianceChatSetTipScript");
+  RegisterComponent<AllianceTipsScript>("AllianceTipsScript");
+  RegisterComponent<AllianceChatItem>("AllianceChatItem");
+  RegisterComponent<AllianceIconItemScript>("AllianceIconItemScript");
+  RegisterComponent<AllianceInfoItemScript>("AllianceInfoItemScript");
+  RegisterComponent<AllianceJurisdictionItemScript>("AllianceJurisdictionItemScript");
+  RegisterComponent<AllianceLabelItemScript>("AllianceLabelItemScript");
+  RegisterComponent<AllianceMeeage>("AllianceMeeage");
+  RegisterComponent<AllianceMemberItemScript>("AllianceMemberItemScript");
+  RegisterComponent<AllianceRankItem>("AllianceRankItem");
+  RegisterComponent<AllianceTitanBossItemButtonScript>("AllianceTitanBossItemButtonScript");
+  RegisterComponent<AllianceTitanBossItemScript>("AllianceTitanBossItemScript");
+  RegisterComponent<AllianceTitanDamageItemScript1>("AllianceTitanDamageItemScript1");
+  RegisterComponent<AllianceTitanDamageItemScript2>("AllianceTitanDamageItemScript2");
+  RegisterComponent<AllianceTitanDamageItemScript3>("AllianceTitanDamageItemScript3");
+  RegisterComponent<AllianceTitanEventItemScript>("AllianceTitanEventItemScript");
+  RegisterComponent<AllianceTitanItemScript1>("AllianceTitanItemScript1");
+  RegisterComponent<AllianceTitanItemScript2>("AllianceTitanItemScript2");
+}
+
+void RegisterTips() {
+  TipPanels& panels = TipPanels::Instance();
+  panels.alliance.Bind(&AllianceTipsScript::InitTip);
+  panels.alliance_chat_set.Bind(&AllianceChatSetTipScript::InitCommonTipUI);
+}
+
+void RegisterWindows() {
+  using W = WindowType;
+  BindWindow<Window_AllianceCreatedScript>(W::Window_AllianceCreated);
+  BindWindow<Window_AllianceScript>(W::Window_Alliance);
+  BindWindow<Window_AllianceInfoScript>(W::Window_AllianceInfo);
+  BindWindow<Window_AllianceOptionScript>(W::Window_AllianceOption);
+  BindWindow<Window_AllianceOptionSttingScript>(W::Window_AllianceOptionStting);
+  BindWindow<Window_AllianceOptionLabelScript>(W::Window_AllianceOptionLabel);
+  BindWindow<Window_AllianceJurisdictionExplainScript>(W::Window_AllianceJurisdictionExplain);
+  BindWindow<Window_AllianceRequestJoinScript>(W::Window_AllianceRequestJoin);
+  BindWindow<Window_AllianceApplyForListScript>(W::Window_AllianceApplyForList);
+  BindWindow<Window_AllianceTwiceNotarizeScript>(W::Window_AllianceTwiceNotarize);
+  BindWindow<Window_AllianceTwiceNotarize1Script>(W::Window_AllianceTwiceNotarize1);
+  BindWindow<Window_AllianceTitanHuntScript>(W::Window_AllianceTitanHunt);
+  BindWindow<Window_AllianceTitanDamageListScript>(W::Window_AllianceTitanDamageList);
+  BindWindow<Window_AllianceTitanHuntResultScript>(W::Window_AllianceTitanHuntResult);
+  BindWindow<Window_AllianceTitanHuntResultsScript>(W::Window_AllianceTitanHuntResults);
+  BindWindow<Window_AllianceNoticeScript>(W::Window_AllianceNotice);
+  BindWindow<Window_AllianceRecommend>(W::Window_AllianceRecommend);
+}
+
+}  // namespace
 
 void RegisterAlliance() {
+  RegisterCells();
+  RegisterTips();
+  RegisterWindows();
   MessageManger::Add<SCLeagueHandler>();
   SessionReset::Add([] {
     AllianceModel::Instance().MyAllianceData().Clear();
     AllianceModel::Clear();
   });
+  // The pop-up presenter shows a queued notice through this.
+  Expose("AllianceNotificationModel.ShowAllianceTwiceNotarize", [](const Payload& data) {
+    if (const auto* notice = data.If<msg::SCLeagueNotice>()) {
+      return AllianceNotificationModel::ShowAllianceTwiceNotarize(*notice);
+    }
+    WindowManager::HideWindow(WindowType::Window_AllianceRecommend);
+  });
+  // The ranking of the script layer fills its alliance rows through this.
+  Expose("AllianceRankItem.SetItemData", [](Ref<Node> row, const Payload& data, int index) {
+    if (const auto* info = data.If<msg::DLeagueRankingInfo>()) {
+      row->Require<AllianceRankItem>()->SetItemData(*info, index);
+    }
+  });
+  Expose("AllianceNotificationModel.ShowAllianceWindow",
+         [] { AllianceNotificationModel::ShowAllianceWindow(); });
 }

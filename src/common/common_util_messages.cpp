@@ -1,4 +1,5 @@
 // The messages and ready-made dialogs of CommonUtil.
+#include "alliance/model/alliance_notification_model.h"
 #include "common/common_util.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
@@ -78,8 +79,10 @@ void CommonUtil::ReSdkLogin() {
                      Tr(kOkKey), {Owner::Forever(), retry}, false);
 }
 
-void CommonUtil::ShowAllianceTwiceNotarizeOneOK(std::string, std::string, std::string, Action) {
-  // TODO(alliance): open Window_AllianceTwiceNotarize in its OneOK layout
+void CommonUtil::ShowAllianceTwiceNotarizeOneOK(std::string title, std::string text,
+                                                std::string ok_key, Action) {
+  AllianceNotificationModel::ShowAllianceTwiceNotarizeOneOK(std::move(title), std::move(text),
+                                                            std::move(ok_key));
 }
 
 void CommonUtil::ShowMineErrorTip(int error_code) {

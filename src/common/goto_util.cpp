@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alliance/model/alliance_notification_model.h"
 #include "common/jump_manager.h"
 #include "core/log_util.h"
 #include "core/persistent_root.h"
@@ -151,9 +152,7 @@ void GotoUtil::GotoNormalWindow(int windowType) {
                                                  .action = {Owner::Forever(), &GoToWatchtower}});
 }
 
-void GotoUtil::GotoAlliance() {
-  // TODO(alliance): AllianceNotificationModel's ShowAllianceWindow.
-}
+void GotoUtil::GotoAlliance() { AllianceNotificationModel::ShowAllianceWindow(); }
 
 void GotoUtil::GotoMap() { JumpManager::Instance().Jump(eJumpType::MapS1Chapter); }
 

@@ -1,12 +1,653 @@
-// A player's alliance is kept as the push that describes it; a new account is in none.
+// Alliances are shared by the world: each is kept as the init push that its members get, under
+// "league/<id>", and "leagues" lists their ids. A player's own alliance id is their number
+// "league". A world with no alliance gets two sample ones, led by players that exist only here.
 
+#include "sandbox/server/rules/alliance.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "config/config_extend.h"
+#include "config/lookups/alliance_rows.h"
+#include "config/tables/conf_alliance_boss.h"
+#include "config/tables/conf_alliance_rank.h"
+#include "config/tables/conf_monster.h"
+#include "engine/base/format.h"
 #include "protocol/league.pb.h"
+#include "protocol/league_boss.pb.h"
+#include "protocol/player.pb.h"
 #include "sandbox/server/rules.h"
 
 namespace sandbox {
+namespace {
+
+constexpr char kMyLeague[] = "league";
+constexpr int kMaxMembers = 30;
+constexpr int kMaxApplications = 5;
+constexpr int kMostFound = 20;
+constexpr int64_t kTitanStays = 24LL * 60 * 60 * 1000;
+constexpr int kHarpoonStages[] = {10, 30, 60};
+enum Rank { kLeader = 1, kCoLeader, kElder, kMember };
+enum Notice { kAccepted = 1, kRemoved = 2 };
+
+msg::CSRecommendLeague& Index(World& world) {
+  return world.State<msg::CSRecommendLeague>("leagues");
+}
+
+msg::SCLeagueInit& LeagueOf(World& world, int64_t id) {
+  return world.State<msg::SCLeagueInit>(Format("league/{0}", id));
+}
+
+// The length that the client's fields count: a character outside ASCII, or a question mark, is 2.
+int WeightedLength(std::string_view text) {
+  int length = 0;
+  for (const unsigned char c : text) {
+    if (c < 0x80)
+      length += c == '?' ? 2 : 1;
+    else if ((c & 0xC0) == 0xC0)
+      length += 2;
+  }
+  return length;
+}
+
+template <class Field, class Predicate>
+bool EraseIf(Field& field, Predicate predicate) {
+  const auto end = std::remove_if(field.begin(), field.end(), predicate);
+  const bool erased = end != field.end();
+  field.erase(end, field.end());
+  return erased;
+}
+
+bool Exists(World& world, int64_t id) {
+  const auto& ids = Index(world).getLeagueIds();
+  return std::ranges::find(ids, id) != ids.end();
+}
+
+std::string Lower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// Sets the code that a refusal from here on carries.
+template <class Reply>
+void Refuse(Player& player, Reply& reply, int code, bool refused, const char* what) {
+  if (!refused) return;
+  reply.setResult(false);
+  reply.setErrorCode(code);
+  player.IfRefused(reply);
+  Require(false, what);
+}
+
+template <class Reply>
+Reply Succeeded() {
+  Reply reply;
+  reply.setResult(true);
+  return reply;
+}
+
+msg::DLeagueMember* MemberOf(msg::SCLeagueInit& league, int64_t id) {
+  for (msg::DLeagueMember& member : *league.mutable_members()) {
+    if (member.getHumanId() == id) return &member;
+  }
+  return nullptr;
+}
+
+msg::DLeagueMember MemberRecord(Player& player, int rank) {
+  msg::DLeagueMember member;
+  member.setHumanId(player.Id());
+  member.setName(player.Human().getName());
+  member.setImageId(player.Human().getImageId());
+  member.setMedal(player.Human().getMedal());
+  member.setLevel(player.Human().getLevel());
+  member.setAvatarInfo(player.Human().getAvatarInfo());
+  member.setRank(rank);
+  member.setJoinTime(player.Now());
+  return member;
+}
+
+bool MayDo(msg::SCLeagueInit& league, int64_t id, std::string_view permission) {
+  const msg::DLeagueMember* member = MemberOf(league, id);
+  return member && RankHasPermission(member->getRank(), permission);
+}
+
+// Brings the summary's counts and leader up to date.
+void Recount(msg::SCLeagueInit& league) {
+  msg::DLeagueInfo& info = *league.mutable_leagueinfo();
+  info.setMemberAmount(league.getMembers().size());
+  int64_t trophies = 0;
+  for (const msg::DLeagueMember& member : league.getMembers()) {
+    trophies += member.getMedal();
+    if (member.getRank() == kLeader) info.setLeaderName(member.getName());
+  }
+  info.setTotalMedals(trophies);
+}
+
+// Tells every member online what their alliance now holds.
+void Broadcast(World& world, int64_t id, const std::vector<int64_t>& gone_members = {},
+               const std::vector<int64_t>& gone_requests = {}) {
+  msg::SCLeagueInit& league = LeagueOf(world, id);
+  Recount(league);
+  msg::SCLeagueUpdate push;
+  msg::DLeagueUpdateInfo& update = *push.mutable_updateinfo();
+  update.setHasLeague(true);
+  *update.mutable_leagueinfo() =
+      league.getLeagueInfo() ? *league.getLeagueInfo() : msg::DLeagueInfo::default_instance();
+  *update.mutable_memberadd() = league.getMembers();
+  *update.mutable_requestadd() = league.getRequests();
+  for (const int64_t gone : gone_members) update.addMemberDel(gone);
+  for (const int64_t gone : gone_requests) update.addRequestDel(gone);
+  if (league.getBossInfo()) *update.mutable_bossinfo() = *league.getBossInfo();
+  update.setNeedUpdateOnline(true);
+  for (const msg::DLeagueMember& member : league.getMembers()) {
+    if (world.Find(member.getHumanId())) update.addOnlineMember(member.getHumanId());
+  }
+  for (const msg::DLeagueMember& member : league.getMembers()) {
+    if (const auto other = world.Find(member.getHumanId())) other->Send(push);
+  }
+}
+
+void TellLeft(Player& player) {
+  player.Number(kMyLeague) = 0;
+  msg::SCLeagueUpdate push;
+  push.mutable_updateinfo()->setHasLeague(false);
+  player.Send(push);
+}
+
+void SendNotice(Player& player, int type, std::initializer_list<std::string> params) {
+  msg::SCLeagueNotice notice;
+  notice.setType(type);
+  for (const std::string& param : params) notice.addParams(param);
+  player.Send(notice);
+}
+
+// Moves an accepted applicant, or one who joined an open alliance, in.
+void Admit(World& world, int64_t league_id, Player& newcomer) {
+  msg::SCLeagueInit& league = LeagueOf(world, league_id);
+  *league.add_members() = MemberRecord(newcomer, kMember);
+  newcomer.Number(kMyLeague) = league_id;
+  // Applications to other alliances lapse.
+  for (const int64_t other : Index(world).getLeagueIds()) {
+    msg::SCLeagueInit& elsewhere = LeagueOf(world, other);
+    const bool lapsed = EraseIf(*elsewhere.mutable_requests(), [&](const msg::DLeagueRequest& r) {
+      return r.getHumanId() == newcomer.Id();
+    });
+    if (other != league_id && lapsed) Broadcast(world, other, {}, {newcomer.Id()});
+  }
+  Broadcast(world, league_id, {}, {newcomer.Id()});
+  SendNotice(newcomer, kAccepted, {league.getLeagueInfo()->getName()});
+}
+
+void Dissolve(World& world, int64_t id) {
+  EraseIf(Index(world).mutableLeagueIds(), [id](int64_t each) { return each == id; });
+  LeagueOf(world, id).Clear();
+}
+
+// The first titan of the table, hunted for a day.
+void SendTitan(World& world, msg::SCLeagueInit& league) {
+  if (ConfAllianceBoss::array().empty()) return;
+  const ConfAllianceBoss& first = ConfAllianceBoss::array().front();
+  const auto monster = TitanMonster(first.sn);
+  msg::DLeagueBoss& boss = *league.mutable_bossinfo();
+  boss.setSn(first.sn);
+  boss.setHp(monster ? monster->hp : 1);
+  boss.setStatus(1);
+  boss.setNextTime(world.Now() + kTitanStays);
+  boss.setHarpoonAttackNum(0);
+  for (const int stage : kHarpoonStages) boss.addHarpoonNumConfig(stage);
+}
+
+int64_t Found(World& world, msg::DLeagueInfo info, std::vector<msg::DLeagueMember> members) {
+  const int64_t id = world.NextId();
+  info.setLeagueId(id);
+  msg::SCLeagueInit& league = LeagueOf(world, id);
+  league.setHasLeague(true);
+  *league.mutable_leagueinfo() = info;
+  for (msg::DLeagueMember& member : members) *league.add_members() = member;
+  Recount(league);
+  SendTitan(world, league);
+  Index(world).addLeagueIds(id);
+  return id;
+}
+
+msg::DLeagueMember StandIn(World& world, const char* name, int rank, int trophies, int level) {
+  msg::DLeagueMember member;
+  member.setHumanId(world.NextId());
+  member.setName(name);
+  member.setImageId(1);
+  member.setMedal(trophies);
+  member.setRank(rank);
+  member.setLevel(level);
+  member.setJoinTime(world.Now());
+  return member;
+}
+
+msg::DLeagueInfo Summary(const char* name, const char* description, bool need_request, int trophies,
+                         int background, int symbol, int language) {
+  msg::DLeagueInfo info;
+  info.setName(name);
+  info.setDescription(description);
+  info.setNeedRequest(need_request);
+  info.setRequiredTrophies(trophies);
+  info.setBannerBackgroud(background);
+  info.setBanner(symbol);
+  info.setLanguage(language);
+  info.setTitanScore(0);
+  info.setCreateTime(0);
+  info.setLeaderName("");
+  info.setMemberAmount(0);
+  info.setTotalMedals(0);
+  return info;
+}
+
+void SeedAlliances(World& world) {
+  if (world.Number("leagues seeded") != 0) return;
+  world.Number("leagues seeded") = 1;
+  msg::DLeagueInfo ravens =
+      Summary("Silver Ravens", "Friendly and active. Everyone is welcome!", false, 0, 102, 215, 1);
+  ravens.addLabels(1);
+  ravens.addLabels(3);
+  ravens.setLeagueNotice("Titan hunt every evening. Spend your energy!");
+  Found(world, ravens,
+        {StandIn(world, "Moira", kLeader, 1650, 24), StandIn(world, "Tobin", kCoLeader, 980, 17),
+         StandIn(world, "Ysolde", kMember, 420, 9)});
+  msg::DLeagueInfo wolves = Summary("Iron Wolves", "We hunt titans together. Apply and say hello.",
+                                    true, 200, 104, 218, 2);
+  wolves.addLabels(2);
+  Found(world, wolves, {StandIn(world, "Garrick", kLeader, 2210, 31)});
+}
+
+// ---- Requests
+
+msg::SCLeagueSearch Search(Player& player, const msg::CSLeagueSearch& request) {
+  World& world = player.GetWorld();
+  SeedAlliances(world);
+  const std::string wanted = Lower(request.getName());
+  msg::SCLeagueSearch reply;
+  for (const int64_t id : Index(world).getLeagueIds()) {
+    const auto info = LeagueOf(world, id).getLeagueInfo();
+    if (!info || Lower(info->getName()).find(wanted) == std::string::npos) continue;
+    if (reply.getLeagueInfo().size() >= kMostFound) break;
+    *reply.add_leagueinfo() = *info;
+  }
+  return reply;
+}
+
+msg::SCGetLeagueInfo GetInfo(Player& player, const msg::CSGetLeagueInfo& request) {
+  msg::SCGetLeagueInfo reply;
+  World& world = player.GetWorld();
+  if (!Exists(world, request.getLeagueId())) return reply;
+  msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
+  Recount(league);
+  *reply.mutable_leagueinfo() = *league.getLeagueInfo();
+  *reply.mutable_members() = league.getMembers();
+  return reply;
+}
+
+msg::SCRecommendLeague Recommend(Player& player, const msg::CSRecommendLeague& request) {
+  World& world = player.GetWorld();
+  SeedAlliances(world);
+  msg::SCRecommendLeague reply;
+  if (player.Number(kMyLeague) != 0) return reply;
+  for (const int64_t id : Index(world).getLeagueIds()) {
+    if (std::ranges::find(request.getLeagueIds(), id) != request.getLeagueIds().end()) continue;
+    *reply.add_leagueinfos() = *LeagueOf(world, id).getLeagueInfo();
+  }
+  return reply;
+}
+
+msg::SCCreateLeague Create(Player& player, const msg::CSCreateLeague& request) {
+  msg::SCCreateLeague reply;
+  World& world = player.GetWorld();
+  Refuse(player, reply, 1, player.Number(kMyLeague) != 0, "already in an alliance");
+  const std::vector<int> name = ConfigExtend::GetIntegerArr("ALLIANCE_NAME_CHARACTER_NUMBER");
+  const int length = WeightedLength(request.getName());
+  Refuse(player, reply, 3, length < name.at(0) || length > name.at(1) + 1, "a bad name");
+  const std::vector<int> desc =
+      ConfigExtend::GetIntegerArr("ALLIANCE_DESCRIPTION_CHARACTER_NUMBER");
+  Refuse(player, reply, 4, WeightedLength(request.getDescription()) > desc.at(1) + 1,
+         "a bad description");
+  for (const int64_t id : Index(world).getLeagueIds()) {
+    Refuse(player, reply, 5,
+           Lower(LeagueOf(world, id).getLeagueInfo()->getName()) == Lower(request.getName()),
+           "the name is taken");
+  }
+  reply.setErrorCode(0);
+  player.IfRefused(reply);
+  player.Charge({Goods::Gems(ConfigExtend::GetInteger("ALLIANCE_CREATE_COST"))});
+  msg::DLeagueInfo info =
+      Summary("", "", request.getNeedRequest(), request.getRequiredTrophies(),
+              request.getBannerBackgroud(), request.getBanner(), request.getLanguage());
+  info.setName(request.getName());
+  info.setDescription(request.getDescription());
+  info.setCreateTime(player.Now());
+  for (const int label : request.getLabels()) info.addLabels(label);
+  const int64_t id = Found(world, info, {MemberRecord(player, kLeader)});
+  player.Number(kMyLeague) = id;
+  Broadcast(world, id);
+  return Succeeded<msg::SCCreateLeague>();
+}
+
+// What bars the player from joining, as the code of SCCanRequest.
+template <class Reply>
+void CheckJoining(Player& player, Reply& reply, int64_t id) {
+  World& world = player.GetWorld();
+  Refuse(player, reply, 1, player.Number(kMyLeague) != 0, "already in an alliance");
+  Refuse(player, reply, 4, !Exists(world, id), "no such alliance");
+  msg::SCLeagueInit& league = LeagueOf(world, id);
+  Refuse(player, reply, 5, league.getMembers().size() >= kMaxMembers, "the alliance is full");
+  Refuse(player, reply, 6,
+         player.Human().getMedal() < league.getLeagueInfo()->getRequiredTrophies(),
+         "too few trophies");
+  const auto& requests = league.getRequests();
+  Refuse(player, reply, 2,
+         std::ranges::any_of(
+             requests,
+             [&](const msg::DLeagueRequest& each) { return each.getHumanId() == player.Id(); }),
+         "applied already");
+  int open = 0;
+  for (const int64_t other : Index(world).getLeagueIds()) {
+    for (const msg::DLeagueRequest& each : LeagueOf(world, other).getRequests()) {
+      open += each.getHumanId() == player.Id() ? 1 : 0;
+    }
+  }
+  Refuse(player, reply, 3, open >= kMaxApplications, "too many applications");
+}
+
+msg::SCCanRequest CanRequest(Player& player, const msg::CSCanRequest& request) {
+  msg::SCCanRequest reply;
+  CheckJoining(player, reply, request.getLeagueId());
+  return Succeeded<msg::SCCanRequest>();
+}
+
+void Apply(Player& player, const msg::CSLeagueRequest& request) {
+  msg::SCLeagueRequest reply;
+  World& world = player.GetWorld();
+  CheckJoining(player, reply, request.getLeagueId());
+  msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
+  if (!league.getLeagueInfo()->getNeedRequest()) {
+    player.Reply(Succeeded<msg::SCLeagueRequest>());
+    return Admit(world, request.getLeagueId(), player);
+  }
+  msg::DLeagueRequest& application = *league.add_requests();
+  application.setHumanId(player.Id());
+  application.setRequestTime(player.Now());
+  application.setRequestContent(request.getContent());
+  application.setName(player.Human().getName());
+  application.setImageId(player.Human().getImageId());
+  application.setLevel(player.Human().getLevel());
+  application.setMedals(player.Human().getMedal());
+  application.setAvatarInfo(player.Human().getAvatarInfo());
+  player.Reply(Succeeded<msg::SCLeagueRequest>());
+  Broadcast(world, request.getLeagueId());
+}
+
+// The application of `human_id` to the player's own alliance, which they may answer.
+msg::SCLeagueInit& AnswerableLeague(Player& player, auto& reply, int64_t league_id,
+                                    int64_t human_id, int not_allowed, int no_application,
+                                    int no_league) {
+  World& world = player.GetWorld();
+  Refuse(player, reply, no_league, !Exists(world, league_id), "no such alliance");
+  msg::SCLeagueInit& league = LeagueOf(world, league_id);
+  Refuse(player, reply, not_allowed, !MayDo(league, player.Id(), "Invite"), "not allowed");
+  Refuse(player, reply, no_application,
+         std::ranges::none_of(league.getRequests(),
+                              [&](const auto& each) { return each.getHumanId() == human_id; }),
+         "no such application");
+  return league;
+}
+
+msg::SCLeagueRequestAccept Accept(Player& player, const msg::CSLeagueRequestAccept& request) {
+  msg::SCLeagueRequestAccept reply;
+  World& world = player.GetWorld();
+  msg::SCLeagueInit& league =
+      AnswerableLeague(player, reply, request.getLeagueId(), request.getHumanId(), 2, 3, 4);
+  Refuse(player, reply, 5, league.getMembers().size() >= kMaxMembers, "the alliance is full");
+  const auto applicant = world.Find(request.getHumanId());
+  if (applicant && applicant->Number(kMyLeague) == 0) {
+    Admit(world, request.getLeagueId(), *applicant);
+  } else {
+    // The applicant has joined elsewhere, or exists only here: the application lapses.
+    EraseIf(*league.mutable_requests(),
+            [&](const auto& each) { return each.getHumanId() == request.getHumanId(); });
+    Refuse(player, reply, 1, static_cast<bool>(applicant), "the applicant is in an alliance");
+    *league.add_members() = [&] {
+      msg::DLeagueMember member;
+      member.setHumanId(request.getHumanId());
+      member.setRank(kMember);
+      member.setJoinTime(player.Now());
+      return member;
+    }();
+    Broadcast(world, request.getLeagueId(), {}, {request.getHumanId()});
+  }
+  return Succeeded<msg::SCLeagueRequestAccept>();
+}
+
+msg::SCLeagueRequestReject Reject(Player& player, const msg::CSLeagueRequestReject& request) {
+  msg::SCLeagueRequestReject reply;
+  msg::SCLeagueInit& league =
+      AnswerableLeague(player, reply, request.getLeagueId(), request.getHumanId(), 2, 3, 4);
+  EraseIf(*league.mutable_requests(),
+          [&](const auto& each) { return each.getHumanId() == request.getHumanId(); });
+  Broadcast(player.GetWorld(), request.getLeagueId(), {}, {request.getHumanId()});
+  return Succeeded<msg::SCLeagueRequestReject>();
+}
+
+msg::SCLeagueLeave Leave(Player& player, const msg::CSLeagueLeave& request) {
+  msg::SCLeagueLeave reply;
+  World& world = player.GetWorld();
+  Refuse(player, reply, 1, !Exists(world, request.getLeagueId()), "no such alliance");
+  msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
+  const msg::DLeagueMember* me = MemberOf(league, player.Id());
+  Refuse(player, reply, 2, !me, "not a member");
+  const bool alone = league.getMembers().size() == 1;
+  Refuse(player, reply, 0, me->getRank() == kLeader && !alone, "the leader must hand over first");
+  if (alone) {
+    Dissolve(world, request.getLeagueId());
+  } else {
+    EraseIf(*league.mutable_members(),
+            [&](const auto& each) { return each.getHumanId() == player.Id(); });
+    Broadcast(world, request.getLeagueId(), {player.Id()});
+  }
+  TellLeft(player);
+  return Succeeded<msg::SCLeagueLeave>();
+}
+
+msg::SCLeagueKick Kick(Player& player, const msg::CSLeagueKick& request) {
+  msg::SCLeagueKick reply;
+  World& world = player.GetWorld();
+  Refuse(player, reply, 3, !Exists(world, request.getLeagueId()), "no such alliance");
+  msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
+  const msg::DLeagueMember* me = MemberOf(league, player.Id());
+  Refuse(player, reply, 2, !me, "not a member");
+  const msg::DLeagueMember* target = MemberOf(league, request.getHumanId());
+  Refuse(player, reply, 1, !target, "no such member");
+  Refuse(player, reply, 4,
+         !MayDo(league, player.Id(), "Kick") || target->getRank() <= me->getRank(), "not allowed");
+  const std::string alliance = league.getLeagueInfo()->getName();
+  EraseIf(*league.mutable_members(),
+          [&](const auto& each) { return each.getHumanId() == request.getHumanId(); });
+  Broadcast(world, request.getLeagueId(), {request.getHumanId()});
+  if (const auto removed = world.Find(request.getHumanId())) {
+    TellLeft(*removed);
+    SendNotice(*removed, kRemoved, {player.Human().getName(), alliance});
+  }
+  return Succeeded<msg::SCLeagueKick>();
+}
+
+// Codes: 1 no such member, 2 not a member, 3 no such alliance, 4 not allowed, 5 no free place.
+msg::SCLeagueChangeRank ChangeRank(Player& player, const msg::CSLeagueChangeRank& request) {
+  msg::SCLeagueChangeRank reply;
+  World& world = player.GetWorld();
+  Refuse(player, reply, 3, !Exists(world, request.getLeagueId()), "no such alliance");
+  msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
+  msg::DLeagueMember* me = MemberOf(league, player.Id());
+  Refuse(player, reply, 2, !me, "not a member");
+  msg::DLeagueMember* target = MemberOf(league, request.getHumanId());
+  Refuse(player, reply, 1, !target, "no such member");
+  const int rank = request.getRank();
+  const bool transfer = rank == kLeader;
+  Refuse(player, reply, 4,
+         rank < kLeader || rank > kMember || target->getRank() <= me->getRank() ||
+             (transfer ? !MayDo(league, player.Id(), "Transfer")
+                       : !MayDo(league, player.Id(), "ChangeRank") || rank <= me->getRank()),
+         "not allowed");
+  const auto row = ConfAllianceRank::Get(rank);
+  const auto holders = std::ranges::count(league.getMembers(), rank, &msg::DLeagueMember::getRank);
+  Refuse(player, reply, 5, !transfer && row && holders >= row->number, "no free place");
+  target->setRank(rank);
+  if (transfer) me->setRank(kCoLeader);
+  Broadcast(world, request.getLeagueId());
+  return Succeeded<msg::SCLeagueChangeRank>();
+}
+
+msg::SCLeagueChangeSetting ChangeSetting(Player& player,
+                                         const msg::CSLeagueChangeSetting& request) {
+  msg::SCLeagueChangeSetting reply;
+  World& world = player.GetWorld();
+  Refuse(player, reply, 3, !Exists(world, request.getLeagueId()), "no such alliance");
+  msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
+  Refuse(player, reply, 2, !MemberOf(league, player.Id()), "not a member");
+  Refuse(player, reply, 4, !MayDo(league, player.Id(), "AllianceSetting"), "not allowed");
+  msg::DLeagueInfo& info = *league.mutable_leagueinfo();
+  if (request.nameSpecified()) {
+    const std::vector<int> limits = ConfigExtend::GetIntegerArr("ALLIANCE_NAME_CHARACTER_NUMBER");
+    const int length = WeightedLength(request.getName());
+    Refuse(player, reply, 5, length < limits.at(0) || length > limits.at(1) + 1, "a bad name");
+    for (const int64_t id : Index(world).getLeagueIds()) {
+      Refuse(player, reply, 7,
+             id != request.getLeagueId() &&
+                 Lower(LeagueOf(world, id).getLeagueInfo()->getName()) == Lower(request.getName()),
+             "the name is taken");
+    }
+    info.setName(request.getName());
+  }
+  if (request.descriptionSpecified()) {
+    const std::vector<int> limits =
+        ConfigExtend::GetIntegerArr("ALLIANCE_DESCRIPTION_CHARACTER_NUMBER");
+    Refuse(player, reply, 6, WeightedLength(request.getDescription()) > limits.at(1) + 1,
+           "a bad description");
+    info.setDescription(request.getDescription());
+  }
+  if (request.leagueNoticeSpecified()) {
+    Refuse(player, reply, 8,
+           WeightedLength(request.getLeagueNotice()) >
+               ConfigExtend::GetInteger("ALLIANCE_NOTICE_CHARACTER_NUMBER") + 1,
+           "a bad notice");
+    info.setLeagueNotice(request.getLeagueNotice());
+  }
+  if (request.bannerSpecified()) info.setBanner(request.getBanner());
+  if (request.bannerBackgroudSpecified()) info.setBannerBackgroud(request.getBannerBackgroud());
+  if (request.needRequestSpecified()) info.setNeedRequest(request.getNeedRequest());
+  if (request.requiredTrophiesSpecified()) info.setRequiredTrophies(request.getRequiredTrophies());
+  if (request.languageSpecified()) info.setLanguage(request.getLanguage());
+  if (request.battleOpenSpecified()) info.setWarOpen(request.getBattleOpen());
+  Broadcast(world, request.getLeagueId());
+  return Succeeded<msg::SCLeagueChangeSetting>();
+}
+
+msg::SCLeagueChangeLabel ChangeLabel(Player& player, const msg::CSLeagueChangeLabel& request) {
+  msg::SCLeagueChangeLabel reply;
+  World& world = player.GetWorld();
+  Refuse(player, reply, 3, !Exists(world, request.getLeagueId()), "no such alliance");
+  msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
+  Refuse(player, reply, 2, !MemberOf(league, player.Id()), "not a member");
+  Refuse(player, reply, 4, !MayDo(league, player.Id(), "AllianceSetting"), "not allowed");
+  *league.mutable_leagueinfo()->mutable_labels() = request.getLabels();
+  Broadcast(world, request.getLeagueId());
+  return Succeeded<msg::SCLeagueChangeLabel>();
+}
+
+void SendOwnAlliance(Player& player) {
+  World& world = player.GetWorld();
+  const int64_t id = player.Number(kMyLeague);
+  if (id != 0 && Exists(world, id) && MemberOf(LeagueOf(world, id), player.Id())) {
+    msg::SCLeagueInit& league = LeagueOf(world, id);
+    Recount(league);
+    player.Send(league);
+    return;
+  }
+  player.Number(kMyLeague) = 0;
+  msg::SCLeagueInit none;
+  none.setHasLeague(false);
+  player.Send(none);
+}
+
+}  // namespace
+
+int64_t FoundSampleAlliance(Player& player, int rank) {
+  World& world = player.GetWorld();
+  msg::DLeagueInfo info =
+      Summary("Golden Griffins", "We hunt every titan that dares to come.", true, 0, 105, 216, 1);
+  info.addLabels(2);
+  info.addLabels(3);
+  info.setLeagueNotice("Hunt the titan before Sunday!");
+  const int64_t id =
+      Found(world, info,
+            {MemberRecord(player, rank),
+             StandIn(world, "Aldric", rank == kLeader ? kCoLeader : kLeader, 1320, 22),
+             StandIn(world, "Brenna", kMember, 640, 12)});
+  player.Number(kMyLeague) = id;
+  Broadcast(world, id);
+  return id;
+}
+
+void AddSampleApplication(Player& player, const std::string& name, int trophies) {
+  World& world = player.GetWorld();
+  const int64_t id = player.Number(kMyLeague);
+  msg::DLeagueRequest& application = *LeagueOf(world, id).add_requests();
+  application.setHumanId(world.NextId());
+  application.setRequestTime(player.Now());
+  application.setRequestContent("Hello! I attack the titan every day.");
+  application.setName(name);
+  application.setImageId(1);
+  application.setLevel(14);
+  application.setMedals(trophies);
+  Broadcast(world, id);
+}
+
+void SetSampleTitan(Player& player, int sn) {
+  World& world = player.GetWorld();
+  const int64_t id = player.Number(kMyLeague);
+  msg::DLeagueBoss& boss = *LeagueOf(world, id).mutable_bossinfo();
+  const auto monster = TitanMonster(sn);
+  boss.setSn(sn);
+  boss.setHp(monster ? monster->hp : 1);
+  Broadcast(world, id);
+}
+
+void AddSampleTitanAttack(Player& player, const std::string& name, int damage) {
+  World& world = player.GetWorld();
+  const int64_t id = player.Number(kMyLeague);
+  msg::DLeagueBoss& boss = *LeagueOf(world, id).mutable_bossinfo();
+  msg::DLeagueBossEvent& attack = *boss.add_events();
+  const msg::DLeagueMember* member = nullptr;
+  for (const msg::DLeagueMember& each : LeagueOf(world, id).getMembers()) {
+    if (each.getName() == name) member = &each;
+  }
+  attack.setHumanId(member ? member->getHumanId() : world.NextId());
+  attack.setName(name);
+  attack.setDamage(damage);
+  attack.setLogTime(player.Now());
+  boss.setHp(std::max(0, boss.getHp() - damage));
+  boss.setHarpoonAttackNum(boss.getHarpoonAttackNum() + 1);
+  Broadcast(world, id);
+}
 
 void AddAllianceRules(Rules& rules) {
-  rules.OnLogin([](Player& player) { player.Send(player.State<msg::SCLeagueInit>()); });
+  rules.OnLogin(SendOwnAlliance);
+  rules.On(Search);
+  rules.On(GetInfo);
+  rules.On(Recommend);
+  rules.On(Create);
+  rules.On(CanRequest);
+  rules.On<msg::CSLeagueRequest>(Apply);
+  rules.On(Accept);
+  rules.On(Reject);
+  rules.On(Leave);
+  rules.On(Kick);
+  rules.On(ChangeRank);
+  rules.On(ChangeSetting);
+  rules.On(ChangeLabel);
 }
 
 }  // namespace sandbox

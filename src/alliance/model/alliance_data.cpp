@@ -20,6 +20,7 @@ void AllianceData::Clear() {
   self_ = std::make_shared<AllianceMemberInfo>();
   leader_ = std::make_shared<AllianceMemberInfo>();
   unread_chat_ = 0;
+  titan_ = std::make_unique<::AllianceTitanData>(*this);
   RedDotManager::Instance().SetPoint(RedDotType::AllianceMeeageChat, 0);
   SetMemberRequestRedDot();
 }

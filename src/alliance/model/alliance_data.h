@@ -6,6 +6,7 @@
 #include <map>
 
 #include "alliance/model/alliance_records.h"
+#include "alliance/model/alliance_titan_data.h"
 #include "engine/base/lifetime.h"
 
 class AllianceData final : public Object {
@@ -42,6 +43,18 @@ class AllianceData final : public Object {
   void RemoveAllianceMemberRequestInfos(const Ids& ids);
   void ClearAllianceMemberRequestInfos();
 
+  ::AllianceTitanData& AllianceTitanData() { return *titan_; }
+  void SetAllianceTitanData(const msg::DLeagueBoss* leagueBoss) {
+    titan_->SetAllianceTitanData(info_.Id, leagueBoss);
+  }
+  void SetAllianceTitanBattleResult(const msg::SCBattleResult& result) {
+    titan_->SetAllianceTitanBattleResult(result);
+  }
+  void SetAllianceTitanResult(const msg::SCLeagueBossResultMsg& result) {
+    titan_->SetAllianceTitanResult(result);
+  }
+  void ClearAllianceTitanResult() { titan_->ClearAllianceTitanResult(); }
+
   void SetAllianceChatRedDot(int count);
   void SetMemberRequestRedDot() const;
 
@@ -53,5 +66,6 @@ class AllianceData final : public Object {
   Member leader_ = std::make_shared<AllianceMemberInfo>();
   std::map<int64_t, Member> members_;
   std::map<int64_t, AllianceMemberRequestInfo> requests_;
+  std::unique_ptr<::AllianceTitanData> titan_ = std::make_unique<::AllianceTitanData>(*this);
   int unread_chat_ = 0;
 };

@@ -18,6 +18,7 @@
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
+#include "protocol/league_boss.pb.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -163,7 +164,7 @@ void AllianceModel::SCLeagueInit(const msg::SCLeagueInit& push) {
     Refill(mine_, push);
     mine_.ClearAllianceMemberRequestInfos();
     mine_.SetAllianceMemberRequestInfos(push.getRequests());
-    // TODO(alliance): give bossInfo to AllianceTitanData, here and in SCLeagueUpdate
+    mine_.SetAllianceTitanData(push.getBossInfo().Get());
   } else {
     mine_.Clear();
   }
@@ -182,6 +183,7 @@ void AllianceModel::SCLeagueUpdate(const msg::SCLeagueUpdate& push) {
     mine_.RemoveAllianceMemberInfos(update.getMemberDel());
     mine_.SetAllianceMemberRequestInfos(update.getRequestAdd());
     mine_.RemoveAllianceMemberRequestInfos(update.getRequestDel());
+    if (update.getBossInfo()) mine_.SetAllianceTitanData(update.getBossInfo().Get());
     if (update.getNeedUpdateOnline()) {
       AllianceMemberOnlineStatus = {update.getOnlineMember().begin(),
                                     update.getOnlineMember().end()};
@@ -199,15 +201,28 @@ void AllianceModel::SCLeagueNotice(const msg::SCLeagueNotice& notice) {
     RedDotManager::Instance().SetPoint(RedDotType::AllianceMeeageChat, 1);
     return AllianceNotificationModel::MarkBoardUnread();
   }
-  if (IsOnMainScreen() && type == AllianceNotice::kAccepted) {
-    DataCollectionManager::Instance().AllianceDataCollection();
-    Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
-    Notify(ApplicationCMD::ALLIANCE_JOIN_COMPLETE, notice);
+  // Shown at once over the window that it is about, else when the player is idle.
+  int shown_over = 0;
+  if (IsOnMainScreen()) {
+    switch (type) {
+      case AllianceNotice::kAccepted:
+        DataCollectionManager::Instance().AllianceDataCollection();
+        Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
+        Notify(ApplicationCMD::ALLIANCE_JOIN_COMPLETE, notice);
+        shown_over = WindowType::Window_AllianceInfo;
+        break;
+      case AllianceNotice::kRemoved:
+        Notify(ApplicationCMD::ALLIANCE_LEAVE, notice);
+        shown_over = WindowType::Window_Alliance;
+        break;
+      case AllianceNotice::kLeaderRecalled:
+      case AllianceNotice::kLeftWar: shown_over = WindowType::Window_Alliance; break;
+      default: break;
+    }
   }
-  if (IsOnMainScreen() && type == AllianceNotice::kRemoved)
-    Notify(ApplicationCMD::ALLIANCE_LEAVE, notice);
-  // TODO(alliance): ShowAllianceTwiceNotarize at once instead, when the current window is the
-  // alliance's info (for kAccepted) or its main window (for the other three)
+  if (shown_over != 0 && WindowManager::CurrentWindow() == shown_over) {
+    return AllianceNotificationModel::ShowAllianceTwiceNotarize(notice);
+  }
   MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceJoin, true,
                                              Payload::List{notice});
 }

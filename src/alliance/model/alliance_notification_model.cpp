@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
-#include "common/common_util.h"
+#include "alliance/model/alliance_model.h"
+#include "alliance/params.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "player/model/player_model.h"
+#include "protocol/league.pb.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "util/text_util.h"
 
 namespace {
 
@@ -68,12 +74,128 @@ void AllianceNotificationModel::ShowErrorTip(AllianceError code) {
 }
 
 void AllianceNotificationModel::ShowErrorTwiceNotarize(AllianceError code) {
-  ShowNotice(Tr(KeysOf(code).dialog));
+  const char* key = KeysOf(code).dialog;
+  ShowNotice(*key ? Tr(key) : "");
 }
 
 void AllianceNotificationModel::ShowNotice(std::string text) {
-  CommonUtil::ShowAllianceTwiceNotarizeOneOK(Tr("player_info_panel_desc_005"), std::move(text),
-                                             kOkKey, nullptr);
+  ShowAllianceTwiceNotarizeOneOK(Tr("player_info_panel_desc_005"), std::move(text), kOkKey);
+}
+
+void AllianceNotificationModel::ShowAllianceTwiceNotarizeOneOK(std::string title, std::string desc,
+                                                               std::string OKId) {
+  WindowManager::ShowWindow(WindowType::Window_AllianceTwiceNotarize,
+                            AllianceTwiceNotarizeParam{
+                                .TitleID = std::move(title),
+                                .InfoID = std::move(desc),
+                                .OKID = std::move(OKId),
+                                .OpenType = OpenAllianceTwiceNotarizeType::OneOK,
+                            });
+}
+
+void AllianceNotificationModel::ShowAllianceTwiceNotarizeOneTwoButton(
+    std::string title, std::string desc, std::string notarizeId, std::string cancelId,
+    Action notarizeCallback, Action cancelCallback) {
+  WindowManager::ShowWindow(WindowType::Window_AllianceTwiceNotarize,
+                            AllianceTwiceNotarizeParam{
+                                .TitleID = std::move(title),
+                                .InfoID = std::move(desc),
+                                .NotarizeAc = std::move(notarizeCallback),
+                                .CancelAc = std::move(cancelCallback),
+                                .NotarizeID = std::move(notarizeId),
+                                .CancelID = std::move(cancelId),
+                                .OpenType = OpenAllianceTwiceNotarizeType::TwoButton,
+                            });
+}
+
+namespace {
+
+std::string& WaitingNotice() {
+  static std::string text;
+  return text;
+}
+
+std::string Param(const msg::SCLeagueNotice& notice, int index) {
+  return index < notice.getParams().size()
+             ? TextUtil::FilterFontSizeTag(notice.getParams().Get(index), true)
+             : "";
+}
+
+void OpenMainWindow(AllianceMenuType menu) {
+  WindowManager::ShowWindow(WindowType::Window_Alliance, AllianceMenuParam{menu});
+}
+
+void OpenWarTabIfStillIn() {
+  if (AllianceModel::Instance().HasLeague()) OpenMainWindow(AllianceMenuType::War);
+}
+
+}  // namespace
+
+void AllianceNotificationModel::ShowOverMainWindow(std::string text) {
+  if (WindowManager::IsOpen(WindowType::Window_Alliance)) {
+    OpenMainWindow(AllianceMenuType::Members);
+    return ShowAllianceTwiceNotarizeOneOK(Tr("player_info_panel_desc_005"), std::move(text),
+                                          kOkKey);
+  }
+  WaitingNotice() = std::move(text);
+  OpenMainWindow(AllianceMenuType::Members);
+}
+
+std::string AllianceNotificationModel::TakeWaitingNotice() {
+  return std::exchange(WaitingNotice(), {});
+}
+
+void AllianceNotificationModel::ShowAllianceTwiceNotarize(const msg::SCLeagueNotice& notice) {
+  LogInfo("#dizi# {}", notice.ShortDebugString());
+  std::string message;
+  switch (static_cast<AllianceNotice>(notice.getType())) {
+    case AllianceNotice::kAccepted:
+      ShowOverMainWindow(Tr("alliance_join_completion_desc_001", Param(notice, 0)));
+      break;
+    case AllianceNotice::kRemoved: {
+      const bool both = notice.getParams().size() >= 2;
+      message = Tr("alliance_kick_panel_desc_002", both ? Param(notice, 0) : "",
+                   both ? Param(notice, 1) : "");
+      WindowManager::ShowWindow(WindowType::Window_AllianceCreated, notice);
+      break;
+    }
+    case AllianceNotice::kLeaderRecalled:
+      message = Tr("alliance_recall_panel_desc_002", Param(notice, 0));
+      break;
+    case AllianceNotice::kLeftWar:
+      WindowManager::ShowWindow(
+          WindowType::Window_RedTwiceNotarize,
+          RedTwiceNotarizeParam{.TitleID = Tr("alliance_war_out_tips_title"),
+                                .InfoID = Tr("alliance_war_out_tips_desc_002"),
+                                .YesAc = {Owner::Forever(), &OpenWarTabIfStillIn},
+                                .YesID = Tr("alliance_setting_panel_btn_001"),
+                                .NoID = Tr("UI_Window_TwiceNotarize_04")});
+      break;
+    default: break;
+  }
+  if (!message.empty())
+    ShowAllianceTwiceNotarizeOneOK(Tr("player_info_panel_desc_005"), message, kOkKey);
+  WindowManager::HideWindow(WindowType::Window_AllianceRecommend);
+}
+
+void AllianceNotificationModel::ShowAllianceWindow(Payload data) {
+  const int level = AllianceModel::GetOpenAllianceNeedLevel();
+  if (PlayerModel::Instance().Level() < level) {
+    return ShowNotice(Tr("alliance_unlock_panel_desc_001", level));
+  }
+  if (!AllianceModel::Instance().HasLeague()) {
+    return WindowManager::ShowWindow(WindowType::Window_AllianceCreated, std::move(data));
+  }
+  OpenMainWindow(AllianceMenuType::Members);
+}
+
+void AllianceNotificationModel::ShowAllianceTitanHuntResult(Payload data) {
+  WindowManager::ShowWindow(WindowType::Window_AllianceTitanHuntResult, std::move(data));
+}
+
+void AllianceNotificationModel::ShowAllianceTitanHuntResults(Payload data) {
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceTitanHuntResults, true,
+                                             Payload::List{std::move(data)});
 }
 
 void AllianceNotificationModel::MarkBoardUnread() {

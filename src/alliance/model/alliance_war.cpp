@@ -2,6 +2,7 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/model/alliance_notification_model.h"
+#include "alliance/params.h"
 #include "battle/model/battle_server_model.h"
 #include "campaign/reward_box.h"
 #include "common/jump_manager.h"
@@ -73,7 +74,10 @@ void AllianceModel::LeaveWarMap() const {
     case ScreenType::SCREEN_QUEST: JumpManager::Instance().EnterQuestScreen(false); break;
     default: JumpManager::Instance().EnterHomeScreen(false);
   }
-  // TODO(alliance): with HasLeague, open the main window on Members if IsWarNoticeVersion, else War
+  if (!HasLeague()) return;
+  WindowManager::ShowWindow(
+      WindowType::Window_Alliance,
+      AllianceMenuParam{IsWarNoticeVersion() ? AllianceMenuType::Members : AllianceMenuType::War});
 }
 
 bool AllianceModel::ShowAllianceWarTwiceNotarize() const {

@@ -138,12 +138,14 @@ void SCLeagueHandler::RegisterManagement() {
   });
 }
 
-// TODO(alliance): pass the war's state, grid, log and reward to AllianceWarData, and the hunt's
-// result to AllianceTitanData
+// TODO(alliance): pass the war's state, grid, log and reward to AllianceWarData
 void SCLeagueHandler::RegisterWar() {
   On<msg::SCLeagueBossInfo>();
-  On<msg::SCLeagueBossResultMsg>([](const auto&) {
-    MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceTitanHuntResults, true);
+  On<msg::SCLeagueBossResultMsg>([](const auto& result) {
+    AllianceData& mine = Alliance().MyAllianceData();
+    mine.ClearAllianceTitanResult();
+    mine.SetAllianceTitanResult(result);
+    Notices::ShowAllianceTitanHuntResults(result);
   });
   On<msg::SCLeagueWarInit>();
   On<msg::SCLeagueWarUpdate>();

@@ -1,0 +1,20 @@
+// Alliances set up for tests and pictures, as the alliance rules keep them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sandbox {
+
+class Player;
+
+// Founds an alliance of the player and two stand-ins, in which the player has `rank` (1 leads).
+int64_t FoundSampleAlliance(Player& player, int rank = 1);
+// An application to the player's alliance from a stand-in.
+void AddSampleApplication(Player& player, const std::string& name, int trophies);
+// Puts that titan of the table in the place of the alliance's, at full strength.
+void SetSampleTitan(Player& player, int sn);
+// An attack of the alliance's titan by a stand-in of that name.
+void AddSampleTitanAttack(Player& player, const std::string& name, int damage);
+
+}  // namespace sandbox

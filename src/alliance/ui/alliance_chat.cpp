@@ -1,0 +1,106 @@
+#include "alliance/ui/alliance_chat.h"
+
+#include "alliance/model/alliance_model.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "common/notice_texts.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/label.h"
+#include "player/model/player_model.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "util/regex.h"
+#include "util/text_util.h"
+
+namespace {
+
+std::string FoldedKey() { return Format("AllianceMeeage_{0}", PlayerModel::Instance().ID()); }
+
+// Line breaks as blanks, in any case of "<br>".
+std::string WithoutBreaks(std::string_view text) {
+  static const Regex breaks{R"((?i)<br>)"};
+  return breaks.Replace(text, " ");
+}
+
+}  // namespace
+
+void AllianceMeeage::Describe(Fields& fields) {
+  fields("Root", Root);
+  fields("Image_Bg", Image_Bg);
+  fields("Image_Icon", Image_Icon);
+  fields("Text_Notice", Text_Notice);
+  fields("Rect_Content", Rect_Content);
+  fields("GameButton_Content", GameButton_Content);
+  fields("Rect_Folded", Rect_Folded);
+  fields("GameButton_Open", GameButton_Open);
+  fields("GameButton_Close", GameButton_Close);
+}
+
+void AllianceMeeage::OnStart() {
+  GameButton_Open->on_click.Add(this, [this] { Fold(false); });
+  GameButton_Close->on_click.Add(this, [this] { Fold(true); });
+  GameButton_Content->on_click.Add(
+      this, [] { WindowManager::ShowWindow(WindowType::Window_AllianceNotice); });
+  ::Listen(ApplicationCMD::ALLIANCE_UPDATE, Callback<void()>(this, &AllianceMeeage::SetData));
+  SetData();
+}
+
+void AllianceMeeage::OnEnable() {
+  if (GameButton_Open) SetData();
+}
+
+void AllianceMeeage::Fold(bool folded) {
+  Rect_Content->SetActive(!folded);
+  Rect_Folded->SetActive(folded);
+  Service<Preferences>().SetInt(FoldedKey(), folded ? 1 : 0);
+}
+
+void AllianceMeeage::SetData() {
+  if (!AllianceModel::Instance().HasLeague()) return;
+  UpdateView();
+  const bool folded = Service<Preferences>().GetInt(FoldedKey()) == 1;
+  Rect_Content->SetActive(!folded);
+  Rect_Folded->SetActive(folded);
+}
+
+void AllianceMeeage::UpdateView() {
+  const AllianceInfo& info = AllianceModel::Instance().MyAllianceInfo();
+  const bool shown = info.IsNewNotice();
+  Root->SetActive(shown);
+  if (!shown) return;
+  Rect_Content->SetActive(true);
+  Rect_Folded->SetActive(false);
+  Image_Bg->SetSprite(info.IconBgSprite());
+  const auto symbol = info.IconSprite();
+  Image_Icon->GetNode().SetActive(static_cast<bool>(symbol));
+  if (symbol) Image_Icon->SetSprite(symbol);
+  // Shown as plain text on one line.
+  Text_Notice->SetText(WithoutBreaks(TextUtil::RegexContent(WithoutBreaks(info.LeagueNotice))));
+}
+
+void AllianceChatItem::Describe(Fields& fields) {
+  fields("mNameText", mNameText);
+  fields("Image_Icon", Image_Icon);
+}
+
+void AllianceChatItem::SetItemData(const msg::DPelChatMessageInfo& message, int) {
+  mItemData = message;
+  if (message.getContentType() != 0) {
+    std::string text;
+    try {
+      text = NoticeTexts::CreateAllianceChatSysMsg(message.getContent(), false);
+    } catch (const std::runtime_error& error) {
+      LogWarning("A broken system line of the alliance chat: {}", error.what());
+    }
+    mNameText->SetText(Tr("chat_system_title_001", text));
+  } else {
+    const std::string name = message.getUidInfo() ? message.getUidInfo()->getName() : "";
+    mNameText->SetText(Tr("chat_player_title_001", name, WithoutBreaks(message.getContent())));
+  }
+  SetIcon(Image_Icon, IconType::Chat, "Ui_chat_frame_007", &need_unload_);
+}

@@ -1,0 +1,376 @@
+#include "alliance/ui/titan_hunt_window.h"
+
+#include "alliance/model/alliance_model.h"
+#include "alliance/ui/titans_panel.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/params.h"
+#include "battle/raid_params.h"
+#include "common/icon_util.h"
+#include "common/jump_manager.h"
+#include "config/tables/conf_item.h"
+#include "config/tables/conf_monster.h"
+#include "config/tables/conf_skill.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "engine/base/clock.h"
+#include "engine/base/strings.h"
+#include "engine/controls/slider.h"
+#include "engine/controls/virtual_list.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "items/model/item_model.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "player/ui/avatar/avatar_item.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "util/time_helper.h"
+
+namespace {
+
+// The edit-team window's kind for a titan battle.
+constexpr int kTitanTeam = 6;
+constexpr int kStepFrames = 15;
+constexpr float kTipPivot = 0.5F;
+// Canvas places of the skill tips.
+constexpr Vec2 kLabelTipAt{-136, 578};
+constexpr Vec2 kSkillTipAt{107, 578};
+
+AllianceTitanData& Titans() {
+  return AllianceModel::Instance().MyAllianceData().AllianceTitanData();
+}
+
+}  // namespace
+
+void AllianceTitanEventItemScript::Describe(Fields& fields) { fields("Text_Log", Text_Log); }
+
+void AllianceTitanEventItemScript::SetData(int, const AllianceTitanEvent& event) {
+  Text_Log->SetText(Tr("titan_hunt_panel_desc_003",
+                       TimeHelper::GetDateText3(TimeHelper::JavaLongTimeToDateTime(event.LogTime)),
+                       event.MemberName, event.Damage));
+}
+
+Window_AllianceTitanHuntScript::Window_AllianceTitanHuntScript() = default;
+Window_AllianceTitanHuntScript::~Window_AllianceTitanHuntScript() = default;
+
+void Window_AllianceTitanHuntScript::OnInit() {
+  Bind(Text_BossEnergyNum, "Rect_Top/Rect_BossEnergy/Image_BossEnergyBg/Text_BossEnergyNum");
+  Bind(Image_Rare, "Rect_TitanInfo/Top/Image_Rare");
+  Bind(Text_Name, "Rect_TitanInfo/Top/Name");
+  Bind(Stars, "Rect_TitanInfo/Top/Stars");
+  Bind(Image_Body, "Rect_TitanInfo/Middle/BodyParent");
+  Bind(Text_State, "Rect_TitanInfo/Middle/State");
+  Bind(Slider_Hp, "Rect_TitanInfo/Middle/Slider_Hp");
+  Bind(Text_Hp, "Rect_TitanInfo/Middle/Slider_Hp/Text");
+  Bind(TimeLeft, "Rect_TitanInfo/Middle/TimeLeft");
+  Bind(Text_TimeLeft, "Rect_TitanInfo/Middle/TimeLeft/Text");
+  Bind(top_list_, "Rect_TopAttackers/Scroll View");
+  Bind(MoreButton, "Rect_TopAttackers/MoreButton");
+  Bind(log_list_, "Rect_Members/Scroll View");
+  Bind(GameButton_Next, "GameButton_Next");
+  allianceHarpoonHit =
+      std::make_unique<AllianceHarpoonHit>(Child("Rect_TitanInfo/Middle/HarpoonHitGroup"));
+  top_list_->Init(0, Handle<Ref<Node>(int)>([this](int index) {
+                    return TopAttackerRow(*top_list_, m_TopAllianceTitanDamageList, index);
+                  }));
+  log_list_->Init<AllianceTitanEventItemScript>(
+      0, "Item",
+      Handle<void(AllianceTitanEventItemScript&, int)>(
+          [this](AllianceTitanEventItemScript& row, int index) {
+            row.SetData(index, m_AllianceTitanEventList.at(index));
+          }));
+}
+
+void Window_AllianceTitanHuntScript::OnData() {
+  On(RunTimer::Instance().OnUpdate, [this] {
+    if (Clock::Frame() % kStepFrames == 0) SetEndTime();
+  });
+  AllianceModel::Instance().TitanBackScreenId = ScreenManager::CurrentScreen();
+  UpdateData();
+}
+
+void Window_AllianceTitanHuntScript::OnOpen() {
+  OnClick("Rect_Top/GameButton_Close", &Window_AllianceTitanHuntScript::HideWindow);
+  OnClick("Rect_Top/Rect_BossEnergy", [this] {
+    TipManager::ShowCommonTip(
+        Tr("ui_tips_title_TitanEnergy"), Tr("ui_tips_content_TitanEnergy"),
+        Child("Rect_Top/Rect_BossEnergy")->WorldPosition() + Vec2{0.7F, -0.7F}, kTipPivot, false);
+  });
+  OnClick(MoreButton, [this] {
+    WindowMemoryManager::ShowWindow(WindowType::Window_AllianceTitanHunt, Data(),
+                                    WindowType::Window_AllianceTitanDamageList, {});
+  });
+  OnClick("GameButton_Rewards", [] {});
+  OnClick("Rect_TitanInfo/Top/Label", [this] {
+    if (const auto monster = TitanFacts::GetConfMonster(m_AllianceTitanInfo->Id)) {
+      ShowSkillTip(monster->defSkill, monster->skillLv, kLabelTipAt);
+    }
+  });
+  OnClick("Rect_TitanInfo/Top/SpeclalSkill", [this] {
+    if (const auto monster = TitanFacts::GetConfMonster(m_AllianceTitanInfo->Id)) {
+      ShowSkillTip2(monster->specialSkill, monster->skillLv, kSkillTipAt);
+    }
+  });
+  OnClick("Rect_TitanInfo/Middle/TitanResistGroup/ResistSpecialBuff",
+          &Window_AllianceTitanHuntScript::ShowResistTip);
+  OnClick("Rect_TitanInfo/Middle/Drop", [this] {
+    const auto item = m_AllianceTitanInfo->DropConfItem();
+    if (!item) return;
+    TipManager::ShowItemTip(ItemModel::Instance().GetDataByKey(item->sn),
+                            Child("Rect_TitanInfo/Middle/Drop")->WorldPosition(), item->sn, true);
+  });
+  OnClick(GameButton_Next, &Window_AllianceTitanHuntScript::Attack);
+  Listen(ApplicationCMD::REFRESH_TOKEN, &Window_AllianceTitanHuntScript::UpdateTokenView);
+  Listen(ApplicationCMD::ALLIANCE_UPDATE, [this] {
+    UpdateData();
+    UpdateView();
+  });
+  UpdateTokenView();
+  UpdateView();
+}
+
+void Window_AllianceTitanHuntScript::HideWindow() {
+  WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanHunt);
+}
+
+void Window_AllianceTitanHuntScript::UpdateData() {
+  AllianceTitanData& titans = Titans();
+  m_AllianceTitanInfo = titans.GetCurAllianceTitanInfo();
+  if (!m_AllianceTitanInfo) m_AllianceTitanInfo = titans.CurAllianceTitanInfo();
+  m_EndTime = static_cast<int>(m_AllianceTitanInfo->EndTime / 1000);
+  m_TopAllianceTitanDamageList = titans.GetTopAllianceTitanDamageList();
+  top_list_->SetCount(std::min<int>(3, std::ssize(m_TopAllianceTitanDamageList)), false);
+  top_list_->Refresh();
+  m_AllianceTitanEventList = titans.AllianceTitanEventList();
+  log_list_->SetCount(static_cast<int>(m_AllianceTitanEventList.size()), false);
+  log_list_->Refresh();
+}
+
+void Window_AllianceTitanHuntScript::UpdateTokenView() {
+  const PlayerModel& me = PlayerModel::Instance();
+  Text_BossEnergyNum->SetText(fmt::format("{}/{}", me.BossEnergy(), me.Max_BossEnergy()));
+}
+
+void Window_AllianceTitanHuntScript::UpdateView() {
+  const AllianceTitanInfo& titan = *m_AllianceTitanInfo;
+  const int state = Titans().State;
+  const bool rare = titan.Type() == TitanType::Rare;
+  Image_Rare->SetActive(rare);
+  const std::string label = TitanFacts::LabelSprite(titan.Id);
+  if (!label.empty()) {
+    SetIcon(Child<Image>("Rect_TitanInfo/Top/Label/Image"), IconType::BattleUIMatch, label,
+            &NeedUnload());
+  }
+  const Ref<Node> relation = Child("Rect_TitanInfo/Middle/TitanResistGroup/Relation");
+  relation->SetActive(rare);
+  if (rare) {
+    SetIcon(Child<Image>("Rect_TitanInfo/Middle/TitanResistGroup/Relation/Image"),
+            IconType::BattleUIMatch, TitanFacts::LabelSprite2(titan.Id), &NeedUnload());
+  }
+  const Ref<Node> resist = Child("Rect_TitanInfo/Middle/TitanResistGroup/ResistSpecialBuff");
+  resist->SetActive(TitanFacts::IsHaveSpecialResist(titan.Id));
+  if (const auto skill = TitanFacts::SpecialResistSkill(titan.Id)) {
+    SetIcon(Child<Image>("Rect_TitanInfo/Middle/TitanResistGroup/ResistSpecialBuff/Image"),
+            IconType::Buff, skill->icon, &NeedUnload());
+  }
+  Text_Name->SetText(titan.Name());
+  for (int star = 0; star < std::ssize(Stars); ++star) Stars[star]->SetActive(star < titan.Star());
+  ShowTitanBody(Image_Body, titan.Id, NeedUnload());
+  Text_State->SetText(state == kTitanDefeated  ? Tr("titan_defeated_desc_001")
+                      : state == kTitanEscaped ? Tr("titan_escaped_desc_001")
+                                               : "");
+  Slider_Hp->GetNode().SetActive(state != kTitanDefeated);
+  const int max = titan.MaxHp();
+  Slider_Hp->SetValue(max > 0 ? static_cast<float>(titan.CurHp) / static_cast<float>(max) : 1);
+  Text_Hp->SetText(fmt::format("{}/{}", titan.CurHp, max));
+  ShowTitanDrop(Child("Rect_TitanInfo/Middle/Drop"),
+                Child<Image>("Rect_TitanInfo/Middle/Drop/Item/Icon"), titan.Id, NeedUnload());
+  std::vector<Ref<Node>> drop_stars;
+  Bind(drop_stars, "Rect_TitanInfo/Middle/Drop/Stars");
+  for (int star = 0; star < std::ssize(drop_stars); ++star) {
+    drop_stars[star]->SetActive(star < titan.DropItemStar());
+  }
+  SetEndTime();
+  MoreButton->SetActive(m_TopAllianceTitanDamageList.size() > 3);
+  GameButton_Next->SetButtonEnable(state == kTitanActive);
+  const bool harpoons = AllianceModel::AllianceBossShowHarpoonHit();
+  allianceHarpoonHit->SetActive(harpoons);
+  if (harpoons) {
+    allianceHarpoonHit->SetPosY(state == kTitanDefeated ? -375 : -250);
+    allianceHarpoonHit->SetData(titan.HarpoonNumConfig, titan.HarpoonAttackNum, 0.5F, -1.4F);
+  }
+}
+
+void Window_AllianceTitanHuntScript::SetEndTime() {
+  const int left = m_EndTime - PlayerInfoModel::Instance().CurrentTimestamp();
+  TimeLeft->SetActive(left > 0);
+  Text_TimeLeft->GetNode().SetActive(left > 0);
+  if (left > 0)
+    Text_TimeLeft->SetText(Tr("titan_escaped_time_desc_002", TimeHelper::ToTimeText4(left)));
+}
+
+void Window_AllianceTitanHuntScript::ShowSkillTip(int skillId, int skillLevel, Vec2 pos) const {
+  const auto skill = ConfSkill::Get(skillId);
+  if (!skill) return;
+  std::vector<int> impacts = skill->impactEnemy;
+  impacts.insert(impacts.end(), skill->impactFriend.begin(), skill->impactFriend.end());
+  TipManager::ShowBigSkillTip(ToUpper(Tr(skill->name)), impacts, std::max(skillLevel, 1),
+                              pos / kCanvasUnitsPerWorldUnit, true);
+}
+
+void Window_AllianceTitanHuntScript::ShowSkillTip2(int skillId, int skillLevel, Vec2 pos) const {
+  const auto skill = ConfSkill::Get(skillId);
+  if (skill) {
+    TipManager::ShowBigSkillTip2(*skill, std::max(skillLevel, 1), pos / kCanvasUnitsPerWorldUnit,
+                                 true);
+  }
+}
+
+void Window_AllianceTitanHuntScript::ShowResistTip() {
+  const auto skill = TitanFacts::SpecialResistSkill(m_AllianceTitanInfo->Id);
+  if (!skill || skill->name.empty()) return;
+  TipManager::ShowSummonTip(
+      Tr(skill->name), Tr(skill->des), "", "", "", "",
+      Child("Rect_TitanInfo/Middle/TitanResistGroup/ResistSpecialBuff")->WorldPosition() +
+          Vec2{0.8F, -0.6F},
+      kTipPivot);
+}
+
+void Window_AllianceTitanHuntScript::Attack() {
+  // The edit-team window starts the titan battle.
+  WindowMemoryManager::ShowWindow(
+      WindowType::Window_AllianceTitanHunt, Data(), WindowType::Window_EditTeam,
+      EditTeamParamMain{.OpenEditTeamType = kTitanTeam,
+                        .teamId = EditTeamNewModel::Instance().LastTitanAttackTeamId(),
+                        .isFillItem = true});
+}
+
+// ---- The damage list
+
+void AllianceTitanDamageItemScript2::Describe(Fields& fields) {
+  fields("GameButton_Item", GameButton_Item);
+  fields("avatarItem", avatarItem);
+  fields("Text_Rank", Text_Rank);
+  fields("Text_Name", Text_Name);
+  fields("Text_Damage", Text_Damage);
+  fields("Text_AttackCount", Text_AttackCount);
+}
+
+void AllianceTitanDamageItemScript2::OnStart() {
+  GameButton_Item->on_click.Add(this, [this] {
+    if (onItemClick) onItemClick();
+  });
+}
+
+void AllianceTitanDamageItemScript2::SetData(int index, const AllianceTitanEvent& total,
+                                             Action action) {
+  onItemClick = std::move(action);
+  Text_Rank->SetText(std::to_string(index + 1));
+  avatarItem->SetItemData({.AvatarInfo = total.AvatarInfo,
+                           .ImageId = total.MemberIconId,
+                           .MedalLevel = IconUtil::CalculateMedalLv(total.MemberTrophies),
+                           .PlayerLevel = -1});
+  Text_Name->SetText(total.MemberName);
+  Text_Damage->SetText(Tr("mythTitanUnionDamage_num", total.Damage));
+  Text_AttackCount->SetText(Tr("mythTitanUnionATKtimes_num", total.AttackCount));
+}
+
+void Window_AllianceTitanDamageListScript::OnInit() {
+  UseScaleBackEffect();
+  Bind(list_, "Rect_Members/Scroll View");
+  list_->Init(0, Handle<Ref<Node>(int)>(&Window_AllianceTitanDamageListScript::Row));
+}
+
+void Window_AllianceTitanDamageListScript::OnOpen() {
+  OnClick("Rect_Top/GameButton_Close", &Window_AllianceTitanDamageListScript::HideWindow);
+  OnClick("GameButton_Confirm", &Window_AllianceTitanDamageListScript::HideWindow);
+  m_AllianceTitanDamageList = Titans().GetAllianceTitanDamageList();
+  list_->SetCount(static_cast<int>(m_AllianceTitanDamageList.size()));
+  list_->Refresh();
+}
+
+void Window_AllianceTitanDamageListScript::HideWindow() {
+  WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanDamageList);
+}
+
+Ref<Node> Window_AllianceTitanDamageListScript::Row(int index) {
+  if (index < 0 || index >= std::ssize(m_AllianceTitanDamageList)) return nullptr;
+  const AllianceTitanEvent& total = m_AllianceTitanDamageList[index];
+  const Ref<Node> row = list_->NewRow("Item");
+  const int64_t id = total.MemberId;
+  row->Require<AllianceTitanDamageItemScript2>()->SetData(
+      index, total, Handle([this, id] {
+        WindowMemoryManager::ShowWindow(
+            WindowType::Window_AllianceTitanDamageList, Data(), WindowType::WINDOW_PLAYERINFO,
+            RaidPlayerInfoParam{.targetId = id,
+                                .OpenRaidPlayerInfoType = OpenRaidPlayerInfoType::FromAlliance});
+      }));
+  return row;
+}
+
+// ---- The battle's result
+
+void Window_AllianceTitanHuntResultScript::OnData() {
+  m_AllianceTitanBattleResult = Titans().BattleResult();
+}
+
+void Window_AllianceTitanHuntResultScript::OnOpen() {
+  OnClick("FeedBackItem/GameButton_FeedBack",
+          [] { WindowManager::ShowWindow(WindowType::Window_BattleFeedBack); });
+  OnClick("Rect_Top/GameButton_Close", &Window_AllianceTitanHuntResultScript::BackToHunt);
+  OnClick("Rect_Top/Rect_BossEnergy", [this] {
+    TipManager::ShowCommonTip(
+        Tr("ui_tips_title_TitanEnergy"), Tr("ui_tips_content_TitanEnergy"),
+        Child("Rect_Top/Rect_BossEnergy")->WorldPosition() + Vec2{0.7F, -0.7F}, kTipPivot, false);
+  });
+  OnClick("GameButton_AttackAgain", &Window_AllianceTitanHuntResultScript::BackToHunt);
+  OnClick("GameButton_ToMap", &Window_AllianceTitanHuntResultScript::ToMap);
+  UpdateView();
+}
+
+void Window_AllianceTitanHuntResultScript::UpdateView() {
+  const AllianceTitanBattleResult& result = m_AllianceTitanBattleResult;
+  Child("FeedBackItem")->SetActive(ApplicationModel::Instance().BattleFeedBackSwitch());
+  const PlayerModel& me = PlayerModel::Instance();
+  Child<Label>("Rect_Top/Rect_BossEnergy/Image_BossEnergyBg/Text_BossEnergyNum")
+      ->SetText(fmt::format("{}/{}", me.BossEnergy(), me.Max_BossEnergy()));
+  Child<Label>("Rect_Results/Name")->SetText(result.TitanName());
+  ShowTitanBody(Child<Image>("Image_Titan"), result.TitanId, NeedUnload());
+  const int max = result.MaxTitanHp();
+  Child<Slider>("Rect_Results/Slider_Hp")
+      ->SetValue(max > 0 ? static_cast<float>(result.CurTitanHp) / static_cast<float>(max) : 1);
+  Child<Label>("Rect_Results/Slider_Hp/Text")
+      ->SetText(fmt::format("{}/{}", result.CurTitanHp, max));
+  Child<Label>("Rect_Results/Damage")
+      ->SetText(Tr("titan_battle_result_desc_002") + std::to_string(result.Damge));
+  const int left =
+      static_cast<int>(result.FinishTime / 1000) - PlayerInfoModel::Instance().CurrentTimestamp();
+  Child<Label>("Rect_Results/TimeLeft")
+      ->SetText(Tr("titan_escaped_time_desc_001") +
+                (left < 1 ? std::string("0m 0s") : TimeHelper::ToTimeText4(left)));
+  Child<Label>("Rect_Results/TopPlayer")
+      ->SetText(Tr("titan_battle_result_desc_003") + result.TopName);
+  const bool again = result.CurTitanHp >= 1 && Titans().State == kTitanActive;
+  Child("AttackTitle")->SetActive(again);
+  Child("GameButton_AttackAgain")->SetActive(again);
+}
+
+void Window_AllianceTitanHuntResultScript::BackToHunt() {
+  WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanHuntResult);
+  WindowManager::ShowWindow(WindowType::Window_AllianceTitanHunt,
+                            Titans().GetCurAllianceTitanInfo());
+}
+
+void Window_AllianceTitanHuntResultScript::ToMap() {
+  WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanHuntResult);
+  JumpManager::Instance().EnterMapScreen(false, 0, false);
+}
+
+void AllianceTitanDamageItemScript3::Describe(Fields& fields) { fields("Text_Value", Text_Value); }
+
+void AllianceTitanDamageItemScript3::SetData(int, const MemberDamageInfo& info) {
+  Text_Value->SetText(fmt::format("{}  {}", info.MemberName, info.Damage));
+}

@@ -1,0 +1,79 @@
+// The alliance's titan on the campaign map: a marker where it stands, and a button that finds it.
+#pragma once
+
+#include <vector>
+
+#include "alliance/model/alliance_titan_data.h"
+#include "assets/record_unload_assets_table.h"
+#include "engine/scene/node.h"
+
+class GameButton;
+class Graphic;
+class Image;
+class Label;
+class Slider;
+
+// TODO(campaign): include Window_Alliance/AllianceTitanBossItem at
+// Rect_MapRoot/Rect_MapList/BossItem of the season maps, and call OpenData, Close and
+// CrossFadeAlpha with the map's items
+class AllianceTitanBossItemScript final : public Component {
+ public:
+  void OpenData();
+  void Close();
+  void CrossFadeAlpha(float value, bool play, float duration);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnUpdate() override;
+  void OnDestroy() override { need_unload_.UnloadAll(); }
+  void UpdateData();
+  void UpdateView();
+  void SetEndTime();
+  void OnItemClick();
+  void OnAllianceRefresh();
+
+  AllianceTitanData::Slot m_AllianceTitanInfo;
+  int m_EndTime = 0;
+  bool m_IsShow = true;
+  float since_ = 0;
+  Scope listening_;
+  RecordUnloadAssetsTable need_unload_;
+
+  Ref<Node> Rect_Root;
+  Ref<GameButton> GameButton_Item;
+  Ref<Node> Rect_Titan;
+  Ref<Image> Rect_IconModelParent;
+  Ref<Label> Text_BossTime;
+  Ref<Slider> Slider_Hp;
+  std::vector<Ref<Node>> Rect_Stars;
+  Ref<Node> Rect_Next;
+  Ref<Label> Text_NextTime;
+};
+
+// A shortcut to the titan while the player has not attacked it yet.
+class AllianceTitanBossItemButtonScript final : public Component {
+ public:
+  void OpenData();
+  void RemoveListener();
+  void CrossFadeAlpha(float value, bool play, float duration);
+  void Show();
+  void Hide();
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override { m_IsFrist = false; }
+  bool IsWanted() const;
+  void UpdateView();
+  void OnTitanClick();
+
+  AllianceTitanData::Slot m_AllianceTitanInfo;
+  std::vector<Ref<Graphic>> m_Graphics;
+  bool m_IsFrist = true;
+  Scope listening_;
+
+  Ref<GameButton> GameButton_Titan;
+  Ref<Label> Text_Titan;
+};

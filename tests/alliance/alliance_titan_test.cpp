@@ -1,0 +1,202 @@
+// What the client makes of the alliance's titan hunt, and of the notices about its membership.
+
+#include <gmock/gmock.h>
+
+#include "alliance/model/alliance_model.h"
+#include "alliance/model/alliance_notification_model.h"
+#include "alliance/ui/alliance_cells.h"
+#include "alliance/ui/titan_marker.h"
+#include "alliance/ui/titans_panel.h"
+#include "assets/asset_resource_manager.h"
+#include "engine/text/label.h"
+#include "player/model/player_model.h"
+#include "protocol/league.pb.h"
+#include "protocol/league_boss.pb.h"
+#include "protocol/player.pb.h"
+#include "protocol/ranking.pb.h"
+#include "sandbox/server/player.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using W = WindowType;
+using AllianceTitans = PlayedGame;
+
+msg::DLeagueBossEvent Attack(int64_t who, const char* name, int damage, int64_t when) {
+  msg::DLeagueBossEvent attack;
+  attack.setHumanId(who);
+  attack.setName(name);
+  attack.setDamage(damage);
+  attack.setLogTime(when);
+  return attack;
+}
+
+void Push(Driver& player, int status, std::initializer_list<msg::DLeagueBossEvent> attacks) {
+  msg::SCLeagueUpdate push;
+  msg::DLeagueUpdateInfo& update = *push.mutable_updateinfo();
+  update.setHasLeague(true);
+  update.mutable_leagueinfo()->setLeagueId(42);
+  msg::DLeagueMember& member = *update.add_memberadd();
+  member.setHumanId(PlayerModel::Instance().ID());
+  member.setRank(1);
+  msg::DLeagueMember& other = *update.add_memberadd();
+  other.setHumanId(8);
+  other.setName("Brenna");
+  other.setRank(4);
+  msg::DLeagueBoss& boss = *update.mutable_bossinfo();
+  boss.setSn(1);
+  boss.setHp(1000);
+  boss.setStatus(status);
+  boss.setNextTime(Driver::kFirstMoment + 3'600'000);
+  for (const auto& attack : attacks) *boss.add_events() = attack;
+  player.Push(push);
+}
+
+AllianceTitanData& Titans() {
+  return AllianceModel::Instance().MyAllianceData().AllianceTitanData();
+}
+
+TEST_F(AllianceTitans, TotalsAttacksAndRanksByDamageThenTime) {
+  const int64_t me = PlayerModel::Instance().ID();
+  // A member who left (7), the player twice, and a member who never attacked (8).
+  Push(player, kTitanActive,
+       {Attack(7, "Gone", 300, 10), Attack(me, "Me", 200, 20), Attack(me, "Me", 100, 30)});
+  const auto top = Titans().GetTopAllianceTitanDamageList();
+  ASSERT_EQ(top.size(), 2u);
+  EXPECT_EQ(top[0].MemberId, 7);  // 300 first, and earlier than the player's 300.
+  EXPECT_EQ(top[1].Damage, 300);
+  EXPECT_EQ(top[1].AttackCount, 2);
+  EXPECT_TRUE(Titans().IsIAttack);
+
+  const auto all = Titans().GetAllianceTitanDamageList();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all.back().MemberName, "Brenna");
+  EXPECT_EQ(all.back().AttackCount, 0);
+  EXPECT_EQ(Titans().AllianceTitanEventList().front().LogTime, 30);  // The newest first.
+}
+
+TEST_F(AllianceTitans, ListsTheNextTitanFirstOnceTheHuntIsOver) {
+  Push(player, kTitanActive, {});
+  EXPECT_EQ(Titans().GetAllianceTitanInfoList().size(), 1u);
+  EXPECT_EQ(Titans().GetCurAllianceTitanInfo()->Id, 1);
+
+  Push(player, kTitanDefeated, {});
+  const auto slots = Titans().GetAllianceTitanInfoList();
+  ASSERT_EQ(slots.size(), 2u);
+  EXPECT_EQ(slots[0]->Id, 0);
+  EXPECT_EQ(slots[0]->EndTime, Driver::kFirstMoment + 3'600'000);
+  EXPECT_EQ(slots[1]->EndTime, 0);
+
+  // Without a record the hunt is closed, and the attacks of the last one stay.
+  msg::SCLeagueInit init;
+  init.setHasLeague(true);
+  init.mutable_leagueinfo()->setLeagueId(42);
+  Titans().SetAllianceTitanEvent({.MemberId = 5, .Damage = 1});
+  player.Push(init);
+  EXPECT_EQ(Titans().CurAllianceTitanInfo()->EndTime, -1);
+  EXPECT_TRUE(Titans().IsClose);
+}
+
+TEST_F(AllianceTitans, AHuntsResultPopsUpAndIsMarkedSeen) {
+  Push(player, kTitanDefeated, {});
+  msg::SCLeagueBossResultMsg result;
+  result.setBossId(1);
+  result.setStatus(kTitanEscaped);
+  result.setScoreRank("B");
+  result.setReducedLevel(4);
+  result.setDamage(900);
+  result.addPlayers().setName("Aldric");
+  player.Push(result);
+  player.WaitForWindow(W::Window_AllianceTitanHuntResults);
+  EXPECT_EQ(player.TextOf("Rect_Award/Title/Text"), "Rewards - IV");
+  EXPECT_TRUE(player.Sees("Rect_Award/Title/Image"));  // An escape also explains the rewards.
+  EXPECT_EQ(player.Server().Requests<msg::CSClearBossReward>().size(), 1u);
+  player.Click("GameButton_Confirm");
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceTitanHuntResults));
+}
+
+TEST(AllianceHarpoons, FillsEachStageInTurn) {
+  const struct {
+    std::vector<int> thresholds;
+    int hits;
+    std::array<float, 3> shares;
+  } cases[] = {
+      {{10, 30, 60}, 20, {1, 0.5F, 0}},
+      {{10, 30, 60}, 75, {1, 1, 1}},
+      {{10, 30}, 20, {0, 0, 0}},
+      {{0, 0, 10}, 5, {1, 1, 0.5F}},  // Stages of no width do not divide by zero.
+  };
+  for (const auto& [thresholds, hits, shares] : cases) {
+    EXPECT_EQ(AllianceHarpoonHit::Progress(thresholds, hits), shares) << hits;
+  }
+}
+
+TEST_F(AllianceTitans, ARemovalNoticeLeadsBackToJoiningWithWhateverItSays) {
+  msg::SCLeagueNotice notice;
+  notice.setType(2);
+  notice.addParams("Moira");
+  AllianceNotificationModel::ShowAllianceTwiceNotarize(notice);
+  player.WaitForWindow(W::Window_AllianceCreated);
+  player.WaitForWindow(W::Window_AllianceTwiceNotarize);
+  EXPECT_EQ(player.TextOf("Image/Text_Info"), " removed you from .");
+}
+
+TEST_F(AllianceTitans, TheWayInTellsTooLowALevelWhenItOpens) {
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(1); });
+  player.Click("GameButton_alliance");
+  player.WaitForWindow(W::Window_AllianceTwiceNotarize);
+  EXPECT_TRUE(player.SeesText("Alliances open at level"));
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceCreated));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AllianceTitans, ARankingRowSizesItsTextsByLength) {
+  const Ref<Node> row = InstantiateUI("Window_Alliance/AllianceRankItem");
+  const Ref<AllianceRankItem> item = row->Require<AllianceRankItem>();
+  const struct {
+    int ranking;
+    std::string name;
+    float rank_size, name_size;
+  } cases[] = {{99, std::string(15, 'a'), 80, 45},
+               {100, std::string(16, 'a'), 60, 40},
+               {1, std::string(21, 'a'), 80, 30}};
+  for (const auto& [ranking, name, rank_size, name_size] : cases) {
+    msg::DLeagueRankingInfo info;
+    info.setId(5);
+    info.setName(name);
+    info.setLeader("Moira");
+    info.setBanner(215);
+    info.setBannerBackgroud(102);
+    info.setScore(10);
+    info.setRanking(ranking);
+    item->SetItemData(info, 0);
+    EXPECT_EQ(row->Find("mRankText")->Require<Label>()->FontSize(), rank_size) << ranking;
+    EXPECT_EQ(row->Find("mAllianceNameText")->Require<Label>()->FontSize(), name_size) << name;
+  }
+  row->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AllianceTitans, TheMapMarkerShowsTheAlliancesTitanWhereItStands) {
+  const Ref<Node> marker = InstantiateUI("Window_Alliance/AllianceTitanBossItem");
+  const Ref<AllianceTitanBossItemScript> item = marker->Require<AllianceTitanBossItemScript>();
+  item->OpenData();
+  EXPECT_FALSE(marker->Find("Rect_Root")->IsActive());  // Not in an alliance.
+
+  Push(player, kTitanActive, {});
+  item->OpenData();
+  EXPECT_TRUE(marker->Find("Rect_Root")->IsActive());
+  EXPECT_TRUE(marker->Find("Rect_Titan")->IsActive());
+  EXPECT_EQ(marker->LocalPosition(), Titans().CurTitanPos());
+  item->Close();
+  marker->Destroy();
+}
+
+}  // namespace

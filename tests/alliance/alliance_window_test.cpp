@@ -1,0 +1,261 @@
+// The alliance as a player meets it, against the sandbox's alliances.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "alliance/model/alliance_model.h"
+#include "alliance/params.h"
+#include "battle/params.h"
+#include "battle/raid_params.h"
+#include "config/config_extend.h"
+#include "player/model/player_model.h"
+#include "protocol/league.pb.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
+#include "tests/support/played_game.h"
+#include "tests/support/window_spy.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using W = WindowType;
+using AllianceWindows = PlayedGame;
+
+AllianceModel& Model() { return AllianceModel::Instance(); }
+
+void Lead(Driver& player) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+}
+
+void SetTrophies(Driver& player, int trophies) {
+  player.Give([trophies](sandbox::Player& account) { account.Human().setMedal(trophies); });
+}
+
+// The row of the search list that shows that alliance.
+std::string RowOf(Driver& player, std::string_view name) {
+  for (int row = 0; row < 20; ++row) {
+    const std::string path = fmt::format("Rect_Join/Scroll View/Item[{}]", row);
+    if (player.Sees(path) && player.TextOf(path + "/Text_Name") == name) return path;
+  }
+  player.Fail(fmt::format("no row shows {}", name));
+}
+
+TEST_F(AllianceWindows, FoundsAnAllianceFromTheHomeScreenForGems) {
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("GameButton_alliance");
+  player.WaitForWindow(W::Window_AllianceCreated);
+  EXPECT_EQ(player.Server().Requests<msg::CSLeagueSearch>().back().getName(), "");
+  EXPECT_TRUE(player.SeesText("Silver Ravens"));
+
+  player.Click("Rect_Menu/Toggle_Create");
+  player.Type("Rect_Create/Rect_Name/Input_Name", "Ab");
+  player.Click("Rect_Create/Footer/GameButton_Create");
+  EXPECT_TRUE(player.SeesText("The name is too short."));
+  player.Click("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK");
+  EXPECT_TRUE(player.Server().Requests<msg::CSCreateLeague>().empty());
+
+  player.Type("Rect_Create/Rect_Name/Input_Name", "<size=9>Owls</size>");
+  player.Click("Rect_Trophies/Right");
+  player.Click("Rect_Type/Right");
+  player.Click("Rect_Create/Footer/GameButton_Create");
+  player.WaitForWindow(W::Window_TwiceTokenConfirm);
+  player.Click("GameButton_Confirm");
+  player.WaitForWindow(W::Window_Alliance);
+  player.WaitForWindow(W::Window_AllianceTwiceNotarize);
+
+  const msg::CSCreateLeague sent = player.Server().Requests<msg::CSCreateLeague>().at(0);
+  EXPECT_EQ(sent.getName(), "Owls");
+  EXPECT_TRUE(sent.getNeedRequest());
+  EXPECT_EQ(sent.getRequiredTrophies(), ConfigExtend::GetInteger("ALLIANCE_CUP_SECTION_UNIT"));
+  EXPECT_EQ(sent.getBannerBackgroud(), 105);  // The fifth background, where the picker starts.
+  EXPECT_TRUE(Model().HasLeague());
+  EXPECT_EQ(Model().MyAllianceInfo().Name, "Owls");
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - AllianceModel::GetAllianceCreateCost());
+  EXPECT_TRUE(player.SeesText("Your alliance is founded."));
+}
+
+TEST_F(AllianceWindows, JoinsAnOpenAllianceFromItsInfoAndLeavesIt) {
+  player.Open(W::Window_AllianceCreated);
+  player.Click(RowOf(player, "Silver Ravens") + "/Button_View");
+  player.WaitForWindow(W::Window_AllianceInfo);
+  EXPECT_TRUE(player.SeesText("Moira"));
+  EXPECT_FALSE(player.Sees("Rect_JoinButtons/GameButton_Apply"));
+
+  player.Click("Rect_JoinButtons/GameButton_Join");
+  player.WaitForWindow(W::Window_Alliance);
+  EXPECT_TRUE(player.SeesText("Welcome to Silver Ravens!"));
+  EXPECT_EQ(Model().MyAllianceInfo().CurMemberNum, 4);
+  EXPECT_FALSE(player.Sees("Image_Bg2/OptionButton"));  // A plain member.
+
+  player.Click("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK");
+  player.Click("Image_Bg2/LeaveButton");
+  player.Click("GameButton_Notarize");
+  player.WaitForWindow(W::Window_AllianceCreated);
+  EXPECT_FALSE(Model().HasLeague());
+  EXPECT_FALSE(player.IsOpen(W::Window_Alliance));
+}
+
+TEST_F(AllianceWindows, AppliesOnlyWithEnoughTrophies) {
+  SetTrophies(player, 150);
+  player.Open(W::Window_AllianceCreated);
+  player.Click(RowOf(player, "Iron Wolves") + "/Button_View");
+  player.WaitForWindow(W::Window_AllianceInfo);
+  ASSERT_FALSE(player.Sees("Rect_JoinButtons/GameButton_Join"));
+  player.Click("Rect_JoinButtons/GameButton_Apply");
+  EXPECT_TRUE(player.Server().Requests<msg::CSCanRequest>().empty());
+
+  SetTrophies(player, 200);  // Exactly as many as needed.
+  player.Open(W::Window_AllianceInfo,
+              AllianceInfoParam{.AllianceId = Model().OtherAllianceInfo().Id});
+  player.Click("Rect_JoinButtons/GameButton_Apply");
+  player.WaitForWindow(W::Window_AllianceRequestJoin);
+  player.Click("GameButton_Send");
+  player.WaitFor<msg::SCLeagueRequest>();
+  EXPECT_EQ(player.Server().Requests<msg::CSLeagueRequest>().at(0).getContent(),
+            "I would like to join your alliance!");
+  // Back to the alliance it came from.
+  EXPECT_TRUE(player.IsOpen(W::Window_AllianceInfo));
+  EXPECT_FALSE(Model().HasLeague());
+}
+
+TEST_F(AllianceWindows, TheLeaderAcceptsAnApplicationAndCannotLeaveOthersBehind) {
+  Lead(player);
+  player.Give(
+      [](sandbox::Player& account) { sandbox::AddSampleApplication(account, "Cedric", 880); });
+  player.Open(W::Window_Alliance);
+  EXPECT_EQ(player.TextOf("Image_Bg2/OptionButton/Num/Text"), "1");
+
+  player.Click("Image_Bg2/OptionButton");
+  player.Click("GameButton_Requests");
+  player.WaitForWindow(W::Window_AllianceApplyForList);
+  EXPECT_TRUE(player.SeesText("Cedric"));
+  player.Click("AllianceApplyItem/Answers/GameButton_Accept");
+  player.WaitFor<msg::SCLeagueUpdate>();
+  EXPECT_TRUE(player.Sees("Text_Empty"));
+  EXPECT_EQ(Model().MyAllianceInfo().CurMemberNum, 4);
+  EXPECT_EQ(Model().MyAllianceData().GetMemberRequestCount(), 0);
+
+  player.Click("Window_AllianceApplyForList/Panel/GameButton_Close");
+  player.Click("Window_AllianceOption/Panel/GameButton_Close");
+  player.Click("Image_Bg2/LeaveButton");
+  EXPECT_TRUE(player.Sees("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK"));
+  EXPECT_FALSE(player.Sees("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_Notarize"));
+  EXPECT_TRUE(player.Server().Requests<msg::CSLeagueLeave>().empty());
+}
+
+TEST_F(AllianceWindows, SettingsAndTheNoticeSendOnlyWhatChanged) {
+  Lead(player);
+  player.Open(W::Window_AllianceOptionStting);
+  player.Type("Rect_Name/Input_Name", "Golden Gryphons");
+  player.Click("Window_AllianceOptionStting/Panel/GameButton_Confirm");
+  player.WaitFor<msg::SCLeagueChangeSetting>();
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceOptionStting));
+  const msg::CSLeagueChangeSetting renamed =
+      player.Server().Requests<msg::CSLeagueChangeSetting>().at(0);
+  EXPECT_EQ(renamed.getName(), "Golden Gryphons");
+  EXPECT_FALSE(renamed.descriptionSpecified() || renamed.bannerSpecified() ||
+               renamed.leagueNoticeSpecified());
+  EXPECT_EQ(Model().MyAllianceInfo().Name, "Golden Gryphons");
+
+  player.Open(W::Window_AllianceNotice);
+  player.Click("GameButton_Edit");
+  player.Type("Rect_Edit/Input_Notice", "Titan at nine!");
+  player.Click("Rect_Edit/GameButton_Save");
+  player.WaitFor<msg::SCLeagueChangeSetting>();
+  const auto noticed = player.Server().Requests<msg::CSLeagueChangeSetting>().at(1);
+  EXPECT_EQ(noticed.ShortDebugString(), fmt::format("leagueId: {} leagueNotice: \"Titan at nine!\"",
+                                                    Model().MyAllianceInfo().Id));
+  EXPECT_EQ(Model().MyAllianceInfo().LeagueNotice, "Titan at nine!");
+  EXPECT_TRUE(player.IsOpen(W::Window_AllianceNotice));
+}
+
+TEST_F(AllianceWindows, TheNoticeBannerLeadsToTheNoticeAndStaysFolded) {
+  Lead(player);
+  player.Open(W::Window_Alliance);
+  player.Click("Rect_Notice/Rect_Content");
+  player.WaitForWindow(W::Window_AllianceNotice);
+  EXPECT_TRUE(player.SeesText("Hunt the titan before Sunday!"));
+  player.Click("Window_AllianceNotice/Panel/GameButton_Close");
+
+  player.Click("Rect_Notice/Rect_Content/GameButton_Close");
+  EXPECT_TRUE(player.Sees("Rect_Notice/Rect_Folded"));
+  player.Click("Rect_Top/GameButton_Close");
+  player.Open(W::Window_Alliance);
+  EXPECT_TRUE(player.Sees("Rect_Notice/Rect_Folded"));
+  EXPECT_FALSE(player.Sees("Rect_Notice/Rect_Content"));
+}
+
+TEST_F(AllianceWindows, LabelsAreChosenUpToTheLimitInTheOrderChosen) {
+  Lead(player);  // Its labels are 2 and 3.
+  player.Open(W::Window_AllianceOptionLabel);
+  EXPECT_EQ(player.TextOf("Window_AllianceOptionLabel/Panel/Text_Left"), "Labels left: 1");
+  player.Click("Rect_Label/Labels/Item1");
+  player.Click("Rect_Label/Labels/Item4");  // Past the limit: nothing.
+  EXPECT_EQ(player.TextOf("Window_AllianceOptionLabel/Panel/Text_Left"), "Labels left: 0");
+  player.Click("Rect_Label/Labels/Item2");
+  player.Click("Rect_Label/Labels/Item4");
+  player.Click("Window_AllianceOptionLabel/Panel/GameButton_Confirm");
+  player.WaitFor<msg::SCLeagueChangeLabel>();
+  const auto sent = player.Server().Requests<msg::CSLeagueChangeLabel>().at(0).getLabels();
+  EXPECT_THAT(std::vector<int>(sent.begin(), sent.end()), testing::ElementsAre(3, 1, 4));
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceOptionLabel));
+}
+
+TEST_F(AllianceWindows, AMemberRowOpensThePlayersCard) {
+  Lead(player);
+  const WindowSpy card(W::WINDOW_PLAYERINFO);
+  player.Open(W::Window_Alliance);
+  player.Click("Rect_Members/Well/Scroll View/Item[0]");
+  player.WaitForWindow(W::WINDOW_PLAYERINFO);
+  EXPECT_EQ(card.Param<RaidPlayerInfoParam>().OpenRaidPlayerInfoType,
+            OpenRaidPlayerInfoType::FromAlliance);
+  EXPECT_EQ(card.Param<RaidPlayerInfoParam>().targetId,
+            Model().MyAllianceData().GetAllianceMemberInfos().at(0)->Id);
+}
+
+TEST_F(AllianceWindows, TheLeaderPromotesAMemberAndIsToldSo) {
+  Lead(player);
+  const auto members = Model().MyAllianceData().GetAllianceMemberInfos();
+  const auto brenna = *std::ranges::find(members, "Brenna", [](const auto& m) { return m->Name; });
+  Model().CSLeagueChangeRank(brenna->Id, 3, Model().MyAllianceInfo().Id, AllianceError::Error9);
+  player.WaitFor<msg::SCLeagueChangeRank>();
+  player.Settle();
+  EXPECT_EQ(Model().MyAllianceData().AllianceMemberInfoDict().at(brenna->Id)->Type,
+            AllianceMemberType::Elder);
+  EXPECT_TRUE(player.SeesText("The member was promoted."));
+}
+
+TEST_F(AllianceWindows, AMemberWithoutTheSettingsRightIsToldSo) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account, 3); });
+  player.Open(W::Window_AllianceOption);
+  player.Click("GameButton_Settings");
+  EXPECT_TRUE(player.SeesText("Your rank does not allow that."));
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceOptionStting));
+  player.Click("GameButton_Requests");
+  player.WaitForWindow(W::Window_AllianceApplyForList);  // An elder may answer applications.
+}
+
+TEST_F(AllianceWindows, HuntsTheTitanAsFarAsTheTeam) {
+  Lead(player);
+  player.Give([](sandbox::Player& account) {
+    sandbox::AddSampleTitanAttack(account, "Aldric", 5000);
+    sandbox::AddSampleTitanAttack(account, "Brenna", 700);
+  });
+  const WindowSpy team(W::Window_EditTeam);
+  player.Open(W::Window_Alliance);
+  player.Click("Rect_Top/Toggle_Menu/Content/Item2");
+  EXPECT_TRUE(player.SeesText("Ember Wyrm"));
+  EXPECT_EQ(player.TextOf("Rect_Titans/Scroll View/Item2/Text_Hp"), "54300/60000");
+  player.Click("Rect_Titans/Scroll View/Item2/GameButton_Attack");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
+  EXPECT_TRUE(player.SeesText("1.Aldric"));
+  EXPECT_TRUE(player.SeesText("Brenna dealt 700 damage"));
+
+  player.Click("GameButton_Next");
+  player.WaitForWindow(W::Window_EditTeam);
+  EXPECT_EQ(team.Param<EditTeamParamMain>().OpenEditTeamType, 6);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "sandbox/server/rules/alliance.h"
+#include "alliance/model/alliance_model.h"
+#include "alliance/params.h"
+#include "alliance/ui/alliance_dialogs.h"
+#include "protocol/battle_result.pb.h"
+#include "protocol/common.pb.h"
+#include "protocol/league_boss.pb.h"
+#include "sandbox/server/player.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+using W = WindowType;
+
+// The player leads an alliance with an application and a titan that two members attacked.
+void LeadAlliance(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleAlliance(account);
+    sandbox::AddSampleApplication(account, "Cedric", 880);
+    sandbox::AddSampleApplication(account, "Dagna", 1210);
+    sandbox::AddSampleTitanAttack(account, "Aldric", 5400);
+    sandbox::AddSampleTitanAttack(account, "Brenna", 2100);
+    sandbox::AddSampleTitanAttack(account, "Aldric", 3300);
+  });
+}
+
+GalleryEntry::Steps OpenWith(int id, Payload data) {
+  return [id, data](Driver& player) { player.Open(id, data); };
+}
+
+GalleryEntry::Steps OpenMainOn(AllianceMenuType menu) {
+  return OpenWith(W::Window_Alliance, AllianceMenuParam{menu});
+}
+
+// The first sample alliance of the server's list.
+GalleryEntry::Steps OpenFoundAlliance(AllianceInfoType type) {
+  return [type](Driver& player) {
+    player.Open(W::Window_AllianceCreated);
+    player.Settle();
+    const auto& found = AllianceModel::Instance().SearchAllianceInfoList;
+    player.Open(W::Window_AllianceInfo,
+                AllianceInfoParam{.AllianceId = found.empty() ? 0 : found.front().Id,
+                                  .AllianceInfoType = type,
+                                  .Energy = 120});
+  };
+}
+
+}  // namespace
+
+// The hunt's result as the server tells it, and the player's last titan battle.
+void FinishHunt(Driver& player) {
+  LeadAlliance(player);
+  msg::SCLeagueBossResultMsg result;
+  result.setBossId(1);
+  result.setBossHp(0);
+  result.setStatus(2);
+  result.setReason(1);
+  result.setScoreRank("A");
+  result.setReducedLevel(3);
+  result.setDamage(12400);
+  for (const auto& [name, damage] :
+       {std::pair{"Aldric", 8700}, {"Warden1", 12400}, {"Brenna", 2100}}) {
+    msg::DLeagueBossTopPlayer& top = *result.add_players();
+    top.setHumanId(0);
+    top.setName(name);
+    top.setDamage(damage);
+  }
+  result.mutable_drops()->setDiamond(120);
+  result.mutable_drops()->setFood(5000);
+  AllianceModel::Instance().MyAllianceData().SetAllianceTitanResult(result);
+  msg::SCBattleResult battle;
+  battle.setBossId(1);
+  battle.setBossHp(41200);
+  battle.setDamge(8000);
+  battle.setTopName("Aldric");
+  battle.setFinishTime(Driver::kFirstMoment + 5'400'000);
+  AllianceModel::Instance().MyAllianceData().SetAllianceTitanBattleResult(battle);
+}
+
+void AddAllianceEntries(Gallery& gallery) {
+  gallery.Window(W::Window_AllianceTitanHunt)
+      .Given([](Driver& player) {
+        LeadAlliance(player);
+        player.Give([](sandbox::Player& account) { sandbox::SetSampleTitan(account, 2); });
+      })
+      .Variant("rare");
+  gallery.Window(W::Window_AllianceTitanHuntResult).Given(FinishHunt);
+  gallery.Window(W::Window_AllianceTitanHuntResults).Given(FinishHunt);
+  gallery.Other("tip-alliance", [](Driver&) {
+    // Asked for further right than it may go.
+    TipManager::ShowAllianceTip("Alliance Score", "Trophies: 1960\nTitan hunts: 0\nWars: 0",
+                                {4.5F, 1.5F});
+  });
+  gallery.Other("tip-alliance-chat", [](Driver&) { TipManager::ShowAllianceChatSetTip({0, 0}); });
+  gallery.Window(W::Window_AllianceCreated);
+  gallery
+      .Window(W::Window_AllianceCreated,
+              [](Driver& player) {
+                player.Open(W::Window_AllianceCreated);
+                player.Click("Rect_Menu/Toggle_Create");
+              })
+      .Variant("create");
+  gallery.Window(W::Window_Alliance, OpenMainOn(AllianceMenuType::Members)).Given(LeadAlliance);
+  gallery.Window(W::Window_Alliance, OpenMainOn(AllianceMenuType::Titans))
+      .Given(LeadAlliance)
+      .Variant("titans");
+  gallery.Window(W::Window_Alliance, OpenMainOn(AllianceMenuType::Alliances))
+      .Given(LeadAlliance)
+      .Variant("alliances");
+  gallery.Window(W::Window_AllianceInfo, OpenFoundAlliance(AllianceInfoType::None));
+  gallery.Window(W::Window_AllianceInfo, OpenFoundAlliance(AllianceInfoType::War)).Variant("war");
+  gallery.Window(W::Window_AllianceRequestJoin, [](Driver& player) {
+    AllianceInfo info;
+    info.Name = "Iron Wolves";
+    player.Open(W::Window_AllianceRequestJoin, info);
+  });
+  gallery.Window(W::Window_AllianceRecommend, [](Driver& player) {
+    AllianceModel::Instance().CSRecommendLeague();
+    player.Settle();
+    player.Open(W::Window_AllianceRecommend);
+  });
+  for (const int id :
+       {W::Window_AllianceOption, W::Window_AllianceOptionStting, W::Window_AllianceOptionLabel,
+        W::Window_AllianceJurisdictionExplain, W::Window_AllianceApplyForList,
+        W::Window_AllianceNotice, W::Window_AllianceTitanHunt, W::Window_AllianceTitanDamageList}) {
+    gallery.Window(id).Given(LeadAlliance);
+  }
+  gallery.Window(
+      W::Window_AllianceTwiceNotarize,
+      OpenWith(W::Window_AllianceTwiceNotarize, AllianceTwiceNotarizeParam{
+                                                    .TitleID = "Alliance",
+                                                    .InfoID = "Do you want to leave Silver Ravens?",
+                                                    .NotarizeID = "alliance_main_panel_btn_002",
+                                                    .CancelID = "UI_Window_TwiceNotarize_04",
+                                                }));
+  gallery
+      .Window(W::Window_AllianceTwiceNotarize,
+              OpenWith(W::Window_AllianceTwiceNotarize,
+                       AllianceTwiceNotarizeParam{
+                           .TitleID = "Alliance",
+                           .InfoID = "Your alliance is founded.",
+                           .OKID = "UI_Window_HeroLevelUpResult_04",
+                           .OpenType = OpenAllianceTwiceNotarizeType::OneOK,
+                       }))
+      .Variant("ok");
+  gallery.Window(W::Window_AllianceTwiceNotarize1,
+                 OpenWith(W::Window_AllianceTwiceNotarize1,
+                          AllianceTwiceNotarize1Param{.Type = TwiceNotarizeType::Two,
+                                                      .TitleText = "Alliance",
+                                                      .DescText = "Promote Brenna to elder?",
+                                                      .LeftText = "Cancel",
+                                                      .RightText1 = "Promote"}));
+}
