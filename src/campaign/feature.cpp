@@ -4,7 +4,12 @@
 #include "campaign/model/sc_activitybarrier_handler.h"
 #include "campaign/model/world_map_model.h"
 #include "campaign/ui/bless_tip.h"
+#include "campaign/ui/chapter/chapter_window.h"
+#include "campaign/ui/chapter/level_markers.h"
 #include "campaign/ui/chapter_box_windows.h"
+#include "campaign/ui/level/level_window.h"
+#include "campaign/ui/map/chapter_markers.h"
+#include "campaign/ui/map/world_map_screen.h"
 #include "campaign/ui/quest_menu_tip.h"
 #include "config/tables/conf_level_info.h"
 #include "core/session_reset.h"
@@ -25,6 +30,26 @@ void RegisterTipPanels() {
   panels.quest_menu.Bind(&QuestMenuTipScript::InitUI);
   panels.bless.Bind(&BTBlessTipsScript::InitBTBlessTipUI);
   panels.on_hide[TipsType::BlessTips].Bind(&BTBlessTipsScript::ClearItem);
+}
+
+void RegisterMapComponents() {
+  RegisterComponent<ChapterItemButtonScript>("ChapterItemButtonScript");
+  RegisterComponent<ChapterLevelItemScript>("ChapterLevelItemScript");
+  RegisterComponent<ChapterPointItemScript>("ChapterPointItemScript");
+  RegisterComponent<LevelEnemyItemScript>("LevelEnemyItemScript");
+  RegisterComponent<MainCityPoint>("MainCityPoint");
+  RegisterComponent<WorldMapChapterItemScript>("WorldMapChapterItemScript");
+  RegisterComponent<WorldMapGround>("WorldMapGround");
+}
+
+void BindMapViews() {
+  BindScreen<Screen_WorldMapScript>(ScreenType::SELECT_GATE);
+  BindScreen<Screen_WorldMapS2>(ScreenType::SELECT_GATE_S2);
+  BindScreen<Screen_WorldMapS3>(ScreenType::SELECT_GATE_S3);
+  BindScreen<Screen_WorldMapS4>(ScreenType::SELECT_GATE_S4);
+  BindScreen<Screen_WorldMapS5>(ScreenType::SELECT_GATE_S5);
+  BindWindow<Window_ChapterInfoScript>(WindowType::Window_ChapterInfo);
+  BindWindow<Window_LevelInfoScript>(WindowType::Window_LevelInfo);
 }
 
 void ExposeProgress() {
@@ -77,6 +102,8 @@ void ExposeModes() {
 
 void RegisterCampaign() {
   RegisterTipPanels();
+  RegisterMapComponents();
+  BindMapViews();
   BindWindow<Window_ChapterBoxScript>(WindowType::Window_ChapterBox);
   BindWindow<Window_ChapterBoxGetRewardScript>(WindowType::Window_ChapterBoxGetReward);
   MessageManger::Add<SCActivitybarrierHandler>();
