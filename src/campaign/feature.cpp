@@ -1,5 +1,6 @@
 #include "campaign/feature.h"
 
+#include "campaign/model/mission_model.h"
 #include "campaign/model/mode_models.h"
 #include "campaign/model/sc_activitybarrier_handler.h"
 #include "campaign/model/world_map_model.h"
@@ -11,6 +12,7 @@
 #include "campaign/ui/map/chapter_markers.h"
 #include "campaign/ui/map/world_map_screen.h"
 #include "campaign/ui/quest_menu_tip.h"
+#include "campaign/ui/tasks/mission_windows.h"
 #include "config/tables/conf_level_info.h"
 #include "core/session_reset.h"
 #include "engine/base/format.h"
@@ -27,7 +29,9 @@ void RegisterTipPanels() {
   RegisterComponent<QuestMenuTipScript>("QuestMenuTipScript");
   RegisterComponent<RadodivTipBlessItemScript>("RadodivTipBlessItemScript");
   TipPanels& panels = TipPanels::Instance();
+  RegisterComponent<MissionBoxTipsScript>("MissionBoxTipsScript");
   panels.quest_menu.Bind(&QuestMenuTipScript::InitUI);
+  panels.mission_box.Bind(&MissionBoxTipsScript::InitCommonTipUI);
   panels.bless.Bind(&BTBlessTipsScript::InitBTBlessTipUI);
   panels.on_hide[TipsType::BlessTips].Bind(&BTBlessTipsScript::ClearItem);
 }
@@ -50,6 +54,14 @@ void BindMapViews() {
   BindScreen<Screen_WorldMapS5>(ScreenType::SELECT_GATE_S5);
   BindWindow<Window_ChapterInfoScript>(WindowType::Window_ChapterInfo);
   BindWindow<Window_LevelInfoScript>(WindowType::Window_LevelInfo);
+}
+
+void BindTaskViews() {
+  RegisterComponent<AwardForMission>("AwardForMission");
+  RegisterComponent<ItemBoxForMission>("ItemBoxForMission");
+  RegisterComponent<MissionItemScript>("MissionItemScript");
+  BindWindow<Window_MissionScript>(WindowType::Window_Mission);
+  BindWindow<Window_MissionGetRewardScript>(WindowType::Window_MissionGetReward);
 }
 
 void ExposeProgress() {
@@ -104,9 +116,11 @@ void RegisterCampaign() {
   RegisterTipPanels();
   RegisterMapComponents();
   BindMapViews();
+  BindTaskViews();
   BindWindow<Window_ChapterBoxScript>(WindowType::Window_ChapterBox);
   BindWindow<Window_ChapterBoxGetRewardScript>(WindowType::Window_ChapterBoxGetReward);
   MessageManger::Add<SCActivitybarrierHandler>();
+  MessageManger::Add<SCMissionHandler>();
   SessionReset::Add([] {
     WorldMapModel::ClearData();
     QuestMapModel::ClearData();

@@ -3,6 +3,8 @@
 #include "campaign/model/mode_models.h"
 #include "campaign/model/world_map_model.h"
 #include "campaign/params.h"
+#include "campaign/ui/tasks/mission_windows.h"
+#include "items/model/drop_helper.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
@@ -57,6 +59,15 @@ void AddCampaignEntries(Gallery& gallery) {
               })
       .Given(PassFirstChapter)
       .Variant("modes");
+  gallery.Window(WindowType::Window_Mission);
+  gallery.Window(WindowType::Window_Mission).Given(PassFirstChapter).Variant("done");
+  gallery.Window(WindowType::Window_MissionGetReward, [](Driver& player) {
+    player.Open(WindowType::Window_MissionGetReward,
+                MissionGetRewardParam{.ReqBaseDatas = DropHelper::GetReqBaseDatas(950)});
+  });
+  gallery.Other("tip-mission-box", [](Driver&) {
+    TipManager::ShowMissionBoxTip("Supply Run", {0, 0}, {Owner::Forever(), [] {}}, 0.5F, 120);
+  });
   gallery.Other("tip-quest-menu", [](Driver&) {
     const Action nothing(Owner::Forever(), [] {});
     TipManager::ShowQuestMenuTips({0, 2}, nothing, nothing, nothing);
