@@ -1,5 +1,6 @@
 #include "campaign/feature.h"
 
+#include "campaign/model/chapter_mission_model.h"
 #include "campaign/model/mission_model.h"
 #include "campaign/model/mode_models.h"
 #include "campaign/model/sc_activitybarrier_handler.h"
@@ -8,6 +9,7 @@
 #include "campaign/ui/chapter/chapter_window.h"
 #include "campaign/ui/chapter/level_markers.h"
 #include "campaign/ui/chapter_box_windows.h"
+#include "campaign/ui/chapter_tasks/chapter_mission_windows.h"
 #include "campaign/ui/level/level_window.h"
 #include "campaign/ui/map/chapter_markers.h"
 #include "campaign/ui/map/world_map_screen.h"
@@ -62,6 +64,10 @@ void BindTaskViews() {
   RegisterComponent<MissionItemScript>("MissionItemScript");
   BindWindow<Window_MissionScript>(WindowType::Window_Mission);
   BindWindow<Window_MissionGetRewardScript>(WindowType::Window_MissionGetReward);
+  RegisterComponent<ChapterMissionItemScript>("ChapterMissionItemScript");
+  RegisterComponent<ChapterMissionTop>("ChapterMissionTop");
+  BindWindow<WindowChapterMissionScript>(WindowType::Window_ChapterMission);
+  BindWindow<Window_NewChapterOpen>(WindowType::Window_NewChapterOpen);
 }
 
 void ExposeProgress() {
@@ -95,6 +101,16 @@ void ExposeProgress() {
   ExposeMethod("Id", &LevelInfo::Id);
 }
 
+void ExposeTasks() {
+  ExposeField("MissionModel.boxMissonDic", &MissionModel::boxMissonDic);
+  ExposeField("MissionModel.RefreshAmount", &MissionModel::RefreshAmount);
+  ExposeField("MissionModel.NextAddTime", &MissionModel::NextAddTime);
+  Expose("ChapterMissionModel.ChapterInfo",
+         [] { return ChapterMissionModel::Instance().ChapterInfo(); });
+  ExposeField("ChapterMissionModel.CompleteMissionNum", &ChapterMissionModel::CompleteMissionNum);
+  Expose("ChapterMissionModel.CSViewHeroTalent", &ChapterMissionModel::CSViewHeroTalent);
+}
+
 void ExposeModes() {
   Expose("QuestMapModel.CurQuestMapState", &QuestMapModel::CurQuestMapState);
   Expose("QuestMapModel.SetCurQuestMapState", &QuestMapModel::SetCurQuestMapState);
@@ -123,10 +139,12 @@ void RegisterCampaign() {
   MessageManger::Add<SCMissionHandler>();
   SessionReset::Add([] {
     WorldMapModel::ClearData();
+    ChapterMissionModel::Instance().ClearData();
     QuestMapModel::ClearData();
     NewPveModel::ClearData();
     RadodivTowerModel::Clear();
   });
   ExposeProgress();
+  ExposeTasks();
   ExposeModes();
 }

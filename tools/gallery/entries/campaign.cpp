@@ -65,6 +65,9 @@ void AddCampaignEntries(Gallery& gallery) {
     player.Open(WindowType::Window_MissionGetReward,
                 MissionGetRewardParam{.ReqBaseDatas = DropHelper::GetReqBaseDatas(950)});
   });
+  gallery.Window(WindowType::Window_ChapterMission);
+  gallery.Window(WindowType::Window_ChapterMission).Given(PassFirstChapter).Variant("done");
+  gallery.Window(WindowType::Window_NewChapterOpen).ShotAfter(1.5);
   gallery.Other("tip-mission-box", [](Driver&) {
     TipManager::ShowMissionBoxTip("Supply Run", {0, 0}, {Owner::Forever(), [] {}}, 0.5F, 120);
   });
