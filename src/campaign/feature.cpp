@@ -10,6 +10,7 @@
 #include "campaign/ui/chapter/level_markers.h"
 #include "campaign/ui/chapter_box_windows.h"
 #include "campaign/ui/chapter_tasks/chapter_mission_windows.h"
+#include "campaign/ui/energy/ad_windows.h"
 #include "campaign/ui/level/level_window.h"
 #include "campaign/ui/map/chapter_markers.h"
 #include "campaign/ui/map/world_map_screen.h"
@@ -56,6 +57,8 @@ void BindMapViews() {
   BindScreen<Screen_WorldMapS5>(ScreenType::SELECT_GATE_S5);
   BindWindow<Window_ChapterInfoScript>(WindowType::Window_ChapterInfo);
   BindWindow<Window_LevelInfoScript>(WindowType::Window_LevelInfo);
+  BindWindow<Window_OutOfPveEnergyScript>(WindowType::Window_OutOfPveEnergy);
+  BindWindow<Window_PveGiveUpAd>(WindowType::Window_PveGiveUpAd);
 }
 
 void BindTaskViews() {

@@ -3,6 +3,7 @@
 #include "campaign/model/mode_models.h"
 #include "campaign/model/world_map_model.h"
 #include "campaign/params.h"
+#include "campaign/ui/energy/ad_windows.h"
 #include "campaign/ui/tasks/mission_windows.h"
 #include "items/model/drop_helper.h"
 #include "tools/gallery/gallery.h"
@@ -68,6 +69,19 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_ChapterMission);
   gallery.Window(WindowType::Window_ChapterMission).Given(PassFirstChapter).Variant("done");
   gallery.Window(WindowType::Window_NewChapterOpen).ShotAfter(1.5);
+  gallery.Window(WindowType::Window_OutOfPveEnergy, [](Driver& player) {
+    player.Open(WindowType::Window_OutOfPveEnergy, OutOfEnergyParam{});
+  });
+  gallery
+      .Window(WindowType::Window_OutOfPveEnergy,
+              [](Driver& player) {
+                player.Open(WindowType::Window_OutOfPveEnergy,
+                            OutOfEnergyParam{.energyType = EnergyType::BTEnergy});
+              })
+      .Variant("tower");
+  gallery.Window(WindowType::Window_PveGiveUpAd, [](Driver& player) {
+    player.Open(WindowType::Window_PveGiveUpAd, PveGiveUpAdParam{.Id = 10203});
+  });
   gallery.Other("tip-mission-box", [](Driver&) {
     TipManager::ShowMissionBoxTip("Supply Run", {0, 0}, {Owner::Forever(), [] {}}, 0.5F, 120);
   });
