@@ -11,6 +11,7 @@
 #include "campaign/ui/chapter_box_windows.h"
 #include "campaign/ui/chapter_tasks/chapter_mission_windows.h"
 #include "campaign/ui/energy/ad_windows.h"
+#include "campaign/ui/energy/loot_tickets_window.h"
 #include "campaign/ui/level/level_window.h"
 #include "campaign/ui/map/chapter_markers.h"
 #include "campaign/ui/map/world_map_screen.h"
@@ -59,6 +60,7 @@ void BindMapViews() {
   BindWindow<Window_LevelInfoScript>(WindowType::Window_LevelInfo);
   BindWindow<Window_OutOfPveEnergyScript>(WindowType::Window_OutOfPveEnergy);
   BindWindow<Window_PveGiveUpAd>(WindowType::Window_PveGiveUpAd);
+  BindWindow<Window_UseLootTicketsScript>(WindowType::Window_UseLootTickets);
 }
 
 void BindTaskViews() {

@@ -1,9 +1,12 @@
 #include "campaign/ui/energy/ad_windows.h"
+#include "campaign/ui/energy/loot_tickets_window.h"
 #include "core/application_model.h"
 #include "platform/ads/ad_model.h"
 #include "player/params.h"
+#include "protocol/campaign.pb.h"
 #include "protocol/common.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
 #include "ui/framework/window_manager.h"
@@ -62,6 +65,36 @@ TEST_F(AdWindows, GivingUpGoesToTheChapterAndSuggestsGrowingStronger) {
   offer.NotarizeAc();
   player.Settle();
   EXPECT_TRUE(player.IsOpen(W::WINDOW_HEROLIST));
+}
+
+TEST_F(AdWindows, ASweepIsBoundByTheEnergyCapAndSentOnlyWhenItIsPaidFor) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 20101}) sandbox::PassLevel(account, level);
+  });
+  player.Restart();
+  // Level 20101 costs 6 energy a sweep, and the cap is 40: six sweeps at most.
+  player.Open(W::Window_UseLootTickets, UseLootTicketsParam{.MissonID = 20101});
+  EXPECT_TRUE(player.Sees("GameButton_RemoveNumUnEnable"));
+  while (player.Sees("Rect_Choose/GameButton_AddNum"))
+    player.Click("Rect_Choose/GameButton_AddNum");
+  EXPECT_EQ(player.TextOf("Text_PitchOnNum"), "6");
+  EXPECT_EQ(player.TextOf("Text_PveEnergyNum"), "36");
+  EXPECT_TRUE(player.Sees("Image_Bg/Text_Max"));
+  player.Click("GameButton_Use");
+  const auto sweeps = player.Server().Requests<msg::CSSweepStageLevel>();
+  ASSERT_EQ(sweeps.size(), 1);
+  EXPECT_EQ(sweeps[0].getAmount(), 6);
+  player.Click("Rect_Top/GameButton_Close");
+
+  player.Give([](sandbox::Player& account) {
+    account.Charge({sandbox::Goods::Energy(sandbox::kPveEnergy, 36)});
+  });
+  const WindowSpy energy(W::Window_OutOfPveEnergy);
+  player.Open(W::Window_UseLootTickets, UseLootTicketsParam{.MissonID = 20101});
+  player.Click("Rect_Choose/GameButton_AddNum");
+  player.Click("GameButton_Use");
+  EXPECT_EQ(energy.Param<OutOfEnergyParam>().goBackWindow, W::Window_EditTeam);
+  EXPECT_EQ(player.Server().Requests<msg::CSSweepStageLevel>().size(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "campaign/model/world_map_model.h"
 #include "campaign/params.h"
 #include "campaign/ui/energy/ad_windows.h"
+#include "campaign/ui/energy/loot_tickets_window.h"
 #include "campaign/ui/tasks/mission_windows.h"
 #include "items/model/drop_helper.h"
 #include "tools/gallery/gallery.h"
@@ -82,6 +83,13 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_PveGiveUpAd, [](Driver& player) {
     player.Open(WindowType::Window_PveGiveUpAd, PveGiveUpAdParam{.Id = 10203});
   });
+  gallery
+      .Window(WindowType::Window_UseLootTickets,
+              [](Driver& player) {
+                player.Open(WindowType::Window_UseLootTickets,
+                            UseLootTicketsParam{.MissonID = 10101});
+              })
+      .Given(PassFirstChapter);
   gallery.Other("tip-mission-box", [](Driver&) {
     TipManager::ShowMissionBoxTip("Supply Run", {0, 0}, {Owner::Forever(), [] {}}, 0.5F, 120);
   });

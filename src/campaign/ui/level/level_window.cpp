@@ -8,6 +8,7 @@
 #include "battle/model/edit_team_new_model.h"
 #include "battle/params.h"
 #include "campaign/model/world_map_model.h"
+#include "campaign/ui/energy/loot_tickets_window.h"
 #include "common/icon_util.h"
 #include "config/game_config.h"
 #include "config/global_constants.h"
@@ -263,6 +264,7 @@ void Window_LevelInfoScript::SetMenuState(int state) {
   if (limit >= 1) Child<Label>("Text_RoundDesc")->SetText(Tr("battle_round_limit", limit));
   SetHeroBreakThroughTask();
   if (m_CurLevelInfo) SetSkill4EnergyFull(m_CurLevelInfo->ConfLevelInfo->battleSkill4EnergyFull);
+  ShowSweep();
 }
 
 void Window_LevelInfoScript::OnOpen() {
@@ -276,6 +278,7 @@ void Window_LevelInfoScript::OnOpen() {
   OnClick("Rect_Middle/Rect_Content/Rect_Enemys/Image_RoundBg/GameButton_Question",
           &Window_LevelInfoScript::OnRoundQuestion);
   OnClick("GameButton_Next", &Window_LevelInfoScript::OnNext);
+  OnClick("GameButton_Sweep", &Window_LevelInfoScript::OnSweep);
   for (int i = 0; i < 3; ++i) {
     OnClick(break_buttons_[i], [this, i] { OnBreakTaskClick(i); });
     On(tab_buttons_[i]->onEnableClick(), [this, i] { OnTabClick(i); });
@@ -327,6 +330,7 @@ void Window_LevelInfoScript::UpdateView() {
   SetEnemyItems();
   SetLoots();
   Slider_AddResItem->InitData(level.isFormal);
+  ShowSweep();
 }
 
 void Window_LevelInfoScript::WriteCoins() {
@@ -646,15 +650,29 @@ void Window_LevelInfoScript::OnQuestion() {
                                kQuestionTip);
 }
 
+EditTeamParamMain Window_LevelInfoScript::TeamForBattle() const {
+  return {.OpenEditTeamType = 0,
+          .CombatLevelsID = m_CurLevelInfo->Id,
+          .teamId = EditTeamNewModel::Instance().LastPveAttackTeamId(),
+          .isFillItem = true};
+}
+
 void Window_LevelInfoScript::OnNext() {
   GuideManager::Instance().NextIfGuide();
-  const EditTeamParamMain team{.OpenEditTeamType = 0,
-                               .CombatLevelsID = m_CurLevelInfo->Id,
-                               .teamId = EditTeamNewModel::Instance().LastPveAttackTeamId(),
-                               .isFillItem = true};
   WindowMemoryManager::ShowWindow(WindowType::Window_LevelInfo, DataAs<Param>(),
-                                  WindowType::Window_EditTeam, team);
+                                  WindowType::Window_EditTeam, TeamForBattle());
   Close();
+}
+
+void Window_LevelInfoScript::OnSweep() {
+  WindowManager::ShowWindow(
+      WindowType::Window_UseLootTickets,
+      UseLootTicketsParam{.MissonID = m_CurLevelInfo->Id, .Obj = TeamForBattle()});
+}
+
+void Window_LevelInfoScript::ShowSweep() {
+  SetShown(Child("GameButton_Sweep"),
+           m_CurLevelInfo && m_CurLevelInfo->LevelState() == LevelState::Pass);
 }
 
 void Window_LevelInfoScript::HideWindow() {

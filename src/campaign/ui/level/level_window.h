@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/record_unload_assets_table.h"
+#include "battle/params.h"
 #include "campaign/params.h"
 #include "engine/base/callback.h"
 #include "engine/graphics/sprite.h"
@@ -115,6 +116,10 @@ class Window_LevelInfoScript final : public UIWindow {
   void OnRoundQuestion();
   void OnQuestion();
   void OnNext();
+  // A passed level can also be swept for its loot, without a battle.
+  void OnSweep();
+  void ShowSweep();
+  EditTeamParamMain TeamForBattle() const;
   void HideWindow();
 
   LevelPtr m_CurLevelInfo;
