@@ -3,6 +3,7 @@
 #include "campaign/params.h"
 #include "campaign/reward_box.h"
 #include "campaign/ui/level/level_window.h"
+#include "core/notification_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "protocol/campaign.pb.h"
@@ -135,6 +136,33 @@ TEST_F(CampaignMap, TheLastLevelOffersTheChestOnceThePlayerHasWonIt) {
   player.Click("GameButton_Ok");
   // The claim redraws the markers, and the chest is gone.
   EXPECT_FALSE(player.Sees("Item[5]/Rect_Box"));
+}
+
+TEST_F(CampaignMap, TheMapKeepsItsViewPointAndShowsALockedChapterFromAfar) {
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  // The first showing centres on the current chapter, 1, which the bounds allow.
+  const Vec2 first = player.Find("Rect_MapRoot")->Position();
+  EXPECT_FLOAT_EQ(first.x, 810);
+  EXPECT_FLOAT_EQ(first.y, 900);
+
+  // A locked chapter asked for by a jump: the map stays in its state, and keeps that chapter's
+  // place.
+  Notify(ApplicationCMD::JumpToChapter, 12, false);
+  player.Settle();
+  EXPECT_EQ(Map().CurWorldMapState(), WorldMapState::WorldMap);
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
+  EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().x, -810);
+  EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().y, 200);
+
+  // An open one: the map zooms in and keeps the point that it left.
+  Notify(ApplicationCMD::JumpToChapter, 1, false);
+  player.WaitForWindow(W::Window_ChapterInfo);
+  EXPECT_EQ(Map().CurWorldMapState(), WorldMapState::ChapterLevel);
+  player.Back();
+  player.Wait(1);
+  EXPECT_EQ(Map().CurWorldMapState(), WorldMapState::WorldMap);
+  EXPECT_EQ(player.Find("Rect_MapRoot")->Scale().x, 1);
+  EXPECT_EQ(player.Screen(), ScreenType::SELECT_GATE);
 }
 
 }  // namespace
