@@ -77,8 +77,8 @@ void Replace(Player& player, int sn, msg::SCMissionUpdate& update) {
   }
 }
 
-// Pushes the tasks whose progress has moved, and moves the story on.
-void Recount(Player& player, int64_t /*value*/) {
+// Brings the tasks up to date and moves the story on; gives what changed.
+msg::SCMissionUpdate Recount(Player& player) {
   msg::SCMissionUpdate update;
   std::vector<int> finished_story;
   for (msg::DMission& mission : Tasks(player).mutableMissions()) {
@@ -96,8 +96,12 @@ void Recount(Player& player, int64_t /*value*/) {
     player.Grant(RollDrop(ConfTask::Get(sn)->dropID));
     Replace(player, sn, update);
   }
-  const bool changed = !update.getMod().empty() || !update.getDel().empty();
-  if (changed) player.Send(update);
+  return update;
+}
+
+void PushIfMoved(Player& player, int64_t /*value*/) {
+  const msg::SCMissionUpdate update = Recount(player);
+  if (!update.getMod().empty() || !update.getDel().empty()) player.Send(update);
 }
 
 msg::SCMissionComplete Complete(Player& player, const msg::CSMissionComplete& request) {
@@ -124,11 +128,13 @@ msg::SCMissionComplete Complete(Player& player, const msg::CSMissionComplete& re
 void AddMissionsRules(Rules& rules) {
   rules.OnNewAccount(Start);
   rules.OnLogin([](Player& player) {
-    Recount(player, 0);
+    Recount(player);  // The list that follows holds it all.
     player.Send(Tasks(player));
   });
-  rules.OnEvent("player level", Recount);
-  rules.OnEvent("level passed", Recount);
+  rules.OnEvent("player level", PushIfMoved);
+  // A passed level reaches the client in the battle's result, which a task that it completes
+  // must follow: the client judges level tasks by what it knows of the campaign.
+  rules.OnTick([](Player& player) { PushIfMoved(player, 0); });
   rules.On(Complete);
 }
 
