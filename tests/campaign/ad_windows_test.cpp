@@ -2,6 +2,7 @@
 #include "campaign/ui/energy/loot_tickets_window.h"
 #include "core/application_model.h"
 #include "platform/ads/ad_model.h"
+#include "player/model/player_model.h"
 #include "player/params.h"
 #include "protocol/campaign.pb.h"
 #include "protocol/common.pb.h"
@@ -86,9 +87,14 @@ TEST_F(AdWindows, ASweepIsBoundByTheEnergyCapAndSentOnlyWhenItIsPaidFor) {
   EXPECT_EQ(sweeps[0].getAmount(), 6);
   player.Click("Rect_Top/GameButton_Close");
 
-  player.Give([](sandbox::Player& account) {
-    account.Charge({sandbox::Goods::Energy(sandbox::kPveEnergy, 36)});
-  });
+  // Four energy left, whether or not the sweep itself was paid for.
+  player.Settle();
+  const int extra = PlayerModel::Instance().PveEnergy() - 4;
+  if (extra > 0) {
+    player.Give([extra](sandbox::Player& account) {
+      account.Charge({sandbox::Goods::Energy(sandbox::kPveEnergy, extra)});
+    });
+  }
   const WindowSpy energy(W::Window_OutOfPveEnergy);
   player.Open(W::Window_UseLootTickets, UseLootTicketsParam{.MissonID = 20101});
   player.Click("Rect_Choose/GameButton_AddNum");
