@@ -6,7 +6,10 @@
 #include "core/notification_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "player/model/player_model.h"
 #include "protocol/campaign.pb.h"
+#include "protocol/common.pb.h"
+#include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
@@ -64,6 +67,31 @@ TEST_F(CampaignMap, ALevelOfTheFirstChapterLeadsToTheTeamEditor) {
   WindowMemoryManager::HideWindow(W::Window_EditTeam);
   player.Settle();
   EXPECT_TRUE(player.IsOpen(W::Window_LevelInfo));
+}
+
+// The whole way of a campaign battle, by taps: from the city to the map, a chapter, a level, its
+// team and its battle, and back with the experience of a new player level.
+TEST_F(CampaignMap, AWonLevelBringsThePlayerToANewLevel) {
+  // Twenty short of the next level; the first level's win brings twenty.
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Exp(5980)}); });
+  const int level = PlayerModel::Instance().Level();
+  EnterFirstChapter(player);
+  player.Click("Item[0]/GameButton_Atk");
+  player.WaitForWindow(W::Window_LevelInfo);
+  player.Click("GameButton_Next");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(W::Window_BattleResult);
+  EXPECT_TRUE(Map().IsPassLevel(10101));
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.WaitForWindow(W::Window_PlayerLevelUp);
+  EXPECT_EQ(PlayerModel::Instance().Level(), level + 1);
+  player.Click("Window_PlayerLevelUp/GameButton_Next");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  // The next level is the one to play now.
+  EXPECT_EQ(Map().CurLevelId(), 10102);
 }
 
 TEST_F(CampaignMap, TheChapterWindowGoesBackToTheMapAndTheMapToTheCity) {
