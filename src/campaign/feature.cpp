@@ -116,6 +116,12 @@ void ExposeTasks() {
   Expose("ChapterMissionModel.CSViewHeroTalent", &ChapterMissionModel::CSViewHeroTalent);
 }
 
+void ExposeBattleWays() {
+  Expose("PveGiveUp.Show", [](int levelId) {
+    WindowManager::ShowWindow(WindowType::Window_PveGiveUpAd, PveGiveUpAdParam{.Id = levelId});
+  });
+}
+
 void ExposeModes() {
   Expose("QuestMapModel.CurQuestMapState", &QuestMapModel::CurQuestMapState);
   Expose("QuestMapModel.SetCurQuestMapState", &QuestMapModel::SetCurQuestMapState);
@@ -151,5 +157,6 @@ void RegisterCampaign() {
   });
   ExposeProgress();
   ExposeTasks();
+  ExposeBattleWays();
   ExposeModes();
 }

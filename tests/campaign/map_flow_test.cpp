@@ -94,6 +94,25 @@ TEST_F(CampaignMap, AWonLevelBringsThePlayerToANewLevel) {
   EXPECT_EQ(Map().CurLevelId(), 10102);
 }
 
+TEST_F(CampaignMap, ALostLevelOffersItsEnergyBackAndThenAWayToGrowStronger) {
+  EnterFirstChapter(player);
+  player.Click("Item[0]/GameButton_Atk");
+  player.Click("GameButton_Next");
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Lose");
+  player.WaitForWindow(W::Window_BattleResult);
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.WaitForWindow(W::Window_PveGiveUpAd);
+  EXPECT_EQ(player.TextOf("content/num"), "+3");
+  player.Click("content/GameButton_Close");
+  player.WaitForWindow(W::Window_TwiceNotarize);
+  EXPECT_FALSE(player.IsOpen(W::Window_BattleResult));
+  player.Wait(1);
+  EXPECT_EQ(player.Screen(), ScreenType::SELECT_GATE);
+  EXPECT_TRUE(player.IsOpen(W::Window_TwiceNotarize));
+}
+
 TEST_F(CampaignMap, TheChapterWindowGoesBackToTheMapAndTheMapToTheCity) {
   EnterFirstChapter(player);
   player.Click("GameButton_BackMap");
