@@ -18,7 +18,8 @@ constexpr int kPlayerLevel = 1;
 constexpr int kPassLevel = 2;
 constexpr int kLevelsWon = 3;
 constexpr int kFirstTasks[] = {10001, 20001, 30001, 40001};
-// The story's task is never claimed: once done, its reward comes and the next chapter's follows.
+// The story's task is never claimed: once done, the next chapter's takes its place. Its row shows
+// no reward.
 constexpr int kMainTask = 1;
 
 msg::SCMissionInit& Tasks(Player& player) { return player.State<msg::SCMissionInit>(); }
@@ -92,10 +93,7 @@ msg::SCMissionUpdate Recount(Player& player) {
     mission = now;
     update.addMod(now);
   }
-  for (const int sn : finished_story) {
-    player.Grant(RollDrop(ConfTask::Get(sn)->dropID));
-    Replace(player, sn, update);
-  }
+  for (const int sn : finished_story) Replace(player, sn, update);
   return update;
 }
 

@@ -68,8 +68,10 @@ void MissionRewardCell::Describe(Fields& fields) {
 }
 
 void MissionRewardCell::OnStart() {
-  GameButton_Tips->onEnableClick().Add(
-      {this, [this] { ShowTip(GameButton_Tips->GetNode().WorldPosition()); }});
+  GameButton_Tips->onEnableClick().Add({this, [this] {
+                                          if (reqBaseData)
+                                            ShowTip(GameButton_Tips->GetNode().WorldPosition());
+                                        }});
 }
 
 void MissionRewardCell::Init(const ReqBaseData& data) {
@@ -92,16 +94,17 @@ std::string AwardForMission::AmountText(int amount) const {
 }
 
 void AwardForMission::ShowTip(Vec2 at) const {
-  switch (reqBaseData.IconType) {
+  const ReqBaseData& reward = *reqBaseData;
+  switch (reward.IconType) {
     case IconType::Token:
       TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
                                 at + Vec2{0, 0.7F}, 0.5F);
       break;
     case IconType::Item:
-      TipManager::ShowItemTip(ItemModel::Instance()[reqBaseData.ListID], at - Vec2{0, 2.3F},
-                              reqBaseData.ListID, true);
+      TipManager::ShowItemTip(ItemModel::Instance()[reward.ListID], at - Vec2{0, 2.3F},
+                              reward.ListID, true);
       break;
-    case IconType::HeroPhoto: TipManager::HeadItemTips(reqBaseData.ListID, at); break;
+    case IconType::HeroPhoto: TipManager::HeadItemTips(reward.ListID, at); break;
     default: break;
   }
 }
@@ -113,15 +116,16 @@ Ref<ItemBoxForMission> ItemBoxForMission::GetItemBoxForMission(const Ref<Node>& 
 std::string ItemBoxForMission::AmountText(int amount) const { return Format("x{0}", amount); }
 
 void ItemBoxForMission::ShowTip(Vec2 at) const {
-  switch (reqBaseData.IconType) {
+  const ReqBaseData& reward = *reqBaseData;
+  switch (reward.IconType) {
     case IconType::Token:
       TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
                                 at - Vec2{0, 1}, 0.5F);
       break;
     case IconType::Item:
-      TipManager::ShowItemTip(ItemModel::Instance()[reqBaseData.ListID], at - Vec2{0, 1});
+      TipManager::ShowItemTip(ItemModel::Instance()[reward.ListID], at - Vec2{0, 1});
       break;
-    case IconType::HeroPhoto: TipManager::HeadItemTips(reqBaseData.ListID, at); break;
+    case IconType::HeroPhoto: TipManager::HeadItemTips(reward.ListID, at); break;
     default: break;
   }
 }

@@ -2,6 +2,7 @@
 // and the tip with which the script layer's box missions offer a skip for gems.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "assets/record_unload_assets_table.h"
@@ -27,7 +28,7 @@ class MissionRewardCell : public Component {
   virtual std::string AmountText(int amount) const = 0;
   virtual void ShowTip(Vec2 at) const = 0;
 
-  ReqBaseData reqBaseData{0, 0, IconType::Item};
+  std::optional<ReqBaseData> reqBaseData;  // Empty until the cell is filled.
   RecordUnloadAssetsTable m_needUnload;
 
  private:
