@@ -128,7 +128,7 @@ TEST_F(CampaignMap, TheChapterWindowGoesBackToTheMapAndTheMapToTheCity) {
 TEST_F(CampaignMap, MarkersShowLocksAndTheTimeUntilAChapterOpens) {
   player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
   // Chapter 3 opens at midnight a week after the driver's clock starts at noon, less the login.
-  EXPECT_EQ(player.TextOf("ChapterItem3/Text_LockTime"), "Opens in 6d 11h");
+  EXPECT_EQ(player.TextOf("ChapterItem3/Text_LockTime"), "Coming soon 6d 11h");
   EXPECT_FALSE(player.Sees("ChapterItem2/Rect_LockTime"));
   EXPECT_TRUE(player.Sees("ChapterItem2/Rect_Lock"));
   EXPECT_TRUE(player.Sees("ChapterItem1/Rect_Entrance"));
