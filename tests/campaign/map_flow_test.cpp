@@ -3,6 +3,7 @@
 #include "campaign/params.h"
 #include "campaign/reward_box.h"
 #include "campaign/ui/level/level_window.h"
+#include "campaign/ui/map/chapter_markers.h"
 #include "core/notification_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
@@ -133,6 +134,17 @@ TEST_F(CampaignMap, MarkersShowLocksAndTheTimeUntilAChapterOpens) {
   EXPECT_TRUE(player.Sees("ChapterItem2/Rect_Lock"));
   EXPECT_TRUE(player.Sees("ChapterItem1/Rect_Entrance"));
   EXPECT_EQ(player.TextOf("ChapterItem1/Text_Coin"), "0/36");
+}
+
+TEST_F(CampaignMap, AFadedMarkerTakesNoTap) {
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  const auto marker = player.Find<WorldMapChapterItemScript>("ChapterItem1");
+  marker->CrossFadeAlpha(0.5F, false, 0);
+  player.Click("ChapterItem1/PolygonButton");
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
+  marker->CrossFadeAlpha(1, false, 0);
+  player.Click("ChapterItem1/PolygonButton");
+  EXPECT_TRUE(player.IsOpen(W::Window_ChapterInfo));
 }
 
 TEST_F(CampaignMap, TheLevelWindowRemembersTheModeAndKeepsLockedModesClosed) {
