@@ -73,6 +73,9 @@ end
 
 -- Back to the campaign, past the celebration of a new player level.
 function Result:Continue()
+  local data = self.view:Data()
+  -- A lost level offers its energy back first; that window takes the way out.
+  if data and not data.IsWin and data.Id and data.Id > 0 then return PveGiveUp.Show(data.Id) end
   WindowManager.HideWindow(WINDOW)
   -- The battle hid the face layer; the map decides for itself once it is there.
   local function back()

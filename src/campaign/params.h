@@ -7,3 +7,14 @@ struct ChapterBoxParam {
   ChapterPtr chapterInfo;
   bool canGet = false;
 };
+
+// For the chapter window, which lays a chapter's levels over its map.
+struct ChapterWindowParam {
+  ChapterPtr ChapterInfo;
+  bool IsEffect = false;  // The markers pop in.
+};
+
+// For the level window: the stage of this level, in whichever mode the player picks.
+struct LevelInfoParam {
+  int LevelId = 0;
+};

@@ -43,7 +43,10 @@ void PassLevel(Player& player, int level) {
   msg::DStageLevel passed;
   passed.setLevelId(level);
   Progress(player).addStageLevels(passed);
+  player.Raise("level passed", level);
 }
+
+int LevelsPassed(Player& player) { return Progress(player).getStageLevels().size(); }
 
 int OutpostsTaken(Player& player) {
   return std::ranges::count_if(Progress(player).getStageLevels(), [](const auto& passed) {

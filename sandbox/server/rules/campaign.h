@@ -6,8 +6,10 @@ namespace sandbox {
 class Player;
 
 bool HasPassed(Player& player, int level);
-// Pushes nothing: a client learns of a pass from the battle's result, or at its next login.
+// Pushes nothing of the campaign: a client learns of a pass from the battle's result, or at its
+// next login. Tasks that count passes are brought up to date.
 void PassLevel(Player& player, int level);
 int OutpostsTaken(Player& player);
+int LevelsPassed(Player& player);
 
 }  // namespace sandbox

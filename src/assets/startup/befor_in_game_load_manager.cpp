@@ -33,9 +33,9 @@ std::vector<NeedLoadAssetsItem> AssetRequests() {
       requests.push_back({kind.type, *names});
     }
   }
-  // TODO(campaign): add "WorldMap/Screen_WorldMap"
   // TODO(guide): add "Guide/Window_GuideDialog"
-  requests.push_back({AssetType::GameUI, {"Windows_MainUI/Windows_MainUI"}});
+  requests.push_back(
+      {AssetType::GameUI, {"Windows_MainUI/Windows_MainUI", "WorldMap/Screen_WorldMap"}});
   return requests;
 }
 

@@ -20,6 +20,7 @@ constexpr WindowRow kWindows[] = {
   {W::Window_TwiceTokenConfirm, "Window_TwiceTokenConfirm/Window_TwiceTokenConfirm", 2},
   {W::Window_TwiceNotarize2, "Window_TwiceNotarize2/Window_TwiceNotarize2", 2, kPopUp},
   {W::Window_OutOfPveEnergy, "WorldMap/Window_OutOfPveEnergy", 2, kPopUp},
+  {W::Window_UseLootTickets, "WorldMap/Window_UseLootTickets", 2, kModal},
   {W::Window_ExtenHeroBag, "Window_ExtenHeroBag/Window_ExtenHeroBag", 2, kPopUp},
   {W::Window_TroopList, "Window_Troop/Window_TroopList", 1},
   {W::Window_TroopLevelUp, "Window_Troop/Window_TroopLevelUp", 1, kPopUp},

@@ -1,8 +1,98 @@
+#include "sandbox/server/rules/campaign.h"
+#include "campaign/map_params.h"
 #include "campaign/model/mode_models.h"
+#include "campaign/model/world_map_model.h"
+#include "campaign/params.h"
+#include "campaign/ui/energy/ad_windows.h"
+#include "campaign/ui/energy/loot_tickets_window.h"
+#include "campaign/ui/tasks/mission_windows.h"
+#include "items/model/drop_helper.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+// The first chapter won, so that its chest can be claimed and the second one is open.
+void PassFirstChapter(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10103, 10104, 10105, 10106, 20101}) {
+      sandbox::PassLevel(account, level);
+    }
+  });
+  player.Restart();
+}
+
+// Through the map, which zooms in on the chapter and opens the window over itself.
+void OpenChapter(Driver& player, int chapter) {
+  player.OpenScreen(
+      ScreenType::SELECT_GATE,
+      WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = chapter});
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+}
+
+}  // namespace
 
 void AddCampaignEntries(Gallery& gallery) {
+  gallery.Screen(ScreenType::SELECT_GATE, [](Driver& player) {
+    player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  });
+  gallery
+      .Screen(ScreenType::SELECT_GATE,
+              [](Driver& player) { player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{}); })
+      .Given(PassFirstChapter)
+      .Variant("progress");
+  for (const int season : {ScreenType::SELECT_GATE_S2, ScreenType::SELECT_GATE_S3,
+                           ScreenType::SELECT_GATE_S4, ScreenType::SELECT_GATE_S5}) {
+    gallery.Screen(season,
+                   [season](Driver& player) { player.OpenScreen(season, WorldMapParam{}); });
+  }
+  gallery.Window(WindowType::Window_ChapterInfo, [](Driver& player) { OpenChapter(player, 1); });
+  gallery.Window(WindowType::Window_ChapterInfo, [](Driver& player) { OpenChapter(player, 1); })
+      .Given(PassFirstChapter)
+      .Variant("passed");
+  gallery.Window(WindowType::Window_LevelInfo, [](Driver& player) {
+    player.Open(WindowType::Window_LevelInfo, LevelInfoParam{.LevelId = 10101});
+  });
+  gallery
+      .Window(WindowType::Window_LevelInfo,
+              [](Driver& player) {
+                player.Open(WindowType::Window_LevelInfo, LevelInfoParam{.LevelId = 10106});
+              })
+      .Given(PassFirstChapter)
+      .Variant("modes");
+  gallery.Window(WindowType::Window_Mission);
+  gallery.Window(WindowType::Window_Mission).Given(PassFirstChapter).Variant("done");
+  gallery.Window(WindowType::Window_MissionGetReward, [](Driver& player) {
+    player.Open(WindowType::Window_MissionGetReward,
+                MissionGetRewardParam{.ReqBaseDatas = DropHelper::GetReqBaseDatas(950)});
+  });
+  gallery.Window(WindowType::Window_ChapterMission);
+  gallery.Window(WindowType::Window_ChapterMission).Given(PassFirstChapter).Variant("done");
+  gallery.Window(WindowType::Window_NewChapterOpen).ShotAfter(1.5);
+  gallery.Window(WindowType::Window_OutOfPveEnergy, [](Driver& player) {
+    player.Open(WindowType::Window_OutOfPveEnergy, OutOfEnergyParam{});
+  });
+  gallery
+      .Window(WindowType::Window_OutOfPveEnergy,
+              [](Driver& player) {
+                player.Open(WindowType::Window_OutOfPveEnergy,
+                            OutOfEnergyParam{.energyType = EnergyType::BTEnergy});
+              })
+      .Variant("tower");
+  gallery.Window(WindowType::Window_PveGiveUpAd, [](Driver& player) {
+    player.Open(WindowType::Window_PveGiveUpAd, PveGiveUpAdParam{.Id = 10203});
+  });
+  gallery
+      .Window(WindowType::Window_UseLootTickets,
+              [](Driver& player) {
+                player.Open(WindowType::Window_UseLootTickets,
+                            UseLootTicketsParam{.MissonID = 10101});
+              })
+      .Given(PassFirstChapter);
+  gallery.Other("tip-mission-box", [](Driver&) {
+    TipManager::ShowMissionBoxTip("Supply Run", {0, 0}, {Owner::Forever(), [] {}}, 0.5F, 120);
+  });
   gallery.Other("tip-quest-menu", [](Driver&) {
     const Action nothing(Owner::Forever(), [] {});
     TipManager::ShowQuestMenuTips({0, 2}, nothing, nothing, nothing);

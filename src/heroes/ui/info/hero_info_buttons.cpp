@@ -1,5 +1,6 @@
 // The buttons of the hero window: which of them show, where, and what they do.
 
+#include "campaign/model/chapter_mission_model.h"
 #include "config/tables/conf_hero.h"
 #include "core/application_model.h"
 #include "core/event_helper.h"
@@ -174,6 +175,6 @@ void Window_HeroInfoScript::heroTalent() {
   if (TalentModel::Instance().TalentLockTip()) return;
   const HeroPtr hero = hero_;
   if (GuideManager::Instance().IsChapterMissionGuide()) GuideManager::Instance().Next();
-  // TODO(campaign): ChapterMissionModel's CSViewHeroTalent.
+  ChapterMissionModel::Instance().CSViewHeroTalent();
   OpenTalents(hero);
 }

@@ -1,0 +1,331 @@
+#include "campaign/ui/chapter_tasks/chapter_mission_windows.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "assets/icons/icon_dictionaries.h"
+#include "campaign/model/level_up.h"
+#include "campaign/ui/tasks/mission_windows.h"
+#include "common/goto_util.h"
+#include "config/tables/conf_chapter_info.h"
+#include "config/tables/conf_chapter_reward.h"
+#include "config/tables/conf_chapter_task.h"
+#include "config/tables/conf_hero.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/controls/slider.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "heroes/ui/hero_display.h"
+#include "items/model/drop_helper.h"
+#include "items/ui/box_reward.h"
+#include "ui/framework/canvas_ui_helper.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+
+namespace {
+
+constexpr int kPoolSize = 10;
+constexpr Vec2 kRowSize{1080, 250};
+constexpr int kWithoutRow = 999999999;
+constexpr float kCloseGuard = 1;
+constexpr int kFlippedDown = 1;
+constexpr int kFlippedAcross = 4;
+
+void SetShown(const Ref<Node>& node, bool shown) { node->SetActive(shown); }
+template <class T>
+void SetShown(const Ref<T>& part, bool shown) {
+  part->GetNode().SetActive(shown);
+}
+
+const msg::SCSyncChapterInfo* Report() { return ChapterMissionModel::Instance().ChapterInfo(); }
+
+std::vector<const ConfChapterInfo*> ScenesOf(int chapter) {
+  std::vector<const ConfChapterInfo*> scenes;
+  for (const ConfChapterInfo& row : ConfChapterInfo::array()) {
+    if (row.chapter == chapter) scenes.push_back(&row);
+  }
+  return scenes;
+}
+
+}  // namespace
+
+// ---- A task
+
+void ChapterMissionItemScript::Describe(Fields& fields) {
+  fields("imageIcon", imageIcon);
+  fields("taskDesc", taskDesc);
+  fields("textProgress", textProgress);
+  fields("slider", slider);
+  fields("gameButtonGo", gameButtonGo);
+  fields("gameButtonGetAward", gameButtonGetAward);
+  fields("rectReward", rectReward);
+  fields("completeObj", completeObj);
+}
+
+void ChapterMissionItemScript::OnStart() {
+  gameButtonGo->onEnableClick().Add({this, &ChapterMissionItemScript::OnGo});
+  gameButtonGetAward->onEnableClick().Add({this, &ChapterMissionItemScript::OnClaim});
+}
+
+void ChapterMissionItemScript::InitUI(const msg::DChapterTaskInfo& taskInfo) {
+  _chapterTaskInfo = taskInfo;
+  _confChapterTask = ConfChapterTask::Get(taskInfo.getSn());
+  const bool claimed = taskInfo.getIsAward();
+  const bool done = taskInfo.getCanAward();
+  SetShown(gameButtonGo, !done && !claimed);
+  SetShown(gameButtonGetAward, done && !claimed);
+  SetShown(completeObj, claimed);
+  rectReward->DestroyChildren();
+  if (!_confChapterTask) return LogError("_confChapterTask is null:{0}", taskInfo.getSn());
+  const ConfChapterTask& row = *_confChapterTask;
+  SetIcon(imageIcon, IconType::MissionIcon, row.icon);
+  taskDesc->SetText(Tr(row.description, row.objectiveValue));
+  textProgress->SetText(Format("{0}/{1}", taskInfo.getCurrentValue(), row.objectiveValue));
+  slider->SetValue(row.objectiveValue > 0 ? static_cast<float>(taskInfo.getCurrentValue()) /
+                                                static_cast<float>(row.objectiveValue)
+                                          : 0);
+  _dataList = DropHelper::GetReqBaseDatas(row.dropId);
+  for (const ReqBaseData& reward : _dataList) {
+    const Ref<AwardForMission> cell = AwardForMission::GetAwardForMission(rectReward);
+    cell->Init(reward);
+    cell->GetNode().SetActive(true);
+  }
+}
+
+void ChapterMissionItemScript::OnGo() {
+  if (!_confChapterTask) return LogError("_confChapterTask is null:{0}", _chapterTaskInfo.getSn());
+  const ConfChapterTask& row = *_confChapterTask;
+  GotoUtil::GotoWindow(WindowType::Window_ChapterMission, row.turnToType, row.turnTo,
+                       row.triggerGuide, row.objectiveValue, row.objectiveParam2);
+}
+
+void ChapterMissionItemScript::OnClaim() {
+  ChapterMissionModel::Instance().CSChapterTaskAward(_chapterTaskInfo.getSn());
+}
+
+// ---- The top
+
+void ChapterMissionTop::Describe(Fields& fields) {
+  fields("heroDisplayTemplate", heroDisplayTemplate);
+  fields("chapterNumText", chapterNumText);
+  fields("chapterName", chapterName);
+  fields("chapterBg", chapterBg);
+  fields("heroPictureParent", heroPictureParent);
+  fields("bubbleBg", bubbleBg);
+  fields("bubbleText", bubbleText);
+  fields("leftArrowBtn", leftArrowBtn);
+  fields("rightArrowBtn", rightArrowBtn);
+}
+
+void ChapterMissionTop::OnEnable() {
+  arrows_.End();
+  leftArrowBtn->onEnableClick().Add({arrows_, [this] { Browse(true); }});
+  rightArrowBtn->onEnableClick().Add({arrows_, [this] { Browse(false); }});
+}
+
+void ChapterMissionTop::OnDisable() { arrows_.End(); }
+
+void ChapterMissionTop::Browse(bool isLeft) {
+  const Ptr<const ConfChapterInfo> next =
+      _confChapterInfo ? HasNext(isLeft, *_confChapterInfo) : nullptr;
+  if (next) return SetTop(next);
+  SetShown(isLeft ? leftArrowBtn : rightArrowBtn, false);
+}
+
+void ChapterMissionTop::SetData() {
+  const msg::SCSyncChapterInfo* report = Report();
+  if (!report) return;
+  chapterNumText->SetText(std::to_string(report->getChapterId()));
+  if (const auto scene = GetConfChapterInfo(report->getChapterId(),
+                                            ChapterMissionModel::Instance().CompleteMissionNum)) {
+    SetTop(scene);
+  }
+}
+
+Ptr<const ConfChapterInfo> ChapterMissionTop::GetConfChapterInfo(int chapterId, int taskFinishNum) {
+  const ConfChapterInfo* found = nullptr;
+  for (const ConfChapterInfo* row : ScenesOf(chapterId)) {
+    if (row->taskFinshNum > taskFinishNum) continue;
+    if (!found || row->taskFinshNum > found->taskFinshNum) found = row;
+  }
+  return found;
+}
+
+Ptr<const ConfChapterInfo> ChapterMissionTop::HasNext(bool isLeft, const ConfChapterInfo& curConf) {
+  const ConfChapterInfo* found = nullptr;
+  for (const ConfChapterInfo* row : ScenesOf(curConf.chapter)) {
+    const bool beyond = isLeft ? row->taskFinshNum < curConf.taskFinshNum
+                               : row->taskFinshNum > curConf.taskFinshNum;
+    if (!beyond) continue;
+    const bool closer = !found || (isLeft ? row->taskFinshNum > found->taskFinshNum
+                                          : row->taskFinshNum < found->taskFinshNum);
+    if (closer) found = row;
+  }
+  return found;
+}
+
+void ChapterMissionTop::SetTop(Ptr<const ConfChapterInfo> confChapterInfo) {
+  if (!confChapterInfo) return;
+  _confChapterInfo = confChapterInfo;
+  const ConfChapterInfo& row = *confChapterInfo;
+  chapterName->SetText(Tr(row.chapterName));
+  chapterBg->SetScale(row.backPngScale);
+  const Vec2 pivot{0.5F, static_cast<float>(row.backPngPivot)};
+  chapterBg->SetPivot(pivot);
+  chapterBg->SetAnchors(chapterBg->AnchorMin(), pivot);
+  chapterBg->SetPosition({row.backPngXPos, row.backPngYpos});
+
+  const Ref<Node> bubble = bubbleBg->GetNode();
+  SetShown(bubble, !row.bubbleText.empty());
+  if (!row.bubbleText.empty()) {
+    bubble->SetSize({row.bubbleWidth, row.bubbleHeight});
+    bubble->SetPosition({row.bubbleXPos, row.bubbleYPos});
+    bubbleText->SetText(Tr(row.bubbleText));
+    const std::vector<int>& type = row.bubbleType;
+    const Vec2 flip{type.size() > 1 && type[1] == kFlippedAcross ? -1.0F : 1.0F,
+                    !type.empty() && type[0] == kFlippedDown ? -1.0F : 1.0F};
+    bubble->SetScale(flip);
+    bubbleText->GetNode().SetScale(flip);
+  }
+
+  for (size_t i = 0; i < row.heroImg.size(); ++i) {
+    if (i >= _heroDisplayHandles.size()) {
+      _heroDisplayHandles.push_back(
+          CanvasUIHelper::AddChild(heroPictureParent, heroDisplayTemplate->GetNode())
+              ->Require<HeroDisplayHandle>());
+    }
+    const Ref<HeroDisplayHandle>& display = _heroDisplayHandles[i];
+    display->GetNode().SetActive(true);
+    const auto hero = ConfHero::Get(row.heroImg[i]);
+    if (hero) {
+      display->SetData(hero);
+    } else {
+      LogError("confHero is null:{0}", row.heroImg[i]);
+    }
+    const auto at = [](const std::vector<float>& values, size_t index) {
+      return index < values.size() ? values[index] : 0.0F;
+    };
+    const float scale = i < row.scale.size() ? row.scale[i] : 1;
+    const bool mirrored = i < row.isMirror.size() && row.isMirror[i] == 1;
+    display->GetNode().SetPosition({at(row.xPos, i), at(row.yPos, i)});
+    display->GetNode().SetScale(Vec2{mirrored ? -scale : scale, scale});
+  }
+  for (size_t i = row.heroImg.size(); i < _heroDisplayHandles.size(); ++i) {
+    _heroDisplayHandles[i]->GetNode().SetActive(false);
+  }
+  SetShown(leftArrowBtn, static_cast<bool>(HasNext(true, row)));
+  SetShown(rightArrowBtn, static_cast<bool>(HasNext(false, row)));
+}
+
+// ---- The window
+
+std::vector<msg::DChapterTaskInfo> WindowChapterMissionScript::SortedTasks() {
+  const msg::SCSyncChapterInfo* report = Report();
+  if (!report) return {};
+  std::vector<msg::DChapterTaskInfo> tasks(report->getChapterTaskInfos().begin(),
+                                           report->getChapterTaskInfos().end());
+  const auto order = [](const msg::DChapterTaskInfo& task) {
+    const auto row = ConfChapterTask::Get(task.getSn());
+    if (!row) LogError("confChapterTask is null :{0}", task.getSn());
+    return std::tuple{task.getIsAward(), !task.getCanAward(), row ? row->order : kWithoutRow};
+  };
+  std::ranges::stable_sort(tasks, {}, order);
+  return tasks;
+}
+
+void WindowChapterMissionScript::OnInit() {
+  Bind(_top, "RectTop");
+  Bind(_scrollTask, "Scroll_Task");
+  Bind(_gameButtonClaim, "Bottom/ClaimBtn");
+  Bind(_rewardTitle, "RectChapterReward/RewardTitle");
+  Bind(_rewardScript, "Rect_Rewards");
+  Bind(row_template_, "Scroll_Task/Viewport/Content/ChapterMissionItem");
+  row_template_->SetActive(false);
+  row_template_->SetParent(ViewRoot());
+  CloseOnClick("Button/GameButton_Close");
+  OnClick(_gameButtonClaim, [] { ChapterMissionModel::Instance().CSChapterAward(); });
+}
+
+void WindowChapterMissionScript::OnData() {
+  _scrollTask->ResetScrollPosition();
+  _reOrderDataList = SortedTasks();
+}
+
+void WindowChapterMissionScript::OnOpen() {
+  SetUI();
+  Listen(ApplicationCMD::OnChapterMissionSync, [this] {
+    _reOrderDataList = SortedTasks();
+    SetUI();
+  });
+  Listen(ApplicationCMD::OnChapterMission, &WindowChapterMissionScript::ShowReward);
+}
+
+void WindowChapterMissionScript::SetUI() {
+  if (!Report()) return;
+  _top->SetData();
+  _scrollTask->LoopState = true;
+  _scrollTask->ChildSize = kRowSize;
+  _scrollTask->MaxCount = static_cast<int>(_reOrderDataList.size());
+  const Ref<Node> content = _scrollTask->Content();
+  const int wanted = std::min<int>(static_cast<int>(_reOrderDataList.size()), kPoolSize);
+  while (static_cast<int>(content->Children().size()) < wanted) {
+    CanvasUIHelper::AddChild(content, row_template_)->SetActive(true);
+  }
+  _scrollTask->OnUpdateItem = {
+      WhileOpen(), [this](int index, Ref<Node> row) { UpdateRow(index, std::move(row)); }};
+  _scrollTask->InitScrollView(0, true, false);
+  ShowReward();
+  const ChapterMissionModel& model = ChapterMissionModel::Instance();
+  _gameButtonClaim->SetButtonEnable(model.CompleteMissionClaimedNum >=
+                                    std::ssize(_reOrderDataList));
+}
+
+void WindowChapterMissionScript::UpdateRow(int index, Ref<Node> row) {
+  if (index >= std::ssize(_reOrderDataList)) return row->SetActive(false);
+  row->Require<ChapterMissionItemScript>()->InitUI(_reOrderDataList[index]);
+  row->SetActive(true);
+}
+
+void WindowChapterMissionScript::ShowReward() {
+  const msg::SCSyncChapterInfo* report = Report();
+  if (!report) return;
+  const auto reward = ConfChapterReward::Get(report->getChapterId());
+  if (!reward) return;
+  _rewardTitle->SetText(Tr(reward->text, ChapterMissionModel::Instance().CompleteMissionNum,
+                           report->getChapterTaskInfos().size()));
+  _curRewardDropId = reward->dropId;
+  _rewardScript->OnClickButtonEffectBg(DropHelper::GetDDropInfo(_curRewardDropId));
+  _rewardScript->ScrollToStart();
+}
+
+// ---- A new chapter
+
+void Window_NewChapterOpen::OnInit() {
+  Bind(_chapterTitle, "AniObj/panelGroup/DescText");
+  Bind(_chapterNum, "AniObj/iconGroup/TitleText");
+  OnClick("GameButton_BlackBg", &Window_NewChapterOpen::CloseUI);
+}
+
+void Window_NewChapterOpen::OnOpen() {
+  _canClose = false;
+  SetTimeout([this] { _canClose = true; }, kCloseGuard);
+  const msg::SCSyncChapterInfo* report = Report();
+  if (!report) {
+    _canClose = true;
+    return CloseUI();
+  }
+  _chapterNum->SetText(std::to_string(report->getChapterId()));
+  if (const auto scene = ConfChapterInfo::Get(report->getChapterId()))
+    _chapterTitle->SetText(Tr(scene->chapterName));
+}
+
+void Window_NewChapterOpen::CloseUI() {
+  if (!_canClose) return;
+  ShowPendingLevelUp();
+  WindowManager::HideWindow(WindowType::Window_NewChapterOpen, true);
+}

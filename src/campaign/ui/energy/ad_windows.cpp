@@ -1,0 +1,266 @@
+#include "campaign/ui/energy/ad_windows.h"
+
+#include "activities/model/power_exemption_model.h"
+#include "campaign/model/world_map_model.h"
+#include "common/jump_manager.h"
+#include "config/config_extend.h"
+#include "config/tables/conf_constants.h"
+#include "config/tables/conf_level_info.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "core/run_timer.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/numeric.h"
+#include "engine/text/label.h"
+#include "items/model/item_model.h"
+#include "platform/ads/ad_manager.h"
+#include "platform/ads/ad_model.h"
+#include "player/params.h"
+#include "shop/params.h"
+#include "summon/params.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/dialogs/dialogs.h"
+
+namespace {
+
+constexpr int kFramesBetweenChecks = 30;
+constexpr int kDefaultDailyAds = 3;
+constexpr int kDefaultAdEnergy = 6;
+constexpr float kBesideWatch = 203;
+constexpr int kPveEnergyItem = 4001;
+constexpr int kPvpEnergyItem = 4002;
+constexpr int kTowerEnergyItem = 4005;
+constexpr std::string_view kNoAd = "video_lose_notice_desc_001";
+constexpr int kHeroListLevel = 2;
+
+int Constant(std::string_view key, int fallback) {
+  const auto row = ConfConstants::Get(key);
+  return row ? ParseNumber<int>(row->value).value_or(0) : fallback;
+}
+
+// The item that refills the energy, or 0 when none does.
+int EnergyItem(EnergyType type) {
+  switch (type) {
+    case EnergyType::PvpEnergy: return kPvpEnergyItem;
+    case EnergyType::MineEnergy: return 0;
+    case EnergyType::BTEnergy: return kTowerEnergyItem;
+    default: return kPveEnergyItem;
+  }
+}
+
+bool HasItem(int item) {
+  const ItemModel& bag = ItemModel::Instance();
+  return item != 0 && bag.IsInit() && bag.ContainsKey(item);
+}
+
+void MoveX(const Ref<Node>& node, float x) { node->SetLocalPosition({x, node->LocalPosition().y}); }
+
+}  // namespace
+
+// ---- The watch button
+
+RewardedAdWindow::RewardedAdWindow(int adType, std::string watchButton)
+    : ad_type_(adType), watch_button_(std::move(watchButton)) {}
+
+void RewardedAdWindow::BindWatch() {
+  OnClick(watch_button_, &RewardedAdWindow::OnClickButtonWatch);
+  On(Child<GameButton>(watch_button_)->onUnEnableClick(),
+     [] { TipManager::ShowErrorTip(std::string(kNoAd), 0); });
+  CheckWatchBtnState();
+}
+
+void RewardedAdWindow::WatchWhileOpen() {
+  press_ = {};
+  On(RunTimer::Instance().OnUpdate, [this] {
+    if (Clock::Frame() % kFramesBetweenChecks == 0) CheckWatchBtnState();
+  });
+}
+
+void RewardedAdWindow::CheckWatchBtnState() {
+  const Ref<Node> button = WatchButton();
+  if (!button->IsActiveInTree()) return;
+  const bool ready =
+      AdManager::Instance().IsReady(ApplicationModel::Instance().GetMopubId(ad_type_));
+  button->Require<GameButton>()->SetButtonEnable(true);
+  const Ref<Node> spinner = Child(watch_button_ + "/rotator");
+  if (spinner->IsActive() == ready) spinner->SetActive(!ready);
+}
+
+void RewardedAdWindow::OnClickButtonWatch() { press_.Press(ad_type_); }
+
+// ---- Out of energy
+
+Window_OutOfPveEnergyScript::Window_OutOfPveEnergyScript()
+    : RewardedAdWindow(AdType::OutOfEnergy, "GameButton_OK") {}
+
+void Window_OutOfPveEnergyScript::OnInit() {
+  UseScaleBackEffect();
+  CloseOnClick("GameButton_Close");
+  OnClick("GameButton_Buy", &Window_OutOfPveEnergyScript::OnClickButtonBuy);
+  OnClick("GameButton_Use", &Window_OutOfPveEnergyScript::OnClickButtonUse);
+  BindWatch();
+}
+
+void Window_OutOfPveEnergyScript::OnData() {
+  if (const Param* given = Data().If<Param>()) param = *given;
+}
+
+void Window_OutOfPveEnergyScript::OnOpen() {
+  WatchWhileOpen();
+  // The city plays the ad while it is the screen; over a map this window does.
+  Listen(ApplicationCMD::START_PLAY_REWARD_VIDEO, [this] {
+    const bool ours = AdNetManager::Instance().CurrentAdType == AdType::OutOfEnergy;
+    if (ours && ScreenManager::CurrentScreen() != ScreenType::HOME_SCREEN) OnPlayRewardVideo();
+  });
+  Listen<Payload>(ApplicationCMD::START_GET_REWARD_VIDEO, [this](const Payload&) {
+    if (AdNetManager::Instance().CurrentAdType == AdType::OutOfEnergy) AdPlayFinish();
+  });
+  Listen<int>(ApplicationCMD::GET_AD_REWARD_SUCCESS,
+              &Window_OutOfPveEnergyScript::OnGetAdRewardSuccess);
+  const Ref<Label> title = Child<Label>("Text_Title");
+  const Ref<Label> info = Child<Label>("Image/Text_Info");
+  info->SetText(Tr("energy_out_panel_desc_world_energy_001"));
+  switch (param.energyType) {
+    case EnergyType::PveEnergy:
+      title->SetText(Tr("energy_out_panel_title_world_energy"));
+      ShowAdOffer();
+      break;
+    case EnergyType::PvpEnergy:
+    case EnergyType::MineEnergy:
+      title->SetText(Tr("energy_out_panel_title_raid_energy"));
+      WatchButton()->SetActive(false);
+      PlaceButtons(0);
+      break;
+    case EnergyType::BTEnergy:
+      title->SetText(Tr("out_of_tower_energy_title"));
+      info->SetText(Tr("out_of_tower_energy_desc"));
+      WatchButton()->SetActive(false);
+      PlaceButtons(0);
+      break;
+    default: break;
+  }
+  const bool has_item = HasItem(EnergyItem(param.energyType));
+  Child("GameButton_Buy")->SetActive(!has_item);
+  Child("GameButton_Use")->SetActive(has_item);
+}
+
+void Window_OutOfPveEnergyScript::ShowAdOffer() {
+  const int limit = Constant("AD_REWARD_ENERGY_DAILYLIMIT", kDefaultDailyAds);
+  const ApplicationModel& app = ApplicationModel::Instance();
+  const bool offered = app.GetSwitch("ad_reward_energy_func_close") == "0" && app.isAdAbTestSeeAd &&
+                       AdModel::Instance().UseCount(AdType::OutOfEnergy) != limit;
+  WatchButton()->SetActive(offered);
+  if (!offered) return PlaceButtons(0);
+  const int amount = Constant("AD_REWARD_ENERGY", kDefaultAdEnergy);
+  Child<Label>("GameButton_OK/num")->SetText(Tr("tower_add_number_txt_001", amount));
+  MoveX(WatchButton(), -kBesideWatch);
+  PlaceButtons(kBesideWatch);
+  CheckWatchBtnState();
+}
+
+void Window_OutOfPveEnergyScript::PlaceButtons(float buttonsX) {
+  MoveX(Child("GameButton_Buy"), buttonsX);
+  MoveX(Child("GameButton_Use"), buttonsX);
+}
+
+void Window_OutOfPveEnergyScript::OnClickButtonBuy() {
+  const Param back = param;
+  const Action reopen{Owner::Forever(), [back] {
+                        const EnergyType type = back.energyType;
+                        const bool reopens = type == EnergyType::PveEnergy ||
+                                             type == EnergyType::PvpEnergy ||
+                                             type == EnergyType::BTEnergy;
+                        if (reopens && back.goBackWindow != 0)
+                          WindowManager::ShowWindow(back.goBackWindow, back.Data);
+                      }};
+  WindowManager::ShowWindow(
+      WindowType::Window_Shop,
+      ShopParam{.OpenShopType = OpenShopType::Resources, .CloseCallBack = reopen});
+}
+
+void Window_OutOfPveEnergyScript::OnClickButtonUse() {
+  WindowManager::ShowWindow(
+      WindowType::Window_AddVit,
+      AddVitParam{.itemId = EnergyItem(param.energyType) == 0 ? kPveEnergyItem
+                                                              : EnergyItem(param.energyType)});
+}
+
+void Window_OutOfPveEnergyScript::OnPlayRewardVideo() {
+  AdManager::Instance().IsReady() ? AdManager::Instance().Show(AdType::OutOfEnergy)
+                                  : TipManager::ShowErrorTip(std::string(kNoAd), 0);
+}
+
+void Window_OutOfPveEnergyScript::AdPlayFinish() {
+  LogInfo("AdPlayFinish============Window_OutOfPveEnergyScript");
+  AdNetManager::Instance().GetAdReward();
+}
+
+void Window_OutOfPveEnergyScript::OnGetAdRewardSuccess(int adType) {
+  if (adType == AdType::OutOfEnergy) WindowManager::HideWindow(WindowType::Window_OutOfPveEnergy);
+}
+
+// ---- After a lost battle
+
+Window_PveGiveUpAd::Window_PveGiveUpAd() : RewardedAdWindow(AdType::Pve, "content/GameButton_OK") {}
+
+void Window_PveGiveUpAd::OnInit() {
+  UseScaleBackEffect();
+  OnClick("content/GameButton_Close", &Window_PveGiveUpAd::OnCloseClick);
+  BindWatch();
+}
+
+void Window_PveGiveUpAd::OnOpen() {
+  WatchWhileOpen();
+  Listen<int>(ApplicationCMD::GET_AD_REWARD_SUCCESS, [this](int adType) {
+    if (adType == AdType::Pve) OnCloseClick();
+  });
+  Listen<Payload>(ApplicationCMD::START_GET_REWARD_VIDEO, [](const Payload&) {
+    if (AdNetManager::Instance().CurrentAdType != AdType::Pve) return;
+    LogInfo("AdPlayFinish============Window_PveGiveUpAdScript");
+    AdNetManager::Instance().GetAdReward();
+  });
+  Listen(ApplicationCMD::START_PLAY_REWARD_VIDEO, [] {
+    if (AdNetManager::Instance().CurrentAdType != AdType::Pve) return;
+    AdManager::Instance().IsReady() ? AdManager::Instance().Show(AdType::Pve)
+                                    : TipManager::ShowErrorTip(std::string(kNoAd), 0);
+  });
+  const auto level = ConfLevelInfo::Get(param.Id);
+  int energy = level ? level->energy : 0;
+  const LevelPtr record = WorldMapModel::Instance().GetLevelInfo(param.Id);
+  if (record && PowerExemptionModel::Instance().IsPowerExemptionActivity(record->MapId)) {
+    const auto bonus = ConfConstants::Get("RUROZUVIGIFT_ENERGY");
+    if (!bonus) return;
+    energy -= ParseNumber<int>(bonus->value).value_or(0);
+  }
+  Child<Label>("content/num")->SetText(Tr("tower_add_number_txt_001", energy));
+}
+
+void Window_PveGiveUpAd::OnCloseClick() {
+  WindowManager::HideWindow(WindowType::Window_PveGiveUpAd);
+  WindowManager::HideWindow(WindowType::Window_BattleResult);
+  onClose();
+}
+
+void Window_PveGiveUpAd::onClose() {
+  const LevelPtr record = WorldMapModel::Instance().GetLevelInfo(param.Id);
+  JumpManager::Instance().JumpMapChapter({record ? record->ChapterId : 0});
+  WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
+                            TwiceNotarizeParam{.TitleID = Tr("defeated_panel_title_001"),
+                                               .InfoID = Tr("defeated_panel_desc_001"),
+                                               .NotarizeAc = {Owner::Forever(), &GoToHeroList},
+                                               .CancelAc = {Owner::Forever(), &gotoSummon},
+                                               .NotarizeID = "UI_Window_HeroListScript_07",
+                                               .CancelID = "defeated_panel_btn_001"});
+}
+
+void Window_PveGiveUpAd::GoToHeroList() {
+  WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
+}
+
+void Window_PveGiveUpAd::gotoSummon() {
+  WindowManager::ShowWindow(WindowType::Window_Summon, SummonHubParam{});
+}

@@ -1,0 +1,238 @@
+#include "campaign/ui/map/chapter_markers.h"
+
+#include "activities/model/power_exemption_model.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "config/tables/conf_chapter_list.h"
+#include "config/tables/conf_item.h"
+#include "core/language_manager.h"
+#include "core/sound_manager.h"
+#include "engine/animation/node_tweens.h"
+#include "engine/base/clock.h"
+#include "engine/base/format.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "ui/widgets/buttons/polygon_button.h"
+#include "util/engine_util.h"
+#include "util/time_helper.h"
+
+namespace {
+
+// States are read again on every tenth frame: a map holds dozens of markers.
+constexpr int kRefreshFrames = 10;
+constexpr float kFrameDelay = 0.18F;
+constexpr int kTapSound = 2002;
+constexpr int kFirstSeason = 1;
+constexpr int kThirdSeason = 3;
+constexpr int kFourthSeason = 4;
+
+bool IsRefreshFrame() { return Clock::Frame() % kRefreshFrames == 0; }
+
+void Fade(Node& node, float value, bool play, float duration) {
+  if (play) {
+    TweenGroupAlpha(node, value, duration).IgnoreTimeScale();
+  } else {
+    KillTweens(node);
+    node.GetOrAdd<CanvasGroup>()->SetAlpha(value);
+  }
+}
+
+}  // namespace
+
+// ---- The plate
+
+void ChapterItemButtonScript::Describe(Fields& fields) {
+  fields("Rect_Idle", Rect_Idle);
+  fields("Rect_Working", Rect_Working);
+  fields("Rect_IdleLeft1", Rect_IdleLeft1);
+  fields("Rect_WorkingLeft1", Rect_WorkingLeft1);
+  fields("Rect_IdleLeft2", Rect_IdleLeft2);
+  fields("Rect_WorkingLeft2", Rect_WorkingLeft2);
+  fields("Text_Name", Text_Name);
+  fields("Text_Level", Text_Level);
+  fields("Rect_Box", Rect_Box);
+  fields("Rect_Coin", Rect_Coin);
+  fields("Image_Coin", Image_Coin);
+  fields("Text_Coin", Text_Coin);
+}
+
+void ChapterItemButtonScript::SetData(ChapterPtr chapterInfo) {
+  m_ChapterInfo = std::move(chapterInfo);
+  m_ChapterState = m_ChapterInfo->ChapterState();
+  m_ChapterBoxState = m_ChapterInfo->ChapterBoxState();
+  UpdateView();
+  SetChapterState(m_ChapterState);
+}
+
+void ChapterItemButtonScript::UpdateView() {
+  const ChapterInfo& chapter = *m_ChapterInfo;
+  const ConfChapterList& row = *chapter.ConfChapterList;
+  Text_Name->SetText(chapter.Name());
+  Text_Level->SetText(std::to_string(chapter.Index));
+  Rect_Box->SetActive(m_ChapterBoxState == ChapterBoxState::Unlock);
+  if (const auto item = ConfItem::Get(row.itemCoin))
+    SetIcon(Image_Coin, IconType::Item, item->icon);
+  Text_Coin->SetText(Format("{0}/{1}", chapter.CurCoin(), row.coinNum));
+  if (!row.rewardBgImage.empty()) SetIcon(Rect_Coin, IconType::WorldMap, row.rewardBgImage);
+  const bool first_season = chapter.MapId == kFirstSeason;
+  Rect_IdleLeft1->SetActive(first_season);
+  Rect_WorkingLeft1->SetActive(first_season);
+  Rect_IdleLeft2->GetNode().SetActive(!first_season);
+  Rect_WorkingLeft2->GetNode().SetActive(!first_season);
+  if (!first_season) {
+    SetIcon(Rect_IdleLeft2, IconType::WorldMap, row.unlockImage);
+    SetIcon(Rect_WorkingLeft2, IconType::WorldMap, row.normalImage);
+  }
+}
+
+void ChapterItemButtonScript::SetChapterState(ChapterState chapterState) {
+  m_ChapterState = chapterState;
+  if (chapterState != ChapterState::Pass && chapterState != ChapterState::Unlock) return;
+  Rect_Idle->SetActive(chapterState == ChapterState::Pass);
+  Rect_Working->SetActive(chapterState == ChapterState::Unlock);
+}
+
+void ChapterItemButtonScript::CrossFadeAlpha(float value, bool play, float duration) {
+  Fade(GetNode(), value, play, duration);
+}
+
+void ChapterItemButtonScript::OnEnable() {
+  if (m_ChapterInfo && !m_ChapterInfo->Name().empty()) Text_Name->SetText(m_ChapterInfo->Name());
+}
+
+void ChapterItemButtonScript::OnUpdate() {
+  if (m_ChapterInfo && IsRefreshFrame()) SetChapterState(m_ChapterInfo->ChapterState());
+}
+
+// ---- The marker
+
+void WorldMapChapterItemScript::Describe(Fields& fields) {
+  fields("Rect_Entrance", Rect_Entrance);
+  fields("ChapterItemButton", ChapterItemButton);
+  fields("Rect_Lock", Rect_Lock);
+  fields("Text_LockName", Text_LockName);
+  fields("Rect_LockTime", Rect_LockTime);
+  fields("Text_LockTime", Text_LockTime);
+  fields("PolygonButton", PolygonButton);
+  fields("Rect_Frame", Rect_Frame);
+}
+
+void WorldMapChapterItemScript::OnStart() {
+  PolygonButton->onClick = {this, &WorldMapChapterItemScript::OnPolygonClick};
+}
+
+void WorldMapChapterItemScript::SetData(ChapterPtr chapterInfo, Callback callback) {
+  m_ChapterInfo = std::move(chapterInfo);
+  m_ChapterState = m_ChapterInfo->ChapterState();
+  m_ChapterBoxState = m_ChapterInfo->ChapterBoxState();
+  m_Callback = std::move(callback);
+  GetNode().SetActive(true);
+  UpdateView();
+  SetChapterState(m_ChapterState);
+  ChapterItemButton->SetData(m_ChapterInfo);
+  RefreshFrame();
+}
+
+void WorldMapChapterItemScript::UpdateView() {
+  Text_LockName->SetText(m_ChapterInfo->Name());
+  SetLockTime();
+}
+
+void WorldMapChapterItemScript::SetChapterState(ChapterState chapterState) {
+  m_ChapterState = chapterState;
+  switch (chapterState) {
+    case ChapterState::Lock:
+      Rect_Entrance->SetActive(false);
+      Rect_Lock->SetActive(true);
+      Rect_LockTime->SetActive(false);
+      break;
+    case ChapterState::NotOpen: {
+      const int map = m_ChapterInfo->MapId;
+      const bool hides_time = (map == kThirdSeason || map == kFourthSeason) &&
+                              m_ChapterInfo->ConfChapterList->hideTime == 1;
+      Rect_Entrance->SetActive(false);
+      Rect_Lock->SetActive(true);
+      Rect_LockTime->SetActive(!hides_time);
+      break;
+    }
+    case ChapterState::Unlock:
+    case ChapterState::Pass:
+      Rect_Entrance->SetActive(true);
+      Rect_Lock->SetActive(false);
+      break;
+    default: break;
+  }
+}
+
+void WorldMapChapterItemScript::SetLockTime() {
+  if (!m_ChapterInfo) return;
+  Text_LockTime->SetText(Format("{0} {1}", Tr("chapter_unlock_coming"),
+                                TimeHelper::ToTimeText7(m_ChapterInfo->OpenTime())));
+}
+
+bool WorldMapChapterItemScript::UlockState() const {
+  return m_ChapterState == ChapterState::Unlock || m_ChapterState == ChapterState::Pass;
+}
+
+void WorldMapChapterItemScript::RefreshFrame() {
+  const bool puzzle = m_ChapterInfo && PowerExemptionModel::Instance().IsPowerExemptionActivity(
+                                           m_ChapterInfo->MapId);
+  Rect_Frame->SetActive(puzzle && UlockState());
+}
+
+void WorldMapChapterItemScript::FrameState(bool isActive) {
+  frame_delay_.End();
+  if (!isActive) return Rect_Frame->SetActive(false);
+  EngineUtil::SetTimeOut(kFrameDelay, {frame_delay_, [this] {
+                                         if (Rect_Frame) RefreshFrame();
+                                       }});
+}
+
+void WorldMapChapterItemScript::CrossFadeAlpha(float value, bool play, float duration) {
+  Fade(GetNode(), value, play, duration);
+  PolygonButton->SetEnabled(value == 1);
+}
+
+Vec2 WorldMapChapterItemScript::GetMapPosition() const {
+  const float scale = m_ChapterInfo ? m_ChapterInfo->MapScale() : 1;
+  return -scale * GetNode().LocalPosition();
+}
+
+void WorldMapChapterItemScript::OnPolygonClick(Ref<Node> /*go*/) {
+  if (m_ChapterState == ChapterState::Lock || m_ChapterState == ChapterState::NotOpen) return;
+  SoundManager::Instance().PlaySound(kTapSound);
+  if (m_Callback) m_Callback(GetNode());
+}
+
+void WorldMapChapterItemScript::OnEnable() {
+  if (m_ChapterInfo && !m_ChapterInfo->Name().empty()) {
+    Text_LockName->SetText(m_ChapterInfo->Name());
+  }
+}
+
+void WorldMapChapterItemScript::OnUpdate() {
+  if (!m_ChapterInfo || !IsRefreshFrame()) return;
+  const ChapterState state = m_ChapterInfo->ChapterState();
+  if (state == ChapterState::NotOpen) SetLockTime();
+  SetChapterState(state);
+}
+
+// ---- A dot
+
+void ChapterPointItemScript::Describe(Fields& fields) {
+  fields("Image_Point1", Image_Point1);
+  fields("Image_Point2", Image_Point2);
+  fields("Image_Point3", Image_Point3);
+  fields("m_Item", m_Item);
+}
+
+void ChapterPointItemScript::SetData(int index, ChapterPtr chapterInfo) {
+  m_Index = index;
+  m_ChapterInfo = std::move(chapterInfo);
+  UpdateView();
+}
+
+void ChapterPointItemScript::Show() { GetNode().SetActive(true); }
+
+void ChapterPointItemScript::Hide() { GetNode().SetActive(false); }

@@ -1,0 +1,332 @@
+#include "campaign/ui/map/world_map_screen.h"
+
+#include "activities/model/power_exemption_model.h"
+#include "campaign/model/world_map_model.h"
+#include "campaign/params.h"
+#include "campaign/ui/map/chapter_markers.h"
+#include "common/jump_manager.h"
+#include "config/global_constants.h"
+#include "config/tables/conf_level_info.h"
+#include "core/notification_manager.h"
+#include "core/sound_manager.h"
+#include "engine/animation/node_tweens.h"
+#include "engine/base/format.h"
+#include "guide/model/guide_manager.h"
+#include "home/ui/resource_harvest_manager.h"
+#include "ui/framework/face_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/animation/u_tweens.h"
+
+namespace {
+
+constexpr FloatRange kZoom{1, 1.5F};
+constexpr FloatRange kMoveX{-900, 900};
+constexpr FloatRange kMoveY{-700, 800};
+constexpr float kOuterRangeRate = 1.6F;
+constexpr float kZoomSeconds = 0.5F;
+constexpr float kFadeSeconds = 0.2F;
+constexpr int kMapMusic = 2001;
+constexpr int kPuzzleGuide = 1210001;
+constexpr int kPuzzleIcons = 5;
+
+}  // namespace
+
+void WorldMapGround::OnPointerDown(const PointerEvent& /*event*/) {
+  ScreenMoveCtl::isElementOperate() = true;
+}
+
+// ---- Life
+
+void WorldMapScreen::OnInit() {
+  Init();
+  InitData();
+}
+
+void WorldMapScreen::Init() {
+  TweenPos = ViewRoot()->Get<UTweenPosition>();
+  Bind(Rect_MapRoot, "Rect_MapRoot");
+  Bind(Rect_MapImage, "Rect_MapRoot/Image_Map");
+  Bind(Rect_MapList, "Rect_MapRoot/Rect_MapList");
+  WorldMapChapterItems.assign(season_.slots, nullptr);
+  for (int i = 0; i < season_.slots; ++i) {
+    WorldMapChapterItems[i] = FindChildComponent<WorldMapChapterItemScript>(
+        Format("Rect_MapRoot/Rect_MapList/ChapterItem{0}", i + 1));
+  }
+  Bind(Rect_View, "Rect_View");
+  // TODO(alliance): the titan marker, "Rect_MapRoot/Rect_MapList/BossItem", on the first map
+}
+
+void WorldMapScreen::InitData() {
+  m_IsFrist = true;
+  m_ScreenMoveCtl =
+      std::make_unique<ScreenMoveCtl>(Rect_MapRoot, kZoom, kMoveX, kMoveY, kOuterRangeRate);
+  GlobalConstants::Instance().ScreenMoveCtl = m_ScreenMoveCtl.get();
+}
+
+void WorldMapScreen::OnData() { OpenData(); }
+
+void WorldMapScreen::OpenData() {
+  const Param param = Data().If<Param>() ? DataAs<Param>() : Param{};
+  m_WorldMapState = param.WorldMapState;
+  m_ChapterId = param.ChapterId;
+  m_IsEffect = param.IsEffect;
+  WorldMapModel::Instance().CurMapId = season_.mapId;
+  if (season_.refreshes_puzzle && !season_.puzzle_at_open) {
+    Listen(ApplicationCMD::PUZZLE_ACTIVITY_COMPLETE, &WorldMapScreen::UpdateFrame);
+  }
+  UpdateData();
+}
+
+void WorldMapScreen::OnOpen() {
+  if (m_ScreenMoveCtl) {
+    m_ScreenMoveCtl->OnOpen();
+    GlobalConstants::Instance().ScreenMoveCtl = m_ScreenMoveCtl.get();
+  }
+  AddListener();
+  Rect_MapRoot->SetActive(true);
+  Rect_View->SetActive(true);
+  UpdateView();
+  UpdateWorldMapState();
+  SoundManager::Instance().PlayMusic(kMapMusic);
+  if (TweenPos) {
+    TweenPos->SetEnabled(false);
+    TweenPos->ResetPosition(true);
+  }
+  if (season_.refreshes_puzzle && season_.puzzle_at_open) {
+    Listen(ApplicationCMD::PUZZLE_ACTIVITY_COMPLETE, &WorldMapScreen::UpdateFrame);
+  }
+}
+
+void WorldMapScreen::AddListener() {
+  Listen<Payload>(ApplicationCMD::SET_SCREEN_ACTIVE, &WorldMapScreen::OnScreenActive);
+  Listen<Payload>(ApplicationCMD::JumpToChapter, &WorldMapScreen::OnEnterChapter);
+  Listen(ApplicationCMD::JumpChapterToMap, &WorldMapScreen::OnChapterToMap);
+  Listen<Payload>(ApplicationCMD::ChapterLevel_RefreshBox,
+                  [this](const Payload&) { OnChapterLevelRefreshBox(); });
+  Listen(ApplicationCMD::ChangeSeasonTween, &WorldMapScreen::OnChangeSeasonTween);
+}
+
+void WorldMapScreen::OnBack() {
+  if (m_WorldMapState == ::WorldMapState::WorldMap) {
+    JumpManager::Instance().EnterHomeScreen(true, true);
+  }
+}
+
+void WorldMapScreen::OnClose() {
+  if (m_ScreenMoveCtl) m_ScreenMoveCtl->OnClose();
+  RecordScreenPoint();
+  // TODO(shop): the gift chain pop-up queue checks itself once the map closes
+}
+
+void WorldMapScreen::OnDispose() {
+  if (!m_ScreenMoveCtl) return;
+  m_ScreenMoveCtl->Dispose();
+  m_ScreenMoveCtl.reset();
+  GlobalConstants::Instance().ScreenMoveCtl = nullptr;
+}
+
+// ---- Chapters
+
+void WorldMapScreen::UpdateData() {
+  m_ChapterInfoList = WorldMapModel::Instance().CurChapterInfoList();
+}
+
+void WorldMapScreen::UpdateView() {
+  const size_t count = m_ChapterInfoList.size();
+  if (count == 0 || std::cmp_not_equal(count, season_.slots)) return;
+  for (size_t i = 0; i < count; ++i) {
+    const Ref<WorldMapChapterItemScript>& marker = WorldMapChapterItems[i];
+    if (!marker) continue;
+    const ChapterPtr chapter = m_ChapterInfoList[i];
+    marker->SetData(chapter, {WhileOpen(), [this, chapter](Ref<Node> tapped) {
+                                OnChapterTap(chapter, std::move(tapped));
+                              }});
+  }
+}
+
+void WorldMapScreen::OnChapterTap(const ChapterPtr& chapter, Ref<Node> marker) {
+  Transform_Touch = std::move(marker);
+  if (m_WorldMapState == ::WorldMapState::WorldMap) EnterMapChapter(chapter, true);
+}
+
+void WorldMapScreen::UpdateWorldMapState() {
+  UIFaceManager::Show();
+  switch (m_WorldMapState) {
+    case ::WorldMapState::ChapterLevel: return EnterChapter(m_ChapterId, m_IsEffect);
+    case ::WorldMapState::WorldMap: return EnterWorldMap();
+    default: return;
+  }
+}
+
+void WorldMapScreen::EnterWorldMap() {
+  const float scale = SetWorldMapScale(1);
+  SetMapScale(scale, false, 0);
+  const Vec2 point = SetScreenPoint(SetWorldMapPoint());
+  SetMapPoint(point, false, 0);
+  SetChapterAlpha(1, false, 0);
+  SetScreenMove(true);
+  SetWorldMapState(::WorldMapState::WorldMap);
+}
+
+void WorldMapScreen::EnterChapter(int chapterId, bool isEffect) {
+  const ChapterPtr chapter = WorldMapModel::Instance().GetChapterInfo(chapterId);
+  if (chapter) {
+    SavePoint(SetScreenPoint(chapter->Pos()));
+    const ChapterState state = chapter->ChapterState();
+    if (state != ChapterState::Lock && state != ChapterState::NotOpen) {
+      return EnterMapChapter(chapter, isEffect);
+    }
+  }
+  EnterWorldMap();
+}
+
+void WorldMapScreen::EnterMapChapter(const ChapterPtr& chapterInfo, bool isEffect) {
+  if (const LevelPtr first = chapterInfo->GetFristLevelInfo()) {
+    GuideManager::Instance().SetAccwiz(first->ConfLevelInfo->startDrama);
+  }
+  RecordScreenPoint();
+  SetMapScale(chapterInfo->MapScale(), isEffect, kZoomSeconds);
+  SetMapPoint(chapterInfo->ScalePos(), isEffect, kZoomSeconds);
+  SetChapterAlpha(0, isEffect, kFadeSeconds);
+  SetScreenMove(false);
+  SetWorldMapState(::WorldMapState::ChapterLevel);
+  Notify(ApplicationCMD::ShowChapterLevelInfo_MainUITween, true, isEffect);
+  WindowManager::ShowWindow(WindowType::Window_ChapterInfo,
+                            ChapterWindowParam{.ChapterInfo = chapterInfo, .IsEffect = isEffect});
+}
+
+void WorldMapScreen::OnChapterToMap() {
+  const float scale = SetWorldMapScale(1);
+  SetMapScale(scale, true, kZoomSeconds);
+  SetMapPoint(SetWorldMapPoint(), true, kZoomSeconds);
+  SetChapterAlpha(1, true, kFadeSeconds);
+  SetScreenMove(true);
+  SetWorldMapState(::WorldMapState::WorldMap);
+  Notify(ApplicationCMD::ShowChapterLevelInfo_MainUITween, false, true);
+  if (season_.posts_puzzle) Notify(ApplicationCMD::PUZZLE_FULL_UPDATE, Payload::List{});
+  PowerExemptionModel& puzzle = PowerExemptionModel::Instance();
+  if (puzzle.puzzleNewCount > 0 && puzzle.IsPowerExemptionActivity(season_.mapId)) {
+    GuideManager::Instance().SetAccwiz(kPuzzleGuide);
+    ResourceHarvestManager::Instance().Play(eHarvestTarget::Puzzle, puzzle.puzzleNewCount,
+                                            Transform_Touch, {0, 0}, kPuzzleIcons);
+    puzzle.puzzleNewCount = 0;
+  }
+}
+
+// ---- The view
+
+float WorldMapScreen::SetWorldMapScale(float oldScale) const {
+  return m_ScreenMoveCtl ? m_ScreenMoveCtl->CurrentScale : oldScale;
+}
+
+void WorldMapScreen::SetMapScale(float value, bool play, float duration) {
+  if (play) {
+    TweenScale(Rect_MapRoot, value, duration).SetEase(Ease::kOutSine).EndWith(WhileOpen());
+  } else {
+    Rect_MapRoot->SetScale({value, value});
+  }
+}
+
+Vec2 WorldMapScreen::SetWorldMapPoint() {
+  Vec2 point = SavedPoint();
+  const auto centre = [this] {
+    const ChapterPtr chapter = CentringChapter();
+    return chapter ? chapter->Pos() : Vec2{0, 0};
+  };
+  if (m_IsFrist) {
+    point = centre();
+    m_IsFrist = false;
+  }
+  WorldMapModel& model = WorldMapModel::Instance();
+  if (model.IsMapSwitch) {
+    point = centre();
+    model.IsMapSwitch = false;
+  }
+  return point;
+}
+
+Vec2 WorldMapScreen::SetScreenPoint(Vec2 oldPoint) {
+  if (!m_ScreenMoveCtl) return oldPoint;
+  m_ScreenMoveCtl->Point = oldPoint;
+  m_ScreenMoveCtl->UpdatePosition(false, true);
+  return m_ScreenMoveCtl->Point;
+}
+
+void WorldMapScreen::SetMapPoint(Vec2 point, bool play, float duration) {
+  if (play) {
+    TweenPosition(Rect_MapRoot, point, duration).SetEase(Ease::kOutSine).EndWith(WhileOpen());
+  } else {
+    KillTweens(Rect_MapRoot);
+    Rect_MapRoot->SetPosition(point);
+  }
+}
+
+void WorldMapScreen::SetChapterAlpha(float value, bool play, float duration) {
+  for (const Ref<WorldMapChapterItemScript>& marker : WorldMapChapterItems) {
+    if (!marker) continue;
+    if (season_.frames_fade) marker->FrameState(value != 0);
+    marker->CrossFadeAlpha(value, play, duration);
+  }
+}
+
+void WorldMapScreen::SetScreenMove(bool value) {
+  if (!m_ScreenMoveCtl) return;
+  m_ScreenMoveCtl->IsScale = value;
+  m_ScreenMoveCtl->IsCanMove = value;
+}
+
+void WorldMapScreen::SetWorldMapState(::WorldMapState worldMapState) {
+  m_WorldMapState = worldMapState;
+  WorldMapModel::Instance().SetWorldMapState(worldMapState);
+}
+
+void WorldMapScreen::RecordScreenPoint() {
+  if (m_WorldMapState != ::WorldMapState::WorldMap) return;
+  SavePoint(SetScreenPoint(Rect_MapRoot->Position()));
+}
+
+// ---- Events
+
+void WorldMapScreen::OnChangeSeasonTween() {
+  if (TweenPos) TweenPos->PlayForward();
+}
+
+void WorldMapScreen::OnScreenActive(const Payload& value) {
+  const bool* flag = value.If<bool>();
+  const bool active = flag == nullptr || *flag;
+  Rect_MapRoot->SetActive(active);
+  Rect_View->SetActive(active);
+  if (active && m_WorldMapState == ::WorldMapState::ChapterLevel) SetChapterAlpha(0, false, 0);
+}
+
+void WorldMapScreen::OnEnterChapter(const Payload& value) {
+  EnterChapter(value.At(0).As<int>(), value.At(1).As<bool>());
+}
+
+void WorldMapScreen::OnChapterLevelRefreshBox() {
+  UpdateData();
+  UpdateView();
+}
+
+void WorldMapScreen::UpdateFrame() {
+  for (const Ref<WorldMapChapterItemScript>& marker : WorldMapChapterItems) {
+    if (marker) marker->RefreshFrame();
+  }
+}
+
+// ---- The season's facts
+
+::Season WorldMapScreen::CurSeason() const { return static_cast<::Season>(season_.mapId); }
+
+ChapterPtr WorldMapScreen::CentringChapter() const {
+  WorldMapModel& model = WorldMapModel::Instance();
+  return season_.mapId == 1 ? model.CurChapterInfo() : model.GetCurChapterInfo(season_.mapId);
+}
+
+Vec2 WorldMapScreen::SavedPoint() const {
+  return WorldMapModel::Instance().CurWorldMapPoint(CurSeason());
+}
+
+void WorldMapScreen::SavePoint(Vec2 point) {
+  WorldMapModel::Instance().SetWorldMapPoint(point, CurSeason());
+}

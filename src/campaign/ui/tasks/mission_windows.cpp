@@ -1,0 +1,334 @@
+#include "campaign/ui/tasks/mission_windows.h"
+
+#include <algorithm>
+
+#include "assets/asset_resource_manager.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "campaign/model/world_map_model.h"
+#include "common/gem_dialogs.h"
+#include "common/jump_manager.h"
+#include "config/tables/conf_level_info.h"
+#include "config/tables/conf_task.h"
+#include "core/language_manager.h"
+#include "engine/base/format.h"
+#include "engine/graphics/image.h"
+#include "engine/layout/layout.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
+#include "items/model/drop_helper.h"
+#include "items/model/item_model.h"
+#include "ui/framework/canvas_ui_helper.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+#include "ui/widgets/tips/common_tips.h"
+#include "util/num_helper.h"
+
+namespace {
+
+constexpr int kPoolSize = 9;
+constexpr Vec2 kRowSize{1040, 320};
+constexpr int kMainTask = 1;
+constexpr int kPinned = 2;
+constexpr int kGroupWithoutCount = 5;
+constexpr int kClaimGuideTask = 21601;
+constexpr int kGoSteps[] = {170002, 420005};
+constexpr int kClaimStep = 420003;
+constexpr int kOkStep = 420004;
+constexpr int kClosingClick = 1;
+constexpr std::string_view kAwardTemplate = "Window_Mission/AwardForMission";
+constexpr std::string_view kItemBoxTemplate = "Window_Mission/ItemBoxForMission";
+
+void SetShown(const Ref<Node>& node, bool shown) { node->SetActive(shown); }
+template <class T>
+void SetShown(const Ref<T>& part, bool shown) {
+  part->GetNode().SetActive(shown);
+}
+
+eJumpType MapJump(int map) {
+  switch (map) {
+    case 2: return eJumpType::MapS2Chapter;
+    case 3: return eJumpType::MapS3Chapter;
+    case 4: return eJumpType::MapS4Chapter;
+    case 5: return eJumpType::MapS5Chapter;
+    default: return eJumpType::MapS1Chapter;
+  }
+}
+
+}  // namespace
+
+// ---- Reward cells
+
+void MissionRewardCell::Describe(Fields& fields) {
+  fields("Image_Icon", Image_Icon);
+  fields("Text_Nums", Text_Nums);
+  fields("GameButton_Tips", GameButton_Tips);
+}
+
+void MissionRewardCell::OnStart() {
+  GameButton_Tips->onEnableClick().Add({this, [this] {
+                                          if (reqBaseData)
+                                            ShowTip(GameButton_Tips->GetNode().WorldPosition());
+                                        }});
+}
+
+void MissionRewardCell::Init(const ReqBaseData& data) {
+  reqBaseData = data;
+  if (data.IconType == IconType::HeroPhoto) {
+    SetIcon(Image_Icon, IconType::Item, "icon_item_avatar", &m_needUnload);
+    Text_Nums->SetText("");
+    return;
+  }
+  SetIcon(Image_Icon, data.IconType, data.IconName, &m_needUnload);
+  Text_Nums->SetText(AmountText(data.NeedNum));
+}
+
+Ref<AwardForMission> AwardForMission::GetAwardForMission(const Ref<Node>& parent) {
+  return InstantiateUI(kAwardTemplate, parent)->Require<AwardForMission>();
+}
+
+std::string AwardForMission::AmountText(int amount) const {
+  return Format("<color={0}>x</color>{1}", "#bbd7ee", amount);
+}
+
+void AwardForMission::ShowTip(Vec2 at) const {
+  const ReqBaseData& reward = *reqBaseData;
+  switch (reward.IconType) {
+    case IconType::Token:
+      TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
+                                at + Vec2{0, 0.7F}, 0.5F);
+      break;
+    case IconType::Item:
+      TipManager::ShowItemTip(ItemModel::Instance()[reward.ListID], at - Vec2{0, 2.3F},
+                              reward.ListID, true);
+      break;
+    case IconType::HeroPhoto: TipManager::HeadItemTips(reward.ListID, at); break;
+    default: break;
+  }
+}
+
+Ref<ItemBoxForMission> ItemBoxForMission::GetItemBoxForMission(const Ref<Node>& parent) {
+  return InstantiateUI(kItemBoxTemplate, parent)->Require<ItemBoxForMission>();
+}
+
+std::string ItemBoxForMission::AmountText(int amount) const { return Format("x{0}", amount); }
+
+void ItemBoxForMission::ShowTip(Vec2 at) const {
+  const ReqBaseData& reward = *reqBaseData;
+  switch (reward.IconType) {
+    case IconType::Token:
+      TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
+                                at - Vec2{0, 1}, 0.5F);
+      break;
+    case IconType::Item:
+      TipManager::ShowItemTip(ItemModel::Instance()[reward.ListID], at - Vec2{0, 1});
+      break;
+    case IconType::HeroPhoto: TipManager::HeadItemTips(reward.ListID, at); break;
+    default: break;
+  }
+}
+
+// ---- A row
+
+void MissionItemScript::Describe(Fields& fields) {
+  fields("MainTask", MainTask);
+  fields("NomalTask", NomalTask);
+  fields("Image_MainTask", Image_MainTask);
+  fields("Text_MainTaskDesc", Text_MainTaskDesc);
+  fields("Text_MainProgress", Text_MainProgress);
+  fields("GameButton_Go", GameButton_Go);
+  fields("Image_Normal", Image_Normal);
+  fields("Text_NormalTaskName", Text_NormalTaskName);
+  fields("Text_NormalTaskTitle", Text_NormalTaskTitle);
+  fields("Text_NormalTaskDesc", Text_NormalTaskDesc);
+  fields("Text_NormalProgressTitle", Text_NormalProgressTitle);
+  fields("Text_NormalProgress", Text_NormalProgress);
+  fields("GameButton_GetAward", GameButton_GetAward);
+  fields("Rect_Reward", Rect_Reward);
+}
+
+void MissionItemScript::OnStart() {
+  GameButton_Go->onEnableClick().Add({this, &MissionItemScript::OnGo});
+  GameButton_GetAward->onEnableClick().Add({this, &MissionItemScript::OnGetAward});
+}
+
+void MissionItemScript::InitUI(MissionPtr missionData) {
+  MissionData = std::move(missionData);
+  const ConfTask& task = *MissionData->ConfTask;
+  const bool main = task.isFixed == kMainTask;
+  SetShown(MainTask, main);
+  SetShown(NomalTask, !main);
+  SetIcon(Image_MainTask, IconType::MissionIcon, task.taskGroupIcon, &m_unloadTable);
+  SetIcon(Image_Normal, IconType::MissionIcon, task.taskGroupIcon, &m_unloadTable);
+  Text_NormalTaskName->SetText(Tr(task.taskName));
+  Text_NormalTaskTitle->SetText(Tr(task.taskTitle));
+  if (main) {
+    Text_MainTaskDesc->SetText(Tr(task.taskDesc));
+    const auto level = ConfLevelInfo::Get(task.taskPara1);
+    Text_MainProgress->SetText(Format("{0}/{1}", MissionData->Progress, level ? level->stage : 0));
+    for (const int step : kGoSteps) GuideManager::Instance().Add(step, GameButton_Go->GetNode());
+    return;
+  }
+  const bool done = MissionData->IsCanGet;
+  Text_NormalProgressTitle->SetText(done ? "" : Tr("mission_list_desc_001"));
+  if (task.taskGroup == kGroupWithoutCount) {
+    Text_NormalProgress->SetText(done ? "" : Tr("mission_list_desc_003"));
+  } else {
+    Text_NormalProgress->SetText(Format("{0}/{1}", NumHelper::ToNumberString(MissionData->Progress),
+                                        NumHelper::ToNumberString(task.targetNum)));
+  }
+  Text_NormalTaskDesc->SetText(Tr(task.taskDesc, task.targetNum));
+  SetShown(GameButton_GetAward, done);
+  for (const Ref<Node>& child : Rect_Reward->Children()) child->SetActive(false);
+  datas = DropHelper::GetReqBaseDatas(task.dropID);
+  for (size_t i = 0; i < datas.size(); ++i) {
+    if (i >= _cacheList.size())
+      _cacheList.push_back(AwardForMission::GetAwardForMission(Rect_Reward));
+    _cacheList[i]->Init(datas[i]);
+    _cacheList[i]->GetNode().SetActive(true);
+  }
+  if (task.sn == kClaimGuideTask)
+    GuideManager::Instance().Add(kClaimStep, GameButton_GetAward->GetNode());
+}
+
+void MissionItemScript::OnGo() {
+  GuideManager& guide = GuideManager::Instance();
+  if (guide.IsGuide()) return guide.Next();
+  const std::vector<int>& maps = MissionData->ConfTask->taskPara3;
+  const int map = maps.empty() ? 0 : maps.front();
+  const ChapterPtr chapter = WorldMapModel::Instance().GetCurChapterInfo(map);
+  if (!chapter) return;
+  JumpManager::Instance().Jump(MapJump(map), {chapter->Id, true});
+}
+
+void MissionItemScript::OnGetAward() {
+  WindowManager::ShowWindow(
+      WindowType::Window_MissionGetReward,
+      MissionGetRewardParam{.OK = {this, &MissionItemScript::Claim}, .ReqBaseDatas = datas});
+  GuideManager::Instance().NextIfGuide();
+}
+
+void MissionItemScript::Claim() {
+  // TODO(guide): with the offline tutorial's local replies, apply its claim reply and its update
+  // push (the task gone, the next one added) instead of sending the claim
+  MissionModel::Instance().CSMissionComplete(MissionData->ConfTask->sn);
+}
+
+// ---- The list
+
+std::vector<MissionPtr> Window_MissionScript::SortedMissions() {
+  std::vector<MissionPtr> tasks = MissionModel::Instance().IsInit()
+                                      ? MissionModel::Instance().GetAllValues()
+                                      : std::vector<MissionPtr>{};
+  const auto rank = [](const MissionPtr& task) {
+    const ConfTask& row = *task->ConfTask;
+    return std::tuple{row.taskConditon != TaskCondition::kPassLevel,
+                      row.taskConditon != TaskCondition::kListedSecond, row.isFixed != kPinned,
+                      !task->IsCanGet, row.taskGroup};
+  };
+  std::ranges::stable_sort(tasks, {}, rank);
+  return tasks;
+}
+
+void Window_MissionScript::OnInit() {
+  CloseOnClick("Rect_Top/GameButton_Close");
+  Bind(Scroll_Task, "Scroll_Task");
+  Bind(row_template_, "Scroll_Task/Viewport/Content/MissionItem");
+  // The list takes every child of its content for a row.
+  row_template_->SetActive(false);
+  row_template_->SetParent(ViewRoot());
+}
+
+void Window_MissionScript::OnData() {
+  missionDatas = SortedMissions();
+  On(MissionModel::Instance().MissionModelUpdate, [this] {
+    missionDatas = SortedMissions();
+    initUI();
+  });
+}
+
+void Window_MissionScript::initUI() {
+  Scroll_Task->LoopState = true;
+  Scroll_Task->ChildSize = kRowSize;
+  Scroll_Task->MaxCount = static_cast<int>(missionDatas.size());
+  const Ref<Node> content = Scroll_Task->Content();
+  const int wanted = std::min<int>(static_cast<int>(missionDatas.size()), kPoolSize);
+  while (static_cast<int>(content->Children().size()) < wanted) {
+    CanvasUIHelper::AddChild(content, row_template_)->SetActive(true);
+  }
+  Scroll_Task->OnUpdateItem = {
+      WhileOpen(), [this](int index, Ref<Node> row) { UpdateRow(index, std::move(row)); }};
+  Scroll_Task->InitScrollView(0, true, false);
+}
+
+void Window_MissionScript::UpdateRow(int index, Ref<Node> row) {
+  if (index >= std::ssize(missionDatas)) return row->SetActive(false);
+  row->Require<MissionItemScript>()->InitUI(missionDatas[index]);
+  row->SetActive(true);
+}
+
+void Window_MissionScript::OnClose() {
+  for (const int step : {170002, 420003, 420005}) GuideManager::Instance().Remove(step);
+}
+
+// ---- The claim
+
+void Window_MissionGetRewardScript::OnInit() {
+  UseScaleBackEffect();
+  CloseOnClick("Rect_Top/GameButton_Close");
+  OnClick("GameButton_OK", &Window_MissionGetRewardScript::RunClaim);
+}
+
+void Window_MissionGetRewardScript::OnOpen() {
+  Child<GameButton>("GameButton_OK")->SetMusicIndex(kClosingClick);
+  const Ref<Node> rewards = Child("ScrollViewLoop/Viewport/Content");
+  rewards->DestroyChildren();
+  if (const Param* param = Data().If<Param>()) {
+    for (const ReqBaseData& reward : param->ReqBaseDatas) {
+      const Ref<ItemBoxForMission> cell = ItemBoxForMission::GetItemBoxForMission(rewards);
+      cell->Init(reward);
+      cell->GetNode().SetActive(true);
+    }
+  }
+  GuideManager::Instance().Add(kOkStep, Child("GameButton_OK"));
+}
+
+void Window_MissionGetRewardScript::RunClaim() {
+  const Param* param = Data().If<Param>();
+  if (param && param->OK) param->OK();
+}
+
+void Window_MissionGetRewardScript::OnClose() {
+  GuideManager::Instance().Remove(kOkStep);
+  Dispose();
+}
+
+// ---- The box missions' tip
+
+void MissionBoxTipsScript::Describe(Fields& fields) {
+  fields("Text_Name", Text_Name);
+  fields("Text_Diamond", Text_Diamond);
+  fields("GameButton_Skip", GameButton_Skip);
+}
+
+void MissionBoxTipsScript::OnStart() {
+  GameButton_Skip->onEnableClick().Add({this, &MissionBoxTipsScript::OnSkip});
+}
+
+void MissionBoxTipsScript::InitCommonTipUI(std::string titleID, Vec2 position, Action callAction,
+                                           int cost) {
+  PlayTipPop(GetNode());
+  Text_Name->SetText(titleID);
+  diamond = cost;
+  CallBack = std::move(callAction);
+  Text_Diamond->SetText(std::to_string(cost));
+  GetNode().SetWorldPosition(position);
+  RebuildLayoutNow(GetNode());
+}
+
+void MissionBoxTipsScript::OnSkip() {
+  TipManager::HideMissonBosTip();
+  if (CheckGems(diamond)) ConfirmGemCost(diamond, CallBack);
+}

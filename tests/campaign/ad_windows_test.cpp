@@ -1,0 +1,106 @@
+#include "campaign/ui/energy/ad_windows.h"
+#include "campaign/ui/energy/loot_tickets_window.h"
+#include "core/application_model.h"
+#include "platform/ads/ad_model.h"
+#include "player/model/player_model.h"
+#include "player/params.h"
+#include "protocol/campaign.pb.h"
+#include "protocol/common.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tests/support/played_game.h"
+#include "tests/support/window_spy.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/dialogs/dialogs.h"
+
+namespace {
+
+using AdWindows = PlayedGame;
+using W = WindowType;
+
+float XOf(Driver& player, const char* target) { return player.Find(target)->LocalPosition().x; }
+
+TEST_F(AdWindows, TheEnergyAdShowsOnlyWhileSwitchedOnAndBelowTheDailyLimit) {
+  struct Case {
+    std::string switched;
+    int watched;
+    bool offered;
+  };
+  // Only an exact match with the limit of 3 takes the offer away.
+  for (const Case& each :
+       {Case{"0", 0, true}, Case{"1", 0, false}, Case{"0", 3, false}, Case{"0", 4, true}}) {
+    ApplicationModel::Instance().SetSwitch(
+        {{.key = "ad_reward_energy_func_close", .value = each.switched}});
+    AdModel::Instance().adDic[AdType::OutOfEnergy] = each.watched;
+    player.Open(W::Window_OutOfPveEnergy, OutOfEnergyParam{});
+    EXPECT_EQ(player.Sees("GameButton_OK"), each.offered) << each.switched << " " << each.watched;
+    // The sample bag holds the energy item, so Use takes the place of Buy.
+    EXPECT_TRUE(player.Sees("GameButton_Use"));
+    EXPECT_FLOAT_EQ(XOf(player, "GameButton_Use"), each.offered ? 203 : 0);
+    WindowManager::HideWindow(W::Window_OutOfPveEnergy);
+    player.Settle();
+  }
+}
+
+TEST_F(AdWindows, TheTowerEnergyIsRefilledWithItsOwnItem) {
+  const WindowSpy refill(W::Window_AddVit);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Item(4005, 1)}); });
+  player.Open(W::Window_OutOfPveEnergy, OutOfEnergyParam{.energyType = EnergyType::BTEnergy});
+  EXPECT_EQ(player.TextOf("Text_Title"), "Out of Tower Energy");
+  EXPECT_FALSE(player.Sees("GameButton_OK"));
+  EXPECT_FALSE(player.Sees("GameButton_Buy"));
+  EXPECT_FLOAT_EQ(XOf(player, "GameButton_Use"), 0);
+  player.Click("GameButton_Use");
+  EXPECT_EQ(refill.Param<AddVitParam>().itemId, 4005);
+}
+
+TEST_F(AdWindows, GivingUpGoesToTheChapterAndSuggestsGrowingStronger) {
+  const WindowSpy dialog(W::Window_TwiceNotarize);
+  player.Open(W::Window_PveGiveUpAd, PveGiveUpAdParam{.Id = 10203});
+  EXPECT_EQ(player.TextOf("content/num"), "+4");  // The energy that level 10203 cost.
+  player.Click("content/GameButton_Close");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  EXPECT_FALSE(player.IsOpen(W::Window_PveGiveUpAd));
+  const auto offer = dialog.Param<TwiceNotarizeParam>();
+  EXPECT_EQ(offer.NotarizeID, "UI_Window_HeroListScript_07");
+  offer.NotarizeAc();
+  player.Settle();
+  EXPECT_TRUE(player.IsOpen(W::WINDOW_HEROLIST));
+}
+
+TEST_F(AdWindows, ASweepIsBoundByTheEnergyCapAndSentOnlyWhenItIsPaidFor) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 20101}) sandbox::PassLevel(account, level);
+  });
+  player.Restart();
+  // Level 20101 costs 6 energy a sweep, and the cap is 40: six sweeps at most.
+  player.Open(W::Window_UseLootTickets, UseLootTicketsParam{.MissonID = 20101});
+  EXPECT_TRUE(player.Sees("GameButton_RemoveNumUnEnable"));
+  while (player.Sees("Rect_Choose/GameButton_AddNum"))
+    player.Click("Rect_Choose/GameButton_AddNum");
+  EXPECT_EQ(player.TextOf("Text_PitchOnNum"), "6");
+  EXPECT_EQ(player.TextOf("Text_PveEnergyNum"), "36");
+  EXPECT_TRUE(player.Sees("Image_Bg/Text_Max"));
+  player.Click("GameButton_Use");
+  const auto sweeps = player.Server().Requests<msg::CSSweepStageLevel>();
+  ASSERT_EQ(sweeps.size(), 1);
+  EXPECT_EQ(sweeps[0].getAmount(), 6);
+  player.Click("Rect_Top/GameButton_Close");
+
+  // Four energy left, whether or not the sweep itself was paid for.
+  player.Settle();
+  const int extra = PlayerModel::Instance().PveEnergy() - 4;
+  if (extra > 0) {
+    player.Give([extra](sandbox::Player& account) {
+      account.Charge({sandbox::Goods::Energy(sandbox::kPveEnergy, extra)});
+    });
+  }
+  const WindowSpy energy(W::Window_OutOfPveEnergy);
+  player.Open(W::Window_UseLootTickets, UseLootTicketsParam{.MissonID = 20101});
+  player.Click("Rect_Choose/GameButton_AddNum");
+  player.Click("GameButton_Use");
+  EXPECT_EQ(energy.Param<OutOfEnergyParam>().goBackWindow, W::Window_EditTeam);
+  EXPECT_EQ(player.Server().Requests<msg::CSSweepStageLevel>().size(), 1);
+}
+
+}  // namespace

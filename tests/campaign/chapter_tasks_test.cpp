@@ -1,0 +1,160 @@
+#include "campaign/model/chapter_mission_model.h"
+#include "campaign/reward_box.h"
+#include "campaign/ui/chapter_tasks/chapter_mission_windows.h"
+#include "config/tables/conf_chapter_info.h"
+#include "config/tables/conf_chapter_task.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "protocol/campaign.pb.h"
+#include "protocol/heroes.pb.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
+#include "tests/support/window_spy.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/badges/red_dot_type.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using testing::ElementsAre;
+using ChapterTasks = PlayedGame;
+using W = WindowType;
+
+struct Task {
+  int sn;
+  bool done;
+  bool claimed;
+};
+
+msg::SCSyncChapterInfo Report(int chapter, std::initializer_list<Task> tasks) {
+  msg::SCSyncChapterInfo report;
+  report.setChapterId(chapter);
+  report.setIsAward(false);
+  for (const Task& each : tasks) {
+    msg::DChapterTaskInfo task;
+    task.setSn(each.sn);
+    task.setCurrentValue(each.done ? 1 : 0);
+    task.setCanAward(each.done);
+    task.setIsAward(each.claimed);
+    report.addChapterTaskInfos(task);
+  }
+  return report;
+}
+
+ChapterMissionModel& Model() { return ChapterMissionModel::Instance(); }
+int Dot() { return RedDotManager::Instance().GetPoint(RedDotType::ChapterMission); }
+
+TEST_F(ChapterTasks, ReportsOfOneChapterMergeAndAnotherChapterReplacesThem) {
+  Model().ClearData();
+  Model().SetChapterInfo(Report(3, {{1, true, false}, {2, true, true}, {3, false, false}}));
+  EXPECT_EQ(Model().CompleteMissionNum, 2);
+  EXPECT_EQ(Model().CompleteMissionClaimedNum, 1);
+  EXPECT_EQ(Dot(), 1);
+
+  // Only the first task is named: it is replaced in place, and a stranger is not added.
+  Model().SetChapterInfo(Report(3, {{1, true, true}, {9, true, false}}));
+  const auto& tasks = Model().ChapterInfo()->getChapterTaskInfos();
+  ASSERT_EQ(tasks.size(), 3);
+  EXPECT_TRUE(tasks.at(0).getIsAward());
+  EXPECT_EQ(Model().CompleteMissionClaimedNum, 2);
+  EXPECT_EQ(Dot(), 0);  // The third is still open.
+
+  Model().SetChapterInfo(Report(3, {{3, true, true}}));
+  EXPECT_EQ(Dot(), 1);  // All claimed: the chapter's own reward waits.
+  EXPECT_TRUE(Model().GetRedDotCount().canGetChapterAward);
+
+  Model().SetChapterInfo(Report(4, {{5, false, false}}));
+  EXPECT_EQ(Model().ChapterInfo()->getChapterId(), 4);
+  EXPECT_EQ(Model().ChapterInfo()->getChapterTaskInfos().size(), 1);
+  EXPECT_EQ(Dot(), 0);
+}
+
+TEST_F(ChapterTasks, OnlyAnOpenTalentTaskSendsTheLookAtTalents) {
+  SetRows<ConfChapterTask>("sn,objectiveType,objectiveValue\n1,107,1\n2,1,1");
+  Model().ClearData();
+  Model().SetChapterInfo(Report(1, {{1, false, false}, {2, false, false}}));
+  player.Settle();
+  EXPECT_TRUE(Model().IsHasViewTalentTask());
+  Model().SetChapterInfo(Report(1, {{1, true, false}}));
+  EXPECT_FALSE(Model().IsHasViewTalentTask());
+  Model().ClearData();
+  EXPECT_FALSE(Model().IsHasViewTalentTask());
+  EXPECT_EQ(Model().ChapterInfo(), nullptr);
+}
+
+TEST_F(ChapterTasks, TheWindowListsUnclaimedThenDoneThenByOrder) {
+  SetRows<ConfChapterTask>("sn,order\n1,1\n2,5\n3,2\n4,3");
+  Model().ClearData();
+  Model().SetChapterInfo(
+      Report(1, {{1, true, true}, {2, true, false}, {3, false, false}, {4, true, false}}));
+  std::vector<int> order;
+  for (const auto& task : WindowChapterMissionScript::SortedTasks()) order.push_back(task.getSn());
+  EXPECT_THAT(order, ElementsAre(4, 2, 3, 1));
+}
+
+TEST_F(ChapterTasks, TheSceneIsTheLastReachedAndTheArrowsPageThroughAll) {
+  SetRows<ConfChapterInfo>("sn,chapter,taskFinshNum\n1,2,0\n2,2,2\n3,2,4\n4,2,2\n5,1,1");
+  const auto scene = [](int done) { return ChapterMissionTop::GetConfChapterInfo(2, done)->sn; };
+  EXPECT_EQ(scene(3), 2);  // The first of two equals.
+  EXPECT_EQ(scene(0), 1);
+  EXPECT_EQ(scene(9), 3);
+  EXPECT_EQ(ChapterMissionTop::GetConfChapterInfo(1, 0), nullptr);
+  const ConfChapterInfo& middle = *ConfChapterInfo::Get(2);
+  EXPECT_EQ(ChapterMissionTop::HasNext(true, middle)->sn, 1);
+  EXPECT_EQ(ChapterMissionTop::HasNext(false, middle)->sn, 3);
+  EXPECT_EQ(ChapterMissionTop::HasNext(true, *ConfChapterInfo::Get(1)), nullptr);
+}
+
+TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
+  // Two battles, a level and a look at a hero's talents.
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10103, 10104, 10105, 10106}) {
+      sandbox::PassLevel(account, level);
+    }
+    account.Grant({sandbox::Goods::Exp(7000)});
+  });
+  const WindowSpy reward(W::Window_SummonBoxGetReward);
+  Net::Send(msg::CSSelectHeroTalent(), true);
+  player.WaitFor<msg::SCSyncChapterInfo>();
+  player.Open(W::Window_ChapterMission);
+  EXPECT_FALSE(player.Find<GameButton>("ClaimBtn")->IsButtonEnable);
+  int levels_shown = 0;
+  while (player.Sees("gameButtonGetAward")) {
+    player.Click("ChapterMissionItem[0]/gameButtonGetAward");
+    player.WaitFor<msg::SCSyncChapterInfo>();
+    EXPECT_EQ(reward.Param<RewardBoxParam>().FromType, FromType::FROM_CHAPTER_MISSION);
+    reward.Param<RewardBoxParam>().Ok();
+    WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+    player.Settle();
+    // The level that the player reached waited for the first reward to be seen.
+    if (player.IsOpen(W::Window_PlayerLevelUp)) {
+      player.Click("Window_PlayerLevelUp/GameButton_Next");
+      levels_shown++;
+    }
+  }
+  EXPECT_EQ(levels_shown, 1);
+  EXPECT_EQ(Model().CompleteMissionClaimedNum, 4);
+  player.Click("ClaimBtn");
+  player.WaitFor<msg::SCSyncChapterInfo>();
+  EXPECT_EQ(Model().ChapterInfo()->getChapterId(), 2);
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterMission));
+  reward.Param<RewardBoxParam>().Ok();
+  player.WaitForWindow(W::Window_NewChapterOpen);
+  EXPECT_EQ(player.TextOf("AniObj/iconGroup/TitleText"), "2");
+}
+
+TEST_F(ChapterTasks, TheNewChapterWindowWaitsASecondAndThenShowsAPendingLevelUp) {
+  PlayerModel::Instance().SetIsLevelUp(true);
+  player.Open(W::Window_NewChapterOpen);
+  player.Click("GameButton_BlackBg");
+  EXPECT_TRUE(player.IsOpen(W::Window_NewChapterOpen));
+  player.Wait(1.1);
+  player.Click("GameButton_BlackBg");
+  EXPECT_FALSE(player.IsOpen(W::Window_NewChapterOpen));
+  EXPECT_TRUE(player.IsOpen(W::Window_PlayerLevelUp));
+  EXPECT_FALSE(PlayerModel::Instance().IsLevelUp());
+}
+
+}  // namespace

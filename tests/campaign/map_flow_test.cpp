@@ -1,0 +1,227 @@
+#include "battle/params.h"
+#include "campaign/model/world_map_model.h"
+#include "campaign/params.h"
+#include "campaign/reward_box.h"
+#include "campaign/ui/level/level_window.h"
+#include "campaign/ui/map/chapter_markers.h"
+#include "core/notification_manager.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/label.h"
+#include "player/model/player_model.h"
+#include "protocol/campaign.pb.h"
+#include "protocol/common.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tests/support/played_game.h"
+#include "tests/support/window_spy.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using CampaignMap = PlayedGame;
+using W = WindowType;
+
+WorldMapModel& Map() { return WorldMapModel::Instance(); }
+
+const Window_LevelInfoScript& LevelWindow() {
+  return dynamic_cast<const Window_LevelInfoScript&>(
+      *WindowManager::GetWindow(W::Window_LevelInfo));
+}
+
+void PassLevels(Driver& player, std::initializer_list<int> levels) {
+  player.Give([&](sandbox::Player& account) {
+    for (const int level : levels) sandbox::PassLevel(account, level);
+  });
+  player.Restart();
+}
+
+void EnterFirstChapter(Driver& player) {
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Click("ChapterItem1/PolygonButton");
+  player.WaitForWindow(W::Window_ChapterInfo);
+}
+
+TEST_F(CampaignMap, ALevelOfTheFirstChapterLeadsToTheTeamEditor) {
+  const WindowSpy editor(W::Window_EditTeam);
+  EnterFirstChapter(player);
+  EXPECT_EQ(Map().CurWorldMapState(), WorldMapState::ChapterLevel);
+  // The markers pop in together; the first level is the one to play, and the second offers no
+  // attack yet.
+  player.Wait(0.5);
+  EXPECT_EQ(player.Count("Item"), 6);
+  EXPECT_FALSE(player.Sees("Item[1]/GameButton_Atk"));
+  player.Click("Item[0]/GameButton_Atk");
+  player.WaitForWindow(W::Window_LevelInfo);
+  EXPECT_EQ(player.TextOf("Rect_Title/Text"), "Broken Fence");
+  EXPECT_FALSE(player.Find<GameButton>("Item2/Background")->IsButtonEnable);  // Hard is locked.
+
+  player.Click("GameButton_Next");
+  const auto team = editor.Param<EditTeamParamMain>();
+  EXPECT_EQ(team.CombatLevelsID, 10101);
+  EXPECT_EQ(team.OpenEditTeamType, 0);
+  EXPECT_TRUE(team.isFillItem);
+  EXPECT_GT(team.teamId, 0);
+  EXPECT_FALSE(player.IsOpen(W::Window_LevelInfo));
+  // Leaving the editor brings the briefing back.
+  WindowMemoryManager::HideWindow(W::Window_EditTeam);
+  player.Settle();
+  EXPECT_TRUE(player.IsOpen(W::Window_LevelInfo));
+}
+
+// The whole way of a campaign battle, by taps: from the city to the map, a chapter, a level, its
+// team and its battle, and back with the experience of a new player level.
+TEST_F(CampaignMap, AWonLevelBringsThePlayerToANewLevel) {
+  // Twenty short of the next level; the first level's win brings twenty.
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Exp(5980)}); });
+  const int level = PlayerModel::Instance().Level();
+  EnterFirstChapter(player);
+  player.Click("Item[0]/GameButton_Atk");
+  player.WaitForWindow(W::Window_LevelInfo);
+  player.Click("GameButton_Next");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(W::Window_BattleResult);
+  EXPECT_TRUE(Map().IsPassLevel(10101));
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.WaitForWindow(W::Window_PlayerLevelUp);
+  EXPECT_EQ(PlayerModel::Instance().Level(), level + 1);
+  player.Click("Window_PlayerLevelUp/GameButton_Next");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  // The next level is the one to play now.
+  EXPECT_EQ(Map().CurLevelId(), 10102);
+}
+
+TEST_F(CampaignMap, ALostLevelOffersItsEnergyBackAndThenAWayToGrowStronger) {
+  EnterFirstChapter(player);
+  player.Click("Item[0]/GameButton_Atk");
+  player.Click("GameButton_Next");
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Lose");
+  player.WaitForWindow(W::Window_BattleResult);
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.WaitForWindow(W::Window_PveGiveUpAd);
+  EXPECT_EQ(player.TextOf("content/num"), "+3");
+  player.Click("content/GameButton_Close");
+  player.WaitForWindow(W::Window_TwiceNotarize);
+  EXPECT_FALSE(player.IsOpen(W::Window_BattleResult));
+  player.Wait(1);
+  EXPECT_EQ(player.Screen(), ScreenType::SELECT_GATE);
+  EXPECT_TRUE(player.IsOpen(W::Window_TwiceNotarize));
+}
+
+TEST_F(CampaignMap, TheChapterWindowGoesBackToTheMapAndTheMapToTheCity) {
+  EnterFirstChapter(player);
+  player.Click("GameButton_BackMap");
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
+  EXPECT_EQ(Map().CurWorldMapState(), WorldMapState::WorldMap);
+  // A locked chapter takes no tap.
+  player.Click("ChapterItem2/PolygonButton");
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+}
+
+TEST_F(CampaignMap, MarkersShowLocksAndTheTimeUntilAChapterOpens) {
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  // Chapter 3 opens at midnight a week after the driver's clock starts at noon, less the login.
+  EXPECT_EQ(player.TextOf("ChapterItem3/Text_LockTime"), "Coming soon 6d 11h");
+  EXPECT_FALSE(player.Sees("ChapterItem2/Rect_LockTime"));
+  EXPECT_TRUE(player.Sees("ChapterItem2/Rect_Lock"));
+  EXPECT_TRUE(player.Sees("ChapterItem1/Rect_Entrance"));
+  EXPECT_EQ(player.TextOf("ChapterItem1/Text_Coin"), "0/36");
+}
+
+TEST_F(CampaignMap, AFadedMarkerTakesNoTap) {
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  const auto marker = player.Find<WorldMapChapterItemScript>("ChapterItem1");
+  marker->CrossFadeAlpha(0.5F, false, 0);
+  player.Click("ChapterItem1/PolygonButton");
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
+  marker->CrossFadeAlpha(1, false, 0);
+  player.Click("ChapterItem1/PolygonButton");
+  EXPECT_TRUE(player.IsOpen(W::Window_ChapterInfo));
+}
+
+TEST_F(CampaignMap, TheLevelWindowRemembersTheModeAndKeepsLockedModesClosed) {
+  PassLevels(player, {10101, 20101});
+  player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10101});
+  const Window_LevelInfoScript* window = &LevelWindow();
+  EXPECT_EQ(window->CurrentTab(), Window_LevelInfoScript::kNormal);
+  EXPECT_EQ(player.TextOf("Item1/Image_Coin/Text_Coin"), "1/1");
+  EXPECT_EQ(player.TextOf("Item2/Image_Coin/Text_Coin"), "2/2");
+  EXPECT_EQ(player.TextOf("Item3/Image_Coin/Text_Coin"), "0/3");
+
+  player.Click("Item2/Background");
+  EXPECT_EQ(window->CurrentLevel()->Id, 20101);
+  EXPECT_EQ(Service<Preferences>().GetInt(Window_LevelInfoScript::kMenuStateKey), 1);
+  player.Click("Item3/Background");
+  EXPECT_EQ(window->CurrentLevel()->Id, 30101);
+  player.Click("Rect_Top/GameButton_Close");
+
+  // A stored legend tab holds only while the legend stage is open to the player.
+  player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10101});
+  EXPECT_EQ(window->CurrentLevel()->Id, 30101);
+  player.Click("Rect_Top/GameButton_Close");
+  Service<Preferences>().SetInt(Window_LevelInfoScript::kMenuStateKey, 2);
+  player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10102});
+  EXPECT_EQ(window->CurrentTab(), Window_LevelInfoScript::kNormal);
+  EXPECT_EQ(window->CurrentLevel()->Id, 10102);
+}
+
+TEST_F(CampaignMap, TheLootPreviewDrawsEachCandidateOnce) {
+  player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10101});
+  const Window_LevelInfoScript* window = &LevelWindow();
+  std::vector<int> loot = window->ShownLoot();
+  EXPECT_EQ(std::ssize(loot), 4);
+  std::ranges::sort(loot);
+  EXPECT_EQ(std::ranges::adjacent_find(loot), loot.end());
+}
+
+TEST_F(CampaignMap, TheLastLevelOffersTheChestOnceThePlayerHasWonIt) {
+  PassLevels(player, {10101, 10102, 10103, 10104, 10105, 10106});
+  player.OpenScreen(ScreenType::SELECT_GATE,
+                    WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = 1});
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Click("Item[5]/GameButton_BossBoxUnlock");
+  player.WaitForWindow(W::Window_ChapterBox);
+  player.Click("GameButton_Get");
+  player.WaitForWindow(W::Window_ChapterBoxGetReward);
+  EXPECT_EQ(Map().GetChapterInfo(1)->ChapterBoxState(), ChapterBoxState::Receive);
+  player.Click("GameButton_Ok");
+  // The claim redraws the markers, and the chest is gone.
+  EXPECT_FALSE(player.Sees("Item[5]/Rect_Box"));
+}
+
+TEST_F(CampaignMap, TheMapKeepsItsViewPointAndShowsALockedChapterFromAfar) {
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  // The first showing centres on the current chapter, 1, which the bounds allow.
+  const Vec2 first = player.Find("Rect_MapRoot")->Position();
+  EXPECT_FLOAT_EQ(first.x, 810);
+  EXPECT_FLOAT_EQ(first.y, 900);
+
+  // A locked chapter asked for by a jump: the map stays in its state, and keeps that chapter's
+  // place.
+  Notify(ApplicationCMD::JumpToChapter, 12, false);
+  player.Settle();
+  EXPECT_EQ(Map().CurWorldMapState(), WorldMapState::WorldMap);
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
+  EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().x, -810);
+  EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().y, 200);
+
+  // An open one: the map zooms in and keeps the point that it left.
+  Notify(ApplicationCMD::JumpToChapter, 1, false);
+  player.WaitForWindow(W::Window_ChapterInfo);
+  EXPECT_EQ(Map().CurWorldMapState(), WorldMapState::ChapterLevel);
+  player.Back();
+  player.Wait(1);
+  EXPECT_EQ(Map().CurWorldMapState(), WorldMapState::WorldMap);
+  EXPECT_EQ(player.Find("Rect_MapRoot")->Scale().x, 1);
+  EXPECT_EQ(player.Screen(), ScreenType::SELECT_GATE);
+}
+
+}  // namespace

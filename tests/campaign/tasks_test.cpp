@@ -1,0 +1,150 @@
+#include "campaign/model/mission_model.h"
+#include "campaign/model/world_map_model.h"
+#include "campaign/ui/tasks/mission_windows.h"
+#include "config/tables/conf_task.h"
+#include "protocol/missions.pb.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/badges/red_dot_type.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Tasks = PlayedGame;
+
+msg::DMission Record(int sn, int progress) {
+  msg::DMission mission;
+  mission.setMissionSn(sn);
+  mission.setProgress(progress);
+  return mission;
+}
+
+int Dot() { return RedDotManager::Instance().GetPoint(RedDotType::Task); }
+
+std::vector<int> Listed() {
+  std::vector<int> ids;
+  for (const MissionPtr& task : Window_MissionScript::SortedMissions())
+    ids.push_back(task->MissionSn);
+  return ids;
+}
+
+// 1 is a level task for level 10101; 2 to 5 need a progress of 3.
+void UseTasks() {
+  SetRows<ConfTask>(
+      "sn,taskGroup,isFixed,taskConditon,taskPara1,targetNum\n"
+      "1,4,0,2,10101,3\n2,3,0,1,,3\n3,1,0,26,,3\n4,1,2,1,,3\n5,1,0,1,,3");
+}
+
+TEST_F(Tasks, TheListCountsTheDoneTasksThatAreNoLevelTasks) {
+  UseTasks();
+  msg::SCMissionInit init;
+  init.setActived(true);
+  for (const auto& [sn, progress] : {std::pair{1, 5}, {2, 3}, {3, 4}, {99, 9}}) {
+    init.addMissions(Record(sn, progress));
+  }
+  SCMissionHandler::OnSCMissionInit(init);
+  MissionModel& model = MissionModel::Instance();
+  EXPECT_EQ(model.Length(), 3);
+  // A level task is done when its level is, whatever its progress says.
+  EXPECT_FALSE(model[1]->IsCanGet);
+  EXPECT_EQ(Dot(), 2);
+
+  msg::SCMissionInit inactive;
+  inactive.setActived(false);
+  SCMissionHandler::OnSCMissionInit(inactive);
+  EXPECT_EQ(model.Length(), 3);
+
+  WorldMapModel::Instance().SetPassLevel(10101);
+  msg::SCMissionActive active;
+  active.addMissions(Record(1, 0));
+  SCMissionHandler::OnSCMissionActive(active);
+  EXPECT_TRUE(model[1]->IsCanGet);
+  EXPECT_EQ(Dot(), 0);
+}
+
+TEST_F(Tasks, AnUpdateReplacesAddsAndRemovesAndTellsTheListOnce) {
+  UseTasks();
+  msg::SCMissionActive active;
+  for (const int sn : {2, 3}) active.addMissions(Record(sn, 0));
+  SCMissionHandler::OnSCMissionActive(active);
+  int told = 0;
+  MissionModel::Instance().MissionModelUpdate.Add(Owner::Forever(), [&] { ++told; });
+
+  msg::SCMissionUpdate update;
+  update.addAdd(Record(2, 3));  // Held already: replaced.
+  update.addMod(Record(5, 3));  // Not held: stored nowhere, yet counted.
+  update.addDel(3);             // Countable, though not done: the dot goes down.
+  SCMissionHandler::OnSCMissionUpdate(update);
+  MissionModel& model = MissionModel::Instance();
+  EXPECT_EQ(model.Length(), 1);
+  EXPECT_TRUE(model[2]->IsCanGet);
+  EXPECT_FALSE(model.ContainsKey(5));
+  EXPECT_EQ(Dot(), 1);  // 1 + 1 - 1
+  SCMissionHandler::OnSCMissionUpdate({});
+  EXPECT_EQ(told, 2);
+  MissionModel::Instance().MissionModelUpdate.Clear();
+}
+
+TEST_F(Tasks, TheWindowListsLevelTasksFirstThenByImportance) {
+  UseTasks();
+  // A (group 3, done), B (level task), C (condition 26), D (pinned), E (group 1).
+  msg::SCMissionActive active;
+  for (const auto& [sn, progress] : {std::pair{2, 3}, {1, 0}, {3, 0}, {4, 0}, {5, 0}}) {
+    active.addMissions(Record(sn, progress));
+  }
+  SCMissionHandler::OnSCMissionActive(active);
+  EXPECT_THAT(Listed(), ElementsAre(1, 3, 4, 2, 5));
+}
+
+TEST_F(Tasks, BoxMissionsKeepWhatTheServerLastSaid) {
+  MissionModel& model = MissionModel::Instance();
+  msg::SCBoxMissionInit init;
+  init.setRefreshAmount(3);
+  init.setNextAddTime(1000);
+  msg::DBoxMission box;
+  box.setType(1);
+  box.setMissionSn(7);
+  init.addMissions(box);
+  model.InitBoxMission(init);
+  EXPECT_TRUE(model.IsInitBoxMisson);
+  EXPECT_EQ(model.RefreshAmount, 3);
+
+  model.UpdateBoxMission({});
+  EXPECT_EQ(model.RefreshAmount, 0);
+  EXPECT_EQ(model.NextAddTime, 0);
+  EXPECT_EQ(model.boxMissonDic.at(1).getMissionSn(), 7);
+
+  msg::SCBoxMissionRefreshNow refused;
+  refused.setResult(false);
+  box.setMissionSn(8);
+  refused.setMission(box);
+  model.UpdateBoxMissionNow(refused);
+  EXPECT_EQ(model.boxMissonDic.at(1).getMissionSn(), 8);
+}
+
+TEST_F(Tasks, ADoneTaskIsClaimedFromTheListAndTheNextOneTakesItsPlace) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10103}) sandbox::PassLevel(account, level);
+  });
+  player.Restart();  // The client learns of passes from battles, or at the login.
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(WindowType::Window_Mission);
+  // Toad Hollow, won by the third level, is done and goes before the story.
+  EXPECT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Toad Hollow");
+  EXPECT_EQ(Dot(), 0);  // A level task is left out of the red dot.
+  player.Click("MissionItem[0]/GameButton_GetAward");
+  player.WaitForWindow(WindowType::Window_MissionGetReward);
+  player.Click("GameButton_OK");
+  player.WaitFor<msg::SCMissionComplete>();
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MissionGetReward));
+  EXPECT_FALSE(MissionModel::Instance().ContainsKey(20001));
+  EXPECT_TRUE(MissionModel::Instance().ContainsKey(20002));
+  // The next task of the group is not done, and comes after the story.
+  EXPECT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Webbed Glade");
+}
+
+}  // namespace
