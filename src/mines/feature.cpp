@@ -1,11 +1,18 @@
 #include "mines/feature.h"
 
 #include "core/session_reset.h"
+#include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "mines/model/mine_battle_log_model.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/model/sc_mine_handler.h"
+#include "mines/ui/mine_war_ready_window.h"
+#include "ui/framework/window_registry.h"
 
 void RegisterMines() {
+  RegisterComponent<MineWarTeamItemScript>("MineWarTeamItemScript");
+  BindWindow<Window_MineWarReadyScript>(WindowType::Window_MineWarReady);
+
   MessageManger::Add<SCMineHandler>();
   SessionReset::Add(MineBattleModel::ClearData);
   Expose("MineBattleModel.CastleReachLevel", &MineBattleModel::CastleReachLevel);

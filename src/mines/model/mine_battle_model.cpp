@@ -80,6 +80,25 @@ bool MineBattleModel::CheckMineWar2Accwiz() {
          GuideManager::Instance().SetAccwiz(kSecondGuide);
 }
 
+void MineBattleModel::ClearData() {
+  MineBattleModel& mines = Instance();
+  mines.curMineLv = 1;
+  mines.maxPageIndex = 1;
+  mines.curSortType = MineInfoSortType::Power;
+  mines.curPageVersion = 0;
+  mines.minePageDic.clear();
+  mines.mMineTeamList.clear();
+  mines.isNeedToFirst = false;
+  mines.isForceUpdate = false;
+  mines.curMinPageIndex = 1;
+  mines.curMaxPageIndex = 1;
+  mines.mineListCurPage = 0;
+  mines.matchReward.clear();
+  mines.activeMineLv = 1;
+  mines.maxMineLv = 1;
+  mines.battleResultReqMineData = false;
+}
+
 void MineBattleModel::RequestMineInfo(int page, bool needToFirst, bool isWait,
                                       bool battleRequestData) {
   isForceUpdate = false;

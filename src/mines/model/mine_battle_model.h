@@ -62,7 +62,8 @@ class MineBattleModel final : public Singleton<MineBattleModel> {
   bool IsOccupying(int teamId) const;
 
   void SetRedDot() const;
-  static void ClearData() { Clear(); }
+  // Forgets the session's list and teams; the selection and the car stay until the next login.
+  static void ClearData();
 
   std::vector<Record<msg::DMineTeamInfo>> mMineTeamList;
   Record<msg::DMineCarInfo> mMineCarInfo;

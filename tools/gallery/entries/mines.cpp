@@ -1,0 +1,45 @@
+#include "mines/params.h"
+#include "protocol/mines.pb.h"
+#include "sandbox/server/player.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+constexpr int64_t kMinute = 60 * 1000;
+
+// Two teams: the first holds a rich mine of level 1 for the last 40 minutes of two hours, the
+// second is idle. The car has filled for an hour and may be emptied.
+void GiveMineWar(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    msg::SCMineInit& war = account.State<msg::SCMineInit>();
+    war.mutableWarInfos().Clear();
+    msg::DMineTeamInfo mining;
+    mining.setTeamId(301);
+    mining.setEnergy(4);
+    mining.setStatus(1);
+    mining.setMineId(7);
+    mining.setMineSn(101);
+    mining.setStartTime(account.Now() - 40 * kMinute);
+    mining.setEndTime(account.Now() + 80 * kMinute);
+    mining.setSpeed(8);
+    war.addWarInfos(mining);
+    msg::DMineTeamInfo idle;
+    idle.setTeamId(302);
+    idle.setEnergy(5);
+    war.addWarInfos(idle);
+    msg::DMineCarInfo car;
+    car.setSpeed(2);
+    car.setStoreNum(40);
+    car.setStoreNumTime(account.Now() - 60 * kMinute);
+    war.setCarInfo(car);
+    war.setNewLogAmount(2);
+    account.Send(war);
+  });
+}
+
+}  // namespace
+
+void AddMinesEntries(Gallery& gallery) {
+  gallery.Window(WindowType::Window_MineWarReady).Given(GiveMineWar);
+}
