@@ -6,12 +6,19 @@
 #include "mines/model/mine_battle_log_model.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/model/sc_mine_handler.h"
+#include "mines/ui/mine_list_window.h"
+#include "mines/ui/mine_small_windows.h"
 #include "mines/ui/mine_war_ready_window.h"
 #include "ui/framework/window_registry.h"
 
 void RegisterMines() {
   RegisterComponent<MineWarTeamItemScript>("MineWarTeamItemScript");
+  RegisterComponent<MineListItem>("MineListItem");
+  RegisterComponent<MineListItemElem>("MineListItemElem");
   BindWindow<Window_MineWarReadyScript>(WindowType::Window_MineWarReady);
+  BindWindow<Window_MineListScript>(WindowType::Window_MineList);
+  BindWindow<Window_MineOperate>(WindowType::Window_MineOperate);
+  BindWindow<Window_MineCar>(WindowType::Window_MineCar);
 
   MessageManger::Add<SCMineHandler>();
   SessionReset::Add(MineBattleModel::ClearData);

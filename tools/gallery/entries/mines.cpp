@@ -42,4 +42,21 @@ void GiveMineWar(Driver& player) {
 
 void AddMinesEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_MineWarReady).Given(GiveMineWar);
+  gallery
+      .Window(WindowType::Window_MineList,
+              [](Driver& player) {
+                player.Open(WindowType::Window_MineList, MineListParam{});
+                player.Settle();
+              })
+      .Given(GiveMineWar);
+  gallery
+      .Window(WindowType::Window_MineOperate,
+              [](Driver& player) {
+                player.Open(WindowType::Window_MineList, MineListParam{});
+                player.Settle();
+                player.Click("mineitem5/ItemIcon");
+                player.WaitForWindow(WindowType::Window_MineOperate);
+              })
+      .Given(GiveMineWar);
+  gallery.Window(WindowType::Window_MineCar).Given(GiveMineWar);
 }

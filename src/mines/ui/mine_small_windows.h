@@ -1,0 +1,58 @@
+// The pop-up over a tapped mine, with its attack and info buttons, and the mine car that fills
+// with ore and is emptied by hand.
+#pragma once
+
+#include "mines/params.h"
+#include "protocol/messages_fwd.h"
+#include "ui/framework/ui_window.h"
+
+class GameButton;
+class Image;
+class Label;
+class Slider;
+
+class Window_MineOperate final : public UIWindow {
+ public:
+  using Param = MineOperateParam;
+
+  void OnAttackClick();
+  void OnInfoClick();
+
+ private:
+  void OnInit() override;
+  void OnData() override;
+  void OnOpen() override;
+  void OnClose() override;
+  void SetPointion();
+
+  Ref<Node> target;
+  Ref<Node> container;
+  Callback<void(int)> clickAction;
+  Callback<void(const msg::DMineInfo&)> closeWindowAction;
+  std::shared_ptr<const msg::DMineInfo> mMineInfo;
+  Ref<GameButton> attackBtn;
+  Ref<GameButton> infoBtn;
+};
+
+class Window_MineCar final : public UIWindow {
+ public:
+  // Without an artifact furnace.
+  static constexpr int kCapacityWithoutFurnace = 10000;
+
+  void OnCloseClick() { Close(); }
+  void OnCollectClick();
+
+ private:
+  void OnInit() override;
+  void OnOpen() override;
+  void SetResourceInfo();
+  void CollectSuccess(int amount);
+
+  Ref<GameButton> GameButton_Collect;
+  Ref<Label> mCapText;
+  Ref<Label> mPerText;
+  Ref<Label> mCDText;
+  Ref<Slider> mCapSlider;
+  Ref<Image> Image_Icon;
+  double curStoreNum = 0;
+};
