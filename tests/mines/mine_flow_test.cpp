@@ -1,0 +1,146 @@
+// The mine war as a player meets it: from the home screen to the list, and the mine car.
+#include <gmock/gmock.h>
+
+#include "core/language_manager.h"
+#include "engine/controls/virtual_list.h"
+#include "engine/text/label.h"
+#include "mines/model/mine_battle_log_model.h"
+#include "mines/model/mine_battle_model.h"
+#include "mines/model/mine_car.h"
+#include "mines/ui/mine_list_window.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "protocol/mines.pb.h"
+#include "sandbox/server/player.h"
+#include "tests/support/log_check.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using MineFlow = PlayedGame;
+using MineRules = PlayedGame;
+
+constexpr int64_t kMinute = 60 * 1000;
+
+MineBattleModel& Mines() { return MineBattleModel::Instance(); }
+
+void FillCar(Driver& player, int stored, int64_t nextCollectIn) {
+  player.Give([=](sandbox::Player& account) {
+    msg::SCMineInit& war = account.State<msg::SCMineInit>();
+    msg::DMineCarInfo& car = war.mutableCarInfo();
+    car.setStoreNum(stored);
+    car.setStoreNumTime(account.Now());
+    car.setNextCollectTime(account.Now() + nextCollectIn);
+    account.Send(war);
+  });
+  player.Settle();
+}
+
+TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
+  player.Click("GameButton_mines");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_battle_status_idle")));
+  EXPECT_EQ(player.Count("Image_Lock"), 2);  // A new player has one team of three.
+
+  player.Click("GameButton_Fight");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_MineList));
+  EXPECT_EQ(Mines().curMinPageIndex, 1);
+  EXPECT_EQ(player.Find<Label>("page_text")->Text(), "1/12");
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Left")->IsButtonEnable);
+
+  player.Click("GameButton_Right");
+  player.Settle();
+  EXPECT_EQ(Mines().mineListCurPage, 2);
+  EXPECT_EQ(player.Find<Label>("page_text")->Text(), "2/12");
+
+  // Ten at a time, from page 2 to the last.
+  player.Click("GameButton_PageSpeed");
+  player.Click("GameButton_PageSpeed");
+  EXPECT_EQ(player.Find<Label>("GameButton_PageSpeed/Text")->Text(), "X 100");
+  player.Click("GameButton_Right");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  EXPECT_EQ(Mines().mineListCurPage, 12);
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Right")->IsButtonEnable);
+
+  player.Back();
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineList));
+}
+
+TEST_F(MineFlow, ALockedMineCannotBeAttacked) {
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Fight");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  // Slot 8 of the first page is fought over.
+  player.Click("mineitem8/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  player.Click("GameButton_Attack");
+  player.Settle();
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msg_locked")));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+}
+
+TEST_F(MineFlow, TheMineCarIsEmptiedIntoTheOre) {
+  FillCar(player, 300, -1);
+  player.Open(WindowType::Window_MineWarReady);
+  player.Settle();
+  const int64_t ore = PlayerModel::Instance().Ore();
+  player.Click("GameButton_Collect");
+  const auto reply = player.WaitFor<msg::SCObtainCarReward>();
+  player.Settle();
+  EXPECT_TRUE(reply.getResult());
+  EXPECT_EQ(PlayerModel::Instance().Ore(), ore + reply.getCollectAmount());
+  EXPECT_GE(reply.getCollectAmount(), 300);
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable);
+}
+
+TEST_F(MineRules, TheCarRefusesWhileItWaitsAndWhileItIsEmpty) {
+  for (const auto& [stored, wait] : {std::pair(300, 10 * kMinute), std::pair(0, -kMinute)}) {
+    FillCar(player, stored, wait);
+    player.Give([](sandbox::Player& account) {
+      account.State<msg::SCMineInit>().mutableCarInfo().setSpeed(0);
+    });
+    const int64_t ore = PlayerModel::Instance().Ore();
+    Net::Send(msg::CSObtainCarReward(), false);
+    EXPECT_FALSE(player.WaitFor<msg::SCObtainCarReward>().getResult());
+    player.Settle();
+    EXPECT_EQ(PlayerModel::Instance().Ore(), ore);
+  }
+}
+
+TEST(MineCar, FillsAtItsSpeedUpToTheCapacity) {
+  msg::DMineCarInfo car;
+  car.setStoreNum(100);
+  car.setSpeed(2);
+  car.setStoreNumTime(0);
+  car.setNextCollectTime(31 * kMinute);
+  const MineCarState state = MineCarAt(car, 30 * kMinute, 1000);
+  EXPECT_DOUBLE_EQ(state.amount, 160);
+  EXPECT_FALSE(state.CanCollect());
+  EXPECT_DOUBLE_EQ(MineCarAt(car, 30 * kMinute, 150).amount, 150);
+  EXPECT_TRUE(MineCarAt(car, 31 * kMinute, 150).CanCollect());
+  car.setSpeed(0);
+  car.setStoreNum(0);
+  EXPECT_FALSE(MineCarAt(car, 40 * kMinute, 150).CanCollect());
+}
+
+TEST(MineNames, AreCleanedAndCut) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"#Ann", "Ann"},
+      {"#Annabelle12", "#Annabelle..."},
+      {"<color=#ffd700>Ysolde</color>", "Ysolde"},
+      {"<COLOR=#fff>Bo</color>", "Bo"},
+      {"Oswin the Tall", "Oswin the ..."},
+  };
+  for (const auto& [name, shown] : cases) {
+    EXPECT_EQ(Window_MineListScript::CheckName(name), shown) << name;
+  }
+}
+
+}  // namespace
