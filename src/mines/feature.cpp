@@ -7,6 +7,7 @@
 #include "mines/model/mine_battle_model.h"
 #include "mines/model/sc_mine_handler.h"
 #include "mines/ui/mine_list_window.h"
+#include "mines/ui/mine_log_windows.h"
 #include "mines/ui/mine_small_windows.h"
 #include "mines/ui/mine_war_ready_window.h"
 #include "ui/framework/window_registry.h"
@@ -15,6 +16,10 @@ void RegisterMines() {
   RegisterComponent<MineWarTeamItemScript>("MineWarTeamItemScript");
   RegisterComponent<MineListItem>("MineListItem");
   RegisterComponent<MineListItemElem>("MineListItemElem");
+  RegisterComponent<MineBattleLogItemScript>("MineBattleLogItemScript");
+  RegisterComponent<MineBattleLogBonusItemScript>("MineBattleLogBonusItemScript");
+  BindWindow<Window_MineBattleLog>(WindowType::Window_MineBattleLog);
+  BindWindow<Window_MineWarRule>(WindowType::Window_MineWarRule);
   BindWindow<Window_MineWarReadyScript>(WindowType::Window_MineWarReady);
   BindWindow<Window_MineListScript>(WindowType::Window_MineList);
   BindWindow<Window_MineOperate>(WindowType::Window_MineOperate);

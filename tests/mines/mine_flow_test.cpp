@@ -144,3 +144,58 @@ TEST(MineNames, AreCleanedAndCut) {
 }
 
 }  // namespace
+
+namespace {
+
+using MineLogs = PlayedGame;
+
+TEST_F(MineLogs, ShowEachTabAndTellTheServerTheNewOnesWereSeen) {
+  player.Give([](sandbox::Player& account) {
+    msg::SCMineInit& war = account.State<msg::SCMineInit>();
+    msg::DMineBattleLog lost;
+    lost.setId(4);
+    lost.setType(1);
+    lost.setIsAttacker(false);
+    lost.setIsWin(false);
+    lost.setTargetId(9);
+    lost.setTargetName("Brannoc");
+    lost.setImageId(1);
+    lost.setTargetMedal(0);
+    lost.setCreateTime(account.Now());
+    lost.setRevengeAmount(0);
+    lost.setIsRobot(false);
+    lost.setAttackTeamId(301);
+    lost.setMineSn(101);
+    war.addLogs(lost);
+    war.setNewLogAmount(1);
+    account.Send(war);
+  });
+  player.Settle();
+  player.Open(WindowType::Window_MineBattleLog);
+  EXPECT_TRUE(player.Sees("Text_Empty"));
+  player.Click("Toggle_Defence");
+  EXPECT_FALSE(player.Sees("Text_Empty"));
+  EXPECT_TRUE(player.SeesText("Brannoc"));
+  // No revenge is left for this one.
+  EXPECT_FALSE(player.Find<GameButton>("gameButton_Revenge")->IsButtonEnable);
+
+  player.Click("GameButton_OK");
+  EXPECT_TRUE(player.WaitFor<msg::SCClearNewLog>().getResult());
+  player.Settle();
+  EXPECT_EQ(MineBattleModel::Instance().newAddLog, 0);
+  player.Open(WindowType::Window_MineBattleLog);
+  player.Click("GameButton_OK");
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSClearNewLog>().size(), 1U);
+}
+
+TEST_F(MineLogs, TheRulesOpenOnTheGeneralTab) {
+  player.Open(WindowType::Window_MineWarRule);
+  player.Click("Toggle_Special");
+  EXPECT_TRUE(player.SeesText(Tr("minewar_special_skill_rules_txt").substr(0, 20)));
+  player.Click("GameButton_OK");
+  player.Open(WindowType::Window_MineWarRule);
+  EXPECT_TRUE(player.SeesText(Tr("minewar_ruleinfo").substr(0, 20)));
+}
+
+}  // namespace

@@ -34,6 +34,35 @@ void GiveMineWar(Driver& player) {
     car.setStoreNumTime(account.Now() - 60 * kMinute);
     war.setCarInfo(car);
     war.setNewLogAmount(2);
+    war.mutableLogs().Clear();
+    const char* names[] = {"Brannoc", "Ysolde the Unyielding of Farhollow", "Tamsin"};
+    for (int id = 1; id <= 3; ++id) {
+      msg::DMineBattleLog log;
+      log.setId(id);
+      log.setType(1);
+      log.setIsAttacker(id != 2);
+      log.setIsWin(id == 3);
+      log.setTargetId(id);
+      log.setTargetName(names[id - 1]);
+      log.setImageId(1);
+      log.setTargetMedal(0);
+      log.setCreateTime(account.Now() - id * 90 * kMinute);
+      log.setRevengeAmount(1);
+      log.setIsRobot(false);
+      log.setAttackTeamId(300 + id);
+      log.setMineSn(101);
+      msg::DBonus ore;
+      ore.setType(1);
+      ore.setAmountType(6);
+      ore.setAmount(120 * id);
+      log.addBonus(ore);
+      msg::DBonus flask;
+      flask.setType(2);
+      flask.setAmountType(4004);
+      flask.setAmount(1);
+      log.addBonus(flask);
+      war.addLogs(log);
+    }
     account.Send(war);
   });
 }
@@ -59,4 +88,14 @@ void AddMinesEntries(Gallery& gallery) {
               })
       .Given(GiveMineWar);
   gallery.Window(WindowType::Window_MineCar).Given(GiveMineWar);
+  gallery.Window(WindowType::Window_MineBattleLog).Given(GiveMineWar);
+  gallery
+      .Window(WindowType::Window_MineBattleLog,
+              [](Driver& player) {
+                player.Open(WindowType::Window_MineBattleLog);
+                player.Click("Toggle_Defence");
+              })
+      .Variant("defence")
+      .Given(GiveMineWar);
+  gallery.Window(WindowType::Window_MineWarRule);
 }
