@@ -9,6 +9,7 @@
 #include "mines/ui/mine_list_window.h"
 #include "mines/ui/mine_log_windows.h"
 #include "mines/ui/mine_small_windows.h"
+#include "mines/ui/mine_team_info_window.h"
 #include "mines/ui/mine_war_ready_window.h"
 #include "ui/framework/window_registry.h"
 
@@ -24,6 +25,7 @@ void RegisterMines() {
   BindWindow<Window_MineListScript>(WindowType::Window_MineList);
   BindWindow<Window_MineOperate>(WindowType::Window_MineOperate);
   BindWindow<Window_MineCar>(WindowType::Window_MineCar);
+  BindWindow<Window_MineTeamInfo>(WindowType::Window_MineTeamInfo);
 
   MessageManger::Add<SCMineHandler>();
   SessionReset::Add(MineBattleModel::ClearData);

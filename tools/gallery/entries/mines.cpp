@@ -88,6 +88,18 @@ void AddMinesEntries(Gallery& gallery) {
               })
       .Given(GiveMineWar);
   gallery.Window(WindowType::Window_MineCar).Given(GiveMineWar);
+  gallery
+      .Window(WindowType::Window_MineTeamInfo,
+              [](Driver& player) {
+                player.Open(WindowType::Window_MineList, MineListParam{});
+                player.Settle();
+                player.Click("mineitem4/ItemIcon");
+                player.WaitForWindow(WindowType::Window_MineOperate);
+                player.Click("GameButton_Info");
+                player.WaitFor<msg::SCMineView>();
+              })
+      .Given(GiveMineWar)
+      .ShotAfter(0.5);
   gallery.Window(WindowType::Window_MineBattleLog).Given(GiveMineWar);
   gallery
       .Window(WindowType::Window_MineBattleLog,
