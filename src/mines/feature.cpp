@@ -8,6 +8,7 @@
 #include "mines/model/sc_mine_handler.h"
 #include "mines/ui/mine_list_window.h"
 #include "mines/ui/mine_log_windows.h"
+#include "mines/ui/mine_rank_window.h"
 #include "mines/ui/mine_small_windows.h"
 #include "mines/ui/mine_team_info_window.h"
 #include "mines/ui/mine_war_ready_window.h"
@@ -25,6 +26,8 @@ void RegisterMines() {
   BindWindow<Window_MineListScript>(WindowType::Window_MineList);
   BindWindow<Window_MineOperate>(WindowType::Window_MineOperate);
   BindWindow<Window_MineCar>(WindowType::Window_MineCar);
+  RegisterComponent<MineRankItem>("MineRankItem");
+  BindWindow<Window_MineRank>(WindowType::Window_MineRank);
   BindWindow<Window_MineTeamInfo>(WindowType::Window_MineTeamInfo);
 
   MessageManger::Add<SCMineHandler>();

@@ -8,6 +8,7 @@
 #include "mines/model/mine_battle_model.h"
 #include "mines/model/mine_car.h"
 #include "mines/ui/mine_list_window.h"
+#include "mines/ui/mine_rank_window.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
@@ -196,6 +197,32 @@ TEST_F(MineLogs, TheRulesOpenOnTheGeneralTab) {
   player.Click("GameButton_OK");
   player.Open(WindowType::Window_MineWarRule);
   EXPECT_TRUE(player.SeesText(Tr("minewar_ruleinfo").substr(0, 20)));
+}
+
+}  // namespace
+
+namespace {
+
+using MineRanking = PlayedGame;
+
+TEST_F(MineRanking, TheReadyWindowLeadsToTheRankingAndBack) {
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Rank");
+  player.WaitForWindow(WindowType::Window_MineRank);
+  player.WaitFor<msg::SCMineRanking>();
+  player.Settle();
+  EXPECT_TRUE(player.SeesText(PlayerModel::Instance().Name()));
+  EXPECT_TRUE(player.SeesText("Brannoc"));
+  EXPECT_GT(RankModel::Instance().mineRanking->getMyrank(), 0);
+  player.Click("GameButton_Close");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+}
+
+TEST(MineRankNames, ShrinkAsTheyGrow) {
+  for (const auto& [length, size] :
+       {std::pair(14, 50.0F), std::pair(15, 40.0F), std::pair(20, 40.0F), std::pair(21, 30.0F)}) {
+    EXPECT_EQ(MineRankItem::NameSize(std::string(length, 'a')), size) << length;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "protocol/buildings.pb.h"
 #include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/ranking.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/home.h"
 
@@ -251,6 +252,46 @@ msg::SCUseRecoverItem UseRecoverItem(Player& player, const msg::CSUseRecoverItem
   return reply;
 }
 
+// The player among a few rivals, placed by the ore they have.
+msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
+  constexpr std::array<std::pair<const char*, int>, 6> kRivals = {
+      {{"Brannoc", 52000},
+       {"Ysolde", 31000},
+       {"Tamsin", 18000},
+       {"Oswin the Tall and Broad", 9000},
+       {"Maelis", 4000},
+       {"Corwen", 900}}};
+  const int ore = static_cast<int>(player.Count(Kind::kResource, kOre));
+  msg::SCMineRanking reply;
+  int place = 1;
+  bool placed = false;
+  const auto add = [&](int64_t id, const std::string& name, int score, const char* league) {
+    msg::DRankingInfo row;
+    row.setId(id);
+    row.setName(name);
+    row.setLevel(10 + place);
+    row.setIcon(1);
+    row.setScore(score);
+    row.setRanking(place++);
+    if (league) row.setLeagueName(league);
+    reply.addRankings(row);
+  };
+  for (int rival = 0; rival < static_cast<int>(kRivals.size()); ++rival) {
+    if (!placed && ore >= kRivals.at(rival).second) {
+      reply.setMyrank(place);
+      add(player.Id(), player.Human().getName(), ore, nullptr);
+      placed = true;
+    }
+    add(-(rival + 1), kRivals.at(rival).first, kRivals.at(rival).second,
+        rival % 2 ? "Iron Vale" : nullptr);
+  }
+  reply.setNextRefreshTime(player.Now() + 60 * kMinute);
+  msg::SCMyMineRankingCollect collected;
+  collected.setCollectAmount(ore);
+  player.Send(collected);
+  return reply;
+}
+
 void OpenMineWar(Player& player) {
   msg::DMineTeamInfo team;
   team.setTeamId(TeamType::MineWarFirstTeam);
@@ -281,11 +322,7 @@ void AddMinesRules(Rules& rules) {
   rules.On(WatchVideo);
   rules.On(UseRecoverItem);
   rules.On<msg::CSLeaveMineSystem>([](Player&, const msg::CSLeaveMineSystem&) {});
-  rules.On<msg::CSMineRanking>([](Player&, const msg::CSMineRanking&) {
-    msg::SCMineRanking reply;
-    reply.setMyrank(0);
-    return reply;
-  });
+  rules.On(Ranking);
 }
 
 }  // namespace sandbox

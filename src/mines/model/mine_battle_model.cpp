@@ -8,10 +8,10 @@
 #include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/numeric.h"
 #include "engine/storage/preferences.h"
 #include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
-#include "hotupdate/script.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
@@ -236,9 +236,11 @@ bool MineBattleModel::PatchMine(const msg::DMineInfo& mine) {
 }
 
 void RankModel::SCMineRanking(const msg::SCMineRanking& ranking) {
-  RunSlot("RankModel.SCMineRanking", ranking);
+  mineRanking = Keep(ranking);
+  Notify(ApplicationCMD::RANK_MINE_LIST);
 }
 
 void RankModel::SetMineCollectNumber(int64_t amount) {
-  RunSlot("RankModel.SetMineCollectNumber", amount);
+  mineCollectNumber = amount;
+  Notify(ApplicationCMD::RANK_MINE_LIST);
 }

@@ -103,9 +103,12 @@ class MineBattleModel final : public Singleton<MineBattleModel> {
   bool PatchMine(const msg::DMineInfo& mine);
 };
 
-// The mine ranking is the script layer's.
+// The mine ranking, as last received, and the ore that the player has collected in it.
 class RankModel final : public Singleton<RankModel> {
  public:
   void SCMineRanking(const msg::SCMineRanking& ranking);
   void SetMineCollectNumber(int64_t amount);
+
+  std::shared_ptr<const msg::SCMineRanking> mineRanking;
+  int64_t mineCollectNumber = 0;
 };

@@ -88,6 +88,7 @@ class Window_MineListScript final : public UIWindow {
  private:
   void OnInit() override;
   void OnData() override;
+  bool IsAutoClose() const override { return false; }
   void OnBack() override { OnBackMapClick(); }
   void OnOpen() override;
   void OnLaterOpen() override;

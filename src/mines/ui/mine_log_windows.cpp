@@ -167,6 +167,11 @@ void Window_MineBattleLog::OnInit() {
   });
 }
 
+// Back to the window that opened it, when one is remembered.
+void Window_MineBattleLog::OnBack() {
+  WindowMemoryManager::HideWindow(WindowType::Window_MineBattleLog);
+}
+
 void Window_MineBattleLog::OnOpen() {
   const MineBattleLogModel& logs = MineBattleLogModel::Instance();
   attBattleLogList.clear();

@@ -45,8 +45,10 @@ class MineBattleLogItemScript final : public Component {
 class Window_MineBattleLog final : public UIWindow {
  public:
   bool IsFullScreen() const override { return true; }
+  bool IsAutoClose() const override { return false; }
 
  private:
+  void OnBack() override;
   void OnInit() override;
   void OnOpen() override;
   void OnClose() override;

@@ -66,6 +66,7 @@ class Window_MineWarReadyScript final : public UIWindow {
   void OnData() override;
   void OnOpen() override;
   void OnLaterOpen() override;
+  bool IsAutoClose() const override { return false; }
   void OnBack() override { Leave(); }
   void OnClose() override;
 

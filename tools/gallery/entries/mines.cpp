@@ -110,4 +110,5 @@ void AddMinesEntries(Gallery& gallery) {
       .Variant("defence")
       .Given(GiveMineWar);
   gallery.Window(WindowType::Window_MineWarRule);
+  gallery.Window(WindowType::Window_MineRank).ShotAfter(0.3);
 }
