@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/callback.h"
@@ -49,4 +50,23 @@ struct MineReadyToBattleParam {
 // The mine-war team editor is opened with the team to edit.
 struct EditTeamParamMineWar {
   int teamId = 0;
+};
+
+enum class MineTwiceNotarizeType { None, One, Two, Three };
+enum class EnergyType { PveEnergy, PvpEnergy, MineEnergy, BTEnergy, NewBTEnergy, InfiniteEnergy };
+
+// The texts are ready to show; an action may be empty, and its button then only closes.
+struct MineOutOfEnergyParam {
+  MineTwiceNotarizeType Type = MineTwiceNotarizeType::None;
+  std::string TitleText;
+  std::string DescText;
+  std::string LeftText;
+  Action OnLeftClick;
+  std::string MiddleText;
+  Action OnMiddleClick;
+  std::string RightText1;
+  Action OnRightClick1;
+  std::string RightText2;
+  Action OnRightClick2;
+  ::EnergyType energyType = ::EnergyType::MineEnergy;
 };

@@ -9,6 +9,7 @@
 #include "mines/model/mine_car.h"
 #include "mines/ui/mine_list_window.h"
 #include "mines/ui/mine_rank_window.h"
+#include "mines/ui/mine_small_windows.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
@@ -223,6 +224,48 @@ TEST(MineRankNames, ShrinkAsTheyGrow) {
        {std::pair(14, 50.0F), std::pair(15, 40.0F), std::pair(20, 40.0F), std::pair(21, 30.0F)}) {
     EXPECT_EQ(MineRankItem::NameSize(std::string(length, 'a')), size) << length;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using MineEnergy = PlayedGame;
+
+TEST_F(MineEnergy, TheOutOfEnergyWindowShowsTheButtonsOfItsKind) {
+  struct Case {
+    MineTwiceNotarizeType type;
+    std::array<bool, 4> shown;  // Left, middle, right 1, right 2.
+  };
+  const char* buttons[] = {"GameButton_Left", "GameButton_Middle", "GameButton_Right1",
+                           "GameButton_Right2"};
+  for (const Case& each : {Case{MineTwiceNotarizeType::One, {false, true, false, false}},
+                           Case{MineTwiceNotarizeType::Two, {true, false, true, false}},
+                           Case{MineTwiceNotarizeType::Three, {true, false, false, true}}}) {
+    player.Open(WindowType::Window_MineOutOfEnergy, MineOutOfEnergyParam{.Type = each.type});
+    for (int button = 0; button < 4; ++button) {
+      EXPECT_EQ(player.Sees(buttons[button]), each.shown.at(button))
+          << static_cast<int>(each.type) << " " << buttons[button];
+    }
+    player.Click("GameButton_Close");
+    player.Settle();
+  }
+
+  Scope alive;
+  int pressed = 0;
+  player.Open(WindowType::Window_MineOutOfEnergy,
+              MineOutOfEnergyParam{.Type = MineTwiceNotarizeType::Two,
+                                   .OnRightClick1 = {alive, [&] { ++pressed; }}});
+  player.Click("GameButton_Right1");
+  player.Settle();
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineOutOfEnergy));
+  player.Open(WindowType::Window_MineOutOfEnergy,
+              MineOutOfEnergyParam{.Type = MineTwiceNotarizeType::Two});
+  player.Click("GameButton_Left");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineOutOfEnergy));
+  EXPECT_STREQ(Window_MineOutOfEnergyScript::IconOf(EnergyType::PvpEnergy), "icon_token_mine_war");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mines/ui/mine_small_windows.h"
 
+#include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_mine_template.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
@@ -162,4 +163,61 @@ void Window_MineCar::CollectSuccess(int amount) {
   NotifyImmediate(ApplicationCMD::RemoveRefreshTokenNotify);
   ResourceHarvestManager::Instance().Play(eHarvestTarget::MineToken, amount, Image_Icon->GetNode(),
                                           {}, kHarvestIcons);
+}
+
+// --- Out of energy ---
+
+const char* Window_MineOutOfEnergyScript::IconOf(EnergyType type) {
+  switch (type) {
+    case EnergyType::BTEnergy: return "icon_token_babel";
+    case EnergyType::NewBTEnergy: return "icon_token_babel_2";
+    case EnergyType::InfiniteEnergy: return "icon_token_infinite_tower";
+    default: return "icon_token_mine_war";
+  }
+}
+
+void Window_MineOutOfEnergyScript::OnInit() {
+  UseScaleBackEffect();
+  CloseOnClick("GameButton_Close");
+}
+
+void Window_MineOutOfEnergyScript::OnData() {
+  m_Param = DataAs<Param>();
+  m_TwiceNotarizeType = m_Param.Type;
+  mEnergyType = m_Param.energyType;
+  SetIcon(Child<Image>("Image_Icon"), IconType::Token, IconOf(mEnergyType), &NeedUnload());
+}
+
+void Window_MineOutOfEnergyScript::OnOpen() {
+  OnClick("GameButton_Left", [this] { Press(m_Param.OnLeftClick); });
+  OnClick("GameButton_Middle", [this] { Press(m_Param.OnMiddleClick); });
+  OnClick("GameButton_Right1", [this] { Press(m_Param.OnRightClick1); });
+  OnClick("GameButton_Right2", [this] { Press(m_Param.OnRightClick2); });
+  Child<Label>("Text_Title")->SetText(m_Param.TitleText);
+  Child<Label>("Text_Desc")->SetText(m_Param.DescText);
+  Child<Label>("GameButton_Left/Text")->SetText(m_Param.LeftText);
+  Child<Label>("GameButton_Middle/Text")->SetText(m_Param.MiddleText);
+  Child<Label>("GameButton_Right1/Text")->SetText(m_Param.RightText1);
+  Child<Label>("GameButton_Right2/Text")->SetText(m_Param.RightText2);
+  struct Shown {
+    bool left, middle, right1, right2;
+  };
+  Shown shown{};
+  switch (m_TwiceNotarizeType) {
+    case MineTwiceNotarizeType::One: shown = {false, true, false, false}; break;
+    case MineTwiceNotarizeType::Two: shown = {true, false, true, false}; break;
+    case MineTwiceNotarizeType::Three: shown = {true, false, false, true}; break;
+    case MineTwiceNotarizeType::None: return;
+  }
+  Child("GameButton_Left")->SetActive(shown.left);
+  Child("GameButton_Middle")->SetActive(shown.middle);
+  Child("GameButton_Right1")->SetActive(shown.right1);
+  Child("GameButton_Right2")->SetActive(shown.right2);
+}
+
+void Window_MineOutOfEnergyScript::Press(const Action& action) {
+  // The action may open another window, so this one goes first.
+  const Action run = action;
+  Close();
+  if (run) run();
 }

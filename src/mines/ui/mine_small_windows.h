@@ -56,3 +56,22 @@ class Window_MineCar final : public UIWindow {
   Ref<Image> Image_Icon;
   double curStoreNum = 0;
 };
+
+// Says that a team is out of energy and offers up to two ways on; the texts and actions are the
+// opener's.
+class Window_MineOutOfEnergyScript final : public UIWindow {
+ public:
+  using Param = MineOutOfEnergyParam;
+
+  static const char* IconOf(EnergyType type);
+
+ private:
+  void OnInit() override;
+  void OnData() override;
+  void OnOpen() override;
+  void Press(const Action& action);
+
+  Param m_Param;
+  MineTwiceNotarizeType m_TwiceNotarizeType = MineTwiceNotarizeType::None;
+  EnergyType mEnergyType = EnergyType::MineEnergy;
+};

@@ -110,5 +110,14 @@ void AddMinesEntries(Gallery& gallery) {
       .Variant("defence")
       .Given(GiveMineWar);
   gallery.Window(WindowType::Window_MineWarRule);
+  gallery.Window(WindowType::Window_MineOutOfEnergy, [](Driver& player) {
+    player.Open(
+        WindowType::Window_MineOutOfEnergy,
+        MineOutOfEnergyParam{.Type = MineTwiceNotarizeType::Two,
+                             .TitleText = "Out of energy",
+                             .DescText = "Team 1 has no energy left. Refill it with a flask?",
+                             .LeftText = "Later",
+                             .RightText1 = "Use a flask"});
+  });
   gallery.Window(WindowType::Window_MineRank).ShotAfter(0.3);
 }
