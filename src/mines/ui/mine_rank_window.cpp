@@ -10,11 +10,11 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "mines/model/mine_battle_model.h"
-#include "net/net.h"
 #include "player/model/player_model.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "protocol/mines.pb.h"
 #include "protocol/ranking.pb.h"
+#include "social/model/rank_net_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -113,7 +113,7 @@ void Window_MineRank::Leave() { WindowMemoryManager::HideWindow(WindowType::Wind
 
 void Window_MineRank::OnOpen() {
   Listen(ApplicationCMD::RANK_MINE_LIST, &Window_MineRank::ShowRanking);
-  Net::Send(msg::CSMineRanking(), false);
+  RankNetManager::RequestMineRankData();
   ShowRanking();
 }
 

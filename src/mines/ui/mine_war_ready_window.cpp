@@ -28,6 +28,7 @@
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
 #include "shop/params.h"
+#include "social/model/rank_net_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
@@ -310,7 +311,7 @@ void Window_MineWarReadyScript::OnOpen() {
     ShowMineCar();
     ShowActivityTime();
   });
-  Net::Send(msg::CSMineRanking(), false);
+  RankNetManager::RequestMineRankData();
   ShowActivity();
   ShowCounters();
   ShowMineCar();
