@@ -16,6 +16,7 @@
 #include "sandbox/server/player.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
+#include "tests/support/window_spy.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -75,6 +76,7 @@ TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
 }
 
 TEST_F(MineFlow, ALockedMineCannotBeAttacked) {
+  const WindowSpy ready(WindowType::Window_MineReadyToBattle);
   player.Open(WindowType::Window_MineWarReady);
   player.Click("GameButton_Fight");
   player.WaitFor<msg::SCMineInfos>();
@@ -86,6 +88,27 @@ TEST_F(MineFlow, ALockedMineCannotBeAttacked) {
   player.Settle();
   EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msg_locked")));
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+}
+
+TEST_F(MineFlow, AnAttackOnAGoblinMineIsPreparedForTheReadyWindow) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  EXPECT_FALSE(player.Sees("GameButton_EditTeam"));  // The sample layer has no mine-war editor.
+  player.Click("mineitem5/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  EXPECT_FALSE(player.Sees("GameButton_Attack"));
+
+  const WindowSpy ready(WindowType::Window_MineReadyToBattle);
+  player.Back();
+  player.Click("mineitem5/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  player.Click("GameButton_Attack");
+  player.WaitForWindow(WindowType::Window_MineReadyToBattle);
+  const auto param = ready.Param<MineReadyToBattleParam>();
+  EXPECT_EQ(param.logId, Mines().mCurClickMine->getMineId());
+  EXPECT_EQ(param.pvpBattleType, MineBattleType::Mine);
+  EXPECT_EQ(Mines().mineBattleType, MineBattleType::Mine);
 }
 
 TEST_F(MineFlow, TheMineCarIsEmptiedIntoTheOre) {
@@ -173,6 +196,7 @@ TEST_F(MineLogs, ShowEachTabAndTellTheServerTheNewOnesWereSeen) {
     account.Send(war);
   });
   player.Settle();
+  const WindowSpy ready(WindowType::Window_MineReadyToBattle);
   player.Open(WindowType::Window_MineBattleLog);
   EXPECT_TRUE(player.Sees("Text_Empty"));
   player.Click("Toggle_Defence");

@@ -321,6 +321,9 @@ void Window_MineListScript::OnOpen() {
   }
 
   InitMineLvData();
+  // The mine-war team editor is the script layer's, and may be missing.
+  Child("GameButton_EditTeam")
+      ->SetActive(WindowManager::HasWindow(WindowType::Window_EditTeamMineWar));
   MineBattleModel& mines = Mines();
   mMineListLoopListView->SetCount(mines.maxPageIndex);
   if (mines.lastSelectLv >= 1 && mines.lastSelectLv <= kLevels) {

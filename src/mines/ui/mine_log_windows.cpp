@@ -116,7 +116,8 @@ void MineBattleLogItemScript::SetData(std::shared_ptr<const msg::DMineBattleLog>
   result->SetText(Tr(won ? "UI_Windows_Minewar_battle_record_defense_won"
                          : "UI_Windows_Minewar_battle_record_defense_lost",
                      team));
-  if (won) return;
+  // A revenge is fought from the script layer's ready-to-battle window, which may be missing.
+  if (won || !WindowManager::HasWindow(WindowType::Window_MineReadyToBattle)) return;
   revenge->GetNode().SetActive(true);
   revenge->ClearAllListener();
   if (entry.getRevengeAmount() < 1) {

@@ -48,7 +48,8 @@ void Window_MineOperate::OnInit() {
 
 void Window_MineOperate::OnData() {
   const Param& param = DataAs<Param>();
-  attackBtn->GetNode().SetActive(true);
+  // The ready-to-battle window is the script layer's, and may be missing.
+  attackBtn->GetNode().SetActive(WindowManager::HasWindow(WindowType::Window_MineReadyToBattle));
   infoBtn->GetNode().SetActive(true);
   clickAction = param.clickAction;
   closeWindowAction = param.closeAction;

@@ -163,6 +163,9 @@ void MineWarTeamItemScript::SetData(int teamId, int initId) {
   Text_Energy->SetText(Tr("raids_rank_panel_desc_002", Mines().GetEnergyByTeamId(teamId),
                           most ? ConfigExtend::GetInteger(most) : 0));
   InitOtherPlayerHeroList();
+  // The mine-war team editor is the script layer's, and may be missing.
+  GameButton_EditTeam->GetNode().SetActive(
+      WindowManager::HasWindow(WindowType::Window_EditTeamMineWar));
   GameButton_EditTeam->ClearAllListener();
   GameButton_EditTeam->AddListener({this, [this](GameButton&) { EditTeam(); }});
   GameButton_Back->ClearAllListener();
