@@ -328,8 +328,6 @@ void Window_MineWarReadyScript::OnOpen() {
   guide.Add(kGuideFight, Child("GameButton_Fight"));
 }
 
-void Window_MineWarReadyScript::OnLaterOpen() {}
-
 void Window_MineWarReadyScript::OnClose() {
   OnCloseClearRes();
   GuideManager& guide = GuideManager::Instance();

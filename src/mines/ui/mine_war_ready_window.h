@@ -65,7 +65,6 @@ class Window_MineWarReadyScript final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
-  void OnLaterOpen() override;
   bool IsAutoClose() const override { return false; }
   void OnBack() override { Leave(); }
   void OnClose() override;
