@@ -75,6 +75,22 @@ TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineList));
 }
 
+TEST_F(MineFlow, ALockedLevelSaysWhatOpensIt) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  ASSERT_EQ(Mines().maxMineLv, 2);
+  ASSERT_EQ(Mines().activeMineLv, 1);
+  EXPECT_FALSE(player.Sees("Toggle_3"));
+  const size_t asked = player.Server().Requests<msg::CSMineInfos>().size();
+  player.Click("Toggle_2");
+  player.Settle();
+  EXPECT_TRUE(player.SeesText(
+      Tr("UI_Window_Minewar_msghint_area_lock", Window_MineListScript::GetBuildingLevel(2), 2)));
+  EXPECT_EQ(Mines().curMineLv, 1);
+  EXPECT_EQ(player.Server().Requests<msg::CSMineInfos>().size(), asked);
+}
+
 TEST_F(MineFlow, ALockedMineCannotBeAttacked) {
   const WindowSpy ready(WindowType::Window_MineReadyToBattle);
   player.Open(WindowType::Window_MineWarReady);
