@@ -26,6 +26,7 @@ void RegisterMines() {
   BindWindow<Window_MineListScript>(WindowType::Window_MineList);
   BindWindow<Window_MineOperate>(WindowType::Window_MineOperate);
   BindWindow<Window_MineCar>(WindowType::Window_MineCar);
+  RegisterComponent<MineBattleReadyBonusItemScript>("MineBattleReadyBonusItemScript");
   BindWindow<Window_MineOutOfEnergyScript>(WindowType::Window_MineOutOfEnergy);
   RegisterComponent<MineRankItem>("MineRankItem");
   BindWindow<Window_MineRank>(WindowType::Window_MineRank);

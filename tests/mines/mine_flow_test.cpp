@@ -309,3 +309,15 @@ TEST_F(MineEnergy, TheOutOfEnergyWindowShowsTheButtonsOfItsKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MineRewards, ShowOneAmountOrARange) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"50", "50", "50"}, {"1", "3", "1-3"}, {"x", "3", ""}, {"2", "", ""}};
+  for (const auto& [least, most, shown] : cases) {
+    EXPECT_EQ(MineBattleReadyBonusItemScript::AmountText(least, most), shown) << least << most;
+  }
+}
+
+}  // namespace

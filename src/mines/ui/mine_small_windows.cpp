@@ -1,12 +1,18 @@
 #include "mines/ui/mine_small_windows.h"
 
+#include <charconv>
+#include <optional>
+
 #include "assets/icons/icon_dictionaries.h"
+#include "config/tables/conf_game_resource.h"
+#include "config/tables/conf_item.h"
 #include "config/tables/conf_mine_template.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -221,4 +227,42 @@ void Window_MineOutOfEnergyScript::Press(const Action& action) {
   const Action run = action;
   Close();
   if (run) run();
+}
+
+// --- A reward of a mine fight ---
+
+std::string MineBattleReadyBonusItemScript::AmountText(std::string_view least,
+                                                       std::string_view most) {
+  const auto number = [](std::string_view text) -> std::optional<int64_t> {
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+  };
+  const auto low = number(least);
+  const auto high = number(most);
+  if (!low || !high) return {};
+  return *low == *high ? std::string(least) : std::string(least) + "-" + std::string(most);
+}
+
+void MineBattleReadyBonusItemScript::SetData(std::string_view rewards) {
+  if (rewards.empty()) return;
+  const std::vector<std::string_view> fields = Split(rewards, ',');
+  if (fields.size() < 4) return;
+  const auto icon = GetNode().Child<Image>("icon");
+  int id = 0;
+  std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), id);
+  if (fields[0] == "1") {
+    const auto row = ConfGameResource::Get(id);
+    if (!row) return;
+    SetIcon(icon, IconType::Token, row->resIcon, &need_unload_);
+  } else if (fields[0] == "2") {
+    const auto row = ConfItem::Get(id);
+    if (!row) return;
+    SetIcon(icon, IconType::Item, row->icon, &need_unload_);
+  } else {
+    return;
+  }
+  const std::string amount = AmountText(fields[2], fields[3]);
+  if (!amount.empty()) GetNode().Child<Label>("num")->SetText(amount);
 }

@@ -2,6 +2,8 @@
 // with ore and is emptied by hand.
 #pragma once
 
+#include "assets/record_unload_assets_table.h"
+#include "engine/scene/component.h"
 #include "mines/params.h"
 #include "protocol/messages_fwd.h"
 #include "ui/framework/ui_window.h"
@@ -74,4 +76,18 @@ class Window_MineOutOfEnergyScript final : public UIWindow {
   Param m_Param;
   MineTwiceNotarizeType m_TwiceNotarizeType = MineTwiceNotarizeType::None;
   EnergyType mEnergyType = EnergyType::MineEnergy;
+};
+
+// One reward of a mine fight, from a text "kind,id,least,most": kind 1 a resource, 2 an item.
+// The script layer's ready-to-battle window shows its rewards with these.
+class MineBattleReadyBonusItemScript final : public Component {
+ public:
+  // "50" for 50 to 50, "1-3" for 1 to 3; empty unless both read as numbers.
+  static std::string AmountText(std::string_view least, std::string_view most);
+
+  void SetData(std::string_view rewards);
+
+ private:
+  void OnDisable() override { need_unload_.UnloadAll(); }
+  RecordUnloadAssetsTable need_unload_;
 };
