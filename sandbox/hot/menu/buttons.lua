@@ -39,6 +39,7 @@ local BUTTONS = {
     { name = "mail", window = 1134, dot = 401 },
     { name = "chat", window = 2001 },
     { name = "troops", window = 1124, dot = 202 },
+    { name = "mines", window = 4109, dot = 802 },
   },
 }
 

@@ -1,34 +1,328 @@
-// The mine war of a new account: one idle team and an empty mine car.
+// The mine war: three teams, the mine car, the mine lists of each level, and the mines' defenders.
+// The lists are made up from the mine's number, so every player sees the same mines; the player's
+// own teams show where they dig.
+
+#include <algorithm>
+#include <array>
 
 #include "battle/model/team_type.h"
 #include "config/config_extend.h"
+#include "config/tables/conf_building.h"
+#include "config/tables/conf_mine_template.h"
+#include "home/model/building_types.h"
 #include "mines/model/mine_battle_model.h"
+#include "mines/model/mine_car.h"
+#include "protocol/buildings.pb.h"
 #include "protocol/mines.pb.h"
+#include "protocol/player.pb.h"
+#include "protocol/ranking.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/home.h"
 
 namespace sandbox {
 namespace {
 
+constexpr int kPagesPerLevel = 12;
+constexpr int kPagesPerReply = 20;
+constexpr int kSlotsPerPage = 9;
+constexpr int64_t kLevelBase = 1000000;
+constexpr int64_t kPageBase = 100;
+constexpr int64_t kMinute = 60 * 1000;
+constexpr int64_t kOccupation = 4 * 60 * kMinute;
+constexpr int64_t kCarPause = 10 * kMinute;
+constexpr int kCarCapacityWithoutFurnace = 1000;
+constexpr double kCarSpeed = 2;  // Ore a minute.
+constexpr int kMineGone = 101;
+constexpr int kNotYet = 1;
+constexpr int kEnergyItem = 4004;
+constexpr int kLockedSlot = 7;
+
+// By slot: the event mine, the rich mine, three normal and four poor ones.
+constexpr std::array<int, kSlotsPerPage> kSlotTypes = {
+    MineType::Active, MineType::Poor, MineType::Poor, MineType::Normal, MineType::Rich,
+    MineType::Normal, MineType::Poor, MineType::Poor, MineType::Normal};
+constexpr std::array<const char*, 5> kHolders = {"Brannoc", "<color=#ffd700>Ysolde</color>",
+                                                 "#Tamsin", "Oswin the Tall and Broad", "Maelis"};
+
+msg::SCMineInit& War(Player& player) { return player.State<msg::SCMineInit>(); }
+
+int EnergyMax() { return ConfigExtend::GetInteger("MINEWAR_ENERGY_MAX_COUNT"); }
+
+int TemplateOf(int level, int type) { return level * 100 + type; }
+
+msg::DMineTeamInfo* TeamOn(Player& player, int64_t mineId) {
+  for (msg::DMineTeamInfo& team : War(player).mutableWarInfos()) {
+    if (team.getStatus() == MineBattleModel::kOccupying && team.getMineId() == mineId) return &team;
+  }
+  return nullptr;
+}
+
+msg::DMineTeamInfo* Team(Player& player, int teamId) {
+  for (msg::DMineTeamInfo& team : War(player).mutableWarInfos()) {
+    if (team.getTeamId() == teamId) return &team;
+  }
+  return nullptr;
+}
+
+// Null for a number that names no mine.
+std::optional<msg::DMineInfo> MineAt(Player& player, int64_t mineId) {
+  const int level = static_cast<int>(mineId / kLevelBase);
+  const int page = static_cast<int>(mineId % kLevelBase / kPageBase);
+  const int slot = static_cast<int>(mineId % kPageBase);
+  if (level < 1 || level > War(player).getMaxLevel() || page < 1 || page > kPagesPerLevel ||
+      slot >= kSlotsPerPage || !ConfMineTemplate::Get(TemplateOf(level, kSlotTypes.at(slot)))) {
+    return std::nullopt;
+  }
+  msg::DMineInfo mine;
+  mine.setMineId(mineId);
+  mine.setMineSn(TemplateOf(level, kSlotTypes.at(slot)));
+  const int64_t seed = page * 7 + slot * 3;
+  const bool held = (page + slot) % 3 == 0;
+  mine.setIsNpc(!held);
+  mine.setPower(static_cast<int>(level * 1500 + seed * 97 % 2000));
+  mine.setIsLock(slot == kLockedSlot && page % 2 == 1);
+  if (held) {
+    mine.setTargetId(-seed);
+    mine.setTargetName(kHolders.at(seed % kHolders.size()));
+    mine.setStartTime(player.Now() - seed * kMinute);
+    mine.setEndTime(player.Now() - seed * kMinute + kOccupation);
+  }
+  if (const msg::DMineTeamInfo* own = TeamOn(player, mineId)) {
+    mine.setIsNpc(false);
+    mine.setTargetId(player.Id());
+    mine.setTargetName(player.Human().getName());
+    mine.setStartTime(own->getStartTime());
+    mine.setEndTime(own->getEndTime());
+  }
+  return mine;
+}
+
+msg::SCMineInfos List(Player& player, const msg::CSMineInfos& request) {
+  const int level = std::clamp(request.getLevel(), 1, War(player).getActiveLevel());
+  War(player).setLastCurLv(level);
+  War(player).setSortType(request.getSortType());
+  msg::SCMineInfos reply;
+  reply.setLevel(level);
+  reply.setPage(request.getPage());
+  reply.setMaxPage(kPagesPerLevel);
+  reply.setSortType(request.getSortType());
+  reply.setVersion(1);
+  if (request.firstPageSpecified()) reply.setFirstPage(request.getFirstPage());
+  const int first = std::clamp(request.getPage(), 1, kPagesPerLevel);
+  for (int page = first; page < first + kPagesPerReply && page <= kPagesPerLevel; ++page) {
+    msg::DMinePageInfo shown;
+    shown.setLevel(level);
+    shown.setPage(page);
+    for (int slot = 0; slot < kSlotsPerPage; ++slot) {
+      if (auto mine = MineAt(player, level * kLevelBase + page * kPageBase + slot)) {
+        shown.addMines(*mine);
+      }
+    }
+    reply.addPages(shown);
+  }
+  return reply;
+}
+
+int CarCapacity(Player& player) {
+  int capacity = kCarCapacityWithoutFurnace;
+  for (const msg::DCommonBuilding& building : City(player).getBuilding()) {
+    const ConfBuilding* row = &RowOf(building);
+    if (row->buildingClass == static_cast<int>(eBuildingType::ArtifactFurnace)) {
+      capacity = std::max(capacity, row->maxStoredResource1);
+    }
+  }
+  return capacity;
+}
+
+msg::SCObtainCarReward EmptyCar(Player& player, const msg::CSObtainCarReward&) {
+  msg::DMineCarInfo& car = War(player).mutableCarInfo();
+  const MineCarState state = MineCarAt(car, player.Now(), CarCapacity(player));
+  msg::SCObtainCarReward reply;
+  msg::SCObtainCarReward refused;
+  refused.setResult(false);
+  refused.setErrorCode(kNotYet);
+  player.IfRefused(refused);
+  Require(state.CanCollect() && state.amount >= 1, "the car cannot be emptied yet");
+  const int amount = static_cast<int>(state.amount);
+  player.Grant({Goods::Ore(amount)});
+  car.setStoreNum(0);
+  car.setStoreNumTime(player.Now());
+  car.setNextCollectTime(player.Now() + kCarPause);
+  msg::SCMineUpdate update;
+  update.setCarInfo(car);
+  player.Send(update);
+  reply.setResult(true);
+  reply.setCollectAmount(amount);
+  return reply;
+}
+
+msg::DMineMatchInfo Defender(Player& player, const msg::DMineInfo& mine) {
+  msg::DMineMatchInfo defender;
+  defender.setIsRobort(mine.getIsNpc());
+  defender.setId(mine.getTargetId());
+  defender.setName(mine.getIsNpc() ? std::string("Goblins") : mine.getTargetName());
+  defender.setLevel(std::max(1, static_cast<int>(mine.getPower() / 200)));
+  defender.setMedal(0);
+  defender.setImageId(1);
+  if (!mine.getIsNpc()) defender.setLeagueName("Iron Vale");
+  return defender;
+}
+
+msg::SCMineView View(Player& player, const msg::CSMineView& request) {
+  msg::SCMineView reply;
+  const auto mine = MineAt(player, request.getMineId());
+  reply.setResult(mine.has_value());
+  if (!mine) {
+    reply.setErrorCode(kMineGone);
+    return reply;
+  }
+  reply.setOpponentInfo(Defender(player, *mine));
+  return reply;
+}
+
+msg::SCMineMatch Match(Player& player, const msg::CSMineMatch& request) {
+  msg::SCMineMatch reply;
+  reply.setPvpBattleType(request.getPvpBattleType());
+  reply.setTargetId(request.getTargetId());
+  const auto mine = request.getPvpBattleType() == MineBattleType::Mine
+                        ? MineAt(player, request.getTargetId())
+                        : std::nullopt;
+  reply.setResult(mine.has_value() && !mine->getIsLock());
+  if (!reply.getResult()) {
+    reply.setErrorCode(kMineGone);
+    return reply;
+  }
+  reply.setOpponentInfo(Defender(player, *mine));
+  if (const auto row = ConfMineTemplate::Get(mine->getMineSn())) {
+    reply.setRewards(row->attackRewardsPreview1);
+  }
+  return reply;
+}
+
+msg::SCCallTeamBack CallBack(Player& player, const msg::CSCallTeamBack& request) {
+  msg::DMineTeamInfo* team = TeamOn(player, request.getMineId());
+  Require(team, "no team holds that mine");
+  team->setStatus(0);
+  msg::SCMineUpdate update;
+  update.addWarInfoMod(*team);
+  player.Send(update);
+  msg::SCCallTeamBack reply;
+  reply.setResult(true);
+  return reply;
+}
+
+msg::SCClearNewLog ClearNewLog(Player& player, const msg::CSClearNewLog&) {
+  War(player).setNewLogAmount(0);
+  msg::SCMineUpdate update;
+  update.setNewLogAmount(0);
+  player.Send(update);
+  msg::SCClearNewLog reply;
+  reply.setResult(true);
+  return reply;
+}
+
+// Refills one point of a team's energy, or all of it for an energy flask.
+void GiveEnergy(Player& player, int teamId, int points) {
+  msg::DMineTeamInfo* team = Team(player, teamId);
+  Require(team, "no such mine-war team");
+  Require(team->getEnergy() < EnergyMax(), "the team's energy is full");
+  team->setEnergy(std::min(EnergyMax(), team->getEnergy() + points));
+  msg::SCMineUpdate update;
+  update.addWarInfoMod(*team);
+  player.Send(update);
+}
+
+msg::SCWatchVideoComplete WatchVideo(Player& player, const msg::CSWatchVideoComplete& request) {
+  msg::SCWatchVideoComplete reply;
+  reply.setResult(false);
+  player.IfRefused(reply);
+  GiveEnergy(player, request.getTeamId(), 1);
+  reply.setResult(true);
+  return reply;
+}
+
+msg::SCUseRecoverItem UseRecoverItem(Player& player, const msg::CSUseRecoverItem& request) {
+  msg::SCUseRecoverItem reply;
+  reply.setResult(false);
+  player.IfRefused(reply);
+  Require(request.getSn() == kEnergyItem, "that item refills no energy");
+  player.Charge({Goods::Item(kEnergyItem)});
+  GiveEnergy(player, request.getTeamId(), EnergyMax());
+  reply.setResult(true);
+  return reply;
+}
+
+// The player among a few rivals, placed by the ore they have.
+msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
+  constexpr std::array<std::pair<const char*, int>, 6> kRivals = {
+      {{"Brannoc", 52000},
+       {"Ysolde", 31000},
+       {"Tamsin", 18000},
+       {"Oswin the Tall and Broad", 9000},
+       {"Maelis", 4000},
+       {"Corwen", 900}}};
+  const int ore = static_cast<int>(player.Count(Kind::kResource, kOre));
+  msg::SCMineRanking reply;
+  int place = 1;
+  bool placed = false;
+  const auto add = [&](int64_t id, const std::string& name, int score, const char* league) {
+    msg::DRankingInfo row;
+    row.setId(id);
+    row.setName(name);
+    row.setLevel(10 + place);
+    row.setIcon(1);
+    row.setScore(score);
+    row.setRanking(place++);
+    if (league) row.setLeagueName(league);
+    reply.addRankings(row);
+  };
+  for (int rival = 0; rival < static_cast<int>(kRivals.size()); ++rival) {
+    if (!placed && ore >= kRivals.at(rival).second) {
+      reply.setMyrank(place);
+      add(player.Id(), player.Human().getName(), ore, nullptr);
+      placed = true;
+    }
+    add(-(rival + 1), kRivals.at(rival).first, kRivals.at(rival).second,
+        rival % 2 ? "Iron Vale" : nullptr);
+  }
+  reply.setNextRefreshTime(player.Now() + 60 * kMinute);
+  msg::SCMyMineRankingCollect collected;
+  collected.setCollectAmount(ore);
+  player.Send(collected);
+  return reply;
+}
+
 void OpenMineWar(Player& player) {
   msg::DMineTeamInfo team;
   team.setTeamId(TeamType::MineWarFirstTeam);
-  team.setEnergy(ConfigExtend::GetInteger("MINEWAR_ENERGY_MAX_COUNT"));
+  team.setEnergy(EnergyMax());
   msg::DMineCarInfo car;
+  car.setSpeed(kCarSpeed);
   car.setStoreNumTime(player.Now());
 
-  msg::SCMineInit& war = player.State<msg::SCMineInit>();
+  msg::SCMineInit& war = War(player);
   war.addWarInfos(team);
   war.setCarInfo(car);
   war.setSortType(MineInfoSortType::Power);
   war.setActiveLevel(1);
-  war.setMaxLevel(1);
+  war.setMaxLevel(ConfMineTemplate::Get(TemplateOf(2, MineType::Rich)) ? 2 : 1);
 }
 
 }  // namespace
 
 void AddMinesRules(Rules& rules) {
   rules.OnNewAccount(OpenMineWar);
-  rules.OnLogin([](Player& player) { player.Send(player.State<msg::SCMineInit>()); });
+  rules.OnLogin([](Player& player) { player.Send(War(player)); });
+  rules.On(List);
+  rules.On(EmptyCar);
+  rules.On(View);
+  rules.On(Match);
+  rules.On(CallBack);
+  rules.On(ClearNewLog);
+  rules.On(WatchVideo);
+  rules.On(UseRecoverItem);
+  rules.On<msg::CSLeaveMineSystem>([](Player&, const msg::CSLeaveMineSystem&) {});
+  rules.On(Ranking);
 }
 
 }  // namespace sandbox

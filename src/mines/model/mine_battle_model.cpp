@@ -8,10 +8,10 @@
 #include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/numeric.h"
 #include "engine/storage/preferences.h"
 #include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
-#include "hotupdate/script.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
@@ -78,6 +78,25 @@ bool MineBattleModel::CheckMineWar1Accwiz() {
 bool MineBattleModel::CheckMineWar2Accwiz() {
   return IsTimeForAGuide() && Furnace()->level > 1 &&
          GuideManager::Instance().SetAccwiz(kSecondGuide);
+}
+
+void MineBattleModel::ClearData() {
+  MineBattleModel& mines = Instance();
+  mines.curMineLv = 1;
+  mines.maxPageIndex = 1;
+  mines.curSortType = MineInfoSortType::Power;
+  mines.curPageVersion = 0;
+  mines.minePageDic.clear();
+  mines.mMineTeamList.clear();
+  mines.isNeedToFirst = false;
+  mines.isForceUpdate = false;
+  mines.curMinPageIndex = 1;
+  mines.curMaxPageIndex = 1;
+  mines.mineListCurPage = 0;
+  mines.matchReward.clear();
+  mines.activeMineLv = 1;
+  mines.maxMineLv = 1;
+  mines.battleResultReqMineData = false;
 }
 
 void MineBattleModel::RequestMineInfo(int page, bool needToFirst, bool isWait,
@@ -217,9 +236,11 @@ bool MineBattleModel::PatchMine(const msg::DMineInfo& mine) {
 }
 
 void RankModel::SCMineRanking(const msg::SCMineRanking& ranking) {
-  RunSlot("RankModel.SCMineRanking", ranking);
+  mineRanking = Keep(ranking);
+  Notify(ApplicationCMD::RANK_MINE_LIST);
 }
 
 void RankModel::SetMineCollectNumber(int64_t amount) {
-  RunSlot("RankModel.SetMineCollectNumber", amount);
+  mineCollectNumber = amount;
+  Notify(ApplicationCMD::RANK_MINE_LIST);
 }

@@ -62,7 +62,8 @@ class MineBattleModel final : public Singleton<MineBattleModel> {
   bool IsOccupying(int teamId) const;
 
   void SetRedDot() const;
-  static void ClearData() { Clear(); }
+  // Forgets the session's list and teams; the selection and the car stay until the next login.
+  static void ClearData();
 
   std::vector<Record<msg::DMineTeamInfo>> mMineTeamList;
   Record<msg::DMineCarInfo> mMineCarInfo;
@@ -102,9 +103,12 @@ class MineBattleModel final : public Singleton<MineBattleModel> {
   bool PatchMine(const msg::DMineInfo& mine);
 };
 
-// The mine ranking is the script layer's.
+// The mine ranking, as last received, and the ore that the player has collected in it.
 class RankModel final : public Singleton<RankModel> {
  public:
   void SCMineRanking(const msg::SCMineRanking& ranking);
   void SetMineCollectNumber(int64_t amount);
+
+  std::shared_ptr<const msg::SCMineRanking> mineRanking;
+  int64_t mineCollectNumber = 0;
 };

@@ -1,0 +1,78 @@
+// The mine war's battle record, attacks and defences in two tabs with revenge for a lost
+// defence, and the rules.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "assets/record_unload_assets_table.h"
+#include "engine/scene/component.h"
+#include "protocol/messages_fwd.h"
+#include "ui/framework/ui_window.h"
+
+class AvatarItem;
+class GameButton;
+class Image;
+class Label;
+class Toggle;
+class VirtualList;
+
+// One loot cell of a log: an item or a resource, and its amount.
+class MineBattleLogBonusItemScript final : public Component {
+ public:
+  void SetData(const msg::DBonus& bonus);
+
+ private:
+  void OnDisable() override { need_unload_.UnloadAll(); }
+  RecordUnloadAssetsTable need_unload_;
+};
+
+class MineBattleLogItemScript final : public Component {
+ public:
+  void SetData(std::shared_ptr<const msg::DMineBattleLog> log);
+
+  int64_t targetId = 0;
+
+ private:
+  void OnDisable() override { need_unload_.UnloadAll(); }
+  void OpenPlayerInfo() const;
+  void Revenge() const;
+
+  std::shared_ptr<const msg::DMineBattleLog> log_;
+  RecordUnloadAssetsTable need_unload_;
+};
+
+class Window_MineBattleLog final : public UIWindow {
+ public:
+  bool IsFullScreen() const override { return true; }
+  bool IsAutoClose() const override { return false; }
+
+ private:
+  void OnBack() override;
+  void OnInit() override;
+  void OnOpen() override;
+  void OnClose() override;
+  void ShowEmpty();
+  Ref<Node> Row(const std::vector<std::shared_ptr<const msg::DMineBattleLog>>& logs,
+                VirtualList& list, int index);
+
+  std::vector<std::shared_ptr<const msg::DMineBattleLog>> attBattleLogList;
+  std::vector<std::shared_ptr<const msg::DMineBattleLog>> defBattleLogList;
+  Ref<VirtualList> attList;
+  Ref<VirtualList> defList;
+  Ref<Toggle> attToggle;
+  Ref<Toggle> defToggle;
+};
+
+class Window_MineWarRule final : public UIWindow {
+ private:
+  void OnInit() override;
+  void OnData() override;
+  void OnOpen() override;
+  void ShowRules();
+  void CloseRules();
+
+  Ref<Toggle> ruleToggle;
+  Ref<Toggle> specialRuleToggle;
+  Ref<Label> content;
+};

@@ -1,0 +1,132 @@
+#include "mines/ui/mine_rank_window.h"
+
+#include "assets/icons/icon_dictionaries.h"
+#include "battle/raid_params.h"
+#include "common/icon_util.h"
+#include "core/application_cmd.h"
+#include "core/language_manager.h"
+#include "engine/controls/virtual_list.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "mines/model/mine_battle_model.h"
+#include "player/model/player_model.h"
+#include "player/ui/avatar/avatar_item.h"
+#include "protocol/mines.pb.h"
+#include "protocol/ranking.pb.h"
+#include "social/model/rank_net_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/framework/window_type.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/rendering/ui_color.h"
+#include "util/regex.h"
+#include "util/utf16.h"
+
+namespace {
+
+constexpr int kShortName = 14;
+constexpr int kMiddleName = 20;
+
+struct RankLook {
+  const char* frame;
+  Color top;
+  Color bottom;
+};
+
+// The first three places are drawn in gold, silver and bronze.
+RankLook LookOf(int ranking) {
+  switch (ranking) {
+    case 1: return {"Ui_rank_frame_003", Color::FromRgb(0xFFF3A0), Color::FromRgb(0xE8A317)};
+    case 2: return {"Ui_rank_frame_004", Color::FromRgb(0xFFFFFF), Color::FromRgb(0xA9B4C2)};
+    case 3: return {"Ui_rank_frame_005", Color::FromRgb(0xFFD9B0), Color::FromRgb(0xB86B2E)};
+    default: return {"Ui_rank_frame_002", UIColor::white1, UIColor::white1};
+  }
+}
+
+// A name may carry size tags of its own, which would break the row.
+std::string WithoutSizeTags(std::string_view name) {
+  static const Regex kSizeTags("(?i)</?size(=[^>]*)?>");
+  return kSizeTags.Replace(name, "");
+}
+
+}  // namespace
+
+float MineRankItem::NameSize(std::string_view name) {
+  const int length = Utf16Length(name);
+  return length <= kShortName ? 50.0F : length <= kMiddleName ? 40.0F : 30.0F;
+}
+
+void MineRankItem::Describe(Fields& fields) {
+  fields("Text_Rank", mRankText);
+  fields("Text_Name", mPlayerNameText);
+  fields("Text_Alliance", mAllianceNameText);
+  fields("Text_Score", mMedalText);
+  fields("Image_Bg", mItemBg);
+  fields("Image_RankBg", mRankBg);
+  fields("AvatarItem", avatarItem);
+}
+
+void MineRankItem::OnStart() {
+  GetNode().Child<GameButton>("Image_Bg")->AddListener({this, [this](GameButton&) {
+                                                          WindowManager::ShowWindow(
+                                                              WindowType::WINDOW_PLAYERINFO,
+                                                              RaidPlayerInfoParam{.targetId = id});
+                                                        }});
+}
+
+void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int /*index*/) {
+  id = itemData.getId();
+  avatarItem->SetItemData({.AvatarInfo = itemData.getAvatarInfo(),
+                           .ImageId = itemData.getIcon(),
+                           .MedalLevel = IconUtil::CalculateMedalLv(itemData.getScore()),
+                           .PlayerLevel = itemData.getLevel()});
+  const RankLook look = LookOf(itemData.getRanking());
+  SetIcon(mRankBg, IconType::Public, look.frame, &need_unload_);
+  mRankText->SetGradient(look.top, look.bottom);
+  mRankText->SetText(std::to_string(itemData.getRanking()));
+
+  const bool mine = id == PlayerModel::Instance().ID();
+  mPlayerNameText->SetTint(mine ? UIColor::yellow1 : UIColor::white1);
+  mMedalText->SetTint(mine ? UIColor::yellow1 : UIColor::white1);
+  mAllianceNameText->SetTint(mine ? UIColor::green1 : UIColor::blue1);
+  SetIcon(mItemBg, IconType::Public, mine ? "Ui_rank_frame_001" : "Ui_raids_frame_019",
+          &need_unload_);
+  mPlayerNameText->SetFontSize(NameSize(itemData.getName()));
+  mPlayerNameText->SetText(WithoutSizeTags(itemData.getName()));
+  mAllianceNameText->SetText(itemData.getLeagueName());
+  mMedalText->SetText(std::to_string(itemData.getScore()));
+}
+
+void Window_MineRank::OnInit() {
+  Bind(list_, "ScrollView_Rank");
+  list_->Init<MineRankItem>(0, "MineRankItem",
+                            {this, [](MineRankItem& row, int index) {
+                               const auto& ranking = RankModel::Instance().mineRanking;
+                               if (ranking)
+                                 row.SetItemData(ranking->getRankings().at(index), index);
+                             }});
+  OnClick("GameButton_Close", &Window_MineRank::Leave);
+}
+
+// Back to the window that opened it, when one is remembered.
+void Window_MineRank::Leave() { WindowMemoryManager::HideWindow(WindowType::Window_MineRank); }
+
+void Window_MineRank::OnOpen() {
+  Listen(ApplicationCMD::RANK_MINE_LIST, &Window_MineRank::ShowRanking);
+  RankNetManager::RequestMineRankData();
+  ShowRanking();
+}
+
+void Window_MineRank::ShowRanking() {
+  const auto& ranking = RankModel::Instance().mineRanking;
+  const int rows = ranking ? static_cast<int>(ranking->getRankings().size()) : 0;
+  list_->SetCount(rows, false);
+  list_->Refresh();
+  Child("Text_Empty")->SetActive(rows == 0);
+  const int mine = ranking ? ranking->getMyrank() : 0;
+  Child<Label>("Text_MyRank")
+      ->SetText(mine > 0 ? Tr("UI_Windows_Minewar_rank_mine", mine)
+                         : Tr("UI_Windows_Minewar_rank_none"));
+  Child<Label>("Text_Collected")
+      ->SetText(Tr("UI_Windows_Minewar_rank_collected", RankModel::Instance().mineCollectNumber));
+}

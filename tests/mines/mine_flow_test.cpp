@@ -1,0 +1,323 @@
+// The mine war as a player meets it: from the home screen to the list, and the mine car.
+#include <gmock/gmock.h>
+
+#include "core/language_manager.h"
+#include "engine/controls/virtual_list.h"
+#include "engine/text/label.h"
+#include "mines/model/mine_battle_log_model.h"
+#include "mines/model/mine_battle_model.h"
+#include "mines/model/mine_car.h"
+#include "mines/ui/mine_list_window.h"
+#include "mines/ui/mine_rank_window.h"
+#include "mines/ui/mine_small_windows.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "protocol/mines.pb.h"
+#include "sandbox/server/player.h"
+#include "tests/support/log_check.h"
+#include "tests/support/played_game.h"
+#include "tests/support/window_spy.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using MineFlow = PlayedGame;
+using MineRules = PlayedGame;
+
+constexpr int64_t kMinute = 60 * 1000;
+
+MineBattleModel& Mines() { return MineBattleModel::Instance(); }
+
+void FillCar(Driver& player, int stored, int64_t nextCollectIn) {
+  player.Give([=](sandbox::Player& account) {
+    msg::SCMineInit& war = account.State<msg::SCMineInit>();
+    msg::DMineCarInfo& car = war.mutableCarInfo();
+    car.setStoreNum(stored);
+    car.setStoreNumTime(account.Now());
+    car.setNextCollectTime(account.Now() + nextCollectIn);
+    account.Send(war);
+  });
+  player.Settle();
+}
+
+TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
+  player.Click("GameButton_mines");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_battle_status_idle")));
+  EXPECT_EQ(player.Count("Image_Lock"), 2);  // A new player has one team of three.
+
+  player.Click("GameButton_Fight");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_MineList));
+  EXPECT_EQ(Mines().curMinPageIndex, 1);
+  EXPECT_EQ(player.Find<Label>("page_text")->Text(), "1/12");
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Left")->IsButtonEnable);
+
+  player.Click("GameButton_Right");
+  player.Settle();
+  EXPECT_EQ(Mines().mineListCurPage, 2);
+  EXPECT_EQ(player.Find<Label>("page_text")->Text(), "2/12");
+
+  // Ten at a time, from page 2 to the last.
+  player.Click("GameButton_PageSpeed");
+  player.Click("GameButton_PageSpeed");
+  EXPECT_EQ(player.Find<Label>("GameButton_PageSpeed/Text")->Text(), "X 100");
+  player.Click("GameButton_Right");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  EXPECT_EQ(Mines().mineListCurPage, 12);
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Right")->IsButtonEnable);
+
+  player.Back();
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineList));
+}
+
+TEST_F(MineFlow, ALockedLevelSaysWhatOpensIt) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  ASSERT_EQ(Mines().maxMineLv, 2);
+  ASSERT_EQ(Mines().activeMineLv, 1);
+  EXPECT_FALSE(player.Sees("Toggle_3"));
+  const size_t asked = player.Server().Requests<msg::CSMineInfos>().size();
+  player.Click("Toggle_2");
+  player.Settle();
+  EXPECT_TRUE(player.SeesText(
+      Tr("UI_Window_Minewar_msghint_area_lock", Window_MineListScript::GetBuildingLevel(2), 2)));
+  EXPECT_EQ(Mines().curMineLv, 1);
+  EXPECT_EQ(player.Server().Requests<msg::CSMineInfos>().size(), asked);
+}
+
+TEST_F(MineFlow, ALockedMineCannotBeAttacked) {
+  const WindowSpy ready(WindowType::Window_MineReadyToBattle);
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Fight");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  // Slot 8 of the first page is fought over.
+  player.Click("mineitem8/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  player.Click("GameButton_Attack");
+  player.Settle();
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msg_locked")));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+}
+
+TEST_F(MineFlow, AnAttackOnAGoblinMineIsPreparedForTheReadyWindow) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  EXPECT_FALSE(player.Sees("GameButton_EditTeam"));  // The sample layer has no mine-war editor.
+  player.Click("mineitem5/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  EXPECT_FALSE(player.Sees("GameButton_Attack"));
+
+  const WindowSpy ready(WindowType::Window_MineReadyToBattle);
+  player.Back();
+  player.Click("mineitem5/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  player.Click("GameButton_Attack");
+  player.WaitForWindow(WindowType::Window_MineReadyToBattle);
+  const auto param = ready.Param<MineReadyToBattleParam>();
+  EXPECT_EQ(param.logId, Mines().mCurClickMine->getMineId());
+  EXPECT_EQ(param.pvpBattleType, MineBattleType::Mine);
+  EXPECT_EQ(Mines().mineBattleType, MineBattleType::Mine);
+}
+
+TEST_F(MineFlow, TheMineCarIsEmptiedIntoTheOre) {
+  FillCar(player, 300, -1);
+  player.Open(WindowType::Window_MineWarReady);
+  player.Settle();
+  const int64_t ore = PlayerModel::Instance().Ore();
+  player.Click("GameButton_Collect");
+  const auto reply = player.WaitFor<msg::SCObtainCarReward>();
+  player.Settle();
+  EXPECT_TRUE(reply.getResult());
+  EXPECT_EQ(PlayerModel::Instance().Ore(), ore + reply.getCollectAmount());
+  EXPECT_GE(reply.getCollectAmount(), 300);
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable);
+}
+
+TEST_F(MineRules, TheCarRefusesWhileItWaitsAndWhileItIsEmpty) {
+  for (const auto& [stored, wait] : {std::pair(300, 10 * kMinute), std::pair(0, -kMinute)}) {
+    FillCar(player, stored, wait);
+    player.Give([](sandbox::Player& account) {
+      account.State<msg::SCMineInit>().mutableCarInfo().setSpeed(0);
+    });
+    const int64_t ore = PlayerModel::Instance().Ore();
+    Net::Send(msg::CSObtainCarReward(), false);
+    EXPECT_FALSE(player.WaitFor<msg::SCObtainCarReward>().getResult());
+    player.Settle();
+    EXPECT_EQ(PlayerModel::Instance().Ore(), ore);
+  }
+}
+
+TEST(MineCar, FillsAtItsSpeedUpToTheCapacity) {
+  msg::DMineCarInfo car;
+  car.setStoreNum(100);
+  car.setSpeed(2);
+  car.setStoreNumTime(0);
+  car.setNextCollectTime(31 * kMinute);
+  const MineCarState state = MineCarAt(car, 30 * kMinute, 1000);
+  EXPECT_DOUBLE_EQ(state.amount, 160);
+  EXPECT_FALSE(state.CanCollect());
+  EXPECT_DOUBLE_EQ(MineCarAt(car, 30 * kMinute, 150).amount, 150);
+  EXPECT_TRUE(MineCarAt(car, 31 * kMinute, 150).CanCollect());
+  car.setSpeed(0);
+  car.setStoreNum(0);
+  EXPECT_FALSE(MineCarAt(car, 40 * kMinute, 150).CanCollect());
+}
+
+TEST(MineNames, AreCleanedAndCut) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"#Ann", "Ann"},
+      {"#Annabelle12", "#Annabelle..."},
+      {"<color=#ffd700>Ysolde</color>", "Ysolde"},
+      {"<COLOR=#fff>Bo</color>", "Bo"},
+      {"Oswin the Tall", "Oswin the ..."},
+  };
+  for (const auto& [name, shown] : cases) {
+    EXPECT_EQ(Window_MineListScript::CheckName(name), shown) << name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using MineLogs = PlayedGame;
+
+TEST_F(MineLogs, ShowEachTabAndTellTheServerTheNewOnesWereSeen) {
+  player.Give([](sandbox::Player& account) {
+    msg::SCMineInit& war = account.State<msg::SCMineInit>();
+    msg::DMineBattleLog lost;
+    lost.setId(4);
+    lost.setType(1);
+    lost.setIsAttacker(false);
+    lost.setIsWin(false);
+    lost.setTargetId(9);
+    lost.setTargetName("Brannoc");
+    lost.setImageId(1);
+    lost.setTargetMedal(0);
+    lost.setCreateTime(account.Now());
+    lost.setRevengeAmount(0);
+    lost.setIsRobot(false);
+    lost.setAttackTeamId(301);
+    lost.setMineSn(101);
+    war.addLogs(lost);
+    war.setNewLogAmount(1);
+    account.Send(war);
+  });
+  player.Settle();
+  const WindowSpy ready(WindowType::Window_MineReadyToBattle);
+  player.Open(WindowType::Window_MineBattleLog);
+  EXPECT_TRUE(player.Sees("Text_Empty"));
+  player.Click("Toggle_Defence");
+  EXPECT_FALSE(player.Sees("Text_Empty"));
+  EXPECT_TRUE(player.SeesText("Brannoc"));
+  // No revenge is left for this one.
+  EXPECT_FALSE(player.Find<GameButton>("gameButton_Revenge")->IsButtonEnable);
+
+  player.Click("GameButton_OK");
+  EXPECT_TRUE(player.WaitFor<msg::SCClearNewLog>().getResult());
+  player.Settle();
+  EXPECT_EQ(MineBattleModel::Instance().newAddLog, 0);
+  player.Open(WindowType::Window_MineBattleLog);
+  player.Click("GameButton_OK");
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSClearNewLog>().size(), 1U);
+}
+
+TEST_F(MineLogs, TheRulesOpenOnTheGeneralTab) {
+  player.Open(WindowType::Window_MineWarRule);
+  player.Click("Toggle_Special");
+  EXPECT_TRUE(player.SeesText(Tr("minewar_special_skill_rules_txt").substr(0, 20)));
+  player.Click("GameButton_OK");
+  player.Open(WindowType::Window_MineWarRule);
+  EXPECT_TRUE(player.SeesText(Tr("minewar_ruleinfo").substr(0, 20)));
+}
+
+}  // namespace
+
+namespace {
+
+using MineRanking = PlayedGame;
+
+TEST_F(MineRanking, TheReadyWindowLeadsToTheRankingAndBack) {
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Rank");
+  player.WaitForWindow(WindowType::Window_MineRank);
+  player.WaitFor<msg::SCMineRanking>();
+  player.Settle();
+  EXPECT_TRUE(player.SeesText(PlayerModel::Instance().Name()));
+  EXPECT_TRUE(player.SeesText("Brannoc"));
+  EXPECT_GT(RankModel::Instance().mineRanking->getMyrank(), 0);
+  player.Click("GameButton_Close");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+}
+
+TEST(MineRankNames, ShrinkAsTheyGrow) {
+  for (const auto& [length, size] :
+       {std::pair(14, 50.0F), std::pair(15, 40.0F), std::pair(20, 40.0F), std::pair(21, 30.0F)}) {
+    EXPECT_EQ(MineRankItem::NameSize(std::string(length, 'a')), size) << length;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using MineEnergy = PlayedGame;
+
+TEST_F(MineEnergy, TheOutOfEnergyWindowShowsTheButtonsOfItsKind) {
+  struct Case {
+    MineTwiceNotarizeType type;
+    std::array<bool, 4> shown;  // Left, middle, right 1, right 2.
+  };
+  const char* buttons[] = {"GameButton_Left", "GameButton_Middle", "GameButton_Right1",
+                           "GameButton_Right2"};
+  for (const Case& each : {Case{MineTwiceNotarizeType::One, {false, true, false, false}},
+                           Case{MineTwiceNotarizeType::Two, {true, false, true, false}},
+                           Case{MineTwiceNotarizeType::Three, {true, false, false, true}}}) {
+    player.Open(WindowType::Window_MineOutOfEnergy, MineOutOfEnergyParam{.Type = each.type});
+    for (int button = 0; button < 4; ++button) {
+      EXPECT_EQ(player.Sees(buttons[button]), each.shown.at(button))
+          << static_cast<int>(each.type) << " " << buttons[button];
+    }
+    player.Click("GameButton_Close");
+    player.Settle();
+  }
+
+  Scope alive;
+  int pressed = 0;
+  player.Open(WindowType::Window_MineOutOfEnergy,
+              MineOutOfEnergyParam{.Type = MineTwiceNotarizeType::Two,
+                                   .OnRightClick1 = {alive, [&] { ++pressed; }}});
+  player.Click("GameButton_Right1");
+  player.Settle();
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineOutOfEnergy));
+  player.Open(WindowType::Window_MineOutOfEnergy,
+              MineOutOfEnergyParam{.Type = MineTwiceNotarizeType::Two});
+  player.Click("GameButton_Left");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineOutOfEnergy));
+  EXPECT_STREQ(Window_MineOutOfEnergyScript::IconOf(EnergyType::PvpEnergy), "icon_token_mine_war");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MineRewards, ShowOneAmountOrARange) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"50", "50", "50"}, {"1", "3", "1-3"}, {"x", "3", ""}, {"2", "", ""}};
+  for (const auto& [least, most, shown] : cases) {
+    EXPECT_EQ(MineBattleReadyBonusItemScript::AmountText(least, most), shown) << least << most;
+  }
+}
+
+}  // namespace

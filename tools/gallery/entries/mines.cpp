@@ -1,0 +1,123 @@
+#include "mines/params.h"
+#include "protocol/mines.pb.h"
+#include "sandbox/server/player.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+constexpr int64_t kMinute = 60 * 1000;
+
+// Two teams: the first holds a rich mine of level 1 for the last 40 minutes of two hours, the
+// second is idle. The car has filled for an hour and may be emptied.
+void GiveMineWar(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    msg::SCMineInit& war = account.State<msg::SCMineInit>();
+    war.mutableWarInfos().Clear();
+    msg::DMineTeamInfo mining;
+    mining.setTeamId(301);
+    mining.setEnergy(4);
+    mining.setStatus(1);
+    mining.setMineId(7);
+    mining.setMineSn(101);
+    mining.setStartTime(account.Now() - 40 * kMinute);
+    mining.setEndTime(account.Now() + 80 * kMinute);
+    mining.setSpeed(8);
+    war.addWarInfos(mining);
+    msg::DMineTeamInfo idle;
+    idle.setTeamId(302);
+    idle.setEnergy(5);
+    war.addWarInfos(idle);
+    msg::DMineCarInfo car;
+    car.setSpeed(2);
+    car.setStoreNum(40);
+    car.setStoreNumTime(account.Now() - 60 * kMinute);
+    war.setCarInfo(car);
+    war.setNewLogAmount(2);
+    war.mutableLogs().Clear();
+    const char* names[] = {"Brannoc", "Ysolde the Unyielding of Farhollow", "Tamsin"};
+    for (int id = 1; id <= 3; ++id) {
+      msg::DMineBattleLog log;
+      log.setId(id);
+      log.setType(1);
+      log.setIsAttacker(id != 2);
+      log.setIsWin(id == 3);
+      log.setTargetId(id);
+      log.setTargetName(names[id - 1]);
+      log.setImageId(1);
+      log.setTargetMedal(0);
+      log.setCreateTime(account.Now() - id * 90 * kMinute);
+      log.setRevengeAmount(1);
+      log.setIsRobot(false);
+      log.setAttackTeamId(300 + id);
+      log.setMineSn(101);
+      msg::DBonus ore;
+      ore.setType(1);
+      ore.setAmountType(6);
+      ore.setAmount(120 * id);
+      log.addBonus(ore);
+      msg::DBonus flask;
+      flask.setType(2);
+      flask.setAmountType(4004);
+      flask.setAmount(1);
+      log.addBonus(flask);
+      war.addLogs(log);
+    }
+    account.Send(war);
+  });
+}
+
+}  // namespace
+
+void AddMinesEntries(Gallery& gallery) {
+  gallery.Window(WindowType::Window_MineWarReady).Given(GiveMineWar);
+  gallery
+      .Window(WindowType::Window_MineList,
+              [](Driver& player) {
+                player.Open(WindowType::Window_MineList, MineListParam{});
+                player.Settle();
+              })
+      .Given(GiveMineWar);
+  gallery
+      .Window(WindowType::Window_MineOperate,
+              [](Driver& player) {
+                player.Open(WindowType::Window_MineList, MineListParam{});
+                player.Settle();
+                player.Click("mineitem5/ItemIcon");
+                player.WaitForWindow(WindowType::Window_MineOperate);
+              })
+      .Given(GiveMineWar);
+  gallery.Window(WindowType::Window_MineCar).Given(GiveMineWar);
+  gallery
+      .Window(WindowType::Window_MineTeamInfo,
+              [](Driver& player) {
+                player.Open(WindowType::Window_MineList, MineListParam{});
+                player.Settle();
+                player.Click("mineitem4/ItemIcon");
+                player.WaitForWindow(WindowType::Window_MineOperate);
+                player.Click("GameButton_Info");
+                player.WaitFor<msg::SCMineView>();
+              })
+      .Given(GiveMineWar)
+      .ShotAfter(0.5);
+  gallery.Window(WindowType::Window_MineBattleLog).Given(GiveMineWar);
+  gallery
+      .Window(WindowType::Window_MineBattleLog,
+              [](Driver& player) {
+                player.Open(WindowType::Window_MineBattleLog);
+                player.Click("Toggle_Defence");
+              })
+      .Variant("defence")
+      .Given(GiveMineWar);
+  gallery.Window(WindowType::Window_MineWarRule);
+  gallery.Window(WindowType::Window_MineOutOfEnergy, [](Driver& player) {
+    player.Open(
+        WindowType::Window_MineOutOfEnergy,
+        MineOutOfEnergyParam{.Type = MineTwiceNotarizeType::Two,
+                             .TitleText = "Out of energy",
+                             .DescText = "Team 1 has no energy left. Refill it with a flask?",
+                             .LeftText = "Later",
+                             .RightText1 = "Use a flask"});
+  });
+  gallery.Window(WindowType::Window_MineRank).ShotAfter(0.3);
+}
