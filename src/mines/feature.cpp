@@ -33,7 +33,13 @@ void RegisterMines() {
   BindWindow<Window_MineTeamInfo>(WindowType::Window_MineTeamInfo);
 
   MessageManger::Add<SCMineHandler>();
-  SessionReset::Add(MineBattleModel::ClearData);
+  // A change of account forgets everything of the last one, not only what the war's own clear
+  // resets.
+  SessionReset::Add([] {
+    MineBattleModel::Clear();
+    MineBattleLogModel::Clear();
+    RankModel::Clear();
+  });
   Expose("MineBattleModel.CastleReachLevel", &MineBattleModel::CastleReachLevel);
   Expose("MineBattleModel.IsUnlock", &MineBattleModel::IsUnlock);
   Expose("MineBattleModel.IsMineWarClose", &MineBattleModel::IsMineWarClose);
