@@ -89,9 +89,9 @@ msg::SCActivityBattlepassInit Season(int pay_flag) {
 
 TEST_F(SeasonPass, AStartPushMergesClaimsIntoTheLevelTableAndCountsTheBadge) {
   Pass().OnSCActivityBattlepassInit(Season(0));
-  BattlePassData& data = *Pass().GetBattlePassData();
+  ::BattlePassData& data = *Pass().BattlePassData();
   EXPECT_EQ(data.Id, 7);
-  EXPECT_EQ(data.Template.Name, "pass_name");
+  EXPECT_EQ(data.BattlepassTemplate.Name, "pass_name");
   const BattlePassData::LevelRecord first = data.GetBattlepassLevelInfo(1);
   EXPECT_EQ(first->Flag, BattlepassLevelInfo::kFreeClaimed);
   EXPECT_EQ(first->FreePassRewardId, 4001);
@@ -111,7 +111,7 @@ TEST_F(SeasonPass, AStartPushMergesClaimsIntoTheLevelTableAndCountsTheBadge) {
   // Bought, level 1's paid reward and level 2's count too.
   Pass().OnSCActivityBattlepassInit(Season(BattlePassModel::kPaid));
   EXPECT_TRUE(Pass().IsPayFlag());
-  EXPECT_EQ(Pass().GetBattlePassData()->GetLevelRewardRedPoint(), 3);
+  EXPECT_EQ(Pass().BattlePassData()->GetLevelRewardRedPoint(), 3);
   Pass().OnSCActivityBattlepassInit(Season(2));
   EXPECT_FALSE(Pass().IsPayFlag());
 }
@@ -120,13 +120,13 @@ TEST_F(SeasonPass, AtTheSeasonsEndOnlyLevelRewardsStillCount) {
   msg::SCActivityBattlepassInit init = Season(0);
   init.setEndTime(NowMs());
   Pass().OnSCActivityBattlepassInit(init);
-  EXPECT_EQ(Pass().GetBattlePassData()->GetQuestRedPoint(), 0);
-  EXPECT_EQ(Pass().GetBattlePassData()->GetLevelRewardRedPoint(), 1);
+  EXPECT_EQ(Pass().BattlePassData()->GetQuestRedPoint(), 0);
+  EXPECT_EQ(Pass().BattlePassData()->GetLevelRewardRedPoint(), 1);
 
   init.setStartTime(NowMs() + kHourMs);
   init.setEndTime(NowMs() + 2 * kHourMs);
   Pass().OnSCActivityBattlepassInit(init);
-  EXPECT_EQ(Pass().GetBattlePassData()->GetLevelRewardRedPoint(), 0);
+  EXPECT_EQ(Pass().BattlePassData()->GetLevelRewardRedPoint(), 0);
 }
 
 TEST_F(SeasonPass, UpdatesMergeAddAndDropQuestsAndKeepAbsentFields) {
@@ -142,7 +142,7 @@ TEST_F(SeasonPass, UpdatesMergeAddAndDropQuestsAndKeepAbsentFields) {
   *update.add_questconfs() = QuestConf(22, BattlepassQuestInfo::kMainQuest, 3);
   Pass().OnSCActivityBattlepassUpdate(update);
 
-  const BattlePassData& data = *Pass().GetBattlePassData();
+  const ::BattlePassData& data = *Pass().BattlePassData();
   EXPECT_EQ(data.Exp, 90);
   EXPECT_EQ(data.Level, 3);
   EXPECT_EQ(data.GetQuestRedPoint(), 0);
@@ -154,12 +154,12 @@ TEST_F(SeasonPass, UpdatesMergeAddAndDropQuestsAndKeepAbsentFields) {
   progress.setQuestSn(22);
   progress.setProcess(3);
   Pass().OnSCActivityBattlepassQuestUpdate(progress);
-  EXPECT_EQ(Pass().GetBattlePassData()->GetQuestRedPoint(), 1);
+  EXPECT_EQ(Pass().BattlePassData()->GetQuestRedPoint(), 1);
 }
 
 TEST_F(SeasonPass, PreviewIndexesAndMissingLevelsReadAsZero) {
   Pass().OnSCActivityBattlepassInit(Season(0));
-  BattlePassData& data = *Pass().GetBattlePassData();
+  ::BattlePassData& data = *Pass().BattlePassData();
   EXPECT_THAT(data.ReviewLevels(), testing::ElementsAre(10, 20, 30));
   const std::pair<int, int> cases[] = {{5, 0}, {10, 0}, {11, 1}, {30, 2}, {31, 0}};
   for (const auto& [level, index] : cases) EXPECT_EQ(data.GetReviewLevelsIndex(level), index);

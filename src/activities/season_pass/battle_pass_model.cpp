@@ -158,7 +158,7 @@ void BattlePassData::SetBattlePassInfo(const msg::DActivityBattlepass* info) {
 void BattlePassData::Reset() {
   Sn = Id = PayFlag = Level = Exp = StoreExp = 0;
   StartTime = EndTime = 0;
-  Template = {};
+  BattlepassTemplate = {};
   m_BattlepassQuestInfoDict.clear();
   m_BattlepassLevelInfoDict.clear();
   m_ReviewLevels.clear();
@@ -173,7 +173,7 @@ void BattlePassData::SCActivityBattlepassInit(const msg::SCActivityBattlepassIni
   const auto conf = init.getBattlepassConf();
   if (!conf) return;
   Id = conf->getBattlepassSn();
-  Template.SetBattlepassTemplate(conf->getTempConf().Get());
+  BattlepassTemplate.SetBattlepassTemplate(conf->getTempConf().Get());
   for (const msg::DActivityBattlepassQuestConf& quest : conf->getQuestConfs()) SetQuestConf(quest);
   for (const msg::DActivityBattlepassLevelConf& level : conf->getLevelConfs()) SetLevelConf(level);
 }
@@ -237,18 +237,18 @@ int BattlePassModel::BATTLEPASS_ICON_APPEAR_BEFORE_SECS() {
 }
 
 BattlePassData& BattlePassModel::Data() {
-  if (!m_BattlePassData) m_BattlePassData = std::make_unique<BattlePassData>();
+  if (!m_BattlePassData) m_BattlePassData = std::make_unique<::BattlePassData>();
   return *m_BattlePassData;
 }
 
 std::vector<BattlePassData::Quest> BattlePassModel::GetBattlepassQuestInfos(int type) const {
   return m_BattlePassData ? m_BattlePassData->GetBattlepassQuestInfos(type)
-                          : std::vector<BattlePassData::Quest>{};
+                          : std::vector<::BattlePassData::Quest>{};
 }
 
 std::vector<BattlePassData::LevelRecord> BattlePassModel::GetBattlepassLevelInfos() const {
   return m_BattlePassData ? m_BattlePassData->GetBattlepassLevelInfos()
-                          : std::vector<BattlePassData::LevelRecord>{};
+                          : std::vector<::BattlePassData::LevelRecord>{};
 }
 
 void BattlePassModel::OnSCActivityBattlepassInit(const msg::SCActivityBattlepassInit& init) {

@@ -103,7 +103,7 @@ class BattlePassData {
   int32_t Level = 0;
   int32_t Exp = 0;
   int32_t StoreExp = 0;
-  BattlepassTemplate Template;
+  ::BattlepassTemplate BattlepassTemplate;
 
  private:
   void SetBattlePassInfo(const msg::DActivityBattlepass* info);
@@ -122,13 +122,13 @@ class BattlePassModel final : public Singleton<BattlePassModel> {
   static constexpr int kPaid = 1;
 
   // Null until the first season push.
-  BattlePassData* GetBattlePassData() { return m_BattlePassData.get(); }
+  ::BattlePassData* BattlePassData() { return m_BattlePassData.get(); }
   static int BATTLEPASS_FEATURE_OPEN_LEVEL();
   static int BATTLEPASS_ICON_APPEAR_LEVEL();
   static int BATTLEPASS_ICON_APPEAR_BEFORE_SECS();
   bool IsPayFlag() const { return m_BattlePassData && m_BattlePassData->PayFlag == kPaid; }
-  std::vector<BattlePassData::Quest> GetBattlepassQuestInfos(int type) const;
-  std::vector<BattlePassData::LevelRecord> GetBattlepassLevelInfos() const;
+  std::vector<::BattlePassData::Quest> GetBattlepassQuestInfos(int type) const;
+  std::vector<::BattlePassData::LevelRecord> GetBattlepassLevelInfos() const;
 
   void OnSCActivityBattlepassInit(const msg::SCActivityBattlepassInit& init);
   void OnSCActivityBattlepassUpdate(const msg::SCActivityBattlepassUpdate& update);
@@ -142,7 +142,7 @@ class BattlePassModel final : public Singleton<BattlePassModel> {
   static void OnSCActivityBattlepassBuyLevelExp(const msg::SCActivityBattlepassBuyLevelExp& reply);
 
  private:
-  BattlePassData& Data();
+  ::BattlePassData& Data();
 
-  std::unique_ptr<BattlePassData> m_BattlePassData;
+  std::unique_ptr<::BattlePassData> m_BattlePassData;
 };
