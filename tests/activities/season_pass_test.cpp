@@ -3,6 +3,7 @@
 #include "activities/season_pass/battle_pass_model.h"
 #include "core/application_cmd.h"
 #include "core/notification_manager.h"
+#include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "protocol/battle_pass.pb.h"
 #include "tests/support/played_game.h"
@@ -155,6 +156,11 @@ TEST_F(SeasonPass, UpdatesMergeAddAndDropQuestsAndKeepAbsentFields) {
   progress.setProcess(3);
   Pass().OnSCActivityBattlepassQuestUpdate(progress);
   EXPECT_EQ(Pass().BattlePassData()->GetQuestRedPoint(), 1);
+
+  // Progress of a quest whose configuration has not come yet keeps its serial.
+  progress.setQuestSn(40);
+  Pass().OnSCActivityBattlepassQuestUpdate(progress);
+  EXPECT_EQ(Pass().GetBattlepassQuestInfos(BattlepassQuestInfo::kMainQuest).back()->Sn, 40);
 }
 
 TEST_F(SeasonPass, PreviewIndexesAndMissingLevelsReadAsZero) {
@@ -183,12 +189,51 @@ TEST_F(SeasonPass, OnlySuccessfulRepliesAreAnnounced) {
   player.Push(bought);
   EXPECT_EQ(heard, 1);
 
-  // Progress before any season stores nothing but is still announced.
+  // Progress is announced whether or not it changes a held quest.
   msg::SCActivityBattlepassQuestUpdate progress;
   progress.setQuestSn(5);
   progress.setProcess(1);
   player.Push(progress);
   EXPECT_EQ(heard, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeasonPass, TheSandboxsSeasonRunsAndItsRewardsCanBeCollected) {
+  ::BattlePassData* data = Pass().BattlePassData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_LT(data->StartTime, NowMs());
+  EXPECT_GT(data->EndTime, NowMs());
+  const int quests_done = data->GetQuestRedPoint();
+  EXPECT_GT(quests_done, 0);
+
+  msg::CSActivityBattlepassGainQuestReward collect;
+  collect.setQuestSn(101);  // Logging in, done from the start.
+  Net::Send(collect, false);
+  // The new experience comes in the push ahead of the answer.
+  EXPECT_EQ(player.WaitFor<msg::SCActivityBattlepassGainQuestReward>().getRet(), 0);
+  EXPECT_EQ(data->Exp, 60);
+  EXPECT_EQ(data->GetQuestRedPoint(), quests_done - 1);
+  Net::Send(collect, false);
+  EXPECT_NE(player.WaitFor<msg::SCActivityBattlepassGainQuestReward>().getRet(), 0);
+
+  msg::CSActivityBattlepassGainQuestReward chapter;
+  chapter.setQuestSn(201);
+  Net::Send(chapter, false);
+  player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
+  ASSERT_EQ(data->Level, 2);
+  EXPECT_EQ(data->GetLevelRewardRedPoint(), 2);
+
+  msg::CSActivityBattlepassGainLevelReward claim;
+  claim.setLevel(1);
+  Net::Send(claim, false);
+  const auto reply = player.WaitFor<msg::SCActivityBattlepassGainLevelReward>();
+  EXPECT_EQ(reply.getRet(), 0);
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  EXPECT_EQ(data->GetBattlepassLevelInfo(1)->Flag, BattlepassLevelInfo::kFreeClaimed);
+  EXPECT_EQ(data->GetLevelRewardRedPoint(), 1);
 }
 
 }  // namespace

@@ -113,16 +113,22 @@ int BattlePassData::GetReviewLevelsIndex(int level) {
   return found == levels.end() ? 0 : static_cast<int>(found - levels.begin());
 }
 
+// A record first met in progress knows its serial, so that it is never listed as quest 0.
+BattlepassQuestInfo& BattlePassData::quest(int32_t sn) {
+  Quest& quest = m_BattlepassQuestInfoDict[sn];
+  if (!quest) {
+    quest = std::make_shared<BattlepassQuestInfo>();
+    quest->Sn = sn;
+  }
+  return *quest;
+}
+
 void BattlePassData::SetQuestProgress(const msg::DActivityBattlepassQuestInfo& progress) {
-  Quest& quest = m_BattlepassQuestInfoDict[progress.getQuestSn()];
-  if (!quest) quest = std::make_shared<BattlepassQuestInfo>();
-  quest->SetBattlepassQuestInfo(progress);
+  quest(progress.getQuestSn()).SetBattlepassQuestInfo(progress);
 }
 
 void BattlePassData::SetQuestConf(const msg::DActivityBattlepassQuestConf& conf) {
-  Quest& quest = m_BattlepassQuestInfoDict[conf.getSn()];
-  if (!quest) quest = std::make_shared<BattlepassQuestInfo>();
-  quest->SetBattlepassQuestInfo(conf);
+  quest(conf.getSn()).SetBattlepassQuestInfo(conf);
 }
 
 void BattlePassData::SetLevelConf(const msg::DActivityBattlepassLevelConf& conf) {
@@ -144,6 +150,7 @@ void BattlePassData::SetBattlePassInfo(const msg::DActivityBattlepass* info) {
   if (info->storeExpSpecified()) StoreExp = info->getStoreExp();
   for (const msg::DActivityBattlepassRewardInfo& claim : info->getRewardInfo()) {
     LevelRecord& record = m_BattlepassLevelInfoDict[claim.getLevel()];
+    // Like a quest, a level first met in a claim knows its number.
     if (!record) {
       record = std::make_shared<BattlepassLevelInfo>();
       record->Level = claim.getLevel();
@@ -189,9 +196,7 @@ void BattlePassData::SCActivityBattlepassUpdate(const msg::SCActivityBattlepassU
 
 void BattlePassData::SCActivityBattlepassQuestUpdate(
     const msg::SCActivityBattlepassQuestUpdate& update) {
-  Quest& quest = m_BattlepassQuestInfoDict[update.getQuestSn()];
-  if (!quest) quest = std::make_shared<BattlepassQuestInfo>();
-  quest->SetBattlepassQuestInfo(update);
+  quest(update.getQuestSn()).SetBattlepassQuestInfo(update);
 }
 
 int BattlePassData::GetQuestRedPoint() const {

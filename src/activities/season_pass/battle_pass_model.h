@@ -107,6 +107,7 @@ class BattlePassData {
 
  private:
   void SetBattlePassInfo(const msg::DActivityBattlepass* info);
+  BattlepassQuestInfo& quest(int32_t sn);
   void SetQuestProgress(const msg::DActivityBattlepassQuestInfo& progress);
   void SetQuestConf(const msg::DActivityBattlepassQuestConf& conf);
   void SetLevelConf(const msg::DActivityBattlepassLevelConf& conf);
