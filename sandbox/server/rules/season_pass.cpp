@@ -1,0 +1,199 @@
+// The season pass: a season that always runs, quests that earn pass experience, and a free and a
+// paid reward at each level. The paid tier is given only by the store; nothing here sells it.
+#include <algorithm>
+
+#include "protocol/battle_pass.pb.h"
+#include "sandbox/server/rules.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kSeason = 1;
+constexpr int kPassConf = 1;
+constexpr int kLevels = 10;
+constexpr int kExpPerLevel = 100;
+constexpr int64_t kDayMs = 86'400'000;
+constexpr int kSeasonDays = 30;
+constexpr int kPaid = 1;
+constexpr int kSuccess = 0;
+constexpr int kRefused = 1;
+
+enum LevelFlag { kNoneClaimed = 0, kFreeClaimed = 1, kPaidClaimed = 2, kBothClaimed = 3 };
+
+struct Quest {
+  int sn;
+  int type;  // 0 main, 1 daily
+  const char* name;
+  int target;
+  int exp;
+  int done_at_start;
+};
+
+// The sample quests; those done at the start can be collected at once.
+constexpr Quest kQuests[] = {
+    {101, 1, "ui_battlepass_quest_login", 1, 60, 1},
+    {102, 1, "ui_battlepass_quest_summon", 3, 80, 1},
+    {103, 1, "ui_battlepass_quest_battle", 5, 100, 0},
+    {201, 0, "ui_battlepass_quest_chapter", 1, 150, 1},
+    {202, 0, "ui_battlepass_quest_hero_level", 10, 200, 0},
+};
+
+Goods FreeReward(int level) {
+  return level % 2 == 1 ? Goods::Gems(20 * level) : Goods::Item(4001, level / 2);
+}
+Goods PaidReward(int level) {
+  return level % 3 == 0 ? Goods::Item(5001, 1) : Goods::Gems(50 * level);
+}
+
+msg::DActivityBattlepass& Progress(Player& player) {
+  auto& pass = player.State<msg::DActivityBattlepass>("season pass");
+  if (pass.questinfo_size() == 0) {
+    pass.setPayFlag(0);
+    pass.setLevel(0);
+    pass.setExp(0);
+    pass.setStoreExp(0);
+    for (const Quest& quest : kQuests) {
+      auto& info = *pass.add_questinfo();
+      info.setQuestSn(quest.sn);
+      info.setProcess(quest.done_at_start * quest.target);
+      info.setFlag(0);
+    }
+  }
+  return pass;
+}
+
+msg::DActivityBattlepassConf Conf() {
+  msg::DActivityBattlepassConf conf;
+  conf.setBattlepassSn(kPassConf);
+  conf.mutable_tempconf()->setName("ui_battlepass_season_name");
+  conf.mutable_tempconf()->setSubname("ui_battlepass_season_subname");
+  conf.mutable_tempconf()->setIcon("");
+  for (const Quest& quest : kQuests) {
+    auto& row = *conf.add_questconfs();
+    row.setSn(quest.sn);
+    row.setIcon("");
+    row.setName(quest.name);
+    row.setDescription(std::string(quest.name) + "_desc");
+    row.setUiFlag(0);
+    row.setType(quest.type);
+    row.setNextQuestId(0);
+    row.setObjectiveType(0);
+    row.setObjectiveParam1("");
+    row.setObjectiveParam2("");
+    row.setObjectiveValue(quest.target);
+    row.setRewardExpCount(quest.exp);
+  }
+  for (int level = 1; level <= kLevels; ++level) {
+    const Goods free = FreeReward(level);
+    const Goods paid = PaidReward(level);
+    auto& row = *conf.add_levelconfs();
+    row.setLevel(level);
+    row.setReqExp(kExpPerLevel);
+    row.setFreePassRewardType(static_cast<int>(free.kind));
+    row.setFreePassRewardId(free.sn);
+    row.setFreePassRewardCount(static_cast<int>(free.amount));
+    row.setBattlePassRewardType(static_cast<int>(paid.kind));
+    row.setBattlePassRewardId(paid.sn);
+    row.setBattlePassRewardCount(static_cast<int>(paid.amount));
+    row.setReviewLevel(((level - 1) / 5 + 1) * 5);
+    row.setReqGemsPerExp(0.5F);
+    row.setFreePassUIFlag(level % 5 == 0 ? 1 : 0);
+    row.setBattlePassUIFlag(level % 5 == 0 ? 1 : 0);
+  }
+  return conf;
+}
+
+void SendSeason(Player& player) {
+  msg::SCActivityBattlepassInit init;
+  init.setSn(kSeason);
+  // A season that began yesterday, whenever the player comes.
+  const int64_t today = player.Now() / kDayMs * kDayMs;
+  init.setStartTime(today - kDayMs);
+  init.setEndTime(today + (kSeasonDays - 1) * kDayMs);
+  *init.mutable_battlepass() = Progress(player);
+  *init.mutable_battlepassconf() = Conf();
+  player.Send(init);
+}
+
+void PushProgress(Player& player) {
+  msg::SCActivityBattlepassUpdate update;
+  msg::DActivityBattlepass& pass = *update.mutable_battlepass();
+  pass = Progress(player);
+  player.Send(update);
+}
+
+void GainExp(msg::DActivityBattlepass& pass, int exp) {
+  pass.setExp(pass.getExp() + exp);
+  while (pass.getLevel() < kLevels && pass.getExp() >= kExpPerLevel) {
+    pass.setExp(pass.getExp() - kExpPerLevel);
+    pass.setLevel(pass.getLevel() + 1);
+  }
+  if (pass.getLevel() == kLevels) pass.setExp(0);
+}
+
+msg::SCActivityBattlepassGainQuestReward GainQuestReward(
+    Player& player, const msg::CSActivityBattlepassGainQuestReward& request) {
+  msg::SCActivityBattlepassGainQuestReward reply;
+  reply.setRet(kRefused);
+  msg::DActivityBattlepass& pass = Progress(player);
+  const auto* quest = std::ranges::find(kQuests, request.getQuestSn(), &Quest::sn);
+  auto& infos = *pass.mutable_questinfo();
+  const auto info = std::ranges::find_if(
+      infos, [&](const auto& each) { return each.getQuestSn() == request.getQuestSn(); });
+  if (quest == std::end(kQuests) || info == infos.end() || info->getFlag() != 0 ||
+      info->getProcess() < quest->target) {
+    return reply;
+  }
+  info->setFlag(1);
+  GainExp(pass, quest->exp);
+  reply.setRet(kSuccess);
+  PushProgress(player);
+  return reply;
+}
+
+msg::SCActivityBattlepassGainLevelReward GainLevelReward(
+    Player& player, const msg::CSActivityBattlepassGainLevelReward& request) {
+  msg::SCActivityBattlepassGainLevelReward reply;
+  reply.setRet(kRefused);
+  msg::DActivityBattlepass& pass = Progress(player);
+  const int level = request.getLevel();
+  if (level < 1 || level > pass.getLevel()) return reply;
+  auto& claims = *pass.mutable_rewardinfo();
+  auto found =
+      std::ranges::find_if(claims, [&](const auto& each) { return each.getLevel() == level; });
+  const bool first_claim = found == claims.end();
+  msg::DActivityBattlepassRewardInfo* claim = first_claim ? claims.Add() : &*found;
+  if (first_claim) {
+    claim->setLevel(level);
+    claim->setFlag(kNoneClaimed);
+  }
+  const bool paid = pass.getPayFlag() == kPaid;
+  GoodsList gained;
+  int flag = claim->getFlag();
+  if (flag == kNoneClaimed) {
+    gained.push_back(FreeReward(level));
+    flag = kFreeClaimed;
+  }
+  if (paid && flag == kFreeClaimed) {
+    gained.push_back(PaidReward(level));
+    flag = kBothClaimed;
+  }
+  if (gained.empty()) return reply;
+  claim->setFlag(flag);
+  reply.setRet(kSuccess);
+  reply.setFlag(flag);
+  reply.setLevel(level);
+  *reply.mutable_dropinfo() = player.Grant(gained);
+  PushProgress(player);
+  return reply;
+}
+
+}  // namespace
+
+void AddSeasonPassRules(Rules& rules) {
+  rules.OnLogin(SendSeason);
+  rules.On(GainQuestReward);
+  rules.On(GainLevelReward);
+}
+
+}  // namespace sandbox

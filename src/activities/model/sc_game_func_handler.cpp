@@ -1,0 +1,41 @@
+#include "activities/model/sc_game_func_handler.h"
+
+#include "activities/sign_in/sign_in_model.h"
+#include "campaign/reward_box.h"
+#include "core/log_util.h"
+#include "engine/base/format.h"
+#include "protocol/gifts.pb.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
+
+namespace {
+
+SignInModel& SignIn() { return SignInModel::Instance(); }
+
+void OnSCSevenDailyInit(const msg::SCSevenDailyInit& init) {
+  SignIn().SetSevenDailyInfos(init);
+  if (SignIn().CanSign()) MessageQueueManager::Instance().AddMessage(MessageQueueType::SevenSignIn);
+}
+
+void OnSCSevenDailyUpdate(const msg::SCSevenDailyUpdate& update) {
+  SignIn().UpdateSevenDailyInfos({update.getMods().begin(), update.getMods().end()});
+}
+
+// A refused claim gets a notice rather than a reward window with nothing in it.
+void OnSCObtainSevenDailyReward(const msg::SCObtainSevenDailyReward& reply) {
+  const msg::DDropInfo drop = reply.has_dropinfo() ? reply.dropinfo() : msg::DDropInfo();
+  LogUtil::LogInfo(
+      Format("msg.result:{0},msg.errorCode:{1},msg.dropInfo:{2},msg.dropInfo?.bonus.Count:{3}",
+             reply.getResult(), reply.getErrorCode(), drop.ShortDebugString(), drop.bonus_size()));
+  if (!reply.getResult()) return TipManager::ShowErrorTip("signIn7_19");
+  ShowRewardBox({.FromType = FromType::FROM_SevenDaily, .DDropInfo = drop});
+}
+
+}  // namespace
+
+void SCGameFuncHandler::Register() {
+  On<msg::SCSevenDailyInit>(&OnSCSevenDailyInit);
+  On<msg::SCSevenDailyUpdate>(&OnSCSevenDailyUpdate);
+  On<msg::SCObtainSevenDailyReward>(&OnSCObtainSevenDailyReward);
+  // TODO(shop): the seven-day gift, the gift chains and the chapter task sync of this block
+}

@@ -1,0 +1,98 @@
+#include "activities/sign_in/sign_in_model.h"
+
+#include <algorithm>
+
+#include "campaign/model/world_map_model.h"
+#include "core/application_cmd.h"
+#include "core/application_model.h"
+#include "core/notification_manager.h"
+#include "player/model/player_info_model.h"
+
+namespace {
+
+int64_t Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
+
+}  // namespace
+
+bool SignInModel::IsOpen(const msg::DSevenDailyInfo& day) { return Now() >= OpeningSecond(day); }
+
+void SignInModel::SetSevenDailyInfos(Days days) {
+  days_ = std::move(days);
+  UpdateRedDot();
+}
+
+void SignInModel::SetSevenDailyInfos(const msg::SCSevenDailyInit& init) {
+  Days days;
+  for (const msg::DSevenDailyInfo& day : init.getInfos()) {
+    days.push_back(std::make_shared<msg::DSevenDailyInfo>(day));
+  }
+  SetSevenDailyInfos(std::move(days));
+}
+
+void SignInModel::UpdateSevenDailyInfos(const std::vector<msg::DSevenDailyInfo>& mods) {
+  if (!days_) SetSevenDailyInfos(Days{});
+  for (const msg::DSevenDailyInfo& mod : mods) {
+    auto held =
+        std::ranges::find_if(*days_, [&](const Day& day) { return day->getSn() == mod.getSn(); });
+    if (held == days_->end())
+      held = days_->insert(days_->end(), std::make_shared<msg::DSevenDailyInfo>());
+    Day& day = *held;
+    day->setSn(mod.getSn());
+    day->setDroppId(mod.getDroppId());
+    day->setParam(mod.getParam());
+    day->setStatus(mod.getStatus());
+  }
+  Notify(ApplicationCMD::UPDATE_DAILY_INFO, mods);
+  UpdateRedDot();
+}
+
+template <class Test>
+SignInModel::Day SignInModel::FirstReady(Test test) const {
+  if (!days_) return nullptr;
+  const auto found = std::ranges::find_if(
+      *days_, [&](const Day& day) { return day->getStatus() == Ready && test(*day); });
+  return found == days_->end() ? nullptr : *found;
+}
+
+SignInModel::Day SignInModel::GetCurrentDailyInfo() const {
+  return FirstReady([](const msg::DSevenDailyInfo& day) {
+    return day.getParam() == 0 || OpeningSecond(day) > Now();
+  });
+}
+
+SignInModel::Day SignInModel::GetCanFetchDailyInfo() const {
+  return FirstReady([](const msg::DSevenDailyInfo& day) { return IsOpen(day); });
+}
+
+SignInModel::Day SignInModel::GetCanFetchDailyInfoInOneDay() const {
+  return FirstReady([](const msg::DSevenDailyInfo& day) { return !IsOpen(day); });
+}
+
+SignInModel::Day SignInModel::GetNextDailyInfo() const {
+  if (Day open = GetCanFetchDailyInfo()) return open;
+  return GetCanFetchDailyInfoInOneDay();
+}
+
+std::optional<SignInModel::Days> SignInModel::GetGotDailyInfos() const {
+  if (!days_) return std::nullopt;
+  Days got;
+  std::ranges::copy_if(*days_, std::back_inserter(got),
+                       [](const Day& day) { return day->getStatus() == Got; });
+  return got;
+}
+
+bool SignInModel::CanSign() const {
+  if (!ApplicationModel::Instance().OpenSignIn()) return false;
+  const std::optional<Days> got = GetGotDailyInfos();
+  if (got && std::ssize(*got) >= kDays) return false;
+  const std::vector<int>& passed = WorldMapModel::Instance().PassNomalLevelIds();
+  const int highest = passed.empty() ? 0 : std::ranges::max(passed);
+  if (highest < kLastPassedLevel) return false;
+  return days_ && !days_->empty();
+}
+
+void SignInModel::UpdateRedDot() { Notify(ApplicationCMD::UPDATE_DAILY_REDDOT); }
+
+void SignInModel::ClearData() {
+  if (days_) days_->clear();
+}

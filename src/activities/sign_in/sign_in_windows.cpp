@@ -1,0 +1,281 @@
+#include "activities/sign_in/sign_in_windows.h"
+
+#include <charconv>
+
+#include "assets/icons/icon_dictionaries.h"
+#include "common/widgets/resources_item.h"
+#include "config/config_extend.h"
+#include "config/tables/conf_hero.h"
+#include "core/application_cmd.h"
+#include "core/language_manager.h"
+#include "core/log_util.h"
+#include "core/run_timer.h"
+#include "engine/base/clock.h"
+#include "engine/base/strings.h"
+#include "engine/controls/virtual_list.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "heroes/ui/hero_display.h"
+#include "items/model/drop_helper.h"
+#include "items/ui/award_item.h"
+#include "net/net.h"
+#include "player/model/player_info_model.h"
+#include "protocol/common.pb.h"
+#include "ui/framework/canvas_ui_helper.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "util/time_helper.h"
+
+namespace {
+
+SignInModel& SignIn() { return SignInModel::Instance(); }
+
+int64_t Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
+
+constexpr int kFramesBetweenCountDowns = 30;
+constexpr int kTitleKeyOffset = 3;  // Day 1 is titled by signIn7_4.
+constexpr float kGemScale = 1.2F;
+constexpr float kRewardFontSize = 60;
+constexpr int kShowCount = 1;
+constexpr int kTokenCell = 1;
+constexpr int kItemCell = 2;
+constexpr int kHeroCell = 3;
+constexpr float kPopUpFontSize = -1;
+constexpr int kFramesBeforeFigure = 3;
+
+enum Token { kGems = 1, kFood = 2, kIron = 3, kFarmers = 4, kExp = 101 };
+
+std::optional<int> ReadInteger(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+// ---- One day
+
+void SignInDailyItem::Describe(Fields& fields) {
+  fields("_txtTitle", _txtTitle);
+  fields("_txtGot", _txtGot);
+  fields("_txtButtonState", _txtButtonState);
+  fields("_btnFetch", _btnFetch);
+  fields("_tranAwardParent", _tranAwardParent);
+  fields("_scriptAwardItem", _scriptAwardItem);
+  fields("goMask", goMask);
+}
+
+void SignInDailyItem::SetData(SignInModel::Day info) {
+  if (!info) return;
+  _data = std::move(info);
+  _current = SignIn().GetNextDailyInfo();
+  _txtButtonState->GetNode().SetActive(false);
+  UpdateState();
+  UpdateAwardList();
+  BindEventListener();
+  RunTimer::Instance().OnUpdate.Remove(this, &SignInDailyItem::OnCountDown);
+  RunTimer::Instance().OnUpdate.Add(this, &SignInDailyItem::OnCountDown);
+  _txtButtonState->GetNode().SetActive(true);
+}
+
+void SignInDailyItem::UpdateState() {
+  goMask->SetActive(false);
+  _txtGot->GetNode().SetActive(false);
+  _btnFetch->GetNode().SetActive(false);
+  _timerLabel = nullptr;
+  const msg::DSevenDailyInfo& day = *_data;
+  switch (day.getStatus()) {
+    case Status::Got:
+      _txtGot->GetNode().SetActive(true);
+      _txtGot->SetText(Tr("signIn7_12"));
+      _btnFetch->SetButtonEnable(false);
+      _txtButtonState->SetText("");
+      goMask->SetActive(true);
+      break;
+    case Status::Locked:
+      _btnFetch->GetNode().SetActive(true);
+      _btnFetch->SetButtonEnable(false);
+      _txtButtonState->SetText(Tr("signIn7_13", day.getSn() - (_current ? _current->getSn() : 0)));
+      break;
+    case Status::Ready:
+      _btnFetch->GetNode().SetActive(true);
+      if (Now() < SignInModel::OpeningSecond(day)) {
+        _txtButtonState->SetText(
+            TimeHelper::ToTimeText4(static_cast<int>(SignInModel::OpeningSecond(day) - Now())));
+        _timerLabel = _txtButtonState;
+        _btnFetch->SetButtonEnable(false);
+      } else {
+        _txtButtonState->SetText(Tr("signIn7_11"));
+        _btnFetch->SetButtonEnable(true);
+      }
+      break;
+    default: _txtButtonState->SetText(""); break;
+  }
+  _txtTitle->SetText(Tr(Format("signIn7_{0}", day.getSn() + kTitleKeyOffset)));
+}
+
+void SignInDailyItem::UpdateAwardList() {
+  _tranAwardParent->DestroyChildren();
+  const std::optional<msg::DDropInfo> drop = DropHelper::GetDropInfo(_data->getDroppId());
+  if (!drop) return;
+  const std::pair<Token, int64_t> tokens[] = {{kGems, drop->getDiamond()},
+                                              {kFood, drop->getFood()},
+                                              {kIron, drop->getIron()},
+                                              {kFarmers, drop->getFarmer()},
+                                              {kExp, drop->getExp()}};
+  for (const auto& [token, amount] : tokens) {
+    if (amount > 0) {
+      CreateAwardItem(kTokenCell, token, static_cast<int>(amount), token == kGems ? kGemScale : 1);
+    }
+  }
+  for (const msg::DBonus& bonus : drop->getBonus()) {
+    CreateAwardItem(bonus.getType(), bonus.getAmountType(), bonus.getAmount(), 1);
+  }
+}
+
+void SignInDailyItem::CreateAwardItem(int type, int itemId, int itemNum, float scale) {
+  const Ref<Node> cell = CanvasUIHelper::AddChild(_tranAwardParent, _scriptAwardItem);
+  cell->SetActive(true);
+  cell->Require<AwardItemScript1>()->SetItemData(type, itemId, itemNum, scale, kShowCount, false,
+                                                 kRewardFontSize);
+}
+
+void SignInDailyItem::BindEventListener() {
+  _btnFetch->onEnableClick().Clear();
+  _btnFetch->onEnableClick().Add(this, [] { Net::Send(msg::CSObtainSevenDailyReward(), true); });
+}
+
+void SignInDailyItem::OnCountDown() {
+  if (!_timerLabel || Clock::Frame() % kFramesBetweenCountDowns != 0) return;
+  const int64_t opening = SignInModel::OpeningSecond(*_data);
+  if (Now() < opening) {
+    _timerLabel->SetText(TimeHelper::ToTimeText4(static_cast<int>(opening - Now())));
+    return;
+  }
+  UpdateState();
+  RunTimer::Instance().OnUpdate.Remove(this, &SignInDailyItem::OnCountDown);
+  _timerLabel = nullptr;
+}
+
+// ---- The list
+
+void Window_SignIn::OnInit() {
+  Bind(list_, "ScrollView");
+  tips_ = Child("ScrollView/img_banner/Image/btnTips");
+  OnClick("Rect_Top/GameButton_Close", &Window_SignIn::OnCloseClick);
+  OnClick(tips_, &Window_SignIn::OnTipsClick);
+  SetIcon(Child<Image>("Rect_Top/Rect_Gem/Image_Gem"), IconType::Token, "icon_resource_gem",
+          &NeedUnload());
+  SetIcon(Child<Image>("Rect_Top/Rect_Food/Image_Food"), IconType::Token, "icon_resource_food",
+          &NeedUnload());
+  SetIcon(Child<Image>("Rect_Top/Rect_Mineral/Image_Mineral"), IconType::Token,
+          "icon_resource_iron", &NeedUnload());
+}
+
+void Window_SignIn::OnTipsClick() {
+  TipManager::ShowCommonTip("", Tr("signIn7_3"), tips_->WorldPosition(), 0.5F, false);
+}
+
+void Window_SignIn::OnOpen() {
+  Listen(ApplicationCMD::UPDATE_DAILY_INFO, &Window_SignIn::UpdateDailyInfo);
+  FillDailyList();
+  UpdateResources();
+  StartRoutine(WhileOpen(), JumpToCanGotDaily());
+}
+
+void Window_SignIn::FillDailyList() {
+  const SignInModel::Days* days = SignIn().SevenDailyInfos();
+  if (!days) return LogUtil::LogError("没有接受到服务器的签到数据");
+  if (list_->IsInitialized()) {
+    list_->SetCount(static_cast<int>(days->size()), false);
+    return list_->Refresh();
+  }
+  list_->Init<SignInDailyItem>(static_cast<int>(days->size()), "Item",
+                               {this, [](SignInDailyItem& cell, int index) {
+                                  const SignInModel::Days* shown = SignIn().SevenDailyInfos();
+                                  if (shown && index < std::ssize(*shown))
+                                    cell.SetData(shown->at(index));
+                                }});
+}
+
+void Window_SignIn::UpdateResources() {
+  for (const std::string_view counter :
+       {"Rect_Top/Rect_Gem", "Rect_Top/Rect_Mineral", "Rect_Top/Rect_Food"}) {
+    Child<ResourcesItem>(counter)->UpdateValue();
+  }
+}
+
+Routine Window_SignIn::JumpToCanGotDaily() {
+  co_await EndOfFrame();
+  if (!list_) co_return;
+  if (const SignInModel::Day next = SignIn().GetNextDailyInfo())
+    list_->JumpTo(next->getSn() - 1, 0);
+}
+
+void Window_SignIn::UpdateDailyInfo() {
+  if (list_->IsInitialized()) list_->Refresh();
+}
+
+void Window_SignIn::OnCloseClick() { WindowManager::HideWindow(Id()); }
+
+void Window_SignIn::OnClose() {
+  Unlisten(ApplicationCMD::UPDATE_DAILY_INFO, {this, &Window_SignIn::UpdateDailyInfo});
+}
+
+// ---- The pop-up
+
+void Window_SignInPop::OnInit() { InitComponent(); }
+
+void Window_SignInPop::InitComponent() {
+  OnClick("btn_confirm", &Window_SignInPop::OnConfirmClick);
+  OnClick("btn_close", &Window_SignInPop::OnCloseClick);
+  Bind(stock_, "txt_stock");
+  Bind(main_item_, "MainItem");
+  Bind(hero_, "HeroPos");
+  sub_items_ = Child("Rect_Reward")->GetAllInChildren<AwardItemScript1>();
+}
+
+void Window_SignInPop::OnOpen() {
+  const std::optional<SignInModel::Days> got = SignIn().GetGotDailyInfos();
+  stock_->SetText(Tr("signIn7_17", got ? got->size() : 0));
+  FillAwardList();
+}
+
+void Window_SignInPop::FillAwardList() {
+  if (const std::optional<int> hero = ReadInteger(ConfigExtend::GetString("SIGNIN7_HERO"))) {
+    main_item_->SetItemData(kHeroCell, *hero, 1, 1, kShowCount, false, kPopUpFontSize);
+    StartRoutine(WhileOpen(), LoadSkeleton(*hero));
+  }
+  const std::string id_text = ConfigExtend::GetString("SIGNIN7_ITEM");
+  const std::string count_text = ConfigExtend::GetString("SIGNIN7_ITEMNUMBER");
+  const std::vector<std::string_view> ids = Split(id_text, ',');
+  const std::vector<std::string_view> counts = Split(count_text, ',');
+  for (size_t i = 0; i < sub_items_.size(); ++i) {
+    const std::optional<int> id = i < ids.size() ? ReadInteger(ids[i]) : std::nullopt;
+    const std::optional<int> count = i < counts.size() ? ReadInteger(counts[i]) : std::nullopt;
+    sub_items_[i]->GetNode().SetActive(id && count);
+    if (!id || !count) {
+      LogUtil::LogError(
+          Format("SIGNIN7_ITEM and SIGNIN7_ITEMNUMBER name no reward for cell {0}", i));
+      continue;
+    }
+    sub_items_[i]->SetItemData(kItemCell, *id, *count, 1, kShowCount, false, kPopUpFontSize);
+  }
+}
+
+Routine Window_SignInPop::LoadSkeleton(int mainItemId) {
+  for (int frame = 0; frame < kFramesBeforeFigure; ++frame) {
+    co_await EndOfFrame();
+    co_await NextFrame();
+  }
+  hero_->SetData(ConfHero::Get(mainItemId));
+}
+
+void Window_SignInPop::OnConfirmClick() { WindowManager::ShowWindow(WindowType::Window_SignIn); }
+
+void Window_SignInPop::OnCloseClick() { WindowManager::HideWindow(Id()); }
+
+void Window_SignInPop::OnClose() { MessageQueueManager::Instance().CheckMessageQueue(Id()); }

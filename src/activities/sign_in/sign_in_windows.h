@@ -1,0 +1,78 @@
+// The seven-day sign-in: the list of days, where the open one is claimed, and the pop-up that
+// advertises it at login.
+#pragma once
+
+#include "activities/sign_in/sign_in_model.h"
+#include "ui/framework/ui_window.h"
+
+class AwardItemScript1;
+class GameButton;
+class HeroDisplayHandle;
+class Label;
+class VirtualList;
+
+// One day of the list.
+class SignInDailyItem final : public Component {
+ public:
+  using Status = SignInModel::Status;
+
+  void SetData(SignInModel::Day info);
+  void Describe(Fields& fields) override;
+
+ private:
+  void BindEventListener();
+  void UpdateAwardList();
+  void CreateAwardItem(int type, int itemId, int itemNum, float scale);
+  void UpdateState();
+  void OnCountDown();  // Every frame, until the day opens.
+
+  Ref<Label> _txtTitle;
+  Ref<Label> _txtGot;
+  Ref<Label> _txtButtonState;
+  Ref<GameButton> _btnFetch;
+  Ref<Node> _tranAwardParent;
+  Ref<Node> _scriptAwardItem;  // Hidden; the reward cells are copies of it.
+  Ref<Node> goMask;
+
+  SignInModel::Day _data;
+  SignInModel::Day _current;
+  Ref<Label> _timerLabel;  // While the day counts down to its opening.
+};
+
+class Window_SignIn final : public UIWindow {
+ public:
+  bool IsFullScreen() const override { return true; }
+
+ private:
+  void OnInit() override;
+  void OnOpen() override;
+  void OnClose() override;
+
+  void OnTipsClick();
+  void FillDailyList();
+  void UpdateResources();
+  Routine JumpToCanGotDaily();
+  void UpdateDailyInfo();
+  void OnCloseClick();
+
+  Ref<VirtualList> list_;
+  Ref<Node> tips_;
+};
+
+class Window_SignInPop final : public UIWindow {
+ private:
+  void OnInit() override;
+  void OnOpen() override;
+  void OnClose() override;
+
+  void InitComponent();
+  void OnCloseClick();
+  void OnConfirmClick();
+  void FillAwardList();
+  Routine LoadSkeleton(int mainItemId);
+
+  Ref<Label> stock_;
+  Ref<AwardItemScript1> main_item_;
+  Ref<HeroDisplayHandle> hero_;
+  std::vector<Ref<AwardItemScript1>> sub_items_;
+};

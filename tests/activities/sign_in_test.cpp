@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "activities/sign_in/sign_in_model.h"
+#include "campaign/model/world_map_model.h"
+#include "core/application_cmd.h"
+#include "core/application_model.h"
+#include "core/notification_manager.h"
+#include "player/model/player_info_model.h"
+#include "protocol/campaign.pb.h"
+#include "protocol/gifts.pb.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using DailySignIn = PlayedGame;
+using Status = SignInModel::Status;
+
+constexpr int kList = WindowType::Window_SignIn;
+constexpr int kPopUp = WindowType::Window_SignInPop;
+constexpr int kRewardWindow = WindowType::Window_SummonBoxGetReward;
+
+SignInModel& Model() { return SignInModel::Instance(); }
+int64_t Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
+
+msg::DSevenDailyInfo Day(int sn, int status, int64_t param = 0) {
+  msg::DSevenDailyInfo day;
+  day.setSn(sn);
+  day.setDroppId(700 + sn);
+  day.setStatus(status);
+  day.setParam(param);
+  return day;
+}
+
+msg::SCSevenDailyInit Week(std::vector<msg::DSevenDailyInfo> days) {
+  msg::SCSevenDailyInit init;
+  for (const msg::DSevenDailyInfo& day : days) *init.add_infos() = day;
+  return init;
+}
+
+int SnOf(const SignInModel::Day& day) { return day ? day->getSn() : 0; }
+
+void SetSwitch(std::string value) {
+  ApplicationModel::Instance().SetSwitch({{"seven_daily_open", std::move(value)}});
+}
+
+std::string CellOf(int index) { return fmt::format("ScrollView/Item[{}]", index); }
+
+TEST_F(DailySignIn, TheOpenDayComesBeforeTheOneCountingDownAndOpeningIsInclusive) {
+  const int64_t now_ms = Now() * 1000;
+  struct Case {
+    std::vector<msg::DSevenDailyInfo> days;
+    int can_fetch, in_one_day, next;
+  };
+  const Case cases[] = {
+      {{Day(1, Status::Got), Day(2, Status::Ready, now_ms), Day(3, Status::Ready, now_ms + 1000)},
+       2,
+       3,
+       2},
+      {{Day(1, Status::Got), Day(2, Status::Ready, now_ms + 1000), Day(3, Status::Locked)},
+       0,
+       2,
+       2},
+      {{Day(1, Status::Got), Day(2, Status::Locked)}, 0, 0, 0},
+      // Milliseconds are truncated: 999 past the second is still that second.
+      {{Day(1, Status::Ready, now_ms + 999)}, 1, 0, 1},
+  };
+  for (const Case& each : cases) {
+    Model().SetSevenDailyInfos(Week(each.days));
+    EXPECT_EQ(SnOf(Model().GetCanFetchDailyInfo()), each.can_fetch);
+    EXPECT_EQ(SnOf(Model().GetCanFetchDailyInfoInOneDay()), each.in_one_day);
+    EXPECT_EQ(SnOf(Model().GetNextDailyInfo()), each.next);
+  }
+  EXPECT_EQ(SignInModel::OpeningSecond(Day(1, Status::Ready, 86'399'999)), 86'399);
+}
+
+TEST_F(DailySignIn, ThePopUpIsQueuedOnlyWhileTheSwitchTheCampaignAndTheDaysAllow) {
+  const auto week_with = [](int claimed) {
+    std::vector<msg::DSevenDailyInfo> days;
+    for (int sn = 1; sn <= SignInModel::kDays; ++sn)
+      days.push_back(Day(sn, sn <= claimed ? Status::Got : Status::Ready));
+    return Week(days);
+  };
+  struct Case {
+    std::string switch_value;
+    int passed_level, claimed;
+    bool can_sign;
+  };
+  const Case cases[] = {
+      {"1", 10105, 6, true},  {"1", 10105, 7, false}, {"1", 10104, 0, false},
+      {"0", 10105, 0, false}, {"", 10105, 0, false},
+  };
+  for (const Case& each : cases) {
+    SetSwitch(each.switch_value);
+    WorldMapModel::Instance().SCStageLevelInfoInit(msg::SCStageLevelInfoInit());
+    WorldMapModel::Instance().SetPassLevel(each.passed_level);
+    Model().SetSevenDailyInfos(week_with(each.claimed));
+    EXPECT_EQ(Model().CanSign(), each.can_sign) << each.switch_value << " " << each.passed_level;
+  }
+  Model().SetSevenDailyInfos(Week({}));
+  EXPECT_FALSE(Model().CanSign());
+
+  SetSwitch("1");
+  MessageQueueManager::Instance().RemoveMessage(MessageQueueType::SevenSignIn);
+  player.Push(week_with(2));
+  EXPECT_TRUE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::SevenSignIn));
+}
+
+TEST_F(DailySignIn, AnUpdateChangesHeldDaysInPlaceAndAppendsNewOnes) {
+  Model().ClearData();
+  Model().SetSevenDailyInfos(Week({Day(1, Status::Ready), Day(2, Status::Locked)}));
+  const SignInModel::Day first = Model().SevenDailyInfos()->at(0);
+  std::vector<std::string> heard;
+  const Owner owner = Owner::Forever();
+  Listen<std::vector<msg::DSevenDailyInfo>>(
+      ApplicationCMD::UPDATE_DAILY_INFO,
+      {owner, [&](const std::vector<msg::DSevenDailyInfo>& mods) {
+         heard.push_back(fmt::format("info {}", mods.size()));
+       }});
+  Listen(ApplicationCMD::UPDATE_DAILY_REDDOT, {owner, [&] { heard.emplace_back("dot"); }});
+
+  Model().UpdateSevenDailyInfos({Day(1, Status::Got), Day(8, Status::Locked)});
+  player.Step();
+  EXPECT_EQ(first->getStatus(), Status::Got);
+  ASSERT_EQ(Model().SevenDailyInfos()->size(), 3U);
+  EXPECT_EQ(Model().SevenDailyInfos()->back()->getSn(), 8);
+  EXPECT_THAT(heard, testing::ElementsAre("info 2", "dot"));
+
+  Model().ClearData();
+  ASSERT_NE(Model().SevenDailyInfos(), nullptr);
+  EXPECT_TRUE(Model().SevenDailyInfos()->empty());
+}
+
+TEST_F(DailySignIn, ClaimingTheOpenDayShowsTheRewardAndTheNextDayOpensAtMidnight) {
+  player.Click("GameButton_sign_in");
+  player.WaitForWindow(kList);
+  EXPECT_TRUE(player.CanClick(CellOf(0) + "/GameButton_Fetch"));
+  EXPECT_EQ(player.TextOf(CellOf(4) + "/Text_State"), "Opens in 4d");
+
+  player.Click(CellOf(0) + "/GameButton_Fetch");
+  player.WaitForWindow(kRewardWindow);
+  WindowManager::HideWindow(kRewardWindow);
+  player.Settle();
+  EXPECT_TRUE(player.Sees(CellOf(0) + "/Mask"));
+  EXPECT_EQ(player.TextOf(CellOf(0) + "/Text_Got"), "Claimed");
+  const Ref<GameButton> second = player.Find<GameButton>(CellOf(1) + "/GameButton_Fetch");
+  EXPECT_FALSE(second->IsButtonEnable);
+  EXPECT_NE(player.TextOf(CellOf(1) + "/Text_State"), "Claim");
+
+  // The next day opens at the server's midnight.
+  EXPECT_EQ(SignInModel::OpeningSecond(*Model().SevenDailyInfos()->at(1)) % 86'400, 0);
+
+  // The count-down turns into the claim without a word from the server.
+  constexpr int kSecondsLeft = 3'700;
+  msg::SCSevenDailyUpdate soon;
+  *soon.add_mods() = Day(2, Status::Ready, (Now() + kSecondsLeft) * 1000);
+  player.Push(soon);
+  EXPECT_THAT(player.TextOf(CellOf(1) + "/Text_State"), testing::StartsWith("1h 01m"));
+  player.Wait(kSecondsLeft + 2);
+  EXPECT_TRUE(second->IsButtonEnable);
+  EXPECT_EQ(player.TextOf(CellOf(1) + "/Text_State"), "Claim");
+}
+
+TEST_F(DailySignIn, ThePopUpCountsTheClaimedDaysAndLeadsToTheList) {
+  Model().SetSevenDailyInfos(
+      Week({Day(1, Status::Got), Day(2, Status::Got), Day(3, Status::Ready)}));
+  player.Open(kPopUp);
+  EXPECT_EQ(player.TextOf("txt_stock"), "Days claimed: 2/7");
+  player.Click("btn_confirm");
+  player.WaitForWindow(kList);
+}
+
+}  // namespace
