@@ -1,10 +1,31 @@
 // The raid arena's state at login: the raid log and the chest.
 
+#include "sandbox/server/rules/raids.h"
+
 #include "battle/model/raids_model.h"
+#include "protocol/artifacts.pb.h"
+#include "protocol/heroes.pb.h"
+#include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
+#include "protocol/teams.pb.h"
+#include "protocol/troops.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/world.h"
 
 namespace sandbox {
+
+Player& AddRival(Player& like, const std::string& name, int medals) {
+  Player& rival = like.GetWorld().AddPlayer();
+  rival.Human() = like.Human();
+  rival.Human().setId(rival.Id());
+  rival.Human().setName(name);
+  rival.Human().setMedal(medals);
+  rival.State<msg::SCHeroInit>() = like.State<msg::SCHeroInit>();
+  rival.State<msg::SCTroopInit>() = like.State<msg::SCTroopInit>();
+  rival.State<msg::SCEquipmentInit>() = like.State<msg::SCEquipmentInit>();
+  rival.State<msg::SCTeamUpdate>() = like.State<msg::SCTeamUpdate>();
+  return rival;
+}
 
 void AddRaidsRules(Rules& rules) {
   rules.OnNewAccount([](Player& player) {

@@ -1,10 +1,14 @@
 #include "artifacts/model/artifact_data.h"
 #include "assets/asset_resource_manager.h"
 #include "battle/params.h"
+#include "battle/raid_params.h"
 #include "battle/ui/battle_result_cells.h"
 #include "battle/ui/edit_team_cards.h"
 #include "battle/ui/team_widgets.h"
 #include "heroes/model/hero_data.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/raids.h"
+#include "tools/driver/driver.h"
 #include "tools/gallery/gallery.h"
 #include "troops/model/troop_data.h"
 #include "ui/framework/layer_manager.h"
@@ -63,7 +67,15 @@ void ShowResult(Driver& player, const char* button) {
 
 namespace {
 
+void ShowRivalCard(Driver& player) {
+  int64_t rival = 0;
+  player.Give([&rival](sandbox::Player& me) { rival = sandbox::AddRival(me, "Osric", 1250).Id(); });
+  player.Open(WindowType::WINDOW_PLAYERINFO, RaidPlayerInfoParam{.targetId = rival});
+  player.Wait(0.5);
+}
+
 void AddBattleWindows(Gallery& gallery) {
+  gallery.Window(WindowType::WINDOW_PLAYERINFO, ShowRivalCard);
   gallery.Window(WindowType::Window_BuyBattleItem, [](Driver& player) {
     player.Open(WindowType::Window_BuyBattleItem,
                 BuyBattleItemParam{.Sn = 202, .ItemSn = 602, .NeedGem = 30});
