@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "alliance/model/alliance_types.h"
 #include "battle/raid_params.h"
 #include "battle/ui/raid_player_info_window.h"
 #include "core/language_manager.h"
+#include "player/model/player_model.h"
 #include "protocol/chat.pb.h"
+#include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
 #include "sandbox/server/rules/raids.h"
@@ -120,6 +123,97 @@ TEST_F(RaidPlayerInfo, AnUnknownPlayerLeavesTheCardLoading) {
   player.Wait(1);
   EXPECT_TRUE(player.Sees("Rect_Loading"));
   EXPECT_FALSE(player.Sees("Rect_Player"));
+}
+
+// The viewer holds `mine` in alliance 42, and looks at a member of `league` who holds `theirs`.
+struct Viewing {
+  AllianceMemberType mine;
+  int64_t league;
+  AllianceMemberType theirs;
+  bool is_leader = false;
+  int64_t last_active = -1;  // -1 sends none
+};
+
+constexpr int64_t kViewed = 7001;
+
+void ViewMember(Driver& player, const Viewing& member) {
+  msg::SCLeagueUpdate push;
+  msg::DLeagueUpdateInfo& update = push.mutableUpdateInfo();
+  update.setHasLeague(true);
+  update.mutableLeagueInfo().setLeagueId(42);
+  update.mutableLeagueInfo().setName("Ravens");
+  const auto add = [&update](int64_t id, AllianceMemberType rank) {
+    msg::DLeagueMember& record = update.addMemberAdd();
+    record.setHumanId(id);
+    record.setRank(static_cast<int>(rank));
+  };
+  add(PlayerModel::Instance().ID(), member.mine);
+  add(member.is_leader ? kViewed : 5, AllianceMemberType::Leader);
+  player.Push(push);
+
+  msg::SCGetPlayerInfo reply;
+  msg::DPlayerInfo& info = reply.mutableResult();
+  info.setId(kViewed);
+  info.setName("Brenna");
+  info.setLevel(20);
+  info.setMedal(300);
+  info.setImageId(1);
+  info.setLeagueId(member.league);
+  info.setLeagueName(member.league == 42 ? "Ravens" : "Wolves");
+  info.setRank(static_cast<int>(member.theirs));
+  if (member.last_active != -1) info.setLastActiveTime(member.last_active);
+  player.Server().Script<msg::CSGetPlayerInfo>(reply);
+  player.Open(WindowType::WINDOW_PLAYERINFO,
+              RaidPlayerInfoParam{.targetId = kViewed,
+                                  .OpenRaidPlayerInfoType = OpenRaidPlayerInfoType::FromAlliance});
+  player.Wait(0.5);
+}
+
+TEST_F(RaidPlayerInfo, AllianceManagementFollowsTheRanksOfBothMembers) {
+  using enum AllianceMemberType;
+  struct Case {
+    const char* what;
+    Viewing member;
+    bool row, kick_or_demote, promote, recall;
+    const char* left = "";
+  };
+  const Case cases[] = {
+      {"an elder may kick a member but not promote",
+       {Elder, 42, Member},
+       true,
+       true,
+       false,
+       false,
+       "Kick"},
+      {"a co-leader demotes an elder and may promote",
+       {CoLeader, 42, Elder},
+       true,
+       true,
+       true,
+       false,
+       "Demote"},
+      {"nobody manages a higher rank", {Member, 42, Elder}, true, false, false, false},
+      {"a long-gone leader can be recalled",
+       {CoLeader, 42, Leader, true, 1},
+       true,
+       false,
+       false,
+       true},
+      {"a leader never seen cannot be", {CoLeader, 42, Leader, true, 0}, true, false, false, false},
+      {"another alliance is only shown", {Leader, 43, Member}, false, false, false, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    ViewMember(player, each.member);
+    EXPECT_TRUE(player.Sees("Rect_AllianceInfo"));
+    EXPECT_EQ(player.Sees("Rect_Button"), each.row);
+    EXPECT_EQ(player.Sees("gameButton_Left"), each.kick_or_demote);
+    EXPECT_EQ(player.Sees("gameButton_Right"), each.promote);
+    EXPECT_EQ(player.Sees("GameButton_LeagueDismiss"), each.recall);
+    if (each.kick_or_demote) EXPECT_EQ(player.TextOf("Text_gameButton_Left"), each.left);
+    player.Click("gameButton_Close");
+    player.Settle();
+  }
 }
 
 }  // namespace
