@@ -122,6 +122,7 @@ void ShowMemberCard(Driver& player) {
 void AddBattleWindows(Gallery& gallery) {
   gallery.Window(WindowType::WINDOW_PLAYERINFO, ShowRivalCard);
   gallery.Window(WindowType::WINDOW_PLAYERINFO, ShowMemberCard).Variant("alliance");
+  gallery.Window(WindowType::WINDOW_RADIS);
   gallery.Window(WindowType::Window_BuyBattleItem, [](Driver& player) {
     player.Open(WindowType::Window_BuyBattleItem,
                 BuyBattleItemParam{.Sn = 202, .ItemSn = 602, .NeedGem = 30});
