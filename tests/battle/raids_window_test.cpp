@@ -3,6 +3,7 @@
 #include "battle/model/raids_model.h"
 #include "player/model/player_info_model.h"
 #include "protocol/pvp.pb.h"
+#include "sandbox/server/player.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
 
@@ -40,6 +41,9 @@ TEST_F(RaidArena, TheChestFillsThenOpensOnATap) {
   EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "3/5");
   EXPECT_FALSE(player.Sees("raid_effect_winer_light"));
 
+  player.Give([](sandbox::Player& account) {
+    account.State<msg::SCPvpBattleBoxUpdate>().setStatus(PvpBoxModel::kReady);
+  });
   PushBox(player, PvpBoxModel::kReady, 5);
   EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "Ready to open!");
   EXPECT_TRUE(player.Sees("raid_effect_winer_light"));
@@ -47,6 +51,9 @@ TEST_F(RaidArena, TheChestFillsThenOpensOnATap) {
   player.Click("Rect_RaidArenaList/box");
   player.Settle();
   EXPECT_EQ(player.Server().Requests<msg::CSOpenPvpBattleBox>().size(), 1);
+  // The emptied chest rests before it fills again.
+  EXPECT_EQ(PvpBoxModel::Instance().status, PvpBoxModel::kWaiting);
+  EXPECT_FALSE(player.Sees("raid_effect_winer_light"));
 }
 
 TEST_F(RaidArena, AWaitingChestCountsDownAndKeepsItsLastTextOnceDue) {

@@ -9,6 +9,7 @@
 #include "protocol/pvp.pb.h"
 #include "protocol/teams.pb.h"
 #include "protocol/troops.pb.h"
+#include "sandbox/server/goods.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/world.h"
 
@@ -27,7 +28,29 @@ Player& AddRival(Player& like, const std::string& name, int medals) {
   return rival;
 }
 
+namespace {
+
+constexpr int64_t kBoxRestMillis = 4 * 3600 * 1000;  // before a claimed chest fills again
+
+msg::SCOpenPvpBattleBox OpenBox(Player& player, const msg::CSOpenPvpBattleBox&) {
+  msg::SCOpenPvpBattleBox reply;
+  reply.setResult(false);
+  player.IfRefused(reply);
+  auto& box = player.State<msg::SCPvpBattleBoxUpdate>();
+  Require(box.getStatus() == PvpBoxModel::kReady, "the chest is not full");
+  reply.setResult(true);
+  reply.setDropInfo(player.Grant({Goods::Gems(50), Goods::Food(2000), Goods::Iron(1000)}));
+  box.setStatus(PvpBoxModel::kWaiting);
+  box.setProgress(0);
+  box.setTriggerTime(player.Now() + kBoxRestMillis);
+  player.Send(box);
+  return reply;
+}
+
+}  // namespace
+
 void AddRaidsRules(Rules& rules) {
+  rules.On(OpenBox);
   rules.OnNewAccount([](Player& player) {
     player.State<msg::SCPvpBattleBoxUpdate>().setStatus(PvpBoxModel::kFilling);
   });
