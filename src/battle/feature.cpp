@@ -11,6 +11,8 @@
 #include "battle/ui/edit_model_item_touch.h"
 #include "battle/ui/edit_team_cards.h"
 #include "battle/ui/hero_and_soldier_item.h"
+#include "battle/ui/raid_player_info_window.h"
+#include "battle/ui/raids_window.h"
 #include "battle/ui/team_widgets.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
@@ -77,6 +79,9 @@ void RegisterComponents() {
   RegisterComponent<ItemForEditTeamTop_New>("ItemForEditTeamTop_New");
   RegisterComponent<ItemForEditTeamListItem_New>("ItemForEditTeamListItem_New");
   RegisterComponent<ItemUsePost>("ItemUsePost");
+  RegisterComponent<RaidHeroTroopInfoScript>("RaidHeroTroopInfoScript");
+  RegisterComponent<PvpPlayerInfoAutoSize>("PvpPlayerInfoAutoSize");
+  RegisterComponent<RaidRankItemScript>("RaidRankItemScript");
 }
 
 }  // namespace
@@ -85,6 +90,8 @@ void RegisterBattle() {
   RegisterComponents();
   BindWindow<Window_BuyBattleItemScript>(WindowType::Window_BuyBattleItem);
   BindWindow<Window_BattlePostMan>(WindowType::Window_BattlePostman);
+  BindWindow<Window_RaidPlayerInfo>(WindowType::WINDOW_PLAYERINFO);
+  BindWindow<Window_RaidsScript>(WindowType::WINDOW_RADIS);
   MessageManger::Add<SCBattleHandler>();
   MessageManger::Add<SCRaidContestHandler>();
   SessionReset::Add(ForgetSession);

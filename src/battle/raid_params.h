@@ -35,3 +35,10 @@ struct Window_RaidReadyToBattleScriptParam {
   int OpenRaidReadyToBattleType = 0;
   int logId = 0;
 };
+
+// For Window_Rank, which the script layer supplies. 1 is the raid ranking.
+struct Window_RankScriptParam {
+  static constexpr int kRaids = 1;
+
+  int rankType = 0;
+};

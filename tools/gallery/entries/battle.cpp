@@ -1,10 +1,19 @@
+#include "alliance/model/alliance_types.h"
 #include "artifacts/model/artifact_data.h"
 #include "assets/asset_resource_manager.h"
 #include "battle/params.h"
+#include "battle/raid_params.h"
 #include "battle/ui/battle_result_cells.h"
 #include "battle/ui/edit_team_cards.h"
 #include "battle/ui/team_widgets.h"
 #include "heroes/model/hero_data.h"
+#include "player/model/player_model.h"
+#include "protocol/league.pb.h"
+#include "protocol/social.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/raids.h"
+#include "sandbox/server/sandbox.h"
+#include "tools/driver/driver.h"
 #include "tools/gallery/gallery.h"
 #include "troops/model/troop_data.h"
 #include "ui/framework/layer_manager.h"
@@ -63,7 +72,57 @@ void ShowResult(Driver& player, const char* button) {
 
 namespace {
 
+void ShowRivalCard(Driver& player) {
+  int64_t rival = 0;
+  player.Give([&rival](sandbox::Player& me) { rival = sandbox::AddRival(me, "Osric", 1250).Id(); });
+  player.Open(WindowType::WINDOW_PLAYERINFO, RaidPlayerInfoParam{.targetId = rival});
+  player.Wait(0.5);
+}
+
+// A member of the viewer's own alliance, whom the viewer outranks.
+void ShowMemberCard(Driver& player) {
+  msg::SCLeagueUpdate push;
+  msg::DLeagueUpdateInfo& update = push.mutableUpdateInfo();
+  update.setHasLeague(true);
+  update.mutableLeagueInfo().setLeagueId(42);
+  update.mutableLeagueInfo().setName("Ravens");
+  update.mutableLeagueInfo().setBannerBackgroud(1);
+  update.mutableLeagueInfo().setBanner(5);
+  msg::DLeagueMember& me = update.addMemberAdd();
+  me.setHumanId(PlayerModel::Instance().ID());
+  me.setRank(static_cast<int>(AllianceMemberType::Leader));
+  player.Push(push);
+  int64_t rival = 0;
+  player.Give([&rival](sandbox::Player& account) {
+    rival = sandbox::AddRival(account, "Brenna", 640).Id();
+  });
+  msg::SCGetPlayerInfo reply;
+  player.Give([&](sandbox::Player& account) {
+    msg::DPlayerInfo& info = reply.mutableResult();
+    info.setId(rival);
+    info.setName("Brenna");
+    info.setLevel(14);
+    info.setMedal(640);
+    info.setImageId(2);
+    info.setLeagueId(42);
+    info.setLeagueName("Ravens");
+    info.setBannerBack(1);
+    info.setBanner(5);
+    info.setRank(static_cast<int>(AllianceMemberType::Elder));
+    info.setJoinTime(1736000000000);
+    info.setLastActiveTime(account.Now() - 3600000);
+  });
+  player.Server().Script<msg::CSGetPlayerInfo>(reply);
+  player.Open(WindowType::WINDOW_PLAYERINFO,
+              RaidPlayerInfoParam{.targetId = rival,
+                                  .OpenRaidPlayerInfoType = OpenRaidPlayerInfoType::FromAlliance});
+  player.Wait(0.5);
+}
+
 void AddBattleWindows(Gallery& gallery) {
+  gallery.Window(WindowType::WINDOW_PLAYERINFO, ShowRivalCard);
+  gallery.Window(WindowType::WINDOW_PLAYERINFO, ShowMemberCard).Variant("alliance");
+  gallery.Window(WindowType::WINDOW_RADIS);
   gallery.Window(WindowType::Window_BuyBattleItem, [](Driver& player) {
     player.Open(WindowType::Window_BuyBattleItem,
                 BuyBattleItemParam{.Sn = 202, .ItemSn = 602, .NeedGem = 30});

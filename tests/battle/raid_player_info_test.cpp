@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "alliance/model/alliance_types.h"
+#include "battle/raid_params.h"
+#include "battle/ui/raid_player_info_window.h"
+#include "core/language_manager.h"
+#include "player/model/player_model.h"
+#include "protocol/chat.pb.h"
+#include "protocol/league.pb.h"
+#include "protocol/player.pb.h"
+#include "protocol/social.pb.h"
+#include "sandbox/server/rules/raids.h"
+#include "sandbox/server/world.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+using RaidPlayerInfo = PlayedGame;
+using Mode = OpenRaidPlayerInfoType;
+
+constexpr char kRows[] = "scrollViewLoop_TeamHeroLoopList/Viewport/Content/PlayerInfoHeroTroopItem";
+
+int64_t AddOsric(Driver& player) {
+  int64_t id = 0;
+  player.Give([&id](sandbox::Player& me) { id = sandbox::AddRival(me, "Osric", 1250).Id(); });
+  return id;
+}
+
+void HearFrom(Driver& player, int64_t uid, const std::string& name) {
+  msg::SCPelChatSendMessage push;
+  push.mutable_chatroom()->setRoomId("101#1_1");
+  push.mutable_chatroom()->setRoomType(101);
+  push.mutable_chatroom()->setRoomSubType(1);
+  msg::DPelChatMessageInfo& line = *push.add_chatmessage();
+  line.setRoomId("101#1_1");
+  line.setOrder(1);
+  line.setContent("Who wants a raid?");
+  line.setContentType(0);
+  line.mutable_uidinfo()->setUid(static_cast<uint64_t>(uid));
+  line.mutable_uidinfo()->setName(name);
+  player.Server().PushChat(push);
+  player.Settle();
+}
+
+TEST_F(RaidPlayerInfo, AChatRowOpensTheSpeakersCardWithTheirDefenceTeam) {
+  const int64_t osric = AddOsric(player);
+  HearFrom(player, osric, "Osric");
+  player.Open(WindowType::Window_Chat);
+  player.Click("ChatListItem[0]/showBtn");
+  player.Click("viewBtn");
+  player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
+  // The card stays behind the loading mark until a moment after the data.
+  EXPECT_TRUE(player.Sees("Rect_Loading"));
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("Rect_Loading"));
+  EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Osric");
+  EXPECT_EQ(player.TextOf("cup_num"), "1250");
+  EXPECT_EQ(player.TextOf("defense_team"), "Defence Team");
+  EXPECT_EQ(player.Count(kRows), 5);
+  EXPECT_FALSE(player.Sees("team_empty"));
+  // Every starting hero carries a troop, and none an artifact yet.
+  EXPECT_EQ(player.Count("Troop/EditTeamTroopsItem"), 5);
+  EXPECT_EQ(player.Count("Artifact/EditTeamArtifactItem"), 5);
+  EXPECT_TRUE(player.Sees("player_alliance_panel/empty"));
+  EXPECT_FALSE(player.Sees("Rect_AllianceInfo"));
+  EXPECT_THAT(player.TextOf("Rect_Player/Alliance"), testing::StartsWith("Last active: "));
+  player.Click("gameButton_Ok");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_PLAYERINFO));
+}
+
+TEST_F(RaidPlayerInfo, OnlyTheContestModesSendTheirTeam) {
+  const int64_t osric = AddOsric(player);
+  struct Case {
+    Mode mode;
+    bool sends_team;
+  };
+  for (const Case& each :
+       {Case{Mode::FromReadyToBattle, false}, Case{Mode::FromeMonthRace, true},
+        Case{Mode::FromeTournamentAttack, true}, Case{Mode::FromWorldBossOther, true},
+        Case{Mode::FromeBalanceAttack, false}}) {
+    SCOPED_TRACE(static_cast<int>(each.mode));
+    player.Server().ForgetRequests();
+    player.Open(WindowType::WINDOW_PLAYERINFO,
+                RaidPlayerInfoParam{.targetId = osric,
+                                    .teamId = 1201,
+                                    .isRobot = true,
+                                    .OpenRaidPlayerInfoType = each.mode});
+    player.Wait(0.5);
+    const auto sent = player.Server().Requests<msg::CSGetPlayerInfo>();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].getHumanId(), osric);
+    EXPECT_TRUE(sent[0].getIsRobot());
+    EXPECT_EQ(sent[0].teamIdSpecified(), each.sends_team);
+    EXPECT_EQ(player.TextOf("defense_team"), Tr(Window_RaidPlayerInfo::TeamTitleKey(each.mode)));
+    player.Click("gameButton_Close");
+    player.Settle();
+  }
+}
+
+TEST_F(RaidPlayerInfo, AnOwnModeShowsTheViewersTeamWithoutAsking) {
+  player.Server().ForgetRequests();
+  player.Open(WindowType::WINDOW_PLAYERINFO,
+              RaidPlayerInfoParam{.teamId = 1, .OpenRaidPlayerInfoType = Mode::FromWorldBoss});
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Server().Requests<msg::CSGetPlayerInfo>().empty());
+  EXPECT_EQ(player.Count(kRows), 5);
+  EXPECT_EQ(player.TextOf("defense_team"), "Event Team");
+  EXPECT_NE(player.TextOf("team_power_num"), "0");
+
+  // A team that has nobody shows the empty mark.
+  player.Click("gameButton_Close");
+  player.Open(WindowType::WINDOW_PLAYERINFO,
+              RaidPlayerInfoParam{.teamId = 2, .OpenRaidPlayerInfoType = Mode::FromeTournament});
+  player.Wait(0.5);
+  EXPECT_EQ(player.Count(kRows), 0);
+  EXPECT_TRUE(player.Sees("team_empty"));
+}
+
+TEST_F(RaidPlayerInfo, AnUnknownPlayerLeavesTheCardLoading) {
+  player.Open(WindowType::WINDOW_PLAYERINFO, RaidPlayerInfoParam{.targetId = 987654});
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("Rect_Loading"));
+  EXPECT_FALSE(player.Sees("Rect_Player"));
+}
+
+// The viewer holds `mine` in alliance 42, and looks at a member of `league` who holds `theirs`.
+struct Viewing {
+  AllianceMemberType mine;
+  int64_t league;
+  AllianceMemberType theirs;
+  bool is_leader = false;
+  int64_t last_active = -1;  // -1 sends none
+};
+
+constexpr int64_t kViewed = 7001;
+
+void ViewMember(Driver& player, const Viewing& member) {
+  msg::SCLeagueUpdate push;
+  msg::DLeagueUpdateInfo& update = push.mutableUpdateInfo();
+  update.setHasLeague(true);
+  update.mutableLeagueInfo().setLeagueId(42);
+  update.mutableLeagueInfo().setName("Ravens");
+  const auto add = [&update](int64_t id, AllianceMemberType rank) {
+    msg::DLeagueMember& record = update.addMemberAdd();
+    record.setHumanId(id);
+    record.setRank(static_cast<int>(rank));
+  };
+  add(PlayerModel::Instance().ID(), member.mine);
+  add(member.is_leader ? kViewed : 5, AllianceMemberType::Leader);
+  player.Push(push);
+
+  msg::SCGetPlayerInfo reply;
+  msg::DPlayerInfo& info = reply.mutableResult();
+  info.setId(kViewed);
+  info.setName("Brenna");
+  info.setLevel(20);
+  info.setMedal(300);
+  info.setImageId(1);
+  info.setLeagueId(member.league);
+  info.setLeagueName(member.league == 42 ? "Ravens" : "Wolves");
+  info.setRank(static_cast<int>(member.theirs));
+  if (member.last_active != -1) info.setLastActiveTime(member.last_active);
+  player.Server().Script<msg::CSGetPlayerInfo>(reply);
+  player.Open(WindowType::WINDOW_PLAYERINFO,
+              RaidPlayerInfoParam{.targetId = kViewed,
+                                  .OpenRaidPlayerInfoType = OpenRaidPlayerInfoType::FromAlliance});
+  player.Wait(0.5);
+}
+
+TEST_F(RaidPlayerInfo, AllianceManagementFollowsTheRanksOfBothMembers) {
+  using enum AllianceMemberType;
+  struct Case {
+    const char* what;
+    Viewing member;
+    bool row, kick_or_demote, promote, recall;
+    const char* left = "";
+  };
+  const Case cases[] = {
+      {"an elder may kick a member but not promote",
+       {Elder, 42, Member},
+       true,
+       true,
+       false,
+       false,
+       "Kick"},
+      {"a co-leader demotes an elder and may promote",
+       {CoLeader, 42, Elder},
+       true,
+       true,
+       true,
+       false,
+       "Demote"},
+      {"nobody manages a higher rank", {Member, 42, Elder}, true, false, false, false},
+      {"a long-gone leader can be recalled",
+       {CoLeader, 42, Leader, true, 1},
+       true,
+       false,
+       false,
+       true},
+      {"a leader never seen cannot be", {CoLeader, 42, Leader, true, 0}, true, false, false, false},
+      {"another alliance is only shown", {Leader, 43, Member}, false, false, false, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    ViewMember(player, each.member);
+    EXPECT_TRUE(player.Sees("Rect_AllianceInfo"));
+    EXPECT_EQ(player.Sees("Rect_Button"), each.row);
+    EXPECT_EQ(player.Sees("gameButton_Left"), each.kick_or_demote);
+    EXPECT_EQ(player.Sees("gameButton_Right"), each.promote);
+    EXPECT_EQ(player.Sees("GameButton_LeagueDismiss"), each.recall);
+    if (each.kick_or_demote) EXPECT_EQ(player.TextOf("Text_gameButton_Left"), each.left);
+    player.Click("gameButton_Close");
+    player.Settle();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "battle/model/raids_model.h"
+#include "player/model/player_info_model.h"
+#include "protocol/pvp.pb.h"
+#include "sandbox/server/player.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+using RaidArena = PlayedGame;
+
+void PushBox(Driver& player, int status, int progress, int64_t trigger = 0) {
+  msg::SCPvpBattleBoxUpdate push;
+  push.setStatus(status);
+  push.setProgress(progress);
+  push.setTriggerTime(trigger);
+  player.Push(push);
+  player.Settle();
+}
+
+TEST_F(RaidArena, ShowsThePlayersStandingAndTheLadder) {
+  player.Open(WindowType::WINDOW_RADIS);
+  player.Settle();
+  EXPECT_FALSE(player.TextOf("Rect_Player/Name").empty());
+  EXPECT_FALSE(player.Sees("Rect_Player/Alliance"));
+  EXPECT_EQ(player.TextOf("cup_num"), "0");
+  EXPECT_EQ(player.Count("scrollViewLoop_HeroLoopList/Viewport/Content/HeroItem_New"), 5);
+  // Only the player's own rank offers the ranking, and the first rank has no sign.
+  EXPECT_TRUE(player.Sees("RaidRankItem[0]/rank_btn"));
+  EXPECT_FALSE(player.Sees("RaidRankItem[1]/rank_btn"));
+  EXPECT_FALSE(player.Sees("RaidRankItem[0]/rank_icon/sign"));
+  EXPECT_TRUE(player.Sees("RaidRankItem[1]/rank_icon/sign"));
+  EXPECT_EQ(player.TextOf("RaidRankItem[2]/rank_icon/rect_medal/num"), "500+");
+}
+
+TEST_F(RaidArena, TheChestFillsThenOpensOnATap) {
+  player.Open(WindowType::WINDOW_RADIS);
+  PushBox(player, PvpBoxModel::kFilling, 3);
+  EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "3/5");
+  EXPECT_FALSE(player.Sees("raid_effect_winer_light"));
+
+  player.Give([](sandbox::Player& account) {
+    account.State<msg::SCPvpBattleBoxUpdate>().setStatus(PvpBoxModel::kReady);
+  });
+  PushBox(player, PvpBoxModel::kReady, 5);
+  EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "Ready to open!");
+  EXPECT_TRUE(player.Sees("raid_effect_winer_light"));
+  player.Server().ForgetRequests();
+  player.Click("Rect_RaidArenaList/box");
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSOpenPvpBattleBox>().size(), 1);
+  // The emptied chest rests before it fills again.
+  EXPECT_EQ(PvpBoxModel::Instance().status, PvpBoxModel::kWaiting);
+  EXPECT_FALSE(player.Sees("raid_effect_winer_light"));
+}
+
+TEST_F(RaidArena, AWaitingChestCountsDownAndKeepsItsLastTextOnceDue) {
+  player.Open(WindowType::WINDOW_RADIS);
+  PushBox(player, PvpBoxModel::kFilling, 1);
+  const int64_t now = PlayerInfoModel::Instance().CurrentTimestampMiSecond();
+  PushBox(player, PvpBoxModel::kWaiting, 0, now + 125'000);
+  player.Wait(0.5);
+  const std::string shown = player.TextOf("Text_RaidEnergy");
+  EXPECT_THAT(shown, testing::HasSubstr("2m"));
+  PushBox(player, PvpBoxModel::kWaiting, 0, now - 1000);
+  player.Wait(0.5);
+  EXPECT_EQ(player.TextOf("Text_RaidEnergy"), shown);
+}
+
+TEST_F(RaidArena, TheDefenceCardsAndTheEditButtonOpenTheTeamEditor) {
+  for (const char* target : {"Rect_Player/edit_team_btn", "HeroItem_New[4]"}) {
+    SCOPED_TRACE(target);
+    player.Open(WindowType::WINDOW_RADIS);
+    player.Settle();
+    player.Click(target);
+    player.WaitForWindow(WindowType::Window_EditTeam);
+    player.Back();
+    player.Settle();
+  }
+}
+
+}  // namespace
