@@ -216,4 +216,22 @@ TEST_F(RaidPlayerInfo, AllianceManagementFollowsTheRanksOfBothMembers) {
   }
 }
 
+TEST_F(RaidPlayerInfo, AKickIsAskedInTheAllianceDialogAndSentOnlyWhenConfirmed) {
+  ViewMember(player, {AllianceMemberType::Elder, 42, AllianceMemberType::Member});
+  player.Click("gameButton_Left");
+  player.Settle();
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_AllianceTwiceNotarize));
+  player.Click("GameButton_Cancel");
+  player.Settle();
+  EXPECT_TRUE(player.Server().Requests<msg::CSLeagueKick>().empty());
+
+  player.Click("gameButton_Left");
+  player.Settle();
+  player.Click("GameButton_Notarize");
+  player.Settle();
+  const auto sent = player.Server().Requests<msg::CSLeagueKick>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.at(0).getHumanId(), kViewed);
+}
+
 }  // namespace

@@ -37,5 +37,6 @@ void SCGameFuncHandler::Register() {
   On<msg::SCSevenDailyInit>(&OnSCSevenDailyInit);
   On<msg::SCSevenDailyUpdate>(&OnSCSevenDailyUpdate);
   On<msg::SCObtainSevenDailyReward>(&OnSCObtainSevenDailyReward);
-  // TODO(shop): the seven-day gift, the gift chains and the chapter task sync of this block
+  // The rest of this block is handled where its models live: the seven-day gift and the gift
+  // chains by the shop's gift package handler, the chapter task sync by the campaign's.
 }

@@ -4,6 +4,7 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/model/alliance_notification_model.h"
+#include "alliance/params.h"
 #include "artifacts/ui/artifact_cards.h"
 #include "assets/asset_resource_manager.h"
 #include "battle/model/edit_team_new_model.h"
@@ -100,8 +101,20 @@ struct AllianceConfirm {
 };
 
 void AskAlliance(const AllianceConfirm& request) {
-  // TODO(alliance): open Window_AllianceTwiceNotarize titled "player_info_panel_desc_005" with it
-  static_cast<void>(request);
+  using OpenType = OpenAllianceTwiceNotarizeType;
+  WindowManager::ShowWindow(
+      WindowType::Window_AllianceTwiceNotarize,
+      AllianceTwiceNotarizeParam{.TitleID = Tr("player_info_panel_desc_005"),
+                                 .InfoID = request.InfoID,
+                                 .NotarizeAc = request.NotarizeAc,
+                                 .BlueAc = request.BlueAc,
+                                 .NotarizeID = request.NotarizeID,
+                                 .CancelID = request.CancelID,
+                                 .OKID = request.OKID,
+                                 .BlueID = request.BlueID,
+                                 .OpenType = request.only_ok ? OpenType::OneOK
+                                             : request.blue  ? OpenType::TwoButton_Blue
+                                                             : OpenType::TwoButton});
 }
 
 }  // namespace
@@ -511,7 +524,13 @@ void Window_RaidPlayerInfo::onHandleTeamCost() {
 }
 
 void Window_RaidPlayerInfo::onHandleClickView() {
-  // TODO(alliance): open Window_AllianceInfo for this alliance, returning here when it closes.
+  const Mode mode = param.OpenRaidPlayerInfoType;
+  const int64_t alliance = mode == Mode::FromeTournament || mode == Mode::FromWorldBoss
+                               ? Alliance().MyAllianceInfo().Id
+                               : Other().leagueId;
+  WindowMemoryManager::ShowWindow(WindowType::WINDOW_PLAYERINFO, Data(),
+                                  WindowType::Window_AllianceInfo,
+                                  AllianceInfoParam{.AllianceId = alliance});
 }
 
 void Window_RaidPlayerInfo::onHandleClickLeftButton() {

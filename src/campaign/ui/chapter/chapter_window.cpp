@@ -7,6 +7,7 @@
 #include "core/notification_manager.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
+#include "shop/model/gift_chain_model.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -79,5 +80,5 @@ void Window_ChapterInfoScript::BackToMap() {
 
 void Window_ChapterInfoScript::OnClose() {
   for (const int step : kGuideSteps) GuideManager::Instance().Remove(step);
-  // TODO(shop): the gift chain pop-up queue checks itself once the chapter closes
+  CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
 }

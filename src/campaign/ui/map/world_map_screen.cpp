@@ -13,6 +13,7 @@
 #include "engine/base/format.h"
 #include "guide/model/guide_manager.h"
 #include "home/ui/resource_harvest_manager.h"
+#include "shop/model/gift_chain_model.h"
 #include "ui/framework/face_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
@@ -115,7 +116,7 @@ void WorldMapScreen::OnBack() {
 void WorldMapScreen::OnClose() {
   if (m_ScreenMoveCtl) m_ScreenMoveCtl->OnClose();
   RecordScreenPoint();
-  // TODO(shop): the gift chain pop-up queue checks itself once the map closes
+  CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
 }
 
 void WorldMapScreen::OnDispose() {
