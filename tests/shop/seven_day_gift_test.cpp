@@ -7,6 +7,7 @@
 #include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -63,6 +64,16 @@ TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
   player.Click("GameButton_Ok");
   EXPECT_EQ(player.TextOf("ListView/Item[0]/Text_Receive"), Tr("signIn7_12"));
   EXPECT_FALSE(player.Sees("ListView/Item[0]/Button_Receive"));
+}
+
+TEST_F(SevenDayGift, ARefusedClaimIsToldAndOpensNoRewardWindow) {
+  msg::SCObtainGiftSignInReward refused;
+  refused.setResult(false);
+  refused.mutable_dropinfo();
+  player.Push(refused);
+  player.Settle();
+  EXPECT_TRUE(TipManager::IsShown(TipsType::ErrorTips));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
 }
 
 TEST_F(SevenDayGift, UpdatesChangeKnownDaysAndAddOthers) {

@@ -13,6 +13,7 @@
 #include "shop/model/shop_gift_model.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ void SCGiftPackageHandler::Register() {
     LogInfo("msg.result:{},msg.errorCode:{},msg.dropInfo:{},msg.dropInfo?.bonus.Count:{}",
             reply.getResult(), reply.getErrorCode(), reply.getDropInfo() != nullptr,
             reply.getDropInfo() ? reply.dropinfo().getBonus().size() : 0);
+    // A refused claim gets a notice rather than a reward window with nothing in it.
+    if (!reply.getResult()) return TipManager::ShowErrorTip("signIn7_19");
     ShowRewardBox({.FromType = FromType::FROM_SevenDaily, .DDropInfo = reply.dropinfo()});
   });
   On<msg::SCGiftChainUpdate>([chains](const auto& update) {
