@@ -89,46 +89,10 @@ void First::IniteData() {
 using Row = AlchemyLabCraftItemScript;
 
 void Row::Describe(Fields& fields) {
-  fields("Rect_Outline", Rect_Outline);
-  fields("Image_Icon", Image_Icon);
-  fields("GameButton_ItemTip", GameButton_ItemTip);
-  fields("Text_Name", Text_Name);
-  fields("Text_Num", Text_Num);
-  fields("Rect_Lock", Rect_Lock);
-  fields("Text_LockTitle", Text_LockTitle);
-  fields("Text_LockDesc", Text_LockDesc);
-  fields("Rect_ResearchParent", Rect_ResearchParent);
-  fields("Rect_Research", Rect_Research);
-  fields("Text_ResearchDesc", Text_ResearchDesc);
-  fields("GameButton_Research", GameButton_Research);
-  fields("Rect_Researching", Rect_Researching);
-  fields("Text_ResearchingTime", Text_ResearchingTime);
-  fields("GameButton_Researching", GameButton_Researching);
-  fields("Text_ResearchingGemNum", Text_ResearchingGemNum);
-  fields("AdaptiveCostButton1_Researching", AdaptiveCostButton1_Researching);
-  fields("Rect_ResearchWaiting", Rect_ResearchWaiting);
-  fields("Rect_ResearchDone", Rect_ResearchDone);
-  fields("GameButton_ResearchDone", GameButton_ResearchDone);
+  DescribeWidgets(fields);
   fields("Rect_Type0", Rect_Type0);
   fields("Rect_Type1", Rect_Type1);
-  fields("Rect_CraftParent", Rect_CraftParent);
-  fields("Rect_Craft", Rect_Craft);
-  fields("Text_CraftDesc", Text_CraftDesc);
-  fields("GameButton_Craft", GameButton_Craft);
-  fields("Rect_Crafting", Rect_Crafting);
-  fields("Text_CraftingDesc", Text_CraftingDesc);
-  fields("Text_CraftingTime", Text_CraftingTime);
-  fields("GameButton_CraftingAdd", GameButton_CraftingAdd);
-  fields("Text_CraftingNum", Text_CraftingNum);
-  fields("GameButton_CraftingDel", GameButton_CraftingDel);
-  fields("GameButton_CraftingFree", GameButton_CraftingFree);
-  fields("Text_CraftingGemNum", Text_CraftingGemNum);
-  fields("AdaptiveCostButton1_Crafting", AdaptiveCostButton1_Crafting);
-  fields("Rect_CraftDone", Rect_CraftDone);
   fields("Text_CraftDoneButtonDesc", Text_CraftDoneButtonDesc);
-  fields("GameButton_CraftDone", GameButton_CraftDone);
-  fields("Image_LockBg", Image_LockBg);
-  fields("Image_Lock", Image_Lock);
 }
 
 void Row::OnCreate() {

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "production/model/alchemy_lab_data.h"
+#include "production/ui/craft_row_widgets.h"
 
 class AdaptiveCostButton1;
 class GameButton;
@@ -40,7 +41,7 @@ class AlchemyLabCraftFirstItemScript final : public Component {
   int _ItemIDRemain = 0;
 };
 
-class AlchemyLabCraftItemScript final : public Component {
+class AlchemyLabCraftItemScript final : public Component, private CraftRowWidgets {
  public:
   using Flag = Callback<void(bool)>;
 
@@ -89,44 +90,7 @@ class AlchemyLabCraftItemScript final : public Component {
   double m_CraftingClickTime = 0;
   int _skipCost = 0;
 
-  Ref<Node> Rect_Outline;
-  Ref<Image> Image_Icon;
-  Ref<GameButton> GameButton_ItemTip;
-  Ref<Label> Text_Name;
-  Ref<Label> Text_Num;
-  Ref<Node> Rect_Lock;
-  Ref<Label> Text_LockTitle;
-  Ref<Label> Text_LockDesc;
-  Ref<Node> Rect_ResearchParent;
-  Ref<Node> Rect_Research;
-  Ref<Label> Text_ResearchDesc;
-  Ref<GameButton> GameButton_Research;
-  Ref<Node> Rect_Researching;
-  Ref<Label> Text_ResearchingTime;
-  Ref<GameButton> GameButton_Researching;
-  Ref<Label> Text_ResearchingGemNum;
-  Ref<AdaptiveCostButton1> AdaptiveCostButton1_Researching;
-  Ref<Node> Rect_ResearchWaiting;
-  Ref<Node> Rect_ResearchDone;
-  Ref<GameButton> GameButton_ResearchDone;
   Ref<Node> Rect_Type0;
   Ref<Node> Rect_Type1;
-  Ref<Node> Rect_CraftParent;
-  Ref<Node> Rect_Craft;
-  Ref<Label> Text_CraftDesc;
-  Ref<GameButton> GameButton_Craft;
-  Ref<Node> Rect_Crafting;
-  Ref<Label> Text_CraftingDesc;
-  Ref<Label> Text_CraftingTime;
-  Ref<UIButton> GameButton_CraftingAdd;
-  Ref<Label> Text_CraftingNum;
-  Ref<UIButton> GameButton_CraftingDel;
-  Ref<GameButton> GameButton_CraftingFree;
-  Ref<Label> Text_CraftingGemNum;
-  Ref<AdaptiveCostButton1> AdaptiveCostButton1_Crafting;
-  Ref<Node> Rect_CraftDone;
   Ref<Label> Text_CraftDoneButtonDesc;
-  Ref<GameButton> GameButton_CraftDone;
-  Ref<Node> Image_LockBg;
-  Ref<Node> Image_Lock;
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "production/model/craft_data.h"
 #include "production/params.h"
+#include "production/ui/craft_row_widgets.h"
 
 class GameButton;
 class Image;
@@ -17,7 +18,7 @@ class UIButton;
 class AdaptiveCostButton1;
 struct ConfCraftFormula;
 
-class BuildCraftItemScript final : public Component {
+class BuildCraftItemScript final : public Component, private CraftRowWidgets {
  public:
   using Flag = Callback<void(bool)>;
 
@@ -83,42 +84,5 @@ class BuildCraftItemScript final : public Component {
   Flag m_CraftingClickCallback;
   Flag m_LongPressCallback;
 
-  Ref<Node> Rect_Outline;
-  Ref<Image> Image_Icon;
-  Ref<GameButton> GameButton_ItemTip;
-  Ref<Label> Text_Name;
-  Ref<Label> Text_Num;
-  Ref<Node> Rect_Lock;
-  Ref<Label> Text_LockTitle;
-  Ref<Label> Text_LockDesc;
-  Ref<Node> Image_LockBg;
-  Ref<Node> Image_Lock;
-  Ref<Node> Rect_ResearchParent;
-  Ref<Node> Rect_Research;
-  Ref<Label> Text_ResearchDesc;
-  Ref<GameButton> GameButton_Research;
-  Ref<Node> Rect_Researching;
-  Ref<Label> Text_ResearchingTime;
-  Ref<GameButton> GameButton_Researching;
-  Ref<Label> Text_ResearchingGemNum;
-  Ref<AdaptiveCostButton1> AdaptiveCostButton1_Researching;
-  Ref<Node> Rect_ResearchWaiting;
-  Ref<Node> Rect_ResearchDone;
-  Ref<GameButton> GameButton_ResearchDone;
-  Ref<Node> Rect_CraftParent;
-  Ref<Node> Rect_Craft;
-  Ref<Label> Text_CraftDesc;
-  Ref<GameButton> GameButton_Craft;
-  Ref<Node> Rect_Crafting;
-  Ref<Label> Text_CraftingDesc;
-  Ref<Label> Text_CraftingTime;
-  Ref<UIButton> GameButton_CraftingAdd;
-  Ref<Label> Text_CraftingNum;
-  Ref<UIButton> GameButton_CraftingDel;
   Ref<GameButton> GameButton_Crafting;
-  Ref<GameButton> GameButton_CraftingFree;
-  Ref<Label> Text_CraftingGemNum;
-  Ref<AdaptiveCostButton1> AdaptiveCostButton1_Crafting;
-  Ref<Node> Rect_CraftDone;
-  Ref<GameButton> GameButton_CraftDone;
 };
