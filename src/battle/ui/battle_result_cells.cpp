@@ -40,12 +40,13 @@ constexpr int kGlowAbove = 2;
 constexpr char kExpIcon[] = "icon_resource_exp";
 const Color kFullRed{246, 83, 86, 255};
 
-// Creates a cell, and lets it release its own template.
+// Creates a cell, and hands it the assets of its template to release.
 template <class Cell>
-Ref<Cell> Make(std::string_view name, const Ref<Node>& parent, RecordUnloadAssetsTable& record) {
+Ref<Cell> Make(std::string_view name, const Ref<Node>& parent,
+               RecordUnloadAssetsTable Cell::* unload) {
   RecordUnloadAssetsTable loaded;
   const Ref<Cell> cell = InstantiateUI(name, parent, &loaded)->template Require<Cell>();
-  record = std::move(loaded);
+  (*cell).*unload = std::move(loaded);
   return cell;
 }
 
@@ -99,11 +100,8 @@ void ShowTipAbove(const TipKeys* keys, const Node& cell, float lift) {
 
 Ref<HeroOrTroopForBattleResult> HeroOrTroopForBattleResult::GetheroOrTroopForBag(
     const Ref<Node>& parent) {
-  RecordUnloadAssetsTable record;
-  const auto cell = Make<HeroOrTroopForBattleResult>(
-      "Window_BattleResult/HeroOrTroopForBattleResult", parent, record);
-  cell->m_needUnload = std::move(record);
-  return cell;
+  return Make<HeroOrTroopForBattleResult>("Window_BattleResult/HeroOrTroopForBattleResult", parent,
+                                          &HeroOrTroopForBattleResult::m_needUnload);
 }
 
 void HeroOrTroopForBattleResult::Describe(Fields& fields) {
@@ -253,11 +251,8 @@ void HeroOrTroopForBattleResult::onHandleClickArtifact() {
 
 Ref<ItemForBattleResultScript> ItemForBattleResultScript::GetItemForBattleResult(
     const Ref<Node>& parent) {
-  RecordUnloadAssetsTable record;
-  const auto cell =
-      Make<ItemForBattleResultScript>("Window_BattleResult/ItemForBattleResult", parent, record);
-  cell->m_needUnload = std::move(record);
-  return cell;
+  return Make<ItemForBattleResultScript>("Window_BattleResult/ItemForBattleResult", parent,
+                                         &ItemForBattleResultScript::m_needUnload);
 }
 
 void ItemForBattleResultScript::Describe(Fields& fields) {
@@ -340,11 +335,9 @@ void ItemForBattleResultScript::onHandleClick() {
 
 Ref<ItemForDefeatBattleResultScript> ItemForDefeatBattleResultScript::GetItemForDefeatBattleResult(
     const Ref<Node>& parent) {
-  RecordUnloadAssetsTable record;
-  const auto cell = Make<ItemForDefeatBattleResultScript>(
-      "Window_BattleResult/ItemForDefeatBattleResult", parent, record);
-  cell->m_needUnload = std::move(record);
-  return cell;
+  return Make<ItemForDefeatBattleResultScript>("Window_BattleResult/ItemForDefeatBattleResult",
+                                               parent,
+                                               &ItemForDefeatBattleResultScript::m_needUnload);
 }
 
 void ItemForDefeatBattleResultScript::Describe(Fields& fields) {
@@ -488,11 +481,8 @@ void TokenCellBase::onHandleTips() {
 }
 
 Ref<TokenForBattleResult> TokenForBattleResult::GetTokenItem(const Ref<Node>& parent) {
-  RecordUnloadAssetsTable record;
-  const auto cell =
-      Make<TokenForBattleResult>("Window_BattleResult/TokenForBattleResult", parent, record);
-  cell->m_needUnload = std::move(record);
-  return cell;
+  return Make<TokenForBattleResult>("Window_BattleResult/TokenForBattleResult", parent,
+                                    &TokenForBattleResult::m_needUnload);
 }
 
 void TokenForBattleResult::Describe(Fields& fields) {
@@ -559,11 +549,8 @@ void TokenForBattleResult::ShowAdReward() {
 }
 
 Ref<TokenForPvpBattleResult> TokenForPvpBattleResult::GetTokenItem(const Ref<Node>& parent) {
-  RecordUnloadAssetsTable record;
-  const auto cell =
-      Make<TokenForPvpBattleResult>("Window_BattleResult/TokenForPvpBattleResult", parent, record);
-  cell->m_needUnload = std::move(record);
-  return cell;
+  return Make<TokenForPvpBattleResult>("Window_BattleResult/TokenForPvpBattleResult", parent,
+                                       &TokenForPvpBattleResult::m_needUnload);
 }
 
 void TokenForPvpBattleResult::Describe(Fields& fields) {
