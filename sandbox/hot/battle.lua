@@ -1,16 +1,34 @@
 -- What the client leaves to the layer around a battle, and the sample battle itself: the player
--- only chooses whether it is won or lost.
+-- only chooses whether it is won or lost. Every kind of battle runs through it: a start reply goes
+-- to battle.Begin, and its result to the route of its kind (battle.routes).
 
 local battle = {}
 local replaces = {}
 Hot_Project.BattleFixes = { replaces = replaces }
+Hot_Project.Battle = battle
 
 local BATTLE_SCREEN, RESULT_WINDOW = 2, 1116
-local STAGE_LEVEL = 1
+local KIND = { STAGE_LEVEL = 1, PVP = 2, ALLIANCE_BATTLE = 6, MINE_BATTLE = 7 }
+battle.KIND = KIND
 local PING_SECONDS = 1
 
--- The battle that runs, from its start reply.
+-- The battle that runs, from its start: { kind, token, seed, teamId, and for a campaign level
+-- serverSeed, levelId, info, enemySkillRate; for the others pvpBattleType, pvpBattleParam and
+-- opponent = { name, level, heroes (DMatchHero) } }.
 local running = nil
+
+function battle.Running() return running end
+
+-- Opens the battle screen for a start reply's battle. `start` is a table of the fields above.
+function battle.Begin(start)
+  running = start
+  BattleTeamModel.Init(start.battleTeam or {})
+  BattlePreLoadRes.preLoadRes(start.teamId, start.levelId or 0, nil, nil, function()
+    WindowManager.HideAllWindow()
+    UIFaceManager.Hide()
+    ScreenManager.ShowScreen(BATTLE_SCREEN, { Data = start.levelId or 0, battleType = start.kind })
+  end, false)
+end
 
 -- The sample battle has no assets of its own to load.
 replaces["BattlePreLoadRes.preLoadRes"] = function(team, level, on_progress, on_download, on_complete)
@@ -35,15 +53,12 @@ replaces["BattleServerModel.SCStageLevelBattle"] = function(reply)
   if not reply.result then
     return TipManager.ShowErrorTip("battle_start_failed")
   end
-  running = reply
-  BattleTeamModel.Init(reply.battleTeam or {})
-  local level = reply.info.levelId
-  BattlePreLoadRes.preLoadRes(reply.teamId or EditTeamNewModel.LastPveAttackTeamId(), level, nil, nil,
-    function()
-      WindowManager.HideAllWindow()
-      UIFaceManager.Hide()
-      ScreenManager.ShowScreen(BATTLE_SCREEN, { Data = level, battleType = STAGE_LEVEL })
-    end, false)
+  battle.Begin({
+    kind = KIND.STAGE_LEVEL, token = reply.battleToken, seed = reply.seed,
+    serverSeed = reply.serverSeed, teamId = reply.teamId or EditTeamNewModel.LastPveAttackTeamId(),
+    levelId = reply.info.levelId, info = reply.info, enemySkillRate = reply.enemySkillRate,
+    battleTeam = reply.battleTeam,
+  })
 end
 
 -- Sweeping a passed level needs no battle: only its loot is shown.
@@ -54,19 +69,45 @@ end
 
 function replaces.SCBattleResult(reply) SCBattleHandler.SCBattleResultSucceed(reply) end
 
+-- Where each kind's result goes, with the reply and the battle it ended. A kind without a route
+-- shows the common result window.
+battle.routes = {}
+
+local function ShowResultWindow(reply, started, fields)
+  local data = {
+    Id = 0, MissonID = reply.targetId or 0, IsWin = reply.win == true,
+    DDropInfo = reply.dropInfo or {}, IsShowEffect = true,
+    BattleType = reply.battleType or KIND.STAGE_LEVEL, watchVideoReward = reply.watchVideoReward == true,
+    Lost = {}, PvpBattleType = reply.pvpBattleType or 0, MedalChange = reply.medalChange or 0,
+  }
+  for key, value in pairs(fields or {}) do data[key] = value end
+  WindowManager.ShowWindow(RESULT_WINDOW, data)
+end
+battle.ShowResultWindow = ShowResultWindow
+
+battle.routes[KIND.STAGE_LEVEL] = function(reply, started)
+  local level = started and started.levelId or 0
+  if reply.win and level > 0 then WorldMapModel.SetPassLevel(level) end
+  ShowResultWindow(reply, started, { Id = level, Lost = started and started.info or {} })
+end
+
+battle.routes[KIND.MINE_BATTLE] = function(reply, started)
+  MineBattleResult.Show({
+    isWin = reply.win == true, dDropInfo = reply.dropInfo or {}, battleType = KIND.MINE_BATTLE,
+    targetId = reply.targetId or 0, mineBattleType = reply.pvpBattleType or (started and started.pvpBattleType) or 1,
+    mineBattleParam = reply.pvpBattleParam or 0, medalChange = reply.medalChange or 0,
+    IsShowEffect = true, canWatchVideo = reply.canWatchVideo == true,
+  })
+end
+
 replaces["SCBattleHandler.SCBattleResultSucceed"] = function(reply)
   BattleManager.SetIsInBattle(false)
   if not reply.result then return TipManager.ShowErrorTip("battle_result_refused") end
-  local level = running and running.info.levelId or 0
-  if reply.win and level > 0 then WorldMapModel.SetPassLevel(level) end
-  WindowManager.ShowWindow(RESULT_WINDOW, {
-    Id = level, MissonID = reply.targetId or 0, IsWin = reply.win == true,
-    DDropInfo = reply.dropInfo or {}, IsShowEffect = true,
-    BattleType = reply.battleType or STAGE_LEVEL, watchVideoReward = reply.watchVideoReward == true,
-    Lost = running and running.info or {},
-  })
-  BattleTeamModel.Clear()
+  local started = running
   running = nil
+  local route = battle.routes[reply.battleType or KIND.STAGE_LEVEL] or ShowResultWindow
+  route(reply, started)
+  BattleTeamModel.Clear()
 end
 
 -- ---- The battle screen
@@ -79,14 +120,32 @@ function Battle:OnInit()
   self.view:OnClick("GameButton_Lose", function() self:Finish(false) end)
 end
 
+local function Clear(node)
+  for _, child in ipairs(node:Children()) do child:Destroy() end
+end
+
 function Battle:OnOpen()
   UIFaceManager.Hide()
   BattleManager.SetIsInBattle(true)
   self.sent = false
-  local level = running and Conf.Get("LevelInfo", running.info.levelId)
-  self.view:Child("Text_Level"):SetText(level and Tr(level.name) or "")
-  self.view:Child("Text_Enemies"):SetText(battle.DescribeWaves(running))
-  self.view:Child("Text_Team"):SetText(battle.DescribeTeam(running))
+  local view = self.view
+  local campaign = not running or running.kind == KIND.STAGE_LEVEL
+  local level = campaign and running and Conf.Get("LevelInfo", running.levelId)
+  view:Child("Text_Level"):SetText(level and Tr(level.name) or "")
+  view:Child("Well_Enemies"):SetActive(campaign)
+  view:Child("Rect_Opponent"):SetActive(not campaign)
+  view:Child("Text_Versus"):SetActive(not campaign)
+  view:Child("Text_Enemies"):SetText(campaign and battle.DescribeWaves(running) or "")
+  Clear(view:Child("Rect_OwnSide"))
+  Clear(view:Child("Rect_OpponentSide"))
+  if running then
+    BattleSidePanel.Create(view:Child("Rect_OwnSide")):ShowTeam(running.teamId or 0)
+  end
+  if not campaign then
+    local opponent = running.opponent or {}
+    BattleSidePanel.Create(view:Child("Rect_OpponentSide"))
+      :ShowOpponent(opponent.name or "", opponent.level or 0, opponent.heroes or {})
+  end
   self:KeepAlive()
 end
 
@@ -98,17 +157,25 @@ end
 function Battle:Finish(won)
   if not running or self.sent then return end
   self.sent = true
-  Net.Request("CSBattleResult", { result = {
-    battleType = STAGE_LEVEL, token = running.battleToken, isComplete = true, isWin = won,
-    useTime = 0, seed = running.seed, serverSeed = running.serverSeed,
-    levelId = running.info.levelId, enemySkillRate = running.enemySkillRate,
-  } }, true)
+  local result = {
+    battleType = running.kind, token = running.token, isComplete = true, isWin = won,
+    useTime = 0, seed = running.seed,
+  }
+  if running.kind == KIND.STAGE_LEVEL then
+    result.serverSeed = running.serverSeed
+    result.levelId = running.levelId
+    result.enemySkillRate = running.enemySkillRate
+  else
+    result.pvpBattleType = running.pvpBattleType
+    result.pvpBattleParam = running.pvpBattleParam
+  end
+  Net.Request("CSBattleResult", { result = result }, true)
 end
 
-function battle.DescribeWaves(reply)
-  if not reply then return "" end
+function battle.DescribeWaves(start)
+  if not start or not start.info then return "" end
   local lines = {}
-  for _, wave in ipairs(reply.info.roundInfo or {}) do
+  for _, wave in ipairs(start.info.roundInfo or {}) do
     local names = {}
     for _, monster in ipairs(wave.monsters or {}) do
       local row = Conf.Get("Monster", monster.sn)
@@ -117,16 +184,6 @@ function battle.DescribeWaves(reply)
     lines[#lines + 1] = Tr("battle_wave", wave.wave) .. "  " .. table.concat(names, ", ")
   end
   return table.concat(lines, "\n")
-end
-
-function battle.DescribeTeam(reply)
-  if not reply then return "" end
-  local names = {}
-  for _, hero in ipairs(BattleTeamModel.HeroList(reply.teamId or 1)) do
-    local row = hero:ConfHeroData()
-    names[#names + 1] = (row and Tr(row.name) or "?") .. " " .. Tr("UI_Window_EditTeamScript_15", hero:getLevel())
-  end
-  return table.concat(names, "\n")
 end
 
 function battle.Register()

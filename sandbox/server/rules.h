@@ -17,6 +17,12 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/world.h"
 
+namespace msg {
+class DBattleResult;
+class SCBattleResult;
+class SCBattleValidate;
+}  // namespace msg
+
 namespace sandbox {
 
 class Refusal : public std::runtime_error {
@@ -50,6 +56,11 @@ class Rules {
   using Step = std::function<void(Player&)>;
   using Handler = std::function<void(Player&, const msg_base&)>;
   using Listener = std::function<void(Player&, int64_t value)>;
+  // Pays a battle whose result came back with the kind and token of its start (rules/battle.h).
+  // `reply` arrives with result, win and battleType set.
+  using BattlePay =
+      std::function<void(Player&, const msg::SCBattleValidate& started,
+                         const msg::DBattleResult& result, msg::SCBattleResult& reply)>;
 
   // Handles a request of the game or the chat connection, in place of any earlier handler. A
   // message that it returns is the reply. A game request that is sent nothing is answered with
@@ -82,6 +93,14 @@ class Rules {
 
   void Keep(Kind kind, Keeper keeper) { keepers_[kind] = std::move(keeper); }
 
+  // Pays the results of one kind of battle (a BattleType), in place of an earlier rule.
+  void OnBattleResult(int kind, BattlePay pay) { battle_pays_[kind] = std::move(pay); }
+  // Null for a kind that no rule pays.
+  const BattlePay* BattlePayOf(int kind) const {
+    const auto found = battle_pays_.find(kind);
+    return found == battle_pays_.end() ? nullptr : &found->second;
+  }
+
  private:
   friend class GameServer;
   friend class Player;
@@ -97,6 +116,7 @@ class Rules {
   Steps tick_;
   std::multimap<std::string, Listener, std::less<>> listeners_;
   std::map<Kind, Keeper> keepers_;
+  std::map<int, BattlePay> battle_pays_;
 };
 
 // Calls the function of every file in rules/. Generated.

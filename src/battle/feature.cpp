@@ -7,6 +7,7 @@
 #include "battle/model/raids_model.h"
 #include "battle/script_exports.h"
 #include "battle/ui/battle_result_cells.h"
+#include "battle/ui/battle_side_panel.h"
 #include "battle/ui/battle_windows.h"
 #include "battle/ui/edit_model_item_touch.h"
 #include "battle/ui/edit_team_cards.h"
@@ -71,6 +72,8 @@ void RegisterComponents() {
   RegisterComponent<EditModelItemTouch>("EditModelItemTouch");
   RegisterComponent<HeroOrTroopForBattleResult>("HeroOrTroopForBattleResult");
   RegisterComponent<ItemForBattleResultScript>("ItemForBattleResultScript");
+  RegisterComponent<ItemForMineBattleResultScript>("ItemForMineBattleResultScript");
+  RegisterComponent<BattleSidePanel>("BattleSidePanel");
   RegisterComponent<ItemForDefeatBattleResultScript>("ItemForDefeatBattleResultScript");
   RegisterComponent<TokenForBattleResult>("TokenForBattleResult");
   RegisterComponent<TokenForPvpBattleResult>("TokenForPvpBattleResult");

@@ -10,6 +10,7 @@
 #include "battle/model/raids_model.h"
 #include "battle/params.h"
 #include "battle/ui/battle_result_cells.h"
+#include "battle/ui/battle_side_panel.h"
 #include "battle/ui/hero_and_soldier_item.h"
 #include "battle/ui/team_widgets.h"
 #include "campaign/reward_box.h"
@@ -173,6 +174,15 @@ void ExposeExchange() {
   });
 }
 
+template <class Cell>
+void ExposeItemCell(const std::string& name) {
+  Expose(name + ".GetItemForBattleResult", &Cell::GetItemForBattleResult);
+  ExposeMethod("InitUI",
+               [](Cell& cell, const ReqBaseData& data, bool effect) { cell.InitUI(data, effect); });
+  ExposeMethod("StartAnimation", [](Cell& cell) { cell.StartAnimation(); });
+  ExposeMethod("Star", [](const Cell& cell) { return cell.Star(); });
+}
+
 // The cells that the editor and the result window of the layer are built from.
 void ExposeCells() {
   Expose("HeroAndSoldierItem_New.CreateItem", &HeroAndSoldierItem_New::CreateItem);
@@ -232,10 +242,11 @@ void ExposeCells() {
   Expose("TokenForBattleResult.GetTokenItem", &TokenForBattleResult::GetTokenItem);
   ExposeMethod("InitUI", &TokenForBattleResult::InitUI);
   ExposeMethod("ShowAdReward", &TokenForBattleResult::ShowAdReward);
-  Expose("ItemForBattleResultScript.GetItemForBattleResult",
-         &ItemForBattleResultScript::GetItemForBattleResult);
-  ExposeMethod("InitUI", &ItemForBattleResultScript::InitUI);
-  ExposeMethod("StartAnimation", &ItemForBattleResultScript::StartAnimation);
+  Expose("BattleSidePanel.Create", &BattleSidePanel::Create);
+  ExposeMethod("ShowTeam", &BattleSidePanel::ShowTeam);
+  ExposeMethod("ShowOpponent", &BattleSidePanel::ShowOpponent);
+  ExposeItemCell<ItemForBattleResultScript>("ItemForBattleResultScript");
+  ExposeItemCell<ItemForMineBattleResultScript>("ItemForMineBattleResultScript");
   Expose("HeroOrTroopForBattleResult.GetheroOrTroopForBag",
          &HeroOrTroopForBattleResult::GetheroOrTroopForBag);
   ExposeMethod("InitUI",

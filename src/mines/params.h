@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/energy_type.h"
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
 #include "protocol/messages_fwd.h"
@@ -53,8 +54,6 @@ struct EditTeamParamMineWar {
 };
 
 enum class MineTwiceNotarizeType { None, One, Two, Three };
-enum class EnergyType { PveEnergy, PvpEnergy, MineEnergy, BTEnergy, NewBTEnergy, InfiniteEnergy };
-
 // The texts are ready to show; an action may be empty, and its button then only closes.
 struct MineOutOfEnergyParam {
   MineTwiceNotarizeType Type = MineTwiceNotarizeType::None;

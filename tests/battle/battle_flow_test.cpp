@@ -205,6 +205,33 @@ TEST_F(Battles, TheServerRefusesLockedLevelsAndResultsWithoutTheirBattle) {
   EXPECT_FALSE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
 }
 
+TEST_F(Battles, AStartsTokenPaysOnceAndOnlyForTheKindItWasStartedAs) {
+  msg::CSStageLevelBattle start;
+  start.setTeamId(1);
+  start.setLevelId(kFirstLevel);
+  Net::Send(start, true);
+  const auto started = player.WaitFor<msg::SCStageLevelBattle>();
+  ASSERT_TRUE(started.getResult());
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+
+  const auto claim = [&](int kind) {
+    msg::DBattleResult result;
+    result.setBattleType(kind);
+    result.setToken(started.getBattleToken());
+    result.setIsComplete(true);
+    result.setIsWin(true);
+    result.setUseTime(1);
+    msg::CSBattleResult request;
+    request.setResult(result);
+    Net::Send(request, true);
+    return player.WaitFor<msg::SCBattleResult>().getResult();
+  };
+  EXPECT_FALSE(claim(BattleType::MINE_BATTLE));
+  EXPECT_TRUE(claim(BattleType::STAGE_LEVEL));
+  EXPECT_TRUE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
+  EXPECT_FALSE(claim(BattleType::STAGE_LEVEL));
+}
+
 TEST_F(Battles, APassedLevelIsSweptForItsLootAndALockedOneIsNot) {
   msg::CSSweepStageLevel sweep;
   sweep.setLevelId(kFirstLevel);

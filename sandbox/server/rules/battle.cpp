@@ -1,5 +1,7 @@
-// Campaign battles: a start hands out a token and what the level holds; the result that brings the
-// token back is the only one that pays.
+// The ledger of started battles, and the campaign's: a start hands out a token and what the level
+// holds; the result that brings the token back is the only one that pays.
+
+#include "sandbox/server/rules/battle.h"
 
 #include <algorithm>
 #include <iterator>
@@ -23,8 +25,9 @@
 namespace sandbox {
 namespace {
 
-// The battle that has been started and not yet answered for.
-msg::SCStageLevelBattle& Running(Player& player) { return player.State<msg::SCStageLevelBattle>(); }
+constexpr char kLedger[] = "battle";
+
+BattleRecord& Ledger(Player& player) { return player.State<BattleRecord>(kLedger); }
 
 Ptr<const msg::DTeam> FindTeam(Player& player, int id) {
   for (const msg::DTeam& team : player.State<msg::SCTeamUpdate>().getTeams()) {
@@ -58,7 +61,7 @@ msg::DBattleHero BattleHero(Player& player, const msg::DTeamItem& slot) {
   return fighter;
 }
 
-msg::DBattleTeam BattleTeam(Player& player, const msg::DTeam& team) {
+msg::DBattleTeam TeamFighters(Player& player, const msg::DTeam& team) {
   msg::DBattleTeam fighters;
   for (const msg::DTeamItem& slot : team.getItems()) {
     if (slot.getPositionId() < 1 || slot.getPositionId() > TeamData::kPositions) continue;
@@ -124,17 +127,20 @@ msg::SCStageLevelBattle Start(Player& player, const Request& request) {
   Require(IsUnlocked(player, *level), "the level is locked");
   const Ptr<const msg::DTeam> team = FindTeam(player, request.getTeamId());
   Require(team, "no such team");
-  reply.setBattleTeam(BattleTeam(player, *team));
+  reply.setBattleTeam(TeamFighters(player, *team));
   player.Charge({Goods::Energy(kPveEnergy, level->energy)});
   reply.setResult(true);
-  reply.setBattleToken(NewToken());
   reply.setTeamId(request.getTeamId());
   reply.setInfo(Contents(*level));
   reply.setSeed(Random::Range(1, 1 << 30));
   reply.setServerSeed(Random::Range(1, 1 << 30));
   reply.setIsFirst(!HasPassed(player, level->sn));
   reply.setEnemySkillRate(1);
-  Running(player) = reply;
+  BattleRecord record;
+  record.setTeamId(request.getTeamId());
+  record.setBattleTeam(*reply.getBattleTeam());
+  record.mutablePveInfo().setInfo(*reply.getInfo());
+  reply.setBattleToken(StartBattle(player, BattleType::STAGE_LEVEL, record));
   return reply;
 }
 
@@ -151,27 +157,35 @@ GoodsList Winnings(const msg::DStageLevelBattle& info) {
   return goods;
 }
 
-msg::SCBattleResult Finish(Player& player, const msg::CSBattleResult& request) {
-  const msg::DBattleResult& result = *request.getResult();
-  msg::SCBattleResult reply;
-  reply.setResult(false);
-  reply.setBattleType(result.getBattleType());
-  player.IfRefused(reply);
-  Require(result.getBattleType() == BattleType::STAGE_LEVEL, "only campaign battles are fought");
-  msg::SCStageLevelBattle& running = Running(player);
-  Require(running.getResult() && running.battleTokenSpecified() &&
-              running.getBattleToken() == result.getToken(),
-          "no battle runs under that token");
-  const msg::DStageLevelBattle info = *running.getInfo();
-  running = {};  // A token pays once.
-  const bool won = result.getIsComplete() && result.getIsWin();
-  reply.setResult(true);
-  reply.setWin(won);
+void PayStageLevel(Player& player, const BattleRecord& started, const msg::DBattleResult&,
+                   msg::SCBattleResult& reply) {
+  Require(started.getPveInfo() && started.getPveInfo()->getInfo(), "the start kept no level");
+  const msg::DStageLevelBattle& info = *started.getPveInfo()->getInfo();
   reply.setTargetId(info.getLevelId());
-  if (won) {
+  if (reply.getWin()) {
     PassLevel(player, info.getLevelId());
     reply.setDropInfo(player.Grant(Winnings(info)));
   }
+}
+
+msg::SCBattleResult Finish(Player& player, const msg::CSBattleResult& request) {
+  const msg::DBattleResult& result = *request.getResult();
+  const int kind = result.getBattleType();
+  msg::SCBattleResult reply;
+  reply.setResult(false);
+  reply.setBattleType(kind);
+  player.IfRefused(reply);
+  const Rules::BattlePay* pay = player.GetWorld().GetRules().BattlePayOf(kind);
+  Require(pay, "no such battles are fought here");
+  BattleRecord& running = Ledger(player);
+  Require(!running.getToken().empty() && running.getBattleType() == kind &&
+              running.getToken() == result.getToken(),
+          "no battle of that kind runs under that token");
+  const BattleRecord started = running;
+  running = {};  // A token pays once.
+  reply.setResult(true);
+  reply.setWin(result.getIsComplete() && result.getIsWin());
+  (*pay)(player, started, result, reply);
   return reply;
 }
 
@@ -198,7 +212,35 @@ msg::SCSweepStageLevel Sweep(Player& player, const msg::CSSweepStageLevel& reque
 
 }  // namespace
 
+std::string StartBattle(Player& player, int kind, BattleRecord record) {
+  record.setBattleType(kind);
+  record.setHumanId(player.Id());
+  record.setToken(NewToken());
+  msg::DBattleResult& expected = record.mutableResult();
+  expected.setBattleType(kind);
+  expected.setToken(record.getToken());
+  expected.setIsComplete(false);
+  expected.setIsWin(false);
+  expected.setUseTime(0);
+  record.mutableBattleTeam();  // Present, if empty.
+  Ledger(player) = record;
+  return record.getToken();
+}
+
+Ptr<const BattleRecord> RunningBattle(Player& player) {
+  const BattleRecord& running = Ledger(player);
+  if (running.getToken().empty()) return nullptr;
+  return &running;
+}
+
+msg::DBattleTeam BattleTeam(Player& player, int teamId) {
+  const Ptr<const msg::DTeam> team = FindTeam(player, teamId);
+  Require(team, "no such team");
+  return TeamFighters(player, *team);
+}
+
 void AddBattleRules(Rules& rules) {
+  rules.OnBattleResult(BattleType::STAGE_LEVEL, PayStageLevel);
   rules.On(Sweep);
   rules.On(Start<msg::CSStageLevelBattle>);
   rules.On(Start<msg::CSStageLevelBattleNew>);

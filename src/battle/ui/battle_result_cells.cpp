@@ -255,7 +255,13 @@ Ref<ItemForBattleResultScript> ItemForBattleResultScript::GetItemForBattleResult
                                          &ItemForBattleResultScript::m_needUnload);
 }
 
-void ItemForBattleResultScript::Describe(Fields& fields) {
+Ref<ItemForMineBattleResultScript> ItemForMineBattleResultScript::GetItemForBattleResult(
+    const Ref<Node>& parent) {
+  return Make<ItemForMineBattleResultScript>("Window_BattleResult/ItemForMineBattleResult", parent,
+                                             &ItemForMineBattleResultScript::m_needUnload);
+}
+
+void ResultItemCell::Describe(Fields& fields) {
   fields("Image_ItemIcon1", Image_ItemIcon1);
   fields("Rect_Effect", Rect_Effect);
   fields("GameButton_Bg", GameButton_Bg);
@@ -265,14 +271,14 @@ void ItemForBattleResultScript::Describe(Fields& fields) {
   fields("Rect_Stars", Rect_Stars);
 }
 
-void ItemForBattleResultScript::OnCreate() {
-  GameButton_Bg->on_click.Add({this, &ItemForBattleResultScript::onHandleClick});
+void ResultItemCell::OnCreate() {
+  GameButton_Bg->on_click.Add({this, &ResultItemCell::onHandleClick});
   Animation = GameButton_Bg->GetNode().Get<ClipPlayer>();
   UTweenAlpha = GetNode().Require<::UTweenAlpha>();
   mScoreSequence = Tween::Sequence(this);
 }
 
-void ItemForBattleResultScript::InitUI(const ::ReqBaseData& data, bool isshoweffect) {
+void ResultItemCell::InitUI(const ::ReqBaseData& data, bool isshoweffect) {
   ReqBaseData = data;
   ShowStars(Rect_Stars, 0);
   if (data.IconType == IconType::Token) {
@@ -285,7 +291,7 @@ void ItemForBattleResultScript::InitUI(const ::ReqBaseData& data, bool isshoweff
     const int star = itemData->ConfItem ? itemData->ConfItem->star : 0;
     Show(Rect_Effect, star > kGlowAbove);
     if (itemData->ConfItem) Text_Name->SetText(ToUpper(Tr(itemData->ConfItem->name)));
-    ShowStars(Rect_Stars, star);
+    if (shows_stars_) ShowStars(Rect_Stars, star);
   }
   if (IsAvatarPart(data.IconType)) {
     Text_Name->SetText(ToUpper(Tr("avater_type_avatar_001")));
@@ -304,18 +310,22 @@ void ItemForBattleResultScript::InitUI(const ::ReqBaseData& data, bool isshoweff
                                                          }}));
 }
 
-void ItemForBattleResultScript::StartAnimation() {
+int ResultItemCell::Star() const {
+  return itemData && itemData->ConfItem ? itemData->ConfItem->star : 0;
+}
+
+void ResultItemCell::StartAnimation() {
   Play(Animation);
   UTweenAlpha->SetEnabled(true);
   UTweenAlpha->Play(true);
 }
 
-void ItemForBattleResultScript::StopAnimation() {
+void ResultItemCell::StopAnimation() {
   Stop(Animation);
   UTweenAlpha->SetEnabled(false);
 }
 
-void ItemForBattleResultScript::onHandleClick() {
+void ResultItemCell::onHandleClick() {
   if (!ReqBaseData) return;
   const Vec2 at = GetNode().WorldPosition();
   if (ReqBaseData->IconType == IconType::Item && itemData) {

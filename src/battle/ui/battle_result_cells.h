@@ -75,17 +75,23 @@ class HeroOrTroopForBattleResult final : public Component {
   RecordUnloadAssetsTable m_needUnload;
 };
 
-// A resource, an item or a part of an avatar.
-class ItemForBattleResultScript final : public Component {
+// A resource, an item or a part of an avatar won. The campaign's and the mine war's cells differ
+// only in their template and in whether an item's stars show.
+class ResultItemCell : public Component {
  public:
-  static Ref<ItemForBattleResultScript> GetItemForBattleResult(const Ref<Node>& parent);
-
   void InitUI(const ReqBaseData& data, bool isshoweffect);
   void StartAnimation();
   void StopAnimation();
   void onHandleClick();
+  // The item's star, 0 for anything else.
+  int Star() const;
 
   void Describe(Fields& fields) override;
+
+ protected:
+  explicit ResultItemCell(bool shows_stars) : shows_stars_(shows_stars) {}
+
+  RecordUnloadAssetsTable m_needUnload;
 
  private:
   void OnCreate() override;
@@ -105,7 +111,20 @@ class ItemForBattleResultScript final : public Component {
   Ptr<const ::ConfGameResource> ConfGameResource;
   Tween mScoreSequence;
   std::optional<::ReqBaseData> ReqBaseData;
-  RecordUnloadAssetsTable m_needUnload;
+  bool shows_stars_;
+};
+
+class ItemForBattleResultScript final : public ResultItemCell {
+ public:
+  ItemForBattleResultScript() : ResultItemCell(true) {}
+  static Ref<ItemForBattleResultScript> GetItemForBattleResult(const Ref<Node>& parent);
+};
+
+// The mine war's, whose stars stay hidden.
+class ItemForMineBattleResultScript final : public ResultItemCell {
+ public:
+  ItemForMineBattleResultScript() : ResultItemCell(false) {}
+  static Ref<ItemForMineBattleResultScript> GetItemForBattleResult(const Ref<Node>& parent);
 };
 
 // A resource of a lost battle.

@@ -2,11 +2,10 @@
 // and the energy of a lost battle back.
 #pragma once
 
+#include "common/energy_type.h"
 #include "engine/base/ptr.h"
 #include "platform/ads/ad_net_manager.h"
 #include "ui/framework/ui_window.h"
-
-enum class EnergyType { PveEnergy, PvpEnergy, MineEnergy, BTEnergy, NewBTEnergy, InfiniteEnergy };
 
 struct OutOfEnergyParam {
   EnergyType energyType = EnergyType::PveEnergy;
