@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "engine/storage/files.h"
@@ -54,16 +55,28 @@ void Preferences::Set(std::string_view key, Value value) {
   const auto entry = values_.find(key);
   if (entry != values_.end() && entry->second == value) return;
   values_[std::string(key)] = std::move(value);
-  changed_ = true;
+  MarkChanged();
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-  changed_ |= values_.erase(std::string(key)) > 0;
+  if (values_.erase(std::string(key)) > 0) MarkChanged();
 }
 
 void Preferences::DeleteAll() {
-  changed_ |= !values_.empty();
+  if (!values_.empty()) MarkChanged();
   values_.clear();
+}
+
+void Preferences::MarkChanged() {
+  if (!std::exchange(changed_, true)) changed_at_ = Clock::RealTime();
+}
+
+void Preferences::SaveIfDue() {
+  const double now = Clock::RealTime();
+  if (!changed_ || now - changed_at_ < kSaveDelay) return;
+  Save();
+  // After a failure, the next try waits as long again.
+  changed_at_ = now;
 }
 
 void Preferences::Save() {

@@ -31,6 +31,10 @@ class Preferences {
 
   // Writes pending changes, all or none. A failure is logged and the changes stay pending.
   void Save();
+  // Saves once the oldest pending change is kSaveDelay seconds old; the engine calls it each
+  // frame, so a change is on the disk soon after it is made, however the process ends.
+  void SaveIfDue();
+  static constexpr double kSaveDelay = 0.5;
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -42,5 +46,8 @@ class Preferences {
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
+  void MarkChanged();
+
   bool changed_ = false;
+  double changed_at_ = 0;
 };
