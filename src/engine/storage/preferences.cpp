@@ -12,8 +12,15 @@ using nlohmann::json;
 
 Preferences::Preferences() : Preferences(Service<AppFolders>().Data() / "preferences.json") {}
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+Preferences::Preferences(std::filesystem::path file, FileAccess access)
+    : file_(std::move(file)), access_(access) {
   if (!FileExists(file_)) return;
+  if (access_ == FileAccess::kOwnerOnly) {
+    // One written before it was kept so.
+    std::error_code ignored;
+    std::filesystem::permissions(
+        file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+  }
   try {
     Load();
   } catch (const std::exception& error) {
@@ -86,7 +93,8 @@ void Preferences::Save() {
     document[key] = std::visit([](const auto& held) { return json(held); }, value);
   }
   try {
-    WriteFileAtomically(file_, document.dump(1, ' ', false, json::error_handler_t::replace));
+    WriteFileAtomically(file_, document.dump(1, ' ', false, json::error_handler_t::replace),
+                        access_);
     changed_ = false;
   } catch (const StorageError& error) {
     LogError("Preferences were not saved: {0}", error.what());

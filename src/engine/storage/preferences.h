@@ -8,12 +8,15 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/storage/files.h"
+
 // A key that is missing, or holds another type, reads as the fallback. Main thread only.
 class Preferences {
  public:
   Preferences();
   // A damaged file is reported and set aside as "<name>.damaged"; the store then starts empty.
-  explicit Preferences(std::filesystem::path file);
+  // A store that holds secrets is kept where only its owner can read it.
+  explicit Preferences(std::filesystem::path file, FileAccess access = FileAccess::kShared);
   ~Preferences() { Save(); }
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
@@ -45,6 +48,7 @@ class Preferences {
   void Load();
 
   std::filesystem::path file_;
+  FileAccess access_;
   std::map<std::string, Value, std::less<>> values_;
   void MarkChanged();
 
