@@ -128,7 +128,9 @@ class Accounts {
   }
 
   // Saved as each call ends.
-  Preferences store_{Service<AppFolders>().Data() / "sandbox_accounts.json"};
+  // It holds the tokens that stand in for the accounts' passwords.
+  Preferences store_{Service<AppFolders>().Data() / "sandbox_accounts.json",
+                     FileAccess::kOwnerOnly};
 };
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 using asio::ip::tcp;
 
 constexpr size_t kReadSize = 16 * 1024;
+// A client that reads nothing may not make the server hold more than this for it.
+constexpr size_t kMostUnsentBytes = size_t{16} << 20;
 
 class SocketPeer final : public Peer {
  public:
@@ -32,7 +34,11 @@ class SocketPeer final : public Peer {
     if (backlog_.empty()) return;
     std::error_code error;
     backlog_.erase(0, socket_.write_some(asio::buffer(backlog_), error));
-    if (error && error != asio::error::would_block) Close();
+    if (error && error != asio::error::would_block) return Close();
+    if (backlog_.size() > kMostUnsentBytes) {
+      LogWarning("[sandbox] closing a connection that has left {} bytes unread", backlog_.size());
+      Close();
+    }
   }
 
   // Unread bytes would turn the close into a reset.
@@ -41,6 +47,7 @@ class SocketPeer final : public Peer {
     std::array<char, kReadSize> unread;
     while (!error) socket_.read_some(asio::buffer(unread), error);
     socket_.close(error);
+    backlog_ = {};
   }
 
   void Read(FunctionRef<void(const Frame&)> on_frame) {

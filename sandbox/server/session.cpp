@@ -1,5 +1,6 @@
 #include "sandbox/server/session.h"
 
+#include "engine/base/log.h"
 #include "protocol/catalogue.h"
 #include "protocol/codec.h"
 #include "sandbox/server/secrets.h"
@@ -24,6 +25,12 @@ bool Session::Uses(const Peer& peer) const {
 }
 
 void Session::Send(const Outgoing& message) {
+  // As a server would, it sends nothing that a client must refuse.
+  if (message.body.size() + kFrameHeaderSize - kFrameLengthSize > MAX_BUFF_SIZE) {
+    LogError("[sandbox] message {} is {} bytes, too long for a frame; it is not sent", message.id,
+             message.body.size());
+    return;
+  }
   if (message.channel == Channel::kChat) {
     if (const auto chat = chat_.lock()) chat->Write(EncodeFrame(message.id, 0, message.body));
     return;

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/system/device.h"
 
 using std::chrono::steady_clock;
@@ -121,6 +122,7 @@ void Engine::Draw() {
 
 void Engine::EndFrame() {
   Service<Scene>().EndFrame();
+  if (Preferences* preferences = FindService<Preferences>()) preferences->SaveIfDue();
   if (quitting_ && !std::exchange(quit_announced_, true)) on_quit.Emit();
 }
 
@@ -135,7 +137,12 @@ bool Engine::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void Engine::SetPaused(bool paused) {
-  if (std::exchange(paused_, paused) != paused) on_pause.Emit(paused);
+  if (std::exchange(paused_, paused) == paused) return;
+  // A paused game may be ended without a word.
+  if (Preferences* preferences = FindService<Preferences>(); preferences && paused) {
+    preferences->Save();
+  }
+  on_pause.Emit(paused);
 }
 
 void Engine::SetFocused(bool focused) {

@@ -2,8 +2,11 @@
 
 #include <lua.hpp>
 
+#include <chrono>
+
 #include "engine/base/log.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/script_patterns.h"
 
 namespace {
 
@@ -11,6 +14,9 @@ constexpr std::size_t kMemoryLimit = 64 << 20;
 // A call from the client may run for this many steps of so many instructions.
 constexpr int kInstructionsPerStep = 10'000;
 constexpr int kStepsPerCall = 2'000;
+// However few its instructions, no call holds the main thread longer than this; searches in the
+// string library count as steps too.
+constexpr std::chrono::milliseconds kTimePerCall{1'000};
 // Tables are copied when they cross, so one that holds itself must be refused.
 constexpr int kDeepestTable = 32;
 constexpr int kMostValues = 1'000'000;
@@ -113,6 +119,9 @@ void OpenLibraries(lua_State* lua) {
     luaL_requiref(lua, library.name, library.func, 1);
     lua_pop(lua, 1);
   }
+  lua_getglobal(lua, LUA_STRLIBNAME);
+  InstallBoundedPatterns(lua, Interpreter::SpendStep);
+  lua_pop(lua, 1);
   // Only what the bundle holds may become code.
   for (const char* name : {"dofile", "loadfile", "load", "collectgarbage"}) {
     lua_pushnil(lua);
@@ -164,6 +173,7 @@ class Interpreter::Bridge {
     if (!lua_checkstack(lua, kStackPerLevel)) throw ScriptError("stack overflow");
     if (interpreter.call_depth_++ == 0) {
       interpreter.steps_left_ = kStepsPerCall;
+      interpreter.deadline_ = std::chrono::steady_clock::now() + kTimePerCall;
       lua_sethook(lua, CountStep, LUA_MASKCOUNT, kInstructionsPerStep);
     }
     const int base = lua_gettop(lua);
@@ -171,7 +181,10 @@ class Interpreter::Bridge {
     lua_pushcfunction(lua, Native<RunBody>);
     lua_pushlightuserdata(lua, &body);
     const bool failed = lua_pcall(lua, 1, 0, base + 1) != LUA_OK;
-    --interpreter.call_depth_;
+    if (--interpreter.call_depth_ == 0 && std::exchange(interpreter.overran_, false) &&
+        interpreter.on_overrun_) {
+      interpreter.on_overrun_();
+    }
     const std::string error = failed && lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "";
     lua_settop(lua, base);
     if (failed) throw ScriptError(error);
@@ -218,18 +231,12 @@ class Interpreter::Bridge {
     return ScriptValue::OfHandle(PinAt(lua, index));
   }
 
+  static void CountStep(lua_State* lua, lua_Debug*) { Interpreter::SpendStep(lua); }
+
  private:
   static int RunBody(lua_State* lua) {
     (*static_cast<FunctionRef<void(lua_State*)>*>(lua_touserdata(lua, 1)))(lua);
     return 0;
-  }
-
-  static void CountStep(lua_State* lua, lua_Debug*) {
-    int& steps_left = Of(lua).steps_left_;
-    if (steps_left > 0 && --steps_left > 0) return;
-    // From here on every instruction fails, so a script cannot catch this and go on.
-    lua_sethook(lua, CountStep, LUA_MASKCOUNT, 1);
-    luaL_error(lua, "the script ran for too long");
   }
 
   static void DefineBox(lua_State* lua, const char* type) {
@@ -373,6 +380,20 @@ class Interpreter::Bridge {
     return ScriptValue(ScriptValue::Function(interpreter, call));
   }
 };
+
+void Interpreter::SpendStep(lua_State* lua) {
+  Interpreter& interpreter = Bridge::Of(lua);
+  int& steps_left = interpreter.steps_left_;
+  if (steps_left > 0 && --steps_left > 0 &&
+      std::chrono::steady_clock::now() < interpreter.deadline_) {
+    return;
+  }
+  steps_left = 0;
+  interpreter.overran_ = true;
+  // From here on every instruction fails, so a script cannot catch this and go on.
+  lua_sethook(lua, Bridge::CountStep, LUA_MASKCOUNT, 1);
+  luaL_error(lua, "the script ran for too long");
+}
 
 Interpreter::Interpreter(BundleEntries sources)
     : sources_(std::move(sources)), state_(lua_newstate(Bridge::Allocate, this)) {

@@ -2,6 +2,8 @@
 // its memory and the length of each call are bounded. Main thread only. Failures throw ScriptError.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -28,6 +30,12 @@ class Interpreter final : public Object, public std::enable_shared_from_this<Int
   // Of an object that Instantiate gave.
   ScriptValue Member(const ScriptValue& object, std::string_view name);
 
+  // `overran` runs when a call from the client has ended for running out of its steps or time.
+  void OnOverrun(std::function<void()> overran) { on_overrun_ = std::move(overran); }
+
+  // Spends one step of the running call's budget; raises a Lua error when none is left.
+  static void SpendStep(lua_State* lua);
+
  private:
   class Bridge;
 
@@ -37,5 +45,8 @@ class Interpreter final : public Object, public std::enable_shared_from_this<Int
   std::size_t memory_used_ = 0;
   int call_depth_ = 0;
   int steps_left_ = 0;
+  std::chrono::steady_clock::time_point deadline_;
+  bool overran_ = false;
+  std::function<void()> on_overrun_;
   lua_State* state_;
 };

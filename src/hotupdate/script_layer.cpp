@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/thread_run.h"
 #include "engine/base/guard.h"
 #include "engine/base/log.h"
 #include "hotupdate/interpreter.h"
@@ -36,16 +37,51 @@ std::optional<ScriptValue> RunningOverrides::Run(const void* object, std::string
 }
 
 void ScriptLayer::Start() {
-  if (!IsRunning()) Guarded("loading the script layer", [&] { Start(ReadScriptSources()); });
+  // One that fails is set aside, and then the next that the device holds is tried.
+  for (int attempt = 0; attempt < 2 && !IsRunning(); ++attempt) {
+    ScriptBundle bundle;
+    if (!Guarded("loading the script layer", [&] { bundle = ReadScriptBundle(); })) return;
+    BundleEntries sources;
+    if (Guarded("unpacking the script layer", [&] { sources = bundle.Unpack(); })) {
+      StartFrom(std::move(sources), bundle.digest);
+    }
+    if (!IsRunning()) SetAside(bundle.digest);
+  }
 }
 
-void ScriptLayer::Start(BundleEntries sources) {
+void ScriptLayer::Start(BundleEntries sources) { StartFrom(std::move(sources), ""); }
+
+void ScriptLayer::StartFrom(BundleEntries sources, const std::string& digest) {
   if (IsRunning()) return;
-  if (!Guarded("starting the script layer", [&] { Boot(std::move(sources)); })) Release();
+  digest_ = digest;
+  booting_ = true;
+  const bool started = Guarded("starting the script layer", [&] { Boot(std::move(sources)); });
+  booting_ = false;
+  if (!started) Release();
+}
+
+void ScriptLayer::SetAside(const std::string& digest) {
+  if (digest.empty()) return;
+  LogError("The script layer is set aside until an update brings another one");
+  Guarded("setting the script layer aside", [&] { SetScriptBundleAside(digest); });
+}
+
+void ScriptLayer::Overran() {
+  // Released in the next frame, since the call that overran may still be on the stack.
+  const std::weak_ptr<Interpreter> overran = interpreter_;
+  SetAside(digest_);
+  ThreadRun::QueueOnMainThread({Owner::Forever(), [this, overran] {
+                                  if (!overran.expired() && overran.lock() == interpreter_) {
+                                    Release();
+                                  }
+                                }});
 }
 
 void ScriptLayer::Boot(BundleEntries sources) {
   interpreter_ = Interpreter::Create(std::move(sources));
+  interpreter_->OnOverrun([this] {
+    if (!booting_) Overran();
+  });
   interpreter_->Require(kMainModule);
 
   using Names = std::vector<std::string>;

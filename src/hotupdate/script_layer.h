@@ -32,6 +32,8 @@ class RunningOverrides {
 class ScriptLayer final : public SimpleSingleton<ScriptLayer> {
  public:
   // Both do nothing while a layer runs. A failure is logged and leaves the client without one.
+  // The first starts the bundle on the device; one that fails to start, or that later holds the
+  // game past a call's budget, is set aside until an update brings another.
   void Start();
   void Start(BundleEntries sources);
   // Takes back everything that the layer installed.
@@ -55,11 +57,17 @@ class ScriptLayer final : public SimpleSingleton<ScriptLayer> {
   RunningOverrides& Overrides() { return overrides_; }
 
  private:
+  void StartFrom(BundleEntries sources, const std::string& digest);
   void Boot(BundleEntries sources);
+  void SetAside(const std::string& digest);
+  void Overran();
   void InstallReplacements(const std::string& type);
   void Install(const std::string& target, ScriptValue::Function replacement);
 
   std::shared_ptr<Interpreter> interpreter_;
+  // Of the bundle that the running layer came from; empty for sources given directly.
+  std::string digest_;
+  bool booting_ = false;
   StringMap<ScriptValue::Function> replacements_;
   RunningOverrides overrides_;
   std::vector<std::function<void()>> undo_;

@@ -108,5 +108,11 @@ void ConnectionManager::OnConnectFailed() {
 
 void ConnectionManager::OnClose() {
   ResetValue();
+  if (const std::string& refused = client_.RefusedStream(); refused.empty()) {
+    refused_in_a_row_ = 0;
+  } else if (refused_in_a_row_++ == 0) {
+    LogError("{}The server sent what the client cannot read, and it connects less often: {}",
+             wiring_.log_prefix, refused);
+  }
   wiring_.events().OnDisConnect.Emit();
 }

@@ -40,6 +40,11 @@ class ConnectionManager : public Object {
 
   virtual void LogInfo(std::string_view text) const;
 
+  // How many connections in a row the server has ended with what the client cannot read. The
+  // first is logged as an error, the rest only counted.
+  int RefusedInARow() const { return refused_in_a_row_; }
+  void ForgiveRefusals() { refused_in_a_row_ = 0; }
+
  protected:
   struct Wiring {
     std::string_view name;
@@ -68,4 +73,5 @@ class ConnectionManager : public Object {
   bool is_connected_ = false;
   bool connecting_ = false;
   bool re_conn_ = false;
+  int refused_in_a_row_ = 0;
 };

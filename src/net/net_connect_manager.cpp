@@ -5,6 +5,7 @@
 #include "core/notification_manager.h"
 #include "core/run_timer.h"
 #include "core/session_reset.h"
+#include "core/thread_run.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "net/login_request.h"
@@ -20,6 +21,10 @@ using LoadStep = NetHost::LoadStep;
 
 constexpr char kAccountKey[] = "uid";
 constexpr int kConnectTries = 3;
+// After the first chat connection that the server spoils, the next waits this long; each further
+// one twice as long, and after this many the chat is left closed.
+constexpr float kFirstChatBackOff = 4;
+constexpr int kMostRefusedChats = 3;
 constexpr int kReconnectTries = 3;
 constexpr double kReconnectInterval = 8;
 
@@ -126,11 +131,13 @@ void NetConnectManager::OnConnect() {
 }
 
 void NetConnectManager::DoLogin() {
+  NewChatNetManager::Instance().ForgiveRefusals();
   Net::Send(MakeLoginRequest(Acount(), AcountPassword, false), true);
   Service<Preferences>().Save();
 }
 
 void NetConnectManager::DoSdkLogin() {
+  NewChatNetManager::Instance().ForgiveRefusals();
   Net::Send(MakeLoginRequest(Host().player.sdk_id(), Host().player.lobby_token(), true), true);
   NetManager::Instance().SetHeartBeat();
 }
@@ -347,5 +354,13 @@ void NetConnectManager::OnNewChatDisConnect() {
   ::LogInfo("OnNewChatDisConnect========={}", is_un_connect_tip_ ? "True" : "False");
   if (is_un_connect_tip_) return;
   LogInfo("chat OnNewChatDisConnect");
-  Notify(ApplicationCMD::START_CONNECT_CHAT_SERVER);
+  // A chat server that keeps sending what cannot be read is asked less and less often, and then
+  // left alone until the next login.
+  const int refused = NewChatNetManager::Instance().RefusedInARow();
+  chat_back_off_.End();
+  if (refused > kMostRefusedChats) return LogInfo("chat stays closed until the next login");
+  if (refused == 0) return Notify(ApplicationCMD::START_CONNECT_CHAT_SERVER);
+  ThreadRun::QueueOnMainThread(
+      {chat_back_off_, [] { Notify(ApplicationCMD::START_CONNECT_CHAT_SERVER); }},
+      kFirstChatBackOff * static_cast<float>(1 << (refused - 1)));
 }

@@ -99,4 +99,5 @@ class NetConnectManager final : public Singleton<NetConnectManager> {
   Scope registered_;
   Scope connecting_;
   Scope chat_connecting_;
+  Scope chat_back_off_;
 };

@@ -41,6 +41,7 @@ void TcpClient::Connect(const ServerAddress& address) {
   LogInfo("[TcpClient]----------[Connect],Close()");
   Close();
   ready_ = false;
+  refused_stream_.clear();
   if (resolved_) return Open();
   attempt_.lookup = Lookup{HostLookup(address_.ip), false, Clock::RealTime()};
   PollLookup();
@@ -168,6 +169,7 @@ void TcpClient::NoteEnd(const Link::News& news) {
   if (std::exchange(attempt_.state, news.state) == news.state) return;
   if (news.state == Link::State::kBadStream) {
     LogInfo("[TcpClient]----------[AsyncRecv_Completed] Exception,Close()==={}", news.error);
+    refused_stream_ = news.error;
     attempt_.close_time = Clock::RealTime();
   } else if (news.state != Link::State::kOpen) {
     LogInfo("socket closed 1===1==={}=======0==={}", news.error, address_.port);

@@ -51,6 +51,9 @@ class TcpClient final : public Object {
 
   // False when the network is unreachable or the server has ended the connection.
   bool GetConnectState() const;
+  // Why the last connection ended for what arrived on it, a frame too long or a body that does
+  // not decode; empty when it ended otherwise. Kept until the next Connect.
+  const std::string& RefusedStream() const { return refused_stream_; }
   Traffic GetTraffic() const;
 
   // The real seconds that each name lookup may take; 0 for no limit.
@@ -111,6 +114,7 @@ class TcpClient final : public Object {
   bool ready_ = false;  // Connected, or closed without OnClose having been raised yet.
   bool encrypt_ = false;
   Traffic closed_traffic_;
+  std::string refused_stream_;
   RoutineHandle hand_shake_timeout_;
   int hand_shake_fail_num_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "config/global_constants.h"
 #include "config/tables/conf_constants.h"
 #include "core/timer_manager.h"
+#include "engine/base/clock.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "engine/storage/files.h"
@@ -154,6 +155,54 @@ TEST_F(Update, ABadDigestOrACutTransferIsFetchedAgainFromTheBackup) {
   EXPECT_THAT(steps, Contains("21:").Times(1));
   EXPECT_EQ(Table("A"), "second");
   EXPECT_EQ(Table("B"), "second");
+}
+
+TEST_F(Update, AFileThatKeepsFailingEndsInADialogThatSaysWhyAndTriesAgain) {
+  struct Case {
+    const char* fault;
+    std::function<void()> spoil;
+    const char* error;
+    const char* text_key;
+  };
+  const std::string tables = CPathManager::Instance().outerRootDir + "/exceldata";
+  const Case cases[] = {
+      {"a bad digest", [this] { server.Script("A.bytes", HttpFault::Corrupt, kAlways); },
+       "MD5 not match", "update_failed_damaged"},
+      {"a body past its listed size",
+       [this] { server.Script("A.bytes", HttpReply{200, std::string(1 << 20, 'x')}, kAlways); },
+       "larger than listed", "update_failed_damaged"},
+      {"a full disk",
+       [&] {
+         std::filesystem::remove_all(tables);
+         WriteFileAtomically(tables, "in the way");
+       },
+       "savetofile", "update_failed_no_room"},
+      {"no server", [this] { server.Script("A.bytes", HttpReply{404}, kAlways); }, "LoadComplete",
+       "update_failed_unreachable"},
+  };
+  for (int version = 2; const Case& spoiled : cases) {
+    SCOPED_TRACE(spoiled.fault);
+    const std::string text = "version " + std::to_string(version++);
+    PublishTable("A", text);
+    spoiled.spoil();
+    ExpectError(spoiled.error);
+    LaunchAndUpdate();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->title_key, "update_failed_title");
+    EXPECT_EQ(dialog->text_key, spoiled.text_key);
+    // Three retries after waits of 2, 4 and 8 seconds, each as many tries as the downloader makes.
+    EXPECT_THAT(steps, Contains("21:").Times(3));
+    EXPECT_GE(Clock::Time(), 14);
+    EXPECT_LE(std::ranges::count(Fetched(), "A.bytes") + std::ranges::count(Fetched(), "A.bytes!"),
+              12);
+    EXPECT_FALSE(FileExists(tables + "/A.bytes.part"));
+
+    server.ClearScripts();
+    std::filesystem::remove(tables);
+    PressDialogButton();
+    PlayUntil([&] { return complete; });
+    EXPECT_EQ(Table("A"), text);
+  }
 }
 
 TEST_F(Update, AWithdrawnTableGivesWayToThePackagedOne) {

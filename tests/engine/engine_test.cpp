@@ -4,6 +4,8 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "engine/system/app_folders.h"
 #include "tests/engine/drawing_support.h"
 
 namespace {
@@ -57,6 +59,23 @@ TEST(Engine, ReportsPauseAndQuitOnce) {
   engine.Quit();
   engine.Step();
   EXPECT_EQ(heard, "pause resume quit");
+}
+
+TEST(Engine, ASettingIsOnTheDiskSoonAfterItChangesAndWhenTheGamePauses) {
+  Engine& engine = Service<Engine>();
+  Preferences& preferences = Service<Preferences>();
+  const auto on_disk = [] {
+    return Preferences(Service<AppFolders>().Data() / "preferences.json").GetInt("volume");
+  };
+  preferences.SetInt("volume", 3);
+  engine.Step(Preferences::kSaveDelay / 2);
+  EXPECT_EQ(on_disk(), 0);
+  for (int frame = 0; frame < 10; ++frame) engine.Step(Preferences::kSaveDelay / 10);
+  EXPECT_EQ(on_disk(), 3);
+
+  preferences.SetInt("volume", 4);
+  engine.SetPaused(true);
+  EXPECT_EQ(on_disk(), 4);
 }
 
 TEST(Engine, LayoutSeesTheLateUpdatesOfItsFrame) {

@@ -135,6 +135,24 @@ TEST_F(Storage, PreferencesSurviveARestartWithTheirTypes) {
   EXPECT_FALSE(store.HasKey("gone"));
 }
 
+TEST_F(Storage, PreferencesThatHoldSecretsAreForTheOwnerAlone) {
+  const auto mode = [&] {
+    return std::filesystem::status(file).permissions() & std::filesystem::perms::all;
+  };
+  WriteFileAtomically(file, R"({"token": "old"})");
+  std::filesystem::permissions(file, std::filesystem::perms::all);
+  WriteFileAtomically(file.string() + ".part", "left by a killed process");
+  std::filesystem::permissions(file.string() + ".part", std::filesystem::perms::all);
+  const auto owner = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  {
+    Preferences store(file, FileAccess::kOwnerOnly);
+    EXPECT_EQ(mode(), owner);
+    store.SetString("token", "new");
+  }
+  EXPECT_EQ(mode(), owner);
+  EXPECT_EQ(Preferences(file).GetString("token"), "new");
+}
+
 TEST_F(Storage, DamagedPreferencesAreSetAside) {
   WriteFileAtomically(file, R"({"count": 3,)");
   ExpectError("Preferences are unreadable");

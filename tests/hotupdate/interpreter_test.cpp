@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/features.h"
+#include "engine/storage/files.h"
 #include "hotupdate/expose.h"
 #include "hotupdate/script.h"
+#include "hotupdate/script_bundle.h"
 #include "hotupdate/script_layer.h"
 #include "tests/support/log_check.h"
 
@@ -25,6 +27,11 @@ TEST_F(Scripts, ARunawayOrPryingScriptIsStoppedAndTheLayerGoesOn) {
       {"load('return 1')", "global 'load'"},
       {"require('compiled')", "binary chunk"},
       {"while true do pcall(function() while true do end end) end", "too long"},
+      // Searches that backtrack for ages inside the string library.
+      {"return ('a'):rep(60):find('.-.-.-.-.-.-.-.-b')", "too long"},
+      {"return ('a'):rep(60):match('(a*)*(a*)*(a*)*(a*)*b')", "too long"},
+      {"return ('a'):rep(60):gsub('a-a-a-a-a-a-a-a-b', '')", "too long"},
+      {"for _ in ('a'):rep(60):gmatch('.-.-.-.-.-.-.-.-b') do end", "too long"},
       {"return ('x'):rep(1 << 30)", "memory"},
       {"local t = {}; t[1] = t; return t", "holds itself"},
       {"setmetatable({}, {__gc = print})", "finalisers"},
@@ -36,6 +43,85 @@ TEST_F(Scripts, ARunawayOrPryingScriptIsStoppedAndTheLayerGoesOn) {
     EXPECT_TRUE(CallScript("Bad").IsNil()) << body;
     EXPECT_EQ(CallScript("Good", 1).Integer(), 2) << body;
   }
+}
+
+// The string library's searches, as scripts rely on them.
+TEST_F(Scripts, PatternsFindMatchAndReplaceAsTheStringLibraryDoes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"x(("hello world"):find("o w"))x", "5,7"},
+      {R"x(("hello"):find("l+"))x", "3,4"},
+      {R"x(("a.b"):find(".", 1, true))x", "2,2"},
+      {R"x(("abc"):find("b", -1))x", "nil"},
+      {R"x(("abc"):find("c", -1))x", "3,3"},
+      {R"x(("abc"):find("", 10))x", "nil"},
+      {R"x(("THE (quick) fox"):find("%((%a+)%)"))x", "5,11,quick"},
+      {R"x(("f(a(b)c)d"):find("%b()"))x", "2,8"},
+      {R"x(("THE (quick) fox"):find("%f[%a]%a+", 5))x", "6,10"},
+      {R"x(("key=value"):match("(%w+)=(%w+)"))x", "key,value"},
+      {R"x(("  trim  "):match("^%s*(.-)%s*$"))x", "trim"},
+      {R"x(("2024-01-05"):match("(%d+)-(%d+)-(%d+)"))x", "2024,01,05"},
+      {R"x(("hello"):match("()ll()"))x", "3,5"},
+      {R"x(("aaa"):match("a-b"))x", "nil"},
+      {R"x(("[x]"):match("[]]"))x", "]"},
+      {R"x(("x1"):match("[^%a]"))x", "1"},
+      {R"x(("ABCdef"):match("[A-C]+"))x", "ABC"},
+      {R"x(("abab"):match("(ab)%1"))x", "ab"},
+      {R"x(("color"):match("colou?r"))x", "color"},
+      {R"x(("hello world"):gsub("o", "0"))x", "hell0 w0rld,2"},
+      {R"x(("abc"):gsub("%w", "%0%0"))x", "aabbcc,3"},
+      {R"x(("hello world"):gsub("(%w+)", "<%1>"))x", "<hello> <world>,2"},
+      {R"x(("$name is $age"):gsub("%$(%w+)", {name = "Al", age = 3}))x", "Al is 3,2"},
+      {R"x(("abc"):gsub("", "-"))x", "-a-b-c-,4"},
+      {R"x(("abc"):gsub("^a", "x"))x", "xbc,1"},
+      {R"x(("aaa"):gsub("a", "b", 2))x", "bba,2"},
+      {R"x(("xxx"):gsub("x", function() return nil end))x", "xxx,3"},
+      {R"x(Gather(("a=1, b=2"):gmatch("(%w+)=(%w+)")))x", "a,1,b,2"},
+      {R"x(Gather(("abc"):gmatch("a*")))x", "a,,"},
+      {R"x(("hello"):gsub("l", "%2"))x", "error: invalid capture index %2"},
+      {R"x(("a"):find("[a"))x", "error: malformed pattern (missing ']')"},
+      {R"x(("a"):find("%"))x", "error: malformed pattern (ends with '%')"},
+      {R"x(("a"):gsub("a", true))x", "error: string/function/table expected"},
+  };
+  std::string source = R"(
+    function Gather(next, state)
+      local all = {}
+      for a, b in next, state do all[#all + 1] = a; all[#all + 1] = b end
+      return table.unpack(all)
+    end
+    function Show(ok, ...)
+      if not ok then return "error: " .. (...) end
+      local shown = {}
+      for i = 1, select("#", ...) do shown[i] = tostring((select(i, ...))) end
+      return table.concat(shown, ",")
+    end
+    Cases = {)";
+  for (const auto& [expression, expected] : cases) {
+    source += fmt::format("function() return {} end,\n", expression);
+  }
+  source += "}\nfunction Run(i) return Show(pcall(Cases[i])) end";
+  Start(source);
+  for (int i = 0; const auto& [expression, expected] : cases) {
+    const std::string shown = CallScript("Run", ++i).Text();
+    if (const std::string_view error = expected; error.starts_with("error: ")) {
+      EXPECT_THAT(shown, testing::StartsWith("error: ")) << expression;
+      EXPECT_THAT(shown, testing::HasSubstr(error.substr(7))) << expression;
+    } else {
+      EXPECT_EQ(shown, expected) << expression;
+    }
+  }
+}
+
+TEST_F(Scripts, ABundleThatUnpacksPastTheCapIsRefusedBeforeItIsAllInMemory) {
+  const std::string quarter(kMostScriptBytes / 4 + 1, ' ');
+  const ScriptBundle bundle{
+      .bytes = PackBundle({{"a.lua", quarter}, {"b.lua", quarter}, {"c.lua", quarter}}),
+  };
+  EXPECT_EQ(bundle.Unpack().size(), 3U);
+  const ScriptBundle bomb{
+      .bytes = PackBundle(
+          {{"a.lua", quarter}, {"b.lua", quarter}, {"c.lua", quarter}, {"d.lua", quarter}})};
+  EXPECT_THAT([&] { bomb.Unpack(); },
+              testing::ThrowsMessage<StorageError>(testing::HasSubstr("d.lua: too large")));
 }
 
 int Price(int count) {

@@ -58,6 +58,51 @@ TEST_F(ScriptedGame, ADownloadedScriptChangesAWindowAndATamperedOneIsRefused) {
   EXPECT_EQ(player.TextOf("Text_Title"), "Bag");
 }
 
+TEST_F(ScriptedGame, ALayerThatHoldsTheGameIsSetAsideUntilAnotherArrives) {
+  constexpr const char* kHang = "('a'):rep(60):find('.-.-.-.-.-.-.-.-b')";
+  const std::string frozen_start = fmt::format(R"(
+    local init = hot.hotApp.Init
+    function hot.hotApp.Init() {} init() end)",
+                                               kHang);
+  const std::string hangs_later = fmt::format(R"(
+    TITLE = 'Updated'
+    function Hang() {} end
+    local open = Hot_Project.Window_Bag.OnOpen
+    function Hot_Project.Window_Bag:OnOpen()
+      open(self)
+      self.view:Child("Text_Title"):SetText(TITLE)
+    end)",
+                                              kHang);
+  const auto title = [&] {
+    player.Open(WindowType::WINDOW_BAG);
+    const std::string text = player.TextOf("Text_Title");
+    player.Back();
+    return text;
+  };
+
+  ExpectError("too long");
+  ExpectError("set aside");
+  player.Server().Updates().PublishBundle(ScriptBundleName(),
+                                          PackBundle(SourcesWith(frozen_start)));
+  for (int start = 0; start < 2; ++start) {
+    player.Restart();
+    player.LogIn();
+    EXPECT_TRUE(ScriptLayer::Instance().IsRunning());
+    EXPECT_EQ(title(), "Bag");
+  }
+
+  player.Server().Updates().PublishBundle(ScriptBundleName(), PackBundle(SourcesWith(hangs_later)));
+  player.Restart();
+  player.LogIn();
+  EXPECT_EQ(title(), "Updated");
+  EXPECT_TRUE(CallScript("Hang").IsNil());
+  player.Step();
+  EXPECT_FALSE(ScriptLayer::Instance().IsRunning());
+  player.Restart();
+  player.LogIn();
+  EXPECT_EQ(title(), "Bag");
+}
+
 TEST_F(ScriptedGame, ScriptsTakeOverHooksAndMessagesAndNestedWindowsKeepTheirOverrides) {
   BundleEntries sources = SourcesWith(R"(
     journal = {}

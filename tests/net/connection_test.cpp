@@ -34,6 +34,7 @@ TEST_F(Connection, DispatchesWhatCameBeforeThePeerClosed) {
 
 TEST_F(Connection, ClosesOnABadFrameAfterTheGoodOnes) {
   const std::string good = EncodeFrame(MsgDef::SCChangeName, 0, "");
+  ExpectError("the client cannot read");
   for (const std::string& bad : {std::string("\0\x04\0\x05", 4), std::string("\0\0\0\x0B", 4),
                                  EncodeFrame(MsgDef::SCPing, 0, "\x0A\x7F")}) {
     received.clear();

@@ -1,4 +1,5 @@
-// Every message that the client handles, empty and filled at random. A handler may refuse one with
+// Every message that the client handles, empty, filled at random and with every field at one end
+// of its range. A handler may refuse one with
 // an error line. It may not crash, hang or touch memory that is not its own, and the game must
 // start again afterwards. A new handler is taken in by itself.
 
@@ -44,6 +45,12 @@ TEST_P(HostileServer, CannotBreakTheClient) {
     for (uint64_t seed = 0; const double share : kShares) {
       const std::unique_ptr<msg_base> message = NewMessage(id);
       FillRandomly(*message, id * std::size(kShares) + seed++, share);
+      Deliver(id, *message);
+      if (!NetManager::Instance().IsConnected()) StartAgain();
+    }
+    for (const Extreme extreme : {Extreme::kHighest, Extreme::kLowest, Extreme::kAwkward}) {
+      const std::unique_ptr<msg_base> message = NewMessage(id);
+      FillAtExtreme(*message, extreme);
       Deliver(id, *message);
       if (!NetManager::Instance().IsConnected()) StartAgain();
     }

@@ -3,6 +3,8 @@
 #include "core/notification_manager.h"
 #include "engine/base/clock.h"
 #include "engine/engine.h"
+#include "engine/storage/files.h"
+#include "engine/system/app_folders.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/ad_model.h"
 #include "platform/ads/ad_net_manager.h"
@@ -44,6 +46,16 @@ TEST_F(PlatformAccounts, BindingPaysOnceAndLastsOverARestart) {
   player.Restart();
   EXPECT_EQ(Me().FBName(), "Warden");
   EXPECT_EQ(Me().Gem(), gems + 50);
+}
+
+TEST_F(PlatformAccounts, TheTokensThatStandInForPasswordsAreForTheOwnerAlone) {
+  const auto file = Service<AppFolders>().Data() / "sandbox_accounts.json";
+  SDKManager::Instance().BindThirdUser(SDKConstants::TAG_FACEBOOK);
+  player.Settle();
+  player.Restart();
+  ASSERT_TRUE(FileExists(file));
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(PlatformAccounts, SwitchingLeadsToAnotherGameAndBack) {

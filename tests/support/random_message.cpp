@@ -3,6 +3,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <limits>
 #include <random>
 #include <string>
 
@@ -59,7 +60,84 @@ class Filler {
   std::bernoulli_distribution chosen_;
 };
 
+// Every field at one end of its range. Messages that hold their own kind stop at some depth.
+class ExtremeFiller {
+ public:
+  explicit ExtremeFiller(Extreme extreme) : extreme_(extreme) {}
+
+  void Fill(msg_base& message, int depth = 0) {
+    const auto& type = *message.GetDescriptor();
+    for (int i = 0; i < type.field_count(); ++i) {
+      const FieldDescriptor* field = type.field(i);
+      if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && depth >= kDeepest) continue;
+      const int count = field->is_repeated() ? kListLength : 1;
+      for (int n = 0; n < count; ++n) PutValue(message, field, depth);
+    }
+  }
+
+ private:
+  static constexpr int kDeepest = 4;
+  static constexpr int kListLength = 6;
+  static constexpr size_t kLongestText = 2'000;
+
+  template <typename T>
+  T Number() const {
+    using Limits = std::numeric_limits<T>;
+    switch (extreme_) {
+      case Extreme::kHighest: return Limits::max();
+      case Extreme::kLowest: return Limits::lowest();
+      case Extreme::kAwkward:
+        if constexpr (std::is_floating_point_v<T>) return Limits::quiet_NaN();
+        return static_cast<T>(-1);
+    }
+    return T{};
+  }
+
+  std::string Text() const {
+    switch (extreme_) {
+      case Extreme::kHighest: return std::string(kLongestText, 'W');
+      case Extreme::kLowest: return {};
+      case Extreme::kAwkward: return "{0}{1}%s%d<color=#zz>\u00e9\xff\n</b>{99}\0";
+    }
+    return {};
+  }
+
+  void PutValue(msg_base& message, const FieldDescriptor* field, int depth) {
+    const Reflection& reflection = *message.GetReflection();
+    const auto put = [&](auto set, auto add, auto value) {
+      (reflection.*(field->is_repeated() ? add : set))(&message, field, value);
+    };
+    switch (field->cpp_type()) {
+      case FieldDescriptor::CPPTYPE_INT32:
+        return put(&Reflection::SetInt32, &Reflection::AddInt32, Number<int32_t>());
+      case FieldDescriptor::CPPTYPE_INT64:
+        return put(&Reflection::SetInt64, &Reflection::AddInt64, Number<int64_t>());
+      case FieldDescriptor::CPPTYPE_UINT32:
+        return put(&Reflection::SetUInt32, &Reflection::AddUInt32, Number<uint32_t>());
+      case FieldDescriptor::CPPTYPE_UINT64:
+        return put(&Reflection::SetUInt64, &Reflection::AddUInt64, Number<uint64_t>());
+      case FieldDescriptor::CPPTYPE_FLOAT:
+        return put(&Reflection::SetFloat, &Reflection::AddFloat, Number<float>());
+      case FieldDescriptor::CPPTYPE_DOUBLE:
+        return put(&Reflection::SetDouble, &Reflection::AddDouble, Number<double>());
+      case FieldDescriptor::CPPTYPE_BOOL:
+        return put(&Reflection::SetBool, &Reflection::AddBool, extreme_ == Extreme::kHighest);
+      case FieldDescriptor::CPPTYPE_STRING:
+        return put(&Reflection::SetString, &Reflection::AddString, Text());
+      case FieldDescriptor::CPPTYPE_MESSAGE:
+        return Fill(field->is_repeated() ? *reflection.AddMessage(&message, field)
+                                         : *reflection.MutableMessage(&message, field),
+                    depth + 1);
+      case FieldDescriptor::CPPTYPE_ENUM: return;  // the protocol has none
+    }
+  }
+
+  Extreme extreme_;
+};
+
 }  // namespace
+
+void FillAtExtreme(msg_base& message, Extreme extreme) { ExtremeFiller(extreme).Fill(message); }
 
 void FillRandomly(msg_base& message, uint64_t seed, double share) {
   Filler(seed, share).Fill(message);

@@ -1,8 +1,10 @@
 // The chat server: a few world rooms in two languages, the alliances' rooms, and a block list for
-// each player. Lines are kept per room, the last ones only.
+// each player. Lines are kept per room, the last ones only, and no more than one frame carries.
 
 #include <algorithm>
 
+#include "config/config_extend.h"
+#include "net/frame.h"
 #include "protocol/chat.pb.h"
 #include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
@@ -44,11 +46,27 @@ msg::DPelChatRoomInfo InfoOf(const RoomRow& row) {
   return info;
 }
 
-// The lines of a room are shared by every player in it.
+// Room for the frame's header and for the fields that a reply adds to the lines.
+constexpr size_t kFrameMargin = 1'024;
+
+// The lines of a room are shared by every player in it. A history kept by an older sandbox may
+// be too long to send, so it is cut here too.
 msg::SCPelChatGainMessage& Room(Player& player, const msg::DPelChatRoomInfo& info) {
   auto& room = player.GetWorld().State<msg::SCPelChatGainMessage>("chat " + info.getRoomId());
   room.setChatRoom(info);
+  auto& lines = *room.mutable_chatmessage();
+  while (!lines.empty() && room.ByteSizeLong() + kFrameMargin > MAX_BUFF_SIZE) {
+    lines.erase(lines.begin());
+  }
   return room;
+}
+
+size_t CharacterCount(std::string_view text) {
+  constexpr unsigned char kContinuationMask = 0xC0;
+  constexpr unsigned char kContinuation = 0x80;
+  return static_cast<size_t>(std::ranges::count_if(text, [](char byte) {
+    return (static_cast<unsigned char>(byte) & kContinuationMask) != kContinuation;
+  }));
 }
 
 msg::DPelChatRoomInfo WorldRoomOf(Player& player) {
@@ -110,6 +128,9 @@ msg::DPelChatUserInfo Speaker(Player& player) {
 
 void Say(Player& player, const msg::CSPelChatSendMessage& request) {
   Require(!request.getContent().empty(), "nothing to say");
+  Require(CharacterCount(request.getContent()) <=
+              static_cast<size_t>(ConfigExtend::GetInteger("CHAT_CHARACTER_NUMBER")),
+          "a line longer than the chat allows");
   const bool to_alliance = request.getRoomType() == 2;
   Require(!to_alliance || AllianceOf(player) > 0, "no alliance");
   const msg::DPelChatRoomInfo info = to_alliance ? AllianceRoomOf(player) : WorldRoomOf(player);
@@ -123,6 +144,7 @@ void Say(Player& player, const msg::CSPelChatSendMessage& request) {
   line.setContentType(kPlayerLine);
   line.setReceivedTime(player.Now());
   *line.mutable_uidinfo() = Speaker(player);
+  Room(player, info);
 
   msg::SCPelChatSendMessage push;
   push.setChatRoom(info);

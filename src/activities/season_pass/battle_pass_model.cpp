@@ -201,7 +201,7 @@ void BattlePassData::SCActivityBattlepassQuestUpdate(
 
 int BattlePassData::GetQuestRedPoint() const {
   const int64_t now = NowMs();
-  if (EndTime - now < 1 || StartTime - now > 0) return 0;
+  if (EndTime <= now || StartTime > now) return 0;
   if (PlayerLevel() < BattlePassModel::BATTLEPASS_FEATURE_OPEN_LEVEL()) return 0;
   return static_cast<int>(std::ranges::count_if(m_BattlepassQuestInfoDict, [](const auto& entry) {
     return !entry.second->IsCollected() && entry.second->IsDone();
@@ -209,7 +209,7 @@ int BattlePassData::GetQuestRedPoint() const {
 }
 
 int BattlePassData::GetLevelRewardRedPoint() const {
-  if (StartTime - NowMs() > 0) return 0;
+  if (StartTime > NowMs()) return 0;
   if (PlayerLevel() < BattlePassModel::BATTLEPASS_ICON_APPEAR_LEVEL()) return 0;
   const bool paid = PayFlag == BattlePassModel::kPaid;
   int count = 0;

@@ -73,9 +73,10 @@ std::string NewDownloader::FileName() const {
 }
 
 std::shared_ptr<const DownloadTask> DownloadManager::Download(std::string url, std::string savePath,
-                                                              DownloadCheck check) {
+                                                              DownloadCheck check,
+                                                              int64_t most_bytes) {
   return waitTaskQueue_.emplace_back(std::make_shared<DownloadTask>(
-      DownloadTask{std::move(url), std::move(savePath), std::move(check)}));
+      DownloadTask{std::move(url), std::move(savePath), std::move(check), most_bytes}));
 }
 
 void DownloadManager::Update() {

@@ -38,9 +38,10 @@ class NewDownloader final : public TaskDownloader {
 
 class DownloadManager final : public Singleton<DownloadManager> {
  public:
-  // Whatever is at `savePath` stays there unless the task succeeds.
+  // Whatever is at `savePath` stays there unless the task succeeds. A body longer than
+  // `most_bytes`, when that is known, fails.
   std::shared_ptr<const DownloadTask> Download(std::string url, std::string savePath,
-                                               DownloadCheck check = {});
+                                               DownloadCheck check = {}, int64_t most_bytes = 0);
   // Once per frame.
   void Update();
 

@@ -51,5 +51,6 @@ class TaskDownloader {
   bool isSetConstants_ = false;
   std::shared_ptr<DownloadTask> task_;
   std::optional<AtomicFile> file_;
+  int64_t saved_bytes_ = 0;
   Scope attempt_;
 };

@@ -15,6 +15,10 @@
 namespace {
 
 constexpr int kListAttempts = 3;
+// Files that fail are asked for again this many times, each wait twice the one before, and then
+// the player is told why and may try again.
+constexpr int kFileRetries = 3;
+constexpr float kFirstRetryWait = 2;
 
 float Fraction(int64_t part, int64_t whole) {
   return whole < 1 ? 0 : static_cast<float>(part) / static_cast<float>(whole);
@@ -161,15 +165,32 @@ void HotUpdateManagerBase::UpdateFile() {
 }
 
 Routine HotUpdateManagerBase::DownLoadWork(std::vector<ListedFile> downloadList) {
-  for (Server server = Server::Primary; !downloadList.empty(); server = Server::Backup) {
-    if (server == Server::Backup) UpdateHost::Instance().Report(UpdateStep::RetryingFiles);
+  DownloadFailure failure = DownloadFailure::None;
+  for (int retry = 0; !downloadList.empty(); ++retry) {
+    if (retry > kFileRetries) {
+      LogWarning("{0} files of the update could not be had; the player is asked to try again",
+                 downloadList.size());
+      UpdateHost::Instance().ShowDownloadFailure(
+          failure,
+          {pass_, [this, downloadList] { StartRoutine(pass_, DownLoadWork(downloadList)); }});
+      co_return;
+    }
+    if (retry > 0) {
+      UpdateHost::Instance().Report(UpdateStep::RetryingFiles);
+      co_await Seconds(kFirstRetryWait * static_cast<float>(1 << (retry - 1)));
+    }
+    const Server server = retry == 0 ? Server::Primary : Server::Backup;
     std::vector<ListedFile> downloadFailList;
+    failure = DownloadFailure::None;
     for (const ListedFile& file : downloadList) {
       const auto task = DownloadManager::Instance().Download(
           Url(server, layout_.remote_folder + file.name), GetPersistentPath(file.name),
-          file.name == layout_.manifest ? IsReadableManifest : HasDigest(file.md5));
+          file.name == layout_.manifest ? IsReadableManifest : HasDigest(file.md5), file.size);
       co_await Until([task] { return task->IsDone(); });
-      if (!TakeOutcome(file, *task)) downloadFailList.push_back(file);
+      if (!TakeOutcome(file, *task)) {
+        downloadFailList.push_back(file);
+        failure = std::max(failure, task->failure);
+      }
     }
     downloadList = std::move(downloadFailList);
   }

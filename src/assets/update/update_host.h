@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "assets/download/download_task.h"
 #include "core/singleton.h"
 #include "engine/base/callback.h"
 
@@ -29,6 +30,8 @@ class UpdateHost final : public SimpleSingleton<UpdateHost> {
  public:
   // Says that the servers cannot be reached. The button hides the dialog and runs `retry`.
   void ShowRetryDialog(Action retry);
+  // Says why files of the update could not be had. The button hides the dialog and runs `retry`.
+  void ShowDownloadFailure(DownloadFailure failure, Action retry);
   void Report(UpdateStep step, const std::string& text = {}) const;
 
   Callback<void(const UpdateDialog&)> show_dialog;
@@ -38,4 +41,7 @@ class UpdateHost final : public SimpleSingleton<UpdateHost> {
   // The update is over; the start-up goes on from here.
   Action show_game_notice;
   Action quit;
+
+ private:
+  void ShowWithRetry(UpdateDialog dialog, Action retry);
 };

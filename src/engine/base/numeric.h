@@ -33,6 +33,21 @@ int CeilToInt(std::floating_point auto value) { return SaturateCast<int>(std::ce
 // Halves go to the even neighbour.
 int RoundToInt(std::floating_point auto value) { return SaturateCast<int>(std::nearbyint(value)); }
 
+// Sums and differences of values from data, clamped to the range of their type.
+template <std::integral T>
+constexpr T SaturateAdd(T a, T b) {
+  T sum{};
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <std::integral T>
+constexpr T SaturateSubtract(T a, T b) {
+  T difference{};
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
 // Integer division by a value from data; throws where the processor would trap.
 template <std::integral A, std::integral B>
 constexpr auto CheckedDivide(A dividend, B divisor) {

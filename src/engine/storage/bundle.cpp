@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -101,7 +102,7 @@ bool Bundle::Contains(std::string_view name) const {
   return zip_name_locate(archive_, std::string(name).c_str(), 0) >= 0;
 }
 
-std::string Bundle::Read(std::string_view name) const {
+std::string Bundle::Read(std::string_view name, std::size_t most_bytes) const {
   const auto fail = [&](const char* reason) { Fail(label_, fmt::format("{}: {}", name, reason)); };
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
       zip_fopen(archive_, std::string(name).c_str(), 0), zip_fclose);
@@ -112,7 +113,7 @@ std::string Bundle::Read(std::string_view name) const {
   while (const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size())) {
     if (count < 0) fail(zip_file_strerror(entry.get()));
     content.append(block.data(), static_cast<size_t>(count));
-    if (content.size() > kMaxUnpackedBytes) fail("too large");
+    if (content.size() > std::min(most_bytes, kMaxUnpackedBytes)) fail("too large");
   }
   return content;
 }

@@ -1,6 +1,7 @@
 // A bundle is a ZIP file of named entries. Failures throw StorageError.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,8 +25,9 @@ class Bundle {
   // In stored order.
   std::vector<std::string> Names() const;
   bool Contains(std::string_view name) const;
-  // Throws for an entry that is missing or fails its checksum.
-  std::string Read(std::string_view name) const;
+  // Throws for an entry that is missing, fails its checksum, or unpacks to more than `most_bytes`
+  // or than any entry may.
+  std::string Read(std::string_view name, std::size_t most_bytes = SIZE_MAX) const;
 
  private:
   explicit Bundle(std::string label) : label_(std::move(label)) {}

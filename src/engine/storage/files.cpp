@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr mode_t kFileMode = 0666;  // Narrowed by the umask.
+constexpr mode_t kOwnerOnlyMode = 0600;
 
 [[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path) {
   const std::string reason = std::generic_category().message(errno);
@@ -39,8 +41,9 @@ std::string ReadFile(const std::filesystem::path& path) {
   return bytes;
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  AtomicFile file(path);
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         FileAccess access) {
+  AtomicFile file(path, access);
   file.Write(bytes);
   file.Commit();
 }
@@ -57,12 +60,17 @@ bool IsSafeRelativePath(std::string_view name) {
 }
 
 // The temporary name is fixed, so what a killed process left is reused and never piles up.
-AtomicFile::AtomicFile(std::filesystem::path target)
+AtomicFile::AtomicFile(std::filesystem::path target, FileAccess access)
     : target_(std::move(target)), temporary_(target_.string() + ".part") {
   std::error_code reported_by_open;
   std::filesystem::create_directories(target_.parent_path(), reported_by_open);
-  descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+  const mode_t mode = access == FileAccess::kOwnerOnly ? kOwnerOnlyMode : kFileMode;
+  descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (descriptor_ < 0) Fail("write", target_);
+  // A temporary file that a killed process left keeps the mode it was made with.
+  if (access == FileAccess::kOwnerOnly && ::fchmod(descriptor_, kOwnerOnlyMode) != 0) {
+    Fail("write", target_);
+  }
 }
 
 AtomicFile::~AtomicFile() {

@@ -18,9 +18,13 @@ bool FileExists(const std::filesystem::path& path);
 // Throws StorageError.
 std::string ReadFile(const std::filesystem::path& path);
 
+// Who may read a file that is written: anyone the umask allows, or its owner alone.
+enum class FileAccess { kShared, kOwnerOnly };
+
 // Creates missing folders. Whenever the process dies, the path holds the old bytes or the new ones.
 // Throws StorageError.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         FileAccess access = FileAccess::kShared);
 
 // Whether a name from outside may be joined to a folder: it is relative, and has no empty, "." or
 // ".." segment, no backslash and no control character.
@@ -30,7 +34,7 @@ bool IsSafeRelativePath(std::string_view name);
 // before that, it leaves nothing behind. Every operation throws StorageError.
 class AtomicFile {
  public:
-  explicit AtomicFile(std::filesystem::path target);
+  explicit AtomicFile(std::filesystem::path target, FileAccess access = FileAccess::kShared);
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;

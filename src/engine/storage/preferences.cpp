@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "engine/storage/files.h"
@@ -11,8 +12,15 @@ using nlohmann::json;
 
 Preferences::Preferences() : Preferences(Service<AppFolders>().Data() / "preferences.json") {}
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+Preferences::Preferences(std::filesystem::path file, FileAccess access)
+    : file_(std::move(file)), access_(access) {
   if (!FileExists(file_)) return;
+  if (access_ == FileAccess::kOwnerOnly) {
+    // One written before it was kept so.
+    std::error_code ignored;
+    std::filesystem::permissions(
+        file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+  }
   try {
     Load();
   } catch (const std::exception& error) {
@@ -54,16 +62,28 @@ void Preferences::Set(std::string_view key, Value value) {
   const auto entry = values_.find(key);
   if (entry != values_.end() && entry->second == value) return;
   values_[std::string(key)] = std::move(value);
-  changed_ = true;
+  MarkChanged();
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-  changed_ |= values_.erase(std::string(key)) > 0;
+  if (values_.erase(std::string(key)) > 0) MarkChanged();
 }
 
 void Preferences::DeleteAll() {
-  changed_ |= !values_.empty();
+  if (!values_.empty()) MarkChanged();
   values_.clear();
+}
+
+void Preferences::MarkChanged() {
+  if (!std::exchange(changed_, true)) changed_at_ = Clock::RealTime();
+}
+
+void Preferences::SaveIfDue() {
+  const double now = Clock::RealTime();
+  if (!changed_ || now - changed_at_ < kSaveDelay) return;
+  Save();
+  // After a failure, the next try waits as long again.
+  changed_at_ = now;
 }
 
 void Preferences::Save() {
@@ -73,7 +93,8 @@ void Preferences::Save() {
     document[key] = std::visit([](const auto& held) { return json(held); }, value);
   }
   try {
-    WriteFileAtomically(file_, document.dump(1, ' ', false, json::error_handler_t::replace));
+    WriteFileAtomically(file_, document.dump(1, ' ', false, json::error_handler_t::replace),
+                        access_);
     changed_ = false;
   } catch (const StorageError& error) {
     LogError("Preferences were not saved: {0}", error.what());

@@ -8,12 +8,15 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/storage/files.h"
+
 // A key that is missing, or holds another type, reads as the fallback. Main thread only.
 class Preferences {
  public:
   Preferences();
   // A damaged file is reported and set aside as "<name>.damaged"; the store then starts empty.
-  explicit Preferences(std::filesystem::path file);
+  // A store that holds secrets is kept where only its owner can read it.
+  explicit Preferences(std::filesystem::path file, FileAccess access = FileAccess::kShared);
   ~Preferences() { Save(); }
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
@@ -31,6 +34,10 @@ class Preferences {
 
   // Writes pending changes, all or none. A failure is logged and the changes stay pending.
   void Save();
+  // Saves once the oldest pending change is kSaveDelay seconds old; the engine calls it each
+  // frame, so a change is on the disk soon after it is made, however the process ends.
+  void SaveIfDue();
+  static constexpr double kSaveDelay = 0.5;
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -41,6 +48,10 @@ class Preferences {
   void Load();
 
   std::filesystem::path file_;
+  FileAccess access_;
   std::map<std::string, Value, std::less<>> values_;
+  void MarkChanged();
+
   bool changed_ = false;
+  double changed_at_ = 0;
 };

@@ -186,7 +186,7 @@ int64_t AlchemyLabModel::LeftTimeSum(const msg::SCBuildingSmelter& data, int bui
   const auto& builds = data.getBuildId();
   const auto& lefts = data.getLeftTime();
   for (int i = 0; i < builds.size() && i < lefts.size(); ++i) {
-    if (builds[i] == buildId) sum += lefts[i];
+    if (builds[i] == buildId) sum = SaturateAdd(sum, int64_t{lefts[i]});
   }
   return sum;
 }

@@ -4,6 +4,7 @@
 #include "config/tables/conf_invite_reward.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
+#include "engine/base/numeric.h"
 #include "engine/storage/preferences.h"
 #include "guide/model/guide_manager.h"
 #include "items/model/reward.h"
@@ -48,7 +49,7 @@ void InviteModel::SCInviteInfoMsg(const msg::SCInviteInfoMsg* msg) {
                                 Payload::List{Payload(kInviteeRewardDue)});
     }
   }
-  const auto next = ConfInviteReward::Get(inviteRewardIndex + 1);
+  const auto next = ConfInviteReward::Get(SaturateAdd(inviteRewardIndex, 1));
   if (!next || inviteNum < next->inviteNum) return;
   if (Queue().IsContainKey(MessageQueueType::Invite)) {
     return LogUtil::LogInfo("MessageQueueType.Invite already exist 1");

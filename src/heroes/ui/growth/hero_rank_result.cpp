@@ -7,6 +7,7 @@
 #include "config/tables/conf_hero.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/numeric.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
 #include "heroes/model/level_up_preview.h"
@@ -117,7 +118,7 @@ void Window_HeroBreakThroughResult::initUI() {
   Child<Label>("Text_Level")
       ->SetText(Tr("hero_break_level_cap",
                    Format("<color=#B2FF32>{0}</color> <color=#45E34E>(+{1})</color>",
-                          now.HeroLevel + cap, cap)));
+                          SaturateAdd(now.HeroLevel, cap), cap)));
   ShowValues();
   Child<Label>("Text_PassiveSkillLevel")->SetText(std::to_string(record.getPassiveSkillLv()));
   SetGain("Text_AddPassiveSkill", 1);
