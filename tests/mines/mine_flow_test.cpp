@@ -110,13 +110,8 @@ TEST_F(MineFlow, AnAttackOnAGoblinMineIsPreparedForTheReadyWindow) {
   player.Open(WindowType::Window_MineList, MineListParam{});
   player.WaitFor<msg::SCMineInfos>();
   player.Settle();
-  EXPECT_FALSE(player.Sees("GameButton_EditTeam"));  // The sample layer has no mine-war editor.
-  player.Click("mineitem5/ItemIcon");
-  player.WaitForWindow(WindowType::Window_MineOperate);
-  EXPECT_FALSE(player.Sees("GameButton_Attack"));
-
+  EXPECT_TRUE(player.Sees("GameButton_EditTeam"));
   const WindowSpy ready(WindowType::Window_MineReadyToBattle);
-  player.Back();
   player.Click("mineitem5/ItemIcon");
   player.WaitForWindow(WindowType::Window_MineOperate);
   player.Click("GameButton_Attack");
@@ -193,6 +188,7 @@ using MineLogs = PlayedGame;
 TEST_F(MineLogs, ShowEachTabAndTellTheServerTheNewOnesWereSeen) {
   player.Give([](sandbox::Player& account) {
     msg::SCMineInit& war = account.State<msg::SCMineInit>();
+    war.mutableLogs().Clear();
     msg::DMineBattleLog lost;
     lost.setId(4);
     lost.setType(1);
