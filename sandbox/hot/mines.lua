@@ -148,12 +148,16 @@ Hot_Project.Screen_Quest = Quest
 function Quest:OnInit()
   self.view:OnClick("GameButton_MineWar", function() WindowManager.ShowWindow(WAR_READY_WINDOW) end)
   self.view:OnClick("GameButton_Home", function() JumpManager.EnterHomeScreen(true, true) end)
+  self.levels = MineListLvAnim.New(self.view:Root())
 end
+
+function Quest:OnClose() self.levels:OnClose() end
 
 -- Opened for the mine war, it opens the war's windows again: the war itself, and after a lost
 -- attack also the mine list.
 function Quest:OnOpen()
   UIFaceManager.Hide()
+  self.levels:OnOpen()
   local param = self.view:Data()
   if not param or param:QuestMapState() ~= QUEST_MINE_BATTLE then return end
   WindowManager.ShowWindow(WAR_READY_WINDOW)

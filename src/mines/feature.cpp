@@ -12,6 +12,7 @@
 #include "mines/model/mine_battle_model.h"
 #include "mines/model/sc_mine_handler.h"
 #include "mines/ui/mine_battle_result_window.h"
+#include "mines/ui/mine_level_drop_down.h"
 #include "mines/ui/mine_list_window.h"
 #include "mines/ui/mine_log_windows.h"
 #include "mines/ui/mine_rank_window.h"
@@ -64,6 +65,10 @@ void ExposeToScripts() {
                [](const QuestMapParam& param) { return static_cast<int>(param.QuestMapState); });
   ExposeMethod("pageId", [](const QuestMapParam& param) { return param.pageId; });
   Expose("CommonUtil.ShowMineErrorTip", &CommonUtil::ShowMineErrorTip);
+  Expose("MineListLvAnim.New",
+         [](const Ref<Node>& root) { return std::make_shared<MineListLvAnim>(root); });
+  ExposeMethod("OnOpen", &MineListLvAnim::OnOpen);
+  ExposeMethod("OnClose", &MineListLvAnim::OnClose);
   // To the team editor, which brings the ready-to-battle window back when it closes.
   Expose("MineReadyToBattle.EditTeam",
          [](int64_t logId, int pvpBattleType, int openType, int teamId) {
@@ -134,6 +139,7 @@ void RegisterMines() {
   RegisterComponent<MineBattleReadyBonusItemScript>("MineBattleReadyBonusItemScript");
   BindWindow<Window_MineOutOfEnergyScript>(WindowType::Window_MineOutOfEnergy);
   RegisterComponent<MineRankItem>("MineRankItem");
+  RegisterComponent<MineListLvItem>("MineListLvItem");
   BindWindow<Window_MineRank>(WindowType::Window_MineRank);
   BindWindow<Window_MineTeamInfo>(WindowType::Window_MineTeamInfo);
   BindWindow<Window_MineBattleResultScript>(WindowType::Window_MineBattleResult);

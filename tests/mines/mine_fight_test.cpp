@@ -10,6 +10,7 @@
 #include "mines/model/mine_battle_model.h"
 #include "mines/params.h"
 #include "mines/ui/mine_battle_result_window.h"
+#include "mines/ui/mine_level_drop_down.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/battle_result.pb.h"
@@ -197,6 +198,28 @@ TEST_F(MineFights, ATeamWithoutEnergyIsRefilledWithAFlask) {
 }
 
 // Only rows that exist are shown, resources in a fixed order before items.
+TEST_F(MineFights, TheLevelDropDownUnfoldsRowByRowAndALockedLevelExplainsItself) {
+  player.OpenScreen(ScreenType::SCREEN_QUEST);
+  player.Click("GameButton_Lv");
+  EXPECT_TRUE(player.Sees("LevelListGroup"));
+  player.Wait(0.5);
+  EXPECT_FALSE(MineListLvAnim::IsPlaying());
+  EXPECT_EQ(player.Count("MineListLvItem"), Mines().maxMineLv);
+
+  player.Click("MineListLvItem[1]/GameButton_Lv");
+  EXPECT_TRUE(player.SeesText(Tr("UI_Window_Minewar_msghint_area_lock", 0, 2).substr(0, 12)));
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("LevelListGroup"));
+
+  player.Click("GameButton_Lv");
+  player.Wait(0.5);
+  player.Click("MineListLvItem[0]/GameButton_Lv");
+  player.WaitFor<msg::SCMineInfos>();
+  EXPECT_EQ(player.Server().Requests<msg::CSMineInfos>().back().getLevel(), 1);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("LevelListGroup"));
+}
+
 TEST_F(MineFights, RewardsAreSplitIntoResourcesAndItems) {
   msg::DDropInfo drop;
   drop.setExp(5);

@@ -256,10 +256,14 @@ TEST_F(MineRanking, TheReadyWindowLeadsToTheRankingAndBack) {
 }
 
 TEST(MineRankNames, ShrinkAsTheyGrow) {
-  for (const auto& [length, size] :
-       {std::pair(14, 50.0F), std::pair(15, 40.0F), std::pair(20, 40.0F), std::pair(21, 30.0F)}) {
-    EXPECT_EQ(MineRankItem::NameSize(std::string(length, 'a')), size) << length;
+  const std::tuple<int, float, float> cases[] = {
+      {14, 50, 40}, {15, 40, 35}, {20, 40, 35}, {21, 30, 30}};
+  for (const auto& [length, name, alliance] : cases) {
+    EXPECT_EQ(MineRankItem::NameSize(std::string(length, 'a')), name) << length;
+    EXPECT_EQ(MineRankItem::AllianceSize(std::string(length, 'a')), alliance) << length;
   }
+  EXPECT_EQ(MineRankItem::RankSize(99), 80);
+  EXPECT_EQ(MineRankItem::RankSize(100), 60);
 }
 
 }  // namespace

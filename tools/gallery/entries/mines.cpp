@@ -132,6 +132,14 @@ void AddFightEntries(Gallery& gallery) {
     player.Open(WindowType::Window_EditTeamMineWar, EditTeamParamMineWar{.teamId = 301});
   });
   gallery.Screen(ScreenType::SCREEN_QUEST);
+  gallery
+      .Screen(ScreenType::SCREEN_QUEST,
+              [](Driver& player) {
+                player.OpenScreen(ScreenType::SCREEN_QUEST);
+                player.Click("GameButton_Lv");
+              })
+      .Variant("levels")
+      .ShotAfter(0.5);
 }
 
 }  // namespace
