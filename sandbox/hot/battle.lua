@@ -91,15 +91,6 @@ battle.routes[KIND.STAGE_LEVEL] = function(reply, started)
   ShowResultWindow(reply, started, { Id = level, Lost = started and started.info or {} })
 end
 
-battle.routes[KIND.MINE_BATTLE] = function(reply, started)
-  MineBattleResult.Show({
-    isWin = reply.win == true, dDropInfo = reply.dropInfo or {}, battleType = KIND.MINE_BATTLE,
-    targetId = reply.targetId or 0, mineBattleType = reply.pvpBattleType or (started and started.pvpBattleType) or 1,
-    mineBattleParam = reply.pvpBattleParam or 0, medalChange = reply.medalChange or 0,
-    IsShowEffect = true, canWatchVideo = reply.canWatchVideo == true,
-  })
-end
-
 replaces["SCBattleHandler.SCBattleResultSucceed"] = function(reply)
   BattleManager.SetIsInBattle(false)
   if not reply.result then return TipManager.ShowErrorTip("battle_result_refused") end

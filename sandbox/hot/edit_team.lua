@@ -1,10 +1,10 @@
 -- The team editor: five positions, the lists that fill them, the battle items, the name, and the
--- way into a battle when it was opened for one.
+-- way into a battle when it was opened for one. The same editor edits the mine war's teams (1222).
 
 local EditTeam = {}
 Hot_Project.Window_EditTeam = EditTeam
 
-local WINDOW = 1209
+local WINDOW, MINE_WAR_WINDOW = 1209, 1222
 local SHOW_HERO, SHOW_TROOP, ITEMS = 0, 1, 2
 local POSITIONS, ITEM_PLACES = 5, 4
 local ANY_STAR = 2147483647
@@ -14,10 +14,12 @@ local HERO_CARD_SCALE = 0.88
 local function Teams() return EditTeamNewModel end
 
 function EditTeam.Register()
-  WindowManager.RegistWindow({
-    Id = WINDOW, hotClassName = "Hot_Project.Window_EditTeam",
-    ResourcePath = "Window_EditTeam/Window_EditTeam",
-  })
+  for _, id in ipairs({ WINDOW, MINE_WAR_WINDOW }) do
+    WindowManager.RegistWindow({
+      Id = id, hotClassName = "Hot_Project.Window_EditTeam",
+      ResourcePath = "Window_EditTeam/Window_EditTeam",
+    })
+  end
 end
 
 function EditTeam:IsFullScreen() return true end
@@ -45,14 +47,17 @@ end
 function EditTeam:OnOpen()
   -- Opened without a record, it edits the last attack team and fights nowhere.
   local param = self.view:Data()
+  self.mine_war = self.view:Id() == MINE_WAR_WINDOW
   local team = param and param:teamId() or 0
   self.team = team > 0 and team or Teams().LastPveAttackTeamId()
-  self.level = param and param:CombatLevelsID() or 0
+  self.level = not self.mine_war and param and param:CombatLevelsID() or 0
   self.mode, self.place = self.mode or SHOW_HERO, 1
   self.starting = false
   Teams().SetOperateTeamId(self.team)
   Teams().SetOperatePosition(1)
-  if param and param:isFillItem() then Teams().FillItem(self.team, BATTLE_ITEM_STARS) end
+  if not self.mine_war and param and param:isFillItem() then
+    Teams().FillItem(self.team, BATTLE_ITEM_STARS)
+  end
   self.view:Child("GameButton_Battle"):SetActive(self.level > 0)
   self.view:Child("GameButton_Save"):SetActive(self.level <= 0)
   self.view:Listen("ApplicationCMD_REFRESH_EDIT_TEAM", function() self:Refresh() end)
@@ -238,10 +243,12 @@ function EditTeam:StartBattle()
     { teamId = self.team, levelId = self.level, ident = BattleServerModel.GetGuid() }, true)
 end
 
--- Back to the window that opened this one, if it was opened to return to one.
+-- Back to the window that opened this one, if it was opened to return to one; the mine war then
+-- selects the team that was edited.
 function EditTeam:Leave()
   Teams().DeleteEditTeamData()
-  WindowMemoryManager.HideWindow(WINDOW)
+  if self.mine_war then Teams().SetCurMineWarSelectId(self.team) end
+  WindowMemoryManager.HideWindow(self.view:Id())
 end
 
 return EditTeam

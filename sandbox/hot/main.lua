@@ -6,13 +6,14 @@ hot = { hotApp = {} }
 local battle = require("battle")
 local edit_team = require("edit_team")
 local battle_result = require("battle_result")
+local mines = require("mines")
 require("pop_ups")
 local network = require("network")
 local bag = require("bag")
 local rankings = require("rankings")
 
 function hot.hotApp.GetTypeNeedFixed()
-  return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes" }
+  return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes", "Hot_Project.MineFixes" }
 end
 
 function hot.hotApp.Init()
@@ -21,6 +22,7 @@ function hot.hotApp.Init()
   edit_team.Register()
   battle.Register()
   battle_result.Register()
+  mines.Register()
   rankings.Register()
 end
 

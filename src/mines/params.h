@@ -48,6 +48,19 @@ struct MineReadyToBattleParam {
   int pvpBattleType = 1;
 };
 
+// What a mine battle ended with, for its result window.
+struct MineBattleResultParam {
+  int64_t targetId = 0;
+  bool isWin = false;
+  std::shared_ptr<const msg::DDropInfo> dDropInfo;  // None shows no reward.
+  int battleType = 0;
+  int mineBattleType = 1;  // MineBattleType
+  int64_t mineBattleParam = 0;
+  int medalChange = 0;
+  bool IsShowEffect = false;  // The rewards appear one after another.
+  bool canWatchVideo = false;
+};
+
 // The mine-war team editor is opened with the team to edit.
 struct EditTeamParamMineWar {
   int teamId = 0;

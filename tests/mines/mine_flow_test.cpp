@@ -110,13 +110,8 @@ TEST_F(MineFlow, AnAttackOnAGoblinMineIsPreparedForTheReadyWindow) {
   player.Open(WindowType::Window_MineList, MineListParam{});
   player.WaitFor<msg::SCMineInfos>();
   player.Settle();
-  EXPECT_FALSE(player.Sees("GameButton_EditTeam"));  // The sample layer has no mine-war editor.
-  player.Click("mineitem5/ItemIcon");
-  player.WaitForWindow(WindowType::Window_MineOperate);
-  EXPECT_FALSE(player.Sees("GameButton_Attack"));
-
+  EXPECT_TRUE(player.Sees("GameButton_EditTeam"));
   const WindowSpy ready(WindowType::Window_MineReadyToBattle);
-  player.Back();
   player.Click("mineitem5/ItemIcon");
   player.WaitForWindow(WindowType::Window_MineOperate);
   player.Click("GameButton_Attack");
@@ -193,6 +188,7 @@ using MineLogs = PlayedGame;
 TEST_F(MineLogs, ShowEachTabAndTellTheServerTheNewOnesWereSeen) {
   player.Give([](sandbox::Player& account) {
     msg::SCMineInit& war = account.State<msg::SCMineInit>();
+    war.mutableLogs().Clear();
     msg::DMineBattleLog lost;
     lost.setId(4);
     lost.setType(1);
@@ -260,10 +256,14 @@ TEST_F(MineRanking, TheReadyWindowLeadsToTheRankingAndBack) {
 }
 
 TEST(MineRankNames, ShrinkAsTheyGrow) {
-  for (const auto& [length, size] :
-       {std::pair(14, 50.0F), std::pair(15, 40.0F), std::pair(20, 40.0F), std::pair(21, 30.0F)}) {
-    EXPECT_EQ(MineRankItem::NameSize(std::string(length, 'a')), size) << length;
+  const std::tuple<int, float, float> cases[] = {
+      {14, 50, 40}, {15, 40, 35}, {20, 40, 35}, {21, 30, 30}};
+  for (const auto& [length, name, alliance] : cases) {
+    EXPECT_EQ(MineRankItem::NameSize(std::string(length, 'a')), name) << length;
+    EXPECT_EQ(MineRankItem::AllianceSize(std::string(length, 'a')), alliance) << length;
   }
+  EXPECT_EQ(MineRankItem::RankSize(99), 80);
+  EXPECT_EQ(MineRankItem::RankSize(100), 60);
 }
 
 }  // namespace

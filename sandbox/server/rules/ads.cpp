@@ -1,6 +1,8 @@
 // Rewarded ads. Starting one gives a ticket, and a reward is paid once for each ticket. Other
 // features hear of every paid ad through the event "ad watched", whose value is the AdType.
 
+#include "sandbox/server/rules/ads.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -63,12 +65,6 @@ void BeginDayIfNew(Player& player) {
   PushUses(player);
 }
 
-void Redeem(Player& player, int type) {
-  Require(std::exchange(Ticket(player, type), 0) != 0, "no such ad was started");
-  ++Uses(player, type);
-  player.Raise("ad watched", type);
-}
-
 msg::SCWatchVideoAdverStart StartVideo(Player& player, const msg::CSWatchVideoAdverStart&) {
   const auto reply = Expecting<msg::SCWatchVideoAdverStart>(player);
   const msg::DHumanRecord& record = Record(player);
@@ -81,7 +77,7 @@ msg::SCWatchVideoAdverStart StartVideo(Player& player, const msg::CSWatchVideoAd
 
 msg::SCWatchVideoAdver PayVideo(Player& player, const msg::CSWatchVideoAdver&) {
   auto reply = Expecting<msg::SCWatchVideoAdver>(player);
-  Redeem(player, AdType::AdTower);
+  RedeemAd(player, AdType::AdTower);
   msg::DHumanRecord& record = Record(player);
   record.setLastVideoAdverTime(player.Now());
   record.setRewardVideoNumDay(record.getRewardVideoNumDay() + 1);
@@ -134,7 +130,7 @@ msg::DDropInfo CollectWatchtower(Player& player) {
 msg::SCWatchAdverReward PayAd(Player& player, const msg::CSWatchAdverReward& request) {
   auto reply = Expecting<msg::SCWatchAdverReward>(player);
   const int type = CheckedType(request.getAdType());
-  Redeem(player, type);
+  RedeemAd(player, type);
   reply.setAdType(type);
   if (type == AdType::WatchTower) {
     reply.setDropInfo(CollectWatchtower(player));
@@ -147,6 +143,17 @@ msg::SCWatchAdverReward PayAd(Player& player, const msg::CSWatchAdverReward& req
 }
 
 }  // namespace
+
+void RedeemAd(Player& player, int type) {
+  Require(std::exchange(Ticket(player, type), 0) != 0, "no such ad was started");
+  ++Uses(player, type);
+  player.Raise("ad watched", type);
+}
+
+bool HasAdsLeft(Player& player, int type) {
+  BeginDayIfNew(player);
+  return Uses(player, type) < DailyLimit(type);
+}
 
 void AddAdsRules(Rules& rules) {
   rules.OnTick(BeginDayIfNew);

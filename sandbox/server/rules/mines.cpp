@@ -1,23 +1,32 @@
-// The mine war: three teams, the mine car, the mine lists of each level, and the mines' defenders.
-// The lists are made up from the mine's number, so every player sees the same mines; the player's
-// own teams show where they dig.
+// The mine war: three teams, the mine car, the mine lists of each level, the mines' defenders and
+// the fights for them. The lists are made up from the mine's number, so every player sees the same
+// mines; the player's own teams show where they dig.
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
+#include "battle/model/battle_server_model.h"
 #include "battle/model/team_type.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_mine_template.h"
+#include "core/application_model.h"
+#include "engine/base/random.h"
 #include "home/model/building_types.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/model/mine_car.h"
+#include "protocol/battle_result.pb.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/ads.h"
+#include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/units.h"
 
 namespace sandbox {
 namespace {
@@ -36,6 +45,15 @@ constexpr int kMineGone = 101;
 constexpr int kNotYet = 1;
 constexpr int kEnergyItem = 4004;
 constexpr int kLockedSlot = 7;
+// The codes of a refused fight, as the client words them.
+constexpr int kNoEnergy = 203;
+constexpr int kNoHero = 204;
+constexpr int kNotAllowed = 205;
+constexpr int kOwnMine = 207;
+constexpr int kRevengeDrop = 8410;
+constexpr char kRevengePreview[] = "1,6,50,100;1,2,500,1000";
+constexpr int kGuards = 3;
+constexpr char kMatch[] = "mines/match";
 
 // By slot: the event mine, the rich mine, three normal and four poor ones.
 constexpr std::array<int, kSlotsPerPage> kSlotTypes = {
@@ -156,6 +174,21 @@ msg::SCObtainCarReward EmptyCar(Player& player, const msg::CSObtainCarReward&) {
   return reply;
 }
 
+// Stand-ins for a defender's heroes: the player's own first heroes, as strong as the mine is rich.
+void Guard(Player& player, int level, msg::DMineMatchInfo& defender) {
+  const auto& heroes = Heroes::All(player);
+  for (int i = 0; i < kGuards && i < heroes.size(); ++i) {
+    msg::DMatchHero guard;
+    msg::DHero hero = heroes.Get(i);
+    hero.setLevel(std::max(1, level));
+    guard.setHero(hero);
+    guard.setPosition(i + 1);
+    guard.setTroopSn(0);
+    guard.setTroopLevel(1);
+    defender.addHeros(guard);
+  }
+}
+
 msg::DMineMatchInfo Defender(Player& player, const msg::DMineInfo& mine) {
   msg::DMineMatchInfo defender;
   defender.setIsRobort(mine.getIsNpc());
@@ -165,7 +198,44 @@ msg::DMineMatchInfo Defender(Player& player, const msg::DMineInfo& mine) {
   defender.setMedal(0);
   defender.setImageId(1);
   if (!mine.getIsNpc()) defender.setLeagueName("Iron Vale");
+  Guard(player, defender.getLevel(), defender);
   return defender;
+}
+
+// A lost defence that may still be avenged, or null.
+Ptr<msg::DMineBattleLog> Avengeable(Player& player, int64_t logId) {
+  for (msg::DMineBattleLog& log : War(player).mutableLogs()) {
+    if (log.getId() == logId && !log.getIsAttacker() && !log.getIsWin() &&
+        log.getRevengeAmount() >= 1) {
+      return &log;
+    }
+  }
+  return nullptr;
+}
+
+msg::DMineMatchInfo Attacker(Player& player, const msg::DMineBattleLog& log) {
+  msg::DMineMatchInfo attacker;
+  attacker.setIsRobort(log.getIsRobot());
+  attacker.setId(log.getTargetId());
+  attacker.setName(log.getTargetName());
+  attacker.setLevel(12);
+  attacker.setMedal(log.getTargetMedal());
+  attacker.setImageId(log.getImageId());
+  Guard(player, attacker.getLevel(), attacker);
+  return attacker;
+}
+
+// Every preview of the mine, ";" between them.
+std::string Previews(const ConfMineTemplate& row) {
+  std::string all;
+  for (const std::string* preview :
+       {&row.attackRewardsPreview1, &row.attackRewardsPreview2, &row.attackRewardsPreview3,
+        &row.attackRewardsPreview4, &row.attackRewardsPreview5, &row.attackRewardsPreview6}) {
+    if (preview->empty()) continue;
+    if (!all.empty()) all += ';';
+    all += *preview;
+  }
+  return all;
 }
 
 msg::SCMineView View(Player& player, const msg::CSMineView& request) {
@@ -184,19 +254,159 @@ msg::SCMineMatch Match(Player& player, const msg::CSMineMatch& request) {
   msg::SCMineMatch reply;
   reply.setPvpBattleType(request.getPvpBattleType());
   reply.setTargetId(request.getTargetId());
-  const auto mine = request.getPvpBattleType() == MineBattleType::Mine
-                        ? MineAt(player, request.getTargetId())
-                        : std::nullopt;
-  reply.setResult(mine.has_value() && !mine->getIsLock());
-  if (!reply.getResult()) {
-    reply.setErrorCode(kMineGone);
-    return reply;
+  reply.setResult(false);
+  reply.setErrorCode(kMineGone);
+  player.IfRefused(reply);
+  if (request.getPvpBattleType() == MineBattleType::MineLog) {
+    const Ptr<msg::DMineBattleLog> log = Avengeable(player, request.getTargetId());
+    Require(log, "that fight cannot be avenged");
+    reply.setOpponentInfo(Attacker(player, *log));
+    reply.setRewards(kRevengePreview);
+  } else {
+    Require(request.getPvpBattleType() == MineBattleType::Mine, "no such mine fight");
+    const auto mine = MineAt(player, request.getTargetId());
+    Require(mine && !mine->getIsLock(), "the mine is gone or locked");
+    reply.setOpponentInfo(Defender(player, *mine));
+    if (const auto row = ConfMineTemplate::Get(mine->getMineSn())) reply.setRewards(Previews(*row));
   }
-  reply.setOpponentInfo(Defender(player, *mine));
-  if (const auto row = ConfMineTemplate::Get(mine->getMineSn())) {
-    reply.setRewards(row->attackRewardsPreview1);
-  }
+  reply.setResult(true);
+  reply.clear_errorcode();
+  player.State<msg::SCMineMatch>(kMatch) = reply;
   return reply;
+}
+
+// From here on a refusal is answered with this code.
+void Refusing(Player& player, msg::SCMineBattle& reply, int code) {
+  reply.setErrorCode(code);
+  player.IfRefused(reply);
+}
+
+msg::SCMineBattle Fight(Player& player, const msg::CSMineBattle& request) {
+  msg::SCMineBattle reply;
+  reply.setResult(false);
+  reply.setErrorCode(kNotAllowed);
+  if (request.identSpecified()) reply.setIdent(request.getIdent());
+  player.IfRefused(reply);
+  msg::DMineTeamInfo* team = Team(player, request.getTeamId());
+  Require(team && team->getStatus() != MineBattleModel::kOccupying, "the team is not idle");
+  const msg::SCMineMatch& match = player.State<msg::SCMineMatch>(kMatch);
+  Require(match.getResult() && match.getPvpBattleType() == request.getPvpBattleType() &&
+              match.getTargetId() == request.getBattleParam() && match.getOpponentInfo(),
+          "no such match is pending");
+  if (request.getPvpBattleType() == MineBattleType::Mine) {
+    const auto mine = MineAt(player, request.getBattleParam());
+    Require(mine && !mine->getIsLock(), "the mine is gone or locked");
+    const auto row = ConfMineTemplate::Get(mine->getMineSn());
+    Require(row && row->isAttackable, "the mine cannot be attacked");
+    Refusing(player, reply, kOwnMine);
+    Require(!TeamOn(player, mine->getMineId()), "the mine is the player's own");
+  } else {
+    Require(Avengeable(player, request.getBattleParam()), "that fight cannot be avenged");
+  }
+  BattleRecord record;
+  record.setTeamId(request.getTeamId());
+  Refusing(player, reply, kNoHero);
+  record.setBattleTeam(BattleTeam(player, request.getTeamId()));
+  Refusing(player, reply, kNoEnergy);
+  Require(team->getEnergy() >= 1, "the team has no energy");
+  team->setEnergy(team->getEnergy() - 1);
+  msg::SCMineUpdate update;
+  update.addWarInfoMod(*team);
+  player.Send(update);
+
+  msg::DBattleResult& expected = record.mutableResult();
+  expected.setPvpBattleType(request.getPvpBattleType());
+  expected.setPvpBattleParam(request.getBattleParam());
+  msg::DMatchInfo opponent;
+  opponent.setIsRobort(match.getOpponentInfo()->getIsRobort());
+  opponent.setId(match.getOpponentInfo()->getId());
+  opponent.setName(match.getOpponentInfo()->getName());
+  opponent.setLevel(match.getOpponentInfo()->getLevel());
+  opponent.setMedal(match.getOpponentInfo()->getMedal());
+  opponent.setImageId(match.getOpponentInfo()->getImageId());
+  expected.setOpponentInfo(opponent);
+  reply.setResult(true);
+  reply.clear_errorcode();
+  reply.setTeamId(request.getTeamId());
+  reply.setSeed(Random::Range(1, 1 << 30));
+  reply.setBattleTeam(*record.getBattleTeam());
+  for (const msg::DMatchHero& hero : match.getOpponentInfo()->getHeros())
+    reply.addEnermyHeros(hero);
+  reply.setBattleToken(StartBattle(player, BattleType::MINE_BATTLE, record));
+  player.State<msg::SCMineMatch>(kMatch) = {};
+  return reply;
+}
+
+GoodsList MineWinnings(const ConfMineTemplate& row) { return RollDrop(row.attackWinDropId1); }
+
+// A won mine is held by the team that took it; a won revenge pays its drop. Either way the fight
+// is logged.
+void PayFight(Player& player, const BattleRecord& started, const msg::DBattleResult&,
+              msg::SCBattleResult& reply) {
+  const msg::DBattleResult& expected = *started.getResult();
+  const int type = expected.getPvpBattleType();
+  const int64_t param = expected.getPvpBattleParam();
+  const bool won = reply.getWin();
+  reply.setPvpBattleType(type);
+  reply.setPvpBattleParam(param);
+  reply.setTargetId(expected.getOpponentInfo() ? expected.getOpponentInfo()->getId() : 0);
+  msg::DMineTeamInfo* team = Team(player, started.getTeamId());
+  Require(team, "the team is gone");
+  msg::SCMineUpdate update;
+  int mineSn = 0;
+  GoodsList winnings;
+  if (type == MineBattleType::Mine) {
+    const auto mine = MineAt(player, param);
+    if (mine) mineSn = mine->getMineSn();
+    const auto row = ConfMineTemplate::Get(mineSn);
+    if (won && mine && row) {
+      team->setStatus(MineBattleModel::kOccupying);
+      team->setMineId(mine->getMineId());
+      team->setMineSn(mineSn);
+      team->setStartTime(player.Now());
+      team->setEndTime(player.Now() + kOccupation);
+      team->setSpeed(row->producePerMin);
+      team->setStoreNum(0);
+      team->setStoreNumTime(player.Now());
+      winnings = MineWinnings(*row);
+      msg::SCMineInfoUpdate changed;
+      if (auto now = MineAt(player, param)) changed.addChange(*now);
+      player.Send(changed);
+    }
+  } else if (const Ptr<msg::DMineBattleLog> log = Avengeable(player, param)) {
+    mineSn = log->getMineSn();
+    if (won) {
+      log->setRevengeAmount(log->getRevengeAmount() - 1);
+      update.addLogMod(*log);
+      winnings = RollDrop(kRevengeDrop);
+    }
+  }
+  const msg::DDropInfo paid = player.Grant(winnings);
+  if (won) reply.setDropInfo(paid);
+  msg::DMineBattleLog entry;
+  entry.setId(player.NextId());
+  entry.setType(type);
+  entry.setIsAttacker(true);
+  entry.setIsWin(won);
+  const Ptr<const msg::DMatchInfo> opponent = expected.getOpponentInfo();
+  entry.setTargetId(opponent ? opponent->getId() : 0);
+  entry.setTargetName(opponent ? opponent->getName() : std::string());
+  entry.setImageId(opponent ? opponent->getImageId() : 1);
+  entry.setTargetMedal(opponent ? opponent->getMedal() : 0);
+  entry.setCreateTime(player.Now());
+  entry.setRevengeAmount(0);
+  entry.setIsRobot(opponent && opponent->getIsRobort());
+  entry.setAttackTeamId(started.getTeamId());
+  entry.setMineSn(mineSn);
+  for (const msg::DBonus& bonus : paid.getBonus()) *entry.mutableBonus().Add() = bonus;
+  *War(player).mutableLogs().Add() = entry;
+  War(player).setNewLogAmount(War(player).getNewLogAmount() + 1);
+  update.addLogAdd(entry);
+  update.addWarInfoMod(*team);
+  update.setNewLogAmount(War(player).getNewLogAmount());
+  player.Send(update);
+  reply.setCanWatchVideo(!won && type == MineBattleType::Mine && team->getEnergy() < EnergyMax() &&
+                         HasAdsLeft(player, AdType::MineWar));
 }
 
 msg::SCCallTeamBack CallBack(Player& player, const msg::CSCallTeamBack& request) {
@@ -232,10 +442,12 @@ void GiveEnergy(Player& player, int teamId, int points) {
   player.Send(update);
 }
 
+// Pays the mine-war ad that was started, and only that.
 msg::SCWatchVideoComplete WatchVideo(Player& player, const msg::CSWatchVideoComplete& request) {
   msg::SCWatchVideoComplete reply;
   reply.setResult(false);
   player.IfRefused(reply);
+  RedeemAd(player, AdType::MineWar);
   GiveEnergy(player, request.getTeamId(), 1);
   reply.setResult(true);
   return reply;
@@ -306,6 +518,26 @@ void OpenMineWar(Player& player) {
   war.setSortType(MineInfoSortType::Power);
   war.setActiveLevel(1);
   war.setMaxLevel(ConfMineTemplate::Get(TemplateOf(2, MineType::Rich)) ? 2 : 1);
+
+  // A raid on the player's mine, so that a revenge can be fought from the start, and flasks for
+  // a team that runs out of energy.
+  msg::DMineBattleLog raid;
+  raid.setId(player.NextId());
+  raid.setType(MineBattleType::Mine);
+  raid.setIsAttacker(false);
+  raid.setIsWin(false);
+  raid.setTargetId(-7);
+  raid.setTargetName(kHolders.at(0));
+  raid.setImageId(2);
+  raid.setTargetMedal(640);
+  raid.setCreateTime(player.Now() - 90 * kMinute);
+  raid.setRevengeAmount(1);
+  raid.setIsRobot(true);
+  raid.setAttackTeamId(TeamType::MineWarFirstTeam);
+  raid.setMineSn(TemplateOf(1, MineType::Normal));
+  war.addLogs(raid);
+  war.setNewLogAmount(1);
+  player.Grant({Goods::Item(kEnergyItem, 2)});
 }
 
 }  // namespace
@@ -317,6 +549,8 @@ void AddMinesRules(Rules& rules) {
   rules.On(EmptyCar);
   rules.On(View);
   rules.On(Match);
+  rules.On(Fight);
+  rules.OnBattleResult(BattleType::MINE_BATTLE, PayFight);
   rules.On(CallBack);
   rules.On(ClearNewLog);
   rules.On(WatchVideo);

@@ -19,7 +19,8 @@
 #include "ui/framework/window_type.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/rendering/ui_color.h"
-#include "util/regex.h"
+#include "util/num_helper.h"
+#include "util/text_util.h"
 #include "util/utf16.h"
 
 namespace {
@@ -43,11 +44,8 @@ RankLook LookOf(int ranking) {
   }
 }
 
-// A name may carry size tags of its own, which would break the row.
-std::string WithoutSizeTags(std::string_view name) {
-  static const Regex kSizeTags("(?i)</?size(=[^>]*)?>");
-  return kSizeTags.Replace(name, "");
-}
+constexpr int kSmallRanksBelow = 100;
+constexpr float kNameAboveAlliance = 16;
 
 }  // namespace
 
@@ -55,6 +53,13 @@ float MineRankItem::NameSize(std::string_view name) {
   const int length = Utf16Length(name);
   return length <= kShortName ? 50.0F : length <= kMiddleName ? 40.0F : 30.0F;
 }
+
+float MineRankItem::AllianceSize(std::string_view name) {
+  const int length = Utf16Length(name);
+  return length <= kShortName ? 40.0F : length <= kMiddleName ? 35.0F : 30.0F;
+}
+
+float MineRankItem::RankSize(int ranking) { return ranking < kSmallRanksBelow ? 80.0F : 60.0F; }
 
 void MineRankItem::Describe(Fields& fields) {
   fields("Text_Rank", mRankText);
@@ -83,6 +88,7 @@ void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int /*index*/)
   const RankLook look = LookOf(itemData.getRanking());
   SetIcon(mRankBg, IconType::Public, look.frame, &need_unload_);
   mRankText->SetGradient(look.top, look.bottom);
+  mRankText->SetFontSize(RankSize(itemData.getRanking()));
   mRankText->SetText(std::to_string(itemData.getRanking()));
 
   const bool mine = id == PlayerModel::Instance().ID();
@@ -92,9 +98,14 @@ void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int /*index*/)
   SetIcon(mItemBg, IconType::Public, mine ? "Ui_rank_frame_001" : "Ui_raids_frame_019",
           &need_unload_);
   mPlayerNameText->SetFontSize(NameSize(itemData.getName()));
-  mPlayerNameText->SetText(WithoutSizeTags(itemData.getName()));
-  mAllianceNameText->SetText(itemData.getLeagueName());
-  mMedalText->SetText(std::to_string(itemData.getScore()));
+  mPlayerNameText->SetText(TextUtil::FilterFontSizeTag(itemData.getName(), true));
+  const std::string& league = itemData.getLeagueName();
+  mAllianceNameText->SetText(TextUtil::FilterFontSizeTag(league, true));
+  mAllianceNameText->GetNode().SetActive(!league.empty());
+  if (!league.empty()) mAllianceNameText->SetFontSize(AllianceSize(league));
+  Node& name = mPlayerNameText->GetNode();
+  name.SetLocalPosition({name.LocalPosition().x, league.empty() ? 0 : kNameAboveAlliance});
+  mMedalText->SetText(NumHelper::ToNumberString(itemData.getScore()));
 }
 
 void Window_MineRank::OnInit() {

@@ -15,6 +15,8 @@ class MineRankItem final : public Component {
  public:
   // By the length of the name in 16-bit units.
   static float NameSize(std::string_view name);
+  static float AllianceSize(std::string_view name);
+  static float RankSize(int ranking);
 
   void SetItemData(const msg::DRankingInfo& itemData, int index);
 

@@ -229,6 +229,7 @@ constexpr WindowRow kWindows[] = {
   {W::Window_MineWarReady, "Window_MineBattle/Window_MineWarReady", 1, kBottomInset},
   {W::Window_MineWarRule, "Window_MineBattle/Window_MineWarRule", 2, kPopUp},
   {W::Window_MineRank, "Window_MineBattle/Window_MineRank", 1},
+  {W::Window_MineBattleResult, "Window_MineBattle/Window_MineBattleResult", 1, kModal},
   {W::Window_HeroUltimateTrainGift, "Window_Gift/Window_HeroUltimateTrainGift", 2, kModal},
   {W::Window_TavernChallengeGift, "Window_Gift/Window_TavernChallengeGift", 2, kModal},
   {W::Window_VipGift, "Window_Gift/Window_VipGift", 2, kModal},

@@ -1,4 +1,7 @@
+#include "campaign/map_params.h"
+#include "mines/model/mine_battle_model.h"
 #include "mines/params.h"
+#include "protocol/common.pb.h"
 #include "protocol/mines.pb.h"
 #include "sandbox/server/player.h"
 #include "tools/gallery/gallery.h"
@@ -7,6 +10,7 @@
 namespace {
 
 constexpr int64_t kMinute = 60 * 1000;
+constexpr int64_t kNormalMine = 1000103;  // Level 1, page 1, the first normal slot.
 
 // Two teams: the first holds a rich mine of level 1 for the last 40 minutes of two hours, the
 // second is idle. The car has filled for an hour and may be emptied.
@@ -67,9 +71,81 @@ void GiveMineWar(Driver& player) {
   });
 }
 
+// The defender of the last match, as 4106 reads it.
+void MatchBrannoc(Driver& player) {
+  auto match = std::make_shared<msg::DMineMatchInfo>();
+  match->setIsRobort(false);
+  match->setId(-7);
+  match->setName("Ysolde of Farhollow");
+  match->setLevel(14);
+  match->setMedal(640);
+  match->setImageId(2);
+  match->setLeagueName("Iron Vale");
+  MineBattleModel::Instance().mMineMatchInfo = match;
+  player.Settle();
+}
+
+void ShowResult(Driver& player, bool won) {
+  MatchBrannoc(player);
+  auto drop = std::make_shared<msg::DDropInfo>();
+  if (won) {
+    drop->setFood(480);
+    drop->setIron(300);
+    drop->setMine(120);
+    msg::DBonus& flask = drop->addBonus();
+    flask.setType(2);
+    flask.setAmountType(4004);
+    flask.setAmount(1);
+  }
+  player.Open(WindowType::Window_MineBattleResult,
+              MineBattleResultParam{.isWin = won,
+                                    .dDropInfo = drop,
+                                    .mineBattleType = MineBattleType::Mine,
+                                    .IsShowEffect = false});
+}
+
+void ShowReady(Driver& player) {
+  auto mine = std::make_shared<msg::DMineInfo>();
+  mine->setMineId(kNormalMine);
+  mine->setMineSn(102);
+  mine->setIsNpc(true);
+  mine->setTargetId(0);
+  MineBattleModel& mines = MineBattleModel::Instance();
+  mines.mCurClickMine = mine;
+  mines.mineBattleType = MineBattleType::Mine;
+  player.Open(WindowType::Window_MineReadyToBattle,
+              MineReadyToBattleParam{.logId = kNormalMine, .pvpBattleType = MineBattleType::Mine});
+  player.WaitFor<msg::SCMineMatch>();
+  player.Settle();
+}
+
+void AddFightEntries(Gallery& gallery) {
+  gallery.Window(WindowType::Window_MineBattleResult,
+                 [](Driver& player) { ShowResult(player, true); });
+  gallery
+      .Window(WindowType::Window_MineBattleResult,
+              [](Driver& player) { ShowResult(player, false); })
+      .Variant("lost");
+  gallery.Window(WindowType::Window_MineWarRecoverEnergy).ShotAfter(0.3);
+  gallery.Window(WindowType::Window_MineReadyToBattle, ShowReady);
+  gallery.Window(WindowType::Window_EditTeamMineWar, [](Driver& player) {
+    player.Open(WindowType::Window_EditTeamMineWar, EditTeamParamMineWar{.teamId = 301});
+  });
+  gallery.Screen(ScreenType::SCREEN_QUEST);
+  gallery
+      .Screen(ScreenType::SCREEN_QUEST,
+              [](Driver& player) {
+                player.OpenScreen(ScreenType::SCREEN_QUEST);
+                player.Click("GameButton_Lv");
+              })
+      .Variant("levels")
+      .ShotAfter(0.5);
+}
+
 }  // namespace
 
 void AddMinesEntries(Gallery& gallery) {
+  AddFightEntries(gallery);
   gallery.Window(WindowType::Window_MineWarReady).Given(GiveMineWar);
   gallery
       .Window(WindowType::Window_MineList,

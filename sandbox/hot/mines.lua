@@ -1,0 +1,177 @@
+-- What the mine war leaves to the layer: the window that gets a fight for a mine ready (4105), the
+-- start of that fight, and the quest map (screen 6) that the mine war's windows return to.
+
+local mines = {}
+local replaces = {}
+Hot_Project.MineFixes = { replaces = replaces }
+
+local READY_WINDOW, WAR_READY_WINDOW, MINE_LIST_WINDOW = 4105, 4109, 4100
+local QUEST_SCREEN = 6
+local MINE, REVENGE = 1, 2
+local QUEST_MINE_BATTLE = 3
+local LOSS_PAGE = 2
+
+-- The fight that was asked for and not yet answered: { pvpBattleType, battleParam }.
+local pending = nil
+
+function replaces.SCMineBattle(reply)
+  if not reply.result then return CommonUtil.ShowMineErrorTip(reply.errorCode or 0) end
+  local match = MineBattleModel.mMineMatchInfo() or {}
+  local fight = pending or {}
+  pending = nil
+  Hot_Project.Battle.Begin({
+    kind = Hot_Project.Battle.KIND.MINE_BATTLE, token = reply.battleToken, seed = reply.seed,
+    teamId = reply.teamId, battleTeam = reply.battleTeam,
+    pvpBattleType = fight.pvpBattleType or MINE, pvpBattleParam = fight.battleParam or 0,
+    opponent = { name = match.name or "", level = match.level or 0, heroes = reply.enermyHeros or {} },
+  })
+end
+
+Hot_Project.Battle.routes[Hot_Project.Battle.KIND.MINE_BATTLE] = function(reply, started)
+  MineBattleResult.Show(reply.win == true, reply.dropInfo or {},
+    reply.pvpBattleType or (started and started.pvpBattleType) or MINE,
+    reply.pvpBattleParam or (started and started.pvpBattleParam) or 0, reply.targetId or 0,
+    reply.canWatchVideo == true, true)
+end
+
+-- ---- The ready-to-battle window
+
+local Ready = {}
+Hot_Project.Window_MineReadyToBattle = Ready
+
+local function Clear(node)
+  for _, child in ipairs(node:Children()) do child:Destroy() end
+end
+
+-- The mine teams that are free to fight, the first the one the client proposes.
+local function IdleTeams()
+  local best, teams = EditTeamNewModel.GetOptimalMineWarTeamId(), {}
+  for _, id in ipairs(MineBattleModel.TeamIds()) do
+    if not MineBattleModel.IsOccupying(id) then
+      if id == best then table.insert(teams, 1, id) else teams[#teams + 1] = id end
+    end
+  end
+  return teams
+end
+
+function Ready:OnInit()
+  local view = self.view
+  view:OnClick("GameButton_Close", function() WindowManager.HideWindow(READY_WINDOW) end)
+  view:OnClick("GameButton_Fight", function() self:Fight() end)
+  view:OnClick("GameButton_NextTeam", function() self:NextTeam() end)
+  view:OnClick("GameButton_EditTeam", function()
+    MineReadyToBattle.EditTeam(self.logId, self.type, self.openType, self.team)
+  end)
+end
+
+function Ready:OnOpen()
+  local param = self.view:Data()
+  self.logId = param and param:logId() or 0
+  self.type = param and param:pvpBattleType() or MINE
+  self.openType = param and param:OpenMineReadyToBattleType() or 2
+  local view = self.view
+  view:Child("Text_Title"):SetText(Tr(self.type == REVENGE and "mine_ready_revenge_title" or "mine_ready_title"))
+  view:Child("Text_Searching"):SetActive(true)
+  view:Child("Rect_Match"):SetActive(false)
+  view:Child("GameButton_Fight"):SetActive(false)
+  view:Listen("ApplicationCMD_MineMatch", function() self:ShowMatch() end)
+  view:Listen("ApplicationCMD_MINE_UPDATE", function() self:ShowTeam() end)
+  self.teams = IdleTeams()
+  self.team = self.teams[1] or 0
+  self:ShowTeam()
+  MineBattleModel.SetMineBattleType(self.type)
+  Net.Request("CSMineMatch", { pvpBattleType = self.type, targetId = self.logId }, true)
+end
+
+function Ready:ShowMatch()
+  local match = MineBattleModel.mMineMatchInfo()
+  if not match then return end
+  local view = self.view
+  view:Child("Text_Searching"):SetActive(false)
+  view:Child("Rect_Match"):SetActive(true)
+  view:Child("GameButton_Fight"):SetActive(true)
+  local side = view:Child("Rect_OpponentSide")
+  Clear(side)
+  BattleSidePanel.Create(side):ShowOpponent(match.name or "", match.level or 0, match.heros or {})
+  local rewards = view:Child("Rect_Rewards")
+  Clear(rewards)
+  for reward in (MineBattleModel.matchReward() or ""):gmatch("[^;]+") do
+    MineBattleReadyBonusItemScript.Create(rewards):SetData(reward)
+  end
+end
+
+function Ready:ShowTeam()
+  local view = self.view
+  local has_team = self.team > 0
+  view:Child("Text_NoTeam"):SetActive(not has_team)
+  view:Child("Rect_Team"):SetActive(has_team)
+  if not has_team then return end
+  local side = view:Child("Rect_OwnSide")
+  Clear(side)
+  BattleSidePanel.Create(side):ShowTeam(self.team)
+  view:Child("Text_Energy"):SetText(Tr("mine_ready_team_energy", MineBattleModel.GetEnergyByTeamId(self.team)))
+  view:Child("GameButton_NextTeam"):SetActive(#self.teams > 1)
+end
+
+function Ready:NextTeam()
+  for index, id in ipairs(self.teams) do
+    if id == self.team then
+      self.team = self.teams[index % #self.teams + 1]
+      return self:ShowTeam()
+    end
+  end
+end
+
+function Ready:Fight()
+  local match = MineBattleModel.mMineMatchInfo()
+  if not match or self.team <= 0 then return end
+  if MineBattleModel.GetEnergyByTeamId(self.team) < 1 then
+    return MineOutOfEnergy.ShowForTeam(self.team, Tr("mine_out_of_energy_title"),
+      Tr("mine_out_of_energy_desc"), Tr("mine_out_of_energy_use"), Tr("mine_out_of_energy_later"))
+  end
+  if EditTeamNewModel.GetTeamData(self.team):TeamHeroIsEmpty() then
+    return TipManager.ShowErrorTip("mine_ready_no_hero")
+  end
+  MineBattleModel.SetCurrentJoinBattleTeamId(self.team)
+  pending = { pvpBattleType = self.type, battleParam = self.logId }
+  Net.Request("CSMineBattle", {
+    teamId = self.team, pvpBattleType = self.type, battleParam = self.logId,
+    isNpc = match.isRobort == true, targetId = match.id or 0, ident = BattleServerModel.GetGuid(),
+  }, true)
+end
+
+-- ---- The quest map, as far as the mine war needs it
+
+local Quest = {}
+Hot_Project.Screen_Quest = Quest
+
+function Quest:OnInit()
+  self.view:OnClick("GameButton_MineWar", function() WindowManager.ShowWindow(WAR_READY_WINDOW) end)
+  self.view:OnClick("GameButton_Home", function() JumpManager.EnterHomeScreen(true, true) end)
+  self.levels = MineListLvAnim.New(self.view:Root())
+end
+
+function Quest:OnClose() self.levels:OnClose() end
+
+-- Opened for the mine war, it opens the war's windows again: the war itself, and after a lost
+-- attack also the mine list.
+function Quest:OnOpen()
+  UIFaceManager.Hide()
+  self.levels:OnOpen()
+  local param = self.view:Data()
+  if not param or param:QuestMapState() ~= QUEST_MINE_BATTLE then return end
+  WindowManager.ShowWindow(WAR_READY_WINDOW)
+  if param:pageId() == LOSS_PAGE then WindowManager.ShowWindow(MINE_LIST_WINDOW) end
+end
+
+function mines.Register()
+  WindowManager.RegistWindow({
+    Id = READY_WINDOW, hotClassName = "Hot_Project.Window_MineReadyToBattle",
+    ResourcePath = "Window_MineBattle/Window_MineReadyToBattle", Level = 1, HasModal = true,
+  })
+  ScreenManager.RegistScreen({
+    Id = QUEST_SCREEN, hotClassName = "Hot_Project.Screen_Quest", ResourcePath = "Quest/Screen_Quest",
+  })
+end
+
+return mines

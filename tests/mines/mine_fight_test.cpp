@@ -1,0 +1,254 @@
+// Fights in the mine war as a player meets them: a mine attacked from its list, won or lost, a
+// revenge from the log, and a team without energy.
+#include <gmock/gmock.h>
+
+#include "battle/model/battle_server_model.h"
+#include "core/language_manager.h"
+#include "engine/layout/layout_group.h"
+#include "items/model/item_model.h"
+#include "mines/model/mine_battle_log_model.h"
+#include "mines/model/mine_battle_model.h"
+#include "mines/params.h"
+#include "mines/ui/mine_battle_result_window.h"
+#include "mines/ui/mine_level_drop_down.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "protocol/battle_result.pb.h"
+#include "protocol/common.pb.h"
+#include "protocol/mines.pb.h"
+#include "protocol/teams.pb.h"
+#include "sandbox/server/player.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+constexpr int kTeam = 301;
+constexpr int kEnergyItem = 4004;
+
+MineBattleModel& Mines() { return MineBattleModel::Instance(); }
+
+class MineFights : public PlayedGame {
+ protected:
+  // Team 301 fights with the heroes of team 1, and has this much energy.
+  void ManTheTeam(int energy) {
+    player.Give([energy](sandbox::Player& account) {
+      auto& teams = account.State<msg::SCTeamUpdate>();
+      msg::DTeam team = teams.getTeams().Get(0);
+      team.setTeamType(kTeam);
+      teams.addTeams(team);
+      account.Send(teams);
+      msg::SCMineInit& war = account.State<msg::SCMineInit>();
+      war.mutableWarInfos().Mutable(0)->setEnergy(energy);
+      account.Send(war);
+    });
+    player.Settle();
+  }
+
+  // From the mine list to the battle screen, through the mine's menu and the ready window.
+  void AttackTheFirstNormalMine() {
+    player.Open(WindowType::Window_MineWarReady);
+    player.Click("GameButton_Fight");
+    player.WaitFor<msg::SCMineInfos>();
+    player.Settle();
+    player.Click("mineitem4/ItemIcon");
+    player.WaitForWindow(WindowType::Window_MineOperate);
+    player.Click("GameButton_Attack");
+    player.WaitForWindow(WindowType::Window_MineReadyToBattle);
+    player.WaitFor<msg::SCMineMatch>();
+    player.Settle();
+    player.Click("GameButton_Fight");
+  }
+
+  int Cells() { return player.Find<Grid>("Rect_Rewards")->GetNode().ChildCount(); }
+  int Energy() { return Mines().GetEnergyByTeamId(kTeam); }
+};
+
+TEST_F(MineFights, TheTeamIsEditedForTheMineWarAndAWonAttackTakesTheMine) {
+  player.Click("GameButton_mines");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  player.Click("GameButton_EditTeam");
+  player.WaitForWindow(WindowType::Window_EditTeamMineWar);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamMineWar));
+
+  const int64_t ore = PlayerModel::Instance().Ore();
+  AttackTheFirstNormalMine();
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  EXPECT_TRUE(player.SeesText("Goblins"));
+  player.Click("GameButton_Win");
+  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_battle_result_win_title")));
+  EXPECT_TRUE(player.Sees("player/winner"));
+  EXPECT_FALSE(player.Sees("other_player/winner"));
+
+  // Food, iron and ore, then the flask, each a moment after the one before.
+  EXPECT_EQ(Cells(), 0);
+  for (int shown = 1; shown <= 4; ++shown) {
+    player.Wait(Window_MineBattleResultScript::kCellPause);
+    EXPECT_EQ(Cells(), shown);
+  }
+  player.Wait(1);
+  EXPECT_EQ(Cells(), 4);
+  EXPECT_FALSE(player.Sees("Text_Empty"));
+  EXPECT_GT(PlayerModel::Instance().Ore(), ore);
+  EXPECT_TRUE(Mines().IsOccupying(kTeam));
+  EXPECT_EQ(Energy(), 4);
+
+  player.Click("GameButton_Next");
+  player.WaitForScreen(ScreenType::SCREEN_QUEST);
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineList));
+}
+
+TEST_F(MineFights, ALostAttackOffersAVideoThatGivesTheTeamAPointBack) {
+  ManTheTeam(5);
+  AttackTheFirstNormalMine();
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Lose");
+  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_battle_result_lose_title")));
+  EXPECT_TRUE(player.Sees("other_player/winner"));
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("Text_Empty"));
+  EXPECT_FALSE(Mines().IsOccupying(kTeam));
+  EXPECT_EQ(Energy(), 4);
+
+  player.Click("GameButton_Next");
+  player.WaitForWindow(WindowType::Window_MineWarRecoverEnergy);
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_MineBattleResult));
+  player.WaitUntil([&] { return !player.Sees("rotator"); });
+  player.Click("content/GameButton_OK");
+  player.WaitUntil([&] { return player.Sees("Text_Earned"); });
+  player.Click("Button_CloseAd");
+  EXPECT_TRUE(player.WaitFor<msg::SCWatchVideoComplete>().getResult());
+  player.WaitForScreen(ScreenType::SCREEN_QUEST);
+  player.WaitForWindow(WindowType::Window_MineList);
+  EXPECT_EQ(Energy(), 5);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineBattleResult));
+}
+
+TEST_F(MineFights, TheServerGivesVideoEnergyOnlyForAStartedAd) {
+  ManTheTeam(3);
+  msg::CSWatchVideoComplete claim;
+  claim.setTeamId(kTeam);
+  claim.setVideoSource(1);
+  Net::Send(claim, true);
+  EXPECT_FALSE(player.WaitFor<msg::SCWatchVideoComplete>().getResult());
+  player.Settle();
+  EXPECT_EQ(Energy(), 3);
+}
+
+TEST_F(MineFights, ARevengeFromTheLogIsFoughtOnceAndReturnsToTheFirstPage) {
+  ManTheTeam(5);
+  player.Open(WindowType::Window_MineBattleLog);
+  player.Click("Toggle_Defence");
+  player.Click("gameButton_Revenge");
+  player.WaitForWindow(WindowType::Window_MineReadyToBattle);
+  EXPECT_TRUE(player.SeesText(Tr("mine_ready_revenge_title")));
+  player.WaitFor<msg::SCMineMatch>();
+  player.Settle();
+  player.Click("GameButton_Fight");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Lose");
+  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  // A lost revenge offers no video, and may be tried again.
+  player.Click("GameButton_Next");
+  player.WaitForScreen(ScreenType::SCREEN_QUEST);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineWarRecoverEnergy));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineList));
+
+  player.Open(WindowType::Window_MineBattleLog);
+  player.Click("Toggle_Defence");
+  player.Click("gameButton_Revenge");
+  player.WaitFor<msg::SCMineMatch>();
+  player.Settle();
+  player.Click("GameButton_Fight");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  player.Wait(2);
+  EXPECT_GT(Cells(), 0);
+  player.Click("GameButton_Next");
+  player.WaitForScreen(ScreenType::SCREEN_QUEST);
+  player.Open(WindowType::Window_MineBattleLog);
+  player.Click("Toggle_Defence");
+  EXPECT_FALSE(player.Find<GameButton>("gameButton_Revenge")->IsButtonEnable);
+}
+
+TEST_F(MineFights, ATeamWithoutEnergyIsRefilledWithAFlask) {
+  ManTheTeam(0);
+  AttackTheFirstNormalMine();
+  player.WaitForWindow(WindowType::Window_MineOutOfEnergy);
+  EXPECT_TRUE(player.Server().Requests<msg::CSMineBattle>().empty());
+  const int64_t flasks = ItemModel::Instance().GetNumByID(kEnergyItem);
+  player.Click("GameButton_Left");
+  player.WaitForWindow(WindowType::Window_AddVit);
+  player.Click("GameButton_Use");
+  EXPECT_TRUE(player.WaitFor<msg::SCUseRecoverItem>().getResult());
+  player.Settle();
+  EXPECT_EQ(Energy(), 5);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kEnergyItem), flasks - 1);
+
+  player.Click("GameButton_Fight");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+}
+
+// Only rows that exist are shown, resources in a fixed order before items.
+TEST_F(MineFights, TheLevelDropDownUnfoldsRowByRowAndALockedLevelExplainsItself) {
+  player.OpenScreen(ScreenType::SCREEN_QUEST);
+  player.Click("GameButton_Lv");
+  EXPECT_TRUE(player.Sees("LevelListGroup"));
+  player.Wait(0.5);
+  EXPECT_FALSE(MineListLvAnim::IsPlaying());
+  EXPECT_EQ(player.Count("MineListLvItem"), Mines().maxMineLv);
+
+  player.Click("MineListLvItem[1]/GameButton_Lv");
+  EXPECT_TRUE(player.SeesText(Tr("UI_Window_Minewar_msghint_area_lock", 0, 2).substr(0, 12)));
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("LevelListGroup"));
+
+  player.Click("GameButton_Lv");
+  player.Wait(0.5);
+  player.Click("MineListLvItem[0]/GameButton_Lv");
+  player.WaitFor<msg::SCMineInfos>();
+  EXPECT_EQ(player.Server().Requests<msg::CSMineInfos>().back().getLevel(), 1);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("LevelListGroup"));
+}
+
+TEST_F(MineFights, RewardsAreSplitIntoResourcesAndItems) {
+  msg::DDropInfo drop;
+  drop.setExp(5);
+  drop.setMine(30);
+  drop.setFood(10);
+  msg::DBonus& flask = drop.addBonus();
+  flask.setType(2);
+  flask.setAmountType(kEnergyItem);
+  flask.setAmount(2);
+  msg::DBonus& missing = drop.addBonus();
+  missing.setType(2);
+  missing.setAmountType(999999);
+  missing.setAmount(1);
+  msg::DBonus& resource = drop.addBonus();
+  resource.setType(1);
+  resource.setAmountType(2);
+  resource.setAmount(7);
+  std::vector<ReqBaseData> tokens;
+  std::vector<ReqBaseData> items;
+  Window_MineBattleResultScript::SplitRewards(&drop, tokens, items);
+  std::vector<int> token_ids;
+  for (const ReqBaseData& each : tokens) token_ids.push_back(each.ListID);
+  EXPECT_THAT(token_ids, testing::ElementsAre(2, 6, 101));
+  ASSERT_EQ(items.size(), 1U);
+  EXPECT_EQ(items[0].ListID, kEnergyItem);
+  EXPECT_EQ(items[0].NeedNum, 2);
+
+  Window_MineBattleResultScript::SplitRewards(nullptr, tokens, items);
+  EXPECT_TRUE(tokens.empty() && items.empty());
+}
+
+}  // namespace
