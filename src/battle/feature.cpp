@@ -12,6 +12,7 @@
 #include "battle/ui/edit_model_item_touch.h"
 #include "battle/ui/edit_team_cards.h"
 #include "battle/ui/hero_and_soldier_item.h"
+#include "battle/ui/puzzle_board.h"
 #include "battle/ui/raid_player_info_window.h"
 #include "battle/ui/raids_window.h"
 #include "battle/ui/team_widgets.h"
@@ -85,6 +86,8 @@ void RegisterComponents() {
   RegisterComponent<RaidHeroTroopInfoScript>("RaidHeroTroopInfoScript");
   RegisterComponent<PvpPlayerInfoAutoSize>("PvpPlayerInfoAutoSize");
   RegisterComponent<RaidRankItemScript>("RaidRankItemScript");
+  RegisterComponent<MatchItemHotProxy>("MatchItemHotProxy");
+  RegisterComponent<CommonAttackItemHotProxy>("CommonAttackItemHotProxy");
 }
 
 }  // namespace
