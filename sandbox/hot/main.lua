@@ -10,9 +10,10 @@ require("pop_ups")
 local network = require("network")
 local bag = require("bag")
 local rankings = require("rankings")
+local raids = require("raids")
 
 function hot.hotApp.GetTypeNeedFixed()
-  return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes" }
+  return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes", "Hot_Project.RaidFixes" }
 end
 
 function hot.hotApp.Init()
@@ -22,6 +23,7 @@ function hot.hotApp.Init()
   battle.Register()
   battle_result.Register()
   rankings.Register()
+  raids.Register()
 end
 
 -- Modules to load now, and not when they are first needed.

@@ -16,6 +16,7 @@
 #include "battle/ui/raid_box_reward_window.h"
 #include "battle/ui/raid_player_info_window.h"
 #include "battle/ui/raids_window.h"
+#include "battle/ui/stage_pvp_window.h"
 #include "battle/ui/team_widgets.h"
 #include "battle/ui/tournament_windows.h"
 #include "core/session_reset.h"
@@ -105,6 +106,7 @@ void RegisterBattle() {
   BindWindow<Window_RaidPlayerInfo>(WindowType::WINDOW_PLAYERINFO);
   BindWindow<Window_RaidsScript>(WindowType::WINDOW_RADIS);
   BindWindow<Window_RaidsBoxReward>(WindowType::Window_RaidBoxReward);
+  BindWindow<Window_StagePvpScript>(WindowType::WINDOW_STAGEPVP);
   BindWindow<Window_TournamentRule>(WindowType::WINDOW_TOURNAMENTRULE);
   BindWindow<Window_TournamentBoxRewardScript>(WindowType::Window_TournamentBoxReward);
   BindWindow<Window_TournamentBoxGetReward>(WindowType::WINDOW_TOURNAMENTREWARD);

@@ -9,11 +9,13 @@
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/raids_model.h"
 #include "battle/params.h"
+#include "battle/raid_params.h"
 #include "battle/ui/battle_result_cells.h"
 #include "battle/ui/battle_side_panel.h"
 #include "battle/ui/hero_and_soldier_item.h"
 #include "battle/ui/puzzle_board.h"
 #include "battle/ui/team_widgets.h"
+#include "battle/ui/tournament_windows.h"
 #include "campaign/reward_box.h"
 #include "config/tables/conf_hero.h"
 #include "engine/system/app_folders.h"
@@ -142,6 +144,28 @@ void ExposeContests() {
   ExposeField("RaidsModel.IsTournamentReadyCheckPlayerInfo",
               &RaidsModel::IsTournamentReadyCheckPlayerInfo);
   ExposeField("RaidsBalanceModel.mSCRaceBalanceInit", &RaidsBalanceModel::mSCRaceBalanceInit);
+  // The tournament's windows and rows that the client supplies.
+  Expose("TournamentBattleLogItem.SetData", [](Node& row, const msg::DRaidContestBattleLog& log) {
+    row.Require<TournamentBattleLogItem>()->SetData(&log);
+  });
+  Expose("TournamentReward.Show", [](int score, int tier, const msg::DDropInfo& drop) {
+    WindowManager::ShowWindow(
+        WindowType::WINDOW_TOURNAMENTREWARD,
+        TournamentRewardParam{.Score = score,
+                              .RankRatio = tier,
+                              .DDropInfo = std::make_shared<msg::DDropInfo>(drop)});
+  });
+  ExposeMethod("OpenRaidReadyToBattleType",
+               &Window_RaidReadyToBattleScriptParam::OpenRaidReadyToBattleType);
+  ExposeMethod("logId", &Window_RaidReadyToBattleScriptParam::logId);
+  // The attack team of a raid, edited from the ready window, which comes back afterwards.
+  Expose("EditTeam.ShowFrom", [](int back, const Payload& back_data, int team) {
+    WindowMemoryManager::ShowWindow(back, back_data, WindowType::Window_EditTeam,
+                                    EditTeamParamMain{.teamId = team});
+  });
+  Expose("RewardBox.Show", [](const msg::DDropInfo& drop) {
+    ShowRewardBox({.FromType = FromType::FROM_PVP_BOX, .DDropInfo = drop});
+  });
 }
 
 void ExposeExchange() {

@@ -29,6 +29,7 @@
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "protocol/raid_contest.pb.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -268,7 +269,10 @@ void Window_TournamentBoxGetReward::OnOpen() {
   Child<GameButton>("GameButton_Ok")->SetMusicIndex(1);
 }
 
-void Window_TournamentBoxGetReward::OnClose() { Dispose(); }
+void Window_TournamentBoxGetReward::OnClose() {
+  Dispose();
+  MessageQueueManager::Instance().CheckMessageQueue(Id());
+}
 
 // ---- Battle log row
 
