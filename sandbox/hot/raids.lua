@@ -49,6 +49,29 @@ function Hot_Project.RaidFixes.ShowSeasonReward(reply)
   TournamentReward.Show(reply.score or 0, reply.rankRatio or 0, reply.dropInfo or {})
 end
 
+-- The start of a raid: the battle runs it, and its result comes back by the route below.
+function replaces.SCPvpBattle(reply)
+  if not reply.result then return TipManager.ShowErrorTip("raids_battle_refused") end
+  local fought = raids.fighting and raids.fighting.match or {}
+  local opponent = fought.opponentInfo or {}
+  raids.fighting = nil
+  Hot_Project.Battle.Begin({
+    kind = Hot_Project.Battle.KIND.PVP, token = reply.battleToken, seed = reply.seed,
+    teamId = reply.teamId, battleTeam = reply.battleTeam,
+    pvpBattleType = fought.pvpBattleType, pvpBattleParam = fought.pvpBattleParam,
+    opponent = { name = opponent.name, level = opponent.level, heroes = reply.enermyHeros or opponent.heros },
+    lost = { foodReward = opponent.foodReward, ironReward = opponent.ironReward },
+  })
+end
+
+Hot_Project.Battle.routes[Hot_Project.Battle.KIND.PVP] = function(reply, started)
+  local kind = reply.pvpBattleType or (started and started.pvpBattleType) or RAID
+  if reply.win and kind == OUTPOST then WorldMapModel.SetPassLevel(reply.pvpBattleParam or 0) end
+  Hot_Project.Battle.ShowResultWindow(reply, started, {
+    PvpBattleType = kind, Lost = started and started.lost or {},
+  })
+end
+
 -- ---- The window before a raid
 
 local Ready = {}

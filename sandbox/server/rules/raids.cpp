@@ -2,11 +2,15 @@
 
 #include "sandbox/server/rules/raids.h"
 
+#include "battle/model/battle_server_model.h"
 #include "battle/model/raids_model.h"
+#include "config/config_extend.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_raid_rank.h"
+#include "engine/base/random.h"
 #include "protocol/artifacts.pb.h"
 #include "protocol/battle.pb.h"
+#include "protocol/battle_result.pb.h"
 #include "protocol/heroes.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
@@ -15,6 +19,7 @@
 #include "protocol/troops.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/units.h"
 #include "sandbox/server/world.h"
@@ -84,6 +89,14 @@ constexpr int kFoodReward = 1200;
 constexpr int kIronReward = 800;
 // The error code of a match that finds nobody.
 constexpr int kNoOpponent = 1;
+// Kinds of raid log.
+constexpr int kRaidLog = 1;
+constexpr int kRevengeLog = 2;
+// A raid against the player happens while they are away this long, and takes this much.
+constexpr int64_t kAwayMillis = 10 * 60 * 1000;
+constexpr int kRaidedFood = 600;
+constexpr int kRaidedIron = 400;
+constexpr char kLastLogin[] = "raids/last login";
 
 struct RivalName {
   const char* name;
@@ -183,6 +196,121 @@ msg::SCPvpRematch Rematch(Player& player, const msg::CSPvpRematch& request) {
   return reply;
 }
 
+// A raid, an outpost or a revenge against the matched opponent.
+msg::SCPvpBattle Battle(Player& player, const msg::CSPvpBattle& request) {
+  msg::SCPvpBattle reply;
+  reply.setResult(false);
+  if (request.identSpecified()) reply.setIdent(request.getIdent());
+  player.IfRefused(reply);
+  const msg::SCPvpMatchResult match = player.State<msg::SCPvpMatchResult>(kMatch);
+  Require(match.getResult() && match.getOpponentInfo() &&
+              match.getPvpBattleType() == request.getPvpBattleType(),
+          "no opponent is matched for that battle");
+  reply.setBattleTeam(BattleTeam(player, request.getTeamId()));
+  player.Charge({Goods::Energy(kRaidEnergy, 1)});
+  reply.setResult(true);
+  reply.setTeamId(request.getTeamId());
+  reply.setSeed(Random::Range(1, 1 << 30));
+  const msg::DMatchInfo& opponent = *match.getOpponentInfo();
+  for (const msg::DMatchHero& hero : opponent.getHeros()) reply.addEnermyHeros(hero);
+  BattleRecord record;
+  record.setTeamId(request.getTeamId());
+  record.setBattleTeam(*reply.getBattleTeam());
+  record.mutableResult().setOpponentInfo(opponent);
+  record.mutableResult().setPvpBattleType(match.getPvpBattleType());
+  record.mutableResult().setPvpBattleParam(match.getPvpBattleParam());
+  reply.setBattleToken(StartBattle(player, BattleType::PVP, record));
+  return reply;
+}
+
+// A win fills the chest by one, until it is full.
+void FillBox(Player& player) {
+  auto& box = player.State<msg::SCPvpBattleBoxUpdate>();
+  if (box.getStatus() != PvpBoxModel::kFilling) return;
+  box.setProgress(box.getProgress() + 1);
+  if (box.getProgress() >= ConfigExtend::GetInteger("INIT_PVP_NUM_REWARD")) {
+    box.setStatus(PvpBoxModel::kReady);
+  }
+  player.Send(box);
+}
+
+msg::DBattleLog& AddLog(Player& player, const msg::DMatchInfo& other) {
+  msg::DBattleLog& log = player.State<msg::SCBattleLogInit>().addLogs();
+  log.setId(player.NextId());
+  log.setType(kRaidLog);
+  log.setTargetId(other.getId());
+  log.setTargetName(other.getName());
+  log.setImageId(other.getImageId());
+  log.setTargetMedal(other.getMedal());
+  log.setCreateTime(player.Now());
+  log.setRevengeAmount(0);
+  log.setFoodChange(0);
+  log.setIronChange(0);
+  return log;
+}
+
+void PayRaid(Player& player, const BattleRecord& started, const msg::DBattleResult&,
+             msg::SCBattleResult& reply) {
+  Require(started.getResult() && started.getResult()->getOpponentInfo(),
+          "the start kept no opponent");
+  const msg::DBattleResult& kept = *started.getResult();
+  const msg::DMatchInfo& opponent = *kept.getOpponentInfo();
+  const int type = kept.getPvpBattleType();
+  reply.setPvpBattleType(type);
+  reply.setPvpBattleParam(kept.getPvpBattleParam());
+  reply.setTargetId(opponent.getId());
+  msg::DHuman& human = player.Human();
+  const int medals = reply.getWin() ? opponent.getWinMedal()
+                                    : -std::min(opponent.getLossMedal(), human.getMedal());
+  human.setMedal(human.getMedal() + medals);
+  reply.setMedalChange(medals);
+  msg::SCBattleLogUpdate update;
+  msg::DBattleLog& log = AddLog(player, opponent);
+  log.setType(type == kRevengeMatch ? kRevengeLog : kRaidLog);
+  log.setIsAttacker(true);
+  log.setIsWin(reply.getWin());
+  log.setMedalChange(medals);
+  if (reply.getWin()) {
+    reply.setDropInfo(player.Grant(
+        {Goods::Food(opponent.getFoodReward()), Goods::Iron(opponent.getIronReward())}));
+    log.setFoodChange(opponent.getFoodReward());
+    log.setIronChange(opponent.getIronReward());
+    if (type == kOutpostMatch) PassLevel(player, static_cast<int>(kept.getPvpBattleParam()));
+    if (type == kRevengeMatch) {
+      if (const auto avenged = RevengeLog(player, kept.getPvpBattleParam())) {
+        avenged->setRevengeAmount(avenged->getRevengeAmount() - 1);
+        update.addMods(*avenged);
+      }
+    }
+    FillBox(player);
+  }
+  update.addAdds(log);
+  player.Send(update);
+  player.State<msg::SCPvpMatchResult>(kMatch).Clear();
+}
+
+// While the player was away, a rival raided them and won.
+void RaidAgainst(Player& player) {
+  if (player.Human().getDefendTeamId() <= 0) return;
+  const msg::DMatchInfo rival = Opponent(StandingRival(player, Random::Range(0, 3)));
+  msg::DHuman& human = player.Human();
+  const int medals = std::min(kLostMedals, human.getMedal());
+  const int64_t food = std::min<int64_t>(kRaidedFood, player.Count(Kind::kResource, kFood));
+  const int64_t iron = std::min<int64_t>(kRaidedIron, player.Count(Kind::kResource, kIron));
+  player.Charge({Goods::Food(food), Goods::Iron(iron)});
+  human.setMedal(human.getMedal() - medals);
+  msg::DBattleLog& log = AddLog(player, rival);
+  log.setIsAttacker(false);
+  log.setIsWin(false);
+  log.setRevengeAmount(1);
+  log.setMedalChange(-medals);
+  log.setFoodChange(static_cast<int>(-food));
+  log.setIronChange(static_cast<int>(-iron));
+  msg::SCBattleLogUpdate update;
+  update.addAdds(log);
+  player.Send(update);
+}
+
 msg::SCOpenPvpBattleBox OpenBox(Player& player, const msg::CSOpenPvpBattleBox&) {
   msg::SCOpenPvpBattleBox reply;
   reply.setResult(false);
@@ -217,12 +345,18 @@ void AddRaidsRules(Rules& rules) {
   rules.On(OpenBox);
   rules.On(Match);
   rules.On(Rematch);
+  rules.On(Battle);
+  rules.OnBattleResult(BattleType::PVP, PayRaid);
   rules.OnNewAccount([](Player& player) {
     player.State<msg::SCPvpBattleBoxUpdate>().setStatus(PvpBoxModel::kFilling);
   });
   rules.OnLogin([](Player& player) {
     player.Send(player.State<msg::SCBattleLogInit>());
     player.Send(player.State<msg::SCPvpBattleBoxUpdate>());
+    int64_t& last = player.Number(kLastLogin);
+    const bool away = last > 0 && player.Now() - last >= kAwayMillis;
+    last = player.Now();
+    if (away) RaidAgainst(player);
   });
 }
 
