@@ -117,6 +117,7 @@ TEST_F(TierRow, ASampleDrawsFromThePoolsAndShowsOnlyWhatCounts) {
 
 TEST_F(TierRow, TheOwnTierShowsItsMarkInsteadOfTheBox) {
   const ConfTournamentRank& silver = ConfTournamentRank::array().at(2);
+  RaidsModel::Instance().mSCRaidContestInit = nullptr;
   row->SetItemData(&silver, 2);
   EXPECT_TRUE(node->Find("box")->IsActive()) << "no tournament runs";
   EXPECT_FALSE(node->Find("slefRankTip")->IsActive());
