@@ -35,7 +35,7 @@ end
 
 function replaces.SCRaidContestLogUpdate(update)
   for _, log in ipairs(update.battleLog or {}) do contest_logs[#contest_logs + 1] = log end
-  table.sort(contest_logs, function(a, b) return a.createTime > b.createTime end)
+  table.sort(contest_logs, function(a, b) return (a.createTime or 0) > (b.createTime or 0) end)
   if raids.hub then raids.hub:Refresh() end
 end
 

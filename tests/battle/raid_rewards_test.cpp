@@ -176,9 +176,12 @@ TEST_F(RaidRewards, TheTierRewardShowsTheScoreOrClosesWithoutRewards) {
   player.Click("GameButton_Ok");
   EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_TOURNAMENTREWARD));
 
-  WindowManager::ShowWindow(WindowType::WINDOW_TOURNAMENTREWARD, TournamentRewardParam{.Score = 5});
-  player.Wait(0.5);
-  EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_TOURNAMENTREWARD));
+  for (auto nothing : {std::shared_ptr<msg::DDropInfo>(), std::make_shared<msg::DDropInfo>()}) {
+    WindowManager::ShowWindow(WindowType::WINDOW_TOURNAMENTREWARD,
+                              TournamentRewardParam{.Score = 5, .DDropInfo = nothing});
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_TOURNAMENTREWARD));
+  }
 }
 
 TEST_F(RaidRewards, ATournamentLogRowSpeaksForThePlayer) {

@@ -27,6 +27,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "items/model/reward.h"
 #include "player/model/player_info_model.h"
 #include "protocol/raid_contest.pb.h"
 #include "ui/framework/message_queue_manager.h"
@@ -259,7 +260,9 @@ void Window_TournamentBoxGetReward::OnInit() {
 void Window_TournamentBoxGetReward::OnOpen() {
   SoundManager::Instance().PlaySound(kOpenSound);
   const Param* reward = Data().If<Param>();
-  if (!reward || !reward->DDropInfo || !rewardScript) return Close();
+  if (!reward || !reward->DDropInfo || RewardsOf(*reward->DDropInfo).empty() || !rewardScript) {
+    return Close();
+  }
   Child<Label>("Text_Title")->SetText(Tr("raids_tournament_rewards_title"));
   if (const auto tier = ConfTournamentRank::Get(reward->RankRatio)) {
     Child<Label>("Rect_Top/Text_Score")
