@@ -104,11 +104,17 @@ function Ready:OnOpen()
   Net.Request("CSPvpMatch", { pvpBattleType = self.kind, pvpBattleParam = param and param:logId() or 0 }, false)
 end
 
+local function Clear(node)
+  for _, child in ipairs(node:Children()) do child:Destroy() end
+end
+
 function Ready:Waiting()
   local view = self.view
   view:Child("Text_Name"):SetText(Tr("raids_ready_searching"))
   view:Child("Text_Level"):SetText("")
-  view:Child("Text_Heroes"):SetText("")
+  Clear(view:Child("Rect_Opponent"))
+  view:Child("Text_Defenders"):SetActive(false)
+  self:ShowOwnTeam()
   view:Child("Rect_Stakes"):SetActive(false)
   view:Child("GameButton_Fight"):SetActive(false)
 end
@@ -124,18 +130,22 @@ function Ready:Show()
   self.shown = match
   view:Child("Text_Name"):SetText(opponent.name)
   view:Child("Text_Level"):SetText(Tr("raids_ready_level", opponent.level, opponent.medal))
-  local names = {}
-  for _, entry in ipairs(opponent.heros or {}) do
-    local row = Conf.Get("Hero", entry.hero.confId)
-    names[#names + 1] = (row and Tr(row.name) or "?") .. " " .. Tr("UI_Window_EditTeamScript_15", entry.hero.level)
-  end
-  view:Child("Text_Heroes"):SetText(#names > 0 and table.concat(names, "\n") or Tr("raids_player_info_team_empty"))
+  Clear(view:Child("Rect_Opponent"))
+  view:Child("Text_Defenders"):SetActive(true)
+  BattleSidePanel.Create(view:Child("Rect_Opponent")):ShowOpponent(opponent.name, opponent.level, opponent.heros or {})
+  self:ShowOwnTeam()
   view:Child("Rect_Stakes"):SetActive(true)
   view:Child("Text_WinMedal"):SetText("+" .. opponent.winMedal)
   view:Child("Text_LossMedal"):SetText("-" .. opponent.lossMedal)
   view:Child("Text_Food"):SetText(NumHelper.ToNumberString(opponent.foodReward))
   view:Child("Text_Iron"):SetText(NumHelper.ToNumberString(opponent.ironReward))
   view:Child("GameButton_Fight"):SetActive(true)
+end
+
+function Ready:ShowOwnTeam()
+  local own = self.view:Child("Rect_Own")
+  Clear(own)
+  BattleSidePanel.Create(own):ShowTeam(EditTeamNewModel.LastPvpAttackTeamId())
 end
 
 function Ready:Another()
