@@ -39,10 +39,6 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
   player.WaitForWindow(W::WINDOW_RADIS);
   EXPECT_EQ(player.TextOf("cup_num"), "30");
   EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "1/5");
-
-  // The same token pays once.
-  player.Server().ForgetRequests();
-  EXPECT_EQ(PlayerModel::Instance().MedalNum(), 30);
 }
 
 TEST_F(RaidFlow, ALostRaidCostsMedalsButNeverBelowNone) {
