@@ -7,6 +7,8 @@ local WINDOW = 1116
 local TOKEN, ITEM = 17, 18
 local KIND_TOKEN, KIND_ITEM = 1, 2
 local GEMS = 1
+local PVP, OUTPOST = 2, 2 -- the battle kind, and the pvpBattleType of an outpost
+local RAID_WINDOW = 1900
 -- The resources that have a bar of the player's stock.
 local COUNTED = { [2] = true, [3] = true, [4] = true, [101] = true }
 
@@ -36,6 +38,10 @@ function Result:OnOpen()
   view:Child("Text_Title"):SetText(Tr(data.IsWin and "battle_result_victory" or "battle_result_defeat"))
   local level = Conf.Get("LevelInfo", data.Id)
   view:Child("Text_Level"):SetText(level and Tr(level.name) or "")
+  if data.BattleType == PVP then
+    local medals = data.MedalChange or 0
+    view:Child("Text_Level"):SetText(Tr("raids_result_medals", (medals > 0 and "+" or "") .. medals))
+  end
   for _, name in ipairs({ "Rect_Tokens", "Rect_Items", "Rect_Lost" }) do Clear(view:Child(name)) end
   view:Child("Rect_Lost"):SetActive(not data.IsWin)
   view:Child("Text_LostHint"):SetActive(not data.IsWin)
@@ -77,9 +83,14 @@ function Result:Continue()
   -- A lost level offers its energy back first; that window takes the way out.
   if data and not data.IsWin and data.Id and data.Id > 0 then return PveGiveUp.Show(data.Id) end
   WindowManager.HideWindow(WINDOW)
-  -- The battle hid the face layer; the map decides for itself once it is there.
+  -- The battle hid the face layer; the map decides for itself once it is there. A raid goes back
+  -- to the raid arena, an outpost to the map it lies on.
   local function back()
     UIFaceManager.Show()
+    if data and data.BattleType == PVP and data.PvpBattleType ~= OUTPOST then
+      JumpManager.EnterHomeScreen(true, true)
+      return Delay(0.5, function() GotoUtil.GotoNormalWindow(RAID_WINDOW) end)
+    end
     JumpManager.EnterMapScreen(false, 0, false)
   end
   if not PlayerModel.IsLevelUp() then return back() end

@@ -11,9 +11,11 @@ require("pop_ups")
 local network = require("network")
 local bag = require("bag")
 local rankings = require("rankings")
+local raids = require("raids")
 
 function hot.hotApp.GetTypeNeedFixed()
-  return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes", "Hot_Project.MineFixes" }
+  return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes", "Hot_Project.MineFixes",
+           "Hot_Project.RaidFixes" }
 end
 
 function hot.hotApp.Init()
@@ -24,6 +26,7 @@ function hot.hotApp.Init()
   battle_result.Register()
   mines.Register()
   rankings.Register()
+  raids.Register()
 end
 
 -- Modules to load now, and not when they are first needed.

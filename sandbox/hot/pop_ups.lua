@@ -73,6 +73,7 @@ local POP_UPS = {
   [1030] = 5200, -- MythologyGift
   [1040] = 5300, -- CalendarNewGift
   [1050] = 5901, -- SevenDayGift
+  [1060] = function(reward) Hot_Project.RaidFixes.ShowSeasonReward(reward) end, -- TournamentReward
   [1072] = 2540, -- S2EventGift
   [1073] = 2541, -- MonthEventGift
   [1074] = 2542, -- TavernEventGift

@@ -12,9 +12,13 @@
 #include "battle/ui/edit_model_item_touch.h"
 #include "battle/ui/edit_team_cards.h"
 #include "battle/ui/hero_and_soldier_item.h"
+#include "battle/ui/puzzle_board.h"
+#include "battle/ui/raid_box_reward_window.h"
 #include "battle/ui/raid_player_info_window.h"
 #include "battle/ui/raids_window.h"
+#include "battle/ui/stage_pvp_window.h"
 #include "battle/ui/team_widgets.h"
+#include "battle/ui/tournament_windows.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "heroes/model/hero_card_facts.h"
@@ -85,6 +89,12 @@ void RegisterComponents() {
   RegisterComponent<RaidHeroTroopInfoScript>("RaidHeroTroopInfoScript");
   RegisterComponent<PvpPlayerInfoAutoSize>("PvpPlayerInfoAutoSize");
   RegisterComponent<RaidRankItemScript>("RaidRankItemScript");
+  RegisterComponent<RaidBoxRewardItem>("RaidBoxRewardItem");
+  RegisterComponent<TournamentRuleItem>("TournamentRuleItem");
+  RegisterComponent<TournamentBoxRewardItemScript>("TournamentBoxRewardItemScript");
+  RegisterComponent<TournamentBattleLogItem>("TournamentBattleLogItem");
+  RegisterComponent<MatchItemHotProxy>("MatchItemHotProxy");
+  RegisterComponent<CommonAttackItemHotProxy>("CommonAttackItemHotProxy");
 }
 
 }  // namespace
@@ -95,6 +105,11 @@ void RegisterBattle() {
   BindWindow<Window_BattlePostMan>(WindowType::Window_BattlePostman);
   BindWindow<Window_RaidPlayerInfo>(WindowType::WINDOW_PLAYERINFO);
   BindWindow<Window_RaidsScript>(WindowType::WINDOW_RADIS);
+  BindWindow<Window_RaidsBoxReward>(WindowType::Window_RaidBoxReward);
+  BindWindow<Window_StagePvpScript>(WindowType::WINDOW_STAGEPVP);
+  BindWindow<Window_TournamentRule>(WindowType::WINDOW_TOURNAMENTRULE);
+  BindWindow<Window_TournamentBoxRewardScript>(WindowType::Window_TournamentBoxReward);
+  BindWindow<Window_TournamentBoxGetReward>(WindowType::WINDOW_TOURNAMENTREWARD);
   MessageManger::Add<SCBattleHandler>();
   MessageManger::Add<SCRaidContestHandler>();
   SessionReset::Add(ForgetSession);

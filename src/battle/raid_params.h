@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+#include "engine/base/ptr.h"
+
+struct ConfLevelInfo;
+
 enum class OpenRaidPlayerInfoType {
   FromReadyToBattle,
   FromServerMsg,
@@ -29,6 +33,8 @@ struct RaidPlayerInfoParam {
 
 // For WINDOW_RAIDSREADYTOBATTLE, which the script layer supplies.
 struct Window_RaidReadyToBattleScriptParam {
+  static constexpr int kFindOpponent = 0;
+  static constexpr int kOutpost = 3;
   static constexpr int kRevengeFromReport = 4;
   static constexpr int kRevengeFromWatchtower = 5;
 
@@ -41,4 +47,13 @@ struct Window_RankScriptParam {
   static constexpr int kRaids = 1;
 
   int rankType = 0;
+};
+
+enum class StagePvpFrom { Stage, RaidReadyToBattle };
+
+// For WINDOW_STAGEPVP: a campaign outpost, and whether it is held already.
+struct StagePvpParam {
+  Ptr<const ConfLevelInfo> levelInfo;
+  bool isComplete = false;
+  ::StagePvpFrom StagePvpFrom = ::StagePvpFrom::Stage;
 };

@@ -9,10 +9,13 @@
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/raids_model.h"
 #include "battle/params.h"
+#include "battle/raid_params.h"
 #include "battle/ui/battle_result_cells.h"
 #include "battle/ui/battle_side_panel.h"
 #include "battle/ui/hero_and_soldier_item.h"
+#include "battle/ui/puzzle_board.h"
 #include "battle/ui/team_widgets.h"
+#include "battle/ui/tournament_windows.h"
 #include "campaign/reward_box.h"
 #include "config/tables/conf_hero.h"
 #include "engine/system/app_folders.h"
@@ -141,6 +144,28 @@ void ExposeContests() {
   ExposeField("RaidsModel.IsTournamentReadyCheckPlayerInfo",
               &RaidsModel::IsTournamentReadyCheckPlayerInfo);
   ExposeField("RaidsBalanceModel.mSCRaceBalanceInit", &RaidsBalanceModel::mSCRaceBalanceInit);
+  // The tournament's windows and rows that the client supplies.
+  Expose("TournamentBattleLogItem.SetData", [](Node& row, const msg::DRaidContestBattleLog& log) {
+    row.Require<TournamentBattleLogItem>()->SetData(&log);
+  });
+  Expose("TournamentReward.Show", [](int score, int tier, const msg::DDropInfo& drop) {
+    WindowManager::ShowWindow(
+        WindowType::WINDOW_TOURNAMENTREWARD,
+        TournamentRewardParam{.Score = score,
+                              .RankRatio = tier,
+                              .DDropInfo = std::make_shared<msg::DDropInfo>(drop)});
+  });
+  ExposeMethod("OpenRaidReadyToBattleType",
+               &Window_RaidReadyToBattleScriptParam::OpenRaidReadyToBattleType);
+  ExposeMethod("logId", &Window_RaidReadyToBattleScriptParam::logId);
+  // The attack team of a raid, edited from the ready window, which comes back afterwards.
+  Expose("EditTeam.ShowFrom", [](int back, const Payload& back_data, int team) {
+    WindowMemoryManager::ShowWindow(back, back_data, WindowType::Window_EditTeam,
+                                    EditTeamParamMain{.teamId = team});
+  });
+  Expose("RewardBox.Show", [](const msg::DDropInfo& drop) {
+    ShowRewardBox({.FromType = FromType::FROM_PVP_BOX, .DDropInfo = drop});
+  });
 }
 
 void ExposeExchange() {
@@ -260,6 +285,85 @@ void ExposeCells() {
   ExposeMethod("InitUI", &ItemForDefeatBattleResultScript::InitUI);
 }
 
+// The board helpers of the puzzle battle. Lua has no overloads: the forms that fill a list given by
+// the caller are the ones that return a new list here.
+void ExposePuzzleBoard() {
+  using Piece = MatchItemHotProxy;
+  using PieceRef = Ref<MatchItemHotProxy>;
+  Expose("SysModelHotProxy.XLEN", [] { return SysModelHotProxy::Instance().XLEN; });
+  Expose("SysModelHotProxy.YLEN", [] { return SysModelHotProxy::Instance().YLEN; });
+  Expose("SysModelHotProxy.cellList", &SysModelHotProxy::cellList);
+  Expose("SysModelHotProxy.InitCellList", &SysModelHotProxy::InitCellList);
+  Expose("SysModelHotProxy.GetItem", &SysModelHotProxy::GetItem);
+  Expose("SysModelHotProxy.SaveItem",
+         [](Piece& piece) { SysModelHotProxy::Instance().SaveItem(piece); });
+  Expose("SysModelHotProxy.SaveItemAt", [](int x, int y, int type, int level, Piece& piece) {
+    SysModelHotProxy::Instance().SaveItem(x, y, type, level, piece);
+  });
+  Expose("MatchItemHotProxy.Add", [](const Ref<Node>& node) { return node->GetOrAdd<Piece>(); });
+  ExposeMethod("GetLeft",
+               [](const Piece& piece, Vec2 p, int type) { return piece.GetLeft(p, type); });
+  ExposeMethod("GetRight",
+               [](const Piece& piece, Vec2 p, int type) { return piece.GetRight(p, type); });
+  ExposeMethod("GetTop",
+               [](const Piece& piece, Vec2 p, int type) { return piece.GetTop(p, type); });
+  ExposeMethod("GetBot",
+               [](const Piece& piece, Vec2 p, int type) { return piece.GetBot(p, type); });
+  ExposeMethod("GetRow", [](const Piece& piece, Vec2 p, int type, PieceRef bonus) {
+    return piece.GetRow(p, type, bonus.Get());
+  });
+  ExposeMethod("GetColl", [](const Piece& piece, Vec2 p, int type, PieceRef bonus) {
+    return piece.GetColl(p, type, bonus.Get());
+  });
+  ExposeMethod("StartMoveAnim", &Piece::StartMoveAnim);
+  ExposeMethod("Describe", [](const Piece& piece) {
+    return std::vector<int>{piece._Type, piece.OrderX, piece.OrderY, piece.Level};
+  });
+  ExposeMethod("SetPiece", [](Piece& piece, int type, int x, int y, int level) {
+    piece._Type = type;
+    piece.OrderX = x;
+    piece.OrderY = y;
+    piece.Level = level;
+  });
+  ExposeMethod("bindData", [](const Piece& piece) { return piece.bindData; });
+  ExposeMethod("SetBindData", [](Piece& piece, ScriptValue data) { piece.bindData = data; });
+  ExposeMethod("Checked", [](const Piece& piece) { return piece.Checked; });
+  ExposeMethod("SetChecked", [](Piece& piece, bool checked) { piece.Checked = checked; });
+  ExposeMethod("SetGem", [](Piece& piece, Ref<Node> gem, int shown) {
+    piece.baoshiObj = std::move(gem);
+    piece._type = shown;
+  });
+
+  Expose("SupportHotProxy.New", [] { return std::make_shared<SupportHotProxy>(); });
+  ExposeMethod("CanMove", &SupportHotProxy::CanMove);
+  ExposeMethod("MoveChecker", &SupportHotProxy::MoveChecker);
+  ExposeMethod("NeiObjOld", [](const SupportHotProxy& checker) { return checker.NeiObjOld; });
+
+  using Attack = CommonAttackItemHotProxy;
+  Expose("CommonAttackItemHotProxy.Add",
+         [](const Ref<Node>& node) { return node->GetOrAdd<Attack>(); });
+  ExposeMethod("Aim", [](Attack& attack, float end, float top, bool target, Action arrived) {
+    attack.endPos = end;
+    attack.matchTopPosY = top;
+    attack.hasTarget = target;
+    attack.OnArrived = std::move(arrived);
+  });
+  ExposeMethod("SetSpeed", [](Attack& attack, float speed, float add) {
+    attack.speed = speed;
+    attack.Addspeed = add;
+  });
+  ExposeMethod("SetLocked", [](Attack& attack, bool locked) { attack.Locked = locked; });
+
+  Expose("BattleTouch.Start", &BattleTouch::Start);
+  Expose("BattleTouch.OnDestroy", &BattleTouch::OnDestroy);
+  Expose("BattleTouch.PickOutCityEnemy", &BattleTouch::PickOutCityEnemy);
+  Expose("BattleTouch.DropUnit", &BattleTouch::DropUnit);
+  Expose("BattleTouch.CanDropUnit", &BattleTouch::CanDropUnit);
+  Expose("DamageUIManager.AddDamageUI", &DamageUIManager::AddDamageUI);
+  Expose("DamageUIManager.Clear", &DamageUIManager::Clear);
+  Expose("DamageUIManager.delayTime", [] { return DamageUIManager::Instance().delayTime; });
+}
+
 }  // namespace
 
 void ExposeBattleToScripts() {
@@ -269,4 +373,5 @@ void ExposeBattleToScripts() {
   ExposeTeamModel();
   ExposeBattleServices();
   ExposeContests();
+  ExposePuzzleBoard();
 }

@@ -85,6 +85,7 @@ TEST_F(Watchtower, RaidsAreReportedAndOnlyALostOneWithARevengeLeftCanBeAvenged) 
   player.WaitForWindow(W::Window_EnemyRaid);
   EXPECT_EQ(player.TextOf("cup_num"), "-25");
   EXPECT_EQ(player.TextOf("PvpBattleLogItem[0]/alliance"), Tr("raid_land_report_desc_004"));
+  EXPECT_FALSE(player.Sees("PvpBattleLogItem[1]/alliance")) << "a lost defence says nothing";
   EXPECT_EQ(player.Count("gameButton_Revenge"), 2);
   player.Click("PvpBattleLogItem[0]");
   EXPECT_EQ(raider.Param<RaidPlayerInfoParam>().targetId, 1009);

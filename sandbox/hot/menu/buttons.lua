@@ -27,6 +27,8 @@ local BUTTONS = {
     { name = "pass", window = 3104, dot = 901 },
     { name = "sign_in", window = 4117 },
     { name = "rank", window = 2201 },
+    { name = "tournament", window = 5803,
+      shown = function() return WindowManager.Exists(5803) and RaidsModel.mSCRaidContestInit() ~= nil end },
     { name = "gift_chain", window = 6501,
       shown = function() return CustomizedGiftPackageModel.ContainCustomizedGiftPackage() end },
     { name = "custom_gift", window = 6101, shown = function() return CustomGiftModel.IsOpen(1702) end },

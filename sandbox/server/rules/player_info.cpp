@@ -9,36 +9,10 @@
 #include "protocol/teams.pb.h"
 #include "protocol/troops.pb.h"
 #include "sandbox/server/rules.h"
-#include "sandbox/server/units.h"
+#include "sandbox/server/rules/raids.h"
 
 namespace sandbox {
 namespace {
-
-// The team that the other player defends with, as a viewer sees it.
-void AddDefenceTeam(Player& other, int team_id, msg::DPlayerInfo& info) {
-  for (const msg::DTeam& team : other.State<msg::SCTeamUpdate>().getTeams()) {
-    if (team.getTeamType() != team_id) continue;
-    for (const msg::DTeamItem& item : team.getItems()) {
-      const Ptr<msg::DHero> hero = Heroes::Find(other, item.getHeroId());
-      if (!hero) continue;
-      msg::DMatchHero& entry = info.addHeros();
-      entry.mutableHero() = *hero;
-      entry.setPosition(item.getPositionId());
-      entry.setTroopSn(0);
-      entry.setTroopLevel(0);
-      if (const Ptr<msg::DTroop> troop = Troops::Find(other, item.getTroopId())) {
-        entry.setTroopSn(troop->getConfId());
-        entry.setTroopLevel(troop->getLevel());
-        entry.setTroopGrade(troop->getGrade());
-      }
-      if (const Ptr<msg::DEquipment> artifact = Artifacts::Find(other, item.getEquipmentId())) {
-        entry.setEquipmentSn(artifact->getConfId());
-        entry.setEquipmentLevel(artifact->getLevel());
-        entry.setEquipmentRank(artifact->getRank());
-      }
-    }
-  }
-}
 
 msg::SCGetPlayerInfo PlayerInfo(Player& player, const msg::CSGetPlayerInfo& request) {
   msg::SCGetPlayerInfo reply;

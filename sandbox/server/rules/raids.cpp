@@ -1,16 +1,27 @@
-// The raid arena's state at login: the raid log and the chest.
+// The raid arena: opponents for raids, outposts and revenge, the raid log and the chest.
 
 #include "sandbox/server/rules/raids.h"
 
+#include "battle/model/battle_server_model.h"
 #include "battle/model/raids_model.h"
+#include "config/config_extend.h"
+#include "config/tables/conf_level_info.h"
+#include "config/tables/conf_raid_rank.h"
+#include "engine/base/random.h"
 #include "protocol/artifacts.pb.h"
+#include "protocol/battle.pb.h"
+#include "protocol/battle_result.pb.h"
 #include "protocol/heroes.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
+#include "protocol/social.pb.h"
 #include "protocol/teams.pb.h"
 #include "protocol/troops.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/battle.h"
+#include "sandbox/server/rules/campaign.h"
+#include "sandbox/server/units.h"
 #include "sandbox/server/world.h"
 
 namespace sandbox {
@@ -30,7 +41,275 @@ Player& AddRival(Player& like, const std::string& name, int medals) {
 
 namespace {
 
+template <class Info>
+void AddTeam(Player& other, int team_id, Info& info) {
+  for (const msg::DTeam& team : other.State<msg::SCTeamUpdate>().getTeams()) {
+    if (team.getTeamType() != team_id) continue;
+    for (const msg::DTeamItem& item : team.getItems()) {
+      const Ptr<msg::DHero> hero = Heroes::Find(other, item.getHeroId());
+      if (!hero) continue;
+      msg::DMatchHero& entry = info.addHeros();
+      entry.mutableHero() = *hero;
+      entry.setPosition(item.getPositionId());
+      entry.setTroopSn(0);
+      entry.setTroopLevel(0);
+      if (const Ptr<msg::DTroop> troop = Troops::Find(other, item.getTroopId())) {
+        entry.setTroopSn(troop->getConfId());
+        entry.setTroopLevel(troop->getLevel());
+        entry.setTroopGrade(troop->getGrade());
+      }
+      if (const Ptr<msg::DEquipment> artifact = Artifacts::Find(other, item.getEquipmentId())) {
+        entry.setEquipmentSn(artifact->getConfId());
+        entry.setEquipmentLevel(artifact->getLevel());
+        entry.setEquipmentRank(artifact->getRank());
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void AddDefenceTeam(Player& other, int team_id, msg::DPlayerInfo& info) {
+  AddTeam(other, team_id, info);
+}
+
+void AddDefenceTeam(Player& other, int team_id, msg::DMatchInfo& info) {
+  AddTeam(other, team_id, info);
+}
+
+namespace {
+
 constexpr int64_t kBoxRestMillis = 4 * 3600 * 1000;  // before a claimed chest fills again
+constexpr char kMatch[] = "raids/match";
+constexpr int kOutpostLevel = 4;
+// What a raid puts at stake.
+constexpr int kWinMedals = 30;
+constexpr int kLostMedals = 15;
+constexpr int kFoodReward = 1200;
+constexpr int kIronReward = 800;
+// The error code of a match that finds nobody.
+constexpr int kNoOpponent = 1;
+// Kinds of raid log.
+constexpr int kRaidLog = 1;
+constexpr int kRevengeLog = 2;
+// A raid against the player happens while they are away this long, and takes this much.
+constexpr int64_t kAwayMillis = 10 * 60 * 1000;
+constexpr int kRaidedFood = 600;
+constexpr int kRaidedIron = 400;
+constexpr char kLastLogin[] = "raids/last login";
+
+struct RivalName {
+  const char* name;
+  int medals;
+};
+constexpr RivalName kRivals[] = {{"Osric", 320}, {"Brenna", 640}, {"Halvard", 1150}};
+
+}  // namespace
+
+Player& StandingRival(Player& player, int which) {
+  const RivalName& rival = kRivals[which % std::size(kRivals)];
+  int64_t& id = player.Number("raids/rival " + std::to_string(which % std::size(kRivals)));
+  if (const Ptr<Player> known = player.GetWorld().Find(id)) return *known;
+  Player& made = AddRival(player, rival.name, rival.medals);
+  id = made.Id();
+  return made;
+}
+
+namespace {
+
+msg::DMatchInfo Opponent(Player& rival) {
+  const msg::DHuman& human = rival.Human();
+  msg::DMatchInfo info;
+  info.setIsRobort(false);
+  info.setId(rival.Id());
+  info.setName(human.getName());
+  info.setLevel(human.getLevel());
+  info.setMedal(human.getMedal());
+  info.setImageId(human.getImageId());
+  info.setFoodReward(kFoodReward);
+  info.setIronReward(kIronReward);
+  info.setWinMedal(kWinMedals);
+  info.setLossMedal(kLostMedals);
+  info.setFood(human.getFood());
+  info.setIron(human.getIron());
+  info.setTowerSn(0);
+  info.setFoodLoss(0);
+  info.setIronLoss(0);
+  AddDefenceTeam(rival, human.getDefendTeamId(), info);
+  return info;
+}
+
+bool IsOpenOutpost(Player& player, int64_t level_id) {
+  const auto level = ConfLevelInfo::Get(static_cast<int>(level_id));
+  if (!level || level->type != kOutpostLevel || HasPassed(player, level->sn)) return false;
+  return std::ranges::all_of(
+      level->unlock, [&player](int needed) { return needed == 0 || HasPassed(player, needed); });
+}
+
+// The lost defence that a revenge answers, if it may still be answered.
+Ptr<msg::DBattleLog> RevengeLog(Player& player, int64_t log_id) {
+  for (msg::DBattleLog& log : *player.State<msg::SCBattleLogInit>().mutable_logs()) {
+    if (log.getId() == log_id && !log.getIsAttacker() && !log.getIsWin() &&
+        log.getRevengeAmount() >= 1) {
+      return &log;
+    }
+  }
+  return nullptr;
+}
+
+// Finds the opponent and pushes it; a match that finds nobody is pushed as a refusal.
+void PushMatch(Player& player, int type, int64_t param, int which) {
+  msg::SCPvpMatchResult& match = player.State<msg::SCPvpMatchResult>(kMatch);
+  match.Clear();
+  match.setPvpBattleType(type);
+  match.setPvpBattleParam(param);
+  Ptr<Player> rival;
+  if (type == kRevengeMatch) {
+    if (const auto log = RevengeLog(player, param))
+      rival = player.GetWorld().Find(log->getTargetId());
+  } else if (type == kRaidMatch || IsOpenOutpost(player, param)) {
+    rival = &StandingRival(player, which);
+  }
+  match.setResult(rival != nullptr);
+  if (rival) {
+    match.setOpponentInfo(Opponent(*rival));
+  } else {
+    match.setErrorCode(kNoOpponent);
+  }
+  player.Send(match);
+}
+
+msg::SCPvpMatch Match(Player& player, const msg::CSPvpMatch& request) {
+  msg::SCPvpMatch reply;
+  reply.setResult(true);
+  PushMatch(player, request.getPvpBattleType(), request.getPvpBattleParam(), player.NextId());
+  return reply;
+}
+
+msg::SCPvpRematch Rematch(Player& player, const msg::CSPvpRematch& request) {
+  msg::SCPvpRematch reply;
+  reply.setResult(false);
+  player.IfRefused(reply);
+  Require(request.getPvpBattleType() == kRaidMatch, "only a raid finds another opponent");
+  reply.setResult(true);
+  PushMatch(player, kRaidMatch, 0, player.NextId());
+  return reply;
+}
+
+// A raid, an outpost or a revenge against the matched opponent.
+msg::SCPvpBattle Battle(Player& player, const msg::CSPvpBattle& request) {
+  msg::SCPvpBattle reply;
+  reply.setResult(false);
+  if (request.identSpecified()) reply.setIdent(request.getIdent());
+  player.IfRefused(reply);
+  const msg::SCPvpMatchResult match = player.State<msg::SCPvpMatchResult>(kMatch);
+  Require(match.getResult() && match.getOpponentInfo() &&
+              match.getPvpBattleType() == request.getPvpBattleType(),
+          "no opponent is matched for that battle");
+  reply.setBattleTeam(BattleTeam(player, request.getTeamId()));
+  player.Charge({Goods::Energy(kRaidEnergy, 1)});
+  reply.setResult(true);
+  reply.setTeamId(request.getTeamId());
+  reply.setSeed(Random::Range(1, 1 << 30));
+  const msg::DMatchInfo& opponent = *match.getOpponentInfo();
+  for (const msg::DMatchHero& hero : opponent.getHeros()) reply.addEnermyHeros(hero);
+  BattleRecord record;
+  record.setTeamId(request.getTeamId());
+  record.setBattleTeam(*reply.getBattleTeam());
+  record.mutableResult().setOpponentInfo(opponent);
+  record.mutableResult().setPvpBattleType(match.getPvpBattleType());
+  record.mutableResult().setPvpBattleParam(match.getPvpBattleParam());
+  reply.setBattleToken(StartBattle(player, BattleType::PVP, record));
+  return reply;
+}
+
+// A win fills the chest by one, until it is full.
+void FillBox(Player& player) {
+  auto& box = player.State<msg::SCPvpBattleBoxUpdate>();
+  if (box.getStatus() != PvpBoxModel::kFilling) return;
+  box.setProgress(box.getProgress() + 1);
+  if (box.getProgress() >= ConfigExtend::GetInteger("INIT_PVP_NUM_REWARD")) {
+    box.setStatus(PvpBoxModel::kReady);
+  }
+  player.Send(box);
+}
+
+msg::DBattleLog& AddLog(Player& player, const msg::DMatchInfo& other) {
+  msg::DBattleLog& log = player.State<msg::SCBattleLogInit>().addLogs();
+  log.setId(player.NextId());
+  log.setType(kRaidLog);
+  log.setTargetId(other.getId());
+  log.setTargetName(other.getName());
+  log.setImageId(other.getImageId());
+  log.setTargetMedal(other.getMedal());
+  log.setCreateTime(player.Now());
+  log.setRevengeAmount(0);
+  log.setFoodChange(0);
+  log.setIronChange(0);
+  return log;
+}
+
+void PayRaid(Player& player, const BattleRecord& started, const msg::DBattleResult&,
+             msg::SCBattleResult& reply) {
+  Require(started.getResult() && started.getResult()->getOpponentInfo(),
+          "the start kept no opponent");
+  const msg::DBattleResult& kept = *started.getResult();
+  const msg::DMatchInfo& opponent = *kept.getOpponentInfo();
+  const int type = kept.getPvpBattleType();
+  reply.setPvpBattleType(type);
+  reply.setPvpBattleParam(kept.getPvpBattleParam());
+  reply.setTargetId(opponent.getId());
+  msg::DHuman& human = player.Human();
+  const int medals = reply.getWin() ? opponent.getWinMedal()
+                                    : -std::min(opponent.getLossMedal(), human.getMedal());
+  human.setMedal(human.getMedal() + medals);
+  reply.setMedalChange(medals);
+  msg::SCBattleLogUpdate update;
+  msg::DBattleLog& log = AddLog(player, opponent);
+  log.setType(type == kRevengeMatch ? kRevengeLog : kRaidLog);
+  log.setIsAttacker(true);
+  log.setIsWin(reply.getWin());
+  log.setMedalChange(medals);
+  if (reply.getWin()) {
+    reply.setDropInfo(player.Grant(
+        {Goods::Food(opponent.getFoodReward()), Goods::Iron(opponent.getIronReward())}));
+    log.setFoodChange(opponent.getFoodReward());
+    log.setIronChange(opponent.getIronReward());
+    if (type == kOutpostMatch) PassLevel(player, static_cast<int>(kept.getPvpBattleParam()));
+    if (type == kRevengeMatch) {
+      if (const auto avenged = RevengeLog(player, kept.getPvpBattleParam())) {
+        avenged->setRevengeAmount(avenged->getRevengeAmount() - 1);
+        update.addMods(*avenged);
+      }
+    }
+    FillBox(player);
+  }
+  update.addAdds(log);
+  player.Send(update);
+  player.State<msg::SCPvpMatchResult>(kMatch).Clear();
+}
+
+// While the player was away, a rival raided them and won.
+void RaidAgainst(Player& player) {
+  if (player.Human().getDefendTeamId() <= 0) return;
+  const msg::DMatchInfo rival = Opponent(StandingRival(player, Random::Range(0, 3)));
+  msg::DHuman& human = player.Human();
+  const int medals = std::min(kLostMedals, human.getMedal());
+  const int64_t food = std::min<int64_t>(kRaidedFood, player.Count(Kind::kResource, kFood));
+  const int64_t iron = std::min<int64_t>(kRaidedIron, player.Count(Kind::kResource, kIron));
+  player.Charge({Goods::Food(food), Goods::Iron(iron)});
+  human.setMedal(human.getMedal() - medals);
+  msg::DBattleLog& log = AddLog(player, rival);
+  log.setIsAttacker(false);
+  log.setIsWin(false);
+  log.setRevengeAmount(1);
+  log.setMedalChange(-medals);
+  log.setFoodChange(static_cast<int>(-food));
+  log.setIronChange(static_cast<int>(-iron));
+  msg::SCBattleLogUpdate update;
+  update.addAdds(log);
+  player.Send(update);
+}
 
 msg::SCOpenPvpBattleBox OpenBox(Player& player, const msg::CSOpenPvpBattleBox&) {
   msg::SCOpenPvpBattleBox reply;
@@ -39,7 +318,14 @@ msg::SCOpenPvpBattleBox OpenBox(Player& player, const msg::CSOpenPvpBattleBox&) 
   auto& box = player.State<msg::SCPvpBattleBoxUpdate>();
   Require(box.getStatus() == PvpBoxModel::kReady, "the chest is not full");
   reply.setResult(true);
-  reply.setDropInfo(player.Grant({Goods::Gems(50), Goods::Food(2000), Goods::Iron(1000)}));
+  // The chest of the player's own rank.
+  int rank = 1;
+  for (const ConfRaidRank& row : ConfRaidRank::array()) {
+    if (player.Human().getMedal() >= row.min) rank = row.sn;
+  }
+  const auto row = ConfRaidRank::Get(rank);
+  reply.setDropInfo(player.Grant(row && row->rewardId > 0 ? RollDrop(row->rewardId)
+                                                          : GoodsList{Goods::Gems(50)}));
   box.setStatus(PvpBoxModel::kWaiting);
   box.setProgress(0);
   box.setTriggerTime(player.Now() + kBoxRestMillis);
@@ -49,14 +335,28 @@ msg::SCOpenPvpBattleBox OpenBox(Player& player, const msg::CSOpenPvpBattleBox&) 
 
 }  // namespace
 
+Ptr<const msg::DMatchInfo> MatchedOpponent(Player& player, int pvpBattleType) {
+  const msg::SCPvpMatchResult& match = player.State<msg::SCPvpMatchResult>(kMatch);
+  if (!match.getResult() || match.getPvpBattleType() != pvpBattleType) return nullptr;
+  return match.getOpponentInfo();
+}
+
 void AddRaidsRules(Rules& rules) {
   rules.On(OpenBox);
+  rules.On(Match);
+  rules.On(Rematch);
+  rules.On(Battle);
+  rules.OnBattleResult(BattleType::PVP, PayRaid);
   rules.OnNewAccount([](Player& player) {
     player.State<msg::SCPvpBattleBoxUpdate>().setStatus(PvpBoxModel::kFilling);
   });
   rules.OnLogin([](Player& player) {
     player.Send(player.State<msg::SCBattleLogInit>());
     player.Send(player.State<msg::SCPvpBattleBoxUpdate>());
+    int64_t& last = player.Number(kLastLogin);
+    const bool away = last > 0 && player.Now() - last >= kAwayMillis;
+    last = player.Now();
+    if (away) RaidAgainst(player);
   });
 }
 

@@ -3,11 +3,28 @@
 
 #include <string>
 
+#include "engine/base/ptr.h"
+#include "protocol/messages_fwd.h"
+
 namespace sandbox {
 
 class Player;
 
 // A new player with the heroes, troops, artifacts and teams of `like`, under another name.
 Player& AddRival(Player& like, const std::string& name, int medals);
+
+// One of the few rivals the player meets again and again, made when first needed.
+Player& StandingRival(Player& player, int which);
+
+// Adds the heroes of one of `other`'s teams, with their troops and artifacts, as a viewer or an
+// attacker sees them.
+void AddDefenceTeam(Player& other, int team_id, msg::DPlayerInfo& info);
+void AddDefenceTeam(Player& other, int team_id, msg::DMatchInfo& info);
+
+// The kinds of opponent that CSPvpMatch asks for.
+enum PvpBattleType { kRaidMatch = 1, kOutpostMatch = 2, kRevengeMatch = 3 };
+
+// The opponent of the last match, or null.
+Ptr<const msg::DMatchInfo> MatchedOpponent(Player& player, int pvpBattleType);
 
 }  // namespace sandbox

@@ -260,6 +260,8 @@ constexpr WindowRow kWindows[] = {
   {W::Window_TroopConvert, "Window_Troop/Window_TroopConvert", 1, kPopUp},
   {W::Window_TroopConvertResult, "Window_Troop/Window_TroopConvertResult", 1, kPopUp | kBottomInset},
   {W::Window_TournamentBoxReward, "Window_Raids/Window_TournamentBoxReward", 2},
+  {W::WINDOW_TOURNAMENTREWARD, "Window_Raids/Window_TournamentBoxGetReward", 2, kModal},
+  {W::WINDOW_TOURNAMENTRULE, "Window_Raids/Window_TournamentRule", 2, kModal},
   {W::WINDOW_SEVENDAYGIFT, "Window_Gift/Window_SevenDayGift", 1, kModal},
   {W::WINDOW_CUSTOMGIFT, "Window_Gift/Window_CustomGift", 1, kModal},
   {W::WINDOW_CUSTOMGIFT_SELECT, "Window_Gift/Window_CustomGiftPop", 2, kModal},

@@ -6,6 +6,7 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "assets/items/asset_item_managers.h"
 #include "assets/pools/pool_instantiater.h"
+#include "battle/raid_params.h"
 #include "campaign/model/world_map_model.h"
 #include "common/jump_manager.h"
 #include "config/tables/conf_chapter_list.h"
@@ -298,8 +299,10 @@ void ChapterLevelItemScript::OnAtkClick() {
     return;
   }
   if (WatchtowerModel::Instance().WatchtowerValid()) {
-    // TODO(battle): the outpost's WINDOW_STAGEPVP, opened through the window memory from here
-    return;
+    return WindowMemoryManager::ShowWindow(
+        WindowType::Window_ChapterInfo, m_Data, WindowType::WINDOW_STAGEPVP,
+        StagePvpParam{.levelInfo = level.ConfLevelInfo,
+                      .isComplete = level.LevelState() == LevelState::Pass});
   }
   WindowManager::ShowWindow(WindowType::Window_FunctionOpenTip, OutpostTip());
 }

@@ -66,7 +66,11 @@ void PvpBattleLogItemScript::InitUI(const msg::DBattleLog& log, PvpLogTypeFrom f
       TimeHelper::GetDateText3(TimeHelper::JavaLongTimeToDateTime(log.getCreateTime())));
   ShowOutcome(log);
 
+  // The line is hidden where there is nothing to say, except for an attack of an unknown kind.
   const char* description = DescriptionKey(log);
+  const bool other_attack =
+      log.getIsAttacker() && log.getType() != kRaid && log.getType() != kRevenge;
+  playerAllianceText->GetNode().SetActive(description || other_attack);
   playerAllianceText->SetText(description ? Tr(description) : "");
   revengeBtn->GetNode().SetActive(CallsForRevenge(log));
   revengeBtn->SetButtonEnable(log.getRevengeAmount() > 0);

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "battle/model/battle_log_model.h"
+#include "battle/model/raids_model.h"
+#include "battle/raid_params.h"
+#include "player/model/player_model.h"
+#include "protocol/player.pb.h"
+#include "protocol/pvp.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using W = WindowType;
+using RaidFlow = PlayedGame;
+
+constexpr int kOutpost = 10105;
+
+void Fight(Driver& player, const char* outcome) {
+  player.Click("GameButton_Fight");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click(outcome);
+  player.WaitForWindow(W::Window_BattleResult);
+}
+
+TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
+  player.Open(W::WINDOW_RADIS);
+  player.Click("Rect_Bottom/gameButton_Find");
+  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("GameButton_Fight"));
+  EXPECT_EQ(player.TextOf("Text_WinMedal"), "+30");
+  Fight(player, "GameButton_Win");
+  EXPECT_EQ(player.TextOf("Text_Level"), "Medals +30");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::WINDOW_RADIS);
+  EXPECT_EQ(player.TextOf("cup_num"), "30");
+  EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "1/5");
+}
+
+TEST_F(RaidFlow, ALostRaidCostsMedalsButNeverBelowNone) {
+  player.Give([](sandbox::Player& account) { account.Human().setMedal(10); });
+  player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
+  player.Settle();
+  Fight(player, "GameButton_Lose");
+  EXPECT_EQ(player.TextOf("Text_Level"), "Medals -10");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::WINDOW_RADIS);
+  EXPECT_EQ(player.TextOf("cup_num"), "0");
+  EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "0/5");
+}
+
+TEST_F(RaidFlow, AFullChestPaysItsRanksDropAndOtherwiseShowsEveryRank) {
+  player.Open(W::WINDOW_RADIS);
+  player.Click("Rect_RaidArenaList/box");
+  player.WaitForWindow(W::Window_RaidBoxReward);
+  EXPECT_TRUE(player.Sees("RaidBoxRewardItem/goldBg"));
+  player.Click("gameButton_ok");
+
+  player.Give([](sandbox::Player& account) {
+    auto& box = account.State<msg::SCPvpBattleBoxUpdate>();
+    box.setStatus(PvpBoxModel::kReady);
+    box.setProgress(5);
+    account.Send(box);
+  });
+  player.Settle();
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("Rect_RaidArenaList/box");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 20) << "the recruit's chest";
+}
+
+TEST_F(RaidFlow, ARaidWhileAwayIsReportedAndAvenged) {
+  player.Server().MoveClock(11min);
+  player.Restart();
+  player.WaitForWindow(W::Window_EnemyRaid);
+  ASSERT_EQ(BattleLogModel::Instance().enemyRaidlogs.size(), 1);
+  player.Click("gameButton_Revenge");
+  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("GameButton_Another"));
+  const std::string avenger = player.TextOf("Text_Name");
+  EXPECT_THAT(avenger, testing::AnyOf("Osric", "Brenna", "Halvard"));
+  Fight(player, "GameButton_Win");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::WINDOW_RADIS);
+  // Once avenged, the defeat asks for no more.
+  player.Give([](sandbox::Player& account) {
+    for (const auto& log : account.State<msg::SCBattleLogInit>().getLogs()) {
+      if (!log.getIsAttacker()) EXPECT_EQ(log.getRevengeAmount(), 0);
+    }
+  });
+  player.Open(
+      W::WINDOW_RAIDSREADYTOBATTLE,
+      Window_RaidReadyToBattleScriptParam{
+          .OpenRaidReadyToBattleType = Window_RaidReadyToBattleScriptParam::kRevengeFromReport,
+          .logId = BattleLogModel::Instance().enemyRaidlogs.begin()->first});
+  player.Settle();
+  EXPECT_FALSE(player.Sees("GameButton_Fight"));
+}
+
+TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10103, 10104}) sandbox::PassLevel(account, level);
+  });
+  player.Restart();
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Click("ChapterItem1/PolygonButton");
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Wait(0.5);
+  player.Click("Item[4]/GameButton_Atk");
+  player.WaitForWindow(W::WINDOW_STAGEPVP);
+  player.Settle();
+  EXPECT_THAT(player.TextOf("tip2"), testing::HasSubstr("holds this outpost"));
+  player.Click("gameButton_Next");
+  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+  Fight(player, "GameButton_Win");
+  player.Click("GameButton_OK");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  bool held = false;
+  player.Give([&held](sandbox::Player& account) { held = sandbox::HasPassed(account, kOutpost); });
+  EXPECT_TRUE(held);
+
+  player.Settle();
+  if (!player.IsOpen(W::Window_ChapterInfo)) player.Click("ChapterItem1/PolygonButton");
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Wait(0.5);
+  player.Click("Item[4]/GameButton_Atk");
+  player.WaitForWindow(W::WINDOW_STAGEPVP);
+  EXPECT_EQ(player.TextOf("tip3"), "Owner: you");
+  player.Click("gameButton_Next");
+  EXPECT_FALSE(player.IsOpen(W::WINDOW_STAGEPVP));
+}
+
+TEST_F(RaidFlow, AnOutpostWithoutOpponentLeavesThroughTheNotice) {
+  player.Open(W::WINDOW_STAGEPVP, StagePvpParam{.levelInfo = nullptr});
+  player.WaitForWindow(W::Window_TwiceNotarize);
+  EXPECT_FALSE(player.CanClick("gameButton_Next"));
+  player.Click("text=OK");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::WINDOW_STAGEPVP));
+  EXPECT_FALSE(player.IsOpen(W::Window_TwiceNotarize));
+}
+
+TEST_F(RaidFlow, TheTournamentIsReachedFromTheMenuAndItsSeasonRewardAtALaterLogin) {
+  player.Click("GameButton_tournament");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  EXPECT_EQ(player.Count("List/Item"), 4);
+  player.Click("GameButton_Rules");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTRULE);
+  player.Click("gameButton_Next");
+  player.Click("GameButton_Rewards");
+  player.WaitForWindow(W::Window_TournamentBoxReward);
+  player.Click("gameButton_ok");
+  player.Click("List/Item[0]/bg");
+  player.WaitForWindow(W::WINDOW_PLAYERINFO);
+  player.Back();
+  player.Click("GameButton_Back");
+
+  player.Server().MoveClock(25h);
+  player.Restart();
+  // A day away also brings a raid, whose report comes first.
+  player.WaitForWindow(W::Window_EnemyRaid);
+  player.Click("gameButton_Next");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTREWARD);
+  EXPECT_EQ(player.TextOf("Text_Score"), "Your score: 1210, tier Bronze");
+  player.Click("GameButton_EffectBg");
+  player.Click("GameButton_Ok");
+  player.Restart();
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::WINDOW_TOURNAMENTREWARD)) << "once";
+}
+
+}  // namespace

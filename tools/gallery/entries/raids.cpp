@@ -1,0 +1,81 @@
+#include "battle/model/raids_model.h"
+#include "battle/raid_params.h"
+#include "battle/ui/tournament_windows.h"
+#include "config/tables/conf_level_info.h"
+#include "protocol/common.pb.h"
+#include "protocol/player.pb.h"
+#include "protocol/raid_contest.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+constexpr int kSilverTier = 3;
+constexpr int kOutpost = 10105;
+
+// The campaign up to the outpost, which another player holds.
+void ReachOutpost(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10103, 10104}) sandbox::PassLevel(account, level);
+  });
+}
+
+void ShowOutpost(Driver& player, bool held) {
+  player.Open(WindowType::WINDOW_STAGEPVP,
+              StagePvpParam{.levelInfo = ConfLevelInfo::Get(kOutpost), .isComplete = held});
+  player.Wait(0.5);
+}
+
+// A tournament in which the player stands in the silver tier.
+void JoinTournament(Driver& player) {
+  msg::SCRaidContestInit contest;
+  contest.mutableRaidContest().setRaidContestStatus(1);
+  contest.mutableRaidContest().setScore(1480);
+  contest.mutableRaidContest().setRankRatio(kSilverTier);
+  player.Push(contest);
+  player.Settle();
+}
+
+void ShowTierReward(Driver& player) {
+  auto drop = std::make_shared<msg::DDropInfo>();
+  drop->setDiamond(80);
+  drop->setFood(8000);
+  msg::DBonus& item = drop->addBonus();
+  item.setType(2);
+  item.setAmountType(2002);
+  item.setAmount(3);
+  player.Open(WindowType::WINDOW_TOURNAMENTREWARD,
+              TournamentRewardParam{.Score = 1480, .RankRatio = kSilverTier, .DDropInfo = drop});
+}
+
+}  // namespace
+
+void AddRaidsEntries(Gallery& gallery) {
+  gallery.Window(WindowType::Window_RaidBoxReward);
+  gallery.Window(WindowType::Window_RaidBoxReward)
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) { account.Human().setMedal(2400); });
+      })
+      .Variant("champion");
+  gallery.Window(WindowType::WINDOW_STAGEPVP, [](Driver& player) { ShowOutpost(player, false); })
+      .Given(ReachOutpost);
+  gallery.Window(WindowType::WINDOW_STAGEPVP, [](Driver& player) { ShowOutpost(player, true); })
+      .Variant("held");
+  gallery.Window(WindowType::WINDOW_RAIDSREADYTOBATTLE, [](Driver& player) {
+    player.Open(WindowType::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
+    player.Wait(0.5);
+  });
+  gallery.Window(WindowType::WINDOW_TOURNAMENTBATTLELOG);
+  gallery.Window(WindowType::WINDOW_TOURNAMENTRULE);
+  gallery
+      .Window(WindowType::WINDOW_TOURNAMENTRULE,
+              [](Driver& player) {
+                player.Open(WindowType::WINDOW_TOURNAMENTRULE);
+                player.Click("Toggle_Tournament");
+              })
+      .Variant("season");
+  gallery.Window(WindowType::Window_TournamentBoxReward).Given(JoinTournament);
+  gallery.Window(WindowType::WINDOW_TOURNAMENTREWARD, ShowTierReward);
+}
