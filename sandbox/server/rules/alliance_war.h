@@ -1,0 +1,15 @@
+// The alliance war of the player's alliance, as the war rules run it.
+#pragma once
+
+namespace sandbox {
+
+class Player;
+
+// Founds the sample alliance for the player, as one that fights wars, and begins its war.
+int64_t FoundSampleWarAlliance(Player& player);
+
+// Moves the war of the player's alliance to that stage at once, as its clock would, with the
+// pushes of the change. A stage of 1 begins a new war.
+void SetSampleWarStage(Player& player, int stage);
+
+}  // namespace sandbox
