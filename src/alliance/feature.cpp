@@ -14,6 +14,8 @@
 #include "alliance/ui/titan_marker.h"
 #include "alliance/ui/titan_results_window.h"
 #include "alliance/ui/titans_panel.h"
+#include "alliance/war/ui/war_menu_tip.h"
+#include "alliance/war/ui/war_tab.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
@@ -44,12 +46,16 @@ void RegisterCells() {
   RegisterComponent<AllianceTitanEventItemScript>("AllianceTitanEventItemScript");
   RegisterComponent<AllianceTitanItemScript1>("AllianceTitanItemScript1");
   RegisterComponent<AllianceTitanItemScript2>("AllianceTitanItemScript2");
+  RegisterComponent<AllianceWarItemScript1>("AllianceWarItemScript1");
+  RegisterComponent<AllianceWarItemScript2>("AllianceWarItemScript2");
+  RegisterComponent<AllianceWarMenuTipScript>("AllianceWarMenuTipScript");
 }
 
 void RegisterTips() {
   TipPanels& panels = TipPanels::Instance();
   panels.alliance.Bind(&AllianceTipsScript::InitTip);
   panels.alliance_chat_set.Bind(&AllianceChatSetTipScript::InitCommonTipUI);
+  panels.alliance_war_menu.Bind(&AllianceWarMenuTipScript::InitUI);
 }
 
 void RegisterWindows() {

@@ -24,6 +24,7 @@
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/raids.h"
+#include "sandbox/server/rules/teams.h"
 #include "sandbox/server/units.h"
 
 namespace sandbox {
@@ -415,6 +416,18 @@ int AttackRefusal(Player& player, int64_t targetId) {
   return 0;
 }
 
+// A member who opts in has a defence team to fill, empty at first.
+void GiveDefenceTeam(Player& player) {
+  msg::SCTeamUpdate& teams = player.State<msg::SCTeamUpdate>();
+  const auto& kept = teams.getTeams();
+  if (std::ranges::find(kept, TeamType::AllianceBattleDefTeam, &msg::DTeam::getTeamType) !=
+      kept.end()) {
+    return;
+  }
+  teams.addTeams().setTeamType(TeamType::AllianceBattleDefTeam);
+  PushTeams(player);
+}
+
 msg::SCSetJoinWar SetJoin(Player& player, const msg::CSSetJoinWar& request) {
   msg::SCSetJoinWar reply;
   reply.setResult(false);
@@ -433,6 +446,7 @@ msg::SCSetJoinWar SetJoin(Player& player, const msg::CSSetJoinWar& request) {
   msg::SCLeagueWarUpdate update;
   update.setJoinWar(request.getJoinWar());
   player.Send(update);
+  if (request.getJoinWar()) GiveDefenceTeam(player);
   if (request.getJoinWar() && mine == grids.end()) {
     const msg::DLeagueMember* member = nullptr;
     for (const msg::DLeagueMember& each : LeagueOf(world, league).getMembers()) {
@@ -548,7 +562,7 @@ msg::SCObtainCountReward ClaimResult(Player& player, const msg::CSObtainCountRew
 
 }  // namespace
 
-int64_t FoundSampleWarAlliance(Player& player) {
+int64_t FoundSampleWarAlliance(Player& player, bool joined) {
   const int64_t id = FoundSampleAlliance(player);
   msg::DLeagueInfo& info = *LeagueOf(player.GetWorld(), id).mutable_leagueinfo();
   info.setWarOpen(true);
@@ -558,6 +572,11 @@ int64_t FoundSampleWarAlliance(Player& player) {
   *push.mutable_updateinfo()->mutable_leagueinfo() = info;
   player.Send(push);
   EnterStage(player, kMatchBefore);
+  if (joined) {
+    msg::CSSetJoinWar join;
+    join.setJoinWar(true);
+    player.Send(SetJoin(player, join));
+  }
   return id;
 }
 

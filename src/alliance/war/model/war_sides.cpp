@@ -117,7 +117,7 @@ std::shared_ptr<Sprite> WarHeroInfo::IconSprite() const {
   const auto row = ConfHero::Get(Sn);
   if (row && icons.IsSpriteInDictionary(IconType::HeroIcon, row->icon))
     return icons.GetIconSprite(IconType::HeroIcon, row->icon);
-  return icons.GetIconSprite(IconType::Alliance, "HeroIcon_common");
+  return icons.GetIconSprite(IconType::HeroIcon, "HeroIcon_common");
 }
 
 std::shared_ptr<Sprite> WarHeroInfo::AvatarBgSprite() const {
@@ -205,7 +205,7 @@ bool WarMemberInfo::IsDeath() const {
 bool WarMemberInfo::IsShownOnline() const { return IsMySelf() || Online; }
 
 std::string WarMemberInfo::OnlineSprite() const {
-  return IsShownOnline() ? "Ui_alliance_war_frame_023" : "Ui_alliance_war_frame_022";
+  return IsShownOnline() ? "war_frame_023" : "war_frame_022";
 }
 
 std::string WarMemberInfo::OnlineDesc() const {
