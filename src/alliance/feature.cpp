@@ -14,7 +14,9 @@
 #include "alliance/ui/titan_marker.h"
 #include "alliance/ui/titan_results_window.h"
 #include "alliance/ui/titans_panel.h"
+#include "alliance/war/ui/war_map_screen.h"
 #include "alliance/war/ui/war_menu_tip.h"
+#include "alliance/war/ui/war_rows.h"
 #include "alliance/war/ui/war_tab.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
@@ -49,6 +51,11 @@ void RegisterCells() {
   RegisterComponent<AllianceWarItemScript1>("AllianceWarItemScript1");
   RegisterComponent<AllianceWarItemScript2>("AllianceWarItemScript2");
   RegisterComponent<AllianceWarMenuTipScript>("AllianceWarMenuTipScript");
+  RegisterComponent<AllianceWarLogItemScript>("AllianceWarLogItemScript");
+  RegisterComponent<AllianceWarMemberAttackItemScript>("AllianceWarMemberAttackItemScript");
+  RegisterComponent<AllianceWarMemberItemScript>("AllianceWarMemberItemScript");
+  RegisterComponent<AllianceWarMemberTeamItemScript1>("AllianceWarMemberTeamItemScript1");
+  RegisterComponent<AllianceWarMemberTopAttackItemScript>("AllianceWarMemberTopAttackItemScript");
 }
 
 void RegisterTips() {
@@ -77,6 +84,7 @@ void RegisterWindows() {
   BindWindow<Window_AllianceTitanHuntResultsScript>(W::Window_AllianceTitanHuntResults);
   BindWindow<Window_AllianceNoticeScript>(W::Window_AllianceNotice);
   BindWindow<Window_AllianceRecommend>(W::Window_AllianceRecommend);
+  BindScreen<Screen_AllianceWarMap>(ScreenType::SCREEN_ALLIANCE_WAR);
 }
 
 }  // namespace

@@ -40,6 +40,14 @@ void AddAllianceWarEntries(Gallery& gallery) {
   gallery.Window(W::Window_Alliance, OpenWarTab())
       .Given(WarIn(AllianceWarStage::BattleEnd))
       .Variant("war-over");
+  const auto openMap = [](Driver& player) {
+    player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  };
+  gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
+      .Given(WarIn(AllianceWarStage::BattleBefore));
+  gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
+      .Given(WarIn(AllianceWarStage::BattleBegan))
+      .Variant("war-time");
   gallery.Other("tip-alliance-war-menu",
                 [](Driver&) { TipManager::ShowAllianceWarMenuTips({0, 0}, {}, {}, {}); });
 }
