@@ -14,6 +14,10 @@
 #include "alliance/ui/titan_marker.h"
 #include "alliance/ui/titan_results_window.h"
 #include "alliance/ui/titans_panel.h"
+#include "alliance/war/ui/war_map_screen.h"
+#include "alliance/war/ui/war_menu_tip.h"
+#include "alliance/war/ui/war_rows.h"
+#include "alliance/war/ui/war_tab.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
@@ -44,12 +48,21 @@ void RegisterCells() {
   RegisterComponent<AllianceTitanEventItemScript>("AllianceTitanEventItemScript");
   RegisterComponent<AllianceTitanItemScript1>("AllianceTitanItemScript1");
   RegisterComponent<AllianceTitanItemScript2>("AllianceTitanItemScript2");
+  RegisterComponent<AllianceWarItemScript1>("AllianceWarItemScript1");
+  RegisterComponent<AllianceWarItemScript2>("AllianceWarItemScript2");
+  RegisterComponent<AllianceWarMenuTipScript>("AllianceWarMenuTipScript");
+  RegisterComponent<AllianceWarLogItemScript>("AllianceWarLogItemScript");
+  RegisterComponent<AllianceWarMemberAttackItemScript>("AllianceWarMemberAttackItemScript");
+  RegisterComponent<AllianceWarMemberItemScript>("AllianceWarMemberItemScript");
+  RegisterComponent<AllianceWarMemberTeamItemScript1>("AllianceWarMemberTeamItemScript1");
+  RegisterComponent<AllianceWarMemberTopAttackItemScript>("AllianceWarMemberTopAttackItemScript");
 }
 
 void RegisterTips() {
   TipPanels& panels = TipPanels::Instance();
   panels.alliance.Bind(&AllianceTipsScript::InitTip);
   panels.alliance_chat_set.Bind(&AllianceChatSetTipScript::InitCommonTipUI);
+  panels.alliance_war_menu.Bind(&AllianceWarMenuTipScript::InitUI);
 }
 
 void RegisterWindows() {
@@ -71,6 +84,7 @@ void RegisterWindows() {
   BindWindow<Window_AllianceTitanHuntResultsScript>(W::Window_AllianceTitanHuntResults);
   BindWindow<Window_AllianceNoticeScript>(W::Window_AllianceNotice);
   BindWindow<Window_AllianceRecommend>(W::Window_AllianceRecommend);
+  BindScreen<Screen_AllianceWarMap>(ScreenType::SCREEN_ALLIANCE_WAR);
 }
 
 }  // namespace

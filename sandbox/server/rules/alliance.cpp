@@ -151,6 +151,7 @@ void TellLeft(Player& player) {
   msg::SCLeagueUpdate push;
   push.mutable_updateinfo()->setHasLeague(false);
   player.Send(push);
+  player.Raise("alliance changed");
 }
 
 void SendNotice(Player& player, int type, std::initializer_list<std::string> params) {
@@ -175,6 +176,7 @@ void Admit(World& world, int64_t league_id, Player& newcomer) {
   }
   Broadcast(world, league_id, {}, {newcomer.Id()});
   SendNotice(newcomer, kAccepted, {league.getLeagueInfo()->getName()});
+  newcomer.Raise("alliance changed");
 }
 
 void Dissolve(World& world, int64_t id) {
@@ -247,6 +249,8 @@ void SeedAlliances(World& world) {
   ravens.addLabels(1);
   ravens.addLabels(3);
   ravens.setLeagueNotice("Titan hunt every evening. Spend your energy!");
+  ravens.setWarOpen(true);
+  ravens.setWarScore(1200);
   Found(world, ravens,
         {StandIn(world, "Moira", kLeader, 1650, 24), StandIn(world, "Tobin", kCoLeader, 980, 17),
          StandIn(world, "Ysolde", kMember, 420, 9)});

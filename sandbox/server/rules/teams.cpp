@@ -77,6 +77,7 @@ msg::SCSaveTeam Save(Player& player, const msg::CSSaveTeam& request) {
   for (const msg::DTeam& team : request.getTeams()) {
     Check(player, team);
     Store(player, team);
+    player.Raise("team saved", team.getTeamType());
   }
   if (request.defendTeamSpecified()) SetDefence(player, request.getDefendTeam());
   PushTeams(player);

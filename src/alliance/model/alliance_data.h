@@ -7,6 +7,7 @@
 
 #include "alliance/model/alliance_records.h"
 #include "alliance/model/alliance_titan_data.h"
+#include "alliance/war/model/alliance_war_data.h"
 #include "engine/base/lifetime.h"
 
 class AllianceData final : public Object {
@@ -55,6 +56,9 @@ class AllianceData final : public Object {
   }
   void ClearAllianceTitanResult() { titan_->ClearAllianceTitanResult(); }
 
+  ::AllianceWarData& AllinaceWarData() { return *war_; }
+  const ::AllianceWarData& AllinaceWarData() const { return *war_; }
+
   void SetAllianceChatRedDot(int count);
   void SetMemberRequestRedDot() const;
 
@@ -67,5 +71,6 @@ class AllianceData final : public Object {
   std::map<int64_t, Member> members_;
   std::map<int64_t, AllianceMemberRequestInfo> requests_;
   std::unique_ptr<::AllianceTitanData> titan_ = std::make_unique<::AllianceTitanData>(*this);
+  std::unique_ptr<::AllianceWarData> war_ = std::make_unique<::AllianceWarData>(*this);
   int unread_chat_ = 0;
 };

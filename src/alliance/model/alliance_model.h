@@ -118,6 +118,19 @@ class AllianceModel final : public Singleton<AllianceModel> {
   static void CSObtainCountReward();
   static void CSObtainChestReward();
 
+  // The war of the player's alliance.
+  ::AllianceWarData& AllianceWarData() { return mine_.AllinaceWarData(); }
+  ::AllianceWarInfo& AllianceWarInfo() { return AllianceWarData().AllianceWarInfo; }
+  const ::AllianceWarInfo& AllianceWarInfo() const {
+    return mine_.AllinaceWarData().AllianceWarInfo;
+  }
+
+  void SCLeagueWarInit(const msg::SCLeagueWarInit& push);
+  void SCLeagueWarUpdate(const msg::SCLeagueWarUpdate& push);
+  void SCAddWarLog(const msg::SCAddWarLog& push);
+  void SCUpdateWarGrid(const msg::SCUpdateWarGrid& push);
+  void SCDeleteWarGrid(const msg::SCDeleteWarGrid& push);
+  void SCLeagueWarReward(const msg::SCLeagueWarReward& push);
   void SCLeagueWarBattle(const msg::SCLeagueWarBattle& reply);
   static void SCObtainChestReward(const msg::SCObtainChestReward& reply);
 
@@ -129,6 +142,8 @@ class AllianceModel final : public Singleton<AllianceModel> {
   // The screens that the hunt and the war map were entered from.
   int TitanBackScreenId = 0;
   int WarBackScreenId = 0;
+  // The member whom the player attacked last; the map chooses it again after the battle.
+  std::shared_ptr<WarMemberInfo> CurAtkWarMemberInfo;
   // The opponent of the war battle that began last. An empty position is null.
   std::shared_ptr<msg::DMatchInfo> MatchInfo;
   std::array<std::shared_ptr<HeroData>, 5> TeamHeroDatas;

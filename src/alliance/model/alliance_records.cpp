@@ -43,17 +43,23 @@ void AllianceInfo::SetAllianceInfo(const msg::DLeagueInfo& info) {
   GveLevel = info.getGveLevel();
 }
 
-std::shared_ptr<Sprite> AllianceInfo::IconBgSprite() const {
-  const auto flag = ConfAllianceFlag::Get(IconBgId);
+std::shared_ptr<Sprite> AllianceFlagBgSprite(int sn) {
+  const auto flag = ConfAllianceFlag::Get(sn);
   return flag ? Icons().GetIconSprite(IconType::Alliance, flag->image) : nullptr;
 }
 
-std::shared_ptr<Sprite> AllianceInfo::IconSprite() const {
-  const auto flag = ConfAllianceFlag::Get(IconId);
+std::shared_ptr<Sprite> AllianceFlagSprite(int sn) {
+  const auto flag = ConfAllianceFlag::Get(sn);
   if (!flag || flag->value != 0) return nullptr;
   const auto symbol = Icons().GetIconSprite1(IconType::Alliance, flag->image);
   return symbol ? symbol : Icons().GetIconSprite(IconType::Item, flag->image);
 }
+
+std::shared_ptr<Sprite> AllianceInfo::IconBgSprite() const {
+  return AllianceFlagBgSprite(IconBgId);
+}
+
+std::shared_ptr<Sprite> AllianceInfo::IconSprite() const { return AllianceFlagSprite(IconId); }
 
 std::shared_ptr<Sprite> AllianceInfo::LanguageSprite() const {
   const auto language = ConfAllianceLanguage::Get(LanguageId);

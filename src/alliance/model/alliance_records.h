@@ -12,6 +12,11 @@
 
 struct Sprite;
 
+// The two parts of an alliance's flag, keys of ConfAllianceFlag. Null without a row; the pattern is
+// also null for the empty one.
+std::shared_ptr<Sprite> AllianceFlagBgSprite(int sn);
+std::shared_ptr<Sprite> AllianceFlagSprite(int sn);
+
 struct AllianceInfo {
   static constexpr int MaxMemberNum = 30;
 

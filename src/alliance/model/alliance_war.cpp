@@ -11,10 +11,12 @@
 #include "config/lookups/arena_rows.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/notification_manager.h"
 #include "heroes/model/hero_data.h"
 #include "home/model/home_model.h"
 #include "player/model/player_model.h"
 #include "protocol/league_war.pb.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -25,8 +27,9 @@ namespace {
 
 // The text of why the player cannot fight in the alliance's wars; empty when they can.
 std::string WarObstacle(const AllianceInfo& alliance) {
-  // TODO(alliance): no obstacle either while AllianceWarData has an enemy
-  if (!alliance.IsWar) return Tr("alliance_war_out_desc");
+  const bool has_enemy =
+      AllianceModel::Instance().AllianceWarInfo().EnemyWarButtleInfo.AllianceId != 0;
+  if (!alliance.IsWar && !has_enemy) return Tr("alliance_war_out_desc");
   const int level = ConfigExtend::GetInteger("ALLIANCE_WAR_NEED_HUMAN_LEVEL");
   const int score = ConfigExtend::GetInteger("ALLIANCE_WAR_NEED_WAR_SCORE");
   if (PlayerModel::Instance().Level() < level) return Tr("alliance_war_join_error_001", level);
@@ -42,13 +45,10 @@ bool AllianceModel::IsWarClose() {
 }
 
 bool AllianceModel::IsWarBattleBegan() const {
-  // TODO(alliance): HasLeague, and AllianceWarData's war info in the stage BattleBegan
-  return false;
+  return HasLeague() && AllianceWarInfo().WarStage == AllianceWarStage::BattleBegan;
 }
 
-void AllianceModel::UpdateWarRedPoint() {
-  // TODO(alliance): AllianceWarData's UpdateWarRedPoint
-}
+void AllianceModel::UpdateWarRedPoint() { AllianceWarData().UpdateWarRedPoint(); }
 
 bool AllianceModel::IsWarNoticeVersion() {
   const std::string needed = ApplicationModel::Instance().GetSwitch("league_war_notice_version");
@@ -91,6 +91,33 @@ bool AllianceModel::AllianceBossShowHarpoonHit() {
   constexpr auto kLodge = eBuildingType::HunterLodge;
   return ApplicationModel::Instance().TitanExtDropSwitch() &&
          home.GetBuildingCount(kLodge) + home.GetBackupBuildingCount(kLodge) > 0;
+}
+
+void AllianceModel::SCLeagueWarInit(const msg::SCLeagueWarInit& push) {
+  AllianceWarData().SCLeagueWarInit(&push);
+}
+
+void AllianceModel::SCLeagueWarUpdate(const msg::SCLeagueWarUpdate& push) {
+  AllianceWarData().SCLeagueWarUpdate(push);
+}
+
+void AllianceModel::SCAddWarLog(const msg::SCAddWarLog& push) {
+  AllianceWarData().SCAddWarLog(push);
+  Notify(ApplicationCMD::AllianceWarLockTarget, push);
+}
+
+void AllianceModel::SCUpdateWarGrid(const msg::SCUpdateWarGrid& push) {
+  AllianceWarData().SCUpdateWarGrid(push);
+}
+
+void AllianceModel::SCDeleteWarGrid(const msg::SCDeleteWarGrid& push) {
+  AllianceWarData().SCDeleteWarGrid(push);
+}
+
+void AllianceModel::SCLeagueWarReward(const msg::SCLeagueWarReward& push) {
+  AllianceWarData().SCLeagueWarReward(push);
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceWarResults, true,
+                                             Payload::List{push});
 }
 
 void AllianceModel::SCLeagueWarBattle(const msg::SCLeagueWarBattle& reply) {

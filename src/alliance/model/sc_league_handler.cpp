@@ -2,6 +2,7 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/model/alliance_notification_model.h"
+#include "battle/model/edit_team_new_model.h"
 #include "core/notification_manager.h"
 #include "engine/base/log.h"
 #include "home/model/building_tip_model.h"
@@ -138,7 +139,6 @@ void SCLeagueHandler::RegisterManagement() {
   });
 }
 
-// TODO(alliance): pass the war's state, grid, log and reward to AllianceWarData
 void SCLeagueHandler::RegisterWar() {
   On<msg::SCLeagueBossInfo>();
   On<msg::SCLeagueBossResultMsg>([](const auto& result) {
@@ -147,19 +147,26 @@ void SCLeagueHandler::RegisterWar() {
     mine.SetAllianceTitanResult(result);
     Notices::ShowAllianceTitanHuntResults(result);
   });
-  On<msg::SCLeagueWarInit>();
-  On<msg::SCLeagueWarUpdate>();
-  On<msg::SCUpdateWarGrid>();
-  On<msg::SCDeleteWarGrid>();
-  On<msg::SCAddWarLog>(Post(ApplicationCMD::AllianceWarLockTarget));
+  On<msg::SCLeagueWarInit>([](const auto& push) {
+    Alliance().SCLeagueWarInit(push);
+    EditTeamNewModel::Instance().SetAllianceWarAtkTeamUsedHero(
+        {push.getHeroRecord().begin(), push.getHeroRecord().end()});
+  });
+  On<msg::SCLeagueWarUpdate>([](const auto& push) {
+    Alliance().SCLeagueWarUpdate(push);
+    if (push.getHeroRecordChange()) {
+      EditTeamNewModel::Instance().SetAllianceWarAtkTeamUsedHero(
+          {push.getHeroRecord().begin(), push.getHeroRecord().end()});
+    }
+  });
+  On<msg::SCUpdateWarGrid>([](const auto& push) { Alliance().SCUpdateWarGrid(push); });
+  On<msg::SCDeleteWarGrid>([](const auto& push) { Alliance().SCDeleteWarGrid(push); });
+  On<msg::SCAddWarLog>([](const auto& push) { Alliance().SCAddWarLog(push); });
   On<msg::SCLockTarget>(Post(ApplicationCMD::AllianceWarLockTarget));
   On<msg::SCAttackTargetMovie>(Post(ApplicationCMD::AllianceWarAttackTargetMovie));
   On<msg::SCCanAttackTarget>(Post(ApplicationCMD::AllianceWarCanAttackTarget));
   On<msg::SCLeagueWarBattle>([](const auto& reply) { Alliance().SCLeagueWarBattle(reply); });
-  On<msg::SCLeagueWarReward>([](const auto& reply) {
-    MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceWarResults, true,
-                                               Payload::List{reply});
-  });
+  On<msg::SCLeagueWarReward>([](const auto& push) { Alliance().SCLeagueWarReward(push); });
   On(&AllianceModel::SCObtainChestReward);
   On<msg::SCSetJoinWar>();
   On<msg::SCReleaseLock>();

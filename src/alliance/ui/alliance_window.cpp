@@ -5,6 +5,7 @@
 #include "alliance/ui/alliance_chat.h"
 #include "alliance/ui/alliance_panels.h"
 #include "alliance/ui/titans_panel.h"
+#include "alliance/war/ui/war_tab.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "core/language_manager.h"
 #include "engine/controls/toggle.h"
@@ -73,7 +74,7 @@ void Window_AllianceScript::OnInit() {
   members_ = std::make_unique<AllianceMemberListScript>(Rect_Members, id);
   titans_ = std::make_unique<AllianceTitansScript>(Rect_Titans, id);
   search_ = std::make_unique<AllianceSearchScript>(Rect_Alliances, id);
-  // TODO(alliance): the war tab's panel of the alliance war, on Rect_War
+  war_ = std::make_unique<AllianceWarsScript>(Rect_War, id);
   RedDotManager::Instance().AddPoint(RedDotType::AllianceChat, chat_dot_);
   SelectToggle(MenuType::Members);
   for (const Ref<Node>& area :
@@ -83,6 +84,7 @@ void Window_AllianceScript::OnInit() {
   info_->Init();
   members_->Init();
   titans_->Init();
+  war_->Init();
   search_->Init();
   chat_list_->Init(0, Handle<Ref<Node>(int)>([this](int index) -> Ref<Node> {
                      const auto& lines = NewChatModel::Instance().allianceChatList;
@@ -108,6 +110,7 @@ void Window_AllianceScript::OnData() {
   info_->SetData(Data());
   members_->SetData(Data());
   titans_->SetData(Data());
+  war_->SetData(Data());
   search_->SetData(Data());
 }
 
@@ -136,6 +139,7 @@ void Window_AllianceScript::OnOpen() {
   OnClick("Rect_Alliances/Image/LeaderboardButton", &Window_AllianceScript::OpenLeaderboard);
   RedDotManager::Instance().AddPoint(RedDotType::AllianceWar, war_dot_);
   Listen(ApplicationCMD::REFRESH_TOKEN, &Window_AllianceScript::UpdateTokenView);
+  Listen(ApplicationCMD::AllianceWarUpdate, &Window_AllianceScript::UpdateTokenView);
   Listen(ApplicationCMD::ALLIANCE_LEAVE, &Window_AllianceScript::HideWindow);
   Listen(ApplicationCMD::ALLIANCE_UPDATE, [this] {
     UpdateData();
@@ -146,6 +150,7 @@ void Window_AllianceScript::OnOpen() {
   info_->Open();
   members_->Open();
   titans_->Open();
+  war_->Open();
   search_->Open();
   SetMenuState(m_MenuType);
 }
@@ -163,6 +168,7 @@ void Window_AllianceScript::OnClose() {
   info_->Close();
   members_->Close();
   titans_->Close();
+  war_->Close();
   search_->Close();
   MessageQueueManager::Instance().CheckMessageQueue(WindowType::Window_Alliance);
   OnCloseClearRes();
@@ -199,6 +205,7 @@ void Window_AllianceScript::UpdateView() {
       UpdateButtonView();
       if (m_MenuType == MenuType::Members) members_->OnUpdateView();
       if (m_MenuType == MenuType::Titans) titans_->OnUpdateView();
+      if (m_MenuType == MenuType::War) war_->OnUpdateView();
       chat_dot_->RefreshPoint(RedDotManager::Instance().GetPoint(RedDotType::AllianceChat));
       UpdateChat();
       break;
@@ -219,8 +226,10 @@ void Window_AllianceScript::UpdateTokenView() {
   const PlayerModel& me = PlayerModel::Instance();
   if (m_MenuType == MenuType::War) {
     SetIcon(Image_BossEnergy, IconType::Token, "alliance_war_energy", &NeedUnload());
-    // TODO(alliance): the war energy of the war tab's war info
-    Text_BossEnergyNum->SetText("0/0");
+    const AllianceWarInfo& war = war_->GetAllianceWarData()
+                                     ? war_->GetAllianceWarData()->AllianceWarInfo
+                                     : Model().AllianceWarInfo();
+    Text_BossEnergyNum->SetText(fmt::format("{}/{}", war.CurEnergy, war.MaxEnergy()));
     return;
   }
   SetIcon(Image_BossEnergy, IconType::Token, "icon_token_alliance_boss", &NeedUnload());

@@ -13,6 +13,7 @@ class AllianceInfoScript;
 class AllianceMemberListScript;
 class AllianceSearchScript;
 class AllianceTitansScript;
+class AllianceWarsScript;
 class GameButton;
 class Image;
 class Label;
@@ -56,6 +57,7 @@ class Window_AllianceScript final : public UIWindow {
   std::unique_ptr<AllianceInfoScript> info_;
   std::unique_ptr<AllianceMemberListScript> members_;
   std::unique_ptr<AllianceTitansScript> titans_;
+  std::unique_ptr<AllianceWarsScript> war_;
   std::unique_ptr<AllianceSearchScript> search_;
 
   std::array<Ref<Toggle>, 4> tabs_;

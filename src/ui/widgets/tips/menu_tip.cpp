@@ -1,4 +1,4 @@
-#include "campaign/ui/quest_menu_tip.h"
+#include "ui/widgets/tips/menu_tip.h"
 
 #include <algorithm>
 
@@ -9,36 +9,37 @@
 
 namespace {
 
-constexpr float kFurthestAside = 200;
 // Outside this band around the middle of the screen, the tip moves towards it.
 constexpr float kMiddleBand = 20;
 constexpr float kShift = 220;
 
 }  // namespace
 
-void QuestMenuTipScript::Describe(Fields& fields) {
+void MenuTipScript::Describe(Fields& fields) {
   fields("GameButton1", buttons_[0]);
   fields("GameButton2", buttons_[1]);
   fields("GameButton3", buttons_[2]);
 }
 
-void QuestMenuTipScript::OnStart() {
+void MenuTipScript::OnStart() {
   for (size_t i = 0; i < buttons_.size(); ++i) {
-    buttons_[i]->on_click.Add(this, [this, i] { callbacks_[i](); });
+    buttons_[i]->on_click.Add(this, [this, i] {
+      if (callbacks_[i]) callbacks_[i]();
+    });
   }
 }
 
-void QuestMenuTipScript::InitUI(Vec2 position, const Action& first, const Action& second,
-                                const Action& third) {
+void MenuTipScript::InitUI(Vec2 position, const Action& first, const Action& second,
+                           const Action& third) {
   Node& panel = GetNode();
   PlayTipPop(panel);
   callbacks_ = {first, second, third};
-  buttons_[2]->GetNode().SetActive(static_cast<bool>(third));
+  if (shape_.hide_idle_third) buttons_[2]->GetNode().SetActive(static_cast<bool>(third));
   RebuildLayoutNow(panel);
 
   panel.SetWorldPosition(position);
   Vec2 place = panel.Position();
-  place.x = std::clamp(place.x, -kFurthestAside, kFurthestAside);
+  place.x = std::clamp(place.x, -shape_.furthest_aside, shape_.furthest_aside);
   if (std::abs(place.y) >= kMiddleBand) place.y -= std::copysign(kShift, place.y);
   panel.SetPosition(place);
 }

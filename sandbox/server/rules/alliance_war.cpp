@@ -1,0 +1,598 @@
+// The alliance war. An alliance that fights wars always has one, against a rival alliance of
+// stand-ins, and its own clock walks it through the stages: opting in, the defence teams, the
+// attacks with their locks and energy, and the results with the chest.
+
+#include "sandbox/server/rules/alliance_war.h"
+
+#include <algorithm>
+#include <set>
+
+#include "battle/model/battle_utils.h"
+#include "battle/model/team_type.h"
+#include "config/config_extend.h"
+#include "config/tables/conf_hero.h"
+#include "engine/base/format.h"
+#include "protocol/artifacts.pb.h"
+#include "protocol/battle.pb.h"
+#include "protocol/heroes.pb.h"
+#include "protocol/league.pb.h"
+#include "protocol/league_war.pb.h"
+#include "protocol/player.pb.h"
+#include "protocol/teams.pb.h"
+#include "protocol/troops.pb.h"
+#include "sandbox/server/goods.h"
+#include "sandbox/server/rules.h"
+#include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/raids.h"
+#include "sandbox/server/rules/teams.h"
+#include "sandbox/server/units.h"
+
+namespace sandbox {
+namespace {
+
+constexpr char kMyLeague[] = "league";
+constexpr int64_t kMinute = 60'000;
+enum WarStage { kNone = 0, kMatchBefore = 1, kBattleBefore = 3, kBattleBegan = 4, kBattleEnd = 5 };
+enum GridStatus { kIdle = 0, kFacing = 1, kFighting = 2, kReviving = 3 };
+enum Result { kVictory = 1, kDefeat = 2, kDraw = 3 };
+enum Error { kNotNow = 1, kNoEnergy = 2, kNoTarget = 3, kLocked = 4, kDead = 5, kNotJoined = 6 };
+constexpr int kStartEnergy = 3;
+constexpr int kMostEnergy = 6;
+constexpr float kMemberPoint = 10;
+constexpr float kMemberBonus = 2;
+constexpr int kSkill = 90001;
+constexpr int kOwnSide = 0;
+constexpr int kEnemySide = 1;
+constexpr const char* kEnemyNames[] = {"Corvin", "Hespera", "Marek", "Ilsa", "Dunstan"};
+
+int64_t StageLength(int stage) {
+  switch (stage) {
+    case kMatchBefore: return 2 * kMinute;
+    case kBattleBefore: return 5 * kMinute;
+    case kBattleBegan: return 15 * kMinute;
+    default: return 5 * kMinute;
+  }
+}
+
+int NextStage(int stage) {
+  switch (stage) {
+    case kMatchBefore: return kBattleBefore;
+    case kBattleBefore: return kBattleBegan;
+    case kBattleBegan: return kBattleEnd;
+    default: return kMatchBefore;
+  }
+}
+
+msg::SCLeagueInit& LeagueOf(World& world, int64_t id) {
+  return world.State<msg::SCLeagueInit>(Format("league/{0}", id));
+}
+
+bool FightsWars(World& world, int64_t league) {
+  if (league == 0) return false;
+  const auto info = LeagueOf(world, league).getLeagueInfo();
+  return info && info->getWarOpen();
+}
+
+// The war of an alliance: the stage, both sides with their grids, the logs and the chest. What
+// belongs to one player is kept in Mine().
+msg::SCLeagueWarInit& War(World& world, int64_t league) {
+  return world.State<msg::SCLeagueWarInit>(Format("war/{0}", league));
+}
+
+// The player's share: joinWar, energy, joinPoint, heroRecord and spectator.
+msg::SCLeagueWarUpdate& Mine(Player& player) { return player.State<msg::SCLeagueWarUpdate>("war"); }
+
+msg::SCLeagueWarReward& PendingReward(Player& player) {
+  return player.State<msg::SCLeagueWarReward>("war reward");
+}
+
+msg::DLeagueWarInfo& Side(msg::SCLeagueWarInit& war, int side) {
+  return *war.mutable_warinfos(side);
+}
+
+msg::DWarGrid* FindGrid(msg::SCLeagueWarInit& war, int64_t id, int* side = nullptr) {
+  for (int each = 0; each < war.getWarInfos().size(); ++each) {
+    for (msg::DWarGrid& grid : Side(war, each).mutableGrids()) {
+      if (grid.getHumanId() != id) continue;
+      if (side) *side = each;
+      return &grid;
+    }
+  }
+  return nullptr;
+}
+
+int FullHp(const msg::DHero& hero) {
+  const auto row = ConfHero::Get(hero.getConfId());
+  return row ? BattleUtils::getBaseHp(*row, hero.getRank(), hero.getLevel(), hero.getBreakCount(),
+                                      hero.getBreakHeroLevel())
+             : 1;
+}
+
+bool IsAlive(const msg::DWarGrid& grid) {
+  return std::ranges::any_of(grid.getHeros(), [](const auto& hero) { return hero.getHp() > 0; });
+}
+
+// The defence of `owner`: the heroes of one of its teams, as a grid carries them.
+void SetHeroes(msg::DWarGrid& grid, Player& owner, int teamId) {
+  grid.setHeroChange(true);
+  grid.clear_heros();
+  for (const msg::DTeam& team : owner.State<msg::SCTeamUpdate>().getTeams()) {
+    if (team.getTeamType() != teamId) continue;
+    for (const msg::DTeamItem& item : team.getItems()) {
+      const Ptr<msg::DHero> hero = Heroes::Find(owner, item.getHeroId());
+      if (!hero) continue;
+      msg::DWarGridHero& defender = grid.addHeros();
+      msg::DMatchHero& match = *defender.mutable_hero();
+      *match.mutable_hero() = *hero;
+      match.setPosition(item.getPositionId());
+      const Ptr<msg::DTroop> troop = Troops::Find(owner, item.getTroopId());
+      match.setTroopSn(troop ? troop->getConfId() : 0);
+      match.setTroopLevel(troop ? troop->getLevel() : 1);
+      if (const Ptr<msg::DEquipment> artifact = Artifacts::Find(owner, item.getEquipmentId())) {
+        match.setEquipmentSn(artifact->getConfId());
+        match.setEquipmentLevel(artifact->getLevel());
+        match.setEquipmentRank(artifact->getRank());
+      }
+      defender.setHp(FullHp(*hero));
+      match.setHp(defender.getHp());
+    }
+  }
+}
+
+msg::DWarGrid GridOf(World& world, int64_t id, const std::string& name, int rank, int level,
+                     int medal) {
+  msg::DWarGrid grid;
+  grid.setHumanId(id);
+  grid.setName(name);
+  grid.setImageId(1);
+  grid.setMedal(medal);
+  grid.setRank(rank);
+  grid.setLevel(level);
+  grid.setJoinTime(world.Now());
+  grid.setOnline(false);
+  grid.setHeroChange(true);
+  grid.setCurrentPoint(kMemberPoint);
+  grid.setBonusPoint(kMemberBonus);
+  grid.setStatus(kIdle);
+  grid.setEnergy(kStartEnergy);
+  return grid;
+}
+
+msg::DWarGrid PlayerGrid(Player& player, int rank) {
+  const msg::DHuman& human = player.Human();
+  msg::DWarGrid grid = GridOf(player.GetWorld(), player.Id(), human.getName(), rank,
+                              human.getLevel(), human.getMedal());
+  grid.setOnline(true);
+  SetHeroes(grid, player, TeamType::AllianceBattleDefTeam);
+  return grid;
+}
+
+std::vector<Player*> MembersOnline(World& world, int64_t league) {
+  std::vector<Player*> members;
+  for (Player* each : world.Players()) {
+    if (each->Number(kMyLeague) == league) members.push_back(each);
+  }
+  return members;
+}
+
+// The war as one player sees it.
+msg::SCLeagueWarInit InitFor(Player& player) {
+  const int64_t league = player.Number(kMyLeague);
+  if (!FightsWars(player.GetWorld(), league)) {
+    msg::SCLeagueWarInit none;
+    none.setJoinWar(false);
+    none.setWarChestAmount(0);
+    none.setWarChestComplete(false);
+    none.setWarStatus(kNone);
+    return none;
+  }
+  msg::SCLeagueWarInit init = War(player.GetWorld(), league);
+  const msg::SCLeagueWarUpdate& mine = Mine(player);
+  init.setJoinWar(mine.getJoinWar());
+  init.setEnergy(mine.getEnergy());
+  init.setJoinPoint(mine.getJoinPoint());
+  init.setSpectator(mine.getSpectator());
+  *init.mutable_herorecord() = mine.getHeroRecord();
+  for (msg::DLeagueWarInfo& side : init.mutableWarInfos()) side.setGridChange(true);
+  return init;
+}
+
+void SendWar(Player& player) { player.Send(InitFor(player)); }
+
+void BroadcastGrids(World& world, int64_t league, std::initializer_list<int64_t> ids) {
+  msg::SCLeagueWarInit& war = War(world, league);
+  msg::SCUpdateWarGrid push;
+  for (const int64_t id : ids) {
+    if (const msg::DWarGrid* grid = FindGrid(war, id)) push.addGrids(*grid);
+  }
+  for (Player* each : MembersOnline(world, league)) each->Send(push);
+}
+
+// Both sides' points and members, as an update carries them.
+msg::SCLeagueWarUpdate SidesUpdate(msg::SCLeagueWarInit& war) {
+  msg::SCLeagueWarUpdate update;
+  update.setWarInfoChange(true);
+  for (const msg::DLeagueWarInfo& side : war.getWarInfos()) {
+    msg::DLeagueWarInfo& copy = update.addWarInfos();
+    copy = side;
+    copy.setGridChange(false);
+    copy.clear_grids();
+  }
+  return update;
+}
+
+void BeginWar(Player& player, int64_t league) {
+  World& world = player.GetWorld();
+  msg::SCLeagueWarInit& war = War(world, league);
+  const int chest = war.getWarChestAmount();
+  const bool complete = war.getWarChestComplete();
+  war.Clear();
+  war.setJoinWar(false);
+  war.setWarChestAmount(chest);
+  war.setWarChestComplete(complete);
+  war.setWarStatus(kMatchBefore);
+  war.setNextTime(world.Now() + StageLength(kMatchBefore));
+  war.setBattleUID(Format("war-{0}-{1}", league, world.NextId()));
+  war.setSkillId(kSkill);
+
+  const msg::SCLeagueInit& alliance = LeagueOf(world, league);
+  msg::DLeagueWarInfo& own = war.addWarInfos();
+  own.setLeagueId(league);
+  own.setName(alliance.getLeagueInfo()->getName());
+  own.setBanner(alliance.getLeagueInfo()->getBanner());
+  own.setBannerBackgroud(alliance.getLeagueInfo()->getBannerBackgroud());
+  own.setWarPoint(0);
+  own.setGridChange(true);
+  // The stand-ins of the alliance defend with the heroes of whoever began the war.
+  for (const msg::DLeagueMember& member : alliance.getMembers()) {
+    if (world.Find(member.getHumanId())) continue;
+    msg::DWarGrid grid = GridOf(world, member.getHumanId(), member.getName(), member.getRank(),
+                                member.getLevel(), member.getMedal());
+    SetHeroes(grid, player, TeamType::NormalTeam);
+    own.addGrids(grid);
+  }
+
+  msg::DLeagueWarInfo& enemy = war.addWarInfos();
+  enemy.setLeagueId(world.NextId());
+  enemy.setName("Ashen Crows");
+  enemy.setBanner(217);
+  enemy.setBannerBackgroud(103);
+  enemy.setWarPoint(0);
+  enemy.setGridChange(true);
+  int rank = 1;
+  for (const char* name : kEnemyNames) {
+    Player& rival = AddRival(player, name, 600 + 150 * rank);
+    msg::DWarGrid grid = GridOf(world, rival.Id(), name, std::min(rank, 4),
+                                rival.Human().getLevel(), rival.Human().getMedal());
+    SetHeroes(grid, rival, TeamType::NormalTeam);
+    enemy.addGrids(grid);
+    ++rank;
+  }
+  for (Player* each : MembersOnline(world, league)) {
+    Mine(*each).Clear();
+    each->Number("war reward pending") = 0;
+  }
+}
+
+void EndWar(World& world, int64_t league) {
+  msg::SCLeagueWarInit& war = War(world, league);
+  const float own = Side(war, kOwnSide).getWarPoint();
+  const float enemy = Side(war, kEnemySide).getWarPoint();
+  const int result = own > enemy ? kVictory : own < enemy ? kDefeat : kDraw;
+  war.setWinStatus(result);
+  const auto top = [](const msg::DLeagueWarInfo& side) {
+    const msg::DWarGrid* best = nullptr;
+    for (const msg::DWarGrid& grid : side.getGrids()) {
+      if (!best || grid.getCurrentPoint() > best->getCurrentPoint()) best = &grid;
+    }
+    return best;
+  };
+  for (Player* each : MembersOnline(world, league)) {
+    if (!Mine(*each).getJoinWar()) continue;
+    msg::SCLeagueWarReward& reward = PendingReward(*each);
+    reward.Clear();
+    reward.setWinStatus(result);
+    // What the claim will grant.
+    msg::DDropInfo& drop = *reward.mutable_dropinfo();
+    drop.setDiamond(result == kVictory ? 100 : result == kDraw ? 60 : 30);
+    drop.setFood(result == kVictory ? 5000 : result == kDraw ? 2500 : 1000);
+    for (const msg::DLeagueWarInfo& side : war.getWarInfos()) {
+      msg::DLeagueWarRewardInfo& info = reward.addInfos();
+      info.setLeagueId(side.getLeagueId());
+      info.setName(side.getName());
+      info.setBanner(side.getBanner());
+      info.setBannerBackgroud(side.getBannerBackgroud());
+      info.setPoint(static_cast<int>(side.getWarPoint()));
+      if (const msg::DWarGrid* best = top(side)) {
+        info.setHumanId(best->getHumanId());
+        info.setHumanName(best->getName());
+        info.setImageId(best->getImageId());
+        info.setMedal(best->getMedal());
+        info.setLevel(best->getLevel());
+        info.setHumanPoint(static_cast<int>(best->getCurrentPoint()));
+        info.setEnergy(best->getEnergy());
+      }
+    }
+    each->Number("war reward pending") = 1;
+  }
+}
+
+// Walks the war to `stage`, with what each stage brings, and tells the members.
+void EnterStage(Player& player, int stage) {
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  if (!FightsWars(world, league)) return;
+  if (stage == kMatchBefore || War(world, league).getWarInfos().empty()) BeginWar(player, league);
+  msg::SCLeagueWarInit& war = War(world, league);
+  war.setWarStatus(stage);
+  war.setNextTime(world.Now() + StageLength(stage));
+  if (stage == kBattleBegan) war.setNextCoverTime(world.Now() + StageLength(stage) / 2);
+  if (stage == kBattleEnd) EndWar(world, league);
+  for (Player* each : MembersOnline(world, league)) {
+    msg::SCLeagueWarUpdate& mine = Mine(*each);
+    if (stage == kBattleBegan) {
+      mine.setSpectator(!mine.getJoinWar());
+      mine.setEnergy(mine.getJoinWar() ? kStartEnergy : 0);
+    }
+    if (stage == kMatchBefore) {
+      SendWar(*each);
+      continue;
+    }
+    msg::SCLeagueWarUpdate update =
+        stage == kBattleBegan ? SidesUpdate(war) : msg::SCLeagueWarUpdate();
+    if (stage == kBattleBegan) {
+      for (msg::DLeagueWarInfo& side : update.mutableWarInfos()) side.setGridChange(true);
+      update.mutable_warinfos(kEnemySide)->mutableGrids() = Side(war, kEnemySide).getGrids();
+      update.mutable_warinfos(kOwnSide)->mutableGrids() = Side(war, kOwnSide).getGrids();
+      update.setEnergy(mine.getEnergy());
+      update.setNextCoverTime(war.getNextCoverTime());
+    }
+    update.setWarStatus(stage);
+    update.setNextTime(war.getNextTime());
+    update.setSpectator(mine.getSpectator());
+    if (stage == kBattleEnd) update.setWinStatus(war.getWinStatus());
+    each->Send(update);
+    if (stage == kBattleEnd && each->Number("war reward pending") != 0)
+      each->Send(PendingReward(*each));
+  }
+}
+
+void Tick(Player& player) {
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  if (!FightsWars(world, league)) return;
+  msg::SCLeagueWarInit& war = War(world, league);
+  if (war.getWarInfos().empty()) return;
+  if (world.Now() >= war.getNextTime()) return EnterStage(player, NextStage(war.getWarStatus()));
+  if (war.getWarStatus() != kBattleBegan) return;
+  // The energy cap rises once, half way through the war.
+  msg::SCLeagueWarUpdate& mine = Mine(player);
+  if (war.getNextCoverTime() != 0 && world.Now() >= war.getNextCoverTime() &&
+      player.Number("war covered") != war.getNextCoverTime()) {
+    player.Number("war covered") = war.getNextCoverTime();
+    if (mine.getJoinWar()) {
+      mine.setEnergy(std::min(kMostEnergy, mine.getEnergy() + kStartEnergy));
+      msg::SCLeagueWarUpdate update;
+      update.setEnergy(mine.getEnergy());
+      player.Send(update);
+    }
+  }
+  // The defeated revive.
+  for (msg::DLeagueWarInfo& side : war.mutableWarInfos()) {
+    for (msg::DWarGrid& grid : side.mutableGrids()) {
+      if (grid.getStatus() != kReviving || grid.getResurgenceTime() > world.Now()) continue;
+      grid.setStatus(kIdle);
+      for (msg::DWarGridHero& hero : grid.mutableHeros())
+        hero.setHp(FullHp(*hero.getHero()->getHero()));
+      msg::SCUpdateWarGrid push;
+      msg::DWarGrid& revived = push.addGrids();
+      revived = grid;
+      revived.setResurgenceMovie(true);
+      for (Player* each : MembersOnline(world, league)) each->Send(push);
+    }
+  }
+}
+
+// ---- Requests
+
+// The reason the player may not attack that member now, or 0.
+int AttackRefusal(Player& player, int64_t targetId) {
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  if (!FightsWars(world, league)) return kNotJoined;
+  msg::SCLeagueWarInit& war = War(world, league);
+  const msg::SCLeagueWarUpdate& mine = Mine(player);
+  if (war.getWarStatus() != kBattleBegan || world.Now() >= war.getNextTime()) return kNotNow;
+  if (!mine.getJoinWar() || mine.getSpectator() || !FindGrid(war, player.Id())) return kNotJoined;
+  if (mine.getEnergy() < 1) return kNoEnergy;
+  int side = 0;
+  const msg::DWarGrid* target = FindGrid(war, targetId, &side);
+  if (!target || side != kEnemySide) return kNoTarget;
+  if (!IsAlive(*target) || target->getStatus() == kReviving) return kDead;
+  for (const msg::DWarGrid& grid : Side(war, kOwnSide).getGrids()) {
+    const bool busy = grid.getStatus() == kFacing || grid.getStatus() == kFighting;
+    if (busy && grid.getTargetId() == targetId && grid.getHumanId() != player.Id()) return kLocked;
+  }
+  return 0;
+}
+
+// A member who opts in has a defence team to fill, empty at first.
+void GiveDefenceTeam(Player& player) {
+  msg::SCTeamUpdate& teams = player.State<msg::SCTeamUpdate>();
+  const auto& kept = teams.getTeams();
+  if (std::ranges::find(kept, TeamType::AllianceBattleDefTeam, &msg::DTeam::getTeamType) !=
+      kept.end()) {
+    return;
+  }
+  teams.addTeams().setTeamType(TeamType::AllianceBattleDefTeam);
+  PushTeams(player);
+}
+
+msg::SCSetJoinWar SetJoin(Player& player, const msg::CSSetJoinWar& request) {
+  msg::SCSetJoinWar reply;
+  reply.setResult(false);
+  reply.setErrorCode(kNotNow);
+  player.IfRefused(reply);
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  Require(FightsWars(world, league), "the alliance fights no war");
+  msg::SCLeagueWarInit& war = War(world, league);
+  Require(war.getWarStatus() == kMatchBefore || war.getWarStatus() == kBattleBefore,
+          "opting in is over");
+  Mine(player).setJoinWar(request.getJoinWar());
+  msg::DLeagueWarInfo& own = Side(war, kOwnSide);
+  auto& grids = own.mutableGrids();
+  const auto mine = std::ranges::find(grids, player.Id(), &msg::DWarGrid::getHumanId);
+  msg::SCLeagueWarUpdate update;
+  update.setJoinWar(request.getJoinWar());
+  player.Send(update);
+  if (request.getJoinWar()) GiveDefenceTeam(player);
+  if (request.getJoinWar() && mine == grids.end()) {
+    const msg::DLeagueMember* member = nullptr;
+    for (const msg::DLeagueMember& each : LeagueOf(world, league).getMembers()) {
+      if (each.getHumanId() == player.Id()) member = &each;
+    }
+    own.addGrids(PlayerGrid(player, member ? member->getRank() : 4));
+    msg::SCLeagueWarUpdate sides = SidesUpdate(war);
+    sides.mutable_warinfos(kOwnSide)->setGridChange(true);
+    sides.mutable_warinfos(kOwnSide)->mutableGrids() = own.getGrids();
+    for (Player* each : MembersOnline(world, league)) each->Send(sides);
+  } else if (!request.getJoinWar() && mine != grids.end()) {
+    grids.erase(mine);
+    msg::SCDeleteWarGrid removal;
+    removal.addHumanId(player.Id());
+    for (Player* each : MembersOnline(world, league)) each->Send(removal);
+  }
+  reply.setResult(true);
+  reply.clear_errorcode();
+  return reply;
+}
+
+// A saved defence team goes into the player's grid while the war is being prepared.
+void OnTeamSaved(Player& player, int64_t teamId) {
+  if (teamId != TeamType::AllianceBattleDefTeam) return;
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  if (!FightsWars(world, league)) return;
+  msg::SCLeagueWarInit& war = War(world, league);
+  if (war.getWarStatus() != kMatchBefore && war.getWarStatus() != kBattleBefore) return;
+  msg::DWarGrid* grid = FindGrid(war, player.Id());
+  if (!grid) return;
+  SetHeroes(*grid, player, TeamType::AllianceBattleDefTeam);
+  BroadcastGrids(world, league, {player.Id()});
+}
+
+msg::SCCanAttackTarget CanAttack(Player& player, const msg::CSCanAttackTarget& request) {
+  msg::SCCanAttackTarget reply;
+  const int refusal = AttackRefusal(player, request.getTargetId());
+  reply.setResult(refusal == 0);
+  if (refusal != 0) reply.setErrorCode(refusal);
+  reply.setTargetId(request.getTargetId());
+  return reply;
+}
+
+msg::SCLockTarget Lock(Player& player, const msg::CSLockTarget& request) {
+  msg::SCLockTarget reply;
+  reply.setTargetId(request.getTargetId());
+  const int refusal = AttackRefusal(player, request.getTargetId());
+  reply.setResult(refusal == 0);
+  if (refusal != 0) {
+    reply.setErrorCode(refusal);
+    return reply;
+  }
+  const int64_t league = player.Number(kMyLeague);
+  msg::DWarGrid& mine = *FindGrid(War(player.GetWorld(), league), player.Id());
+  mine.setStatus(kFacing);
+  mine.setTargetId(request.getTargetId());
+  BroadcastGrids(player.GetWorld(), league, {player.Id()});
+  return reply;
+}
+
+msg::SCReleaseLock Release(Player& player, const msg::CSReleaseLock& request) {
+  msg::SCReleaseLock reply;
+  reply.setResult(false);
+  reply.setTargetId(request.getTargetId());
+  player.IfRefused(reply);
+  const int64_t league = player.Number(kMyLeague);
+  Require(FightsWars(player.GetWorld(), league), "the alliance fights no war");
+  msg::DWarGrid* mine = FindGrid(War(player.GetWorld(), league), player.Id());
+  Require(mine && mine->getStatus() == kFacing && mine->getTargetId() == request.getTargetId(),
+          "the player holds no such lock");
+  mine->setStatus(kIdle);
+  mine->setTargetId(0);
+  BroadcastGrids(player.GetWorld(), league, {player.Id()});
+  reply.setResult(true);
+  return reply;
+}
+
+msg::SCObtainChestReward ClaimChest(Player& player, const msg::CSObtainChestReward&) {
+  msg::SCObtainChestReward reply;
+  reply.setResult(false);
+  player.IfRefused(reply);
+  const int64_t league = player.Number(kMyLeague);
+  Require(FightsWars(player.GetWorld(), league), "the alliance fights no war");
+  msg::SCLeagueWarInit& war = War(player.GetWorld(), league);
+  Require(war.getWarChestComplete(), "the chest is not full");
+  const int amount = war.getWarChestAmount();
+  reply.setDropInfo(player.Grant({Goods::Gems(50), Goods::Iron(2000)}));
+  reply.setJoinPercent(Mine(player).getJoinPoint() * 100 / std::max(1, amount));
+  war.setWarChestComplete(false);
+  war.setWarChestAmount(0);
+  Mine(player).setJoinPoint(0);
+  msg::SCLeagueWarUpdate update;
+  update.setWarChestComplete(false);
+  update.setWarChestAmount(0);
+  update.setJoinPoint(0);
+  for (Player* each : MembersOnline(player.GetWorld(), league)) each->Send(update);
+  reply.setResult(true);
+  return reply;
+}
+
+msg::SCObtainCountReward ClaimResult(Player& player, const msg::CSObtainCountReward&) {
+  msg::SCObtainCountReward reply;
+  reply.setResult(false);
+  player.IfRefused(reply);
+  Require(player.Number("war reward pending") != 0, "no war reward is pending");
+  const msg::DDropInfo& drop = *PendingReward(player).getDropInfo();
+  player.Grant({Goods::Gems(drop.getDiamond()), Goods::Food(drop.getFood())});
+  player.Number("war reward pending") = 0;
+  reply.setResult(true);
+  return reply;
+}
+
+}  // namespace
+
+int64_t FoundSampleWarAlliance(Player& player, bool joined) {
+  const int64_t id = FoundSampleAlliance(player);
+  msg::DLeagueInfo& info = *LeagueOf(player.GetWorld(), id).mutable_leagueinfo();
+  info.setWarOpen(true);
+  info.setWarScore(1200);
+  msg::SCLeagueUpdate push;
+  push.mutable_updateinfo()->setHasLeague(true);
+  *push.mutable_updateinfo()->mutable_leagueinfo() = info;
+  player.Send(push);
+  EnterStage(player, kMatchBefore);
+  if (joined) {
+    msg::CSSetJoinWar join;
+    join.setJoinWar(true);
+    player.Send(SetJoin(player, join));
+  }
+  return id;
+}
+
+void SetSampleWarStage(Player& player, int stage) { EnterStage(player, stage); }
+
+void AddAllianceWarRules(Rules& rules) {
+  rules.OnLogin(SendWar, Stage::kLast);
+  rules.OnTick(Tick);
+  rules.OnEvent("alliance changed", [](Player& player, int64_t) { SendWar(player); });
+  rules.OnEvent("team saved", OnTeamSaved);
+  rules.On(SetJoin);
+  rules.On(CanAttack);
+  rules.On(Lock);
+  rules.On(Release);
+  rules.On(ClaimChest);
+  rules.On(ClaimResult);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,16 @@
+// The alliance war of the player's alliance, as the war rules run it.
+#pragma once
+
+namespace sandbox {
+
+class Player;
+
+// Founds the sample alliance for the player, as one that fights wars, and begins its war, which
+// the player may have opted in to.
+int64_t FoundSampleWarAlliance(Player& player, bool joined = false);
+
+// Moves the war of the player's alliance to that stage at once, as its clock would, with the
+// pushes of the change. A stage of 1 begins a new war.
+void SetSampleWarStage(Player& player, int stage);
+
+}  // namespace sandbox

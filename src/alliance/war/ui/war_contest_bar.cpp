@@ -1,0 +1,56 @@
+#include "alliance/war/ui/war_contest_bar.h"
+
+#include <algorithm>
+
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+#include "ui/widgets/bars/ui_image_slider.h"
+
+WarContestBar::WarContestBar(Node& root, const Paths& paths)
+    : own_(Find(root, paths.background1, paths.pattern1, paths.name1, paths.points1, paths.bar1)),
+      enemy_(
+          Find(root, paths.background2, paths.pattern2, paths.name2, paths.points2, paths.bar2)) {
+  if (!paths.meeting.empty()) meeting_ = root.Find(paths.meeting);
+}
+
+WarContestBar::Parts WarContestBar::Find(Node& root, const std::string& background,
+                                         const std::string& pattern, const std::string& name,
+                                         const std::string& points, const std::string& bar) {
+  Parts parts;
+  if (!background.empty()) parts.background = root.Find(background)->Require<Image>();
+  if (!pattern.empty()) parts.pattern = root.Find(pattern)->Require<Image>();
+  if (!name.empty()) parts.name = root.Find(name)->Require<Label>();
+  if (!points.empty()) parts.points = root.Find(points)->Require<Label>();
+  parts.bar = root.Find(bar)->Require<UIImageSlider>();
+  return parts;
+}
+
+std::pair<float, float> WarContestBar::Shares(int own, int enemy) {
+  const float a = static_cast<float>(std::max(0, own));
+  const float b = static_cast<float>(std::max(0, enemy));
+  if (a == b) return {0.5F, 0.5F};
+  return {a / (a + b), b / (a + b)};
+}
+
+void WarContestBar::Fill(const Parts& parts, const Side& side, float share) {
+  if (parts.background) {
+    parts.background->SetSprite(side.background);
+    parts.background->GetNode().SetActive(side.background != nullptr);
+  }
+  if (parts.pattern) {
+    parts.pattern->SetSprite(side.pattern);
+    parts.pattern->GetNode().SetActive(side.pattern != nullptr);
+  }
+  if (parts.name) parts.name->SetText(side.name);
+  if (parts.points) parts.points->SetText(std::to_string(side.points));
+  parts.bar->SetData(share);
+}
+
+void WarContestBar::SetSides(const Side& own, const Side& enemy) {
+  const auto [own_share, enemy_share] = Shares(own.points, enemy.points);
+  Fill(own_, own, own_share);
+  Fill(enemy_, enemy, enemy_share);
+  if (meeting_) {
+    meeting_->SetPosition({own_.bar->GetNode().Size().x, meeting_->Position().y});
+  }
+}

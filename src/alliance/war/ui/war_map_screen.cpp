@@ -1,0 +1,791 @@
+#include "alliance/war/ui/war_map_screen.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "alliance/model/alliance_model.h"
+#include "alliance/war/model/war_map_route.h"
+#include "alliance/war/ui/war_rows.h"
+#include "battle/model/battle_server_model.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/model/team_data.h"
+#include "battle/model/team_type.h"
+#include "common/jump_manager.h"
+#include "common/tool_funcs.h"
+#include "config/global_constants.h"
+#include "config/tables/conf_skill.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "core/sound_manager.h"
+#include "engine/animation/node_tweens.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/service.h"
+#include "engine/base/strings.h"
+#include "engine/controls/toggle.h"
+#include "engine/controls/virtual_list.h"
+#include "engine/graphics/image.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/label.h"
+#include "player/model/player_info_model.h"
+#include "protocol/chat.pb.h"
+#include "protocol/league_war.pb.h"
+#include "social/model/new_chat_model.h"
+#include "social/ui/chat/chat_rows.h"
+#include "ui/framework/face_manager.h"
+#include "ui/framework/screen_move_ctl.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/text/count_down_label.h"
+
+namespace {
+
+using Stage = AllianceWarStage;
+constexpr FloatRange kZoom{1, 1.8F};
+constexpr FloatRange kMoveX{-180, 180};
+constexpr FloatRange kMoveY{-440, 440};
+constexpr float kOuterRangeRate = 2;
+constexpr float kLookScale = 1.8F;
+constexpr float kLookSeconds = 0.2F;
+constexpr float kLookBlockSeconds = 0.3F;
+constexpr float kReleaseScale = 1.3F;
+constexpr float kReleaseSeconds = 0.6F;
+constexpr float kTipPivot = 0.5F;
+constexpr int kCountdownSeconds = 60;
+constexpr int kTokens = 3;
+constexpr int kHitSound = 3002;
+constexpr int kAllianceChannel = 2;
+constexpr char kHighlight[] = "<color=#FFEE2D>{}</color>";
+
+AllianceModel& Model() { return AllianceModel::Instance(); }
+int64_t ServerNow() { return PlayerInfoModel::Instance().CurrentTimestampMiSecond(); }
+std::string Highlighted(std::string_view key) { return fmt::format(kHighlight, ToUpper(Tr(key))); }
+Vec2 GetMapPos(Vec2 local) { return -local; }
+
+std::string ResultKey(int winStatus) {
+  return winStatus == static_cast<int>(WarResult::Victory)  ? "alliance_war_victory_txt"
+         : winStatus == static_cast<int>(WarResult::Defeat) ? "alliance_war_defeated_txt"
+                                                            : "alliance_war_draw_txt";
+}
+
+void SetButtonUsable(const Ref<GameButton>& button, bool usable) {
+  button->SetButtonEnable(usable);
+  if (const Ref<Image> picture = button->GetNode().Get<Image>()) picture->SetGrey(!usable);
+}
+
+void OpenTeamEditor(int teamId, bool clear) {
+  TipManager::HideErrorTip();
+  WindowManager::ShowWindow(WindowType::Window_EditTeamAllianceWar,
+                            EditTeamParamAllianceWar{.teamId = teamId, .clearTeam = clear});
+}
+
+}  // namespace
+
+Screen_AllianceWarMap::Screen_AllianceWarMap() = default;
+Screen_AllianceWarMap::~Screen_AllianceWarMap() = default;
+
+void Screen_AllianceWarMap::ReturnFromBattle() {
+  ScreenManager::ShowScreen(ScreenType::SCREEN_ALLIANCE_WAR,
+                            Param{.ScreenId = Model().WarBackScreenId, .IsBattle = true});
+}
+
+// ---- Life
+
+void Screen_AllianceWarMap::OnInit() {
+  Bind(Rect_MapRoot, "Rect_MapRoot");
+  Bind(Rect_MapList, "Rect_MapRoot/Rect_MapList");
+  slot_group_ = Rect_MapList->Require<ToggleGroup>();
+  for (int end = 0; end < 4; ++end) {
+    bridge_ends_[end] = Child(Format("Rect_MapRoot/Rect_MapList/Rect_Bridge/Item{0}", end + 1));
+  }
+  Bind(Rect_Attack, "Rect_MapRoot/Rect_Attack");
+  Bind(Rect_View, "Rect_View");
+  Bind(Rect_AttackBg, "Rect_AttackBg");
+  Bind(energy_button_, "Rect_View/Rect_Up/Rect_Consume/Rect_Energy/Rect_Content");
+  Bind(Text_Energy, "Rect_View/Rect_Up/Rect_Consume/Rect_Energy/Rect_Content/Image_Bg/Text_Energy");
+  Bind(energy_time_, "Rect_View/Rect_Up/Rect_Consume/Rect_Energy/Text_Time");
+  energy_count_ = energy_time_->Require<CountDownLabel>();
+  Bind(stage_time_, "Rect_View/Rect_Up/Rect_Consume/Rect_Time");
+  Bind(stage_count_, "Rect_View/Rect_Up/Rect_Consume/Rect_Time/Image_Bg/Text");
+  Bind(stage_title_, "Rect_View/Rect_Up/Rect_Consume/Rect_Stage/Text");
+  Bind(skill_icon_, "Rect_View/Rect_Up/Rect_Consume/Rect_Skill/GameButton_Skill/Icon");
+  Bind(log_list_, "Rect_View/Rect_Up/Rect_Log/Scroll View");
+  Bind(Rect_TeamWarning, "Rect_View/Rect_TeamWarning");
+  Bind(Rect_Spectator, "Rect_View/Rect_Spectator");
+  Bind(Rect_CountDownTime, "Rect_View/Rect_CountDownTime");
+  last_minute_ = Rect_CountDownTime->Find("Text")->Require<CountDownLabel>();
+  Bind(chat_strip_, "Rect_View/Rect_Down/Chat_Content");
+  Bind(chat_list_, "Rect_View/Rect_Down/Chat_Content/Viewport");
+  chat_content_ = &chat_list_->GetNode();
+  Bind(no_msg_, "Rect_View/Rect_Down/Chat_Content/no_msg");
+  Bind(GameButton_Find, "Rect_View/Rect_Down/Rect_Button/GameButton_Find");
+  Bind(find_text_, "Rect_View/Rect_Down/Rect_Button/GameButton_Find/Text");
+  contest_ = std::make_unique<WarContestBar>(*Child("Rect_View/Rect_Up/Rect_Contest"),
+                                             WarContestBar::Paths{.background1 = "Item1/IconBg",
+                                                                  .pattern1 = "Item1/IconBg/Icon",
+                                                                  .name1 = "Item1/Name",
+                                                                  .points1 = "Item1/Score/Num",
+                                                                  .bar1 = "Item1/Score",
+                                                                  .background2 = "Item2/IconBg",
+                                                                  .pattern2 = "Item2/IconBg/Icon",
+                                                                  .name2 = "Item2/Name",
+                                                                  .points2 = "Item2/Score/Num",
+                                                                  .bar2 = "Item2/Score",
+                                                                  .meeting = "Partition"});
+
+  m_ScreenMoveCtl =
+      std::make_unique<ScreenMoveCtl>(Rect_MapRoot, kZoom, kMoveX, kMoveY, kOuterRangeRate);
+  m_ScreenMoveCtl->moveParam.springbackMoveMinSpeed = 3;
+  m_ScreenMoveCtl->moveParam.springbackMoveSpeed = 6;
+  m_ScreenMoveCtl->moveParam.rectLimitScaleRateRange = {1.5F, 2};
+
+  for (int i = 0; i < kSlots; ++i) {
+    own_parents_[i] = Child(Format("Rect_MapRoot/Rect_MapList/Rect_Down/Item{0}", i + 1));
+    enemy_parents_[i] = Child(Format("Rect_MapRoot/Rect_MapList/Rect_Up/Item{0}", i + 1));
+    own_slots_[i] = AllianceWarMemberItemScript::GetAllianceWarWarMemberItem(own_parents_[i]);
+    enemy_slots_[i] = AllianceWarMemberItemScript::GetAllianceWarWarMemberItem(enemy_parents_[i]);
+    own_slots_[i]->SetToggleGroup(slot_group_);
+    enemy_slots_[i]->SetToggleGroup(slot_group_);
+  }
+  log_list_->Init(0, Handle<Ref<Node>(int)>(&Screen_AllianceWarMap::LogRow));
+  log_list_->SetDraggable(false);
+  chat_list_->Init(0, Handle<Ref<Node>(int)>(&Screen_AllianceWarMap::ChatRow));
+  chat_list_->SetDraggable(false);
+  chat_strip_->GetNode().SetActive(Service<Preferences>().GetInt(kChatKey) == 0);
+  for (int i = 0; i < kTokens; ++i) {
+    const auto token =
+        AllianceWarMemberAttackItemScript::GetAllianceWarMemberAttackItem(Rect_Attack);
+    token->Hide();
+    tokens_.push_back(token);
+  }
+}
+
+void Screen_AllianceWarMap::OnData() {
+  const Param param = DataOrDefault<Param>();
+  m_ScreenId = param.ScreenId;
+  m_IsBattle = param.IsBattle;
+  Model().WarBackScreenId = m_ScreenId;
+  m_ReselectId = m_IsBattle && Model().CurAtkWarMemberInfo ? Model().CurAtkWarMemberInfo->Id : 0;
+  m_ScreenMoveCtl->SetScale(1);
+  m_ScreenMoveCtl->Point = {0, 0};
+  m_ScreenMoveCtl->UpdatePosition(false, false);
+  countdown_started_ = false;
+  UpdateData();
+}
+
+void Screen_AllianceWarMap::OnOpen() {
+  m_ScreenMoveCtl->OnOpen();
+  GlobalConstants::Instance().ScreenMoveCtl = m_ScreenMoveCtl.get();
+  AddListener();
+  Rect_MapRoot->SetActive(true);
+  Rect_View->SetActive(true);
+  WindowManager::HideAllWindow();
+  UIFaceManager::Hide();
+  OpenTipView();
+  UpdateView();
+}
+
+void Screen_AllianceWarMap::AddListener() {
+  Listen(ApplicationCMD::SCREEN_DOWN_EVENT, &Screen_AllianceWarMap::OnScreenDown);
+  Listen(ApplicationCMD::HOME_SCREEN_MOVE, &Screen_AllianceWarMap::OnScreenMove);
+  Listen(ApplicationCMD::CHAT_ROOM_ALLIANCE_GAIN_MESSAGE_LIST,
+         &Screen_AllianceWarMap::UpdateChatData);
+  Listen(ApplicationCMD::CHAT_ROOM_ALLIANCE_ADD_MESSAGE, &Screen_AllianceWarMap::UpdateChatData);
+  Listen(ApplicationCMD::AllianceWarUpdate, [this] {
+    UpdateData();
+    UpdateView();
+  });
+  Listen<WarMemberPtr>(ApplicationCMD::AllianceWarGridUpdate,
+                       &Screen_AllianceWarMap::OnWarGridUpdate);
+  Listen<CampType>(ApplicationCMD::AllianceWarDeleteWarGrid,
+                   &Screen_AllianceWarMap::OnWarDeleteWarGrid);
+  Listen<Payload>(ApplicationCMD::AllianceWarAttackTargetMovie,
+                  &Screen_AllianceWarMap::OnWarAttackTargetMovie);
+  Listen<Payload>(ApplicationCMD::AllianceWarLockTarget, &Screen_AllianceWarMap::OnAddWarLog);
+
+  OnClick(energy_button_, [this] {
+    TipManager::ShowCommonTip(Tr("alliance_war_energy_title"), Tr("alliance_war_energy_desc"),
+                              energy_button_->GetNode().WorldPosition() + Vec2{0.7F, -1.1F},
+                              kTipPivot, false);
+  });
+  for (const bool own : {true, false}) {
+    OnClick(own ? "Rect_View/Rect_Up/Rect_Contest/Item1/IconBg"
+                : "Rect_View/Rect_Up/Rect_Contest/Item2/IconBg",
+            [this, own] {
+              if (Model().WarCloseTip() || !m_AllianceWarInfo) return;
+              const WarButtleInfo& side =
+                  own ? m_AllianceWarInfo->MyWarButtleInfo : m_AllianceWarInfo->EnemyWarButtleInfo;
+              WindowManager::ShowWindow(WindowType::Window_AllianceInfo,
+                                        AllianceInfoParam{.AllianceId = side.AllianceId,
+                                                          .AllianceInfoType = AllianceInfoType::War,
+                                                          .Energy = side.Energy()});
+            });
+  }
+  const Ref<Node> partition =
+      Child("Rect_View/Rect_Up/Rect_Contest/Partition/GameButton_Partition");
+  OnClick(partition, [partition] {
+    TipManager::ShowCommonTip(Tr("alliance_war_tug_title"), Tr("alliance_war_tug_desc"),
+                              partition->WorldPosition() + Vec2{0, -1.3F}, kTipPivot, false);
+  });
+  OnClick("Rect_View/Rect_Up/Rect_Consume/Rect_Skill/GameButton_Skill", [this, partition] {
+    if (!m_AllianceWarInfo) return;
+    const auto skill = ConfSkill::Get(m_AllianceWarInfo->SkillId);
+    if (!skill) return;
+    TipManager::ShowCommonTip(Tr(skill->name), m_AllianceWarInfo->SkillDesc(),
+                              partition->WorldPosition() + Vec2{1, -1.7F}, kTipPivot, false);
+  });
+  OnClick("Rect_View/Rect_Up/Rect_Consume/Rect_Close/GameButton_Close",
+          &Screen_AllianceWarMap::OnCloseClick);
+  OnClick("Rect_View/Rect_Up/Rect_Setting/GameButton_Setting", &Screen_AllianceWarMap::OnSettings);
+  OnClick(chat_strip_, [] {
+    NewChatModel& chat = NewChatModel::Instance();
+    if (!chat.roomInfo) return;
+    chat.roomType = kAllianceChannel;
+    WindowManager::ShowWindow(WindowType::Window_Chat);
+    TipManager::HideErrorTip();
+  });
+  OnClick(GameButton_Find, &Screen_AllianceWarMap::OnFindClick);
+}
+
+void Screen_AllianceWarMap::OnBack() { OnCloseClick(); }
+
+void Screen_AllianceWarMap::OnClose() {
+  m_ScreenMoveCtl->OnClose();
+  stage_count_->Stop();
+  m_ScreenId = 0;
+  m_IsBattle = false;
+  my_slot_ = nullptr;
+  target_slot_ = nullptr;
+}
+
+void Screen_AllianceWarMap::OnDispose() {
+  m_ScreenMoveCtl->Dispose();
+  m_ScreenMoveCtl.reset();
+  GlobalConstants::Instance().ScreenMoveCtl = nullptr;
+}
+
+void Screen_AllianceWarMap::OnCloseClick() {
+  switch (m_ScreenId) {
+    case ScreenType::SELECT_GATE:
+    case ScreenType::SELECT_GATE_S2:
+    case ScreenType::SELECT_GATE_S3: JumpManager::Instance().EnterMapScreen(false); break;
+    case ScreenType::SCREEN_QUEST: JumpManager::Instance().EnterQuestScreen(false); break;
+    default: JumpManager::Instance().EnterHomeScreen(false, true);
+  }
+  TipManager::HideErrorTip();
+  if (Model().HasLeague()) {
+    WindowManager::ShowWindow(WindowType::Window_Alliance,
+                              AllianceMenuParam{AllianceMenuType::War});
+  }
+}
+
+void Screen_AllianceWarMap::OnSettings() {
+  const Vec2 at = Child("Rect_View/Rect_Up/Rect_Setting/GameButton_Setting")->WorldPosition();
+  TipManager::ShowAllianceWarMenuTips(
+      at, Handle([this] {
+        ToggleChat();
+        TipManager::HideAllianceWarTips();
+      }),
+      Handle([] {
+        TipManager::HideErrorTip();
+        TipManager::HideAllianceWarTips();
+        WindowManager::ShowWindow(WindowType::Window_AllianceWarDescription);
+      }),
+      Handle([] {
+        OpenTeamEditor(TeamType::AllianceBattleAtkTeam, true);
+        TipManager::HideAllianceWarTips();
+      }));
+}
+
+void Screen_AllianceWarMap::ToggleChat() {
+  Preferences& preferences = Service<Preferences>();
+  const int hidden = preferences.GetInt(kChatKey) == 0 ? 1 : 0;
+  preferences.SetInt(kChatKey, hidden);
+  chat_strip_->GetNode().SetActive(hidden == 0);
+}
+
+// ---- The state
+
+void Screen_AllianceWarMap::UpdateData() {
+  m_AllianceWarData = &Model().AllianceWarData();
+  m_AllianceWarInfo = &m_AllianceWarData->AllianceWarInfo;
+  UpdateLogData();
+  UpdateChatData();
+}
+
+void Screen_AllianceWarMap::UpdateView() {
+  Rect_AttackBg->SetActive(false);
+  Rect_TeamWarning->SetActive(false);
+  Rect_Spectator->SetActive(false);
+  Rect_CountDownTime->SetActive(false);
+  last_minute_->Stop();
+  Text_Energy->SetText(std::to_string(m_AllianceWarInfo->CurEnergy));
+  SetWarStage();
+  SetMyAllianceInfo();
+  SetEnemyAllianceInfo();
+  SetEnergyTime();
+  SetEndTime();
+}
+
+void Screen_AllianceWarMap::OpenTipView() {
+  const AllianceWarInfo* war = m_AllianceWarInfo;
+  if (!war || war->Spectator) return;
+  switch (war->WarStage) {
+    case Stage::BattleEnd: return TipManager::ShowErrorTip("alliance_war_finish_tips", 0, true);
+    case Stage::BattleBegan:
+      if (m_IsBattle) return;
+      return TipManager::ShowErrorTip(
+          war->IsEndTime() ? "alliance_war_finish_tips" : "alliance_war_attack_opponents_tips", 0,
+          true);
+    case Stage::BattleBefore:
+      if (!TeamHeroIsFull()) TipManager::ShowErrorTip("alliance_war_preparation_tips", 0, true);
+      return;
+    default: return;
+  }
+}
+
+bool Screen_AllianceWarMap::TeamHeroIsFull() const {
+  const auto team = EditTeamNewModel::Instance().GetDefTeamData(TeamType::AllianceBattleDefTeam);
+  return team && team->TeamHeroIsFull();
+}
+
+void Screen_AllianceWarMap::SetWarStage() {
+  const AllianceWarInfo& war = *m_AllianceWarInfo;
+  const Ref<Label> timer = stage_count_->GetNode().Require<Label>();
+  bool usable = false;
+  switch (war.WarStage) {
+    case Stage::BattleEnd:
+      stage_count_->Stop();
+      timer->SetText(Highlighted(ResultKey(war.WinStatus)));
+      stage_title_->SetText(ToUpper(Tr("alliance_war_finish_title")));
+      break;
+    case Stage::BattleBegan:
+      if (war.IsEndTime()) {
+        stage_count_->Stop();
+        timer->SetText(Highlighted("event_quest_processing_txt"));
+        stage_title_->SetText(ToUpper(Tr("alliance_war_finish_title")));
+      } else {
+        stage_count_->CountDownTo(war.EndTime, Handle(&Screen_AllianceWarMap::SetEndTime));
+        stage_title_->SetText(Tr("alliance_war_time_of_war_title"));
+        usable = !war.Spectator;
+      }
+      break;
+    case Stage::BattleBefore:
+      if (war.IsEndTime()) {
+        stage_count_->Stop();
+        timer->SetText(Highlighted("alliance_war_start_soon"));
+      } else {
+        stage_count_->CountDownTo(war.EndTime, Handle(&Screen_AllianceWarMap::SetEndTime));
+      }
+      stage_title_->SetText(Tr("alliance_war_preparation_title"));
+      usable = !war.Spectator;
+      break;
+    default: break;
+  }
+  const bool known = war.WarStage == Stage::BattleEnd || war.WarStage == Stage::BattleBegan ||
+                     war.WarStage == Stage::BattleBefore;
+  if (known) Rect_Spectator->SetActive(war.Spectator);
+  SetButtonUsable(GameButton_Find, usable);
+  SetGameButtonState();
+}
+
+void Screen_AllianceWarMap::SetGameButtonState() {
+  const AllianceWarInfo& war = *m_AllianceWarInfo;
+  if (war.Spectator || war.WarStage == Stage::BattleEnd) {
+    find_text_->SetText(Tr("alliance_war_btn_find_opponent"));
+  } else if (war.WarStage == Stage::BattleBefore) {
+    find_text_->SetText(Tr("alliance_war_btn_edit_def_team"));
+  } else if (war.WarStage == Stage::BattleBegan) {
+    const bool aiming = !war.IsEndTime() && target_slot_ && target_slot_->GetWarButtleInfo() &&
+                        target_slot_->GetWarButtleInfo()->CampType == CampType::Enemy;
+    find_text_->SetText(
+        Tr(aiming ? "raids_ready_fight_panel_btn_002" : "alliance_war_btn_find_opponent"));
+  }
+}
+
+void Screen_AllianceWarMap::SetEndTime() {
+  const AllianceWarInfo& war = *m_AllianceWarInfo;
+  if (war.WarStage == Stage::BattleBegan) {
+    if (war.IsEndTime()) {
+      stage_count_->Stop();
+      SetWarStage();
+      SetEnemyAllianceInfo();
+      return;
+    }
+    const int64_t left = war.EndTime - ServerNow();
+    const int seconds = static_cast<int>(left / 1000);
+    if (left >= 1 && seconds <= kCountdownSeconds && !countdown_started_) {
+      countdown_started_ = true;
+      Rect_CountDownTime->SetActive(true);
+      last_minute_->CountDown(seconds);
+    }
+  } else if (war.WarStage == Stage::BattleBefore && war.IsEndTime()) {
+    stage_count_->Stop();
+    SetWarStage();
+  }
+}
+
+void Screen_AllianceWarMap::SetEnergyTime() {
+  const AllianceWarInfo& war = *m_AllianceWarInfo;
+  const bool shown =
+      war.WarStage == Stage::BattleBegan && !war.IsEndTime() && war.NextCoverTime > ServerNow();
+  energy_time_->SetActive(shown);
+  if (shown) energy_count_->CountDownTo(war.NextCoverTime);
+}
+
+// ---- Slots
+
+void Screen_AllianceWarMap::SetMyAllianceInfo() { PlaceSide(true); }
+
+void Screen_AllianceWarMap::SetEnemyAllianceInfo() {
+  skill_icon_->SetSprite(m_AllianceWarInfo->SkillSprite());
+  PlaceSide(false);
+}
+
+void Screen_AllianceWarMap::PlaceSide(bool own) {
+  AllianceWarInfo& war = *m_AllianceWarInfo;
+  const auto& parents = own ? own_parents_ : enemy_parents_;
+  const Slots& slots = own ? own_slots_ : enemy_slots_;
+  Shown& shown = own ? own_shown_ : enemy_shown_;
+  for (const Ref<Node>& parent : parents) parent->SetActive(false);
+  if (own) Rect_TeamWarning->SetActive(false);
+  shown.clear();
+
+  const WarButtleInfo& mine = war.MyWarButtleInfo;
+  const WarButtleInfo& enemy = war.EnemyWarButtleInfo;
+  contest_->SetSides({mine.IconBgSprite(), mine.IconSprite(), mine.AllianceName(), mine.Point},
+                     {enemy.IconBgSprite(), enemy.IconSprite(), enemy.AllianceName(), enemy.Point});
+  if (!own && war.WarStage != Stage::BattleBegan && war.WarStage != Stage::BattleEnd) return;
+
+  const WarButtleInfo& side = own ? mine : enemy;
+  const std::vector<WarMemberPtr> members = side.GetWarMemberInfos();
+  std::map<int64_t, int> positions = AllianceWarInfo::GetAllianceWarPos(war.BattleUID, own);
+  // The saved slots hold only while they name these members, each in a slot of its own.
+  std::set<int> taken;
+  bool matches = positions.size() == members.size();
+  for (const WarMemberPtr& member : members) {
+    const auto found = positions.find(member->Id);
+    if (!matches || found == positions.end() || found->second < 1 || found->second > kSlots ||
+        !taken.insert(found->second).second) {
+      matches = false;
+      break;
+    }
+  }
+  if (!matches) {
+    positions.clear();
+    int next = 1;
+    for (const WarMemberPtr& member : members) positions[member->Id] = next++;
+    AllianceWarInfo::SetAllianceWarPos(war.BattleUID, positions, own);
+  }
+
+  for (const WarMemberPtr& member : members) {
+    const int number = positions.at(member->Id);
+    if (number < 1 || number > kSlots) continue;
+    const Slot& slot = slots[number - 1];
+    Action attack;
+    if (!own) attack = Handle([this, slot] { BeganAttack(slot); });
+    slot->SetData(number - 1, war, side, member,
+                  {this,
+                   [this](AllianceWarMemberItemScript& picked) {
+                     const Slot ref(&picked);
+                     ref->SetToggleState(WarTeamItemState::Select);
+                     LookPlayItem(ref);
+                   }},
+                  std::move(attack));
+    if (member->IsMySelf()) {
+      my_slot_ = slot;
+      ShowDefenceWarning(*member);
+    }
+    if (!own && member->Id == m_ReselectId) slot->SetToggleState(WarTeamItemState::Select);
+    shown[member->Id] = slot;
+    parents[number - 1]->SetActive(true);
+  }
+
+  // The member the player looked at may now stand in another slot, or be gone.
+  if (target_slot_ && target_slot_->GetWarButtleInfo() == &side) {
+    const auto found = shown.find(target_id_);
+    target_slot_ = found == shown.end() ? nullptr : found->second;
+    if (!target_slot_) target_id_ = 0;
+    SetGameButtonState();
+  }
+  if (!own && m_ReselectId > 0) {
+    if (const auto found = shown.find(m_ReselectId); found != shown.end())
+      LookPlayItem(found->second, false);
+    m_ReselectId = 0;
+  }
+}
+
+void Screen_AllianceWarMap::ShowDefenceWarning(const WarMemberInfo& member) {
+  if (!member.IsMySelf() || m_AllianceWarInfo->WarStage != Stage::BattleBefore) return;
+  Rect_TeamWarning->SetActive(!m_AllianceWarInfo->Spectator && !TeamHeroIsFull());
+}
+
+Screen_AllianceWarMap::Slot Screen_AllianceWarMap::FindShown(int64_t id, bool enemyFirst) const {
+  const Shown& first = enemyFirst ? enemy_shown_ : own_shown_;
+  const Shown& second = enemyFirst ? own_shown_ : enemy_shown_;
+  if (const auto found = first.find(id); found != first.end()) return found->second;
+  if (const auto found = second.find(id); found != second.end()) return found->second;
+  return nullptr;
+}
+
+void Screen_AllianceWarMap::OnWarGridUpdate(const WarMemberPtr& member) {
+  const Slot slot = FindShown(member->Id, false);
+  if (!slot) return;
+  slot->SetData(member);
+  if (member->IsMySelf()) {
+    my_slot_ = slot;
+    ShowDefenceWarning(*member);
+  }
+}
+
+void Screen_AllianceWarMap::OnWarDeleteWarGrid(CampType camp) {
+  if (camp == CampType::Enemy) SetEnemyAllianceInfo();
+  if (camp == CampType::Own) SetMyAllianceInfo();
+}
+
+// ---- Logs and chat
+
+void Screen_AllianceWarMap::UpdateLogData() {
+  latest_logs_ = m_AllianceWarInfo->AllianceWarLatestLogs();
+  log_list_->SetCount(static_cast<int>(latest_logs_.size()), false);
+  log_list_->Refresh();
+}
+
+Ref<Node> Screen_AllianceWarMap::LogRow(int index) {
+  if (index < 0 || index >= std::ssize(latest_logs_)) return nullptr;
+  const Ref<Node> row = log_list_->NewRow("Item");
+  row->Require<AllianceWarLogItemScript>()->SetData(
+      latest_logs_[index], Handle([] {
+        LogDebug("#dizi# OnContentClick");
+        WindowManager::ShowWindow(WindowType::Window_AllianceWarAttackInfo);
+      }));
+  return row;
+}
+
+void Screen_AllianceWarMap::UpdateChatData() {
+  chat_ = NewChatModel::Instance().allianceChatList;
+  UpdateChatView();
+}
+
+void Screen_AllianceWarMap::UpdateChatView() {
+  const bool any = !chat_.empty();
+  chat_content_->SetActive(any);
+  no_msg_->SetActive(!any);
+  if (!any) return;
+  chat_list_->SetCount(static_cast<int>(chat_.size()), false);
+  chat_list_->Refresh();
+  chat_list_->JumpTo(chat_list_->Count() - 1);
+  chat_list_->FinishSnap();
+}
+
+Ref<Node> Screen_AllianceWarMap::ChatRow(int index) {
+  if (index < 0 || index >= std::ssize(chat_)) return nullptr;
+  const Ref<Node> row = chat_list_->NewRow("Item");
+  row->Require<ChatListItemMain>()->SetItemData(chat_[index], index, true);
+  return row;
+}
+
+// ---- The camera
+
+void Screen_AllianceWarMap::SetScreenMove(bool value) { Rect_AttackBg->SetActive(!value); }
+
+void Screen_AllianceWarMap::SetMapScale(float value, bool play, float duration) {
+  if (!play) return m_ScreenMoveCtl->SetScale(value);
+  if (scale_tween_) scale_tween_->Kill();
+  const float from = m_ScreenMoveCtl->CurrentScale;
+  scale_tween_ =
+      Tween::Value(from, value, duration,
+                   Handle<void(float)>([this](float scale) { m_ScreenMoveCtl->SetScale(scale); }))
+          .OnComplete(Handle([this, value] {
+            if (m_ScreenMoveCtl) m_ScreenMoveCtl->SetScale(value);
+          }))
+          .EndWith(WhileOpen());
+}
+
+void Screen_AllianceWarMap::SetMapLocalMove(Vec2 pos, bool play, float duration, bool isInnerLimit,
+                                            Action onComplete) {
+  if (!play) {
+    if (onComplete) onComplete();
+    m_ScreenMoveCtl->Point = pos;
+    m_ScreenMoveCtl->UpdatePosition(false, false);
+    Rect_MapRoot->SetLocalPosition(m_ScreenMoveCtl->Point);
+    return;
+  }
+  if (move_tween_) move_tween_->Kill();
+  move_tween_ = TweenLocalPosition(Rect_MapRoot, pos, duration)
+                    .OnComplete(Handle([this, pos, isInnerLimit, onComplete] {
+                      if (onComplete) onComplete();
+                      m_ScreenMoveCtl->Point = pos;
+                      m_ScreenMoveCtl->UpdatePosition(false, isInnerLimit);
+                    }))
+                    .EndWith(WhileOpen());
+}
+
+void Screen_AllianceWarMap::RunCameraPath(const std::vector<Vec2>& points, float duration) {
+  const float scale = m_ScreenMoveCtl->CurrentScale;
+  std::vector<Vec2> path;
+  for (const Vec2 point : points) path.push_back(-(point * scale));
+  TweenPath(Rect_MapRoot, std::move(path), duration).SetEase(Ease::kLinear).EndWith(WhileOpen());
+}
+
+void Screen_AllianceWarMap::LookPlayItem(const Slot& slot, bool play) {
+  target_slot_ = slot;
+  target_id_ = slot->WarMemberInfo() ? slot->WarMemberInfo()->Id : 0;
+  looked_at_ = slot->GetNode().Parent()->LocalPosition();
+  SetMapLocalMove(GetMapPos(looked_at_) * kLookScale, play, kLookSeconds, false, nullptr);
+  SetMapScale(kLookScale, play, kLookSeconds);
+  SetGameButtonState();
+}
+
+void Screen_AllianceWarMap::LookPlayItem(const Slot& slot) {
+  SetScreenMove(false);
+  LookPlayItem(slot, true);
+  SetTimeout([this] { SetScreenMove(true); }, kLookBlockSeconds);
+}
+
+void Screen_AllianceWarMap::OnScreenDown() {
+  if (!target_slot_) return;
+  m_ScreenMoveCtl->IsCanMove = false;
+  SetMapLocalMove(GetMapPos(looked_at_) * kReleaseScale, true, kReleaseSeconds, true,
+                  Handle([this] { m_ScreenMoveCtl->IsCanMove = true; }));
+  SetMapScale(kReleaseScale, true, kReleaseSeconds);
+  target_slot_->SetToggleState(WarTeamItemState::None);
+  target_slot_ = nullptr;
+  SetGameButtonState();
+}
+
+void Screen_AllianceWarMap::OnScreenMove() {
+  if (!move_tween_ || !move_tween_->IsActive()) return;
+  m_ScreenMoveCtl->IsCanMove = true;
+  move_tween_->Kill();
+}
+
+// ---- Attacks
+
+WarBridges Screen_AllianceWarMap::Bridges() const {
+  return {bridge_ends_[0]->LocalPosition(), bridge_ends_[1]->LocalPosition(),
+          bridge_ends_[2]->LocalPosition(), bridge_ends_[3]->LocalPosition()};
+}
+
+Ref<AllianceWarMemberAttackItemScript> Screen_AllianceWarMap::GetWarMemberAttackItem() {
+  for (const auto& token : tokens_) {
+    if (!token->GetNode().IsActive()) return token;
+  }
+  const auto token = AllianceWarMemberAttackItemScript::GetAllianceWarMemberAttackItem(Rect_Attack);
+  token->Hide();
+  tokens_.push_back(token);
+  return token;
+}
+
+void Screen_AllianceWarMap::SetAttackItemLocalMove(const Slot& start, const Slot& end,
+                                                   float duration, Action callback) {
+  const auto token = GetWarMemberAttackItem();
+  const Vec2 from = start->GetNode().Parent()->LocalPosition();
+  const Vec2 to = end->GetNode().Parent()->LocalPosition();
+  if (start->GetWarButtleInfo()) token->SetData(*start->GetWarButtleInfo(), start->WarMemberInfo());
+  token->BeganAttack(from, WarBridgePath(from, to, Bridges()), duration, std::move(callback));
+}
+
+void Screen_AllianceWarMap::SetAttackTarget(const Slot& slot, Action callback) {
+  // Without a slot of one's own there is no way to run: go to the battle at once.
+  if (!my_slot_) {
+    if (callback) callback();
+    return;
+  }
+  SetScreenMove(false);
+  const float scale = m_ScreenMoveCtl->CurrentScale;
+  const Vec2 mine = my_slot_->GetNode().Parent()->LocalPosition();
+  SetMapLocalMove(GetMapPos(mine) * scale, false, 0, false, nullptr);
+  target_slot_ = slot;
+  m_ScreenMoveCtl->Point = GetMapPos(slot->GetNode().Parent()->LocalPosition()) * scale;
+  const float duration = WarMoveTime(my_slot_->Index(), slot->Index());
+  const Vec2 target = slot->GetNode().Parent()->LocalPosition();
+  RunCameraPath(WarBridgePath(mine, target, Bridges()), duration);
+  SetAttackItemLocalMove(my_slot_, slot, duration, Handle([this, callback] {
+                           SetScreenMove(true);
+                           if (callback) callback();
+                         }));
+}
+
+void Screen_AllianceWarMap::BeganAttack(const Slot& slot) {
+  const WarMemberPtr member = slot->WarMemberInfo();
+  const int64_t id = member ? member->Id : 0;
+  AllianceModel::CSLockTarget(id);
+  EditTeamParamAllianceWar param{
+      .playerId = id, .teamId = TeamType::AllianceBattleAtkTeam, .clearTeam = true};
+  param.OnSendFight = Handle<void(const TeamData&)>([member, id](const TeamData& team) {
+    Model().CurAtkWarMemberInfo = member;
+    AllianceModel::CSLeagueWarBattle(team.SwitchWarBattleData(), id,
+                                     BattleServerModel::Instance().GetGuid());
+  });
+  param.OnBeforeBattle = Handle([this, slot] {
+    WindowManager::HideWindow(WindowType::Window_EditTeamAllianceWar);
+    SetAttackTarget(slot, Action(Owner::Forever(), [] {
+                      ScreenManager::ShowScreen(
+                          ScreenType::BATTLE_SCREEN,
+                          ToolFuncs::HashMap("Data", 0, "battleType", BattleType::ALLIANCE_BATTLE));
+                    }));
+  });
+  param.OnCloseWindow = Handle([slot, id] {
+    if (slot) slot->HideFighting();
+    AllianceModel::CSReleaseLock(id);
+  });
+  WindowManager::ShowWindow(WindowType::Window_EditTeamAllianceWar, std::move(param));
+}
+
+void Screen_AllianceWarMap::OnFindClick() {
+  const AllianceWarInfo* war = m_AllianceWarInfo;
+  if (!war || war->Spectator) return;
+  if (war->WarStage == Stage::BattleBefore) {
+    return OpenTeamEditor(TeamType::AllianceBattleDefTeam, false);
+  }
+  if (war->WarStage != Stage::BattleBegan) return;
+  if (target_slot_ && target_slot_->GetWarButtleInfo() &&
+      target_slot_->GetWarButtleInfo()->CampType == CampType::Enemy) {
+    return BeganAttack(target_slot_);
+  }
+  std::vector<Slot> living;
+  for (const auto& [id, slot] : enemy_shown_) {
+    if (!slot->WarMemberInfo()->IsDeath() && id != target_id_) living.push_back(slot);
+  }
+  if (living.empty()) return;
+  std::random_device seed;
+  std::mt19937 pick(seed());
+  const Slot chosen = living[std::uniform_int_distribution<size_t>(0, living.size() - 1)(pick)];
+  chosen->SetToggleState(WarTeamItemState::Select);
+  m_ScreenMoveCtl->StopMove(true);
+  LookPlayItem(chosen);
+}
+
+void Screen_AllianceWarMap::OnWarAttackTargetMovie(const Payload& value) {
+  const auto* movie = value.If<msg::SCAttackTargetMovie>();
+  if (!movie) return;
+  const Slot attacker = FindShown(movie->getAttackerId(), true);
+  const Slot defender = FindShown(movie->getDefenderId(), true);
+  if (!attacker || !defender) return;
+  if (attacker->WarMemberInfo() && attacker->WarMemberInfo()->IsMySelf()) return;
+  if (attacker->GetWarButtleInfo() == defender->GetWarButtleInfo()) return;
+  SetAttackItemLocalMove(attacker, defender, WarMoveTime(attacker->Index(), defender->Index()),
+                         nullptr);
+}
+
+void Screen_AllianceWarMap::OnAddWarLog(const Payload& value) {
+  const auto* logs = value.If<msg::SCAddWarLog>();
+  if (!logs) return;
+  for (const msg::DWarLog& log : logs->getAddLogs()) {
+    if (log.getPoint() > 0) {
+      if (const Slot defender = FindShown(log.getDefenderId(), true)) {
+        SoundManager::Instance().PlaySound(kHitSound);
+        defender->ShowEffectExplosion();
+      }
+    }
+    const auto attacker = own_shown_.find(log.getAttackerId());
+    if (attacker != own_shown_.end() && attacker->second->WarMemberInfo()->IsMySelf()) {
+      TipManager::ShowErrorTip(Tr("alliance_war_get_point_txt", static_cast<int>(log.getPoint())),
+                               0, false);
+    }
+  }
+  UpdateLogData();
+}

@@ -1,0 +1,97 @@
+// The alliance war as a player meets it against the sandbox: opting in, the defence team, the locks
+// and their refusals, and the results.
+
+#include <gmock/gmock.h>
+
+#include "alliance/model/alliance_model.h"
+#include "alliance/war/model/alliance_war_data.h"
+#include "player/model/player_model.h"
+#include "protocol/league_war.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance_war.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+using AllianceWarFlow = PlayedGame;
+
+AllianceWarInfo& War() { return AllianceModel::Instance().AllianceWarInfo(); }
+
+void FoundWarAlliance(Driver& player) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account); });
+}
+
+void MoveTo(Driver& player, AllianceWarStage stage) {
+  player.Give([stage](sandbox::Player& account) {
+    sandbox::SetSampleWarStage(account, static_cast<int>(stage));
+  });
+}
+
+int64_t FirstEnemy() { return War().EnemyWarButtleInfo.GetWarMemberInfos().at(0)->Id; }
+
+void Join(Driver& player, bool join) {
+  AllianceModel::CSSetJoinWar(join);
+  player.WaitFor<msg::SCSetJoinWar>();
+}
+
+TEST_F(AllianceWarFlow, OptingInPutsThePlayerOnTheOwnSide) {
+  FoundWarAlliance(player);
+  EXPECT_EQ(War().WarStage, AllianceWarStage::MatchBefore);
+  EXPECT_EQ(War().EnemyWarButtleInfo.AllianceName(), "Ashen Crows");
+  Join(player, true);
+  EXPECT_TRUE(War().JoinWar);
+  EXPECT_TRUE(War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID()));
+  Join(player, false);
+  EXPECT_FALSE(War().JoinWar);
+  EXPECT_FALSE(War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID()));
+}
+
+TEST_F(AllianceWarFlow, LocksAreRefusedOutsideTheWarAndWithoutEnergy) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  AllianceModel::CSLockTarget(FirstEnemy());
+  EXPECT_FALSE(player.WaitFor<msg::SCLockTarget>().getResult());
+
+  MoveTo(player, AllianceWarStage::BattleBefore);
+  MoveTo(player, AllianceWarStage::BattleBegan);
+  EXPECT_EQ(War().CurEnergy, 3);
+  EXPECT_EQ(War().MaxEnergy(), 3);
+  const int64_t target = FirstEnemy();
+  AllianceModel::CSCanAttackTarget(target);
+  EXPECT_TRUE(player.WaitFor<msg::SCCanAttackTarget>().getResult());
+  AllianceModel::CSLockTarget(target);
+  EXPECT_TRUE(player.WaitFor<msg::SCLockTarget>().getResult());
+  const WarMemberPtr me = War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID());
+  EXPECT_EQ(me->Status, WarMemberInfo::kFacing);
+  EXPECT_EQ(me->TargetId, target);
+  AllianceModel::CSReleaseLock(target);
+  EXPECT_TRUE(player.WaitFor<msg::SCReleaseLock>().getResult());
+  EXPECT_EQ(me->Status, 0);
+
+  // Our own side cannot be attacked, and no energy means no lock.
+  AllianceModel::CSLockTarget(me->Id);
+  EXPECT_FALSE(player.WaitFor<msg::SCLockTarget>().getResult());
+  player.Give(
+      [](sandbox::Player& account) { account.State<msg::SCLeagueWarUpdate>("war").setEnergy(0); });
+  AllianceModel::CSLockTarget(target);
+  const msg::SCLockTarget refused = player.WaitFor<msg::SCLockTarget>();
+  EXPECT_FALSE(refused.getResult());
+  EXPECT_EQ(refused.getErrorCode(), 2);
+}
+
+TEST_F(AllianceWarFlow, TheEndBringsAResultThatPaysOnce) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  MoveTo(player, AllianceWarStage::BattleBegan);
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  EXPECT_EQ(War().WarStage, AllianceWarStage::BattleEnd);
+  const auto& results = AllianceModel::Instance().AllianceWarData().AllianceWarResultData;
+  ASSERT_EQ(results.AllianceWarResultInfos().size(), 2u);
+  EXPECT_EQ(results.AllianceWarResultInfos()[1].AllianceName(), "Ashen Crows");
+  AllianceModel::CSObtainCountReward();
+  EXPECT_TRUE(player.WaitFor<msg::SCObtainCountReward>().getResult());
+  AllianceModel::CSObtainCountReward();
+  EXPECT_FALSE(player.WaitFor<msg::SCObtainCountReward>().getResult());
+}
+
+}  // namespace

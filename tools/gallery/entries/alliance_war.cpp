@@ -1,0 +1,53 @@
+#include "sandbox/server/rules/alliance_war.h"
+
+#include "alliance/params.h"
+#include "alliance/war/model/war_types.h"
+#include "sandbox/server/player.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+using W = WindowType;
+
+// The player's alliance fights a war, which the player has joined, in that stage.
+GalleryEntry::Steps WarIn(AllianceWarStage stage) {
+  return [stage](Driver& player) {
+    player.Give([stage](sandbox::Player& account) {
+      sandbox::FoundSampleWarAlliance(account, true);
+      if (stage != AllianceWarStage::MatchBefore)
+        sandbox::SetSampleWarStage(account, static_cast<int>(stage));
+    });
+  };
+}
+
+GalleryEntry::Steps OpenWarTab() {
+  return [](Driver& player) {
+    player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
+  };
+}
+
+}  // namespace
+
+void AddAllianceWarEntries(Gallery& gallery) {
+  gallery.Window(W::Window_Alliance, OpenWarTab())
+      .Given(WarIn(AllianceWarStage::MatchBefore))
+      .Variant("war");
+  gallery.Window(W::Window_Alliance, OpenWarTab())
+      .Given(WarIn(AllianceWarStage::BattleBefore))
+      .Variant("war-preparation");
+  gallery.Window(W::Window_Alliance, OpenWarTab())
+      .Given(WarIn(AllianceWarStage::BattleEnd))
+      .Variant("war-over");
+  const auto openMap = [](Driver& player) {
+    player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  };
+  gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
+      .Given(WarIn(AllianceWarStage::BattleBefore));
+  gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
+      .Given(WarIn(AllianceWarStage::BattleBegan))
+      .Variant("war-time");
+  gallery.Other("tip-alliance-war-menu",
+                [](Driver&) { TipManager::ShowAllianceWarMenuTips({0, 0}, {}, {}, {}); });
+}
