@@ -10,6 +10,7 @@
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
 #include "ui/framework/window_registry.h"
+#include "util/time_helper.h"
 
 namespace {
 
@@ -393,11 +394,16 @@ void Register() {
                        W::Window_TavernEventGift, W::Window_RadodivEventGift})
     BindWindow<Window_ElementGift>(id, id);
 
+  Expose("GiftWindows.IsGiftWindow", [](int id) { return static_cast<bool>(Find(id)); });
   Expose("GiftWindows.Show", &Show);
   Expose("GiftWindows.ShowKind", &ShowKind);
   Expose("GiftWindows.HeldKinds", &HeldKinds);
   Expose("GiftWindows.SecondsLeft", &SecondsLeft);
   Expose("GiftWindows.IconOf", &IconOf);
+  Expose("GiftWindows.TimeLeftText", [](int kind) {
+    const int left = SecondsLeft(kind);
+    return left >= 0 ? TimeHelper::ToTimeText4(left) : std::string();
+  });
 }
 
 }  // namespace gift_windows
