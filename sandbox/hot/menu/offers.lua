@@ -9,6 +9,7 @@ local REFRESH_SECONDS = 1
 function offers.Build(view)
   local list = view:Child("OfferColumn")
   local kinds = {}
+  local known = {}
   list:InitList("Item", function(row, index)
     local kind = kinds[index + 1]
     row:SetName("Offer_" .. kind)
@@ -27,10 +28,15 @@ function offers.Build(view)
     refresh()
     view:Delay(REFRESH_SECONDS, tick)
   end
-  -- New offers queue their pop-ups; they show once the player is idle at home.
+  -- A kind that comes has queued its pop-up, which shows once the player is idle at home.
   view:Listen("ApplicationCMD_MAIN_UI_GIFT_UPDATE", function()
     refresh()
-    MessageQueueManager.CheckMessageQueue()
+    local new = false
+    for _, kind in ipairs(kinds) do
+      new = new or not known[kind]
+      known[kind] = true
+    end
+    if new then MessageQueueManager.CheckMessageQueue() end
   end)
   tick()
   return refresh

@@ -331,7 +331,7 @@ void GiftOfferWindow::OnOpen() {
   Tick();
 }
 
-void GiftOfferWindow::Choose() {
+void GiftOfferWindow::Choose(bool keep_tab) {
   const GiftModel& model = GiftModel::Instance();
   switch (desc_.source) {
     case Desc::Source::kKind:
@@ -360,7 +360,7 @@ void GiftOfferWindow::Choose() {
         views_[1].offer = list_.empty() ? GiftOffer() : list_.back();
         if (!list_.empty()) list_.pop_back();
       }
-      ChooseTab();
+      ChooseTab(keep_tab);
       break;
     }
     case Desc::Source::kSlots: {
@@ -381,12 +381,13 @@ void GiftOfferWindow::Choose() {
   }
 }
 
-// A tab chosen before stays chosen while it has an offer; else the last that has stock.
-void GiftOfferWindow::ChooseTab() {
+// At an opening a tab chosen before stays chosen while it has stock, else the last that has stock
+// is shown; after a change of the offers the chosen tab stays.
+void GiftOfferWindow::ChooseTab(bool keep_tab) {
   Shown().offer.Clear();
   current_page_ = std::min(current_page_, GiftCount());
   if (current_page_ >= 1) Shown().offer = list_.at(current_page_ - 1);
-  if (!Shown().offer.IsHeld() || Shown().offer.SoldOut()) {
+  if (!Shown().offer.IsHeld() || (Shown().offer.SoldOut() && !keep_tab)) {
     for (int i = GiftCount() - 1; i >= 0; --i) {
       if (!Shown().offer.IsHeld() || !list_.at(i).SoldOut()) {
         Shown().offer = list_.at(i);
@@ -464,7 +465,7 @@ void GiftOfferWindow::OnGiftUpdate() {
   if (desc_.source == Desc::Source::kParamSn) {
     Shown().offer.Reread();
   } else {
-    Choose();
+    Choose(/*keep_tab=*/true);
   }
   Draw();
   Tick();

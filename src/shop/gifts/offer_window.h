@@ -120,8 +120,8 @@ class GiftOfferWindow : public UIWindow {
   void OnClose() override;
 
  private:
-  void Choose();
-  void ChooseTab();
+  void Choose(bool keep_tab = false);
+  void ChooseTab(bool keep_tab);
   void AnnounceTabs();
   void Draw();
   void Tick();
