@@ -4,6 +4,7 @@
 
 #include "assets/icons/icon_dictionaries.h"
 #include "common/gem_dialogs.h"
+#include "config/tables/conf_hero.h"
 #include "config/tables/conf_sell.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
@@ -15,6 +16,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
+#include "heroes/ui/hero_display.h"
 #include "items/ui/award_item.h"
 #include "net/net.h"
 #include "platform/analytics/data_collection_manager.h"
@@ -104,6 +106,8 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   optional("VoucherPayItem/GameButton_VoucherBuy/LayoutGroup/Text_VoucherPrice", voucher_price);
   optional("VoucherPayItem", voucher_row);
   hot = root->Find("hot_sale");
+  hero_anchor = root->Find("HeroBodyMask/GPos/HeroBodyPos");
+  optional("HeroBodyMask/GPos/HeroBodyPos/Image_Body", hero);
   for (int g = 0; g < 3; ++g) {
     groups[g] = root->Find(Format("Rect_Reward/Group{0}", g + 1));
     if (!groups[g]) continue;
@@ -134,7 +138,27 @@ void OfferView::Empty() const {
   }
 }
 
-void OfferView::Draw(const Desc& look, bool gems_price) const {
+void OfferView::DrawHero(Owner owner) {
+  if (!hero) return;
+  const auto row =
+      offer.sell && offer.sell->bgHumanId > 0 ? ConfHero::Get(offer.sell->bgHumanId) : nullptr;
+  hero_anchor->SetActive(static_cast<bool>(row));
+  if (!row) return ReleaseHero();
+  const ConfSell& sell = *offer.sell;
+  if (sell.bgHumanScaleX != 0 && sell.bgHumanScaleY != 0)
+    hero_anchor->SetScale({sell.bgHumanScaleX, sell.bgHumanScaleY});
+  if (sell.bgHumanPosX != 0 || sell.bgHumanPosY != 0)
+    hero_anchor->SetPosition({sell.bgHumanPosX, sell.bgHumanPosY});
+  // A redraw of the same hero keeps its body: a second load would place a second one.
+  if (std::exchange(hero_shown, row->sn) == row->sn) return;
+  hero->SetData(row, {std::move(owner), [figure = hero] { figure->SetSkeletonFreeze(false); }});
+}
+
+void OfferView::ReleaseHero() {
+  if (hero && std::exchange(hero_shown, 0) != 0) hero->DestroySkeleton();
+}
+
+void OfferView::Draw(const Desc& look, bool gems_price) {
   if (!offer.IsHeld()) return Empty();
   const ConfSell& sell = *offer.sell;
   title->SetText(Tr(sell.name));
@@ -434,6 +458,7 @@ void GiftOfferWindow::Draw() {
   for (size_t i = 0; i < views_.size(); ++i) {
     const bool bottom = desc_.source == Desc::Source::kTiers && i == 1;
     views_[i].Draw(desc_, bottom);
+    views_[i].DrawHero(WhileOpen());
   }
   if (desc_.source != Desc::Source::kFirstPay || !Shown().offer.IsHeld()) return;
   // Before the first payment the button leads to the shop; afterwards it claims.
@@ -539,6 +564,7 @@ void GiftOfferWindow::Report(int click_close, int click_buy) const {
 
 void GiftOfferWindow::OnClose() {
   Report(/*click_close=*/1, 0);
+  for (OfferView& view : views_) view.ReleaseHero();
   for (const Desc::PopUp& pop_up : desc_.pop_ups) {
     if (pop_up.kind == 0 || pop_up.kind == Kind())
       MessageQueueManager::Instance().RemoveMessage(pop_up.type);

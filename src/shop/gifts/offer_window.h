@@ -14,6 +14,7 @@
 #include "ui/framework/ui_window.h"
 
 class GameButton;
+class HeroDisplayHandlePool;
 class Image;
 class Label;
 class UILayoutResize;
@@ -77,7 +78,10 @@ struct OfferWindowDesc {
 // The parts that show one offer, under a holder of the window's template.
 struct OfferView {
   void Bind(const ViewBase& view, const std::string& holder);
-  void Draw(const OfferWindowDesc& desc, bool gems_price) const;
+  void Draw(const OfferWindowDesc& desc, bool gems_price);
+  // The hero that the offer shows off, placed and scaled as its row says.
+  void DrawHero(Owner owner);
+  void ReleaseHero();
   void DrawTime(const OfferWindowDesc& desc) const;
   void DrawVouchers() const;
   void Empty() const;
@@ -93,6 +97,9 @@ struct OfferView {
   Ref<Node> groups[3];
   Ref<Label> gem_texts[2];
   Ref<Node> items[3], item[3];
+  Ref<Node> hero_anchor;
+  Ref<HeroDisplayHandlePool> hero;
+  int hero_shown = 0;
   GiftOffer offer;
 };
 
