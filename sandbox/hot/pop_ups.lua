@@ -4,7 +4,8 @@ local presenter = {}
 Hot_Project.HotMessageQueueManager = presenter
 
 -- By pop-up type: the id of its window, which gets the pop-up's first datum, or else a function that
--- gets all of its data.
+-- gets all of its data. A gift offer window takes its data from the client, which opens it only while
+-- an offer of its kind is held.
 local POP_UPS = {
   [400] = function(notice) AllianceNotificationModel.ShowAllianceTwiceNotarize(notice) end, -- AllianceJoin
   [5] = 2305, -- BuyGemSuccess
@@ -97,6 +98,9 @@ end
 function presenter.MessageTip(kind)
   local pop_up = available[kind]
   if not pop_up then return false end
+  if type(pop_up) ~= "function" and GiftWindows.IsGiftWindow(pop_up) then
+    return GiftWindows.Show(pop_up)
+  end
   local data = MessageQueueManager.GetMsgDataDict()[kind] or {}
   if type(pop_up) == "function" then
     pop_up(table.unpack(data))
@@ -104,4 +108,22 @@ function presenter.MessageTip(kind)
     WindowManager.ShowWindow(pop_up, data[1])
   end
   return true
+end
+
+-- The offers whose kind the client leaves to this layer, by kind: their pop-up types.
+local GIFT_POP_UPS = {
+  [1203] = 57, -- S3ChallengeGift
+  [1206] = 59, -- ArtifactChallengeGift
+  [1207] = 1081, -- S4ChallengeGift
+  [1208] = 1082, -- MysteriousGift
+  [1211] = 1084, -- S5ChallengeGift
+  [1501] = 210, -- BattlePassGift
+}
+
+local gift_model = {}
+Hot_Project.HotGiftModel = gift_model
+
+function gift_model.CheckAddMessageTip(kind, sn)
+  local pop_up = GIFT_POP_UPS[kind]
+  if pop_up then MessageQueueManager.AddMessage(pop_up, false) end
 end

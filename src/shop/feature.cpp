@@ -3,6 +3,7 @@
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "shop/gifts/gift_windows.h"
 #include "shop/model/custom_gift_model.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
@@ -74,6 +75,8 @@ void RegisterShop() {
   BindWindow<Window_VoucherPayScript>(WindowType::Window_VoucherPay);
   BindWindow<Window_VoucherGetWayScript>(WindowType::Window_VoucherGetWay);
 
+  gift_windows::Register();
+
   MessageManger::Add<SCRechargeHandler>();
   MessageManger::Add<SCRechargeExtHandler>();
   MessageManger::Add<SCShopHandler>();
@@ -95,6 +98,12 @@ void RegisterShop() {
     return activity && activity->IsOpen();
   });
   Expose("SevenDayGiftModel.CanSign", &SevenDayGiftModel::CanSign);
+  Expose("GiftModel.GetGift", [](int sn) { return GiftModel::Instance().GetGift(sn); });
+  Expose("GiftModel.GetGiftInfoList",
+         [](int kind) { return GiftModel::Instance().GetGiftInfoList(kind); });
+  Expose("GiftModel.alreadyFirstPay", [] { return GiftModel::Instance().alreadyFirstPay; });
+  Expose("GiftModel.SetMainUILeftGiftCount",
+         [](int count) { GiftModel::Instance().MainUILeftGiftCount = count; });
   Expose("GiftModel.GetGiftByTypeValue", &GiftModel::GetGiftByTypeValue);
   Expose("GiftModel.GetGiftDrop", &GiftModel::GetGiftDrop);
   Expose("GiftModel.GetLeftGift", &GiftModel::GetLeftGift);

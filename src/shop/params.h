@@ -70,3 +70,9 @@ struct GetAwardParam {
 struct BuyGiftBagParam {
   std::shared_ptr<const ::DiamondGiftBagInfo> DiamondGiftBagInfo;
 };
+
+// The offer that a gift offer window opens on: a sale number of the Sell table, of the held offers
+// and of the store's packages at once.
+struct GiftOfferParam {
+  int giftId = 0;
+};

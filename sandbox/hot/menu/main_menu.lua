@@ -1,6 +1,7 @@
 -- The view on the face layer, over the home city and the maps.
 
 local buttons = require("menu.buttons")
+local offers = require("menu.offers")
 local status = require("menu.status")
 
 local MainMenu = {}
@@ -12,7 +13,7 @@ local LONGEST_FLIGHT_SECONDS = 3
 -- Where each part goes to be out of sight.
 local AWAY = {
   Top = { x = 0, y = 420 }, Bottom = { x = 0, y = -320 },
-  Left = { x = -240, y = 0 }, Right = { x = 240, y = 0 },
+  Left = { x = -240, y = 0 }, Right = { x = 240, y = 0 }, Offers = { x = 240, y = 0 },
 }
 
 function MainMenu:Show(parent)
@@ -25,6 +26,7 @@ end
 function MainMenu:OnInit()
   status.Bind(self.view)
   self.refresh_buttons = buttons.Build(self.view)
+  self.refresh_offers = offers.Build(self.view)
 
   local function On(event, method)
     self.view:Listen("ApplicationCMD_" .. event, function(value) method(self, value) end)
@@ -45,6 +47,7 @@ end
 
 function MainMenu:Refresh()
   self.refresh_buttons()
+  self.refresh_offers()
   self:RefreshStatus()
 end
 

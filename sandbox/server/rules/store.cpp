@@ -42,13 +42,16 @@ msg::DGiftInfo* HeldGift(Player& player, int sn) {
   return nullptr;
 }
 
-// A gift that the player holds and has not bought up; other packages need none.
+// A gift that the player holds, has not bought up and that has not ended; other packages need
+// none.
 bool CanBuyGift(Player& player, int sn) {
   const auto package = ConfRechargePackage::Get(sn);
   if (!package || (package->type != 3 && package->type != 4 && package->type != 6)) return true;
   const auto row = ConfSell::Get(sn);
   const msg::DGiftInfo* gift = HeldGift(player, sn);
-  return !row || (gift && gift->getBuyedAmount() < row->limitNum);
+  const bool running =
+      gift && (gift->getDispearTime() == 0 || gift->getDispearTime() > player.Now());
+  return !row || (running && gift->getBuyedAmount() < row->limitNum);
 }
 
 bool CanBuyCustom(Player& player, const ConfRechargePackage& package);

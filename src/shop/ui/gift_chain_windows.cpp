@@ -17,6 +17,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/shop.pb.h"
+#include "shop/gifts/gift_windows.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_model.h"
 #include "shop/model/shop_net_manager.h"
@@ -42,9 +43,14 @@ void Tint(const Ref<Image>& image, std::string_view html) {
   if (image) image->SetTint(TextUtil::GetColorFromHtml(html));
 }
 
+// Leaving the shop offers the element gift, when one is held.
 void OpenGemShop() {
   WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
-  WindowManager::ShowWindow(WindowType::Window_Shop, ShopParam{OpenShopType::Gems});
+  WindowManager::ShowWindow(
+      WindowType::Window_Shop,
+      ShopParam{.OpenShopType = OpenShopType::Gems,
+                .CloseCallBack = {Owner::Forever(),
+                                  [] { gift_windows::Show(WindowType::Window_ElementGift); }}});
 }
 
 void GemNotEnoughTip() {

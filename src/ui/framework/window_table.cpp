@@ -160,7 +160,7 @@ constexpr WindowRow kWindows[] = {
   {W::Window_ValhollGift2, "Window_Gift/Window_ValhollGift2", 2, kModal},
   {W::Window_S2ChallengeGift, "Window_Gift/Window_S2ChallengeGift", 2, kModal},
   {W::Window_ChallengeGift, "Window_Gift/Window_ChallengeGift", 2, kModal},
-  {W::Window_ResourcesGift, "Window_Gift/Window_VipGift", 2, kModal},
+  {W::Window_ResourcesGift, "Window_Gift/Window_ResourcesGift", 2, kModal},
   {W::Window_MilitaryExpGift, "Window_Gift/Window_MilitaryExpGift", 2, kModal},
   {W::Window_OptionalGift, "Window_Gift/Window_OptionalGift", 2, kModal},
   {W::Window_ArtifactGift, "Window_Gift/Window_ArtifactGift", 2, kModal},

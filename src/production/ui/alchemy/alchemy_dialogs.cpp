@@ -27,6 +27,7 @@
 #include "production/ui/alchemy/alchemy_material_item.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "shop/gifts/gift_windows.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -64,8 +65,10 @@ void ExplainShortMaterials() {
           .OpenType = OpenTwiceNotarizeType::OneOK});
 }
 
-// TODO(shop): once the shop closes, offer the element gift (Window_ElementGift)
-void OfferGems() { ShowNotEnoughGems(); }
+// Once the shop closes, the element gift is offered, when one is held.
+void OfferGems() {
+  ShowNotEnoughGems({Owner::Forever(), [] { gift_windows::Show(WindowType::Window_ElementGift); }});
+}
 
 }  // namespace
 

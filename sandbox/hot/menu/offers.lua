@@ -1,0 +1,45 @@
+-- The offer column of the main menu: one entry for each kind of gift offer that the player holds,
+-- with the time that its soonest offer has left. A tap opens the kind's window.
+
+local offers = {}
+
+local REFRESH_SECONDS = 1
+
+-- Makes the column, and gives a function that brings it up to date.
+function offers.Build(view)
+  local list = view:Child("OfferColumn")
+  local kinds = {}
+  local known = {}
+  list:InitList("Item", function(row, index)
+    local kind = kinds[index + 1]
+    row:SetName("Offer_" .. kind)
+    local icon = GiftWindows.IconOf(kind)
+    if icon ~= "" then view:SetIcon(row:Child("Image_Icon"), "MainUI", icon) end
+    row:Child("Text_Time"):SetText(GiftWindows.TimeLeftText(kind))
+    view:OnClick(row, function() GiftWindows.ShowKind(kind) end)
+  end)
+
+  local function refresh()
+    kinds = GiftWindows.HeldKinds()
+    GiftModel.SetMainUILeftGiftCount(#kinds)
+    list:SetCount(#kinds, false)
+  end
+  local function tick()
+    refresh()
+    view:Delay(REFRESH_SECONDS, tick)
+  end
+  -- A kind that comes has queued its pop-up, which shows once the player is idle at home.
+  view:Listen("ApplicationCMD_MAIN_UI_GIFT_UPDATE", function()
+    refresh()
+    local new = false
+    for _, kind in ipairs(kinds) do
+      new = new or not known[kind]
+      known[kind] = true
+    end
+    if new then MessageQueueManager.CheckMessageQueue() end
+  end)
+  tick()
+  return refresh
+end
+
+return offers

@@ -1,0 +1,34 @@
+#include "shop/gifts/gift_offer.h"
+
+#include <cmath>
+
+#include "config/tables/conf_sell.h"
+#include "engine/base/numeric.h"
+#include "player/model/player_info_model.h"
+#include "shop/model/gift_model.h"
+#include "shop/model/shop_model.h"
+
+GiftOffer GiftOffer::Read(int sn) {
+  GiftOffer offer;
+  offer.sell = ConfSell::Get(sn);
+  if (!offer.sell) return offer;
+  offer.info = GiftModel::Instance().GetGift(sn);
+  offer.package = ShopModel::Instance().GetShopGemsItem(sn);
+  return offer;
+}
+
+int GiftOffer::Sn() const {
+  if (sell) return sell->sn;
+  return info ? info->getSn() : 0;
+}
+
+int GiftOffer::Stock() const { return IsHeld() ? sell->limitNum - info->getBuyedAmount() : 0; }
+
+int GiftOffer::SecondsLeft(Rounding rounding) const {
+  if (!info) return -1;
+  const int64_t now = PlayerInfoModel::Instance().CurrentTimestamp();
+  if (rounding == Rounding::kWhole) return SaturateCast<int>(info->getDispearTime() / 1000 - now);
+  const double left =
+      static_cast<double>(info->getDispearTime()) * 0.001 - static_cast<double>(now);
+  return SaturateCast<int>(std::trunc(left));
+}

@@ -1,0 +1,409 @@
+// Every gift offer window is a name over the one frame, set apart by its descriptor.
+#include "shop/gifts/gift_windows.h"
+
+#include <algorithm>
+#include <map>
+
+#include "config/tables/conf_sell.h"
+#include "hotupdate/expose.h"
+#include "shop/gifts/offer_window.h"
+#include "shop/model/gift_model.h"
+#include "shop/model/gift_type.h"
+#include "ui/framework/window_registry.h"
+#include "util/time_helper.h"
+
+namespace {
+
+using D = OfferWindowDesc;
+using S = D::Source;
+using W = WindowType;
+using R = D::Rewards;
+using T = MessageQueueType;
+
+constexpr int K(GiftType kind) { return static_cast<int>(kind); }
+constexpr int P(T type) { return static_cast<int>(type); }
+
+// The fields that each family shares.
+D PopUpOffer(int id, GiftType kind) {
+  return {.id = id, .source = S::kKind, .kind = K(kind), .side = D::Side::kPopUp};
+}
+D ShowcaseOffer(int id, GiftType kind, S source = S::kParamSn) {
+  return {.id = id,
+          .source = source,
+          .kind = K(kind),
+          .side = D::Side::kShowcase,
+          .closing = D::Closing::kRemember,
+          .grey_sold_out = false,
+          .pay_report = true};
+}
+D Paged(int id, GiftType kind, T pop_up, int pages) {
+  return {.id = id,
+          .source = S::kPaged,
+          .kind = K(kind),
+          .pop_ups = {{0, P(pop_up)}},
+          .pages = pages,
+          .announce_upto = pages - 1,
+          .rewards = R::kGroups};
+}
+D Challenge(int id, GiftType kind) {
+  D desc = Paged(id, kind, T::ChallengeGift, 4);
+  desc.pop_ups = {{K(GiftType::ChallengeGift), P(T::ChallengeGift)},
+                  {K(GiftType::TavernChallengeGift), P(T::TavernChallengeGift)},
+                  {K(GiftType::ArtifactChallengeGift), P(T::ArtifactChallengeGift)}};
+  return desc;
+}
+D Side(int id, GiftType kind, int slots, S source = S::kSlots) {
+  D desc = PopUpOffer(id, kind);
+  desc.source = source;
+  desc.pages = slots;
+  desc.rewards = R::kTokens;
+  return desc;
+}
+D Tower(int id, GiftType kind, T pop_up) {
+  D desc = Paged(id, kind, pop_up, 5);
+  desc.source = S::kTiers;
+  desc.announce_upto = 4;
+  return desc;
+}
+template <class F>
+D With(D desc, F change) {
+  change(desc);
+  return desc;
+}
+
+const std::vector<D>& Descriptors() {
+  static const std::vector<D> all = [] {
+    std::vector<D> list = {
+        With(ShowcaseOffer(W::Window_NewbieGift, GiftType::NewbieGift, S::kKind),
+             [](D& d) { d.rewards = R::kTokens; }),
+        With(ShowcaseOffer(W::Window_Diamond1Gift, GiftType::Diamond1Gift),
+             [](D& d) {
+               d.vouchers = true;
+               d.grey_sold_out = true;
+             }),
+        ShowcaseOffer(W::Window_Diamond2Gift, GiftType::Diamond2Gift),
+        ShowcaseOffer(W::Window_Diamond3Gift, GiftType::Diamond3Gift),
+        With(ShowcaseOffer(W::Window_Diamond4Gift, GiftType::Diamond4Gift),
+             [](D& d) {
+               d.rewards = R::kTokens;
+               d.frame_icons = IconType::Gift;
+             }),
+        ShowcaseOffer(W::Window_TokenGift, GiftType::TokenGift),
+        ShowcaseOffer(W::Window_HeroAscendedGift, GiftType::HeroAscendedGift),
+        With(ShowcaseOffer(W::Window_CollectionGift, GiftType::CollectionGift, S::kSlots),
+             [](D& d) {
+               d.pages = 3;
+               d.rewards = R::kTokens;
+             }),
+        PopUpOffer(W::Window_MopItemGift, GiftType::MopItemGift),
+        ShowcaseOffer(W::Window_HeroTrainGift, GiftType::HeroTrainGift),
+        ShowcaseOffer(W::Window_HeroGift, GiftType::HeroGift),
+        With(ShowcaseOffer(W::Window_NewYearsGift, GiftType::NewYearsGift, S::kSlots),
+             [](D& d) {
+               d.pages = 5;
+               d.rewards = R::kTokens;
+               d.vouchers = true;
+               d.grey_sold_out = true;
+             }),
+        PopUpOffer(W::Window_TalentGift, GiftType::TalentGift),
+        With(PopUpOffer(W::Window_ElementGift, GiftType::ElementGift),
+             [](D& d) { d.source = S::kDataKind; }),
+        Side(W::Window_SpringFestivalGift, GiftType::SpringFestivalGift, 3, S::kSlots),
+        Side(W::Window_BlackFridayGift, GiftType::BlackFridayGift, 3, S::kSlots),
+        ShowcaseOffer(W::Window_MonthlyGift, GiftType::MonthlyGift, S::kKind),
+        With(ShowcaseOffer(W::Window_DuplexGift, GiftType::DuplexGift, S::kSlots),
+             [](D& d) {
+               d.pages = 2;
+               d.rewards = R::kTokens;
+             }),
+        With(PopUpOffer(W::Window_CarnivalGift, GiftType::CarnivalGift),
+             [](D& d) { d.rewards = R::kTokens; }),
+        PopUpOffer(W::Window_ValhollGift1, GiftType::ValhollGift1),
+        PopUpOffer(W::Window_ValhollGift2, GiftType::ValhollGift2),
+        With(Paged(W::Window_S2ChallengeGift, GiftType::S2ChallengeGift, T::S2ChallengeGift, 5),
+             [](D& d) {
+               d.rewards = R::kGroupsNoCells;
+               d.tabs.without_offer = "Ui_Sell_frame_114";
+               d.tabs.with_offer = "Ui_Sell_frame_115";
+             }),
+        Paged(W::Window_S3ChallengeGift, GiftType::S3ChallengeGift, T::S3ChallengeGift, 4),
+        With(Paged(W::Window_S4ChallengeGift, GiftType::S4ChallengeGift, T::S4ChallengeGift, 4),
+             [](D& d) { d.tabs = {"Ui_Sell_frame_227", "Ui_Sell_frame_226", true, ""}; }),
+        With(Paged(W::Window_S5ChallengeGift, GiftType::S5ChallengeGift, T::S5ChallengeGift, 4),
+             [](D& d) { d.tabs = {"Ui_Sell_frame_198", "Ui_Sell_frame_197", true, "#0B1022"}; }),
+        Challenge(W::Window_ChallengeGift, GiftType::ChallengeGift),
+        Challenge(W::Window_TavernChallengeGift, GiftType::TavernChallengeGift),
+        Challenge(W::Window_ArtifactChallengeGift, GiftType::ArtifactChallengeGift),
+        With(PopUpOffer(W::Window_ResourcesGift, GiftType::ResourcesGift),
+             [](D& d) {
+               d.rewards = R::kTokens;
+               d.vouchers = true;
+             }),
+        ShowcaseOffer(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
+        With(ShowcaseOffer(W::Window_OptionalGift, GiftType::OptionalGift, S::kPaged),
+             [](D& d) {
+               d.pages = 3;
+               d.announce_upto = 0;
+               d.vouchers = true;
+               d.grey_sold_out = true;
+               d.rewards = R::kTokens;
+               d.buy_guide = 1080002;
+             }),
+        PopUpOffer(W::Window_ArtifactGift, GiftType::ArtifactGift),
+        ShowcaseOffer(W::Window_FantasticOpening, GiftType::FantasticOpening),
+        With(PopUpOffer(W::Window_FirstPayGift, GiftType::FirstPay),
+             [](D& d) {
+               d.source = S::kFirstPay;
+               d.pop_ups = {{0, P(T::FirstPayGift)}};
+               d.rewards = R::kTokens;
+             }),
+        With(ShowcaseOffer(W::Window_OneYearGift, GiftType::OneYearGift, S::kSlots),
+             [](D& d) {
+               d.pages = 3;
+               d.rewards = R::kTokens;
+             }),
+        With(PopUpOffer(W::Window_AllianceGift, GiftType::AllianceGift),
+             [](D& d) {
+               d.vouchers = true;
+               d.grey_sold_out = false;
+             }),
+        With(PopUpOffer(W::Window_PubGift, GiftType::PubGift), [](D& d) { d.vouchers = true; }),
+        With(PopUpOffer(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift),
+             [](D& d) { d.rewards = R::kTokens; }),
+        With(PopUpOffer(W::Window_ResourcesIronGift, GiftType::ResourcesIronGift),
+             [](D& d) { d.rewards = R::kTokens; }),
+        With(PopUpOffer(W::Window_ResourcesOreGift, GiftType::ResourcesOreGift),
+             [](D& d) { d.rewards = R::kTokens; }),
+        Side(W::Window_ClimbGift, GiftType::ClimbGift, 5, S::kShowList),
+        ShowcaseOffer(W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift),
+        With(PopUpOffer(W::Window_VipGift, GiftType::VipGift),
+             [](D& d) { d.source = S::kParamSn; }),
+        With(Tower(W::Window_RadodivTowerGift, GiftType::RadodivTowerGift, T::RadodivTowerGift),
+             [](D& d) { d.after_gem_shop = D::AfterGemShop::kElementGift; }),
+        Tower(W::Window_NewRadodivTowerGift, GiftType::NewRadodivTowerGift, T::NewRadodivTowerGift),
+        ShowcaseOffer(W::Window_MythologyGift, GiftType::MythologyGift),
+        Paged(W::Window_MysteriousGift, GiftType::MysteriousGift, T::MysteriousGift, 3),
+        Paged(W::Window_BalanceBattleGift, GiftType::MysteriousGift, T::MysteriousGift, 3),
+    };
+    // The four event offers are the element window with another default kind.
+    const std::pair<int, GiftType> events[] = {
+        {W::Window_S2EventGift, GiftType::S2EventGift},
+        {W::Window_MonthEventGift, GiftType::MonthEventGift},
+        {W::Window_TavernEventGift, GiftType::TavernEventGift},
+        {W::Window_RadodivEventGift, GiftType::RadodivEventGift}};
+    for (const auto& [id, kind] : events) {
+      list.push_back(With(PopUpOffer(id, kind), [](D& d) { d.source = S::kDataKind; }));
+    }
+    return list;
+  }();
+  return all;
+}
+
+const D& DescOf(int id) {
+  const auto found = gift_windows::Find(id);
+  if (!found) throw std::out_of_range(fmt::format("no gift offer window {}", id));
+  return *found;
+}
+
+// Each class keeps its name and passes its descriptor.
+#define GIFT_WINDOW(Class, Id)                           \
+  class Class final : public GiftOfferWindow {           \
+   public:                                               \
+    Class() : GiftOfferWindow(DescOf(WindowType::Id)) {} \
+  };
+GIFT_WINDOW(Window_NewbieGift, Window_NewbieGift)
+GIFT_WINDOW(Window_Diamond1Gift, Window_Diamond1Gift)
+GIFT_WINDOW(Window_Diamond2Gift, Window_Diamond2Gift)
+GIFT_WINDOW(Window_Diamond3Gift, Window_Diamond3Gift)
+GIFT_WINDOW(Window_Diamond4Gift, Window_Diamond4Gift)
+GIFT_WINDOW(Window_TokenGift, Window_TokenGift)
+GIFT_WINDOW(Window_HeroAscendedGift, Window_HeroAscendedGift)
+GIFT_WINDOW(Window_CollectionGift, Window_CollectionGift)
+GIFT_WINDOW(Window_MopItemGiftScript, Window_MopItemGift)
+GIFT_WINDOW(Window_HeroTrainGift, Window_HeroTrainGift)
+GIFT_WINDOW(Window_HeroGift, Window_HeroGift)
+GIFT_WINDOW(Window_NewYearsGift, Window_NewYearsGift)
+GIFT_WINDOW(Window_TalentGift, Window_TalentGift)
+GIFT_WINDOW(Window_SpringFestivalGift, Window_SpringFestivalGift)
+GIFT_WINDOW(Window_MonthlyGift, Window_MonthlyGift)
+GIFT_WINDOW(Window_DuplexGift, Window_DuplexGift)
+GIFT_WINDOW(Window_CarnivalGift, Window_CarnivalGift)
+GIFT_WINDOW(Window_ValhollGift1, Window_ValhollGift1)
+GIFT_WINDOW(Window_ValhollGift2, Window_ValhollGift2)
+GIFT_WINDOW(Window_S2ChallengeGift, Window_S2ChallengeGift)
+GIFT_WINDOW(Window_S3ChallengeGift, Window_S3ChallengeGift)
+GIFT_WINDOW(Window_S4ChallengeGift, Window_S4ChallengeGift)
+GIFT_WINDOW(Window_S5ChallengeGift, Window_S5ChallengeGift)
+GIFT_WINDOW(Window_ChallengeGift, Window_ChallengeGift)
+GIFT_WINDOW(Window_TavernChallengeGift, Window_TavernChallengeGift)
+GIFT_WINDOW(Window_ArtifactChallengeGift, Window_ArtifactChallengeGift)
+GIFT_WINDOW(Window_ResourcesGift, Window_ResourcesGift)
+GIFT_WINDOW(Window_MilitaryExpGift, Window_MilitaryExpGift)
+GIFT_WINDOW(Window_OptionalGift, Window_OptionalGift)
+GIFT_WINDOW(Window_ArtifactGiftScript, Window_ArtifactGift)
+GIFT_WINDOW(Window_FantasticOpeningScript, Window_FantasticOpening)
+GIFT_WINDOW(Window_FirstPayGift, Window_FirstPayGift)
+GIFT_WINDOW(Window_OneYearGift, Window_OneYearGift)
+GIFT_WINDOW(Window_AllianceGift, Window_AllianceGift)
+GIFT_WINDOW(Window_PubGift, Window_PubGift)
+GIFT_WINDOW(Window_ResourcesFoodGift, Window_ResourcesFoodGift)
+GIFT_WINDOW(Window_ResourcesIronGift, Window_ResourcesIronGift)
+GIFT_WINDOW(Window_ResourcesOreGift, Window_ResourcesOreGift)
+GIFT_WINDOW(Window_ClimbGiftScript, Window_ClimbGift)
+GIFT_WINDOW(Window_HeroUltimateTrainGift, Window_HeroUltimateTrainGift)
+GIFT_WINDOW(Window_VipGift, Window_VipGift)
+GIFT_WINDOW(Window_RadodivTowerGift, Window_RadodivTowerGift)
+GIFT_WINDOW(Window_NewRadodivTowerGift, Window_NewRadodivTowerGift)
+GIFT_WINDOW(Window_MythologyGift, Window_MythologyGift)
+#undef GIFT_WINDOW
+
+// The element window serves the four event offers too.
+class Window_ElementGift final : public GiftOfferWindow {
+ public:
+  explicit Window_ElementGift(int id = WindowType::Window_ElementGift)
+      : GiftOfferWindow(DescOf(id)) {}
+};
+
+// The two mysterious windows close on a tap beside them.
+class Window_MysteriousGift : public GiftOfferWindow {
+ public:
+  explicit Window_MysteriousGift(int id = WindowType::Window_MysteriousGift)
+      : GiftOfferWindow(DescOf(id)) {}
+  void OnBlockerClick() override { WindowManager::HideWindow(Id()); }
+};
+class Window_BalanceBattleGift final : public Window_MysteriousGift {
+ public:
+  Window_BalanceBattleGift() : Window_MysteriousGift(WindowType::Window_BalanceBattleGift) {}
+};
+
+// The column opens the balance battle window for the kind that pops up the mysterious one.
+const std::map<int, int> kColumnWindows = {
+    {K(GiftType::MysteriousGift), W::Window_BalanceBattleGift}};
+
+}  // namespace
+
+namespace gift_windows {
+
+Ptr<const OfferWindowDesc> Find(int id) {
+  const auto& all = Descriptors();
+  const auto found = std::ranges::find(all, id, &D::id);
+  return found == all.end() ? nullptr : &*found;
+}
+
+bool Show(int id) {
+  const auto desc = Find(id);
+  if (!desc) return false;
+  const auto data = GiftOfferWindow::OpeningData(*desc);
+  if (!data) return false;
+  WindowManager::ShowWindow(id, *data);
+  return true;
+}
+
+int WindowOfKind(int kind) {
+  if (kColumnWindows.contains(kind)) return kColumnWindows.at(kind);
+  for (const D& desc : Descriptors()) {
+    if (desc.kind == kind) return desc.id;
+  }
+  return 0;
+}
+
+bool ShowKind(int kind) {
+  const int id = WindowOfKind(kind);
+  return id != 0 && Show(id);
+}
+
+std::vector<int> HeldKinds() {
+  std::vector<int> kinds;
+  const GiftModel& model = GiftModel::Instance();
+  for (const auto& side : {model.GetLeftGift(), model.GetRightGift()}) {
+    for (const msg::DGiftInfo& info : side) {
+      const int kind = ConfSell::Get(info.getSn())->type;
+      if (std::ranges::find(kinds, kind) == kinds.end() && WindowOfKind(kind) != 0 &&
+          SecondsLeft(kind) >= 0 && Find(WindowOfKind(kind)) &&
+          GiftOfferWindow::OpeningData(*Find(WindowOfKind(kind))))
+        kinds.push_back(kind);
+    }
+  }
+  return kinds;
+}
+
+int SecondsLeft(int kind) {
+  int soonest = -1;
+  for (const msg::DGiftInfo& info : GiftModel::Instance().GetGiftInfoList(kind)) {
+    const int left = GiftOffer::Of(info).SecondsLeft(GiftOffer::Rounding::kWhole);
+    if (left >= 0 && (soonest < 0 || left < soonest)) soonest = left;
+  }
+  return soonest;
+}
+
+std::string IconOf(int kind) {
+  const GiftModel::Offers offers = GiftModel::Instance().GetGiftInfoList(kind);
+  const auto row = offers.empty() ? nullptr : ConfSell::Get(offers.front().getSn());
+  return row ? row->mainIcon : std::string();
+}
+
+void Register() {
+  BindWindow<Window_NewbieGift>(W::Window_NewbieGift);
+  BindWindow<Window_Diamond1Gift>(W::Window_Diamond1Gift);
+  BindWindow<Window_Diamond2Gift>(W::Window_Diamond2Gift);
+  BindWindow<Window_Diamond3Gift>(W::Window_Diamond3Gift);
+  BindWindow<Window_Diamond4Gift>(W::Window_Diamond4Gift);
+  BindWindow<Window_TokenGift>(W::Window_TokenGift);
+  BindWindow<Window_HeroAscendedGift>(W::Window_HeroAscendedGift);
+  BindWindow<Window_CollectionGift>(W::Window_CollectionGift);
+  BindWindow<Window_MopItemGiftScript>(W::Window_MopItemGift);
+  BindWindow<Window_HeroTrainGift>(W::Window_HeroTrainGift);
+  BindWindow<Window_HeroGift>(W::Window_HeroGift);
+  BindWindow<Window_NewYearsGift>(W::Window_NewYearsGift);
+  BindWindow<Window_TalentGift>(W::Window_TalentGift);
+  BindWindow<Window_SpringFestivalGift>(W::Window_SpringFestivalGift);
+  BindWindow<Window_SpringFestivalGift>(W::Window_BlackFridayGift);
+  BindWindow<Window_MonthlyGift>(W::Window_MonthlyGift);
+  BindWindow<Window_DuplexGift>(W::Window_DuplexGift);
+  BindWindow<Window_CarnivalGift>(W::Window_CarnivalGift);
+  BindWindow<Window_ValhollGift1>(W::Window_ValhollGift1);
+  BindWindow<Window_ValhollGift2>(W::Window_ValhollGift2);
+  BindWindow<Window_S2ChallengeGift>(W::Window_S2ChallengeGift);
+  BindWindow<Window_S3ChallengeGift>(W::Window_S3ChallengeGift);
+  BindWindow<Window_S4ChallengeGift>(W::Window_S4ChallengeGift);
+  BindWindow<Window_S5ChallengeGift>(W::Window_S5ChallengeGift);
+  BindWindow<Window_ChallengeGift>(W::Window_ChallengeGift);
+  BindWindow<Window_TavernChallengeGift>(W::Window_TavernChallengeGift);
+  BindWindow<Window_ArtifactChallengeGift>(W::Window_ArtifactChallengeGift);
+  BindWindow<Window_ResourcesGift>(W::Window_ResourcesGift);
+  BindWindow<Window_MilitaryExpGift>(W::Window_MilitaryExpGift);
+  BindWindow<Window_OptionalGift>(W::Window_OptionalGift);
+  BindWindow<Window_ArtifactGiftScript>(W::Window_ArtifactGift);
+  BindWindow<Window_FantasticOpeningScript>(W::Window_FantasticOpening);
+  BindWindow<Window_FirstPayGift>(W::Window_FirstPayGift);
+  BindWindow<Window_OneYearGift>(W::Window_OneYearGift);
+  BindWindow<Window_AllianceGift>(W::Window_AllianceGift);
+  BindWindow<Window_PubGift>(W::Window_PubGift);
+  BindWindow<Window_ResourcesFoodGift>(W::Window_ResourcesFoodGift);
+  BindWindow<Window_ResourcesIronGift>(W::Window_ResourcesIronGift);
+  BindWindow<Window_ResourcesOreGift>(W::Window_ResourcesOreGift);
+  BindWindow<Window_ClimbGiftScript>(W::Window_ClimbGift);
+  BindWindow<Window_HeroUltimateTrainGift>(W::Window_HeroUltimateTrainGift);
+  BindWindow<Window_VipGift>(W::Window_VipGift);
+  BindWindow<Window_RadodivTowerGift>(W::Window_RadodivTowerGift);
+  BindWindow<Window_NewRadodivTowerGift>(W::Window_NewRadodivTowerGift);
+  BindWindow<Window_MythologyGift>(W::Window_MythologyGift);
+  BindWindow<Window_MysteriousGift>(W::Window_MysteriousGift);
+  BindWindow<Window_BalanceBattleGift>(W::Window_BalanceBattleGift);
+  for (const int id : {W::Window_ElementGift, W::Window_S2EventGift, W::Window_MonthEventGift,
+                       W::Window_TavernEventGift, W::Window_RadodivEventGift})
+    BindWindow<Window_ElementGift>(id, id);
+
+  Expose("GiftWindows.IsGiftWindow", [](int id) { return static_cast<bool>(Find(id)); });
+  Expose("GiftWindows.Show", &Show);
+  Expose("GiftWindows.ShowKind", &ShowKind);
+  Expose("GiftWindows.HeldKinds", &HeldKinds);
+  Expose("GiftWindows.SecondsLeft", &SecondsLeft);
+  Expose("GiftWindows.IconOf", &IconOf);
+  Expose("GiftWindows.TimeLeftText", [](int kind) {
+    const int left = SecondsLeft(kind);
+    return left >= 0 ? TimeHelper::ToTimeText4(left) : std::string();
+  });
+}
+
+}  // namespace gift_windows

@@ -1,0 +1,573 @@
+#include "shop/gifts/offer_window.h"
+
+#include <algorithm>
+
+#include "assets/icons/icon_dictionaries.h"
+#include "common/gem_dialogs.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_sell.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "core/notification_manager.h"
+#include "core/run_timer.h"
+#include "engine/base/clock.h"
+#include "engine/base/format.h"
+#include "engine/base/numeric.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
+#include "heroes/ui/hero_display.h"
+#include "items/ui/award_item.h"
+#include "net/net.h"
+#include "platform/analytics/data_collection_manager.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "protocol/shop.pb.h"
+#include "shop/model/gift_chain_model.h"
+#include "shop/model/gift_model.h"
+#include "shop/model/shop_net_manager.h"
+#include "shop/params.h"
+#include "ui/framework/canvas_ui_helper.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/layout/price_fitters.h"
+#include "util/text_util.h"
+#include "util/time_helper.h"
+
+namespace {
+
+using Desc = OfferWindowDesc;
+
+enum SellType { kStore = 1, kGems = 2, kFree = 3 };
+enum TokenKind { kTokenCell = 1, kGemToken = 1 };
+constexpr int kPayPressed = 50101;
+constexpr int kPopUpFrames = 10;
+constexpr int kShowcaseFrames = 30;
+constexpr float kSelectedTab = 133;
+constexpr float kTab = 120;
+constexpr float kSelectedFront = 1;
+constexpr float kFront = 0.8F;
+const char* const kSelectionEffect = "effect_S2ChallengeGift_2";
+
+GiftOffer::Rounding RoundingOf(const Desc& desc) {
+  return desc.side == Desc::Side::kPopUp ? GiftOffer::Rounding::kWhole
+                                         : GiftOffer::Rounding::kTruncate;
+}
+
+Color Html(std::string_view html) { return TextUtil::GetColorFromHtml(html); }
+
+// The last by priority that still has stock; the last of all when none has.
+std::optional<msg::DGiftInfo> LastInStock(const GiftModel::Offers& offers) {
+  for (auto it = offers.rbegin(); it != offers.rend(); ++it) {
+    if (!GiftOffer::Of(*it).SoldOut()) return *it;
+  }
+  return offers.empty() ? std::nullopt : std::optional(offers.back());
+}
+
+void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
+               const std::vector<CustomizedGiftPackageDropData>& lines) {
+  if (!parent || !cell) return;
+  parent->DestroyChildren();
+  cell->SetActive(false);
+  for (const CustomizedGiftPackageDropData& line : lines) {
+    const Ref<AwardItemScript1> award = CanvasUIHelper::AddChild<AwardItemScript1>(parent, cell);
+    award->GetNode().SetActive(true);
+    award->SetItemData(line.type, line.amountType, line.amount, 1,
+                       AwardItemScript1::kDefaultLayout);
+  }
+}
+
+std::vector<CustomizedGiftPackageDropData> BonusLines(const msg::DDropInfo& drop) {
+  std::vector<CustomizedGiftPackageDropData> lines;
+  for (const msg::DBonus& bonus : drop.getBonus())
+    lines.push_back({bonus.getType(), bonus.getAmountType(), bonus.getAmount()});
+  return lines;
+}
+
+}  // namespace
+
+// ---- One offer
+
+void OfferView::Bind(const ViewBase& view, const std::string& holder) {
+  root = view.Child(holder);
+  const auto optional = [this]<class T>(std::string_view path, Ref<T>& part) {
+    const Ref<Node> node = root->Find(path);
+    part = node ? node->Get<T>() : nullptr;
+  };
+  title = root->Child<Label>("Title");
+  stock = root->Child<Label>("StockText");
+  time = root->Child<Label>("Time/Item/Text");
+  buy = root->Child<GameButton>("GameButton_Confirm");
+  price = root->Child<Label>("GameButton_Confirm/Text");
+  optional("Desc", desc);
+  optional("hot_sale/Text", discount);
+  optional("BgKuangImage", frame);
+  optional("VoucherPayItem/GameButton_VoucherBuy", voucher);
+  optional("VoucherPayItem/GameButton_VoucherBuy/LayoutGroup/Text_VoucherPrice", voucher_price);
+  optional("VoucherPayItem", voucher_row);
+  hot = root->Find("hot_sale");
+  hero_anchor = root->Find("HeroBodyMask/GPos/HeroBodyPos");
+  optional("HeroBodyMask/GPos/HeroBodyPos/Image_Body", hero);
+  for (int g = 0; g < 3; ++g) {
+    groups[g] = root->Find(Format("Rect_Reward/Group{0}", g + 1));
+    if (!groups[g]) continue;
+    items[g] = groups[g]->Find("Items");
+    item[g] = groups[g]->Find("Item");
+    if (g < 2) {
+      const Ref<Node> text = groups[g]->Find("Diamond/Text");
+      gem_texts[g] = text ? text->Get<Label>() : nullptr;
+    }
+    if (item[g]) item[g]->SetActive(false);
+  }
+}
+
+bool OfferView::PaysWithVouchers() const {
+  return voucher && ApplicationModel::Instance().ShopVoucherSwitch() && offer.package &&
+         !offer.package->voucherPrice.empty() &&
+         PlayerModel::Instance().IsUseVoucherPay(offer.package->voucherPrice);
+}
+
+void OfferView::Empty() const {
+  stock->GetNode().SetActive(false);
+  time->SetText("");
+  price->SetText("");
+  buy->SetButtonEnable(false);
+  if (voucher) voucher->GetNode().SetActive(false);
+  for (const Ref<Node>& group : groups) {
+    if (group) group->SetActive(false);
+  }
+}
+
+void OfferView::DrawHero(Owner owner) {
+  if (!hero) return;
+  const auto row =
+      offer.sell && offer.sell->bgHumanId > 0 ? ConfHero::Get(offer.sell->bgHumanId) : nullptr;
+  hero_anchor->SetActive(static_cast<bool>(row));
+  if (!row) return ReleaseHero();
+  const ConfSell& sell = *offer.sell;
+  if (sell.bgHumanScaleX != 0 && sell.bgHumanScaleY != 0)
+    hero_anchor->SetScale({sell.bgHumanScaleX, sell.bgHumanScaleY});
+  if (sell.bgHumanPosX != 0 || sell.bgHumanPosY != 0)
+    hero_anchor->SetPosition({sell.bgHumanPosX, sell.bgHumanPosY});
+  // A redraw of the same hero keeps its body: a second load would place a second one.
+  if (std::exchange(hero_shown, row->sn) == row->sn) return;
+  hero->SetData(row, {std::move(owner), [figure = hero] { figure->SetSkeletonFreeze(false); }});
+}
+
+void OfferView::ReleaseHero() {
+  if (hero && std::exchange(hero_shown, 0) != 0) hero->DestroySkeleton();
+}
+
+void OfferView::Draw(const Desc& look, bool gems_price) {
+  if (!offer.IsHeld()) return Empty();
+  const ConfSell& sell = *offer.sell;
+  title->SetText(Tr(sell.name));
+  if (!sell.nameColor1.empty()) title->SetGradient(Html(sell.nameColor1), Html(sell.nameColor2));
+  if (!sell.nameColor3.empty()) title->SetOutlineColor(Html(sell.nameColor3));
+  if (hot) hot->SetActive(sell.discount >= 1);
+  if (discount && sell.discount >= 1) discount->SetText(Tr(sell.discountDesc, sell.discount));
+  if (desc) desc->SetText(sell.desc.empty() ? "" : Tr(sell.desc));
+  if (frame && !sell.bgImageFrame.empty()) SetIcon(frame, look.frame_icons, sell.bgImageFrame);
+
+  const int remaining = offer.Stock();
+  stock->GetNode().SetActive(remaining > 0);
+  stock->SetText(Tr("sell_panel_in_stock_txt_001", remaining));
+  buy->GetNode().SetActive(true);
+  buy->SetButtonEnable(!look.grey_sold_out || remaining > 0);
+  if (remaining < 1 && look.grey_sold_out) {
+    price->SetText(Tr("hero_summon_sold_out_txt"));
+  } else if (const ShopPackage& package = offer.package) {
+    if (package->sellType == kFree) {
+      price->SetText(Tr("summon_free_txt_001"));
+    } else {
+      price->SetText(gems_price || package->sellType == kGems ? package->showPrice
+                                                              : package->uiPrice);
+    }
+  }
+  if (voucher) DrawVouchers();
+
+  const auto drop = GiftModel::Instance().GetGiftDrop(sell.sn);
+  if (!drop) return DrawTime(look);
+  const int gems = drop->getDiamond();
+  const std::string gem_text =
+      sell.itemDesc.empty() ? std::to_string(gems) : Tr(sell.itemDesc.front(), gems);
+  for (const Ref<Label>& text : gem_texts) {
+    if (text) text->SetText(gem_text);
+  }
+  const auto show = [&](int shown) {
+    for (int g = 0; g < 3; ++g) {
+      if (groups[g]) groups[g]->SetActive(g == shown);
+    }
+  };
+  const std::vector<CustomizedGiftPackageDropData> bonuses = BonusLines(*drop);
+  switch (look.rewards) {
+    case Desc::Rewards::kGroups:
+      if (gems < 1 && groups[2]) {
+        show(2);
+        FillCells(items[2], item[2], bonuses);
+        break;
+      }
+      [[fallthrough]];
+    case Desc::Rewards::kGroupsNoCells:
+      show(bonuses.empty() ? 0 : 1);
+      FillCells(items[1], item[1], bonuses);
+      break;
+    case Desc::Rewards::kCells:
+      show(1);
+      if (gem_texts[1]) gem_texts[1]->GetNode().Parent()->SetActive(gems > 0);
+      FillCells(items[1], item[1], bonuses);
+      break;
+    case Desc::Rewards::kTokens:
+      show(2);
+      FillCells(items[2], item[2], DropLines(drop));
+      break;
+  }
+  DrawTime(look);
+}
+
+void OfferView::DrawTime(const Desc& look) const {
+  const int left = offer.SecondsLeft(RoundingOf(look));
+  if (left >= 0) time->SetText(TimeHelper::ToTimeText4(left));
+}
+
+void OfferView::DrawVouchers() const {
+  const bool vouchers = PaysWithVouchers();
+  const int remaining = offer.Stock();
+  voucher->GetNode().SetActive(vouchers);
+  if (!vouchers) return;
+  buy->GetNode().SetActive(false);
+  voucher->SetButtonEnable(remaining > 0);
+  voucher_price->SetText(remaining < 1 ? Tr("hero_summon_sold_out_txt")
+                                       : offer.package->voucherPrice);
+  if (voucher_row) voucher_row->ForceRebuildLayout();
+}
+
+// ---- A tab
+
+GiftOfferPage::GiftOfferPage(GiftOfferWindow& window, Ref<Node> tab, int index)
+    : window_(window), tab_(std::move(tab)), index_(index) {
+  background_ = tab_->Child<Image>("Background");
+  front_ = tab_->Child("Background/Image");
+  text_ = tab_->Child<Label>("Label");
+}
+
+void GiftOfferPage::SetPageText(int64_t open_time) {
+  if (open_time < 1) return text_->SetText("");
+  const int64_t left = open_time / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
+  text_->SetText(TimeHelper::ToTimeText10(SaturateCast<int>(left)));
+  const std::string& outline = window_.Descriptor().tabs.outline;
+  if (!outline.empty()) text_->SetOutlineColor(Html(outline));
+}
+
+void GiftOfferPage::SelectPage(int selected, int held) {
+  const bool has_offer = held >= index_;
+  text_->GetNode().SetActive(!has_offer);
+  front_->SetActive(has_offer);
+  const OfferWindowDesc::Tabs& look = window_.Descriptor().tabs;
+  SetIcon(background_, IconType::Gift, has_offer ? look.with_offer : look.without_offer);
+  front_->SetScale(selected == index_ ? kSelectedFront : kFront);
+  Node& background = background_->GetNode();
+  background.SetHeight(selected == index_ ? kSelectedTab : kTab);
+  const Ref<Node> effect = window_.SelectionEffect();
+  if (selected != index_ || !effect) return;
+  if (look.effect_at_origin) {
+    effect->SetParent(tab_, true);
+    effect->SetLocalPosition({0, 0});
+  } else {
+    effect->SetParent(tab_);
+  }
+}
+
+// ---- The window
+
+GiftOfferWindow::~GiftOfferWindow() = default;
+
+int GiftOfferWindow::Kind() const { return data_kind_ != 0 ? data_kind_ : desc_.kind; }
+
+int GiftOfferWindow::GiftCount() const { return static_cast<int>(list_.size()); }
+
+bool GiftOfferWindow::IsFirstPaid() const { return GiftModel::Instance().alreadyFirstPay; }
+
+std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc, int kind) {
+  const int of_kind = kind != 0 ? kind : desc.kind;
+  const GiftModel::Offers offers = GiftModel::Instance().GetGiftInfoList(of_kind);
+  const auto running = std::ranges::find_if(offers, [&](const auto& info) {
+    return GiftOffer::Of(info).SecondsLeft(RoundingOf(desc)) >= 0;
+  });
+  if (running == offers.end()) return std::nullopt;
+  switch (desc.source) {
+    case Desc::Source::kParamSn: return Payload(GiftOfferParam{running->getSn()});
+    case Desc::Source::kDataKind: return Payload(static_cast<GiftType>(of_kind));
+    case Desc::Source::kFirstPay: {
+      const auto& claimed = GiftModel::Instance().getRewardList;
+      if (std::ranges::find(claimed, running->getSn()) != claimed.end()) return std::nullopt;
+      return Payload();
+    }
+    default: return Payload();
+  }
+}
+
+void GiftOfferWindow::OnInit() {
+  UseScaleBackEffect();
+  const bool side_by_side =
+      desc_.source == Desc::Source::kSlots || desc_.source == Desc::Source::kShowList;
+  const int count = side_by_side ? desc_.pages : desc_.source == Desc::Source::kTiers ? 2 : 1;
+  views_.resize(count);
+  for (int i = 0; i < count; ++i) {
+    const std::string holder = side_by_side ? Format("Slot{0}", i + 1)
+                               : i == 0     ? std::string("Offer")
+                                            : std::string("Bottom");
+    views_[i].Bind(*this, holder);
+    OnClick(views_[i].buy, [this, i] { Buy(i); });
+    if (views_[i].voucher) OnClick(views_[i].voucher, [this, i] { BuyWithVouchers(i); });
+  }
+  if (desc_.source == Desc::Source::kPaged || desc_.source == Desc::Source::kTiers) {
+    selection_effect_ = FindChild(kSelectionEffect);
+    for (int page = 1; page <= desc_.pages; ++page) {
+      const Ref<Node> tab = Child(Format("Button_Group/Page{0}", page));
+      pages_.push_back(std::make_unique<GiftOfferPage>(*this, tab, page));
+      OnClick(tab->Child<GameButton>("Background"), [this, page] {
+        if (SelectPage(page)) UpdateGiftData();
+      });
+    }
+  }
+  OnClick("GameButton_Close", &GiftOfferWindow::HideWindow);
+}
+
+void GiftOfferWindow::OnData() {
+  data_kind_ = 0;
+  param_sn_ = 0;
+  if (const auto* kind = Data().If<GiftType>()) data_kind_ = static_cast<int>(*kind);
+  if (const auto* kind = Data().If<int>()) data_kind_ = *kind;
+  if (const auto* param = Data().If<GiftOfferParam>()) param_sn_ = param->giftId;
+}
+
+void GiftOfferWindow::OnOpen() {
+  const int cadence = desc_.side == Desc::Side::kPopUp ? kPopUpFrames : kShowcaseFrames;
+  On(RunTimer::Instance().OnUpdate, [this, cadence] {
+    if (Clock::Frame() % cadence == 0) Tick();
+  });
+  if (desc_.side == Desc::Side::kPopUp || desc_.source == Desc::Source::kFirstPay)
+    Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &GiftOfferWindow::OnGiftUpdate);
+  bought_once_ = false;
+  Choose();
+  Draw();
+  Tick();
+}
+
+void GiftOfferWindow::Choose(bool keep_tab) {
+  const GiftModel& model = GiftModel::Instance();
+  switch (desc_.source) {
+    case Desc::Source::kKind:
+    case Desc::Source::kDataKind: {
+      const auto chosen = LastInStock(model.GetGiftInfoList(Kind()));
+      Shown().offer = chosen ? GiftOffer::Of(*chosen) : GiftOffer();
+      break;
+    }
+    case Desc::Source::kParamSn: Shown().offer = GiftOffer::Read(param_sn_); break;
+    case Desc::Source::kFirstPay: {
+      Shown().offer.Clear();
+      for (const msg::DGiftInfo& info : model.GetGiftInfoList(Kind())) {
+        if (std::ranges::find(model.getRewardList, info.getSn()) != model.getRewardList.end())
+          continue;
+        Shown().offer = GiftOffer::Of(info);
+        break;
+      }
+      break;
+    }
+    case Desc::Source::kPaged:
+    case Desc::Source::kTiers: {
+      list_.clear();
+      for (const msg::DGiftInfo& info : model.GetGiftInfoList(Kind()))
+        list_.push_back(GiftOffer::Of(info));
+      if (desc_.source == Desc::Source::kTiers) {
+        views_[1].offer = list_.empty() ? GiftOffer() : list_.back();
+        if (!list_.empty()) list_.pop_back();
+      }
+      ChooseTab(keep_tab);
+      break;
+    }
+    case Desc::Source::kSlots: {
+      const GiftModel::Offers offers = model.GetGiftInfoList(Kind());
+      for (size_t i = 0; i < views_.size(); ++i)
+        views_[i].offer = i < offers.size() ? GiftOffer::Of(offers[i]) : GiftOffer();
+      break;
+    }
+    case Desc::Source::kShowList: {
+      const std::vector<int> shown = model.GetShowGiftList(Kind());
+      for (size_t i = 0; i < views_.size(); ++i) {
+        views_[i].offer = i < shown.size() ? GiftOffer::Read(shown[i]) : GiftOffer();
+        if (const Ref<Node> blocker = views_[i].root->Find("Blocker"))
+          blocker->SetActive(!views_[i].offer.IsHeld());
+      }
+      break;
+    }
+  }
+}
+
+// At an opening a tab chosen before stays chosen while it has stock, else the last that has stock
+// is shown; after a change of the offers the chosen tab stays.
+void GiftOfferWindow::ChooseTab(bool keep_tab) {
+  Shown().offer.Clear();
+  current_page_ = std::min(current_page_, GiftCount());
+  if (current_page_ >= 1) Shown().offer = list_.at(current_page_ - 1);
+  if (!Shown().offer.IsHeld() || (Shown().offer.SoldOut() && !keep_tab)) {
+    for (int i = GiftCount() - 1; i >= 0; --i) {
+      if (!Shown().offer.IsHeld() || !list_.at(i).SoldOut()) {
+        Shown().offer = list_.at(i);
+        current_page_ = i + 1;
+      }
+      if (!list_.at(i).SoldOut()) break;
+    }
+  }
+  AnnounceTabs();
+  // With no tier held nothing is selected, and the count-down closes the window.
+  if (current_page_ >= 1) SelectPage(current_page_);
+}
+
+void GiftOfferWindow::AnnounceTabs() {
+  if (!Shown().offer.IsHeld() || GiftCount() > desc_.announce_upto) return;
+  const GiftModel& model = GiftModel::Instance();
+  std::vector<int> coming;
+  for (const int sn : model.GetWillOpenSnList()) {
+    const auto row = ConfSell::Get(sn);
+    if (!model.GetGift(sn) && row && row->group == Shown().offer.sell->group && row->type == Kind())
+      coming.push_back(sn);
+  }
+  std::ranges::sort(coming);
+  for (int page = GiftCount() + 1; page <= std::ssize(pages_); ++page) {
+    const size_t k = page - GiftCount() - 1;
+    pages_.at(page - 1)->SetPageText(k < coming.size() ? model.GetWillOpenGiftTime(coming[k]) : 0);
+  }
+}
+
+bool GiftOfferWindow::SelectPage(int page) {
+  if (page > GiftCount() || page < 1) return false;
+  current_page_ = page;
+  for (const auto& tab : pages_) tab->SelectPage(current_page_, GiftCount());
+  return true;
+}
+
+void GiftOfferWindow::UpdateGiftData() {
+  current_page_ = std::min(current_page_, GiftCount());
+  if (current_page_ >= 1) Shown().offer = list_.at(current_page_ - 1);
+  Draw();
+}
+
+void GiftOfferWindow::Draw() {
+  for (size_t i = 0; i < views_.size(); ++i) {
+    const bool bottom = desc_.source == Desc::Source::kTiers && i == 1;
+    views_[i].Draw(desc_, bottom);
+    views_[i].DrawHero(WhileOpen());
+  }
+  if (desc_.source != Desc::Source::kFirstPay || !Shown().offer.IsHeld()) return;
+  // Before the first payment the button leads to the shop; afterwards it claims.
+  Shown().buy->SetButtonEnable(true);
+  Shown().price->SetText(Tr(IsFirstPaid() ? "reward_box_btn_001" : "first_pay_go_to_shop"));
+}
+
+void GiftOfferWindow::Tick() {
+  const bool side_by_side =
+      desc_.source == Desc::Source::kSlots || desc_.source == Desc::Source::kShowList;
+  bool running = false;
+  for (size_t i = 0; i < views_.size(); ++i) {
+    // The bottom offer of the tiers counts down only when it is drawn.
+    if (desc_.source == Desc::Source::kTiers && i == 1) continue;
+    const OfferView& view = views_[i];
+    if (view.offer.SecondsLeft(RoundingOf(desc_)) >= 0) {
+      running = true;
+      view.DrawTime(desc_);
+    } else if (!side_by_side) {
+      running = false;
+      break;
+    }
+  }
+  if (!running) HideWindow();
+}
+
+// The server changed its offers: each one shown is read again, and a chosen tab stays chosen.
+void GiftOfferWindow::OnGiftUpdate() {
+  if (desc_.source == Desc::Source::kParamSn) {
+    Shown().offer.Reread();
+  } else {
+    Choose(/*keep_tab=*/true);
+  }
+  Draw();
+  Tick();
+}
+
+void GiftOfferWindow::Buy(size_t index) {
+  OfferView& view = views_.at(index);
+  if (desc_.source == Desc::Source::kFirstPay) {
+    if (!view.offer.IsHeld()) return;
+    if (!IsFirstPaid()) {
+      HideWindow();
+      WindowManager::ShowWindow(WindowType::Window_Shop, ShopParam{OpenShopType::FirstPay});
+      return;
+    }
+    msg::CSObtainFirstPayGift request;
+    request.setSn(view.offer.Sn());
+    Net::Send(request, true);
+    return;
+  }
+  const ShopPackage package = view.offer.package;
+  if (!package || !view.offer.IsHeld()) return;
+  if (desc_.buy_guide != 0 && !std::exchange(bought_once_, true))
+    GuideManager::Instance().SetAccwiz(desc_.buy_guide);
+  const int sn = view.offer.Sn();
+  if (package->sellType == kStore) {
+    ShopNetManager::RequestRechargeOrder(package->sn);
+    DataCollectionManager& analytics = DataCollectionManager::Instance();
+    if (desc_.pay_report) analytics.EnterPayDataCollection(kPayPressed, package->productId, "");
+    analytics.SpecialSellBuyCollection(package->sn);
+    analytics.SpecialSellShowCollection(sn, 0, 0, 0, /*clickBuy=*/1, 0);
+    return;
+  }
+  if (package->sellType == kGems) {
+    const int64_t price = ParseNumber<int64_t>(package->showPrice).value_or(0);
+    const Action back =
+        desc_.after_gem_shop == Desc::AfterGemShop::kElementGift
+            ? ReopenWindow(WindowType::Window_ElementGift, Payload(GiftType::ElementGift))
+            : ReopenWindow(Id(), Data());
+    if (!CheckGems(price, back)) return;
+  }
+  msg::CSBuyNoRechargeGift request;
+  request.setSn(package->sn);
+  Net::Send(request, true);
+}
+
+void GiftOfferWindow::BuyWithVouchers(size_t index) {
+  const ShopPackage package = views_.at(index).offer.package;
+  if (!package || !views_.at(index).offer.IsHeld()) return;
+  WindowManager::ShowWindow(
+      WindowType::Window_VoucherPay,
+      VoucherPayParam{.ShopGemsItem = package, .BackWindowType = Id(), .WindowData = Data()});
+}
+
+void GiftOfferWindow::HideWindow() {
+  if (!IsOpen()) return;
+  switch (desc_.closing) {
+    case Desc::Closing::kHide: WindowManager::HideWindow(Id()); break;
+    case Desc::Closing::kRemember: WindowMemoryManager::HideWindow(Id()); break;
+    case Desc::Closing::kDispose: WindowManager::HideWindow(Id(), true); break;
+  }
+}
+
+void GiftOfferWindow::Report(int click_close, int click_buy) const {
+  for (const OfferView& view : views_) {
+    if (!view.offer.sell) continue;
+    DataCollectionManager::Instance().SpecialSellShowCollection(view.offer.Sn(), 0, 0, click_close,
+                                                                click_buy, 0);
+    return;
+  }
+}
+
+void GiftOfferWindow::OnClose() {
+  Report(/*click_close=*/1, 0);
+  for (OfferView& view : views_) view.ReleaseHero();
+  for (const Desc::PopUp& pop_up : desc_.pop_ups) {
+    if (pop_up.kind == 0 || pop_up.kind == Kind())
+      MessageQueueManager::Instance().RemoveMessage(pop_up.type);
+  }
+  MessageQueueManager::Instance().CheckMessageQueue(Id());
+}

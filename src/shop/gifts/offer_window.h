@@ -1,0 +1,170 @@
+// The frame of every gift offer window: it chooses the held offers that its descriptor names, shows
+// each in an offer view (title, discount, stock, count-down, rewards, price), counts down, sells
+// them in the store, for gems or for nothing, and lets the next pop-up come when it closes. The
+// windows differ only in their descriptors, so each class is a name over this one.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/icons/icon_type.h"
+#include "shop/gifts/gift_offer.h"
+#include "ui/framework/ui_window.h"
+
+class GameButton;
+class HeroDisplayHandlePool;
+class Image;
+class Label;
+class UILayoutResize;
+
+struct OfferWindowDesc {
+  // Where the offers come from.
+  enum class Source {
+    kKind,      // The offers of `kind`: the last by priority that has stock.
+    kDataKind,  // The same, of the kind that the window is opened with, else `kind`.
+    kParamSn,   // The offer that the window's GiftOfferParam names.
+    kPaged,     // Every offer of the kind behind numbered tabs.
+    kTiers,     // Tabs of tiers, and the last offer of the kind as a bottom offer for gems.
+    kSlots,     // The first `pages` offers of the kind side by side.
+    kShowList,  // The offers that the server wants shown, side by side; the rest blocked.
+    kFirstPay,  // The first-pay offer: to the shop before paying, a claim afterwards.
+  };
+  // The two settings of the frame.
+  enum class Side {
+    kPopUp,     // Every 10th frame in whole seconds; follows the server's changes.
+    kShowcase,  // Every 30th frame, truncated; shows the offer as it was opened.
+  };
+  enum class Rewards {
+    kGroups,         // Gems alone, gems and cells, or cells alone.
+    kGroupsNoCells,  // The same without the third: cells always go with the gem text.
+    kCells,          // The gem text and the cells.
+    kTokens,         // Every part of the drop as a cell, gems first.
+  };
+  enum class Closing { kHide, kRemember, kDispose };
+  enum class AfterGemShop { kReopen, kElementGift };
+  struct PopUp {
+    int kind = 0;  // 0 for any kind.
+    int type = 0;
+  };
+  struct Tabs {
+    std::string without_offer = "Ui_Sell_frame_198";
+    std::string with_offer = "Ui_Sell_frame_197";
+    bool effect_at_origin = false;  // Else it keeps its offset under the new tab.
+    std::string outline;            // Of an announced time.
+  };
+
+  int id = 0;
+  Source source = Source::kKind;
+  int kind = 0;
+  Side side = Side::kPopUp;
+  std::vector<PopUp> pop_ups;  // Removed from the queue on close.
+  int pages = 1;               // Tabs or slots.
+  int announce_upto = 3;       // Announced offers fill the tabs while no more are held.
+  Rewards rewards = Rewards::kCells;
+  Closing closing = Closing::kHide;
+  AfterGemShop after_gem_shop = AfterGemShop::kReopen;
+  bool vouchers = false;
+  bool grey_sold_out = true;
+  bool pay_report = false;  // The store's pay entry report before a purchase.
+  IconType frame_icons = IconType::Summon;
+  Tabs tabs;
+  // Started at the first buy tap, when the guide has such a row.
+  int buy_guide = 0;
+  int close_guide = 0;
+};
+
+// The parts that show one offer, under a holder of the window's template.
+struct OfferView {
+  void Bind(const ViewBase& view, const std::string& holder);
+  void Draw(const OfferWindowDesc& desc, bool gems_price);
+  // The hero that the offer shows off, placed and scaled as its row says.
+  void DrawHero(Owner owner);
+  void ReleaseHero();
+  void DrawTime(const OfferWindowDesc& desc) const;
+  void DrawVouchers() const;
+  void Empty() const;
+  bool PaysWithVouchers() const;
+
+  Ref<Node> root;
+  Ref<Label> title, stock, time, price, desc, discount;
+  Ref<Node> hot;
+  Ref<Image> frame;
+  Ref<GameButton> buy, voucher;
+  Ref<Label> voucher_price;
+  Ref<UILayoutResize> voucher_row;
+  Ref<Node> groups[3];
+  Ref<Label> gem_texts[2];
+  Ref<Node> items[3], item[3];
+  Ref<Node> hero_anchor;
+  Ref<HeroDisplayHandlePool> hero;
+  int hero_shown = 0;
+  GiftOffer offer;
+};
+
+class GiftOfferPage;
+
+class GiftOfferWindow : public UIWindow {
+ public:
+  explicit GiftOfferWindow(const OfferWindowDesc& desc) : desc_(desc) {}
+  ~GiftOfferWindow() override;
+
+  const OfferWindowDesc& Descriptor() const { return desc_; }
+  // The data that opens the window on its first held offer; none when nothing of it is held.
+  static std::optional<Payload> OpeningData(const OfferWindowDesc& desc, int kind = 0);
+
+  // For the tabs.
+  bool SelectPage(int page);
+  void UpdateGiftData();
+  int GiftCount() const;
+  Ref<Node> SelectionEffect() const { return selection_effect_; }
+
+ protected:
+  void OnInit() override;
+  void OnData() override;
+  void OnOpen() override;
+  void OnClose() override;
+
+ private:
+  void Choose(bool keep_tab = false);
+  void ChooseTab(bool keep_tab);
+  void AnnounceTabs();
+  void Draw();
+  void Tick();
+  void OnGiftUpdate();
+  void Buy(size_t view);
+  void BuyWithVouchers(size_t view);
+  void HideWindow();
+  void Report(int click_close, int click_buy) const;
+  int Kind() const;
+  OfferView& Shown() { return views_.front(); }
+  bool IsFirstPaid() const;
+
+  const OfferWindowDesc& desc_;
+  std::vector<OfferView> views_;
+  std::vector<std::unique_ptr<GiftOfferPage>> pages_;
+  Ref<Node> selection_effect_;
+  std::vector<GiftOffer> list_;  // The held offers behind the tabs.
+  int current_page_ = 0;
+  int data_kind_ = 0;
+  int param_sn_ = 0;
+  bool bought_once_ = false;
+};
+
+// A numbered tab of a paged offer window: it shows whether an offer is behind it, or when the next
+// one opens. A tap on it selects it.
+class GiftOfferPage {
+ public:
+  GiftOfferPage(GiftOfferWindow& window, Ref<Node> tab, int index);
+  void SetPageText(int64_t open_time);
+  void SelectPage(int selected, int held);
+
+ private:
+  GiftOfferWindow& window_;
+  Ref<Node> tab_;
+  Ref<Image> background_;
+  Ref<Node> front_;
+  Ref<Label> text_;
+  int index_ = 0;
+};

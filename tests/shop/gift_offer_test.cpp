@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/conf_sell.h"
+#include "core/language_manager.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "protocol/shop.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/gift_offers.h"
+#include "shop/gifts/gift_offer.h"
+#include "shop/gifts/gift_windows.h"
+#include "shop/model/gift_model.h"
+#include "shop/model/gift_type.h"
+#include "shop/model/shop_net_manager.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using GiftOffers = PlayedGame;
+using W = WindowType;
+
+constexpr int kSeason3 = static_cast<int>(GiftType::S3ChallengeGift);
+constexpr int kFood = static_cast<int>(GiftType::ResourcesFoodGift);
+constexpr int kNewTower = static_cast<int>(GiftType::NewRadodivTowerGift);
+
+int Sn(int kind, int position) { return kind * 10000 + 100 + position; }
+
+// The sample offers open at once, with their pop-ups dropped.
+void OpenOffers(Driver& player) {
+  player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
+  player.Wait(1);
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  player.Settle();
+}
+
+// The column lists many kinds; the entry may lie below its end.
+void OpenFromColumn(Driver& player, int kind) {
+  const std::string entry = "Offer_" + std::to_string(kind);
+  player.ScrollTo("OfferColumn", entry);
+  player.Click(entry);
+}
+
+int Bought(int sn) { return GiftModel::Instance().GetGift(sn)->getBuyedAmount(); }
+
+TEST_F(GiftOffers, OpenSomeMinutesIntoPlayAndPopUpOverTheIdleCity) {
+  player.Wait(5 * 60);
+  EXPECT_TRUE(GiftModel::Instance().giftDict.empty() ||
+              !GiftModel::Instance().GetGift(Sn(kFood, 1)));
+  EXPECT_FALSE(gift_windows::Show(W::Window_ResourcesFoodGift));
+
+  player.Wait(6 * 60);
+  player.Settle();
+  ASSERT_TRUE(GiftModel::Instance().GetGift(Sn(kFood, 1)));
+  EXPECT_THAT(gift_windows::HeldKinds(), Contains(kFood));
+  // One pop-up at a time, each closing brings the next.
+  const int first = WindowManager::CurrentWindow();
+  ASSERT_TRUE(gift_windows::Find(first));
+  player.Click("GameButton_Close");
+  player.Settle();
+  player.Wait(1);
+  EXPECT_NE(WindowManager::CurrentWindow(), first);
+  EXPECT_TRUE(gift_windows::Find(WindowManager::CurrentWindow()));
+}
+
+TEST_F(GiftOffers, APagedOfferShowsItsTabsAndTheNextOfTheSeriesFollowsAPurchase) {
+  OpenOffers(player);
+  OpenFromColumn(player, kSeason3);
+  player.WaitForWindow(W::Window_S3ChallengeGift);
+  // The last offer that has stock is shown; the later tabs tell when theirs open.
+  EXPECT_EQ(player.TextOf("Offer/Title"), Tr("gift_offer_1203"));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$4.99");
+  EXPECT_NE(player.TextOf("Button_Group/Page3/Label"), "");
+  EXPECT_NE(player.TextOf("Button_Group/Page4/Label"), "");
+
+  player.Click("Button_Group/Page1/Background");
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 1));
+  player.Click("Offer/GameButton_Confirm");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftUpdate>();
+  player.Settle();
+  EXPECT_EQ(Bought(Sn(kSeason3, 1)), 1);
+  ASSERT_TRUE(GiftModel::Instance().GetGift(Sn(kSeason3, 3)));
+
+  // The reward comes first; the next offer of the series then pops up in the same window.
+  MessageQueueManager::Instance().CheckMessageQueue();
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  player.WaitForWindow(W::Window_FirstPayGift);  // The first payment unlocked it.
+  player.Click("Offer/GameButton_Close");
+  player.WaitForWindow(W::Window_S3ChallengeGift);
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$19.99");
+  EXPECT_TRUE(player.Sees("Button_Group/Page3/Background/Image"));
+  player.Click("Button_Group/Page1/Background");
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
+  EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+}
+
+TEST_F(GiftOffers, ClosingTheNewTowerDropsOnlyItsOwnPopUp) {
+  OpenOffers(player);
+  MessageQueueManager& queue = MessageQueueManager::Instance();
+  queue.AddMessage(MessageQueueType::S3ChallengeGift);
+  queue.AddMessage(MessageQueueType::NewRadodivTowerGift);
+  ASSERT_TRUE(gift_windows::Show(W::Window_NewRadodivTowerGift));
+  player.WaitForWindow(W::Window_NewRadodivTowerGift);
+  player.Click("Offer/GameButton_Close");
+  player.Settle();
+  EXPECT_FALSE(queue.IsContainKey(MessageQueueType::NewRadodivTowerGift));
+  EXPECT_TRUE(queue.IsContainKey(MessageQueueType::S3ChallengeGift) ||
+              WindowManager::IsOpen(W::Window_S3ChallengeGift));
+}
+
+TEST_F(GiftOffers, ATowerHoldingOnlyItsBottomOfferSelectsNoTierAndCloses) {
+  player.Give([](sandbox::Player& account) {
+    msg::DGiftInfo bottom;
+    bottom.setSn(Sn(kNewTower, 6));
+    bottom.setBuyedAmount(0);
+    bottom.setDispearTime(account.Now() + 3600 * 1000);
+    account.State<msg::SCGiftInit>().addGiftInfos(bottom);
+    msg::SCGiftUpdate update;
+    update.addAdds(bottom);
+    account.Send(update);
+  });
+  player.Settle();
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::ShowWindow(W::Window_NewRadodivTowerGift);
+  player.Wait(1);
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_NewRadodivTowerGift));
+}
+
+TEST_F(GiftOffers, TheBottomTowerOfferCostsGemsAndAShortageComesBackAfterTheShop) {
+  OpenOffers(player);
+  const int bottom = Sn(kNewTower, 6);
+  ASSERT_TRUE(gift_windows::Show(W::Window_NewRadodivTowerGift));
+  player.WaitForWindow(W::Window_NewRadodivTowerGift);
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("Bottom/GameButton_Confirm");
+  player.WaitFor<msg::SCBuyNoRechargeGift>();
+  player.Settle();
+  EXPECT_EQ(Bought(bottom), 1);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - 800);
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  ASSERT_TRUE(gift_windows::Show(W::Window_NewRadodivTowerGift));
+  player.WaitForWindow(W::Window_NewRadodivTowerGift);
+
+  player.Give([](sandbox::Player& account) {
+    account.Charge(
+        {sandbox::Goods::Gems(account.Count(sandbox::Kind::kResource, sandbox::kGems) - 10)});
+  });
+  player.Click("Bottom/GameButton_Confirm");
+  player.Click("text=" + Tr("insufficient_gems_panel_btn_001"));
+  player.WaitForWindow(W::Window_Shop);
+  player.Back();
+  player.WaitForWindow(W::Window_NewRadodivTowerGift);
+}
+
+TEST_F(GiftOffers, AnEndedOfferClosesItsWindowAndLeavesTheColumn) {
+  OpenOffers(player);
+  OpenFromColumn(player, kFood);
+  player.WaitForWindow(W::Window_ResourcesFoodGift);
+  player.Server().MoveClock(std::chrono::hours(3 * 24));
+  player.Wait(12);
+  player.Settle();
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_ResourcesFoodGift));
+  EXPECT_FALSE(GiftModel::Instance().GetGift(Sn(kFood, 1)));
+  EXPECT_THAT(gift_windows::HeldKinds(), Not(Contains(kFood)));
+}
+
+TEST_F(GiftOffers, FirstPayIsClaimedOnceAfterAnyStorePayment) {
+  OpenOffers(player);
+  const int offer = Sn(static_cast<int>(GiftType::FirstPay), 1);
+  ASSERT_TRUE(gift_windows::Show(W::Window_FirstPayGift));
+  player.WaitForWindow(W::Window_FirstPayGift);
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), Tr("first_pay_go_to_shop"));
+  player.Click("Offer/GameButton_Confirm");
+  player.WaitForWindow(W::Window_Shop);
+  player.Back();
+
+  ShopNetManager::RequestRechargeOrder(1);
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCFirstPayGiftUpdate>();
+  player.Settle();
+  ASSERT_TRUE(GiftModel::Instance().alreadyFirstPay);
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  ASSERT_TRUE(gift_windows::Show(W::Window_FirstPayGift));
+  player.WaitForWindow(W::Window_FirstPayGift);
+  player.Click("Offer/GameButton_Confirm");
+  player.WaitFor<msg::SCObtainFirstPayGift>();
+  player.Settle();
+  EXPECT_FALSE(GiftModel::Instance().GetGift(offer));
+  EXPECT_THAT(GiftModel::Instance().getRewardList, Contains(offer));
+  EXPECT_FALSE(gift_windows::Show(W::Window_FirstPayGift));
+}
+
+TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {
+  const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
+  struct Case {
+    int64_t end;
+    int whole, truncated;
+  } const cases[] = {{now + 1500, 1, 1}, {now, 0, 0}, {now - 500, -1, 0}, {now - 1000, -1, -1}};
+  for (const Case& each : cases) {
+    GiftOffer offer;
+    offer.info.emplace();
+    offer.info->setDispearTime(each.end);
+    EXPECT_EQ(offer.SecondsLeft(GiftOffer::Rounding::kWhole), each.whole) << each.end - now;
+    EXPECT_EQ(offer.SecondsLeft(GiftOffer::Rounding::kTruncate), each.truncated) << each.end - now;
+  }
+}
+
+}  // namespace

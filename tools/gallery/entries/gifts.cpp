@@ -1,0 +1,86 @@
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/gift_offers.h"
+#include "shop/gifts/gift_windows.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+using W = WindowType;
+
+// The sample offers, open at once; their pop-ups would cover the window.
+void GiveOffers(Driver& player) {
+  player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
+  player.Settle();
+  MessageQueueManager::Instance().ClearAllData();
+}
+
+// As the presenter opens it.
+GalleryEntry::Steps Present(int id) {
+  return [id](Driver& player) {
+    if (!gift_windows::Show(id)) throw std::runtime_error("no offer is held for the window");
+    player.Settle();
+  };
+}
+
+constexpr int kWindows[] = {
+    W::Window_NewbieGift,
+    W::Window_Diamond1Gift,
+    W::Window_Diamond2Gift,
+    W::Window_Diamond3Gift,
+    W::Window_Diamond4Gift,
+    W::Window_HeroAscendedGift,
+    W::Window_CollectionGift,
+    W::Window_MopItemGift,
+    W::Window_HeroTrainGift,
+    W::Window_HeroGift,
+    W::Window_NewYearsGift,
+    W::Window_TalentGift,
+    W::Window_ElementGift,
+    W::Window_SpringFestivalGift,
+    W::Window_MonthlyGift,
+    W::Window_DuplexGift,
+    W::Window_CarnivalGift,
+    W::Window_ValhollGift1,
+    W::Window_ValhollGift2,
+    W::Window_S2ChallengeGift,
+    W::Window_ChallengeGift,
+    W::Window_ResourcesGift,
+    W::Window_MilitaryExpGift,
+    W::Window_OptionalGift,
+    W::Window_ArtifactGift,
+    W::Window_FantasticOpening,
+    W::Window_FirstPayGift,
+    W::Window_OneYearGift,
+    W::Window_AllianceGift,
+    W::Window_PubGift,
+    W::Window_ResourcesFoodGift,
+    W::Window_ResourcesIronGift,
+    W::Window_ResourcesOreGift,
+    W::Window_S3ChallengeGift,
+    W::Window_BlackFridayGift,
+    W::Window_S2EventGift,
+    W::Window_MonthEventGift,
+    W::Window_TavernEventGift,
+    W::Window_RadodivEventGift,
+    W::Window_ClimbGift,
+    W::Window_HeroUltimateTrainGift,
+    W::Window_TavernChallengeGift,
+    W::Window_VipGift,
+    W::Window_TokenGift,
+    W::Window_RadodivTowerGift,
+    W::Window_NewRadodivTowerGift,
+    W::Window_MythologyGift,
+    W::Window_ArtifactChallengeGift,
+    W::Window_S4ChallengeGift,
+    W::Window_S5ChallengeGift,
+    W::Window_MysteriousGift,
+    W::Window_BalanceBattleGift,
+};
+
+}  // namespace
+
+void AddGiftsEntries(Gallery& gallery) {
+  for (const int id : kWindows) gallery.Window(id, Present(id)).Given(GiveOffers);
+}
