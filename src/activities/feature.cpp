@@ -1,5 +1,6 @@
 #include "activities/feature.h"
 
+#include "activities/boon/puzzle_window.h"
 #include "activities/model/activity_model.h"
 #include "activities/model/power_exemption_model.h"
 #include "activities/model/sc_activity_handler.h"
@@ -24,6 +25,8 @@ void RegisterActivities() {
   SessionReset::Add(&ActivityModel::Clear);
 
   RegisterComponent<SignInDailyItem>("SignInDailyItem");
+  RegisterComponent<PuzzleItemScript>("PuzzleItemScript");
+  BindWindow<Window_Puzzle>(WindowType::Window_PuzzleGift);
   BindWindow<Window_SignIn>(WindowType::Window_SignIn);
   BindWindow<Window_SignInPop>(WindowType::Window_SignInPop);
 

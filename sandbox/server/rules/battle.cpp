@@ -170,6 +170,7 @@ msg::SCBattleResult Finish(Player& player, const msg::CSBattleResult& request) {
   reply.setTargetId(info.getLevelId());
   if (won) {
     PassLevel(player, info.getLevelId());
+    player.Raise("battle won", info.getLevelId());
     reply.setDropInfo(player.Grant(Winnings(info)));
   }
   return reply;
