@@ -68,6 +68,22 @@ void RegisterActivities() {
   Expose("PowerExemptionModel.GetRandomWaveAmount", &Boon::GetRandomWaveAmount);
   Expose("PowerExemptionModel.IsPowerExemptionActivity", &Boon::IsPowerExemptionActivity);
   Expose("PowerExemptionModel.PuzzleButtonState", &Boon::PuzzleButtonState);
+  // What the entry of the season pass needs to know of the season.
+  Expose("BattlePassModel.BattlePassData", []() -> std::optional<std::map<std::string, int64_t>> {
+    const ::BattlePassData* season = BattlePassModel::Instance().BattlePassData();
+    if (!season) return std::nullopt;
+    return std::map<std::string, int64_t>{{"Sn", season->Sn},
+                                          {"StartTime", season->StartTime},
+                                          {"EndTime", season->EndTime},
+                                          {"PayFlag", season->PayFlag},
+                                          {"Level", season->Level}};
+  });
+  Expose("BattlePassModel.IsPayFlag", &BattlePassModel::IsPayFlag);
+  Expose("BattlePassModel.BATTLEPASS_ICON_APPEAR_LEVEL",
+         &BattlePassModel::BATTLEPASS_ICON_APPEAR_LEVEL);
+  Expose("BattlePassModel.BATTLEPASS_ICON_APPEAR_BEFORE_SECS",
+         &BattlePassModel::BATTLEPASS_ICON_APPEAR_BEFORE_SECS);
+
   Expose("PowerExemptionModel.mSCRurozuviBoonInfo", &Boon::mSCRurozuviBoonInfo);
   ExposeField("PowerExemptionModel.ModelChangeState", &Boon::ModelChangeState);
   Expose("SignInModel.CanSign", &SignInModel::CanSign);

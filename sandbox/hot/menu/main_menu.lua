@@ -1,5 +1,6 @@
 -- The view on the face layer, over the home city and the maps.
 
+local activity_row = require("menu.activity_row")
 local buttons = require("menu.buttons")
 local status = require("menu.status")
 
@@ -25,6 +26,7 @@ end
 function MainMenu:OnInit()
   status.Bind(self.view)
   self.refresh_buttons = buttons.Build(self.view)
+  self.refresh_activities = activity_row.Build(self.view)
 
   local function On(event, method)
     self.view:Listen("ApplicationCMD_" .. event, function(value) method(self, value) end)
@@ -45,6 +47,7 @@ end
 
 function MainMenu:Refresh()
   self.refresh_buttons()
+  self.refresh_activities()
   self:RefreshStatus()
 end
 

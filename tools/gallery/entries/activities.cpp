@@ -65,6 +65,7 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_SignIn).Given(SignInMidWeek).Variant("mid-week");
   gallery.Window(W::Window_SignInPop).ShotAfter(1);
   gallery.Window(W::Window_PuzzleGift).Given(PassFirstChapter);
+  gallery.Screen(ScreenType::HOME_SCREEN).Given(PassFirstChapter).Variant("activities");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleUnderWay).Variant("collecting");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
 }
