@@ -1,13 +1,17 @@
 #include "activities/feature.h"
 
+#include "activities/boon/puzzle_window.h"
+#include "activities/model/activity_model.h"
 #include "activities/model/power_exemption_model.h"
 #include "activities/model/sc_activity_handler.h"
 #include "activities/model/sc_game_func_handler.h"
+#include "activities/season_pass/battle_pass_model.h"
 #include "activities/sign_in/sign_in_model.h"
 #include "activities/sign_in/sign_in_windows.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_field.h"
 #include "ui/framework/window_registry.h"
 
 void RegisterActivities() {
@@ -16,10 +20,45 @@ void RegisterActivities() {
   MessageManger::Add<SCGameFuncHandler>();
   SessionReset::Add(&Boon::Clear);
   SessionReset::Add([] { SignInModel::Instance().ClearData(); });
+  // Another account may have none of these; the tarot's choice stays, kept per player.
+  SessionReset::Add(&BattlePassModel::Clear);
+  SessionReset::Add(&ActivityModel::Clear);
 
   RegisterComponent<SignInDailyItem>("SignInDailyItem");
+  RegisterComponent<PuzzleItemScript>("PuzzleItemScript");
+  BindWindow<Window_Puzzle>(WindowType::Window_PuzzleGift);
   BindWindow<Window_SignIn>(WindowType::Window_SignIn);
   BindWindow<Window_SignInPop>(WindowType::Window_SignInPop);
+
+  using Activities = ActivityModel;
+  Expose("ActivityModel.GetGiftType", [](int type) {
+    return static_cast<int>(Activities::GetGiftType(static_cast<ActivityType>(type)));
+  });
+  Expose("ActivityModel.TarotSwitch", &Activities::TarotSwitch);
+  Expose("ActivityModel.OpenTarot", &Activities::OpenTarot);
+  Expose("ActivityModel.TarotCanFlop", &Activities::TarotCanFlop);
+  Expose("ActivityModel.TarotCanAd", &Activities::TarotCanAd);
+  ExposeField("ActivityModel.tarotEndTime", &Activities::tarotEndTime);
+  Expose("ActivityModel.calendarGiftEndTimeDic", [] {
+    std::map<int, std::map<std::string, int64_t>> ends;
+    for (const auto& [type, data] : Activities::Instance().calendarGiftEndTimeDic) {
+      ends[static_cast<int>(type)] = {{"sn", data.sn},
+                                      {"calendarGiftEndTime", data.calendarGiftEndTime}};
+    }
+    return ends;
+  });
+  Expose("ActivityModel.todayCalendarGiftDic", [] {
+    std::map<int, Activities::Grid> today;
+    for (const auto& [type, grid] : Activities::Instance().todayCalendarGiftDic)
+      today[static_cast<int>(type)] = grid;
+    return today;
+  });
+  Expose("ActivityModel.calendarGiftDic", [] {
+    std::map<int, std::vector<Activities::Grid>> grids;
+    for (const auto& [type, list] : Activities::Instance().calendarGiftDic)
+      grids[static_cast<int>(type)] = list;
+    return grids;
+  });
 
   Expose("PowerExemptionModel.EffectCanShow", &Boon::EffectCanShow);
   Expose("PowerExemptionModel.EndTime", &Boon::EndTime);
@@ -29,6 +68,24 @@ void RegisterActivities() {
   Expose("PowerExemptionModel.GetRandomWaveAmount", &Boon::GetRandomWaveAmount);
   Expose("PowerExemptionModel.IsPowerExemptionActivity", &Boon::IsPowerExemptionActivity);
   Expose("PowerExemptionModel.PuzzleButtonState", &Boon::PuzzleButtonState);
+  // What the entry of the season pass needs to know of the season.
+  Expose("BattlePassModel.BattlePassData", []() -> std::optional<std::map<std::string, int64_t>> {
+    const ::BattlePassData* season = BattlePassModel::Instance().BattlePassData();
+    if (!season) return std::nullopt;
+    return std::map<std::string, int64_t>{{"Sn", season->Sn},
+                                          {"StartTime", season->StartTime},
+                                          {"EndTime", season->EndTime},
+                                          {"PayFlag", season->PayFlag},
+                                          {"Level", season->Level}};
+  });
+  Expose("BattlePassModel.IsPayFlag", &BattlePassModel::IsPayFlag);
+  Expose("BattlePassModel.BATTLEPASS_ICON_APPEAR_LEVEL",
+         &BattlePassModel::BATTLEPASS_ICON_APPEAR_LEVEL);
+  Expose("BattlePassModel.BATTLEPASS_ICON_APPEAR_BEFORE_SECS",
+         &BattlePassModel::BATTLEPASS_ICON_APPEAR_BEFORE_SECS);
+
+  Expose("PowerExemptionModel.mSCRurozuviBoonInfo", &Boon::mSCRurozuviBoonInfo);
+  ExposeField("PowerExemptionModel.ModelChangeState", &Boon::ModelChangeState);
   Expose("SignInModel.CanSign", &SignInModel::CanSign);
   Expose("SignInModel.GetCanFetchDailyInfo", &SignInModel::GetCanFetchDailyInfo);
 }

@@ -24,4 +24,13 @@ TEST(Boon, APieceCountsOnceAndTheLastOneCompletesThePuzzle) {
   EXPECT_EQ(boon.puzzleNewCount, 1);
 }
 
+TEST(Boon, AMapWithoutAPuzzleIsNeverComplete) {
+  PowerExemptionModel& boon = PowerExemptionModel::Instance();
+  msg::SCRurozuviBoonInfo info;
+  info.setFormal(5);
+  boon.OnSCRurozuviBoonInfo(info);
+  EXPECT_EQ(boon.maxNum(), 0);
+  EXPECT_FALSE(boon.EffectCanShow());
+}
+
 }  // namespace

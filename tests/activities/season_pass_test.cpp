@@ -117,6 +117,20 @@ TEST_F(SeasonPass, AStartPushMergesClaimsIntoTheLevelTableAndCountsTheBadge) {
   EXPECT_FALSE(Pass().IsPayFlag());
 }
 
+// The claims come first and make records of their own; the top level is still the last one.
+TEST_F(SeasonPass, TheTopLevelIsTheHighestConfiguredOneAfterEveryStartPush) {
+  msg::SCActivityBattlepassInit init = Season(0);
+  auto& claim = *init.mutable_battlepass()->add_rewardinfo();
+  claim.setLevel(4);
+  claim.setFlag(1);
+  Pass().OnSCActivityBattlepassInit(init);
+  EXPECT_EQ(Pass().BattlePassData()->LastBattlepassLevelInfo()->Level, 4);
+
+  init.mutable_battlepassconf()->clear_levelconfs();
+  Pass().OnSCActivityBattlepassInit(init);
+  EXPECT_EQ(Pass().BattlePassData()->LastBattlepassLevelInfo(), nullptr);
+}
+
 TEST_F(SeasonPass, AtTheSeasonsEndOnlyLevelRewardsStillCount) {
   msg::SCActivityBattlepassInit init = Season(0);
   init.setEndTime(NowMs());

@@ -111,6 +111,7 @@ TEST_F(DailySignIn, ThePopUpIsQueuedOnlyWhileTheSwitchTheCampaignAndTheDaysAllow
 TEST_F(DailySignIn, AnUpdateChangesHeldDaysInPlaceAndAppendsNewOnes) {
   Model().ClearData();
   Model().SetSevenDailyInfos(Week({Day(1, Status::Ready), Day(2, Status::Locked)}));
+  player.Step();  // The main menu's badge hears this one.
   const SignInModel::Day first = Model().SevenDailyInfos()->at(0);
   std::vector<std::string> heard;
   const Owner owner = Owner::Forever();

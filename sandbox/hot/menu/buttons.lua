@@ -24,8 +24,7 @@ local BUTTONS = {
   LeftColumn = {
     { name = "tasks", window = 1128, dot = 101 },
     { name = "chapter", window = 5010, dot = 1001 },
-    { name = "pass", window = 3104, dot = 901 },
-    { name = "sign_in", window = 4117 },
+    { name = "sign_in", window = 4117, dot = require("menu.activity_row").SIGN_IN_DOT },
     { name = "rank", window = 2201 },
     { name = "tournament", window = 5803,
       shown = function() return WindowManager.Exists(5803) and RaidsModel.mSCRaidContestInit() ~= nil end },

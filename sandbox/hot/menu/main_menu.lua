@@ -1,5 +1,6 @@
 -- The view on the face layer, over the home city and the maps.
 
+local activity_row = require("menu.activity_row")
 local buttons = require("menu.buttons")
 local offers = require("menu.offers")
 local status = require("menu.status")
@@ -27,6 +28,7 @@ function MainMenu:OnInit()
   status.Bind(self.view)
   self.refresh_buttons = buttons.Build(self.view)
   self.refresh_offers = offers.Build(self.view)
+  self.refresh_activities = activity_row.Build(self.view)
 
   local function On(event, method)
     self.view:Listen("ApplicationCMD_" .. event, function(value) method(self, value) end)
@@ -48,6 +50,7 @@ end
 function MainMenu:Refresh()
   self.refresh_buttons()
   self.refresh_offers()
+  self.refresh_activities()
   self:RefreshStatus()
 end
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "protocol/gifts.pb.h"
-#include "protocol/system.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/switches.h"
 
 namespace sandbox {
 namespace {
@@ -29,18 +29,6 @@ msg::SCSevenDailyInit& Days(Player& player) {
     }
   }
   return days;
-}
-
-// The client shows the sign-in only while the switch is on.
-void SwitchOn(Player& player) {
-  auto& list = player.GetWorld().State<msg::SCGameSwitchList>();
-  const auto& switches = list.switchs();
-  if (std::ranges::any_of(switches,
-                          [](const auto& each) { return each.switchkey() == kSignInSwitch; }))
-    return;
-  msg::DGameSwitch& added = *list.add_switchs();
-  added.setSwitchKey(kSignInSwitch);
-  added.setSwitchValue("1");
 }
 
 msg::SCObtainSevenDailyReward Claim(Player& player, const msg::CSObtainSevenDailyReward&) {
@@ -72,7 +60,8 @@ msg::SCObtainSevenDailyReward Claim(Player& player, const msg::CSObtainSevenDail
 }  // namespace
 
 void AddActivitiesRules(Rules& rules) {
-  rules.OnLogin(SwitchOn, Stage::kSettings);
+  // The client shows the sign-in only while the switch is on.
+  rules.OnLogin([](Player& player) { TurnSwitchOn(player, kSignInSwitch); }, Stage::kSettings);
   rules.OnLogin([](Player& player) { player.Send(Days(player)); });
   rules.On(Claim);
 }

@@ -164,6 +164,7 @@ void PayStageLevel(Player& player, const BattleRecord& started, const msg::DBatt
   reply.setTargetId(info.getLevelId());
   if (reply.getWin()) {
     PassLevel(player, info.getLevelId());
+    player.Raise("battle won", info.getLevelId());
     reply.setDropInfo(player.Grant(Winnings(info)));
   }
 }

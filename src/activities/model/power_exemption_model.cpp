@@ -50,8 +50,10 @@ bool PowerExemptionModel::IsRunning() const {
 
 bool PowerExemptionModel::PuzzleButtonState() const { return IsRunning() && IsSwitchedOn(); }
 
+// A map without a puzzle has nothing to complete.
 bool PowerExemptionModel::EffectCanShow() const {
-  return mSCRurozuviBoonInfo && mSCRurozuviBoonInfo->info().getPuzzles().size() == maxNum() &&
+  return mSCRurozuviBoonInfo && maxNum() > 0 &&
+         mSCRurozuviBoonInfo->info().getPuzzles().size() == maxNum() &&
          mSCRurozuviBoonInfo->info().getPuzzleReward() != kRewardClaimed;
 }
 
@@ -85,7 +87,9 @@ void PowerExemptionModel::OnSCRurozuviBoonUpdate(const msg::SCRurozuviBoonUpdate
 void PowerExemptionModel::OnSCRurozuviPuzzleReward(const msg::SCRurozuviPuzzleReward& reply) {
   if (!mSCRurozuviBoonInfo) return;
   mSCRurozuviBoonInfo->mutable_info()->setPuzzleReward(reply.getPuzzleReward());
-  ShowRewardBox({.FromType = FromType::FROM_GIFT, .DDropInfo = reply.dropinfo()});
+  // A refused claim brings no rewards, and gets no reward window with nothing in it.
+  if (reply.has_dropinfo())
+    ShowRewardBox({.FromType = FromType::FROM_GIFT, .DDropInfo = reply.dropinfo()});
   Notify(ApplicationCMD::PUZZLE_DATA_UPDATE);
   Notify(ApplicationCMD::PUZZLE_FULL_UPDATE);
 }
@@ -101,8 +105,9 @@ bool PowerExemptionModel::CanChangeName(int pos) {
 
 int PowerExemptionModel::GetRandomWaveAmount(int levelId, int range) {
   const auto level = ConfLevelInfo::Get(levelId);
+  // Below a range of 2 there is no wave to draw.
   if (!level || random_wave_amount_ > 0 || level->isFormal != DesignateMapID() ||
-      !ModelChangeState) {
+      !ModelChangeState || range <= 1) {
     return random_wave_amount_ = -1;
   }
   ModelChangeState = false;

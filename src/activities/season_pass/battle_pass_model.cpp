@@ -133,11 +133,11 @@ void BattlePassData::SetQuestConf(const msg::DActivityBattlepassQuestConf& conf)
 
 void BattlePassData::SetLevelConf(const msg::DActivityBattlepassLevelConf& conf) {
   LevelRecord& record = m_BattlepassLevelInfoDict[conf.getLevel()];
-  if (!record) {
-    record = std::make_shared<BattlepassLevelInfo>();
-    m_LastBattlepassLevelInfo = record;
-  }
+  if (!record) record = std::make_shared<BattlepassLevelInfo>();
   record->SetBattlepassLevelInfo(conf);
+  // The top level is the highest one configured, whatever order the levels and claims came in.
+  if (!m_LastBattlepassLevelInfo || record->Level > m_LastBattlepassLevelInfo->Level)
+    m_LastBattlepassLevelInfo = record;
   if (std::ranges::find(m_ReviewLevels, conf.getReviewLevel()) == m_ReviewLevels.end())
     m_ReviewLevels.push_back(conf.getReviewLevel());
 }
@@ -173,6 +173,7 @@ void BattlePassData::Reset() {
 
 void BattlePassData::SCActivityBattlepassInit(const msg::SCActivityBattlepassInit& init) {
   Reset();
+  m_LastBattlepassLevelInfo = nullptr;
   Sn = init.getSn();
   StartTime = init.getStartTime();
   EndTime = init.getEndTime();

@@ -1,6 +1,5 @@
 #include "campaign/model/mission_model.h"
 
-#include "campaign/model/chapter_mission_model.h"
 #include "campaign/model/world_map_model.h"
 #include "campaign/reward_box.h"
 #include "config/tables/conf_task.h"
@@ -116,9 +115,6 @@ void SCMissionHandler::Register() {
   On(&SCMissionHandler::OnSCBoxMissionComplete);
   On<msg::SCBoxMissionRefreshNow>(
       [](const auto& reply) { MissionModel::Instance().UpdateBoxMissionNow(reply); });
-  // TODO(activities): the activities' handler takes this report over, and hands it on the same way
-  On<msg::SCSyncChapterInfo>(
-      [](const auto& report) { ChapterMissionModel::Instance().SetChapterInfo(report); });
 }
 
 void SCMissionHandler::OnSCMissionInit(const msg::SCMissionInit& init) {

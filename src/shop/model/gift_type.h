@@ -6,6 +6,7 @@
 #include "ui/framework/message_queue_type.h"
 
 enum class GiftType {
+  None = 0,
   NewbieGift = 1,
   FirstPay = 5,
   FantasticOpening = 103,

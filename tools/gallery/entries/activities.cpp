@@ -1,6 +1,8 @@
 #include "activities/sign_in/sign_in_model.h"
+#include "protocol/activities.pb.h"
 #include "protocol/gifts.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
 #include "tools/gallery/gallery.h"
 
 namespace {
@@ -23,10 +25,47 @@ void SignInMidWeek(Driver& player) {
   player.Push(days);
 }
 
+// Past the first chapter, where the activities begin.
+void PassFirstChapter(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
+  });
+}
+
+// Ten pieces of the puzzle won.
+void PuzzleUnderWay(Driver& player) {
+  PassFirstChapter(player);
+  player.Give([](sandbox::Player& account) {
+    auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
+    for (int piece = 1; piece <= 10; ++piece) boon.mutable_info()->add_puzzles(piece);
+    boon.mutable_info()->setRewardChapter(2511);
+    account.Send(boon);
+  });
+}
+
+void PuzzleClaimed(Driver& player) {
+  PassFirstChapter(player);
+  player.Give([](sandbox::Player& account) {
+    auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
+    for (int piece = 1; piece <= 24; ++piece) boon.mutable_info()->add_puzzles(piece);
+    boon.mutable_info()->setPuzzleReward(4);
+    account.Send(boon);
+  });
+}
+
+void ShowPuzzle(Driver& player) {
+  player.Open(W::Window_PuzzleGift);
+  player.Click("GameButton_ShowPuzzle");
+}
+
 }  // namespace
 
 void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_SignIn);
   gallery.Window(W::Window_SignIn).Given(SignInMidWeek).Variant("mid-week");
   gallery.Window(W::Window_SignInPop).ShotAfter(1);
+  gallery.Window(W::Window_PuzzleGift).Given(PassFirstChapter);
+  gallery.Screen(ScreenType::HOME_SCREEN).Given(PassFirstChapter).Variant("activities");
+  gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleUnderWay).Variant("collecting");
+  gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
 }

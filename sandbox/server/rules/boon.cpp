@@ -1,0 +1,104 @@
+// The boon: a puzzle of 24 pieces on the second map, four pieces for each battle won there, and a
+// reward for the finished picture.
+#include <algorithm>
+
+#include "config/tables/conf_chapter_list.h"
+#include "config/tables/conf_level_info.h"
+#include "protocol/activities.pb.h"
+#include "sandbox/server/rules.h"
+#include "sandbox/server/rules/events.h"
+#include "sandbox/server/rules/switches.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kMap = 2;
+constexpr int kPieces = 24;
+constexpr int kPiecesAWin = 4;
+constexpr int kDays = 14;
+constexpr int kRewardDrop = 902;
+constexpr int kSn = 1;  // The picture of the first boon.
+constexpr char kSwitch[] = "rurozuvi_boon_open";
+
+enum Reward { kCollecting = 1, kClaimable = 3, kClaimed = 4 };
+
+msg::SCRurozuviBoonInfo& Boon(Player& player) {
+  return player.State<msg::SCRurozuviBoonInfo>("boon");
+}
+
+bool IsRunning(Player& player) {
+  const msg::SCRurozuviBoonInfo& boon = Boon(player);
+  return boon.getSn() > 0 && player.Now() < boon.getEndTime();
+}
+
+int FirstChapterOfMap() {
+  for (const ConfChapterList& chapter : ConfChapterList::array()) {
+    if (chapter.isFormal == kMap) return chapter.sn;
+  }
+  return 0;
+}
+
+// The piece that bears the mark: the first one still missing.
+int NextPiece(const msg::DRurozuviBoonInfo& info) {
+  for (int piece = 1; piece <= kPieces; ++piece) {
+    if (std::ranges::count(info.getPuzzles(), piece) == 0) return piece;
+  }
+  return kPieces;
+}
+
+void Start(Player& player) {
+  msg::SCRurozuviBoonInfo& boon = Boon(player);
+  boon = {};
+  boon.setSn(kSn);
+  boon.setFormal(kMap);
+  boon.setStartTime(player.Now());
+  boon.setEndTime(player.Now() + kDays * kEventDayMs);
+  msg::DRurozuviBoonInfo& info = *boon.mutable_info();
+  info.setPuzzleReward(kCollecting);
+  info.setRewardChapter(FirstChapterOfMap() * 100 + 1);
+  player.Send(boon);
+}
+
+void WinPieces(Player& player, int64_t level_id) {
+  const auto level = ConfLevelInfo::Get(static_cast<int>(level_id));
+  if (!level || level->isFormal != kMap || !IsRunning(player)) return;
+  msg::DRurozuviBoonInfo& info = *Boon(player).mutable_info();
+  for (int won = 0; won < kPiecesAWin && info.puzzles_size() < kPieces; ++won) {
+    const int piece = NextPiece(info);
+    info.add_puzzles(piece);
+    if (info.puzzles_size() == kPieces) info.setPuzzleReward(kClaimable);
+    info.setRewardChapter(level->chapter * 100 + NextPiece(info));
+    msg::SCRurozuviBoonUpdate update;
+    update.setPuzzle(piece);
+    update.setRewardChapter(info.getRewardChapter());
+    update.setPuzzleReward(info.getPuzzleReward());
+    player.Send(update);
+  }
+}
+
+msg::SCRurozuviPuzzleReward Claim(Player& player, const msg::CSRurozuviPuzzleReward&) {
+  msg::DRurozuviBoonInfo& info = *Boon(player).mutable_info();
+  msg::SCRurozuviPuzzleReward reply;
+  reply.setPuzzleReward(info.getPuzzleReward());
+  player.IfRefused(reply);
+  Require(IsRunning(player) && info.getPuzzleReward() == kClaimable,
+          "the puzzle is not finished, or its reward is claimed");
+  info.setPuzzleReward(kClaimed);
+  reply.setPuzzleReward(kClaimed);
+  *reply.mutable_dropinfo() = player.Grant(RollDrop(kRewardDrop));
+  return reply;
+}
+
+}  // namespace
+
+void AddBoonRules(Rules& rules) {
+  rules.OnLogin([](Player& player) { TurnSwitchOn(player, kSwitch); }, Stage::kSettings);
+  rules.OnLogin([](Player& player) {
+    if (IsRunning(player)) player.Send(Boon(player));
+  });
+  OnEventsOpen(rules, Start);
+  rules.OnEvent("battle won", WinPieces);
+  rules.On(Claim);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,243 @@
+// The tarot half of the activity model.
+#include <algorithm>
+#include <map>
+
+#include "activities/model/activity_model.h"
+#include "core/application_cmd.h"
+#include "core/application_model.h"
+#include "core/notification_manager.h"
+#include "core/switch_constants.h"
+#include "engine/base/format.h"
+#include "engine/base/numeric.h"
+#include "engine/base/strings.h"
+#include "engine/storage/preferences.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+constexpr int kVideoFlop = 1;
+constexpr int64_t kDaySeconds = 86400;
+
+enum Operate { kRemove = 0, kAdd = 1 };
+
+std::string Key(std::string_view name) {
+  return Format("{0}_{1}", name, PlayerModel::Instance().ID());
+}
+std::string SelectKey() { return Key("TarotSelectReward"); }
+std::string SelectTimeKey() { return Key("TarotSelectRewardTime"); }
+std::string SelectActivityKey() { return Key("TarotSelectRewardActivitySn"); }
+std::string DiamondKey() { return Key("TarotLastDiamond"); }
+std::string DiamondTimeKey() { return Key("TarotSetLastDiamondTime"); }
+
+Preferences& Prefs() { return Service<Preferences>(); }
+int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
+
+}  // namespace
+
+bool ActivityModel::TarotSwitch() const {
+  return ApplicationModel::Instance().GetSwitch(SwitchConstants::ACTIVITY_TAROT_FUNCTION_CLOSE) ==
+         "0";
+}
+
+void ActivityModel::OpenTarot() const {
+  WindowManager::ShowWindow(tarotState == TarotState::None ? WindowType::Window_TarotSelect
+                                                           : WindowType::Window_TarotDrawCard);
+}
+
+void ActivityModel::SCActivityTarotInit(const msg::SCActivityTarotInit& data) {
+  SetTarotConf(data.getTarotConf().Get());
+  SetTarotInfo(data.getTarot().Get());
+  SetTarotLastSelect({data.getSelectSns().begin(), data.getSelectSns().end()});
+  if (data.adCdTimeSpecified()) tarotAdEndTime = data.getAdCdTime();
+  Notify(ApplicationCMD::MAIN_UI_GIFT_UPDATE);
+}
+
+void ActivityModel::SCActivityTarotUpdate(const msg::SCActivityTarotUpdate& data) {
+  SetTarotInfo(data.getTarot().Get());
+  if (data.adCdTimeSpecified()) tarotAdEndTime = data.getAdCdTime();
+}
+
+void ActivityModel::SetTarotConf(const msg::DActivityTarotConf* conf) {
+  if (!conf) return;
+  tarotActivitySn = conf->getSn();
+  tarotEndTime = conf->getEndTime();
+  sumFlopCount = conf->getFlopCount();
+  const auto& flops = conf->getFlopConf();
+  isOnlyAd = flops.size() == 1 && flops.begin()->getFlopType() == kVideoFlop;
+  for (const msg::DActiveFlopConf& flop : flops) {
+    if (flop.getFlopType() == kVideoFlop) sumPlayAdvertCount = flop.getFlopCount();
+  }
+  rewardPoolConfDict.clear();
+  for (const msg::DActivityTarotRewardPoolConf& pool : conf->getPoolConfs()) {
+    const auto same = std::ranges::find(rewardPoolConfDict, pool.getGroup(),
+                                        &msg::DActivityTarotRewardPoolConf::getGroup);
+    if (same != rewardPoolConfDict.end()) {
+      *same = pool;
+    } else {
+      rewardPoolConfDict.push_back(pool);
+    }
+  }
+  diamondTaskList.clear();
+  for (const msg::DActiveDiamondTaskConf& task : conf->getDiamondTaskConf())
+    diamondTaskList.push_back(task.getCount());
+  std::ranges::sort(diamondTaskList);
+}
+
+void ActivityModel::SetTarotInfo(const msg::DActivityTarot* tarot) {
+  if (!tarot) return;
+  selectSns.assign(tarot->getSelectSns().begin(), tarot->getSelectSns().end());
+  std::ranges::sort(selectSns, std::greater{});
+  currentPlayAdvertCount = tarot->getBroadCount();
+  dayGainDiamond = tarot->getDayGainDiamond();
+  tarotDayEndTime = tarot->getDayEndTime();
+  openSns.assign(tarot->getOpenSns().begin(), tarot->getOpenSns().end());
+  currentFlopCount = tarot->getUseFlopCount();
+  gainKeyNum = tarot->getGainKeys();
+  costKeyNum = tarot->getCostKeys();
+  if (selectSns.empty()) {
+    tarotState = TarotState::None;
+  } else {
+    tarotState = tarot->getIsStart() != 0 ? TarotState::Start : TarotState::Select;
+  }
+}
+
+void ActivityModel::SetTarotLastSelect(const std::vector<int32_t>& sns) {
+  if (sns.empty()) return Prefs().SetString(SelectKey(), "");
+  for (const int32_t sn : sns) SetSelectRewardList(kAdd, sn);
+}
+
+Ptr<const msg::DActivityTarotRewardPoolItemConf> ActivityModel::GetRewardConfig(
+    int rewardSn) const {
+  for (const msg::DActivityTarotRewardPoolConf& group : rewardPoolConfDict) {
+    for (const msg::DActivityTarotRewardPoolItemConf& item : group.getItems()) {
+      if (item.getSn() == rewardSn) return &item;
+    }
+  }
+  return nullptr;
+}
+
+Ptr<const ConfTarotGroupCount> ActivityModel::GetGroupCountConfig(int groupSn) {
+  return ConfTarotGroupCount::Get(groupSn);
+}
+
+int ActivityModel::FinishedDiamondTasks() const {
+  const auto gems = static_cast<int32_t>(dayGainDiamond);
+  return static_cast<int>(
+      std::ranges::count_if(diamondTaskList, [&](int32_t count) { return gems >= count; }));
+}
+
+// The server's key count is what was gained; the ones already spent on turns are not there any
+// more, and once every turn is used no key can be spent.
+int ActivityModel::TarotKeys() const {
+  if (currentFlopCount >= sumFlopCount) return 0;
+  return std::max(0, gainKeyNum - costKeyNum);
+}
+
+bool ActivityModel::TarotCanFlop() const {
+  return tarotState != TarotState::Start || TarotKeys() > 0;
+}
+
+bool ActivityModel::TarotCanAd() const {
+  if (currentPlayAdvertCount >= sumPlayAdvertCount) return false;
+  return SaturateCast<int64_t>(static_cast<double>(tarotAdEndTime) * 0.001 - Now()) < 1;
+}
+
+// ---- The pending choice
+
+std::vector<int32_t>& ActivityModel::GetSelectRewardList() {
+  if (!selectRewardList) {
+    selectRewardList.emplace();
+    const std::string stored = Prefs().GetString(SelectKey());
+    for (const std::string_view piece : Split(stored, ',')) {
+      const auto sn = ParseNumber<int32_t>(piece);
+      if (sn && std::ranges::find(*selectRewardList, *sn) == selectRewardList->end())
+        selectRewardList->push_back(*sn);
+    }
+  }
+  return *selectRewardList;
+}
+
+void ActivityModel::SetSelectRewardList(int operate, int rewardSn) {
+  if (!selectRewardList) selectRewardList.emplace();
+  std::vector<int32_t>& list = *selectRewardList;
+  const auto found = std::ranges::find(list, rewardSn);
+  if (operate == kRemove && found != list.end()) list.erase(found);
+  if (operate == kAdd && found == list.end()) list.push_back(rewardSn);
+  StoreSelectRewardList();
+  SetSelectRewardTime();
+}
+
+void ActivityModel::StoreSelectRewardList() const {
+  std::string joined;
+  for (const int32_t sn : selectRewardList.value_or(std::vector<int32_t>{})) {
+    if (!joined.empty()) joined += ',';
+    joined += std::to_string(sn);
+  }
+  Prefs().SetString(SelectKey(), joined);
+}
+
+void ActivityModel::ClearSelectRewardList() {
+  if (selectRewardList) selectRewardList->clear();
+  Prefs().DeleteKey(SelectKey());
+}
+
+void ActivityModel::SetSelectRewardTime() const {
+  Prefs().SetInt(SelectTimeKey(), Now());
+  Prefs().SetInt(SelectActivityKey(), tarotActivitySn);
+}
+
+void ActivityModel::GetSelectRewardTime(int& setLastDiamondTime, int& setActivitySn) const {
+  setLastDiamondTime = Prefs().GetInt(SelectTimeKey());
+  setActivitySn = Prefs().GetInt(SelectActivityKey());
+}
+
+bool ActivityModel::IsDayOld(int stamp) const {
+  return tarotDayEndTime / 1000 - stamp > kDaySeconds;
+}
+
+void ActivityModel::CheckSelectRewardTime() {
+  int time = 0;
+  int activity = 0;
+  GetSelectRewardTime(time, activity);
+  if (activity != tarotActivitySn || IsDayOld(time)) ClearSelectRewardList();
+}
+
+void ActivityModel::DropUnofferedSelections() {
+  std::vector<int32_t>& list = GetSelectRewardList();
+  std::map<int32_t, int> picked;  // By group number.
+  std::vector<int32_t> kept;
+  for (const int32_t sn : list) {
+    for (const msg::DActivityTarotRewardPoolConf& group : rewardPoolConfDict) {
+      const auto& items = group.getItems();
+      if (std::ranges::find(items, sn, &msg::DActivityTarotRewardPoolItemConf::getSn) ==
+          items.end()) {
+        continue;
+      }
+      if (picked[group.getGroup()]++ < group.getSelectCount()) kept.push_back(sn);
+      break;
+    }
+  }
+  if (kept == list) return;
+  list = std::move(kept);
+  StoreSelectRewardList();
+}
+
+// ---- The gem progress last played
+
+int ActivityModel::GetLastPlayAnimDiamond() {
+  if (IsDayOld(GetLastDiamondTime())) return 0;
+  if (lastPlayAnimDiamond < 1) lastPlayAnimDiamond = Prefs().GetInt(DiamondKey());
+  return lastPlayAnimDiamond;
+}
+
+void ActivityModel::SetLastPlayAnimDiamond(int count) {
+  lastPlayAnimDiamond = count;
+  Prefs().SetInt(DiamondKey(), count);
+  SetLastDiamondTime();
+}
+
+int ActivityModel::GetLastDiamondTime() const { return Prefs().GetInt(DiamondTimeKey()); }
+
+void ActivityModel::SetLastDiamondTime() const { Prefs().SetInt(DiamondTimeKey(), Now()); }

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "activities/model/power_exemption_model.h"
+#include "battle/params.h"
+#include "protocol/activities.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using Puzzle = PlayedGame;
+
+constexpr int kFirstMapTwoLevel = 12501;
+
+PowerExemptionModel& Boon() { return PowerExemptionModel::Instance(); }
+
+// The boon begins with the second chapter; `pieces` of it are won already.
+void PassFirstChapter(Driver& player, int pieces) {
+  player.Give([pieces](sandbox::Player& account) {
+    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
+    auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
+    for (int piece = 1; piece <= pieces; ++piece) boon.mutable_info()->add_puzzles(piece);
+    account.Send(boon);
+  });
+}
+
+void WinOnMapTwo(Driver& player) {
+  player.Open(
+      WindowType::Window_EditTeam,
+      EditTeamParamMain{.CombatLevelsID = kFirstMapTwoLevel, .teamId = 1, .isFillItem = true});
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(WindowType::Window_BattleResult);
+  player.Click("GameButton_OK");
+}
+
+TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
+  PassFirstChapter(player, 0);
+  ASSERT_TRUE(Boon().mSCRurozuviBoonInfo);
+  EXPECT_TRUE(Boon().PuzzleButtonState());
+
+  // Go leads to the second map.
+  player.Open(WindowType::Window_PuzzleGift);
+  player.Click("GameButton_Go");
+  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+
+  WinOnMapTwo(player);
+  EXPECT_EQ(Boon().mSCRurozuviBoonInfo->info().getPuzzles().size(), 4);
+  EXPECT_EQ(Boon().puzzleNewCount, 4);
+
+  player.Give([](sandbox::Player& account) {
+    auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
+    for (int piece = 5; piece <= 20; ++piece) boon.mutable_info()->add_puzzles(piece);
+    account.Send(boon);
+  });
+  WinOnMapTwo(player);
+  EXPECT_TRUE(Boon().EffectCanShow());
+
+  player.Open(WindowType::Window_PuzzleGift);
+  player.Click("GameButton_ShowPuzzle");
+  EXPECT_FALSE(player.Sees("valhallagift_light_1"));
+  player.Click("GameButton_Reward");
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  EXPECT_FALSE(Boon().EffectCanShow());
+  player.Click("GameButton_Close");
+  EXPECT_FALSE(player.Sees("Rect_PuzzleItem24"));
+  EXPECT_FALSE(player.Sees("GameButton_Reward"));
+  player.Click("GameButton_Complete");
+}
+
+// A claim that the server refuses brings no rewards, and so no reward window.
+TEST_F(Puzzle, ARefusedClaimShowsNoRewards) {
+  PassFirstChapter(player, 10);
+  player.Open(WindowType::Window_PuzzleGift);
+  player.Click("GameButton_ShowPuzzle");
+  Boon().OnCSRurozuviPuzzleReward();
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
+  EXPECT_TRUE(player.Sees("Rect_PuzzleItem24"));
+}
+
+}  // namespace
