@@ -37,7 +37,9 @@ struct BuildQueueNotEnoughParam {
 // For Window_TwiceTokenConfirmForConstrust; CanPayOrOfferExchange fills it in.
 struct PayWithItemsParam {
   int ConfGameResourceSn = 0;
-  int NeedGemNum = 0;    // The price of the whole shortfall.
+  int NeedGemNum = 0;  // The price of the whole shortfall.
+  // Of that, the price of a second resource that is short as well, which no item here covers.
+  int OtherGemNum = 0;
   int NeedTokenNum = 0;  // What the action costs.
   int64_t LackTokenNum = 0;
   Action ac2;  // Runs when the shop that the window leads to is closed.

@@ -11,6 +11,9 @@
 #include "troops/ui/troop_animation_window.h"
 #include "troops/ui/troop_bag_card.h"
 #include "troops/ui/troop_buff.h"
+#include "troops/ui/troop_convert_window.h"
+#include "troops/ui/troop_evolution_window.h"
+#include "troops/ui/troop_growth_result_window.h"
 #include "troops/ui/troop_info_window.h"
 #include "troops/ui/troop_item.h"
 #include "troops/ui/troop_level_up_result_window.h"
@@ -30,6 +33,10 @@ void RegisterComponents() {
 
 void RegisterWindows() {
   BindWindow<Window_TroopAnimationScript>(WindowType::Window_TroopAnimation);
+  BindWindow<Window_TroopConvertScript>(WindowType::Window_TroopConvert);
+  BindWindow<Window_TroopConvertResult>(WindowType::Window_TroopConvertResult);
+  BindWindow<Window_TroopEvolutionScript>(WindowType::Window_TroopEvolution);
+  BindWindow<Window_TroopEvolutionResult>(WindowType::Window_TroopEvolutionResult);
   BindWindow<Window_TroopInfoScript>(WindowType::Window_TroopInfo);
   BindWindow<Window_TroopLevelUpScript>(WindowType::Window_TroopLevelUp);
   BindWindow<Window_TroopLevelUpResultScript>(WindowType::Window_TroopLevelUpResult);

@@ -26,6 +26,8 @@
 #include "sandbox/server/rules/hero_talents.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/production.h"
+#include "sandbox/server/rules/troops.h"
+#include "troops/model/troop_growth.h"
 
 namespace sandbox {
 namespace {
@@ -103,6 +105,17 @@ msg::SCExchangeResourcesResult Exchange(Player& player, const msg::CSExchangeFun
     case TalentExchangeFunc::kOneResource:
       LearnTalent(player, param(0), param(1), false, kGems);
       break;
+    case TroopExchangeFunc::kLevelUp:
+    case TroopExchangeFunc::kEvolveBoth:
+    case TroopExchangeFunc::kEvolveOne: {
+      std::vector<int> materials;
+      for (int i = 1; i < request.getParams().size(); ++i) materials.push_back(param(i));
+      const bool levels = request.getFuncType() == TroopExchangeFunc::kLevelUp;
+      (levels ? LevelUpTroop : EvolveTroop)(player, param(0), materials, kGems);
+      break;
+    }
+    case TroopExchangeFunc::kConvertBoth:
+    case TroopExchangeFunc::kConvertOne: ConvertTroop(player, param(0), param(1), kGems); break;
     default: throw Refusal("no such function");
   }
   reply.setSuccess(true);

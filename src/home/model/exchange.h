@@ -28,3 +28,22 @@ struct ResourcePrice {
 // True when the player can pay, and the caller sends its plain request. Otherwise the window that
 // offers items and gems opens, and paying there sends the function with these parameters.
 bool CanPayOrOfferExchange(ResourcePrice price, int functype, std::vector<int64_t> params);
+
+// An action that costs food and iron, with one exchange function for each resource short alone
+// and another for both short at once.
+struct FoodAndIronPrice {
+  int64_t food = 0;
+  int64_t iron = 0;
+  int64_t held_food = 0;
+  int64_t held_iron = 0;
+};
+struct FoodAndIronFuncs {
+  int both = 0;
+  int one = 0;
+};
+
+// True when both are held. Otherwise the window offers the food that is short, or else the iron.
+// With both short it offers the food, and its price in gems covers the iron too, since the server
+// then buys both.
+bool CanPayOrOfferExchange(const FoodAndIronPrice& price, FoodAndIronFuncs funcs,
+                           std::vector<int64_t> params);

@@ -65,12 +65,16 @@ bool HasConvertibleTroop() {
 }
 
 bool IsTroopConversionCooling(int64_t now_millis) {
+  return TroopConversionCoolDownLeft(now_millis) > 0;
+}
+
+int64_t TroopConversionCoolDownLeft(int64_t now_millis) {
   const int64_t last = PlayerModel::Instance().lastTroopTransTime();
   const auto row = ConfConstants::Get("TROOPS_TRANSFORM_CD");
-  if (last == 0 || !row) return false;
+  if (last == 0 || !row) return 0;
   int64_t days = 0;
   const std::string& text = row->value;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), days);
-  if (error != std::errc{} || end != text.data() + text.size()) return false;
-  return last + days * kMillisPerDay > now_millis;
+  if (error != std::errc{} || end != text.data() + text.size()) return 0;
+  return std::max<int64_t>(last + days * kMillisPerDay - now_millis, 0);
 }

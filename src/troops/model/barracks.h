@@ -19,3 +19,5 @@ bool HasConvertibleTroop();
 // While the last conversion is more recent than the cool-down of the constants. A missing or
 // unreadable cool-down is none.
 bool IsTroopConversionCooling(int64_t now_millis);
+// How long it has yet to cool, in milliseconds; 0 when it does not.
+int64_t TroopConversionCoolDownLeft(int64_t now_millis);

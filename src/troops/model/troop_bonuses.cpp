@@ -1,7 +1,10 @@
 #include "troops/model/troop_bonuses.h"
 
+#include "config/lookups/troop_rows.h"
 #include "config/tables/conf_buff_up.h"
+#include "config/tables/conf_troops.h"
 #include "config/tables/conf_troops_evolve.h"
+#include "troops/model/troop_data.h"
 
 const std::array<TroopStatLook, kTroopStats> kTroopStatLooks = {{
     {"icon_Troop_atk", "ui_tips_title_Attack", "ui_tips_content_Attack"},
@@ -29,4 +32,22 @@ int EvolveBonus(Ptr<const ConfTroopsEvolve> row, int column) {
       &ConfTroopsEvolve::penetrateUP};
   if (!row || column < 1 || column > std::ssize(kColumns)) return 0;
   return (*row).*kColumns[column - 1];
+}
+
+std::array<int, kTroopStats> TroopStats(const ConfTroops& kind, int id, int level,
+                                        Ptr<const ConfTroopsEvolve> grade) {
+  std::array<int, kTroopStats> stats{};
+  if (id < TroopData::kFirstOwnedId) {
+    const int basics[] = {kind.buff1, kind.buff2, kind.buff3};
+    for (int stat = 1; stat <= 3; ++stat)
+      stats[stat - 1] = basics[stat - 1] + EvolveBonus(grade, stat);
+    return stats;
+  }
+  const auto buffs = TroopBonusRow(kind, level);
+  if (!buffs) return stats;
+  for (int stat = 1; stat <= kTroopStats; ++stat) {
+    const int base = BuffColumn(*buffs, stat);
+    if (base != 0) stats[stat - 1] = base + EvolveBonus(grade, stat);
+  }
+  return stats;
 }

@@ -7,6 +7,7 @@
 #include "engine/base/ptr.h"
 
 struct ConfBuffUp;
+struct ConfTroops;
 struct ConfTroopsEvolve;
 
 // How the windows show the first seven.
@@ -22,3 +23,9 @@ extern const std::array<TroopStatLook, kTroopStats> kTroopStatLooks;
 int BuffColumn(const ConfBuffUp& row, int column);
 // 0 without a row, and for columns that evolution does not raise.
 int EvolveBonus(Ptr<const ConfTroopsEvolve> row, int column);
+
+// The seven bonuses that a troop's panels show, 0 for those it lacks. A basic troop (an id below
+// the first owned one) has its kind's first three, any other those of its level's row; each is
+// raised by the bonus of `grade`, the row of its evolution or none.
+std::array<int, kTroopStats> TroopStats(const ConfTroops& kind, int id, int level,
+                                        Ptr<const ConfTroopsEvolve> grade);

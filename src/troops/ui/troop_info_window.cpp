@@ -211,21 +211,11 @@ void Window_TroopInfoScript::ShowStat(std::string_view row, int value) {
 }
 
 void Window_TroopInfoScript::setProperty() {
-  for (int stat = 1; stat <= kTroopStats; ++stat) Child(NormalRow(stat))->SetActive(false);
-  const ConfTroops& row = *troopData->ConfTroops;
-  // A basic troop stands for its element in a team slot, and shows the kind's own figures.
-  if (troopData->ID < TroopData::kFirstOwnedId) {
-    const int basics[] = {row.buff1, row.buff2, row.buff3};
-    for (int stat = 1; stat <= 3; ++stat) {
-      ShowStat(NormalRow(stat), basics[stat - 1] + EvolveBonus(confTroopsEvolve, stat));
-    }
-    return;
-  }
-  const auto buffs = TroopBonusRow(row, troopData->Level);
-  if (!buffs) return;
+  const auto stats =
+      TroopStats(*troopData->ConfTroops, troopData->ID, troopData->Level, confTroopsEvolve);
   for (int stat = 1; stat <= kTroopStats; ++stat) {
-    if (BuffColumn(*buffs, stat) == 0) continue;
-    ShowStat(NormalRow(stat), BuffColumn(*buffs, stat) + EvolveBonus(confTroopsEvolve, stat));
+    Child(NormalRow(stat))->SetActive(false);
+    if (stats[stat - 1] != 0) ShowStat(NormalRow(stat), stats[stat - 1]);
   }
 }
 

@@ -258,6 +258,8 @@ void TroopsItem_New::TapEvolutionMaterial() {
   if (!IsSelected()) {
     if (evolution.IsMainCardMax) return TipManager::ShowErrorTip(kTooMany);
     if (evolving->ConfTroops->sn != troopData->ConfTroops->sn) return;
+    // A locked troop, or one in a team, is not given up.
+    if (!Obstacle().empty()) return;
   }
   selectthis();
 }

@@ -3,7 +3,6 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "common/stat_colors.h"
 #include "config/tables/conf_class.h"
-#include "config/tables/conf_relation.h"
 #include "config/tables/conf_troops.h"
 #include "config/tables/conf_troops_up_level.h"
 #include "core/language_manager.h"
@@ -16,7 +15,7 @@
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
 #include "troops/ui/troop_buff_rows.h"
-#include "util/text_util.h"
+#include "troops/ui/troop_growth_result_window.h"
 
 namespace {
 
@@ -25,8 +24,6 @@ constexpr int kMainTheme = 2001;
 constexpr float kPanelHeight = 460;
 constexpr float kPanelHeightWithSkill = 660;
 constexpr float kLegendRowScale = 0.9F;
-constexpr float kFrameAlpha = 80 / 255.0F;
-constexpr float kBackAlpha = 100 / 255.0F;
 constexpr Color kGreen1{173 / 255.0F, 1, 49 / 255.0F};
 
 }  // namespace
@@ -57,11 +54,7 @@ void Window_TroopLevelUpResultScript::OnClose() {
 void Window_TroopLevelUpResultScript::initUI() {
   const TroopData& grown = *param.NewTroopData;
   const ConfTroops& row = *grown.ConfTroops;
-  for (int n = 1; n <= 5; ++n) {
-    const Ref<Image> art = Child<Image>(fmt::format("Image_TroopIcon{}", n));
-    SetIcon(art, IconType::TroopsIcon, row.card, &NeedUnload());
-    if (n == 5) art->GetNode().SetActive(row.star > 4);
-  }
+  PaintTroopResultBackdrop(*this, grown, false);
   Child<Label>("Image_HeroLevel/Text_HeroLevel")->SetText(std::to_string(grown.Level));
 
   const int exp = grown.DTroop ? grown.DTroop->getExp() : grown.Exp;
@@ -70,7 +63,6 @@ void Window_TroopLevelUpResultScript::initUI() {
       ->SetText(need == 0 ? Tr("UI_Window_HeroLevelUp_13") : fmt::format("{}/{}", exp, need));
   Child<Slider>("Rect_HeroInfo/Image_Bg/Slider_SliderExp")
       ->SetValueSilently(need == 0 ? 1 : static_cast<float>(exp) / need);
-  setTint();
 
   const Ref<Node> panel = Child("Rect_HeroInfo/Image_Bg");
   const Ref<Node> skill = Child("Rect_SkillInfo");
@@ -99,17 +91,6 @@ void Window_TroopLevelUpResultScript::initUI() {
   }
   setChangeNum();
   setAddObj();
-}
-
-void Window_TroopLevelUpResultScript::setTint() {
-  const auto element = ConfRelation::Get(param.NewTroopData->ConfTroops->relation);
-  if (!element) return;
-  const Color frame = TextUtil::GetColorFromHtml(element->cardFrameColor);
-  const Color back = TextUtil::GetColorFromHtml(element->cardBgColor);
-  Child<Image>("Image_Bg2")->SetTint(frame);
-  Child<Image>("Image_Bg22")->SetTint(frame.WithAlpha(kFrameAlpha));
-  Child<Image>("Image_Bg1")->SetTint(back);
-  Child<Image>("Image_Bg12")->SetTint(back.WithAlpha(kBackAlpha));
 }
 
 void Window_TroopLevelUpResultScript::setChangeNum() {

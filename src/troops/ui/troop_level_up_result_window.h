@@ -18,7 +18,6 @@ class Window_TroopLevelUpResultScript final : public UIWindow {
   void OnClose() override;
 
   void initUI();
-  void setTint();
   void setChangeNum();
   void setAddObj();
   void closeUI();

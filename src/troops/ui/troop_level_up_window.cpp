@@ -24,6 +24,7 @@
 #include "player/model/player_model.h"
 #include "protocol/troops.pb.h"
 #include "troops/model/troop_bonuses.h"
+#include "troops/model/troop_growth.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
 #include "troops/ui/troop_buff_rows.h"
@@ -42,7 +43,6 @@ constexpr int kMostCards = 30;
 constexpr float kLegendTop = -1120;
 constexpr float kTop = -1000;
 constexpr float kLegendRowScale = 0.7F;
-constexpr int kLevelUpByExchange = 8;
 constexpr int kFoodResource = 2;
 constexpr int kIronResource = 3;
 constexpr Color kShort{208 / 255.0F, 112 / 255.0F, 109 / 255.0F};
@@ -350,10 +350,10 @@ void Window_TroopLevelUpScript::sendTroopUpgrade() {
   }
   // Food first: when both are short, only food is offered.
   const std::vector<int64_t> ids = RequestIds();
-  if (!CanPayOrOfferExchange({kFoodResource, static_cast<int>(preview_.food)}, kLevelUpByExchange,
-                             ids) ||
-      !CanPayOrOfferExchange({kIronResource, static_cast<int>(preview_.iron)}, kLevelUpByExchange,
-                             ids)) {
+  if (!CanPayOrOfferExchange({kFoodResource, static_cast<int>(preview_.food)},
+                             TroopExchangeFunc::kLevelUp, ids) ||
+      !CanPayOrOfferExchange({kIronResource, static_cast<int>(preview_.iron)},
+                             TroopExchangeFunc::kLevelUp, ids)) {
     return;
   }
   troopUpgrade();

@@ -45,6 +45,5 @@ void Window_TroopSelectItem::OnGradeUpClick() {
   if (troop->GradeLevel >= row.maxEvolveLevel) {
     return TipManager::ShowErrorTip("UI_Window_HeroLevelUp_06");
   }
-  // TODO(troops): the evolution window
   WindowManager::ShowWindow(WindowType::Window_TroopEvolution, TroopParam{troop});
 }

@@ -1,11 +1,14 @@
 #include "assets/asset_resource_manager.h"
 #include "config/tables/conf_troops.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
 #include "sandbox/server/units.h"
 #include "tools/gallery/gallery.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
 #include "troops/params.h"
 #include "troops/ui/troop_bag_card.h"
+#include "troops/ui/troop_item.h"
 #include "ui/framework/layer_manager.h"
 
 namespace {
@@ -134,6 +137,54 @@ void AddLevelUp(Gallery& gallery) {
   gallery.Window(kLevelUp, LevelUp(5101, 1, 1)).Given(GiveMaterials).Variant("legend");
 }
 
+// The starting legend of level 12, with its twin chosen or not.
+GalleryEntry::Steps Evolution(bool pick) {
+  return [=](Driver& player) {
+    player.Open(WindowType::Window_TroopEvolution, TroopParam{StoredTroop(5101, 12)});
+    if (!pick) return;
+    const TroopPtr twin = StoredTroop(5101, 1);
+    for (const auto& card :
+         player.Find("scrollViewLoop_TroopLoopList")->GetAllInChildren<TroopsItem_New>()) {
+      if (card->GetNode().IsActive() && card->TroopID() == twin->ID) {
+        return player.Click(card->GetNode().Find("GameButton_Bg"));
+      }
+    }
+  };
+}
+
+// The starting four-star troop of level 10, with the first legend chosen, perhaps at its best.
+GalleryEntry::Steps Conversion(bool pick, bool best) {
+  return [=](Driver& player) {
+    player.Open(WindowType::Window_TroopConvert, TroopParam{StoredTroop(4301, 10)});
+    if (pick) player.Click("scrollViewLoop_TroopLoopList/TroopsItem_New[0]/GameButton_Bg");
+    if (best) player.Click("Toggle_ShowMaxLevelData");
+  };
+}
+
+void CoolDown(Driver&) {
+  PlayerModel::Instance().SetLastTroopTransTime(
+      PlayerInfoModel::Instance().CurrentTimestampMiSecond() - 3'600'000);
+}
+
+void AddEvolutionAndConversion(Gallery& gallery) {
+  constexpr int kEvolution = WindowType::Window_TroopEvolution;
+  gallery.Window(kEvolution, Evolution(false));
+  gallery.Window(kEvolution, Evolution(true)).Variant("picked");
+  gallery.Window(WindowType::Window_TroopEvolutionResult, [](Driver& player) {
+    player.Open(WindowType::Window_TroopEvolutionResult,
+                TroopResultParam{Owned(5101, 12, 0), Owned(5101, 12, 1)});
+  });
+  constexpr int kConvert = WindowType::Window_TroopConvert;
+  gallery.Window(kConvert, Conversion(false, false));
+  gallery.Window(kConvert, Conversion(true, false)).Variant("chosen");
+  gallery.Window(kConvert, Conversion(true, true)).Variant("best");
+  gallery.Window(kConvert, Conversion(false, false)).Given(CoolDown).Variant("cooling");
+  gallery.Window(WindowType::Window_TroopConvertResult, [](Driver& player) {
+    player.Open(WindowType::Window_TroopConvertResult,
+                TroopResultParam{Owned(4301, 10), Owned(5301, 1)});
+  });
+}
+
 void OpenList(Driver& player, TroopListFromType from) {
   player.Open(kList, TroopListParam{from, true});
 }
@@ -143,6 +194,7 @@ void OpenList(Driver& player, TroopListFromType from) {
 void AddTroopsEntries(Gallery& gallery) {
   AddInfo(gallery);
   AddLevelUp(gallery);
+  AddEvolutionAndConversion(gallery);
   gallery.Window(kList);
   gallery.Window(kList, [](Driver& player) { OpenList(player, TroopListFromType::LevelUp); })
       .Given(GiveBarracks)

@@ -107,7 +107,8 @@ void PayWindow::RefreshGemInfo() {
 }
 
 int PayWindow::GemPrice() const {
-  return payment_.itemDatas().empty() ? param_.NeedGemNum : payment_.GetNeedGem();
+  return payment_.itemDatas().empty() ? param_.NeedGemNum
+                                      : payment_.GetNeedGem() + param_.OtherGemNum;
 }
 
 void PayWindow::onHandleClickGetWith() {
@@ -120,7 +121,7 @@ void PayWindow::onHandleClickGetWith() {
 
 void PayWindow::onHandleClickUseToken() {
   Close();
-  if (!CheckStorage()) return;
+  if (!CheckGems(param_.OtherGemNum, param_.ac2) || !CheckStorage()) return;
   const int64_t excess = payment_.RemainSum() - payment_.GetUpperLimit();
   if (excess > 0) return ConfirmOverflow(excess);
   EventHelper::Do(Callback(param_.Callback), payment_.Uses());
