@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace {
 
 struct Kept {
   std::string what;
-  double value;
+  std::vector<double> values;
   double target;
 };
 
@@ -18,13 +19,29 @@ std::map<std::string, double>& RatioLimits() {
   return limits;
 }
 
-// In the order in which they were measured; a figure measured again replaces its first value.
+// In the order in which they were first measured, with every value that each repetition gave.
 std::vector<Kept>& Figures() {
   static std::vector<Kept> figures;
   return figures;
 }
 
 }  // namespace
+
+Spread Spread::Of(std::vector<double> values) {
+  if (values.empty()) return {};
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  const double median =
+      values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  return {.median = median, .low = values.front(), .high = values.back(), .count = values.size()};
+}
+
+std::string Spread::Describe(std::string_view format) const {
+  const std::string median_text = fmt::format(fmt::runtime(format), median);
+  if (count < 2) return median_text;
+  return fmt::format("{} ({} to {})", median_text, fmt::format(fmt::runtime(format), low),
+                     fmt::format(fmt::runtime(format), high));
+}
 
 int RatioLimit(std::string benchmark, double limit) {
   RatioLimits()[std::move(benchmark)] = limit;
@@ -42,18 +59,24 @@ void Figure(benchmark::State& state, const std::string& counter, double value, s
   state.counters[counter] = value;
   for (Kept& kept : Figures()) {
     if (kept.what == what) {
-      kept.value = value;
+      kept.values.push_back(value);
       return;
     }
   }
-  Figures().push_back({std::move(what), value, target});
+  Figures().push_back({std::move(what), {value}, target});
 }
 
-void PrintFigures() {
-  if (Figures().empty()) return;
-  fmt::print("\nThe whole client, against its targets\n");
-  for (const auto& [what, value, target] : Figures()) {
-    fmt::print("  {:<76}{:>9.3g}{:>9.3g}{}\n", what, value, target,
-               value > target ? "  MISSED" : "");
+bool PrintFigures() {
+  if (Figures().empty()) return true;
+  bool all_met = true;
+  fmt::print(
+      "\nThe whole client, against its targets: the median, and the lowest to the highest\n");
+  for (const auto& [what, values, target] : Figures()) {
+    const Spread spread = Spread::Of(values);
+    const bool missed = spread.median > target;
+    all_met &= !missed;
+    fmt::print("  {:<66}{:>26}{:>9.3g}{}\n", what, spread.Describe("{:.3g}"), target,
+               missed ? "  MISSED" : "");
   }
+  return all_met;
 }

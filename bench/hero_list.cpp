@@ -1,6 +1,10 @@
-// One frame of a fling through the hero list with 2,000 heroes, against the same with 50.
+// A fling through the whole hero list with 2,000 heroes, drawn in every frame, against the same
+// with 50. The fling turns round at either end of the list.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "bench/figures.h"
 #include "config/tables/conf_hero.h"
@@ -16,8 +20,8 @@
 namespace {
 
 constexpr float kSpeed = 6000;
-// The fling turns round at this row, short of the last hero of the shorter list.
-constexpr int kLastRow = 4;
+// How near an end the fling turns, as a fraction of the list.
+constexpr float kEnd = 0.002F;
 
 void FillRoster(Driver& player, int count) {
   player.Give([count](sandbox::Player& account) {
@@ -37,19 +41,28 @@ void HeroListFling(benchmark::State& state, int heroes) {
     FillRoster(player, heroes);
     player.Open(WindowType::WINDOW_HEROLIST);
     const auto list = player.Find<ScrollViewLoop>("scrollViewLoop_HeroLoopList");
+    const float start = list->Fraction(kVertical);
+    const float end = 1 - start;
     float speed = kSpeed;
+    int deepest_row = 0;
+    int turns = 0;
+    Engine& engine = Service<Engine>();
     for (auto _ : state) {
-      if (list->UpIndex() >= kLastRow) speed = -kSpeed;
-      if (list->UpIndex() == 0) speed = kSpeed;
+      const float at = list->Fraction(kVertical);
+      if (speed > 0 && std::abs(at - end) < kEnd) speed = -kSpeed, ++turns;
+      if (speed < 0 && std::abs(at - start) < kEnd) speed = kSpeed, ++turns;
       list->SetVelocity({0, speed});
-      Service<Engine>().Step(Driver::kFrame);
+      engine.RunFrame(Driver::kFrame);
+      deepest_row = std::max(deepest_row, list->UpIndex());
     }
+    state.counters["deepest_row"] = deepest_row;
+    state.counters["turns"] = turns;
   }
   ShutDownServices();
 }
 
-BENCHMARK_CAPTURE(HeroListFling, baseline, 50)->Iterations(3000);
-BENCHMARK_CAPTURE(HeroListFling, two_thousand_heroes, 2000)->Iterations(3000);
+BENCHMARK_CAPTURE(HeroListFling, baseline, 50)->Iterations(1500);
+BENCHMARK_CAPTURE(HeroListFling, two_thousand_heroes, 2000)->Iterations(1500);
 [[maybe_unused]] const int kManyHeroesLimit = RatioLimit("HeroListFling/two_thousand_heroes", 1.2);
 
 }  // namespace

@@ -1,118 +1,184 @@
-#include "bench/launch.h"
+// The real program, started as a player starts it: in a window of its own, with the sandbox in
+// its process and software drawing. It is timed by the wall clock until it says that the home
+// city is on screen, and then watched while the city sits there.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "bench/figures.h"
-#include "engine/base/service.h"
-#include "engine/engine.h"
-#include "engine/system/app_folders.h"
 #include "tests/support/temp_dir.h"
-#include "tools/driver/driver.h"
 
 extern char** environ;  // NOLINT: POSIX declares it nowhere.
 
 namespace {
 
+using std::chrono::steady_clock;
+
 constexpr double kMegabyte = 1 << 20;
+constexpr std::string_view kOnScreen = "The home city is on screen";
+constexpr auto kLongestLaunch = std::chrono::seconds(30);
+constexpr auto kWatched = std::chrono::seconds(3);
 
-struct Moment {
-  double processor_seconds = 0;
-  double resident_megabytes = 0;
-};
-
-double Seconds(const timeval& time) {
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+double SecondsSince(steady_clock::time_point start) {
+  return std::chrono::duration<double>(steady_clock::now() - start).count();
 }
 
-// Since the process began, and all its threads: the sandbox's too.
-Moment Now() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  long pages = 0;
-  std::ifstream("/proc/self/statm") >> pages >> pages;
-  return {.processor_seconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime),
-          .resident_megabytes = static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / kMegabyte};
-}
-
-struct Launch {
-  Moment at_home;
-  Moment drawn;
-  double peak_megabytes = 0;
-};
-
-Launch LaunchInAProcessOfItsOwn() {
-  const TempDir scratch;
-  const std::string figures_file = (scratch / "figures").string();
-  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string option(kLaunchAlone);
-  std::string file = figures_file;
-  char* const arguments[] = {self.data(), option.data(), file.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environ) != 0) {
-    throw std::runtime_error("cannot start " + self);
+// A field of /proc/PID/status, such as VmRSS or VmHWM, in megabytes.
+double StatusMegabytes(pid_t pid, std::string_view field) {
+  std::ifstream status(fmt::format("/proc/{}/status", pid));
+  for (std::string line; std::getline(status, line);) {
+    if (!line.starts_with(field) || line[field.size()] != ':') continue;
+    return std::stod(line.substr(field.size() + 1)) * 1024 / kMegabyte;
   }
-  int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error("the launch failed");
-  }
-  Launch launch;
-  std::ifstream figures(figures_file);
-  figures >> launch.at_home.processor_seconds >> launch.at_home.resident_megabytes >>
-      launch.drawn.processor_seconds >> launch.drawn.resident_megabytes;
-  if (!figures) throw std::runtime_error("the launch measured nothing");
-  // In kilobytes.
-  launch.peak_megabytes = static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
-  return launch;
+  throw std::runtime_error(fmt::format("the program's status has no {}", field));
 }
 
-// With the sandbox's servers, in a process of its own.
-void LaunchToHomeCity(benchmark::State& state) {
-  for (auto _ : state) {
-    try {
-      const Launch launch = LaunchInAProcessOfItsOwn();
-      Figure(state, "home_cpu_s", launch.at_home.processor_seconds,
-             "processor time from launch to the home city, nothing drawn (s)", 1);
-      Figure(state, "home_resident_MB", launch.at_home.resident_megabytes,
-             "resident memory there (MB)", 150);
-      Figure(state, "drawn_cpu_s", launch.drawn.processor_seconds,
-             "the same, with the city drawn once in software and saved (s)", 1);
-      Figure(state, "drawn_resident_MB", launch.drawn.resident_megabytes,
-             "resident memory then (MB)", 150);
-      Figure(state, "peak_MB", launch.peak_megabytes, "the most it was resident (MB)", 150);
-    } catch (const std::exception& error) {
-      state.SkipWithError(error.what());
+// Of all its threads, in seconds.
+double ProcessorSeconds(pid_t pid) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  // The name, in parentheses, may hold spaces; the times are the 12th and 13th fields after it.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  for (int i = 0; i < 11; ++i) fields >> field;
+  long user = 0;
+  long system = 0;
+  fields >> user >> system;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The program with its output in a pipe. Ends it on destruction.
+class Program {
+ public:
+  explicit Program(const std::filesystem::path& data) {
+    const std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bannerhold").string();
+    std::string option = "--data-dir";
+    std::string folder = data.string();
+    char* const arguments[] = {const_cast<char*>(program.c_str()), option.data(), folder.data(),
+                               nullptr};
+    int output[2];
+    if (pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    started_ = steady_clock::now();
+    const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    output_ = output[0];
+    if (failed != 0) {
+      close(output_);
+      throw std::runtime_error("cannot start " + program);
     }
   }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  ~Program() {
+    kill(pid_, SIGTERM);
+    int status = 0;
+    const steady_clock::time_point end = steady_clock::now() + kLongestQuit;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (steady_clock::now() > end) kill(pid_, SIGKILL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    close(output_);
+  }
+
+  pid_t Pid() const { return pid_; }
+  steady_clock::time_point Started() const { return started_; }
+
+  // Reads what it prints until a line holds `text`; false when it ended or the time ran out.
+  bool WaitForLine(std::string_view text, steady_clock::duration longest) {
+    const steady_clock::time_point end = steady_clock::now() + longest;
+    for (;;) {
+      if (const size_t found = printed_.find(text); found != std::string::npos) {
+        printed_.erase(0, printed_.find('\n', found));
+        return true;
+      }
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - steady_clock::now());
+      if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return false;
+    }
+  }
+
+  // Keeps the pipe from filling up while the program is only watched.
+  void Drain(steady_clock::duration during) {
+    const steady_clock::time_point end = steady_clock::now() + during;
+    while (steady_clock::now() < end) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - steady_clock::now());
+      if (!ReadSome(static_cast<int>(left.count()))) std::this_thread::sleep_until(end);
+    }
+    if (printed_.size() > kKept) printed_.erase(0, printed_.size() - kKept);
+  }
+
+  const std::string& Printed() const { return printed_; }
+
+ private:
+  static constexpr size_t kKept = 1 << 16;
+  static constexpr auto kLongestQuit = std::chrono::seconds(5);
+
+  bool ReadSome(int milliseconds) {
+    pollfd ready{.fd = output_, .events = POLLIN};
+    if (poll(&ready, 1, milliseconds) <= 0) return false;
+    char buffer[4096];
+    const ssize_t read_count = read(output_, buffer, sizeof buffer);
+    if (read_count <= 0) return false;
+    printed_.append(buffer, static_cast<size_t>(read_count));
+    return true;
+  }
+
+  pid_t pid_ = 0;
+  int output_ = -1;
+  steady_clock::time_point started_;
+  std::string printed_;
+};
+
+void LaunchInAWindow(benchmark::State& state) {
+  if (!getenv("DISPLAY")) {
+    state.SkipWithError("there is no display; ./run bench starts one when xvfb-run is installed");
+    return;
+  }
+  // Drawing in software, as on a machine without a graphics card.
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  for (auto _ : state) {
+    const TempDir data;
+    Program program(data.Path());
+    if (!program.WaitForLine(kOnScreen, kLongestLaunch)) {
+      const std::string why = "the city never came on screen:\n" + program.Printed();
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    Figure(state, "launch_s", SecondsSince(program.Started()),
+           "from launch to the home city on screen, in a window (s)", 0.8);
+    Figure(state, "home_MB", StatusMegabytes(program.Pid(), "VmRSS"), "resident memory then (MB)",
+           150);
+    // The city settles: the guide, the walkers and the first pop-ups come.
+    program.Drain(std::chrono::seconds(2));
+    const double before = ProcessorSeconds(program.Pid());
+    const steady_clock::time_point watched = steady_clock::now();
+    program.Drain(kWatched);
+    Figure(state, "home_cores", (ProcessorSeconds(program.Pid()) - before) / SecondsSince(watched),
+           "the home city with its walkers, left alone (cores)", 1.0 / 3);
+    Figure(state, "home_steady_MB", StatusMegabytes(program.Pid(), "VmRSS"),
+           "resident memory there, steady (MB)", 150);
+    Figure(state, "peak_MB", StatusMegabytes(program.Pid(), "VmHWM"),
+           "the most it was resident (MB)", 180);
+  }
 }
 
-BENCHMARK(LaunchToHomeCity)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LaunchInAWindow)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int LaunchAlone(const char* figures_file) {
-  Moment at_home;
-  Moment drawn;
-  {
-    const TempDir data;
-    Service<AppFolders>().SetData(data.Path());
-    Driver player;
-    player.LogIn();
-    at_home = Now();
-    if (!Service<Engine>().SaveScreenshot(data / "home.png")) return 1;
-    drawn = Now();
-  }
-  ShutDownServices();
-  std::ofstream(figures_file) << fmt::format("{} {} {} {}\n", at_home.processor_seconds,
-                                             at_home.resident_megabytes, drawn.processor_seconds,
-                                             drawn.resident_megabytes);
-  return 0;
-}

@@ -1,5 +1,6 @@
-// Runs the benchmarks, then prints each "Topic/measured" as a ratio to its "Topic/baseline", and
-// the figures of the whole client beside their targets.
+// Runs the benchmarks, each five times unless told otherwise, then prints each "Topic/measured" as
+// a ratio to its "Topic/baseline", and the figures of the whole client beside their targets. Each
+// is a median, with the lowest and the highest of the repetitions.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -7,12 +8,15 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/figures.h"
-#include "bench/launch.h"
 #include "engine/base/service.h"
 
 namespace {
+
+constexpr std::string_view kRepetitions = "--benchmark_repetitions=5";
+constexpr std::string_view kAggregatesOnly = "--benchmark_display_aggregates_only=true";
 
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
@@ -21,41 +25,64 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred) continue;
       const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-      double& best = seconds_.try_emplace(run.run_name.function_name, seconds).first->second;
-      best = std::min(best, seconds);
+      seconds_[run.run_name.function_name].push_back(seconds);
     }
   }
 
-  void PrintRatios() const {
-    fmt::print("\nProcessor time as a ratio to the baseline, and its limit\n");
+  // False when one misses its limit.
+  bool PrintRatios() const {
+    bool all_met = true;
+    fmt::print(
+        "\nProcessor time as a ratio to the baseline: the median, the lowest to the "
+        "highest, and its limit\n");
     for (const auto& [name, seconds] : seconds_) {
       const auto baseline = seconds_.find(name.substr(0, name.find('/')) + "/baseline");
       if (baseline == seconds_.end() || baseline->first == name) continue;
-      const double ratio = seconds / baseline->second;
-      fmt::print("  {:<44}{:6.2f}", name, ratio);
+      const double base = Spread::Of(baseline->second).median;
+      std::vector<double> ratios;
+      for (const double each : seconds) ratios.push_back(each / base);
+      const Spread ratio = Spread::Of(ratios);
+      fmt::print("  {:<44}{:>22}", name, ratio.Describe("{:.2f}"));
       if (const std::optional<double> limit = FindRatioLimit(name)) {
-        fmt::print("{:6.2f}{}", *limit, ratio > *limit ? "  MISSED" : "");
+        const bool missed = ratio.median > *limit;
+        all_met &= !missed;
+        fmt::print("{:6.2f}{}", *limit, missed ? "  MISSED" : "");
       }
       fmt::print("\n");
     }
+    return all_met;
   }
 
  private:
-  std::map<std::string, double> seconds_;
+  std::map<std::string, std::vector<double>> seconds_;
 };
+
+bool Mentions(int argc, char** argv, std::string_view option) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]).starts_with(option)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (argc == 3 && argv[1] == kLaunchAlone) return LaunchAlone(argv[2]);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string repetitions(kRepetitions);
+  std::string aggregates_only(kAggregatesOnly);
+  if (!Mentions(argc, argv, "--benchmark_repetitions")) arguments.push_back(repetitions.data());
+  if (!Mentions(argc, argv, "--benchmark_display_aggregates_only"))
+    arguments.push_back(aggregates_only.data());
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  PrintFigures();
+  const bool ratios_met = reporter.PrintRatios();
+  const bool figures_met = PrintFigures();
   ShutDownServices();
+  return ratios_met && figures_met ? 0 : 1;
 }

@@ -2,16 +2,21 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <memory>
 
 #include "app/start_up.h"
 #include "config/settings_file.h"
 #include "core/run_timer.h"
+#include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "engine/engine.h"
 #include "engine/system/app_folders.h"
 #include "platform/sdk_manager.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/sandbox.h"
+#include "ui/framework/window_manager.h"
+#include "ui/framework/window_type.h"
 
 namespace {
 
@@ -22,7 +27,22 @@ void StartSandbox() {
   RunTimer::Instance().OnLateUpdate.Add(Owner::Forever(), [servers] { servers->Poll(); });
 }
 
-void Play(const std::string& settings_file, const std::string& data_folder) {
+// Says once when the home city is first shown in the window: what a player waits for at launch.
+void ReportTheCityOnScreen(std::chrono::steady_clock::time_point launched) {
+  auto reported = std::make_shared<bool>(false);
+  Service<Engine>().on_presented.Add(Owner::Forever(), [launched, reported] {
+    if (*reported || !ScreenManager::IsOpen(ScreenType::HOME_SCREEN)) return;
+    *reported = true;
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - launched;
+    // Whatever the threshold: this is how the start is timed.
+    WriteLogUnfiltered(
+        LogLevel::Info,
+        fmt::format("The home city is on screen, {:.3f} s after launch", taken.count()));
+  });
+}
+
+void Play(const std::string& settings_file, const std::string& data_folder,
+          std::chrono::steady_clock::time_point launched) {
   if (!data_folder.empty()) Service<AppFolders>().SetData(data_folder);
   Main::UsePackagedContent();
   if (settings_file.empty()) {
@@ -33,6 +53,7 @@ void Play(const std::string& settings_file, const std::string& data_folder) {
   SDKManager::Instance().Start(std::make_shared<sandbox::DesktopSdk>());
   Engine& engine = Service<Engine>();
   engine.Open({.title = "Bannerhold", .headless = false});
+  ReportTheCityOnScreen(launched);
   Main::Launch();
   engine.Run();
 }
@@ -40,6 +61,7 @@ void Play(const std::string& settings_file, const std::string& data_folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto launched = std::chrono::steady_clock::now();
   CLI::App options("Bannerhold, a hero-collecting strategy game.", "bannerhold");
   std::string settings_file;
   std::string data_folder;
@@ -51,7 +73,7 @@ int main(int argc, char** argv) {
 
   int status = EXIT_SUCCESS;
   try {
-    Play(settings_file, data_folder);
+    Play(settings_file, data_folder, launched);
   } catch (const std::exception& error) {
     fmt::print(stderr, "bannerhold: {}\n", error.what());
     status = EXIT_FAILURE;

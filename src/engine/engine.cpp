@@ -33,6 +33,7 @@ Engine::~Engine() = default;
 void Engine::Open(const DisplayOptions& options) {
   output_.reset();
   output_ = std::make_unique<Output>(options);
+  Scene::MarkChanged();
   if (!options.headless) Service<Device>().graphics_name = output_->display.RendererName();
 }
 
@@ -66,9 +67,14 @@ void Engine::WaitUntil(steady_clock::time_point time) {
 void Engine::RunFrame(double seconds) {
   ReadWindowEvents();
   Simulate(seconds);
-  if (!paused_) {
-    Draw();
+  // A frame in which nothing changed would show the same picture again, at the cost of drawing it.
+  Scene& scene = Service<Scene>();
+  if (!paused_ && scene.HasChanged()) {
+    Draw(/*only_changes=*/true);
     output_->display.Present();
+    scene.ClearChanged();
+    ++presented_frames_;
+    on_presented.Emit();
   }
   EndFrame();
 }
@@ -83,6 +89,7 @@ void Engine::ReadWindowEvents() {
   Input& input = Service<Input>();
   events.AcceptText(input.WantsText());
   while (std::optional<WindowEvents::Event> event = events.Poll()) {
+    Scene::MarkChanged();
     if (auto* played = std::get_if<InputEvent>(&*event)) {
       input.Feed(std::move(*played));
     } else {
@@ -99,6 +106,7 @@ void Engine::Handle(WindowEvent event) {
     case WindowEvent::kFocusGained: return SetFocused(true);
     case WindowEvent::kFocusLost: return SetFocused(false);
     case WindowEvent::kTexturesLost: return output_->display.ForgetTextures();
+    case WindowEvent::kExposed: return;  // Reading it marked the frame.
   }
 }
 
@@ -113,11 +121,12 @@ void Engine::Simulate(double seconds) {
   FlushLayout();
 }
 
-void Engine::Draw() {
+void Engine::Draw(bool only_changes) {
   Output& output = OpenOutput();
   const PixelRect viewport = output.display.Viewport();
   output.display.Draw(
-      output.batcher.Build(Service<Scene>().Root(), {viewport.width, viewport.height}));
+      output.batcher.Build(Service<Scene>().Root(), {viewport.width, viewport.height}),
+      only_changes);
 }
 
 void Engine::EndFrame() {
@@ -137,6 +146,7 @@ bool Engine::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void Engine::SetPaused(bool paused) {
+  if (!paused) Scene::MarkChanged();
   if (std::exchange(paused_, paused) == paused) return;
   // A paused game may be ended without a word.
   if (Preferences* preferences = FindService<Preferences>(); preferences && paused) {

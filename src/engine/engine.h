@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -32,6 +33,9 @@ class Engine {
   Bitmap Screenshot();
   bool SaveScreenshot(const std::filesystem::path& file);
 
+  // How many frames Run has drawn and shown; those in which nothing changed are not.
+  std::int64_t PresentedFrames() const { return presented_frames_; }
+
   // The most frames a second; zero or less restores the default.
   int FrameRate() const { return frame_rate_; }
   void SetFrameRate(int rate) { frame_rate_ = rate > 0 ? rate : kDefaultFrameRate; }
@@ -47,7 +51,8 @@ class Engine {
 
   Signal<bool> on_pause;
   Signal<bool> on_focus;
-  Signal<> on_quit;  // Once, at the end of the frame in which Quit was called.
+  Signal<> on_quit;       // Once, at the end of the frame in which Quit was called.
+  Signal<> on_presented;  // Each time Run has shown a new picture in the window.
 
  private:
   struct Output;
@@ -56,7 +61,7 @@ class Engine {
   void ReadWindowEvents();
   void Handle(WindowEvent event);
   void Simulate(double seconds);
-  void Draw();
+  void Draw(bool only_changes = false);
   void EndFrame();
   void WaitUntil(std::chrono::steady_clock::time_point time);
 
@@ -66,4 +71,5 @@ class Engine {
   bool focused_ = true;
   bool quitting_ = false;
   bool quit_announced_ = false;
+  std::int64_t presented_frames_ = 0;
 };

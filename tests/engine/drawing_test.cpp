@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <ranges>
+
+#include "engine/backend/display.h"
 #include "engine/backend/picture_file.h"
 #include "engine/engine.h"
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/screen.h"
+#include "engine/layout/layout.h"
+#include "engine/scene/scene.h"
 #include "tests/engine/drawing_support.h"
 #include "tests/support/log_check.h"
 
@@ -122,6 +128,39 @@ TEST(Drawing, NeighboursShareADrawCallAndTheUnseenCostNone) {
     MakePatch(nullptr, kClear, {50, 50});
   }
   EXPECT_EQ(Batcher().Build(Service<Scene>().Root(), {540, 960}).batches.size(), 1U);
+}
+
+// Software drawing keeps its picture, and draws a frame again only where it differs.
+TEST(Drawing, AFrameDrawnOnlyWhereItChangedLooksAsIfAllWereDrawn) {
+  Display display({}, kReferenceCanvasSize);
+  Batcher batcher;
+  const auto draw = [&](bool only_changes) {
+    FlushLayout();
+    display.Draw(batcher.Build(Service<Scene>().Root(), {540, 960}), only_changes);
+    return display.Capture();
+  };
+  const auto differences = [](const Bitmap& a, const Bitmap& b) {
+    return std::ranges::count_if(std::views::iota(0, a.Width() * a.Height()),
+                                 [&](int i) { return a.Pixels()[i] != b.Pixels()[i]; });
+  };
+  // A picture larger than the screen, as the city is, with sprites and a text above it.
+  MakeBox(nullptr, {1600, 2400}, {30, 0})->Add<Image>()->SetSprite(FramedSprite());
+  const Ref<Node> walker = MakePatch(nullptr, kRed, {60, 90}, {-301, 200});
+  const Ref<Image> fading = MakeBox(nullptr, {200, 200}, {300, -500})->Add<Image>();
+  fading->SetSprite(FramedSprite());
+  const Ref<Label> label = MakeLabel(nullptr, {kAuto, kAuto}, "one");
+  const Bitmap first = draw(false);
+
+  walker->SetPosition({-270, 215});
+  fading->SetAlpha(0.5F);
+  label->SetText("two");
+  const Bitmap changed = draw(true);
+  EXPECT_GT(differences(first, changed), 0);
+  EXPECT_EQ(differences(changed, draw(false)), 0);
+  walker->Destroy();
+  Service<Scene>().EndFrame();
+  EXPECT_EQ(differences(draw(true), draw(false)), 0) << "a sprite gone";
+  EXPECT_EQ(differences(draw(true), draw(false)), 0) << "nothing changed";
 }
 
 TEST(Drawing, AMeshEffectAppliesWhileEnabled) {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <functional>
+
+#include "engine/graphics/canvas.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
@@ -76,6 +79,50 @@ TEST(Engine, ASettingIsOnTheDiskSoonAfterItChangesAndWhenTheGamePauses) {
   preferences.SetInt("volume", 4);
   engine.SetPaused(true);
   EXPECT_EQ(on_disk(), 4);
+}
+
+// Each change must bring exactly one more frame to the window, and an idle frame none.
+TEST(Engine, ShowsAFrameOnlyWhenSomethingChanged) {
+  Engine& engine = Service<Engine>();
+  engine.Open({});
+  const Ref<Node> box = MakeBox(nullptr, {100, 100});
+  const Ref<Image> image = box->Add<Image>();
+  const Ref<Label> label = MakeLabel(nullptr, {kAuto, kAuto}, "one");
+  const Ref<Node> hidden = MakeBox(nullptr, {10, 10});
+  hidden->SetActive(false);
+  const auto frames_after = [&](const std::function<void()>& change) {
+    const std::int64_t before = engine.PresentedFrames();
+    change();
+    engine.RunFrame(0.01);
+    engine.RunFrame(0.01);
+    return engine.PresentedFrames() - before;
+  };
+  EXPECT_EQ(frames_after([] {}), 1) << "the first frame";
+  EXPECT_EQ(frames_after([] {}), 0) << "an idle one";
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a move", [&] { box->SetPosition({5, 0}); }},
+      {"a turn", [&] { box->SetRotation(10); }},
+      {"a size", [&] { box->SetSize({50, 60}); }},
+      {"a fade", [&] { image->SetAlpha(0.5F); }},
+      {"a tint", [&] { image->SetTint(kBlack); }},
+      {"a material", [&] { image->SetGrey(true); }},
+      {"a text", [&] { label->SetText("two"); }},
+      {"a node shown", [&] { hidden->SetActive(true); }},
+      {"a node added", [&] { MakeBox(nullptr, {5, 5}); }},
+      {"a node gone", [&] { hidden->Destroy(); }},
+      {"a graphic disabled", [&] { image->SetEnabled(false); }},
+      {"the order", [&] { box->MoveToFront(); }},
+      {"a group faded", [&] { box->Add<CanvasGroup>()->SetAlpha(0.3F); }},
+      {"the window", [] { PushWindowEvent(SDL_WINDOWEVENT_EXPOSED); }},
+      {"input",
+       [] {
+         SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .x = 5, .y = 5}};
+         SDL_PushEvent(&motion);
+       }},
+  };
+  for (const auto& [what, change] : changes) EXPECT_EQ(frames_after(change), 1) << what;
+  EXPECT_EQ(frames_after([&] { box->SetPosition({5, 0}); }), 0) << "a move to where it was";
 }
 
 TEST(Engine, LayoutSeesTheLateUpdatesOfItsFrame) {

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
@@ -92,9 +94,10 @@ class Display::TextureCache {
 Display::Display(const DisplayOptions& options, Vec2 canvas_size) : canvas_size_(canvas_size) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Software drawing shows its pixels directly, and not through a second, hardware renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (options.headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // With nobody reading events, an interrupt must end the process instead of asking to quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
@@ -125,6 +128,9 @@ void Display::Open(const DisplayOptions& options) {
   SDL_SetWindowMinimumSize(window_, kSmallestWindowSide, kSmallestWindowSide);
   renderer_ = SDL_CreateRenderer(window_, -1, options.headless ? SDL_RENDERER_SOFTWARE : 0);
   Require(renderer_ != nullptr);
+  SDL_RendererInfo info;
+  keeps_picture_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_StopTextInput();
   ForgetTextures();
 }
@@ -136,7 +142,10 @@ void Display::Close() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Display::ForgetTextures() { textures_ = std::make_unique<TextureCache>(renderer_); }
+void Display::ForgetTextures() {
+  textures_ = std::make_unique<TextureCache>(renderer_);
+  shown_.Forget();
+}
 
 PixelRect Display::Viewport() const {
   int width = 0;
@@ -168,17 +177,57 @@ Vec2 Display::ToScreen(Vec2 window_point) const {
   return canvas_size_ * 0.5F + Vec2(from_middle.x, -from_middle.y);
 }
 
-void Display::Draw(const DrawList& list) {
+void Display::Draw(const DrawList& list, bool only_changes) {
   textures_->DropOrphans();
-  const SDL_Rect viewport = ToSdl(Viewport());
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  const PixelRect viewport = Viewport();
+  if (!keeps_picture_ || viewport != std::exchange(shown_viewport_, viewport)) shown_.Forget();
+  const std::optional<std::vector<PixelRect>> changed =
+      only_changes ? shown_.ChangedAreas(list) : std::nullopt;
+  if (keeps_picture_) shown_.Remember(list);
+
+  const SDL_Rect sdl_viewport = ToSdl(viewport);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
-  SDL_RenderSetViewport(renderer_, &viewport);
-  for (const DrawBatch& batch : list.batches) DrawBatchOf(list, batch);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!changed) {
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &sdl_viewport);
+    const SDL_Rect all{0, 0, viewport.width, viewport.height};
+    for (const DrawBatch& batch : list.batches) DrawBatchOf(list, batch, all);
+    return;
+  }
+  SDL_RenderSetViewport(renderer_, &sdl_viewport);
+  batch_bounds_.clear();
+  for (const DrawBatch& batch : list.batches) {
+    Corners bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (int i = batch.first_vertex; i < batch.first_vertex + batch.vertex_count; ++i) {
+      const ScreenVertex& vertex = list.vertices[i];
+      bounds = {std::min(bounds.left, vertex.x), std::min(bounds.top, vertex.y),
+                std::max(bounds.right, vertex.x), std::max(bounds.bottom, vertex.y)};
+    }
+    batch_bounds_.push_back(bounds);
+  }
+  for (const PixelRect& changed_area : *changed) {
+    const SDL_Rect area = ToSdl(changed_area);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &area);
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      const Corners& bounds = batch_bounds_[i];
+      if (bounds.right + 1 < static_cast<float>(area.x) ||
+          bounds.left - 1 > static_cast<float>(area.x + area.w) ||
+          bounds.bottom + 1 < static_cast<float>(area.y) ||
+          bounds.top - 1 > static_cast<float>(area.y + area.h)) {
+        continue;
+      }
+      DrawBatchOf(list, list.batches[i], area);
+    }
+  }
 }
 
-void Display::DrawBatchOf(const DrawList& list, const DrawBatch& batch) {
+void Display::DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SDL_Rect& area) {
+  const SDL_Rect own_clip = ToSdl(batch.paint.clip);
+  SDL_Rect clip;
+  if (!SDL_IntersectRect(&own_clip, &area, &clip)) return;
   const Paint& paint = batch.paint;
   const SDL_BlendMode blend = paint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   SDL_Texture* texture = nullptr;
@@ -189,7 +238,6 @@ void Display::DrawBatchOf(const DrawList& list, const DrawBatch& batch) {
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, blend);
   }
-  const SDL_Rect clip = ToSdl(paint.clip);
   SDL_RenderSetClipRect(renderer_, &clip);
 
   const ScreenVertex& first = list.vertices[batch.first_vertex];

@@ -3,10 +3,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/shown_frame.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -34,8 +37,9 @@ class Display {
   Vec2 WindowSize() const;
   std::string RendererName() const;
 
-  // The list's pixels count from the viewport's corner.
-  void Draw(const DrawList& list);
+  // The list's pixels count from the viewport's corner. With `only_changes`, a display that keeps
+  // its picture between frames draws only where the list differs from the last one it drew.
+  void Draw(const DrawList& list, bool only_changes = false);
   // The viewport's content; call it between Draw and Present.
   Bitmap Capture();
   void Present();
@@ -48,10 +52,18 @@ class Display {
 
   void Open(const DisplayOptions& options);
   void Close();
-  void DrawBatchOf(const DrawList& list, const DrawBatch& batch);
+  void DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SDL_Rect& area);
 
   Vec2 canvas_size_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
+  // Software drawing goes into the window's own pixels, which stay from one frame to the next.
+  bool keeps_picture_ = false;
+  ShownFrame shown_;
+  PixelRect shown_viewport_;
+  struct Corners {
+    float left, top, right, bottom;
+  };
+  std::vector<Corners> batch_bounds_;
 };

@@ -15,6 +15,9 @@ std::optional<WindowEvent> TranslateWindowChange(int change) {
     case SDL_WINDOWEVENT_MAXIMIZED: return WindowEvent::kRestored;
     case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent::kFocusGained;
     case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent::kFocusLost;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent::kExposed;
     default: return std::nullopt;
   }
 }

@@ -19,6 +19,7 @@ enum class WindowEvent {
   kFocusGained,
   kFocusLost,
   kTexturesLost,
+  kExposed,  // Shown, uncovered or resized: what it showed must be painted again.
 };
 
 class WindowEvents {

@@ -1,6 +1,7 @@
 #include "engine/graphics/canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
@@ -13,6 +14,16 @@ int Canvas::SortingOrder() const {
   return 0;
 }
 
+void Canvas::SetSortingOrder(int order) {
+  order_ = order;
+  Scene::MarkChanged();
+}
+
+void Canvas::SetEscapesClips(bool escapes) {
+  escapes_clips_ = escapes;
+  Scene::MarkChanged();
+}
+
 void Canvas::Apply(DrawState& state) const {
   if (OverridesSorting()) state.order = order_;
   if (escapes_clips_) state.clip = Service<Scene>().Root().LocalRect();
@@ -21,6 +32,7 @@ void Canvas::Apply(DrawState& state) const {
 void Canvas::Describe(Fields& fields) {
   fields("order", order_);
   fields("escape-clips", escapes_clips_);
+  Scene::MarkChanged();  // The caller may write to either.
 }
 
 bool CanvasGroup::AllowsInteraction(const Node& node) {
@@ -29,7 +41,10 @@ bool CanvasGroup::AllowsInteraction(const Node& node) {
   return !node.PeekParent() || AllowsInteraction(*node.PeekParent());
 }
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0F, 1.0F); }
+void CanvasGroup::SetAlpha(float alpha) {
+  alpha = std::clamp(alpha, 0.0F, 1.0F);
+  if (std::exchange(alpha_, alpha) != alpha) Scene::MarkChanged();
+}
 
 void CanvasGroup::Apply(DrawState& state) const {
   state.alpha *= alpha_;
@@ -40,6 +55,7 @@ void CanvasGroup::Describe(Fields& fields) {
   fields("alpha", alpha_);
   fields("interactable", interactable_);
   fields("blocks-raycasts", blocks_raycasts_);
+  Scene::MarkChanged();
 }
 
 void RectClip::Apply(DrawState& state) const {

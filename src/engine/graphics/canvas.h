@@ -24,12 +24,12 @@ class Canvas final : public DrawModifier {
  public:
   // Its own, or else the one it inherits.
   int SortingOrder() const;
-  void SetSortingOrder(int order) { order_ = order; }
+  void SetSortingOrder(int order);
   bool OverridesSorting() const { return order_ != kInherited; }
-  void SetOverrideSorting(bool own) { order_ = own ? SortingOrder() : kInherited; }
+  void SetOverrideSorting(bool own) { SetSortingOrder(own ? SortingOrder() : kInherited); }
 
   // Lets a pop-up reach out of the list that it opens in.
-  void SetEscapesClips(bool escapes) { escapes_clips_ = escapes; }
+  void SetEscapesClips(bool escapes);
 
   void Apply(DrawState& state) const override;
   void Describe(Fields& fields) override;

@@ -7,6 +7,7 @@
 #include "engine/base/guard.h"
 #include "engine/graphics/field_types.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
 
 namespace {
 
@@ -19,7 +20,22 @@ bool IsSameScale(float a, float b) { return std::abs(a - b) <= 1e-4F * a; }
 
 void Graphic::SetTint(Color tint) {
   if (tint.WithAlpha(1) != MeshColor()) InvalidateMesh();
+  if (tint.a != tint_.a) Scene::MarkChanged();
   tint_ = tint;
+}
+
+void Graphic::SetAlpha(float alpha) {
+  if (std::exchange(tint_.a, alpha) != alpha) Scene::MarkChanged();
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+  material_ = std::move(material);
+  Scene::MarkChanged();
+}
+
+void Graphic::InvalidateMesh() {
+  mesh_stale_ = true;
+  Scene::MarkChanged();
 }
 
 bool Graphic::IsHitAt(Vec2 point) const { return GetNode().LocalRect().Contains(point); }

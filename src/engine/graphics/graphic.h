@@ -14,7 +14,7 @@ class Graphic : public Component {
   Color Tint() const { return tint_; }
   void SetTint(Color tint);
   float Alpha() const { return tint_.a; }
-  void SetAlpha(float alpha) { tint_.a = alpha; }
+  void SetAlpha(float alpha);
 
   // Whether pointers hit it, however transparent it is.
   bool IsRaycastTarget() const { return raycast_target_; }
@@ -24,12 +24,12 @@ class Graphic : public Component {
 
   // Null is the plain look.
   const std::shared_ptr<Material>& GetMaterial() const { return material_; }
-  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  void SetMaterial(std::shared_ptr<Material> material);
   // Shorthand for the grey material, or none.
   bool IsGrey() const;
-  void SetGrey(bool grey) { material_ = grey ? Material::Create(kGreyShader) : nullptr; }
+  void SetGrey(bool grey) { SetMaterial(grey ? Material::Create(kGreyShader) : nullptr); }
 
-  void InvalidateMesh() { mesh_stale_ = true; }
+  void InvalidateMesh();
   // Rebuilt only when something changed. The tint's alpha is not in it, so that fades are free.
   const Mesh& CurrentMesh(float pixels_per_unit = 1);
   // Whether its size on screen changed between the last two frames.

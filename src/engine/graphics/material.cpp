@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/scene.h"
+
 namespace {
 
 constexpr Shader kShaders[] = {
@@ -25,6 +27,21 @@ Material::Material(const Shader& shader) : shader_(&shader) {
 std::shared_ptr<Material> Material::Create(std::string_view shader_name) {
   const Shader* shader = FindShader(shader_name);
   return shader ? std::make_shared<Material>(*shader) : nullptr;
+}
+
+void Material::SetShader(const Shader& shader) {
+  shader_ = &shader;
+  Scene::MarkChanged();
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+  floats_[std::string(name)] = value;
+  Scene::MarkChanged();
+}
+
+void Material::SetColor(std::string_view name, Color value) {
+  colors_[std::string(name)] = value;
+  Scene::MarkChanged();
 }
 
 bool Material::HasProperty(std::string_view name) const {

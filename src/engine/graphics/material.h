@@ -46,13 +46,13 @@ class Material {
   static std::shared_ptr<Material> Create(std::string_view shader_name);
 
   const Shader& GetShader() const { return *shader_; }
-  void SetShader(const Shader& shader) { shader_ = &shader; }
+  void SetShader(const Shader& shader);
 
   bool HasProperty(std::string_view name) const;
   float GetFloat(std::string_view name, float otherwise = 0) const;
-  void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+  void SetFloat(std::string_view name, float value);
   Color GetColor(std::string_view name) const;  // White when never set.
-  void SetColor(std::string_view name, Color value) { colors_[std::string(name)] = value; }
+  void SetColor(std::string_view name, Color value);
 
   bool HasKeyword(std::string_view keyword) const { return keywords_.contains(keyword); }
   void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }

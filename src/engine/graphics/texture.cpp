@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/backend/picture_file.h"
+#include "engine/scene/scene.h"
 
 std::shared_ptr<Texture> Texture::Create(Bitmap pixels, std::string name) {
   std::shared_ptr<Texture> texture(new Texture);
@@ -52,4 +53,5 @@ void Texture::Paste(const Bitmap& source, int x, int y) {
   encoded_.clear();
   pixels_.Paste(source, x, y);
   ++revision_;
+  Scene::MarkChanged();
 }

@@ -37,6 +37,7 @@ void Component::Refresh() {
 
   const bool should_run = enabled_ && is_active();
   if (std::exchange(running_, should_run) == should_run) return;
+  Scene::MarkChanged();
   if (should_run) Service<Scene>().Enlist(*this);
   Call(should_run ? &Component::OnEnable : &Component::OnDisable);
 }

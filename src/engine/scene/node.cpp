@@ -56,6 +56,7 @@ std::string Node::Path() const {
 
 void Node::SetActive(bool active) {
   if (std::exchange(active_, active) == active) return;
+  Scene::MarkChanged();
   RefreshActivity();
   if (parent_) parent_->Notify(&Component::OnChildrenChanged);
 }
@@ -102,6 +103,7 @@ void Node::SetSiblingIndex(int index) {
   auto& siblings = parent_->children_;
   std::unique_ptr<Node> self = Extract(siblings, *this);
   siblings.insert(siblings.begin() + index, std::move(self));
+  Scene::MarkChanged();
   parent_->Notify(&Component::OnChildrenChanged);
 }
 
@@ -150,6 +152,7 @@ void Node::ThrowMissingComponent(const std::type_info& type) const {
 }
 
 void Node::Adopt(std::unique_ptr<Node> child) {
+  Scene::MarkChanged();
   Node& adopted = *children_.emplace_back(std::move(child));
   adopted.parent_ = this;
   adopted.arranged_position_ = adopted.Position();
@@ -160,6 +163,7 @@ void Node::Adopt(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+  Scene::MarkChanged();
   Node& parent = *std::exchange(parent_, nullptr);
   std::unique_ptr<Node> self = Extract(parent.children_, *this);
   parent.Notify(&Component::OnChildrenChanged);

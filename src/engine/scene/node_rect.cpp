@@ -2,6 +2,8 @@
 
 #include "engine/scene/node.h"
 
+#include "engine/scene/scene.h"
+
 namespace {
 
 // Smaller differences are rounding errors, which must not keep layout busy.
@@ -104,6 +106,7 @@ Vec2 Node::AnchorSpan() const {
 void Node::RefreshSize() {
   const Vec2 size = AnchorSpan() + SizeDelta();
   if (std::exchange(size_, size) == size) return;
+  Scene::MarkChanged();
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshSize();
   Notify(&Component::OnRectChanged);
 }
@@ -114,6 +117,8 @@ void Node::NotifyParentOfRect() {
 
 // Below a stale node everything is stale already.
 void Node::InvalidateTransform() {
+  // Marked even when stale already: a transform that nobody drew stays stale.
+  Scene::MarkChanged();
   if (std::exchange(transform_stale_, true)) return;
   for (const auto& child : children_) child->InvalidateTransform();
 }

@@ -26,6 +26,15 @@ class Scene {
 
   int NodeCount();
 
+  // Whether anything that is drawn changed since the last drawing: a node moved, appeared or went,
+  // a graphic's looks changed, a pointer or key arrived, or the window needs painting again. The
+  // window's frame draws and presents only then.
+  static void MarkChanged() {
+    if (Scene* scene = FindService<Scene>()) scene->changed_ = true;
+  }
+  bool HasChanged() const { return changed_; }
+  void ClearChanged() { changed_ = false; }
+
  private:
   friend class Component;
   friend class Node;
@@ -40,4 +49,5 @@ class Scene {
   std::vector<Ref<Component>> stepped_[Component::kPhaseCount];
   std::vector<std::unique_ptr<Object>> graveyard_;
   double fixed_backlog_ = 0;
+  bool changed_ = true;
 };
