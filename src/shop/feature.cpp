@@ -51,6 +51,7 @@ void RegisterShop() {
   RegisterComponent<ShopVoucherItemScript>("ShopVoucherItemScript");
   RegisterComponent<ShopVoucherRowScript>("ShopVoucherRowScript");
   RegisterComponent<ShopFeatureGiftBonusItemScript>("ShopFeatureGiftBonusItemScript");
+  RegisterComponent<FirstPayGiftBonusItemScript>("FirstPayGiftBonusItemScript");
   RegisterComponent<ShopFeatureGiftItemScript>("ShopFeatureGiftItemScript");
   RegisterComponent<ShopFeatureGiftRowScript>("ShopFeatureGiftRowScript");
   RegisterComponent<ShopGemsItemScript>("ShopGemsItemScript");

@@ -180,7 +180,7 @@ TEST_F(GiftOffers, FirstPayIsClaimedOnceAfterAnyStorePayment) {
   const int offer = Sn(static_cast<int>(GiftType::FirstPay), 1);
   ASSERT_TRUE(gift_windows::Show(W::Window_FirstPayGift));
   player.WaitForWindow(W::Window_FirstPayGift);
-  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), Tr("first_pay_go_to_shop"));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), Tr("insufficient_gems_panel_btn_001"));
   player.Click("Offer/GameButton_Confirm");
   player.WaitForWindow(W::Window_Shop);
   player.Back();

@@ -155,7 +155,7 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.source = S::kFirstPay;
                d.pop_ups = {{0, P(T::FirstPayGift)}};
-               d.rewards = R::kTokens;
+               d.closing = D::Closing::kDispose;
              }),
         With(ShowcaseOffer(W::Window_OneYearGift, GiftType::OneYearGift, S::kSlots),
              [](D& d) {

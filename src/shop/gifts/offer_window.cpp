@@ -13,7 +13,10 @@
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
+#include "engine/controls/toggle.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
 #include "heroes/ui/hero_display.h"
@@ -27,6 +30,7 @@
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
+#include "shop/ui/shop_cells.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -39,7 +43,7 @@ namespace {
 using Desc = OfferWindowDesc;
 
 enum SellType { kStore = 1, kGems = 2, kFree = 3 };
-enum TokenKind { kTokenCell = 1, kGemToken = 1 };
+constexpr int kHeroReward = 3;
 constexpr int kPayPressed = 50101;
 constexpr int kPopUpFrames = 10;
 constexpr int kShowcaseFrames = 30;
@@ -48,6 +52,14 @@ constexpr float kTab = 120;
 constexpr float kSelectedFront = 1;
 constexpr float kFront = 0.8F;
 const char* const kSelectionEffect = "effect_S2ChallengeGift_2";
+// Device-wide: 0 once the player asked not to be reminded of the first-pay offer.
+const char* const kRemindFirstPay = "SHOW_FIRST_PAY";
+const char* const kRemindFirstPayReward = "SHOW_FIRST_PAY_GET_REWARD";
+constexpr float kFirstPayHeroScale = 1.3F;
+
+const char* RemindKey() {
+  return GiftModel::Instance().alreadyFirstPay ? kRemindFirstPayReward : kRemindFirstPay;
+}
 
 GiftOffer::Rounding RoundingOf(const Desc& desc) {
   return desc.side == Desc::Side::kPopUp ? GiftOffer::Rounding::kWhole
@@ -95,7 +107,7 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
     part = node ? node->Get<T>() : nullptr;
   };
   title = root->Child<Label>("Title");
-  stock = root->Child<Label>("StockText");
+  optional("StockText", stock);
   time = root->Child<Label>("Time/Item/Text");
   buy = root->Child<GameButton>("GameButton_Confirm");
   price = root->Child<Label>("GameButton_Confirm/Text");
@@ -128,7 +140,7 @@ bool OfferView::PaysWithVouchers() const {
 }
 
 void OfferView::Empty() const {
-  stock->GetNode().SetActive(false);
+  if (stock) stock->GetNode().SetActive(false);
   time->SetText("");
   price->SetText("");
   buy->SetButtonEnable(false);
@@ -170,8 +182,10 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
   if (frame && !sell.bgImageFrame.empty()) SetIcon(frame, look.frame_icons, sell.bgImageFrame);
 
   const int remaining = offer.Stock();
-  stock->GetNode().SetActive(remaining > 0);
-  stock->SetText(Tr("sell_panel_in_stock_txt_001", remaining));
+  if (stock) {
+    stock->GetNode().SetActive(remaining > 0);
+    stock->SetText(Tr("sell_panel_in_stock_txt_001", remaining));
+  }
   buy->GetNode().SetActive(true);
   buy->SetButtonEnable(!look.grey_sold_out || remaining > 0);
   if (remaining < 1 && look.grey_sold_out) {
@@ -301,6 +315,7 @@ std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc,
     case Desc::Source::kFirstPay: {
       const auto& claimed = GiftModel::Instance().getRewardList;
       if (std::ranges::find(claimed, running->getSn()) != claimed.end()) return std::nullopt;
+      if (Service<Preferences>().GetInt(RemindKey(), 1) == 0) return std::nullopt;
       return Payload();
     }
     default: return Payload();
@@ -332,6 +347,15 @@ void GiftOfferWindow::OnInit() {
     }
   }
   OnClick("GameButton_Close", &GiftOfferWindow::HideWindow);
+  if (desc_.source != Desc::Source::kFirstPay) return;
+  drop_list_ = FindChildComponent<VirtualList>("Drop_List");
+  hero_cell_ = FindChildComponent<AwardItemScript1>("Hero");
+  spam_ = FindChildComponent<Toggle>("Spam");
+  if (drop_list_)
+    drop_list_->Init(0, {BindingOwner(), [this](int index) { return FirstPayRow(index); }});
+  if (spam_) {
+    On(spam_->on_changed, [](bool on) { Service<Preferences>().SetInt(RemindKey(), on ? 0 : 1); });
+  }
 }
 
 void GiftOfferWindow::OnData() {
@@ -366,13 +390,8 @@ void GiftOfferWindow::Choose(bool keep_tab) {
     }
     case Desc::Source::kParamSn: Shown().offer = GiftOffer::Read(param_sn_); break;
     case Desc::Source::kFirstPay: {
-      Shown().offer.Clear();
-      for (const msg::DGiftInfo& info : model.GetGiftInfoList(Kind())) {
-        if (std::ranges::find(model.getRewardList, info.getSn()) != model.getRewardList.end())
-          continue;
-        Shown().offer = GiftOffer::Of(info);
-        break;
-      }
+      const GiftModel::Offers offers = model.GetGiftInfoList(Kind());
+      Shown().offer = offers.empty() ? GiftOffer() : GiftOffer::Of(offers.front());
       break;
     }
     case Desc::Source::kPaged:
@@ -460,13 +479,42 @@ void GiftOfferWindow::Draw() {
     views_[i].Draw(desc_, bottom);
     views_[i].DrawHero(WhileOpen());
   }
-  if (desc_.source != Desc::Source::kFirstPay || !Shown().offer.IsHeld()) return;
-  // Before the first payment the button leads to the shop; afterwards it claims.
+  if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
+}
+
+// The hero that the offer gives heads its rows of rewards. Before the first payment the button
+// leads to the shop; afterwards it claims.
+void GiftOfferWindow::DrawFirstPay() {
+  const GiftOffer& offer = Shown().offer;
+  if (!offer.sell) return;
+  const ConfSell& sell = *offer.sell;
+  if (const auto hero = ConfHero::Get(sell.bgHumanId)) Shown().title->SetText(Tr(hero->name));
+  if (Shown().desc) Shown().desc->SetText(Tr(sell.name));
+  if (hero_cell_) {
+    hero_cell_->SetItemData(kHeroReward, sell.bgHumanId, 1, kFirstPayHeroScale,
+                            AwardItemScript1::kDefaultLayout);
+  }
+  if (drop_list_) drop_list_->SetCount(static_cast<int>(sell.itemDesc.size()));
   Shown().buy->SetButtonEnable(true);
-  Shown().price->SetText(Tr(IsFirstPaid() ? "reward_box_btn_001" : "first_pay_go_to_shop"));
+  Shown().price->SetText(
+      Tr(IsFirstPaid() ? "reward_box_btn_001" : "insufficient_gems_panel_btn_001"));
+  if (spam_) spam_->SetOn(Service<Preferences>().GetInt(RemindKey(), 1) != 1);
+}
+
+Ref<Node> GiftOfferWindow::FirstPayRow(int index) {
+  const GiftOffer& offer = Shown().offer;
+  if (index < 0 || !offer.sell || index >= std::ssize(offer.sell->itemDesc)) return nullptr;
+  const Ref<Node> row = drop_list_->NewRow("dropItem");
+  row->Require<FirstPayGiftBonusItemScript>()->SetData(index, offer.Sn());
+  return row;
 }
 
 void GiftOfferWindow::Tick() {
+  if (desc_.source == Desc::Source::kFirstPay) {
+    // Once paid, the offer waits for its claim.
+    if (const Ref<Node> time = Shown().root->Find("Time")) time->SetActive(!IsFirstPaid());
+    if (IsFirstPaid()) return;
+  }
   const bool side_by_side =
       desc_.source == Desc::Source::kSlots || desc_.source == Desc::Source::kShowList;
   bool running = false;
@@ -501,13 +549,14 @@ void GiftOfferWindow::Buy(size_t index) {
   if (desc_.source == Desc::Source::kFirstPay) {
     if (!view.offer.IsHeld()) return;
     if (!IsFirstPaid()) {
-      HideWindow();
       WindowManager::ShowWindow(WindowType::Window_Shop, ShopParam{OpenShopType::FirstPay});
       return;
     }
     msg::CSObtainFirstPayGift request;
     request.setSn(view.offer.Sn());
-    Net::Send(request, true);
+    Net::Send(request, false);
+    claimed_ = true;
+    HideWindow();
     return;
   }
   const ShopPackage package = view.offer.package;
@@ -563,7 +612,7 @@ void GiftOfferWindow::Report(int click_close, int click_buy) const {
 }
 
 void GiftOfferWindow::OnClose() {
-  Report(/*click_close=*/1, 0);
+  if (!std::exchange(claimed_, false)) Report(/*click_close=*/1, 0);
   for (OfferView& view : views_) view.ReleaseHero();
   for (const Desc::PopUp& pop_up : desc_.pop_ups) {
     if (pop_up.kind == 0 || pop_up.kind == Kind())

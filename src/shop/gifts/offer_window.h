@@ -13,11 +13,14 @@
 #include "shop/gifts/gift_offer.h"
 #include "ui/framework/ui_window.h"
 
+class AwardItemScript1;
 class GameButton;
 class HeroDisplayHandlePool;
 class Image;
 class Label;
+class Toggle;
 class UILayoutResize;
+class VirtualList;
 
 struct OfferWindowDesc {
   // Where the offers come from.
@@ -111,7 +114,8 @@ class GiftOfferWindow : public UIWindow {
   ~GiftOfferWindow() override;
 
   const OfferWindowDesc& Descriptor() const { return desc_; }
-  // The data that opens the window on its first held offer; none when nothing of it is held.
+  // The data that opens the window on its first held offer; none when nothing of it is held, and
+  // none for the first-pay offer once the player has asked not to be reminded.
   static std::optional<Payload> OpeningData(const OfferWindowDesc& desc, int kind = 0);
 
   // For the tabs.
@@ -140,6 +144,8 @@ class GiftOfferWindow : public UIWindow {
   int Kind() const;
   OfferView& Shown() { return views_.front(); }
   bool IsFirstPaid() const;
+  void DrawFirstPay();
+  Ref<Node> FirstPayRow(int index);
 
   const OfferWindowDesc& desc_;
   std::vector<OfferView> views_;
@@ -150,6 +156,11 @@ class GiftOfferWindow : public UIWindow {
   int data_kind_ = 0;
   int param_sn_ = 0;
   bool bought_once_ = false;
+  bool claimed_ = false;  // A claim closes the window without a close report.
+  // The first-pay offer's parts.
+  Ref<VirtualList> drop_list_;
+  Ref<AwardItemScript1> hero_cell_;
+  Ref<Toggle> spam_;
 };
 
 // A numbered tab of a paged offer window: it shows whether an offer is behind it, or when the next

@@ -304,18 +304,27 @@ void GeneralShopItemScript::onHandleClickBuy() {
 
 // ---- Feature gifts
 
-void ShopFeatureGiftBonusItemScript::Describe(Fields& fields) {
+void GiftBonusItem::Describe(Fields& fields) {
   fields("numText", numText);
   fields("iconImg", iconImg);
   fields("gameButton", gameButton);
+  if (first_pay_) fields("Rect_Stars", Rect_Stars);
 }
 
-void ShopFeatureGiftBonusItemScript::SetData(int index, int sn) {
+void GiftBonusItem::SetData(int index, int sn) {
   const auto row = ConfSell::Get(sn);
   if (!row) return;
   const auto at = [index](const std::vector<std::string>& list) -> const std::string* {
     return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
   };
+  if (first_pay_) {
+    // A recycled cell shows nothing of the entry it held before.
+    numText->SetText("");
+    iconImg->GetNode().SetActive(false);
+    title.clear();
+    desc.clear();
+    SetItemStars(0);
+  }
   if (const std::string* amount = at(row->itemDesc))
     numText->SetText(Tr("item_num_txt_x", *amount));
   if (const std::string* picture = at(row->itemImage)) {
@@ -326,19 +335,31 @@ void ShopFeatureGiftBonusItemScript::SetData(int index, int sn) {
     const IconType type = kind == "Token"  ? IconType::Token
                           : kind == "Item" ? IconType::Item
                                            : IconType::Shop;
-    SetIcon(iconImg, type, name);
+    if (!first_pay_ || slash != std::string::npos) {
+      SetIcon(iconImg, type, name);
+      iconImg->GetNode().SetActive(true);
+    }
   }
   if (const std::string* key = at(row->itemDesc2)) title = *key;
   if (const std::string* key = at(row->itemDesc3)) desc = *key;
+  if (const std::string* stars = first_pay_ ? at(row->itemDesc4) : nullptr) {
+    if (const auto count = ParseNumber<int>(*stars)) SetItemStars(*count);
+  }
   gameButton->on_click.Clear();
-  gameButton->on_click.Add(this, &ShopFeatureGiftBonusItemScript::OnClick);
+  gameButton->on_click.Add(this, &GiftBonusItem::OnClick);
 }
 
-void ShopFeatureGiftBonusItemScript::OnClick() {
+void GiftBonusItem::SetItemStars(int star) {
+  for (size_t k = 0; k < Rect_Stars.size(); ++k)
+    Rect_Stars[k]->SetActive(star > static_cast<int>(k));
+}
+
+void GiftBonusItem::OnClick() {
   constexpr Vec2 kOffset{0.2F, 0.8F};
   constexpr float kPivot = 0.5F;
-  TipManager::ShowCommonTip(Tr(title), Tr(desc), GetNode().WorldPosition() + kOffset, kPivot,
-                            false);
+  const std::string text =
+      first_pay_ ? Tr(desc, PlayerModel::Instance().Max_PveEnergy()) : Tr(desc);
+  TipManager::ShowCommonTip(Tr(title), text, GetNode().WorldPosition() + kOffset, kPivot, false);
 }
 
 void ShopFeatureGiftItemScript::Describe(Fields& fields) {

@@ -105,22 +105,41 @@ class GeneralShopItemScript final : public Component {
   Ref<Image> Image_Tok;
 };
 
-// One thing that a feature gift holds; a tap explains it.
-class ShopFeatureGiftBonusItemScript final : public Component {
+// One thing that a gift holds, as the item columns of its Sell row describe it; a tap explains it.
+// The feature gifts of the shop and the first-pay offer list their contents with it.
+class GiftBonusItem : public Component {
  public:
   // The entry of that index in the Sell table's row `sn`.
   void SetData(int index, int sn);
+  void SetItemStars(int star);
 
   void Describe(Fields& fields) override;
+
+ protected:
+  // The first-pay cell shows stars, clears what a short column leaves over from an earlier
+  // entry, and fills its tip with the player's energy limit.
+  explicit GiftBonusItem(bool first_pay) : first_pay_(first_pay) {}
 
  private:
   void OnClick();
 
+  bool first_pay_;
   std::string title;  // Keys of texts.
   std::string desc;
   Ref<Label> numText;
   Ref<Image> iconImg;
   Ref<GameButton> gameButton;
+  std::vector<Ref<Node>> Rect_Stars;
+};
+
+class ShopFeatureGiftBonusItemScript final : public GiftBonusItem {
+ public:
+  ShopFeatureGiftBonusItemScript() : GiftBonusItem(false) {}
+};
+
+class FirstPayGiftBonusItemScript final : public GiftBonusItem {
+ public:
+  FirstPayGiftBonusItemScript() : GiftBonusItem(true) {}
 };
 
 // One feature gift, sold in the store or for vouchers, with a short list of what it holds.

@@ -3,6 +3,7 @@
 #include "shop/gifts/gift_windows.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 
 namespace {
@@ -12,8 +13,10 @@ using W = WindowType;
 // The sample offers, open at once; their pop-ups would cover the window.
 void GiveOffers(Driver& player) {
   player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
-  player.Settle();
+  player.Wait(1);
   MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  player.Settle();
 }
 
 // As the presenter opens it.
