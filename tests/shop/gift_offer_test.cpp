@@ -5,6 +5,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/shop.pb.h"
+#include "protocol/system.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/gift_offers.h"
 #include "shop/gifts/gift_offer.h"
@@ -200,6 +201,26 @@ TEST_F(GiftOffers, FirstPayIsClaimedOnceAfterAnyStorePayment) {
   EXPECT_FALSE(GiftModel::Instance().GetGift(offer));
   EXPECT_THAT(GiftModel::Instance().getRewardList, Contains(offer));
   EXPECT_FALSE(gift_windows::Show(W::Window_FirstPayGift));
+}
+
+TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {
+  msg::DGameSwitch vouchers;
+  vouchers.setSwitchKey("shop_voucher_open");
+  vouchers.setSwitchValue("1");
+  msg::SCGameSwitchList switches;
+  switches.addSwitchs(vouchers);
+  player.Push(switches);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Vouchers(5000)}); });
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
+  player.WaitForWindow(W::Window_OptionalGift);
+  EXPECT_EQ(player.TextOf("Text_VoucherPrice"), "99");
+  player.Click("Button_Group/Page2/Background");
+  // The voucher price is the one that the tap would pay.
+  EXPECT_EQ(player.TextOf("Text_VoucherPrice"), "499");
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 2));
+  player.Click("GameButton_VoucherBuy");
+  player.WaitForWindow(W::Window_VoucherPay);
 }
 
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {

@@ -20,6 +20,9 @@ using W = WindowType;
 using R = D::Rewards;
 using T = MessageQueueType;
 
+constexpr int kOptionalOpenGuide = 1080001;
+constexpr int kOptionalBuyGuide = 1080002;
+
 constexpr int K(GiftType kind) { return static_cast<int>(kind); }
 constexpr int P(T type) { return static_cast<int>(type); }
 
@@ -35,6 +38,15 @@ D ShowcaseOffer(int id, GiftType kind, S source = S::kParamSn) {
           .closing = D::Closing::kRemember,
           .grey_sold_out = false,
           .pay_report = true};
+}
+// Offers of a kind side by side, each with its own rewards, stock and price.
+D Listed(int id, GiftType kind, int slots) {
+  D desc = PopUpOffer(id, kind);
+  desc.source = S::kSlots;
+  desc.pages = slots;
+  desc.rewards = R::kTokens;
+  desc.pay_report = true;
+  return desc;
 }
 D Paged(int id, GiftType kind, T pop_up, int pages) {
   return {.id = id,
@@ -52,11 +64,10 @@ D Challenge(int id, GiftType kind) {
                   {K(GiftType::ArtifactChallengeGift), P(T::ArtifactChallengeGift)}};
   return desc;
 }
-D Side(int id, GiftType kind, int slots, S source = S::kSlots) {
-  D desc = PopUpOffer(id, kind);
+D Side(int id, GiftType kind, int slots, S source) {
+  D desc = Listed(id, kind, slots);
   desc.source = source;
-  desc.pages = slots;
-  desc.rewards = R::kTokens;
+  desc.pay_report = false;
   return desc;
 }
 D Tower(int id, GiftType kind, T pop_up) {
@@ -90,32 +101,19 @@ const std::vector<D>& Descriptors() {
              }),
         ShowcaseOffer(W::Window_TokenGift, GiftType::TokenGift),
         ShowcaseOffer(W::Window_HeroAscendedGift, GiftType::HeroAscendedGift),
-        With(ShowcaseOffer(W::Window_CollectionGift, GiftType::CollectionGift, S::kSlots),
-             [](D& d) {
-               d.pages = 3;
-               d.rewards = R::kTokens;
-             }),
+        Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
         PopUpOffer(W::Window_MopItemGift, GiftType::MopItemGift),
         ShowcaseOffer(W::Window_HeroTrainGift, GiftType::HeroTrainGift),
         ShowcaseOffer(W::Window_HeroGift, GiftType::HeroGift),
-        With(ShowcaseOffer(W::Window_NewYearsGift, GiftType::NewYearsGift, S::kSlots),
-             [](D& d) {
-               d.pages = 5;
-               d.rewards = R::kTokens;
-               d.vouchers = true;
-               d.grey_sold_out = true;
-             }),
+        With(Listed(W::Window_NewYearsGift, GiftType::NewYearsGift, 5),
+             [](D& d) { d.vouchers = true; }),
         PopUpOffer(W::Window_TalentGift, GiftType::TalentGift),
         With(PopUpOffer(W::Window_ElementGift, GiftType::ElementGift),
              [](D& d) { d.source = S::kDataKind; }),
         Side(W::Window_SpringFestivalGift, GiftType::SpringFestivalGift, 3, S::kSlots),
         Side(W::Window_BlackFridayGift, GiftType::BlackFridayGift, 3, S::kSlots),
         ShowcaseOffer(W::Window_MonthlyGift, GiftType::MonthlyGift, S::kKind),
-        With(ShowcaseOffer(W::Window_DuplexGift, GiftType::DuplexGift, S::kSlots),
-             [](D& d) {
-               d.pages = 2;
-               d.rewards = R::kTokens;
-             }),
+        Listed(W::Window_DuplexGift, GiftType::DuplexGift, 2),
         With(PopUpOffer(W::Window_CarnivalGift, GiftType::CarnivalGift),
              [](D& d) { d.rewards = R::kTokens; }),
         PopUpOffer(W::Window_ValhollGift1, GiftType::ValhollGift1),
@@ -140,14 +138,14 @@ const std::vector<D>& Descriptors() {
                d.vouchers = true;
              }),
         ShowcaseOffer(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
-        With(ShowcaseOffer(W::Window_OptionalGift, GiftType::OptionalGift, S::kPaged),
+        With(Listed(W::Window_OptionalGift, GiftType::OptionalGift, 7),
              [](D& d) {
-               d.pages = 3;
+               d.source = S::kPaged;
                d.announce_upto = 0;
                d.vouchers = true;
-               d.grey_sold_out = true;
-               d.rewards = R::kTokens;
-               d.buy_guide = 1080002;
+               d.tabs.alternatives = true;
+               d.open_guide = kOptionalOpenGuide;
+               d.buy_guide = kOptionalBuyGuide;
              }),
         PopUpOffer(W::Window_ArtifactGift, GiftType::ArtifactGift),
         ShowcaseOffer(W::Window_FantasticOpening, GiftType::FantasticOpening),
@@ -157,11 +155,7 @@ const std::vector<D>& Descriptors() {
                d.pop_ups = {{0, P(T::FirstPayGift)}};
                d.closing = D::Closing::kDispose;
              }),
-        With(ShowcaseOffer(W::Window_OneYearGift, GiftType::OneYearGift, S::kSlots),
-             [](D& d) {
-               d.pages = 3;
-               d.rewards = R::kTokens;
-             }),
+        Listed(W::Window_OneYearGift, GiftType::OneYearGift, 3),
         With(PopUpOffer(W::Window_AllianceGift, GiftType::AllianceGift),
              [](D& d) {
                d.vouchers = true;

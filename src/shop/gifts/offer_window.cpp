@@ -51,6 +51,8 @@ constexpr float kSelectedTab = 133;
 constexpr float kTab = 120;
 constexpr float kSelectedFront = 1;
 constexpr float kFront = 0.8F;
+constexpr float kTabReward = 0.7F;
+constexpr int kTabRewardLayout = 4;
 const char* const kSelectionEffect = "effect_S2ChallengeGift_2";
 // Device-wide: 0 once the player asked not to be reminded of the first-pay offer.
 const char* const kRemindFirstPay = "SHOW_FIRST_PAY";
@@ -263,6 +265,17 @@ GiftOfferPage::GiftOfferPage(GiftOfferWindow& window, Ref<Node> tab, int index)
   background_ = tab_->Child<Image>("Background");
   front_ = tab_->Child("Background/Image");
   text_ = tab_->Child<Label>("Label");
+  if (const Ref<Node> reward = tab_->Find("Reward")) reward_ = reward->Get<AwardItemScript1>();
+}
+
+void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
+  const auto& drop = offer && offer->info ? offer->info->getDropInfo() : nullptr;
+  const bool shown = drop && drop->getBonus().size() >= 2;
+  tab_->SetActive(shown);
+  if (!shown || !reward_) return;
+  const msg::DBonus& last = *drop->getBonus().rbegin();
+  reward_->SetItemData(last.getType(), last.getAmountType(), last.getAmount(), kTabReward,
+                       kTabRewardLayout);
 }
 
 void GiftOfferPage::SetPageText(int64_t open_time) {
@@ -275,6 +288,10 @@ void GiftOfferPage::SetPageText(int64_t open_time) {
 
 void GiftOfferPage::SelectPage(int selected, int held) {
   const bool has_offer = held >= index_;
+  if (window_.Descriptor().tabs.alternatives) {
+    if (const Ref<Node> mark = tab_->Find("Select")) mark->SetActive(selected == index_);
+    return;
+  }
   text_->GetNode().SetActive(!has_offer);
   front_->SetActive(has_offer);
   const OfferWindowDesc::Tabs& look = window_.Descriptor().tabs;
@@ -373,10 +390,20 @@ void GiftOfferWindow::OnOpen() {
   });
   if (desc_.side == Desc::Side::kPopUp || desc_.source == Desc::Source::kFirstPay)
     Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &GiftOfferWindow::OnGiftUpdate);
-  bought_once_ = false;
   Choose();
   Draw();
   Tick();
+  // An offer that has ended closed the window already: no guide may start on it.
+  if (desc_.open_guide != 0 && IsOpen()) CheckGuide(desc_.open_guide);
+}
+
+// Starts the guide once for each player; false when it did not start.
+bool GiftOfferWindow::CheckGuide(int guide) {
+  const std::string key = Format("OptionalGiftGuide_{0}_{1}", PlayerModel::Instance().ID(), guide);
+  if (Service<Preferences>().GetInt(key) == 1) return false;
+  if (!GuideManager::Instance().SetAccwiz(guide)) return false;
+  Service<Preferences>().SetInt(key, 1);
+  return true;
 }
 
 void GiftOfferWindow::Choose(bool keep_tab) {
@@ -428,6 +455,14 @@ void GiftOfferWindow::Choose(bool keep_tab) {
 // is shown; after a change of the offers the chosen tab stays.
 void GiftOfferWindow::ChooseTab(bool keep_tab) {
   Shown().offer.Clear();
+  if (desc_.tabs.alternatives) {
+    for (size_t k = 0; k < pages_.size(); ++k)
+      pages_[k]->ShowAlternative(k < list_.size() ? &list_[k] : nullptr);
+    current_page_ = 0;
+    if (!list_.empty()) Shown().offer = list_.front();
+    if (!list_.empty()) SelectPage(1);
+    return;
+  }
   current_page_ = std::min(current_page_, GiftCount());
   if (current_page_ >= 1) Shown().offer = list_.at(current_page_ - 1);
   if (!Shown().offer.IsHeld() || (Shown().offer.SoldOut() && !keep_tab)) {
@@ -561,8 +596,7 @@ void GiftOfferWindow::Buy(size_t index) {
   }
   const ShopPackage package = view.offer.package;
   if (!package || !view.offer.IsHeld()) return;
-  if (desc_.buy_guide != 0 && !std::exchange(bought_once_, true))
-    GuideManager::Instance().SetAccwiz(desc_.buy_guide);
+  if (desc_.buy_guide != 0 && CheckGuide(desc_.buy_guide)) return;
   const int sn = view.offer.Sn();
   if (package->sellType == kStore) {
     ShopNetManager::RequestRechargeOrder(package->sn);

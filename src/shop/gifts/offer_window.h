@@ -56,6 +56,9 @@ struct OfferWindowDesc {
     std::string with_offer = "Ui_Sell_frame_197";
     bool effect_at_origin = false;  // Else it keeps its offset under the new tab.
     std::string outline;            // Of an announced time.
+    // Each tab stands for one alternative: it shows the last thing its offer holds, the first tab
+    // is chosen at every opening and change, and an offer that holds fewer than two has no tab.
+    bool alternatives = false;
   };
 
   int id = 0;
@@ -73,9 +76,10 @@ struct OfferWindowDesc {
   bool pay_report = false;  // The store's pay entry report before a purchase.
   IconType frame_icons = IconType::Summon;
   Tabs tabs;
-  // Started at the first buy tap, when the guide has such a row.
+  // Guides that the window starts once for each player: at its opening, and at a buy tap, which
+  // then buys nothing.
+  int open_guide = 0;
   int buy_guide = 0;
-  int close_guide = 0;
 };
 
 // The parts that show one offer, under a holder of the window's template.
@@ -144,6 +148,7 @@ class GiftOfferWindow : public UIWindow {
   int Kind() const;
   OfferView& Shown() { return views_.front(); }
   bool IsFirstPaid() const;
+  bool CheckGuide(int guide);
   void DrawFirstPay();
   Ref<Node> FirstPayRow(int index);
 
@@ -155,7 +160,6 @@ class GiftOfferWindow : public UIWindow {
   int current_page_ = 0;
   int data_kind_ = 0;
   int param_sn_ = 0;
-  bool bought_once_ = false;
   bool claimed_ = false;  // A claim closes the window without a close report.
   // The first-pay offer's parts.
   Ref<VirtualList> drop_list_;
@@ -170,6 +174,8 @@ class GiftOfferPage {
   GiftOfferPage(GiftOfferWindow& window, Ref<Node> tab, int index);
   void SetPageText(int64_t open_time);
   void SelectPage(int selected, int held);
+  // For an alternative: the tab shows its offer's last bonus, or hides without one.
+  void ShowAlternative(const GiftOffer* offer);
 
  private:
   GiftOfferWindow& window_;
@@ -177,5 +183,6 @@ class GiftOfferPage {
   Ref<Image> background_;
   Ref<Node> front_;
   Ref<Label> text_;
+  Ref<AwardItemScript1> reward_;
   int index_ = 0;
 };
