@@ -1,8 +1,9 @@
 // Limited offers: every Sell row whose package is a gift, by series of one kind and group in the
-// order of their priority. The first of each series are held at once and the others announced an
-// hour apart; an offer runs for three days. A series opens its next offer when one sells out, and a
-// kind left empty is offered again at the next login. The first purchase in the store unlocks the
-// first-pay offer, which is claimed, not bought.
+// order of their priority. They open once the player has played some minutes, counted while online.
+// The first of each series are held at once and the others announced an hour apart; an offer runs
+// for three days. A series opens its next offer when one sells out, and a kind left empty is
+// offered again at the next login. The first purchase in the store unlocks the first-pay offer,
+// which is claimed, not bought.
 
 #include "sandbox/server/rules/gift_offers.h"
 
@@ -21,7 +22,10 @@
 namespace sandbox {
 namespace {
 
-constexpr char kDue[] = "gift offers due";
+constexpr char kPlayed[] = "gift offers played";
+constexpr char kLastTick[] = "gift offers last tick";
+// Ticks come every second while the player is online; a longer gap is time away, or a moved clock.
+constexpr int64_t kLongestTick = 2000;
 constexpr char kOpened[] = "gift offers opened";
 constexpr char kAnnounced[] = "gift offers announced";
 constexpr char kFirstPay[] = "first pay";
@@ -141,9 +145,11 @@ bool OpenNext(Player& player, int kind, int group, msg::SCGiftUpdate& update) {
 }
 
 void Advance(Player& player) {
-  if (player.Number(kDue) == 0) player.Number(kDue) = player.Now() + kGiftOffersDelay;
   if (player.Number(kOpened) == 0) {
-    if (player.Now() >= player.Number(kDue)) OpenGiftOffers(player);
+    const int64_t last = std::exchange(player.Number(kLastTick), player.Now());
+    if (last != 0)
+      player.Number(kPlayed) += std::clamp(player.Now() - last, int64_t{0}, kLongestTick);
+    if (player.Number(kPlayed) >= kGiftOffersDelay) OpenGiftOffers(player);
     return;
   }
   msg::SCGiftUpdate update;
@@ -237,7 +243,6 @@ void OpenGiftOffers(Player& player) {
 }
 
 void AddGiftOffersRules(Rules& rules) {
-  rules.OnNewAccount([](Player& player) { player.Number(kDue) = player.Now() + kGiftOffersDelay; });
   rules.OnLogin(OfferEmptyKindsAgain, Stage::kSettings);
   rules.OnLogin(
       [](Player& player) {

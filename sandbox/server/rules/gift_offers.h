@@ -5,7 +5,7 @@
 
 namespace sandbox {
 
-// How long a new player plays in a quiet city before the offers open.
+// How long a new player plays in a quiet city before the offers open, counted while online.
 inline constexpr int64_t kGiftOffersDelay = 10LL * 60 * 1000;
 
 // Opens the first offers of every series now and announces the rest, as the rule does once the
