@@ -4,12 +4,18 @@
 #include <algorithm>
 #include <map>
 
+#include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_sell.h"
+#include "core/language_manager.h"
+#include "engine/base/format.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
 #include "hotupdate/expose.h"
 #include "shop/gifts/offer_window.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
 #include "ui/framework/window_registry.h"
+#include "util/text_util.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -85,8 +91,13 @@ D With(D desc, F change) {
 const std::vector<D>& Descriptors() {
   static const std::vector<D> all = [] {
     std::vector<D> list = {
-        With(ShowcaseOffer(W::Window_NewbieGift, GiftType::NewbieGift, S::kKind),
-             [](D& d) { d.rewards = R::kTokens; }),
+        With(ShowcaseOffer(W::Window_NewbieGift, GiftType::NewbieGift),
+             [](D& d) {
+               d.frames = 1;
+               d.vouchers = true;
+               d.grey_sold_out = true;
+               d.closing = D::Closing::kDispose;
+             }),
         With(ShowcaseOffer(W::Window_Diamond1Gift, GiftType::Diamond1Gift),
              [](D& d) {
                d.vouchers = true;
@@ -168,7 +179,8 @@ const std::vector<D>& Descriptors() {
              [](D& d) { d.rewards = R::kTokens; }),
         With(PopUpOffer(W::Window_ResourcesOreGift, GiftType::ResourcesOreGift),
              [](D& d) { d.rewards = R::kTokens; }),
-        Side(W::Window_ClimbGift, GiftType::ClimbGift, 5, S::kShowList),
+        With(Side(W::Window_ClimbGift, GiftType::ClimbGift, 5, S::kShowList),
+             [](D& d) { d.stock_colour = "#ADFF31"; }),
         ShowcaseOffer(W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift),
         With(PopUpOffer(W::Window_VipGift, GiftType::VipGift),
              [](D& d) { d.source = S::kParamSn; }),
@@ -205,7 +217,6 @@ const D& DescOf(int id) {
    public:                                               \
     Class() : GiftOfferWindow(DescOf(WindowType::Id)) {} \
   };
-GIFT_WINDOW(Window_NewbieGift, Window_NewbieGift)
 GIFT_WINDOW(Window_Diamond1Gift, Window_Diamond1Gift)
 GIFT_WINDOW(Window_Diamond2Gift, Window_Diamond2Gift)
 GIFT_WINDOW(Window_Diamond3Gift, Window_Diamond3Gift)
@@ -250,6 +261,67 @@ GIFT_WINDOW(Window_RadodivTowerGift, Window_RadodivTowerGift)
 GIFT_WINDOW(Window_NewRadodivTowerGift, Window_NewRadodivTowerGift)
 GIFT_WINDOW(Window_MythologyGift, Window_MythologyGift)
 #undef GIFT_WINDOW
+
+// The starter offers show a poster: three pictures of what they hold, and seven lines about it.
+class Window_NewbieGift final : public GiftOfferWindow {
+ public:
+  Window_NewbieGift() : GiftOfferWindow(DescOf(WindowType::Window_NewbieGift)) {}
+
+ private:
+  static constexpr int kPictures = 3;
+  static constexpr int kLines = 7;
+
+  void OnInit() override {
+    GiftOfferWindow::OnInit();
+    for (int i = 0; i < kPictures; ++i) Bind(pictures_[i], Format("gift{0}", i + 1));
+    for (int i = 0; i < kLines - 1; ++i) Bind(lines_[i], Format("des{0}", i + 1));
+    Bind(lines_[kLines - 1], "gift3_tip/tip");
+    Bind(ribbon_, "flag/tip");
+    Bind(floor_, "floor");
+    Bind(middle_, "middle_bg");
+    Bind(frame_, "BgKuangImage");
+  }
+
+  void OnOpen() override {
+    GiftOfferWindow::OnOpen();
+    const auto& row = ShownOffer().sell;
+    if (!IsOpen() || !row) return;
+    // A short column leaves the rest of the poster as the template has it.
+    const IconType kinds[kPictures] = {IconType::Shop, IconType::Item, IconType::Item};
+    for (int i = 0; i < kPictures && i < std::ssize(row->itemImage); ++i)
+      SetIcon(pictures_[i], kinds[i], row->itemImage[i], &NeedUnload());
+    for (int i = 0; i < kLines && i < std::ssize(row->itemDesc); ++i) {
+      lines_[i]->SetText(Tr(row->itemDesc[i]));
+      if (i >= 1 && i < kLines - 1 && !row->itemDescColor.empty())
+        lines_[i]->SetTint(TextUtil::GetColorFromHtml(row->itemDescColor));
+    }
+    if (!row->ribbonDesc.empty()) ribbon_->SetText(Tr(row->ribbonDesc));
+    // Two of the starter offers have a look of their own.
+    struct Look {
+      int sn;
+      bool floor;
+      IconType middle_icons;
+      const char* middle;
+      const char* frame;
+    };
+    static constexpr Look kLooks[] = {
+        {10101, true, IconType::Public, "Ui_common_frame_190", "Ui_Sell_frame_11"},
+        {10102, false, IconType::Gift, "Ui_Sell_frame_09", "Ui_Sell_frame_12"}};
+    for (const Look& look : kLooks) {
+      if (look.sn != row->sn) continue;
+      floor_->SetActive(look.floor);
+      SetIcon(middle_, look.middle_icons, look.middle, &NeedUnload());
+      SetIcon(frame_, IconType::Gift, look.frame, &NeedUnload());
+    }
+  }
+
+  Ref<Image> pictures_[kPictures];
+  Ref<Label> lines_[kLines];
+  Ref<Label> ribbon_;
+  Ref<Node> floor_;
+  Ref<Image> middle_;
+  Ref<Image> frame_;
+};
 
 // The element window serves the four event offers too.
 class Window_ElementGift final : public GiftOfferWindow {

@@ -144,7 +144,8 @@ bool OfferView::PaysWithVouchers() const {
 void OfferView::Empty() const {
   if (stock) stock->GetNode().SetActive(false);
   time->SetText("");
-  price->SetText("");
+  // A slot that the server shows before its offer opens reads as not for sale.
+  price->SetText(offer.sell ? Tr("hero_summon_sold_out_txt") : "");
   buy->SetButtonEnable(false);
   if (voucher) voucher->GetNode().SetActive(false);
   for (const Ref<Node>& group : groups) {
@@ -186,7 +187,11 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
   const int remaining = offer.Stock();
   if (stock) {
     stock->GetNode().SetActive(remaining > 0);
-    stock->SetText(Tr("sell_panel_in_stock_txt_001", remaining));
+    const std::string number = std::to_string(remaining);
+    stock->SetText(Tr("sell_panel_in_stock_txt_001",
+                      look.stock_colour.empty() || remaining < 1
+                          ? number
+                          : Format("<color={0}>{1}</color>", look.stock_colour, number)));
   }
   buy->GetNode().SetActive(true);
   buy->SetButtonEnable(!look.grey_sold_out || remaining > 0);
@@ -384,7 +389,9 @@ void GiftOfferWindow::OnData() {
 }
 
 void GiftOfferWindow::OnOpen() {
-  const int cadence = desc_.side == Desc::Side::kPopUp ? kPopUpFrames : kShowcaseFrames;
+  const int cadence = desc_.frames > 0                   ? desc_.frames
+                      : desc_.side == Desc::Side::kPopUp ? kPopUpFrames
+                                                         : kShowcaseFrames;
   On(RunTimer::Instance().OnUpdate, [this, cadence] {
     if (Clock::Frame() % cadence == 0) Tick();
   });

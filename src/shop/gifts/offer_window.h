@@ -65,6 +65,7 @@ struct OfferWindowDesc {
   Source source = Source::kKind;
   int kind = 0;
   Side side = Side::kPopUp;
+  int frames = 0;              // Between two count-down steps; 0 for the side's.
   std::vector<PopUp> pop_ups;  // Removed from the queue on close.
   int pages = 1;               // Tabs or slots.
   int announce_upto = 3;       // Announced offers fill the tabs while no more are held.
@@ -73,7 +74,8 @@ struct OfferWindowDesc {
   AfterGemShop after_gem_shop = AfterGemShop::kReopen;
   bool vouchers = false;
   bool grey_sold_out = true;
-  bool pay_report = false;  // The store's pay entry report before a purchase.
+  std::string stock_colour;  // Of the number in the stock text.
+  bool pay_report = false;   // The store's pay entry report before a purchase.
   IconType frame_icons = IconType::Summon;
   Tabs tabs;
   // Guides that the window starts once for each player: at its opening, and at a buy tap, which
@@ -133,6 +135,8 @@ class GiftOfferWindow : public UIWindow {
   void OnData() override;
   void OnOpen() override;
   void OnClose() override;
+
+  const GiftOffer& ShownOffer() const { return views_.front().offer; }
 
  private:
   void Choose(bool keep_tab = false);
