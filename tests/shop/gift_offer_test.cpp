@@ -5,6 +5,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/shop.pb.h"
+#include "protocol/recharge.pb.h"
 #include "protocol/system.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/gift_offers.h"
@@ -174,6 +175,29 @@ TEST_F(GiftOffers, AnEndedOfferClosesItsWindowAndLeavesTheColumn) {
   EXPECT_FALSE(WindowManager::IsOpen(W::Window_ResourcesFoodGift));
   EXPECT_FALSE(GiftModel::Instance().GetGift(Sn(kFood, 1)));
   EXPECT_THAT(gift_windows::HeldKinds(), Not(Contains(kFood)));
+}
+
+TEST_F(GiftOffers, AnnouncedOffersOpenOnTimeAndAnEmptyKindComesBackAtTheNextLogin) {
+  OpenOffers(player);
+  ASSERT_FALSE(GiftModel::Instance().GetGift(Sn(kSeason3, 3)));
+  EXPECT_GT(GiftModel::Instance().GetWillOpenGiftTime(Sn(kSeason3, 3)), 0);
+  player.Server().MoveClock(std::chrono::minutes(61));
+  player.Wait(2);
+  player.Settle();
+  EXPECT_TRUE(GiftModel::Instance().GetGift(Sn(kSeason3, 3)));
+  EXPECT_EQ(GiftModel::Instance().GetWillOpenGiftTime(Sn(kSeason3, 3)), 0);
+
+  // Past their end the offers go, and the store refuses them.
+  player.Server().MoveClock(std::chrono::hours(3 * 24));
+  player.Wait(2);
+  player.Settle();
+  ASSERT_FALSE(GiftModel::Instance().GetGift(Sn(kFood, 1)));
+  ShopNetManager::RequestRechargeOrder(Sn(kFood, 1));
+  EXPECT_NE(player.WaitFor<msg::SCRequestOrderId>().getRet(), 0);
+  WindowManager::HideAllWindow();
+  player.Restart();
+  player.Settle();
+  EXPECT_TRUE(GiftModel::Instance().GetGift(Sn(kFood, 1)));
 }
 
 TEST_F(GiftOffers, FirstPayIsClaimedOnceAfterAnyStorePayment) {
