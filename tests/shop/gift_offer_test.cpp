@@ -4,8 +4,8 @@
 #include "core/language_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
-#include "protocol/shop.pb.h"
 #include "protocol/recharge.pb.h"
+#include "protocol/shop.pb.h"
 #include "protocol/system.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/gift_offers.h"
@@ -245,6 +245,25 @@ TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 2));
   player.Click("GameButton_VoucherBuy");
   player.WaitForWindow(W::Window_VoucherPay);
+}
+
+TEST_F(GiftOffers, TheFreeTierIsClaimedForNothingAndThenReadsClaimed) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_OneYearGift));
+  player.WaitForWindow(W::Window_OneYearGift);
+  EXPECT_EQ(player.TextOf("Slot1/GameButton_Confirm/Text"), Tr("summon_free_txt_001"));
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("Slot1/GameButton_Confirm");
+  player.WaitFor<msg::SCBuyNoRechargeGift>();
+  player.Settle();
+  EXPECT_EQ(Bought(Sn(static_cast<int>(GiftType::OneYearGift), 1)), 1);
+  EXPECT_GE(PlayerModel::Instance().Gem(), gems);
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  ASSERT_TRUE(gift_windows::Show(W::Window_OneYearGift));
+  player.WaitForWindow(W::Window_OneYearGift);
+  EXPECT_EQ(player.TextOf("Slot1/GameButton_Confirm/Text"), Tr("rewards_Claimed"));
 }
 
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {

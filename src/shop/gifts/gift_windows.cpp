@@ -27,6 +27,7 @@ using R = D::Rewards;
 using T = MessageQueueType;
 
 constexpr int kOptionalOpenGuide = 1080001;
+constexpr size_t kDiamondCells = 3;
 constexpr int kOptionalBuyGuide = 1080002;
 
 constexpr int K(GiftType kind) { return static_cast<int>(kind); }
@@ -96,15 +97,17 @@ const std::vector<D>& Descriptors() {
                d.frames = 1;
                d.vouchers = true;
                d.grey_sold_out = true;
-               d.closing = D::Closing::kDispose;
              }),
         With(ShowcaseOffer(W::Window_Diamond1Gift, GiftType::Diamond1Gift),
              [](D& d) {
                d.vouchers = true;
                d.grey_sold_out = true;
+               d.max_cells = kDiamondCells;
              }),
-        ShowcaseOffer(W::Window_Diamond2Gift, GiftType::Diamond2Gift),
-        ShowcaseOffer(W::Window_Diamond3Gift, GiftType::Diamond3Gift),
+        With(ShowcaseOffer(W::Window_Diamond2Gift, GiftType::Diamond2Gift),
+             [](D& d) { d.rewards = R::kGems; }),
+        With(ShowcaseOffer(W::Window_Diamond3Gift, GiftType::Diamond3Gift),
+             [](D& d) { d.max_cells = kDiamondCells; }),
         With(ShowcaseOffer(W::Window_Diamond4Gift, GiftType::Diamond4Gift),
              [](D& d) {
                d.rewards = R::kTokens;

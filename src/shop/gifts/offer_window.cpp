@@ -79,10 +79,11 @@ std::optional<msg::DGiftInfo> LastInStock(const GiftModel::Offers& offers) {
 }
 
 void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
-               const std::vector<CustomizedGiftPackageDropData>& lines) {
+               std::vector<CustomizedGiftPackageDropData> lines, size_t max_cells) {
   if (!parent || !cell) return;
   parent->DestroyChildren();
   cell->SetActive(false);
+  if (max_cells > 0 && lines.size() > max_cells) lines.resize(max_cells);
   for (const CustomizedGiftPackageDropData& line : lines) {
     const Ref<AwardItemScript1> award = CanvasUIHelper::AddChild<AwardItemScript1>(parent, cell);
     award->GetNode().SetActive(true);
@@ -194,8 +195,11 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
                           : Format("<color={0}>{1}</color>", look.stock_colour, number)));
   }
   buy->GetNode().SetActive(true);
-  buy->SetButtonEnable(!look.grey_sold_out || remaining > 0);
-  if (remaining < 1 && look.grey_sold_out) {
+  const bool free = offer.package && offer.package->sellType == kFree;
+  buy->SetButtonEnable((!look.grey_sold_out && !free) || remaining > 0);
+  if (remaining < 1 && free) {
+    price->SetText(Tr("rewards_Claimed"));
+  } else if (remaining < 1 && look.grey_sold_out) {
     price->SetText(Tr("hero_summon_sold_out_txt"));
   } else if (const ShopPackage& package = offer.package) {
     if (package->sellType == kFree) {
@@ -225,23 +229,24 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     case Desc::Rewards::kGroups:
       if (gems < 1 && groups[2]) {
         show(2);
-        FillCells(items[2], item[2], bonuses);
+        FillCells(items[2], item[2], bonuses, look.max_cells);
         break;
       }
       [[fallthrough]];
     case Desc::Rewards::kGroupsNoCells:
       show(bonuses.empty() ? 0 : 1);
-      FillCells(items[1], item[1], bonuses);
+      FillCells(items[1], item[1], bonuses, look.max_cells);
       break;
     case Desc::Rewards::kCells:
       show(1);
       if (gem_texts[1]) gem_texts[1]->GetNode().Parent()->SetActive(gems > 0);
-      FillCells(items[1], item[1], bonuses);
+      FillCells(items[1], item[1], bonuses, look.max_cells);
       break;
     case Desc::Rewards::kTokens:
       show(2);
-      FillCells(items[2], item[2], DropLines(drop));
+      FillCells(items[2], item[2], DropLines(drop), look.max_cells);
       break;
+    case Desc::Rewards::kGems: show(0); break;
   }
   DrawTime(look);
 }

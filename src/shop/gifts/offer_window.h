@@ -44,6 +44,7 @@ struct OfferWindowDesc {
     kGroupsNoCells,  // The same without the third: cells always go with the gem text.
     kCells,          // The gem text and the cells.
     kTokens,         // Every part of the drop as a cell, gems first.
+    kGems,           // The gem text alone.
   };
   enum class Closing { kHide, kRemember, kDispose };
   enum class AfterGemShop { kReopen, kElementGift };
@@ -70,6 +71,7 @@ struct OfferWindowDesc {
   int pages = 1;               // Tabs or slots.
   int announce_upto = 3;       // Announced offers fill the tabs while no more are held.
   Rewards rewards = Rewards::kCells;
+  size_t max_cells = 0;  // 0 for no limit; the cells past it are not shown.
   Closing closing = Closing::kHide;
   AfterGemShop after_gem_shop = AfterGemShop::kReopen;
   bool vouchers = false;
