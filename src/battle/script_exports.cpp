@@ -18,6 +18,7 @@
 #include "battle/ui/tournament_windows.h"
 #include "campaign/reward_box.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_tournament_rank.h"
 #include "engine/system/app_folders.h"
 #include "engine/text/label.h"
 #include "heroes/ui/hero_item.h"
@@ -148,6 +149,16 @@ void ExposeContests() {
   Expose("TournamentBattleLogItem.SetData", [](Node& row, const msg::DRaidContestBattleLog& log) {
     row.Require<TournamentBattleLogItem>()->SetData(&log);
   });
+  ExposeMethod("SetItemData", [](TournamentBoxRewardItemScript& row, int tier, int index) {
+    const auto found = ConfTournamentRank::Get(tier);
+    row.SetItemData(found ? &*found : nullptr, index);
+  });
+  ExposeMethod("RefreshDropsInfo", &TournamentBoxRewardItemScript::RefreshDropsInfo);
+  ExposeMethod("randomState",
+               [](const TournamentBoxRewardItemScript& row) { return row.randomState; });
+  ExposeMethod("SetRandomState",
+               [](TournamentBoxRewardItemScript& row, bool state) { row.randomState = state; });
+  ExposeMethod("SetData", &TournamentRuleItem::SetData);
   Expose("TournamentReward.Show", [](int score, int tier, const msg::DDropInfo& drop) {
     WindowManager::ShowWindow(
         WindowType::WINDOW_TOURNAMENTREWARD,

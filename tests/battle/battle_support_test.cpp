@@ -92,6 +92,7 @@ TEST_F(Raids, TheLogKeepsTheNewestFirstAndTheLatestAttacksApart) {
 
 TEST_F(Raids, TheContestsStateGivesItsTeamAndItsEnergy) {
   EXPECT_EQ(PvpBoxModel::Instance().status, PvpBoxModel::kFilling);
+  RaidsModel::Instance().mSCRaidContestInit = nullptr;  // The sandbox runs a season for everyone.
   EXPECT_FALSE(TournamentEnergy());
   msg::SCRaidContestInit init;
   init.setModel(3);
@@ -121,7 +122,9 @@ TEST_F(TwoAccounts, TheSecondSeesNothingOfTheFirst) {
   MineBattleModel::Instance().newAddLog = 3;
   WorldMapModel::Instance().CurMapId = 2;
   GuideManager::Instance().SetGuideId(1110001);
-  player.Push(msg::SCRaidContestInit());
+  msg::SCRaidContestInit contest;
+  contest.setSn(99);
+  player.Push(contest);
   ShopModel::Instance().gemQueue.push_back(550);
   PowerExemptionModel::Instance().mSCRurozuviBoonInfo.emplace();
   AllianceModel::Instance().SearchAllianceInfoList.emplace_back();
@@ -139,7 +142,8 @@ TEST_F(TwoAccounts, TheSecondSeesNothingOfTheFirst) {
   EXPECT_EQ(MineBattleModel::Instance().newAddLog, 0);
   EXPECT_EQ(WorldMapModel::Instance().CurMapId, 1);
   EXPECT_FALSE(GuideManager::Instance().IsGuide());
-  EXPECT_FALSE(RaidsModel::Instance().mSCRaidContestInit);
+  const auto& contest_now = RaidsModel::Instance().mSCRaidContestInit;
+  EXPECT_TRUE(!contest_now || contest_now->getSn() != 99) << "the first account's season";
   EXPECT_THAT(ShopModel::Instance().gemQueue, testing::IsEmpty());
   EXPECT_FALSE(PowerExemptionModel::Instance().mSCRurozuviBoonInfo);
   EXPECT_THAT(AllianceModel::Instance().SearchAllianceInfoList, testing::IsEmpty());

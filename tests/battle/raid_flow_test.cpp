@@ -144,6 +144,12 @@ TEST_F(RaidFlow, AnOutpostWithoutOpponentLeavesThroughTheNotice) {
   player.Settle();
   EXPECT_FALSE(player.IsOpen(W::WINDOW_STAGEPVP));
   EXPECT_FALSE(player.IsOpen(W::Window_TwiceNotarize));
+
+  // Opened from the ready window without a match, it names nobody rather than failing.
+  RaidsModel::Instance().dMatchInfo = nullptr;
+  player.Open(W::WINDOW_STAGEPVP, StagePvpParam{.StagePvpFrom = StagePvpFrom::RaidReadyToBattle});
+  EXPECT_THAT(player.TextOf("tip2"), testing::StartsWith(" holds this outpost"));
+  EXPECT_TRUE(player.CanClick("gameButton_Next"));
 }
 
 TEST_F(RaidFlow, TheTournamentIsReachedFromTheMenuAndItsSeasonRewardAtALaterLogin) {

@@ -30,6 +30,7 @@ struct Reference {
   std::string_view table;
   std::string_view columns;  // separated by blanks
   std::string_view target;
+  std::string_view or_target = {};  // a second table the key may name instead
 };
 
 constexpr Reference kReferences[] = {
@@ -88,7 +89,8 @@ constexpr Reference kReferences[] = {
     {"Human", "sendTokenId", "Item"},
     {"Impact", "impactDes buffTip", "Key"},
     {"Item", "name tips des relicDes effectDes increaseDes", "Key"},
-    {"ItemDrop", "itemID", "Item"},
+    // The tournament's pools name resources by their number.
+    {"ItemDrop", "itemID", "Item", "GameResource"},
     {"LevelData", "boss1 enemyListEnd enemyList1 enemyList2", "Monster"},
     {"LevelInfo", "name", "Key"},
     {"LevelInfo", "chapter", "ChapterList"},
@@ -132,12 +134,16 @@ class SampleTables : public testing::Test {
   SampleTables() { LoadSampleTables(); }
 };
 
-void ExpectNamesRows(RowView row, std::string_view column, const TableData& target) {
+bool Holds(const TableData& target, std::string_view key) {
+  return target.Schema().HasTextKey() ? target.Find(key) : target.Find(std::stoi(std::string(key)));
+}
+
+void ExpectNamesRows(RowView row, std::string_view column, const TableData& target,
+                     const TableData* or_target) {
   const std::string keys = CellText(row.Find(column).value());
   for (const std::string_view key : Split(keys, kListSeparator)) {
     if (key.empty() || key == "0") continue;
-    const bool found =
-        target.Schema().HasTextKey() ? target.Find(key) : target.Find(std::stoi(std::string(key)));
+    const bool found = Holds(target, key) || (or_target && Holds(*or_target, key));
     EXPECT_TRUE(found) << row.Schema().name << " " << CellText(*row.Find("sn")) << ": " << column
                        << " names " << key << ", which " << target.Schema().name << " lacks";
   }
@@ -149,9 +155,13 @@ TEST_F(SampleTables, EveryReferenceLeadsToARow) {
   for (const Reference& reference : kReferences) {
     const TableData& table = *ConfFact::Find(reference.table);
     const TableData& target = *ConfFact::Find(reference.target);
+    const TableData* or_target =
+        reference.or_target.empty() ? nullptr : &*ConfFact::Find(reference.or_target);
     for (const std::string_view column : Split(reference.columns, ' ')) {
       ASSERT_TRUE(table.Schema().FindColumn(column)) << reference.table << " " << column;
-      for (const void* row : table.Rows()) ExpectNamesRows({table.Schema(), row}, column, target);
+      for (const void* row : table.Rows()) {
+        ExpectNamesRows({table.Schema(), row}, column, target, or_target);
+      }
     }
   }
 }
