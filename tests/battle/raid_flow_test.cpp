@@ -9,6 +9,8 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+#include "ui/framework/window_navigator.h"
 #include "ui/framework/window_type.h"
 
 namespace {
@@ -18,6 +20,16 @@ using W = WindowType;
 using RaidFlow = PlayedGame;
 
 constexpr int kOutpost = 10105;
+
+// The pop-ups of a new login come one after another; those before `window` are sent away.
+void WaitForPopUp(Driver& player, int window) {
+  for (int tries = 0; tries < 40 && !player.IsOpen(window); ++tries) {
+    player.Wait(0.3);
+    if (player.IsOpen(window) || WindowManager::CurrentWindow() == WindowNavigator::kNone) continue;
+    player.Click("GameButton_Close");
+  }
+  player.WaitForWindow(window);
+}
 
 void Fight(Driver& player, const char* outcome) {
   player.Click("GameButton_Fight");
@@ -76,7 +88,7 @@ TEST_F(RaidFlow, AFullChestPaysItsRanksDropAndOtherwiseShowsEveryRank) {
 TEST_F(RaidFlow, ARaidWhileAwayIsReportedAndAvenged) {
   player.Server().MoveClock(11min);
   player.Restart();
-  player.WaitForWindow(W::Window_EnemyRaid);
+  WaitForPopUp(player, W::Window_EnemyRaid);
   ASSERT_EQ(BattleLogModel::Instance().enemyRaidlogs.size(), 1);
   player.Click("gameButton_Revenge");
   player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
@@ -170,9 +182,9 @@ TEST_F(RaidFlow, TheTournamentIsReachedFromTheMenuAndItsSeasonRewardAtALaterLogi
   player.Server().MoveClock(25h);
   player.Restart();
   // A day away also brings a raid, whose report comes first.
-  player.WaitForWindow(W::Window_EnemyRaid);
+  WaitForPopUp(player, W::Window_EnemyRaid);
   player.Click("gameButton_Next");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTREWARD);
+  WaitForPopUp(player, W::WINDOW_TOURNAMENTREWARD);
   EXPECT_EQ(player.TextOf("Text_Score"), "Your score: 1210, tier Bronze");
   player.Click("GameButton_EffectBg");
   player.Click("GameButton_Ok");
