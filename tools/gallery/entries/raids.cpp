@@ -67,6 +67,19 @@ void AddRaidsEntries(Gallery& gallery) {
     player.Open(WindowType::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
     player.Wait(0.5);
   });
+  gallery
+      .Window(WindowType::Window_BattleResult,
+              [](Driver& player) {
+                player.Open(WindowType::WINDOW_RAIDSREADYTOBATTLE,
+                            Window_RaidReadyToBattleScriptParam{});
+                player.Settle();
+                player.Click("GameButton_Fight");
+                player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+                player.Click("GameButton_Win");
+                player.WaitForWindow(WindowType::Window_BattleResult);
+              })
+      .Variant("raid")
+      .ShotAfter(3);
   gallery.Window(WindowType::WINDOW_TOURNAMENTBATTLELOG);
   gallery.Window(WindowType::WINDOW_TOURNAMENTRULE);
   gallery
