@@ -41,6 +41,8 @@ constexpr int kEffectLayer = 1;
 constexpr int kWinPage = 1;
 constexpr int kLossPage = 2;
 constexpr int kHeroListLevel = 2;
+constexpr float kNameAboveAlliance = 9;
+constexpr float kAllianceBelowName = -34;
 constexpr std::string_view kNoAd = "video_lose_notice_desc_001";
 
 MineBattleModel& Mines() { return MineBattleModel::Instance(); }
@@ -150,7 +152,8 @@ void Window_MineBattleResultScript::ShowSide(const Ref<Node>& panel, bool own) {
   name->SetFontSize(NameSize(shown_name));
   alliance->GetNode().SetActive(!league.empty());
   alliance->SetText(TextUtil::FilterFontSizeTag(league, true));
-  name->GetNode().SetLocalPosition({0, league.empty() ? 0.0F : 9.0F});
+  name->GetNode().SetLocalPosition({0, league.empty() ? 0.0F : kNameAboveAlliance});
+  alliance->GetNode().SetLocalPosition({0, kAllianceBelowName});
 }
 
 Routine Window_MineBattleResultScript::ShowRewards() {
