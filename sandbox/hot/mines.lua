@@ -37,7 +37,7 @@ end
 -- ---- The ready-to-battle window
 
 local Ready = {}
-Hot_Project.Window_MineReadyToBattle = Ready
+Hot_Project.Window_MineReadyToBattleScript = Ready
 
 local function Clear(node)
   for _, child in ipairs(node:Children()) do child:Destroy() end
@@ -166,7 +166,7 @@ end
 
 function mines.Register()
   WindowManager.RegistWindow({
-    Id = READY_WINDOW, hotClassName = "Hot_Project.Window_MineReadyToBattle",
+    Id = READY_WINDOW, hotClassName = "Hot_Project.Window_MineReadyToBattleScript",
     ResourcePath = "Window_MineBattle/Window_MineReadyToBattle", Level = 1, HasModal = true,
   })
   ScreenManager.RegistScreen({

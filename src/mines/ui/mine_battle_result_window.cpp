@@ -20,7 +20,6 @@
 #include "engine/layout/layout.h"
 #include "engine/text/label.h"
 #include "mines/model/mine_battle_model.h"
-#include "platform/ads/ad_manager.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
@@ -41,7 +40,8 @@ constexpr int kEffectLayer = 1;
 constexpr int kWinPage = 1;
 constexpr int kLossPage = 2;
 constexpr int kHeroListLevel = 2;
-constexpr std::string_view kNoAd = "video_lose_notice_desc_001";
+constexpr float kNameAboveAlliance = 9;
+constexpr float kAllianceBelowName = -34;
 
 MineBattleModel& Mines() { return MineBattleModel::Instance(); }
 
@@ -150,7 +150,8 @@ void Window_MineBattleResultScript::ShowSide(const Ref<Node>& panel, bool own) {
   name->SetFontSize(NameSize(shown_name));
   alliance->GetNode().SetActive(!league.empty());
   alliance->SetText(TextUtil::FilterFontSizeTag(league, true));
-  name->GetNode().SetLocalPosition({0, league.empty() ? 0.0F : 9.0F});
+  name->GetNode().SetLocalPosition({0, league.empty() ? 0.0F : kNameAboveAlliance});
+  alliance->GetNode().SetLocalPosition({0, kAllianceBelowName});
 }
 
 Routine Window_MineBattleResultScript::ShowRewards() {
@@ -211,14 +212,7 @@ void Window_MineWarRecoverEnergy::OnInit() {
 
 void Window_MineWarRecoverEnergy::OnOpen() {
   WatchWhileOpen();
-  Listen(ApplicationCMD::START_PLAY_REWARD_VIDEO, [] {
-    if (AdNetManager::Instance().CurrentAdType != AdType::MineWar) return;
-    const std::string unit = ApplicationModel::Instance().GetMopubId(AdType::MineWar);
-    AdManager::Instance().IsReady(unit) ? AdManager::Instance().Show(AdType::MineWar)
-                                        : TipManager::ShowErrorTip(std::string(kNoAd), 0);
-  });
-  Listen<Payload>(ApplicationCMD::START_GET_REWARD_VIDEO,
-                  [](const Payload&) { AdNetManager::Instance().GetAdReward(); });
+  PlayWhileOpen();
   Listen(ApplicationCMD::MINE_WAR_RECOVER_ENERGY_AD, [this] { OnCloseClick(); });
   Child<Label>("content/num")->SetText(Tr("tower_add_number_txt_001", 1));
 }

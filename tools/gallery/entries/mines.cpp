@@ -3,6 +3,7 @@
 #include "mines/params.h"
 #include "protocol/common.pb.h"
 #include "protocol/mines.pb.h"
+#include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_type.h"
@@ -119,7 +120,22 @@ void ShowReady(Driver& player) {
   player.Settle();
 }
 
+// A mine's defender against a team of the player's heroes.
+void StartMineBattle(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    auto& teams = account.State<msg::SCTeamUpdate>();
+    msg::DTeam team = teams.getTeams().Get(0);
+    team.setTeamType(301);
+    teams.addTeams(team);
+    account.Send(teams);
+  });
+  ShowReady(player);
+  player.Click("GameButton_Fight");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+}
+
 void AddFightEntries(Gallery& gallery) {
+  gallery.Screen(ScreenType::BATTLE_SCREEN, StartMineBattle).Variant("mine");
   gallery.Window(WindowType::Window_MineBattleResult,
                  [](Driver& player) { ShowResult(player, true); });
   gallery

@@ -13,6 +13,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
+#include "engine/base/type_name.h"
 #include "engine/text/label.h"
 #include "items/model/item_model.h"
 #include "platform/ads/ad_manager.h"
@@ -77,6 +78,20 @@ void RewardedAdWindow::WatchWhileOpen() {
   press_ = {};
   On(RunTimer::Instance().OnUpdate, [this] {
     if (Clock::Frame() % kFramesBetweenChecks == 0) CheckWatchBtnState();
+  });
+}
+
+void RewardedAdWindow::PlayWhileOpen() {
+  Listen(ApplicationCMD::START_PLAY_REWARD_VIDEO, [this] {
+    if (AdNetManager::Instance().CurrentAdType != ad_type_) return;
+    const std::string unit = ApplicationModel::Instance().GetMopubId(ad_type_);
+    AdManager::Instance().IsReady(unit) ? AdManager::Instance().Show(ad_type_)
+                                        : TipManager::ShowErrorTip(std::string(kNoAd), 0);
+  });
+  Listen<Payload>(ApplicationCMD::START_GET_REWARD_VIDEO, [this](const Payload&) {
+    if (AdNetManager::Instance().CurrentAdType != ad_type_) return;
+    LogInfo("AdPlayFinish============{}", TypeName(typeid(*this)));
+    AdNetManager::Instance().GetAdReward();
   });
 }
 
@@ -218,16 +233,7 @@ void Window_PveGiveUpAd::OnOpen() {
   Listen<int>(ApplicationCMD::GET_AD_REWARD_SUCCESS, [this](int adType) {
     if (adType == AdType::Pve) OnCloseClick();
   });
-  Listen<Payload>(ApplicationCMD::START_GET_REWARD_VIDEO, [](const Payload&) {
-    if (AdNetManager::Instance().CurrentAdType != AdType::Pve) return;
-    LogInfo("AdPlayFinish============Window_PveGiveUpAdScript");
-    AdNetManager::Instance().GetAdReward();
-  });
-  Listen(ApplicationCMD::START_PLAY_REWARD_VIDEO, [] {
-    if (AdNetManager::Instance().CurrentAdType != AdType::Pve) return;
-    AdManager::Instance().IsReady() ? AdManager::Instance().Show(AdType::Pve)
-                                    : TipManager::ShowErrorTip(std::string(kNoAd), 0);
-  });
+  PlayWhileOpen();
   const auto level = ConfLevelInfo::Get(param.Id);
   int energy = level ? level->energy : 0;
   const LevelPtr record = WorldMapModel::Instance().GetLevelInfo(param.Id);

@@ -25,6 +25,9 @@ class RewardedAdWindow : public UIWindow {
   void BindWatch();
   // Checks the ad now and then while the window is open.
   void WatchWhileOpen();
+  // While open, plays this window's kind of ad once the server lets it start, and claims its
+  // reward when it has been watched.
+  void PlayWhileOpen();
   void CheckWatchBtnState();
   void OnClickButtonWatch();
   Ref<Node> WatchButton() const { return Child(watch_button_); }
