@@ -14,10 +14,13 @@
 #include "alliance/ui/titan_marker.h"
 #include "alliance/ui/titan_results_window.h"
 #include "alliance/ui/titans_panel.h"
+#include "alliance/war/ui/war_enemy_panel.h"
 #include "alliance/war/ui/war_map_screen.h"
 #include "alliance/war/ui/war_menu_tip.h"
 #include "alliance/war/ui/war_rows.h"
 #include "alliance/war/ui/war_tab.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/model/team_data.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
@@ -56,6 +59,9 @@ void RegisterCells() {
   RegisterComponent<AllianceWarMemberItemScript>("AllianceWarMemberItemScript");
   RegisterComponent<AllianceWarMemberTeamItemScript1>("AllianceWarMemberTeamItemScript1");
   RegisterComponent<AllianceWarMemberTopAttackItemScript>("AllianceWarMemberTopAttackItemScript");
+  RegisterComponent<AllianceWarMemberTeamItemScript2>("AllianceWarMemberTeamItemScript2");
+  RegisterComponent<EditTeamAllianceWarEnemy>("EditTeamAllianceWarEnemy");
+  RegisterComponent<EditTeamAllianceWarItem>("EditTeamAllianceWarItem");
 }
 
 void RegisterTips() {
@@ -87,6 +93,33 @@ void RegisterWindows() {
   BindScreen<Screen_AllianceWarMap>(ScreenType::SCREEN_ALLIANCE_WAR);
 }
 
+// The war's team editor and the battle of the script layer reach the war through these.
+void ExposeWar() {
+  using Param = EditTeamParamAllianceWar;
+  ExposeMethod("playerId", &Param::playerId);
+  ExposeMethod("teamId", &Param::teamId);
+  ExposeMethod("clearTeam", &Param::clearTeam);
+  ExposeMethod("HasFight", [](const Param& param) { return static_cast<bool>(param.OnSendFight); });
+  ExposeMethod("OnSendFight", [](const Param& param, const TeamPtr& team) {
+    if (param.OnSendFight && team) param.OnSendFight(*team);
+  });
+  ExposeMethod("OnBeforeBattle", [](const Param& param) {
+    if (param.OnBeforeBattle) param.OnBeforeBattle();
+  });
+  ExposeMethod("OnCloseWindow", [](const Param& param) {
+    if (param.OnCloseWindow) param.OnCloseWindow();
+  });
+  Expose("EditTeamNewModel.ClearEditTeamData",
+         [](int teamId) { EditTeamNewModel::Instance().GetEditTeamData(teamId)->Clear(); });
+  Expose("EditTeamNewModel.IsAllianceWarAtkTeamUsed", &EditTeamNewModel::IsAllianceWarAtkTeamUsed);
+  Expose("AllianceWarMap.ReturnFromBattle", &Screen_AllianceWarMap::ReturnFromBattle);
+  Expose("EditTeamAllianceWarEnemy.Open", [](Ref<Node> panel, int64_t playerId) {
+    const Ref<EditTeamAllianceWarEnemy> enemy = panel->Require<EditTeamAllianceWarEnemy>();
+    enemy->Open(playerId);
+    enemy->PlayTween(true);
+  });
+}
+
 }  // namespace
 
 void RegisterAlliance() {
@@ -113,4 +146,5 @@ void RegisterAlliance() {
   });
   Expose("AllianceNotificationModel.ShowAllianceWindow",
          [] { AllianceNotificationModel::ShowAllianceWindow(); });
+  ExposeWar();
 }

@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 
 #include "alliance/model/alliance_model.h"
+#include "alliance/params.h"
 #include "alliance/war/model/alliance_war_data.h"
 #include "player/model/player_model.h"
 #include "protocol/league_war.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance_war.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/window_type.h"
 
 namespace {
 
@@ -92,6 +94,54 @@ TEST_F(AllianceWarFlow, TheEndBringsAResultThatPaysOnce) {
   EXPECT_TRUE(player.WaitFor<msg::SCObtainCountReward>().getResult());
   AllianceModel::CSObtainCountReward();
   EXPECT_FALSE(player.WaitFor<msg::SCObtainCountReward>().getResult());
+}
+
+}  // namespace
+
+namespace {
+
+using AllianceWarMap = PlayedGame;
+
+// A player in a war who has set a defence team and may attack.
+void ReadyToAttack(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+  });
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+}
+
+TEST_F(AllianceWarMap, AnAttackRunsFromTheEditorThroughTheBattleBackToTheMap) {
+  ReadyToAttack(player);
+  player.Click("Rect_Up/Item1");
+  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Fight");
+  player.Click("GameButton_Find");
+  player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  const int64_t target = player.Server().Requests<msg::CSLockTarget>().at(0).getTargetId();
+  EXPECT_TRUE(player.Sees("EditTeamAllianceWarEnemy/nameText"));
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(WindowType::Window_BattleResult);
+  player.Click("GameButton_OK");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  EXPECT_GT(War().MyWarButtleInfo.Point, 0);
+  ASSERT_EQ(War().AllianceWarAllLogs().size(), 1u);
+  EXPECT_EQ(War().AllianceWarAllLogs()[0]->DefenderId, target);
+  EXPECT_TRUE(War().EnemyWarButtleInfo.GetWarMemberInfo(target)->IsDeath());
+  EXPECT_EQ(War().CurEnergy, 2);
+}
+
+TEST_F(AllianceWarMap, ClosingTheEditorWithoutAFightReleasesTheLock) {
+  ReadyToAttack(player);
+  player.Click("Rect_Up/Item2");
+  player.Click("GameButton_Find");
+  player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  player.Click("GameButton_Back");
+  player.WaitFor<msg::SCReleaseLock>();
+  EXPECT_EQ(War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID())->Status, 0);
 }
 
 }  // namespace
