@@ -19,6 +19,7 @@
 #include "alliance/war/ui/war_menu_tip.h"
 #include "alliance/war/ui/war_rows.h"
 #include "alliance/war/ui/war_tab.h"
+#include "alliance/war/ui/war_windows.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/team_data.h"
 #include "core/session_reset.h"
@@ -91,6 +92,9 @@ void RegisterWindows() {
   BindWindow<Window_AllianceNoticeScript>(W::Window_AllianceNotice);
   BindWindow<Window_AllianceRecommend>(W::Window_AllianceRecommend);
   BindScreen<Screen_AllianceWarMap>(ScreenType::SCREEN_ALLIANCE_WAR);
+  BindWindow<Window_AllianceWarPlayerInfoScript>(W::Window_AllianceWarPlayerInfo);
+  BindWindow<Window_AllianceWarAttackInfoScript>(W::Window_AllianceWarAttackInfo);
+  BindWindow<Window_AllianceWarDescriptionScript>(W::Window_AllianceWarDescription);
 }
 
 // The war's team editor and the battle of the script layer reach the war through these.

@@ -1,5 +1,6 @@
 #include "sandbox/server/rules/alliance_war.h"
 
+#include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/war/model/war_types.h"
 #include "sandbox/server/player.h"
@@ -48,6 +49,18 @@ void AddAllianceWarEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarIn(AllianceWarStage::BattleBegan))
       .Variant("war-time");
+  gallery
+      .Window(
+          W::Window_AllianceWarPlayerInfo,
+          [](Driver& player) {
+            const auto enemies =
+                AllianceModel::Instance().AllianceWarInfo().EnemyWarButtleInfo.GetWarMemberInfos();
+            player.Open(W::Window_AllianceWarPlayerInfo,
+                        enemies.empty() ? nullptr : enemies.front());
+          })
+      .Given(WarIn(AllianceWarStage::BattleBegan));
+  gallery.Window(W::Window_AllianceWarAttackInfo).Given(WarIn(AllianceWarStage::BattleBegan));
+  gallery.Window(W::Window_AllianceWarDescription).Given(WarIn(AllianceWarStage::BattleBegan));
   gallery.Other("tip-alliance-war-menu",
                 [](Driver&) { TipManager::ShowAllianceWarMenuTips({0, 0}, {}, {}, {}); });
 }
