@@ -17,6 +17,7 @@
 #include "alliance/war/ui/war_enemy_panel.h"
 #include "alliance/war/ui/war_map_screen.h"
 #include "alliance/war/ui/war_menu_tip.h"
+#include "alliance/war/ui/war_results_window.h"
 #include "alliance/war/ui/war_rows.h"
 #include "alliance/war/ui/war_tab.h"
 #include "alliance/war/ui/war_windows.h"
@@ -95,6 +96,7 @@ void RegisterWindows() {
   BindWindow<Window_AllianceWarPlayerInfoScript>(W::Window_AllianceWarPlayerInfo);
   BindWindow<Window_AllianceWarAttackInfoScript>(W::Window_AllianceWarAttackInfo);
   BindWindow<Window_AllianceWarDescriptionScript>(W::Window_AllianceWarDescription);
+  BindWindow<Window_AllianceWarResultsScript>(W::Window_AllianceWarResults);
 }
 
 // The war's team editor and the battle of the script layer reach the war through these.

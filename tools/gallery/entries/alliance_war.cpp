@@ -61,6 +61,7 @@ void AddAllianceWarEntries(Gallery& gallery) {
       .Given(WarIn(AllianceWarStage::BattleBegan));
   gallery.Window(W::Window_AllianceWarAttackInfo).Given(WarIn(AllianceWarStage::BattleBegan));
   gallery.Window(W::Window_AllianceWarDescription).Given(WarIn(AllianceWarStage::BattleBegan));
+  gallery.Window(W::Window_AllianceWarResults).Given(WarIn(AllianceWarStage::BattleEnd));
   gallery.Other("tip-alliance-war-menu",
                 [](Driver&) { TipManager::ShowAllianceWarMenuTips({0, 0}, {}, {}, {}); });
 }
