@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/war/model/alliance_war_data.h"
@@ -142,6 +145,36 @@ TEST_F(AllianceWarMap, ClosingTheEditorWithoutAFightReleasesTheLock) {
   player.Click("GameButton_Back");
   player.WaitFor<msg::SCReleaseLock>();
   EXPECT_EQ(War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID())->Status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using AllianceWarSlots = PlayedGame;
+
+TEST_F(AllianceWarSlots, DamagedSavedSlotsArePlacedAgainInSideOrder) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+  });
+  player.Settle();
+  const auto enemies = War().EnemyWarButtleInfo.GetWarMemberInfos();
+  ASSERT_GE(enemies.size(), 2u);
+  // Every member saved, but two on one slot.
+  std::map<int64_t, int> damaged;
+  for (const WarMemberPtr& member : enemies) damaged[member->Id] = 1;
+  AllianceWarInfo::SetAllianceWarPos(War().BattleUID, damaged, false);
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+
+  const auto saved = AllianceWarInfo::GetAllianceWarPos(War().BattleUID, false);
+  std::set<int> slots;
+  for (const auto& [id, slot] : saved) slots.insert(slot);
+  EXPECT_EQ(slots.size(), enemies.size());
+  EXPECT_EQ(saved.at(enemies[0]->Id), 1);
+  EXPECT_TRUE(player.Sees("Rect_Up/Item2/AllianceWarMemberItem"));
+  EXPECT_FALSE(player.Sees("Rect_Up/Item30/AllianceWarMemberItem"));
 }
 
 }  // namespace
