@@ -9,6 +9,7 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/war/model/alliance_war_data.h"
+#include "core/notification_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/league_war.pb.h"
 #include "sandbox/server/player.h"
@@ -135,6 +136,47 @@ TEST_F(AllianceWarMap, AnAttackRunsFromTheEditorThroughTheBattleBackToTheMap) {
   EXPECT_EQ(War().AllianceWarAllLogs()[0]->DefenderId, target);
   EXPECT_TRUE(War().EnemyWarButtleInfo.GetWarMemberInfo(target)->IsDeath());
   EXPECT_EQ(War().CurEnergy, 2);
+
+  // The defeated revive after a while, with the revival shown.
+  int revivals = 0;
+  Listen<int64_t>(ApplicationCMD::AllianceWarGridHeroRevive,
+                  {Owner::Forever(), [&](int64_t id) { revivals += id == target ? 1 : 0; }});
+  player.Server().MoveClock(std::chrono::minutes(4));
+  player.Wait(2);
+  EXPECT_EQ(revivals, 1);
+  EXPECT_FALSE(War().EnemyWarButtleInfo.GetWarMemberInfo(target)->IsDeath());
+}
+
+TEST_F(AllianceWarMap, WithoutEnergyTheMapSaysWhyAndLocksNothing) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+    account.State<msg::SCLeagueWarUpdate>("war").setEnergy(0);
+  });
+  msg::SCLeagueWarUpdate spent;
+  spent.setEnergy(0);
+  player.Push(spent);
+  // As after a battle, so that no opening tip is shown first.
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR,
+                    AllianceWarMapParam{.ScreenId = 3, .IsBattle = true});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Click("Rect_Up/Item1");
+  player.Click("GameButton_Find");
+  EXPECT_TRUE(player.SeesText("no war energy"));
+  EXPECT_TRUE(player.Server().Requests<msg::CSLockTarget>().empty());
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamAllianceWar));
+}
+
+TEST_F(AllianceWarMap, AFullChestIsClaimedFromTheTab) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::FillSampleWarChest(account);
+  });
+  player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
+  player.Click("Rect_Chest/Rect_Progress");
+  player.WaitFor<msg::SCObtainChestReward>();
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
+  EXPECT_EQ(AllianceModel::Instance().AllianceWarData().CurChestScore, 0);
 }
 
 TEST_F(AllianceWarMap, ClosingTheEditorWithoutAFightReleasesTheLock) {

@@ -285,6 +285,12 @@ void EndWar(World& world, int64_t league) {
   const float enemy = Side(war, kEnemySide).getWarPoint();
   const int result = own > enemy ? kVictory : own < enemy ? kDefeat : kDraw;
   war.setWinStatus(result);
+  // The chest gains by the result: "victory, draw, defeat".
+  const std::vector<int> gains = ConfigExtend::GetIntegerArr("ALLIANCE_WAR_CHEST_ADD_NUMBER");
+  const size_t gain = result == kVictory ? 0 : result == kDraw ? 1 : 2;
+  if (gain < gains.size()) war.setWarChestAmount(war.getWarChestAmount() + gains[gain]);
+  if (war.getWarChestAmount() >= ConfigExtend::GetInteger("ALLIANCE_WAR_CHEST_MAX_NUMBER"))
+    war.setWarChestComplete(true);
   const auto top = [](const msg::DLeagueWarInfo& side) {
     const msg::DWarGrid* best = nullptr;
     for (const msg::DWarGrid& grid : side.getGrids()) {
@@ -355,7 +361,11 @@ void EnterStage(Player& player, int stage) {
     update.setWarStatus(stage);
     update.setNextTime(war.getNextTime());
     update.setSpectator(mine.getSpectator());
-    if (stage == kBattleEnd) update.setWinStatus(war.getWinStatus());
+    if (stage == kBattleEnd) {
+      update.setWinStatus(war.getWinStatus());
+      update.setWarChestAmount(war.getWarChestAmount());
+      update.setWarChestComplete(war.getWarChestComplete());
+    }
     each->Send(update);
     if (stage == kBattleEnd && each->Number("war reward pending") != 0)
       each->Send(PendingReward(*each));
@@ -654,9 +664,6 @@ void PayWarBattle(Player& player, const BattleRecord& started, const msg::DBattl
     own.setWarPoint(own.getWarPoint() + point);
     msg::SCLeagueWarUpdate& share = Mine(player);
     share.setJoinPoint(share.getJoinPoint() + 1);
-    war.setWarChestAmount(war.getWarChestAmount() + 1);
-    if (war.getWarChestAmount() >= ConfigExtend::GetInteger("ALLIANCE_WAR_CHEST_MAX_NUMBER"))
-      war.setWarChestComplete(true);
   }
   attacker->setStatus(kIdle);
   attacker->setTargetId(0);
@@ -735,6 +742,20 @@ int64_t FoundSampleWarAlliance(Player& player, bool joined) {
 }
 
 void SetSampleWarStage(Player& player, int stage) { EnterStage(player, stage); }
+
+void FillSampleWarChest(Player& player) {
+  const int64_t league = player.Number(kMyLeague);
+  if (!FightsWars(player.GetWorld(), league)) return;
+  msg::SCLeagueWarInit& war = War(player.GetWorld(), league);
+  war.setWarChestAmount(ConfigExtend::GetInteger("ALLIANCE_WAR_CHEST_MAX_NUMBER"));
+  war.setWarChestComplete(true);
+  Mine(player).setJoinPoint(war.getWarChestAmount() / 4);
+  msg::SCLeagueWarUpdate update;
+  update.setWarChestAmount(war.getWarChestAmount());
+  update.setWarChestComplete(true);
+  update.setJoinPoint(Mine(player).getJoinPoint());
+  player.Send(update);
+}
 
 void AddAllianceWarRules(Rules& rules) {
   rules.OnLogin(SendWar, Stage::kLast);

@@ -710,6 +710,10 @@ void Screen_AllianceWarMap::SetAttackTarget(const Slot& slot, Action callback) {
 }
 
 void Screen_AllianceWarMap::BeganAttack(const Slot& slot) {
+  // The server would refuse the lock; say why instead of opening the editor for nothing.
+  if (m_AllianceWarInfo->CurEnergy <= 0) {
+    return TipManager::ShowErrorTip("alliance_war_no_energy_tips", 0, true);
+  }
   const WarMemberPtr member = slot->WarMemberInfo();
   const int64_t id = member ? member->Id : 0;
   AllianceModel::CSLockTarget(id);
