@@ -295,9 +295,9 @@ TEST_F(AllianceWar, TheResultKeepsBothSidesInOrderWithCleanNames) {
 namespace {
 
 TEST(AllianceWarRoute, RowsCostTimeAndTheStartChoosesTheBridge) {
-  EXPECT_FLOAT_EQ(WarMoveTime(3, 12), 2.4F);
-  EXPECT_FLOAT_EQ(WarMoveTime(1, 5), 1.8F);
-  EXPECT_FLOAT_EQ(WarMoveTime(30, 30), 4.8F);
+  EXPECT_FLOAT_EQ(GetMoveTime(3, 12), 2.4F);
+  EXPECT_FLOAT_EQ(GetMoveTime(1, 5), 1.8F);
+  EXPECT_FLOAT_EQ(GetMoveTime(30, 30), 4.8F);
 
   const WarBridges bridges{{-400, -160}, {-400, 160}, {400, -160}, {400, 160}};
   struct Case {
@@ -310,7 +310,8 @@ TEST(AllianceWarRoute, RowsCostTimeAndTheStartChoosesTheBridge) {
       {{200, 300}, {-200, -300}, {{200, 300}, {400, 160}, {400, -160}, {-200, -300}}},
       {{0, 10}, {200, 300}, {{0, 10}, {200, 300}}},
   };
-  for (const Case& each : cases) EXPECT_EQ(WarBridgePath(each.start, each.end, bridges), each.path);
+  for (const Case& each : cases)
+    EXPECT_EQ(SetBridgeMovePath(each.start, each.end, bridges), each.path);
 }
 
 TEST(AllianceWarContest, SharesSplitThePointsAndNeverDivideByNothing) {

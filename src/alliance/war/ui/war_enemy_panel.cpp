@@ -99,7 +99,7 @@ void EditTeamAllianceWarEnemy::Describe(Fields& fields) {
 }
 
 void EditTeamAllianceWarEnemy::OnCreate() {
-  backButton->on_click.Add(this, [this] { PlayTween(false); });
+  backButton->on_click.Add(this, [this] { OnClickBack(); });
 }
 
 void EditTeamAllianceWarEnemy::PlayTween(bool forward) {

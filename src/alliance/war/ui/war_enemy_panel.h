@@ -68,6 +68,7 @@ class EditTeamAllianceWarEnemy final : public Component {
  public:
   void Open(int64_t playerId);
   void PlayTween(bool forward);
+  void OnClickBack() { PlayTween(false); }
   void Describe(Fields& fields) override;
 
  private:

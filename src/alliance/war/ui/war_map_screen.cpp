@@ -685,7 +685,7 @@ void Screen_AllianceWarMap::SetAttackItemLocalMove(const Slot& start, const Slot
   const Vec2 from = start->GetNode().Parent()->LocalPosition();
   const Vec2 to = end->GetNode().Parent()->LocalPosition();
   if (start->GetWarButtleInfo()) token->SetData(*start->GetWarButtleInfo(), start->WarMemberInfo());
-  token->BeganAttack(from, WarBridgePath(from, to, Bridges()), duration, std::move(callback));
+  token->BeganAttack(from, SetBridgeMovePath(from, to, Bridges()), duration, std::move(callback));
 }
 
 void Screen_AllianceWarMap::SetAttackTarget(const Slot& slot, Action callback) {
@@ -700,9 +700,9 @@ void Screen_AllianceWarMap::SetAttackTarget(const Slot& slot, Action callback) {
   SetMapLocalMove(GetMapPos(mine) * scale, false, 0, false, nullptr);
   target_slot_ = slot;
   m_ScreenMoveCtl->Point = GetMapPos(slot->GetNode().Parent()->LocalPosition()) * scale;
-  const float duration = WarMoveTime(my_slot_->Index(), slot->Index());
+  const float duration = GetMoveTime(my_slot_->Index(), slot->Index());
   const Vec2 target = slot->GetNode().Parent()->LocalPosition();
-  RunCameraPath(WarBridgePath(mine, target, Bridges()), duration);
+  RunCameraPath(SetBridgeMovePath(mine, target, Bridges()), duration);
   SetAttackItemLocalMove(my_slot_, slot, duration, Handle([this, callback] {
                            SetScreenMove(true);
                            if (callback) callback();
@@ -771,7 +771,7 @@ void Screen_AllianceWarMap::OnWarAttackTargetMovie(const Payload& value) {
   if (!attacker || !defender) return;
   if (attacker->WarMemberInfo() && attacker->WarMemberInfo()->IsMySelf()) return;
   if (attacker->GetWarButtleInfo() == defender->GetWarButtleInfo()) return;
-  SetAttackItemLocalMove(attacker, defender, WarMoveTime(attacker->Index(), defender->Index()),
+  SetAttackItemLocalMove(attacker, defender, GetMoveTime(attacker->Index(), defender->Index()),
                          nullptr);
 }
 
