@@ -12,10 +12,12 @@
 #include "core/notification_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/league_war.pb.h"
+#include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance_war.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
+#include "ui/widgets/badges/red_dot.h"
 
 namespace {
 
@@ -217,6 +219,56 @@ TEST_F(AllianceWarSlots, DamagedSavedSlotsArePlacedAgainInSideOrder) {
   EXPECT_EQ(saved.at(enemies[0]->Id), 1);
   EXPECT_TRUE(player.Sees("Rect_Up/Item2/AllianceWarMemberItem"));
   EXPECT_FALSE(player.Sees("Rect_Up/Item30/AllianceWarMemberItem"));
+}
+
+}  // namespace
+
+namespace {
+
+using AllianceWarTab = PlayedGame;
+
+void OpenWarTab(Driver& player) {
+  player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
+}
+
+TEST_F(AllianceWarTab, TheToggleOptsInAndTheConfirmationOptsOut) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account); });
+  OpenWarTab(player);
+  player.Click("Item1/GameButton_ParticipateInWars");
+  player.WaitFor<msg::SCSetJoinWar>();
+  EXPECT_TRUE(War().JoinWar);
+  player.Click("Item1/GameButton_ParticipateInWars");
+  player.WaitForWindow(WindowType::Window_RedTwiceNotarize);
+  player.Click("GameButton_Yes");
+  player.WaitFor<msg::SCSetJoinWar>();
+  EXPECT_FALSE(War().JoinWar);
+}
+
+TEST_F(AllianceWarTab, ADefenceTeamSavedInThePreparationClearsTheMarkerAndTheDot) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBefore));
+  });
+  OpenWarTab(player);
+  EXPECT_TRUE(player.Sees("Item2/Rect_Empty"));
+  EXPECT_EQ(RedDotManager::Instance().GetPoint(RedDotType::AllianceWar), 1);
+  player.Click("Item2/GameButton_Battlefield");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Click("GameButton_Find");
+  player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.WaitFor<msg::SCSaveTeam>();
+  player.Settle();
+  EXPECT_EQ(RedDotManager::Instance().GetPoint(RedDotType::AllianceWar), 0);
+  EXPECT_FALSE(player.Sees("Rect_TeamWarning"));
+  const WarMemberPtr me = War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID());
+  EXPECT_EQ(me->WarHeroInfos.size(), 5u);
+
+  // Closing the map goes home and opens the alliance on its war tab.
+  player.Click("GameButton_Close");
+  player.WaitForWindow(WindowType::Window_Alliance);
+  EXPECT_FALSE(player.Sees("Item2/Rect_Empty"));
 }
 
 }  // namespace
