@@ -19,10 +19,15 @@ local running = nil
 
 function battle.Running() return running end
 
--- Opens the battle screen for a start reply's battle. `start` is a table of the fields above.
-function battle.Begin(start)
+-- Records a start reply's battle whose screen another opens, as the war map does after its run.
+function battle.Expect(start)
   running = start
   BattleTeamModel.Init(start.battleTeam or {})
+end
+
+-- Opens the battle screen for a start reply's battle. `start` is a table of the fields above.
+function battle.Begin(start)
+  battle.Expect(start)
   BattlePreLoadRes.preLoadRes(start.teamId, start.levelId or 0, nil, nil, function()
     WindowManager.HideAllWindow()
     UIFaceManager.Hide()
@@ -89,6 +94,27 @@ battle.routes[KIND.STAGE_LEVEL] = function(reply, started)
   local level = started and started.levelId or 0
   if reply.win and level > 0 then WorldMapModel.SetPassLevel(level) end
   ShowResultWindow(reply, started, { Id = level, Lost = started and started.info or {} })
+end
+
+-- A war attack: the war editor's param tells the map to run the attack, and the map opens the
+-- battle screen itself. A refusal leaves the editor open.
+replaces["BattleServerModel.SCLeagueWarBattle"] = function(reply)
+  local edit_team = Hot_Project.Window_EditTeam
+  local param = edit_team.WarParam()
+  if not reply.result or not param then
+    return edit_team.WarFightRefused()
+  end
+  local opponent = reply.opponentInfo or {}
+  battle.Expect({
+    kind = KIND.ALLIANCE_BATTLE, token = reply.battleToken, seed = reply.seed, teamId = 202,
+    battleTeam = reply.battleTeam, pvpBattleType = 0, pvpBattleParam = param:playerId(),
+    opponent = { name = opponent.name or "", level = opponent.level or 0, heroes = opponent.heros or {} },
+  })
+  param:OnBeforeBattle()
+end
+
+battle.routes[KIND.ALLIANCE_BATTLE] = function(reply, started)
+  ShowResultWindow(reply, started, { MissonID = reply.targetId or 0 })
 end
 
 replaces["SCBattleHandler.SCBattleResultSucceed"] = function(reply)

@@ -9,6 +9,7 @@ local KIND_TOKEN, KIND_ITEM = 1, 2
 local GEMS = 1
 local PVP, OUTPOST = 2, 2 -- the battle kind, and the pvpBattleType of an outpost
 local RAID_WINDOW = 1900
+local ALLIANCE_BATTLE = 6
 -- The resources that have a bar of the player's stock.
 local COUNTED = { [2] = true, [3] = true, [4] = true, [101] = true }
 
@@ -83,6 +84,8 @@ function Result:Continue()
   -- A lost level offers its energy back first; that window takes the way out.
   if data and not data.IsWin and data.Id and data.Id > 0 then return PveGiveUp.Show(data.Id) end
   WindowManager.HideWindow(WINDOW)
+  -- A war battle goes back to the war map, which chooses its target again.
+  if data and data.BattleType == ALLIANCE_BATTLE then return AllianceWarMap.ReturnFromBattle() end
   -- The battle hid the face layer; the map decides for itself once it is there. A raid goes back
   -- to the raid arena, an outpost to the map it lies on.
   local function back()

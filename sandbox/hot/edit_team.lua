@@ -251,4 +251,80 @@ function EditTeam:Leave()
   WindowMemoryManager.HideWindow(self.view:Id())
 end
 
+-- ---- The war's team editor, 1221: the defence team, or the attack team against an enemy
+
+local WarTeam = setmetatable({}, { __index = EditTeam })
+Hot_Project.Window_EditTeamAllianceWar = WarTeam
+local WAR_WINDOW = 1221
+-- The param of the open war editor, which the battle's start reply reaches it by.
+local war_param = nil
+
+function EditTeam.RegisterWar()
+  WindowManager.RegistWindow({
+    Id = WAR_WINDOW, hotClassName = "Hot_Project.Window_EditTeamAllianceWar",
+    ResourcePath = "Window_EditTeam/Window_EditTeamAllianceWar",
+  })
+end
+
+function EditTeam.WarParam() return war_param end
+
+function WarTeam:OnOpen()
+  local param = self.view:Data()
+  war_param = param
+  self.team = param:teamId()
+  self.level = 0
+  self.mode, self.place = self.mode or SHOW_HERO, 1
+  self.starting, self.fought = false, false
+  if param:clearTeam() then EditTeamNewModel.ClearEditTeamData(self.team) end
+  Teams().SetOperateTeamId(self.team)
+  Teams().SetOperatePosition(1)
+  local attacking = param:HasFight()
+  self.view:Child("GameButton_Battle"):SetActive(attacking)
+  self.view:Child("GameButton_Save"):SetActive(not attacking)
+  local enemy = self.view:Child("EditTeamAllianceWarEnemy")
+  enemy:SetActive(param:playerId() > 0)
+  if param:playerId() > 0 then EditTeamAllianceWarEnemy.Open(enemy, param:playerId()) end
+  self.view:Listen("ApplicationCMD_REFRESH_EDIT_TEAM", function() self:Refresh() end)
+  self.view:Listen("ApplicationCMD_EDITTEAM_CLOSE_UI", function() self:OnSaved() end)
+  self.rename:OnOpen(function(name) self:Rename(name) end, self.view:Child("Text_TeamName"))
+  self:RebuildList()
+  self:Refresh()
+end
+
+function WarTeam:OnClose()
+  war_param = nil
+  EditTeam.OnClose(self)
+end
+
+-- Heroes that attacked once in this war stay out of the attack team.
+function WarTeam:PlaceHero(hero)
+  if self.team == 202 and EditTeamNewModel.IsAllianceWarAtkTeamUsed(hero:ID()) then
+    return TipManager.ShowErrorTip("alliance_war_hero_already_use_txt")
+  end
+  EditTeam.PlaceHero(self, hero)
+end
+
+function WarTeam:StartBattle()
+  local team = self:Team()
+  if team:TeamHeroIsEmpty() then return TipManager.ShowErrorTip("edit_team_no_hero") end
+  if self.fought then return end
+  self.fought = true
+  self.view:Data():OnSendFight(team)
+end
+
+-- Once a fight has been sent the lock belongs to the battle: leaving never releases it.
+function WarTeam:Leave()
+  local param = self.view:Data()
+  Teams().DeleteEditTeamData()
+  if not self.fought then param:OnCloseWindow() end
+  WindowMemoryManager.HideWindow(WAR_WINDOW)
+end
+
+-- The server refused the fight: the editor stays, and may send again.
+function EditTeam.WarFightRefused()
+  local open = war_param
+  if not open then return end
+  TipManager.ShowErrorTip("alliance_war_attack_error_001")
+end
+
 return EditTeam

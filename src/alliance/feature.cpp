@@ -14,10 +14,15 @@
 #include "alliance/ui/titan_marker.h"
 #include "alliance/ui/titan_results_window.h"
 #include "alliance/ui/titans_panel.h"
+#include "alliance/war/ui/war_enemy_panel.h"
 #include "alliance/war/ui/war_map_screen.h"
 #include "alliance/war/ui/war_menu_tip.h"
+#include "alliance/war/ui/war_results_window.h"
 #include "alliance/war/ui/war_rows.h"
 #include "alliance/war/ui/war_tab.h"
+#include "alliance/war/ui/war_windows.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/model/team_data.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
@@ -56,6 +61,9 @@ void RegisterCells() {
   RegisterComponent<AllianceWarMemberItemScript>("AllianceWarMemberItemScript");
   RegisterComponent<AllianceWarMemberTeamItemScript1>("AllianceWarMemberTeamItemScript1");
   RegisterComponent<AllianceWarMemberTopAttackItemScript>("AllianceWarMemberTopAttackItemScript");
+  RegisterComponent<AllianceWarMemberTeamItemScript2>("AllianceWarMemberTeamItemScript2");
+  RegisterComponent<EditTeamAllianceWarEnemy>("EditTeamAllianceWarEnemy");
+  RegisterComponent<EditTeamAllianceWarItem>("EditTeamAllianceWarItem");
 }
 
 void RegisterTips() {
@@ -85,6 +93,37 @@ void RegisterWindows() {
   BindWindow<Window_AllianceNoticeScript>(W::Window_AllianceNotice);
   BindWindow<Window_AllianceRecommend>(W::Window_AllianceRecommend);
   BindScreen<Screen_AllianceWarMap>(ScreenType::SCREEN_ALLIANCE_WAR);
+  BindWindow<Window_AllianceWarPlayerInfoScript>(W::Window_AllianceWarPlayerInfo);
+  BindWindow<Window_AllianceWarAttackInfoScript>(W::Window_AllianceWarAttackInfo);
+  BindWindow<Window_AllianceWarDescriptionScript>(W::Window_AllianceWarDescription);
+  BindWindow<Window_AllianceWarResultsScript>(W::Window_AllianceWarResults);
+}
+
+// The war's team editor and the battle of the script layer reach the war through these.
+void ExposeWar() {
+  using Param = EditTeamParamAllianceWar;
+  ExposeMethod("playerId", &Param::playerId);
+  ExposeMethod("teamId", &Param::teamId);
+  ExposeMethod("clearTeam", &Param::clearTeam);
+  ExposeMethod("HasFight", [](const Param& param) { return static_cast<bool>(param.OnSendFight); });
+  ExposeMethod("OnSendFight", [](const Param& param, const TeamPtr& team) {
+    if (param.OnSendFight && team) param.OnSendFight(*team);
+  });
+  ExposeMethod("OnBeforeBattle", [](const Param& param) {
+    if (param.OnBeforeBattle) param.OnBeforeBattle();
+  });
+  ExposeMethod("OnCloseWindow", [](const Param& param) {
+    if (param.OnCloseWindow) param.OnCloseWindow();
+  });
+  Expose("EditTeamNewModel.ClearEditTeamData",
+         [](int teamId) { EditTeamNewModel::Instance().GetEditTeamData(teamId)->Clear(); });
+  Expose("EditTeamNewModel.IsAllianceWarAtkTeamUsed", &EditTeamNewModel::IsAllianceWarAtkTeamUsed);
+  Expose("AllianceWarMap.ReturnFromBattle", &Screen_AllianceWarMap::ReturnFromBattle);
+  Expose("EditTeamAllianceWarEnemy.Open", [](Ref<Node> panel, int64_t playerId) {
+    const Ref<EditTeamAllianceWarEnemy> enemy = panel->Require<EditTeamAllianceWarEnemy>();
+    enemy->Open(playerId);
+    enemy->PlayTween(true);
+  });
 }
 
 }  // namespace
@@ -113,4 +152,5 @@ void RegisterAlliance() {
   });
   Expose("AllianceNotificationModel.ShowAllianceWindow",
          [] { AllianceNotificationModel::ShowAllianceWindow(); });
+  ExposeWar();
 }

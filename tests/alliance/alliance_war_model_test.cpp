@@ -5,6 +5,9 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/war/model/alliance_war_data.h"
+#include "alliance/war/model/war_map_route.h"
+#include "alliance/war/ui/war_contest_bar.h"
+#include "alliance/war/ui/war_rows.h"
 #include "battle/model/edit_team_new_model.h"
 #include "core/notification_manager.h"
 #include "engine/base/service.h"
@@ -285,6 +288,46 @@ TEST_F(AllianceWar, TheResultKeepsBothSidesInOrderWithCleanNames) {
   ASSERT_EQ(results.AllianceWarResultInfos().size(), 2u);
   EXPECT_EQ(results.AllianceWarResultInfos()[0].AllianceName(), "Silver Ravens");
   EXPECT_EQ(results.AllianceWarResultInfos()[1].AllianceId, kEnemy);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AllianceWarRoute, RowsCostTimeAndTheStartChoosesTheBridge) {
+  EXPECT_FLOAT_EQ(GetMoveTime(3, 12), 2.4F);
+  EXPECT_FLOAT_EQ(GetMoveTime(1, 5), 1.8F);
+  EXPECT_FLOAT_EQ(GetMoveTime(30, 30), 4.8F);
+
+  const WarBridges bridges{{-400, -160}, {-400, 160}, {400, -160}, {400, 160}};
+  struct Case {
+    Vec2 start, end;
+    std::vector<Vec2> path;
+  };
+  const Case cases[] = {
+      {{0, -300}, {-200, 300}, {{0, -300}, {-400, -160}, {-400, 160}, {-200, 300}}},
+      {{0, -300}, {25, 300}, {{0, -300}, {400, -160}, {400, 160}, {25, 300}}},
+      {{200, 300}, {-200, -300}, {{200, 300}, {400, 160}, {400, -160}, {-200, -300}}},
+      {{0, 10}, {200, 300}, {{0, 10}, {200, 300}}},
+  };
+  for (const Case& each : cases)
+    EXPECT_EQ(SetBridgeMovePath(each.start, each.end, bridges), each.path);
+}
+
+TEST(AllianceWarContest, SharesSplitThePointsAndNeverDivideByNothing) {
+  const std::tuple<int, int, float, float> cases[] = {{0, 0, 0.5F, 0.5F},
+                                                      {7, 7, 0.5F, 0.5F},
+                                                      {30, 10, 0.75F, 0.25F},
+                                                      {-5, 10, 0, 1},
+                                                      {-5, -3, 0.5F, 0.5F}};
+  for (const auto& [own, enemy, own_share, enemy_share] : cases) {
+    const auto [a, b] = WarContestBar::Shares(own, enemy);
+    EXPECT_FLOAT_EQ(a, own_share) << own << " " << enemy;
+    EXPECT_FLOAT_EQ(b, enemy_share) << own << " " << enemy;
+  }
+  EXPECT_FLOAT_EQ(WarHpShare(50, 200), 0.25F);
+  EXPECT_FLOAT_EQ(WarHpShare(300, 200), 1);
+  EXPECT_FLOAT_EQ(WarHpShare(50, 0), 0);
 }
 
 }  // namespace

@@ -3,13 +3,21 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "alliance/model/alliance_model.h"
+#include "alliance/params.h"
 #include "alliance/war/model/alliance_war_data.h"
+#include "core/notification_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/league_war.pb.h"
+#include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance_war.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/window_type.h"
+#include "ui/widgets/badges/red_dot.h"
 
 namespace {
 
@@ -92,6 +100,175 @@ TEST_F(AllianceWarFlow, TheEndBringsAResultThatPaysOnce) {
   EXPECT_TRUE(player.WaitFor<msg::SCObtainCountReward>().getResult());
   AllianceModel::CSObtainCountReward();
   EXPECT_FALSE(player.WaitFor<msg::SCObtainCountReward>().getResult());
+}
+
+}  // namespace
+
+namespace {
+
+using AllianceWarMap = PlayedGame;
+
+// A player in a war who has set a defence team and may attack.
+void ReadyToAttack(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+  });
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+}
+
+TEST_F(AllianceWarMap, AnAttackRunsFromTheEditorThroughTheBattleBackToTheMap) {
+  ReadyToAttack(player);
+  player.Click("Rect_Up/Item1");
+  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Fight");
+  player.Click("GameButton_Find");
+  player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  const int64_t target = player.Server().Requests<msg::CSLockTarget>().at(0).getTargetId();
+  EXPECT_TRUE(player.Sees("EditTeamAllianceWarEnemy/nameText"));
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(WindowType::Window_BattleResult);
+  player.Click("GameButton_OK");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  EXPECT_GT(War().MyWarButtleInfo.Point, 0);
+  ASSERT_EQ(War().AllianceWarAllLogs().size(), 1u);
+  EXPECT_EQ(War().AllianceWarAllLogs()[0]->DefenderId, target);
+  EXPECT_TRUE(War().EnemyWarButtleInfo.GetWarMemberInfo(target)->IsDeath());
+  EXPECT_EQ(War().CurEnergy, 2);
+
+  // The defeated revive after a while, with the revival shown.
+  int revivals = 0;
+  Listen<int64_t>(ApplicationCMD::AllianceWarGridHeroRevive,
+                  {Owner::Forever(), [&](int64_t id) { revivals += id == target ? 1 : 0; }});
+  player.Server().MoveClock(std::chrono::minutes(4));
+  player.Wait(2);
+  EXPECT_EQ(revivals, 1);
+  EXPECT_FALSE(War().EnemyWarButtleInfo.GetWarMemberInfo(target)->IsDeath());
+}
+
+TEST_F(AllianceWarMap, WithoutEnergyTheMapSaysWhyAndLocksNothing) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+    account.State<msg::SCLeagueWarUpdate>("war").setEnergy(0);
+  });
+  msg::SCLeagueWarUpdate spent;
+  spent.setEnergy(0);
+  player.Push(spent);
+  // As after a battle, so that no opening tip is shown first.
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR,
+                    AllianceWarMapParam{.ScreenId = 3, .IsBattle = true});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Click("Rect_Up/Item1");
+  player.Click("GameButton_Find");
+  EXPECT_TRUE(player.SeesText("no war energy"));
+  EXPECT_TRUE(player.Server().Requests<msg::CSLockTarget>().empty());
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamAllianceWar));
+}
+
+TEST_F(AllianceWarMap, AFullChestIsClaimedFromTheTab) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::FillSampleWarChest(account);
+  });
+  player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
+  player.Click("Rect_Chest/Rect_Progress");
+  player.WaitFor<msg::SCObtainChestReward>();
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
+  EXPECT_EQ(AllianceModel::Instance().AllianceWarData().CurChestScore, 0);
+}
+
+TEST_F(AllianceWarMap, ClosingTheEditorWithoutAFightReleasesTheLock) {
+  ReadyToAttack(player);
+  player.Click("Rect_Up/Item2");
+  player.Click("GameButton_Find");
+  player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  player.Click("GameButton_Back");
+  player.WaitFor<msg::SCReleaseLock>();
+  EXPECT_EQ(War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID())->Status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using AllianceWarSlots = PlayedGame;
+
+TEST_F(AllianceWarSlots, DamagedSavedSlotsArePlacedAgainInSideOrder) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+  });
+  player.Settle();
+  const auto enemies = War().EnemyWarButtleInfo.GetWarMemberInfos();
+  ASSERT_GE(enemies.size(), 2u);
+  // Every member saved, but two on one slot.
+  std::map<int64_t, int> damaged;
+  for (const WarMemberPtr& member : enemies) damaged[member->Id] = 1;
+  AllianceWarInfo::SetAllianceWarPos(War().BattleUID, damaged, false);
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+
+  const auto saved = AllianceWarInfo::GetAllianceWarPos(War().BattleUID, false);
+  std::set<int> slots;
+  for (const auto& [id, slot] : saved) slots.insert(slot);
+  EXPECT_EQ(slots.size(), enemies.size());
+  EXPECT_EQ(saved.at(enemies[0]->Id), 1);
+  EXPECT_TRUE(player.Sees("Rect_Up/Item2/AllianceWarMemberItem"));
+  EXPECT_FALSE(player.Sees("Rect_Up/Item30/AllianceWarMemberItem"));
+}
+
+}  // namespace
+
+namespace {
+
+using AllianceWarTab = PlayedGame;
+
+void OpenWarTab(Driver& player) {
+  player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
+}
+
+TEST_F(AllianceWarTab, TheToggleOptsInAndTheConfirmationOptsOut) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account); });
+  OpenWarTab(player);
+  player.Click("Item1/GameButton_ParticipateInWars");
+  player.WaitFor<msg::SCSetJoinWar>();
+  EXPECT_TRUE(War().JoinWar);
+  player.Click("Item1/GameButton_ParticipateInWars");
+  player.WaitForWindow(WindowType::Window_RedTwiceNotarize);
+  player.Click("GameButton_Yes");
+  player.WaitFor<msg::SCSetJoinWar>();
+  EXPECT_FALSE(War().JoinWar);
+}
+
+TEST_F(AllianceWarTab, ADefenceTeamSavedInThePreparationClearsTheMarkerAndTheDot) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBefore));
+  });
+  OpenWarTab(player);
+  EXPECT_TRUE(player.Sees("Item2/Rect_Empty"));
+  EXPECT_EQ(RedDotManager::Instance().GetPoint(RedDotType::AllianceWar), 1);
+  player.Click("Item2/GameButton_Battlefield");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Click("GameButton_Find");
+  player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.WaitFor<msg::SCSaveTeam>();
+  player.Settle();
+  EXPECT_EQ(RedDotManager::Instance().GetPoint(RedDotType::AllianceWar), 0);
+  EXPECT_FALSE(player.Sees("Rect_TeamWarning"));
+  const WarMemberPtr me = War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID());
+  EXPECT_EQ(me->WarHeroInfos.size(), 5u);
+
+  // Closing the map goes home and opens the alliance on its war tab.
+  player.Click("GameButton_Close");
+  player.WaitForWindow(WindowType::Window_Alliance);
+  EXPECT_FALSE(player.Sees("Item2/Rect_Empty"));
 }
 
 }  // namespace

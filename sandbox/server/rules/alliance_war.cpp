@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <set>
 
+#include "battle/model/battle_server_model.h"
 #include "battle/model/battle_utils.h"
 #include "battle/model/team_type.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_hero.h"
 #include "engine/base/format.h"
+#include "engine/base/random.h"
 #include "protocol/artifacts.pb.h"
 #include "protocol/battle.pb.h"
 #include "protocol/heroes.pb.h"
@@ -23,6 +25,7 @@
 #include "sandbox/server/goods.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/raids.h"
 #include "sandbox/server/rules/teams.h"
 #include "sandbox/server/units.h"
@@ -38,6 +41,8 @@ enum Result { kVictory = 1, kDefeat = 2, kDraw = 3 };
 enum Error { kNotNow = 1, kNoEnergy = 2, kNoTarget = 3, kLocked = 4, kDead = 5, kNotJoined = 6 };
 constexpr int kStartEnergy = 3;
 constexpr int kMostEnergy = 6;
+constexpr int64_t kReviveMillis = 3 * kMinute;
+constexpr int kHeroPositions = 5;
 constexpr float kMemberPoint = 10;
 constexpr float kMemberBonus = 2;
 constexpr int kSkill = 90001;
@@ -280,6 +285,12 @@ void EndWar(World& world, int64_t league) {
   const float enemy = Side(war, kEnemySide).getWarPoint();
   const int result = own > enemy ? kVictory : own < enemy ? kDefeat : kDraw;
   war.setWinStatus(result);
+  // The chest gains by the result: "victory, draw, defeat".
+  const std::vector<int> gains = ConfigExtend::GetIntegerArr("ALLIANCE_WAR_CHEST_ADD_NUMBER");
+  const size_t gain = result == kVictory ? 0 : result == kDraw ? 1 : 2;
+  if (gain < gains.size()) war.setWarChestAmount(war.getWarChestAmount() + gains[gain]);
+  if (war.getWarChestAmount() >= ConfigExtend::GetInteger("ALLIANCE_WAR_CHEST_MAX_NUMBER"))
+    war.setWarChestComplete(true);
   const auto top = [](const msg::DLeagueWarInfo& side) {
     const msg::DWarGrid* best = nullptr;
     for (const msg::DWarGrid& grid : side.getGrids()) {
@@ -350,7 +361,11 @@ void EnterStage(Player& player, int stage) {
     update.setWarStatus(stage);
     update.setNextTime(war.getNextTime());
     update.setSpectator(mine.getSpectator());
-    if (stage == kBattleEnd) update.setWinStatus(war.getWinStatus());
+    if (stage == kBattleEnd) {
+      update.setWinStatus(war.getWinStatus());
+      update.setWarChestAmount(war.getWarChestAmount());
+      update.setWarChestComplete(war.getWarChestComplete());
+    }
     each->Send(update);
     if (stage == kBattleEnd && each->Number("war reward pending") != 0)
       each->Send(PendingReward(*each));
@@ -525,6 +540,152 @@ msg::SCReleaseLock Release(Player& player, const msg::CSReleaseLock& request) {
   return reply;
 }
 
+// The heroes of an attack: in distinct positions, owned, and not yet used in this war. Troops and
+// artifacts are checked as the team's fighters are made.
+msg::DTeam AttackTeam(Player& player, const msg::CSLeagueWarBattle& request) {
+  Require(!request.getHeros().empty(), "an attack without heroes");
+  const auto& used = Mine(player).getHeroRecord();
+  std::set<int> positions;
+  msg::DTeam team;
+  team.setTeamType(TeamType::AllianceBattleAtkTeam);
+  for (const msg::DWarBattleHero& hero : request.getHeros()) {
+    Require(hero.getPosition() >= 1 && hero.getPosition() <= kHeroPositions &&
+                positions.insert(hero.getPosition()).second,
+            "a bad position");
+    Require(Heroes::Find(player, hero.getId()), "a hero that is not owned");
+    Require(std::ranges::count(used, hero.getId()) == 0, "a hero that has attacked already");
+    msg::DTeamItem& item = team.addItems();
+    item.setPositionId(hero.getPosition());
+    item.setHeroId(hero.getId());
+    item.setTroopId(hero.getTroopId());
+    item.setEquipmentId(hero.getEquipmentId());
+  }
+  return team;
+}
+
+msg::DMatchInfo Opponent(const msg::DWarGrid& grid) {
+  msg::DMatchInfo opponent;
+  opponent.setIsRobort(false);
+  opponent.setId(grid.getHumanId());
+  opponent.setName(grid.getName());
+  opponent.setLevel(grid.getLevel());
+  opponent.setMedal(grid.getMedal());
+  opponent.setImageId(grid.getImageId());
+  for (const msg::DWarGridHero& hero : grid.getHeros()) {
+    msg::DMatchHero& match = opponent.addHeros();
+    match = *hero.getHero();
+    match.setHp(hero.getHp());
+  }
+  for (const auto setter :
+       {&msg::DMatchInfo::setFoodReward, &msg::DMatchInfo::setIronReward,
+        &msg::DMatchInfo::setWinMedal, &msg::DMatchInfo::setLossMedal, &msg::DMatchInfo::setTowerSn,
+        &msg::DMatchInfo::setFoodLoss, &msg::DMatchInfo::setIronLoss}) {
+    (opponent.*setter)(0);
+  }
+  opponent.setFood(0);
+  opponent.setIron(0);
+  return opponent;
+}
+
+msg::SCLeagueWarBattle StartWarBattle(Player& player, const msg::CSLeagueWarBattle& request) {
+  msg::SCLeagueWarBattle reply;
+  reply.setResult(false);
+  reply.setIdent(request.getIdent());
+  player.IfRefused(reply);
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  Require(FightsWars(world, league), "the alliance fights no war");
+  msg::SCLeagueWarInit& war = War(world, league);
+  Require(war.getWarStatus() == kBattleBegan && world.Now() < war.getNextTime(),
+          "it is not war time");
+  msg::DWarGrid* mine = FindGrid(war, player.Id());
+  Require(mine && mine->getStatus() == kFacing && mine->getTargetId() == request.getTargetId(),
+          "the player holds no lock on that member");
+  msg::SCLeagueWarUpdate& share = Mine(player);
+  Require(share.getEnergy() >= 1, "no war energy is left");
+  const msg::DTeam team = AttackTeam(player, request);
+  const msg::DWarGrid& target = *FindGrid(war, request.getTargetId());
+
+  BattleRecord record;
+  record.setTeamId(TeamType::AllianceBattleAtkTeam);
+  record.setBattleTeam(BattleTeam(player, team));
+  record.mutableResult().setOpponentInfo(Opponent(target));
+  record.mutableResult().setPvpBattleParam(request.getTargetId());
+  reply.setBattleTeam(*record.getBattleTeam());
+  reply.setBattleToken(StartBattle(player, BattleType::ALLIANCE_BATTLE, record));
+
+  share.setEnergy(share.getEnergy() - 1);
+  for (const msg::DWarBattleHero& hero : request.getHeros()) share.addHeroRecord(hero.getId());
+  mine->setStatus(kFighting);
+  msg::SCLeagueWarUpdate update;
+  update.setEnergy(share.getEnergy());
+  update.setHeroRecordChange(true);
+  *update.mutable_herorecord() = share.getHeroRecord();
+  player.Send(update);
+  BroadcastGrids(world, league, {player.Id()});
+
+  reply.setResult(true);
+  reply.setSeed(Random::Range(1, 1 << 30));
+  reply.setOpponentInfo(Opponent(target));
+  reply.setSkillId(war.getSkillId());
+  reply.setDefenderPoint(target.getCurrentPoint());
+  reply.setDefenderBonusPoint(target.getBonusPoint());
+  return reply;
+}
+
+// A won attack defeats the defender until it revives, and scores its points for the attacker's
+// side; won or lost, it is logged and the attacker stands idle again.
+void PayWarBattle(Player& player, const BattleRecord& started, const msg::DBattleResult&,
+                  msg::SCBattleResult& reply) {
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  Require(FightsWars(world, league), "the alliance fights no war");
+  msg::SCLeagueWarInit& war = War(world, league);
+  const int64_t targetId = started.getResult()->getPvpBattleParam();
+  msg::DWarGrid* defender = FindGrid(war, targetId);
+  msg::DWarGrid* attacker = FindGrid(war, player.Id());
+  Require(defender && attacker, "the battle's members have left the war");
+  reply.setTargetId(targetId);
+  float point = 0;
+  if (reply.getWin()) {
+    const float base = defender->getCurrentPoint();
+    const float bonus = defender->getBonusPoint();
+    point = base + bonus;
+    for (msg::DWarGridHero& hero : defender->mutableHeros()) hero.setHp(0);
+    defender->setStatus(kReviving);
+    defender->setResurgenceTime(world.Now() + kReviveMillis);
+    // A defeated member is worth less the next time.
+    defender->setCurrentPoint(base / 2);
+    reply.setAttackerGetPoint(base);
+    reply.setAttackerGetBonusPoint(bonus);
+    reply.setDefenderReducePoint(base / 2);
+    attacker->setCurrentPoint(attacker->getCurrentPoint() + point);
+    msg::DLeagueWarInfo& own = Side(war, kOwnSide);
+    own.setWarPoint(own.getWarPoint() + point);
+    msg::SCLeagueWarUpdate& share = Mine(player);
+    share.setJoinPoint(share.getJoinPoint() + 1);
+  }
+  attacker->setStatus(kIdle);
+  attacker->setTargetId(0);
+
+  msg::DWarLog& log = war.addLogs();
+  log.setAttackerId(player.Id());
+  log.setDefenderId(targetId);
+  log.setPoint(point);
+  log.setCreateTime(world.Now());
+  msg::SCAddWarLog logs;
+  logs.addAddLogs(log);
+  msg::SCLeagueWarUpdate sides = SidesUpdate(war);
+  sides.setWarChestAmount(war.getWarChestAmount());
+  sides.setWarChestComplete(war.getWarChestComplete());
+  for (Player* each : MembersOnline(world, league)) {
+    each->Send(logs);
+    sides.setJoinPoint(Mine(*each).getJoinPoint());
+    each->Send(sides);
+  }
+  BroadcastGrids(world, league, {targetId, player.Id()});
+}
+
 msg::SCObtainChestReward ClaimChest(Player& player, const msg::CSObtainChestReward&) {
   msg::SCObtainChestReward reply;
   reply.setResult(false);
@@ -582,6 +743,20 @@ int64_t FoundSampleWarAlliance(Player& player, bool joined) {
 
 void SetSampleWarStage(Player& player, int stage) { EnterStage(player, stage); }
 
+void FillSampleWarChest(Player& player) {
+  const int64_t league = player.Number(kMyLeague);
+  if (!FightsWars(player.GetWorld(), league)) return;
+  msg::SCLeagueWarInit& war = War(player.GetWorld(), league);
+  war.setWarChestAmount(ConfigExtend::GetInteger("ALLIANCE_WAR_CHEST_MAX_NUMBER"));
+  war.setWarChestComplete(true);
+  Mine(player).setJoinPoint(war.getWarChestAmount() / 4);
+  msg::SCLeagueWarUpdate update;
+  update.setWarChestAmount(war.getWarChestAmount());
+  update.setWarChestComplete(true);
+  update.setJoinPoint(Mine(player).getJoinPoint());
+  player.Send(update);
+}
+
 void AddAllianceWarRules(Rules& rules) {
   rules.OnLogin(SendWar, Stage::kLast);
   rules.OnTick(Tick);
@@ -591,6 +766,8 @@ void AddAllianceWarRules(Rules& rules) {
   rules.On(CanAttack);
   rules.On(Lock);
   rules.On(Release);
+  rules.On(StartWarBattle);
+  rules.OnBattleResult(BattleType::ALLIANCE_BATTLE, PayWarBattle);
   rules.On(ClaimChest);
   rules.On(ClaimResult);
 }

@@ -13,4 +13,7 @@ int64_t FoundSampleWarAlliance(Player& player, bool joined = false);
 // pushes of the change. A stage of 1 begins a new war.
 void SetSampleWarStage(Player& player, int stage);
 
+// Fills the chest of the alliance's wars, a quarter of it by the player.
+void FillSampleWarChest(Player& player);
+
 }  // namespace sandbox

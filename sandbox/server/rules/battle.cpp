@@ -240,6 +240,10 @@ msg::DBattleTeam BattleTeam(Player& player, int teamId) {
   return TeamFighters(player, *team);
 }
 
+msg::DBattleTeam BattleTeam(Player& player, const msg::DTeam& team) {
+  return TeamFighters(player, team);
+}
+
 void AddBattleRules(Rules& rules) {
   rules.OnBattleResult(BattleType::STAGE_LEVEL, PayStageLevel);
   rules.On(Sweep);

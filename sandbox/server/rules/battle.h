@@ -11,6 +11,7 @@
 
 namespace msg {
 class DBattleTeam;
+class DTeam;
 }  // namespace msg
 
 namespace sandbox {
@@ -29,5 +30,7 @@ Ptr<const BattleRecord> RunningBattle(Player& player);
 // The fighters of one of the player's teams as a start reply carries them. Refuses a team that is
 // missing or has no hero.
 msg::DBattleTeam BattleTeam(Player& player, int teamId);
+// The same of a team that a start request brought along rather than one that is kept.
+msg::DBattleTeam BattleTeam(Player& player, const msg::DTeam& team);
 
 }  // namespace sandbox

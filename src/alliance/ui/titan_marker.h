@@ -13,9 +13,8 @@ class Image;
 class Label;
 class Slider;
 
-// TODO(campaign): include Window_Alliance/AllianceTitanBossItem at
-// Rect_MapRoot/Rect_MapList/BossItem of the season maps, and call OpenData, Close and
-// CrossFadeAlpha with the map's items
+// The first season map holds it at Rect_MapRoot/Rect_MapList/BossItem, and calls OpenData, Close
+// and CrossFadeAlpha with its chapters.
 class AllianceTitanBossItemScript final : public Component {
  public:
   void OpenData();

@@ -1,7 +1,10 @@
 #include "sandbox/server/rules/alliance_war.h"
 
+#include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/war/model/war_types.h"
+#include "battle/model/team_data.h"
+#include "battle/model/team_type.h"
 #include "sandbox/server/player.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
@@ -48,6 +51,41 @@ void AddAllianceWarEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarIn(AllianceWarStage::BattleBegan))
       .Variant("war-time");
+  gallery
+      .Window(
+          W::Window_AllianceWarPlayerInfo,
+          [](Driver& player) {
+            const auto enemies =
+                AllianceModel::Instance().AllianceWarInfo().EnemyWarButtleInfo.GetWarMemberInfos();
+            player.Open(W::Window_AllianceWarPlayerInfo,
+                        enemies.empty() ? nullptr : enemies.front());
+          })
+      .Given(WarIn(AllianceWarStage::BattleBegan));
+  gallery.Window(W::Window_AllianceWarAttackInfo).Given(WarIn(AllianceWarStage::BattleBegan));
+  gallery.Window(W::Window_AllianceWarDescription).Given(WarIn(AllianceWarStage::BattleBegan));
+  gallery.Window(W::Window_AllianceWarResults).Given(WarIn(AllianceWarStage::BattleEnd));
+  gallery
+      .Window(W::Window_EditTeamAllianceWar,
+              [](Driver& player) {
+                player.Open(W::Window_EditTeamAllianceWar,
+                            EditTeamParamAllianceWar{.teamId = TeamType::AllianceBattleDefTeam});
+              })
+      .Given(WarIn(AllianceWarStage::BattleBefore));
+  gallery
+      .Window(
+          W::Window_EditTeamAllianceWar,
+          [](Driver& player) {
+            const auto enemies =
+                AllianceModel::Instance().AllianceWarInfo().EnemyWarButtleInfo.GetWarMemberInfos();
+            EditTeamParamAllianceWar param{.playerId = enemies.empty() ? 0 : enemies.front()->Id,
+                                           .teamId = TeamType::AllianceBattleAtkTeam,
+                                           .clearTeam = true};
+            param.OnSendFight = {Owner::Forever(), [](const TeamData&) {}};
+            player.Open(W::Window_EditTeamAllianceWar, std::move(param));
+            player.Wait(0.5F);
+          })
+      .Given(WarIn(AllianceWarStage::BattleBegan))
+      .Variant("attack");
   gallery.Other("tip-alliance-war-menu",
                 [](Driver&) { TipManager::ShowAllianceWarMenuTips({0, 0}, {}, {}, {}); });
 }

@@ -11,12 +11,12 @@ int Rows(int index) { return (index + kSlotsPerRow - 1) / kSlotsPerRow; }
 
 }  // namespace
 
-float WarMoveTime(int startIndex, int endIndex) {
+float GetMoveTime(int startIndex, int endIndex) {
   return kRowSeconds * static_cast<float>(Rows(startIndex)) + kBridgeSeconds +
          kRowSeconds * static_cast<float>(Rows(endIndex));
 }
 
-std::vector<Vec2> WarBridgePath(Vec2 start, Vec2 end, const WarBridges& bridges) {
+std::vector<Vec2> SetBridgeMovePath(Vec2 start, Vec2 end, const WarBridges& bridges) {
   std::vector<Vec2> path{start};
   const bool right = start.x > kBand || (start.x >= -kBand && end.x > kBand);
   const Vec2 down = right ? bridges.rightDown : bridges.leftDown;

@@ -11,8 +11,8 @@ struct WarBridges {
 };
 
 // Seconds from one slot to another, by their numbers 1 to 30: each row of five costs a little.
-float WarMoveTime(int startIndex, int endIndex);
+float GetMoveTime(int startIndex, int endIndex);
 
 // The start, the ends of the bridge on the start's side in the order of crossing, and the end.
 // A start in the middle band crosses no bridge.
-std::vector<Vec2> WarBridgePath(Vec2 start, Vec2 end, const WarBridges& bridges);
+std::vector<Vec2> SetBridgeMovePath(Vec2 start, Vec2 end, const WarBridges& bridges);

@@ -685,7 +685,7 @@ void Screen_AllianceWarMap::SetAttackItemLocalMove(const Slot& start, const Slot
   const Vec2 from = start->GetNode().Parent()->LocalPosition();
   const Vec2 to = end->GetNode().Parent()->LocalPosition();
   if (start->GetWarButtleInfo()) token->SetData(*start->GetWarButtleInfo(), start->WarMemberInfo());
-  token->BeganAttack(from, WarBridgePath(from, to, Bridges()), duration, std::move(callback));
+  token->BeganAttack(from, SetBridgeMovePath(from, to, Bridges()), duration, std::move(callback));
 }
 
 void Screen_AllianceWarMap::SetAttackTarget(const Slot& slot, Action callback) {
@@ -700,9 +700,9 @@ void Screen_AllianceWarMap::SetAttackTarget(const Slot& slot, Action callback) {
   SetMapLocalMove(GetMapPos(mine) * scale, false, 0, false, nullptr);
   target_slot_ = slot;
   m_ScreenMoveCtl->Point = GetMapPos(slot->GetNode().Parent()->LocalPosition()) * scale;
-  const float duration = WarMoveTime(my_slot_->Index(), slot->Index());
+  const float duration = GetMoveTime(my_slot_->Index(), slot->Index());
   const Vec2 target = slot->GetNode().Parent()->LocalPosition();
-  RunCameraPath(WarBridgePath(mine, target, Bridges()), duration);
+  RunCameraPath(SetBridgeMovePath(mine, target, Bridges()), duration);
   SetAttackItemLocalMove(my_slot_, slot, duration, Handle([this, callback] {
                            SetScreenMove(true);
                            if (callback) callback();
@@ -710,6 +710,10 @@ void Screen_AllianceWarMap::SetAttackTarget(const Slot& slot, Action callback) {
 }
 
 void Screen_AllianceWarMap::BeganAttack(const Slot& slot) {
+  // The server would refuse the lock; say why instead of opening the editor for nothing.
+  if (m_AllianceWarInfo->CurEnergy <= 0) {
+    return TipManager::ShowErrorTip("alliance_war_no_energy_tips", 0, true);
+  }
   const WarMemberPtr member = slot->WarMemberInfo();
   const int64_t id = member ? member->Id : 0;
   AllianceModel::CSLockTarget(id);
@@ -767,7 +771,7 @@ void Screen_AllianceWarMap::OnWarAttackTargetMovie(const Payload& value) {
   if (!attacker || !defender) return;
   if (attacker->WarMemberInfo() && attacker->WarMemberInfo()->IsMySelf()) return;
   if (attacker->GetWarButtleInfo() == defender->GetWarButtleInfo()) return;
-  SetAttackItemLocalMove(attacker, defender, WarMoveTime(attacker->Index(), defender->Index()),
+  SetAttackItemLocalMove(attacker, defender, GetMoveTime(attacker->Index(), defender->Index()),
                          nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "campaign/ui/map/world_map_screen.h"
 
 #include "activities/model/power_exemption_model.h"
+#include "alliance/ui/titan_marker.h"
 #include "campaign/model/world_map_model.h"
 #include "campaign/params.h"
 #include "campaign/ui/map/chapter_markers.h"
@@ -54,7 +55,10 @@ void WorldMapScreen::Init() {
         Format("Rect_MapRoot/Rect_MapList/ChapterItem{0}", i + 1));
   }
   Bind(Rect_View, "Rect_View");
-  // TODO(alliance): the titan marker, "Rect_MapRoot/Rect_MapList/BossItem", on the first map
+  if (season_.mapId == 1) {
+    titan_marker_ =
+        FindChildComponent<AllianceTitanBossItemScript>("Rect_MapRoot/Rect_MapList/BossItem");
+  }
 }
 
 void WorldMapScreen::InitData() {
@@ -86,6 +90,7 @@ void WorldMapScreen::OnOpen() {
   AddListener();
   Rect_MapRoot->SetActive(true);
   Rect_View->SetActive(true);
+  if (titan_marker_) titan_marker_->OpenData();
   UpdateView();
   UpdateWorldMapState();
   SoundManager::Instance().PlayMusic(kMapMusic);
@@ -115,6 +120,7 @@ void WorldMapScreen::OnBack() {
 
 void WorldMapScreen::OnClose() {
   if (m_ScreenMoveCtl) m_ScreenMoveCtl->OnClose();
+  if (titan_marker_) titan_marker_->Close();
   RecordScreenPoint();
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
 }
@@ -263,6 +269,7 @@ void WorldMapScreen::SetMapPoint(Vec2 point, bool play, float duration) {
 }
 
 void WorldMapScreen::SetChapterAlpha(float value, bool play, float duration) {
+  if (titan_marker_) titan_marker_->CrossFadeAlpha(value, play, duration);
   for (const Ref<WorldMapChapterItemScript>& marker : WorldMapChapterItems) {
     if (!marker) continue;
     if (season_.frames_fade) marker->FrameState(value != 0);

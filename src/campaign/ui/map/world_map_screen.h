@@ -13,6 +13,7 @@
 
 #include "engine/input/pointer_event.h"
 
+class AllianceTitanBossItemScript;
 class UTweenPosition;
 class WorldMapChapterItemScript;
 enum class Season;
@@ -91,6 +92,8 @@ class WorldMapScreen : public UIScreen {
   std::vector<Ref<WorldMapChapterItemScript>> WorldMapChapterItems;
   Ref<Node> Rect_View;
   Ref<UTweenPosition> TweenPos;
+  // The alliance's titan, on the first map only.
+  Ref<AllianceTitanBossItemScript> titan_marker_;
   Ref<Node> Transform_Touch;
   bool m_IsFrist = true;
   std::vector<ChapterPtr> m_ChapterInfoList;

@@ -1,0 +1,129 @@
+#include "alliance/war/ui/war_enemy_panel.h"
+
+#include "alliance/model/alliance_model.h"
+#include "alliance/war/ui/war_rows.h"
+#include "artifacts/ui/artifact_cards.h"
+#include "assets/asset_resource_manager.h"
+#include "battle/ui/edit_team_cards.h"
+#include "core/language_manager.h"
+#include "engine/base/log.h"
+#include "engine/controls/slider.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "heroes/model/hero_data.h"
+#include "heroes/params.h"
+#include "heroes/ui/raids_hero_item.h"
+#include "troops/params.h"
+#include "troops/ui/troop_item.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/animation/u_tweens.h"
+#include "ui/widgets/buttons/game_button.h"
+
+void WarEnemyHeroCell::Describe(Fields& fields) {
+  fields("hpGroup", hpGroup);
+  if (shape_.hp_as_slider) {
+    fields("hpSlider", hpSlider);
+  } else {
+    fields("hpProgress", hpProgress);
+  }
+  fields("hpText", hpText);
+  fields("heroArea", heroArea);
+  fields("troopArea", troopArea);
+  fields("artifactArea", artifactArea);
+  fields("heroItem", heroItem);
+  fields("troopsItem", troopsItem);
+  fields("artifactItem", artifactItem);
+}
+
+void WarEnemyHeroCell::SetData(WarHeroPtr warHeroInfo) {
+  m_WarHeroInfo = std::move(warHeroInfo);
+  const bool shown = m_WarHeroInfo && m_WarHeroInfo->HeroData;
+  for (const Ref<Node>& part : {hpGroup, heroArea, troopArea, artifactArea}) part->SetActive(shown);
+  if (!shown) return;
+  const WarHeroInfo& hero = *m_WarHeroInfo;
+  const float share = WarHpShare(hero.CurHp, hero.MaxHp);
+  if (hpSlider) hpSlider->SetValue(share);
+  if (hpProgress) hpProgress->SetWidth(share * kHpWidth);
+  hpText->SetText(std::to_string(hero.CurHp));
+  Action openHero;
+  if (shape_.taps) openHero = Action(this, [this] { OnHeroInfoClick(); });
+  heroItem->SetHeroDataHp(hero.HeroData, hero.CurHp, shape_.hero_info, OpenHeroInfoFrom::Other,
+                          openHero);
+  EditTeamTroopsItem::TroopAction openTroop;
+  if (shape_.taps) openTroop = {this, [this](const TroopPtr&) { OnTroopsInfoClick(); }};
+  troopsItem->InitUI(hero.TroopData, OpenTroopItemType::None, 0, openTroop, 0);
+  artifactItem->SetData(hero.ArtifactData, ArtifactState::AS_ShowEmpty, 0, nullptr, 0);
+}
+
+void WarEnemyHeroCell::OnHeroInfoClick() const {
+  if (!m_WarHeroInfo || !m_WarHeroInfo->HeroData) return;
+  WindowManager::ShowWindow(
+      WindowType::WINDOW_HEROINFO,
+      HeroInfoParam{.HeroData = m_WarHeroInfo->HeroData,
+                    .OpenHeroInfoType = OpenHeroInfoType::FromRaidsPlayerInfo});
+}
+
+void WarEnemyHeroCell::OnTroopsInfoClick() const {
+  if (!m_WarHeroInfo || !m_WarHeroInfo->TroopData) return;
+  WindowManager::ShowWindow(
+      WindowType::Window_TroopInfo,
+      TroopInfoParam{.TroopData = m_WarHeroInfo->TroopData,
+                     .OpenTroopInfoType = OpenTroopInfoType::FromRaidsPlayerInfo});
+}
+
+AllianceWarMemberTeamItemScript2::AllianceWarMemberTeamItemScript2()
+    : WarEnemyHeroCell({.hp_as_slider = true,
+                        .hero_info = OpenHeroInfoType::FromAllianceWarEnemy,
+                        .taps = true}) {}
+
+EditTeamAllianceWarItem::EditTeamAllianceWarItem()
+    : WarEnemyHeroCell({.hp_as_slider = false,
+                        .hero_info = OpenHeroInfoType::FromAllianceWarEnemySmall,
+                        .taps = false}) {}
+
+Ref<EditTeamAllianceWarItem> EditTeamAllianceWarItem::CreateItem(Ref<Node> parent) {
+  return InstantiateUI("Window_EditTeam/EditTeamAllianceWarItem", parent)
+      ->Require<EditTeamAllianceWarItem>();
+}
+
+// ---- The panel
+
+void EditTeamAllianceWarEnemy::Describe(Fields& fields) {
+  fields("teamGroup", teamGroup);
+  fields("nameText", nameText);
+  fields("powerText", powerText);
+  fields("availableText", availableText);
+  fields("bonusText", bonusText);
+  fields("backButton", backButton);
+  fields("enemyTweenPosition", enemyTweenPosition);
+}
+
+void EditTeamAllianceWarEnemy::OnCreate() {
+  backButton->on_click.Add(this, [this] { OnClickBack(); });
+}
+
+void EditTeamAllianceWarEnemy::PlayTween(bool forward) {
+  if (forward) {
+    enemyTweenPosition->PlayForward();
+  } else {
+    enemyTweenPosition->PlayBackward();
+  }
+}
+
+void EditTeamAllianceWarEnemy::Open(int64_t playerId) {
+  enemyTweenPosition->ResetToBeginning();
+  const WarMemberPtr member =
+      AllianceModel::Instance().AllianceWarInfo().EnemyWarButtleInfo.GetWarMemberInfo(playerId);
+  if (!member) return LogInfo("敌人数据为空");
+  nameText->SetText(member->Name());
+  powerText->SetText(fmt::format("{}  {}", Tr("ui_tips_title_TeamPower"), member->TeamPower));
+  availableText->SetText(
+      Tr("alliance_war_player_score_001", static_cast<int>(member->CurrentPoint)));
+  bonusText->SetText(Tr("alliance_war_player_score_002", static_cast<int>(member->BonusPoint)));
+  for (int slot = 1; slot <= WarMemberInfo::kHeroSlots; ++slot) {
+    Ref<EditTeamAllianceWarItem>& item = itemDict[slot];
+    if (!item) item = EditTeamAllianceWarItem::CreateItem(teamGroup);
+    item->SetData(slot <= std::ssize(member->WarHeroInfos) ? member->WarHeroInfos[slot - 1]
+                                                           : nullptr);
+  }
+}
