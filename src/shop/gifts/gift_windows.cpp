@@ -80,6 +80,7 @@ D Side(int id, GiftType kind, int slots, S source) {
 D Tower(int id, GiftType kind, T pop_up) {
   D desc = Paged(id, kind, pop_up, 5);
   desc.source = S::kTiers;
+  desc.rewards = R::kTiers;
   desc.announce_upto = 4;
   return desc;
 }

@@ -123,7 +123,13 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   hot = root->Find("hot_sale");
   hero_anchor = root->Find("HeroBodyMask/GPos/HeroBodyPos");
   optional("HeroBodyMask/GPos/HeroBodyPos/Image_Body", hero);
-  for (int g = 0; g < 3; ++g) {
+  featured = root->Find("Rect_Reward/Group4/NoDiamond");
+  featured_item = root->Find("Rect_Reward/Group4/Item1");
+  if (featured_item) featured_item->SetActive(false);
+  backdrops = root->Find("Rect_Reward/Rect_Effect");
+  gem_icon = root->Find("GameButton_Confirm/Image");
+  optional("GameButton_Confirm/Text_Sold_Out", sold_out);
+  for (int g = 0; g < kGroups; ++g) {
     groups[g] = root->Find(Format("Rect_Reward/Group{0}", g + 1));
     if (!groups[g]) continue;
     items[g] = groups[g]->Find("Items");
@@ -210,6 +216,13 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     }
   }
   if (voucher) DrawVouchers();
+  // The button of an offer for gems shows a gem, or reads sold out.
+  if (gem_icon) gem_icon->SetActive(remaining > 0);
+  if (sold_out) {
+    sold_out->GetNode().SetActive(remaining < 1);
+    sold_out->SetText(Tr("hero_summon_sold_out_txt"));
+    price->GetNode().SetActive(remaining > 0);
+  }
 
   const auto drop = GiftModel::Instance().GetGiftDrop(sell.sn);
   if (!drop) return DrawTime(look);
@@ -220,12 +233,33 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     if (text) text->SetText(gem_text);
   }
   const auto show = [&](int shown) {
-    for (int g = 0; g < 3; ++g) {
+    for (int g = 0; g < kGroups; ++g) {
       if (groups[g]) groups[g]->SetActive(g == shown);
     }
   };
   const std::vector<CustomizedGiftPackageDropData> bonuses = BonusLines(*drop);
-  switch (look.rewards) {
+  if (backdrops) backdrops->SetActive(bonuses.size() < 2);
+  // The bottom offer of the tiers shows what it holds besides gems.
+  switch (gems_price ? Desc::Rewards::kBonuses : look.rewards) {
+    case Desc::Rewards::kTiers:
+      if (gems < 1 && bonuses.size() >= 2 && groups[3]) {
+        show(3);
+        FillCells(featured, featured_item, {bonuses.front()}, 0);
+        FillCells(items[3], item[3], {bonuses.begin() + 1, bonuses.end()}, look.max_cells);
+        break;
+      }
+      if (gems < 1 && groups[2]) {
+        show(2);
+        FillCells(items[2], item[2], bonuses, look.max_cells);
+        break;
+      }
+      show(bonuses.empty() ? 0 : 1);
+      FillCells(items[1], item[1], bonuses, look.max_cells);
+      break;
+    case Desc::Rewards::kBonuses:
+      show(2);
+      FillCells(items[2], item[2], bonuses, look.max_cells);
+      break;
     case Desc::Rewards::kGroups:
       if (gems < 1 && groups[2]) {
         show(2);

@@ -45,6 +45,8 @@ struct OfferWindowDesc {
     kCells,          // The gem text and the cells.
     kTokens,         // Every part of the drop as a cell, gems first.
     kGems,           // The gem text alone.
+    kTiers,          // As kGroups, and without gems a fourth with the first thing featured.
+    kBonuses,        // The bonuses alone, without the gems.
   };
   enum class Closing { kHide, kRemember, kDispose };
   enum class AfterGemShop { kReopen, kElementGift };
@@ -105,9 +107,14 @@ struct OfferView {
   Ref<GameButton> buy, voucher;
   Ref<Label> voucher_price;
   Ref<UILayoutResize> voucher_row;
-  Ref<Node> groups[3];
+  static constexpr int kGroups = 4;
+  Ref<Node> groups[kGroups];
   Ref<Label> gem_texts[2];
-  Ref<Node> items[3], item[3];
+  Ref<Node> items[kGroups], item[kGroups];
+  Ref<Node> featured, featured_item;  // Of the fourth group.
+  Ref<Node> backdrops;                // Behind few bonuses.
+  Ref<Node> gem_icon;                 // On the button of an offer for gems.
+  Ref<Label> sold_out;
   Ref<Node> hero_anchor;
   Ref<HeroDisplayHandlePool> hero;
   int hero_shown = 0;
