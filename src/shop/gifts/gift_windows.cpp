@@ -152,7 +152,8 @@ const std::vector<D>& Descriptors() {
                d.rewards = R::kTokens;
                d.vouchers = true;
              }),
-        ShowcaseOffer(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
+        With(ShowcaseOffer(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
+             [](D& d) { d.title_key = "hero_exp_gift_name_001"; }),
         With(Listed(W::Window_OptionalGift, GiftType::OptionalGift, 7),
              [](D& d) {
                d.source = S::kPaged;
@@ -161,6 +162,8 @@ const std::vector<D>& Descriptors() {
                d.tabs.alternatives = true;
                d.open_guide = kOptionalOpenGuide;
                d.buy_guide = kOptionalBuyGuide;
+               d.help_title = "ascension_meterials_offer_tips_title";
+               d.help_text = "ascension_meterials_offer_tips_desc";
              }),
         PopUpOffer(W::Window_ArtifactGift, GiftType::ArtifactGift),
         ShowcaseOffer(W::Window_FantasticOpening, GiftType::FantasticOpening),
@@ -187,7 +190,10 @@ const std::vector<D>& Descriptors() {
              [](D& d) { d.stock_colour = "#ADFF31"; }),
         ShowcaseOffer(W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift),
         With(PopUpOffer(W::Window_VipGift, GiftType::VipGift),
-             [](D& d) { d.source = S::kParamSn; }),
+             [](D& d) {
+               d.source = S::kParamSn;
+               d.title_key = "vip_gift_name";
+             }),
         With(Tower(W::Window_RadodivTowerGift, GiftType::RadodivTowerGift, T::RadodivTowerGift),
              [](D& d) { d.after_gem_shop = D::AfterGemShop::kElementGift; }),
         Tower(W::Window_NewRadodivTowerGift, GiftType::NewRadodivTowerGift, T::NewRadodivTowerGift),
@@ -227,7 +233,7 @@ GIFT_WINDOW(Window_Diamond3Gift, Window_Diamond3Gift)
 GIFT_WINDOW(Window_Diamond4Gift, Window_Diamond4Gift)
 GIFT_WINDOW(Window_TokenGift, Window_TokenGift)
 GIFT_WINDOW(Window_HeroAscendedGift, Window_HeroAscendedGift)
-GIFT_WINDOW(Window_CollectionGift, Window_CollectionGift)
+GIFT_WINDOW(Window_CollectionGiftScript, Window_CollectionGift)
 GIFT_WINDOW(Window_MopItemGiftScript, Window_MopItemGift)
 GIFT_WINDOW(Window_HeroTrainGift, Window_HeroTrainGift)
 GIFT_WINDOW(Window_HeroGift, Window_HeroGift)
@@ -252,7 +258,7 @@ GIFT_WINDOW(Window_OptionalGift, Window_OptionalGift)
 GIFT_WINDOW(Window_ArtifactGiftScript, Window_ArtifactGift)
 GIFT_WINDOW(Window_FantasticOpeningScript, Window_FantasticOpening)
 GIFT_WINDOW(Window_FirstPayGift, Window_FirstPayGift)
-GIFT_WINDOW(Window_OneYearGift, Window_OneYearGift)
+GIFT_WINDOW(Window_OneYearGiftScript, Window_OneYearGift)
 GIFT_WINDOW(Window_AllianceGift, Window_AllianceGift)
 GIFT_WINDOW(Window_PubGift, Window_PubGift)
 GIFT_WINDOW(Window_ResourcesFoodGift, Window_ResourcesFoodGift)
@@ -420,7 +426,7 @@ void Register() {
   BindWindow<Window_Diamond4Gift>(W::Window_Diamond4Gift);
   BindWindow<Window_TokenGift>(W::Window_TokenGift);
   BindWindow<Window_HeroAscendedGift>(W::Window_HeroAscendedGift);
-  BindWindow<Window_CollectionGift>(W::Window_CollectionGift);
+  BindWindow<Window_CollectionGiftScript>(W::Window_CollectionGift);
   BindWindow<Window_MopItemGiftScript>(W::Window_MopItemGift);
   BindWindow<Window_HeroTrainGift>(W::Window_HeroTrainGift);
   BindWindow<Window_HeroGift>(W::Window_HeroGift);
@@ -446,7 +452,7 @@ void Register() {
   BindWindow<Window_ArtifactGiftScript>(W::Window_ArtifactGift);
   BindWindow<Window_FantasticOpeningScript>(W::Window_FantasticOpening);
   BindWindow<Window_FirstPayGift>(W::Window_FirstPayGift);
-  BindWindow<Window_OneYearGift>(W::Window_OneYearGift);
+  BindWindow<Window_OneYearGiftScript>(W::Window_OneYearGift);
   BindWindow<Window_AllianceGift>(W::Window_AllianceGift);
   BindWindow<Window_PubGift>(W::Window_PubGift);
   BindWindow<Window_ResourcesFoodGift>(W::Window_ResourcesFoodGift);

@@ -79,7 +79,10 @@ struct OfferWindowDesc {
   bool vouchers = false;
   bool grey_sold_out = true;
   std::string stock_colour;  // Of the number in the stock text.
-  bool pay_report = false;   // The store's pay entry report before a purchase.
+  std::string title_key;     // A fixed title in the place of the row's name.
+  // The tip of the help button.
+  std::string help_title, help_text;
+  bool pay_report = false;  // The store's pay entry report before a purchase.
   IconType frame_icons = IconType::Summon;
   Tabs tabs;
   // Guides that the window starts once for each player: at its opening, and at a buy tap, which
@@ -151,10 +154,10 @@ class GiftOfferWindow : public UIWindow {
   void Choose(bool keep_tab = false);
   void ChooseTab(bool keep_tab);
   void AnnounceTabs();
-  void Draw();
-  void Tick();
-  void OnGiftUpdate();
-  void Buy(size_t view);
+  void UpdateView();
+  void SetEndTime();
+  void OnUpdateGift();
+  void BuyCollection(size_t view);
   void BuyWithVouchers(size_t view);
   void HideWindow();
   void Report(int click_close, int click_buy) const;
