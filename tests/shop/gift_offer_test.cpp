@@ -2,6 +2,7 @@
 
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
+#include "engine/controls/virtual_list.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
@@ -292,6 +293,18 @@ TEST_F(GiftOffers, ASlotWithoutAnOfferSellsNothingAndAWindowShowsTheOfferItWasOp
   player.WaitForWindow(W::Window_HeroUltimateTrainGift);
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 2));
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$4.99");
+}
+
+TEST_F(GiftOffers, TheVipStripScrollsOnWithoutEnd) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_VipGift));
+  player.WaitForWindow(W::Window_VipGift);
+  const Ref<VirtualList> strip = player.Find<VirtualList>("Rect_VipPass/Scroll View");
+  ASSERT_FALSE(strip->Rows().empty());
+  const int first = strip->Rows().front().index;
+  // Two units on every second frame.
+  for (int frame = 0; frame < 1200; ++frame) player.Step();
+  EXPECT_GT(strip->Rows().front().index, first + 5);
 }
 
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {

@@ -7,7 +7,11 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "engine/base/clock.h"
 #include "engine/base/format.h"
+#include "engine/base/numeric.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "hotupdate/expose.h"
@@ -266,7 +270,6 @@ GIFT_WINDOW(Window_ResourcesIronGift, Window_ResourcesIronGift)
 GIFT_WINDOW(Window_ResourcesOreGift, Window_ResourcesOreGift)
 GIFT_WINDOW(Window_ClimbGiftScript, Window_ClimbGift)
 GIFT_WINDOW(Window_HeroUltimateTrainGift, Window_HeroUltimateTrainGift)
-GIFT_WINDOW(Window_VipGift, Window_VipGift)
 GIFT_WINDOW(Window_RadodivTowerGift, Window_RadodivTowerGift)
 GIFT_WINDOW(Window_NewRadodivTowerGift, Window_NewRadodivTowerGift)
 GIFT_WINDOW(Window_MythologyGift, Window_MythologyGift)
@@ -331,6 +334,41 @@ class Window_NewbieGift final : public GiftOfferWindow {
   Ref<Node> floor_;
   Ref<Image> middle_;
   Ref<Image> frame_;
+};
+
+// The VIP offer shows a strip of the VIP pass's pictures that scrolls on by itself without end.
+class Window_VipGift final : public GiftOfferWindow {
+ public:
+  Window_VipGift() : GiftOfferWindow(DescOf(WindowType::Window_VipGift)) {}
+
+ private:
+  static constexpr int kPictures = 5;
+  static constexpr float kStep = 2;      // Canvas units on every second frame.
+  static constexpr float kSpacing = 12;  // Between two pictures, as the template has it.
+
+  void OnInit() override {
+    GiftOfferWindow::OnInit();
+    Bind(strip_, "Rect_VipPass/Scroll View");
+    strip_->Init(VirtualList::kUnbounded,
+                 {BindingOwner(), [this](int index) {
+                    return strip_->NewRow(Format("Image{0}", std::abs(index) % kPictures + 1));
+                  }});
+  }
+
+  void OnOpen() override {
+    GiftOfferWindow::OnOpen();
+    scrolled_ = 0;
+    On(RunTimer::Instance().OnUpdate, [this] {
+      if (Clock::Frame() % 2 != 0 || strip_->Rows().empty()) return;
+      const float pitch = strip_->Rows().front().length + kSpacing;
+      scrolled_ += kStep;
+      const int index = FloorToInt(scrolled_ / pitch);
+      strip_->JumpTo(index, -(scrolled_ - static_cast<float>(index) * pitch));
+    });
+  }
+
+  float scrolled_ = 0;
+  Ref<VirtualList> strip_;
 };
 
 // The element window serves the four event offers too.
