@@ -2,6 +2,7 @@
 
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
+#include "engine/controls/virtual_list.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
@@ -14,6 +15,7 @@
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
 #include "shop/model/shop_net_manager.h"
+#include "shop/params.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
@@ -264,6 +266,45 @@ TEST_F(GiftOffers, TheFreeTierIsClaimedForNothingAndThenReadsClaimed) {
   ASSERT_TRUE(gift_windows::Show(W::Window_OneYearGift));
   player.WaitForWindow(W::Window_OneYearGift);
   EXPECT_EQ(player.TextOf("Slot1/GameButton_Confirm/Text"), Tr("rewards_Claimed"));
+}
+
+TEST_F(GiftOffers, ASlotWithoutAnOfferSellsNothingAndAWindowShowsTheOfferItWasOpenedWith) {
+  constexpr int kDuplex = static_cast<int>(GiftType::DuplexGift);
+  constexpr int kUltimate = static_cast<int>(GiftType::HeroUltimateTrainGift);
+  OpenOffers(player);
+  player.Give([](sandbox::Player& account) {
+    auto& held = *account.State<msg::SCGiftInit>().mutable_giftinfos();
+    for (int i = held.size() - 1; i >= 0; --i) {
+      if (held[i].getSn() == Sn(kDuplex, 2)) held.DeleteSubrange(i, 1);
+    }
+    msg::SCGiftUpdate update;
+    update.addDels(Sn(kDuplex, 2));
+    account.Send(update);
+  });
+  player.Settle();
+  ASSERT_TRUE(gift_windows::Show(W::Window_DuplexGift));
+  player.WaitForWindow(W::Window_DuplexGift);
+  EXPECT_FALSE(player.Find<GameButton>("Slot2/GameButton_Confirm")->IsButtonEnable);
+  EXPECT_EQ(player.TextOf("Slot2/GameButton_Confirm/Text"), "");
+  player.Back();
+
+  // Two offers of one kind: the window is the second's, price and stock alike.
+  WindowManager::ShowWindow(W::Window_HeroUltimateTrainGift, GiftOfferParam{Sn(kUltimate, 2)});
+  player.WaitForWindow(W::Window_HeroUltimateTrainGift);
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 2));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$4.99");
+}
+
+TEST_F(GiftOffers, TheVipStripScrollsOnWithoutEnd) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_VipGift));
+  player.WaitForWindow(W::Window_VipGift);
+  const Ref<VirtualList> strip = player.Find<VirtualList>("Rect_VipPass/Scroll View");
+  ASSERT_FALSE(strip->Rows().empty());
+  const int first = strip->Rows().front().index;
+  // Two units on every second frame.
+  for (int frame = 0; frame < 1200; ++frame) player.Step();
+  EXPECT_GT(strip->Rows().front().index, first + 5);
 }
 
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {

@@ -7,7 +7,11 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "engine/base/clock.h"
 #include "engine/base/format.h"
+#include "engine/base/numeric.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "hotupdate/expose.h"
@@ -80,6 +84,7 @@ D Side(int id, GiftType kind, int slots, S source) {
 D Tower(int id, GiftType kind, T pop_up) {
   D desc = Paged(id, kind, pop_up, 5);
   desc.source = S::kTiers;
+  desc.rewards = R::kTiers;
   desc.announce_upto = 4;
   return desc;
 }
@@ -151,7 +156,8 @@ const std::vector<D>& Descriptors() {
                d.rewards = R::kTokens;
                d.vouchers = true;
              }),
-        ShowcaseOffer(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
+        With(ShowcaseOffer(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
+             [](D& d) { d.title_key = "hero_exp_gift_name_001"; }),
         With(Listed(W::Window_OptionalGift, GiftType::OptionalGift, 7),
              [](D& d) {
                d.source = S::kPaged;
@@ -160,6 +166,8 @@ const std::vector<D>& Descriptors() {
                d.tabs.alternatives = true;
                d.open_guide = kOptionalOpenGuide;
                d.buy_guide = kOptionalBuyGuide;
+               d.help_title = "ascension_meterials_offer_tips_title";
+               d.help_text = "ascension_meterials_offer_tips_desc";
              }),
         PopUpOffer(W::Window_ArtifactGift, GiftType::ArtifactGift),
         ShowcaseOffer(W::Window_FantasticOpening, GiftType::FantasticOpening),
@@ -186,7 +194,10 @@ const std::vector<D>& Descriptors() {
              [](D& d) { d.stock_colour = "#ADFF31"; }),
         ShowcaseOffer(W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift),
         With(PopUpOffer(W::Window_VipGift, GiftType::VipGift),
-             [](D& d) { d.source = S::kParamSn; }),
+             [](D& d) {
+               d.source = S::kParamSn;
+               d.title_key = "vip_gift_name";
+             }),
         With(Tower(W::Window_RadodivTowerGift, GiftType::RadodivTowerGift, T::RadodivTowerGift),
              [](D& d) { d.after_gem_shop = D::AfterGemShop::kElementGift; }),
         Tower(W::Window_NewRadodivTowerGift, GiftType::NewRadodivTowerGift, T::NewRadodivTowerGift),
@@ -226,7 +237,7 @@ GIFT_WINDOW(Window_Diamond3Gift, Window_Diamond3Gift)
 GIFT_WINDOW(Window_Diamond4Gift, Window_Diamond4Gift)
 GIFT_WINDOW(Window_TokenGift, Window_TokenGift)
 GIFT_WINDOW(Window_HeroAscendedGift, Window_HeroAscendedGift)
-GIFT_WINDOW(Window_CollectionGift, Window_CollectionGift)
+GIFT_WINDOW(Window_CollectionGiftScript, Window_CollectionGift)
 GIFT_WINDOW(Window_MopItemGiftScript, Window_MopItemGift)
 GIFT_WINDOW(Window_HeroTrainGift, Window_HeroTrainGift)
 GIFT_WINDOW(Window_HeroGift, Window_HeroGift)
@@ -251,7 +262,7 @@ GIFT_WINDOW(Window_OptionalGift, Window_OptionalGift)
 GIFT_WINDOW(Window_ArtifactGiftScript, Window_ArtifactGift)
 GIFT_WINDOW(Window_FantasticOpeningScript, Window_FantasticOpening)
 GIFT_WINDOW(Window_FirstPayGift, Window_FirstPayGift)
-GIFT_WINDOW(Window_OneYearGift, Window_OneYearGift)
+GIFT_WINDOW(Window_OneYearGiftScript, Window_OneYearGift)
 GIFT_WINDOW(Window_AllianceGift, Window_AllianceGift)
 GIFT_WINDOW(Window_PubGift, Window_PubGift)
 GIFT_WINDOW(Window_ResourcesFoodGift, Window_ResourcesFoodGift)
@@ -259,7 +270,6 @@ GIFT_WINDOW(Window_ResourcesIronGift, Window_ResourcesIronGift)
 GIFT_WINDOW(Window_ResourcesOreGift, Window_ResourcesOreGift)
 GIFT_WINDOW(Window_ClimbGiftScript, Window_ClimbGift)
 GIFT_WINDOW(Window_HeroUltimateTrainGift, Window_HeroUltimateTrainGift)
-GIFT_WINDOW(Window_VipGift, Window_VipGift)
 GIFT_WINDOW(Window_RadodivTowerGift, Window_RadodivTowerGift)
 GIFT_WINDOW(Window_NewRadodivTowerGift, Window_NewRadodivTowerGift)
 GIFT_WINDOW(Window_MythologyGift, Window_MythologyGift)
@@ -324,6 +334,41 @@ class Window_NewbieGift final : public GiftOfferWindow {
   Ref<Node> floor_;
   Ref<Image> middle_;
   Ref<Image> frame_;
+};
+
+// The VIP offer shows a strip of the VIP pass's pictures that scrolls on by itself without end.
+class Window_VipGift final : public GiftOfferWindow {
+ public:
+  Window_VipGift() : GiftOfferWindow(DescOf(WindowType::Window_VipGift)) {}
+
+ private:
+  static constexpr int kPictures = 5;
+  static constexpr float kStep = 2;      // Canvas units on every second frame.
+  static constexpr float kSpacing = 12;  // Between two pictures, as the template has it.
+
+  void OnInit() override {
+    GiftOfferWindow::OnInit();
+    Bind(strip_, "Rect_VipPass/Scroll View");
+    strip_->Init(VirtualList::kUnbounded,
+                 {BindingOwner(), [this](int index) {
+                    return strip_->NewRow(Format("Image{0}", std::abs(index) % kPictures + 1));
+                  }});
+  }
+
+  void OnOpen() override {
+    GiftOfferWindow::OnOpen();
+    scrolled_ = 0;
+    On(RunTimer::Instance().OnUpdate, [this] {
+      if (Clock::Frame() % 2 != 0 || strip_->Rows().empty()) return;
+      const float pitch = strip_->Rows().front().length + kSpacing;
+      scrolled_ += kStep;
+      const int index = FloorToInt(scrolled_ / pitch);
+      strip_->JumpTo(index, -(scrolled_ - static_cast<float>(index) * pitch));
+    });
+  }
+
+  float scrolled_ = 0;
+  Ref<VirtualList> strip_;
 };
 
 // The element window serves the four event offers too.
@@ -419,7 +464,7 @@ void Register() {
   BindWindow<Window_Diamond4Gift>(W::Window_Diamond4Gift);
   BindWindow<Window_TokenGift>(W::Window_TokenGift);
   BindWindow<Window_HeroAscendedGift>(W::Window_HeroAscendedGift);
-  BindWindow<Window_CollectionGift>(W::Window_CollectionGift);
+  BindWindow<Window_CollectionGiftScript>(W::Window_CollectionGift);
   BindWindow<Window_MopItemGiftScript>(W::Window_MopItemGift);
   BindWindow<Window_HeroTrainGift>(W::Window_HeroTrainGift);
   BindWindow<Window_HeroGift>(W::Window_HeroGift);
@@ -445,7 +490,7 @@ void Register() {
   BindWindow<Window_ArtifactGiftScript>(W::Window_ArtifactGift);
   BindWindow<Window_FantasticOpeningScript>(W::Window_FantasticOpening);
   BindWindow<Window_FirstPayGift>(W::Window_FirstPayGift);
-  BindWindow<Window_OneYearGift>(W::Window_OneYearGift);
+  BindWindow<Window_OneYearGiftScript>(W::Window_OneYearGift);
   BindWindow<Window_AllianceGift>(W::Window_AllianceGift);
   BindWindow<Window_PubGift>(W::Window_PubGift);
   BindWindow<Window_ResourcesFoodGift>(W::Window_ResourcesFoodGift);

@@ -33,6 +33,7 @@
 #include "shop/ui/shop_cells.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/layout/price_fitters.h"
 #include "util/text_util.h"
@@ -123,7 +124,13 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   hot = root->Find("hot_sale");
   hero_anchor = root->Find("HeroBodyMask/GPos/HeroBodyPos");
   optional("HeroBodyMask/GPos/HeroBodyPos/Image_Body", hero);
-  for (int g = 0; g < 3; ++g) {
+  featured = root->Find("Rect_Reward/Group4/NoDiamond");
+  featured_item = root->Find("Rect_Reward/Group4/Item1");
+  if (featured_item) featured_item->SetActive(false);
+  backdrops = root->Find("Rect_Reward/Rect_Effect");
+  gem_icon = root->Find("GameButton_Confirm/Image");
+  optional("GameButton_Confirm/Text_Sold_Out", sold_out);
+  for (int g = 0; g < kGroups; ++g) {
     groups[g] = root->Find(Format("Rect_Reward/Group{0}", g + 1));
     if (!groups[g]) continue;
     items[g] = groups[g]->Find("Items");
@@ -177,7 +184,7 @@ void OfferView::ReleaseHero() {
 void OfferView::Draw(const Desc& look, bool gems_price) {
   if (!offer.IsHeld()) return Empty();
   const ConfSell& sell = *offer.sell;
-  title->SetText(Tr(sell.name));
+  title->SetText(Tr(look.title_key.empty() ? sell.name : look.title_key));
   if (!sell.nameColor1.empty()) title->SetGradient(Html(sell.nameColor1), Html(sell.nameColor2));
   if (!sell.nameColor3.empty()) title->SetOutlineColor(Html(sell.nameColor3));
   if (hot) hot->SetActive(sell.discount >= 1);
@@ -210,6 +217,13 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     }
   }
   if (voucher) DrawVouchers();
+  // The button of an offer for gems shows a gem, or reads sold out.
+  if (gem_icon) gem_icon->SetActive(remaining > 0);
+  if (sold_out) {
+    sold_out->GetNode().SetActive(remaining < 1);
+    sold_out->SetText(Tr("hero_summon_sold_out_txt"));
+    price->GetNode().SetActive(remaining > 0);
+  }
 
   const auto drop = GiftModel::Instance().GetGiftDrop(sell.sn);
   if (!drop) return DrawTime(look);
@@ -220,12 +234,33 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     if (text) text->SetText(gem_text);
   }
   const auto show = [&](int shown) {
-    for (int g = 0; g < 3; ++g) {
+    for (int g = 0; g < kGroups; ++g) {
       if (groups[g]) groups[g]->SetActive(g == shown);
     }
   };
   const std::vector<CustomizedGiftPackageDropData> bonuses = BonusLines(*drop);
-  switch (look.rewards) {
+  if (backdrops) backdrops->SetActive(bonuses.size() < 2);
+  // The bottom offer of the tiers shows what it holds besides gems.
+  switch (gems_price ? Desc::Rewards::kBonuses : look.rewards) {
+    case Desc::Rewards::kTiers:
+      if (gems < 1 && bonuses.size() >= 2 && groups[3]) {
+        show(3);
+        FillCells(featured, featured_item, {bonuses.front()}, 0);
+        FillCells(items[3], item[3], {bonuses.begin() + 1, bonuses.end()}, look.max_cells);
+        break;
+      }
+      if (gems < 1 && groups[2]) {
+        show(2);
+        FillCells(items[2], item[2], bonuses, look.max_cells);
+        break;
+      }
+      show(bonuses.empty() ? 0 : 1);
+      FillCells(items[1], item[1], bonuses, look.max_cells);
+      break;
+    case Desc::Rewards::kBonuses:
+      show(2);
+      FillCells(items[2], item[2], bonuses, look.max_cells);
+      break;
     case Desc::Rewards::kGroups:
       if (gems < 1 && groups[2]) {
         show(2);
@@ -360,7 +395,7 @@ void GiftOfferWindow::OnInit() {
                                : i == 0     ? std::string("Offer")
                                             : std::string("Bottom");
     views_[i].Bind(*this, holder);
-    OnClick(views_[i].buy, [this, i] { Buy(i); });
+    OnClick(views_[i].buy, [this, i] { BuyCollection(i); });
     if (views_[i].voucher) OnClick(views_[i].voucher, [this, i] { BuyWithVouchers(i); });
   }
   if (desc_.source == Desc::Source::kPaged || desc_.source == Desc::Source::kTiers) {
@@ -374,6 +409,14 @@ void GiftOfferWindow::OnInit() {
     }
   }
   OnClick("GameButton_Close", &GiftOfferWindow::HideWindow);
+  if (const Ref<GameButton> help = FindChildComponent<GameButton>("GameButton_Help")) {
+    OnClick(help, [this, help] {
+      constexpr Vec2 kShift{-0.5F, -0.8F};
+      constexpr float kPivot = 0.5F;
+      TipManager::ShowCommonTip(Tr(desc_.help_title), Tr(desc_.help_text),
+                                help->GetNode().WorldPosition() + kShift, kPivot, false);
+    });
+  }
   if (desc_.source != Desc::Source::kFirstPay) return;
   drop_list_ = FindChildComponent<VirtualList>("Drop_List");
   hero_cell_ = FindChildComponent<AwardItemScript1>("Hero");
@@ -398,13 +441,13 @@ void GiftOfferWindow::OnOpen() {
                       : desc_.side == Desc::Side::kPopUp ? kPopUpFrames
                                                          : kShowcaseFrames;
   On(RunTimer::Instance().OnUpdate, [this, cadence] {
-    if (Clock::Frame() % cadence == 0) Tick();
+    if (Clock::Frame() % cadence == 0) SetEndTime();
   });
   if (desc_.side == Desc::Side::kPopUp || desc_.source == Desc::Source::kFirstPay)
-    Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &GiftOfferWindow::OnGiftUpdate);
+    Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &GiftOfferWindow::OnUpdateGift);
   Choose();
-  Draw();
-  Tick();
+  UpdateView();
+  SetEndTime();
   // An offer that has ended closed the window already: no guide may start on it.
   if (desc_.open_guide != 0 && IsOpen()) CheckGuide(desc_.open_guide);
 }
@@ -517,10 +560,10 @@ bool GiftOfferWindow::SelectPage(int page) {
 void GiftOfferWindow::UpdateGiftData() {
   current_page_ = std::min(current_page_, GiftCount());
   if (current_page_ >= 1) Shown().offer = list_.at(current_page_ - 1);
-  Draw();
+  UpdateView();
 }
 
-void GiftOfferWindow::Draw() {
+void GiftOfferWindow::UpdateView() {
   for (size_t i = 0; i < views_.size(); ++i) {
     const bool bottom = desc_.source == Desc::Source::kTiers && i == 1;
     views_[i].Draw(desc_, bottom);
@@ -556,7 +599,7 @@ Ref<Node> GiftOfferWindow::FirstPayRow(int index) {
   return row;
 }
 
-void GiftOfferWindow::Tick() {
+void GiftOfferWindow::SetEndTime() {
   if (desc_.source == Desc::Source::kFirstPay) {
     // Once paid, the offer waits for its claim.
     if (const Ref<Node> time = Shown().root->Find("Time")) time->SetActive(!IsFirstPaid());
@@ -581,17 +624,17 @@ void GiftOfferWindow::Tick() {
 }
 
 // The server changed its offers: each one shown is read again, and a chosen tab stays chosen.
-void GiftOfferWindow::OnGiftUpdate() {
+void GiftOfferWindow::OnUpdateGift() {
   if (desc_.source == Desc::Source::kParamSn) {
     Shown().offer.Reread();
   } else {
     Choose(/*keep_tab=*/true);
   }
-  Draw();
-  Tick();
+  UpdateView();
+  SetEndTime();
 }
 
-void GiftOfferWindow::Buy(size_t index) {
+void GiftOfferWindow::BuyCollection(size_t index) {
   OfferView& view = views_.at(index);
   if (desc_.source == Desc::Source::kFirstPay) {
     if (!view.offer.IsHeld()) return;

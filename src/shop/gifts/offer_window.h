@@ -45,6 +45,8 @@ struct OfferWindowDesc {
     kCells,          // The gem text and the cells.
     kTokens,         // Every part of the drop as a cell, gems first.
     kGems,           // The gem text alone.
+    kTiers,          // As kGroups, and without gems a fourth with the first thing featured.
+    kBonuses,        // The bonuses alone, without the gems.
   };
   enum class Closing { kHide, kRemember, kDispose };
   enum class AfterGemShop { kReopen, kElementGift };
@@ -77,7 +79,10 @@ struct OfferWindowDesc {
   bool vouchers = false;
   bool grey_sold_out = true;
   std::string stock_colour;  // Of the number in the stock text.
-  bool pay_report = false;   // The store's pay entry report before a purchase.
+  std::string title_key;     // A fixed title in the place of the row's name.
+  // The tip of the help button.
+  std::string help_title, help_text;
+  bool pay_report = false;  // The store's pay entry report before a purchase.
   IconType frame_icons = IconType::Summon;
   Tabs tabs;
   // Guides that the window starts once for each player: at its opening, and at a buy tap, which
@@ -105,9 +110,14 @@ struct OfferView {
   Ref<GameButton> buy, voucher;
   Ref<Label> voucher_price;
   Ref<UILayoutResize> voucher_row;
-  Ref<Node> groups[3];
+  static constexpr int kGroups = 4;
+  Ref<Node> groups[kGroups];
   Ref<Label> gem_texts[2];
-  Ref<Node> items[3], item[3];
+  Ref<Node> items[kGroups], item[kGroups];
+  Ref<Node> featured, featured_item;  // Of the fourth group.
+  Ref<Node> backdrops;                // Behind few bonuses.
+  Ref<Node> gem_icon;                 // On the button of an offer for gems.
+  Ref<Label> sold_out;
   Ref<Node> hero_anchor;
   Ref<HeroDisplayHandlePool> hero;
   int hero_shown = 0;
@@ -144,10 +154,10 @@ class GiftOfferWindow : public UIWindow {
   void Choose(bool keep_tab = false);
   void ChooseTab(bool keep_tab);
   void AnnounceTabs();
-  void Draw();
-  void Tick();
-  void OnGiftUpdate();
-  void Buy(size_t view);
+  void UpdateView();
+  void SetEndTime();
+  void OnUpdateGift();
+  void BuyCollection(size_t view);
   void BuyWithVouchers(size_t view);
   void HideWindow();
   void Report(int click_close, int click_buy) const;
