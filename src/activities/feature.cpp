@@ -1,6 +1,8 @@
 #include "activities/feature.h"
 
 #include "activities/boon/puzzle_window.h"
+#include "activities/calendar/calendar_cells.h"
+#include "activities/calendar/calendar_windows.h"
 #include "activities/model/activity_model.h"
 #include "activities/model/power_exemption_model.h"
 #include "activities/model/sc_activity_handler.h"
@@ -27,6 +29,13 @@ void RegisterActivities() {
   RegisterComponent<SignInDailyItem>("SignInDailyItem");
   RegisterComponent<PuzzleItemScript>("PuzzleItemScript");
   BindWindow<Window_Puzzle>(WindowType::Window_PuzzleGift);
+  RegisterComponent<CalendarGiftItem>("CalendarGiftItem");
+  RegisterComponent<ChristmasGiftItem>("ChristmasGiftItem");
+  RegisterComponent<AnniversaryGiftItem>("AnniversaryGiftItem");
+  BindWindow<Window_CalendarNewGift>(WindowType::Window_CalendarNewGift);
+  BindWindow<Window_CalendarGift>(WindowType::Window_CalendarGift);
+  BindWindow<Window_AnniversaryGift>(WindowType::Window_AnniversaryGift);
+  BindWindow<Window_ChristmasGift>(WindowType::Window_ChristmasGift);
   BindWindow<Window_SignIn>(WindowType::Window_SignIn);
   BindWindow<Window_SignInPop>(WindowType::Window_SignInPop);
 

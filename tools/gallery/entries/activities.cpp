@@ -66,6 +66,10 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_SignInPop).ShotAfter(1);
   gallery.Window(W::Window_PuzzleGift).Given(PassFirstChapter);
   gallery.Screen(ScreenType::HOME_SCREEN).Given(PassFirstChapter).Variant("activities");
+  for (const int calendar : {W::Window_CalendarNewGift, W::Window_CalendarGift,
+                             W::Window_AnniversaryGift, W::Window_ChristmasGift}) {
+    gallery.Window(calendar).Given(PassFirstChapter);
+  }
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleUnderWay).Variant("collecting");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
 }
