@@ -8,6 +8,7 @@
 #include "activities/model/sc_activity_handler.h"
 #include "activities/model/sc_game_func_handler.h"
 #include "activities/season_pass/battle_pass_model.h"
+#include "activities/season_pass/pass_windows.h"
 #include "activities/sign_in/sign_in_model.h"
 #include "activities/sign_in/sign_in_windows.h"
 #include "core/session_reset.h"
@@ -36,6 +37,10 @@ void RegisterActivities() {
   BindWindow<Window_CalendarGift>(WindowType::Window_CalendarGift);
   BindWindow<Window_AnniversaryGift>(WindowType::Window_AnniversaryGift);
   BindWindow<Window_ChristmasGift>(WindowType::Window_ChristmasGift);
+  RegisterComponent<BattlePassShopItem>("BattlePassShopItem");
+  BindWindow<Window_BattlePassGift>(WindowType::Window_BattlePassGift);
+  BindWindow<Window_BattlePassTwiceNotarizeScript>(WindowType::Window_BattlePassTwiceNotarize);
+  BindWindow<Window_BattlePassOpenScript>(WindowType::Window_BattlePassOpen);
   BindWindow<Window_SignIn>(WindowType::Window_SignIn);
   BindWindow<Window_SignInPop>(WindowType::Window_SignInPop);
 
