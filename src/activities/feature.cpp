@@ -1,11 +1,14 @@
 #include "activities/feature.h"
 
 #include "activities/boon/puzzle_window.h"
+#include "activities/calendar/calendar_cells.h"
+#include "activities/calendar/calendar_windows.h"
 #include "activities/model/activity_model.h"
 #include "activities/model/power_exemption_model.h"
 #include "activities/model/sc_activity_handler.h"
 #include "activities/model/sc_game_func_handler.h"
 #include "activities/season_pass/battle_pass_model.h"
+#include "activities/season_pass/pass_windows.h"
 #include "activities/sign_in/sign_in_model.h"
 #include "activities/sign_in/sign_in_windows.h"
 #include "core/session_reset.h"
@@ -27,6 +30,17 @@ void RegisterActivities() {
   RegisterComponent<SignInDailyItem>("SignInDailyItem");
   RegisterComponent<PuzzleItemScript>("PuzzleItemScript");
   BindWindow<Window_Puzzle>(WindowType::Window_PuzzleGift);
+  RegisterComponent<CalendarGiftItem>("CalendarGiftItem");
+  RegisterComponent<ChristmasGiftItem>("ChristmasGiftItem");
+  RegisterComponent<AnniversaryGiftItem>("AnniversaryGiftItem");
+  BindWindow<Window_CalendarNewGift>(WindowType::Window_CalendarNewGift);
+  BindWindow<Window_CalendarGift>(WindowType::Window_CalendarGift);
+  BindWindow<Window_AnniversaryGift>(WindowType::Window_AnniversaryGift);
+  BindWindow<Window_ChristmasGift>(WindowType::Window_ChristmasGift);
+  RegisterComponent<BattlePassShopItem>("BattlePassShopItem");
+  BindWindow<Window_BattlePassGift>(WindowType::Window_BattlePassGift);
+  BindWindow<Window_BattlePassTwiceNotarizeScript>(WindowType::Window_BattlePassTwiceNotarize);
+  BindWindow<Window_BattlePassOpenScript>(WindowType::Window_BattlePassOpen);
   BindWindow<Window_SignIn>(WindowType::Window_SignIn);
   BindWindow<Window_SignInPop>(WindowType::Window_SignInPop);
 

@@ -1,25 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "sandbox/server/player.h"
-#include "sandbox/server/rules/campaign.h"
+#include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
 
 using ActivityRow = PlayedGame;
-
-// Past the first chapter, where the activities begin; the map learns of it at the next login.
-void PassFirstChapter(Driver& player) {
-  player.Give([](sandbox::Player& account) {
-    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
-  });
-  player.Restart();
-  while (WindowManager::CurrentWindow() > 0) {
-    WindowManager::HideWindow(WindowManager::CurrentWindow());
-    player.Settle();
-  }
-}
 
 TEST_F(ActivityRow, ItLeadsToThePuzzleAndTheSignInBadgeClearsWithTheClaim) {
   EXPECT_FALSE(player.Sees("ActivityRow/GameButton_puzzle"));

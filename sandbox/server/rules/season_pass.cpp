@@ -1,9 +1,14 @@
 // The season pass: a season that always runs, quests that earn pass experience, and a free and a
-// paid reward at each level. The paid tier is given only by the store; nothing here sells it.
+// paid reward at each level. Experience kept from an earlier season waits to be collected; a level
+// can be bought for gems, and the paid tier in the store once the first chapter is behind.
 #include <algorithm>
 
+#include "activities/season_pass/battle_pass_model.h"
 #include "protocol/battle_pass.pb.h"
+#include "protocol/shop.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/events.h"
+#include "sandbox/server/rules/store.h"
 
 namespace sandbox {
 namespace {
@@ -17,6 +22,10 @@ constexpr int kSeasonDays = 30;
 constexpr int kPaid = 1;
 constexpr int kSuccess = 0;
 constexpr int kRefused = 1;
+constexpr int kStoredExp = 120;    // Kept from the season before.
+constexpr int kPaidTier = 150101;  // The sell row and package of the paid tier.
+constexpr float kGemsPerExp = 0.5F;
+constexpr int kBattleQuest = 103;
 
 enum LevelFlag { kNoneClaimed = 0, kFreeClaimed = 1, kPaidClaimed = 2, kBothClaimed = 3 };
 
@@ -51,7 +60,7 @@ msg::DActivityBattlepass& Progress(Player& player) {
     pass.setPayFlag(0);
     pass.setLevel(0);
     pass.setExp(0);
-    pass.setStoreExp(0);
+    pass.setStoreExp(kStoredExp);
     for (const Quest& quest : kQuests) {
       auto& info = *pass.add_questinfo();
       info.setQuestSn(quest.sn);
@@ -96,7 +105,7 @@ msg::DActivityBattlepassConf Conf() {
     row.setBattlePassRewardId(paid.sn);
     row.setBattlePassRewardCount(static_cast<int>(paid.amount));
     row.setReviewLevel(((level - 1) / 5 + 1) * 5);
-    row.setReqGemsPerExp(0.5F);
+    row.setReqGemsPerExp(kGemsPerExp);
     row.setFreePassUIFlag(level % 5 == 0 ? 1 : 0);
     row.setBattlePassUIFlag(level % 5 == 0 ? 1 : 0);
   }
@@ -188,12 +197,80 @@ msg::SCActivityBattlepassGainLevelReward GainLevelReward(
   return reply;
 }
 
+msg::SCActivityBattlepassGainStoreExp GainStoreExp(Player& player,
+                                                   const msg::CSActivityBattlepassGainStoreExp&) {
+  msg::SCActivityBattlepassGainStoreExp reply;
+  reply.setRet(kRefused);
+  msg::DActivityBattlepass& pass = Progress(player);
+  if (pass.getStoreExp() <= 0) return reply;
+  GainExp(pass, pass.getStoreExp());
+  pass.setStoreExp(0);
+  reply.setRet(kSuccess);
+  PushProgress(player);
+  return reply;
+}
+
+// The next level, for the gems that its missing experience costs.
+msg::SCActivityBattlepassBuyLevelExp BuyLevel(Player& player,
+                                              const msg::CSActivityBattlepassBuyLevelExp&) {
+  msg::SCActivityBattlepassBuyLevelExp reply;
+  reply.setRet(kRefused);
+  player.IfRefused(reply);
+  msg::DActivityBattlepass& pass = Progress(player);
+  Require(pass.getLevel() < kLevels, "the top level is reached");
+  BattlepassLevelInfo next;
+  next.ReqExp = kExpPerLevel;
+  next.ReqGemsPerExp = kGemsPerExp;
+  player.Charge({Goods::Gems(BattlePassModel::LevelCost(next, pass.getExp()))});
+  pass.setLevel(pass.getLevel() + 1);
+  pass.setExp(0);
+  reply.setRet(kSuccess);
+  PushProgress(player);
+  return reply;
+}
+
+void OfferPaidTier(Player& player) {
+  if (Progress(player).getPayFlag() == kPaid) return;
+  const int64_t today = player.Now() / kDayMs * kDayMs;
+  msg::SCGiftUpdate gifts;
+  *gifts.add_adds() = HoldGift(player, kPaidTier, today + (kSeasonDays - 1) * kDayMs);
+  player.Send(gifts);
+}
+
+void UnlockPaidTier(Player& player, int64_t sn) {
+  if (sn != kPaidTier) return;
+  Progress(player).setPayFlag(kPaid);
+  DropGift(player, kPaidTier);
+  msg::SCGiftUpdate gifts;
+  gifts.add_dels(kPaidTier);
+  player.Send(gifts);
+  PushProgress(player);
+}
+
+// Each battle won counts toward the daily battle quest.
+void CountBattle(Player& player, int64_t) {
+  auto& infos = *Progress(player).mutable_questinfo();
+  const auto info = std::ranges::find_if(
+      infos, [](const auto& each) { return each.getQuestSn() == kBattleQuest; });
+  if (info == infos.end() || info->getFlag() != 0) return;
+  info->setProcess(info->getProcess() + 1);
+  msg::SCActivityBattlepassQuestUpdate update;
+  update.setQuestSn(kBattleQuest);
+  update.setProcess(info->getProcess());
+  player.Send(update);
+}
+
 }  // namespace
 
 void AddSeasonPassRules(Rules& rules) {
   rules.OnLogin(SendSeason);
   rules.On(GainQuestReward);
   rules.On(GainLevelReward);
+  rules.On(GainStoreExp);
+  rules.On(BuyLevel);
+  OnEventsOpen(rules, OfferPaidTier);
+  rules.OnEvent(kPackageBought, UnlockPaidTier);
+  rules.OnEvent("battle won", CountBattle);
 }
 
 }  // namespace sandbox

@@ -201,10 +201,7 @@ void MoveChainOn(Player& player, int64_t sn) {
       const auto at = std::ranges::find(chain->giftSn, sn);
       msg::SCGiftUpdate gifts;
       gifts.add_dels(static_cast<int>(sn));
-      auto& held = *player.State<msg::SCGiftInit>().mutable_giftinfos();
-      for (int i = held.size() - 1; i >= 0; --i) {
-        if (held.Get(i).getSn() == sn) held.DeleteSubrange(i, 1);
-      }
+      DropGift(player, static_cast<int>(sn));
       if (at != chain->giftSn.end() && std::next(at) != chain->giftSn.end()) {
         step.setGiftSn(*std::next(at));
         step.setPurchaseCount(0);
@@ -416,6 +413,15 @@ void SendOffers(Player& player) {
 }
 
 }  // namespace
+
+msg::DGiftInfo HoldGift(Player& player, int sn, int64_t end) { return OfferGift(player, sn, end); }
+
+void DropGift(Player& player, int sn) {
+  auto& held = *player.State<msg::SCGiftInit>().mutable_giftinfos();
+  for (int i = held.size() - 1; i >= 0; --i) {
+    if (held.Get(i).getSn() == sn) held.DeleteSubrange(i, 1);
+  }
+}
 
 Delivery Deliver(Player& player, const ConfRechargePackage& package) {
   if (package.type == kGemPackage) {

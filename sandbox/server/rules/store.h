@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "protocol/common.pb.h"
+#include "protocol/shop.pb.h"
 #include "sandbox/server/player.h"
 
 struct ConfRechargePackage;
@@ -17,6 +18,10 @@ struct Delivery {
   int64_t amount = 0;  // Gems or vouchers.
   std::optional<msg::DDropInfo> drop;
 };
+
+// Offers a gift until `end`, or takes it back; the caller tells the client with SCGiftUpdate.
+msg::DGiftInfo HoldGift(Player& player, int sn, int64_t end);
+void DropGift(Player& player, int sn);
 
 // Credits the package and, for a gift that the player holds, counts the purchase.
 Delivery Deliver(Player& player, const ConfRechargePackage& package);

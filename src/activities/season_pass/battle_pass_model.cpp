@@ -1,6 +1,7 @@
 #include "activities/season_pass/battle_pass_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "campaign/reward_box.h"
 #include "config/tables/conf_constants.h"
@@ -240,6 +241,11 @@ int BattlePassModel::BATTLEPASS_ICON_APPEAR_LEVEL() {
 }
 int BattlePassModel::BATTLEPASS_ICON_APPEAR_BEFORE_SECS() {
   return ReadConstant("BATTLEPASS_ICON_APPEAR_BEFORE_SECS");
+}
+
+int BattlePassModel::LevelCost(const BattlepassLevelInfo& next, int exp) {
+  const int missing = std::max(0, next.ReqExp - exp);
+  return SaturateCast<int>(std::ceil(static_cast<float>(missing) * next.ReqGemsPerExp));
 }
 
 BattlePassData& BattlePassModel::Data() {

@@ -127,6 +127,9 @@ class BattlePassModel final : public Singleton<BattlePassModel> {
   static int BATTLEPASS_FEATURE_OPEN_LEVEL();
   static int BATTLEPASS_ICON_APPEAR_LEVEL();
   static int BATTLEPASS_ICON_APPEAR_BEFORE_SECS();
+  // The gems that buy the experience still missing to `next`, rounded up; the server charges the
+  // same.
+  static int LevelCost(const BattlepassLevelInfo& next, int exp);
   bool IsPayFlag() const { return m_BattlePassData && m_BattlePassData->PayFlag == kPaid; }
   std::vector<::BattlePassData::Quest> GetBattlepassQuestInfos(int type) const;
   std::vector<::BattlePassData::LevelRecord> GetBattlepassLevelInfos() const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "activities/season_pass/pass_windows.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_shop.h"
 #include "core/application_model.h"
@@ -445,16 +446,20 @@ void Window_ShopScript::ShowShopGemsList() {
   mShopListView->Refresh();
 }
 
-bool Window_ShopScript::ShowsSeasonPass() const {
-  // TODO(activities): BattlePassModel's running, started, reached and unbought season pass
-  return false;
-}
+bool Window_ShopScript::ShowsSeasonPass() const { return BattlePassShopItem::IsShown(); }
 
 bool Window_ShopScript::ShowsVip() const { return Switches().GetSwitch("vip_func_close") == "0"; }
 
 Ref<Node> Window_ShopScript::OnGetItemByIndex(int index) {
   if (index < 0) return nullptr;
-  if (ShowsSeasonPass()) --index;
+  if (ShowsSeasonPass()) {
+    if (index == 0) {
+      const Ref<Node> node = mShopListView->NewRow("Item1");
+      node->Require<BattlePassShopItem>()->SetData();
+      return node;
+    }
+    --index;
+  }
   if (ShowsVip()) {
     if (index == 0) {
       const Ref<Node> node = mShopListView->NewRow("Item2");

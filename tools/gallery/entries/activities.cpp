@@ -1,4 +1,6 @@
+#include "activities/params.h"
 #include "activities/sign_in/sign_in_model.h"
+#include "core/language_manager.h"
 #include "protocol/activities.pb.h"
 #include "protocol/gifts.pb.h"
 #include "sandbox/server/player.h"
@@ -66,6 +68,24 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_SignInPop).ShotAfter(1);
   gallery.Window(W::Window_PuzzleGift).Given(PassFirstChapter);
   gallery.Screen(ScreenType::HOME_SCREEN).Given(PassFirstChapter).Variant("activities");
+  gallery.Window(W::Window_BattlePassGift).Given(PassFirstChapter);
+  gallery.Window(W::Window_BattlePassTwiceNotarize, [](Driver& player) {
+    player.Open(
+        W::Window_BattlePassTwiceNotarize,
+        BattlePassTwiceNotarizeParam{.TitleText = Tr("ui_battlepass_expired_point_title"),
+                                     .DecsText = Tr("ui_battlepass_expired_point_content", 120),
+                                     .Exp = 120,
+                                     .OnNotarize = Action(Owner::Forever(), [] {})});
+  });
+  gallery.Window(W::Window_BattlePassOpen, [](Driver& player) {
+    player.Open(W::Window_BattlePassOpen,
+                BattlePassOpenParam{.TitleText = Tr("ui_battlepass_season_name"),
+                                    .DescText = Tr("ui_battlepass_season_subname")});
+  });
+  for (const int calendar : {W::Window_CalendarNewGift, W::Window_CalendarGift,
+                             W::Window_AnniversaryGift, W::Window_ChristmasGift}) {
+    gallery.Window(calendar).Given(PassFirstChapter);
+  }
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleUnderWay).Variant("collecting");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
 }

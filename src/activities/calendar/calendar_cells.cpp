@@ -1,0 +1,192 @@
+#include "activities/calendar/calendar_cells.h"
+
+#include "activities/model/activity_model.h"
+#include "assets/asset_resource_manager.h"
+#include "assets/icons/icon_dictionaries.h"
+#include "config/tables/conf_sell.h"
+#include "core/log_util.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "util/text_util.h"
+
+namespace {
+
+enum Status { kNoOffer = 0, kComing = 1, kToday = 2, kTodayTaken = 3, kPast = 4, kPastTaken = 5 };
+
+constexpr std::string_view kFreeColor = "#FFF1A5";
+constexpr std::string_view kCoolColor = "#7AB6DB";
+constexpr std::string_view kWhiteText = "#FFFFFF";
+
+// The Christmas calendar's own art.
+constexpr std::string_view kNormalFrame = "Ui_Sell_frame_48";
+constexpr std::string_view kOpenFrame = "Ui_Sell_frame_49";
+constexpr std::string_view kMissedFrame = "Ui_Sell_frame_50";
+
+// Anniversary colours.
+constexpr std::string_view kNormalColor = "#2C4078";
+constexpr std::string_view kNormalOutline = "#305399";
+constexpr std::string_view kExColor = "#D5E6FF";
+constexpr std::string_view kExOutline = "#295BAA";
+
+Color Html(std::string_view text) { return TextUtil::GetColorFromHtml(text); }
+
+// The day's row, or that of today's day of the calendar when the day names none.
+Ptr<const ConfSell> SellOf(int giftSn, ActivityType fallback) {
+  if (const auto row = ConfSell::Get(giftSn)) return row;
+  if (const ActivityModel::Grid today = ActivityModel::Instance().TodayGrid(fallback)) {
+    if (const auto row = ConfSell::Get(today->getSn())) return row;
+  }
+  LogUtil::LogErrorFormat("confSell is null,sellSn ={0}", giftSn);
+  return nullptr;
+}
+
+}  // namespace
+
+void OnClickCalendarDay(int state) {
+  if (state == kComing) return TipManager::ShowErrorTip("Winter_calender_offer_future");
+  if (state == kPast || state == kPastTaken)
+    TipManager::ShowErrorTip("Winter_calender_offer_passed");
+}
+
+// ---- The calendar's cells
+
+void CalendarGiftItem::Describe(Fields& fields) {
+  fields("Image_Icon", Image_Icon);
+  fields("todayEffectGo", todayEffectGo);
+  fields("todayOpenEffectGo", todayOpenEffectGo);
+  fields("BgGo", BgGo);
+  fields("Image_Bg", Image_Bg);
+  fields("FrameGo", FrameGo);
+  fields("Text_Grid", Text_Grid);
+  fields("GameButton", GameButton);
+}
+
+Ref<CalendarGiftItem> CalendarGiftItem::GetItem(Ref<Node> parent) {
+  return InstantiateUI("Window_Gift/CalendarGiftItem", parent)->Require<CalendarGiftItem>();
+}
+
+Ref<ChristmasGiftItem> ChristmasGiftItem::GetItem(Ref<Node> parent) {
+  return InstantiateUI("Window_Gift/ChristmasGiftItem", parent)->Require<ChristmasGiftItem>();
+}
+
+void CalendarGiftItem::Listen() {
+  if (listening_) return;
+  listening_ = true;
+  GameButton->AddListener({this, [this](::GameButton&) { OnClickThis(); }});
+}
+
+void CalendarGiftItem::SetData(int grid, int position, int giftSn, int status, bool isFree) {
+  gird = grid;
+  pos = position;
+  state = status;
+  Listen();
+  const auto row = SellOf(giftSn, ActivityType::CommonCalendarGift);
+  if (!row) return;
+  Show({row->dalyNormalImage, row->dalyOpenImage, row->dalyExImage, row->dalyDateColor,
+        row->dalyBgColor},
+       isFree);
+}
+
+void CalendarGiftItem::SetData(int grid, int position, int status, bool isFree, bool shareGift) {
+  gird = grid;
+  pos = position;
+  state = status;
+  Listen();
+  if (shareGift) {
+    Text_Grid->SetText(std::to_string(gird));
+    BgGo->SetActive(false);
+    Image_Icon->GetNode().SetActive(false);
+    todayEffectGo->SetActive(false);
+    todayOpenEffectGo->SetActive(false);
+    FrameGo->SetActive(isFree);
+    Text_Grid->SetTint(Html(kWhiteText));
+    return;
+  }
+  Show({kNormalFrame, kOpenFrame, kMissedFrame, kCoolColor, ""}, isFree);
+}
+
+void CalendarGiftItem::Show(const Art& art, bool isFree) {
+  Text_Grid->SetText(std::to_string(gird));
+  BgGo->SetActive(true);
+  if (Image_Bg && !art.tint.empty()) Image_Bg->SetTint(Html(art.tint));
+  todayEffectGo->SetActive(false);
+  todayOpenEffectGo->SetActive(false);
+  FrameGo->SetActive(isFree);
+  const auto icon = [this](std::string_view sprite) {
+    Image_Icon->GetNode().SetActive(true);
+    SetIcon(Image_Icon, IconType::Gift, sprite);
+  };
+  switch (state) {
+    case kNoOffer:
+      BgGo->SetActive(false);
+      FrameGo->SetActive(false);
+      Text_Grid->SetTint(Html(art.date_colour));
+      Image_Icon->GetNode().SetActive(false);
+      break;
+    case kComing:
+      Text_Grid->SetTint(Html(isFree ? kFreeColor : kWhiteText));
+      icon(art.normal);
+      break;
+    case kToday:
+      Text_Grid->SetTint(Html(kWhiteText));
+      icon(art.normal);
+      todayEffectGo->SetActive(true);
+      break;
+    case kTodayTaken:
+      Text_Grid->SetTint(Html(kWhiteText));
+      icon(art.open);
+      todayOpenEffectGo->SetActive(true);
+      break;
+    case kPast:
+      FrameGo->SetActive(false);
+      Text_Grid->SetTint(Html(art.date_colour));
+      icon(art.missed);
+      break;
+    case kPastTaken:
+      Text_Grid->SetTint(Html(art.date_colour));
+      icon(art.open);
+      break;
+    default: break;
+  }
+}
+
+// ---- The anniversary's cells
+
+void AnniversaryGiftItem::Describe(Fields& fields) {
+  fields("todayEffectGos", todayEffectGos);
+  fields("Shadow_Bg", Shadow_Bg);
+  fields("Image_Bg", Image_Bg);
+  fields("SceneObject_Right", SceneObject_Right);
+  fields("SceneObject_Free", SceneObject_Free);
+  fields("Text_Grid", Text_Grid);
+  fields("GameButton", GameButton);
+}
+
+void AnniversaryGiftItem::SetData(int grid, int position, int giftSn, int status, bool isFree) {
+  gird = grid;
+  pos = position;
+  state = status;
+  if (!listening_) {
+    listening_ = true;
+    GameButton->AddListener({this, [this](::GameButton&) { OnClickThis(); }});
+  }
+  const auto row = SellOf(giftSn, ActivityType::AnniversaryGift);
+  if (!row) return;
+  const bool today = state == kToday || state == kTodayTaken;
+  for (const Ref<Node>& effect : todayEffectGos) effect->SetActive(today);
+  Shadow_Bg->SetActive(!today);
+  Text_Grid->GetNode().SetActive(!isFree);
+  SceneObject_Free->SetActive(isFree);
+  SceneObject_Right->SetActive(state == kTodayTaken || state == kPastTaken);
+  Text_Grid->SetText(std::to_string(gird));
+  SetGridState(state > kTodayTaken, *row);
+}
+
+void AnniversaryGiftItem::SetGridState(bool isNormal, const ConfSell& confSell) {
+  Text_Grid->SetTint(Html(isNormal ? kNormalColor : kExColor));
+  Text_Grid->SetOutlineColor(Html(isNormal ? kNormalOutline : kExOutline));
+  SetIcon(Image_Bg, IconType::Gift, isNormal ? confSell.dalyNormalImage : confSell.dalyExImage);
+}

@@ -1,0 +1,28 @@
+// The records that the season pass's windows are opened with.
+#pragma once
+
+#include <string>
+
+#include "engine/base/callback.h"
+
+// For Window_BattlePass.
+struct BattlePassParam {
+  enum class MenuType { MT_Challengs = 0, MT_Rewards = 1 };
+
+  ::BattlePassParam::MenuType MenuType = MenuType::MT_Challengs;
+  bool IsMovePanel = true;  // The lists scroll to their start rows.
+};
+
+// For Window_BattlePassTwiceNotarize: the experience kept from before, to collect.
+struct BattlePassTwiceNotarizeParam {
+  std::string TitleText;  // Ready texts.
+  std::string DecsText;
+  int Exp = 0;
+  Action OnNotarize;  // After the confirm button has closed it.
+};
+
+// For Window_BattlePassOpen.
+struct BattlePassOpenParam {
+  std::string TitleText;
+  std::string DescText;
+};

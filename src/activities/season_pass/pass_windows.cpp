@@ -1,0 +1,229 @@
+#include "activities/season_pass/pass_windows.h"
+
+#include "activities/season_pass/battle_pass_model.h"
+#include "core/application_model.h"
+#include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "engine/base/clock.h"
+#include "engine/base/numeric.h"
+#include "engine/base/strings.h"
+#include "engine/layout/layout.h"
+#include "engine/scene/fields.h"
+#include "engine/text/label.h"
+#include "items/ui/award_item.h"
+#include "platform/analytics/data_collection_manager.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "shop/model/gift_model.h"
+#include "shop/model/gift_type.h"
+#include "shop/model/shop_model.h"
+#include "shop/model/shop_net_manager.h"
+#include "shop/params.h"
+#include "ui/framework/canvas_ui_helper.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "util/text_util.h"
+#include "util/time_helper.h"
+
+namespace {
+
+constexpr float kRewardScale = 1.2F;
+constexpr int kFramesBetweenCountDowns = 10;
+constexpr Vec2 kHelpOffset{0, -1.5F};
+
+enum Token { kGems = 1, kFood = 2, kIron = 3, kFarmers = 4, kExp = 101 };
+constexpr int kTokenCell = 1;
+
+Color Html(std::string_view text) { return TextUtil::GetColorFromHtml(text); }
+
+}  // namespace
+
+BattlePassOffer BattlePassOffer::Find() {
+  BattlePassOffer offer;
+  offer.m_DGiftInfo = GiftModel::Instance().GetGift(GiftType::BattlePassGift);
+  if (!offer.m_DGiftInfo) return offer;
+  offer.m_ConfSell = ConfSell::Get(offer.m_DGiftInfo->getSn());
+  if (offer.m_ConfSell)
+    offer.m_ShopGemsItem = ShopModel::Instance().GetShopGemsItem(offer.m_ConfSell->sn);
+  return offer;
+}
+
+// ---- The offer of the paid tier
+
+void Window_BattlePassGift::OnInit() { UseScaleBackEffect(); }
+
+void Window_BattlePassGift::OnOpen() {
+  OnClick("GameButton_Close", &Window_BattlePassGift::OnCloseClick);
+  OnClick("GameButton_Help", &Window_BattlePassGift::OnHelpClick);
+  OnClick("GameButton_Confirm", &Window_BattlePassGift::OnConfirmClick);
+  OnClick("VoucherPayItem/GameButton_VoucherBuy", &Window_BattlePassGift::OnClickVoucherPay);
+  UpdateView();
+}
+
+void Window_BattlePassGift::OnClose() { MessageQueueManager::Instance().CheckMessageQueue(Id()); }
+
+void Window_BattlePassGift::UpdateView() {
+  if (!offer_.m_ConfSell) return;
+  const ConfSell& sell = *offer_.m_ConfSell;
+  const Ref<Label> title = Child<Label>("Text_Title1");
+  title->SetText(Tr("ui_battlepass_buy_valorpass_title"));
+  title->SetGradient(Html(sell.nameColor1), Html(sell.nameColor2));
+  title->SetOutlineColor(Html(sell.nameColor3));
+  Child<Label>("Text_Title2")->SetText(Tr("ui_battlepass_buy_valorpass_desc"));
+  if (offer_.m_ShopGemsItem)
+    Child<Label>("GameButton_Confirm/Text")->SetText(offer_.m_ShopGemsItem->uiPrice);
+  UpdateVoucherView();
+  SetAwardItems();
+}
+
+void Window_BattlePassGift::UpdateVoucherView() {
+  const ShopPackage& package = offer_.m_ShopGemsItem;
+  const bool vouchers = ApplicationModel::Instance().ShopVoucherSwitch() && package &&
+                        PlayerModel::Instance().IsUseVoucherPay(package->voucherPrice);
+  Child("GameButton_Confirm")->SetActive(!vouchers);
+  Child("VoucherPayItem/GameButton_VoucherBuy")->SetActive(vouchers);
+  if (!vouchers) return;
+  Child<Label>("VoucherPayItem/GameButton_VoucherBuy/LayoutGroup/Text_VoucherPrice")
+      ->SetText(package->voucherPrice);
+  RebuildLayoutNow(*Child("VoucherPayItem"));
+}
+
+void Window_BattlePassGift::SetAwardItems() {
+  const Ref<Node> item = Child("Rect_Reward/Items/Scroll View/Item");
+  const Ref<Node> content = Child("Rect_Reward/Items/Scroll View/Viewport/Content");
+  item->SetActive(false);
+  content->SetActive(false);
+  content->DestroyChildren();
+  const std::optional<msg::DDropInfo> drop =
+      GiftModel::Instance().GetGiftDrop(offer_.m_ConfSell->sn);
+  if (!drop) return;
+  const auto add = [&](int type, int id, int64_t amount) {
+    const auto cell = CanvasUIHelper::AddChild<AwardItemScript1>(content, item, true);
+    cell->GetNode().SetActive(true);
+    cell->SetItemData(type, id, SaturateCast<int>(amount), kRewardScale,
+                      AwardItemScript1::kDefaultLayout, false, -1);
+  };
+  const std::pair<Token, int64_t> tokens[] = {{kGems, drop->getDiamond()},
+                                              {kFood, drop->getFood()},
+                                              {kIron, drop->getIron()},
+                                              {kFarmers, drop->getFarmer()},
+                                              {kExp, drop->getExp()}};
+  for (const auto& [token, amount] : tokens) {
+    if (amount > 0) add(kTokenCell, token, amount);
+  }
+  for (const msg::DBonus& bonus : drop->getBonus())
+    add(bonus.getType(), bonus.getAmountType(), bonus.getAmount());
+  content->SetActive(true);
+}
+
+void Window_BattlePassGift::OnCloseClick() {
+  if (offer_.m_ConfSell)
+    DataCollectionManager::Instance().SpecialSellShowCollection(offer_.m_ConfSell->sn, 0, 0, 1, 0,
+                                                                0);
+  WindowManager::HideWindow(Id());
+}
+
+void Window_BattlePassGift::OnHelpClick() {
+  TipManager::ShowCommonTip(Tr("ui_battlepass_buy_valorpass_tip_title"),
+                            Tr("ui_battlepass_buy_valorpass_tip_desc"),
+                            Child("GameButton_Help")->WorldPosition() + kHelpOffset, 0.5F);
+}
+
+void Window_BattlePassGift::OnConfirmClick() {
+  const ShopPackage& package = offer_.m_ShopGemsItem;
+  if (!package) return;
+  ShopNetManager::RequestRechargeOrder(package->sn);
+  DataCollectionManager& analytics = DataCollectionManager::Instance();
+  analytics.SpecialSellBuyCollection(package->sn);
+  if (offer_.m_ConfSell) analytics.SpecialSellShowCollection(offer_.m_ConfSell->sn, 0, 0, 0, 1, 0);
+}
+
+void Window_BattlePassGift::OnClickVoucherPay() {
+  if (!offer_.m_ShopGemsItem) return;
+  WindowManager::ShowWindow(WindowType::Window_VoucherPay,
+                            VoucherPayParam{.ShopGemsItem = offer_.m_ShopGemsItem,
+                                            .BackWindowType = WindowType::Window_BattlePassGift});
+}
+
+// ---- Experience kept from before
+
+void Window_BattlePassTwiceNotarizeScript::OnInit() { UseScaleBackEffect(); }
+
+void Window_BattlePassTwiceNotarizeScript::OnOpen() {
+  OnClick("GameButton_Close", [this] { WindowManager::HideWindow(Id()); });
+  OnClick("GameButton_Notarize", [this] {
+    const Action then = m_Param.OnNotarize;
+    WindowManager::HideWindow(Id());
+    if (then) then();
+  });
+  Child<Label>("Text_Title")->SetText(m_Param.TitleText);
+  Child<Label>("Image_Bg2/Text_Info")->SetText(m_Param.DecsText);
+  Child<Label>("Image_Bg2/Text_Num")->SetText(m_Param.Exp > 0 ? Format("+{0}", m_Param.Exp) : "");
+  Child("GameButton_Notarize")->SetActive(static_cast<bool>(m_Param.OnNotarize));
+}
+
+// ---- The opening of a season
+
+void Window_BattlePassOpenScript::OnInit() {}
+
+void Window_BattlePassOpenScript::OnOpen() {
+  OnClick("GameButton_Close", [this] { WindowManager::HideWindow(Id()); });
+  OnClick("GameButton_Go", [this] { WindowManager::HideWindow(Id()); });
+  const Ref<Label> title = Child<Label>("Title/Text");
+  title->SetText(ToUpper(m_Param.TitleText));
+  title->SetOutlineColor(Html("#952207"));
+  Child<Label>("Desc/Text")->SetText(m_Param.DescText);
+}
+
+void Window_BattlePassOpenScript::OnClose() {
+  MessageQueueManager::Instance().CheckMessageQueue(Id());
+}
+
+// ---- The shop's banner
+
+bool BattlePassShopItem::IsShown() {
+  BattlePassModel& model = BattlePassModel::Instance();
+  const ::BattlePassData* season = model.BattlePassData();
+  if (!season) return false;
+  const int64_t now = PlayerInfoModel::Instance().CurrentTimestampMiSecond();
+  return season->EndTime - now >= 1 && season->StartTime <= now &&
+         PlayerModel::Instance().Level() >= BattlePassModel::BATTLEPASS_FEATURE_OPEN_LEVEL() &&
+         season->PayFlag == 0;
+}
+
+void BattlePassShopItem::Describe(Fields& fields) {
+  fields("Text_Title1", Text_Title1);
+  fields("Text_Title2", Text_Title2);
+  fields("Text_Time", Text_Time);
+  fields("Text_Price", Text_Price);
+  fields("GameButton_Get", GameButton_Get);
+}
+
+void BattlePassShopItem::OnStart() {
+  RunTimer::Instance().OnUpdate.Add(this, [this] {
+    if (Clock::Frame() % kFramesBetweenCountDowns == 0) UpdateTime();
+  });
+}
+
+void BattlePassShopItem::SetData() {
+  if (!listening_) {
+    listening_ = true;
+    GameButton_Get->AddListener(
+        {this, [](GameButton&) { WindowManager::ShowWindow(WindowType::Window_BattlePassGift); }});
+  }
+  offer_ = BattlePassOffer::Find();
+  Text_Title1->SetOutlineColor(Html("#D81D1D"));
+  Text_Title2->SetOutlineColor(Html("#481E05"));
+  if (offer_.m_ShopGemsItem)
+    Text_Price->SetText(Tr("ui_battlepass_shop_banner_price", offer_.m_ShopGemsItem->uiPrice));
+  UpdateTime();
+}
+
+void BattlePassShopItem::UpdateTime() {
+  const ::BattlePassData* season = BattlePassModel::Instance().BattlePassData();
+  if (!season) return;
+  const int64_t left = season->EndTime / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
+  Text_Time->SetText(TimeHelper::ToTimeText4(SaturateCast<int>(left)));
+}

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "activities/model/activity_model.h"
+#include "player/model/player_info_model.h"
+#include "protocol/activities.pb.h"
+#include "protocol/recharge.pb.h"
+#include "protocol/shop.pb.h"
+#include "tests/activities/first_chapter.h"
+#include "tests/support/played_game.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using Calendars = PlayedGame;
+using W = WindowType;
+
+ActivityModel& Model() { return ActivityModel::Instance(); }
+
+int TodayNum(ActivityType kind) {
+  const ActivityModel::Grid today = Model().TodayGrid(kind);
+  return today ? today->getNum() : 0;
+}
+
+TEST_F(Calendars, TodaysFreeGiftIsClaimedAndOtherDaysSayWhenTheyAre) {
+  PassFirstChapter(player);
+  ASSERT_EQ(TodayNum(ActivityType::CommonCalendarGift), 1);
+  player.Click("ActivityRow/GameButton_calendar_1003");
+  player.WaitForWindow(W::Window_CalendarGift);
+  EXPECT_EQ(player.TextOf("GameButton_Buy/price"), "Free");
+  player.Click("GameButton_Buy");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+  player.Open(W::Window_CalendarGift);
+  EXPECT_EQ(player.TextOf("GameButton_Buy/price"), "Claimed");
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Buy")->IsButtonEnable);
+  EXPECT_EQ(Model().TodayGrid(ActivityType::CommonCalendarGift)->getStatus(),
+            ActivityModel::TodayTaken);
+
+  player.Click("CalendarPosList/CalendarGiftItem[1]");
+  EXPECT_TRUE(player.SeesText("still to come"));
+}
+
+TEST_F(Calendars, TheWinterCalendarFramesItsLongDayAndSellsTodayForGems) {
+  PassFirstChapter(player);
+  player.Open(W::Window_ChristmasGift);
+  EXPECT_TRUE(player.Sees("CalendarFrameBg"));
+  EXPECT_EQ(player.Count("CalendarPosList/ChristmasGiftItem"), 7);
+  player.Click("CalendarFrameBg/Image_Icon");
+  EXPECT_TRUE(player.SeesText("still to come"));
+}
+
+TEST_F(Calendars, AfterMidnightTheNextDayOpensAndItsOfferComes) {
+  PassFirstChapter(player);
+  const int64_t ends = Model().TodayGrid(ActivityType::CommonCalendarGift)->getDispearTime();
+  const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
+  player.Server().MoveClock(std::chrono::milliseconds(ends - now + 1000));
+  player.WaitFor<msg::SCCalendarGiftUpdate>();
+  player.Settle();
+  EXPECT_EQ(TodayNum(ActivityType::CommonCalendarGift), 2);
+  player.Open(W::Window_CalendarGift);
+  // Day 2 is bought for gems.
+  EXPECT_TRUE(player.Sees("GameButton_DiamondBuy"));
+  EXPECT_EQ(player.TextOf("GameButton_DiamondBuy/LayoutGroup/Text_Buy"), "100");
+  player.Click("CalendarPosList/CalendarGiftItem[0]");
+  EXPECT_TRUE(player.SeesText("is gone"));
+  player.Click("GameButton_DiamondBuy");
+  player.WaitFor<msg::SCCalendarGiftUpdate>();
+}
+
+TEST_F(Calendars, TheSecondOfferIsBoughtInTheStore) {
+  PassFirstChapter(player);
+  player.Open(W::Window_CalendarNewGift);
+  EXPECT_TRUE(player.Sees("Bottom/GameButton_BottomBuy"));
+  player.Click("Bottom/GameButton_BottomBuy");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+  player.Settle();
+  while (WindowManager::CurrentWindow() > 0) {
+    WindowManager::HideWindow(WindowManager::CurrentWindow());
+    player.Settle();
+  }
+  player.Open(W::Window_CalendarNewGift);
+  EXPECT_EQ(player.TextOf("Bottom/GameButton_BottomBuy/price"), "Sold Out");
+}
+
+}  // namespace
+
+namespace {
+
+// At login each running calendar advertises today's offer, one after another.
+TEST_F(Calendars, TheirPopUpsComeOneAfterAnotherAtLogin) {
+  player.Give([](sandbox::Player& account) {
+    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
+  });
+  player.Restart();
+  for (const int window : {W::Window_ChristmasGift, W::Window_AnniversaryGift}) {
+    player.WaitForWindow(window);
+    player.Click("GameButton_Close");
+  }
+  player.WaitForWindow(W::Window_CalendarNewGift);
+  player.Click("Top/GameButton_Close");
+}
+
+}  // namespace
