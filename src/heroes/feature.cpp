@@ -8,6 +8,7 @@
 #include "heroes/model/hero_break_through_model.h"
 #include "heroes/model/hero_card_facts.h"
 #include "heroes/model/hero_data_model.h"
+#include "heroes/model/hero_inheritance_model.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_selection.h"
 #include "heroes/model/hero_sort.h"
@@ -39,6 +40,10 @@
 #include "heroes/ui/hero_resolve_window.h"
 #include "heroes/ui/info/hero_info_window.h"
 #include "heroes/ui/info/hero_magnifier.h"
+#include "heroes/ui/inheritance/hero_inheritance_anim_window.h"
+#include "heroes/ui/inheritance/hero_inheritance_result_window.h"
+#include "heroes/ui/inheritance/hero_inheritance_show_window.h"
+#include "heroes/ui/inheritance/hero_inheritance_window.h"
 #include "heroes/ui/raids_hero_item.h"
 #include "heroes/ui/skills/skill_tips.h"
 #include "heroes/ui/skills/special_skill_info.h"
@@ -47,6 +52,7 @@
 #include "heroes/ui/talent/talent_tree.h"
 #include "heroes/ui/talent/talent_window.h"
 #include "hotupdate/expose.h"
+#include "protocol/heroes.pb.h"
 #include "ui/framework/tip_panels.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_registry.h"
@@ -122,6 +128,25 @@ void RegisterDispatch() {
   };
 }
 
+void RegisterInheritance() {
+  BindWindow<Window_HeroInheritanceShow>(WindowType::Window_HeroInheritanceShow);
+  BindWindow<Window_HeroInheritance>(WindowType::Window_HeroInheritance);
+  BindWindow<Window_HeroInheritanceAnim>(WindowType::Window_HeroInheritanceAnim);
+  BindWindow<Window_HeroInheritanceResult>(WindowType::Window_HeroInheritanceResult);
+  auto& facts = HeroCardFacts::Instance().inheritance;
+  facts.qualifies = [](const HeroData& hero) {
+    return HeroInheritanceModel::Instance().CompareRemainData(hero);
+  };
+  facts.holds = [](const HeroData& hero) {
+    return HeroInheritanceModel::Instance().GetContainState(hero);
+  };
+  facts.giver_grade = [] {
+    const HeroPtr& heir = HeroInheritanceModel::Instance().InheritanceHeroData;
+    return heir && heir->Dhero ? heir->Dhero->getGrade() : 0;
+  };
+  facts.add = [](const HeroPtr& hero) { HeroInheritanceModel::Instance().AddData(hero); };
+}
+
 void RegisterResolve() {
   RegisterComponent<HeroBreakUpItem>("HeroBreakUpItem");
   BindWindow<Window_HeroBreakUp>(WindowType::Window_HeroBreakUp);
@@ -179,6 +204,7 @@ void RegisterHeroes() {
   RegisterTalents();
   RegisterDispatch();
   RegisterResolve();
+  RegisterInheritance();
   ExposeToScripts();
   SessionReset::Add([] {
     HeroModel::Instance().Reset();
@@ -186,5 +212,6 @@ void RegisterHeroes() {
     HeroBreakThroughModel::Clear();
     HeroSelection::Clear();
     DispatchModel::Clear();
+    HeroInheritanceModel::Clear();
   });
 }

@@ -22,7 +22,7 @@ struct StartingHero {
 };
 
 // The first five, one of each element, make a team. The rest stand at the steps of growth: ready to
-// ascend, to evolve, to break through, or to be fed to another.
+// ascend, to evolve, to break through, to give its growth to another, or to be fed to another.
 constexpr StartingHero kHeroes[] = {
     {5101, 3, 24, 5, 1, 4},
     {4201, 3, 18, 4, 0, 2},
@@ -31,6 +31,7 @@ constexpr StartingHero kHeroes[] = {
     {4501, 2, 12, 2},
     {5401},
     {5311},
+    {5311, 4, 60, 8, 1},
     {4201},
     {3101, 1, 20, 2},
     {3201, 1, 8},

@@ -22,6 +22,7 @@
 #include "protocol/hero_growth.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/goods.h"
+#include "sandbox/server/rules/teams.h"
 #include "sandbox/server/units.h"
 
 namespace sandbox {
@@ -34,15 +35,6 @@ const ConfHero& RowOf(const msg::DHero& hero) {
   const auto row = ConfHero::Get(hero.getConfId());
   Require(row, "the hero has no table row");
   return *row;
-}
-
-bool IsInTeam(Player& player, int hero) {
-  for (const msg::DTeam& team : player.State<msg::SCTeamUpdate>().getTeams()) {
-    for (const msg::DTeamItem& item : team.getItems()) {
-      if (item.getHeroId() == hero) return true;
-    }
-  }
-  return false;
 }
 
 // The sandbox rolls no dice: a full chance raises the skill, and nothing less does.
@@ -109,7 +101,7 @@ Feeding CheckMaterials(Player& player, int target_id, const ConfHero& row,
     Require(id != target_id, "a hero cannot eat itself");
     const msg::DHero& material = Heroes::Get(player, id);
     Require(!material.getLocked(), "the hero is locked");
-    Require(!IsInTeam(player, id), "the hero is in a team");
+    Require(!IsHeroInAnyTeam(player, id), "the hero is in a team");
     const ConfHero& card = RowOf(material);
     feeding.exp += exp_of(row, card, material);
     feeding.points += SkillPoints(row, card);
@@ -143,7 +135,7 @@ void Evolve(Player& player, int target_id, const std::vector<msg::DHeroGrowUpIte
     const int id = entry.getItemId();
     Require(id != target_id && std::ranges::count(spent, id) == 0, "a hero is named twice");
     const msg::DHero& hero = Heroes::Get(player, id);
-    Require(!hero.getLocked() && !IsInTeam(player, id), "the hero is not free");
+    Require(!hero.getLocked() && !IsHeroInAnyTeam(player, id), "the hero is not free");
     const ConfHero& card = RowOf(hero);
     Require(card.exp != 1 && (same_name ? card.sn == row.sn
                                         : card.relation == row.relation && card.star == row.star),

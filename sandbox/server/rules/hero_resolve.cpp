@@ -17,6 +17,7 @@
 #include "sandbox/server/goods.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/rules/teams.h"
 #include "sandbox/server/units.h"
 
 namespace sandbox {
@@ -33,15 +34,6 @@ int CollegeLevel(Player& player) {
   return 1;
 }
 
-bool InTeam(Player& player, int hero) {
-  for (const msg::DTeam& team : player.State<msg::SCTeamUpdate>().getTeams()) {
-    for (const msg::DTeamItem& item : team.getItems()) {
-      if (item.getHeroId() == hero) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 void ResolveHeroes(Player& player, const std::vector<int>& ids, Shortfall shortfall) {
@@ -56,7 +48,7 @@ void ResolveHeroes(Player& player, const std::vector<int>& ids, Shortfall shortf
     const auto kind = ConfHero::Get(hero.getConfId());
     Require(kind && kind->heroClass != 0 && kind->star >= kLeastStars && hero.getRank() < 2,
             "the hero cannot be resolved");
-    Require(!hero.getLocked() && !InTeam(player, id), "the hero is not free");
+    Require(!hero.getLocked() && !IsHeroInAnyTeam(player, id), "the hero is not free");
     const auto loot = DisenchantRow(college, kind->star);
     const auto row = ConfClass::Get(kind->heroClass);
     Require(loot && row, "no resolve row for the hero");

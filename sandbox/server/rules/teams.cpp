@@ -99,6 +99,24 @@ msg::SCSaveDefendHeroTeam SaveDefence(Player& player, const msg::CSSaveDefendHer
 
 void PushTeams(Player& player) { player.Send(Teams(player)); }
 
+bool IsHeroInAnyTeam(Player& player, int hero) {
+  for (const msg::DTeam& team : Teams(player).getTeams()) {
+    for (const msg::DTeamItem& item : team.getItems()) {
+      if (item.getHeroId() == hero) return true;
+    }
+  }
+  return false;
+}
+
+bool IsTroopInAnyTeam(Player& player, int troop) {
+  for (const msg::DTeam& team : Teams(player).getTeams()) {
+    for (const msg::DTeamItem& item : team.getItems()) {
+      if (item.getTroopId() == troop) return true;
+    }
+  }
+  return false;
+}
+
 void AddTeamsRules(Rules& rules) {
   rules.OnNewAccount(FormFirstTeam);
   rules.OnLogin(PushTeams);

@@ -8,4 +8,8 @@ class Player;
 // Sends them all: the client rebuilds its teams from the last push alone.
 void PushTeams(Player& player);
 
+// Whether any of the player's teams has the hero, or the troop.
+bool IsHeroInAnyTeam(Player& player, int hero);
+bool IsTroopInAnyTeam(Player& player, int troop);
+
 }  // namespace sandbox

@@ -12,8 +12,8 @@
 #include "config/tables/conf_troops_transform.h"
 #include "home/model/building_types.h"
 #include "protocol/buildings.pb.h"
-#include "protocol/teams.pb.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/rules/teams.h"
 #include "sandbox/server/units.h"
 #include "troops/model/troop_growth.h"
 #include "troops/model/troop_level_up.h"
@@ -51,15 +51,6 @@ TroopList Materials(Player& player, const msg::DTroop& target, const ConfTroops&
     materials.push_back(data);
   }
   return materials;
-}
-
-bool InTeam(Player& player, int troop) {
-  for (const msg::DTeam& team : player.State<msg::SCTeamUpdate>().getTeams()) {
-    for (const msg::DTeamItem& item : team.getItems()) {
-      if (item.getTroopId() == troop) return true;
-    }
-  }
-  return false;
 }
 
 TroopPtr Known(const msg::DTroop& troop) {
@@ -137,7 +128,7 @@ void EvolveTroop(Player& player, int troop_id, const std::vector<int>& ids, Shor
     Require(id != troop_id, "a troop cannot feed itself");
     const msg::DTroop& material = Troops::Get(player, id);
     Require(IsEvolutionMaterial(*troop, *Known(material)), "a troop of another kind");
-    Require(!material.getLocked() && !InTeam(player, id), "the troop is not free");
+    Require(!material.getLocked() && !IsTroopInAnyTeam(player, id), "the troop is not free");
   }
   Pay(player, kFood, next->cardFood, shortfall);
   Pay(player, kIron, next->cardIron, shortfall);

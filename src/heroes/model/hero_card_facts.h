@@ -38,7 +38,8 @@ struct HeroCardFacts final : Singleton<HeroCardFacts> {
     HeroTest kind_fills_a_slot = [](const HeroData&) { return false; };
   } dispatch;
 
-  // TODO(heroes): fill `inheritance` from HeroInheritanceModel.
+  // Filled by the inheritance model. `giver_grade` is the heir's grade, which a source below it
+  // in grade cannot reach.
   struct {
     HeroTest qualifies = [](const HeroData&) { return true; };
     HeroTest holds = [](const HeroData&) { return false; };

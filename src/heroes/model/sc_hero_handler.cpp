@@ -10,6 +10,7 @@
 #include "heroes/model/growth_show.h"
 #include "heroes/model/hero_break_through_model.h"
 #include "heroes/model/hero_data_model.h"
+#include "heroes/model/hero_inheritance_model.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_selection.h"
 #include "home/model/building_tip_model.h"
@@ -93,7 +94,8 @@ void SCHeroHandler::Register() {
   On(OnSCResolveHero);
   On(OnSCResetHeroTalent);
   On<msg::SCHeroGrowUp>([](const auto& reply) { HeroModel::Instance().SCHeroGrowUp(reply); });
-  On<msg::SCHeroInherit>();  // TODO(heroes): HeroInheritanceModel's OnSCHeroInherit.
+  On<msg::SCHeroInherit>(
+      [](const auto& reply) { HeroInheritanceModel::Instance().OnSCHeroInherit(reply); });
   RegisterDispatch();
   RegisterBreakThrough();
 }

@@ -20,6 +20,7 @@
 #include "heroes/ui/growth/material_list.h"
 #include "heroes/ui/hero_item.h"
 #include "heroes/ui/hero_sort_buttons.h"
+#include "home/model/exchange.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
 #include "items/model/item_model.h"
@@ -38,8 +39,6 @@ constexpr char kFood[] = "Rect_Top/Rect_Title/Rect_Food";
 constexpr char kIron[] = "Rect_Top/Rect_Title/Rect_Iron";
 constexpr char kResolve[] = "Rect_Top/Rect_Info/GameButton";
 constexpr int kCardsPerRow = 5;
-constexpr int kFoodResource = 2;
-constexpr int kIronResource = 3;
 
 std::vector<int>& Chosen() { return HeroSelection::Instance().SelectHeroDatas; }
 
@@ -278,27 +277,15 @@ void Window_HeroBreakUp::SendResolveHeroMsg() {
   PlayerModel& player = PlayerModel::Instance();
   const int64_t food = player.Food();
   const int64_t iron = player.Mineral();
-  if (food >= costFood && iron >= costIron) return SendResolveHeroes(Chosen());
+  // With both short, the offer's price covers both, as the server buys both.
   const std::vector<int64_t> ids(Chosen().begin(), Chosen().end());
-  const bool both = food < costFood && iron < costIron;
-  const int func = both ? ResolveExchangeFunc::kFoodAndIron : ResolveExchangeFunc::kOneResource;
-  PayWithItemsParam offer{
-      .ac2 = {Owner::Forever(), [] { WindowManager::ShowWindow(WindowType::Window_HeroBreakUp); }},
-      .Callback = {Owner::Forever(),
-                   [=](const ItemUses& items) { HomeModel::CSExchangeFunc(func, ids, items); }},
-  };
-  if (food < costFood) {
-    offer.ConfGameResourceSn = kFoodResource;
-    offer.NeedGemNum = PlayerModel::GetLackTokForGem(costFood - food, player.TableFood);
-    offer.NeedTokenNum = costFood;
-    offer.LackTokenNum = costFood - food;
-  } else {
-    offer.ConfGameResourceSn = kIronResource;
-    offer.NeedGemNum = PlayerModel::GetLackTokForGem(costIron - iron, player.TableIron);
-    offer.NeedTokenNum = costIron;
-    offer.LackTokenNum = costIron - iron;
+  if (!CanPayOrOfferExchange(
+          {costFood, costIron, food, iron},
+          {ResolveExchangeFunc::kFoodAndIron, ResolveExchangeFunc::kOneResource}, ids,
+          {Owner::Forever(), [] { WindowManager::ShowWindow(WindowType::Window_HeroBreakUp); }})) {
+    return;
   }
-  WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirmForConstrust, std::move(offer));
+  SendResolveHeroes(Chosen());
 }
 
 void Window_HeroBreakUp::RefreshShow() {

@@ -36,7 +36,7 @@ bool CanPayOrOfferExchange(ResourcePrice price, int functype, std::vector<int64_
 }
 
 bool CanPayOrOfferExchange(const FoodAndIronPrice& price, FoodAndIronFuncs funcs,
-                           std::vector<int64_t> params) {
+                           std::vector<int64_t> params, Action on_shop_return) {
   const int64_t food_lack = price.food - price.held_food;
   const int64_t iron_lack = price.iron - price.held_iron;
   if (food_lack <= 0 && iron_lack <= 0) return true;
@@ -46,7 +46,7 @@ bool CanPayOrOfferExchange(const FoodAndIronPrice& price, FoodAndIronFuncs funcs
   const auto pay = [functype, params = std::move(params)](const ItemUses& items) {
     HomeModel::CSExchangeFunc(functype, params, items);
   };
-  PayWithItemsParam offer{.Callback = {Owner::Forever(), pay}};
+  PayWithItemsParam offer{.ac2 = std::move(on_shop_return), .Callback = {Owner::Forever(), pay}};
   if (food_lack > 0) {
     const int iron_gems = both ? PlayerModel::GetLackTokForGem(iron_lack, player.TableIron) : 0;
     offer.ConfGameResourceSn = kFoodResource;

@@ -45,5 +45,6 @@ struct FoodAndIronFuncs {
 // True when both are held. Otherwise the window offers the food that is short, or else the iron.
 // With both short it offers the food, and its price in gems covers the iron too, since the server
 // then buys both.
+// `on_shop_return` runs when the shop that the window leads to is closed.
 bool CanPayOrOfferExchange(const FoodAndIronPrice& price, FoodAndIronFuncs funcs,
-                           std::vector<int64_t> params);
+                           std::vector<int64_t> params, Action on_shop_return = nullptr);

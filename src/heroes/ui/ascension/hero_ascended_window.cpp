@@ -24,15 +24,15 @@ constexpr int kHeroListLevel = 1;
 
 }  // namespace
 
-void Window_HeroAscendedScript::OnInit() {
+void HeroAscensionWindow::OnInit() {
   Bind(GameButton_Ascend, "GameButton_Ascend");
   BindComparisonTips(preview_.skill_level);
-  OnClick("Rect_Top/gameButton_Close", &Window_HeroAscendedScript::closeUI);
-  OnClick("GameButton_Ascend", &Window_HeroAscendedScript::heroUpgradeRank);
-  OnClick("Rect_AscendItem", &Window_HeroAscendedScript::heroAscendByItem);
+  OnClick("Rect_Top/gameButton_Close", &HeroAscensionWindow::closeUI);
+  OnClick("GameButton_Ascend", &HeroAscensionWindow::heroUpgradeRank);
+  if (by_item_) OnClick("Rect_AscendItem", &HeroAscensionWindow::heroAscendByItem);
 }
 
-void Window_HeroAscendedScript::OnData() {
+void HeroAscensionWindow::OnData() {
   TakeHero();
   HeroSelection::Instance().IsNormalAscended = false;
   itemData = FirstAscensionItem();
@@ -40,24 +40,36 @@ void Window_HeroAscendedScript::OnData() {
   if (IsOpen()) ShowHero();
 }
 
-void Window_HeroAscendedScript::OnOpen() {
+void HeroAscensionWindow::OnOpen() {
   ShowHero();
   GuideManager::Instance().Add(kGuideStep, Child("GameButton_Ascend"));
   WindowManager::HideWindow(WindowType::WINDOW_HEROINFO);
 }
 
-void Window_HeroAscendedScript::ShowHero() {
+void HeroAscensionWindow::ShowHero() {
   HeroSelection::Instance().ascension.ReqBaseDatas.clear();
   TakeHero();
   initUI();
 }
 
-void Window_HeroAscendedScript::initUI() {
+void HeroAscensionWindow::initUI() {
+  // A hero at its last rank has nothing to become: no new side, and no ascension.
+  preview_ = PreviewAscension(*hero_);
+  Child("Rect_NewHeroInfo")->SetActive(static_cast<bool>(preview_.row));
+  Child("Image_Bottom")->SetActive(static_cast<bool>(preview_.row));
+  if (!preview_.row) {
+    ShowFood();
+    ShowPanel(kOld);
+    Child("Text_Info")->SetActive(false);
+    isCanUpgradeRank = isCanUpgradeRankByItem = false;
+    if (by_item_) Child("Rect_AscendItem")->SetActive(false);
+    return GameButton_Ascend->SetButtonEnable(false);
+  }
   preview_ = ShowAscensionNeeds();
 
-  const bool by_item = !GuideManager::Instance().IsGuide() &&
+  const bool by_item = by_item_ && !GuideManager::Instance().IsGuide() &&
                        ApplicationModel::Instance().HeroAscendedByItemSwitch();
-  Child("Rect_AscendItem")->SetActive(by_item);
+  if (by_item_) Child("Rect_AscendItem")->SetActive(by_item);
   if (by_item) {
     Child<Label>("Rect_AscendItem/Text_ItemNum")
         ->SetText(itemData ? Format("<color=#45E34E>{0}</color>/{1}", itemData->Num, 1)
@@ -69,7 +81,7 @@ void Window_HeroAscendedScript::initUI() {
   setIsCanUp();
 }
 
-void Window_HeroAscendedScript::initItemBox() {
+void HeroAscensionWindow::initItemBox() {
   std::vector<ReqBaseData>& costs = HeroSelection::Instance().ascension.ReqBaseDatas;
   costs = AscensionCosts(*preview_.row, &isItemEnough);
   const Ref<Node> holder = Child("Image_Bottom/Rect_ItemBox");
@@ -80,7 +92,7 @@ void Window_HeroAscendedScript::initItemBox() {
   }
 }
 
-void Window_HeroAscendedScript::setIsCanUp() {
+void HeroAscensionWindow::setIsCanUp() {
   const int level = hero_->HeroLevel;
   Child("Text_Info")->SetActive(level < preview_.row->upgradeLevel);
   isCanUpgradeRankByItem = level >= preview_.row->upgradeLevel;
@@ -88,12 +100,13 @@ void Window_HeroAscendedScript::setIsCanUp() {
   GameButton_Ascend->SetButtonEnable(isCanUpgradeRank || GuideManager::Instance().IsGuide());
 }
 
-void Window_HeroAscendedScript::closeUI() {
+void HeroAscensionWindow::closeUI() {
   Close();
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
 }
 
-void Window_HeroAscendedScript::heroUpgradeRank() {
+void HeroAscensionWindow::heroUpgradeRank() {
+  if (!preview_.row) return;
   HeroSelection::Instance().IsNormalAscended = true;
   if (!isCanUpgradeRank) {
     // Only the tutorial can press the button then, and it pays nothing.
@@ -118,13 +131,13 @@ void Window_HeroAscendedScript::heroUpgradeRank() {
   if (!IsUseLocalData()) SendUpgradeRank(hero_->ID);
 }
 
-bool Window_HeroAscendedScript::IsUseLocalData() {
+bool HeroAscensionWindow::IsUseLocalData() {
   // TODO(guide): when GuideOfflineManager's IsUseLocalData holds, answer with
   // SCHeroHandler::SCHeroUpgradeRankSucceed of AscendedLocally(*hero_->Dhero), and return true.
   return false;
 }
 
-void Window_HeroAscendedScript::heroAscendByItem() {
+void HeroAscensionWindow::heroAscendByItem() {
   if (!ApplicationModel::Instance().HeroAscendedByItemSwitch()) return;
   if (!itemData) return TipManager::ShowErrorTip("promote_item_des3");
   if (!isCanUpgradeRankByItem) return TipManager::ShowErrorTip("promote_item_des");
@@ -132,15 +145,13 @@ void Window_HeroAscendedScript::heroAscendByItem() {
                             HeroAscendedByItemParam{false, hero_, itemData});
 }
 
-void Window_HeroAscendedScript::cSExchangeFunc(const ItemUses& listUseItems) {
+void HeroAscensionWindow::cSExchangeFunc(const ItemUses& listUseItems) {
   SendUpgradeRankWithExchange(hero_->ID, listUseItems);
 }
 
-void Window_HeroAscendedScript::showThis() {
-  WindowManager::ShowWindow(WindowType::Window_HeroAscended, Param{hero_});
-}
+void HeroAscensionWindow::showThis() { WindowManager::ShowWindow(Id(), Param{hero_}); }
 
-void Window_HeroAscendedScript::OnClose() {
+void HeroAscensionWindow::OnClose() {
   GuideManager::Instance().Remove(kGuideStep);
   ClearPanels();
   OnCloseClearRes();

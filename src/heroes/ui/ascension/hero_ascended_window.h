@@ -1,12 +1,16 @@
 // Raises a hero one rank: the hero as it is beside the hero as it will be, the price in food and
-// materials, and the level that the ascension waits for. Food that is short can be bought.
+// materials, and the level that the ascension waits for. Food that is short can be bought. The
+// ascension window also offers the ascension by item; the rank-up preview does not.
 #pragma once
 
 #include "heroes/ui/ascension/hero_comparison_window.h"
 
 class GameButton;
 
-class Window_HeroAscendedScript final : public HeroComparisonWindow {
+class HeroAscensionWindow : public HeroComparisonWindow {
+ protected:
+  explicit HeroAscensionWindow(bool by_item) : by_item_(by_item) {}
+
  private:
   void OnInit() override;
   void OnData() override;
@@ -31,4 +35,10 @@ class Window_HeroAscendedScript final : public HeroComparisonWindow {
   AscensionPreview preview_;
   ItemPtr itemData;
   Ref<GameButton> GameButton_Ascend;
+  bool by_item_;
+};
+
+class Window_HeroAscendedScript final : public HeroAscensionWindow {
+ public:
+  Window_HeroAscendedScript() : HeroAscensionWindow(true) {}
 };

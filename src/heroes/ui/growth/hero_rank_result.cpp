@@ -48,6 +48,7 @@ void HeroRankResultWindow::OnData() {
 void HeroRankResultWindow::OnOpen() {
   if (!param.NewHeroData) return Close();
   WindowManager::HideWindow(WindowType::Window_HeroAscended);
+  WindowManager::HideWindow(WindowType::Window_HeroInheritanceAnim);
   OnClick("GameButton_OK", &HeroRankResultWindow::closeUI);
   initUI();
   GuideManager::Instance().Add(kOkGuideStep, Child("GameButton_OK"));

@@ -1,6 +1,7 @@
 #include "heroes/ui/info/hero_actions.h"
 
 #include "guide/model/guide_manager.h"
+#include "heroes/model/hero_ascension.h"
 #include "heroes/model/hero_prospects.h"
 #include "ui/framework/view_base.h"
 #include "ui/framework/window_manager.h"
@@ -32,8 +33,13 @@ void OpenLevelUp(const HeroPtr& hero) {
   GuideManager::Instance().NextIfGuide();
 }
 
+// A hero that has yet to reach the level of its ascension sees what the next rank would bring.
 void OpenAscension(const HeroPtr& hero) {
-  WindowManager::ShowWindow(WindowType::Window_HeroAscended, HeroParam{hero});
+  const AscensionPreview next = PreviewAscension(*hero);
+  const bool waiting = next.row && !next.level_reached;
+  WindowManager::ShowWindow(
+      waiting ? WindowType::Window_HeroInheritanceAnim : WindowType::Window_HeroAscended,
+      HeroParam{hero});
   GuideManager::Instance().NextIfGuide();
 }
 

@@ -80,6 +80,10 @@ void ShowHeroRealmTip(const HeroData& hero) {
 }
 
 void ShowBreakPassiveSkillTip(const HeroData& hero) {
+  ShowBreakPassiveSkillTip(hero, kPassiveTipPlace);
+}
+
+void ShowBreakPassiveSkillTip(const HeroData& hero, Vec2 position) {
   const auto skill = ConfSkill::Get(hero.ConfHero->passiveSkill);
   if (!skill || skill->impactFriend.empty()) {
     return LogError("英雄突破被动技能配置为空或impactFriend数组为空，skillId is {}",
@@ -89,7 +93,7 @@ void ShowBreakPassiveSkillTip(const HeroData& hero) {
   if (!impact) {
     return LogError("英雄突破被动技能impact配置为空，impact sn is {}", skill->impactFriend.front());
   }
-  TipManager::ShowBigCommonTip(Tr(skill->name), Tr(impact->impactDes), kPassiveTipPlace);
+  TipManager::ShowBigCommonTip(Tr(skill->name), Tr(impact->impactDes), position);
 }
 
 void ShowResistTip(const ConfSkill& skill, const ConfImpact& impact) {

@@ -16,6 +16,7 @@
 #include "heroes/params.h"
 #include "heroes/ui/talent/talent_tree.h"
 #include "heroes/ui/talent/talent_window.h"
+#include "home/model/exchange.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
 #include "items/model/item_model.h"
@@ -42,8 +43,6 @@ constexpr float kRequiredWithOrbsY = 329;
 constexpr float kLockedRequiredY = 37;
 constexpr float kNoRankLines = 150;
 constexpr float kWithRankLine = 100;
-constexpr int kFoodResource = 2;
-constexpr int kIronResource = 3;
 
 std::string Coloured(bool grey, bool enough, const std::string& text) {
   return Format(grey ? kGreyed : enough ? kMet : kShort, text);
@@ -229,38 +228,17 @@ void TalentInfoTipsScript::ClickLearn() {
   SendLearnTalent(heroData->ID, talentGridSn, false);
 }
 
+// With both short, the offer's price covers both, as the server buys both.
 void TalentInfoTipsScript::OfferResources() {
   const ConfTalentGrid& grid = *confTalentGrid;
-  PlayerModel& player = PlayerModel::Instance();
-  const int64_t food = player.Food();
-  const int64_t iron = player.Mineral();
-  const bool food_short = food < grid.reqResCount1;
-  const bool iron_short = iron < grid.reqResCount2;
-  const int func = food_short && iron_short ? TalentExchangeFunc::kFoodAndIron
-                                            : TalentExchangeFunc::kOneResource;
-  const int hero_id = heroData->ID;
-  const int node = talentGridSn;
+  const PlayerModel& player = PlayerModel::Instance();
   const HeroPtr hero = heroData;
-  PayWithItemsParam offer{
-      .ac2 = {Owner::Forever(),
-              [hero] { WindowManager::ShowWindow(WindowType::Window_Talent, TalentParam{hero}); }},
-      .Callback = {Owner::Forever(),
-                   [=](const ItemUses& items) {
-                     HomeModel::CSExchangeFunc(func, {hero_id, node}, items);
-                   }},
-  };
-  if (food_short) {
-    offer.ConfGameResourceSn = kFoodResource;
-    offer.NeedGemNum = PlayerModel::GetLackTokForGem(grid.reqResCount1 - food, player.TableFood);
-    offer.NeedTokenNum = grid.reqResCount1;
-    offer.LackTokenNum = grid.reqResCount1 - food;
-  } else {
-    offer.ConfGameResourceSn = kIronResource;
-    offer.NeedGemNum = PlayerModel::GetLackTokForGem(grid.reqResCount2 - iron, player.TableIron);
-    offer.NeedTokenNum = grid.reqResCount2;
-    offer.LackTokenNum = grid.reqResCount2 - iron;
-  }
-  WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirmForConstrust, std::move(offer));
+  CanPayOrOfferExchange({grid.reqResCount1, grid.reqResCount2, player.Food(), player.Mineral()},
+                        {TalentExchangeFunc::kFoodAndIron, TalentExchangeFunc::kOneResource},
+                        {heroData->ID, talentGridSn},
+                        {Owner::Forever(), [hero] {
+                           WindowManager::ShowWindow(WindowType::Window_Talent, TalentParam{hero});
+                         }});
 }
 
 void TalentInfoTipsScript::ClickLearnByOrb() {
