@@ -67,10 +67,11 @@ void Engine::WaitUntil(steady_clock::time_point time) {
 void Engine::RunFrame(double seconds) {
   ReadWindowEvents();
   Simulate(seconds);
-  // A frame in which nothing changed would show the same picture again, at the cost of drawing it.
+  // A frame in which nothing changed would show the same picture again, at the cost of drawing it,
+  // unless the last one was drawn only where it changed: then it is drawn whole once.
   Scene& scene = Service<Scene>();
-  if (!paused_ && scene.HasChanged()) {
-    Draw(/*only_changes=*/true);
+  if (!paused_ && (scene.HasChanged() || output_->display.IsApproximate())) {
+    Draw(/*only_changes=*/scene.HasChanged());
     output_->display.Present();
     scene.ClearChanged();
     ++presented_frames_;

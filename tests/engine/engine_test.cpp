@@ -81,7 +81,7 @@ TEST(Engine, ASettingIsOnTheDiskSoonAfterItChangesAndWhenTheGamePauses) {
   EXPECT_EQ(on_disk(), 4);
 }
 
-// Each change must bring exactly one more frame to the window, and an idle frame none.
+// Each change must bring the window a new frame, and an idle frame none.
 TEST(Engine, ShowsAFrameOnlyWhenSomethingChanged) {
   Engine& engine = Service<Engine>();
   engine.Open({});
@@ -93,8 +93,7 @@ TEST(Engine, ShowsAFrameOnlyWhenSomethingChanged) {
   const auto frames_after = [&](const std::function<void()>& change) {
     const std::int64_t before = engine.PresentedFrames();
     change();
-    engine.RunFrame(0.01);
-    engine.RunFrame(0.01);
+    for (int frame = 0; frame < 3; ++frame) engine.RunFrame(0.01);
     return engine.PresentedFrames() - before;
   };
   EXPECT_EQ(frames_after([] {}), 1) << "the first frame";
@@ -121,7 +120,11 @@ TEST(Engine, ShowsAFrameOnlyWhenSomethingChanged) {
          SDL_PushEvent(&motion);
        }},
   };
-  for (const auto& [what, change] : changes) EXPECT_EQ(frames_after(change), 1) << what;
+  for (const auto& [what, change] : changes) {
+    // And perhaps one more, to draw whole what was drawn only where it changed.
+    EXPECT_GE(frames_after(change), 1) << what;
+    EXPECT_EQ(frames_after([] {}), 0) << "after " << what;
+  }
   EXPECT_EQ(frames_after([&] { box->SetPosition({5, 0}); }), 0) << "a move to where it was";
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -181,9 +182,12 @@ void Display::Draw(const DrawList& list, bool only_changes) {
   textures_->DropOrphans();
   const PixelRect viewport = Viewport();
   if (!keeps_picture_ || viewport != std::exchange(shown_viewport_, viewport)) shown_.Forget();
-  const std::optional<std::vector<PixelRect>> changed =
-      only_changes ? shown_.ChangedAreas(list) : std::nullopt;
+  std::optional<std::vector<PixelRect>> changed =
+      only_changes && partial_frames_ < kMostPartialFrames ? shown_.ChangedAreas(list)
+                                                           : std::nullopt;
   if (keeps_picture_) shown_.Remember(list);
+  if (changed && !PlanPasses(list, *changed)) changed.reset();
+  partial_frames_ = changed ? partial_frames_ + 1 : 0;
 
   const SDL_Rect sdl_viewport = ToSdl(viewport);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -196,32 +200,69 @@ void Display::Draw(const DrawList& list, bool only_changes) {
     return;
   }
   SDL_RenderSetViewport(renderer_, &sdl_viewport);
-  batch_bounds_.clear();
-  for (const DrawBatch& batch : list.batches) {
-    Corners bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    for (int i = batch.first_vertex; i < batch.first_vertex + batch.vertex_count; ++i) {
-      const ScreenVertex& vertex = list.vertices[i];
-      bounds = {std::min(bounds.left, vertex.x), std::min(bounds.top, vertex.y),
-                std::max(bounds.right, vertex.x), std::max(bounds.bottom, vertex.y)};
+  for (size_t pass = 0; pass < passes_.size(); ++pass) {
+    const SDL_Rect area = ToSdl(passes_[pass].area);
+    if (pass == 0 || passes_[pass - 1].area != passes_[pass].area) {
+      // Drawing may have changed the colour.
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &area);
     }
-    batch_bounds_.push_back(bounds);
+    if (passes_[pass].batch) DrawBatchOf(list, *passes_[pass].batch, area);
   }
-  for (const PixelRect& changed_area : *changed) {
-    const SDL_Rect area = ToSdl(changed_area);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &area);
-    for (size_t i = 0; i < list.batches.size(); ++i) {
-      const Corners& bounds = batch_bounds_[i];
-      if (bounds.right + 1 < static_cast<float>(area.x) ||
-          bounds.left - 1 > static_cast<float>(area.x + area.w) ||
-          bounds.bottom + 1 < static_cast<float>(area.y) ||
-          bounds.top - 1 > static_cast<float>(area.y + area.h)) {
-        continue;
+}
+
+namespace {
+
+bool Overlaps(const PixelRect& area, float left, float top, float right, float bottom) {
+  return right + 1 > static_cast<float>(area.x) &&
+         left - 1 < static_cast<float>(area.x + area.width) &&
+         bottom + 1 > static_cast<float>(area.y) &&
+         top - 1 < static_cast<float>(area.y + area.height);
+}
+
+bool Contains(const PixelRect& area, float left, float top, float right, float bottom) {
+  return left >= static_cast<float>(area.x) && right <= static_cast<float>(area.x + area.width) &&
+         top >= static_cast<float>(area.y) && bottom <= static_cast<float>(area.y + area.height);
+}
+
+}  // namespace
+
+// Software drawing clips a picture that it enlarges to whole texels, so such a picture that an
+// area cuts would come out shifted there. Then the whole frame is drawn instead.
+bool Display::PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas) {
+  passes_.clear();
+  for (const PixelRect& area : areas) {
+    passes_.push_back({area, nullptr});
+    for (const DrawBatch& batch : list.batches) {
+      float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+      for (int i = batch.first_vertex; i < batch.first_vertex + batch.vertex_count; ++i) {
+        const ScreenVertex& vertex = list.vertices[i];
+        left = std::min(left, vertex.x), right = std::max(right, vertex.x);
+        top = std::min(top, vertex.y), bottom = std::max(bottom, vertex.y);
       }
-      DrawBatchOf(list, list.batches[i], area);
+      if (!Overlaps(area, left, top, right, bottom)) continue;
+      if (const Texture* texture = batch.paint.texture) {
+        for (int corner = batch.first_vertex; corner + 3 < batch.first_vertex + batch.vertex_count;
+             corner += 4) {
+          const ScreenVertex& a = list.vertices[corner];
+          const ScreenVertex& c = list.vertices[corner + 2];
+          const float width = std::abs(c.x - a.x), height = std::abs(c.y - a.y);
+          const bool enlarged =
+              width > std::abs(c.u - a.u) * static_cast<float>(texture->Width()) ||
+              height > std::abs(c.v - a.v) * static_cast<float>(texture->Height());
+          const float x0 = std::min(a.x, c.x), y0 = std::min(a.y, c.y);
+          if (enlarged && Overlaps(area, x0, y0, x0 + width, y0 + height) &&
+              !Contains(area, x0, y0, x0 + width, y0 + height)) {
+            return false;
+          }
+        }
+      }
+      passes_.push_back({area, &batch});
     }
   }
+  return true;
 }
 
 void Display::DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SDL_Rect& area) {
@@ -240,12 +281,75 @@ void Display::DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SD
   }
   SDL_RenderSetClipRect(renderer_, &clip);
 
-  const ScreenVertex& first = list.vertices[batch.first_vertex];
+  std::span<const ScreenVertex> vertices =
+      std::span(list.vertices).subspan(batch.first_vertex, batch.vertex_count);
+  std::span<const int> indices =
+      std::span(list.indices).subspan(batch.first_index, batch.index_count);
+  if (keeps_picture_) {
+    ClipSprites(vertices, indices, {0, 0, shown_viewport_.width, shown_viewport_.height});
+    vertices = clipped_vertices_;
+    indices = clipped_indices_;
+    if (indices.empty()) return;
+  }
   constexpr int kStride = sizeof(ScreenVertex);
-  SDL_RenderGeometryRaw(renderer_, texture, &first.x, kStride,
-                        reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u,
-                        kStride, batch.vertex_count, &list.indices[batch.first_index],
-                        batch.index_count, sizeof(int));
+  SDL_RenderGeometryRaw(renderer_, texture, &vertices[0].x, kStride,
+                        reinterpret_cast<const SDL_Color*>(&vertices[0].color), kStride,
+                        &vertices[0].u, kStride, static_cast<int>(vertices.size()), indices.data(),
+                        static_cast<int>(indices.size()), sizeof(int));
+}
+
+// Software drawing scales a whole picture that reaches past the window into a scratch one
+// before it copies the part that shows, and that took most of a frame of the city. Cut to
+// the window, an upright sprite costs only the pixels it covers. It is not cut to the clip:
+// software drawing clips in proportion, while a cut that falls within a texel would shift it.
+void Display::ClipSprites(std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                          const SDL_Rect& clip) {
+  clipped_vertices_.assign(vertices.begin(), vertices.end());
+  clipped_indices_.clear();
+  const float left = static_cast<float>(clip.x);
+  const float right = static_cast<float>(clip.x + clip.w);
+  const float top = static_cast<float>(clip.y);
+  const float bottom = static_cast<float>(clip.y + clip.h);
+  size_t next = 0;
+  for (; next + 6 <= indices.size(); next += 6) {
+    // As Mesh::AddQuad makes them: two triangles over four corners, upright on the screen.
+    const int a = indices[next];
+    if (indices[next + 1] != a + 1 || indices[next + 2] != a + 2 || indices[next + 3] != a ||
+        indices[next + 4] != a + 2 || indices[next + 5] != a + 3) {
+      clipped_indices_.insert(clipped_indices_.end(), indices.begin() + next,
+                              indices.begin() + next + 6);
+      continue;
+    }
+    const std::span<const ScreenVertex, 4> corner = vertices.subspan(a).first<4>();
+    const bool upright = corner[0].x == corner[3].x && corner[1].x == corner[2].x &&
+                         corner[0].y == corner[1].y && corner[2].y == corner[3].y &&
+                         corner[0].u == corner[3].u && corner[1].u == corner[2].u &&
+                         corner[0].v == corner[1].v && corner[2].v == corner[3].v;
+    const float x0 = corner[0].x, x1 = corner[1].x, y0 = corner[0].y, y1 = corner[3].y;
+    if (!upright || x0 == x1 || y0 == y1) {
+      clipped_indices_.insert(clipped_indices_.end(), indices.begin() + next,
+                              indices.begin() + next + 6);
+      continue;
+    }
+    const float cut_x0 = std::clamp(x0, left, right), cut_x1 = std::clamp(x1, left, right);
+    const float cut_y0 = std::clamp(y0, top, bottom), cut_y1 = std::clamp(y1, top, bottom);
+    if (cut_x0 == cut_x1 || cut_y0 == cut_y1) continue;
+    const auto u_at = [&](float x) {
+      return corner[0].u + (x - x0) / (x1 - x0) * (corner[1].u - corner[0].u);
+    };
+    const auto v_at = [&](float y) {
+      return corner[0].v + (y - y0) / (y1 - y0) * (corner[3].v - corner[0].v);
+    };
+    const int first = static_cast<int>(clipped_vertices_.size());
+    const Pixel color = corner[0].color;
+    clipped_vertices_.push_back({cut_x0, cut_y0, color, u_at(cut_x0), v_at(cut_y0)});
+    clipped_vertices_.push_back({cut_x1, cut_y0, corner[1].color, u_at(cut_x1), v_at(cut_y0)});
+    clipped_vertices_.push_back({cut_x1, cut_y1, corner[2].color, u_at(cut_x1), v_at(cut_y1)});
+    clipped_vertices_.push_back({cut_x0, cut_y1, corner[3].color, u_at(cut_x0), v_at(cut_y1)});
+    clipped_indices_.insert(clipped_indices_.end(),
+                            {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  clipped_indices_.insert(clipped_indices_.end(), indices.begin() + next, indices.end());
 }
 
 Bitmap Display::Capture() {

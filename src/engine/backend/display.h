@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ class Display {
   Display& operator=(const Display&) = delete;
   ~Display();
 
+  // A frame drawn only where it changed may differ from a whole one by a texel at the edges of
+  // what was drawn again, as software drawing clips enlarged or reduced pictures to whole texels.
+  // The display draws a whole frame at least this often, and one once all is still.
+  static constexpr int kMostPartialFrames = 60;
+
   // Where the canvas is: as large as fits the window, in its middle, with black bars around it.
   PixelRect Viewport() const;
   // From the window's coordinates, in which the mouse is reported, to screen space (screen.h).
@@ -44,6 +50,9 @@ class Display {
   Bitmap Capture();
   void Present();
 
+  // Whether the last frame was drawn only where it changed.
+  bool IsApproximate() const { return partial_frames_ > 0; }
+
   // For when the graphics device has lost them.
   void ForgetTextures();
 
@@ -53,6 +62,9 @@ class Display {
   void Open(const DisplayOptions& options);
   void Close();
   void DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SDL_Rect& area);
+  bool PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas);
+  void ClipSprites(std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                   const SDL_Rect& clip);
 
   Vec2 canvas_size_;
   SDL_Window* window_ = nullptr;
@@ -62,8 +74,13 @@ class Display {
   bool keeps_picture_ = false;
   ShownFrame shown_;
   PixelRect shown_viewport_;
-  struct Corners {
-    float left, top, right, bottom;
+  int partial_frames_ = 0;
+  // One batch drawn again within one area; none to clear the area first.
+  struct Pass {
+    PixelRect area;
+    const DrawBatch* batch;
   };
-  std::vector<Corners> batch_bounds_;
+  std::vector<Pass> passes_;
+  std::vector<ScreenVertex> clipped_vertices_;
+  std::vector<int> clipped_indices_;
 };
