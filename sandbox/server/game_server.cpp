@@ -57,6 +57,7 @@ GameServer::GameServer(World& world, int game_port, int chat_port)
 void GameServer::Poll() {
   game_.Poll();
   chat_.Poll();
+  FinishLogins();
 
   // The tables are the client's, and are gone for a moment when it restarts.
   const int64_t second = world_.Now() / 1000;
@@ -143,38 +144,74 @@ void GameServer::Login(const PeerPtr& peer, const msg::CSLogin& request) {
   const auto text = [&](const char* key) {
     return data.contains(key) && data[key].is_string() ? data[key].get<std::string>() : "";
   };
+  const std::string uid = text("uid");
+  std::string secret = text("token");
+  if (uid.empty()) return AnswerLogin(peer, nullptr);
+  // On the lobby road the token stands in for the password, and there is nothing to hash.
+  if (LobbyTokens::LooksLikeOne(secret)) {
+    if (!lobby_tokens_.Check(uid, secret)) return AnswerLogin(peer, nullptr);
+    const int64_t id = world_.Number("account " + uid);
+    return AnswerLogin(peer, id != 0 ? world_.Find(id) : NewAccount(uid, [](Player&) {}));
+  }
+  PendingLogin login{.peer = peer, .uid = uid, .id = world_.Number("account " + uid)};
+  if (login.id == 0) {
+    login.hash = password_work_.Hash(std::move(secret));
+  } else {
+    login.matches =
+        password_work_.Check(std::move(secret), world_.Find(login.id)->Text(kPasswordHash));
+  }
+  logins_.push_back(std::move(login));
+}
+
+void GameServer::FinishLogins() {
+  const auto ready = [](const auto& future) {
+    return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  };
+  for (auto login = logins_.begin(); login != logins_.end();) {
+    if (!ready(login->hash) && !ready(login->matches)) {
+      ++login;
+      continue;
+    }
+    PendingLogin finished = std::move(*login);
+    login = logins_.erase(login);
+    const Ptr<Player> player = FinishLogin(finished);
+    if (const PeerPtr peer = finished.peer.lock(); peer && peer->IsOpen())
+      AnswerLogin(peer, player);
+  }
+}
+
+Ptr<Player> GameServer::FinishLogin(PendingLogin& login) {
+  if (login.matches.valid()) {
+    if (login.matches.get()) return world_.Find(login.id);
+    LogWarning("[sandbox] refused a login: wrong password");
+    return nullptr;
+  }
+  std::string hash = login.hash.get();
+  // Another login may have made the account meanwhile; that one's password stands.
+  if (world_.Number("account " + login.uid) != 0) return nullptr;
+  return NewAccount(login.uid, [&](Player& player) { player.Text(kPasswordHash) = hash; });
+}
+
+Ptr<Player> GameServer::NewAccount(const std::string& uid, FunctionRef<void(Player&)> set_up) {
+  Ptr<Player> player;
+  const bool made = Run("a login", [&] {
+    Player& made = world_.AddPlayer();
+    world_.Number("account " + uid) = made.Id();
+    set_up(made);
+    player = &made;
+  });
+  if (!made) return nullptr;
+  Run("a new account", world_.GetRules().new_account_, *player);
+  return player;
+}
+
+void GameServer::AnswerLogin(const PeerPtr& peer, Ptr<Player> player) {
   auto reply = Result<msg::SCLoginResult>(kRefused);
-  if (const Ptr<Player> player = Authenticate(text("uid"), text("token"))) {
+  if (player) {
     Run("a login", [&] { reply = Admit(*player); });
     if (reply.getResultCode() == kAccepted) admitted_[player->Id()] = {reply.getToken(), peer};
   }
   SendUnnumbered(*peer, reply);
-}
-
-// An account that does not exist yet is made, with the secret as its password unless that is the
-// lobby's token.
-Ptr<Player> GameServer::Authenticate(const std::string& uid, const std::string& secret) {
-  const bool by_lobby = LobbyTokens::LooksLikeOne(secret);
-  if (uid.empty() || (by_lobby && !lobby_tokens_.Check(uid, secret))) return nullptr;
-
-  Ptr<Player> player;
-  bool is_new = false;
-  const bool accepted = Run("a login", [&] {
-    int64_t& id = world_.Number("account " + uid);
-    is_new = id == 0;
-    if (is_new) id = world_.AddPlayer().Id();
-    player = world_.Find(id);
-    if (by_lobby) return;
-    std::string& hash = player->Text(kPasswordHash);
-    if (is_new) {
-      hash = HashPassword(secret);
-    } else {
-      Require(CheckPassword(secret, hash), "wrong password");
-    }
-  });
-  if (!accepted) return nullptr;
-  if (is_new) Run("a new account", world_.GetRules().new_account_, *player);
-  return player;
 }
 
 void GameServer::CharacterLogin(const PeerPtr& peer, const msg::CSCharacterLogin& request) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sandbox/server/frame_server.h"
 #include "sandbox/server/rules.h"
@@ -24,6 +25,8 @@ class GameServer {
 
   // Answers what has arrived and runs the ticks that are due.
   void Poll();
+  // No login is waiting for its password to be hashed.
+  bool IsIdle() const { return logins_.empty(); }
 
   // Empty before the first login.
   Ptr<Player> LastPlayer() { return world_.Find(last_player_); }
@@ -43,12 +46,25 @@ class GameServer {
     std::weak_ptr<Peer> peer;
   };
 
+  // A login on the debug road, while its password is hashed: a new account's, or a check
+  // against the hash of the account that is `id`.
+  struct PendingLogin {
+    std::weak_ptr<Peer> peer;
+    std::string uid;
+    int64_t id = 0;
+    std::future<std::string> hash;
+    std::future<bool> matches;
+  };
+
   void OnFrame(Channel channel, const PeerPtr& peer, const Frame& frame);
   bool OnGameSessionRequest(const PeerPtr& peer, const msg_base& request);
   void OnRequest(Player& player, Channel channel, const msg_base& request);
 
   void Login(const PeerPtr& peer, const msg::CSLogin& request);
-  Ptr<Player> Authenticate(const std::string& uid, const std::string& secret);
+  void FinishLogins();
+  Ptr<Player> FinishLogin(PendingLogin& login);
+  Ptr<Player> NewAccount(const std::string& uid, FunctionRef<void(Player&)> set_up);
+  void AnswerLogin(const PeerPtr& peer, Ptr<Player> player);
   void CharacterLogin(const PeerPtr& peer, const msg::CSCharacterLogin& request);
   void OpenSession(Player& player, const PeerPtr& peer, const std::string& token);
   void Resume(const PeerPtr& peer, const msg::CSAccountReconnect& request);
@@ -60,6 +76,8 @@ class GameServer {
 
   World& world_;
   LobbyTokens lobby_tokens_;
+  PasswordWork password_work_;
+  std::vector<PendingLogin> logins_;
   FrameServer game_;
   FrameServer chat_;
   // By player: those between the two steps of a login, and those past it.

@@ -10,6 +10,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/world.h"
 
 namespace sandbox {
 namespace {
@@ -57,12 +58,18 @@ void Player::QueueHumanChanges() {
   *known_human_ = Human();
 }
 
+void Player::OnFirstTouch() { world_.Involve(*this); }
+
 void Player::Send(const msg_base& message) {
+  world_.Involve(*this);
   QueueHumanChanges();
   outbox_.push_back(Pack(Channel::kGame, message));
 }
 
-void Player::SendChat(const msg_base& message) { outbox_.push_back(Pack(Channel::kChat, message)); }
+void Player::SendChat(const msg_base& message) {
+  world_.Involve(*this);
+  outbox_.push_back(Pack(Channel::kChat, message));
+}
 
 void Player::Reply(const msg_base& message) {
   request_channel_ == Channel::kChat ? SendChat(message) : Send(message);

@@ -31,7 +31,7 @@ class Player : public Records {
   static constexpr char kBanReason[] = "ban reason";  // A text.
 
   Player(World& world, int64_t id);
-  ~Player();
+  ~Player() override;
 
   int64_t Id() const { return id_; }
   World& GetWorld() { return world_; }
@@ -66,6 +66,7 @@ class Player : public Records {
   friend class World;
 
   void QueueHumanChanges();
+  void OnFirstTouch() override;
 
   World& world_;
   const int64_t id_;
@@ -74,6 +75,7 @@ class Player : public Records {
   std::vector<Outgoing> outbox_;
   Channel request_channel_ = Channel::kGame;
   std::optional<Outgoing> refusal_;
+  bool involved_ = false;
 };
 
 }  // namespace sandbox

@@ -32,12 +32,16 @@ void Records::Entry::Restore() {
 
 template <class Make>
 auto& Records::Touch(std::string_view type, std::string_view key, Make make) {
-  Entry& entry = entries_[fmt::format("{}/{}", type, key)];
+  auto& named = *entries_.try_emplace(fmt::format("{}/{}", type, key)).first;
+  Entry& entry = named.second;
   if (std::holds_alternative<std::monostate>(entry.live)) {
     entry.live = make();
     entry.Restore();
   }
-  entry.touched = true;
+  if (!std::exchange(entry.touched, true)) {
+    if (touched_.empty()) OnFirstTouch();
+    touched_.push_back(&named);
+  }
   return std::get<decltype(make())>(entry.live);
 }
 
@@ -59,21 +63,24 @@ void Records::Load(std::string name, std::string bytes) {
 }
 
 void Records::ForEachChange(FunctionRef<void(const std::string&, std::string)> visit) const {
-  for (const auto& [name, entry] : entries_) {
-    if (!entry.touched) continue;
-    if (std::string bytes = entry.Encode(); bytes != entry.saved) visit(name, std::move(bytes));
+  for (const auto* named : touched_) {
+    const Entry& entry = named->second;
+    if (std::string bytes = entry.Encode(); bytes != entry.saved)
+      visit(named->first, std::move(bytes));
   }
 }
 
 void Records::Commit() {
-  for (auto& [name, entry] : entries_) {
-    if (std::exchange(entry.touched, false)) entry.saved = entry.Encode();
+  for (auto* named : std::exchange(touched_, {})) {
+    named->second.touched = false;
+    named->second.saved = named->second.Encode();
   }
 }
 
 void Records::Rollback() {
-  for (auto& [name, entry] : entries_) {
-    if (std::exchange(entry.touched, false)) entry.Restore();
+  for (auto* named : std::exchange(touched_, {})) {
+    named->second.touched = false;
+    named->second.Restore();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/base/function_ref.h"
 #include "protocol/messages_fwd.h"
@@ -17,7 +18,9 @@ namespace sandbox {
 class Records {
  public:
   Records();
-  ~Records();
+  virtual ~Records();
+  Records(const Records&) = delete;
+  Records& operator=(const Records&) = delete;
 
   // Each is empty at first. Any message can be state, and a feature's login push often makes a good
   // one; `key` tells several of one type apart. Ask again in each rule: asking is what saves it.
@@ -27,6 +30,10 @@ class Records {
   }
   int64_t& Number(std::string_view key);
   std::string& Text(std::string_view key);
+
+ protected:
+  // When the first entry since the last commit or rollback is asked for.
+  virtual void OnFirstTouch() {}
 
  private:
   friend class World;
@@ -45,11 +52,14 @@ class Records {
   auto& Touch(std::string_view type, std::string_view key, Make make);
 
   void Load(std::string name, std::string bytes);
+  // These three visit only the entries asked for since the last commit or rollback.
   void ForEachChange(FunctionRef<void(const std::string& name, std::string bytes)> visit) const;
   void Commit();
   void Rollback();
 
   std::map<std::string, Entry> entries_;
+  // Map nodes stay where they are, so these point into entries_.
+  std::vector<std::pair<const std::string, Entry>*> touched_;
 };
 
 }  // namespace sandbox

@@ -54,7 +54,7 @@ void Sandbox::Poll() {
 }
 
 bool Sandbox::IsQuiet() {
-  return IsLevel(Game(), NetManager::GetInstance()) &&
+  return server_.IsIdle() && IsLevel(Game(), NetManager::GetInstance()) &&
          IsLevel(Chat(), NewChatNetManager::GetInstance());
 }
 

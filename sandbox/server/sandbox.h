@@ -39,7 +39,8 @@ class Sandbox {
 
   // Once a frame.
   void Poll();
-  // Whether the client in this process has received all that was sent to it, and the reverse.
+  // Whether the client in this process has received all that was sent to it, and the reverse,
+  // and no login waits for its password to be checked.
   bool IsQuiet();
   // What the game and chat servers have done so far (see FrameServer::Activity).
   int64_t Activity();

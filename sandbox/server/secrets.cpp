@@ -14,6 +14,7 @@ namespace {
 constexpr size_t kTokenBytes = 16;
 constexpr int kHashRounds = 100'000;
 constexpr std::string_view kLobbyPrefix = "lobby:";
+constexpr int kHashThreads = 2;
 
 std::string SaltedHash(std::string_view password, std::string_view salt) {
   std::array<unsigned char, 32> hash{};
@@ -42,6 +43,59 @@ std::string HashPassword(std::string_view password) { return SaltedHash(password
 
 bool CheckPassword(std::string_view password, std::string_view hash) {
   return !hash.empty() && SameSecret(SaltedHash(password, hash.substr(0, 2 * kTokenBytes)), hash);
+}
+
+PasswordWork::PasswordWork() {
+  for (int i = 0; i < kHashThreads; ++i) threads_.emplace_back(&PasswordWork::Work, this);
+}
+
+PasswordWork::~PasswordWork() {
+  {
+    const std::scoped_lock lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+std::future<std::string> PasswordWork::Hash(std::string password) {
+  auto job = std::make_shared<std::packaged_task<std::string()>>(
+      [password = std::move(password)] { return HashPassword(password); });
+  std::future<std::string> hash = job->get_future();
+  Queue([job] { (*job)(); });
+  return hash;
+}
+
+std::future<bool> PasswordWork::Check(std::string password, std::string hash) {
+  auto job = std::make_shared<std::packaged_task<bool()>>(
+      [password = std::move(password), hash = std::move(hash)] {
+        return CheckPassword(password, hash);
+      });
+  std::future<bool> checked = job->get_future();
+  Queue([job] { (*job)(); });
+  return checked;
+}
+
+void PasswordWork::Queue(std::function<void()> job) {
+  {
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void PasswordWork::Work() {
+  for (;;) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    job();
+  }
 }
 
 std::string LobbyTokens::Issue(const std::string& uid) {

@@ -1,10 +1,16 @@
 // Tokens and password hashes. Usable from any thread.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace sandbox {
 
@@ -16,6 +22,29 @@ bool SameSecret(std::string_view a, std::string_view b);
 // A salt and a slow hash, from which the password cannot be read back.
 std::string HashPassword(std::string_view password);
 bool CheckPassword(std::string_view password, std::string_view hash);
+
+// Hashes passwords on threads of its own, since each hash is made slow on purpose and a login
+// must not hold the servers' loop. Dropping it waits for the work that was asked for.
+class PasswordWork {
+ public:
+  PasswordWork();
+  ~PasswordWork();
+  PasswordWork(const PasswordWork&) = delete;
+  PasswordWork& operator=(const PasswordWork&) = delete;
+
+  std::future<std::string> Hash(std::string password);
+  std::future<bool> Check(std::string password, std::string hash);
+
+ private:
+  void Queue(std::function<void()> job);
+  void Work();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
 
 // What the lobby hands out and the game server takes in place of a password.
 class LobbyTokens {

@@ -1,5 +1,7 @@
 #include "sandbox/server/world.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/database.h"
@@ -46,16 +48,25 @@ Player& World::PlayerOf(int64_t id) {
   return *player;
 }
 
+void World::Involve(Player& player) {
+  if (!std::exchange(player.involved_, true)) involved_.push_back(&player);
+}
+
 void World::Transact(FunctionRef<void()> rule) {
   try {
     rule();
-    for (Player* player : Players()) player->QueueHumanChanges();
+    // A change pushes a message, whose sender is then involved too.
+    for (size_t i = 0; i < involved_.size(); ++i) involved_[i]->QueueHumanChanges();
     Save();
   } catch (...) {
     Undo();
     throw;
   }
-  for (Player* player : Players()) {
+  // In the order of their ids, as the rules would meet them.
+  std::vector<Player*> involved = std::exchange(involved_, {});
+  std::ranges::sort(involved, {}, &Player::Id);
+  for (Player* player : involved) {
+    player->involved_ = false;
     player->known_human_.reset();
     for (const Outgoing& message : std::exchange(player->outbox_, {})) {
       if (deliver) deliver(*player, message);
@@ -71,16 +82,17 @@ void World::Save() {
     });
   };
   collect(kWorldOwner, *this);
-  for (const auto& [id, player] : players_) collect(id, *player);
+  for (const Player* player : involved_) collect(player->Id(), *player);
   database_->Write(rows);
 
   Commit();
-  for (const auto& [id, player] : players_) player->Commit();
+  for (Player* player : involved_) player->Commit();
 }
 
 void World::Undo() {
   Rollback();
-  for (const auto& [id, player] : players_) {
+  for (Player* player : std::exchange(involved_, {})) {
+    player->involved_ = false;
     player->Rollback();
     player->known_human_.reset();
     player->outbox_.clear();

@@ -46,13 +46,18 @@ class World : public Records {
   std::function<void(Player&, const Outgoing&)> deliver;
 
  private:
+  friend class Player;
+
   Player& PlayerOf(int64_t id);
+  // The player has state or messages for the running transaction; only those are visited.
+  void Involve(Player& player);
   void Save();
   void Undo();
 
   Rules& rules_;
   std::unique_ptr<Database> database_;
   std::map<int64_t, std::unique_ptr<Player>> players_;
+  std::vector<Player*> involved_;
   std::chrono::milliseconds clock_offset_{0};
 };
 
