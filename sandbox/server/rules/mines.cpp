@@ -535,8 +535,7 @@ void OpenMineWar(Player& player) {
   raid.setIsRobot(true);
   raid.setAttackTeamId(TeamType::MineWarFirstTeam);
   raid.setMineSn(TemplateOf(1, MineType::Normal));
-  war.addLogs(raid);
-  war.setNewLogAmount(1);
+  war.addLogs(raid);  // Old news: it is not counted as new.
   player.Grant({Goods::Item(kEnergyItem, 2)});
 }
 
