@@ -18,6 +18,7 @@
 #include "protocol/mines.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
+#include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -140,6 +141,41 @@ TEST_F(MineFights, TheServerGivesVideoEnergyOnlyForAStartedAd) {
   EXPECT_FALSE(player.WaitFor<msg::SCWatchVideoComplete>().getResult());
   player.Settle();
   EXPECT_EQ(Energy(), 3);
+}
+
+TEST_F(MineFights, AFightIsRefusedWithoutItsMatchOrWithAnEmptyTeam) {
+  ManTheTeam(5);
+  msg::CSMineBattle fight;
+  fight.setTeamId(kTeam);
+  fight.setPvpBattleType(MineBattleType::Mine);
+  fight.setBattleParam(1000103);
+  fight.setIsNpc(true);
+  fight.setTargetId(0);
+  Net::Send(fight, true);
+  const auto unmatched = player.WaitFor<msg::SCMineBattle>();
+  EXPECT_FALSE(unmatched.getResult());
+  EXPECT_EQ(unmatched.getErrorCode(), 205);
+  player.Settle();
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msghint_defender_changed")));
+
+  player.Give([](sandbox::Player& account) {
+    auto& teams = account.State<msg::SCTeamUpdate>();
+    for (msg::DTeam& team : teams.mutableTeams()) {
+      if (team.getTeamType() == kTeam) team.mutableItems().Clear();
+    }
+    account.Send(teams);
+  });
+  // The match is the server's; the client, which asked without a mine tapped, ignores it.
+  ExpectError("SCMineHandler OnSCMineMatch Fail");
+  msg::CSMineMatch match;
+  match.setPvpBattleType(MineBattleType::Mine);
+  match.setTargetId(1000103);
+  Net::Send(match, true);
+  player.WaitFor<msg::SCMineMatch>();
+  Net::Send(fight, true);
+  EXPECT_EQ(player.WaitFor<msg::SCMineBattle>().getErrorCode(), 204);
+  player.Settle();
+  EXPECT_EQ(Energy(), 5);
 }
 
 TEST_F(MineFights, ARevengeFromTheLogIsFoughtOnceAndReturnsToTheFirstPage) {
