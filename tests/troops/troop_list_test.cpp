@@ -83,7 +83,7 @@ TEST_F(TroopListWindow, ConvertTabOffersStrongFourStarsUnlessCoolingDown) {
   player.Open(kList, TroopListParam{TroopListFromType::Convert, true});
   EXPECT_EQ(TroopSelection::Instance().list.TroopListViewType, TroopListViewType::Convert);
   // No conversion yet: level 10 will do, and 9 will not.
-  EXPECT_EQ(ShownIds(), std::vector{IdOf(4301)});
+  EXPECT_EQ(ShownIds(), (std::vector{IdOf(4301), IdOf(4401)}));
   EXPECT_TRUE(player.Sees("RedDotItem"));
 
   const int64_t now = PlayerInfoModel::Instance().CurrentTimestampMiSecond();

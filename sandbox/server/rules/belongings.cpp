@@ -48,8 +48,9 @@ struct StartingUnit {
   int level = 1;
 };
 
-constexpr StartingUnit kTroops[] = {{5101, 12}, {4201, 8}, {4301, 10}, {3401, 6}, {3501, 4},
-                                    {5101},     {3101},    {2201},     {2690},    {4690}};
+// The first five stand in the first team; the four-star 4401 is free to be converted.
+constexpr StartingUnit kTroops[] = {{5101, 12}, {4201, 8}, {4301, 10}, {3401, 6}, {3501, 4}, {5101},
+                                    {3101},     {2201},    {2690},     {4690},    {4401, 10}};
 constexpr StartingUnit kArtifacts[] = {{5101, 10}, {4201, 6}, {4301, 3}, {3401},
                                        {3501},     {4201},    {1690},    {2690}};
 
