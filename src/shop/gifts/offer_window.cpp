@@ -116,6 +116,7 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   buy = root->Child<GameButton>("GameButton_Confirm");
   price = root->Child<Label>("GameButton_Confirm/Text");
   optional("Desc", desc);
+  optional("TitleDiText", title_under);
   optional("hot_sale/Text", discount);
   optional("BgKuangImage", frame);
   optional("VoucherPayItem/GameButton_VoucherBuy", voucher);
@@ -187,6 +188,12 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
   title->SetText(Tr(look.title_key.empty() ? sell.name : look.title_key));
   if (!sell.nameColor1.empty()) title->SetGradient(Html(sell.nameColor1), Html(sell.nameColor2));
   if (!sell.nameColor3.empty()) title->SetOutlineColor(Html(sell.nameColor3));
+  if (title_under) {
+    title_under->SetText(title->Text());
+    if (!sell.nameColor4.empty())
+      title_under->SetGradient(Html(sell.nameColor4), Html(sell.nameColor4));
+    if (!sell.nameColor5.empty()) title_under->SetOutlineColor(Html(sell.nameColor5));
+  }
   if (hot) hot->SetActive(sell.discount >= 1);
   if (discount && sell.discount >= 1) discount->SetText(Tr(sell.discountDesc, sell.discount));
   if (desc) desc->SetText(sell.desc.empty() ? "" : Tr(sell.desc));

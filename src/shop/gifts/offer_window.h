@@ -105,6 +105,7 @@ struct OfferView {
 
   Ref<Node> root;
   Ref<Label> title, stock, time, price, desc, discount;
+  Ref<Label> title_under;  // A second title drawn beneath the first, in the row's other colours.
   Ref<Node> hot;
   Ref<Image> frame;
   Ref<GameButton> buy, voucher;
