@@ -307,6 +307,15 @@ TEST_F(GiftOffers, TheVipStripScrollsOnWithoutEnd) {
   EXPECT_GT(strip->Rows().front().index, first + 5);
 }
 
+TEST_F(GiftOffers, TheAllianceOfferShowsWhatItsMailBringsAndExplainsBothBlocks) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_AllianceGift));
+  player.WaitForWindow(W::Window_AllianceGift);
+  EXPECT_EQ(player.Count("RewardBg/Rect_Rewards/Items/AwardItem"), 3);
+  player.Click("RewardBg/Tip2");
+  EXPECT_TRUE(player.SeesText(Tr("alliance_gift_tip2_desc")));
+}
+
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {
   const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
   struct Case {

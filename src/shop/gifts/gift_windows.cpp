@@ -5,6 +5,7 @@
 #include <map>
 
 #include "assets/icons/icon_dictionaries.h"
+#include "config/tables/conf_mail.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
@@ -15,9 +16,12 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "hotupdate/expose.h"
+#include "items/ui/award_item.h"
 #include "shop/gifts/offer_window.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
+#include "ui/framework/canvas_ui_helper.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_registry.h"
 #include "util/text_util.h"
 #include "util/time_helper.h"
@@ -182,6 +186,7 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.vouchers = true;
                d.grey_sold_out = false;
+               d.rewards = R::kTokens;
              }),
         With(PopUpOffer(W::Window_PubGift, GiftType::PubGift), [](D& d) { d.vouchers = true; }),
         With(PopUpOffer(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift),
@@ -263,7 +268,6 @@ GIFT_WINDOW(Window_ArtifactGiftScript, Window_ArtifactGift)
 GIFT_WINDOW(Window_FantasticOpeningScript, Window_FantasticOpening)
 GIFT_WINDOW(Window_FirstPayGift, Window_FirstPayGift)
 GIFT_WINDOW(Window_OneYearGiftScript, Window_OneYearGift)
-GIFT_WINDOW(Window_AllianceGift, Window_AllianceGift)
 GIFT_WINDOW(Window_PubGift, Window_PubGift)
 GIFT_WINDOW(Window_ResourcesFoodGift, Window_ResourcesFoodGift)
 GIFT_WINDOW(Window_ResourcesIronGift, Window_ResourcesIronGift)
@@ -369,6 +373,56 @@ class Window_VipGift final : public GiftOfferWindow {
 
   float scrolled_ = 0;
   Ref<VirtualList> strip_;
+};
+
+// The alliance offer shows two blocks: what the offer holds, and what the alliance's mail brings.
+// Each has a tip.
+class Window_AllianceGift final : public GiftOfferWindow {
+ public:
+  Window_AllianceGift() : GiftOfferWindow(DescOf(WindowType::Window_AllianceGift)) {}
+
+ private:
+  static constexpr float kMailCell = 0.85F;
+
+  void OnInit() override {
+    GiftOfferWindow::OnInit();
+    Bind(mail_cells_, "RewardBg/Rect_Rewards/Items");
+    Bind(mail_cell_, "RewardBg/Rect_Rewards/AwardItem");
+    mail_cell_->SetActive(false);
+    OnClick("RewardBg/Tip1", [this] { ShowTip("RewardBg/Tip1", &ConfSell::itemDesc); });
+    OnClick("RewardBg/Tip2", [this] { ShowTip("RewardBg/Tip2", &ConfSell::itemDesc2); });
+  }
+
+  void OnOpen() override {
+    GiftOfferWindow::OnOpen();
+    mail_cells_->DestroyChildren();
+    const auto& row = ShownOffer().sell;
+    const auto mail = row ? ConfMail::Get(row->value1) : nullptr;
+    if (!IsOpen() || !mail) return;
+    // Only the entries that all three lists hold.
+    const size_t count =
+        std::min({mail->dropID.size(), mail->dropType.size(), mail->dropNumber.size()});
+    for (size_t i = 0; i < count; ++i) {
+      const Ref<AwardItemScript1> cell =
+          CanvasUIHelper::AddChild<AwardItemScript1>(mail_cells_, mail_cell_);
+      cell->GetNode().SetActive(true);
+      cell->SetItemData(mail->dropType[i], mail->dropID[i], mail->dropNumber[i], kMailCell,
+                        AwardItemScript1::kDefaultLayout);
+    }
+  }
+
+  // The title and text of a block's tip are the first two keys of its column.
+  void ShowTip(const char* button, std::vector<std::string> ConfSell::* keys) {
+    const auto& row = ShownOffer().sell;
+    if (!row || ((*row).*keys).size() < 2) return;
+    constexpr Vec2 kShift{0.2F, -0.8F};
+    constexpr float kPivot = 0.5F;
+    TipManager::ShowCommonTip(Tr(((*row).*keys)[0]), Tr(((*row).*keys)[1]),
+                              Child(button)->WorldPosition() + kShift, kPivot, false);
+  }
+
+  Ref<Node> mail_cells_;
+  Ref<Node> mail_cell_;
 };
 
 // The element window serves the four event offers too.
