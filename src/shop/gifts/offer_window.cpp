@@ -553,6 +553,7 @@ void GiftOfferWindow::AnnounceTabs() {
   std::ranges::sort(coming);
   for (int page = GiftCount() + 1; page <= std::ssize(pages_); ++page) {
     const size_t k = page - GiftCount() - 1;
+    if (k >= coming.size() && desc_.tabs.keep_past_announced) break;
     pages_.at(page - 1)->SetPageText(k < coming.size() ? model.GetWillOpenGiftTime(coming[k]) : 0);
   }
 }

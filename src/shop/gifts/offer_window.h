@@ -62,6 +62,8 @@ struct OfferWindowDesc {
     // Each tab stands for one alternative: it shows the last thing its offer holds, the first tab
     // is chosen at every opening and change, and an offer that holds fewer than two has no tab.
     bool alternatives = false;
+    // Tabs past the announced offers keep the text they had, else it is emptied.
+    bool keep_past_announced = false;
   };
 
   int id = 0;
