@@ -18,6 +18,7 @@
 #include "shop/params.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -165,6 +166,25 @@ TEST_F(GiftOffers, TheBottomTowerOfferCostsGemsAndAShortageComesBackAfterTheShop
   player.WaitForWindow(W::Window_Shop);
   player.Back();
   player.WaitForWindow(W::Window_NewRadodivTowerGift);
+}
+
+TEST_F(GiftOffers, AnElementOfferShortOfGemsComesBackWithItsOwnKindAfterTheShop) {
+  OpenOffers(player);
+  player.Give([](sandbox::Player& account) {
+    account.Charge(
+        {sandbox::Goods::Gems(account.Count(sandbox::Kind::kResource, sandbox::kGems) - 10)});
+  });
+  WindowManager::ShowWindow(W::Window_ElementGift, GiftType::ElementGift);
+  player.WaitForWindow(W::Window_ElementGift);
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "400");
+  player.Click("Offer/GameButton_Confirm");
+  player.Click("text=" + Tr("insufficient_gems_panel_btn_001"));
+  player.WaitForWindow(W::Window_Shop);
+  player.Back();
+  player.WaitForWindow(W::Window_ElementGift);
+  EXPECT_EQ(WindowManager::GetWindow(W::Window_ElementGift)->Data().As<GiftType>(),
+            GiftType::ElementGift);
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyNoRechargeGift>().empty());
 }
 
 TEST_F(GiftOffers, AnEndedOfferClosesItsWindowAndLeavesTheColumn) {
