@@ -189,6 +189,13 @@ TEST_F(GiftOffers, AnElementOfferShortOfGemsComesBackWithItsOwnKindAfterTheShop)
 
 TEST_F(GiftOffers, AnEndedOfferClosesItsWindowAndLeavesTheColumn) {
   OpenOffers(player);
+  // The column counts down.
+  const std::string entry = "Offer_" + std::to_string(kFood) + "/Text_Time";
+  player.ScrollTo("OfferColumn", entry);
+  const std::string before = player.TextOf(entry);
+  player.Server().MoveClock(std::chrono::hours(2));
+  player.Wait(12);  // The client learns of the clock with its next ping.
+  EXPECT_NE(player.TextOf(entry), before);
   OpenFromColumn(player, kFood);
   player.WaitForWindow(W::Window_ResourcesFoodGift);
   player.Server().MoveClock(std::chrono::hours(3 * 24));

@@ -19,10 +19,18 @@ function offers.Build(view)
     view:OnClick(row, function() GiftWindows.ShowKind(kind) end)
   end)
 
+  -- The rows are made again only when the kinds change; the times are written every time.
   local function refresh()
-    kinds = GiftWindows.HeldKinds()
-    GiftModel.SetMainUILeftGiftCount(#kinds)
-    list:SetCount(#kinds, false)
+    local held = GiftWindows.HeldKinds()
+    GiftModel.SetMainUILeftGiftCount(#held)
+    local changed = #held ~= #kinds
+    for i, kind in ipairs(held) do changed = changed or kinds[i] ~= kind end
+    kinds = held
+    if changed then return list:SetCount(#kinds, false) end
+    for _, kind in ipairs(kinds) do
+      local row = list:Find("Offer_" .. kind)
+      if row then row:Child("Text_Time"):SetText(GiftWindows.TimeLeftText(kind)) end
+    end
   end
   local function tick()
     refresh()
