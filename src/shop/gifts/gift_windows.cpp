@@ -12,6 +12,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
+#include "engine/base/strings.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -241,7 +242,6 @@ const D& DescOf(int id) {
 GIFT_WINDOW(Window_Diamond1Gift, Window_Diamond1Gift)
 GIFT_WINDOW(Window_Diamond2Gift, Window_Diamond2Gift)
 GIFT_WINDOW(Window_Diamond3Gift, Window_Diamond3Gift)
-GIFT_WINDOW(Window_Diamond4Gift, Window_Diamond4Gift)
 GIFT_WINDOW(Window_TokenGift, Window_TokenGift)
 GIFT_WINDOW(Window_HeroAscendedGift, Window_HeroAscendedGift)
 GIFT_WINDOW(Window_CollectionGiftScript, Window_CollectionGift)
@@ -425,6 +425,38 @@ class Window_AllianceGift final : public GiftOfferWindow {
 
   Ref<Node> mail_cells_;
   Ref<Node> mail_cell_;
+};
+
+// The fourth gem offer describes itself in capitals between two emblems, on a tinted plate.
+class Window_Diamond4Gift final : public GiftOfferWindow {
+ public:
+  Window_Diamond4Gift() : GiftOfferWindow(DescOf(WindowType::Window_Diamond4Gift)) {}
+
+ private:
+  void OnInit() override {
+    GiftOfferWindow::OnInit();
+    Bind(plate_, "describe_bg");
+    Bind(text_, "describe_bg/desc");
+    Bind(icons_[0], "describe_bg/desc_icon1");
+    Bind(icons_[1], "describe_bg/desc_icon2");
+  }
+
+  void OnOpen() override {
+    GiftOfferWindow::OnOpen();
+    const auto& row = ShownOffer().sell;
+    if (!IsOpen() || !row) return;
+    if (!row->rewardTitleColor.empty())
+      plate_->SetTint(TextUtil::GetColorFromHtml(row->rewardTitleColor));
+    if (!row->itemDesc.empty()) text_->SetText(ToUpper(Tr(row->itemDesc.front())));
+    for (const Ref<Image>& icon : icons_) {
+      if (!row->rewardTitleBg.empty())
+        SetIcon(icon, IconType::BattleUIMatch, row->rewardTitleBg, &NeedUnload());
+    }
+  }
+
+  Ref<Image> plate_;
+  Ref<Label> text_;
+  Ref<Image> icons_[2];
 };
 
 // The element window serves the four event offers too.
