@@ -6,6 +6,20 @@
 #include "engine/text/label.h"
 #include "ui/widgets/bars/ui_image_slider.h"
 
+WarContestBar::Paths WarContestBar::ItemPaths() {
+  return {.background1 = "Item1/IconBg",
+          .pattern1 = "Item1/IconBg/Icon",
+          .name1 = "Item1/Name",
+          .points1 = "Item1/Score/Num",
+          .bar1 = "Item1/Score",
+          .background2 = "Item2/IconBg",
+          .pattern2 = "Item2/IconBg/Icon",
+          .name2 = "Item2/Name",
+          .points2 = "Item2/Score/Num",
+          .bar2 = "Item2/Score",
+          .meeting = "Partition"};
+}
+
 WarContestBar::WarContestBar(Node& root, const Paths& paths)
     : own_(Find(root, paths.background1, paths.pattern1, paths.name1, paths.points1, paths.bar1)),
       enemy_(

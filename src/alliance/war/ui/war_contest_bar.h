@@ -29,6 +29,10 @@ class WarContestBar {
     std::string meeting;  // Moved to where bar 1 ends.
   };
 
+  // Two children "Item1" and "Item2", each with "IconBg", "IconBg/Icon", "Name", "Score" and
+  // "Score/Num", and the marker "Partition".
+  static Paths ItemPaths();
+
   WarContestBar(Node& root, const Paths& paths);
 
   void SetSides(const Side& own, const Side& enemy);
