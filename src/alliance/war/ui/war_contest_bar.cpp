@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "alliance/model/alliance_model.h"
+#include "alliance/params.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/bars/ui_image_slider.h"
+
+void ShowWarSideAlliance(const WarButtleInfo& side) {
+  if (AllianceModel::Instance().WarCloseTip()) return;
+  WindowManager::ShowWindow(WindowType::Window_AllianceInfo,
+                            AllianceInfoParam{.AllianceId = side.AllianceId,
+                                              .AllianceInfoType = AllianceInfoType::War,
+                                              .Energy = side.Energy()});
+}
 
 WarContestBar::Paths WarContestBar::ItemPaths() {
   return {.background1 = "Item1/IconBg",

@@ -11,7 +11,11 @@
 class Image;
 class Label;
 class UIImageSlider;
+class WarButtleInfo;
 struct Sprite;
+
+// Opens the alliance of a side in its war form, unless the war is switched off.
+void ShowWarSideAlliance(const WarButtleInfo& side);
 
 class WarContestBar {
  public:

@@ -204,13 +204,9 @@ void Screen_AllianceWarMap::AddListener() {
     OnClick(own ? "Rect_View/Rect_Up/Rect_Contest/Item1/IconBg"
                 : "Rect_View/Rect_Up/Rect_Contest/Item2/IconBg",
             [this, own] {
-              if (Model().WarCloseTip() || !m_AllianceWarInfo) return;
-              const WarButtleInfo& side =
-                  own ? m_AllianceWarInfo->MyWarButtleInfo : m_AllianceWarInfo->EnemyWarButtleInfo;
-              WindowManager::ShowWindow(WindowType::Window_AllianceInfo,
-                                        AllianceInfoParam{.AllianceId = side.AllianceId,
-                                                          .AllianceInfoType = AllianceInfoType::War,
-                                                          .Energy = side.Energy()});
+              if (!m_AllianceWarInfo) return;
+              ShowWarSideAlliance(own ? m_AllianceWarInfo->MyWarButtleInfo
+                                      : m_AllianceWarInfo->EnemyWarButtleInfo);
             });
   }
   const Ref<Node> partition =
