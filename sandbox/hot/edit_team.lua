@@ -256,8 +256,8 @@ end
 local WarTeam = setmetatable({}, { __index = EditTeam })
 Hot_Project.Window_EditTeamAllianceWar = WarTeam
 local WAR_WINDOW = 1221
--- The param of the open war editor, which the battle's start reply reaches it by.
-local war_param = nil
+-- The open war editor and its param, which the battle's start reply reaches it by.
+local war_param, war_editor = nil, nil
 
 function EditTeam.RegisterWar()
   WindowManager.RegistWindow({
@@ -270,7 +270,7 @@ function EditTeam.WarParam() return war_param end
 
 function WarTeam:OnOpen()
   local param = self.view:Data()
-  war_param = param
+  war_param, war_editor = param, self
   self.team = param:teamId()
   self.level = 0
   self.mode, self.place = self.mode or SHOW_HERO, 1
@@ -292,8 +292,14 @@ function WarTeam:OnOpen()
 end
 
 function WarTeam:OnClose()
-  war_param = nil
+  war_param, war_editor = nil, nil
   EditTeam.OnClose(self)
+end
+
+-- The attack team is never kept on the server: without a fight to send, it is only put aside.
+function WarTeam:Save()
+  if self.team == 202 then return self:Leave() end
+  EditTeam.Save(self)
 end
 
 -- Heroes that attacked once in this war stay out of the attack team.
@@ -320,10 +326,10 @@ function WarTeam:Leave()
   WindowMemoryManager.HideWindow(WAR_WINDOW)
 end
 
--- The server refused the fight: the editor stays, and may send again.
+-- The server refused the fight: the editor stays, holds the lock still, and may send again.
 function EditTeam.WarFightRefused()
-  local open = war_param
-  if not open then return end
+  if not war_editor then return end
+  war_editor.fought = false
   TipManager.ShowErrorTip("alliance_war_attack_error_001")
 end
 

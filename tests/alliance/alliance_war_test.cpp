@@ -272,3 +272,39 @@ TEST_F(AllianceWarTab, ADefenceTeamSavedInThePreparationClearsTheMarkerAndTheDot
 }
 
 }  // namespace
+
+namespace {
+
+using AllianceWarWindows = PlayedGame;
+
+TEST_F(AllianceWarWindows, ARankingRowOpensThePlayerAndClosingItComesBack) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+  });
+  player.Open(WindowType::Window_AllianceWarAttackInfo);
+  player.Click("Toggle_Menu/Content/Item2");
+  EXPECT_TRUE(player.Sees("Rect_TopAttackers"));
+  EXPECT_FALSE(player.Sees("Rect_AttackHistory"));
+  player.Click("Rect_TopAttackers/Item[0]/GameButton_Item");
+  player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
+  player.Click("gameButton_Close");
+  player.WaitForWindow(WindowType::Window_AllianceWarAttackInfo);
+  // The tab chosen stays chosen.
+  EXPECT_TRUE(player.Sees("Rect_TopAttackers"));
+}
+
+TEST_F(AllianceWarWindows, AMemberWhoCannotBeAttackedSaysSo) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBefore));
+  });
+  const WarMemberPtr enemy = War().EnemyWarButtleInfo.GetWarMemberInfos().at(0);
+  player.Open(WindowType::Window_AllianceWarPlayerInfo, enemy);
+  player.WaitFor<msg::SCCanAttackTarget>();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Text_Prompt"));
+  EXPECT_EQ(player.Count("ScrollViewLoop/Content/Item1/heroArea"), 1);
+}
+
+}  // namespace

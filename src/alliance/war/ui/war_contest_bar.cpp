@@ -2,9 +2,34 @@
 
 #include <algorithm>
 
+#include "alliance/model/alliance_model.h"
+#include "alliance/params.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/bars/ui_image_slider.h"
+
+void ShowWarSideAlliance(const WarButtleInfo& side) {
+  if (AllianceModel::Instance().WarCloseTip()) return;
+  WindowManager::ShowWindow(WindowType::Window_AllianceInfo,
+                            AllianceInfoParam{.AllianceId = side.AllianceId,
+                                              .AllianceInfoType = AllianceInfoType::War,
+                                              .Energy = side.Energy()});
+}
+
+WarContestBar::Paths WarContestBar::ItemPaths() {
+  return {.background1 = "Item1/IconBg",
+          .pattern1 = "Item1/IconBg/Icon",
+          .name1 = "Item1/Name",
+          .points1 = "Item1/Score/Num",
+          .bar1 = "Item1/Score",
+          .background2 = "Item2/IconBg",
+          .pattern2 = "Item2/IconBg/Icon",
+          .name2 = "Item2/Name",
+          .points2 = "Item2/Score/Num",
+          .bar2 = "Item2/Score",
+          .meeting = "Partition"};
+}
 
 WarContestBar::WarContestBar(Node& root, const Paths& paths)
     : own_(Find(root, paths.background1, paths.pattern1, paths.name1, paths.points1, paths.bar1)),

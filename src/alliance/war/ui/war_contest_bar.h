@@ -11,7 +11,11 @@
 class Image;
 class Label;
 class UIImageSlider;
+class WarButtleInfo;
 struct Sprite;
+
+// Opens the alliance of a side in its war form, unless the war is switched off.
+void ShowWarSideAlliance(const WarButtleInfo& side);
 
 class WarContestBar {
  public:
@@ -28,6 +32,10 @@ class WarContestBar {
     std::string background2, pattern2, name2, points2, bar2;
     std::string meeting;  // Moved to where bar 1 ends.
   };
+
+  // Two children "Item1" and "Item2", each with "IconBg", "IconBg/Icon", "Name", "Score" and
+  // "Score/Num", and the marker "Partition".
+  static Paths ItemPaths();
 
   WarContestBar(Node& root, const Paths& paths);
 

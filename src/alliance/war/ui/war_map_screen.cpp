@@ -123,17 +123,7 @@ void Screen_AllianceWarMap::OnInit() {
   Bind(GameButton_Find, "Rect_View/Rect_Down/Rect_Button/GameButton_Find");
   Bind(find_text_, "Rect_View/Rect_Down/Rect_Button/GameButton_Find/Text");
   contest_ = std::make_unique<WarContestBar>(*Child("Rect_View/Rect_Up/Rect_Contest"),
-                                             WarContestBar::Paths{.background1 = "Item1/IconBg",
-                                                                  .pattern1 = "Item1/IconBg/Icon",
-                                                                  .name1 = "Item1/Name",
-                                                                  .points1 = "Item1/Score/Num",
-                                                                  .bar1 = "Item1/Score",
-                                                                  .background2 = "Item2/IconBg",
-                                                                  .pattern2 = "Item2/IconBg/Icon",
-                                                                  .name2 = "Item2/Name",
-                                                                  .points2 = "Item2/Score/Num",
-                                                                  .bar2 = "Item2/Score",
-                                                                  .meeting = "Partition"});
+                                             WarContestBar::ItemPaths());
 
   m_ScreenMoveCtl =
       std::make_unique<ScreenMoveCtl>(Rect_MapRoot, kZoom, kMoveX, kMoveY, kOuterRangeRate);
@@ -214,13 +204,9 @@ void Screen_AllianceWarMap::AddListener() {
     OnClick(own ? "Rect_View/Rect_Up/Rect_Contest/Item1/IconBg"
                 : "Rect_View/Rect_Up/Rect_Contest/Item2/IconBg",
             [this, own] {
-              if (Model().WarCloseTip() || !m_AllianceWarInfo) return;
-              const WarButtleInfo& side =
-                  own ? m_AllianceWarInfo->MyWarButtleInfo : m_AllianceWarInfo->EnemyWarButtleInfo;
-              WindowManager::ShowWindow(WindowType::Window_AllianceInfo,
-                                        AllianceInfoParam{.AllianceId = side.AllianceId,
-                                                          .AllianceInfoType = AllianceInfoType::War,
-                                                          .Energy = side.Energy()});
+              if (!m_AllianceWarInfo) return;
+              ShowWarSideAlliance(own ? m_AllianceWarInfo->MyWarButtleInfo
+                                      : m_AllianceWarInfo->EnemyWarButtleInfo);
             });
   }
   const Ref<Node> partition =

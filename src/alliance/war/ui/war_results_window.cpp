@@ -30,17 +30,7 @@ void Window_AllianceWarResultsScript::OnInit() {
   Bind(Text_ResultTitle, "Rect_Content/Rect_Title/Text");
   Bind(Text_AwardTitle, "Rect_Award/Title/Text");
   contest_ = std::make_unique<WarContestBar>(*Child("Rect_Content/Rect_Contest"),
-                                             WarContestBar::Paths{.background1 = "Item1/IconBg",
-                                                                  .pattern1 = "Item1/IconBg/Icon",
-                                                                  .name1 = "Item1/Name",
-                                                                  .points1 = "Item1/Score/Num",
-                                                                  .bar1 = "Item1/Score",
-                                                                  .background2 = "Item2/IconBg",
-                                                                  .pattern2 = "Item2/IconBg/Icon",
-                                                                  .name2 = "Item2/Name",
-                                                                  .points2 = "Item2/Score/Num",
-                                                                  .bar2 = "Item2/Score",
-                                                                  .meeting = "Partition"});
+                                             WarContestBar::ItemPaths());
 }
 
 void Window_AllianceWarResultsScript::OnData() {

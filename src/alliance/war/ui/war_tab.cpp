@@ -226,13 +226,9 @@ void AllianceWarItemScript2::OnTimeOver() {
 }
 
 void AllianceWarItemScript2::OnItemClick(bool own) {
-  if (Model().WarCloseTip() || !m_AllianceWarInfo) return;
-  const WarButtleInfo& side =
-      own ? m_AllianceWarInfo->MyWarButtleInfo : m_AllianceWarInfo->EnemyWarButtleInfo;
-  WindowManager::ShowWindow(WindowType::Window_AllianceInfo,
-                            AllianceInfoParam{.AllianceId = side.AllianceId,
-                                              .AllianceInfoType = AllianceInfoType::War,
-                                              .Energy = side.Energy()});
+  if (!m_AllianceWarInfo) return;
+  ShowWarSideAlliance(own ? m_AllianceWarInfo->MyWarButtleInfo
+                          : m_AllianceWarInfo->EnemyWarButtleInfo);
 }
 
 void AllianceWarItemScript2::OnProgressClick() {
