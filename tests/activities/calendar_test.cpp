@@ -93,7 +93,8 @@ TEST_F(Calendars, TheirPopUpsComeOneAfterAnotherAtLogin) {
     for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
   });
   player.Restart();
-  for (const int window : {W::Window_ChristmasGift, W::Window_AnniversaryGift}) {
+  for (const int window :
+       {W::Window_ChristmasGift, W::Window_AnniversaryGift, W::Window_BattlePassGift}) {
     player.WaitForWindow(window);
     player.Click("GameButton_Close");
   }
