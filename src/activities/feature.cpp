@@ -102,6 +102,8 @@ void RegisterActivities() {
                                           {"Level", season->Level}};
   });
   Expose("BattlePassModel.IsPayFlag", &BattlePassModel::IsPayFlag);
+  Expose("BattlePassModel.IsOpenNoticeDue", &BattlePassModel::IsOpenNoticeDue);
+  Expose("BattlePassModel.ShowOpenNotice", &BattlePassModel::ShowOpenNotice);
   Expose("BattlePassModel.BATTLEPASS_ICON_APPEAR_LEVEL",
          &BattlePassModel::BATTLEPASS_ICON_APPEAR_LEVEL);
   Expose("BattlePassModel.BATTLEPASS_ICON_APPEAR_BEFORE_SECS",
