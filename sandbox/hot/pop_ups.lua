@@ -49,6 +49,7 @@ local POP_UPS = {
   [201] = 2535, -- ResourcesFoodGift
   [202] = 2536, -- ResourcesIronGift
   [203] = 2537, -- ResourcesOreGift
+  [209] = function() BattlePassModel.ShowOpenNotice() end, -- BattlePassOpen
   [210] = 3105, -- BattlePassGift
   [211] = 2526, -- MilitaryExpGift
   [212] = 2527, -- OptionalGift

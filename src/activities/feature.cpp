@@ -8,6 +8,8 @@
 #include "activities/model/sc_activity_handler.h"
 #include "activities/model/sc_game_func_handler.h"
 #include "activities/season_pass/battle_pass_model.h"
+#include "activities/season_pass/pass_cells.h"
+#include "activities/season_pass/pass_window.h"
 #include "activities/season_pass/pass_windows.h"
 #include "activities/sign_in/sign_in_model.h"
 #include "activities/sign_in/sign_in_windows.h"
@@ -38,6 +40,13 @@ void RegisterActivities() {
   BindWindow<Window_AnniversaryGift>(WindowType::Window_AnniversaryGift);
   BindWindow<Window_ChristmasGift>(WindowType::Window_ChristmasGift);
   RegisterComponent<BattlePassShopItem>("BattlePassShopItem");
+  RegisterComponent<BattlePassChallengsSubItem>("BattlePassChallengsSubItem");
+  RegisterComponent<BattlePassChallengsItem1>("BattlePassChallengsItem1");
+  RegisterComponent<BattlePassChallengsItem2>("BattlePassChallengsItem2");
+  RegisterComponent<BattlePassChallengsItem3>("BattlePassChallengsItem3");
+  RegisterComponent<BattlePassRewardsItem1>("BattlePassRewardsItem1");
+  RegisterComponent<BattlePassRewardsItem2>("BattlePassRewardsItem2");
+  BindWindow<Window_BattlePassScript>(WindowType::Window_BattlePass);
   BindWindow<Window_BattlePassGift>(WindowType::Window_BattlePassGift);
   BindWindow<Window_BattlePassTwiceNotarizeScript>(WindowType::Window_BattlePassTwiceNotarize);
   BindWindow<Window_BattlePassOpenScript>(WindowType::Window_BattlePassOpen);
@@ -93,6 +102,8 @@ void RegisterActivities() {
                                           {"Level", season->Level}};
   });
   Expose("BattlePassModel.IsPayFlag", &BattlePassModel::IsPayFlag);
+  Expose("BattlePassModel.IsOpenNoticeDue", &BattlePassModel::IsOpenNoticeDue);
+  Expose("BattlePassModel.ShowOpenNotice", &BattlePassModel::ShowOpenNotice);
   Expose("BattlePassModel.BATTLEPASS_ICON_APPEAR_LEVEL",
          &BattlePassModel::BATTLEPASS_ICON_APPEAR_LEVEL);
   Expose("BattlePassModel.BATTLEPASS_ICON_APPEAR_BEFORE_SECS",

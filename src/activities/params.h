@@ -5,11 +5,12 @@
 
 #include "engine/base/callback.h"
 
+// The tabs of Window_BattlePass.
+enum class BattlePassMenuType { MT_Challengs = 0, MT_Rewards = 1 };
+
 // For Window_BattlePass.
 struct BattlePassParam {
-  enum class MenuType { MT_Challengs = 0, MT_Rewards = 1 };
-
-  ::BattlePassParam::MenuType MenuType = MenuType::MT_Challengs;
+  BattlePassMenuType MenuType = BattlePassMenuType::MT_Challengs;
   bool IsMovePanel = true;  // The lists scroll to their start rows.
 };
 

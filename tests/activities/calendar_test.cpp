@@ -87,13 +87,15 @@ TEST_F(Calendars, TheSecondOfferIsBoughtInTheStore) {
 
 namespace {
 
-// At login each running calendar advertises today's offer, one after another.
+// At login each running calendar advertises today's offer, and the season pass its opening and
+// its paid tier, one after another.
 TEST_F(Calendars, TheirPopUpsComeOneAfterAnotherAtLogin) {
   player.Give([](sandbox::Player& account) {
     for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
   });
   player.Restart();
-  for (const int window : {W::Window_ChristmasGift, W::Window_AnniversaryGift}) {
+  for (const int window : {W::Window_ChristmasGift, W::Window_AnniversaryGift,
+                           W::Window_BattlePassOpen, W::Window_BattlePassGift}) {
     player.WaitForWindow(window);
     player.Click("GameButton_Close");
   }

@@ -14,6 +14,7 @@ local CALENDARS = {
   { kind = 1005, window = 2532 },
 }
 local REFRESH_SECONDS = 1
+local PASS_OPEN_POP_UP = 209
 
 local function Now() return PlayerInfoModel.CurrentTimestamp() end
 
@@ -63,6 +64,8 @@ function row.Build(view)
   end
 
   local function Refresh()
+    -- A season that has just opened is announced once, among the other pop-ups.
+    if BattlePassModel.IsOpenNoticeDue() then MessageQueueManager.AddMessage(PASS_OPEN_POP_UP, false) end
     for _, each in ipairs(built) do
       local icon, node = each.icon, each.node
       node:SetActive(icon.shown() and WindowManager.Exists(icon.window))

@@ -7,6 +7,7 @@
 #include "protocol/battle_pass.pb.h"
 #include "protocol/shop.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/events.h"
 #include "sandbox/server/rules/store.h"
 
@@ -36,15 +37,16 @@ struct Quest {
   int target;
   int exp;
   int done_at_start;
+  const char* icon;
 };
 
 // The sample quests; those done at the start can be collected at once.
 constexpr Quest kQuests[] = {
-    {101, 1, "ui_battlepass_quest_login", 1, 60, 1},
-    {102, 1, "ui_battlepass_quest_summon", 3, 80, 1},
-    {103, 1, "ui_battlepass_quest_battle", 5, 100, 0},
-    {201, 0, "ui_battlepass_quest_chapter", 1, 150, 1},
-    {202, 0, "ui_battlepass_quest_hero_level", 10, 200, 0},
+    {101, 1, "ui_battlepass_quest_login", 1, 60, 1, "quest_login"},
+    {102, 1, "ui_battlepass_quest_summon", 3, 80, 1, "quest_summon"},
+    {103, 1, "ui_battlepass_quest_battle", 5, 100, 0, "quest_battle"},
+    {201, 0, "ui_battlepass_quest_chapter", 1, 150, 1, "quest_chapter"},
+    {202, 0, "ui_battlepass_quest_hero_level", 10, 200, 0, "quest_hero"},
 };
 
 Goods FreeReward(int level) {
@@ -80,7 +82,7 @@ msg::DActivityBattlepassConf Conf() {
   for (const Quest& quest : kQuests) {
     auto& row = *conf.add_questconfs();
     row.setSn(quest.sn);
-    row.setIcon("");
+    row.setIcon(quest.icon);
     row.setName(quest.name);
     row.setDescription(std::string(quest.name) + "_desc");
     row.setUiFlag(0);
@@ -229,12 +231,13 @@ msg::SCActivityBattlepassBuyLevelExp BuyLevel(Player& player,
   return reply;
 }
 
+// At each login of a player past the first chapter, until it is bought; the store's list of
+// offers, sent after this, carries it.
 void OfferPaidTier(Player& player) {
-  if (Progress(player).getPayFlag() == kPaid) return;
+  if (!HasPassed(player, kEventsOpenAfterLevel) || Progress(player).getPayFlag() == kPaid) return;
+  DropGift(player, kPaidTier);
   const int64_t today = player.Now() / kDayMs * kDayMs;
-  msg::SCGiftUpdate gifts;
-  *gifts.add_adds() = HoldGift(player, kPaidTier, today + (kSeasonDays - 1) * kDayMs);
-  player.Send(gifts);
+  HoldGift(player, kPaidTier, today + (kSeasonDays - 1) * kDayMs);
 }
 
 void UnlockPaidTier(Player& player, int64_t sn) {
@@ -268,7 +271,7 @@ void AddSeasonPassRules(Rules& rules) {
   rules.On(GainLevelReward);
   rules.On(GainStoreExp);
   rules.On(BuyLevel);
-  OnEventsOpen(rules, OfferPaidTier);
+  rules.OnLogin(OfferPaidTier);
   rules.OnEvent(kPackageBought, UnlockPaidTier);
   rules.OnEvent("battle won", CountBattle);
 }

@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/params.h"
+#include "campaign/model/world_map_model.h"
 #include "campaign/reward_box.h"
 #include "config/tables/conf_constants.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/numeric.h"
+#include "engine/storage/preferences.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
 
@@ -246,6 +251,32 @@ int BattlePassModel::BATTLEPASS_ICON_APPEAR_BEFORE_SECS() {
 int BattlePassModel::LevelCost(const BattlepassLevelInfo& next, int exp) {
   const int missing = std::max(0, next.ReqExp - exp);
   return SaturateCast<int>(std::ceil(static_cast<float>(missing) * next.ReqGemsPerExp));
+}
+
+namespace {
+
+constexpr int kNoticeAfterLevel = 10106;
+
+std::string NoticeKey() { return Format("BattlePassOpen_{0}", PlayerModel::Instance().ID()); }
+
+}  // namespace
+
+bool BattlePassModel::IsOpenNoticeDue() const {
+  if (!m_BattlePassData || m_BattlePassData->Sn == 0) return false;
+  const std::vector<int>& passed = WorldMapModel::Instance().PassNomalLevelIds();
+  if (std::ranges::find(passed, kNoticeAfterLevel) == passed.end()) return false;
+  return Service<Preferences>().GetInt(NoticeKey()) != m_BattlePassData->Sn;
+}
+
+void BattlePassModel::ShowOpenNotice() {
+  if (!IsOpenNoticeDue()) return;
+  Service<Preferences>().SetInt(NoticeKey(), m_BattlePassData->Sn);
+  const ::BattlepassTemplate& conf = m_BattlePassData->BattlepassTemplate;
+  WindowManager::ShowWindow(
+      WindowType::Window_BattlePassOpen,
+      BattlePassOpenParam{
+          .TitleText = Tr(conf.Name.empty() ? "ui_battlepass_open_title" : conf.Name),
+          .DescText = Tr(conf.SubName)});
 }
 
 BattlePassData& BattlePassModel::Data() {

@@ -134,6 +134,11 @@ class BattlePassModel final : public Singleton<BattlePassModel> {
   std::vector<::BattlePassData::Quest> GetBattlepassQuestInfos(int type) const;
   std::vector<::BattlePassData::LevelRecord> GetBattlepassLevelInfos() const;
 
+  // The notice that a season has opened is due once a season, to a player past the first chapter.
+  bool IsOpenNoticeDue() const;
+  // Opens it, and remembers that this season's was shown.
+  void ShowOpenNotice();
+
   void OnSCActivityBattlepassInit(const msg::SCActivityBattlepassInit& init);
   void OnSCActivityBattlepassUpdate(const msg::SCActivityBattlepassUpdate& update);
   void OnSCActivityBattlepassQuestUpdate(const msg::SCActivityBattlepassQuestUpdate& update);

@@ -172,7 +172,9 @@ void Window_ShopScript::AddAllListener() {
   }
   ListenToTokens();
   Listen(ApplicationCMD::VIPUPDATE, &Window_ShopScript::RefreshGems);
-  Listen(ApplicationCMD::SCActivityBattlepassUpdate, &Window_ShopScript::RefreshGems);
+  // The update carries the season, as the season pass window hears it.
+  Listen<Payload>(ApplicationCMD::SCActivityBattlepassUpdate,
+                  [this](const Payload&) { RefreshGems(); });
   Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &Window_ShopScript::OnUpdateGift);
   Listen(ApplicationCMD::Shop_GEM_Doubel_State_Change, &Window_ShopScript::RefreshGems);
   Listen(ApplicationCMD::VoucherCountUpdate, &Window_ShopScript::UpdateVoucherCount);

@@ -6,6 +6,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tools/gallery/gallery.h"
+#include "ui/framework/window_manager.h"
 
 namespace {
 
@@ -27,11 +28,16 @@ void SignInMidWeek(Driver& player) {
   player.Push(days);
 }
 
-// Past the first chapter, where the activities begin.
+// Past the first chapter, where the activities begin; their pop-ups are seen and closed.
 void PassFirstChapter(Driver& player) {
   player.Give([](sandbox::Player& account) {
     for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
   });
+  player.Wait(3);
+  while (WindowManager::CurrentWindow() > 0) {
+    WindowManager::HideWindow(WindowManager::CurrentWindow());
+    player.Wait(1);
+  }
 }
 
 // Ten pieces of the puzzle won.
@@ -68,7 +74,19 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_SignInPop).ShotAfter(1);
   gallery.Window(W::Window_PuzzleGift).Given(PassFirstChapter);
   gallery.Screen(ScreenType::HOME_SCREEN).Given(PassFirstChapter).Variant("activities");
-  gallery.Window(W::Window_BattlePassGift).Given(PassFirstChapter);
+  gallery.Window(W::Window_BattlePassGift).Given([](Driver& player) {
+    PassFirstChapter(player);
+    player.Restart();
+    PassFirstChapter(player);
+  });
+  gallery.Window(W::Window_BattlePass).Allow("Window_BattlePassTwiceNotarize");
+  gallery
+      .Window(W::Window_BattlePass,
+              [](Driver& player) {
+                player.Open(W::Window_BattlePass,
+                            BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+              })
+      .Variant("rewards");
   gallery.Window(W::Window_BattlePassTwiceNotarize, [](Driver& player) {
     player.Open(
         W::Window_BattlePassTwiceNotarize,

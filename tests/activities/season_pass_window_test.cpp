@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "activities/params.h"
+#include "activities/season_pass/battle_pass_model.h"
+#include "activities/season_pass/pass_cells.h"
+#include "activities/season_pass/pass_window.h"
+#include "player/model/player_model.h"
+#include "protocol/battle_pass.pb.h"
+#include "protocol/recharge.pb.h"
+#include "tests/activities/first_chapter.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+using SeasonPassWindow = PlayedGame;
+using W = WindowType;
+
+::BattlePassData& Season() { return *BattlePassModel::Instance().BattlePassData(); }
+
+TEST(SeasonPassCells, QuestBarsAndTheDailyResetStayInRange) {
+  BattlepassQuestInfo quest;
+  quest.ObjectiveValue = 5;
+  quest.Process = 7;
+  EXPECT_EQ(BattlePassChallengsSubItem::ShownProgress(quest), 5);
+  EXPECT_FLOAT_EQ(BattlePassChallengsSubItem::Fraction(quest), 1);
+  quest.ObjectiveValue = 0;
+  EXPECT_FLOAT_EQ(BattlePassChallengsSubItem::Fraction(quest), 1);
+
+  const std::pair<int64_t, int> resets[] = {
+      {0, 86'400}, {86'399'000, 1}, {86'400'000 + 3'600'000, 82'800}, {1'736'942'400'000, 43'200}};
+  for (const auto& [ms, left] : resets)
+    EXPECT_EQ(BattlePassChallengsItem2::SecondsToReset(ms), left) << ms;
+
+  BattlepassLevelInfo next;
+  next.ReqExp = 100;
+  next.ReqGemsPerExp = 0.5F;
+  EXPECT_EQ(BattlePassModel::LevelCost(next, 93), 4);  // 7 missing at half a gem each.
+  EXPECT_EQ(BattlePassModel::LevelCost(next, 120), 0);
+}
+
+TEST_F(SeasonPassWindow, KeptExperienceQuestsAndLevelsAreCollectedAndALevelIsBought) {
+  player.Open(W::Window_BattlePass);
+  player.WaitForWindow(W::Window_BattlePassTwiceNotarize);
+  player.Click("GameButton_Notarize");
+  player.WaitFor<msg::SCActivityBattlepassGainStoreExp>();
+  player.Settle();
+  EXPECT_EQ(Season().Level, 1);
+  EXPECT_EQ(Season().StoreExp, 0);
+
+  // The login quest: its experience flies to the bar.
+  player.Click("ListView/Item2/Quests/Quest1/GameButton_Complete");
+  player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
+  player.Settle();
+  EXPECT_EQ(Season().Exp, 80);
+
+  player.Click("Toggle_Menu/Content/Item2/Background");
+  player.Click("Rect_Rewards/ListView/Item2[0]/Rect_Claim/GameButton_Claim");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+  player.Settle();
+  EXPECT_EQ(Season().GetBattlepassLevelInfo(1)->Flag, BattlepassLevelInfo::kFreeClaimed);
+
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("Rect_Rewards/ListView/Item2[0]/Rect_Bottom/Group_Bottom/GameButton_Buy");
+  player.WaitForWindow(W::Window_TwiceTokenConfirm1);
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCActivityBattlepassBuyLevelExp>();
+  player.Wait(3);
+  EXPECT_EQ(Season().Level, 2);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - 10);
+  EXPECT_FALSE(player.Sees("Rect_ModalBlocker"));
+}
+
+TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheBannerAndUnlocksThePaidRewards) {
+  PassFirstChapter(player);
+  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+  if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
+  player.Click("Rect_Activate/aniPivot/GameButton_Activate");
+  player.WaitForWindow(W::Window_BattlePassGift);
+  player.Click("GameButton_Confirm");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+  player.Settle();
+  EXPECT_TRUE(BattlePassModel::Instance().IsPayFlag());
+  while (WindowManager::CurrentWindow() > 0 &&
+         WindowManager::CurrentWindow() != W::Window_BattlePass) {
+    WindowManager::HideWindow(WindowManager::CurrentWindow());
+    player.Settle();
+  }
+  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+  EXPECT_FALSE(player.Sees("Rect_Activate"));
+}
+
+}  // namespace
