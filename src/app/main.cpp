@@ -1,5 +1,6 @@
 // Opens the game's window. Unless a backend is given, the sandbox runs beside it in this process.
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -19,6 +20,8 @@
 #include "ui/framework/window_type.h"
 
 namespace {
+
+constexpr int kLargestHeapBlock = 1 << 20;
 
 void StartSandbox() {
   const auto servers = std::make_shared<sandbox::Sandbox>(
@@ -62,6 +65,10 @@ void Play(const std::string& settings_file, const std::string& data_folder,
 
 int main(int argc, char** argv) {
   const auto launched = std::chrono::steady_clock::now();
+  // Pictures are decoded into large blocks, on several threads. Past a fixed size such a block is
+  // given back to the system when freed, instead of staying in the heap of the thread that
+  // decoded it, which the allocator's own moving threshold would allow.
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   CLI::App options("Bannerhold, a hero-collecting strategy game.", "bannerhold");
   std::string settings_file;
   std::string data_folder;

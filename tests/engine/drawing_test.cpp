@@ -214,20 +214,23 @@ TEST(Drawing, GlyphsAreDrawnTexelForPixelAtAnySize) {
   }
 }
 
+// Small pictures are decoded when first drawn, large ones on threads of their own from the start.
 TEST(Pictures, SurviveAPngAndDamageIsReported) {
-  Bitmap pixels(3, 2, kRedPixel);
-  pixels.At(2, 1) = {1, 2, 3, 4};
-  const std::string png = EncodePng(pixels);
-  EXPECT_TRUE(
-      std::ranges::equal(Texture::Deferred(png, "good")->Pixels().Pixels(), pixels.Pixels()));
+  for (const int side : {3, 300}) {
+    Bitmap pixels(side, side - 1, kRedPixel);
+    pixels.At(2, 1) = {1, 2, 3, 4};
+    const std::string png = EncodePng(pixels);
+    EXPECT_TRUE(
+        std::ranges::equal(Texture::Deferred(png, "good")->Pixels().Pixels(), pixels.Pixels()));
 
-  ExpectError("Cannot read the picture junk");
-  EXPECT_FALSE(Texture::Deferred("not a picture", "junk"));
-  ExpectError("Cannot read the picture cut");
-  MakeBox(nullptr, {100, 100})
-      ->Add<Image>()
-      ->SetSprite(Sprite::FromTexture(Texture::Deferred(png.substr(0, 40), "cut")));
-  EXPECT_TRUE(Shot().Shows({0, 0}, kBlackPixel));
+    ExpectError("Cannot read the picture junk");
+    EXPECT_FALSE(Texture::Deferred("not a picture", "junk"));
+    ExpectError("Cannot read the picture cut");
+    const Ref<Node> box = MakeBox(nullptr, {100, 100});
+    box->Add<Image>()->SetSprite(Sprite::FromTexture(Texture::Deferred(png.substr(0, 40), "cut")));
+    EXPECT_TRUE(Shot().Shows({0, 0}, kBlackPixel)) << side;
+    box->Destroy();
+  }
 }
 
 TEST(Pictures, AreDecodedAgainOnceLetGoUnlessChangedSince) {

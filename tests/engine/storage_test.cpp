@@ -78,6 +78,16 @@ TEST_F(Storage, AnOpenBundleKeepsItsContentWhenTheFileIsReplaced) {
   EXPECT_TRUE(Bundle::Open(file)->Names().empty());
 }
 
+TEST_F(Storage, PicturesAreStoredAsTheyAreAndTextIsDeflated) {
+  const std::string png = "\x89PNG\r\n\x1a\n" + std::string(4000, 'p');
+  const std::string text(4000, 't');
+  const std::string packed = PackBundle({{"page.png", png}, {"table.bytes", text}});
+  EXPECT_NE(packed.find(png), std::string::npos);
+  EXPECT_EQ(packed.find(text), std::string::npos);
+  EXPECT_EQ(Bundle::FromBytes(packed)->Read("page.png"), png);
+  EXPECT_EQ(Bundle::FromBytes(packed)->Read("table.bytes"), text);
+}
+
 TEST_F(Storage, BundleBytesDoNotDependOnTheTimeZone) {
   const auto pack_in = [](const char* zone) {
     setenv("TZ", zone, 1);

@@ -57,6 +57,14 @@ class Display::TextureCache {
     return copy.handle.get();
   }
 
+  // Pictures that are new to the display start decoding side by side before the first is drawn.
+  void DecodeAhead(const DrawList& list) {
+    for (const DrawBatch& batch : list.batches) {
+      Texture* texture = batch.paint.texture;
+      if (texture && !copies_.contains({texture, batch.paint.tone})) texture->DecodeAhead();
+    }
+  }
+
   // Must precede Get in every frame: a new texture may have a dead one's address.
   void DropOrphans() {
     std::erase_if(copies_, [](const auto& entry) { return entry.second.original.expired(); });
@@ -180,6 +188,7 @@ Vec2 Display::ToScreen(Vec2 window_point) const {
 
 void Display::Draw(const DrawList& list, bool only_changes) {
   textures_->DropOrphans();
+  textures_->DecodeAhead(list);
   const PixelRect viewport = Viewport();
   if (!keeps_picture_ || viewport != std::exchange(shown_viewport_, viewport)) shown_.Forget();
   std::optional<std::vector<PixelRect>> changed =

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <fstream>
 #include <memory>
@@ -36,6 +37,31 @@ Surface LoadSurface(std::string_view bytes) {
   return surface;
 }
 
+// libpng's own reader keeps no state for the thread, as SDL's errors do, so it serves every thread.
+std::optional<Bitmap> DecodePng(std::string_view bytes, const PixelRect& size, std::string& error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    error = image.message;
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  if (static_cast<int>(image.width) != size.width ||
+      static_cast<int>(image.height) != size.height) {
+    png_image_free(&image);
+    error = "its size changed while it was read";
+    return std::nullopt;
+  }
+  Bitmap bitmap(size.width, size.height);
+  const bool read = png_image_finish_read(&image, nullptr, bitmap.Pixels().data(), 0, nullptr);
+  png_image_free(&image);
+  if (!read) {
+    error = image.message;
+    return std::nullopt;
+  }
+  return bitmap;
+}
+
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
   static_cast<std::string*>(stream->hidden.unknown.data1)
       ->append(static_cast<const char*>(data), size * count);
@@ -55,12 +81,21 @@ std::optional<PixelRect> PeekPngSize(std::string_view bytes) {
 }
 
 std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view name) {
+  std::string error;
+  std::optional<Bitmap> bitmap = DecodePictureQuietly(bytes, error);
+  if (!bitmap) LogError("Cannot read the picture {0}: {1}", name, error);
+  return bitmap;
+}
+
+std::optional<Bitmap> DecodePictureQuietly(std::string_view bytes, std::string& error) {
+  if (const std::optional<PixelRect> size = PeekPngSize(bytes))
+    return DecodePng(bytes, *size, error);
   Surface surface = LoadSurface(bytes);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface) {
-    LogError("Cannot read the picture {0}: {1}", name, SDL_GetError());
+    error = SDL_GetError();
     return std::nullopt;
   }
   Bitmap bitmap(surface->w, surface->h);

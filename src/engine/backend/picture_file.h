@@ -10,6 +10,8 @@
 
 // Decodes a PNG or JPEG. A corrupt one gives nothing and an error line that calls it `name`.
 std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view name);
+// The same, with what went wrong in `error` instead of the log. A PNG may be decoded on any thread.
+std::optional<Bitmap> DecodePictureQuietly(std::string_view bytes, std::string& error);
 
 // The size that a PNG's header declares, without decoding it; nothing for any other content.
 std::optional<PixelRect> PeekPngSize(std::string_view bytes);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/backend/picture_file.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 
 std::shared_ptr<Texture> Texture::Create(Bitmap pixels, std::string name) {
@@ -29,21 +30,45 @@ std::shared_ptr<Texture> Texture::Deferred(std::string bytes, std::string name) 
   return texture;
 }
 
+void Texture::DecodeAhead() {
+  // Once decoded, the display has its own copy, and another decoding would only take memory.
+  if (decoding_.valid() || decoded_once_ || encoded_.empty() ||
+      width_ * height_ < kSmallestDecodedAhead) {
+    return;
+  }
+  // The bytes do not change until the result has been taken.
+  decoding_ = std::async(std::launch::async, [bytes = std::string_view(encoded_)] {
+    Decoded decoded;
+    decoded.pixels = DecodePictureQuietly(bytes, decoded.error);
+    return decoded;
+  });
+}
+
 const Bitmap& Texture::Pixels() {
-  if (pixels_.IsEmpty() && !encoded_.empty()) {
-    std::optional<Bitmap> decoded = DecodePicture(encoded_, name_);
-    if (decoded) {
-      pixels_ = std::move(*decoded);
-    } else {
-      // Reported once; it stays blank.
-      encoded_.clear();
-      pixels_ = Bitmap(width_, height_);
-    }
+  if (decoding_.valid()) {
+    TakeDecoded(decoding_.get());
+  } else if (pixels_.IsEmpty() && !encoded_.empty()) {
+    Decoded decoded;
+    decoded.pixels = DecodePictureQuietly(encoded_, decoded.error);
+    TakeDecoded(std::move(decoded));
   }
   return pixels_;
 }
 
+void Texture::TakeDecoded(Decoded decoded) {
+  decoded_once_ = true;
+  if (decoded.pixels) {
+    pixels_ = std::move(*decoded.pixels);
+    return;
+  }
+  // Reported once; it stays blank.
+  LogError("Cannot read the picture {0}: {1}", name_, decoded.error);
+  encoded_.clear();
+  pixels_ = Bitmap(width_, height_);
+}
+
 void Texture::ReleasePixels() {
+  if (decoding_.valid()) decoding_.get();
   if (!encoded_.empty()) pixels_ = {};
 }
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // The same, but a PNG is only decoded when first drawn. Damage beyond its header is reported
   // then, and the texture is blank.
   static std::shared_ptr<Texture> Deferred(std::string bytes, std::string name);
+
+  // Begins to decode a large deferred picture, such as an atlas page, on a thread of its own, so
+  // that the pages that a frame is first to draw decode side by side. Smaller ones are left to
+  // the main thread.
+  void DecodeAhead();
+  static constexpr int kSmallestDecodedAhead = 256 * 256;
 
   const std::string& Name() const { return name_; }
   int Width() const { return width_; }
@@ -36,7 +44,17 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::string name_;
   int width_ = 0;
   int height_ = 0;
+  struct Decoded {
+    std::optional<Bitmap> pixels;
+    std::string error;
+  };
+
+  void TakeDecoded(Decoded decoded);
+
   std::string encoded_;
   Bitmap pixels_;
+  // Declared after what it reads, so that it is waited for before they go.
+  std::future<Decoded> decoding_;
   uint32_t revision_ = 0;
+  bool decoded_once_ = false;
 };

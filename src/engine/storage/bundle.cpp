@@ -48,6 +48,12 @@ Source MemorySource(std::string_view bytes) {
   return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
 }
 
+// PNG and JPEG are compressed already: deflating them again saves next to nothing and costs an
+// inflate at each load.
+bool IsCompressedPicture(std::string_view content) {
+  return content.starts_with("\x89PNG\r\n\x1a\n") || content.starts_with("\xFF\xD8\xFF");
+}
+
 void AddEntry(zip_t* archive, const std::string& name, std::string_view content) {
   if (!IsSafeRelativePath(name)) Fail("entry " + name, "not a plain relative name");
   Source source = MemorySource(content);
@@ -56,7 +62,11 @@ void AddEntry(zip_t* archive, const std::string& name, std::string_view content)
   (void)source.release();
   const auto index = static_cast<zip_uint64_t>(added);
   zip_file_set_dostime(archive, index, kEntryTime, kEntryDate, 0);
-  zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, kCompressionLevel);
+  if (IsCompressedPicture(content)) {
+    zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+  } else {
+    zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, kCompressionLevel);
+  }
 }
 
 std::string Drain(zip_source_t* source) {
