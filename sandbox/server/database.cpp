@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/base/log.h"
+
 namespace sandbox {
 
 class Database::Statement {
@@ -63,8 +65,44 @@ std::vector<Database::Row> Database::ReadAll() {
   return rows;
 }
 
-void Database::Write(std::span<const Row> rows) {
+Database::~Database() {
+  {
+    const std::scoped_lock lock(mutex_);
+    closing_ = true;
+  }
+  wake_.notify_all();
+  if (writer_.joinable()) writer_.join();
+}
+
+void Database::Write(std::vector<Row> rows) {
   if (rows.empty()) return;
+  {
+    const std::scoped_lock lock(mutex_);
+    waiting_.push_back(std::move(rows));
+    if (!writer_.joinable()) writer_ = std::thread(&Database::WriteInOrder, this);
+  }
+  wake_.notify_one();
+}
+
+void Database::WriteInOrder() {
+  for (;;) {
+    std::vector<Row> rows;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;
+      rows = std::move(waiting_.front());
+      waiting_.pop_front();
+    }
+    try {
+      WriteNow(rows);
+    } catch (const std::exception& error) {
+      LogError("[sandbox] {} changes were not saved: {}", rows.size(), error.what());
+    }
+  }
+}
+
+void Database::WriteNow(const std::vector<Row>& rows) {
   Execute("BEGIN");
   try {
     Statement insert(*this, "INSERT OR REPLACE INTO records VALUES (?, ?, ?)");

@@ -12,6 +12,8 @@ namespace {
 using asio::ip::tcp;
 
 constexpr size_t kReadSize = 16 * 1024;
+// Reads of one connection in one turn of the loop.
+constexpr int kMostReadsPerTurn = 4;
 // A client that reads nothing may not make the server hold more than this for it.
 constexpr size_t kMostUnsentBytes = size_t{16} << 20;
 
@@ -50,9 +52,10 @@ class SocketPeer final : public Peer {
     backlog_ = {};
   }
 
+  // A few reads at most, so that a client that sends without pause waits like the others.
   void Read(FunctionRef<void(const Frame&)> on_frame) {
     std::array<char, kReadSize> buffer;
-    while (IsOpen()) {
+    for (int reads = 0; IsOpen() && reads < kMostReadsPerTurn; ++reads) {
       std::error_code error;
       const size_t size = socket_.read_some(asio::buffer(buffer), error);
       if (error == asio::error::would_block) return;

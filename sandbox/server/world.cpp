@@ -83,7 +83,7 @@ void World::Save() {
   };
   collect(kWorldOwner, *this);
   for (const Player* player : involved_) collect(player->Id(), *player);
-  database_->Write(rows);
+  database_->Write(std::move(rows));
 
   Commit();
   for (Player* player : involved_) player->Commit();

@@ -38,8 +38,8 @@ class World : public Records {
   std::vector<Player*> Players();
   Player& AddPlayer();
 
-  // Runs a rule, saves what it changed and sends its messages. If it throws, none of that happens
-  // and the exception is passed on.
+  // Runs a rule, hands what it changed to the database and sends its messages. If it throws, none
+  // of that happens and the exception is passed on.
   void Transact(FunctionRef<void()> rule);
 
   // Takes the messages of a rule that has succeeded.
