@@ -173,6 +173,8 @@ void WorldMapScreen::EnterWorldMap() {
   SetChapterAlpha(1, false, 0);
   SetScreenMove(true);
   SetWorldMapState(::WorldMapState::WorldMap);
+  // The way back from a battle may come here with the bars still away for the chapter.
+  Notify(ApplicationCMD::ShowChapterLevelInfo_MainUITween, false, false);
 }
 
 void WorldMapScreen::EnterChapter(int chapterId, bool isEffect) {
