@@ -16,6 +16,8 @@
 #include "sandbox/server/rules/alliance.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/ui_host.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -74,6 +76,21 @@ TEST_F(AllianceWindows, FoundsAnAllianceFromTheHomeScreenForGems) {
   EXPECT_EQ(Model().MyAllianceInfo().Name, "Owls");
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems - AllianceModel::GetAllianceCreateCost());
   EXPECT_TRUE(player.SeesText("Your alliance is founded."));
+}
+
+// Closing the recommendation without joining lets the pop-ups waiting behind it come.
+TEST_F(AllianceWindows, ClosingTheRecommendationLetsTheNextPopUpShow) {
+  std::vector<int> shown;
+  UiHost::Instance().script.message_tip = {Owner::Forever(), [&shown](int type) {
+                                             shown.push_back(type);
+                                             return true;
+                                           }};
+  player.Open(W::Window_AllianceRecommend);
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::Rate);
+  player.Click("Window_AllianceRecommend/GameButton_Close");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));
+  EXPECT_THAT(shown, testing::ElementsAre(static_cast<int>(MessageQueueType::Rate)));
 }
 
 TEST_F(AllianceWindows, JoinsAnOpenAllianceFromItsInfoAndLeavesIt) {
