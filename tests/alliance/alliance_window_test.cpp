@@ -8,7 +8,9 @@
 #include "alliance/params.h"
 #include "battle/params.h"
 #include "battle/raid_params.h"
+#include "campaign/map_params.h"
 #include "config/config_extend.h"
+#include "core/notification_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
@@ -273,6 +275,21 @@ TEST_F(AllianceWindows, HuntsTheTitanAsFarAsTheTeam) {
   player.Click("GameButton_Next");
   player.WaitForWindow(W::Window_EditTeam);
   EXPECT_EQ(team.Param<EditTeamParamMain>().OpenEditTeamType, 6);
+}
+
+// The alliance's titan stands on the first map, and its shortcut brings the map to it.
+TEST_F(AllianceWindows, TheTitanStandsOnTheFirstMapAndTheMapGoesToIt) {
+  Lead(player);
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  ASSERT_TRUE(player.Find("Rect_MapList/BossItem/Rect_Root")->IsActive());
+  // Beside the first chapter's row, past its markers.
+  const Vec2 titan = player.Find("Rect_MapList/BossItem")->LocalPosition();
+  EXPECT_EQ(std::abs(titan.x), 1300);
+  Notify(ApplicationCMD::WorldMapMoveToTitan);
+  player.Wait(1);
+  EXPECT_EQ(player.Find("Rect_MapRoot")->LocalPosition(), -titan);
+  player.Click("Rect_MapList/BossItem/GameButton_Item");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
 }
 
 }  // namespace

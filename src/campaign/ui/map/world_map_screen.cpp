@@ -110,6 +110,7 @@ void WorldMapScreen::AddListener() {
   Listen<Payload>(ApplicationCMD::ChapterLevel_RefreshBox,
                   [this](const Payload&) { OnChapterLevelRefreshBox(); });
   Listen(ApplicationCMD::ChangeSeasonTween, &WorldMapScreen::OnChangeSeasonTween);
+  if (titan_marker_) Listen(ApplicationCMD::WorldMapMoveToTitan, &WorldMapScreen::OnMoveToTitan);
 }
 
 void WorldMapScreen::OnBack() {
@@ -299,6 +300,14 @@ void WorldMapScreen::RecordScreenPoint() {
 
 void WorldMapScreen::OnChangeSeasonTween() {
   if (TweenPos) TweenPos->PlayForward();
+}
+
+// The titan's shortcut: the map slides until the titan stands in the middle.
+void WorldMapScreen::OnMoveToTitan() {
+  if (!titan_marker_) return;
+  const Vec2 point = -titan_marker_->GetNode().LocalPosition();
+  SetMapPoint(point, true, kZoomSeconds);
+  if (m_ScreenMoveCtl) m_ScreenMoveCtl->Point = point;
 }
 
 void WorldMapScreen::OnScreenActive(const Payload& value) {
