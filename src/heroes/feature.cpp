@@ -1,7 +1,9 @@
 #include "heroes/feature.h"
 
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_item.h"
 #include "config/tables/conf_skill.h"
+#include "core/language_manager.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "heroes/model/dispatch_model.h"
@@ -52,16 +54,24 @@
 #include "heroes/ui/talent/talent_tree.h"
 #include "heroes/ui/talent/talent_window.h"
 #include "hotupdate/expose.h"
+#include "items/model/item_data.h"
 #include "protocol/heroes.pb.h"
 #include "ui/framework/tip_panels.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_registry.h"
+#include "ui/widgets/dialogs/dialogs.h"
 
 namespace {
 
+// From the bag: says first what the item does, and the picker's way out leads back to the bag.
 template <OnClickHeroType kMode>
 void OpenListWithItem(ItemPtr item) {
-  WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, HeroListParam{kMode, std::move(item)});
+  const auto pick = [item] {
+    WindowMemoryManager::ShowWindow(WindowType::WINDOW_BAG, {}, WindowType::WINDOW_HEROLIST,
+                                    HeroListParam{kMode, item});
+  };
+  if (!item) return pick();
+  AskToConfirm(Tr(item->ConfItem->name), Tr(item->ConfItem->des), Action(Owner::Forever(), pick));
 }
 
 void RegisterHeroList() {

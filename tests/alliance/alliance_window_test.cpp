@@ -8,7 +8,9 @@
 #include "alliance/params.h"
 #include "battle/params.h"
 #include "battle/raid_params.h"
+#include "campaign/map_params.h"
 #include "config/config_extend.h"
+#include "core/notification_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
@@ -16,6 +18,8 @@
 #include "sandbox/server/rules/alliance.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/ui_host.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -74,6 +78,21 @@ TEST_F(AllianceWindows, FoundsAnAllianceFromTheHomeScreenForGems) {
   EXPECT_EQ(Model().MyAllianceInfo().Name, "Owls");
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems - AllianceModel::GetAllianceCreateCost());
   EXPECT_TRUE(player.SeesText("Your alliance is founded."));
+}
+
+// Closing the recommendation without joining lets the pop-ups waiting behind it come.
+TEST_F(AllianceWindows, ClosingTheRecommendationLetsTheNextPopUpShow) {
+  std::vector<int> shown;
+  UiHost::Instance().script.message_tip = {Owner::Forever(), [&shown](int type) {
+                                             shown.push_back(type);
+                                             return true;
+                                           }};
+  player.Open(W::Window_AllianceRecommend);
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::Rate);
+  player.Click("Window_AllianceRecommend/GameButton_Close");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));
+  EXPECT_THAT(shown, testing::ElementsAre(static_cast<int>(MessageQueueType::Rate)));
 }
 
 TEST_F(AllianceWindows, JoinsAnOpenAllianceFromItsInfoAndLeavesIt) {
@@ -256,6 +275,21 @@ TEST_F(AllianceWindows, HuntsTheTitanAsFarAsTheTeam) {
   player.Click("GameButton_Next");
   player.WaitForWindow(W::Window_EditTeam);
   EXPECT_EQ(team.Param<EditTeamParamMain>().OpenEditTeamType, 6);
+}
+
+// The alliance's titan stands on the first map, and its shortcut brings the map to it.
+TEST_F(AllianceWindows, TheTitanStandsOnTheFirstMapAndTheMapGoesToIt) {
+  Lead(player);
+  player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
+  ASSERT_TRUE(player.Find("Rect_MapList/BossItem/Rect_Root")->IsActive());
+  // Beside the first chapter's row, past its markers.
+  const Vec2 titan = player.Find("Rect_MapList/BossItem")->LocalPosition();
+  EXPECT_EQ(std::abs(titan.x), 1300);
+  Notify(ApplicationCMD::WorldMapMoveToTitan);
+  player.Wait(1);
+  EXPECT_EQ(player.Find("Rect_MapRoot")->LocalPosition(), -titan);
+  player.Click("Rect_MapList/BossItem/GameButton_Item");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
 }
 
 }  // namespace

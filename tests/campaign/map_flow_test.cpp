@@ -95,6 +95,31 @@ TEST_F(CampaignMap, AWonLevelBringsThePlayerToANewLevel) {
   EXPECT_EQ(Map().CurLevelId(), 10102);
 }
 
+// The bars slide away while a chapter is open; a won battle must bring them back on the map and
+// in the city.
+TEST_F(CampaignMap, AfterAWonBattleTheMapAndTheCityHaveTheirBars) {
+  const auto has_bars = [this] {
+    return player.CanClick("GameButton_Profile") && player.CanClick("GameButton_bag") &&
+           player.CanClick("GameButton_tasks") && player.CanClick("GameButton_mail");
+  };
+  EnterFirstChapter(player);
+  player.Wait(0.5);
+  EXPECT_FALSE(has_bars());
+  player.Click("Item[0]/GameButton_Atk");
+  player.Click("GameButton_Next");
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Wait(1);
+  EXPECT_TRUE(has_bars());
+  player.Click("GameButton_home");
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  player.Wait(1);
+  EXPECT_TRUE(has_bars());
+}
+
 TEST_F(CampaignMap, ALostLevelOffersItsEnergyBackAndThenAWayToGrowStronger) {
   EnterFirstChapter(player);
   player.Click("Item[0]/GameButton_Atk");

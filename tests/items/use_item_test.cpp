@@ -107,6 +107,27 @@ TEST_F(UseDialogs, TheWarningCountsTheAdvancedFarmThatTheDialogShows) {
   EXPECT_EQ(Requests(), 0);
 }
 
+// A scroll says what it does before the hero picker opens, and the picker's way out leads back
+// to the bag, by Cancel as by the back key.
+TEST_F(UseDialogs, AScrollExplainsItselfAndThePickerLeadsBackToTheBag) {
+  constexpr int kTome = 4101;
+  for (const bool by_back_key : {false, true}) {
+    PickFromBag(kTome);
+    EXPECT_TRUE(player.IsOpen(W::Window_TwiceNotarize));
+    EXPECT_TRUE(player.SeesText("Tome of Mastery"));
+    EXPECT_FALSE(player.IsOpen(W::WINDOW_HEROLIST));
+    player.Click("Window_TwiceNotarize/GameButton_Notarize");
+    player.WaitForWindow(W::WINDOW_HEROLIST);
+    if (by_back_key) {
+      player.Back();
+    } else {
+      player.Click("GameButton_Cancel");
+    }
+    player.WaitForWindow(W::WINDOW_BAG);
+    EXPECT_FALSE(player.IsOpen(W::WINDOW_HEROLIST));
+  }
+}
+
 TEST_F(UseDialogs, AFlaskIsKeptWhileEnergyIsFull) {
   PickFromBag(4001);
   player.Click("GameButton_Use");

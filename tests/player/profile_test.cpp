@@ -49,6 +49,14 @@ class Profile : public PlayedGame {
   }
 };
 
+// The avatar panel rises from below the screen: from the screen's height, not its own.
+TEST_F(Profile, TheAvatarPanelRisesFromBelowTheScreen) {
+  OpenAvatars();
+  const auto slide = player.Find<UTweenPosition>("Window_SetHead/Rect_Bottom/UT");
+  EXPECT_EQ(slide->from, Vec2(0, -1920 / 2 - (1920 - 459) / 2));
+  EXPECT_EQ(slide->GetNode().LocalPosition(), slide->to);
+}
+
 TEST_F(Profile, ShowsTheLevelAndTheRecords) {
   player.Give([](sandbox::Player& account) { account.Human().setExp(Me().MaxExp() * 3 / 8); });
   player.Click("GameButton_Profile");

@@ -3,6 +3,8 @@
 #include "protocol/chat.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/world.h"
 #include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
@@ -173,6 +175,24 @@ TEST_F(Chat, WithoutAnAllianceItsTabOnlyExplains) {
   player.Click("Toggle_Alliance");
   EXPECT_TRUE(player.SeesText("Join an alliance to use its chat."));
   EXPECT_EQ(Model().roomType, ChatType::ROOMCHAT);
+}
+
+// Joined during this session and again after a restart, the alliance's room takes a line.
+TEST_F(Chat, AMemberSpeaksInTheAllianceRoom) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  for (const std::string text : {"Hold the bridge", "And the gate"}) {
+    player.Open(WindowType::Window_Chat);
+    player.Click("Toggle_Alliance");
+    // The alliance's notice comes up once.
+    if (player.IsOpen(WindowType::Window_AllianceNotice)) player.Back();
+    player.Type("bottom/inputField", text);
+    player.Click("bottom/gameButton_Send");
+    player.Settle();
+    ASSERT_FALSE(Model().allianceChatList.empty()) << text;
+    EXPECT_EQ(Model().allianceChatList.back().getContent(), text);
+    EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "");
+    player.Restart();
+  }
 }
 
 TEST_F(Chat, ChoosingTheRoomThePlayerIsInSendsNothing) {

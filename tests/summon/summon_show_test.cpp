@@ -54,6 +54,33 @@ TEST_F(SummonShow, RevealsEachEntryAndThenListsThemAll) {
   EXPECT_EQ(player.Server().Requests<msg::CSSummonInfoNew>().size(), asked + 1);
 }
 
+// Each hero stands alone: the figure of the one before leaves with it.
+TEST_F(SummonShow, ANewHeroReplacesTheFigureOfTheOneBefore) {
+  Summoned({Entry(SummonBonusType::Hero, 5501), Entry(SummonBonusType::Hero, 1101)});
+  player.WaitForWindow(WindowType::Window_SummonShow);
+  const auto figures = [this] {
+    int shown = 0;
+    for (const Ref<Node>& child : player.Find("RectPos/PosObj/PosObj2")->Children()) {
+      shown += child->IsActive() ? 1 : 0;
+    }
+    return shown;
+  };
+  player.Wait(Window_SummonShow::firstTime + Window_SummonShow::SecondTime +
+              Window_SummonShow::ThirdTime + 0.5);
+  const std::string first = player.TextOf("PropertyUI/Obj/NameText");
+  EXPECT_EQ(figures(), 1);
+  const auto second_shown = [&] {
+    return player.Sees("PropertyUI/Obj/NameText") &&
+           player.TextOf("PropertyUI/Obj/NameText") != first;
+  };
+  for (int i = 0; i < 20 && !second_shown(); ++i) {
+    player.Click("ClickBtn");
+    player.Wait(0.5);
+  }
+  ASSERT_TRUE(second_shown());
+  EXPECT_EQ(figures(), 1);
+}
+
 TEST_F(SummonShow, TheBackKeyIsATapAndNeverClosesTheShow) {
   Summoned({Entry(SummonBonusType::Troop, 5101)});
   player.WaitForWindow(WindowType::Window_SummonShow);

@@ -637,6 +637,19 @@ void AddSampleTitanAttack(Player& player, const std::string& name, int damage) {
   Broadcast(world, id);
 }
 
+int64_t AllianceOf(Player& player) {
+  World& world = player.GetWorld();
+  const int64_t id = player.Number(kMyLeague);
+  return id != 0 && Exists(world, id) && MemberOf(LeagueOf(world, id), player.Id()) ? id : 0;
+}
+
+std::string AllianceNameOf(Player& player) {
+  const int64_t id = AllianceOf(player);
+  if (id == 0) return {};
+  const msg::SCLeagueInit& league = LeagueOf(player.GetWorld(), id);
+  return league.getLeagueInfo() ? league.getLeagueInfo()->getName() : std::string();
+}
+
 void AddAllianceRules(Rules& rules) {
   rules.OnLogin(SendOwnAlliance);
   rules.On(Search);

@@ -8,6 +8,9 @@ namespace sandbox {
 
 class Player;
 
+// The alliance that the player belongs to, or 0; and its name, or nothing.
+int64_t AllianceOf(Player& player);
+std::string AllianceNameOf(Player& player);
 // Founds an alliance of the player and two stand-ins, in which the player has `rank` (1 leads).
 int64_t FoundSampleAlliance(Player& player, int rank = 1);
 // An application to the player's alliance from a stand-in.

@@ -6,10 +6,10 @@
 #include "config/config_extend.h"
 #include "net/frame.h"
 #include "protocol/chat.pb.h"
-#include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/alliance.h"
 
 namespace sandbox {
 namespace {
@@ -75,13 +75,6 @@ msg::DPelChatRoomInfo WorldRoomOf(Player& player) {
   return InfoOf(RowOf(id));
 }
 
-int64_t AllianceOf(Player& player) {
-  const auto& alliance = player.State<msg::SCLeagueInit>();
-  return alliance.getHasLeague() && alliance.getLeagueInfo()
-             ? alliance.getLeagueInfo()->getLeagueId()
-             : 0;
-}
-
 msg::DPelChatRoomInfo AllianceRoomOf(Player& player) {
   msg::DPelChatRoomInfo info;
   info.setRoomId("alliance#" + std::to_string(AllianceOf(player)));
@@ -121,7 +114,7 @@ msg::DPelChatUserInfo Speaker(Player& player) {
   user.setAvatarInfo(human.getAvatarInfo());
   if (AllianceOf(player) > 0) {
     user.setLeagueId(AllianceOf(player));
-    user.setLeagueName(player.State<msg::SCLeagueInit>().getLeagueInfo()->getName());
+    user.setLeagueName(AllianceNameOf(player));
   }
   return user;
 }

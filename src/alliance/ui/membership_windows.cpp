@@ -365,7 +365,7 @@ void Window_AllianceRecommend::Join() {
 
 void Window_AllianceRecommend::OnClose() {
   if (!touchJoinState && !IsGuideRunning() && ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
-      WindowManager::CurrentWindow() == 0) {
+      WindowManager::CurrentWindow() == WindowNavigator::kNone) {
     MessageQueueManager::Instance().CheckMessageQueue(0);
   }
   touchJoinState = false;

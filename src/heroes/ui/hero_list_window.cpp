@@ -88,7 +88,7 @@ void Window_HeroListScript::OnInit() {
   Bind(cancel_bar_, "Rect_Ut2/Rect_Cancel");
   list_->OnUpdateItem = Handle<void(int, Ref<Node>)>(&Window_HeroListScript::UpdateHeroItemInfo);
 
-  CloseOnClick("Rect_Top/gameButton_Close");
+  OnClick("Rect_Top/gameButton_Close", &Window_HeroListScript::Leave);
   OnClick("Rect_Top/gameButton_SortSelect", [this] { ShowSortMenu(true); });
   OnClick("gameButton_SortBg", [this] { ShowSortMenu(false); });
   for (const auto& [type, button] : kHeroSortButtons) {
@@ -233,11 +233,14 @@ void Window_HeroListScript::ShowRect_Cancel() {
 }
 
 void Window_HeroListScript::Cancel() {
-  if (IsPickMode()) return Close();
+  if (IsPickMode()) return Leave();
   param_.clickHeroType = ShowInfo;
   AfterSlide(*cancel_bar_, [this] { bottom_bar_->PlayBackward(); });
   cancel_bar_->PlayBackward();
 }
+
+// Back to the window that sent the player here to pick, such as the bag.
+void Window_HeroListScript::Leave() { WindowMemoryManager::HideWindow(Id()); }
 
 void Window_HeroListScript::AfterSlide(UTweenPosition& bar, std::function<void()> next) {
   sliding_.End();

@@ -21,6 +21,7 @@ class Window_HeroListScript final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
+  void OnBack() override { Leave(); }
   void OnClose() override;
 
   void SortHeroList();
@@ -30,6 +31,7 @@ class Window_HeroListScript final : public UIWindow {
   void ShowSortMenu(bool shown);
 
   bool IsPickMode() const;
+  void Leave();
   void ClickHero(const HeroPtr& hero);
   void OpenFormation();
   void EnterLevelUpMode();

@@ -508,10 +508,8 @@ void Window_SummonShow::ReturnColorEffects() {
 }
 
 void Window_SummonShow::ReturnBody() {
-  if (const Ref<Node> body = std::exchange(heroBodyObj, {})) {
-    PoolInstantiater::UnSpawn(body);
-    body->SetActive(true);
-  }
+  // The pool only hides it; a figure shown again would stand beside the next hero.
+  if (const Ref<Node> body = std::exchange(heroBodyObj, {})) PoolInstantiater::UnSpawn(body);
 }
 
 void Window_SummonShow::OnClose() {

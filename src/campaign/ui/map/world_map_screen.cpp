@@ -110,6 +110,7 @@ void WorldMapScreen::AddListener() {
   Listen<Payload>(ApplicationCMD::ChapterLevel_RefreshBox,
                   [this](const Payload&) { OnChapterLevelRefreshBox(); });
   Listen(ApplicationCMD::ChangeSeasonTween, &WorldMapScreen::OnChangeSeasonTween);
+  if (titan_marker_) Listen(ApplicationCMD::WorldMapMoveToTitan, &WorldMapScreen::OnMoveToTitan);
 }
 
 void WorldMapScreen::OnBack() {
@@ -173,6 +174,8 @@ void WorldMapScreen::EnterWorldMap() {
   SetChapterAlpha(1, false, 0);
   SetScreenMove(true);
   SetWorldMapState(::WorldMapState::WorldMap);
+  // The way back from a battle may come here with the bars still away for the chapter.
+  Notify(ApplicationCMD::ShowChapterLevelInfo_MainUITween, false, false);
 }
 
 void WorldMapScreen::EnterChapter(int chapterId, bool isEffect) {
@@ -297,6 +300,14 @@ void WorldMapScreen::RecordScreenPoint() {
 
 void WorldMapScreen::OnChangeSeasonTween() {
   if (TweenPos) TweenPos->PlayForward();
+}
+
+// The titan's shortcut: the map slides until the titan stands in the middle.
+void WorldMapScreen::OnMoveToTitan() {
+  if (!titan_marker_) return;
+  const Vec2 point = -titan_marker_->GetNode().LocalPosition();
+  SetMapPoint(point, true, kZoomSeconds);
+  if (m_ScreenMoveCtl) m_ScreenMoveCtl->Point = point;
 }
 
 void WorldMapScreen::OnScreenActive(const Payload& value) {

@@ -74,6 +74,7 @@ class WorldMapScreen : public UIScreen {
 
   void OnChapterToMap();
   void OnChangeSeasonTween();
+  void OnMoveToTitan();
   void OnScreenActive(const Payload& value);
   void OnEnterChapter(const Payload& value);
   void OnChapterLevelRefreshBox();

@@ -4,7 +4,9 @@
 #include "core/application_model.h"
 #include "core/event_helper.h"
 #include "engine/base/log.h"
+#include "engine/base/numeric.h"
 #include "engine/controls/toggle.h"
+#include "engine/graphics/screen.h"
 #include "net/net.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_model.h"
@@ -40,6 +42,8 @@ constexpr std::pair<const char*, int> kTabBadges[] = {
 // The top edge of the list of heads, with and without the sub-tabs above it.
 constexpr float kTopBelowSubTabs = -292.2403F;
 constexpr float kTopBelowTabs = -215.6F;
+// How far above the screen's middle the panel's slide-in starts to rise, with the screen's height.
+constexpr int kPanelRise = 459;
 
 bool HasSpecialHeads() { return !ApplicationModel::Instance().SpecialHeadSwitch(); }
 
@@ -102,7 +106,9 @@ void Self::OnData() {
 void Self::OnOpen() {
   ShowLevelInfo(*Child("Rect_LevelInfo"));
   leaving_ = false;
-  slide_->from = {0, -slide_->GetNode().Size().y};
+  // From below the screen, whatever its height.
+  const int height = SaturateCast<int>(ScreenSize().y);
+  slide_->from = {0, static_cast<float>(-height / 2 - (height - kPanelRise) / 2)};
   slide_->PlayForward();
 }
 
