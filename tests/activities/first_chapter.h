@@ -4,17 +4,12 @@
 
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
-#include "tools/driver/driver.h"
-#include "ui/framework/window_manager.h"
+#include "tools/gallery/entries/pop_ups.h"
 
 inline void PassFirstChapter(Driver& player) {
   player.Give([](sandbox::Player& account) {
     for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
   });
   player.Restart();
-  player.Wait(3);
-  while (WindowManager::CurrentWindow() > 0) {
-    WindowManager::HideWindow(WindowManager::CurrentWindow());
-    player.Wait(1);
-  }
+  CloseLoginPopUps(player);
 }

@@ -32,6 +32,7 @@
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
 #include "ui/widgets/bars/slider_progress.h"
@@ -213,6 +214,7 @@ void Window_BattlePassScript::OnOpen() {
   Listen<Payload>(ApplicationCMD::START_GET_REWARD_VIDEO,
                   [this](const Payload&) { OnAdPlayFinish(); });
   On(rewardsList_->on_snap_finished, [this](int) { PlayLuckEffect(); });
+  On(rewardsList_->on_nearest_changed, [this](int) { OnRewardsSnapNearestChanged(); });
   OpenView();
   UpdateView();
 }
@@ -546,6 +548,26 @@ void Window_BattlePassScript::UpdateRewardsBottom(int level) {
                   record->BattlePassRewardCount, 0, 1.2F, 4);
   }
   Child(root + "/Item/effect_itemBG_R")->SetActive(record->BattlePassUIFlag == 1);
+}
+
+// The panel follows the list: it shows the first preview level at or past the level in view.
+void Window_BattlePassScript::OnRewardsSnapNearestChanged() {
+  const int nearest = rewardsList_->Nearest();
+  m_ReviewLevelsIndex = 0;
+  const int levels = static_cast<int>(m_BattlepassLevelInfos.size());
+  if (nearest >= 5 && m_BattlePassData && levels > 0 && nearest < levels + 2) {
+    m_ReviewLevelsIndex =
+        m_BattlePassData->GetReviewLevelsIndex(m_BattlepassLevelInfos[nearest - 2]->Level);
+  }
+  const int level = GetCurReviewLevel(m_ReviewLevelsIndex);
+  UpdateRewardsBottom(level);
+  if (level == m_CurReviewLevel) return;
+  m_CurReviewLevel = level;
+  const Ref<UTweenPosition> slide =
+      Child<UTweenPosition>("Rect_ListView/Rect_Rewards/Rect_Bottom/Rect_Content");
+  slide->ResetToBeginning();
+  slide->SetEnabled(true);
+  slide->PlayForward();
 }
 
 void Window_BattlePassScript::OnRewardsBottomClick() {

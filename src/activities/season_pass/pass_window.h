@@ -55,6 +55,7 @@ class Window_BattlePassScript final : public UIWindow {
   void OnLevelClick();
   void OnHelpClick();
   void OnRewardsBottomClick();
+  void OnRewardsSnapNearestChanged();
   void BuyLevel(Ref<Node> row);
   void PlayUnlock();
   void PlayLuckEffect();

@@ -5,8 +5,8 @@
 #include "protocol/gifts.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
+#include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
-#include "ui/framework/window_manager.h"
 
 namespace {
 
@@ -33,11 +33,7 @@ void PassFirstChapter(Driver& player) {
   player.Give([](sandbox::Player& account) {
     for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
   });
-  player.Wait(3);
-  while (WindowManager::CurrentWindow() > 0) {
-    WindowManager::HideWindow(WindowManager::CurrentWindow());
-    player.Wait(1);
-  }
+  CloseLoginPopUps(player);
 }
 
 // Ten pieces of the puzzle won.

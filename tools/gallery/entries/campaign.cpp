@@ -7,6 +7,7 @@
 #include "campaign/ui/energy/loot_tickets_window.h"
 #include "campaign/ui/tasks/mission_windows.h"
 #include "items/model/drop_helper.h"
+#include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
@@ -21,6 +22,7 @@ void PassFirstChapter(Driver& player) {
     }
   });
   player.Restart();
+  CloseLoginPopUps(player);
 }
 
 // Through the map, which zooms in on the chapter and opens the window over itself.
