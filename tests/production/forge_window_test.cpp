@@ -74,6 +74,8 @@ TEST_F(ForgeWindow, AResearchIsPaidTimedAndCollected) {
   player.Click("GameButton_Confirm");
   EXPECT_TRUE(player.Sees("Item[0]/Rect_Researching"));
   EXPECT_EQ(PlayerModel::Instance().Food(), food - 500);
+  EXPECT_EQ(player.TextOf("Rect_Top/Rect_Food/Text_FoodNum"),
+            PlayerModel::Instance().GetTokText(TokenType::Food));
   EXPECT_TRUE(player.Sees("Item[1]/Image_Lock"));  // The forge is busy.
   player.Wait(61);
   player.Click("Item[0]/GameButton_ResearchDone");
