@@ -330,5 +330,5 @@ void MissionBoxTipsScript::InitCommonTipUI(std::string titleID, Vec2 position, A
 
 void MissionBoxTipsScript::OnSkip() {
   TipManager::HideMissonBosTip();
-  if (CheckGems(diamond)) ConfirmGemCost(diamond, CallBack);
+  if (CheckGems(diamond)) ConfirmGemCostFor(diamond, "gem_for_task", CallBack);
 }
