@@ -59,12 +59,22 @@ function EditTeam:OnOpen()
     Teams().FillItem(self.team, BATTLE_ITEM_STARS)
   end
   self.view:Child("GameButton_Battle"):SetActive(self.level > 0)
+  self:ShowEnergyCost()
   self.view:Child("GameButton_Save"):SetActive(self.level <= 0)
   self.view:Listen("ApplicationCMD_REFRESH_EDIT_TEAM", function() self:Refresh() end)
   self.view:Listen("ApplicationCMD_EDITTEAM_CLOSE_UI", function() self:OnSaved() end)
   self.rename:OnOpen(function(name) self:Rename(name) end, self.view:Child("Text_TeamName"))
   self:RebuildList()
   self:Refresh()
+end
+
+-- A campaign battle costs energy, which its button tells.
+function EditTeam:ShowEnergyCost()
+  if self.level <= 0 then return end
+  local row = Conf.Get("LevelInfo", self.level)
+  local energy = row and row.energy or 0
+  local label = self.view:Child("GameButton_Battle"):Child("Text")
+  label:SetText(energy > 0 and Tr("edit_team_battle_energy", energy) or Tr("edit_team_battle"))
 end
 
 function EditTeam:OnClose()

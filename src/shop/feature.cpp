@@ -18,6 +18,7 @@
 #include "shop/ui/gift_chain_windows.h"
 #include "shop/ui/head_shop_window.h"
 #include "shop/ui/home_vip_receive.h"
+#include "shop/ui/purchase_result_windows.h"
 #include "shop/ui/purchase_windows.h"
 #include "shop/ui/seven_day_gift_window.h"
 #include "shop/ui/shop_cells.h"
@@ -61,6 +62,9 @@ void RegisterShop() {
   BindWindow<Window_PurchaseLoadingScript>(WindowType::Window_PurchaseLoading);
   BindWindow<Window_SdkPayLoadingScript>(WindowType::Window_SdkPayLoading);
   BindWindow<Window_RechargeError>(WindowType::Window_RechargeError);
+  BindWindow<Window_GetDiamondScript>(WindowType::Window_GetDiamond);
+  BindWindow<Window_VoucherGetDiamondScript>(WindowType::Window_VoucherGetDiamond);
+  BindWindow<Window_GetVoucherScript>(WindowType::Window_GetVoucher);
   BindWindow<Window_BuyGiftBagScript>(WindowType::Window_BuyGiftBag);
   BindWindow<Window_BuyHeadScript>(WindowType::Window_BuyHead);
   BindWindow<Window_CommonRevealGiftPackage>(WindowType::Window_CommonRevealGiftPackage);

@@ -4,6 +4,7 @@
 #include "campaign/reward_box.h"
 #include "campaign/ui/level/level_window.h"
 #include "campaign/ui/map/chapter_markers.h"
+#include "config/tables/conf_level_info.h"
 #include "core/notification_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
@@ -107,6 +108,9 @@ TEST_F(CampaignMap, AfterAWonBattleTheMapAndTheCityHaveTheirBars) {
   EXPECT_FALSE(has_bars());
   player.Click("Item[0]/GameButton_Atk");
   player.Click("GameButton_Next");
+  // The battle's button tells what it costs.
+  EXPECT_EQ(player.TextOf("GameButton_Battle/Text"),
+            fmt::format("Battle! · {} energy", ConfLevelInfo::Get(10101)->energy));
   player.Click("GameButton_Battle");
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
   player.Click("GameButton_Win");

@@ -74,6 +74,8 @@ TEST_F(ForgeWindow, AResearchIsPaidTimedAndCollected) {
   player.Click("GameButton_Confirm");
   EXPECT_TRUE(player.Sees("Item[0]/Rect_Researching"));
   EXPECT_EQ(PlayerModel::Instance().Food(), food - 500);
+  EXPECT_EQ(player.TextOf("Rect_Top/Rect_Food/Text_FoodNum"),
+            PlayerModel::Instance().GetTokText(TokenType::Food));
   EXPECT_TRUE(player.Sees("Item[1]/Image_Lock"));  // The forge is busy.
   player.Wait(61);
   player.Click("Item[0]/GameButton_ResearchDone");
@@ -161,7 +163,7 @@ TEST_F(ForgeWindow, FinishingWithGemsAsksFirst) {
   const int64_t gems = PlayerModel::Instance().Gem();
   player.Click("Item[0]/GameButton_Crafting");
   EXPECT_THAT(player.Server().Requests<msg::CSCompleteCraftBuildItem>(), IsEmpty());
-  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
+  player.Click("Window_TwiceTokenConfirm1/GameButton_Confirm");
   player.WaitFor<msg::SCCraftAddItem>();
   player.Settle();
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);

@@ -17,6 +17,7 @@
 #include "shop/ui/shop_cells.h"
 #include "shop/ui/shop_window.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
@@ -209,6 +210,54 @@ TEST_F(ShopWindow, AResultWindowRaisesTheGemCounterInSteps) {
   EXPECT_EQ(player.TextOf("Text_GemNum"), "590");
   shop.refreshUI();
   EXPECT_EQ(player.TextOf("Text_GemNum"), "500");
+}
+
+// Bought gems show what came, fly into the counter and leave it at the new balance.
+TEST_F(ShopWindow, BoughtGemsShowAndFlyIntoTheCounter) {
+  SetGems(player, 500);
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  player.Click("GemRow[0]/Gems1/payBtn");
+  player.Click("Button_StoreBuy");
+  player.WaitForWindow(WindowType::Window_GetDiamond);
+  const int64_t bought = Me().Gem() - 500;
+  ASSERT_GT(bought, 0);
+  EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), fmt::format("x{}", bought));
+  EXPECT_EQ(player.TextOf("Window_GetAward/Text_Title"), "Purchase Complete");
+  player.Click("Window_GetAward/GameButton_Claim");
+  player.Wait(3);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_GetDiamond));
+  EXPECT_EQ(player.TextOf("Text_GemNum"), std::to_string(Me().Gem()));
+  EXPECT_FALSE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::BuyGemSuccess));
+}
+
+// Amounts that come together are shown one after another, two seconds apart.
+TEST_F(ShopWindow, QueuedGemAmountsShowOneAfterAnother) {
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  ShopModel::Instance().gemQueue = {100, 200};
+  WindowManager::ShowWindow(WindowType::Window_GetDiamond);
+  player.WaitForWindow(WindowType::Window_GetDiamond);
+  EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), "x100");
+  player.Click("Window_GetAward/Rect_Top/GameButton_Close");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_GetDiamond));
+  player.Wait(2.5);
+  EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), "x200");
+  player.Click("Window_GetAward/Rect_Top/GameButton_Close");
+  player.Wait(2.5);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_GetDiamond));
+}
+
+// Without the shop, claimed vouchers close the window at once and still tell the counters.
+TEST_F(ShopWindow, VouchersClaimedAwayFromTheShopCloseAtOnce) {
+  int told = 0;
+  Listen(ApplicationCMD::VoucherCountUpdate, Action(Owner::Forever(), [&told] { ++told; }));
+  player.Open(WindowType::Window_GetVoucher, GetVoucherParam{.VoucherCount = 99});
+  EXPECT_EQ(player.TextOf("Window_GetVoucher/Image_Bg/Text_Nums"), "x99");
+  player.Click("Window_GetVoucher/GameButton_Claim");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_GetVoucher));
+  EXPECT_EQ(told, 1);
+  // A queued pop-up carries the bare count.
+  player.Open(WindowType::Window_VoucherGetDiamond, Payload(250));
+  EXPECT_EQ(player.TextOf("Window_VoucherGetDiamond/Image_Bg/Text_Nums"), "x250");
 }
 
 TEST_F(ShopWindow, RefillsArePricedForWhatTheStoreLacks) {

@@ -160,7 +160,9 @@ TEST_F(Packer, FaultsNameTheirFileAndLine) {
       {"text/x.csv", "sn,English\nyes,Aye\n", "2: sn: 'yes' is already at content/text/a.csv:2"},
       {"tables/x/Audio.csv", "#\nsn,pitch\n", "2: unknown column"},
       {"tables/x/Audio.csv", "sn,fileName\n2,a\n2,b\n", "3: sn: '2' is already at"},
-      {"tables/x/Nothing.csv", "sn\n1\n", "1: no table is named 'Nothing'"}};
+      {"tables/x/Nothing.csv", "sn\n1\n", "1: no table is named 'Nothing'"},
+      {"tables/x/RechargePackage.csv", "sn,priceId,showPrice\n1,5,99.99\n2,4,49.99\n3,5,49.99\n",
+       "4: showPrice: tier 5 is shown as 99.99 at content/tables/x/RechargePackage.csv:2"}};
   for (const auto& [file, text, fault] : cases) {
     Write(file, text);
     EXPECT_THAT(Pack().faults, ElementsAre(HasSubstr("content/" + file + ":" + fault)));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "config/table_writer.h"
 #include "tools/packer/output_folder.h"
@@ -55,6 +56,39 @@ void DropRepeats(CsvFile& file, std::set<std::map<std::string, std::string>>& se
   });
 }
 
+// A store product has one price. A package that shows another price than the rest of its tier
+// would have the store list that price for all of them.
+void CheckStorePrices(std::string_view table, const std::vector<CsvFile>& files) {
+  if (table != "RechargePackage") return;
+  struct Shown {
+    std::string price;
+    std::string where;
+  };
+  std::map<std::string, Shown> tiers;
+  for (const CsvFile& file : files) {
+    const auto column = [&](std::string_view name) {
+      const auto found = std::ranges::find(file.header.cells, name);
+      return found == file.header.cells.end()
+                 ? std::optional<size_t>()
+                 : std::optional<size_t>(found - file.header.cells.begin());
+    };
+    const auto tier = column("priceId");
+    const auto price = column("showPrice");
+    if (!tier || !price) continue;
+    for (const CsvRow& row : file.rows) {
+      const std::string& id = row.cells[*tier];
+      if (id.empty()) continue;
+      const std::string where = fmt::format("{}:{}", file.name, row.line);
+      const auto [first, added] = tiers.try_emplace(id, Shown{row.cells[*price], where});
+      if (!added && first->second.price != row.cells[*price]) {
+        throw CsvError(file.name, row.line,
+                       fmt::format("showPrice: tier {} is shown as {} at {}", id,
+                                   first->second.price, first->second.where));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void PackTables(const std::filesystem::path& root, OutputFolder& output, Faults& faults) {
@@ -68,9 +102,10 @@ void PackTables(const std::filesystem::path& root, OutputFolder& output, Faults&
       if (!schema) throw CsvError(files.front().label, 1, "no table is named '" + name + "'");
       std::string inputs = Describe(*schema);
       for (const SourceFile& file : files) inputs += file.label + file.Read();
-      output.Plan(OutputPath(*schema), inputs, [schema, files] {
+      output.Plan(OutputPath(*schema), inputs, [schema, files, name] {
         std::vector<CsvFile> parsed;
         for (const SourceFile& file : files) parsed.push_back(ParseCsv(file.Read(), file.label));
+        CheckStorePrices(name, parsed);
         return WriteTable(*schema, parsed);
       });
     });

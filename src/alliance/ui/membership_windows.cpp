@@ -149,8 +149,9 @@ void Window_AllianceCreatedScript::OnCreatedClick() {
   if (PlayerModel::Instance().Gem() < cost) {
     return ShowNotEnoughGems(ReopenWindow(WindowType::Window_AllianceCreated));
   }
-  ConfirmGemCost(cost,
-                 {Owner::Forever(), [settings] { AllianceModel::CSCreateLeague(settings, {}); }});
+  ConfirmGemCostFor(cost, "gem_for_alliance", {Owner::Forever(), [settings] {
+                                                 AllianceModel::CSCreateLeague(settings, {});
+                                               }});
 }
 
 void Window_AllianceCreatedScript::OnCreated() {

@@ -77,5 +77,6 @@ void ProductionTiming::FinishWithGems(int cost, const msg_base& request,
   if (PlayerModel::Instance().Gem() < cost) return short_of_gems();
   std::shared_ptr<msg_base> copy(request.New());
   copy->CopyFrom(request);
-  ConfirmGemCost(cost, {Owner::Forever(), [copy] { Net::Send(*copy, true); }});
+  ConfirmGemCostFor(cost, "gem_for_finish_now",
+                    {Owner::Forever(), [copy] { Net::Send(*copy, true); }});
 }

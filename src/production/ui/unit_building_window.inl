@@ -76,8 +76,11 @@ void UnitBuildingWindow<Spec>::OnOpen() {
   OnClick("Image_Satistics_Bg/Button_Satistics", &UnitBuildingWindow::ClickCollect);
   InitTokenUI();
 
+  // The counters follow every change of the balance, except while a held button counts a cost.
   Listen(ApplicationCMD::REFRESH_TOKEN, [this] {
-    if (std::exchange(m_IsRefreshToken, false)) InitTokenUI();
+    if (m_IsLongPress) return;
+    m_IsRefreshToken = false;
+    InitTokenUI();
   });
   const auto refresh = [this](const Payload&) { RefreshAllShownItem(); };
   Listen<Payload>(Spec::kResearchComplete, refresh);

@@ -443,8 +443,9 @@ void SummonPoolWindow::GemSummon(int cost, int way) {
   if (!GemIsEnu(cost)) return;
   SummonModel::Instance().SummonType = SummonPayment::Gems;
   const int sn = confSummonGroups->sn;
-  ConfirmGemCost(cost,
-                 {Owner::Forever(), [sn, way] { SummonModel::Instance().SendSummon(sn, way, 0); }});
+  ConfirmGemCostFor(cost, "gem_for_summon", {Owner::Forever(), [sn, way] {
+                                               SummonModel::Instance().SendSummon(sn, way, 0);
+                                             }});
 }
 
 void SummonPoolWindow::OnOneBtn() {

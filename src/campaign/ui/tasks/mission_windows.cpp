@@ -167,7 +167,10 @@ void MissionItemScript::InitUI(MissionPtr missionData) {
   if (main) {
     Text_MainTaskDesc->SetText(Tr(task.taskDesc));
     const auto level = ConfLevelInfo::Get(task.taskPara1);
-    Text_MainProgress->SetText(Format("{0}/{1}", MissionData->Progress, level ? level->stage : 0));
+    // Progress past the goal counts as the goal: a done task reads 5/5, not 7/5.
+    const int64_t goal = level ? level->stage : 0;
+    Text_MainProgress->SetText(
+        Format("{0}/{1}", std::min<int64_t>(MissionData->Progress, goal), goal));
     for (const int step : kGoSteps) GuideManager::Instance().Add(step, GameButton_Go->GetNode());
     return;
   }
@@ -176,7 +179,8 @@ void MissionItemScript::InitUI(MissionPtr missionData) {
   if (task.taskGroup == kGroupWithoutCount) {
     Text_NormalProgress->SetText(done ? "" : Tr("mission_list_desc_003"));
   } else {
-    Text_NormalProgress->SetText(Format("{0}/{1}", NumHelper::ToNumberString(MissionData->Progress),
+    const int64_t shown = std::min<int64_t>(MissionData->Progress, task.targetNum);
+    Text_NormalProgress->SetText(Format("{0}/{1}", NumHelper::ToNumberString(shown),
                                         NumHelper::ToNumberString(task.targetNum)));
   }
   Text_NormalTaskDesc->SetText(Tr(task.taskDesc, task.targetNum));
@@ -330,5 +334,5 @@ void MissionBoxTipsScript::InitCommonTipUI(std::string titleID, Vec2 position, A
 
 void MissionBoxTipsScript::OnSkip() {
   TipManager::HideMissonBosTip();
-  if (CheckGems(diamond)) ConfirmGemCost(diamond, CallBack);
+  if (CheckGems(diamond)) ConfirmGemCostFor(diamond, "gem_for_task", CallBack);
 }

@@ -185,6 +185,6 @@ void Window_ChangeNameScript::Rename() {
 
 void Window_ChangeNameScript::AskToPay() {
   if (AcceptName() && CheckGems(tokenNum, ReopenWindow(Id(), Data()))) {
-    ConfirmGemCost(tokenNum, {this, &Window_ChangeNameScript::Rename});
+    ConfirmGemCostFor(tokenNum, "gem_for_rename", {this, &Window_ChangeNameScript::Rename});
   }
 }

@@ -87,8 +87,10 @@ void Forge::OnOpen() {
   InitUI();
   InitTokenUI();
 
+  // The counters follow every change of the balance, except while a held button counts a cost.
   Listen(ApplicationCMD::REFRESH_TOKEN, [this] {
-    if (!std::exchange(m_IsRefreshToken, false)) return;
+    if (m_IsLongPress) return;
+    m_IsRefreshToken = false;
     InitTokenUI();
   });
   Listen<Payload>(ApplicationCMD::CRAFT_RESEARCH_COMPLETE,
