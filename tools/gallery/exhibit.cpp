@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "tools/gallery/gallery.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 
@@ -19,6 +20,10 @@ using Problems = std::vector<std::string>;
 constexpr double kClosingSeconds = 1;
 // Pools and caches fill during the first showings. What grows in each of this many more, leaks.
 constexpr int kMostRepeats = 3;
+// Long enough for the home screen's checks, which run every second, to queue what they announce.
+constexpr double kArrivalSeconds = 3;
+// More pop-ups than the queue can hold at once mean that closing one brings on another.
+constexpr int kMostPopUps = 30;
 
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems) {
   for (const Ref<Label>& label : AllShown<Label>(root)) {
@@ -66,6 +71,20 @@ Census CloseAndCount(Driver& player, int home) {
   return Census::Take();
 }
 
+// Pop-ups come one at a time whenever the player is idle at home, each when the last one closes.
+// Those that the given steps brought on, such as the ones of a new login past the first chapter,
+// are seen and closed first, so that every showing starts from the same idle home screen.
+void DismissPopUps(Driver& player) {
+  player.Wait(kArrivalSeconds);
+  for (int shown = 0;; ++shown) {
+    MessageQueueManager::Instance().CheckMessageQueue();
+    player.Wait(kClosingSeconds);
+    if (WindowManager::CurrentWindow() == WindowNavigator::kNone) return;
+    if (shown == kMostPopUps) player.Fail("the pop-ups do not end");
+    WindowManager::HideAllWindow();
+  }
+}
+
 void CheckLeaks(const GalleryEntry& entry, Driver& player, int home, Problems& problems) {
   Census before = CloseAndCount(player, home);
   for (int repeat = 1;; ++repeat) {
@@ -90,7 +109,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture, Pr
   if (entry.logged_in) player.LogIn();
   const int home = player.Screen();
   if (entry.given) entry.given(player);
-  if (entry.logged_in) player.Settle();
+  if (entry.logged_in) entry.given ? DismissPopUps(player) : player.Settle();
 
   Show(entry, player);
   if (picture.empty()) {
