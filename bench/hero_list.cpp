@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "bench/figures.h"
 #include "config/tables/conf_hero.h"
@@ -19,9 +20,9 @@
 
 namespace {
 
-constexpr float kSpeed = 6000;
-// How near an end the fling turns, as a fraction of the list.
-constexpr float kEnd = 0.002F;
+constexpr float kSpeed = 20000;
+// The fling turns where the list stops moving: at either end.
+constexpr float kStill = 1e-6F;
 
 void FillRoster(Driver& player, int count) {
   player.Give([count](sandbox::Player& account) {
@@ -41,16 +42,14 @@ void HeroListFling(benchmark::State& state, int heroes) {
     FillRoster(player, heroes);
     player.Open(WindowType::WINDOW_HEROLIST);
     const auto list = player.Find<ScrollViewLoop>("scrollViewLoop_HeroLoopList");
-    const float start = list->Fraction(kVertical);
-    const float end = 1 - start;
     float speed = kSpeed;
+    float last = -1;
     int deepest_row = 0;
     int turns = 0;
     Engine& engine = Service<Engine>();
     for (auto _ : state) {
       const float at = list->Fraction(kVertical);
-      if (speed > 0 && std::abs(at - end) < kEnd) speed = -kSpeed, ++turns;
-      if (speed < 0 && std::abs(at - start) < kEnd) speed = kSpeed, ++turns;
+      if (std::abs(at - std::exchange(last, at)) < kStill) speed = -speed, ++turns;
       list->SetVelocity({0, speed});
       engine.RunFrame(Driver::kFrame);
       deepest_row = std::max(deepest_row, list->UpIndex());

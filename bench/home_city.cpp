@@ -138,6 +138,7 @@ void ReopeningEveryWindow(benchmark::State& state) {
 }
 
 BENCHMARK(FullCityFrame)->Iterations(6000);
-BENCHMARK(ReopeningEveryWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Its counts do not vary, and one round takes minutes.
+BENCHMARK(ReopeningEveryWindow)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
