@@ -483,7 +483,7 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
     row.setId(id);
     row.setName(name);
     row.setLevel(10 + place);
-    row.setIcon(1);
+    row.setIcon(id == player.Id() ? player.Human().getImageId() : StandInHead(name));
     row.setScore(score);
     row.setRanking(place++);
     if (league) row.setLeagueName(league);
