@@ -17,6 +17,7 @@
 #include "protocol/league_boss.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/stand_ins.h"
 
 namespace sandbox {
 namespace {
@@ -215,7 +216,7 @@ msg::DLeagueMember StandIn(World& world, const char* name, int rank, int trophie
   msg::DLeagueMember member;
   member.setHumanId(world.NextId());
   member.setName(name);
-  member.setImageId(1);
+  member.setImageId(StandInHead(name));
   member.setMedal(trophies);
   member.setRank(rank);
   member.setLevel(level);
@@ -603,7 +604,7 @@ void AddSampleApplication(Player& player, const std::string& name, int trophies)
   application.setRequestTime(player.Now());
   application.setRequestContent("Hello! I attack the titan every day.");
   application.setName(name);
-  application.setImageId(1);
+  application.setImageId(StandInHead(name));
   application.setLevel(14);
   application.setMedals(trophies);
   Broadcast(world, id);

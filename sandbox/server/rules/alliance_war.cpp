@@ -28,6 +28,7 @@
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/raids.h"
 #include "sandbox/server/rules/teams.h"
+#include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
 
 namespace sandbox {
@@ -149,7 +150,7 @@ msg::DWarGrid GridOf(World& world, int64_t id, const std::string& name, int rank
   msg::DWarGrid grid;
   grid.setHumanId(id);
   grid.setName(name);
-  grid.setImageId(1);
+  grid.setImageId(StandInHead(name));
   grid.setMedal(medal);
   grid.setRank(rank);
   grid.setLevel(level);

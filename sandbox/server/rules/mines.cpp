@@ -26,6 +26,7 @@
 #include "sandbox/server/rules/ads.h"
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
 
 namespace sandbox {
@@ -196,7 +197,7 @@ msg::DMineMatchInfo Defender(Player& player, const msg::DMineInfo& mine) {
   defender.setName(mine.getIsNpc() ? std::string("Goblins") : mine.getTargetName());
   defender.setLevel(std::max(1, static_cast<int>(mine.getPower() / 200)));
   defender.setMedal(0);
-  defender.setImageId(1);
+  defender.setImageId(StandInHead(defender.getName()));
   if (!mine.getIsNpc()) defender.setLeagueName("Iron Vale");
   Guard(player, defender.getLevel(), defender);
   return defender;
@@ -482,7 +483,7 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
     row.setId(id);
     row.setName(name);
     row.setLevel(10 + place);
-    row.setIcon(1);
+    row.setIcon(id == player.Id() ? player.Human().getImageId() : StandInHead(name));
     row.setScore(score);
     row.setRanking(place++);
     if (league) row.setLeagueName(league);

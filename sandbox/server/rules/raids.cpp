@@ -21,6 +21,7 @@
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/campaign.h"
+#include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
 #include "sandbox/server/world.h"
 
@@ -31,6 +32,7 @@ Player& AddRival(Player& like, const std::string& name, int medals) {
   rival.Human() = like.Human();
   rival.Human().setId(rival.Id());
   rival.Human().setName(name);
+  rival.Human().setImageId(StandInHead(name));
   rival.Human().setMedal(medals);
   rival.State<msg::SCHeroInit>() = like.State<msg::SCHeroInit>();
   rival.State<msg::SCTroopInit>() = like.State<msg::SCTroopInit>();

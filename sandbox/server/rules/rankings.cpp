@@ -6,6 +6,7 @@
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/stand_ins.h"
 
 namespace sandbox {
 namespace {
@@ -60,7 +61,7 @@ msg::SCGainRanking Ranking(Player& player, const msg::CSGainRanking& request) {
     row.setId(rival.id);
     row.setName(rival.name);
     row.setLevel(rival.level);
-    row.setIcon(1);
+    row.setIcon(StandInHead(rival.name));
     row.setScore(rival.medals);
     if (*rival.alliance) row.setLeagueName(rival.alliance);
     everybody.push_back(row);
