@@ -19,6 +19,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
+#include "util/utf16.h"
 
 namespace {
 
@@ -296,11 +297,14 @@ void AllianceRankItem::SetItemData(const msg::DLeagueRankingInfo& itemData, int)
   mRankText->SetFontSize(ranking > 99 ? 60 : 80);
   const std::string& name = itemData.getName();
   mAllianceNameText->SetText(TextUtil::FilterFontSizeTag(name, false));
-  mAllianceNameText->SetFontSize(name.size() > 20 ? 30 : name.size() > 15 ? 40 : 45);
+  // Sized by characters, so that a name in Cyrillic or Chinese is not shrunk for its bytes.
+  const int name_length = Utf16Length(name);
+  mAllianceNameText->SetFontSize(name_length > 20 ? 30 : name_length > 15 ? 40 : 45);
   const std::string leader =
       Tr("alliance_leader_name_001", TextUtil::FilterFontSizeTag(itemData.getLeader(), true));
   mAllianceLeaderText->SetText(leader);
-  mAllianceLeaderText->SetFontSize(leader.size() > 24 ? 25 : leader.size() > 20 ? 30 : 35);
+  const int leader_length = Utf16Length(leader);
+  mAllianceLeaderText->SetFontSize(leader_length > 24 ? 25 : leader_length > 20 ? 30 : 35);
   mAllianceScoreText->SetText(Tr("alliance_score_number_001", itemData.getScore()));
   mViewBtn->ClearAllListener();
   mViewBtn->on_click.Clear();
