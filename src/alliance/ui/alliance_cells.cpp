@@ -5,6 +5,7 @@
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "common/icon_util.h"
+#include "common/rank_place_text.h"
 #include "config/tables/conf_alliance_jurisdiction.h"
 #include "config/tables/conf_alliance_label.h"
 #include "config/tables/conf_alliance_rank.h"
@@ -295,6 +296,7 @@ void AllianceRankItem::SetItemData(const msg::DLeagueRankingInfo& itemData, int)
           &need_unload_);
   mRankText->SetText(std::to_string(ranking));
   mRankText->SetFontSize(ranking > 99 ? 60 : 80);
+  RankPlaceText::Apply(*mRankText, ranking);
   const std::string& name = itemData.getName();
   mAllianceNameText->SetText(TextUtil::FilterFontSizeTag(name, false));
   // Sized by characters, so that a name in Cyrillic or Chinese is not shrunk for its bytes.
