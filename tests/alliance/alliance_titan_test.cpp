@@ -163,7 +163,10 @@ TEST_F(AllianceTitans, ARankingRowSizesItsTextsByLength) {
     float rank_size, name_size;
   } cases[] = {{99, std::string(15, 'a'), 80, 45},
                {100, std::string(16, 'a'), 60, 40},
-               {1, std::string(21, 'a'), 80, 30}};
+               {1, std::string(21, 'a'), 80, 30},
+               // Counted by characters, not bytes: 16 in 30 bytes, and 10 in 30.
+               {2, "Железная стража!", 80, 40},
+               {3, "钢铁之盟钢铁之盟钢铁", 80, 45}};
   for (const auto& [ranking, name, rank_size, name_size] : cases) {
     msg::DLeagueRankingInfo info;
     info.setId(5);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "assets/asset_resource_manager.h"
+#include "engine/text/label.h"
 #include "heroes/model/hero_data.h"
 #include "net/net.h"
 #include "protocol/legacy_chat.pb.h"
@@ -161,6 +163,43 @@ TEST_F(Social, ARankRowLooksByPlaceAndName) {
     EXPECT_EQ(look.place_size, place_size);
     EXPECT_FALSE(look.has_alliance);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Social, AMedalRowLettersItsPlaceAndWearsThePlayersAvatarEffect) {
+  const Ref<Node> row = InstantiateUI("Window_Rank/MedalRankItem");
+  const auto item = row->Require<MedalRankItem>();
+  const Ref<Label> place = row->Find("mRankText")->Require<Label>();
+  const Ref<Node> avatar = row->Find("Avatar");
+  const auto effects = [&] {
+    int count = 0;
+    for (const Ref<Node>& child : avatar->Children()) {
+      count += child->IsActive() && child->Name() == "avatarEffect";
+    }
+    return count;
+  };
+  msg::DHumanRankingInfo info;
+  info.setId(77);
+  info.setName("Moira");
+  info.setLevel(12);
+  info.setScore(300);
+  info.setAvatarInfo(int64_t{1} << 24);  // the sparkles
+
+  info.setRanking(1);
+  item->SetItemData(info, 0, RankItemType::NOMAL_VIEW);
+  const TextDecoration first = place->Decoration();
+  EXPECT_EQ(effects(), 1);
+  EXPECT_NEAR(avatar->Children().back()->Scale().x, 0.7F, 1e-4);
+
+  info.setRanking(5);
+  info.setAvatarInfo(0);
+  item->SetItemData(info, 0, RankItemType::NOMAL_VIEW);
+  EXPECT_NE(place->Decoration(), first);  // gold for the first, plain for the fifth
+  EXPECT_EQ(effects(), 0);
+  row->Destroy();
 }
 
 }  // namespace

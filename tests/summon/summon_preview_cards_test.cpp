@@ -1,8 +1,9 @@
-// The cards of a pool's carousel.
+// The cards of a pool's carousel, and the featured artifacts beside it.
 #include "summon/ui/summon_preview_cards.h"
 
 #include "assets/asset_resource_manager.h"
 #include "engine/graphics/image.h"
+#include "summon/ui/feature_cards.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/layer_manager.h"
 
@@ -31,6 +32,33 @@ TEST_F(SummonPreviewCards, GreyTheUnitTowardsTheEdgeAndShowTheFifthTroopOnlyForF
   troop->Init(3101, 0);
   EXPECT_FALSE(fifth->GetNode().IsActive());
   card->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+using ArtifactFeatureCards = PlayedGame;
+
+TEST_F(ArtifactFeatureCards, WearTheirLightInTheirMiddleAndSwapItForTheNextArtifact) {
+  const Ref<Node> layer = LayerManager::GetLayerContainer(LayerType::TipLayer);
+  const Ref<Node> window = InstantiateUI("Window_Summon/Window_SummonArtifactInfo", layer);
+  const Ref<Node> card = window->Find("FeatureArtifact1");
+  card->SetActive(true);
+  const Ref<Node> holder = card->Child("Effect_Transform");
+
+  card->Require<ArtifactFeatureCard>()->Init(3101);
+  card->Require<ArtifactFeatureCard>()->Init(3201);
+  std::vector<Ref<Node>> lights;  // The first one went back to its pool.
+  for (const Ref<Node>& child : holder->Children()) {
+    if (child->IsActive()) lights.push_back(child);
+  }
+  ASSERT_EQ(lights.size(), 1U);
+  const Ref<Node> light = lights.front();
+  EXPECT_EQ(light->Name(), "hero_effect_bg_light_green_card_artifact");
+  EXPECT_EQ(light->LocalPosition(), Vec2(0, 0));
+  EXPECT_NEAR(light->Scale().x, holder->Size().x / 420, 1e-4);
+  window->Destroy();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "common/icon_util.h"
+#include "common/rank_place_text.h"
 #include "config/tables/conf_alliance_jurisdiction.h"
 #include "config/tables/conf_alliance_label.h"
 #include "config/tables/conf_alliance_rank.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
+#include "util/utf16.h"
 
 namespace {
 
@@ -294,13 +296,17 @@ void AllianceRankItem::SetItemData(const msg::DLeagueRankingInfo& itemData, int)
           &need_unload_);
   mRankText->SetText(std::to_string(ranking));
   mRankText->SetFontSize(ranking > 99 ? 60 : 80);
+  RankPlaceText::Apply(*mRankText, ranking);
   const std::string& name = itemData.getName();
   mAllianceNameText->SetText(TextUtil::FilterFontSizeTag(name, false));
-  mAllianceNameText->SetFontSize(name.size() > 20 ? 30 : name.size() > 15 ? 40 : 45);
+  // Sized by characters, so that a name in Cyrillic or Chinese is not shrunk for its bytes.
+  const int name_length = Utf16Length(name);
+  mAllianceNameText->SetFontSize(name_length > 20 ? 30 : name_length > 15 ? 40 : 45);
   const std::string leader =
       Tr("alliance_leader_name_001", TextUtil::FilterFontSizeTag(itemData.getLeader(), true));
   mAllianceLeaderText->SetText(leader);
-  mAllianceLeaderText->SetFontSize(leader.size() > 24 ? 25 : leader.size() > 20 ? 30 : 35);
+  const int leader_length = Utf16Length(leader);
+  mAllianceLeaderText->SetFontSize(leader_length > 24 ? 25 : leader_length > 20 ? 30 : 35);
   mAllianceScoreText->SetText(Tr("alliance_score_number_001", itemData.getScore()));
   mViewBtn->ClearAllListener();
   mViewBtn->on_click.Clear();

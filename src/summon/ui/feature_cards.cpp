@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kFeatureCards = 4;
 constexpr int kArtifactLightOrder = 20;
+constexpr float kCarouselCardWidth =
+    420;  // The pool carousel's cards, which the lights are drawn for.
 constexpr float kBlankTipLift = 0.8F;
 
 HeroPtr TopHero(const ConfHero& hero) {
@@ -150,11 +152,17 @@ void ArtifactFeatureCard::Init(int heroSn) {
                    _needUnload.AddUnloadAssetItem(item.Obj);
                  }});
   if (const Ref<Node> old = std::exchange(heroEffObj, {})) PoolInstantiater::UnSpawn(old);
+  summonCardEffect = nullptr;
   heroEffObj = PoolInstantiater::GetPoolObject(
       ArtifactModel::GetCardEffectName(confHero->relation),
       {.orderlayer = kArtifactLightOrder, .parent = Effect_Transform});
   if (!heroEffObj) return;
   _needUnload.AddUnloadPoolSceneObject(heroEffObj);
+  // The light is drawn for the carousel's cards; it sits in the middle of this one, to its scale.
+  heroEffObj->SetLocalPosition({0, 0});
+  const float scale = Effect_Transform->Size().x / kCarouselCardWidth;
+  heroEffObj->SetScale({scale, scale});
+  summonCardEffect = heroEffObj->GetInChildren<SummonCardEffect>();
   heroEffObj->SetActive(true);
 }
 

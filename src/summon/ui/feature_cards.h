@@ -11,6 +11,7 @@
 
 class GameButton;
 class Image;
+class SummonCardEffect;
 struct ConfArtifacts;
 struct ConfHero;
 struct ConfSummonGroups;
@@ -71,6 +72,7 @@ class ArtifactFeatureCard final : public SummonFeatureCard {
   Ref<GameButton> ClickGameBtn;
   Ptr<const ConfArtifacts> confHero;
   Ref<Node> heroEffObj;
+  Ref<SummonCardEffect> summonCardEffect;  // The fade of that light; empty when it has none.
   std::string awaited_;
 };
 

@@ -18,6 +18,7 @@
 #include "ui/widgets/buttons/spotlight_button.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/buttons/ui_toggle.h"
+#include "ui/widgets/layout/keep_on_screen.h"
 #include "ui/widgets/layout/price_fitters.h"
 #include "ui/widgets/layout/ui_item_list_adaption.h"
 #include "ui/widgets/lists/custom_nested_scroll_rect.h"
@@ -97,6 +98,7 @@ void RegisterBars() {
 void RegisterFitters() {
   RegisterComponent<AdaptiveCostButton>("AdaptiveCostButton");
   RegisterComponent<AdaptiveCostButton1>("AdaptiveCostButton1");
+  RegisterComponent<KeepOnScreen>("KeepOnScreen");
   RegisterComponent<LanguageRichTextLineSpacing>("LanguageRichTextLineSpacing");
   RegisterComponent<MedalNumAutoSize>("MedalNumAutoSize");
   RegisterComponent<TextCustomPreferredSize>("TextCustomPreferredSize");

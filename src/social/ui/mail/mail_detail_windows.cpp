@@ -28,7 +28,7 @@ bool IsUpdateMail(const EmailData& mail) {
 void EmailDetailWindow::OnInit() {
   Bind(GameButton_Delete, "Image_Bg/Rect_Button/GameButton_Delete");
   Bind(GameButton_UpdateTop, "Image_Bg/GameButton_Update");
-  OnClick("Image_Bg/Rect_Up/GameButton_Close", &EmailDetailWindow::closeUI);
+  OnClick("Image_Bg/GameButton_Close", &EmailDetailWindow::closeUI);
   OnClick(GameButton_Delete, &EmailDetailWindow::Delete);
   OnClick(GameButton_UpdateTop, [this] {
     if (mail_) OpenLink(mail_->UpdateUrl, false);

@@ -4,6 +4,8 @@
 #include "battle/model/raids_model.h"
 #include "battle/raid_params.h"
 #include "common/icon_util.h"
+#include "common/portrait_effects.h"
+#include "common/rank_place_text.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr int kBalanceTeam = 1201;
 constexpr int kSmallPlaces = 100;
+constexpr int kAvatarEffectLayer = 1;
+constexpr float kAvatarEffectScale = 0.7F;  // The row's avatar is smaller than the profile's.
 
 float SizeFor(std::string_view text, float longest, float longer, float otherwise) {
   const int length = Utf16Length(text);
@@ -51,6 +55,8 @@ void MedalRankItem::SetItemData(const msg::DHumanRankingInfo& row, int, RankItem
   RecordUnloadAssetsTable* record = &needUnload_;
   IconUtil::SetPlayerBg(mPlayerBg, row.getAvatarInfo());
   IconUtil::SetPlayerPin(mPlayerPin, row.getAvatarInfo());
+  PortraitEffects::SetAvatarEffect(mPlayerBg, row.getAvatarInfo(), kAvatarEffectLayer,
+                                   kAvatarEffectScale);
   mPlayerIcon->SetSprite(IconUtil::GetPlayerIcon(row.getIcon()));
 
   const MedalRankLook look = MedalRankLook::Of(row);
@@ -69,6 +75,7 @@ void MedalRankItem::SetItemData(const msg::DHumanRankingInfo& row, int, RankItem
   mPlayerNameText->SetFontSize(look.name_size);
   mRankText->SetText(std::to_string(row.getRanking()));
   mRankText->SetFontSize(look.place_size);
+  RankPlaceText::Apply(*mRankText, row.getRanking());
   mAllianceNameText->SetText(TextUtil::FilterFontSizeTag(row.getLeagueName(), true));
   Node& name = mPlayerNameText->GetNode();
   name.SetPosition({name.Position().x, look.has_alliance ? 16.0F : 0.0F});
