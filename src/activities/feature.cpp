@@ -13,6 +13,8 @@
 #include "activities/season_pass/pass_windows.h"
 #include "activities/sign_in/sign_in_model.h"
 #include "activities/sign_in/sign_in_windows.h"
+#include "activities/tarot/tarot_cells.h"
+#include "activities/tarot/tarot_select_window.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
@@ -52,6 +54,11 @@ void RegisterActivities() {
   BindWindow<Window_BattlePassOpenScript>(WindowType::Window_BattlePassOpen);
   BindWindow<Window_SignIn>(WindowType::Window_SignIn);
   BindWindow<Window_SignInPop>(WindowType::Window_SignInPop);
+  RegisterComponent<TarotSelectItem>("TarotSelectItem");
+  RegisterComponent<TarotSelectGroupItem>("TarotSelectGroupItem");
+  RegisterComponent<TarotDrawCardItem>("TarotDrawCardItem");
+  RegisterComponent<TarotPlaySound>("TarotPlaySound");
+  BindWindow<Window_TarotSelect>(WindowType::Window_TarotSelect);
 
   using Activities = ActivityModel;
   Expose("ActivityModel.GetGiftType", [](int type) {

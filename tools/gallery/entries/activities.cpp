@@ -1,3 +1,4 @@
+#include "activities/model/activity_model.h"
 #include "activities/params.h"
 #include "activities/sign_in/sign_in_model.h"
 #include "core/language_manager.h"
@@ -57,6 +58,12 @@ void PuzzleClaimed(Driver& player) {
   });
 }
 
+// Three of the six tarot rewards picked, one suit full.
+void TarotHalfPicked(Driver& player) {
+  PassFirstChapter(player);
+  for (const int sn : {101, 103, 201}) ActivityModel::Instance().SetSelectRewardList(1, sn);
+}
+
 void ShowPuzzle(Driver& player) {
   player.Open(W::Window_PuzzleGift);
   player.Click("GameButton_ShowPuzzle");
@@ -102,4 +109,6 @@ void AddActivitiesEntries(Gallery& gallery) {
   }
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleUnderWay).Variant("collecting");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
+  gallery.Window(W::Window_TarotSelect).Given(PassFirstChapter);
+  gallery.Window(W::Window_TarotSelect).Given(TarotHalfPicked).Variant("picking");
 }

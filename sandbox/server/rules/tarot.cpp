@@ -1,0 +1,193 @@
+// The tarot: the player picks rewards from three suits, they are dealt face down, and each key
+// turns one card. Keys come from the day's gem tasks and from videos.
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "protocol/activities.pb.h"
+#include "protocol/system.pb.h"
+#include "sandbox/server/rules.h"
+#include "sandbox/server/rules/events.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kDays = 14;
+constexpr int kRefused = 1;
+constexpr char kClosedSwitch[] = "activity_tarot_function_close";
+
+struct Reward {
+  Kind kind;
+  int sn;
+  int amount;
+  int weight;
+  bool blink = false;
+};
+
+struct Suit {
+  int group;
+  int picks;
+  std::vector<Reward> rewards;
+};
+
+// Six picks in all, two of each suit; the rarer a reward, the lighter its weight.
+const std::vector<Suit>& Suits() {
+  static const std::vector<Suit> suits = {
+      {1,
+       2,
+       {{Kind::kResource, kGems, 300, 2, true},
+        {Kind::kResource, kGems, 100, 6},
+        {Kind::kItem, 605, 1, 2, true},
+        {Kind::kItem, 604, 2, 5},
+        {Kind::kItem, 603, 5, 8},
+        {Kind::kItem, 5001, 1, 2, true},
+        {Kind::kItem, 2102, 1, 2},
+        {Kind::kItem, 4102, 1, 3}}},
+      {2,
+       2,
+       {{Kind::kResource, kFood, 500'000, 6},
+        {Kind::kResource, kIron, 50'000, 6},
+        {Kind::kItem, 2003, 2, 3},
+        {Kind::kItem, 2002, 5, 6},
+        {Kind::kItem, 105, 3, 5},
+        {Kind::kItem, 2201, 2, 4},
+        {Kind::kItem, 2301, 2, 4},
+        {Kind::kItem, 3040, 1, 3}}},
+      {3,
+       2,
+       {{Kind::kItem, 2011, 3, 5},
+        {Kind::kItem, 2012, 3, 5},
+        {Kind::kItem, 2013, 3, 5},
+        {Kind::kItem, 103, 10, 8},
+        {Kind::kResource, kFood, 5'000, 10},
+        {Kind::kItem, 3001, 3, 6},
+        {Kind::kItem, 3002, 3, 6},
+        {Kind::kResource, kIron, 5'000, 10}}},
+  };
+  return suits;
+}
+
+int RewardSn(int group, int index) { return group * 100 + index + 1; }
+
+msg::SCActivityTarotInit& Tarot(Player& player) {
+  return player.State<msg::SCActivityTarotInit>("tarot");
+}
+
+bool IsRunning(Player& player) {
+  const msg::SCActivityTarotInit& tarot = Tarot(player);
+  return tarot.has_tarotconf() && player.Now() < tarot.tarotconf().getEndTime();
+}
+
+// The client shows the tarot while its closing switch is "0".
+void OpenSwitch(Player& player) {
+  auto& list = player.GetWorld().State<msg::SCGameSwitchList>();
+  for (const auto& each : list.switchs()) {
+    if (each.switchkey() == kClosedSwitch) return;
+  }
+  msg::DGameSwitch& added = *list.add_switchs();
+  added.setSwitchKey(kClosedSwitch);
+  added.setSwitchValue("0");
+}
+
+void NewDay(msg::DActivityTarot& day, int64_t now) {
+  day.setDayEndTime(NextMidnight(now));
+  day.setIsStart(0);
+  day.setUseFlopCount(0);
+  day.setCostKeys(0);
+  day.setGainKeys(0);
+  day.setDayGainDiamond(0);
+  day.setBroadCount(0);
+  day.clear_selectsns();
+  day.clear_opensns();
+}
+
+void Start(Player& player) {
+  msg::SCActivityTarotInit& tarot = Tarot(player);
+  tarot = {};
+  msg::DActivityTarotConf& conf = *tarot.mutable_tarotconf();
+  conf.setSn(player.NextId());
+  conf.setTarotSn(1);
+  conf.setStartTime(player.Now());
+  conf.setEndTime(player.Now() + kDays * kEventDayMs);
+  int picks = 0;
+  for (const Suit& suit : Suits()) {
+    msg::DActivityTarotRewardPoolConf& pool = *conf.add_poolconfs();
+    pool.setGroup(suit.group);
+    pool.setSelectCount(suit.picks);
+    picks += suit.picks;
+    for (int i = 0; i < static_cast<int>(suit.rewards.size()); ++i) {
+      const Reward& reward = suit.rewards[i];
+      msg::DActivityTarotRewardPoolItemConf& item = *pool.add_items();
+      item.setSn(RewardSn(suit.group, i));
+      item.setBonusType(static_cast<int>(reward.kind));
+      item.setBonusSn(reward.sn);
+      item.setBonusAmount(reward.amount);
+      item.setBlink(reward.blink ? 1 : 0);
+      item.setWeight(reward.weight);
+    }
+  }
+  conf.setFlopCount(picks);
+  conf.setTotalGear(0);
+  NewDay(*tarot.mutable_tarot(), player.Now());
+  player.Send(tarot);
+}
+
+const msg::DActivityTarotRewardPoolItemConf* Find(const msg::DActivityTarotConf& conf, int sn,
+                                                  int* group) {
+  for (const msg::DActivityTarotRewardPoolConf& pool : conf.getPoolConfs()) {
+    for (const msg::DActivityTarotRewardPoolItemConf& item : pool.getItems()) {
+      if (item.getSn() != sn) continue;
+      *group = pool.getGroup();
+      return &item;
+    }
+  }
+  return nullptr;
+}
+
+void SendUpdate(Player& player) {
+  msg::SCActivityTarotUpdate update;
+  *update.mutable_tarot() = Tarot(player).tarot();
+  player.Send(update);
+}
+
+// Each suit must have exactly its picks, of distinct rewards it offers, before any card is dealt.
+msg::SCActivityTarotSelectPool Select(Player& player, const msg::CSActivityTarotSelectPool& ask) {
+  msg::SCActivityTarotSelectPool reply;
+  reply.setRet(kRefused);
+  player.IfRefused(reply);
+  Require(IsRunning(player), "the tarot is not running");
+  msg::SCActivityTarotInit& tarot = Tarot(player);
+  Require(tarot.tarot().selectsns_size() == 0, "the rewards are already chosen");
+  std::map<int, int> picked;
+  std::vector<int> seen;
+  for (const int sn : ask.getSelectSns()) {
+    int group = 0;
+    Require(Find(tarot.tarotconf(), sn, &group) != nullptr, "no suit offers that reward");
+    Require(std::ranges::count(seen, sn) == 0, "a reward is picked twice");
+    seen.push_back(sn);
+    ++picked[group];
+  }
+  for (const msg::DActivityTarotRewardPoolConf& pool : tarot.tarotconf().getPoolConfs())
+    Require(picked[pool.getGroup()] == pool.getSelectCount(), "a suit lacks its picks");
+  tarot.clear_selectsns();
+  for (const int sn : seen) {
+    tarot.mutable_tarot()->addSelectSns(sn);
+    tarot.addSelectSns(sn);  // Kept as the player's last choice.
+  }
+  SendUpdate(player);
+  reply.setRet(0);
+  return reply;
+}
+
+}  // namespace
+
+void AddTarotRules(Rules& rules) {
+  rules.OnLogin(OpenSwitch, Stage::kSettings);
+  rules.OnLogin([](Player& player) {
+    if (IsRunning(player)) player.Send(Tarot(player));
+  });
+  OnEventsOpen(rules, Start);
+  rules.On(Select);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "activities/model/activity_model.h"
+#include "activities/tarot/tarot_cells.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "net/net.h"
+#include "player/model/player_model.h"
+#include "protocol/activities.pb.h"
+#include "sandbox/server/player.h"
+#include "tests/activities/first_chapter.h"
+#include "tests/support/log_check.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using Tarot = PlayedGame;
+using W = WindowType;
+
+ActivityModel& Activities() { return ActivityModel::Instance(); }
+
+// The sandbox's suits, in order: gems and potions, then food, iron and gear, then charms.
+std::string Reward(int suit, int index) {
+  return "TarotSelectGroupItem[" + std::to_string(suit) + "]/TarotSelectItem[" +
+         std::to_string(index) + "]/selectButton";
+}
+
+bool CanGenerate(Driver& player) {
+  return player.Find<GameButton>("Rect_Bottom/GameButton")->IsButtonEnable;
+}
+
+std::string Title(Driver& player, int suit) {
+  return player.TextOf("TarotSelectGroupItem[" + std::to_string(suit) + "]/groupNameText");
+}
+
+void Pick(Driver& player, int suit, int index) {
+  player.ScrollTo("ScrollView", Reward(suit, index));
+  player.Click(Reward(suit, index));
+}
+
+TEST_F(Tarot, SixRewardsChosenFromTheHomeCityAreDealt) {
+  PassFirstChapter(player);
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotSelect);
+  EXPECT_TRUE(player.SeesText("Pick 6 rewards"));
+
+  Pick(player, 0, 0);
+  Pick(player, 0, 1);
+  EXPECT_EQ(Title(player, 0), "Cups  2/2");
+  // A full suit takes no more, but still lets a pick go.
+  Pick(player, 0, 2);
+  EXPECT_TRUE(player.SeesText("only 2 rewards"));
+  EXPECT_EQ(Activities().GetSelectRewardList().size(), 2);
+  Pick(player, 0, 1);
+  EXPECT_EQ(Title(player, 0), "Cups  1/2");
+  Pick(player, 0, 2);
+
+  Pick(player, 1, 2);
+  Pick(player, 1, 3);
+  Pick(player, 2, 0);
+  EXPECT_FALSE(CanGenerate(player));
+  Pick(player, 2, 1);
+  ASSERT_TRUE(CanGenerate(player));
+
+  player.Click("Rect_Bottom/GameButton");
+  EXPECT_EQ(player.WaitFor<msg::SCActivityTarotSelectPool>().getRet(), 0);
+  EXPECT_EQ(Activities().tarotState, ActivityModel::TarotState::Select);
+  EXPECT_THAT(Activities().selectSns, testing::UnorderedElementsAre(101, 103, 203, 204, 301, 302));
+  EXPECT_TRUE(Activities().GetSelectRewardList().empty());
+}
+
+// Food is only picked through the storage dialog's pick button; beyond the storage it can also be
+// given up there.
+TEST_F(Tarot, FoodAsksAboutTheStorageFirst) {
+  PassFirstChapter(player);
+  player.Open(W::Window_TarotSelect);
+  ASSERT_LT(PlayerModel::Instance().Max_Food(), 500'000);
+  Pick(player, 1, 0);
+  player.WaitForWindow(W::Window_TwiceNotarize);
+  EXPECT_EQ(player.TextOf("GameButton_Notarize"), "Cancel");
+  player.Click("GameButton_Notarize");
+  EXPECT_TRUE(Activities().GetSelectRewardList().empty());
+  Pick(player, 1, 0);
+  player.WaitForWindow(W::Window_TwiceNotarize);
+  player.Click("GameButton_Cancel");
+  EXPECT_THAT(Activities().GetSelectRewardList(), testing::ElementsAre(201));
+  EXPECT_EQ(Title(player, 1), "Swords  1/2");
+
+  ASSERT_GE(PlayerModel::Instance().Max_Food(), 5'000);
+  Pick(player, 2, 4);
+  player.WaitForWindow(W::Window_TwiceNotarize);
+  EXPECT_FALSE(player.Sees("GameButton_Cancel"));
+  player.Click("GameButton_OK");
+  EXPECT_THAT(Activities().GetSelectRewardList(), testing::ElementsAre(201, 305));
+}
+
+// A pick that no suit offers any more can neither be seen nor dropped: it must not count, nor be
+// sent, nor keep the choice from going through.
+TEST_F(Tarot, AStalePickNeitherCountsNorHoldsTheChoiceUp) {
+  PassFirstChapter(player);
+  for (const int sn : {999, 101, 102, 103}) Activities().SetSelectRewardList(1, sn);
+  player.Open(W::Window_TarotSelect);
+  EXPECT_THAT(Activities().GetSelectRewardList(), testing::ElementsAre(101, 102));
+  EXPECT_EQ(Title(player, 0), "Cups  2/2");
+  for (const auto& [suit, index] : {std::pair{1, 2}, {1, 3}, {2, 0}, {2, 1}})
+    Pick(player, suit, index);
+  player.Click("Rect_Bottom/GameButton");
+  EXPECT_EQ(player.WaitFor<msg::SCActivityTarotSelectPool>().getRet(), 0);
+}
+
+// The picks outlive the window, and the server's last choice comes back at the next login.
+TEST_F(Tarot, PicksAreKeptAndTheLastChoiceReturns) {
+  PassFirstChapter(player);
+  player.Open(W::Window_TarotSelect);
+  Pick(player, 0, 3);
+  player.Click("Rect_Top/GameButton_Close");
+  player.Open(W::Window_TarotSelect);
+  EXPECT_THAT(Activities().GetSelectRewardList(), testing::ElementsAre(104));
+  EXPECT_TRUE(player.Sees("TarotSelectGroupItem[0]/TarotSelectItem[3]/selectedGo"));
+  EXPECT_FALSE(player.Sees("TarotSelectGroupItem[0]/TarotSelectItem[2]/selectedGo"));
+
+  for (const auto& [suit, index] : {std::pair{0, 0}, {1, 2}, {1, 3}, {2, 0}, {2, 1}})
+    Pick(player, suit, index);
+  player.Click("Rect_Bottom/GameButton");
+  player.WaitFor<msg::SCActivityTarotSelectPool>();
+  player.Restart();
+  EXPECT_THAT(Activities().GetSelectRewardList(),
+              testing::UnorderedElementsAre(101, 104, 203, 204, 301, 302));
+}
+
+TEST_F(Tarot, TheServerRefusesAChoiceThatLacksAPick) {
+  AllowErrors("SCActivityTarotSelectPool Error Code=1");
+  PassFirstChapter(player);
+  msg::CSActivityTarotSelectPool choice;
+  for (const int sn : {101, 102, 201, 202, 301}) choice.addSelectSns(sn);
+  Net::Send(choice, true);
+  EXPECT_NE(player.WaitFor<msg::SCActivityTarotSelectPool>().getRet(), 0);
+  EXPECT_EQ(Activities().tarotState, ActivityModel::TarotState::None);
+}
+
+// A card shows its reward's chance among those not yet won, never below 0.01 and never without a
+// weight to share.
+TEST_F(Tarot, ACardShowsItsChance) {
+  PassFirstChapter(player);
+  player.Open(W::Window_TarotSelect);
+  const Ref<TarotDrawCardItem> card =
+      TarotDrawCardItem::GetItem(player.Find("ScrollView/Viewport/Content"), 1);
+  const int weight = Activities().GetRewardConfig(101)->getWeight();  // 2
+  struct Case {
+    int total;
+    const char* shown;
+  } cases[] = {{8, "+25.00%"}, {weight * 100'000, "+0.01%"}, {6, "+33.33%"}, {0, nullptr}};
+  for (const Case& each : cases) {
+    card->SetFrontSide(101, true, each.total);
+    EXPECT_EQ(card->percentText->GetNode().IsActive(), each.shown != nullptr) << each.total;
+    if (each.shown) EXPECT_EQ(card->percentText->Text(), each.shown) << each.total;
+  }
+  card->SetData(static_cast<int>(ActivityModel::TarotState::Start), 0);
+  EXPECT_TRUE(card->reverseSideGo->IsActive());
+  card->SetData(static_cast<int>(ActivityModel::TarotState::Start), 104);
+  EXPECT_FALSE(card->reverseSideGo->IsActive());
+  EXPECT_TRUE(card->claimedGo->IsActive());
+  EXPECT_EQ(card->Star, 3);
+  card->SetData(static_cast<int>(ActivityModel::TarotState::Select), 104);
+  EXPECT_FALSE(card->claimedGo->IsActive());
+}
+
+}  // namespace
