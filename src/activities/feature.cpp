@@ -14,6 +14,7 @@
 #include "activities/sign_in/sign_in_model.h"
 #include "activities/sign_in/sign_in_windows.h"
 #include "activities/tarot/tarot_cells.h"
+#include "activities/tarot/tarot_draw_window.h"
 #include "activities/tarot/tarot_select_window.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
@@ -59,6 +60,7 @@ void RegisterActivities() {
   RegisterComponent<TarotDrawCardItem>("TarotDrawCardItem");
   RegisterComponent<TarotPlaySound>("TarotPlaySound");
   BindWindow<Window_TarotSelect>(WindowType::Window_TarotSelect);
+  BindWindow<Window_TarotDrawCard>(WindowType::Window_TarotDrawCard);
 
   using Activities = ActivityModel;
   Expose("ActivityModel.GetGiftType", [](int type) {

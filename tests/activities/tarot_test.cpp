@@ -7,8 +7,11 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "net/net.h"
+#include "platform/ads/ad_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/activities.pb.h"
+#include "protocol/player_services.pb.h"
+#include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/log_check.h"
@@ -167,6 +170,90 @@ TEST_F(Tarot, ACardShowsItsChance) {
   EXPECT_EQ(card->Star, 3);
   card->SetData(static_cast<int>(ActivityModel::TarotState::Select), 104);
   EXPECT_FALSE(card->claimedGo->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+void ChooseSix(Driver& player) {
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotSelect);
+  for (const auto& [suit, index] : {std::pair{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}})
+    Pick(player, suit, index);
+  player.Click("Rect_Bottom/GameButton");
+  player.WaitForWindow(W::Window_TarotDrawCard);
+}
+
+TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
+  PassFirstChapter(player);
+  ChooseSix(player);
+  EXPECT_EQ(player.Count("TarotDrawCardGroup6/TarotDrawCardItem/reverseSideGo"), 0);
+  player.Click("GameButton_Start");
+  player.WaitFor<msg::SCActivityTarotStart>();
+  player.Wait(5);
+  EXPECT_EQ(player.Count("TarotDrawCardGroup6/TarotDrawCardItem/reverseSideGo"), 6);
+
+  // No key yet.
+  player.Click("GameButton_Flop");
+  EXPECT_TRUE(player.SeesText("no key"));
+
+  // The day's gems finish the first two tasks.
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(150)}); });
+  player.Click("Rect_Top/GameButton_Close");
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotDrawCard);
+  EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x2");
+  player.Click("GameButton_Flop");
+  const auto turn = player.WaitFor<msg::SCActivityTarotOpen>();
+  ASSERT_EQ(turn.getRet(), 0);
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Back();
+  EXPECT_EQ(Activities().openSns.at(turn.getPos() - 1), turn.getOpenSn());
+  EXPECT_EQ(player.Count("TarotDrawCardGroup6/TarotDrawCardItem/reverseSideGo"), 5);
+
+  // A video gives one more.
+  player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
+  player.Click("GameButton_Play");
+  player.WaitUntil([&] { return player.Sees("Text_Earned"); }, "the end of the video");
+  player.Click("Button_CloseAd");
+  player.WaitFor<msg::SCWatchAdverReward>();
+  player.Wait(2);
+  EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x2");
+  EXPECT_EQ(Activities().currentPlayAdvertCount, 1);
+}
+
+// A turn that names no card, or brings no reward, neither locks the window nor shows an older
+// prize.
+TEST_F(Tarot, ATurnWithoutACardOrARewardEndsCleanly) {
+  PassFirstChapter(player);
+  ChooseSix(player);
+  player.Click("GameButton_Start");
+  player.Wait(5);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(500)}); });
+  player.Click("Rect_Top/GameButton_Close");
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotDrawCard);
+
+  msg::SCActivityTarotOpen empty;
+  empty.setRet(0);
+  empty.setPos(0);
+  player.Push(empty);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("Lock"));
+  EXPECT_FALSE(player.IsOpen(W::Window_SummonBoxGetReward));
+  player.Click("GameButton_Flop");
+  player.WaitFor<msg::SCActivityTarotOpen>();
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Back();
+  player.Settle();
+  // The next turn reply carries no reward: the last prize is not shown again.
+  empty.setPos(1);
+  player.Push(empty);
+  player.Wait(2);
+  EXPECT_FALSE(player.IsOpen(W::Window_SummonBoxGetReward));
+  EXPECT_FALSE(player.Sees("Lock"));
+  EXPECT_TRUE(player.CanClick("GameButton_Flop"));
 }
 
 }  // namespace

@@ -49,14 +49,20 @@ void GrantExp(Player& player, int /*sn*/, int64_t amount) {
 }  // namespace
 
 void AddResourcesRules(Rules& rules) {
-  rules.Keep(Kind::kResource, KeepInFields<int64_t>({
-                                  {kGems, {&DHuman::getDiamond, &DHuman::setDiamond}},
-                                  {kFood, {&DHuman::getFood, &DHuman::setFood}},
-                                  {kIron, {&DHuman::getIron, &DHuman::setIron}},
-                                  {kRecruits, {&DHuman::getRecruit, &DHuman::setRecruit}},
-                                  {kOre, {&DHuman::getOre, &DHuman::setOre}},
-                                  {kVouchers, {&DHuman::getVoucher, &DHuman::setVoucher}},
-                              }));
+  Keeper resources = KeepInFields<int64_t>({
+      {kGems, {&DHuman::getDiamond, &DHuman::setDiamond}},
+      {kFood, {&DHuman::getFood, &DHuman::setFood}},
+      {kIron, {&DHuman::getIron, &DHuman::setIron}},
+      {kRecruits, {&DHuman::getRecruit, &DHuman::setRecruit}},
+      {kOre, {&DHuman::getOre, &DHuman::setOre}},
+      {kVouchers, {&DHuman::getVoucher, &DHuman::setVoucher}},
+  });
+  // The day's gems count towards the tarot's tasks.
+  resources.grant = [grant = resources.grant](Player& player, int sn, int64_t amount) {
+    grant(player, sn, amount);
+    if (sn == kGems) player.Raise("gems gained", amount);
+  };
+  rules.Keep(Kind::kResource, std::move(resources));
   rules.Keep(Kind::kEnergy,
              KeepInFields<int32_t>({
                  {kPveEnergy, {&DHuman::getPveEnergy, &DHuman::setPveEnergy}},

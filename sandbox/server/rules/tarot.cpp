@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/random.h"
 #include "protocol/activities.pb.h"
 #include "protocol/system.pb.h"
 #include "sandbox/server/rules.h"
@@ -15,6 +16,11 @@ namespace {
 constexpr int kDays = 14;
 constexpr int kRefused = 1;
 constexpr char kClosedSwitch[] = "activity_tarot_function_close";
+constexpr int kVideoTurn = 1;
+constexpr int kGemTurn = 2;
+constexpr int kVideos = 2;
+constexpr int kTarotAd = 5;
+constexpr int kGemTasks[] = {50, 100, 150, 200};  // Each counted on top of those before.
 
 struct Reward {
   Kind kind;
@@ -128,6 +134,17 @@ void Start(Player& player) {
   }
   conf.setFlopCount(picks);
   conf.setTotalGear(0);
+  for (const auto& [type, count] : {std::pair{kVideoTurn, kVideos}, {kGemTurn, picks - kVideos}}) {
+    msg::DActiveFlopConf& flop = *conf.add_flopconf();
+    flop.setFlopType(type);
+    flop.setFlopCount(count);
+  }
+  for (int i = 0; i < static_cast<int>(std::size(kGemTasks)); ++i) {
+    msg::DActiveDiamondTaskConf& task = *conf.add_diamondtaskconf();
+    task.setTaskSn(i + 1);
+    task.setTaskType(1);
+    task.setCount(kGemTasks[i]);
+  }
   NewDay(*tarot.mutable_tarot(), player.Now());
   player.Send(tarot);
 }
@@ -179,6 +196,112 @@ msg::SCActivityTarotSelectPool Select(Player& player, const msg::CSActivityTarot
   return reply;
 }
 
+int FinishedTasks(int64_t gems) {
+  int done = 0;
+  for (const int task : kGemTasks) {
+    if (gems < task) break;
+    gems -= task;
+    ++done;
+  }
+  return done;
+}
+
+void CountKeys(msg::DActivityTarot& day) {
+  day.setGainKeys(FinishedTasks(day.getDayGainDiamond()) + day.getBroadCount());
+}
+
+int KeysLeft(const msg::DActivityTarot& day) { return day.getGainKeys() - day.getUseFlopCount(); }
+
+msg::SCActivityTarotStart Deal(Player& player, const msg::CSActivityTarotStart&) {
+  msg::SCActivityTarotStart reply;
+  reply.setRet(kRefused);
+  player.IfRefused(reply);
+  Require(IsRunning(player), "the tarot is not running");
+  msg::DActivityTarot& day = *Tarot(player).mutable_tarot();
+  Require(day.selectsns_size() > 0 && day.getIsStart() == 0, "there are no chosen cards to deal");
+  day.setIsStart(1);
+  day.clear_opensns();
+  for (int i = 0; i < day.selectsns_size(); ++i) day.addOpenSns(0);
+  SendUpdate(player);
+  reply.setRet(0);
+  return reply;
+}
+
+// The server draws the reward, by weight among those not yet won, and the card it lies under.
+msg::SCActivityTarotOpen Turn(Player& player, const msg::CSActivityTarotOpen&) {
+  msg::SCActivityTarotOpen reply;
+  reply.setRet(kRefused);
+  player.IfRefused(reply);
+  Require(IsRunning(player), "the tarot is not running");
+  msg::SCActivityTarotInit& tarot = Tarot(player);
+  msg::DActivityTarot& day = *tarot.mutable_tarot();
+  Require(day.getIsStart() != 0, "the cards are not dealt");
+  Require(day.getUseFlopCount() < tarot.tarotconf().getFlopCount(), "every turn is used");
+  Require(KeysLeft(day) > 0, "no key is left");
+  std::vector<int> covered;
+  for (int i = 0; i < day.opensns_size(); ++i) {
+    if (day.opensns(i) <= 0) covered.push_back(i);
+  }
+  std::vector<const msg::DActivityTarotRewardPoolItemConf*> waiting;
+  int total = 0;
+  for (const int sn : day.getSelectSns()) {
+    if (std::ranges::count(day.getOpenSns(), sn) > 0) continue;
+    int group = 0;
+    const auto* item = Find(tarot.tarotconf(), sn, &group);
+    if (!item) continue;
+    waiting.push_back(item);
+    total += std::max(item->getWeight(), 0);
+  }
+  Require(!covered.empty() && !waiting.empty(), "no card is left to turn");
+  int roll = total > 0 ? Random::Range(0, total) : 0;
+  const msg::DActivityTarotRewardPoolItemConf* won = waiting.front();
+  for (const auto* item : waiting) {
+    roll -= std::max(item->getWeight(), 0);
+    if (roll < 0) {
+      won = item;
+      break;
+    }
+  }
+  const int index = covered.at(Random::Range(0, static_cast<int>(covered.size())));
+  day.set_opensns(index, won->getSn());
+  day.setUseFlopCount(day.getUseFlopCount() + 1);
+  day.setCostKeys(day.getUseFlopCount());
+  const Goods goods{static_cast<Kind>(won->getBonusType()), won->getBonusSn(),
+                    won->getBonusAmount()};
+  *reply.mutable_dropinfo() = player.Grant({goods});
+  reply.setOpenSn(won->getSn());
+  reply.setPos(index + 1);
+  SendUpdate(player);
+  reply.setRet(0);
+  return reply;
+}
+
+void WatchVideo(Player& player, int64_t type) {
+  if (type != kTarotAd || !IsRunning(player)) return;
+  msg::DActivityTarot& day = *Tarot(player).mutable_tarot();
+  if (day.getBroadCount() >= kVideos) return;
+  day.setBroadCount(day.getBroadCount() + 1);
+  CountKeys(day);
+  SendUpdate(player);
+}
+
+void GainGems(Player& player, int64_t amount) {
+  if (!IsRunning(player)) return;
+  msg::DActivityTarot& day = *Tarot(player).mutable_tarot();
+  day.setDayGainDiamond(day.getDayGainDiamond() + amount);
+  CountKeys(day);
+  SendUpdate(player);
+}
+
+// At midnight the day's cards, keys and tasks begin again.
+void ResetDay(Player& player) {
+  if (!IsRunning(player)) return;
+  msg::DActivityTarot& day = *Tarot(player).mutable_tarot();
+  if (player.Now() < day.getDayEndTime()) return;
+  NewDay(day, player.Now());
+  SendUpdate(player);
+}
+
 }  // namespace
 
 void AddTarotRules(Rules& rules) {
@@ -188,6 +311,11 @@ void AddTarotRules(Rules& rules) {
   });
   OnEventsOpen(rules, Start);
   rules.On(Select);
+  rules.On(Deal);
+  rules.On(Turn);
+  rules.OnEvent("ad watched", WatchVideo);
+  rules.OnEvent("gems gained", GainGems);
+  rules.OnTick(ResetDay);
 }
 
 }  // namespace sandbox

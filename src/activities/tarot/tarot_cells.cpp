@@ -280,3 +280,7 @@ float TarotDrawCardItem::Rotation() {
 }
 
 void TarotPlaySound::PlaySound() { SoundManager::Instance().PlaySound(kCardSound); }
+
+void TarotPlaySound::OnClipEvent(const ClipEvent& event) {
+  if (event.name == "PlaySound") PlaySound();
+}

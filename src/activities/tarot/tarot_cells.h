@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/animation/clip_player.h"
 #include "engine/scene/component.h"
 #include "items/ui/reward_face.h"
 #include "protocol/activities.pb.h"
@@ -109,8 +110,11 @@ class TarotDrawCardItem final : public Component {
   Ref<Node> claimedEffectGo;
 };
 
-// Plays the card sound where the drawing window's template calls for it.
-class TarotPlaySound final : public Component {
+// Plays the card sound where the shuffle clip's event "PlaySound" calls for it.
+class TarotPlaySound final : public Component, public ClipEventHandler {
  public:
   void PlaySound();
+
+ private:
+  void OnClipEvent(const ClipEvent& event) override;
 };

@@ -64,6 +64,31 @@ void TarotHalfPicked(Driver& player) {
   for (const int sn : {101, 103, 201}) ActivityModel::Instance().SetSelectRewardList(1, sn);
 }
 
+// The six rewards chosen, then dealt with two cards turned.
+void TarotChosen(Driver& player) {
+  PassFirstChapter(player);
+  player.Give([](sandbox::Player& account) {
+    auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
+    for (const int sn : {101, 103, 203, 204, 301, 302}) tarot.mutable_tarot()->add_selectsns(sn);
+    account.Send(tarot);
+  });
+}
+
+void TarotDealt(Driver& player) {
+  TarotChosen(player);
+  player.Give([](sandbox::Player& account) {
+    auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
+    msg::DActivityTarot& day = *tarot.mutable_tarot();
+    day.setIsStart(1);
+    for (const int sn : {0, 203, 0, 0, 101, 0}) day.add_opensns(sn);
+    day.setUseFlopCount(2);
+    day.setBroadCount(1);
+    day.setDayGainDiamond(120);
+    day.setGainKeys(3);
+    account.Send(tarot);
+  });
+}
+
 void ShowPuzzle(Driver& player) {
   player.Open(W::Window_PuzzleGift);
   player.Click("GameButton_ShowPuzzle");
@@ -111,4 +136,6 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
   gallery.Window(W::Window_TarotSelect).Given(PassFirstChapter);
   gallery.Window(W::Window_TarotSelect).Given(TarotHalfPicked).Variant("picking");
+  gallery.Window(W::Window_TarotDrawCard).Given(TarotChosen);
+  gallery.Window(W::Window_TarotDrawCard).Given(TarotDealt).Variant("dealt");
 }
