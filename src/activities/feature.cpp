@@ -15,6 +15,7 @@
 #include "activities/sign_in/sign_in_windows.h"
 #include "activities/tarot/tarot_cells.h"
 #include "activities/tarot/tarot_draw_window.h"
+#include "activities/tarot/tarot_record_window.h"
 #include "activities/tarot/tarot_select_window.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
@@ -61,6 +62,7 @@ void RegisterActivities() {
   RegisterComponent<TarotPlaySound>("TarotPlaySound");
   BindWindow<Window_TarotSelect>(WindowType::Window_TarotSelect);
   BindWindow<Window_TarotDrawCard>(WindowType::Window_TarotDrawCard);
+  BindWindow<Window_TarotRewardsRecord>(WindowType::Window_TarotRewardsRecord);
 
   using Activities = ActivityModel;
   Expose("ActivityModel.GetGiftType", [](int type) {

@@ -212,6 +212,16 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   EXPECT_EQ(Activities().openSns.at(turn.getPos() - 1), turn.getOpenSn());
   EXPECT_EQ(player.Count("TarotDrawCardGroup6/TarotDrawCardItem/reverseSideGo"), 5);
 
+  // The record shows the won card where it was turned, and the chance of each of the others.
+  player.Click("GameButton_Record");
+  player.WaitForWindow(W::Window_TarotRewardsRecord);
+  EXPECT_EQ(player.Count("Window_TarotRewardsRecord/claimedGo"), 1);
+  EXPECT_EQ(player.Count("Window_TarotRewardsRecord/percentText"), 5);
+  EXPECT_TRUE(player.Sees("Window_TarotRewardsRecord/item" + std::to_string(6 - turn.getPos() + 1) +
+                          "/claimedGo"));
+  player.Click("Image_Bg/GameButton_Flop");
+  EXPECT_FALSE(player.IsOpen(W::Window_TarotRewardsRecord));
+
   // A video gives one more.
   player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
   player.Click("GameButton_Play");

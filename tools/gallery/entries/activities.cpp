@@ -138,4 +138,5 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_TarotSelect).Given(TarotHalfPicked).Variant("picking");
   gallery.Window(W::Window_TarotDrawCard).Given(TarotChosen);
   gallery.Window(W::Window_TarotDrawCard).Given(TarotDealt).Variant("dealt");
+  gallery.Window(W::Window_TarotRewardsRecord).Given(TarotDealt);
 }
