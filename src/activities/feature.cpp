@@ -63,6 +63,7 @@ void RegisterActivities() {
   BindWindow<Window_TarotSelect>(WindowType::Window_TarotSelect);
   BindWindow<Window_TarotDrawCard>(WindowType::Window_TarotDrawCard);
   BindWindow<Window_TarotRewardsRecord>(WindowType::Window_TarotRewardsRecord);
+  BindWindow<Window_TarotGainDiamond>(WindowType::Window_TarotGainDiamond);
 
   using Activities = ActivityModel;
   Expose("ActivityModel.GetGiftType", [](int type) {

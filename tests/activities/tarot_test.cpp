@@ -4,6 +4,7 @@
 
 #include "activities/model/activity_model.h"
 #include "activities/tarot/tarot_cells.h"
+#include "activities/tarot/tarot_draw_window.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "net/net.h"
@@ -202,8 +203,16 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(150)}); });
   player.Click("Rect_Top/GameButton_Close");
   player.Click("ActivityRow/GameButton_tarot");
-  player.WaitForWindow(W::Window_TarotDrawCard);
+  player.WaitForWindow(W::Window_TarotGainDiamond);
+  EXPECT_EQ(player.TextOf("Diamond/Text"), "x 150");
+  EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x0");
+  // The gems fly to the bar, which counts up while a key flies for each task passed.
+  player.Click("GameButton_OK");
+  player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
+  player.Wait(3);
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x2");
+  EXPECT_EQ(player.TextOf("Rect_Slider/Text_DiamondState"), "0/150");
+  EXPECT_EQ(Activities().GetLastPlayAnimDiamond(), 150);
   player.Click("GameButton_Flop");
   const auto turn = player.WaitFor<msg::SCActivityTarotOpen>();
   ASSERT_EQ(turn.getRet(), 0);
@@ -243,7 +252,9 @@ TEST_F(Tarot, ATurnWithoutACardOrARewardEndsCleanly) {
   player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(500)}); });
   player.Click("Rect_Top/GameButton_Close");
   player.Click("ActivityRow/GameButton_tarot");
-  player.WaitForWindow(W::Window_TarotDrawCard);
+  player.WaitForWindow(W::Window_TarotGainDiamond);
+  player.Click("GameButton_OK");
+  player.Wait(6);
 
   msg::SCActivityTarotOpen empty;
   empty.setRet(0);
@@ -264,6 +275,21 @@ TEST_F(Tarot, ATurnWithoutACardOrARewardEndsCleanly) {
   EXPECT_FALSE(player.IsOpen(W::Window_SummonBoxGetReward));
   EXPECT_FALSE(player.Sees("Lock"));
   EXPECT_TRUE(player.CanClick("GameButton_Flop"));
+}
+
+// Each task counts on top of those before it.
+TEST_F(Tarot, AGemAmountStandsOnTheLadderOfTasks) {
+  Activities().diamondTaskList = {100, 200, 300};
+  struct Case {
+    int gems, finished, remain, need;
+  } cases[] = {{0, 0, 0, 100}, {100, 1, 0, 200}, {350, 2, 50, 300}, {600, 3, 0, 0}, {900, 3, 0, 0}};
+  for (const Case& each : cases) {
+    const auto state = Window_TarotDrawCard::GetDiamondTaskState(each.gems);
+    EXPECT_EQ(state.finishTaskNum, each.finished) << each.gems;
+    EXPECT_EQ(state.remainDiamond, each.remain) << each.gems;
+    EXPECT_EQ(state.needDiamond, each.need) << each.gems;
+    EXPECT_EQ(state.sumTaskNum, 3);
+  }
 }
 
 }  // namespace

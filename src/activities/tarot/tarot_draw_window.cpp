@@ -7,10 +7,12 @@
 
 #include "activities/model/activity_model.h"
 #include "activities/tarot/tarot_cells.h"
+#include "assets/icons/icon_dictionaries.h"
 #include "campaign/reward_box.h"
 #include "config/tables/conf_tarot_animation.h"
 #include "core/application_cmd.h"
 #include "core/application_model.h"
+#include "core/event_helper.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/payload.h"
@@ -24,6 +26,7 @@
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "home/ui/resource_harvest_manager.h"
 #include "net/net.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/ad_net_manager.h"
@@ -48,6 +51,7 @@ constexpr float kWalkPause = 0.15F;
 constexpr float kRewardDelay = 0.7F;
 constexpr float kBigKeyScale = 3;
 constexpr float kBigKeyFlight = 1;
+constexpr int kFlyingGems = 4;
 
 int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 int SecondsTo(int64_t ms) { return SaturateCast<int>(static_cast<double>(ms) * 0.001 - Now()); }
@@ -75,6 +79,41 @@ bool Turned(int pos) {
 }
 
 }  // namespace
+
+// ---- The gems of the day
+
+void Window_TarotGainDiamond::OnInit() {
+  diamondTf = Child("Diamond");
+  Bind(Text_Diamond, "Diamond/Text");
+  Bind(GameButton_OK, "GameButton_OK");
+  OnClick(GameButton_OK, &Window_TarotGainDiamond::OnClickOK);
+}
+
+void Window_TarotGainDiamond::OnOpen() {
+  param = DataAs<Param>();
+  Text_Diamond->SetText(Format("x {0}", param.dayGainDiamond - param.lastDiamond));
+  flayCount = -1;
+}
+
+// A second tap while the gems fly starts nothing more.
+void Window_TarotGainDiamond::OnClickOK() {
+  if (flayCount >= 0) return;
+  flayCount = 0;
+  ResourceHarvestManager::Instance().Play(diamondTf->WorldPosition(), param.targetPos,
+                                          IconType::Token, "icon_resource_gem", kFlyingGems,
+                                          {this, &Window_TarotGainDiamond::FlyCallback},
+                                          {this, &Window_TarotGainDiamond::FlyEndCallback});
+}
+
+void Window_TarotGainDiamond::FlyCallback() {
+  if (flayCount++ == 0) EventHelper::Do(param.action, param);
+}
+
+void Window_TarotGainDiamond::FlyEndCallback() {
+  WindowManager::HideWindow(WindowType::Window_TarotGainDiamond);
+}
+
+// ---- The cards
 
 Window_TarotDrawCard::TaskState Window_TarotDrawCard::GetDiamondTaskState(int diamondCount) {
   TaskState state;
@@ -131,6 +170,8 @@ void Window_TarotDrawCard::OnInit() {
   Bind(Text_AdDesc, "Rect_Bottom/FlopGroup/Text_AdDesc");
   lockGo = Child("Lock");
   Bind(shuffleAnim, "Rect_Middle");
+  ResourceHarvestManager::Instance().SetTarotTarget(top_.foodBtn->GetNode(),
+                                                    top_.ironBtn->GetNode());
 
   OnClick(top_.foodBtn, [this] { top_.OnClickFood(); });
   OnClick(top_.ironBtn, [this] { top_.OnClickIron(); });
@@ -228,8 +269,7 @@ void Window_TarotDrawCard::SetInfo(bool checkGainDiamond) {
     diamonShowResetTime = Done();
     if (diamonShowResetTime) SetEndTime();
   } else {
-    (void)checkGainDiamond;  // The count-up of a gain comes with its own window.
-    SetDiamondTasks();
+    SetDiamondTasks(checkGainDiamond);
   }
   ShowNode(Sceneobject_Complete, Done());
   ShowOf(GameButton_Play, !Done());
@@ -248,19 +288,30 @@ void Window_TarotDrawCard::SetInfo(bool checkGainDiamond) {
   }
 }
 
-void Window_TarotDrawCard::SetDiamondTasks() {
+void Window_TarotDrawCard::SetDiamondTasks(bool checkGainDiamond) {
   ShowNode(SceneObject_Slider, true);
   ShowOf(Text_DiamondDesc, true);
   ShowOf(Text_AdDesc, false);
   const auto day = static_cast<int>(Activities().dayGainDiamond);
-  const int shown = std::min(Activities().GetLastPlayAnimDiamond(), day);
-  lastFinishTaskNum = GetDiamondTaskState(shown).finishTaskNum;
+  const int last = Activities().GetLastPlayAnimDiamond();
+  const int shown = std::min(last, day);
+  const TaskState seen = GetDiamondTaskState(shown);
+  lastFinishTaskNum = seen.finishTaskNum;
   const int doneNow = GetDiamondTaskState(day).finishTaskNum;
-  SetDiamondTaskInfo(static_cast<float>(day));
+  SetDiamondTaskInfo(static_cast<float>(shown));
   diamonShowResetTime = doneNow >= static_cast<int>(Activities().diamondTaskList.size());
   if (diamonShowResetTime) SetEndTime();
+  if (last < day && seen.needDiamond >= 1 && checkGainDiamond) {
+    WindowManager::ShowWindow(WindowType::Window_TarotGainDiamond,
+                              Window_TarotGainDiamond::Param{
+                                  .dayGainDiamond = day,
+                                  .lastDiamond = shown,
+                                  .targetPos = diamondTargetTf->WorldPosition(),
+                                  .action = {this, &Window_TarotDrawCard::GainDiamondCallback}});
+  }
 }
 
+// Each task passed on the way sends a key to the turn button.
 void Window_TarotDrawCard::SetDiamondTaskInfo(float value) {
   const TaskState state = GetDiamondTaskState(SaturateCast<int>(std::ceil(value)));
   Text_DiamondState->SetText(state.needDiamond < 1
@@ -271,16 +322,69 @@ void Window_TarotDrawCard::SetDiamondTaskInfo(float value) {
                                                        static_cast<float>(state.needDiamond));
   Text_DiamondDesc->SetText(
       Tr("tarot_suit_task_gem_txt", state.finishTaskNum, state.sumTaskNum, state.needDiamond));
-  lastFinishTaskNum = std::max(lastFinishTaskNum, state.finishTaskNum);
-  SetFlopKeyInfo(state.finishTaskNum);
+  if (state.finishTaskNum <= lastFinishTaskNum) return SetFlopKeyInfo(state.finishTaskNum);
+  lastFinishTaskNum = state.finishTaskNum;
+  const int done = state.finishTaskNum;
+  ResourceHarvestManager::Instance().Play(
+      flopKeyStartTf->WorldPosition(), flopKeyTargetTf->WorldPosition(), IconType::Tarot,
+      "Ui_Tarot_frame_016", 1, Action(this, [this, done] { SetFlopKeyInfo(done); }));
+}
+
+float Window_TarotDrawCard::GetDiamondTaskTweenDuration(int lastDiamond, int dayGainDiamond,
+                                                        int& targetGainDiamond) {
+  const std::vector<int32_t>& tasks = Activities().diamondTaskList;
+  targetGainDiamond = dayGainDiamond;
+  int count = 0;
+  int running = 0;
+  int total = 0;
+  for (int i = 0; i < static_cast<int>(tasks.size()); ++i) {
+    running += tasks.at(i);
+    if (count == 0 && running >= dayGainDiamond) count = i + 1;
+    total += tasks.at(i);
+  }
+  if (count == 0) count = 1;
+  const int first = tasks.empty() ? 0 : tasks.front();
+  int reached = dayGainDiamond;
+  if (total <= dayGainDiamond) {
+    count = static_cast<int>(tasks.size());
+    reached = total;
+  }
+  targetGainDiamond = std::min(dayGainDiamond, total);
+  float duration = 0.5F;
+  if (first >= 1) {
+    const int passed = count - lastFinishTaskNum;
+    if (passed >= 1) {
+      duration = static_cast<float>(passed);
+    } else {
+      const bool short_way = tasks.at(count - 1) * 0.5 > reached - lastDiamond;
+      duration = short_way ? 0.75F : 1.0F;
+    }
+  }
+  LogUtil::LogInfo(Format("duration =={0}", duration));
+  return duration;
+}
+
+void Window_TarotDrawCard::GainDiamondCallback(const Window_TarotGainDiamond::Param& param) {
+  SetLock(true);
+  int target = 0;
+  const float duration =
+      GetDiamondTaskTweenDuration(param.lastDiamond, param.dayGainDiamond, target);
+  const int day = param.dayGainDiamond;
+  currentTweener = Tween::Value(static_cast<float>(param.lastDiamond), static_cast<float>(target),
+                                duration, {this, &Window_TarotDrawCard::SetDiamondTaskInfo})
+                       .OnComplete(Action(this, [this, day] {
+                         SetLock(false);
+                         SetDiamondTaskInfo(static_cast<float>(day));
+                       }));
+  Activities().SetLastPlayAnimDiamond(day);
 }
 
 void Window_TarotDrawCard::SetFlopKeyInfo(int finishTaskNum) {
   remainFlopKeyCount =
       finishTaskNum + Activities().currentPlayAdvertCount - Activities().currentFlopCount;
-  Text_FlopCount->SetText(remainFlopKeyCount < 1
-                              ? Format("<color=#FF5A5A>x{0}</color>", remainFlopKeyCount)
-                              : Format("x{0}", remainFlopKeyCount));
+  const int shown = std::max(remainFlopKeyCount, 0);
+  Text_FlopCount->SetText(remainFlopKeyCount < 1 ? Format("<color=#FF5A5A>x{0}</color>", shown)
+                                                 : Format("x{0}", shown));
   ShowNode(effectObj, remainFlopKeyCount > 0);
 }
 

@@ -16,6 +16,32 @@ class ClipPlayer;
 class Image;
 class TarotDrawCardItem;
 
+// The gems the day brought since the player last saw the bar move; its button flies them there.
+class Window_TarotGainDiamond final : public UIWindow {
+ public:
+  struct Param {
+    int dayGainDiamond = 0;
+    int lastDiamond = 0;
+    Vec2 targetPos;
+    Callback<void(const Param&)> action;
+  };
+
+ private:
+  void OnInit() override;
+  void OnOpen() override;
+  void OnClose() override { flayCount = -1; }
+  void OnBack() override { OnClickOK(); }
+  void OnClickOK();
+  void FlyCallback();
+  void FlyEndCallback();
+
+  Param param;
+  Ref<Node> diamondTf;
+  Ref<Label> Text_Diamond;
+  Ref<GameButton> GameButton_OK;
+  int flayCount = -1;
+};
+
 class Window_TarotDrawCard final : public UIWindow {
  public:
   bool IsFullScreen() const override { return true; }
@@ -41,7 +67,10 @@ class Window_TarotDrawCard final : public UIWindow {
   std::string AnimName() const;
   void RefreshTokenUI() { top_.RefreshTokenUI(); }
   void SetInfo(bool checkGainDiamond);
-  void SetDiamondTasks();
+  void SetDiamondTasks(bool checkGainDiamond);
+  // How long the count-up from `lastDiamond` lasts, and where it ends.
+  float GetDiamondTaskTweenDuration(int lastDiamond, int dayGainDiamond, int& targetGainDiamond);
+  void GainDiamondCallback(const Window_TarotGainDiamond::Param& param);
   void SetDiamondTaskInfo(float value);
   void SetFlopKeyInfo(int finishTaskNum);
   void SetRewardItemList();

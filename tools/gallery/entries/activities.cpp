@@ -137,6 +137,16 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_TarotSelect).Given(PassFirstChapter);
   gallery.Window(W::Window_TarotSelect).Given(TarotHalfPicked).Variant("picking");
   gallery.Window(W::Window_TarotDrawCard).Given(TarotChosen);
-  gallery.Window(W::Window_TarotDrawCard).Given(TarotDealt).Variant("dealt");
+  gallery.Window(W::Window_TarotDrawCard)
+      .Given(TarotDealt)
+      .Allow("Window_TarotGainDiamond")
+      .Variant("dealt");
   gallery.Window(W::Window_TarotRewardsRecord).Given(TarotDealt);
+  gallery
+      .Window(W::Window_TarotGainDiamond,
+              [](Driver& player) {
+                player.Open(W::Window_TarotDrawCard);
+                player.WaitForWindow(W::Window_TarotGainDiamond);
+              })
+      .Given(TarotDealt);
 }
