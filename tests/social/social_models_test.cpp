@@ -101,6 +101,24 @@ TEST_F(Social, AFullListIsOrderedAndARoomThatIsNotOpenChangesNothing) {
   EXPECT_FALSE(Chat().isNeedRequest);
 }
 
+TEST_F(Social, EachRoomKeepsOnlyItsLatestLines) {
+  const uint64_t total = NewChatModel::MaxLines + 5;
+  for (const unsigned type : {101U, NewChatModel::AllianceChat}) {
+    msg::SCPelChatSendMessage push;
+    push.mutable_chatroom()->setRoomId("101#1_1");
+    push.mutable_chatroom()->setRoomType(type);
+    for (uint64_t order = 1; order <= total; ++order) *push.add_chatmessage() = Line(order, order);
+    Chat().SCSendChatMessage(push);
+  }
+  for (const auto* lines :
+       {&Chat().oriRoomChatList, &Chat().chatRoomMessageInfoList, &Chat().mainUIChatMsgList,
+        &Chat().allianceOriChatList, &Chat().allianceChatList}) {
+    ASSERT_EQ(lines->size(), NewChatModel::MaxLines);
+    EXPECT_EQ(lines->front().getOrder(), total - NewChatModel::MaxLines + 1);
+    EXPECT_EQ(lines->back().getOrder(), total);
+  }
+}
+
 TEST_F(Social, RoomsAreListedByLanguageAndOfferedByLevel) {
   msg::SCPelChatGainRoomListMessage list;
   for (const auto& [id, type, sub] : {std::tuple{"102#1_1", 102, 1},

@@ -1,7 +1,7 @@
-// The part of a chat model that does not depend on the connection it is fed by: the lines of the
-// world room and of the alliance, each as received and without blocked senders, the block list and
-// the rooms that can be joined. NewChatModel (the chat server) and ChatModel (the game connection)
-// share it over their own records.
+// The part of a chat model that does not depend on the connection it is fed by: the latest lines
+// of the world room and of the alliance, each as received and without blocked senders, the block
+// list and the rooms that can be joined. NewChatModel (the chat server) and ChatModel (the game
+// connection) share it over their own records.
 #pragma once
 
 #include <algorithm>
@@ -25,6 +25,8 @@ class ChatRooms {
   static constexpr std::string_view NoticeMsgId = "-100";
   // The room type of the alliance's room.
   static constexpr unsigned AllianceChat = 1000;
+  // The lines each list keeps, the latest ones: far more than anybody scrolls back through.
+  static constexpr size_t MaxLines = 300;
 
   const Line& GetItemDataByIndex(int index) const { return chatRoomMessageInfoList.at(index); }
   const Line& GetMainChatMsgItemDataByIndex(int index) const { return mainUIChatMsgList.at(index); }
@@ -88,11 +90,21 @@ class ChatRooms {
   }
   bool IsShown(const Line& line) const { return !CheckUserInBlackList(SenderOf(line)); }
 
+  // The oldest lines go; the list itself stays, for those that hold a reference to it.
+  static void KeepTail(Lines& lines) {
+    if (lines.size() > MaxLines) lines.erase(lines.begin(), lines.end() - MaxLines);
+  }
+  static void Append(Lines& lines, const Line& line) {
+    lines.push_back(line);
+    KeepTail(lines);
+  }
+
   // A full list of one room, ordered; the caller posts what it says. True for the alliance's.
   template <class List>
   bool StoreFullList(const List& list) {
     Lines lines(list.getChatMessage().begin(), list.getChatMessage().end());
     std::ranges::stable_sort(lines, {}, &Line::getOrder);
+    KeepTail(lines);
     if (IsAllianceRoom(*list.getChatRoom())) {
       allianceOriChatList = std::move(lines);
       FilterAllianceChatMsg();
@@ -105,14 +117,14 @@ class ChatRooms {
   }
 
   void AppendWorldLine(const Line& line) {
-    oriRoomChatList.push_back(line);
+    Append(oriRoomChatList, line);
     if (!IsShown(line)) return;
-    chatRoomMessageInfoList.push_back(line);
-    mainUIChatMsgList.push_back(line);
+    Append(chatRoomMessageInfoList, line);
+    Append(mainUIChatMsgList, line);
   }
   void AppendAllianceLine(const Line& line) {
-    allianceOriChatList.push_back(line);
-    if (IsShown(line)) allianceChatList.push_back(line);
+    Append(allianceOriChatList, line);
+    if (IsShown(line)) Append(allianceChatList, line);
   }
 
   // An absent list keeps the old block list, but the lines are filtered again all the same.

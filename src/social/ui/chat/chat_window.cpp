@@ -291,25 +291,38 @@ void Window_ChatScript::OnChatRoomChange() {
 void Window_ChatScript::OnAddRoomMsgInfo() {
   const auto& lines = Chat().chatRoomMessageInfoList;
   UpdateNoBlockText();
-  const int n = ScrollView_Chat->Count();
   AddOneRow(*ScrollView_Chat, static_cast<int>(lines.size()),
-            n >= 0 && n < std::ssize(lines) ? &lines[n] : nullptr);
+            FirstNewLine(*ScrollView_Chat, lines));
 }
 
 void Window_ChatScript::OnAddAllianceRoomMsgInfo() {
   const auto& lines = Chat().allianceChatList;
   UpdateNoBlockText();
-  const int n = Alliance_ScrollView_Chat->Count();
   AddOneRow(*Alliance_ScrollView_Chat, static_cast<int>(lines.size()),
-            n >= 0 && n < std::ssize(lines) ? &lines[n] : nullptr);
+            FirstNewLine(*Alliance_ScrollView_Chat, lines));
 }
 
-// One row more, however many lines came: the arrow tells of the rest.
+// The line after the rows shown; the newest once the full lists have let their oldest go.
+const msg::DPelChatMessageInfo* Window_ChatScript::FirstNewLine(
+    const VirtualList& list, const std::vector<msg::DPelChatMessageInfo>& lines) {
+  const int n = list.Count();
+  if (n < 0 || lines.empty()) return nullptr;
+  return &lines[std::min<size_t>(n, lines.size() - 1)];
+}
+
+// One row more, however many lines came: the arrow tells of the rest. A list that is full keeps
+// its count, and its rows move up by one.
 void Window_ChatScript::AddOneRow(VirtualList& list, int model_count,
                                   const msg::DPelChatMessageInfo* last) {
   const int n = list.Count();
-  if (n < 0 || model_count < n + 1 || !last) return;
-  list.SetCount(n + 1, false);
+  if (!last) return;
+  if (n >= static_cast<int>(NewChatModel::MaxLines) && model_count == n) {
+    list.Refresh();
+  } else if (n < 0 || model_count < n + 1) {
+    return;
+  } else {
+    list.SetCount(n + 1, false);
+  }
   if (!isListViewAtEnd && !IsOwn(*last)) {
     UpdateArrow(true);
   } else {

@@ -75,6 +75,8 @@ class Window_ChatScript final : public UIWindow {
   void OnChatRoomChange();
   void OnClearChatInput();
   void AddOneRow(VirtualList& list, int model_count, const msg::DPelChatMessageInfo* last);
+  static const msg::DPelChatMessageInfo* FirstNewLine(
+      const VirtualList& list, const std::vector<msg::DPelChatMessageInfo>& lines);
 
   void OnChatInputValueChanged(const std::string& text);
   void OnChatInputSelect();
