@@ -10,6 +10,7 @@ std::filesystem::path LogFile::OutLogPath() { return Service<AppFolders>().Data(
 
 void LogFile::Add(std::string line, LogLevel level) {
   const std::scoped_lock lock(mutex_);
+  if (waiting_.size() >= kMaxLines) waiting_.pop_front();
   waiting_.push_back({std::move(line), level});
 }
 

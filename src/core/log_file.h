@@ -1,10 +1,10 @@
 // What the log collectors share: lines gathered from any thread and appended to a file.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "engine/base/log.h"
 
@@ -12,6 +12,10 @@ class LogFile {
  public:
   // "outLog.txt" in the data folder.
   static std::filesystem::path OutLogPath();
+
+  // The lines that may wait; past that the oldest go. A collector that is never saved, or a file
+  // that cannot be written, thus keeps only the latest.
+  static constexpr size_t kMaxLines = 10000;
 
   void Add(std::string line, LogLevel level = LogLevel::Info);
 
@@ -26,5 +30,5 @@ class LogFile {
   };
 
   std::mutex mutex_;
-  std::vector<Line> waiting_;
+  std::deque<Line> waiting_;
 };

@@ -2,6 +2,7 @@
 
 #include "config/game_config.h"
 #include "core/log_collector.h"
+#include "core/log_file.h"
 #include "core/log_util.h"
 #include "core/out_log.h"
 #include "engine/base/clock.h"
@@ -68,6 +69,16 @@ TEST(Logging, TheMarkerFileCountsOnlyWhenTheCollectorIsMade) {
   Service<Log>().SaveLogError();
   Service<Log>().SaveLog();
   EXPECT_EQ(ReadFile(InData("outLog.txt")), "error\nwarning\n");
+}
+
+TEST(Logging, LinesThatAreNeverSavedKeepOnlyTheLatest) {
+  LogFile lines;
+  for (size_t i = 0; i <= LogFile::kMaxLines; ++i) lines.Add(std::to_string(i));
+  ASSERT_TRUE(lines.WriteTo(InData("tail.txt")));
+  const std::string text = ReadFile(InData("tail.txt"));
+  EXPECT_EQ(std::ranges::count(text, '\n'), LogFile::kMaxLines);
+  EXPECT_TRUE(text.starts_with("1\n2\n")) << text.substr(0, 20);
+  EXPECT_TRUE(text.ends_with(fmt::format("\n{}\n", LogFile::kMaxLines)));
 }
 
 TEST(Logging, TheDailyLogDeletesOnlyItsOwnOldFiles) {
