@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -79,4 +80,13 @@ bool PrintFigures() {
                missed ? "  MISSED" : "");
   }
   return all_met;
+}
+
+bool UseARealWindow(benchmark::State& state) {
+  if (!getenv("DISPLAY")) {
+    state.SkipWithError("there is no display; ./run bench starts one when xvfb-run is installed");
+    return false;
+  }
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  return true;
 }

@@ -32,3 +32,7 @@ void Figure(benchmark::State& state, const std::string& counter, double value, s
             double target);
 // False when a median misses its target.
 bool PrintFigures();
+
+// For a benchmark in a real window: false, and the benchmark skipped, when there is no display;
+// otherwise drawing is set to software, as on a machine without a graphics card.
+bool UseARealWindow(benchmark::State& state);

@@ -82,11 +82,7 @@ Watched Watch(Driver& player) {
 }
 
 void IdleScreens(benchmark::State& state) {
-  if (!getenv("DISPLAY")) {
-    state.SkipWithError("there is no display; ./run bench starts one when xvfb-run is installed");
-    return;
-  }
-  setenv("SDL_RENDER_DRIVER", "software", 1);
+  if (!UseARealWindow(state)) return;
   for (auto _ : state) {
     const TempDir data;
     Service<AppFolders>().SetData(data.Path());

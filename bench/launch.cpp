@@ -147,12 +147,7 @@ class Program {
 };
 
 void LaunchInAWindow(benchmark::State& state) {
-  if (!getenv("DISPLAY")) {
-    state.SkipWithError("there is no display; ./run bench starts one when xvfb-run is installed");
-    return;
-  }
-  // Drawing in software, as on a machine without a graphics card.
-  setenv("SDL_RENDER_DRIVER", "software", 1);
+  if (!UseARealWindow(state)) return;
   for (auto _ : state) {
     const TempDir data;
     Program program(data.Path());

@@ -61,6 +61,11 @@ function EditTeam:OnOpen()
   self.view:Child("GameButton_Battle"):SetActive(self.level > 0)
   self:ShowEnergyCost()
   self.view:Child("GameButton_Save"):SetActive(self.level <= 0)
+  self:Follow()
+end
+
+-- Both editors follow the team's changes and their own rename, and fill themselves at opening.
+function EditTeam:Follow()
   self.view:Listen("ApplicationCMD_REFRESH_EDIT_TEAM", function() self:Refresh() end)
   self.view:Listen("ApplicationCMD_EDITTEAM_CLOSE_UI", function() self:OnSaved() end)
   self.rename:OnOpen(function(name) self:Rename(name) end, self.view:Child("Text_TeamName"))
@@ -294,11 +299,7 @@ function WarTeam:OnOpen()
   local enemy = self.view:Child("EditTeamAllianceWarEnemy")
   enemy:SetActive(param:playerId() > 0)
   if param:playerId() > 0 then EditTeamAllianceWarEnemy.Open(enemy, param:playerId()) end
-  self.view:Listen("ApplicationCMD_REFRESH_EDIT_TEAM", function() self:Refresh() end)
-  self.view:Listen("ApplicationCMD_EDITTEAM_CLOSE_UI", function() self:OnSaved() end)
-  self.rename:OnOpen(function(name) self:Rename(name) end, self.view:Child("Text_TeamName"))
-  self:RebuildList()
-  self:Refresh()
+  self:Follow()
 end
 
 function WarTeam:OnClose()

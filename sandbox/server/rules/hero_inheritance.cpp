@@ -8,6 +8,7 @@
 #include "protocol/hero_growth.pb.h"
 #include "protocol/system.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/switches.h"
 #include "sandbox/server/rules/teams.h"
 #include "sandbox/server/units.h"
 
@@ -18,15 +19,7 @@ constexpr char kSwitch[] = "hero_inheriatance_open";
 constexpr int kRefused = -1;
 constexpr int kSourceNotFree = -4;
 
-void OpenInheritance(Player& player) {
-  msg::SCGameSwitchList& switches = player.GetWorld().State<msg::SCGameSwitchList>();
-  if (std::ranges::find(switches.getSwitchs(), kSwitch, &msg::DGameSwitch::getSwitchKey) !=
-      switches.getSwitchs().end())
-    return;
-  msg::DGameSwitch& entry = *switches.add_switchs();
-  entry.setSwitchKey(kSwitch);
-  entry.setSwitchValue("1");
-}
+void OpenInheritance(Player& player) { TurnSwitchOn(player, kSwitch); }
 
 const ConfHero& RowOf(const msg::DHero& hero) {
   const auto row = ConfHero::Get(hero.getConfId());

@@ -25,6 +25,7 @@
 #include "protocol/teams.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/rules/switches.h"
 #include "sandbox/server/rules/teams.h"
 #include "sandbox/server/world.h"
 
@@ -231,16 +232,7 @@ constexpr int kOfferedHeads[] = {252, 207, 105, 304, 208};
 constexpr int kHeadPrices[] = {880, 680, 680, 300, 300};
 
 // The server opens the head photo shop for everyone.
-void OpenHeadPhotoShop(Player& player) {
-  constexpr char kSwitch[] = "avatar_shop_func_open";
-  msg::SCGameSwitchList& switches = player.GetWorld().State<msg::SCGameSwitchList>();
-  if (std::ranges::find(switches.getSwitchs(), kSwitch, &msg::DGameSwitch::getSwitchKey) !=
-      switches.getSwitchs().end())
-    return;
-  msg::DGameSwitch& entry = *switches.add_switchs();
-  entry.setSwitchKey(kSwitch);
-  entry.setSwitchValue("1");
-}
+void OpenHeadPhotoShop(Player& player) { TurnSwitchOn(player, "avatar_shop_func_open"); }
 
 msg::SCAvatarGiftUpdate& AvatarGifts(Player& player) {
   return player.State<msg::SCAvatarGiftUpdate>(kAvatarGifts);

@@ -10,15 +10,17 @@
 
 namespace sandbox {
 
-// Turns a switch on for every player, once.
-inline void TurnSwitchOn(Player& player, std::string_view key) {
+// Gives a switch its value for every player, once: a switch already in the list keeps its own.
+inline void SetSwitch(Player& player, std::string_view key, std::string_view value) {
   auto& list = player.GetWorld().State<msg::SCGameSwitchList>();
   if (std::ranges::any_of(list.switchs(),
                           [&](const auto& each) { return each.switchkey() == key; }))
     return;
   msg::DGameSwitch& added = *list.add_switchs();
   added.setSwitchKey(std::string(key));
-  added.setSwitchValue("1");
+  added.setSwitchValue(std::string(value));
 }
+
+inline void TurnSwitchOn(Player& player, std::string_view key) { SetSwitch(player, key, "1"); }
 
 }  // namespace sandbox

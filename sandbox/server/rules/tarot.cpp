@@ -9,6 +9,7 @@
 #include "protocol/system.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/events.h"
+#include "sandbox/server/rules/switches.h"
 
 namespace sandbox {
 namespace {
@@ -85,15 +86,7 @@ bool IsRunning(Player& player) {
 }
 
 // The client shows the tarot while its closing switch is "0".
-void OpenSwitch(Player& player) {
-  auto& list = player.GetWorld().State<msg::SCGameSwitchList>();
-  for (const auto& each : list.switchs()) {
-    if (each.switchkey() == kClosedSwitch) return;
-  }
-  msg::DGameSwitch& added = *list.add_switchs();
-  added.setSwitchKey(kClosedSwitch);
-  added.setSwitchValue("0");
-}
+void OpenSwitch(Player& player) { SetSwitch(player, kClosedSwitch, "0"); }
 
 void NewDay(msg::DActivityTarot& day, int64_t now) {
   day.setDayEndTime(NextMidnight(now));
