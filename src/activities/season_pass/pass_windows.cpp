@@ -1,5 +1,6 @@
 #include "activities/season_pass/pass_windows.h"
 
+#include "activities/model/drop_tokens.h"
 #include "activities/season_pass/battle_pass_model.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
@@ -33,7 +34,6 @@ constexpr float kRewardScale = 1.2F;
 constexpr int kFramesBetweenCountDowns = 10;
 constexpr Vec2 kHelpOffset{0, -1.5F};
 
-enum Token { kGems = 1, kFood = 2, kIron = 3, kFarmers = 4, kExp = 101 };
 constexpr int kTokenCell = 1;
 
 Color Html(std::string_view text) { return TextUtil::GetColorFromHtml(text); }
@@ -105,14 +105,7 @@ void Window_BattlePassGift::SetAwardItems() {
     cell->SetItemData(type, id, SaturateCast<int>(amount), kRewardScale,
                       AwardItemScript1::kDefaultLayout, false, -1);
   };
-  const std::pair<Token, int64_t> tokens[] = {{kGems, drop->getDiamond()},
-                                              {kFood, drop->getFood()},
-                                              {kIron, drop->getIron()},
-                                              {kFarmers, drop->getFarmer()},
-                                              {kExp, drop->getExp()}};
-  for (const auto& [token, amount] : tokens) {
-    if (amount > 0) add(kTokenCell, token, amount);
-  }
+  for (const auto& [token, amount] : DropTokens::Of(*drop)) add(kTokenCell, token, amount);
   for (const msg::DBonus& bonus : drop->getBonus())
     add(bonus.getType(), bonus.getAmountType(), bonus.getAmount());
   content->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "activities/model/drop_tokens.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "common/widgets/resources_item.h"
 #include "config/config_extend.h"
@@ -44,8 +45,6 @@ constexpr int kItemCell = 2;
 constexpr int kHeroCell = 3;
 constexpr float kPopUpFontSize = -1;
 constexpr int kFramesBeforeFigure = 3;
-
-enum Token { kGems = 1, kFood = 2, kIron = 3, kFarmers = 4, kExp = 101 };
 
 std::optional<int> ReadInteger(std::string_view text) {
   int value = 0;
@@ -121,15 +120,9 @@ void SignInDailyItem::UpdateAwardList() {
   _tranAwardParent->DestroyChildren();
   const std::optional<msg::DDropInfo> drop = DropHelper::GetDropInfo(_data->getDroppId());
   if (!drop) return;
-  const std::pair<Token, int64_t> tokens[] = {{kGems, drop->getDiamond()},
-                                              {kFood, drop->getFood()},
-                                              {kIron, drop->getIron()},
-                                              {kFarmers, drop->getFarmer()},
-                                              {kExp, drop->getExp()}};
-  for (const auto& [token, amount] : tokens) {
-    if (amount > 0) {
-      CreateAwardItem(kTokenCell, token, static_cast<int>(amount), token == kGems ? kGemScale : 1);
-    }
+  for (const auto& [token, amount] : DropTokens::Of(*drop)) {
+    CreateAwardItem(kTokenCell, token, static_cast<int>(amount),
+                    token == DropTokens::kGems ? kGemScale : 1);
   }
   for (const msg::DBonus& bonus : drop->getBonus()) {
     CreateAwardItem(bonus.getType(), bonus.getAmountType(), bonus.getAmount(), 1);

@@ -1,0 +1,16 @@
+#include "activities/model/drop_tokens.h"
+
+#include "protocol/common.pb.h"
+
+std::vector<std::pair<DropTokens::Token, int64_t>> DropTokens::Of(const msg::DDropInfo& drop) {
+  const std::pair<Token, int64_t> all[] = {{kGems, drop.getDiamond()},
+                                           {kFood, drop.getFood()},
+                                           {kIron, drop.getIron()},
+                                           {kFarmers, drop.getFarmer()},
+                                           {kExp, drop.getExp()}};
+  std::vector<std::pair<Token, int64_t>> shown;
+  for (const auto& token : all) {
+    if (token.second > 0) shown.push_back(token);
+  }
+  return shown;
+}
