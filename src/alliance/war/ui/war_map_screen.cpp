@@ -535,6 +535,8 @@ void Screen_AllianceWarMap::OnWarDeleteWarGrid(CampType camp) {
 
 void Screen_AllianceWarMap::UpdateLogData() {
   latest_logs_ = m_AllianceWarInfo->AllianceWarLatestLogs();
+  // An empty strip would only hide the top of the enemy's first row.
+  Child("Rect_View/Rect_Up/Rect_Log")->SetActive(!latest_logs_.empty());
   log_list_->SetCount(static_cast<int>(latest_logs_.size()), false);
   log_list_->Refresh();
 }
