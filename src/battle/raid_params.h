@@ -42,9 +42,10 @@ struct Window_RaidReadyToBattleScriptParam {
   int logId = 0;
 };
 
-// For Window_Rank, which the script layer supplies. 1 is the raid ranking.
+// For Window_Rank, which the script layer supplies: which ranking it opens on.
 struct Window_RankScriptParam {
   static constexpr int kRaids = 1;
+  static constexpr int kAlliances = 3;
 
   int rankType = 0;
 };

@@ -234,6 +234,19 @@ TEST_F(AllianceWindows, AMemberRowOpensThePlayersCard) {
             Model().MyAllianceData().GetAllianceMemberInfos().at(0)->Id);
 }
 
+TEST_F(AllianceWindows, TheLeaderboardOpensTheAlliancesRankingAndLeadsBack) {
+  Lead(player);
+  const WindowSpy ranking(W::Window_Rank);
+  player.Open(W::Window_Alliance);
+  player.Click("Rect_Top/Toggle_Menu/Content/Item4");
+  player.Click("Rect_Alliances/Image/LeaderboardButton");
+  player.WaitForWindow(W::Window_Rank);
+  EXPECT_EQ(ranking.Param<Window_RankScriptParam>().rankType, Window_RankScriptParam::kAlliances);
+  EXPECT_FALSE(player.IsOpen(W::Window_Alliance));
+  WindowMemoryManager::HideWindow(W::Window_Rank);
+  player.WaitForWindow(W::Window_Alliance);
+}
+
 TEST_F(AllianceWindows, TheLeaderPromotesAMemberAndIsToldSo) {
   Lead(player);
   const auto members = Model().MyAllianceData().GetAllianceMemberInfos();

@@ -167,6 +167,33 @@ TEST_F(TroopLevelUpWindow, ShortFoodIsOfferedForGemsInsteadOfSending) {
   EXPECT_TRUE(player.Server().Requests<msg::CSTroopUpgrade>().empty());
 }
 
+TEST_F(TroopLevelUpWindow, ALegendsPanelReachesLowerAndShowsItsSkill) {
+  struct Case {
+    int sn;
+    float bottom;
+    bool skill;
+  };
+  for (const Case& each : {Case{3101, -864, false}, Case{5101, -1014, true}}) {
+    SCOPED_TRACE(each.sn);
+    player.Open(kLevelUp, TroopParam{Stored(each.sn)});
+    EXPECT_EQ(player.Find("Image_Bgbb")->OffsetMin().y, each.bottom);
+    EXPECT_EQ(player.Find("scrollViewLoop_TroopLoopList")->OffsetMax().y, each.bottom);
+    EXPECT_EQ(player.Sees("Rect_SkillInfo"), each.skill);
+    player.Click("Rect_Top/gameButton_Close");
+  }
+}
+
+TEST_F(TroopLevelUpWindow, ThePriceGrowsWithThePicksBesideWhatIsHeld) {
+  const TroopPtr target = Stored(3101);
+  player.Open(kLevelUp, TroopParam{target});
+  Pick(2101);
+  const std::string price = "Rect_LevelUp/Rect_Tok/HorizontalLayoutGroup/Rect_FoodTok";
+  EXPECT_EQ(player.TextOf(price + "/Text_CostFoodNums"),
+            std::to_string(target->ConfTroopsUpLevel->cardFood));
+  EXPECT_EQ(player.TextOf("Rect_Top/Rect_Tok/HorizontalLayoutGroup/Rect_FoodTok/Text_TokNum"),
+            PlayerModel::Instance().GetTokText("Food"));
+}
+
 TEST_F(TroopLevelUpWindow, ClosingGoesBackToTheList) {
   player.Open(kLevelUp, TroopParam{Stored(3101)});
   player.Click("Rect_Top/gameButton_Close");

@@ -7,6 +7,7 @@
 #include "alliance/ui/titans_panel.h"
 #include "alliance/war/ui/war_tab.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "battle/raid_params.h"
 #include "core/language_manager.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr float kTipPivot = 0.5F;
 constexpr int kAllianceChannel = 2;
-[[maybe_unused]] constexpr int kAllianceRanking = 3;
 
 AllianceModel& Model() { return AllianceModel::Instance(); }
 
@@ -292,6 +292,7 @@ void Window_AllianceScript::OpenChat() {
 }
 
 void Window_AllianceScript::OpenLeaderboard() {
-  // TODO(social): the ranking window's own parameter record, with rankType kAllianceRanking
-  WindowMemoryManager::ShowWindow(WindowType::Window_Alliance, Data(), WindowType::Window_Rank, {});
+  WindowMemoryManager::ShowWindow(
+      WindowType::Window_Alliance, Data(), WindowType::Window_Rank,
+      Window_RankScriptParam{.rankType = Window_RankScriptParam::kAlliances});
 }

@@ -40,13 +40,15 @@ namespace {
 
 constexpr int kLegendStar = 5;
 constexpr int kMostCards = 30;
-constexpr float kLegendTop = -1120;
-constexpr float kTop = -1000;
+constexpr float kLegendTop = -1014;
+constexpr float kTop = -864;
 constexpr float kLegendRowScale = 0.7F;
 constexpr int kFoodResource = 2;
 constexpr int kIronResource = 3;
 constexpr Color kShort{208 / 255.0F, 112 / 255.0F, 109 / 255.0F};
 constexpr Color kPreviewGreen{173 / 255.0F, 1, 49 / 255.0F};
+// The groups of the price, each named Rect_<kind>Tok.
+constexpr char kCosts[] = "Image_Bgbb/Rect_LevelUp/Rect_Tok/HorizontalLayoutGroup/Rect_";
 
 TroopSelection::LevelUp& Selection() { return TroopSelection::Instance().level_up; }
 
@@ -61,10 +63,10 @@ void Window_TroopLevelUpScript::OnInit() {
       Handle<void(int, Ref<Node>)>(&Window_TroopLevelUpScript::UpdateHeroItemInfo);
   OnClick("Rect_Top/gameButton_Close", &Window_TroopLevelUpScript::closeUI);
   OnClick(GameButton_LevelUp, &Window_TroopLevelUpScript::OnClickTroopUpgrade);
-  OnClick("Rect_Tok", [this] {
-    TipManager::ShowCommonTip(Tr("ui_tips_title_Food"),
-                              Tr("ui_tips_content_Food", PlayerModel::Instance().Max_Food()),
-                              Child("Rect_Tok")->WorldPosition() + Vec2{0.4F, -0.85F}, 0.5F);
+  OnClick("Rect_Top/Rect_Tok", [this] {
+    TipManager::ShowCommonTip(
+        Tr("ui_tips_title_Food"), Tr("ui_tips_content_Food", PlayerModel::Instance().Max_Food()),
+        Child("Rect_Top/Rect_Tok")->WorldPosition() + Vec2{0.4F, -0.85F}, 0.5F);
   });
   On(Child<UTweenScale>("Text_TroopLevel")->onFinished,
      [this] { Text_TroopLevel->GetNode().SetScale(1); });
@@ -198,13 +200,16 @@ void Window_TroopLevelUpScript::ShowCosts(const TroopLevelUpPreview& preview, in
   const PlayerModel& player = PlayerModel::Instance();
   const auto show = [&](const std::string& kind, bool priced, int64_t cost, int64_t held,
                         int64_t most, const char* token) {
-    Child("Rect_" + kind + "Tok")->SetActive(priced);
-    Child("Rect_" + kind + "Cost")->SetActive(priced);
+    const std::string tok = "Rect_Top/Rect_Tok/HorizontalLayoutGroup/Rect_" + kind + "Tok";
+    const std::string price = kCosts + kind + "Tok";
+    Child(tok)->SetActive(priced);
+    Child(price)->SetActive(priced);
     if (!priced) return;
-    Child<Label>("Rect_" + kind + "Tok/Text_TokNum")->SetText(player.GetTokText(token));
-    Child<Slider>("Rect_" + kind + "Tok/Slider")
+    const std::string bar = tok + "/Image_Tok" + kind + "Bg/";
+    Child<Label>(bar + "Text_TokNum")->SetText(player.GetTokText(token));
+    Child<Slider>(bar + "Slider_Slider" + kind)
         ->SetValueSilently(most > 0 ? static_cast<float>(held) / most : 1);
-    const Ref<Label> number = Child<Label>("Rect_" + kind + "Cost/Text_Cost");
+    const Ref<Label> number = Child<Label>(price + "/Text_Cost" + kind + "Nums");
     number->SetText(std::to_string(cost));
     number->SetTint(held < cost ? kShort : count > 0 ? kPreviewGreen : kWhite);
   };
@@ -215,15 +220,16 @@ void Window_TroopLevelUpScript::ShowCosts(const TroopLevelUpPreview& preview, in
        "Mineral");
 
   const bool item = preview.item.item > 0 && preview.item.count > 0;
-  Child("Rect_ItemCost")->SetActive(item);
+  const std::string price = std::string(kCosts) + "ItemTok";
+  Child(price)->SetActive(item);
   if (!item) return;
   const int have = ItemModel::Instance().GetNumByID(preview.item.item);
   const bool enough = have >= preview.item.count;
-  Child<Label>("Rect_ItemCost/Text_Cost")
+  Child<Label>(price + "/Text_CostItemNums")
       ->SetText(fmt::format("<color={}>{}</color>/{}", enough ? "#ADFF31" : "#F65356", have,
                             preview.item.count));
   if (const auto row_item = ConfItem::Get(preview.item.item)) {
-    SetIcon(Child<Image>("Rect_ItemCost/Image_Icon"), IconType::Item, row_item->icon,
+    SetIcon(Child<Image>(price + "/Image_CostTokItem"), IconType::Item, row_item->icon,
             &NeedUnload());
   }
 }
