@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
   app.add_option("--http-port", options.http_port)->check(port);
   app.add_option("--database", options.database, "The accounts; by default in the data folder");
   app.add_option("--content", options.content, "The packed content")->check(CLI::ExistingDirectory);
+  app.add_flag("--first-tutorial", options.first_tutorial,
+               "New accounts begin with the first tutorial");
   CLI11_PARSE(app, argc, argv);
 
   int status = EXIT_SUCCESS;

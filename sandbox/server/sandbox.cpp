@@ -31,6 +31,7 @@ Sandbox::Sandbox(const Options& options)
       store_(http_, world_),
       invites_(http_, world_) {
   AddAllRules(rules_);
+  world_.first_tutorial = options.first_tutorial;
   server_.intercept = std::bind_front(&Sandbox::Intercept, this);
 }
 

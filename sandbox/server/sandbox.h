@@ -26,6 +26,7 @@ struct Options {
   int game_port = 0;
   int chat_port = 0;
   int http_port = 0;
+  bool first_tutorial = false;  // New accounts begin with the first tutorial.
 };
 
 class Sandbox {

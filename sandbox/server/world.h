@@ -42,6 +42,9 @@ class World : public Records {
   // of that happens and the exception is passed on.
   void Transact(FunctionRef<void()> rule);
 
+  // Newcomers play the first tutorial; otherwise accounts begin past it. Not stored.
+  bool first_tutorial = false;
+
   // Takes the messages of a rule that has succeeded.
   std::function<void(Player&, const Outgoing&)> deliver;
 

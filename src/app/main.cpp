@@ -24,8 +24,8 @@ namespace {
 constexpr int kLargestHeapBlock = 1 << 20;
 
 void StartSandbox() {
-  const auto servers = std::make_shared<sandbox::Sandbox>(
-      sandbox::Options{.database = Service<AppFolders>().Data() / "sandbox.db"});
+  const auto servers = std::make_shared<sandbox::Sandbox>(sandbox::Options{
+      .database = Service<AppFolders>().Data() / "sandbox.db", .first_tutorial = true});
   servers->PointClientHere();
   RunTimer::Instance().OnLateUpdate.Add(Owner::Forever(), [servers] { servers->Poll(); });
 }

@@ -2,11 +2,13 @@
 
 #include "core/session_reset.h"
 #include "guide/model/guide_manager.h"
+#include "guide/offline/feature.h"
 #include "hotupdate/expose.h"
 #include "net/net_host.h"
 #include "ui/framework/guide_facts.h"
 
 void RegisterGuide() {
+  RegisterGuideOffline();
   const auto is_guide = [] { return GuideManager::Instance().IsGuide(); };
   Service<GuideFacts>().is_guide = is_guide;
   NetHost::Instance().game.is_guide = {Owner::Forever(), is_guide};

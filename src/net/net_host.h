@@ -79,12 +79,13 @@ struct NetHost final : SimpleSingleton<NetHost> {
   } platform;
 
   struct Game {
-    Callback<bool()> is_in_battle;  // battle/
-    Callback<bool()> is_guide;      // guide/
-    // TODO(guide): fill in from GuideOfflineManager's IsUseLocalData; until then it reads false
+    Callback<bool()> is_in_battle;      // battle/
+    Callback<bool()> is_guide;          // guide/
     Callback<bool()> is_offline_guide;  // guide/: the first tutorial answers requests itself.
-    Action request_chat_login;          // social/
-    Action restart_update;  // assets/: forgets the remote lists and checks the version again.
+    // guide/: true when a received message is held back, to be delivered later.
+    Callback<bool(int msgid, const msg_base& msg)> hold_message;
+    Action request_chat_login;  // social/
+    Action restart_update;      // assets/: forgets the remote lists and checks the version again.
   } game;
 
   // hotupdate/. Handlers are replaced with IMessageHandler::Replace or added with

@@ -195,7 +195,11 @@ void TcpClient::Dispatch(const MsgWrap& message) {
     if (message.msgid != MsgDef::SCHandshake && message.sequence > 1) {
       Service<LastSequence>().value = message.sequence;
     }
-    EventHelper::Do([&] { MsgHandler::Call(message.msgid, *message.msg); });
+    EventHelper::Do([&] {
+      if (!NetHost::Instance().game.hold_message(message.msgid, *message.msg)) {
+        MsgHandler::Call(message.msgid, *message.msg);
+      }
+    });
   }
   if (message.hotMsg) {
     EventHelper::Do([&] {

@@ -228,6 +228,10 @@ std::string StartBattle(Player& player, int kind, BattleRecord record) {
   return record.getToken();
 }
 
+msg::DStageLevelBattle LevelContents(const ConfLevelInfo& level) { return Contents(level); }
+
+GoodsList LevelWinnings(const msg::DStageLevelBattle& info) { return Winnings(info); }
+
 Ptr<const BattleRecord> RunningBattle(Player& player) {
   const BattleRecord& running = Ledger(player);
   if (running.getToken().empty()) return nullptr;

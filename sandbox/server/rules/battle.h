@@ -9,8 +9,11 @@
 #include "protocol/battle_result.pb.h"
 #include "sandbox/server/rules.h"
 
+struct ConfLevelInfo;
+
 namespace msg {
 class DBattleTeam;
+class DStageLevelBattle;
 class DTeam;
 }  // namespace msg
 
@@ -32,5 +35,10 @@ Ptr<const BattleRecord> RunningBattle(Player& player);
 msg::DBattleTeam BattleTeam(Player& player, int teamId);
 // The same of a team that a start request brought along rather than one that is kept.
 msg::DBattleTeam BattleTeam(Player& player, const msg::DTeam& team);
+
+// A campaign level's waves and the resources that a win brings, as its start reply carries them.
+msg::DStageLevelBattle LevelContents(const ConfLevelInfo& level);
+// What a win of those contents pays; the items are drawn now.
+GoodsList LevelWinnings(const msg::DStageLevelBattle& info);
 
 }  // namespace sandbox

@@ -1,14 +1,63 @@
-// Guide progress. Accounts start with the first tutorial behind them.
+// Guide progress. Accounts start with the first tutorial behind them, unless the world lets
+// newcomers play it: then the client plays it on its own data, and its end brings here all that it
+// gave, read from the same step table.
+
+#include "sandbox/server/rules/guide.h"
 
 #include <algorithm>
 
+#include "battle/model/battle_server_model.h"
+#include "config/tables/conf_building.h"
+#include "config/tables/conf_guide_client.h"
+#include "config/tables/conf_head_photo.h"
+#include "config/tables/conf_level_info.h"
+#include "config/tables/conf_task.h"
+#include "guide/model/client_set.h"
+#include "player/model/name_rules.h"
+#include "protocol/battle.pb.h"
+#include "protocol/buildings.pb.h"
 #include "protocol/guide.pb.h"
+#include "protocol/missions.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/teams.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/battle.h"
+#include "sandbox/server/rules/campaign.h"
+#include "sandbox/server/rules/home.h"
 #include "sandbox/server/rules/player_record.h"
+#include "sandbox/server/rules/teams.h"
+#include "sandbox/server/units.h"
+#include "util/utf16.h"
 
 namespace sandbox {
 namespace {
+
+constexpr int kFirstStep = 10000;
+constexpr int kLastStep = 1000000;
+// The tutorial's mission, claimed at its end.
+constexpr int kTutorialMission = 21601;
+// Its chapter battles, besides the levels that its steps pass.
+constexpr int kTutorialLevels[] = {10101, 10102};
+// Reported just before the tutorial's ascension.
+constexpr int kAscensionMilestone = 1401;
+constexpr int kFirstTeam = 1;
+constexpr int kAscendedSkillLevel = 2;
+constexpr char kAscensionTaken[] = "tutorial ascension taken";
+
+enum ResType { kGem = 1, kFood, kIron, kRecruit, kExp };
+
+bool IsTutorialRow(const ConfGuideClient& row) {
+  return row.sn >= kFirstStep && row.sn <= kLastStep;
+}
+
+std::vector<int> TutorialLevels() {
+  std::vector<int> levels(std::begin(kTutorialLevels), std::end(kTutorialLevels));
+  for (const ConfGuideClient& row : ConfGuideClient::array()) {
+    if (IsTutorialRow(row) && row.missionId > 0 && std::ranges::count(levels, row.missionId) == 0)
+      levels.push_back(row.missionId);
+  }
+  return levels;
+}
 
 msg::SCSaveClientSet SaveProgress(Player& player, const msg::CSSaveClientSet& request) {
   player.Human().setClientSet(request.getSettings());
@@ -24,13 +73,206 @@ void RecordMilestone(Player& player, const msg::CSSetGuide& request) {
   PushRecord(player);
 }
 
+void MeetNewcomer(Player& player) {
+  const bool tutorial = player.GetWorld().first_tutorial;
+  player.State<msg::DHumanRecord>().setFinishOfflineGuide(!tutorial);
+  if (!tutorial || !ConfTask::Get(kTutorialMission)) return;
+  auto& tasks = player.State<msg::SCMissionInit>();
+  tasks.setActived(true);
+  msg::DMission mission;
+  mission.setMissionSn(kTutorialMission);
+  mission.setProgress(0);
+  *tasks.mutableMissions().Add() = mission;
+}
+
+// The tutorial's canned battles: each of its levels, and a won result of it.
+msg::SCNewPlayerBattle NewPlayerBattles(Player&, const msg::CSNewPlayerBattle&) {
+  msg::SCNewPlayerBattle reply;
+  for (const int sn : TutorialLevels()) {
+    const auto level = ConfLevelInfo::Get(sn);
+    if (!level) continue;
+    const msg::DStageLevelBattle info = LevelContents(*level);
+    reply.addInfo(info);
+    msg::SCBattleResult& result = reply.addResults();
+    result.setResult(true);
+    result.setWin(true);
+    result.setTargetId(sn);
+    result.setBattleType(BattleType::STAGE_LEVEL);
+    result.setDropInfo(ToDropInfo(LevelWinnings(info)));
+  }
+  return reply;
+}
+
+// ---- The tutorial's end
+
+// The client made heroes of its own numbers; they keep them, and no later id meets them.
+void AddTutorialHero(Player& player, int id, int sn) {
+  if (Heroes::Find(player, id)) return;
+  msg::DHero hero = NewHero(sn);
+  hero.setId(id);
+  *Heroes::All(player).Add() = hero;
+  int64_t& given = player.Number("ids given");
+  given = std::max<int64_t>(given, id);
+}
+
+template <class Change>
+void ChangeHero(Player& player, int id, Change change) {
+  if (const Ptr<msg::DHero> hero = Heroes::Find(player, id)) change(*hero);
+}
+
+void RemoveHero(Player& player, int id) {
+  auto& all = Heroes::All(player);
+  const auto found = std::ranges::find(all, id, &msg::DHero::getId);
+  if (found != all.end()) all.erase(found);
+}
+
+void PlaceInFirstTeam(Player& player, int hero, int position) {
+  for (msg::DTeam& team : player.State<msg::SCTeamUpdate>().mutableTeams()) {
+    if (team.getTeamType() != kFirstTeam) continue;
+    for (msg::DTeamItem& item : team.mutableItems()) {
+      if (item.getHeroId() == hero) item.setHeroId(0);
+    }
+    for (msg::DTeamItem& item : team.mutableItems()) {
+      if (item.getPositionId() == position) return item.setHeroId(hero);
+    }
+    msg::DTeamItem& item = *team.mutableItems().Add();
+    item.setPositionId(position);
+    item.setHeroId(hero);
+  }
+}
+
+Ptr<const msg::DCommonBuilding> BuildingOnSlot(Player& player, int slot) {
+  for (const msg::DCommonBuilding& building : City(player).building()) {
+    if (building.getId() == slot) return &building;
+  }
+  return nullptr;
+}
+
+void SetResource(Player& player, int type, int64_t amount) {
+  msg::DHuman& human = player.Human();
+  switch (type) {
+    case kGem: human.setDiamond(amount); break;
+    case kFood: human.setFood(amount); break;
+    case kIron: human.setIron(amount); break;
+    case kRecruit: human.setRecruit(amount); break;
+    case kExp: human.setExp(static_cast<int32_t>(amount)); break;
+    default: break;
+  }
+}
+
+// What one step of the tutorial did on the client.
+void Replay(Player& player, const ConfGuideClient& row) {
+  if (row.getBuilding.size() >= 2 && ConfBuilding::Get(row.getBuilding[0]) &&
+      !BuildingOnSlot(player, row.getBuilding[1])) {
+    PlaceBuilding(player, row.getBuilding[1], row.getBuilding[0]);
+  }
+  if (row.buildingLevelUp.size() >= 2 && ConfBuilding::Get(row.buildingLevelUp[1]) &&
+      BuildingOnSlot(player, row.buildingLevelUp[0])) {
+    PlaceBuilding(player, row.buildingLevelUp[0], row.buildingLevelUp[1]);
+  }
+  if (!row.getHero.empty() && !row.heroCodeId.empty()) {
+    AddTutorialHero(player, row.heroCodeId[0], row.getHero[0]);
+  }
+  if (row.heroGroup.size() >= 2) PlaceInFirstTeam(player, row.heroGroup[0], row.heroGroup[1]);
+  if (row.heroLevelUpNum > 0) {
+    ChangeHero(player, row.heroLevelUp,
+               [&](msg::DHero& hero) { hero.setLevel(row.heroLevelUpNum); });
+  }
+  if (row.heroAdvanceNum > 0) {
+    ChangeHero(player, row.heroAdvance, [&](msg::DHero& hero) {
+      hero.setRank(row.heroAdvanceNum);
+      hero.setSkillLevel(kAscendedSkillLevel);
+      hero.setLevel(1);
+      hero.setExp(0);
+    });
+  }
+  for (const int id : row.heroDeleteId) RemoveHero(player, id);
+  if (!row.getResType.empty() && !row.getResNumber.empty()) {
+    SetResource(player, row.getResType[0], row.getResNumber[0]);
+  }
+  if (row.missionId > 0 && !HasPassed(player, row.missionId)) {
+    if (const auto level = ConfLevelInfo::Get(row.missionId)) {
+      PassLevel(player, row.missionId);
+      player.Grant(LevelWinnings(LevelContents(*level)));
+    }
+  }
+  if (!row.getItemId.empty() && !row.getItemNum.empty() && row.getItemNum[0] > 0) {
+    player.Grant({Goods::Item(row.getItemId[0], row.getItemNum[0])});
+  }
+}
+
+// The tutorial's mission is claimed at its end, and the one after it is given.
+void ClaimTutorialMission(Player& player) {
+  auto& missions = player.State<msg::SCMissionInit>().mutableMissions();
+  const auto held = std::ranges::find(missions, kTutorialMission, &msg::DMission::getMissionSn);
+  if (held == missions.end()) return;
+  missions.erase(held);
+  msg::SCMissionUpdate update;
+  update.addDel(kTutorialMission);
+  if (const auto task = ConfTask::Get(kTutorialMission)) player.Grant(RollDrop(task->dropID));
+  if (ConfTask::Get(kTutorialMission + 1)) {
+    msg::DMission next;
+    next.setMissionSn(kTutorialMission + 1);
+    next.setProgress(0);
+    *missions.Add() = next;
+    update.addAdd(next);
+  }
+  player.Send(update);
+}
+
+// A name that the rename rule would refuse keeps the old one: refusing the end would bring the
+// tutorial back at each login.
+void TakeNameAndAvatar(Player& player, const msg::CSComleteNewGuide& request) {
+  const std::string& name = request.getName();
+  if (!FindNameFault(name) && Utf16Length(name) <= NameLengths::FromTables().max + 1) {
+    player.Human().setName(name);
+  }
+  if (request.avatarSnSpecified() && ConfHeadPhoto::Get(request.getAvatarSn())) {
+    player.Human().setImageId(request.getAvatarSn());
+  }
+}
+
+msg::SCComleteNewGuide CompleteTutorial(Player& player, const msg::CSComleteNewGuide& request) {
+  msg::SCComleteNewGuide reply;
+  reply.setResult(true);
+  msg::DHumanRecord& record = player.State<msg::DHumanRecord>();
+  // The client repeats the end at each login and reconnect until it hears of it.
+  if (record.getFinishOfflineGuide()) return reply;
+  TakeNameAndAvatar(player, request);
+  for (const ConfGuideClient& row : ConfGuideClient::array()) {
+    if (IsTutorialRow(row)) Replay(player, row);
+  }
+  ClaimTutorialMission(player);
+  record.setFinishOfflineGuide(true);
+  PushRecord(player);
+  msg::SCHeroUpdate heroes;
+  for (const msg::DHero& hero : Heroes::All(player)) heroes.addMod(hero);
+  player.Send(heroes);
+  PushTeams(player);
+  return reply;
+}
+
 }  // namespace
 
+bool InFirstTutorial(Player& player) {
+  if (player.State<msg::DHumanRecord>().getFinishOfflineGuide()) return false;
+  const auto saved = ClientSet::Parse(player.Human().getClientSet());
+  return saved && saved->GuideId >= kFirstStep && saved->GuideId <= kLastStep;
+}
+
+bool TakeTutorialAscension(Player& player) {
+  if (!InFirstTutorial(player)) return false;
+  const auto& milestones = player.State<msg::DHumanRecord>().getGuideRecords();
+  if (std::ranges::count(milestones, kAscensionMilestone) == 0) return false;
+  return std::exchange(player.Number(kAscensionTaken), 1) == 0;
+}
+
 void AddGuideRules(Rules& rules) {
-  rules.OnNewAccount(
-      [](Player& player) { player.State<msg::DHumanRecord>().setFinishOfflineGuide(true); });
+  rules.OnNewAccount(MeetNewcomer, Stage::kLast);
   rules.On(SaveProgress);
   rules.On<msg::CSSetGuide>(RecordMilestone);
+  rules.On(NewPlayerBattles);
+  rules.On(CompleteTutorial);
 }
 
 }  // namespace sandbox

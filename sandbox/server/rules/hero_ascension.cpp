@@ -10,6 +10,7 @@
 #include "config/tables/conf_item.h"
 #include "heroes/model/hero_ascension.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/guide.h"
 #include "sandbox/server/units.h"
 
 namespace sandbox {
@@ -21,14 +22,16 @@ struct Ascension {
   const ConfHeroUpgrade& row;
 };
 
-Ascension Check(Player& player, int hero_id) {
+// The tutorial's ascension comes before the level.
+Ascension Check(Player& player, int hero_id, bool before_the_level = false) {
   msg::DHero& hero = Heroes::Get(player, hero_id);
   const auto kind = ConfHero::Get(hero.getConfId());
   Require(kind, "no such hero");
   Require(hero.getRank() < kind->maxTitle, "the hero has its last rank");
   const auto row = HeroUpgradeRow(*kind, hero.getRank());
   Require(row, "no ascension for this rank");
-  Require(hero.getLevel() >= row->upgradeLevel, "the hero has not reached the level");
+  Require(before_the_level || hero.getLevel() >= row->upgradeLevel,
+          "the hero has not reached the level");
   return {hero, *kind, *row};
 }
 
@@ -49,6 +52,9 @@ void UpgradeRank(Player& player, const msg::CSHeroUpgradeRank& request) {
   msg::SCHeroUpgradeRank refusal;
   refusal.setResult(false);
   player.IfRefused(refusal);
+  if (request.getType() != kAscensionPaidWithItem && TakeTutorialAscension(player)) {
+    return Apply(player, Check(player, request.getTargetId(), true));
+  }
   if (request.getType() != kAscensionPaidWithItem) {
     return AscendHero(player, request.getTargetId(), Shortfall::kRefuse);
   }

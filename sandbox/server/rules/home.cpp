@@ -1,4 +1,5 @@
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/rules/guide.h"
 
 #include <algorithm>
 
@@ -166,7 +167,8 @@ msg::SCCompleteBuildingWorker FinishWithGems(Player& player,
   FinishExpiredJob(player);
   const DCommonBuilding& building = BuildingOf(player, request.getBuildingId());
   Require(!IsIdle(building), "nothing to finish");
-  player.Charge({Goods::Gems(GemsToFinish(player, building))});
+  // The tutorial offers its speed-up for free.
+  if (!InFirstTutorial(player)) player.Charge({Goods::Gems(GemsToFinish(player, building))});
   FinishJob(player);
   reply.setSuccess(true);
   return reply;

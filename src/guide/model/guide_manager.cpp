@@ -9,10 +9,13 @@
 #include "config/tables/conf_hero.h"
 #include "core/event_helper.h"
 #include "engine/storage/preferences.h"
+#include "guide/offline/guide_msg_intercept.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "items/model/item_model.h"
 #include "net/net.h"
 #include "platform/sdk_constants.h"
 #include "platform/sdk_manager.h"
+#include "player/model/player_model.h"
 #include "protocol/system.pb.h"
 #include "ui/framework/face_manager.h"
 #include "ui/framework/window_manager.h"
@@ -60,13 +63,9 @@ void GuideManager::Init() {
   CheckGuideId();
 }
 
-void GuideManager::CheckGuideId() {
-  // TODO(guide): start or resume the first tutorial for a player who has not finished it
-  if (!IsGuide()) RemoveGuide();
-}
-
 void GuideManager::Update() {
   // TODO(guide): the mask's UpdatePos
+  GuideMsgIntercept::Update();
   CheckGuide();
 }
 
@@ -114,7 +113,7 @@ void GuideManager::Next() {
     SendGuideInfoToServer(nowId);
     step->nextId == 0 ? Finish(*step) : Enter(step->nextId);
   }
-  // TODO(guide): GuideOfflineManager's OnNext, while the tutorial uses local replies
+  if (GuideOfflineManager::Instance().IsUseLocalData()) GuideOfflineManager::Instance().OnNext();
 }
 
 void GuideManager::Enter(int step) {
@@ -136,7 +135,7 @@ void GuideManager::Enter(int step) {
 }
 
 void GuideManager::Finish(const ConfGuideClient& last) {
-  // TODO(guide): GuideOfflineManager's OnGuideComplete, for an offline tutorial not yet reported
+  ReportOfflineGuideEnd();
   Report(last.accwizDataDotEnd);
   RemoveGuide();
   SDKManager::Instance().SubmitData(SDKConstants::EVENT_USERGUIDE_COMPLETE);
@@ -146,8 +145,19 @@ void GuideManager::Skip() {
   if (!nowData) return;
   const bool ends = nowData->skipId == kSkipEndsGuide;
   if (!ends) nowId = nowData->skipId;
-  SendGuideInfoToServer(nowId);
-  if (ends) RemoveGuide();
+  // A skip that ends the tutorial saves its last step, or the tutorial would come back at the next
+  // login; and offline it is the tutorial's end, which the server must hear of.
+  SendGuideInfoToServer(ends && IsForceGuide() ? GuideChain(nowId).back()->sn : nowId);
+  if (!ends) return;
+  ReportOfflineGuideEnd();
+  RemoveGuide();
+}
+
+void GuideManager::ReportOfflineGuideEnd() const {
+  if (GuideOfflineManager::Instance().IsUseLocalData() &&
+      !PlayerModel::Instance().finishOfflineGuide()) {
+    GuideOfflineManager::Instance().OnGuideComplete();
+  }
 }
 
 void GuideManager::SkipSendEvent(int id) {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/callback.h"
@@ -85,12 +86,20 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
   // Takes the record that came with the login.
   void HandleClientSet(const std::string& json);
   static void SetGuideSpecialId(int specialId);
+  // After a reconnect: reports an offline tutorial that was played to its end.
+  void CheckOfflineGuideComplete();
+  // The device's keys, for this player, of the offline tutorial's saved step and of its abandon.
+  static std::string SaveOfflineGuideId();
+  static std::string GuideJumpOverKey();
 
  private:
   void CheckGuideId();
+  int GetGuideId(int id);
   void CheckGuide();
   void Enter(int step);
   void Finish(const ConfGuideClient& last);
+  // An offline tutorial that ends here tells the server so, once.
+  void ReportOfflineGuideEnd() const;
 
   void SendGuideInfoToServer(int guideId);
   void SendGuideInfo(int guideId);

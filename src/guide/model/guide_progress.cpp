@@ -4,16 +4,27 @@
 #include "assets/loading/load_types.h"
 #include "assets/loading/resource_path.h"
 #include "assets/update/remote_resources_manager.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/params.h"
 #include "config/lookups/guide_rows.h"
 #include "config/tables/conf_guide_client.h"
+#include "core/application_model.h"
 #include "core/event_helper.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
+#include "home/model/home_model.h"
 #include "net/net.h"
+#include "platform/sdk_constants.h"
+#include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
+#include "production/model/craft_model.h"
+#include "production/model/train_model.h"
+#include "production/params.h"
 #include "protocol/guide.pb.h"
+#include "ui/framework/window_manager.h"
 #include "util/id_list.h"
 
 namespace {
@@ -22,11 +33,56 @@ namespace {
 constexpr int kVeteranLevel = 5;
 constexpr int kVeteranStep = 100000;
 
+// Steps at which a resumed tutorial first sets things up.
+constexpr int kForgeCollectStep = 400009;
+constexpr int kTrainingCollectStep = 270009;
+constexpr int kTeamEditStep = 290006;
+constexpr int kTeamEditLevel = 10103;
+
 bool IsStep(int id) { return id > 0 && ConfGuideClient::Get(id); }
 
 bool Download(const std::string& path) {
   return RemoteResourcesManager::Instance().DownLoadFile(path, std::string(kTemplateExtension),
                                                          AssetClass::Template) != nullptr;
+}
+
+// The forge or the training camp of a collect step: its window while it still works, the
+// collection when something waits in it.
+int ResumeAtCollect(int id, eBuildingType type) {
+  const std::vector<BuildingRecord> buildings = HomeModel::Instance().GetBuildings(type);
+  if (buildings.empty()) return id;
+  const BuildingRecord& building = buildings.front();
+  const bool forge = type == eBuildingType::Forge;
+  int formula = 0;
+  int64_t left = 0;
+  bool waiting = false;
+  if (forge) {
+    const auto record = CraftModel::Instance().GetBuildingCraft(building->buildingId);
+    if (!record) return id;
+    formula = record->getBuildId();
+    left = record->getLeftTime();
+    waiting = record->getItemCnt() >= 1;
+  } else {
+    const auto record = TrainModel::Instance().GetBuildingTrain(building->buildingId);
+    if (!record) return id;
+    formula = record->getBuildId();
+    left = record->getLeftTime();
+    waiting = !record->getHeroIds().empty();
+  }
+  if (formula < 1) return id;
+  if (left != 0) {
+    WindowManager::ShowWindow(forge ? WindowType::Window_BuildCraft : WindowType::Window_BuildTrain,
+                              BuildCraftParam{building->buildingId, building->level});
+    return id;
+  }
+  if (!waiting) return id;
+  if (forge) {
+    CraftModel::CSCraftDrawItem(building->buildingId);
+  } else {
+    TrainModel::Instance().CSTrainCollect(building->buildingId, false);
+  }
+  const auto row = ConfGuideClient::Get(id);
+  return row ? row->nextId : id;
 }
 
 }  // namespace
@@ -92,7 +148,7 @@ void GuideManager::HandleClientSet(const std::string& json) {
   clientSet = ClientSet{};
   if (PlayerModel::Instance().Level() < kVeteranLevel) return;
   clientSet = ClientSet{kVeteranStep, std::vector<int>()};
-  // TODO(guide): GuideOfflineManager's OnGuideComplete
+  GuideOfflineManager::Instance().OnGuideComplete();
 }
 
 void GuideManager::SendGuideInfoToServer(int guideId) {
@@ -106,7 +162,10 @@ void GuideManager::SendGuideInfoToServer(int guideId) {
 }
 
 void GuideManager::SendGuideInfo(int guideId) {
-  // TODO(guide): the offline tutorial saves to "CurrentGuideId_{0}" instead
+  if (GuideOfflineManager::Instance().IsUseLocalData()) {
+    Service<Preferences>().SetInt(SaveOfflineGuideId(), guideId);
+    return;
+  }
   if (!clientSet) clientSet = ClientSet{};
   clientSet->GuideId = guideId;
   SaveClientSet();
@@ -117,7 +176,7 @@ void GuideManager::SendAccwizInfo(int accwizSignId) {
 }
 
 void GuideManager::SetGuideSpecialId(int specialId) {
-  // TODO(guide): the offline tutorial sends nothing
+  if (GuideOfflineManager::Instance().IsUseLocalData()) return;
   msg::CSSetGuide request;
   request.setGuideId(specialId);
   Net::Send(request, false);
@@ -133,4 +192,77 @@ std::vector<int>& GuideManager::Signs() {
   if (!clientSet) clientSet = ClientSet{};
   if (!clientSet->CompleteAccwizList) clientSet->CompleteAccwizList.emplace();
   return *clientSet->CompleteAccwizList;
+}
+
+std::string GuideManager::SaveOfflineGuideId() {
+  return Format("CurrentGuideId_{0}", PlayerModel::Instance().ID());
+}
+
+std::string GuideManager::GuideJumpOverKey() {
+  return Format("GuideJumpOver_{0}", PlayerModel::Instance().ID());
+}
+
+void GuideManager::CheckGuideId() {
+  const Preferences& preferences = Service<Preferences>();
+  const bool abandoned = preferences.GetInt(GuideJumpOverKey()) == 1;
+  const int offlineSaved = preferences.GetInt(SaveOfflineGuideId());
+  GuideOfflineManager& offline = GuideOfflineManager::Instance();
+  const bool finished = PlayerModel::Instance().finishOfflineGuide();
+
+  int candidate = GuideId::GuideStartId;
+  if (finished) {
+    offline.SetOfflineGuide(true);
+    candidate = 0;
+  } else if (clientSet && clientSet->GuideId > GuideId::GuideStartId) {
+    offline.SetOfflineGuide(false);
+    candidate = clientSet->GuideId;
+  } else if (ApplicationModel::Instance().OfflineGuideSwitch()) {
+    offline.SetOfflineGuide(true);
+    candidate = offlineSaved > GuideId::GuideStartId ? offlineSaved : GuideId::GuideStartId;
+  } else {
+    offline.SetOfflineGuide(false);
+  }
+
+  if (const auto row = ConfGuideClient::Get(candidate)) {
+    if (row->nextId != 0) {
+      if (!abandoned) nowId = GetGuideId(candidate);
+    } else if (offline.IsOfflineGuide() && !finished) {
+      // Played to its end, but its end has not reached the server.
+      offline.OnGuideComplete();
+    }
+  }
+  if (nowId == GuideId::GuideStartId) {
+    SDKManager::Instance().SubmitData(SDKConstants::EVENT_USERGUIDE_START, "", "", "", "");
+  }
+  if (abandoned || nowId == 0) RemoveGuide();
+}
+
+int GuideManager::GetGuideId(int id) {
+  if (!ConfGuideClient::Get(id)) return id;
+  GuideOfflineManager& offline = GuideOfflineManager::Instance();
+  id = GuideResumeStep(id, offline.IsOfflineGuide());
+  if (offline.IsOfflineGuide()) {
+    offline.RecoverInitGuideData(id);
+    return id;
+  }
+  switch (id) {
+    case kForgeCollectStep: return ResumeAtCollect(id, eBuildingType::Forge);
+    case kTrainingCollectStep: return ResumeAtCollect(id, eBuildingType::TrainingCamp);
+    case kTeamEditStep:
+      WindowManager::ShowWindow(
+          WindowType::Window_EditTeam,
+          EditTeamParamMain{.OpenEditTeamType = 0,
+                            .CombatLevelsID = kTeamEditLevel,
+                            .teamId = EditTeamNewModel::Instance().LastPveAttackTeamId(),
+                            .isFillItem = false});
+      return id;
+    default: return id;
+  }
+}
+
+void GuideManager::CheckOfflineGuideComplete() {
+  const GuideOfflineManager& offline = GuideOfflineManager::Instance();
+  if (!offline.IsOfflineGuide() || PlayerModel::Instance().finishOfflineGuide()) return;
+  const auto row = ConfGuideClient::Get(Service<Preferences>().GetInt(SaveOfflineGuideId()));
+  if (row && row->nextId == 0) GuideOfflineManager::Instance().OnGuideComplete();
 }

@@ -18,6 +18,8 @@ class GuideMsgIntercept {
   static bool CheckInterceptMsg(int msgid, const msg_base& msg);
   // Delivers the held messages in arrival order. True when there were any.
   static bool CheckReleaseMsg();
+  // Each frame: delivers what was held in a step that is no longer current.
+  static void Update();
   // Drops the held messages; the steps whose holding has ended stay ended.
   static void Clear();
   static bool HasHeldMessages();

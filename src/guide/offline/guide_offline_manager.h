@@ -12,12 +12,12 @@
 // the end one request tells the server that the tutorial is done, with the chosen name and avatar.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/singleton.h"
-#include "home/model/building_types.h"
 #include "protocol/battle.pb.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/buildings.pb.h"
@@ -30,6 +30,7 @@
 
 struct ConfBuilding;
 struct ConfGuideClient;
+enum class eBuildingState : uint8_t;
 
 class GuideOfflineManager final : public SimpleSingleton<GuideOfflineManager> {
  public:
@@ -77,6 +78,14 @@ class GuideOfflineManager final : public SimpleSingleton<GuideOfflineManager> {
   const ConfBuilding* OnBuidlingUpgrade(int buildingId, eBuildingState state);
   void UpdateFreeQueue(int queueId, int buildingId, eBuildingState state, int endTime,
                        int lifeTime);
+
+  // ---- Local production: the start's timer, and the guide's free finish (the finished push, a
+  // timer of 0, the collection, and the next step)
+
+  static void StartTrainLocally(int buildingId, int trainId);
+  static void StartCraftLocally(int buildingId, int craftId);
+  static void FinishTrainLocally(int buildingId);
+  static void FinishCraftLocally(int buildingId);
 
   // ---- Replies, built from the row of the step given or of the current step
 

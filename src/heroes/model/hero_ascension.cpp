@@ -61,7 +61,7 @@ ItemPtr FirstAscensionItem() {
   return nullptr;
 }
 
-msg::DHero AscendedLocally(const msg::DHero& hero) {
+msg::DHero AscendedCopy(const msg::DHero& hero) {
   msg::DHero ascended;
   ascended.setId(hero.getId());
   ascended.setConfId(hero.getConfId());
@@ -69,10 +69,10 @@ msg::DHero AscendedLocally(const msg::DHero& hero) {
   ascended.setIsNew(hero.getIsNew());
   for (const msg::DHeroTeamInfo& team : hero.getTeamInfos()) ascended.addTeamInfos(team);
   for (const int talent : hero.getTalents()) ascended.addTalents(talent);
-  ascended.setRank(hero.getRank() + 1);
-  ascended.setSkillLevel(hero.getSkillLevel() + 1);
-  ascended.setExp(0);
-  ascended.setLevel(1);
+  ascended.setRank(hero.getRank());
+  ascended.setSkillLevel(hero.getSkillLevel());
+  ascended.setExp(hero.getExp());
+  ascended.setLevel(hero.getLevel());
   return ascended;
 }
 

@@ -37,8 +37,8 @@ std::vector<ReqBaseData> AscensionCosts(const ConfHeroUpgrade& row, bool* enough
 // The first ascension item in the bag's order; null when there is none.
 ItemPtr FirstAscensionItem();
 
-// The hero after the request, as the offline tutorial answers it itself.
-msg::DHero AscendedLocally(const msg::DHero& hero);
+// What of the hero an ascension carries over, for the offline tutorial's own answer.
+msg::DHero AscendedCopy(const msg::DHero& hero);
 
 // Paying in full, or with the items and gems that the payment window chose for the food.
 void SendUpgradeRank(int hero_id);

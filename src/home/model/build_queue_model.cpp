@@ -6,6 +6,7 @@
 #include "core/language_manager.h"
 #include "core/sound_manager.h"
 #include "engine/base/numeric.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
 #include "player/model/player_info_model.h"
@@ -135,7 +136,15 @@ bool BuildQueueModel::JumpCD(int costGem, int buildingId, int endTime) {
 }
 
 void BuildQueueModel::JumpCDTwiceNotariz(int costGem, int buildingId, int endTime) {
-  // TODO(guide): the offline tutorial finishes the job locally
+  GuideOfflineManager& offline = GuideOfflineManager::Instance();
+  if (IsGuideRunning() && offline.IsUseLocalData()) {
+    if (offline.OnBuidlingUpgrade(buildingId, eBuildingState::Idle)) {
+      constexpr int kFreeQueueId = 1;
+      offline.UpdateFreeQueue(kFreeQueueId, buildingId, eBuildingState::Idle, 0, 0);
+      HomeModel::Instance().SetBuildingTime(Instance().freeQueue);
+    }
+    return;
+  }
   if (IsGuideRunning()) {
     JumpCD(costGem, buildingId, endTime);
     return;

@@ -5,10 +5,13 @@
 #include "config/tables/conf_building.h"
 #include "core/notification_manager.h"
 #include "engine/base/numeric.h"
+#include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "home/model/build_queue_model.h"
 #include "home/model/home_model.h"
 #include "net/net.h"
 #include "player/model/player_model.h"
+#include "player/model/sc_account_handler.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/exchange.pb.h"
 #include "ui/framework/tip_manager.h"
@@ -50,7 +53,9 @@ void HomeModel::buyBuilding(int confid, int gridId) {
   const auto row = ConfBuilding::Get(confid);
   if (!row || !CanPayOrOfferExchange(PriceOf(*row), ExchangeFunc::kBuyBuilding, {gridId, confid}))
     return;
-  // TODO(guide): while the tutorial uses local replies, GuideOfflineManager CreateBuilding instead
+  if (GuideOfflineManager::Instance().IsUseLocalData()) {
+    return GuideOfflineManager::Instance().CreateBuilding(confid, gridId);
+  }
   msg::CSBuyBuilding request;
   request.setId(gridId);
   request.setConfId(confid);
@@ -67,7 +72,9 @@ void HomeModel::SendUpgradeBuilding(int buildingid) {
   if (!CanPayOrOfferExchange(PriceOf(*building->config), ExchangeFunc::kUpgradeBuilding,
                              {buildingid}))
     return;
-  // TODO(guide): while the tutorial uses local replies, GuideOfflineManager UpgradeBuilding instead
+  if (GuideOfflineManager::Instance().IsUseLocalData()) {
+    return GuideOfflineManager::Instance().UpgradeBuilding(building->config->sn, buildingid);
+  }
   msg::CSUpgradeBuilding request;
   request.setBuildingId(buildingid);
   Net::Send(request, true);
@@ -85,10 +92,14 @@ void HomeModel::CSCollectBuilding(const BuildingRecord& building) {
   if (!building) return;
   const eHarvestType type = HarvestOf(building->buildingType);
   if (CheckResourceFullTip(type == eHarvestType::None ? eHarvestType::Food : type, false)) return;
-  // TODO(guide): while the tutorial uses local replies, apply its GetSCHumanUpdate instead
-  msg::CSCollectBuilding request;
-  request.setBuildingId(building->buildingId);
-  Net::Send(request, false);
+  if (GuideOfflineManager::Instance().IsUseLocalData()) {
+    SCAccountHandler::OnSCHumanUpdate(
+        GuideOfflineManager::GetSCHumanUpdate(GuideManager::Instance().Id()));
+  } else {
+    msg::CSCollectBuilding request;
+    request.setBuildingId(building->buildingId);
+    Net::Send(request, false);
+  }
   if (building->IsResBuilding()) FakeCollect(*building);
 }
 

@@ -3,6 +3,8 @@
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "engine/base/numeric.h"
+#include "guide/model/guide_manager.h"
+#include "guide/offline/guide_msg_intercept.h"
 #include "net/net.h"
 #include "net/net_connect_manager.h"
 #include "net/net_host.h"
@@ -72,7 +74,8 @@ void OnSCAccountReconnectResult(const msg::SCAccountReconnectResult& result) {
     return;
   }
   Session().LogInfo("OnSCAccountReconnectResult Succeed");
-  // TODO(guide): GuideMsgIntercept's CheckReleaseMsg, then GuideManager's CheckOfflineGuideComplete
+  GuideMsgIntercept::CheckReleaseMsg();
+  GuideManager::Instance().CheckOfflineGuideComplete();
   SCAccountHandler::ClaimPendingVideoReward();
   Session().SetNewSessionId();
 }

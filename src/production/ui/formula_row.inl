@@ -83,8 +83,6 @@ void FormulaRow<Spec>::OnCreate() {
     GuideManager::Instance().NextIfGuide();
   });
   finish_->on_click.Add(this, [this] { Spec::CompleteProduction(building_id_); });
-  // TODO(guide): in the offline tutorial apply GuideOfflineManager's add push, a production timer
-  // of 0 and its draw reply instead, and move the guide on
   free_->on_click.Add(this, [this] { Spec::SendFreeFinish(building_id_); });
   produced_button_->on_click.Add(this, [this] { Spec::Collect(building_id_); });
   add_->on_click.Add(this, [this] { ClickCount(true); });

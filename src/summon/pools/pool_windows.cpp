@@ -27,6 +27,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "items/model/item_data.h"
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
@@ -263,8 +264,11 @@ void FreeSummonPoolWindow::RefreshBtn() {
 void FreeSummonPoolWindow::OnFreeBtn() {
   SummonModel& model = SummonModel::Instance();
   if (serverData->getLeftFreeTimes() > 0 || GuideManager::Instance().IsGuide()) {
-    // TODO(guide): apply the offline tutorial's own reply here when it makes them locally.
     model.SummonType = SummonPayment::Free;
+    if (GuideOfflineManager::Instance().IsUseLocalData()) {
+      return model.InitSCSummonHero(
+          GuideOfflineManager::GetSCSummonHero(GuideManager::Instance().Id()));
+    }
     return model.SendSummon(confSummonGroups->sn, SummonWay::kFree, 0);
   }
   if (IsCanFreeSummon) TokenSummon();

@@ -26,6 +26,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "heroes/ui/hero_display.h"
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
@@ -74,10 +75,7 @@ bool HoldsTokens(const ConfSummonGroups& row) {
   return held > 0 && held >= row.tokenCnt;
 }
 
-bool IsOfflineTutorial() {
-  // TODO(guide): ask GuideOfflineManager whether it answers with replies of its own making.
-  return false;
-}
+bool IsOfflineTutorial() { return GuideOfflineManager::Instance().IsUseLocalData(); }
 
 }  // namespace
 

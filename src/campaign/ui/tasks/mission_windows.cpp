@@ -16,6 +16,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "items/model/drop_helper.h"
 #include "items/model/item_model.h"
 #include "ui/framework/canvas_ui_helper.h"
@@ -215,9 +216,12 @@ void MissionItemScript::OnGetAward() {
 }
 
 void MissionItemScript::Claim() {
-  // TODO(guide): with the offline tutorial's local replies, apply its claim reply and its update
-  // push (the task gone, the next one added) instead of sending the claim
-  MissionModel::Instance().CSMissionComplete(MissionData->ConfTask->sn);
+  const int sn = MissionData->ConfTask->sn;
+  if (GuideOfflineManager::Instance().IsUseLocalData()) {
+    MissionModel::Instance().SCMissionComplete(GuideOfflineManager::GetSCMissionComplete(sn));
+    return SCMissionHandler::OnSCMissionUpdate(GuideOfflineManager::GetCompleteSCMissionUpdate(sn));
+  }
+  MissionModel::Instance().CSMissionComplete(sn);
 }
 
 // ---- The list

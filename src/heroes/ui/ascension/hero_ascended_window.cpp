@@ -8,7 +8,9 @@
 #include "engine/base/format.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "heroes/model/hero_selection.h"
+#include "heroes/model/sc_hero_handler.h"
 #include "home/params.h"
 #include "items/ui/item_box.h"
 #include "player/model/player_model.h"
@@ -132,9 +134,10 @@ void HeroAscensionWindow::heroUpgradeRank() {
 }
 
 bool HeroAscensionWindow::IsUseLocalData() {
-  // TODO(guide): when GuideOfflineManager's IsUseLocalData holds, answer with
-  // SCHeroHandler::SCHeroUpgradeRankSucceed of AscendedLocally(*hero_->Dhero), and return true.
-  return false;
+  if (!GuideOfflineManager::Instance().IsUseLocalData() || !hero_->Dhero) return false;
+  msg::DHero copy = AscendedCopy(*hero_->Dhero);
+  SCHeroHandler::SCHeroUpgradeRankSucceed(GuideOfflineManager::GetSCHeroUpgradeRank(copy));
+  return true;
 }
 
 void HeroAscensionWindow::heroAscendByItem() {

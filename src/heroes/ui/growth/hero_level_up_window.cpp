@@ -3,7 +3,9 @@
 #include "config/tables/conf_hero_up_level.h"
 #include "core/application_model.h"
 #include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "heroes/model/hero_growth_requests.h"
+#include "heroes/model/sc_hero_handler.h"
 #include "ui/framework/tip_manager.h"
 
 namespace {
@@ -54,7 +56,14 @@ void Window_HeroLevelUpScript::MarkRequest() {
 
 void Window_HeroLevelUpScript::heroUpgrade() {
   MarkRequest();
-  // TODO(guide): in the offline tutorial the level-up is made here, without the server.
+  if (GuideOfflineManager::Instance().IsUseLocalData() && hero_->Dhero) {
+    const LevelUpPreview preview = Preview();
+    msg::DHero record = *hero_->Dhero;
+    record.setLevel(record.getLevel() + preview.levels_gained);
+    record.setExp(preview.exp_left);
+    StopFollowingRoster();
+    return SCHeroHandler::SCHeroUpgradeSuccessful(record);
+  }
   CSHeroUpgrade(*hero_, Picked());
   StopFollowingRoster();
 }

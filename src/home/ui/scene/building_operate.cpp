@@ -3,6 +3,7 @@
 #include "config/tables/conf_building_class.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "guide/offline/guide_msg_intercept.h"
 #include "heroes/model/talent_model.h"
 #include "heroes/params.h"
 #include "home/model/build_queue_model.h"
@@ -143,9 +144,10 @@ std::vector<eBuildSelect> BuildingOperate::ActionsOf(const HomeBuildingData& bui
 }
 
 void BuildingOperate::OnClickAction(eBuildSelect action, const BuildingRecord& building) {
-  // TODO(guide): release held messages before a speed-up; advance after Convert, Upgrade, Train and
-  // Forge
+  // TODO(guide): advance after Convert, Upgrade, Train and Forge
   if (action == BuildingSpeedUp) {
+    // What the tutorial held back is the speed-up's outcome.
+    if (GuideMsgIntercept::CheckReleaseMsg()) return;
     return BuildQueueModel::JumpCDTwiceNotariz(building->JumpCDGem(), building->buildingId,
                                                building->timerEndTime);
   }

@@ -6,14 +6,17 @@
 #include "config/config_extend.h"
 #include "config/tables/conf_head_photo.h"
 #include "core/language_manager.h"
+#include "core/notification_manager.h"
 #include "engine/controls/edit_box.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "net/net.h"
 #include "player/model/name_rules.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_model.h"
 #include "player/model/profile_draft.h"
+#include "player/model/sc_account_handler.h"
 #include "player/ui/avatar/head_cells.h"
 #include "protocol/player.pb.h"
 #include "ui/framework/tip_manager.h"
@@ -124,8 +127,11 @@ void Window_SetNameScript::Confirm() {
   const std::string name = TextUtil::FilterFontSizeTag(field_->Text(), false);
   if (const auto fault = FindFault(field_->Text(), name)) return ShowFault(*fault);
 
-  // TODO(guide): when GuideOfflineManager's IsUseLocalData, send nothing: its SetNameAndAvatar,
-  // then SCAccountHandler::OnChangeNameSuccess
+  if (GuideOfflineManager::Instance().IsUseLocalData()) {
+    GuideOfflineManager::Instance().SetNameAndAvatar(name, ProfileDraft::Instance().SelctSn);
+    SCAccountHandler::OnChangeNameSuccess();
+    return Notify(ApplicationCMD::CHANGE_PLAYER_INFO);
+  }
   SendName(name);
   msg::CSChangeAvatar request;
   request.setAvatarSn(ProfileDraft::Instance().SelctSn);

@@ -15,6 +15,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "items/model/item_data.h"
 #include "items/model/item_model.h"
 #include "net/net.h"
@@ -111,7 +112,7 @@ void Row::OnCreate() {
   GameButton_CraftingDel->on_click.Add(this, &Row::ClickDel);
   GameButton_CraftingDel->onPress.Add(this, &Row::PressDel);
   GameButton_CraftingFree->on_click.Add(this, [this] {
-    // TODO(guide): send nothing while the offline tutorial runs
+    if (GuideOfflineManager::Instance().IsUseLocalData()) return;
     msg::CSCompleteCraftBuildItem request;
     request.setBuildingId(m_BuildingId);
     Net::Send(request, true);

@@ -14,6 +14,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "items/model/item_model.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
@@ -215,8 +216,10 @@ void Row::ClickCraft() {
 void Row::ClickCrafting() { Forge().CSCompleteCraftBuildItem(m_BuildingId, true); }
 
 void Row::ClickCraftingFree() {
-  // TODO(guide): in the offline tutorial apply GuideOfflineManager's add-item push, a production
-  // timer of 0 and its draw reply instead, and move the guide on
+  if (GuideOfflineManager::Instance().IsUseLocalData()) {
+    GuideOfflineManager::FinishCraftLocally(m_BuildingId);
+    return;
+  }
   msg::CSCompleteCraftBuildItem request;
   request.setBuildingId(m_BuildingId);
   Net::Send(request, true);

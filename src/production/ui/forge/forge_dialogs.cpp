@@ -12,6 +12,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
 #include "items/model/item_data.h"
@@ -153,9 +154,11 @@ bool Consume::ConfirmCraft() {
   if (have1 < formula.produceResourceNum) {
     OfferPayment(formula.produceResource, formula.produceResourceNum, have1, pay, nullptr);
   } else if (have2 >= formula.produceResourceNum2) {
-    // TODO(guide): in the offline tutorial hand GuideOfflineManager's production timer to the
-    // building handler instead
-    CraftModel::CSCraftBuildItem(building, sn);
+    if (GuideOfflineManager::Instance().IsUseLocalData()) {
+      GuideOfflineManager::StartCraftLocally(building, sn);
+    } else {
+      CraftModel::CSCraftBuildItem(building, sn);
+    }
   } else {
     OfferPayment(formula.produceResource2, formula.produceResourceNum2, have2, pay, nullptr);
   }

@@ -1,6 +1,7 @@
 #include "production/ui/training/build_train_item.h"
 
 #include "config/tables/conf_trainning_formula.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "net/net.h"
 #include "production/model/train_model.h"
 #include "production/ui/formula_row.inl"
@@ -67,6 +68,10 @@ void TrainRowSpec::CompleteProduction(int buildingId) {
 
 // The guide's finish costs nothing.
 void TrainRowSpec::SendFreeFinish(int buildingId) {
+  if (GuideOfflineManager::Instance().IsUseLocalData()) {
+    GuideOfflineManager::FinishTrainLocally(buildingId);
+    return;
+  }
   msg::CSCompleteTrainTrainHero request;
   request.setBuildingId(buildingId);
   Net::Send(request, true);

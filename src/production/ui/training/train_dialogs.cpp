@@ -15,6 +15,7 @@
 #include "engine/scene/routine.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "heroes/model/hero_data.h"
 #include "home/model/home_model.h"
 #include "player/model/player_model.h"
@@ -132,8 +133,9 @@ void Consume::ConfirmTrain() {
   const int sn = formula.sn;
   const int have = player.GetTokForString(ResourceType(formula.produce1Resource));
   if (have >= formula.produce1ResourceNum) {
-    // TODO(guide): in the offline tutorial hand GuideOfflineManager's training timer to the
-    // building handler instead
+    if (GuideOfflineManager::Instance().IsUseLocalData()) {
+      return GuideOfflineManager::StartTrainLocally(building, sn);
+    }
     return TrainModel::CSTrainTrainHero(building, sn);
   }
   OfferPayment(formula.produce1Resource, formula.produce1ResourceNum, have,

@@ -1,0 +1,21 @@
+#include "guide/offline/sc_guide_handler.h"
+
+#include "engine/base/log.h"
+#include "guide/offline/guide_offline_manager.h"
+#include "protocol/guide.pb.h"
+
+void SCGuideHandler::Register() {
+  On(&SCGuideHandler::OnSCNewPlayerBattle);
+  On(&SCGuideHandler::OnSCComleteNewGuide);
+}
+
+void SCGuideHandler::OnSCNewPlayerBattle(const msg::SCNewPlayerBattle& reply) {
+  GuideOfflineManager& offline = GuideOfflineManager::Instance();
+  offline.SetNewPlayerBattle({reply.getInfo().begin(), reply.getInfo().end()},
+                             {reply.getResults().begin(), reply.getResults().end()});
+  offline.RecoverMapLevelGuideData();
+}
+
+void SCGuideHandler::OnSCComleteNewGuide(const msg::SCComleteNewGuide& reply) {
+  if (!reply.getResult()) LogError("新手引导完成返回错误:{}", reply.getErrorCode());
+}
