@@ -8,6 +8,7 @@
 
 #include "battle/model/battle_server_model.h"
 #include "config/tables/conf_building.h"
+#include "config/tables/conf_drops.h"
 #include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_head_photo.h"
 #include "config/tables/conf_level_info.h"
@@ -76,7 +77,10 @@ void RecordMilestone(Player& player, const msg::CSSetGuide& request) {
 void MeetNewcomer(Player& player) {
   const bool tutorial = player.GetWorld().first_tutorial;
   player.State<msg::DHumanRecord>().setFinishOfflineGuide(!tutorial);
-  if (!tutorial || !ConfTask::Get(kTutorialMission)) return;
+  if (!tutorial) return;
+  // The client takes a player above the tutorial's levels to be past it.
+  player.Human().setLevel(1);
+  if (!ConfTask::Get(kTutorialMission)) return;
   auto& tasks = player.State<msg::SCMissionInit>();
   tasks.setActived(true);
   msg::DMission mission;
@@ -209,7 +213,9 @@ void ClaimTutorialMission(Player& player) {
   missions.erase(held);
   msg::SCMissionUpdate update;
   update.addDel(kTutorialMission);
-  if (const auto task = ConfTask::Get(kTutorialMission)) player.Grant(RollDrop(task->dropID));
+  if (const auto task = ConfTask::Get(kTutorialMission); task && ConfDrops::Get(task->dropID)) {
+    player.Grant(RollDrop(task->dropID));
+  }
   if (ConfTask::Get(kTutorialMission + 1)) {
     msg::DMission next;
     next.setMissionSn(kTutorialMission + 1);
