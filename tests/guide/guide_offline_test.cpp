@@ -16,10 +16,13 @@
 #include "home/model/build_queue_model.h"
 #include "home/model/home_model.h"
 #include "net/msg_handler.h"
+#include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/guide.pb.h"
+#include "protocol/heroes.pb.h"
 #include "protocol/msg_def.h"
+#include "protocol/system.pb.h"
 #include "sandbox/server/rules/player_record.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
@@ -345,7 +348,6 @@ class Newcomer : public UnstartedGame {
 TEST_F(Newcomer, PlaysTheTutorialOfflineAndKeepsWhatItGave) {
   player.LogIn();
   ASSERT_FALSE(PlayerModel::Instance().finishOfflineGuide());
-  ASSERT_TRUE(ConfGuideClient::Get(10000));
   ASSERT_EQ(Guide().Id(), 10000);
   EXPECT_TRUE(Offline::Instance().IsUseLocalData());
   EXPECT_TRUE(HeroModel::Instance().GetDataByKey(900001)) << "the first step's hero";
@@ -393,6 +395,43 @@ TEST_F(Newcomer, AnAbandonedTutorialDoesNotStart) {
   Service<Preferences>().SetInt(GuideManager::GuideJumpOverKey(), 1);
   Relaunch();
   EXPECT_FALSE(Guide().IsGuide());
+}
+
+TEST_F(Newcomer, TheOnlineTutorialSavesEachStepAndItsAscensionIsFree) {
+  sandbox::World& world = player.Server().GetWorld();
+  world.Transact([&] {
+    msg::DGameSwitch& online = *world.State<msg::SCGameSwitchList>().add_switchs();
+    online.setSwitchKey("new_guide_special_control");
+    online.setSwitchValue(R"([{"p": "1", "v": ""}])");  // On for every version.
+  });
+  player.LogIn();
+  ASSERT_EQ(Guide().Id(), 10000);
+  EXPECT_FALSE(Offline::Instance().IsUseLocalData());
+  EXPECT_TRUE(player.Server().Requests<msg::CSNewPlayerBattle>().empty());
+  for (const int step : {10001, 10002}) {
+    player.Step();
+    Guide().Next();
+    player.Settle();
+    ASSERT_EQ(Guide().Id(), step);
+  }
+  const auto saves = player.Server().Requests<msg::CSSaveClientSet>();
+  ASSERT_EQ(saves.size(), 2);
+  EXPECT_THAT(saves.back().getSettings(), testing::HasSubstr("10001"));
+
+  // Below its level, once, and for nothing.
+  const int hero = HeroModel::Instance().GetAllValues().front()->ID;
+  msg::CSSetGuide milestone;
+  milestone.setGuideId(1401);
+  Net::Send(milestone, false);
+  msg::CSHeroUpgradeRank ascend;
+  ascend.setTargetId(hero);
+  for (const bool granted : {true, false}) {
+    Net::Send(ascend, true);
+    EXPECT_EQ(player.WaitFor<msg::SCHeroUpgradeRank>().getResult(), granted);
+  }
+
+  Relaunch();
+  EXPECT_EQ(Guide().Id(), 10002) << "the ascension completed 10002, which resumes at itself";
 }
 
 }  // namespace
