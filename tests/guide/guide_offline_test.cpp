@@ -22,6 +22,7 @@
 #include "protocol/guide.pb.h"
 #include "protocol/heroes.pb.h"
 #include "protocol/msg_def.h"
+#include "protocol/session.pb.h"
 #include "protocol/system.pb.h"
 #include "sandbox/server/rules/player_record.h"
 #include "tests/support/played_game.h"
@@ -315,6 +316,32 @@ TEST_F(HeldMessages, EachStepHoldsItsOwnKindsAndLetsThemGoWhenLeft) {
   EXPECT_FALSE(GuideMsgIntercept::CheckReleaseMsg()) << "a logout drops them";
 }
 
+TEST_F(HeldMessages, AReconnectReleasesThemAndReportsAFinishedTutorial) {
+  // Online: while the offline tutorial runs, the connection is not looked after.
+  Offline::Instance().SetOfflineGuide(false);
+  Enter(100014);
+  player.Push(worker);
+  player.Server().Game().Cut();
+  player.WaitFor<msg::SCAccountReconnectResult>();
+  player.Settle();
+  EXPECT_EQ(Delivered(MsgDef::SCBuildingWorker), 1);
+
+  // Played to its end offline, but the end was not heard of.
+  player.Give([](sandbox::Player& server_player) {
+    server_player.State<msg::DHumanRecord>().setFinishOfflineGuide(false);
+    server_player.Human().setLevel(1);
+    sandbox::PushRecord(server_player);
+  });
+  Offline::Instance().SetOfflineGuide(true);
+  Guide().RemoveGuide();
+  Service<Preferences>().SetInt(GuideManager::SaveOfflineGuideId(), 100006);  // A last step.
+  player.Server().ForgetRequests();
+  player.Server().Game().Cut();
+  player.WaitFor<msg::SCAccountReconnectResult>();
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSComleteNewGuide>().size(), 1);
+}
+
 // ---- A newcomer
 
 class Newcomer : public UnstartedGame {
@@ -388,6 +415,20 @@ TEST_F(Newcomer, PlaysTheTutorialOfflineAndKeepsWhatItGave) {
   EXPECT_FALSE(MissionModel::Instance().ContainsKey(21601)) << "the tutorial's mission is claimed";
   EXPECT_TRUE(MissionModel::Instance().ContainsKey(21602));
   EXPECT_EQ(player.Server().Requests<msg::CSComleteNewGuide>().size(), 1) << "once";
+}
+
+TEST_F(Newcomer, ASavedTeamStepResumesInTheTeamEditor) {
+  player.LogIn();
+  player.Give([](sandbox::Player& server_player) {
+    server_player.Human().setClientSet(R"({"GuideId": 290006, "CompleteAccwizList": null})");
+  });
+  player.Quit();
+  player.Launch();
+  SetRows<ConfGuideClient>("sn,nextId,returnId\n290006,290007,290006\n290007,0,290007");
+  player.LogIn();
+  EXPECT_EQ(Guide().Id(), 290006);
+  EXPECT_FALSE(Offline::Instance().IsOfflineGuide()) << "saved online progress";
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_EditTeam));
 }
 
 TEST_F(Newcomer, AnAbandonedTutorialDoesNotStart) {
