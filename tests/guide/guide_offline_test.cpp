@@ -176,6 +176,15 @@ TEST_F(OfflineGuide, ASkipPastTheEndSavesTheLastStepAndReportsTheEnd) {
   EXPECT_EQ(player.Server().Requests<msg::CSComleteNewGuide>().size(), 1);
 }
 
+TEST_F(OfflineGuide, AnUnreadableRecordOfAnEstablishedPlayerEndsTheTutorial) {
+  ASSERT_GE(PlayerModel::Instance().Level(), 5);
+  player.Server().ForgetRequests();
+  ExpectError("json");
+  Guide().HandleClientSet("{");
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSComleteNewGuide>().size(), 1);
+}
+
 TEST_F(OfflineGuide, TheResumeReplaysEveryRowUpToItsStep) {
   Service<Preferences>().SetString(Format("Name_{0}", PlayerModel::Instance().ID()), "");
   player.Server().ForgetRequests();

@@ -112,8 +112,8 @@ void GuideManager::Next() {
   if (const auto step = nowData) {
     SendGuideInfoToServer(nowId);
     step->nextId == 0 ? Finish(*step) : Enter(step->nextId);
+    if (GuideOfflineManager::Instance().IsUseLocalData()) GuideOfflineManager::Instance().OnNext();
   }
-  if (GuideOfflineManager::Instance().IsUseLocalData()) GuideOfflineManager::Instance().OnNext();
 }
 
 void GuideManager::Enter(int step) {

@@ -98,7 +98,7 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
   void CheckGuide();
   void Enter(int step);
   void Finish(const ConfGuideClient& last);
-  // An offline tutorial that ends here tells the server so, once.
+  // An offline tutorial that ends here tells the server so, unless it has heard of it.
   void ReportOfflineGuideEnd() const;
 
   void SendGuideInfoToServer(int guideId);
