@@ -16,6 +16,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "hotupdate/script.h"
 #include "items/model/item_model.h"
 #include "net/net.h"
@@ -311,9 +312,12 @@ bool GuideManager::IsCanMove(int x, int y) const {
   return !is(guideBattleData->start) && !is(guideBattleData->end);
 }
 
-void GuideManager::AbandonTutorial(bool skip) {
-  // TODO(guide): GuideOfflineManager's OnGuideComplete, for an offline tutorial not yet reported
-  if (skip) Skip();
+void GuideManager::AbandonTutorial(bool bySwitch) {
+  GuideOfflineManager& offline = GuideOfflineManager::Instance();
+  if (bySwitch || (offline.IsUseLocalData() && !PlayerModel::Instance().finishOfflineGuide())) {
+    offline.OnGuideComplete();
+  }
+  if (bySwitch) Skip();
   if (IsLocalGuideBattle() && ScreenManager::CurrentScreen() == ScreenType::BATTLE_SCREEN) {
     ScreenManager::HideScreen(ScreenType::BATTLE_SCREEN);
     JumpManager::Instance().EnterHomeScreen(true, true);

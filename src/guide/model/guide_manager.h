@@ -78,9 +78,9 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
   void RemoveGuide();
   // Also forgets the targets, and does not run a function guide's callback.
   void Clear();
-  // Ends the first tutorial for good, as the server's switch or a tester asks; `skip` first saves
-  // the step that a skip leads to.
-  void AbandonTutorial(bool skip);
+  // Ends the first tutorial for good and tells the server, as its switch or a tester asks. The
+  // switch also saves the step that a skip leads to.
+  void AbandonTutorial(bool bySwitch);
 
   // How the overlays are made, once, at the first Init.
   static void SetOverlayMaker(GuideOverlayMaker maker);

@@ -10,6 +10,7 @@
 #include "core/application_cmd.h"
 #include "core/notification_manager.h"
 #include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "net/net.h"
 #include "protocol/campaign.pb.h"
 #include "ui/framework/face_manager.h"
@@ -75,8 +76,14 @@ bool GuideBattleCheck::CheckToChapterBattle(const ConfGuideClient& row) {
   toBattleLevelId = LevelOf(kChapterBattles, row.sn);
   if (toBattleLevelId == 0) return false;
   toBattleGuideId = row.sn;
-  // TODO(guide): during the offline tutorial, hand GuideOfflineManager's GetSCStageLevelBattle to
-  // BattleServerModel instead
+  GuideOfflineManager& offline = GuideOfflineManager::Instance();
+  if (offline.IsUseLocalData()) {
+    // Without its data the offline manager asks for them, and the step waits for the battle.
+    if (const auto start = offline.GetSCStageLevelBattle(kChapterBattleTeam, toBattleLevelId)) {
+      BattleServerModel::Instance().SCStageLevelBattle(*start);
+    }
+    return true;
+  }
   msg::CSStageLevelBattleNew request;
   request.setIdent(BattleServerModel::Instance().GetGuid());
   request.setTeamId(kChapterBattleTeam);

@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -16,10 +17,7 @@ constexpr std::string_view s1 = "当前引导Id =={0}";
 constexpr Color kOnlineColor = kGreen;
 constexpr Color kOfflineColor{0, 1, 1};
 
-bool IsUseLocalData() {
-  // TODO(guide): GuideOfflineManager's IsUseLocalData
-  return false;
-}
+bool IsUseLocalData() { return GuideOfflineManager::Instance().IsUseLocalData(); }
 
 }  // namespace
 
