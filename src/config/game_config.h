@@ -13,6 +13,14 @@ enum class ServerPathType { Trunk = 1, Test = 2, TestIn = 3, JPTest = 4 };
 enum class LoadAssetMode { None, Resource, Editor, PackageAssetBundle, LocalAssetBundle };
 enum class LanguageType { None, Chinese, English };
 
+// Whether test mode may be switched on while the game runs: not in an optimised build, which is
+// what players get.
+#ifdef NDEBUG
+inline constexpr bool kBuildAllowsTestMode = false;
+#else
+inline constexpr bool kBuildAllowsTestMode = true;
+#endif
+
 struct GameConfig {
   ServerPathType ServerPathValue = ServerPathType::Trunk;
   LoadAssetMode DefaultLoadMode = LoadAssetMode::Editor;

@@ -33,9 +33,9 @@ std::vector<NeedLoadAssetsItem> AssetRequests() {
       requests.push_back({kind.type, *names});
     }
   }
-  // TODO(guide): add "Guide/Window_GuideDialog"
   requests.push_back(
-      {AssetType::GameUI, {"Windows_MainUI/Windows_MainUI", "WorldMap/Screen_WorldMap"}});
+      {AssetType::GameUI,
+       {"Windows_MainUI/Windows_MainUI", "WorldMap/Screen_WorldMap", "Guide/Window_GuideDialog"}});
   return requests;
 }
 

@@ -4,25 +4,74 @@
 #include "common/jump_manager.h"
 #include "config/config_extend.h"
 #include "config/game_config.h"
+#include "config/global_constants.h"
 #include "config/lookups/guide_rows.h"
 #include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_hero.h"
+#include "core/application_cmd.h"
+#include "core/application_model.h"
 #include "core/event_helper.h"
+#include "core/notification_manager.h"
+#include "core/timer_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "guide/offline/guide_msg_intercept.h"
 #include "guide/offline/guide_offline_manager.h"
+#include "hotupdate/script.h"
 #include "items/model/item_model.h"
 #include "net/net.h"
 #include "platform/sdk_constants.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
+#include "player/params.h"
 #include "protocol/system.pb.h"
+#include "ui/framework/black_transitions_manager.h"
 #include "ui/framework/face_manager.h"
+#include "ui/framework/screen_move_ctl.h"
+#include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
+#include "ui/framework/window_type.h"
 
 namespace {
 
 constexpr int kSkipEndsGuide = 1;
+
+// The kinds of step, by what they show and wait for.
+enum class eGuideType : uint8_t {
+  Freedom,
+  Dialog,
+  BlackTransitions,
+  MoveToGrid,
+  ButtonClick,
+  TransparentCover,
+  BlackBgTextDesc,
+  MoveToBuilding,
+  JumpChapter,
+  OpenChangeName,
+  BattleOperate,
+  HideBattle,
+  BlackBgTextGuideTarget,
+};
+
+eGuideType KindOf(const ConfGuideClient& row) { return static_cast<eGuideType>(row.type & 0xff); }
+
+// The server may end the tutorial up to here.
+constexpr int kLastAbandonableStep = 430003;
+// Its text panel lets taps through to the thing it describes.
+constexpr int kSeeThroughTextStep = 1080001;
+// Home map objects whose size follows the map's zoom.
+constexpr std::string_view kZoomedTarget = "Wasteland";
+constexpr float kDefaultTextY = -160;
+constexpr float kShortFade = 0.1F;
+constexpr float kLongFade = 0.5F;
+constexpr float kFadeBack = 0.16F;
+constexpr int kFadeSortingOrder = 52;
+constexpr int kCoverClockDelay = 1000;
+
+// The steps after which the battle's next move is shown by a step of its own.
+constexpr int kBeforeMatchSteps[] = {20007, 60007, 140003, 200003, 200008};
+constexpr int kMatchSteps[] = {300001, 380001};
 
 // Steps that do something as they are entered.
 constexpr int kHomecomingSteps[] = {30002, 50002, 70002, 150002, 210002, 260002, 390002, 1051002};
@@ -53,8 +102,21 @@ bool IsPupilInFirstTeam() {
 
 }  // namespace
 
+void GuideManager::SetOverlayMaker(GuideOverlayMaker maker) {
+  Service<GuideOverlayMaker>() = std::move(maker);
+}
+
 void GuideManager::Init() {
-  // TODO(guide): make Window_GuideMask and Window_GuideDialog on the guide layer, once
+  const GuideOverlayMaker& make = Service<GuideOverlayMaker>();
+  if ((!guideMask || !guideMask->IsAlive()) && make.mask) {
+    guideMask = make.mask();
+    if (guideMask) guideMask->Clear();
+  }
+  if ((!guideDialog || !guideDialog->IsAlive()) && make.dialog) {
+    guideDialog = make.dialog();
+    if (guideDialog) guideDialog->Close();
+  }
+  if (make.debug) make.debug();
   GuideId& ids = GuideId::Instance();
   ids.Guide_Hero0 = ConfigExtend::GetInteger("GUIDE_STEP_FIGHT1_HERO_ID");
   ids.Guide_Hero1 = ConfigExtend::GetInteger("GUIDE_STEP_HERO_CHANGE_ID");
@@ -64,7 +126,7 @@ void GuideManager::Init() {
 }
 
 void GuideManager::Update() {
-  // TODO(guide): the mask's UpdatePos
+  if (guideMask) guideMask->UpdatePos();
   GuideMsgIntercept::Update();
   CheckGuide();
 }
@@ -72,8 +134,194 @@ void GuideManager::Update() {
 void GuideManager::CheckGuide() {
   if (!IsGuide() || (nowData && nowData->sn == nowId)) return;
   nowData = ConfGuideClient::Get(nowId);
-  // TODO(guide): the abandon switch, and presenting the step by its kind
-  if (nowData) Report(nowData->dataDotStart);
+  if (!nowData) {
+    // A chain that leads nowhere would block the player at every login.
+    LogError("引导步骤{}没有配置，结束引导", nowId);
+    return RemoveGuide();
+  }
+  if (nowId <= kLastAbandonableStep &&
+      ApplicationModel::Instance().BEGINNER_GUIDE_SPECIAL_CONTROL()) {
+    return AbandonTutorial(true);
+  }
+  const auto row = nowData;
+  if (guideMask) guideMask->TransparentCover();
+  if (KindOf(*row) == eGuideType::BlackTransitions) {
+    if (BlackTransitionsManager::Instance().State != TransitionsState::None) return Next();
+    BlackTransitionsManager::Instance().ShowBlackAutoHide(
+        {this, &GuideManager::Next}, nullptr, row->maskType == 1 ? kShortFade : kLongFade, 0,
+        kFadeBack, kFadeSortingOrder);
+  } else {
+    if (guideMask) guideMask->Clear();
+    if (guideDialog && guideDialog->IsOpen()) {
+      KindOf(*row) == eGuideType::Dialog ? guideDialog->Clear() : guideDialog->Close();
+    }
+    Present(*row);
+  }
+  if (nowData) Report(row->dataDotStart);
+}
+
+void GuideManager::Present(const ConfGuideClient& row) {
+  const auto cover = [this] {
+    if (guideMask) guideMask->TransparentCover();
+  };
+  const bool isBlack = row.blaskMask == 0;
+  const Ref<Node> target = GetGuideTf();
+  switch (KindOf(row)) {
+    case eGuideType::Freedom:
+    case eGuideType::BlackTransitions: break;
+    case eGuideType::Dialog:
+      if (guideDialog) guideDialog->SetDialog(nowData);
+      break;
+    case eGuideType::MoveToGrid:
+      cover();
+      JumpManager::Instance().Jump(eJumpType::HomeGrid, {row.jumpGridId, row.jumpType == 2});
+      break;
+    case eGuideType::ButtonClick:
+      if (!target) {
+        // Tried again each frame, until the window that holds the target has laid it out.
+        nowData = nullptr;
+        return cover();
+      }
+      target->SetActive(true);
+      if (guideMask) {
+        const auto& move = GlobalConstants::Instance().ScreenMoveCtl;
+        const float scale = target->Name() == kZoomedTarget && move ? move->CurrentScale : 1;
+        guideMask->SetMask(target, isBlack, scale, true, eGuideBattleOperate::None);
+        guideMask->SetArrow(target, static_cast<float>(row.arrowRotate));
+      }
+      ShowMessage(row);
+      break;
+    case eGuideType::TransparentCover:
+      cover();
+      if (row.transparentCoverTime > 0) StartCoverClock(row.transparentCoverTime);
+      break;
+    case eGuideType::BlackBgTextDesc:
+      if (!guideMask) break;
+      guideMask->SetText2(row.msg, static_cast<float>(row.msgPosY), isBlack);
+      if (target) {
+        guideMask->SetMask(target, isBlack, 1, nowId == kSeeThroughTextStep,
+                           eGuideBattleOperate::None);
+      }
+      break;
+    case eGuideType::MoveToBuilding:
+      cover();
+      JumpManager::Instance().Jump(eJumpType::HomeBuilding, {row.jumpBuilding, false});
+      break;
+    case eGuideType::JumpChapter:
+      JumpManager::Instance().Jump(eJumpType::MapS1Chapter,
+                                   {row.jumpChapter, false, row.jumpType == 0});
+      Next();
+      break;
+    case eGuideType::OpenChangeName:
+      WindowManager::ShowWindow(WindowType::Window_SetName, SetNameParam{.IconName = row.dialogBg});
+      break;
+    case eGuideType::BattleOperate: PresentGesture(row); break;
+    case eGuideType::HideBattle:
+      cover();
+      Notify(ApplicationCMD::Guide_HideBattleMatch);
+      break;
+    case eGuideType::BlackBgTextGuideTarget:
+      if (!target) {
+        nowData = nullptr;
+        return cover();
+      }
+      if (guideMask) {
+        guideMask->SetText2(row.msg, static_cast<float>(row.msgPosY), isBlack);
+        guideMask->SetMask(target, isBlack, 1, false, eGuideBattleOperate::None);
+      }
+      break;
+    default: cover();
+  }
+}
+
+void GuideManager::PresentGesture(const ConfGuideClient& row) {
+  GuideBattleData& gesture = guideBattleData ? *guideBattleData : guideBattleData.emplace();
+  gesture.type = static_cast<eGuideBattleOperate>(row.operateType & 0xff);
+  gesture.start = {row.startPos.empty() ? 0.0F : static_cast<float>(row.startPos[0]),
+                   row.startPos.size() < 2 ? 0.0F : static_cast<float>(row.startPos[1])};
+  gesture.end = gesture.start;
+  switch (gesture.type) {
+    case eGuideBattleOperate::L_R: gesture.end.x += 1; break;
+    case eGuideBattleOperate::R_L: gesture.end.x -= 1; break;
+    case eGuideBattleOperate::T_B: gesture.end.y += 1; break;
+    case eGuideBattleOperate::B_T: gesture.end.y -= 1; break;
+    default: break;
+  }
+  // The board belongs to the battle, which says where its cells are.
+  const auto found = RunSlot("MainSysModel.GetItemRectTransform", static_cast<int>(gesture.start.x),
+                             static_cast<int>(gesture.start.y));
+  const Ref<Node> cell = found ? FromScript<Ref<Node>>(*found) : nullptr;
+  if (cell && guideMask) {
+    guideMask->SetMask(cell, row.blaskMask == 0, 1, true, gesture.type);
+    if (gesture.type == eGuideBattleOperate::Click) {
+      guideMask->SetArrow(cell, static_cast<float>(row.arrowRotate));
+    } else {
+      guideMask->SetHand(cell, gesture.type);
+    }
+  }
+  // Without a cell the text alone is shown, and the board stays free to play.
+  ShowMessage(row);
+}
+
+void GuideManager::ShowMessage(const ConfGuideClient& row) {
+  if (row.msg.empty() || !guideMask) return;
+  guideMask->SetText1(row.msg, row.msgPosY == 0 ? kDefaultTextY : static_cast<float>(row.msgPosY));
+}
+
+void GuideManager::StartCoverClock(float seconds) {
+  coverClock.End();
+  const auto clock =
+      TimerManager::Add(ClockType::TransparentCoverTime, seconds, -1, 1, kCoverClockDelay);
+  // The clock outlives its step; what it ends is whatever step is current then.
+  clock->OnComplete.Add({coverClock, [this] {
+                           if (IsTransparentCover()) Next();
+                         }});
+}
+
+bool GuideManager::IsTransparentCover() const {
+  const auto row = ConfGuideClient::Get(nowId);
+  return row && KindOf(*row) == eGuideType::TransparentCover;
+}
+
+bool GuideManager::IsMatchOperate() const {
+  if (!IsLocalGuideBattle() || !nowData) return false;
+  if (KindOf(*nowData) == eGuideType::BattleOperate) return true;
+  const auto next = ConfGuideClient::Get(nowData->nextId);
+  return next && KindOf(*next) == eGuideType::BattleOperate;
+}
+
+bool GuideManager::IsNextMatchOperate() const {
+  if (IsLocalGuideBattle() && nowData) {
+    if (const auto next = ConfGuideClient::Get(nowData->nextId)) {
+      const eGuideType kind = KindOf(*next);
+      return kind == eGuideType::BattleOperate || kind == eGuideType::HideBattle ||
+             std::ranges::count(kBeforeMatchSteps, next->sn) > 0;
+    }
+  }
+  return std::ranges::count(kMatchSteps, nowId) > 0;
+}
+
+bool GuideManager::IsCanMove(int x, int y) const {
+  if (!IsLocalGuideBattle() || !guideBattleData) return true;
+  const auto is = [x, y](Vec2 cell) {
+    return static_cast<int>(cell.x) == x && static_cast<int>(cell.y) == y;
+  };
+  return !is(guideBattleData->start) && !is(guideBattleData->end);
+}
+
+void GuideManager::AbandonTutorial(bool bySwitch) {
+  GuideOfflineManager& offline = GuideOfflineManager::Instance();
+  if (bySwitch || (offline.IsUseLocalData() && !PlayerModel::Instance().finishOfflineGuide())) {
+    offline.OnGuideComplete();
+  }
+  if (bySwitch) Skip();
+  if (IsLocalGuideBattle() && ScreenManager::CurrentScreen() == ScreenType::BATTLE_SCREEN) {
+    ScreenManager::HideScreen(ScreenType::BATTLE_SCREEN);
+    JumpManager::Instance().EnterHomeScreen(true, true);
+  }
+  Service<Preferences>().SetInt(Format("GuideJumpOver_{0}", PlayerModel::Instance().ID()), 1);
+  SDKManager::Instance().SubmitData(SDKConstants::EVENT_USERGUIDE_COMPLETE);
+  Clear();
 }
 
 void GuideManager::Add(int id, Ref<Node> obj, Action callBack) {
@@ -95,11 +343,14 @@ void GuideManager::GuideCallback() const {
 }
 
 void GuideManager::RefreshGuideTarget() {
-  // TODO(guide): the mask's SetMask on the target of nowData, if there is one
+  if (!nowData || !guideMask || !Contains(nowData->sn)) return;
+  guideMask->SetMask(objDic.at(nowData->sn), nowData->blaskMask == 0, 1, true,
+                     eGuideBattleOperate::None);
 }
 
 void GuideManager::TransparentCover(bool active) {
-  // TODO(guide): the mask's TransparentCover or HideTransparentCover
+  if (!guideMask) return;
+  active ? guideMask->TransparentCover() : guideMask->HideTransparentCover();
 }
 
 void GuideManager::SetGuideId(int guideId) {
@@ -172,9 +423,11 @@ void GuideManager::SkipSendEvent(int id) {
 void GuideManager::RemoveGuide() {
   if (IsAccwiz()) EventHelper::Do(std::exchange(accwizeCallback, {}));
   accwizeCallback = {};
-  // TODO(guide): clear the mask, close the dialog and forget the battle gesture
+  if (guideMask) guideMask->Clear();
+  if (guideDialog) guideDialog->Close();
   nowId = 0;
   nowData = nullptr;
+  guideBattleData.reset();
   if (UIFaceManager::IsOpen()) UIFaceManager::Show();
   RemoveBeforLoadGuideBattle();
 }

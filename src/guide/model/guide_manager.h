@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/scene/node.h"
 #include "guide/model/client_set.h"
 #include "guide/model/guide_id.h"
+#include "guide/model/guide_overlays.h"
 
 struct ConfGuideClient;
 
@@ -50,6 +52,18 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
   // Blocks all input, or lets it through again.
   void TransparentCover(bool active);
 
+  // Whether the current step waits behind the cover for a feature or its clock.
+  bool IsTransparentCover() const;
+
+  // ---- The battle board, which the battle asks during the tutorial's fights
+
+  // Whether the move to be made now, or the next one, is one that a step shows.
+  bool IsMatchOperate() const;
+  bool IsNextMatchOperate() const;
+  // False for the cells of the gesture being shown.
+  bool IsCanMove(int x, int y) const;
+  const std::optional<GuideBattleData>& BattleData() const { return guideBattleData; }
+
   // ---- Steps
 
   void SetGuideId(int guideId);
@@ -65,6 +79,14 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
   void RemoveGuide();
   // Also forgets the targets, and does not run a function guide's callback.
   void Clear();
+  // Ends the first tutorial for good and tells the server, as its switch or a tester asks. The
+  // switch also saves the step that a skip leads to.
+  void AbandonTutorial(bool bySwitch);
+
+  // How the overlays are made, once, at the first Init.
+  static void SetOverlayMaker(GuideOverlayMaker maker);
+  GuideMaskOverlay* Mask() const { return guideMask.get(); }
+  GuideDialogOverlay* Dialog() const { return guideDialog.get(); }
 
   static void SendGuideEvent(int sn);
   static void SendGM();
@@ -96,6 +118,10 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
   void CheckGuideId();
   int GetGuideId(int id);
   void CheckGuide();
+  void Present(const ConfGuideClient& row);
+  void PresentGesture(const ConfGuideClient& row);
+  void ShowMessage(const ConfGuideClient& row);
+  void StartCoverClock(float seconds);
   void Enter(int step);
   void Finish(const ConfGuideClient& last);
   // An offline tutorial that ends here tells the server so, unless it has heard of it.
@@ -108,10 +134,14 @@ class GuideManager final : public SimpleSingleton<GuideManager> {
   bool HasSigns() const { return clientSet && clientSet->CompleteAccwizList; }
   std::vector<int>& Signs();
 
+  std::unique_ptr<GuideMaskOverlay> guideMask;
+  std::unique_ptr<GuideDialogOverlay> guideDialog;
   std::map<int, Ref<Node>> objDic;
   std::map<int, Action> callBackDic;
   int nowId = 0;
   Ptr<const ConfGuideClient> nowData;  // The step that was last presented.
   std::optional<ClientSet> clientSet;
   Action accwizeCallback;
+  std::optional<GuideBattleData> guideBattleData;
+  Scope coverClock;  // The listener of the cover's clock, for one step.
 };

@@ -1,0 +1,216 @@
+#include "guide/ui/guide_mask_window.h"
+
+#include <string>
+
+#include "assets/asset_resource_manager.h"
+#include "config/game_config.h"
+#include "core/language_manager.h"
+#include "core/log_collector.h"
+#include "core/log_util.h"
+#include "engine/animation/clip_player.h"
+#include "engine/base/log.h"
+#include "engine/layout/layout.h"
+#include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
+#include "ui/framework/layer_manager.h"
+#include "ui/framework/ui_event_listener.h"
+#include "ui/widgets/animation/u_tweens.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/rendering/hollow_out_mask.h"
+
+namespace {
+
+constexpr float kDarkAlpha = 0.6F;
+constexpr float kLightAlpha = 0.02F;  // Nearly clear, but it still catches taps.
+constexpr Vec2 kParked{1000, 0};
+// Where the arrow points at a target whose pivot is its top left corner.
+constexpr Vec2 kTopLeftArrowShift = Vec2{0.4F, -0.65F} * kCanvasUnitsPerWorldUnit;
+// The steps that a tap on the mask itself completes.
+constexpr int kMaskTapSteps[] = {1060004, 1060005};
+
+struct GestureHole {
+  Vec2 size;
+  Vec2 shift;
+};
+
+GestureHole HoleFor(eGuideBattleOperate gesture, Vec2 size) {
+  switch (gesture) {
+    case eGuideBattleOperate::L_R: return {{300, 150}, {65, 0}};
+    case eGuideBattleOperate::R_L: return {{300, 150}, {-65, 0}};
+    case eGuideBattleOperate::T_B: return {{150, 300}, {0, -70}};
+    case eGuideBattleOperate::B_T: return {{150, 300}, {0, 70}};
+    case eGuideBattleOperate::Click: return {{150, 150}, {0, 0}};
+    case eGuideBattleOperate::None: break;
+  }
+  return {size, {0, 0}};
+}
+
+// How far from the target's pivot the arrow stands, by the side it comes from.
+float ArrowDistance(float rotate, Vec2 size, Vec2 pivot) {
+  if ((rotate > 45 && rotate < 135) || (rotate > 225 && rotate < 315)) return size.x * 0.5F;
+  if (rotate < 90 || rotate > 270) return size.y * (1 - pivot.y);
+  return size.y * pivot.y;
+}
+
+}  // namespace
+
+std::unique_ptr<GuideMaskOverlay> Window_GuideMask::Create() {
+  const Ref<Node> root = InstantiateUI("Guide/Window_GuideMask",
+                                       LayerManager::GetLayerContainer(LayerType::GuideLayer));
+  if (!root) return nullptr;
+  root->SetScale(1);
+  return std::make_unique<Window_GuideMask>(root);
+}
+
+Window_GuideMask::Window_GuideMask(Ref<Node> obj) {
+  SetRoot(obj);
+  BindFor(Lifespan::kRoot, [this] {
+    Bind(MaskTarget, "MaskTarget");
+    Bind(MaskBlackM, "MaskTarget/BlackM");
+    Bind(TransparentCoverGo, "TransparentCover");
+    Bind(GuideHand, "GuideHand");
+    Bind(GuideArrowRect, "GuideArrow");
+    Bind(GuideArrow, "GuideArrow/Arrow");
+    Bind(ArrowTf, "GuideArrow/Arrow");
+    Bind(MaskBg, "MaskBg");
+    Bind(maskBgTween, "MaskBg");
+    Bind(GuideText1, "GuideText1");
+    Bind(Text1, "GuideText1/Image/Text1");
+    Bind(GuideText2, "GuideText2");
+    Bind(Text2, "GuideText2/Image/Text2");
+    Bind(NextBtn, "GuideText2/NextBtn");
+    OnClick(NextBtn, &Window_GuideMask::OnClickNext);
+    OnClick("MaskBg", &Window_GuideMask::OnClickMaskBg);
+    UIEventListener::Get(Child("GuideText2/NextBtn"))->onDrag =
+        Handle<void(Ref<Node>, const PointerEvent&)>(
+            [this](Ref<Node>, const PointerEvent&) { OnClickText1(); });
+  });
+}
+
+void Window_GuideMask::SetMask(Ref<Node> target, bool black, float scale, bool penetrates,
+                               eGuideBattleOperate gesture) {
+  targetRect = target;
+  isBlack = black;
+  targetScale = scale;
+  isRayPenetration = penetrates;
+  handType = gesture;
+  if (!target) return;
+  targetPosition = target->CanvasPosition();
+
+  const float alpha = isBlack ? kDarkAlpha : kLightAlpha;
+  maskBgTween->to = alpha;
+  if (MaskBg->GetNode().IsActive()) {
+    maskBgTween->SetAlpha(alpha);
+  } else {
+    MaskBg->GetNode().SetActive(true);
+  }
+  MaskBlackM->SetActive(isBlack);
+
+  // The hole covers the target's rectangle on the screen, whatever its pivot, anchors or the zoom
+  // of the map that it lies on.
+  const Rect onScreen = target->CanvasRect();
+  const GestureHole hole = HoleFor(handType, onScreen.Size());
+  MaskTarget->SetSize(hole.size);
+  MaskTarget->SetCanvasPosition(onScreen.Center());
+  MaskTarget->SetPosition(MaskTarget->Position() + hole.shift);
+  MaskBg->SetRayPenetration(isRayPenetration);
+  MaskBg->SetTarget(MaskTarget);
+}
+
+void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
+  targetRect = target;
+  arrowRotate = rotate;
+  if (!target) return;
+  targetPosition = target->CanvasPosition();
+  GuideArrowRect->SetActive(true);
+  GuideArrowRect->SetRotation(arrowRotate);
+  GuideArrowRect->SetScale(1);
+  GuideArrow->Play();
+  const Vec2 pivot = target->Pivot();
+  const Vec2 shift = pivot == Vec2{0, 1} ? kTopLeftArrowShift : Vec2{0, 0};
+  GuideArrowRect->SetCanvasPosition(targetPosition + shift);
+  ArrowTf->SetLocalPosition({0, ArrowDistance(arrowRotate, target->CanvasRect().Size(), pivot)});
+}
+
+void Window_GuideMask::SetHand(Ref<Node> target, eGuideBattleOperate gesture) {
+  targetRect = target;
+  handType = gesture;
+  if (!target) return;
+  targetPosition = target->CanvasPosition();
+  GuideHand->GetNode().SetActive(true);
+  GuideHand->GetNode().SetCanvasPosition(targetPosition);
+  GuideHand->Play("GuideHand_Anim" + std::to_string(static_cast<int>(gesture)));
+}
+
+void Window_GuideMask::SetText1(const std::string& msg, float posY) {
+  GuideText1->SetActive(true);
+  Text1->SetText(Tr(msg));
+  GuideText1->SetPosition({GuideText1->Position().x, posY});
+}
+
+void Window_GuideMask::SetText2(const std::string& msg, float posY, bool black) {
+  const float alpha = black ? kDarkAlpha : kLightAlpha;
+  maskBgTween->to = alpha;
+  if (MaskBg->GetNode().IsActive()) maskBgTween->SetAlpha(alpha);
+  MaskBg->GetNode().SetActive(true);
+  GuideText2->SetActive(true);
+  Text2->SetText(Tr(msg));
+  GuideText2->SetPosition({GuideText2->Position().x, posY});
+  RebuildLayoutNow(*GuideText2);
+}
+
+void Window_GuideMask::TransparentCover() {
+  TransparentCoverGo->SetActive(true);
+  TransparentCoverGo->MoveToFront();
+}
+
+void Window_GuideMask::HideTransparentCover() { TransparentCoverGo->SetActive(false); }
+
+void Window_GuideMask::UpdatePos() {
+  if (handType != eGuideBattleOperate::None || !targetRect) return;
+  if (targetRect->CanvasPosition() == targetPosition) return;
+  const Ref<Node> target = targetRect;
+  if (MaskBg->GetNode().IsActive())
+    SetMask(target, isBlack, targetScale, isRayPenetration, handType);
+  if (GuideArrowRect->IsActive()) SetArrow(target, arrowRotate);
+  if (GuideHand->GetNode().IsActive()) SetHand(target, handType);
+}
+
+void Window_GuideMask::Clear() {
+  targetRect = nullptr;
+  MaskBg->GetNode().SetActive(false);
+  MaskBlackM->SetActive(false);
+  TransparentCoverGo->SetActive(false);
+  GuideArrowRect->SetActive(false);
+  GuideHand->Stop();
+  GuideHand->GetNode().SetActive(false);
+  GuideText1->SetActive(false);
+  GuideText2->SetActive(false);
+  MaskTarget->SetLocalPosition(kParked);
+  MaskBg->SetTarget(nullptr);
+  maskBgTween->to = kDarkAlpha;
+}
+
+void Window_GuideMask::OnClickNext() {
+  GuideManager& guide = GuideManager::Instance();
+  guide.GuideCallback();
+  guide.Next();
+}
+
+void Window_GuideMask::OnClickMaskBg() {
+  if (std::ranges::count(kMaskTapSteps, GuideManager::Instance().Id()) > 0) {
+    GuideManager::Instance().Next();
+  }
+}
+
+void Window_GuideMask::OnClickText1() {
+  ++clickVersionTimes;
+  // A player's build has no test functions to give away.
+  if (clickVersionTimes >= kTestModeDrags && kBuildAllowsTestMode) {
+    GameConfigManager::Instance().TestPattern = true;
+    SetLogEcho(true);
+    Log::SetShowLog(true);
+    clickVersionTimes = 0;
+  }
+  LogUtil::LogInfo(std::to_string(clickVersionTimes));
+}

@@ -1,0 +1,67 @@
+// The overlay with which a guide step points at one thing on the screen: a dark or nearly clear
+// mask with a hole over it, an arrow, a hand that shows a move on the battle board, a floating hint
+// or a text panel with a next button, and a clear cover that blocks every tap.
+#pragma once
+
+#include "guide/model/guide_overlays.h"
+#include "ui/framework/view_base.h"
+
+class ClipPlayer;
+class GameButton;
+class HollowOutMask;
+class Label;
+class UTweenAlpha;
+
+class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
+ public:
+  // Drags on the text panel's next button that turn test mode on, where the build allows it.
+  static constexpr int kTestModeDrags = 5 * 60;
+
+  explicit Window_GuideMask(Ref<Node> obj);
+  // On the guide layer.
+  static std::unique_ptr<GuideMaskOverlay> Create();
+
+  bool IsAlive() const override { return static_cast<bool>(ViewRoot()); }
+  void SetMask(Ref<Node> target, bool isBlack, float targetScale, bool isRayPenetration,
+               eGuideBattleOperate handType) override;
+  void SetArrow(Ref<Node> target, float arrowRotate) override;
+  void SetHand(Ref<Node> target, eGuideBattleOperate handType) override;
+  void SetText1(const std::string& msg, float posY) override;
+  void SetText2(const std::string& msg, float posY, bool isBlack) override;
+  void TransparentCover() override;
+  void HideTransparentCover() override;
+  void UpdatePos() override;
+  void Clear() override;
+
+  int DragCount() const { return clickVersionTimes; }
+
+ private:
+  void OnClickNext();
+  void OnClickMaskBg();
+  void OnClickText1();
+  void Place(const Ref<Node>& node, const Ref<Node>& target) const;
+
+  Ref<Node> MaskTarget;
+  Ref<Node> MaskBlackM;
+  Ref<Node> TransparentCoverGo;
+  Ref<ClipPlayer> GuideHand;
+  Ref<Node> GuideArrowRect;
+  Ref<ClipPlayer> GuideArrow;
+  Ref<Node> ArrowTf;
+  Ref<HollowOutMask> MaskBg;
+  Ref<UTweenAlpha> maskBgTween;
+  Ref<Node> GuideText1;
+  Ref<Label> Text1;
+  Ref<Node> GuideText2;
+  Ref<Label> Text2;
+  Ref<GameButton> NextBtn;
+
+  Ref<Node> targetRect;
+  Vec2 targetPosition{0, 0};
+  bool isBlack = true;
+  float targetScale = 0;
+  bool isRayPenetration = false;
+  eGuideBattleOperate handType = eGuideBattleOperate::None;
+  float arrowRotate = 0;
+  int clickVersionTimes = 0;
+};

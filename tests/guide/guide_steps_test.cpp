@@ -1,0 +1,263 @@
+#include <gmock/gmock.h>
+
+#include "config/game_config.h"
+#include "config/tables/conf_guide_client.h"
+#include "core/application_cmd.h"
+#include "core/application_model.h"
+#include "core/notification_manager.h"
+#include "engine/storage/preferences.h"
+#include "guide/model/guide_manager.h"
+#include "guide/ui/guide_battle_check.h"
+#include "guide/ui/guide_mask_window.h"
+#include "player/model/player_model.h"
+#include "protocol/guide.pb.h"
+#include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
+#include "ui/framework/layer_manager.h"
+#include "ui/framework/ui_event_listener.h"
+#include "ui/framework/window_manager.h"
+#include "ui/framework/window_type.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+GuideManager& Guide() { return GuideManager::Instance(); }
+
+Ref<Node> Overlay(std::string_view path) {
+  return LayerManager::GetLayerContainer(LayerType::GuideLayer)->Child(path);
+}
+
+class GuideSteps : public PlayedGame {
+ protected:
+  void SetUp() override {
+    PlayedGame::SetUp();
+    SetRows<ConfGuideClient>(
+        "sn,nextId,skipId,type,msg,msgPos,msgPosY,transparentCoverTime,operateType,startPos\n"
+        // A button to tap, then free play.
+        "1500001,1500002,0,4,guide_next,0,0,0,0,\n"
+        "1500002,0,0,0,,0,0,0,0,\n"
+        // A dialog that can be skipped, and a narration that cannot.
+        "1500011,1500012,1500013,1,guide_next,1,0,0,0,\n"
+        "1500012,0,0,1,guide_skip,3,100,0,0,\n"
+        "1500013,0,0,0,,0,0,0,0,\n"
+        // Waiting behind the cover, for a clock and then for a feature.
+        "1500021,1500022,0,5,,0,0,2.5,0,\n"
+        "1500022,0,0,5,,0,0,0,0,\n"
+        // A chain that leads nowhere.
+        "1500031,1599999,0,0,,0,0,0,0,\n"
+        // A tutorial battle: a move on the board, then the battle ends the step.
+        "1500041,40001,0,1,guide_next,2,0,0,0,\n"
+        "40001,40002,0,10,guide_next,0,0,0,1,3|2\n"
+        "40002,0,0,11,,0,0,0,0,\n"
+        "10000,10001,10001,1,guide_next,3,0,0,0,\n"
+        "10001,0,0,1,guide_next,3,0,0,0,\n");
+  }
+
+  // A button whose tap is what the step asks for.
+  Ref<Node> OfferCloseButton(int step) {
+    player.Open(WindowType::Window_GiftCode);
+    const Ref<Node> close = player.Find("GameButton_Close");
+    close->Require<GameButton>()->on_click.Add(Owner::Forever(),
+                                               [] { GuideManager::Instance().NextIfGuide(); });
+    if (step > 0) Guide().Add(step, close);
+    return close;
+  }
+};
+
+TEST_F(GuideSteps, AButtonStepCoversAllUntilItsTargetComesAndThenOnlyItTakesTaps) {
+  Guide().SetGuideId(1500001);
+  player.Settle();
+  EXPECT_TRUE(Overlay("TransparentCover")->IsActiveInTree());
+  Guide().Next();
+  EXPECT_EQ(Guide().Id(), 1500001) << "not presented while its target is missing";
+
+  const Ref<Node> close = OfferCloseButton(0);
+  EXPECT_FALSE(player.CanClick("GameButton_Close"));
+  Guide().Add(1500001, close);
+  player.Settle();
+  EXPECT_TRUE(player.CanClick("GameButton_Close"));
+  EXPECT_FALSE(player.CanClick("Input_Field_CDKey")) << "the mask lies over the rest";
+  EXPECT_TRUE(Overlay("GuideArrow")->IsActiveInTree());
+  EXPECT_TRUE(player.Sees("GuideText1"));
+
+  player.Click("GameButton_Close");
+  EXPECT_EQ(Guide().Id(), 1500002);
+  EXPECT_FALSE(Overlay("TransparentCover")->IsActiveInTree());
+  EXPECT_FALSE(Overlay("MaskBg")->IsActiveInTree());
+  player.Open(WindowType::Window_GiftCode);
+  EXPECT_TRUE(player.CanClick("Input_Field_CDKey")) << "input is free again";
+}
+
+TEST_F(GuideSteps, TheMaskFollowsItsTargetAndFitsItsHole) {
+  const Ref<Node> close = OfferCloseButton(1500001);
+  Guide().SetGuideId(1500001);
+  player.Settle();
+  const Ref<Node> hole = Overlay("MaskTarget");
+  const auto near = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 0.5F; };
+  EXPECT_TRUE(near(hole->CanvasRect().Center(), close->CanvasRect().Center()));
+  EXPECT_TRUE(near(hole->CanvasRect().Size(), close->CanvasRect().Size()));
+
+  close->SetPosition(close->Position() + Vec2{-120, -200});
+  player.Step();
+  EXPECT_TRUE(near(hole->CanvasRect().Center(), close->CanvasRect().Center()));
+
+  // A move on the board: a wide hole, shifted the way the move goes.
+  Guide().Mask()->SetMask(close, true, 1, true, eGuideBattleOperate::L_R);
+  EXPECT_TRUE(near(hole->CanvasRect().Size(), {300, 150}));
+  EXPECT_TRUE(near(hole->CanvasRect().Center(), close->CanvasRect().Center() + Vec2{65, 0}));
+  close->SetPosition(close->Position() + Vec2{0, 50});
+  player.Step();
+  EXPECT_FALSE(near(hole->CanvasRect().Center(), close->CanvasRect().Center() + Vec2{65, 0}))
+      << "a gesture's hole stays where the cell was";
+}
+
+TEST_F(GuideSteps, TheArrowStandsAtTheEdgeItComesFrom) {
+  const Ref<Node> target =
+      Node::Create("Target", LayerManager::GetLayerContainer(LayerType::WindowLayer));
+  target->SetSize({200, 100});
+  target->SetPivot({0.5F, 0.25F});
+  Guide().Mask()->SetMask(target, true, 1, true, eGuideBattleOperate::None);
+  const Ref<Node> arrow = Overlay("GuideArrow/Arrow");
+  for (const auto [rotate, distance] : {std::pair{0.0F, 75.0F},
+                                        {45.0F, 75.0F},
+                                        {90.0F, 100.0F},
+                                        {180.0F, 25.0F},
+                                        {-90.0F, 75.0F}}) {
+    Guide().Mask()->SetArrow(target, rotate);
+    EXPECT_FLOAT_EQ(arrow->LocalPosition().y, distance) << rotate;
+    EXPECT_FLOAT_EQ(Overlay("GuideArrow")->Rotation(), rotate);
+  }
+  Guide().Mask()->Clear();
+  EXPECT_FALSE(Overlay("GuideArrow")->IsActiveInTree());
+  target->Destroy();
+}
+
+TEST_F(GuideSteps, ADialogGoesOnOrSkipsAndANarrationHasNoSkip) {
+  Guide().SetGuideId(1500011);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("LeftUpperDialog"));
+  EXPECT_FALSE(player.Sees("RightUpperDialog"));
+  EXPECT_TRUE(player.Sees("LeftLowerSkip"));
+  player.Click("RightLowerNext/NextBtn");
+  EXPECT_EQ(Guide().Id(), 1500012);
+  EXPECT_TRUE(player.Sees("MiddleDialog"));
+  EXPECT_FALSE(player.Sees("LeftUpperDialog"));
+  EXPECT_FALSE(player.Sees("LeftLowerSkip"));
+  player.Click("BgImage/Top");
+  EXPECT_FALSE(Guide().IsGuide());
+  EXPECT_FALSE(player.Sees("Window_GuideDialog"));
+
+  Guide().SetGuideId(1500011);
+  player.Settle();
+  player.Click("SkipBtn");
+  EXPECT_EQ(Guide().Id(), 1500013);
+}
+
+TEST_F(GuideSteps, ACoverStepEndsWithItsClockOrWaitsForAFeature) {
+  Guide().SetGuideId(1500021);
+  player.Wait(2.3);
+  EXPECT_EQ(Guide().Id(), 1500021);
+  EXPECT_FALSE(player.CanClick("GameButton_heroes"));
+  player.Wait(0.5);
+  EXPECT_EQ(Guide().Id(), 1500022);
+  player.Wait(5);
+  EXPECT_EQ(Guide().Id(), 1500022) << "no time of its own";
+  Guide().Next();
+  EXPECT_FALSE(Guide().IsGuide());
+}
+
+TEST_F(GuideSteps, AStepWithoutARowEndsTheGuideInsteadOfBlockingInput) {
+  Guide().SetGuideId(1500031);
+  player.Settle();
+  Guide().Next();
+  ExpectError("1599999");
+  player.Settle();
+  EXPECT_FALSE(Guide().IsGuide());
+  EXPECT_FALSE(Overlay("TransparentCover")->IsActiveInTree());
+}
+
+TEST_F(GuideSteps, ABoardMoveIsShownAndAnsweredForTheBattle) {
+  int hidden = 0;
+  Listen(ApplicationCMD::Guide_HideBattleMatch, {Owner::Forever(), [&hidden] { ++hidden; }});
+  Guide().SetGuideId(40001);
+  player.Settle();
+  EXPECT_TRUE(Guide().IsMatchOperate());
+  EXPECT_TRUE(Guide().IsNextMatchOperate()) << "a battle step follows";
+  EXPECT_FALSE(Guide().IsCanMove(3, 2));
+  EXPECT_FALSE(Guide().IsCanMove(4, 2));
+  EXPECT_TRUE(Guide().IsCanMove(5, 2));
+  EXPECT_TRUE(player.Sees("GuideText1"));
+  EXPECT_FALSE(Overlay("TransparentCover")->IsActiveInTree()) << "without a board, play is free";
+
+  Guide().Next();
+  player.Settle();
+  EXPECT_EQ(hidden, 1);
+  EXPECT_TRUE(Overlay("TransparentCover")->IsActiveInTree());
+  Guide().Next();
+  player.Settle();
+  EXPECT_FALSE(Guide().BattleData()) << "the gesture ends with the guide";
+  EXPECT_TRUE(Guide().IsCanMove(3, 2));
+  EXPECT_FALSE(Guide().IsNextMatchOperate());
+  Guide().SetGuideId(300001);
+  EXPECT_TRUE(Guide().IsNextMatchOperate());
+  Guide().RemoveGuide();
+}
+
+TEST_F(GuideSteps, TheDialogStartsATutorialBattleOnce) {
+  Guide().SetGuideId(1500041);
+  player.Settle();
+  player.Click("RightLowerNext/NextBtn");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  EXPECT_EQ(Guide().Id(), 40001);
+}
+
+TEST_F(GuideSteps, ABattleLoadThatEndsAfterItsDialogClosedStartsNothing) {
+  GuideBattleCheck check;
+  check.Open();
+  check.toBattleGuideId = 40001;  // As if its load were still under way.
+  check.toBattleLevelId = 102;
+  check.Close();
+  check.handleOnLoadAssetFinished(true);
+  player.Settle();
+  EXPECT_FALSE(Guide().IsGuide());
+  EXPECT_TRUE(player.Server().Requests<msg::CSSaveClientSet>().empty());
+  EXPECT_NE(player.Screen(), ScreenType::BATTLE_SCREEN);
+}
+
+TEST_F(GuideSteps, TheServerCanEndTheFirstTutorial) {
+  ApplicationModel::Instance().SetSwitch({{"beginner_guide_special_control", R"([{"p":"1"}])"}});
+  Guide().SetGuideId(10000);
+  player.Settle();
+  EXPECT_FALSE(Guide().IsGuide());
+  const std::string key = "GuideJumpOver_" + std::to_string(PlayerModel::Instance().ID());
+  EXPECT_EQ(Service<Preferences>().GetInt(key), 1);
+
+  Guide().SetGuideId(1500011);
+  player.Settle();
+  EXPECT_TRUE(Guide().IsGuide()) << "only the first tutorial";
+}
+
+TEST_F(GuideSteps, TestersSeeTheStepAndCanLeaveTheTutorial) {
+  EXPECT_FALSE(player.Sees("Window_GuideTest"));
+  GameConfigManager::Instance().TestPattern = true;
+  Guide().Init();
+  Guide().SetGuideId(1500001);
+  player.Settle();
+  EXPECT_THAT(player.TextOf("Text_Id"), testing::HasSubstr("1500001"));
+  player.Click("GameButton_Quit");
+  EXPECT_FALSE(Guide().IsGuide());
+  EXPECT_FALSE(player.Sees("Window_GuideTest/Panel"));
+}
+
+TEST_F(GuideSteps, ManyDragsOnTheTextPanelTurnTestModeOnWhereTheBuildAllows) {
+  const Ref<Node> next = Overlay("GuideText2/NextBtn");
+  const auto listener = UIEventListener::Get(next);
+  for (int drag = 1; drag < Window_GuideMask::kTestModeDrags; ++drag) {
+    listener->onDrag(next, PointerEvent{});
+  }
+  EXPECT_FALSE(GameConfigManager::Instance().TestPattern);
+  listener->onDrag(next, PointerEvent{});
+  EXPECT_EQ(GameConfigManager::Instance().TestPattern, kBuildAllowsTestMode);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <map>
+
+#include "common/tool_funcs.h"
+#include "config/tables/conf_guide_client.h"
+#include "guide/model/guide_manager.h"
+#include "tools/gallery/gallery.h"
+#include "ui/framework/window_manager.h"
+#include "ui/framework/window_type.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+
+namespace {
+
+GuideMaskOverlay& Mask() { return *GuideManager::Instance().Mask(); }
+
+// The overlays as the steps of each kind lay them out. Each showing starts from a clear mask.
+void PointAtHeroCard(Driver& player) {
+  Mask().Clear();
+  player.Open(WindowType::WINDOW_HEROLIST);
+  const Ref<Node> grid = player.Find<ScrollViewLoop>("scrollViewLoop_HeroLoopList")->Content();
+  const Ref<Node> card = grid->ChildAt(0);
+  Mask().SetMask(card, true, 1, true, eGuideBattleOperate::None);
+  Mask().SetArrow(card, 0);
+  Mask().SetText1("guide_point_heroes", -560);
+}
+
+void ExplainMenuButton(Driver& player) {
+  Mask().Clear();
+  const Ref<Node> button = player.Find("GameButton_heroes");
+  Mask().SetText2("guide_explain_menu", 200, true);
+  Mask().SetMask(button, true, 1, false, eGuideBattleOperate::None);
+}
+
+void ShowBoardMove(Driver& player) {
+  Mask().Clear();
+  player.OpenScreen(ScreenType::BATTLE_SCREEN,
+                    ToolFuncs::HashMap("Data", GuideId::Guide_BattleLevelInfo1, "battleType", 1));
+  // The battle's own board where it has one, else the player's side of the sample battle.
+  const Ref<Node> board =
+      player.Sees("Board/Cell_2_2") ? player.Find("Board/Cell_2_2") : player.Find("Rect_OwnSide");
+  Mask().SetMask(board, true, 1, true, eGuideBattleOperate::L_R);
+  Mask().SetHand(board, eGuideBattleOperate::L_R);
+  Mask().SetText1("guide_show_move", -160);
+}
+
+// A dialog step as its row would give it.
+const ConfGuideClient& DialogRow(int msgPos) {
+  static std::map<int, ConfGuideClient> rows;
+  ConfGuideClient& row = rows[msgPos];
+  row.sn = 1000 + msgPos;
+  row.type = 1;
+  row.msgPos = msgPos;
+  row.msg = msgPos == 3 ? "guide_tell_story" : "guide_greet_player";
+  row.msgPosY = 250;
+  row.roleName = "hero_name_2101";
+  row.heroSn = 2101;
+  row.roleScale = 1;
+  row.dialogAnim = 1;
+  row.skipId = msgPos == 1 ? 1 : 0;
+  return row;
+}
+
+GalleryEntry::Steps Talk(int msgPos) {
+  return [msgPos](Driver& player) {
+    GuideDialogOverlay& dialog = *GuideManager::Instance().Dialog();
+    dialog.Close();
+    dialog.SetDialog(&DialogRow(msgPos));
+    player.Settle();
+  };
+}
+
+}  // namespace
+
+void AddGuideEntries(Gallery& gallery) {
+  gallery.Other("guide-mask", PointAtHeroCard).Variant("button");
+  gallery.Other("guide-mask", ExplainMenuButton).Variant("text");
+  gallery.Other("guide-mask", ShowBoardMove).Variant("board");
+  gallery.Other("guide-dialog", Talk(1)).Variant("left");
+  gallery.Other("guide-dialog", Talk(2)).Variant("right");
+  gallery.Other("guide-dialog", Talk(3)).Variant("middle");
+}
