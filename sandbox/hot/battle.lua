@@ -25,13 +25,15 @@ function battle.Running() return running end
 
 local function InTutorial() return GuideManager.IsGuide() and GuideManager.Id() <= LAST_TUTORIAL_STEP end
 
--- The board of the screen that is open, whose cells the guide points at.
+-- The board of the screen that is open, and the name of the cell that the guide points at.
 local board = nil
+local guided_cell = nil
 
 replaces["MainSysModel.GetItemRectTransform"] = function(x, y)
   if not board or ScreenManager.CurrentScreen() ~= BATTLE_SCREEN then return nil end
   if x < 0 or y < 0 or x >= BOARD_SIZE or y >= BOARD_SIZE then return nil end
-  return board:Child(string.format("Cell_%d_%d", x, y))
+  guided_cell = string.format("Cell_%d_%d", x, y)
+  return board:Child(guided_cell)
 end
 
 -- Records a start reply's battle whose screen another opens, as the war map does after its run.
@@ -157,14 +159,17 @@ function Battle:OnInit()
   self.view:OnClick("GameButton_Win", function() self:Finish(true) end)
   self.view:OnClick("GameButton_Lose", function() self:Finish(false) end)
   for _, cell in ipairs(self.view:Child("Board"):Children()) do
-    self.view:OnClick(cell, function() self:OnCell() end)
+    self.view:OnClick(cell, function() self:OnCell(cell:Name()) end)
   end
   self.view:Listen("ApplicationCMD_Guide_HideBattleMatch", function() self:OnGuideEnd() end)
 end
 
 -- The guided move: a tap on the cell that the step points at.
-function Battle:OnCell()
-  if InTutorial() and GuideManager.IsMatchOperate() then GuideManager.Next() end
+function Battle:OnCell(name)
+  if name == guided_cell and InTutorial() and GuideManager.IsMatchOperate() then
+    guided_cell = nil
+    GuideManager.Next()
+  end
 end
 
 -- The tutorial's last move is made: the battle ends, won, a moment later.
