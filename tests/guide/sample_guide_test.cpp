@@ -50,12 +50,14 @@ const std::set<int>& NumbersInFeatures() {
   return numbers;
 }
 
+void ExpectTargetIsRegistered(const ConfGuideClient& step) {
+  if (step.type != kButtonClick && step.type != kTextOnTarget) return;
+  EXPECT_TRUE(NumbersInFeatures().contains(step.sn))
+      << "step " << step.sn << " points at a target that nothing registers";
+}
+
 void ExpectTargetsAreRegistered(int first) {
-  for (const auto& step : GuideChain(first)) {
-    if (step->type != kButtonClick && step->type != kTextOnTarget) continue;
-    EXPECT_TRUE(NumbersInFeatures().contains(step->sn))
-        << "step " << step->sn << " points at a target that nothing registers";
-  }
+  for (const auto& step : GuideChain(first)) ExpectTargetIsRegistered(*step);
 }
 
 class SampleGuide : public testing::Test {
@@ -78,7 +80,14 @@ TEST_F(SampleGuide, TheFirstTutorialRunsFromItsStartToItsLastDialog) {
     EXPECT_NE(step->skipId, 1) << "a skip of " << step->sn << " would leave it unfinished";
     previous = step->sn;
   }
-  ExpectTargetsAreRegistered(GuideId::GuideStartId);
+  // A tutorial resumed at any step also goes on to its end.
+  for (const ConfGuideClient& step : ConfGuideClient::array()) {
+    if (step.sn < GuideId::GuideStartId || step.sn > GuideId::kLastTutorialStep) continue;
+    ExpectTargetIsRegistered(step);
+    const auto resumed = GuideChain(step.returnId);
+    ASSERT_FALSE(resumed.empty()) << step.sn;
+    EXPECT_EQ(resumed.back()->sn, kFirstTutorialEnd) << "a resume at " << step.returnId;
+  }
 }
 
 TEST_F(SampleGuide, EveryFunctionGuideEndsAndPointsOnlyAtRealTargets) {

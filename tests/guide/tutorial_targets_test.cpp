@@ -1,5 +1,5 @@
-// The first tutorial's steps find what they point at, in the menu, the city and the windows, and go on
-// when the player taps it.
+// The first tutorial's steps find what they point at, in the menu, the city and the windows, and go
+// on when the player taps it.
 #include "config/tables/conf_guide_client.h"
 #include "guide/model/guide_manager.h"
 #include "tests/support/played_game.h"
@@ -37,7 +37,8 @@ TEST_F(TutorialTargets, TheMenuButtonsLeadOnFromTheirSteps) {
     EXPECT_EQ(Guide().Id(), ConfGuideClient::Get(step)->nextId) << button;
     Guide().RemoveGuide();
     player.Back();
-    player.WaitUntil([&, window = window] { return !player.IsOpen(window); }, "the window to close");
+    player.WaitUntil([&, window = window] { return !player.IsOpen(window); },
+                     "the window to close");
   }
 }
 
