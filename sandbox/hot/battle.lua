@@ -11,6 +11,10 @@ local BATTLE_SCREEN, RESULT_WINDOW = 2, 1116
 local KIND = { STAGE_LEVEL = 1, PVP = 2, ALLIANCE_BATTLE = 6, MINE_BATTLE = 7 }
 battle.KIND = KIND
 local PING_SECONDS = 1
+-- The tutorial's battles: its board, and the pause between the last guided move and the end.
+local BOARD_SIZE = 5
+local GUIDE_END_SECONDS = 0.5
+local LAST_TUTORIAL_STEP = 1000000
 
 -- The battle that runs, from its start: { kind, token, seed, teamId, and for a campaign level
 -- serverSeed, levelId, info, enemySkillRate; for the others pvpBattleType, pvpBattleParam and
@@ -18,6 +22,19 @@ local PING_SECONDS = 1
 local running = nil
 
 function battle.Running() return running end
+
+local function InTutorial() return GuideManager.IsGuide() and GuideManager.Id() <= LAST_TUTORIAL_STEP end
+
+-- The board of the screen that is open, and the name of the cell that the guide points at.
+local board = nil
+local guided_cell = nil
+
+replaces["MainSysModel.GetItemRectTransform"] = function(x, y)
+  if not board or ScreenManager.CurrentScreen() ~= BATTLE_SCREEN then return nil end
+  if x < 0 or y < 0 or x >= BOARD_SIZE or y >= BOARD_SIZE then return nil end
+  guided_cell = string.format("Cell_%d_%d", x, y)
+  return board:Child(guided_cell)
+end
 
 -- Records a start reply's battle whose screen another opens, as the war map does after its run.
 function battle.Expect(start)
@@ -58,12 +75,18 @@ replaces["BattleServerModel.SCStageLevelBattle"] = function(reply)
   if not reply.result then
     return TipManager.ShowErrorTip("battle_start_failed")
   end
-  battle.Begin({
+  local start = {
     kind = KIND.STAGE_LEVEL, token = reply.battleToken, seed = reply.seed,
     serverSeed = reply.serverSeed, teamId = reply.teamId or EditTeamNewModel.LastPveAttackTeamId(),
     levelId = reply.info.levelId, info = reply.info, enemySkillRate = reply.enemySkillRate,
     battleTeam = reply.battleTeam,
-  })
+  }
+  -- The tutorial opens the screen itself once the battle's assets are in.
+  if InTutorial() then
+    battle.Expect(start)
+    return Notify("ApplicationCMD_BEFORE_BATTLEUT")
+  end
+  battle.Begin(start)
 end
 
 -- Sweeping a passed level needs no battle: only its loot is shown.
@@ -135,6 +158,26 @@ Hot_Project.Screen_Battle = Battle
 function Battle:OnInit()
   self.view:OnClick("GameButton_Win", function() self:Finish(true) end)
   self.view:OnClick("GameButton_Lose", function() self:Finish(false) end)
+  for _, cell in ipairs(self.view:Child("Board"):Children()) do
+    self.view:OnClick(cell, function() self:OnCell(cell:Name()) end)
+  end
+  self.view:Listen("ApplicationCMD_Guide_HideBattleMatch", function() self:OnGuideEnd() end)
+end
+
+-- The guided move: a tap on the cell that the step points at.
+function Battle:OnCell(name)
+  if name == guided_cell and InTutorial() and GuideManager.IsMatchOperate() then
+    guided_cell = nil
+    GuideManager.Next()
+  end
+end
+
+-- The tutorial's last move is made: the battle ends, won, a moment later.
+function Battle:OnGuideEnd()
+  self.view:Delay(GUIDE_END_SECONDS, function()
+    if running then self:Finish(true) end
+    GuideManager.Next()
+  end)
 end
 
 local function Clear(node)
@@ -153,6 +196,12 @@ function Battle:OnOpen()
   view:Child("Rect_Opponent"):SetActive(not campaign)
   view:Child("Text_Versus"):SetActive(not campaign)
   view:Child("Text_Enemies"):SetText(campaign and battle.DescribeWaves(running) or "")
+  -- The tutorial's battles are played on the board, and end when the guide says so.
+  local guided = InTutorial()
+  board = view:Child("Board")
+  board:SetActive(guided)
+  view:Child("Text_Choose"):SetActive(not guided)
+  view:Child("Buttons"):SetActive(not guided)
   Clear(view:Child("Rect_OwnSide"))
   Clear(view:Child("Rect_OpponentSide"))
   if running then
@@ -174,6 +223,11 @@ end
 function Battle:Finish(won)
   if not running or self.sent then return end
   self.sent = true
+  -- The offline tutorial knows its own results.
+  if InTutorial() and GuideOfflineManager.IsUseLocalData() then
+    local reply = GuideOfflineManager.GetSCBattleResult(running.levelId or 0)
+    if reply then return SCBattleHandler.SCBattleResultSucceed(reply) end
+  end
   local result = {
     battleType = running.kind, token = running.token, isComplete = true, isWin = won,
     useTime = 0, seed = running.seed,

@@ -10,6 +10,8 @@ local GEMS = 1
 local PVP, OUTPOST = 2, 2 -- the battle kind, and the pvpBattleType of an outpost
 local RAID_WINDOW = 1900
 local ALLIANCE_BATTLE = 6
+-- The tutorial's steps that point at OK, after its first and its second chapter battle.
+local GUIDE_STEPS = { 200008, 250004 }
 -- The resources that have a bar of the player's stock.
 local COUNTED = { [2] = true, [3] = true, [4] = true, [101] = true }
 
@@ -44,6 +46,7 @@ function Result:OnOpen()
     view:Child("Text_Level"):SetText(Tr("raids_result_medals", (medals > 0 and "+" or "") .. medals))
   end
   for _, name in ipairs({ "Rect_Tokens", "Rect_Items", "Rect_Lost" }) do Clear(view:Child(name)) end
+  for _, step in ipairs(GUIDE_STEPS) do GuideManager.Add(step, view:Child("GameButton_OK")) end
   view:Child("Rect_Lost"):SetActive(not data.IsWin)
   view:Child("Text_LostHint"):SetActive(not data.IsWin)
   view:Child("Rect_Tokens"):SetActive(data.IsWin)
@@ -81,6 +84,13 @@ end
 -- Back to the campaign, past the celebration of a new player level.
 function Result:Continue()
   local data = self.view:Data()
+  for _, step in ipairs(GUIDE_STEPS) do GuideManager.Remove(step) end
+  -- The tutorial leads on from here itself.
+  if GuideManager.IsGuide() then
+    WindowManager.HideWindow(WINDOW)
+    UIFaceManager.Show()
+    return GuideManager.Next()
+  end
   -- A lost level offers its energy back first; that window takes the way out.
   if data and not data.IsWin and data.Id and data.Id > 0 then return PveGiveUp.Show(data.Id) end
   WindowManager.HideWindow(WINDOW)

@@ -12,10 +12,11 @@ local network = require("network")
 local bag = require("bag")
 local rankings = require("rankings")
 local raids = require("raids")
+require("tutorial")
 
 function hot.hotApp.GetTypeNeedFixed()
   return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes", "Hot_Project.MineFixes",
-           "Hot_Project.RaidFixes" }
+           "Hot_Project.RaidFixes", "Hot_Project.TutorialFixes" }
 end
 
 function hot.hotApp.Init()

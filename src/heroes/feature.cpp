@@ -40,6 +40,7 @@
 #include "heroes/ui/hero_item.h"
 #include "heroes/ui/hero_list_window.h"
 #include "heroes/ui/hero_resolve_window.h"
+#include "heroes/ui/info/hero_actions.h"
 #include "heroes/ui/info/hero_info_window.h"
 #include "heroes/ui/info/hero_magnifier.h"
 #include "heroes/ui/inheritance/hero_inheritance_anim_window.h"
@@ -178,6 +179,7 @@ void RegisterTalents() {
 void ExposeToScripts() {
   Expose("Heroes.OpenListToLevelUp", &OpenListWithItem<OnClickHeroType::ShowLevelUpByItem>);
   Expose("Heroes.OpenListToAscend", &OpenListWithItem<OnClickHeroType::ShowAscendedByItem>);
+  Expose("HeroActions.OpenRankUpPreview", &OpenRankUpPreview);
   Expose("HeroModel.GetAllValues", [] { return HeroModel::Instance().GetAllValues(); });
   Expose("HeroModel.GetDataByKey", [](int key) { return HeroModel::Instance().GetDataByKey(key); });
   Expose("HeroModel.HeroBagIsEnough", &HeroModel::HeroBagIsEnough);

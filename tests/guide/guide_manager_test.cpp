@@ -15,6 +15,8 @@ class Guide : public PlayedGame {
  protected:
   void SetUp() override {
     PlayedGame::SetUp();
+    // The sandbox's players have had every sample guide; these know none of them.
+    Manager().HandleClientSet("");
     UseSteps();
   }
 

@@ -6,6 +6,23 @@ local HOME_SCREEN, WORLD_MAP = 3, 4
 
 local function IsHome() return ScreenManager.CurrentScreen() == HOME_SCREEN end
 
+-- The tutorial's steps that point at a button, by the button's name. A tap on it while its step
+-- runs is the step done.
+local GUIDE_STEPS = { summon = { 120002 }, heroes = { 310001, 350001 }, tasks = { 420002 } }
+
+local function OfferToGuide(row, node, shown)
+  for _, step in ipairs(GUIDE_STEPS[row.name] or {}) do
+    if shown then GuideManager.Add(step, node) else GuideManager.Remove(step) end
+  end
+end
+
+local function GuideStepOf(row)
+  for _, step in ipairs(GUIDE_STEPS[row.name] or {}) do
+    if GuideManager.Id() == step then return step end
+  end
+  return nil
+end
+
 -- `name` also names the picture (menu_<name>) and the text (main_menu_<name>). `dot` is a red dot
 -- type. `open` and `shown` stand in for opening `window` and for asking whether it exists.
 local BUTTONS = {
@@ -54,14 +71,21 @@ function buttons.Build(view)
       local node = template:Clone(holder)
       node:SetName("GameButton_" .. row.name)
       view:SetIcon(node:Child("Image_Icon"), "MainUI", "menu_" .. row.name)
-      view:OnClick(node, row.open or function() WindowManager.ShowWindow(row.window) end)
+      local open = row.open or function() WindowManager.ShowWindow(row.window) end
+      view:OnClick(node, function()
+        local step = GuideStepOf(row)
+        open()
+        if step then GuideManager.Next() end
+      end)
       built[row] = node
     end
   end
 
   return function()
     for row, node in pairs(built) do
-      node:SetActive(row.shown and row.shown() or row.window and WindowManager.Exists(row.window))
+      local shown = row.shown and row.shown() or row.window and WindowManager.Exists(row.window)
+      node:SetActive(shown)
+      OfferToGuide(row, node, shown)
       node:Child("Text_Name"):SetText(Tr("main_menu_" .. row.name))
       if row.dot then node:Child("RedDot"):FollowPoint(row.dot) end
     end

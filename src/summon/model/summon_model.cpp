@@ -389,6 +389,10 @@ void SummonModel::ReopenCurrentSummonWindow(std::optional<int> index) {
   } else {
     WindowManager::ShowWindow(window);
   }
+  // The hub row that a summoning step pointed at has been tapped.
+  constexpr int kHubRowSteps[] = {120003, 160003, 1051003};
+  if (std::ranges::count(kHubRowSteps, GuideManager::Instance().Id()) > 0)
+    GuideManager::Instance().Next();
 }
 
 int PoolWindowOf(int mutex) {

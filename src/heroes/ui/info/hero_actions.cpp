@@ -3,6 +3,7 @@
 #include "guide/model/guide_manager.h"
 #include "heroes/model/hero_ascension.h"
 #include "heroes/model/hero_prospects.h"
+#include "hotupdate/script.h"
 #include "ui/framework/view_base.h"
 #include "ui/framework/window_manager.h"
 
@@ -35,11 +36,16 @@ void OpenLevelUp(const HeroPtr& hero) {
 
 // A hero that has yet to reach the level of its ascension sees what the next rank would bring.
 void OpenAscension(const HeroPtr& hero) {
+  if (const auto taken = RunSlot("HeroActions.OpenAscension", hero); taken && taken->IsTrue())
+    return;
   const AscensionPreview next = PreviewAscension(*hero);
-  const bool waiting = next.row && !next.level_reached;
-  WindowManager::ShowWindow(
-      waiting ? WindowType::Window_HeroInheritanceAnim : WindowType::Window_HeroAscended,
-      HeroParam{hero});
+  if (next.row && !next.level_reached) return OpenRankUpPreview(hero);
+  WindowManager::ShowWindow(WindowType::Window_HeroAscended, HeroParam{hero});
+  GuideManager::Instance().NextIfGuide();
+}
+
+void OpenRankUpPreview(const HeroPtr& hero) {
+  WindowManager::ShowWindow(WindowType::Window_HeroInheritanceAnim, HeroParam{hero});
   GuideManager::Instance().NextIfGuide();
 }
 

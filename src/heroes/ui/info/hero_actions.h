@@ -10,7 +10,9 @@ bool IsOnlyViewing(OpenHeroInfoType mode);
 
 // These two also complete the guide's running step.
 void OpenLevelUp(const HeroPtr& hero);
+// The script layer may choose the window of an ascension.
 void OpenAscension(const HeroPtr& hero);
+void OpenRankUpPreview(const HeroPtr& hero);
 // Closing that window leads back to the hero list.
 void OpenTalents(const HeroPtr& hero);
 

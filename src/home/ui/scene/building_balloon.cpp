@@ -7,6 +7,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
 #include "heroes/model/dispatch_model.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
@@ -22,6 +23,8 @@
 #include "ui/framework/window_manager.h"
 
 namespace {
+
+constexpr int kHarvestGuideStep = 100021;
 
 struct Look {
   IconType atlas;
@@ -108,8 +111,8 @@ void BuildingBalloon::OnLateUpdate() {
 
 void BuildingBalloon::ClickBalloon() {
   constexpr double kTapInterval = 0.5;
-  // TODO(guide): let the tap through when this balloon is the step's target (100021 for a harvest)
-  if (Clock::RealTime() < next_tap_time_ || IsGuideRunning()) return;
+  if (Clock::RealTime() < next_tap_time_) return;
+  if (IsGuideRunning() && GuideManager::Instance().GetGuideTf() != Ref<Node>(GetNode())) return;
   next_tap_time_ = Clock::RealTime() + kTapInterval;
   switch (type_) {
     case BalloonType::ResHarvest: return HomeModel::Instance().CSCollectBuilding(building_);
@@ -171,9 +174,15 @@ void BuildingBalloonMgr::Dispose() {
 void BuildingBalloonMgr::Keep(BalloonType type, bool shown, const BuildingRecord& building,
                               Node& anchor) {
   if (!shown) return DestroyPao(type);
-  if (!balloons_[type]) balloons_[type] = BuildingBalloon::Create(type, building, anchor);
+  if (balloons_[type]) return;
+  balloons_[type] = BuildingBalloon::Create(type, building, anchor);
+  if (type == BalloonType::ResHarvest && IsGuideRunning())
+    GuideManager::Instance().Add(kHarvestGuideStep, balloons_[type]->GetNode());
 }
 
 void BuildingBalloonMgr::DestroyPao(BalloonType type) {
-  if (const Ref<BuildingBalloon>& balloon = balloons_[type]) balloon->GetNode().Destroy();
+  if (const Ref<BuildingBalloon>& balloon = balloons_[type]) {
+    if (type == BalloonType::ResHarvest) GuideManager::Instance().Remove(kHarvestGuideStep);
+    balloon->GetNode().Destroy();
+  }
 }

@@ -7,18 +7,15 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/graphics/screen.h"
+#include "guide/model/guide_manager.h"
 #include "heroes/model/talent_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
 #include "home/ui/resource_harvest_manager.h"
 #include "home/ui/scene/building_operate_window.h"
-#include "ui/framework/guide_facts.h"
 #include "ui/framework/screen_move_ctl.h"
 #include "ui/framework/ui_ids.h"
-
-// TODO(guide): let taps through on a step's target, and advance the step after a tap, a move of the
-// view, a harvest and a finished job
 
 namespace {
 
@@ -29,6 +26,22 @@ constexpr float kGlideSpeed = 10;
 HomeModel& Home() { return HomeModel::Instance(); }
 
 void Play(int sound) { SoundManager::Instance().PlaySound(sound); }
+
+GuideManager& Guide() { return GuideManager::Instance(); }
+
+// The camera arrives at the stronghold without a glide, and no ring opens.
+constexpr int kLookAtStrongholdStep = 220002;
+// The camera keeps its height for the college, and only the guide goes on.
+constexpr int kLookAtCollegeStep = 1060001;
+constexpr int kRingAfterGlideSteps[] = {270005, 400005};
+constexpr int kForgeConversionGuide = 1090005;
+
+// During a step only its target, which is a child of the tapped slot or building, takes the tap.
+bool GuideLetsThrough(const Node& holder) {
+  if (!Guide().IsGuide()) return true;
+  const Ref<Node> target = Guide().GetGuideTf();
+  return target && target->PeekParent() == &holder;
+}
 
 }  // namespace
 
@@ -81,7 +94,9 @@ void BuildingMgr::SetBuilding(const BuildingRecord& data) {
   if (!data || Home().GetBuildingByBId(data->buildingId) != data || !GetGrid(data->gridId)) return;
   Ref<HomeBuilding>& building = buildings_[data->buildingId];
   if (!building) building = HomeBuilding::Create();
-  building->OnClick = {this, [this, data] { ClickBuilding(*data); }};
+  building->OnClick = {this, [this, data, node = Ref<Node>(building->GetNode())] {
+                         if (node && GuideLetsThrough(*node)) ClickBuilding(*data);
+                       }};
   building->OnLongPress = {this, [this, data] {
                              if (!relocating_ && data->IsRelocate()) StartRelocate(data);
                            }};
@@ -97,6 +112,7 @@ void BuildingMgr::BuildingUpLv(int buildingId) {
   if (!Find(buildingId)) return;
   Find(buildingId)->SetBuildDoneEffect();
   if (WindowManager::CurrentWindow() < 0) Play(SoundType::MUSIC_Construction_End);
+  Guide().NextIfGuide();
 }
 
 void BuildingMgr::HarvestRes(const Harvest& harvest) {
@@ -108,6 +124,7 @@ void BuildingMgr::HarvestRes(const Harvest& harvest) {
   ResourceHarvestManager::Instance().Play(target, harvest.amount, building->GetNode(), {0, 1},
                                           harvest.iconCount);
   building->HarvestRes(harvest.amount);
+  Guide().NextIfGuide();
 }
 
 void BuildingMgr::HideScreen() {
@@ -121,14 +138,30 @@ Vec2 BuildingMgr::PointThatCentres(const Node& node) const {
 void BuildingMgr::LookBuild(const HomeBuildingData& data) {
   const Ref<HomeBuilding> building = Find(data.buildingId);
   if (!building) return;
+  const Vec2 centre = PointThatCentres(building->GetNode());
+  if (Guide().Id() == kLookAtStrongholdStep) {
+    view_->Point = centre;
+    view_->UpdatePosition(false, false);
+    return Guide().Next();
+  }
+  if (Guide().Id() == kLookAtCollegeStep) {
+    return view_->SkipMoveTo({centre.x, view_->TargetTf()->LocalPosition().y},
+                             {this, [this, id = data.buildingId] { LookBuildCallback(id); }},
+                             kGlideSpeed);
+  }
   // Up or down only as far as it takes to leave room for the actions.
   const float height = CanvasToScreen(building->GetNode().CanvasPosition()).y;
   const float shift =
       std::clamp<float>(height, view_->moveParam.skipMoveBottom, view_->moveParam.SkipMoveTop()) -
       height;
-  view_->SkipMoveTo(
-      {PointThatCentres(building->GetNode()).x, view_->TargetTf()->LocalPosition().y + shift},
-      {this, [this, id = data.buildingId] { ShowBuildOperate(id); }}, kGlideSpeed);
+  view_->SkipMoveTo({centre.x, view_->TargetTf()->LocalPosition().y + shift},
+                    {this, [this, id = data.buildingId] { LookBuildCallback(id); }}, kGlideSpeed);
+}
+
+void BuildingMgr::LookBuildCallback(int buildingId) {
+  if (Guide().Id() == kLookAtCollegeStep) return Guide().Next();
+  ShowBuildOperate(buildingId);
+  if (std::ranges::count(kRingAfterGlideSteps, Guide().Id()) > 0) Guide().Next();
 }
 
 void BuildingMgr::MoveToBuilding(const Payload& id_or_type) {
@@ -143,9 +176,11 @@ void BuildingMgr::MoveToGrid(const Payload& id_and_animate) {
   const Ref<HomeGrid> grid = GetGrid(id_and_animate.At(0).As<int>());
   if (!grid) return;
   const Vec2 point = PointThatCentres(grid->GetNode());
-  if (id_and_animate.At(1).As<bool>()) return view_->SkipMoveTo(point, nullptr, kGlideSpeed);
+  const Action arrived{this, [] { Guide().NextIfGuide(); }};
+  if (id_and_animate.At(1).As<bool>()) return view_->SkipMoveTo(point, arrived, kGlideSpeed);
   view_->Point = point;
   view_->UpdatePosition(false, false);
+  arrived();
 }
 
 void BuildingMgr::ShowBuildOperate(int buildingId) {
@@ -157,14 +192,19 @@ void BuildingMgr::ShowBuildOperate(int buildingId) {
     Home().operateBuildingData = nullptr;
     if (building) building->SetBright(false);
   };
+  const std::vector<eBuildSelect> actions = BuildingOperate::ActionsOf(*data);
   WindowManager::HideWindow(WindowType::Window_BuildingOperate);
   WindowManager::ShowWindow(WindowType::Window_BuildingOperate,
-                            Window_BuildingOperate::Param{BuildingOperate::ActionsOf(*data),
-                                                          {this, act},
-                                                          {this, deselect},
-                                                          building->GetNode(),
-                                                          data});
-  // TODO(guide): a forge that offers Convert1 starts guide 1090005, forced by forceConvertAccwiz
+                            Window_BuildingOperate::Param{
+                                actions, {this, act}, {this, deselect}, building->GetNode(), data});
+  if (data->buildingType == eBuildingType::Forge && !Guide().IsGuide() &&
+      std::ranges::count(actions, eBuildSelect::Convert1) > 0) {
+    if (Home().forceConvertAccwiz) {
+      Guide().ForceAccwize(kForgeConversionGuide);
+    } else {
+      Guide().SetAccwiz(kForgeConversionGuide);
+    }
+  }
   Home().operateBuildingData = data;
   Home().forceConvertAccwiz = false;
   building->SetBright(true);
@@ -173,14 +213,14 @@ void BuildingMgr::ShowBuildOperate(int buildingId) {
 void BuildingMgr::ClickGrid(const HomeGrid& grid) {
   if (!HomeGridLockModel::Instance().IsUnlockGrid(grid.gridId)) return;
   if (const BuildingRecord data = Home().GetBuildingByGId(grid.gridId)) return ClickBuilding(*data);
-  if (relocating_ || IsGuideRunning()) return;
+  if (relocating_ || !GuideLetsThrough(grid.GetNode())) return;
   Play(SoundType::MUSIC_Click);
   WindowManager::ShowWindow(WindowType::Window_ConstrustList,
                             ConstrustListParam{grid.gridId, grid.gridType});
+  Guide().NextIfGuide();
 }
 
 void BuildingMgr::ClickBuilding(const HomeBuildingData& data) {
-  if (IsGuideRunning()) return;
   if (relocating_) {
     if (data.IsRelocate() && data.buildingId != *relocating_)
       HomeModel::CSBuildingRelocate(*relocating_, data.buildingId);
@@ -192,6 +232,7 @@ void BuildingMgr::ClickBuilding(const HomeBuildingData& data) {
       (talents.TalentCloseTip() || talents.TalentLockTip()))
     return;
   LookBuild(data);
+  Guide().NextIfGuide();
 }
 
 void BuildingMgr::StartRelocate(const BuildingRecord& data) {

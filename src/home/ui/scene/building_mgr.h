@@ -30,6 +30,8 @@ class BuildingMgr final : public Object {
   void HarvestRes(const Harvest& harvest);
 
   Vec2 PointThatCentres(const Node& node) const;
+  // Once the camera has come to the building.
+  void LookBuildCallback(int buildingId);
   void MoveToBuilding(const Payload& id_or_type);
   void MoveToGrid(const Payload& id_and_animate);
   void ShowBuildOperate(int buildingId);

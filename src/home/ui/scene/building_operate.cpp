@@ -3,6 +3,7 @@
 #include "config/tables/conf_building_class.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "guide/model/guide_manager.h"
 #include "guide/offline/guide_msg_intercept.h"
 #include "heroes/model/talent_model.h"
 #include "heroes/params.h"
@@ -26,6 +27,8 @@ using Kind = eBuildingType;
 using Offers = std::vector<std::pair<eBuildSelect, bool>>;
 
 constexpr int kTroopConversionLevel = 10;
+// The actions after which a guide that pointed at them goes on.
+constexpr eBuildSelect kGuidedActions[] = {Convert1, Convert2, Upgrade, Train, Forge};
 
 // What an idle building of that kind offers besides the actions that all have, and whether now.
 Offers OwnActions(const HomeBuildingData& building, bool is_working) {
@@ -144,13 +147,13 @@ std::vector<eBuildSelect> BuildingOperate::ActionsOf(const HomeBuildingData& bui
 }
 
 void BuildingOperate::OnClickAction(eBuildSelect action, const BuildingRecord& building) {
-  // TODO(guide): advance after Convert, Upgrade, Train and Forge
   if (action == BuildingSpeedUp) {
-    // What the tutorial held back is the speed-up's outcome.
+    // In the tutorial the job finished already, and the speed-up shows what was held back.
     if (GuideMsgIntercept::CheckReleaseMsg()) return;
     return BuildQueueModel::JumpCDTwiceNotariz(building->JumpCDGem(), building->buildingId,
                                                building->timerEndTime);
   }
   Perform(action, building);
+  if (std::ranges::count(kGuidedActions, action) > 0) GuideManager::Instance().NextIfGuide();
   WindowManager::HideWindow(WindowType::Window_BuildingOperate);
 }

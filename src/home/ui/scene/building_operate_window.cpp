@@ -9,6 +9,7 @@
 #include "engine/animation/tween.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/building_balloon.h"
 #include "home/ui/scene/scene_overlay.h"
@@ -43,6 +44,15 @@ const std::map<eBuildSelect, std::string_view> kButtons = {
     {Troops, "Btn_Troops"},
 };
 
+// The steps that point at a button while the ring is up.
+const std::pair<int, eBuildSelect> kGuideTargets[] = {
+    {100005, BuildingSpeedUp}, {100014, BuildingSpeedUp}, {100033, BuildingSpeedUp},
+    {220006, BuildingSpeedUp}, {220004, Upgrade},         {270006, Train},
+    {2000041, Train},          {400006, Forge},           {2000031, Forge},
+    {1060004, Talent},         {1060005, TalentBreakUp},  {1090005, Convert1},
+    {1280001, TroopsConvert},
+};
+
 constexpr int kMostButtons = 5;
 // Above the building's balloon, or above the bar while it is busy; both rise with the zoom.
 constexpr float kNameLift = 280;
@@ -65,9 +75,14 @@ bool HasProduction(eBuildingType type) {
 void Window_BuildingOperate::OnInit() {
   Bind(container_, "Container");
   Bind(name_, "Container/NameBg");
-  // TODO(guide): the buttons are targets of steps, and during one only its target counts
-  for (const auto& [action, name] : kButtons)
-    OnClick(name, [this, action] { param_.clickAction(action); });
+  for (const auto& [action, name] : kButtons) {
+    OnClick(name, [this, action, button = Child(name)] {
+      // During a step only the button it points at counts.
+      GuideManager& guide = GuideManager::Instance();
+      if (guide.IsGuide() && guide.GetGuideTf() != button) return;
+      param_.clickAction(action);
+    });
+  }
 }
 
 void Window_BuildingOperate::OnData() {
@@ -105,9 +120,17 @@ void Window_BuildingOperate::OnData() {
   };
   follow();
   On(RunTimer::Instance().OnLateUpdate, follow);
+  // Only a button on show: a step would bring a hidden one up.
+  for (const auto& [step, action] : kGuideTargets) {
+    if (std::ranges::count(param_.selectList, action) > 0)
+      GuideManager::Instance().Add(step, Child(kButtons.at(action)));
+  }
 }
 
-void Window_BuildingOperate::OnClose() { std::exchange(param_, {}).closeAction(); }
+void Window_BuildingOperate::OnClose() {
+  std::exchange(param_, {}).closeAction();
+  for (const auto& [step, action] : kGuideTargets) GuideManager::Instance().Remove(step);
+}
 
 void Window_BuildingOperate::ShowButton(eBuildSelect action, int index, int count) {
   constexpr Vec2 kPitch{180, -160};

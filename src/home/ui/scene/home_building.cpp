@@ -8,6 +8,7 @@
 #include "config/tables/conf_building.h"
 #include "engine/base/clock.h"
 #include "engine/graphics/image.h"
+#include "guide/model/guide_manager.h"
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/home_building_check.h"
 #include "ui/framework/game_ui_names.h"
@@ -17,6 +18,14 @@ namespace {
 constexpr int kBalloonFrames = 10;
 constexpr int kTimerFrames = 15;
 constexpr float kBrightRate = 1.4F;
+
+int GuideStepOfArt(eBuildingType type) {
+  constexpr int kStrongholdStep = 220003;
+  constexpr int kCollegeStep = 1060002;
+  return type == eBuildingType::Stronghold ? kStrongholdStep
+         : type == eBuildingType::College  ? kCollegeStep
+                                           : 0;
+}
 
 // From 1 to about 1.47, in step for all buildings.
 float FlickerRate() {
@@ -56,7 +65,8 @@ void HomeBuilding::SetData(HomeGrid& grid, BuildingRecord data) {
   shown_busy_ = data_->IsBusy();
   HomeBuildingCheck::ShowInfo(GetNode(), *data_);
   OnEnable();
-  // TODO(guide): the stronghold's art is the target of step 220003, the college's of 1060002
+  if (const int step = GuideStepOfArt(data_->buildingType))
+    GuideManager::Instance().Add(step, GetNode().Child("Icon"));
 }
 
 void HomeBuilding::SetBright(bool isBright) {

@@ -3,7 +3,16 @@
 #include "config/tables/conf_building_default_space.h"
 #include "core/language_manager.h"
 #include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
 #include "home/model/home_grid_lock_model.h"
+
+namespace {
+
+constexpr std::pair<int, int> kGuidedPlots[] = {
+    {1004, 270003}, {1006, 100003}, {1007, 100012}, {1008, 100031}, {1012, 400003},
+};
+
+}  // namespace
 
 void HomeGrid::SetData(int id, Action on_click) {
   gridId = id;
@@ -11,7 +20,10 @@ void HomeGrid::SetData(int id, Action on_click) {
     gridType = static_cast<eBuildingGrid>(row->spaceType);
   OnClick = std::move(on_click);
   SetActive(true);
-  // TODO(guide): the wastelands of 1004, 1006, 1007, 1008 and 1012 are targets of steps
+  // The tutorial's building steps point at these empty plots.
+  for (const auto& [grid, step] : kGuidedPlots) {
+    if (grid == id) GuideManager::Instance().Add(step, GetWastelandObj());
+  }
 }
 
 void HomeGridLockMgr::SetGridLockShow(const Node& near_group) {

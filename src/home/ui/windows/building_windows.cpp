@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "home/ui/windows/stat_rows.h"
 #include "player/model/player_model.h"
@@ -20,6 +21,8 @@
 using enum eBuildingType;
 
 namespace {
+
+constexpr int kUpgradeGuideStep = 220005;
 
 void ShowRequirement(Label& label, int amount, bool is_met) {
   label.SetText(std::to_string(amount));
@@ -88,8 +91,10 @@ void Window_BuildingUpGradeScript::OnData() {
   ShowRequirement(*Child<Label>("Text_NeedMainCityLevel"), Row().holdlLevel, mainCityLevelEnough());
   ShowPrice();
   ShowBuilding(StatsWithGains(Row(), next), SummaryOf(Row()));
-  // TODO(guide): the upgrade button is the target of 220005 until the window closes
+  GuideManager::Instance().Add(kUpgradeGuideStep, Child("GameButton_UpGrade"));
 }
+
+void Window_BuildingUpGradeScript::OnClose() { GuideManager::Instance().Remove(kUpgradeGuideStep); }
 
 void Window_BuildingUpGradeScript::ShowPrice() {
   const ConfGameResource& resource = *ConfGameResource::Get(Row().upgradeResource);

@@ -31,6 +31,7 @@ class Window_BuildingInfoScript final : public BuildingDialog {
 class Window_BuildingUpGradeScript final : public BuildingDialog {
   void OnInit() override;
   void OnData() override;
+  void OnClose() override;
   void ShowPrice();
   bool mainCityLevelEnough() const;
   void onHandleClickUpGrade();

@@ -2,8 +2,19 @@
 
 #include "config/tables/conf_building.h"
 #include "core/language_manager.h"
+#include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
+
+namespace {
+
+// The building rows that a tutorial step points at, with their steps. They are the keys of the
+// full building table; rows with other keys register nothing.
+constexpr std::pair<int, int> kGuidedRows[] = {
+    {17000, 100004}, {14000, 100013}, {12000, 100032}, {18000, 270004}, {15000, 400004},
+};
+
+}  // namespace
 
 void ConstrustListItemScript::InitUI(const ConfBuilding& data, int gridid) {
   building_sn_ = data.sn;
@@ -11,7 +22,9 @@ void ConstrustListItemScript::InitUI(const ConfBuilding& data, int gridid) {
   Offer offer{data, {data.upgradeResource, data.upgradeCost}, data.upgradeTime};
   if (HomeModel::Instance().IsAtLimit(data)) offer.lock_reason = Tr("UI_Window_Construst_02");
   Show(offer);
-  // TODO(guide): be the target of 100004, 100013, 100032, 270004 or 400004, by the row
+  for (const auto& [row, step] : kGuidedRows) {
+    if (row == data.sn) GuideManager::Instance().Add(step, GetNode());
+  }
 }
 
 void ConstrustListItemScript::onhandleClick() {
@@ -25,7 +38,7 @@ void Window_ConstrustListScript::OnData() {
 }
 
 void Window_ConstrustListScript::OnClose() {
-  // TODO(guide): remove the rows' five targets
+  for (const auto& [row, step] : kGuidedRows) GuideManager::Instance().Remove(step);
   Dispose();
 }
 

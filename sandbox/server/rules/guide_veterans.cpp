@@ -1,0 +1,31 @@
+// Accounts that begin past the first tutorial have also had the guides that features start, so that
+// an old hand meets no guide that he did not ask for.
+
+#include <nlohmann/json.hpp>
+
+#include "config/tables/conf_guide_client.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/rules.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kLastTutorialStep = 1000000;
+
+void MarkGuidesHad(Player& player) {
+  const bool veteran = player.State<msg::DHumanRecord>().getFinishOfflineGuide();
+  if (!veteran || !player.Human().getClientSet().empty()) return;
+  std::vector<int> had;
+  for (const ConfGuideClient& step : ConfGuideClient::array()) {
+    if (step.sn > kLastTutorialStep) had.push_back(step.sn);
+  }
+  const nlohmann::json progress{{"GuideId", 0}, {"CompleteAccwizList", had}};
+  player.Human().setClientSet(progress.dump());
+}
+
+}  // namespace
+
+// After the record has taken its tutorial state.
+void AddGuideVeteransRules(Rules& rules) { rules.OnNewAccount(MarkGuidesHad, Stage::kLast); }
+
+}  // namespace sandbox
