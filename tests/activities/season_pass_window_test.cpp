@@ -4,9 +4,11 @@
 #include "activities/season_pass/battle_pass_model.h"
 #include "activities/season_pass/pass_cells.h"
 #include "activities/season_pass/pass_window.h"
+#include "activities/season_pass/pass_windows.h"
 #include "player/model/player_model.h"
 #include "protocol/battle_pass.pb.h"
 #include "protocol/recharge.pb.h"
+#include "shop/params.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 
@@ -71,24 +73,49 @@ TEST_F(SeasonPassWindow, KeptExperienceQuestsAndLevelsAreCollectedAndALevelIsBou
   EXPECT_FALSE(player.Sees("Rect_ModalBlocker"));
 }
 
-TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheBannerAndUnlocksThePaidRewards) {
-  PassFirstChapter(player);
-  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
-  if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
-  player.Click("Rect_Activate/aniPivot/GameButton_Activate");
+// Each of the three banners that sell the paid tier leads to its offer, which the store pays; the
+// banners then give way.
+void BuyThePaidTier(Driver& player, const std::string& banner) {
+  player.Click(banner);
   player.WaitForWindow(W::Window_BattlePassGift);
   player.Click("GameButton_Confirm");
   player.Click("Button_StoreBuy");
   player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
   player.Settle();
   EXPECT_TRUE(BattlePassModel::Instance().IsPayFlag());
-  while (WindowManager::CurrentWindow() > 0 &&
-         WindowManager::CurrentWindow() != W::Window_BattlePass) {
+  while (WindowManager::CurrentWindow() > 0) {
     WindowManager::HideWindow(WindowManager::CurrentWindow());
     player.Settle();
   }
+  EXPECT_FALSE(BattlePassShopItem::IsShown());
   player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+  if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
   EXPECT_FALSE(player.Sees("Rect_Activate"));
+  player.Click("Toggle_Menu/Content/Item1/Background");
+  EXPECT_FALSE(player.Sees("Rect_Challengs/ListView/Item1/GameButton_Activate"));
+}
+
+void OpenThePass(Driver& player, BattlePassMenuType menu) {
+  PassFirstChapter(player);
+  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = menu});
+  if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
+}
+
+TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheRewardsBanner) {
+  OpenThePass(player, BattlePassMenuType::MT_Rewards);
+  BuyThePaidTier(player, "Rect_Activate/aniPivot/GameButton_Activate");
+}
+
+TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheQuestsBanner) {
+  OpenThePass(player, BattlePassMenuType::MT_Challengs);
+  BuyThePaidTier(player, "Rect_Challengs/ListView/Item1/GameButton_Activate");
+}
+
+TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheShopsBanner) {
+  PassFirstChapter(player);
+  ASSERT_TRUE(BattlePassShopItem::IsShown());
+  player.Open(W::Window_Shop, ShopParam{OpenShopType::Gems});
+  BuyThePaidTier(player, "scrollViewLoop_ShopList/Item1/GameButton_Get");
 }
 
 }  // namespace
