@@ -5,12 +5,15 @@
 #include "activities/season_pass/pass_cells.h"
 #include "activities/season_pass/pass_window.h"
 #include "activities/season_pass/pass_windows.h"
+#include "engine/scene/node.h"
+#include "platform/ads/ad_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/battle_pass.pb.h"
 #include "protocol/recharge.pb.h"
 #include "shop/params.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -73,6 +76,38 @@ TEST_F(SeasonPassWindow, KeptExperienceQuestsAndLevelsAreCollectedAndALevelIsBou
   EXPECT_FALSE(player.Sees("Rect_ModalBlocker"));
 }
 
+void OpenThePass(Driver& player, BattlePassMenuType menu) {
+  PassFirstChapter(player);
+  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = menu});
+  if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
+}
+
+TEST_F(SeasonPassWindow, TheVideoQuestIsDoneByWatchingAVideoAndThenClaimed) {
+  OpenThePass(player, BattlePassMenuType::MT_Challengs);
+  const auto quest = [] {
+    for (const BattlePassData::Quest& each :
+         Season().GetBattlepassQuestInfos(BattlepassQuestInfo::kDailyQuest))
+      if (each->ObjectiveType == BattlepassQuestInfo::kWatchVideo) return each;
+    return BattlePassData::Quest();
+  };
+  ASSERT_TRUE(quest());
+  EXPECT_EQ(quest()->Process, 0);
+  player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
+  player.ScrollTo("Rect_Challengs/ListView", "GameButton_Watch");
+  const Ref<Node> cell = player.Find<GameButton>("GameButton_Watch")->GetNode().Parent()->Parent();
+  player.Click("GameButton_Watch");
+  player.WaitUntil([&] { return player.Sees("Text_Earned"); }, "the end of the video");
+  player.Click("Button_CloseAd");
+  player.WaitFor<msg::SCActivityBattlepassQuestUpdate>();
+  player.Settle();
+  EXPECT_EQ(quest()->Process, 1);
+
+  player.Click(cell->Child("GameButton_Complete"));
+  player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
+  player.Settle();
+  EXPECT_TRUE(quest()->IsCollected());
+}
+
 // Each of the three banners that sell the paid tier leads to its offer, which the store pays; the
 // banners then give way.
 void BuyThePaidTier(Driver& player, const std::string& banner) {
@@ -93,12 +128,6 @@ void BuyThePaidTier(Driver& player, const std::string& banner) {
   EXPECT_FALSE(player.Sees("Rect_Activate"));
   player.Click("Toggle_Menu/Content/Item1/Background");
   EXPECT_FALSE(player.Sees("Rect_Challengs/ListView/Item1/GameButton_Activate"));
-}
-
-void OpenThePass(Driver& player, BattlePassMenuType menu) {
-  PassFirstChapter(player);
-  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = menu});
-  if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
 }
 
 TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheRewardsBanner) {
