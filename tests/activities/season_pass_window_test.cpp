@@ -5,6 +5,7 @@
 #include "activities/season_pass/pass_cells.h"
 #include "activities/season_pass/pass_window.h"
 #include "activities/season_pass/pass_windows.h"
+#include "engine/animation/clip_player.h"
 #include "engine/scene/node.h"
 #include "platform/ads/ad_manager.h"
 #include "player/model/player_model.h"
@@ -19,6 +20,10 @@ namespace {
 
 using SeasonPassWindow = PlayedGame;
 using W = WindowType;
+
+std::string RewardRow(int row) {
+  return "Rect_Rewards/ListView/Item2[" + std::to_string(row) + "]";
+}
 
 ::BattlePassData& Season() { return *BattlePassModel::Instance().BattlePassData(); }
 
@@ -61,8 +66,14 @@ TEST_F(SeasonPassWindow, KeptExperienceQuestsAndLevelsAreCollectedAndALevelIsBou
   player.Click("Toggle_Menu/Content/Item2/Background");
   player.Click("Rect_Rewards/ListView/Item2[0]/Rect_Claim/GameButton_Claim");
   player.WaitForWindow(W::Window_SummonBoxGetReward);
-  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
-  player.Settle();
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  // Then the stamp lands on the reward just claimed.
+  std::string first;
+  for (int row = 0; first.empty() && player.Sees(RewardRow(row)); ++row)
+    if (player.TextOf(RewardRow(row) + "/Level/Text_Level") == "1") first = RewardRow(row);
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(player.Find<ClipPlayer>(first + "/Free/Rect_Received2")->IsPlaying());
   EXPECT_EQ(Season().GetBattlepassLevelInfo(1)->Flag, BattlepassLevelInfo::kFreeClaimed);
 
   const int64_t gems = PlayerModel::Instance().Gem();
