@@ -347,6 +347,14 @@ TEST_F(GiftOffers, TheAllianceOfferShowsWhatItsMailBringsAndExplainsBothBlocks) 
   EXPECT_TRUE(player.SeesText(Tr("alliance_gift_tip2_desc")));
 }
 
+TEST_F(GiftOffers, TheUltimateTrainingListsItsItemsAndThenItsHeroesInRowsOfFive) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_HeroUltimateTrainGift));
+  player.WaitForWindow(W::Window_HeroUltimateTrainGift);
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Rows/Items/Item"), 2);
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Rows/Heroes/Item"), 7);
+}
+
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {
   const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
   struct Case {
