@@ -8,6 +8,7 @@
 #include "activities/model/sc_activity_handler.h"
 #include "activities/model/sc_game_func_handler.h"
 #include "activities/season_pass/battle_pass_model.h"
+#include "activities/season_pass/pass_button.h"
 #include "activities/season_pass/pass_cells.h"
 #include "activities/season_pass/pass_window.h"
 #include "activities/season_pass/pass_windows.h"
@@ -43,6 +44,9 @@ void RegisterActivities() {
   BindWindow<Window_CalendarGift>(WindowType::Window_CalendarGift);
   BindWindow<Window_AnniversaryGift>(WindowType::Window_AnniversaryGift);
   BindWindow<Window_ChristmasGift>(WindowType::Window_ChristmasGift);
+  RegisterComponent<BattlePassButtonScript>("BattlePassButtonScript");
+  ExposeMethod("Show", &BattlePassButtonScript::Show);
+  ExposeMethod("Hide", &BattlePassButtonScript::Hide);
   RegisterComponent<BattlePassShopItem>("BattlePassShopItem");
   RegisterComponent<BattlePassChallengsSubItem>("BattlePassChallengsSubItem");
   RegisterComponent<BattlePassChallengsItem1>("BattlePassChallengsItem1");

@@ -43,6 +43,7 @@ struct RewardBoxParam {
   Action Ok;  // Runs when the window is closed.
 };
 
-inline void ShowRewardBox(RewardBoxParam reward) {
-  WindowManager::ShowWindow(WindowType::Window_SummonBoxGetReward, std::move(reward));
+inline void ShowRewardBox(RewardBoxParam reward, int level = WindowNavigator::kKeepLevel) {
+  WindowManager::ShowWindow(WindowType::Window_SummonBoxGetReward, std::move(reward), nullptr,
+                            level);
 }

@@ -147,9 +147,10 @@ TEST_F(Activities, TheTarotKeepsItsConfigurationAndCountsKeysLeft) {
 }
 
 TEST_F(Activities, TheTarotChoiceSurvivesInPreferencesAndDropsWhatNoGroupOffers) {
-  Model().SCActivityTarotInit(TarotInit());
+  // Kept on the device from an earlier session.
   const std::string key = Format("TarotSelectReward_{0}", PlayerModel::Instance().ID());
   Service<Preferences>().SetString(key, "12,abc,12,7");
+  Model().SCActivityTarotInit(TarotInit());
   EXPECT_THAT(Model().GetSelectRewardList(), ElementsAre(12, 7));
 
   for (const int sn : {11, 21, 22, 23}) Model().SetSelectRewardList(1, sn);

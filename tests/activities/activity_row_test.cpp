@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/node.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -24,6 +27,25 @@ TEST_F(ActivityRow, ItLeadsToThePuzzleAndTheSignInBadgeClearsWithTheClaim) {
   WindowManager::HideWindow(WindowType::Window_SignIn);
   player.Settle();
   EXPECT_FALSE(player.Sees("GameButton_sign_in/RedDot"));
+}
+
+// The pass's entry keeps its own badge, which follows the rewards waiting to be claimed; one that
+// is gone follows them no more.
+TEST_F(ActivityRow, ThePassEntryShowsTheRewardsWaitingToBeClaimed) {
+  PassFirstChapter(player);
+  ASSERT_TRUE(player.Sees("ActivityRow/GameButton_pass"));
+  RedDotManager& dots = RedDotManager::Instance();
+  dots.SetPoint(RedDotType::BattlePass, 3);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("ActivityRow/GameButton_pass/RedDot"));
+  dots.SetPoint(RedDotType::BattlePass, 0);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("ActivityRow/GameButton_pass/RedDot"));
+
+  player.Find<GameButton>("ActivityRow/GameButton_pass")->GetNode().Destroy();
+  player.Step();
+  dots.SetPoint(RedDotType::BattlePass, 2);
+  player.Settle();
 }
 
 }  // namespace

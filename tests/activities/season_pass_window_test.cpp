@@ -4,16 +4,26 @@
 #include "activities/season_pass/battle_pass_model.h"
 #include "activities/season_pass/pass_cells.h"
 #include "activities/season_pass/pass_window.h"
+#include "activities/season_pass/pass_windows.h"
+#include "engine/animation/clip_player.h"
+#include "engine/scene/node.h"
+#include "platform/ads/ad_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/battle_pass.pb.h"
 #include "protocol/recharge.pb.h"
+#include "shop/params.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
 using SeasonPassWindow = PlayedGame;
 using W = WindowType;
+
+std::string RewardRow(int row) {
+  return "Rect_Rewards/ListView/Item2[" + std::to_string(row) + "]";
+}
 
 ::BattlePassData& Season() { return *BattlePassModel::Instance().BattlePassData(); }
 
@@ -56,8 +66,14 @@ TEST_F(SeasonPassWindow, KeptExperienceQuestsAndLevelsAreCollectedAndALevelIsBou
   player.Click("Toggle_Menu/Content/Item2/Background");
   player.Click("Rect_Rewards/ListView/Item2[0]/Rect_Claim/GameButton_Claim");
   player.WaitForWindow(W::Window_SummonBoxGetReward);
-  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
-  player.Settle();
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  // Then the stamp lands on the reward just claimed.
+  std::string first;
+  for (int row = 0; first.empty() && player.Sees(RewardRow(row)); ++row)
+    if (player.TextOf(RewardRow(row) + "/Level/Text_Level") == "1") first = RewardRow(row);
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(player.Find<ClipPlayer>(first + "/Free/Rect_Received2")->IsPlaying());
   EXPECT_EQ(Season().GetBattlepassLevelInfo(1)->Flag, BattlepassLevelInfo::kFreeClaimed);
 
   const int64_t gems = PlayerModel::Instance().Gem();
@@ -71,24 +87,75 @@ TEST_F(SeasonPassWindow, KeptExperienceQuestsAndLevelsAreCollectedAndALevelIsBou
   EXPECT_FALSE(player.Sees("Rect_ModalBlocker"));
 }
 
-TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheBannerAndUnlocksThePaidRewards) {
+void OpenThePass(Driver& player, BattlePassMenuType menu) {
   PassFirstChapter(player);
-  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = menu});
   if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
-  player.Click("Rect_Activate/aniPivot/GameButton_Activate");
+}
+
+TEST_F(SeasonPassWindow, TheVideoQuestIsDoneByWatchingAVideoAndThenClaimed) {
+  OpenThePass(player, BattlePassMenuType::MT_Challengs);
+  const auto quest = [] {
+    for (const BattlePassData::Quest& each :
+         Season().GetBattlepassQuestInfos(BattlepassQuestInfo::kDailyQuest))
+      if (each->ObjectiveType == BattlepassQuestInfo::kWatchVideo) return each;
+    return BattlePassData::Quest();
+  };
+  ASSERT_TRUE(quest());
+  EXPECT_EQ(quest()->Process, 0);
+  player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
+  player.ScrollTo("Rect_Challengs/ListView", "GameButton_Watch");
+  const Ref<Node> cell = player.Find<GameButton>("GameButton_Watch")->GetNode().Parent()->Parent();
+  player.Click("GameButton_Watch");
+  player.WaitUntil([&] { return player.Sees("Text_Earned"); }, "the end of the video");
+  player.Click("Button_CloseAd");
+  player.WaitFor<msg::SCActivityBattlepassQuestUpdate>();
+  player.Settle();
+  EXPECT_EQ(quest()->Process, 1);
+
+  player.Click(cell->Child("GameButton_Complete"));
+  player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
+  player.Settle();
+  EXPECT_TRUE(quest()->IsCollected());
+}
+
+// Each of the three banners that sell the paid tier leads to its offer, which the store pays; the
+// banners then give way.
+void BuyThePaidTier(Driver& player, const std::string& banner) {
+  player.Click(banner);
   player.WaitForWindow(W::Window_BattlePassGift);
   player.Click("GameButton_Confirm");
   player.Click("Button_StoreBuy");
   player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
   player.Settle();
   EXPECT_TRUE(BattlePassModel::Instance().IsPayFlag());
-  while (WindowManager::CurrentWindow() > 0 &&
-         WindowManager::CurrentWindow() != W::Window_BattlePass) {
+  while (WindowManager::CurrentWindow() > 0) {
     WindowManager::HideWindow(WindowManager::CurrentWindow());
     player.Settle();
   }
+  EXPECT_FALSE(BattlePassShopItem::IsShown());
   player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+  if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
   EXPECT_FALSE(player.Sees("Rect_Activate"));
+  player.Click("Toggle_Menu/Content/Item1/Background");
+  EXPECT_FALSE(player.Sees("Rect_Challengs/ListView/Item1/GameButton_Activate"));
+}
+
+TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheRewardsBanner) {
+  OpenThePass(player, BattlePassMenuType::MT_Rewards);
+  BuyThePaidTier(player, "Rect_Activate/aniPivot/GameButton_Activate");
+}
+
+TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheQuestsBanner) {
+  OpenThePass(player, BattlePassMenuType::MT_Challengs);
+  BuyThePaidTier(player, "Rect_Challengs/ListView/Item1/GameButton_Activate");
+}
+
+TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheShopsBanner) {
+  PassFirstChapter(player);
+  ASSERT_TRUE(BattlePassShopItem::IsShown());
+  player.Open(W::Window_Shop, ShopParam{OpenShopType::Gems});
+  BuyThePaidTier(player, "scrollViewLoop_ShopList/Item1/GameButton_Get");
 }
 
 }  // namespace

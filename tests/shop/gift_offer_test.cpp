@@ -87,25 +87,29 @@ TEST_F(GiftOffers, APagedOfferShowsItsTabsAndTheNextOfTheSeriesFollowsAPurchase)
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 1));
   player.Click("Offer/GameButton_Confirm");
+  // The waiting indicators stay over the offer, which the purchase leaves open.
+  EXPECT_TRUE(WindowManager::IsOpen(W::Window_S3ChallengeGift));
   player.Click("Button_StoreBuy");
   player.WaitFor<msg::SCGiftUpdate>();
   player.Settle();
   EXPECT_EQ(Bought(Sn(kSeason3, 1)), 1);
   ASSERT_TRUE(GiftModel::Instance().GetGift(Sn(kSeason3, 3)));
 
-  // The reward comes first; the next offer of the series then pops up in the same window.
-  MessageQueueManager::Instance().CheckMessageQueue();
-  player.WaitForWindow(W::Window_SummonBoxGetReward);
-  player.Wait(3);
-  player.Click("GameButton_Ok");
-  player.WaitForWindow(W::Window_FirstPayGift);  // The first payment unlocked it.
-  player.Click("Offer/GameButton_Close");
-  player.WaitForWindow(W::Window_S3ChallengeGift);
-  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$19.99");
-  EXPECT_TRUE(player.Sees("Button_Group/Page3/Background/Image"));
-  player.Click("Button_Group/Page1/Background");
+  // At once the bought tier reads sold out and the next offer's tab opens; the reward shows over
+  // the window.
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
   EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+  EXPECT_TRUE(player.Sees("Button_Group/Page3/Background/Image"));
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  EXPECT_TRUE(WindowManager::IsOpen(W::Window_S3ChallengeGift));
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  player.Click("Button_Group/Page3/Background");
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$19.99");
+
+  // The first payment unlocked first pay, which pops up once the player is back in the city.
+  player.Click("Offer/GameButton_Close");
+  player.WaitForWindow(W::Window_FirstPayGift);
 }
 
 TEST_F(GiftOffers, ClosingTheNewTowerDropsOnlyItsOwnPopUp) {
@@ -151,11 +155,11 @@ TEST_F(GiftOffers, TheBottomTowerOfferCostsGemsAndAShortageComesBackAfterTheShop
   player.Settle();
   EXPECT_EQ(Bought(bottom), 1);
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems - 800);
+  // The reward shows over the tower, which stays open.
   player.WaitForWindow(W::Window_SummonBoxGetReward);
+  EXPECT_TRUE(WindowManager::IsOpen(W::Window_NewRadodivTowerGift));
   player.Wait(3);
   player.Click("GameButton_Ok");
-  ASSERT_TRUE(gift_windows::Show(W::Window_NewRadodivTowerGift));
-  player.WaitForWindow(W::Window_NewRadodivTowerGift);
 
   player.Give([](sandbox::Player& account) {
     account.Charge(
@@ -341,6 +345,14 @@ TEST_F(GiftOffers, TheAllianceOfferShowsWhatItsMailBringsAndExplainsBothBlocks) 
   EXPECT_EQ(player.Count("RewardBg/Rect_Rewards/Items/AwardItem"), 3);
   player.Click("RewardBg/Tip2");
   EXPECT_TRUE(player.SeesText(Tr("alliance_gift_tip2_desc")));
+}
+
+TEST_F(GiftOffers, TheUltimateTrainingListsItsItemsAndThenItsHeroesInRowsOfFive) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_HeroUltimateTrainGift));
+  player.WaitForWindow(W::Window_HeroUltimateTrainGift);
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Rows/Items/Item"), 2);
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Rows/Heroes/Item"), 7);
 }
 
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {

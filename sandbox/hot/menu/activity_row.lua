@@ -4,7 +4,6 @@
 local row = {}
 
 local PASS_WINDOW, TAROT_WINDOW, PUZZLE_WINDOW = 3104, 3001, 6801
-local PASS_DOT = 901
 -- Badges of our own, counted here.
 local TAROT_DOT, PUZZLE_DOT = 9501, 9502
 row.SIGN_IN_DOT = 9503  -- On the sign-in entry of the left column, while a day can be claimed.
@@ -37,7 +36,8 @@ end
 
 local function Icons()
   local icons = {
-    { name = "pass", window = PASS_WINDOW, dot = PASS_DOT, shown = PassShown },
+    -- Its pattern's own component shows it and keeps its badge.
+    { name = "pass", window = PASS_WINDOW, pattern = "PassTemplate", shown = PassShown },
     { name = "tarot", window = TAROT_WINDOW, dot = TAROT_DOT, shown = TarotShown, open = ActivityModel.OpenTarot,
       count = function() return (ActivityModel.TarotCanFlop() or ActivityModel.TarotCanAd()) and 1 or 0 end },
     { name = "puzzle", window = PUZZLE_WINDOW, dot = PUZZLE_DOT, shown = PowerExemptionModel.PuzzleButtonState,
@@ -53,10 +53,9 @@ end
 -- Makes the icons, and gives a function that brings them up to date.
 function row.Build(view)
   local holder = view:Child("ActivityRow")
-  local template = holder:Child("Template")
   local built = {}
   for _, icon in ipairs(Icons()) do
-    local node = template:Clone(holder)
+    local node = holder:Child(icon.pattern or "Template"):Clone(holder)
     node:SetName("GameButton_" .. icon.name)
     view:SetIcon(node:Child("Image_Icon"), "MainUI", "menu_" .. icon.name)
     view:OnClick(node, icon.open or function() WindowManager.ShowWindow(icon.window) end)
@@ -68,7 +67,12 @@ function row.Build(view)
     if BattlePassModel.IsOpenNoticeDue() then MessageQueueManager.AddMessage(PASS_OPEN_POP_UP, false) end
     for _, each in ipairs(built) do
       local icon, node = each.icon, each.node
-      node:SetActive(icon.shown() and WindowManager.Exists(icon.window))
+      local shown = icon.shown() and WindowManager.Exists(icon.window)
+      if icon.pattern then
+        if shown then node:Show() else node:Hide() end
+      else
+        node:SetActive(shown)
+      end
       node:Child("Text_Name"):SetText(Tr("main_menu_" .. icon.name))
       if icon.count then RedDotManager.SetPoint(icon.dot, icon.count()) end
       if icon.dot then node:Child("RedDot"):FollowPoint(icon.dot) end

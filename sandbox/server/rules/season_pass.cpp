@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "activities/season_pass/battle_pass_model.h"
+#include "core/application_model.h"
 #include "protocol/battle_pass.pb.h"
 #include "protocol/shop.pb.h"
 #include "sandbox/server/rules.h"
@@ -27,6 +28,8 @@ constexpr int kStoredExp = 120;    // Kept from the season before.
 constexpr int kPaidTier = 150101;  // The sell row and package of the paid tier.
 constexpr float kGemsPerExp = 0.5F;
 constexpr int kBattleQuest = 103;
+constexpr int kVideoQuest = 104;
+constexpr int kWatchVideo = 13;  // The objective of a quest done by watching a video.
 
 enum LevelFlag { kNoneClaimed = 0, kFreeClaimed = 1, kPaidClaimed = 2, kBothClaimed = 3 };
 
@@ -38,6 +41,7 @@ struct Quest {
   int exp;
   int done_at_start;
   const char* icon;
+  int objective = 0;
 };
 
 // The sample quests; those done at the start can be collected at once.
@@ -45,6 +49,7 @@ constexpr Quest kQuests[] = {
     {101, 1, "ui_battlepass_quest_login", 1, 60, 1, "quest_login"},
     {102, 1, "ui_battlepass_quest_summon", 3, 80, 1, "quest_summon"},
     {103, 1, "ui_battlepass_quest_battle", 5, 100, 0, "quest_battle"},
+    {kVideoQuest, 1, "ui_battlepass_quest_video", 1, 50, 0, "quest_video", kWatchVideo},
     {201, 0, "ui_battlepass_quest_chapter", 1, 150, 1, "quest_chapter"},
     {202, 0, "ui_battlepass_quest_hero_level", 10, 200, 0, "quest_hero"},
 };
@@ -63,12 +68,17 @@ msg::DActivityBattlepass& Progress(Player& player) {
     pass.setLevel(0);
     pass.setExp(0);
     pass.setStoreExp(kStoredExp);
-    for (const Quest& quest : kQuests) {
-      auto& info = *pass.add_questinfo();
-      info.setQuestSn(quest.sn);
-      info.setProcess(quest.done_at_start * quest.target);
-      info.setFlag(0);
+  }
+  // Also the quests that came after the account's season began.
+  for (const Quest& quest : kQuests) {
+    if (std::ranges::any_of(pass.getQuestInfo(),
+                            [&](const auto& info) { return info.getQuestSn() == quest.sn; })) {
+      continue;
     }
+    auto& info = *pass.add_questinfo();
+    info.setQuestSn(quest.sn);
+    info.setProcess(quest.done_at_start * quest.target);
+    info.setFlag(0);
   }
   return pass;
 }
@@ -88,7 +98,7 @@ msg::DActivityBattlepassConf Conf() {
     row.setUiFlag(0);
     row.setType(quest.type);
     row.setNextQuestId(0);
-    row.setObjectiveType(0);
+    row.setObjectiveType(quest.objective);
     row.setObjectiveParam1("");
     row.setObjectiveParam2("");
     row.setObjectiveValue(quest.target);
@@ -250,17 +260,24 @@ void UnlockPaidTier(Player& player, int64_t sn) {
   PushProgress(player);
 }
 
-// Each battle won counts toward the daily battle quest.
-void CountBattle(Player& player, int64_t) {
+// A step of a daily quest that is not yet claimed.
+void Count(Player& player, int sn) {
   auto& infos = *Progress(player).mutable_questinfo();
-  const auto info = std::ranges::find_if(
-      infos, [](const auto& each) { return each.getQuestSn() == kBattleQuest; });
+  const auto info =
+      std::ranges::find_if(infos, [sn](const auto& each) { return each.getQuestSn() == sn; });
   if (info == infos.end() || info->getFlag() != 0) return;
   info->setProcess(info->getProcess() + 1);
   msg::SCActivityBattlepassQuestUpdate update;
-  update.setQuestSn(kBattleQuest);
+  update.setQuestSn(sn);
   update.setProcess(info->getProcess());
   player.Send(update);
+}
+
+// Each battle won counts toward the daily battle quest, and each pass video toward the video one.
+void CountBattle(Player& player, int64_t) { Count(player, kBattleQuest); }
+
+void CountVideo(Player& player, int64_t type) {
+  if (type == AdType::BattlePass) Count(player, kVideoQuest);
 }
 
 }  // namespace
@@ -274,6 +291,7 @@ void AddSeasonPassRules(Rules& rules) {
   rules.OnLogin(OfferPaidTier);
   rules.OnEvent(kPackageBought, UnlockPaidTier);
   rules.OnEvent("battle won", CountBattle);
+  rules.OnEvent("ad watched", CountVideo);
 }
 
 }  // namespace sandbox

@@ -103,8 +103,10 @@ void ActivityModel::SetTarotInfo(const msg::DActivityTarot* tarot) {
   }
 }
 
+// The server's last choice joins the picks kept on this device. Before any choice went through
+// it is empty, and the picks not yet sent stay.
 void ActivityModel::SetTarotLastSelect(const std::vector<int32_t>& sns) {
-  if (sns.empty()) return Prefs().SetString(SelectKey(), "");
+  GetSelectRewardList();
   for (const int32_t sn : sns) SetSelectRewardList(kAdd, sn);
 }
 

@@ -8,6 +8,7 @@
 #include "core/log_util.h"
 #include "core/run_timer.h"
 #include "core/sound_manager.h"
+#include "engine/animation/clip_player.h"
 #include "engine/base/clock.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/canvas.h"
@@ -34,6 +35,8 @@ constexpr float kRewardScale = 1.2F;
 constexpr int kRewardLayout = 3;
 constexpr float kEffectSeconds = 0.5F;
 constexpr int kFifth = 5;
+// The clip of a received stamp, which lands on the reward just claimed.
+constexpr char kStampClip[] = "stamp";
 
 Color Html(std::string_view text) { return TextUtil::GetColorFromHtml(text); }
 
@@ -303,10 +306,12 @@ void BattlePassRewardsItem2::Describe(Fields& fields) {
   fields("Rect_Lock1", Rect_Lock1);
   fields("Rect_Received1", Rect_Received1);
   fields("GameButton_Received1", GameButton_Received1);
+  fields("Animator_Received1", Animator_Received1);
   fields("Rect_AwardItemEffect1", Rect_AwardItemEffect1);
   fields("AwardItem_2", AwardItem_2);
   fields("Rect_Received2", Rect_Received2);
   fields("GameButton_Received2", GameButton_Received2);
+  fields("Animator_Received2", Animator_Received2);
   fields("Rect_AwardItemEffect2", Rect_AwardItemEffect2);
   fields("Rect_Frame", Rect_Frame);
   fields("Rect_Claim", Rect_Claim);
@@ -376,10 +381,9 @@ void BattlePassRewardsItem2::SetData(const BattlePassData* battlePassData,
         break;
       default: break;
     }
-    if (received) {
-      for (const Ref<Node>& stamp : {Rect_Received1, Rect_Received2}) {
-        if (stamp->IsActive()) stamp->SetActive(true);
-      }
+    // Only the stamps of the level just received land; the others rest as they ended.
+    for (const Ref<ClipPlayer>& stamp : {Animator_Received1, Animator_Received2}) {
+      if (stamp->GetNode().IsActive()) stamp->Play(kStampClip, received ? 0 : 1);
     }
     Rect_Progress->SetActive(true);
     Rect_LevelEffect->SetActive(true);

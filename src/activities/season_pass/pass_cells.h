@@ -9,6 +9,7 @@
 
 class AwardItemScript1;
 class CanvasGroup;
+class ClipPlayer;
 class GameButton;
 class Image;
 class Label;
@@ -152,10 +153,12 @@ class BattlePassRewardsItem2 final : public BattlePassRewardsMarker {
   Ref<Node> Rect_Lock1;
   Ref<Node> Rect_Received1;
   Ref<GameButton> GameButton_Received1;
+  Ref<ClipPlayer> Animator_Received1;
   Ref<Node> Rect_AwardItemEffect1;
   Ref<AwardItemScript1> AwardItem_2;
   Ref<Node> Rect_Received2;
   Ref<GameButton> GameButton_Received2;
+  Ref<ClipPlayer> Animator_Received2;
   Ref<Node> Rect_AwardItemEffect2;
   Ref<Node> Rect_Frame;
   Ref<Node> Rect_Claim;

@@ -68,7 +68,9 @@ void SDKManager::OnGetGoodListFailed() {
 void SDKManager::GPPay(Text productSn, Text productId, Text orderId, Text goodsName, double amount,
                        Text currency, Text uid) {
   if (SdkBridge::IsHidden()) return;
-  WindowManager::ShowWindow(WindowType::Window_SdkPayLoading);
+  // Over the window that the purchase was made in.
+  WindowManager::ShowWindow(WindowType::Window_SdkPayLoading, {}, nullptr,
+                            WindowNavigator::kOverOthers);
   const PlayerModel& player = PlayerModel::Instance();
   JsonWriter extra;
   extra.Set("humanId", player.ID()).Set("orderId", orderId).Set("productSn", productSn);

@@ -198,7 +198,8 @@ const std::vector<D>& Descriptors() {
              [](D& d) { d.rewards = R::kTokens; }),
         With(Side(W::Window_ClimbGift, GiftType::ClimbGift, 5, S::kShowList),
              [](D& d) { d.stock_colour = "#ADFF31"; }),
-        ShowcaseOffer(W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift),
+        With(ShowcaseOffer(W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift),
+             [](D& d) { d.rewards = R::kTraining; }),
         With(PopUpOffer(W::Window_VipGift, GiftType::VipGift),
              [](D& d) {
                d.source = S::kParamSn;

@@ -1,6 +1,8 @@
 #include "shop/gifts/offer_window.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 
 #include "assets/icons/icon_dictionaries.h"
 #include "common/gem_dialogs.h"
@@ -93,6 +95,27 @@ void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
   }
 }
 
+constexpr int kItemBonus = 2;
+constexpr int kHeroBonus = 3;
+
+// The bonuses of one type, in the drop's order.
+std::vector<CustomizedGiftPackageDropData> OfType(
+    const std::vector<CustomizedGiftPackageDropData>& lines, int type) {
+  std::vector<CustomizedGiftPackageDropData> kept;
+  std::ranges::copy_if(lines, std::back_inserter(kept),
+                       [type](const auto& line) { return line.type == type; });
+  return kept;
+}
+
+// The fewest stars first, then the lowest relation; a hero without a row goes last.
+void SortHeroes(std::vector<CustomizedGiftPackageDropData>& heroes) {
+  const auto key = [](const CustomizedGiftPackageDropData& line) {
+    const auto row = ConfHero::Get(line.amountType);
+    return row ? std::pair(row->star, row->relation) : std::pair(INT_MAX, INT_MAX);
+  };
+  std::ranges::stable_sort(heroes, [&](const auto& a, const auto& b) { return key(a) < key(b); });
+}
+
 std::vector<CustomizedGiftPackageDropData> BonusLines(const msg::DDropInfo& drop) {
   std::vector<CustomizedGiftPackageDropData> lines;
   for (const msg::DBonus& bonus : drop.getBonus())
@@ -142,6 +165,7 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
     }
     if (item[g]) item[g]->SetActive(false);
   }
+  if (groups[2]) heroes = groups[2]->Find("Heroes");
 }
 
 bool OfferView::PaysWithVouchers() const {
@@ -288,6 +312,14 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       show(2);
       FillCells(items[2], item[2], DropLines(drop), look.max_cells);
       break;
+    case Desc::Rewards::kTraining: {
+      show(2);
+      std::vector<CustomizedGiftPackageDropData> trained = OfType(bonuses, kHeroBonus);
+      SortHeroes(trained);
+      FillCells(items[2], item[2], OfType(bonuses, kItemBonus), look.max_cells);
+      FillCells(heroes, item[2], trained, 0);
+      break;
+    }
     case Desc::Rewards::kGems: show(0); break;
   }
   DrawTime(look);

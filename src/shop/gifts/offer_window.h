@@ -47,6 +47,8 @@ struct OfferWindowDesc {
     kGems,           // The gem text alone.
     kTiers,          // As kGroups, and without gems a fourth with the first thing featured.
     kBonuses,        // The bonuses alone, without the gems.
+    // The items in a row, then the heroes in rows beneath, the fewest stars and relations first.
+    kTraining,
   };
   enum class Closing { kHide, kRemember, kDispose };
   enum class AfterGemShop { kReopen, kElementGift };
@@ -118,6 +120,7 @@ struct OfferView {
   Ref<Label> gem_texts[2];
   Ref<Node> items[kGroups], item[kGroups];
   Ref<Node> featured, featured_item;  // Of the fourth group.
+  Ref<Node> heroes;                   // The rows of heroes of the third group, if it has them.
   Ref<Node> backdrops;                // Behind few bonuses.
   Ref<Node> gem_icon;                 // On the button of an offer for gems.
   Ref<Label> sold_out;

@@ -36,6 +36,12 @@ void Buy(int sn) {
   Net::Send(request, true);
 }
 
+// Over the window that the purchase was made in, which stays to show what it brought.
+void ShowLoading() {
+  WindowManager::ShowWindow(WindowType::Window_PurchaseLoading, {}, nullptr,
+                            WindowNavigator::kOverOthers);
+}
+
 }  // namespace
 
 void ShopNetManager::RequestRechargeOrder(int sn) {
@@ -44,7 +50,7 @@ void ShopNetManager::RequestRechargeOrder(int sn) {
   request.setPlatform(kStorePlatform);
   request.setProductSn(sn);
   Net::Send(request, true);
-  WindowManager::ShowWindow(WindowType::Window_PurchaseLoading);
+  ShowLoading();
   const std::string& purchase = GlobalConstants::Instance().GloablPurchaseGUid =
       CommonUtil::CreateOrderNo();
   DataCollectionManager::Instance().LoadSdkPayData(kOrderRequested, purchase);
@@ -65,7 +71,7 @@ void ShopNetManager::RequestVoucherRechargeOrder(const ShopGemsItem& item,
   } else if (item.type != ShopGemsItem::kVouchers &&
              ApplicationModel::Instance().ShopVoucherSwitch()) {
     Buy<msg::CSBuy4Voucher>(item.sn);
-    return WindowManager::ShowWindow(WindowType::Window_PurchaseLoading);
+    return ShowLoading();
   }
   RequestRechargeOrder(item);
 }

@@ -9,6 +9,7 @@
 #include "platform/analytics/data_collection_manager.h"
 #include "platform/sdk_manager.h"
 #include "protocol/shop.pb.h"
+#include "shop/gifts/gift_windows.h"
 #include "shop/model/shop_model.h"
 #include "shop/params.h"
 #include "ui/framework/message_queue_manager.h"
@@ -107,6 +108,11 @@ void ShopModel::ShowVouchers(int count) {
 
 void ShopModel::AddGiftQueue(const msg::SCRechargeSuccessVipAndGift& push) {
   giftQueue.push_back(push);
+  // Bought in an offer window, which stays open to show what follows: the result shows over it
+  // at once, rather than once the player is idle.
+  if (giftQueue.size() == 1 && gift_windows::Find(WindowManager::CurrentWindow())) {
+    return ShowNextGiftWindow();
+  }
   PopUps().AddMessage(MessageQueueType::BuyGiftSuccess);
 }
 
@@ -138,7 +144,8 @@ void ShopModel::OnSCBuyNoRechargeGift(const msg::SCBuyNoRechargeGift& reply) con
 
 void ShopModel::ShowSoldGift(int sn, const msg::DDropInfo& drop) {
   Analytics().SpecialSellShowCollection(sn, 0, 0, 0, 0, /*sellComplete=*/1);
-  ShowRewardBox({.FromType = FromType::FROM_GIFT, .DDropInfo = drop});
+  // Over the offer it was bought in, which then shows its new stock or the next offer.
+  ShowRewardBox({.FromType = FromType::FROM_GIFT, .DDropInfo = drop}, WindowNavigator::kOverOthers);
 }
 
 void ShopModel::SCBuy4Voucher(const msg::SCBuy4Voucher& reply) const {

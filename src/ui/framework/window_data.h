@@ -59,6 +59,7 @@ struct WindowData : WindowRegistration {
   // Of the current or the next opening.
   Payload Data;
   Ref<Node> Parent;
+  bool OverOthers = false;
   // The group's enabled members, in the order of FullList.
   std::vector<int> OpenList;
 };

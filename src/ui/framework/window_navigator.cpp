@@ -72,7 +72,8 @@ void WindowNavigator::ShowWindow(int id, Payload data, Ref<Node> parent, int lev
                                  AlignType align) {
   const Entry entry = Find(id);
   if (!entry) return;
-  if (level != kKeepLevel) {
+  entry->OverOthers = level == kOverOthers;
+  if (level != kKeepLevel && level != kOverOthers) {
     entry->Level = level;
   } else if (entry->Level >= kFirstTemporaryLevel) {
     entry->Level = 1;
@@ -300,6 +301,7 @@ void WindowNavigator::Present(const Entry& entry) {
 }
 
 void WindowNavigator::HideCurrentOpen(const WindowData& opening) {
+  if (opening.OverOthers) return;
   for (const int id : std::vector(active_.rbegin(), active_.rend())) {
     const Entry other = Find(id);
     if (other && other->IsOpen() && other->Level >= opening.Level &&

@@ -21,6 +21,9 @@ class WindowNavigator : public Object {
  public:
   static constexpr int kNone = -1;
   static constexpr int kKeepLevel = -1;
+  // As the level of one opening: the window keeps its own level but closes no other, as a waiting
+  // indicator or a result does over the window that it waits on or that caused it.
+  static constexpr int kOverOthers = -2;
 
   explicit WindowNavigator(LayerType layer) : layer_(layer) {}
 
