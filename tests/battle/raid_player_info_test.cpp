@@ -9,6 +9,7 @@
 #include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/raids.h"
 #include "sandbox/server/world.h"
 #include "tests/support/played_game.h"
@@ -68,6 +69,24 @@ TEST_F(RaidPlayerInfo, AChatRowOpensTheSpeakersCardWithTheirDefenceTeam) {
   player.Click("gameButton_Ok");
   player.Settle();
   EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_PLAYERINFO));
+}
+
+TEST_F(RaidPlayerInfo, ASpeakersCardShowsTheirAllianceWithItsEmblemAndTheirRank) {
+  int64_t speaker = 0;
+  player.Give([&speaker](sandbox::Player& me) {
+    sandbox::Player& rival = sandbox::AddRival(me, "Osric", 1250);
+    sandbox::FoundSampleAlliance(rival, 3);
+    speaker = rival.Id();
+  });
+  HearFrom(player, speaker, "Osric");
+  player.Open(WindowType::Window_Chat);
+  player.Click("ChatListItem[0]/showBtn");
+  player.Click("viewBtn");
+  player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("Rect_AllianceInfo/Image_AllianceIcon/Image_Alliance"));
+  EXPECT_EQ(player.TextOf("Text_AllianceName"), "Golden Griffins");
+  EXPECT_EQ(player.TextOf("Text_AllianceRank"), "Elder");
 }
 
 TEST_F(RaidPlayerInfo, OnlyTheContestModesSendTheirTeam) {

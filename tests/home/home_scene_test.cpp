@@ -42,6 +42,12 @@ TEST_F(HomeScene, ADragPansTheCityAndSelectsNothing) {
   EXPECT_FALSE(player.IsOpen(kRing));
 }
 
+TEST_F(HomeScene, TheNameOfATopBuildingStaysBelowTheResourceBar) {
+  Select(kStronghold);
+  const float bar = player.Find("Windows_MainUI/Top/Band")->CanvasRect().min.y;
+  EXPECT_LE(player.Find("Container/NameBg")->CanvasRect().max.y, bar);
+}
+
 TEST_F(HomeScene, AHarvestFliesToItsCounter) {
   Object listener;
   int landed = 0;

@@ -644,11 +644,14 @@ int64_t AllianceOf(Player& player) {
   return id != 0 && Exists(world, id) && MemberOf(LeagueOf(world, id), player.Id()) ? id : 0;
 }
 
-std::string AllianceNameOf(Player& player) {
+const msg::SCLeagueInit* AllianceRecordOf(Player& player) {
   const int64_t id = AllianceOf(player);
-  if (id == 0) return {};
-  const msg::SCLeagueInit& league = LeagueOf(player.GetWorld(), id);
-  return league.getLeagueInfo() ? league.getLeagueInfo()->getName() : std::string();
+  return id != 0 ? &LeagueOf(player.GetWorld(), id) : nullptr;
+}
+
+std::string AllianceNameOf(Player& player) {
+  const msg::SCLeagueInit* league = AllianceRecordOf(player);
+  return league && league->getLeagueInfo() ? league->getLeagueInfo()->getName() : std::string();
 }
 
 void AddAllianceRules(Rules& rules) {

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+namespace msg {
+class SCLeagueInit;
+}
+
 namespace sandbox {
 
 class Player;
@@ -11,6 +15,8 @@ class Player;
 // The alliance that the player belongs to, or 0; and its name, or nothing.
 int64_t AllianceOf(Player& player);
 std::string AllianceNameOf(Player& player);
+// That alliance with its members, as they see it; nothing without one.
+const msg::SCLeagueInit* AllianceRecordOf(Player& player);
 // Founds an alliance of the player and two stand-ins, in which the player has `rank` (1 leads).
 int64_t FoundSampleAlliance(Player& player, int rank = 1);
 // An application to the player's alliance from a stand-in.

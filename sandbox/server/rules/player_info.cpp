@@ -9,6 +9,7 @@
 #include "protocol/teams.pb.h"
 #include "protocol/troops.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/raids.h"
 
 namespace sandbox {
@@ -27,10 +28,18 @@ msg::SCGetPlayerInfo PlayerInfo(Player& player, const msg::CSGetPlayerInfo& requ
   info.setMedal(human.getMedal());
   info.setImageId(human.getImageId());
   info.setAvatarInfo(human.getAvatarInfo());
-  const auto& alliance = other->State<msg::SCLeagueInit>();
-  if (alliance.getHasLeague() && alliance.getLeagueInfo()) {
-    info.setLeagueId(alliance.getLeagueInfo()->getLeagueId());
-    info.setLeagueName(alliance.getLeagueInfo()->getName());
+  const msg::SCLeagueInit* alliance = AllianceRecordOf(*other);
+  if (alliance && alliance->getLeagueInfo()) {
+    const msg::DLeagueInfo& league = *alliance->getLeagueInfo();
+    info.setLeagueId(league.getLeagueId());
+    info.setLeagueName(league.getName());
+    info.setBannerBack(league.getBannerBackgroud());
+    info.setBanner(league.getBanner());
+    for (const msg::DLeagueMember& member : alliance->getMembers()) {
+      if (member.getHumanId() != other->Id()) continue;
+      info.setRank(member.getRank());
+      info.setJoinTime(member.getJoinTime());
+    }
   }
   info.setLastActiveTime(human.getLastLoginDate());
   const int team = request.teamIdSpecified() && request.getTeamId() != 0 ? request.getTeamId()

@@ -8,6 +8,7 @@
 #include "core/run_timer.h"
 #include "engine/animation/tween.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/screen.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
 #include "home/model/home_building_data.h"
@@ -57,6 +58,8 @@ constexpr int kMostButtons = 5;
 // Above the building's balloon, or above the bar while it is busy; both rise with the zoom.
 constexpr float kNameLift = 280;
 constexpr float kBusyNameLift = 170;
+// The main menu's top bar reaches this far down; the name stays below it.
+constexpr float kTopBarDepth = 224;
 
 std::string GemsText(int gems) { return Format("<color=#0DD1F8>x</color> {0}", gems); }
 
@@ -117,6 +120,8 @@ void Window_BuildingOperate::OnData() {
     container_->SetCanvasPosition(param_.target->CanvasPosition());
     const float lift = param_.buildingData->IsBusy() ? kBusyNameLift : kNameLift;
     name_->SetPosition({0, lift * SceneZoom()});
+    const float over = name_->CanvasRect().max.y - (ScreenSize().y * 0.5F - kTopBarDepth);
+    if (over > 0) name_->SetPosition({0, lift * SceneZoom() - over});
   };
   follow();
   On(RunTimer::Instance().OnLateUpdate, follow);
