@@ -47,8 +47,27 @@ constexpr int kFoodResource = 2;
 constexpr int kIronResource = 3;
 constexpr Color kShort{208 / 255.0F, 112 / 255.0F, 109 / 255.0F};
 constexpr Color kPreviewGreen{173 / 255.0F, 1, 49 / 255.0F};
-// The groups of the price, each named Rect_<kind>Tok.
-constexpr char kCosts[] = "Image_Bgbb/Rect_LevelUp/Rect_Tok/HorizontalLayoutGroup/Rect_";
+// The nodes of a resource: what is held, in the title bar, and what the picks cost.
+struct ResourceNodes {
+  const char* held;
+  const char* amount;
+  const char* bar;
+  const char* cost;
+  const char* number;
+};
+constexpr ResourceNodes kFood{
+    "Rect_Top/Rect_Tok/HorizontalLayoutGroup/Rect_FoodTok",
+    "Rect_Top/Rect_Tok/HorizontalLayoutGroup/Rect_FoodTok/Image_TokFoodBg/Text_TokNum",
+    "Rect_Top/Rect_Tok/HorizontalLayoutGroup/Rect_FoodTok/Image_TokFoodBg/Slider_SliderFood",
+    "Image_Bgbb/Rect_LevelUp/Rect_Tok/HorizontalLayoutGroup/Rect_FoodTok",
+    "Image_Bgbb/Rect_LevelUp/Rect_Tok/HorizontalLayoutGroup/Rect_FoodTok/Text_CostFoodNums"};
+constexpr ResourceNodes kIron{
+    "Rect_Top/Rect_Tok/HorizontalLayoutGroup/Rect_IronTok",
+    "Rect_Top/Rect_Tok/HorizontalLayoutGroup/Rect_IronTok/Image_TokIronBg/Text_TokNum",
+    "Rect_Top/Rect_Tok/HorizontalLayoutGroup/Rect_IronTok/Image_TokIronBg/Slider_SliderIron",
+    "Image_Bgbb/Rect_LevelUp/Rect_Tok/HorizontalLayoutGroup/Rect_IronTok",
+    "Image_Bgbb/Rect_LevelUp/Rect_Tok/HorizontalLayoutGroup/Rect_IronTok/Text_CostIronNums"};
+constexpr char kItemCost[] = "Image_Bgbb/Rect_LevelUp/Rect_Tok/HorizontalLayoutGroup/Rect_ItemTok";
 
 TroopSelection::LevelUp& Selection() { return TroopSelection::Instance().level_up; }
 
@@ -198,38 +217,34 @@ void Window_TroopLevelUpScript::setProperty() {
 
 void Window_TroopLevelUpScript::ShowCosts(const TroopLevelUpPreview& preview, int count) {
   const PlayerModel& player = PlayerModel::Instance();
-  const auto show = [&](const std::string& kind, bool priced, int64_t cost, int64_t held,
+  const auto show = [&](const ResourceNodes& nodes, bool priced, int64_t cost, int64_t held,
                         int64_t most, const char* token) {
-    const std::string tok = "Rect_Top/Rect_Tok/HorizontalLayoutGroup/Rect_" + kind + "Tok";
-    const std::string price = kCosts + kind + "Tok";
-    Child(tok)->SetActive(priced);
-    Child(price)->SetActive(priced);
+    Child(nodes.held)->SetActive(priced);
+    Child(nodes.cost)->SetActive(priced);
     if (!priced) return;
-    const std::string bar = tok + "/Image_Tok" + kind + "Bg/";
-    Child<Label>(bar + "Text_TokNum")->SetText(player.GetTokText(token));
-    Child<Slider>(bar + "Slider_Slider" + kind)
-        ->SetValueSilently(most > 0 ? static_cast<float>(held) / most : 1);
-    const Ref<Label> number = Child<Label>(price + "/Text_Cost" + kind + "Nums");
+    Child<Label>(nodes.amount)->SetText(player.GetTokText(token));
+    Child<Slider>(nodes.bar)->SetValueSilently(most > 0 ? static_cast<float>(held) / most : 1);
+    const Ref<Label> number = Child<Label>(nodes.number);
     number->SetText(std::to_string(cost));
     number->SetTint(held < cost ? kShort : count > 0 ? kPreviewGreen : kWhite);
   };
   // Resources are read anew each time: the player may have bought some meanwhile.
   const auto& row = param.TroopData->ConfTroopsUpLevel;
-  show("Food", row && row->cardFood > 0, preview.food, player.Food(), player.Max_Food(), "Food");
-  show("Iron", row && row->cardIron > 0, preview.iron, player.Mineral(), player.Max_Mineral(),
+  show(kFood, row && row->cardFood > 0, preview.food, player.Food(), player.Max_Food(), "Food");
+  show(kIron, row && row->cardIron > 0, preview.iron, player.Mineral(), player.Max_Mineral(),
        "Mineral");
 
   const bool item = preview.item.item > 0 && preview.item.count > 0;
-  const std::string price = std::string(kCosts) + "ItemTok";
-  Child(price)->SetActive(item);
+  const Ref<Node> price = Child(kItemCost);
+  price->SetActive(item);
   if (!item) return;
   const int have = ItemModel::Instance().GetNumByID(preview.item.item);
   const bool enough = have >= preview.item.count;
-  Child<Label>(price + "/Text_CostItemNums")
+  price->Child<Label>("Text_CostItemNums")
       ->SetText(fmt::format("<color={}>{}</color>/{}", enough ? "#ADFF31" : "#F65356", have,
                             preview.item.count));
   if (const auto row_item = ConfItem::Get(preview.item.item)) {
-    SetIcon(Child<Image>(price + "/Image_CostTokItem"), IconType::Item, row_item->icon,
+    SetIcon(price->Child<Image>("Image_CostTokItem"), IconType::Item, row_item->icon,
             &NeedUnload());
   }
 }
