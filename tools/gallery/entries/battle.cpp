@@ -86,8 +86,8 @@ void ShowMemberCard(Driver& player) {
   update.setHasLeague(true);
   update.mutableLeagueInfo().setLeagueId(42);
   update.mutableLeagueInfo().setName("Ravens");
-  update.mutableLeagueInfo().setBannerBackgroud(1);
-  update.mutableLeagueInfo().setBanner(5);
+  update.mutableLeagueInfo().setBannerBackgroud(102);
+  update.mutableLeagueInfo().setBanner(215);
   msg::DLeagueMember& me = update.addMemberAdd();
   me.setHumanId(PlayerModel::Instance().ID());
   me.setRank(static_cast<int>(AllianceMemberType::Leader));
@@ -106,8 +106,8 @@ void ShowMemberCard(Driver& player) {
     info.setImageId(2);
     info.setLeagueId(42);
     info.setLeagueName("Ravens");
-    info.setBannerBack(1);
-    info.setBanner(5);
+    info.setBannerBack(102);
+    info.setBanner(215);
     info.setRank(static_cast<int>(AllianceMemberType::Elder));
     info.setJoinTime(1736000000000);
     info.setLastActiveTime(account.Now() - 3600000);
