@@ -189,6 +189,7 @@ TEST_F(HeroCards, TheTutorialPointsAtItsPupilAndItsMaterials) {
   pupil->IniUI(Hero(4101, 3), {FromHeroList});
   guide.SetGuideId(2000051);
   EXPECT_EQ(guide.GetGuideTf(), Ref<Node>(food->GetNode()));
+  guide.Clear();  // The sample table has no row for it, and a step without one ends the guide.
 }
 
 TEST_F(HeroCards, ATeamCardOpensTheHeroOrCallsItsOwner) {

@@ -18,6 +18,7 @@
 #include "engine/storage/preferences.h"
 #include "guide/offline/guide_msg_intercept.h"
 #include "guide/offline/guide_offline_manager.h"
+#include "home/model/building_types.h"
 #include "hotupdate/script.h"
 #include "items/model/item_model.h"
 #include "net/net.h"
@@ -205,7 +206,8 @@ void GuideManager::Present(const ConfGuideClient& row) {
       break;
     case eGuideType::MoveToBuilding:
       cover();
-      JumpManager::Instance().Jump(eJumpType::HomeBuilding, {row.jumpBuilding, false});
+      JumpManager::Instance().Jump(eJumpType::HomeBuilding,
+                                   {static_cast<eBuildingType>(row.jumpBuilding), false});
       break;
     case eGuideType::JumpChapter:
       JumpManager::Instance().Jump(eJumpType::MapS1Chapter,

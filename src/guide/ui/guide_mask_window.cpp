@@ -96,6 +96,7 @@ void Window_GuideMask::SetMask(Ref<Node> target, bool black, float scale, bool p
   handType = gesture;
   if (!target) return;
   targetPosition = target->CanvasPosition();
+  targetBounds = target->CanvasRect();
 
   const float alpha = isBlack ? kDarkAlpha : kLightAlpha;
   maskBgTween->to = alpha;
@@ -122,6 +123,7 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
   arrowRotate = rotate;
   if (!target) return;
   targetPosition = target->CanvasPosition();
+  targetBounds = target->CanvasRect();
   GuideArrowRect->SetActive(true);
   GuideArrowRect->SetRotation(arrowRotate);
   GuideArrowRect->SetScale(1);
@@ -137,6 +139,7 @@ void Window_GuideMask::SetHand(Ref<Node> target, eGuideBattleOperate gesture) {
   handType = gesture;
   if (!target) return;
   targetPosition = target->CanvasPosition();
+  targetBounds = target->CanvasRect();
   GuideHand->GetNode().SetActive(true);
   GuideHand->GetNode().SetCanvasPosition(targetPosition);
   GuideHand->Play("GuideHand_Anim" + std::to_string(static_cast<int>(gesture)));
@@ -168,7 +171,8 @@ void Window_GuideMask::HideTransparentCover() { TransparentCoverGo->SetActive(fa
 
 void Window_GuideMask::UpdatePos() {
   if (handType != eGuideBattleOperate::None || !targetRect) return;
-  if (targetRect->CanvasPosition() == targetPosition) return;
+  // A target that pops in grows where it stands, so its size is followed too.
+  if (targetRect->CanvasRect() == targetBounds) return;
   const Ref<Node> target = targetRect;
   if (MaskBg->GetNode().IsActive())
     SetMask(target, isBlack, targetScale, isRayPenetration, handType);

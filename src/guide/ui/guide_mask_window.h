@@ -58,6 +58,7 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
 
   Ref<Node> targetRect;
   Vec2 targetPosition{0, 0};
+  Rect targetBounds;  // On the screen, when it was last followed.
   bool isBlack = true;
   float targetScale = 0;
   bool isRayPenetration = false;
