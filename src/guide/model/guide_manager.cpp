@@ -16,7 +16,6 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
-#include "guide/offline/guide_msg_intercept.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "hotupdate/script.h"
 #include "items/model/item_model.h"
@@ -127,7 +126,6 @@ void GuideManager::Init() {
 
 void GuideManager::Update() {
   if (guideMask) guideMask->UpdatePos();
-  GuideMsgIntercept::Update();
   CheckGuide();
 }
 
