@@ -268,7 +268,7 @@ class HeldMessages : public OfflineGuide {
  protected:
   void SetUp() override {
     OfflineGuide::SetUp();
-    SetRows<ConfGuideClient>("sn,nextId,type\n100005,100006,4\n100006,0,4\n100014,0,4");
+    SetRows<ConfGuideClient>("sn,nextId,type\n100005,100006,0\n100006,0,0\n100014,0,0");
     MsgHandler::OnHandled().Add({Owner::Forever(), [handled = handled](int id, const msg_base&) {
                                    handled->push_back(id);
                                  }});

@@ -16,6 +16,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
+#include "guide/offline/guide_msg_intercept.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "hotupdate/script.h"
 #include "items/model/item_model.h"
@@ -126,6 +127,7 @@ void GuideManager::Init() {
 
 void GuideManager::Update() {
   if (guideMask) guideMask->UpdatePos();
+  GuideMsgIntercept::Update();
   CheckGuide();
 }
 

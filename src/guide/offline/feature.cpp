@@ -1,6 +1,5 @@
 #include "guide/offline/feature.h"
 
-#include "core/run_timer.h"
 #include "core/session_reset.h"
 #include "guide/offline/guide_msg_intercept.h"
 #include "guide/offline/guide_offline_manager.h"
@@ -15,7 +14,6 @@ void RegisterGuideOffline() {
                            [] { return GuideOfflineManager::Instance().IsUseLocalData(); }};
   game.hold_message = {Owner::Forever(), &GuideMsgIntercept::CheckInterceptMsg};
   MessageManger::Add<SCGuideHandler>();
-  RunTimer::Instance().OnUpdate.Add(Owner::Forever(), &GuideMsgIntercept::Update);
   // Another account must not start its battles on this one's data.
   SessionReset::Add([] {
     GuideMsgIntercept::Clear();
