@@ -485,3 +485,23 @@ TEST_F(Newcomer, TheOnlineTutorialSavesEachStepAndItsAscensionIsFree) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the sample steps.
+using SampleNewcomer = UnstartedGame;
+
+TEST_F(SampleNewcomer, BeginsTheTutorialOfflineWithItsBattlesAtHand) {
+  player.Server().GetWorld().first_tutorial = true;
+  player.LogIn();
+  player.Settle();
+  EXPECT_EQ(Guide().Id(), GuideId::GuideStartId);
+  EXPECT_TRUE(Offline::Instance().IsUseLocalData());
+  EXPECT_EQ(player.Server().Requests<msg::CSNewPlayerBattle>().size(), 1);
+  const auto battle = Offline::Instance().GetSCStageLevelBattle(1, 10101);
+  ASSERT_TRUE(battle);
+  EXPECT_EQ(battle->getInfo()->getLevelId(), 10101);
+  EXPECT_TRUE(Offline::Instance().GetSCBattleResult(10101)->getWin());
+}
+
+}  // namespace
