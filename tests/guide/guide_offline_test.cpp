@@ -504,4 +504,18 @@ TEST_F(SampleNewcomer, BeginsTheTutorialOfflineWithItsBattlesAtHand) {
   EXPECT_TRUE(Offline::Instance().GetSCBattleResult(10101)->getWin());
 }
 
+TEST_F(SampleNewcomer, TheEndKeepsWhatTheSampleTutorialGave) {
+  player.Server().GetWorld().first_tutorial = true;
+  player.LogIn();
+  Offline::Instance().SetNameAndAvatar("Wanderer", PlayerModel::Instance().ImageId());
+  Offline::Instance().OnGuideComplete();
+  player.Settle();
+  player.Restart();
+  EXPECT_FALSE(Guide().IsGuide());
+  EXPECT_EQ(PlayerModel::Instance().Name(), "Wanderer");
+  EXPECT_EQ(HomeModel::Instance().StrongholdLevel(), 6);
+  EXPECT_TRUE(HeroModel::Instance().GetDataByKey(900001));
+  EXPECT_FALSE(MissionModel::Instance().ContainsKey(21601));
+}
+
 }  // namespace
