@@ -12,6 +12,7 @@
 #include "engine/components.h"
 #include "engine/controls/register.h"
 #include "guide/feature.h"
+#include "guide/offline/feature.h"
 #include "heroes/feature.h"
 #include "home/feature.h"
 #include "hotupdate/feature.h"
@@ -62,4 +63,5 @@ void RegisterFeatures() {
   RegisterActivities();
   RegisterMines();
   RegisterGuide();
+  RegisterGuideOffline();
 }

@@ -3,7 +3,6 @@
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "guide/model/guide_manager.h"
-#include "guide/offline/feature.h"
 #include "guide/ui/guide_dialog_window.h"
 #include "guide/ui/guide_mask_window.h"
 #include "guide/ui/guide_test_window.h"
@@ -12,7 +11,6 @@
 #include "ui/framework/guide_facts.h"
 
 void RegisterGuide() {
-  RegisterGuideOffline();
   const auto is_guide = [] { return GuideManager::Instance().IsGuide(); };
   Service<GuideFacts>().is_guide = is_guide;
   NetHost::Instance().game.is_guide = {Owner::Forever(), is_guide};

@@ -268,7 +268,7 @@ class HeldMessages : public OfflineGuide {
  protected:
   void SetUp() override {
     OfflineGuide::SetUp();
-    SetRows<ConfGuideClient>("sn,nextId,type\n100005,100006,4\n100006,0,4\n100014,0,4");
+    SetRows<ConfGuideClient>("sn,nextId,type\n100005,100006,0\n100006,0,0\n100014,0,0");
     MsgHandler::OnHandled().Add({Owner::Forever(), [handled = handled](int id, const msg_base&) {
                                    handled->push_back(id);
                                  }});
@@ -482,6 +482,40 @@ TEST_F(Newcomer, TheOnlineTutorialSavesEachStepAndItsAscensionIsFree) {
 
   Relaunch();
   EXPECT_EQ(Guide().Id(), 10002) << "the ascension completed 10002, which resumes at itself";
+}
+
+}  // namespace
+
+namespace {
+
+// With the sample steps.
+using SampleNewcomer = UnstartedGame;
+
+TEST_F(SampleNewcomer, BeginsTheTutorialOfflineWithItsBattlesAtHand) {
+  player.Server().GetWorld().first_tutorial = true;
+  player.LogIn();
+  player.Settle();
+  EXPECT_EQ(Guide().Id(), GuideId::GuideStartId);
+  EXPECT_TRUE(Offline::Instance().IsUseLocalData());
+  EXPECT_EQ(player.Server().Requests<msg::CSNewPlayerBattle>().size(), 1);
+  const auto battle = Offline::Instance().GetSCStageLevelBattle(1, 10101);
+  ASSERT_TRUE(battle);
+  EXPECT_EQ(battle->getInfo()->getLevelId(), 10101);
+  EXPECT_TRUE(Offline::Instance().GetSCBattleResult(10101)->getWin());
+}
+
+TEST_F(SampleNewcomer, TheEndKeepsWhatTheSampleTutorialGave) {
+  player.Server().GetWorld().first_tutorial = true;
+  player.LogIn();
+  Offline::Instance().SetNameAndAvatar("Wanderer", PlayerModel::Instance().ImageId());
+  Offline::Instance().OnGuideComplete();
+  player.Settle();
+  player.Restart();
+  EXPECT_FALSE(Guide().IsGuide());
+  EXPECT_EQ(PlayerModel::Instance().Name(), "Wanderer");
+  EXPECT_EQ(HomeModel::Instance().StrongholdLevel(), 6);
+  EXPECT_TRUE(HeroModel::Instance().GetDataByKey(900001));
+  EXPECT_FALSE(MissionModel::Instance().ContainsKey(21601));
 }
 
 }  // namespace

@@ -75,7 +75,10 @@ bool HoldsTokens(const ConfSummonGroups& row) {
   return held > 0 && held >= row.tokenCnt;
 }
 
-bool IsOfflineTutorial() { return GuideOfflineManager::Instance().IsUseLocalData(); }
+// The offline tutorial shows the pools that its resume asked for, unless none have come.
+bool ShowsHeldPools() {
+  return GuideOfflineManager::Instance().IsUseLocalData() && SummonModel::Instance().SummonInfo;
+}
 
 }  // namespace
 
@@ -401,7 +404,7 @@ void Window_Summon::OnOpen() {
   ShowGems();
   OnUpdateSummonData();
   if (hasParam && param.NoRequest) return;
-  if (!IsOfflineTutorial()) SummonModel::Instance().RequestSummonInfo();
+  if (!ShowsHeldPools()) SummonModel::Instance().RequestSummonInfo();
 }
 
 void Window_Summon::ShowGems() {
