@@ -25,15 +25,23 @@ function battle.Running() return running end
 
 local function InTutorial() return GuideManager.IsGuide() and GuideManager.Id() <= LAST_TUTORIAL_STEP end
 
--- The board of the screen that is open, and the name of the cell that the guide points at.
+-- The board of the screen that is open.
 local board = nil
-local guided_cell = nil
+local BATTLE_OPERATE = 10
+
+local function CellName(x, y) return string.format("Cell_%d_%d", x, y) end
+
+-- The cell that the current step points at, if it points at one.
+local function GuidedCell()
+  local step = InTutorial() and Conf.Get("GuideClient", GuideManager.Id())
+  if not step or step.type ~= BATTLE_OPERATE or #step.startPos < 2 then return nil end
+  return CellName(step.startPos[1], step.startPos[2])
+end
 
 replaces["MainSysModel.GetItemRectTransform"] = function(x, y)
   if not board or ScreenManager.CurrentScreen() ~= BATTLE_SCREEN then return nil end
   if x < 0 or y < 0 or x >= BOARD_SIZE or y >= BOARD_SIZE then return nil end
-  guided_cell = string.format("Cell_%d_%d", x, y)
-  return board:Child(guided_cell)
+  return board:Child(CellName(x, y))
 end
 
 -- Records a start reply's battle whose screen another opens, as the war map does after its run.
@@ -166,10 +174,7 @@ end
 
 -- The guided move: a tap on the cell that the step points at.
 function Battle:OnCell(name)
-  if name == guided_cell and InTutorial() and GuideManager.IsMatchOperate() then
-    guided_cell = nil
-    GuideManager.Next()
-  end
+  if name == GuidedCell() and GuideManager.IsMatchOperate() then GuideManager.Next() end
 end
 
 -- The tutorial's last move is made: the battle ends, won, a moment later.
@@ -200,6 +205,12 @@ function Battle:OnOpen()
   local guided = InTutorial()
   board = view:Child("Board")
   board:SetActive(guided)
+  -- The step was shown before the board was there: it points at its cell now.
+  local cell = GuidedCell()
+  if cell then
+    GuideManager.Add(GuideManager.Id(), board:Child(cell))
+    GuideManager.RefreshGuideTarget()
+  end
   view:Child("Text_Choose"):SetActive(not guided)
   view:Child("Buttons"):SetActive(not guided)
   Clear(view:Child("Rect_OwnSide"))

@@ -85,15 +85,11 @@ end
 function Result:Continue()
   local data = self.view:Data()
   for _, step in ipairs(GUIDE_STEPS) do GuideManager.Remove(step) end
-  -- The tutorial leads on from here itself.
-  if GuideManager.IsGuide() then
-    WindowManager.HideWindow(WINDOW)
-    UIFaceManager.Show()
-    return GuideManager.Next()
-  end
   -- A lost level offers its energy back first; that window takes the way out.
   if data and not data.IsWin and data.Id and data.Id > 0 then return PveGiveUp.Show(data.Id) end
   WindowManager.HideWindow(WINDOW)
+  -- A step of the tutorial pointed here; the way back is the usual one.
+  GuideManager.NextIfGuide()
   -- A war battle goes back to the war map, which chooses its target again.
   if data and data.BattleType == ALLIANCE_BATTLE then return AllianceWarMap.ReturnFromBattle() end
   -- The battle hid the face layer; the map decides for itself once it is there. A raid goes back

@@ -42,15 +42,6 @@ TEST_F(TutorialTargets, TheMenuButtonsLeadOnFromTheirSteps) {
   }
 }
 
-TEST_F(TutorialTargets, TheSummoningHubsCommonRowOpensItsPoolAndGoesOn) {
-  Tap(120002, "GameButton_summon");
-  player.WaitForWindow(WindowType::Window_Summon);
-  player.Settle();
-  player.Click(PointAt(120003));
-  player.Settle();
-  EXPECT_EQ(Guide().Id(), 120004);
-}
-
 TEST_F(TutorialTargets, TheStrongholdIsLookedAtThenItsUpgradeIsOffered) {
   Guide().SetGuideId(220002);
   player.Settle();

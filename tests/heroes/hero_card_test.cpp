@@ -1,4 +1,5 @@
 #include "config/global_constants.h"
+#include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_relation.h"
 #include "config/tables/conf_special_attack.h"
@@ -154,6 +155,8 @@ TEST_F(HeroCards, ARecycledCardKeepsNothingOfItsLastHero) {
 }
 
 TEST_F(HeroCards, TheTutorialPointsAtItsPupilAndItsMaterials) {
+  // Steps of their own, since the guide ends a step that has no row.
+  SetRows<ConfGuideClient>("sn\n290002\n290003\n310001\n320004\n350001\n2000051");
   GuideId& ids = GuideId::Instance();
   ids.Guide_Hero2 = 4101;
   ids.Guide_HeroList = {1101, 1201, 1301};

@@ -18,9 +18,9 @@ end
 
 local function GuideStepOf(row)
   for _, step in ipairs(GUIDE_STEPS[row.name] or {}) do
-    if GuideManager.Id() == step then return step end
+    if GuideManager.Id() == step then return true end
   end
-  return nil
+  return false
 end
 
 -- `name` also names the picture (menu_<name>) and the text (main_menu_<name>). `dot` is a red dot
@@ -72,10 +72,10 @@ function buttons.Build(view)
       node:SetName("GameButton_" .. row.name)
       view:SetIcon(node:Child("Image_Icon"), "MainUI", "menu_" .. row.name)
       local open = row.open or function() WindowManager.ShowWindow(row.window) end
+      -- The step goes on first, so that the window opens as the next step needs it.
       view:OnClick(node, function()
-        local step = GuideStepOf(row)
+        if GuideStepOf(row) then GuideManager.Next() end
         open()
-        if step then GuideManager.Next() end
       end)
       built[row] = node
     end

@@ -289,8 +289,10 @@ void SummonPoolWindow::OnOpen() {
   OnSnapNearestChanged();
   Listen(ApplicationCMD::CLOSE_SUMMON_CHECK, &SummonPoolWindow::OnCloseShowPanel);
   if (look_.guide_targets) {
-    for (const int step : kSummonGuides)
-      GuideManager::Instance().Add(step, Ref<Node>(OneBtn->GetNode()));
+    // During a guide a free pool shows its free button in the place of this one.
+    const Ref<Node> free = FindChild("Rect_Down/FreeBtn", FindChild("Pool"));
+    const Ref<Node> summon = free && free->IsActive() ? free : Ref<Node>(OneBtn->GetNode());
+    for (const int step : kSummonGuides) GuideManager::Instance().Add(step, summon);
   }
   if (look_.feature_group)
     _featureHeroGroup = std::make_unique<SummonFeatureHeroGroup>(ViewRoot(), row);

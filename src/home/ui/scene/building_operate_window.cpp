@@ -125,11 +125,6 @@ void Window_BuildingOperate::OnData() {
   };
   follow();
   On(RunTimer::Instance().OnLateUpdate, follow);
-  // Only a button on show: a step would bring a hidden one up.
-  for (const auto& [step, action] : kGuideTargets) {
-    if (std::ranges::count(param_.selectList, action) > 0)
-      GuideManager::Instance().Add(step, Child(kButtons.at(action)));
-  }
 }
 
 void Window_BuildingOperate::OnClose() {
@@ -145,7 +140,14 @@ void Window_BuildingOperate::ShowButton(eBuildSelect action, int index, int coun
   button->SetPosition(kPitch *
                       Vec2(static_cast<float>(index) - static_cast<float>(count - 1) / 2, 1));
   button->SetScale(0);
+  // A step points at the button once it has come up, so that its hole has the button's size.
+  const Action offer = {button.Get(), [button, action] {
+                          for (const auto& [step, guided] : kGuideTargets) {
+                            if (guided == action) GuideManager::Instance().Add(step, button);
+                          }
+                        }};
   Tween::Value(0, 1, 0.2F, Handle<void(float)>([button](float scale) { button->SetScale(scale); }))
       .SetEase(Ease::kOutBack)
-      .SetDelay(kStagger * static_cast<float>(index));
+      .SetDelay(kStagger * static_cast<float>(index))
+      .OnComplete(offer);
 }
