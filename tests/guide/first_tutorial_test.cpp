@@ -1,0 +1,113 @@
+// A newcomer plays the first tutorial on the sample rows with real taps, from its first dialog to
+// the city that it leaves behind.
+#include <set>
+
+#include "config/tables/conf_guide_client.h"
+#include "engine/base/format.h"
+#include "guide/model/guide_id.h"
+#include "guide/model/guide_manager.h"
+#include "heroes/model/hero_model.h"
+#include "home/model/home_model.h"
+#include "player/model/player_model.h"
+#include "protocol/guide.pb.h"
+#include "sandbox/server/world.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+constexpr int kLastStep = 430001;
+constexpr int kStrongholdAfter = 106;
+constexpr int kPupil = 900001;
+constexpr int kMostSteps = 120;
+constexpr char kDialogNext[] = "Window_GuideDialog/RightLowerNext/NextBtn";
+constexpr char kName[] = "Wendelin";
+
+enum Kind { kDialog = 1, kButtonClick = 4, kOpenChangeName = 9, kBattleOperate = 10 };
+
+GuideManager& Guide() { return GuideManager::Instance(); }
+
+class FirstTutorial : public UnstartedGame {
+ protected:
+  void SetUp() override {
+    player.Server().GetWorld().first_tutorial = true;
+    player.LogIn();
+  }
+
+  // Does what the current step asks, as a player would, and waits until the step changes.
+  void Play() {
+    const int step = Guide().Id();
+    const auto row = ConfGuideClient::Get(step);
+    ASSERT_TRUE(row) << "step " << step << " has no row";
+    switch (row->type) {
+      case kDialog: player.Click(kDialogNext); break;
+      case kBattleOperate:
+        player.Click(Format("Board/Cell_{0}_{1}", row->startPos.at(0), row->startPos.at(1)));
+        break;
+      case kButtonClick:
+        player.WaitUntil([] { return static_cast<bool>(Guide().GetGuideTf()); },
+                         "the target of step " + std::to_string(step));
+        player.Wait(0.5);  // As long as a player takes to see what the hand points at.
+        player.Click(Guide().GetGuideTf());
+        break;
+      case kOpenChangeName:
+        player.WaitForWindow(WindowType::Window_SetName);
+        player.Type("InputField_Name", kName);
+        player.Click("GameButton_ConFirm");
+        break;
+      default: break;  // The step goes on by itself.
+    }
+    player.WaitUntil([step] { return Guide().Id() != step; },
+                     "step " + std::to_string(step) + " to be done", 60);
+  }
+
+  std::vector<int> PlayToTheEnd() {
+    std::vector<int> passed;
+    for (int i = 0; i < kMostSteps && Guide().IsGuide(); ++i) {
+      passed.push_back(Guide().Id());
+      Play();
+      if (testing::Test::HasFatalFailure()) break;
+    }
+    return passed;
+  }
+};
+
+TEST_F(FirstTutorial, RunsFromItsFirstDialogToACityThatKeepsWhatItGave) {
+  ASSERT_EQ(Guide().Id(), GuideId::GuideStartId);
+  const std::vector<int> passed = PlayToTheEnd();
+  ASSERT_FALSE(passed.empty());
+  EXPECT_EQ(passed.back(), kLastStep);
+  EXPECT_FALSE(Guide().IsGuide());
+  for (const int step : {20001, 90001, 120004, 200001, 220006, 320006, 360003, 420003})
+    EXPECT_THAT(passed, testing::Contains(step));
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSComleteNewGuide>().size(), 1u);
+  EXPECT_TRUE(PlayerModel::Instance().finishOfflineGuide());
+
+  player.Restart();
+  EXPECT_FALSE(Guide().IsGuide());
+  EXPECT_EQ(PlayerModel::Instance().Name(), kName);
+  EXPECT_EQ(HomeModel::Instance().StrongholdLevel(), kStrongholdAfter % 100);
+  EXPECT_TRUE(HeroModel::Instance().GetDataByKey(kPupil));
+}
+
+TEST_F(FirstTutorial, QuittingMidwayResumesAtTheStepsReturn) {
+  while (Guide().Id() < 120002) Play();
+  const int at = Guide().Id();
+  player.Restart();
+  EXPECT_EQ(Guide().Id(), ConfGuideClient::Get(at)->returnId);
+  EXPECT_EQ(PlayerModel::Instance().Name(), kName);
+}
+
+TEST_F(FirstTutorial, TheFirstDialogsSkipCompletesIt) {
+  player.Click("Window_GuideDialog/LeftLowerSkip/SkipBtn");
+  player.WaitUntil([] { return Guide().Id() == kLastStep; }, "the last dialog");
+  Play();
+  player.Settle();
+  EXPECT_FALSE(Guide().IsGuide());
+  EXPECT_EQ(player.Server().Requests<msg::CSComleteNewGuide>().size(), 1u);
+  player.Restart();
+  EXPECT_FALSE(Guide().IsGuide());
+}
+
+}  // namespace
