@@ -24,6 +24,12 @@ TEST_F(FirstDay, PlaysFromTheFirstLaunchToARestart) {
   PlayScript(player, ReadFile(kScript), kScript, out);
 }
 
+TEST_F(FirstDay, ANewcomerTapsThroughTheFirstTutorial) {
+  constexpr char kScript[] = "tests/app/tutorial.drive";
+  std::ostringstream out;
+  PlayScript(player, ReadFile(kScript), kScript, out);
+}
+
 TEST_F(SecondAccount, FindsNothingOfTheFirst) {
   constexpr int kIronPack = 4211, kEmptySlot = 1015, kHouse = 201;
   const auto belongings = [] {

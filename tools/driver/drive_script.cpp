@@ -6,12 +6,14 @@
 
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
+#include "sandbox/server/sandbox.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/monkey.h"
 
 const std::string_view kDriveScriptHelp =
     R"(Steps, one a line ("quotes" hold blanks, # begins a comment):
   launch [SETTINGS.json]     start at the splash; without it the script starts logged in
+  newcomer                   before the first login: new accounts play the first tutorial
   login | restart            play on to the home screen | quit, and log in again
   open ID | screen ID        show a window | a screen
   click NODE | hold NODE SECONDS | type NODE TEXT | drag NODE DX DY | back
@@ -65,6 +67,7 @@ Step ReadStep(Driver& player, const Words& words, std::ostream& out) {
       player.Launch();
     };
   }
+  if (is("newcomer", 0)) return [&player] { player.Server().GetWorld().first_tutorial = true; };
   if (is("login", 0)) return call(&Driver::LogIn);
   if (is("restart", 0)) return call(&Driver::Restart);
   if (is("open", 1)) return call(&Driver::Open, Number<int>(words[1]), Payload());
@@ -107,7 +110,8 @@ void PlayScript(Driver& player, std::string_view script, std::string_view name, 
       ++line;
       const Words words = SplitWords(text);
       if (words.empty()) continue;
-      if (steps.empty() && words[0] != "launch") steps.emplace_back(line, [&] { player.LogIn(); });
+      const bool starts_itself = words[0] == "launch" || words[0] == "newcomer";
+      if (steps.empty() && !starts_itself) steps.emplace_back(line, [&] { player.LogIn(); });
       steps.emplace_back(line, ReadStep(player, words, out));
     }
     for (const auto& [number, step] : steps) {
