@@ -119,6 +119,7 @@ TEST_F(GameProcess, ASettingSurvivesAKillASecondAfterItChanged) {
   msg::SCWatchVideoComplete message;
   message.setResult(false);
   player.Server().Push(message);
+  AwaitLine("OnSCWatchVideoComplete");  // Written just after the setting changed.
   ASSERT_FALSE(Wait(Clock::now() + 1s));
   Signal(SIGKILL);
   ASSERT_TRUE(Wait(Clock::now() + 10s));
