@@ -82,7 +82,11 @@ class GameProcess : public UnstartedGame {
     return false;
   }
 
-  void Signal(int signal) const { ASSERT_EQ(::kill(pid_, signal), 0); }
+  // Only while it runs: a pid of 0 would be this test's own process group.
+  void Signal(int signal) const {
+    ASSERT_GT(pid_, 0) << "it has ended already";
+    ASSERT_EQ(::kill(pid_, signal), 0);
+  }
 
   // After a SIGTERM: the program must have closed as it does when the player closes it.
   void ExpectACleanEnd() const {
@@ -115,7 +119,8 @@ TEST_F(GameProcess, ASettingSurvivesAKillASecondAfterItChanged) {
   msg::SCWatchVideoComplete message;
   message.setResult(false);
   player.Server().Push(message);
-  EXPECT_FALSE(Wait(Clock::now() + 1s));
+  AwaitLine("OnSCWatchVideoComplete");  // Written just after the setting changed.
+  ASSERT_FALSE(Wait(Clock::now() + 1s));
   Signal(SIGKILL);
   ASSERT_TRUE(Wait(Clock::now() + 10s));
   EXPECT_TRUE(EndedBy(SIGKILL));
