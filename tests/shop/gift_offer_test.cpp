@@ -355,6 +355,14 @@ TEST_F(GiftOffers, TheUltimateTrainingListsItsItemsAndThenItsHeroesInRowsOfFive)
   EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Rows/Heroes/Item"), 7);
 }
 
+TEST_F(GiftOffers, TheAnniversaryShowsTheEffectThatItsLeadOfferNames) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_OneYearGift));
+  player.WaitForWindow(W::Window_OneYearGift);
+  EXPECT_TRUE(player.Sees("Rect_Effect_Parent/effect_OneYearGift_glow"));
+  EXPECT_FALSE(player.Sees("Rect_Effect_Parent/effect_OneYearGift_stars"));
+}
+
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {
   const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
   struct Case {

@@ -57,6 +57,8 @@ constexpr float kFront = 0.8F;
 constexpr float kTabReward = 0.7F;
 constexpr int kTabRewardLayout = 4;
 const char* const kSelectionEffect = "effect_S2ChallengeGift_2";
+// Holds the background effects, by the names that the rows give.
+const char* const kEffectHolder = "Rect_Effect_Parent";
 // Device-wide: 0 once the player asked not to be reminded of the first-pay offer.
 const char* const kRemindFirstPay = "SHOW_FIRST_PAY";
 const char* const kRemindFirstPayReward = "SHOW_FIRST_PAY_GET_REWARD";
@@ -447,6 +449,12 @@ void GiftOfferWindow::OnInit() {
       });
     }
   }
+  if (const Ref<Node> holder = FindChild(kEffectHolder)) {
+    for (const Ref<Node>& effect : holder->Children()) {
+      effect->SetActive(false);
+      effects_[std::string(effect->Name())] = effect;
+    }
+  }
   OnClick("GameButton_Close", &GiftOfferWindow::HideWindow);
   if (const Ref<GameButton> help = FindChildComponent<GameButton>("GameButton_Help")) {
     OnClick(help, [this, help] {
@@ -608,6 +616,10 @@ void GiftOfferWindow::UpdateView() {
     const bool bottom = desc_.source == Desc::Source::kTiers && i == 1;
     views_[i].Draw(desc_, bottom);
     views_[i].DrawHero(WhileOpen());
+  }
+  if (const auto& lead = Shown().offer.sell) {
+    const auto effect = effects_.find(lead->bgEffect);
+    if (effect != effects_.end() && effect->second) effect->second->SetActive(true);
   }
   if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
 }

@@ -4,6 +4,7 @@
 // windows differ only in their descriptors, so each class is a name over this one.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -178,6 +179,8 @@ class GiftOfferWindow : public UIWindow {
   std::vector<OfferView> views_;
   std::vector<std::unique_ptr<GiftOfferPage>> pages_;
   Ref<Node> selection_effect_;
+  // The background effects that the lead offer's row names; once shown, they stay.
+  std::map<std::string, Ref<Node>, std::less<>> effects_;
   std::vector<GiftOffer> list_;  // The held offers behind the tabs.
   int current_page_ = 0;
   int data_kind_ = 0;
