@@ -3,6 +3,7 @@
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
@@ -361,6 +362,25 @@ TEST_F(GiftOffers, TheAnniversaryShowsTheEffectThatItsLeadOfferNames) {
   player.WaitForWindow(W::Window_OneYearGift);
   EXPECT_TRUE(player.Sees("Rect_Effect_Parent/effect_OneYearGift_glow"));
   EXPECT_FALSE(player.Sees("Rect_Effect_Parent/effect_OneYearGift_stars"));
+}
+
+// The first starter offer has its own title look, which a redraw after an update keeps.
+TEST_F(GiftOffers, TheStarterOfferKeepsItsTitleLookThroughAnUpdate) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_NewbieGift));
+  player.WaitForWindow(W::Window_NewbieGift);
+  const auto outline = [&] {
+    return player.Find<Label>("Offer/Title")->Decoration().outline_width;
+  };
+  EXPECT_EQ(outline(), 6);
+  player.Give([](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (const auto& gift : account.State<msg::SCGiftInit>().getGiftInfos())
+      if (gift.getSn() == 10101) update.addAdds(gift);
+    account.Send(update);
+  });
+  player.Settle();
+  EXPECT_EQ(outline(), 6);
 }
 
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {

@@ -300,6 +300,7 @@ class Window_NewbieGift final : public GiftOfferWindow {
     Bind(floor_, "floor");
     Bind(middle_, "middle_bg");
     Bind(frame_, "BgKuangImage");
+    Bind(title_, "Title");
   }
 
   void OnOpen() override {
@@ -316,22 +317,48 @@ class Window_NewbieGift final : public GiftOfferWindow {
         lines_[i]->SetTint(TextUtil::GetColorFromHtml(row->itemDescColor));
     }
     if (!row->ribbonDesc.empty()) ribbon_->SetText(Tr(row->ribbonDesc));
-    // Two of the starter offers have a look of their own.
+  }
+
+  // Two of the starter offers have a look of their own, title included, which every drawing
+  // keeps.
+  void OnDrawn() override {
+    const auto& row = ShownOffer().sell;
+    if (!row) return;
+    struct TitleFont {
+      const char* top;
+      const char* bottom;
+      const char* outline;
+      float width;
+    };
     struct Look {
       int sn;
       bool floor;
       IconType middle_icons;
       const char* middle;
       const char* frame;
+      TitleFont title;
     };
-    static constexpr Look kLooks[] = {
-        {10101, true, IconType::Public, "Ui_common_frame_190", "Ui_Sell_frame_11"},
-        {10102, false, IconType::Gift, "Ui_Sell_frame_09", "Ui_Sell_frame_12"}};
+    static constexpr Look kLooks[] = {{10101,
+                                       true,
+                                       IconType::Public,
+                                       "Ui_common_frame_190",
+                                       "Ui_Sell_frame_11",
+                                       {"#FFFBE6", "#FFC23A", "#6B2A00", 6}},
+                                      {10102,
+                                       false,
+                                       IconType::Gift,
+                                       "Ui_Sell_frame_09",
+                                       "Ui_Sell_frame_12",
+                                       {"#F2FBFF", "#7CCBFF", "#0B2A5A", 6}}};
     for (const Look& look : kLooks) {
       if (look.sn != row->sn) continue;
       floor_->SetActive(look.floor);
       SetIcon(middle_, look.middle_icons, look.middle, &NeedUnload());
       SetIcon(frame_, IconType::Gift, look.frame, &NeedUnload());
+      title_->SetGradient(TextUtil::GetColorFromHtml(look.title.top),
+                          TextUtil::GetColorFromHtml(look.title.bottom));
+      title_->SetOutlineColor(TextUtil::GetColorFromHtml(look.title.outline));
+      title_->SetOutlineWidth(look.title.width);
     }
   }
 
@@ -341,6 +368,7 @@ class Window_NewbieGift final : public GiftOfferWindow {
   Ref<Node> floor_;
   Ref<Image> middle_;
   Ref<Image> frame_;
+  Ref<Label> title_;
 };
 
 // The VIP offer shows a strip of the VIP pass's pictures that scrolls on by itself without end.

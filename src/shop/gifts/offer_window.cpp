@@ -621,6 +621,7 @@ void GiftOfferWindow::UpdateView() {
     const auto effect = effects_.find(lead->bgEffect);
     if (effect != effects_.end() && effect->second) effect->second->SetActive(true);
   }
+  OnDrawn();
   if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
 }
 

@@ -156,6 +156,8 @@ class GiftOfferWindow : public UIWindow {
   void OnClose() override;
 
   const GiftOffer& ShownOffer() const { return views_.front().offer; }
+  // After every drawing of the offers, for a look of a window's own.
+  virtual void OnDrawn() {}
 
  private:
   void Choose(bool keep_tab = false);
