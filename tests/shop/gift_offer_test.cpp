@@ -11,6 +11,7 @@
 #include "protocol/system.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/gift_offers.h"
+#include "shop/gifts/award_entry.h"
 #include "shop/gifts/gift_offer.h"
 #include "shop/gifts/gift_windows.h"
 #include "shop/model/gift_model.h"
@@ -381,6 +382,18 @@ TEST_F(GiftOffers, TheStarterOfferKeepsItsTitleLookThroughAnUpdate) {
   });
   player.Settle();
   EXPECT_EQ(outline(), 6);
+}
+
+// The gem vault lists a line for each reward, with its name and count, the gems first.
+TEST_F(GiftOffers, TheGemVaultListsEachRewardWithItsNameAndCount) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_Diamond4Gift));
+  player.WaitForWindow(W::Window_Diamond4Gift);
+  const std::string lines = "Offer/Rect_Reward/Group3/Entries/Viewport/Content/Entry";
+  EXPECT_EQ(player.Count(lines), 4);
+  const Ref<HeroAscendedGiftAwardItem> gems = player.Find<HeroAscendedGiftAwardItem>(lines + "[0]");
+  EXPECT_EQ(std::tie(gems->type, gems->itemId, gems->itemNum), std::make_tuple(1, 1, 1200));
+  EXPECT_EQ(player.TextOf(lines + "[0]/Text_Name"), "Gems");
 }
 
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {

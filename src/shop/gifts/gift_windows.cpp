@@ -15,9 +15,11 @@
 #include "engine/base/strings.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/scene/component_registry.h"
 #include "engine/text/label.h"
 #include "hotupdate/expose.h"
 #include "items/ui/award_item.h"
+#include "shop/gifts/award_entry.h"
 #include "shop/gifts/offer_window.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
@@ -120,11 +122,12 @@ const std::vector<D>& Descriptors() {
              [](D& d) { d.max_cells = kDiamondCells; }),
         With(ShowcaseOffer(W::Window_Diamond4Gift, GiftType::Diamond4Gift),
              [](D& d) {
-               d.rewards = R::kTokens;
+               d.rewards = R::kEntries;
                d.frame_icons = IconType::Gift;
              }),
         ShowcaseOffer(W::Window_TokenGift, GiftType::TokenGift),
-        ShowcaseOffer(W::Window_HeroAscendedGift, GiftType::HeroAscendedGift),
+        With(ShowcaseOffer(W::Window_HeroAscendedGift, GiftType::HeroAscendedGift),
+             [](D& d) { d.rewards = R::kEntries; }),
         Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
         PopUpOffer(W::Window_MopItemGift, GiftType::MopItemGift),
         ShowcaseOffer(W::Window_HeroTrainGift, GiftType::HeroTrainGift),
@@ -578,6 +581,7 @@ void Register() {
   BindWindow<Window_Diamond1Gift>(W::Window_Diamond1Gift);
   BindWindow<Window_Diamond2Gift>(W::Window_Diamond2Gift);
   BindWindow<Window_Diamond3Gift>(W::Window_Diamond3Gift);
+  RegisterComponent<HeroAscendedGiftAwardItem>("HeroAscendedGiftAwardItem");
   BindWindow<Window_Diamond4Gift>(W::Window_Diamond4Gift);
   BindWindow<Window_TokenGift>(W::Window_TokenGift);
   BindWindow<Window_HeroAscendedGift>(W::Window_HeroAscendedGift);

@@ -28,6 +28,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/shop.pb.h"
+#include "shop/gifts/award_entry.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_net_manager.h"
@@ -97,6 +98,8 @@ void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
   }
 }
 
+constexpr int kTokenReward = 1;
+constexpr int kGemsToken = 1;
 constexpr int kItemBonus = 2;
 constexpr int kHeroBonus = 3;
 
@@ -167,7 +170,12 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
     }
     if (item[g]) item[g]->SetActive(false);
   }
-  if (groups[2]) heroes = groups[2]->Find("Heroes");
+  if (groups[2]) {
+    heroes = groups[2]->Find("Heroes");
+    entries = groups[2]->Find("Entries/Viewport/Content");
+    entry = groups[2]->Find("Entry");
+    if (entry) entry->SetActive(false);
+  }
 }
 
 bool OfferView::PaysWithVouchers() const {
@@ -320,6 +328,22 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       SortHeroes(trained);
       FillCells(items[2], item[2], OfType(bonuses, kItemBonus), look.max_cells);
       FillCells(heroes, item[2], trained, 0);
+      break;
+    }
+    case Desc::Rewards::kEntries: {
+      show(2);
+      std::vector<RewardData> lines;
+      if (gems > 0) lines.push_back({kTokenReward, kGemsToken, gems});
+      for (const auto& bonus : bonuses)
+        lines.push_back({bonus.type, bonus.amountType, bonus.amount});
+      if (!entries || !entry) break;
+      entries->DestroyChildren();
+      for (const RewardData& line : lines) {
+        const Ref<HeroAscendedGiftAwardItem> cell =
+            CanvasUIHelper::AddChild<HeroAscendedGiftAwardItem>(entries, entry);
+        cell->Show();
+        cell->SetData(line);
+      }
       break;
     }
     case Desc::Rewards::kGems: show(0); break;

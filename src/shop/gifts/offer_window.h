@@ -50,6 +50,8 @@ struct OfferWindowDesc {
     kBonuses,        // The bonuses alone, without the gems.
     // The items in a row, then the heroes in rows beneath, the fewest stars and relations first.
     kTraining,
+    // A line for each reward, with its name and count: the gems first, then the bonuses.
+    kEntries,
   };
   enum class Closing { kHide, kRemember, kDispose };
   enum class AfterGemShop { kReopen, kElementGift };
@@ -122,6 +124,7 @@ struct OfferView {
   Ref<Node> items[kGroups], item[kGroups];
   Ref<Node> featured, featured_item;  // Of the fourth group.
   Ref<Node> heroes;                   // The rows of heroes of the third group, if it has them.
+  Ref<Node> entries, entry;           // The lines of the third group, if it has them.
   Ref<Node> backdrops;                // Behind few bonuses.
   Ref<Node> gem_icon;                 // On the button of an offer for gems.
   Ref<Label> sold_out;
