@@ -18,6 +18,7 @@
 #include "activities/tarot/tarot_draw_window.h"
 #include "activities/tarot/tarot_record_window.h"
 #include "activities/tarot/tarot_select_window.h"
+#include "config/tables/conf_sell.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
@@ -38,6 +39,13 @@ void RegisterActivities() {
   RegisterComponent<PuzzleItemScript>("PuzzleItemScript");
   BindWindow<Window_Puzzle>(WindowType::Window_PuzzleGift);
   RegisterComponent<CalendarGiftItem>("CalendarGiftItem");
+  RegisterComponent<AllianceCalendarGiftItem>("AllianceCalendarGiftItem");
+  // The alliance's calendar window lies in the script layer, which lays out its days.
+  Expose("AllianceCalendarGiftItem.GetItem", &AllianceCalendarGiftItem::GetItem);
+  ExposeMethod("SetData", [](AllianceCalendarGiftItem& cell, int sellSn, int gird, int pos,
+                             int giftSn, int state, bool isFree) {
+    cell.SetData(ConfSell::Get(sellSn), gird, pos, giftSn, state, isFree);
+  });
   RegisterComponent<ChristmasGiftItem>("ChristmasGiftItem");
   RegisterComponent<AnniversaryGiftItem>("AnniversaryGiftItem");
   BindWindow<Window_CalendarNewGift>(WindowType::Window_CalendarNewGift);

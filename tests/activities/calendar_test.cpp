@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "activities/calendar/calendar_cells.h"
 #include "activities/model/activity_model.h"
+#include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "protocol/activities.pb.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -101,6 +104,25 @@ TEST_F(Calendars, TheirPopUpsComeOneAfterAnotherAtLogin) {
   }
   player.WaitForWindow(W::Window_CalendarNewGift);
   player.Click("Top/GameButton_Close");
+}
+
+// The alliance calendar's days, laid out by the script layer: a tap on one to come or gone says so,
+// today's says nothing; a day to come reads in its own colour.
+TEST_F(Calendars, AnAllianceDayToComeOrGoneSaysSoWhenTapped) {
+  const Ref<Node> holder = LayerManager::GetLayerContainer(LayerType::TipLayer);
+  const Ref<AllianceCalendarGiftItem> coming = AllianceCalendarGiftItem::GetItem(holder);
+  coming->SetData(nullptr, 0, 3, 0, 1, true);
+  player.Settle();
+  EXPECT_EQ(player.TextOf(coming->GetNode().Child("Day")), "3");
+  EXPECT_TRUE(player.Sees(coming->GetNode().Child("FreeImg")));
+  player.Click(coming);
+  EXPECT_TRUE(player.SeesText("still to come"));
+  player.Wait(3);
+
+  coming->SetData(nullptr, 0, 3, 0, 5, false);
+  player.Click(coming);
+  EXPECT_TRUE(player.SeesText("is gone"));
+  EXPECT_FALSE(player.Sees(coming->GetNode().Child("FreeImg")));
 }
 
 }  // namespace

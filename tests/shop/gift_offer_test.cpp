@@ -3,6 +3,7 @@
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
@@ -10,6 +11,7 @@
 #include "protocol/system.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/gift_offers.h"
+#include "shop/gifts/award_entry.h"
 #include "shop/gifts/gift_offer.h"
 #include "shop/gifts/gift_windows.h"
 #include "shop/model/gift_model.h"
@@ -353,6 +355,45 @@ TEST_F(GiftOffers, TheUltimateTrainingListsItsItemsAndThenItsHeroesInRowsOfFive)
   player.WaitForWindow(W::Window_HeroUltimateTrainGift);
   EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Rows/Items/Item"), 2);
   EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Rows/Heroes/Item"), 7);
+}
+
+TEST_F(GiftOffers, TheAnniversaryShowsTheEffectThatItsLeadOfferNames) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_OneYearGift));
+  player.WaitForWindow(W::Window_OneYearGift);
+  EXPECT_TRUE(player.Sees("Rect_Effect_Parent/effect_OneYearGift_glow"));
+  EXPECT_FALSE(player.Sees("Rect_Effect_Parent/effect_OneYearGift_stars"));
+}
+
+// The first starter offer has its own title look, which a redraw after an update keeps.
+TEST_F(GiftOffers, TheStarterOfferKeepsItsTitleLookThroughAnUpdate) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_NewbieGift));
+  player.WaitForWindow(W::Window_NewbieGift);
+  const auto outline = [&] {
+    return player.Find<Label>("Offer/Title")->Decoration().outline_width;
+  };
+  EXPECT_EQ(outline(), 6);
+  player.Give([](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (const auto& gift : account.State<msg::SCGiftInit>().getGiftInfos())
+      if (gift.getSn() == 10101) update.addAdds(gift);
+    account.Send(update);
+  });
+  player.Settle();
+  EXPECT_EQ(outline(), 6);
+}
+
+// The gem vault lists a line for each reward, with its name and count, the gems first.
+TEST_F(GiftOffers, TheGemVaultListsEachRewardWithItsNameAndCount) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_Diamond4Gift));
+  player.WaitForWindow(W::Window_Diamond4Gift);
+  const std::string lines = "Offer/Rect_Reward/Group3/Entries/Viewport/Content/Entry";
+  EXPECT_EQ(player.Count(lines), 4);
+  const Ref<HeroAscendedGiftAwardItem> gems = player.Find<HeroAscendedGiftAwardItem>(lines + "[0]");
+  EXPECT_EQ(std::tie(gems->type, gems->itemId, gems->itemNum), std::make_tuple(1, 1, 1200));
+  EXPECT_EQ(player.TextOf(lines + "[0]/Text_Name"), "Gems");
 }
 
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {

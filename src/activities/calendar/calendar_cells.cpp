@@ -19,6 +19,7 @@ enum Status { kNoOffer = 0, kComing = 1, kToday = 2, kTodayTaken = 3, kPast = 4,
 constexpr std::string_view kFreeColor = "#FFF1A5";
 constexpr std::string_view kCoolColor = "#7AB6DB";
 constexpr std::string_view kWhiteText = "#FFFFFF";
+constexpr std::string_view kFutureText = "#c3f9ff";
 
 // The Christmas calendar's own art.
 constexpr std::string_view kNormalFrame = "Ui_Sell_frame_48";
@@ -189,4 +190,59 @@ void AnniversaryGiftItem::SetGridState(bool isNormal, const ConfSell& confSell) 
   Text_Grid->SetTint(Html(isNormal ? kNormalColor : kExColor));
   Text_Grid->SetOutlineColor(Html(isNormal ? kNormalOutline : kExOutline));
   SetIcon(Image_Bg, IconType::Gift, isNormal ? confSell.dalyNormalImage : confSell.dalyExImage);
+}
+
+// ---- The alliance's calendar
+
+void AllianceCalendarGiftItem::Describe(Fields& fields) {
+  fields("outday", outday);
+  fields("today", today);
+  fields("futureday", futureday);
+  fields("Day", Day);
+  fields("DayText", DayText);
+  fields("FreeImg", FreeImg);
+  fields("FreeText", FreeText);
+  fields("btn", btn);
+  fields("futureColor", futureColor);
+}
+
+Ref<AllianceCalendarGiftItem> AllianceCalendarGiftItem::GetItem(Ref<Node> parent) {
+  return InstantiateUI("Window_Gift/AllianceCalendarGiftItem", parent)
+      ->Require<AllianceCalendarGiftItem>();
+}
+
+void AllianceCalendarGiftItem::OnCreate() {
+  btn->AddListener({this, [this](GameButton&) { OnClickThis(); }});
+}
+
+void AllianceCalendarGiftItem::SetData(Ptr<const ConfSell> confSell, int /*gird*/, int pos,
+                                       int /*giftSn*/, int status, bool isFree) {
+  state = status;
+  Day->SetText(std::to_string(pos));
+  Day->GetNode().SetActive(true);
+  DayText->GetNode().SetActive(true);
+  FreeImg->SetActive(isFree);
+  FreeText->SetActive(isFree);
+  if (confSell) {
+    // A row without a picture leaves the template's.
+    const auto paint = [](const Ref<Image>& picture, const std::string& sprite) {
+      if (!sprite.empty()) SetIcon(picture, IconType::Gift, sprite);
+    };
+    paint(outday, confSell->dalyExImage);
+    paint(today, confSell->dalyNormalImage);
+    paint(futureday, confSell->dalyOpenImage);
+  }
+  const auto show = [&](const Ref<Image>& shown, std::string_view colour) {
+    for (const Ref<Image>& picture : {outday, today, futureday})
+      picture->GetNode().SetActive(picture == shown);
+    for (const Ref<Label>& text : {Day, DayText}) text->SetTint(Html(colour));
+  };
+  switch (state) {
+    case kToday:
+    case kTodayTaken: show(today, kWhiteText); break;
+    case kPast:
+    case kPastTaken: show(outday, kWhiteText); break;
+    case kComing: show(futureday, kFutureText); break;
+    default: break;
+  }
 }

@@ -2,9 +2,11 @@
 // server sets the day's status. A tap on a day to come or gone says so.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ptr.h"
 #include "engine/scene/component.h"
 
 class GameButton;
@@ -79,4 +81,26 @@ class AnniversaryGiftItem final : public Component {
 
  private:
   bool listening_ = false;
+};
+
+// A day of the alliance's calendar: a picture for a day gone, today and a day to come, from the
+// day's sell row, with the day's number and the mark of a free day.
+class AllianceCalendarGiftItem final : public Component {
+ public:
+  static Ref<AllianceCalendarGiftItem> GetItem(Ref<Node> parent);
+  // `gird` and `giftSn` name the day to the calendar; the cell shows `pos`.
+  void SetData(Ptr<const ConfSell> confSell, int gird, int pos, int giftSn, int state, bool isFree);
+  void OnClickThis() const { OnClickCalendarDay(state); }
+  void Describe(Fields& fields) override;
+
+  int state = 0;
+
+ private:
+  void OnCreate() override;
+
+  Ref<Image> outday, today, futureday;
+  Ref<Label> Day, DayText;
+  Ref<Node> FreeImg, FreeText;
+  Ref<GameButton> btn;
+  std::string futureColor;
 };

@@ -10,6 +10,7 @@
 #include "core/sound_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/clock.h"
+#include "engine/base/format.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
@@ -240,6 +241,7 @@ void BattlePassRewardsMarker::Describe(Fields& fields) {
   fields("Group_Bottom", Group_Bottom);
   fields("Rect_BottomUnlockEffect", Rect_BottomUnlockEffect);
   fields("Rect_BottomLuckEffect", Rect_BottomLuckEffect);
+  fields("Animator_Bottom", Animator_Bottom);
   fields("GameButton_Buy", GameButton_Buy);
 }
 
@@ -281,6 +283,7 @@ void BattlePassRewardsMarker::PlayBottom(int state) {
   }
   if (Rect_Progress) Rect_Progress->SetActive(true);
   ShowBottom();
+  Animator_Bottom->Play(Format("state{0}", state));
 }
 
 void BattlePassRewardsItem1::Describe(Fields& fields) {

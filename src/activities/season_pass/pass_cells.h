@@ -119,6 +119,8 @@ class BattlePassRewardsMarker : public Component {
   Ref<CanvasGroup> Group_Bottom;
   Ref<Node> Rect_BottomUnlockEffect;
   Ref<Node> Rect_BottomLuckEffect;
+  // Its clips are named by the state it shows: "state1" for an unlock, "state2" for luck.
+  Ref<ClipPlayer> Animator_Bottom;
   Ref<GameButton> GameButton_Buy;
   Ref<Node> Rect_Progress;  // Only on the level rows.
   Action m_BuyClick;

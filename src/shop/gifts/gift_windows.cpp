@@ -15,9 +15,11 @@
 #include "engine/base/strings.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/scene/component_registry.h"
 #include "engine/text/label.h"
 #include "hotupdate/expose.h"
 #include "items/ui/award_item.h"
+#include "shop/gifts/award_entry.h"
 #include "shop/gifts/offer_window.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
@@ -120,11 +122,12 @@ const std::vector<D>& Descriptors() {
              [](D& d) { d.max_cells = kDiamondCells; }),
         With(ShowcaseOffer(W::Window_Diamond4Gift, GiftType::Diamond4Gift),
              [](D& d) {
-               d.rewards = R::kTokens;
+               d.rewards = R::kEntries;
                d.frame_icons = IconType::Gift;
              }),
         ShowcaseOffer(W::Window_TokenGift, GiftType::TokenGift),
-        ShowcaseOffer(W::Window_HeroAscendedGift, GiftType::HeroAscendedGift),
+        With(ShowcaseOffer(W::Window_HeroAscendedGift, GiftType::HeroAscendedGift),
+             [](D& d) { d.rewards = R::kEntries; }),
         Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
         PopUpOffer(W::Window_MopItemGift, GiftType::MopItemGift),
         ShowcaseOffer(W::Window_HeroTrainGift, GiftType::HeroTrainGift),
@@ -300,6 +303,7 @@ class Window_NewbieGift final : public GiftOfferWindow {
     Bind(floor_, "floor");
     Bind(middle_, "middle_bg");
     Bind(frame_, "BgKuangImage");
+    Bind(title_, "Title");
   }
 
   void OnOpen() override {
@@ -316,22 +320,48 @@ class Window_NewbieGift final : public GiftOfferWindow {
         lines_[i]->SetTint(TextUtil::GetColorFromHtml(row->itemDescColor));
     }
     if (!row->ribbonDesc.empty()) ribbon_->SetText(Tr(row->ribbonDesc));
-    // Two of the starter offers have a look of their own.
+  }
+
+  // Two of the starter offers have a look of their own, title included, which every drawing
+  // keeps.
+  void OnDrawn() override {
+    const auto& row = ShownOffer().sell;
+    if (!row) return;
+    struct TitleFont {
+      const char* top;
+      const char* bottom;
+      const char* outline;
+      float width;
+    };
     struct Look {
       int sn;
       bool floor;
       IconType middle_icons;
       const char* middle;
       const char* frame;
+      TitleFont title;
     };
-    static constexpr Look kLooks[] = {
-        {10101, true, IconType::Public, "Ui_common_frame_190", "Ui_Sell_frame_11"},
-        {10102, false, IconType::Gift, "Ui_Sell_frame_09", "Ui_Sell_frame_12"}};
+    static constexpr Look kLooks[] = {{10101,
+                                       true,
+                                       IconType::Public,
+                                       "Ui_common_frame_190",
+                                       "Ui_Sell_frame_11",
+                                       {"#FFFBE6", "#FFC23A", "#6B2A00", 6}},
+                                      {10102,
+                                       false,
+                                       IconType::Gift,
+                                       "Ui_Sell_frame_09",
+                                       "Ui_Sell_frame_12",
+                                       {"#F2FBFF", "#7CCBFF", "#0B2A5A", 6}}};
     for (const Look& look : kLooks) {
       if (look.sn != row->sn) continue;
       floor_->SetActive(look.floor);
       SetIcon(middle_, look.middle_icons, look.middle, &NeedUnload());
       SetIcon(frame_, IconType::Gift, look.frame, &NeedUnload());
+      title_->SetGradient(TextUtil::GetColorFromHtml(look.title.top),
+                          TextUtil::GetColorFromHtml(look.title.bottom));
+      title_->SetOutlineColor(TextUtil::GetColorFromHtml(look.title.outline));
+      title_->SetOutlineWidth(look.title.width);
     }
   }
 
@@ -341,6 +371,7 @@ class Window_NewbieGift final : public GiftOfferWindow {
   Ref<Node> floor_;
   Ref<Image> middle_;
   Ref<Image> frame_;
+  Ref<Label> title_;
 };
 
 // The VIP offer shows a strip of the VIP pass's pictures that scrolls on by itself without end.
@@ -550,6 +581,7 @@ void Register() {
   BindWindow<Window_Diamond1Gift>(W::Window_Diamond1Gift);
   BindWindow<Window_Diamond2Gift>(W::Window_Diamond2Gift);
   BindWindow<Window_Diamond3Gift>(W::Window_Diamond3Gift);
+  RegisterComponent<HeroAscendedGiftAwardItem>("HeroAscendedGiftAwardItem");
   BindWindow<Window_Diamond4Gift>(W::Window_Diamond4Gift);
   BindWindow<Window_TokenGift>(W::Window_TokenGift);
   BindWindow<Window_HeroAscendedGift>(W::Window_HeroAscendedGift);

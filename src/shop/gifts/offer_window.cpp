@@ -28,6 +28,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/shop.pb.h"
+#include "shop/gifts/award_entry.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_net_manager.h"
@@ -57,6 +58,8 @@ constexpr float kFront = 0.8F;
 constexpr float kTabReward = 0.7F;
 constexpr int kTabRewardLayout = 4;
 const char* const kSelectionEffect = "effect_S2ChallengeGift_2";
+// Holds the background effects, by the names that the rows give.
+const char* const kEffectHolder = "Rect_Effect_Parent";
 // Device-wide: 0 once the player asked not to be reminded of the first-pay offer.
 const char* const kRemindFirstPay = "SHOW_FIRST_PAY";
 const char* const kRemindFirstPayReward = "SHOW_FIRST_PAY_GET_REWARD";
@@ -95,6 +98,8 @@ void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
   }
 }
 
+constexpr int kTokenReward = 1;
+constexpr int kGemsToken = 1;
 constexpr int kItemBonus = 2;
 constexpr int kHeroBonus = 3;
 
@@ -165,7 +170,12 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
     }
     if (item[g]) item[g]->SetActive(false);
   }
-  if (groups[2]) heroes = groups[2]->Find("Heroes");
+  if (groups[2]) {
+    heroes = groups[2]->Find("Heroes");
+    entries = groups[2]->Find("Entries/Viewport/Content");
+    entry = groups[2]->Find("Entry");
+    if (entry) entry->SetActive(false);
+  }
 }
 
 bool OfferView::PaysWithVouchers() const {
@@ -320,6 +330,22 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       FillCells(heroes, item[2], trained, 0);
       break;
     }
+    case Desc::Rewards::kEntries: {
+      show(2);
+      std::vector<RewardData> lines;
+      if (gems > 0) lines.push_back({kTokenReward, kGemsToken, gems});
+      for (const auto& bonus : bonuses)
+        lines.push_back({bonus.type, bonus.amountType, bonus.amount});
+      if (!entries || !entry) break;
+      entries->DestroyChildren();
+      for (const RewardData& line : lines) {
+        const Ref<HeroAscendedGiftAwardItem> cell =
+            CanvasUIHelper::AddChild<HeroAscendedGiftAwardItem>(entries, entry);
+        cell->Show();
+        cell->SetData(line);
+      }
+      break;
+    }
     case Desc::Rewards::kGems: show(0); break;
   }
   DrawTime(look);
@@ -445,6 +471,12 @@ void GiftOfferWindow::OnInit() {
       OnClick(tab->Child<GameButton>("Background"), [this, page] {
         if (SelectPage(page)) UpdateGiftData();
       });
+    }
+  }
+  if (const Ref<Node> holder = FindChild(kEffectHolder)) {
+    for (const Ref<Node>& effect : holder->Children()) {
+      effect->SetActive(false);
+      effects_[std::string(effect->Name())] = effect;
     }
   }
   OnClick("GameButton_Close", &GiftOfferWindow::HideWindow);
@@ -609,6 +641,11 @@ void GiftOfferWindow::UpdateView() {
     views_[i].Draw(desc_, bottom);
     views_[i].DrawHero(WhileOpen());
   }
+  if (const auto& lead = Shown().offer.sell) {
+    const auto effect = effects_.find(lead->bgEffect);
+    if (effect != effects_.end() && effect->second) effect->second->SetActive(true);
+  }
+  OnDrawn();
   if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
 }
 

@@ -4,6 +4,7 @@
 // windows differ only in their descriptors, so each class is a name over this one.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ struct OfferWindowDesc {
     kBonuses,        // The bonuses alone, without the gems.
     // The items in a row, then the heroes in rows beneath, the fewest stars and relations first.
     kTraining,
+    // A line for each reward, with its name and count: the gems first, then the bonuses.
+    kEntries,
   };
   enum class Closing { kHide, kRemember, kDispose };
   enum class AfterGemShop { kReopen, kElementGift };
@@ -121,6 +124,7 @@ struct OfferView {
   Ref<Node> items[kGroups], item[kGroups];
   Ref<Node> featured, featured_item;  // Of the fourth group.
   Ref<Node> heroes;                   // The rows of heroes of the third group, if it has them.
+  Ref<Node> entries, entry;           // The lines of the third group, if it has them.
   Ref<Node> backdrops;                // Behind few bonuses.
   Ref<Node> gem_icon;                 // On the button of an offer for gems.
   Ref<Label> sold_out;
@@ -155,6 +159,8 @@ class GiftOfferWindow : public UIWindow {
   void OnClose() override;
 
   const GiftOffer& ShownOffer() const { return views_.front().offer; }
+  // After every drawing of the offers, for a look of a window's own.
+  virtual void OnDrawn() {}
 
  private:
   void Choose(bool keep_tab = false);
@@ -178,6 +184,8 @@ class GiftOfferWindow : public UIWindow {
   std::vector<OfferView> views_;
   std::vector<std::unique_ptr<GiftOfferPage>> pages_;
   Ref<Node> selection_effect_;
+  // The background effects that the lead offer's row names; once shown, they stay.
+  std::map<std::string, Ref<Node>, std::less<>> effects_;
   std::vector<GiftOffer> list_;  // The held offers behind the tabs.
   int current_page_ = 0;
   int data_kind_ = 0;

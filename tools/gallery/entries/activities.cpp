@@ -1,6 +1,9 @@
+#include "activities/calendar/calendar_cells.h"
 #include "activities/model/activity_model.h"
 #include "activities/params.h"
 #include "activities/sign_in/sign_in_model.h"
+#include "assets/asset_resource_manager.h"
+#include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "protocol/activities.pb.h"
 #include "protocol/gifts.pb.h"
@@ -8,6 +11,7 @@
 #include "sandbox/server/rules/campaign.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
+#include "ui/framework/layer_manager.h"
 
 namespace {
 
@@ -96,7 +100,21 @@ void ShowPuzzle(Driver& player) {
 
 }  // namespace
 
+// The alliance calendar's days in each state: to come, today, today taken, gone and gone taken,
+// the first of them free.
+void ShowAllianceDays(Driver& player) {
+  const Ref<Node> sheet =
+      InstantiateUI("Items/CellSheet", LayerManager::GetLayerContainer(LayerType::TipLayer));
+  const int states[] = {1, 2, 3, 4, 5};
+  for (int day = 0; day < std::ssize(states); ++day) {
+    AllianceCalendarGiftItem::GetItem(sheet->Child("Large"))
+        ->SetData(nullptr, day, day + 1, 0, states[day], day == 0);
+  }
+  player.Settle();
+}
+
 void AddActivitiesEntries(Gallery& gallery) {
+  gallery.Other("alliance-calendar-days", ShowAllianceDays).Once();
   gallery.Window(W::Window_SignIn);
   gallery.Window(W::Window_SignIn).Given(SignInMidWeek).Variant("mid-week");
   gallery.Window(W::Window_SignInPop).ShotAfter(1);

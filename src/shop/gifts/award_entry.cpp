@@ -1,0 +1,57 @@
+#include "shop/gifts/award_entry.h"
+
+#include <optional>
+#include <string>
+
+#include "config/tables/conf_game_resource.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_item.h"
+#include "config/tables/conf_troops.h"
+#include "core/language_manager.h"
+#include "engine/base/format.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "items/ui/award_item.h"
+
+namespace {
+
+enum RewardType { kToken = 1, kItem = 2, kHero = 3, kTroop = 4 };
+constexpr int kCountOnly = 1;  // The cell's layout without its own count.
+
+// The name of a reward of the four kinds that have a table of names.
+std::optional<std::string> NameOf(int type, int id) {
+  const auto name = [](const auto& row) -> std::optional<std::string> {
+    if (!row) return std::nullopt;
+    return Tr(row->name);
+  };
+  switch (type) {
+    case kToken: return name(ConfGameResource::Get(id));
+    case kItem: return name(ConfItem::Get(id));
+    case kHero: return name(ConfHero::Get(id));
+    case kTroop: return name(ConfTroops::Get(id));
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void HeroAscendedGiftAwardItem::Describe(Fields& fields) {
+  fields("Text_Num", Text_Num);
+  fields("Text_Name", Text_Name);
+  fields("awardItem", awardItem);
+}
+
+void HeroAscendedGiftAwardItem::SetData(int reward_type, int id, int num) {
+  type = reward_type;
+  itemId = id;
+  itemNum = num;
+  Text_Num->SetText(Format("<color=#BBD7EE>x</color> {0}", num));
+  if (const auto name = NameOf(type, id)) Text_Name->SetText(*name);
+  // The count stands in the line's own label.
+  awardItem->SetData(type, id, 0, 0, 1.0F, kCountOnly);
+}
+
+void HeroAscendedGiftAwardItem::Show() { GetNode().SetActive(true); }
+
+void HeroAscendedGiftAwardItem::Hide() { GetNode().SetActive(false); }

@@ -1,0 +1,34 @@
+// One line of a reward list: the reward's picture, its name and its count beside it.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class AwardItemScript1;
+class Label;
+
+// A reward as the lists of some offers hold it.
+struct RewardData {
+  int rewardType = 0;  // As the reward cells take it: 1 token, 2 item, 3 hero, 4 troop...
+  int rewardId = 0;
+  int rewardCount = 0;
+};
+
+class HeroAscendedGiftAwardItem final : public Component {
+ public:
+  void SetData(const RewardData& reward) {
+    SetData(reward.rewardType, reward.rewardId, reward.rewardCount);
+  }
+  void SetData(int type, int id, int num);
+  void Show();
+  void Hide();
+  void Describe(Fields& fields) override;
+
+  int type = 0;
+  int itemId = 0;
+  int itemNum = 0;
+
+ private:
+  Ref<Label> Text_Num;
+  Ref<Label> Text_Name;
+  Ref<AwardItemScript1> awardItem;
+};
