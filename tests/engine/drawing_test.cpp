@@ -182,6 +182,34 @@ TEST(Drawing, AFrameDrawnOnlyWhereItChangedLooksAsIfAllWereDrawn) {
   EXPECT_EQ(difference(draw(true), draw(false)), 0) << "nothing changed";
 }
 
+// A dimming fill keeps its darkness beside and under a picture drawn after it, in a whole frame
+// and where a frame is drawn again only where it changed.
+TEST(Drawing, AHalfClearFillKeepsItsDarknessUnderAPicture) {
+  Display display({}, kReferenceCanvasSize);
+  Batcher batcher;
+  const auto draw = [&](bool only_changes) {
+    FlushLayout();
+    display.Draw(batcher.Build(Service<Scene>().Root(), {540, 960}), only_changes);
+    return display.Capture();
+  };
+  MakePatch(nullptr, kWhite, {1200, 2000});
+  MakePatch(nullptr, kBlack.WithAlpha(0.6F), {1200, 2000});
+  const Ref<Node> picture = MakeBox(nullptr, {100, 100});
+  picture->Add<Image>()->SetSprite(FramedSprite());
+  constexpr Pixel kDimmed{102, 102, 102, 255};
+  const Bitmap whole = draw(false);
+  EXPECT_EQ(whole.At(10, 10), kDimmed);
+  EXPECT_EQ(whole.At(300, 480), kDimmed);
+  EXPECT_EQ(whole.At(270, 480), kBluePixel);
+
+  picture->SetPosition({40, 0});
+  const Bitmap changed = draw(true);
+  EXPECT_TRUE(display.IsApproximate());
+  EXPECT_EQ(changed.At(240, 480), kDimmed) << "where the picture was";
+  EXPECT_EQ(changed.At(320, 480), kDimmed);
+  EXPECT_EQ(changed.At(290, 480), kBluePixel);
+}
+
 TEST(Drawing, AMeshEffectAppliesWhileEnabled) {
   class Reddener final : public MeshEffect {
     void Modify(Mesh& mesh) override {
