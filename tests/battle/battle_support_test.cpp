@@ -121,7 +121,7 @@ TEST_F(TwoAccounts, TheSecondSeesNothingOfTheFirst) {
   EditTeamNewModel::Instance().SetAllianceWarAtkTeamUsedHero({1});
   MineBattleModel::Instance().newAddLog = 3;
   WorldMapModel::Instance().CurMapId = 2;
-  GuideManager::Instance().SetGuideId(1110001);
+  GuideManager::Instance().SetGuideId(1180001);
   msg::SCRaidContestInit contest;
   contest.setSn(99);
   player.Push(contest);
