@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "sandbox/server/game_server.h"
@@ -22,6 +23,8 @@ namespace sandbox {
 struct Options {
   std::filesystem::path database = {};  // Empty: accounts last as long as the sandbox.
   std::filesystem::path content = {};   // Empty: the client's own packed content.
+  // Of new accounts, as the servers name languages: "en" or "de".
+  std::string language = "en";
   // 0 takes any free port.
   int game_port = 0;
   int chat_port = 0;

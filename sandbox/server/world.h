@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/ptr.h"
@@ -44,6 +45,8 @@ class World : public Records {
 
   // Newcomers play the first tutorial; otherwise accounts begin past it. Not stored.
   bool first_tutorial = false;
+  // Of the accounts that are made from now on, as the servers name languages.
+  std::string new_account_language = "en";
 
   // Takes the messages of a rule that has succeeded.
   std::function<void(Player&, const Outgoing&)> deliver;

@@ -107,4 +107,71 @@ TEST(Gallery, FindsMissingTextsAndSpritesAndLeaks) {
                     Contains(HasSubstr("leaks 2 node(s) and 1 listener(s)"))));
 }
 
+Ref<Label> AddText(const std::string& name, Vec2 position, Vec2 size, std::string text) {
+  const Ref<Node> node = AddOnTop(name);
+  node->SetPosition(position);
+  node->SetSize(size);
+  const Ref<Label> label = node->Add<Label>();
+  label->SetText(text);
+  return label;
+}
+
+Ref<Node> AddPlainButton(const std::string& name, Ref<Node> parent, Vec2 position, Vec2 size) {
+  const Ref<Node> node = Node::Create(name, parent);
+  node->SetPosition(position);
+  node->SetSize(size);
+  node->Add<Image>()->SetTint(kBlack);
+  node->Add<Button>();
+  return node;
+}
+
+// On a dark panel in the middle of the screen, clear of the home screen's bars.
+Ref<Node> AddPanel() {
+  const Ref<Node> panel = AddOnTop("Panel");
+  panel->SetSize({800, 900});
+  panel->Add<Image>()->SetTint(Color::FromRgb(0x102040));
+  return panel;
+}
+
+TEST(Gallery, FindsWhatAPlayerWouldSeeAsWrong) {
+  Gallery gallery;
+  const GalleryEntry& faulty = gallery.Other("faulty", [](Driver&) {
+    const Ref<Node> panel = AddPanel();
+    AddText("Spilling", {0, 300}, {100, 40}, "Far too long for its box")
+        ->SetOverflow(TextOverflow::kVisible);
+    AddText("Tagged", {0, 200}, {600, 60}, "<color=red>Iron</color>")->SetRich(false);
+    AddText("Key", {0, 100}, {600, 60}, "hero_name_1001");
+    AddText("Faint", {0, 0}, {600, 60}, "Faint words")->SetTint(Color::FromRgb(0x1c2c4c));
+    AddPlainButton("Edge", LayerManager::GetLayerContainer(LayerType::TopLayer), {540, -200},
+                   {200, 100});
+    AddPlainButton("Under", panel, {0, -300}, {200, 100});
+    AddPlainButton("Over", panel, {60, -300}, {200, 100});
+  });
+  EXPECT_THAT(
+      Exhibit(faulty, {}, "de"),
+      AllOf(Contains(HasSubstr("text spills out of its 100x40 box")),
+            Contains(HasSubstr("mark-up shown as it is in Tagged")),
+            Contains(HasSubstr("text key shown as it is")),
+            Contains(HasSubstr("text stands out too little in Faint")),
+            Contains(HasSubstr("button Edge lies 100 off the screen's right edge")),
+            Contains(AllOf(HasSubstr("button Panel/Under is "),
+                           HasSubstr("covered by the hit area of Panel/Over, its middle")))));
+
+  const GalleryEntry& sound =
+      gallery
+          .Other("sound",
+                 [](Driver&) {
+                   const Ref<Node> panel = AddPanel();
+                   AddText("Title", {0, 300}, {600, 60}, "Clear words");
+                   // A smaller button on a larger one, such as an item's icon, is meant.
+                   const Ref<Node> item = AddPlainButton("Item", panel, {0, -300}, {300, 200});
+                   AddPlainButton("Icon", item, {0, 0}, {100, 100});
+                   // What a panel hides entirely is not seen.
+                   AddPlainButton("Hidden", panel, {0, 0}, {100, 100});
+                   AddPlainButton("Cover", panel, {0, 0}, {300, 300})->Get<Image>()->SetTint(kGrey);
+                 })
+          .Once();
+  EXPECT_THAT(Exhibit(sound, {}, "de"), testing::IsEmpty());
+}
+
 }  // namespace

@@ -13,7 +13,10 @@ namespace {
 
 using GalleryShows = testing::TestWithParam<GalleryEntry>;
 
-TEST_P(GalleryShows, Entry) { EXPECT_THAT(Exhibit(GetParam(), {}), testing::IsEmpty()); }
+TEST_P(GalleryShows, Entry) { EXPECT_THAT(Exhibit(GetParam(), {}, "en"), testing::IsEmpty()); }
+
+// German words are longer, and test the layouts.
+TEST_P(GalleryShows, InGerman) { EXPECT_THAT(Exhibit(GetParam(), {}, "de"), testing::IsEmpty()); }
 
 INSTANTIATE_TEST_SUITE_P(, GalleryShows, testing::ValuesIn(Gallery::Complete().Entries()),
                          [](const auto& info) { return ReplaceAll(info.param.name, "-", "_"); });

@@ -34,11 +34,11 @@ constexpr double kLongestSettling = 3;
 constexpr double kLongestLogin = 60;
 
 // Every machine plays the same game.
-void StandardiseDevice() {
+void StandardiseDevice(const std::string& language) {
   setenv("TZ", "UTC", 1);
   tzset();
   Device& device = Service<Device>();
-  device.language = "en";
+  device.language = language;
   device.country = "US";
   device.processor_count = 8;
   device.processor_mhz = 3000;
@@ -56,10 +56,12 @@ std::string DescribeWindows(const WindowNavigator& navigator) {
 
 }  // namespace
 
-Driver::Driver(const std::filesystem::path& database)
+Driver::Driver(const std::filesystem::path& database, std::string language)
     : data_folder_(Service<AppFolders>().Data()),
-      server_(std::make_unique<sandbox::Sandbox>(sandbox::Options{.database = database})),
-      sdk_(std::make_shared<sandbox::DesktopSdk>()) {}
+      server_(std::make_unique<sandbox::Sandbox>(
+          sandbox::Options{.database = database, .language = language})),
+      sdk_(std::make_shared<sandbox::DesktopSdk>()),
+      language_(std::move(language)) {}
 
 Driver::~Driver() { Quit(); }
 
@@ -70,7 +72,7 @@ void Driver::Launch() {
   Service<AppFolders>().SetData(data_folder_);
   Clock::SetUnixMillis(calendar_);
   Random::Seed(1);
-  StandardiseDevice();
+  StandardiseDevice(language_);
   Main::UsePackagedContent();
   server_->PointClientHere();
   MsgHandler::OnHandled().Add({Owner::Forever(), this, &Driver::Note});

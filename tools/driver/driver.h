@@ -37,8 +37,9 @@ class Driver {
   static constexpr double kPatience = 10;
 
   // The client's files go to the data folder of AppFolders, as that is now. Without a database
-  // the accounts last as long as the driver.
-  explicit Driver(const std::filesystem::path& database = {});
+  // the accounts last as long as the driver. `language` is the device's, and that of new
+  // accounts, as the servers name it: "en" or "de".
+  explicit Driver(const std::filesystem::path& database = {}, std::string language = "en");
   ~Driver();
 
   // --- The client's life ---
@@ -144,6 +145,7 @@ class Driver {
   std::unique_ptr<sandbox::Sandbox> server_;
   std::shared_ptr<sandbox::DesktopSdk> sdk_;
   std::string settings_;
+  std::string language_;
   std::int64_t calendar_ = kFirstMoment;
   std::chrono::milliseconds answer_time_ = std::chrono::seconds(20);
   std::vector<Received> received_;

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   std::string data_folder;
   options.add_option("FILE", file, "The script, or - for standard input")->required();
   options.add_option("--data-dir", data_folder, "Keep the game here; by default it is thrown away");
+  std::string language = "en";
+  options.add_option("--language", language, "Of the device and of new accounts: en or de");
   options.footer(std::string(kDriveScriptHelp));
   CLI11_PARSE(options, argc, argv);
 
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
     const TempDir scratch;
     AppFolders& folders = Service<AppFolders>();
     folders.SetData(data_folder.empty() ? scratch.Path().string() : data_folder);
-    Driver player(folders.Data() / "sandbox.db");
+    Driver player(folders.Data() / "sandbox.db", language);
     PlayScript(player, script, file, std::cout);
   } catch (const std::exception& error) {
     LogError("{}", error.what());

@@ -68,13 +68,6 @@ DrawState StateOf(const Node& node) {
   return state;
 }
 
-// In canvas space. Its corners have changed places when nothing is left.
-Rect UnclippedPart(const Node& node) {
-  const Rect rect = node.CanvasRect();
-  const Rect clip = StateOf(node).clip;
-  return {glm::max(rect.min, clip.min), glm::min(rect.max, clip.max)};
-}
-
 void AppendTree(const Node& node, int depth, std::string& text) {
   if (!node.IsActive()) return;
   const Vec2 centre = ScreenCentreOf(node);
@@ -107,6 +100,16 @@ std::string Target::Describe() const {
   if (!path_.empty()) return '"' + path_ + '"';
   return node_ ? node_->Path() : "a node that is gone";
 }
+
+Rect UnclippedPart(const Node& node) {
+  const Rect rect = node.CanvasRect();
+  const Rect clip = StateOf(node).clip;
+  return {glm::max(rect.min, clip.min), glm::min(rect.max, clip.max)};
+}
+
+float ShownAlpha(const Node& node) { return StateOf(node).alpha; }
+
+Rect ClipOf(const Node& node) { return StateOf(node).clip; }
 
 bool IsShown(const Node& node) {
   if (!node.IsActiveInTree() || StateOf(node).alpha <= 0) return false;

@@ -33,6 +33,12 @@ class Target {
 
 // Active, not faded out, and at least partly on the screen and inside its clips.
 bool IsShown(const Node& node);
+// In canvas space, what its clips leave of it. Its corners have changed places when nothing is.
+Rect UnclippedPart(const Node& node);
+// In canvas space, what the clips around it leave visible; the screen when there are none.
+Rect ClipOf(const Node& node);
+// How opaque the groups that it lies in make it, from 0 to 1.
+float ShownAlpha(const Node& node);
 
 // The components of that kind on shown nodes at or below `root`.
 template <class T>

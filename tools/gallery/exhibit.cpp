@@ -7,14 +7,13 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
+#include "tools/gallery/checks.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
-
-using Problems = std::vector<std::string>;
 
 // Long enough for closing effects to end.
 constexpr double kClosingSeconds = 1;
@@ -24,32 +23,6 @@ constexpr int kMostRepeats = 3;
 constexpr double kArrivalSeconds = 3;
 // More pop-ups than the queue can hold at once mean that closing one brings on another.
 constexpr int kMostPopUps = 30;
-
-void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems) {
-  for (const Ref<Label>& label : AllShown<Label>(root)) {
-    const std::string text = label->PlainText();
-    const auto report = [&](std::string_view what) {
-      problems.push_back(fmt::format("{} in {}: \"{}\"", what, label->GetNode().Path(), text));
-    };
-    for (const std::string& key : missing_keys) {
-      // Plain words, such as the names of players, also pass through the text table.
-      if (key.find('_') != key.npos && text.find(key) != text.npos) report("missing text");
-    }
-    if (text.find("{0") != text.npos) report("unfilled text");
-    if (label->Overflow() == TextOverflow::kShrink && label->Shown().truncated) report("cut text");
-  }
-}
-
-void CheckSprites(Node& root, Problems& problems) {
-  for (const Ref<Image>& image : AllShown<Image>(root)) {
-    const std::shared_ptr<Sprite>& sprite = image->GetSprite();
-    // Without a sprite an image is a plain rectangle, which nobody means to be white.
-    const bool blank = !sprite && image->Tint() == Color();
-    if (blank || (sprite && sprite->name.ends_with("_common"))) {
-      problems.push_back("missing sprite in " + image->GetNode().Path());
-    }
-  }
-}
 
 void Show(const GalleryEntry& entry, Driver& player) {
   entry.show(player);
@@ -99,9 +72,10 @@ void CheckLeaks(const GalleryEntry& entry, Driver& player, int home, Problems& p
   }
 }
 
-void Examine(const GalleryEntry& entry, const std::filesystem::path& picture, Problems& problems) {
+void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
+             const std::string& language, Problems& problems) {
   std::set<std::string> missing_keys;
-  Driver player;
+  Driver player({}, language);
   player.on_launch.Add(Owner::Forever(), [&] {
     LanguageManager::Instance().on_missing_key.Add(
         Owner::Forever(), [&](std::string_view key) { missing_keys.emplace(key); });
@@ -117,9 +91,25 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture, Pr
   } else {
     player.Shot(picture);
   }
-  CheckTexts(Service<Scene>().Root(), missing_keys, problems);
-  CheckSprites(Service<Scene>().Root(), problems);
+  Node& root = Service<Scene>().Root();
+  CheckTexts(root, missing_keys, problems);
+  CheckSprites(root, problems);
+  CheckButtons(root, problems);
+  CheckContrast(root, problems);
   if (entry.repeatable) CheckLeaks(entry, player, home, problems);
+}
+
+// The rows of a list are alike, and so are their problems: each is said once, with how often.
+Problems Counted(const Problems& problems) {
+  Problems said;
+  std::map<std::string, int> times;
+  for (const std::string& problem : problems) {
+    if (times[problem]++ == 0) said.push_back(problem);
+  }
+  for (std::string& problem : said) {
+    if (const int count = times[problem]; count > 1) problem += fmt::format(" ({} times)", count);
+  }
+  return said;
 }
 
 }  // namespace
@@ -137,10 +127,11 @@ Census ShowAndClose(const GalleryEntry& entry, Driver& player) {
   return CloseAndCount(player, home);
 }
 
-Problems Exhibit(const GalleryEntry& entry, const std::filesystem::path& picture) {
+Problems Exhibit(const GalleryEntry& entry, const std::filesystem::path& picture,
+                 const std::string& language) {
   Problems problems;
   try {
-    Examine(entry, picture, problems);
+    Examine(entry, picture, language, problems);
   } catch (const std::exception& error) {
     problems.emplace_back(error.what());
   }
@@ -148,5 +139,5 @@ Problems Exhibit(const GalleryEntry& entry, const std::filesystem::path& picture
     return std::ranges::any_of(
         entry.allowed, [&](const std::string& text) { return problem.find(text) != problem.npos; });
   });
-  return problems;
+  return Counted(problems);
 }

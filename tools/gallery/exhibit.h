@@ -19,7 +19,8 @@ struct Census {
 // Ends on the screen where it began, with every window and tip closed.
 Census ShowAndClose(const GalleryEntry& entry, Driver& player);
 
-// Shows and draws it, then closes it and shows it again. The problems are: a step that fails, a
-// text or sprite that is missing, a text that is cut, and nodes or listeners that each showing
-// leaves behind. With an empty `picture` none is saved.
-std::vector<std::string> Exhibit(const GalleryEntry& entry, const std::filesystem::path& picture);
+// Shows and draws it in a language ("en" or "de"), then closes it and shows it again. The problems
+// are: a step that fails, what checks.h finds in the picture, and nodes or listeners that each
+// showing leaves behind. With an empty `picture` none is saved.
+std::vector<std::string> Exhibit(const GalleryEntry& entry, const std::filesystem::path& picture,
+                                 const std::string& language = "en");

@@ -16,18 +16,20 @@ bool Asks(const std::string& name, const GalleryEntry& entry) {
   return entry.name == name || entry.name.starts_with(name + "-");
 }
 
-void Photograph(const GalleryEntry& entry, const std::filesystem::path& folder) {
+void Photograph(const GalleryEntry& entry, const std::filesystem::path& folder,
+                const std::string& language) {
   const TempDir data;
   Service<AppFolders>().SetData(data.Path());
   const std::filesystem::path picture = folder / (entry.name + ".png");
   remove(picture);
-  for (const std::string& problem : Exhibit(entry, picture))
-    LogError("{}: {}", entry.name, problem);
+  for (const std::string& problem : Exhibit(entry, picture, language))
+    LogError("{} ({}): {}", entry.name, language, problem);
   ShutDownServices();
   if (exists(picture)) fmt::print("{}\n", picture.string());
 }
 
-void PhotographAll(const std::vector<std::string>& names, const std::filesystem::path& folder) {
+void PhotographAll(const std::vector<std::string>& names, const std::filesystem::path& folder,
+                   const std::string& language) {
   const Gallery gallery = Gallery::Complete();
   for (const std::string& name : names) {
     if (std::ranges::none_of(gallery.Entries(), [&](const auto& it) { return Asks(name, it); })) {
@@ -36,7 +38,7 @@ void PhotographAll(const std::vector<std::string>& names, const std::filesystem:
   }
   for (const GalleryEntry& entry : gallery.Entries()) {
     if (names.empty() || std::ranges::any_of(names, [&](auto& it) { return Asks(it, entry); })) {
-      Photograph(entry, folder);
+      Photograph(entry, folder, language);
     }
   }
   WriteIndexPage(gallery, folder);
@@ -49,6 +51,9 @@ int main(int argc, char** argv) {
   std::string folder;
   std::vector<std::string> names;
   options.add_option("--out", folder, "The folder for the pictures and index.html")->required();
+  std::string language = "en";
+  options.add_option("--language", language, "Of the device and the account: en or de")
+      ->check(CLI::IsMember({"en", "de"}));
   options.add_option("ID", names, "Only these, such as 1102, screen-3 or theme");
   CLI11_PARSE(options, argc, argv);
 
@@ -56,7 +61,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ErrorLines errors;
   try {
-    PhotographAll(names, folder);
+    PhotographAll(names, folder, language);
   } catch (const std::exception& error) {
     LogError("{}", error.what());
   }

@@ -33,7 +33,7 @@ void CreateRecord(Player& player) {
   human.setFreeCnTimes(ConfigExtend::GetInteger("PLAYER_NAME_CHANGE_FREE"));
 
   msg::DSettingInfo settings;
-  settings.setLang("en");
+  settings.setLang(player.GetWorld().new_account_language);
   settings.setMusic(true);
   settings.setSound(true);
   settings.setPush(true);

@@ -85,7 +85,9 @@ void AddAllianceWarEntries(Gallery& gallery) {
             player.Wait(0.5F);
           })
       .Given(WarIn(AllianceWarStage::BattleBegan))
-      .Variant("attack");
+      .Variant("attack")
+      // The enemy's panel slides in over the player's own slots, which show again when it goes.
+      .Allow("covered by the hit area of Window_EditTeamAllianceWar/EditTeamAllianceWarEnemy");
   gallery.Other("tip-alliance-war-menu",
                 [](Driver&) { TipManager::ShowAllianceWarMenuTips({0, 0}, {}, {}, {}); });
 }

@@ -1,0 +1,405 @@
+#include "tools/gallery/checks.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+
+#include "engine/controls/button.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/controls/toggle.h"
+#include "engine/engine.h"
+#include "engine/graphics/draw_order.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/raycast.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
+#include "engine/text/text_mesh.h"
+#include "tools/driver/target.h"
+#include "ui/framework/layer_manager.h"
+
+namespace {
+
+// In canvas units: a pixel of a picture, which is drawn smaller than the canvas, and rounding.
+constexpr float kSlack = 3;
+// Of the points of a button that a player may tap, more than this share in another's hit area
+// hides it; so does its middle.
+constexpr double kMostCovered = 0.25;
+// The contrast ratio of a text's strokes to what lies under them, as light is measured for
+// legibility: 1 for none, 21 for black on white. Below it a text is hard to make out.
+constexpr double kLeastContrast = 1.8;
+// Below this the text drew nothing that can be seen, as when it lies past the edge of its clip.
+constexpr double kUnseen = 1.05;
+// Of a text's box, the share of pixels that counts as its strokes: those that its drawing changed
+// most. Less than letters cover, so that the smoothed edges do not count.
+constexpr double kStrokeShare = 0.08;
+
+// The window, pop-up or screen that the node belongs to: a child of a layer. Outside the layers it
+// is the topmost node below the scene.
+const Node& WindowOf(const Node& node) {
+  const Node* ui = LayerManager::UIRootObject().Get();
+  const Node* at = &node;
+  while (at->PeekParent() && at->PeekParent()->PeekParent() &&
+         at->PeekParent()->PeekParent() != ui) {
+    at = at->PeekParent();
+  }
+  return *at;
+}
+
+// From the window down: "Window_Bag/Page/Tabs/Toggle_Usable".
+std::string PathOf(const Node& node) {
+  std::string path = node.Path();
+  const Node* layer = WindowOf(node).PeekParent();
+  if (!layer) return path;
+  const std::string prefix = layer->Path() + "/";
+  if (path.starts_with(prefix)) path.erase(0, prefix.size());
+  return path;
+}
+
+Rect ScreenRect() { return {-ScreenSize() * 0.5F, ScreenSize() * 0.5F}; }
+
+bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// --- Texts ---
+
+// Tags of the mark-up, entities and escapes that should have become something else.
+const std::regex kMarkUp(R"(<\s*/?\s*[A-Za-z][^<>]*>|&[a-z]+;|&#[0-9]+;|\\n)");
+// A text key such as "hero_name_1001", or a placeholder such as "{1}" or "%d".
+const std::regex kKey(R"((^|[^A-Za-z0-9])[a-z][a-z0-9]*(_[A-Za-z0-9]+){2,}($|[^A-Za-z0-9]))");
+const std::regex kPlaceholder(R"(\{[0-9]+[^}]*\}|%[sd])");
+
+// How far the shown text reaches past its box, in canvas units, each way.
+Vec2 Overflow(const Label& label) {
+  const TextLayout& shown = label.Shown();
+  const Vec2 size = label.GetNode().Size();
+  const Vec2 needs(shown.width, shown.height);
+  return {size.x > 0 ? needs.x - size.x : 0, size.y > 0 ? needs.y - size.y : 0};
+}
+
+void CheckText(const Label& label, const std::set<std::string>& missing_keys, Problems& problems) {
+  const std::string text = label.PlainText();
+  const auto report = [&](std::string_view what) {
+    problems.push_back(fmt::format("{} in {}: \"{}\"", what, PathOf(label.GetNode()), text));
+  };
+  for (const std::string& key : missing_keys) {
+    // Plain words, such as the names of players, also pass through the text table.
+    if (key.find('_') != key.npos && text.find(key) != text.npos) return report("missing text");
+  }
+  if (std::regex_search(text, kPlaceholder)) return report("unfilled text");
+  // What players write shows as they wrote it.
+  if (label.IsRich() && std::regex_search(text, kMarkUp)) return report("mark-up shown as it is");
+  if (std::regex_search(text, kKey)) return report("text key shown as it is");
+  if (label.Shown().truncated) return report("cut text");
+  const Vec2 over = Overflow(label);
+  if (label.Overflow() == TextOverflow::kVisible && std::max(over.x, over.y) > kSlack) {
+    const Vec2 size = label.GetNode().Size();
+    std::vector<std::string> by;
+    if (over.x > kSlack) by.push_back(fmt::format("{:.0f} in width", over.x));
+    if (over.y > kSlack) by.push_back(fmt::format("{:.0f} in height", over.y));
+    report(fmt::format("text spills out of its {:.0f}x{:.0f} box by {}", size.x, size.y,
+                       fmt::join(by, " and ")));
+  }
+}
+
+// --- Buttons ---
+
+// Inside its clips, but not those that end at the screen's edges, which cut as the edge does.
+Rect ClippedByMasks(const Node& node) {
+  Rect clip = ClipOf(node);
+  const Rect screen = ScreenRect();
+  for (const int axis : {0, 1}) {
+    if (clip.min[axis] <= screen.min[axis] + kSlack) clip.min[axis] = -kUnbounded;
+    if (clip.max[axis] >= screen.max[axis] - kSlack) clip.max[axis] = kUnbounded;
+  }
+  return Intersection(node.CanvasRect(), clip);
+}
+
+// Where the button's pictures are, inside their clips: not its hit area, which may be larger.
+Rect PictureOf(const Node& button) {
+  Rect picture{{0, 0}, {-1, -1}};
+  const auto visit = [&](const auto& self, const Node& node) -> void {
+    if (!node.IsActiveInTree() || ShownAlpha(node) <= 0) return;
+    if (&node != &button && node.Peek<Control>()) return;
+    for (const auto& component : node.PeekComponents()) {
+      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      if (!graphic || !graphic->IsRunning() || graphic->Alpha() <= 0) continue;
+      if (dynamic_cast<const HitArea*>(graphic)) continue;
+      const auto* label = dynamic_cast<const Label*>(graphic);
+      if (label && label->Text().empty()) continue;
+      picture = Union(picture, ClippedByMasks(node));
+    }
+    for (const auto& child : node.PeekChildren()) self(self, *child);
+  };
+  visit(visit, button);
+  return picture;
+}
+
+const Node* ScrollViewAround(const Node& node) {
+  for (const Node* at = node.PeekParent(); at; at = at->PeekParent()) {
+    if (at->Peek<ScrollView>()) return at;
+  }
+  return nullptr;
+}
+
+// Covers half the screen or more.
+bool IsCatcher(const Node& node) {
+  const Rect part = Intersection(node.CanvasRect(), ScreenRect());
+  if (IsEmpty(part)) return false;
+  const Vec2 size = part.max - part.min;
+  return size.x * size.y >= ScreenSize().x * ScreenSize().y / 2;
+}
+
+void CheckOnScreen(const Control& control, Problems& problems) {
+  const Node& node = control.GetNode();
+  // What lies in a list or on a map is brought in by dragging.
+  if (ScrollViewAround(node)) return;
+  const Rect picture = PictureOf(node);
+  if (IsEmpty(picture)) return;
+  const Rect screen = ScreenRect();
+  const Vec2 size = picture.max - picture.min;
+  const Vec2 before = screen.min - picture.min;
+  const Vec2 after = picture.max - screen.max;
+  // What is as wide as the screen may bleed past its edges.
+  const float off_x = size.x < screen.max.x - screen.min.x ? std::max(before.x, after.x) : 0;
+  const float off_y = size.y < screen.max.y - screen.min.y ? std::max(before.y, after.y) : 0;
+  if (std::max(off_x, off_y) <= kSlack) return;
+  problems.push_back(fmt::format("button {} lies {:.0f} off the screen's {} edge", PathOf(node),
+                                 std::max(off_x, off_y),
+                                 off_x >= off_y ? (before.x > after.x ? "left" : "right")
+                                                : (before.y > after.y ? "bottom" : "top")));
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+         inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+// Whether a graphic there draws anything, rather than only catching presses.
+bool Draws(const Node& node) {
+  if (ShownAlpha(node) <= 0) return false;
+  for (const auto& component : node.PeekComponents()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (!graphic || !graphic->IsRunning() || graphic->Alpha() <= 0) continue;
+    if (dynamic_cast<const HitArea*>(graphic)) continue;
+    const auto* image = dynamic_cast<const Image*>(graphic);
+    if (!image || image->GetSprite() || image->Tint().a > 0) return true;
+  }
+  return false;
+}
+
+void CheckUncovered(const Control& control, Problems& problems) {
+  const Node& node = control.GetNode();
+  const Ref<Graphic> graphic = control.TargetGraphic();
+  if (!control.IsInteractable() || !graphic || !graphic->IsRaycastTarget()) return;
+  const Rect rect = UnclippedPart(node);
+  const Rect part = Intersection(rect, ScreenRect());
+  if (IsEmpty(part)) return;
+  const Node& window = WindowOf(node);
+  const Node* list = ScrollViewAround(node);
+  int points = 0;
+  int covered = 0;
+  bool middle_covered = false;
+  Ref<Node> cover;
+  Ref<Node> cover_hit;
+  for (const float y : {0.1F, 0.3F, 0.5F, 0.7F, 0.9F}) {
+    for (const float x : {0.1F, 0.3F, 0.5F, 0.7F, 0.9F}) {
+      ++points;
+      const Vec2 point = CanvasToScreen(part.min + (part.max - part.min) * Vec2(x, y));
+      const Ref<Node> hit = Raycast(point);
+      // A part of the button, or an upper window that hides this one.
+      if (!hit || hit->IsWithin(node) || node.IsWithin(*hit) || &WindowOf(*hit) != &window) {
+        continue;
+      }
+      // What has no use for a press lets it through to the button.
+      const Ref<Node> handler = FindHandler(hit, PointerEvent::kClick);
+      if (handler && node.IsWithin(*handler)) continue;
+      const Node& other = handler ? *handler : *hit;
+      // A smaller button laid on this one, as an item's icon is on the item, is meant; so is a
+      // catcher that stops every press while a menu or an effect shows.
+      if (Contains(rect, UnclippedPart(other)) || IsCatcher(other)) continue;
+      // A list scrolls its rows under the bars around it.
+      if (list && !other.IsWithin(*list)) continue;
+      ++covered;
+      if (x == 0.5F && y == 0.5F) middle_covered = true;
+      if (!cover) {
+        cover = handler ? handler : hit;
+        cover_hit = hit;
+      }
+    }
+  }
+  // Under a picture that hides all of it, a player sees no button at all; an unseen area over all
+  // of it, beside it in the same group, takes its presses on purpose.
+  if (covered == points && (Draws(*cover_hit) || cover->PeekParent() == node.PeekParent())) {
+    return;
+  }
+  const double share = static_cast<double>(covered) / points;
+  if (!middle_covered && share <= kMostCovered) return;
+  problems.push_back(fmt::format("button {} is {:.0f}% covered by the hit area of {}{}",
+                                 PathOf(node), share * 100, PathOf(*cover),
+                                 middle_covered ? ", its middle too" : ""));
+}
+
+// --- Contrast ---
+
+double Luminance(Pixel pixel) {
+  const auto linear = [](uint8_t channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+}
+
+double ContrastRatio(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+struct Sample {
+  double with_text = 0;
+  double without = 0;
+};
+
+// The boxes of the lines, in pixels of the pictures.
+std::vector<PixelRect> LineBoxes(const Label& label, const Bitmap& picture) {
+  const Node& node = label.GetNode();
+  const PlacedText placed{label.Shown(), node.LocalRect(), label.Alignment()};
+  const Vec2 pixels_per_unit = Vec2(picture.Width(), picture.Height()) / ScreenSize();
+  const Rect clip = Intersection(UnclippedPart(node), ScreenRect());
+  std::vector<PixelRect> boxes;
+  for (const TextLine& line : placed.layout.lines) {
+    const Vec2 corner = placed.CornerOf(line);
+    Rect box =
+        node.ToCanvas().Apply(Rect{corner - Vec2(0, line.Height()), corner + Vec2(line.width, 0)});
+    box = Intersection(box, clip);
+    if (IsEmpty(box)) continue;
+    const Vec2 low = CanvasToScreen(box.min) * pixels_per_unit;
+    const Vec2 high = CanvasToScreen(box.max) * pixels_per_unit;
+    const int left = std::max(0, static_cast<int>(std::floor(low.x)));
+    const int right = std::min(picture.Width(), static_cast<int>(std::ceil(high.x)));
+    const int top = std::max(0, picture.Height() - static_cast<int>(std::ceil(high.y)));
+    const int bottom = std::min(picture.Height(), picture.Height() - static_cast<int>(low.y));
+    boxes.push_back({left, top, right - left, bottom - top});
+  }
+  return boxes;
+}
+
+// The contrast of the strokes, the pixels that the text changed most, to what they were. An outline
+// is a part of the strokes.
+std::optional<double> StrokeContrast(const Label& label, const Bitmap& with_text,
+                                     const Bitmap& without) {
+  std::vector<Sample> samples;
+  for (const PixelRect& box : LineBoxes(label, with_text)) {
+    for (int y = box.y; y < box.y + box.height; ++y) {
+      for (int x = box.x; x < box.x + box.width; ++x) {
+        samples.push_back({Luminance(with_text.At(x, y)), Luminance(without.At(x, y))});
+      }
+    }
+  }
+  const auto change = [](const Sample& it) { return ContrastRatio(it.with_text, it.without); };
+  const size_t strokes = static_cast<size_t>(samples.size() * kStrokeShare);
+  // Too small to tell.
+  if (strokes < 4) return std::nullopt;
+  std::ranges::nth_element(samples, samples.begin() + strokes, std::greater{}, change);
+  double sum = 0;
+  for (size_t i = 0; i < strokes; ++i) sum += change(samples[i]);
+  return sum / strokes;
+}
+
+// The labels that nothing later drawn lies over, such as another window, which may dim them on
+// purpose, or a panel that hides them.
+std::vector<Ref<Label>> Uncovered(std::vector<Ref<Label>> labels) {
+  DrawOrder order;
+  const std::span<const DrawOrder::Entry> entries = order.Collect(Service<Scene>().Root());
+  std::map<const Graphic*, size_t> places;
+  for (size_t i = 0; i < entries.size(); ++i) places.emplace(entries[i].graphic, i);
+  std::erase_if(labels, [&](const Ref<Label>& label) {
+    const auto place = places.find(label.Get());
+    if (place == places.end()) return true;
+    const Node& node = label->GetNode();
+    const Rect part = Intersection(UnclippedPart(node), ScreenRect());
+    const Vec2 middle = (part.min + part.max) * 0.5F;
+    for (size_t i = place->second + 1; i < entries.size(); ++i) {
+      const DrawOrder::Entry& entry = entries[i];
+      const Node& above = entry.graphic->GetNode();
+      if (dynamic_cast<const Label*>(entry.graphic) || above.IsWithin(node) ||
+          entry.state.alpha <= 0 || !Draws(above)) {
+        continue;
+      }
+      const Rect rect = Intersection(above.CanvasRect(), entry.state.clip);
+      if (middle.x >= rect.min.x && middle.x <= rect.max.x && middle.y >= rect.min.y &&
+          middle.y <= rect.max.y) {
+        return true;
+      }
+    }
+    return false;
+  });
+  return labels;
+}
+
+}  // namespace
+
+void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems) {
+  for (const Ref<Label>& label : AllShown<Label>(root)) CheckText(*label, missing_keys, problems);
+}
+
+void CheckSprites(Node& root, Problems& problems) {
+  for (const Ref<Image>& image : AllShown<Image>(root)) {
+    const std::shared_ptr<Sprite>& sprite = image->GetSprite();
+    // Without a sprite an image is a plain rectangle, which nobody means to be white.
+    const bool blank = !sprite && image->Tint() == Color();
+    if (blank || (sprite && sprite->name.ends_with("_common"))) {
+      problems.push_back("missing sprite in " + PathOf(image->GetNode()));
+    }
+  }
+}
+
+void CheckButtons(Node& root, Problems& problems) {
+  const HitTestBatch unchanging_scene;
+  for (const Ref<Control>& control : AllShown<Control>(root)) {
+    // What a player taps; sliders and fields may lie under a button that explains them.
+    if (!dynamic_cast<const Button*>(control.Get()) &&
+        !dynamic_cast<const Toggle*>(control.Get())) {
+      continue;
+    }
+    CheckOnScreen(*control, problems);
+    CheckUncovered(*control, problems);
+  }
+}
+
+void CheckContrast(Node& root, Problems& problems) {
+  std::vector<Ref<Label>> labels = AllShown<Label>(root);
+  std::erase_if(labels,
+                [](const Ref<Label>& it) { return it->Alpha() <= 0 || it->PlainText().empty(); });
+  labels = Uncovered(std::move(labels));
+  Engine& engine = Service<Engine>();
+  const Bitmap with_text = engine.Screenshot();
+  std::vector<float> alphas;
+  for (const Ref<Label>& label : labels) {
+    alphas.push_back(label->Alpha());
+    label->SetAlpha(0);
+  }
+  const Bitmap without = engine.Screenshot();
+  for (size_t i = 0; i < labels.size(); ++i) labels[i]->SetAlpha(alphas[i]);
+
+  for (const Ref<Label>& label : labels) {
+    const std::optional<double> contrast = StrokeContrast(*label, with_text, without);
+    // A text that changed nothing on the screen is not seen at all.
+    if (!contrast || *contrast >= kLeastContrast || *contrast < kUnseen) continue;
+    problems.push_back(
+        fmt::format("text stands out too little in {}: \"{}\", {:.2f}:1 against "
+                    "what lies under it, where {:.1f}:1 is the least",
+                    PathOf(label->GetNode()), label->PlainText(), *contrast, kLeastContrast));
+  }
+}

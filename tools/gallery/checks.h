@@ -1,0 +1,25 @@
+// What a player would see as wrong in a picture, whatever the window. Each problem names the node,
+// from its window down, says what is wrong and by how much.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+class Node;
+
+using Problems = std::vector<std::string>;
+
+// Text keys without a row, unfilled "{0}", mark-up or keys that show as they are, and texts that
+// were cut or spill out of their box.
+void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems);
+
+// Placeholder and blank sprites.
+void CheckSprites(Node& root, Problems& problems);
+
+// Buttons whose picture lies partly off the screen, and buttons that another one's hit area, in
+// the same window, covers where a player would tap them.
+void CheckButtons(Node& root, Problems& problems);
+
+// Texts that stand out too little from what lies under them, as drawn. It draws the screen twice.
+void CheckContrast(Node& root, Problems& problems);
