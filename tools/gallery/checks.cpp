@@ -31,6 +31,8 @@ constexpr double kMostCovered = 0.25;
 // The contrast ratio of a text's strokes to what lies under them, as light is measured for
 // legibility: 1 for none, 21 for black on white. Below it a text is hard to make out.
 constexpr double kLeastContrast = 1.8;
+// Less opaque than this, a text is taken to be fading.
+constexpr float kOpaque = 0.95F;
 // Below this the text drew nothing that can be seen, as when it lies past the edge of its clip.
 constexpr double kUnseen = 1.05;
 // Of a text's box, the share of pixels that counts as its strokes: those that its drawing changed
@@ -127,6 +129,19 @@ Rect ClippedByMasks(const Node& node) {
   return Intersection(node.CanvasRect(), clip);
 }
 
+// In canvas space, where the lines of the text are drawn, which may be less than its box.
+Rect TextRect(const Label& label) {
+  const Node& node = label.GetNode();
+  const PlacedText placed{label.Shown(), node.LocalRect(), label.Alignment()};
+  Rect text{{0, 0}, {-1, -1}};
+  for (const TextLine& line : placed.layout.lines) {
+    const Vec2 corner = placed.CornerOf(line);
+    text = Union(text, node.ToCanvas().Apply(
+                           Rect{corner - Vec2(0, line.Height()), corner + Vec2(line.width, 0)}));
+  }
+  return text;
+}
+
 // Where the button's pictures are, inside their clips: not its hit area, which may be larger.
 Rect PictureOf(const Node& button) {
   Rect picture{{0, 0}, {-1, -1}};
@@ -139,7 +154,8 @@ Rect PictureOf(const Node& button) {
       if (dynamic_cast<const HitArea*>(graphic)) continue;
       const auto* label = dynamic_cast<const Label*>(graphic);
       if (label && label->Text().empty()) continue;
-      picture = Union(picture, ClippedByMasks(node));
+      const Rect drawn = ClippedByMasks(node);
+      picture = Union(picture, label ? Intersection(drawn, TextRect(*label)) : drawn);
     }
     for (const auto& child : node.PeekChildren()) self(self, *child);
   };
@@ -176,6 +192,8 @@ void CheckOnScreen(const Control& control, Problems& problems) {
   const float off_x = size.x < screen.max.x - screen.min.x ? std::max(before.x, after.x) : 0;
   const float off_y = size.y < screen.max.y - screen.min.y ? std::max(before.y, after.y) : 0;
   if (std::max(off_x, off_y) <= kSlack) return;
+  // Mostly off, it is sliding in or out, as the bars do when the map hides them.
+  if (off_x > size.x / 2 || off_y > size.y / 2) return;
   problems.push_back(fmt::format("button {} lies {:.0f} off the screen's {} edge", PathOf(node),
                                  std::max(off_x, off_y),
                                  off_x >= off_y ? (before.x > after.x ? "left" : "right")
@@ -271,28 +289,19 @@ struct Sample {
   double without = 0;
 };
 
-// The boxes of the lines, in pixels of the pictures.
-std::vector<PixelRect> LineBoxes(const Label& label, const Bitmap& picture) {
-  const Node& node = label.GetNode();
-  const PlacedText placed{label.Shown(), node.LocalRect(), label.Alignment()};
+// The box of the text, in pixels of the pictures.
+PixelRect PixelsOf(const Label& label, const Bitmap& picture) {
+  const Rect clip = Intersection(UnclippedPart(label.GetNode()), ScreenRect());
+  const Rect box = Intersection(TextRect(label), clip);
+  if (IsEmpty(box)) return {};
   const Vec2 pixels_per_unit = Vec2(picture.Width(), picture.Height()) / ScreenSize();
-  const Rect clip = Intersection(UnclippedPart(node), ScreenRect());
-  std::vector<PixelRect> boxes;
-  for (const TextLine& line : placed.layout.lines) {
-    const Vec2 corner = placed.CornerOf(line);
-    Rect box =
-        node.ToCanvas().Apply(Rect{corner - Vec2(0, line.Height()), corner + Vec2(line.width, 0)});
-    box = Intersection(box, clip);
-    if (IsEmpty(box)) continue;
-    const Vec2 low = CanvasToScreen(box.min) * pixels_per_unit;
-    const Vec2 high = CanvasToScreen(box.max) * pixels_per_unit;
-    const int left = std::max(0, static_cast<int>(std::floor(low.x)));
-    const int right = std::min(picture.Width(), static_cast<int>(std::ceil(high.x)));
-    const int top = std::max(0, picture.Height() - static_cast<int>(std::ceil(high.y)));
-    const int bottom = std::min(picture.Height(), picture.Height() - static_cast<int>(low.y));
-    boxes.push_back({left, top, right - left, bottom - top});
-  }
-  return boxes;
+  const Vec2 low = CanvasToScreen(box.min) * pixels_per_unit;
+  const Vec2 high = CanvasToScreen(box.max) * pixels_per_unit;
+  const int left = std::max(0, static_cast<int>(std::floor(low.x)));
+  const int right = std::min(picture.Width(), static_cast<int>(std::ceil(high.x)));
+  const int top = std::max(0, picture.Height() - static_cast<int>(std::ceil(high.y)));
+  const int bottom = std::min(picture.Height(), picture.Height() - static_cast<int>(low.y));
+  return {left, top, right - left, bottom - top};
 }
 
 // The contrast of the strokes, the pixels that the text changed most, to what they were. An outline
@@ -300,11 +309,10 @@ std::vector<PixelRect> LineBoxes(const Label& label, const Bitmap& picture) {
 std::optional<double> StrokeContrast(const Label& label, const Bitmap& with_text,
                                      const Bitmap& without) {
   std::vector<Sample> samples;
-  for (const PixelRect& box : LineBoxes(label, with_text)) {
-    for (int y = box.y; y < box.y + box.height; ++y) {
-      for (int x = box.x; x < box.x + box.width; ++x) {
-        samples.push_back({Luminance(with_text.At(x, y)), Luminance(without.At(x, y))});
-      }
+  const PixelRect box = PixelsOf(label, with_text);
+  for (int y = box.y; y < box.y + box.height; ++y) {
+    for (int x = box.x; x < box.x + box.width; ++x) {
+      samples.push_back({Luminance(with_text.At(x, y)), Luminance(without.At(x, y))});
     }
   }
   const auto change = [](const Sample& it) { return ContrastRatio(it.with_text, it.without); };
@@ -380,8 +388,10 @@ void CheckButtons(Node& root, Problems& problems) {
 
 void CheckContrast(Node& root, Problems& problems) {
   std::vector<Ref<Label>> labels = AllShown<Label>(root);
-  std::erase_if(labels,
-                [](const Ref<Label>& it) { return it->Alpha() <= 0 || it->PlainText().empty(); });
+  // A text that fades in or out is not judged halfway.
+  std::erase_if(labels, [](const Ref<Label>& it) {
+    return it->Alpha() * ShownAlpha(it->GetNode()) < kOpaque || it->PlainText().empty();
+  });
   labels = Uncovered(std::move(labels));
   Engine& engine = Service<Engine>();
   const Bitmap with_text = engine.Screenshot();

@@ -13,7 +13,7 @@ local SLIDE_SECONDS = 0.25
 local LONGEST_FLIGHT_SECONDS = 3
 -- Where each part goes to be out of sight.
 local AWAY = {
-  Top = { x = 0, y = 420 }, Bottom = { x = 0, y = -320 },
+  Top = { x = 0, y = 480 }, Bottom = { x = 0, y = -320 },
   Left = { x = -240, y = 0 }, Right = { x = 240, y = 0 }, Offers = { x = 240, y = 0 },
 }
 
