@@ -139,7 +139,7 @@ TEST(Gallery, FindsWhatAPlayerWouldSeeAsWrong) {
     const Ref<Node> panel = AddPanel();
     AddText("Spilling", {0, 300}, {100, 40}, "Far too long for its box")
         ->SetOverflow(TextOverflow::kVisible);
-    AddText("Tagged", {0, 200}, {600, 60}, "<color=red>Iron</color>")->SetRich(false);
+    AddText("Tagged", {0, 200}, {600, 60}, "<Area 1 Rich Mine>");
     AddText("Key", {0, 100}, {600, 60}, "hero_name_1001");
     AddText("Faint", {0, 0}, {600, 60}, "Faint words")->SetTint(Color::FromRgb(0x1c2c4c));
     AddPlainButton("Edge", LayerManager::GetLayerContainer(LayerType::TopLayer), {540, -200},
@@ -163,6 +163,8 @@ TEST(Gallery, FindsWhatAPlayerWouldSeeAsWrong) {
                  [](Driver&) {
                    const Ref<Node> panel = AddPanel();
                    AddText("Title", {0, 300}, {600, 60}, "Clear words");
+                   // What players write shows as they wrote it.
+                   AddText("Typed", {0, 200}, {600, 60}, "<b>hi</b>")->SetRich(false);
                    // A smaller button on a larger one, such as an item's icon, is meant.
                    const Ref<Node> item = AddPlainButton("Item", panel, {0, -300}, {300, 200});
                    AddPlainButton("Icon", item, {0, 0}, {100, 100});
