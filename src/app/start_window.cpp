@@ -1,9 +1,12 @@
 #include "app/start_window.h"
 
+#include <fmt/core.h>
+
 #include "assets/update/hot_update_manager.h"
 #include "config/global_constants.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "engine/base/log.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
 #include "platform/sdk_manager.h"
@@ -29,6 +32,7 @@ void StartWindow::OnInit() {
 
 void StartWindow::OnOpen() {
   progress_.Reset();
+  logged_in_at_.reset();
   service_button_->SetActive(false);
   On(RunTimer::Instance().OnUpdate, &StartWindow::OnUpdate);
 }
@@ -36,12 +40,23 @@ void StartWindow::OnOpen() {
 void StartWindow::OnUpdate() {
   const InitializeState state = GlobalConstants::Instance().initializeState;
   service_button_->SetActive(state >= InitializeState::SDKLoginSucceed);
+  if (state == InitializeState::LobbyLoginSucceed && !logged_in_at_) {
+    logged_in_at_ = std::chrono::steady_clock::now();
+  }
   if (state == InitializeState::LobbyLoginSucceed && progress_.Value() > kFull) {
     RunTimer::Instance().OnUpdate.Remove(this, &StartWindow::OnUpdate);
+    ReportTheBarsRun();
     WindowManager::ShowWindow(WindowType::WINDOW_LOGIN);
   } else if (!CheckHotUpdate(state)) {
     ShowProgress(state);
   }
+}
+
+void StartWindow::ReportTheBarsRun() {
+  const std::chrono::duration<double> run = std::chrono::steady_clock::now() - *logged_in_at_;
+  // Whatever the threshold: the launch is timed without the bar's run as well as with it.
+  WriteLogUnfiltered(LogLevel::Info,
+                     fmt::format("The start bar was full {:.3f} s after the login", run.count()));
 }
 
 bool StartWindow::CheckHotUpdate(InitializeState state) {

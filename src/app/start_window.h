@@ -1,6 +1,9 @@
 // The first window: a splash whose bar follows the start-up, and which opens the login at its end.
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "app/start_progress.h"
 #include "ui/framework/ui_window.h"
 
@@ -21,6 +24,8 @@ class StartWindow final : public UIWindow {
   // Shows the bundle update by its bytes. False when there is none to show.
   bool CheckHotUpdate(InitializeState state);
   void ShowProgress(InitializeState state);
+  // Says how long the bar took to run to its end once the login was done.
+  void ReportTheBarsRun();
   // Gives the downloaded fraction.
   float ShowSizes(const HotUpdateManagerBase& update);
 
@@ -28,4 +33,5 @@ class StartWindow final : public UIWindow {
   Ref<Label> state_text_;
   Ref<Node> service_button_;
   StartProgress progress_;
+  std::optional<std::chrono::steady_clock::time_point> logged_in_at_;
 };
