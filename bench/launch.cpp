@@ -28,7 +28,7 @@ using std::chrono::steady_clock;
 constexpr double kMegabyte = 1 << 20;
 constexpr std::string_view kOnScreen = "The home city is on screen";
 // The start window's bar runs to its end by one frame's time a frame once the login is done.
-constexpr std::string_view kBarFull = "The start bar was full ";
+constexpr std::string_view kBarRun = "bar ran ";
 constexpr auto kLongestLaunch = std::chrono::seconds(30);
 constexpr auto kWatched = std::chrono::seconds(3);
 constexpr double kLaunchTarget = 0.8;
@@ -160,8 +160,9 @@ void LaunchInAWindow(benchmark::State& state) {
   for (auto _ : state) {
     const TempDir data;
     Program program(data.Path());
-    const std::optional<std::string> bar = program.WaitForLine(kBarFull, kLongestLaunch);
-    if (!bar || !program.WaitForLine(kOnScreen, kLongestLaunch)) {
+    const std::optional<std::string> line = program.WaitForLine(kOnScreen, kLongestLaunch);
+    const size_t bar = line ? line->find(kBarRun) : std::string::npos;
+    if (bar == std::string::npos) {
       const std::string why = "the city never came on screen:\n" + program.Printed();
       state.SkipWithError(why.c_str());
       return;
@@ -169,7 +170,7 @@ void LaunchInAWindow(benchmark::State& state) {
     const double launch = SecondsSince(program.Started());
     Figure(state, "launch_s", launch, "from launch to the home city on screen, in a window (s)",
            kLaunchTarget);
-    Figure(state, "launch_without_bar_s", launch - std::stod(*bar),
+    Figure(state, "launch_without_bar_s", launch - std::stod(line->substr(bar + kBarRun.size())),
            "the same, less the start bar's run after the login (s)", kLaunchTarget);
     Figure(state, "home_MB", StatusMegabytes(program.Pid(), "VmRSS"), "resident memory then (MB)",
            150);

@@ -1,12 +1,10 @@
 #include "app/start_window.h"
 
-#include <fmt/core.h>
-
 #include "assets/update/hot_update_manager.h"
 #include "config/global_constants.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
-#include "engine/base/log.h"
+#include "engine/base/service.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
 #include "platform/sdk_manager.h"
@@ -45,18 +43,16 @@ void StartWindow::OnUpdate() {
   }
   if (state == InitializeState::LobbyLoginSucceed && progress_.Value() > kFull) {
     RunTimer::Instance().OnUpdate.Remove(this, &StartWindow::OnUpdate);
-    ReportTheBarsRun();
+    NoteTheBarsRun();
     WindowManager::ShowWindow(WindowType::WINDOW_LOGIN);
   } else if (!CheckHotUpdate(state)) {
     ShowProgress(state);
   }
 }
 
-void StartWindow::ReportTheBarsRun() {
+void StartWindow::NoteTheBarsRun() {
   const std::chrono::duration<double> run = std::chrono::steady_clock::now() - *logged_in_at_;
-  // Whatever the threshold: the launch is timed without the bar's run as well as with it.
-  WriteLogUnfiltered(LogLevel::Info,
-                     fmt::format("The start bar was full {:.3f} s after the login", run.count()));
+  Service<StartBarRun>().seconds = run.count();
 }
 
 bool StartWindow::CheckHotUpdate(InitializeState state) {

@@ -11,6 +11,12 @@ class HotUpdateManagerBase;
 class Label;
 class Slider;
 
+// How long the start window's bar took to run to its end once the login was done, for the launch's
+// timing; reached as a service.
+struct StartBarRun {
+  std::optional<double> seconds;
+};
+
 class StartWindow final : public UIWindow {
  public:
   bool IsAutoClose() const override { return false; }
@@ -24,8 +30,8 @@ class StartWindow final : public UIWindow {
   // Shows the bundle update by its bytes. False when there is none to show.
   bool CheckHotUpdate(InitializeState state);
   void ShowProgress(InitializeState state);
-  // Says how long the bar took to run to its end once the login was done.
-  void ReportTheBarsRun();
+  // Keeps how long the bar took to run to its end once the login was done.
+  void NoteTheBarsRun();
   // Gives the downloaded fraction.
   float ShowSizes(const HotUpdateManagerBase& update);
 
