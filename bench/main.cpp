@@ -21,17 +21,17 @@ class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(OO_None) {}
 
-  // Keeps each repetition, and shows only their aggregates where there are any: a reporter that
-  // is told to show only those is never given the repetitions.
+  // Keeps each repetition, and shows only their aggregates where there are several: a reporter
+  // that is told to show only those is never given the repetitions.
   void ReportRuns(const std::vector<Run>& runs) override {
-    std::vector<Run> aggregates;
+    std::vector<Run> shown;
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate) aggregates.push_back(run);
+      if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1) shown.push_back(run);
       if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred) continue;
       const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
       seconds_[run.run_name.function_name].push_back(seconds);
     }
-    ConsoleReporter::ReportRuns(aggregates.empty() ? runs : aggregates);
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
 
   // False when one misses its limit.
