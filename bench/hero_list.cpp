@@ -21,14 +21,20 @@
 namespace {
 
 constexpr float kSpeed = 20000;
-// The fling turns where the list stops moving: at either end.
+// The fling turns at either end of the list: where it has reached or passed the end it was flung
+// towards, or where it stops moving. A list held against its end by the fling would barely move,
+// and its frames would cost next to nothing to draw.
 constexpr float kStill = 1e-6F;
+
+bool AtTheEnd(float fraction, float speed) { return speed > 0 ? fraction <= 0 : fraction >= 1; }
 
 void FillRoster(Driver& player, int count) {
   player.Give([count](sandbox::Player& account) {
     const auto& kinds = ConfHero::array();
+    // Kinds are taken evenly from all of them, so that both rosters hold the same mix of stars.
     for (int i = HeroModel::Instance().Length(); i < count; ++i) {
-      sandbox::Heroes::Add(account, sandbox::NewHero(kinds[i % kinds.size()].sn));
+      const size_t kind = static_cast<size_t>(i) * kinds.size() / static_cast<size_t>(count);
+      sandbox::Heroes::Add(account, sandbox::NewHero(kinds[kind].sn));
     }
   });
 }
@@ -49,7 +55,8 @@ void HeroListFling(benchmark::State& state, int heroes) {
     Engine& engine = Service<Engine>();
     for (auto _ : state) {
       const float at = list->Fraction(kVertical);
-      if (std::abs(at - std::exchange(last, at)) < kStill) speed = -speed, ++turns;
+      const bool still = std::abs(at - std::exchange(last, at)) < kStill;
+      if (still || AtTheEnd(at, speed)) speed = -speed, ++turns;
       list->SetVelocity({0, speed});
       engine.RunFrame(Driver::kFrame);
       deepest_row = std::max(deepest_row, list->UpIndex());

@@ -14,7 +14,10 @@
 #include "engine/system/app_folders.h"
 #include "home/model/home_model.h"
 #include "home/ui/scene/ambient_life.h"
+#include "hotupdate/interpreter.h"
+#include "hotupdate/script_layer.h"
 #include "protocol/session.pb.h"
+#include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/sandbox.h"
 #include "tests/support/temp_dir.h"
@@ -64,6 +67,13 @@ void FullCityFrame(benchmark::State& state) {
   });
 }
 
+// The requests that the servers were sent, and the calls that the platform's stand-in was given,
+// both kept for tests to read.
+void ForgetWhatTheSandboxSaw(Driver& player) {
+  player.Server().ForgetRequests();
+  player.Sdk().ForgetCalls();
+}
+
 // The sandbox shares the process, and is no part of the client. It keeps every request for tests
 // to read, and the last frames it sent, for a client that resumes: fill those so that they no
 // longer grow.
@@ -71,7 +81,15 @@ void FillTheSandboxsMemory(Driver& player) {
   constexpr int kMoreThanTheFramesKept = 1100;
   for (int i = 0; i < kMoreThanTheFramesKept; ++i) player.Server().Push(msg::SCMsgFill());
   player.Settle();
-  player.Server().ForgetRequests();
+  ForgetWhatTheSandboxSaw(player);
+}
+
+// In use, after a full collection of the script layer's garbage: its collector lets garbage pile
+// up to a multiple of what is live before it sweeps, which would hide growth or feign it.
+double HeapMegabytes() {
+  if (ScriptLayer::Instance().IsRunning())
+    ScriptLayer::Instance().GetInterpreter().CollectGarbage();
+  return static_cast<double>(mallinfo2().uordblks) / kMegabyte;
 }
 
 // Without the birds and the dragon, which come and go by themselves.
@@ -90,7 +108,6 @@ void ReopeningEveryWindow(benchmark::State& state) {
   // The birds and the dragon come late.
   constexpr double kSecondsToFillTheSky = 300;
   constexpr double kNotableHeap = 64.0 / 1024;
-  const auto heap = [] { return static_cast<double>(mallinfo2().uordblks) / kMegabyte; };
   int windows = 0;
   int ran_out = 0;
   Census grown;
@@ -101,11 +118,11 @@ void ReopeningEveryWindow(benchmark::State& state) {
     for (int i = 0; i < kWarmUps; ++i) ShowAndClose(entry, player);
     FillTheSandboxsMemory(player);
     const Census before = TakeCensus();
-    const double heap_before = heap();
+    const double heap_before = HeapMegabytes();
     for (int i = kWarmUps; i < kShowings; ++i) ShowAndClose(entry, player);
-    player.Server().ForgetRequests();
+    ForgetWhatTheSandboxSaw(player);
     const Census after = TakeCensus();
-    const double more_heap = heap() - heap_before;
+    const double more_heap = HeapMegabytes() - heap_before;
     ++windows;
     grown.nodes += after.nodes - before.nodes;
     grown.listeners += after.listeners - before.listeners;

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -26,8 +27,11 @@ using std::chrono::steady_clock;
 
 constexpr double kMegabyte = 1 << 20;
 constexpr std::string_view kOnScreen = "The home city is on screen";
+// The start window's bar runs to its end by one frame's time a frame once the login is done.
+constexpr std::string_view kBarRun = "bar ran ";
 constexpr auto kLongestLaunch = std::chrono::seconds(30);
 constexpr auto kWatched = std::chrono::seconds(3);
+constexpr double kLaunchTarget = 0.8;
 
 double SecondsSince(steady_clock::time_point start) {
   return std::chrono::duration<double>(steady_clock::now() - start).count();
@@ -101,16 +105,20 @@ class Program {
   pid_t Pid() const { return pid_; }
   steady_clock::time_point Started() const { return started_; }
 
-  // Reads what it prints until a line holds `text`; false when it ended or the time ran out.
-  bool WaitForLine(std::string_view text, steady_clock::duration longest) {
+  // Reads what it prints until a line holds `text`, and gives what follows `text` on that line;
+  // nothing when it ended or the time ran out.
+  std::optional<std::string> WaitForLine(std::string_view text, steady_clock::duration longest) {
     const steady_clock::time_point end = steady_clock::now() + longest;
     for (;;) {
       if (const size_t found = printed_.find(text); found != std::string::npos) {
-        printed_.erase(0, printed_.find('\n', found));
-        return true;
+        const size_t line_end = printed_.find('\n', found);
+        if (line_end == std::string::npos && ReadSome(kRestOfALine)) continue;
+        std::string rest = printed_.substr(found + text.size(), line_end - found - text.size());
+        printed_.erase(0, line_end);
+        return rest;
       }
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - steady_clock::now());
-      if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return false;
+      if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return std::nullopt;
     }
   }
 
@@ -128,6 +136,7 @@ class Program {
 
  private:
   static constexpr size_t kKept = 1 << 16;
+  static constexpr int kRestOfALine = 100;  // ms
   static constexpr auto kLongestQuit = std::chrono::seconds(5);
 
   bool ReadSome(int milliseconds) {
@@ -151,13 +160,18 @@ void LaunchInAWindow(benchmark::State& state) {
   for (auto _ : state) {
     const TempDir data;
     Program program(data.Path());
-    if (!program.WaitForLine(kOnScreen, kLongestLaunch)) {
+    const std::optional<std::string> line = program.WaitForLine(kOnScreen, kLongestLaunch);
+    const size_t bar = line ? line->find(kBarRun) : std::string::npos;
+    if (bar == std::string::npos) {
       const std::string why = "the city never came on screen:\n" + program.Printed();
       state.SkipWithError(why.c_str());
       return;
     }
-    Figure(state, "launch_s", SecondsSince(program.Started()),
-           "from launch to the home city on screen, in a window (s)", 0.8);
+    const double launch = SecondsSince(program.Started());
+    Figure(state, "launch_s", launch, "from launch to the home city on screen, in a window (s)",
+           kLaunchTarget);
+    Figure(state, "launch_without_bar_s", launch - std::stod(line->substr(bar + kBarRun.size())),
+           "the same, less the start bar's run after the login (s)", kLaunchTarget);
     Figure(state, "home_MB", StatusMegabytes(program.Pid(), "VmRSS"), "resident memory then (MB)",
            150);
     // The city settles: the guide, the walkers and the first pop-ups come.

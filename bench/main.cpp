@@ -16,19 +16,22 @@
 namespace {
 
 constexpr std::string_view kRepetitions = "--benchmark_repetitions=5";
-constexpr std::string_view kAggregatesOnly = "--benchmark_display_aggregates_only=true";
 
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(OO_None) {}
 
+  // Keeps each repetition, and shows only their aggregates where there are several: a reporter
+  // that is told to show only those is never given the repetitions.
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> shown;
     for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1) shown.push_back(run);
       if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred) continue;
       const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
       seconds_[run.run_name.function_name].push_back(seconds);
     }
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
 
   // False when one misses its limit.
@@ -72,10 +75,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::vector<char*> arguments(argv, argv + argc);
   std::string repetitions(kRepetitions);
-  std::string aggregates_only(kAggregatesOnly);
   if (!Mentions(argc, argv, "--benchmark_repetitions")) arguments.push_back(repetitions.data());
-  if (!Mentions(argc, argv, "--benchmark_display_aggregates_only"))
-    arguments.push_back(aggregates_only.data());
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;

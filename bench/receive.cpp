@@ -125,6 +125,6 @@ void SocketToHandler(benchmark::State& state) {
 
 BENCHMARK(ProtobufAlone)->Name("Receive/baseline")->MeasureProcessCPUTime();
 BENCHMARK(SocketToHandler)->Name("Receive/to_handler")->MeasureProcessCPUTime();
-[[maybe_unused]] const int kReceiveLimit = RatioLimit("Receive/to_handler", 1.5);
+[[maybe_unused]] const int kReceiveLimit = RatioLimit("Receive/to_handler", 1.2);
 
 }  // namespace

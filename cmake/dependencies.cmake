@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ClientLibraries REQUIRED
   sdl2 SDL2_image SDL2_mixer fontconfig freetype2 harfbuzz
-  fmt libcrypto libcurl libpcre2-8 libpng libzip lua5.4-c++ protobuf pugixml zlib)
+  fmt libcrypto libcurl libdeflate libpcre2-8 libpng libzip lua5.4-c++ protobuf pugixml zlib)
 pkg_check_modules(SandboxLibraries REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
 find_package(GTest CONFIG REQUIRED)
 find_package(benchmark CONFIG REQUIRED)

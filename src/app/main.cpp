@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/start_up.h"
+#include "app/start_window.h"
 #include "config/settings_file.h"
 #include "core/run_timer.h"
 #include "engine/base/log.h"
@@ -37,10 +38,11 @@ void ReportTheCityOnScreen(std::chrono::steady_clock::time_point launched) {
     if (*reported || !ScreenManager::IsOpen(ScreenType::HOME_SCREEN)) return;
     *reported = true;
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - launched;
-    // Whatever the threshold: this is how the start is timed.
-    WriteLogUnfiltered(
-        LogLevel::Info,
-        fmt::format("The home city is on screen, {:.3f} s after launch", taken.count()));
+    // Whatever the threshold: this is how the start is timed, with the bar's run and without.
+    WriteLogUnfiltered(LogLevel::Info,
+                       fmt::format("The home city is on screen, {:.3f} s after launch; the start "
+                                   "bar ran {:.3f} s of it after the login",
+                                   taken.count(), Service<StartBarRun>().seconds.value_or(0)));
   });
 }
 

@@ -4,6 +4,7 @@
 #include "config/global_constants.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "engine/base/service.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
 #include "platform/sdk_manager.h"
@@ -29,6 +30,7 @@ void StartWindow::OnInit() {
 
 void StartWindow::OnOpen() {
   progress_.Reset();
+  logged_in_at_.reset();
   service_button_->SetActive(false);
   On(RunTimer::Instance().OnUpdate, &StartWindow::OnUpdate);
 }
@@ -36,12 +38,21 @@ void StartWindow::OnOpen() {
 void StartWindow::OnUpdate() {
   const InitializeState state = GlobalConstants::Instance().initializeState;
   service_button_->SetActive(state >= InitializeState::SDKLoginSucceed);
+  if (state == InitializeState::LobbyLoginSucceed && !logged_in_at_) {
+    logged_in_at_ = std::chrono::steady_clock::now();
+  }
   if (state == InitializeState::LobbyLoginSucceed && progress_.Value() > kFull) {
     RunTimer::Instance().OnUpdate.Remove(this, &StartWindow::OnUpdate);
+    NoteTheBarsRun();
     WindowManager::ShowWindow(WindowType::WINDOW_LOGIN);
   } else if (!CheckHotUpdate(state)) {
     ShowProgress(state);
   }
+}
+
+void StartWindow::NoteTheBarsRun() {
+  const std::chrono::duration<double> run = std::chrono::steady_clock::now() - *logged_in_at_;
+  Service<StartBarRun>().seconds = run.count();
 }
 
 bool StartWindow::CheckHotUpdate(InitializeState state) {

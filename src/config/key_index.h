@@ -18,6 +18,9 @@ class KeyIndex {
     }
   }
 
+  // Asks for the slot where a search for `tag` begins, ahead of the search: with many rows the
+  // index is larger than the processor's caches, and reading it waits for memory.
+  void Prefetch(std::uint32_t tag) const { __builtin_prefetch(&slots_[Home(tag)], 1); }
   // The row's key must not be present.
   void Insert(std::uint32_t tag, const void* row);
   void Reserve(std::size_t rows);

@@ -49,6 +49,14 @@ std::string ReadStream::ReadString(bool translate) {
   return text;
 }
 
+std::optional<std::string_view> ReadStream::PeekText() const {
+  if (Remaining() < sizeof(std::int16_t)) return std::nullopt;
+  std::int16_t length;
+  std::memcpy(&length, buffer_.data() + pos_, sizeof length);
+  if (length < 0 || static_cast<std::size_t>(length) > Remaining() - sizeof length) return {};
+  return buffer_.substr(pos_ + sizeof length, static_cast<std::size_t>(length));
+}
+
 void ReadStream::ReadBytes(std::span<std::uint8_t> dest) {
   CheckOutOfBound(std::ssize(dest));
   std::ranges::copy(buffer_.substr(pos_, dest.size()), dest.begin());

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,17 @@ class ReadStream {
     CheckOutOfBound(count * static_cast<std::ptrdiff_t>(min_size));
     return static_cast<std::size_t>(count);
   }
+
+  // What the next read of an int would give, without moving on; nothing at the end.
+  std::optional<int> PeekInt() const {
+    if (Remaining() < sizeof(std::int32_t)) return std::nullopt;
+    std::int32_t value;
+    std::memcpy(&value, buffer_.data() + pos_, sizeof value);
+    return value;
+  }
+  // The bytes of the text that ReadString would read next, as they are stored; nothing if it
+  // would pass the end.
+  std::optional<std::string_view> PeekText() const;
 
   std::size_t Size() const { return buffer_.size(); }
   std::size_t Remaining() const { return buffer_.size() - pos_; }

@@ -82,7 +82,15 @@ bool TableData::ReadSegment(std::string_view body, int segment) {
 void TableData::ReadRows(ReadStream& stream, int count) {
   const auto claimed = static_cast<std::size_t>(std::max(count, 0));
   index_.Reserve(rows_.size() + std::min(claimed, stream.Remaining() / MinRowSize(*schema_)));
+  const bool text = schema_->HasTextKey();
   for (std::size_t left = claimed; left > 0; --left) {
+    // The key comes first: its slot in the index is on its way while the rest is read.
+    if (text) {
+      if (const std::optional<std::string_view> key = stream.PeekText())
+        index_.Prefetch(TagOf(*key));
+    } else if (const std::optional<int> key = stream.PeekInt()) {
+      index_.Prefetch(static_cast<std::uint32_t>(*key));
+    }
     void* row = SpareRow(left);
     for (const TableColumn& column : schema_->columns) {
       VisitType(column.type,

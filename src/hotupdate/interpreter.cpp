@@ -411,6 +411,8 @@ std::shared_ptr<Interpreter> Interpreter::Create(BundleEntries sources) {
   return interpreter;
 }
 
+void Interpreter::CollectGarbage() { lua_gc(state_, LUA_GCCOLLECT); }
+
 void Interpreter::Require(std::string_view module) {
   Bridge::Protect(*this, [&](lua_State* lua) {
     lua_getglobal(lua, "require");

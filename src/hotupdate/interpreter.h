@@ -33,6 +33,11 @@ class Interpreter final : public Object, public std::enable_shared_from_this<Int
   // `overran` runs when a call from the client has ended for running out of its steps or time.
   void OnOverrun(std::function<void()> overran) { on_overrun_ = std::move(overran); }
 
+  // The bytes that the state holds, garbage included.
+  std::size_t MemoryUsed() const { return memory_used_; }
+  // Frees the garbage now, which the state's collector would otherwise come to in its own time.
+  void CollectGarbage();
+
   // Spends one step of the running call's budget; raises a Lua error when none is left.
   static void SpendStep(lua_State* lua);
 

@@ -1,9 +1,12 @@
 #include "engine/storage/deflate.h"
 
+#include <libdeflate.h>
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <new>
 
@@ -15,8 +18,16 @@ constexpr int kRawWindowBits = -MAX_WBITS;
 constexpr int kMemoryLevel = 8;
 
 using StreamEnd = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+using Decompressor =
+    std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>;
+using Buffer = std::unique_ptr<char, decltype(&std::free)>;
 
-// Runs `step` over the whole input; it is deflate or inflate.
+// A stream does not say how large it unpacks; most files here unpack to a few times their size.
+// The first guess is generous, as the pages that are never written to cost nothing.
+constexpr size_t kFirstGuess = 8;
+constexpr size_t kLeastGuess = size_t{64} << 10;
+
+// Runs `step`, deflate, over the whole input.
 std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_stream*, int), int flush) {
   if (input.size() > kMaxUnpackedBytes) throw StorageError("DEFLATE stream is too large");
   stream.next_in = reinterpret_cast<const Bytef*>(input.data());
@@ -49,9 +60,24 @@ std::string Deflate(std::string_view bytes) {
   return Pump(stream, bytes, deflate, Z_FINISH);
 }
 
+// In one call, into a buffer that is made larger until the stream fits.
 std::string Inflate(std::string_view input) {
-  z_stream stream{};
-  if (inflateInit2(&stream, kRawWindowBits) != Z_OK) throw std::bad_alloc();
-  const StreamEnd end(&stream, inflateEnd);
-  return Pump(stream, input, inflate, Z_NO_FLUSH);
+  if (input.size() > kMaxUnpackedBytes) throw StorageError("DEFLATE stream is too large");
+  const Decompressor decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  if (!decompressor) throw std::bad_alloc();
+  size_t room = std::min(std::max(input.size() * kFirstGuess, kLeastGuess), kMaxUnpackedBytes);
+  for (;;) {
+    const Buffer buffer(static_cast<char*>(std::malloc(room)), std::free);
+    if (!buffer) throw std::bad_alloc();
+    size_t unpacked = 0;
+    switch (libdeflate_deflate_decompress(decompressor.get(), input.data(), input.size(),
+                                          buffer.get(), room, &unpacked)) {
+      case LIBDEFLATE_SUCCESS: return std::string(buffer.get(), unpacked);
+      case LIBDEFLATE_INSUFFICIENT_SPACE:
+        if (room == kMaxUnpackedBytes) throw StorageError("DEFLATE stream is too large");
+        room = std::min(room * 2, kMaxUnpackedBytes);
+        break;
+      default: throw StorageError("damaged DEFLATE stream, or one that ends too early");
+    }
+  }
 }
