@@ -72,10 +72,6 @@ void EventRouter::Press(Pointer& pointer, PointerButton button) {
   pointer.pressed = FindHandler(event.hit, PointerEvent::kDown);
   pointer.dragged = FindHandler(event.hit, PointerEvent::kGrab);
   Deliver(pointer.pressed, PointerEvent::kDown, event);
-  if (std::exchange(passing_on_, false)) {
-    const Ref<Node> first_hit = std::exchange(event.hit, Raycast(event.position));
-    if (event.hit != first_hit) return Press(pointer, button);
-  }
   Deliver(pointer.dragged, PointerEvent::kGrab, event);
 }
 

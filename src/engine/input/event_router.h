@@ -16,9 +16,6 @@ class EventRouter {
 
   bool IsDown(int pointer) const;
 
-  // For a handler that gets out of the way in OnPointerDown: the whole gesture then goes to what
-  // has come to lie under the pointer.
-  void PassPressOn() { passing_on_ = true; }
   // For a drag handler that hands its drag over: the rest of the drag, and its end, go to `node`.
   void PassDragTo(Ref<Node> node) { drag_taker_ = std::move(node); }
 
@@ -48,6 +45,5 @@ class EventRouter {
   std::map<int, Pointer> pointers_;
   Ref<Node> focused_;
   int drag_threshold_ = 10;
-  bool passing_on_ = false;
   Ref<Node> drag_taker_;
 };
