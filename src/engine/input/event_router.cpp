@@ -72,10 +72,6 @@ void EventRouter::Press(Pointer& pointer, PointerButton button) {
   pointer.pressed = FindHandler(event.hit, PointerEvent::kDown);
   pointer.dragged = FindHandler(event.hit, PointerEvent::kGrab);
   Deliver(pointer.pressed, PointerEvent::kDown, event);
-  if (std::exchange(passing_on_, false)) {
-    const Ref<Node> first_hit = std::exchange(event.hit, Raycast(event.position));
-    if (event.hit != first_hit) return Press(pointer, button);
-  }
   Deliver(pointer.dragged, PointerEvent::kGrab, event);
 }
 
@@ -87,12 +83,18 @@ void EventRouter::Drag(Pointer& pointer) {
     if (glm::length(travel) < static_cast<float>(drag_threshold_)) return;
     event.dragging = true;
     event.delta = travel;
-    Deliver(pointer.dragged, PointerEvent::kBeginDrag, event);
+    DeliverDrag(pointer, PointerEvent::kBeginDrag);
     if (pointer.pressed != pointer.dragged) {
       Deliver(std::exchange(pointer.pressed, nullptr), PointerEvent::kUp, event);
     }
   }
-  Deliver(pointer.dragged, PointerEvent::kDrag, event);
+  DeliverDrag(pointer, PointerEvent::kDrag);
+}
+
+void EventRouter::DeliverDrag(Pointer& pointer, PointerEvent::Kind kind) {
+  drag_taker_ = nullptr;
+  Deliver(pointer.dragged, kind, pointer.event);
+  if (drag_taker_) pointer.dragged = std::exchange(drag_taker_, nullptr);
 }
 
 void EventRouter::Release(Pointer& pointer, bool may_click) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/input/pointer_event.h"
@@ -15,9 +16,8 @@ class EventRouter {
 
   bool IsDown(int pointer) const;
 
-  // For a handler that gets out of the way in OnPointerDown: the whole gesture then goes to what
-  // has come to lie under the pointer.
-  void PassPressOn() { passing_on_ = true; }
+  // For a drag handler that hands its drag over: the rest of the drag, and its end, go to `node`.
+  void PassDragTo(Ref<Node> node) { drag_taker_ = std::move(node); }
 
   // How far a pressed pointer moves before it drags.
   int DragThreshold() const { return drag_threshold_; }
@@ -39,10 +39,11 @@ class EventRouter {
   void Press(Pointer& pointer, PointerButton button);
   void Drag(Pointer& pointer);
   void Release(Pointer& pointer, bool may_click);
+  void DeliverDrag(Pointer& pointer, PointerEvent::Kind kind);
   void Hover(Pointer& pointer, Ref<Node> hit);
 
   std::map<int, Pointer> pointers_;
   Ref<Node> focused_;
   int drag_threshold_ = 10;
-  bool passing_on_ = false;
+  Ref<Node> drag_taker_;
 };

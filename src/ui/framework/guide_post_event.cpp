@@ -1,21 +1,111 @@
 #include "ui/framework/guide_post_event.h"
 
+#include <vector>
+
+#include "engine/controls/toggle.h"
 #include "engine/graphics/raycast.h"
 #include "engine/input/event_router.h"
 #include "ui/framework/tip_manager.h"
+#include "ui/widgets/buttons/button_scale.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
 
-// A tap on one of these would close the window along with its tip.
-bool IsWindowBackdrop(const Node& node) {
+GuidePostEvent::NodeTest is_map_object = nullptr;
+
+// Nothing behind a window's modal layer is touched.
+bool EndsThePass(const Node& node) {
   return node.Name() == "ModalBlocker" || node.Name() == "GameButton_BlackBg";
+}
+
+bool IsMapObject(const Node& node) {
+  if (!is_map_object) return false;
+  const Ref<Node> parent = node.Parent();
+  return is_map_object(node) || (parent && is_map_object(*parent));
+}
+
+// The control that a hit graphic belongs to, as a direct touch would find it: a button's face may
+// be a child of its node.
+template <class Control>
+Ref<Control> ControlOf(const Ref<Node>& node) {
+  const Ref<Node> handler = FindHandler(node, PointerEvent::kDown);
+  return handler ? handler->Get<Control>() : nullptr;
+}
+
+// The press look of a button that does not play its own.
+Ref<ButtonScale1> PressScaleOf(const GameButton& button) {
+  return button.IsPlayAnim ? nullptr : button.GetNode().Get<ButtonScale1>();
+}
+
+// The recycling list whose viewport `node` is. A viewport seldom has a graphic of its own, so what
+// a touch hits there is mostly the area that the list spreads over itself.
+Ref<ScrollViewLoop> RecyclingListOf(const Node& node) {
+  if (const Ref<ScrollViewLoop> list = node.Get<ScrollViewLoop>()) return list;
+  const Ref<Node> parent = node.Parent();
+  return parent && node.Name() == "Viewport" ? parent->Get<ScrollViewLoop>() : nullptr;
 }
 
 }  // namespace
 
+void GuidePostEvent::SetMapObjectTest(NodeTest test) { is_map_object = test; }
+
 void GuidePostEvent::OnPointerDown(const PointerEvent& event) {
   TipManager::HideAllTips();
+  for (const Ref<Node>& node : RaycastAll(event.position)) {
+    if (!node || node == event.hit) continue;
+    if (EndsThePass(*node)) return;
+    if (IsMapObject(*node)) continue;
+    if (const Ref<GameButton> button = ControlOf<GameButton>(node)) {
+      if (const Ref<ButtonScale1> scale = PressScaleOf(*button)) scale->OnPointerDown();
+      return;
+    }
+    Deliver(node, PointerEvent::kDown, event);
+  }
+}
+
+void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind function) {
   GetNode().SetActive(false);
-  const Ref<Node> beneath = Raycast(event.position);
-  if (beneath && !IsWindowBackdrop(*beneath)) Service<EventRouter>().PassPressOn();
+  for (const Ref<Node>& node : RaycastAll(data.position)) {
+    if (!node) continue;
+    if (EndsThePass(*node)) return;
+    if (node == data.hit) continue;
+    if (const Ref<GameButton> button = ControlOf<GameButton>(node)) {
+      button->ResetButton();
+      button->ExecuteClickEvent();
+      // The click may have closed its window.
+      if (button) Deliver(button->GetNode(), function, data);
+      if (!button) return;
+      if (const Ref<ButtonScale1> scale = PressScaleOf(*button)) scale->OnPointerUp();
+      return;
+    }
+    if (const Ref<Toggle> toggle = ControlOf<Toggle>(node)) {
+      if (!toggle->IsOn()) toggle->SetOn(true);
+      continue;
+    }
+    Deliver(node, function, data);
+  }
+}
+
+void GuidePostEvent::ScrollEvent(const PointerEvent& data, PointerEvent::Kind function) {
+  for (const Ref<Node>& node : RaycastAll(data.position)) {
+    if (!node || node == data.hit) continue;
+    if (EndsThePass(*node)) return;
+    if (const Ref<ScrollViewLoop> list = RecyclingListOf(*node)) {
+      Service<EventRouter>().PassDragTo(list->GetNode());
+      list->OnBeginDrag(data);
+      continue;
+    }
+    Deliver(node, function, data);
+  }
+}
+
+void GuidePostEvent::OnBeginDrag(const PointerEvent& event) {
+  GetNode().SetActive(false);
+  ScrollEvent(event, PointerEvent::kBeginDrag);
+}
+
+void GuidePostEvent::OnDrag(const PointerEvent& event) {
+  GetNode().SetActive(false);
+  ScrollEvent(event, PointerEvent::kDrag);
 }

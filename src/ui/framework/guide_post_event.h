@@ -1,11 +1,31 @@
-// The click catcher behind the tips. A press on it closes them all, and the gesture then goes to
-// whatever lies beneath, unless that is the dark sheet around a window.
+// Lets a touch through the node that carries it: the press, the release and the drag go to what
+// lies beneath, as if that had been touched, up to a window's modal layer. A release or a drag also
+// switches the carrier off, so one gesture passes each time it is shown. The tips put one behind
+// their panels, so that a tap elsewhere closes them and still reaches the button there.
+//
+//   <GuidePostEvent name="TipsPostEvent" style="blocker"/>
 #pragma once
 
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
 
-class GuidePostEvent final : public Component, public PressHandler {
+class GuidePostEvent final : public Component, public PressHandler, public DragHandler {
+ public:
+  using NodeTest = bool (*)(const Node& node);
+
+  // Says which nodes are the tappable objects of the home and war maps: through the carrier they
+  // get the release of a tap but not its press. Their feature sets it.
+  static void SetMapObjectTest(NodeTest is_map_object);
+
+  // Switches the carrier off and hands `data`, unchanged, as an event of kind `function` to what
+  // lies under its position: a button there is clicked, a toggle switched on.
+  void PassEvent(const PointerEvent& data, PointerEvent::Kind function);
+  // The same for the start of a drag and a drag, of which a recycling list beneath takes the rest.
+  void ScrollEvent(const PointerEvent& data, PointerEvent::Kind function);
+
  private:
   void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override { PassEvent(event, PointerEvent::kUp); }
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
 };

@@ -4,8 +4,10 @@
 #include "home/ui/resource_harvest_manager.h"
 #include "home/ui/scene/ambient_life.h"
 #include "home/ui/scene/building_operate_window.h"
+#include "home/ui/scene/home_screen_element.h"
 #include "home/ui/scene/screen_home.h"
 #include "hotupdate/expose.h"
+#include "ui/framework/guide_post_event.h"
 
 void RegisterHomeScene() {
   BindScreen<ScreenHome>(ScreenType::HOME_SCREEN);
@@ -16,6 +18,8 @@ void RegisterHomeScene() {
   RegisterComponent<HomePersonMgr>("HomePersonMgr");
   RegisterComponent<HomeScreenBg>("HomeScreenBg");
   RegisterComponent<HomeScreenElement>("HomeScreenElement");
+  GuidePostEvent::SetMapObjectTest(
+      [](const Node& node) { return static_cast<bool>(node.Get<HomeScreenElement>()); });
 
   Expose("ResourceHarvestManager.SetGemTarget", &ResourceHarvestManager::SetGemTarget);
   Expose("ResourceHarvestManager.SetMainUITarget", &ResourceHarvestManager::SetMainUITarget);

@@ -1,0 +1,152 @@
+#include "engine/controls/button.h"
+#include "engine/controls/toggle.h"
+#include "engine/layout/layout_group.h"
+#include "tests/engine/input_support.h"
+#include "ui/framework/guide_post_event.h"
+#include "ui/widgets/buttons/button_scale.h"
+#include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+
+namespace {
+
+// Notes what reaches its node, as "name down" or "name up".
+class Witness final : public Component, public PressHandler {
+ public:
+  void OnPointerDown(const PointerEvent& event) override { Notes() += Word("down"); }
+  void OnPointerUp(const PointerEvent& event) override { Notes() += Word("up"); }
+
+  static std::string& Notes() {
+    static std::string notes;
+    return notes;
+  }
+
+ private:
+  std::string Word(std::string_view what) const {
+    return GetNode().Name() + " " + std::string(what) + ";";
+  }
+};
+
+// Under a catcher that covers the screen: two stacked buttons, a toggle over a third button, a
+// window's dark backdrop over a fourth, a map object and a recycling list.
+class GuidePost : public PlayedTest {
+ protected:
+  static constexpr Vec2 kButtons{-200, -250};
+  static constexpr Vec2 kToggle{0, -250};
+  static constexpr Vec2 kBackdrop{200, -250};
+  static constexpr Vec2 kMapObject{-200, -400};
+
+  GuidePost() {
+    Witness::Notes().clear();
+    MakeButton("Back", kButtons);
+    const Ref<GameButton> button = MakeButton("Front", kButtons);
+    button->IsPlayAnim = false;
+    front = button->GetNode();
+    front->Add<ButtonScale1>();
+
+    // Its face is a child of its node.
+    const Ref<Node> under_toggle = MakeBox(nullptr, {150, 100}, kToggle);
+    under_toggle->SetName("UnderToggle");
+    Pane(under_toggle, "Face", {150, 100});
+    under_toggle->Add<GameButton>()->on_click.Add(this, [this] { Note("UnderToggle"); });
+    toggle = Pane(nullptr, "Toggle", {150, 100}, kToggle)->Add<Toggle>();
+    toggle->on_changed.Add(this, [this](bool on) { Note(on ? "on" : "off"); });
+
+    MakeButton("Hidden", kBackdrop);
+    Pane(nullptr, "GameButton_BlackBg", {150, 100}, kBackdrop);
+
+    Pane(nullptr, "Ground", {150, 100}, kMapObject)->Add<Witness>();
+    Pane(nullptr, "Building", {150, 100}, kMapObject)->Add<Witness>();
+    GuidePostEvent::SetMapObjectTest([](const Node& node) { return node.Name() == "Building"; });
+
+    const Ref<Node> frame = Pane(nullptr, "List", {600, 300}, {0, 200});
+    const Ref<Node> viewport = MakeBox(frame, {600, 300});
+    viewport->SetName("Viewport");
+    content = MakeBox(viewport, {kAuto, kAuto});
+    content->SetName("Content");
+    content->SetAnchors({0, 1}, {0, 1});
+    content->SetPivot({0, 1});
+    content->SetAutoSize(true, true);
+    Attach<Grid>(content, {{"columns", "3"}, {"cell", "190 100"}, {"spacing", "10"}});
+    Pane(content, "Cell", {190, 100})->Add<Button>();
+    list = Build<ScrollViewLoop>(frame);
+    list->SetItems<Button>(
+        60, {this, [](int index, Button& cell) { cell.GetNode().SetName(std::to_string(index)); }});
+
+    catcher = Pane(nullptr, "Catcher", {2000, 3000});
+    catcher->Add<GuidePostEvent>();
+    Frames();
+  }
+
+  ~GuidePost() override { GuidePostEvent::SetMapObjectTest(nullptr); }
+
+  Ref<GameButton> MakeButton(std::string name, Vec2 position) {
+    const Ref<GameButton> button = Pane(nullptr, name, {150, 100}, position)->Add<GameButton>();
+    button->on_click.Add(this, [this, name] { Note(name); });
+    return button;
+  }
+
+  // The catcher shown again, as its owner does.
+  void TapThrough(Vec2 point) {
+    catcher->SetActive(true);
+    Frames();
+    Tap(point);
+  }
+
+  Ref<Node> catcher;
+  Ref<Node> front;
+  Ref<Toggle> toggle;
+  Ref<Node> content;
+  Ref<ScrollViewLoop> list;
+};
+
+TEST_F(GuidePost, ATapThroughClicksTheFrontButtonOnceAndThenLetsTheNextTapThrough) {
+  Point(PointerInput::kDown, kButtons);
+  Frames(10);
+  EXPECT_LT(front->Scale().x, 1);
+  EXPECT_EQ(TakeNotes(), "");
+  Point(PointerInput::kUp, kButtons);
+  Frames(10);
+  EXPECT_EQ(front->Scale().x, 1);
+  EXPECT_EQ(TakeNotes(), "Front");
+  EXPECT_FALSE(catcher->IsActive());
+
+  Tap(kButtons);  // Straight to the button now.
+  EXPECT_EQ(TakeNotes(), "Front");
+
+  // A click that closes the button's window ends the pass there.
+  front->Require<GameButton>()->on_click.Add(this, [this] { front->Destroy(); });
+  TapThrough(kButtons);
+  EXPECT_EQ(TakeNotes(), "Front");
+  EXPECT_FALSE(front);
+}
+
+TEST_F(GuidePost, ATapThroughSwitchesAToggleOnNeverOffAndGoesOnBehindIt) {
+  TapThrough(kToggle);
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_EQ(TakeNotes(), "on UnderToggle");
+  TapThrough(kToggle);
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_EQ(TakeNotes(), "UnderToggle");
+}
+
+TEST_F(GuidePost, AWindowBackdropEndsThePassAndAMapObjectGetsOnlyTheRelease) {
+  TapThrough(kBackdrop);
+  EXPECT_EQ(TakeNotes(), "");
+  EXPECT_FALSE(catcher->IsActive());
+
+  TapThrough(kMapObject);
+  EXPECT_EQ(Witness::Notes(), "Ground down;Building up;Ground up;");
+}
+
+TEST_F(GuidePost, ADragThroughScrollsTheListBeneath) {
+  Drag({0, 100}, {0, 300}, 4);
+  // One row has gone round to the end of the pool.
+  EXPECT_EQ(list->UpIndex(), 1);
+  EXPECT_NEAR(list->position(), 200 - 110, 0.1F);
+  EXPECT_FALSE(catcher->IsActive());
+  Point(PointerInput::kUp, {0, 300});
+  EXPECT_FALSE(list->IsDragging());
+  EXPECT_EQ(TakeNotes(), "");
+}
+
+}  // namespace
