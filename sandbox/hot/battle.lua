@@ -197,12 +197,13 @@ function Battle:OnOpen()
   local campaign = not running or running.kind == KIND.STAGE_LEVEL
   local level = campaign and running and Conf.Get("LevelInfo", running.levelId)
   view:Child("Text_Level"):SetText(level and Tr(level.name) or "")
-  view:Child("Well_Enemies"):SetActive(campaign)
+  -- The tutorial's battles are played on the board, and end when the guide says so.
+  local guided = InTutorial()
+  view:Child("Well_Enemies"):SetActive(campaign and not guided)
+  view:Child("Rect_Own"):SetActive(not guided)
   view:Child("Rect_Opponent"):SetActive(not campaign)
   view:Child("Text_Versus"):SetActive(not campaign)
   view:Child("Text_Enemies"):SetText(campaign and battle.DescribeWaves(running) or "")
-  -- The tutorial's battles are played on the board, and end when the guide says so.
-  local guided = InTutorial()
   board = view:Child("Board")
   board:SetActive(guided)
   -- The step was shown before the board was there: it points at its cell now.

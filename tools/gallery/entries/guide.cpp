@@ -34,9 +34,15 @@ void ShowBoardMove(Driver& player) {
   Mask().Clear();
   player.OpenScreen(ScreenType::BATTLE_SCREEN,
                     ToolFuncs::HashMap("Data", GuideId::Guide_BattleLevelInfo1, "battleType", 1));
-  // The battle's own board where it has one, else the player's side of the sample battle.
-  const Ref<Node> board =
-      player.Sees("Board/Cell_2_2") ? player.Find("Board/Cell_2_2") : player.Find("Rect_OwnSide");
+  // The sample battle shows its board, and only its board, while a tutorial battle runs.
+  const Ref<Node> page = player.Find("Rect_Own")->Parent();
+  page->Child("Well_Enemies")->SetActive(false);
+  page->Child("Rect_Own")->SetActive(false);
+  page->Child("Text_Choose")->SetActive(false);
+  page->Child("Buttons")->SetActive(false);
+  const Ref<Node> board = page->Child("Board/Cell_2_2");
+  board->Parent()->SetActive(true);
+  player.Settle();
   Mask().SetMask(board, true, 1, true, eGuideBattleOperate::L_R);
   Mask().SetHand(board, eGuideBattleOperate::L_R);
   Mask().SetText1("guide_show_move", -160);
