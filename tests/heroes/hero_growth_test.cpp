@@ -112,6 +112,10 @@ TEST_F(LevelUpArithmetic, TheGainCountsEveryLevelPassed) {
   const LevelUpPreview preview =
       PreviewLevelUp(*before, {HeroData::From(Record(2)), HeroData::From(Record(3))});
   EXPECT_EQ(preview.total_exp, 660);
+  // The level reached cannot be left, so only what took the hero there is gained, as the result
+  // window will show.
+  EXPECT_EQ(preview.exp_gained, 60 + 150);
+  EXPECT_EQ(preview.exp_gained, LevelUpExpGain(*before, *HeroData::From(Record(1, 3, 7, 0))));
   EXPECT_EQ(preview.food, 60);
   EXPECT_TRUE(preview.has_rare);
   EXPECT_EQ(preview.levels_gained, 2);
@@ -191,7 +195,7 @@ TEST_F(HeroLevelUp, FeedsThePickedHeroesAndShowsWhatTheyGave) {
       PreviewLevelUp(*queen_, HeroSelection::Instance().level_up.ReturnHeroDatas);
   EXPECT_EQ(player.TextOf("Text_Selected"), "2/10");
   EXPECT_EQ(player.TextOf("Text_CostNums"), std::to_string(preview.food));
-  EXPECT_EQ(player.TextOf("Text_AddExp"), Format("(+{0})", preview.total_exp));
+  EXPECT_EQ(player.TextOf("Text_AddExp"), Format("(+{0})", preview.exp_gained));
   ASSERT_GT(preview.levels_gained, 0);
   EXPECT_EQ(player.TextOf("Text_AddLevel"), Format("(+{0})", preview.levels_gained));
 
@@ -205,6 +209,7 @@ TEST_F(HeroLevelUp, FeedsThePickedHeroesAndShowsWhatTheyGave) {
   EXPECT_EQ(PlayerModel::Instance().Food(), food - preview.food);
   EXPECT_EQ(player.TextOf("Text_HeroLevel"), std::to_string(grown->HeroLevel));
   EXPECT_EQ(player.TextOf("Text_AddLevel"), Format("(+{0})", preview.levels_gained));
+  EXPECT_EQ(player.TextOf("Text_AddExp"), Format("(+{0})", preview.exp_gained));
 
   // Below the cap of her rank, training goes on.
   player.Click("GameButton_OK");

@@ -1,5 +1,7 @@
 #include "heroes/model/level_up_preview.h"
 
+#include <algorithm>
+
 #include "battle/model/battle_utils.h"
 #include "config/config_extend.h"
 #include "config/lookups/hero_rows.h"
@@ -132,6 +134,13 @@ LevelUpPreview Preview(const HeroData& target, const HeroList& materials, int ca
   preview.skill_chance = SkillChance(row, dhero, points);
   preview.food = int64_t{card_food} * std::ssize(materials);
   fill(preview, exp);
+  // The server drops what is held at a level that cannot be left, so the gain ends there.
+  int64_t kept = exp;
+  if (preview.is_max) {
+    kept = -int64_t{dhero.getExp()};
+    for (const int total : preview.level_totals) kept += total;
+  }
+  preview.exp_gained = SaturateCast<int>(std::clamp<int64_t>(kept, 0, exp));
   return preview;
 }
 

@@ -27,6 +27,7 @@ struct LevelUpPreview : FedLevels {
   static constexpr int kFullChance = 100;
 
   int total_exp = 0;      // What the materials give together.
+  int exp_gained = 0;     // What the hero keeps of it: nothing past a level that cannot be left.
   int skill_chance = 0;   // In per cent, not yet capped at kFullChance.
   bool has_rare = false;  // A material has more than two stars.
   int64_t food = 0;       // The price of the materials.

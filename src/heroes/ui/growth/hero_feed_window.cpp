@@ -138,7 +138,7 @@ void HeroFeedWindow::setProperty() {
   Text_CostNums->SetTint(player.Food() < preview_.food ? kCostShortColour
                          : Picked().empty()            ? kPlainColour
                                                        : kRaisedColour);
-  Text_AddExp->SetText(Tr("UI_Window_HeroLevelUp_12", preview_.total_exp));
+  Text_AddExp->SetText(Tr("UI_Window_HeroLevelUp_12", preview_.exp_gained));
 
   const bool skill_can_rise = hero_->Dhero->getSkillLevel() < hero_->ConfHero->skillMaxLv;
   Child<Label>("Text_SpecialSkillInfo")
