@@ -62,11 +62,17 @@ TEST_F(Watchtower, AnAdDoublesTheYield) {
   EXPECT_EQ(player.TextOf("Window_WatchTowerAd/foodNum"),
             Format("{0}   +{1}", gathered, 2 * gathered));
   player.WaitUntil([&] { return !player.Sees("rotator"); });
+  // The figure follows the tower while the window is open, and the video pays what it promised
+  // when it began; what the tower gathers meanwhile stays there.
+  player.Wait(60);
+  const std::string shown = player.TextOf("Window_WatchTowerAd/foodNum");
+  const int promised = std::stoi(shown.substr(shown.find('+') + 1));
+  EXPECT_GT(promised, 2 * gathered);
   player.Click("GameButton_OK");
   player.WaitUntil([&] { return player.Sees("Text_Earned"); });
   player.Click("Button_CloseAd");
   player.WaitUntil([&] { return !player.IsOpen(W::Window_WatchTowerAd); });
-  EXPECT_NEAR(Food() - before, 2 * gathered, 10);  // It gathers on during the video.
+  EXPECT_EQ(Food() - before, promised);
   EXPECT_THAT(player.Server().Requests<msg::CSWatchAdverReward>(), testing::SizeIs(1));
 
   EXPECT_EQ(WatchtowerModel::AdYield(eHarvestType::Food, 50'000), 90'000);

@@ -115,6 +115,7 @@ msg::SCWatchAdverRewardStart StartAd(Player& player, const msg::CSWatchAdverRewa
   const auto reply = Expecting<msg::SCWatchAdverRewardStart>(player);
   const int type = CheckedType(request.getAdType());
   Require(Uses(player, type) < DailyLimit(type), "no such ads are left today");
+  if (type == AdType::WatchTower) HoldWatchtowerForAd(player);
   Ticket(player, type) = 1;
   return reply;
 }

@@ -97,9 +97,14 @@ int64_t RoomFor(Player& player, const Product& product) {
   return std::max<int64_t>(storage - player.Count(Kind::kResource, product.resource), 0);
 }
 
-// `yield` gives what the player gets for a stock.
+// What a collection takes from a stock, and what the player gets for it.
+struct Take {
+  int64_t taken;
+  int64_t granted;
+};
+
 void Collect(Player& player, const DCommonBuilding& building,
-             FunctionRef<int64_t(const Product&, int64_t)> yield) {
+             FunctionRef<Take(const Product&, int64_t stock, int64_t room)> yield) {
   const bool is_tower = HarvestOf(building) == eHarvestType::All;
   if (is_tower) {
     const int64_t waited =
@@ -110,8 +115,9 @@ void Collect(Player& player, const DCommonBuilding& building,
   SettleStock(player, building);
   for (const Output& output : OutputsOf(player, building)) {
     int64_t& stock = Stored(player, building, output);
-    const int64_t amount = std::min(yield(output.product, stock), RoomFor(player, output.product));
-    stock -= std::min(amount, stock);
+    const Take take = yield(output.product, stock, RoomFor(player, output.product));
+    const int64_t amount = take.granted;
+    stock -= std::clamp<int64_t>(take.taken, 0, stock);
 
     msg::SCBuildingCurrencyChanged change;
     change.setBuildingId(building.getBuildingId());
@@ -157,20 +163,49 @@ void SendSnapshot(Player& player, const DCommonBuilding& building) {
   send(tower);
 }
 
-void CollectWatchtowerForAd(Player& player) {
+namespace {
+
+const DCommonBuilding& Tower(Player& player) {
   const auto& city = City(player).building();
   const auto tower =
       std::ranges::find(city, static_cast<int>(Watchtower), &DCommonBuilding::getTypeId);
   Require(tower != city.end(), "there is no watchtower");
-  Collect(player, *tower, [](const Product& product, int64_t stock) {
-    return WatchtowerModel::AdYield(product.type, SaturateCast<int>(stock));
+  return *tower;
+}
+
+int64_t& HeldForAd(Player& player, const Product& product) {
+  return player.Number(
+      fmt::format("watchtower stock held for an ad in {}", static_cast<int>(product.resource)));
+}
+
+}  // namespace
+
+void HoldWatchtowerForAd(Player& player) {
+  const DCommonBuilding& tower = Tower(player);
+  for (const Output& output : OutputsOf(player, tower)) {
+    HeldForAd(player, output.product) = Stock(player, tower, output);
+  }
+}
+
+void CollectWatchtowerForAd(Player& player) {
+  // The ad multiplies the stock the player saw when it began; what is gathered while it plays
+  // stays in the tower.
+  Collect(player, Tower(player), [&](const Product& product, int64_t stock, int64_t room) {
+    const int64_t held = std::min(std::exchange(HeldForAd(player, product), 0), stock);
+    const int64_t granted =
+        std::min<int64_t>(WatchtowerModel::AdYield(product.type, SaturateCast<int>(held)), room);
+    // Short of room, what cannot be stored stays in the tower.
+    return Take{std::min(held, granted), granted};
   });
 }
 
 void AddHarvestRules(Rules& rules) {
   rules.On<msg::CSCollectBuilding>([](Player& player, const auto& request) {
     Collect(player, BuildingOf(player, request.getBuildingId()),
-            [](const Product&, int64_t stock) { return stock; });
+            [](const Product&, int64_t stock, int64_t room) {
+              const int64_t amount = std::min(stock, room);
+              return Take{amount, amount};
+            });
   });
 }
 

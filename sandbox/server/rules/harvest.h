@@ -14,7 +14,9 @@ void RestartStock(Player& player, const msg::DCommonBuilding& building, int64_t 
 // The building with its stock, in the message for its kind.
 void SendSnapshot(Player& player, const msg::DCommonBuilding& building);
 
-// Empties the watchtower for an advert, which multiplies the yield.
+// Holds the watchtower's stock as it is when an advert begins.
+void HoldWatchtowerForAd(Player& player);
+// Collects the stock held for the advert, multiplied.
 void CollectWatchtowerForAd(Player& player);
 
 }  // namespace sandbox

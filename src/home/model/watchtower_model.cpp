@@ -90,7 +90,7 @@ int WatchtowerModel::AdYield(eHarvestType type, int gathered) {
 
 void WatchtowerModel::SCBuildingWatchTower(const msg::SCBuildingWatchTower& tower) {
   building_id_ = tower.getBuilding()->getBuildingId();
-  last_collect_time_ = SaturateCast<int>(tower.getLastCollectTime() / 1000);
+  last_collect_time_ = tower.getLastCollectTime();
   next_collect_time_ =
       SaturateCast<int>(harvestIntervalTime() + tower.getLastPlayerCollectTime() / 1000);
   collect_food_ = tower.getCollectFood();
@@ -107,11 +107,12 @@ void WatchtowerModel::SCBuildingCurrencyChanged(const msg::SCBuildingCurrencyCha
   }
   if (type == eHarvestType::Food) collect_food_ = SaturateCast<int>(change.getRemain());
   if (type == eHarvestType::Iron) collect_iron_ = SaturateCast<int>(change.getRemain());
-  last_collect_time_ = Now();
+  last_collect_time_ = PlayerInfoModel::Instance().CurrentTimestampMiSecond();
 }
 
 void WatchtowerModel::Clear() {
-  building_id_ = collect_food_ = collect_iron_ = last_collect_time_ = next_collect_time_ = 0;
+  building_id_ = collect_food_ = collect_iron_ = next_collect_time_ = 0;
+  last_collect_time_ = 0;
   outposts_.clear();
 }
 
@@ -127,9 +128,11 @@ WatchtowerModel::Store WatchtowerModel::Iron() const {
 
 WatchtowerModel::Store WatchtowerModel::Project(int stored, int base_rate, int capacity) const {
   const int per_hour = WithOutpostBonus(base_rate, CompleteOutpostsCount());
-  const auto seconds = static_cast<float>(int64_t{Now()} - last_collect_time_);
-  const int64_t stock =
-      int64_t{stored} + SaturateCast<int>(static_cast<float>(per_hour) / 3600 * seconds);
+  // In whole numbers, as the server counts, so that the shown stock is the one collected.
+  constexpr int64_t kHour = 60 * 60 * 1000;
+  const int64_t elapsed = std::max<int64_t>(
+      PlayerInfoModel::Instance().CurrentTimestampMiSecond() - last_collect_time_, 0);
+  const int64_t stock = int64_t{stored} + elapsed * per_hour / kHour;
   return {per_hour, static_cast<int>(std::clamp<int64_t>(stock, 0, std::max(capacity, 0))),
           capacity};
 }

@@ -53,10 +53,10 @@ class WatchtowerModel final : public SimpleSingleton<WatchtowerModel> {
   bool IsGathering() const;
 
   int building_id_ = 0;
-  // What it held at last_collect_time_.
+  // What it held at last_collect_time_, in milliseconds.
   int collect_food_ = 0;
   int collect_iron_ = 0;
-  int last_collect_time_ = 0;
+  int64_t last_collect_time_ = 0;
   int next_collect_time_ = 0;
   std::set<int> outposts_;
 };

@@ -31,6 +31,9 @@ void Window_WatchTowerAd::OnInit() {
 void Window_WatchTowerAd::OnOpen() {
   watch_ = {};
   On(RunTimer::Instance().OnUpdate, [this] {
+    // The tower gathers on while the window is open, and the video multiplies what it holds when
+    // it begins.
+    SetResourceInfo();
     if (Clock::Frame() % kFramesBetweenChecks == 0) CheckWatchBtnState();
   });
   Listen<int>(ApplicationCMD::START_GET_REWARD_VIDEO, AdPlayFinish);
