@@ -4,6 +4,7 @@
 #include "core/language_manager.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/text/label.h"
+#include "heroes/model/hero_data.h"
 #include "mines/model/mine_battle_log_model.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/model/mine_car.h"
@@ -39,6 +40,28 @@ void FillCar(Driver& player, int stored, int64_t nextCollectIn) {
     account.Send(war);
   });
   player.Settle();
+}
+
+TEST_F(MineFlow, AMinesPowerIsThatOfTheDefendersItShows) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.Settle();
+  for (const char* item : {"mineitem4/ItemIcon", "mineitem5/ItemIcon"}) {
+    player.Click(item);
+    player.WaitForWindow(WindowType::Window_MineOperate);
+    player.Click("GameButton_Info");
+    player.WaitFor<msg::SCMineView>();
+    player.Settle();
+    ASSERT_TRUE(Mines().mCurClickMine && Mines().mMineViewInfo) << item;
+    int power = 0;
+    for (const msg::DMatchHero& defender : Mines().mMineViewInfo->getHeros()) {
+      power += HeroData::From(*defender.getHero())->FightNum;
+    }
+    EXPECT_FALSE(Mines().mMineViewInfo->getHeros().empty()) << item;
+    EXPECT_EQ(power, Mines().mCurClickMine->getPower()) << item;
+    WindowManager::HideWindow(WindowType::Window_MineTeamInfo);
+    WindowManager::HideWindow(WindowType::Window_MineOperate);
+    player.Settle();
+  }
 }
 
 TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {

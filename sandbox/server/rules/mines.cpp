@@ -14,6 +14,7 @@
 #include "config/tables/conf_mine_template.h"
 #include "core/application_model.h"
 #include "engine/base/random.h"
+#include "heroes/model/hero_data.h"
 #include "home/model/building_types.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/model/mine_car.h"
@@ -83,6 +84,35 @@ msg::DMineTeamInfo* Team(Player& player, int teamId) {
   return nullptr;
 }
 
+// The made-up defenders of a mine: heroes of the sample table, more seasoned on richer levels.
+// They stand in the first positions of the team.
+std::vector<msg::DHero> MineGuards(int level, int64_t seed) {
+  constexpr int kFirstGuard = 3101;  // Three-star heroes, one of each element.
+  constexpr int kElements = 5;
+  constexpr int kLevelCap = 20;  // That of their first rank.
+  std::vector<msg::DHero> guards;
+  for (int i = 0; i < kGuards; ++i) {
+    msg::DHero guard = NewHero(kFirstGuard + 100 * static_cast<int>((seed + i) % kElements));
+    guard.setId(-(seed * kGuards + i + 1));
+    guard.setLevel(std::clamp(level * 4 + static_cast<int>((seed + i) % 4), 1, kLevelCap));
+    guards.push_back(guard);
+  }
+  return guards;
+}
+
+// What the mine lists show: the power of its defenders together.
+int GuardsPower(const std::vector<msg::DHero>& guards) {
+  int power = 0;
+  for (const msg::DHero& guard : guards) power += HeroData::From(guard)->FightNum;
+  return power;
+}
+
+int64_t SeedOf(int64_t mineId) {
+  const int64_t page = mineId % kLevelBase / kPageBase;
+  const int64_t slot = mineId % kPageBase;
+  return page * 7 + slot * 3;
+}
+
 // Null for a number that names no mine.
 std::optional<msg::DMineInfo> MineAt(Player& player, int64_t mineId) {
   const int level = static_cast<int>(mineId / kLevelBase);
@@ -95,10 +125,10 @@ std::optional<msg::DMineInfo> MineAt(Player& player, int64_t mineId) {
   msg::DMineInfo mine;
   mine.setMineId(mineId);
   mine.setMineSn(TemplateOf(level, kSlotTypes.at(slot)));
-  const int64_t seed = page * 7 + slot * 3;
+  const int64_t seed = SeedOf(mineId);
   const bool held = (page + slot) % 3 == 0;
   mine.setIsNpc(!held);
-  mine.setPower(static_cast<int>(level * 1500 + seed * 97 % 2000));
+  mine.setPower(GuardsPower(MineGuards(level, seed)));
   mine.setIsLock(slot == kLockedSlot && page % 2 == 1);
   if (held) {
     mine.setTargetId(-seed);
@@ -199,7 +229,16 @@ msg::DMineMatchInfo Defender(Player& player, const msg::DMineInfo& mine) {
   defender.setMedal(0);
   defender.setImageId(StandInHead(defender.getName()));
   if (!mine.getIsNpc()) defender.setLeagueName("Iron Vale");
-  Guard(player, defender.getLevel(), defender);
+  const int64_t mineId = mine.getMineId();
+  int position = 0;
+  for (const msg::DHero& guard :
+       MineGuards(static_cast<int>(mineId / kLevelBase), SeedOf(mineId))) {
+    msg::DMatchHero& match = defender.addHeros();
+    match.setHero(guard);
+    match.setPosition(++position);
+    match.setTroopSn(0);
+    match.setTroopLevel(1);
+  }
   return defender;
 }
 
