@@ -131,8 +131,16 @@ WatchtowerModel::Store WatchtowerModel::Project(int stored, int base_rate, int c
   // In whole numbers, as the server counts, so that the shown stock is the one collected.
   constexpr int64_t kHour = 60 * 60 * 1000;
   const int64_t elapsed = std::max<int64_t>(
-      PlayerInfoModel::Instance().CurrentTimestampMiSecond() - last_collect_time_, 0);
-  const int64_t stock = int64_t{stored} + elapsed * per_hour / kHour;
+      SaturateSubtract<int64_t>(PlayerInfoModel::Instance().CurrentTimestampMiSecond(),
+                                last_collect_time_),
+      0);
+  int64_t gained = 0;
+  if (per_hour > 0) {
+    // Past the time that fills the store more time adds nothing, and the product stays in range.
+    const int64_t room = std::max<int64_t>(int64_t{capacity} - stored, 0);
+    gained = std::min(elapsed, room * kHour / per_hour + 1) * per_hour / kHour;
+  }
+  const int64_t stock = int64_t{stored} + gained;
   return {per_hour, static_cast<int>(std::clamp<int64_t>(stock, 0, std::max(capacity, 0))),
           capacity};
 }
