@@ -14,6 +14,7 @@
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_task.h"
 #include "guide/model/client_set.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "player/model/name_rules.h"
 #include "protocol/battle.pb.h"
 #include "protocol/buildings.pb.h"
@@ -44,8 +45,6 @@ constexpr int kAscensionMilestone = 1401;
 constexpr int kFirstTeam = 1;
 constexpr int kAscendedSkillLevel = 2;
 constexpr char kAscensionTaken[] = "tutorial ascension taken";
-
-enum ResType { kGem = 1, kFood, kIron, kRecruit, kExp };
 
 bool IsTutorialRow(const ConfGuideClient& row) {
   return row.sn >= kFirstStep && row.sn <= kLastStep;
@@ -152,18 +151,6 @@ Ptr<const msg::DCommonBuilding> BuildingOnSlot(Player& player, int slot) {
   return nullptr;
 }
 
-void SetResource(Player& player, int type, int64_t amount) {
-  msg::DHuman& human = player.Human();
-  switch (type) {
-    case kGem: human.setDiamond(amount); break;
-    case kFood: human.setFood(amount); break;
-    case kIron: human.setIron(amount); break;
-    case kRecruit: human.setRecruit(amount); break;
-    case kExp: human.setExp(static_cast<int32_t>(amount)); break;
-    default: break;
-  }
-}
-
 // What one step of the tutorial did on the client.
 void Replay(Player& player, const ConfGuideClient& row) {
   if (row.getBuilding.size() >= 2 && ConfBuilding::Get(row.getBuilding[0]) &&
@@ -192,7 +179,7 @@ void Replay(Player& player, const ConfGuideClient& row) {
   }
   for (const int id : row.heroDeleteId) RemoveHero(player, id);
   if (!row.getResType.empty() && !row.getResNumber.empty()) {
-    SetResource(player, row.getResType[0], row.getResNumber[0]);
+    GuideOfflineManager::SetResource(player.Human(), row.getResType[0], row.getResNumber[0]);
   }
   if (row.missionId > 0 && !HasPassed(player, row.missionId)) {
     if (const auto level = ConfLevelInfo::Get(row.missionId)) {

@@ -90,6 +90,8 @@ class GuideOfflineManager final : public SimpleSingleton<GuideOfflineManager> {
   // ---- Replies, built from the row of the step given or of the current step
 
   static msg::SCHumanUpdate GetSCHumanUpdate(int guideId);
+  // Sets the one resource of a step's `getResType` to its amount.
+  static void SetResource(msg::DHuman& human, int type, int64_t amount);
   static msg::SCSummonHero GetSCSummonHero(int guideId);
   static msg::SCBuildingTrain GetSCBuildingTrain(int buildingId, int gridId, int confID,
                                                  eBuildingState status);

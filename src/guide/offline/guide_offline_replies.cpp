@@ -96,8 +96,12 @@ msg::SCHumanUpdate GuideOfflineManager::GetSCHumanUpdate(int guideId) {
   msg::DHuman& human = update.mutableHuman();
   const auto row = ConfGuideClient::Get(guideId);
   if (!row || row->getResType.empty() || row->getResNumber.empty()) return update;
-  const int64_t amount = row->getResNumber.front();
-  switch (row->getResType.front()) {
+  SetResource(human, row->getResType.front(), row->getResNumber.front());
+  return update;
+}
+
+void GuideOfflineManager::SetResource(msg::DHuman& human, int type, int64_t amount) {
+  switch (type) {
     case kGem: human.setDiamond(amount); break;
     case kFood: human.setFood(amount); break;
     case kIron: human.setIron(amount); break;
@@ -105,7 +109,6 @@ msg::SCHumanUpdate GuideOfflineManager::GetSCHumanUpdate(int guideId) {
     case kExp: human.setExp(static_cast<int32_t>(amount)); break;
     default: break;
   }
-  return update;
 }
 
 msg::SCSummonHero GuideOfflineManager::GetSCSummonHero(int guideId) {
