@@ -130,17 +130,25 @@ TEST(Drawing, NeighboursShareADrawCallAndTheUnseenCostNone) {
   EXPECT_EQ(Batcher().Build(Service<Scene>().Root(), {540, 960}).batches.size(), 1U);
 }
 
+// Draws the scene as the window does: the whole frame, or only where it changed.
+struct Painter {
+  Bitmap Draw(bool only_changes) {
+    FlushLayout();
+    display.Draw(batcher.Build(Service<Scene>().Root(), {540, 960}), only_changes);
+    return display.Capture();
+  }
+
+  Display display{DisplayOptions{}, kReferenceCanvasSize};
+  Batcher batcher;
+};
+
 // Software drawing keeps its picture, and draws a frame again only where it differs. Pictures
 // that it scales may be off by a texel at the edges of what it drew again, which a gentle
 // gradient keeps to a shade.
 TEST(Drawing, AFrameDrawnOnlyWhereItChangedLooksAsIfAllWereDrawn) {
-  Display display({}, kReferenceCanvasSize);
-  Batcher batcher;
-  const auto draw = [&](bool only_changes) {
-    FlushLayout();
-    display.Draw(batcher.Build(Service<Scene>().Root(), {540, 960}), only_changes);
-    return display.Capture();
-  };
+  Painter painter;
+  Display& display = painter.display;
+  const auto draw = [&](bool only_changes) { return painter.Draw(only_changes); };
   // The largest difference in a channel.
   const auto difference = [](const Bitmap& a, const Bitmap& b) {
     int largest = 0;
@@ -185,13 +193,9 @@ TEST(Drawing, AFrameDrawnOnlyWhereItChangedLooksAsIfAllWereDrawn) {
 // A dimming fill keeps its darkness beside and under a picture drawn after it, in a whole frame
 // and where a frame is drawn again only where it changed.
 TEST(Drawing, AHalfClearFillKeepsItsDarknessUnderAPicture) {
-  Display display({}, kReferenceCanvasSize);
-  Batcher batcher;
-  const auto draw = [&](bool only_changes) {
-    FlushLayout();
-    display.Draw(batcher.Build(Service<Scene>().Root(), {540, 960}), only_changes);
-    return display.Capture();
-  };
+  Painter painter;
+  Display& display = painter.display;
+  const auto draw = [&](bool only_changes) { return painter.Draw(only_changes); };
   MakePatch(nullptr, kWhite, {1200, 2000});
   MakePatch(nullptr, kBlack.WithAlpha(0.6F), {1200, 2000});
   const Ref<Node> picture = MakeBox(nullptr, {100, 100});
