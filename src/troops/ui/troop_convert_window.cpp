@@ -11,6 +11,7 @@
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "engine/base/clock.h"
 #include "engine/controls/toggle.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -147,7 +148,7 @@ void Window::InitTroopTransTime() {
 }
 
 void Window::UpdateTroopTransTime() {
-  if (++frames_ % kCoolDownFrames == 0) InitTroopTransTime();
+  if (Clock::Frame() % kCoolDownFrames == 0) InitTroopTransTime();
 }
 
 void Window::RefreshButton() {

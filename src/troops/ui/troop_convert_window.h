@@ -53,7 +53,6 @@ class Window_TroopConvertScript final : public TroopGrowthWindow {
   int64_t costItemTok = 0;
   bool hasCost = false;  // The chosen legend has a price in the table.
   bool isShowMaxLevelData = false;
-  int frames_ = 0;
   Ref<GameButton> GameButton_Convert;
   Ref<Toggle> Toggle_ShowMaxLevelData;
 };

@@ -35,6 +35,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
+#include "util/num_helper.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ void Window_TroopLevelUpScript::OnInit() {
   OnClick(GameButton_LevelUp, &Window_TroopLevelUpScript::OnClickTroopUpgrade);
   OnClick("Rect_Top/Rect_Tok", [this] {
     TipManager::ShowCommonTip(
-        Tr("ui_tips_title_Food"), Tr("ui_tips_content_Food", PlayerModel::Instance().Max_Food()),
+        Tr("ui_tips_title_Food"),
+        Tr("ui_tips_content_Food", NumHelper::ToNumberString(PlayerModel::Instance().Max_Food())),
         Child("Rect_Top/Rect_Tok")->WorldPosition() + Vec2{0.4F, -0.85F}, 0.5F);
   });
   On(Child<UTweenScale>("Text_TroopLevel")->onFinished,
@@ -286,7 +288,7 @@ void Window_TroopLevelUpScript::ShowLevelChange(const TroopLevelUpPreview& previ
   ShowTroopSkill(
       *Child("Rect_SkillInfo"), target,
       locked ? Tr("UI_troop_level_skill", row.unlockLevel) : Tr("vip_shop_active_time_txt"),
-      locked ? StatColors::kIdle : StatColors::kGain);
+      locked ? StatColors::kIdle : kPreviewGreen);
 }
 
 void Window_TroopLevelUpScript::setAddObj() {
