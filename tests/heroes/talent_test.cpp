@@ -24,19 +24,20 @@ TEST(TalentRefund, CountsWhatTheNodesCostExceptThoseLearnedWithOrbs) {
   // Node 3 pays iron first and food second.
   SetRows<ConfTalentGrid>(
       "sn,reqItemCount,reqResId1,reqResCount1,reqResId2,reqResCount2\n"
-      "1,4,2,1000,3,500\n2,6,2,1,3,1\n3,0,3,70,2,30\n4,0,2,1,3,1");
+      "1,4,2,1000,3,500\n2,6,2,1,3,1\n3,0,3,70,2,30\n4,0,2,1,3,1\n5,60,2,0,3,0");
   struct Case {
     std::vector<int> learned, orbs;
-    double rate;
+    float rate;
     TalentRefund expected;
   };
   const Case cases[] = {
-      {{}, {}, 0.25, {0, 0, 0, 0}},
-      {{1, 2}, {}, 0.25, {3, 1001, 501, 10}},  // 2.5 emblems round up.
-      {{1}, {1}, 0.25, {0, 0, 0, 0}},          // Orbs give nothing back.
-      {{3}, {}, 0.25, {1, 30, 70, 0}},         // Only food and iron: one emblem all the same.
-      {{2}, {}, 0.01, {1, 1, 1, 6}},           // At least one for items spent.
-      {{9}, {}, 0.25, {0, 0, 0, 0}},           // No such node.
+      {{}, {}, 0.25F, {0, 0, 0, 0}},
+      {{1, 2}, {}, 0.25F, {3, 1001, 501, 10}},    // 2.5 emblems round up.
+      {{1}, {1}, 0.25F, {0, 0, 0, 0}},            // Orbs give nothing back.
+      {{3}, {}, 0.25F, {1, 30, 70, 0}},           // Only food and iron: one emblem all the same.
+      {{2}, {}, 0.01F, {1, 1, 1, 6}},             // At least one for items spent.
+      {{9}, {}, 0.25F, {0, 0, 0, 0}},             // No such node.
+      {{5}, {}, 9500 * 0.0001F, {57, 0, 0, 60}},  // 95% of 60, in single precision.
   };
   for (const Case& each : cases) {
     const TalentRefund refund = ReturnEmblemNum(each.learned, each.orbs, each.rate);

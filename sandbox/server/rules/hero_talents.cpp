@@ -50,29 +50,34 @@ msg::SCResetHeroTalent Reset(Player& player, const msg::CSResetHeroTalent& reque
   player.IfRefused(refused);
   msg::DHero hero = Heroes::Get(player, request.getHeroId());
   Require(!hero.getTalents().empty(), "the hero has learned no talent");
-  const TalentRefund refund =
-      ReturnEmblemNum(std::vector<int>(hero.getTalents().begin(), hero.getTalents().end()),
-                      std::vector<int>(hero.getOrbTalents().begin(), hero.getOrbTalents().end()),
-                      ConfigExtend::GetInteger("RESET_TALENT_GRID_GEM_RETURN_RATE") * 0.0001);
+  const TalentRefund refund = ReturnEmblemNum(
+      std::vector<int>(hero.getTalents().begin(), hero.getTalents().end()),
+      std::vector<int>(hero.getOrbTalents().begin(), hero.getOrbTalents().end()),
+      static_cast<float>(ConfigExtend::GetInteger("RESET_TALENT_GRID_GEM_RETURN_RATE")) * 0.0001F);
   if (request.getResetType() == TalentResetType::kItem) {
     player.Charge({Goods::Item(ConfigExtend::GetInteger("RESET_TALENT_GRID_ITEM"),
                                ConfigExtend::GetInteger("RESET_TALENT_GRID_ITEM_COUNT"))});
   } else {
     Require(request.getResetType() == TalentResetType::kGems, "an unknown way to pay");
-    const double rate = ConfigExtend::GetInteger("RESET_TALENT_GRID_GEM_COST_RATE") * 0.0001;
-    player.Charge({Goods::Gems(SaturateCast<int>(std::ceil(rate * refund.emblems)))});
+    const float rate =
+        static_cast<float>(ConfigExtend::GetInteger("RESET_TALENT_GRID_GEM_COST_RATE")) * 0.0001F;
+    player.Charge(
+        {Goods::Gems(SaturateCast<int>(std::ceil(rate * static_cast<float>(refund.emblems))))});
   }
   // The emblems are the talent items of the hero's class.
-  const double share = ConfigExtend::GetInteger("RESET_TALENT_RESOURCE_RETURN_RATE") * 0.01;
+  const float share =
+      static_cast<float>(ConfigExtend::GetInteger("RESET_TALENT_RESOURCE_RETURN_RATE")) * 0.01F;
   GoodsList back;
   const auto kind = ConfHero::Get(hero.getConfId());
   if (const auto row = kind ? ConfClass::Get(kind->heroClass) : nullptr; row && refund.emblems) {
     back.push_back(Goods::Item(row->classItemId, refund.emblems));
   }
   if (refund.food)
-    back.push_back(Goods::Food(SaturateCast<int64_t>(std::ceil(share * refund.food))));
+    back.push_back(
+        Goods::Food(SaturateCast<int64_t>(std::ceil(share * static_cast<float>(refund.food)))));
   if (refund.iron)
-    back.push_back(Goods::Iron(SaturateCast<int64_t>(std::ceil(share * refund.iron))));
+    back.push_back(
+        Goods::Iron(SaturateCast<int64_t>(std::ceil(share * static_cast<float>(refund.iron)))));
   msg::SCResetHeroTalent reply;
   reply.setResult(true);
   reply.setDropInfo(player.Grant(back));

@@ -65,7 +65,7 @@ TalentShortfall FirstTalentShortfall(const HeroData& hero, const ConfTalentGrid&
 }
 
 TalentRefund ReturnEmblemNum(std::span<const int> talent_grids, std::span<const int> orb_grids,
-                             double emblem_rate) {
+                             float emblem_rate) {
   TalentRefund refund;
   for (const int id : talent_grids) {
     if (std::ranges::find(orb_grids, id) != orb_grids.end()) continue;
@@ -79,7 +79,8 @@ TalentRefund ReturnEmblemNum(std::span<const int> talent_grids, std::span<const 
     }
   }
   if (refund.items != 0) {
-    refund.emblems = std::max(1, SaturateCast<int>(std::ceil(emblem_rate * refund.items)));
+    refund.emblems =
+        std::max(1, SaturateCast<int>(std::ceil(emblem_rate * static_cast<float>(refund.items))));
   } else {
     refund.emblems = refund.food != 0 || refund.iron != 0 ? 1 : 0;
   }

@@ -39,7 +39,7 @@ struct TalentRefund {
 };
 // Nodes learned with orbs give nothing back. `emblem_rate` is emblems per item paid.
 TalentRefund ReturnEmblemNum(std::span<const int> talent_grids, std::span<const int> orb_grids,
-                             double emblem_rate);
+                             float emblem_rate);
 
 struct TalentTreeData {
   enum Position { kCentre = 0, kLeft = 1, kRight = 2 };

@@ -18,12 +18,13 @@
 
 namespace {
 
-constexpr double kPerTenThousand = 0.0001;
-constexpr double kPerHundred = 0.01;
+// Single precision, so that 95% of 60 items gives back 57 emblems and not 58.
+constexpr float kPerTenThousand = 0.0001F;
+constexpr float kPerHundred = 0.01F;
 constexpr Vec2 kQuestionOffset{-0.7F, -1.2F};
 constexpr Color kShortColour = Color::FromBytes(246, 83, 86);
 
-int CeilOf(double value) { return SaturateCast<int>(std::ceil(value)); }
+int CeilOf(float value) { return SaturateCast<int>(std::ceil(value)); }
 
 }  // namespace
 
@@ -31,9 +32,13 @@ void Window_TalentReset::OnInit() {
   costItemId = ConfigExtend::GetInteger("RESET_TALENT_GRID_ITEM");
   costItemNum = ConfigExtend::GetInteger("RESET_TALENT_GRID_ITEM_COUNT");
   emblemReturnRate =
-      ConfigExtend::GetInteger("RESET_TALENT_GRID_GEM_RETURN_RATE") * kPerTenThousand;
-  resReturnRate = ConfigExtend::GetInteger("RESET_TALENT_RESOURCE_RETURN_RATE") * kPerHundred;
-  costGemRate = ConfigExtend::GetInteger("RESET_TALENT_GRID_GEM_COST_RATE") * kPerTenThousand;
+      static_cast<float>(ConfigExtend::GetInteger("RESET_TALENT_GRID_GEM_RETURN_RATE")) *
+      kPerTenThousand;
+  resReturnRate =
+      static_cast<float>(ConfigExtend::GetInteger("RESET_TALENT_RESOURCE_RETURN_RATE")) *
+      kPerHundred;
+  costGemRate = static_cast<float>(ConfigExtend::GetInteger("RESET_TALENT_GRID_GEM_COST_RATE")) *
+                kPerTenThousand;
   Child<Label>("Image_Bg2/GameButton_ItemReset/Rect_Price/Text_TokenNum")
       ->SetText(std::to_string(costItemNum));
   OnClick("GameButton_Close", [this] { Close(); });
@@ -46,12 +51,13 @@ void Window_TalentReset::OnInit() {
 void Window_TalentReset::OnOpen() {
   const TalentRefund refund =
       ReturnEmblemNum(param.talentGrids, param.orbTalentGrids, emblemReturnRate);
-  costGemNum = CeilOf(costGemRate * refund.emblems);
+  costGemNum = CeilOf(costGemRate * static_cast<float>(refund.emblems));
   haveItemNum = ItemModel::Instance().GetNumByID(costItemId);
   Child<Label>("Image_Bg1/Text_Info")
-      ->SetText(Tr("talents_reset_panel_desc", refund.emblems, refund.items,
-                   NumHelper::ToNumberString(CeilOf(resReturnRate * refund.food)),
-                   NumHelper::ToNumberString(CeilOf(resReturnRate * refund.iron))));
+      ->SetText(
+          Tr("talents_reset_panel_desc", refund.emblems, refund.items,
+             NumHelper::ToNumberString(CeilOf(resReturnRate * static_cast<float>(refund.food))),
+             NumHelper::ToNumberString(CeilOf(resReturnRate * static_cast<float>(refund.iron)))));
   const bool gems_short = PlayerModel::Instance().Gem() < costGemNum;
   Child<Label>("GameButton_Reset/Rect_Price/Text_TokenNum")
       ->SetTint(gems_short ? kShortColour : kWhite);

@@ -23,9 +23,9 @@ class Window_TalentReset final : public UIWindow {
   Param param;
   int costItemId = 0;
   int costItemNum = 0;
-  double emblemReturnRate = 0;
-  double resReturnRate = 0;
-  double costGemRate = 0;
+  float emblemReturnRate = 0;
+  float resReturnRate = 0;
+  float costGemRate = 0;
   int costGemNum = 0;
   int haveItemNum = 0;
 };
