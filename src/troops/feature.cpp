@@ -51,7 +51,13 @@ void ExposeToScripts() {
   Expose("TroopModel.ClearNewState", &TroopModel::ClearNewState);
   Expose("TroopModel.HasTroopData", &TroopModel::HasTroopData);
   Expose("TroopModel.GetSameRelationTroops", &TroopModel::GetSameRelationTroops);
+  Expose("TroopModel.OnUpdate", [](Callback<void(TroopPtr)> listener) {
+    TroopModel::Instance().OnUpdate.Add(
+        {listener.GetOwner(), [listener](const TroopPtr& troop) { listener(troop); }});
+  });
   Expose("TroopData.Preview", &TroopData::Preview);
+  Expose("TroopData.InitDataByListID",
+         [](int sn, int level) { return TroopData::Preview(sn, level); });
   ExposeMethod("TeamSort", &TroopData::TeamSort);
   ExposeMethod("ID", &TroopData::ID);
   ExposeMethod("Star", &TroopData::Star);

@@ -1,7 +1,10 @@
 #include "troops/model/troop_model.h"
 
+#include "app/features.h"
 #include "battle/model/balance_copies.h"
 #include "config/tables/conf_troops.h"
+#include "hotupdate/script.h"
+#include "hotupdate/script_layer.h"
 #include "protocol/troops.pb.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
@@ -75,6 +78,21 @@ TEST_F(TroopStore, UpdatesKeepTheCopiesAndTheBadgeInStep) {
   EXPECT_THAT(Copies().Keys(), testing::UnorderedElementsAreArray(Troops().GetAllKeys()));
   EXPECT_EQ(std::pair(before->Level, Copies()[10]->Level), std::pair(12, 20));
   EXPECT_EQ(Badge(), 2);
+}
+
+TEST_F(TroopStore, ScriptsMakeTroopsForDisplayAndHearOfChanges) {
+  RegisterFeatures();
+  ScriptLayer::Instance().Start({{"main.lua", R"(
+    heard = 0
+    TroopModel.OnUpdate(function(troop) heard = troop:Level() end)
+    function Power(sn, level) return TroopData.InitDataByListID(sn, level):TeamPower() end
+    function Heard() return heard end)"}});
+  EXPECT_EQ(CallScript("Power", 50, 10).Integer(), 60);
+  msg::SCTroopUpdate update;
+  update.setMod(std::array{Troop(10, 41, 20)});
+  SCTroopHandler::OnSCTroopUpdate(update);
+  EXPECT_EQ(CallScript("Heard").Integer(), 20);
+  ScriptLayer::Instance().Release();
 }
 
 using TroopGrowth = PlayedGame;
