@@ -121,7 +121,9 @@ void Window::ShowExperience() {
   int need = 0;
   bool at_top = false;
   const int breaks = record.getBreakCount();
-  if (breaks < 1 || breaks > ConfigExtend::GetInteger("HERO_BREK_MAX")) {
+  // Normal levels fill the bar at the cap too; the last break level leaves it empty.
+  const bool normal_levels = breaks < 1 || breaks > ConfigExtend::GetInteger("HERO_BREK_MAX");
+  if (normal_levels) {
     // A rank past the table's caps has no cap to show.
     const auto cap = HeroLevelCap(kind, record.getRank());
     at_top = cap && now.HeroLevel >= *cap;
@@ -138,8 +140,9 @@ void Window::ShowExperience() {
   Child<Label>(In("Text_SliderExp"))
       ->SetText(at_top ? Tr("UI_Window_HeroLevelUp_13") : Format("{0}/{1}", exp, need));
   Child<Image>(In("slider_bg/Slider_Img"))
-      ->SetFillAmount(!at_top && need >= 1 ? static_cast<float>(exp) / static_cast<float>(need)
-                                           : 0);
+      ->SetFillAmount((normal_levels || !at_top) && need >= 1
+                          ? static_cast<float>(exp) / static_cast<float>(need)
+                          : 0);
 }
 
 void Window::closeUI() {
