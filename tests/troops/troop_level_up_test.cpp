@@ -190,8 +190,13 @@ TEST_F(TroopLevelUpWindow, ThePriceGrowsWithThePicksBesideWhatIsHeld) {
   const std::string price = "Rect_LevelUp/Rect_Tok/HorizontalLayoutGroup/Rect_FoodTok";
   EXPECT_EQ(player.TextOf(price + "/Text_CostFoodNums"),
             std::to_string(target->ConfTroopsUpLevel->cardFood));
-  EXPECT_EQ(player.TextOf("Rect_Top/Rect_Tok/HorizontalLayoutGroup/Rect_FoodTok/Text_TokNum"),
-            PlayerModel::Instance().GetTokText("Food"));
+  const std::string held = "Rect_Top/Rect_Tok/HorizontalLayoutGroup/Rect_FoodTok/Text_TokNum";
+  EXPECT_EQ(player.TextOf(held), PlayerModel::Instance().GetTokText("Food"));
+  // Food that arrives while the window is open shows at once.
+  const std::string before = player.TextOf(held);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Food(5000)}); });
+  EXPECT_NE(player.TextOf(held), before);
+  EXPECT_EQ(player.TextOf(held), PlayerModel::Instance().GetTokText("Food"));
 }
 
 TEST_F(TroopLevelUpWindow, ClosingGoesBackToTheList) {

@@ -102,6 +102,9 @@ void Window_TroopLevelUpScript::OnData() {
   Selection().IsMax = false;
   levelUpNum = 0;
   On(TroopModel::Instance().OnUpdate, &Window_TroopLevelUpScript::refreshUI);
+  // Food or iron bought meanwhile shows at once, in the held amounts and the prices' colours.
+  Listen(ApplicationCMD::REFRESH_TOKEN,
+         [this] { ShowCosts(preview_, static_cast<int>(Selection().ReturnTroopDatas.size())); });
   setData();
   // Shown anew for another troop, it draws that one.
   if (IsOpen()) OnOpen();
