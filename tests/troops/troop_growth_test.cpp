@@ -156,14 +156,22 @@ TEST_F(TroopGrowthWindows, AShortfallOfOneIsOfferedAlone) {
   EXPECT_TRUE(player.Server().Requests<msg::CSTroopGradeUp>().empty());
 }
 
-TEST_F(TroopGrowthWindows, AClosedSwitchOffersNoGems) {
-  SetHeld(0, 0);
+// The switch stops the plain request; one that buys the shortfall is left to the server.
+TEST_F(TroopGrowthWindows, AClosedSwitchStopsOnlyThePlainRequest) {
   ApplicationModel::Instance().SetSwitch({{"troop_start5_grade_up_close", "1"}});
   player.Open(kEvolution, TroopParam{Stored(5101, 12)});
   Pick(Stored(5101, 1)->ID);
   player.Click("GameButton_Evolution");
   EXPECT_TRUE(player.SeesText("This is not available just now."));
-  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirmForConstrust));
+  EXPECT_TRUE(player.Server().Requests<msg::CSTroopGradeUp>().empty());
+
+  SetHeld(0, 0);
+  player.Click("GameButton_Evolution");
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_TwiceTokenConfirmForConstrust));
+  player.Click("GameButton_GetWith");
+  ASSERT_EQ(player.Server().Requests<msg::CSExchangeFunc>().size(), 1);
+  EXPECT_EQ(player.Server().Requests<msg::CSExchangeFunc>()[0].getFuncType(),
+            TroopExchangeFunc::kEvolveBoth);
 }
 
 // The same exchange levels a troop up.

@@ -334,10 +334,6 @@ void Window::OnConvertClick() {
                                                  .OpenType = OpenTwiceNotarizeType::OneOK});
     return TipManager::HideTalentInfoTip();
   }
-  // Asked before any offer of gems, which would convert the troop as well.
-  if (!ApplicationModel::Instance().FiveStarTroopConvertSwitch()) {
-    return TipManager::ShowErrorTip("battle_revive_tips_desc");
-  }
   if (!CanPayOrOfferExchange(
           costFoodTok, costIronTok,
           {chosen.ToBeConvertTroopData->ID, chosen.ConvertToTroopData->ConfTroops->sn})) {
@@ -346,7 +342,11 @@ void Window::OnConvertClick() {
   sendTroopConvert();
 }
 
+// Only the plain request asks the switch; one that buys the shortfall goes to the server as it is.
 void Window::sendTroopConvert() {
+  if (!ApplicationModel::Instance().FiveStarTroopConvertSwitch()) {
+    return TipManager::ShowErrorTip("battle_revive_tips_desc");
+  }
   const TroopSelection::Conversion& chosen = Selection();
   msg::CSTroopTransform request;
   request.setTroopId(chosen.ToBeConvertTroopData->ID);

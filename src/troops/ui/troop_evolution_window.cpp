@@ -174,10 +174,6 @@ void Window_TroopEvolutionScript::OnEvolutionClick() {
     return TipManager::ShowErrorTip("UI_Window_TroopEvolution_Level_Not_Enough");
   }
   if (!confTroopsEvolveNext) return;
-  // Asked before any offer of gems, which would evolve the troop as well.
-  if (!ApplicationModel::Instance().FiveStarTroopEvolutionSwitch()) {
-    return TipManager::ShowErrorTip("battle_revive_tips_desc");
-  }
   if (!CanPayOrOfferExchange(confTroopsEvolveNext->cardFood, confTroopsEvolveNext->cardIron,
                              RequestIds())) {
     return;
@@ -185,7 +181,11 @@ void Window_TroopEvolutionScript::OnEvolutionClick() {
   sendTroopEvolution();
 }
 
+// Only the plain request asks the switch; one that buys the shortfall goes to the server as it is.
 void Window_TroopEvolutionScript::sendTroopEvolution() {
+  if (!ApplicationModel::Instance().FiveStarTroopEvolutionSwitch()) {
+    return TipManager::ShowErrorTip("battle_revive_tips_desc");
+  }
   msg::CSTroopGradeUp request;
   request.setTroopId(param.TroopData->ID);
   for (const TroopPtr& troop : Selection().ReturnTroopDatas) request.addCostTroops(troop->ID);
