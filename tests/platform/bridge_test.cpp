@@ -6,6 +6,7 @@
 #include "engine/system/device.h"
 #include "platform/device/device_info.h"
 #include "player/model/player_model.h"
+#include "shop/model/shop_model.h"
 #include "tests/platform/sdk_fixture.h"
 
 namespace {
@@ -47,6 +48,25 @@ TEST_F(Bridge, BadAnswersAreLoggedAndChangeNothing) {
   NotificationManager::Instance().Update();
   EXPECT_EQ(events, 1);
   EXPECT_EQ(PlayerModel::Instance().mShortCode, "");
+}
+
+TEST_F(Bridge, AStorePriceWithoutItsTextsIsSkippedAndTheOthersStillCount) {
+  auto& packages = ShopModel::Instance().shopGemsItems;
+  for (const char* product : {"a", "b", "b"}) {
+    packages.push_back(std::make_shared<ShopGemsItem>(
+        ShopGemsItem{.showPrice = "4.99", .productId = product, .uiPrice = "US$4.99"}));
+  }
+  ExpectError("an entry of the store's price list is unusable");
+  DeliverSdkAnswer("OnGetGoodListSuccess", R"([{"mSku":"a","mPriceUI":"1 €"},
+      {"mSku":"b","mPriceUI":"4,99 €","mAmout":"4.99","mPriceCurrencyCode":"EUR"},
+      {"mSku":"b","mPriceUI":"5,49 €","mAmout":"5.49","mPriceCurrencyCode":"EUR"}])");
+  EXPECT_EQ(packages[0]->uiPrice, "US$4.99");
+  EXPECT_EQ(packages[0]->currenctCode, "USD");
+  for (const ShopPackage& shared : {packages[1], packages[2]}) {
+    EXPECT_EQ(shared->uiPrice, "5,49 €");
+    EXPECT_EQ(shared->showPrice, "5.49");
+    EXPECT_EQ(shared->currenctCode, "EUR");
+  }
 }
 
 TEST_F(Bridge, AHelpArticleGoesBeforeTheLastContextText) {

@@ -20,12 +20,17 @@ struct StorePrice {
   std::string currency;
 };
 
-// Throws BadAnswer unless every element is whole.
+// Throws BadAnswer unless the text is a list of objects. An entry that lacks one of its texts
+// is left out, and the others still count.
 std::vector<StorePrice> ReadPrices(std::string_view json) {
   std::vector<StorePrice> prices;
   for (const JsonRecord& each : JsonRecord::ParseList(json)) {
-    prices.push_back({each.Text("mSku"), each.Text("mPriceUI"), each.Text("mAmout"),
-                      each.Text("mPriceCurrencyCode")});
+    try {
+      prices.push_back({each.Text("mSku"), each.Text("mPriceUI"), each.Text("mAmout"),
+                        each.Text("mPriceCurrencyCode")});
+    } catch (const BadAnswer& error) {
+      LogError("an entry of the store's price list is unusable: {}", error.what());
+    }
   }
   return prices;
 }
