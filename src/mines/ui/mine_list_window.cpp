@@ -449,19 +449,34 @@ void Window_MineListScript::ListMoveToDesIndex(int index) {
   mMineListLoopListView->JumpTo(std::max(0, index));
   mMineListLoopListView->FinishSnap();
   OnSnapNearestChanged(std::max(0, index));
+  UpdatePageIndex();
+  HideMineOperate();
 }
 
+void Window_MineListScript::UpdatePageIndex() {
+  const int pages = Mines().maxPageIndex;
+  const int item = std::max(0, mMineListLoopListView->Nearest());
+  const int shown = item >= pages ? pages : pageSpeed == 1 ? item + 1 : skipToPage;
+  ShowPage(shown);
+}
+
+// While jumping, the page label names the page that is being fetched.
 void Window_MineListScript::OnSnapNearestChanged(int index) {
   if (index < 0) return;
   Mines().mineListCurPage = index + 1;
-  mPageText->SetText(Format("{0}/{1}", index + 1, std::max(1, Mines().maxPageIndex)));
   ShowArrows();
+  ShowPage(pageSpeed > 1 ? skipToPage : index + 1);
 }
 
+void Window_MineListScript::ShowPage(int page) {
+  mPageText->SetText(Tr("raids_rank_panel_desc_002", page, std::max(1, Mines().maxPageIndex)));
+}
+
+// The first page always offers the way right, which asks the server again.
 void Window_MineListScript::ShowArrows() {
   const int page = Mines().mineListCurPage;
   GameButton_Left->SetButtonEnable(page > 1);
-  GameButton_Right->SetButtonEnable(page < Mines().maxPageIndex);
+  GameButton_Right->SetButtonEnable(page <= 1 || page != Mines().maxPageIndex);
 }
 
 void Window_MineListScript::InitMineLvData() {

@@ -104,6 +104,8 @@ class Window_MineListScript final : public UIWindow {
   void UpdateAllShownList();
   void ListMoveToDesIndex(int index);
   void OnSnapNearestChanged(int index);
+  void UpdatePageIndex();
+  void ShowPage(int page);
   void ShowArrows();
   void InitMineLvData();
   void SetLvToggleText();

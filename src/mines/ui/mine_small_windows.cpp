@@ -183,9 +183,11 @@ const char* Window_MineOutOfEnergyScript::IconOf(EnergyType type) {
   }
 }
 
+// Closing goes back to the window that this one was opened from, when it was remembered.
 void Window_MineOutOfEnergyScript::OnInit() {
   UseScaleBackEffect();
-  CloseOnClick("GameButton_Close");
+  OnClick("GameButton_Close",
+          [] { WindowMemoryManager::HideWindow(WindowType::Window_MineOutOfEnergy); });
 }
 
 void Window_MineOutOfEnergyScript::OnData() {
@@ -225,7 +227,7 @@ void Window_MineOutOfEnergyScript::OnOpen() {
 void Window_MineOutOfEnergyScript::Press(const Action& action) {
   // The action may open another window, so this one goes first.
   const Action run = action;
-  Close();
+  WindowMemoryManager::HideWindow(WindowType::Window_MineOutOfEnergy);
   if (run) run();
 }
 

@@ -420,6 +420,10 @@ void Window_MineWarReadyScript::Leave() {
   Notify(ApplicationCMD::HIDE_QUEST_INFO);
 }
 
+// Coming back from these keeps the team that is selected now.
 void Window_MineWarReadyScript::OpenRemembered(int id, Payload data) {
-  WindowMemoryManager::ShowWindow(WindowType::Window_MineWarReady, param, id, std::move(data));
+  WindowMemoryManager::ShowWindow(
+      WindowType::Window_MineWarReady,
+      MineWarReadyParam{.OpenMineWarReadyType = OpenMineWarReadyType::FromNormal}, id,
+      std::move(data));
 }
