@@ -59,6 +59,7 @@ void ShopGiftItemScript::Describe(Fields& fields) {
   fields("Image_Title", Image_Title);
   fields("Text_Title", Text_Title);
   fields("Rect_AwardTitle1", Rect_AwardTitle1);
+  fields("Image_AwardTitle1", Image_AwardTitle1);
   fields("Text_AwardTitle1", Text_AwardTitle1);
   fields("Rect_AwardTitle2", Rect_AwardTitle2);
   fields("Text_AwardTitle2", Text_AwardTitle2);
@@ -120,6 +121,7 @@ void ShopGiftItemScript::UpdateView() {
   const ConfGiftBag& row = *m_ConfGiftBag;
   Tint(Image_Bottom, row.baseColor);
   Tint(Image_Title, row.titleColor);
+  Tint(Image_AwardTitle1, row.descriptionColor);
   Tint(Image_Award, row.awardColor);
   Tint(Image_ItemEffect1, row.specialColor1);
   Tint(Image_ItemEffect2, row.specialColor2);

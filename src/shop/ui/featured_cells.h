@@ -53,6 +53,7 @@ class ShopGiftItemScript final : public Component {
   Ref<Image> Image_Title;
   Ref<Label> Text_Title;
   Ref<Node> Rect_AwardTitle1;
+  Ref<Image> Image_AwardTitle1;
   Ref<Label> Text_AwardTitle1;
   Ref<Node> Rect_AwardTitle2;
   Ref<Label> Text_AwardTitle2;

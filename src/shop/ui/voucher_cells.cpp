@@ -15,6 +15,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "util/text_util.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void ShopVoucherRowScript::SetData(int index) {
   Transform_Item->SetSize({size.x, first ? kFirstRowHeight : kRowHeight});
   if (!first) return;
   Text_VoucheTitle->SetText(Tr("bonds_tag_001"));
+  Text_VoucheTitle->SetOutlineColor(TextUtil::GetColorFromHtml("#481e05"));
   GameButton_Question->on_click.Clear();
   GameButton_Question->on_click.Add(this, &ShopVoucherRowScript::OnQuestionClick);
 }
