@@ -32,6 +32,7 @@
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "util/text_util.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -349,6 +350,18 @@ void Window_VipReminder::OnInit() {
   UseScaleBackEffect();
   OnClick("GameButton_Ok", &OpenBuyVip);
   CloseOnClick("GameButton_Close");
+  const auto title = Child<Label>("Title");
+  title->SetGradient(TextUtil::GetColorFromHtml("#ffecd1"), TextUtil::GetColorFromHtml("#f19c49"));
+  title->SetOutlineColor(TextUtil::GetColorFromHtml("#992691"));
+  // The renewal's benefits, each outlined in its own colour.
+  const std::pair<const char*, const char*> outlines[] = {
+      {"Item1", "#4a70ff"}, {"Item2", "#f3890c"}, {"Item3", "#f4471f"},
+      {"Item4", "#4a70ff"}, {"Item5", "#4a70ff"}, {"Item6", "#4a70ff"}};
+  for (const auto& [item, colour] : outlines) {
+    if (const Ref<Node> benefit = FindChild(item)) {
+      benefit->Child<Label>("Desc")->SetOutlineColor(TextUtil::GetColorFromHtml(colour));
+    }
+  }
 }
 
 // The pop-up queue opens it with the expiry in milliseconds; it is shown once for each.
@@ -360,10 +373,15 @@ void Window_VipReminder::OnData() {
   if (expiry) Service<Preferences>().SetInt(Format(ShownKey(), Me().ID(), *expiry), 1);
 }
 
+// The renewal shows the pet once more among the benefits, from the same load.
 void Window_VipReminder::OnOpen() {
-  ShowPet(Child("Rect_Model"), kReminderPet, WhileOpen(), NeedUnload());
-  if (const Ref<Node> second = FindChild("LayoutItemList/Item5/Model"))
-    ShowPet(second, kReminderPet, WhileOpen(), NeedUnload());
+  const Ref<Node> pet = FindChild("Item5");
+  const Ref<Node> second = pet ? pet->Child("Model") : nullptr;
+  if (second) second->DestroyChildren();
+  ShowBody(Child("Rect_Model"), kReminderPet, WhileOpen(), NeedUnload(),
+           {.scale = 1, .animation = kIdle}, [this, second](const Ref<SkeletonBody>&) {
+             if (second) ShowPet(second, kReminderPet, WhileOpen(), NeedUnload());
+           });
 }
 
 void Window_VipReminder::OnClose() { MessageQueueManager::Instance().CheckMessageQueue(Id()); }
