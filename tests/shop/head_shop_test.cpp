@@ -77,8 +77,8 @@ TEST_F(HeadShop, OneGemShortLeadsToTheGemsOrBackWithoutARequest) {
   EXPECT_TRUE(player.Server().Requests<msg::CSBuyAvatarGift>().empty());
 }
 
-TEST_F(HeadShop, RowsHoldTheFeaturedOfferAndFourMoreEach) {
-  const std::pair<int, int> cases[] = {{1, 1}, {4, 1}, {5, 2}, {9, 3}};
+TEST_F(HeadShop, EveryOfferShowsInTheFeaturedRowOrInRowsOfFourBeneath) {
+  const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {4, 2}, {5, 2}, {6, 3}, {9, 3}};
   for (const auto& [offers, rows] : cases) {
     GiveOffers(player, offers);
     player.Open(kHeadShop);

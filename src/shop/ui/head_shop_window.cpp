@@ -186,8 +186,9 @@ void Window_BuyHeadScript::OnInit() {
 void Window_BuyHeadScript::UpdateData() {
   const auto& offers = GiftModel::Instance().AvatarGiftInfos();
   m_AvatarGiftInfos.assign(offers.begin(), offers.end());
+  // The featured offer has a row of its own, and every offer after it shows in the rows below.
   const int count = static_cast<int>(m_AvatarGiftInfos.size());
-  List->SetCount((count + m_ItemCountPerRow - 1) / m_ItemCountPerRow);
+  List->SetCount(count == 0 ? 0 : 1 + (count - 1 + m_ItemCountPerRow - 1) / m_ItemCountPerRow);
   List->Refresh();
 }
 
