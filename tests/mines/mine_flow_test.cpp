@@ -64,6 +64,39 @@ TEST_F(MineFlow, AMinesPowerIsThatOfTheDefendersItShows) {
   }
 }
 
+TEST_F(MineFlow, TheHolderOfAMineAndTheFoeOfAFightShowTheirProfiles) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.Settle();
+  player.Click("mineitem6/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  ASSERT_FALSE(Mines().mCurClickMine->getIsNpc());
+  const std::string holder = Mines().mCurClickMine->getTargetName();
+  player.Click("GameButton_Info");
+  player.WaitFor<msg::SCMineView>();
+  player.Settle();
+  player.Click("GameButton_PlayerInfo");
+  EXPECT_TRUE(player.WaitFor<msg::SCMineDetailView>().getResult());
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("Rect_Player"));
+  EXPECT_TRUE(player.SeesText(holder));
+  for (const int window : {WindowType::WINDOW_PLAYERINFO, WindowType::Window_MineTeamInfo,
+                           WindowType::Window_MineOperate, WindowType::Window_MineList}) {
+    WindowManager::HideWindow(window);
+  }
+  player.Settle();
+
+  const auto& logs = MineBattleLogModel::Instance().defLogs;
+  ASSERT_FALSE(logs.empty());
+  const std::string foe = logs.begin()->second->getTargetName();
+  player.Open(WindowType::Window_MineBattleLog);
+  player.Click("Toggle_Defence");
+  player.Click("MineBattleLogItem/bg");
+  EXPECT_TRUE(player.WaitFor<msg::SCMineDetailView>().getResult());
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("Rect_Player"));
+  EXPECT_TRUE(player.SeesText(foe));
+}
+
 TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
   player.Click("GameButton_mines");
   player.WaitForWindow(WindowType::Window_MineWarReady);

@@ -23,6 +23,7 @@
 #include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
+#include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/ads.h"
 #include "sandbox/server/rules/battle.h"
@@ -263,6 +264,46 @@ msg::DMineMatchInfo Attacker(Player& player, const msg::DMineBattleLog& log) {
   attacker.setImageId(log.getImageId());
   Guard(player, attacker.getLevel(), attacker);
   return attacker;
+}
+
+// Any fight of the player's log, or null.
+Ptr<msg::DMineBattleLog> LogOf(Player& player, int64_t logId) {
+  for (msg::DMineBattleLog& log : War(player).mutableLogs()) {
+    if (log.getId() == logId) return &log;
+  }
+  return nullptr;
+}
+
+// The profile of a mine's holder, or of the other side of a logged fight.
+msg::SCMineDetailView DetailView(Player& player, const msg::CSMineDetailView& request) {
+  msg::SCMineDetailView reply;
+  reply.setResult(false);
+  reply.setErrorCode(kMineGone);
+  player.IfRefused(reply);
+  std::optional<msg::DMineMatchInfo> other;
+  if (request.getPvpBattleType() == MineBattleType::MineLog) {
+    if (const Ptr<msg::DMineBattleLog> log = LogOf(player, request.getBattleParam())) {
+      other = Attacker(player, *log);
+    }
+  } else if (const auto mine = MineAt(player, request.getBattleParam())) {
+    other = Defender(player, *mine);
+  }
+  if (!other) return reply;
+  msg::DPlayerInfo& info = *reply.mutable_opponentinfo();
+  info.setId(other->getId());
+  info.setName(other->getName());
+  info.setLevel(other->getLevel());
+  info.setMedal(other->getMedal());
+  info.setImageId(other->getImageId());
+  info.setAvatarInfo(other->getAvatarInfo());
+  if (!other->getLeagueName().empty()) {
+    info.setLeagueId(other->getLeagueId());
+    info.setLeagueName(other->getLeagueName());
+  }
+  for (const msg::DMatchHero& hero : other->getHeros()) info.addHeros(hero);
+  reply.setResult(true);
+  reply.clear_errorcode();
+  return reply;
 }
 
 // Every preview of the mine, ";" between them.
@@ -587,6 +628,7 @@ void AddMinesRules(Rules& rules) {
   rules.On(List);
   rules.On(EmptyCar);
   rules.On(View);
+  rules.On(DetailView);
   rules.On(Match);
   rules.On(Fight);
   rules.OnBattleResult(BattleType::MINE_BATTLE, PayFight);
