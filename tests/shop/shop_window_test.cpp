@@ -230,6 +230,18 @@ TEST_F(ShopWindow, BoughtGemsShowAndFlyIntoTheCounter) {
   EXPECT_FALSE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::BuyGemSuccess));
 }
 
+// The gems are the player's however the window is left.
+TEST_F(ShopWindow, ClosingABoughtGemsWindowStillShowsTheNewBalance) {
+  SetGems(player, 500);
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  player.Click("GemRow[0]/Gems1/payBtn");
+  player.Click("Button_StoreBuy");
+  player.WaitForWindow(WindowType::Window_GetDiamond);
+  ASSERT_GT(Me().Gem(), 500);
+  player.Click("Window_GetAward/Rect_Top/GameButton_Close");
+  EXPECT_EQ(player.TextOf("Text_GemNum"), std::to_string(Me().Gem()));
+}
+
 // Amounts that come together are shown one after another, two seconds apart.
 TEST_F(ShopWindow, QueuedGemAmountsShowOneAfterAnother) {
   player.Open(kShop, ShopParam{OpenShopType::Gems});

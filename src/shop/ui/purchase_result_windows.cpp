@@ -117,6 +117,9 @@ void PurchaseResultWindow::closeUI() {
   if (kind_ == Kind::kVouchers) {
     ShopModel::Instance().isShowingVoucherAnim = false;
     Notify(ApplicationCMD::VoucherCountUpdate);
+  } else if (const Ref<Window_ShopScript> shop = OpenShop()) {
+    // Closed before the flight ended, the gem counter shows the new balance all the same.
+    shop->refreshUI();
   }
   closing_ = true;
   ResourceHarvestManager::Instance().Clear();
