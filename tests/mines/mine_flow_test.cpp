@@ -126,9 +126,20 @@ TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
   EXPECT_EQ(Mines().mineListCurPage, 12);
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Right")->IsButtonEnable);
 
+  // One back, and away while jumping by a hundred: the next visit names the page it shows.
+  player.Click("GameButton_PageSpeed");
+  player.Click("GameButton_Left");
+  player.Settle();
+  player.Click("GameButton_PageSpeed");
+  player.Click("GameButton_PageSpeed");
   player.Back();
   player.WaitForWindow(WindowType::Window_MineWarReady);
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineList));
+  player.Click("GameButton_Fight");
+  player.Settle();
+  EXPECT_EQ(Mines().mineListCurPage, 11);
+  EXPECT_EQ(player.Find<Label>("page_text")->Text(), "11/12");
+  EXPECT_EQ(player.Find<Label>("GameButton_PageSpeed/Text")->Text(), "X 1");
 }
 
 TEST_F(MineFlow, ALockedLevelSaysWhatOpensIt) {

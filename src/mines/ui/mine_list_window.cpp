@@ -325,16 +325,18 @@ void Window_MineListScript::OnOpen() {
   Child("GameButton_EditTeam")
       ->SetActive(WindowManager::HasWindow(WindowType::Window_EditTeamMineWar));
   MineBattleModel& mines = Mines();
-  mMineListLoopListView->SetCount(mines.maxPageIndex);
+  // The page shown last time, before the list's own moves can change it.
+  const int shown = mines.isNeedToFirst ? 0 : std::max(0, mines.mineListCurPage - 1);
+  mMineListLoopListView->SetCount(mines.maxPageIndex, false);
   if (mines.lastSelectLv >= 1 && mines.lastSelectLv <= kLevels) {
     levelToggles.at(mines.lastSelectLv - 1)->SetOn(true);
   }
   if (mines.curSortType == MineInfoSortType::Time) Toggle_Time->SetOn(true);
   if (mines.curSortType == MineInfoSortType::Power) Toggle_Power->SetOn(true);
-  ListMoveToDesIndex(mines.isNeedToFirst ? 0 : std::max(0, mines.mineListCurPage - 1));
-
+  // One page at a time from the start, so that the page label names the page shown.
   pageSpeed = 1;
   ShowPageSpeed();
+  ListMoveToDesIndex(shown);
   refreshTokenUI();
   GuideManager& guide = GuideManager::Instance();
   guide.Add(kGuideLevel2, levelToggles.at(1)->GetNode());
