@@ -54,6 +54,19 @@ TEST_F(HeroOrder, EachOrderBreaksTiesByItsLaterKeys) {
   EXPECT_EQ(IdsOf(Util::sortByClass(heroes, {heroes[1]})), (Ids{4, 5, 1, 3, 2}));
 }
 
+TEST_F(HeroOrder, UsableHeroesComeFirstAndKeepAClasslessOneAmongThem) {
+  using enum HeroListSortType;
+  const auto usable_of = [](Ids ids) {
+    return [ids](const HeroData& hero) { return std::ranges::find(ids, hero.ID) != ids.end(); };
+  };
+  EXPECT_EQ(IdsOf(SortUsableFirst(heroes, usable_of({1, 4, 5}), Power, false)),
+            (Ids{1, 5, 4, 2, 3}));
+  // Hero 4 has no class: first among the usable, last among the rest.
+  EXPECT_EQ(IdsOf(SortUsableFirst(heroes, usable_of({1, 4, 5}), Class, false)),
+            (Ids{4, 5, 1, 2, 3}));
+  EXPECT_EQ(IdsOf(SortUsableFirst(heroes, usable_of({1, 5}), Class, false)), (Ids{5, 1, 2, 3, 4}));
+}
+
 TEST_F(HeroOrder, SpecialTeamsPutTheHeroesThatFitFirst) {
   SetRows<ConfSpecialAttack>("sn,par1,par2\n1,1,1|3");
   const Ids unchanged{1, 2, 3, 4, 5};

@@ -106,6 +106,23 @@ HeroList SortHeroesForGuide(const HeroList& heroes, HeroTest comes_first) {
   return PutFirst(SortHeroesBy(heroes, {kTeam, kStrongest, kElement, kId}), comes_first);
 }
 
+HeroList SortUsableFirst(const HeroList& heroes, HeroTest usable, HeroListSortType type,
+                         bool guide) {
+  HeroList first;
+  HeroList rest;
+  for (const HeroPtr& hero : heroes) (usable(*hero) ? first : rest).push_back(hero);
+  const auto order = [&](const HeroList& part, bool is_first) {
+    if (guide) return SortHeroesForGuide(part, &IsGuideMaterial);
+    if (is_first && type == HeroListSortType::Class) {
+      return SortHeroesBy(part, {kTeam, kClass, kStrongest});
+    }
+    return SortHeroes(part, type);
+  };
+  HeroList sorted = order(first, true);
+  for (HeroPtr& hero : order(rest, false)) sorted.push_back(std::move(hero));
+  return sorted;
+}
+
 HeroList EditTeamSortHeroUtil::sortByPower(const HeroList& heroes) {
   return PutFirst(SortHeroes(heroes, HeroListSortType::Power), &IsGuideHero);
 }

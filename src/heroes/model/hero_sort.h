@@ -33,6 +33,11 @@ bool IsGuideHero(const HeroData& hero);
 bool IsGuideMaterial(const HeroData& hero);
 // The order during the tutorial, which does not depend on the language.
 HeroList SortHeroesForGuide(const HeroList& heroes, HeroTest comes_first);
+// The heroes that `usable` passes before the rest, each part in the order of `type`, or in that of
+// the tutorial while `guide` holds. By class, only the rest puts the heroes with a class first: a
+// usable hero without one stays among the usable.
+HeroList SortUsableFirst(const HeroList& heroes, HeroTest usable, HeroListSortType type,
+                         bool guide);
 
 // The orders of the team editor.
 struct EditTeamSortHeroUtil {

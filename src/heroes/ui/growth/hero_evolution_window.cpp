@@ -386,7 +386,9 @@ void Window_HeroEvolutionScript::setData() {
   Child("Text_Empty")->SetActive(heroDatasNoMy.empty());
   heroListSortType = CommonUtil::GetHeroListSortType();
   if (GuideManager::Instance().IsGuide()) {
-    heroDatasNoMy = SortHeroesForGuide(heroDatasNoMy, IsGuideMaterial);
+    heroDatasNoMy = SortUsableFirst(
+        heroDatasNoMy, [this](const HeroData& hero) { return IsFirstGroup(hero); },
+        heroListSortType, true);
     return initHeroList();
   }
   const bool is_offered = heroListSortType != HeroListSortType::Assist;
@@ -395,11 +397,8 @@ void Window_HeroEvolutionScript::setData() {
 
 // Those that would do come first, each part in the chosen order.
 void Window_HeroEvolutionScript::SortBy(HeroListSortType type) {
-  HeroList usable;
-  HeroList rest;
-  for (const HeroPtr& hero : heroDatasNoMy) (IsFirstGroup(*hero) ? usable : rest).push_back(hero);
-  heroDatasNoMy = SortHeroes(usable, type);
-  for (HeroPtr& hero : SortHeroes(rest, type)) heroDatasNoMy.push_back(std::move(hero));
+  heroDatasNoMy = SortUsableFirst(
+      heroDatasNoMy, [this](const HeroData& hero) { return IsFirstGroup(hero); }, type, false);
   heroListSortType = type;
   initHeroList();
 }
