@@ -124,7 +124,8 @@ TEST_F(LevelUpArithmetic, TheGainCountsEveryLevelPassed) {
 TEST_F(LevelUpArithmetic, BreakLevelsPassOverWhatIsNotMetAndStopAtTheHighest) {
   SetRows<ConfConstants>("sn,value\nHERO_BREK_LEVEL_MAX,5");
   SetRows<ConfHeroBreakLevel>(
-      "sn,breakupgradeExp,breakcardFood\n53010,100,5\n53011,200,5\n53012,300,5");
+      "sn,breakupgradeExp,breakcardFood\n53008,50,5\n53009,70,5\n53010,100,5\n53011,200,5\n"
+      "53012,300,5");
   msg::DHero hero = Record(1, 3, 7, 10);
   hero.setBreakCount(1);
   hero.setBreakHeroLevel(2);
@@ -134,6 +135,11 @@ TEST_F(LevelUpArithmetic, BreakLevelsPassOverWhatIsNotMetAndStopAtTheHighest) {
   EXPECT_THAT(two.level_totals, ElementsAre(100, 200));
   EXPECT_EQ(two.next_requirement, 300);
   EXPECT_FALSE(two.is_max);
+
+  // Right after a break-through the bar fills towards the first break level, not the second.
+  hero.setBreakHeroLevel(0);
+  EXPECT_EQ(FeedBreakLevels(Row(1), hero, 0).next_requirement, 50);
+  EXPECT_EQ(FeedBreakLevels(Row(1), hero, 40).levels_gained, 1);
 
   hero.setBreakHeroLevel(5);
   EXPECT_EQ(FeedBreakLevels(Row(1), hero, 5000).levels_gained, 0);
