@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "bench/figures.h"
@@ -18,6 +19,7 @@
 #include "hotupdate/script_layer.h"
 #include "protocol/session.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/server/rules/gift_offers.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/sandbox.h"
 #include "tests/support/temp_dir.h"
@@ -85,12 +87,25 @@ void FillTheSandboxsMemory(Driver& player) {
 }
 
 // In use, after a full collection of the script layer's garbage: its collector lets garbage pile
-// up to a multiple of what is live before it sweeps, which would hide growth or feign it.
-double HeapMegabytes() {
-  if (ScriptLayer::Instance().IsRunning())
-    ScriptLayer::Instance().GetInterpreter().CollectGarbage();
-  return static_cast<double>(mallinfo2().uordblks) / kMegabyte;
-}
+// up to a multiple of what is live before it sweeps, which would hide growth or feign it. What the
+// layer holds after a collection still swings by some hundred kilobytes, so its share is kept
+// apart.
+struct Heap {
+  static Heap Now() {
+    Heap heap{.all = static_cast<double>(mallinfo2().uordblks) / kMegabyte};
+    if (ScriptLayer::Instance().IsRunning()) {
+      Interpreter& scripts = ScriptLayer::Instance().GetInterpreter();
+      scripts.CollectGarbage();
+      heap.scripts = static_cast<double>(scripts.MemoryUsed()) / kMegabyte;
+    }
+    return heap;
+  }
+
+  double Outside() const { return all - scripts; }
+
+  double all = 0;
+  double scripts = 0;
+};
 
 // Without the birds and the dragon, which come and go by themselves.
 Census TakeCensus() {
@@ -108,21 +123,30 @@ void ReopeningEveryWindow(benchmark::State& state) {
   // The birds and the dragon come late.
   constexpr double kSecondsToFillTheSky = 300;
   constexpr double kNotableHeap = 64.0 / 1024;
+  // One for each kind of offer, and those of a new login past the first chapter.
+  constexpr int kMostPopUps = 80;
   int windows = 0;
   int ran_out = 0;
   Census grown;
   double grown_heap = 0;
+  double widest_swing = 0;
   const auto reopen = [&](const GalleryEntry& entry, Driver& player) {
     player.Wait(kSecondsToFillTheSky);
+    // The gift offers open some minutes into play, and their pop-ups come one at each return home:
+    // open them all and see them first, or the showings would meet a new one each.
+    player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
     if (entry.given) entry.given(player);
+    DismissPopUps(player, kMostPopUps);
     for (int i = 0; i < kWarmUps; ++i) ShowAndClose(entry, player);
     FillTheSandboxsMemory(player);
     const Census before = TakeCensus();
-    const double heap_before = HeapMegabytes();
+    const Heap heap_before = Heap::Now();
     for (int i = kWarmUps; i < kShowings; ++i) ShowAndClose(entry, player);
     ForgetWhatTheSandboxSaw(player);
     const Census after = TakeCensus();
-    const double more_heap = HeapMegabytes() - heap_before;
+    const Heap heap_after = Heap::Now();
+    const double more_heap = heap_after.Outside() - heap_before.Outside();
+    widest_swing = std::max(widest_swing, std::abs(heap_after.scripts - heap_before.scripts));
     ++windows;
     grown.nodes += after.nodes - before.nodes;
     grown.listeners += after.listeners - before.listeners;
@@ -151,7 +175,10 @@ void ReopeningEveryWindow(benchmark::State& state) {
   const std::string reopened = fmt::format(" after reopening {} windows 100 times", windows);
   Figure(state, "more_nodes", grown.nodes, "nodes added" + reopened, 0);
   Figure(state, "more_listeners", grown.listeners, "listeners added" + reopened, 0);
-  Figure(state, "more_heap_MB", grown_heap, "heap added" + reopened + " (MB)", 0);
+  Figure(state, "more_heap_MB", grown_heap,
+         "heap added outside the script layer" + reopened + " (MB)", 0);
+  Figure(state, "script_swing_MB", widest_swing,
+         "the script layer's widest swing over one window's showings (MB)", 2);
 }
 
 BENCHMARK(FullCityFrame)->Iterations(6000);

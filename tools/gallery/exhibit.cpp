@@ -44,20 +44,6 @@ Census CloseAndCount(Driver& player, int home) {
   return Census::Take();
 }
 
-// Pop-ups come one at a time whenever the player is idle at home, each when the last one closes.
-// Those that the given steps brought on, such as the ones of a new login past the first chapter,
-// are seen and closed first, so that every showing starts from the same idle home screen.
-void DismissPopUps(Driver& player) {
-  player.Wait(kArrivalSeconds);
-  for (int shown = 0;; ++shown) {
-    MessageQueueManager::Instance().CheckMessageQueue();
-    player.Wait(kClosingSeconds);
-    if (WindowManager::CurrentWindow() == WindowNavigator::kNone) return;
-    if (shown == kMostPopUps) player.Fail("the pop-ups do not end");
-    WindowManager::HideAllWindow();
-  }
-}
-
 void CheckLeaks(const GalleryEntry& entry, Driver& player, int home, Problems& problems) {
   Census before = CloseAndCount(player, home);
   for (int repeat = 1;; ++repeat) {
@@ -83,7 +69,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
   if (entry.logged_in) player.LogIn();
   const int home = player.Screen();
   if (entry.given) entry.given(player);
-  if (entry.logged_in) entry.given ? DismissPopUps(player) : player.Settle();
+  if (entry.logged_in) entry.given ? DismissPopUps(player, kMostPopUps) : player.Settle();
 
   Show(entry, player);
   if (picture.empty()) {
@@ -113,6 +99,20 @@ Problems Counted(const Problems& problems) {
 }
 
 }  // namespace
+
+// Pop-ups come one at a time whenever the player is idle at home, each when the last one closes.
+// Those that the given steps brought on, such as the ones of a new login past the first chapter,
+// are seen and closed first, so that every showing starts from the same idle home screen.
+void DismissPopUps(Driver& player, int most) {
+  player.Wait(kArrivalSeconds);
+  for (int shown = 0;; ++shown) {
+    MessageQueueManager::Instance().CheckMessageQueue();
+    player.Wait(kClosingSeconds);
+    if (WindowManager::CurrentWindow() == WindowNavigator::kNone) return;
+    if (shown == most) player.Fail("the pop-ups do not end");
+    WindowManager::HideAllWindow();
+  }
+}
 
 Census Census::Take() {
   const RunTimer& timer = RunTimer::Instance();

@@ -16,6 +16,10 @@ struct Census {
   int listeners = 0;
 };
 
+// Sees and closes the pop-ups that are queued, and those that closing them brings on, failing after
+// `most`.
+void DismissPopUps(Driver& player, int most);
+
 // Ends on the screen where it began, with every window and tip closed.
 Census ShowAndClose(const GalleryEntry& entry, Driver& player);
 
