@@ -226,11 +226,34 @@ TEST_F(CampaignMap, TheLastLevelOffersTheChestOnceThePlayerHasWonIt) {
   EXPECT_FALSE(player.Sees("Item[5]/Rect_Box"));
 }
 
+// Wherever a map first stands, each chapter on the screen lies wholly between the side buttons, and
+// the pairs of a row are apart by more than a screen.
+TEST_F(CampaignMap, NoChapterStandsUnderTheSideButtons) {
+  for (const auto& [screen, slots] : {std::pair{ScreenType::SELECT_GATE, 24},
+                                      {ScreenType::SELECT_GATE_S3, 30},
+                                      {ScreenType::SELECT_GATE_S4, 42}}) {
+    player.OpenScreen(screen, WorldMapParam{});
+    const float left = player.Find("LeftColumn")->CanvasRect().max.x;
+    const float right = player.Find("RightColumn")->CanvasRect().min.x;
+    int shown = 0;
+    for (int slot = 1; slot <= slots; ++slot) {
+      const Rect plate =
+          player.Find(fmt::format("ChapterItem{}/PolygonButton", slot))->CanvasRect();
+      const float half_screen = kReferenceCanvasSize.x / 2;
+      if (plate.max.x <= -half_screen || plate.min.x >= half_screen) continue;
+      ++shown;
+      EXPECT_GT(plate.min.x, left) << "screen " << screen << ", chapter " << slot;
+      EXPECT_LT(plate.max.x, right) << "screen " << screen << ", chapter " << slot;
+    }
+    EXPECT_GT(shown, 0) << "screen " << screen;
+  }
+}
+
 TEST_F(CampaignMap, TheMapKeepsItsViewPointAndShowsALockedChapterFromAfar) {
   player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{});
-  // The first showing centres on the current chapter, 1, which the bounds allow.
+  // The first showing centres on the current chapter, 1, with the other of its pair.
   const Vec2 first = player.Find("Rect_MapRoot")->Position();
-  EXPECT_FLOAT_EQ(first.x, 810);
+  EXPECT_FLOAT_EQ(first.x, 540);
   EXPECT_FLOAT_EQ(first.y, 900);
 
   // A locked chapter asked for by a jump: the map stays in its state, and keeps that chapter's
@@ -239,7 +262,7 @@ TEST_F(CampaignMap, TheMapKeepsItsViewPointAndShowsALockedChapterFromAfar) {
   player.Settle();
   EXPECT_EQ(Map().CurWorldMapState(), WorldMapState::WorldMap);
   EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
-  EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().x, -810);
+  EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().x, -540);
   EXPECT_FLOAT_EQ(Map().CurWorldMapPoint().y, 200);
 
   // An open one: the map zooms in and keeps the point that it left.
