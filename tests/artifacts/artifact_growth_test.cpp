@@ -62,4 +62,21 @@ TEST_F(ArtifactGrowth, TheWalkPaysLevelByLevelAndStopsAtTheTop) {
   EXPECT_EQ(WalkLevels(At(1, 4), 1000).levels, 0);  // no row for level 4
 }
 
+// The gain that the previews name is the change of the power that the artifact shows, each level's
+// fraction counted within the whole: 2.5 a level moves the power by 2 or by 3.
+TEST_F(ArtifactGrowth, APowerGainIsTheChangeOfTheShownPower) {
+  SetRows<ConfArtifacts>("sn,star,level,maxLevel,power,powerUpLv\n1,3,1,12,60,2.5");
+  const ConfArtifacts& kind = *ConfArtifacts::Get(1);
+  const struct {
+    int level, levels, gain;
+  } cases[] = {
+      {10, 1, 3}, {9, 1, 2}, {9, 2, 5}, {11, 3, 2},  // only up to the top level, 12
+      {12, 1, 0}, {5, 0, 0},
+  };
+  for (const auto& [level, levels, gain] : cases) {
+    EXPECT_EQ(PowerGain(kind, level, 0, levels), gain) << level << " +" << levels;
+    EXPECT_EQ(At(1, level).Power() + gain, At(1, std::min(level + levels, 12)).Power());
+  }
+}
+
 }  // namespace

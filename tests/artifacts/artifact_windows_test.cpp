@@ -262,9 +262,11 @@ TEST_F(ArtifactLevelUp, NoMoreThanTenArePicked) {
 TEST_F(ArtifactLevelUp, AConfirmedFeedingRaisesTheArtifactAndShowsTheResult) {
   const ArtifactPtr sword = OpenForSword();
   const int level = sword->Level;
+  const int power = sword->Power();
   const std::size_t owned = ArtifactModel::Instance().GetArtifactDatas().size();
   // The first candidates are rare, so the player is asked first.
   for (int i = 0; i < 3; ++i) Pick(i);
+  const std::string promised = player.TextOf("Rect_Numbers/Power/Text_Power");
   player.Click("GameButton_LevelUp");
   player.WaitForWindow(WindowType::Window_RedTwiceNotarize);
   EXPECT_TRUE(player.SeesText("rare or evolved"));
@@ -276,6 +278,9 @@ TEST_F(ArtifactLevelUp, AConfirmedFeedingRaisesTheArtifactAndShowsTheResult) {
   EXPECT_GT(sword->Level, level);
   EXPECT_EQ(player.TextOf("Text_Level"), std::to_string(sword->Level));
   EXPECT_TRUE(player.Sees("Text_AddLevel"));
+  // The preview promised the power that the feeding gave, and the result names the same gain.
+  EXPECT_EQ(promised, std::to_string(sword->Power()));
+  EXPECT_EQ(player.TextOf("Text_AddPower"), Format("(+{0})", sword->Power() - power));
 
   player.Click("GameButton_OK");
   player.WaitForWindow(kLevelUp);

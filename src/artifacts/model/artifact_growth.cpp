@@ -33,6 +33,11 @@ bool IsValuableMaterial(const ArtifactData& material) {
   return material.ConfArtifacts->star >= kValuableStar || material.Rank >= 1;
 }
 
+int PowerGain(const ConfArtifacts& kind, int level, int rank, int levels) {
+  const auto later = SaturateCast<int>(std::int64_t{level} + levels);
+  return ArtifactPower(kind, later, rank) - ArtifactPower(kind, level, rank);
+}
+
 LevelGain WalkLevels(const ArtifactData& target, int exp) {
   LevelGain gain;
   if (!target.ConfArtifacts || !target.ConfArtifactsUpLevel) return gain;

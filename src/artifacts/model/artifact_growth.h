@@ -20,6 +20,10 @@ struct LevelGain {
   bool is_top = false;        // The level reached is the highest.
 };
 
+// What `levels` more levels add to the power of an artifact of that kind, level and rank. Each
+// level's share is rounded down within the whole, so this is the change that the power shows.
+int PowerGain(const ConfArtifacts& kind, int level, int rank, int levels);
+
 // Walks from the target's level and experience with `exp` more, one level at a time, and stops at
 // the first level that the rest cannot pay. Without a level row nothing is gained.
 LevelGain WalkLevels(const ArtifactData& target, int exp);

@@ -13,14 +13,6 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 
-namespace {
-
-int Times(float per_level, int levels) {
-  return SaturateCast<int>(per_level * static_cast<float>(levels));
-}
-
-}  // namespace
-
 void Window_ArtifactLevelUpResultScript::OnOpen() {
   ShowGrownArtifact(picture_, Child("Rect_Effect"), m_Param.CurArtifactData, loading_picture_,
                     NeedUnload());
@@ -48,7 +40,7 @@ int Window_ArtifactLevelUpResultScript::SetProperty() {
   };
   show_gain("Text_AddLevel", levels);
   show_gain("Text_AddExp", exp);
-  show_gain("Text_AddPower", Times(kind.powerUpLv, levels));
+  show_gain("Text_AddPower", PowerGain(kind, old->Level, old->Rank, levels));
 
   const auto row = ArtifactLevelRow(kind.star, now.Level);
   if (row) m_IsMaxLevel = row->upgradeExp == 0;

@@ -38,10 +38,6 @@ constexpr std::pair<ArtifactSortType, const char*> kSortButtons[] = {
 
 std::string Highlighted(std::string button) { return button.append("Or"); }
 
-int Times(float per_level, int levels) {
-  return SaturateCast<int>(per_level * static_cast<float>(levels));
-}
-
 }  // namespace
 
 void Window_ArtifactLevelUpScript::OnInit() {
@@ -123,7 +119,9 @@ void Window_ArtifactLevelUpScript::SetProperty() {
   };
   show_gain("Text_AddLevel", levels);
   show_gain("Text_AddExp", exp);
-  const int added_power = m_ConfArtifacts ? Times(m_ConfArtifacts->powerUpLv, levels) : 0;
+  const int added_power = m_ConfArtifacts ? PowerGain(*m_ConfArtifacts, m_CurArtifactData->Level,
+                                                      m_CurArtifactData->Rank, levels)
+                                          : 0;
   show_gain("Text_AddPower", added_power);
   const Ref<Label> power = Child<Label>("Rect_Numbers/Power/Text_Power");
   power->SetText(Format("{0}", m_CurArtifactData->Power() + added_power));

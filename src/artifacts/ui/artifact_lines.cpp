@@ -112,10 +112,12 @@ void AddArtifactFigureLines(const Ref<Node>& rows, const ConfArtifacts& kind, in
   const auto times = [](float per_level, int levels) {
     return SaturateCast<int>(per_level * static_cast<float>(levels));
   };
+  // The gain is how far the figure moves, which rounding can make differ from the levels' share.
   const int steps = ArtifactLevelSteps(kind, level);
+  const int later = ArtifactLevelSteps(kind, SaturateCast<int>(std::int64_t{level} + addLevel));
   for (const Figure& figure : kFigures) {
+    const int now = times(kind.*figure.growth, steps);
     ArtifactPropertyItemScript::GetArtifactPropertyItem(rows)->SetData(
-        figure.icon, kind.*figure.base + times(kind.*figure.growth, steps),
-        times(kind.*figure.growth, addLevel), false, true);
+        figure.icon, kind.*figure.base + now, times(kind.*figure.growth, later) - now, false, true);
   }
 }

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "artifacts/model/artifact_growth.h"
 #include "artifacts/model/artifact_model.h"
 #include "artifacts/params.h"
+#include "config/tables/conf_artifacts.h"
 #include "sandbox/server/units.h"
 #include "tools/gallery/gallery.h"
 
@@ -45,12 +47,20 @@ void PickMaterial(Driver& player, int slot) {
 
 void OpenLevelUp(Driver& player) { player.Open(kLevelUp, ArtifactLevelUpParam{Owned(5101)}); }
 
-// The sword fed two pieces of material, which take it up a level.
+// The sword fed two pieces of material, as the server would leave it: up the levels that they pay
+// for, with the rest of their experience.
 void OpenLevelUpResult(Driver& player) {
   const auto used = std::make_shared<std::map<int, ArtifactPtr>>();
-  for (const int sn : {4201, 2690}) (*used)[Owned(sn)->Id] = Owned(sn);
-  const ArtifactPtr old = Display(5101, 10, 0);
-  player.Open(kLevelUpResult, ArtifactGrowthResultParam{old, Display(5101, 11, 0), used});
+  ArtifactList materials;
+  for (const int sn : {4201, 2690}) {
+    (*used)[Owned(sn)->Id] = Owned(sn);
+    materials.push_back(Owned(sn));
+  }
+  const ArtifactPtr old = Owned(5101);
+  const LevelGain gain = WalkLevels(*old, SupplyExp(materials, old->ConfArtifacts->relation));
+  const ArtifactPtr now = Display(5101, old->Level + gain.levels, old->Rank);
+  now->Exp = gain.remainder;
+  player.Open(kLevelUpResult, ArtifactGrowthResultParam{old, now, used});
 }
 
 void AddLevelUpEntries(Gallery& gallery) {
