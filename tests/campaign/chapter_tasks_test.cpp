@@ -94,6 +94,18 @@ TEST_F(ChapterTasks, TheWindowListsUnclaimedThenDoneThenByOrder) {
   EXPECT_THAT(order, ElementsAre(4, 2, 3, 1));
 }
 
+TEST_F(ChapterTasks, ProgressPastTheGoalReadsAsTheGoal) {
+  SetRows<ConfChapterTask>("sn,order,objectiveValue\n1,1,5\n2,2,5");
+  Model().ClearData();
+  msg::SCSyncChapterInfo report = Report(1, {{1, true, false}, {2, false, false}});
+  report.mutableChapterTaskInfos()[0].setCurrentValue(7);
+  report.mutableChapterTaskInfos()[1].setCurrentValue(3);
+  Model().SetChapterInfo(report);
+  player.Open(W::Window_ChapterMission);
+  EXPECT_EQ(player.TextOf("ChapterMissionItem[0]/textProgress"), "5/5");
+  EXPECT_EQ(player.TextOf("ChapterMissionItem[1]/textProgress"), "3/5");
+}
+
 TEST_F(ChapterTasks, TheSceneIsTheLastReachedAndTheArrowsPageThroughAll) {
   SetRows<ConfChapterInfo>("sn,chapter,taskFinshNum\n1,2,0\n2,2,2\n3,2,4\n4,2,2\n5,1,1");
   const auto scene = [](int done) { return ChapterMissionTop::GetConfChapterInfo(2, done)->sn; };

@@ -85,10 +85,12 @@ void ChapterMissionItemScript::InitUI(const msg::DChapterTaskInfo& taskInfo) {
   const ConfChapterTask& row = *_confChapterTask;
   SetIcon(imageIcon, IconType::MissionIcon, row.icon);
   taskDesc->SetText(Tr(row.description, row.objectiveValue));
-  textProgress->SetText(Format("{0}/{1}", taskInfo.getCurrentValue(), row.objectiveValue));
-  slider->SetValue(row.objectiveValue > 0 ? static_cast<float>(taskInfo.getCurrentValue()) /
-                                                static_cast<float>(row.objectiveValue)
-                                          : 0);
+  // Progress past the goal counts as the goal, as in the task list: a done task reads 5/5.
+  const int64_t shown = std::min<int64_t>(taskInfo.getCurrentValue(), row.objectiveValue);
+  textProgress->SetText(Format("{0}/{1}", shown, row.objectiveValue));
+  slider->SetValue(row.objectiveValue > 0
+                       ? static_cast<float>(shown) / static_cast<float>(row.objectiveValue)
+                       : 0);
   _dataList = DropHelper::GetReqBaseDatas(row.dropId);
   for (const ReqBaseData& reward : _dataList) {
     const Ref<AwardForMission> cell = AwardForMission::GetAwardForMission(rectReward);
