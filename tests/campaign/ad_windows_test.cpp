@@ -1,6 +1,7 @@
 #include "campaign/ui/energy/ad_windows.h"
 #include "campaign/ui/energy/loot_tickets_window.h"
 #include "core/application_model.h"
+#include "items/model/item_model.h"
 #include "platform/ads/ad_model.h"
 #include "player/model/player_model.h"
 #include "player/params.h"
@@ -81,11 +82,18 @@ TEST_F(AdWindows, ASweepIsBoundByTheEnergyCapAndSentOnlyWhenItIsPaidFor) {
   EXPECT_EQ(player.TextOf("Text_PitchOnNum"), "6");
   EXPECT_EQ(player.TextOf("Text_PveEnergyNum"), "36");
   EXPECT_TRUE(player.Sees("Image_Bg/Text_Max"));
+  const int64_t tickets =
+      ItemModel::Instance().GetNumByID(Window_UseLootTicketsScript::kLootTicket);
+  ASSERT_GE(tickets, 6);
   player.Click("GameButton_Use");
   const auto sweeps = player.Server().Requests<msg::CSSweepStageLevel>();
   ASSERT_EQ(sweeps.size(), 1);
   EXPECT_EQ(sweeps[0].getAmount(), 6);
-  player.Click("Rect_Top/GameButton_Close");
+  // Each sweep takes a ticket; its loot then shows in place of this window.
+  player.WaitFor<msg::SCSweepStageLevel>();
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(Window_UseLootTicketsScript::kLootTicket),
+            tickets - 6);
+  if (player.IsOpen(W::Window_UseLootTickets)) player.Click("Rect_Top/GameButton_Close");
 
   // Four energy left, whether or not the sweep itself was paid for.
   player.Settle();

@@ -191,8 +191,10 @@ msg::SCBattleResult Finish(Player& player, const msg::CSBattleResult& request) {
 }
 
 constexpr int kMostSweeps = 10;
+constexpr int kLootTicket = 5005;
 
-// A passed level is fought again at once: its energy and its loot, so many times over.
+// A passed level is fought again at once: a loot ticket, its energy and its loot, so many times
+// over.
 msg::SCSweepStageLevel Sweep(Player& player, const msg::CSSweepStageLevel& request) {
   msg::SCSweepStageLevel reply;
   reply.setResult(false);
@@ -202,7 +204,8 @@ msg::SCSweepStageLevel Sweep(Player& player, const msg::CSSweepStageLevel& reque
   Require(level && HasPassed(player, level->sn), "the level has not been passed");
   const int times = request.getAmount();
   Require(times >= 1 && times <= kMostSweeps, "a bad number of sweeps");
-  player.Charge({Goods::Energy(kPveEnergy, int64_t{level->energy} * times)});
+  player.Charge(
+      {Goods::Item(kLootTicket, times), Goods::Energy(kPveEnergy, int64_t{level->energy} * times)});
   GoodsList loot;
   for (int i = 0; i < times; ++i)
     std::ranges::copy(RollDrop(level->dropID), std::back_inserter(loot));
