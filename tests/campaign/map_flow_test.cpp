@@ -143,6 +143,24 @@ TEST_F(CampaignMap, ALostLevelOffersItsEnergyBackAndThenAWayToGrowStronger) {
   EXPECT_TRUE(player.IsOpen(W::Window_TwiceNotarize));
 }
 
+TEST_F(CampaignMap, TheVideoAfterALostLevelGivesBackWhatItCost) {
+  EnterFirstChapter(player);
+  player.Click("Item[0]/GameButton_Atk");
+  player.Click("GameButton_Next");
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Lose");
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.WaitForWindow(W::Window_PveGiveUpAd);
+  const int before = PlayerModel::Instance().PveEnergy();
+  player.WaitUntil([&] { return !player.Sees("content/GameButton_OK/rotator"); });
+  player.Click("content/GameButton_OK");
+  player.WaitUntil([&] { return player.Sees("Text_Earned"); });
+  player.Click("Button_CloseAd");
+  player.WaitUntil([&] { return !player.IsOpen(W::Window_PveGiveUpAd); });
+  EXPECT_EQ(PlayerModel::Instance().PveEnergy() - before, ConfLevelInfo::Get(10101)->energy);
+}
+
 TEST_F(CampaignMap, TheChapterWindowGoesBackToTheMapAndTheMapToTheCity) {
   EnterFirstChapter(player);
   player.Click("GameButton_BackMap");

@@ -12,6 +12,7 @@
 #include "protocol/player.pb.h"
 #include "protocol/player_services.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/harvest.h"
 #include "sandbox/server/rules/player_record.h"
 
@@ -136,8 +137,11 @@ msg::SCWatchAdverReward PayAd(Player& player, const msg::CSWatchAdverReward& req
   if (type == AdType::WatchTower) {
     reply.setDropInfo(CollectWatchtower(player));
   } else if (type == AdType::Pve || type == AdType::OutOfEnergy) {
-    reply.setChangeEnergy(ConfigExtend::GetInteger("AD_REWARD_ENERGY"));
-    player.Grant({Goods::Energy(kPveEnergy, reply.getChangeEnergy())});
+    // After a lost battle the video gives back what the battle cost, as its window says.
+    const int64_t energy = type == AdType::Pve ? std::exchange(EnergyOfLostBattle(player), 0)
+                                               : ConfigExtend::GetInteger("AD_REWARD_ENERGY");
+    reply.setChangeEnergy(static_cast<int>(energy));
+    player.Grant({Goods::Energy(kPveEnergy, energy)});
   }
   PushUses(player);
   return reply;

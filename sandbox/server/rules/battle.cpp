@@ -162,6 +162,8 @@ void PayStageLevel(Player& player, const BattleRecord& started, const msg::DBatt
   Require(started.getPveInfo() && started.getPveInfo()->getInfo(), "the start kept no level");
   const msg::DStageLevelBattle& info = *started.getPveInfo()->getInfo();
   reply.setTargetId(info.getLevelId());
+  const auto level = ConfLevelInfo::Get(info.getLevelId());
+  EnergyOfLostBattle(player) = reply.getWin() || !level ? 0 : level->energy;
   if (reply.getWin()) {
     PassLevel(player, info.getLevelId());
     player.Raise("battle won", info.getLevelId());
@@ -234,6 +236,8 @@ std::string StartBattle(Player& player, int kind, BattleRecord record) {
 msg::DStageLevelBattle LevelContents(const ConfLevelInfo& level) { return Contents(level); }
 
 GoodsList LevelWinnings(const msg::DStageLevelBattle& info) { return Winnings(info); }
+
+int64_t& EnergyOfLostBattle(Player& player) { return player.Number("energy of the lost battle"); }
 
 Ptr<const BattleRecord> RunningBattle(Player& player) {
   const BattleRecord& running = Ledger(player);

@@ -27,6 +27,10 @@ using BattleRecord = msg::SCBattleValidate;
 // Writes the start of a battle of `kind` down, and returns the token that its result must bring.
 std::string StartBattle(Player& player, int kind, BattleRecord record);
 
+// The energy that the player's last lost campaign battle cost, which its video gives back; 0 once
+// given back, and after a win.
+int64_t& EnergyOfLostBattle(Player& player);
+
 // The battle that runs, or null.
 Ptr<const BattleRecord> RunningBattle(Player& player);
 
