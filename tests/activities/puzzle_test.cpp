@@ -2,6 +2,10 @@
 
 #include "activities/model/power_exemption_model.h"
 #include "battle/params.h"
+#include "config/tables/conf_constants.h"
+#include "config/tables/conf_level_info.h"
+#include "engine/base/numeric.h"
+#include "player/model/player_model.h"
 #include "protocol/activities.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
@@ -69,6 +73,24 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   EXPECT_FALSE(player.Sees("Rect_PuzzleItem24"));
   EXPECT_FALSE(player.Sees("GameButton_Reward"));
   player.Click("GameButton_Complete");
+}
+
+// While the boon runs, a battle on its map costs what the level window shows: a little less.
+TEST_F(Puzzle, ABattleOnTheBoonsMapCostsLessWhileItRuns) {
+  PassFirstChapter(player, 0);
+  const int64_t full = ConfLevelInfo::Get(kFirstMapTwoLevel)->energy;
+  const int64_t off = ParseNumber<int>(ConfConstants::Get("RUROZUVIGIFT_ENERGY")->value).value();
+  ASSERT_GT(off, 0);
+  int64_t before = PlayerModel::Instance().PveEnergy();
+  WinOnMapTwo(player);
+  EXPECT_EQ(before - PlayerModel::Instance().PveEnergy(), full - off);
+
+  player.Give([](sandbox::Player& account) {
+    account.State<msg::SCRurozuviBoonInfo>("boon").setEndTime(account.Now() - 1);
+  });
+  before = PlayerModel::Instance().PveEnergy();
+  WinOnMapTwo(player);
+  EXPECT_EQ(before - PlayerModel::Instance().PveEnergy(), full);
 }
 
 // A claim that the server refuses brings no rewards, and so no reward window.

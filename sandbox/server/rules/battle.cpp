@@ -18,6 +18,7 @@
 #include "protocol/campaign.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/boon.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/secrets.h"
 #include "sandbox/server/units.h"
@@ -128,7 +129,7 @@ msg::SCStageLevelBattle Start(Player& player, const Request& request) {
   const Ptr<const msg::DTeam> team = FindTeam(player, request.getTeamId());
   Require(team, "no such team");
   reply.setBattleTeam(TeamFighters(player, *team));
-  player.Charge({Goods::Energy(kPveEnergy, level->energy)});
+  player.Charge({Goods::Energy(kPveEnergy, BattleEnergy(player, *level))});
   reply.setResult(true);
   reply.setTeamId(request.getTeamId());
   reply.setInfo(Contents(*level));
@@ -163,7 +164,7 @@ void PayStageLevel(Player& player, const BattleRecord& started, const msg::DBatt
   const msg::DStageLevelBattle& info = *started.getPveInfo()->getInfo();
   reply.setTargetId(info.getLevelId());
   const auto level = ConfLevelInfo::Get(info.getLevelId());
-  EnergyOfLostBattle(player) = reply.getWin() || !level ? 0 : level->energy;
+  EnergyOfLostBattle(player) = reply.getWin() || !level ? 0 : BattleEnergy(player, *level);
   if (reply.getWin()) {
     PassLevel(player, info.getLevelId());
     player.Raise("battle won", info.getLevelId());
@@ -206,8 +207,8 @@ msg::SCSweepStageLevel Sweep(Player& player, const msg::CSSweepStageLevel& reque
   Require(level && HasPassed(player, level->sn), "the level has not been passed");
   const int times = request.getAmount();
   Require(times >= 1 && times <= kMostSweeps, "a bad number of sweeps");
-  player.Charge(
-      {Goods::Item(kLootTicket, times), Goods::Energy(kPveEnergy, int64_t{level->energy} * times)});
+  player.Charge({Goods::Item(kLootTicket, times),
+                 Goods::Energy(kPveEnergy, BattleEnergy(player, *level) * times)});
   GoodsList loot;
   for (int i = 0; i < times; ++i)
     std::ranges::copy(RollDrop(level->dropID), std::back_inserter(loot));

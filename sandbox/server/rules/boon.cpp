@@ -1,9 +1,12 @@
 // The boon: a puzzle of 24 pieces on the second map, four pieces for each battle won there, and a
 // reward for the finished picture.
+#include "sandbox/server/rules/boon.h"
+
 #include <algorithm>
 
 #include "config/tables/conf_chapter_list.h"
-#include "config/tables/conf_level_info.h"
+#include "config/tables/conf_constants.h"
+#include "engine/base/numeric.h"
 #include "protocol/activities.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/events.h"
@@ -90,6 +93,15 @@ msg::SCRurozuviPuzzleReward Claim(Player& player, const msg::CSRurozuviPuzzleRew
 }
 
 }  // namespace
+
+int64_t BattleEnergy(Player& player, const ConfLevelInfo& level) {
+  int64_t energy = level.energy;
+  if (level.isFormal == Boon(player).getFormal() && IsRunning(player)) {
+    if (const auto off = ConfConstants::Get("RUROZUVIGIFT_ENERGY"))
+      energy -= ParseNumber<int>(off->value).value_or(0);
+  }
+  return std::max<int64_t>(energy, 0);
+}
 
 void AddBoonRules(Rules& rules) {
   rules.OnLogin([](Player& player) { TurnSwitchOn(player, kSwitch); }, Stage::kSettings);
