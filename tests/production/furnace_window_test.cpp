@@ -79,7 +79,8 @@ TEST_F(FurnaceWindow, AResearchIsPaidTimedAndCollected) {
   player.Wait(61);
   player.Click("Item[0]/GameButton_ResearchDone");
   player.WaitForWindow(W::Window_BuildFurnaceResearchDone);
-  EXPECT_EQ(player.TextOf("Rect_Artifact/Title/Num"), "TINDER CHARM");
+  // The artifact's name stands as it is written, where an item's result is in capitals.
+  EXPECT_EQ(player.TextOf("Rect_Artifact/Title/Num"), "Tinder Charm");
   player.Click("Window_BuildFurnaceResearchDone/GameButton_Confirm");
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
 }
