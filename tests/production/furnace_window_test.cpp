@@ -119,6 +119,10 @@ TEST_F(FurnaceWindow, FinishedArtifactsAreCollectedAndShown) {
   player.Wait(61);
   player.Settle();
   EXPECT_EQ(player.TextOf("Image_Satistics_Bg/Text"), Tr("train_collect_txt", 1, 2));
+  // One more queued counts at once, before the server times it.
+  player.Click("Item[0]/GameButton_CraftingAdd");
+  EXPECT_EQ(player.TextOf("Image_Satistics_Bg/Text"), Tr("train_collect_txt", 1, 3));
+  player.Click("Item[0]/GameButton_CraftingDel");
   const size_t owned = ArtifactModel::Instance().GetArtifactDatas().size();
   player.Click("Button_Satistics");
   player.WaitForWindow(W::Window_ArtifactInfo);
