@@ -138,6 +138,7 @@ TEST_F(AlchemyLab, EssenceIsCombinedIntoTheChosenItem) {
   EXPECT_EQ(sent[0].getChooseIndex(), 1);
   EXPECT_EQ(ItemModel::Instance().GetNumByID(AlchemyLabItems::kEssence), 30);
   EXPECT_EQ(ItemModel::Instance().GetNumByID(3002), before + 1);
+  EXPECT_FALSE(player.IsOpen(W::Window_AlchemyCombineShards));
 }
 
 TEST_F(AlchemyLab, ARemovedUnitGivesItsMaterialsBack) {

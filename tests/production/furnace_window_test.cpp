@@ -79,7 +79,8 @@ TEST_F(FurnaceWindow, AResearchIsPaidTimedAndCollected) {
   player.Wait(61);
   player.Click("Item[0]/GameButton_ResearchDone");
   player.WaitForWindow(W::Window_BuildFurnaceResearchDone);
-  EXPECT_EQ(player.TextOf("Rect_Artifact/Title/Num"), "TINDER CHARM");
+  // The artifact's name stands as it is written, where an item's result is in capitals.
+  EXPECT_EQ(player.TextOf("Rect_Artifact/Title/Num"), "Tinder Charm");
   player.Click("Window_BuildFurnaceResearchDone/GameButton_Confirm");
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Craft"));
 }
@@ -118,6 +119,10 @@ TEST_F(FurnaceWindow, FinishedArtifactsAreCollectedAndShown) {
   player.Wait(61);
   player.Settle();
   EXPECT_EQ(player.TextOf("Image_Satistics_Bg/Text"), Tr("train_collect_txt", 1, 2));
+  // One more queued counts at once, before the server times it.
+  player.Click("Item[0]/GameButton_CraftingAdd");
+  EXPECT_EQ(player.TextOf("Image_Satistics_Bg/Text"), Tr("train_collect_txt", 1, 3));
+  player.Click("Item[0]/GameButton_CraftingDel");
   const size_t owned = ArtifactModel::Instance().GetArtifactDatas().size();
   player.Click("Button_Satistics");
   player.WaitForWindow(W::Window_ArtifactInfo);

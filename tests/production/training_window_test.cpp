@@ -77,7 +77,7 @@ TEST_F(TrainingWindow, AResearchIsPaidTimedCollectedAndKeepsOthersWaiting) {
   player.Wait(61);
   player.Click("Item[0]/GameButton_ResearchDone");
   player.WaitForWindow(W::Window_BuildTrainResearchDone);
-  EXPECT_EQ(player.TextOf("Rect_Hero/Title/Num"), "EMBER RECRUIT");
+  EXPECT_EQ(player.TextOf("Rect_Hero/Title/Num"), "Ember Recruit");
   player.Click("Window_BuildTrainResearchDone/GameButton_Confirm");
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Train"));
 }

@@ -206,7 +206,7 @@ void FormulaRow<Spec>::OnUpdate() {
   if (!ProductionRows::IsTimerFrame()) return;
   ShowResearching();
   ShowCount();
-  if (!GuideManager::Instance().IsForceGuide()) ShowFinish();
+  if (!Spec::kFinishWaitsForForcedGuide || !GuideManager::Instance().IsForceGuide()) ShowFinish();
 }
 
 template <class Spec>

@@ -8,7 +8,7 @@
 //     static constexpr std::string_view kResearchComplete, kDrawResearch, kAdded, kDrawn,
 //         kCancelled;
 //     static constexpr char kOutputText[];
-//     static constexpr bool kRemovesGuideTargets;
+//     static constexpr bool kRemovesGuideTargets, kCountsToServerEnd;
 //     static Formulas FormulasOf(int level); static std::shared_ptr<Snapshot> Get(int id);
 //     static int WorkIndex(int id); static bool HasPreviewRow(int level);
 //     static int Waiting(const Snapshot&); static void Collect(int id);

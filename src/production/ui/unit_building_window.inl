@@ -168,7 +168,9 @@ template <class Spec>
 void UnitBuildingWindow<Spec>::ShowOutputInfo(const std::shared_ptr<Data>& data) {
   if (!data || !data_->HasFormula() || Spec::StateOf(*data_) != CraftState::Crafting)
     return output_->SetActive(false);
-  const auto time = Spec::Model::Instance().GetBuildingTimeData(m_Param.BuildingID);
+  const auto time = Spec::kCountsToServerEnd
+                        ? Spec::Model::Instance().GetBuildingTimeData(m_Param.BuildingID)
+                        : nullptr;
   const auto snapshot = Spec::Get(m_Param.BuildingID);
   const int left = (time ? time->endTime : data->EndTime) - unit_building_window::Now();
   const int waiting = snapshot ? Spec::Waiting(*snapshot) : 0;

@@ -452,6 +452,8 @@ void Combine::OnData() {
 }
 
 void Combine::OnOpen() {
+  // Once the shards are combined the reward shows, and the choice is done.
+  Listen<Payload>(ApplicationCMD::AlchemyCombineShards, [this](const Payload&) { Close(); });
   Child<Label>("Rect_Top/Text_Title")->SetText(Tr("alchemy_trans_desc_32"));
   if (const int cost = ConfigExtend::GetInteger("ESSENCE_COST"); cost > 0) {
     _maxNum = cost;

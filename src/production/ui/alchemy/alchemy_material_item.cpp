@@ -47,7 +47,11 @@ void Cell::OnCreate() {
 }
 
 void Cell::OnDisable() {
-  if (WindowManager::IsOpen(WindowType::Window_Shop)) return;
+  // The shop and the battle pass show the same sprites.
+  if (WindowManager::IsOpen(WindowType::Window_Shop) ||
+      WindowManager::IsOpen(WindowType::Window_BattlePass)) {
+    return;
+  }
   _needUnload.UnloadAll();
 }
 

@@ -204,12 +204,13 @@ void CraftResultWindow::OnInit() {
 }
 
 void CraftResultWindow::ShowResult(int item_sn, const std::string& name) {
-  if (const auto item = ConfItem::Get(item_sn)) ShowResult(IconType::Item, item->icon, name);
+  if (const auto item = ConfItem::Get(item_sn))
+    ShowResult(IconType::Item, item->icon, ToUpper(name));
 }
 
 void CraftResultWindow::ShowResult(IconType type, std::string_view icon, const std::string& name) {
   SetIcon(Child<Image>(icon_), type, icon);
-  Child<Label>(name_)->SetText(ToUpper(name));
+  Child<Label>(name_)->SetText(name);
 }
 
 void Window_BuildCraftResearchDone::OnData() {

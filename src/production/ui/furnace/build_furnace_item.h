@@ -20,6 +20,8 @@ struct FurnaceRowSpec {
   static constexpr char kStopTitle[] = "stop_training_artifact_title_001";
   static constexpr char kStopDesc[] = "stop_training_artifact_desc_001";
   static constexpr char kKeepLabel[] = "UI_Artifact_Window_BagScript_07";
+  // The finish time and price run on during a guide too.
+  static constexpr bool kFinishWaitsForForcedGuide = false;
   static const int kCollectGuideStep;
 
   static void Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,

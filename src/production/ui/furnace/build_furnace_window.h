@@ -23,6 +23,8 @@ struct FurnaceWindowSpec {
   static constexpr char kOutputText[] = "Image_Satistics_Bg/Text";
   // The rows' guide targets stay.
   static constexpr bool kRemovesGuideTargets = false;
+  // What is still to come is counted to the end that the player's queue changes have moved.
+  static constexpr bool kCountsToServerEnd = false;
 
   static Formulas FormulasOf(int level);
   static std::shared_ptr<Snapshot> Get(int buildingId);

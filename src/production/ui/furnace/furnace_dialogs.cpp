@@ -130,7 +130,7 @@ void Consume::UpdateView() {
     time->SetText(Tr("blacksmith_research_panel_desc_002",
                      TimeHelper::ToTimeText4(formula.researchCostTime)));
     confirm->SetText(Tr("blacksmith_craft_panel_btn_002"));
-    none_text->SetText(Tr("blacksmith_research_panel_desc_003"));
+    none_text->SetText(Tr("blacksmith_research_panel_desc_004"));
     none->SetActive(true);
     items->SetActive(false);
     if (formula.researchResource > 0) {

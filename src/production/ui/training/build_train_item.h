@@ -20,6 +20,8 @@ struct TrainRowSpec {
   static constexpr char kStopTitle[] = "stop_training_title_001";
   static constexpr char kStopDesc[] = "stop_training_desc_001";
   static constexpr char kKeepLabel[] = "Btn_Name_Train";
+  // A forced guide holds the finish time and price still.
+  static constexpr bool kFinishWaitsForForcedGuide = true;
   static const int kCollectGuideStep;
 
   static void Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,

@@ -22,6 +22,8 @@ struct TrainWindowSpec {
   static constexpr std::string_view kCancelled = ApplicationCMD::TRAIN_CANCEL_BUILD;
   static constexpr char kOutputText[] = "Image_Satistics_Bg/Text_Output_info";
   static constexpr bool kRemovesGuideTargets = true;
+  // What is still to come is counted to the building's end as the server timed it.
+  static constexpr bool kCountsToServerEnd = true;
 
   static Formulas FormulasOf(int level);
   static std::shared_ptr<Snapshot> Get(int buildingId);
