@@ -82,4 +82,43 @@ TEST_F(Alliances, SendsOnlyChangedSettingsAndTellsWhyTheyWereRefused) {
   EXPECT_EQ(Model().MyAllianceInfo().Type, AllianceType::Open);
 }
 
+TEST_F(Alliances, OnlyThoseWhoCannotFightAreKeptOutOfTheWar) {
+  struct Case {
+    bool war_open;
+    int64_t war_score;
+    int members;
+    int64_t enemy;
+    const char* told;  // Empty when the player may go on.
+  };
+  // The sample tables ask for level 8 and a war score of 1000; the player is past level 8.
+  const Case cases[] = {
+      {true, 1000, 30, 0, ""},
+      {true, 999, 30, 0, "1000"},
+      {true, 1000, 31, 0, "too many"},
+      {false, 0, 31, 5, ""},
+      {false, 5000, 10, 0, "take part in wars"},
+  };
+  Join();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.war_open << " " << each.war_score << " " << each.members
+                                    << " " << each.enemy);
+    Update([&](auto& update) {
+      msg::DLeagueInfo& info = *update.mutable_leagueinfo();
+      info.setLeagueId(42);
+      info.setWarOpen(each.war_open);
+      info.setWarScore(each.war_score);
+      info.setMemberAmount(each.members);
+    });
+    Model().AllianceWarInfo().EnemyWarButtleInfo.AllianceId = each.enemy;
+    const bool kept_out = Model().ShowAllianceWarTwiceNotarize();
+    player.Settle();
+    EXPECT_EQ(kept_out, *each.told != 0);
+    EXPECT_EQ(player.IsOpen(WindowType::Window_AllianceTwiceNotarize), *each.told != 0);
+    if (*each.told != 0) {
+      EXPECT_THAT(player.TextOf("Image/Text_Info"), testing::HasSubstr(each.told));
+      player.Click("GameButton_OK");
+    }
+  }
+}
+
 }  // namespace

@@ -43,6 +43,16 @@ void AllianceInfo::SetAllianceInfo(const msg::DLeagueInfo& info) {
   GveLevel = info.getGveLevel();
 }
 
+void AllianceInfo::Clear() {
+  AllianceInfo blank;
+  blank.CurLeaderNum = CurLeaderNum;
+  blank.CurCoLeaderNum = CurCoLeaderNum;
+  blank.CurElderNum = CurElderNum;
+  blank.GveLevel = GveLevel;
+  blank.LeagueNoticeForbid = LeagueNoticeForbid;
+  *this = std::move(blank);
+}
+
 std::shared_ptr<Sprite> AllianceFlagBgSprite(int sn) {
   const auto flag = ConfAllianceFlag::Get(sn);
   return flag ? Icons().GetIconSprite(IconType::Alliance, flag->image) : nullptr;

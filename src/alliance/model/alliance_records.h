@@ -21,7 +21,8 @@ struct AllianceInfo {
   static constexpr int MaxMemberNum = 30;
 
   void SetAllianceInfo(const msg::DLeagueInfo& info);
-  void Clear() { *this = {}; }
+  // Keeps the officer counts, the activity level and whether the notice is allowed.
+  void Clear();
 
   // Null without a table row, and for the empty symbol.
   std::shared_ptr<Sprite> IconBgSprite() const;

@@ -12,6 +12,7 @@
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/base/log.h"
 #include "heroes/model/hero_data.h"
 #include "home/model/home_model.h"
 #include "player/model/player_model.h"
@@ -25,11 +26,14 @@
 
 namespace {
 
-// The text of why the player cannot fight in the alliance's wars; empty when they can.
+// The text of why the player cannot fight in the alliance's wars; empty when they can. An alliance
+// that has left the wars still plays out the war it is matched in.
 std::string WarObstacle(const AllianceInfo& alliance) {
-  const bool has_enemy =
-      AllianceModel::Instance().AllianceWarInfo().EnemyWarButtleInfo.AllianceId != 0;
-  if (!alliance.IsWar && !has_enemy) return Tr("alliance_war_out_desc");
+  if (!alliance.IsWar) {
+    const bool has_enemy =
+        AllianceModel::Instance().AllianceWarInfo().EnemyWarButtleInfo.AllianceId > 0;
+    return has_enemy ? "" : Tr("alliance_war_out_desc");
+  }
   const int level = ConfigExtend::GetInteger("ALLIANCE_WAR_NEED_HUMAN_LEVEL");
   const int score = ConfigExtend::GetInteger("ALLIANCE_WAR_NEED_WAR_SCORE");
   if (PlayerModel::Instance().Level() < level) return Tr("alliance_war_join_error_001", level);
@@ -143,4 +147,5 @@ void AllianceModel::SCObtainChestReward(const msg::SCObtainChestReward& reply) {
   if (!reply.getResult()) return;
   ShowRewardBox({FromType::FROM_ALLIANCEWAR, Tr("alliance_war_chest_title"),
                  Tr("alliance_war_chest_level_txt", reply.getJoinPercent()), reply.dropinfo()});
+  LogDebug("#dizi# {}", reply.ShortDebugString());
 }

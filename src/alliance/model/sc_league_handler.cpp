@@ -28,6 +28,9 @@ constexpr AllianceError kNotAMember = Error6;
 constexpr AllianceError kNotAllowed = Error7;
 constexpr AllianceError kNoSuchMember = Error12;
 constexpr AllianceError kNoSuchApplication = Error19;
+// Failure codes that only the log tells of.
+constexpr int kShortOfGems = 2;
+constexpr int kLeaderNotAlone = 3;
 constexpr ByCode kJoinErrors = {kInAnAlliance, Error4, Error5, kNoSuchAlliance, kFull, Error3};
 
 AllianceModel& Alliance() { return AllianceModel::Instance(); }
@@ -37,7 +40,6 @@ AllianceModel& Alliance() { return AllianceModel::Instance(); }
 bool Succeeded(const auto& reply, ByCode notices, AllianceError otherwise = None) {
   if (reply.getResult()) return true;
   const int code = reply.getErrorCode();
-  LogInfo("{}  errorCode:{}", MsgName(reply._msgid()), code);
   const AllianceError notice =
       code >= 1 && code <= std::ssize(notices) ? notices.begin()[code - 1] : otherwise;
   if (notice >= CreateError2 && notice <= JoinError1) {
@@ -46,6 +48,14 @@ bool Succeeded(const auto& reply, ByCode notices, AllianceError otherwise = None
     Notices::ShowErrorTip(notice);
   }
   return false;
+}
+
+// As Succeeded, for the replies about the player's own membership and settings, whose failures
+// are also logged.
+bool Reported(const auto& reply, ByCode notices, AllianceError otherwise = None) {
+  if (!reply.getResult())
+    LogInfo("{}  errorCode:{}", MsgName(reply._msgid()), reply.getErrorCode());
+  return Succeeded(reply, notices, otherwise);
 }
 
 void OnMemberChanged(AllianceError notice) {
@@ -83,17 +93,20 @@ void SCLeagueHandler::RegisterState() {
 
 void SCLeagueHandler::RegisterJoining() {
   On<msg::SCCreateLeague>([](const auto& reply) {
-    if (!Succeeded(reply, {kInAnAlliance, None, CreateError2, CreateError4, CreateError3})) return;
+    if (!Reported(reply, {kInAnAlliance, None, CreateError2, CreateError4, CreateError3})) {
+      if (reply.getErrorCode() == kShortOfGems) LogInfo("SCCreateLeague 货币不足");
+      return;
+    }
     LogInfo("SCCreateLeague  创建联盟成功");
     Notify(ApplicationCMD::ALLIANCE_CREARED, reply);
     Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
     DataCollectionManager::Instance().AllianceDataCollection();
   });
   On<msg::SCCanRequest>([](const auto& reply) {
-    if (Succeeded(reply, kJoinErrors)) Notify(ApplicationCMD::ALLIANCE_CAN_REQUEST, reply);
+    if (Reported(reply, kJoinErrors)) Notify(ApplicationCMD::ALLIANCE_CAN_REQUEST, reply);
   });
   On<msg::SCLeagueRequest>([](const auto& reply) {
-    if (Succeeded(reply, kJoinErrors, JoinError1))
+    if (Reported(reply, kJoinErrors, JoinError1))
       Notify(ApplicationCMD::ALLIANCE_REQUEST_COMPLETE, reply);
   });
   On<msg::SCLeagueRequestAccept>([](const auto& reply) {
@@ -103,7 +116,11 @@ void SCLeagueHandler::RegisterJoining() {
     Succeeded(reply, {None, kNotAllowed, kNoSuchApplication, kNoSuchAlliance});
   });
   On<msg::SCLeagueLeave>([](const auto& reply) {
-    if (!Succeeded(reply, {kNoSuchAlliance, kNotAMember})) return;
+    if (!Reported(reply, {kNoSuchAlliance, kNotAMember})) {
+      if (reply.getErrorCode() == kLeaderNotAlone)
+        LogInfo("SCLeagueLeave 还有其他成员时，盟主不能退盟");
+      return;
+    }
     Notify(ApplicationCMD::ALLIANCE_LEAVE, reply);
     WindowManager::ShowWindow(WindowType::Window_AllianceCreated, reply);
   });
@@ -111,14 +128,14 @@ void SCLeagueHandler::RegisterJoining() {
 
 void SCLeagueHandler::RegisterManagement() {
   On<msg::SCLeagueChangeSetting>([](const auto& reply) {
-    if (Succeeded(reply, {None, kNotAMember, kNoSuchAlliance, kNotAllowed, CreateError2,
-                          CreateError4, CreateError3, CreateError5, CreateError6})) {
+    if (Reported(reply, {None, kNotAMember, kNoSuchAlliance, kNotAllowed, CreateError2,
+                         CreateError4, CreateError3, CreateError5, CreateError6})) {
       Notify(ApplicationCMD::ALLIANCE_CHANGE_SETTING, reply);
     }
   });
   On<msg::SCLeagueChangeLabel>([](const auto& reply) {
-    if (Succeeded(reply,
-                  {None, kNotAMember, kNoSuchAlliance, kNotAllowed, CreateError2, CreateError4})) {
+    if (Reported(reply,
+                 {None, kNotAMember, kNoSuchAlliance, kNotAllowed, CreateError2, CreateError4})) {
       Notify(ApplicationCMD::ALLIANCE_CHANGE_LABEL, reply);
     }
   });
