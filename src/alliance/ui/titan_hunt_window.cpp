@@ -3,6 +3,7 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/ui/titans_panel.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "assets/pools/pool_instantiater.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/params.h"
 #include "battle/raid_params.h"
@@ -62,6 +63,7 @@ void Window_AllianceTitanHuntScript::OnInit() {
   Bind(Text_Name, "Rect_TitanInfo/Top/Name");
   Bind(Stars, "Rect_TitanInfo/Top/Stars");
   Bind(Image_Body, "Rect_TitanInfo/Middle/BodyParent");
+  Bind(EffectParent, "Rect_TitanInfo/Middle/EffectParent");
   Bind(Text_State, "Rect_TitanInfo/Middle/State");
   Bind(Slider_Hp, "Rect_TitanInfo/Middle/Slider_Hp");
   Bind(Text_Hp, "Rect_TitanInfo/Middle/Slider_Hp/Text");
@@ -178,7 +180,11 @@ void Window_AllianceTitanHuntScript::UpdateView() {
   }
   Text_Name->SetText(titan.Name());
   for (int star = 0; star < std::ssize(Stars); ++star) Stars[star]->SetActive(star < titan.Star());
+  TitanCard{.RareFrame1 = Child<Image>("Rect_TitanInfo/Top/Frames/Frame1"),
+            .RareFrame2 = Child<Image>("Rect_TitanInfo/Top/Frames/Frame2")}
+      .Show(titan.Id, NeedUnload());
   ShowTitanBody(Image_Body, titan.Id, NeedUnload());
+  SetBossGlow(titan.Id);
   Text_State->SetText(state == kTitanDefeated  ? Tr("titan_defeated_desc_001")
                       : state == kTitanEscaped ? Tr("titan_escaped_desc_001")
                                                : "");
@@ -202,6 +208,15 @@ void Window_AllianceTitanHuntScript::UpdateView() {
     allianceHarpoonHit->SetPosY(state == kTitanDefeated ? -375 : -250);
     allianceHarpoonHit->SetData(titan.HarpoonNumConfig, titan.HarpoonAttackNum, 0.5F, -1.4F);
   }
+}
+
+void Window_AllianceTitanHuntScript::SetBossGlow(int titanId) {
+  if (const Ref<Node> old = std::exchange(m_BossBodyEffect, {})) PoolInstantiater::UnSpawn(old);
+  m_BossBodyEffect =
+      PoolInstantiater::GetPoolObject(TitanFacts::EffectBgName(titanId), {.parent = EffectParent});
+  if (!m_BossBodyEffect) return;
+  NeedUnload().AddUnloadPoolSceneObject(m_BossBodyEffect);
+  m_BossBodyEffect->SetActive(true);
 }
 
 void Window_AllianceTitanHuntScript::SetEndTime() {

@@ -44,6 +44,7 @@ class Window_AllianceTitanHuntScript final : public UIWindow {
   void UpdateView();
   void UpdateTokenView();
   void SetEndTime();
+  void SetBossGlow(int titanId);
   void Attack();
   void ShowSkillTip(int skillId, int skillLevel, Vec2 pos) const;
   void ShowSkillTip2(int skillId, int skillLevel, Vec2 pos) const;
@@ -60,6 +61,9 @@ class Window_AllianceTitanHuntScript final : public UIWindow {
   Ref<Label> Text_Name;
   std::vector<Ref<Node>> Stars;
   Ref<Image> Image_Body;
+  // The glow in the colour of the titan's element, behind it.
+  Ref<Node> EffectParent;
+  Ref<Node> m_BossBodyEffect;
   Ref<Label> Text_State;
   Ref<Slider> Slider_Hp;
   Ref<Label> Text_Hp;

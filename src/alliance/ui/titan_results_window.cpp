@@ -91,6 +91,12 @@ void Window_AllianceTitanHuntResultsScript::UpdateView() {
       ->SetText(fmt::format("{}/{}", result.CurTitanHp, max));
   Child<Label>("Rect_Grade/Item1/Value")->SetText(result.ScoreRank);
   Child<Label>("Rect_Grade/Item2/Value")->SetText(std::to_string(result.Damage));
+  TitanCard{.Ordinary = Child<Image>("Rect_TitanInfo/Icon/Image_Ordinary"),
+            .Rare = Child<Image>("Rect_TitanInfo/Icon/Image_Rare"),
+            .Glow = Child<Image>("Rect_TitanInfo/Icon/Effect"),
+            .RareFrame2 = Child<Image>("Rect_TitanInfo/Icon/Frame2"),
+            .Label = Child<Image>("Rect_TitanInfo/Icon/Label")}
+      .Show(result.TitanId, NeedUnload());
   ShowTitanBody(Child<Image>("Rect_TitanInfo/Icon/ModelPrent"), result.TitanId, NeedUnload());
   Child<Label>("Rect_TitanInfo/Status")
       ->SetText(result.State == kTitanDefeated  ? Tr("titan_defeated_desc_001")

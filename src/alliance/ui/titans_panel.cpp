@@ -5,6 +5,8 @@
 #include "alliance/model/alliance_model.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_item.h"
+#include "config/tables/conf_monster.h"
+#include "config/tables/conf_relation.h"
 #include "core/language_manager.h"
 #include "engine/base/clock.h"
 #include "engine/controls/slider.h"
@@ -16,6 +18,7 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/text_util.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -48,6 +51,26 @@ void ShowTitanBody(const Ref<Image>& image, int titanId, RecordUnloadAssetsTable
   const std::string model = TitanFacts::Model(titanId);
   image->GetNode().SetActive(!model.empty());
   if (!model.empty()) SetIcon(image, IconType::Alliance, "titan_" + model, &record);
+}
+
+void TitanCard::Show(int titanId, RecordUnloadAssetsTable& record) const {
+  const bool rare = TitanFacts::Type(titanId) == TitanType::Rare;
+  if (Ordinary) Ordinary->GetNode().SetActive(!rare);
+  if (Rare) Rare->GetNode().SetActive(rare);
+  if (RareFrame1) RareFrame1->GetNode().SetActive(rare);
+  if (RareFrame2) RareFrame2->GetNode().SetActive(rare);
+  const auto monster = TitanFacts::GetConfMonster(titanId);
+  if (const auto element = monster ? ConfRelation::Get(monster->relation) : nullptr) {
+    Color colour = TextUtil::GetColorFromHtml(element->cardFrameColor);
+    if (RareFrame2) RareFrame2->SetTint(colour);
+    // The glow keeps the strength that its template gives it.
+    colour.a = Glow ? Glow->Alpha() : colour.a;
+    if (Glow) Glow->SetTint(colour);
+  }
+  if (!Label) return;
+  const std::string label = TitanFacts::LabelSprite(titanId);
+  Label->GetNode().SetActive(!label.empty());
+  if (!label.empty()) SetIcon(Label, IconType::BattleUIMatch, label, &record);
 }
 
 void ShowTitanDrop(const Ref<Node>& group, const Ref<Image>& icon, int titanId,
@@ -156,6 +179,11 @@ void AllianceTitanItemScript2::Describe(Fields& fields) {
   fields("Slider_Hp", Slider_Hp);
   fields("Text_Hp", Text_Hp);
   fields("Image_Body", Image_Body);
+  fields("Image_Ordinary", card_.Ordinary);
+  fields("Image_Rare", card_.Rare);
+  fields("Image_IconEffect", card_.Glow);
+  fields("Image_RareFrame2", card_.RareFrame2);
+  fields("Image_IconLabel", card_.Label);
   fields("Text_State", Text_State);
   fields("Rect_DropItem", Rect_DropItem);
   fields("Image_DropItemIcon", Image_DropItemIcon);
@@ -216,6 +244,7 @@ void AllianceTitanItemScript2::UpdateView() {
   }
   Slider_Hp->SetValue(Share(titan.CurHp, titan.MaxHp()));
   Text_Hp->SetText(fmt::format("{}/{}", titan.CurHp, titan.MaxHp()));
+  card_.Show(titan.Id, need_unload_);
   ShowTitanBody(Image_Body, titan.Id, need_unload_);
   ShowTitanDrop(Rect_DropItem, Image_DropItemIcon, titan.Id, need_unload_);
   const int state = m_AllianceTitanData->State;

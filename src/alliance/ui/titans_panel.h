@@ -39,6 +39,21 @@ class AllianceHarpoonHit {
   float tipPosY = 0;
 };
 
+// The card that a titan stands on: the back of its kind, a glow and a frame in the colour of its
+// element, and its element's mark. Any part may be missing.
+struct TitanCard {
+  void Show(int titanId, RecordUnloadAssetsTable& record) const;
+
+  Ref<Image> Ordinary;
+  Ref<Image> Rare;
+  Ref<Image> Glow;
+  // The gold under the rare titan's frame, where a card has it.
+  Ref<Image> RareFrame1;
+  // The rare titan's frame, in its element's colour.
+  Ref<Image> RareFrame2;
+  Ref<Image> Label;
+};
+
 // A total of the top attackers: "1.Name" and "damage(attacks)".
 class AllianceTitanDamageItemScript1 final : public Component {
  public:
@@ -95,6 +110,7 @@ class AllianceTitanItemScript2 final : public Component {
 
   Ref<Label> Text_Name;
   Ref<Node> Rect_Rare;
+  TitanCard card_;
   std::vector<Ref<Node>> Rect_Stars;
   Ref<Slider> Slider_Hp;
   Ref<Label> Text_Hp;
