@@ -7,6 +7,7 @@
 #include "core/application_cmd.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
+#include "protocol/championship.pb.h"
 
 namespace {
 
@@ -82,4 +83,9 @@ void SCActivityHandler::Register() {
   On<msg::SCRurozuviBoonUpdate>([](const auto& update) { Boon().OnSCRurozuviBoonUpdate(update); });
   On<msg::SCRurozuviPuzzleReward>(
       [](const auto& reply) { Boon().OnSCRurozuviPuzzleReward(reply); });
+  // The championship is the script layer's, which takes these replies over.
+  On<msg::SCChampionshipInfo>();
+  On<msg::SCChampionshipScoreReward>();
+  On<msg::SCChampionshipRankReward>();
+  On<msg::SCChampionshipActInfo>();
 }
