@@ -316,9 +316,11 @@ msg::SCCreateLeague Create(Player& player, const msg::CSCreateLeague& request) {
            Lower(LeagueOf(world, id).getLeagueInfo()->getName()) == Lower(request.getName()),
            "the name is taken");
   }
+  const GoodsList price = {Goods::Gems(ConfigExtend::GetInteger("ALLIANCE_CREATE_COST"))};
+  Refuse(player, reply, 2, !player.Has(price), "too few gems");
   reply.setErrorCode(0);
   player.IfRefused(reply);
-  player.Charge({Goods::Gems(ConfigExtend::GetInteger("ALLIANCE_CREATE_COST"))});
+  player.Charge(price);
   msg::DLeagueInfo info =
       Summary("", "", request.getNeedRequest(), request.getRequiredTrophies(),
               request.getBannerBackgroud(), request.getBanner(), request.getLanguage());
@@ -445,7 +447,7 @@ msg::SCLeagueLeave Leave(Player& player, const msg::CSLeagueLeave& request) {
   const msg::DLeagueMember* me = MemberOf(league, player.Id());
   Refuse(player, reply, 2, !me, "not a member");
   const bool alone = league.getMembers().size() == 1;
-  Refuse(player, reply, 0, me->getRank() == kLeader && !alone, "the leader must hand over first");
+  Refuse(player, reply, 3, me->getRank() == kLeader && !alone, "the leader must hand over first");
   if (alone) {
     Dissolve(world, request.getLeagueId());
   } else {
