@@ -29,7 +29,7 @@ constexpr int kMostFound = 20;
 constexpr int64_t kTitanStays = 24LL * 60 * 60 * 1000;
 constexpr int kHarpoonStages[] = {10, 30, 60};
 enum Rank { kLeader = 1, kCoLeader, kElder, kMember };
-enum Notice { kAccepted = 1, kRemoved = 2 };
+enum Notice { kAccepted = 1, kRemoved = 2, kBoardMessage = 4 };
 
 msg::CSRecommendLeague& Index(World& world) {
   return world.State<msg::CSRecommendLeague>("leagues");
@@ -516,6 +516,7 @@ msg::SCLeagueChangeSetting ChangeSetting(Player& player,
   Refuse(player, reply, 2, !MemberOf(league, player.Id()), "not a member");
   Refuse(player, reply, 4, !MayDo(league, player.Id(), "AllianceSetting"), "not allowed");
   msg::DLeagueInfo& info = *league.mutable_leagueinfo();
+  bool posted = false;
   if (request.nameSpecified()) {
     const std::vector<int> limits = ConfigExtend::GetIntegerArr("ALLIANCE_NAME_CHARACTER_NUMBER");
     const int length = WeightedLength(request.getName());
@@ -540,6 +541,8 @@ msg::SCLeagueChangeSetting ChangeSetting(Player& player,
            WeightedLength(request.getLeagueNotice()) >
                ConfigExtend::GetInteger("ALLIANCE_NOTICE_CHARACTER_NUMBER") + 1,
            "a bad notice");
+    posted =
+        !request.getLeagueNotice().empty() && request.getLeagueNotice() != info.getLeagueNotice();
     info.setLeagueNotice(request.getLeagueNotice());
   }
   if (request.bannerSpecified()) info.setBanner(request.getBanner());
@@ -549,6 +552,11 @@ msg::SCLeagueChangeSetting ChangeSetting(Player& player,
   if (request.languageSpecified()) info.setLanguage(request.getLanguage());
   if (request.battleOpenSpecified()) info.setWarOpen(request.getBattleOpen());
   Broadcast(world, request.getLeagueId());
+  // The other members learn that the board has a new message.
+  for (const msg::DLeagueMember& member : league.getMembers()) {
+    const auto other = world.Find(member.getHumanId());
+    if (posted && other && other->Id() != player.Id()) SendNotice(*other, kBoardMessage, {});
+  }
   return Succeeded<msg::SCLeagueChangeSetting>();
 }
 
