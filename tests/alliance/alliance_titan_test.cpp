@@ -4,10 +4,14 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/model/alliance_notification_model.h"
+#include "alliance/params.h"
 #include "alliance/ui/alliance_cells.h"
 #include "alliance/ui/titan_marker.h"
 #include "alliance/ui/titans_panel.h"
 #include "assets/asset_resource_manager.h"
+#include "config/tables/conf_monster.h"
+#include "config/tables/conf_relation.h"
+#include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
@@ -17,6 +21,7 @@
 #include "sandbox/server/player.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
+#include "util/text_util.h"
 
 namespace {
 
@@ -32,7 +37,8 @@ msg::DLeagueBossEvent Attack(int64_t who, const char* name, int damage, int64_t 
   return attack;
 }
 
-void Push(Driver& player, int status, std::initializer_list<msg::DLeagueBossEvent> attacks) {
+void Push(Driver& player, int status, std::initializer_list<msg::DLeagueBossEvent> attacks,
+          int titan = 1) {
   msg::SCLeagueUpdate push;
   msg::DLeagueUpdateInfo& update = *push.mutable_updateinfo();
   update.setHasLeague(true);
@@ -45,7 +51,7 @@ void Push(Driver& player, int status, std::initializer_list<msg::DLeagueBossEven
   other.setName("Brenna");
   other.setRank(4);
   msg::DLeagueBoss& boss = *update.mutable_bossinfo();
-  boss.setSn(1);
+  boss.setSn(titan);
   boss.setHp(1000);
   boss.setStatus(status);
   boss.setNextTime(Driver::kFirstMoment + 3'600'000);
@@ -96,6 +102,26 @@ TEST_F(AllianceTitans, ListsTheNextTitanFirstOnceTheHuntIsOver) {
   player.Push(init);
   EXPECT_EQ(Titans().CurAllianceTitanInfo()->EndTime, -1);
   EXPECT_TRUE(Titans().IsClose);
+}
+
+TEST_F(AllianceTitans, ATitanStandsOnACardOfItsKindFramedInItsElementsColour) {
+  Push(player, kTitanActive, {});  // The sample's first titan is an ordinary one.
+  player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+  EXPECT_TRUE(player.Sees("Item2/Image_Ordinary"));
+  EXPECT_FALSE(player.Sees("Item2/Image_Rare"));
+  EXPECT_FALSE(player.Sees("Item2/Image_RareFrame2"));
+  EXPECT_TRUE(player.Sees("Item2/Image_IconLabel"));
+
+  constexpr int kRare = 2;
+  Push(player, kTitanActive, {}, kRare);
+  EXPECT_TRUE(player.Sees("Item2/Image_Rare"));
+  const auto element = ConfRelation::Get(TitanFacts::GetConfMonster(kRare)->relation);
+  const Color colour = TextUtil::GetColorFromHtml(element->cardFrameColor);
+  EXPECT_EQ(player.Find<Image>("Item2/Image_RareFrame2")->Tint(), colour);
+
+  player.Open(W::Window_AllianceTitanHunt, Titans().GetCurAllianceTitanInfo());
+  EXPECT_TRUE(player.Sees("Frames/Frame1"));
+  EXPECT_EQ(player.Find<Image>("Frames/Frame2")->Tint(), colour);
 }
 
 TEST_F(AllianceTitans, AHuntsResultPopsUpAndIsMarkedSeen) {
