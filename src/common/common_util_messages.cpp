@@ -1,5 +1,5 @@
 // The messages and ready-made dialogs of CommonUtil.
-#include "alliance/model/alliance_notification_model.h"
+#include "alliance/params.h"
 #include "common/common_util.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
@@ -80,9 +80,15 @@ void CommonUtil::ReSdkLogin() {
 }
 
 void CommonUtil::ShowAllianceTwiceNotarizeOneOK(std::string title, std::string text,
-                                                std::string ok_key, Action) {
-  AllianceNotificationModel::ShowAllianceTwiceNotarizeOneOK(std::move(title), std::move(text),
-                                                            std::move(ok_key));
+                                                std::string ok_key, Action on_ok) {
+  WindowManager::ShowWindow(WindowType::Window_AllianceTwiceNotarize,
+                            AllianceTwiceNotarizeParam{
+                                .TitleID = std::move(title),
+                                .InfoID = std::move(text),
+                                .OK = std::move(on_ok),
+                                .OKID = std::move(ok_key),
+                                .OpenType = OpenAllianceTwiceNotarizeType::OneOK,
+                            });
 }
 
 void CommonUtil::ShowMineErrorTip(int error_code) {

@@ -54,4 +54,15 @@ TEST_F(ServerNotices, AMineErrorIsADialogATipOrNothing) {
   EXPECT_FALSE(player.IsOpen(kDialog));
 }
 
+TEST_F(ServerNotices, TheAllianceOneButtonDialogRunsItsAction) {
+  int pressed = 0;
+  CommonUtil::ShowAllianceTwiceNotarizeOneOK("Alliance", "The hall is full.",
+                                             "UI_Window_HeroLevelUpResult_04",
+                                             Action(Owner::Forever(), [&] { ++pressed; }));
+  player.Settle();
+  EXPECT_TRUE(player.SeesText("The hall is full."));
+  player.Click("GameButton_OK");
+  EXPECT_EQ(pressed, 1);
+}
+
 }  // namespace
