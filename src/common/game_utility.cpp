@@ -169,9 +169,12 @@ GameUtility::Nodes GameUtility::getObjsByDisAndAngle(Node& searcher, std::string
 }
 
 Ref<Node> GameUtility::getMinTransform(const Node& origin, const Nodes& nodes) {
+  // Nothing this far away counts as near.
+  constexpr float kOutOfReach = 2147483648.0F;
   const auto nearest = std::ranges::min_element(
       nodes, {}, [&](const Ref<Node>& node) { return Distance(*node, origin); });
-  return nearest == nodes.end() ? nullptr : *nearest;
+  if (nearest == nodes.end() || Distance(**nearest, origin) >= kOutOfReach) return nullptr;
+  return *nearest;
 }
 
 Vec2 GameUtility::getCircleCenter(const Node& origin, Nodes& nodes) {

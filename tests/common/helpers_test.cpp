@@ -94,6 +94,7 @@ TEST(GameUtility, FindsBodiesByDistanceAndAngle) {
   EXPECT_THAT(near, ElementsAre(ahead, beside));
   EXPECT_THAT(GameUtility::getObjsByDisAndAngle(*scout, "foe", 3, 45), ElementsAre(ahead));
   EXPECT_EQ(GameUtility::getMinTransform(*scout, near), beside);
+  EXPECT_EQ(GameUtility::getMinTransform(*scout, {place("foe", {3e9F, 0})}), nullptr);
   EXPECT_EQ(GameUtility::getCircleCenter(*scout, near), Vec2(0.5F, 1));
 }
 
