@@ -26,8 +26,12 @@ struct StopwatchHelper {
   static void StopwatchFunc(const std::function<void()>& function, int64_t& milliseconds);
   template <class R>
   static std::optional<R> StopwatchFunc(const std::function<R()>& function, int64_t& milliseconds) {
+    if (!function) {
+      milliseconds = 0;
+      return R();
+    }
     std::optional<R> result;
-    StopwatchFunc([&] { result = function ? function() : R(); }, milliseconds);
+    StopwatchFunc([&] { result = function(); }, milliseconds);
     return result;
   }
 };

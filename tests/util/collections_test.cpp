@@ -61,6 +61,8 @@ TEST(Extensions, EmptyCallbacksAndBadPatternsAreHarmless) {
   int64_t milliseconds = -1;
   EXPECT_EQ(StopwatchHelper::StopwatchFunc<int>([] { return 4; }, milliseconds), 4);
   EXPECT_GE(milliseconds, 0);
+  EXPECT_EQ(StopwatchHelper::StopwatchFunc(std::function<int()>(), milliseconds), 0);
+  EXPECT_EQ(milliseconds, 0);
 }
 
 TEST(Space, CurvesAndRays) {
