@@ -84,7 +84,8 @@ void IconUtil::SetPlayerBg(const Ref<Image>& image, int64_t avatarInfo) {
 
 SpritePtr IconUtil::SetPlayerPin(const Ref<Image>& image, int64_t avatarInfo) {
   const auto row = ConfHeadPhoto::Get(AvatarParts::Unpack(avatarInfo).pin);
-  SpritePtr sprite = row ? GetPinSprite(row->image) : nullptr;
+  // Without a row the sheet is still asked for the empty name, but nothing stands in for it.
+  SpritePtr sprite = GetPinSprite(row ? std::string_view(row->image) : std::string_view());
   ShowOrHide(image, sprite);
   return sprite;
 }
