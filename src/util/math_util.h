@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,24 @@ struct Utility {
   static int64_t GenLongGUID();
   static int GetCharCount(std::string_view text, char c) {
     return static_cast<int>(std::ranges::count(text, c));
+  }
+
+  // The same count, and each pair at one index alike.
+  template <class T>
+  static bool IsEqual(const std::vector<T>& a, const std::vector<T>& b) {
+    return a == b;
+  }
+
+  // `to` becomes a copy of `from`, and stays absent when `from` is.
+  template <class T>
+  static void CopyArray(const std::optional<std::vector<T>>& from,
+                        std::optional<std::vector<T>>& to) {
+    to = from;
+  }
+
+  template <class T>
+  static void Swap(T& a, T& b) {
+    std::swap(a, b);
   }
 
   // Folds each element's later duplicates into it with merge(kept, duplicate), last first.

@@ -10,6 +10,14 @@
 
 class SoundLandExport final : public Component {
  public:
+  // What an author may note about a waypoint; the tables leave it out.
+  struct SoundPoint {
+    int pointId = 0;
+    Ref<Node> transform;
+    float radius = 0;
+    int soundId = 0;  // an audio row
+  };
+
   // A line for each waypoint: its id (path x 100 + index), x and y.
   void GeneratePoint();
   // A line for each path: its number, the index of its "Playstart" and its waypoints' ids.
@@ -27,3 +35,7 @@ class SoundLandExport final : public Component {
 
   Ref<Node> paths_;
 };
+
+// The name lists of the sound area; they hold nothing.
+struct SoundNames {};
+struct MusicNames {};
