@@ -138,6 +138,8 @@ std::string TimeHelper::ToTimeText7(int seconds) {
 std::string TimeHelper::ToTimeText8(int milliseconds) {
   const Parts time(milliseconds / 1000);
   std::string text = time.days > 0 ? ClockField(time.days) : "";
+  // After the days the hours always stand, so that a day and five minutes never reads as an hour
+  // and five minutes.
   if (time.days > 0 || time.hours > 0) text += ClockField(time.hours);
   text += ClockField(time.minutes);
   if (time.seconds >= 0) text += Format("{0:D2}", time.seconds);
