@@ -172,4 +172,16 @@ TEST_F(AlchemyLab, TooLittleEssenceIsExplainedAndNothingSent) {
   EXPECT_THAT(player.Server().Requests<msg::CSSmlterAlkashardsCompOpt>(), IsEmpty());
 }
 
+// The bar over the lab counts a research as a slot in use, like each line it produces.
+TEST_F(AlchemyLab, ItsBarCountsARunningResearchAsASlotInUse) {
+  OpenLab();
+  player.Click(std::string(kFirstFormula) + "GameButton_Research");
+  player.Click("Window_AlchemyLabReseach/GameButton_Confirm");
+  player.Back();
+  player.Wait(1);
+  const int slots = AlchemyLabModel::Instance().GetMaxNum(LabId());
+  ASSERT_GT(slots, 0);
+  EXPECT_EQ(player.TextOf("BuildingTime/BuildQueueInfo/QueueText"), Format("1/{0}", slots));
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include "home/ui/scene/building_time.h"
 
+#include <algorithm>
+
 #include "assets/asset_resource_manager.h"
+#include "assets/icons/icon_dictionaries.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/graphics/image.h"
@@ -11,6 +14,7 @@
 #include "home/ui/scene/scene_overlay.h"
 #include "player/model/player_info_model.h"
 #include "production/model/alchemy_lab_model.h"
+#include "protocol/production.pb.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/guide_facts.h"
 #include "util/time_helper.h"
@@ -19,10 +23,22 @@ namespace {
 
 int64_t Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
+// The lab's slots in use: its research and each line it produces or smelts, counted once each.
+int SlotsInUse(int buildingId) {
+  const AlchemyLabModel::Snapshot lab =
+      AlchemyLabModel::Instance().GetBuildingAlchemyLab(buildingId);
+  if (!lab) return 0;
+  std::vector<int> ids(lab->getBuildId().begin(), lab->getBuildId().end());
+  ids.insert(ids.end(), lab->getItemSmlterSn().begin(), lab->getItemSmlterSn().end());
+  if (lab->getResearchId() > 0) ids.push_back(lab->getResearchId());
+  std::ranges::sort(ids);
+  return static_cast<int>(std::ranges::distance(ids.begin(), std::ranges::unique(ids).begin()));
+}
+
 }  // namespace
 
-void BuildingTime::SetData(const BuildingTimeData& timer, Node& building,
-                           const std::string& queue) {
+void BuildingTime::SetData(const BuildingTimeData& timer, Node& building, const std::string& queue,
+                           IconType atlas, std::string_view icon) {
   constexpr Vec2 kOffset{0, 0.5F};
   if (!root_) root_ = InstantiateUI(GameUINames::BuildingTime, SceneOverlay::Bars());
   SceneFollower::Attach(*root_, building, kOffset, false);
@@ -35,6 +51,7 @@ void BuildingTime::SetData(const BuildingTimeData& timer, Node& building,
   root_->Child<Label>("CoolTime")->SetText(TimeHelper::ToTimeText4(left));
   root_->Child("BuildQueueInfo")->SetActive(!queue.empty());
   root_->Child<Label>("QueueText")->SetText(queue);
+  if (!icon.empty()) SetIcon(root_->Child<Image>("Icon"), atlas, icon);
 }
 
 void BuildingTime::Dispose() {
@@ -58,13 +75,12 @@ bool BuildingTimeMgr::CheckBuilding(const HomeBuildingData& data, Node& building
 void BuildingTimeMgr::CheckFunction(const HomeBuildingData& data, Node& building) {
   const auto timer = BuildingTipModel::Instance().IsCountDown(data.buildingId);
   if (!timer) return function_.Dispose();
-  std::string lines;
-  if (data.buildingType == eBuildingType::AlchemyLab) {
-    const AlchemyLabModel& lab = AlchemyLabModel::Instance();
-    lines = Format("{0}/{1}", lab.GetCurrentBuildFormulaIds(data.buildingId),
-                   lab.GetMaxNum(data.buildingId));
-  }
-  function_.SetData(*timer, building, lines);
+  if (data.buildingType != eBuildingType::AlchemyLab)
+    return function_.SetData(*timer, building, "");
+  function_.SetData(*timer, building,
+                    Format("{0}/{1}", SlotsInUse(data.buildingId),
+                           AlchemyLabModel::Instance().GetMaxNum(data.buildingId)),
+                    IconType::AlchemyLab, "Ui_AlchemyLab_frame_04");
 }
 
 void BuildingTimeMgr::Dispose() {

@@ -1,6 +1,7 @@
 // The count-down bars over one building: the builder's, and that of its own research or production.
 #pragma once
 
+#include "assets/icons/icon_type.h"
 #include "engine/scene/node.h"
 #include "home/model/building_types.h"
 
@@ -15,8 +16,10 @@ class BuildingTime {
   ~BuildingTime() { Dispose(); }
 
   bool IsShown() const { return static_cast<bool>(root_); }
-  // `queue` says how many workers or slots are busy; an empty text hides that line.
-  void SetData(const BuildingTimeData& timer, Node& building, const std::string& queue);
+  // `queue` says how many workers or slots are busy; an empty text hides that line. Without an
+  // icon, the template's picture stays beside it.
+  void SetData(const BuildingTimeData& timer, Node& building, const std::string& queue,
+               IconType atlas = IconType::Public, std::string_view icon = {});
   void Dispose();
 
  private:
