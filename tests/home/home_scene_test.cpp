@@ -88,6 +88,19 @@ TEST_F(HomeScene, AHeldBuildingChangesPlacesWithTheNextOneTapped) {
   EXPECT_EQ(player.TextOf("Pos1005/LevelText"), "2");
 }
 
+TEST_F(HomeScene, TheCityHidesWhenAskedAndShowsAgainWhenToldWithOrWithoutAFlag) {
+  const Ref<Node> scene = player.Find("Screen_Home/ScreenContainer");
+  for (const bool with_flag : {true, false}) {
+    Notify(ApplicationCMD::SET_SCREEN_ACTIVE, false);
+    player.Settle();
+    EXPECT_FALSE(scene->IsActive());
+    with_flag ? Notify(ApplicationCMD::SET_SCREEN_ACTIVE, true)
+              : Notify(ApplicationCMD::SET_SCREEN_ACTIVE);
+    player.Settle();
+    EXPECT_TRUE(scene->IsActive()) << with_flag;
+  }
+}
+
 TEST_F(HomeScene, AFinishedJobShowsOneEffectHoweverOftenItIsAnnounced) {
   const int stronghold = Home().StrongholdData()->buildingId;
   for (int i = 0; i < 3; ++i) {

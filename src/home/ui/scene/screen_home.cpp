@@ -61,7 +61,11 @@ void ScreenHome::OnOpen() {
   MainUIModel::Instance().SetCheckMapEffect();
   SetScreenActive(true);
   Child("ServiceBuilding")->SetActive(!IsGuideRunning());
-  Listen<bool>(ApplicationCMD::SET_SCREEN_ACTIVE, &ScreenHome::SetScreenActive);
+  // Without a flag, the city shows itself.
+  Listen<Payload>(ApplicationCMD::SET_SCREEN_ACTIVE, [this](const Payload& value) {
+    const bool* active = value.If<bool>();
+    SetScreenActive(active == nullptr || *active);
+  });
   Listen(ApplicationCMD::START_PLAY_REWARD_VIDEO, &OnPlayRewardVideo);
   SoundManager::Instance().PlayMusic(kCityMusic);
 
