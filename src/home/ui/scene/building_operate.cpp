@@ -62,14 +62,20 @@ Offers IdleActions(const HomeBuildingData& building) {
   const BuildingTipModel& tips = BuildingTipModel::Instance();
   const bool is_working = tips.IsBusyFunction(building.buildingId);
   const bool is_free = !is_working && !tips.IsBalloon(building.buildingId);
-  const bool may_grow = building.buildingType != Kind::AlchemyLab ||
-                        ApplicationModel::Instance().AlchemyLabConversionSwitch();
+  // A lab grows only while it is empty: nothing made, being made or waiting to be taken.
+  const AlchemyLabModel& lab = AlchemyLabModel::Instance();
+  const int id = building.buildingId;
+  const bool may_grow = building.buildingType != Kind::AlchemyLab
+                            ? is_free
+                            : !lab.IsAlchemyLabProducting(id) && !lab.IsAlchemyLabResearching(id) &&
+                                  !lab.IsAlchemyLabProducComplete(id) &&
+                                  ApplicationModel::Instance().AlchemyLabConversionSwitch();
   const int converts_as =
       is_free && home.IsShowConvert(building) ? building.confBuildingClass->buildingRank : 0;
 
   Offers offers = OwnActions(building, is_working);
   offers.insert(offers.end(), {{Info, true},
-                               {Upgrade, is_free && may_grow && home.IsShowUpgrade(building)},
+                               {Upgrade, may_grow && home.IsShowUpgrade(building)},
                                {Convert1, converts_as == 1},
                                {Convert2, converts_as == 2}});
   return offers;
@@ -114,8 +120,7 @@ void Perform(eBuildSelect action, const BuildingRecord& building) {
       if (building->buildingType == Kind::TrainingCamp)
         return TrainModel::Instance().CSCompleteTrain(building->buildingId);
       if (building->buildingType == Kind::AlchemyLab)
-        return AlchemyLabModel::Instance().CSCompleteAlchemyLabResearch(building->buildingId,
-                                                                        false);
+        return AlchemyLabModel::Instance().CSCompleteAlchemyLabResearch(building->buildingId, true);
       if (building->buildingType == Kind::ArtifactFurnace)
         return FurnaceModel::Instance().CSCompleteFurnace(building->buildingId);
       return;
