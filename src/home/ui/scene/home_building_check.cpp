@@ -101,6 +101,10 @@ void HomeBuildingCheck::SetMarkShow(const Node& building, const HomeBuildingData
   mark->Child("UpgradeImage")->SetActive(CanUpgradeNow(data));
   const char* invitation = IdleTextOf(data.buildingType);
   const Ref<Label> text = mark->Child<Label>("FunctionText");
-  text->GetNode().SetActive(invitation && HomeModel::Instance().operateBuildingData.get() != &data);
+  // The workshops' invitations give way to their ring; the others stay.
+  const bool gives_way = data.buildingType == Forge || data.buildingType == TrainingCamp ||
+                         data.buildingType == ArtifactFurnace;
+  const bool ringed = HomeModel::Instance().operateBuildingData.get() == &data;
+  text->GetNode().SetActive(invitation && !(gives_way && ringed));
   if (invitation) text->SetText(Tr(invitation));
 }
