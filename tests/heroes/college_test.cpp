@@ -1,4 +1,8 @@
 // The college of the city leads to talents, to the resolving of heroes and to dispatch.
+#include "config/tables/conf_dispatch_task.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
+#include "heroes/model/dispatch_model.h"
 #include "heroes/ui/hero_item.h"
 #include "protocol/heroes.pb.h"
 #include "sandbox/server/rules/home.h"
@@ -65,6 +69,28 @@ TEST_F(College, ItsMenuOpensDispatchResolveAndTheHeroesToTrainInTalents) {
     return;
   }
   FAIL() << "no hero of rank 2 in the list";
+}
+
+// Heroes back from a task call from the college on the full background, whatever else waits.
+TEST_F(College, ItsBalloonIsFullWhileATaskCanBeFetched) {
+  player.Settle();
+  const auto college_balloon = [&]() -> Ref<Node> {
+    for (const Ref<Node>& balloon : player.Find("BuildingBalloonContainer")->Children()) {
+      const auto icon = balloon->Child<Image>("Icon")->GetSprite();
+      if (icon && icon->name == "Ui_building_btn_send_86") return balloon;
+    }
+    return nullptr;
+  };
+  static const ConfDispatchTask row{};
+  const auto back_home = std::make_shared<DispatchTask>(&row);
+  back_home->TaskState = DispatchTask::State::Doing;
+  back_home->SetEndTime(1);
+  ASSERT_TRUE(back_home->CanFetch());
+  DispatchModel::Instance().TaskList = {back_home};
+  player.Wait(0.5);
+  const Ref<Node> balloon = college_balloon();
+  ASSERT_TRUE(balloon);
+  EXPECT_EQ(balloon->Child<Image>("Bg")->GetSprite()->name, "Ui_building_btn_res_full");
 }
 
 }  // namespace

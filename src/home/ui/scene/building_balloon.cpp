@@ -1,5 +1,7 @@
 #include "home/ui/scene/building_balloon.h"
 
+#include <algorithm>
+
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "engine/animation/tween.h"
@@ -9,6 +11,7 @@
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
 #include "heroes/model/dispatch_model.h"
+#include "heroes/model/talent_model.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
@@ -147,8 +150,20 @@ void BuildingBalloonMgr::Check(const BuildingRecord& building, Node& anchor) {
     case HunterLodge: return keep(BalloonType::Forge, has_finished);
     case ArtifactFurnace: return keep(BalloonType::ArtifactFurnace, has_finished);
     case AlchemyLab: return keep(BalloonType::AlchemyLab, has_finished);
-    case College: return keep(BalloonType::College, DispatchModel::Instance().HasWorkForBalloon());
+    case College: return CheckMagic(building, anchor);
     default: return;
+  }
+}
+
+// The college calls for heroes to send, or to fetch home: the latter on the full background.
+void BuildingBalloonMgr::CheckMagic(const BuildingRecord& building, Node& anchor) {
+  if (!TalentModel::Instance().IsOpen()) return;
+  const DispatchModel& dispatch = DispatchModel::Instance();
+  Keep(BalloonType::College, dispatch.HasWorkForBalloon(), building, anchor);
+  if (const Ref<BuildingBalloon>& balloon = balloons_[BalloonType::College]) {
+    const bool fetch = std::ranges::any_of(
+        dispatch.TaskList, [](const DispatchTaskPtr& task) { return task->CanFetch(); });
+    if (fetch != balloon->IsFull()) balloon->SetBgImage(fetch);
   }
 }
 

@@ -29,6 +29,7 @@ class BuildingBalloon final : public HomeScreenElement {
 
   void SetText(int value);
   void SetBgImage(bool isResFull);
+  bool IsFull() const { return is_full_; }
   // Then it is gone.
   void FadeOut();
 
@@ -54,6 +55,7 @@ class BuildingBalloonMgr {
   void Dispose();
 
  private:
+  void CheckMagic(const BuildingRecord& building, Node& anchor);
   void Keep(BalloonType type, bool shown, const BuildingRecord& building, Node& anchor);
   void DestroyPao(BalloonType type);
 
