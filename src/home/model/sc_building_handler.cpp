@@ -149,23 +149,15 @@ void SCBuildingHandler::RegisterProduction() {
   On<msg::SCCancelFurnaceResearchResult>();
   On<msg::SCFurnaceResearchComplete>(
       [](const auto& push) { Furnace().SCFurnaceResearchComplete(push); });
-  On<msg::SCFurnaceAddEquipment>([](const auto& push) {
-    Furnace().SCFurnaceAddEquipment(push);
-    MarkActivity();
-  });
+  On<msg::SCFurnaceAddEquipment>([](const auto& push) { Furnace().SCFurnaceAddEquipment(push); });
   On<msg::SCFurnaceCancelBuild>([](const auto& push) { Furnace().SCFurnaceCancelBuild(push); });
   // Both draws are applied whatever they say of success.
-  On<msg::SCFurnaceDrawEquipment>([](const auto& reply) {
-    Furnace().SCFurnaceDrawEquipment(reply);
-    MarkActivity();
-  });
+  On<msg::SCFurnaceDrawEquipment>(
+      [](const auto& reply) { Furnace().SCFurnaceDrawEquipment(reply); });
   On<msg::SCFurnaceDrawResearchItem>(
       [](const auto& reply) { Furnace().SCFurnaceDrawResearchItem(reply); });
   // Applied whatever it says of success.
-  On<msg::SCSmelterDrawItem>([](const auto& reply) {
-    Lab().SCSmelterDrawItem(reply);
-    MarkActivity();
-  });
+  On<msg::SCSmelterDrawItem>([](const auto& reply) { Lab().SCSmelterDrawItem(reply); });
   On(&AlchemyLabModel::SCSmlterAlkashardsComp);
   // The lab's queues change through the next snapshot or timer.
   On<msg::SCSmlterChangeCount>();
