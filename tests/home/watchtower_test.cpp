@@ -54,6 +54,13 @@ TEST_F(Watchtower, CollectsAtOnceWhenTheDaysAdsAreUsedUpAndThenRests) {
   player.WaitUntil([&] { return !player.Sees("CollectInfo/CountDown"); });
 }
 
+TEST_F(Watchtower, TheOutpostBonusIsShownOnlyOnceAnOutpostIsTaken) {
+  ASSERT_EQ(WatchtowerModel::Instance().CompleteOutpostsCount(), 0);
+  player.Open(W::Window_WatchTower);
+  EXPECT_EQ(player.TextOf("Outposts/Count"), "x 0");
+  EXPECT_EQ(player.Count("Outposts/Addition"), 0);
+}
+
 TEST_F(Watchtower, AnAdDoublesTheYield) {
   player.Open(W::Window_WatchTower);
   player.Click("GameButton_Collect");

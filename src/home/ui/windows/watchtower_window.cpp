@@ -92,9 +92,10 @@ void TowerWindow::ShowTower() {
 void TowerWindow::ShowOutposts() {
   const int outposts = Tower().CompleteOutpostsCount();
   Child<Label>("Outposts/Count")->SetText(Times(outposts));
-  const auto bonus = outposts > 0 ? ConfOutpostsAdd::Get(outposts) : nullptr;
-  Child<Label>("Outposts/Addition")
-      ->SetText(bonus ? Tr("watchtower_panel_desc_004", Format("{0}%", bonus->star1MaxLevel)) : "");
+  const Ref<Label> addition = Child<Label>("Outposts/Addition");
+  addition->GetNode().SetActive(outposts > 0);
+  if (const auto bonus = outposts > 0 ? ConfOutpostsAdd::Get(outposts) : nullptr)
+    addition->SetText(Tr("watchtower_panel_desc_004", Format("{0}%", bonus->star1MaxLevel)));
 }
 
 void TowerWindow::ShowRaidLog() {
