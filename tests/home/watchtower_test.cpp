@@ -32,7 +32,7 @@ void AddDefence(msg::SCBattleLogUpdate& update, int id, int medals, int revenges
 }
 
 TEST_F(Watchtower, CollectsAtOnceWhenTheDaysAdsAreUsedUpAndThenRests) {
-  AdModel::Instance().adDic[AdType::WatchTower] = 11;
+  AdModel::Instance().adDic[AdType::WatchTower] = 10;
   // Not the first ring, so that its button is made while the ring is hidden.
   player.Click("Pos1001/HomeBuilding/Icon");
   player.Back();
@@ -52,6 +52,15 @@ TEST_F(Watchtower, CollectsAtOnceWhenTheDaysAdsAreUsedUpAndThenRests) {
 
   player.Wait(WatchtowerModel::harvestIntervalTime());
   player.WaitUntil([&] { return !player.Sees("CollectInfo/CountDown"); });
+}
+
+// Only a count that is the day's limit ends the offer: one past it, which the server may report,
+// still offers the video.
+TEST_F(Watchtower, ACountPastTheDaysLimitStillOffersTheVideo) {
+  AdModel::Instance().adDic[AdType::WatchTower] = 11;
+  player.Open(W::Window_WatchTower);
+  player.Click("GameButton_Collect");
+  EXPECT_TRUE(player.IsOpen(W::Window_WatchTowerAd));
 }
 
 TEST_F(Watchtower, TheOutpostBonusIsShownOnlyOnceAnOutpostIsTaken) {

@@ -76,7 +76,9 @@ bool WatchtowerModel::IsAdOffered() {
   const ApplicationModel& application = ApplicationModel::Instance();
   return application.GetSwitch(SwitchConstants::AD_WATCHTOWER_RES_FUNC_CLOSE) == "0" &&
          application.isAdAbTestSeeAd &&
-         AdModel::Instance().UseCount(AdType::WatchTower) <
+         // Only the day's last allowed video ends the offer; a count the server lets run past
+         // the limit does not.
+         AdModel::Instance().UseCount(AdType::WatchTower) !=
              ConstantOr("AD_WATCHTOWER_RBDAILYLIMIT", 10);
 }
 
