@@ -118,10 +118,19 @@ void Window_SummonShow::OnInit() {
   summonHeroColorControl = PosObj->Require<SummonHeroColorControl>();
   Bind(ItemTroop, "ItemTroop");
   Bind(summonTroopColorControl, "ItemTroop/mContentRootObj");
+  // The squad behind the first figure stands on cards of its own.
+  const Ref<Node> troop_root = Ref<Node>(summonTroopColorControl->GetNode());
   troopImages.clear();
+  troopCards.clear();
+  troopFrames = {troop_root->Child<Image>("Image_Frame")};
+  Bind(troopCard, "ItemTroop/mContentRootObj/Image_Card");
   for (int i = 1; i <= 5; ++i) {
-    troopImages.push_back(Child<Image>(fmt::format("ItemTroop/mContentRootObj/troopImage{}", i)));
+    troopImages.push_back(troop_root->Child<Image>(fmt::format("troopImage{}", i)));
+    if (i == 1) continue;
+    troopCards.push_back(troop_root->Child<Image>(fmt::format("troopCard{}", i)));
+    troopFrames.push_back(troop_root->Child<Image>(fmt::format("troopFrame{}", i)));
   }
+  summonTroopColorControl->AlsoFill({troopImages.begin() + 1, troopImages.end()});
   Bind(summonArtiColorControl, "ItemAirtfact/mContentRootObj");
   ItemAirtfact = summonArtiColorControl->GetNode().Parent();
   Bind(artifactImage, "ItemAirtfact/mContentRootObj/troopImage1");
@@ -390,7 +399,17 @@ bool Window_SummonShow::ShowTroop(const msg::DBonus& entry) {
   for (const Ref<Image>& figure : troopImages) {
     if (row) ExtendUtils::SetSprite(figure, IconType::TroopsIcon, row->card);
   }
-  troopImages.back()->GetNode().SetActive(row && row->star == kGrandStar);
+  const std::string_view colour = ralutionList[curRelution];
+  ExtendUtils::SetSprite(troopCard, IconType::Summon, fmt::format("troop_card_{}", colour));
+  for (const Ref<Image>& card : troopCards) {
+    ExtendUtils::SetSprite(card, IconType::Summon, fmt::format("troop_card_small_{}", colour));
+  }
+  for (const Ref<Image>& frame : troopFrames) {
+    ExtendUtils::SetSprite(frame, IconType::TroopsIcon, fmt::format("troop_frame_{}", colour));
+  }
+  const bool five = row && row->star == kGrandStar;
+  troopImages.back()->GetNode().SetActive(five);
+  troopCards.back()->GetNode().SetActive(five);
   summonTroopColorControl->PlayAnimation({WhileOpen(), [this] { AnimtionEndCall(); }});
   return true;
 }

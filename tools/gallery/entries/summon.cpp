@@ -89,8 +89,8 @@ GalleryEntry::Steps OpenPool(int sn, std::function<void(msg::DSummonInfo&)> adju
 void AddSummonEntries(Gallery& gallery) {
   using enum SummonBonusType;
   constexpr int kShow = WindowType::Window_SummonShow;
-  // Past the wait, the gathering light and the burst, to the revealed entry.
-  constexpr double kRevealed = 5.8;
+  // Past the wait, the gathering light, the burst and the fade, to the revealed entry.
+  constexpr double kRevealed = 6.3;
   gallery.Window(kShow, Reveal(Entry(Hero, 5501))).ShotAfter(kRevealed);
   gallery.Window(kShow, Reveal(Entry(Troop, 5301))).ShotAfter(kRevealed).Variant("troop");
   gallery.Window(kShow, Reveal(Entry(Item, 5001, 3))).ShotAfter(kRevealed).Variant("item");
