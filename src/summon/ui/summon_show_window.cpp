@@ -24,6 +24,7 @@
 #include "engine/text/label.h"
 #include "summon/model/summon_model.h"
 #include "summon/ui/color_controls.h"
+#include "summon/ui/summon_art.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/rendering/sorting_orders.h"
 #include "util/engine_util.h"
@@ -41,7 +42,6 @@ constexpr int kGrandStar = 5;
 constexpr int kItemColour = 4;  // gold
 constexpr int kExtraEffectOrder = 55;
 
-constexpr std::string_view ralutionList[] = {"red", "green", "blue", "purple", "gold", "silver"};
 constexpr std::string_view qualityList[] = {"hero_quality_common_txt", "hero_quality_uncommon_txt",
                                             "hero_quality_rare_txt", "hero_quality_epic_txt",
                                             "hero_quality_legendary_txt"};
