@@ -206,7 +206,8 @@ TEST_F(Summoning, ChoosesThePoolOfTheFirstSummonWindow) {
 TEST_F(Summoning, PaysDrawsAndShowsASummon) {
   Model().RequestSummonInfo();
   player.WaitFor<msg::SCSummonInfoNew>();
-  Hold(kHeroToken, 3);
+  // A hundred tokens a summon, as the pool window counts them.
+  Hold(kHeroToken, 300);
   const int heroes = HeroModel::Instance().Length();
 
   Model().SummonType = SummonPayment::Tokens;

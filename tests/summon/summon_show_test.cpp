@@ -1,6 +1,7 @@
 // The reveal of a summon and the list after it, as a player meets them.
 #include "summon/ui/summon_show_window.h"
 
+#include "engine/graphics/image.h"
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
@@ -90,6 +91,21 @@ TEST_F(SummonShow, TheBackKeyIsATapAndNeverClosesTheShow) {
   EXPECT_TRUE(player.Sees("ItemTroop"));
   // Five stars: all five figures.
   EXPECT_TRUE(player.Sees("troopImage5"));
+}
+
+// A troop stands on a card of its element's colours, with a card for each of its squad.
+TEST_F(SummonShow, ATroopIsRevealedOnACardOfItsElementWithItsSquad) {
+  Summoned({Entry(SummonBonusType::Troop, 4201)});  // Stag Riders: green, four stars.
+  player.WaitForWindow(WindowType::Window_SummonShow);
+  player.Wait(Window_SummonShow::firstTime + Window_SummonShow::SecondTime +
+              Window_SummonShow::ThirdTime + 1.2);
+  ASSERT_TRUE(player.Sees("ItemTroop"));
+  EXPECT_EQ(player.Find<Image>("ItemTroop/mContentRootObj/Image_Card")->GetSprite()->name,
+            "troop_card_green");
+  EXPECT_EQ(player.Find<Image>("Squad/troopCard2/troopFrame2")->GetSprite()->name,
+            "troop_frame_green");
+  EXPECT_TRUE(player.Sees("troopCard4"));
+  EXPECT_FALSE(player.Sees("troopCard5"));
 }
 
 }  // namespace

@@ -212,6 +212,11 @@ void FreeSummonPoolWindow::RefreshBtn() {
   };
   const std::string plain = Tr("summon_main_panel_title_001");
   if (!listed) {
+    // The ordinary pools name the plain summon again; the artifact pool keeps its captions.
+    if (!free_kind_artifact_) {
+      OneCostDescTxt->SetText(plain);
+      FreeCostDescTxt->SetText(plain);
+    }
     gem_button();
   } else if (serverData->getLeftFreeTimes() > 0 || GuideManager::Instance().IsGuide()) {
     Show(FreeBtn, true);

@@ -60,6 +60,7 @@ void ImageColorControl::Write(float fill_phase, float alpha) {
   material_->SetFloat(Material::kFillPhase, fill_phase);
   material_->SetFloat(Material::kAlpha, alpha);
   image_->SetMaterial(material_);
+  for (const Ref<Image>& copy : copies_) copy->SetMaterial(material_);
 }
 
 void SummonHeroColorControl::InitMaterial(std::shared_ptr<Material> mm, Ref<Graphic> skele) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/clip_player.h"
 
@@ -35,6 +36,8 @@ class ImageColorControl : public ColorControl {
  public:
   void PlayAnimation(Action action);
   void PlayAnimation(Action action, std::string_view animName);
+  // Pictures that come in together with the bound one, such as the rest of a troop's squad.
+  void AlsoFill(std::vector<Ref<Image>> images) { copies_ = std::move(images); }
 
   void Describe(Fields& fields) override;
 
@@ -47,6 +50,7 @@ class ImageColorControl : public ColorControl {
 
   std::string_view image_field_;
   Ref<Image> image_;
+  std::vector<Ref<Image>> copies_;
   std::shared_ptr<Material> material_;  // Its own, so that copies of one card fade apart.
 };
 

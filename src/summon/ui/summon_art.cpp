@@ -4,6 +4,12 @@
 
 #include "util/asset_hooks.h"
 
+std::string_view RelationColour(int relation) {
+  constexpr int kGold = 5;
+  const int count = static_cast<int>(std::size(ralutionList));
+  return ralutionList[(relation >= 1 && relation <= count ? relation : kGold) - 1];
+}
+
 std::shared_ptr<Sprite> FindSummonIcon(IconType type, std::string_view name) {
   const auto& find_icon = AssetHooks::Instance().find_icon;
   return find_icon && !name.empty() ? find_icon(type, name) : nullptr;

@@ -9,6 +9,12 @@
 
 struct Sprite;
 
+// The colour words of the elements, relation 1 red to 6 silver, that name the lights and the cards.
+inline constexpr std::string_view ralutionList[] = {"red",    "green", "blue",
+                                                    "purple", "gold",  "silver"};
+// The colour word of a relation; gold for one out of range.
+std::string_view RelationColour(int relation);
+
 // Null when the dictionary has no such sprite.
 std::shared_ptr<Sprite> FindSummonIcon(IconType type, std::string_view name);
 // The dictionary called so, when the game knows one.

@@ -1,5 +1,7 @@
 #include "summon/ui/summon_preview_cards.h"
 
+#include "summon/ui/summon_art.h"
+
 #include <cmath>
 
 #include "artifacts/model/artifact_model.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/fields.h"
 #include "heroes/ui/hero_display.h"
 #include "summon/model/summon_model.h"
+#include "summon/ui/summon_art.h"
 #include "util/engine_util.h"
 #include "util/extend_utils.h"
 
@@ -159,6 +162,8 @@ void SummonCardItem::UpdateCanvas(int layer) {
 void SummonTroopItem::Describe(Fields& fields) {
   SummonPreviewCard::Describe(fields);
   fields("TroopList", TroopList);
+  fields.Optional("Image_Card", Image_Card);
+  fields.Optional("Image_Frame", Image_Frame);
 }
 
 void SummonTroopItem::Init(int heroSn, int summonSn) {
@@ -183,12 +188,23 @@ void SummonTroopItem::ShowTroops() {
     ExtendUtils::SetSprite(figure, IconType::TroopsIcon, confTroops->card);
   }
   TroopList.back()->GetNode().SetActive(confTroops->star == kFullTroop);
+  const std::string_view colour = RelationColour(confTroops->relation);
+  if (Image_Card) {
+    ExtendUtils::SetSprite(Image_Card, IconType::Summon, fmt::format("troop_card_{}", colour));
+  }
+  if (Image_Frame) {
+    ExtendUtils::SetSprite(Image_Frame, IconType::TroopsIcon,
+                           fmt::format("troop_frame_{}", colour));
+  }
 }
 
 void SummonTroopItem::OnEnable() { ShowTroops(); }
 
 void SummonTroopItem::Tint(Color color) {
   for (const Ref<Image>& figure : TroopList) figure->SetTint(color);
+  for (const Ref<Image>& part : {Image_Card, Image_Frame}) {
+    if (part) part->SetTint(color);
+  }
 }
 
 // ---- An artifact

@@ -105,6 +105,8 @@ class SummonTroopItem final : public SummonPreviewCard {
   void ShowTroops();
 
   std::vector<Ref<Image>> TroopList;
+  // The card under the squad and its frame, in the troop's element's colours.
+  Ref<Image> Image_Card, Image_Frame;
   Ptr<const ConfTroops> confTroops;
 };
 

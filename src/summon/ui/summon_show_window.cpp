@@ -24,6 +24,7 @@
 #include "engine/text/label.h"
 #include "summon/model/summon_model.h"
 #include "summon/ui/color_controls.h"
+#include "summon/ui/summon_art.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/rendering/sorting_orders.h"
 #include "util/engine_util.h"
@@ -41,7 +42,6 @@ constexpr int kGrandStar = 5;
 constexpr int kItemColour = 4;  // gold
 constexpr int kExtraEffectOrder = 55;
 
-constexpr std::string_view ralutionList[] = {"red", "green", "blue", "purple", "gold", "silver"};
 constexpr std::string_view qualityList[] = {"hero_quality_common_txt", "hero_quality_uncommon_txt",
                                             "hero_quality_rare_txt", "hero_quality_epic_txt",
                                             "hero_quality_legendary_txt"};
@@ -118,10 +118,19 @@ void Window_SummonShow::OnInit() {
   summonHeroColorControl = PosObj->Require<SummonHeroColorControl>();
   Bind(ItemTroop, "ItemTroop");
   Bind(summonTroopColorControl, "ItemTroop/mContentRootObj");
+  // The squad behind the first figure stands on cards of its own.
+  const Ref<Node> troop_root = Ref<Node>(summonTroopColorControl->GetNode());
   troopImages.clear();
+  troopCards.clear();
+  troopFrames = {troop_root->Child<Image>("Image_Frame")};
+  Bind(troopCard, "ItemTroop/mContentRootObj/Image_Card");
   for (int i = 1; i <= 5; ++i) {
-    troopImages.push_back(Child<Image>(fmt::format("ItemTroop/mContentRootObj/troopImage{}", i)));
+    troopImages.push_back(troop_root->Child<Image>(fmt::format("troopImage{}", i)));
+    if (i == 1) continue;
+    troopCards.push_back(troop_root->Child<Image>(fmt::format("troopCard{}", i)));
+    troopFrames.push_back(troop_root->Child<Image>(fmt::format("troopFrame{}", i)));
   }
+  summonTroopColorControl->AlsoFill({troopImages.begin() + 1, troopImages.end()});
   Bind(summonArtiColorControl, "ItemAirtfact/mContentRootObj");
   ItemAirtfact = summonArtiColorControl->GetNode().Parent();
   Bind(artifactImage, "ItemAirtfact/mContentRootObj/troopImage1");
@@ -390,7 +399,17 @@ bool Window_SummonShow::ShowTroop(const msg::DBonus& entry) {
   for (const Ref<Image>& figure : troopImages) {
     if (row) ExtendUtils::SetSprite(figure, IconType::TroopsIcon, row->card);
   }
-  troopImages.back()->GetNode().SetActive(row && row->star == kGrandStar);
+  const std::string_view colour = ralutionList[curRelution];
+  ExtendUtils::SetSprite(troopCard, IconType::Summon, fmt::format("troop_card_{}", colour));
+  for (const Ref<Image>& card : troopCards) {
+    ExtendUtils::SetSprite(card, IconType::Summon, fmt::format("troop_card_small_{}", colour));
+  }
+  for (const Ref<Image>& frame : troopFrames) {
+    ExtendUtils::SetSprite(frame, IconType::TroopsIcon, fmt::format("troop_frame_{}", colour));
+  }
+  const bool five = row && row->star == kGrandStar;
+  troopImages.back()->GetNode().SetActive(five);
+  troopCards.back()->GetNode().SetActive(five);
   summonTroopColorControl->PlayAnimation({WhileOpen(), [this] { AnimtionEndCall(); }});
   return true;
 }

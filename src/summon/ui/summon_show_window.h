@@ -80,6 +80,9 @@ class Window_SummonShow : public UIWindow {
   Ref<SummonTroopColorControl> summonTroopColorControl, summonArtiColorControl;
   Ref<SummonItemColorControl> summonItemColorControl;
   std::vector<Ref<Image>> troopImages;
+  // The cards under the troop's figures and the frames around them, in its element's colours.
+  Ref<Image> troopCard;
+  std::vector<Ref<Image>> troopCards, troopFrames;
   Ref<Image> artifactImage, Image_SummonTokenIcon, RalutionImage;
   Ref<Image> NormalImage, AtlanImage, ZuvevuvImage, SummonS4Image, SummonS5Image,
       SummonSpecialGemImage;

@@ -118,7 +118,7 @@ constexpr WindowRow kWindows[] = {
   {W::Window_SummonArtifactInfo, "Window_Summon/Window_SummonArtifactInfo", 1, kPopUp | kBottomInset},
   {W::Window_SummonTavernInfo, "Window_Summon/Window_SummonTavernInfo", 1, kPopUp | kBottomInset},
   {W::Window_SummonZuvevuvInfo, "Window_Summon/Window_SummonZuvevuvInfo", 1, kPopUp | kBottomInset},
-  {W::Window_SummonRadodivTowerInfo, "Window_Summon/Window_SummonRadodivTowerInfo", 1, kPopUp},
+  {W::Window_SummonRadodivTowerInfo, "Window_Summon/Window_SummonRadodivTowerInfo", 1, kPopUp | kBottomInset},
   {W::Window_LegendTroopInfo, "Window_Summon/Window_LegendTroopInfo", 1, kPopUp | kBottomInset},
   {W::Window_Shop, "Window_Shop/Window_Shop", 1},
   {W::Window_BuyBattleItem, "Window_Shop/Window_BuyBattleItem", 2, kPopUp},
@@ -295,9 +295,9 @@ constexpr WindowRow kWindows[] = {
   {W::WINDOW_TOURNAMENTREWARDENERGYNOTARIZE, "Window_AddVit/Window_TournamentEnergyNotarize", 2, kPopUp},
   {W::Window_ShortId, "Window_GameSetting/Window_ShortId", 2, kPopUp},
   {W::Window_ColorBlindness, "Window_GameSetting/Window_ColorBlindness", 2, kPopUp},
-  {W::Window_SummonShowS3, "Window_Summon/Window_SummonShow", 1, kPopUp},
-  {W::Window_SummonShowS4, "Window_Summon/Window_SummonShow", 1, kPopUp},
-  {W::Window_SummonShowS5, "Window_Summon/Window_SummonShow", 1, kPopUp},
+  {W::Window_SummonShowS3, "Window_Summon/Window_SummonShow", 1, kPopUp | kFullBleed},
+  {W::Window_SummonShowS4, "Window_Summon/Window_SummonShow", 1, kPopUp | kFullBleed},
+  {W::Window_SummonShowS5, "Window_Summon/Window_SummonShow", 1, kPopUp | kFullBleed},
 };
 
 constexpr WindowRow kScreens[] = {

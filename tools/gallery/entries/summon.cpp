@@ -89,8 +89,8 @@ GalleryEntry::Steps OpenPool(int sn, std::function<void(msg::DSummonInfo&)> adju
 void AddSummonEntries(Gallery& gallery) {
   using enum SummonBonusType;
   constexpr int kShow = WindowType::Window_SummonShow;
-  // Past the wait, the gathering light and the burst, to the revealed entry.
-  constexpr double kRevealed = 5.8;
+  // Past the wait, the gathering light, the burst and the fade, to the revealed entry.
+  constexpr double kRevealed = 6.3;
   gallery.Window(kShow, Reveal(Entry(Hero, 5501))).ShotAfter(kRevealed);
   gallery.Window(kShow, Reveal(Entry(Troop, 5301))).ShotAfter(kRevealed).Variant("troop");
   gallery.Window(kShow, Reveal(Entry(Item, 5001, 3))).ShotAfter(kRevealed).Variant("item");
@@ -115,7 +115,13 @@ void AddSummonEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_SummonS4, OpenPool(11001));
   gallery.Window(WindowType::Window_SummonS5, OpenPool(13001));
   gallery.Window(WindowType::Window_SummonInfo, OpenPool(3001));
-  gallery.Window(WindowType::Window_SummonInfo, OpenPool(1001)).Variant("common");
+  // The day's free summon taken, and the next one some hours away, as the server would send it.
+  constexpr int64_t kNextFreeMs = 5LL * 3600 * 1000;
+  gallery
+      .Window(
+          WindowType::Window_SummonInfo,
+          OpenPool(1001, [](msg::DSummonInfo& pool) { pool.setNextFreeSummonTime(kNextFreeMs); }))
+      .Variant("common");
   gallery.Window(WindowType::Window_SummonTavernInfo, OpenPool(7001));
   gallery.Window(WindowType::Window_SummonAtlanInfo, OpenPool(5001));
   gallery.Window(WindowType::Window_SummonArtifactInfo, OpenPool(6001));
