@@ -15,6 +15,11 @@
 
 class ReadStream {
  public:
+  // The least a value takes in a file: texts and lists are at least their 16-bit count.
+  template <class T>
+  static constexpr std::size_t kMinSize =
+      std::is_arithmetic_v<T> ? sizeof(T) : sizeof(std::int16_t);
+
   // The bytes must outlive the stream.
   explicit ReadStream(std::string_view bytes) : buffer_(bytes) {}
   // A stream that may read texts in place, rewriting the bytes it has passed.
@@ -96,11 +101,6 @@ class ReadStream {
 
  private:
   static_assert(std::endian::native == std::endian::little);
-
-  // The least a value takes in a file: texts and lists are at least their 16-bit count.
-  template <class T>
-  static constexpr std::size_t kMinSize =
-      std::is_arithmetic_v<T> ? sizeof(T) : sizeof(std::int16_t);
 
   [[noreturn]] static void FailOutOfBound();
 

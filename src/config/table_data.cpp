@@ -27,14 +27,11 @@ constexpr std::size_t kHugeBlockBytes = 2 * kHugePage;
 // How many rows behind the reading the index is written.
 constexpr std::size_t kIndexLag = 8;
 
-// The least a value takes in a file: texts and lists are at least their 16-bit count.
-template <class T>
-constexpr std::size_t kMinSize = std::is_arithmetic_v<T> ? sizeof(T) : sizeof(std::int16_t);
-
 std::size_t MinRowSize(const TableSchema& schema) {
   std::size_t size = 0;
   for (const TableColumn& column : schema.columns) {
-    size += VisitType(column.type, []<class T>(std::type_identity<T>) { return kMinSize<T>; });
+    size += VisitType(column.type,
+                      []<class T>(std::type_identity<T>) { return ReadStream::kMinSize<T>; });
   }
   return size;
 }
