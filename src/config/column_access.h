@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "config/schema.h"
+#include "config/table_text.h"
 
 // Calls `visit` with a std::type_identity of the column's C++ type.
 template <class Visit>
@@ -21,14 +22,26 @@ decltype(auto) VisitType(ColumnType type, Visit&& visit) {
   return visit(std::type_identity<std::vector<std::string>>{});
 }
 
+// How a row holds a value of the column type T: texts as TableText, the rest as they are.
 template <class T>
-T& FieldOf(void* row, const TableColumn& column) {
-  return *reinterpret_cast<T*>(static_cast<std::byte*>(row) + column.offset);
+struct StoredAs {
+  using type = T;
+};
+template <>
+struct StoredAs<std::string> {
+  using type = TableText;
+};
+template <class T>
+using Stored = typename StoredAs<T>::type;
+
+template <class T>
+Stored<T>& FieldOf(void* row, const TableColumn& column) {
+  return *reinterpret_cast<Stored<T>*>(static_cast<std::byte*>(row) + column.offset);
 }
 
 template <class T>
-const T& FieldOf(const void* row, const TableColumn& column) {
-  return *reinterpret_cast<const T*>(static_cast<const std::byte*>(row) + column.offset);
+const Stored<T>& FieldOf(const void* row, const TableColumn& column) {
+  return *reinterpret_cast<const Stored<T>*>(static_cast<const std::byte*>(row) + column.offset);
 }
 
 template <class T>

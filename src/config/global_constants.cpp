@@ -56,7 +56,7 @@ std::string GlobalConstants::GetNoticeUrl() {
 std::string GlobalConstants::GetUpdateUrl() {
   if (!Online()) return Instance().GameUpdateUrl;
   const auto setting = ConfClientSetting::Get("VERSION_INFO");
-  return setting ? setting->value : Instance().GameUpdateUrlOnline;
+  return setting ? setting->value.str() : Instance().GameUpdateUrlOnline;
 }
 
 std::string GlobalConstants::GetAssetUrl() {

@@ -3,11 +3,6 @@
 #include <bit>
 #include <utility>
 
-void KeyIndex::Insert(std::uint32_t tag, const void* row) {
-  Reserve(++size_);
-  Place({row, tag});
-}
-
 void KeyIndex::Reserve(std::size_t rows) {
   if (rows * 2 > slots_.size()) Rebuild(std::bit_ceil(rows * 2));
 }

@@ -21,8 +21,20 @@ class KeyIndex {
   // Asks for the slot where a search for `tag` begins, ahead of the search: with many rows the
   // index is larger than the processor's caches, and reading it waits for memory.
   void Prefetch(std::uint32_t tag) const { __builtin_prefetch(&slots_[Home(tag)], 1); }
-  // The row's key must not be present.
-  void Insert(std::uint32_t tag, const void* row);
+  // Adds the row unless a row under `tag` that `matches` accepts is there already.
+  template <class Matches>
+  bool Insert(std::uint32_t tag, const void* row, Matches matches) {
+    Reserve(size_ + 1);
+    for (std::size_t i = Home(tag);; i = (i + 1) & mask_) {
+      Slot& slot = slots_[i];
+      if (!slot.row) {
+        slot = {row, tag};
+        ++size_;
+        return true;
+      }
+      if (slot.tag == tag && matches(slot.row)) return false;
+    }
+  }
   void Reserve(std::size_t rows);
   void Clear();
 

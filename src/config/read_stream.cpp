@@ -10,13 +10,6 @@
 
 namespace {
 
-// Most texts are ASCII without escapes, and can be copied as they are.
-bool IsPlain(std::string_view text) {
-  bool special = false;
-  for (const unsigned char c : text) special |= (c >= 0x80) | (c == '\\');
-  return !special;
-}
-
 std::string WellFormed(std::string_view bytes) {
   if (utf8::is_valid(bytes.begin(), bytes.end())) return std::string(bytes);
   // The library throws on a sequence cut off by the end; a trailing blank makes it merely invalid.
@@ -27,14 +20,19 @@ std::string WellFormed(std::string_view bytes) {
   return text;
 }
 
-void TranslateLineBreaks(std::string& text) {
+// Returns the length left.
+std::size_t TranslateLineBreaks(char* text, std::size_t size) {
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool escape = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n';
+  for (std::size_t i = 0; i < size; ++i) {
+    const bool escape = text[i] == '\\' && i + 1 < size && text[i + 1] == 'n';
     text[kept++] = escape ? '\n' : text[i];
     if (escape) ++i;
   }
-  text.resize(kept);
+  return kept;
+}
+
+void TranslateLineBreaks(std::string& text) {
+  text.resize(TranslateLineBreaks(text.data(), text.size()));
 }
 
 }  // namespace
@@ -47,6 +45,20 @@ std::string ReadStream::ReadString(bool translate) {
   std::string text = WellFormed(bytes);
   if (translate) TranslateLineBreaks(text);
   return text;
+}
+
+void ReadStream::ReadSpecialText(std::string_view stored, TableText& text) {
+  if (!utf8::is_valid(stored.begin(), stored.end())) {
+    std::string fixed = WellFormed(stored);
+    TranslateLineBreaks(fixed);
+    text = fixed;
+    return;
+  }
+  char* bytes = writable_ + (stored.data() - buffer_.data()) - sizeof(std::int16_t);
+  std::memmove(bytes, stored.data(), stored.size());
+  const std::size_t length = TranslateLineBreaks(bytes, stored.size());
+  bytes[length] = '\0';
+  text = TableText::Borrow(bytes, length);
 }
 
 std::optional<std::string_view> ReadStream::PeekText() const {

@@ -9,11 +9,21 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "config/table_text.h"
 
 class ReadStream {
  public:
+  // The least a value takes in a file: texts and lists are at least their 16-bit count.
+  template <class T>
+  static constexpr std::size_t kMinSize =
+      std::is_arithmetic_v<T> ? sizeof(T) : sizeof(std::int16_t);
+
   // The bytes must outlive the stream.
   explicit ReadStream(std::string_view bytes) : buffer_(bytes) {}
+  // A stream that may read texts in place, rewriting the bytes it has passed.
+  explicit ReadStream(std::string& bytes) : buffer_(bytes), writable_(bytes.data()) {}
 
   bool ReadBool() { return ReadByte() != 0; }
   std::uint8_t ReadByte() { return Read<std::uint8_t>(); }
@@ -45,6 +55,44 @@ class ReadStream {
   // would pass the end.
   std::optional<std::string_view> PeekText() const;
 
+  // The fields of a row, as its generated reader asks for them.
+  void Read(int& value) { value = ReadInt(); }
+  void Read(std::int64_t& value) { value = ReadLong(); }
+  void Read(float& value) { value = ReadFloat(); }
+  void Read(bool& value) { value = ReadBool(); }
+  void Read(std::string& value) { value = ReadString(true); }
+  // On a writable stream the text stays in the buffer, which must then outlive it; as with
+  // ReadString, backslash-n becomes a line feed.
+  void Read(TableText& text) {
+    if (!writable_) {
+      text = ReadString(true);
+      return;
+    }
+    const std::size_t length = ReadCount(1);
+    char* bytes = writable_ + pos_;
+    pos_ += length;
+    if (IsPlain({bytes, length})) {
+      // Moved back over its count, the text has room for its NUL.
+      MoveBack(bytes, length);
+      bytes -= sizeof(std::int16_t);
+      bytes[length] = '\0';
+      text = TableText::Borrow(bytes, length);
+    } else {
+      ReadSpecialText({bytes, length}, text);
+    }
+  }
+  template <class T>
+  void Read(std::vector<T>& list) {
+    list.resize(ReadCount(kMinSize<T>));
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+      if (list.empty()) return;
+      std::memcpy(list.data(), buffer_.data() + pos_, list.size() * sizeof(T));
+      pos_ += list.size() * sizeof(T);
+    } else {
+      for (T& element : list) Read(element);
+    }
+  }
+
   std::size_t Size() const { return buffer_.size(); }
   std::size_t Remaining() const { return buffer_.size() - pos_; }
   void CheckOutOfBound(std::ptrdiff_t len) const {
@@ -56,6 +104,54 @@ class ReadStream {
 
   [[noreturn]] static void FailOutOfBound();
 
+  // Whether a text is ASCII without a backslash, and so is kept as it is stored. Eight bytes at a
+  // time: texts are short, and most are plain.
+  static bool IsPlain(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    constexpr std::uint64_t kBackslashes = kOnes * '\\';
+    const auto special = [](std::uint64_t word) {
+      const std::uint64_t slash = word ^ kBackslashes;
+      return (word | ((slash - kOnes) & ~slash)) & kHigh;
+    };
+    std::uint64_t found = 0;
+    std::size_t at = 0;
+    for (; at + sizeof found <= text.size(); at += sizeof found) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + at, sizeof word);
+      found |= special(word);
+    }
+    for (; at < text.size(); ++at) {
+      const auto c = static_cast<unsigned char>(text[at]);
+      found |= (c >= 0x80) | (c == '\\');
+    }
+    return found == 0;
+  }
+  // Moves a text two bytes back, over its count. Most texts are short, and are moved in two
+  // overlapping words, each read before either is written.
+  template <class Word>
+  static bool MoveWords(char* text, std::size_t length) {
+    if (length < sizeof(Word) || length > 2 * sizeof(Word)) return false;
+    Word first;
+    Word last;
+    std::memcpy(&first, text, sizeof first);
+    std::memcpy(&last, text + length - sizeof last, sizeof last);
+    std::memcpy(text - sizeof(std::int16_t), &first, sizeof first);
+    std::memcpy(text - sizeof(std::int16_t) + length - sizeof last, &last, sizeof last);
+    return true;
+  }
+  static void MoveBack(char* text, std::size_t length) {
+    if (MoveWords<std::uint64_t>(text, length) || MoveWords<std::uint32_t>(text, length)) return;
+    char* to = text - sizeof(std::int16_t);
+    if (length < sizeof(std::uint32_t)) {
+      for (std::size_t i = 0; i < length; ++i) to[i] = text[i];
+    } else {
+      std::memmove(to, text, length);
+    }
+  }
+  // Texts with escapes or other than ASCII: in place where they are valid UTF-8.
+  void ReadSpecialText(std::string_view stored, TableText& text);
+
   template <class T>
   T Read() {
     CheckOutOfBound(sizeof(T));
@@ -66,5 +162,6 @@ class ReadStream {
   }
 
   std::string_view buffer_;
+  char* writable_ = nullptr;
   std::size_t pos_ = 0;
 };

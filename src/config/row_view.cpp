@@ -76,7 +76,7 @@ std::string NumberText(T value, ColumnType type) {
 
 TableCell RowView::Get(const TableColumn& column) const {
   return VisitType(column.type, [&]<class T>(std::type_identity<T>) -> TableCell {
-    return FieldOf<T>(row_, column);
+    return TableCell(std::in_place_type<T>, FieldOf<T>(row_, column));
   });
 }
 

@@ -4,11 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "config/table_text.h"
 
 // In the order of the alternatives of `TableCell`.
 enum class ColumnType { Int, Long, Float, Bool, String, IntList, FloatList, StringList };
@@ -16,6 +19,8 @@ enum class ColumnType { Int, Long, Float, Bool, String, IntList, FloatList, Stri
 // The value of any one column.
 using TableCell = std::variant<int, std::int64_t, float, bool, std::string, std::vector<int>,
                                std::vector<float>, std::vector<std::string>>;
+
+class ReadStream;
 
 struct TableColumn {
   std::string_view name;
@@ -29,8 +34,12 @@ struct TableSchema {
   std::span<const TableColumn> columns;
   bool segmented;
   std::size_t row_size;
-  void* (*new_rows)(std::size_t count);
-  void (*delete_rows)(void* rows);
+  std::size_t row_align;
+  // Rows in storage that the table allocates: made in place, and destroyed before it is freed.
+  void (*make_rows)(void* at, std::size_t count);
+  void (*destroy_rows)(void* at, std::size_t count);
+  // Reads the fields of one row, in file order.
+  void (*read_row)(ReadStream& stream, void* row);
 
   // Null when there is no such column.
   const TableColumn* FindColumn(std::string_view column) const;
@@ -47,12 +56,17 @@ const TableSchema* FindSchema(std::string_view name);
 
 template <class Row>
 constexpr TableSchema MakeSchema(std::string_view name, std::size_t index,
-                                 std::span<const TableColumn> columns, bool segmented) {
+                                 std::span<const TableColumn> columns, bool segmented,
+                                 void (*read_row)(ReadStream&, void*)) {
   return {name,
           index,
           columns,
           segmented,
           sizeof(Row),
-          [](std::size_t count) -> void* { return new Row[count]; },
-          [](void* rows) { delete[] static_cast<Row*>(rows); }};
+          alignof(Row),
+          [](void* at, std::size_t count) {
+            std::uninitialized_value_construct_n(static_cast<Row*>(at), count);
+          },
+          [](void* at, std::size_t count) { std::destroy_n(static_cast<Row*>(at), count); },
+          read_row};
 }

@@ -1,6 +1,12 @@
 #include "config/table_data.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <new>
+#include <utility>
 
 #include "config/column_access.h"
 #include "config/config_util.h"
@@ -9,30 +15,23 @@
 
 namespace {
 
-// Rows are allocated in small blocks as they are read, so a false row count costs nothing.
-constexpr std::size_t kMaxBlockRows = 256;
+// Rows are allocated in blocks that grow with the table, each no larger than the rest of the
+// file could fill, so a false row count costs nothing; a row is made as it is read.
+constexpr std::size_t kLeastBlockRows = 256;
+constexpr std::size_t kMostBlockBytes = std::size_t{16} << 20;
 constexpr std::size_t kAddedBlockRows = 8;
-
-// The least a value takes in a file: texts and lists are at least their 16-bit count.
-template <class T>
-constexpr std::size_t kMinSize = std::is_arithmetic_v<T> ? sizeof(T) : sizeof(std::int16_t);
-
-void Read(ReadStream& stream, int& value) { value = stream.ReadInt(); }
-void Read(ReadStream& stream, std::int64_t& value) { value = stream.ReadLong(); }
-void Read(ReadStream& stream, float& value) { value = stream.ReadFloat(); }
-void Read(ReadStream& stream, bool& value) { value = stream.ReadBool(); }
-void Read(ReadStream& stream, std::string& value) { value = stream.ReadString(true); }
-
-template <class T>
-void Read(ReadStream& stream, std::vector<T>& list) {
-  list.resize(stream.ReadCount(kMinSize<T>));
-  for (T& element : list) Read(stream, element);
-}
+// A block this large asks for huge pages, so that filling it takes a fault every 2 MB instead of
+// every 4 KB.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kHugeBlockBytes = 2 * kHugePage;
+// How many rows behind the reading the index is written.
+constexpr std::size_t kIndexLag = 8;
 
 std::size_t MinRowSize(const TableSchema& schema) {
   std::size_t size = 0;
   for (const TableColumn& column : schema.columns) {
-    size += VisitType(column.type, []<class T>(std::type_identity<T>) { return kMinSize<T>; });
+    size += VisitType(column.type,
+                      []<class T>(std::type_identity<T>) { return ReadStream::kMinSize<T>; });
   }
   return size;
 }
@@ -43,14 +42,48 @@ std::uint32_t TagOf(std::string_view key) {
 
 }  // namespace
 
+RowBlock::RowBlock(const TableSchema& schema, std::size_t capacity)
+    : schema_(&schema), capacity_(capacity) {
+  const std::size_t bytes = capacity * schema.row_size;
+  const bool huge = bytes >= kHugeBlockBytes;
+  const std::size_t align =
+      huge ? kHugePage : std::max(schema.row_align, alignof(std::max_align_t));
+  const std::size_t rounded = (bytes + align - 1) / align * align;
+  rows_ = static_cast<std::byte*>(std::aligned_alloc(align, rounded));
+  if (!rows_) throw std::bad_alloc();
+  if (huge) madvise(rows_, rounded, MADV_HUGEPAGE);
+}
+
+RowBlock::RowBlock(RowBlock&& other) noexcept
+    : schema_(other.schema_),
+      rows_(std::exchange(other.rows_, nullptr)),
+      capacity_(other.capacity_),
+      made_(std::exchange(other.made_, 0)),
+      taken_(other.taken_) {}
+
+RowBlock::~RowBlock() {
+  if (!rows_) return;
+  schema_->destroy_rows(rows_, made_);
+  std::free(rows_);
+}
+
+void* RowBlock::Spare() {
+  std::byte* spare = rows_ + taken_ * schema_->row_size;
+  if (made_ == taken_) {
+    schema_->make_rows(spare, 1);
+    ++made_;
+  }
+  return spare;
+}
+
 void TableData::Init() {
   while (!loaded_) {
-    const TableFile file = ConfigUtil::LoadRes(schema_->FileName(next_segment_));
+    TableFile file = ConfigUtil::LoadRes(schema_->FileName(next_segment_));
     if (!file.data && file.ret_code != TableFile::kNotFound) {
       ConfigUtil::LogError("text asset is null");
       return;
     }
-    if (file.data && !ReadSegment(*file.data, next_segment_)) return;
+    if (file.data && !ReadSegment(std::move(*file.data), next_segment_)) return;
     loaded_ = !file.data || !schema_->segmented;
     next_segment_ = loaded_ ? 0 : next_segment_ + 1;
   }
@@ -63,16 +96,20 @@ void TableData::Clear() {
   loaded_ = false;
 }
 
-bool TableData::ReadSegment(std::string_view body, int segment) {
-  ReadStream stream(body);
+bool TableData::ReadSegment(std::string body, int segment) {
+  // The rows' texts stay in the file, so the file stays as long as the rows, even when the file
+  // is damaged past its first rows.
+  ReadStream stream(files_.emplace_back(std::move(body)));
   stream.ReadInt();  // The header word means nothing to the client.
   if (const std::string flag = stream.ReadString(true); flag != schema_->Flag(segment)) {
     ConfigUtil::LogWarning("invalid file flag" + flag);
+    files_.pop_back();
     return false;
   }
   if (const int columns = stream.ReadShort(); columns != std::ssize(schema_->columns)) {
     ConfigUtil::LogWarning("col cnt invalid" + std::to_string(columns) + " : " +
                            std::to_string(schema_->columns.size()));
+    files_.pop_back();
     return false;
   }
   ReadRows(stream, stream.ReadInt());
@@ -81,23 +118,39 @@ bool TableData::ReadSegment(std::string_view body, int segment) {
 
 void TableData::ReadRows(ReadStream& stream, int count) {
   const auto claimed = static_cast<std::size_t>(std::max(count, 0));
-  index_.Reserve(rows_.size() + std::min(claimed, stream.Remaining() / MinRowSize(*schema_)));
+  const std::size_t min_row = MinRowSize(*schema_);
+  index_.Reserve(rows_.size() + std::min(claimed, stream.Remaining() / min_row));
   const bool text = schema_->HasTextKey();
-  for (std::size_t left = claimed; left > 0; --left) {
-    // The key comes first: its slot in the index is on its way while the rest is read.
-    if (text) {
-      if (const std::optional<std::string_view> key = stream.PeekText())
-        index_.Prefetch(TagOf(*key));
-    } else if (const std::optional<int> key = stream.PeekInt()) {
-      index_.Prefetch(static_cast<std::uint32_t>(*key));
+  // A row joins the index a few rows after it is read. The key comes first, so its slot in the
+  // index is fetched as the row is read, and has come from memory by the time it is written.
+  std::array<const void*, kIndexLag> pending{};
+  std::size_t read = 0;
+  const auto commit_pending = [&] {
+    for (std::size_t i = read > kIndexLag ? read - kIndexLag : 0; i < read; ++i) {
+      Commit(pending[i % kIndexLag]);
     }
-    void* row = SpareRow(left);
-    for (const TableColumn& column : schema_->columns) {
-      VisitType(column.type,
-                [&]<class T>(std::type_identity<T>) { Read(stream, FieldOf<T>(row, column)); });
+  };
+  try {
+    for (std::size_t left = claimed; left > 0; --left) {
+      if (text) {
+        if (const std::optional<std::string_view> key = stream.PeekText())
+          index_.Prefetch(TagOf(*key));
+      } else if (const std::optional<int> key = stream.PeekInt()) {
+        index_.Prefetch(static_cast<std::uint32_t>(*key));
+      }
+      const bool full = blocks_.empty() || blocks_.back().Full();
+      void* row = SpareRow(full ? std::min(left, stream.Remaining() / min_row + 1) : 1);
+      TakeRow();
+      schema_->read_row(stream, row);
+      if (read >= kIndexLag) Commit(pending[read % kIndexLag]);
+      pending[read++ % kIndexLag] = row;
     }
-    Commit(row);
+  } catch (...) {
+    // The rows before the damage stay.
+    commit_pending();
+    throw;
   }
+  commit_pending();
 }
 
 bool TableData::Add(const void* row) {
@@ -107,32 +160,38 @@ bool TableData::Add(const void* row) {
       FieldOf<T>(copy, column) = FieldOf<T>(row, column);
     });
   }
-  return Commit(copy);
+  if (!Commit(copy)) return false;
+  TakeRow();
+  return true;
 }
 
 void* TableData::SpareRow(std::size_t rows_expected) {
-  if (spare_count_ == 0) {
-    const std::size_t count = std::min(rows_expected, kMaxBlockRows);
-    blocks_.push_back(Block(schema_->new_rows(count), schema_->delete_rows));
-    spare_ = static_cast<std::byte*>(blocks_.back().get());
-    spare_count_ = count;
+  if (blocks_.empty() || blocks_.back().Full()) {
+    const std::size_t most = std::max<std::size_t>(kMostBlockBytes / schema_->row_size, 1);
+    const std::size_t grown = std::max(kLeastBlockRows, rows_.size());
+    blocks_.emplace_back(*schema_,
+                         std::clamp<std::size_t>(rows_expected, 1, std::min(grown, most)));
   }
-  return spare_;
+  return blocks_.back().Spare();
 }
 
 bool TableData::Commit(const void* row) {
   const TableColumn& key = schema_->columns.front();
-  const bool text = schema_->HasTextKey();
-  if (text ? Find(FieldOf<std::string>(row, key)) : Find(FieldOf<int>(row, key))) {
+  bool added = false;
+  if (schema_->HasTextKey()) {
+    const std::string_view text = FieldOf<std::string>(row, key);
+    added = index_.Insert(TagOf(text), row, [&](const void* other) {
+      return FieldOf<std::string>(other, key) == text;
+    });
+  } else {
+    added = index_.Insert(static_cast<std::uint32_t>(FieldOf<int>(row, key)), row,
+                          [](const void*) { return true; });
+  }
+  if (!added) {
     ConfigUtil::LogWarning("duplicate key: " + CellText(RowView(*schema_, row).Get(key)));
     return false;
   }
-  index_.Insert(text ? TagOf(FieldOf<std::string>(row, key))
-                     : static_cast<std::uint32_t>(FieldOf<int>(row, key)),
-                row);
   rows_.push_back(row);
-  spare_ += schema_->row_size;
-  --spare_count_;
   return true;
 }
 

@@ -3,11 +3,33 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "config/key_index.h"
 #include "config/schema.h"
 
 class ReadStream;
+
+// Storage for rows of one table, each made when it is first handed out.
+class RowBlock {
+ public:
+  RowBlock(const TableSchema& schema, std::size_t capacity);
+  RowBlock(RowBlock&& other) noexcept;
+  RowBlock& operator=(RowBlock&&) = delete;
+  ~RowBlock();
+
+  bool Full() const { return taken_ == capacity_; }
+  // The storage of the next row. It is handed out again until Take accepts it.
+  void* Spare();
+  void Take() { ++taken_; }
+
+ private:
+  const TableSchema* schema_;
+  std::byte* rows_;
+  std::size_t capacity_;
+  std::size_t made_ = 0;
+  std::size_t taken_ = 0;
+};
 
 class TableData {
  public:
@@ -24,8 +46,9 @@ class TableData {
   void Init();
   // Rows that callers still hold stay valid until the services shut down.
   void Clear();
-  // Adds the rows of one inflated file; false, with a warning, if it is not this segment's.
-  bool ReadSegment(std::string_view body, int segment);
+  // Adds the rows of one inflated file, which the table keeps; false, with a warning, if it is
+  // not this segment's.
+  bool ReadSegment(std::string body, int segment);
   // Adds a copy of a row of this table's type; false, with a warning, if its key is taken.
   bool Add(const void* row);
 
@@ -38,19 +61,17 @@ class TableData {
   const void* FindByColumn(std::string_view column, const TableCell& value) const;
 
  private:
-  using Block = std::unique_ptr<void, void (*)(void*)>;
-
   void ReadRows(ReadStream& stream, int count);
-  // The storage of the next row. It is handed out again until Commit accepts it.
+  // The storage of the next row. It is handed out again until it is taken.
   void* SpareRow(std::size_t rows_expected);
+  void TakeRow() { blocks_.back().Take(); }
   bool Commit(const void* row);
 
   KeyIndex index_;
   const TableSchema* schema_;
   std::vector<const void*> rows_;
-  std::vector<Block> blocks_;
-  std::byte* spare_ = nullptr;
-  std::size_t spare_count_ = 0;
+  std::vector<RowBlock> blocks_;
+  std::vector<std::string> files_;
   int next_segment_ = 0;
   bool loaded_ = false;
 };

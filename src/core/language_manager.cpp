@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::string_view kDefaultLanguageId = "en";
 
-const std::string& Cell(const ConfKey& row, std::string_view language) {
-  static constexpr std::pair<std::string_view, std::string ConfKey::*> kColumns[] = {
+const TableText& Cell(const ConfKey& row, std::string_view language) {
+  static constexpr std::pair<std::string_view, TableText ConfKey::*> kColumns[] = {
       {"English", &ConfKey::English},       {"Chinese", &ConfKey::Chinese},
       {"German", &ConfKey::German},         {"French", &ConfKey::French},
       {"Italian", &ConfKey::Italian},       {"Russian", &ConfKey::Russian},
@@ -38,7 +38,7 @@ std::string LanguageManager::GetLanguageText(std::string_view key,
     on_missing_key.Emit(key);
     return std::string(key);
   }
-  const std::string& text = Cell(*row, CurrentLanguage());
+  const TableText& text = Cell(*row, CurrentLanguage());
   if (args.empty()) return text;
   if (auto formatted = TryFormatList(text, args)) return std::move(*formatted);
   LogUtil::LogErrorFormat("key表 文本{0}Error:{1}", key,

@@ -81,10 +81,40 @@ TEST_F(ConfigTable, TextsAreUnescapedAndMadeWellFormed) {
       {"a\xFFz", "a\uFFFDz"}, {"a\xE2\x82", "a\uFFFD"}, {"a\xF0", "a\uFFFD"},
   };
   for (const auto& [stored, read] : cases) {
-    const std::string bytes = static_cast<char>(stored.size()) + "\0"s + stored;
+    const std::string bytes = static_cast<char>(stored.size()) + "\0"s + stored + "next";
     EXPECT_EQ(ReadStream(bytes).ReadString(true), read);
+    // A row's text is read in place, and still ends in a NUL.
+    std::string writable = bytes;
+    ReadStream stream(writable);
+    TableText text;
+    stream.Read(text);
+    EXPECT_EQ(text, read);
+    EXPECT_EQ(text.c_str()[text.size()], '\0') << stored;
+    EXPECT_EQ(stream.Remaining(), 4U);
   }
   EXPECT_EQ(ReadStream("\2\0\\n"s).ReadString(false), "\\n");
+}
+
+TEST_F(ConfigTable, EveryRowOfALargeTableIsFound) {
+  std::string csv = "sn,name\n";
+  for (int sn = 0; sn < 5000; ++sn) csv += fmt::format("{},name {}\n", sn * 7, sn);
+  SetRows<ConfItem>(csv);
+  ASSERT_EQ(ConfItem::array().size(), 5000U);
+  for (int sn = 0; sn < 5000; ++sn) {
+    ASSERT_EQ(ConfItem::Get(sn * 7)->name, fmt::format("name {}", sn));
+    ASSERT_EQ(&ConfItem::array()[static_cast<std::size_t>(sn)], ConfItem::Get(sn * 7).Get());
+  }
+  EXPECT_FALSE(ConfItem::Get(1));
+}
+
+TEST_F(ConfigTable, ARepeatedKeyKeepsTheFirstRow) {
+  std::string repeated = kAddTeam + "\1\0\0\0\x2C\1\0\0"s;
+  repeated[kAddTeamRowCountAt] = 3;
+  files_["AddTeam.bytes"] = {repeated};
+  ConfAddTeam::Init();
+  EXPECT_EQ(ConfAddTeam::array().size(), 2U);
+  EXPECT_EQ(ConfAddTeam::Get(1)->addPrice, 100);
+  EXPECT_THAT(warnings_, ElementsAre("duplicate key: 1"));
 }
 
 TEST_F(ConfigTable, CountsAreNotTrusted) {
@@ -149,6 +179,11 @@ TEST_F(ConfigTable, HeldRowsOutliveGrowthAndReload) {
   EXPECT_EQ(ConfItem::Get(0)->name, "new");
   EXPECT_FALSE(ConfItem::Get(1000));
   EXPECT_EQ(held->name, "a name too long for the small buffer");
+
+  // A copy of a row holds its own texts.
+  const ConfItem copy = *held;
+  ResetService<TableStore>();
+  EXPECT_EQ(copy.name, "a name too long for the small buffer");
 }
 
 TEST_F(ConfigTable, SearchByColumnConvertsTheValue) {

@@ -92,6 +92,17 @@ std::string ColumnList(const SchemaBlock& block) {
   return out.str();
 }
 
+// Reads a row's fields one after another, with no look at the column list.
+std::string RowReader(const SchemaBlock& block) {
+  std::ostringstream out;
+  out << "void Read" << RowOf(block) << "(ReadStream& in, void* row) {\n"
+      << "  auto& fields = *static_cast<" << RowOf(block) << "*>(row);\n";
+  for (const ColumnDecl& column : block.columns)
+    out << "  in.Read(fields." << column.name << ");\n";
+  out << "}\n";
+  return out.str();
+}
+
 std::string Registry(const std::vector<SchemaBlock>& blocks) {
   // The load order: by name, without regard to case.
   std::map<std::string, std::pair<std::string, const SchemaBlock*>> ordered;
@@ -99,18 +110,24 @@ std::string Registry(const std::vector<SchemaBlock>& blocks) {
     for (const std::string& table : block.tables) ordered[Lower(table)] = {table, &block};
   }
   std::ostringstream includes, columns, schemas, list;
-  for (const SchemaBlock& block : blocks) columns << ColumnList(block);
+  for (const SchemaBlock& block : blocks) columns << ColumnList(block) << RowReader(block);
   int index = 0;
   for (const auto& [order, entry] : ordered) {
     const auto& [table, block] = entry;
     includes << Include(table);
     schemas << "constinit const TableSchema " << table << "::kSchema = MakeSchema<" << table
             << ">(\"" << table.substr(kTablePrefix.size()) << "\", " << index++ << ", k"
-            << RowOf(*block) << ", " << std::boolalpha << block->segmented << ");\n";
+            << RowOf(*block) << ", " << std::boolalpha << block->segmented << ", &Read"
+            << RowOf(*block) << ");\n";
     list << "      &" << table << "::kSchema,\n";
   }
-  return std::string(kBanner) + includes.str() + "\nnamespace {\n\n" + columns.str() +
-         "\n}  // namespace\n\n" + schemas.str() +
+  return std::string(kBanner) + "#include \"config/read_stream.h\"\n" + includes.str() +
+         "\n// A row holds TableText fields, which are not standard-layout; offsetof is "
+         "well-defined for\n"
+         "// such classes in the compilers we build with, as rows have no virtual bases.\n"
+         "#pragma clang diagnostic ignored \"-Winvalid-offsetof\"\n"
+         "\nnamespace {\n\n" +
+         columns.str() + "\n}  // namespace\n\n" + schemas.str() +
          "\nstd::span<const TableSchema* const> AllSchemas() {\n"
          "  static constexpr const TableSchema* kAll[] = {\n" +
          list.str() + "  };\n  return kAll;\n}\n";

@@ -15,7 +15,7 @@ constexpr TypeSpelling kTypes[] = {
     {"long", "std::int64_t", "Long"},
     {"float", "float", "Float"},
     {"bool", "bool", "Bool"},
-    {"string", "std::string", "String"},
+    {"string", "TableText", "String"},
     {"int[]", "std::vector<int>", "IntList"},
     {"float[]", "std::vector<float>", "FloatList"},
     {"string[]", "std::vector<std::string>", "StringList"},

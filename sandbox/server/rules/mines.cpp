@@ -309,7 +309,7 @@ msg::SCMineDetailView DetailView(Player& player, const msg::CSMineDetailView& re
 // Every preview of the mine, ";" between them.
 std::string Previews(const ConfMineTemplate& row) {
   std::string all;
-  for (const std::string* preview :
+  for (const TableText* preview :
        {&row.attackRewardsPreview1, &row.attackRewardsPreview2, &row.attackRewardsPreview3,
         &row.attackRewardsPreview4, &row.attackRewardsPreview5, &row.attackRewardsPreview6}) {
     if (preview->empty()) continue;

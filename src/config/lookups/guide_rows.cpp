@@ -22,8 +22,8 @@ std::vector<Ptr<const ConfGuideClient>> GuideChain(int first, int stop) {
 std::vector<std::string> GuideStoryResources(int first) {
   std::vector<std::string> names;
   for (const auto step : GuideChain(first)) {
-    for (const std::string& name : {step->dialogBg, step->roleRes}) {
-      if (!name.empty() && std::ranges::count(names, name) == 0) names.push_back(name);
+    for (const std::string_view name : {step->dialogBg, step->roleRes}) {
+      if (!name.empty() && std::ranges::count(names, name) == 0) names.emplace_back(name);
     }
   }
   return names;

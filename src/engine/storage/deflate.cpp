@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 #define ZLIB_CONST
+#include <sys/mman.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -26,6 +27,16 @@ using Buffer = std::unique_ptr<char, decltype(&std::free)>;
 // The first guess is generous, as the pages that are never written to cost nothing.
 constexpr size_t kFirstGuess = 8;
 constexpr size_t kLeastGuess = size_t{64} << 10;
+
+// A large output asks for huge pages, so that filling it takes a fault every 2 MB instead of
+// every 4 KB. Only the whole huge pages inside it can be had.
+constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+
+void AskForHugePages(char* bytes, size_t size) {
+  const uintptr_t start = (reinterpret_cast<uintptr_t>(bytes) + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(bytes) + size) & ~(kHugePage - 1);
+  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
 
 // Runs `step`, deflate, over the whole input.
 std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_stream*, int), int flush) {
@@ -69,10 +80,16 @@ std::string Inflate(std::string_view input) {
   for (;;) {
     const Buffer buffer(static_cast<char*>(std::malloc(room)), std::free);
     if (!buffer) throw std::bad_alloc();
+    AskForHugePages(buffer.get(), room);
     size_t unpacked = 0;
     switch (libdeflate_deflate_decompress(decompressor.get(), input.data(), input.size(),
                                           buffer.get(), room, &unpacked)) {
-      case LIBDEFLATE_SUCCESS: return std::string(buffer.get(), unpacked);
+      case LIBDEFLATE_SUCCESS: {
+        std::string output;
+        output.reserve(unpacked);
+        AskForHugePages(output.data(), unpacked);
+        return output.append(buffer.get(), unpacked);
+      }
       case LIBDEFLATE_INSUFFICIENT_SPACE:
         if (room == kMaxUnpackedBytes) throw StorageError("DEFLATE stream is too large");
         room = std::min(room * 2, kMaxUnpackedBytes);

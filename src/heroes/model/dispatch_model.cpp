@@ -76,7 +76,7 @@ bool RankCondition::Match(const HeroData& hero) const { return hero.Dhero->getRa
 
 int DispatchTask::Sn() const { return conf ? conf->sn : 0; }
 int DispatchTask::Level() const { return conf ? conf->level : 0; }
-const std::string& DispatchTask::Title() const { return conf ? conf->name : kNoTitle; }
+std::string DispatchTask::Title() const { return conf ? conf->name : kNoTitle; }
 int DispatchTask::Duration() const { return conf ? conf->time : 0; }
 std::string DispatchTask::DurationString() const { return TimeHelper::ToTimeText4(Duration()); }
 int DispatchTask::HeroPosCount() const { return conf ? conf->heronum : 0; }

@@ -67,7 +67,7 @@ class DispatchTask {
 
   int Sn() const;
   int Level() const;
-  const std::string& Title() const;
+  std::string Title() const;
   int Duration() const;
   std::string DurationString() const;
   int HeroPosCount() const;

@@ -11,7 +11,7 @@
 namespace {
 
 template <class Conf>
-std::string TextOf(int sn, std::string Conf::* column) {
+std::string TextOf(int sn, TableText Conf::* column) {
   const Ptr<const Conf> row = Conf::Get(sn);
   return row ? (*row).*column : "";
 }

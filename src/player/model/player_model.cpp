@@ -18,7 +18,7 @@ constexpr char kLanguageKey[] = "CurLan";
 constexpr int kHomeMusic = 2001;
 constexpr int kLastOfflineGuideLevel = 4;
 
-using LanguageColumn = std::string ConfGameLanguage::*;
+using LanguageColumn = TableText ConfGameLanguage::*;
 
 std::string Translate(std::string_view value, LanguageColumn from, LanguageColumn to,
                       const char* fallback) {

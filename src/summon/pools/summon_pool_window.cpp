@@ -831,8 +831,8 @@ void SummonPoolWindow::OnFamilyClick() {
   if (const auto* family = std::get_if<Ptr<const ConfFamily>>(&badge_row_)) {
     const ConfFamily& row = **family;
     std::string text = Tr("family_tip_description") + "\r\n\n" + Tr(row.bonusDes2) + "\r\n";
-    for (const std::string& bonus : {row.bonus1, row.bonus2}) {
-      if (!bonus.empty()) text += "\r\n\u00b7 " + Tr(bonus);
+    for (const TableText* bonus : {&row.bonus1, &row.bonus2}) {
+      if (!bonus->empty()) text += "\r\n\u00b7 " + Tr(*bonus);
     }
     TipManager::ShowFamilyTip(Tr(row.name), text, kFamilyTipAt);
   } else if (const auto* realm = std::get_if<Ptr<const ConfRealm>>(&badge_row_)) {

@@ -91,7 +91,7 @@ void Window_HeroBreakThroughNotify::UpdateView() {
   const Ref<Label> title = Child<Label>("Rect_Root/Rect_BreakTask/Text_Title");
   title->SetText(Tr("hero_break_title"));
   title->SetOutlineColor(TextUtil::GetColorFromHtml(kTitleOutline));
-  const std::pair<const char*, const std::string&> texts[] = {
+  const std::pair<const char*, std::string_view> texts[] = {
       {"Image_DescBg/Text_HeroName", row.hintName},
       {"Image_DescBg/Text_TaskDesc", row.hintdesc},
       {"Image_DescBg/Text_TaskDesc2", row.hintdesc2},
