@@ -43,8 +43,13 @@ void UIItem::FillData(int id, int num, bool showEffect) {
   reward_.id = id;
   reward_.num = num;
   const std::optional<RewardLook> look = RewardLook::Of(reward_.type, id);
-  GetNode().SetActive(look.has_value());
-  if (!look) return;
+  if (!look) {
+    // An artifact without a row keeps the template's look, only without the five-star sign.
+    if (reward_.type != RewardKind::kArtifact) return GetNode().SetActive(false);
+    if (face_.sign) face_.sign->SetActive(false);
+    return;
+  }
+  GetNode().SetActive(true);
 
   if (showEffect) {
     Image_ItemIcon1->SetAlpha(1);
