@@ -2,6 +2,7 @@
 
 #include "app/features.h"
 #include "engine/engine.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "tests/assets/bundle_fixture.h"
@@ -129,14 +130,14 @@ TEST_F(Navigator, EveryDialogDimsWhatLiesBeneathItUnlessItIsClearOrAPage) {
   EXPECT_FALSE(IsDimmed(kPage));
   Open(kDialog);
   EXPECT_TRUE(IsDimmed(kDialog)) << "without a blocker of its own";
-  Tap(kOutside);
-  EXPECT_THAT(Stack(), ElementsAre(kPage, kDialog)) << "the blocker takes the tap and keeps it";
+  EXPECT_FALSE(Beneath(kDialog)->Get<Image>()->IsRaycastTarget()) << "taps beside it go on";
 
   Open(kClearDialog);
   EXPECT_FALSE(IsDimmed(kClearDialog));
   Tap(kOnButton);
   Open(kPopUp);
   EXPECT_TRUE(IsDimmed(kPopUp));
+  EXPECT_TRUE(Beneath(kPopUp)->Get<Image>()->IsRaycastTarget());
 }
 
 TEST_F(Navigator, AScreenThatOpensOrClosesBeneathAModalWindowLeavesItsBlocker) {

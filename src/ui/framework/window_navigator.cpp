@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
+#include "engine/graphics/image.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/notch.h"
 #include "ui/framework/scene_object_util.h"
@@ -212,6 +213,9 @@ void WindowNavigator::CheckWindowModal() {
           Container(), {this, &WindowNavigator::OnModalClick}, kModalAlpha);
     }
     shared.owner = this;
+    // Beneath a dialog without a blocker of its own the shade is only seen: a tap beside the dialog
+    // goes on to whatever it reached before.
+    blocker->Require<Image>()->SetRaycastTarget(entry->HasModal);
     blocker->SetActive(true);
     blocker->MoveToFront();
     if (root->Parent() == blocker->Parent()) blocker->SetSiblingIndex(root->SiblingIndex());
