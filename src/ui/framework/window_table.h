@@ -6,7 +6,7 @@
 
 struct WindowRow {
   enum Flags : unsigned {
-    kModal = 1 << 0,     // the blocker lies beneath it, also when it is a page
+    kModal = 1 << 0,     // the blocker beneath it takes the taps beside it, also under a page
     kAutoHide = 1 << 1,  // a tap on the blocker closes it
     kPopUp = kModal | kAutoHide,
     kManualCloseOnly = 1 << 2,  // no other window's opening closes it
