@@ -2,6 +2,7 @@
 
 #include "app/features.h"
 #include "engine/engine.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "tests/assets/bundle_fixture.h"
@@ -14,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-enum Id { kPage = 1, kOtherPage, kPopUp, kStubborn, kBroken, kMissing };
+enum Id { kPage = 1, kOtherPage, kPopUp, kStubborn, kBroken, kMissing, kDialog, kClearDialog };
 
 constexpr char kEvent[] = "Test_EVENT";
 constexpr Vec2 kOnButton{0, 0};
@@ -49,9 +50,12 @@ class Navigator : public BundleFixture {
     RegisterFeatures();
     Package("ui/probe.xml",
             R"(<Node name="Probe" anchor="fill"><Image name="Close" size="200 200"/></Node>)");
+    // A page covers the screen with a picture of its own; a dialog has none.
+    Package("ui/page.xml",
+            R"(<Image name="Page" anchor="fill"><Image name="Close" size="200 200"/></Image>)");
     Package("ui/bare.xml", R"(<Node name="Bare"/>)");
-    Add({.Id = kPage, .ResourcePath = "Probe", .Level = 1});
-    Add({.Id = kOtherPage, .ResourcePath = "Probe", .Level = 1});
+    Add({.Id = kPage, .ResourcePath = "Page", .Level = 1});
+    Add({.Id = kOtherPage, .ResourcePath = "Page", .Level = 1});
     Add({.Id = kPopUp,
          .ResourcePath = "Probe",
          .Level = 2,
@@ -60,6 +64,8 @@ class Navigator : public BundleFixture {
     Add({.Id = kStubborn, .ResourcePath = "Probe", .Level = 3, .HasModal = true});
     Add({.Id = kBroken, .ResourcePath = "Bare"});
     Add({.Id = kMissing, .ResourcePath = "Absent"});
+    Add({.Id = kDialog, .ResourcePath = "Probe", .Level = 2});
+    Add({.Id = kClearDialog, .ResourcePath = "Probe", .Level = 2, .IsClear = true});
   }
 
   static void Add(WindowRegistration row) {
@@ -78,6 +84,14 @@ class Navigator : public BundleFixture {
   }
   static Ref<Probe> Window(int id) { return WindowManager::GetWindow(id).As<Probe>(); }
   static std::vector<int> Stack() { return WindowManager::Navigator().ActiveWindows(); }
+  static Ref<Node> Beneath(int id) {
+    const Ref<Node> root = Window(id)->ViewRoot();
+    return root->SiblingIndex() == 0 ? nullptr : root->Parent()->ChildAt(root->SiblingIndex() - 1);
+  }
+  static bool IsDimmed(int id) {
+    const Ref<Node> under = Beneath(id);
+    return under && under->Name() == "ModalBlocker" && under->IsActive();
+  }
   static std::vector<std::string> Notes() { return std::exchange(Service<Journal>().lines, {}); }
 };
 
@@ -109,6 +123,21 @@ TEST_F(Navigator, TheBlockerLiesBeneathTheTopModalWindowAndClosesOnlyPopUps) {
     Tap(kOutside);
     EXPECT_THAT(Stack(), ElementsAre(kPage));
   }
+}
+
+TEST_F(Navigator, EveryDialogDimsWhatLiesBeneathItUnlessItIsClearOrAPage) {
+  Open(kPage);
+  EXPECT_FALSE(IsDimmed(kPage));
+  Open(kDialog);
+  EXPECT_TRUE(IsDimmed(kDialog)) << "without a blocker of its own";
+  EXPECT_FALSE(Beneath(kDialog)->Get<Image>()->IsRaycastTarget()) << "taps beside it go on";
+
+  Open(kClearDialog);
+  EXPECT_FALSE(IsDimmed(kClearDialog));
+  Tap(kOnButton);
+  Open(kPopUp);
+  EXPECT_TRUE(IsDimmed(kPopUp));
+  EXPECT_TRUE(Beneath(kPopUp)->Get<Image>()->IsRaycastTarget());
 }
 
 TEST_F(Navigator, AScreenThatOpensOrClosesBeneathAModalWindowLeavesItsBlocker) {

@@ -86,6 +86,7 @@ WindowRegistration HotRegistration(const ScriptValue& row) {
           .HasModal = row["HasModal"].IsTrue(),
           .ModalAutoHide = row["ModalAutoHide"].IsTrue(),
           .ManualCloseOnly = row["ManualCloseOnly"].IsTrue(),
+          .IsClear = row["IsClear"].IsTrue(),
           .isHot = true,
           .hotClassName = class_name};
 }

@@ -36,6 +36,8 @@ struct WindowRegistration {
   bool HasModal = false;
   bool ModalAutoHide = false;
   bool ManualCloseOnly = false;
+  // A dialog without a blocker of its own that still leaves the scene beneath it in view.
+  bool IsClear = false;
   AlignType Align = AlignType::Center;
   NotchFit Notch = NotchFit::kAsLayer;
   // A class of the script layer, whose registration replaces any earlier one.

@@ -25,6 +25,8 @@ struct WindowMemory {
 void ScreenManager::RegistScreen(WindowRegistration row) {
   row.Level = 1;
   row.HasModal = row.ModalAutoHide = row.ManualCloseOnly = false;
+  // A screen is the scene itself.
+  row.IsClear = true;
   Navigator().RegistWindow(std::move(row));
 }
 

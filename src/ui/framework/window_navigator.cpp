@@ -4,6 +4,8 @@
 
 #include "engine/base/log.h"
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/image.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/notch.h"
 #include "ui/framework/scene_object_util.h"
@@ -26,6 +28,13 @@ bool Contains(const std::vector<int>& ids, int id) { return std::ranges::count(i
 
 void AddOnce(std::vector<int>& ids, int id) {
   if (!Contains(ids, id)) ids.push_back(id);
+}
+
+// A window that waits on the player dims all that lies beneath it, the bars included: one with a
+// blocker of its own, and any dialog (a window without a picture that fills the screen) that is
+// not part of the scene beneath. A page covers what it would dim.
+bool DimsBeneath(const WindowData& entry, const Node& root) {
+  return entry.HasModal || (!entry.IsClear && !root.Get<Graphic>());
 }
 
 }  // namespace
@@ -194,9 +203,9 @@ void WindowNavigator::CheckWindowModal() {
   Ref<Node>& blocker = shared.node;
   for (auto id = active_.rbegin(); id != active_.rend(); ++id) {
     const Entry entry = Find(*id);
-    if (!entry->HasModal || entry->LevelGroup != WindowData::kUngrouped) continue;
+    if (entry->LevelGroup != WindowData::kUngrouped) continue;
     const Ref<Node> root = entry->Content->ViewRoot();
-    if (!root || !entry->Content->IsOpen()) continue;
+    if (!root || !entry->Content->IsOpen() || !DimsBeneath(*entry, *root)) continue;
 
     modal_id_ = *id;
     if (!blocker) {
@@ -204,6 +213,9 @@ void WindowNavigator::CheckWindowModal() {
           Container(), {this, &WindowNavigator::OnModalClick}, kModalAlpha);
     }
     shared.owner = this;
+    // Beneath a dialog without a blocker of its own the shade is only seen: a tap beside the dialog
+    // goes on to whatever it reached before.
+    blocker->Require<Image>()->SetRaycastTarget(entry->HasModal);
     blocker->SetActive(true);
     blocker->MoveToFront();
     if (root->Parent() == blocker->Parent()) blocker->SetSiblingIndex(root->SiblingIndex());

@@ -68,7 +68,7 @@ class WindowNavigator : public Object {
   void SetWindowOpen(int id, bool is_open);
   void SetWindowOpenList(std::span<const int> ids, bool clear);
 
-  // Puts the blocker beneath the topmost modal window, or hides it.
+  // Puts the blocker beneath the topmost modal window or dialog that is not clear, or hides it.
   void CheckWindowModal();
   // Lift the blocker out of its layer, for a dialog that sorts itself above other layers.
   static void AddCanvas(int order);

@@ -33,6 +33,7 @@ WindowRegistration ToRegistration(const WindowRow& row, Classes Bindings::* kind
       .HasModal = row.Has(WindowRow::kModal),
       .ModalAutoHide = row.Has(WindowRow::kAutoHide),
       .ManualCloseOnly = row.Has(WindowRow::kManualCloseOnly),
+      .IsClear = row.Has(WindowRow::kClear),
       .Align = row.Has(WindowRow::kUnaligned) ? AlignType::None : AlignType::Center,
       .Notch = row.Has(WindowRow::kBottomInset) ? NotchFit::kBottomInset
                : row.Has(WindowRow::kFullBleed) ? NotchFit::kFullBleed
