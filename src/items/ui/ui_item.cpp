@@ -46,7 +46,7 @@ void UIItem::FillData(int id, int num, bool showEffect) {
   if (!look) {
     // An artifact without a row keeps the template's look, only without the five-star sign.
     if (reward_.type != RewardKind::kArtifact) return GetNode().SetActive(false);
-    if (face_.sign) face_.sign->SetActive(false);
+    if (face_.sign) face_.sign->GetNode().SetActive(false);
     return;
   }
   GetNode().SetActive(true);
