@@ -1,11 +1,19 @@
 // The looks of the players that the sandbox makes up: alliance members, applicants, rivals.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+namespace msg {
+class DPlayerInfo;
+}
 
 namespace sandbox {
 
 // A head of its own for a made-up player, the same for the same name, and never the newcomer's.
 int StandInHead(std::string_view name);
+
+// The profile of a ranked rival, as another player's card shows it; false for any other id.
+bool RivalProfile(int64_t id, msg::DPlayerInfo& info);
 
 }  // namespace sandbox

@@ -253,4 +253,17 @@ TEST_F(RaidPlayerInfo, AKickIsAskedInTheAllianceDialogAndSentOnlyWhenConfirmed) 
   EXPECT_EQ(sent.at(0).getHumanId(), kViewed);
 }
 
+// A standing rival of the rankings has a card of their own, not a loading mark that never ends.
+TEST_F(RaidPlayerInfo, ARankingRowOpensTheRivalsCard) {
+  player.Click("GameButton_raid");
+  player.Click("gameButton_LeaderBoard");
+  player.Click("text=Brenna");
+  player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("Rect_Loading"));
+  EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Brenna");
+  EXPECT_EQ(player.TextOf("cup_num"), "4120");
+  EXPECT_EQ(player.Count(kRows), 5);
+}
+
 }  // namespace

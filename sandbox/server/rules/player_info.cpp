@@ -11,6 +11,7 @@
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/raids.h"
+#include "sandbox/server/stand_ins.h"
 
 namespace sandbox {
 namespace {
@@ -19,6 +20,7 @@ msg::SCGetPlayerInfo PlayerInfo(Player& player, const msg::CSGetPlayerInfo& requ
   msg::SCGetPlayerInfo reply;
   player.IfRefused(reply);
   Ptr<Player> other = player.GetWorld().Find(request.getHumanId());
+  if (!other && RivalProfile(request.getHumanId(), *reply.mutable_result())) return reply;
   Require(other, "no such player");
   const msg::DHuman& human = other->Human();
   msg::DPlayerInfo& info = *reply.mutable_result();

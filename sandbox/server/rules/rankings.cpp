@@ -3,10 +3,14 @@
 
 #include <algorithm>
 
+#include "protocol/battle.pb.h"
+#include "protocol/heroes.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
+#include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/stand_ins.h"
+#include "sandbox/server/units.h"
 
 namespace sandbox {
 namespace {
@@ -28,6 +32,23 @@ constexpr Rival kRivals[] = {
     {910005, "Maelis", 25, 1600, "Dawnguard", true},
     {910006, "Tamsin", 19, 900, "", true},
 };
+
+// A rival's defence: sample heroes near the rival's level, one of each element.
+void AddRivalTeam(const Rival& rival, msg::DPlayerInfo& info) {
+  constexpr int kFirstHero = 3101;
+  constexpr int kElements = 5;
+  constexpr int kLevelCap = 20;  // That of their first rank.
+  for (int i = 0; i < kElements; ++i) {
+    msg::DHero hero = NewHero(kFirstHero + 100 * i);
+    hero.setId(-(rival.id * kElements + i));
+    hero.setLevel(std::clamp(rival.level / 2 + i, 1, kLevelCap));
+    msg::DMatchHero& match = info.addHeros();
+    match.setHero(hero);
+    match.setPosition(i + 1);
+    match.setTroopSn(0);
+    match.setTroopLevel(1);
+  }
+}
 
 msg::DHumanRankingInfo RowOf(Player& player) {
   msg::DHumanRankingInfo row;
@@ -84,6 +105,19 @@ msg::SCGainRanking Ranking(Player& player, const msg::CSGainRanking& request) {
 }
 
 }  // namespace
+
+bool RivalProfile(int64_t id, msg::DPlayerInfo& info) {
+  const auto* rival = std::ranges::find(kRivals, id, &Rival::id);
+  if (rival == std::end(kRivals)) return false;
+  info.setId(rival->id);
+  info.setName(rival->name);
+  info.setLevel(rival->level);
+  info.setMedal(rival->medals);
+  info.setImageId(StandInHead(rival->name));
+  if (*rival->alliance) info.setLeagueName(rival->alliance);
+  AddRivalTeam(*rival, info);
+  return true;
+}
 
 void AddRankingsRules(Rules& rules) { rules.On(Ranking); }
 
