@@ -83,6 +83,14 @@ TEST_F(RaidFlow, AFullChestPaysItsRanksDropAndOtherwiseShowsEveryRank) {
   player.Click("Rect_RaidArenaList/box");
   player.WaitForWindow(W::Window_SummonBoxGetReward);
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 20) << "the recruit's chest";
+  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+  EXPECT_EQ(PvpBoxModel::Instance().status, PvpBoxModel::kWaiting);
+
+  // Once its rest is over, the chest fills again from nothing.
+  player.Server().MoveClock(4h);
+  player.Wait(1.5);
+  EXPECT_EQ(PvpBoxModel::Instance().status, PvpBoxModel::kFilling);
+  EXPECT_EQ(PvpBoxModel::Instance().progress, 0);
 }
 
 TEST_F(RaidFlow, ARaidWhileAwayIsReportedAndAvenged) {

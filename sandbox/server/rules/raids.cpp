@@ -335,6 +335,16 @@ msg::SCOpenPvpBattleBox OpenBox(Player& player, const msg::CSOpenPvpBattleBox&) 
   return reply;
 }
 
+// A claimed chest starts filling again once its rest is over.
+void EndBoxRest(Player& player) {
+  auto& box = player.State<msg::SCPvpBattleBoxUpdate>();
+  if (box.getStatus() != PvpBoxModel::kWaiting || player.Now() < box.getTriggerTime()) return;
+  box.setStatus(PvpBoxModel::kFilling);
+  box.setProgress(0);
+  box.setTriggerTime(0);
+  player.Send(box);
+}
+
 }  // namespace
 
 Ptr<const msg::DMatchInfo> MatchedOpponent(Player& player, int pvpBattleType) {
@@ -349,6 +359,7 @@ void AddRaidsRules(Rules& rules) {
   rules.On(Rematch);
   rules.On(Battle);
   rules.OnBattleResult(BattleType::PVP, PayRaid);
+  rules.OnTick(EndBoxRest);
   rules.OnNewAccount([](Player& player) {
     player.State<msg::SCPvpBattleBoxUpdate>().setStatus(PvpBoxModel::kFilling);
   });
