@@ -8,6 +8,7 @@
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
 #include "protocol/social.pb.h"
+#include "sandbox/server/rules/alliance.h"
 #include "social/model/chat_model.h"
 #include "social/model/new_chat_model.h"
 #include "social/model/other_player_info_model.h"
@@ -163,6 +164,18 @@ TEST_F(Social, EveryLoginAsksForTheRankingsAndTheRankingWindowShowsThem) {
   EXPECT_TRUE(player.SeesText("Aldric Stormbane"));
   player.Click("Toggle_Local");
   EXPECT_FALSE(player.SeesText("Aldric Stormbane"));
+}
+
+TEST_F(Social, ThePlayersOwnRankingRowNamesTheirAlliance) {
+  std::string alliance;
+  player.Give([&alliance](sandbox::Player& account) {
+    sandbox::FoundSampleAlliance(account);
+    alliance = sandbox::AllianceNameOf(account);
+  });
+  player.Click("GameButton_rank");
+  player.WaitForWindow(WindowType::Window_Rank);
+  player.Settle();
+  EXPECT_TRUE(player.SeesText(alliance));
 }
 
 TEST_F(Social, ARankRowLooksByPlaceAndName) {

@@ -9,6 +9,7 @@
 #include "protocol/ranking.pb.h"
 #include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
 
@@ -59,6 +60,10 @@ msg::DHumanRankingInfo RowOf(Player& player) {
   row.setIcon(human.getImageId());
   row.setScore(human.getMedal());
   row.setAvatarInfo(human.getAvatarInfo());
+  if (const int64_t alliance = AllianceOf(player); alliance != 0) {
+    row.setLeagueId(alliance);
+    row.setLeagueName(AllianceNameOf(player));
+  }
   return row;
 }
 
