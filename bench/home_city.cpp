@@ -19,6 +19,7 @@
 #include "hotupdate/script_layer.h"
 #include "protocol/session.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/server/rules/alliance_war.h"
 #include "sandbox/server/rules/gift_offers.h"
 #include "sandbox/server/rules/home.h"
 #include "sandbox/server/sandbox.h"
@@ -116,10 +117,13 @@ Census TakeCensus() {
   return census;
 }
 
-// What grows from a window's second showing to its hundredth, summed over the gallery's windows.
+// What grows from a window's fifth showing to its hundredth, summed over the gallery's windows.
 // The windows that grow are named, with what they added.
 void ReopeningEveryWindow(benchmark::State& state) {
-  constexpr int kWarmUps = 2, kShowings = 100;
+  // Some windows walk through a few states of their own, one at each opening: the alliance
+  // recommendations show one alliance a time, and search again once the sandbox's two are
+  // shown. The warm-ups go round them all.
+  constexpr int kWarmUps = 4, kShowings = 100;
   // The birds and the dragon come late.
   constexpr double kSecondsToFillTheSky = 300;
   constexpr double kNotableHeap = 64.0 / 1024;
@@ -136,8 +140,13 @@ void ReopeningEveryWindow(benchmark::State& state) {
     // open them all and see them first, or the showings would meet a new one each.
     player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
     if (entry.given) entry.given(player);
+    // The sandbox's alliance war moves to its next stage on its own clock, which shows another
+    // row in the war tab: hold it where the entry put it.
+    player.Give([](sandbox::Player& account) { sandbox::HoldSampleWarStage(account); });
     DismissPopUps(player, kMostPopUps);
     for (int i = 0; i < kWarmUps; ++i) ShowAndClose(entry, player);
+    // Steps that move the clock bring on offers and their pop-ups of their own.
+    DismissPopUps(player, kMostPopUps);
     FillTheSandboxsMemory(player);
     const Census before = TakeCensus();
     const Heap heap_before = Heap::Now();

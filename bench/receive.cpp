@@ -123,8 +123,21 @@ void SocketToHandler(benchmark::State& state) {
   handler.UnRigester();
 }
 
-BENCHMARK(ProtobufAlone)->Name("Receive/baseline")->MeasureProcessCPUTime();
-BENCHMARK(SocketToHandler)->Name("Receive/to_handler")->MeasureProcessCPUTime();
+// The processor time of a process on a shared machine moves with the load from one second to the
+// next, by more than the two differ. So they take turns, one repetition of each at a time, and the
+// ratio is of the medians of those turns.
+constexpr int kTurns = 9;
+[[maybe_unused]] const bool kTakingTurns = [] {
+  for (int turn = 0; turn < kTurns; ++turn) {
+    benchmark::RegisterBenchmark("Receive/baseline", ProtobufAlone)
+        ->MeasureProcessCPUTime()
+        ->Repetitions(1);
+    benchmark::RegisterBenchmark("Receive/to_handler", SocketToHandler)
+        ->MeasureProcessCPUTime()
+        ->Repetitions(1);
+  }
+  return true;
+}();
 [[maybe_unused]] const int kReceiveLimit = RatioLimit("Receive/to_handler", 1.2);
 
 }  // namespace

@@ -744,6 +744,18 @@ int64_t FoundSampleWarAlliance(Player& player, bool joined) {
 
 void SetSampleWarStage(Player& player, int stage) { EnterStage(player, stage); }
 
+void HoldSampleWarStage(Player& player) {
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  if (!FightsWars(world, league)) return;
+  msg::SCLeagueWarInit& war = War(world, league);
+  if (war.getWarInfos().empty()) return;
+  constexpr int64_t kAYear = 365 * 24 * 60 * kMinute;
+  war.setNextTime(world.Now() + kAYear);
+  if (war.getNextCoverTime() != 0) war.setNextCoverTime(war.getNextTime());
+  SendWar(player);
+}
+
 void FillSampleWarChest(Player& player) {
   const int64_t league = player.Number(kMyLeague);
   if (!FightsWars(player.GetWorld(), league)) return;

@@ -49,8 +49,8 @@ void AddHeroDispatchEntries(Gallery& gallery) {
       .Window(WindowType::Window_HeroDispatch,
               [](Driver& player) {
                 OpenDispatch(player);
-                // Sends the first two tasks that the heroes can fill; the second showing finds
-                // them sent already.
+                // Sends the first two tasks that the heroes can fill; a later showing finds them
+                // sent already.
                 int sent = 0;
                 for (int row = 0; row < 4 && sent < 2; ++row) {
                   const std::string button =
@@ -66,6 +66,9 @@ void AddHeroDispatchEntries(Gallery& gallery) {
                   player.WaitFor<msg::SCDispatchHeroForTask>();
                   ++sent;
                 }
+                // Once they are back the clock stands still, or every showing would be nine
+                // hours later than the last, with a new day's offers and pop-ups.
+                if (sent == 0) return;
                 player.Server().MoveClock(std::chrono::hours(9));
                 player.Wait(11);  // The client learns the server's time with a ping.
                 WindowManager::HideWindow(WindowType::Window_HeroDispatch);
