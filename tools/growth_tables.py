@@ -261,7 +261,7 @@ def player_levels():
     for level in range(1, PLAYER_LEVELS + 1):
         milestone = (level + 1) % 5 == 0
         yield dict(sn=level, exp=tidy(50 * level**1.6), pveEnergy=20 + level,
-                   teamCost=40 + 2 * level, Maxherocap=48 + 2 * level,
+                   teamCost=70 + 4 * level, Maxherocap=48 + 2 * level,
                    sendGem=25 if milestone else 5, sendPveEnergy=20 + level,
                    sendTokenId=HERO_TOKEN if milestone else DAILY_TOKEN, sendTokenNum=1)
 
