@@ -10,10 +10,12 @@ class DPlayerInfo;
 
 namespace sandbox {
 
+class World;
+
 // A head of its own for a made-up player, the same for the same name, and never the newcomer's.
 int StandInHead(std::string_view name);
 
 // The profile of a ranked rival, as another player's card shows it; false for any other id.
-bool RivalProfile(int64_t id, msg::DPlayerInfo& info);
+bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info);
 
 }  // namespace sandbox

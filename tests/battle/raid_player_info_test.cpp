@@ -264,6 +264,7 @@ TEST_F(RaidPlayerInfo, ARankingRowOpensTheRivalsCard) {
   EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Brenna");
   EXPECT_EQ(player.TextOf("cup_num"), "4120");
   EXPECT_EQ(player.Count(kRows), 5);
+  EXPECT_EQ(player.TextOf("Text_AllianceName"), "Iron Wolves");
 }
 
 }  // namespace

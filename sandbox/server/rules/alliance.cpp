@@ -261,6 +261,19 @@ void SeedAlliances(World& world) {
   Found(world, wolves, {StandIn(world, "Garrick", kLeader, 2210, 31)});
 }
 
+}  // namespace
+
+const msg::SCLeagueInit* SampleAllianceNamed(World& world, std::string_view name) {
+  SeedAlliances(world);
+  for (const int64_t id : Index(world).getLeagueIds()) {
+    const msg::SCLeagueInit& league = LeagueOf(world, id);
+    if (league.getLeagueInfo() && league.getLeagueInfo()->getName() == name) return &league;
+  }
+  return nullptr;
+}
+
+namespace {
+
 // ---- Requests
 
 msg::SCLeagueSearch Search(Player& player, const msg::CSLeagueSearch& request) {

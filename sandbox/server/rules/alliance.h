@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace msg {
 class SCLeagueInit;
@@ -11,12 +12,15 @@ class SCLeagueInit;
 namespace sandbox {
 
 class Player;
+class World;
 
 // The alliance that the player belongs to, or 0; and its name, or nothing.
 int64_t AllianceOf(Player& player);
 std::string AllianceNameOf(Player& player);
 // That alliance with its members, as they see it; nothing without one.
 const msg::SCLeagueInit* AllianceRecordOf(Player& player);
+// One of the alliances that every world begins with, by name; nothing without one of that name.
+const msg::SCLeagueInit* SampleAllianceNamed(World& world, std::string_view name);
 // Founds an alliance of the player and two stand-ins, in which the player has `rank` (1 leads).
 int64_t FoundSampleAlliance(Player& player, int rank = 1);
 // An application to the player's alliance from a stand-in.

@@ -5,6 +5,7 @@
 
 #include "protocol/battle.pb.h"
 #include "protocol/heroes.pb.h"
+#include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
 #include "protocol/social.pb.h"
@@ -25,12 +26,13 @@ struct Rival {
   bool here;  // On this server.
 };
 
+// Their levels are within the level table, and their alliances are the sample ones.
 constexpr Rival kRivals[] = {
-    {910001, "Aldric Stormbane", 48, 5400, "Iron Wolves", false},
-    {910002, "Brenna", 41, 4120, "Iron Wolves", true},
-    {910003, "Osric the Bold", 37, 3380, "", true},
-    {910004, "Ysolde", 33, 2750, "Dawnguard", false},
-    {910005, "Maelis", 25, 1600, "Dawnguard", true},
+    {910001, "Aldric Stormbane", 30, 5400, "Iron Wolves", false},
+    {910002, "Brenna", 28, 4120, "Iron Wolves", true},
+    {910003, "Osric the Bold", 27, 3380, "", true},
+    {910004, "Ysolde", 25, 2750, "Silver Ravens", false},
+    {910005, "Maelis", 23, 1600, "Silver Ravens", true},
     {910006, "Tamsin", 19, 900, "", true},
 };
 
@@ -89,7 +91,11 @@ msg::SCGainRanking Ranking(Player& player, const msg::CSGainRanking& request) {
     row.setLevel(rival.level);
     row.setIcon(StandInHead(rival.name));
     row.setScore(rival.medals);
-    if (*rival.alliance) row.setLeagueName(rival.alliance);
+    if (const msg::SCLeagueInit* league = SampleAllianceNamed(player.GetWorld(), rival.alliance);
+        league && league->getLeagueInfo()) {
+      row.setLeagueId(league->getLeagueInfo()->getLeagueId());
+      row.setLeagueName(league->getLeagueInfo()->getName());
+    }
     everybody.push_back(row);
     if (rival.here) here.push_back(row);
   }
@@ -111,7 +117,7 @@ msg::SCGainRanking Ranking(Player& player, const msg::CSGainRanking& request) {
 
 }  // namespace
 
-bool RivalProfile(int64_t id, msg::DPlayerInfo& info) {
+bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
   const auto* rival = std::ranges::find(kRivals, id, &Rival::id);
   if (rival == std::end(kRivals)) return false;
   info.setId(rival->id);
@@ -119,7 +125,14 @@ bool RivalProfile(int64_t id, msg::DPlayerInfo& info) {
   info.setLevel(rival->level);
   info.setMedal(rival->medals);
   info.setImageId(StandInHead(rival->name));
-  if (*rival->alliance) info.setLeagueName(rival->alliance);
+  if (const msg::SCLeagueInit* league = SampleAllianceNamed(world, rival->alliance);
+      league && league->getLeagueInfo()) {
+    const msg::DLeagueInfo& alliance = *league->getLeagueInfo();
+    info.setLeagueId(alliance.getLeagueId());
+    info.setLeagueName(alliance.getName());
+    info.setBannerBack(alliance.getBannerBackgroud());
+    info.setBanner(alliance.getBanner());
+  }
   AddRivalTeam(*rival, info);
   return true;
 }
