@@ -303,9 +303,12 @@ void Window_LevelInfoScript::UpdateView() {
   if (const auto field = ConfBattleMap::Get(level.battlefield)) {
     const auto sprite = AssetItemManager_IconObjectDictionary::Instance().GetIconSprite1(
         field->groundMap, field->missionBg);
-    const Ref<Image> picture = Child<Image>("Rect_Top/Image_MapIcon");
-    if (sprite) picture->SetSprite(sprite);
-    SetShown(picture, true);
+    // Without the picture the frame keeps what it showed.
+    if (sprite) {
+      const Ref<Image> picture = Child<Image>("Rect_Top/Image_MapIcon");
+      picture->SetSprite(sprite);
+      SetShown(picture, true);
+    }
   }
   const Ref<Label> episode = Child<Label>("Rect_Top/Text_EpisodeTitle");
   SetShown(episode,
