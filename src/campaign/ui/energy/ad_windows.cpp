@@ -238,9 +238,9 @@ void Window_PveGiveUpAd::OnOpen() {
   int energy = level ? level->energy : 0;
   const LevelPtr record = WorldMapModel::Instance().GetLevelInfo(param.Id);
   if (record && PowerExemptionModel::Instance().IsPowerExemptionActivity(record->MapId)) {
-    const auto bonus = ConfConstants::Get("RUROZUVIGIFT_ENERGY");
-    if (!bonus) return;
-    energy -= ParseNumber<int>(bonus->value).value_or(0);
+    if (const auto bonus = ConfConstants::Get("RUROZUVIGIFT_ENERGY")) {
+      energy -= ParseNumber<int>(bonus->value).value_or(0);
+    }
   }
   Child<Label>("content/num")->SetText(Tr("tower_add_number_txt_001", energy));
 }
