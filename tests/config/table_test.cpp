@@ -233,4 +233,45 @@ TEST(ConfigSchemas, KeepTheirShape) {
                                                     "WinMissionData", "WinQuestData", "YearHero"));
 }
 
+// Files made for the client elsewhere must keep loading: these shapes are what they declare.
+TEST(ConfigSchemas, TablesDeclareTheColumnCountsTheirFilesCarry) {
+  const std::pair<std::string_view, std::size_t> shapes[] = {{"LevelInfo", 55},
+                                                             {"LevelData", 21},
+                                                             {"Monster", 33},
+                                                             {"BattleMap", 6},
+                                                             {"Array", 25},
+                                                             {"Element", 31},
+                                                             {"Combos", 9},
+                                                             {"InitialBlock", 3},
+                                                             {"SpecialBlock", 2},
+                                                             {"TimesBuff", 4},
+                                                             {"Championship", 27},
+                                                             {"ChampionshipRank", 5},
+                                                             {"ChampionshipRewardPoint", 4},
+                                                             {"ChampionshipRobot", 17},
+                                                             {"ChampionshipRoom", 1},
+                                                             {"ChampionshipTask", 7},
+                                                             {"LoadData", 4},
+                                                             {"GuideData", 26},
+                                                             {"AccwizGuideData", 26},
+                                                             {"VendorVideoAd", 26},
+                                                             {"MopubVideoAD", 26},
+                                                             {"S3LevelData", 26},
+                                                             {"QuestLevelData", 26},
+                                                             {"DogLevelData", 26},
+                                                             {"FailedEQuestData", 26}};
+  for (const auto& [name, columns] : shapes) {
+    const TableSchema* schema = FindSchema(name);
+    ASSERT_NE(schema, nullptr) << name;
+    EXPECT_EQ(schema->columns.size(), columns) << name;
+    EXPECT_EQ(schema->FileName(0), std::string(name) + ".bytes");
+  }
+  std::vector<std::string_view> split;
+  for (const TableSchema* schema : AllSchemas()) {
+    if (schema->segmented) split.push_back(schema->name);
+  }
+  EXPECT_THAT(split,
+              testing::UnorderedElementsAre("Impact", "Monster", "LevelInfo", "LevelData", "Key"));
+}
+
 }  // namespace
