@@ -6,7 +6,6 @@
 
 #include "config/config_util.h"
 #include "config/table_data.h"
-#include "engine/base/log.h"
 #include "engine/base/service.h"
 
 namespace {
@@ -15,7 +14,7 @@ constexpr std::string_view kStartUpTables[] = {"ClientSetting",   "LoadData",  "
                                                "LanguageMapping", "Constants", "MopubVideoAD"};
 
 struct ReloadState {
-  bool started = false;
+  bool reloadStarted = false;
 };
 
 TableData& TableOf(const TableSchema* schema) { return Service<TableStore>().Of(*schema); }
@@ -59,7 +58,6 @@ bool ConfFact::ResLoaded() {
 }
 
 void ConfFact::ReloadEarlyTables() {
-  LogInfo("ReloadSpecailExcelData================");
   std::vector<std::string_view> names{"Key"};
   names.insert(names.end(), std::begin(kStartUpTables), std::end(kStartUpTables));
   names.push_back("Building");
@@ -72,9 +70,9 @@ void ConfFact::ReloadConfig() {
     TableOf(schema).Clear();
     LoadOrLog(TableOf(schema));
   }
-  Service<ReloadState>().started = true;
+  Service<ReloadState>().reloadStarted = true;
 }
 
 bool ConfFact::IsReloadCompleted() {
-  return ResLoaded() && std::exchange(Service<ReloadState>().started, false);
+  return ResLoaded() && std::exchange(Service<ReloadState>().reloadStarted, false);
 }
