@@ -44,6 +44,19 @@ void EnterFirstChapter(Driver& player) {
   player.WaitForWindow(W::Window_ChapterInfo);
 }
 
+// Into the first level's battle and out of it beaten, to the give-up window.
+void LoseTheFirstLevel(Driver& player) {
+  EnterFirstChapter(player);
+  player.Click("Item[0]/GameButton_Atk");
+  player.Click("GameButton_Next");
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Lose");
+  player.WaitForWindow(W::Window_BattleResult);
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.WaitForWindow(W::Window_PveGiveUpAd);
+}
+
 TEST_F(CampaignMap, ALevelOfTheFirstChapterLeadsToTheTeamEditor) {
   const WindowSpy editor(W::Window_EditTeam);
   EnterFirstChapter(player);
@@ -125,15 +138,7 @@ TEST_F(CampaignMap, AfterAWonBattleTheMapAndTheCityHaveTheirBars) {
 }
 
 TEST_F(CampaignMap, ALostLevelOffersItsEnergyBackAndThenAWayToGrowStronger) {
-  EnterFirstChapter(player);
-  player.Click("Item[0]/GameButton_Atk");
-  player.Click("GameButton_Next");
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Lose");
-  player.WaitForWindow(W::Window_BattleResult);
-  player.Click("Window_BattleResult/GameButton_OK");
-  player.WaitForWindow(W::Window_PveGiveUpAd);
+  LoseTheFirstLevel(player);
   EXPECT_EQ(player.TextOf("content/num"), "+3");
   player.Click("content/GameButton_Close");
   player.WaitForWindow(W::Window_TwiceNotarize);
@@ -144,14 +149,7 @@ TEST_F(CampaignMap, ALostLevelOffersItsEnergyBackAndThenAWayToGrowStronger) {
 }
 
 TEST_F(CampaignMap, TheVideoAfterALostLevelGivesBackWhatItCost) {
-  EnterFirstChapter(player);
-  player.Click("Item[0]/GameButton_Atk");
-  player.Click("GameButton_Next");
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Lose");
-  player.Click("Window_BattleResult/GameButton_OK");
-  player.WaitForWindow(W::Window_PveGiveUpAd);
+  LoseTheFirstLevel(player);
   const int before = PlayerModel::Instance().PveEnergy();
   player.WaitUntil([&] { return !player.Sees("content/GameButton_OK/rotator"); });
   player.Click("content/GameButton_OK");

@@ -52,6 +52,15 @@ void SetGems(Driver& player, int64_t gems) {
   });
 }
 
+// With 500 gems, the first gem pack bought in the shop, up to its result window.
+void BuyTheFirstGemPack(Driver& player) {
+  SetGems(player, 500);
+  player.Open(kShop, ShopParam{OpenShopType::Gems});
+  player.Click("GemRow[0]/Gems1/payBtn");
+  player.Click("Button_StoreBuy");
+  player.WaitForWindow(WindowType::Window_GetDiamond);
+}
+
 void SetFood(Driver& player, int64_t food) {
   player.Give([food](sandbox::Player& account) {
     const int64_t held = account.Count(Kind::kResource, sandbox::kFood);
@@ -214,11 +223,7 @@ TEST_F(ShopWindow, AResultWindowRaisesTheGemCounterInSteps) {
 
 // Bought gems show what came, fly into the counter and leave it at the new balance.
 TEST_F(ShopWindow, BoughtGemsShowAndFlyIntoTheCounter) {
-  SetGems(player, 500);
-  player.Open(kShop, ShopParam{OpenShopType::Gems});
-  player.Click("GemRow[0]/Gems1/payBtn");
-  player.Click("Button_StoreBuy");
-  player.WaitForWindow(WindowType::Window_GetDiamond);
+  BuyTheFirstGemPack(player);
   const int64_t bought = Me().Gem() - 500;
   ASSERT_GT(bought, 0);
   EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), fmt::format("x{}", bought));
@@ -232,11 +237,7 @@ TEST_F(ShopWindow, BoughtGemsShowAndFlyIntoTheCounter) {
 
 // The gems are the player's however the window is left.
 TEST_F(ShopWindow, ClosingABoughtGemsWindowStillShowsTheNewBalance) {
-  SetGems(player, 500);
-  player.Open(kShop, ShopParam{OpenShopType::Gems});
-  player.Click("GemRow[0]/Gems1/payBtn");
-  player.Click("Button_StoreBuy");
-  player.WaitForWindow(WindowType::Window_GetDiamond);
+  BuyTheFirstGemPack(player);
   ASSERT_GT(Me().Gem(), 500);
   player.Click("Window_GetAward/Rect_Top/GameButton_Close");
   EXPECT_EQ(player.TextOf("Text_GemNum"), std::to_string(Me().Gem()));
