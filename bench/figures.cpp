@@ -13,6 +13,7 @@ struct Kept {
   std::string what;
   std::vector<double> values;
   double target;
+  std::string held_by;
 };
 
 std::map<std::string, double>& RatioLimits() {
@@ -56,7 +57,7 @@ std::optional<double> FindRatioLimit(const std::string& benchmark) {
 }
 
 void Figure(benchmark::State& state, const std::string& counter, double value, std::string what,
-            double target) {
+            double target, std::string held_by) {
   state.counters[counter] = value;
   for (Kept& kept : Figures()) {
     if (kept.what == what) {
@@ -64,7 +65,7 @@ void Figure(benchmark::State& state, const std::string& counter, double value, s
       return;
     }
   }
-  Figures().push_back({std::move(what), {value}, target});
+  Figures().push_back({std::move(what), {value}, target, std::move(held_by)});
 }
 
 bool PrintFigures() {
@@ -72,12 +73,13 @@ bool PrintFigures() {
   bool all_met = true;
   fmt::print(
       "\nThe whole client, against its targets: the median, and the lowest to the highest\n");
-  for (const auto& [what, values, target] : Figures()) {
+  for (const auto& [what, values, target, held_by] : Figures()) {
     const Spread spread = Spread::Of(values);
-    const bool missed = spread.median > target;
+    const bool over = spread.median > target;
+    const bool missed = over && held_by.empty();
     all_met &= !missed;
-    fmt::print("  {:<66}{:>26}{:>9.3g}{}\n", what, spread.Describe("{:.3g}"), target,
-               missed ? "  MISSED" : "");
+    const std::string mark = !over ? "" : missed ? "  MISSED" : "  over: " + held_by;
+    fmt::print("  {:<66}{:>26}{:>9.3g}{}\n", what, spread.Describe("{:.3g}"), target, mark);
   }
   return all_met;
 }

@@ -27,9 +27,10 @@ int RatioLimit(std::string benchmark, double limit);
 std::optional<double> FindRatioLimit(const std::string& benchmark);
 
 // Sets the counter, and keeps the figure, what it is, and the most it may be, for PrintFigures.
-// Each repetition adds a value.
+// Each repetition adds a value. `held_by`, when given, says what in the game's own behaviour keeps
+// the figure above its target: a median over it is then printed with that, and fails nothing.
 void Figure(benchmark::State& state, const std::string& counter, double value, std::string what,
-            double target);
+            double target, std::string held_by = {});
 // False when a median misses its target.
 bool PrintFigures();
 

@@ -29,6 +29,10 @@ constexpr double kMegabyte = 1 << 20;
 constexpr std::string_view kOnScreen = "The home city is on screen";
 // The start window's bar runs to its end by one frame's time a frame once the login is done.
 constexpr std::string_view kBarRun = "bar ran ";
+// The bar moves by one frame's time a frame, so it takes a second to fill however soon the
+// login is done: a launch cannot be shorter, and the launch less the bar's run is what is held
+// to the target.
+constexpr std::string_view kTheBar = "the start bar fills in a second of frames";
 constexpr auto kLongestLaunch = std::chrono::seconds(30);
 constexpr auto kWatched = std::chrono::seconds(3);
 constexpr double kLaunchTarget = 0.8;
@@ -169,7 +173,7 @@ void LaunchInAWindow(benchmark::State& state) {
     }
     const double launch = SecondsSince(program.Started());
     Figure(state, "launch_s", launch, "from launch to the home city on screen, in a window (s)",
-           kLaunchTarget);
+           kLaunchTarget, std::string(kTheBar));
     Figure(state, "launch_without_bar_s", launch - std::stod(line->substr(bar + kBarRun.size())),
            "the same, less the start bar's run after the login (s)", kLaunchTarget);
     Figure(state, "home_MB", StatusMegabytes(program.Pid(), "VmRSS"), "resident memory then (MB)",
