@@ -1,5 +1,5 @@
 // A fling through the whole hero list with 2,000 heroes, drawn in every frame, against the same
-// with 50. The fling turns round at either end of the list.
+// with a full bag. The fling turns round at either end of the list.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/system/app_folders.h"
 #include "heroes/model/hero_model.h"
+#include "player/model/player_model.h"
 #include "sandbox/server/units.h"
 #include "tests/support/temp_dir.h"
 #include "tools/driver/driver.h"
@@ -25,6 +26,11 @@ constexpr float kSpeed = 20000;
 // towards, or where it stops moving. A list held against its end by the fling would barely move,
 // and its frames would cost next to nothing to draw.
 constexpr float kStill = 1e-6F;
+
+// The list shows a slot for each place in the bag, and an empty slot draws far less than a hero's
+// card: a roster smaller than the bag would be flung over empty slots for much of the way. The
+// shorter list fills its bag, as the longer one does.
+constexpr int kFullBag = 0;
 
 bool AtTheEnd(float fraction, float speed) { return speed > 0 ? fraction <= 0 : fraction >= 1; }
 
@@ -45,6 +51,7 @@ void HeroListFling(benchmark::State& state, int heroes) {
   {
     Driver player;
     player.LogIn();
+    if (heroes == kFullBag) heroes = PlayerModel::Instance().MaxHeroBagNum();
     FillRoster(player, heroes);
     player.Open(WindowType::WINDOW_HEROLIST);
     const auto list = player.Find<ScrollViewLoop>("scrollViewLoop_HeroLoopList");
@@ -61,13 +68,14 @@ void HeroListFling(benchmark::State& state, int heroes) {
       engine.RunFrame(Driver::kFrame);
       deepest_row = std::max(deepest_row, list->UpIndex());
     }
+    state.counters["heroes"] = heroes;
     state.counters["deepest_row"] = deepest_row;
     state.counters["turns"] = turns;
   }
   ShutDownServices();
 }
 
-BENCHMARK_CAPTURE(HeroListFling, baseline, 50)->Iterations(1500);
+BENCHMARK_CAPTURE(HeroListFling, baseline, kFullBag)->Iterations(1500);
 BENCHMARK_CAPTURE(HeroListFling, two_thousand_heroes, 2000)->Iterations(1500);
 [[maybe_unused]] const int kManyHeroesLimit = RatioLimit("HeroListFling/two_thousand_heroes", 1.2);
 
