@@ -72,15 +72,21 @@ void ShowResult(Driver& player, const char* button) {
 
 namespace {
 
-void ShowRivalCard(Driver& player) {
-  int64_t rival = 0;
-  player.Give([&rival](sandbox::Player& me) { rival = sandbox::AddRival(me, "Osric", 1250).Id(); });
+// Makes the account whose card is shown, once, before the first showing: one made at each showing
+// would add an account to the sandbox's world every time the window is reopened.
+GalleryEntry::Steps MakeRival(std::string name, int medals, std::shared_ptr<int64_t> id) {
+  return [=](Driver& player) {
+    player.Give([&](sandbox::Player& me) { *id = sandbox::AddRival(me, name, medals).Id(); });
+  };
+}
+
+void ShowRivalCard(Driver& player, int64_t rival) {
   player.Open(WindowType::WINDOW_PLAYERINFO, RaidPlayerInfoParam{.targetId = rival});
   player.Wait(0.5);
 }
 
 // A member of the viewer's own alliance, whom the viewer outranks.
-void ShowMemberCard(Driver& player) {
+void ShowMemberCard(Driver& player, int64_t rival) {
   msg::SCLeagueUpdate push;
   msg::DLeagueUpdateInfo& update = push.mutableUpdateInfo();
   update.setHasLeague(true);
@@ -92,10 +98,6 @@ void ShowMemberCard(Driver& player) {
   me.setHumanId(PlayerModel::Instance().ID());
   me.setRank(static_cast<int>(AllianceMemberType::Leader));
   player.Push(push);
-  int64_t rival = 0;
-  player.Give([&rival](sandbox::Player& account) {
-    rival = sandbox::AddRival(account, "Brenna", 640).Id();
-  });
   msg::SCGetPlayerInfo reply;
   player.Give([&](sandbox::Player& account) {
     msg::DPlayerInfo& info = reply.mutableResult();
@@ -120,8 +122,17 @@ void ShowMemberCard(Driver& player) {
 }
 
 void AddBattleWindows(Gallery& gallery) {
-  gallery.Window(WindowType::WINDOW_PLAYERINFO, ShowRivalCard);
-  gallery.Window(WindowType::WINDOW_PLAYERINFO, ShowMemberCard).Variant("alliance");
+  const auto osric = std::make_shared<int64_t>();
+  gallery
+      .Window(WindowType::WINDOW_PLAYERINFO,
+              [osric](Driver& player) { ShowRivalCard(player, *osric); })
+      .Given(MakeRival("Osric", 1250, osric));
+  const auto brenna = std::make_shared<int64_t>();
+  gallery
+      .Window(WindowType::WINDOW_PLAYERINFO,
+              [brenna](Driver& player) { ShowMemberCard(player, *brenna); })
+      .Variant("alliance")
+      .Given(MakeRival("Brenna", 640, brenna));
   gallery.Window(WindowType::WINDOW_RADIS);
   gallery.Window(WindowType::Window_BuyBattleItem, [](Driver& player) {
     player.Open(WindowType::Window_BuyBattleItem,
