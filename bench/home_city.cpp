@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <ranges>
+#include <sstream>
 
 #include "bench/figures.h"
 #include "config/tables/conf_building_default_space.h"
@@ -84,21 +86,27 @@ void FillTheSandboxsMemory(Driver& player) {
   constexpr int kMoreThanTheFramesKept = 1100;
   for (int i = 0; i < kMoreThanTheFramesKept; ++i) player.Server().Push(msg::SCMsgFill());
   player.Settle();
+  // The driver keeps what the client handled until its next action begins, here the frames' 1,100
+  // messages: begin one.
+  player.Give([](sandbox::Player&) {});
   ForgetWhatTheSandboxSaw(player);
 }
 
-// In use, after a full collection of the script layer's garbage: its collector lets garbage pile
-// up to a multiple of what is live before it sweeps, which would hide growth or feign it. What the
-// layer holds after a collection still swings by some hundred kilobytes, so its share is kept
-// apart.
+// In use, once the script layer's garbage is gone: its collector lets garbage pile up to a
+// multiple of what is live before it sweeps, and that garbage holds the client's objects that it
+// refers to as well, which would hide growth or feign it. A collection runs the finalizers of the
+// objects it finds dead but frees their memory only in the next one, so it collects twice, and
+// only then reads the heap. The layer's share is kept apart.
 struct Heap {
   static Heap Now() {
-    Heap heap{.all = static_cast<double>(mallinfo2().uordblks) / kMegabyte};
+    Heap heap;
     if (ScriptLayer::Instance().IsRunning()) {
       Interpreter& scripts = ScriptLayer::Instance().GetInterpreter();
       scripts.CollectGarbage();
+      scripts.CollectGarbage();
       heap.scripts = static_cast<double>(scripts.MemoryUsed()) / kMegabyte;
     }
+    heap.all = static_cast<double>(mallinfo2().uordblks) / kMegabyte;
     return heap;
   }
 
@@ -167,9 +175,20 @@ void ReopeningEveryWindow(benchmark::State& state) {
     }
   };
   const Gallery gallery = Gallery::Complete();
+  // REOPEN_WINDOWS="1118 2302" reopens only those.
+  const char* only = getenv("REOPEN_WINDOWS");
+  const auto chosen = [&](const GalleryEntry& entry) {
+    if (!only) return true;
+    std::istringstream names(only);
+    for (const std::string& name : std::views::istream<std::string>(names)) {
+      if (name == entry.name) return true;
+    }
+    return false;
+  };
   for (auto _ : state) {
     for (const GalleryEntry& entry : gallery.Entries()) {
-      if (entry.kind != GalleryEntry::Kind::kWindow || !entry.logged_in || !entry.repeatable)
+      if (entry.kind != GalleryEntry::Kind::kWindow || !entry.logged_in || !entry.repeatable ||
+          !chosen(entry))
         continue;
       try {
         Play([&](Driver& player) { reopen(entry, player); });
