@@ -67,6 +67,10 @@ void GameServer::Poll() {
   }
 }
 
+void GameServer::ForgetSentFrames() {
+  for (auto& [id, session] : sessions_) session.ForgetSentFrames();
+}
+
 void GameServer::Send(Peer& peer, Channel channel, const msg_base& message) {
   const Ptr<Player> player = PlayerUsing(peer);
   if (!player) return SendUnnumbered(peer, message);

@@ -32,6 +32,8 @@ class GameServer {
   Ptr<Player> LastPlayer() { return world_.Find(last_player_); }
   // No session can be resumed after this, as if the server had been restarted.
   void ForgetSessions() { sessions_.clear(); }
+  // A session resumes only from what it is sent after this.
+  void ForgetSentFrames();
   // Through the session that uses the connection, if any.
   void Send(Peer& peer, Channel channel, const msg_base& message);
 

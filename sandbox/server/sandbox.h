@@ -69,6 +69,7 @@ class Sandbox {
   void PushChat(const msg_base& message);
   void MoveClock(std::chrono::milliseconds by) { world_.MoveClock(by); }
   void ForgetSessions() { server_.ForgetSessions(); }
+  void ForgetSentFrames() { server_.ForgetSentFrames(); }
 
   // The next such request gets these messages, or none, instead of its usual handling.
   template <class Request, class... Replies>

@@ -54,6 +54,11 @@ bool Session::Resume(const std::shared_ptr<Peer>& game, int last_seen) {
   return true;
 }
 
+void Session::ForgetSentFrames() {
+  oldest_kept_ += static_cast<int>(history_.size());
+  history_.clear();
+}
+
 void SendUnnumbered(Peer& peer, const msg_base& message) {
   peer.Write(EncodeFrame(MsgId(message), 0, EncodeMessage(message)));
 }

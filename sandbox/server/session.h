@@ -23,6 +23,8 @@ class Session {
   // Moves to a new connection and repeats every frame after `last_seen`. False when those are no
   // longer kept.
   bool Resume(const std::shared_ptr<Peer>& game, int last_seen);
+  // Keeps no frame sent so far: only what is sent after this can be repeated.
+  void ForgetSentFrames();
   void JoinChat(const std::shared_ptr<Peer>& chat) { chat_ = chat; }
 
  private:

@@ -77,6 +77,25 @@ TEST_F(Sessions, ResumeAfterACutAndGetEachMissedPushOnce) {
   EXPECT_FALSE(network_tip);
 }
 
+// The numbering goes on where the forgotten frames left it, so a client that saw them all resumes.
+TEST_F(Sessions, ResumeAfterTheServerForgotWhatItHadSent) {
+  ASSERT_TRUE(LogIn());
+  server->Edit([&](sandbox::Player& player) { player.Human().setFood(1); });
+  Frame();
+  server->ForgetSentFrames();
+  server->Game().Cut();
+  server->Edit([&](sandbox::Player& player) { player.Human().setFood(2); });
+  Play(2);
+
+  std::vector<int64_t> food;
+  for (const auto& update : Received<msg::SCHumanUpdate>()) {
+    if (update.getHuman()->foodSpecified()) food.push_back(update.getHuman()->getFood());
+  }
+  EXPECT_THAT(food, ElementsAre(1, 2));
+  EXPECT_EQ(Received<msg::SCAccountReconnectResult>().at(0).getResultCode(), 1);
+  EXPECT_EQ(Sent<msg::CSLogin>(), 1);
+}
+
 TEST_F(Sessions, GiveUpAfterThreeTriesAndLogInAgainFromTheDialog) {
   ASSERT_TRUE(LogIn());
   server->Game().Suspend();
