@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <ranges>
 #include <sstream>
+#include <vector>
 
 #include "bench/figures.h"
 #include "config/tables/conf_building_default_space.h"
@@ -19,7 +21,6 @@
 #include "home/ui/scene/ambient_life.h"
 #include "hotupdate/interpreter.h"
 #include "hotupdate/script_layer.h"
-#include "protocol/session.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/rules/alliance_war.h"
 #include "sandbox/server/rules/gift_offers.h"
@@ -72,24 +73,28 @@ void FullCityFrame(benchmark::State& state) {
   });
 }
 
-// The requests that the servers were sent, and the calls that the platform's stand-in was given,
-// both kept for tests to read.
+// The sandbox shares the process, and is no part of the client. It keeps the requests that the
+// servers were sent and the calls that the platform's stand-in was given, for tests to read, and
+// the frames that the game server sent, for a client that resumes.
 void ForgetWhatTheSandboxSaw(Driver& player) {
   player.Server().ForgetRequests();
+  player.Server().ForgetSentFrames();
   player.Sdk().ForgetCalls();
 }
 
-// The sandbox shares the process, and is no part of the client. It keeps every request for tests
-// to read, and the last frames it sent, for a client that resumes: fill those so that they no
-// longer grow.
-void FillTheSandboxsMemory(Driver& player) {
-  constexpr int kMoreThanTheFramesKept = 1100;
-  for (int i = 0; i < kMoreThanTheFramesKept; ++i) player.Server().Push(msg::SCMsgFill());
-  player.Settle();
-  // The driver keeps what the client handled until its next action begins, here the frames' 1,100
-  // messages: begin one.
-  player.Give([](sandbox::Player&) {});
-  ForgetWhatTheSandboxSaw(player);
+// The allocator keeps a few freed blocks of each small size for the thread that freed them, and
+// counts them as in use: tens of kilobytes that depend on what was freed last. Filling this
+// thread's cache to the brim leaves the same in it at every reading.
+void FillTheThreadsCache() {
+  constexpr int kCachedOfASize = 7, kSizes = 64;
+  constexpr std::size_t kSmallest = 24, kStep = 16;
+  std::vector<void*> blocks;
+  blocks.reserve(2 * kCachedOfASize * kSizes);
+  for (int size = 0; size < kSizes; ++size) {
+    for (int i = 0; i < 2 * kCachedOfASize; ++i)
+      blocks.push_back(std::malloc(kSmallest + kStep * size));
+  }
+  for (void* block : blocks) std::free(block);
 }
 
 // In use, once the script layer's garbage is gone: its collector lets garbage pile up to a
@@ -106,6 +111,7 @@ struct Heap {
       scripts.CollectGarbage();
       heap.scripts = static_cast<double>(scripts.MemoryUsed()) / kMegabyte;
     }
+    FillTheThreadsCache();
     heap.all = static_cast<double>(mallinfo2().uordblks) / kMegabyte;
     return heap;
   }
@@ -116,7 +122,16 @@ struct Heap {
   double scripts = 0;
 };
 
-// Without the birds and the dragon, which come and go by themselves.
+// The birds and the dragon cross the sky by themselves, now and then, each flight made anew: hold
+// them where they are, in flight or not, as a window's showings should find the city. A window
+// whose steps leave the city finds a new sky on its return, which moves again.
+void HoldTheSkyStill() {
+  for (const Ref<SkyCrossing>& sky : Service<Scene>().Root().GetAllInChildren<SkyCrossing>()) {
+    sky->SetEnabled(false);
+  }
+}
+
+// Without the birds and the dragon.
 Census TakeCensus() {
   Census census = Census::Take();
   for (const Ref<SkyCrossing>& sky : Service<Scene>().Root().GetAllInChildren<SkyCrossing>()) {
@@ -155,7 +170,8 @@ void ReopeningEveryWindow(benchmark::State& state) {
     for (int i = 0; i < kWarmUps; ++i) ShowAndClose(entry, player);
     // Steps that move the clock bring on offers and their pop-ups of their own.
     DismissPopUps(player, kMostPopUps);
-    FillTheSandboxsMemory(player);
+    ForgetWhatTheSandboxSaw(player);
+    HoldTheSkyStill();
     const Census before = TakeCensus();
     const Heap heap_before = Heap::Now();
     for (int i = kWarmUps; i < kShowings; ++i) ShowAndClose(entry, player);
