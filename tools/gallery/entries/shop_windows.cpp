@@ -73,6 +73,15 @@ void GiveFeaturedOffers(Driver& player) {
   });
 }
 
+// The first gems bought open the seven days' gift. They are bought once, before the first showing:
+// a purchase at each showing would add gems and an order to the player's account every time.
+void BuyTheFirstGems(Driver& player) {
+  ShopNetManager::RequestRechargeOrder(1);
+  player.Click("Button_StoreBuy");
+  player.WaitUntil([] { return SevenDayGiftModel::Instance().HasDays; });
+  player.Settle();
+}
+
 void OpenGiftBag(Driver& player) {
   player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Featured});
   player.Settle();
@@ -101,13 +110,7 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_BuyGiftBag, OpenGiftBag);
   gallery.Window(WindowType::Window_BuyHead);
   gallery.Window(WindowType::Window_CustomizedGiftPackage);
-  gallery.Window(WindowType::WINDOW_SEVENDAYGIFT, [](Driver& player) {
-    ShopNetManager::RequestRechargeOrder(1);
-    player.Click("Button_StoreBuy");
-    player.WaitUntil([] { return SevenDayGiftModel::Instance().HasDays; });
-    player.Settle();
-    player.Open(WindowType::WINDOW_SEVENDAYGIFT);
-  });
+  gallery.Window(WindowType::WINDOW_SEVENDAYGIFT).Given(BuyTheFirstGems);
   gallery.Window(WindowType::WINDOW_CUSTOMGIFT);
   gallery.Window(WindowType::WINDOW_NEWCUSTOMGIFT);
   for (const auto& [window, kind] :
