@@ -74,10 +74,11 @@ void FullCityFrame(benchmark::State& state) {
 }
 
 // The sandbox shares the process, and is no part of the client. It keeps the requests that the
-// servers were sent and the calls that the platform's stand-in was given, for tests to read, and
-// the frames that the game server sent, for a client that resumes.
+// servers were sent, the calls that its HTTP services and the platform's stand-in were given, for
+// tests to read, and the frames that the game server sent, for a client that resumes.
 void ForgetWhatTheSandboxSaw(Driver& player) {
   player.Server().ForgetRequests();
+  player.Server().Http().ForgetCalls();
   player.Server().ForgetSentFrames();
   player.Sdk().ForgetCalls();
 }
