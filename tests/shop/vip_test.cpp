@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "assets/items/asset_item_managers.h"
 #include "config/tables/conf_vip.h"
 #include "core/language_manager.h"
 #include "engine/storage/preferences.h"
@@ -81,6 +82,29 @@ TEST_F(VipAndVouchers, VipIsBoughtFromTheGemsTabAndThenCountsDown) {
   player.WaitForWindow(WindowType::Window_TwiceNotarize);
   EXPECT_TRUE(player.SeesText(Tr("buy_vip_success_desc_txt_2")));
   EXPECT_EQ(ShopModel::GetVipRemainDay(), 2 * ConfVIP::Get(201)->days);
+}
+
+// The window and its cells are kept for the next opening: a cell given its kind again holds its
+// pet once, however often the window is reopened.
+TEST_F(VipAndVouchers, ReopeningTheVipWindowHoldsEachPetOnce) {
+  const auto held = [] {
+    int references = 0;
+    for (const ConfVIP& row : ConfVIP::array()) {
+      if (const auto pet = AssetItemManager_Skeleton::Instance().Find(row.petBody))
+        references += pet->getReferenceCount();
+    }
+    return references;
+  };
+  std::vector<int> counts;
+  for (int i = 0; i < 3; ++i) {
+    player.Open(kBuyVip);
+    player.Settle();
+    counts.push_back(held());
+    WindowManager::HideAllWindow();
+    player.Settle();
+  }
+  EXPECT_GT(counts[0], 0);
+  EXPECT_THAT(counts, testing::Each(counts[0]));
 }
 
 TEST_F(VipAndVouchers, TheGemsOnlyShopShowsTheVipCellWithItsButtonsOff) {

@@ -185,7 +185,12 @@ void ShopBuyVipItemScript::SetData(const ConfVIP& row) {
   Text_Price->SetText(PriceOf(m_ShopGemsItem, package_row));
   Text_Model->SetText(Tr(row.petName));
   Rect_Model->SetLocalPosition(kPetPlace);
-  ShowPet(Rect_Model, row.petBody, {this}, need_unload_, kPetScale);
+  // Given the same kind again, as when its window is reopened, the cell keeps its pet: each
+  // showing would load it once more and hold it until the cell is gone.
+  if (shown_body_ != row.petBody) {
+    shown_body_ = row.petBody;
+    ShowPet(Rect_Model, row.petBody, {this}, need_unload_, kPetScale);
+  }
 
   std::string voucher_price;
   if (m_ShopGemsItem) {

@@ -64,6 +64,7 @@ class ShopBuyVipItemScript final : public Component {
   const ConfVIP* m_ConfVIP = nullptr;
   ShopPackage m_ShopGemsItem;
   RecordUnloadAssetsTable need_unload_;
+  std::string shown_body_;
 
   Ref<Label> Text_Title;
   Ref<VirtualList> AwardList;
