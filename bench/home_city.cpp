@@ -84,7 +84,7 @@ void ForgetWhatTheSandboxSaw(Driver& player) {
 }
 
 // The allocator keeps a few freed blocks of each small size for the thread that freed them, and
-// counts them as in use: tens of kilobytes that depend on what was freed last. Filling this
+// counts them as in use: some kilobytes that depend on what was freed last. Filling this
 // thread's cache to the brim leaves the same in it at every reading.
 void FillTheThreadsCache() {
   constexpr int kCachedOfASize = 7, kSizes = 64;
