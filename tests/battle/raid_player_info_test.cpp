@@ -66,6 +66,7 @@ TEST_F(RaidPlayerInfo, AChatRowOpensTheSpeakersCardWithTheirDefenceTeam) {
   EXPECT_TRUE(player.Sees("player_alliance_panel/empty"));
   EXPECT_FALSE(player.Sees("Rect_AllianceInfo"));
   EXPECT_THAT(player.TextOf("Rect_Player/Alliance"), testing::StartsWith("Last active: "));
+  EXPECT_EQ(player.TextOf("global_rank_num"), "Global rank: 6");  // Below five of the rivals.
   player.Click("gameButton_Ok");
   player.Settle();
   EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_PLAYERINFO));
@@ -264,7 +265,13 @@ TEST_F(RaidPlayerInfo, ARankingRowOpensTheRivalsCard) {
   EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Brenna");
   EXPECT_EQ(player.TextOf("cup_num"), "4120");
   EXPECT_EQ(player.Count(kRows), 5);
+  // What the row tells holds on the card, which has all it reads.
   EXPECT_EQ(player.TextOf("Text_AllianceName"), "Iron Wolves");
+  EXPECT_EQ(player.TextOf("Text_AllianceRank"), "Member");
+  EXPECT_THAT(player.TextOf("Text_Joined"), testing::StartsWith("Joined: "));
+  EXPECT_EQ(player.TextOf("global_rank_num"), "Global rank: 2");  // Of all servers.
+  EXPECT_THAT(player.TextOf("team_cost_num"), testing::MatchesRegex("[0-9]+/[0-9]+"));
+  EXPECT_THAT(player.TextOf("Rect_Player/Alliance"), testing::StartsWith("Last active: "));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/raids.h"
+#include "sandbox/server/rules/rankings.h"
 #include "sandbox/server/stand_ins.h"
 
 namespace sandbox {
@@ -31,6 +32,7 @@ msg::SCGetPlayerInfo PlayerInfo(Player& player, const msg::CSGetPlayerInfo& requ
   info.setMedal(human.getMedal());
   info.setImageId(human.getImageId());
   info.setAvatarInfo(human.getAvatarInfo());
+  info.setGlobalRank(WorldRankOf(*other));
   const msg::SCLeagueInit* alliance = AllianceRecordOf(*other);
   if (alliance && alliance->getLeagueInfo()) {
     const msg::DLeagueInfo& league = *alliance->getLeagueInfo();

@@ -11,6 +11,7 @@
 #include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/rankings.h"
 #include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
 
@@ -71,42 +72,65 @@ msg::DHumanRankingInfo RowOf(Player& player) {
 
 using Rows = std::vector<msg::DHumanRankingInfo>;
 
+constexpr int64_t kHour = 60LL * 60 * 1000;
+constexpr int kMemberRank = 4;
+
+// Orders the rows by medals, the earlier first among equals, and numbers them.
+void Rank(Rows& rows) {
+  std::ranges::stable_sort(rows, std::greater<>(), &msg::DHumanRankingInfo::getScore);
+  for (size_t i = 0; i < rows.size(); ++i) rows[i].setRanking(static_cast<int>(i + 1));
+}
+
 void Fill(Rows rows, Player& player, msg::DHumanRankingInfo& own,
           google::protobuf::RepeatedPtrField<msg::DHumanRankingInfo>& list) {
-  std::ranges::stable_sort(rows, std::greater<>(), &msg::DHumanRankingInfo::getScore);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    rows[i].setRanking(static_cast<int>(i + 1));
-    if (rows[i].getId() == player.Id()) own = rows[i];
-    *list.Add() = rows[i];
+  Rank(rows);
+  for (const msg::DHumanRankingInfo& row : rows) {
+    if (row.getId() == player.Id()) own = row;
+    *list.Add() = row;
   }
 }
 
+msg::DHumanRankingInfo RowOf(World& world, const Rival& rival) {
+  msg::DHumanRankingInfo row;
+  row.setId(rival.id);
+  row.setName(rival.name);
+  row.setLevel(rival.level);
+  row.setIcon(StandInHead(rival.name));
+  row.setScore(rival.medals);
+  if (const msg::SCLeagueInit* league = SampleAllianceNamed(world, rival.alliance);
+      league && league->getLeagueInfo()) {
+    row.setLeagueId(league->getLeagueInfo()->getLeagueId());
+    row.setLeagueName(league->getLeagueInfo()->getName());
+  }
+  return row;
+}
+
+// The world list: every rival and every player online, with `also` when they are not.
+Rows Everybody(World& world, Player* also) {
+  Rows rows;
+  for (const Rival& rival : kRivals) rows.push_back(RowOf(world, rival));
+  for (Player* online : world.Players()) rows.push_back(RowOf(*online));
+  if (also &&
+      std::ranges::none_of(rows, [&](const auto& row) { return row.getId() == also->Id(); }))
+    rows.push_back(RowOf(*also));
+  return rows;
+}
+
+// Where the world list places that id, as its ranking shows it.
+int WorldPlace(World& world, Player* also, int64_t id) {
+  Rows rows = Everybody(world, also);
+  Rank(rows);
+  const auto row = std::ranges::find(rows, id, &msg::DHumanRankingInfo::getId);
+  return row != rows.end() ? row->getRanking() : 0;
+}
+
 msg::SCGainRanking Ranking(Player& player, const msg::CSGainRanking& request) {
-  Rows everybody;
+  World& world = player.GetWorld();
+  const Rows everybody = Everybody(world, &player);
   Rows here;
-  for (const Rival& rival : kRivals) {
-    msg::DHumanRankingInfo row;
-    row.setId(rival.id);
-    row.setName(rival.name);
-    row.setLevel(rival.level);
-    row.setIcon(StandInHead(rival.name));
-    row.setScore(rival.medals);
-    if (const msg::SCLeagueInit* league = SampleAllianceNamed(player.GetWorld(), rival.alliance);
-        league && league->getLeagueInfo()) {
-      row.setLeagueId(league->getLeagueInfo()->getLeagueId());
-      row.setLeagueName(league->getLeagueInfo()->getName());
-    }
-    everybody.push_back(row);
-    if (rival.here) here.push_back(row);
-  }
-  for (Player* online : player.GetWorld().Players()) {
-    everybody.push_back(RowOf(*online));
-    here.push_back(RowOf(*online));
-  }
-  if (std::ranges::none_of(everybody,
-                           [&](const auto& row) { return row.getId() == player.Id(); })) {
-    everybody.push_back(RowOf(player));
-    here.push_back(RowOf(player));
+  for (const msg::DHumanRankingInfo& row : everybody) {
+    const auto* rival = std::ranges::find(kRivals, row.getId(), &Rival::id);
+    if (rival == std::end(kRivals) || rival->here) here.push_back(row);
   }
   msg::SCGainRanking reply;
   reply.setRankingType(request.getRankingType());
@@ -125,6 +149,9 @@ bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
   info.setLevel(rival->level);
   info.setMedal(rival->medals);
   info.setImageId(StandInHead(rival->name));
+  info.setGlobalRank(WorldPlace(world, nullptr, id));
+  // Each was about a few hours ago, the higher ranked the more recently.
+  info.setLastActiveTime(world.Now() - kHour * (1 + (rival - std::begin(kRivals))));
   if (const msg::SCLeagueInit* league = SampleAllianceNamed(world, rival->alliance);
       league && league->getLeagueInfo()) {
     const msg::DLeagueInfo& alliance = *league->getLeagueInfo();
@@ -132,10 +159,18 @@ bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
     info.setLeagueName(alliance.getName());
     info.setBannerBack(alliance.getBannerBackgroud());
     info.setBanner(alliance.getBanner());
+    // A plain member since the alliance was founded.
+    info.setRank(kMemberRank);
+    int64_t founded = world.Now();
+    for (const msg::DLeagueMember& member : league->getMembers())
+      founded = std::min(founded, member.getJoinTime());
+    info.setJoinTime(founded);
   }
   AddRivalTeam(*rival, info);
   return true;
 }
+
+int WorldRankOf(Player& player) { return WorldPlace(player.GetWorld(), &player, player.Id()); }
 
 void AddRankingsRules(Rules& rules) { rules.On(Ranking); }
 

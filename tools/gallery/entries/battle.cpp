@@ -85,6 +85,14 @@ void ShowRivalCard(Driver& player, int64_t rival) {
   player.Wait(0.5);
 }
 
+// The rival at the top of the world ranking, whose card the ranking row opens.
+void ShowRankedRivalCard(Driver& player) {
+  player.Open(WindowType::Window_Rank);
+  player.Click("Item[0]");
+  player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
+  player.Wait(0.5);
+}
+
 // A member of the viewer's own alliance, whom the viewer outranks.
 void ShowMemberCard(Driver& player, int64_t rival) {
   msg::SCLeagueUpdate push;
@@ -133,6 +141,7 @@ void AddBattleWindows(Gallery& gallery) {
               [brenna](Driver& player) { ShowMemberCard(player, *brenna); })
       .Variant("alliance")
       .Given(MakeRival("Brenna", 640, brenna));
+  gallery.Window(WindowType::WINDOW_PLAYERINFO, ShowRankedRivalCard).Variant("ranked");
   gallery.Window(WindowType::WINDOW_RADIS);
   gallery.Window(WindowType::Window_BuyBattleItem, [](Driver& player) {
     player.Open(WindowType::Window_BuyBattleItem,
