@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
   app.add_option("--content", options.content, "The packed content")->check(CLI::ExistingDirectory);
   app.add_flag("--first-tutorial", options.first_tutorial,
                "New accounts begin with the first tutorial");
+  app.add_flag("--recommend-alliances", options.recommend_alliances,
+               "Players without an alliance are offered a few when alliances open to them");
   app.add_option("--language", options.language, "Of new accounts: en or de");
   CLI11_PARSE(app, argc, argv);
 

@@ -32,6 +32,7 @@ Sandbox::Sandbox(const Options& options)
       invites_(http_, world_) {
   AddAllRules(rules_);
   world_.first_tutorial = options.first_tutorial;
+  world_.recommend_alliances = options.recommend_alliances;
   world_.new_account_language = options.language;
   server_.intercept = std::bind_front(&Sandbox::Intercept, this);
 }

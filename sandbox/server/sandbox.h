@@ -30,6 +30,8 @@ struct Options {
   int chat_port = 0;
   int http_port = 0;
   bool first_tutorial = false;  // New accounts begin with the first tutorial.
+  // Players without an alliance are offered a few, once, when alliances open to them.
+  bool recommend_alliances = false;
 };
 
 class Sandbox {

@@ -45,6 +45,8 @@ class World : public Records {
 
   // Newcomers play the first tutorial; otherwise accounts begin past it. Not stored.
   bool first_tutorial = false;
+  // Players without an alliance are offered a few once alliances open to them. Not stored.
+  bool recommend_alliances = false;
   // Of the accounts that are made from now on, as the servers name languages.
   std::string new_account_language = "en";
 

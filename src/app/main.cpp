@@ -25,8 +25,10 @@ namespace {
 constexpr int kLargestHeapBlock = 1 << 20;
 
 void StartSandbox() {
-  const auto servers = std::make_shared<sandbox::Sandbox>(sandbox::Options{
-      .database = Service<AppFolders>().Data() / "sandbox.db", .first_tutorial = true});
+  const auto servers = std::make_shared<sandbox::Sandbox>(
+      sandbox::Options{.database = Service<AppFolders>().Data() / "sandbox.db",
+                       .first_tutorial = true,
+                       .recommend_alliances = true});
   servers->PointClientHere();
   RunTimer::Instance().OnLateUpdate.Add(Owner::Forever(), [servers] { servers->Poll(); });
 }

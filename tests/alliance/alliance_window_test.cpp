@@ -16,6 +16,7 @@
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/world.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
 #include "ui/framework/message_queue_manager.h"
@@ -93,6 +94,57 @@ TEST_F(AllianceWindows, ClosingTheRecommendationLetsTheNextPopUpShow) {
   player.Wait(0.5);
   EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));
   EXPECT_THAT(shown, testing::ElementsAre(static_cast<int>(MessageQueueType::Rate)));
+}
+
+using RecommendedAlliances = UnstartedGame;
+
+void OfferAlliances(Driver& player) { player.Server().GetWorld().recommend_alliances = true; }
+
+std::string Offered(Driver& player) { return player.TextOf("Window_AllianceRecommend/Text_Name"); }
+
+TEST_F(RecommendedAlliances, ComeOnceAtLoginToAPlayerWithoutAnAlliance) {
+  OfferAlliances(player);
+  player.LogIn();
+  player.WaitForWindow(W::Window_AllianceRecommend);
+  EXPECT_EQ(Offered(player), "Silver Ravens");
+  player.Click("Window_AllianceRecommend/GameButton_Close");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));
+
+  player.Restart();
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));
+}
+
+TEST_F(RecommendedAlliances, ComeWhenAlliancesOpenAndAreBrowsedAndJoined) {
+  player.LogIn();
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(4); });
+  OfferAlliances(player);
+  player.Restart();
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));  // Alliances are not open yet.
+
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Exp(100000)}); });
+  player.WaitForWindow(W::Window_AllianceRecommend);
+  EXPECT_EQ(Offered(player), "Silver Ravens");
+  player.Click("Window_AllianceRecommend/GameButton_Info");
+  player.WaitForWindow(W::Window_AllianceInfo);
+  EXPECT_TRUE(player.IsOpen(W::Window_AllianceRecommend));
+  player.Back();
+  player.Settle();
+
+  player.Click("Window_AllianceRecommend/GameButton_Next");
+  EXPECT_EQ(Offered(player), "Iron Wolves");
+  // With the list used up the server is asked for others, and without others it begins again.
+  player.Click("Window_AllianceRecommend/GameButton_Next");
+  EXPECT_EQ(player.Server().Requests<msg::CSRecommendLeague>().back().getLeagueIds().size(), 2);
+  EXPECT_EQ(Offered(player), "Silver Ravens");
+
+  player.Click("Window_AllianceRecommend/GameButton_Join");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceRecommend));
+  EXPECT_TRUE(Model().HasLeague());
+  EXPECT_EQ(Model().MyAllianceInfo().Name, "Silver Ravens");
 }
 
 TEST_F(AllianceWindows, JoinsAnOpenAllianceFromItsInfoAndLeavesIt) {

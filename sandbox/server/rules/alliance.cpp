@@ -11,6 +11,7 @@
 #include "config/lookups/alliance_rows.h"
 #include "config/tables/conf_alliance_boss.h"
 #include "config/tables/conf_alliance_rank.h"
+#include "config/tables/conf_game_function.h"
 #include "config/tables/conf_monster.h"
 #include "engine/base/format.h"
 #include "protocol/league.pb.h"
@@ -23,6 +24,7 @@ namespace sandbox {
 namespace {
 
 constexpr char kMyLeague[] = "league";
+constexpr char kRecommended[] = "leagues recommended";
 constexpr int kMaxMembers = 30;
 constexpr int kMaxApplications = 5;
 constexpr int kMostFound = 20;
@@ -311,6 +313,19 @@ msg::SCRecommendLeague Recommend(Player& player, const msg::CSRecommendLeague& r
     *reply.add_leagueinfos() = *LeagueOf(world, id).getLeagueInfo();
   }
   return reply;
+}
+
+// Alliances open at the level of their function; the recommendations come once, unasked.
+void OfferAlliances(Player& player) {
+  const auto function = ConfGameFunction::Get("alliance");
+  const int level = function ? function->needLevel : 1;
+  if (!player.GetWorld().recommend_alliances || player.Number(kRecommended) != 0 ||
+      player.Human().getLevel() < level || AllianceOf(player) != 0)
+    return;
+  const msg::SCRecommendLeague offer = Recommend(player, {});
+  if (offer.getLeagueInfos().empty()) return;
+  player.Number(kRecommended) = 1;
+  player.Send(offer);
 }
 
 msg::SCCreateLeague Create(Player& player, const msg::CSCreateLeague& request) {
@@ -679,6 +694,8 @@ std::string AllianceNameOf(Player& player) {
 
 void AddAllianceRules(Rules& rules) {
   rules.OnLogin(SendOwnAlliance);
+  rules.OnLogin(OfferAlliances);
+  rules.OnEvent("player level", [](Player& player, int64_t) { OfferAlliances(player); });
   rules.On(Search);
   rules.On(GetInfo);
   rules.On(Recommend);
