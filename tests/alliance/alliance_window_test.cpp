@@ -323,10 +323,17 @@ TEST_F(AllianceWindows, AMemberWithoutTheSettingsRightIsToldSo) {
 
 TEST_F(AllianceWindows, HuntsTheTitanAsFarAsTheTeam) {
   Lead(player);
+  // Before the first attack both lists say so, until attacks come in.
+  player.Open(W::Window_AllianceTitanHunt);
+  EXPECT_TRUE(player.Sees("Rect_TopAttackers/Text_Empty"));
+  EXPECT_TRUE(player.Sees("Rect_Members/Text_Empty"));
   player.Give([](sandbox::Player& account) {
     sandbox::AddSampleTitanAttack(account, "Aldric", 5000);
     sandbox::AddSampleTitanAttack(account, "Brenna", 700);
   });
+  EXPECT_FALSE(player.Sees("Rect_TopAttackers/Text_Empty"));
+  EXPECT_FALSE(player.Sees("Rect_Members/Text_Empty"));
+  player.Click("Rect_Top/GameButton_Close");
   const WindowSpy team(W::Window_EditTeam);
   player.Open(W::Window_Alliance);
   player.Click("Rect_Top/Toggle_Menu/Content/Item2");

@@ -72,6 +72,8 @@ void Window_AllianceTitanHuntScript::OnInit() {
   Bind(top_list_, "Rect_TopAttackers/Scroll View");
   Bind(MoreButton, "Rect_TopAttackers/MoreButton");
   Bind(log_list_, "Rect_Members/Scroll View");
+  Bind(top_empty_, "Rect_TopAttackers/Text_Empty");
+  Bind(log_empty_, "Rect_Members/Text_Empty");
   Bind(GameButton_Next, "GameButton_Next");
   allianceHarpoonHit =
       std::make_unique<AllianceHarpoonHit>(Child("Rect_TitanInfo/Middle/HarpoonHitGroup"));
@@ -146,9 +148,11 @@ void Window_AllianceTitanHuntScript::UpdateData() {
   m_TopAllianceTitanDamageList = titans.GetTopAllianceTitanDamageList();
   top_list_->SetCount(std::min<int>(3, std::ssize(m_TopAllianceTitanDamageList)), false);
   top_list_->Refresh();
+  top_empty_->SetActive(m_TopAllianceTitanDamageList.empty());
   m_AllianceTitanEventList = titans.AllianceTitanEventList();
   log_list_->SetCount(static_cast<int>(m_AllianceTitanEventList.size()), false);
   log_list_->Refresh();
+  log_empty_->SetActive(m_AllianceTitanEventList.empty());
 }
 
 void Window_AllianceTitanHuntScript::UpdateTokenView() {

@@ -72,6 +72,9 @@ class Window_AllianceTitanHuntScript final : public UIWindow {
   Ref<VirtualList> top_list_;
   Ref<Node> MoreButton;
   Ref<VirtualList> log_list_;
+  // What each list says while the titan has not been attacked.
+  Ref<Node> top_empty_;
+  Ref<Node> log_empty_;
   Ref<GameButton> GameButton_Next;
 };
 

@@ -86,6 +86,12 @@ void AddAllianceEntries(Gallery& gallery) {
         player.Give([](sandbox::Player& account) { sandbox::SetSampleTitan(account, 2); });
       })
       .Variant("rare");
+  // A titan that nobody has attacked yet.
+  gallery.Window(W::Window_AllianceTitanHunt)
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+      })
+      .Variant("unhunted");
   gallery.Window(W::Window_AllianceTitanHuntResult).Given(FinishHunt);
   gallery.Window(W::Window_AllianceTitanHuntResults).Given(FinishHunt);
   gallery.Other("tip-alliance", [](Driver&) {
