@@ -134,15 +134,26 @@ msg::SCGainOperatorMailMessage OperatorList(Player& player, const msg::CSGainOpe
 
 void AddMailRules(Rules& rules) {
   rules.OnNewAccount([](Player& player) {
-    AddMail(player, "Welcome, Warden!",
-            "The Council welcomes you to Bannerhold. Take these gifts to raise your first banner, "
-            "and may your walls stand long.",
+    // In the language of the account, as a server writes its mails.
+    const bool german = player.GetWorld().new_account_language == "de";
+    AddMail(player, german ? "Willkommen, Wächter!" : "Welcome, Warden!",
+            german
+                ? "Der Rat heißt dich in Bannerhold willkommen. Nimm diese Gaben, um dein erstes "
+                  "Banner zu hissen, und mögen deine Mauern lange stehen."
+                : "The Council welcomes you to Bannerhold. Take these gifts to raise your first "
+                  "banner, and may your walls stand long.",
             {{kToken, 1, 200}, {kItem, 5001, 3}, {kHero, 3301, 1, 5, 2}});
-    AddMail(player, "A new version is out",
-            "The new version brings alliance wars and a calmer chat. Update to play it.", {},
-            kUpdateMail, "https://bannerhold.invalid/news", "https://bannerhold.invalid/update");
-    AddMail(player, "Maintenance on Sunday",
-            "The realm closes for repairs on Sunday at noon, for about an hour.", {});
+    AddMail(
+        player, german ? "Eine neue Version ist da" : "A new version is out",
+        german ? "Die neue Version bringt Allianzkriege und einen ruhigeren Chat. Aktualisiere, "
+                 "um sie zu spielen."
+               : "The new version brings alliance wars and a calmer chat. Update to play it.",
+        {}, kUpdateMail, "https://bannerhold.invalid/news", "https://bannerhold.invalid/update");
+    AddMail(
+        player, german ? "Wartung am Sonntag" : "Maintenance on Sunday",
+        german ? "Das Reich schließt am Sonntag um zwölf Uhr für etwa eine Stunde zur Ausbesserung."
+               : "The realm closes for repairs on Sunday at noon, for about an hour.",
+        {});
   });
   rules.OnLogin(SendMailbox);
   rules.On(ChangeState);
