@@ -17,5 +17,9 @@ int StandInHead(std::string_view name);
 
 // The profile of a ranked rival, as another player's card shows it; false for any other id.
 bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info);
+// The same of a made-up member of an alliance; false for any other id.
+bool StandInMemberProfile(World& world, int64_t id, msg::DPlayerInfo& info);
+// A made-up player's defence: sample heroes near their level, one of each element.
+void AddStandInTeam(int64_t id, int level, msg::DPlayerInfo& info);
 
 }  // namespace sandbox

@@ -207,6 +207,9 @@ TEST_F(AllianceWindows, TheLeaderAcceptsAnApplicationAndCannotLeaveOthersBehind)
   EXPECT_TRUE(player.Sees("Text_Empty"));
   EXPECT_EQ(Model().MyAllianceInfo().CurMemberNum, 4);
   EXPECT_EQ(Model().MyAllianceData().GetMemberRequestCount(), 0);
+  // The newcomer joins as the application showed them.
+  const auto members = Model().MyAllianceData().GetAllianceMemberInfos();
+  EXPECT_TRUE(std::ranges::any_of(members, [](const auto& m) { return m->Name == "Cedric"; }));
 
   player.Click("Window_AllianceApplyForList/Panel/GameButton_Close");
   player.Click("Window_AllianceOption/Panel/GameButton_Close");
@@ -284,6 +287,20 @@ TEST_F(AllianceWindows, AMemberRowOpensThePlayersCard) {
             OpenRaidPlayerInfoType::FromAlliance);
   EXPECT_EQ(card.Param<RaidPlayerInfoParam>().targetId,
             Model().MyAllianceData().GetAllianceMemberInfos().at(0)->Id);
+}
+
+TEST_F(AllianceWindows, AnotherAlliancesMemberHasACardToo) {
+  player.Open(W::Window_AllianceCreated);
+  player.Click(RowOf(player, "Silver Ravens") + "/Button_View");
+  player.WaitForWindow(W::Window_AllianceInfo);
+  player.Click("text=Moira");
+  player.WaitForWindow(W::WINDOW_PLAYERINFO);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("Rect_Loading"));
+  EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Moira");
+  EXPECT_EQ(player.TextOf("Text_AllianceName"), "Silver Ravens");
+  EXPECT_EQ(player.TextOf("Text_AllianceRank"), "Leader");
+  EXPECT_EQ(player.Count("PlayerInfoHeroTroopItem"), 5);
 }
 
 TEST_F(AllianceWindows, TheLeaderboardOpensTheAlliancesRankingAndLeadsBack) {

@@ -12,11 +12,13 @@
 #include "config/tables/conf_alliance_boss.h"
 #include "config/tables/conf_alliance_rank.h"
 #include "config/tables/conf_game_function.h"
+#include "config/tables/conf_human.h"
 #include "config/tables/conf_monster.h"
 #include "engine/base/format.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/stand_ins.h"
 
@@ -260,7 +262,7 @@ void SeedAlliances(World& world) {
   msg::DLeagueInfo wolves = Summary("Iron Wolves", "We hunt titans together. Apply and say hello.",
                                     true, 200, 104, 218, 2);
   wolves.addLabels(2);
-  Found(world, wolves, {StandIn(world, "Garrick", kLeader, 2210, 31)});
+  Found(world, wolves, {StandIn(world, "Garrick", kLeader, 2210, 30)});
 }
 
 }  // namespace
@@ -441,13 +443,21 @@ msg::SCLeagueRequestAccept Accept(Player& player, const msg::CSLeagueRequestAcce
   if (applicant && applicant->Number(kMyLeague) == 0) {
     Admit(world, request.getLeagueId(), *applicant);
   } else {
-    // The applicant has joined elsewhere, or exists only here: the application lapses.
+    // The applicant has joined elsewhere, or exists only here: the application lapses, and one
+    // who exists only here joins as their application shows them.
+    const msg::DLeagueRequest application = *std::ranges::find(
+        league.getRequests(), request.getHumanId(), &msg::DLeagueRequest::getHumanId);
     EraseIf(*league.mutable_requests(),
             [&](const auto& each) { return each.getHumanId() == request.getHumanId(); });
     Refuse(player, reply, 1, static_cast<bool>(applicant), "the applicant is in an alliance");
     *league.add_members() = [&] {
       msg::DLeagueMember member;
       member.setHumanId(request.getHumanId());
+      member.setName(application.getName());
+      member.setImageId(application.getImageId());
+      member.setLevel(application.getLevel());
+      member.setMedal(application.getMedals());
+      member.setAvatarInfo(application.getAvatarInfo());
       member.setRank(kMember);
       member.setJoinTime(player.Now());
       return member;
@@ -674,6 +684,33 @@ void AddSampleTitanAttack(Player& player, const std::string& name, int damage) {
   boss.setHp(std::max(0, boss.getHp() - damage));
   boss.setHarpoonAttackNum(boss.getHarpoonAttackNum() + 1);
   Broadcast(world, id);
+}
+
+bool StandInMemberProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
+  constexpr int64_t kHour = 60LL * 60 * 1000;
+  for (const int64_t league_id : Index(world).getLeagueIds()) {
+    msg::SCLeagueInit& league = LeagueOf(world, league_id);
+    const msg::DLeagueMember* member = MemberOf(league, id);
+    if (!member || !league.getLeagueInfo()) continue;
+    const int top = ConfHuman::array().empty() ? 1 : ConfHuman::array().back().sn;
+    info.setId(id);
+    info.setName(member->getName());
+    info.setLevel(std::clamp(member->getLevel(), 1, top));
+    info.setMedal(member->getMedal());
+    info.setImageId(member->getImageId());
+    info.setAvatarInfo(member->getAvatarInfo());
+    info.setLastActiveTime(world.Now() - kHour);
+    const msg::DLeagueInfo& alliance = *league.getLeagueInfo();
+    info.setLeagueId(league_id);
+    info.setLeagueName(alliance.getName());
+    info.setBannerBack(alliance.getBannerBackgroud());
+    info.setBanner(alliance.getBanner());
+    info.setRank(member->getRank());
+    info.setJoinTime(member->getJoinTime());
+    AddStandInTeam(id, info.getLevel(), info);
+    return true;
+  }
+  return false;
 }
 
 int64_t AllianceOf(Player& player) {

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "protocol/battle.pb.h"
-#include "protocol/heroes.pb.h"
 #include "protocol/league.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
@@ -13,7 +11,6 @@
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/rankings.h"
 #include "sandbox/server/stand_ins.h"
-#include "sandbox/server/units.h"
 
 namespace sandbox {
 namespace {
@@ -36,23 +33,6 @@ constexpr Rival kRivals[] = {
     {910005, "Maelis", 23, 1600, "Silver Ravens", true},
     {910006, "Tamsin", 19, 900, "", true},
 };
-
-// A rival's defence: sample heroes near the rival's level, one of each element.
-void AddRivalTeam(const Rival& rival, msg::DPlayerInfo& info) {
-  constexpr int kFirstHero = 3101;
-  constexpr int kElements = 5;
-  constexpr int kLevelCap = 20;  // That of their first rank.
-  for (int i = 0; i < kElements; ++i) {
-    msg::DHero hero = NewHero(kFirstHero + 100 * i);
-    hero.setId(-(rival.id * kElements + i));
-    hero.setLevel(std::clamp(rival.level / 2 + i, 1, kLevelCap));
-    msg::DMatchHero& match = info.addHeros();
-    match.setHero(hero);
-    match.setPosition(i + 1);
-    match.setTroopSn(0);
-    match.setTroopLevel(1);
-  }
-}
 
 msg::DHumanRankingInfo RowOf(Player& player) {
   msg::DHumanRankingInfo row;
@@ -166,7 +146,7 @@ bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
       founded = std::min(founded, member.getJoinTime());
     info.setJoinTime(founded);
   }
-  AddRivalTeam(*rival, info);
+  AddStandInTeam(rival->id, rival->level, info);
   return true;
 }
 
