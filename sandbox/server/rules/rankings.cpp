@@ -85,7 +85,7 @@ msg::DHumanRankingInfo RowOf(World& world, const Rival& rival) {
   return row;
 }
 
-// The world list: every rival and every player online, with `also` when they are not.
+// The world list: every rival and every player, and `also` should the players lack them.
 Rows Everybody(World& world, Player* also) {
   Rows rows;
   for (const Rival& rival : kRivals) rows.push_back(RowOf(world, rival));
@@ -130,7 +130,7 @@ bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
   info.setMedal(rival->medals);
   info.setImageId(StandInHead(rival->name));
   info.setGlobalRank(WorldPlace(world, nullptr, id));
-  // Each was about a few hours ago, the higher ranked the more recently.
+  // Each was last seen a few hours ago, the higher ranked the more recently.
   info.setLastActiveTime(world.Now() - kHour * (1 + (rival - std::begin(kRivals))));
   if (const msg::SCLeagueInit* league = SampleAllianceNamed(world, rival->alliance);
       league && league->getLeagueInfo()) {
