@@ -258,11 +258,11 @@ TEST_F(RaidPlayerInfo, AKickIsAskedInTheAllianceDialogAndSentOnlyWhenConfirmed) 
 TEST_F(RaidPlayerInfo, ARankingRowOpensTheRivalsCard) {
   player.Click("GameButton_raid");
   player.Click("gameButton_LeaderBoard");
-  player.Click("text=Brenna");
+  player.Click("text=Brenna Ironsong");
   player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
   player.Wait(1);
   EXPECT_FALSE(player.Sees("Rect_Loading"));
-  EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Brenna");
+  EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Brenna Ironsong");
   EXPECT_EQ(player.TextOf("cup_num"), "4120");
   EXPECT_EQ(player.Count(kRows), 5);
   // What the row tells holds on the card, which has all it reads.
