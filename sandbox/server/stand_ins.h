@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace msg {
+class DLeagueMember;
 class DPlayerInfo;
-}
+}  // namespace msg
 
 namespace sandbox {
 
@@ -17,6 +19,8 @@ int StandInHead(std::string_view name);
 
 // The profile of a ranked rival, as another player's card shows it; false for any other id.
 bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info);
+// The ranked rivals who belong to the sample alliance of that name, as members who joined now.
+std::vector<msg::DLeagueMember> RankedRivalsOf(World& world, std::string_view alliance);
 // The same of a made-up member of an alliance; false for any other id.
 bool StandInMemberProfile(World& world, int64_t id, msg::DPlayerInfo& info);
 // A made-up player's defence: sample heroes near their level, one of each element.

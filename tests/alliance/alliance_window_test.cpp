@@ -157,7 +157,7 @@ TEST_F(AllianceWindows, JoinsAnOpenAllianceFromItsInfoAndLeavesIt) {
   player.Click("Rect_JoinButtons/GameButton_Join");
   player.WaitForWindow(W::Window_Alliance);
   EXPECT_TRUE(player.SeesText("Welcome to Silver Ravens!"));
-  EXPECT_EQ(Model().MyAllianceInfo().CurMemberNum, 4);
+  EXPECT_EQ(Model().MyAllianceInfo().CurMemberNum, 6);  // Two of them are ranked rivals.
   EXPECT_FALSE(player.Sees("Image_Bg2/OptionButton"));  // A plain member.
 
   player.Click("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK");

@@ -272,6 +272,10 @@ TEST_F(RaidPlayerInfo, ARankingRowOpensTheRivalsCard) {
   EXPECT_EQ(player.TextOf("global_rank_num"), "Global rank: 2");  // Of all servers.
   EXPECT_THAT(player.TextOf("team_cost_num"), testing::MatchesRegex("[0-9]+/[0-9]+"));
   EXPECT_THAT(player.TextOf("Rect_Player/Alliance"), testing::StartsWith("Last active: "));
+  // The alliance lists them among its members.
+  player.Click("gameButton_View");
+  player.WaitForWindow(WindowType::Window_AllianceInfo);
+  EXPECT_TRUE(player.SeesText("Brenna Ironsong"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "config/config_extend.h"
 #include "config/lookups/alliance_rows.h"
@@ -256,13 +257,19 @@ void SeedAlliances(World& world) {
   ravens.setLeagueNotice("Titan hunt every evening. Spend your energy!");
   ravens.setWarOpen(true);
   ravens.setWarScore(1200);
+  // The rivals of the rankings who name an alliance are among its members.
+  const auto with_rivals = [&world](const char* name, std::vector<msg::DLeagueMember> members) {
+    std::ranges::move(RankedRivalsOf(world, name), std::back_inserter(members));
+    return members;
+  };
   Found(world, ravens,
-        {StandIn(world, "Moira", kLeader, 1650, 24), StandIn(world, "Tobin", kCoLeader, 980, 17),
-         StandIn(world, "Ysolde", kMember, 420, 9)});
+        with_rivals("Silver Ravens", {StandIn(world, "Moira", kLeader, 1650, 24),
+                                      StandIn(world, "Tobin", kCoLeader, 980, 17),
+                                      StandIn(world, "Ysolde", kMember, 420, 9)}));
   msg::DLeagueInfo wolves = Summary("Iron Wolves", "We hunt titans together. Apply and say hello.",
                                     true, 200, 104, 218, 2);
   wolves.addLabels(2);
-  Found(world, wolves, {StandIn(world, "Garrick", kLeader, 2210, 30)});
+  Found(world, wolves, with_rivals("Iron Wolves", {StandIn(world, "Garrick", kLeader, 2210, 30)}));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr Rival kRivals[] = {
     {910001, "Aldric Stormbane", 30, 5400, "Iron Wolves", false},
     {910002, "Brenna Ironsong", 28, 4120, "Iron Wolves", true},
     {910003, "Osric the Bold", 27, 3380, "", true},
-    {910004, "Ysolde Brightwater", 25, 2750, "Silver Ravens", false},
+    {910004, "Rowena", 25, 2750, "Silver Ravens", false},
     {910005, "Maelis", 23, 1600, "Silver Ravens", true},
     {910006, "Tamsin", 19, 900, "", true},
 };
@@ -140,15 +140,36 @@ bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
     info.setLeagueName(alliance.getName());
     info.setBannerBack(alliance.getBannerBackgroud());
     info.setBanner(alliance.getBanner());
-    // A plain member since the alliance was founded.
+    // As the alliance lists them; where it does not, a plain member since it was founded.
     info.setRank(kMemberRank);
     int64_t founded = world.Now();
-    for (const msg::DLeagueMember& member : league->getMembers())
+    for (const msg::DLeagueMember& member : league->getMembers()) {
       founded = std::min(founded, member.getJoinTime());
+      if (member.getHumanId() != id) continue;
+      info.setRank(member.getRank());
+      founded = member.getJoinTime();
+      break;
+    }
     info.setJoinTime(founded);
   }
   AddStandInTeam(rival->id, rival->level, info);
   return true;
+}
+
+std::vector<msg::DLeagueMember> RankedRivalsOf(World& world, std::string_view alliance) {
+  std::vector<msg::DLeagueMember> members;
+  for (const Rival& rival : kRivals) {
+    if (rival.alliance != alliance) continue;
+    msg::DLeagueMember& member = members.emplace_back();
+    member.setHumanId(rival.id);
+    member.setName(rival.name);
+    member.setImageId(StandInHead(rival.name));
+    member.setMedal(rival.medals);
+    member.setLevel(rival.level);
+    member.setRank(kMemberRank);
+    member.setJoinTime(world.Now());
+  }
+  return members;
 }
 
 int WorldRankOf(Player& player) { return WorldPlace(player.GetWorld(), &player, player.Id()); }
