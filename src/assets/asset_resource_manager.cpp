@@ -66,6 +66,22 @@ Ref<Node> InstantiateUI(std::string_view name, const Ref<Node>& parent,
   return Instantiate(loaded, parent);
 }
 
+Ref<Node> HeldTemplates::InstantiateUI(std::string_view name, const Ref<Node>& parent,
+                                       RecordUnloadAssetsTable& record) {
+  auto found = loaded_.find(name);
+  if (found == loaded_.end()) {
+    const Asset loaded =
+        AssetResourceManager::SyncLoadTemplate(ResourcePath::GetUITemplatePath(name));
+    if (!loaded) {
+      LogError("There is no UI template \"{}\"", name);
+      return nullptr;
+    }
+    record.AddUnloadTemplate(loaded);
+    found = loaded_.emplace(name, loaded).first;
+  }
+  return Instantiate(found->second, parent);
+}
+
 Ref<Node> Instantiate(const Asset& loaded, const Ref<Node>& parent) {
   const auto source = loaded.As<Template>();
   return source ? source->Instantiate(parent) : nullptr;

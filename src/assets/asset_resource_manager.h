@@ -9,6 +9,7 @@
 
 #include "assets/loading/resource_path.h"
 #include "assets/loading/resources_manager.h"
+#include "engine/base/strings.h"
 #include "engine/scene/node.h"
 
 class RecordUnloadAssetsTable;
@@ -46,3 +47,16 @@ Ref<Node> InstantiateUI(std::string_view name, const Ref<Node>& parent = nullptr
 
 // A copy of a loaded template, such as a LoadAssetItem's Obj; empty when it is not one.
 Ref<Node> Instantiate(const Asset& loaded, const Ref<Node>& parent = nullptr);
+
+// For a window that is kept between showings and makes its rows again at each: a template is
+// loaded, and recorded for release, the first time it is asked for, and copied from then on.
+// The record is the window's own, emptied only when the window is gone.
+class HeldTemplates {
+ public:
+  // Empty, with an error line, when there is no template of that name.
+  Ref<Node> InstantiateUI(std::string_view name, const Ref<Node>& parent,
+                          RecordUnloadAssetsTable& record);
+
+ private:
+  StringMap<Asset> loaded_;
+};

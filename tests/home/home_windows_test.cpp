@@ -10,6 +10,8 @@
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
+#include "tests/support/template_references.h"
+#include "ui/framework/window_manager.h"
 
 namespace {
 
@@ -86,6 +88,21 @@ TEST_F(CityWindows, OffersWhatIsAllowedNowBeforeWhatIsAllowedLater) {
   EXPECT_EQ(player.TextOf("ConstrustListItem[0]/Text_BuildName"), "Granary");
   EXPECT_TRUE(player.Sees("ConstrustListItem[1]/Image_Lock"));
   EXPECT_FALSE(player.Sees("ConstrustListItem[1]/Rect_BuildTok"));
+}
+
+// The upgrade window is kept between buildings: its stat rows are made afresh at each opening,
+// from templates that it holds once, however often it is opened.
+TEST_F(CityWindows, ReopeningTheUpgradeWindowHoldsItsRowTemplatesOnce) {
+  std::vector<int> held;
+  for (int i = 0; i < 3; ++i) {
+    OpenFor(W::Window_BuildingUpGrade, kBigFarmSlot);
+    player.Settle();
+    held.push_back(TemplateReferences("Window_Building/TokenForNorMalBuild"));
+    WindowManager::HideAllWindow();
+    player.Settle();
+  }
+  EXPECT_GT(held[0], 0);
+  EXPECT_THAT(held, testing::Each(held[0]));
 }
 
 TEST_F(CityWindows, ASecondUpgradeFirstFinishesTheRunningOneWithGems) {

@@ -14,6 +14,7 @@
 #include "social/model/invite_model.h"
 #include "social/params.h"
 #include "tests/support/played_game.h"
+#include "tests/support/template_references.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 
@@ -49,6 +50,28 @@ TEST_F(Mail, ClaimingAMailsGiftsThenDeletingIt) {
   player.Settle();
   EXPECT_EQ(EmailModel::Instance().Length(), 2);
   EXPECT_EQ(player.Count("EmailItem"), 2);
+}
+
+// The mail window is kept between mails: its cards are made afresh at each opening, from a
+// template that it holds once, however often it is opened.
+TEST_F(Mail, ReopeningAMailHoldsItsCardTemplateOnce) {
+  player.Open(WindowType::Window_Email);
+  std::shared_ptr<EmailData> gifts;
+  for (int i = 0; i < EmailModel::Instance().Length(); ++i) {
+    const auto mail = EmailModel::Instance().GetDataByIndex(i);
+    if (mail->HasReward()) gifts = mail;
+  }
+  ASSERT_TRUE(gifts);
+  std::vector<int> held;
+  for (int i = 0; i < 3; ++i) {
+    player.Open(WindowType::Window_AwardEmail, EmailDetailParam{gifts});
+    EXPECT_GT(player.Count("AwardItem"), 0);
+    held.push_back(TemplateReferences("Items/AwardItem"));
+    player.Click("Image_Bg/GameButton_Close");
+    player.Settle();
+  }
+  EXPECT_GT(held[0], 0);
+  EXPECT_THAT(held, testing::Each(held[0]));
 }
 
 TEST_F(Mail, AnUpdateMailOpensItsNewsAndCannotBeClaimed) {

@@ -39,7 +39,7 @@ void MoveToBuilding() {
 void BuildingDialog::ShowBuilding(std::span<const BuildingStat> stats, const std::string& summary) {
   SetIcon(Child<Image>("Image_Building"), IconType::BuildingIcon, Row().buildingIcon,
           &NeedUnload());
-  ShowStatRows(Child("Rect_Stats"), stats, NeedUnload());
+  ShowStatRows(Child("Rect_Stats"), stats, stat_rows_, NeedUnload());
   SetShown("Rect_Other", !summary.empty());
   SetText("Text_Other", summary);
   if (stats.empty() && summary.empty()) LogError("未处理的类型 ---{}", static_cast<int>(Kind()));

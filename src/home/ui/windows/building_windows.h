@@ -5,6 +5,7 @@
 
 #include "home/model/building_stats.h"
 #include "home/params.h"
+#include "home/ui/windows/stat_rows.h"
 #include "ui/widgets/dialogs/dialog_window.h"
 
 class BuildingDialog : public DialogWindow {
@@ -18,6 +19,10 @@ class BuildingDialog : public DialogWindow {
   const ConfBuilding& Row() const { return *DataAs<Param>().ConfBuilding; }
   // The picture, and below it the stats or the summary. A kind needs one of the two.
   void ShowBuilding(std::span<const BuildingStat> stats, const std::string& summary);
+
+ private:
+  // The window is kept between buildings: its rows are made afresh, from templates loaded once.
+  HeldTemplates stat_rows_;
 };
 
 class Window_BuildingInfoScript final : public BuildingDialog {

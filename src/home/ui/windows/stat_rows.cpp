@@ -34,12 +34,14 @@ void TokenForWatchtowerScript::Describe(Fields& fields) {
 }
 
 void ShowStatRows(const Ref<Node>& block, std::span<const BuildingStat> stats,
-                  RecordUnloadAssetsTable& record) {
+                  HeldTemplates& templates, RecordUnloadAssetsTable& record) {
   block->DestroyChildren();
   block->SetActive(!stats.empty());
   for (const BuildingStat& stat : stats) {
     const char* row = stat.figures.size() > 1 ? "Window_Building/TokenForWatchtower"
                                               : "Window_Building/TokenForNorMalBuild";
-    InstantiateUI(row, block, &record)->Require<TokenForNorMalBuildScript>()->InitUI(stat, record);
+    templates.InstantiateUI(row, block, record)
+        ->Require<TokenForNorMalBuildScript>()
+        ->InitUI(stat, record);
   }
 }

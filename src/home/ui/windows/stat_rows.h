@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "assets/asset_resource_manager.h"
 #include "assets/record_unload_assets_table.h"
 #include "engine/scene/node.h"
 #include "home/model/building_stats.h"
@@ -34,6 +35,7 @@ class TokenForWatchtowerScript final : public TokenForNorMalBuildScript {
   void Describe(Fields& fields) override;
 };
 
-// Replaces the block's children with a row for each stat. Without any, the block is hidden.
+// Replaces the block's children with a row for each stat. Without any, the block is hidden. The
+// rows' templates are loaded through `templates` and recorded in `record`.
 void ShowStatRows(const Ref<Node>& block, std::span<const BuildingStat> stats,
-                  RecordUnloadAssetsTable& record);
+                  HeldTemplates& templates, RecordUnloadAssetsTable& record);

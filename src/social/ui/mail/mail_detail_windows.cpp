@@ -129,7 +129,7 @@ void Window_AwardEmailScript::OnOpen() {
 void Window_AwardEmailScript::initAward() {
   awardContent->DestroyChildren();
   for (const MailAttachment& each : MailAttachments::Decode(mail_->Reward)) {
-    const Ref<Node> card = InstantiateUI("Items/AwardItem", awardContent, &NeedUnload());
+    const Ref<Node> card = cards_.InstantiateUI("Items/AwardItem", awardContent, NeedUnload());
     if (!card) continue;
     const bool unit = each.kind == RewardKind::kHero || each.kind == RewardKind::kTroop ||
                       each.kind == RewardKind::kArtifact;
