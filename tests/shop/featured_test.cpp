@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "assets/items/asset_item_managers.h"
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_gift_bag.h"
 #include "config/tables/conf_gift_drop.h"
@@ -135,6 +136,31 @@ TEST_F(Featured, TheGiftBagButtonAdvertisesANewBagUntilItIsTappedAndLeadsToTheSh
   EXPECT_FALSE(Bags().PushDiamondGiftBagInfo);
   player.Click("gameButton_Close");
   EXPECT_FALSE(player.Sees("GiftBagButton/Rect_Content"));
+}
+
+// The button is set again whenever the home screen shows or hides it: the model of the bag that it
+// advertises is held once, however often that happens.
+TEST_F(Featured, TheGiftBagButtonHoldsTheModelOfItsBagOnce) {
+  msg::SCUserShopDiamondGiftbagUpdate update;
+  *update.add_adds() = Bag(2, 0);
+  player.Push(update);
+  player.Settle();
+  const std::string model = ConfGiftBag::Get(2)->icon;
+  const auto held = [&] {
+    const auto body = AssetItemManager_Skeleton::Instance().Find(model);
+    return body ? body->getReferenceCount() : 0;
+  };
+  const Ref<Node> button = player.Find("GiftBagButton");
+  std::vector<int> counts;
+  for (int i = 0; i < 3; ++i) {
+    button->SetActive(false);
+    button->SetActive(true);
+    player.Settle();
+    counts.push_back(held());
+  }
+  EXPECT_GT(counts[0], 0);
+  EXPECT_THAT(counts, testing::Each(counts[0]));
+  EXPECT_TRUE(player.Sees("GiftBagButton/Rect_Content"));
 }
 
 TEST_F(Featured, TheDropLinesNumberEveryPlaceAndSkipTheEmptyOnes) {

@@ -211,7 +211,12 @@ void GiftBagButton::SetData() {
 
 void GiftBagButton::UpdateView() {
   Text_Name->SetText(Tr(m_ConfGiftBag->name));
-  ShowArt(*m_DiamondGiftBagInfo, Image_ItemIcon, Rect_ItemModel, {this}, need_unload_);
+  // The button lives as long as the home screen and is set again whenever it is shown or hidden:
+  // the art of the bag that it shows stays, as loading it again would hold it once more.
+  if (shown_art_ != m_ConfGiftBag) {
+    shown_art_ = m_ConfGiftBag;
+    ShowArt(*m_DiamondGiftBagInfo, Image_ItemIcon, Rect_ItemModel, {this}, need_unload_);
+  }
   ShowStarsUpTo(Rect_Stars, m_ConfGiftBag->starLevel);
   SetEndTime();
 }

@@ -79,6 +79,7 @@ class GiftBagButton final : public Component {
   Ptr<const ConfGiftBag> m_ConfGiftBag;
   bool m_Started = false;
   RecordUnloadAssetsTable need_unload_;
+  Ptr<const ConfGiftBag> shown_art_;
   Scope listeners_;
 
   Ref<Node> Rect_Content;
