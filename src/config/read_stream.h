@@ -124,7 +124,7 @@ class ReadStream {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHigh = 0x8080808080808080u;
     constexpr std::uint64_t kBackslashes = kOnes * '\\';
-    // A NUL in a word that holds fewer than eight bytes is neither.
+    // The zero bytes that fill out the word of a short text are neither.
     const auto special = [](std::uint64_t word) {
       const std::uint64_t slash = word ^ kBackslashes;
       return (word | ((slash - kOnes) & ~slash)) & kHigh;
