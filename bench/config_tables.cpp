@@ -42,7 +42,7 @@ const std::string& ItemFile() {
 
 // As the game reads a table: the file is inflated on each load.
 void ServeItemFile(const std::string& file) {
-  ConfigUtil::SetSource([&file](const std::string&) { return TableFile{Inflate(file)}; });
+  ConfigUtil::SetSource([&file](const std::string&) { return TableFile{InflateToBuffer(file)}; });
 }
 
 // The best that libdeflate can do: one call, into a buffer of the right size that is already

@@ -68,7 +68,7 @@ TableSource TablesInFolder(std::filesystem::path root) {
   return [root = std::move(root)](const std::string& relative_file) -> TableFile {
     const std::filesystem::path path = root / relative_file;
     if (!FileExists(path)) return {{}, TableFile::kNotFound};
-    return {Inflate(ReadFile(path))};
+    return {InflateToBuffer(ReadFile(path))};
   };
 }
 

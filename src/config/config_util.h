@@ -11,12 +11,13 @@
 #include <string_view>
 
 #include "config/row_view.h"
+#include "engine/storage/byte_buffer.h"
 
 struct TableFile {
   static constexpr std::int64_t kNotFound = 404;
 
-  std::optional<std::string> data;  // inflated
-  std::int64_t ret_code = 0;        // without data: kNotFound, or any other code for a failure
+  std::optional<ByteBuffer> data;  // inflated; the table keeps it
+  std::int64_t ret_code = 0;       // without data: kNotFound, or any other code for a failure
 };
 
 // Reads a file such as "exceldata/Hero.bytes". It may throw for one that does not inflate.

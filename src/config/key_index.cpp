@@ -3,9 +3,7 @@
 #include <bit>
 #include <utility>
 
-void KeyIndex::Reserve(std::size_t rows) {
-  if (rows * 2 > slots_.size()) Rebuild(std::bit_ceil(rows * 2));
-}
+void KeyIndex::Grow(std::size_t rows) { Rebuild(std::bit_ceil(rows * 2)); }
 
 void KeyIndex::Clear() {
   slots_.clear();

@@ -35,7 +35,9 @@ class KeyIndex {
       if (slot.tag == tag && matches(slot.row)) return false;
     }
   }
-  void Reserve(std::size_t rows);
+  void Reserve(std::size_t rows) {
+    if (rows * 2 > slots_.size()) Grow(rows);
+  }
   void Clear();
 
  private:
@@ -46,6 +48,7 @@ class KeyIndex {
 
   // Fibonacci hashing, because keys come in runs and in multiples of powers of ten.
   std::size_t Home(std::uint32_t tag) const { return (tag * 0x9E3779B97F4A7C15u) >> shift_; }
+  void Grow(std::size_t rows);
   void Rebuild(std::size_t capacity);
   void Place(Slot slot);
 

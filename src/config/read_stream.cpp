@@ -58,7 +58,7 @@ void ReadStream::ReadSpecialText(std::string_view stored, TableText& text) {
   std::memmove(bytes, stored.data(), stored.size());
   const std::size_t length = TranslateLineBreaks(bytes, stored.size());
   bytes[length] = '\0';
-  text = TableText::Borrow(bytes, length);
+  text.Borrow(bytes, length);
 }
 
 std::optional<std::string_view> ReadStream::PeekText() const {

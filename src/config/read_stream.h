@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/table_text.h"
+#include "engine/storage/byte_buffer.h"
 
 class ReadStream {
  public:
@@ -23,7 +24,7 @@ class ReadStream {
   // The bytes must outlive the stream.
   explicit ReadStream(std::string_view bytes) : buffer_(bytes) {}
   // A stream that may read texts in place, rewriting the bytes it has passed.
-  explicit ReadStream(std::string& bytes) : buffer_(bytes), writable_(bytes.data()) {}
+  explicit ReadStream(ByteBuffer& bytes) : buffer_(bytes.view()), writable_(bytes.data()) {}
 
   bool ReadBool() { return ReadByte() != 0; }
   std::uint8_t ReadByte() { return Read<std::uint8_t>(); }
@@ -38,7 +39,7 @@ class ReadStream {
   void ReadBytes(std::span<std::uint8_t> dest, std::size_t start, std::size_t length);
   // A 16-bit count of things that take at least `min_size` bytes each, so that it is safe to
   // allocate from.
-  std::size_t ReadCount(std::size_t min_size) {
+  [[gnu::always_inline]] std::size_t ReadCount(std::size_t min_size) {
     const std::ptrdiff_t count = ReadShort();
     CheckOutOfBound(count * static_cast<std::ptrdiff_t>(min_size));
     return static_cast<std::size_t>(count);
@@ -63,12 +64,16 @@ class ReadStream {
   void Read(std::string& value) { value = ReadString(true); }
   // On a writable stream the text stays in the buffer, which must then outlive it; as with
   // ReadString, backslash-n becomes a line feed.
-  void Read(TableText& text) {
+  [[gnu::always_inline]] void Read(TableText& text) {
     if (!writable_) {
       text = ReadString(true);
       return;
     }
     const std::size_t length = ReadCount(1);
+    if (length == 0) {
+      text = TableText();
+      return;
+    }
     char* bytes = writable_ + pos_;
     pos_ += length;
     if (IsPlain({bytes, length})) {
@@ -76,10 +81,19 @@ class ReadStream {
       MoveBack(bytes, length);
       bytes -= sizeof(std::int16_t);
       bytes[length] = '\0';
-      text = TableText::Borrow(bytes, length);
+      text.Borrow(bytes, length);
     } else {
       ReadSpecialText({bytes, length}, text);
     }
+  }
+  // A run of numbers, with one check of the bounds.
+  template <class... Numbers>
+  [[gnu::always_inline]] void ReadNumbers(Numbers&... numbers) {
+    static_assert((std::is_arithmetic_v<Numbers> && ...));
+    CheckOutOfBound((sizeof(Numbers) + ...));
+    const char* at = buffer_.data() + pos_;
+    (Take(at, numbers), ...);
+    pos_ = static_cast<std::size_t>(at - buffer_.data());
   }
   template <class T>
   void Read(std::vector<T>& list) {
@@ -105,27 +119,40 @@ class ReadStream {
   [[noreturn]] static void FailOutOfBound();
 
   // Whether a text is ASCII without a backslash, and so is kept as it is stored. Eight bytes at a
-  // time: texts are short, and most are plain.
+  // time, the last eight overlapping the others: texts are short, and most are plain.
   static bool IsPlain(std::string_view text) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHigh = 0x8080808080808080u;
     constexpr std::uint64_t kBackslashes = kOnes * '\\';
+    // The zero bytes that fill out the word of a short text are neither.
     const auto special = [](std::uint64_t word) {
       const std::uint64_t slash = word ^ kBackslashes;
       return (word | ((slash - kOnes) & ~slash)) & kHigh;
     };
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    if (size < sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      if (size >= sizeof(std::uint32_t)) {
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, bytes, sizeof first);
+        std::memcpy(&last, bytes + size - sizeof last, sizeof last);
+        word = first | std::uint64_t{last} << 32;
+      } else {
+        for (std::size_t i = 0; i < size; ++i)
+          word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+      }
+      return special(word) == 0;
+    }
     std::uint64_t found = 0;
-    std::size_t at = 0;
-    for (; at + sizeof found <= text.size(); at += sizeof found) {
-      std::uint64_t word;
-      std::memcpy(&word, text.data() + at, sizeof word);
+    std::uint64_t word;
+    for (std::size_t at = 0; at + sizeof word < size; at += sizeof word) {
+      std::memcpy(&word, bytes + at, sizeof word);
       found |= special(word);
     }
-    for (; at < text.size(); ++at) {
-      const auto c = static_cast<unsigned char>(text[at]);
-      found |= (c >= 0x80) | (c == '\\');
-    }
-    return found == 0;
+    std::memcpy(&word, bytes + size - sizeof word, sizeof word);
+    return (found | special(word)) == 0;
   }
   // Moves a text two bytes back, over its count. Most texts are short, and are moved in two
   // overlapping words, each read before either is written.
@@ -153,7 +180,17 @@ class ReadStream {
   void ReadSpecialText(std::string_view stored, TableText& text);
 
   template <class T>
-  T Read() {
+  static void Take(const char*& at, T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      value = *at != 0;
+    } else {
+      std::memcpy(&value, at, sizeof value);
+    }
+    at += sizeof value;
+  }
+
+  template <class T>
+  [[gnu::always_inline]] T Read() {
     CheckOutOfBound(sizeof(T));
     T value;
     std::memcpy(&value, buffer_.data() + pos_, sizeof(T));

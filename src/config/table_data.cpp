@@ -96,7 +96,7 @@ void TableData::Clear() {
   loaded_ = false;
 }
 
-bool TableData::ReadSegment(std::string body, int segment) {
+bool TableData::ReadSegment(ByteBuffer body, int segment) {
   // The rows' texts stay in the file, so the file stays as long as the rows, even when the file
   // is damaged past its first rows.
   ReadStream stream(files_.emplace_back(std::move(body)));
@@ -119,7 +119,9 @@ bool TableData::ReadSegment(std::string body, int segment) {
 void TableData::ReadRows(ReadStream& stream, int count) {
   const auto claimed = static_cast<std::size_t>(std::max(count, 0));
   const std::size_t min_row = MinRowSize(*schema_);
-  index_.Reserve(rows_.size() + std::min(claimed, stream.Remaining() / min_row));
+  const std::size_t most = std::min(claimed, stream.Remaining() / min_row);
+  index_.Reserve(rows_.size() + most);
+  rows_.reserve(rows_.size() + most);
   const bool text = schema_->HasTextKey();
   // A row joins the index a few rows after it is read. The key comes first, so its slot in the
   // index is fetched as the row is read, and has come from memory by the time it is written.

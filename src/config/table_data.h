@@ -7,6 +7,7 @@
 
 #include "config/key_index.h"
 #include "config/schema.h"
+#include "engine/storage/byte_buffer.h"
 
 class ReadStream;
 
@@ -48,7 +49,7 @@ class TableData {
   void Clear();
   // Adds the rows of one inflated file, which the table keeps; false, with a warning, if it is
   // not this segment's.
-  bool ReadSegment(std::string body, int segment);
+  bool ReadSegment(ByteBuffer body, int segment);
   // Adds a copy of a row of this table's type; false, with a warning, if its key is taken.
   bool Add(const void* row);
 
@@ -71,7 +72,7 @@ class TableData {
   const TableSchema* schema_;
   std::vector<const void*> rows_;
   std::vector<RowBlock> blocks_;
-  std::vector<std::string> files_;
+  std::vector<ByteBuffer> files_;
   int next_segment_ = 0;
   bool loaded_ = false;
 };

@@ -28,12 +28,11 @@ class TableText : public std::string_view {
   TableText& operator=(const char* text) { return *this = TableText(text); }
   ~TableText() { delete[] owned_; }
 
-  // A text that stays where it is. `bytes[size]` must be a NUL, and the bytes must outlive every
-  // text that borrows them: the table's loader is the one user.
-  static TableText Borrow(const char* bytes, std::size_t size) noexcept {
-    TableText text;
-    text.Base() = {bytes, size};
-    return text;
+  // Becomes a text that stays where it is. `bytes[size]` must be a NUL, and the bytes must
+  // outlive every text that borrows them: the table's loader is the one user.
+  void Borrow(const char* bytes, std::size_t size) noexcept {
+    delete[] std::exchange(owned_, nullptr);
+    Base() = {bytes, size};
   }
 
   const char* c_str() const noexcept { return data(); }

@@ -85,7 +85,8 @@ std::string UpdateFixture::Table(const std::string& table) {
   int64_t code = 0;
   return CFileSytem::ReadBinaryFileWithBackup("exceldata/" + table + ".bytes", code,
                                               CPathManager::Instance().innerRootDir)
-      .value_or("missing");
+      .value_or("missing")
+      .str();
 }
 
 void UpdateFixture::Launch() {

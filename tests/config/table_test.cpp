@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "config/conf_fact.h"
 #include "config/config_util.h"
 #include "config/read_stream.h"
@@ -38,7 +40,7 @@ class ConfigTable : public testing::Test {
   }
 
   template <class Conf>
-  std::string& Serve(std::string_view csv, int segment = 0) {
+  ByteBuffer& Serve(std::string_view csv, int segment = 0) {
     const CsvFile file = ParseCsv(csv, "rows.csv");
     TableFile& served = files_[Conf::kSchema.FileName(segment)];
     return served.data.emplace(EncodeTable(Conf::kSchema, {&file, 1}, segment));
@@ -77,14 +79,27 @@ TEST_F(ConfigTable, EveryColumnTypeSurvivesTheTrip) {
 
 TEST_F(ConfigTable, TextsAreUnescapedAndMadeWellFormed) {
   const std::pair<std::string, std::string> cases[] = {
-      {"a\\nb", "a\nb"},      {"a\\tb\\", "a\\tb\\"},   {"\\\\n", "\\\n"},    {"Größe", "Größe"},
-      {"a\xFFz", "a\uFFFDz"}, {"a\xE2\x82", "a\uFFFD"}, {"a\xF0", "a\uFFFD"},
+      {"a\\nb", "a\nb"},
+      {"a\\tb\\", "a\\tb\\"},
+      {"\\\\n", "\\\n"},
+      {"Größe", "Größe"},
+      {"a\xFFz", "a\uFFFDz"},
+      {"a\xE2\x82", "a\uFFFD"},
+      {"a\xF0", "a\uFFFD"},
+      // Plain or not, wherever the one special byte falls in a short or a longer text.
+      {"", ""},
+      {"abc", "abc"},
+      {"ab\\n", "ab\n"},
+      {"abcdef\xC3\xA9", "abcdefé"},
+      {"eight ch", "eight ch"},
+      {"abcdefgh\\n", "abcdefgh\n"},
+      {"sixteen\xC3\xA9 letters", "sixteené letters"},
   };
   for (const auto& [stored, read] : cases) {
     const std::string bytes = static_cast<char>(stored.size()) + "\0"s + stored + "next";
     EXPECT_EQ(ReadStream(bytes).ReadString(true), read);
     // A row's text is read in place, and still ends in a NUL.
-    std::string writable = bytes;
+    ByteBuffer writable = bytes;
     ReadStream stream(writable);
     TableText text;
     stream.Read(text);
@@ -126,8 +141,8 @@ TEST_F(ConfigTable, CountsAreNotTrusted) {
   EXPECT_FALSE(ConfAddTeam::resLoaded());
 
   for (const char* count : {"\xFF\xFF", "\xFF\x7F"}) {
-    std::string& body = Serve<ConfItemDrop>("sn\n1");
-    body.replace(body.size() - 2, 2, count);
+    ByteBuffer& body = Serve<ConfItemDrop>("sn\n1");
+    std::memcpy(body.data() + body.size() - 2, count, 2);
     EXPECT_THROW(ConfItemDrop::Init(), std::out_of_range);
     EXPECT_FALSE(ConfItemDrop::Get(1));
   }

@@ -92,13 +92,28 @@ std::string ColumnList(const SchemaBlock& block) {
   return out.str();
 }
 
-// Reads a row's fields one after another, with no look at the column list.
+bool IsNumber(const ColumnDecl& column) {
+  const std::string_view type = column.type->schema;
+  return type == "int" || type == "long" || type == "float" || type == "bool";
+}
+
+// Reads a row's fields one after another, with no look at the column list. Each run of numbers
+// is checked against the end of the file once.
 std::string RowReader(const SchemaBlock& block) {
   std::ostringstream out;
   out << "void Read" << RowOf(block) << "(ReadStream& in, void* row) {\n"
       << "  auto& fields = *static_cast<" << RowOf(block) << "*>(row);\n";
-  for (const ColumnDecl& column : block.columns)
-    out << "  in.Read(fields." << column.name << ");\n";
+  const std::vector<ColumnDecl>& columns = block.columns;
+  for (std::size_t i = 0; i < columns.size();) {
+    if (!IsNumber(columns[i])) {
+      out << "  in.Read(fields." << columns[i++].name << ");\n";
+      continue;
+    }
+    out << "  in.ReadNumbers(";
+    for (const char* comma = ""; i < columns.size() && IsNumber(columns[i]); ++i, comma = ", ")
+      out << comma << "fields." << columns[i].name;
+    out << ");\n";
+  }
   out << "}\n";
   return out.str();
 }

@@ -70,9 +70,9 @@ std::string CFileSytem::ReadAStringFileWithBackup(const std::string& relativeFil
   }
 }
 
-std::optional<std::string> CFileSytem::ReadBinaryFileWithBackup(const std::string& relativeFile,
-                                                                int64_t& retCode,
-                                                                const std::string& backUpDir) {
+std::optional<ByteBuffer> CFileSytem::ReadBinaryFileWithBackup(const std::string& relativeFile,
+                                                               int64_t& retCode,
+                                                               const std::string& backUpDir) {
   retCode = 0;
   if (const std::string downloaded = RelativePathToOutterPath(relativeFile);
       FileExists(downloaded)) {
@@ -119,9 +119,11 @@ bool CFileSytem::WriteStringToFile(const std::string& path, std::string_view tex
   return Write(path, path, text);
 }
 
-std::string CFileSytem::DecompressFile(const std::string& path) { return Inflate(ReadFile(path)); }
+ByteBuffer CFileSytem::DecompressFile(const std::string& path) {
+  return InflateToBuffer(ReadFile(path));
+}
 
-std::string CFileSytem::DecompressBytes(std::string_view bytes) { return Inflate(bytes); }
+ByteBuffer CFileSytem::DecompressBytes(std::string_view bytes) { return InflateToBuffer(bytes); }
 
 void CFileSytem::DeleteFile(const std::string& path) {
   std::error_code error;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/byte_buffer.h"
+
 class CFileSytem {
  public:
   // The `retCode` of a file that has no copy at all.
@@ -19,9 +21,9 @@ class CFileSytem {
   static std::string ReadAStringFileWithBackup(const std::string& relativeFile,
                                                const std::string& backUpDir);
   // Inflated. A damaged download gives way to the packaged copy; a damaged packaged copy throws.
-  static std::optional<std::string> ReadBinaryFileWithBackup(const std::string& relativeFile,
-                                                             int64_t& retCode,
-                                                             const std::string& backUpDir);
+  static std::optional<ByteBuffer> ReadBinaryFileWithBackup(const std::string& relativeFile,
+                                                            int64_t& retCode,
+                                                            const std::string& backUpDir);
 
   // Both also take a file, http or https address, and block until it is fetched.
   static std::string ReadAStringFile(const std::string& filePath);
@@ -32,8 +34,8 @@ class CFileSytem {
   static bool WriteStringToFile(const std::string& path, std::string_view text);
 
   // Raw DEFLATE. Both throw StorageError.
-  static std::string DecompressFile(const std::string& path);
-  static std::string DecompressBytes(std::string_view bytes);
+  static ByteBuffer DecompressFile(const std::string& path);
+  static ByteBuffer DecompressBytes(std::string_view bytes);
 
   static void DeleteFile(const std::string& path);
   static void DeleteDirectory(const std::string& path);

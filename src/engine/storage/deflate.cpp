@@ -71,24 +71,26 @@ std::string Deflate(std::string_view bytes) {
   return Pump(stream, bytes, deflate, Z_FINISH);
 }
 
-// In one call, into a buffer that is made larger until the stream fits.
-std::string Inflate(std::string_view input) {
+// In one call, into a buffer that is made larger until the stream fits, and then cut to what it
+// holds, which moves no byte.
+ByteBuffer InflateToBuffer(std::string_view input) {
   if (input.size() > kMaxUnpackedBytes) throw StorageError("DEFLATE stream is too large");
   const Decompressor decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   if (!decompressor) throw std::bad_alloc();
   size_t room = std::min(std::max(input.size() * kFirstGuess, kLeastGuess), kMaxUnpackedBytes);
   for (;;) {
-    const Buffer buffer(static_cast<char*>(std::malloc(room)), std::free);
+    Buffer buffer(static_cast<char*>(std::malloc(room)), std::free);
     if (!buffer) throw std::bad_alloc();
     AskForHugePages(buffer.get(), room);
     size_t unpacked = 0;
     switch (libdeflate_deflate_decompress(decompressor.get(), input.data(), input.size(),
                                           buffer.get(), room, &unpacked)) {
       case LIBDEFLATE_SUCCESS: {
-        std::string output;
-        output.reserve(unpacked);
-        AskForHugePages(output.data(), unpacked);
-        return output.append(buffer.get(), unpacked);
+        if (unpacked == 0) return {};
+        char* bytes = buffer.release();
+        // Cut down in place: a large block gives its tail back to the system.
+        if (char* cut = static_cast<char*>(std::realloc(bytes, unpacked))) bytes = cut;
+        return ByteBuffer::Adopt(bytes, unpacked);
       }
       case LIBDEFLATE_INSUFFICIENT_SPACE:
         if (room == kMaxUnpackedBytes) throw StorageError("DEFLATE stream is too large");
@@ -98,3 +100,5 @@ std::string Inflate(std::string_view input) {
     }
   }
 }
+
+std::string Inflate(std::string_view input) { return InflateToBuffer(input).str(); }
