@@ -65,6 +65,21 @@ TEST_F(Storage, InflateRefusesAStreamThatIsCutOrDamaged) {
   EXPECT_THROW(Inflate(""), StorageError);
 }
 
+TEST_F(Storage, AnInflatedBufferHoldsItsBytesAndLeavesNothingBehindWhenMoved) {
+  const std::string text = "a table's rows " + std::string(70'000, 'r');
+  ByteBuffer inflated = InflateToBuffer(Deflate(text));
+  EXPECT_EQ(inflated, text);
+  EXPECT_THROW(InflateToBuffer(Deflate(text).substr(0, 100)), StorageError);
+
+  ByteBuffer kept = std::move(inflated);
+  EXPECT_EQ(kept, text);
+  EXPECT_TRUE(inflated.empty());  // NOLINT(bugprone-use-after-move): what a move leaves
+  EXPECT_EQ(inflated.view(), "");
+  ByteBuffer copy = kept;
+  copy.data()[0] = 'A';
+  EXPECT_EQ(kept, text);
+}
+
 TEST_F(Storage, AnOpenBundleKeepsItsContentWhenTheFileIsReplaced) {
   WriteFileAtomically(file, PackBundle({{"ui/a.xml", "<A/>"}, {"empty", ""}}));
   const auto bundle = Bundle::Open(file);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class ByteBuffer {
  public:
@@ -17,8 +18,14 @@ class ByteBuffer {
   ByteBuffer(const char* bytes) : ByteBuffer(std::string_view(bytes)) {}
   ByteBuffer(const ByteBuffer& other) : ByteBuffer(other.view()) {}
   ByteBuffer& operator=(const ByteBuffer& other) { return *this = ByteBuffer(other); }
-  ByteBuffer(ByteBuffer&&) noexcept = default;
-  ByteBuffer& operator=(ByteBuffer&&) noexcept = default;
+  // What was moved from is left empty.
+  ByteBuffer(ByteBuffer&& other) noexcept
+      : bytes_(std::move(other.bytes_)), size_(std::exchange(other.size_, 0)) {}
+  ByteBuffer& operator=(ByteBuffer&& other) noexcept {
+    bytes_ = std::move(other.bytes_);
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+  }
 
   // Takes over a block from std::malloc that holds `size` bytes.
   static ByteBuffer Adopt(char* bytes, std::size_t size) noexcept;
