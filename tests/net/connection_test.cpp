@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/system/device.h"
 #include "net/msg_handler.h"
 #include "net/wait_manager.h"
@@ -9,6 +12,8 @@
 namespace {
 
 using testing::ElementsAre;
+
+constexpr int kLongestWait = 400;  // frames of 5 ms
 
 class Connection : public NetFixture {
  protected:
@@ -40,8 +45,11 @@ TEST_F(Connection, ClosesOnABadFrameAfterTheGoodOnes) {
     received.clear();
     closes = 0;
     server->Game().WriteRaw(good + bad + good);
-    Frame();
-    Frame();
+    // The reading thread tells of the bad frame in its own time, later on a busy machine.
+    for (int frame = 0; frame < kLongestWait && closes == 0; ++frame) {
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_THAT(ReceivedIds(), ElementsAre(MsgDef::SCChangeName));
     EXPECT_EQ(closes, 1);
     Play(1);
