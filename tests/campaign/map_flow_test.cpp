@@ -44,13 +44,20 @@ void EnterFirstChapter(Driver& player) {
   player.WaitForWindow(W::Window_ChapterInfo);
 }
 
-// Into the first level's battle and out of it beaten, to the give-up window.
-void LoseTheFirstLevel(Driver& player) {
+// From the city into the first level's battle: its briefing, its team and the battle screen.
+void FightTheFirstLevel(Driver& player) {
   EnterFirstChapter(player);
   player.Click("Item[0]/GameButton_Atk");
+  player.WaitForWindow(W::Window_LevelInfo);
   player.Click("GameButton_Next");
+  player.WaitForWindow(W::Window_EditTeam);
   player.Click("GameButton_Battle");
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+}
+
+// Into the first level's battle and out of it beaten, to the give-up window.
+void LoseTheFirstLevel(Driver& player) {
+  FightTheFirstLevel(player);
   player.Click("GameButton_Lose");
   player.WaitForWindow(W::Window_BattleResult);
   player.Click("Window_BattleResult/GameButton_OK");
@@ -90,13 +97,7 @@ TEST_F(CampaignMap, AWonLevelBringsThePlayerToANewLevel) {
   // Twenty short of the next level; the first level's win brings twenty.
   player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Exp(5980)}); });
   const int level = PlayerModel::Instance().Level();
-  EnterFirstChapter(player);
-  player.Click("Item[0]/GameButton_Atk");
-  player.WaitForWindow(W::Window_LevelInfo);
-  player.Click("GameButton_Next");
-  player.WaitForWindow(W::Window_EditTeam);
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  FightTheFirstLevel(player);
   player.Click("GameButton_Win");
   player.WaitForWindow(W::Window_BattleResult);
   EXPECT_TRUE(Map().IsPassLevel(10101));
