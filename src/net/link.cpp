@@ -3,9 +3,11 @@
 #include <google/protobuf/message.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <bit>
 #include <mutex>
 #include <thread>
 
@@ -14,6 +16,43 @@
 #include "protocol/codec.h"
 
 using asio::ip::tcp;
+
+namespace {
+
+// A batch keeps at most this much for the next receive; the rest of a larger one is made anew.
+constexpr size_t kKeptBatchBytes = size_t{1} << 20;
+// Blocks beyond the kept one.
+constexpr size_t kBatchBlockBytes = size_t{64} << 10;
+// Batches kept by a link between receives.
+constexpr size_t kKeptBatches = 4;
+
+}  // namespace
+
+MsgBatch::MsgBatch() { MakeArena(); }
+
+MsgBatch::~MsgBatch() {
+  messages.clear();
+  arena_.reset();  // Before the block that it uses.
+}
+
+void MsgBatch::Clear() {
+  messages.clear();
+  const size_t held = arena_->SpaceAllocated();
+  arena_.reset();
+  if (held > block_size_ && block_size_ < kKeptBatchBytes) {
+    block_size_ = std::min(std::bit_ceil(held), kKeptBatchBytes);
+    block_ = std::make_unique_for_overwrite<char[]>(block_size_);
+  }
+  MakeArena();
+}
+
+void MsgBatch::MakeArena() {
+  google::protobuf::ArenaOptions options;
+  options.max_block_size = kBatchBlockBytes;
+  options.initial_block = block_.get();
+  options.initial_block_size = block_size_;
+  arena_.emplace(options);
+}
 
 class Link::Reader {
  public:
@@ -40,6 +79,14 @@ class Link::Reader {
   News Take() {
     const std::scoped_lock lock(mutex_);
     return {news_.state, news_.error, std::exchange(news_.batches, {}), news_.key};
+  }
+
+  void GiveBack(std::vector<std::unique_ptr<MsgBatch>>& batches) {
+    const std::scoped_lock lock(mutex_);
+    while (!batches.empty() && spare_.size() < kKeptBatches) {
+      spare_.push_back(std::move(batches.back()));
+      batches.pop_back();
+    }
   }
 
   Traffic GetTraffic() const {
@@ -73,7 +120,7 @@ class Link::Reader {
       const bool reset = error == asio::error::connection_reset;
       return End(reset ? State::kReset : State::kPeerClosed, error.message());
     }
-    decoded_ = std::make_unique<MsgBatch>();
+    if (!decoded_) decoded_ = NextBatch();
     try {
       decoder_.Feed({buffer_.get(), size}, [this](const Frame& frame) { Decode(frame); });
     } catch (const std::exception& bad) {
@@ -95,16 +142,31 @@ class Link::Reader {
 
     MsgWrap wrap{frame.id, frame.sequence};
     if (route.prototype) {
-      msg_base* message = route.prototype->New(&decoded_->arena);
+      msg_base* message = route.prototype->New(&decoded_->Arena());
       DecodeMessage(frame.body, *message);
       wrap.msg = message;
     }
     if (route.to_script) {
-      wrap.hotMsg = google::protobuf::Arena::Create<std::string>(&decoded_->arena, frame.body);
+      wrap.hotMsg = google::protobuf::Arena::Create<std::string>(&decoded_->Arena(), frame.body);
     }
     decoded_->messages.push_back(wrap);
   }
 
+  // A batch given back is cleared here, so that the main thread does not free what this thread
+  // made.
+  std::unique_ptr<MsgBatch> NextBatch() {
+    std::unique_ptr<MsgBatch> batch;
+    {
+      const std::scoped_lock lock(mutex_);
+      if (spare_.empty()) return std::make_unique<MsgBatch>();
+      batch = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    batch->Clear();
+    return batch;
+  }
+
+  // An empty batch is kept for the next receive.
   void Publish(size_t size) {
     const std::scoped_lock lock(mutex_);
     if (!decoded_->messages.empty()) news_.batches.push_back(std::move(decoded_));
@@ -123,12 +185,13 @@ class Link::Reader {
   tcp::socket socket_{io_};
   const std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(RECV_BUFFER_SIZE);
   FrameDecoder decoder_;
-  std::unique_ptr<MsgBatch> decoded_;
+  std::unique_ptr<MsgBatch> decoded_;  // Null once published.
   bool expect_key_;
 
   mutable std::mutex mutex_;
   int descriptor_ = -1;
   News news_;
+  std::vector<std::unique_ptr<MsgBatch>> spare_;
   Traffic traffic_;
 
   std::thread thread_;
@@ -140,6 +203,8 @@ Link::Link(const std::vector<std::string>& addresses, int port, bool expect_key)
 Link::~Link() = default;
 
 Link::News Link::Take() { return reader_->Take(); }
+
+void Link::GiveBack(std::vector<std::unique_ptr<MsgBatch>> batches) { reader_->GiveBack(batches); }
 
 std::error_code Link::Write(std::string_view bytes) {
   backlog_ += bytes;

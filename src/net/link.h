@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -22,10 +23,25 @@ struct MsgWrap {
 };
 
 // The frames of one receive. They share an arena, because freeing each record on another thread
-// than made it costs more than parsing it.
-struct MsgBatch {
-  google::protobuf::Arena arena;
+// than made it costs more than parsing it. A dispatched batch goes back to its link, which clears
+// it on the reading thread and fills it again, in memory that is already the process's own.
+class MsgBatch {
+ public:
+  MsgBatch();
+  ~MsgBatch();
+
+  google::protobuf::Arena& Arena() { return *arena_; }
+  // Drops the messages, keeping room for as many as it held, up to a limit.
+  void Clear();
+
   std::vector<MsgWrap> messages;
+
+ private:
+  void MakeArena();
+
+  std::unique_ptr<char[]> block_;
+  size_t block_size_ = 0;
+  std::optional<google::protobuf::Arena> arena_;
 };
 
 // Lets a peer in the same process tell when nothing is on its way.
@@ -63,6 +79,8 @@ class Link {
 
   // The state, and what has arrived since the last call.
   News Take();
+  // Hands dispatched batches back, for later receives to fill again.
+  void GiveBack(std::vector<std::unique_ptr<MsgBatch>> batches);
 
   // Never blocks: what the socket does not take at once goes out with later calls. Only for a link
   // that has been open.

@@ -138,7 +138,7 @@ void TcpClient::ReportClose() {
 }
 
 void TcpClient::Pump() {
-  const Link::News news = attempt_.link->Take();
+  Link::News news = attempt_.link->Take();
   if (news.state == Link::State::kConnecting) return;
   if (news.state == Link::State::kConnectFailed) {
     LogInfo("onConnected=====False");
@@ -155,6 +155,7 @@ void TcpClient::Pump() {
     for (const MsgWrap& message : batch->messages) Dispatch(message);
   }
   if (closes != closes_) return;
+  attempt_.link->GiveBack(std::move(news.batches));
 
   if (attempt_.send_failed || Clock::RealTime() >= attempt_.close_time) return Close();
   Write({});

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <chrono>
 #include <thread>
 
@@ -65,6 +67,26 @@ TEST_F(Connection, CarriesFramesLargerThanTheSocketTakesAtOnce) {
   }
   Play(2);
   EXPECT_EQ(Received<msg::SCChangeName>().size(), 40);
+}
+
+// Each receive's messages live in memory that an earlier receive's messages used.
+TEST_F(Connection, MessagesArriveWholeAndOnceEachWhileTheirMemoryIsUsedAgain) {
+  for (int round = 0; round < 8; ++round) {
+    received.clear();
+    std::vector<std::string> sent;
+    for (int i = 0; i < 20 << (round % 4); ++i) {
+      sent.push_back(fmt::format("{} {} {}", round, i, std::string(40 * round, 'n')));
+      msg::SCHumanUpdate update;
+      update.mutableHuman().setName(sent.back());
+      server->Push(update);
+    }
+    Frame();
+    std::vector<std::string> names;
+    for (const auto& update : Received<msg::SCHumanUpdate>()) {
+      names.push_back(update.getHuman()->getName());
+    }
+    EXPECT_EQ(names, sent) << "round " << round;
+  }
 }
 
 TEST_F(Connection, GoesOnAfterAHandlerThrows) {
