@@ -121,6 +121,7 @@ class Link::Reader {
       return End(reset ? State::kReset : State::kPeerClosed, error.message());
     }
     if (!decoded_) decoded_ = NextBatch();
+    routes_.Refresh();
     try {
       decoder_.Feed({buffer_.get(), size}, [this](const Frame& frame) { Decode(frame); });
     } catch (const std::exception& bad) {
@@ -137,7 +138,7 @@ class Link::Reader {
       news_.key = frame.payload;
       return;
     }
-    const MsgHandler::Route route = MsgHandler::RouteOf(frame.id);
+    const MsgHandler::Route route = routes_.Of(frame.id);
     if (!route.prototype && !route.to_script) return;
 
     MsgWrap wrap{frame.id, frame.sequence};
@@ -185,6 +186,7 @@ class Link::Reader {
   tcp::socket socket_{io_};
   const std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(RECV_BUFFER_SIZE);
   FrameDecoder decoder_;
+  MsgHandler::Routes routes_;
   std::unique_ptr<MsgBatch> decoded_;  // Null once published.
   bool expect_key_;
 

@@ -3,6 +3,7 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <unordered_map>
@@ -20,10 +21,17 @@ namespace {
 
 constexpr float kResendAfterSeconds = 10;
 
+// Numbers every state of the routes in the process, across registries.
+uint64_t NewRoutesVersion() {
+  static std::atomic<uint64_t> last = 0;
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 // The routes mirror the two handler tables for the reading threads; the rest is the main thread's.
 struct Registry {
   std::mutex mutex;
   std::unordered_map<int, MsgHandler::Route> routes;
+  std::atomic<uint64_t> routes_version = NewRoutesVersion();  // Anew whenever a route changes.
   std::unordered_map<int, MsgHandler::Handler> Dict;
   std::unordered_map<int, std::vector<MsgHandler::ScriptHandler>> ilDict;
   std::set<int> OutMsgSet;
@@ -43,8 +51,12 @@ void UpdateRoute(int msgid) {
   Registry& tables = Tables();
   const MessageKind* kind = FindMessageKind(msgid);
   const bool native = tables.Dict.contains(msgid) && kind && kind->IsReply();
+  const MsgHandler::Route route{native ? kind->prototype : nullptr, tables.ilDict.contains(msgid)};
   const std::scoped_lock lock(tables.mutex);
-  tables.routes[msgid] = {native ? kind->prototype : nullptr, tables.ilDict.contains(msgid)};
+  MsgHandler::Route& kept = tables.routes[msgid];
+  if (kept.prototype == route.prototype && kept.to_script == route.to_script) return;
+  kept = route;
+  tables.routes_version.store(NewRoutesVersion(), std::memory_order_release);
 }
 
 }  // namespace
@@ -89,6 +101,19 @@ MsgHandler::Route MsgHandler::RouteOf(int msgid) {
   const std::scoped_lock lock(tables.mutex);
   const auto route = tables.routes.find(msgid);
   return route == tables.routes.end() ? Route() : route->second;
+}
+
+void MsgHandler::Routes::Refresh() {
+  Registry& tables = Tables();
+  if (tables.routes_version.load(std::memory_order_acquire) == version_) return;
+  const std::scoped_lock lock(tables.mutex);
+  routes_ = tables.routes;
+  version_ = tables.routes_version.load(std::memory_order_relaxed);
+}
+
+MsgHandler::Route MsgHandler::Routes::Of(int msgid) const {
+  const auto route = routes_.find(msgid);
+  return route == routes_.end() ? Route() : route->second;
 }
 
 Payload MsgHandler::ParseILMesage(int msgid, std::string_view body) {

@@ -2,9 +2,11 @@
 // number of handlers in the script layer. Features register through IMessageHandler.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/payload.h"
@@ -34,6 +36,18 @@ class MsgHandler {
 
   // Safe on any thread.
   static Route RouteOf(int msgid);
+
+  // A reading thread's own copy of the routes, so that it takes no lock for each frame.
+  class Routes {
+   public:
+    // Copies the routes again if any has changed since the last call.
+    void Refresh();
+    Route Of(int msgid) const;
+
+   private:
+    uint64_t version_ = 0;
+    std::unordered_map<int, Route> routes_;
+  };
   // Null without a native handler. Throws CodecError.
   static std::unique_ptr<msg_base> ParseMessage(int msgid, std::string_view body);
   static Payload ParseILMesage(int msgid, std::string_view body);
