@@ -1,11 +1,17 @@
 // From socket to handler, against reading the same bytes and parsing the bodies with protobuf
-// alone. Both count the processor time of the whole process, the writing end included.
+// alone. The server writes from a process of its own, so that both count the processor time of
+// the reading end alone, all its threads, and both read the bytes as they come from another
+// processor, as a player's client does.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <asio/write.hpp>
+
+#include <system_error>
 #include <thread>
 
 #include "bench/figures.h"
@@ -53,14 +59,55 @@ std::string MixedStream() {
   return stream;
 }
 
-struct Server {
-  void Accept() { socket = acceptor.accept(); }
-  void Send() { asio::write(socket, asio::buffer(stream)); }
+// Sends the whole stream each time it is asked. The forked process makes system calls alone, as
+// another thread of this one may have held a lock at the fork.
+class Server {
+ public:
+  Server() {
+    int control[2];
+    if (pipe(control) != 0) throw std::system_error(errno, std::system_category(), "pipe");
+    child_ = fork();
+    if (child_ < 0) throw std::system_error(errno, std::system_category(), "fork");
+    if (child_ == 0) {
+      close(control[1]);
+      Serve(control[0]);
+    }
+    close(control[0]);
+    ask_ = control[1];
+  }
 
-  asio::io_context io;
-  tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
-  tcp::socket socket{io};
+  ~Server() {
+    close(ask_);
+    waitpid(child_, nullptr, 0);
+  }
+
+  uint16_t Port() const { return acceptor_.local_endpoint().port(); }
+  // Returns at once; the stream follows.
+  void Send() const {
+    if (write(ask_, "s", 1) != 1) throw std::system_error(errno, std::system_category(), "ask");
+  }
+
   const std::string stream = MixedStream();
+
+ private:
+  [[noreturn]] void Serve(int asked) {
+    const int socket = accept(acceptor_.native_handle(), nullptr, nullptr);
+    char request = 0;
+    while (socket >= 0 && read(asked, &request, 1) == 1) {
+      for (size_t sent = 0; sent < stream.size();) {
+        const ssize_t count =
+            send(socket, stream.data() + sent, stream.size() - sent, MSG_NOSIGNAL);
+        if (count <= 0) _exit(1);
+        sent += static_cast<size_t>(count);
+      }
+    }
+    _exit(0);
+  }
+
+  asio::io_context io_;
+  tcp::acceptor acceptor_{io_, {asio::ip::address_v4::loopback(), 0}};
+  pid_t child_ = -1;
+  int ask_ = -1;
 };
 
 class CountingHandler final : public IMessageHandler {
@@ -77,10 +124,10 @@ class CountingHandler final : public IMessageHandler {
 };
 
 void ProtobufAlone(benchmark::State& state) {
-  Server server;
-  tcp::socket socket(server.io);
-  socket.connect(server.acceptor.local_endpoint());
-  server.Accept();
+  const Server server;
+  asio::io_context io;
+  tcp::socket socket(io);
+  socket.connect({asio::ip::address_v4::loopback(), server.Port()});
   std::map<int, const msg_base*> prototypes;
   FrameDecoder().Feed(server.stream, [&](const Frame& frame) {
     prototypes[frame.id] = FindMessageKind(frame.id)->prototype;
@@ -103,13 +150,12 @@ void ProtobufAlone(benchmark::State& state) {
 }
 
 void SocketToHandler(benchmark::State& state) {
-  Server server;
+  const Server server;
   CountingHandler handler;
   handler.Register();
   NetManager& net = NetManager::Instance();
   net.Init();
-  net.Connect({"127.0.0.1", server.acceptor.local_endpoint().port()});
-  server.Accept();
+  net.Connect({"127.0.0.1", server.Port()});
 
   for (auto _ : state) {
     server.Send();
