@@ -82,6 +82,7 @@ class Server {
   }
 
   uint16_t Port() const { return acceptor_.local_endpoint().port(); }
+  bool Gone() const { return waitpid(child_, nullptr, WNOHANG) != 0; }
   // Returns at once; the stream follows.
   void Send() const {
     if (write(ask_, "s", 1) != 1) throw std::system_error(errno, std::system_category(), "ask");
@@ -159,9 +160,16 @@ void SocketToHandler(benchmark::State& state) {
 
   for (auto _ : state) {
     server.Send();
-    for (handler.handled = 0; handler.handled < kMessages;) {
+    bool gone = false;
+    for (handler.handled = 0; handler.handled < kMessages && !gone;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));  // The rest of a frame.
+      const int before = handler.handled;
       net.TcpClient().DealMessage();
+      gone = handler.handled == before && server.Gone();
+    }
+    if (gone) {
+      state.SkipWithError("the server has gone");
+      break;
     }
   }
   state.SetItemsProcessed(state.iterations() * kMessages);
