@@ -2,17 +2,19 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <ranges>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "bench/figures.h"
+#include "bench/live_heap.h"
 #include "config/tables/conf_building_default_space.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -83,26 +85,15 @@ void ForgetWhatTheSandboxSaw(Driver& player) {
   player.Sdk().ForgetCalls();
 }
 
-// The allocator keeps a few freed blocks of each small size for the thread that freed them, and
-// counts them as in use: some kilobytes that depend on what was freed last. Filling this
-// thread's cache to the brim leaves the same in it at every reading.
-void FillTheThreadsCache() {
-  constexpr int kCachedOfASize = 7, kSizes = 64;
-  constexpr std::size_t kSmallest = 24, kStep = 16;
-  std::vector<void*> blocks;
-  blocks.reserve(2 * kCachedOfASize * kSizes);
-  for (int size = 0; size < kSizes; ++size) {
-    for (int i = 0; i < 2 * kCachedOfASize; ++i)
-      blocks.push_back(std::malloc(kSmallest + kStep * size));
-  }
-  for (void* block : blocks) std::free(block);
-}
-
 // In use, once the script layer's garbage is gone: its collector lets garbage pile up to a
 // multiple of what is live before it sweeps, and that garbage holds the client's objects that it
 // refers to as well, which would hide growth or feign it. A collection runs the finalizers of the
 // objects it finds dead but frees their memory only in the next one, so it collects twice, and
 // only then reads the heap. The layer's share is kept apart.
+//
+// The heap is what the program holds: the blocks of every thread that the allocator has handed
+// out and not had back, counted at its door while the count runs. The freed blocks that it keeps
+// for reuse, in each thread's cache and in its bins, are not in it.
 struct Heap {
   static Heap Now() {
     Heap heap;
@@ -112,8 +103,7 @@ struct Heap {
       scripts.CollectGarbage();
       heap.scripts = static_cast<double>(scripts.MemoryUsed()) / kMegabyte;
     }
-    FillTheThreadsCache();
-    heap.all = static_cast<double>(mallinfo2().uordblks) / kMegabyte;
+    heap.all = static_cast<double>(live_heap::Bytes()) / kMegabyte;
     return heap;
   }
 
@@ -122,6 +112,17 @@ struct Heap {
   double all = 0;
   double scripts = 0;
 };
+
+// Whether the count sees a block of known size that another thread makes and this one frees.
+bool TheHeapIsCounted() {
+  constexpr std::size_t kBytes = 100'000;
+  const std::int64_t before = live_heap::Bytes();
+  std::unique_ptr<char[]> block;
+  std::thread([&] { block = std::make_unique_for_overwrite<char[]>(kBytes); }).join();
+  const std::int64_t held = live_heap::Bytes() - before;
+  block.reset();
+  return held >= static_cast<std::int64_t>(kBytes) && live_heap::Bytes() - before < held;
+}
 
 // The birds and the dragon cross the sky by themselves, now and then, each flight made anew: hold
 // them where they are, in flight or not, as a window's showings should find the city. A window
@@ -150,9 +151,13 @@ void ReopeningEveryWindow(benchmark::State& state) {
   constexpr int kWarmUps = 4, kShowings = 100;
   // The birds and the dragon come late.
   constexpr double kSecondsToFillTheSky = 300;
-  constexpr double kNotableHeap = 64.0 / 1024;
+  // Some ten bytes a showing; the sum counts every byte.
+  constexpr double kNotableHeap = 1.0 / 1024;
   // One for each kind of offer, and those of a new login past the first chapter.
   constexpr int kMostPopUps = 80;
+  // REOPEN_TRACE=1 names, after each window, the callers whose blocks grew most over its showings.
+  const bool tracing = getenv("REOPEN_TRACE") != nullptr;
+  constexpr int kTracedCallers = 8;
   int windows = 0;
   int ran_out = 0;
   Census grown;
@@ -175,11 +180,13 @@ void ReopeningEveryWindow(benchmark::State& state) {
     HoldTheSkyStill();
     const Census before = TakeCensus();
     const Heap heap_before = Heap::Now();
+    if (tracing) live_heap::MarkTraced();
     for (int i = kWarmUps; i < kShowings; ++i) ShowAndClose(entry, player);
     ForgetWhatTheSandboxSaw(player);
     const Census after = TakeCensus();
     const Heap heap_after = Heap::Now();
     const double more_heap = heap_after.Outside() - heap_before.Outside();
+    if (tracing) live_heap::PrintTracedGrowth(kTracedCallers);
     widest_swing = std::max(widest_swing, std::abs(heap_after.scripts - heap_before.scripts));
     ++windows;
     grown.nodes += after.nodes - before.nodes;
@@ -187,7 +194,7 @@ void ReopeningEveryWindow(benchmark::State& state) {
     grown_heap += more_heap;
     if (after.nodes != before.nodes || after.listeners != before.listeners ||
         more_heap > kNotableHeap) {
-      fmt::print(stderr, "  {}: {} node(s), {} listener(s), {:.0f} KB\n", entry.name,
+      fmt::print(stderr, "  {}: {} node(s), {} listener(s), {:.1f} KB\n", entry.name,
                  after.nodes - before.nodes, after.listeners - before.listeners, more_heap * 1024);
     }
   };
@@ -202,6 +209,13 @@ void ReopeningEveryWindow(benchmark::State& state) {
     }
     return false;
   };
+  live_heap::Start();
+  if (tracing) live_heap::StartTracing();
+  if (!TheHeapIsCounted()) {
+    live_heap::Stop();
+    state.SkipWithError("the heap is not counted: the allocator's family is not this program's");
+    return;
+  }
   for (auto _ : state) {
     for (const GalleryEntry& entry : gallery.Entries()) {
       if (entry.kind != GalleryEntry::Kind::kWindow || !entry.logged_in || !entry.repeatable ||
@@ -215,6 +229,7 @@ void ReopeningEveryWindow(benchmark::State& state) {
       }
     }
   }
+  live_heap::Stop();
   state.counters["windows"] = windows;
   state.counters["ran_out"] = ran_out;
   const std::string reopened = fmt::format(" after reopening {} windows 100 times", windows);

@@ -1,0 +1,34 @@
+// The heap that the program holds: the bytes of every block that the allocator has handed out and
+// not yet had back, counted at the allocator's door. The allocator's own stores of freed blocks
+// (each thread's cache, its bins) are not the program's and are not counted.
+//
+// The benchmark binary defines malloc and the rest of its family over glibc's own, so that every
+// block of every thread passes through it. While no count runs, each call costs one load of a
+// flag; while one does, it adds or takes away the block's usable size, atomically.
+#pragma once
+
+#include <cstdint>
+
+namespace live_heap {
+
+// False in a build whose sanitizer brings an allocator of its own: nothing is counted there.
+bool Counts();
+
+// Starts counting from zero. Only what is handed out and given back while the count runs is
+// counted, so a reading is what the heap gained since the start: the difference of two readings
+// is exact when the count ran all the time between them.
+void Start();
+void Stop();
+
+// Bytes handed out less bytes given back since Start. Negative when more was given back.
+std::int64_t Bytes();
+
+// Keeps, from now on, each block handed out with the calls that made it, until it is given back.
+void StartTracing();
+// Notes what the traced blocks hold, by the calls that made them.
+void MarkTraced();
+// Prints the `most` callers whose blocks hold more than at the mark, each call as its file and the
+// offset in it, for llvm-symbolizer.
+void PrintTracedGrowth(int most);
+
+}  // namespace live_heap
