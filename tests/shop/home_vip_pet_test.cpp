@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "assets/items/asset_item_managers.h"
 #include "config/config_extend.h"
 #include "core/language_manager.h"
 #include "player/model/player_model.h"
@@ -7,6 +8,7 @@
 #include "protocol/player_services.pb.h"
 #include "sandbox/server/player.h"
 #include "shop/model/shop_model.h"
+#include "shop/params.h"
 #include "shop/ui/home_vip_receive.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
@@ -69,6 +71,33 @@ TEST_F(HomeVipPet, TheDaysRewardIsCollectedOncePerPeriod) {
   EXPECT_FALSE(ShopModel::IsVipReceive());
   ShopModel::CSObtainVipDailyReward();
   EXPECT_FALSE(player.WaitFor<msg::SCObtainVipDailyReward>().getResult());
+}
+
+// The home screen hides the pet while a window covers the city and shows it again after: each
+// effect over the pet is held once, however often that happens.
+TEST_F(HomeVipPet, ReturningHomeHoldsThePetsEffectsOnce) {
+  GiveVip(player, 100000 * kSecond);
+  // The references to the three effects, and -1 for each that is not loaded.
+  const auto held = [] {
+    int references = 0;
+    for (const char* effect : {"effect_vip_pegasus_body_light", "effect_vip_pegasus_body_shadow",
+                               "effect_vip_pegasus_body_shadow_2"}) {
+      const auto item = AssetItemManager_ParticleForUI::Instance().Find(effect);
+      references += item ? item->getReferenceCount() : -1;
+    }
+    return references;
+  };
+  std::vector<int> counts;
+  for (int i = 0; i < 3; ++i) {
+    player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Gems});
+    player.Settle();
+    WindowManager::HideAllWindow();
+    player.Settle();
+    EXPECT_TRUE(player.Sees("VipPet/Model"));
+    counts.push_back(held());
+  }
+  EXPECT_GE(counts[0], 0);
+  EXPECT_THAT(counts, testing::Each(counts[0]));
 }
 
 }  // namespace

@@ -98,15 +98,20 @@ void HomeVipReceive::SetVipModel() {
   m_BodyEffect1 = m_BodyEffect2 = m_BodyEffect3 = nullptr;
   const auto load = [this](const char* effect, Ref<Node> HomeVipReceive::* slot, float scale,
                            Vec2 place, bool shown) {
+    const auto show = [this, slot, scale, place, shown](const Asset& loaded) {
+      const Ref<Node> node = Instantiate(loaded, Rect_Effect);
+      node->SetScale(Vec2{scale});
+      node->SetLocalPosition(place);
+      node->SetActive(shown);
+      this->*slot = node;
+    };
+    if (const auto held = effects_.find(effect); held != effects_.end()) return show(held->second);
     AssetItemManager_ParticleForUI::Instance().LoadOneAssetItemAsync(
-        effect, {this, [this, slot, scale, place, shown](const LoadAssetItem& loaded) {
+        effect, {this, [this, effect, show](const LoadAssetItem& loaded) {
                    if (!loaded.Obj || !Rect_Effect) return;
                    need_unload_.AddUnloadAssetItem(loaded.Obj);
-                   const Ref<Node> node = Instantiate(loaded.Obj, Rect_Effect);
-                   node->SetScale(Vec2{scale});
-                   node->SetLocalPosition(place);
-                   node->SetActive(shown);
-                   this->*slot = node;
+                   effects_.emplace(effect, loaded.Obj);
+                   show(loaded.Obj);
                  }});
   };
   load("effect_vip_pegasus_body_light", &HomeVipReceive::m_BodyEffect1, 1, {0, 0}, false);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/record_unload_assets_table.h"
+#include "engine/base/strings.h"
 #include "engine/scene/component.h"
 #include "shop/model/shop_model.h"
 
@@ -60,5 +61,8 @@ class HomeVipReceive final : public Component {
   std::unique_ptr<BuildingBalloonMgr> m_BalloonMgr;
   bool started_ = false;
   RecordUnloadAssetsTable need_unload_;
+  // Each effect is loaded, and recorded for release, the first time it is shown, and copied at
+  // every opening after.
+  StringMap<Asset> effects_;
   Scope open_;
 };
