@@ -140,6 +140,19 @@ TEST_F(Widgets, RedDotsFollowTheirCountsAndGroups) {
   EXPECT_EQ(dots.GetPoint(RedDotType::Hero), 1);
 }
 
+// A window that is kept for its next showing adds its badges again at each opening.
+TEST_F(Widgets, ABadgeAddedAgainIsKeptOnceAndGoesWithOneRemoval) {
+  RedDotManager& dots = RedDotManager::Instance();
+  const Ref<Label> number = Text(node, "Text_Num");
+  const Ref<RedDot> badge = Build<RedDot>(node);
+  for (int i = 0; i < 3; ++i) dots.AddPoint(RedDotType::Email, badge);
+  dots.SetPoint(RedDotType::Email, 2);
+  EXPECT_EQ(number->Text(), "2");
+  dots.RemovePoint(RedDotType::Email, badge);
+  dots.SetPoint(RedDotType::Email, 5);
+  EXPECT_EQ(number->Text(), "2");
+}
+
 TEST_F(Widgets, AGainBarRunsThroughLevelsBothWaysAndStopsOnlyItself) {
   Pane(node, "Slider", {})->Add<Slider>()->SetValue(0.5F);
   Pane(node, "SliderFill", {});

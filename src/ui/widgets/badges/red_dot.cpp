@@ -75,7 +75,8 @@ void RedDotManager::AddPoint(int type, Ref<RedDot> red_dot) {
   red_dot->RefreshPoint(GetPoint(type));
   std::vector<Ref<RedDot>>& badges = pointObjDict[type];
   std::erase(badges, Ref<RedDot>());
-  badges.push_back(std::move(red_dot));
+  // A window that is kept for its next showing adds its badges again at each.
+  if (std::ranges::find(badges, red_dot) == badges.end()) badges.push_back(std::move(red_dot));
 }
 
 void RedDotManager::RemovePoint(int type, Ref<RedDot> red_dot) {

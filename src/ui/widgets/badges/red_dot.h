@@ -44,7 +44,7 @@ class RedDotManager final : public Singleton<RedDotManager> {
   // At most kMostShown. That of a group is the sum of its members.
   int GetPoint(int type) const;
 
-  // A badge that is destroyed need not be removed.
+  // A badge that is destroyed need not be removed. One that is added again is kept once.
   void AddPoint(int type, Ref<RedDot> red_dot);
   void RemovePoint(int type, Ref<RedDot> red_dot);
   // A group that would contain itself, even through other groups, is refused.
