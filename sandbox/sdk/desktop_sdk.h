@@ -45,7 +45,8 @@ class DesktopSdk final : public SdkHost {
   void Script(std::string method, std::string callback, std::string text = {});
   // The arguments of the latest calls of a method, oldest first.
   std::vector<SdkArguments> Calls(std::string_view method) const;
-  void ForgetCalls() { calls_.clear(); }
+  // With the storage that they took.
+  void ForgetCalls() { calls_ = {}; }
 
   // Who uses the device: the one whose platform accounts get bound, and switched to.
   std::string owner = "Warden";

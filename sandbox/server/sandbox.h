@@ -88,7 +88,8 @@ class Sandbox {
     }
     return found;
   }
-  void ForgetRequests() { requests_.clear(); }
+  // With the storage that they took.
+  void ForgetRequests() { requests_ = {}; }
 
  private:
   using Messages = std::vector<std::shared_ptr<const msg_base>>;

@@ -56,7 +56,8 @@ bool Session::Resume(const std::shared_ptr<Peer>& game, int last_seen) {
 
 void Session::ForgetSentFrames() {
   oldest_kept_ += static_cast<int>(history_.size());
-  history_.clear();
+  // Its storage too, which has grown with what it held.
+  history_ = {};
 }
 
 void SendUnnumbered(Peer& peer, const msg_base& message) {
