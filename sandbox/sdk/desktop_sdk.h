@@ -46,7 +46,7 @@ class DesktopSdk final : public SdkHost {
   // The arguments of the latest calls of a method, oldest first.
   std::vector<SdkArguments> Calls(std::string_view method) const;
   // With the storage that they took.
-  void ForgetCalls() { calls_ = {}; }
+  void ForgetCalls() { calls_ = std::deque<SdkCall>(); }
 
   // Who uses the device: the one whose platform accounts get bound, and switched to.
   std::string owner = "Warden";

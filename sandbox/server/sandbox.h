@@ -89,7 +89,7 @@ class Sandbox {
     return found;
   }
   // With the storage that they took.
-  void ForgetRequests() { requests_ = {}; }
+  void ForgetRequests() { requests_ = decltype(requests_)(); }
 
  private:
   using Messages = std::vector<std::shared_ptr<const msg_base>>;

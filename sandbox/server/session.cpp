@@ -57,7 +57,7 @@ bool Session::Resume(const std::shared_ptr<Peer>& game, int last_seen) {
 void Session::ForgetSentFrames() {
   oldest_kept_ += static_cast<int>(history_.size());
   // Its storage too, which has grown with what it held.
-  history_ = {};
+  history_ = std::deque<std::string>();
 }
 
 void SendUnnumbered(Peer& peer, const msg_base& message) {

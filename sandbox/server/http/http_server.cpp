@@ -209,7 +209,7 @@ std::vector<HttpCall> HttpServer::Calls(std::string_view path_part) const {
 
 void HttpServer::ForgetCalls() {
   const std::scoped_lock lock(impl_->mutex);
-  impl_->calls = {};
+  impl_->calls = std::deque<HttpCall>();
 }
 
 }  // namespace sandbox
