@@ -71,6 +71,19 @@ TEST_F(GiftChains, AChainIsFollowedStepByStepFromItsWindowAndItsPopUps) {
   EXPECT_LE(PlayerModel::Instance().Gem(), gems - 200 + 800);  // The step holds 800 gems.
 }
 
+// The window is kept for its next opening, and makes its rows again at each.
+TEST_F(GiftChains, AReopenedChainWindowCountsItsStepsTimeDown) {
+  for (int i = 0; i < 2; ++i) {
+    player.Click("GameButton_gift_chain");
+    player.WaitForWindow(kChainWindow);
+    if (i == 0) player.Click("Rect_Top/GameButton_Close");
+  }
+  const std::string shown = player.TextOf("CustomizedGiftPackageItem/Text_Time");
+  player.Wait(2);
+  EXPECT_FALSE(shown.empty());
+  EXPECT_NE(player.TextOf("CustomizedGiftPackageItem/Text_Time"), shown);
+}
+
 TEST_F(GiftChains, UpdatesReplaceTheirStepAndQueueEachOnceForTheScreensTheChainAllows) {
   SetRows<ConfGiftChainGifts>("sn,group,pushType\n1,1,1\n2,2,0\n");
   msg::SCGiftChain list;

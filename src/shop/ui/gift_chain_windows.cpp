@@ -369,7 +369,6 @@ Ref<Node> Window_CustomizedGiftPackage::OnGetItemByIndex(int index) {
   const Ref<CustomizedGiftPackageItem> cell = node->Require<CustomizedGiftPackageItem>();
   cell->Init(listGiftPackageData[index]);
   node->SetActive(true);
-  listGiftPackage.push_back(cell);
   return node;
 }
 
@@ -378,8 +377,10 @@ void Window_CustomizedGiftPackage::OnOpen() {
   Listen(ApplicationCMD::REFRESH_TOKEN, &Window_CustomizedGiftPackage::InitTokenUI);
   On(RunTimer::Instance().OnUpdate, [this] {
     if (Clock::Frame() % kListFrames != 0) return;
-    for (const Ref<CustomizedGiftPackageItem>& cell : listGiftPackage) {
-      if (cell) cell->RefreshTime();
+    // The rows in view, which the list makes again at each opening.
+    for (const VirtualList::Row& row : loopView->Rows()) {
+      if (const auto cell = row.node ? row.node->Get<CustomizedGiftPackageItem>() : nullptr)
+        cell->RefreshTime();
     }
   });
   InitTokenUI();

@@ -131,6 +131,5 @@ class Window_CustomizedGiftPackage final : public UIWindow {
   Ref<Label> Text_GemNum;
   Ref<GameButton> Rect_Gem;
   Param param;
-  std::vector<Ref<CustomizedGiftPackageItem>> listGiftPackage;
   std::vector<GiftChainStep> listGiftPackageData;
 };
