@@ -155,7 +155,8 @@ void ReopeningEveryWindow(benchmark::State& state) {
   constexpr double kNotableHeap = 1.0 / 1024;
   // One for each kind of offer, and those of a new login past the first chapter.
   constexpr int kMostPopUps = 80;
-  // REOPEN_TRACE=1 names, after each window, the callers whose blocks grew most over its showings.
+  // REOPEN_TRACE=0 names, after each window, the callers whose blocks grew most over its showings;
+  // REOPEN_TRACE=1000 traces only blocks of 1,000 bytes or more, which slows the showings less.
   const bool tracing = getenv("REOPEN_TRACE") != nullptr;
   constexpr int kTracedCallers = 8;
   int windows = 0;
@@ -210,7 +211,7 @@ void ReopeningEveryWindow(benchmark::State& state) {
     return false;
   };
   live_heap::Start();
-  if (tracing) live_heap::StartTracing();
+  if (tracing) live_heap::StartTracing(std::atoll(getenv("REOPEN_TRACE")));
   if (!TheHeapIsCounted()) {
     live_heap::Stop();
     state.SkipWithError("the heap is not counted: the allocator's family is not this program's");
@@ -230,6 +231,10 @@ void ReopeningEveryWindow(benchmark::State& state) {
     }
   }
   live_heap::Stop();
+  if (windows == 0) {
+    state.SkipWithError("no window was reopened: REOPEN_WINDOWS names none of the gallery's");
+    return;
+  }
   state.counters["windows"] = windows;
   state.counters["ran_out"] = ran_out;
   const std::string reopened = fmt::format(" after reopening {} windows 100 times", windows);

@@ -32,6 +32,7 @@ namespace {
 
 std::atomic<bool> counting{false};
 std::atomic<bool> tracing{false};
+std::int64_t smallest_traced = 0;
 std::atomic<std::int64_t> live{0};
 
 }  // namespace
@@ -85,7 +86,7 @@ TracedMap& TracedBlocks() {
 thread_local bool in_tracer = false;
 
 void Trace(void* block, std::int64_t bytes) {
-  if (!tracing.load(std::memory_order_relaxed) || in_tracer) return;
+  if (!tracing.load(std::memory_order_relaxed) || in_tracer || bytes < smallest_traced) return;
   in_tracer = true;
   Traced traced{.bytes = bytes};
   // The first two are this file's.
@@ -206,8 +207,9 @@ void Stop() { counting.store(false, std::memory_order_seq_cst); }
 
 std::int64_t Bytes() { return live.load(std::memory_order_seq_cst); }
 
-void StartTracing() {
+void StartTracing(std::int64_t smallest) {
 #ifndef BH_OWN_ALLOCATOR
+  smallest_traced = smallest;
   tracing.store(true, std::memory_order_seq_cst);
 #endif
 }

@@ -23,8 +23,9 @@ void Stop();
 // Bytes handed out less bytes given back since Start. Negative when more was given back.
 std::int64_t Bytes();
 
-// Keeps, from now on, each block handed out with the calls that made it, until it is given back.
-void StartTracing();
+// Keeps, from now on, each block of `smallest` bytes or more that is handed out, with the calls
+// that made it, until it is given back. Tracing every block slows the program some tenfold.
+void StartTracing(std::int64_t smallest = 0);
 // Notes what the traced blocks hold, by the calls that made them.
 void MarkTraced();
 // Prints the `most` callers whose blocks hold more than at the mark, each call as its file and the
