@@ -123,10 +123,15 @@ void* HandedOut(void* block) {
 
 extern "C" {
 
-void* malloc(std::size_t size) noexcept { return HandedOut(__libc_malloc(size)); }
+// While no count runs, each passes straight on to glibc's own.
+void* malloc(std::size_t size) noexcept {
+  if (!Counting()) return __libc_malloc(size);
+  return HandedOut(__libc_malloc(size));
+}
 
 void free(void* block) noexcept {
-  if (block && Counting()) {
+  if (!Counting()) return __libc_free(block);
+  if (block) {
     live.fetch_sub(SizeOf(block), std::memory_order_relaxed);
     Untrace(block);
   }
@@ -134,6 +139,7 @@ void free(void* block) noexcept {
 }
 
 void* calloc(std::size_t count, std::size_t size) noexcept {
+  if (!Counting()) return __libc_calloc(count, size);
   return HandedOut(__libc_calloc(count, size));
 }
 
