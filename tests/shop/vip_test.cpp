@@ -145,6 +145,25 @@ TEST_F(VipAndVouchers, AnEndedVipIsRemindedOfOnceAndLeadsToTheVipWindow) {
   EXPECT_TRUE(player.IsOpen(kShop));
 }
 
+// Kept for its next opening, the reminder holds its pet once, however often it is shown.
+TEST_F(VipAndVouchers, ReopeningAVipReminderHoldsItsPetOnce) {
+  const auto held = [] {
+    const auto pet = AssetItemManager_Skeleton::Instance().Find("vip_pet_body_pegasus_2");
+    return pet ? pet->getReferenceCount() : -1;
+  };
+  std::vector<int> counts;
+  for (int i = 0; i < 3; ++i) {
+    player.Open(WindowType::Window_VipRenew);
+    player.Settle();
+    EXPECT_TRUE(player.Sees("Rect_Model/vip_pet_body_pegasus_2"));
+    counts.push_back(held());
+    WindowManager::HideAllWindow();
+    player.Settle();
+  }
+  EXPECT_GT(counts[0], 0);
+  EXPECT_THAT(counts, testing::Each(counts[0]));
+}
+
 TEST_F(VipAndVouchers, TheInviteGroupNeedsLevelTenAndTheSwitch) {
   const std::tuple<int, const char*, bool> cases[] = {
       {9, "0", false}, {10, "0", true}, {10, "1", false}};

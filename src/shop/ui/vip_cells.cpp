@@ -378,13 +378,16 @@ void Window_VipReminder::OnData() {
   if (expiry) Service<Preferences>().SetInt(Format(ShownKey(), Me().ID(), *expiry), 1);
 }
 
-// The renewal shows the pet once more among the benefits, from the same load.
+// The renewal shows the pet once more among the benefits, from the same load. The window is kept
+// for its next opening, and keeps the pet that it has shown.
 void Window_VipReminder::OnOpen() {
+  if (pet_shown_) return;
   const Ref<Node> pet = FindChild("Item5");
   const Ref<Node> second = pet ? pet->Child("Model") : nullptr;
   if (second) second->DestroyChildren();
   ShowBody(Child("Rect_Model"), kReminderPet, WhileOpen(), NeedUnload(),
            {.scale = 1, .animation = kIdle}, [this, second](const Ref<SkeletonBody>&) {
+             pet_shown_ = true;
              if (second) ShowPet(second, kReminderPet, WhileOpen(), NeedUnload());
            });
 }

@@ -135,6 +135,8 @@ class Window_VipReminder : public UIWindow {
   void OnData() override;
   void OnOpen() override;
   void OnClose() override;
+
+  bool pet_shown_ = false;
 };
 
 class Window_VipPast final : public Window_VipReminder {
