@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -55,67 +56,69 @@ namespace {
 
 bool Counting() { return counting.load(std::memory_order_relaxed); }
 
-// Tracing keeps each block with the calls that made it, as far up as kFrames. The tracer's own
-// blocks come from glibc directly, and are neither counted nor traced; what a traced call makes
-// while it is being traced is counted but not traced.
+// While a count runs, each block that is handed out is kept here with the bytes asked for, and,
+// while tracing, with the calls that made it, as far up as kFrames. The count's own blocks come
+// from glibc directly, and are not counted.
 template <typename T>
-struct Untraced {
+struct Uncounted {
   using value_type = T;
-  Untraced() = default;
+  Uncounted() = default;
   template <typename U>
-  explicit Untraced(const Untraced<U>& /*other*/) {}
+  explicit Uncounted(const Uncounted<U>& /*other*/) {}
   T* allocate(std::size_t count) { return static_cast<T*>(__libc_malloc(count * sizeof(T))); }
   void deallocate(T* block, std::size_t /*count*/) { __libc_free(block); }
-  bool operator==(const Untraced& /*other*/) const = default;
+  bool operator==(const Uncounted& /*other*/) const = default;
 };
 
 constexpr int kFrames = 20;
 using Calls = std::array<void*, kFrames>;
-struct Traced {
+struct Kept {
   std::int64_t bytes = 0;
-  Calls calls{};
+  Calls calls{};  // Empty unless traced.
 };
 
-std::mutex traced_mutex;
-using TracedMap = std::unordered_map<void*, Traced, std::hash<void*>, std::equal_to<>,
-                                     Untraced<std::pair<void* const, Traced>>>;
-TracedMap& TracedBlocks() {
-  static auto* blocks = new (__libc_malloc(sizeof(TracedMap))) TracedMap();
+std::mutex kept_mutex;
+using KeptMap = std::unordered_map<void*, Kept, std::hash<void*>, std::equal_to<>,
+                                   Uncounted<std::pair<void* const, Kept>>>;
+KeptMap& KeptBlocks() {
+  static auto* blocks = new (__libc_malloc(sizeof(KeptMap))) KeptMap();
   return *blocks;
 }
+// What the tracer's own calls make is counted but not traced.
 thread_local bool in_tracer = false;
 
-void Trace(void* block, std::int64_t bytes) {
-  if (!tracing.load(std::memory_order_relaxed) || in_tracer || bytes < smallest_traced) return;
-  in_tracer = true;
-  Traced traced{.bytes = bytes};
-  // The first two are this file's.
-  std::array<void*, kFrames + 2> calls{};
-  const int depth = backtrace(calls.data(), static_cast<int>(calls.size()));
-  std::copy(calls.begin() + std::min(depth, 2), calls.begin() + depth, traced.calls.begin());
-  {
-    const std::scoped_lock lock(traced_mutex);
-    TracedBlocks()[block] = traced;
+void Keep(void* block, std::int64_t bytes) {
+  Kept kept{.bytes = bytes};
+  if (tracing.load(std::memory_order_relaxed) && !in_tracer && bytes >= smallest_traced) {
+    in_tracer = true;
+    // The first two are this file's.
+    std::array<void*, kFrames + 2> calls{};
+    const int depth = backtrace(calls.data(), static_cast<int>(calls.size()));
+    std::copy(calls.begin() + std::min(depth, 2), calls.begin() + depth, kept.calls.begin());
+    in_tracer = false;
   }
-  in_tracer = false;
+  const std::scoped_lock lock(kept_mutex);
+  KeptBlocks()[block] = kept;
+  live.fetch_add(bytes, std::memory_order_relaxed);
 }
 
-void Untrace(void* block) {
-  if (!tracing.load(std::memory_order_relaxed) || !block) return;
-  const std::scoped_lock lock(traced_mutex);
-  TracedBlocks().erase(block);
-}
-
-std::int64_t SizeOf(void* block) {
-  return block ? static_cast<std::int64_t>(malloc_usable_size(block)) : 0;
-}
-
-void* HandedOut(void* block) {
-  if (block && Counting()) {
-    const std::int64_t bytes = SizeOf(block);
-    live.fetch_add(bytes, std::memory_order_relaxed);
-    Trace(block, bytes);
+// The bytes that a block given back was asked for: as kept, or, for a block older than the
+// count, its usable size, which is all that the allocator can tell of it.
+std::int64_t GiveBack(void* block) {
+  const std::scoped_lock lock(kept_mutex);
+  std::int64_t bytes = 0;
+  if (const auto found = KeptBlocks().find(block); found != KeptBlocks().end()) {
+    bytes = found->second.bytes;
+    KeptBlocks().erase(found);
+  } else {
+    bytes = static_cast<std::int64_t>(malloc_usable_size(block));
   }
+  live.fetch_sub(bytes, std::memory_order_relaxed);
+  return bytes;
+}
+
+void* HandedOut(void* block, std::size_t bytes) {
+  if (block && Counting()) Keep(block, static_cast<std::int64_t>(bytes));
   return block;
 }
 
@@ -126,35 +129,29 @@ extern "C" {
 // While no count runs, each passes straight on to glibc's own.
 void* malloc(std::size_t size) noexcept {
   if (!Counting()) return __libc_malloc(size);
-  return HandedOut(__libc_malloc(size));
+  return HandedOut(__libc_malloc(size), size);
 }
 
 void free(void* block) noexcept {
   if (!Counting()) return __libc_free(block);
-  if (block) {
-    live.fetch_sub(SizeOf(block), std::memory_order_relaxed);
-    Untrace(block);
-  }
+  if (block) GiveBack(block);
   __libc_free(block);
 }
 
 void* calloc(std::size_t count, std::size_t size) noexcept {
   if (!Counting()) return __libc_calloc(count, size);
-  return HandedOut(__libc_calloc(count, size));
+  return HandedOut(__libc_calloc(count, size), count * size);
 }
 
 void* realloc(void* block, std::size_t size) noexcept {
   if (!Counting()) return __libc_realloc(block, size);
-  const std::int64_t before = SizeOf(block);
-  Untrace(block);
+  const std::int64_t before = block ? GiveBack(block) : 0;
   void* resized = __libc_realloc(block, size);
   // glibc frees the block when asked for none; on a failure the block stays as it was.
-  if (resized || size == 0) {
-    const std::int64_t after = SizeOf(resized);
-    live.fetch_add(after - before, std::memory_order_relaxed);
-    if (resized) Trace(resized, after);
-  } else if (block) {
-    Trace(block, before);
+  if (resized) {
+    Keep(resized, static_cast<std::int64_t>(size));
+  } else if (block && size != 0) {
+    Keep(block, before);
   }
   return resized;
 }
@@ -169,11 +166,11 @@ void* reallocarray(void* block, std::size_t count, std::size_t size) noexcept {
 }
 
 void* memalign(std::size_t alignment, std::size_t size) noexcept {
-  return HandedOut(__libc_memalign(alignment, size));
+  return HandedOut(__libc_memalign(alignment, size), size);
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
-  return HandedOut(__libc_memalign(alignment, size));
+  return HandedOut(__libc_memalign(alignment, size), size);
 }
 
 int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
@@ -182,13 +179,17 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept
     return EINVAL;
   void* block = __libc_memalign(alignment, size);
   if (!block) return ENOMEM;
-  *out = HandedOut(block);
+  *out = HandedOut(block, size);
   return 0;
 }
 
-void* valloc(std::size_t size) noexcept { return HandedOut(__libc_valloc(size)); }
+void* valloc(std::size_t size) noexcept { return HandedOut(__libc_valloc(size), size); }
 
-void* pvalloc(std::size_t size) noexcept { return HandedOut(__libc_pvalloc(size)); }
+// Asks for whole pages.
+void* pvalloc(std::size_t size) noexcept {
+  const auto page = static_cast<std::size_t>(getpagesize());
+  return HandedOut(__libc_pvalloc(size), std::max((size + page - 1) / page, std::size_t{1}) * page);
+}
 
 }  // extern "C"
 
@@ -209,7 +210,13 @@ void Start() {
   counting.store(true, std::memory_order_seq_cst);
 }
 
-void Stop() { counting.store(false, std::memory_order_seq_cst); }
+void Stop() {
+  counting.store(false, std::memory_order_seq_cst);
+#ifndef BH_OWN_ALLOCATOR
+  const std::scoped_lock lock(kept_mutex);
+  KeptBlocks() = KeptMap();
+#endif
+}
 
 std::int64_t Bytes() { return live.load(std::memory_order_seq_cst); }
 
@@ -227,7 +234,7 @@ struct Made {
   std::int64_t bytes = 0;
   int blocks = 0;
 };
-using Sites = std::map<Calls, Made, std::less<>, Untraced<std::pair<const Calls, Made>>>;
+using Sites = std::map<Calls, Made, std::less<>, Uncounted<std::pair<const Calls, Made>>>;
 
 Sites& Marked() {
   static auto* sites = new (__libc_malloc(sizeof(Sites))) Sites();
@@ -236,10 +243,11 @@ Sites& Marked() {
 
 Sites HeldBySite() {
   Sites sites;
-  const std::scoped_lock lock(traced_mutex);
-  for (const auto& [block, traced] : TracedBlocks()) {
-    Made& made = sites[traced.calls];
-    made.bytes += traced.bytes;
+  const std::scoped_lock lock(kept_mutex);
+  for (const auto& [block, kept] : KeptBlocks()) {
+    if (!kept.calls[0]) continue;
+    Made& made = sites[kept.calls];
+    made.bytes += kept.bytes;
     ++made.blocks;
   }
   return sites;
