@@ -77,12 +77,14 @@ void FullCityFrame(benchmark::State& state) {
 
 // The sandbox shares the process, and is no part of the client. It keeps the requests that the
 // servers were sent, the calls that its HTTP services and the platform's stand-in were given, for
-// tests to read, and the frames that the game server sent, for a client that resumes.
+// tests to read, and the frames that the game server sent, for a client that resumes. The driver
+// keeps the messages that came in since its last action, as many as the last wait let in.
 void ForgetWhatTheSandboxSaw(Driver& player) {
   player.Server().ForgetRequests();
   player.Server().Http().ForgetCalls();
   player.Server().ForgetSentFrames();
   player.Sdk().ForgetCalls();
+  player.ForgetReceived();
 }
 
 // In use, once the script layer's garbage is gone: its collector lets garbage pile up to a

@@ -129,6 +129,10 @@ class Driver {
 
   [[noreturn]] void Fail(std::string_view what) const;
 
+  // Lets go of the messages received since the last action, with their storage, as a benchmark
+  // that counts the heap needs; the next action would forget them too.
+  void ForgetReceived() { std::vector<Received>().swap(received_); }
+
  private:
   using Received = std::shared_ptr<const msg_base>;
 
