@@ -1,10 +1,11 @@
-// The heap that the program holds: the bytes of every block that the allocator has handed out and
-// not yet had back, counted at the allocator's door. The allocator's own stores of freed blocks
-// (each thread's cache, its bins) are not the program's and are not counted.
+// The heap that the program holds: the bytes asked for by every block that the allocator has
+// handed out and not yet had back, counted at the allocator's door. The allocator's own stores of
+// freed blocks (each thread's cache, its bins), and what it rounds a block up to, are not the
+// program's and are not counted.
 //
 // The benchmark binary defines malloc and the rest of its family over glibc's own, so that every
 // block of every thread passes through it. While no count runs, each call costs one load of a
-// flag; while one does, it adds or takes away the block's usable size, atomically.
+// flag; while one does, each block is kept in a table with its bytes, under a lock.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,8 @@ bool Counts();
 
 // Starts counting from zero. Only what is handed out and given back while the count runs is
 // counted, so a reading is what the heap gained since the start: the difference of two readings
-// is exact when the count ran all the time between them.
+// is exact when the count ran all the time between them. A block older than the count, given back
+// during it, is counted by its usable size, as its bytes are not known.
 void Start();
 void Stop();
 
