@@ -85,15 +85,16 @@ TEST_F(VipAndVouchers, VipIsBoughtFromTheGemsTabAndThenCountsDown) {
 }
 
 // The window and its cells are kept for the next opening: a cell given its kind again holds its
-// pet once, however often the window is reopened.
-TEST_F(VipAndVouchers, ReopeningTheVipWindowHoldsEachPetOnce) {
+// pet once, and the window its title's effect, however often the window is reopened.
+TEST_F(VipAndVouchers, ReopeningTheVipWindowHoldsEachPetAndItsEffectOnce) {
   const auto held = [] {
     int references = 0;
     for (const ConfVIP& row : ConfVIP::array()) {
       if (const auto pet = AssetItemManager_Skeleton::Instance().Find(row.petBody))
         references += pet->getReferenceCount();
     }
-    return references;
+    const auto effect = AssetItemManager_ParticleForUI::Instance().Find("effect_vip_title_star_1");
+    return references + (effect ? effect->getReferenceCount() : -100);
   };
   std::vector<int> counts;
   for (int i = 0; i < 3; ++i) {

@@ -308,13 +308,17 @@ void Window_BuyVipScript::OnOpen() {
   Listen(ApplicationCMD::VIPUPDATE, &Window_BuyVipScript::ShowTime);
   if (!m_IsVip)
     Text_State->SetText(Format("<color=#F9951B>{0}</color>", Tr("vip_shop_inactive_time_txt")));
-  Rect_EffectParent->DestroyChildren();
-  AssetItemManager_ParticleForUI::Instance().LoadOneAssetItemAsync(
-      kTitleEffect, {WhileOpen(), [this](const LoadAssetItem& loaded) {
-                       if (!loaded.Obj) return;
-                       NeedUnload().AddUnloadAssetItem(loaded.Obj);
-                       Instantiate(loaded.Obj, Rect_EffectParent);
-                     }});
+  // The window is kept for its next opening, and keeps the title's effect that it has shown.
+  if (!title_shown_) {
+    Rect_EffectParent->DestroyChildren();
+    AssetItemManager_ParticleForUI::Instance().LoadOneAssetItemAsync(
+        kTitleEffect, {WhileOpen(), [this](const LoadAssetItem& loaded) {
+                         if (!loaded.Obj) return;
+                         title_shown_ = true;
+                         NeedUnload().AddUnloadAssetItem(loaded.Obj);
+                         Instantiate(loaded.Obj, Rect_EffectParent);
+                       }});
+  }
   ShowTime();
   DataCollectionManager::Instance().EnterPayDataCollection(kPayEntry, "", "");
   mVipGoInviteObj->SetActive(Me().Level() > kInviteLevel && !InviteClosed());

@@ -114,6 +114,7 @@ class Window_BuyVipScript final : public UIWindow {
   static bool InviteClosed();
 
   bool m_IsVip = false;
+  bool title_shown_ = false;
   std::vector<const ConfVIP*> m_ConfVIPList;
 
   Ref<GameButton> GameButton_Help;
