@@ -26,6 +26,10 @@ void RecordUnloadAssetsTable::AddUnloadPoolSceneObject(const Ref<Node>& object) 
   }
 }
 
+bool RecordUnloadAssetsTable::HoldsAssetItem(const Asset& object) const {
+  return std::ranges::count(_needToUnloadAssetItems, object) > 0;
+}
+
 void RecordUnloadAssetsTable::UnloadAll() {
   _needToUnloadSprites.clear();
   unloadAllTemplates();

@@ -19,6 +19,8 @@ class RecordUnloadAssetsTable {
   void AddUnloadSprite(IconType type) { AddUnloadSprite(NameOf(type)); }
   void AddUnloadSprite(std::string_view dictionary);
   void AddUnloadPoolSceneObject(const Ref<Node>& object);
+  // Whether an item manager's object is recorded to be given back.
+  bool HoldsAssetItem(const Asset& object) const;
 
   // Icon dictionaries stay loaded, since nearly every window needs them again.
   void UnloadAll();

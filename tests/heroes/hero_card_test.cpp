@@ -1,3 +1,4 @@
+#include "assets/items/asset_item_managers.h"
 #include "config/global_constants.h"
 #include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_hero.h"
@@ -223,6 +224,27 @@ TEST_F(HeroCards, ADisplayShowsOnlyTheBodyAskedForLast) {
   EXPECT_FALSE(player.Sees("Still"));
   EXPECT_EQ(display->skeletonParentTf->ChildCount(), 1);
   EXPECT_EQ(display->skeletonObj->Name(), "hero_1201");
+}
+
+// A window kept for its next showing sets its display's hero again each time: the body it shows
+// stays, held once, and the callback still runs.
+TEST_F(HeroCards, ADisplayShownTheSameHeroAgainKeepsItsBody) {
+  const auto display = MakeDisplay<HeroDisplayHandle>();
+  const ConfHero& hero = *ConfHero::Get(1101);
+  std::vector<int> held;
+  int called = 0;
+  Ref<Node> body;
+  for (int i = 0; i < 3; ++i) {
+    display->SetData(&hero, {display, [&] { ++called; }});
+    player.Settle();
+    if (i == 0) body = display->skeletonObj;
+    EXPECT_EQ(display->skeletonObj, body);
+    held.push_back(AssetItemManager_Skeleton::Instance().Find(hero.card)->getReferenceCount());
+  }
+  EXPECT_EQ(called, 3);
+  EXPECT_GT(held[0], 0);
+  EXPECT_THAT(held, testing::Each(held[0]));
+  EXPECT_EQ(display->skeletonParentTf->ChildCount(), 1);
 }
 
 TEST_F(HeroCards, APooledBodyComesBackFreshAndStaysWithItsNewDisplay) {

@@ -53,7 +53,9 @@ void HeroDisplayBase::ShowBody() {
   skeletonParentTf->SetActive(true);
 }
 
+// A display shown the same hero again holds its body once.
 void HeroDisplayBase::Keep(const LoadAssetItem& item) {
+  if (_needUnload.HoldsAssetItem(item.Obj)) return;
   item.Item->increaseReferenceCount();
   _needUnload.AddUnloadAssetItem(item.Obj);
 }
@@ -65,6 +67,12 @@ void HeroDisplayBase::Release() {
 }
 
 void HeroDisplayHandle::SetData(Ptr<const ConfHero> confHero, Action on_loaded) {
+  // The hero whose body is shown already keeps it, as a kept window shows it again.
+  if (skeletonObj && heroData == confHero && loadResName == confHero->card) {
+    loadAssetCallback = std::move(on_loaded);
+    EventHelper::Do(Action(loadAssetCallback));
+    return;
+  }
   DestroyHeroSkeleton(false);
   heroData = confHero;
   loadAssetCallback = std::move(on_loaded);
