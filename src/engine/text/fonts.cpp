@@ -224,9 +224,10 @@ std::optional<Glyph> Fonts::FindEmoji(std::string_view utf8) const {
 float Fonts::Kerning(char32_t left, char32_t right, bool bold) {
   const auto is_kerned = [](char32_t code) { return code > U' ' && code < kEndOfAlphabets; };
   if (!is_kerned(left) || !is_kerned(right)) return 0;
-  const auto [entry, is_new] = kerning_.try_emplace(uint64_t{left} << 32 | right << 1 | bold);
-  if (is_new) entry->second = faces_->Kerning(left, right, bold ? kBold : kRegular);
-  return entry->second;
+  const uint64_t key = uint64_t{left} << 32 | right << 1 | bold;
+  KernedPair& slot = kerning_[(key * 0x9E3779B97F4A7C15) >> (64 - kKerningBits)];
+  if (slot.key != key) slot = {key, faces_->Kerning(left, right, bold ? kBold : kRegular)};
+  return slot.kerning;
 }
 
 GlyphImage Fonts::Rasterise(const Glyph& glyph, const GlyphLook& look) {

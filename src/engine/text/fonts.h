@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/bitmap.h"
 
@@ -56,5 +57,12 @@ class Fonts {
 
   std::unique_ptr<Faces> faces_;
   std::unordered_map<uint32_t, Glyph> found_;
-  std::unordered_map<uint64_t, float> kerning_;
+  // The pairs met last, one to a slot: a text that shows new pairs, such as a clock, reuses the
+  // slots instead of adding to the heap.
+  struct KernedPair {
+    uint64_t key = 0;  // None is ever 0.
+    float kerning = 0;
+  };
+  static constexpr int kKerningBits = 11;
+  std::vector<KernedPair> kerning_ = std::vector<KernedPair>(std::size_t{1} << kKerningBits);
 };
