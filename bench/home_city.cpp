@@ -24,6 +24,7 @@
 #include "hotupdate/interpreter.h"
 #include "hotupdate/script_layer.h"
 #include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/server/own_work.h"
 #include "sandbox/server/rules/alliance_war.h"
 #include "sandbox/server/rules/gift_offers.h"
 #include "sandbox/server/rules/home.h"
@@ -164,7 +165,10 @@ void ReopeningEveryWindow(benchmark::State& state) {
   int windows = 0;
   int ran_out = 0;
   Census grown;
+  // What windows add, and apart from it what others give back: one window's leak is not made up
+  // for by another that lets go of what it held before its count.
   double grown_heap = 0;
+  double shrunk_heap = 0;
   double widest_swing = 0;
   const auto reopen = [&](const GalleryEntry& entry, Driver& player) {
     player.Wait(kSecondsToFillTheSky);
@@ -192,9 +196,9 @@ void ReopeningEveryWindow(benchmark::State& state) {
     if (tracing) live_heap::PrintTracedGrowth(kTracedCallers);
     widest_swing = std::max(widest_swing, std::abs(heap_after.scripts - heap_before.scripts));
     ++windows;
-    grown.nodes += after.nodes - before.nodes;
-    grown.listeners += after.listeners - before.listeners;
-    grown_heap += more_heap;
+    grown.nodes += std::max(0, after.nodes - before.nodes);
+    grown.listeners += std::max(0, after.listeners - before.listeners);
+    (more_heap > 0 ? grown_heap : shrunk_heap) += more_heap;
     if (after.nodes != before.nodes || after.listeners != before.listeners ||
         more_heap > kNotableHeap) {
       fmt::print(stderr, "  {}: {} node(s), {} listener(s), {:.1f} KB\n", entry.name,
@@ -212,10 +216,13 @@ void ReopeningEveryWindow(benchmark::State& state) {
     }
     return false;
   };
+  // The stand-in servers share the process; their memory is theirs.
+  sandbox::WatchOwnWork({&live_heap::BeginLeavingOut, &live_heap::EndLeavingOut});
   live_heap::Start();
   if (tracing) live_heap::StartTracing(std::atoll(getenv("REOPEN_TRACE")));
   if (!TheHeapIsCounted()) {
     live_heap::Stop();
+    sandbox::WatchOwnWork({});
     state.SkipWithError("the heap is not counted: the allocator's family is not this program's");
     return;
   }
@@ -233,12 +240,14 @@ void ReopeningEveryWindow(benchmark::State& state) {
     }
   }
   live_heap::Stop();
+  sandbox::WatchOwnWork({});
   if (windows == 0) {
     state.SkipWithError("no window was reopened: REOPEN_WINDOWS names none of the gallery's");
     return;
   }
   state.counters["windows"] = windows;
   state.counters["ran_out"] = ran_out;
+  state.counters["heap_given_back_MB"] = -shrunk_heap;
   const std::string reopened = fmt::format(" after reopening {} windows 100 times", windows);
   Figure(state, "more_nodes", grown.nodes, "nodes added" + reopened, 0);
   Figure(state, "more_listeners", grown.listeners, "listeners added" + reopened, 0);

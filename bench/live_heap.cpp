@@ -86,8 +86,11 @@ KeptMap& KeptBlocks() {
 }
 // What the tracer's own calls make is counted but not traced.
 thread_local bool in_tracer = false;
+thread_local int leaving_out = 0;
 
 void Keep(void* block, std::int64_t bytes) {
+  // Kept all the same, so that giving it back takes nothing off.
+  if (leaving_out > 0) bytes = 0;
   Kept kept{.bytes = bytes};
   if (tracing.load(std::memory_order_relaxed) && !in_tracer && bytes >= smallest_traced) {
     in_tracer = true;
@@ -215,6 +218,18 @@ void Stop() {
 #ifndef BH_OWN_ALLOCATOR
   const std::scoped_lock lock(kept_mutex);
   KeptBlocks() = KeptMap();
+#endif
+}
+
+void BeginLeavingOut() {
+#ifndef BH_OWN_ALLOCATOR
+  ++leaving_out;
+#endif
+}
+
+void EndLeavingOut() {
+#ifndef BH_OWN_ALLOCATOR
+  --leaving_out;
 #endif
 }
 

@@ -22,6 +22,11 @@ bool Counts();
 void Start();
 void Stop();
 
+// Blocks that this thread makes between the two belong to somebody else in the process, such as
+// the stand-in servers: they are neither counted nor, when given back, taken off. Calls nest.
+void BeginLeavingOut();
+void EndLeavingOut();
+
 // Bytes handed out less bytes given back since Start. Negative when more was given back.
 std::int64_t Bytes();
 

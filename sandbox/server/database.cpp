@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "sandbox/server/own_work.h"
 
 namespace sandbox {
 
@@ -85,6 +86,7 @@ void Database::Write(std::vector<Row> rows) {
 }
 
 void Database::WriteInOrder() {
+  const OwnWork own;
   for (;;) {
     std::vector<Row> rows;
     {

@@ -8,6 +8,7 @@
 #include "net/net_manager.h"
 #include "protocol/catalogue.h"
 #include "protocol/session.pb.h"
+#include "sandbox/server/own_work.h"
 
 namespace sandbox {
 namespace {
@@ -51,6 +52,7 @@ void Sandbox::PointClientHere() {
 }
 
 void Sandbox::Poll() {
+  const OwnWork own;
   store_.Poll();
   invites_.Poll();
   server_.Poll();
