@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "config/schema.h"
+#include "config/table_list.h"
 #include "config/table_text.h"
 
 // Calls `visit` with a std::type_identity of the column's C++ type.
@@ -22,7 +23,8 @@ decltype(auto) VisitType(ColumnType type, Visit&& visit) {
   return visit(std::type_identity<std::vector<std::string>>{});
 }
 
-// How a row holds a value of the column type T: texts as TableText, the rest as they are.
+// How a row holds a value of the column type T: texts as TableText, lists as TableList, the
+// rest as they are.
 template <class T>
 struct StoredAs {
   using type = T;
@@ -30,6 +32,10 @@ struct StoredAs {
 template <>
 struct StoredAs<std::string> {
   using type = TableText;
+};
+template <class T>
+struct StoredAs<std::vector<T>> {
+  using type = TableList<typename StoredAs<T>::type>;
 };
 template <class T>
 using Stored = typename StoredAs<T>::type;

@@ -1,22 +1,31 @@
 #include "config/key_index.h"
 
 #include <bit>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 void KeyIndex::Grow(std::size_t rows) { Rebuild(std::bit_ceil(rows * 2)); }
 
 void KeyIndex::Clear() {
-  slots_.clear();
+  slots_.reset();
+  capacity_ = 0;
   size_ = 0;
   Reserve(1);
 }
 
 void KeyIndex::Rebuild(std::size_t capacity) {
-  const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(capacity));
+  // A slot of zeros is empty.
+  static_assert(std::is_trivially_copyable_v<Slot>);
+  auto* fresh = static_cast<Slot*>(std::calloc(capacity, sizeof(Slot)));
+  if (!fresh) throw std::bad_alloc();
+  const std::unique_ptr<Slot[], Free> old =
+      std::exchange(slots_, std::unique_ptr<Slot[], Free>(fresh));
+  const std::size_t old_capacity = std::exchange(capacity_, capacity);
   mask_ = capacity - 1;
   shift_ = 64 - std::countr_zero(capacity);
-  for (const Slot& slot : old) {
-    if (slot.row) Place(slot);
+  for (std::size_t i = 0; i < old_capacity; ++i) {
+    if (old[i].row) Place(old[i]);
   }
 }
 

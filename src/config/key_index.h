@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 class KeyIndex {
  public:
@@ -36,7 +37,7 @@ class KeyIndex {
     }
   }
   void Reserve(std::size_t rows) {
-    if (rows * 2 > slots_.size()) Grow(rows);
+    if (rows * 2 > capacity_) Grow(rows);
   }
   void Clear();
 
@@ -52,7 +53,13 @@ class KeyIndex {
   void Rebuild(std::size_t capacity);
   void Place(Slot slot);
 
-  std::vector<Slot> slots_;
+  struct Free {
+    void operator()(Slot* slots) const noexcept { std::free(slots); }
+  };
+
+  // Zeroed by the allocator, which for a large index is the system's zeroed pages.
+  std::unique_ptr<Slot[], Free> slots_;
+  std::size_t capacity_ = 0;
   std::size_t mask_ = 0;
   int shift_ = 0;
   std::size_t size_ = 0;

@@ -47,18 +47,58 @@ std::string ReadStream::ReadString(bool translate) {
   return text;
 }
 
-void ReadStream::ReadSpecialText(std::string_view stored, TableText& text) {
-  if (!utf8::is_valid(stored.begin(), stored.end())) {
-    std::string fixed = WellFormed(stored);
-    TranslateLineBreaks(fixed);
-    text = fixed;
+void ReadStream::ReadTextCopied(TableText& text) {
+  if (!arena_) {
+    text = ReadString(true);
     return;
   }
-  char* bytes = writable_ + (stored.data() - buffer_.data()) - sizeof(std::int16_t);
-  std::memmove(bytes, stored.data(), stored.size());
-  const std::size_t length = TranslateLineBreaks(bytes, stored.size());
-  bytes[length] = '\0';
-  text.Borrow(bytes, length);
+  const std::size_t length = ReadCount(1);
+  if (length == 0) return;
+  char* bytes = CopyToArena(buffer_.data() + pos_, length);
+  pos_ += length;
+  if (IsPlain({bytes, length})) {
+    text.Place(bytes);
+  } else {
+    ReadSpecialText(bytes, length, text);
+  }
+}
+
+char* ReadStream::CopyToArena(const char* bytes, std::size_t length) {
+  // A text of a file is shorter than the long form.
+  auto* copy = static_cast<char*>(arena_->Allocate(sizeof(std::uint16_t) + length + 1));
+  const auto size = static_cast<std::uint16_t>(length);
+  std::memcpy(copy, &size, sizeof size);
+  copy += sizeof size;
+  std::memcpy(copy, bytes, length);
+  copy[length] = '\0';
+  return copy;
+}
+
+void ReadStream::ReadSpecialText(char* bytes, std::size_t length, TableText& text) {
+  if (!utf8::is_valid(bytes, bytes + length)) {
+    std::string fixed = WellFormed({bytes, length});
+    TranslateLineBreaks(fixed);
+    const bool is_long = fixed.size() >= TableText::kLong;
+    const std::size_t header = is_long ? TableText::kLongHeader : sizeof(std::uint16_t);
+    auto* copy = static_cast<char*>(arena_->Allocate(header + fixed.size() + 1));
+    if (is_long) {
+      const auto size = static_cast<std::uint32_t>(fixed.size());
+      std::memcpy(copy, &size, sizeof size);
+      std::memcpy(copy + sizeof size, &TableText::kLong, sizeof TableText::kLong);
+    } else {
+      const auto size = static_cast<std::uint16_t>(fixed.size());
+      std::memcpy(copy, &size, sizeof size);
+    }
+    copy += header;
+    std::memcpy(copy, fixed.data(), fixed.size() + 1);
+    text.Place(copy);
+    return;
+  }
+  // Only shorter: the size still fits the word before the bytes.
+  const auto size = static_cast<std::uint16_t>(TranslateLineBreaks(bytes, length));
+  std::memcpy(bytes - sizeof size, &size, sizeof size);
+  bytes[size] = '\0';
+  text.Place(bytes);
 }
 
 std::optional<std::string_view> ReadStream::PeekText() const {
@@ -78,6 +118,11 @@ void ReadStream::ReadBytes(std::span<std::uint8_t> dest) {
 void ReadStream::ReadBytes(std::span<std::uint8_t> dest, std::size_t start, std::size_t length) {
   if (start > dest.size() || length > dest.size() - start) FailOutOfBound();
   ReadBytes(dest.subspan(start, length));
+}
+
+void ReadStream::FailUnended() {
+  LogInfo("assert failed:\nstream text not ended");
+  throw std::out_of_range("a text of the table file is not ended");
 }
 
 void ReadStream::FailOutOfBound() {

@@ -1,5 +1,6 @@
 // Reads the little-endian values of an inflated table file. Every read is checked: one that
-// would pass the end throws std::out_of_range.
+// would pass the end, or a text of a row not ended where the file says texts are, throws
+// std::out_of_range.
 #pragma once
 
 #include <bit>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/table_list.h"
 #include "config/table_text.h"
 #include "engine/storage/byte_buffer.h"
 
@@ -23,8 +25,11 @@ class ReadStream {
 
   // The bytes must outlive the stream.
   explicit ReadStream(std::string_view bytes) : buffer_(bytes) {}
-  // A stream that may read texts in place, rewriting the bytes it has passed.
-  explicit ReadStream(ByteBuffer& bytes) : buffer_(bytes.view()), writable_(bytes.data()) {}
+  // A stream that reads a row's texts in place, rewriting the bytes it has passed, and keeps its
+  // lists in `arena`. Both must outlive what is read. With `ended`, each text of a row is
+  // followed by a NUL in the file, and stays where it lies; without, it is copied to the arena.
+  ReadStream(ByteBuffer& bytes, TableArena& arena, bool ended)
+      : buffer_(bytes.view()), writable_(bytes.data()), arena_(&arena), in_place_(ended) {}
 
   bool ReadBool() { return ReadByte() != 0; }
   std::uint8_t ReadByte() { return Read<std::uint8_t>(); }
@@ -56,34 +61,32 @@ class ReadStream {
   // would pass the end.
   std::optional<std::string_view> PeekText() const;
 
-  // The fields of a row, as its generated reader asks for them.
-  void Read(int& value) { value = ReadInt(); }
-  void Read(std::int64_t& value) { value = ReadLong(); }
-  void Read(float& value) { value = ReadFloat(); }
-  void Read(bool& value) { value = ReadBool(); }
+  // The fields of a row, as its generated reader asks for them. As with ReadString, backslash-n
+  // becomes a line feed. A text or list read from a stream without an arena holds its own copy.
   void Read(std::string& value) { value = ReadString(true); }
-  // On a writable stream the text stays in the buffer, which must then outlive it; as with
-  // ReadString, backslash-n becomes a line feed.
+  // `text` must own nothing.
   [[gnu::always_inline]] void Read(TableText& text) {
-    if (!writable_) {
-      text = ReadString(true);
+    if (!in_place_) [[unlikely]] {
+      ReadTextCopied(text);
       return;
     }
-    const std::size_t length = ReadCount(1);
+    // The count and the text with its NUL, with one check of the bounds.
+    if (Remaining() < sizeof(std::uint16_t) + 1) [[unlikely]]
+      FailOutOfBound();
+    std::uint16_t length;
+    std::memcpy(&length, buffer_.data() + pos_, sizeof length);
+    if (length > Remaining() - sizeof length - 1) [[unlikely]]
+      FailOutOfBound();
+    char* bytes = writable_ + pos_ + sizeof length;
+    pos_ += sizeof length + length + 1;
+    if (bytes[length] != '\0') [[unlikely]]
+      FailUnended();
     if (length == 0) {
-      text = TableText();
-      return;
-    }
-    char* bytes = writable_ + pos_;
-    pos_ += length;
-    if (IsPlain({bytes, length})) {
-      // Moved back over its count, the text has room for its NUL.
-      MoveBack(bytes, length);
-      bytes -= sizeof(std::int16_t);
-      bytes[length] = '\0';
-      text.Borrow(bytes, length);
+      text.Place(bytes);
+    } else if (IsPlainBeforeNul(bytes, length, pos_ - 1)) [[likely]] {
+      text.Place(bytes);
     } else {
-      ReadSpecialText({bytes, length}, text);
+      ReadSpecialText(bytes, length, text);
     }
   }
   // A run of numbers, with one check of the bounds.
@@ -95,17 +98,31 @@ class ReadStream {
     (Take(at, numbers), ...);
     pos_ = static_cast<std::size_t>(at - buffer_.data());
   }
+  // `list` must own nothing.
   template <class T>
-  void Read(std::vector<T>& list) {
-    list.resize(ReadCount(kMinSize<T>));
-    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-      if (list.empty()) return;
-      std::memcpy(list.data(), buffer_.data() + pos_, list.size() * sizeof(T));
-      pos_ += list.size() * sizeof(T);
+  [[gnu::always_inline]] void Read(TableList<T>& list) {
+    const std::size_t size = ReadCount(kMinSize<T>);
+    if (size != 0) ReadItems(list, size);
+  }
+  template <class T>
+  [[gnu::noinline]] void ReadItems(TableList<T>& list, std::size_t size) {
+    if (!arena_) {
+      std::vector<T> items(size);
+      for (T& item : items) Read(item);
+      list = TableList<T>(items);
+      return;
+    }
+    T* items = list.PlaceInArena(*arena_, size);
+    if constexpr (std::is_arithmetic_v<T>) {
+      std::memcpy(items, buffer_.data() + pos_, size * sizeof(T));
+      pos_ += size * sizeof(T);
     } else {
-      for (T& element : list) Read(element);
+      std::uninitialized_value_construct_n(items, size);
+      for (std::size_t i = 0; i < size; ++i) Read(items[i]);
     }
   }
+  void Read(int& value) { value = ReadInt(); }
+  void Read(float& value) { value = ReadFloat(); }
 
   std::size_t Size() const { return buffer_.size(); }
   std::size_t Remaining() const { return buffer_.size() - pos_; }
@@ -120,15 +137,8 @@ class ReadStream {
 
   // Whether a text is ASCII without a backslash, and so is kept as it is stored. Eight bytes at a
   // time, the last eight overlapping the others: texts are short, and most are plain.
-  static bool IsPlain(std::string_view text) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHigh = 0x8080808080808080u;
-    constexpr std::uint64_t kBackslashes = kOnes * '\\';
+  [[gnu::noinline]] static bool IsPlain(std::string_view text) {
     // The zero bytes that fill out the word of a short text are neither.
-    const auto special = [](std::uint64_t word) {
-      const std::uint64_t slash = word ^ kBackslashes;
-      return (word | ((slash - kOnes) & ~slash)) & kHigh;
-    };
     const char* bytes = text.data();
     const std::size_t size = text.size();
     if (size < sizeof(std::uint64_t)) {
@@ -143,41 +153,53 @@ class ReadStream {
         for (std::size_t i = 0; i < size; ++i)
           word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
       }
-      return special(word) == 0;
+      return SpecialBytes(word) == 0;
     }
     std::uint64_t found = 0;
     std::uint64_t word;
     for (std::size_t at = 0; at + sizeof word < size; at += sizeof word) {
       std::memcpy(&word, bytes + at, sizeof word);
-      found |= special(word);
+      found |= SpecialBytes(word);
     }
     std::memcpy(&word, bytes + size - sizeof word, sizeof word);
-    return (found | special(word)) == 0;
+    return (found | SpecialBytes(word)) == 0;
   }
-  // Moves a text two bytes back, over its count. Most texts are short, and are moved in two
-  // overlapping words, each read before either is written.
-  template <class Word>
-  static bool MoveWords(char* text, std::size_t length) {
-    if (length < sizeof(Word) || length > 2 * sizeof(Word)) return false;
-    Word first;
-    Word last;
-    std::memcpy(&first, text, sizeof first);
-    std::memcpy(&last, text + length - sizeof last, sizeof last);
-    std::memcpy(text - sizeof(std::int16_t), &first, sizeof first);
-    std::memcpy(text - sizeof(std::int16_t) + length - sizeof last, &last, sizeof last);
-    return true;
-  }
-  static void MoveBack(char* text, std::size_t length) {
-    if (MoveWords<std::uint64_t>(text, length) || MoveWords<std::uint32_t>(text, length)) return;
-    char* to = text - sizeof(std::int16_t);
-    if (length < sizeof(std::uint32_t)) {
-      for (std::size_t i = 0; i < length; ++i) to[i] = text[i];
-    } else {
-      std::memmove(to, text, length);
+  // Whether a text is plain, as IsPlain tells, where a NUL follows it at `nul` bytes into the
+  // stream. A short text is read in one word that ends with its NUL, where the stream has room.
+  // A text of eight to sixteen bytes is read in two words, which may overlap.
+  [[gnu::always_inline]] static bool IsPlainBeforeNul(const char* bytes, std::size_t size,
+                                                      std::size_t nul) {
+    if (size >= sizeof(std::uint64_t) && size <= 2 * sizeof(std::uint64_t)) {
+      std::uint64_t first;
+      std::uint64_t last;
+      std::memcpy(&first, bytes, sizeof first);
+      std::memcpy(&last, bytes + size - sizeof last, sizeof last);
+      return (SpecialBytes(first) | SpecialBytes(last)) == 0;
     }
+    if (size == 0 || size >= sizeof(std::uint64_t) || nul + 1 < sizeof(std::uint64_t)) {
+      return IsPlain({bytes, size});
+    }
+    std::uint64_t word;
+    std::memcpy(&word, bytes + size + 1 - sizeof word, sizeof word);
+    // The text is the `size` bytes below the NUL at the top.
+    return SpecialBytes((word << 8) >> (64 - 8 * size)) == 0;
   }
-  // Texts with escapes or other than ASCII: in place where they are valid UTF-8.
-  void ReadSpecialText(std::string_view stored, TableText& text);
+  // Not zero where a word holds a byte other than ASCII or a backslash.
+  static std::uint64_t SpecialBytes(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    constexpr std::uint64_t kBackslashes = kOnes * '\\';
+    const std::uint64_t slash = word ^ kBackslashes;
+    return (word | ((slash - kOnes) & ~slash)) & kHigh;
+  }
+  // A text read otherwise than in place: copied into the arena, or a copy of its own.
+  void ReadTextCopied(TableText& text);
+  // Texts with escapes or other than ASCII: in place where they are valid UTF-8, and otherwise
+  // mended into the arena. The size before the bytes is written again.
+  void ReadSpecialText(char* bytes, std::size_t length, TableText& text);
+  // A text of a file whose texts are not ended, with its size before it and its NUL after it.
+  char* CopyToArena(const char* bytes, std::size_t length);
+  [[noreturn]] static void FailUnended();
 
   template <class T>
   static void Take(const char*& at, T& value) {
@@ -200,5 +222,8 @@ class ReadStream {
 
   std::string_view buffer_;
   char* writable_ = nullptr;
+  TableArena* arena_ = nullptr;
+  // Texts are read where they lie, each ended by a NUL.
+  bool in_place_ = false;
   std::size_t pos_ = 0;
 };

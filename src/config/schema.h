@@ -11,7 +11,12 @@
 #include <variant>
 #include <vector>
 
+#include "config/table_list.h"
 #include "config/table_text.h"
+
+// The first word of a table file as this client writes it: each text of a row is followed by a
+// NUL. Files that carry another word are read as well; their texts are not ended.
+inline constexpr std::int32_t kEndedTextsWord = 2;
 
 // In the order of the alternatives of `TableCell`.
 enum class ColumnType { Int, Long, Float, Bool, String, IntList, FloatList, StringList };
@@ -36,9 +41,10 @@ struct TableSchema {
   std::size_t row_size;
   std::size_t row_align;
   // Rows in storage that the table allocates: made in place, and destroyed before it is freed.
-  void (*make_rows)(void* at, std::size_t count);
+  void (*copy_row)(void* at, const void* row);
   void (*destroy_rows)(void* at, std::size_t count);
-  // Reads the fields of one row, in file order.
+  // Makes a row in the storage at `row` and reads its fields, in file order. Should the file
+  // end first, the row that was begun owns nothing, and its storage may be used again.
   void (*read_row)(ReadStream& stream, void* row);
 
   // Null when there is no such column.
@@ -64,9 +70,7 @@ constexpr TableSchema MakeSchema(std::string_view name, std::size_t index,
           segmented,
           sizeof(Row),
           alignof(Row),
-          [](void* at, std::size_t count) {
-            std::uninitialized_value_construct_n(static_cast<Row*>(at), count);
-          },
+          [](void* at, const void* row) { new (at) Row(*static_cast<const Row*>(row)); },
           [](void* at, std::size_t count) { std::destroy_n(static_cast<Row*>(at), count); },
           read_row};
 }

@@ -58,22 +58,12 @@ RowBlock::RowBlock(RowBlock&& other) noexcept
     : schema_(other.schema_),
       rows_(std::exchange(other.rows_, nullptr)),
       capacity_(other.capacity_),
-      made_(std::exchange(other.made_, 0)),
-      taken_(other.taken_) {}
+      taken_(std::exchange(other.taken_, 0)) {}
 
 RowBlock::~RowBlock() {
   if (!rows_) return;
-  schema_->destroy_rows(rows_, made_);
+  schema_->destroy_rows(rows_, taken_);
   std::free(rows_);
-}
-
-void* RowBlock::Spare() {
-  std::byte* spare = rows_ + taken_ * schema_->row_size;
-  if (made_ == taken_) {
-    schema_->make_rows(spare, 1);
-    ++made_;
-  }
-  return spare;
 }
 
 void TableData::Init() {
@@ -99,8 +89,10 @@ void TableData::Clear() {
 bool TableData::ReadSegment(ByteBuffer body, int segment) {
   // The rows' texts stay in the file, so the file stays as long as the rows, even when the file
   // is damaged past its first rows.
-  ReadStream stream(files_.emplace_back(std::move(body)));
-  stream.ReadInt();  // The header word means nothing to the client.
+  ByteBuffer& file = files_.emplace_back(std::move(body));
+  const bool ended = ReadStream(file).ReadInt() == kEndedTextsWord;
+  ReadStream stream(file, arena_, ended);
+  stream.ReadInt();
   if (const std::string flag = stream.ReadString(true); flag != schema_->Flag(segment)) {
     ConfigUtil::LogWarning("invalid file flag" + flag);
     files_.pop_back();
@@ -157,12 +149,11 @@ void TableData::ReadRows(ReadStream& stream, int count) {
 
 bool TableData::Add(const void* row) {
   void* copy = SpareRow(kAddedBlockRows);
-  for (const TableColumn& column : schema_->columns) {
-    VisitType(column.type, [&]<class T>(std::type_identity<T>) {
-      FieldOf<T>(copy, column) = FieldOf<T>(row, column);
-    });
+  schema_->copy_row(copy, row);
+  if (!Commit(copy)) {
+    schema_->destroy_rows(copy, 1);
+    return false;
   }
-  if (!Commit(copy)) return false;
   TakeRow();
   return true;
 }
@@ -177,24 +168,29 @@ void* TableData::SpareRow(std::size_t rows_expected) {
   return blocks_.back().Spare();
 }
 
-bool TableData::Commit(const void* row) {
+[[gnu::always_inline]] inline bool TableData::Commit(const void* row) {
   const TableColumn& key = schema_->columns.front();
   bool added = false;
-  if (schema_->HasTextKey()) {
+  if (key.type == ColumnType::Int) [[likely]] {
+    added = index_.Insert(static_cast<std::uint32_t>(FieldOf<int>(row, key)), row,
+                          [](const void*) { return true; });
+  } else {
     const std::string_view text = FieldOf<std::string>(row, key);
     added = index_.Insert(TagOf(text), row, [&](const void* other) {
       return FieldOf<std::string>(other, key) == text;
     });
-  } else {
-    added = index_.Insert(static_cast<std::uint32_t>(FieldOf<int>(row, key)), row,
-                          [](const void*) { return true; });
   }
-  if (!added) {
-    ConfigUtil::LogWarning("duplicate key: " + CellText(RowView(*schema_, row).Get(key)));
+  if (!added) [[unlikely]] {
+    LogDuplicate(row);
     return false;
   }
   rows_.push_back(row);
   return true;
+}
+
+void TableData::LogDuplicate(const void* row) const {
+  ConfigUtil::LogWarning("duplicate key: " +
+                         CellText(RowView(*schema_, row).Get(schema_->columns.front())));
 }
 
 const void* TableData::Find(std::string_view key) const {

@@ -7,11 +7,12 @@
 
 #include "config/key_index.h"
 #include "config/schema.h"
+#include "config/table_list.h"
 #include "engine/storage/byte_buffer.h"
 
 class ReadStream;
 
-// Storage for rows of one table, each made when it is first handed out.
+// Storage for rows of one table. The rows that it has taken are destroyed with it.
 class RowBlock {
  public:
   RowBlock(const TableSchema& schema, std::size_t capacity);
@@ -20,15 +21,15 @@ class RowBlock {
   ~RowBlock();
 
   bool Full() const { return taken_ == capacity_; }
-  // The storage of the next row. It is handed out again until Take accepts it.
-  void* Spare();
+  // The storage of the next row, where no row is made. It is handed out again until Take
+  // accepts the row made there.
+  void* Spare() { return rows_ + taken_ * schema_->row_size; }
   void Take() { ++taken_; }
 
  private:
   const TableSchema* schema_;
   std::byte* rows_;
   std::size_t capacity_;
-  std::size_t made_ = 0;
   std::size_t taken_ = 0;
 };
 
@@ -67,12 +68,15 @@ class TableData {
   void* SpareRow(std::size_t rows_expected);
   void TakeRow() { blocks_.back().Take(); }
   bool Commit(const void* row);
+  [[gnu::noinline]] void LogDuplicate(const void* row) const;
 
   KeyIndex index_;
   const TableSchema* schema_;
   std::vector<const void*> rows_;
-  std::vector<RowBlock> blocks_;
+  // What the rows point to outlives them.
   std::vector<ByteBuffer> files_;
+  TableArena arena_;
+  std::vector<RowBlock> blocks_;
   int next_segment_ = 0;
   bool loaded_ = false;
 };

@@ -14,17 +14,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int32_t kHeaderWord = 1;
+template <class T>
+std::size_t CheckedSize(const T& value) {
+  if (value.size() > std::numeric_limits<std::int16_t>::max()) {
+    throw std::invalid_argument("longer than 32767");
+  }
+  return value.size();
+}
 
 template <class T>
 void Write(std::string& out, const T& value) {
   if constexpr (std::is_arithmetic_v<T>) {
     out.append(reinterpret_cast<const char*>(&value), sizeof(value));
   } else {
-    if (value.size() > std::numeric_limits<std::int16_t>::max()) {
-      throw std::invalid_argument("longer than 32767");
-    }
-    Write(out, static_cast<std::int16_t>(value.size()));
+    Write(out, static_cast<std::int16_t>(CheckedSize(value)));
     for (const auto& element : value) Write(out, element);
   }
 }
@@ -57,7 +60,7 @@ class RowEncoder {
         try {
           const TableCell cell = ParseCell(places[i] ? row.cells.at(*places[i]) : "", column.type);
           if (i == 0) ClaimKey(CellText(cell), file.name + ":" + std::to_string(row.line));
-          std::visit([this](const auto& value) { Write(bytes_, value); }, cell);
+          std::visit([this](const auto& value) { WriteCell(value); }, cell);
         } catch (const std::invalid_argument& error) {
           throw CsvError(file.name, row.line, std::string(column.name) + ": " + error.what());
         }
@@ -69,6 +72,20 @@ class RowEncoder {
   const std::string& Bytes() const { return bytes_; }
 
  private:
+  // Each text is followed by a NUL, so that a row's text can be read where it lies.
+  template <class T>
+  void WriteCell(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      Write(bytes_, value);
+      bytes_ += '\0';
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+      Write(bytes_, static_cast<std::int16_t>(CheckedSize(value)));
+      for (const std::string& text : value) WriteCell(text);
+    } else {
+      Write(bytes_, value);
+    }
+  }
+
   void ClaimKey(const std::string& key, std::string place) {
     const auto [first, is_new] = place_of_key_.try_emplace(key, std::move(place));
     if (!is_new) throw std::invalid_argument("'" + key + "' is already at " + first->second);
@@ -85,7 +102,7 @@ std::string EncodeTable(const TableSchema& schema, std::span<const CsvFile> file
   RowEncoder rows(schema);
   for (const CsvFile& file : files) rows.AddFile(file);
   std::string body;
-  Write(body, kHeaderWord);
+  Write(body, kEndedTextsWord);
   Write(body, schema.Flag(segment));
   Write(body, static_cast<std::int16_t>(schema.columns.size()));
   Write(body, rows.Count());

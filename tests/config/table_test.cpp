@@ -26,7 +26,11 @@ using testing::IsEmpty;
 
 // The rows (1, 100) and (2, 200), spelled out so that reader and writer cannot err together.
 const std::string kAddTeam =
-    "\1\0\0\0\7\0AddTeam\2\0\2\0\0\0"s + "\1\0\0\0\x64\0\0\0"s + "\2\0\0\0\xC8\0\0\0"s;
+    "\2\0\0\0\7\0AddTeam\2\0\2\0\0\0"s + "\1\0\0\0\x64\0\0\0"s + "\2\0\0\0\xC8\0\0\0"s;
+// The row ("A", "b"), whose texts are each followed by a NUL, and the same as files made
+// elsewhere carry it, with another first word and no NULs.
+const std::string kConstants = "\2\0\0\0\x09\0Constants\2\0\1\0\0\0\1\0A\0\1\0b\0"s;
+const std::string kUnendedConstants = "\1\0\0\0\x09\0Constants\2\0\1\0\0\0\1\0A\1\0b"s;
 constexpr std::size_t kAddTeamColumnCountAt = 13;
 constexpr std::size_t kAddTeamRowCountAt = 15;
 
@@ -62,6 +66,23 @@ TEST_F(ConfigTable, ReadsAndWritesTheFileLayout) {
   EXPECT_EQ(ConfAddTeam::Get(2)->addPrice, 200);
   EXPECT_FALSE(ConfAddTeam::Get(3));
   EXPECT_THROW(ConfAddTeam::array()[2], std::out_of_range);
+
+  EXPECT_EQ(Serve<ConfConstants>("sn,value\nA,b"), kConstants);
+  ConfConstants::Init();
+  EXPECT_EQ(ConfConstants::Get("A")->value, "b");
+  ConfConstants::Clear();
+  files_["Constants.bytes"] = {kUnendedConstants};
+  ConfConstants::Init();
+  EXPECT_EQ(ConfConstants::Get("A")->value, "b");
+  EXPECT_EQ(ConfConstants::Get("A")->value.c_str()[1], '\0');
+
+  // A text that should be ended and is not, as when the two kinds of file are mixed up.
+  ConfConstants::Clear();
+  std::string unended = kConstants;
+  unended[unended.size() - 1] = 'x';
+  files_["Constants.bytes"] = {unended};
+  EXPECT_THROW(ConfConstants::Init(), std::out_of_range);
+  EXPECT_FALSE(ConfConstants::resLoaded());
 }
 
 TEST_F(ConfigTable, EveryColumnTypeSurvivesTheTrip) {
@@ -98,16 +119,57 @@ TEST_F(ConfigTable, TextsAreUnescapedAndMadeWellFormed) {
   for (const auto& [stored, read] : cases) {
     const std::string bytes = static_cast<char>(stored.size()) + "\0"s + stored + "next";
     EXPECT_EQ(ReadStream(bytes).ReadString(true), read);
-    // A row's text is read in place, and still ends in a NUL.
-    ByteBuffer writable = bytes;
-    ReadStream stream(writable);
-    TableText text;
-    stream.Read(text);
-    EXPECT_EQ(text, read);
-    EXPECT_EQ(text.c_str()[text.size()], '\0') << stored;
-    EXPECT_EQ(stream.Remaining(), 4U);
+    // A row's text is read in place, or copied when the file does not end it, and ends in a NUL.
+    for (const bool ended : {true, false}) {
+      const std::string row = ended ? bytes.substr(0, bytes.size() - 4) + "\0next"s : bytes;
+      ByteBuffer writable = row;
+      TableArena arena;
+      ReadStream stream(writable, arena, ended);
+      TableText text;
+      stream.Read(text);
+      EXPECT_EQ(text, read) << stored;
+      EXPECT_EQ(text.size(), read.size());
+      EXPECT_EQ(text.c_str()[text.size()], '\0') << stored;
+      EXPECT_EQ(stream.Remaining(), 4U);
+      const TableText copy = text;
+      EXPECT_EQ(copy, read);
+    }
   }
   EXPECT_EQ(ReadStream("\2\0\\n"s).ReadString(false), "\\n");
+}
+
+TEST_F(ConfigTable, TextsAndListsOfAnyLengthCopyAndCompare) {
+  // Longer than the count of a file's text, and mended to longer still.
+  const std::string longest(40000, 'x');
+  TableText text(longest);
+  TableText copy = text;
+  text = "short";
+  EXPECT_EQ(copy, longest);
+  EXPECT_EQ(copy.size(), 40000U);
+  EXPECT_EQ(text, "short");
+  EXPECT_LT(text, copy);
+  EXPECT_EQ(std::string("a") + text, "ashort");
+  EXPECT_EQ(fmt::format("[{}]", text), "[short]");
+
+  const std::string invalid(20000, '\xFF');
+  std::string stored = "\x20\x4E"s + invalid + '\0';
+  ByteBuffer file = stored;
+  TableArena arena;
+  TableText mended;
+  ReadStream(file, arena, true).Read(mended);
+  EXPECT_EQ(mended.size(), 60000U);
+  EXPECT_TRUE(mended.starts_with("\uFFFD\uFFFD"));
+
+  TableList<TableText> list = std::vector<std::string>{"a", "bc"};
+  const TableList<TableText> list_copy = list;
+  list = {};
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(list_copy, (std::vector<std::string>{"a", "bc"}));
+  const std::vector<std::string> back = list_copy;
+  EXPECT_THAT(back, ElementsAre("a", "bc"));
+  const TableList<int> numbers{3, 4};
+  EXPECT_EQ(std::span<const int>(numbers).back(), 4);
+  EXPECT_THROW(numbers.at(2), std::out_of_range);
 }
 
 TEST_F(ConfigTable, EveryRowOfALargeTableIsFound) {

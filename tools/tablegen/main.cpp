@@ -97,12 +97,12 @@ bool IsNumber(const ColumnDecl& column) {
   return type == "int" || type == "long" || type == "float" || type == "bool";
 }
 
-// Reads a row's fields one after another, with no look at the column list. Each run of numbers
-// is checked against the end of the file once.
+// Makes a row and reads its fields one after another, with no look at the column list. Each run
+// of numbers is checked against the end of the file once.
 std::string RowReader(const SchemaBlock& block) {
   std::ostringstream out;
-  out << "void Read" << RowOf(block) << "(ReadStream& in, void* row) {\n"
-      << "  auto& fields = *static_cast<" << RowOf(block) << "*>(row);\n";
+  out << "template <class Row>\nvoid Read" << RowOf(block) << "(ReadStream& in, void* row) {\n"
+      << "  Row& fields = *new (row) Row;\n";
   const std::vector<ColumnDecl>& columns = block.columns;
   for (std::size_t i = 0; i < columns.size();) {
     if (!IsNumber(columns[i])) {
@@ -133,10 +133,11 @@ std::string Registry(const std::vector<SchemaBlock>& blocks) {
     schemas << "constinit const TableSchema " << table << "::kSchema = MakeSchema<" << table
             << ">(\"" << table.substr(kTablePrefix.size()) << "\", " << index++ << ", k"
             << RowOf(*block) << ", " << std::boolalpha << block->segmented << ", &Read"
-            << RowOf(*block) << ");\n";
+            << RowOf(*block) << '<' << table << ">);\n";
     list << "      &" << table << "::kSchema,\n";
   }
   return std::string(kBanner) + "#include \"config/read_stream.h\"\n" + includes.str() +
+         "\n#include <new>\n"
          "\n// A row holds TableText fields, which are not standard-layout; offsetof is "
          "well-defined for\n"
          "// such classes in the compilers we build with, as rows have no virtual bases.\n"

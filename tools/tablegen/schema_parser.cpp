@@ -16,9 +16,9 @@ constexpr TypeSpelling kTypes[] = {
     {"float", "float", "Float"},
     {"bool", "bool", "Bool"},
     {"string", "TableText", "String"},
-    {"int[]", "std::vector<int>", "IntList"},
-    {"float[]", "std::vector<float>", "FloatList"},
-    {"string[]", "std::vector<std::string>", "StringList"},
+    {"int[]", "TableList<int>", "IntList"},
+    {"float[]", "TableList<float>", "FloatList"},
+    {"string[]", "TableList<TableText>", "StringList"},
 };
 
 struct Line {

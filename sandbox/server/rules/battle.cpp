@@ -92,8 +92,8 @@ msg::DStageLevelBattle Contents(const ConfLevelInfo& level) {
   msg::DStageLevelBattle info;
   info.setLevelId(level.sn);
   if (const auto data = ConfLevelData::Get(level.battleData)) {
-    const std::vector<int>* lists[] = {&data->enemyList1, &data->enemyList2, &data->enemyList3,
-                                       &data->enemyList4};
+    const TableList<int>* lists[] = {&data->enemyList1, &data->enemyList2, &data->enemyList3,
+                                     &data->enemyList4};
     for (int wave = 1; wave <= data->battleNum; ++wave) {
       const bool last = wave == data->battleNum || wave > static_cast<int>(std::size(lists));
       msg::DBattleRoundInfo round;

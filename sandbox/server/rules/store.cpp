@@ -309,8 +309,8 @@ msg::SCChoosePackage ChoosePackage(Player& player, const msg::CSChoosePackage& r
   msg::DCustomPackageInfo* info = StageOf(player, stage->sellSn);
   Require(info && info->getSn() == stage->sn, "the stage is not on offer");
   Require(info->getBuyAmount() < stage->limitNum, "the stage is bought up");
-  const std::vector<int>* pools[] = {&stage->otherItemPool1, &stage->otherItemPool2,
-                                     &stage->otherItemPool3};
+  const TableList<int>* pools[] = {&stage->otherItemPool1, &stage->otherItemPool2,
+                                   &stage->otherItemPool3};
   const int chosen[] = {request.getSellSn1(), request.getSellSn2(), request.getSellSn3()};
   for (int slot = 0; slot < 3; ++slot) {
     const bool open = slot < stage->selectNum - 1;

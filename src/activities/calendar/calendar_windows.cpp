@@ -72,8 +72,8 @@ int GetRewardParentIndex(int count) {
   return count <= 12 ? 6 : 7;
 }
 
-template <class T>
-T At(const std::vector<T>& list, std::size_t index, T fallback) {
+template <class List, class T>
+T At(const List& list, std::size_t index, T fallback) {
   return index < list.size() ? list[index] : fallback;
 }
 

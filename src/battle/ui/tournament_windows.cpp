@@ -195,7 +195,7 @@ void TournamentBoxRewardItemScript::RefreshDropsInfo() {
 void TournamentBoxRewardItemScript::OnRulesClick() {
   if (!itemDataRemain) return;
   std::string title;
-  for (const std::string& key : itemDataRemain->tipsTitle) title += Tr(key);
+  for (const TableText& key : itemDataRemain->tipsTitle) title += Tr(key);
   const std::vector<FormatArg> numbers(itemDataRemain->tipsNum.begin(),
                                        itemDataRemain->tipsNum.end());
   const std::string text =

@@ -38,11 +38,13 @@ void CopyField(const Message& record, const FieldDescriptor* field, const TableC
     case ColumnType::String:
       FieldOf<std::string>(&hero, column) = fields.GetString(record, field);
       return;
-    case ColumnType::IntList:
-      for (const int value : fields.GetRepeatedFieldRef<int>(record, field)) {
-        FieldOf<std::vector<int>>(&hero, column).push_back(value);
-      }
+    case ColumnType::IntList: {
+      std::vector<int> values;
+      for (const int value : fields.GetRepeatedFieldRef<int>(record, field))
+        values.push_back(value);
+      FieldOf<std::vector<int>>(&hero, column) = values;
       return;
+    }
     default: throw std::logic_error("cannot copy the hero column " + field->name());
   }
 }

@@ -27,6 +27,11 @@ class FormatArg {
   FormatArg(std::string_view value) : value_(value) {}
   FormatArg(const std::string& value) : value_(std::string_view(value)) {}
   FormatArg(const char* value) : value_(std::string_view(value)) {}
+  // Any other text that reads as a std::string_view.
+  template <class Text>
+    requires(std::is_class_v<Text> && std::is_convertible_v<const Text&, std::string_view> &&
+             !std::is_same_v<Text, std::string> && !std::is_same_v<Text, std::string_view>)
+  FormatArg(const Text& value) : value_(static_cast<std::string_view>(value)) {}
 
   const Value& Get() const { return value_; }
 

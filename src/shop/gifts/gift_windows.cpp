@@ -446,7 +446,7 @@ class Window_AllianceGift final : public GiftOfferWindow {
   }
 
   // The title and text of a block's tip are the first two keys of its column.
-  void ShowTip(const char* button, std::vector<std::string> ConfSell::* keys) {
+  void ShowTip(const char* button, TableList<TableText> ConfSell::* keys) {
     const auto& row = ShownOffer().sell;
     if (!row || ((*row).*keys).size() < 2) return;
     constexpr Vec2 kShift{0.2F, -0.8F};
