@@ -314,7 +314,7 @@ void GiftBonusItem::Describe(Fields& fields) {
 void GiftBonusItem::SetData(int index, int sn) {
   const auto row = ConfSell::Get(sn);
   if (!row) return;
-  const auto at = [index](const std::vector<std::string>& list) -> const std::string* {
+  const auto at = [index](const TableList<TableText>& list) -> const TableText* {
     return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
   };
   if (first_pay_) {
@@ -325,9 +325,8 @@ void GiftBonusItem::SetData(int index, int sn) {
     desc.clear();
     SetItemStars(0);
   }
-  if (const std::string* amount = at(row->itemDesc))
-    numText->SetText(Tr("item_num_txt_x", *amount));
-  if (const std::string* picture = at(row->itemImage)) {
+  if (const TableText* amount = at(row->itemDesc)) numText->SetText(Tr("item_num_txt_x", *amount));
+  if (const TableText* picture = at(row->itemImage)) {
     // A kind and a name: "Token/icon_resource_gem".
     const auto slash = picture->find('/');
     const std::string kind = slash == std::string::npos ? std::string() : picture->substr(0, slash);
@@ -340,9 +339,9 @@ void GiftBonusItem::SetData(int index, int sn) {
       iconImg->GetNode().SetActive(true);
     }
   }
-  if (const std::string* key = at(row->itemDesc2)) title = *key;
-  if (const std::string* key = at(row->itemDesc3)) desc = *key;
-  if (const std::string* stars = first_pay_ ? at(row->itemDesc4) : nullptr) {
+  if (const TableText* key = at(row->itemDesc2)) title = *key;
+  if (const TableText* key = at(row->itemDesc3)) desc = *key;
+  if (const TableText* stars = first_pay_ ? at(row->itemDesc4) : nullptr) {
     if (const auto count = ParseNumber<int>(*stars)) SetItemStars(*count);
   }
   gameButton->on_click.Clear();
