@@ -75,7 +75,9 @@ class ReadStream {
       FailOutOfBound();
     std::uint16_t length;
     std::memcpy(&length, buffer_.data() + pos_, sizeof length);
-    if (length > Remaining() - sizeof length - 1) [[unlikely]]
+    // A count is a signed 16-bit number: one with the high bit is damage, and would read as the
+    // word of a long or owned text.
+    if (length >= TableText::kLong || length > Remaining() - sizeof length - 1) [[unlikely]]
       FailOutOfBound();
     char* bytes = writable_ + pos_ + sizeof length;
     pos_ += sizeof length + length + 1;

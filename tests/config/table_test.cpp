@@ -83,6 +83,14 @@ TEST_F(ConfigTable, ReadsAndWritesTheFileLayout) {
   files_["Constants.bytes"] = {unended};
   EXPECT_THROW(ConfConstants::Init(), std::out_of_range);
   EXPECT_FALSE(ConfConstants::resLoaded());
+
+  // A count past the signed 16 bits of the format, with the bytes and the NUL that it asks for:
+  // the word before the text would say that the table's file owns it.
+  std::string owned_word = "\2\0\0\0\x09\0Constants\2\0\1\0\0\0\1\0A\0\x01\x80"s;
+  owned_word += std::string(0x8001, 'b') + '\0';
+  files_["Constants.bytes"] = {owned_word};
+  EXPECT_THROW(ConfConstants::Init(), std::out_of_range);
+  EXPECT_FALSE(ConfConstants::resLoaded());
 }
 
 TEST_F(ConfigTable, EveryColumnTypeSurvivesTheTrip) {
