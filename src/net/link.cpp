@@ -7,6 +7,7 @@
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
 #include <bit>
 #include <mutex>
 #include <thread>
@@ -81,12 +82,19 @@ class Link::Reader {
     return {news_.state, news_.error, std::exchange(news_.batches, {}), news_.key};
   }
 
+  // The batches are cleared on this reader's thread as soon as it is free, so that what a batch
+  // held goes while the link waits, not at its next receive.
   void GiveBack(std::vector<std::unique_ptr<MsgBatch>>& batches) {
-    const std::scoped_lock lock(mutex_);
-    while (!batches.empty() && spare_.size() < kKeptBatches) {
-      spare_.push_back(std::move(batches.back()));
-      batches.pop_back();
+    {
+      const std::scoped_lock lock(mutex_);
+      const size_t before = given_back_.size();
+      while (!batches.empty() && given_back_.size() + spare_.size() < kKeptBatches) {
+        given_back_.push_back(std::move(batches.back()));
+        batches.pop_back();
+      }
+      if (given_back_.size() == before) return;
     }
+    asio::post(io_, [this] { ClearGivenBack(); });
   }
 
   Traffic GetTraffic() const {
@@ -159,12 +167,28 @@ class Link::Reader {
     std::unique_ptr<MsgBatch> batch;
     {
       const std::scoped_lock lock(mutex_);
-      if (spare_.empty()) return std::make_unique<MsgBatch>();
-      batch = std::move(spare_.back());
-      spare_.pop_back();
+      if (!spare_.empty()) {
+        batch = std::move(spare_.back());
+        spare_.pop_back();
+        return batch;
+      }
+      if (given_back_.empty()) return std::make_unique<MsgBatch>();
+      batch = std::move(given_back_.back());
+      given_back_.pop_back();
     }
     batch->Clear();
     return batch;
+  }
+
+  void ClearGivenBack() {
+    std::vector<std::unique_ptr<MsgBatch>> batches;
+    {
+      const std::scoped_lock lock(mutex_);
+      batches.swap(given_back_);
+    }
+    for (const std::unique_ptr<MsgBatch>& batch : batches) batch->Clear();
+    const std::scoped_lock lock(mutex_);
+    for (std::unique_ptr<MsgBatch>& batch : batches) spare_.push_back(std::move(batch));
   }
 
   // An empty batch is kept for the next receive.
@@ -193,7 +217,8 @@ class Link::Reader {
   mutable std::mutex mutex_;
   int descriptor_ = -1;
   News news_;
-  std::vector<std::unique_ptr<MsgBatch>> spare_;
+  std::vector<std::unique_ptr<MsgBatch>> given_back_;  // Dispatched, not yet cleared.
+  std::vector<std::unique_ptr<MsgBatch>> spare_;       // Cleared.
   Traffic traffic_;
 
   std::thread thread_;
