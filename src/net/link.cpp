@@ -3,12 +3,10 @@
 #include <google/protobuf/message.h>
 #include <sys/socket.h>
 
-#include <algorithm>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
-#include <bit>
 #include <mutex>
 #include <thread>
 
@@ -20,7 +18,10 @@ using asio::ip::tcp;
 
 namespace {
 
-// A batch keeps at most this much for the next receive; the rest of a larger one is made anew.
+// The block that a batch is made with and keeps. A read takes at most a quarter of it from the
+// socket, so the messages of a receive fit it unless they are far larger than their bytes; more
+// goes in blocks of their own, which go when the batch is cleared. Its pages are the system's
+// until they are written.
 constexpr size_t kKeptBatchBytes = size_t{1} << 20;
 // Blocks beyond the kept one.
 constexpr size_t kBatchBlockBytes = size_t{64} << 10;
@@ -29,7 +30,11 @@ constexpr size_t kKeptBatches = 4;
 
 }  // namespace
 
-MsgBatch::MsgBatch() { MakeArena(); }
+MsgBatch::MsgBatch()
+    : block_(std::make_unique_for_overwrite<char[]>(kKeptBatchBytes)),
+      block_size_(kKeptBatchBytes) {
+  MakeArena();
+}
 
 MsgBatch::~MsgBatch() {
   messages.clear();
@@ -38,12 +43,7 @@ MsgBatch::~MsgBatch() {
 
 void MsgBatch::Clear() {
   messages.clear();
-  const size_t held = arena_->SpaceAllocated();
   arena_.reset();
-  if (held > block_size_ && block_size_ < kKeptBatchBytes) {
-    block_size_ = std::min(std::bit_ceil(held), kKeptBatchBytes);
-    block_ = std::make_unique_for_overwrite<char[]>(block_size_);
-  }
   MakeArena();
 }
 
@@ -66,6 +66,8 @@ class Link::Reader {
     traffic_ = {.phase = Traffic::Phase::kConnecting, .remote_port = port};
     asio::async_connect(socket_, endpoints,
                         [this](std::error_code error, const tcp::endpoint&) { OnConnect(error); });
+    // Made here, so that a link holds the same batches from its first receive to its last.
+    for (size_t i = 0; i < kKeptBatches; ++i) spare_.push_back(std::make_unique<MsgBatch>());
     thread_ = std::thread([this] { io_.run(); });
   }
 
@@ -191,10 +193,16 @@ class Link::Reader {
     for (std::unique_ptr<MsgBatch>& batch : batches) spare_.push_back(std::move(batch));
   }
 
-  // An empty batch is kept for the next receive.
+  // An empty batch goes back among the spares.
   void Publish(size_t size) {
     const std::scoped_lock lock(mutex_);
-    if (!decoded_->messages.empty()) news_.batches.push_back(std::move(decoded_));
+    if (!decoded_->messages.empty()) {
+      news_.batches.push_back(std::move(decoded_));
+    } else if (spare_.size() + given_back_.size() < kKeptBatches) {
+      spare_.push_back(std::move(decoded_));
+    } else {
+      decoded_.reset();
+    }
     traffic_.received += static_cast<int64_t>(size);
   }
 
@@ -211,7 +219,7 @@ class Link::Reader {
   const std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(RECV_BUFFER_SIZE);
   FrameDecoder decoder_;
   MsgHandler::Routes routes_;
-  std::unique_ptr<MsgBatch> decoded_;  // Null once published.
+  std::unique_ptr<MsgBatch> decoded_;  // Null between receives.
   bool expect_key_;
 
   mutable std::mutex mutex_;

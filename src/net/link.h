@@ -31,7 +31,7 @@ class MsgBatch {
   ~MsgBatch();
 
   google::protobuf::Arena& Arena() { return *arena_; }
-  // Drops the messages, keeping room for as many as it held, up to a limit.
+  // Drops the messages, keeping the block that the batch was made with.
   void Clear();
 
   std::vector<MsgWrap> messages;
