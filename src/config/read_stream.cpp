@@ -47,25 +47,27 @@ std::string ReadStream::ReadString(bool translate) {
   return text;
 }
 
-void ReadStream::ReadTextCopied(TableText& text) {
-  if (!arena_) {
-    text = ReadString(true);
-    return;
-  }
-  const std::size_t length = ReadCount(1);
-  if (length == 0) return;
-  char* bytes = CopyToArena(buffer_.data() + pos_, length);
-  pos_ += length;
-  if (IsPlain({bytes, length})) {
+char* ReadStream::ReadTextCopied(char* at, const char* end, std::size_t rest, TableArena& arena,
+                                 TableText& text) {
+  std::int16_t length;
+  if (end - at < static_cast<std::ptrdiff_t>(sizeof length)) FailOutOfBound();
+  std::memcpy(&length, at, sizeof length);
+  at += sizeof length;
+  const auto size = static_cast<std::size_t>(length);
+  if (length < 0 || size + rest > static_cast<std::size_t>(end - at)) FailOutOfBound();
+  if (length == 0) return at;
+  char* bytes = CopyToArena(arena, at, size);
+  if (IsPlain({bytes, size})) {
     text.Place(bytes);
   } else {
-    ReadSpecialText(bytes, length, text);
+    ReadSpecialText(bytes, size, arena, text);
   }
+  return at + size;
 }
 
-char* ReadStream::CopyToArena(const char* bytes, std::size_t length) {
+char* ReadStream::CopyToArena(TableArena& arena, const char* bytes, std::size_t length) {
   // A text of a file is shorter than the long form.
-  auto* copy = static_cast<char*>(arena_->Allocate(sizeof(std::uint16_t) + length + 1));
+  auto* copy = static_cast<char*>(arena.Allocate(sizeof(std::uint16_t) + length + 1));
   const auto size = static_cast<std::uint16_t>(length);
   std::memcpy(copy, &size, sizeof size);
   copy += sizeof size;
@@ -74,13 +76,14 @@ char* ReadStream::CopyToArena(const char* bytes, std::size_t length) {
   return copy;
 }
 
-void ReadStream::ReadSpecialText(char* bytes, std::size_t length, TableText& text) {
+void ReadStream::ReadSpecialText(char* bytes, std::size_t length, TableArena& arena,
+                                 TableText& text) {
   if (!utf8::is_valid(bytes, bytes + length)) {
     std::string fixed = WellFormed({bytes, length});
     TranslateLineBreaks(fixed);
     const bool is_long = fixed.size() >= TableText::kLong;
     const std::size_t header = is_long ? TableText::kLongHeader : sizeof(std::uint16_t);
-    auto* copy = static_cast<char*>(arena_->Allocate(header + fixed.size() + 1));
+    auto* copy = static_cast<char*>(arena.Allocate(header + fixed.size() + 1));
     if (is_long) {
       const auto size = static_cast<std::uint32_t>(fixed.size());
       std::memcpy(copy, &size, sizeof size);

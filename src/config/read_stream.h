@@ -61,70 +61,12 @@ class ReadStream {
   // would pass the end.
   std::optional<std::string_view> PeekText() const;
 
-  // The fields of a row, as its generated reader asks for them. As with ReadString, backslash-n
-  // becomes a line feed. A text or list read from a stream without an arena holds its own copy.
-  void Read(std::string& value) { value = ReadString(true); }
-  // `text` must own nothing.
-  [[gnu::always_inline]] void Read(TableText& text) {
-    if (!in_place_) [[unlikely]] {
-      ReadTextCopied(text);
-      return;
-    }
-    // The count and the text with its NUL, with one check of the bounds.
-    if (Remaining() < sizeof(std::uint16_t) + 1) [[unlikely]]
-      FailOutOfBound();
-    std::uint16_t length;
-    std::memcpy(&length, buffer_.data() + pos_, sizeof length);
-    // A count is a signed 16-bit number: one with the high bit is damage, and would read as the
-    // word of a long or owned text.
-    if (length >= TableText::kLong || length > Remaining() - sizeof length - 1) [[unlikely]]
-      FailOutOfBound();
-    char* bytes = writable_ + pos_ + sizeof length;
-    pos_ += sizeof length + length + 1;
-    if (bytes[length] != '\0') [[unlikely]]
-      FailUnended();
-    if (length == 0) {
-      text.Place(bytes);
-    } else if (IsPlainBeforeNul(bytes, length, pos_ - 1)) [[likely]] {
-      text.Place(bytes);
-    } else {
-      ReadSpecialText(bytes, length, text);
-    }
-  }
-  // A run of numbers, with one check of the bounds.
-  template <class... Numbers>
-  [[gnu::always_inline]] void ReadNumbers(Numbers&... numbers) {
-    static_assert((std::is_arithmetic_v<Numbers> && ...));
-    CheckOutOfBound((sizeof(Numbers) + ...));
-    const char* at = buffer_.data() + pos_;
-    (Take(at, numbers), ...);
-    pos_ = static_cast<std::size_t>(at - buffer_.data());
-  }
-  // `list` must own nothing.
-  template <class T>
-  [[gnu::always_inline]] void Read(TableList<T>& list) {
-    const std::size_t size = ReadCount(kMinSize<T>);
-    if (size != 0) ReadItems(list, size);
-  }
-  template <class T>
-  [[gnu::noinline]] void ReadItems(TableList<T>& list, std::size_t size) {
-    if (!arena_) {
-      std::vector<T> items(size);
-      for (T& item : items) Read(item);
-      list = TableList<T>(items);
-      return;
-    }
-    T* items = list.PlaceInArena(*arena_, size);
-    if constexpr (std::is_arithmetic_v<T>) {
-      std::memcpy(items, buffer_.data() + pos_, size * sizeof(T));
-      pos_ += size * sizeof(T);
-    } else {
-      std::uninitialized_value_construct_n(items, size);
-      for (std::size_t i = 0; i < size; ++i) Read(items[i]);
-    }
-  }
-  void Read(int& value) { value = ReadInt(); }
-  void Read(float& value) { value = ReadFloat(); }
+  // A text, as a row's field: from a stream without an arena it holds its own copy, as with
+  // ReadString. `text` must own nothing.
+  void Read(TableText& text);
+
+  // Reads the fields of one row; see below.
+  class RowCursor;
 
   std::size_t Size() const { return buffer_.size(); }
   std::size_t Remaining() const { return buffer_.size() - pos_; }
@@ -194,24 +136,16 @@ class ReadStream {
     const std::uint64_t slash = word ^ kBackslashes;
     return (word | ((slash - kOnes) & ~slash)) & kHigh;
   }
-  // A text read otherwise than in place: copied into the arena, or a copy of its own.
-  void ReadTextCopied(TableText& text);
+  // A text of a file whose texts are not ended, at `at`, copied into the arena, where `rest` bytes
+  // must be left after it. Returns where the text ends.
+  static char* ReadTextCopied(char* at, const char* end, std::size_t rest, TableArena& arena,
+                              TableText& text);
   // Texts with escapes or other than ASCII: in place where they are valid UTF-8, and otherwise
   // mended into the arena. The size before the bytes is written again.
-  void ReadSpecialText(char* bytes, std::size_t length, TableText& text);
+  static void ReadSpecialText(char* bytes, std::size_t length, TableArena& arena, TableText& text);
   // A text of a file whose texts are not ended, with its size before it and its NUL after it.
-  char* CopyToArena(const char* bytes, std::size_t length);
+  static char* CopyToArena(TableArena& arena, const char* bytes, std::size_t length);
   [[noreturn]] static void FailUnended();
-
-  template <class T>
-  static void Take(const char*& at, T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-      value = *at != 0;
-    } else {
-      std::memcpy(&value, at, sizeof value);
-    }
-    at += sizeof value;
-  }
 
   template <class T>
   [[gnu::always_inline]] T Read() {
@@ -229,3 +163,94 @@ class ReadStream {
   bool in_place_ = false;
   std::size_t pos_ = 0;
 };
+
+// Reads the fields of one row as the row's generated reader asks for them, in a stream with an
+// arena. Its place in the file is its own, where no write to the row can change it, so that it
+// stays in a register; the stream is told where the row ends by Finish. The least that the row
+// takes is checked once at its start, and each text or list is checked together with the least
+// that the fields after it take, so the numbers between need no check of their own.
+class ReadStream::RowCursor {
+ public:
+  [[gnu::always_inline]] RowCursor(ReadStream& stream, std::size_t least)
+      : stream_(stream),
+        begin_(stream.writable_),
+        at_(stream.writable_ + stream.pos_),
+        end_(begin_ + stream.buffer_.size()),
+        arena_(*stream.arena_),
+        in_place_(stream.in_place_) {
+    if (least > Left()) [[unlikely]]
+      FailOutOfBound();
+  }
+  [[gnu::always_inline]] void Finish() { stream_.pos_ = static_cast<std::size_t>(at_ - begin_); }
+
+  // `Count` numbers of one type that lie one after another in the file and in the row.
+  template <class T, std::size_t Count>
+  [[gnu::always_inline]] void ReadNumbers(T* first) {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    std::memcpy(first, at_, Count * sizeof(T));
+    at_ += Count * sizeof(T);
+  }
+  [[gnu::always_inline]] void Read(bool& value) { value = *at_++ != 0; }
+
+  // `rest` is the least that the fields after this one take. `text` must own nothing.
+  [[gnu::always_inline]] void Read(TableText& text, std::size_t rest) {
+    if (!in_place_) [[unlikely]] {
+      at_ = ReadTextCopied(at_, end_, rest, arena_, text);
+      return;
+    }
+    std::uint16_t length;
+    std::memcpy(&length, at_, sizeof length);
+    // A count with the high bit is damage, and would read as the word of a long or owned text.
+    if (length >= TableText::kLong || sizeof length + length + 1 + rest > Left()) [[unlikely]]
+      FailOutOfBound();
+    char* bytes = at_ + sizeof length;
+    at_ = bytes + length + 1;
+    if (bytes[length] != '\0') [[unlikely]]
+      FailUnended();
+    if (length == 0 || IsPlainBeforeNul(bytes, length, static_cast<std::size_t>(at_ - 1 - begin_)))
+        [[likely]] {
+      text.Place(bytes);
+    } else {
+      ReadSpecialText(bytes, length, arena_, text);
+    }
+  }
+  // `list` must own nothing.
+  template <class T>
+  [[gnu::always_inline]] void Read(TableList<T>& list, std::size_t rest) {
+    std::int16_t count;
+    std::memcpy(&count, at_, sizeof count);
+    at_ += sizeof count;
+    if (count == 0) return;
+    const auto size = static_cast<std::size_t>(count);
+    if (count < 0 || size * kMinSize<T> + rest > Left()) [[unlikely]]
+      FailOutOfBound();
+    T* items = list.PlaceInArena(arena_, size);
+    if constexpr (std::is_arithmetic_v<T>) {
+      std::memcpy(items, at_, size * sizeof(T));
+      at_ += size * sizeof(T);
+    } else {
+      std::uninitialized_value_construct_n(items, size);
+      for (std::size_t i = 0; i < size; ++i) Read(items[i], (size - 1 - i) * kMinSize<T> + rest);
+    }
+  }
+
+ private:
+  std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
+
+  ReadStream& stream_;
+  char* begin_;
+  char* at_;
+  const char* end_;
+  TableArena& arena_;
+  bool in_place_;
+};
+
+inline void ReadStream::Read(TableText& text) {
+  if (!arena_) {
+    text = ReadString(true);
+    return;
+  }
+  RowCursor in(*this, sizeof(std::uint16_t));
+  in.Read(text, 0);
+  in.Finish();
+}

@@ -218,6 +218,34 @@ TEST_F(ConfigTable, CountsAreNotTrusted) {
   }
 }
 
+TEST_F(ConfigTable, AFileCutAnywhereKeepsTheWholeRowsBeforeTheCut) {
+  // Every kind of field, and rows whose sizes differ, so that each check of the bounds is met.
+  const std::string columns = "sn,isStageReward,taskID,title,rewardStageIcon,roomMaxnum\n";
+  const std::string rows[] = {"1,true,3|4,a longer title,x|yz,9\n", "2,false,,,,0\n",
+                              "3,,5,t,w,7\n"};
+  std::vector<std::size_t> ends;
+  std::string csv = columns;
+  for (const std::string& row : rows) {
+    csv += row;
+    const CsvFile file = ParseCsv(csv, "rows.csv");
+    ends.push_back(EncodeTable(ConfChampionship::kSchema, {&file, 1}).size());
+  }
+  const std::string whole = Serve<ConfChampionship>(csv).str();
+  const std::size_t header = EncodeTable(ConfChampionship::kSchema, {}).size();
+  for (std::size_t cut = header; cut < whole.size(); ++cut) {
+    ConfChampionship::Clear();
+    files_["Championship.bytes"] = {whole.substr(0, cut)};
+    EXPECT_THROW(ConfChampionship::Init(), std::out_of_range) << cut;
+    const auto kept = static_cast<std::size_t>(std::ranges::upper_bound(ends, cut) - ends.begin());
+    ASSERT_EQ(ConfChampionship::array().size(), kept) << cut;
+  }
+  ConfChampionship::Clear();
+  files_["Championship.bytes"] = {whole};
+  ConfChampionship::Init();
+  EXPECT_THAT(ConfChampionship::Get(1)->rewardStageIcon, ElementsAre("x", "yz"));
+  EXPECT_EQ(ConfChampionship::Get(3)->roomMaxnum, 7);
+}
+
 TEST_F(ConfigTable, AFileOfAnotherShapeIsRefused) {
   std::string wide = kAddTeam;
   wide[kAddTeamColumnCountAt] = 3;

@@ -97,24 +97,45 @@ bool IsNumber(const ColumnDecl& column) {
   return type == "int" || type == "long" || type == "float" || type == "bool";
 }
 
-// Makes a row and reads its fields one after another, with no look at the column list. Each run
-// of numbers is checked against the end of the file once.
+// The least that a column takes in a file: a text or a list is at least its 16-bit count.
+std::size_t LeastSize(const ColumnDecl& column) {
+  const std::string_view type = column.type->schema;
+  return type == "long" ? 8 : type == "bool" ? 1 : IsNumber(column) ? 4 : 2;
+}
+
+// Makes a row and reads its fields one after another, with no look at the column list. The row is
+// made first, as it is destroyed should the file end within it. The least that it takes is
+// checked once; each text or list is checked with the least that the
+// fields after it take. A run of numbers of one type is copied in one piece.
 std::string RowReader(const SchemaBlock& block) {
-  std::ostringstream out;
-  out << "template <class Row>\nvoid Read" << RowOf(block) << "(ReadStream& in, void* row) {\n"
-      << "  Row& fields = *new (row) Row;\n";
   const std::vector<ColumnDecl>& columns = block.columns;
+  std::vector<std::size_t> rest(columns.size() + 1, 0);
+  for (std::size_t i = columns.size(); i-- > 0;) rest[i] = rest[i + 1] + LeastSize(columns[i]);
+  std::ostringstream out;
+  out << "template <class Row>\nvoid Read" << RowOf(block) << "(ReadStream& stream, void* row) {\n"
+      << "  Row& fields = *new (row) Row;\n"
+      << "  ReadStream::RowCursor in(stream, " << rest[0] << ");\n";
   for (std::size_t i = 0; i < columns.size();) {
-    if (!IsNumber(columns[i])) {
-      out << "  in.Read(fields." << columns[i++].name << ");\n";
-      continue;
+    const ColumnDecl& column = columns[i];
+    if (!IsNumber(column)) {
+      out << "  in.Read(fields." << column.name << ", " << rest[++i] << ");\n";
+    } else if (column.type->schema == "bool") {
+      out << "  in.Read(fields." << column.name << ");\n";
+      ++i;
+    } else {
+      std::size_t last = i;
+      while (last + 1 < columns.size() && columns[last + 1].type == column.type) ++last;
+      const std::size_t count = last - i + 1;
+      if (count > 1) {
+        out << "  static_assert(offsetof(Row, " << columns[last].name << ") == offsetof(Row, "
+            << column.name << ") + " << count - 1 << " * sizeof(" << column.type->cpp << "));\n";
+      }
+      out << "  in.ReadNumbers<" << column.type->cpp << ", " << count << ">(&fields." << column.name
+          << ");\n";
+      i = last + 1;
     }
-    out << "  in.ReadNumbers(";
-    for (const char* comma = ""; i < columns.size() && IsNumber(columns[i]); ++i, comma = ", ")
-      out << comma << "fields." << columns[i].name;
-    out << ");\n";
   }
-  out << "}\n";
+  out << "  in.Finish();\n}\n";
   return out.str();
 }
 
