@@ -56,6 +56,24 @@ TEST(Fonts, EveryScriptOfTheGameHasGlyphs) {
   EXPECT_LT(fonts.Kerning(U'T', U'o', true), 0);
 }
 
+// The fonts keep only the characters met last: after thousands of others, each character and
+// weight is still found as fonts that met it first find it.
+TEST(Fonts, FindTheSameGlyphAfterManyOthers) {
+  const std::u32string_view kKnown = U"Aa1éж英あ한⭐😀";
+  Fonts first_met;
+  Fonts& fonts = Service<Fonts>();
+  for (char32_t code = 0x4E00; code < 0x4E00 + 6000; ++code) {
+    fonts.Find(code, false);
+    fonts.Find(code, true);
+  }
+  for (const char32_t code : kKnown) {
+    for (const bool bold : {false, true}) {
+      EXPECT_EQ(fonts.Find(code, bold), first_met.Find(code, bold)) << +code << bold;
+    }
+  }
+  EXPECT_NE(fonts.Find(U'A', false), fonts.Find(U'A', true));
+}
+
 TEST(Label, WrapsAtWordsAndBetweenIdeographs) {
   const std::pair<std::string_view, std::string_view> kCases[] = {
       {"one two three eleven", "onetwo|three|eleven|"},

@@ -212,9 +212,10 @@ Fonts::Fonts() : faces_(std::make_unique<Faces>()) {
 Fonts::~Fonts() = default;
 
 Glyph Fonts::Find(char32_t code, bool bold) {
-  const auto [entry, is_new] = found_.try_emplace(code << 1 | bold);
-  if (is_new) entry->second = faces_->Find(code, bold);
-  return entry->second;
+  const uint32_t key = static_cast<uint32_t>(code) << 1 | static_cast<uint32_t>(bold);
+  FoundGlyph& slot = found_[(key * 0x9E3779B97F4A7C15) >> (64 - kFoundBits)];
+  if (slot.key != key) slot = {key, faces_->Find(code, bold)};
+  return slot.glyph;
 }
 
 std::optional<Glyph> Fonts::FindEmoji(std::string_view utf8) const {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/bitmap.h"
@@ -56,7 +55,15 @@ class Fonts {
   class Faces;
 
   std::unique_ptr<Faces> faces_;
-  std::unordered_map<uint32_t, Glyph> found_;
+  // The characters met last, one to a slot, as the pairs below: a text may bring any character,
+  // and a chat line from anybody, so that one kept for each would add to the heap without end.
+  struct FoundGlyph {
+    uint32_t key = kNoCharacter;
+    Glyph glyph;
+  };
+  static constexpr uint32_t kNoCharacter = ~uint32_t{0};  // No character and weight give it.
+  static constexpr int kFoundBits = 11;
+  std::vector<FoundGlyph> found_ = std::vector<FoundGlyph>(std::size_t{1} << kFoundBits);
   // The pairs met last, one to a slot: a text that shows new pairs, such as a clock, reuses the
   // slots instead of adding to the heap.
   struct KernedPair {
