@@ -27,12 +27,16 @@ constexpr size_t kKeptBatchBytes = size_t{1} << 20;
 constexpr size_t kBatchBlockBytes = size_t{64} << 10;
 // Batches kept by a link between receives.
 constexpr size_t kKeptBatches = 4;
+// The messages of a receive that a batch has room for from the start. A receive of more makes
+// room for them, which the batch gives back when it is cleared.
+constexpr size_t kKeptMessages = 256;
 
 }  // namespace
 
 MsgBatch::MsgBatch()
     : block_(std::make_unique_for_overwrite<char[]>(kKeptBatchBytes)),
       block_size_(kKeptBatchBytes) {
+  messages.reserve(kKeptMessages);
   MakeArena();
 }
 
@@ -43,6 +47,10 @@ MsgBatch::~MsgBatch() {
 
 void MsgBatch::Clear() {
   messages.clear();
+  if (messages.capacity() > kKeptMessages) {
+    messages = {};
+    messages.reserve(kKeptMessages);
+  }
   arena_.reset();
   MakeArena();
 }

@@ -31,7 +31,8 @@ class MsgBatch {
   ~MsgBatch();
 
   google::protobuf::Arena& Arena() { return *arena_; }
-  // Drops the messages, keeping the block that the batch was made with.
+  // Drops the messages, keeping the block that the batch was made with and the room for messages
+  // that it had then.
   void Clear();
 
   std::vector<MsgWrap> messages;
