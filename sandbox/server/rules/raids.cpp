@@ -34,6 +34,10 @@ Player& AddRival(Player& like, const std::string& name, int medals) {
   rival.Human().setName(name);
   rival.Human().setImageId(StandInHead(name));
   rival.Human().setMedal(medals);
+  // Last seen an hour before it was made, not when `like` logged in: a card that says how long
+  // ago reads the same through an hour of play.
+  constexpr int64_t kHour = 60LL * 60 * 1000;
+  rival.Human().setLastLoginDate(like.Now() - kHour);
   rival.State<msg::SCHeroInit>() = like.State<msg::SCHeroInit>();
   rival.State<msg::SCTroopInit>() = like.State<msg::SCTroopInit>();
   rival.State<msg::SCEquipmentInit>() = like.State<msg::SCEquipmentInit>();

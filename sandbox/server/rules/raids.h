@@ -10,7 +10,8 @@ namespace sandbox {
 
 class Player;
 
-// A new player with the heroes, troops, artifacts and teams of `like`, under another name.
+// A new player with the heroes, troops, artifacts and teams of `like`, under another name, last
+// seen an hour ago.
 Player& AddRival(Player& like, const std::string& name, int medals);
 
 // One of the few rivals the player meets again and again, made when first needed.
