@@ -145,23 +145,28 @@ Census TakeCensus() {
   return census;
 }
 
-// What grows from a window's fifth showing to its hundredth, summed over the gallery's windows.
+// What grows from a window's seventh showing to its hundredth, summed over the gallery's windows.
 // The windows that grow are named, with what they added.
 void ReopeningEveryWindow(benchmark::State& state) {
   // Some windows walk through a few states of their own, one at each opening: the alliance
   // recommendations show one alliance a time, and search again once the sandbox's two are
-  // shown. The warm-ups go round them all.
-  constexpr int kWarmUps = 4, kShowings = 100;
+  // shown. The warm-ups go round them all. The summoning pool's cards ask for their hero bodies in
+  // one load of a bundle, whose list of names takes its full size in the fifth showing.
+  constexpr int kWarmUps = 6, kShowings = 100;
   // The birds and the dragon come late.
   constexpr double kSecondsToFillTheSky = 300;
-  // Some ten bytes a showing; the sum counts every byte.
-  constexpr double kNotableHeap = 1.0 / 1024;
   // One for each kind of offer, and those of a new login past the first chapter.
   constexpr int kMostPopUps = 80;
   // REOPEN_TRACE=0 names, after each window, the callers whose blocks grew most over its showings;
   // REOPEN_TRACE=1000 traces only blocks of 1,000 bytes or more, which slows the showings less.
+  // REOPEN_TRACE_DEPTH=3 tells callers apart by their three innermost calls only, and
+  // REOPEN_TRACE_MOST=30 names thirty of them.
   const bool tracing = getenv("REOPEN_TRACE") != nullptr;
-  constexpr int kTracedCallers = 8;
+  const auto number_set = [](const char* name, int otherwise) {
+    const char* set = getenv(name);
+    return set ? std::atoi(set) : otherwise;
+  };
+  const int traced_callers = number_set("REOPEN_TRACE_MOST", 8);
   int windows = 0;
   int ran_out = 0;
   Census grown;
@@ -193,16 +198,17 @@ void ReopeningEveryWindow(benchmark::State& state) {
     const Census after = TakeCensus();
     const Heap heap_after = Heap::Now();
     const double more_heap = heap_after.Outside() - heap_before.Outside();
-    if (tracing) live_heap::PrintTracedGrowth(kTracedCallers);
+    if (tracing) live_heap::PrintTracedGrowth(traced_callers);
     widest_swing = std::max(widest_swing, std::abs(heap_after.scripts - heap_before.scripts));
     ++windows;
     grown.nodes += std::max(0, after.nodes - before.nodes);
     grown.listeners += std::max(0, after.listeners - before.listeners);
     (more_heap > 0 ? grown_heap : shrunk_heap) += more_heap;
-    if (after.nodes != before.nodes || after.listeners != before.listeners ||
-        more_heap > kNotableHeap) {
-      fmt::print(stderr, "  {}: {} node(s), {} listener(s), {:.1f} KB\n", entry.name,
-                 after.nodes - before.nodes, after.listeners - before.listeners, more_heap * 1024);
+    // The target is none: every window that adds a byte is named, with the bytes.
+    if (after.nodes != before.nodes || after.listeners != before.listeners || more_heap > 0) {
+      fmt::print(stderr, "  {}: {} node(s), {} listener(s), {} bytes\n", entry.name,
+                 after.nodes - before.nodes, after.listeners - before.listeners,
+                 std::lround(more_heap * kMegabyte));
     }
   };
   const Gallery gallery = Gallery::Complete();
@@ -219,7 +225,10 @@ void ReopeningEveryWindow(benchmark::State& state) {
   // The stand-in servers share the process; their memory is theirs.
   sandbox::WatchOwnWork({&live_heap::BeginLeavingOut, &live_heap::EndLeavingOut});
   live_heap::Start();
-  if (tracing) live_heap::StartTracing(std::atoll(getenv("REOPEN_TRACE")));
+  if (tracing) {
+    live_heap::StartTracing(std::atoll(getenv("REOPEN_TRACE")),
+                            number_set("REOPEN_TRACE_DEPTH", 0));
+  }
   if (!TheHeapIsCounted()) {
     live_heap::Stop();
     sandbox::WatchOwnWork({});

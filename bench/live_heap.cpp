@@ -34,6 +34,7 @@ namespace {
 std::atomic<bool> counting{false};
 std::atomic<bool> tracing{false};
 std::int64_t smallest_traced = 0;
+int depth_compared = 0;
 std::atomic<std::int64_t> live{0};
 
 }  // namespace
@@ -235,9 +236,10 @@ void EndLeavingOut() {
 
 std::int64_t Bytes() { return live.load(std::memory_order_seq_cst); }
 
-void StartTracing(std::int64_t smallest) {
+void StartTracing(std::int64_t smallest, int depth) {
 #ifndef BH_OWN_ALLOCATOR
   smallest_traced = smallest;
+  depth_compared = depth;
   tracing.store(true, std::memory_order_seq_cst);
 #endif
 }
@@ -261,7 +263,11 @@ Sites HeldBySite() {
   const std::scoped_lock lock(kept_mutex);
   for (const auto& [block, kept] : KeptBlocks()) {
     if (!kept.calls[0]) continue;
-    Made& made = sites[kept.calls];
+    Calls calls = kept.calls;
+    if (depth_compared > 0 && depth_compared < kFrames) {
+      std::fill(calls.begin() + depth_compared, calls.end(), nullptr);
+    }
+    Made& made = sites[calls];
     made.bytes += kept.bytes;
     ++made.blocks;
   }

@@ -32,7 +32,9 @@ std::int64_t Bytes();
 
 // Keeps, from now on, each block of `smallest` bytes or more that is handed out, with the calls
 // that made it, until it is given back. Tracing every block slows the program some tenfold.
-void StartTracing(std::int64_t smallest = 0);
+// Callers are told apart by their `depth` innermost calls, or by all that are kept when 0: a
+// block that one caller makes from many places, and another gives back, then adds up at it.
+void StartTracing(std::int64_t smallest = 0, int depth = 0);
 // Notes what the traced blocks hold, by the calls that made them.
 void MarkTraced();
 // Prints the `most` callers whose blocks hold more than at the mark, each call as its file and the
