@@ -167,7 +167,8 @@ std::vector<msg::DLeagueMember> RankedRivalsOf(World& world, std::string_view al
     member.setMedal(rival.medals);
     member.setLevel(rival.level);
     member.setRank(kMemberRank);
-    member.setJoinTime(world.Now());
+    // A day before the world was made: a card that says how long ago reads the same all day.
+    member.setJoinTime(world.Now() - 24 * kHour);
   }
   return members;
 }
