@@ -279,7 +279,7 @@ bool VirtualList::Grow(Side side) {
   } else {
     row->start = neighbour.start - spacing_ - row->length;
     row->node->MoveToBack();
-    rows_.push_front(*row);
+    rows_.insert(rows_.begin(), *row);
   }
   return true;
 }
@@ -290,7 +290,7 @@ void VirtualList::Trim(Side side) {
   const float far = Scrolled() + ViewLength() + settings_.recycle_after;
   while (side == kBefore && rows_.size() > 1 && rows_.front().End() < near) {
     pool_.GiveBack(rows_.front().node);
-    rows_.pop_front();
+    rows_.erase(rows_.begin());
     has_first_ = false;
   }
   while (side == kAfter && rows_.size() > 1 && rows_.back().start > far) {

@@ -7,9 +7,9 @@
 // of the list's own node. Each row keeps its own size, which may change while it is shown.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/controls/row_pool.h"
 #include "engine/controls/scroll_view.h"
@@ -74,7 +74,7 @@ class VirtualList : public ScrollView {
 
   // --- The rows that exist, in order. Copy them before a loop that changes the list. ---
 
-  const std::deque<Row>& Rows() const { return rows_; }
+  const std::vector<Row>& Rows() const { return rows_; }
   Ref<Node> RowAt(int index) const;
   // From the start of the view to the start of the row.
   float OffsetInView(const Row& row) const { return row.start - Scrolled(); }
@@ -170,7 +170,9 @@ class VirtualList : public ScrollView {
   Provider provider_;
   int count_ = 0;
   RowPool pool_;
-  std::deque<Row> rows_;
+  // Kept in a vector, which keeps the room of the most rows it has held, where a deque takes a
+  // block and gives one back as its rows move through it.
+  std::vector<Row> rows_;
   std::optional<Anchor> rebuild_;
   int asked_index_ = 0;
   bool prepared_ = false;
