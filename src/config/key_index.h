@@ -1,5 +1,6 @@
-// The hash index of a table: open addressing over (tag, row) pairs, never more than half full.
-// The tag is the key itself for an int key, and a hash of it for a text key.
+// The hash index of a table: open addressing with linear probing over (tag, reference) pairs of
+// eight bytes, filled up to a fixed share of its slots. The tag is the key itself for an int key,
+// and a hash of it for a text key; the reference names the row, in a way that only the table reads.
 #pragma once
 
 #include <cstdint>
@@ -8,45 +9,47 @@
 
 class KeyIndex {
  public:
+  // The reference of no row, held by an empty slot.
+  static constexpr std::uint32_t kNone = 0;
+
   KeyIndex() { Clear(); }
 
-  // The row under `tag` that `matches` accepts, or null.
+  // The reference under `tag` that `matches` accepts, or kNone.
   template <class Matches>
-  const void* Find(std::uint32_t tag, Matches matches) const {
+  std::uint32_t Find(std::uint32_t tag, Matches matches) const {
     for (std::size_t i = Home(tag);; i = (i + 1) & mask_) {
       const Slot& slot = slots_[i];
-      if (!slot.row || (slot.tag == tag && matches(slot.row))) return slot.row;
+      if (slot.ref == kNone || (slot.tag == tag && matches(slot.ref))) return slot.ref;
     }
   }
 
   // Asks for the slot where a search for `tag` begins, ahead of the search: with many rows the
   // index is larger than the processor's caches, and reading it waits for memory.
   void Prefetch(std::uint32_t tag) const { __builtin_prefetch(&slots_[Home(tag)], 1); }
-  // Adds the row unless a row under `tag` that `matches` accepts is there already.
+  // Adds the reference unless one under `tag` that `matches` accepts is there already.
   template <class Matches>
-  bool Insert(std::uint32_t tag, const void* row, Matches matches) {
+  bool Insert(std::uint32_t tag, std::uint32_t ref, Matches matches) {
     Reserve(size_ + 1);
     for (std::size_t i = Home(tag);; i = (i + 1) & mask_) {
       Slot& slot = slots_[i];
-      if (!slot.row) {
-        slot = {row, tag};
+      if (slot.ref == kNone) {
+        slot = {tag, ref};
         ++size_;
         return true;
       }
-      if (slot.tag == tag && matches(slot.row)) return false;
+      if (slot.tag == tag && matches(slot.ref)) return false;
     }
   }
   void Reserve(std::size_t rows) {
-    if (rows * 2 > capacity_) Grow(rows);
+    if (rows > most_) Grow(rows);
   }
   void Clear();
 
  private:
   struct Slot {
-    const void* row = nullptr;
     std::uint32_t tag = 0;
+    std::uint32_t ref = kNone;
   };
-
   // Fibonacci hashing, because keys come in runs and in multiples of powers of ten.
   std::size_t Home(std::uint32_t tag) const { return (tag * 0x9E3779B97F4A7C15u) >> shift_; }
   void Grow(std::size_t rows);
@@ -63,4 +66,6 @@ class KeyIndex {
   std::size_t mask_ = 0;
   int shift_ = 0;
   std::size_t size_ = 0;
+  // The most rows that the slots take before they grow.
+  std::size_t most_ = 0;
 };

@@ -82,6 +82,8 @@ void TableData::Init() {
 void TableData::Clear() {
   index_.Clear();
   rows_.clear();
+  first_rows_ = nullptr;
+  first_capacity_ = 0;
   next_segment_ = 0;
   loaded_ = false;
 }
@@ -114,6 +116,14 @@ void TableData::ReadRows(ReadStream& stream, int count) {
   const std::size_t most = std::min(claimed, stream.Remaining() / min_row);
   index_.Reserve(rows_.size() + most);
   rows_.reserve(rows_.size() + most);
+  if (!first_rows_ && most > 0) {
+    // Rows that cannot be longer than the rest of the file; a false count costs address space
+    // that is never touched.
+    const RowBlock& block =
+        blocks_.emplace_back(*schema_, std::min<std::size_t>(most, kListed - 1));
+    first_rows_ = block.Rows();
+    first_capacity_ = block.Capacity();
+  }
   const bool text = schema_->HasTextKey();
   // A row joins the index a few rows after it is read. The key comes first, so its slot in the
   // index is fetched as the row is read, and has come from memory by the time it is written.
@@ -170,14 +180,15 @@ void* TableData::SpareRow(std::size_t rows_expected) {
 
 [[gnu::always_inline]] inline bool TableData::Commit(const void* row) {
   const TableColumn& key = schema_->columns.front();
+  const std::uint32_t ref = RefOf(row);
   bool added = false;
   if (key.type == ColumnType::Int) [[likely]] {
-    added = index_.Insert(static_cast<std::uint32_t>(FieldOf<int>(row, key)), row,
-                          [](const void*) { return true; });
+    added = index_.Insert(static_cast<std::uint32_t>(FieldOf<int>(row, key)), ref,
+                          [](std::uint32_t) { return true; });
   } else {
     const std::string_view text = FieldOf<std::string>(row, key);
-    added = index_.Insert(TagOf(text), row, [&](const void* other) {
-      return FieldOf<std::string>(other, key) == text;
+    added = index_.Insert(TagOf(text), ref, [&](std::uint32_t other) {
+      return FieldOf<std::string>(RowOf(other), key) == text;
     });
   }
   if (!added) [[unlikely]] {
@@ -188,15 +199,25 @@ void* TableData::SpareRow(std::size_t rows_expected) {
   return true;
 }
 
+std::uint32_t TableData::RefOf(const void* row) const {
+  const std::uintptr_t place =
+      reinterpret_cast<std::uintptr_t>(row) - reinterpret_cast<std::uintptr_t>(first_rows_);
+  if (first_rows_ && place < first_capacity_ * row_size_) {
+    return static_cast<std::uint32_t>(place / row_size_ + 1);
+  }
+  if (rows_.size() >= kListed) throw std::length_error("too many rows in a table");
+  return kListed | static_cast<std::uint32_t>(rows_.size());
+}
+
 void TableData::LogDuplicate(const void* row) const {
   ConfigUtil::LogWarning("duplicate key: " +
                          CellText(RowView(*schema_, row).Get(schema_->columns.front())));
 }
 
 const void* TableData::Find(std::string_view key) const {
-  return index_.Find(TagOf(key), [&](const void* row) {
-    return FieldOf<std::string>(row, schema_->columns.front()) == key;
-  });
+  return RowOf(index_.Find(TagOf(key), [&](std::uint32_t ref) {
+    return FieldOf<std::string>(RowOf(ref), schema_->columns.front()) == key;
+  }));
 }
 
 const void* TableData::FindByColumn(std::string_view column, const TableCell& value) const {

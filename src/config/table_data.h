@@ -24,6 +24,8 @@ class RowBlock {
   // The storage of the next row, where no row is made. It is handed out again until Take
   // accepts the row made there.
   void* Spare() { return rows_ + taken_ * schema_->row_size; }
+  const std::byte* Rows() const { return rows_; }
+  std::size_t Capacity() const { return capacity_; }
   void Take() { ++taken_; }
 
  private:
@@ -35,7 +37,7 @@ class RowBlock {
 
 class TableData {
  public:
-  explicit TableData(const TableSchema& schema) : schema_(&schema) {}
+  explicit TableData(const TableSchema& schema) : schema_(&schema), row_size_(schema.row_size) {}
 
   const TableSchema& Schema() const { return *schema_; }
   bool Loaded() const { return loaded_; }
@@ -56,13 +58,25 @@ class TableData {
 
   // Null when there is no such row. The key's type must be the table's.
   const void* Find(int key) const {
-    return index_.Find(static_cast<std::uint32_t>(key), [](const void*) { return true; });
+    return RowOf(index_.Find(static_cast<std::uint32_t>(key), [](std::uint32_t) { return true; }));
   }
   const void* Find(std::string_view key) const;
   // The first row whose column equals `value`, converted to the column's type.
   const void* FindByColumn(std::string_view column, const TableCell& value) const;
 
  private:
+  // A reference of the index names a row by its place in the first block of the rows read since
+  // the table was cleared, counted from 1, so that the row's address needs no read of memory; a
+  // row elsewhere is named by kListed and its place in the list of rows.
+  static constexpr std::uint32_t kListed = std::uint32_t{1} << 31;
+  const void* RowOf(std::uint32_t ref) const {
+    if (ref == KeyIndex::kNone) return nullptr;
+    if (!(ref & kListed)) [[likely]]
+      return first_rows_ + (ref - 1) * row_size_;
+    return rows_[ref & ~kListed];
+  }
+  std::uint32_t RefOf(const void* row) const;
+
   void ReadRows(ReadStream& stream, int count);
   // The storage of the next row. It is handed out again until it is taken.
   void* SpareRow(std::size_t rows_expected);
@@ -72,6 +86,11 @@ class TableData {
 
   KeyIndex index_;
   const TableSchema* schema_;
+  std::size_t row_size_;
+  // The block that the first file read since the table was cleared is read into, sized by its
+  // row count, and how many rows it holds.
+  const std::byte* first_rows_ = nullptr;
+  std::size_t first_capacity_ = 0;
   std::vector<const void*> rows_;
   // What the rows point to outlives them.
   std::vector<ByteBuffer> files_;

@@ -193,12 +193,15 @@ TEST_F(ConfigTable, EveryRowOfALargeTableIsFound) {
 }
 
 TEST_F(ConfigTable, ARepeatedKeyKeepsTheFirstRow) {
-  std::string repeated = kAddTeam + "\1\0\0\0\x2C\1\0\0"s;
-  repeated[kAddTeamRowCountAt] = 3;
+  // A row after the repeated one is found where it lies.
+  std::string repeated = kAddTeam + "\1\0\0\0\x2C\1\0\0"s + "\3\0\0\0\7\0\0\0"s;
+  repeated[kAddTeamRowCountAt] = 4;
   files_["AddTeam.bytes"] = {repeated};
   ConfAddTeam::Init();
-  EXPECT_EQ(ConfAddTeam::array().size(), 2U);
+  EXPECT_EQ(ConfAddTeam::array().size(), 3U);
   EXPECT_EQ(ConfAddTeam::Get(1)->addPrice, 100);
+  EXPECT_EQ(ConfAddTeam::Get(3).Get(), &ConfAddTeam::array()[2]);
+  EXPECT_EQ(ConfAddTeam::Get(3)->addPrice, 7);
   EXPECT_THAT(warnings_, ElementsAre("duplicate key: 1"));
 }
 
