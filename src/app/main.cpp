@@ -10,6 +10,7 @@
 #include "app/start_window.h"
 #include "config/settings_file.h"
 #include "core/run_timer.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "engine/engine.h"
@@ -60,6 +61,7 @@ void Play(const std::string& settings_file, const std::string& data_folder,
   SDKManager::Instance().Start(std::make_shared<sandbox::DesktopSdk>());
   Engine& engine = Service<Engine>();
   engine.Open({.title = "Bannerhold", .headless = false});
+  Mixer::OpenAhead();
   ReportTheCityOnScreen(launched);
   Main::Launch();
   engine.Run();

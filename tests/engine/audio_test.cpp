@@ -1,9 +1,12 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/audio/audio_channel.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/service.h"
 #include "engine/base/clock.h"
 #include "tests/support/silent_wav.h"
 
@@ -24,6 +27,31 @@ TEST(Audio, WithoutADeviceClipsStillPlayForTheirLength) {
   Clock::Advance(0.2);
   EXPECT_FALSE(effects.back().IsPlaying());
   EXPECT_TRUE(music.IsPlaying());
+}
+
+// Opened ahead on a thread of its own, the device is the same to a clip, and where there is none
+// the clip still has its length.
+TEST(Audio, ADeviceOpenedAheadIsTakenOverByTheFirstClip) {
+  for (const char* driver : {"dummy", "no-such-driver"}) {
+    SCOPED_TRACE(driver);
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    Mixer::OpenAhead();
+    Mixer::OpenAhead();
+    {
+      const auto clip = std::make_shared<AudioClip>("click", SilentWav());
+      EXPECT_NEAR(clip->Length(), 0.5, 0.01);
+      AudioChannel effect;
+      effect.Play(clip);
+      EXPECT_TRUE(effect.IsPlaying());
+    }
+    ShutDownServices();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // Opened and never used, it is closed with the services.
+  Mixer::OpenAhead();
+  ShutDownServices();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
 }
 
 TEST(Audio, ADamagedSoundIsRefused) {

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/service.h"
@@ -15,26 +16,74 @@ constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferSamples = 1024;
 
-struct MixerService {
-  std::shared_ptr<Mixer> mixer = std::make_shared<Mixer>();
-};
-
-bool OpenDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0) return true;
+// Sets no hint, which the library's other parts may be reading, so it can run on any thread.
+Mixer::Opened OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {.problem = SDL_GetError()};
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0) {
+    return {.open = true};
+  }
+  Mixer::Opened failed{.problem = SDL_GetError()};
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
+  return failed;
 }
+
+void CloseDevice() {
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+struct MixerService {
+  // Opening the device ahead, on a thread of the library's own, which frees what the library
+  // keeps for a thread when it ends.
+  SDL_Thread* opening = nullptr;
+  Mixer::Opened opened_ahead;
+  std::shared_ptr<Mixer> mixer;
+
+  MixerService() = default;
+  MixerService(const MixerService&) = delete;
+  MixerService& operator=(const MixerService&) = delete;
+  // A device that was opened ahead and never used is closed.
+  ~MixerService() {
+    if (opening && TakeOpenedAhead().open) CloseDevice();
+  }
+
+  Mixer::Opened TakeOpenedAhead() {
+    SDL_WaitThread(std::exchange(opening, nullptr), nullptr);
+    return std::move(opened_ahead);
+  }
+};
 
 }  // namespace
 
-std::shared_ptr<Mixer> Mixer::Shared() { return Service<MixerService>().mixer; }
+std::shared_ptr<Mixer> Mixer::Shared() {
+  MixerService& service = Service<MixerService>();
+  if (!service.mixer) {
+    service.mixer =
+        std::make_shared<Mixer>(service.opening ? service.TakeOpenedAhead() : OpenDevice());
+  }
+  return service.mixer;
+}
 
-Mixer::Mixer() {
-  if (!OpenDevice()) {
-    LogWarning("No sound device, playing silently: {0}", SDL_GetError());
+void Mixer::OpenAhead() {
+  MixerService& service = Service<MixerService>();
+  if (service.mixer || service.opening) return;
+  service.opening = SDL_CreateThread(
+      [](void* opening_service) {
+        static_cast<MixerService*>(opening_service)->opened_ahead = OpenDevice();
+        return 0;
+      },
+      "sound device", &service);
+  // Without a thread it opens at first use.
+}
+
+Mixer::Mixer(Opened device) {
+  if (!device.open) {
+    LogWarning("No sound device, playing silently: {0}", device.problem);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!OpenDevice()) throw std::runtime_error(std::string("no audio: ") + SDL_GetError());
+    if (const Opened silent = OpenDevice(); !silent.open) {
+      throw std::runtime_error("no audio: " + silent.problem);
+    }
   }
   int rate = 0;
   int speakers = 0;
@@ -43,11 +92,7 @@ Mixer::Mixer() {
   bytes_per_second_ = rate * speakers * SDL_AUDIO_BITSIZE(format) / 8;
 }
 
-Mixer::~Mixer() {
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+Mixer::~Mixer() { CloseDevice(); }
 
 int Mixer::TakeVoice() {
   if (idle_voices_.empty()) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Where there is no sound device it mixes into nothing, so clips still decode and have a length.
@@ -10,8 +11,18 @@ class Mixer {
  public:
   // Opened at first use, and closed once the services and the last clip have let go of it.
   static std::shared_ptr<Mixer> Shared();
+  // Begins to open the device on a thread of its own: finding that a machine has none, or opening
+  // the one it has, can take a tenth of a second. The first use then waits only for what is left.
+  // Only once the display is open, which initialises the library's other parts.
+  static void OpenAhead();
 
-  Mixer();
+  // The system's device, or why it could not be opened.
+  struct Opened {
+    bool open = false;
+    std::string problem;
+  };
+  // Takes over the device, or opens one that plays into nothing.
+  explicit Mixer(Opened device);
   ~Mixer();
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
