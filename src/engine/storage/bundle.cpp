@@ -21,7 +21,10 @@ constexpr std::string_view kClosingSignature = "PK\x05\x06";
 constexpr size_t kClosingRecordSize = 22;
 
 using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;
-using Block = std::array<char, 32 * 1024>;
+constexpr size_t kBlockSize = 32 * 1024;
+using Block = std::array<char, kBlockSize>;
+// A damaged size takes no more than this before the bytes are there.
+constexpr size_t kLargestRoomTrusted = size_t{16} << 20;
 
 [[noreturn]] void Fail(std::string_view label, std::string_view reason) {
   throw StorageError(fmt::format("bundle {}: {}", label, reason));
@@ -114,17 +117,30 @@ bool Bundle::Contains(std::string_view name) const {
 
 std::string Bundle::Read(std::string_view name, std::size_t most_bytes) const {
   const auto fail = [&](const char* reason) { Fail(label_, fmt::format("{}: {}", name, reason)); };
+  const std::string entry_name(name);
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
-      zip_fopen(archive_, std::string(name).c_str(), 0), zip_fclose);
+      zip_fopen(archive_, entry_name.c_str(), 0), zip_fclose);
   if (!entry) fail(zip_strerror(archive_));
-  // The declared size is not trusted, and the checksum is only compared at the very end.
-  std::string content;
-  Block block;
-  while (const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size())) {
+  const size_t most = std::min(most_bytes, kMaxUnpackedBytes);
+  // The declared size is not trusted, and the checksum is only compared at the very end. Up to a
+  // bound, it is room to read into, and one byte more, so that the read that finds the end needs
+  // no more.
+  zip_stat_t declared;
+  const bool sized = zip_stat(archive_, entry_name.c_str(), 0, &declared) == 0 &&
+                     (declared.valid & ZIP_STAT_SIZE) != 0;
+  std::string content(
+      sized ? std::min<zip_uint64_t>({declared.size, most, kLargestRoomTrusted}) + 1 : kBlockSize,
+      '\0');
+  size_t size = 0;
+  for (;;) {
+    if (size == content.size()) content.resize(std::min(content.size() * 2, most + 1));
+    const zip_int64_t count = zip_fread(entry.get(), content.data() + size, content.size() - size);
     if (count < 0) fail(zip_file_strerror(entry.get()));
-    content.append(block.data(), static_cast<size_t>(count));
-    if (content.size() > std::min(most_bytes, kMaxUnpackedBytes)) fail("too large");
+    if (count == 0) break;
+    size += static_cast<size_t>(count);
+    if (size > most) fail("too large");
   }
+  content.resize(size);
   return content;
 }
 
