@@ -3,16 +3,19 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
+#include <typeindex>
 #include <unordered_map>
 
 namespace {
 
-using IdsByType = std::unordered_map<const google::protobuf::Descriptor*, int32_t>;
+// By the message's class, which needs none of the descriptors that the library would build for
+// every message file at once.
+using IdsByType = std::unordered_map<std::type_index, int32_t>;
 
 IdsByType IndexIds() {
   IdsByType ids;
   for (const MessageKind& kind : MessageKinds()) {
-    if (kind.prototype) ids.emplace(kind.prototype->GetDescriptor(), kind.id);
+    if (kind.prototype) ids.emplace(typeid(*kind.prototype), kind.id);
   }
   return ids;
 }
@@ -33,7 +36,7 @@ std::string_view MsgName(int32_t id) {
 int32_t MsgId(const msg_base& message) {
   // Never destroyed: a connection's thread may still be decoding while the process exits.
   static const IdsByType& ids = *new IdsByType(IndexIds());
-  const auto found = ids.find(message.GetDescriptor());
+  const auto found = ids.find(typeid(message));
   return found != ids.end() ? found->second : 0;
 }
 
