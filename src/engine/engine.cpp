@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/animation/tween.h"
+#include "engine/audio/audio_channel.h"
 #include "engine/backend/picture_file.h"
 #include "engine/backend/window_events.h"
 #include "engine/base/clock.h"
@@ -132,6 +133,7 @@ void Engine::Draw(bool only_changes) {
 
 void Engine::EndFrame() {
   Service<Scene>().EndFrame();
+  AudioChannel::StartDecoded();
   if (Preferences* preferences = FindService<Preferences>()) preferences->SaveIfDue();
   if (quitting_ && !std::exchange(quit_announced_, true)) on_quit.Emit();
 }

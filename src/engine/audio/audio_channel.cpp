@@ -3,14 +3,20 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
+#include "engine/base/service.h"
 
 namespace {
 
 constexpr int kForever = -1;
+
+struct WaitingChannels {
+  std::vector<AudioChannel*> channels;
+};
 
 }  // namespace
 
@@ -21,14 +27,37 @@ void AudioChannel::Play(std::shared_ptr<const AudioClip> clip, bool loop) {
   if (!clip) return;
   clip_ = std::move(clip);
   loop_ = loop;
-  ends_at_ = Clock::RealTime() + clip_->Length();
   voice_ = clip_->mixer_->TakeVoice();
+  if (loop && !clip_->IsDecoded()) {
+    waiting_ = true;
+    Service<WaitingChannels>().channels.push_back(this);
+    return;
+  }
+  ends_at_ = Clock::RealTime() + clip_->Length();
+  Start();
+}
+
+void AudioChannel::Start() {
   ApplyVolume();
-  Mix_PlayChannel(voice_, clip_->samples_, loop ? kForever : 0);
+  Mix_PlayChannel(voice_, clip_->Samples(), loop_ ? kForever : 0);
+}
+
+void AudioChannel::StartDecoded() {
+  WaitingChannels* waiting = FindService<WaitingChannels>();
+  if (!waiting) return;
+  std::erase_if(waiting->channels, [](AudioChannel* channel) {
+    if (!channel->clip_->IsDecoded()) return false;
+    channel->waiting_ = false;
+    channel->Start();
+    return true;
+  });
 }
 
 void AudioChannel::Stop() {
   if (!clip_) return;
+  WaitingChannels* waiting =
+      std::exchange(waiting_, false) ? FindService<WaitingChannels>() : nullptr;
+  if (waiting) std::erase(waiting->channels, this);
   Mix_HaltChannel(voice_);
   clip_->mixer_->ReturnVoice(voice_);
   clip_.reset();

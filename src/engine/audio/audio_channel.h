@@ -14,7 +14,8 @@ class AudioChannel {
   AudioChannel(const AudioChannel&) = delete;
   AudioChannel& operator=(const AudioChannel&) = delete;
 
-  // Replaces whatever is playing.
+  // Replaces whatever is playing. A loop of a clip that is still decoding is heard once the clip
+  // has decoded; anything else waits for it here.
   void Play(std::shared_ptr<const AudioClip> clip, bool loop = false);
   // Also lets go of the clip.
   void Stop();
@@ -26,7 +27,11 @@ class AudioChannel {
   float Volume() const { return volume_; }
   void SetVolume(float volume);
 
+  // Once a frame: starts what waits for its clip to decode.
+  static void StartDecoded();
+
  private:
+  void Start();
   void ApplyVolume() const;
 
   std::shared_ptr<const AudioClip> clip_;
@@ -34,4 +39,5 @@ class AudioChannel {
   double ends_at_ = 0;
   float volume_ = 1;
   bool loop_ = false;
+  bool waiting_ = false;
 };
