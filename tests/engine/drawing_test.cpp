@@ -265,6 +265,27 @@ TEST(Pictures, SurviveAPngAndDamageIsReported) {
   }
 }
 
+// A large picture decodes straight into the display's copy of it, in whichever tone it is first
+// drawn, and is decoded again when its pixels are asked for.
+TEST(Pictures, ALargePageDecodesIntoTheDisplaysCopy) {
+  for (const bool grey : {false, true}) {
+    Bitmap pixels(300, 299, kBluePixel);
+    pixels.Paste(Bitmap(150, 299, kRedPixel), 150, 0);
+    const std::shared_ptr<Texture> page = Texture::Deferred(EncodePng(pixels), "page");
+    ASSERT_TRUE(page->DecodesAhead());
+    const Ref<Node> box = MakeBox(nullptr, {300, 300});
+    Image& image = *box->Add<Image>();
+    image.SetSprite(Sprite::FromTexture(page));
+    image.SetGrey(grey);
+    const Shot shot;
+    EXPECT_TRUE(shot.Shows({-100, 0}, WithTone(kBluePixel, grey ? Tone::kGrey : Tone::kOriginal)));
+    EXPECT_TRUE(shot.Shows({100, 0}, WithTone(kRedPixel, grey ? Tone::kGrey : Tone::kOriginal)));
+    EXPECT_FALSE(page->DecodesAhead());
+    EXPECT_TRUE(std::ranges::equal(page->Pixels().Pixels(), pixels.Pixels()));
+    box->Destroy();
+  }
+}
+
 TEST(Pictures, AreDecodedAgainOnceLetGoUnlessChangedSince) {
   const Bitmap pixels(3, 2, kRedPixel);
   const std::shared_ptr<Texture> texture = Texture::Deferred(EncodePng(pixels), "page");

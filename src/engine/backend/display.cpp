@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -39,6 +40,14 @@ Vec2 FitToDesktop(Vec2 size) {
 class Display::TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+  // No thread may still be filling a copy.
+  ~TextureCache() {
+    for (auto& [key, copy] : copies_) {
+      if (const std::shared_ptr<Texture> original = copy.original.lock()) Finish(*original, copy);
+    }
+  }
 
   // Null when the renderer cannot hold it.
   SDL_Texture* Get(Texture& texture, Tone tone) {
@@ -48,20 +57,40 @@ class Display::TextureCache {
       copy.original = texture.weak_from_this();
       copy.handle.reset(Allocate(texture));
     }
-    if (copy.handle && (is_new || copy.revision != texture.Revision())) {
+    const bool just_filled = Finish(texture, copy);
+    if (copy.handle && (!copy.filled || copy.revision != texture.Revision())) {
       Upload(copy.handle.get(), texture.Pixels(), tone);
       copy.revision = texture.Revision();
-      // The copy is enough until the copies are lost.
-      texture.ReleasePixels();
+      copy.filled = true;
+    } else if (!just_filled) {
+      return copy.handle.get();
     }
+    // The copy is enough until the copies are lost.
+    texture.ReleasePixels();
     return copy.handle.get();
   }
 
-  // Pictures that are new to the display start decoding side by side before the first is drawn.
+  // Pictures that are new to the display start decoding side by side before the first is drawn,
+  // each straight into the copy made for it now, while this thread makes the copies of the rest.
   void DecodeAhead(const DrawList& list) {
     for (const DrawBatch& batch : list.batches) {
       Texture* texture = batch.paint.texture;
-      if (texture && !copies_.contains({texture, batch.paint.tone})) texture->DecodeAhead();
+      const Tone tone = batch.paint.tone;
+      if (!texture || !texture->DecodesAhead() || copies_.contains({texture, tone})) continue;
+      Copy& copy = copies_[{texture, tone}];
+      copy.original = texture->weak_from_this();
+      copy.handle.reset(Allocate(*texture));
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (!copy.handle || SDL_LockTexture(copy.handle.get(), nullptr, &pixels, &pitch) != 0) {
+        texture->DecodeAhead();
+        continue;
+      }
+      copy.revision = texture->Revision();
+      copy.filling = copy.filled = true;
+      texture->DecodeAhead([pixels, pitch, tone](const Bitmap& decoded) {
+        CopyPixels(decoded, tone, static_cast<std::byte*>(pixels), pitch);
+      });
     }
   }
 
@@ -75,7 +104,19 @@ class Display::TextureCache {
     std::weak_ptr<Texture> original;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle{nullptr, SDL_DestroyTexture};
     uint32_t revision = 0;
+    bool filled = false;
+    // Locked while the thread that decodes its picture copies it in. A picture that fails to
+    // decode leaves it as made: blank.
+    bool filling = false;
   };
+
+  // Whether the copy was being filled.
+  static bool Finish(Texture& texture, Copy& copy) {
+    if (!std::exchange(copy.filling, false)) return false;
+    texture.FinishDecoding();
+    SDL_UnlockTexture(copy.handle.get());
+    return true;
+  }
 
   SDL_Texture* Allocate(const Texture& texture) {
     SDL_Texture* handle =
@@ -94,6 +135,20 @@ class Display::TextureCache {
     Bitmap toned = pixels;
     for (Pixel& pixel : toned.Pixels()) pixel = WithTone(pixel, tone);
     Upload(handle, toned, Tone::kOriginal);
+  }
+
+  static void CopyPixels(const Bitmap& pixels, Tone tone, std::byte* rows, int pitch) {
+    const size_t width = pixels.Width();
+    for (int row = 0; row < pixels.Height(); ++row) {
+      const Pixel* from = &pixels.At(0, row);
+      auto* to = reinterpret_cast<Pixel*>(rows + static_cast<ptrdiff_t>(row) * pitch);
+      if (tone == Tone::kOriginal) {
+        std::copy_n(from, width, to);
+      } else {
+        std::transform(from, from + width, to,
+                       [tone](Pixel pixel) { return WithTone(pixel, tone); });
+      }
+    }
   }
 
   SDL_Renderer* renderer_;

@@ -30,24 +30,35 @@ std::shared_ptr<Texture> Texture::Deferred(std::string bytes, std::string name) 
   return texture;
 }
 
-void Texture::DecodeAhead() {
+bool Texture::DecodesAhead() const {
   // Once decoded, the display has its own copy, and another decoding would only take memory.
-  if (decoding_.valid() || decoded_once_ || encoded_.empty() ||
-      width_ * height_ < kSmallestDecodedAhead) {
-    return;
-  }
+  return !decoding_.valid() && !decoded_once_ && !encoded_.empty() &&
+         width_ * height_ >= kSmallestDecodedAhead;
+}
+
+void Texture::DecodeAhead(std::function<void(const Bitmap&)> then) {
+  if (!DecodesAhead()) return;
   // The bytes do not change until the result has been taken.
-  decoding_ = std::async(std::launch::async, [bytes = std::string_view(encoded_)] {
-    Decoded decoded;
-    decoded.pixels = DecodePictureQuietly(bytes, decoded.error);
-    return decoded;
-  });
+  decoding_ =
+      std::async(std::launch::async, [bytes = std::string_view(encoded_), then = std::move(then)] {
+        Decoded decoded;
+        decoded.pixels = DecodePictureQuietly(bytes, decoded.error);
+        if (decoded.pixels && then) {
+          then(*decoded.pixels);
+          decoded.pixels.reset();
+          decoded.taken = true;
+        }
+        return decoded;
+      });
+}
+
+void Texture::FinishDecoding() {
+  if (decoding_.valid()) TakeDecoded(decoding_.get());
 }
 
 const Bitmap& Texture::Pixels() {
-  if (decoding_.valid()) {
-    TakeDecoded(decoding_.get());
-  } else if (pixels_.IsEmpty() && !encoded_.empty()) {
+  FinishDecoding();
+  if (pixels_.IsEmpty() && !encoded_.empty()) {
     Decoded decoded;
     decoded.pixels = DecodePictureQuietly(encoded_, decoded.error);
     TakeDecoded(std::move(decoded));
@@ -61,6 +72,7 @@ void Texture::TakeDecoded(Decoded decoded) {
     pixels_ = std::move(*decoded.pixels);
     return;
   }
+  if (decoded.taken) return;
   // Reported once; it stays blank.
   LogError("Cannot read the picture {0}: {1}", name_, decoded.error);
   encoded_.clear();
@@ -68,7 +80,7 @@ void Texture::TakeDecoded(Decoded decoded) {
 }
 
 void Texture::ReleasePixels() {
-  if (decoding_.valid()) decoding_.get();
+  FinishDecoding();
   if (!encoded_.empty()) pixels_ = {};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -23,9 +24,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   // Begins to decode a large deferred picture, such as an atlas page, on a thread of its own, so
   // that the pages that a frame is first to draw decode side by side. Smaller ones are left to
-  // the main thread.
-  void DecodeAhead();
+  // the main thread. `then`, if given, takes the pixels on that thread, such as to copy them to
+  // where the display keeps its own; they are let go of there and decoded again if asked for.
+  void DecodeAhead(std::function<void(const Bitmap&)> then = {});
+  // Whether DecodeAhead would begin to decode it.
+  bool DecodesAhead() const;
   static constexpr int kSmallestDecodedAhead = 256 * 256;
+  // Waits for a decoding begun ahead, without asking for the pixels.
+  void FinishDecoding();
 
   const std::string& Name() const { return name_; }
   int Width() const { return width_; }
@@ -47,6 +53,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   struct Decoded {
     std::optional<Bitmap> pixels;
     std::string error;
+    bool taken = false;  // by DecodeAhead's `then`
   };
 
   void TakeDecoded(Decoded decoded);
