@@ -2,10 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <libdeflate.h>
 #include <png.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -13,6 +22,14 @@ namespace {
 
 constexpr uint32_t kMaxPictureSide = 8192;
 constexpr std::string_view kPngHeader{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr size_t kPngSignature = 8;
+// Eight bits a channel, RGBA, the only compression and filtering there are, and no interlacing.
+constexpr std::string_view kPlainPngFormat{"\x08\x06\0\0\0", 5};
+// Chunks that libpng reads to change the colours, or would one day.
+constexpr std::array<std::string_view, 7> kColourChunks{"gAMA", "cHRM", "sRGB", "iCCP",
+                                                        "sBIT", "tRNS", "cICP"};
+constexpr size_t kPixelBytes = sizeof(Pixel);
+static_assert(kPixelBytes == 4);
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_FreeSurface(s); })>;
 
@@ -62,6 +79,224 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, const PixelRect& size, s
   return bitmap;
 }
 
+struct PngChunk {
+  std::string_view type;
+  std::string_view data;
+};
+
+// The chunk at `offset`, which then moves past it; nothing when it runs past the end of the file,
+// fails its checksum or has a type that is not four letters.
+std::optional<PngChunk> ReadChunk(std::string_view bytes, size_t& offset) {
+  constexpr size_t kFraming = 12;  // length, type and checksum
+  if (bytes.size() - offset < kFraming) return std::nullopt;
+  const uint32_t length = ReadBigEndian(bytes.substr(offset));
+  if (length > INT32_MAX || bytes.size() - offset - kFraming < length) return std::nullopt;
+  const std::string_view checked = bytes.substr(offset + 4, 4 + length);
+  if (libdeflate_crc32(0, checked.data(), checked.size()) !=
+      ReadBigEndian(bytes.substr(offset + 8 + length))) {
+    return std::nullopt;
+  }
+  const std::string_view type = checked.substr(0, 4);
+  if (!std::ranges::all_of(type, [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; })) {
+    return std::nullopt;
+  }
+  offset += kFraming + length;
+  return PngChunk{type, checked.substr(4)};
+}
+
+// The zlib stream of a plain PNG, as its IDAT chunks cut it; nothing when libpng should read it.
+std::optional<std::vector<std::string_view>> FindImageData(std::string_view bytes,
+                                                           const PixelRect& size) {
+  size_t offset = kPngSignature;
+  const std::optional<PngChunk> header = ReadChunk(bytes, offset);
+  if (!header || header->type != "IHDR" || header->data.size() != 13 ||
+      ReadBigEndian(header->data) != static_cast<uint32_t>(size.width) ||
+      ReadBigEndian(header->data.substr(4)) != static_cast<uint32_t>(size.height) ||
+      header->data.substr(8) != kPlainPngFormat) {
+    return std::nullopt;
+  }
+  std::vector<std::string_view> pieces;
+  bool image_data_over = false;
+  while (const std::optional<PngChunk> chunk = ReadChunk(bytes, offset)) {
+    if (chunk->type == "IEND") {
+      if (pieces.empty() || !chunk->data.empty()) return std::nullopt;
+      return pieces;
+    }
+    if (chunk->type == "IDAT") {
+      if (image_data_over) return std::nullopt;
+      pieces.push_back(chunk->data);
+      continue;
+    }
+    image_data_over = !pieces.empty();
+    const bool critical = (chunk->type[0] & 0x20) == 0;
+    if (critical || std::ranges::find(kColourChunks, chunk->type) != kColourChunks.end()) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+// Fills `out` exactly, from one zlib stream that ends where the data does.
+bool InflateImageData(const std::vector<std::string_view>& pieces, std::span<uint8_t> out) {
+  std::string joined;
+  std::string_view stream;
+  if (std::ranges::count_if(pieces, [](std::string_view piece) { return !piece.empty(); }) <= 1) {
+    stream = *std::ranges::max_element(pieces, {}, &std::string_view::size);
+  } else {
+    for (const std::string_view piece : pieces) joined += piece;
+    stream = joined;
+  }
+  const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+      decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  size_t used = 0;
+  return decompressor &&
+         libdeflate_zlib_decompress_ex(decompressor.get(), stream.data(), stream.size(), out.data(),
+                                       out.size(), &used, nullptr) == LIBDEFLATE_SUCCESS &&
+         used == stream.size();
+}
+
+// Each undoes one of the row filters: `in` is the row as stored, `above` the row above as
+// decoded (zeros above the first), and `out` gets the row's `size` bytes.
+using RowFilter = void (*)(const uint8_t* in, const uint8_t* above, uint8_t* out, size_t size);
+
+struct RowFilters {
+  RowFilter sub, up, average, paeth;
+};
+
+uint8_t Nearest(int left, int up, int up_left) {
+  const int to_left = std::abs(up - up_left);
+  const int to_up = std::abs(left - up_left);
+  const int to_up_left = std::abs(left + up - 2 * up_left);
+  if (to_left <= to_up && to_left <= to_up_left) return static_cast<uint8_t>(left);
+  return static_cast<uint8_t>(to_up <= to_up_left ? up : up_left);
+}
+
+void Sub(const uint8_t* in, const uint8_t*, uint8_t* out, size_t size) {
+  std::memcpy(out, in, kPixelBytes);
+  for (size_t i = kPixelBytes; i < size; ++i) out[i] = in[i] + out[i - kPixelBytes];
+}
+
+void Up(const uint8_t* in, const uint8_t* above, uint8_t* out, size_t size) {
+  for (size_t i = 0; i < size; ++i) out[i] = in[i] + above[i];
+}
+
+void Average(const uint8_t* in, const uint8_t* above, uint8_t* out, size_t size) {
+  for (size_t i = 0; i < kPixelBytes; ++i) out[i] = in[i] + above[i] / 2;
+  for (size_t i = kPixelBytes; i < size; ++i) {
+    out[i] = in[i] + (out[i - kPixelBytes] + above[i]) / 2;
+  }
+}
+
+void Paeth(const uint8_t* in, const uint8_t* above, uint8_t* out, size_t size) {
+  for (size_t i = 0; i < kPixelBytes; ++i) out[i] = in[i] + above[i];
+  for (size_t i = kPixelBytes; i < size; ++i) {
+    out[i] = in[i] + Nearest(out[i - kPixelBytes], above[i], above[i - kPixelBytes]);
+  }
+}
+
+constexpr RowFilters kPortableFilters{Sub, Up, Average, Paeth};
+
+#if defined(__SSE2__)
+// A pixel at a time, as each depends on the one to its left; the bytes in the low four lanes.
+__m128i LoadPixel(const uint8_t* from) {
+  int32_t bytes = 0;
+  std::memcpy(&bytes, from, kPixelBytes);
+  return _mm_cvtsi32_si128(bytes);
+}
+
+void StorePixel(uint8_t* to, __m128i pixel) {
+  const int32_t bytes = _mm_cvtsi128_si32(pixel);
+  std::memcpy(to, &bytes, kPixelBytes);
+}
+
+void SubWide(const uint8_t* in, const uint8_t*, uint8_t* out, size_t size) {
+  __m128i left = _mm_setzero_si128();
+  for (size_t i = 0; i < size; i += kPixelBytes) {
+    left = _mm_add_epi8(LoadPixel(in + i), left);
+    StorePixel(out + i, left);
+  }
+}
+
+void AverageWide(const uint8_t* in, const uint8_t* above, uint8_t* out, size_t size) {
+  const __m128i ones = _mm_set1_epi8(1);
+  __m128i left = _mm_setzero_si128();
+  for (size_t i = 0; i < size; i += kPixelBytes) {
+    const __m128i up = LoadPixel(above + i);
+    // The processor's average rounds up; the filter's rounds down.
+    const __m128i mean =
+        _mm_sub_epi8(_mm_avg_epu8(left, up), _mm_and_si128(_mm_xor_si128(left, up), ones));
+    left = _mm_add_epi8(LoadPixel(in + i), mean);
+    StorePixel(out + i, left);
+  }
+}
+
+__m128i Distance(__m128i difference) {
+  return _mm_max_epi16(difference, _mm_sub_epi16(_mm_setzero_si128(), difference));
+}
+
+__m128i Choose(__m128i mask, __m128i chosen, __m128i otherwise) {
+  return _mm_or_si128(_mm_and_si128(mask, chosen), _mm_andnot_si128(mask, otherwise));
+}
+
+// As Nearest, in sixteen-bit lanes.
+void PaethWide(const uint8_t* in, const uint8_t* above, uint8_t* out, size_t size) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i left = zero;
+  __m128i up_left = zero;
+  for (size_t i = 0; i < size; i += kPixelBytes) {
+    const __m128i up = _mm_unpacklo_epi8(LoadPixel(above + i), zero);
+    const __m128i from_up = _mm_sub_epi16(up, up_left);
+    const __m128i from_left = _mm_sub_epi16(left, up_left);
+    const __m128i to_left = Distance(from_up);
+    const __m128i to_up = Distance(from_left);
+    const __m128i to_up_left = Distance(_mm_add_epi16(from_up, from_left));
+    const __m128i least = _mm_min_epi16(_mm_min_epi16(to_left, to_up), to_up_left);
+    const __m128i nearest = Choose(_mm_cmpeq_epi16(least, to_left), left,
+                                   Choose(_mm_cmpeq_epi16(least, to_up), up, up_left));
+    const __m128i pixel = _mm_add_epi8(LoadPixel(in + i), _mm_packus_epi16(nearest, zero));
+    StorePixel(out + i, pixel);
+    left = _mm_unpacklo_epi8(pixel, zero);
+    up_left = up;
+  }
+}
+
+constexpr RowFilters kFastestFilters{SubWide, Up, AverageWide, PaethWide};
+#else
+constexpr RowFilters kFastestFilters = kPortableFilters;
+#endif
+
+std::optional<Bitmap> DecodePlain(std::string_view bytes, const PixelRect& size,
+                                  PngFilters filters) {
+  const std::optional<std::vector<std::string_view>> pieces = FindImageData(bytes, size);
+  if (!pieces) return std::nullopt;
+  const size_t row_size = static_cast<size_t>(size.width) * kPixelBytes;
+  const size_t stored_row_size = 1 + row_size;
+  const size_t stored_size = stored_row_size * size.height;
+  const auto stored = std::make_unique_for_overwrite<uint8_t[]>(stored_size);
+  if (!InflateImageData(*pieces, {stored.get(), stored_size})) return std::nullopt;
+
+  const RowFilters& undo = filters == PngFilters::kPortable ? kPortableFilters : kFastestFilters;
+  Bitmap bitmap(size.width, size.height);
+  uint8_t* out = reinterpret_cast<uint8_t*>(bitmap.Pixels().data());
+  const std::vector<uint8_t> zeros(row_size);
+  const uint8_t* above = zeros.data();
+  for (const uint8_t* row = stored.get(); row < stored.get() + stored_size;
+       row += stored_row_size) {
+    const uint8_t* in = row + 1;
+    switch (row[0]) {
+      case 0: std::memcpy(out, in, row_size); break;
+      case 1: undo.sub(in, above, out, row_size); break;
+      case 2: undo.up(in, above, out, row_size); break;
+      case 3: undo.average(in, above, out, row_size); break;
+      case 4: undo.paeth(in, above, out, row_size); break;
+      default: return std::nullopt;
+    }
+    above = out;
+    out += row_size;
+  }
+  return bitmap;
+}
+
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
   static_cast<std::string*>(stream->hidden.unknown.data1)
       ->append(static_cast<const char*>(data), size * count);
@@ -80,6 +315,18 @@ std::optional<PixelRect> PeekPngSize(std::string_view bytes) {
   return PixelRect{0, 0, static_cast<int>(width), static_cast<int>(height)};
 }
 
+std::optional<Bitmap> DecodePlainPng(std::string_view bytes, PngFilters filters) {
+  const std::optional<PixelRect> size = PeekPngSize(bytes);
+  return size ? DecodePlain(bytes, *size, filters) : std::nullopt;
+}
+
+std::optional<Bitmap> DecodePngWithLibpng(std::string_view bytes, std::string& error) {
+  if (const std::optional<PixelRect> size = PeekPngSize(bytes))
+    return DecodePng(bytes, *size, error);
+  error = "not a PNG of a usable size";
+  return std::nullopt;
+}
+
 std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view name) {
   std::string error;
   std::optional<Bitmap> bitmap = DecodePictureQuietly(bytes, error);
@@ -88,8 +335,10 @@ std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view nam
 }
 
 std::optional<Bitmap> DecodePictureQuietly(std::string_view bytes, std::string& error) {
-  if (const std::optional<PixelRect> size = PeekPngSize(bytes))
-    return DecodePng(bytes, *size, error);
+  if (const std::optional<PixelRect> size = PeekPngSize(bytes)) {
+    std::optional<Bitmap> plain = DecodePlain(bytes, *size, PngFilters::kFastest);
+    return plain ? std::move(plain) : DecodePng(bytes, *size, error);
+  }
   Surface surface = LoadSurface(bytes);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -13,6 +13,18 @@ std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view nam
 // The same, with what went wrong in `error` instead of the log. A PNG may be decoded on any thread.
 std::optional<Bitmap> DecodePictureQuietly(std::string_view bytes, std::string& error);
 
+// How PNG rows are unfiltered: by code that runs anywhere, or the fastest this processor allows.
+enum class PngFilters { kPortable, kFastest };
+
+// Only the PNGs that the packer writes (8 bits a channel, RGBA, not interlaced, nothing that could
+// change their colours), read without libpng; nothing for any other PNG and for any damage.
+// DecodePictureQuietly tries it first and leaves the rest to libpng, which then gives the same
+// pixels, or refuses with its own error.
+std::optional<Bitmap> DecodePlainPng(std::string_view bytes,
+                                     PngFilters filters = PngFilters::kFastest);
+// Any PNG, by libpng alone.
+std::optional<Bitmap> DecodePngWithLibpng(std::string_view bytes, std::string& error);
+
 // The size that a PNG's header declares, without decoding it; nothing for any other content.
 std::optional<PixelRect> PeekPngSize(std::string_view bytes);
 

@@ -1,0 +1,133 @@
+#include "engine/backend/picture_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "tests/engine/png_support.h"
+
+namespace {
+
+// Each row gets the filter after the one above, starting with `first_filter`. Small values make
+// the ties that the Paeth filter must break as libpng does.
+std::string RandomRows(int width, int height, int first_filter, std::mt19937& random,
+                       int pixel_bytes = 4) {
+  std::string rows;
+  for (int y = 0; y < height; ++y) {
+    rows += static_cast<char>((first_filter + y) % 5);
+    for (int i = 0; i < width * pixel_bytes; ++i) {
+      rows += static_cast<char>(y % 2 ? random() % 3 : random());
+    }
+  }
+  return rows;
+}
+
+// The plain reader, either way, gives exactly libpng's pixels.
+void ExpectLibpngPixels(std::string_view png) {
+  std::string error;
+  const std::optional<Bitmap> expected = DecodePngWithLibpng(png, error);
+  ASSERT_TRUE(expected) << error;
+  for (const PngFilters filters : {PngFilters::kPortable, PngFilters::kFastest}) {
+    const std::optional<Bitmap> plain = DecodePlainPng(png, filters);
+    ASSERT_TRUE(plain) << static_cast<int>(filters);
+    EXPECT_TRUE(std::ranges::equal(plain->Pixels(), expected->Pixels()))
+        << static_cast<int>(filters);
+  }
+}
+
+// The plain reader declines, and the picture is read as libpng alone reads it.
+void ExpectLeftToLibpng(std::string_view png) {
+  EXPECT_FALSE(DecodePlainPng(png, PngFilters::kPortable));
+  EXPECT_FALSE(DecodePlainPng(png, PngFilters::kFastest));
+  std::string error, libpng_error;
+  const std::optional<Bitmap> read = DecodePictureQuietly(png, error);
+  const std::optional<Bitmap> expected = DecodePngWithLibpng(png, libpng_error);
+  ASSERT_EQ(read.has_value(), expected.has_value()) << error;
+  EXPECT_EQ(error, libpng_error);
+  if (read) EXPECT_TRUE(std::ranges::equal(read->Pixels(), expected->Pixels()));
+}
+
+TEST(PlainPngs, GiveLibpngsPixelsWithEveryFilterOnEveryRow) {
+  std::mt19937 random(1);
+  for (const auto& [width, height] : {std::pair{1, 1}, {1, 6}, {3, 5}, {17, 7}, {64, 10}}) {
+    for (int first_filter = 0; first_filter < 5; ++first_filter) {
+      SCOPED_TRACE(testing::Message() << width << 'x' << height << " from " << first_filter);
+      ExpectLibpngPixels(
+          PngFile(width, height, ImageData(RandomRows(width, height, first_filter, random))));
+    }
+  }
+}
+
+TEST(PlainPngs, AreWhatThePackerWritesAndMayCutTheirDataAnywhere) {
+  Bitmap pixels(301, 9);
+  for (int y = 0; y < pixels.Height(); ++y) {
+    for (int x = 0; x < pixels.Width(); ++x) {
+      pixels.At(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(y * 30),
+                         static_cast<uint8_t>(x * y), static_cast<uint8_t>(255 - x)};
+    }
+  }
+  const std::optional<Bitmap> packed = DecodePlainPng(EncodePng(pixels));
+  ASSERT_TRUE(packed);
+  EXPECT_TRUE(std::ranges::equal(packed->Pixels(), pixels.Pixels()));
+
+  std::mt19937 random(2);
+  const std::string rows = RandomRows(7, 4, 3, random);
+  // Empty IDAT chunks, one of a single byte, and chunks beside them that change no pixel.
+  ExpectLibpngPixels(PngFile(7, 4,
+                             PngChunk("tEXt", std::string("Title\0page", 10)) +
+                                 ImageData(rows, {0, 1, 1, 9}) + PngChunk("tIME", "1234567")));
+}
+
+TEST(PlainPngs, LeaveAnyOtherPngToLibpng) {
+  std::mt19937 random(3);
+  const std::string rows = RandomRows(6, 3, 0, random);
+  const std::string data = ImageData(rows, {5});
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"a gamma", PngFile(6, 3, PngChunk("gAMA", BigEndian(100000)) + data)},
+      {"a colour space", PngFile(6, 3, PngChunk("sRGB", "\x01") + data)},
+      {"significant bits", PngFile(6, 3, PngChunk("sBIT", "\x05\x05\x05\x05") + data)},
+      {"primaries", PngFile(6, 3, PngChunk("cHRM", std::string(32, '\x01')) + data)},
+      {"an unknown critical chunk", PngFile(6, 3, PngChunk("QUIX", "?") + data)},
+      {"a palette", PngFile(6, 3, PngChunk("PLTE", "\0\0\0") + data)},
+      {"a chunk between the data",
+       PngFile(6, 3, data.substr(0, 17) + PngChunk("tEXt", "a\0b") + data.substr(17))},
+      {"16 bits a channel",
+       PngFile(6, 3, ImageData(RandomRows(6, 3, 0, random, 8)), {"\x10\x06\0\0\0", 5})},
+      {"no alpha", PngFile(6, 3, ImageData(RandomRows(6, 3, 0, random, 3)), {"\x08\x02\0\0\0", 5})},
+      {"interlaced", PngFile(6, 3, data, {"\x08\x06\0\0\x01", 5})},
+  };
+  for (const auto& [name, png] : cases) {
+    SCOPED_TRACE(name);
+    ExpectLeftToLibpng(png);
+  }
+}
+
+TEST(PlainPngs, RefuseDamageWithLibpngsError) {
+  std::mt19937 random(4);
+  const std::string rows = RandomRows(5, 4, 4, random);
+  const std::string good = PngFile(5, 4, ImageData(rows));
+  std::string checksum = good;
+  checksum[checksum.size() - 13] ^= 1;  // the last byte of the data's checksum
+  std::string filter = rows;
+  filter[2 * (1 + 5 * 4)] = 5;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"a damaged checksum", checksum},
+      {"a short stream", PngFile(5, 4, ImageData(rows.substr(0, rows.size() - 3)))},
+      {"a filter of 5", PngFile(5, 4, ImageData(filter))},
+      {"a file cut in its data", good.substr(0, good.size() - 30)},
+      {"a file cut in its header", good.substr(0, 30)},
+  };
+  for (const auto& [name, png] : cases) {
+    SCOPED_TRACE(name);
+    ExpectLeftToLibpng(png);
+    std::string error;
+    EXPECT_FALSE(DecodePictureQuietly(png, error));
+    EXPECT_FALSE(error.empty());
+  }
+  // libpng judges data that runs on past the picture, and a file without its end.
+  ExpectLeftToLibpng(PngFile(5, 4, ImageData(rows + rows.substr(0, 21))));
+  ExpectLeftToLibpng(good.substr(0, good.size() - 12));
+}
+
+}  // namespace
