@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -79,6 +80,11 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, const PixelRect& size, s
   return bitmap;
 }
 
+struct FreeBlock {
+  void operator()(uint8_t* block) const { std::free(block); }
+};
+using Block = std::unique_ptr<uint8_t[], FreeBlock>;
+
 struct PngChunk {
   std::string_view type;
   std::string_view data;
@@ -138,13 +144,21 @@ std::optional<std::vector<std::string_view>> FindImageData(std::string_view byte
 
 // Fills `out` exactly, from one zlib stream that ends where the data does.
 bool InflateImageData(const std::vector<std::string_view>& pieces, std::span<uint8_t> out) {
-  std::string joined;
+  Block joined;
   std::string_view stream;
   if (std::ranges::count_if(pieces, [](std::string_view piece) { return !piece.empty(); }) <= 1) {
     stream = *std::ranges::max_element(pieces, {}, &std::string_view::size);
   } else {
-    for (const std::string_view piece : pieces) joined += piece;
-    stream = joined;
+    size_t size = 0;
+    for (const std::string_view piece : pieces) size += piece.size();
+    joined.reset(static_cast<uint8_t*>(AllocatePictureBlock(size)));
+    if (!joined) return false;
+    size = 0;
+    for (const std::string_view piece : pieces) {
+      std::memcpy(joined.get() + size, piece.data(), piece.size());
+      size += piece.size();
+    }
+    stream = {reinterpret_cast<const char*>(joined.get()), size};
   }
   const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
       decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
@@ -272,8 +286,8 @@ std::optional<Bitmap> DecodePlain(std::string_view bytes, const PixelRect& size,
   const size_t row_size = static_cast<size_t>(size.width) * kPixelBytes;
   const size_t stored_row_size = 1 + row_size;
   const size_t stored_size = stored_row_size * size.height;
-  const auto stored = std::make_unique_for_overwrite<uint8_t[]>(stored_size);
-  if (!InflateImageData(*pieces, {stored.get(), stored_size})) return std::nullopt;
+  const Block stored(static_cast<uint8_t*>(AllocatePictureBlock(stored_size)));
+  if (!stored || !InflateImageData(*pieces, {stored.get(), stored_size})) return std::nullopt;
 
   const RowFilters& undo = filters == PngFilters::kPortable ? kPortableFilters : kFastestFilters;
   Bitmap bitmap(size.width, size.height);

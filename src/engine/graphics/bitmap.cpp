@@ -1,5 +1,7 @@
 #include "engine/graphics/bitmap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 
 namespace {
@@ -21,6 +23,15 @@ Pixel Average(const Bitmap& bitmap, PixelRect area) {
 }
 
 }  // namespace
+
+void* AllocatePictureBlock(size_t size) {
+  constexpr size_t kHugePage = size_t{2} << 20;
+  if (size < kHugePage) return std::malloc(size);
+  void* block = nullptr;
+  if (posix_memalign(&block, kHugePage, size) != 0) return nullptr;
+  madvise(block, size & ~(kHugePage - 1), MADV_HUGEPAGE);
+  return block;
+}
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(std::max(width, 0)),

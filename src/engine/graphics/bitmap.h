@@ -3,8 +3,35 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <span>
 #include <vector>
+
+// Uninitialised memory for pictures, given back with std::free; null when there is none. The whole
+// huge pages inside a large block are asked for, so that filling it takes a fault every 2 MB
+// instead of every 4 KB. The rest stays in small pages, so a block takes no more memory for it.
+void* AllocatePictureBlock(size_t size);
+
+template <class T>
+struct PictureAllocator {
+  using value_type = T;
+
+  PictureAllocator() = default;
+  template <class U>
+  PictureAllocator(const PictureAllocator<U>&) {}
+
+  T* allocate(size_t count) {
+    void* block = AllocatePictureBlock(count * sizeof(T));
+    if (!block) throw std::bad_alloc();
+    return static_cast<T*>(block);
+  }
+  void deallocate(T* block, size_t) { std::free(block); }
+  template <class U>
+  bool operator==(const PictureAllocator<U>&) const {
+    return true;
+  }
+};
 
 // One pixel or vertex colour, with straight (not premultiplied) alpha.
 struct Pixel {
@@ -46,5 +73,5 @@ class Bitmap {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel, PictureAllocator<Pixel>> pixels_;
 };
