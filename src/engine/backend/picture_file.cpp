@@ -255,6 +255,7 @@ __m128i Choose(__m128i mask, __m128i chosen, __m128i otherwise) {
 // As Nearest, in sixteen-bit lanes.
 void PaethWide(const uint8_t* in, const uint8_t* above, uint8_t* out, size_t size) {
   const __m128i zero = _mm_setzero_si128();
+  const __m128i low_byte = _mm_set1_epi16(0xff);
   __m128i left = zero;
   __m128i up_left = zero;
   for (size_t i = 0; i < size; i += kPixelBytes) {
@@ -267,9 +268,9 @@ void PaethWide(const uint8_t* in, const uint8_t* above, uint8_t* out, size_t siz
     const __m128i least = _mm_min_epi16(_mm_min_epi16(to_left, to_up), to_up_left);
     const __m128i nearest = Choose(_mm_cmpeq_epi16(least, to_left), left,
                                    Choose(_mm_cmpeq_epi16(least, to_up), up, up_left));
-    const __m128i pixel = _mm_add_epi8(LoadPixel(in + i), _mm_packus_epi16(nearest, zero));
-    StorePixel(out + i, pixel);
-    left = _mm_unpacklo_epi8(pixel, zero);
+    left =
+        _mm_and_si128(_mm_add_epi16(_mm_unpacklo_epi8(LoadPixel(in + i), zero), nearest), low_byte);
+    StorePixel(out + i, _mm_packus_epi16(left, zero));
     up_left = up;
   }
 }
