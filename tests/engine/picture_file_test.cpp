@@ -72,6 +72,9 @@ TEST(PlainPngs, AreWhatThePackerWritesAndMayCutTheirDataAnywhere) {
   EXPECT_TRUE(std::ranges::equal(packed->Pixels(), pixels.Pixels()));
 
   std::mt19937 random(2);
+  // Large enough that the rows already unfiltered are given back on the way.
+  ExpectLibpngPixels(PngFile(700, 1600, ImageData(RandomRows(700, 1600, 1, random))));
+
   const std::string rows = RandomRows(7, 4, 3, random);
   // Empty IDAT chunks, one of a single byte, and chunks beside them that change no pixel.
   ExpectLibpngPixels(PngFile(7, 4,

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <libdeflate.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -79,6 +80,9 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, const PixelRect& size, s
   }
   return bitmap;
 }
+
+// A huge page: a large block begins on one.
+constexpr ptrdiff_t kReleasedAtOnce = ptrdiff_t{2} << 20;
 
 struct FreeBlock {
   void operator()(uint8_t* block) const { std::free(block); }
@@ -291,12 +295,18 @@ std::optional<Bitmap> DecodePlain(std::string_view bytes, const PixelRect& size,
   if (!stored || !InflateImageData(*pieces, {stored.get(), stored_size})) return std::nullopt;
 
   const RowFilters& undo = filters == PngFilters::kPortable ? kPortableFilters : kFastestFilters;
-  Bitmap bitmap(size.width, size.height);
+  Bitmap bitmap = Bitmap::Unfilled(size.width, size.height);
   uint8_t* out = reinterpret_cast<uint8_t*>(bitmap.Pixels().data());
   const std::vector<uint8_t> zeros(row_size);
   const uint8_t* above = zeros.data();
-  for (const uint8_t* row = stored.get(); row < stored.get() + stored_size;
-       row += stored_row_size) {
+  // The stored rows already read are given back as the bitmap fills, so that the two together
+  // take little more memory than the bitmap alone.
+  uint8_t* kept = stored.get();
+  for (uint8_t* row = stored.get(); row < stored.get() + stored_size; row += stored_row_size) {
+    if (row - kept >= kReleasedAtOnce) {
+      madvise(kept, kReleasedAtOnce, MADV_DONTNEED);
+      kept += kReleasedAtOnce;
+    }
     const uint8_t* in = row + 1;
     switch (row[0]) {
       case 0: std::memcpy(out, in, row_size); break;

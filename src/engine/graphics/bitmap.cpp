@@ -38,6 +38,14 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
       height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
+Bitmap Bitmap::Unfilled(int width, int height) {
+  Bitmap bitmap;
+  bitmap.width_ = std::max(width, 0);
+  bitmap.height_ = std::max(height, 0);
+  bitmap.pixels_.resize(static_cast<size_t>(bitmap.width_) * bitmap.height_);
+  return bitmap;
+}
+
 void Bitmap::Paste(const Bitmap& source, int x, int y) {
   const int left = std::max(x, 0);
   const int right = std::min(x + source.width_, width_);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 // Uninitialised memory for pictures, given back with std::free; null when there is none. The whole
@@ -27,6 +28,13 @@ struct PictureAllocator {
     return static_cast<T*>(block);
   }
   void deallocate(T* block, size_t) { std::free(block); }
+  // Leaves the memory as it was, for Bitmap::Unfilled; a value given is copied as usual.
+  template <class U>
+  void construct(U*) noexcept {}
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
   template <class U>
   bool operator==(const PictureAllocator<U>&) const {
     return true;
@@ -53,6 +61,8 @@ class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
+  // For pixels that are all written before any is read: until then its pages take no memory.
+  static Bitmap Unfilled(int width, int height);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
