@@ -1,8 +1,12 @@
 // Any bytes as a PNG: whenever the reader of the packer's own pages gives pixels, libpng gives the
-// same ones, and so do both ways of undoing the row filters.
+// same ones, and so do both ways of undoing the row filters. Decoded into rows of the caller's, a
+// picture gives what a bitmap gets, or the same error and blank rows.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "engine/backend/picture_file.h"
 #include "tests/engine/png_support.h"
@@ -27,6 +31,31 @@ std::string WithChecksums(std::string bytes) {
   return bytes;
 }
 
+// Rows with room to spare after each, which stays unwritten.
+void ExpectTheSameInRows(std::string_view png) {
+  const std::optional<PixelRect> size = PeekPngSize(png);
+  if (!size) return;
+  constexpr std::byte kUnwritten{0xab};
+  const size_t row_size = static_cast<size_t>(size->width) * sizeof(Pixel);
+  const size_t pitch = row_size + 8;
+  std::vector<std::byte> rows(pitch * size->height, kUnwritten);
+  std::string error, expected_error;
+  const std::optional<Bitmap> expected = DecodePictureQuietly(png, expected_error);
+  const bool decoded = DecodePictureInto(png, rows.data(), static_cast<int>(pitch), size->width,
+                                         size->height, error);
+  if (decoded != expected.has_value() || (!decoded && error != expected_error)) std::abort();
+  for (int y = 0; y < size->height; ++y) {
+    const std::byte* row = rows.data() + pitch * y;
+    const bool right =
+        decoded ? std::memcmp(row, &expected->At(0, y), row_size) == 0
+                : std::all_of(row, row + row_size, [](std::byte b) { return b == std::byte{0}; });
+    if (!right ||
+        !std::all_of(row + row_size, row + pitch, [](std::byte b) { return b == kUnwritten; })) {
+      std::abort();
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<Bitmap> portable = DecodePlainPng(png, PngFilters::kPortable);
   const std::optional<Bitmap> fastest = DecodePlainPng(png, PngFilters::kFastest);
   if (portable.has_value() != fastest.has_value()) std::abort();
+  ExpectTheSameInRows(png);
   if (!portable) return 0;
   std::string error;
   const std::optional<Bitmap> expected = DecodePngWithLibpng(png, error);

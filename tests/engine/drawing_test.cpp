@@ -3,6 +3,7 @@
 
 #include "engine/backend/display.h"
 #include "engine/backend/picture_file.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/raycast.h"
@@ -10,6 +11,7 @@
 #include "engine/layout/layout.h"
 #include "engine/scene/scene.h"
 #include "tests/engine/drawing_support.h"
+#include "tests/engine/png_support.h"
 #include "tests/support/log_check.h"
 
 namespace {
@@ -284,6 +286,32 @@ TEST(Pictures, ALargePageDecodesIntoTheDisplaysCopy) {
     EXPECT_TRUE(std::ranges::equal(page->Pixels().Pixels(), pixels.Pixels()));
     box->Destroy();
   }
+}
+
+// Damaged two thirds of the way into its data, a large page shows none of the rows before, is
+// reported once however often it is drawn, and stays blank.
+TEST(Pictures, ADamagedPageLeavesTheDisplaysCopyBlank) {
+  std::string rows;
+  for (int y = 0; y < 299; ++y) {
+    rows += y == 200 ? '\x05' : '\0';
+    for (int x = 0; x < 300; ++x) rows.append("\xff\0\0\xff", 4);
+  }
+  const std::shared_ptr<Texture> page =
+      Texture::Deferred(PngFile(300, 299, ImageData(rows)), "torn");
+  ASSERT_TRUE(page->DecodesAhead());
+  int reported = 0;
+  const LogSink counter([&](LogLevel level, std::string_view line) {
+    reported += level == LogLevel::Error && line.find("torn") != std::string_view::npos;
+  });
+  ExpectError("Cannot read the picture torn");
+  const Ref<Node> box = MakeBox(nullptr, {300, 300});
+  box->Add<Image>()->SetSprite(Sprite::FromTexture(page));
+  EXPECT_TRUE(Shot().Shows({0, 100}, kBlackPixel));
+  box->SetPlacement({.position = {10, 0}, .size_delta = {300, 300}});
+  EXPECT_TRUE(Shot().Shows({0, 100}, kBlackPixel));
+  EXPECT_TRUE(std::ranges::all_of(page->Pixels().Pixels(), [](Pixel p) { return p == Pixel{}; }));
+  EXPECT_EQ(reported, 1);
+  box->Destroy();
 }
 
 TEST(Pictures, AreDecodedAgainOnceLetGoUnlessChangedSince) {

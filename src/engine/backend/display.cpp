@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -71,7 +72,8 @@ class Display::TextureCache {
   }
 
   // Pictures that are new to the display start decoding side by side before the first is drawn,
-  // each straight into the copy made for it now, while this thread makes the copies of the rest.
+  // each straight into the copy made for it now, and toned there, while this thread makes the
+  // copies of the rest.
   void DecodeAhead(const DrawList& list) {
     for (const DrawBatch& batch : list.batches) {
       Texture* texture = batch.paint.texture;
@@ -88,9 +90,14 @@ class Display::TextureCache {
       }
       copy.revision = texture->Revision();
       copy.filling = copy.filled = true;
-      texture->DecodeAhead([pixels, pitch, tone](const Bitmap& decoded) {
-        CopyPixels(decoded, tone, static_cast<std::byte*>(pixels), pitch);
-      });
+      auto* rows = static_cast<std::byte*>(pixels);
+      std::function<void()> then;
+      if (tone != Tone::kOriginal) {
+        then = [rows, pitch, tone, width = texture->Width(), height = texture->Height()] {
+          ApplyTone(rows, pitch, width, height, tone);
+        };
+      }
+      texture->DecodeAhead({rows, pitch, std::move(then)});
     }
   }
 
@@ -105,8 +112,8 @@ class Display::TextureCache {
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle{nullptr, SDL_DestroyTexture};
     uint32_t revision = 0;
     bool filled = false;
-    // Locked while the thread that decodes its picture copies it in. A picture that fails to
-    // decode leaves it as made: blank.
+    // Locked while the thread that decodes its picture writes it in. A picture that fails to
+    // decode leaves it blank.
     bool filling = false;
   };
 
@@ -137,17 +144,10 @@ class Display::TextureCache {
     Upload(handle, toned, Tone::kOriginal);
   }
 
-  static void CopyPixels(const Bitmap& pixels, Tone tone, std::byte* rows, int pitch) {
-    const size_t width = pixels.Width();
-    for (int row = 0; row < pixels.Height(); ++row) {
-      const Pixel* from = &pixels.At(0, row);
-      auto* to = reinterpret_cast<Pixel*>(rows + static_cast<ptrdiff_t>(row) * pitch);
-      if (tone == Tone::kOriginal) {
-        std::copy_n(from, width, to);
-      } else {
-        std::transform(from, from + width, to,
-                       [tone](Pixel pixel) { return WithTone(pixel, tone); });
-      }
+  static void ApplyTone(std::byte* rows, int pitch, int width, int height, Tone tone) {
+    for (int row = 0; row < height; ++row) {
+      auto* pixels = reinterpret_cast<Pixel*>(rows + static_cast<ptrdiff_t>(row) * pitch);
+      for (Pixel& pixel : std::span(pixels, width)) pixel = WithTone(pixel, tone);
     }
   }
 

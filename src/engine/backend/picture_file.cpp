@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/core.h>
 #include <libdeflate.h>
 #include <png.h>
 #include <sys/mman.h>
@@ -56,29 +57,46 @@ Surface LoadSurface(std::string_view bytes) {
   return surface;
 }
 
+// Where a picture is decoded to: `height` rows of `row_size` bytes, each `pitch` after the last.
+struct Rows {
+  uint8_t* first;
+  size_t pitch;
+  size_t row_size;
+  int height;
+};
+
+Rows RowsOf(Bitmap& bitmap) {
+  const size_t row_size = static_cast<size_t>(bitmap.Width()) * kPixelBytes;
+  return {reinterpret_cast<uint8_t*>(bitmap.Pixels().data()), row_size, row_size, bitmap.Height()};
+}
+
+void Clear(const Rows& rows) {
+  for (int row = 0; row < rows.height; ++row) {
+    std::memset(rows.first + rows.pitch * row, 0, rows.row_size);
+  }
+}
+
 // libpng's own reader keeps no state for the thread, as SDL's errors do, so it serves every thread.
-std::optional<Bitmap> DecodePng(std::string_view bytes, const PixelRect& size, std::string& error) {
+bool DecodePng(std::string_view bytes, const PixelRect& size, const Rows& out, std::string& error) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
     error = image.message;
-    return std::nullopt;
+    return false;
   }
   image.format = PNG_FORMAT_RGBA;
   if (static_cast<int>(image.width) != size.width ||
       static_cast<int>(image.height) != size.height) {
     png_image_free(&image);
     error = "its size changed while it was read";
-    return std::nullopt;
+    return false;
   }
-  Bitmap bitmap(size.width, size.height);
-  const bool read = png_image_finish_read(&image, nullptr, bitmap.Pixels().data(), 0, nullptr);
+  // In bytes, as each of the four channels takes one.
+  const bool read = png_image_finish_read(&image, nullptr, out.first,
+                                          static_cast<png_int_32>(out.pitch), nullptr);
   png_image_free(&image);
-  if (!read) {
-    error = image.message;
-    return std::nullopt;
-  }
-  return bitmap;
+  if (!read) error = image.message;
+  return read;
 }
 
 // A huge page: a large block begins on one.
@@ -284,23 +302,23 @@ constexpr RowFilters kFastestFilters{SubWide, Up, AverageWide, PaethWide};
 constexpr RowFilters kFastestFilters = kPortableFilters;
 #endif
 
-std::optional<Bitmap> DecodePlain(std::string_view bytes, const PixelRect& size,
-                                  PngFilters filters) {
+// False, and perhaps some of the rows written, when libpng should read it.
+bool DecodePlain(std::string_view bytes, const PixelRect& size, PngFilters filters,
+                 const Rows& out) {
   const std::optional<std::vector<std::string_view>> pieces = FindImageData(bytes, size);
-  if (!pieces) return std::nullopt;
-  const size_t row_size = static_cast<size_t>(size.width) * kPixelBytes;
+  if (!pieces) return false;
+  const size_t row_size = out.row_size;
   const size_t stored_row_size = 1 + row_size;
   const size_t stored_size = stored_row_size * size.height;
   const Block stored(static_cast<uint8_t*>(AllocatePictureBlock(stored_size)));
-  if (!stored || !InflateImageData(*pieces, {stored.get(), stored_size})) return std::nullopt;
+  if (!stored || !InflateImageData(*pieces, {stored.get(), stored_size})) return false;
 
   const RowFilters& undo = filters == PngFilters::kPortable ? kPortableFilters : kFastestFilters;
-  Bitmap bitmap = Bitmap::Unfilled(size.width, size.height);
-  uint8_t* out = reinterpret_cast<uint8_t*>(bitmap.Pixels().data());
+  uint8_t* to = out.first;
   const std::vector<uint8_t> zeros(row_size);
   const uint8_t* above = zeros.data();
-  // The stored rows already read are given back as the bitmap fills, so that the two together
-  // take little more memory than the bitmap alone.
+  // The stored rows already read are given back as the picture fills, so that the two together
+  // take little more memory than the picture alone.
   uint8_t* kept = stored.get();
   for (uint8_t* row = stored.get(); row < stored.get() + stored_size; row += stored_row_size) {
     if (row - kept >= kReleasedAtOnce) {
@@ -309,16 +327,23 @@ std::optional<Bitmap> DecodePlain(std::string_view bytes, const PixelRect& size,
     }
     const uint8_t* in = row + 1;
     switch (row[0]) {
-      case 0: std::memcpy(out, in, row_size); break;
-      case 1: undo.sub(in, above, out, row_size); break;
-      case 2: undo.up(in, above, out, row_size); break;
-      case 3: undo.average(in, above, out, row_size); break;
-      case 4: undo.paeth(in, above, out, row_size); break;
-      default: return std::nullopt;
+      case 0: std::memcpy(to, in, row_size); break;
+      case 1: undo.sub(in, above, to, row_size); break;
+      case 2: undo.up(in, above, to, row_size); break;
+      case 3: undo.average(in, above, to, row_size); break;
+      case 4: undo.paeth(in, above, to, row_size); break;
+      default: return false;
     }
-    above = out;
-    out += row_size;
+    above = to;
+    to += out.pitch;
   }
+  return true;
+}
+
+std::optional<Bitmap> DecodePlain(std::string_view bytes, const PixelRect& size,
+                                  PngFilters filters) {
+  Bitmap bitmap = Bitmap::Unfilled(size.width, size.height);
+  if (!DecodePlain(bytes, size, filters, RowsOf(bitmap))) return std::nullopt;
   return bitmap;
 }
 
@@ -346,10 +371,14 @@ std::optional<Bitmap> DecodePlainPng(std::string_view bytes, PngFilters filters)
 }
 
 std::optional<Bitmap> DecodePngWithLibpng(std::string_view bytes, std::string& error) {
-  if (const std::optional<PixelRect> size = PeekPngSize(bytes))
-    return DecodePng(bytes, *size, error);
-  error = "not a PNG of a usable size";
-  return std::nullopt;
+  const std::optional<PixelRect> size = PeekPngSize(bytes);
+  if (!size) {
+    error = "not a PNG of a usable size";
+    return std::nullopt;
+  }
+  Bitmap bitmap = Bitmap::Unfilled(size->width, size->height);
+  if (!DecodePng(bytes, *size, RowsOf(bitmap), error)) return std::nullopt;
+  return bitmap;
 }
 
 std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view name) {
@@ -361,8 +390,13 @@ std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view nam
 
 std::optional<Bitmap> DecodePictureQuietly(std::string_view bytes, std::string& error) {
   if (const std::optional<PixelRect> size = PeekPngSize(bytes)) {
-    std::optional<Bitmap> plain = DecodePlain(bytes, *size, PngFilters::kFastest);
-    return plain ? std::move(plain) : DecodePng(bytes, *size, error);
+    Bitmap bitmap = Bitmap::Unfilled(size->width, size->height);
+    const Rows rows = RowsOf(bitmap);
+    if (DecodePlain(bytes, *size, PngFilters::kFastest, rows) ||
+        DecodePng(bytes, *size, rows, error)) {
+      return bitmap;
+    }
+    return std::nullopt;
   }
   Surface surface = LoadSurface(bytes);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -376,6 +410,37 @@ std::optional<Bitmap> DecodePictureQuietly(std::string_view bytes, std::string& 
   SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
                     SDL_PIXELFORMAT_RGBA32, bitmap.Pixels().data(), surface->w * sizeof(Pixel));
   return bitmap;
+}
+
+bool DecodePictureInto(std::string_view bytes, std::byte* rows, int pitch, int width, int height,
+                       std::string& error) {
+  const Rows out{reinterpret_cast<uint8_t*>(rows), static_cast<size_t>(std::max(pitch, 0)),
+                 static_cast<size_t>(std::max(width, 0)) * kPixelBytes, std::max(height, 0)};
+  if (out.pitch < out.row_size) {
+    error = "its rows would overlap";
+    return false;
+  }
+  const auto is_expected = [&](int found_width, int found_height) {
+    if (found_width == width && found_height == height) return true;
+    error =
+        fmt::format("it is {0}x{1} pixels, not {2}x{3}", found_width, found_height, width, height);
+    return false;
+  };
+  bool decoded = false;
+  if (const std::optional<PixelRect> size = PeekPngSize(bytes)) {
+    decoded = is_expected(size->width, size->height) &&
+              (DecodePlain(bytes, *size, PngFilters::kFastest, out) ||
+               DecodePng(bytes, *size, out, error));
+  } else if (const std::optional<Bitmap> bitmap = DecodePictureQuietly(bytes, error)) {
+    // Rare enough to be decoded on its own and copied.
+    decoded = is_expected(bitmap->Width(), bitmap->Height());
+    const std::byte* from = reinterpret_cast<const std::byte*>(bitmap->Pixels().data());
+    for (int row = 0; decoded && row < out.height; ++row) {
+      std::memcpy(out.first + out.pitch * row, from + out.row_size * row, out.row_size);
+    }
+  }
+  if (!decoded) Clear(out);
+  return decoded;
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

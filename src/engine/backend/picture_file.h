@@ -1,6 +1,7 @@
 // Reading and writing picture files.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,14 @@
 std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view name);
 // The same, with what went wrong in `error` instead of the log. A PNG may be decoded on any thread.
 std::optional<Bitmap> DecodePictureQuietly(std::string_view bytes, std::string& error);
+// The same, into memory that the caller owns, such as the display's copy of a picture: `height`
+// rows of `width` pixels, the first at `rows` and each `pitch` bytes after the last, which may be
+// more than a row takes but not less; what lies between the rows is left as it is. A PNG is decoded
+// in place, with no bitmap between. False, with what went wrong in `error`, when the picture cannot
+// be read or is of another size, and then every row is cleared: a picture is never left half
+// written.
+bool DecodePictureInto(std::string_view bytes, std::byte* rows, int pitch, int width, int height,
+                       std::string& error);
 
 // How PNG rows are unfiltered: by code that runs anywhere, or the fastest this processor allows.
 enum class PngFilters { kPortable, kFastest };

@@ -36,20 +36,20 @@ bool Texture::DecodesAhead() const {
          width_ * height_ >= kSmallestDecodedAhead;
 }
 
-void Texture::DecodeAhead(std::function<void(const Bitmap&)> then) {
+void Texture::DecodeAhead(Rows into) {
   if (!DecodesAhead()) return;
   // The bytes do not change until the result has been taken.
-  decoding_ =
-      std::async(std::launch::async, [bytes = std::string_view(encoded_), then = std::move(then)] {
-        Decoded decoded;
-        decoded.pixels = DecodePictureQuietly(bytes, decoded.error);
-        if (decoded.pixels && then) {
-          then(*decoded.pixels);
-          decoded.pixels.reset();
-          decoded.taken = true;
-        }
-        return decoded;
-      });
+  decoding_ = std::async(std::launch::async, [bytes = std::string_view(encoded_), width = width_,
+                                              height = height_, into = std::move(into)] {
+    Decoded decoded;
+    if (!into.first) {
+      decoded.pixels = DecodePictureQuietly(bytes, decoded.error);
+      return decoded;
+    }
+    decoded.taken = DecodePictureInto(bytes, into.first, into.pitch, width, height, decoded.error);
+    if (decoded.taken && into.then) into.then();
+    return decoded;
+  });
 }
 
 void Texture::FinishDecoding() {

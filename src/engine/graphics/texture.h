@@ -3,6 +3,7 @@
 // display has them, and decodes them again if they are asked for.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -22,11 +23,23 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // then, and the texture is blank.
   static std::shared_ptr<Texture> Deferred(std::string bytes, std::string name);
 
+  // Memory of the caller's, such as the display's own copy of the picture, to decode it straight
+  // into: Height() rows of Width() pixels, each `pitch` bytes after the last. It must stay until
+  // the decoding is finished. `then`, if given, runs on the decoding thread once the rows hold the
+  // pixels, such as to change their tone; when the picture is damaged it does not, and the rows
+  // are left blank.
+  struct Rows {
+    std::byte* first = nullptr;
+    int pitch = 0;
+    std::function<void()> then;
+  };
+
   // Begins to decode a large deferred picture, such as an atlas page, on a thread of its own, so
   // that the pages that a frame is first to draw decode side by side. Smaller ones are left to
-  // the main thread. `then`, if given, takes the pixels on that thread, such as to copy them to
-  // where the display keeps its own; they are let go of there and decoded again if asked for.
-  void DecodeAhead(std::function<void(const Bitmap&)> then = {});
+  // the main thread. Decoded `into` the caller's rows, the pixels are not kept here, and are
+  // decoded again if asked for.
+  void DecodeAhead() { DecodeAhead(Rows{}); }
+  void DecodeAhead(Rows into);
   // Whether DecodeAhead would begin to decode it.
   bool DecodesAhead() const;
   static constexpr int kSmallestDecodedAhead = 256 * 256;
@@ -53,7 +66,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   struct Decoded {
     std::optional<Bitmap> pixels;
     std::string error;
-    bool taken = false;  // by DecodeAhead's `then`
+    bool taken = false;  // decoded into the caller's rows
   };
 
   void TakeDecoded(Decoded decoded);
