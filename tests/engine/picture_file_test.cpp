@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <random>
@@ -137,22 +138,23 @@ TEST(PlainPngs, RefuseDamageWithLibpngsError) {
   ExpectLeftToLibpng(good.substr(0, good.size() - 12));
 }
 
-// Rows of the caller's, wider than the picture, that start out holding nothing but kUnwritten.
+// Rows of the caller's, with `spare` bytes after each, that start out holding nothing but
+// kUnwritten.
 class CallersRows {
  public:
   static constexpr std::byte kUnwritten{0xab};
-  static constexpr int kSpare = 12;  // bytes after each row
 
-  CallersRows(int width, int height)
+  CallersRows(int width, int height, int spare = 12)
       : width_(width),
         height_(height),
+        spare_(spare),
         memory_(static_cast<size_t>(Pitch()) * height, kUnwritten) {}
 
   bool Decode(std::string_view bytes, std::string& error) {
     return DecodePictureInto(bytes, memory_.data(), Pitch(), width_, height_, error);
   }
 
-  int Pitch() const { return width_ * 4 + kSpare; }
+  int Pitch() const { return width_ * 4 + spare_; }
   // The picture's pixels, as a bitmap.
   Bitmap Pixels() const {
     Bitmap pixels(width_, height_);
@@ -165,63 +167,74 @@ class CallersRows {
   bool SpareUnwritten() const {
     for (int y = 0; y < height_; ++y) {
       const auto spare =
-          std::span(memory_).subspan(static_cast<size_t>(y) * Pitch() + width_ * 4, kSpare);
+          std::span(memory_).subspan(static_cast<size_t>(y) * Pitch() + width_ * 4, spare_);
       if (!std::ranges::all_of(spare, [](std::byte b) { return b == kUnwritten; })) return false;
     }
     return true;
   }
 
  private:
-  int width_, height_;
+  int width_, height_, spare_;
   std::vector<std::byte> memory_;
 };
+
+// Either with room between the rows or with none, over many pages of memory.
+constexpr std::array kSpareBytes{12, 0};
 
 TEST(PicturesIntoRows, GetTheBitmapsPixelsWhicheverReaderReadsThem) {
   std::mt19937 random(5);
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"a plain page", PngFile(17, 7, ImageData(RandomRows(17, 7, 0, random)))},
+      {"a plain page", PngFile(300, 40, ImageData(RandomRows(300, 40, 0, random)))},
       {"a page that libpng reads",
-       PngFile(17, 7, PngChunk("sRGB", "\x01") + ImageData(RandomRows(17, 7, 2, random)))},
+       PngFile(300, 40, PngChunk("sRGB", "\x01") + ImageData(RandomRows(300, 40, 2, random)))},
   };
   for (const auto& [name, png] : cases) {
-    SCOPED_TRACE(name);
     std::string error;
     const std::optional<Bitmap> expected = DecodePictureQuietly(png, error);
     ASSERT_TRUE(expected) << error;
-    CallersRows rows(17, 7);
-    ASSERT_TRUE(rows.Decode(png, error)) << error;
-    EXPECT_TRUE(std::ranges::equal(rows.Pixels().Pixels(), expected->Pixels()));
-    EXPECT_TRUE(rows.SpareUnwritten());
+    for (const int spare : kSpareBytes) {
+      SCOPED_TRACE(testing::Message() << name << ", " << spare << " bytes between the rows");
+      CallersRows rows(300, 40, spare);
+      ASSERT_TRUE(rows.Decode(png, error)) << error;
+      EXPECT_TRUE(std::ranges::equal(rows.Pixels().Pixels(), expected->Pixels()));
+      EXPECT_TRUE(rows.SpareUnwritten());
+    }
   }
 }
 
 // Whatever was already written, as when the damage comes rows into the data, is cleared.
 TEST(PicturesIntoRows, AreLeftBlankByDamageWithTheBitmapsError) {
   std::mt19937 random(6);
-  std::string rows = RandomRows(9, 6, 0, random);
-  rows[4 * (1 + 9 * 4)] = 5;
-  const std::string good = PngFile(9, 6, ImageData(RandomRows(9, 6, 1, random)));
+  std::string rows = RandomRows(300, 40, 0, random);
+  rows[4 * (1 + 300 * 4)] = 5;
+  const std::string good = PngFile(300, 40, ImageData(RandomRows(300, 40, 1, random)));
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"a filter of 5 in the fifth row", PngFile(9, 6, ImageData(rows))},
+      {"a filter of 5 in the fifth row", PngFile(300, 40, ImageData(rows))},
       {"a file cut in its data", good.substr(0, good.size() - 30)},
       {"neither a PNG nor a JPEG", "not a picture"},
   };
+  const auto blank = [](const CallersRows& rows) {
+    return std::ranges::all_of(rows.Pixels().Pixels(), [](Pixel p) { return p == Pixel{}; });
+  };
   for (const auto& [name, bytes] : cases) {
-    SCOPED_TRACE(name);
-    std::string error, expected_error;
+    std::string expected_error;
     ASSERT_FALSE(DecodePictureQuietly(bytes, expected_error));
-    CallersRows into(9, 6);
-    EXPECT_FALSE(into.Decode(bytes, error));
-    EXPECT_EQ(error, expected_error);
-    EXPECT_TRUE(std::ranges::all_of(into.Pixels().Pixels(), [](Pixel p) { return p == Pixel{}; }));
-    EXPECT_TRUE(into.SpareUnwritten());
+    for (const int spare : kSpareBytes) {
+      SCOPED_TRACE(testing::Message() << name << ", " << spare << " bytes between the rows");
+      std::string error;
+      CallersRows into(300, 40, spare);
+      EXPECT_FALSE(into.Decode(bytes, error));
+      EXPECT_EQ(error, expected_error);
+      EXPECT_TRUE(blank(into));
+      EXPECT_TRUE(into.SpareUnwritten());
+    }
   }
 
   std::string error;
-  CallersRows smaller(9, 5);
+  CallersRows smaller(300, 39);
   EXPECT_FALSE(smaller.Decode(good, error));
-  EXPECT_EQ(error, "it is 9x6 pixels, not 9x5");
-  EXPECT_TRUE(std::ranges::all_of(smaller.Pixels().Pixels(), [](Pixel p) { return p == Pixel{}; }));
+  EXPECT_EQ(error, "it is 300x40 pixels, not 300x39");
+  EXPECT_TRUE(blank(smaller));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <libdeflate.h>
 #include <png.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -68,6 +69,21 @@ struct Rows {
 Rows RowsOf(Bitmap& bitmap) {
   const size_t row_size = static_cast<size_t>(bitmap.Width()) * kPixelBytes;
   return {reinterpret_cast<uint8_t*>(bitmap.Pixels().data()), row_size, row_size, bitmap.Height()};
+}
+
+// When the rows follow each other with nothing between, every byte of their memory is about to be
+// written, so what it holds need not be kept meanwhile. Its pages are given back to the system
+// and taken again as the rows are written, so that a picture's inflated data, which is given
+// back as the rows fill, takes their place instead of coming on top of them.
+void GiveBackUntilWritten(const Rows& rows) {
+  if (rows.pitch != rows.row_size) return;
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<uintptr_t>(rows.first);
+  const uintptr_t first_page = (start + page - 1) & ~(page - 1);
+  const uintptr_t end = (start + rows.row_size * rows.height) & ~(page - 1);
+  if (end > first_page) {
+    madvise(reinterpret_cast<void*>(first_page), end - first_page, MADV_DONTNEED);
+  }
 }
 
 void Clear(const Rows& rows) {
@@ -428,9 +444,11 @@ bool DecodePictureInto(std::string_view bytes, std::byte* rows, int pitch, int w
   };
   bool decoded = false;
   if (const std::optional<PixelRect> size = PeekPngSize(bytes)) {
-    decoded = is_expected(size->width, size->height) &&
-              (DecodePlain(bytes, *size, PngFilters::kFastest, out) ||
-               DecodePng(bytes, *size, out, error));
+    if (is_expected(size->width, size->height)) {
+      GiveBackUntilWritten(out);
+      decoded = DecodePlain(bytes, *size, PngFilters::kFastest, out) ||
+                DecodePng(bytes, *size, out, error);
+    }
   } else if (const std::optional<Bitmap> bitmap = DecodePictureQuietly(bytes, error)) {
     // Rare enough to be decoded on its own and copied.
     decoded = is_expected(bitmap->Width(), bitmap->Height());
