@@ -58,6 +58,9 @@ Surface LoadSurface(std::string_view bytes) {
   return surface;
 }
 
+// A huge page: a large block begins on one.
+constexpr ptrdiff_t kReleasedAtOnce = ptrdiff_t{2} << 20;
+
 // Where a picture is decoded to: `height` rows of `row_size` bytes, each `pitch` after the last.
 struct Rows {
   uint8_t* first;
@@ -74,15 +77,23 @@ Rows RowsOf(Bitmap& bitmap) {
 // When the rows follow each other with nothing between, every byte of their memory is about to be
 // written, so what it holds need not be kept meanwhile. Its pages are given back to the system
 // and taken again as the rows are written, so that a picture's inflated data, which is given
-// back as the rows fill, takes their place instead of coming on top of them.
+// back as the rows fill, takes their place instead of coming on top of them. The whole huge pages
+// inside are asked for, as for a picture's own blocks, or taking the memory again would cost
+// some 8 ms for a page of 8 MB instead of 2.
 void GiveBackUntilWritten(const Rows& rows) {
   if (rows.pitch != rows.row_size) return;
-  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<uintptr_t>(rows.first);
-  const uintptr_t first_page = (start + page - 1) & ~(page - 1);
-  const uintptr_t end = (start + rows.row_size * rows.height) & ~(page - 1);
-  if (end > first_page) {
-    madvise(reinterpret_cast<void*>(first_page), end - first_page, MADV_DONTNEED);
+  const auto within = [start = reinterpret_cast<uintptr_t>(rows.first),
+                       end = reinterpret_cast<uintptr_t>(rows.first) +
+                             rows.row_size * rows.height](uintptr_t page) {
+    const uintptr_t first = (start + page - 1) & ~(page - 1);
+    const uintptr_t last = end & ~(page - 1);
+    return std::pair{reinterpret_cast<void*>(first), last > first ? last - first : 0};
+  };
+  if (const auto [from, size] = within(sysconf(_SC_PAGESIZE)); size > 0) {
+    madvise(from, size, MADV_DONTNEED);
+  }
+  if (const auto [from, size] = within(kReleasedAtOnce); size > 0) {
+    madvise(from, size, MADV_HUGEPAGE);
   }
 }
 
@@ -114,9 +125,6 @@ bool DecodePng(std::string_view bytes, const PixelRect& size, const Rows& out, s
   if (!read) error = image.message;
   return read;
 }
-
-// A huge page: a large block begins on one.
-constexpr ptrdiff_t kReleasedAtOnce = ptrdiff_t{2} << 20;
 
 struct FreeBlock {
   void operator()(uint8_t* block) const { std::free(block); }
