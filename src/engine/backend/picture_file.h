@@ -16,9 +16,10 @@ std::optional<Bitmap> DecodePictureQuietly(std::string_view bytes, std::string& 
 // The same, into memory that the caller owns, such as the display's copy of a picture: `height`
 // rows of `width` pixels, the first at `rows` and each `pitch` bytes after the last, which may be
 // more than a row takes but not less; what lies between the rows is left as it is. A PNG is decoded
-// in place, with no bitmap between. False, with what went wrong in `error`, when the picture cannot
-// be read or is of another size, and then every row is cleared: a picture is never left half
-// written.
+// in place, with no bitmap between; when its rows follow each other with nothing between, their
+// memory is given back to the system until they are written, and asks for huge pages. False, with
+// what went wrong in `error`, when the picture cannot be read or is of another size, and then every
+// row is cleared: a picture is never left half written.
 bool DecodePictureInto(std::string_view bytes, std::byte* rows, int pitch, int width, int height,
                        std::string& error);
 
