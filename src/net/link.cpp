@@ -3,12 +3,14 @@
 #include <google/protobuf/message.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "net/frame.h"
 #include "net/msg_handler.h"
@@ -30,6 +32,40 @@ constexpr size_t kKeptBatches = 4;
 // The messages of a receive that a batch has room for from the start. A receive of more makes
 // room for them, which the batch gives back when it is cleared.
 constexpr size_t kKeptMessages = 256;
+// Bodies up to this size are parsed into records that are used again; larger ones into the arena,
+// so that no kept record holds the room of a large body.
+constexpr size_t kReusedBodyBytes = 4096;
+// A link keeps spare records whose bodies, the largest that each has held, come to at most this.
+constexpr size_t kSpareRecordBytes = size_t{512} << 10;
+
+// Records that dispatched batches held, by message id, to parse later frames into. Parsing into a
+// record that has held one of its kind takes no memory that the record does not already have.
+class SpareRecords {
+ public:
+  std::unique_ptr<msg_base> Take(int32_t msgid, size_t& body_size) {
+    const auto found = spare_.find(msgid);
+    if (found == spare_.end() || found->second.empty()) return nullptr;
+    MsgBatch::Record record = std::move(found->second.back());
+    found->second.pop_back();
+    bytes_ -= record.body_size;
+    body_size = record.body_size;
+    return std::move(record.message);
+  }
+
+  // Keeps what it has room for and frees the rest.
+  void Keep(std::vector<MsgBatch::Record>& records) {
+    for (MsgBatch::Record& record : records) {
+      if (bytes_ + record.body_size > kSpareRecordBytes) continue;
+      bytes_ += record.body_size;
+      spare_[record.msgid].push_back(std::move(record));
+    }
+    records.clear();
+  }
+
+ private:
+  std::unordered_map<int32_t, std::vector<MsgBatch::Record>> spare_;
+  size_t bytes_ = 0;
+};
 
 }  // namespace
 
@@ -47,6 +83,7 @@ MsgBatch::~MsgBatch() {
 
 void MsgBatch::Clear() {
   messages.clear();
+  records.clear();
   if (messages.capacity() > kKeptMessages) {
     messages = {};
     messages.reserve(kKeptMessages);
@@ -160,7 +197,18 @@ class Link::Reader {
     if (!route.prototype && !route.to_script) return;
 
     MsgWrap wrap{frame.id, frame.sequence};
-    if (route.prototype) {
+    if (route.prototype && frame.body.size() <= kReusedBodyBytes) {
+      size_t held = 0;
+      std::unique_ptr<msg_base> message = spare_records_.Take(frame.id, held);
+      if (!message || message->GetDescriptor() != route.prototype->GetDescriptor()) {
+        message.reset(route.prototype->New());
+        held = 0;
+      }
+      wrap.msg = message.get();
+      decoded_->records.push_back(
+          {frame.id, std::max(held, frame.body.size()), std::move(message)});
+      DecodeMessage(frame.body, *decoded_->records.back().message);
+    } else if (route.prototype) {
       msg_base* message = route.prototype->New(&decoded_->Arena());
       DecodeMessage(frame.body, *message);
       wrap.msg = message;
@@ -186,7 +234,7 @@ class Link::Reader {
       batch = std::move(given_back_.back());
       given_back_.pop_back();
     }
-    batch->Clear();
+    Recycle(*batch);
     return batch;
   }
 
@@ -196,13 +244,19 @@ class Link::Reader {
       const std::scoped_lock lock(mutex_);
       batches.swap(given_back_);
     }
-    for (const std::unique_ptr<MsgBatch>& batch : batches) batch->Clear();
+    for (const std::unique_ptr<MsgBatch>& batch : batches) Recycle(*batch);
     const std::scoped_lock lock(mutex_);
     for (std::unique_ptr<MsgBatch>& batch : batches) spare_.push_back(std::move(batch));
   }
 
+  void Recycle(MsgBatch& batch) {
+    spare_records_.Keep(batch.records);
+    batch.Clear();
+  }
+
   // An empty batch goes back among the spares.
   void Publish(size_t size) {
+    if (decoded_->messages.empty()) spare_records_.Keep(decoded_->records);
     const std::scoped_lock lock(mutex_);
     if (!decoded_->messages.empty()) {
       news_.batches.push_back(std::move(decoded_));
@@ -228,6 +282,7 @@ class Link::Reader {
   FrameDecoder decoder_;
   MsgHandler::Routes routes_;
   std::unique_ptr<MsgBatch> decoded_;  // Null between receives.
+  SpareRecords spare_records_;
   bool expect_key_;
 
   mutable std::mutex mutex_;

@@ -22,20 +22,30 @@ struct MsgWrap {
   const std::string* hotMsg = nullptr;  // For the script layer, which parses it on the main thread.
 };
 
-// The frames of one receive. They share an arena, because freeing each record on another thread
-// than made it costs more than parsing it. A dispatched batch goes back to its link, which clears
-// it on the reading thread and fills it again, in memory that is already the process's own.
+// The frames of one receive. A dispatched batch goes back to its link, which clears it on the
+// reading thread and fills it again, in memory that is already the process's own. Small records
+// are records of their own that the link parses into again, keeping the room that their fields
+// have; the rest share an arena, because freeing each record on another thread than made it costs
+// more than parsing it.
 class MsgBatch {
  public:
+  // A record of its own, with the largest body that it has held.
+  struct Record {
+    int32_t msgid;
+    size_t body_size;
+    std::unique_ptr<msg_base> message;
+  };
+
   MsgBatch();
   ~MsgBatch();
 
   google::protobuf::Arena& Arena() { return *arena_; }
   // Drops the messages, keeping the block that the batch was made with and the room for messages
-  // that it had then.
+  // that it had then. The records must have been taken first.
   void Clear();
 
   std::vector<MsgWrap> messages;
+  std::vector<Record> records;  // Those of `messages` that are not in the arena.
 
  private:
   void MakeArena();

@@ -1,11 +1,14 @@
 #include "net/message_handler.h"
 
+#include <google/protobuf/message.h>
+
 #include <algorithm>
 #include <unordered_map>
 
 #include "engine/base/service.h"
 #include "net/msg_handler.h"
 #include "net/net_host.h"
+#include "protocol/catalogue.h"
 
 namespace {
 
@@ -30,6 +33,11 @@ void IMessageHandler::UnRigester() {
 
 void IMessageHandler::Replace(int msgid, Replacement replacement) {
   Service<Handlers>().replacements[msgid] = std::move(replacement);
+}
+
+bool IMessageHandler::IsCataloguedAs(int msgid, const google::protobuf::Descriptor* type) {
+  const MessageKind* kind = FindMessageKind(msgid);
+  return kind && kind->prototype && kind->prototype->GetDescriptor() == type;
 }
 
 void IMessageHandler::Bind(int msgid, std::function<void(const msg_base&)> body) {

@@ -15,6 +15,7 @@
 // A message lives until its handler returns: copy what is kept.
 #pragma once
 
+#include <cassert>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +23,10 @@
 
 #include "engine/base/callback.h"
 #include "protocol/messages_fwd.h"
+
+namespace google::protobuf {
+class Descriptor;
+}
 
 class IMessageHandler : public Object {
  public:
@@ -36,11 +41,21 @@ class IMessageHandler : public Object {
   static void Replace(int msgid, Replacement replacement);
 
  protected:
+  // What arrives under an id is of the type that the catalogue gives it, which is checked here
+  // once: checking each message would read it on the main thread before its handler asks for
+  // anything in it, bringing it over from the reading thread's processor.
   template <class Message, class F>
   void On(F body) {
-    Bind(Message::_msgid(), [body](const msg_base& message) {
-      if (const auto* typed = dynamic_cast<const Message*>(&message)) body(*typed);
-    });
+    if (IsCataloguedAs(Message::_msgid(), Message::descriptor())) {
+      Bind(Message::_msgid(), [body](const msg_base& message) {
+        assert(dynamic_cast<const Message*>(&message));
+        body(static_cast<const Message&>(message));
+      });
+    } else {
+      Bind(Message::_msgid(), [body](const msg_base& message) {
+        if (const auto* typed = dynamic_cast<const Message*>(&message)) body(*typed);
+      });
+    }
   }
   template <class Message>
   void On() {
@@ -56,6 +71,7 @@ class IMessageHandler : public Object {
   }
 
  private:
+  static bool IsCataloguedAs(int msgid, const google::protobuf::Descriptor* type);
   void Bind(int msgid, std::function<void(const msg_base&)> body);
 
   std::vector<int> ids_;

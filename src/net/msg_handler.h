@@ -52,7 +52,8 @@ class MsgHandler {
   static std::unique_ptr<msg_base> ParseMessage(int msgid, std::string_view body);
   static Payload ParseILMesage(int msgid, std::string_view body);
 
-  // A handler's exception reaches the caller.
+  // The message is of the type that the catalogue gives the id. A handler's exception reaches
+  // the caller.
   static void Call(int msgid, const msg_base& msg) { RealCall(msgid, msg); }
   static void RealCall(int msgid, const msg_base& msg);
   // Raised when a native handler has returned.

@@ -69,21 +69,26 @@ TEST_F(Connection, CarriesFramesLargerThanTheSocketTakesAtOnce) {
   EXPECT_EQ(Received<msg::SCChangeName>().size(), 40);
 }
 
-// Each receive's messages live in memory that an earlier receive's messages used.
+// Each receive's messages live in memory that an earlier receive's messages used: small ones in
+// records parsed into again, large ones in the receive's arena. Nothing of an earlier message
+// shows through, not even a field that the later one leaves out.
 TEST_F(Connection, MessagesArriveWholeAndOnceEachWhileTheirMemoryIsUsedAgain) {
   for (int round = 0; round < 8; ++round) {
     received.clear();
     std::vector<std::string> sent;
     for (int i = 0; i < 20 << (round % 4); ++i) {
-      sent.push_back(fmt::format("{} {} {}", round, i, std::string(40 * round, 'n')));
+      const size_t padding = i % 7 == 3 ? 5000 : 40 * round;
+      sent.push_back(fmt::format("{} {} {}", round, i, std::string(padding, 'n')));
       msg::SCHumanUpdate update;
       update.mutableHuman().setName(sent.back());
+      if (round % 2 == 0) update.mutableHuman().setFood(round + 1);
       server->Push(update);
     }
     Frame();
     std::vector<std::string> names;
     for (const auto& update : Received<msg::SCHumanUpdate>()) {
       names.push_back(update.getHuman()->getName());
+      EXPECT_EQ(update.getHuman()->foodSpecified(), round % 2 == 0) << "round " << round;
     }
     EXPECT_EQ(names, sent) << "round " << round;
   }
