@@ -241,6 +241,12 @@ TEST_F(ConfigTable, AFileCutAnywhereKeepsTheWholeRowsBeforeTheCut) {
     EXPECT_THROW(ConfChampionship::Init(), std::out_of_range) << cut;
     const auto kept = static_cast<std::size_t>(std::ranges::upper_bound(ends, cut) - ends.begin());
     ASSERT_EQ(ConfChampionship::array().size(), kept) << cut;
+    // A row added after the cut takes the storage that the cut row was read into.
+    ASSERT_TRUE(ConfChampionship::Add({.sn = 9, .roomMaxnum = 90}));
+    for (std::size_t row = 0; row < kept; ++row) {
+      ASSERT_TRUE(ConfChampionship::Get(static_cast<int>(row) + 1)) << cut;
+    }
+    ASSERT_EQ(ConfChampionship::Get(9)->roomMaxnum, 90) << cut;
   }
   ConfChampionship::Clear();
   files_["Championship.bytes"] = {whole};
