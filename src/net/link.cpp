@@ -29,8 +29,9 @@ constexpr size_t kKeptBatchBytes = size_t{1} << 20;
 constexpr size_t kBatchBlockBytes = size_t{64} << 10;
 // Batches kept by a link between receives.
 constexpr size_t kKeptBatches = 4;
-// The messages of a receive that a batch has room for from the start. A receive of more makes
-// room for them, which the batch gives back when it is cleared.
+// The messages of a receive, and its records of their own, that a batch has room for from the
+// start, so that a batch that has been filled before takes no memory to fill again. A receive of
+// more makes room for them, which the batch gives back when it is cleared.
 constexpr size_t kKeptMessages = 256;
 // Bodies up to this size are parsed into records that are used again; larger ones into the arena,
 // so that no kept record holds the room of a large body.
@@ -73,6 +74,7 @@ MsgBatch::MsgBatch()
     : block_(std::make_unique_for_overwrite<char[]>(kKeptBatchBytes)),
       block_size_(kKeptBatchBytes) {
   messages.reserve(kKeptMessages);
+  records.reserve(kKeptMessages);
   MakeArena();
 }
 
@@ -87,6 +89,10 @@ void MsgBatch::Clear() {
   if (messages.capacity() > kKeptMessages) {
     messages = {};
     messages.reserve(kKeptMessages);
+  }
+  if (records.capacity() > kKeptMessages) {
+    records = std::vector<Record>();
+    records.reserve(kKeptMessages);
   }
   arena_.reset();
   MakeArena();
