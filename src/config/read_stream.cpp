@@ -47,8 +47,8 @@ std::string ReadStream::ReadString(bool translate) {
   return text;
 }
 
-char* ReadStream::ReadTextCopied(char* at, const char* end, std::size_t rest, TableArena& arena,
-                                 TableText& text) {
+char* ReadStream::ReadTextCopied(char* at, const char* end, std::size_t rest,
+                                 TableText& text) const {
   std::int16_t length;
   if (end - at < static_cast<std::ptrdiff_t>(sizeof length)) FailOutOfBound();
   std::memcpy(&length, at, sizeof length);
@@ -56,11 +56,11 @@ char* ReadStream::ReadTextCopied(char* at, const char* end, std::size_t rest, Ta
   const auto size = static_cast<std::size_t>(length);
   if (length < 0 || size + rest > static_cast<std::size_t>(end - at)) FailOutOfBound();
   if (length == 0) return at;
-  char* bytes = CopyToArena(arena, at, size);
+  char* bytes = CopyToArena(*arena_, at, size);
   if (IsPlain({bytes, size})) {
     text.Place(bytes);
   } else {
-    ReadSpecialText(bytes, size, arena, text);
+    ReadSpecialText(bytes, size, *arena_, text);
   }
   return at + size;
 }
@@ -78,30 +78,29 @@ char* ReadStream::CopyToArena(TableArena& arena, const char* bytes, std::size_t 
 
 void ReadStream::ReadSpecialText(char* bytes, std::size_t length, TableArena& arena,
                                  TableText& text) {
-  if (!utf8::is_valid(bytes, bytes + length)) {
-    std::string fixed = WellFormed({bytes, length});
-    TranslateLineBreaks(fixed);
-    const bool is_long = fixed.size() >= TableText::kLong;
-    const std::size_t header = is_long ? TableText::kLongHeader : sizeof(std::uint16_t);
-    auto* copy = static_cast<char*>(arena.Allocate(header + fixed.size() + 1));
-    if (is_long) {
-      const auto size = static_cast<std::uint32_t>(fixed.size());
-      std::memcpy(copy, &size, sizeof size);
-      std::memcpy(copy + sizeof size, &TableText::kLong, sizeof TableText::kLong);
-    } else {
-      const auto size = static_cast<std::uint16_t>(fixed.size());
-      std::memcpy(copy, &size, sizeof size);
-    }
-    copy += header;
-    std::memcpy(copy, fixed.data(), fixed.size() + 1);
-    text.Place(copy);
+  const std::string_view read(bytes, length);
+  const bool valid = utf8::is_valid(read.begin(), read.end());
+  if (valid && read.find("\\n") == std::string_view::npos) {
+    text.Place(bytes);
     return;
   }
-  // Only shorter: the size still fits the word before the bytes.
-  const auto size = static_cast<std::uint16_t>(TranslateLineBreaks(bytes, length));
-  std::memcpy(bytes - sizeof size, &size, sizeof size);
-  bytes[size] = '\0';
-  text.Place(bytes);
+  // A text that is translated or mended is copied, so that the file's bytes stay as they were.
+  std::string fixed = valid ? std::string(read) : WellFormed(read);
+  TranslateLineBreaks(fixed);
+  const bool is_long = fixed.size() >= TableText::kLong;
+  const std::size_t header = is_long ? TableText::kLongHeader : sizeof(std::uint16_t);
+  auto* copy = static_cast<char*>(arena.Allocate(header + fixed.size() + 1));
+  if (is_long) {
+    const auto size = static_cast<std::uint32_t>(fixed.size());
+    std::memcpy(copy, &size, sizeof size);
+    std::memcpy(copy + sizeof size, &TableText::kLong, sizeof TableText::kLong);
+  } else {
+    const auto size = static_cast<std::uint16_t>(fixed.size());
+    std::memcpy(copy, &size, sizeof size);
+  }
+  copy += header;
+  std::memcpy(copy, fixed.data(), fixed.size() + 1);
+  text.Place(copy);
 }
 
 std::optional<std::string_view> ReadStream::PeekText() const {
@@ -123,12 +122,12 @@ void ReadStream::ReadBytes(std::span<std::uint8_t> dest, std::size_t start, std:
   ReadBytes(dest.subspan(start, length));
 }
 
-void ReadStream::FailUnended() {
-  LogInfo("assert failed:\nstream text not ended");
+void ReadStream::FailUnended() const {
+  if (!quiet_) LogInfo("assert failed:\nstream text not ended");
   throw std::out_of_range("a text of the table file is not ended");
 }
 
-void ReadStream::FailOutOfBound() {
-  LogInfo("assert failed:\nstream read out of bound");
+void ReadStream::FailOutOfBound() const {
+  if (!quiet_) LogInfo("assert failed:\nstream read out of bound");
   throw std::out_of_range("stream read out of bound");
 }

@@ -3,13 +3,17 @@
 // std::out_of_range.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/table_list.h"
@@ -25,11 +29,21 @@ class ReadStream {
 
   // The bytes must outlive the stream.
   explicit ReadStream(std::string_view bytes) : buffer_(bytes) {}
-  // A stream that reads a row's texts in place, rewriting the bytes it has passed, and keeps its
-  // lists in `arena`. Both must outlive what is read. With `ended`, each text of a row is
-  // followed by a NUL in the file, and stays where it lies; without, it is copied to the arena.
+  // A stream that reads a row's texts in place, and keeps its lists in `arena`. Both must outlive
+  // what is read. With `ended`, each text of a row is followed by a NUL in the file, and stays
+  // where it lies; without, it is copied to the arena.
   ReadStream(ByteBuffer& bytes, TableArena& arena, bool ended)
-      : buffer_(bytes.view()), writable_(bytes.data()), arena_(&arena), in_place_(ended) {}
+      : ReadStream(bytes, 0, bytes.size(), arena, ended) {}
+  // The same, from `from` bytes into the file, and not past `to`. With `quiet`, a read that fails
+  // throws without a word in the log, for a caller that reads the same bytes again.
+  ReadStream(ByteBuffer& bytes, std::size_t from, std::size_t to, TableArena& arena, bool ended,
+             bool quiet = false)
+      : buffer_(bytes.view().substr(0, to)),
+        writable_(bytes.data()),
+        arena_(&arena),
+        in_place_(ended),
+        quiet_(quiet),
+        pos_(std::min(from, buffer_.size())) {}
 
   bool ReadBool() { return ReadByte() != 0; }
   std::uint8_t ReadByte() { return Read<std::uint8_t>(); }
@@ -67,8 +81,13 @@ class ReadStream {
 
   // Reads the fields of one row; see below.
   class RowCursor;
+  // Reads the fields of rows from several streams; see below.
+  template <class Row, std::size_t N>
+  class RowCursors;
 
   std::size_t Size() const { return buffer_.size(); }
+  // How many bytes into the file the next read begins.
+  std::size_t Position() const { return pos_; }
   std::size_t Remaining() const { return buffer_.size() - pos_; }
   void CheckOutOfBound(std::ptrdiff_t len) const {
     if (len < 0 || static_cast<std::size_t>(len) > Remaining()) FailOutOfBound();
@@ -77,7 +96,7 @@ class ReadStream {
  private:
   static_assert(std::endian::native == std::endian::little);
 
-  [[noreturn]] static void FailOutOfBound();
+  [[noreturn]] void FailOutOfBound() const;
 
   // Whether a text is ASCII without a backslash, and so is kept as it is stored. Eight bytes at a
   // time, the last eight overlapping the others: texts are short, and most are plain.
@@ -138,14 +157,13 @@ class ReadStream {
   }
   // A text of a file whose texts are not ended, at `at`, copied into the arena, where `rest` bytes
   // must be left after it. Returns where the text ends.
-  static char* ReadTextCopied(char* at, const char* end, std::size_t rest, TableArena& arena,
-                              TableText& text);
-  // Texts with escapes or other than ASCII: in place where they are valid UTF-8, and otherwise
-  // mended into the arena. The size before the bytes is written again.
+  char* ReadTextCopied(char* at, const char* end, std::size_t rest, TableText& text) const;
+  // Texts with escapes or other than ASCII: in place where they are valid UTF-8 without an
+  // escape, and otherwise translated or mended into the arena. The bytes stay as they are.
   static void ReadSpecialText(char* bytes, std::size_t length, TableArena& arena, TableText& text);
-  // A text of a file whose texts are not ended, with its size before it and its NUL after it.
+  // A text with its size before it and its NUL after it, in the arena.
   static char* CopyToArena(TableArena& arena, const char* bytes, std::size_t length);
-  [[noreturn]] static void FailUnended();
+  [[noreturn]] void FailUnended() const;
 
   template <class T>
   [[gnu::always_inline]] T Read() {
@@ -161,6 +179,7 @@ class ReadStream {
   TableArena* arena_ = nullptr;
   // Texts are read where they lie, each ended by a NUL.
   bool in_place_ = false;
+  bool quiet_ = false;
   std::size_t pos_ = 0;
 };
 
@@ -179,7 +198,7 @@ class ReadStream::RowCursor {
         arena_(*stream.arena_),
         in_place_(stream.in_place_) {
     if (least > Left()) [[unlikely]]
-      FailOutOfBound();
+      stream_.FailOutOfBound();
   }
   [[gnu::always_inline]] void Finish() { stream_.pos_ = static_cast<std::size_t>(at_ - begin_); }
 
@@ -195,18 +214,18 @@ class ReadStream::RowCursor {
   // `rest` is the least that the fields after this one take. `text` must own nothing.
   [[gnu::always_inline]] void Read(TableText& text, std::size_t rest) {
     if (!in_place_) [[unlikely]] {
-      at_ = ReadTextCopied(at_, end_, rest, arena_, text);
+      at_ = stream_.ReadTextCopied(at_, end_, rest, text);
       return;
     }
     std::uint16_t length;
     std::memcpy(&length, at_, sizeof length);
     // A count with the high bit is damage, and would read as the word of a long or owned text.
     if (length >= TableText::kLong || sizeof length + length + 1 + rest > Left()) [[unlikely]]
-      FailOutOfBound();
+      stream_.FailOutOfBound();
     char* bytes = at_ + sizeof length;
     at_ = bytes + length + 1;
     if (bytes[length] != '\0') [[unlikely]]
-      FailUnended();
+      stream_.FailUnended();
     if (length == 0 || IsPlainBeforeNul(bytes, length, static_cast<std::size_t>(at_ - 1 - begin_)))
         [[likely]] {
       text.Place(bytes);
@@ -223,7 +242,7 @@ class ReadStream::RowCursor {
     if (count == 0) return;
     const auto size = static_cast<std::size_t>(count);
     if (count < 0 || size * kMinSize<T> + rest > Left()) [[unlikely]]
-      FailOutOfBound();
+      stream_.FailOutOfBound();
     T* items = list.PlaceInArena(arena_, size);
     if constexpr (std::is_arithmetic_v<T>) {
       std::memcpy(items, at_, size * sizeof(T));
@@ -243,6 +262,65 @@ class ReadStream::RowCursor {
   const char* end_;
   TableArena& arena_;
   bool in_place_;
+};
+
+// Makes a row in each of `N` storages and reads it from its own stream, with the cursor above: a
+// field of each row in turn, so that while one row waits on memory for the size of a text or a
+// list, the others are read. Each stream moves on only when every row has been read.
+template <class Row, std::size_t N>
+class ReadStream::RowCursors {
+ public:
+  [[gnu::always_inline]] RowCursors(ReadStream* streams, void* const* rows, std::size_t least)
+      : rows_(Make(rows, kEach)), cursors_(Open(streams, least, kEach)) {}
+
+  template <class T, std::size_t Count, class Of>
+  [[gnu::always_inline]] void ReadNumbers(T Of::* first) {
+    ReadNumbers<T, Count>(first, kEach);
+  }
+  template <class Of>
+  [[gnu::always_inline]] void Read(bool Of::* field) {
+    Read(field, kEach);
+  }
+  template <class Field, class Of>
+  [[gnu::always_inline]] void Read(Field Of::* field, std::size_t rest) {
+    Read(field, rest, kEach);
+  }
+  [[gnu::always_inline]] void Finish() { Finish(kEach); }
+
+ private:
+  // The fold expressions below, over the rows in turn, inline where lambdas might not.
+  static constexpr std::make_index_sequence<N> kEach{};
+
+  template <class T, std::size_t Count, class Of, std::size_t... I>
+  [[gnu::always_inline]] void ReadNumbers(T Of::* first, std::index_sequence<I...>) {
+    (cursors_[I].template ReadNumbers<T, Count>(&(rows_[I]->*first)), ...);
+  }
+  template <class Of, std::size_t... I>
+  [[gnu::always_inline]] void Read(bool Of::* field, std::index_sequence<I...>) {
+    (cursors_[I].Read(rows_[I]->*field), ...);
+  }
+  template <class Field, class Of, std::size_t... I>
+  [[gnu::always_inline]] void Read(Field Of::* field, std::size_t rest, std::index_sequence<I...>) {
+    (cursors_[I].Read(rows_[I]->*field, rest), ...);
+  }
+  template <std::size_t... I>
+  [[gnu::always_inline]] void Finish(std::index_sequence<I...>) {
+    (cursors_[I].Finish(), ...);
+  }
+  template <std::size_t... I>
+  [[gnu::always_inline]] static std::array<Row*, N> Make(void* const* rows,
+                                                         std::index_sequence<I...>) {
+    return {new (rows[I]) Row...};
+  }
+  template <std::size_t... I>
+  [[gnu::always_inline]] static std::array<RowCursor, N> Open(ReadStream* streams,
+                                                              std::size_t least,
+                                                              std::index_sequence<I...>) {
+    return {RowCursor(streams[I], least)...};
+  }
+
+  std::array<Row*, N> rows_;
+  std::array<RowCursor, N> cursors_;
 };
 
 inline void ReadStream::Read(TableText& text) {

@@ -17,6 +17,12 @@
 // The first word of a table file as this client writes it: each text of a row is followed by a
 // NUL. Files that carry another word are read as well; their texts are not ended.
 inline constexpr std::int32_t kEndedTextsWord = 2;
+// The last word of a table file of many rows, after the place where the second half of its rows
+// begins: the halves are read side by side. A file without it is read from its first row to its
+// last.
+inline constexpr std::uint64_t kHalvesWord = 0x7365766c61683252;  // "R2halves"
+// The fewest rows for which a file marks its halves.
+inline constexpr std::int32_t kLeastRowsInHalves = 64;
 
 // In the order of the alternatives of `TableCell`.
 enum class ColumnType { Int, Long, Float, Bool, String, IntList, FloatList, StringList };
@@ -43,9 +49,14 @@ struct TableSchema {
   // Rows in storage that the table allocates: made in place, and destroyed before it is freed.
   void (*copy_row)(void* at, const void* row);
   void (*destroy_rows)(void* at, std::size_t count);
-  // Makes a row in the storage at `row` and reads its fields, in file order. Should the file
-  // end first, the row that was begun owns nothing, and its storage may be used again.
-  void (*read_row)(ReadStream& stream, void* row);
+  // Makes a row in the storage at rows[0] and reads its fields from streams[0], in file order.
+  // Should the file end first, the row that was begun owns nothing, and its storage may be used
+  // again. Reading never writes to the stream's bytes, so what was read can be read again.
+  void (*read_row)(ReadStream* streams, void* const* rows);
+  // The same for two rows from two streams, a field of each in turn: the reading of a row waits
+  // on each text and list for the size before it, and the other row is read in that time. Should
+  // either stream end within its row, neither stream moves, and both rows own nothing.
+  void (*read_two_rows)(ReadStream* streams, void* const* rows);
 
   // Null when there is no such column.
   const TableColumn* FindColumn(std::string_view column) const;
@@ -63,7 +74,8 @@ const TableSchema* FindSchema(std::string_view name);
 template <class Row>
 constexpr TableSchema MakeSchema(std::string_view name, std::size_t index,
                                  std::span<const TableColumn> columns, bool segmented,
-                                 void (*read_row)(ReadStream&, void*)) {
+                                 void (*read_row)(ReadStream*, void* const*),
+                                 void (*read_two_rows)(ReadStream*, void* const*)) {
   return {name,
           index,
           columns,
@@ -72,5 +84,6 @@ constexpr TableSchema MakeSchema(std::string_view name, std::size_t index,
           alignof(Row),
           [](void* at, const void* row) { new (at) Row(*static_cast<const Row*>(row)); },
           [](void* at, std::size_t count) { std::destroy_n(static_cast<Row*>(at), count); },
-          read_row};
+          read_row,
+          read_two_rows};
 }

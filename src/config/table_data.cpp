@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "config/column_access.h"
@@ -26,6 +28,9 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kHugeBlockBytes = 2 * kHugePage;
 // How many rows behind the reading the index is written.
 constexpr std::size_t kIndexLag = 8;
+// How many rows ahead of the index their slots are fetched, where the index is written from the
+// rows' tags alone.
+constexpr std::size_t kCommitLag = 32;
 
 std::size_t MinRowSize(const TableSchema& schema) {
   std::size_t size = 0;
@@ -38,6 +43,31 @@ std::size_t MinRowSize(const TableSchema& schema) {
 
 std::uint32_t TagOf(std::string_view key) {
   return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+}
+
+// Where the second half of the rows of a file begins, and where its rows end, as the file's last
+// bytes tell; nothing when they tell nothing, or nothing that `count` rows of at least `min_row`
+// bytes from `first` on could fill.
+struct Halves {
+  std::size_t second;
+  std::size_t end;
+};
+std::optional<Halves> FindHalves(std::string_view file, std::size_t first, std::size_t count,
+                                 std::size_t min_row) {
+  constexpr std::size_t kTail = sizeof(std::uint32_t) + sizeof kHalvesWord;
+  if (count < static_cast<std::size_t>(kLeastRowsInHalves) || file.size() < first + kTail) {
+    return std::nullopt;
+  }
+  const std::size_t end = file.size() - kTail;
+  std::uint64_t word;
+  std::memcpy(&word, file.data() + end + sizeof(std::uint32_t), sizeof word);
+  std::uint32_t second;
+  std::memcpy(&second, file.data() + end, sizeof second);
+  if (word != kHalvesWord || second < first || second > end ||
+      (second - first) / min_row < count - count / 2 || (end - second) / min_row < count / 2) {
+    return std::nullopt;
+  }
+  return Halves{second, end};
 }
 
 }  // namespace
@@ -106,12 +136,17 @@ bool TableData::ReadSegment(ByteBuffer body, int segment) {
     files_.pop_back();
     return false;
   }
-  ReadRows(stream, stream.ReadInt());
+  const std::size_t count = static_cast<std::size_t>(std::max(stream.ReadInt(), 0));
+  if (const std::optional<Halves> halves =
+          FindHalves(file.view(), stream.Position(), count, MinRowSize(*schema_))) {
+    ReadHalves(file, ended, stream.Position(), halves->second, halves->end, count);
+  } else {
+    ReadRows(stream, count);
+  }
   return true;
 }
 
-void TableData::ReadRows(ReadStream& stream, int count) {
-  const auto claimed = static_cast<std::size_t>(std::max(count, 0));
+void TableData::ReadRows(ReadStream& stream, std::size_t claimed) {
   const std::size_t min_row = MinRowSize(*schema_);
   const std::size_t most = std::min(claimed, stream.Remaining() / min_row);
   index_.Reserve(rows_.size() + most);
@@ -145,7 +180,7 @@ void TableData::ReadRows(ReadStream& stream, int count) {
       const bool full = blocks_.empty() || blocks_.back().Full();
       void* row = SpareRow(full ? std::min(left, stream.Remaining() / min_row + 1) : 1);
       TakeRow();
-      schema_->read_row(stream, row);
+      schema_->read_row(&stream, &row);
       if (read >= kIndexLag) Commit(pending[read % kIndexLag]);
       pending[read++ % kIndexLag] = row;
     }
@@ -155,6 +190,66 @@ void TableData::ReadRows(ReadStream& stream, int count) {
     throw;
   }
   commit_pending();
+}
+
+void TableData::ReadHalves(ByteBuffer& file, bool ended, std::size_t first, std::size_t second,
+                           std::size_t end, std::size_t count) {
+  const std::size_t in_first = count - count / 2;
+  const std::size_t in_second = count / 2;
+  index_.Reserve(rows_.size() + count);
+  rows_.reserve(rows_.size() + count);
+  const std::size_t block = blocks_.size();
+  std::byte* const rows = blocks_.emplace_back(*schema_, count).Rows();
+  if (!first_rows_) {
+    first_rows_ = rows;
+    first_capacity_ = count;
+  }
+  const auto row = [&](std::size_t i) { return rows + i * row_size_; };
+
+  // Quiet, as what they fail to read is read again.
+  ReadStream halves[] = {ReadStream(file, first, second, arena_, ended, true),
+                         ReadStream(file, second, end, arena_, ended, true)};
+  // The rows' tags, taken while the rows are at hand, so that the index is written later from
+  // them alone.
+  const auto tags = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+  std::size_t paired = 0;
+  try {
+    for (; paired < in_second; ++paired) {
+      void* const pair[] = {row(paired), row(in_first + paired)};
+      schema_->read_two_rows(halves, pair);
+      tags[paired] = TagOfRow(pair[0]);
+      tags[in_first + paired] = TagOfRow(pair[1]);
+    }
+  } catch (const std::exception&) {
+    // Neither stream has moved past the pair, whose rows own nothing.
+  }
+
+  blocks_[block].Take(paired);
+  CommitRows(row(0), tags.get(), paired);
+  ReadStream rest(file, halves[0].Position(), end, arena_, ended);
+  try {
+    ReadRows(rest, in_first - paired);
+  } catch (...) {
+    // The rows of the second half lie past the damage.
+    schema_->destroy_rows(row(in_first), paired);
+    throw;
+  }
+  if (rest.Position() != second) {
+    schema_->destroy_rows(row(in_first), paired);
+    ReadRows(rest, in_second);
+    return;
+  }
+  blocks_[block].Take(paired);
+  CommitRows(row(in_first), tags.get() + in_first, paired);
+  ReadStream last(file, halves[1].Position(), end, arena_, ended);
+  ReadRows(last, in_second - paired);
+}
+
+void TableData::CommitRows(const std::byte* rows, const std::uint32_t* tags, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kCommitLag < count) index_.Prefetch(tags[i + kCommitLag]);
+    Commit(rows + i * row_size_, tags[i]);
+  }
 }
 
 bool TableData::Add(const void* row) {
@@ -178,16 +273,23 @@ void* TableData::SpareRow(std::size_t rows_expected) {
   return blocks_.back().Spare();
 }
 
-[[gnu::always_inline]] inline bool TableData::Commit(const void* row) {
+[[gnu::always_inline]] inline std::uint32_t TableData::TagOfRow(const void* row) const {
+  const TableColumn& key = schema_->columns.front();
+  if (key.type == ColumnType::Int) [[likely]]
+    return static_cast<std::uint32_t>(FieldOf<int>(row, key));
+  return TagOf(FieldOf<std::string>(row, key));
+}
+
+[[gnu::always_inline]] inline bool TableData::Commit(const void* row, std::uint32_t tag) {
   const TableColumn& key = schema_->columns.front();
   const std::uint32_t ref = RefOf(row);
   bool added = false;
   if (key.type == ColumnType::Int) [[likely]] {
-    added = index_.Insert(static_cast<std::uint32_t>(FieldOf<int>(row, key)), ref,
-                          [](std::uint32_t) { return true; });
+    // An int key is its own tag.
+    added = index_.Insert(tag, ref, [](std::uint32_t) { return true; });
   } else {
     const std::string_view text = FieldOf<std::string>(row, key);
-    added = index_.Insert(TagOf(text), ref, [&](std::uint32_t other) {
+    added = index_.Insert(tag, ref, [&](std::uint32_t other) {
       return FieldOf<std::string>(RowOf(other), key) == text;
     });
   }

@@ -25,8 +25,10 @@ class RowBlock {
   // accepts the row made there.
   void* Spare() { return rows_ + taken_ * schema_->row_size; }
   const std::byte* Rows() const { return rows_; }
+  std::byte* Rows() { return rows_; }
   std::size_t Capacity() const { return capacity_; }
-  void Take() { ++taken_; }
+  // Accepts the next `rows` made in storage from Spare on.
+  void Take(std::size_t rows = 1) { taken_ += rows; }
 
  private:
   const TableSchema* schema_;
@@ -77,11 +79,24 @@ class TableData {
   }
   std::uint32_t RefOf(const void* row) const;
 
-  void ReadRows(ReadStream& stream, int count);
+  void ReadRows(ReadStream& stream, std::size_t count);
+  // Reads `count` rows that lie from `first` to `end`, the second half of them from `second` on,
+  // into a block of their own: the two halves side by side, a row of each in turn, as far as both
+  // can be read; then the rest one at a time, in file order, so that damage in either half is met
+  // as it would be with the rows read in order. Should the first half not end at `second`, the
+  // second half is read from where it ends.
+  void ReadHalves(ByteBuffer& file, bool ended, std::size_t first, std::size_t second,
+                  std::size_t end, std::size_t count);
+  // Adds `count` rows that lie one after another, with their tags, in order.
+  void CommitRows(const std::byte* rows, const std::uint32_t* tags, std::size_t count);
   // The storage of the next row. It is handed out again until it is taken.
   void* SpareRow(std::size_t rows_expected);
   void TakeRow() { blocks_.back().Take(); }
-  bool Commit(const void* row);
+  // Adds a row to the index, under its key's tag, and to the list of rows; false if its key is
+  // taken.
+  bool Commit(const void* row) { return Commit(row, TagOfRow(row)); }
+  bool Commit(const void* row, std::uint32_t tag);
+  std::uint32_t TagOfRow(const void* row) const;
   [[gnu::noinline]] void LogDuplicate(const void* row) const;
 
   KeyIndex index_;

@@ -55,6 +55,7 @@ class RowEncoder {
   void AddFile(const CsvFile& file) {
     const auto places = MatchColumns(schema_, file);
     for (const CsvRow& row : file.rows) {
+      starts_.push_back(bytes_.size());
       for (std::size_t i = 0; i < places.size(); ++i) {
         const TableColumn& column = schema_.columns[i];
         try {
@@ -70,6 +71,17 @@ class RowEncoder {
 
   std::int32_t Count() const { return static_cast<std::int32_t>(place_of_key_.size()); }
   const std::string& Bytes() const { return bytes_; }
+  // Where the second half of the rows begins, for rows that begin `first` bytes into the file,
+  // with the word that tells it; nothing for a table of few rows.
+  std::string Halves(std::size_t first) const {
+    if (Count() < kLeastRowsInHalves) return {};
+    const std::size_t second = first + starts_[starts_.size() - starts_.size() / 2];
+    if (second > std::numeric_limits<std::uint32_t>::max()) return {};
+    std::string out;
+    Write(out, static_cast<std::uint32_t>(second));
+    Write(out, kHalvesWord);
+    return out;
+  }
 
  private:
   // Each text is followed by a NUL, so that a row's text can be read where it lies.
@@ -94,6 +106,8 @@ class RowEncoder {
   const TableSchema& schema_;
   std::unordered_map<std::string, std::string> place_of_key_;
   std::string bytes_;
+  // Where each row begins in bytes_.
+  std::vector<std::size_t> starts_;
 };
 
 }  // namespace
@@ -106,7 +120,7 @@ std::string EncodeTable(const TableSchema& schema, std::span<const CsvFile> file
   Write(body, schema.Flag(segment));
   Write(body, static_cast<std::int16_t>(schema.columns.size()));
   Write(body, rows.Count());
-  return body + rows.Bytes();
+  return body + rows.Bytes() + rows.Halves(body.size());
 }
 
 std::string WriteTable(const TableSchema& schema, std::span<const CsvFile> files, int segment) {

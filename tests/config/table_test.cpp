@@ -192,6 +192,114 @@ TEST_F(ConfigTable, EveryRowOfALargeTableIsFound) {
   EXPECT_FALSE(ConfItem::Get(1));
 }
 
+// A file read in two halves: texts translated as they are read, lists, and row 70 repeating
+// the key of row 20.
+constexpr int kHalvedRows = 100;
+constexpr int kRepeatingRow = 70;
+constexpr std::size_t kHalvesTail = sizeof(std::uint32_t) + sizeof kHalvesWord;
+
+int HalvedKey(int row) { return (row == kRepeatingRow ? 20 : row) * 3; }
+
+// Where the count of the name of a row of the halved file lies; its key is just before.
+std::size_t NameAt(std::string_view file, int row) {
+  const std::size_t name = file.find(fmt::format("name {}", row) + "\0"s);
+  EXPECT_NE(name, std::string_view::npos);
+  return name - sizeof(std::int16_t);
+}
+
+std::string HalvedFile() {
+  std::string csv = "sn,name,tips,p1,order\n";
+  for (int row = 0; row < kHalvedRows; ++row) {
+    csv += fmt::format("{},name {},{},{},{}\n", row * 3, row, row % 7 ? "" : "a\\nb",
+                       row % 3 ? "" : fmt::format("{}|7", row), row);
+  }
+  const CsvFile parsed = ParseCsv(csv, "Item.csv");
+  std::string file = EncodeTable(ConfItem::kSchema, {&parsed, 1});
+  const int repeated = HalvedKey(kRepeatingRow);
+  std::memcpy(file.data() + NameAt(file, kRepeatingRow) - sizeof repeated, &repeated,
+              sizeof repeated);
+  return file;
+}
+
+// The rows of the halved file before `count`, and no other, in file order.
+void ExpectHalvedRows(int count) {
+  std::vector<int> orders;
+  for (const ConfItem& item : ConfItem::array()) orders.push_back(item.order);
+  std::vector<int> expected;
+  for (int row = 0; row < count; ++row) {
+    if (row != kRepeatingRow) expected.push_back(row);
+  }
+  ASSERT_EQ(orders, expected);
+  for (const int row : expected) {
+    const Ptr<const ConfItem> item = ConfItem::Get(HalvedKey(row));
+    ASSERT_TRUE(item) << row;
+    ASSERT_EQ(item->name, fmt::format("name {}", row));
+    ASSERT_EQ(item->tips, row % 7 ? "" : "a\nb") << row;
+    const std::vector<int> list = row % 3 ? std::vector<int>() : std::vector<int>{row, 7};
+    ASSERT_EQ(std::vector<int>(item->p1), list) << row;
+  }
+  for (int row = count; row < kHalvedRows; ++row) ASSERT_FALSE(ConfItem::Get(row * 3)) << row;
+}
+
+TEST_F(ConfigTable, AFileReadInHalvesGivesItsRowsInFileOrder) {
+  const std::string whole = HalvedFile();
+  ASSERT_EQ(whole.substr(whole.size() - sizeof kHalvesWord),
+            std::string_view(reinterpret_cast<const char*>(&kHalvesWord), sizeof kHalvesWord));
+  std::uint32_t second;
+  std::memcpy(&second, whole.data() + whole.size() - kHalvesTail, sizeof second);
+  ASSERT_EQ(second, NameAt(whole, kHalvedRows / 2) - sizeof(int));
+
+  // Where the second half is said to begin: rightly; in the first half; within a row; in the
+  // second half; where the rows end; before them.
+  const std::size_t marks[] = {second,
+                               NameAt(whole, 40) - sizeof(int),
+                               second + 1,
+                               NameAt(whole, 60) - sizeof(int),
+                               whole.size() - kHalvesTail,
+                               0};
+  std::vector<std::string> lines;
+  SetLogThreshold(LogLevel::Info);
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info) lines.emplace_back(line);
+  });
+  for (const std::size_t mark : marks) {
+    ConfItem::Clear();
+    warnings_.clear();
+    std::string file = whole;
+    const auto place = static_cast<std::uint32_t>(mark);
+    std::memcpy(file.data() + file.size() - kHalvesTail, &place, sizeof place);
+    files_["Item.bytes"] = {file};
+    ConfItem::Init();
+    ExpectHalvedRows(kHalvedRows);
+    EXPECT_THAT(warnings_, ElementsAre("duplicate key: 60")) << mark;
+  }
+  EXPECT_THAT(lines, IsEmpty()) << "nothing failed to read";
+
+  // Damage in either half, found where reading in order finds it, and logged once.
+  for (const int damaged : {10, 49, 50, 65, 99}) {
+    for (const bool unended : {false, true}) {
+      ConfItem::Clear();
+      lines.clear();
+      std::string file = whole;
+      const std::size_t name = NameAt(file, damaged);
+      if (unended) {
+        file[name + sizeof(std::int16_t) + fmt::format("name {}", damaged).size()] = 'x';
+      } else {
+        file.replace(name, sizeof(std::int16_t), "\xF0\x7F");
+      }
+      files_["Item.bytes"] = {file};
+      EXPECT_THROW(ConfItem::Init(), std::out_of_range) << damaged;
+      ExpectHalvedRows(damaged);
+      EXPECT_EQ(lines.size(), 1U) << damaged;
+      // The rows that were begun and dropped leave their storage to rows added later.
+      ASSERT_TRUE(ConfItem::Add({.sn = 1000, .order = 1000}));
+      EXPECT_EQ(ConfItem::Get(1000)->order, 1000);
+      EXPECT_EQ(&ConfItem::array().back(), ConfItem::Get(1000).Get());
+    }
+  }
+  SetLogThreshold(LogLevel::Warning);
+}
+
 TEST_F(ConfigTable, ARepeatedKeyKeepsTheFirstRow) {
   // A row after the repeated one is found where it lies.
   std::string repeated = kAddTeam + "\1\0\0\0\x2C\1\0\0"s + "\3\0\0\0\7\0\0\0"s;
