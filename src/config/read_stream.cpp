@@ -47,8 +47,8 @@ std::string ReadStream::ReadString(bool translate) {
   return text;
 }
 
-char* ReadStream::ReadTextCopied(char* at, const char* end, std::size_t rest,
-                                 TableText& text) const {
+const char* ReadStream::ReadTextCopied(const char* at, const char* end, std::size_t rest,
+                                       TableText& text) const {
   std::int16_t length;
   if (end - at < static_cast<std::ptrdiff_t>(sizeof length)) FailOutOfBound();
   std::memcpy(&length, at, sizeof length);
@@ -76,7 +76,7 @@ char* ReadStream::CopyToArena(TableArena& arena, const char* bytes, std::size_t 
   return copy;
 }
 
-void ReadStream::ReadSpecialText(char* bytes, std::size_t length, TableArena& arena,
+void ReadStream::ReadSpecialText(const char* bytes, std::size_t length, TableArena& arena,
                                  TableText& text) {
   const std::string_view read(bytes, length);
   const bool valid = utf8::is_valid(read.begin(), read.end());

@@ -32,14 +32,13 @@ class ReadStream {
   // A stream that reads a row's texts in place, and keeps its lists in `arena`. Both must outlive
   // what is read. With `ended`, each text of a row is followed by a NUL in the file, and stays
   // where it lies; without, it is copied to the arena.
-  ReadStream(ByteBuffer& bytes, TableArena& arena, bool ended)
+  ReadStream(const ByteBuffer& bytes, TableArena& arena, bool ended)
       : ReadStream(bytes, 0, bytes.size(), arena, ended) {}
   // The same, from `from` bytes into the file, and not past `to`. With `quiet`, a read that fails
   // throws without a word in the log, for a caller that reads the same bytes again.
-  ReadStream(ByteBuffer& bytes, std::size_t from, std::size_t to, TableArena& arena, bool ended,
-             bool quiet = false)
+  ReadStream(const ByteBuffer& bytes, std::size_t from, std::size_t to, TableArena& arena,
+             bool ended, bool quiet = false)
       : buffer_(bytes.view().substr(0, to)),
-        writable_(bytes.data()),
         arena_(&arena),
         in_place_(ended),
         quiet_(quiet),
@@ -157,10 +156,12 @@ class ReadStream {
   }
   // A text of a file whose texts are not ended, at `at`, copied into the arena, where `rest` bytes
   // must be left after it. Returns where the text ends.
-  char* ReadTextCopied(char* at, const char* end, std::size_t rest, TableText& text) const;
+  const char* ReadTextCopied(const char* at, const char* end, std::size_t rest,
+                             TableText& text) const;
   // Texts with escapes or other than ASCII: in place where they are valid UTF-8 without an
   // escape, and otherwise translated or mended into the arena. The bytes stay as they are.
-  static void ReadSpecialText(char* bytes, std::size_t length, TableArena& arena, TableText& text);
+  static void ReadSpecialText(const char* bytes, std::size_t length, TableArena& arena,
+                              TableText& text);
   // A text with its size before it and its NUL after it, in the arena.
   static char* CopyToArena(TableArena& arena, const char* bytes, std::size_t length);
   [[noreturn]] void FailUnended() const;
@@ -175,7 +176,6 @@ class ReadStream {
   }
 
   std::string_view buffer_;
-  char* writable_ = nullptr;
   TableArena* arena_ = nullptr;
   // Texts are read where they lie, each ended by a NUL.
   bool in_place_ = false;
@@ -192,8 +192,8 @@ class ReadStream::RowCursor {
  public:
   [[gnu::always_inline]] RowCursor(ReadStream& stream, std::size_t least)
       : stream_(stream),
-        begin_(stream.writable_),
-        at_(stream.writable_ + stream.pos_),
+        begin_(stream.buffer_.data()),
+        at_(begin_ + stream.pos_),
         end_(begin_ + stream.buffer_.size()),
         arena_(*stream.arena_),
         in_place_(stream.in_place_) {
@@ -222,7 +222,7 @@ class ReadStream::RowCursor {
     // A count with the high bit is damage, and would read as the word of a long or owned text.
     if (length >= TableText::kLong || sizeof length + length + 1 + rest > Left()) [[unlikely]]
       stream_.FailOutOfBound();
-    char* bytes = at_ + sizeof length;
+    const char* bytes = at_ + sizeof length;
     at_ = bytes + length + 1;
     if (bytes[length] != '\0') [[unlikely]]
       stream_.FailUnended();
@@ -257,8 +257,8 @@ class ReadStream::RowCursor {
   std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
 
   ReadStream& stream_;
-  char* begin_;
-  char* at_;
+  const char* begin_;
+  const char* at_;
   const char* end_;
   TableArena& arena_;
   bool in_place_;

@@ -192,8 +192,8 @@ void TableData::ReadRows(ReadStream& stream, std::size_t claimed) {
   commit_pending();
 }
 
-void TableData::ReadHalves(ByteBuffer& file, bool ended, std::size_t first, std::size_t second,
-                           std::size_t end, std::size_t count) {
+void TableData::ReadHalves(const ByteBuffer& file, bool ended, std::size_t first,
+                           std::size_t second, std::size_t end, std::size_t count) {
   const std::size_t in_first = count - count / 2;
   const std::size_t in_second = count / 2;
   index_.Reserve(rows_.size() + count);

@@ -85,7 +85,7 @@ class TableData {
   // can be read; then the rest one at a time, in file order, so that damage in either half is met
   // as it would be with the rows read in order. Should the first half not end at `second`, the
   // second half is read from where it ends.
-  void ReadHalves(ByteBuffer& file, bool ended, std::size_t first, std::size_t second,
+  void ReadHalves(const ByteBuffer& file, bool ended, std::size_t first, std::size_t second,
                   std::size_t end, std::size_t count);
   // Adds `count` rows that lie one after another, with their tags, in order.
   void CommitRows(const std::byte* rows, const std::uint32_t* tags, std::size_t count);
