@@ -235,6 +235,7 @@ void TableData::ReadHalves(const ByteBuffer& file, bool ended, std::size_t first
     throw;
   }
   if (rest.Position() != second) {
+    // The second half was said to begin elsewhere, and its rows were read from there.
     schema_->destroy_rows(row(in_first), paired);
     ReadRows(rest, in_second);
     return;
