@@ -235,7 +235,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
 
   const int remaining = offer.Stock();
   if (stock) {
-    stock->GetNode().SetActive(remaining > 0);
+    stock->GetNode().SetActive(remaining > 0 || look.stock_at_zero);
     const std::string number = std::to_string(remaining);
     stock->SetText(Tr("sell_panel_in_stock_txt_001",
                       look.stock_colour.empty() || remaining < 1
@@ -347,6 +347,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       break;
     }
     case Desc::Rewards::kGems: show(0); break;
+    case Desc::Rewards::kOwn: show(-1); break;
   }
   DrawTime(look);
 }
@@ -689,6 +690,7 @@ void GiftOfferWindow::SetEndTime() {
     // The bottom offer of the tiers counts down only when it is drawn.
     if (desc_.source == Desc::Source::kTiers && i == 1) continue;
     const OfferView& view = views_[i];
+    if (desc_.lead_slot_ends && i > 0) break;
     if (view.offer.SecondsLeft(RoundingOf(desc_)) >= 0) {
       running = true;
       view.DrawTime(desc_);
@@ -761,6 +763,7 @@ void GiftOfferWindow::BuyWithVouchers(size_t index) {
 
 void GiftOfferWindow::HideWindow() {
   if (!IsOpen()) return;
+  if (desc_.close_report == Desc::CloseReport::kOnHide && !claimed_) Report(/*click_close=*/1, 0);
   switch (desc_.closing) {
     case Desc::Closing::kHide: WindowManager::HideWindow(Id()); break;
     case Desc::Closing::kRemember: WindowMemoryManager::HideWindow(Id()); break;
@@ -778,7 +781,8 @@ void GiftOfferWindow::Report(int click_close, int click_buy) const {
 }
 
 void GiftOfferWindow::OnClose() {
-  if (!std::exchange(claimed_, false)) Report(/*click_close=*/1, 0);
+  const bool claimed = std::exchange(claimed_, false);
+  if (desc_.close_report == Desc::CloseReport::kOnClose && !claimed) Report(/*click_close=*/1, 0);
   for (OfferView& view : views_) view.ReleaseHero();
   for (const Desc::PopUp& pop_up : desc_.pop_ups) {
     if (pop_up.kind == 0 || pop_up.kind == Kind())

@@ -52,8 +52,12 @@ struct OfferWindowDesc {
     kTraining,
     // A line for each reward, with its name and count: the gems first, then the bonuses.
     kEntries,
+    kOwn,  // The window draws them itself, after the frame.
   };
   enum class Closing { kHide, kRemember, kDispose };
+  // When a close is reported: at every close, only when the window hides itself (its close
+  // button, or the end of its offer), or never.
+  enum class CloseReport { kOnClose, kOnHide, kNone };
   enum class AfterGemShop { kReopen, kElementGift };
   struct PopUp {
     int kind = 0;  // 0 for any kind.
@@ -82,11 +86,14 @@ struct OfferWindowDesc {
   Rewards rewards = Rewards::kCells;
   size_t max_cells = 0;  // 0 for no limit; the cells past it are not shown.
   Closing closing = Closing::kHide;
+  CloseReport close_report = CloseReport::kOnClose;
   AfterGemShop after_gem_shop = AfterGemShop::kReopen;
   bool vouchers = false;
   bool grey_sold_out = true;
-  std::string stock_colour;  // Of the number in the stock text.
-  std::string title_key;     // A fixed title in the place of the row's name.
+  bool stock_at_zero = false;   // The stock text stays once sold out, reading 0 or below.
+  bool lead_slot_ends = false;  // Side by side, the window ends with its first slot's offer.
+  std::string stock_colour;     // Of the number in the stock text.
+  std::string title_key;        // A fixed title in the place of the row's name.
   // The tip of the help button.
   std::string help_title, help_text;
   bool pay_report = false;  // The store's pay entry report before a purchase.
@@ -159,6 +166,8 @@ class GiftOfferWindow : public UIWindow {
   void OnClose() override;
 
   const GiftOffer& ShownOffer() const { return views_.front().offer; }
+  OfferView& View(size_t index) { return views_.at(index); }
+  size_t ViewCount() const { return views_.size(); }
   // After every drawing of the offers, for a look of a window's own.
   virtual void OnDrawn() {}
 
