@@ -42,7 +42,6 @@ constexpr int64_t kPageBase = 100;
 constexpr int64_t kMinute = 60 * 1000;
 constexpr int64_t kOccupation = 4 * 60 * kMinute;
 constexpr int64_t kCarPause = 10 * kMinute;
-constexpr int kCarCapacityWithoutFurnace = 1000;
 constexpr double kCarSpeed = 2;  // Ore a minute.
 constexpr int kMineGone = 101;
 constexpr int kNotYet = 1;
@@ -132,10 +131,13 @@ std::optional<msg::DMineInfo> MineAt(Player& player, int64_t mineId) {
   mine.setPower(GuardsPower(MineGuards(level, seed)));
   mine.setIsLock(slot == kLockedSlot && page % 2 == 1);
   if (held) {
+    // Each holder digs in turns of the same length, the mine's own turn shifted by its seed, so
+    // that every look at the list tells the same story.
+    const int64_t start = player.Now() - (player.Now() + seed * kMinute) % kOccupation;
     mine.setTargetId(-seed);
     mine.setTargetName(kHolders.at(seed % kHolders.size()));
-    mine.setStartTime(player.Now() - seed * kMinute);
-    mine.setEndTime(player.Now() - seed * kMinute + kOccupation);
+    mine.setStartTime(start);
+    mine.setEndTime(start + kOccupation);
   }
   if (const msg::DMineTeamInfo* own = TeamOn(player, mineId)) {
     mine.setIsNpc(false);
@@ -174,14 +176,15 @@ msg::SCMineInfos List(Player& player, const msg::CSMineInfos& request) {
 }
 
 int CarCapacity(Player& player) {
-  int capacity = kCarCapacityWithoutFurnace;
+  const ConfBuilding* furnace = nullptr;
   for (const msg::DCommonBuilding& building : City(player).getBuilding()) {
     const ConfBuilding* row = &RowOf(building);
-    if (row->buildingClass == static_cast<int>(eBuildingType::ArtifactFurnace)) {
-      capacity = std::max(capacity, row->maxStoredResource1);
+    if (row->buildingClass == static_cast<int>(eBuildingType::ArtifactFurnace) &&
+        (!furnace || row->level > furnace->level)) {
+      furnace = row;
     }
   }
-  return capacity;
+  return MineCarCapacityOf(furnace);
 }
 
 msg::SCObtainCarReward EmptyCar(Player& player, const msg::CSObtainCarReward&) {
@@ -378,7 +381,7 @@ msg::SCMineBattle Fight(Player& player, const msg::CSMineBattle& request) {
     const auto mine = MineAt(player, request.getBattleParam());
     Require(mine && !mine->getIsLock(), "the mine is gone or locked");
     const auto row = ConfMineTemplate::Get(mine->getMineSn());
-    Require(row && row->isAttackable, "the mine cannot be attacked");
+    Require(row && (mine->getIsNpc() || row->isAttackable), "the mine cannot be attacked");
     Refusing(player, reply, kOwnMine);
     Require(!TeamOn(player, mine->getMineId()), "the mine is the player's own");
   } else {
@@ -497,6 +500,9 @@ msg::SCCallTeamBack CallBack(Player& player, const msg::CSCallTeamBack& request)
   msg::SCMineUpdate update;
   update.addWarInfoMod(*team);
   player.Send(update);
+  msg::SCMineInfoUpdate freed;
+  if (auto mine = MineAt(player, request.getMineId())) freed.addChange(*mine);
+  player.Send(freed);
   msg::SCCallTeamBack reply;
   reply.setResult(true);
   return reply;

@@ -7,10 +7,14 @@
 #include "home/model/home_model.h"
 #include "protocol/mines.pb.h"
 
-int MineCarCapacity(int fallback) {
+int MineCarCapacityOf(const ConfBuilding* furnace) {
+  return furnace ? furnace->maxStoredResource1 : kMineCarCapacityWithoutFurnace;
+}
+
+int MineCarCapacity() {
   const BuildingRecord furnace =
       HomeModel::Instance().GetMaxLevelBuilding(eBuildingType::ArtifactFurnace);
-  return furnace && furnace->config ? furnace->config->maxStoredResource1 : fallback;
+  return MineCarCapacityOf(furnace ? furnace->config.Get() : nullptr);
 }
 
 MineCarState MineCarAt(const msg::DMineCarInfo& car, int64_t nowMs, int capacity) {

@@ -5,6 +5,8 @@
 
 #include "protocol/messages_fwd.h"
 
+struct ConfBuilding;
+
 struct MineCarState {
   double amount = 0;  // Capped at `capacity`.
   int capacity = 0;
@@ -12,6 +14,12 @@ struct MineCarState {
   bool CanCollect() const { return waitMs < 1 && amount > 0; }
 };
 
-// `fallback` is the capacity when the player has no artifact furnace.
-int MineCarCapacity(int fallback);
+// What the car holds at most before the player has an artifact furnace.
+inline constexpr int kMineCarCapacityWithoutFurnace = 1000;
+
+// The capacity that the player's highest artifact furnace gives, null for none. The server and
+// every window that shows the car go by this one rule.
+int MineCarCapacityOf(const ConfBuilding* furnace);
+// The same for the player's own city.
+int MineCarCapacity();
 MineCarState MineCarAt(const msg::DMineCarInfo& car, int64_t nowMs, int capacity);

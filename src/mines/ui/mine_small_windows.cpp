@@ -149,8 +149,8 @@ void Window_MineCar::OnCollectClick() { Net::Send(msg::CSObtainCarReward(), true
 void Window_MineCar::SetResourceInfo() {
   const auto& car = Mines().mMineCarInfo;
   if (!car) return;
-  const MineCarState state = MineCarAt(*car, PlayerInfoModel::Instance().CurrentTimestampMiSecond(),
-                                       MineCarCapacity(kCapacityWithoutFurnace));
+  const MineCarState state =
+      MineCarAt(*car, PlayerInfoModel::Instance().CurrentTimestampMiSecond(), MineCarCapacity());
   curStoreNum = state.amount;
   mCapText->SetText(Tr("raids_rank_panel_desc_002",
                        NumHelper::ToNumberString(static_cast<int64_t>(curStoreNum)),

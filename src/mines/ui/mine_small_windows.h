@@ -38,9 +38,6 @@ class Window_MineOperate final : public UIWindow {
 
 class Window_MineCar final : public UIWindow {
  public:
-  // Without an artifact furnace.
-  static constexpr int kCapacityWithoutFurnace = 10000;
-
   void OnCloseClick() { Close(); }
   void OnCollectClick();
 

@@ -44,7 +44,6 @@ constexpr int kFramesBetweenUpdates = 15;
 constexpr int kTeams = 3;
 constexpr int kFirstTeam = TeamType::MineWarFirstTeam;
 constexpr int kTeamNumberBase = kFirstTeam - 1;
-constexpr int kCarCapacityWithoutFurnace = 1000;
 constexpr int kActivityAnnounced = 1;
 constexpr int kActivityRunning = 2;
 constexpr int kClosingActivity = 201;
@@ -377,7 +376,7 @@ void Window_MineWarReadyScript::ShowActivityTime() {
 void Window_MineWarReadyScript::ShowMineCar() {
   const auto& car = Mines().mMineCarInfo;
   if (!car) return;
-  const MineCarState state = MineCarAt(*car, NowMs(), MineCarCapacity(kCarCapacityWithoutFurnace));
+  const MineCarState state = MineCarAt(*car, NowMs(), MineCarCapacity());
   Text_CarCap->SetText(Tr("raids_rank_panel_desc_002",
                           NumHelper::ToNumberString(static_cast<int64_t>(state.amount)),
                           NumHelper::ToNumberString(state.capacity)));
