@@ -203,6 +203,37 @@ TEST_F(MineFlow, TheMineCarIsEmptiedIntoTheOre) {
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable);
 }
 
+// The war-ready window, the car window and the server agree on what the car holds at most.
+TEST_F(MineFlow, BothCarWindowsShowTheServersCapacity) {
+  FillCar(player, 2000, 10 * kMinute);
+  player.Open(WindowType::Window_MineWarReady);
+  const std::string shown = player.TextOf("Text_CarCap");
+  EXPECT_EQ(shown, "1000/1000");
+  player.Click("GameButton_Fight");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  player.Click("GameButton_MineCar");
+  player.WaitForWindow(WindowType::Window_MineCar);
+  EXPECT_EQ(player.TextOf("Slider/Num"), shown);
+}
+
+// A holder's time on a mine only grows, however often the list is fetched.
+TEST_F(MineFlow, HeldTimesGoOnBetweenFetches) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  const auto held = [] { return Mines().GetMinePageInfoByPage(1)->getMines().at(2); };
+  ASSERT_FALSE(held().getIsNpc());
+  const int64_t start = held().getStartTime();
+  const std::string before = player.TextOf("mineitem3/time_cd");
+  player.Wait(90);
+  player.Click("Toggle_Time");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  EXPECT_EQ(held().getStartTime(), start);
+  EXPECT_NE(player.TextOf("mineitem3/time_cd"), before);
+}
+
 TEST_F(MineRules, TheCarRefusesWhileItWaitsAndWhileItIsEmpty) {
   for (const auto& [stored, wait] : {std::pair(300, 10 * kMinute), std::pair(0, -kMinute)}) {
     FillCar(player, stored, wait);
