@@ -14,8 +14,27 @@ local LOSS_PAGE = 2
 -- The fight that was asked for and not yet answered: { pvpBattleType, battleParam }.
 local pending = nil
 
+-- A refused attack closes the window that prepared it and shows the list as it is now: the mine
+-- may have changed hands.
+local function CloseRefused()
+  pending = nil
+  WindowManager.HideWindow(READY_WINDOW)
+  if WindowManager.IsOpen(MINE_LIST_WINDOW) then
+    MineBattleModel.RequestMineInfo(MineBattleModel.mineListCurPage(), false, true, false)
+  end
+end
+
+-- The client's own handler takes the match on, and says why one was refused.
+function replaces.SCMineMatch(reply)
+  if not reply.result then CloseRefused() end
+  return false
+end
+
 function replaces.SCMineBattle(reply)
-  if not reply.result then return CommonUtil.ShowMineErrorTip(reply.errorCode or 0) end
+  if not reply.result then
+    CloseRefused()
+    return CommonUtil.ShowMineErrorTip(reply.errorCode or 0)
+  end
   local match = MineBattleModel.mMineMatchInfo() or {}
   local fight = pending or {}
   pending = nil
@@ -124,7 +143,8 @@ end
 
 function Ready:Fight()
   local match = MineBattleModel.mMineMatchInfo()
-  if not match or self.team <= 0 then return end
+  if not match then return end
+  if self.team <= 0 then return TipManager.ShowErrorTip("mine_ready_recall_first") end
   if MineBattleModel.GetEnergyByTeamId(self.team) < 1 then
     return MineOutOfEnergy.ShowForTeam(self.team, Tr("mine_out_of_energy_title"),
       Tr("mine_out_of_energy_desc"), Tr("mine_out_of_energy_use"), Tr("mine_out_of_energy_later"))

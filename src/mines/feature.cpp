@@ -54,6 +54,7 @@ void ExposeToScripts() {
   ExposeField("MineBattleModel.mCurClickMine", &M::mCurClickMine);
   ExposeField("MineBattleModel.curClickMineBattleLog", &M::curClickMineBattleLog);
   ExposeField("MineBattleModel.currentJoinBattleTeamId", &M::currentJoinBattleTeamId);
+  ExposeField("MineBattleModel.mineListCurPage", &M::mineListCurPage);
   ExposeMethod("OpenMineReadyToBattleType", [](const MineReadyToBattleParam& param) {
     return static_cast<int>(param.OpenMineReadyToBattleType);
   });

@@ -49,6 +49,11 @@ class MineFights : public PlayedGame {
 
   // From the mine list to the battle screen, through the mine's menu and the ready window.
   void AttackTheFirstNormalMine() {
+    ReadyToAttackTheFirstNormalMine();
+    player.Click("GameButton_Fight");
+  }
+
+  void ReadyToAttackTheFirstNormalMine() {
     player.Open(WindowType::Window_MineWarReady);
     player.Click("GameButton_Fight");
     player.WaitFor<msg::SCMineInfos>();
@@ -59,7 +64,6 @@ class MineFights : public PlayedGame {
     player.WaitForWindow(WindowType::Window_MineReadyToBattle);
     player.WaitFor<msg::SCMineMatch>();
     player.Settle();
-    player.Click("GameButton_Fight");
   }
 
   int Cells() { return player.Find<Grid>("Rect_Rewards")->GetNode().ChildCount(); }
@@ -103,6 +107,72 @@ TEST_F(MineFights, TheTeamIsEditedForTheMineWarAndAWonAttackTakesTheMine) {
   player.WaitForScreen(ScreenType::SCREEN_QUEST);
   player.WaitForWindow(WindowType::Window_MineWarReady);
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineList));
+}
+
+// A refused fight closes the window that prepared it and shows the list anew; goblins hold a poor
+// mine as well as any other, so it may be fought.
+TEST_F(MineFights, ARefusedFightClosesTheReadyWindowAndAGoblinPoorMineIsFought) {
+  ManTheTeam(5);
+  msg::SCMineBattle refusal;
+  refusal.setResult(false);
+  refusal.setErrorCode(205);
+  player.Server().Script<msg::CSMineBattle>(refusal);
+  ReadyToAttackTheFirstNormalMine();
+  const size_t asked = player.Server().Requests<msg::CSMineInfos>().size();
+  player.Click("GameButton_Fight");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msghint_defender_changed")));
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_MineList));
+  EXPECT_GT(player.Server().Requests<msg::CSMineInfos>().size(), asked);
+
+  player.Click("mineitem2/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  ASSERT_TRUE(Mines().mCurClickMine->getIsNpc());
+  player.Click("GameButton_Attack");
+  player.WaitFor<msg::SCMineMatch>();
+  player.Settle();
+  player.Click("GameButton_Fight");
+  EXPECT_TRUE(player.WaitFor<msg::SCMineBattle>().getResult());
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+}
+
+// A team that holds a mine cannot fight: the ready window says so, and a recall frees the mine in
+// the list at once.
+TEST_F(MineFights, ADiggingTeamIsRecalledAndTheListFollows) {
+  ManTheTeam(5);
+  AttackTheFirstNormalMine();
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  player.Click("GameButton_Next");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  ASSERT_TRUE(Mines().IsOccupying(kTeam));
+  const std::string own = PlayerModel::Instance().Name();
+
+  player.Click("GameButton_Fight");
+  player.Settle();
+  EXPECT_THAT(player.TextOf("mineitem4/Text_Name"), testing::HasSubstr(own));
+  player.Click("mineitem5/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  player.Click("GameButton_Attack");
+  player.WaitFor<msg::SCMineMatch>();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Text_NoTeam"));
+  player.Click("GameButton_Fight");
+  EXPECT_TRUE(player.SeesText(Tr("mine_ready_recall_first")));
+  EXPECT_TRUE(player.Server().Requests<msg::CSMineBattle>().size() == 1);
+  player.Click("Window_MineReadyToBattle/GameButton_Close");
+  player.Back();
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+
+  player.Click("GameButton_Back");
+  player.Click("Window_TwiceNotarize/GameButton_Notarize");
+  EXPECT_TRUE(player.WaitFor<msg::SCCallTeamBack>().getResult());
+  player.Settle();
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_battle_status_idle")));
+  player.Click("GameButton_Fight");
+  player.Settle();
+  EXPECT_THAT(player.TextOf("mineitem4/Text_Name"), testing::Not(testing::HasSubstr(own)));
 }
 
 TEST_F(MineFights, ALostAttackOffersAVideoThatGivesTheTeamAPointBack) {
