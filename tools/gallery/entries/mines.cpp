@@ -54,7 +54,8 @@ void GiveMineWar(Driver& player) {
       log.setCreateTime(account.Now() - id * 90 * kMinute);
       log.setRevengeAmount(1);
       log.setIsRobot(false);
-      log.setAttackTeamId(300 + id);
+      // Only the two teams that the player has fight in the log.
+      log.setAttackTeamId(id == 2 ? 302 : 301);
       log.setMineSn(101);
       msg::DBonus ore;
       ore.setType(1);
