@@ -1,5 +1,5 @@
 -- What the client leaves to the layer around a battle, and the sample battle itself: the player
--- only chooses whether it is won or lost. Every kind of battle runs through it: a start reply goes
+-- only chooses whether it is won, lost or fled. Every kind of battle runs through it: a start reply goes
 -- to battle.Begin, and its result to the route of its kind (battle.routes).
 
 local battle = {}
@@ -166,6 +166,7 @@ Hot_Project.Screen_Battle = Battle
 function Battle:OnInit()
   self.view:OnClick("GameButton_Win", function() self:Finish(true) end)
   self.view:OnClick("GameButton_Lose", function() self:Finish(false) end)
+  self.view:OnClick("GameButton_Flee", function() self:Finish(false, true) end)
   for _, cell in ipairs(self.view:Child("Board"):Children()) do
     self.view:OnClick(cell, function() self:OnCell(cell:Name()) end)
   end
@@ -192,6 +193,7 @@ end
 function Battle:OnOpen()
   UIFaceManager.Hide()
   BattleManager.SetIsInBattle(true)
+  BattleManager.SetIsFledBattle(false)
   self.sent = false
   local view = self.view
   local campaign = not running or running.kind == KIND.STAGE_LEVEL
@@ -232,16 +234,19 @@ function Battle:KeepAlive()
   self.view:Delay(PING_SECONDS, function() self:KeepAlive() end)
 end
 
-function Battle:Finish(won)
+-- A battle that the player flees is lost, unfinished; the results that tell a flight from a loss
+-- read the flag.
+function Battle:Finish(won, fled)
   if not running or self.sent then return end
   self.sent = true
+  BattleManager.SetIsFledBattle(fled == true)
   -- The offline tutorial knows its own results.
   if InTutorial() and GuideOfflineManager.IsUseLocalData() then
     local reply = GuideOfflineManager.GetSCBattleResult(running.levelId or 0)
     if reply then return SCBattleHandler.SCBattleResultSucceed(reply) end
   end
   local result = {
-    battleType = running.kind, token = running.token, isComplete = true, isWin = won,
+    battleType = running.kind, token = running.token, isComplete = not fled, isWin = won,
     useTime = 0, seed = running.seed,
   }
   if running.kind == KIND.STAGE_LEVEL then
