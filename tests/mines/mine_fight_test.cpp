@@ -202,6 +202,34 @@ TEST_F(MineFights, ALostAttackOffersAVideoThatGivesTheTeamAPointBack) {
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineBattleResult));
 }
 
+// Fleeing loses the fight under a title of its own, and only that fight: the next loss is a loss.
+TEST_F(MineFights, AFledFightIsNamedSoOnce) {
+  ManTheTeam(5);
+  AttackTheFirstNormalMine();
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Flee");
+  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_battle_result_run_title")));
+  EXPECT_TRUE(player.Sees("other_player/winner"));
+  EXPECT_FALSE(Mines().IsOccupying(kTeam));
+  player.Click("GameButton_Next");
+  player.WaitForWindow(WindowType::Window_MineWarRecoverEnergy);
+  player.Click("content/GameButton_Close");
+  player.WaitForScreen(ScreenType::SCREEN_QUEST);
+  player.WaitForWindow(WindowType::Window_MineList);
+
+  player.Click("mineitem4/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  player.Click("GameButton_Attack");
+  player.WaitFor<msg::SCMineMatch>();
+  player.Settle();
+  player.Click("GameButton_Fight");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Lose");
+  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_battle_result_lose_title")));
+}
+
 TEST_F(MineFights, TheServerGivesVideoEnergyOnlyForAStartedAd) {
   ManTheTeam(3);
   msg::CSWatchVideoComplete claim;

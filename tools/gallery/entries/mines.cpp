@@ -1,3 +1,4 @@
+#include "battle/model/battle_manager.h"
 #include "campaign/map_params.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/params.h"
@@ -143,6 +144,13 @@ void AddFightEntries(Gallery& gallery) {
       .Window(WindowType::Window_MineBattleResult,
               [](Driver& player) { ShowResult(player, false); })
       .Variant("lost");
+  gallery
+      .Window(WindowType::Window_MineBattleResult,
+              [](Driver& player) {
+                BattleManager::Instance().isFledBattle = true;
+                ShowResult(player, false);
+              })
+      .Variant("fled");
   gallery.Window(WindowType::Window_MineWarRecoverEnergy).ShotAfter(0.3);
   gallery.Window(WindowType::Window_MineReadyToBattle, ShowReady);
   gallery.Window(WindowType::Window_EditTeamMineWar, [](Driver& player) {
