@@ -160,24 +160,27 @@ function Ready:Fight()
   }, true)
 end
 
--- ---- The quest map, as far as the mine war needs it
+-- ---- The quest map, as far as the mine war needs it: its valley, with the camp that leads into
+-- the war and the drop-down of the areas. The face layer lies over it, as over the world map.
 
 local Quest = {}
 Hot_Project.Screen_Quest = Quest
 
 function Quest:OnInit()
   self.view:OnClick("GameButton_MineWar", function() WindowManager.ShowWindow(WAR_READY_WINDOW) end)
-  self.view:OnClick("GameButton_Home", function() JumpManager.EnterHomeScreen(true, true) end)
   self.levels = MineListLvAnim.New(self.view:Root())
 end
 
 function Quest:OnClose() self.levels:OnClose() end
 
 -- Opened for the mine war, it opens the war's windows again: the war itself, and after a lost
--- attack also the mine list.
+-- attack also the mine list. An area chosen in the drop-down opens its mines.
 function Quest:OnOpen()
-  UIFaceManager.Hide()
+  UIFaceManager.Show()
   self.levels:OnOpen()
+  self.view:Listen("ApplicationCMD_OpenMineListEvent", function()
+    WindowManager.ShowWindow(MINE_LIST_WINDOW)
+  end)
   local param = self.view:Data()
   if not param or param:QuestMapState() ~= QUEST_MINE_BATTLE then return end
   WindowManager.ShowWindow(WAR_READY_WINDOW)

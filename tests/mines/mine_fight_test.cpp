@@ -347,11 +347,27 @@ TEST_F(MineFights, TheLevelDropDownUnfoldsRowByRowAndALockedLevelExplainsItself)
 
   player.Click("GameButton_Lv");
   player.Wait(0.5);
+  // An open area opens its mines.
   player.Click("MineListLvItem[0]/GameButton_Lv");
   player.WaitFor<msg::SCMineInfos>();
   EXPECT_EQ(player.Server().Requests<msg::CSMineInfos>().back().getLevel(), 1);
+  player.WaitForWindow(WindowType::Window_MineList);
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("LevelListGroup"));
+}
+
+// The quest map is a map like the world map, with its face layer: backing out of the war lands
+// there, and its bar leads back to the city.
+TEST_F(MineFights, BackingOutOfTheWarLandsOnTheQuestMapWhichLeadsHome) {
+  player.OpenScreen(ScreenType::SCREEN_QUEST);
+  player.Click("GameButton_MineWar");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  player.Back();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineWarReady));
+  EXPECT_EQ(player.Screen(), ScreenType::SCREEN_QUEST);
+  EXPECT_TRUE(player.Sees("Image_Map"));
+  player.Click("GameButton_home");
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
 }
 
 TEST_F(MineFights, RewardsAreSplitIntoResourcesAndItems) {
