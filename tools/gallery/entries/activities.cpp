@@ -78,7 +78,8 @@ void TarotChosen(Driver& player) {
   });
 }
 
-void TarotDealt(Driver& player) {
+// 120 gems gained today finish the first task of 50, and with one video make two keys, both spent.
+void TarotGemsGained(Driver& player) {
   TarotChosen(player);
   player.Give([](sandbox::Player& account) {
     auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
@@ -86,11 +87,18 @@ void TarotDealt(Driver& player) {
     day.setIsStart(1);
     for (const int sn : {0, 203, 0, 0, 101, 0}) day.add_opensns(sn);
     day.setUseFlopCount(2);
+    day.setCostKeys(2);
     day.setBroadCount(1);
     day.setDayGainDiamond(120);
-    day.setGainKeys(3);
+    day.setGainKeys(2);
     account.Send(tarot);
   });
+}
+
+// The same, with the gems already counted up on the bar.
+void TarotDealt(Driver& player) {
+  TarotGemsGained(player);
+  ActivityModel::Instance().SetLastPlayAnimDiamond(120);
 }
 
 void ShowPuzzle(Driver& player) {
@@ -155,10 +163,7 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_TarotSelect).Given(PassFirstChapter);
   gallery.Window(W::Window_TarotSelect).Given(TarotHalfPicked).Variant("picking");
   gallery.Window(W::Window_TarotDrawCard).Given(TarotChosen);
-  gallery.Window(W::Window_TarotDrawCard)
-      .Given(TarotDealt)
-      .Allow("Window_TarotGainDiamond")
-      .Variant("dealt");
+  gallery.Window(W::Window_TarotDrawCard).Given(TarotDealt).Variant("dealt");
   gallery.Window(W::Window_TarotRewardsRecord).Given(TarotDealt);
   gallery
       .Window(W::Window_TarotGainDiamond,
@@ -166,5 +171,5 @@ void AddActivitiesEntries(Gallery& gallery) {
                 player.Open(W::Window_TarotDrawCard);
                 player.WaitForWindow(W::Window_TarotGainDiamond);
               })
-      .Given(TarotDealt);
+      .Given(TarotGemsGained);
 }
