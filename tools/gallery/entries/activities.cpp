@@ -3,6 +3,7 @@
 #include "activities/params.h"
 #include "activities/sign_in/sign_in_model.h"
 #include "assets/asset_resource_manager.h"
+#include "campaign/params.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "protocol/activities.pb.h"
@@ -16,6 +17,8 @@
 namespace {
 
 using W = WindowType;
+
+constexpr int kBoonMapLevel = 12501;
 
 // Days 1 and 2 claimed, day 3 open, day 4 counting down, the rest locked.
 void SignInMidWeek(Driver& player) {
@@ -158,7 +161,16 @@ void AddActivitiesEntries(Gallery& gallery) {
                              W::Window_AnniversaryGift, W::Window_ChristmasGift}) {
     gallery.Window(calendar).Given(PassFirstChapter);
   }
+  gallery.Window(W::Window_PuzzleGift).Given(PuzzleUnderWay).Variant("described");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleUnderWay).Variant("collecting");
+  // A level of the boon's map, while the boon runs.
+  gallery
+      .Window(W::Window_LevelInfo,
+              [](Driver& player) {
+                player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = kBoonMapLevel});
+              })
+      .Given(PassFirstChapter)
+      .Variant("boon");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
   gallery.Window(W::Window_TarotSelect).Given(PassFirstChapter);
   gallery.Window(W::Window_TarotSelect).Given(TarotHalfPicked).Variant("picking");
