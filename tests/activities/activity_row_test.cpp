@@ -27,6 +27,18 @@ TEST_F(ActivityRow, ItLeadsToThePuzzleAndTheSignInBadgeClearsWithTheClaim) {
   WindowManager::HideWindow(WindowType::Window_SignIn);
   player.Settle();
   EXPECT_FALSE(player.Sees("GameButton_sign_in/RedDot"));
+
+  // The next day opens at midnight, and the badge comes back with it.
+  player.Server().MoveClock(std::chrono::hours(12));
+  player.Wait(3);
+  EXPECT_TRUE(player.Sees("GameButton_sign_in/RedDot"));
+}
+
+// An entry whose window would have nothing to show is not offered: before the first purchase of
+// gems there is no seven-day gift.
+TEST_F(ActivityRow, EntriesShowOnlyWhereTheyLeadSomewhere) {
+  player.Settle();
+  EXPECT_FALSE(player.Sees("GameButton_seven_day"));
 }
 
 // The pass's entry keeps its own badge, which follows the rewards waiting to be claimed; one that

@@ -30,6 +30,9 @@ TEST_F(Calendars, TodaysFreeGiftIsClaimedAndOtherDaysSayWhenTheyAre) {
   player.Click("ActivityRow/GameButton_calendar_1003");
   player.WaitForWindow(W::Window_CalendarGift);
   EXPECT_EQ(player.TextOf("GameButton_Buy/price"), "Free");
+  // The count-down is to the next day's gift: the calendar has no video.
+  player.Wait(1);
+  EXPECT_THAT(player.TextOf("Time_bg/time_cd"), testing::StartsWith("Next gift in"));
   player.Click("GameButton_Buy");
   player.WaitForWindow(W::Window_SummonBoxGetReward);
   WindowManager::HideWindow(W::Window_SummonBoxGetReward);

@@ -48,43 +48,81 @@ TEST(SeasonPassCells, QuestBarsAndTheDailyResetStayInRange) {
   EXPECT_EQ(BattlePassModel::LevelCost(next, 120), 0);
 }
 
-TEST_F(SeasonPassWindow, KeptExperienceQuestsAndLevelsAreCollectedAndALevelIsBought) {
-  player.Open(W::Window_BattlePass);
-  player.WaitForWindow(W::Window_BattlePassTwiceNotarize);
-  player.Click("GameButton_Notarize");
-  player.WaitFor<msg::SCActivityBattlepassGainStoreExp>();
-  player.Settle();
-  EXPECT_EQ(Season().Level, 1);
-  EXPECT_EQ(Season().StoreExp, 0);
-
-  // The login quest: its experience flies to the bar.
+void ClaimLoginQuest(Driver& player) {
   player.Click("ListView/Item2/Quests/Quest1/GameButton_Complete");
   player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
   player.Settle();
-  EXPECT_EQ(Season().Exp, 80);
+}
+
+TEST_F(SeasonPassWindow, ASeasonsLeftExperienceWaitsInTheNextAndLevelsAreClaimedAndBought) {
+  // A new account has kept nothing.
+  player.Open(W::Window_BattlePass);
+  player.Wait(1);
+  EXPECT_FALSE(player.IsOpen(W::Window_BattlePassTwiceNotarize));
+  EXPECT_EQ(Season().StoreExp, 0);
+  ClaimLoginQuest(player);
+  EXPECT_EQ(Season().Exp, 60);
+
+  // The season ends with those 60 not yet a level; the next season keeps them.
+  player.Server().MoveClock(std::chrono::days(30));
+  player.Restart();
+  CloseLoginPopUps(player);
+  player.Open(W::Window_BattlePass);
+  player.WaitForWindow(W::Window_BattlePassTwiceNotarize);
+  EXPECT_TRUE(player.SeesText("60"));
+  player.Click("GameButton_Notarize");
+  player.WaitFor<msg::SCActivityBattlepassGainStoreExp>();
+  player.Settle();
+  EXPECT_EQ(Season().StoreExp, 0);
+  EXPECT_EQ(Season().Exp, 60);
+  ClaimLoginQuest(player);
+  EXPECT_EQ(Season().Level, 1);
+  EXPECT_EQ(Season().Exp, 20);
 
   player.Click("Toggle_Menu/Content/Item2/Background");
-  player.Click("Rect_Rewards/ListView/Item2[0]/Rect_Claim/GameButton_Claim");
+  const auto row_of = [&](std::string_view level) {
+    // The row with the marker is laid last, and the list keeps spare rows unseen among them.
+    for (int row = 0; row < 12; ++row)
+      if (player.Sees(RewardRow(row)) &&
+          player.TextOf(RewardRow(row) + "/Level/Text_Level") == level)
+        return RewardRow(row);
+    return std::string();
+  };
+  player.Click(row_of("1") + "/Rect_Claim/GameButton_Claim");
   player.WaitForWindow(W::Window_SummonBoxGetReward);
   player.Wait(3);
   player.Click("GameButton_Ok");
   // Then the stamp lands on the reward just claimed.
-  std::string first;
-  for (int row = 0; first.empty() && player.Sees(RewardRow(row)); ++row)
-    if (player.TextOf(RewardRow(row) + "/Level/Text_Level") == "1") first = RewardRow(row);
+  const std::string first = row_of("1");
   ASSERT_FALSE(first.empty());
   EXPECT_TRUE(player.Find<ClipPlayer>(first + "/Free/Rect_Received2")->IsPlaying());
   EXPECT_EQ(Season().GetBattlepassLevelInfo(1)->Flag, BattlepassLevelInfo::kFreeClaimed);
 
+  // The marker under level 1 is drawn over the rows around it, and its button can be tapped.
   const int64_t gems = PlayerModel::Instance().Gem();
-  player.Click("Rect_Rewards/ListView/Item2[0]/Rect_Bottom/Group_Bottom/GameButton_Buy");
+  player.Click(first + "/Rect_Bottom/Group_Bottom/GameButton_Buy");
   player.WaitForWindow(W::Window_TwiceTokenConfirm1);
   player.Click("GameButton_Confirm");
   player.WaitFor<msg::SCActivityBattlepassBuyLevelExp>();
   player.Wait(3);
   EXPECT_EQ(Season().Level, 2);
-  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - 10);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems - 40);  // 80 missing at half a gem each.
   EXPECT_FALSE(player.Sees("Rect_ModalBlocker"));
+}
+
+// A player who stays online past midnight finds the daily quests begun anew.
+TEST_F(SeasonPassWindow, TheDailyQuestsRenewAtMidnight) {
+  player.Open(W::Window_BattlePass);
+  ClaimLoginQuest(player);
+  EXPECT_FALSE(player.Sees("ListView/Item2/Quests/Quest1/GameButton_Complete"));
+  player.Server().MoveClock(std::chrono::hours(12));
+  player.WaitFor<msg::SCActivityBattlepassUpdate>();
+  player.Settle();
+  EXPECT_TRUE(player.CanClick("ListView/Item2/Quests/Quest1/GameButton_Complete"));
+  // One head for the daily group, and the season's own quests further down.
+  EXPECT_EQ(player.Count("text=Daily quests"), 1);
+  player.ScrollTo("Rect_Challengs/ListView", "Item3/Quests/Quest1/GameButton_Complete");
+  EXPECT_TRUE(player.SeesText("Clear a chapter"));
 }
 
 void OpenThePass(Driver& player, BattlePassMenuType menu) {

@@ -9,6 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
+#include "protocol/battle_result.pb.h"
 #include "protocol/campaign.pb.h"
 #include "protocol/common.pb.h"
 #include "sandbox/server/player.h"
@@ -226,6 +227,25 @@ TEST_F(CampaignMap, TheLootPreviewDrawsEachCandidateOnce) {
   EXPECT_EQ(std::ssize(loot), 4);
   std::ranges::sort(loot);
   EXPECT_EQ(std::ranges::adjacent_find(loot), loot.end());
+}
+
+// What a won level pays is among what its window shows, and each language shows the same.
+TEST_F(CampaignMap, TheLootPreviewListsWhatTheLevelPays) {
+  FightTheFirstLevel(player);
+  player.Click("GameButton_Win");
+  const msg::SCBattleResult result = player.WaitFor<msg::SCBattleResult>();
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10101});
+  std::vector<int> shown = LevelWindow().ShownLoot();
+  std::ranges::sort(shown);
+  ASSERT_GT(result.getDropInfo()->bonus_size(), 0);
+  for (const msg::DBonus& bonus : result.getDropInfo()->getBonus())
+    EXPECT_TRUE(std::ranges::binary_search(shown, bonus.getAmountType())) << bonus.getAmountType();
+  player.Click("Rect_Top/GameButton_Close");
+  player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10101});
+  std::vector<int> again = LevelWindow().ShownLoot();
+  std::ranges::sort(again);
+  EXPECT_EQ(again, shown);
 }
 
 TEST_F(CampaignMap, TheLastLevelOffersTheChestOnceThePlayerHasWonIt) {

@@ -90,9 +90,11 @@ function row.Build(view)
                            "PUZZLE_FULL_UPDATE", "SCActivityBattlepassInit", "SCActivityBattlepassUpdate" }) do
     view:Listen("ApplicationCMD_" .. event, Refresh)
   end
-  -- End times, the video's cool-down and the boon's start come without an event.
+  -- End times, the video's cool-down, the boon's start and the sign-in's next day come without an
+  -- event.
   local function Tick()
     Refresh()
+    CountSignIn()
     view:Delay(REFRESH_SECONDS, Tick)
   end
   view:Delay(REFRESH_SECONDS, Tick)

@@ -83,7 +83,8 @@ function buttons.Build(view)
 
   return function()
     for row, node in pairs(built) do
-      local shown = row.shown and row.shown() or row.window and WindowManager.Exists(row.window)
+      local shown
+      if row.shown then shown = row.shown() else shown = row.window ~= nil and WindowManager.Exists(row.window) end
       node:SetActive(shown)
       OfferToGuide(row, node, shown)
       node:Child("Text_Name"):SetText(Tr("main_menu_" .. row.name))

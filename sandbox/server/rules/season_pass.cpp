@@ -1,6 +1,7 @@
-// The season pass: a season that always runs, quests that earn pass experience, and a free and a
-// paid reward at each level. Experience kept from an earlier season waits to be collected; a level
-// can be bought for gems, and the paid tier in the store once the first chapter is behind.
+// The season pass: seasons of thirty days, quests that earn pass experience, and a free and a paid
+// reward at each level. The daily quests begin anew at midnight. The experience that an ended
+// season had not yet turned into a level is kept for the next, where it waits to be collected; a
+// level can be bought for gems, and the paid tier in the store once the first chapter is behind.
 #include <algorithm>
 
 #include "activities/season_pass/battle_pass_model.h"
@@ -24,7 +25,6 @@ constexpr int kSeasonDays = 30;
 constexpr int kPaid = 1;
 constexpr int kSuccess = 0;
 constexpr int kRefused = 1;
-constexpr int kStoredExp = 120;    // Kept from the season before.
 constexpr int kPaidTier = 150101;  // The sell row and package of the paid tier.
 constexpr float kGemsPerExp = 0.5F;
 constexpr int kBattleQuest = 103;
@@ -61,13 +61,19 @@ Goods PaidReward(int level) {
   return level % 3 == 0 ? Goods::Item(5001, 1) : Goods::Gems(50 * level);
 }
 
+int64_t& SeasonStart(Player& player) { return player.Number("season pass start"); }
+int64_t SeasonEnd(Player& player) { return SeasonStart(player) + kSeasonDays * kDayMs; }
+
+// The day whose daily quests the account holds.
+int64_t& QuestDay(Player& player) { return player.Number("season pass quest day"); }
+
 msg::DActivityBattlepass& Progress(Player& player) {
   auto& pass = player.State<msg::DActivityBattlepass>("season pass");
   if (pass.questinfo_size() == 0) {
     pass.setPayFlag(0);
     pass.setLevel(0);
     pass.setExp(0);
-    pass.setStoreExp(kStoredExp);
+    pass.setStoreExp(0);
   }
   // Also the quests that came after the account's season began.
   for (const Quest& quest : kQuests) {
@@ -124,13 +130,49 @@ msg::DActivityBattlepassConf Conf() {
   return conf;
 }
 
-void SendSeason(Player& player) {
-  msg::SCActivityBattlepassInit init;
-  init.setSn(kSeason);
-  // A season that began yesterday, whenever the player comes.
+// The first season of an account began the day before it was made. When a season has ended, the
+// next begins with the experience it left over waiting, and with the paid tier to buy again.
+void BeginSeasonIfEnded(Player& player) {
   const int64_t today = player.Now() / kDayMs * kDayMs;
-  init.setStartTime(today - kDayMs);
-  init.setEndTime(today + (kSeasonDays - 1) * kDayMs);
+  if (SeasonStart(player) == 0) {
+    SeasonStart(player) = today - kDayMs;
+    QuestDay(player) = today;
+  }
+  if (player.Now() < SeasonEnd(player)) return;
+  const msg::DActivityBattlepass ended = Progress(player);
+  msg::DActivityBattlepass& pass = player.State<msg::DActivityBattlepass>("season pass");
+  pass = {};
+  Progress(player).setStoreExp(ended.getStoreExp() + ended.getExp());
+  while (SeasonEnd(player) <= player.Now()) SeasonStart(player) += kSeasonDays * kDayMs;
+  player.Number("season pass number") += 1;
+  QuestDay(player) = today;
+}
+
+int SeasonSn(Player& player) {
+  return kSeason + static_cast<int>(player.Number("season pass number"));
+}
+
+// At the first look on a new day the daily quests begin again; true when they did.
+bool RenewDailyQuests(Player& player) {
+  const int64_t today = player.Now() / kDayMs * kDayMs;
+  if (QuestDay(player) >= today) return false;
+  QuestDay(player) = today;
+  for (auto& info : *Progress(player).mutable_questinfo()) {
+    const auto* quest = std::ranges::find(kQuests, info.getQuestSn(), &Quest::sn);
+    if (quest == std::end(kQuests) || quest->type != 1) continue;
+    info.setProcess(quest->done_at_start * quest->target);
+    info.setFlag(0);
+  }
+  return true;
+}
+
+void SendSeason(Player& player) {
+  BeginSeasonIfEnded(player);
+  RenewDailyQuests(player);
+  msg::SCActivityBattlepassInit init;
+  init.setSn(SeasonSn(player));
+  init.setStartTime(SeasonStart(player));
+  init.setEndTime(SeasonEnd(player));
   *init.mutable_battlepass() = Progress(player);
   *init.mutable_battlepassconf() = Conf();
   player.Send(init);
@@ -246,8 +288,7 @@ msg::SCActivityBattlepassBuyLevelExp BuyLevel(Player& player,
 void OfferPaidTier(Player& player) {
   if (!HasPassed(player, kEventsOpenAfterLevel) || Progress(player).getPayFlag() == kPaid) return;
   DropGift(player, kPaidTier);
-  const int64_t today = player.Now() / kDayMs * kDayMs;
-  HoldGift(player, kPaidTier, today + (kSeasonDays - 1) * kDayMs);
+  HoldGift(player, kPaidTier, SeasonEnd(player));
 }
 
 void UnlockPaidTier(Player& player, int64_t sn) {
@@ -284,6 +325,13 @@ void CountVideo(Player& player, int64_t type) {
 
 void AddSeasonPassRules(Rules& rules) {
   rules.OnLogin(SendSeason);
+  // A player who stays online past midnight, or past the season's end, gets the new day's quests
+  // or the new season as a login would.
+  rules.OnTick([](Player& player) {
+    if (SeasonStart(player) == 0) return;
+    if (player.Now() >= SeasonEnd(player)) return SendSeason(player);
+    if (RenewDailyQuests(player)) PushProgress(player);
+  });
   rules.On(GainQuestReward);
   rules.On(GainLevelReward);
   rules.On(GainStoreExp);

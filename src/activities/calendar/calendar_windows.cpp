@@ -56,6 +56,7 @@ constexpr float kReferenceHeight = 1080;
 constexpr std::string_view kTallTitleBg = "Ui_Sell_frame_213";
 constexpr float kSharedCellWidth = 138;
 constexpr float kSharedFrameGap = 10;
+constexpr Vec2 kSharedFrameOffset{-64, -65};
 
 Color Html(std::string_view text) { return TextUtil::GetColorFromHtml(text); }
 void Tint(const Ref<Image>& image, std::string_view html) { image->SetTint(Html(html)); }
@@ -269,9 +270,11 @@ void CalendarGiftWindow::ShowSharedDay() {
   if (shareGiftStartPos <= 0 || start == pos_itemDict.end() || end == pos_itemDict.end())
     return frame->SetActive(false);
   frame->SetActive(true);
-  // Centred over the day's cells, wherever the grid has put them.
-  frame->SetCanvasPosition(
-      (start->second->GetNode().CanvasPosition() + end->second->GetNode().CanvasPosition()) / 2.0F);
+  // From the first of the day's cells, wherever the grid has put it; in the parent's own space, as
+  // the window may still be growing in.
+  const Ref<Node> parent = frame->Parent();
+  frame->SetLocalPosition(parent->FromCanvas(start->second->GetNode().CanvasPosition()) +
+                          kSharedFrameOffset);
   frame->SetWidth(static_cast<float>(shareGiftCount) * kSharedCellWidth - kSharedFrameGap);
   const Ref<Node> today = Child("CalendarFrameBg/Image_Icon/effect_xmasGift_1");
   const Ref<Node> taken = Child("CalendarFrameBg/Image_Icon/effect_xmasGift_2");
@@ -386,7 +389,8 @@ void CalendarGiftWindow::UpdateTxt() {
   if (!todayGiftInfo) return CloseUI();
   const ShopPackage entry = EntryOf(todayGiftInfo->getSn());
   const bool last = entry && entry->sn == theLastOneGiftSn;
-  const std::string label = Tr(last ? "advert_end_time_txt" : "advert_next_time_txt");
+  // Until the next day's offer: the videos' "next" text would speak of a video that is not here.
+  const std::string label = Tr(last ? "advert_end_time_txt" : "calendar_next_offer_txt");
   const double left = static_cast<double>(todayGiftInfo->getDispearTime()) * 0.001 -
                       PlayerInfoModel::Instance().CurrentTimestamp();
   const int remaining = SaturateCast<int>(left);

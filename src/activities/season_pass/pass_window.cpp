@@ -183,6 +183,7 @@ void Window_BattlePassScript::OnOpen() {
   }
   On(RunTimer::Instance().OnUpdate, [this] {
     if (Clock::Frame() % kFramesBetweenCountDowns == 0) SetEndTime();
+    KeepMarkerOnTop();
   });
   Listen<Payload>(ApplicationCMD::SCActivityBattlepassUpdate, [this](const Payload&) {
     UpdateData();
@@ -399,6 +400,8 @@ Ref<Node> Window_BattlePassScript::ChallengsRow(int index) {
     const auto row = node->Require<BattlePassChallengsItem2>();
     row->SetData(m_BattlePassData);
     row->SetSizeDelta({1080, 700});
+    // The daily quests are one group: its title and count-down head the first of its rows.
+    node->Child("Title")->SetActive(daily == 0);
     fill(*row, m_DailyBattlepassQuestInfos, daily * 3);
     return node;
   }
@@ -456,6 +459,19 @@ Ref<Node> Window_BattlePassScript::RewardsRow(int index) {
       }),
       buy(node), m_IsLuckEffect);
   return node;
+}
+
+// Rows that the list makes later are laid after the one with the marker, which must stay over them.
+void Window_BattlePassScript::KeepMarkerOnTop() {
+  const Ref<Node> content = rewardsList_->Content();
+  const int rows = content ? content->ChildCount() : 0;
+  for (int at = 0; at < rows; ++at) {
+    const Ref<Node> row = content->ChildAt(at);
+    const Ref<Node> marker = row->FindPath("Rect_Bottom");
+    if (!row->IsActive() || !marker || !marker->IsActive()) continue;
+    if (at != rows - 1) row->MoveToFront();
+    return;
+  }
 }
 
 void Window_BattlePassScript::OnLevelClaimed(int level) {

@@ -61,6 +61,7 @@ class Window_BattlePassScript final : public UIWindow {
   void PlayLuckEffect();
   void OnQuestClaimed();
   void OnLevelClaimed(int level);
+  void KeepMarkerOnTop();
   void OnAdPlayFinish();
 
   Param m_Param;

@@ -3,6 +3,7 @@
 #include "activities/params.h"
 #include "activities/sign_in/sign_in_model.h"
 #include "assets/asset_resource_manager.h"
+#include "campaign/params.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "protocol/activities.pb.h"
@@ -16,6 +17,8 @@
 namespace {
 
 using W = WindowType;
+
+constexpr int kBoonMapLevel = 12501;
 
 // Days 1 and 2 claimed, day 3 open, day 4 counting down, the rest locked.
 void SignInMidWeek(Driver& player) {
@@ -78,7 +81,8 @@ void TarotChosen(Driver& player) {
   });
 }
 
-void TarotDealt(Driver& player) {
+// 120 gems gained today finish the first task of 50, and with one video make two keys, both spent.
+void TarotGemsGained(Driver& player) {
   TarotChosen(player);
   player.Give([](sandbox::Player& account) {
     auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
@@ -86,11 +90,18 @@ void TarotDealt(Driver& player) {
     day.setIsStart(1);
     for (const int sn : {0, 203, 0, 0, 101, 0}) day.add_opensns(sn);
     day.setUseFlopCount(2);
+    day.setCostKeys(2);
     day.setBroadCount(1);
     day.setDayGainDiamond(120);
-    day.setGainKeys(3);
+    day.setGainKeys(2);
     account.Send(tarot);
   });
+}
+
+// The same, with the gems already counted up on the bar.
+void TarotDealt(Driver& player) {
+  TarotGemsGained(player);
+  ActivityModel::Instance().SetLastPlayAnimDiamond(120);
 }
 
 void ShowPuzzle(Driver& player) {
@@ -150,15 +161,21 @@ void AddActivitiesEntries(Gallery& gallery) {
                              W::Window_AnniversaryGift, W::Window_ChristmasGift}) {
     gallery.Window(calendar).Given(PassFirstChapter);
   }
+  gallery.Window(W::Window_PuzzleGift).Given(PuzzleUnderWay).Variant("described");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleUnderWay).Variant("collecting");
+  // A level of the boon's map, while the boon runs.
+  gallery
+      .Window(W::Window_LevelInfo,
+              [](Driver& player) {
+                player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = kBoonMapLevel});
+              })
+      .Given(PassFirstChapter)
+      .Variant("boon");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
   gallery.Window(W::Window_TarotSelect).Given(PassFirstChapter);
   gallery.Window(W::Window_TarotSelect).Given(TarotHalfPicked).Variant("picking");
   gallery.Window(W::Window_TarotDrawCard).Given(TarotChosen);
-  gallery.Window(W::Window_TarotDrawCard)
-      .Given(TarotDealt)
-      .Allow("Window_TarotGainDiamond")
-      .Variant("dealt");
+  gallery.Window(W::Window_TarotDrawCard).Given(TarotDealt).Variant("dealt");
   gallery.Window(W::Window_TarotRewardsRecord).Given(TarotDealt);
   gallery
       .Window(W::Window_TarotGainDiamond,
@@ -166,5 +183,5 @@ void AddActivitiesEntries(Gallery& gallery) {
                 player.Open(W::Window_TarotDrawCard);
                 player.WaitForWindow(W::Window_TarotGainDiamond);
               })
-      .Given(TarotDealt);
+      .Given(TarotGemsGained);
 }

@@ -80,10 +80,11 @@ void ChapterItemButtonScript::UpdateView() {
   Rect_WorkingLeft1->SetActive(first_season);
   Rect_IdleLeft2->GetNode().SetActive(!first_season);
   Rect_WorkingLeft2->GetNode().SetActive(!first_season);
-  if (!first_season) {
+  // A row without pictures of its own keeps the template's flags.
+  if (!first_season && !row.unlockImage.empty())
     SetIcon(Rect_IdleLeft2, IconType::WorldMap, row.unlockImage);
+  if (!first_season && !row.normalImage.empty())
     SetIcon(Rect_WorkingLeft2, IconType::WorldMap, row.normalImage);
-  }
 }
 
 void ChapterItemButtonScript::SetChapterState(ChapterState chapterState) {
