@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -10,12 +11,18 @@
 #include "alliance/params.h"
 #include "alliance/war/model/alliance_war_data.h"
 #include "core/notification_manager.h"
+#include "engine/controls/toggle.h"
+#include "engine/graphics/image.h"
+#include "heroes/params.h"
+#include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/league_war.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance_war.h"
 #include "tests/support/played_game.h"
+#include "troops/params.h"
+#include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/badges/red_dot.h"
 
@@ -149,6 +156,62 @@ TEST_F(AllianceWarMap, AnAttackRunsFromTheEditorThroughTheBattleBackToTheMap) {
   EXPECT_FALSE(War().EnemyWarButtleInfo.GetWarMemberInfo(target)->IsDeath());
 }
 
+int64_t ClientNow() { return PlayerInfoModel::Instance().CurrentTimestampMiSecond(); }
+
+TEST_F(AllianceWarMap, CountDownsShowTheWholeSecondsThatRemain) {
+  ReadyToAttack(player);
+  const int64_t enemy = FirstEnemy();
+  // Not quite 151 seconds, which is 2m 30s and never 2m 31s.
+  const int64_t end = ClientNow() + 150'900;
+  msg::SCLeagueWarUpdate update;
+  update.setNextTime(end);
+  update.setNextCoverTime(end);
+  player.Push(update);
+  msg::SCUpdateWarGrid grids;
+  msg::DWarGrid& fallen = grids.addGrids();
+  fallen.setHumanId(enemy);
+  fallen.setHeroChange(false);
+  fallen.setStatus(WarMemberInfo::kReviving);
+  fallen.setResurgenceTime(end);
+  player.Push(grids);
+  player.Wait(0.3);
+  EXPECT_EQ(player.TextOf("Rect_Consume/Rect_Time/Image_Bg/Text"), "2m 30s");
+  EXPECT_EQ(player.TextOf("Rect_Consume/Rect_Energy/Text_Time"), "2m 30s");
+  EXPECT_EQ(player.TextOf("Rect_Up/Item1/Rect_Time/Text_Time"), "2m 30s");
+}
+
+TEST_F(AllianceWarMap, TheLastMinuteIsCountedDownWhileTheMapStaysOpen) {
+  ReadyToAttack(player);
+  msg::SCLeagueWarUpdate update;
+  update.setNextTime(ClientNow() + 65'000);
+  player.Push(update);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("Rect_CountDownTime"));
+  player.Wait(5);
+  EXPECT_TRUE(player.Sees("Rect_CountDownTime"));
+  EXPECT_THAT(player.TextOf("Rect_CountDownTime/Text"), testing::MatchesRegex("(59|60)s"));
+}
+
+TEST_F(AllianceWarMap, TheAlliancesOtherMembersAttackAndTheMapShowsIt) {
+  ReadyToAttack(player);
+  player.Server().MoveClock(std::chrono::seconds(45));
+  const msg::SCAttackTargetMovie movie = player.WaitFor<msg::SCAttackTargetMovie>();
+  EXPECT_NE(movie.getAttackerId(), PlayerModel::Instance().ID());
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("Rect_Attack/AllianceWarMemberAttackItem"));
+
+  player.Server().MoveClock(std::chrono::seconds(5));
+  player.WaitFor<msg::SCAddWarLog>();
+  player.Settle();
+  ASSERT_EQ(War().AllianceWarAllLogs().size(), 1u);
+  const WarLogPtr log = War().AllianceWarAllLogs()[0];
+  EXPECT_EQ(log->AttackerId, movie.getAttackerId());
+  EXPECT_EQ(log->DefenderId, movie.getDefenderId());
+  EXPECT_GT(log->Point, 0);
+  EXPECT_TRUE(log->DefenderMemberInfo()->IsDeath());
+  EXPECT_TRUE(player.Sees("Rect_Log/Scroll View/Item[0]"));
+}
+
 TEST_F(AllianceWarMap, WithoutEnergyTheMapSaysWhyAndLocksNothing) {
   player.Give([](sandbox::Player& account) {
     sandbox::FoundSampleWarAlliance(account, true);
@@ -231,6 +294,55 @@ void OpenWarTab(Driver& player) {
   player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
 }
 
+// The row of the search list that shows that alliance.
+std::string RowOf(Driver& player, std::string_view name) {
+  for (int row = 0; row < 20; ++row) {
+    const std::string path = fmt::format("Rect_Join/Scroll View/Item[{}]", row);
+    if (player.Sees(path) && player.TextOf(path + "/Text_Name") == name) return path;
+  }
+  player.Fail(fmt::format("no row shows {}", name));
+}
+
+// Lets the servers' clock run on, and the client see what that brought.
+void Pass(Driver& player, std::chrono::seconds time) {
+  player.Server().MoveClock(time);
+  player.Wait(2);
+}
+
+TEST_F(AllianceWarTab, AJoinedAllianceMeetsAWarWithinMinutesAndTheChoiceToTakePartHolds) {
+  player.Open(WindowType::Window_AllianceCreated);
+  player.Click(RowOf(player, "Silver Ravens") + "/Button_View");
+  player.WaitForWindow(WindowType::Window_AllianceInfo);
+  player.Click("Rect_JoinButtons/GameButton_Join");
+  player.WaitForWindow(WindowType::Window_Alliance);
+  player.Click("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK");
+  player.Click("Toggle_Menu/Content/Item3");
+  EXPECT_EQ(player.Find<Image>("Rect_BossEnergy/Image_BossEnergy")->GetSprite()->name,
+            "Ui_alliance_war_frame_018");
+
+  // Matchmaking is counted down, and taking part is chosen once for every war.
+  ASSERT_TRUE(player.Sees("Item1/Rect_MatchmakingIn"));
+  EXPECT_THAT(player.TextOf("Item1/Text_MatchmakingIn"), testing::MatchesRegex("1m [0-9]+s"));
+  player.Click("Item1/GameButton_ParticipateInWars");
+  EXPECT_TRUE(player.WaitFor<msg::SCSetJoinWar>().getResult());
+  Pass(player, std::chrono::minutes(2));
+  EXPECT_TRUE(player.Sees("Item1/Rect_MatchmakingProgress"));
+  Pass(player, std::chrono::seconds(30));
+  EXPECT_EQ(War().WarStage, AllianceWarStage::BattleBefore);
+  EXPECT_TRUE(player.Sees("Item2/Rect_Time"));
+  EXPECT_EQ(War().EnemyWarButtleInfo.AllianceName(), "Ashen Crows");
+  const int64_t me = PlayerModel::Instance().ID();
+  EXPECT_TRUE(War().MyWarButtleInfo.GetWarMemberInfo(me));
+
+  for (const auto stage :
+       {std::chrono::minutes(5), std::chrono::minutes(15), std::chrono::minutes(5)})
+    Pass(player, stage);
+  EXPECT_EQ(War().WarStage, AllianceWarStage::MatchBefore);
+  EXPECT_TRUE(War().JoinWar);
+  EXPECT_TRUE(War().MyWarButtleInfo.GetWarMemberInfo(me));
+  EXPECT_TRUE(player.Find<Toggle>("Item1/Toggle_ParticipateInWars")->IsOn());
+}
+
 TEST_F(AllianceWarTab, TheToggleOptsInAndTheConfirmationOptsOut) {
   player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account); });
   OpenWarTab(player);
@@ -292,6 +404,29 @@ TEST_F(AllianceWarWindows, ARankingRowOpensThePlayerAndClosingItComesBack) {
   player.WaitForWindow(WindowType::Window_AllianceWarAttackInfo);
   // The tab chosen stays chosen.
   EXPECT_TRUE(player.Sees("Rect_TopAttackers"));
+}
+
+TEST_F(AllianceWarWindows, AHeroOrTroopOfAMemberOpensAsAnotherPlayersDoes) {
+  ReadyToAttack(player);
+  for (const bool hero : {true, false}) {
+    player.Click("Rect_Up/Item1");
+    player.Click("Rect_Up/Item1/GameButton_Info");
+    player.WaitForWindow(WindowType::Window_AllianceWarPlayerInfo);
+    const int opened = hero ? WindowType::WINDOW_HEROINFO : WindowType::Window_TroopInfo;
+    player.Click(hero ? "ScrollViewLoop/Content/Item1/GameButton_OpenHero"
+                      : "ScrollViewLoop/Content/Item1/GameButton_OpenTroop");
+    player.WaitForWindow(opened);
+    const auto& data = WindowManager::GetWindowData(opened)->Data;
+    if (hero) {
+      EXPECT_EQ(data.As<HeroInfoParam>().OpenHeroInfoType, OpenHeroInfoType::FromRaidsPlayerInfo);
+    } else {
+      EXPECT_EQ(data.As<TroopInfoParam>().OpenTroopInfoType,
+                OpenTroopInfoType::FromRaidsPlayerInfo);
+    }
+    WindowManager::HideWindow(opened);
+    WindowManager::HideWindow(WindowType::Window_AllianceWarPlayerInfo);
+    player.Settle();
+  }
 }
 
 TEST_F(AllianceWarWindows, AMemberWhoCannotBeAttackedSaysSo) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "battle/model/battle_server_model.h"
 #include "battle/model/battle_utils.h"
@@ -36,7 +38,14 @@ namespace {
 
 constexpr char kMyLeague[] = "league";
 constexpr int64_t kMinute = 60'000;
-enum WarStage { kNone = 0, kMatchBefore = 1, kBattleBefore = 3, kBattleBegan = 4, kBattleEnd = 5 };
+enum WarStage {
+  kNone = 0,
+  kMatchBefore = 1,
+  kMatching = 2,
+  kBattleBefore = 3,
+  kBattleBegan = 4,
+  kBattleEnd = 5
+};
 enum GridStatus { kIdle = 0, kFacing = 1, kFighting = 2, kReviving = 3 };
 enum Result { kVictory = 1, kDefeat = 2, kDraw = 3 };
 enum Error { kNotNow = 1, kNoEnergy = 2, kNoTarget = 3, kLocked = 4, kDead = 5, kNotJoined = 6 };
@@ -47,6 +56,11 @@ constexpr int kHeroPositions = 5;
 constexpr float kMemberPoint = 10;
 constexpr float kMemberBonus = 2;
 constexpr int kSkill = 90001;
+constexpr int kLastRank = 4;
+// How often the stand-ins attack in the war time, and how long an attack takes: about as long as
+// the map shows the attacker on the way.
+constexpr int64_t kStrikeEvery = 40'000;
+constexpr int64_t kStrikeLength = 5'000;
 constexpr int kOwnSide = 0;
 constexpr int kEnemySide = 1;
 constexpr const char* kEnemyNames[] = {"Corvin", "Hespera", "Marek", "Ilsa", "Dunstan"};
@@ -54,6 +68,7 @@ constexpr const char* kEnemyNames[] = {"Corvin", "Hespera", "Marek", "Ilsa", "Du
 int64_t StageLength(int stage) {
   switch (stage) {
     case kMatchBefore: return 2 * kMinute;
+    case kMatching: return kMinute / 2;
     case kBattleBefore: return 5 * kMinute;
     case kBattleBegan: return 15 * kMinute;
     default: return 5 * kMinute;
@@ -62,7 +77,8 @@ int64_t StageLength(int stage) {
 
 int NextStage(int stage) {
   switch (stage) {
-    case kMatchBefore: return kBattleBefore;
+    case kMatchBefore: return kMatching;
+    case kMatching: return kBattleBefore;
     case kBattleBefore: return kBattleBegan;
     case kBattleBegan: return kBattleEnd;
     default: return kMatchBefore;
@@ -203,7 +219,46 @@ msg::SCLeagueWarInit InitFor(Player& player) {
   return init;
 }
 
-void SendWar(Player& player) { player.Send(InitFor(player)); }
+// The whole war as an update, for a player who holds another war already: an init would replace
+// it without a word to the windows that show it.
+msg::SCLeagueWarUpdate UpdateFor(Player& player) {
+  const msg::SCLeagueWarInit init = InitFor(player);
+  msg::SCLeagueWarUpdate update;
+  update.setJoinWar(init.getJoinWar());
+  update.setWarChestAmount(init.getWarChestAmount());
+  update.setWarChestComplete(init.getWarChestComplete());
+  update.setWarStatus(init.getWarStatus());
+  update.setNextTime(init.getNextTime());
+  update.setWarInfoChange(true);
+  update.mutableWarInfos() = init.getWarInfos();
+  update.setSpectator(init.getSpectator());
+  update.setEnergy(init.getEnergy());
+  update.setNextCoverTime(init.getNextCoverTime());
+  update.setJoinPoint(init.getJoinPoint());
+  update.setSkillId(init.getSkillId());
+  update.setWinStatus(init.getWinStatus());
+  update.setHeroRecordChange(true);
+  *update.mutable_herorecord() = init.getHeroRecord();
+  update.setClearLogs(true);
+  update.setBattleUID(init.getBattleUID());
+  return update;
+}
+
+void EnterStage(Player& player, int stage);
+void EndStrike(World& world, int64_t league);
+
+// An alliance that fights wars always has one: the first of its members to be seen begins it.
+bool BeganWar(Player& player) {
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  if (!FightsWars(world, league) || !War(world, league).getWarInfos().empty()) return false;
+  EnterStage(player, kMatchBefore);
+  return true;
+}
+
+void SendWar(Player& player) {
+  if (!BeganWar(player)) player.Send(InitFor(player));
+}
 
 void BroadcastGrids(World& world, int64_t league, std::initializer_list<int64_t> ids) {
   msg::SCLeagueWarInit& war = War(world, league);
@@ -227,6 +282,23 @@ msg::SCLeagueWarUpdate SidesUpdate(msg::SCLeagueWarInit& war) {
   return update;
 }
 
+// The rival alliance's members, the same people in every war of the alliance.
+Player& EnemyMember(Player& player, int64_t league, int which) {
+  World& world = player.GetWorld();
+  int64_t& id = world.Number(Format("war/{0}/enemy {1}", league, which));
+  if (const Ptr<Player> known = world.Find(id)) return *known;
+  Player& made = AddRival(player, kEnemyNames[which], 600 + 150 * (which + 1));
+  id = made.Id();
+  return made;
+}
+
+int RankIn(World& world, int64_t league, int64_t id) {
+  for (const msg::DLeagueMember& member : LeagueOf(world, league).getMembers()) {
+    if (member.getHumanId() == id) return member.getRank();
+  }
+  return kLastRank;
+}
+
 void BeginWar(Player& player, int64_t league) {
   World& world = player.GetWorld();
   msg::SCLeagueWarInit& war = War(world, league);
@@ -240,6 +312,8 @@ void BeginWar(Player& player, int64_t league) {
   war.setNextTime(world.Now() + StageLength(kMatchBefore));
   war.setBattleUID(Format("war-{0}-{1}", league, world.NextId()));
   war.setSkillId(kSkill);
+  world.Number(Format("war/{0}/next strike", league)) = 0;
+  world.Number(Format("war/{0}/strike at", league)) = 0;
 
   const msg::SCLeagueInit& alliance = LeagueOf(world, league);
   msg::DLeagueWarInfo& own = war.addWarInfos();
@@ -257,6 +331,17 @@ void BeginWar(Player& player, int64_t league) {
     SetHeroes(grid, player, TeamType::NormalTeam);
     own.addGrids(grid);
   }
+  // Taking part is a member's choice that holds from war to war, as does the share of the chest.
+  for (Player* each : MembersOnline(world, league)) {
+    msg::SCLeagueWarUpdate& mine = Mine(*each);
+    const bool joined = mine.getJoinWar();
+    const int share = mine.getJoinPoint();
+    mine.Clear();
+    mine.setJoinWar(joined);
+    mine.setJoinPoint(share);
+    each->Number("war reward pending") = 0;
+    if (joined) own.addGrids(PlayerGrid(*each, RankIn(world, league, each->Id())));
+  }
 
   msg::DLeagueWarInfo& enemy = war.addWarInfos();
   enemy.setLeagueId(world.NextId());
@@ -265,18 +350,13 @@ void BeginWar(Player& player, int64_t league) {
   enemy.setBannerBackgroud(103);
   enemy.setWarPoint(0);
   enemy.setGridChange(true);
-  int rank = 1;
-  for (const char* name : kEnemyNames) {
-    Player& rival = AddRival(player, name, 600 + 150 * rank);
-    msg::DWarGrid grid = GridOf(world, rival.Id(), name, std::min(rank, 4),
-                                rival.Human().getLevel(), rival.Human().getMedal());
+  for (int which = 0; which < std::ssize(kEnemyNames); ++which) {
+    Player& rival = EnemyMember(player, league, which);
+    msg::DWarGrid grid =
+        GridOf(world, rival.Id(), kEnemyNames[which], std::min(which + 1, kLastRank),
+               rival.Human().getLevel(), rival.Human().getMedal());
     SetHeroes(grid, rival, TeamType::NormalTeam);
     enemy.addGrids(grid);
-    ++rank;
-  }
-  for (Player* each : MembersOnline(world, league)) {
-    Mine(*each).Clear();
-    each->Number("war reward pending") = 0;
   }
 }
 
@@ -338,8 +418,16 @@ void EnterStage(Player& player, int stage) {
   msg::SCLeagueWarInit& war = War(world, league);
   war.setWarStatus(stage);
   war.setNextTime(world.Now() + StageLength(stage));
-  if (stage == kBattleBegan) war.setNextCoverTime(world.Now() + StageLength(stage) / 2);
-  if (stage == kBattleEnd) EndWar(world, league);
+  if (stage == kBattleBegan) {
+    war.setNextCoverTime(world.Now() + StageLength(stage) / 2);
+    world.Number(Format("war/{0}/next strike", league)) = world.Now() + kStrikeEvery;
+  }
+  if (stage == kBattleEnd) {
+    // A stand-in's attack still on its way ends before the war does.
+    if (std::exchange(world.Number(Format("war/{0}/strike at", league)), 0) != 0)
+      EndStrike(world, league);
+    EndWar(world, league);
+  }
   for (Player* each : MembersOnline(world, league)) {
     msg::SCLeagueWarUpdate& mine = Mine(*each);
     if (stage == kBattleBegan) {
@@ -347,7 +435,7 @@ void EnterStage(Player& player, int stage) {
       mine.setEnergy(mine.getJoinWar() ? kStartEnergy : 0);
     }
     if (stage == kMatchBefore) {
-      SendWar(*each);
+      each->Send(UpdateFor(*each));
       continue;
     }
     msg::SCLeagueWarUpdate update =
@@ -373,14 +461,140 @@ void EnterStage(Player& player, int stage) {
   }
 }
 
+// ---- Battles
+
+// The defender falls until it revives, and what it was worth goes to the attacker and its side; a
+// fallen member is worth less the next time. Gives the points won.
+float Defeat(World& world, msg::DLeagueWarInfo& attackers, msg::DWarGrid& attacker,
+             msg::DWarGrid& defender) {
+  const float base = defender.getCurrentPoint();
+  const float point = base + defender.getBonusPoint();
+  for (msg::DWarGridHero& hero : defender.mutableHeros()) hero.setHp(0);
+  defender.setStatus(kReviving);
+  defender.setResurgenceTime(world.Now() + kReviveMillis);
+  defender.setCurrentPoint(base / 2);
+  attacker.setCurrentPoint(attacker.getCurrentPoint() + point);
+  attackers.setWarPoint(attackers.getWarPoint() + point);
+  return point;
+}
+
+// Logs a battle that has been fought, and tells every member what it changed.
+void Announce(World& world, int64_t league, int64_t attackerId, int64_t defenderId, float point) {
+  msg::SCLeagueWarInit& war = War(world, league);
+  msg::DWarLog& log = war.addLogs();
+  log.setAttackerId(attackerId);
+  log.setDefenderId(defenderId);
+  log.setPoint(point);
+  log.setCreateTime(world.Now());
+  msg::SCAddWarLog logs;
+  logs.addAddLogs(log);
+  msg::SCLeagueWarUpdate sides = SidesUpdate(war);
+  sides.setWarChestAmount(war.getWarChestAmount());
+  sides.setWarChestComplete(war.getWarChestComplete());
+  for (Player* each : MembersOnline(world, league)) {
+    each->Send(logs);
+    sides.setJoinPoint(Mine(*each).getJoinPoint());
+    each->Send(sides);
+  }
+  BroadcastGrids(world, league, {defenderId, attackerId});
+}
+
+// ---- The stand-ins' attacks
+
+// A member whom no player of the alliance plays: the alliance's made-up members and the rivals.
+bool IsStandIn(World& world, int64_t league, int64_t id) {
+  const Ptr<Player> account = world.Find(id);
+  return !account || account->Number(kMyLeague) != league;
+}
+
+// Neither fighting nor fallen, nor the one a player has chosen to attack.
+bool IsFree(const msg::SCLeagueWarInit& war, const msg::DWarGrid& grid) {
+  if (grid.getStatus() != kIdle || !IsAlive(grid)) return false;
+  for (const msg::DLeagueWarInfo& side : war.getWarInfos()) {
+    for (const msg::DWarGrid& other : side.getGrids()) {
+      const bool busy = other.getStatus() == kFacing || other.getStatus() == kFighting;
+      if (busy && other.getTargetId() == grid.getHumanId()) return false;
+    }
+  }
+  return true;
+}
+
+// Starts one stand-in's attack on a stand-in of the other side, the sides taking turns; it ends
+// in a win kStrikeLength later.
+void StartStrike(World& world, int64_t league) {
+  msg::SCLeagueWarInit& war = War(world, league);
+  int64_t& turn = world.Number(Format("war/{0}/strike side", league));
+  for (int tries = 0; tries < 2; ++tries) {
+    const int side = static_cast<int>((turn + tries) % 2);
+    msg::DWarGrid* attacker = nullptr;
+    for (msg::DWarGrid& grid : Side(war, side).mutableGrids()) {
+      if (grid.getEnergy() > 0 && IsStandIn(world, league, grid.getHumanId()) &&
+          IsFree(war, grid)) {
+        attacker = &grid;
+        break;
+      }
+    }
+    std::vector<msg::DWarGrid*> defenders;
+    for (msg::DWarGrid& grid : Side(war, 1 - side).mutableGrids()) {
+      if (IsStandIn(world, league, grid.getHumanId()) && IsFree(war, grid))
+        defenders.push_back(&grid);
+    }
+    if (!attacker || defenders.empty()) continue;
+    msg::DWarGrid& defender = *defenders[Random::Range(0, static_cast<int>(defenders.size()))];
+    attacker->setEnergy(attacker->getEnergy() - 1);
+    attacker->setStatus(kFighting);
+    attacker->setTargetId(defender.getHumanId());
+    msg::SCAttackTargetMovie& movie =
+        world.State<msg::SCAttackTargetMovie>(Format("war/{0}/strike", league));
+    movie.setAttackerId(attacker->getHumanId());
+    movie.setDefenderId(defender.getHumanId());
+    world.Number(Format("war/{0}/strike at", league)) = world.Now() + kStrikeLength;
+    turn = side + 1;
+    for (Player* each : MembersOnline(world, league)) each->Send(movie);
+    BroadcastGrids(world, league, {attacker->getHumanId()});
+    return;
+  }
+}
+
+void EndStrike(World& world, int64_t league) {
+  msg::SCLeagueWarInit& war = War(world, league);
+  const msg::SCAttackTargetMovie& movie =
+      world.State<msg::SCAttackTargetMovie>(Format("war/{0}/strike", league));
+  int side = 0;
+  msg::DWarGrid* attacker = FindGrid(war, movie.getAttackerId(), &side);
+  msg::DWarGrid* defender = FindGrid(war, movie.getDefenderId());
+  if (!attacker || !defender) return;
+  const bool standing = IsAlive(*defender) && defender->getStatus() != kReviving;
+  const float point = standing ? Defeat(world, Side(war, side), *attacker, *defender) : 0;
+  attacker->setStatus(kIdle);
+  attacker->setTargetId(0);
+  Announce(world, league, attacker->getHumanId(), defender->getHumanId(), point);
+}
+
+// During the war the members whom nobody plays attack each other now and then, so that the map
+// shows other people's attacks.
+void StandInsFight(World& world, int64_t league) {
+  int64_t& ends = world.Number(Format("war/{0}/strike at", league));
+  if (ends != 0 && world.Now() >= ends) {
+    ends = 0;
+    EndStrike(world, league);
+  }
+  int64_t& next = world.Number(Format("war/{0}/next strike", league));
+  if (next == 0) next = world.Now() + kStrikeEvery;
+  if (ends != 0 || world.Now() < next) return;
+  next = world.Now() + kStrikeEvery;
+  StartStrike(world, league);
+}
+
 void Tick(Player& player) {
   World& world = player.GetWorld();
   const int64_t league = player.Number(kMyLeague);
   if (!FightsWars(world, league)) return;
+  if (BeganWar(player)) return;
   msg::SCLeagueWarInit& war = War(world, league);
-  if (war.getWarInfos().empty()) return;
   if (world.Now() >= war.getNextTime()) return EnterStage(player, NextStage(war.getWarStatus()));
   if (war.getWarStatus() != kBattleBegan) return;
+  StandInsFight(world, league);
   // The energy cap rises once, half way through the war.
   msg::SCLeagueWarUpdate& mine = Mine(player);
   if (war.getNextCoverTime() != 0 && world.Now() >= war.getNextCoverTime() &&
@@ -453,7 +667,8 @@ msg::SCSetJoinWar SetJoin(Player& player, const msg::CSSetJoinWar& request) {
   const int64_t league = player.Number(kMyLeague);
   Require(FightsWars(world, league), "the alliance fights no war");
   msg::SCLeagueWarInit& war = War(world, league);
-  Require(war.getWarStatus() == kMatchBefore || war.getWarStatus() == kBattleBefore,
+  Require(war.getWarStatus() == kMatchBefore || war.getWarStatus() == kMatching ||
+              war.getWarStatus() == kBattleBefore,
           "opting in is over");
   Mine(player).setJoinWar(request.getJoinWar());
   msg::DLeagueWarInfo& own = Side(war, kOwnSide);
@@ -464,11 +679,7 @@ msg::SCSetJoinWar SetJoin(Player& player, const msg::CSSetJoinWar& request) {
   player.Send(update);
   if (request.getJoinWar()) GiveDefenceTeam(player);
   if (request.getJoinWar() && mine == grids.end()) {
-    const msg::DLeagueMember* member = nullptr;
-    for (const msg::DLeagueMember& each : LeagueOf(world, league).getMembers()) {
-      if (each.getHumanId() == player.Id()) member = &each;
-    }
-    own.addGrids(PlayerGrid(player, member ? member->getRank() : 4));
+    own.addGrids(PlayerGrid(player, RankIn(world, league, player.Id())));
     msg::SCLeagueWarUpdate sides = SidesUpdate(war);
     sides.mutable_warinfos(kOwnSide)->setGridChange(true);
     sides.mutable_warinfos(kOwnSide)->mutableGrids() = own.getGrids();
@@ -491,7 +702,10 @@ void OnTeamSaved(Player& player, int64_t teamId) {
   const int64_t league = player.Number(kMyLeague);
   if (!FightsWars(world, league)) return;
   msg::SCLeagueWarInit& war = War(world, league);
-  if (war.getWarStatus() != kMatchBefore && war.getWarStatus() != kBattleBefore) return;
+  if (war.getWarStatus() != kMatchBefore && war.getWarStatus() != kMatching &&
+      war.getWarStatus() != kBattleBefore) {
+    return;
+  }
   msg::DWarGrid* grid = FindGrid(war, player.Id());
   if (!grid) return;
   SetHeroes(*grid, player, TeamType::AllianceBattleDefTeam);
@@ -650,41 +864,16 @@ void PayWarBattle(Player& player, const BattleRecord& started, const msg::DBattl
   float point = 0;
   if (reply.getWin()) {
     const float base = defender->getCurrentPoint();
-    const float bonus = defender->getBonusPoint();
-    point = base + bonus;
-    for (msg::DWarGridHero& hero : defender->mutableHeros()) hero.setHp(0);
-    defender->setStatus(kReviving);
-    defender->setResurgenceTime(world.Now() + kReviveMillis);
-    // A defeated member is worth less the next time.
-    defender->setCurrentPoint(base / 2);
     reply.setAttackerGetPoint(base);
-    reply.setAttackerGetBonusPoint(bonus);
+    reply.setAttackerGetBonusPoint(defender->getBonusPoint());
     reply.setDefenderReducePoint(base / 2);
-    attacker->setCurrentPoint(attacker->getCurrentPoint() + point);
-    msg::DLeagueWarInfo& own = Side(war, kOwnSide);
-    own.setWarPoint(own.getWarPoint() + point);
+    point = Defeat(world, Side(war, kOwnSide), *attacker, *defender);
     msg::SCLeagueWarUpdate& share = Mine(player);
     share.setJoinPoint(share.getJoinPoint() + 1);
   }
   attacker->setStatus(kIdle);
   attacker->setTargetId(0);
-
-  msg::DWarLog& log = war.addLogs();
-  log.setAttackerId(player.Id());
-  log.setDefenderId(targetId);
-  log.setPoint(point);
-  log.setCreateTime(world.Now());
-  msg::SCAddWarLog logs;
-  logs.addAddLogs(log);
-  msg::SCLeagueWarUpdate sides = SidesUpdate(war);
-  sides.setWarChestAmount(war.getWarChestAmount());
-  sides.setWarChestComplete(war.getWarChestComplete());
-  for (Player* each : MembersOnline(world, league)) {
-    each->Send(logs);
-    sides.setJoinPoint(Mine(*each).getJoinPoint());
-    each->Send(sides);
-  }
-  BroadcastGrids(world, league, {targetId, player.Id()});
+  Announce(world, league, player.Id(), targetId, point);
 }
 
 msg::SCObtainChestReward ClaimChest(Player& player, const msg::CSObtainChestReward&) {

@@ -98,8 +98,8 @@ void AllianceMemberItemScript::UpdateView() {
   SetShown(Image_Online, !hidden);
   if (hidden) return;
   const bool online = AllianceModel::Instance().AllianceMemberOnlineStatus.contains(member.Id);
-  SetIcon(Image_Online, IconType::Alliance, online ? "war_frame_023" : "war_frame_022",
-          &need_unload_);
+  SetIcon(Image_Online, IconType::Alliance,
+          online ? "Ui_alliance_war_frame_023" : "Ui_alliance_war_frame_022", &need_unload_);
 }
 
 // ---- Alliance rows

@@ -225,7 +225,7 @@ void Window_AllianceScript::UpdateButtonView() {
 void Window_AllianceScript::UpdateTokenView() {
   const PlayerModel& me = PlayerModel::Instance();
   if (m_MenuType == MenuType::War) {
-    SetIcon(Image_BossEnergy, IconType::Token, "alliance_war_energy", &NeedUnload());
+    SetIcon(Image_BossEnergy, IconType::Token, "Ui_alliance_war_frame_018", &NeedUnload());
     const AllianceWarInfo& war = war_->GetAllianceWarData()
                                      ? war_->GetAllianceWarData()->AllianceWarInfo
                                      : Model().AllianceWarInfo();

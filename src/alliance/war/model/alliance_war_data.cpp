@@ -186,6 +186,10 @@ std::map<int64_t, int> AllianceWarInfo::GetAllianceWarPos(const std::string& bat
   return positions;
 }
 
+int WarSecondsLeft(int64_t end_millis) {
+  return SaturateCast<int>(static_cast<float>(end_millis - ServerNow()) * 0.001F);
+}
+
 bool AllianceWarInfo::IsEndTime() const { return EndTime - ServerNow() < 0; }
 
 int AllianceWarInfo::MaxEnergy() const {

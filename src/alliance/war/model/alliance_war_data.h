@@ -14,6 +14,10 @@ class AllianceData;
 class AllianceWarInfo;
 struct Sprite;
 
+// The whole seconds from now to a time of the server's clock in milliseconds, as every count-down
+// of the war shows them: cut, never rounded up, so that 150.18 seconds are 150.
+int WarSecondsLeft(int64_t end_millis);
+
 // One battle of the war.
 struct AllianceWarLog {
   AllianceWarLog(const AllianceWarInfo& war, const msg::DWarLog& log);

@@ -205,7 +205,7 @@ bool WarMemberInfo::IsDeath() const {
 bool WarMemberInfo::IsShownOnline() const { return IsMySelf() || Online; }
 
 std::string WarMemberInfo::OnlineSprite() const {
-  return IsShownOnline() ? "war_frame_023" : "war_frame_022";
+  return IsShownOnline() ? "Ui_alliance_war_frame_023" : "Ui_alliance_war_frame_022";
 }
 
 std::string WarMemberInfo::OnlineDesc() const {

@@ -33,6 +33,16 @@ void WarEnemyHeroCell::Describe(Fields& fields) {
   fields("heroItem", heroItem);
   fields("troopsItem", troopsItem);
   fields("artifactItem", artifactItem);
+  if (shape_.taps) {
+    fields("GameButton_OpenHero", GameButton_OpenHero);
+    fields("GameButton_OpenTroop", GameButton_OpenTroop);
+  }
+}
+
+void WarEnemyHeroCell::OnCreate() {
+  if (!shape_.taps) return;
+  GameButton_OpenHero->on_click.Add(this, [this] { OnHeroInfoClick(); });
+  GameButton_OpenTroop->on_click.Add(this, [this] { OnTroopsInfoClick(); });
 }
 
 void WarEnemyHeroCell::SetData(WarHeroPtr warHeroInfo) {
@@ -45,13 +55,8 @@ void WarEnemyHeroCell::SetData(WarHeroPtr warHeroInfo) {
   if (hpSlider) hpSlider->SetValue(share);
   if (hpProgress) hpProgress->SetWidth(share * kHpWidth);
   hpText->SetText(std::to_string(hero.CurHp));
-  Action openHero;
-  if (shape_.taps) openHero = Action(this, [this] { OnHeroInfoClick(); });
-  heroItem->SetHeroDataHp(hero.HeroData, hero.CurHp, shape_.hero_info, OpenHeroInfoFrom::Other,
-                          openHero);
-  EditTeamTroopsItem::TroopAction openTroop;
-  if (shape_.taps) openTroop = {this, [this](const TroopPtr&) { OnTroopsInfoClick(); }};
-  troopsItem->InitUI(hero.TroopData, OpenTroopItemType::None, 0, openTroop, 0);
+  heroItem->SetHeroDataHp(hero.HeroData, hero.CurHp, shape_.hero_info, OpenHeroInfoFrom::Other);
+  troopsItem->InitUI(hero.TroopData, OpenTroopItemType::None, 0, nullptr, 0);
   artifactItem->SetData(hero.ArtifactData, ArtifactState::AS_ShowEmpty, 0, nullptr, 0);
 }
 

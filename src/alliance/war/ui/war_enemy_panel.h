@@ -23,7 +23,9 @@ class WarEnemyHeroCell : public Component {
   struct Shape {
     bool hp_as_slider;  // Else a bar whose width is the share of kHpWidth.
     OpenHeroInfoType hero_info;
-    bool taps;  // The hero and troop open their info windows.
+    // Taps on the hero and the troop open their info windows through the cell's own buttons,
+    // which lie over the cards; else the cards take the taps.
+    bool taps;
   };
   static constexpr float kHpWidth = 145;
 
@@ -49,6 +51,9 @@ class WarEnemyHeroCell : public Component {
   Ref<RaidsHeroItemInfoScript> heroItem;
   Ref<EditTeamTroopsItem> troopsItem;
   Ref<EditTeamArtifactItem> artifactItem;
+  Ref<GameButton> GameButton_OpenHero, GameButton_OpenTroop;
+
+  void OnCreate() override;
 };
 
 // A row of the player info window 1817.

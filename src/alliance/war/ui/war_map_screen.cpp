@@ -7,6 +7,7 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/war/model/war_map_route.h"
 #include "alliance/war/ui/war_rows.h"
+#include "alliance/war/ui/war_timers.h"
 #include "battle/model/battle_server_model.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/team_data.h"
@@ -17,6 +18,7 @@
 #include "config/tables/conf_skill.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/run_timer.h"
 #include "core/sound_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/format.h"
@@ -106,9 +108,9 @@ void Screen_AllianceWarMap::OnInit() {
   Bind(energy_button_, "Rect_View/Rect_Up/Rect_Consume/Rect_Energy/Rect_Content");
   Bind(Text_Energy, "Rect_View/Rect_Up/Rect_Consume/Rect_Energy/Rect_Content/Image_Bg/Text_Energy");
   Bind(energy_time_, "Rect_View/Rect_Up/Rect_Consume/Rect_Energy/Text_Time");
-  energy_count_ = energy_time_->Require<CountDownLabel>();
+  energy_text_ = energy_time_->Require<Label>();
   Bind(stage_time_, "Rect_View/Rect_Up/Rect_Consume/Rect_Time");
-  Bind(stage_count_, "Rect_View/Rect_Up/Rect_Consume/Rect_Time/Image_Bg/Text");
+  Bind(stage_text_, "Rect_View/Rect_Up/Rect_Consume/Rect_Time/Image_Bg/Text");
   Bind(stage_title_, "Rect_View/Rect_Up/Rect_Consume/Rect_Stage/Text");
   Bind(skill_icon_, "Rect_View/Rect_Up/Rect_Consume/Rect_Skill/GameButton_Skill/Icon");
   Bind(log_list_, "Rect_View/Rect_Up/Rect_Log/Scroll View");
@@ -233,13 +235,20 @@ void Screen_AllianceWarMap::AddListener() {
     TipManager::HideErrorTip();
   });
   OnClick(GameButton_Find, &Screen_AllianceWarMap::OnFindClick);
+  RunTimer::Instance().OnUpdate.Add(WhileOpen(), [this] { OnTimerFrame(); });
+}
+
+void Screen_AllianceWarMap::OnTimerFrame() {
+  if (!IsWarTimerFrame()) return;
+  SetEnergyTime();
+  if (end_timer_) SetEndTime();
 }
 
 void Screen_AllianceWarMap::OnBack() { OnCloseClick(); }
 
 void Screen_AllianceWarMap::OnClose() {
   m_ScreenMoveCtl->OnClose();
-  stage_count_->Stop();
+  end_timer_ = false;
   m_ScreenId = 0;
   m_IsBattle = false;
   my_slot_ = nullptr;
@@ -339,31 +348,27 @@ bool Screen_AllianceWarMap::TeamHeroIsFull() const {
 
 void Screen_AllianceWarMap::SetWarStage() {
   const AllianceWarInfo& war = *m_AllianceWarInfo;
-  const Ref<Label> timer = stage_count_->GetNode().Require<Label>();
   bool usable = false;
   switch (war.WarStage) {
     case Stage::BattleEnd:
-      stage_count_->Stop();
-      timer->SetText(Highlighted(ResultKey(war.WinStatus)));
+      stage_text_->SetText(Highlighted(ResultKey(war.WinStatus)));
       stage_title_->SetText(ToUpper(Tr("alliance_war_finish_title")));
       break;
     case Stage::BattleBegan:
       if (war.IsEndTime()) {
-        stage_count_->Stop();
-        timer->SetText(Highlighted("event_quest_processing_txt"));
+        stage_text_->SetText(Highlighted("event_quest_processing_txt"));
         stage_title_->SetText(ToUpper(Tr("alliance_war_finish_title")));
       } else {
-        stage_count_->CountDownTo(war.EndTime, Handle(&Screen_AllianceWarMap::SetEndTime));
+        end_timer_ = true;
         stage_title_->SetText(Tr("alliance_war_time_of_war_title"));
         usable = !war.Spectator;
       }
       break;
     case Stage::BattleBefore:
       if (war.IsEndTime()) {
-        stage_count_->Stop();
-        timer->SetText(Highlighted("alliance_war_start_soon"));
+        stage_text_->SetText(Highlighted("alliance_war_start_soon"));
       } else {
-        stage_count_->CountDownTo(war.EndTime, Handle(&Screen_AllianceWarMap::SetEndTime));
+        end_timer_ = true;
       }
       stage_title_->SetText(Tr("alliance_war_preparation_title"));
       usable = !war.Spectator;
@@ -395,30 +400,35 @@ void Screen_AllianceWarMap::SetEndTime() {
   const AllianceWarInfo& war = *m_AllianceWarInfo;
   if (war.WarStage == Stage::BattleBegan) {
     if (war.IsEndTime()) {
-      stage_count_->Stop();
+      end_timer_ = false;
       SetWarStage();
       SetEnemyAllianceInfo();
       return;
     }
-    const int64_t left = war.EndTime - ServerNow();
-    const int seconds = static_cast<int>(left / 1000);
-    if (left >= 1 && seconds <= kCountdownSeconds && !countdown_started_) {
+    stage_text_->SetText(WarTimeLeftText(war.EndTime));
+    const int seconds = WarSecondsLeft(war.EndTime);
+    if (war.EndTime - ServerNow() >= 1 && seconds <= kCountdownSeconds && !countdown_started_) {
       countdown_started_ = true;
       Rect_CountDownTime->SetActive(true);
       last_minute_->CountDown(seconds);
     }
-  } else if (war.WarStage == Stage::BattleBefore && war.IsEndTime()) {
-    stage_count_->Stop();
-    SetWarStage();
+  } else if (war.WarStage == Stage::BattleBefore) {
+    if (war.IsEndTime()) {
+      end_timer_ = false;
+      SetWarStage();
+      return;
+    }
+    stage_text_->SetText(WarTimeLeftText(war.EndTime));
   }
 }
 
+// After the energy's cap has risen there is nothing left to count down to.
 void Screen_AllianceWarMap::SetEnergyTime() {
   const AllianceWarInfo& war = *m_AllianceWarInfo;
   const bool shown =
       war.WarStage == Stage::BattleBegan && !war.IsEndTime() && war.NextCoverTime > ServerNow();
   energy_time_->SetActive(shown);
-  if (shown) energy_count_->CountDownTo(war.NextCoverTime);
+  if (shown) energy_text_->SetText(WarTimeLeftText(war.NextCoverTime));
 }
 
 // ---- Slots

@@ -63,6 +63,7 @@ class Screen_AllianceWarMap final : public UIScreen {
   void ShowDefenceWarning(const WarMemberInfo& member);
   void SetEnergyTime();
   void SetEndTime();
+  void OnTimerFrame();
   void UpdateLogData();
   void UpdateChatData();
   void UpdateChatView();
@@ -111,6 +112,8 @@ class Screen_AllianceWarMap final : public UIScreen {
   std::optional<Tween> move_tween_, scale_tween_;
   std::vector<Ref<AllianceWarMemberAttackItemScript>> tokens_;
   bool countdown_started_ = false;
+  // The stage's timer runs from the moment the stage is shown until its time is over.
+  bool end_timer_ = false;
   std::vector<WarLogPtr> latest_logs_;
   std::vector<msg::DPelChatMessageInfo> chat_;
 
@@ -124,9 +127,9 @@ class Screen_AllianceWarMap final : public UIScreen {
   Ref<GameButton> energy_button_;
   Ref<Label> Text_Energy;
   Ref<Node> energy_time_;
-  Ref<CountDownLabel> energy_count_;
+  Ref<Label> energy_text_;
   Ref<Node> stage_time_;
-  Ref<CountDownLabel> stage_count_;
+  Ref<Label> stage_text_;
   Ref<Label> stage_title_;
   Ref<Image> skill_icon_;
   Ref<VirtualList> log_list_;

@@ -4,12 +4,14 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
+#include "alliance/war/ui/war_timers.h"
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "battle/model/team_type.h"
 #include "common/icon_util.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/run_timer.h"
 #include "core/sound_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/controls/toggle.h"
@@ -21,7 +23,6 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
-#include "ui/widgets/text/count_down_label.h"
 
 namespace {
 
@@ -117,6 +118,9 @@ void AllianceWarMemberItemScript::OnCreate() {
   GameButton_Info->on_click.Add(this, [this] { OnInfoClick(); });
   Listen<int64_t>(ApplicationCMD::AllianceWarGridHeroRevive,
                   {this, &AllianceWarMemberItemScript::OnWarGridRevive});
+  RunTimer::Instance().OnUpdate.Add(this, [this] {
+    if (IsWarTimerFrame()) SetEndTime();
+  });
 }
 
 void AllianceWarMemberItemScript::SetToggleGroup(Ref<ToggleGroup> group) {
@@ -246,9 +250,7 @@ void AllianceWarMemberItemScript::SetEndTime() {
   const bool waiting = m_WarMemberInfo && m_WarMemberInfo->Status == ::WarMemberInfo::kReviving &&
                        m_WarMemberInfo->ResurgenceTime > ServerNow();
   Rect_Time->SetActive(waiting);
-  if (!waiting) return Text_Time->Stop();
-  Text_Time->CountDownTo(m_WarMemberInfo->ResurgenceTime,
-                         {this, [this] { Rect_Time->SetActive(false); }});
+  if (waiting) Text_Time->SetText(WarTimeLeftText(m_WarMemberInfo->ResurgenceTime));
 }
 
 void AllianceWarMemberItemScript::ShowSearching() { Rect_Searching->SetActive(true); }

@@ -12,7 +12,6 @@
 #include "home/ui/scene/home_screen_element.h"
 
 class AvatarItem;
-class CountDownLabel;
 class EditTeamArtifactItem;
 class EditTeamTroopsItem;
 class GameButton;
@@ -105,7 +104,7 @@ class AllianceWarMemberItemScript final : public HomeScreenElement {
   std::vector<Ref<AllianceWarMemberTeamItemScript1>> AllianceWarMemberTeamItems;
   Ref<Node> Rect_Searching;
   Ref<Node> Rect_Time;
-  Ref<CountDownLabel> Text_Time;
+  Ref<Label> Text_Time;
   Ref<Node> Rect_Vs;
   Ref<Node> Rect_Vs_Selsf;
   Ref<Node> Rect_Vs_Enemy;

@@ -2,12 +2,14 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
+#include "alliance/war/ui/war_timers.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/team_type.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_skill.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/run_timer.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
@@ -21,7 +23,6 @@
 #include "ui/widgets/bars/ui_image_slider.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
-#include "ui/widgets/text/count_down_label.h"
 
 namespace {
 
@@ -87,6 +88,9 @@ void AllianceWarItemScript1::OnStart() {
   GameButton_ParticipateInWars->on_click.Add(
       this, [this] { OnParticipateInWars(Toggle_ParticipateInWars); });
   GameButton_DefenseTeam->on_click.Add(this, [this] { OnDefenseTeam(); });
+  RunTimer::Instance().OnUpdate.Add(this, [this] {
+    if (IsWarTimerFrame()) SetEndTime();
+  });
 }
 
 void AllianceWarItemScript1::SetData(int, AllianceWarInfo& allianceWarInfo) {
@@ -107,12 +111,16 @@ void AllianceWarItemScript1::UpdateView() {
     Rect_MatchmakingProgress->SetActive(true);
   } else if (stage == Stage::MatchBefore) {
     Rect_MatchmakingIn->SetActive(true);
-    // After the end the last text stays until the server moves the war on.
-    if (!m_AllianceWarInfo->IsEndTime())
-      Text_MatchmakingIn->CountDownTo(m_AllianceWarInfo->EndTime);
+    SetEndTime();
   } else {
     Rect_NextWar->SetActive(true);
   }
+}
+
+// After the end the last text stays until the server moves the war on.
+void AllianceWarItemScript1::SetEndTime() {
+  if (!m_AllianceWarInfo || m_AllianceWarInfo->IsEndTime()) return;
+  Text_MatchmakingIn->SetText(WarTimeLeftText(m_AllianceWarInfo->EndTime));
 }
 
 void AllianceWarItemScript1::OnDefenseTeam() {
@@ -169,6 +177,9 @@ void AllianceWarItemScript2::OnStart() {
   GameButton_ParticipateInWars->on_click.Add(
       this, [this] { OnParticipateInWars(Toggle_ParticipateInWars); });
   GameButton_Skill->on_click.Add(this, [this] { OnSkillClick(); });
+  RunTimer::Instance().OnUpdate.Add(this, [this] {
+    if (IsWarTimerFrame()) SetEndTime();
+  });
 }
 
 void AllianceWarItemScript2::SetData(int, AllianceWarInfo& allianceWarInfo) {
@@ -192,12 +203,11 @@ void AllianceWarItemScript2::UpdateView() {
     const Stage stage = war->WarStage;
     if (stage == Stage::BattleEnd) {
       Text_TimeTitle->SetText(Tr("alliance_war_finish"));
-      Text_Time->Stop();
-      Text_Time->GetNode().Require<Label>()->SetText(ResultWord(war->WinStatus));
+      Text_Time->SetText(ResultWord(war->WinStatus));
     } else if (stage == Stage::BattleBegan || stage == Stage::BattleBefore) {
       Text_TimeTitle->SetText(
           Tr(stage == Stage::BattleBegan ? "alliance_war_end_in" : "alliance_war_start_in"));
-      StartCountDown();
+      SetEndTime();
       Rect_Empty->SetActive(stage == Stage::BattleBefore && !war->Spectator &&
                             DefenceTeamLacksHeroes());
     }
@@ -207,21 +217,17 @@ void AllianceWarItemScript2::UpdateView() {
   contest_->SetSides(mine, theirs);
 }
 
-void AllianceWarItemScript2::StartCountDown() {
-  if (m_AllianceWarInfo->IsEndTime()) return OnTimeOver();
-  Text_Time->CountDownTo(m_AllianceWarInfo->EndTime, {this, &AllianceWarItemScript2::OnTimeOver});
-}
-
-// The stage's time is over, and the server has not yet moved the war on.
-void AllianceWarItemScript2::OnTimeOver() {
-  if (!m_AllianceWarInfo) return;
-  Text_Time->Stop();
-  const Ref<Label> time = Text_Time->GetNode().Require<Label>();
-  if (m_AllianceWarInfo->WarStage == Stage::BattleBegan) {
+// Once the stage's time is over, and until the server moves the war on, the row says so.
+void AllianceWarItemScript2::SetEndTime() {
+  const AllianceWarInfo* war = m_AllianceWarInfo;
+  if (!war) return;
+  if (war->WarStage == Stage::BattleBegan) {
+    if (!war->IsEndTime()) return Text_Time->SetText(WarTimeLeftText(war->EndTime));
     Text_TimeTitle->SetText(Tr("alliance_war_finish"));
-    time->SetText(fmt::format(kPendingColour, ToUpper(Tr("event_quest_processing_txt"))));
-  } else if (m_AllianceWarInfo->WarStage == Stage::BattleBefore) {
-    time->SetText(fmt::format(kPendingColour, ToUpper(Tr("alliance_war_start_soon"))));
+    Text_Time->SetText(fmt::format(kPendingColour, ToUpper(Tr("event_quest_processing_txt"))));
+  } else if (war->WarStage == Stage::BattleBefore) {
+    if (!war->IsEndTime()) return Text_Time->SetText(WarTimeLeftText(war->EndTime));
+    Text_Time->SetText(fmt::format(kPendingColour, ToUpper(Tr("alliance_war_start_soon"))));
   }
 }
 

@@ -11,7 +11,6 @@
 
 class AllianceWarData;
 class AllianceWarInfo;
-class CountDownLabel;
 class GameButton;
 class Image;
 class Label;
@@ -31,11 +30,12 @@ class AllianceWarItemScript1 final : public Component {
  private:
   void OnStart() override;
   void UpdateView();
+  void SetEndTime();
   void OnDefenseTeam();
 
   AllianceWarInfo* m_AllianceWarInfo = nullptr;
   Ref<Node> Rect_MatchmakingIn;
-  Ref<CountDownLabel> Text_MatchmakingIn;
+  Ref<Label> Text_MatchmakingIn;
   Ref<Node> Rect_MatchmakingProgress;
   Ref<Node> Rect_NextWar;
   Ref<Toggle> Toggle_ParticipateInWars;
@@ -54,8 +54,7 @@ class AllianceWarItemScript2 final : public Component {
   void OnCreate() override;
   void OnStart() override;
   void UpdateView();
-  void StartCountDown();
-  void OnTimeOver();
+  void SetEndTime();
   void OnItemClick(bool own);
   void OnProgressClick();
   void OnSkillClick();
@@ -69,7 +68,7 @@ class AllianceWarItemScript2 final : public Component {
   Ref<GameButton> GameButton_ParticipateInWars;
   Ref<Node> Rect_Time;
   Ref<Label> Text_TimeTitle;
-  Ref<CountDownLabel> Text_Time;
+  Ref<Label> Text_Time;
   Ref<GameButton> GameButton_Skill;
   Ref<Image> Image_Skill;
   Ref<Node> Rect_Participate;
