@@ -2,6 +2,8 @@
 
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
+#include "core/run_timer.h"
+#include "engine/base/clock.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
@@ -55,24 +57,65 @@ void OpenFromColumn(Driver& player, int kind) {
 
 int Bought(int sn) { return GiftModel::Instance().GetGift(sn)->getBuyedAmount(); }
 
-TEST_F(GiftOffers, OpenSomeMinutesIntoPlayAndPopUpOverTheIdleCity) {
-  player.Wait(5 * 60);
-  EXPECT_TRUE(GiftModel::Instance().giftDict.empty() ||
-              !GiftModel::Instance().GetGift(Sn(kFood, 1)));
-  EXPECT_FALSE(gift_windows::Show(W::Window_ResourcesFoodGift));
+// The offer windows open now, by id.
+std::vector<int> OpenOfferWindows() {
+  static const std::vector<int> all = [] {
+    std::vector<int> ids;
+    for (int id = 2500; id < 7000; ++id) {
+      if (gift_windows::Find(id)) ids.push_back(id);
+    }
+    return ids;
+  }();
+  std::vector<int> open;
+  std::ranges::copy_if(all, std::back_inserter(open), &WindowManager::IsOpen);
+  return open;
+}
 
-  player.Wait(6 * 60);
-  player.Settle();
-  ASSERT_TRUE(GiftModel::Instance().GetGift(Sn(kFood, 1)));
-  EXPECT_THAT(gift_windows::HeldKinds(), Contains(kFood));
-  // One pop-up at a time, each closing brings the next.
-  const int first = WindowManager::CurrentWindow();
-  ASSERT_TRUE(gift_windows::Find(first));
-  player.Click("GameButton_Close");
-  player.Settle();
-  player.Wait(1);
-  EXPECT_NE(WindowManager::CurrentWindow(), first);
-  EXPECT_TRUE(gift_windows::Find(WindowManager::CurrentWindow()));
+// Left idle in the city, a new player meets a quiet city first, and then the offers one at a time,
+// minutes apart, each closed a few seconds after it came.
+TEST_F(GiftOffers, ANewPlayerMeetsTheOffersOneAtATimeAndSpacedOut) {
+  constexpr int kMinute = 60;
+  constexpr double kLooksFor = 5;
+  // On every frame: never two offer windows at once, and when each one came.
+  struct Shown {
+    double second;
+    int id;
+  };
+  std::vector<Shown> shown;
+  size_t most_open = 0;
+  int last_open = 0;
+  const double start = Clock::RealTime();
+  const auto played = [&] { return Clock::RealTime() - start; };
+  const Scope watching;
+  RunTimer::Instance().OnUpdate.Add(watching, [&] {
+    const std::vector<int> open = OpenOfferWindows();
+    most_open = std::max(most_open, open.size());
+    const int now_open = open.empty() ? 0 : open.front();
+    if (now_open != 0 && now_open != last_open) shown.push_back({played(), now_open});
+    last_open = now_open;
+  });
+  while (played() < 30 * kMinute) {
+    player.Wait(kLooksFor);
+    if (!OpenOfferWindows().empty()) {
+      player.Click("GameButton_Close");
+    } else if (WindowManager::CurrentWindow() != WindowNavigator::kNone) {
+      // Whatever else pops up is put away too.
+      player.Back();
+    }
+  }
+  EXPECT_EQ(most_open, 1U);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_GE(shown.front().second, 10 * kMinute);
+  EXPECT_LE(shown.size(), 6U);
+  // The pop-ups of one release follow each other; releases come minutes apart.
+  int releases = 1;
+  for (size_t i = 1; i < shown.size(); ++i) {
+    if (shown[i].second - shown[i - 1].second >= 4 * kMinute) ++releases;
+  }
+  std::string seen;
+  for (const Shown& each : shown) seen += fmt::format(" {}@{:.0f}", each.id, each.second);
+  EXPECT_GE(releases, 3) << seen;
+  EXPECT_LE(GiftModel::Instance().giftDict.size(), 12U);
 }
 
 TEST_F(GiftOffers, APagedOfferShowsItsTabsAndTheNextOfTheSeriesFollowsAPurchase) {
@@ -121,7 +164,7 @@ TEST_F(GiftOffers, ClosingTheNewTowerDropsOnlyItsOwnPopUp) {
   queue.AddMessage(MessageQueueType::NewRadodivTowerGift);
   ASSERT_TRUE(gift_windows::Show(W::Window_NewRadodivTowerGift));
   player.WaitForWindow(W::Window_NewRadodivTowerGift);
-  player.Click("Offer/GameButton_Close");
+  player.Click("Panel/GameButton_Close");
   player.Settle();
   EXPECT_FALSE(queue.IsContainKey(MessageQueueType::NewRadodivTowerGift));
   EXPECT_TRUE(queue.IsContainKey(MessageQueueType::S3ChallengeGift) ||
@@ -212,7 +255,7 @@ TEST_F(GiftOffers, AnEndedOfferClosesItsWindowAndLeavesTheColumn) {
   EXPECT_THAT(gift_windows::HeldKinds(), Not(Contains(kFood)));
 }
 
-TEST_F(GiftOffers, AnnouncedOffersOpenOnTimeAndAnEmptyKindComesBackAtTheNextLogin) {
+TEST_F(GiftOffers, AnnouncedOffersOpenOnTimeAndEndedOnesGo) {
   OpenOffers(player);
   ASSERT_FALSE(GiftModel::Instance().GetGift(Sn(kSeason3, 3)));
   EXPECT_GT(GiftModel::Instance().GetWillOpenGiftTime(Sn(kSeason3, 3)), 0);
@@ -229,10 +272,6 @@ TEST_F(GiftOffers, AnnouncedOffersOpenOnTimeAndAnEmptyKindComesBackAtTheNextLogi
   ASSERT_FALSE(GiftModel::Instance().GetGift(Sn(kFood, 1)));
   ShopNetManager::RequestRechargeOrder(Sn(kFood, 1));
   EXPECT_NE(player.WaitFor<msg::SCRequestOrderId>().getRet(), 0);
-  WindowManager::HideAllWindow();
-  player.Restart();
-  player.Settle();
-  EXPECT_TRUE(GiftModel::Instance().GetGift(Sn(kFood, 1)));
 }
 
 TEST_F(GiftOffers, FirstPayIsClaimedOnceAfterAnyStorePayment) {

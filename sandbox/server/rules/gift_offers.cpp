@@ -1,9 +1,10 @@
 // Limited offers: every Sell row whose package is a gift, by series of one kind and group in the
-// order of their priority. They open once the player has played some minutes, counted while online.
-// The first of each series are held at once and the others announced an hour apart; an offer runs
-// for three days. A series opens its next offer when one sells out, and a kind left empty is
-// offered again at the next login. The first purchase in the store unlocks the first-pay offer,
-// which is claimed, not bought.
+// order of their priority. As in a live game they come a few at a time: once the player has played
+// some minutes, counted while online, the series are offered one after another in turn, spaced some
+// minutes of play apart, while only a few are running. The first of each series are held at once
+// and the others announced an hour apart; an offer runs for three days. A series opens its next
+// offer when one sells out, and one that has ended or sold out makes room for the next in turn.
+// The first purchase in the store unlocks the first-pay offer, which is claimed, not bought.
 
 #include "sandbox/server/rules/gift_offers.h"
 
@@ -27,6 +28,9 @@ constexpr char kLastTick[] = "gift offers last tick";
 // Ticks come every second while the player is online; a longer gap is time away, or a moved clock.
 constexpr int64_t kLongestTick = 2000;
 constexpr char kOpened[] = "gift offers opened";
+// The play time at which the next series may be offered, and the place of that series in the turn.
+constexpr char kNextSeries[] = "gift offers next series at";
+constexpr char kTurn[] = "gift offers turn";
 constexpr char kAnnounced[] = "gift offers announced";
 constexpr char kFirstPay[] = "first pay";
 constexpr int64_t kHour = 60LL * 60 * 1000;
@@ -42,7 +46,7 @@ const std::set<int> kTowers = {1205, 1209};
 
 using Series = std::vector<Ptr<const ConfSell>>;
 
-// By kind and group, each in the order of priority.
+// By kind and group, each in the order of priority; the turn of the offers goes in this order.
 std::map<std::pair<int, int>, Series> AllSeries() {
   std::map<std::pair<int, int>, Series> all;
   for (const ConfSell& row : ConfSell::array()) {
@@ -144,16 +148,83 @@ bool OpenNext(Player& player, int kind, int group, msg::SCGiftUpdate& update) {
   return true;
 }
 
-void Advance(Player& player) {
-  if (player.Number(kOpened) == 0) {
-    const int64_t last = std::exchange(player.Number(kLastTick), player.Now());
-    if (last != 0)
-      player.Number(kPlayed) += std::clamp(player.Now() - last, int64_t{0}, kLongestTick);
-    if (player.Number(kPlayed) >= kGiftOffersDelay) OpenGiftOffers(player);
+void SendFirstPay(Player& player) {
+  msg::SCFirstPayGiftUpdate& state = player.State<msg::SCFirstPayGiftUpdate>(kFirstPay);
+  state.setFirstPay(state.getFirstPay());
+  player.Send(state);
+}
+
+// The first-pay offer is claimed once, and then never offered again.
+bool IsClaimed(Player& player, const Series& rows) {
+  const auto& claimed = player.State<msg::SCFirstPayGiftUpdate>(kFirstPay).getRewardRecord();
+  return std::ranges::any_of(
+      rows, [&](auto row) { return std::ranges::find(claimed, row->sn) != claimed.end(); });
+}
+
+bool HoldsFirstPay(Player& player) {
+  return std::ranges::any_of(Held(player).getGiftInfos(), [](const auto& gift) {
+    const auto row = ConfSell::Get(gift.getSn());
+    return row && row->type == kFirstPayKind;
+  });
+}
+
+// A series runs while one of its offers is held with stock, or one is announced.
+bool IsRunning(Player& player, const Series& rows) {
+  const auto& coming = Announced(player).getGiftInfos();
+  return std::ranges::any_of(rows, [&](const auto& row) {
+    const bool announced =
+        std::ranges::any_of(coming, [&](const auto& offer) { return offer.getSn() == row->sn; });
+    const bool in_stock = std::ranges::any_of(Held(player).getGiftInfos(), [&](const auto& gift) {
+      return gift.getSn() == row->sn && gift.getBuyedAmount() < row->limitNum;
+    });
+    return announced || in_stock;
+  });
+}
+
+// Offers the next series in turn that is not running, once its time has come and while fewer
+// than a few run.
+void OfferNextSeries(Player& player, msg::SCGiftUpdate& update) {
+  if (player.Number(kPlayed) < player.Number(kNextSeries)) return;
+  const auto all = AllSeries();
+  std::vector<const Series*> turn;
+  for (const auto& [key, rows] : all) turn.push_back(&rows);
+  if (turn.empty()) return;
+  const auto running =
+      std::ranges::count_if(turn, [&](auto rows) { return IsRunning(player, *rows); });
+  if (running >= kRunningSeries) return;
+  for (size_t tried = 0; tried < turn.size(); ++tried) {
+    const size_t next = static_cast<size_t>(player.Number(kTurn)++) % turn.size();
+    if (IsRunning(player, *turn[next]) || IsClaimed(player, *turn[next])) continue;
+    // A series offered again starts afresh: its sold-out offers go first, in a message of their
+    // own, since the client applies the adds of one message before its deletions.
+    msg::SCGiftUpdate gone;
+    auto& held = *Held(player).mutable_giftinfos();
+    for (int i = held.size() - 1; i >= 0; --i) {
+      if (std::ranges::any_of(*turn[next], [&](auto row) { return row->sn == held[i].getSn(); })) {
+        gone.addDels(held[i].getSn());
+        held.DeleteSubrange(i, 1);
+      }
+    }
+    if (gone.dels_size() > 0) player.Send(gone);
+    OpenSeries(player, *turn[next], update);
+    if (turn[next]->front()->type == kFirstPayKind) SendFirstPay(player);
+    player.Number(kNextSeries) = player.Number(kPlayed) + kGiftOffersSpacing;
     return;
   }
+}
+
+void Advance(Player& player) {
+  const int64_t last = std::exchange(player.Number(kLastTick), player.Now());
+  if (last != 0)
+    player.Number(kPlayed) += std::clamp(player.Now() - last, int64_t{0}, kLongestTick);
   msg::SCGiftUpdate update;
-  bool changed = false;
+  if (player.Number(kPlayed) >= kGiftOffersDelay) {
+    player.Number(kOpened) = 1;
+    if (player.Number(kNextSeries) == 0) player.Number(kNextSeries) = kGiftOffersDelay;
+    OfferNextSeries(player, update);
+  }
+  if (player.Number(kOpened) == 0) return;
+  bool changed = update.adds_size() > 0;
   auto& coming = *Announced(player).mutable_giftinfos();
   for (int i = coming.size() - 1; i >= 0; --i) {
     if (coming[i].getOpenTime() > player.Now()) continue;
@@ -173,21 +244,6 @@ void Advance(Player& player) {
   if (changed) Push(player, update);
 }
 
-// A kind that has nothing left is offered again, in the offers that the login sends.
-void OfferEmptyKindsAgain(Player& player) {
-  if (player.Number(kOpened) == 0) return;
-  msg::SCGiftUpdate update;
-  std::set<int> pending;
-  for (const auto& coming : Announced(player).getGiftInfos()) {
-    if (const auto row = ConfSell::Get(coming.getSn())) pending.insert(row->type);
-  }
-  for (const auto& [key, rows] : AllSeries()) {
-    const bool any = std::ranges::any_of(rows, [&](auto row) { return IsHeld(player, row->sn); });
-    if (!any && !pending.contains(key.first) && key.first != kFirstPayKind)
-      OpenSeries(player, rows, update);
-  }
-}
-
 // A sold-out offer makes way for the next of its series.
 void FollowSeries(Player& player, int64_t sn) {
   const auto row = ConfSell::Get(static_cast<int>(sn));
@@ -198,12 +254,6 @@ void FollowSeries(Player& player, int64_t sn) {
     if (OpenNext(player, row->type, row->group, update)) Push(player, update);
     return;
   }
-}
-
-void SendFirstPay(Player& player) {
-  msg::SCFirstPayGiftUpdate& state = player.State<msg::SCFirstPayGiftUpdate>(kFirstPay);
-  state.setFirstPay(state.getFirstPay());
-  player.Send(state);
 }
 
 msg::SCObtainFirstPayGift ClaimFirstPay(Player& player, const msg::CSObtainFirstPayGift& request) {
@@ -234,21 +284,21 @@ msg::SCObtainFirstPayGift ClaimFirstPay(Player& player, const msg::CSObtainFirst
 }  // namespace
 
 void OpenGiftOffers(Player& player) {
-  if (player.Number(kOpened) != 0) return;
   player.Number(kOpened) = 1;
   msg::SCGiftUpdate update;
-  for (const auto& [key, rows] : AllSeries()) OpenSeries(player, rows, update);
+  for (const auto& [key, rows] : AllSeries()) {
+    if (!IsRunning(player, rows) && !IsClaimed(player, rows)) OpenSeries(player, rows, update);
+  }
   Push(player, update);
-  SendFirstPay(player);
+  if (HoldsFirstPay(player)) SendFirstPay(player);
 }
 
 void AddGiftOffersRules(Rules& rules) {
-  rules.OnLogin(OfferEmptyKindsAgain, Stage::kSettings);
   rules.OnLogin(
       [](Player& player) {
         if (player.Number(kOpened) == 0) return;
         player.Send(Announced(player));
-        SendFirstPay(player);
+        if (HoldsFirstPay(player)) SendFirstPay(player);
       },
       Stage::kLast);
   rules.OnTick(Advance);

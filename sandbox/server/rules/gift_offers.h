@@ -1,4 +1,5 @@
-// The limited offers of the gift windows, granted in series some minutes into play.
+// The limited offers of the gift windows, granted in series some minutes into play, a few at a
+// time.
 #pragma once
 
 #include "sandbox/server/player.h"
@@ -7,9 +8,12 @@ namespace sandbox {
 
 // How long a new player plays in a quiet city before the offers open, counted while online.
 inline constexpr int64_t kGiftOffersDelay = 10LL * 60 * 1000;
+// Then the series come one after another, this much play apart, while fewer than a few run.
+inline constexpr int64_t kGiftOffersSpacing = 5LL * 60 * 1000;
+inline constexpr int kRunningSeries = 3;
 
-// Opens the first offers of every series now and announces the rest, as the rule does once the
-// delay has passed. Nothing happens when they are open already.
+// Opens every series that is not running now, its first offers held and the rest announced, as
+// tests and pictures want them all at once.
 void OpenGiftOffers(Player& player);
 
 }  // namespace sandbox
