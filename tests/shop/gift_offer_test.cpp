@@ -5,6 +5,7 @@
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/controls/virtual_list.h"
+#include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -20,6 +21,7 @@
 #include "shop/model/gift_type.h"
 #include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
+#include "tests/platform/sdk_fixture.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
@@ -447,6 +449,49 @@ TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {
     offer.info->setDispearTime(each.end);
     EXPECT_EQ(offer.SecondsLeft(GiftOffer::Rounding::kWhole), each.whole) << each.end - now;
     EXPECT_EQ(offer.SecondsLeft(GiftOffer::Rounding::kTruncate), each.truncated) << each.end - now;
+  }
+}
+
+// The close reports of the offers shown so far.
+int CloseReports(Driver& player) {
+  const std::vector<std::string> events = Events(player.Sdk());
+  return static_cast<int>(std::ranges::count_if(events, [](const std::string& event) {
+    return event.starts_with("200000 ") && event.find(R"("clickClose":"1")") != std::string::npos;
+  }));
+}
+
+std::string TabArt(Driver& player, int page) {
+  return player.Find<Image>(fmt::format("Button_Group/Page{}/Background", page))->GetSprite()->name;
+}
+
+// The two mysterious windows differ in their tabs' art. A tap beside either closes it without the
+// close report that its button sends.
+TEST_F(GiftOffers, TheMysteriousWindowsHaveTheirOwnTabsAndATapBesideReportsNoClose) {
+  OpenOffers(player);
+  constexpr Vec2 kBeside{20, 600};
+  struct Case {
+    int id;
+    std::string with_offer, without_offer;
+  } const cases[] = {{W::Window_MysteriousGift, "Ui_Sell_frame_226", "Ui_Sell_frame_227"},
+                     {W::Window_BalanceBattleGift, "Ui_Sell_frame_197", "Ui_Sell_frame_198"}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    const int reports = CloseReports(player);
+    WindowManager::ShowWindow(each.id);
+    player.WaitForWindow(each.id);
+    // Two offers are held and the third is announced.
+    EXPECT_EQ(TabArt(player, 1), each.with_offer);
+    EXPECT_EQ(TabArt(player, 3), each.without_offer);
+    EXPECT_NE(player.TextOf("Button_Group/Page3/Label"), "");
+    player.ClickAt(kBeside);
+    player.Settle();
+    EXPECT_FALSE(WindowManager::IsOpen(each.id));
+    EXPECT_EQ(CloseReports(player), reports);
+
+    WindowManager::ShowWindow(each.id);
+    player.WaitForWindow(each.id);
+    player.Click("GameButton_Close");
+    EXPECT_EQ(CloseReports(player), reports + 1);
   }
 }
 

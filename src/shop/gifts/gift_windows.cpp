@@ -214,8 +214,11 @@ const std::vector<D>& Descriptors() {
                    T::NewRadodivTowerGift),
              [](D& d) { d.tabs.keep_past_announced = true; }),
         ShowcaseOffer(W::Window_MythologyGift, GiftType::MythologyGift),
-        Paged(W::Window_MysteriousGift, GiftType::MysteriousGift, T::MysteriousGift, 3),
-        Paged(W::Window_BalanceBattleGift, GiftType::MysteriousGift, T::MysteriousGift, 3),
+        // Their tabs differ in art; on both the selection sits at the selected tab's middle.
+        With(Paged(W::Window_MysteriousGift, GiftType::MysteriousGift, T::MysteriousGift, 3),
+             [](D& d) { d.tabs = {"Ui_Sell_frame_227", "Ui_Sell_frame_226", true, ""}; }),
+        With(Paged(W::Window_BalanceBattleGift, GiftType::MysteriousGift, T::MysteriousGift, 3),
+             [](D& d) { d.tabs = {"Ui_Sell_frame_198", "Ui_Sell_frame_197", true, ""}; }),
     };
     // The four event offers are the element window with another default kind.
     const std::pair<int, GiftType> events[] = {
