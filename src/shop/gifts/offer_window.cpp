@@ -440,6 +440,8 @@ std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc,
   switch (desc.source) {
     case Desc::Source::kParamSn: return Payload(GiftOfferParam{running->getSn()});
     case Desc::Source::kDataKind: return Payload(static_cast<GiftType>(of_kind));
+    case Desc::Source::kPaged:
+      return desc.kind_as_data ? Payload(static_cast<GiftType>(of_kind)) : Payload();
     case Desc::Source::kFirstPay: {
       const auto& claimed = GiftModel::Instance().getRewardList;
       if (std::ranges::find(claimed, running->getSn()) != claimed.end()) return std::nullopt;

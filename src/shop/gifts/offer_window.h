@@ -83,6 +83,7 @@ struct OfferWindowDesc {
   std::vector<PopUp> pop_ups;  // Removed from the queue on close.
   int pages = 1;               // Tabs or slots.
   int announce_upto = 3;       // Announced offers fill the tabs while no more are held.
+  bool kind_as_data = false;   // The pop-up opens the window with its kind as its data.
   Rewards rewards = Rewards::kCells;
   size_t max_cells = 0;  // 0 for no limit; the cells past it are not shown.
   Closing closing = Closing::kHide;
@@ -168,6 +169,8 @@ class GiftOfferWindow : public UIWindow {
   const GiftOffer& ShownOffer() const { return views_.front().offer; }
   OfferView& View(size_t index) { return views_.at(index); }
   size_t ViewCount() const { return views_.size(); }
+  // The kind of the offers shown: the window's data, or else its own.
+  int Kind() const;
   // After every drawing of the offers, for a look of a window's own.
   virtual void OnDrawn() {}
 
@@ -182,7 +185,6 @@ class GiftOfferWindow : public UIWindow {
   void BuyWithVouchers(size_t view);
   void HideWindow();
   void Report(int click_close, int click_buy) const;
-  int Kind() const;
   OfferView& Shown() { return views_.front(); }
   bool IsFirstPaid() const;
   bool CheckGuide(int guide);
