@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/layout/layout_group.h"
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -492,6 +493,57 @@ TEST_F(GiftOffers, TheMysteriousWindowsHaveTheirOwnTabsAndATapBesideReportsNoClo
     player.WaitForWindow(each.id);
     player.Click("GameButton_Close");
     EXPECT_EQ(CloseReports(player), reports + 1);
+  }
+}
+
+// The challenge offers come up with their kind, and lay their one row of rewards out by how many
+// things it shows: the gems alone, or the gems and one thing.
+TEST_F(GiftOffers, AChallengeOfferComesWithItsKindAndLaysItsRowOutByWhatItShows) {
+  OpenOffers(player);
+  struct Row {
+    float spacing, x, gems, cell;
+  };
+  struct Case {
+    int id;
+    MessageQueueType pop_up;
+    GiftType kind;
+    Row gems_and_one, gems_alone;
+  } const cases[] = {
+      {W::Window_ChallengeGift,
+       MessageQueueType::ChallengeGift,
+       GiftType::ChallengeGift,
+       {220, 70, 1.25F, 1.4F},
+       {220, 0, 1.5F, 1.65F}},
+      {W::Window_TavernChallengeGift,
+       MessageQueueType::TavernChallengeGift,
+       GiftType::TavernChallengeGift,
+       {220, 0, 1.1F, 1.2F},
+       {220, 0, 1.5F, 1.65F}},
+  };
+  const std::string items = "Offer/Rect_Reward/Items";
+  const auto expect_row = [&](const Row& row) {
+    EXPECT_EQ(player.Find<::Row>(items)->Spacing(), row.spacing);
+    EXPECT_EQ(player.Find(items)->LocalPosition().x, row.x);
+    EXPECT_FLOAT_EQ(player.Find(items + "/Diamond")->Scale().x, row.gems);
+    EXPECT_FLOAT_EQ(player.Find(items + "/Item1")->Scale().x, row.cell);
+    EXPECT_FALSE(player.Sees(items + "/Item2"));
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    MessageQueueManager::Instance().AddMessage(each.pop_up, true);
+    player.WaitForWindow(each.id);
+    EXPECT_EQ(WindowManager::GetWindow(each.id)->Data().As<GiftType>(), each.kind);
+    // The second offer holds gems and one potion.
+    EXPECT_TRUE(player.Sees(items + "/Item1"));
+    expect_row(each.gems_and_one);
+    // The first, gems alone.
+    player.Click("Button_Group/Page1/Background");
+    EXPECT_FALSE(player.Sees(items + "/Item1"));
+    EXPECT_EQ(player.TextOf(items + "/Diamond/Text"), Tr("gift_offer_gems", 500));
+    EXPECT_EQ(player.Find<::Row>(items)->Spacing(), each.gems_alone.spacing);
+    EXPECT_EQ(player.Find(items)->LocalPosition().x, each.gems_alone.x);
+    EXPECT_FLOAT_EQ(player.Find(items + "/Diamond")->Scale().x, each.gems_alone.gems);
+    player.Click("GameButton_Close");
   }
 }
 

@@ -20,6 +20,7 @@
 #include "hotupdate/expose.h"
 #include "items/ui/award_item.h"
 #include "shop/gifts/award_entry.h"
+#include "shop/gifts/challenge_windows.h"
 #include "shop/gifts/offer_window.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
@@ -75,8 +76,11 @@ D Paged(int id, GiftType kind, T pop_up, int pages) {
           .announce_upto = pages - 1,
           .rewards = R::kGroups};
 }
+// Opened with their kind, each with one row of rewards laid out by the window.
 D Challenge(int id, GiftType kind) {
   D desc = Paged(id, kind, T::ChallengeGift, 4);
+  desc.kind_as_data = true;
+  desc.rewards = R::kOwn;
   desc.pop_ups = {{K(GiftType::ChallengeGift), P(T::ChallengeGift)},
                   {K(GiftType::TavernChallengeGift), P(T::TavernChallengeGift)},
                   {K(GiftType::ArtifactChallengeGift), P(T::ArtifactChallengeGift)}};
@@ -267,9 +271,6 @@ GIFT_WINDOW(Window_S2ChallengeGift, Window_S2ChallengeGift)
 GIFT_WINDOW(Window_S3ChallengeGift, Window_S3ChallengeGift)
 GIFT_WINDOW(Window_S4ChallengeGift, Window_S4ChallengeGift)
 GIFT_WINDOW(Window_S5ChallengeGift, Window_S5ChallengeGift)
-GIFT_WINDOW(Window_ChallengeGift, Window_ChallengeGift)
-GIFT_WINDOW(Window_TavernChallengeGift, Window_TavernChallengeGift)
-GIFT_WINDOW(Window_ArtifactChallengeGift, Window_ArtifactChallengeGift)
 GIFT_WINDOW(Window_ResourcesGift, Window_ResourcesGift)
 GIFT_WINDOW(Window_MilitaryExpGift, Window_MilitaryExpGift)
 GIFT_WINDOW(Window_OptionalGift, Window_OptionalGift)
@@ -605,9 +606,7 @@ void Register() {
   BindWindow<Window_S3ChallengeGift>(W::Window_S3ChallengeGift);
   BindWindow<Window_S4ChallengeGift>(W::Window_S4ChallengeGift);
   BindWindow<Window_S5ChallengeGift>(W::Window_S5ChallengeGift);
-  BindWindow<Window_ChallengeGift>(W::Window_ChallengeGift);
-  BindWindow<Window_TavernChallengeGift>(W::Window_TavernChallengeGift);
-  BindWindow<Window_ArtifactChallengeGift>(W::Window_ArtifactChallengeGift);
+  RegisterChallengeWindows();
   BindWindow<Window_ResourcesGift>(W::Window_ResourcesGift);
   BindWindow<Window_MilitaryExpGift>(W::Window_MilitaryExpGift);
   BindWindow<Window_OptionalGift>(W::Window_OptionalGift);

@@ -1,0 +1,154 @@
+#include "shop/gifts/challenge_windows.h"
+
+#include <array>
+#include <set>
+#include <string>
+
+#include "config/tables/conf_sell.h"
+#include "core/language_manager.h"
+#include "core/log_util.h"
+#include "engine/layout/layout.h"
+#include "engine/layout/layout_group.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "items/ui/award_item.h"
+#include "shop/gifts/gift_windows.h"
+#include "shop/gifts/offer_window.h"
+#include "shop/model/gift_model.h"
+#include "shop/model/gift_type.h"
+#include "ui/framework/window_registry.h"
+
+namespace {
+
+using W = WindowType;
+
+// How the row of rewards is laid out for a number of things shown, the gems counting as one.
+struct RowLayout {
+  float spacing;
+  float x;
+  float cells;  // The scale of the first cell, or of both.
+  float gems;
+};
+
+constexpr int kArtifactCells = 8;  // The cells' layout of the artifact offers' list.
+
+const OfferWindowDesc& DescOf(int id) { return *gift_windows::Find(id); }
+
+// The challenge offer shows the gems and the first two things of its offer in one row, spaced
+// and scaled by how many of them there are.
+class Window_ChallengeGift : public GiftOfferWindow {
+ public:
+  explicit Window_ChallengeGift(int id = W::Window_ChallengeGift) : GiftOfferWindow(DescOf(id)) {}
+
+ protected:
+  virtual RowLayout LayoutOf(int shown) const {
+    switch (shown) {
+      case 1: return {220, 0, 1.65F, 1.5F};
+      case 3: return {130, 70, 1.2F, 1.1F};
+      default: return {220, 70, 1.4F, 1.25F};
+    }
+  }
+  virtual bool ScalesBothCells() const { return false; }
+
+  void OnInit() override {
+    GiftOfferWindow::OnInit();
+    Bind(row_, "Offer/Rect_Reward/Items");
+    Bind(gems_, "Offer/Rect_Reward/Items/Diamond");
+    Bind(gem_text_, "Offer/Rect_Reward/Items/Diamond/Text");
+    Bind(cells_[0], "Offer/Rect_Reward/Items/Item1");
+    Bind(cells_[1], "Offer/Rect_Reward/Items/Item2");
+  }
+
+  void OnDrawn() override {
+    const GiftOffer& offer = ShownOffer();
+    if (!offer.sell) return;
+    // Without a reward the row stays as it was.
+    const auto drop = GiftModel::Instance().GetGiftDrop(offer.Sn());
+    if (!drop) return;
+    const int gems = drop->getDiamond();
+    gems_->SetActive(gems > 0);
+    const auto& keys = offer.sell->itemDesc;
+    gem_text_->SetText(keys.empty() ? std::to_string(gems) : Tr(keys.front(), gems));
+    const auto& bonuses = drop->getBonus();
+    for (size_t k = 0; k < cells_.size(); ++k) {
+      cells_[k]->GetNode().SetActive(std::ssize(bonuses) > static_cast<int>(k));
+      if (std::ssize(bonuses) <= static_cast<int>(k)) continue;
+      const msg::DBonus& bonus = bonuses.Get(static_cast<int>(k));
+      cells_[k]->SetItemData(bonus.getType(), bonus.getAmountType(), bonus.getAmount(), 1,
+                             AwardItemScript1::kDefaultLayout);
+    }
+    const RowLayout layout = LayoutOf((gems > 0 ? 1 : 0) + bonuses.size());
+    row_->SetSpacing(layout.spacing);
+    Node& row = row_->GetNode();
+    row.SetLocalPosition({layout.x, row.LocalPosition().y});
+    cells_[0]->GetNode().SetScale(layout.cells);
+    if (ScalesBothCells()) cells_[1]->GetNode().SetScale(layout.cells);
+    gems_->SetScale(layout.gems);
+    RebuildLayoutNow(row);
+  }
+
+  void OnClose() override {
+    static const std::set<int> kKnown = {static_cast<int>(GiftType::ChallengeGift),
+                                         static_cast<int>(GiftType::TavernChallengeGift),
+                                         static_cast<int>(GiftType::ArtifactChallengeGift)};
+    if (!kKnown.contains(Kind())) LogUtil::LogError("不支持未定义的礼包类型");
+    GiftOfferWindow::OnClose();
+  }
+
+ private:
+  Ref<Row> row_;
+  Ref<Node> gems_;
+  Ref<Label> gem_text_;
+  std::array<Ref<AwardItemScript1>, 2> cells_;
+};
+
+// The tavern's row has a table of its own, and scales both cells alike.
+class Window_TavernChallengeGift final : public Window_ChallengeGift {
+ public:
+  Window_TavernChallengeGift() : Window_ChallengeGift(W::Window_TavernChallengeGift) {}
+
+ private:
+  RowLayout LayoutOf(int shown) const override {
+    switch (shown) {
+      case 1: return {220, 0, 1.65F, 1.5F};
+      case 2: return {220, 0, 1.2F, 1.1F};
+      case 3: return {130, 0, 1.2F, 1.1F};
+      default: return {220, 70, 1.4F, 1.25F};
+    }
+  }
+  bool ScalesBothCells() const override { return true; }
+};
+
+// The artifact offers list every reward of their row's drop.
+class Window_ArtifactChallengeGift final : public GiftOfferWindow {
+ public:
+  Window_ArtifactChallengeGift() : GiftOfferWindow(DescOf(W::Window_ArtifactChallengeGift)) {}
+
+ private:
+  void OnInit() override {
+    GiftOfferWindow::OnInit();
+    Bind(items_, "Offer/Rect_Reward/Items");
+    Bind(item_, "Offer/Rect_Reward/Item1");
+    item_->SetActive(false);
+  }
+
+  void OnDrawn() override {
+    if (const auto& row = ShownOffer().sell)
+      AwardItemHelper::UpdateAwardList(row->dropId, items_, item_, kArtifactCells);
+  }
+
+  Ref<Node> items_;
+  Ref<Node> item_;
+};
+
+}  // namespace
+
+namespace gift_windows {
+
+void RegisterChallengeWindows() {
+  BindWindow<Window_ChallengeGift>(W::Window_ChallengeGift);
+  BindWindow<Window_TavernChallengeGift>(W::Window_TavernChallengeGift);
+  BindWindow<Window_ArtifactChallengeGift>(W::Window_ArtifactChallengeGift);
+}
+
+}  // namespace gift_windows
