@@ -217,6 +217,26 @@ TEST_F(MineFlow, BothCarWindowsShowTheServersCapacity) {
   EXPECT_EQ(player.TextOf("Slider/Num"), shown);
 }
 
+TEST_F(MineFlow, ATeamComesBackWhenItsTurnOnAMineIsOver) {
+  player.Give([](sandbox::Player& account) {
+    msg::DMineTeamInfo& team = *account.State<msg::SCMineInit>().mutableWarInfos().Mutable(0);
+    team.setStatus(MineBattleModel::kOccupying);
+    team.setMineId(1000103);
+    team.setMineSn(102);
+    team.setStartTime(account.Now() - 10 * kMinute);
+    team.setEndTime(account.Now() + kMinute);
+    account.Send(account.State<msg::SCMineInit>());
+  });
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  const std::string own = PlayerModel::Instance().Name();
+  EXPECT_THAT(player.TextOf("mineitem4/Text_Name"), testing::HasSubstr(own));
+  player.Wait(90);
+  EXPECT_FALSE(Mines().IsOccupying(301));
+  EXPECT_THAT(player.TextOf("mineitem4/Text_Name"), testing::Not(testing::HasSubstr(own)));
+}
+
 // A holder's time on a mine only grows, however often the list is fetched.
 TEST_F(MineFlow, HeldTimesGoOnBetweenFetches) {
   player.Open(WindowType::Window_MineList, MineListParam{});

@@ -508,6 +508,25 @@ msg::SCCallTeamBack CallBack(Player& player, const msg::CSCallTeamBack& request)
   return reply;
 }
 
+// A team whose turn on a mine is over comes back, and the mine returns to its old holder.
+void EndTurns(Player& player) {
+  msg::SCMineUpdate update;
+  msg::SCMineInfoUpdate freed;
+  bool ended = false;
+  for (msg::DMineTeamInfo& team : War(player).mutableWarInfos()) {
+    if (team.getStatus() != MineBattleModel::kOccupying || player.Now() < team.getEndTime()) {
+      continue;
+    }
+    team.setStatus(0);
+    update.addWarInfoMod(team);
+    if (auto mine = MineAt(player, team.getMineId())) freed.addChange(*mine);
+    ended = true;
+  }
+  if (!ended) return;
+  player.Send(update);
+  player.Send(freed);
+}
+
 msg::SCClearNewLog ClearNewLog(Player& player, const msg::CSClearNewLog&) {
   War(player).setNewLogAmount(0);
   msg::SCMineUpdate update;
@@ -639,6 +658,7 @@ void AddMinesRules(Rules& rules) {
   rules.On(Fight);
   rules.OnBattleResult(BattleType::MINE_BATTLE, PayFight);
   rules.On(CallBack);
+  rules.OnTick(EndTurns);
   rules.On(ClearNewLog);
   rules.On(WatchVideo);
   rules.On(UseRecoverItem);
