@@ -4,6 +4,7 @@
 
 #include "battle/model/battle_server_model.h"
 #include "battle/model/raids_model.h"
+#include "battle/model/team_type.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_raid_rank.h"
@@ -42,6 +43,16 @@ Player& AddRival(Player& like, const std::string& name, int medals) {
   rival.State<msg::SCTroopInit>() = like.State<msg::SCTroopInit>();
   rival.State<msg::SCEquipmentInit>() = like.State<msg::SCEquipmentInit>();
   rival.State<msg::SCTeamUpdate>() = like.State<msg::SCTeamUpdate>();
+  // The same heroes defend for them in the tournament.
+  msg::DTeam defence;
+  msg::DTeam* tournament = nullptr;
+  for (msg::DTeam& team : rival.State<msg::SCTeamUpdate>().mutableTeams()) {
+    if (team.getTeamType() == rival.Human().getDefendTeamId()) defence = team;
+    if (team.getTeamType() == TeamType::TournamentTeam) tournament = &team;
+  }
+  if (!tournament) tournament = &rival.State<msg::SCTeamUpdate>().addTeams();
+  *tournament = defence;
+  tournament->setTeamType(TeamType::TournamentTeam);
   return rival;
 }
 
@@ -121,9 +132,9 @@ Player& StandingRival(Player& player, int which) {
   return made;
 }
 
-namespace {
+namespace {}  // namespace
 
-msg::DMatchInfo Opponent(Player& rival) {
+msg::DMatchInfo MatchInfoOf(Player& rival, int team_id) {
   const msg::DHuman& human = rival.Human();
   msg::DMatchInfo info;
   info.setIsRobort(false);
@@ -141,8 +152,14 @@ msg::DMatchInfo Opponent(Player& rival) {
   info.setTowerSn(0);
   info.setFoodLoss(0);
   info.setIronLoss(0);
-  AddDefenceTeam(rival, human.getDefendTeamId(), info);
+  AddDefenceTeam(rival, team_id, info);
   return info;
+}
+
+namespace {
+
+msg::DMatchInfo Opponent(Player& rival) {
+  return MatchInfoOf(rival, rival.Human().getDefendTeamId());
 }
 
 bool IsOpenOutpost(Player& player, int64_t level_id) {
