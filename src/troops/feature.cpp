@@ -70,6 +70,9 @@ void ExposeToScripts() {
   // The troop cards of the bag and of the raid views.
   Expose("TroopsItemForBagScript.GetTroopsItemForBag",
          &TroopsItemForBagScript::GetTroopsItemForBag);
+  // The card in a list row, which the bag made there before; none in a new row.
+  Expose("TroopsItemForBagScript.Of",
+         [](Node& row) { return row.GetInChildren<TroopsItemForBagScript>(); });
   ExposeMethod("InitUI", &TroopsItemForBagScript::InitUI);
   ExposeMethod("ID", [](const TroopsItemForBagScript& card) { return card.ID; });
   ExposeMethod("Init", &TroopPropertyRect::Init);

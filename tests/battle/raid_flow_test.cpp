@@ -10,6 +10,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
+#include "troops/params.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_navigator.h"
 #include "ui/framework/window_type.h"
@@ -52,6 +53,20 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
   player.WaitForWindow(W::WINDOW_RADIS);
   EXPECT_EQ(player.TextOf("cup_num"), "30");
   EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "1/5");
+}
+
+// The rival's troops fight beside their heroes, and each opens as a raid view shows it.
+TEST_F(RaidFlow, TheReadyWindowShowsTheRivalsTroops) {
+  player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
+  player.Settle();
+  ASSERT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
+  EXPECT_EQ(player.TextOf("RaidsTroopsItem[0]/Text_Level"), "Lv 12");
+  player.Click("RaidsTroopsItem[0]/GameButton_Bg");
+  player.WaitForWindow(W::Window_TroopInfo);
+  EXPECT_EQ(WindowManager::GetWindowData(W::Window_TroopInfo)
+                ->Data.As<TroopInfoParam>()
+                .OpenTroopInfoType,
+            OpenTroopInfoType::FromRaidsPlayerInfo);
 }
 
 TEST_F(RaidFlow, ALostRaidCostsMedalsButNeverBelowNone) {

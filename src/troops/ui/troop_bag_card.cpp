@@ -1,7 +1,8 @@
 #include "troops/ui/troop_bag_card.h"
 
-#include <algorithm>
-#include <cctype>
+#include <string>
+
+#include <utf8.h>
 
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
@@ -29,6 +30,17 @@ constexpr int kLegendStar = 5;
 constexpr int kBasicTroopStats = 3;
 
 std::string BuffRow(int stat) { return fmt::format("Rect_Buff{}", stat); }
+
+// Names are in capitals, also where they have letters beyond ASCII ("PHÖNIXGARDE").
+std::string Capitals(std::string_view text) {
+  std::u32string letters = utf8::utf8to32(utf8::replace_invalid(text));
+  for (char32_t& letter : letters) {
+    const bool latin = (letter >= U'a' && letter <= U'z') ||
+                       (letter >= U'\u00E0' && letter <= U'\u00FE' && letter != U'\u00F7');
+    if (latin) letter -= 0x20;
+  }
+  return utf8::utf32to8(letters);
+}
 
 }  // namespace
 
@@ -97,9 +109,7 @@ void TroopsItemForBagScript::InitUI(TroopPtr data) {
   ID = troopData->ID;
   Rect_New->SetActive(troopData->IsNew);
   const ConfTroops& row = *troopData->ConfTroops;
-  std::string name = Tr(row.name);
-  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::toupper(c); });
-  Text_Name->SetText(name);
+  Text_Name->SetText(Capitals(Tr(row.name)));
 
   const bool is_trainer = IsTrainerTroop(row);
   Image_Professional->GetNode().SetActive(!is_trainer);
