@@ -138,6 +138,39 @@ TEST_F(RaidFlow, ARaidWhileAwayIsReportedAndAvenged) {
   EXPECT_FALSE(player.Sees("GameButton_Fight"));
 }
 
+msg::SCBattleLogUpdate Defences(int first, int count) {
+  msg::SCBattleLogUpdate update;
+  for (int id = first; id < first + count; ++id) {
+    msg::DBattleLog& log = *update.add_adds();
+    log.setId(id);
+    log.setType(1);
+    log.setTargetName("Osric");
+    log.setMedalChange(-5);
+  }
+  return update;
+}
+
+// The report lists the raids that it opened with between its two bars, and sums their medals.
+TEST_F(RaidFlow, TheRaidReportKeepsWhatItOpenedWithBetweenItsBars) {
+  BattleLogModel::Instance().OnSCBattleLogUpdate(Defences(1, 8));
+  player.Open(W::Window_EnemyRaid);
+  EXPECT_EQ(player.TextOf("Rect_Bottom/cup_num"), "-40");
+  const Rect list = player.Find("scrollViewLoop_BattleLogList")->CanvasRect();
+  EXPECT_FALSE(list.Overlaps(player.Find("Rect_Bottom")->CanvasRect()));
+  EXPECT_FALSE(list.Overlaps(player.Find("Rect_Top")->CanvasRect()));
+  EXPECT_GT(list.Height(), 1200);
+  EXPECT_EQ(player.TextOf("PvpBattleLogItem[0]/name"), "Osric");
+
+  BattleLogModel::Instance().OnSCBattleLogUpdate(Defences(9, 1));
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Rect_Bottom/cup_num"), "-40") << "logs that come later wait";
+  // The later update queued its own report, which comes next.
+  player.Click("Rect_Bottom/gameButton_Next");
+  player.Wait(0.5);
+  player.WaitForWindow(W::Window_EnemyRaid);
+  EXPECT_EQ(player.TextOf("Rect_Bottom/cup_num"), "-5");
+}
+
 TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
   player.Give([](sandbox::Player& account) {
     for (const int level : {10101, 10102, 10103, 10104}) sandbox::PassLevel(account, level);
