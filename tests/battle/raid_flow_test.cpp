@@ -277,6 +277,7 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Wait(0.5);
   EXPECT_EQ(player.TextOf("Rect_Player/Name"), rival);
   EXPECT_FALSE(player.SeesText("No heroes defend here"));
+  if (rival != "Brenna") EXPECT_EQ(player.TextOf("Text_AllianceName"), "Iron Wolves");
   player.Back();
 
   player.Click("GameButton_Rewards");

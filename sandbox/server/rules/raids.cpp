@@ -20,6 +20,7 @@
 #include "protocol/troops.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/stand_ins.h"
@@ -118,17 +119,22 @@ constexpr char kLastLogin[] = "raids/last login";
 struct RivalName {
   const char* name;
   int medals;
+  const char* alliance;  // Empty for one who plays alone.
 };
-constexpr RivalName kRivals[] = {{"Osric", 320}, {"Brenna", 640}, {"Halvard", 1150}};
+constexpr RivalName kRivals[] = {
+    {"Osric", 320, "Iron Wolves"}, {"Brenna", 640, ""}, {"Halvard", 1150, "Iron Wolves"}};
 
 }  // namespace
 
 Player& StandingRival(Player& player, int which) {
   const RivalName& rival = kRivals[which % std::size(kRivals)];
-  int64_t& id = player.Number("raids/rival " + std::to_string(which % std::size(kRivals)));
-  if (const Ptr<Player> known = player.GetWorld().Find(id)) return *known;
+  // The same three for everybody, wherever they are met.
+  World& world = player.GetWorld();
+  int64_t& id = world.Number("raids/rival " + std::to_string(which % std::size(kRivals)));
+  if (const Ptr<Player> known = world.Find(id)) return *known;
   Player& made = AddRival(player, rival.name, rival.medals);
   id = made.Id();
+  if (*rival.alliance != '\0') JoinSampleAlliance(made, rival.alliance);
   return made;
 }
 
