@@ -1,4 +1,5 @@
--- The bag: the player's items in a grid. A tap uses an item, or else explains it.
+-- The bag: the player's items in a grid, and their troops in a list of large cards. A tap uses an
+-- item, or else explains it; a troop's card opens the troop.
 
 local Bag = {}
 Hot_Project.Window_Bag = Bag
@@ -43,7 +44,9 @@ function Bag:OnInit()
       self:Refresh(true)
     end)
   end
+  view:OnToggle("Toggle_Troops", function(on) self:ShowTroops(on) end)
   view:Child("List"):InitList("Item", function(row, index) self:FillRow(row, index) end)
+  view:Child("TroopList"):InitList("TroopRow", function(row, index) self:FillTroop(row, index) end)
 end
 
 function Bag:OnOpen()
@@ -56,6 +59,7 @@ function Bag:OnClose()
 end
 
 function Bag:Refresh(from_start)
+  if self.view:Child("TroopList"):IsActive() then return end
   local entries = {}
   for _, item in ipairs(ItemModel.GetAllValues()) do
     local row = item:ConfItem()
@@ -70,6 +74,31 @@ function Bag:Refresh(from_start)
   self.entries = entries
   self.view:Child("Text_Empty"):SetActive(#entries == 0)
   self.view:Child("List"):SetCount((#entries + COLUMNS - 1) // COLUMNS, from_start)
+end
+
+-- The troops, the best first.
+function Bag:ShowTroops(on)
+  local view = self.view
+  view:Child("List"):SetActive(not on)
+  view:Child("TroopList"):SetActive(on)
+  if not on then return end
+  local troops = {}
+  for _, troop in ipairs(TroopModel.GetAllValues()) do troops[#troops + 1] = troop end
+  table.sort(troops, function(a, b)
+    if a:Star() ~= b:Star() then return a:Star() > b:Star() end
+    if a:Level() ~= b:Level() then return a:Level() > b:Level() end
+    return a:ID() < b:ID()
+  end)
+  self.troops = troops
+  view:Child("Text_Empty"):SetActive(#troops == 0)
+  view:Child("TroopList"):SetCount(#troops, true)
+end
+
+function Bag:FillTroop(row, index)
+  local troop = self.troops[index + 1]
+  if not troop then return end
+  local card = TroopsItemForBagScript.Of(row) or TroopsItemForBagScript.GetTroopsItemForBag(row)
+  card:InitUI(troop)
 end
 
 function Bag:FillRow(row, index)

@@ -70,13 +70,6 @@ function replaces.SCBattleLogUpdate(update) BattleLogModel.OnSCBattleLogUpdate(u
 
 function replaces.SCRaidContestInit(state) RaidsModel.SetMSCRaidContestInit(state) end
 
-function replaces.SCRaidContestUpdate(update)
-  local state = RaidsModel.mSCRaidContestInit()
-  if not state then return end
-  state.raidContest = update.raidContest
-  RaidsModel.SetMSCRaidContestInit(state)
-end
-
 function replaces.SCStageLevelBattle(reply) BattleServerModel.SCStageLevelBattle(reply) end
 
 replaces["BattleServerModel.SCStageLevelBattle"] = function(reply)

@@ -10,6 +10,7 @@ local GEMS = 1
 local PVP, OUTPOST = 2, 2 -- the battle kind, and the pvpBattleType of an outpost
 local RAID_WINDOW = 1900
 local ALLIANCE_BATTLE = 6
+local TOURNAMENT_BATTLE = 10
 -- The tutorial's steps that point at OK, after its first and its second chapter battle.
 local GUIDE_STEPS = { 200008, 250004 }
 -- The resources that have a bar of the player's stock.
@@ -44,6 +45,10 @@ function Result:OnOpen()
   if data.BattleType == PVP then
     local medals = data.MedalChange or 0
     view:Child("Text_Level"):SetText(Tr("raids_result_medals", (medals > 0 and "+" or "") .. medals))
+  end
+  if data.BattleType == TOURNAMENT_BATTLE then
+    local score = data.ScoreChange or 0
+    view:Child("Text_Level"):SetText(Tr("raids_tournament_result_score", (score > 0 and "+" or "") .. score))
   end
   for _, name in ipairs({ "Rect_Tokens", "Rect_Items", "Rect_Lost" }) do Clear(view:Child(name)) end
   for _, step in ipairs(GUIDE_STEPS) do GuideManager.Add(step, view:Child("GameButton_OK")) end
@@ -96,6 +101,7 @@ function Result:Continue()
   -- to the raid arena, an outpost to the map it lies on.
   local function back()
     UIFaceManager.Show()
+    if data and data.BattleType == TOURNAMENT_BATTLE then return Hot_Project.RaidFixes.BackToTournament() end
     if data and data.BattleType == PVP and data.PvpBattleType ~= OUTPOST then
       JumpManager.EnterHomeScreen(true, true)
       return Delay(0.5, function() GotoUtil.GotoNormalWindow(RAID_WINDOW) end)

@@ -5,9 +5,12 @@ local raids = {}
 local replaces = {}
 Hot_Project.RaidFixes = { replaces = replaces }
 
-local READY_WINDOW, HUB_WINDOW = 1901, 5803
+local READY_WINDOW, HUB_WINDOW, CONTEST_READY_WINDOW = 1901, 5803, 5802
+local ENERGY_WINDOW = 5806
 local RULES_WINDOW, TIERS_WINDOW = 5807, 5800
 local TOURNAMENT_REWARD = 1060 -- pop-up type
+-- The battle kind of a tournament attack, and the team that defends and attacks in it.
+local TOURNAMENT_BATTLE, TOURNAMENT_TEAM = 10, 701
 -- What CSPvpMatch asks for, and how the ready window was opened.
 local RAID, OUTPOST, REVENGE = 1, 2, 3
 local OPEN_OUTPOST, OPEN_REVENGE_REPORT, OPEN_REVENGE_TOWER = 3, 4, 5
@@ -34,7 +37,11 @@ function replaces.SCOpenPvpBattleBox(reply)
 end
 
 function replaces.SCRaidContestLogUpdate(update)
-  for _, log in ipairs(update.battleLog or {}) do contest_logs[#contest_logs + 1] = log end
+  local known = {}
+  for _, log in ipairs(contest_logs) do known[log.id] = true end
+  for _, log in ipairs(update.battleLog or {}) do
+    if not known[log.id] then contest_logs[#contest_logs + 1] = log end
+  end
   table.sort(contest_logs, function(a, b) return (a.createTime or 0) > (b.createTime or 0) end)
   if raids.hub then raids.hub:Refresh() end
 end
@@ -130,9 +137,7 @@ function Ready:Show()
   self.shown = match
   view:Child("Text_Name"):SetText(opponent.name)
   view:Child("Text_Level"):SetText(Tr("raids_ready_level", opponent.level, opponent.medal))
-  Clear(view:Child("Rect_Opponent"))
-  view:Child("Text_Defenders"):SetActive(true)
-  BattleSidePanel.Create(view:Child("Rect_Opponent")):ShowOpponent(opponent.name, opponent.level, opponent.heros or {})
+  raids.ShowOpponent(view, opponent)
   self:ShowOwnTeam()
   view:Child("Rect_Stakes"):SetActive(true)
   view:Child("Text_WinMedal"):SetText("+" .. opponent.winMedal)
@@ -140,6 +145,21 @@ function Ready:Show()
   view:Child("Text_Food"):SetText(NumHelper.ToNumberString(opponent.foodReward))
   view:Child("Text_Iron"):SetText(NumHelper.ToNumberString(opponent.ironReward))
   view:Child("GameButton_Fight"):SetActive(true)
+end
+
+-- The rival's defenders, and the troops that fight with them.
+function raids.ShowOpponent(view, opponent)
+  Clear(view:Child("Rect_Opponent"))
+  view:Child("Text_Defenders"):SetActive(true)
+  BattleSidePanel.Create(view:Child("Rect_Opponent")):ShowOpponent(opponent.name, opponent.level, opponent.heros or {})
+  local troops = view:Child("Rect_OpponentTroops")
+  Clear(troops)
+  for _, hero in ipairs(opponent.heros or {}) do
+    if (hero.troopSn or 0) > 0 then
+      local troop = TroopData.InitDataByListID(hero.troopSn, hero.troopLevel or 1)
+      RaidsTroopsItemScript.GetTroopsItem(troops, "Window_Raids/RaidsTroopsItem"):InitUI(troop, hero.position or 0)
+    end
+  end
 end
 
 function Ready:ShowOwnTeam()
@@ -162,7 +182,64 @@ function Ready:Fight()
   }, true)
 end
 
--- ---- The tournament: its log, and the ways to its rules and tiers
+-- ---- The tournament: its log, the sign-up, the defence team and the attacks
+
+local function Contest()
+  local state = RaidsModel.mSCRaidContestInit()
+  return state and state.raidContest or {}
+end
+
+local function MaxContestEnergy()
+  local row = Conf.Get("Constants", "INIT_TOKEN_TOURNAMENT")
+  return row and tonumber(row.value) or 0
+end
+
+function replaces.SCRaidContestUpdate(update)
+  local state = RaidsModel.mSCRaidContestInit()
+  if not state then return end
+  state.raidContest = update.raidContest
+  RaidsModel.SetMSCRaidContestInit(state)
+  if raids.hub then raids.hub:Refresh() end
+end
+
+function replaces.SCRaidContestSignUpResult(reply)
+  if (reply.ret or 0) <= 0 then TipManager.ShowErrorTip("raids_tournament_sign_up_refused") end
+end
+
+function replaces.SCRaidContestMatchResult(reply)
+  if (reply.ret or 0) <= 0 or not reply.opponentInfo then
+    return TipManager.ShowErrorTip("raid_no_opponents_title_001")
+  end
+  WindowManager.ShowWindow(CONTEST_READY_WINDOW, { opponent = reply.opponentInfo })
+end
+
+function replaces.SCRaidContestBattle(reply)
+  if not reply.result then return TipManager.ShowErrorTip("raids_tournament_attack_refused") end
+  local opponent = raids.contest_fight or {}
+  raids.contest_fight = nil
+  raids.score_before = Contest().score or 0
+  Hot_Project.Battle.Begin({
+    kind = TOURNAMENT_BATTLE, token = reply.battleToken, seed = reply.seed,
+    teamId = reply.teamId, battleTeam = reply.battleTeam,
+    opponent = { name = opponent.name, level = opponent.level, heroes = reply.enermyHeros or opponent.heros },
+  })
+end
+
+Hot_Project.Battle.routes[TOURNAMENT_BATTLE] = function(reply, started)
+  local change = (Contest().score or 0) - (raids.score_before or 0)
+  Hot_Project.Battle.ShowResultWindow(reply, started, { ScoreChange = change })
+end
+
+-- The hub again once a tournament battle's result is seen.
+function Hot_Project.RaidFixes.BackToTournament()
+  JumpManager.EnterHomeScreen(true, true)
+  Delay(0.5, function() WindowManager.ShowWindow(HUB_WINDOW) end)
+end
+
+local function TeamHasHeroes(team_id)
+  local team = EditTeamNewModel.GetTeamData(team_id)
+  return team ~= nil and not team:TeamHeroIsEmpty()
+end
 
 local Hub = {}
 Hot_Project.Window_TournamentHub = Hub
@@ -172,8 +249,18 @@ function Hub:OnInit()
   view:OnClick("GameButton_Back", function() view:Close() end)
   view:OnClick("GameButton_Rules", function() WindowManager.ShowWindow(RULES_WINDOW) end)
   view:OnClick("GameButton_Rewards", function() WindowManager.ShowWindow(TIERS_WINDOW) end)
+  view:OnClick("GameButton_SignUp", function() Net.Request("CSRaidContestSignUp", {}, true) end)
+  view:OnClick("GameButton_Defence", function()
+    EditTeam.ShowFrom(HUB_WINDOW, view:Data(), TOURNAMENT_TEAM)
+  end)
+  view:OnClick("GameButton_Attack", function() self:Attack() end)
   view:Child("List"):InitList("Item", function(row, index)
-    TournamentBattleLogItem.SetData(row, contest_logs[index + 1])
+    local log = contest_logs[index + 1]
+    TournamentBattleLogItem.SetData(row, log)
+    -- The record names no alliance; the line tells which side the player was on.
+    if log then
+      row:Child("alliance"):SetText(Tr(log.isAttacker and "raids_tournament_log_attack" or "raids_tournament_log_defence"))
+    end
   end)
 end
 
@@ -184,18 +271,68 @@ end
 
 function Hub:OnClose() raids.hub = nil end
 
+function Hub:Attack()
+  if (Contest().energy or 0) <= 0 then return WindowManager.ShowWindow(ENERGY_WINDOW) end
+  if not TeamHasHeroes(TOURNAMENT_TEAM) then
+    TipManager.ShowErrorTip("raids_tournament_no_defence")
+    return EditTeam.ShowFrom(HUB_WINDOW, self.view:Data(), TOURNAMENT_TEAM)
+  end
+  Net.Request("CSRaidContestMatch", {}, true)
+end
+
 function Hub:Refresh()
   local view = self.view
-  local state = RaidsModel.mSCRaidContestInit()
-  local contest = state and state.raidContest or {}
-  local tier = Conf.Get("TournamentRank", contest.rankRatio or 0)
-  view:Child("Text_Score"):SetText(Tr("raids_tournament_hub_score", contest.score or 0))
+  local contest = Contest()
+  local signed = contest.signUp == true
+  local tier = signed and Conf.Get("TournamentRank", contest.rankRatio or 0)
+  view:Child("Text_Score"):SetText(signed and Tr("raids_tournament_hub_score", contest.score or 0)
+    or Tr("raids_tournament_hub_not_signed"))
   view:Child("Text_Tier"):SetText(tier and Tr(tier.name) or "")
+  view:Child("Text_Energy"):SetText(Tr("raids_tournament_hub_energy", contest.energy or 0, MaxContestEnergy()))
+  view:Child("GameButton_SignUp"):SetActive(not signed)
+  view:Child("GameButton_Defence"):SetActive(signed)
+  view:Child("GameButton_Attack"):SetActive(signed)
   view:Child("Text_Empty"):SetActive(#contest_logs == 0)
   view:Child("List"):SetCount(#contest_logs, true)
 end
 
 function Hub:IsFullScreen() return true end
+
+-- ---- The window before a tournament attack: the matched rival's defence and the player's team
+
+local ContestReady = {}
+Hot_Project.Window_TournamentReady = ContestReady
+
+function ContestReady:OnInit()
+  local view = self.view
+  view:OnClick("GameButton_Close", function() view:Close() end)
+  view:OnClick("GameButton_Fight", function() self:Fight() end)
+  view:OnClick("GameButton_EditTeam", function()
+    EditTeam.ShowFrom(CONTEST_READY_WINDOW, view:Data(), TOURNAMENT_TEAM)
+  end)
+end
+
+function ContestReady:OnOpen()
+  local view = self.view
+  local opponent = view:Data().opponent
+  view:Child("Image_Title/Text_Title"):SetText(Tr("main_menu_tournament"))
+  view:Child("GameButton_Another"):SetActive(false)
+  view:Child("Rect_Stakes"):SetActive(false)
+  view:Child("Text_Name"):SetText(opponent.name)
+  view:Child("Text_Level"):SetText(Tr("raids_tournament_ready_stakes", opponent.level, 24, 12))
+  raids.ShowOpponent(view, opponent)
+  Clear(view:Child("Rect_Own"))
+  BattleSidePanel.Create(view:Child("Rect_Own")):ShowTeam(TOURNAMENT_TEAM)
+end
+
+function ContestReady:Fight()
+  local opponent = self.view:Data().opponent
+  raids.contest_fight = opponent
+  self.view:Close()
+  Net.Request("CSRaidContestBattle", {
+    teamId = TOURNAMENT_TEAM, targetId = opponent.id, ident = BattleServerModel.GetGuid(),
+  }, true)
+end
 
 function raids.Register()
   WindowManager.RegistWindow({
@@ -205,6 +342,10 @@ function raids.Register()
   WindowManager.RegistWindow({
     Id = HUB_WINDOW, hotClassName = "Hot_Project.Window_TournamentHub",
     ResourcePath = "Window_Raids/Window_TournamentHub",
+  })
+  WindowManager.RegistWindow({
+    Id = CONTEST_READY_WINDOW, hotClassName = "Hot_Project.Window_TournamentReady",
+    ResourcePath = "Window_Raids/Window_RaidReadyToBattle", Level = 2, HasModal = true,
   })
 end
 

@@ -28,6 +28,7 @@ void RegisterComponents() {
   RegisterComponent<TroopBuffScript>("TroopBuffScript");
   RegisterComponent<TroopsItem_New>("TroopsItem_New");
   RegisterComponent<TroopsItemForBagScript>("TroopsItemForBagScript");
+  RegisterComponent<RaidsTroopsItemScript>("RaidsTroopsItemScript");
   RegisterComponent<TroopPropertyRect>("TroopPropertyRect");
 }
 
@@ -66,6 +67,19 @@ void ExposeToScripts() {
   ExposeMethod("TeamPower", &TroopData::TeamPower);
   ExposeMethod("IsNew", &TroopData::IsNew);
   ExposeMethod("ConfTroops", &TroopData::ConfTroops);
+  // The troop cards of the bag and of the raid views.
+  Expose("TroopsItemForBagScript.GetTroopsItemForBag",
+         &TroopsItemForBagScript::GetTroopsItemForBag);
+  // The card in a list row, which the bag made there before; none in a new row.
+  Expose("TroopsItemForBagScript.Of",
+         [](Node& row) { return row.GetInChildren<TroopsItemForBagScript>(); });
+  ExposeMethod("InitUI", &TroopsItemForBagScript::InitUI);
+  ExposeMethod("ID", [](const TroopsItemForBagScript& card) { return card.ID; });
+  ExposeMethod("Init", &TroopPropertyRect::Init);
+  Expose("RaidsTroopsItemScript.GetTroopsItem", &RaidsTroopsItemScript::GetTroopsItem);
+  ExposeMethod("InitUI", [](RaidsTroopsItemScript& card, TroopPtr data, int index) {
+    card.InitUI(std::move(data), {}, {}, index);
+  });
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
+#include "protocol/raid_contest.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
+#include "troops/params.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_navigator.h"
 #include "ui/framework/window_type.h"
@@ -51,6 +53,20 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
   player.WaitForWindow(W::WINDOW_RADIS);
   EXPECT_EQ(player.TextOf("cup_num"), "30");
   EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "1/5");
+}
+
+// The rival's troops fight beside their heroes, and each opens as a raid view shows it.
+TEST_F(RaidFlow, TheReadyWindowShowsTheRivalsTroops) {
+  player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
+  player.Settle();
+  ASSERT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
+  EXPECT_EQ(player.TextOf("RaidsTroopsItem[0]/Text_Level"), "Lv 12");
+  player.Click("RaidsTroopsItem[0]/GameButton_Bg");
+  player.WaitForWindow(W::Window_TroopInfo);
+  EXPECT_EQ(WindowManager::GetWindowData(W::Window_TroopInfo)
+                ->Data.As<TroopInfoParam>()
+                .OpenTroopInfoType,
+            OpenTroopInfoType::FromRaidsPlayerInfo);
 }
 
 TEST_F(RaidFlow, ALostRaidCostsMedalsButNeverBelowNone) {
@@ -122,6 +138,39 @@ TEST_F(RaidFlow, ARaidWhileAwayIsReportedAndAvenged) {
   EXPECT_FALSE(player.Sees("GameButton_Fight"));
 }
 
+msg::SCBattleLogUpdate Defences(int first, int count) {
+  msg::SCBattleLogUpdate update;
+  for (int id = first; id < first + count; ++id) {
+    msg::DBattleLog& log = *update.add_adds();
+    log.setId(id);
+    log.setType(1);
+    log.setTargetName("Osric");
+    log.setMedalChange(-5);
+  }
+  return update;
+}
+
+// The report lists the raids that it opened with between its two bars, and sums their medals.
+TEST_F(RaidFlow, TheRaidReportKeepsWhatItOpenedWithBetweenItsBars) {
+  BattleLogModel::Instance().OnSCBattleLogUpdate(Defences(1, 8));
+  player.Open(W::Window_EnemyRaid);
+  EXPECT_EQ(player.TextOf("Rect_Bottom/cup_num"), "-40");
+  const Rect list = player.Find("scrollViewLoop_BattleLogList")->CanvasRect();
+  EXPECT_FALSE(list.Overlaps(player.Find("Rect_Bottom")->CanvasRect()));
+  EXPECT_FALSE(list.Overlaps(player.Find("Rect_Top")->CanvasRect()));
+  EXPECT_GT(list.Height(), 1200);
+  EXPECT_EQ(player.TextOf("PvpBattleLogItem[0]/name"), "Osric");
+
+  BattleLogModel::Instance().OnSCBattleLogUpdate(Defences(9, 1));
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Rect_Bottom/cup_num"), "-40") << "logs that come later wait";
+  // The later update queued its own report, which comes next.
+  player.Click("Rect_Bottom/gameButton_Next");
+  player.Wait(0.5);
+  player.WaitForWindow(W::Window_EnemyRaid);
+  EXPECT_EQ(player.TextOf("Rect_Bottom/cup_num"), "-5");
+}
+
 TEST_F(RaidFlow, TheOutpostIsTakenThroughItsWindowAndThenHeld) {
   player.Give([](sandbox::Player& account) {
     for (const int level : {10101, 10102, 10103, 10104}) sandbox::PassLevel(account, level);
@@ -172,21 +221,88 @@ TEST_F(RaidFlow, AnOutpostWithoutOpponentLeavesThroughTheNotice) {
   EXPECT_TRUE(player.CanClick("gameButton_Next"));
 }
 
-TEST_F(RaidFlow, TheTournamentIsReachedFromTheMenuAndItsSeasonRewardAtALaterLogin) {
+// The score, tier and attacks of the season, as the server keeps them.
+msg::DRaidContest ContestOf(Driver& player) {
+  msg::DRaidContest contest;
+  player.Give([&contest](sandbox::Player& account) {
+    contest = *account.State<msg::SCRaidContestInit>("tournament/season").getRaidContest();
+  });
+  return contest;
+}
+
+TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Click("GameButton_tournament");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
-  EXPECT_EQ(player.Count("List/Item"), 4);
-  player.Click("GameButton_Rules");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTRULE);
-  player.Click("gameButton_Next");
-  player.Click("GameButton_Rewards");
-  player.WaitForWindow(W::Window_TournamentBoxReward);
-  player.Click("gameButton_ok");
+  EXPECT_FALSE(player.Sees("GameButton_Attack"));
+  EXPECT_EQ(player.Count("List/Item"), 0);
+  player.Click("GameButton_SignUp");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("GameButton_SignUp"));
+  EXPECT_EQ(player.TextOf("Text_Score"), "Score: 1000");
+  EXPECT_EQ(player.TextOf("Text_Tier"), "Bronze");
+
+  // Without a team of its own, an attack asks for one first.
+  player.Click("GameButton_Attack");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+
+  player.Give([](sandbox::Player& account) {
+    account.State<msg::SCRaidContestInit>("tournament/season").mutableRaidContest().setScore(1390);
+  });
+  player.Click("GameButton_Attack");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTREADYTOBATTLE);
+  player.Settle();
+  const std::string rival = player.TextOf("Text_Name");
+  EXPECT_THAT(rival, testing::AnyOf("Osric", "Brenna", "Halvard"));
+  EXPECT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
+  Fight(player, "GameButton_Win");
+  EXPECT_EQ(player.TextOf("Text_Level"), "Score +24");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Text_Score"), "Score: 1414");
+  EXPECT_EQ(player.TextOf("Text_Tier"), "Silver");
+  EXPECT_EQ(player.TextOf("Text_Energy"), "Attacks: 4/5");
+  ASSERT_EQ(player.Count("List/Item"), 1);
+  EXPECT_EQ(player.TextOf("List/Item[0]/name"), rival);
+  EXPECT_EQ(player.TextOf("List/Item[0]/alliance"), "You attacked");
+  EXPECT_EQ(ContestOf(player).getRankRatio(), 3);
+
+  // The rival defends in the tournament with the heroes that defend their raids.
   player.Click("List/Item[0]/bg");
   player.WaitForWindow(W::WINDOW_PLAYERINFO);
+  player.Settle();
+  player.Wait(0.5);
+  EXPECT_EQ(player.TextOf("Rect_Player/Name"), rival);
+  EXPECT_FALSE(player.SeesText("No heroes defend here"));
+  if (rival != "Brenna") EXPECT_EQ(player.TextOf("Text_AllianceName"), "Iron Wolves");
   player.Back();
-  player.Click("GameButton_Back");
 
+  player.Click("GameButton_Rewards");
+  player.WaitForWindow(W::Window_TournamentBoxReward);
+  EXPECT_TRUE(player.Sees("TournamentBoxRewardItem/slefRankTip"));
+  player.Click("gameButton_ok");
+
+  // Spent attacks come back one an hour; with none left, the energy window explains it.
+  player.Give([](sandbox::Player& account) {
+    auto& contest = account.State<msg::SCRaidContestInit>("tournament/season").mutableRaidContest();
+    contest.setEnergy(0);
+    msg::SCRaidContestUpdate update;
+    update.setRaidContest(contest);
+    account.Send(update);
+  });
+  player.Settle();
+  player.Click("GameButton_Attack");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTREWARDENERGYNOTARIZE);
+  player.Click("GameButton_Close");
+  player.Server().MoveClock(61min);
+  player.Wait(2);
+  EXPECT_EQ(player.TextOf("Text_Energy"), "Attacks: 1/5");
+}
+
+TEST_F(RaidFlow, TheTournamentsSeasonRewardComesAtALaterLoginOnce) {
   player.Server().MoveClock(25h);
   player.Restart();
   // A day away also brings a raid, whose report comes first.

@@ -254,15 +254,33 @@ TEST_F(RaidPlayerInfo, AKickIsAskedInTheAllianceDialogAndSentOnlyWhenConfirmed) 
   EXPECT_EQ(sent.at(0).getHumanId(), kViewed);
 }
 
+// The arena's rival is one person: the medals of the match are those of the ranking and the card,
+// and the card names the alliance that lists them.
+TEST_F(RaidPlayerInfo, TheArenasRivalIsTheSameInTheRankingAndOnTheCard) {
+  player.Open(WindowType::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
+  player.Settle();
+  const std::string rival = player.TextOf("Text_Name");
+  const std::string medals = player.TextOf("Text_Level");
+  player.Click("GameButton_Close");
+  player.Click("GameButton_raid");
+  player.Click("gameButton_LeaderBoard");
+  player.Click("text=" + rival);
+  player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
+  player.Wait(1);
+  EXPECT_THAT(medals, testing::HasSubstr(player.TextOf("cup_num") + " medals"));
+  EXPECT_EQ(player.Count(kRows), 5);
+  if (rival != "Brenna") EXPECT_EQ(player.TextOf("Text_AllianceName"), "Iron Wolves");
+}
+
 // A standing rival of the rankings has a card of their own, not a loading mark that never ends.
 TEST_F(RaidPlayerInfo, ARankingRowOpensTheRivalsCard) {
   player.Click("GameButton_raid");
   player.Click("gameButton_LeaderBoard");
-  player.Click("text=Brenna Ironsong");
+  player.Click("text=Bryn Ironsong");
   player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
   player.Wait(1);
   EXPECT_FALSE(player.Sees("Rect_Loading"));
-  EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Brenna Ironsong");
+  EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Bryn Ironsong");
   EXPECT_EQ(player.TextOf("cup_num"), "4120");
   EXPECT_EQ(player.Count(kRows), 5);
   // What the row tells holds on the card, which has all it reads.
@@ -275,7 +293,7 @@ TEST_F(RaidPlayerInfo, ARankingRowOpensTheRivalsCard) {
   // The alliance lists them among its members.
   player.Click("gameButton_View");
   player.WaitForWindow(WindowType::Window_AllianceInfo);
-  EXPECT_TRUE(player.SeesText("Brenna Ironsong"));
+  EXPECT_TRUE(player.SeesText("Bryn Ironsong"));
 }
 
 }  // namespace

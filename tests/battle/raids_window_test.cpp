@@ -35,6 +35,23 @@ TEST_F(RaidArena, ShowsThePlayersStandingAndTheLadder) {
   EXPECT_EQ(player.TextOf("RaidRankItem[2]/rank_icon/rect_medal/num"), "500+");
 }
 
+// The own rank's button lies below its card, and only the list's button is labelled Rankings.
+TEST_F(RaidArena, BothWaysToTheRankingLeaveTheRankCardsFree) {
+  player.Open(WindowType::WINDOW_RADIS);
+  player.Settle();
+  const Ref<Node> button = player.Find("RaidRankItem[0]/rank_btn");
+  EXPECT_FALSE(
+      button->CanvasRect().Overlaps(player.Find("RaidRankItem[0]/rank_icon")->CanvasRect()));
+  EXPECT_EQ(player.Count("text=Rankings"), 1);
+  for (const char* way :
+       {"RaidRankItem[0]/rank_btn", "Rect_RaidArenaList/gameButton_LeaderBoard"}) {
+    player.Click(way);
+    player.WaitForWindow(WindowType::Window_Rank);
+    player.Open(WindowType::WINDOW_RADIS);
+    player.Settle();
+  }
+}
+
 TEST_F(RaidArena, TheChestFillsThenOpensOnATap) {
   player.Open(WindowType::WINDOW_RADIS);
   PushBox(player, PvpBoxModel::kFilling, 3);

@@ -5,8 +5,10 @@
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
+#include "troops/model/troop_model.h"
 #include "troops/params.h"
 #include "ui/framework/layer_manager.h"
+#include "ui/framework/window_manager.h"
 
 namespace {
 
@@ -59,6 +61,25 @@ TEST_F(TroopBagCard, TheBestBlockLeavesOutTheBonusesAKindLacks) {
   // Four-star troops have no penetration.
   EXPECT_FALSE(player.Sees("Rect_Buff7"));
   EXPECT_TRUE(player.Sees("Rect_Buff6"));
+}
+
+// The bag of the script layer lists the troops with these cards, the best first.
+TEST_F(TroopBagCard, TheBagListsTheTroopsAndOpensOne) {
+  player.Click("GameButton_bag");
+  player.WaitForWindow(WindowType::WINDOW_BAG);
+  player.Click("Toggle_Troops");
+  player.Settle();
+  ASSERT_GT(player.Count("TroopList/TroopRow/TroopsItemForBag"), 1);
+  EXPECT_FALSE(player.Sees("List/Item"));
+  int most = 0;
+  for (const TroopPtr& troop : TroopModel::Instance().GetAllValues())
+    most = std::max(most, troop->Star);
+  player.Click("TroopRow[0]/TroopsItemForBag/GameButton_Bg");
+  player.WaitForWindow(WindowType::Window_TroopInfo);
+  const auto& shown =
+      WindowManager::GetWindowData(WindowType::Window_TroopInfo)->Data.As<TroopInfoParam>();
+  EXPECT_EQ(shown.OpenTroopInfoType, OpenTroopInfoType::FromBag);
+  EXPECT_EQ(shown.TroopData->Star, most);
 }
 
 }  // namespace

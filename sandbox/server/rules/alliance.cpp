@@ -283,6 +283,20 @@ const msg::SCLeagueInit* SampleAllianceNamed(World& world, std::string_view name
   return nullptr;
 }
 
+void JoinSampleAlliance(Player& player, std::string_view name) {
+  World& world = player.GetWorld();
+  const msg::SCLeagueInit* found = SampleAllianceNamed(world, name);
+  if (!found || !found->getLeagueInfo() || player.Number(kMyLeague) != 0) return;
+  const int64_t id = found->getLeagueInfo()->getLeagueId();
+  msg::SCLeagueInit& league = LeagueOf(world, id);
+  msg::DLeagueMember& member = *league.add_members();
+  member = MemberRecord(player, kMember);
+  constexpr int64_t kDay = 24LL * 60 * 60 * 1000;
+  member.setJoinTime(player.Now() - kDay);
+  player.Number(kMyLeague) = id;
+  Recount(league);
+}
+
 namespace {
 
 // ---- Requests

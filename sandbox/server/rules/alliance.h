@@ -21,6 +21,9 @@ std::string AllianceNameOf(Player& player);
 const msg::SCLeagueInit* AllianceRecordOf(Player& player);
 // One of the alliances that every world begins with, by name; nothing without one of that name.
 const msg::SCLeagueInit* SampleAllianceNamed(World& world, std::string_view name);
+// Makes the player a plain member of that sample alliance, who joined it a day ago; nothing
+// without one of that name.
+void JoinSampleAlliance(Player& player, std::string_view name);
 // Founds an alliance of the player and two stand-ins, in which the player has `rank` (1 leads).
 int64_t FoundSampleAlliance(Player& player, int rank = 1);
 // An application to the player's alliance from a stand-in.

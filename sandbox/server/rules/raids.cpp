@@ -4,6 +4,7 @@
 
 #include "battle/model/battle_server_model.h"
 #include "battle/model/raids_model.h"
+#include "battle/model/team_type.h"
 #include "config/config_extend.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_raid_rank.h"
@@ -19,6 +20,7 @@
 #include "protocol/troops.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/stand_ins.h"
@@ -42,6 +44,16 @@ Player& AddRival(Player& like, const std::string& name, int medals) {
   rival.State<msg::SCTroopInit>() = like.State<msg::SCTroopInit>();
   rival.State<msg::SCEquipmentInit>() = like.State<msg::SCEquipmentInit>();
   rival.State<msg::SCTeamUpdate>() = like.State<msg::SCTeamUpdate>();
+  // The same heroes defend for them in the tournament.
+  msg::DTeam defence;
+  msg::DTeam* tournament = nullptr;
+  for (msg::DTeam& team : rival.State<msg::SCTeamUpdate>().mutableTeams()) {
+    if (team.getTeamType() == rival.Human().getDefendTeamId()) defence = team;
+    if (team.getTeamType() == TeamType::TournamentTeam) tournament = &team;
+  }
+  if (!tournament) tournament = &rival.State<msg::SCTeamUpdate>().addTeams();
+  *tournament = defence;
+  tournament->setTeamType(TeamType::TournamentTeam);
   return rival;
 }
 
@@ -107,23 +119,28 @@ constexpr char kLastLogin[] = "raids/last login";
 struct RivalName {
   const char* name;
   int medals;
+  const char* alliance;  // Empty for one who plays alone.
 };
-constexpr RivalName kRivals[] = {{"Osric", 320}, {"Brenna", 640}, {"Halvard", 1150}};
+constexpr RivalName kRivals[] = {
+    {"Osric", 320, "Iron Wolves"}, {"Brenna", 640, ""}, {"Halvard", 1150, "Iron Wolves"}};
 
 }  // namespace
 
 Player& StandingRival(Player& player, int which) {
   const RivalName& rival = kRivals[which % std::size(kRivals)];
-  int64_t& id = player.Number("raids/rival " + std::to_string(which % std::size(kRivals)));
-  if (const Ptr<Player> known = player.GetWorld().Find(id)) return *known;
+  // The same three for everybody, wherever they are met.
+  World& world = player.GetWorld();
+  int64_t& id = world.Number("raids/rival " + std::to_string(which % std::size(kRivals)));
+  if (const Ptr<Player> known = world.Find(id)) return *known;
   Player& made = AddRival(player, rival.name, rival.medals);
   id = made.Id();
+  if (*rival.alliance != '\0') JoinSampleAlliance(made, rival.alliance);
   return made;
 }
 
-namespace {
+namespace {}  // namespace
 
-msg::DMatchInfo Opponent(Player& rival) {
+msg::DMatchInfo MatchInfoOf(Player& rival, int team_id) {
   const msg::DHuman& human = rival.Human();
   msg::DMatchInfo info;
   info.setIsRobort(false);
@@ -141,8 +158,14 @@ msg::DMatchInfo Opponent(Player& rival) {
   info.setTowerSn(0);
   info.setFoodLoss(0);
   info.setIronLoss(0);
-  AddDefenceTeam(rival, human.getDefendTeamId(), info);
+  AddDefenceTeam(rival, team_id, info);
   return info;
+}
+
+namespace {
+
+msg::DMatchInfo Opponent(Player& rival) {
+  return MatchInfoOf(rival, rival.Human().getDefendTeamId());
 }
 
 bool IsOpenOutpost(Player& player, int64_t level_id) {

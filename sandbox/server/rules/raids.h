@@ -17,6 +17,9 @@ Player& AddRival(Player& like, const std::string& name, int medals);
 // One of the few rivals the player meets again and again, made when first needed.
 Player& StandingRival(Player& player, int which);
 
+// What a match tells of `rival`, who defends with that team of theirs.
+msg::DMatchInfo MatchInfoOf(Player& rival, int team_id);
+
 // Adds the heroes of one of `other`'s teams, with their troops and artifacts, as a viewer or an
 // attacker sees them.
 void AddDefenceTeam(Player& other, int team_id, msg::DPlayerInfo& info);

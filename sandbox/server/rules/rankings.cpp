@@ -25,11 +25,12 @@ struct Rival {
 };
 
 // Their levels are within the level table, their alliances are the sample ones, and their names
-// are none that the sandbox gives its other made-up players.
+// are none that the sandbox gives its other made-up players: the arena's rivals, whom the lists
+// show beside the players, are other people.
 constexpr Rival kRivals[] = {
     {910001, "Aldric Stormbane", 30, 5400, "Iron Wolves", false},
-    {910002, "Brenna Ironsong", 28, 4120, "Iron Wolves", true},
-    {910003, "Osric the Bold", 27, 3380, "", true},
+    {910002, "Bryn Ironsong", 28, 4120, "Iron Wolves", true},
+    {910003, "Edric the Bold", 27, 3380, "", true},
     {910004, "Rowena", 25, 2750, "Silver Ravens", false},
     {910005, "Maelis", 23, 1600, "Silver Ravens", true},
     {910006, "Tamsin", 19, 900, "", true},

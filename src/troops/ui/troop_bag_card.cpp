@@ -1,7 +1,8 @@
 #include "troops/ui/troop_bag_card.h"
 
-#include <algorithm>
-#include <cctype>
+#include <string>
+
+#include <utf8.h>
 
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
@@ -30,7 +31,45 @@ constexpr int kBasicTroopStats = 3;
 
 std::string BuffRow(int stat) { return fmt::format("Rect_Buff{}", stat); }
 
+// Names are in capitals, also where they have letters beyond ASCII ("PHÖNIXGARDE").
+std::string Capitals(std::string_view text) {
+  std::u32string letters = utf8::utf8to32(utf8::replace_invalid(text));
+  for (char32_t& letter : letters) {
+    const bool latin = (letter >= U'a' && letter <= U'z') ||
+                       (letter >= U'\u00E0' && letter <= U'\u00FE' && letter != U'\u00F7');
+    if (latin) letter -= 0x20;
+  }
+  return utf8::utf32to8(letters);
+}
+
 }  // namespace
+
+void TroopCard::Describe(Fields& fields) {
+  fields("GameButton_Bg", GameButton_Bg);
+  fields("Image_TroopsIcon", Image_TroopsIcon);
+  fields("Rect_Stars", Rect_Stars);
+  fields("Text_Level", Text_Level);
+  fields("Image_Professional", Image_Professional);
+}
+
+bool TroopCard::ShowFace(const TroopPtr& data) {
+  troopData = data;
+  const ConfTroops& row = *troopData->ConfTroops;
+  const bool has_picture = Icons().IsSpriteInDictionary(IconType::TroopsIcon, row.card);
+  SetIcon(Image_TroopsIcon, IconType::TroopsIcon, row.card, &m_needUnload);
+  Image_TroopsIcon->GetNode().SetScale(row.cardScale);
+  ShowStars(Rect_Stars, row.star);
+  return has_picture;
+}
+
+void TroopCard::ShowLevel() const {
+  Text_Level->SetText(Tr("UI_Window_EditTeamScript_15", troopData->Level));
+}
+
+void TroopCard::OpenInfo() const {
+  if (!troopData) return;
+  WindowManager::ShowWindow(WindowType::Window_TroopInfo, TroopInfoParam{troopData, from_});
+}
 
 Ref<TroopsItemForBagScript> TroopsItemForBagScript::GetTroopsItemForBag(Ref<Node> parent) {
   RecordUnloadAssetsTable loaded;
@@ -41,14 +80,10 @@ Ref<TroopsItemForBagScript> TroopsItemForBagScript::GetTroopsItemForBag(Ref<Node
 }
 
 void TroopsItemForBagScript::Describe(Fields& fields) {
+  TroopCard::Describe(fields);
   fields("Rect_New", Rect_New);
-  fields("GameButton_Bg", GameButton_Bg);
   fields("GameButton_VersionTip", GameButton_VersionTip);
-  fields("Image_TroopsIcon", Image_TroopsIcon);
   fields("Text_Name", Text_Name);
-  fields("Rect_Stars", Rect_Stars);
-  fields("Text_Level", Text_Level);
-  fields("Image_Professional", Image_Professional);
   fields("Rect_TroopProperty", Rect_TroopProperty);
   fields("Image_Evolution", Image_Evolution);
   fields("Text_EvolutionLevel", Text_EvolutionLevel);
@@ -70,18 +105,11 @@ void TroopsItemForBagScript::OnCreate() {
 }
 
 void TroopsItemForBagScript::InitUI(TroopPtr data) {
-  troopData = std::move(data);
+  GameButton_VersionTip->SetActive(!ShowFace(data));
   ID = troopData->ID;
   Rect_New->SetActive(troopData->IsNew);
   const ConfTroops& row = *troopData->ConfTroops;
-
-  const bool has_picture = Icons().IsSpriteInDictionary(IconType::TroopsIcon, row.card);
-  SetIcon(Image_TroopsIcon, IconType::TroopsIcon, row.card, &m_needUnload);
-  GameButton_VersionTip->SetActive(!has_picture);
-  Image_TroopsIcon->GetNode().SetScale(row.cardScale);
-  std::string name = Tr(row.name);
-  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::toupper(c); });
-  Text_Name->SetText(name);
+  Text_Name->SetText(Capitals(Tr(row.name)));
 
   const bool is_trainer = IsTrainerTroop(row);
   Image_Professional->GetNode().SetActive(!is_trainer);
@@ -90,8 +118,11 @@ void TroopsItemForBagScript::InitUI(TroopPtr data) {
       SetIcon(Image_Professional, IconType::HeroTypeIcon, element->heroCardRelation, &m_needUnload);
     }
   }
-  Text_Level->SetText(is_trainer ? Tr("UI_Window_HeroLevelUp_13")
-                                 : Tr("UI_Window_EditTeamScript_15", troopData->Level));
+  if (is_trainer) {
+    Text_Level->SetText(Tr("UI_Window_HeroLevelUp_13"));
+  } else {
+    ShowLevel();
+  }
 
   if (row.star < kLegendStar || is_trainer) {
     Image_Evolution->SetActive(false);
@@ -104,7 +135,6 @@ void TroopsItemForBagScript::InitUI(TroopPtr data) {
   } else {
     ShowLegend();
   }
-  ShowStars(Rect_Stars, row.star);
 }
 
 void TroopsItemForBagScript::ShowLegend() {
@@ -159,15 +189,38 @@ void TroopsItemForBagScript::setProperty() {
   }
 }
 
-void TroopsItemForBagScript::onHandleClick() const {
-  if (!troopData) return;
-  WindowManager::ShowWindow(WindowType::Window_TroopInfo,
-                            TroopInfoParam{troopData, OpenTroopInfoType::FromBag});
-}
+void TroopsItemForBagScript::onHandleClick() const { OpenInfo(); }
 
 void TroopsItemForBagScript::OnClickTip() {
   TipManager::ShowCommonTip("", Tr("item_blank_tips"),
                             GameButton_VersionTip->WorldPosition() + Vec2{0, -0.8F}, 0.5F);
+}
+
+Ref<RaidsTroopsItemScript> RaidsTroopsItemScript::GetTroopsItem(Ref<Node> parent,
+                                                                const std::string& uiName) {
+  return InstantiateUI(uiName, parent)->Require<RaidsTroopsItemScript>();
+}
+
+void RaidsTroopsItemScript::Describe(Fields& fields) {
+  TroopCard::Describe(fields);
+  fields("Image_Fram", Image_Fram);
+}
+
+void RaidsTroopsItemScript::OnCreate() {
+  GameButton_Bg->on_click.Add({this, [this] { OpenInfo(); }});
+}
+
+void RaidsTroopsItemScript::InitUI(TroopPtr data, Action ac, Action showAllTroop, int /*index*/) {
+  ShowStars(Rect_Stars, 0);
+  action = std::move(ac);
+  Action_ShowAllTroop = std::move(showAllTroop);
+  ShowFace(data);
+  const ConfTroops& row = *troopData->ConfTroops;
+  if (const auto element = ConfRelation::Get(row.relation)) {
+    SetIcon(Image_Fram, IconType::TroopsIcon, element->troopFrameImage, &m_needUnload);
+  }
+  SetIcon(Image_Professional, IconType::HeroTypeIcon, row.typeIcon, &m_needUnload);
+  ShowLevel();
 }
 
 void TroopPropertyRect::Describe(Fields& fields) {

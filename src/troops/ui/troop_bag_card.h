@@ -1,5 +1,6 @@
-// The larger troop card of the bag, and the block of a troop's bonuses at its fullest, which the
-// summon pools show.
+// The troop cards that show one troop outside the barracks: the larger card of the bag and the
+// small card of the raid views, which share their picture, level, stars and tap; and the block of
+// a troop's bonuses at its fullest, which the summon pools show.
 #pragma once
 
 #include <array>
@@ -8,13 +9,41 @@
 #include "assets/record_unload_assets_table.h"
 
 #include "troops/model/troop_data.h"
+#include "troops/params.h"
 
 class GameButton;
 class Image;
 class Label;
 
-class TroopsItemForBagScript final : public Component {
+// What the bag's card and the raid views' card have in common. Each card names the window it
+// opens the troop's info from.
+class TroopCard : public Component {
  public:
+  void Describe(Fields& fields) override;
+
+ protected:
+  explicit TroopCard(OpenTroopInfoType from) : from_(from) {}
+  // The picture at the kind's scale and its stars; whether the kind has a picture.
+  bool ShowFace(const TroopPtr& data);
+  void ShowLevel() const;
+  void OpenInfo() const;
+
+  Ref<GameButton> GameButton_Bg;
+  Ref<Image> Image_TroopsIcon;
+  std::vector<Ref<Node>> Rect_Stars;
+  Ref<Label> Text_Level;
+  Ref<Image> Image_Professional;
+  TroopPtr troopData;
+  RecordUnloadAssetsTable m_needUnload;
+
+ private:
+  OpenTroopInfoType from_;
+};
+
+class TroopsItemForBagScript final : public TroopCard {
+ public:
+  TroopsItemForBagScript() : TroopCard(OpenTroopInfoType::FromBag) {}
+
   static Ref<TroopsItemForBagScript> GetTroopsItemForBag(Ref<Node> parent);
 
   void InitUI(TroopPtr data);
@@ -31,13 +60,8 @@ class TroopsItemForBagScript final : public Component {
   void ShowLegend();
 
   Ref<Node> Rect_New;
-  Ref<GameButton> GameButton_Bg;
   Ref<Node> GameButton_VersionTip;
-  Ref<Image> Image_TroopsIcon;
   Ref<Label> Text_Name;
-  std::vector<Ref<Node>> Rect_Stars;
-  Ref<Label> Text_Level;
-  Ref<Image> Image_Professional;
   Ref<Node> Rect_TroopProperty;
   Ref<Node> Image_Evolution;
   Ref<Label> Text_EvolutionLevel;
@@ -50,9 +74,26 @@ class TroopsItemForBagScript final : public Component {
   Ref<Label> Text_SkillState;
   Ref<Node> Rect_TroopTrainer;
   Ref<Label> Text_TroopTrainer;
+};
 
-  TroopPtr troopData;
-  RecordUnloadAssetsTable m_needUnload;
+// The troop card of the raid views, which shows the troop a hero of a rival's team fights with.
+class RaidsTroopsItemScript final : public TroopCard {
+ public:
+  RaidsTroopsItemScript() : TroopCard(OpenTroopInfoType::FromRaidsPlayerInfo) {}
+
+  static Ref<RaidsTroopsItemScript> GetTroopsItem(Ref<Node> parent, const std::string& uiName);
+
+  // `index` is the card's place in its owner's row, which the card does not need.
+  void InitUI(TroopPtr data, Action ac, Action showAllTroop, int index);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnCreate() override;
+
+  Ref<Image> Image_Fram;
+  Action action;
+  Action Action_ShowAllTroop;
 };
 
 class TroopPropertyRect final : public Component {

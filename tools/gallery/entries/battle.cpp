@@ -80,6 +80,13 @@ GalleryEntry::Steps MakeRival(std::string name, int medals, std::shared_ptr<int6
   };
 }
 
+// The first of the rivals whom raids, the tournament and revenge meet, as they meet them.
+GalleryEntry::Steps MeetStandingRival(std::shared_ptr<int64_t> id) {
+  return [=](Driver& player) {
+    player.Give([&](sandbox::Player& me) { *id = sandbox::StandingRival(me, 0).Id(); });
+  };
+}
+
 void ShowRivalCard(Driver& player, int64_t rival) {
   player.Open(WindowType::WINDOW_PLAYERINFO, RaidPlayerInfoParam{.targetId = rival});
   player.Wait(0.5);
@@ -134,7 +141,7 @@ void AddBattleWindows(Gallery& gallery) {
   gallery
       .Window(WindowType::WINDOW_PLAYERINFO,
               [osric](Driver& player) { ShowRivalCard(player, *osric); })
-      .Given(MakeRival("Osric", 1250, osric));
+      .Given(MeetStandingRival(osric));
   const auto brenna = std::make_shared<int64_t>();
   gallery
       .Window(WindowType::WINDOW_PLAYERINFO,

@@ -4,9 +4,11 @@
 #include "home/model/build_queue_model.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
+#include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/rules/raids.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/message_queue_manager.h"
 
@@ -58,34 +60,37 @@ void BuildFurnace(Driver& player) {
       [](sandbox::Player& account) { PlaceBuilding(account, kEmptyTownSlot, kFurnaceRow); });
 }
 
-void SufferRaids(Driver&) {
+// Raids by the rivals whom the player meets in the arena, as the report lists them.
+void SufferRaids(Driver& player) {
   struct Raid {
-    const char* name;
+    int rival;
     int type;
     int medals;
     int loot;
     int revenges;
   };
   constexpr int64_t kHour = 60 * 60 * 1000;
-  constexpr int kFirstHead = 201;
   msg::SCBattleLogUpdate update;
   int id = 0;
-  for (const Raid& raid : {Raid{"Dagna Ironhand", 1, -12, -3400, 0},
-                           {"Cedric", 2, -9, 0, 0},
-                           {"Brenna the Bold", 1, 14, 0, 0},
-                           {"Aldric", 1, -21, -12800, 3}}) {
-    msg::DBattleLog& log = *update.add_adds();
-    log.setId(++id);
-    log.setType(raid.type);
-    log.setIsWin(raid.medals > 0);
-    log.setTargetName(raid.name);
-    log.setImageId(kFirstHead + id);
-    log.setCreateTime(Clock::UnixMillis() - (5 - id) * 7 * kHour);
-    log.setRevengeAmount(raid.revenges);
-    log.setMedalChange(raid.medals);
-    log.setFoodChange(raid.loot);
-    log.setIronChange(raid.loot / 2);
-  }
+  player.Give([&](sandbox::Player& account) {
+    for (const Raid& raid :
+         {Raid{0, 1, -12, -3400, 0}, {1, 2, -9, 0, 0}, {2, 1, 14, 0, 0}, {0, 1, -21, -12800, 3}}) {
+      sandbox::Player& rival = sandbox::StandingRival(account, raid.rival);
+      msg::DBattleLog& log = *update.add_adds();
+      log.setId(++id);
+      log.setType(raid.type);
+      log.setIsWin(raid.medals > 0);
+      log.setTargetId(rival.Id());
+      log.setTargetName(rival.Human().getName());
+      log.setImageId(rival.Human().getImageId());
+      log.setTargetMedal(rival.Human().getMedal());
+      log.setCreateTime(Clock::UnixMillis() - (5 - id) * 7 * kHour);
+      log.setRevengeAmount(raid.revenges);
+      log.setMedalChange(raid.medals);
+      log.setFoodChange(raid.loot);
+      log.setIronChange(raid.loot / 2);
+    }
+  });
   BattleLogModel::Instance().OnSCBattleLogUpdate(update);
   MessageQueueManager::Instance().RemoveMessage(MessageQueueType::PVP);
 }

@@ -1,12 +1,15 @@
 #include "battle/model/raids_model.h"
+#include "battle/model/team_type.h"
 #include "battle/raid_params.h"
 #include "battle/ui/tournament_windows.h"
 #include "config/tables/conf_level_info.h"
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/raid_contest.pb.h"
+#include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
+#include "sandbox/server/rules/tournament.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/window_type.h"
 
@@ -36,6 +39,21 @@ void JoinTournament(Driver& player) {
   contest.mutableRaidContest().setRankRatio(kSilverTier);
   player.Push(contest);
   player.Settle();
+}
+
+// A season signed up for, with a team of its own and four battles behind it.
+void PlayTournament(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::PlaySampleTournament(account);
+    for (const msg::DTeam& team : account.State<msg::SCTeamUpdate>().getTeams()) {
+      if (team.getTeamType() != account.Human().getDefendTeamId()) continue;
+      msg::DTeam tournament = team;
+      tournament.setTeamType(TeamType::TournamentTeam);
+      account.State<msg::SCTeamUpdate>().addTeams(tournament);
+      break;
+    }
+  });
+  player.Restart();
 }
 
 void ShowTierReward(Driver& player) {
@@ -81,6 +99,16 @@ void AddRaidsEntries(Gallery& gallery) {
       .Variant("raid")
       .ShotAfter(3);
   gallery.Window(WindowType::WINDOW_TOURNAMENTBATTLELOG);
+  gallery.Window(WindowType::WINDOW_TOURNAMENTBATTLELOG).Given(PlayTournament).Variant("played");
+  gallery
+      .Window(WindowType::WINDOW_TOURNAMENTREADYTOBATTLE,
+              [](Driver& player) {
+                player.Open(WindowType::WINDOW_TOURNAMENTBATTLELOG);
+                player.Click("GameButton_Attack");
+                player.WaitForWindow(WindowType::WINDOW_TOURNAMENTREADYTOBATTLE);
+                player.Wait(0.5);
+              })
+      .Given(PlayTournament);
   gallery.Window(WindowType::WINDOW_TOURNAMENTRULE);
   gallery
       .Window(WindowType::WINDOW_TOURNAMENTRULE,

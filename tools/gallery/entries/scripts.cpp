@@ -8,7 +8,8 @@ void AddScriptsEntries(Gallery& gallery) {
   });
   gallery.Window(WindowType::WINDOW_BAG);
   for (const auto& [tab, toggle] :
-       {std::pair("battle", "Toggle_Battle"), std::pair("materials", "Toggle_Materials")}) {
+       {std::pair("battle", "Toggle_Battle"), std::pair("materials", "Toggle_Materials"),
+        std::pair("troops", "Toggle_Troops")}) {
     gallery
         .Window(WindowType::WINDOW_BAG,
                 [toggle](Driver& player) {

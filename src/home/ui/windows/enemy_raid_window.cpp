@@ -1,31 +1,51 @@
 #include "home/ui/windows/enemy_raid_window.h"
 
 #include "battle/model/battle_log_model.h"
+#include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "engine/base/geometry.h"
 #include "engine/text/label.h"
 #include "home/ui/windows/raid_log_row.h"
 #include "player/ui/energy/energy_bar.h"
 #include "protocol/pvp.pb.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 #include "ui/widgets/rendering/ui_color.h"
 
 void Window_EnemyRaidScript::OnInit() {
-  CloseOnClick("gameButton_Close");
-  CloseOnClick("gameButton_Next");
+  Bind(mPlayerEnergyScript, "Rect_Top");
+  mPlayerEnergyScript->Init();
+  Bind(loopListView, "scrollViewLoop_BattleLogList");
+  Bind(uiMask, "scrollViewLoop_BattleLogList/Viewport");
+  Bind(medalNum, "Rect_Bottom/cup_num");
+  Bind(medalTip, "Rect_Bottom/tip2");
+  Bind(refObj, "list_reference");
+  OnClick("gameButton_Close", &Window_EnemyRaidScript::closeUI);
+  OnClick("Rect_Bottom/gameButton_Next", &Window_EnemyRaidScript::closeUI);
+}
+
+void Window_EnemyRaidScript::OnData() { CalculateListHeight(); }
+
+// The canvas keeps its width on every screen, so the list always takes the height that the
+// reference leaves it: the canvas's, less what the reference lacks of its parent's.
+void Window_EnemyRaidScript::CalculateListHeight() {
+  const float delta = refObj->Size().y - refObj->Parent()->Size().y;
+  Node& list = loopListView->GetNode();
+  list.SetSize({list.Size().x, kReferenceCanvasSize.y + delta});
 }
 
 void Window_EnemyRaidScript::OnOpen() {
-  const BattleLogModel::Logs& logs = BattleLogModel::Instance().enemyRaidlogs;
-  int64_t lostMedalNum = 0;
-  for (const auto& [id, log] : logs) lostMedalNum += log->getMedalChange();
-  ShowMedals(lostMedalNum);
-  PvpBattleLogItemScript::ShowLogs(*Child<ScrollViewLoop>("scrollViewLoop_BattleLogList"), logs,
-                                   PvpLogTypeFrom::RaidEnemy);
-
-  const Ref<PlayerEnergyScript> energy = Child<PlayerEnergyScript>("Rect_Top");
-  energy->Init();
-  Listen(ApplicationCMD::REFRESH_TOKEN, [energy] { energy->UpdateEnergy(); });
+  dBattleLogList.clear();
+  for (const auto& [id, log] : BattleLogModel::Instance().enemyRaidlogs) {
+    dBattleLogList.push_back(log);
+  }
+  loopListView->SetItems<PvpBattleLogItemScript>(
+      std::ssize(dBattleLogList),
+      {this, [this](int index, PvpBattleLogItemScript& row) { OnGetItemByIndex(index, row); }});
+  ShowMedals();
+  Listen(ApplicationCMD::REFRESH_TOKEN, [this] { mPlayerEnergyScript->UpdateEnergy(); });
+  mPlayerEnergyScript->UpdateEnergy();
 }
 
 void Window_EnemyRaidScript::OnClose() {
@@ -33,12 +53,20 @@ void Window_EnemyRaidScript::OnClose() {
   Dispose();
 }
 
-void Window_EnemyRaidScript::ShowMedals(int64_t change) {
-  const Ref<Label> total = Child<Label>("cup_num");
-  total->SetText(change < 0   ? std::to_string(change)
-                 : change > 0 ? Tr("raid_battle_report_desc_002", change)
-                              : Tr("raid_battle_report_desc_003", 0));
-  total->SetTint(change < 0 ? UIColor::red3 : UIColor::green1);
-  Child<Label>("tip2")->SetText(
-      Tr(change > 0 ? "raid_land_report_desc_009" : "raid_land_report_desc_008"));
+void Window_EnemyRaidScript::closeUI() { WindowManager::HideWindow(Id()); }
+
+void Window_EnemyRaidScript::OnGetItemByIndex(int index, PvpBattleLogItemScript& row) {
+  if (index < 0 || index >= std::ssize(dBattleLogList) || !dBattleLogList[index]) return;
+  row.InitUI(*dBattleLogList[index], PvpLogTypeFrom::RaidEnemy);
+}
+
+void Window_EnemyRaidScript::ShowMedals() {
+  lostMedalNum = 0;
+  for (const auto& log : dBattleLogList) lostMedalNum += log->getMedalChange();
+  medalNum->SetText(lostMedalNum < 0   ? std::to_string(lostMedalNum)
+                    : lostMedalNum > 0 ? Tr("raid_battle_report_desc_002", lostMedalNum)
+                                       : Tr("raid_battle_report_desc_003", 0));
+  medalNum->SetTint(lostMedalNum < 0 ? UIColor::red3 : UIColor::green1);
+  medalTip->SetText(
+      Tr(lostMedalNum > 0 ? "raid_land_report_desc_009" : "raid_land_report_desc_008"));
 }

@@ -1,5 +1,6 @@
 #include "home/ui/windows/raid_log_row.h"
 
+#include "assets/asset_resource_manager.h"
 #include "battle/raid_params.h"
 #include "common/icon_util.h"
 #include "core/language_manager.h"
@@ -50,6 +51,11 @@ void PvpBattleLogItemScript::ShowLogs(ScrollViewLoop& list, const BattleLogModel
   list.SetItems<PvpBattleLogItemScript>(std::ssize(shown), {&list, fill});
 }
 
+Ref<PvpBattleLogItemScript> PvpBattleLogItemScript::GetLogItem(Ref<Node> parent,
+                                                               const std::string& uiName) {
+  return InstantiateUI(uiName, parent)->Require<PvpBattleLogItemScript>();
+}
+
 void PvpBattleLogItemScript::InitUI(const msg::DBattleLog& log, PvpLogTypeFrom from) {
   log_id_ = log.getId();
   targetId = log.getTargetId();
@@ -77,13 +83,13 @@ void PvpBattleLogItemScript::InitUI(const msg::DBattleLog& log, PvpLogTypeFrom f
 }
 
 void PvpBattleLogItemScript::Describe(Fields& fields) {
-  fields("Text_Name", playerNameText);
+  fields("name", playerNameText);
   fields("time", timeText);
   fields("alliance", playerAllianceText);
   fields("result", resultText);
-  fields("Text_Medals", medalText);
-  fields("Text_Food", foodText);
-  fields("Text_Iron", ironText);
+  fields("Rect_Cup/num", medalText);
+  fields("Rect_Food/num", foodText);
+  fields("Rect_Iron/num", ironText);
   fields("win_bg", winImg);
   fields("lose_bg", loseImg);
   fields("gameButton_Revenge", revengeBtn);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "battle/model/battle_log_model.h"
 #include "engine/scene/node.h"
@@ -18,6 +19,8 @@ class PvpBattleLogItemScript final : public Component {
  public:
   // Fills a list of these rows, which keeps the logs as they are now.
   static void ShowLogs(ScrollViewLoop& list, const BattleLogModel::Logs& logs, PvpLogTypeFrom from);
+  // A row made from that template under `parent`.
+  static Ref<PvpBattleLogItemScript> GetLogItem(Ref<Node> parent, const std::string& uiName);
 
   void InitUI(const msg::DBattleLog& log, PvpLogTypeFrom from);
 

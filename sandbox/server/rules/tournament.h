@@ -1,0 +1,12 @@
+// The tournament as tests and pictures set it up.
+#pragma once
+
+namespace sandbox {
+
+class Player;
+
+// Signs the player up with a score in the silver tier and a log of four battles against the
+// standing rivals.
+void PlaySampleTournament(Player& player);
+
+}  // namespace sandbox
