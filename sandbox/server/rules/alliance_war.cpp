@@ -838,6 +838,13 @@ msg::SCLeagueWarBattle StartWarBattle(Player& player, const msg::CSLeagueWarBatt
   *update.mutable_herorecord() = share.getHeroRecord();
   player.Send(update);
   BroadcastGrids(world, league, {player.Id()});
+  // The other members' maps show the attacker on the way.
+  msg::SCAttackTargetMovie movie;
+  movie.setAttackerId(player.Id());
+  movie.setDefenderId(request.getTargetId());
+  for (Player* each : MembersOnline(world, league)) {
+    if (each != &player) each->Send(movie);
+  }
 
   reply.setResult(true);
   reply.setSeed(Random::Range(1, 1 << 30));

@@ -38,6 +38,9 @@ void AddAllianceWarEntries(Gallery& gallery) {
       .Given(WarIn(AllianceWarStage::MatchBefore))
       .Variant("war");
   gallery.Window(W::Window_Alliance, OpenWarTab())
+      .Given(WarIn(AllianceWarStage::Matching))
+      .Variant("war-matchmaking");
+  gallery.Window(W::Window_Alliance, OpenWarTab())
       .Given(WarIn(AllianceWarStage::BattleBefore))
       .Variant("war-preparation");
   gallery.Window(W::Window_Alliance, OpenWarTab())
@@ -62,6 +65,16 @@ void AddAllianceWarEntries(Gallery& gallery) {
           })
       .Given(WarIn(AllianceWarStage::BattleBegan));
   gallery.Window(W::Window_AllianceWarAttackInfo).Given(WarIn(AllianceWarStage::BattleBegan));
+  // The last row lies half under the list's edge, and the clip cuts its sparks off there too.
+  gallery
+      .Window(W::Window_AllianceWarAttackInfo,
+              [](Driver& player) {
+                player.Open(W::Window_AllianceWarAttackInfo);
+                player.Click("Toggle_Menu/Content/Item2");
+                player.Wait(1);
+              })
+      .Given(WarIn(AllianceWarStage::BattleBegan))
+      .Variant("ranking");
   gallery.Window(W::Window_AllianceWarDescription).Given(WarIn(AllianceWarStage::BattleBegan));
   gallery.Window(W::Window_AllianceWarResults).Given(WarIn(AllianceWarStage::BattleEnd));
   gallery
