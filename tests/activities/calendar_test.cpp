@@ -2,6 +2,7 @@
 
 #include "activities/calendar/calendar_cells.h"
 #include "activities/model/activity_model.h"
+#include "engine/layout/layout_group.h"
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "protocol/activities.pb.h"
@@ -44,6 +45,39 @@ TEST_F(Calendars, TodaysFreeGiftIsClaimedAndOtherDaysSayWhenTheyAre) {
 
   player.Click("CalendarPosList/CalendarGiftItem[1]");
   EXPECT_TRUE(player.SeesText("still to come"));
+}
+
+// Many rewards of a winter day lie in a grid of six, and past twelve of seven drawn closer.
+TEST_F(Calendars, TheWinterCalendarLaysManyRewardsInAGrid) {
+  PassFirstChapter(player);
+  const auto reward_today = [&](int bonuses) {
+    player.Give([bonuses](sandbox::Player& account) {
+      auto& state = account.State<msg::SCCalendarGiftInit>("calendar 1001");
+      for (msg::DDailyGrid& grid : *state.mutable_grids()) {
+        if (grid.getStatus() != 2 && grid.getStatus() != 3) continue;
+        msg::DDropInfo& drop = *grid.mutable_dropinfo();
+        drop.clear_bonus();
+        for (int i = 0; i < bonuses; ++i) {
+          msg::DBonus& bonus = *drop.add_bonus();
+          bonus.setType(2);
+          bonus.setAmountType(101 + i % 3);
+          bonus.setAmount(1);
+        }
+      }
+      account.Send(state);
+    });
+  };
+  reward_today(7);
+  player.Open(W::Window_ChristmasGift);
+  const Ref<Grid> grid = player.Find<Grid>("RewardBg/AwardList3");
+  EXPECT_TRUE(player.Sees("RewardBg/AwardList3"));
+  EXPECT_EQ(grid->Columns(), 6);
+  EXPECT_EQ(grid->Spacing(), (Vec2{0, 5}));
+  player.Click("GameButton_Close");
+  reward_today(14);
+  player.Open(W::Window_ChristmasGift);
+  EXPECT_EQ(grid->Columns(), 7);
+  EXPECT_EQ(grid->Spacing(), (Vec2{-25, 5}));
 }
 
 TEST_F(Calendars, TheWinterCalendarFramesItsLongDayAndSellsTodayForGems) {

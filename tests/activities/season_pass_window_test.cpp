@@ -6,6 +6,7 @@
 #include "activities/season_pass/pass_window.h"
 #include "activities/season_pass/pass_windows.h"
 #include "engine/animation/clip_player.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/scene/node.h"
 #include "platform/ads/ad_manager.h"
 #include "player/model/player_model.h"
@@ -123,6 +124,25 @@ TEST_F(SeasonPassWindow, TheDailyQuestsRenewAtMidnight) {
   EXPECT_EQ(player.Count("text=Daily quests"), 1);
   player.ScrollTo("Rect_Challengs/ListView", "Item3/Quests/Quest1/GameButton_Complete");
   EXPECT_TRUE(player.SeesText("Clear a chapter"));
+}
+
+// Opened to move its lists, the rewards come to rest with the row before the current level's first.
+TEST_F(SeasonPassWindow, OpenedAtALevelTheRewardsRestWithTheRowBeforeIt) {
+  player.Give([](sandbox::Player& account) {
+    account.State<msg::DActivityBattlepass>("season pass").setLevel(6);
+  });
+  player.Restart();
+  player.Open(W::Window_BattlePass,
+              BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards, .IsMovePanel = true});
+  player.Wait(2);
+  const Ref<VirtualList> list = player.Find<VirtualList>("Rect_Rewards/ListView");
+  EXPECT_EQ(list->Nearest(), 5);
+  const auto first = std::ranges::find_if(list->Rows(), [&](const VirtualList::Row& row) {
+    return list->OffsetInView(row) > -row.length / 2;
+  });
+  ASSERT_NE(first, list->Rows().end());
+  EXPECT_EQ(first->index, 5);
+  EXPECT_NEAR(list->OffsetInView(*first), 0, 20);
 }
 
 void OpenThePass(Driver& player, BattlePassMenuType menu) {

@@ -256,6 +256,37 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   EXPECT_EQ(Activities().currentPlayAdvertCount, 1);
 }
 
+// A tarot of four cards lays them two by two, shuffles them and records them in that layout.
+TEST_F(Tarot, FourCardsAreDealtAndRecordedInTheirOwnLayout) {
+  PassFirstChapter(player);
+  player.Give([](sandbox::Player& account) {
+    auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
+    msg::DActivityTarotConf& conf = *tarot.mutable_tarotconf();
+    for (int suit = 0; suit < conf.poolconfs_size(); ++suit)
+      conf.mutable_poolconfs(suit)->setSelectCount(suit == 0 ? 2 : 1);
+    conf.setFlopCount(4);
+    account.Send(tarot);
+  });
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotSelect);
+  for (const auto& [suit, index] : {std::pair{0, 0}, {0, 1}, {1, 2}, {2, 0}})
+    Pick(player, suit, index);
+  player.Click("Rect_Bottom/GameButton");
+  player.WaitForWindow(W::Window_TarotDrawCard);
+  EXPECT_EQ(player.Count("TarotDrawCardGroup4/item1/TarotDrawCardItem"), 1);
+  EXPECT_EQ(player.Count("TarotDrawCardGroup4/TarotDrawCardItem/frontSideGo"), 4);
+  player.Click("GameButton_Start");
+  player.WaitFor<msg::SCActivityTarotStart>();
+  player.Wait(5);
+  EXPECT_EQ(player.Count("TarotDrawCardGroup4/TarotDrawCardItem/reverseSideGo"), 4);
+
+  player.Click("GameButton_Record");
+  player.WaitForWindow(W::Window_TarotRewardsRecord);
+  EXPECT_EQ(player.Count("Window_TarotRewardsRecord/TarotDrawCardGroup4/item4/TarotDrawCardItem"),
+            1);
+  EXPECT_EQ(player.Count("Window_TarotRewardsRecord/percentText"), 4);
+}
+
 // A turn that names no card, or brings no reward, neither locks the window nor shows an older
 // prize.
 TEST_F(Tarot, ATurnWithoutACardOrARewardEndsCleanly) {

@@ -4,6 +4,7 @@
 #include "engine/base/numeric.h"
 #include "engine/base/ref.h"
 #include "engine/base/signal.h"
+#include "engine/base/strings.h"
 #include "tests/support/log_check.h"
 
 namespace {
@@ -78,6 +79,13 @@ TEST(Format, WritesEachStyle) {
       {Format("{1} {x} {0:Q} } {0", 1), "{1} {x} {0:Q} } {0"},
   };
   for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+}
+
+TEST(Strings, ChangeTheCaseOfLatinLettersToo) {
+  EXPECT_EQ(ToUpper("Phönixelixier, Straße & Ærø"), "PHÖNIXELIXIER, STRAßE & ÆRØ");
+  EXPECT_EQ(ToLower("ÜBER ÖL × ÄRGER"), "über öl × ärger");
+  EXPECT_EQ(ToUpper("a÷b"), "A÷B");
+  EXPECT_TRUE(EqualsIgnoreCase("Schlüssel", "SCHLÜSSEL"));
 }
 
 TEST(Numeric, StaysDefinedAtTheEdges) {

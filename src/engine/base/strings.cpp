@@ -2,10 +2,30 @@
 
 namespace {
 
+// The letters of Latin-1 are two bytes in UTF-8, 0xC3 and then 0x80-0x9E in upper case or 0xA0-0xBE
+// in lower case; the multiplication and division signs and the sharp s have no other case.
+constexpr unsigned char kLatinLead = 0xC3;
+constexpr unsigned char kLatinUpper = 0x80;
+constexpr unsigned char kLatinLower = 0xA0;
+constexpr unsigned char kLatinCount = 0x1F;
+constexpr unsigned char kLatinUncased = 0x17;
+
 std::string ShiftLetters(std::string_view text, char from, char to) {
+  const bool up = from == 'a';
+  const unsigned char latin_from = up ? kLatinLower : kLatinUpper;
+  const unsigned char latin_to = up ? kLatinUpper : kLatinLower;
   std::string result(text);
-  for (char& c : result) {
-    if (c >= from && c <= from + ('z' - 'a')) c = static_cast<char>(c - from + to);
+  for (std::size_t i = 0; i < result.size(); ++i) {
+    char& c = result[i];
+    if (c >= from && c <= from + ('z' - 'a')) {
+      c = static_cast<char>(c - from + to);
+    } else if (static_cast<unsigned char>(c) == kLatinLead && i + 1 < result.size()) {
+      const auto next = static_cast<unsigned char>(result[i + 1]);
+      const int letter = next - latin_from;
+      if (letter >= 0 && letter < kLatinCount && letter != kLatinUncased)
+        result[i + 1] = static_cast<char>(latin_to + letter);
+      ++i;
+    }
   }
   return result;
 }

@@ -353,7 +353,8 @@ void SummonListItem::OnUpdate() {
   TimeObj->SetActive(true);
   TimeText->GetNode().SetActive(true);
   if (rewrite) {
-    WriteTime("summon_main_panel_desc_002", data->getLeftTime(), "{} {}");
+    WriteTime("summon_main_panel_desc_002", data->getLeftTime(),
+              "{}{}");  // The text ends in its blank.
     frameCount = 0;
   }
   ++frameCount;
