@@ -81,6 +81,9 @@ class Rules {
     On<Request>([handler](Player& player, const Request& each) { return handler(player, each); });
   }
 
+  // Whether a rule handles requests of that id.
+  bool Handles(int msgid) const { return handlers_.contains(msgid); }
+
   // Runs once, before the first login. Messages sent here go nowhere.
   void OnNewAccount(Step step, Stage stage = Stage::kFeatures) { Add(new_account_, step, stage); }
   // Sends a feature's initial state, after the player record and before SCInitFinish.

@@ -26,6 +26,7 @@
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "protocol/battle_result.pb.h"
 #include "protocol/league.pb.h"
 #include "protocol/ranking.pb.h"
 #include "ui/framework/tip_panels.h"
@@ -149,6 +150,10 @@ void RegisterAlliance() {
     if (const auto* info = data.If<msg::DLeagueRankingInfo>()) {
       row->Require<AllianceRankItem>()->SetItemData(*info, index);
     }
+  });
+  // A titan fight's result, which the layer's battle brings back, on the player's alliance.
+  Expose("AllianceData.SetAllianceTitanBattleResult", [](const msg::SCBattleResult& result) {
+    AllianceModel::Instance().MyAllianceData().SetAllianceTitanBattleResult(result);
   });
   Expose("AllianceNotificationModel.ShowAllianceWindow",
          [] { AllianceNotificationModel::ShowAllianceWindow(); });

@@ -26,6 +26,7 @@ namespace {
 void ExposeToScripts() {
   using M = SummonModel;
   Expose("SummonModel.RequestSummonInfo", &M::RequestSummonInfo);
+  ExposeMethod("SetAlpha_TintColor", &SummonCardEffect::SetAlpha_TintColor);
   Expose("SummonModel.SendSummon", &M::SendSummon);
   Expose("SummonModel.RefreshSummonBox", &M::RefreshSummonBox);
   Expose("SummonModel.InitSCSummonHero", &M::InitSCSummonHero);

@@ -5,6 +5,7 @@
 #include "core/notification_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
+#include "sandbox/server/rules/alliance.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/badges/red_dot.h"
 
@@ -119,6 +120,33 @@ TEST_F(Alliances, OnlyThoseWhoCannotFightAreKeptOutOfTheWar) {
       player.Click("GameButton_OK");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The sample alliance's stand-in leader has been away since before it began; a member may take
+// the lead once they have belonged long enough, and only from the leader there is.
+TEST_F(Alliances, AMemberOfLongStandingRecallsTheLeaderLongAway) {
+  int64_t league = 0;
+  player.Give([&](sandbox::Player& account) {
+    league = sandbox::FoundSampleAlliance(account, static_cast<int>(Member));
+  });
+  const int64_t leader = Model().MyAllianceLeaderInfo().Id;
+  const auto recall = [&](int64_t whom) {
+    Model().CSLeagueDismiss(league, whom);
+    return player.WaitFor<msg::SCLeagueDismiss>();
+  };
+  EXPECT_EQ(recall(leader).getErrorCode(), 6) << "not a member long enough";
+
+  player.Server().MoveClock(std::chrono::days(8));
+  EXPECT_EQ(recall(PlayerModel::Instance().ID()).getErrorCode(), 7) << "not the leader";
+  const msg::SCLeagueDismiss done = recall(leader);
+  EXPECT_TRUE(done.getResult());
+  player.Settle();
+  EXPECT_EQ(Model().MyAllianceLeaderInfo().Id, PlayerModel::Instance().ID());
+  EXPECT_EQ(recall(leader).getErrorCode(), 7) << "the leader has changed";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/model/battle_server_model.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/params.h"
@@ -160,6 +162,18 @@ TEST_F(Battles, TheResultCountsItsResourcesUpAndAnAdvertCountsFoodOnToTwice) {
   player.Wait(2.5);
   EXPECT_EQ(player.TextOf(food->GetNode().Child("Text_Nums")), fmt::format("x{}", 2 * amount));
   EXPECT_EQ(player.TextOf(exp->GetNode().Child("Text_Nums")), fmt::format("x{}", exp->Amount()));
+}
+
+// Counted as a float, the largest count rounds past the integers on its way up.
+TEST_F(Battles, TheLargestCountIsCountedUpWithoutOverflowing) {
+  FightAndChoose(player, "GameButton_Win");
+  for (const char* token : {"TokenForBattleResult[0]", "TokenForBattleResult[3]"}) {
+    const auto cell = player.Find<TokenForBattleResult>(std::string("Rect_Tokens/") + token);
+    cell->InitUI(cell->IconName(), std::numeric_limits<int>::max(), true);
+  }
+  player.Wait(2.5);
+  EXPECT_THAT(player.TextOf("Rect_Tokens/TokenForBattleResult[3]/Text_Nums"),
+              testing::StartsWith("x214748364"));
 }
 
 TEST_F(Battles, ALostBattleShowsWhatAWinWouldHaveBroughtAndPaysNothing) {

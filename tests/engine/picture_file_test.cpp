@@ -10,6 +10,9 @@
 #include <span>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "tests/engine/png_support.h"
 
 namespace {
@@ -133,6 +136,12 @@ TEST(PlainPngs, RefuseDamageWithLibpngsError) {
     EXPECT_FALSE(DecodePictureQuietly(png, error));
     EXPECT_FALSE(error.empty());
   }
+  // A chunk that declares more than the file holds is refused before it is read.
+  std::string long_text = good;
+  long_text.insert(33, BigEndian(2'097'177'347) + "tEXtkey");
+  std::string error;
+  EXPECT_FALSE(DecodePictureQuietly(long_text, error));
+  EXPECT_EQ(error, "a chunk runs past the end of the file");
   // libpng judges data that runs on past the picture, and a file without its end.
   ExpectLeftToLibpng(PngFile(5, 4, ImageData(rows + rows.substr(0, 21))));
   ExpectLeftToLibpng(good.substr(0, good.size() - 12));
@@ -235,6 +244,47 @@ TEST(PicturesIntoRows, AreLeftBlankByDamageWithTheBitmapsError) {
   EXPECT_FALSE(smaller.Decode(good, error));
   EXPECT_EQ(error, "it is 300x40 pixels, not 300x39");
   EXPECT_TRUE(blank(smaller));
+}
+
+}  // namespace
+
+namespace {
+
+// A JPEG of that size, as SDL_image writes one.
+std::string Jpeg(int width, int height) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  std::vector<char> file(1 << 16);
+  SDL_RWops* stream = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+  IMG_SaveJPG_RW(surface, stream, SDL_FALSE, 90);
+  file.resize(SDL_RWtell(stream));
+  SDL_RWclose(stream);
+  SDL_FreeSurface(surface);
+  return {file.begin(), file.end()};
+}
+
+TEST(Jpegs, AreReadOnlyWhenTheirFrameGivesAUsableSize) {
+  const std::string good = Jpeg(24, 10);
+  std::string error;
+  const std::optional<Bitmap> read = DecodePictureQuietly(good, error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->Width(), 24);
+  EXPECT_EQ(read->Height(), 10);
+
+  const size_t frame = good.find("\xFF\xC0");
+  ASSERT_NE(frame, std::string::npos);
+  std::string wide = good;
+  wide[frame + 7] = wide[frame + 8] = '\xFF';  // 65535 pixels wide
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"too wide", wide},
+      {"cut before its frame", good.substr(0, frame)},
+      {"a segment longer than the file", good.substr(0, 4) + "\xFF\xFF" + good.substr(6, 10)},
+  };
+  for (const auto& [name, jpeg] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(DecodePictureQuietly(jpeg, error));
+    EXPECT_EQ(error, "neither a JPEG nor a PNG of a usable size");
+  }
 }
 
 }  // namespace

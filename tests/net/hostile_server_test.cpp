@@ -48,7 +48,8 @@ TEST_P(HostileServer, CannotBreakTheClient) {
       Deliver(id, *message);
       if (!NetManager::Instance().IsConnected()) StartAgain();
     }
-    for (const Extreme extreme : {Extreme::kHighest, Extreme::kLowest, Extreme::kAwkward}) {
+    for (const Extreme extreme :
+         {Extreme::kHighest, Extreme::kLowest, Extreme::kAwkward, Extreme::kRoundsPast}) {
       const std::unique_ptr<msg_base> message = NewMessage(id);
       FillAtExtreme(*message, extreme);
       Deliver(id, *message);

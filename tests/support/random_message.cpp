@@ -3,9 +3,11 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,35 @@ class Filler {
       if (!chosen_(random_)) continue;
       const uint64_t count = type.field(i)->is_repeated() ? 1 + random_() % 3 : 1;
       for (uint64_t n = 0; n < count; ++n) PutValue(message, type.field(i));
+    }
+  }
+
+  void Lengthen(msg_base& message, size_t bytes) {
+    const auto& type = *message.GetDescriptor();
+    std::vector<const FieldDescriptor*> lists;
+    for (int i = 0; i < type.field_count(); ++i) {
+      if (type.field(i)->is_repeated()) lists.push_back(type.field(i));
+    }
+    if (lists.empty()) return;
+    const Reflection& reflection = *message.GetReflection();
+    const size_t share = bytes / lists.size();
+    for (const FieldDescriptor* list : lists) {
+      // Elements are measured a few at a time, as encoding the whole message for each is slow.
+      for (size_t size = 0; size < share;) {
+        const size_t before = message.ByteSizeLong();
+        const int had = reflection.FieldSize(message, list);
+        const int more = std::max(1, had);
+        for (int n = 0; n < more; ++n) PutValue(message, list);
+        const size_t added = message.ByteSizeLong() - before;
+        if (size + added > share && had > 0) {
+          // Too many: take back what went past the share.
+          const size_t each = std::max<size_t>(1, added / more);
+          const int keep = static_cast<int>((share - size) / each);
+          for (int n = keep; n < more; ++n) reflection.RemoveLast(&message, list);
+          break;
+        }
+        size += added;
+      }
     }
   }
 
@@ -89,13 +120,19 @@ class ExtremeFiller {
       case Extreme::kAwkward:
         if constexpr (std::is_floating_point_v<T>) return Limits::quiet_NaN();
         return static_cast<T>(-1);
+      case Extreme::kRoundsPast:
+        // 2^31 and 2^63: the nearest floats to the largest integers, and just past them.
+        if constexpr (std::is_same_v<T, float>) return 2'147'483'648.0F;
+        if constexpr (std::is_same_v<T, double>) return 9'223'372'036'854'775'808.0;
+        return Limits::max();
     }
     return T{};
   }
 
   std::string Text() const {
     switch (extreme_) {
-      case Extreme::kHighest: return std::string(kLongestText, 'W');
+      case Extreme::kHighest:
+      case Extreme::kRoundsPast: return std::string(kLongestText, 'W');
       case Extreme::kLowest: return {};
       case Extreme::kAwkward: return "{0}{1}%s%d<color=#zz>\u00e9\xff\n</b>{99}\0";
     }
@@ -121,7 +158,8 @@ class ExtremeFiller {
       case FieldDescriptor::CPPTYPE_DOUBLE:
         return put(&Reflection::SetDouble, &Reflection::AddDouble, Number<double>());
       case FieldDescriptor::CPPTYPE_BOOL:
-        return put(&Reflection::SetBool, &Reflection::AddBool, extreme_ == Extreme::kHighest);
+        return put(&Reflection::SetBool, &Reflection::AddBool,
+                   extreme_ != Extreme::kLowest && extreme_ != Extreme::kAwkward);
       case FieldDescriptor::CPPTYPE_STRING:
         return put(&Reflection::SetString, &Reflection::AddString, Text());
       case FieldDescriptor::CPPTYPE_MESSAGE:
@@ -141,4 +179,8 @@ void FillAtExtreme(msg_base& message, Extreme extreme) { ExtremeFiller(extreme).
 
 void FillRandomly(msg_base& message, uint64_t seed, double share) {
   Filler(seed, share).Fill(message);
+}
+
+void LengthenLists(msg_base& message, uint64_t seed, size_t bytes) {
+  Filler(seed, 1.0).Lengthen(message, bytes);
 }

@@ -1,6 +1,7 @@
 // Fills any record with arbitrary values, by reflection.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "protocol/messages_fwd.h"
@@ -10,11 +11,16 @@
 // The same seed gives the same record.
 void FillRandomly(msg_base& message, uint64_t seed, double share = 1.0);
 
+// Then makes every list at the top of the message longer, with elements filled as above, until the
+// lists together encode to about `bytes`.
+void LengthenLists(msg_base& message, uint64_t seed, size_t bytes);
+
 // Which end of its range each field is set to.
 enum class Extreme {
-  kHighest,  // the largest value, the longest text
-  kLowest,   // the most negative value, or zero
-  kAwkward,  // -1, a number that is not one, a text of markup and placeholders
+  kHighest,     // the largest value, the longest text
+  kLowest,      // the most negative value, or zero
+  kAwkward,     // -1, a number that is not one, a text of markup and placeholders
+  kRoundsPast,  // integers at their largest, and floats that round just past an integer's range
 };
 
 // Sets every field, at any depth, to that extreme; a list gets several elements.

@@ -34,7 +34,10 @@ constexpr int kMostFound = 20;
 constexpr int64_t kTitanStays = 24LL * 60 * 60 * 1000;
 constexpr int kHarpoonStages[] = {10, 30, 60};
 enum Rank { kLeader = 1, kCoLeader, kElder, kMember };
-enum Notice { kAccepted = 1, kRemoved = 2, kBoardMessage = 4 };
+enum Notice { kAccepted = 1, kRemoved = 2, kLeaderRecalled = 3, kBoardMessage = 4 };
+// How long ago a stand-in member was last seen; a stand-in leader before their alliance began.
+constexpr int64_t kStandInSeen = 60LL * 60 * 1000;
+constexpr int64_t kStandInLeaderGone = 15LL * 24 * 60 * 60 * 1000;
 
 msg::CSRecommendLeague& Index(World& world) {
   return world.State<msg::CSRecommendLeague>("leagues");
@@ -540,6 +543,49 @@ msg::SCLeagueKick Kick(Player& player, const msg::CSLeagueKick& request) {
   return Succeeded<msg::SCLeagueKick>();
 }
 
+// When the member was last active: an account at its last login, a stand-in as its profile says.
+int64_t LastActive(World& world, const msg::DLeagueMember& member) {
+  if (const auto account = world.Find(member.getHumanId())) {
+    return account->Human().getLastLoginDate();
+  }
+  return member.getRank() == kLeader ? member.getJoinTime() - kStandInLeaderGone
+                                     : world.Now() - kStandInSeen;
+}
+
+// A member of long standing takes the place of a leader long away. Codes: 1 or 2 not members,
+// 3 no such alliance, 4 not allowed, 5 the leader was active too lately, 6 not a member long
+// enough, 7 the leader has changed.
+msg::SCLeagueDismiss Recall(Player& player, const msg::CSLeagueDismiss& request) {
+  msg::SCLeagueDismiss reply;
+  World& world = player.GetWorld();
+  Refuse(player, reply, 3, !Exists(world, request.getLeagueId()), "no such alliance");
+  msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
+  msg::DLeagueMember* me = MemberOf(league, player.Id());
+  Refuse(player, reply, 2, !me, "not a member");
+  msg::DLeagueMember* leader = MemberOf(league, request.getLeaderId());
+  Refuse(player, reply, 1, !leader, "no such member");
+  Refuse(player, reply, 7, leader->getRank() != kLeader, "the leader has changed");
+  Refuse(player, reply, 4, me == leader, "not allowed");
+  const int64_t now = player.Now();
+  Refuse(player, reply, 6,
+         now - me->getJoinTime() < ConfigExtend::GetInteger("RECELL_LEADER_NEED_JOIN_TIME"),
+         "not a member long enough");
+  Refuse(player, reply, 5,
+         now - LastActive(world, *leader) <
+             ConfigExtend::GetInteger("RECELL_LEADER_NEED_INACTIVE_TIME"),
+         "the leader was active too lately");
+  leader->setRank(kMember);
+  me->setRank(kLeader);
+  Broadcast(world, request.getLeagueId());
+  for (const msg::DLeagueMember& member : league.getMembers()) {
+    const auto other = world.Find(member.getHumanId());
+    if (other && other->Id() != player.Id()) {
+      SendNotice(*other, kLeaderRecalled, {player.Human().getName()});
+    }
+  }
+  return Succeeded<msg::SCLeagueDismiss>();
+}
+
 // Codes: 1 no such member, 2 not a member, 3 no such alliance, 4 not allowed, 5 no free place.
 msg::SCLeagueChangeRank ChangeRank(Player& player, const msg::CSLeagueChangeRank& request) {
   msg::SCLeagueChangeRank reply;
@@ -708,7 +754,6 @@ void AddSampleTitanAttack(Player& player, const std::string& name, int damage) {
 }
 
 bool StandInMemberProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
-  constexpr int64_t kHour = 60LL * 60 * 1000;
   for (const int64_t league_id : Index(world).getLeagueIds()) {
     msg::SCLeagueInit& league = LeagueOf(world, league_id);
     const msg::DLeagueMember* member = MemberOf(league, id);
@@ -720,7 +765,7 @@ bool StandInMemberProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
     info.setMedal(member->getMedal());
     info.setImageId(member->getImageId());
     info.setAvatarInfo(member->getAvatarInfo());
-    info.setLastActiveTime(world.Now() - kHour);
+    info.setLastActiveTime(LastActive(world, *member));
     const msg::DLeagueInfo& alliance = *league.getLeagueInfo();
     info.setLeagueId(league_id);
     info.setLeagueName(alliance.getName());
@@ -765,6 +810,7 @@ void AddAllianceRules(Rules& rules) {
   rules.On(Leave);
   rules.On(Kick);
   rules.On(ChangeRank);
+  rules.On(Recall);
   rules.On(ChangeSetting);
   rules.On(ChangeLabel);
 }

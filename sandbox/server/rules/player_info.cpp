@@ -1,6 +1,7 @@
 // Another player's public profile, as the player info window asks for it.
 
 #include "protocol/artifacts.pb.h"
+#include "protocol/babel_tower.pb.h"
 #include "protocol/battle.pb.h"
 #include "protocol/heroes.pb.h"
 #include "protocol/league.pb.h"
@@ -55,8 +56,18 @@ msg::SCGetPlayerInfo PlayerInfo(Player& player, const msg::CSGetPlayerInfo& requ
   return reply;
 }
 
+// The tower's ranking asks for the same card.
+msg::SCGetPlayerInfo RankedPlayerInfo(Player& player, const msg::CSGetBabelRankHumanInfo& request) {
+  msg::CSGetPlayerInfo asked;
+  asked.setHumanId(request.getHumanId());
+  return PlayerInfo(player, asked);
+}
+
 }  // namespace
 
-void AddPlayerInfoRules(Rules& rules) { rules.On(PlayerInfo); }
+void AddPlayerInfoRules(Rules& rules) {
+  rules.On(PlayerInfo);
+  rules.On(RankedPlayerInfo);
+}
 
 }  // namespace sandbox

@@ -1,6 +1,8 @@
 // The tarot half of the activity model.
 #include <algorithm>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "activities/model/activity_model.h"
 #include "core/application_cmd.h"
@@ -70,13 +72,13 @@ void ActivityModel::SetTarotConf(const msg::DActivityTarotConf* conf) {
     if (flop.getFlopType() == kVideoFlop) sumPlayAdvertCount = flop.getFlopCount();
   }
   rewardPoolConfDict.clear();
+  std::unordered_map<int32_t, size_t> at;  // Where each group is in the list.
   for (const msg::DActivityTarotRewardPoolConf& pool : conf->getPoolConfs()) {
-    const auto same = std::ranges::find(rewardPoolConfDict, pool.getGroup(),
-                                        &msg::DActivityTarotRewardPoolConf::getGroup);
-    if (same != rewardPoolConfDict.end()) {
-      *same = pool;
-    } else {
+    const auto [same, added] = at.try_emplace(pool.getGroup(), rewardPoolConfDict.size());
+    if (added) {
       rewardPoolConfDict.push_back(pool);
+    } else {
+      rewardPoolConfDict[same->second] = pool;
     }
   }
   diamondTaskList.clear();
@@ -105,9 +107,16 @@ void ActivityModel::SetTarotInfo(const msg::DActivityTarot* tarot) {
 
 // The server's last choice joins the picks kept on this device. Before any choice went through
 // it is empty, and the picks not yet sent stay.
+// The picks are stored once for the whole list.
 void ActivityModel::SetTarotLastSelect(const std::vector<int32_t>& sns) {
-  GetSelectRewardList();
-  for (const int32_t sn : sns) SetSelectRewardList(kAdd, sn);
+  std::vector<int32_t>& list = GetSelectRewardList();
+  if (sns.empty()) return;
+  std::unordered_set<int32_t> kept(list.begin(), list.end());
+  for (const int32_t sn : sns) {
+    if (kept.insert(sn).second) list.push_back(sn);
+  }
+  StoreSelectRewardList();
+  SetSelectRewardTime();
 }
 
 Ptr<const msg::DActivityTarotRewardPoolItemConf> ActivityModel::GetRewardConfig(
@@ -152,10 +161,10 @@ std::vector<int32_t>& ActivityModel::GetSelectRewardList() {
   if (!selectRewardList) {
     selectRewardList.emplace();
     const std::string stored = Prefs().GetString(SelectKey());
+    std::unordered_set<int32_t> kept;
     for (const std::string_view piece : Split(stored, ',')) {
       const auto sn = ParseNumber<int32_t>(piece);
-      if (sn && std::ranges::find(*selectRewardList, *sn) == selectRewardList->end())
-        selectRewardList->push_back(*sn);
+      if (sn && kept.insert(*sn).second) selectRewardList->push_back(*sn);
     }
   }
   return *selectRewardList;

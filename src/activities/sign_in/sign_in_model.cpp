@@ -1,6 +1,7 @@
 #include "activities/sign_in/sign_in_model.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "campaign/model/world_map_model.h"
 #include "core/application_cmd.h"
@@ -31,12 +32,12 @@ void SignInModel::SetSevenDailyInfos(const msg::SCSevenDailyInit& init) {
 
 void SignInModel::UpdateSevenDailyInfos(const std::vector<msg::DSevenDailyInfo>& mods) {
   if (!days_) SetSevenDailyInfos(Days{});
+  std::unordered_map<int, size_t> held;  // Where each day is in the list; the first of a number.
+  for (size_t i = 0; i < days_->size(); ++i) held.try_emplace((*days_)[i]->getSn(), i);
   for (const msg::DSevenDailyInfo& mod : mods) {
-    auto held =
-        std::ranges::find_if(*days_, [&](const Day& day) { return day->getSn() == mod.getSn(); });
-    if (held == days_->end())
-      held = days_->insert(days_->end(), std::make_shared<msg::DSevenDailyInfo>());
-    Day& day = *held;
+    const auto [at, added] = held.try_emplace(mod.getSn(), days_->size());
+    if (added) days_->push_back(std::make_shared<msg::DSevenDailyInfo>());
+    Day& day = (*days_)[at->second];
     day->setSn(mod.getSn());
     day->setDroppId(mod.getDroppId());
     day->setParam(mod.getParam());

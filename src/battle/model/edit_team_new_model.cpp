@@ -1,5 +1,7 @@
 #include "battle/model/edit_team_new_model.h"
 
+#include <unordered_set>
+
 #include "alliance/model/alliance_model.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
@@ -30,10 +32,17 @@ void SayBoughtTeamsAreOff() {
                                                .OpenType = OpenTwiceNotarizeType::OneOK});
 }
 
+using Ids = EditTeamNewModel::Ids;
+
 void Index(EditTeamNewModel::IdsById& index, const TeamSlots& slots, int team_id,
            std::string_view kind) {
+  // Teams come one at a time, so an id already listed for this team is listed last.
   for (const auto& [position, id] : slots) {
-    if (id > 0 && !AddIdOnce(index[id], team_id)) {
+    if (id <= 0) continue;
+    Ids& teams = index[id];
+    if (teams.empty() || teams.back() != team_id) {
+      teams.push_back(team_id);
+    } else {
       LogWarning("已经添加了该队列,{}Id = {},teamId = {}", kind, id, team_id);
     }
   }
@@ -108,7 +117,10 @@ void EditTeamNewModel::SCTeamUpdate(const msg::SCTeamUpdate& update) {
   TempDefendTeamId = -1;
 
   if (AreBoughtTeamsOn()) {
-    for (const int id : update.getBuyTeams()) AddIdOnce(normalTeamList, id);
+    std::unordered_set<int> listed(normalTeamList.begin(), normalTeamList.end());
+    for (const int id : update.getBuyTeams()) {
+      if (listed.insert(id).second) normalTeamList.push_back(id);
+    }
   }
   BuyTeamCount = static_cast<int>(normalTeamList.size()) - INIT_TEAM_COUNT;
 

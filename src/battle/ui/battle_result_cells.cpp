@@ -16,6 +16,7 @@
 #include "core/language_manager.h"
 #include "core/sound_manager.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/numeric.h"
 #include "engine/base/strings.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
@@ -465,7 +466,7 @@ void TokenCellBase::setSliderEffect(int value) {
   if (kind == "Food") return stock(player.Food(), player.Max_Food());
   if (kind == "Recruit") return stock(player.PeopleNum(), player.Max_PeopleNum());
   if (kind != "Exp") return;
-  const int reached = value + player.Exp() - tokennum;
+  const int64_t reached = int64_t{value} + player.Exp() - tokennum;
   if (reached >= player.MaxExp()) {
     const int next = player.NextMaxExp();
     Slider_Tok->SetValue(next > 0 ? static_cast<float>(tokennum - value) / next : 1);
@@ -477,7 +478,8 @@ void TokenCellBase::setSliderEffect(int value) {
 void TokenCellBase::ShowCount(float value) {
   const float whole = std::floor(value);
   Text_Nums->SetText(fmt::format("x{:.0f}", whole));
-  setSliderEffect(static_cast<int>(whole));
+  // A count near the largest integer is a float past it.
+  setSliderEffect(FloorToInt(value));
 }
 
 void TokenCellBase::onHandleTips() {

@@ -43,13 +43,61 @@ uint32_t ReadBigEndian(std::string_view bytes) {
   return value;
 }
 
+bool IsUsableSide(uint32_t side) { return side > 0 && side <= kMaxPictureSide; }
+
+// Whether each chunk of a PNG fits in what is left of the file. A length that runs past its end
+// would have the decoders allocate for it before they find the bytes missing.
+bool ChunksFit(std::string_view bytes) {
+  constexpr size_t kFraming = 12;  // length, type and checksum
+  for (size_t offset = kPngSignature; offset < bytes.size();) {
+    if (bytes.size() - offset < kFraming) return false;
+    const uint32_t length = ReadBigEndian(bytes.substr(offset));
+    if (length > bytes.size() - offset - kFraming) return false;
+    if (bytes.substr(offset + 4, 4) == "IEND") return true;
+    offset += kFraming + length;
+  }
+  return true;
+}
+
+// Whether a JPEG's frame header, the first there is, gives a size within the limits. The
+// segments before it must fit in the file.
+bool HasUsableJpegSize(std::string_view bytes) {
+  const auto byte = [&](size_t at) { return static_cast<uint8_t>(bytes[at]); };
+  if (bytes.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return false;
+  for (size_t offset = 2; offset + 4 <= bytes.size();) {
+    if (byte(offset) != 0xFF) return false;
+    const uint8_t marker = byte(offset + 1);
+    if (marker == 0xFF) {  // fill
+      ++offset;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+      offset += 2;
+      continue;
+    }
+    if (marker == 0xD9 || marker == 0xDA) return false;  // the image ended, or began, unsized
+    const size_t length = size_t{byte(offset + 2)} << 8 | byte(offset + 3);
+    if (length < 2 || length > bytes.size() - offset - 2) return false;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (length < 7) return false;
+      const uint32_t height = uint32_t{byte(offset + 5)} << 8 | byte(offset + 6);
+      const uint32_t width = uint32_t{byte(offset + 7)} << 8 | byte(offset + 8);
+      return IsUsableSide(width) && IsUsableSide(height);
+    }
+    offset += 2 + length;
+  }
+  return false;
+}
+
 Surface LoadSurface(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return nullptr;
   Surface surface;
-  if (PeekPngSize(bytes)) {
+  if (PeekPngSize(bytes) && ChunksFit(bytes)) {
     surface.reset(IMG_LoadPNG_RW(stream));
-  } else if (IMG_isJPG(stream)) {
+  } else if (IMG_isJPG(stream) && HasUsableJpegSize(bytes)) {
     surface.reset(IMG_LoadJPG_RW(stream));
   } else {
     SDL_SetError("neither a JPEG nor a PNG of a usable size");
@@ -105,6 +153,10 @@ void Clear(const Rows& rows) {
 
 // libpng's own reader keeps no state for the thread, as SDL's errors do, so it serves every thread.
 bool DecodePng(std::string_view bytes, const PixelRect& size, const Rows& out, std::string& error) {
+  if (!ChunksFit(bytes)) {
+    error = "a chunk runs past the end of the file";
+    return false;
+  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
@@ -383,9 +435,7 @@ std::optional<PixelRect> PeekPngSize(std::string_view bytes) {
   if (bytes.size() < kPngHeader.size() + 8 || !bytes.starts_with(kPngHeader)) return std::nullopt;
   const uint32_t width = ReadBigEndian(bytes.substr(kPngHeader.size()));
   const uint32_t height = ReadBigEndian(bytes.substr(kPngHeader.size() + 4));
-  if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
-    return std::nullopt;
-  }
+  if (!IsUsableSide(width) || !IsUsableSide(height)) return std::nullopt;
   return PixelRect{0, 0, static_cast<int>(width), static_cast<int>(height)};
 }
 

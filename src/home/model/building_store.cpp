@@ -5,9 +5,10 @@
 #include "protocol/buildings.pb.h"
 
 BuildingRecord BuildingStore::Find(int id) const {
-  const auto found = std::ranges::find_if(
-      records_, [id](const BuildingRecord& each) { return each && each->buildingId == id; });
-  return found == records_.end() ? nullptr : *found;
+  const auto slot = slot_of_.find(id);
+  if (slot == slot_of_.end()) return nullptr;
+  const BuildingRecord& record = records_[slot->second];
+  return record && record->buildingId == id ? record : nullptr;
 }
 
 std::vector<BuildingRecord> BuildingStore::Where(
@@ -27,21 +28,23 @@ BuildingRecord BuildingStore::Apply(const msg::DCommonBuilding& building) {
   BuildingRecord record = Find(building.getBuildingId());
   if (!record) {
     record = std::make_shared<HomeBuildingData>();
+    size_t slot = records_.size();
     if (vacant_.empty()) {
       records_.push_back(record);
     } else {
-      records_[vacant_.back()] = record;
+      slot = vacant_.back();
+      records_[slot] = record;
       vacant_.pop_back();
     }
+    slot_of_[building.getBuildingId()] = slot;
   }
   record->SetBuilding(building);
   return record;
 }
 
 void BuildingStore::Remove(int id) {
-  const BuildingRecord record = Find(id);
-  if (!record) return;
-  const auto place = std::ranges::find(records_, record);
-  *place = nullptr;
-  vacant_.push_back(place - records_.begin());
+  if (!Find(id)) return;
+  const auto slot = slot_of_.extract(id);
+  records_[slot.mapped()] = nullptr;
+  vacant_.push_back(slot.mapped());
 }

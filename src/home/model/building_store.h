@@ -2,6 +2,8 @@
 // that a converted building keeps its turn.
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/function_ref.h"
@@ -20,4 +22,5 @@ class BuildingStore {
  private:
   std::vector<BuildingRecord> records_;
   std::vector<std::size_t> vacant_;
+  std::unordered_map<int, std::size_t> slot_of_;  // Where each building's record is.
 };

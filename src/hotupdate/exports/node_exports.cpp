@@ -9,6 +9,7 @@
 #include "hotupdate/expose.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/layout/price_fitters.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void ExposeControls() {
   ExposeMethod("InitList", [](VirtualList& list, std::string row, Callback<void(Node&, int)> fill) {
     list.Init<Node>(0, std::move(row), std::move(fill));
   });
+  ExposeMethod("ForceRebuildLayout", &UILayoutResize::ForceRebuildLayout);
   ExposeMethod("SetCount", &VirtualList::SetCount);
   ExposeMethod("JumpTo", [](VirtualList& list, int index) { list.JumpTo(index); });
 

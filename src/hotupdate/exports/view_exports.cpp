@@ -146,6 +146,13 @@ void ExposeOverlays() {
          [](const std::string& title, const std::string& info, Vec2 at) {
            TipManager::ShowCommonTip(title, info, at, TipManager::kKeepPivot, /*autoAdjust=*/true);
          });
+  Expose("TipManager.ShowBTBlessTip",
+         [](const std::string& title, Vec2 at, std::optional<float> pivot) {
+           TipManager::ShowBTBlessTip(title, at, pivot.value_or(TipManager::kKeepPivot));
+         });
+  Expose("TipManager.HideBTBlessTip", &TipManager::HideBTBlessTip);
+  Expose("TipManager.ShowQuestMenuTips", &TipManager::ShowQuestMenuTips);
+  Expose("TipManager.HideQuestMenuTips", &TipManager::HideQuestMenuTips);
   Expose("TipManager.SystemDialog", &TipManager::SystemDialog);
   Expose("TipManager.HideSystemDialog", &TipManager::HideSystemDialog);
 }

@@ -1,6 +1,7 @@
 #include "mines/model/mine_battle_model.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "battle/model/battle_manager.h"
 #include "campaign/model/mode_models.h"
@@ -169,9 +170,7 @@ void MineBattleModel::SCMineInfoUpdate(const msg::SCMineInfoUpdate& update) {
     curPageVersion = list.getVersion();
     isForceUpdate = true;
   }
-  bool changed = false;
-  for (const msg::DMineInfo& mine : update.getChange()) changed |= PatchMine(mine);
-  if (changed) Notify(ApplicationCMD::MINE_UPDATE_ALL_SHOWN_LIST);
+  if (PatchMines(update)) Notify(ApplicationCMD::MINE_UPDATE_ALL_SHOWN_LIST);
 }
 
 void MineBattleModel::UpdateMineCarData(const msg::DMineCarInfo& car) { mMineCarInfo = Keep(car); }
@@ -221,18 +220,31 @@ void MineBattleModel::SetActivity(Record<msg::DMineActivity> activity) {
   }
 }
 
-bool MineBattleModel::PatchMine(const msg::DMineInfo& mine) {
-  bool found = false;
-  for (auto& [number, page] : minePageDic) {
+// Each page that shows a changed mine is copied once, however many of its mines changed.
+bool MineBattleModel::PatchMines(const msg::SCMineInfoUpdate& update) {
+  const auto& mines = update.getChange();
+  if (mines.empty()) return false;
+  struct Place {
+    int page;
+    int slot;
+  };
+  std::unordered_multimap<int64_t, Place> shown;
+  for (const auto& [number, page] : minePageDic) {
     for (int slot = 0; slot < page->getMines().size(); ++slot) {
-      if (page->getMines().at(slot).getMineId() != mine.getMineId()) continue;
-      const auto patched = std::make_shared<msg::DMinePageInfo>(*page);
-      patched->mutableMines().at(slot) = mine;
-      page = patched;
-      found = true;
+      shown.emplace(page->getMines()[slot].getMineId(), Place{number, slot});
     }
   }
-  return found;
+  std::map<int, std::shared_ptr<msg::DMinePageInfo>> patched;
+  for (const msg::DMineInfo& mine : mines) {
+    const auto [first, last] = shown.equal_range(mine.getMineId());
+    for (auto place = first; place != last; ++place) {
+      auto& copy = patched[place->second.page];
+      if (!copy) copy = std::make_shared<msg::DMinePageInfo>(*minePageDic.at(place->second.page));
+      copy->mutableMines().at(place->second.slot) = mine;
+    }
+  }
+  for (auto& [number, copy] : patched) minePageDic[number] = std::move(copy);
+  return !patched.empty();
 }
 
 void RankModel::SCMineRanking(const msg::SCMineRanking& ranking) {

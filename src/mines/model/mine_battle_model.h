@@ -100,7 +100,8 @@ class MineBattleModel final : public Singleton<MineBattleModel> {
  private:
   void SetNewLogCount(int count);
   void SetActivity(Record<msg::DMineActivity> activity);
-  bool PatchMine(const msg::DMineInfo& mine);
+  // Puts the update's changed mines into the pages that show them; false when none does.
+  bool PatchMines(const msg::SCMineInfoUpdate& update);
 };
 
 // The mine ranking, as last received, and the ore that the player has collected in it.

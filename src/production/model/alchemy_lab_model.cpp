@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "campaign/reward_box.h"
 #include "common/gem_dialogs.h"
@@ -259,11 +260,17 @@ void AlchemyLabModel::SetBuildingTimer(msg::SCBuildingSmelter& data, int formula
   int next_unit = research_left;
   int line_left = 0;
   int line_total = 0;
+  // Each formula's time left, summed over its lines, in the order the formulas first appear.
+  std::unordered_map<int, int64_t> left_of;
   std::vector<std::pair<int, int64_t>> lines;
-  for (const int sn : data.getBuildId()) {
-    if (std::ranges::find(lines, sn, &std::pair<int, int64_t>::first) == lines.end())
-      lines.emplace_back(sn, LeftTimeSum(data, sn));
+  const auto& builds = data.getBuildId();
+  const auto& lefts = data.getLeftTime();
+  for (int i = 0; i < builds.size(); ++i) {
+    const auto [at, added] = left_of.try_emplace(builds[i], 0);
+    if (added) lines.emplace_back(builds[i], 0);
+    if (i < lefts.size()) at->second = SaturateAdd(at->second, int64_t{lefts[i]});
   }
+  for (auto& [sn, left] : lines) left = left_of.at(sn);
   if (!lines.empty() && !data.getLeftTime().empty()) {
     std::ranges::stable_sort(lines, std::greater(), &std::pair<int, int64_t>::second);
     const auto row = GetConfCraftFormulaBySn(lines.front().first);
@@ -277,7 +284,7 @@ void AlchemyLabModel::SetBuildingTimer(msg::SCBuildingSmelter& data, int formula
     if (formulaSn >= 1 && sn != formulaSn) continue;
     const auto row = GetConfCraftFormulaBySn(sn);
     const int unit = row ? row->produceCostTime : 0;
-    const int left = SecondsOf(LeftTimeSum(data, sn));
+    const int left = SecondsOf(left_of.at(sn));
     const BuildingTipModel::Timer time = GetBuildingTimeData(sn);
     time->endTime = Sum(now, left);
     time->startTime = Sum(time->endTime, -int64_t{unit} * UnitsOf(left, unit));

@@ -1,6 +1,8 @@
 #include "shop/model/gift_chain_model.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "config/tables/conf_gift_chain_gifts.h"
 #include "engine/scene/routine.h"
@@ -51,18 +53,20 @@ void CustomizedGiftPackageModel::SCGiftChain(const msg::SCGiftChain& msg) {
 void CustomizedGiftPackageModel::SCGiftChainUpdate(const msg::SCGiftChainUpdate& msg) {
   // An update before the full list starts it.
   received_ = true;
+  std::unordered_map<int, size_t> held;  // Where each gift's step is in the list.
+  for (size_t i = 0; i < infos.size(); ++i) held.try_emplace(infos[i]->getGiftSn(), i);
+  std::vector<std::pair<int, int>> popUps;
   for (const msg::DGiftChainInfo& record : msg.getInfos()) {
     auto step = std::make_shared<msg::DGiftChainInfo>(record);
-    const auto held = std::ranges::find_if(
-        infos, [&](const GiftChainStep& each) { return each->getGiftSn() == record.getGiftSn(); });
-    held == infos.end() ? infos.push_back(step) : static_cast<void>(*held = step);
+    const auto [at, added] = held.try_emplace(record.getGiftSn(), infos.size());
+    added ? infos.push_back(std::move(step)) : static_cast<void>(infos[at->second] = step);
+    popUps.emplace_back(record.getGiftSn(), record.getSn());
   }
-  auto& queue = CustomizedGiftPackageMessageQueue::Instance();
+  // One look at the queue shows the first step that may pop up; the reveal window then holds the
+  // others back until it closes.
+  CustomizedGiftPackageMessageQueue::Instance().AddMessages(popUps);
   for (const msg::DGiftChainInfo& record : msg.getInfos()) {
-    queue.AddMessage(record.getGiftSn(), record.getSn(), true);
-    const auto held = std::ranges::find_if(
-        infos, [&](const GiftChainStep& each) { return each->getGiftSn() == record.getGiftSn(); });
-    dicGiftChain.try_emplace(record.getGiftSn(), *held);
+    dicGiftChain.try_emplace(record.getGiftSn(), infos[held.at(record.getGiftSn())]);
   }
 }
 
@@ -87,6 +91,19 @@ void CustomizedGiftPackageMessageQueue::AddMessage(int id, int sn, bool isCheck)
     }
   }
   if (isCheck) CheckMessageQueue();
+}
+
+void CustomizedGiftPackageMessageQueue::AddMessages(std::span<const std::pair<int, int>> steps) {
+  std::unordered_set<int> queued(messageList.begin(), messageList.end());
+  for (const auto& [id, sn] : steps) {
+    if (queued.contains(id)) continue;
+    if (const auto row = ConfGiftChainGifts::Get(sn)) {
+      messageList.push_back(id);
+      messageDataDict[id] = row;
+      queued.insert(id);
+    }
+  }
+  if (!steps.empty()) CheckMessageQueue();
 }
 
 void CustomizedGiftPackageMessageQueue::CheckMessageQueue() {

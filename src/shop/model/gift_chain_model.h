@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "core/singleton.h"
@@ -43,6 +45,8 @@ class CustomizedGiftPackageMessageQueue final
     : public Singleton<CustomizedGiftPackageMessageQueue> {
  public:
   void AddMessage(int id, int sn, bool isCheck);
+  // As AddMessage for each (gift, step) pair, with one check at the end.
+  void AddMessages(std::span<const std::pair<int, int>> steps);
   // Looks, two frames from now, whether the first waiting step may pop up.
   void CheckMessageQueue();
   void RemoveMessage(int type);

@@ -1,6 +1,7 @@
 #include "shop/model/seven_day_gift_model.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/application_model.h"
 #include "core/notification_manager.h"
@@ -31,18 +32,24 @@ void SevenDayGiftModel::Init(const msg::SCGiftSignInInit& msg) {
 
 void SevenDayGiftModel::UpdateSevenDailyInfos(const msg::SCGiftSignInUpdate& msg) {
   if (msg.buyedSpecified()) HaveBuyed = msg.getBuyed();
-  for (const msg::DSevenDailyInfo& record : msg.getMods()) {
-    const auto day =
-        std::ranges::find(SevenDailyInfos, record.getSn(), &msg::DSevenDailyInfo::getSn);
-    if (day != SevenDailyInfos.end()) {
-      day->setStatus(record.getStatus());
-      day->setDroppId(record.getDroppId());
-      day->setParam(record.getParam());
-    } else {
-      LogWarning("add new seven day gift info");
-      SevenDailyInfos.push_back(record);
-    }
+  std::unordered_map<int, size_t> held;  // Where each day is in the list; the first of a number.
+  for (size_t i = 0; i < SevenDailyInfos.size(); ++i) {
+    held.try_emplace(SevenDailyInfos[i].getSn(), i);
   }
+  bool added = false;
+  for (const msg::DSevenDailyInfo& record : msg.getMods()) {
+    const auto [at, is_new] = held.try_emplace(record.getSn(), SevenDailyInfos.size());
+    if (is_new) {
+      added = true;
+      SevenDailyInfos.push_back(record);
+      continue;
+    }
+    msg::DSevenDailyInfo& day = SevenDailyInfos[at->second];
+    day.setStatus(record.getStatus());
+    day.setDroppId(record.getDroppId());
+    day.setParam(record.getParam());
+  }
+  if (added) LogWarning("add new seven day gift info");
   Changed();
 }
 

@@ -435,6 +435,9 @@ void Trans::OnClose() {
 
 using Combine = Window_AlchemyCombineShards;
 
+// Two rows of four fill the panel; offers past them would lie outside it.
+constexpr std::ptrdiff_t kMostOffers = 8;
+
 void Combine::OnInit() {
   CloseOnClick("Rect_Top/GameButton_Close");
   OnClick("Rect_Top/GameButton_Combine", &Combine::Combine);
@@ -465,7 +468,8 @@ void Combine::OnOpen() {
   ClearChildren(offers);
   _listItemInfos.clear();
   Child<GameButton>("Rect_Top/GameButton_Combine")->SetButtonEnable(_indexRemain >= 0);
-  for (int i = 0; i < std::ssize(listRewards) && i < std::ssize(listNums); ++i) {
+  const int shown = std::min({std::ssize(listRewards), std::ssize(listNums), kMostOffers});
+  for (int i = 0; i < shown; ++i) {
     const auto cell =
         FunctionItemLoadUtil::GetFunctionItem<AlchemyLabMaterialItemScript>(offers, kMaterialCell);
     cell->SetItemData(kItem, listRewards[i], listNums[i], 1.0F, {this, &Combine::SelectCallback},

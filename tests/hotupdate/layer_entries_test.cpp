@@ -1,0 +1,108 @@
+// The entries that the downloaded layer calls on the client's models, tips and components, called
+// as the layer calls them.
+
+#include "alliance/model/alliance_model.h"
+#include "alliance/model/alliance_titan_data.h"
+#include "core/application_model.h"
+#include "engine/animation/effect_graphic.h"
+#include "engine/scene/scene.h"
+#include "engine/template/template.h"
+#include "hotupdate/expose.h"
+#include "summon/ui/summon_preview_cards.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/tip_manager.h"
+#include "ui/widgets/layout/price_fitters.h"
+
+namespace {
+
+using LayerEntries = PlayedGame;
+
+ScriptValue Call(const char* name, const ScriptValue::List& args = {}) {
+  return Service<ScriptExports>().functions.at(name)(args);
+}
+
+// As `self:name(args)` in the layer.
+ScriptValue CallMethod(const char* name, const Ref<Node>& self, ScriptValue::List args = {}) {
+  const ScriptValue target = ToScript(self);
+  const auto [first, last] = Service<ScriptExports>().methods.equal_range(name);
+  for (auto method = first; method != last; ++method) {
+    if (!method->second.applies_to(target)) continue;
+    args.insert(args.begin(), target);
+    return method->second.call(args);
+  }
+  ADD_FAILURE() << "no method " << name << " for " << self->Name();
+  return {};
+}
+
+ScriptValue Fields(std::initializer_list<std::pair<const char*, ScriptValue>> fields) {
+  ScriptValue::Table table;
+  for (const auto& [name, value] : fields) table.Set(name, value);
+  return ScriptValue::OfTable(std::move(table));
+}
+
+TEST_F(LayerEntries, ReadTheWorldBossSwitchAndKeepATitanFightsResult) {
+  for (const auto& [value, on] : {std::pair{"0", true}, {"1", false}}) {
+    ApplicationModel::Instance().SetSwitch({{"world_boss_close", value}});
+    EXPECT_EQ(Call("ApplicationModel.WorldBossSwitch").IsTrue(), on) << value;
+  }
+
+  Call("AllianceData.SetAllianceTitanBattleResult",
+       {Fields({{"result", ToScript(true)},
+                {"bossId", ToScript(3)},
+                {"bossHp", ToScript(1200)},
+                {"damge", ToScript(345)},
+                {"topName", ToScript(std::string("Brenna"))}})});
+  const AllianceTitanBattleResult& kept =
+      AllianceModel::Instance().MyAllianceData().AllianceTitanData().BattleResult();
+  EXPECT_EQ(kept.TitanId, 3);
+  EXPECT_EQ(kept.CurTitanHp, 1200);
+  EXPECT_EQ(kept.Damge, 345);
+  EXPECT_EQ(kept.TopName, "Brenna");
+}
+
+TEST_F(LayerEntries, ShowAndHideTheTowerBlessTipAndTheQuestMenu) {
+  Call("TipManager.ShowBTBlessTip", {ToScript(std::string("Blesses")), ToScript(Vec2())});
+  const Ref<Node> bless = TipManager::Panel(TipsType::BlessTips);
+  EXPECT_TRUE(bless->IsActive());
+  Call("TipManager.HideBTBlessTip");
+  EXPECT_FALSE(bless->IsActive());
+
+  int chosen = 0;
+  const auto choice = [&chosen](int which) {
+    return ScriptValue(ScriptValue::Function(Owner::Forever(), [&chosen, which](const auto&) {
+      chosen = which;
+      return ScriptValue();
+    }));
+  };
+  Call("TipManager.ShowQuestMenuTips", {ToScript(Vec2()), choice(1), choice(2), choice(3)});
+  player.Click("QuestMenuTips/GameButton2");
+  EXPECT_EQ(chosen, 2);
+  Call("TipManager.HideQuestMenuTips");
+  EXPECT_FALSE(TipManager::Panel(TipsType::QuestMenuTips)->IsActive());
+}
+
+Ref<Node> Build(std::string_view xml) {
+  return Template::Parse(xml, "test.xml")->Instantiate(Service<Scene>().Root());
+}
+
+TEST_F(LayerEntries, FitAPriceRowAndFadeACardsLight) {
+  const Ref<Node> holder = Build(R"(
+    <Node name="Holder" size="200 50">
+      <Node name="Row"><UILayoutResize/>
+        <Node name="Image_Icon" size="100 50"/><Node name="Text_Price" size="300 50"/>
+      </Node>
+    </Node>)");
+  const Ref<Node> row = holder->Child("Row");
+  CallMethod("ForceRebuildLayout", row);
+  EXPECT_LT(row->Scale().x, 0.5F) << "400 wide in 200";
+
+  const Ref<Node> card = Node::Create("Card", Service<Scene>().Root());
+  const Ref<EffectGraphic> light = Node::Create("Light", card)->Add<EffectGraphic>();
+  card->Add<SummonCardEffect>();
+  CallMethod("SetAlpha_TintColor", card, {ToScript(0.25F)});
+  EXPECT_FLOAT_EQ(light->Tint().a, 0.25F);
+  holder->Destroy();
+  card->Destroy();
+}
+
+}  // namespace

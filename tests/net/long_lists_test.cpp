@@ -1,0 +1,91 @@
+// Every message that the client handles, with its lists as long as one frame allows. A hostile or
+// faulty server can send such a message at any time, and the game must not stall on it: each is
+// handled, with the frames that follow, within a limit set against hangs (not a speed figure).
+
+#include <time.h>
+
+#include <chrono>
+
+#include "core/event_helper.h"
+#include "engine/engine.h"
+#include "net/frame.h"
+#include "net/msg_handler.h"
+#include "net/net_manager.h"
+#include "protocol/catalogue.h"
+#include "protocol/codec.h"
+#include "tests/support/played_game.h"
+#include "tests/support/random_message.h"
+
+namespace {
+
+constexpr int kShards = 8;
+// What the lists of one message may take, with room left in the frame for its other fields.
+constexpr size_t kListBytes = MAX_BUFF_SIZE * 4 / 5;
+// The frames in which posted events, rebuilt lists and refreshed windows take effect.
+constexpr int kFramesAfter = 3;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BH_SANITIZED 1
+#endif
+#endif
+
+#ifdef BH_SANITIZED
+constexpr std::chrono::milliseconds kLimit{1'000};
+#else
+constexpr std::chrono::milliseconds kLimit{50};
+#endif
+
+// The processor time of this thread, which is the game's.
+std::chrono::nanoseconds ThreadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+class LongLists : public PlayedGame, public testing::WithParamInterface<int> {
+ protected:
+  // How long the handler and the frames after it took. The servers are not timed.
+  std::chrono::nanoseconds Deliver(int id, const msg_base& message) {
+    const std::string body = EncodeMessage(message);
+    EXPECT_LE(body.size() + kFrameHeaderSize - kFrameLengthSize, MAX_BUFF_SIZE);
+    const std::unique_ptr<msg_base> parsed = MsgHandler::ParseMessage(id, body);
+    player.Server().Settle();
+    std::chrono::nanoseconds start = ThreadTime();
+    EventHelper::Do([&] { MsgHandler::Call(id, *parsed); });
+    std::chrono::nanoseconds spent = ThreadTime() - start;
+    for (int frame = 0; frame < kFramesAfter && NetManager::Instance().IsConnected(); ++frame) {
+      player.Server().Settle();
+      start = ThreadTime();
+      Service<Engine>().Step(Driver::kFrame);
+      spent += ThreadTime() - start;
+    }
+    return spent;
+  }
+};
+
+TEST_P(LongLists, AreHandledWithoutAStall) {
+  const std::vector<int> ids = MsgHandler::RegisteredIds();
+  ASSERT_GT(ids.size(), kShards);
+  AllowErrors();
+
+  for (size_t i = GetParam(); i < ids.size(); i += kShards) {
+    const int id = ids[i];
+    const std::unique_ptr<msg_base> message = NewMessage(id);
+    FillRandomly(*message, id);
+    LengthenLists(*message, id, kListBytes);
+    const std::chrono::nanoseconds spent = Deliver(id, *message);
+    EXPECT_LT(spent, kLimit) << MsgHandler::GetMsgdef(id) << " took "
+                             << std::chrono::duration<double>(spent).count() << " s";
+    if (!NetManager::Instance().IsConnected()) {
+      player.Restart();
+      player.LogIn();
+    } else {
+      player.Settle();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, LongLists, testing::Range(0, kShards));
+
+}  // namespace
