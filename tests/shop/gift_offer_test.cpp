@@ -547,4 +547,51 @@ TEST_F(GiftOffers, AChallengeOfferComesWithItsKindAndLaysItsRowOutByWhatItShows)
   }
 }
 
+// The climb offers fill five slots in the order that the server shows them: those on sale sell in
+// the store, the others wait blocked until theirs open.
+TEST_F(GiftOffers, TheClimbSellsItsOpenSlotsAndBlocksTheRestUntilTheyOpen) {
+  constexpr int kClimb = static_cast<int>(GiftType::ClimbGift);
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_ClimbGift));
+  player.WaitForWindow(W::Window_ClimbGift);
+  const auto slot = [](int n, std::string_view part) {
+    return fmt::format("Items/Item{}/{}", n, part);
+  };
+  EXPECT_EQ(player.TextOf("Title/TitleUpText"), Tr("gift_offer_2201"));
+  EXPECT_TRUE(player.Sees("Model/Figure"));
+  // Gems, then the two potions of the third offer's drop.
+  EXPECT_EQ(player.Count(slot(3, "Scroll View/Viewport/Content/Item")), 3);
+  EXPECT_EQ(player.TextOf(slot(1, "GameButton/Text")), "$0.99");
+  for (const int blocked : {4, 5}) {
+    EXPECT_TRUE(player.Sees(slot(blocked, "ModalBlocker")));
+    EXPECT_FALSE(player.Find<GameButton>(slot(blocked, "GameButton"))->IsButtonEnable);
+    EXPECT_EQ(player.TextOf(slot(blocked, "GameButton/Text")), Tr("hero_summon_sold_out_txt"));
+  }
+
+  player.Click(slot(1, "GameButton"));
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftUpdate>();
+  player.Settle();
+  EXPECT_EQ(Bought(Sn(kClimb, 1)), 1);
+  // Sold out at once: no stock line, a grey button, and no blocker.
+  EXPECT_FALSE(player.Sees(slot(1, "StockText")));
+  EXPECT_FALSE(player.Find<GameButton>(slot(1, "GameButton"))->IsButtonEnable);
+  EXPECT_EQ(player.TextOf(slot(1, "GameButton/Text")), Tr("hero_summon_sold_out_txt"));
+  EXPECT_FALSE(player.Sees(slot(1, "ModalBlocker")));
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+
+  // The fourth opens an hour on.
+  player.Server().MoveClock(std::chrono::minutes(61));
+  player.Wait(12);
+  player.Settle();
+  ASSERT_TRUE(GiftModel::Instance().GetGift(Sn(kClimb, 4)));
+  EXPECT_FALSE(player.Sees(slot(4, "ModalBlocker")));
+  EXPECT_EQ(player.TextOf(slot(4, "GameButton/Text")), "$0.99");
+  const int reports = CloseReports(player);
+  player.Click("GameButton_Close");
+  EXPECT_EQ(CloseReports(player), reports + 1);
+}
+
 }  // namespace

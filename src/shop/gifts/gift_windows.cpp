@@ -21,6 +21,7 @@
 #include "items/ui/award_item.h"
 #include "shop/gifts/award_entry.h"
 #include "shop/gifts/challenge_windows.h"
+#include "shop/gifts/climb_window.h"
 #include "shop/gifts/offer_window.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
@@ -67,6 +68,7 @@ D Listed(int id, GiftType kind, int slots) {
   desc.pay_report = true;
   return desc;
 }
+// Their close is reported by their button and by the end of their offer, not by a tap beside them.
 D Paged(int id, GiftType kind, T pop_up, int pages) {
   return {.id = id,
           .source = S::kPaged,
@@ -74,7 +76,8 @@ D Paged(int id, GiftType kind, T pop_up, int pages) {
           .pop_ups = {{0, P(pop_up)}},
           .pages = pages,
           .announce_upto = pages - 1,
-          .rewards = R::kGroups};
+          .rewards = R::kGroups,
+          .close_report = D::CloseReport::kOnHide};
 }
 // Opened with their kind, each with one row of rewards laid out by the window.
 D Challenge(int id, GiftType kind) {
@@ -204,7 +207,10 @@ const std::vector<D>& Descriptors() {
         With(PopUpOffer(W::Window_ResourcesOreGift, GiftType::ResourcesOreGift),
              [](D& d) { d.rewards = R::kTokens; }),
         With(Side(W::Window_ClimbGift, GiftType::ClimbGift, 5, S::kShowList),
-             [](D& d) { d.stock_colour = "#ADFF31"; }),
+             [](D& d) {
+               d.stock_colour = "#ADFF31";
+               d.close_report = D::CloseReport::kOnHide;
+             }),
         With(ShowcaseOffer(W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift),
              [](D& d) { d.rewards = R::kTraining; }),
         With(PopUpOffer(W::Window_VipGift, GiftType::VipGift),
@@ -282,7 +288,6 @@ GIFT_WINDOW(Window_PubGift, Window_PubGift)
 GIFT_WINDOW(Window_ResourcesFoodGift, Window_ResourcesFoodGift)
 GIFT_WINDOW(Window_ResourcesIronGift, Window_ResourcesIronGift)
 GIFT_WINDOW(Window_ResourcesOreGift, Window_ResourcesOreGift)
-GIFT_WINDOW(Window_ClimbGiftScript, Window_ClimbGift)
 GIFT_WINDOW(Window_HeroUltimateTrainGift, Window_HeroUltimateTrainGift)
 GIFT_WINDOW(Window_RadodivTowerGift, Window_RadodivTowerGift)
 GIFT_WINDOW(Window_NewRadodivTowerGift, Window_NewRadodivTowerGift)
@@ -607,6 +612,7 @@ void Register() {
   BindWindow<Window_S4ChallengeGift>(W::Window_S4ChallengeGift);
   BindWindow<Window_S5ChallengeGift>(W::Window_S5ChallengeGift);
   RegisterChallengeWindows();
+  RegisterClimbWindow();
   BindWindow<Window_ResourcesGift>(W::Window_ResourcesGift);
   BindWindow<Window_MilitaryExpGift>(W::Window_MilitaryExpGift);
   BindWindow<Window_OptionalGift>(W::Window_OptionalGift);
@@ -619,7 +625,6 @@ void Register() {
   BindWindow<Window_ResourcesFoodGift>(W::Window_ResourcesFoodGift);
   BindWindow<Window_ResourcesIronGift>(W::Window_ResourcesIronGift);
   BindWindow<Window_ResourcesOreGift>(W::Window_ResourcesOreGift);
-  BindWindow<Window_ClimbGiftScript>(W::Window_ClimbGift);
   BindWindow<Window_HeroUltimateTrainGift>(W::Window_HeroUltimateTrainGift);
   BindWindow<Window_VipGift>(W::Window_VipGift);
   BindWindow<Window_RadodivTowerGift>(W::Window_RadodivTowerGift);
