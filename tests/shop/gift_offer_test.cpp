@@ -7,6 +7,7 @@
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/layout/layout_group.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -24,6 +25,7 @@
 #include "shop/params.h"
 #include "tests/platform/sdk_fixture.h"
 #include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
@@ -592,6 +594,61 @@ TEST_F(GiftOffers, TheClimbSellsItsOpenSlotsAndBlocksTheRestUntilTheyOpen) {
   const int reports = CloseReports(player);
   player.Click("GameButton_Close");
   EXPECT_EQ(CloseReports(player), reports + 1);
+}
+
+// A pop-up of the offers that a login brings waits for its kind's push time since the last one;
+// a new offer pops up at once. Both remember when, per player, kind and subtype, and an offer
+// bought past its limit pops up nothing.
+TEST_F(GiftOffers, PopUpsAreThrottledPerKindAtLoginButNotForANewOffer) {
+  SetRows<ConfSell>("sn,type,subtype,limitNum,pushTime\n1,305,0,3,3600\n2,1203,0,1,3600\n");
+  // A window stays open, so that nothing queued shows.
+  WindowManager::ShowWindow(W::Window_GiftCode);
+  player.WaitForWindow(W::Window_GiftCode);
+  MessageQueueManager& queue = MessageQueueManager::Instance();
+  const auto key = [](int kind) {
+    return fmt::format("GigtMessageTip_{}_{}_0", PlayerModel::Instance().ID(), kind);
+  };
+  const auto offer = [](int sn, int bought) {
+    msg::DGiftInfo info;
+    info.setSn(sn);
+    info.setBuyedAmount(bought);
+    return info;
+  };
+  struct Case {
+    bool at_login;
+    int since, bought;
+    bool queued;
+  } const cases[] = {
+      {true, 3600, 0, false}, {true, 3601, 0, true}, {true, 3601, 3, true},
+      {true, 3601, 4, false}, {false, 0, 0, true},   {false, 3601, 4, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.at_login << " " << each.since << " " << each.bought);
+    queue.ClearAllData();
+    GiftModel::Instance().giftDict.clear();
+    const int now = PlayerInfoModel::Instance().CurrentTimestamp();
+    Service<Preferences>().SetInt(key(305), now - each.since);
+    if (each.at_login) {
+      msg::SCGiftInit init;
+      *init.add_giftinfos() = offer(1, each.bought);
+      player.Push(init);
+    } else {
+      msg::SCGiftUpdate update;
+      *update.add_adds() = offer(1, each.bought);
+      player.Push(update);
+    }
+    EXPECT_EQ(queue.IsContainKey(MessageQueueType::TalentGift), each.queued);
+    EXPECT_EQ(Service<Preferences>().GetInt(key(305)) == now, each.queued);
+  }
+  // A kind without a pop-up of its own goes to the script layer, which queues it, and is
+  // remembered alike.
+  queue.ClearAllData();
+  msg::SCGiftUpdate update;
+  *update.add_adds() = offer(2, 0);
+  player.Push(update);
+  EXPECT_TRUE(queue.IsContainKey(MessageQueueType::S3ChallengeGift));
+  EXPECT_EQ(Service<Preferences>().GetInt(key(1203)),
+            PlayerInfoModel::Instance().CurrentTimestamp());
 }
 
 }  // namespace
