@@ -706,11 +706,17 @@ void GiftOfferWindow::SetEndTime() {
 
 // The server changed its offers: each one shown is read again, and a chosen tab stays chosen.
 void GiftOfferWindow::OnUpdateGift() {
+  const GiftOffer shown = Shown().offer;
   if (desc_.source == Desc::Source::kParamSn) {
     Shown().offer.Reread();
   } else {
     Choose(/*keep_tab=*/true);
   }
+  // Behind tabs, an offer shown that the server took away has ended, whatever came in its place:
+  // the count-down closes the window.
+  const bool tabbed = desc_.source == Desc::Source::kPaged || desc_.source == Desc::Source::kTiers;
+  if (tabbed && shown.IsHeld() && !GiftModel::Instance().GetGift(shown.Sn()))
+    Shown().offer = GiftOffer::Read(shown.Sn());
   UpdateView();
   SetEndTime();
 }
