@@ -651,4 +651,17 @@ TEST_F(GiftOffers, PopUpsAreThrottledPerKindAtLoginButNotForANewOffer) {
             PlayerInfoModel::Instance().CurrentTimestamp());
 }
 
+// A season offer whose time runs out closes within ten frames, with one close report.
+TEST_F(GiftOffers, AnEndedSeasonOfferClosesWithOneCloseReport) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_S3ChallengeGift));
+  player.WaitForWindow(W::Window_S3ChallengeGift);
+  const int reports = CloseReports(player);
+  // The client learns of the clock with its next ping.
+  player.Server().MoveClock(std::chrono::hours(3 * 24 + 1));
+  player.WaitUntil([] { return !WindowManager::IsOpen(W::Window_S3ChallengeGift); },
+                   "the offer to end", 30);
+  EXPECT_EQ(CloseReports(player), reports + 1);
+}
+
 }  // namespace
