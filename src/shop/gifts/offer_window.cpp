@@ -405,8 +405,8 @@ void GiftOfferPage::SelectPage(int selected, int held) {
   }
   text_->GetNode().SetActive(!has_offer);
   front_->SetActive(has_offer);
-  const OfferWindowDesc::Tabs& look = window_.Descriptor().tabs;
-  SetIcon(background_, IconType::Gift, has_offer ? look.with_offer : look.without_offer);
+  const OfferWindowDesc::Tabs& look = window_.TabLook();
+  SetIcon(background_, look.icons, has_offer ? look.with_offer : look.without_offer);
   front_->SetScale(selected == index_ ? kSelectedFront : kFront);
   Node& background = background_->GetNode();
   background.SetHeight(selected == index_ ? kSelectedTab : kTab);

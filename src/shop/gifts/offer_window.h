@@ -73,6 +73,7 @@ struct OfferWindowDesc {
     bool alternatives = false;
     // Tabs past the announced offers keep the text they had, else it is emptied.
     bool keep_past_announced = false;
+    IconType icons = IconType::Gift;  // Where the two pictures are found.
   };
 
   int id = 0;
@@ -156,6 +157,9 @@ class GiftOfferWindow : public UIWindow {
 
   // For the tabs.
   bool SelectPage(int page);
+  int CurrentPage() const { return current_page_; }
+  // How the tabs look; a window may restyle them by its offer.
+  virtual const OfferWindowDesc::Tabs& TabLook() const { return desc_.tabs; }
   void UpdateGiftData();
   int GiftCount() const;
   Ref<Node> SelectionEffect() const { return selection_effect_; }
