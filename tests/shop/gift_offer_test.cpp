@@ -664,4 +664,20 @@ TEST_F(GiftOffers, AnEndedSeasonOfferClosesWithOneCloseReport) {
   EXPECT_EQ(CloseReports(player), reports + 1);
 }
 
+// An artifact offer's row chooses its tabs' art, from another dictionary too, and its
+// background, which shows only when the row names one.
+TEST_F(GiftOffers, AnArtifactOfferTakesItsTabsArtAndBackgroundFromItsRow) {
+  OpenOffers(player);
+  SetRows<ConfSell>(
+      "sn,type,group,limitNum,priority,value3,bgImage,dropId\n"
+      "12060101,1206,1,1,1,4,,9001\n12060102,1206,1,2,2,4,,9002\n");
+  ASSERT_TRUE(gift_windows::Show(W::Window_ArtifactChallengeGift));
+  player.WaitForWindow(W::Window_ArtifactChallengeGift);
+  EXPECT_EQ(TabArt(player, 2), "Ui_shop_frame_11");
+  EXPECT_EQ(TabArt(player, 3), "Ui_shop_frame_10");
+  EXPECT_FALSE(player.Sees("Image_Background"));
+  // Every reward of the drop, the gems among them.
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Items/Item1"), 2);
+}
+
 }  // namespace
