@@ -680,4 +680,25 @@ TEST_F(GiftOffers, AnArtifactOfferTakesItsTabsArtAndBackgroundFromItsRow) {
   EXPECT_EQ(player.Count("Offer/Rect_Reward/Items/Item1"), 2);
 }
 
+// A paged offer opened again shows the tab chosen last, with its own price, while its offer lasts.
+TEST_F(GiftOffers, APagedOfferOpenedAgainShowsTheTabChosenLast) {
+  OpenOffers(player);
+  for (const int id : {W::Window_MysteriousGift, W::Window_S4ChallengeGift}) {
+    SCOPED_TRACE(id);
+    WindowManager::ShowWindow(id);
+    player.WaitForWindow(id);
+    EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$4.99");
+    player.Click("Button_Group/Page1/Background");
+    player.Click("GameButton_Close");
+    WindowManager::ShowWindow(id);
+    player.WaitForWindow(id);
+    EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+    EXPECT_EQ(player.Find<Image>("Button_Group/Page1/Background")->GetNode().Size().y, 133);
+    // A tab without an offer refuses a tap.
+    player.Click("Button_Group/Page3/Background");
+    EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+    player.Click("GameButton_Close");
+  }
+}
+
 }  // namespace
