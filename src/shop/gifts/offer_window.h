@@ -231,3 +231,14 @@ class GiftOfferPage {
   Ref<AwardItemScript1> reward_;
   int index_ = 0;
 };
+
+// The tabs of every paged window are this one class, set apart by the window's descriptor.
+using S2ChallengeGiftPage = GiftOfferPage;
+using S3ChallengeGiftPage = GiftOfferPage;
+using S4ChallengeGiftPage = GiftOfferPage;
+using S5ChallengeGiftPage = GiftOfferPage;
+using ChallengeGiftPage = GiftOfferPage;
+using RadodivTowerGiftPage = GiftOfferPage;
+using NewRadodivTowerGiftPage = GiftOfferPage;
+using MysteriousGiftPage = GiftOfferPage;
+using BalanceBattleGiftPage = GiftOfferPage;
