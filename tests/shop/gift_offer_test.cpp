@@ -545,7 +545,10 @@ TEST_F(GiftOffers, AChallengeOfferComesWithItsKindAndLaysItsRowOutByWhatItShows)
     EXPECT_EQ(player.Find<::Row>(items)->Spacing(), each.gems_alone.spacing);
     EXPECT_EQ(player.Find(items)->LocalPosition().x, each.gems_alone.x);
     EXPECT_FLOAT_EQ(player.Find(items + "/Diamond")->Scale().x, each.gems_alone.gems);
+    // Closing takes its kind's pop-up from the queue.
+    MessageQueueManager::Instance().AddMessage(each.pop_up);
     player.Click("GameButton_Close");
+    EXPECT_FALSE(MessageQueueManager::Instance().IsContainKey(each.pop_up));
   }
 }
 

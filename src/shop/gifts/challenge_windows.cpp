@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "shop/gifts/offer_window.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_registry.h"
 #include "util/text_util.h"
 
@@ -95,11 +95,22 @@ class Window_ChallengeGift : public GiftOfferWindow {
     RebuildLayoutNow(row);
   }
 
+  // The pop-up of the kind shown, which the close takes from the queue; 0 for a kind that
+  // has none.
+  int GetMessageQueueType() const {
+    switch (static_cast<GiftType>(Kind())) {
+      case GiftType::ChallengeGift: return static_cast<int>(MessageQueueType::ChallengeGift);
+      case GiftType::TavernChallengeGift:
+        return static_cast<int>(MessageQueueType::TavernChallengeGift);
+      case GiftType::ArtifactChallengeGift:
+        return static_cast<int>(MessageQueueType::ArtifactChallengeGift);
+      default: LogUtil::LogError("不支持未定义的礼包类型"); return 0;
+    }
+  }
+
   void OnClose() override {
-    static const std::set<int> kKnown = {static_cast<int>(GiftType::ChallengeGift),
-                                         static_cast<int>(GiftType::TavernChallengeGift),
-                                         static_cast<int>(GiftType::ArtifactChallengeGift)};
-    if (!kKnown.contains(Kind())) LogUtil::LogError("不支持未定义的礼包类型");
+    if (const int type = GetMessageQueueType(); type != 0)
+      MessageQueueManager::Instance().RemoveMessage(type);
     GiftOfferWindow::OnClose();
   }
 

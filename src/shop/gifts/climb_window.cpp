@@ -1,7 +1,10 @@
 #include "shop/gifts/climb_window.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_hero.h"
@@ -98,16 +101,23 @@ class Window_ClimbGiftScript final : public UIWindow {
     MessageQueueManager::Instance().CheckMessageQueue(Id());
   }
 
-  // Slot p shows the sale number at place p of the server's list; a slot past its end shows
-  // nothing and sells nothing. The count-down follows the highest slot on sale.
+  // Slot p shows the sale number at place p of the server's list, with its offer while that is
+  // held; a slot past the list's end shows nothing and sells nothing. The count-down follows the
+  // highest slot on sale.
   void UpdateData() {
     constexpr int kKind = static_cast<int>(GiftType::ClimbGift);
-    const std::vector<int> shown = GiftModel::Instance().GetShowGiftList(kKind);
-    counted_.reset();
+    m_DGiftInfos = GiftModel::Instance().GetGiftInfoList(kKind);
+    m_ShowGiftInfos = GiftModel::Instance().GetShowGiftList(kKind);
+    m_CurDGiftInfo.reset();
     for (int i = 0; i < kSlots; ++i) {
       Slot& slot = slots_.at(i);
-      slot.offer = i < std::ssize(shown) ? GiftOffer::Read(shown.at(i)) : GiftOffer();
-      if (slot.offer.IsHeld()) counted_ = slot.offer.info;
+      slot.offer =
+          i < std::ssize(m_ShowGiftInfos) ? GiftOffer::Read(m_ShowGiftInfos.at(i)) : GiftOffer();
+      const bool held = std::ranges::any_of(m_DGiftInfos, [&](const msg::DGiftInfo& info) {
+        return info.getSn() == slot.offer.Sn();
+      });
+      if (!held) slot.offer.info.reset();
+      if (slot.offer.IsHeld()) m_CurDGiftInfo = slot.offer.info;
     }
   }
 
@@ -190,9 +200,9 @@ class Window_ClimbGiftScript final : public UIWindow {
 
   void SetEndTime() {
     if (!IsOpen()) return;
-    if (!counted_) return HideWindow();
+    if (!m_CurDGiftInfo) return HideWindow();
     GiftOffer offer;
-    offer.info = counted_;
+    offer.info = m_CurDGiftInfo;
     const int left = offer.SecondsLeft(GiftOffer::Rounding::kWhole);
     if (left < 0) return HideWindow();
     time_->SetText(TimeHelper::ToTimeText4(left));
@@ -224,7 +234,9 @@ class Window_ClimbGiftScript final : public UIWindow {
   Ref<Label> title_;
   Ref<Node> cell_;
   std::array<Slot, kSlots> slots_;
-  std::optional<msg::DGiftInfo> counted_;
+  GiftModel::Offers m_DGiftInfos;
+  std::vector<int> m_ShowGiftInfos;
+  std::optional<msg::DGiftInfo> m_CurDGiftInfo;
 };
 
 }  // namespace

@@ -84,9 +84,8 @@ D Challenge(int id, GiftType kind) {
   D desc = Paged(id, kind, T::ChallengeGift, 4);
   desc.kind_as_data = true;
   desc.rewards = R::kOwn;
-  desc.pop_ups = {{K(GiftType::ChallengeGift), P(T::ChallengeGift)},
-                  {K(GiftType::TavernChallengeGift), P(T::TavernChallengeGift)},
-                  {K(GiftType::ArtifactChallengeGift), P(T::ArtifactChallengeGift)}};
+  // The window takes its kind's pop-up from the queue itself.
+  desc.pop_ups = {};
   return desc;
 }
 D Side(int id, GiftType kind, int slots, S source) {
