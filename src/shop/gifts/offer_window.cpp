@@ -377,6 +377,7 @@ GiftOfferPage::GiftOfferPage(GiftOfferWindow& window, Ref<Node> tab, int index)
   front_ = tab_->Child("Background/Image");
   text_ = tab_->Child<Label>("Label");
   if (const Ref<Node> reward = tab_->Find("Reward")) reward_ = reward->Get<AwardItemScript1>();
+  if (const Ref<Node> name = tab_->Find("Text_Name")) name_ = name->Get<Label>();
 }
 
 void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
@@ -387,6 +388,9 @@ void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
   const msg::DBonus& last = *drop->getBonus().rbegin();
   reward_->SetItemData(last.getType(), last.getAmountType(), last.getAmount(), kTabReward,
                        kTabRewardLayout);
+  // A choice says what it is.
+  if (const auto name = RewardName(last.getType(), last.getAmountType()); name && name_)
+    name_->SetText(Format("{0} x{1}", *name, last.getAmount()));
 }
 
 void GiftOfferPage::SetPageText(int64_t open_time) {

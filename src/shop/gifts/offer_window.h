@@ -225,5 +225,6 @@ class GiftOfferPage {
   Ref<Node> front_;
   Ref<Label> text_;
   Ref<AwardItemScript1> reward_;
+  Ref<Label> name_;  // Of an alternative's pick.
   int index_ = 0;
 };
