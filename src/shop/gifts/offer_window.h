@@ -104,6 +104,14 @@ struct OfferWindowDesc {
   // then buys nothing.
   int open_guide = 0;
   int buy_guide = 0;
+  // The scale of the reward cells of each offer side by side; the last serves the rest.
+  std::vector<float> cell_scales;
+  bool cap_by_slot = false;         // The n-th offer side by side shows at most n cells.
+  std::string stock_tint;           // Of the whole stock line.
+  bool gems_alone_special = false;  // A drop of gems alone shows as the shop's heap of gems.
+  bool follow_changes = false;  // An offer opened by sale number is read again at every change.
+  bool bare_discount = false;   // The discount reads as its percentage alone.
+  bool upper_title = false;
 };
 
 // The parts that show one offer, under a holder of the window's template.
@@ -139,6 +147,8 @@ struct OfferView {
   Ref<Node> hero_anchor;
   Ref<HeroDisplayHandlePool> hero;
   int hero_shown = 0;
+  float cell_scale = 1;
+  size_t max_cells = 0;  // 0 for the descriptor's.
   GiftOffer offer;
 };
 
