@@ -336,7 +336,10 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       show(2);
       const std::vector<CustomizedGiftPackageDropData> lines = DropLines(drop);
       const bool gems_alone = lines.size() == 1 && IsGems(lines.front());
-      FillCells(items[2], item[2], lines, cap, cell_scale, look.gems_alone_special && gems_alone);
+      constexpr size_t kFewCells = 3;
+      const float scale =
+          look.few_cells_scale > 0 && lines.size() <= kFewCells ? look.few_cells_scale : cell_scale;
+      FillCells(items[2], item[2], lines, cap, scale, look.gems_alone_special && gems_alone);
       break;
     }
     case Desc::Rewards::kTraining: {
@@ -490,6 +493,16 @@ void GiftOfferWindow::OnInit() {
     if (desc_.cap_by_slot) views_[i].max_cells = i + 1;
     OnClick(views_[i].buy, [this, i] { BuyCollection(i); });
     if (views_[i].voucher) OnClick(views_[i].voucher, [this, i] { BuyWithVouchers(i); });
+  }
+  if (side_by_side) {
+    const auto label = [this](std::string_view holder, std::string_view path) -> Ref<Label> {
+      const Ref<Node> top = FindChild(holder);
+      const Ref<Node> node = top ? top->Find(path) : nullptr;
+      return node ? node->Get<Label>() : nullptr;
+    };
+    header_title_ = label("Header", "Title");
+    header_under_ = label("Header", "TitleDiText");
+    header_time_ = label("HeaderTime", "Item/Text");
   }
   if (desc_.source == Desc::Source::kPaged || desc_.source == Desc::Source::kTiers) {
     selection_effect_ = FindChild(kSelectionEffect);
@@ -673,6 +686,7 @@ void GiftOfferWindow::UpdateView() {
   if (const auto& lead = Shown().offer.sell) {
     const auto effect = effects_.find(lead->bgEffect);
     if (effect != effects_.end() && effect->second) effect->second->SetActive(true);
+    DrawHeader(*lead);
   }
   OnDrawn();
   if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
@@ -705,6 +719,21 @@ Ref<Node> GiftOfferWindow::FirstPayRow(int index) {
   return row;
 }
 
+// The upper title in the first offer's two colours over the lower in its fourth, both outlined in
+// its fifth.
+void GiftOfferWindow::DrawHeader(const ConfSell& lead) {
+  if (!header_title_) return;
+  header_title_->SetText(Tr(lead.name));
+  if (!lead.nameColor1.empty())
+    header_title_->SetGradient(Html(lead.nameColor1), Html(lead.nameColor2));
+  if (!lead.nameColor5.empty()) header_title_->SetOutlineColor(Html(lead.nameColor5));
+  if (!header_under_) return;
+  header_under_->SetText(Tr(lead.name));
+  if (!lead.nameColor4.empty())
+    header_under_->SetGradient(Html(lead.nameColor4), Html(lead.nameColor4));
+  if (!lead.nameColor5.empty()) header_under_->SetOutlineColor(Html(lead.nameColor5));
+}
+
 void GiftOfferWindow::SetEndTime() {
   if (desc_.source == Desc::Source::kFirstPay) {
     // Once paid, the offer waits for its claim.
@@ -727,6 +756,7 @@ void GiftOfferWindow::SetEndTime() {
       break;
     }
   }
+  if (header_time_) header_time_->SetText(Shown().time->Text());
   if (!running) HideWindow();
 }
 

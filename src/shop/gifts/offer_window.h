@@ -111,6 +111,7 @@ struct OfferWindowDesc {
   bool gems_alone_special = false;  // A drop of gems alone shows as the shop's heap of gems.
   bool follow_changes = false;  // An offer opened by sale number is read again at every change.
   bool bare_discount = false;   // The discount reads as its percentage alone.
+  float few_cells_scale = 0;    // Of three cells or fewer, in the place of `cell_scales`.
   bool upper_title = false;
 };
 
@@ -190,6 +191,7 @@ class GiftOfferWindow : public UIWindow {
   void AnnounceTabs();
   void UpdateView();
   void SetEndTime();
+  void DrawHeader(const ConfSell& lead);
   void OnUpdateGift();
   void BuyCollection(size_t view);
   void BuyWithVouchers(size_t view);
@@ -212,6 +214,8 @@ class GiftOfferWindow : public UIWindow {
   int data_kind_ = 0;
   int param_sn_ = 0;
   bool claimed_ = false;  // A claim closes the window without a close report.
+  // A title and count-down over offers side by side, drawn from the first; optional.
+  Ref<Label> header_title_, header_under_, header_time_;
   // The first-pay offer's parts.
   Ref<VirtualList> drop_list_;
   Ref<AwardItemScript1> hero_cell_;
