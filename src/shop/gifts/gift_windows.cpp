@@ -214,6 +214,8 @@ const std::vector<D>& Descriptors() {
                d.vouchers = true;
                d.pay_report = false;
                d.close_report = D::CloseReport::kOnHide;
+               d.cell_scales = {1};
+               d.few_cells_scale = 1.3F;
                d.tabs.alternatives = true;
                d.open_guide = kOptionalOpenGuide;
                d.buy_guide = kOptionalBuyGuide;
@@ -352,10 +354,22 @@ class Window_NewbieGift final : public GiftOfferWindow {
     Bind(middle_, "middle_bg");
     Bind(frame_, "BgKuangImage");
     Bind(title_, "Title");
+    Bind(time_, "Time/Item/Text");
+  }
+
+  static size_t CodePoints(std::string_view text) {
+    return std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; });
   }
 
   void OnOpen() override {
     GiftOfferWindow::OnOpen();
+    // After the frame's own step on every frame: a long count-down is drawn smaller.
+    On(RunTimer::Instance().OnUpdate, [this] {
+      constexpr size_t kLongTime = 7;
+      constexpr float kSmall = 30;
+      constexpr float kLarge = 40;
+      time_->SetFontSize(CodePoints(time_->Text()) >= kLongTime ? kSmall : kLarge);
+    });
     const auto& row = ShownOffer().sell;
     if (!IsOpen() || !row) return;
     // A short column leaves the rest of the poster as the template has it.
@@ -420,6 +434,7 @@ class Window_NewbieGift final : public GiftOfferWindow {
   Ref<Image> middle_;
   Ref<Image> frame_;
   Ref<Label> title_;
+  Ref<Label> time_;
 };
 
 // The VIP offer shows a strip of the VIP pass's pictures that scrolls on by itself without end.
