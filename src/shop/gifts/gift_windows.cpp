@@ -145,6 +145,7 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.pay_report = false;
                d.close_report = D::CloseReport::kOnHide;
+               d.lead_slot_ends = true;
                d.cell_scales = {1.05F, 0.75F, 0.68F};
              }),
         PopUpOffer(W::Window_MopItemGift, GiftType::MopItemGift),
@@ -155,6 +156,7 @@ const std::vector<D>& Descriptors() {
                d.vouchers = true;
                d.pay_report = false;
                d.close_report = D::CloseReport::kOnHide;
+               d.lead_slot_ends = true;
                d.cap_by_slot = true;
                d.cell_scales = {0.8F};
                d.stock_colour = "#9feb30";
@@ -171,6 +173,7 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.pay_report = false;
                d.close_report = D::CloseReport::kOnHide;
+               d.lead_slot_ends = true;
                d.cell_scales = {0.9F, 0.78F};
              }),
         With(PopUpOffer(W::Window_CarnivalGift, GiftType::CarnivalGift),
@@ -234,6 +237,7 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.pay_report = false;
                d.close_report = D::CloseReport::kOnHide;
+               d.lead_slot_ends = true;
                d.cell_scales = {0.6F};
              }),
         With(PopUpOffer(W::Window_AllianceGift, GiftType::AllianceGift),
