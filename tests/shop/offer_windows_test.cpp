@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "core/language_manager.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
+#include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
@@ -222,6 +225,21 @@ TEST_F(OfferWindows, AnOptionalPurchaseReportsTheLeadOfferAndNoPayEntry) {
   EXPECT_EQ(GiftModel::Instance().GetGift(Sn(GiftType::OptionalGift, 3))->getBuyedAmount(), 1);
   player.Click("Offer/GameButton_Close");
   EXPECT_EQ(Sent(player).closes, 1);
+}
+
+TEST_F(OfferWindows, EachFirstPayRowShowsItsOwnPictureStarsAndTip) {
+  OpenOffers(player);
+  Open(player, W::Window_FirstPayGift);
+  // The hero's row shows the hero's one star and a picture of a hero.
+  const std::string hero = "Drop_List/dropItem[2]";
+  EXPECT_EQ(player.TextOf(hero + "/numText"), Tr("item_num_txt_x", 1));
+  EXPECT_EQ(player.Find<Image>(hero + "/iconImg")->GetSprite()->name, "icon_shop_hero_bag");
+  EXPECT_TRUE(player.Sees(hero + "/Rect_Stars/Star1"));
+  EXPECT_FALSE(player.Sees(hero + "/Rect_Stars/Star2"));
+  // The potion's tip tells the energy that it restores, the player's limit.
+  player.Click("Drop_List/dropItem[1]/gameButton");
+  EXPECT_TRUE(
+      player.SeesText(Tr("first_pay_potion_desc", PlayerModel::Instance().Max_PveEnergy())));
 }
 
 }  // namespace
