@@ -152,6 +152,7 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   buy = root->Child<GameButton>("GameButton_Confirm");
   price = root->Child<Label>("GameButton_Confirm/Text");
   optional("Desc", desc);
+  optional("tip", tip);
   optional("TitleDiText", title_under);
   optional("hot_sale/Text", discount);
   optional("BgKuangImage", frame);
@@ -243,6 +244,15 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
                                          : Tr(sell.discountDesc, sell.discount));
   }
   if (desc) desc->SetText(sell.desc.empty() ? "" : Tr(sell.desc));
+  if (tip) {
+    tip->GetNode().SetActive(!sell.dalySRewardTitle.empty());
+    if (!sell.dalySRewardTitle.empty()) {
+      tip->SetText(Tr(sell.dalySRewardTitle));
+      if (!sell.dalySRewardTitleColor1.empty()) tip->SetTint(Html(sell.dalySRewardTitleColor1));
+      if (!sell.dalySRewardTitleColor2.empty())
+        tip->SetOutlineColor(Html(sell.dalySRewardTitleColor2));
+    }
+  }
   if (frame && !sell.bgImageFrame.empty()) SetIcon(frame, look.frame_icons, sell.bgImageFrame);
 
   const int remaining = offer.Stock();
@@ -503,6 +513,7 @@ void GiftOfferWindow::OnInit() {
     header_title_ = label("Header", "Title");
     header_under_ = label("Header", "TitleDiText");
     header_time_ = label("HeaderTime", "Item/Text");
+    header_desc_ = FindChildComponent<Label>("HeaderDesc");
   }
   if (desc_.source == Desc::Source::kPaged || desc_.source == Desc::Source::kTiers) {
     selection_effect_ = FindChild(kSelectionEffect);
@@ -722,6 +733,10 @@ Ref<Node> GiftOfferWindow::FirstPayRow(int index) {
 // The upper title in the first offer's two colours over the lower in its fourth, both outlined in
 // its fifth.
 void GiftOfferWindow::DrawHeader(const ConfSell& lead) {
+  if (header_desc_) {
+    header_desc_->SetText(lead.desc.empty() ? "" : Tr(lead.desc));
+    if (!lead.descColor.empty()) header_desc_->SetTint(Html(lead.descColor));
+  }
   if (!header_title_) return;
   header_title_->SetText(Tr(lead.name));
   if (!lead.nameColor1.empty())

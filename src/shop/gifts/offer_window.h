@@ -109,9 +109,9 @@ struct OfferWindowDesc {
   bool cap_by_slot = false;         // The n-th offer side by side shows at most n cells.
   std::string stock_tint;           // Of the whole stock line.
   bool gems_alone_special = false;  // A drop of gems alone shows as the shop's heap of gems.
-  bool follow_changes = false;  // An offer opened by sale number is read again at every change.
-  bool bare_discount = false;   // The discount reads as its percentage alone.
-  float few_cells_scale = 0;    // Of three cells or fewer, in the place of `cell_scales`.
+  bool follow_changes = false;      // An offer opened by sale number is read again at every change.
+  bool bare_discount = false;       // The discount reads as its percentage alone.
+  float few_cells_scale = 0;        // Of three cells or fewer, in the place of `cell_scales`.
   bool upper_title = false;
 };
 
@@ -129,6 +129,7 @@ struct OfferView {
 
   Ref<Node> root;
   Ref<Label> title, stock, time, price, desc, discount;
+  Ref<Label> tip;          // A line under the rewards that the row may give.
   Ref<Label> title_under;  // A second title drawn beneath the first, in the row's other colours.
   Ref<Node> hot;
   Ref<Image> frame;
@@ -215,7 +216,7 @@ class GiftOfferWindow : public UIWindow {
   int param_sn_ = 0;
   bool claimed_ = false;  // A claim closes the window without a close report.
   // A title and count-down over offers side by side, drawn from the first; optional.
-  Ref<Label> header_title_, header_under_, header_time_;
+  Ref<Label> header_title_, header_under_, header_time_, header_desc_;
   // The first-pay offer's parts.
   Ref<VirtualList> drop_list_;
   Ref<AwardItemScript1> hero_cell_;
