@@ -136,7 +136,7 @@ class OfferCheck {
              fmt::format("bgHumanId: shows hero {}, which drop {} does not pay", hero, drop_));
     }
     for (const char* column :
-         {"name", "desc", "itemDesc", "itemDesc2", "itemDesc3", "ribbonDesc"}) {
+         {"name", "desc", "itemDesc", "itemDesc2", "itemDesc3", "ribbonDesc", "dalySRewardTitle"}) {
       for (const std::string_view key : Split(sell.Cell(column))) {
         if (!Number(key)) CheckLine(sell, column, key);
       }
