@@ -155,6 +155,7 @@ TEST_F(OfferWindows, TheTwinOfferSellsEachSlotAloneAndTheCarnivalNeverGreys) {
   EXPECT_EQ(player.TextOf(cell + "/Text_Num"), Tr("shop_recharge_gems_number_001", "500"));
   EXPECT_FLOAT_EQ(CellWidth(player, "Offer/Rect_Reward/Group3"), 150 * 1.4F);
   EXPECT_EQ(player.TextOf("Offer/Title"), "CARNIVAL OFFER");
+  EXPECT_EQ(player.TextOf("Offer/tip"), Tr("carnival_offer_tip"));
   PayInTheStore(player, "Offer/GameButton_Confirm");
   EXPECT_EQ(Sent(player).pay_entries, 1);
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
@@ -192,6 +193,7 @@ TEST_F(OfferWindows, NewYearTiersHoldOneCellMoreEachAndReadTheirDiscountAsAPerce
 TEST_F(OfferWindows, TheFreeAnniversaryTierReportsItsClaimAndAStorePurchaseDoesNot) {
   OpenOffers(player);
   Open(player, W::Window_OneYearGift);
+  EXPECT_EQ(player.TextOf("HeaderDesc"), Tr("gift_offer_desc"));
   EXPECT_FLOAT_EQ(CellWidth(player, "Slot2/Rect_Reward/Group3"), 150 * 0.6F);
   player.Click("Slot1/GameButton_Confirm");
   player.WaitFor<msg::SCBuyNoRechargeGift>();
