@@ -7,6 +7,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
+#include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
@@ -131,6 +132,18 @@ TEST_F(OfferWindows, TheCollectionShowsItsSlotsAtTheirScalesUnderTheFirstOffersT
   player.Back();
   player.Settle();
   EXPECT_EQ(Sent(player).closes, 0);
+
+  // The first offer ends before the others, and the window ends with it, reporting its close.
+  Open(player, W::Window_CollectionGift);
+  msg::DGiftInfo first = *GiftModel::Instance().GetGift(Sn(GiftType::CollectionGift, 1));
+  first.setDispearTime(int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000 + 2000);
+  msg::SCGiftUpdate update;
+  update.addMods(first);
+  const int closes = Sent(player).closes;
+  player.Push(update);
+  player.Wait(4);
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_CollectionGift));
+  EXPECT_EQ(Sent(player).closes, closes + 1);
 }
 
 TEST_F(OfferWindows, TheTwinOfferSellsEachSlotAloneAndTheCarnivalNeverGreys) {
