@@ -9,6 +9,7 @@
 #include "engine/layout/layout_group.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "items/model/item_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
@@ -324,6 +325,26 @@ TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 2));
   player.Click("GameButton_VoucherBuy");
   player.WaitForWindow(W::Window_VoucherPay);
+}
+
+TEST_F(GiftOffers, EachOptionalChoiceNamesItsPickAndThePickedOneArrives) {
+  constexpr int kHeroToken = 5001;
+  constexpr int kElixir = 605;
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
+  player.WaitForWindow(W::Window_OptionalGift);
+  EXPECT_EQ(player.TextOf("Button_Group/Page2/Text_Name"), Tr("item_name_5001") + " x2");
+  EXPECT_EQ(player.TextOf("Button_Group/Page3/Text_Name"), Tr("item_name_605") + " x1");
+  const int64_t tokens = ItemModel::Instance().GetNumByID(kHeroToken);
+  const int64_t elixirs = ItemModel::Instance().GetNumByID(kElixir);
+  player.Click("Button_Group/Page2/Background");
+  EXPECT_TRUE(player.Sees("Button_Group/Page2/Select"));
+  player.Click("Offer/GameButton_Confirm");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftUpdate>();
+  player.Settle();
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kHeroToken), tokens + 2);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kElixir), elixirs);
 }
 
 TEST_F(GiftOffers, TheFreeTierIsClaimedForNothingAndThenReadsClaimed) {

@@ -59,6 +59,14 @@ D ShowcaseOffer(int id, GiftType kind, S source = S::kParamSn) {
           .grey_sold_out = false,
           .pay_report = true};
 }
+// The gem offers and the starter offer: the stock line, tinted, stays at 0, and a purchase shows.
+D GemOffer(int id, GiftType kind) {
+  D desc = ShowcaseOffer(id, kind);
+  desc.stock_at_zero = true;
+  desc.stock_tint = "#EEBBBB";
+  desc.follow_changes = true;
+  return desc;
+}
 // Offers of a kind side by side, each with its own rewards, stock and price.
 D Listed(int id, GiftType kind, int slots) {
   D desc = PopUpOffer(id, kind);
@@ -110,45 +118,77 @@ D With(D desc, F change) {
 const std::vector<D>& Descriptors() {
   static const std::vector<D> all = [] {
     std::vector<D> list = {
-        With(ShowcaseOffer(W::Window_NewbieGift, GiftType::NewbieGift),
+        With(GemOffer(W::Window_NewbieGift, GiftType::NewbieGift),
              [](D& d) {
                d.frames = 1;
                d.vouchers = true;
                d.grey_sold_out = true;
+               d.close_report = D::CloseReport::kOnHide;
              }),
-        With(ShowcaseOffer(W::Window_Diamond1Gift, GiftType::Diamond1Gift),
+        With(GemOffer(W::Window_Diamond1Gift, GiftType::Diamond1Gift),
              [](D& d) {
                d.vouchers = true;
                d.grey_sold_out = true;
                d.max_cells = kDiamondCells;
              }),
-        With(ShowcaseOffer(W::Window_Diamond2Gift, GiftType::Diamond2Gift),
+        With(GemOffer(W::Window_Diamond2Gift, GiftType::Diamond2Gift),
              [](D& d) { d.rewards = R::kGems; }),
-        With(ShowcaseOffer(W::Window_Diamond3Gift, GiftType::Diamond3Gift),
+        With(GemOffer(W::Window_Diamond3Gift, GiftType::Diamond3Gift),
              [](D& d) { d.max_cells = kDiamondCells; }),
-        With(ShowcaseOffer(W::Window_Diamond4Gift, GiftType::Diamond4Gift),
+        With(GemOffer(W::Window_Diamond4Gift, GiftType::Diamond4Gift),
              [](D& d) {
                d.rewards = R::kEntries;
                d.frame_icons = IconType::Gift;
              }),
-        ShowcaseOffer(W::Window_TokenGift, GiftType::TokenGift),
+        GemOffer(W::Window_TokenGift, GiftType::TokenGift),
         With(ShowcaseOffer(W::Window_HeroAscendedGift, GiftType::HeroAscendedGift),
              [](D& d) { d.rewards = R::kEntries; }),
-        Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
+        With(Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
+             [](D& d) {
+               d.pay_report = false;
+               d.close_report = D::CloseReport::kOnHide;
+               d.lead_slot_ends = true;
+               d.cell_scales = {1.05F, 0.75F, 0.68F};
+             }),
         PopUpOffer(W::Window_MopItemGift, GiftType::MopItemGift),
         ShowcaseOffer(W::Window_HeroTrainGift, GiftType::HeroTrainGift),
         ShowcaseOffer(W::Window_HeroGift, GiftType::HeroGift),
         With(Listed(W::Window_NewYearsGift, GiftType::NewYearsGift, 5),
-             [](D& d) { d.vouchers = true; }),
+             [](D& d) {
+               d.vouchers = true;
+               d.pay_report = false;
+               d.close_report = D::CloseReport::kOnHide;
+               d.lead_slot_ends = true;
+               d.cap_by_slot = true;
+               d.cell_scales = {0.8F};
+               d.stock_colour = "#9feb30";
+               d.stock_at_zero = true;
+               d.bare_discount = true;
+             }),
         PopUpOffer(W::Window_TalentGift, GiftType::TalentGift),
         With(PopUpOffer(W::Window_ElementGift, GiftType::ElementGift),
              [](D& d) { d.source = S::kDataKind; }),
         Side(W::Window_SpringFestivalGift, GiftType::SpringFestivalGift, 3, S::kSlots),
         Side(W::Window_BlackFridayGift, GiftType::BlackFridayGift, 3, S::kSlots),
         ShowcaseOffer(W::Window_MonthlyGift, GiftType::MonthlyGift, S::kKind),
-        Listed(W::Window_DuplexGift, GiftType::DuplexGift, 2),
+        With(Listed(W::Window_DuplexGift, GiftType::DuplexGift, 2),
+             [](D& d) {
+               d.pay_report = false;
+               d.close_report = D::CloseReport::kOnHide;
+               d.lead_slot_ends = true;
+               d.cell_scales = {0.9F, 0.78F};
+             }),
         With(PopUpOffer(W::Window_CarnivalGift, GiftType::CarnivalGift),
-             [](D& d) { d.rewards = R::kTokens; }),
+             [](D& d) {
+               d.rewards = R::kTokens;
+               d.pay_report = true;
+               d.close_report = D::CloseReport::kOnHide;
+               d.grey_sold_out = false;
+               d.stock_at_zero = true;
+               d.cell_scales = {1.4F};
+               d.gems_alone_special = true;
+               d.upper_title = true;
+             }),
         PopUpOffer(W::Window_ValhollGift1, GiftType::ValhollGift1),
         PopUpOffer(W::Window_ValhollGift2, GiftType::ValhollGift2),
         With(Paged(W::Window_S2ChallengeGift, GiftType::S2ChallengeGift, T::S2ChallengeGift, 5),
@@ -177,6 +217,10 @@ const std::vector<D>& Descriptors() {
                d.source = S::kPaged;
                d.announce_upto = 0;
                d.vouchers = true;
+               d.pay_report = false;
+               d.close_report = D::CloseReport::kOnHide;
+               d.cell_scales = {1};
+               d.few_cells_scale = 1.3F;
                d.tabs.alternatives = true;
                d.open_guide = kOptionalOpenGuide;
                d.buy_guide = kOptionalBuyGuide;
@@ -191,7 +235,13 @@ const std::vector<D>& Descriptors() {
                d.pop_ups = {{0, P(T::FirstPayGift)}};
                d.closing = D::Closing::kDispose;
              }),
-        Listed(W::Window_OneYearGift, GiftType::OneYearGift, 3),
+        With(Listed(W::Window_OneYearGift, GiftType::OneYearGift, 3),
+             [](D& d) {
+               d.pay_report = false;
+               d.close_report = D::CloseReport::kOnHide;
+               d.lead_slot_ends = true;
+               d.cell_scales = {0.6F};
+             }),
         With(PopUpOffer(W::Window_AllianceGift, GiftType::AllianceGift),
              [](D& d) {
                d.vouchers = true;
@@ -312,10 +362,22 @@ class Window_NewbieGift final : public GiftOfferWindow {
     Bind(middle_, "middle_bg");
     Bind(frame_, "BgKuangImage");
     Bind(title_, "Title");
+    Bind(time_, "Time/Item/Text");
+  }
+
+  static size_t CodePoints(std::string_view text) {
+    return std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; });
   }
 
   void OnOpen() override {
     GiftOfferWindow::OnOpen();
+    // After the frame's own step on every frame: a long count-down is drawn smaller.
+    On(RunTimer::Instance().OnUpdate, [this] {
+      constexpr size_t kLongTime = 7;
+      constexpr float kSmall = 30;
+      constexpr float kLarge = 40;
+      time_->SetFontSize(CodePoints(time_->Text()) >= kLongTime ? kSmall : kLarge);
+    });
     const auto& row = ShownOffer().sell;
     if (!IsOpen() || !row) return;
     // A short column leaves the rest of the poster as the template has it.
@@ -380,6 +442,7 @@ class Window_NewbieGift final : public GiftOfferWindow {
   Ref<Image> middle_;
   Ref<Image> frame_;
   Ref<Label> title_;
+  Ref<Label> time_;
 };
 
 // The VIP offer shows a strip of the VIP pass's pictures that scrolls on by itself without end.

@@ -15,6 +15,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
+#include "engine/base/strings.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
@@ -84,8 +85,17 @@ std::optional<msg::DGiftInfo> LastInStock(const GiftModel::Offers& offers) {
   return offers.empty() ? std::nullopt : std::optional(offers.back());
 }
 
+constexpr int kTokenReward = 1;
+constexpr int kGemsToken = 1;
+
+bool IsGems(const CustomizedGiftPackageDropData& line) {
+  return line.type == kTokenReward && line.amountType == kGemsToken;
+}
+
+// `special_gems` shows the gems as the shop's heap of them.
 void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
-               std::vector<CustomizedGiftPackageDropData> lines, size_t max_cells) {
+               std::vector<CustomizedGiftPackageDropData> lines, size_t max_cells, float scale = 1,
+               bool special_gems = false) {
   if (!parent || !cell) return;
   parent->DestroyChildren();
   cell->SetActive(false);
@@ -93,13 +103,11 @@ void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
   for (const CustomizedGiftPackageDropData& line : lines) {
     const Ref<AwardItemScript1> award = CanvasUIHelper::AddChild<AwardItemScript1>(parent, cell);
     award->GetNode().SetActive(true);
-    award->SetItemData(line.type, line.amountType, line.amount, 1,
-                       AwardItemScript1::kDefaultLayout);
+    award->SetItemData(line.type, line.amountType, line.amount, scale,
+                       AwardItemScript1::kDefaultLayout, special_gems && IsGems(line));
   }
 }
 
-constexpr int kTokenReward = 1;
-constexpr int kGemsToken = 1;
 constexpr int kItemBonus = 2;
 constexpr int kHeroBonus = 3;
 
@@ -144,6 +152,7 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   buy = root->Child<GameButton>("GameButton_Confirm");
   price = root->Child<Label>("GameButton_Confirm/Text");
   optional("Desc", desc);
+  optional("tip", tip);
   optional("TitleDiText", title_under);
   optional("hot_sale/Text", discount);
   optional("BgKuangImage", frame);
@@ -219,7 +228,8 @@ void OfferView::ReleaseHero() {
 void OfferView::Draw(const Desc& look, bool gems_price) {
   if (!offer.IsHeld()) return Empty();
   const ConfSell& sell = *offer.sell;
-  title->SetText(Tr(look.title_key.empty() ? sell.name : look.title_key));
+  const std::string name = Tr(look.title_key.empty() ? sell.name : look.title_key);
+  title->SetText(look.upper_title ? ToUpper(name) : name);
   if (!sell.nameColor1.empty()) title->SetGradient(Html(sell.nameColor1), Html(sell.nameColor2));
   if (!sell.nameColor3.empty()) title->SetOutlineColor(Html(sell.nameColor3));
   if (title_under) {
@@ -229,8 +239,20 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     if (!sell.nameColor5.empty()) title_under->SetOutlineColor(Html(sell.nameColor5));
   }
   if (hot) hot->SetActive(sell.discount >= 1);
-  if (discount && sell.discount >= 1) discount->SetText(Tr(sell.discountDesc, sell.discount));
+  if (discount && sell.discount >= 1) {
+    discount->SetText(look.bare_discount ? Format("{0}%", sell.discount)
+                                         : Tr(sell.discountDesc, sell.discount));
+  }
   if (desc) desc->SetText(sell.desc.empty() ? "" : Tr(sell.desc));
+  if (tip) {
+    tip->GetNode().SetActive(!sell.dalySRewardTitle.empty());
+    if (!sell.dalySRewardTitle.empty()) {
+      tip->SetText(Tr(sell.dalySRewardTitle));
+      if (!sell.dalySRewardTitleColor1.empty()) tip->SetTint(Html(sell.dalySRewardTitleColor1));
+      if (!sell.dalySRewardTitleColor2.empty())
+        tip->SetOutlineColor(Html(sell.dalySRewardTitleColor2));
+    }
+  }
   if (frame && !sell.bgImageFrame.empty()) SetIcon(frame, look.frame_icons, sell.bgImageFrame);
 
   const int remaining = offer.Stock();
@@ -238,9 +260,10 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     stock->GetNode().SetActive(remaining > 0 || look.stock_at_zero);
     const std::string number = std::to_string(remaining);
     stock->SetText(Tr("sell_panel_in_stock_txt_001",
-                      look.stock_colour.empty() || remaining < 1
+                      look.stock_colour.empty()
                           ? number
                           : Format("<color={0}>{1}</color>", look.stock_colour, number)));
+    if (!look.stock_tint.empty()) stock->SetTint(Html(look.stock_tint));
   }
   buy->GetNode().SetActive(true);
   const bool free = offer.package && offer.package->sellType == kFree;
@@ -280,6 +303,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     }
   };
   const std::vector<CustomizedGiftPackageDropData> bonuses = BonusLines(*drop);
+  const size_t cap = max_cells != 0 ? max_cells : look.max_cells;
   if (backdrops) backdrops->SetActive(bonuses.size() < 2);
   // The bottom offer of the tiers shows what it holds besides gems.
   switch (gems_price ? Desc::Rewards::kBonuses : look.rewards) {
@@ -287,46 +311,52 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       if (gems < 1 && bonuses.size() >= 2 && groups[3]) {
         show(3);
         FillCells(featured, featured_item, {bonuses.front()}, 0);
-        FillCells(items[3], item[3], {bonuses.begin() + 1, bonuses.end()}, look.max_cells);
+        FillCells(items[3], item[3], {bonuses.begin() + 1, bonuses.end()}, cap);
         break;
       }
       if (gems < 1 && groups[2]) {
         show(2);
-        FillCells(items[2], item[2], bonuses, look.max_cells);
+        FillCells(items[2], item[2], bonuses, cap);
         break;
       }
       show(bonuses.empty() ? 0 : 1);
-      FillCells(items[1], item[1], bonuses, look.max_cells);
+      FillCells(items[1], item[1], bonuses, cap);
       break;
     case Desc::Rewards::kBonuses:
       show(2);
-      FillCells(items[2], item[2], bonuses, look.max_cells);
+      FillCells(items[2], item[2], bonuses, cap);
       break;
     case Desc::Rewards::kGroups:
       if (gems < 1 && groups[2]) {
         show(2);
-        FillCells(items[2], item[2], bonuses, look.max_cells);
+        FillCells(items[2], item[2], bonuses, cap);
         break;
       }
       [[fallthrough]];
     case Desc::Rewards::kGroupsNoCells:
       show(bonuses.empty() ? 0 : 1);
-      FillCells(items[1], item[1], bonuses, look.max_cells);
+      FillCells(items[1], item[1], bonuses, cap);
       break;
     case Desc::Rewards::kCells:
       show(1);
       if (gem_texts[1]) gem_texts[1]->GetNode().Parent()->SetActive(gems > 0);
-      FillCells(items[1], item[1], bonuses, look.max_cells);
+      FillCells(items[1], item[1], bonuses, cap);
       break;
-    case Desc::Rewards::kTokens:
+    case Desc::Rewards::kTokens: {
       show(2);
-      FillCells(items[2], item[2], DropLines(drop), look.max_cells);
+      const std::vector<CustomizedGiftPackageDropData> lines = DropLines(drop);
+      const bool gems_alone = lines.size() == 1 && IsGems(lines.front());
+      constexpr size_t kFewCells = 3;
+      const float scale =
+          look.few_cells_scale > 0 && lines.size() <= kFewCells ? look.few_cells_scale : cell_scale;
+      FillCells(items[2], item[2], lines, cap, scale, look.gems_alone_special && gems_alone);
       break;
+    }
     case Desc::Rewards::kTraining: {
       show(2);
       std::vector<CustomizedGiftPackageDropData> trained = OfType(bonuses, kHeroBonus);
       SortHeroes(trained);
-      FillCells(items[2], item[2], OfType(bonuses, kItemBonus), look.max_cells);
+      FillCells(items[2], item[2], OfType(bonuses, kItemBonus), cap);
       FillCells(heroes, item[2], trained, 0);
       break;
     }
@@ -377,6 +407,7 @@ GiftOfferPage::GiftOfferPage(GiftOfferWindow& window, Ref<Node> tab, int index)
   front_ = tab_->Child("Background/Image");
   text_ = tab_->Child<Label>("Label");
   if (const Ref<Node> reward = tab_->Find("Reward")) reward_ = reward->Get<AwardItemScript1>();
+  if (const Ref<Node> name = tab_->Find("Text_Name")) name_ = name->Get<Label>();
 }
 
 void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
@@ -387,6 +418,9 @@ void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
   const msg::DBonus& last = *drop->getBonus().rbegin();
   reward_->SetItemData(last.getType(), last.getAmountType(), last.getAmount(), kTabReward,
                        kTabRewardLayout);
+  // A choice says what it is.
+  if (const auto name = RewardName(last.getType(), last.getAmountType()); name && name_)
+    name_->SetText(Format("{0} x{1}", *name, last.getAmount()));
 }
 
 void GiftOfferPage::SetPageText(int64_t open_time) {
@@ -463,8 +497,23 @@ void GiftOfferWindow::OnInit() {
                                : i == 0     ? std::string("Offer")
                                             : std::string("Bottom");
     views_[i].Bind(*this, holder);
+    if (!desc_.cell_scales.empty())
+      views_[i].cell_scale =
+          desc_.cell_scales.at(std::min<size_t>(i, desc_.cell_scales.size() - 1));
+    if (desc_.cap_by_slot) views_[i].max_cells = i + 1;
     OnClick(views_[i].buy, [this, i] { BuyCollection(i); });
     if (views_[i].voucher) OnClick(views_[i].voucher, [this, i] { BuyWithVouchers(i); });
+  }
+  if (side_by_side) {
+    const auto label = [this](std::string_view holder, std::string_view path) -> Ref<Label> {
+      const Ref<Node> top = FindChild(holder);
+      const Ref<Node> node = top ? top->Find(path) : nullptr;
+      return node ? node->Get<Label>() : nullptr;
+    };
+    header_title_ = label("Header", "Title");
+    header_under_ = label("Header", "TitleDiText");
+    header_time_ = label("HeaderTime", "Item/Text");
+    header_desc_ = FindChildComponent<Label>("HeaderDesc");
   }
   if (desc_.source == Desc::Source::kPaged || desc_.source == Desc::Source::kTiers) {
     selection_effect_ = FindChild(kSelectionEffect);
@@ -517,7 +566,8 @@ void GiftOfferWindow::OnOpen() {
   On(RunTimer::Instance().OnUpdate, [this, cadence] {
     if (Clock::Frame() % cadence == 0) SetEndTime();
   });
-  if (desc_.side == Desc::Side::kPopUp || desc_.source == Desc::Source::kFirstPay)
+  if (desc_.side == Desc::Side::kPopUp || desc_.source == Desc::Source::kFirstPay ||
+      desc_.follow_changes)
     Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &GiftOfferWindow::OnUpdateGift);
   Choose();
   UpdateView();
@@ -647,6 +697,7 @@ void GiftOfferWindow::UpdateView() {
   if (const auto& lead = Shown().offer.sell) {
     const auto effect = effects_.find(lead->bgEffect);
     if (effect != effects_.end() && effect->second) effect->second->SetActive(true);
+    DrawHeader(*lead);
   }
   OnDrawn();
   if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
@@ -679,6 +730,25 @@ Ref<Node> GiftOfferWindow::FirstPayRow(int index) {
   return row;
 }
 
+// The upper title in the first offer's two colours over the lower in its fourth, both outlined in
+// its fifth.
+void GiftOfferWindow::DrawHeader(const ConfSell& lead) {
+  if (header_desc_) {
+    header_desc_->SetText(lead.desc.empty() ? "" : Tr(lead.desc));
+    if (!lead.descColor.empty()) header_desc_->SetTint(Html(lead.descColor));
+  }
+  if (!header_title_) return;
+  header_title_->SetText(Tr(lead.name));
+  if (!lead.nameColor1.empty())
+    header_title_->SetGradient(Html(lead.nameColor1), Html(lead.nameColor2));
+  if (!lead.nameColor5.empty()) header_title_->SetOutlineColor(Html(lead.nameColor5));
+  if (!header_under_) return;
+  header_under_->SetText(Tr(lead.name));
+  if (!lead.nameColor4.empty())
+    header_under_->SetGradient(Html(lead.nameColor4), Html(lead.nameColor4));
+  if (!lead.nameColor5.empty()) header_under_->SetOutlineColor(Html(lead.nameColor5));
+}
+
 void GiftOfferWindow::SetEndTime() {
   if (desc_.source == Desc::Source::kFirstPay) {
     // Once paid, the offer waits for its claim.
@@ -701,6 +771,7 @@ void GiftOfferWindow::SetEndTime() {
       break;
     }
   }
+  if (header_time_) header_time_->SetText(Shown().time->Text());
   if (!running) HideWindow();
 }
 
@@ -739,11 +810,20 @@ void GiftOfferWindow::BuyCollection(size_t index) {
   const ShopPackage package = view.offer.package;
   if (!package || !view.offer.IsHeld()) return;
   if (desc_.buy_guide != 0 && CheckGuide(desc_.buy_guide)) return;
-  const int sn = view.offer.Sn();
+  const int sn = desc_.tabs.alternatives && !list_.empty() ? list_.front().Sn() : view.offer.Sn();
+  DataCollectionManager& analytics = DataCollectionManager::Instance();
   if (package->sellType == kStore) {
     ShopNetManager::RequestRechargeOrder(package->sn);
-    DataCollectionManager& analytics = DataCollectionManager::Instance();
     if (desc_.pay_report) analytics.EnterPayDataCollection(kPayPressed, package->productId, "");
+    analytics.SpecialSellBuyCollection(package->sn);
+    analytics.SpecialSellShowCollection(sn, 0, 0, 0, /*clickBuy=*/1, 0);
+    return;
+  }
+  if (package->sellType == kFree) {
+    msg::CSBuyNoRechargeGift claim;
+    claim.setSn(package->sn);
+    Net::Send(claim, true);
+    analytics.EnterPayDataCollection(kPayPressed, package->productId, "");
     analytics.SpecialSellBuyCollection(package->sn);
     analytics.SpecialSellShowCollection(sn, 0, 0, 0, /*clickBuy=*/1, 0);
     return;
@@ -780,6 +860,12 @@ void GiftOfferWindow::HideWindow() {
 }
 
 void GiftOfferWindow::Report(int click_close, int click_buy) const {
+  // Of alternatives, the first stands for them all.
+  if (desc_.tabs.alternatives && !list_.empty() && list_.front().sell) {
+    DataCollectionManager::Instance().SpecialSellShowCollection(list_.front().Sn(), 0, 0,
+                                                                click_close, click_buy, 0);
+    return;
+  }
   for (const OfferView& view : views_) {
     if (!view.offer.sell) continue;
     DataCollectionManager::Instance().SpecialSellShowCollection(view.offer.Sn(), 0, 0, click_close,

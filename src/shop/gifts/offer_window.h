@@ -105,6 +105,15 @@ struct OfferWindowDesc {
   // then buys nothing.
   int open_guide = 0;
   int buy_guide = 0;
+  // The scale of the reward cells of each offer side by side; the last serves the rest.
+  std::vector<float> cell_scales;
+  bool cap_by_slot = false;         // The n-th offer side by side shows at most n cells.
+  std::string stock_tint;           // Of the whole stock line.
+  bool gems_alone_special = false;  // A drop of gems alone shows as the shop's heap of gems.
+  bool follow_changes = false;      // An offer opened by sale number is read again at every change.
+  bool bare_discount = false;       // The discount reads as its percentage alone.
+  float few_cells_scale = 0;        // Of three cells or fewer, in the place of `cell_scales`.
+  bool upper_title = false;
 };
 
 // The parts that show one offer, under a holder of the window's template.
@@ -121,6 +130,7 @@ struct OfferView {
 
   Ref<Node> root;
   Ref<Label> title, stock, time, price, desc, discount;
+  Ref<Label> tip;          // A line under the rewards that the row may give.
   Ref<Label> title_under;  // A second title drawn beneath the first, in the row's other colours.
   Ref<Node> hot;
   Ref<Image> frame;
@@ -140,6 +150,8 @@ struct OfferView {
   Ref<Node> hero_anchor;
   Ref<HeroDisplayHandlePool> hero;
   int hero_shown = 0;
+  float cell_scale = 1;
+  size_t max_cells = 0;  // 0 for the descriptor's.
   GiftOffer offer;
 };
 
@@ -184,6 +196,7 @@ class GiftOfferWindow : public UIWindow {
   void AnnounceTabs();
   void UpdateView();
   void SetEndTime();
+  void DrawHeader(const ConfSell& lead);
   void OnUpdateGift();
   void BuyCollection(size_t view);
   void BuyWithVouchers(size_t view);
@@ -206,6 +219,8 @@ class GiftOfferWindow : public UIWindow {
   int data_kind_ = 0;
   int param_sn_ = 0;
   bool claimed_ = false;  // A claim closes the window without a close report.
+  // A title and count-down over offers side by side, drawn from the first; optional.
+  Ref<Label> header_title_, header_under_, header_time_, header_desc_;
   // The first-pay offer's parts.
   Ref<VirtualList> drop_list_;
   Ref<AwardItemScript1> hero_cell_;
@@ -229,6 +244,7 @@ class GiftOfferPage {
   Ref<Node> front_;
   Ref<Label> text_;
   Ref<AwardItemScript1> reward_;
+  Ref<Label> name_;  // Of an alternative's pick.
   int index_ = 0;
 };
 
