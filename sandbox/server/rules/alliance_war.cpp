@@ -5,6 +5,7 @@
 #include "sandbox/server/rules/alliance_war.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -372,12 +373,19 @@ void EndWar(World& world, int64_t league) {
   if (gain < gains.size()) war.setWarChestAmount(war.getWarChestAmount() + gains[gain]);
   if (war.getWarChestAmount() >= ConfigExtend::GetInteger("ALLIANCE_WAR_CHEST_MAX_NUMBER"))
     war.setWarChestComplete(true);
-  const auto top = [](const msg::DLeagueWarInfo& side) {
+  // Each side's best is who won it the most points; nobody, when no attack of it was won.
+  std::map<int64_t, float> scored;
+  for (const msg::DWarLog& log : war.getLogs()) scored[log.getAttackerId()] += log.getPoint();
+  const auto top = [&scored](const msg::DLeagueWarInfo& side) {
     const msg::DWarGrid* best = nullptr;
+    float most = 0;
     for (const msg::DWarGrid& grid : side.getGrids()) {
-      if (!best || grid.getCurrentPoint() > best->getCurrentPoint()) best = &grid;
+      const auto found = scored.find(grid.getHumanId());
+      if (found == scored.end() || found->second <= most) continue;
+      best = &grid;
+      most = found->second;
     }
-    return best;
+    return std::pair{best, most};
   };
   for (Player* each : MembersOnline(world, league)) {
     if (!Mine(*each).getJoinWar()) continue;
@@ -395,14 +403,16 @@ void EndWar(World& world, int64_t league) {
       info.setBanner(side.getBanner());
       info.setBannerBackgroud(side.getBannerBackgroud());
       info.setPoint(static_cast<int>(side.getWarPoint()));
-      if (const msg::DWarGrid* best = top(side)) {
+      int energy = 0;
+      for (const msg::DWarGrid& grid : side.getGrids()) energy += grid.getEnergy();
+      info.setEnergy(energy);
+      if (const auto [best, most] = top(side); best) {
         info.setHumanId(best->getHumanId());
         info.setHumanName(best->getName());
         info.setImageId(best->getImageId());
         info.setMedal(best->getMedal());
         info.setLevel(best->getLevel());
-        info.setHumanPoint(static_cast<int>(best->getCurrentPoint()));
-        info.setEnergy(best->getEnergy());
+        info.setHumanPoint(static_cast<int>(most));
       }
     }
     each->Number("war reward pending") = 1;
