@@ -357,6 +357,32 @@ TEST_F(AllianceWarTab, AJoinedAllianceMeetsAWarWithinMinutesAndTheChoiceToTakePa
   EXPECT_TRUE(player.Find<Toggle>("Item1/Toggle_ParticipateInWars")->IsOn());
 }
 
+TEST_F(AllianceWarTab, TakingPartOnceTheWarHasBegunHoldsFromTheNextWar) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+  });
+  OpenWarTab(player);
+  EXPECT_TRUE(player.Sees("Item2/Rect_Participate"));
+  player.Click("Item2/GameButton_ParticipateInWars");
+  EXPECT_TRUE(player.WaitFor<msg::SCSetJoinWar>().getResult());
+  player.Settle();
+  const int64_t me = PlayerModel::Instance().ID();
+  EXPECT_TRUE(War().JoinWar);
+  EXPECT_TRUE(War().Spectator);
+  EXPECT_FALSE(War().MyWarButtleInfo.GetWarMemberInfo(me));
+
+  // Watching pays nothing; the next war has the player on its side.
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  EXPECT_TRUE(AllianceModel::Instance()
+                  .AllianceWarData()
+                  .AllianceWarResultData.AllianceWarResultInfos()
+                  .empty());
+  MoveTo(player, AllianceWarStage::MatchBefore);
+  EXPECT_TRUE(War().MyWarButtleInfo.GetWarMemberInfo(me));
+  EXPECT_TRUE(War().JoinWar);
+}
+
 TEST_F(AllianceWarTab, TheToggleOptsInAndTheConfirmationOptsOut) {
   player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account); });
   OpenWarTab(player);

@@ -387,8 +387,9 @@ void EndWar(World& world, int64_t league) {
     }
     return std::pair{best, most};
   };
+  // Whoever fought this war is paid, whatever they chose for the next one.
   for (Player* each : MembersOnline(world, league)) {
-    if (!Mine(*each).getJoinWar()) continue;
+    if (!FindGrid(war, each->Id())) continue;
     msg::SCLeagueWarReward& reward = PendingReward(*each);
     reward.Clear();
     reward.setWinStatus(result);
@@ -441,8 +442,9 @@ void EnterStage(Player& player, int stage) {
   for (Player* each : MembersOnline(world, league)) {
     msg::SCLeagueWarUpdate& mine = Mine(*each);
     if (stage == kBattleBegan) {
-      mine.setSpectator(!mine.getJoinWar());
-      mine.setEnergy(mine.getJoinWar() ? kStartEnergy : 0);
+      const bool fights = FindGrid(war, each->Id()) != nullptr;
+      mine.setSpectator(!fights);
+      mine.setEnergy(fights ? kStartEnergy : 0);
     }
     if (stage == kMatchBefore) {
       each->Send(UpdateFor(*each));
@@ -610,7 +612,7 @@ void Tick(Player& player) {
   if (war.getNextCoverTime() != 0 && world.Now() >= war.getNextCoverTime() &&
       player.Number("war covered") != war.getNextCoverTime()) {
     player.Number("war covered") = war.getNextCoverTime();
-    if (mine.getJoinWar()) {
+    if (!mine.getSpectator()) {
       mine.setEnergy(std::min(kMostEnergy, mine.getEnergy() + kStartEnergy));
       msg::SCLeagueWarUpdate update;
       update.setEnergy(mine.getEnergy());
@@ -643,7 +645,7 @@ int AttackRefusal(Player& player, int64_t targetId) {
   msg::SCLeagueWarInit& war = War(world, league);
   const msg::SCLeagueWarUpdate& mine = Mine(player);
   if (war.getWarStatus() != kBattleBegan || world.Now() >= war.getNextTime()) return kNotNow;
-  if (!mine.getJoinWar() || mine.getSpectator() || !FindGrid(war, player.Id())) return kNotJoined;
+  if (mine.getSpectator() || !FindGrid(war, player.Id())) return kNotJoined;
   if (mine.getEnergy() < 1) return kNoEnergy;
   int side = 0;
   const msg::DWarGrid* target = FindGrid(war, targetId, &side);
@@ -677,9 +679,6 @@ msg::SCSetJoinWar SetJoin(Player& player, const msg::CSSetJoinWar& request) {
   const int64_t league = player.Number(kMyLeague);
   Require(FightsWars(world, league), "the alliance fights no war");
   msg::SCLeagueWarInit& war = War(world, league);
-  Require(war.getWarStatus() == kMatchBefore || war.getWarStatus() == kMatching ||
-              war.getWarStatus() == kBattleBefore,
-          "opting in is over");
   Mine(player).setJoinWar(request.getJoinWar());
   msg::DLeagueWarInfo& own = Side(war, kOwnSide);
   auto& grids = own.mutableGrids();
@@ -688,13 +687,16 @@ msg::SCSetJoinWar SetJoin(Player& player, const msg::CSSetJoinWar& request) {
   update.setJoinWar(request.getJoinWar());
   player.Send(update);
   if (request.getJoinWar()) GiveDefenceTeam(player);
-  if (request.getJoinWar() && mine == grids.end()) {
+  // Once the war time has begun, the choice holds from the next war on.
+  const bool opting = war.getWarStatus() == kMatchBefore || war.getWarStatus() == kMatching ||
+                      war.getWarStatus() == kBattleBefore;
+  if (opting && request.getJoinWar() && mine == grids.end()) {
     own.addGrids(PlayerGrid(player, RankIn(world, league, player.Id())));
     msg::SCLeagueWarUpdate sides = SidesUpdate(war);
     sides.mutable_warinfos(kOwnSide)->setGridChange(true);
     sides.mutable_warinfos(kOwnSide)->mutableGrids() = own.getGrids();
     for (Player* each : MembersOnline(world, league)) each->Send(sides);
-  } else if (!request.getJoinWar() && mine != grids.end()) {
+  } else if (opting && !request.getJoinWar() && mine != grids.end()) {
     grids.erase(mine);
     msg::SCDeleteWarGrid removal;
     removal.addHumanId(player.Id());
