@@ -538,12 +538,11 @@ void StartStrike(World& world, int64_t league) {
   int64_t& turn = world.Number(Format("war/{0}/strike side", league));
   for (int tries = 0; tries < 2; ++tries) {
     const int side = static_cast<int>((turn + tries) % 2);
-    msg::DWarGrid* attacker = nullptr;
+    std::vector<msg::DWarGrid*> attackers;
     for (msg::DWarGrid& grid : Side(war, side).mutableGrids()) {
       if (grid.getEnergy() > 0 && IsStandIn(world, league, grid.getHumanId()) &&
           IsFree(war, grid)) {
-        attacker = &grid;
-        break;
+        attackers.push_back(&grid);
       }
     }
     std::vector<msg::DWarGrid*> defenders;
@@ -551,8 +550,12 @@ void StartStrike(World& world, int64_t league) {
       if (IsStandIn(world, league, grid.getHumanId()) && IsFree(war, grid))
         defenders.push_back(&grid);
     }
-    if (!attacker || defenders.empty()) continue;
-    msg::DWarGrid& defender = *defenders[Random::Range(0, static_cast<int>(defenders.size()))];
+    if (attackers.empty() || defenders.empty()) continue;
+    const auto any = [](const std::vector<msg::DWarGrid*>& grids) {
+      return grids[Random::Range(0, static_cast<int>(grids.size()))];
+    };
+    msg::DWarGrid* attacker = any(attackers);
+    msg::DWarGrid& defender = *any(defenders);
     attacker->setEnergy(attacker->getEnergy() - 1);
     attacker->setStatus(kFighting);
     attacker->setTargetId(defender.getHumanId());
