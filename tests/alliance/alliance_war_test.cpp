@@ -103,6 +103,9 @@ TEST_F(AllianceWarFlow, TheEndBringsAResultThatPaysOnce) {
   const auto& results = AllianceModel::Instance().AllianceWarData().AllianceWarResultData;
   ASSERT_EQ(results.AllianceWarResultInfos().size(), 2u);
   EXPECT_EQ(results.AllianceWarResultInfos()[1].AllianceName(), "Ashen Crows");
+  // Nobody won an attack, so neither side has a best member.
+  EXPECT_EQ(results.AllianceWarResultInfos()[0].MemberId, 0);
+  EXPECT_EQ(results.AllianceWarResultInfos()[1].MemberId, 0);
   AllianceModel::CSObtainCountReward();
   EXPECT_TRUE(player.WaitFor<msg::SCObtainCountReward>().getResult());
   AllianceModel::CSObtainCountReward();
@@ -154,6 +157,17 @@ TEST_F(AllianceWarMap, AnAttackRunsFromTheEditorThroughTheBattleBackToTheMap) {
   player.Wait(2);
   EXPECT_EQ(revivals, 1);
   EXPECT_FALSE(War().EnemyWarButtleInfo.GetWarMemberInfo(target)->IsDeath());
+
+  // The end names the member of the own side who won it the most points.
+  const int won = static_cast<int>(War().GetMemberPoint(PlayerModel::Instance().ID()));
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  const auto& results = AllianceModel::Instance().AllianceWarData().AllianceWarResultData;
+  ASSERT_EQ(results.AllianceWarResultInfos().size(), 2u);
+  const AllianceWarResultInfo& best = results.AllianceWarResultInfos()[0];
+  EXPECT_GE(best.MemberPoint, won);
+  EXPECT_EQ(static_cast<int>(War().GetMemberPoint(best.MemberId)), best.MemberPoint);
+  for (const WarMemberPtr& member : War().MyWarButtleInfo.GetWarMemberInfos())
+    EXPECT_LE(War().GetMemberPoint(member->Id), best.MemberPoint);
 }
 
 int64_t ClientNow() { return PlayerInfoModel::Instance().CurrentTimestampMiSecond(); }
@@ -341,6 +355,32 @@ TEST_F(AllianceWarTab, AJoinedAllianceMeetsAWarWithinMinutesAndTheChoiceToTakePa
   EXPECT_TRUE(War().JoinWar);
   EXPECT_TRUE(War().MyWarButtleInfo.GetWarMemberInfo(me));
   EXPECT_TRUE(player.Find<Toggle>("Item1/Toggle_ParticipateInWars")->IsOn());
+}
+
+TEST_F(AllianceWarTab, TakingPartOnceTheWarHasBegunHoldsFromTheNextWar) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+  });
+  OpenWarTab(player);
+  EXPECT_TRUE(player.Sees("Item2/Rect_Participate"));
+  player.Click("Item2/GameButton_ParticipateInWars");
+  EXPECT_TRUE(player.WaitFor<msg::SCSetJoinWar>().getResult());
+  player.Settle();
+  const int64_t me = PlayerModel::Instance().ID();
+  EXPECT_TRUE(War().JoinWar);
+  EXPECT_TRUE(War().Spectator);
+  EXPECT_FALSE(War().MyWarButtleInfo.GetWarMemberInfo(me));
+
+  // Watching pays nothing; the next war has the player on its side.
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  EXPECT_TRUE(AllianceModel::Instance()
+                  .AllianceWarData()
+                  .AllianceWarResultData.AllianceWarResultInfos()
+                  .empty());
+  MoveTo(player, AllianceWarStage::MatchBefore);
+  EXPECT_TRUE(War().MyWarButtleInfo.GetWarMemberInfo(me));
+  EXPECT_TRUE(War().JoinWar);
 }
 
 TEST_F(AllianceWarTab, TheToggleOptsInAndTheConfirmationOptsOut) {
