@@ -52,7 +52,16 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   player.Click("GameButton_Go");
   player.WaitForScreen(ScreenType::SELECT_GATE_S2);
 
-  WinOnMapTwo(player);
+  // The victory tells of the pieces it won.
+  player.Open(
+      WindowType::Window_EditTeam,
+      EditTeamParamMain{.CombatLevelsID = kFirstMapTwoLevel, .teamId = 1, .isFillItem = true});
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(WindowType::Window_BattleResult);
+  EXPECT_EQ(player.TextOf("Rect_Puzzle/Text_Puzzle"), "+4 pieces of the picture");
+  player.Click("GameButton_OK");
   EXPECT_EQ(Boon().mSCRurozuviBoonInfo->info().getPuzzles().size(), 4);
   EXPECT_EQ(Boon().puzzleNewCount, 4);
 
