@@ -18,6 +18,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/text/label.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/script.h"
 #include "items/ui/award_item.h"
 #include "shop/gifts/award_entry.h"
 #include "shop/gifts/challenge_windows.h"
@@ -310,7 +311,19 @@ GIFT_WINDOW(Window_Diamond2Gift, Window_Diamond2Gift)
 GIFT_WINDOW(Window_Diamond3Gift, Window_Diamond3Gift)
 GIFT_WINDOW(Window_TokenGift, Window_TokenGift)
 GIFT_WINDOW(Window_HeroAscendedGift, Window_HeroAscendedGift)
-GIFT_WINDOW(Window_CollectionGiftScript, Window_CollectionGift)
+// These two have a step of their own after the look-up, with no body: the script layer may give
+// it one.
+#define GIFT_WINDOW_WITH_INIT_DATA(Class, Id)                                     \
+  class Class final : public GiftOfferWindow {                                    \
+   public:                                                                        \
+    Class() : GiftOfferWindow(DescOf(WindowType::Id)) {}                          \
+    void OnInit() override {                                                      \
+      GiftOfferWindow::OnInit();                                                  \
+      InitData();                                                                 \
+    }                                                                             \
+    void InitData() { RunSlot(#Class ".InitData", static_cast<UIView&>(*this)); } \
+  };
+GIFT_WINDOW_WITH_INIT_DATA(Window_CollectionGiftScript, Window_CollectionGift)
 GIFT_WINDOW(Window_MopItemGiftScript, Window_MopItemGift)
 GIFT_WINDOW(Window_HeroTrainGift, Window_HeroTrainGift)
 GIFT_WINDOW(Window_HeroGift, Window_HeroGift)
@@ -332,7 +345,7 @@ GIFT_WINDOW(Window_OptionalGift, Window_OptionalGift)
 GIFT_WINDOW(Window_ArtifactGiftScript, Window_ArtifactGift)
 GIFT_WINDOW(Window_FantasticOpeningScript, Window_FantasticOpening)
 GIFT_WINDOW(Window_FirstPayGift, Window_FirstPayGift)
-GIFT_WINDOW(Window_OneYearGiftScript, Window_OneYearGift)
+GIFT_WINDOW_WITH_INIT_DATA(Window_OneYearGiftScript, Window_OneYearGift)
 GIFT_WINDOW(Window_PubGift, Window_PubGift)
 GIFT_WINDOW(Window_ResourcesFoodGift, Window_ResourcesFoodGift)
 GIFT_WINDOW(Window_ResourcesIronGift, Window_ResourcesIronGift)
