@@ -152,7 +152,9 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   buy = root->Child<GameButton>("GameButton_Confirm");
   price = root->Child<Label>("GameButton_Confirm/Text");
   optional("Desc", desc);
-  optional("tip", tip);
+  // Only the offer's own tip line: the pictures and ribbons of some posters have tips too.
+  if (const Ref<Node> line = root->Find("tip"); line && line->PeekParent() == &*root)
+    tip = line->Get<Label>();
   optional("TitleDiText", title_under);
   optional("hot_sale/Text", discount);
   optional("BgKuangImage", frame);
