@@ -376,6 +376,11 @@ class Window_NewbieGift final : public GiftOfferWindow {
     Bind(frame_, "BgKuangImage");
     Bind(title_, "Title");
     Bind(time_, "Time/Item/Text");
+    Bind(background_, "bg");
+    Bind(plate_, "describe_bg");
+    Bind(hero_glow_, "hero_bg");
+    Bind(glows_[0], "Image_Bg1");
+    Bind(glows_[1], "Image_Bg2");
   }
 
   static size_t CodePoints(std::string_view text) {
@@ -403,6 +408,18 @@ class Window_NewbieGift final : public GiftOfferWindow {
         lines_[i]->SetTint(TextUtil::GetColorFromHtml(row->itemDescColor));
     }
     if (!row->ribbonDesc.empty()) ribbon_->SetText(Tr(row->ribbonDesc));
+    // The tints that the row gives; the first glow is half seen.
+    constexpr float kFirstGlow = 0.49F;
+    const auto tint = [](const auto& part, const std::string& html, std::optional<float> alpha) {
+      if (html.empty()) return;
+      const Color colour = TextUtil::GetColorFromHtml(html);
+      part->SetTint(alpha ? colour.WithAlpha(*alpha) : colour);
+    };
+    tint(background_, row->bgImageColor, std::nullopt);
+    tint(plate_, row->rewardTitleColor, std::nullopt);
+    tint(hero_glow_, row->bgEffectColor, std::nullopt);
+    tint(glows_[0], row->itemImageEffectColor1, kFirstGlow);
+    tint(glows_[1], row->itemImageEffectColor2, std::nullopt);
   }
 
   // Two of the starter offers have a look of their own, title included, which every drawing
@@ -456,6 +473,8 @@ class Window_NewbieGift final : public GiftOfferWindow {
   Ref<Image> frame_;
   Ref<Label> title_;
   Ref<Label> time_;
+  Ref<Image> background_, plate_, hero_glow_;
+  Ref<Image> glows_[2];
 };
 
 // The VIP offer shows a strip of the VIP pass's pictures that scrolls on by itself without end.
