@@ -102,6 +102,7 @@ TEST_F(OfferWindows, TheStarterPosterNamesItsDropAndOnlyItsCloseButtonReports) {
   Open(player, W::Window_NewbieGift);
   EXPECT_EQ(player.TextOf("des2"), Tr("newbie_chest_gems"));
   EXPECT_EQ(player.TextOf("des3"), Tr("newbie_chest_elixir"));
+  EXPECT_EQ(player.TextOf("flag/tip"), Tr("newbie_ribbon"));
   player.Back();
   player.Settle();
   EXPECT_EQ(Sent(player).closes, 0);
