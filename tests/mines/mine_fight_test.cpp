@@ -125,6 +125,34 @@ TEST_F(MineFights, ARefusedFightClosesTheReadyWindowAndAGoblinPoorMineIsFought) 
   EXPECT_TRUE(player.IsOpen(WindowType::Window_MineList));
   EXPECT_GT(player.Server().Requests<msg::CSMineInfos>().size(), asked);
 
+  // A team that the server finds without energy is offered a flask, and the fight stays ready.
+  refusal.setErrorCode(203);
+  player.Server().Script<msg::CSMineBattle>(refusal);
+  player.Click("mineitem4/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  player.Click("GameButton_Attack");
+  player.WaitFor<msg::SCMineMatch>();
+  player.Settle();
+  player.Click("GameButton_Fight");
+  player.WaitForWindow(WindowType::Window_MineOutOfEnergy);
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+  player.Click("GameButton_Right1");
+  player.Click("Window_MineReadyToBattle/GameButton_Close");
+
+  // A refused match closes the ready window as well, and says why.
+  msg::SCMineMatch gone;
+  gone.setResult(false);
+  gone.setErrorCode(101);
+  player.Server().Script<msg::CSMineMatch>(gone);
+  player.Click("mineitem4/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  player.Click("GameButton_Attack");
+  player.WaitFor<msg::SCMineMatch>();
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msghint_mine_deleted")));
+  player.Click("Window_TwiceNotarize/GameButton_Close");
+
   player.Click("mineitem2/ItemIcon");
   player.WaitForWindow(WindowType::Window_MineOperate);
   ASSERT_TRUE(Mines().mCurClickMine->getIsNpc());
