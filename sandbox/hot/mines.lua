@@ -9,6 +9,7 @@ local READY_WINDOW, WAR_READY_WINDOW, MINE_LIST_WINDOW = 4105, 4109, 4100
 local QUEST_SCREEN = 6
 local MINE, REVENGE = 1, 2
 local QUEST_MINE_BATTLE = 3
+local MAP_MINE_WAR_DOT = 804 -- The new battle logs, on the quest map's way into the war.
 local LOSS_PAGE = 2
 
 -- The fight that was asked for and not yet answered: { pvpBattleType, battleParam, teamId }.
@@ -179,6 +180,7 @@ Hot_Project.Screen_Quest = Quest
 function Quest:OnInit()
   self.view:OnClick("GameButton_MineWar", function() WindowManager.ShowWindow(WAR_READY_WINDOW) end)
   self.levels = MineListLvAnim.New(self.view:Root())
+  self.view:Child("GameButton_MineWar/RedDot"):FollowPoint(MAP_MINE_WAR_DOT)
 end
 
 function Quest:OnClose() self.levels:OnClose() end

@@ -387,7 +387,13 @@ TEST_F(MineFights, TheLevelDropDownUnfoldsRowByRowAndALockedLevelExplainsItself)
 // The quest map is a map like the world map, with its face layer: backing out of the war lands
 // there, and its bar leads back to the city.
 TEST_F(MineFights, BackingOutOfTheWarLandsOnTheQuestMapWhichLeadsHome) {
+  player.Give([](sandbox::Player& account) {
+    msg::SCMineUpdate news;
+    news.setNewLogAmount(1);
+    account.Send(news);
+  });
   player.OpenScreen(ScreenType::SCREEN_QUEST);
+  EXPECT_TRUE(player.Sees("GameButton_MineWar/RedDot"));
   player.Click("GameButton_MineWar");
   player.WaitForWindow(WindowType::Window_MineWarReady);
   player.Back();
