@@ -178,7 +178,9 @@ local Quest = {}
 Hot_Project.Screen_Quest = Quest
 
 function Quest:OnInit()
-  self.view:OnClick("GameButton_MineWar", function() WindowManager.ShowWindow(WAR_READY_WINDOW) end)
+  self.view:OnClick("GameButton_MineWar", function()
+    if not MineBattleModel.IsMineWarClose() then WindowManager.ShowWindow(WAR_READY_WINDOW) end
+  end)
   self.levels = MineListLvAnim.New(self.view:Root())
   self.view:Child("GameButton_MineWar/RedDot"):FollowPoint(MAP_MINE_WAR_DOT)
 end

@@ -16,6 +16,7 @@
 #include "protocol/battle_result.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/mines.pb.h"
+#include "protocol/system.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
 #include "tests/support/log_check.h"
@@ -357,6 +358,24 @@ TEST_F(MineFights, ATeamWithoutEnergyIsRefilledWithAFlask) {
 
   player.Click("GameButton_Fight");
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+}
+
+// While the server has closed the mine war, both ways in say so and open nothing.
+TEST_F(MineFights, AClosedWarIsSaidSoAtEachWayIn) {
+  msg::DGameSwitch closed;
+  closed.setSwitchKey("mine_war_special_control");
+  closed.setSwitchValue(R"([{"p": "1", "v": ""}])");  // Closed for every version.
+  msg::SCGameSwitchList switches;
+  switches.addSwitchs(closed);
+  player.Push(switches);
+  player.Click("GameButton_mines");
+  EXPECT_TRUE(player.SeesText(Tr("Function_close_text_tips")));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineWarReady));
+  player.Click("Window_Dialog/GameButton_Notarize");
+  player.OpenScreen(ScreenType::SCREEN_QUEST);
+  player.Click("GameButton_MineWar");
+  EXPECT_TRUE(player.SeesText(Tr("Function_close_text_tips")));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineWarReady));
 }
 
 // Only rows that exist are shown, resources in a fixed order before items.
