@@ -1,6 +1,6 @@
 -- What the client leaves to the layer around a battle, and the sample battle itself: the player
--- only chooses whether it is won, lost or fled. Every kind of battle runs through it: a start reply goes
--- to battle.Begin, and its result to the route of its kind (battle.routes).
+-- only chooses whether it is won, lost or fled. Every kind of battle runs through it: a start
+-- reply goes to battle.Begin, and its result to the route of its kind (battle.routes).
 
 local battle = {}
 local replaces = {}
