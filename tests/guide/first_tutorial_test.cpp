@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kLastStep = 430001;
 constexpr int kStrongholdAfter = 106;
+constexpr int kLevelUpResultOk = 320008;
 constexpr int kPupil = 900001;
 constexpr int kMostSteps = 120;
 constexpr char kDialogNext[] = "Window_GuideDialog/RightLowerNext/NextBtn";
@@ -89,6 +90,18 @@ TEST_F(FirstTutorial, RunsFromItsFirstDialogToACityThatKeepsWhatItGave) {
   EXPECT_EQ(PlayerModel::Instance().Name(), kName);
   EXPECT_EQ(HomeModel::Instance().StrongholdLevel(), kStrongholdAfter % 100);
   EXPECT_TRUE(HeroModel::Instance().GetDataByKey(kPupil));
+}
+
+// The tutorial raises the hero in the roster itself before the result opens.
+TEST_F(FirstTutorial, TheLevelUpResultShowsWhatTheFeedingGave) {
+  while (Guide().IsGuide() && Guide().Id() != kLevelUpResultOk) Play();
+  ASSERT_EQ(Guide().Id(), kLevelUpResultOk);
+  player.WaitForWindow(WindowType::Window_HeroLevelUpResult);
+  EXPECT_EQ(player.TextOf("Text_HeroLevel"), "10");
+  EXPECT_EQ(player.TextOf("Text_AddLevel"), "(+4)");
+  for (const char* gain : {"Text_AddAtt", "Text_AddDef", "Text_AddHp"}) {
+    EXPECT_NE(player.TextOf(gain), "(+0)") << gain;
+  }
 }
 
 TEST_F(FirstTutorial, QuittingMidwayResumesAtTheStepsReturn) {
