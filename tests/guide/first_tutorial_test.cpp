@@ -49,6 +49,7 @@ class FirstTutorial : public UnstartedGame {
         player.WaitUntil([] { return static_cast<bool>(Guide().GetGuideTf()); },
                          "the target of step " + std::to_string(step));
         player.Wait(0.5);  // As long as a player takes to see what the hand points at.
+        ExpectTipsClear(step);
         player.Click(Guide().GetGuideTf());
         break;
       case kOpenChangeName:
@@ -60,6 +61,18 @@ class FirstTutorial : public UnstartedGame {
     }
     player.WaitUntil([step] { return Guide().Id() != step; },
                      "step " + std::to_string(step) + " to be done", 60);
+  }
+
+  // A tip leaves its target and the arrow that points at it to be seen.
+  void ExpectTipsClear(int step) {
+    const Rect target = Guide().GetGuideTf()->CanvasRect();
+    const Rect arrow = player.Find("Window_GuideMask/GuideArrow/Arrow/Image")->CanvasRect();
+    for (const char* tip : {"Window_GuideMask/GuideText1", "Window_GuideMask/GuideText2"}) {
+      if (!player.Sees(tip)) continue;
+      const Rect box = player.Find(tip)->CanvasRect();
+      EXPECT_FALSE(box.Overlaps(target)) << tip << " covers the target of step " << step;
+      EXPECT_FALSE(box.Overlaps(arrow)) << tip << " covers the arrow of step " << step;
+    }
   }
 
   std::vector<int> PlayToTheEnd() {
