@@ -337,6 +337,10 @@ TEST_F(GiftOffers, EachOptionalChoiceNamesItsPickAndThePickedOneArrives) {
   player.WaitForWindow(W::Window_OptionalGift);
   EXPECT_EQ(player.TextOf("Button_Group/Page2/Text_Name"), Tr("item_name_5001") + " x2");
   EXPECT_EQ(player.TextOf("Button_Group/Page3/Text_Name"), Tr("item_name_605") + " x1");
+  // Three alternatives stand close together, their names at full size.
+  EXPECT_EQ(player.Find<Row>("Button_Group")->Spacing(), -240);
+  for (const char* name : {"Button_Group/Page1/Text_Name", "Button_Group/Page3/Text_Name"})
+    EXPECT_EQ(player.Find<Label>(name)->Shown().scale, 1) << name;
   const int64_t tokens = ItemModel::Instance().GetNumByID(kHeroToken);
   const int64_t elixirs = ItemModel::Instance().GetNumByID(kElixir);
   player.Click("Button_Group/Page2/Background");

@@ -20,6 +20,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/layout/layout_group.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
@@ -62,6 +63,10 @@ constexpr int kTabRewardLayout = 4;
 const char* const kSelectionEffect = "effect_S2ChallengeGift_2";
 // Holds the background effects, by the names that the rows give.
 const char* const kEffectHolder = "Rect_Effect_Parent";
+const char* const kTabRow = "Button_Group";
+constexpr size_t kSpreadAlternatives = 5;  // Past this many the tabs spread out.
+constexpr float kSpreadSpacing = 6;
+constexpr float kCloseSpacing = -240;
 // Device-wide: 0 once the player asked not to be reminded of the first-pay offer.
 const char* const kRemindFirstPay = "SHOW_FIRST_PAY";
 const char* const kRemindFirstPayReward = "SHOW_FIRST_PAY_GET_REWARD";
@@ -652,6 +657,9 @@ void GiftOfferWindow::Choose(bool keep_tab) {
 void GiftOfferWindow::ChooseTab(bool keep_tab) {
   Shown().offer.Clear();
   if (desc_.tabs.alternatives) {
+    // Few alternatives stand closer together.
+    if (const Ref<Row> row = FindChildComponent<Row>(kTabRow))
+      row->SetSpacing(list_.size() > kSpreadAlternatives ? kSpreadSpacing : kCloseSpacing);
     for (size_t k = 0; k < pages_.size(); ++k)
       pages_[k]->ShowAlternative(k < list_.size() ? &list_[k] : nullptr);
     current_page_ = 0;
