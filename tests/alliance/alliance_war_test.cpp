@@ -12,6 +12,7 @@
 #include "alliance/war/model/alliance_war_data.h"
 #include "core/notification_manager.h"
 #include "engine/controls/toggle.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "heroes/params.h"
 #include "player/model/player_info_model.h"
@@ -224,6 +225,32 @@ TEST_F(AllianceWarMap, TheAlliancesOtherMembersAttackAndTheMapShowsIt) {
   EXPECT_GT(log->Point, 0);
   EXPECT_TRUE(log->DefenderMemberInfo()->IsDeath());
   EXPECT_TRUE(player.Sees("Rect_Log/Scroll View/Item[0]"));
+}
+
+TEST_F(AllianceWarMap, TheLogStripShowsTheThreeNewestWhollyAndRestsAtItsEnd) {
+  ReadyToAttack(player);
+  const auto& mine = War().MyWarButtleInfo.GetWarMemberInfos();
+  const auto& theirs = War().EnemyWarButtleInfo.GetWarMemberInfos();
+  ASSERT_GE(mine.size(), 2u);
+  for (int sent = 1; sent <= 4; ++sent) {
+    msg::SCAddWarLog logs;
+    msg::DWarLog& log = logs.addAddLogs();
+    log.setAttackerId(mine[sent % 2]->Id);
+    log.setDefenderId(theirs.at(sent)->Id);
+    log.setPoint(10.0F * static_cast<float>(sent));
+    log.setCreateTime(ClientNow() + sent);
+    player.Push(logs);
+    player.Settle();
+  }
+  EXPECT_EQ(player.Count("Rect_Log/Scroll View/Item"), 3);
+  const Ref<VirtualList> strip = player.Find<VirtualList>("Rect_Log/Scroll View");
+  EXPECT_THAT(player.TextOf("Rect_Log/Scroll View/Item[0]/Text_AttackPoint"),
+              testing::HasSubstr("40"));
+  const float view = strip->GetNode().Size().y;
+  for (const VirtualList::Row& row : strip->Rows()) {
+    EXPECT_GE(strip->OffsetInView(row), -0.5F) << row.index;
+    EXPECT_LE(strip->OffsetInView(row) + row.length, view + 0.5F) << row.index;
+  }
 }
 
 TEST_F(AllianceWarMap, WithoutEnergyTheMapSaysWhyAndLocksNothing) {
