@@ -113,6 +113,34 @@ TEST_F(AllianceWarFlow, TheEndBringsAResultThatPaysOnce) {
   EXPECT_FALSE(player.WaitFor<msg::SCObtainCountReward>().getResult());
 }
 
+TEST_F(AllianceWarFlow, TheResultsWindowRevealsTheRewardsExplainsTheTugAndClaimsOnConfirm) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  MoveTo(player, AllianceWarStage::BattleBegan);
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  player.WaitForWindow(WindowType::Window_AllianceWarResults);
+  EXPECT_EQ(player.TextOf("Rect_Rewards/Title/Text"), "Rewards of a draw");
+  ASSERT_TRUE(player.Sees("Rect_Rewards/GameButton_EffectBg"));
+  player.Click("Rect_Rewards/GameButton_EffectBg");
+  EXPECT_FALSE(player.Sees("Rect_Rewards/GameButton_EffectBg"));
+  EXPECT_GT(player.Find("Rect_Rewards/Scroll View/Content")->ChildCount(), 0);
+
+  // Equal points: the marker and its button meet in the middle, and the button explains them.
+  const Ref<Node> marker = player.Find("Rect_Content/Rect_Contest/Partition");
+  const Ref<Node> button = player.Find("Rect_Content/Rect_Contest/Gamebutton_Partition");
+  EXPECT_FLOAT_EQ(marker->Position().x, button->Position().x);
+  EXPECT_FLOAT_EQ(marker->Position().x,
+                  player.Find("Rect_Content/Rect_Contest/Item1/Score")->Size().x);
+  player.Click("Rect_Content/Rect_Contest/Gamebutton_Partition");
+  EXPECT_TRUE(player.SeesText("Tug of War"));
+  player.Click("TipLayer/TipsPostEvent");
+
+  player.Click("GameButton_Confirm");
+  EXPECT_TRUE(player.WaitFor<msg::SCObtainCountReward>().getResult());
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_AllianceWarResults));
+}
+
 }  // namespace
 
 namespace {
