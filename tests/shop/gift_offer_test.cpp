@@ -4,6 +4,7 @@
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/layout/layout_group.h"
@@ -31,6 +32,7 @@
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/text_util.h"
 
 namespace {
 
@@ -335,6 +337,10 @@ TEST_F(GiftOffers, EachOptionalChoiceNamesItsPickAndThePickedOneArrives) {
   player.WaitForWindow(W::Window_OptionalGift);
   EXPECT_EQ(player.TextOf("Button_Group/Page2/Text_Name"), Tr("item_name_5001") + " x2");
   EXPECT_EQ(player.TextOf("Button_Group/Page3/Text_Name"), Tr("item_name_605") + " x1");
+  // Three alternatives stand close together, their names at full size.
+  EXPECT_EQ(player.Find<Row>("Button_Group")->Spacing(), -240);
+  for (const char* name : {"Button_Group/Page1/Text_Name", "Button_Group/Page3/Text_Name"})
+    EXPECT_EQ(player.Find<Label>(name)->Shown().scale, 1) << name;
   const int64_t tokens = ItemModel::Instance().GetNumByID(kHeroToken);
   const int64_t elixirs = ItemModel::Instance().GetNumByID(kElixir);
   player.Click("Button_Group/Page2/Background");
@@ -428,6 +434,60 @@ TEST_F(GiftOffers, TheAnniversaryShowsTheEffectThatItsLeadOfferNames) {
   player.WaitForWindow(W::Window_OneYearGift);
   EXPECT_TRUE(player.Sees("Rect_Effect_Parent/effect_OneYearGift_glow"));
   EXPECT_FALSE(player.Sees("Rect_Effect_Parent/effect_OneYearGift_stars"));
+}
+
+// Over offers side by side the titles take the first offer's row: both layers with its underlay,
+// the New Year's a plain third layer of the name, and the twin's background its tint.
+TEST_F(GiftOffers, TheSideBySideTitlesAndTintFollowTheFirstOffersRow) {
+  OpenOffers(player);
+  const struct {
+    int id;
+    GiftType kind;
+    bool plain, tint;
+  } cases[] = {{W::Window_NewYearsGift, GiftType::NewYearsGift, true, false},
+               {W::Window_DuplexGift, GiftType::DuplexGift, false, true},
+               {W::Window_OneYearGift, GiftType::OneYearGift, false, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.id);
+    ASSERT_TRUE(gift_windows::Show(each.id));
+    player.WaitForWindow(each.id);
+    const ConfSell& lead = *ConfSell::Get(Sn(static_cast<int>(each.kind), 1));
+    const Color underlay = TextUtil::GetColorFromHtml(lead.nameColor5);
+    for (const char* layer : {"Header/Title", "Header/TitleDiText"}) {
+      EXPECT_EQ(player.TextOf(layer), Tr(lead.name));
+      EXPECT_EQ(player.Find<Label>(layer)->Decoration().glow_color, underlay);
+      EXPECT_GT(player.Find<Label>(layer)->Decoration().glow_width, 0);
+    }
+    EXPECT_EQ(player.Sees("Header/TitleDiText0"), each.plain);
+    if (each.plain) EXPECT_EQ(player.TextOf("Header/TitleDiText0"), Tr(lead.name));
+    EXPECT_EQ(player.Sees("Image1"), each.tint);
+    if (each.tint) {
+      EXPECT_EQ(player.Find<Image>("Image1")->Tint(),
+                TextUtil::GetColorFromHtml(lead.bgImageColor));
+    }
+    player.Click("GameButton_Close");
+  }
+}
+
+// The anniversary names each handler that a tap runs in the log, before it runs.
+TEST_F(GiftOffers, TheAnniversaryLogsEachTapsHandler) {
+  OpenOffers(player);
+  std::vector<std::string> lines;
+  const LogLevel threshold = LogThreshold();
+  SetLogThreshold(LogLevel::Info);
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info) lines.emplace_back(line);
+  });
+  ASSERT_TRUE(gift_windows::Show(W::Window_OneYearGift));
+  player.WaitForWindow(W::Window_OneYearGift);
+  player.Click("GameButton_Close");
+  ASSERT_TRUE(gift_windows::Show(W::Window_OneYearGift));
+  player.WaitForWindow(W::Window_OneYearGift);
+  player.Click("Slot2/GameButton_Confirm");
+  SetLogThreshold(threshold);
+  EXPECT_THAT(lines, Contains(testing::HasSubstr("OnTwoButtonClick")));
+  EXPECT_THAT(lines, Contains(testing::HasSubstr("OnCloseClick")));
+  EXPECT_THAT(lines, Not(Contains(testing::HasSubstr("OnOneButtonClick"))));
 }
 
 // The first starter offer has its own title look, which a redraw after an update keeps.
@@ -584,6 +644,9 @@ TEST_F(GiftOffers, TheClimbSellsItsOpenSlotsAndBlocksTheRestUntilTheyOpen) {
     return fmt::format("Items/Item{}/{}", n, part);
   };
   EXPECT_EQ(player.TextOf("Title/TitleUpText"), Tr("gift_offer_2201"));
+  const Color underlay = TextUtil::GetColorFromHtml(ConfSell::Get(Sn(kClimb, 1))->nameColor5);
+  EXPECT_EQ(player.Find<Label>("Title/TitleDiText")->Decoration().glow_color, underlay);
+  EXPECT_EQ(player.Find<Label>("Title/TitleUpText")->Decoration().glow_color, underlay);
   EXPECT_TRUE(player.Sees("Model/Figure"));
   // Gems, then the two potions of the third offer's drop.
   EXPECT_EQ(player.Count(slot(3, "Scroll View/Viewport/Content/Item")), 3);
@@ -692,6 +755,11 @@ TEST_F(GiftOffers, AnEndedSeasonOfferClosesWithOneCloseReport) {
 // background, which shows only when the row names one.
 TEST_F(GiftOffers, AnArtifactOfferTakesItsTabsArtAndBackgroundFromItsRow) {
   OpenOffers(player);
+  // The sample rows wear the green art.
+  ASSERT_TRUE(gift_windows::Show(W::Window_ArtifactChallengeGift));
+  player.WaitForWindow(W::Window_ArtifactChallengeGift);
+  EXPECT_EQ(TabArt(player, 1), "Ui_Sell_frame_228");
+  player.Click("GameButton_Close");
   SetRows<ConfSell>(
       "sn,type,group,limitNum,priority,value3,bgImage,dropId\n"
       "12060101,1206,1,1,1,4,,9001\n12060102,1206,1,2,2,4,,9002\n");

@@ -135,6 +135,8 @@ class Window_ClimbGiftScript final : public UIWindow {
       if (!lead->nameColor5.empty()) {
         title_under_->SetOutlineColor(Html(lead->nameColor5));
         title_->SetOutlineColor(Html(lead->nameColor5));
+        SetUnderlay(*title_under_, Html(lead->nameColor5));
+        SetUnderlay(*title_, Html(lead->nameColor5));
       }
       SetModel(*lead);
     }

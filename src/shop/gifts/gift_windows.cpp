@@ -242,6 +242,7 @@ const std::vector<D>& Descriptors() {
                d.close_report = D::CloseReport::kOnHide;
                d.lead_slot_ends = true;
                d.cell_scales = {0.6F};
+               d.log_handlers = true;
              }),
         With(PopUpOffer(W::Window_AllianceGift, GiftType::AllianceGift),
              [](D& d) {

@@ -10,6 +10,7 @@
 #include "config/tables/conf_sell.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/log_util.h"
 #include "core/notification_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
@@ -19,6 +20,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/layout/layout_group.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
@@ -61,6 +63,10 @@ constexpr int kTabRewardLayout = 4;
 const char* const kSelectionEffect = "effect_S2ChallengeGift_2";
 // Holds the background effects, by the names that the rows give.
 const char* const kEffectHolder = "Rect_Effect_Parent";
+const char* const kTabRow = "Button_Group";
+constexpr size_t kSpreadAlternatives = 5;  // Past this many the tabs spread out.
+constexpr float kSpreadSpacing = 6;
+constexpr float kCloseSpacing = -240;
 // Device-wide: 0 once the player asked not to be reminded of the first-pay offer.
 const char* const kRemindFirstPay = "SHOW_FIRST_PAY";
 const char* const kRemindFirstPayReward = "SHOW_FIRST_PAY_GET_REWARD";
@@ -76,6 +82,12 @@ GiftOffer::Rounding RoundingOf(const Desc& desc) {
 }
 
 Color Html(std::string_view html) { return TextUtil::GetColorFromHtml(html); }
+
+// The names by which a window that logs its taps calls its buy buttons.
+constexpr const char* kButtonHandlers[] = {"OnOneButtonClick", "OnTwoButtonClick",
+                                           "OnThreeButtonClick"};
+
+void LogHandler(std::string_view handler) { LogUtil::LogFormat("{0}", handler); }
 
 // The last by priority that still has stock; the last of all when none has.
 std::optional<msg::DGiftInfo> LastInStock(const GiftModel::Offers& offers) {
@@ -503,7 +515,10 @@ void GiftOfferWindow::OnInit() {
       views_[i].cell_scale =
           desc_.cell_scales.at(std::min<size_t>(i, desc_.cell_scales.size() - 1));
     if (desc_.cap_by_slot) views_[i].max_cells = i + 1;
-    OnClick(views_[i].buy, [this, i] { BuyCollection(i); });
+    OnClick(views_[i].buy, [this, i] {
+      if (desc_.log_handlers) LogHandler(kButtonHandlers[std::min<size_t>(i, 2)]);
+      BuyCollection(i);
+    });
     if (views_[i].voucher) OnClick(views_[i].voucher, [this, i] { BuyWithVouchers(i); });
   }
   if (side_by_side) {
@@ -514,6 +529,8 @@ void GiftOfferWindow::OnInit() {
     };
     header_title_ = label("Header", "Title");
     header_under_ = label("Header", "TitleDiText");
+    header_plain_ = label("Header", "TitleDiText0");
+    header_tint_ = FindChildComponent<Image>("Image1");
     header_time_ = label("HeaderTime", "Item/Text");
     header_desc_ = FindChildComponent<Label>("HeaderDesc");
   }
@@ -533,7 +550,10 @@ void GiftOfferWindow::OnInit() {
       effects_[std::string(effect->Name())] = effect;
     }
   }
-  OnClick("GameButton_Close", &GiftOfferWindow::HideWindow);
+  OnClick("GameButton_Close", [this] {
+    if (desc_.log_handlers) LogHandler("OnCloseClick");
+    HideWindow();
+  });
   if (const Ref<GameButton> help = FindChildComponent<GameButton>("GameButton_Help")) {
     OnClick(help, [this, help] {
       constexpr Vec2 kShift{-0.5F, -0.8F};
@@ -637,6 +657,9 @@ void GiftOfferWindow::Choose(bool keep_tab) {
 void GiftOfferWindow::ChooseTab(bool keep_tab) {
   Shown().offer.Clear();
   if (desc_.tabs.alternatives) {
+    // Few alternatives stand closer together.
+    if (const Ref<Row> row = FindChildComponent<Row>(kTabRow))
+      row->SetSpacing(list_.size() > kSpreadAlternatives ? kSpreadSpacing : kCloseSpacing);
     for (size_t k = 0; k < pages_.size(); ++k)
       pages_[k]->ShowAlternative(k < list_.size() ? &list_[k] : nullptr);
     current_page_ = 0;
@@ -739,16 +762,25 @@ void GiftOfferWindow::DrawHeader(const ConfSell& lead) {
     header_desc_->SetText(lead.desc.empty() ? "" : Tr(lead.desc));
     if (!lead.descColor.empty()) header_desc_->SetTint(Html(lead.descColor));
   }
+  if (header_tint_ && !lead.bgImageColor.empty()) header_tint_->SetTint(Html(lead.bgImageColor));
+  // A plain layer, under the other two where the window has one.
+  if (header_plain_) header_plain_->SetText(Tr(lead.name));
   if (!header_title_) return;
   header_title_->SetText(Tr(lead.name));
   if (!lead.nameColor1.empty())
     header_title_->SetGradient(Html(lead.nameColor1), Html(lead.nameColor2));
-  if (!lead.nameColor5.empty()) header_title_->SetOutlineColor(Html(lead.nameColor5));
+  if (!lead.nameColor5.empty()) {
+    header_title_->SetOutlineColor(Html(lead.nameColor5));
+    SetUnderlay(*header_title_, Html(lead.nameColor5));
+  }
   if (!header_under_) return;
   header_under_->SetText(Tr(lead.name));
   if (!lead.nameColor4.empty())
     header_under_->SetGradient(Html(lead.nameColor4), Html(lead.nameColor4));
-  if (!lead.nameColor5.empty()) header_under_->SetOutlineColor(Html(lead.nameColor5));
+  if (!lead.nameColor5.empty()) {
+    header_under_->SetOutlineColor(Html(lead.nameColor5));
+    SetUnderlay(*header_under_, Html(lead.nameColor5));
+  }
 }
 
 void GiftOfferWindow::SetEndTime() {

@@ -114,6 +114,7 @@ struct OfferWindowDesc {
   bool bare_discount = false;       // The discount reads as its percentage alone.
   float few_cells_scale = 0;        // Of three cells or fewer, in the place of `cell_scales`.
   bool upper_title = false;
+  bool log_handlers = false;  // Each tap on its close and buy buttons writes a line naming it.
 };
 
 // The parts that show one offer, under a holder of the window's template.
@@ -221,6 +222,8 @@ class GiftOfferWindow : public UIWindow {
   bool claimed_ = false;  // A claim closes the window without a close report.
   // A title and count-down over offers side by side, drawn from the first; optional.
   Ref<Label> header_title_, header_under_, header_time_, header_desc_;
+  Ref<Label> header_plain_;  // A third title of the plain name, where the template has one.
+  Ref<Image> header_tint_;   // Tinted in the first offer's background colour.
   // The first-pay offer's parts.
   Ref<VirtualList> drop_list_;
   Ref<AwardItemScript1> hero_cell_;
