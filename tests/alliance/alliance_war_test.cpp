@@ -255,6 +255,24 @@ TEST_F(AllianceWarMap, TheAlliancesOtherMembersAttackAndTheMapShowsIt) {
   EXPECT_TRUE(player.Sees("Rect_Log/Scroll View/Item[0]"));
 }
 
+TEST_F(AllianceWarMap, AnAttackOnItsWayWhenTheMapClosesIsGoneWhenItOpensAgain) {
+  ReadyToAttack(player);
+  for (int visit = 0; visit < 2; ++visit) {
+    player.Server().MoveClock(std::chrono::seconds(41));
+    player.WaitFor<msg::SCAttackTargetMovie>();
+    player.Wait(0.3);
+    ASSERT_TRUE(player.Sees("Rect_Attack/AllianceWarMemberAttackItem"));
+    player.Click("Rect_Consume/Rect_Close/GameButton_Close");
+    player.WaitForWindow(WindowType::Window_Alliance);
+    player.Click("Item2/GameButton_Battlefield");
+    player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+    EXPECT_FALSE(player.Sees("Rect_Attack/AllianceWarMemberAttackItem"));
+    // The attack ends on the server all the same.
+    player.Server().MoveClock(std::chrono::seconds(6));
+    player.WaitFor<msg::SCAddWarLog>();
+  }
+}
+
 TEST_F(AllianceWarMap, TheLogStripShowsTheThreeNewestWhollyAndRestsAtItsEnd) {
   ReadyToAttack(player);
   const auto& mine = War().MyWarButtleInfo.GetWarMemberInfos();

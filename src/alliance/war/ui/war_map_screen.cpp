@@ -247,6 +247,8 @@ void Screen_AllianceWarMap::OnBack() { OnCloseClick(); }
 
 void Screen_AllianceWarMap::OnClose() {
   m_ScreenMoveCtl->OnClose();
+  // Attacks still on their way would otherwise wait, frozen, for the next visit.
+  for (const auto& token : tokens_) token->StopAttack();
   end_timer_ = false;
   m_ScreenId = 0;
   m_IsBattle = false;
