@@ -142,6 +142,50 @@ TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
   EXPECT_EQ(player.Find<Label>("GameButton_PageSpeed/Text")->Text(), "X 1");
 }
 
+// The list goes no further than the pages the server has sent: past them it waits for the next
+// reply instead of showing an empty page.
+TEST_F(MineFlow, APageThatIsNotCachedIsNotShownUntilItArrives) {
+  msg::SCMineInfos three;
+  three.setLevel(1);
+  three.setPage(1);
+  three.setMaxPage(12);
+  three.setSortType(MineInfoSortType::Power);
+  three.setVersion(1);
+  for (int page = 1; page <= 3; ++page) {
+    msg::DMinePageInfo& shown = three.addPages();
+    shown.setLevel(1);
+    shown.setPage(page);
+    msg::DMineInfo& mine = shown.addMines();
+    mine.setMineId(1000000 + page * 100);
+    mine.setMineSn(104);
+    mine.setIsNpc(true);
+  }
+  // The two requests of the opening, and one for each press on the first three pages.
+  for (int reply = 0; reply < 5; ++reply) player.Server().Script<msg::CSMineInfos>(three);
+
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Fight");
+  player.WaitForWindow(WindowType::Window_MineList);
+  for (int page = 2; page <= 3; ++page) {
+    player.Click("GameButton_Right");
+    EXPECT_EQ(player.Find<Label>("page_text")->Text(), std::to_string(page) + "/12");
+    EXPECT_TRUE(player.Sees("mineitem1/ItemIcon"));
+  }
+  player.Click("GameButton_Right");
+  player.Wait(1);
+  EXPECT_EQ(Mines().curMaxPageIndex, 3);
+  EXPECT_EQ(player.Find<Label>("page_text")->Text(), "3/12");
+  EXPECT_TRUE(player.Sees("mineitem1/ItemIcon"));
+  EXPECT_FALSE(player.Find<VirtualList>("ScrollView_LeftToRight")->RowAt(3));
+
+  // The server's own reply brings the next pages, and the press moves on to them.
+  player.Click("GameButton_Right");
+  player.Wait(1);
+  EXPECT_GT(Mines().curMaxPageIndex, 4);
+  EXPECT_EQ(player.Find<Label>("page_text")->Text(), "4/12");
+  EXPECT_TRUE(player.Sees("mineitem5/ItemIcon"));
+}
+
 TEST_F(MineFlow, ALockedLevelSaysWhatOpensIt) {
   player.Open(WindowType::Window_MineList, MineListParam{});
   player.WaitFor<msg::SCMineInfos>();

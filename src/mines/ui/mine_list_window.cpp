@@ -226,7 +226,9 @@ std::string Window_MineListScript::ShortName(std::string name) {
 
 void Window_MineListScript::OnInit() {
   Bind(mMineListLoopListView, "ScrollView_LeftToRight");
-  mMineListLoopListView->Init(0, {this, &Window_MineListScript::OnGetItemByIndex});
+  // The list has no length of its own: it ends where the cached pages end.
+  mMineListLoopListView->Init(VirtualList::kUnbounded,
+                              {this, &Window_MineListScript::OnGetItemByIndex});
   mMineListLoopListView->SetDraggable(false);
   mMineListLoopListView->SetSnaps(true);
   On(mMineListLoopListView->on_nearest_changed, &Window_MineListScript::OnSnapNearestChanged);
@@ -327,7 +329,6 @@ void Window_MineListScript::OnOpen() {
   MineBattleModel& mines = Mines();
   // The page shown last time, before the list's own moves can change it.
   const int shown = mines.isNeedToFirst ? 0 : std::max(0, mines.mineListCurPage - 1);
-  mMineListLoopListView->SetCount(mines.maxPageIndex, false);
   if (mines.lastSelectLv >= 1 && mines.lastSelectLv <= kLevels) {
     levelToggles.at(mines.lastSelectLv - 1)->SetOn(true);
   }
@@ -335,6 +336,7 @@ void Window_MineListScript::OnOpen() {
   if (mines.curSortType == MineInfoSortType::Power) Toggle_Power->SetOn(true);
   // One page at a time from the start, so that the page label names the page shown.
   pageSpeed = 1;
+  awaitedPage = 0;
   ShowPageSpeed();
   ListMoveToDesIndex(shown);
   refreshTokenUI();
@@ -381,7 +383,7 @@ void Window_MineListScript::OnClickLeft() {
     if (page < mines.curMinPageIndex + kRefetchMargin || mines.isForceUpdate) {
       mines.RequestMineInfo(page, false, true, false);
     }
-    if (page > 1) mMineListLoopListView->SnapTo(page - 2);
+    if (page > 1) MoveToPage(page - 1);
     return;
   }
   if (mMineListLoopListView->Velocity() != Vec2{}) return;
@@ -398,12 +400,20 @@ void Window_MineListScript::OnClickRight() {
     if (page > mines.curMaxPageIndex - kRefetchMargin || mines.isForceUpdate) {
       mines.RequestMineInfo(page, false, true, false);
     }
-    if (page < mines.maxPageIndex) mMineListLoopListView->SnapTo(page);
+    if (page < mines.maxPageIndex) MoveToPage(page + 1);
     return;
   }
   if (mMineListLoopListView->Velocity() != Vec2{}) return;
   skipToPage = std::min(mines.maxPageIndex, page + pageSpeed);
   mines.RequestMineInfo(skipToPage, false, true, false);
+}
+
+// A page beyond the cached ones is reached when the reply that was asked for has brought it.
+void Window_MineListScript::MoveToPage(int page) {
+  const MineBattleModel& mines = Mines();
+  const bool cached = page >= mines.curMinPageIndex && page <= mines.curMaxPageIndex;
+  awaitedPage = cached ? 0 : page;
+  if (cached) mMineListLoopListView->SnapTo(page - 1);
 }
 
 void Window_MineListScript::OnClickPageSpeed() {
@@ -418,9 +428,7 @@ void Window_MineListScript::ShowPageSpeed() {
 
 void Window_MineListScript::RefreshMineList() {
   MineBattleModel& mines = Mines();
-  if (mMineListLoopListView->Count() != mines.maxPageIndex) {
-    mMineListLoopListView->SetCount(mines.maxPageIndex, false);
-  }
+  if (pageSpeed != 1 || mines.isNeedToFirst) awaitedPage = 0;
   if (mines.isNeedToFirst) {
     pageSpeed = 1;
     ShowPageSpeed();
@@ -431,6 +439,10 @@ void Window_MineListScript::RefreshMineList() {
       ListMoveToDesIndex(mines.maxPageIndex - 1);
     } else {
       mMineListLoopListView->Refresh();
+      if (const int page = std::exchange(awaitedPage, 0);
+          page >= mines.curMinPageIndex && page <= mines.curMaxPageIndex) {
+        mMineListLoopListView->SnapTo(page - 1);
+      }
     }
   } else {
     // A jump slides one page into its target.
@@ -552,8 +564,14 @@ void Window_MineListScript::OnCrystalClick() {
   WindowManager::ShowWindow(WindowType::Window_MineCar);
 }
 
+// A page that is not cached is no page: the list ends before it until the server has sent it.
 Ref<Node> Window_MineListScript::OnGetItemByIndex(int index) {
-  if (index < 0 || index >= Mines().maxPageIndex) return nullptr;
+  const MineBattleModel& mines = Mines();
+  const int shown = index + 1;
+  if (index < 0 || shown < mines.curMinPageIndex || shown > mines.curMaxPageIndex ||
+      shown > mines.maxPageIndex) {
+    return nullptr;
+  }
   const auto page = mMineListLoopListView->NewRow<MineListItem>("MineListItem");
   page->SetData(index + 1);
   return page->GetNode();

@@ -99,6 +99,7 @@ class Window_MineListScript final : public UIWindow {
   void OnClickLeft();
   void OnClickRight();
   void OnClickPageSpeed();
+  void MoveToPage(int page);
   void ShowPageSpeed();
   void RefreshMineList();
   void UpdateAllShownList();
@@ -120,6 +121,8 @@ class Window_MineListScript final : public UIWindow {
   bool m_DelayShow = false;
   int pageSpeed = 1;
   int skipToPage = 1;
+  // A page that one press asked for before the server had sent it; 0 for none.
+  int awaitedPage = 0;
 
   Ref<VirtualList> mMineListLoopListView;
   Ref<Label> mPageText;
