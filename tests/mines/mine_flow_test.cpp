@@ -142,6 +142,43 @@ TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
   EXPECT_EQ(player.Find<Label>("GameButton_PageSpeed/Text")->Text(), "X 1");
 }
 
+// Every control of the list answers: the two boxes explain themselves, the lower buttons open
+// their windows, and the gem shop leads back to the list.
+TEST_F(MineFlow, EachButtonOfTheListAnswers) {
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Fight");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  player.Click("Rect_MineToken");
+  EXPECT_TRUE(player.SeesText(Tr("ui_tips_content_tips_ore")));
+  player.Click("TipsPostEvent");
+  player.Click("Rect_Gem");
+  EXPECT_TRUE(player.SeesText(Tr("ui_tips_content_Gems")));
+  player.Click("TipsPostEvent");
+
+  const struct {
+    const char* button;
+    int window;
+  } kOpens[] = {{"GameButton_Rank", WindowType::Window_MineRank},
+                {"GameButton_Log", WindowType::Window_MineBattleLog}};
+  for (const auto& [button, window] : kOpens) {
+    SCOPED_TRACE(button);
+    player.Click("mineitem5/ItemIcon");
+    player.WaitForWindow(WindowType::Window_MineOperate);
+    player.Click(std::string("Window_MineList/") + button);
+    player.WaitForWindow(window);
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_MineOperate));
+    player.Back();
+    player.Settle();
+    EXPECT_TRUE(player.IsOpen(WindowType::Window_MineList));
+  }
+
+  player.Click("GameButton_Add");
+  player.WaitForWindow(WindowType::Window_Shop);
+  player.Back();
+  player.WaitForWindow(WindowType::Window_MineList);
+}
+
 // The list goes no further than the pages the server has sent: past them it waits for the next
 // reply instead of showing an empty page.
 TEST_F(MineFlow, APageThatIsNotCachedIsNotShownUntilItArrives) {

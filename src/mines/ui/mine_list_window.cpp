@@ -244,47 +244,24 @@ void Window_MineListScript::OnInit() {
   Bind(Image_Sign, "Sign");
   Bind(Text_Sign, "Text_Rule");
 
-  OnClick("GameButton_BlackBg", &Window_MineListScript::HideMineOperate);
+  Bind(GameButton_MineToken, "Rect_MineToken");
+  Bind(GameButton_Gem, "Rect_Gem");
+
+  OnClick("GameButton_BlackBg", &Window_MineListScript::OnBlackClick);
   OnClick("GameButton_BackMap", &Window_MineListScript::OnBackMapClick);
-  OnClick("GameButton_Rank", [this] {
-    HideMineOperate();
-    WindowManager::ShowWindow(WindowType::Window_MineRank);
-  });
-  OnClick("GameButton_Log", [this] {
-    HideMineOperate();
-    WindowManager::ShowWindow(WindowType::Window_MineBattleLog);
-  });
-  OnClick("GameButton_EditTeam", [this] {
-    HideMineOperate();
-    WindowManager::ShowWindow(WindowType::Window_EditTeamMineWar);
-  });
+  OnClick("GameButton_Rank", &Window_MineListScript::OnRankClick);
+  OnClick("GameButton_Log", &Window_MineListScript::OnLogClick);
+  OnClick("GameButton_EditTeam", &Window_MineListScript::OnEditTeamClick);
   OnClick(GameButton_Left, &Window_MineListScript::OnClickLeft);
   OnClick(GameButton_Right, &Window_MineListScript::OnClickRight);
   OnClick("GameButton_PageSpeed", &Window_MineListScript::OnClickPageSpeed);
   OnClick("GameButton_Sign", &Window_MineListScript::onClickMineActive);
   OnClick("GameButton_MineCar", &Window_MineListScript::OnCrystalClick);
-  OnClick("Rect_MineToken", [this] {
-    TipManager::ShowCommonTip(Tr("ui_tips_title_Ores"), Tr("ui_tips_content_tips_ore"),
-                              Child("Rect_MineToken")->WorldPosition() + kTokenTipOffset, kTipPivot,
-                              false);
-  });
-  OnClick("Rect_Gem", [this] {
-    TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
-                              Child("Rect_Gem")->WorldPosition() + kGemTipOffset, kTipPivot, false);
-  });
-  OnClick("GameButton_Add", [] {
-    WindowMemoryManager::ShowWindow(WindowType::Window_MineList, MineListParam{},
-                                    WindowType::Window_Shop,
-                                    ShopParam{.OpenShopType = OpenShopType::Gems});
-    DataCollectionManager::Instance().EnterPayDataCollection(kPayEntry, "", "");
-  });
-  On(Toggle_Power->on_changed, [this](bool on) {
-    LogInfo("OnTogglePowerValueChange========{}", on);
-    if (on) SortBy(MineInfoSortType::Power);
-  });
-  On(Toggle_Time->on_changed, [this](bool on) {
-    if (on) SortBy(MineInfoSortType::Time);
-  });
+  OnClick(GameButton_MineToken, &Window_MineListScript::onHandleMineTokenTips);
+  OnClick(GameButton_Gem, &Window_MineListScript::onHandleGemTips);
+  OnClick("GameButton_Add", &Window_MineListScript::onHandleClickShop);
+  On(Toggle_Power->on_changed, &Window_MineListScript::OnTogglePowerValueChange);
+  On(Toggle_Time->on_changed, &Window_MineListScript::OnToggleTimeValueChange);
   for (int level = 1; level <= kLevels; ++level) {
     On(levelToggles.at(level - 1)->on_changed, [this, level](bool on) {
       if (!on) return;
@@ -360,6 +337,50 @@ void Window_MineListScript::HideMineOperate() {
   if (WindowManager::IsOpen(WindowType::Window_MineOperate)) {
     WindowManager::HideWindow(WindowType::Window_MineOperate);
   }
+}
+
+void Window_MineListScript::OnBlackClick() { HideMineOperate(); }
+
+void Window_MineListScript::OnRankClick() {
+  HideMineOperate();
+  WindowManager::ShowWindow(WindowType::Window_MineRank);
+}
+
+void Window_MineListScript::OnLogClick() {
+  HideMineOperate();
+  WindowManager::ShowWindow(WindowType::Window_MineBattleLog);
+}
+
+void Window_MineListScript::OnEditTeamClick() {
+  HideMineOperate();
+  WindowManager::ShowWindow(WindowType::Window_EditTeamMineWar);
+}
+
+void Window_MineListScript::onHandleMineTokenTips() {
+  TipManager::ShowCommonTip(Tr("ui_tips_title_Ores"), Tr("ui_tips_content_tips_ore"),
+                            GameButton_MineToken->WorldPosition() + kTokenTipOffset, kTipPivot,
+                            false);
+}
+
+void Window_MineListScript::onHandleGemTips() {
+  TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
+                            GameButton_Gem->WorldPosition() + kGemTipOffset, kTipPivot, false);
+}
+
+void Window_MineListScript::onHandleClickShop() {
+  WindowMemoryManager::ShowWindow(WindowType::Window_MineList, MineListParam{},
+                                  WindowType::Window_Shop,
+                                  ShopParam{.OpenShopType = OpenShopType::Gems});
+  DataCollectionManager::Instance().EnterPayDataCollection(kPayEntry, "", "");
+}
+
+void Window_MineListScript::OnTogglePowerValueChange(bool on) {
+  LogInfo("OnTogglePowerValueChange========{}", on);
+  if (on) SortByPower();
+}
+
+void Window_MineListScript::OnToggleTimeValueChange(bool on) {
+  if (on) SortByTime();
 }
 
 void Window_MineListScript::OnBackMapClick() {
@@ -526,6 +547,11 @@ void Window_MineListScript::RequestMineDataByLv(int level) {
   mines.RequestMineInfo(mines.mineListCurPage, true, true, false);
 }
 
+void Window_MineListScript::SortByPower() { SortBy(MineInfoSortType::Power); }
+
+void Window_MineListScript::SortByTime() { SortBy(MineInfoSortType::Time); }
+
+// The order of mines across pages is the server's: the list only asks for it again.
 void Window_MineListScript::SortBy(int sortType) {
   MineBattleModel& mines = Mines();
   mines.curSortType = sortType;
