@@ -10,6 +10,7 @@
 #include "protocol/activities.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
+#include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
 
@@ -23,8 +24,8 @@ PowerExemptionModel& Boon() { return PowerExemptionModel::Instance(); }
 
 // The boon begins with the second chapter; `pieces` of it are won already.
 void PassFirstChapter(Driver& player, int pieces) {
+  ::PassFirstChapter(player);
   player.Give([pieces](sandbox::Player& account) {
-    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
     auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
     for (int piece = 1; piece <= pieces; ++piece) boon.mutable_info()->add_puzzles(piece);
     account.Send(boon);
@@ -47,10 +48,14 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   ASSERT_TRUE(Boon().mSCRurozuviBoonInfo);
   EXPECT_TRUE(Boon().PuzzleButtonState());
 
-  // Go leads to the second map.
-  player.Open(WindowType::Window_PuzzleGift);
+  // Go leads to the second map's current chapter, which the activity row leaves uncovered.
+  player.Click("ActivityRow/GameButton_puzzle");
+  player.WaitForWindow(WindowType::Window_PuzzleGift);
   player.Click("GameButton_Go");
   player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("ActivityRow/GameButton_puzzle"));
 
   // The victory tells of the pieces it won.
   player.Open(
