@@ -36,11 +36,13 @@ void SignInMidWeek(Driver& player) {
   player.Push(days);
 }
 
-// Past the first chapter, where the activities begin; their pop-ups are seen and closed.
+// Past the first chapter, where the activities begin, as the next login finds it; its pop-ups
+// are seen and closed.
 void PassFirstChapter(Driver& player) {
   player.Give([](sandbox::Player& account) {
     for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
   });
+  player.Restart();
   CloseLoginPopUps(player);
 }
 
