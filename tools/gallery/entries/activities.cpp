@@ -3,6 +3,7 @@
 #include "activities/params.h"
 #include "activities/sign_in/sign_in_model.h"
 #include "assets/asset_resource_manager.h"
+#include "campaign/map_params.h"
 #include "campaign/params.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
@@ -174,6 +175,13 @@ void AddActivitiesEntries(Gallery& gallery) {
       .Given(PassFirstChapter)
       .Variant("boon");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
+  // The boon's map, where the puzzle's Go leads, with its first chapter open.
+  gallery
+      .Screen(
+          ScreenType::SELECT_GATE_S2,
+          [](Driver& player) { player.OpenScreen(ScreenType::SELECT_GATE_S2, WorldMapParam{}); })
+      .Given(PuzzleUnderWay)
+      .Variant("boon");
   gallery.Window(W::Window_TarotSelect).Given(PassFirstChapter);
   gallery.Window(W::Window_TarotSelect).Given(TarotHalfPicked).Variant("picking");
   gallery.Window(W::Window_TarotDrawCard).Given(TarotChosen);
