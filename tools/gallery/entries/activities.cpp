@@ -3,6 +3,7 @@
 #include "activities/params.h"
 #include "activities/sign_in/sign_in_model.h"
 #include "assets/asset_resource_manager.h"
+#include "battle/params.h"
 #include "campaign/map_params.h"
 #include "campaign/params.h"
 #include "config/tables/conf_sell.h"
@@ -175,6 +176,19 @@ void AddActivitiesEntries(Gallery& gallery) {
       .Given(PassFirstChapter)
       .Variant("boon");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
+  // A victory on the boon's map, which tells of the pieces it won.
+  gallery
+      .Window(W::Window_BattleResult,
+              [](Driver& player) {
+                player.Open(W::Window_EditTeam,
+                            EditTeamParamMain{
+                                .CombatLevelsID = kBoonMapLevel, .teamId = 1, .isFillItem = true});
+                player.Click("GameButton_Battle");
+                player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+                player.Click("GameButton_Win");
+              })
+      .Given(PuzzleUnderWay)
+      .Variant("boon");
   // The boon's map, where the puzzle's Go leads, with its first chapter open.
   gallery
       .Screen(
