@@ -12,6 +12,7 @@
 #include "sandbox/server/rules/campaign.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -108,25 +109,48 @@ TEST_F(Puzzle, ABattleOnTheBoonsMapCostsLessWhileItRuns) {
   EXPECT_EQ(before - PlayerModel::Instance().PveEnergy(), full);
 }
 
-// A boon without a picture of its own shows the default one, and says so in red in the log.
+// Gives one constant another value, keeping the others.
+void SetConstant(std::string_view key, std::string_view value) {
+  std::string csv = "sn,value\n";
+  const auto quoted = [](std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+  };
+  for (const auto& row : ConfConstants::array()) {
+    csv += fmt::format("{},{}\n", quoted(row.sn), quoted(row.sn == key ? value : row.value));
+  }
+  SetRows<ConfConstants>(csv);
+}
+
+// A boon without a picture of its own shows the default one, and says so in red in the log. A
+// list of pictures without a comma is no list, even when it holds the boon's own.
 TEST_F(Puzzle, AMissingPictureIsWarnedOfInRed) {
   PassFirstChapter(player, 0);
-  std::vector<std::string> warnings;
-  const LogLevel threshold = LogThreshold();
-  SetLogThreshold(LogLevel::Warning);
-  const LogSink sink([&](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Warning) warnings.emplace_back(line);
-  });
-  player.Give([](sandbox::Player& account) {
-    auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
-    boon.setSn(77);
-    account.Send(boon);
-  });
-  player.Open(WindowType::Window_PuzzleGift);
-  player.Wait(1);
-  SetLogThreshold(threshold);
-  EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(
-                            "<color=#ff0000>RurozuviBoonSn Is Not Match : 77</color>")));
+  struct Case {
+    int sn;
+    std::string_view pictures;  // Of each boon; empty for the sample's.
+  };
+  for (const auto& [sn, pictures] : {Case{77, ""}, Case{2, "2|puzzle_picture_2"}}) {
+    if (!pictures.empty()) SetConstant("RUROZUVIGIFT_BG_new", pictures);
+    std::vector<std::string> warnings;
+    const LogLevel threshold = LogThreshold();
+    SetLogThreshold(LogLevel::Warning);
+    const LogSink sink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    player.Give([sn](sandbox::Player& account) {
+      auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
+      boon.setSn(sn);
+      account.Send(boon);
+    });
+    player.Open(WindowType::Window_PuzzleGift);
+    player.Wait(1);
+    SetLogThreshold(threshold);
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(fmt::format(
+                              "<color=#ff0000>RurozuviBoonSn Is Not Match : {}</color>", sn))));
+    player.Click("GameButton_Close");
+  }
 }
 
 // A claim that the server refuses brings no rewards, and so no reward window.
