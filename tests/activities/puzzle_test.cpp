@@ -109,6 +109,20 @@ TEST_F(Puzzle, ABattleOnTheBoonsMapCostsLessWhileItRuns) {
   EXPECT_EQ(before - PlayerModel::Instance().PveEnergy(), full);
 }
 
+// Each map's boon leads to that map, the fourth's too.
+TEST_F(Puzzle, GoLeadsToTheBoonsOwnMap) {
+  PassFirstChapter(player, 0);
+  player.Give([](sandbox::Player& account) {
+    auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
+    boon.setFormal(4);
+    account.Send(boon);
+  });
+  player.Click("ActivityRow/GameButton_puzzle");
+  player.WaitForWindow(WindowType::Window_PuzzleGift);
+  player.Click("GameButton_Go");
+  player.WaitForScreen(ScreenType::SELECT_GATE_S4);
+}
+
 // Gives one constant another value, keeping the others.
 void SetConstant(std::string_view key, std::string_view value) {
   std::string csv = "sn,value\n";
