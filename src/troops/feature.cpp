@@ -75,7 +75,11 @@ void ExposeToScripts() {
          [](Node& row) { return row.GetInChildren<TroopsItemForBagScript>(); });
   ExposeMethod("InitUI", &TroopsItemForBagScript::InitUI);
   ExposeMethod("ID", [](const TroopsItemForBagScript& card) { return card.ID; });
-  ExposeMethod("Init", &TroopPropertyRect::Init);
+  // A script holds a troop kind as its row's fields (TroopData:ConfTroops()); the block finds the
+  // row again by its key.
+  ExposeMethod("Init", [](TroopPropertyRect& block, const ScriptValue& row) {
+    block.Init(*ConfTroops::Get(FromScript<int>(row["sn"])));
+  });
   Expose("RaidsTroopsItemScript.GetTroopsItem", &RaidsTroopsItemScript::GetTroopsItem);
   ExposeMethod("InitUI", [](RaidsTroopsItemScript& card, TroopPtr data, int index) {
     card.InitUI(std::move(data), {}, {}, index);

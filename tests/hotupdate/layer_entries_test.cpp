@@ -3,13 +3,20 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/model/alliance_titan_data.h"
+#include "assets/asset_resource_manager.h"
 #include "core/application_model.h"
 #include "engine/animation/effect_graphic.h"
 #include "engine/scene/scene.h"
 #include "engine/template/template.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/script.h"
+#include "hotupdate/script_bundle.h"
+#include "hotupdate/script_layer.h"
 #include "summon/ui/summon_preview_cards.h"
 #include "tests/support/played_game.h"
+#include "troops/model/troop_model.h"
+#include "troops/ui/troop_bag_card.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/layout/price_fitters.h"
 
@@ -103,6 +110,35 @@ TEST_F(LayerEntries, FitAPriceRowAndFadeACardsLight) {
   EXPECT_FLOAT_EQ(light->Tint().a, 0.25F);
   holder->Destroy();
   card->Destroy();
+}
+
+// The bag's troop card and a troop's best block, filled from a script as the layer fills them.
+TEST_F(LayerEntries, FillTheBagsTroopCardAndATroopsBestBlock) {
+  BundleEntries sources = ReadScriptSources();
+  sources["main.lua"] += R"(
+    function FillTroopCards(parent, block)
+      local best
+      for _, troop in ipairs(TroopModel.GetAllValues()) do
+        if troop:Star() == 4 then best = troop end
+      end
+      local card = TroopsItemForBagScript.GetTroopsItemForBag(parent)
+      card:InitUI(best)
+      block:Init(best:ConfTroops())
+      return card:ID()
+    end)";
+  ScriptLayer::Instance().Release();
+  ScriptLayer::Instance().Start(std::move(sources));
+
+  const Ref<Node> layer = LayerManager::GetLayerContainer(LayerType::TipLayer);
+  const Ref<Node> block = InstantiateUI("TroopsItemForBagItem/TroopPropertyRect", layer);
+  const int64_t id = CallScript("FillTroopCards", layer, block).Integer();
+  const TroopPtr shown = TroopModel::Instance().GetDataByKey(static_cast<int>(id));
+  ASSERT_TRUE(shown) << id;
+  EXPECT_EQ(shown->Star, 4);
+  EXPECT_EQ(player.TextOf("TroopsItemForBag/Text_Level"), fmt::format("Lv {}", shown->Level));
+  // Four-star troops have six bonuses at their best, and no penetration.
+  EXPECT_TRUE(player.Sees("TroopPropertyRect/Rect_Buff6"));
+  EXPECT_FALSE(player.Sees("TroopPropertyRect/Rect_Buff7"));
 }
 
 }  // namespace
