@@ -157,7 +157,7 @@ function raids.ShowOpponent(view, opponent)
   for _, hero in ipairs(opponent.heros or {}) do
     if (hero.troopSn or 0) > 0 then
       local troop = TroopData.InitDataByListID(hero.troopSn, hero.troopLevel or 1)
-      RaidsTroopsItemScript.GetTroopsItem(troops, "Window_Raids/RaidsTroopsItem"):InitUI(troop, hero.position or 0)
+      RaidsTroopsItemScript.GetTroopsItem(troops, "Window_Raids/RaidsTroopsItem"):InitUI(troop, nil, nil, hero.position or 0)
     end
   end
 end

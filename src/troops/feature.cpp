@@ -81,9 +81,7 @@ void ExposeToScripts() {
     block.Init(*ConfTroops::Get(FromScript<int>(row["sn"])));
   });
   Expose("RaidsTroopsItemScript.GetTroopsItem", &RaidsTroopsItemScript::GetTroopsItem);
-  ExposeMethod("InitUI", [](RaidsTroopsItemScript& card, TroopPtr data, int index) {
-    card.InitUI(std::move(data), {}, {}, index);
-  });
+  ExposeMethod("InitUI", &RaidsTroopsItemScript::InitUI);
 }
 
 }  // namespace
