@@ -1,4 +1,5 @@
--- The rankings: the best players of the world and of this server, and the player's own place.
+-- The rankings: the best players of the world and of this server, and the alliances; and the
+-- player's own place, or their alliance's.
 
 local Rankings = {}
 Hot_Project.Window_Rank = Rankings
@@ -7,14 +8,15 @@ local RANK_WINDOW = 2201
 local NORMAL_VIEW = 0
 
 -- What the last answer of the server said, by list.
-local lists = { global = {}, ["local"] = {} }
+local lists = { global = {}, ["local"] = {}, alliance = {} }
 local own = {}
 local open_window = nil
 
 Hot_Project.NetworkFixes.replaces.SCGainRanking = function(ranking)
   lists.global = ranking.rankings2 or {}
   lists["local"] = ranking.rankings4 or {}
-  own.global, own["local"] = ranking.rankings1, ranking.rankings3
+  lists.alliance = ranking.leagueRankings2 or {}
+  own.global, own["local"], own.alliance = ranking.rankings1, ranking.rankings3, ranking.leagueRankings1
   if open_window then open_window:Refresh() end
 end
 
@@ -30,7 +32,7 @@ function Rankings:OnInit()
   local view = self.view
   self.shown = "global"
   view:OnClick("GameButton_Back", function() view:Close() end)
-  for name, list in pairs({ Toggle_Global = "global", Toggle_Local = "local" }) do
+  for name, list in pairs({ Toggle_Global = "global", Toggle_Local = "local", Toggle_Alliance = "alliance" }) do
     view:OnToggle(name, function(on)
       if not on then return end
       self.shown = list
@@ -39,6 +41,9 @@ function Rankings:OnInit()
   end
   view:Child("List"):InitList("Item", function(row, index)
     MedalRankItem.SetItemData(row, lists[self.shown][index + 1], index, NORMAL_VIEW)
+  end)
+  view:Child("AllianceList"):InitList("Item", function(row, index)
+    AllianceRankItem.SetItemData(row, lists.alliance[index + 1], index)
   end)
 end
 
@@ -54,11 +59,21 @@ end
 
 function Rankings:Refresh()
   local rows = lists[self.shown]
+  local alliances = self.shown == "alliance"
+  local list = alliances and "AllianceList" or "List"
+  local own_row = alliances and "OwnAlliance" or "Own"
   self.view:Child("Text_Empty"):SetActive(#rows == 0)
-  self.view:Child("List"):SetCount(#rows, true)
+  self.view:Child("List"):SetActive(not alliances)
+  self.view:Child("AllianceList"):SetActive(alliances)
+  self.view:Child(list):SetCount(#rows, true)
   local mine = own[self.shown]
-  self.view:Child("Own"):SetActive(mine ~= nil)
-  if mine then MedalRankItem.SetItemData(self.view:Child("Own"), mine, 0, NORMAL_VIEW) end
+  self.view:Child(alliances and "Own" or "OwnAlliance"):SetActive(false)
+  self.view:Child(own_row):SetActive(mine ~= nil)
+  if mine and alliances then
+    AllianceRankItem.SetItemData(self.view:Child(own_row), mine, 0)
+  elseif mine then
+    MedalRankItem.SetItemData(self.view:Child(own_row), mine, 0, NORMAL_VIEW)
+  end
 end
 
 return Rankings

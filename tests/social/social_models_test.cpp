@@ -178,6 +178,32 @@ TEST_F(Social, ThePlayersOwnRankingRowNamesTheirAlliance) {
   EXPECT_TRUE(player.SeesText(alliance));
 }
 
+// The alliances are ranked by their medals; the player's own is shown below the list, and the
+// podium's places glow.
+TEST_F(Social, TheRankingWindowRanksTheAlliancesAndShowsThePlayersOwn) {
+  std::string alliance;
+  player.Give([&alliance](sandbox::Player& account) {
+    sandbox::FoundSampleAlliance(account);
+    alliance = sandbox::AllianceNameOf(account);
+  });
+  player.Click("GameButton_rank");
+  player.WaitForWindow(WindowType::Window_Rank);
+  player.Click("Toggle_Alliance");
+  player.Settle();
+  ASSERT_GT(player.Count("AllianceList/Item"), 1);
+  EXPECT_FALSE(player.Sees("List/Item"));
+  EXPECT_EQ(player.TextOf("AllianceList/Item[0]/mRankText"), "1");
+  const Ref<Label> first = player.Find("AllianceList/Item[0]/mRankText")->Require<Label>();
+  EXPECT_GT(first->Decoration().glow_width, 0);
+  EXPECT_EQ(player.TextOf("OwnAlliance/mAllianceNameText"), alliance);
+  EXPECT_FALSE(player.Sees("Own"));
+
+  player.Click("Toggle_Global");
+  player.Settle();
+  EXPECT_TRUE(player.SeesText("Aldric Stormbane"));
+  EXPECT_FALSE(player.Sees("OwnAlliance"));
+}
+
 TEST_F(Social, ARankRowLooksByPlaceAndName) {
   msg::DHumanRankingInfo row;
   const std::tuple<int, std::string, std::string, float, float> cases[] = {

@@ -19,6 +19,7 @@
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/ranking.pb.h"
 #include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/stand_ins.h"
@@ -284,6 +285,26 @@ const msg::SCLeagueInit* SampleAllianceNamed(World& world, std::string_view name
     if (league.getLeagueInfo() && league.getLeagueInfo()->getName() == name) return &league;
   }
   return nullptr;
+}
+
+std::vector<msg::DLeagueRankingInfo> AllianceRankings(World& world) {
+  SeedAlliances(world);
+  std::vector<msg::DLeagueRankingInfo> rows;
+  std::vector<int64_t> medals;
+  for (const int64_t id : Index(world).getLeagueIds()) {
+    const auto info = LeagueOf(world, id).getLeagueInfo();
+    if (!info) continue;
+    msg::DLeagueRankingInfo& row = rows.emplace_back();
+    row.setId(info->getLeagueId());
+    row.setName(info->getName());
+    row.setLeader(info->getLeaderName());
+    row.setBanner(info->getBanner());
+    row.setBannerBackgroud(info->getBannerBackgroud());
+    row.setScore(static_cast<int32_t>(std::min<int64_t>(info->getTotalMedals(), INT32_MAX)));
+  }
+  std::ranges::stable_sort(rows, std::greater{}, &msg::DLeagueRankingInfo::getScore);
+  for (int place = 0; place < std::ssize(rows); ++place) rows[place].setRanking(place + 1);
+  return rows;
 }
 
 void JoinSampleAlliance(Player& player, std::string_view name) {

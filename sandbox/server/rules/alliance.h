@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 namespace msg {
+class DLeagueRankingInfo;
 class SCLeagueInit;
-}
+}  // namespace msg
 
 namespace sandbox {
 
@@ -21,6 +24,8 @@ std::string AllianceNameOf(Player& player);
 const msg::SCLeagueInit* AllianceRecordOf(Player& player);
 // One of the alliances that every world begins with, by name; nothing without one of that name.
 const msg::SCLeagueInit* SampleAllianceNamed(World& world, std::string_view name);
+// Every alliance of the world, the most medals first, each with its place.
+std::vector<msg::DLeagueRankingInfo> AllianceRankings(World& world);
 // Makes the player a plain member of that sample alliance, who joined it a day ago; nothing
 // without one of that name.
 void JoinSampleAlliance(Player& player, std::string_view name);

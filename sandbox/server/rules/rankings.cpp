@@ -118,6 +118,11 @@ msg::SCGainRanking Ranking(Player& player, const msg::CSGainRanking& request) {
   reply.setRankingType(request.getRankingType());
   Fill(everybody, player, *reply.mutable_rankings1(), *reply.mutable_rankings2());
   Fill(here, player, *reply.mutable_rankings3(), *reply.mutable_rankings4());
+  const int64_t mine = AllianceOf(player);
+  for (const msg::DLeagueRankingInfo& row : AllianceRankings(world)) {
+    *reply.add_leaguerankings2() = row;
+    if (row.getId() == mine) *reply.mutable_leaguerankings1() = row;
+  }
   return reply;
 }
 

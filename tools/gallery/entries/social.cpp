@@ -1,6 +1,7 @@
 #include "items/model/drop_helper.h"
 #include "protocol/chat.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/sandbox.h"
 #include "social/model/email_model.h"
 #include "social/model/invite_model.h"
@@ -102,6 +103,18 @@ void AddSocialEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_ChatBlockList).Given(BlockTwo);
   gallery.Window(WindowType::Window_ChatRule);
   gallery.Window(WindowType::Window_Rank);
+  // The alliances, with the player's own below the list.
+  gallery
+      .Window(WindowType::Window_Rank,
+              [](Driver& player) {
+                player.Open(WindowType::Window_Rank);
+                player.Click("Toggle_Alliance");
+                player.Settle();
+              })
+      .Given([](Driver& player) {
+        player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+      })
+      .Variant("alliances");
   gallery.Window(WindowType::Window_ChatReport, [](Driver& player) {
     msg::DPelChatMessageInfo line;
     line.setRoomId("101#1_1");
