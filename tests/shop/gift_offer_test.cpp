@@ -469,6 +469,24 @@ TEST_F(GiftOffers, TheSideBySideTitlesAndTintFollowTheFirstOffersRow) {
   }
 }
 
+// The collection, the twin and the optional offer show their first offer's hero in a place of its
+// own, clear of the offers' cards.
+TEST_F(GiftOffers, TheFirstOffersHeroStandsClearOfTheCards) {
+  OpenOffers(player);
+  for (const int id : {W::Window_CollectionGift, W::Window_DuplexGift, W::Window_OptionalGift}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(gift_windows::Show(id));
+    player.WaitForWindow(id);
+    player.Settle();
+    EXPECT_TRUE(player.Sees("Model/Figure"));
+    const Rect model = player.Find("Model")->CanvasRect();
+    const char* card = id == W::Window_OptionalGift ? "Offer/Rect_Reward" : "Slots";
+    const Rect cards = player.Find(card)->CanvasRect();
+    EXPECT_FALSE(model.Overlaps(cards)) << card;
+    player.Click("GameButton_Close");
+  }
+}
+
 // The anniversary names each handler that a tap runs in the log, before it runs.
 TEST_F(GiftOffers, TheAnniversaryLogsEachTapsHandler) {
   OpenOffers(player);

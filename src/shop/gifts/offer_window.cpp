@@ -534,6 +534,10 @@ void GiftOfferWindow::OnInit() {
     header_time_ = label("HeaderTime", "Item/Text");
     header_desc_ = FindChildComponent<Label>("HeaderDesc");
   }
+  if (const Ref<Node> model = FindChild("Model")) {
+    if (const Ref<Node> figure = model->Find("Figure"))
+      model_ = figure->Get<HeroDisplayHandlePool>();
+  }
   if (desc_.source == Desc::Source::kPaged || desc_.source == Desc::Source::kTiers) {
     selection_effect_ = FindChild(kSelectionEffect);
     for (int page = 1; page <= desc_.pages; ++page) {
@@ -723,6 +727,7 @@ void GiftOfferWindow::UpdateView() {
     const auto effect = effects_.find(lead->bgEffect);
     if (effect != effects_.end() && effect->second) effect->second->SetActive(true);
     DrawHeader(*lead);
+    DrawModel(*lead);
   }
   OnDrawn();
   if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
@@ -781,6 +786,26 @@ void GiftOfferWindow::DrawHeader(const ConfSell& lead) {
     header_under_->SetOutlineColor(Html(lead.nameColor5));
     SetUnderlay(*header_under_, Html(lead.nameColor5));
   }
+}
+
+// The hero that the first offer shows off over offers side by side, placed and scaled as its row
+// says; a redraw of the same hero keeps its figure.
+void GiftOfferWindow::DrawModel(const ConfSell& lead) {
+  if (!model_) return;
+  const auto hero = lead.bgHumanId > 0 ? ConfHero::Get(lead.bgHumanId) : nullptr;
+  model_->GetNode().SetActive(static_cast<bool>(hero));
+  if (!hero) return ReleaseModel();
+  Node& figure = model_->GetNode();
+  if (lead.bgHumanScaleX != 0 && lead.bgHumanScaleY != 0)
+    figure.SetScale({lead.bgHumanScaleX, lead.bgHumanScaleY});
+  if (lead.bgHumanPosX != 0 || lead.bgHumanPosY != 0)
+    figure.SetPosition({lead.bgHumanPosX, lead.bgHumanPosY});
+  if (std::exchange(model_shown_, hero->sn) == hero->sn) return;
+  model_->SetData(hero, {WhileOpen(), [figure = model_] { figure->SetSkeletonFreeze(false); }});
+}
+
+void GiftOfferWindow::ReleaseModel() {
+  if (model_ && std::exchange(model_shown_, 0) != 0) model_->DestroySkeleton();
 }
 
 void GiftOfferWindow::SetEndTime() {
@@ -912,6 +937,7 @@ void GiftOfferWindow::OnClose() {
   const bool claimed = std::exchange(claimed_, false);
   if (desc_.close_report == Desc::CloseReport::kOnClose && !claimed) Report(/*click_close=*/1, 0);
   for (OfferView& view : views_) view.ReleaseHero();
+  ReleaseModel();
   for (const Desc::PopUp& pop_up : desc_.pop_ups) {
     if (pop_up.kind == 0 || pop_up.kind == Kind())
       MessageQueueManager::Instance().RemoveMessage(pop_up.type);

@@ -198,6 +198,8 @@ class GiftOfferWindow : public UIWindow {
   void UpdateView();
   void SetEndTime();
   void DrawHeader(const ConfSell& lead);
+  void DrawModel(const ConfSell& lead);
+  void ReleaseModel();
   void OnUpdateGift();
   void BuyCollection(size_t view);
   void BuyWithVouchers(size_t view);
@@ -224,6 +226,8 @@ class GiftOfferWindow : public UIWindow {
   Ref<Label> header_title_, header_under_, header_time_, header_desc_;
   Ref<Label> header_plain_;  // A third title of the plain name, where the template has one.
   Ref<Image> header_tint_;   // Tinted in the first offer's background colour.
+  Ref<HeroDisplayHandlePool> model_;  // The first offer's hero, where the template has a place.
+  int model_shown_ = 0;
   // The first-pay offer's parts.
   Ref<VirtualList> drop_list_;
   Ref<AwardItemScript1> hero_cell_;
