@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "assets/icons/icon_dictionaries.h"
+#include "assets/record_unload_assets_table.h"
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_sell.h"
@@ -181,6 +182,8 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   if (featured_item) featured_item->SetActive(false);
   backdrops = root->Find("Rect_Reward/Rect_Effect");
   gem_icon = root->Find("GameButton_Confirm/Image");
+  optional("Rect_Reward/Group1/Gems", gems_big);
+  optional("Rect_Reward/Group2/Diamond/Gem", gems_small);
   optional("GameButton_Confirm/Text_Sold_Out", sold_out);
   for (int g = 0; g < kGroups; ++g) {
     groups[g] = root->Find(Format("Rect_Reward/Group{0}", g + 1));
@@ -502,6 +505,11 @@ std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc,
 
 void GiftOfferWindow::OnInit() {
   UseScaleBackEffect();
+  // A view thrown away at its close binds everything anew.
+  views_.clear();
+  pages_.clear();
+  effects_.clear();
+  model_shown_ = 0;
   const bool side_by_side =
       desc_.source == Desc::Source::kSlots || desc_.source == Desc::Source::kShowList;
   const int count = side_by_side ? desc_.pages : desc_.source == Desc::Source::kTiers ? 2 : 1;
@@ -728,6 +736,7 @@ void GiftOfferWindow::UpdateView() {
     if (effect != effects_.end() && effect->second) effect->second->SetActive(true);
     DrawHeader(*lead);
     DrawModel(*lead);
+    DrawGemPicture(*lead);
   }
   OnDrawn();
   if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
@@ -802,6 +811,17 @@ void GiftOfferWindow::DrawModel(const ConfSell& lead) {
     figure.SetPosition({lead.bgHumanPosX, lead.bgHumanPosY});
   if (std::exchange(model_shown_, hero->sn) == hero->sn) return;
   model_->SetData(hero, {WhileOpen(), [figure = model_] { figure->SetSkeletonFreeze(false); }});
+}
+
+void GiftOfferWindow::DrawGemPicture(const ConfSell& lead) {
+  RecordUnloadAssetsTable* record = desc_.count_icons ? &NeedUnload() : nullptr;
+  if (record && !lead.bgImageFrame.empty() && Shown().frame)
+    record->AddUnloadSprite(desc_.frame_icons);
+  if (!desc_.gem_picture || lead.itemImage.empty() || lead.itemImage[0].empty()) return;
+  for (const Ref<Image>& gems : {Shown().gems_big, Shown().gems_small}) {
+    if (gems) SetIcon(gems, IconType::Shop, lead.itemImage[0]);
+  }
+  if (record) record->AddUnloadSprite(IconType::Shop);
 }
 
 void GiftOfferWindow::ReleaseModel() {
@@ -943,4 +963,5 @@ void GiftOfferWindow::OnClose() {
       MessageQueueManager::Instance().RemoveMessage(pop_up.type);
   }
   MessageQueueManager::Instance().CheckMessageQueue(Id());
+  if (desc_.dispose_on_close) Dispose();
 }

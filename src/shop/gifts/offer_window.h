@@ -115,6 +115,12 @@ struct OfferWindowDesc {
   float few_cells_scale = 0;        // Of three cells or fewer, in the place of `cell_scales`.
   bool upper_title = false;
   bool log_handlers = false;  // Each tap on its close and buy buttons writes a line naming it.
+  // The view is thrown away at every close, so that the next opening starts from the template.
+  bool dispose_on_close = false;
+  // The row's first picture shows its gems, from the shop's dictionary.
+  bool gem_picture = false;
+  // The dictionaries of the frame and the gem picture are counted in the window's unload record.
+  bool count_icons = false;
 };
 
 // The parts that show one offer, under a holder of the window's template.
@@ -147,6 +153,7 @@ struct OfferView {
   Ref<Node> entries, entry;           // The lines of the third group, if it has them.
   Ref<Node> backdrops;                // Behind few bonuses.
   Ref<Node> gem_icon;                 // On the button of an offer for gems.
+  Ref<Image> gems_big, gems_small;    // The gems of the first and second groups.
   Ref<Label> sold_out;
   Ref<Node> hero_anchor;
   Ref<HeroDisplayHandlePool> hero;
@@ -199,6 +206,7 @@ class GiftOfferWindow : public UIWindow {
   void SetEndTime();
   void DrawHeader(const ConfSell& lead);
   void DrawModel(const ConfSell& lead);
+  void DrawGemPicture(const ConfSell& lead);
   void ReleaseModel();
   void OnUpdateGift();
   void BuyCollection(size_t view);
