@@ -11,6 +11,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "items/model/item_model.h"
+#include "items/ui/award_item.h"
+#include "items/ui/reward_face.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
@@ -21,6 +23,7 @@
 #include "shop/gifts/award_entry.h"
 #include "shop/gifts/gift_offer.h"
 #include "shop/gifts/gift_windows.h"
+#include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
 #include "shop/model/shop_net_manager.h"
@@ -32,6 +35,7 @@
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -79,8 +83,47 @@ std::vector<int> OpenOfferWindows() {
   return open;
 }
 
+// A reward cell as the player reads it: the reward's name and its count.
+struct Listed {
+  std::string name;
+  std::string count;
+};
+
+// The reward cells that an offer's part of a window shows, tabs aside.
+std::vector<Listed> ListedRewards(const Ref<Node>& part) {
+  std::vector<Listed> listed;
+  for (const Ref<AwardItemScript1>& cell : part->GetAllInChildren<AwardItemScript1>()) {
+    Node& node = cell->GetNode();
+    if (!node.IsActiveInTree() || cell->ItemName().empty()) continue;
+    bool on_tab = false;
+    for (const Node* above = &node; above && above != &*part; above = above->PeekParent())
+      on_tab = on_tab || above->Name() == "Button_Group";
+    if (on_tab) continue;
+    const Ref<Node> number = node.Find("Text_Num");
+    listed.push_back({cell->ItemName(),
+                      number && number->IsActiveInTree() ? number->Get<Label>()->PlainText() : ""});
+  }
+  return listed;
+}
+
+// Every cell shown is a reward that the purchase paid, each paid line standing for one cell.
+void ExpectShownIsPaid(const std::vector<Listed>& shown, const msg::DDropInfo& paid, int id) {
+  std::vector<CustomizedGiftPackageDropData> lines = DropLines(paid);
+  for (const Listed& cell : shown) {
+    const auto line = std::ranges::find_if(lines, [&](const CustomizedGiftPackageDropData& each) {
+      const auto look = RewardLook::Of(each.type, each.amountType);
+      return look && look->name == cell.name &&
+             cell.count.find(NumHelper::ToNumberString(each.amount)) != std::string::npos;
+    });
+    EXPECT_NE(line, lines.end()) << "window " << id << " shows " << cell.name << " " << cell.count
+                                 << ", which its purchase does not pay";
+    if (line != lines.end()) lines.erase(line);
+  }
+}
+
 // Left idle in the city, a new player meets a quiet city first, and then the offers one at a time,
-// minutes apart, each closed a few seconds after it came.
+// minutes apart, each closed a few seconds after it came. Each window that sells in the store is
+// bought once, and pays what it shows.
 TEST_F(GiftOffers, ANewPlayerMeetsTheOffersOneAtATimeAndSpacedOut) {
   constexpr int kMinute = 60;
   constexpr double kLooksFor = 5;
@@ -102,10 +145,32 @@ TEST_F(GiftOffers, ANewPlayerMeetsTheOffersOneAtATimeAndSpacedOut) {
     if (now_open != 0 && now_open != last_open) shown.push_back({played(), now_open});
     last_open = now_open;
   });
+  std::vector<int> bought;
+  size_t cells_paid = 0;
+  const auto buy = [&](int id) {
+    const char* part = player.Sees("Slot1") ? "Slot1" : "Offer";
+    const std::string button = std::string(part) + "/GameButton_Confirm";
+    if (!player.CanClick(button) || !player.Find<GameButton>(button)->IsButtonEnable) return;
+    const std::vector<Listed> shown = ListedRewards(player.Find(part));
+    player.Click(button);
+    if (!player.Sees("Button_StoreBuy")) return;
+    player.Click("Button_StoreBuy");
+    const auto paid = player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+    ExpectShownIsPaid(shown, paid.dropinfo(), id);
+    cells_paid += shown.size();
+    bought.push_back(id);
+    // What the purchase brought shows over the window.
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+    player.Settle();
+    WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+    player.Settle();
+  };
   while (played() < 30 * kMinute) {
     player.Wait(kLooksFor);
     if (!OpenOfferWindows().empty()) {
-      player.Click("GameButton_Close");
+      const int id = OpenOfferWindows().front();
+      if (std::ranges::find(bought, id) == bought.end()) buy(id);
+      if (WindowManager::IsOpen(id)) player.Click("GameButton_Close");
     } else if (WindowManager::CurrentWindow() != WindowNavigator::kNone) {
       // Whatever else pops up is put away too.
       player.Back();
@@ -124,6 +189,8 @@ TEST_F(GiftOffers, ANewPlayerMeetsTheOffersOneAtATimeAndSpacedOut) {
   for (const Shown& each : shown) seen += fmt::format(" {}@{:.0f}", each.id, each.second);
   EXPECT_GE(releases, 3) << seen;
   EXPECT_LE(GiftModel::Instance().giftDict.size(), 12U);
+  EXPECT_GE(bought.size(), 3U) << seen;
+  EXPECT_GT(cells_paid, 0U);
 }
 
 TEST_F(GiftOffers, APagedOfferShowsItsTabsAndTheNextOfTheSeriesFollowsAPurchase) {
