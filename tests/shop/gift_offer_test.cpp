@@ -396,6 +396,28 @@ TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {
   player.WaitForWindow(W::Window_VoucherPay);
 }
 
+// A choice of three rewards or fewer shows them larger and further apart than one of four or more.
+TEST_F(GiftOffers, AnOptionalChoiceOfFewRewardsShowsThemLargerAndApart) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
+  player.WaitForWindow(W::Window_OptionalGift);
+  const struct {
+    const char* tab;
+    size_t cells;
+    float scale, spacing;
+  } cases[] = {{"Button_Group/Page3/Background", 4, 1.0F, -30},
+               {"Button_Group/Page1/Background", 2, 1.3F, 10}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.tab);
+    player.Click(each.tab);
+    const Ref<Node> items = player.Find("Offer/Rect_Reward/Group3/Items");
+    const std::vector<Ref<Node>> cells = items->Children();
+    ASSERT_EQ(cells.size(), each.cells);
+    EXPECT_FLOAT_EQ(cells.front()->Child("Content")->Scale().x, each.scale);
+    EXPECT_FLOAT_EQ(items->Get<Grid>()->Spacing().x, each.spacing);
+  }
+}
+
 TEST_F(GiftOffers, EachOptionalChoiceNamesItsPickAndThePickedOneArrives) {
   constexpr int kHeroToken = 5001;
   constexpr int kElixir = 605;

@@ -68,6 +68,9 @@ const char* const kTabRow = "Button_Group";
 constexpr size_t kSpreadAlternatives = 5;  // Past this many the tabs spread out.
 constexpr float kSpreadSpacing = 6;
 constexpr float kCloseSpacing = -240;
+// Between the reward cells of a window that draws few of them larger.
+constexpr float kFewCellsSpacing = 10;
+constexpr float kManyCellsSpacing = -30;
 // Device-wide: 0 once the player asked not to be reminded of the first-pay offer.
 const char* const kRemindFirstPay = "SHOW_FIRST_PAY";
 const char* const kRemindFirstPayReward = "SHOW_FIRST_PAY_GET_REWARD";
@@ -364,8 +367,14 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       const std::vector<CustomizedGiftPackageDropData> lines = DropLines(drop);
       const bool gems_alone = lines.size() == 1 && IsGems(lines.front());
       constexpr size_t kFewCells = 3;
-      const float scale =
-          look.few_cells_scale > 0 && lines.size() <= kFewCells ? look.few_cells_scale : cell_scale;
+      const bool few = look.few_cells_scale > 0 && lines.size() <= kFewCells;
+      const float scale = few ? look.few_cells_scale : cell_scale;
+      // Larger cells stand apart; many smaller ones close up.
+      if (look.few_cells_scale > 0 && items[2]) {
+        if (const Ref<Grid> grid = items[2]->Get<Grid>()) {
+          grid->SetSpacing({few ? kFewCellsSpacing : kManyCellsSpacing, grid->Spacing().y});
+        }
+      }
       FillCells(items[2], item[2], lines, cap, scale, look.gems_alone_special && gems_alone);
       break;
     }
