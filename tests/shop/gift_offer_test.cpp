@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/conf_hero.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
@@ -7,9 +8,11 @@
 #include "engine/base/log.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/layout/layout_group.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "heroes/ui/hero_display.h"
 #include "items/model/item_model.h"
 #include "items/ui/award_item.h"
 #include "items/ui/reward_face.h"
@@ -397,10 +400,18 @@ TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {
 }
 
 // A choice of three rewards or fewer shows them larger and further apart than one of four or more.
+// Whichever is chosen, the first alternative gives the frame, the title and the hero.
 TEST_F(GiftOffers, AnOptionalChoiceOfFewRewardsShowsThemLargerAndApart) {
   OpenOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
   player.WaitForWindow(W::Window_OptionalGift);
+  const ConfSell& lead = *ConfSell::Get(Sn(static_cast<int>(GiftType::OptionalGift), 1));
+  const auto looks_of_lead = [&] {
+    EXPECT_EQ(player.Find<Image>("Offer/BgKuangImage")->GetSprite()->name, lead.bgImageFrame);
+    EXPECT_EQ(player.Find<HeroDisplayHandlePool>("Model/Figure")->heroData->sn, lead.bgHumanId);
+    EXPECT_EQ(player.Find<Label>("Offer/TitleBg/Title")->Decoration().outline_color,
+              TextUtil::GetColorFromHtml(lead.nameColor3));
+  };
   const struct {
     const char* tab;
     size_t cells;
@@ -415,6 +426,7 @@ TEST_F(GiftOffers, AnOptionalChoiceOfFewRewardsShowsThemLargerAndApart) {
     ASSERT_EQ(cells.size(), each.cells);
     EXPECT_FLOAT_EQ(cells.front()->Child("Content")->Scale().x, each.scale);
     EXPECT_FLOAT_EQ(items->Get<Grid>()->Spacing().x, each.spacing);
+    looks_of_lead();
   }
 }
 

@@ -227,11 +227,11 @@ void OfferView::Empty() const {
 
 void OfferView::DrawHero(Owner owner) {
   if (!hero) return;
-  const auto row =
-      offer.sell && offer.sell->bgHumanId > 0 ? ConfHero::Get(offer.sell->bgHumanId) : nullptr;
+  const Ptr<const ConfSell> own = face ? face : offer.sell;
+  const auto row = own && own->bgHumanId > 0 ? ConfHero::Get(own->bgHumanId) : nullptr;
   hero_anchor->SetActive(static_cast<bool>(row));
   if (!row) return ReleaseHero();
-  const ConfSell& sell = *offer.sell;
+  const ConfSell& sell = *own;
   if (sell.bgHumanScaleX != 0 && sell.bgHumanScaleY != 0)
     hero_anchor->SetScale({sell.bgHumanScaleX, sell.bgHumanScaleY});
   if (sell.bgHumanPosX != 0 || sell.bgHumanPosY != 0)
@@ -248,32 +248,33 @@ void OfferView::ReleaseHero() {
 void OfferView::Draw(const Desc& look, bool gems_price) {
   if (!offer.IsHeld()) return Empty();
   const ConfSell& sell = *offer.sell;
-  const std::string name = Tr(look.title_key.empty() ? sell.name : look.title_key);
+  const ConfSell& own = face ? *face : sell;
+  const std::string name = Tr(look.title_key.empty() ? own.name : look.title_key);
   title->SetText(look.upper_title ? ToUpper(name) : name);
-  if (!sell.nameColor1.empty()) title->SetGradient(Html(sell.nameColor1), Html(sell.nameColor2));
-  if (!sell.nameColor3.empty()) title->SetOutlineColor(Html(sell.nameColor3));
+  if (!own.nameColor1.empty()) title->SetGradient(Html(own.nameColor1), Html(own.nameColor2));
+  if (!own.nameColor3.empty()) title->SetOutlineColor(Html(own.nameColor3));
   if (title_under) {
     title_under->SetText(title->Text());
-    if (!sell.nameColor4.empty())
-      title_under->SetGradient(Html(sell.nameColor4), Html(sell.nameColor4));
-    if (!sell.nameColor5.empty()) title_under->SetOutlineColor(Html(sell.nameColor5));
+    if (!own.nameColor4.empty())
+      title_under->SetGradient(Html(own.nameColor4), Html(own.nameColor4));
+    if (!own.nameColor5.empty()) title_under->SetOutlineColor(Html(own.nameColor5));
   }
   if (hot) hot->SetActive(sell.discount >= 1);
   if (discount && sell.discount >= 1) {
     discount->SetText(look.bare_discount ? Format("{0}%", sell.discount)
                                          : Tr(sell.discountDesc, sell.discount));
   }
-  if (desc) desc->SetText(sell.desc.empty() ? "" : Tr(sell.desc));
+  if (desc) desc->SetText(own.desc.empty() ? "" : Tr(own.desc));
   if (tip) {
-    tip->GetNode().SetActive(!sell.dalySRewardTitle.empty());
-    if (!sell.dalySRewardTitle.empty()) {
-      tip->SetText(Tr(sell.dalySRewardTitle));
-      if (!sell.dalySRewardTitleColor1.empty()) tip->SetTint(Html(sell.dalySRewardTitleColor1));
-      if (!sell.dalySRewardTitleColor2.empty())
-        tip->SetOutlineColor(Html(sell.dalySRewardTitleColor2));
+    tip->GetNode().SetActive(!own.dalySRewardTitle.empty());
+    if (!own.dalySRewardTitle.empty()) {
+      tip->SetText(Tr(own.dalySRewardTitle));
+      if (!own.dalySRewardTitleColor1.empty()) tip->SetTint(Html(own.dalySRewardTitleColor1));
+      if (!own.dalySRewardTitleColor2.empty())
+        tip->SetOutlineColor(Html(own.dalySRewardTitleColor2));
     }
   }
-  if (frame && !sell.bgImageFrame.empty()) SetIcon(frame, look.frame_icons, sell.bgImageFrame);
+  if (frame && !own.bgImageFrame.empty()) SetIcon(frame, look.frame_icons, own.bgImageFrame);
 
   const int remaining = offer.Stock();
   if (stock) {
@@ -409,7 +410,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
 }
 
 void OfferView::DrawTime(const Desc& look) const {
-  const int left = offer.SecondsLeft(RoundingOf(look));
+  const int left = (face ? lead : offer).SecondsLeft(RoundingOf(look));
   if (left >= 0) time->SetText(TimeHelper::ToTimeText4(left));
 }
 
@@ -684,6 +685,9 @@ void GiftOfferWindow::ChooseTab(bool keep_tab) {
     for (size_t k = 0; k < pages_.size(); ++k)
       pages_[k]->ShowAlternative(k < list_.size() ? &list_[k] : nullptr);
     current_page_ = 0;
+    // The first alternative leads: its row gives the look and its end the count-down.
+    Shown().lead = list_.empty() ? GiftOffer() : list_.front();
+    Shown().face = Shown().lead.sell;
     if (!list_.empty()) Shown().offer = list_.front();
     if (!list_.empty()) SelectPage(1);
     return;
@@ -740,7 +744,7 @@ void GiftOfferWindow::UpdateView() {
     views_[i].Draw(desc_, bottom);
     views_[i].DrawHero(WhileOpen());
   }
-  if (const auto& lead = Shown().offer.sell) {
+  if (const auto& lead = Shown().face ? Shown().face : Shown().offer.sell) {
     const auto effect = effects_.find(lead->bgEffect);
     if (effect != effects_.end() && effect->second) effect->second->SetActive(true);
     DrawHeader(*lead);
@@ -851,7 +855,7 @@ void GiftOfferWindow::SetEndTime() {
     if (desc_.source == Desc::Source::kTiers && i == 1) continue;
     const OfferView& view = views_[i];
     if (desc_.lead_slot_ends && i > 0) break;
-    if (view.offer.SecondsLeft(RoundingOf(desc_)) >= 0) {
+    if ((view.face ? view.lead : view.offer).SecondsLeft(RoundingOf(desc_)) >= 0) {
       running = true;
       view.DrawTime(desc_);
     } else if (!side_by_side) {

@@ -161,6 +161,9 @@ struct OfferView {
   float cell_scale = 1;
   size_t max_cells = 0;  // 0 for the descriptor's.
   GiftOffer offer;
+  // Of alternatives, the first: it gives the look and the end time whichever is chosen.
+  GiftOffer lead;
+  Ptr<const ConfSell> face;
 };
 
 class GiftOfferPage;
