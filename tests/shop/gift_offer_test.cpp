@@ -12,6 +12,7 @@
 #include "engine/layout/layout_group.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
 #include "heroes/ui/hero_display.h"
 #include "items/model/item_model.h"
 #include "items/ui/award_item.h"
@@ -428,6 +429,36 @@ TEST_F(GiftOffers, AnOptionalChoiceOfFewRewardsShowsThemLargerAndApart) {
     EXPECT_FLOAT_EQ(items->Get<Grid>()->Spacing().x, each.spacing);
     looks_of_lead();
   }
+}
+
+// For a player new to it, the optional offer first lights up its choices while a guide explains
+// them, and its first buy tap starts a guide instead of buying; neither comes again.
+TEST_F(GiftOffers, TheOptionalOffersGuidesRunOnceAndTheFirstBuyTapOnlyGuides) {
+  GuideManager& guides = GuideManager::Instance();
+  // The sandbox's players have had every guide; this one has had none.
+  guides.HandleClientSet("");
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
+  player.WaitForWindow(W::Window_OptionalGift);
+  EXPECT_EQ(guides.Id(), 1080001);
+  EXPECT_TRUE(player.Sees("GuideBrightButton"));
+  player.Click("GuideBrightButton");
+  EXPECT_FALSE(guides.IsGuide());
+  EXPECT_FALSE(player.Sees("GuideBrightButton"));
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(guides.Id(), 1080002);
+  EXPECT_FALSE(player.Sees("Button_StoreBuy"));
+  guides.Next();
+  player.Settle();
+  EXPECT_FALSE(guides.IsGuide());
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_TRUE(player.Sees("Button_StoreBuy"));
+  WindowManager::HideAllWindow();
+  player.Settle();
+  ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
+  player.WaitForWindow(W::Window_OptionalGift);
+  EXPECT_FALSE(guides.IsGuide());
+  EXPECT_FALSE(player.Sees("GuideBrightButton"));
 }
 
 TEST_F(GiftOffers, EachOptionalChoiceNamesItsPickAndThePickedOneArrives) {

@@ -576,6 +576,13 @@ void GiftOfferWindow::OnInit() {
     if (desc_.log_handlers) LogHandler("OnCloseClick");
     HideWindow();
   });
+  if (desc_.open_guide != 0) {
+    guide_bright_ = FindChildComponent<GameButton>("GuideBrightButton");
+    if (guide_bright_) {
+      guide_bright_->GetNode().SetActive(false);
+      OnClick(guide_bright_, [] { GuideManager::Instance().Next(); });
+    }
+  }
   if (const Ref<GameButton> help = FindChildComponent<GameButton>("GameButton_Help")) {
     OnClick(help, [this, help] {
       constexpr Vec2 kShift{-0.5F, -0.8F};
@@ -617,14 +624,21 @@ void GiftOfferWindow::OnOpen() {
   UpdateView();
   SetEndTime();
   // An offer that has ended closed the window already: no guide may start on it.
-  if (desc_.open_guide != 0 && IsOpen()) CheckGuide(desc_.open_guide);
+  if (desc_.open_guide == 0 || !IsOpen()) return;
+  if (guide_bright_) GuideManager::Instance().Add(desc_.open_guide, &guide_bright_->GetNode());
+  // The guide's highlight shows while the guide runs.
+  const Action ended{WhileOpen(), [bright = guide_bright_] {
+                       if (bright) bright->GetNode().SetActive(false);
+                     }};
+  if (CheckGuide(desc_.open_guide, ended) && guide_bright_)
+    guide_bright_->GetNode().SetActive(true);
 }
 
 // Starts the guide once for each player; false when it did not start.
-bool GiftOfferWindow::CheckGuide(int guide) {
+bool GiftOfferWindow::CheckGuide(int guide, Action ended) {
   const std::string key = Format("OptionalGiftGuide_{0}_{1}", PlayerModel::Instance().ID(), guide);
   if (Service<Preferences>().GetInt(key) == 1) return false;
-  if (!GuideManager::Instance().SetAccwiz(guide)) return false;
+  if (!GuideManager::Instance().SetAccwiz(guide, std::move(ended))) return false;
   Service<Preferences>().SetInt(key, 1);
   return true;
 }
@@ -975,6 +989,7 @@ void GiftOfferWindow::OnClose() {
     if (pop_up.kind == 0 || pop_up.kind == Kind())
       MessageQueueManager::Instance().RemoveMessage(pop_up.type);
   }
+  if (guide_bright_) GuideManager::Instance().Remove(desc_.open_guide);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
   if (desc_.dispose_on_close) Dispose();
 }

@@ -218,7 +218,8 @@ class GiftOfferWindow : public UIWindow {
   void Report(int click_close, int click_buy) const;
   OfferView& Shown() { return views_.front(); }
   bool IsFirstPaid() const;
-  bool CheckGuide(int guide);
+  // `ended` runs when the guide it started ends.
+  bool CheckGuide(int guide, Action ended = {});
   void DrawFirstPay();
   Ref<Node> FirstPayRow(int index);
 
@@ -243,6 +244,8 @@ class GiftOfferWindow : public UIWindow {
   Ref<VirtualList> drop_list_;
   Ref<AwardItemScript1> hero_cell_;
   Ref<Toggle> spam_;
+  // Shown while the opening guide runs; a tap on it leads the guide on.
+  Ref<GameButton> guide_bright_;
 };
 
 // A numbered tab of a paged offer window: it shows whether an offer is behind it, or when the next
