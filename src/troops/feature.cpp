@@ -80,6 +80,29 @@ void ExposeToScripts() {
   ExposeMethod("Init", [](TroopPropertyRect& block, const ScriptValue& row) {
     block.Init(*ConfTroops::Get(FromScript<int>(row["sn"])));
   });
+  Expose("TroopsItem_New.GetTroopsItem", [](Ref<Node> parent, const std::string& templateName) {
+    return TroopsItem_New::GetTroopsItem(std::move(parent), templateName);
+  });
+  // The layer passes the card's choices one by one; the position is not used.
+  ExposeMethod("InitUI", [](TroopsItem_New& card, TroopPtr data, int type, bool isShowTeam,
+                            int limitStar, int /*position*/, const ScriptValue& action, int teamId,
+                            bool isCanEvolution, bool isShowEffect) {
+    if (type < 0 || type > static_cast<int>(OpenTroopItemType::FromTroopConvert))
+      throw ScriptError(fmt::format("no troop card type {}", type));
+    TroopsItem_New::TroopAction then;
+    if (!action.IsNil()) {
+      action.AsFunction();  // Anything else is refused now, not at the tap.
+      then = {&card, [action](const TroopPtr& troop) { action.AsFunction()({ToScript(troop)}); }};
+    }
+    card.InitUI(std::move(data),
+                {.type = static_cast<OpenTroopItemType>(type),
+                 .isShowTeam = isShowTeam,
+                 .limitStar = limitStar,
+                 .teamId = teamId,
+                 .isCanEvolution = isCanEvolution,
+                 .isShowEffect = isShowEffect},
+                std::move(then));
+  });
   Expose("RaidsTroopsItemScript.GetTroopsItem", &RaidsTroopsItemScript::GetTroopsItem);
   ExposeMethod("InitUI", &RaidsTroopsItemScript::InitUI);
 }

@@ -16,6 +16,7 @@
 #include "tests/support/played_game.h"
 #include "troops/model/troop_model.h"
 #include "troops/ui/troop_bag_card.h"
+#include "troops/ui/troop_item.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/layout/price_fitters.h"
@@ -139,6 +140,37 @@ TEST_F(LayerEntries, FillTheBagsTroopCardAndATroopsBestBlock) {
   // Four-star troops have six bonuses at their best, and no penetration.
   EXPECT_TRUE(player.Sees("TroopPropertyRect/Rect_Buff6"));
   EXPECT_FALSE(player.Sees("TroopPropertyRect/Rect_Buff7"));
+}
+
+// The barracks card, made and filled by the layer with its choices one by one: a card chosen for a
+// team runs the layer's action with its troop.
+TEST_F(LayerEntries, MakeAndFillATroopCardThatRunsTheLayersAction) {
+  BundleEntries sources = ReadScriptSources();
+  sources["main.lua"] += R"(
+    local tapped = 0
+    function MakeTroopCard(parent, type)
+      local troop = TroopModel.GetAllValues()[1]
+      local card = TroopsItem_New.GetTroopsItem(parent, "Window_EditTeam/TroopsItem_New")
+      card:InitUI(troop, type, true, 99, 0, function(chosen) tapped = chosen:ID() end, 1, true,
+                  false)
+      return troop:ID()
+    end
+    function Tapped() return tapped end)";
+  ScriptLayer::Instance().Release();
+  ScriptLayer::Instance().Start(std::move(sources));
+
+  const Ref<Node> layer = LayerManager::GetLayerContainer(LayerType::TipLayer);
+  constexpr int kFromEditTeam = static_cast<int>(OpenTroopItemType::FromEditTeam);
+  const int64_t id = CallScript("MakeTroopCard", layer, kFromEditTeam).Integer();
+  ASSERT_NE(id, 0);
+  const TroopPtr troop = TroopModel::Instance().GetDataByKey(static_cast<int>(id));
+  EXPECT_EQ(player.TextOf("TroopsItem_New/Text_Level"), fmt::format("Lv {}", troop->Level));
+  player.Click("TroopsItem_New/GameButton_Bg");
+  EXPECT_EQ(CallScript("Tapped").Integer(), id);
+
+  // A kind of card that does not exist is refused, and makes nothing happen.
+  AllowErrors();
+  EXPECT_TRUE(CallScript("MakeTroopCard", layer, 42).IsNil());
 }
 
 }  // namespace
