@@ -6,6 +6,7 @@
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "protocol/battle_pass.pb.h"
+#include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
@@ -216,6 +217,7 @@ TEST_F(SeasonPass, OnlySuccessfulRepliesAreAnnounced) {
 namespace {
 
 TEST_F(SeasonPass, TheSandboxsSeasonRunsAndItsRewardsCanBeCollected) {
+  PassFirstChapter(player);
   ::BattlePassData* data = Pass().BattlePassData();
   ASSERT_NE(data, nullptr);
   EXPECT_LT(data->StartTime, NowMs());
@@ -224,7 +226,7 @@ TEST_F(SeasonPass, TheSandboxsSeasonRunsAndItsRewardsCanBeCollected) {
   EXPECT_GT(quests_done, 0);
 
   msg::CSActivityBattlepassGainQuestReward collect;
-  collect.setQuestSn(101);  // Logging in, done from the start.
+  collect.setQuestSn(101);  // Logging in, done from the start of the day.
   Net::Send(collect, false);
   // The new experience comes in the push ahead of the answer.
   EXPECT_EQ(player.WaitFor<msg::SCActivityBattlepassGainQuestReward>().getRet(), 0);
@@ -234,7 +236,7 @@ TEST_F(SeasonPass, TheSandboxsSeasonRunsAndItsRewardsCanBeCollected) {
   EXPECT_NE(player.WaitFor<msg::SCActivityBattlepassGainQuestReward>().getRet(), 0);
 
   msg::CSActivityBattlepassGainQuestReward chapter;
-  chapter.setQuestSn(201);
+  chapter.setQuestSn(201);  // The first chapter, just cleared.
   Net::Send(chapter, false);
   player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
   ASSERT_EQ(data->Level, 2);
