@@ -180,7 +180,7 @@ void AddActivitiesEntries(Gallery& gallery) {
     player.Restart();
     PassFirstChapter(player);
   });
-  gallery.Window(W::Window_BattlePass).Allow("Window_BattlePassTwiceNotarize");
+  gallery.Window(W::Window_BattlePass);
   gallery
       .Window(W::Window_BattlePass,
               [](Driver& player) {
