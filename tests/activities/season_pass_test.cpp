@@ -2,10 +2,12 @@
 
 #include "activities/season_pass/battle_pass_model.h"
 #include "core/application_cmd.h"
+#include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "protocol/battle_pass.pb.h"
+#include "summon/model/summon_model.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -250,6 +252,13 @@ TEST_F(SeasonPass, TheSandboxsSeasonRunsAndItsRewardsCanBeCollected) {
   player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
   EXPECT_EQ(data->GetBattlepassLevelInfo(1)->Flag, BattlepassLevelInfo::kFreeClaimed);
   EXPECT_EQ(data->GetLevelRewardRedPoint(), 1);
+
+  // A summoning counts toward its quest.
+  ApplicationModel::Instance().SetSwitch({{"summon_old_logic_open", "1"}});
+  SummonModel::Instance().SendSummon(1001, SummonWay::kFree, 0);
+  const auto summoned = player.WaitFor<msg::SCActivityBattlepassQuestUpdate>();
+  EXPECT_EQ(summoned.getQuestSn(), 102);
+  EXPECT_EQ(summoned.getProcess(), 1);
 }
 
 }  // namespace
