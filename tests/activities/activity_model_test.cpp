@@ -169,6 +169,22 @@ TEST_F(Activities, TheTarotChoiceSurvivesInPreferencesAndDropsWhatNoGroupOffers)
   EXPECT_EQ(Service<Preferences>().GetString(key), "");
 }
 
+// At login the server's last choice takes the place of what the device stored; what is picked in
+// the session and not yet sent stays beside a later one.
+TEST_F(Activities, TheServersLastChoiceReplacesTheStoredPicks) {
+  const std::string key = Format("TarotSelectReward_{0}", PlayerModel::Instance().ID());
+  Service<Preferences>().SetString(key, "12,7");
+  msg::SCActivityTarotInit init = TarotInit();
+  for (const int sn : {21, 11}) init.addSelectSns(sn);
+  Model().SCActivityTarotInit(init);
+  EXPECT_THAT(Model().GetSelectRewardList(), ElementsAre(21, 11));
+  EXPECT_EQ(Service<Preferences>().GetString(key), "21,11");
+
+  Model().SetSelectRewardList(1, 22);
+  Model().SCActivityTarotInit(init);
+  EXPECT_THAT(Model().GetSelectRewardList(), ElementsAre(21, 11, 22));
+}
+
 // Another account must not find this one's calendars, tarot or season.
 TEST_F(Activities, AnEndedSessionForgetsThem) {
   Model().OnSCCalendarGiftInit(5, 1003, 0, {Grid(1, 2, 11)});

@@ -35,9 +35,11 @@ TEST_F(ActivityRow, ItLeadsToThePuzzleAndTheSignInBadgeClearsWithTheClaim) {
 }
 
 // An entry whose window would have nothing to show is not offered: before the first purchase of
-// gems there is no seven-day gift.
+// gems there is no seven-day gift, neither for a new account nor past the first chapter.
 TEST_F(ActivityRow, EntriesShowOnlyWhereTheyLeadSomewhere) {
   player.Settle();
+  EXPECT_FALSE(player.Sees("GameButton_seven_day"));
+  PassFirstChapter(player);
   EXPECT_FALSE(player.Sees("GameButton_seven_day"));
 }
 

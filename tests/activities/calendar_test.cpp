@@ -33,7 +33,7 @@ TEST_F(Calendars, TodaysFreeGiftIsClaimedAndOtherDaysSayWhenTheyAre) {
   EXPECT_EQ(player.TextOf("GameButton_Buy/price"), "Free");
   // The count-down is to the next day's gift: the calendar has no video.
   player.Wait(1);
-  EXPECT_THAT(player.TextOf("Time_bg/time_cd"), testing::StartsWith("Next gift in"));
+  EXPECT_THAT(player.TextOf("Time_bg/time_cd"), testing::StartsWith("Next one in"));
   player.Click("GameButton_Buy");
   player.WaitForWindow(W::Window_SummonBoxGetReward);
   WindowManager::HideWindow(W::Window_SummonBoxGetReward);

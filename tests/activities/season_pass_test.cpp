@@ -2,10 +2,13 @@
 
 #include "activities/season_pass/battle_pass_model.h"
 #include "core/application_cmd.h"
+#include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "protocol/battle_pass.pb.h"
+#include "summon/model/summon_model.h"
+#include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
@@ -216,6 +219,7 @@ TEST_F(SeasonPass, OnlySuccessfulRepliesAreAnnounced) {
 namespace {
 
 TEST_F(SeasonPass, TheSandboxsSeasonRunsAndItsRewardsCanBeCollected) {
+  PassFirstChapter(player);
   ::BattlePassData* data = Pass().BattlePassData();
   ASSERT_NE(data, nullptr);
   EXPECT_LT(data->StartTime, NowMs());
@@ -224,7 +228,7 @@ TEST_F(SeasonPass, TheSandboxsSeasonRunsAndItsRewardsCanBeCollected) {
   EXPECT_GT(quests_done, 0);
 
   msg::CSActivityBattlepassGainQuestReward collect;
-  collect.setQuestSn(101);  // Logging in, done from the start.
+  collect.setQuestSn(101);  // Logging in, done from the start of the day.
   Net::Send(collect, false);
   // The new experience comes in the push ahead of the answer.
   EXPECT_EQ(player.WaitFor<msg::SCActivityBattlepassGainQuestReward>().getRet(), 0);
@@ -234,7 +238,7 @@ TEST_F(SeasonPass, TheSandboxsSeasonRunsAndItsRewardsCanBeCollected) {
   EXPECT_NE(player.WaitFor<msg::SCActivityBattlepassGainQuestReward>().getRet(), 0);
 
   msg::CSActivityBattlepassGainQuestReward chapter;
-  chapter.setQuestSn(201);
+  chapter.setQuestSn(201);  // The first chapter, just cleared.
   Net::Send(chapter, false);
   player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
   ASSERT_EQ(data->Level, 2);
@@ -248,6 +252,13 @@ TEST_F(SeasonPass, TheSandboxsSeasonRunsAndItsRewardsCanBeCollected) {
   player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
   EXPECT_EQ(data->GetBattlepassLevelInfo(1)->Flag, BattlepassLevelInfo::kFreeClaimed);
   EXPECT_EQ(data->GetLevelRewardRedPoint(), 1);
+
+  // A summoning counts toward its quest.
+  ApplicationModel::Instance().SetSwitch({{"summon_old_logic_open", "1"}});
+  SummonModel::Instance().SendSummon(1001, SummonWay::kFree, 0);
+  const auto summoned = player.WaitFor<msg::SCActivityBattlepassQuestUpdate>();
+  EXPECT_EQ(summoned.getQuestSn(), 102);
+  EXPECT_EQ(summoned.getProcess(), 1);
 }
 
 }  // namespace

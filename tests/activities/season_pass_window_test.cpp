@@ -15,6 +15,8 @@
 #include "shop/params.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/badges/red_dot_type.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -120,10 +122,30 @@ TEST_F(SeasonPassWindow, TheDailyQuestsRenewAtMidnight) {
   player.WaitFor<msg::SCActivityBattlepassUpdate>();
   player.Settle();
   EXPECT_TRUE(player.CanClick("ListView/Item2/Quests/Quest1/GameButton_Complete"));
-  // One head for the daily group, and the season's own quests further down.
+  // One head for the daily group, and the season's own quests further down, where a new account
+  // has cleared no chapter yet.
   EXPECT_EQ(player.Count("text=Daily quests"), 1);
+  player.ScrollTo("Rect_Challengs/ListView", "Item3/Quests/Quest1/Rect_Exp/GameButton_Help4");
+  EXPECT_EQ(player.TextOf("Item3/Quests/Quest1/Text_Name"), "Clear a chapter");
+  EXPECT_FALSE(player.Sees("Item3/Quests/Quest1/GameButton_Complete"));
+}
+
+// The quests badge counts the quests done: each has a Claim within reach of the list, and claiming
+// them all clears it.
+TEST_F(SeasonPassWindow, EveryQuestTheBadgeCountsCanBeClaimed) {
+  PassFirstChapter(player);
+  player.Open(W::Window_BattlePass);
+  RedDotManager& dots = RedDotManager::Instance();
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 2);
+  ClaimLoginQuest(player);
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 1);
   player.ScrollTo("Rect_Challengs/ListView", "Item3/Quests/Quest1/GameButton_Complete");
-  EXPECT_TRUE(player.SeesText("Clear a chapter"));
+  EXPECT_EQ(player.TextOf("Item3/Quests/Quest1/Text_Name"), "Clear a chapter");
+  player.Click("Item3/Quests/Quest1/GameButton_Complete");
+  player.WaitFor<msg::SCActivityBattlepassGainQuestReward>();
+  player.Settle();
+  EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 0);
+  EXPECT_FALSE(player.Sees("Toggle_Menu/Content/Item1/RedDotItem"));
 }
 
 // Opened to move its lists, the rewards come to rest with the row before the current level's first.

@@ -200,6 +200,29 @@ void ChooseSix(Driver& player) {
   player.WaitForWindow(W::Window_TarotDrawCard);
 }
 
+// A new day deals no cards. What is picked then and not yet sent gives way, at the next login, to
+// the last choice that the server keeps.
+TEST_F(Tarot, AtLoginTheServersLastChoiceTakesThePlaceOfUnsentPicks) {
+  PassFirstChapter(player);
+  ChooseSix(player);
+  player.Server().MoveClock(std::chrono::hours(12));
+  player.WaitFor<msg::SCActivityTarotUpdate>();
+  player.Settle();
+  while (WindowManager::CurrentWindow() > 0) {
+    WindowManager::HideWindow(WindowManager::CurrentWindow());
+    player.Settle();
+  }
+  ASSERT_EQ(Activities().tarotState, ActivityModel::TarotState::None);
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotSelect);
+  Pick(player, 0, 3);
+  EXPECT_THAT(Activities().GetSelectRewardList(), testing::ElementsAre(104));
+  player.Click("Rect_Top/GameButton_Close");
+  player.Restart();
+  EXPECT_THAT(Activities().GetSelectRewardList(),
+              testing::UnorderedElementsAre(101, 102, 203, 204, 301, 302));
+}
+
 TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   PassFirstChapter(player);
   ChooseSix(player);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "activities/season_pass/battle_pass_model.h"
+#include "config/tables/conf_chapter_list.h"
 #include "core/application_model.h"
 #include "protocol/battle_pass.pb.h"
 #include "protocol/shop.pb.h"
@@ -27,8 +28,10 @@ constexpr int kSuccess = 0;
 constexpr int kRefused = 1;
 constexpr int kPaidTier = 150101;  // The sell row and package of the paid tier.
 constexpr float kGemsPerExp = 0.5F;
+constexpr int kSummonQuest = 102;
 constexpr int kBattleQuest = 103;
 constexpr int kVideoQuest = 104;
+constexpr int kChapterQuest = 201;
 constexpr int kWatchVideo = 13;  // The objective of a quest done by watching a video.
 
 enum LevelFlag { kNoneClaimed = 0, kFreeClaimed = 1, kPaidClaimed = 2, kBothClaimed = 3 };
@@ -44,13 +47,14 @@ struct Quest {
   int objective = 0;
 };
 
-// The sample quests; those done at the start can be collected at once.
+// The sample quests. Logging in is done at the start of each day; the others count what the
+// player does.
 constexpr Quest kQuests[] = {
     {101, 1, "ui_battlepass_quest_login", 1, 60, 1, "quest_login"},
-    {102, 1, "ui_battlepass_quest_summon", 3, 80, 1, "quest_summon"},
+    {kSummonQuest, 1, "ui_battlepass_quest_summon", 3, 80, 0, "quest_summon"},
     {103, 1, "ui_battlepass_quest_battle", 5, 100, 0, "quest_battle"},
     {kVideoQuest, 1, "ui_battlepass_quest_video", 1, 50, 0, "quest_video", kWatchVideo},
-    {201, 0, "ui_battlepass_quest_chapter", 1, 150, 1, "quest_chapter"},
+    {kChapterQuest, 0, "ui_battlepass_quest_chapter", 1, 150, 0, "quest_chapter"},
     {202, 0, "ui_battlepass_quest_hero_level", 10, 200, 0, "quest_hero"},
 };
 
@@ -301,7 +305,7 @@ void UnlockPaidTier(Player& player, int64_t sn) {
   PushProgress(player);
 }
 
-// A step of a daily quest that is not yet claimed.
+// A step of a quest that is not yet claimed.
 void Count(Player& player, int sn) {
   auto& infos = *Progress(player).mutable_questinfo();
   const auto info =
@@ -314,8 +318,17 @@ void Count(Player& player, int sn) {
   player.Send(update);
 }
 
-// Each battle won counts toward the daily battle quest, and each pass video toward the video one.
+// Each battle won counts toward the daily battle quest, each summoning toward the summon one, each
+// pass video toward the video one, and the last level of a chapter toward the chapter quest.
 void CountBattle(Player& player, int64_t) { Count(player, kBattleQuest); }
+
+void CountSummon(Player& player, int64_t) { Count(player, kSummonQuest); }
+
+void CountChapter(Player& player, int64_t level) {
+  for (const ConfChapterList& chapter : ConfChapterList::array()) {
+    if (chapter.chapterBoxUnlock == level) return Count(player, kChapterQuest);
+  }
+}
 
 void CountVideo(Player& player, int64_t type) {
   if (type == AdType::BattlePass) Count(player, kVideoQuest);
@@ -339,6 +352,8 @@ void AddSeasonPassRules(Rules& rules) {
   rules.OnLogin(OfferPaidTier);
   rules.OnEvent(kPackageBought, UnlockPaidTier);
   rules.OnEvent("battle won", CountBattle);
+  rules.OnEvent("summoned", CountSummon);
+  rules.OnEvent("level passed", CountChapter);
   rules.OnEvent("ad watched", CountVideo);
 }
 

@@ -224,6 +224,7 @@ Reply Summon(Player& player, const Request& request) {
   for (const Goods& each : drawn) player.Grant({each});
   RecordReward(player, RewardSource::kSummon, drawn);
   if (pool->getGiftNum > 0) player.Number(SignKey(pool->sn)) += count;
+  player.Raise("summoned", count);
 
   Reply reply;
   for (const Goods& each : drawn) reply.addResult(ToResult(each));

@@ -389,8 +389,8 @@ void CalendarGiftWindow::UpdateTxt() {
   if (!todayGiftInfo) return CloseUI();
   const ShopPackage entry = EntryOf(todayGiftInfo->getSn());
   const bool last = entry && entry->sn == theLastOneGiftSn;
-  // Until the next day's offer: the videos' "next" text would speak of a video that is not here.
-  const std::string label = Tr(last ? "advert_end_time_txt" : "calendar_next_offer_txt");
+  // Until the next day's offer, or on the last day until the calendar ends.
+  const std::string label = Tr(last ? "advert_end_time_txt" : "advert_next_time_txt");
   const double left = static_cast<double>(todayGiftInfo->getDispearTime()) * 0.001 -
                       PlayerInfoModel::Instance().CurrentTimestamp();
   const int remaining = SaturateCast<int>(left);

@@ -105,12 +105,13 @@ void ActivityModel::SetTarotInfo(const msg::DActivityTarot* tarot) {
   }
 }
 
-// The server's last choice joins the picks kept on this device. Before any choice went through
-// it is empty, and the picks not yet sent stay.
-// The picks are stored once for the whole list.
+// The server's last choice takes the place of the picks stored on this device; picks made in this
+// session and not yet sent stay beside it. Before any choice went through it is empty, and the
+// stored picks stay for the selection window. The picks are stored once for the whole list.
 void ActivityModel::SetTarotLastSelect(const std::vector<int32_t>& sns) {
-  std::vector<int32_t>& list = GetSelectRewardList();
   if (sns.empty()) return;
+  if (!selectRewardList) selectRewardList.emplace();
+  std::vector<int32_t>& list = *selectRewardList;
   std::unordered_set<int32_t> kept(list.begin(), list.end());
   for (const int32_t sn : sns) {
     if (kept.insert(sn).second) list.push_back(sn);

@@ -9,6 +9,7 @@
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "protocol/activities.pb.h"
+#include "protocol/battle_pass.pb.h"
 #include "protocol/gifts.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
@@ -85,16 +86,38 @@ void TarotChosen(Driver& player) {
   });
 }
 
-// 120 gems gained today finish the first task of 50, and with one video make two keys, both spent.
+// A tarot of four cards: two picks from the first suit and one from each other, one card turned.
+void TarotFourDealt(Driver& player) {
+  PassFirstChapter(player);
+  player.Give([](sandbox::Player& account) {
+    auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
+    msg::DActivityTarotConf& conf = *tarot.mutable_tarotconf();
+    for (int suit = 0; suit < conf.poolconfs_size(); ++suit)
+      conf.mutable_poolconfs(suit)->setSelectCount(suit == 0 ? 2 : 1);
+    conf.setFlopCount(4);
+    msg::DActivityTarot& day = *tarot.mutable_tarot();
+    for (const int sn : {101, 103, 203, 301}) day.add_selectsns(sn);
+    day.setIsStart(1);
+    for (const int sn : {0, 0, 203, 0}) day.add_opensns(sn);
+    day.setUseFlopCount(1);
+    day.setCostKeys(1);
+    day.setBroadCount(1);
+    day.setGainKeys(1);
+    account.Send(tarot);
+  });
+}
+
+// A video's key has turned one card; since then 120 gems were gained, which finish the first task
+// of 50 and bring a second key, not yet counted up on the bar.
 void TarotGemsGained(Driver& player) {
   TarotChosen(player);
   player.Give([](sandbox::Player& account) {
     auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
     msg::DActivityTarot& day = *tarot.mutable_tarot();
     day.setIsStart(1);
-    for (const int sn : {0, 203, 0, 0, 101, 0}) day.add_opensns(sn);
-    day.setUseFlopCount(2);
-    day.setCostKeys(2);
+    for (const int sn : {0, 203, 0, 0, 0, 0}) day.add_opensns(sn);
+    day.setUseFlopCount(1);
+    day.setCostKeys(1);
     day.setBroadCount(1);
     day.setDayGainDiamond(120);
     day.setGainKeys(2);
@@ -102,10 +125,31 @@ void TarotGemsGained(Driver& player) {
   });
 }
 
-// The same, with the gems already counted up on the bar.
+// The same, with the gems already counted up on the bar: one key is left.
 void TarotDealt(Driver& player) {
   TarotGemsGained(player);
   ActivityModel::Instance().SetLastPlayAnimDiamond(120);
+}
+
+// The last season left 120 pass experience unspent, which waits in this one.
+void PassExperienceKept(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    account.State<msg::DActivityBattlepass>("season pass").setStoreExp(120);
+  });
+  player.Restart();
+}
+
+// Level 2 reached with 30 experience towards the next; the free reward of level 1 is claimed.
+void PassAtLevelTwo(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    auto& pass = account.State<msg::DActivityBattlepass>("season pass");
+    pass.setLevel(2);
+    pass.setExp(30);
+    msg::DActivityBattlepassRewardInfo& claimed = *pass.add_rewardinfo();
+    claimed.setLevel(1);
+    claimed.setFlag(1);
+  });
+  player.Restart();
 }
 
 void ShowPuzzle(Driver& player) {
@@ -140,7 +184,7 @@ void AddActivitiesEntries(Gallery& gallery) {
     player.Restart();
     PassFirstChapter(player);
   });
-  gallery.Window(W::Window_BattlePass).Allow("Window_BattlePassTwiceNotarize");
+  gallery.Window(W::Window_BattlePass);
   gallery
       .Window(W::Window_BattlePass,
               [](Driver& player) {
@@ -148,14 +192,21 @@ void AddActivitiesEntries(Gallery& gallery) {
                             BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
               })
       .Variant("rewards");
-  gallery.Window(W::Window_BattlePassTwiceNotarize, [](Driver& player) {
-    player.Open(
-        W::Window_BattlePassTwiceNotarize,
-        BattlePassTwiceNotarizeParam{.TitleText = Tr("ui_battlepass_expired_point_title"),
-                                     .DecsText = Tr("ui_battlepass_expired_point_content", 120),
-                                     .Exp = 120,
-                                     .OnNotarize = Action(Owner::Forever(), [] {})});
-  });
+  gallery
+      .Window(W::Window_BattlePass,
+              [](Driver& player) {
+                player.Open(W::Window_BattlePass,
+                            BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+              })
+      .Given(PassAtLevelTwo)
+      .Variant("level-2");
+  gallery
+      .Window(W::Window_BattlePassTwiceNotarize,
+              [](Driver& player) {
+                player.Open(W::Window_BattlePass);
+                player.WaitForWindow(W::Window_BattlePassTwiceNotarize);
+              })
+      .Given(PassExperienceKept);
   gallery.Window(W::Window_BattlePassOpen, [](Driver& player) {
     player.Open(W::Window_BattlePassOpen,
                 BattlePassOpenParam{.TitleText = Tr("ui_battlepass_season_name"),
@@ -201,6 +252,8 @@ void AddActivitiesEntries(Gallery& gallery) {
   gallery.Window(W::Window_TarotDrawCard).Given(TarotChosen);
   gallery.Window(W::Window_TarotDrawCard).Given(TarotDealt).Variant("dealt");
   gallery.Window(W::Window_TarotRewardsRecord).Given(TarotDealt);
+  gallery.Window(W::Window_TarotDrawCard).Given(TarotFourDealt).Variant("four");
+  gallery.Window(W::Window_TarotRewardsRecord).Given(TarotFourDealt).Variant("four");
   gallery
       .Window(W::Window_TarotGainDiamond,
               [](Driver& player) {
