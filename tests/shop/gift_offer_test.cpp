@@ -197,6 +197,46 @@ TEST_F(GiftOffers, ANewPlayerMeetsTheOffersOneAtATimeAndSpacedOut) {
   EXPECT_GT(cells_paid, 0U);
 }
 
+// The starter chest's poster pictures each thing it pays and names no more; a purchase pays
+// those and shows each of them in the reward window.
+TEST_F(GiftOffers, TheStarterChestPaysAndShowsWhatItsPosterShows) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_NewbieGift));
+  player.WaitForWindow(W::Window_NewbieGift);
+  ASSERT_EQ(player.TextOf("des2"), Tr("newbie_chest_gems"));
+  int pictures = 0;
+  for (const char* picture : {"gift1", "gift2", "gift3"}) {
+    if (player.Sees(picture) && player.Find<Image>(picture)->GetSprite()) ++pictures;
+  }
+  // The lines that name a reward carry its amount.
+  std::vector<std::string> named;
+  for (const char* line : {"des1", "des2", "des3", "des4", "des5", "des6", "gift3_tip/tip"}) {
+    const std::string text = player.TextOf(line);
+    if (std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+      named.push_back(text);
+  }
+  player.Click("Offer/GameButton_Confirm");
+  player.Click("Button_StoreBuy");
+  const auto paid = player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+  const std::vector<CustomizedGiftPackageDropData> lines = DropLines(paid.dropinfo());
+  EXPECT_EQ(std::ssize(lines), pictures);
+  EXPECT_EQ(named.size(), lines.size());
+  for (const CustomizedGiftPackageDropData& line : lines) {
+    const auto look = RewardLook::Of(line.type, line.amountType);
+    ASSERT_TRUE(look);
+    EXPECT_TRUE(std::ranges::any_of(
+        named, [&](const std::string& text) { return text.find(look->name) != std::string::npos; }))
+        << look->name << " is paid, and no line of the poster names it";
+  }
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  int cells = 0;
+  for (const Ref<Label>& label :
+       player.Find("Window_SummonBoxGetReward")->GetAllInChildren<Label>())
+    cells += label->GetNode().Name() == "Text_Name" && label->GetNode().IsActiveInTree();
+  EXPECT_EQ(cells, std::ssize(lines));
+}
+
 TEST_F(GiftOffers, APagedOfferShowsItsTabsAndTheNextOfTheSeriesFollowsAPurchase) {
   OpenOffers(player);
   OpenFromColumn(player, kSeason3);

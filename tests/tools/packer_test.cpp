@@ -186,12 +186,15 @@ TEST_F(Packer, AnOfferShowsOnlyWhatItsDropPays) {
       {"10,1,1,icon_recharge_3|icon_item_605",
        "itemImage: 'icon_item_605' shows item 605, which drop 1 does not pay"},
       {"10,1,1,icon_chest", "itemImage: 'icon_chest' pictures nothing that a drop pays"},
-      {"10,1,1,,leader",
+      {"10,2,1,,leader",
        "itemDesc: 'leader' reads \"A hero to lead them\", and drop 1 pays no hero"},
-      {"10,1,1,,gems", "itemDesc: 'gems' reads \"1000 Gems\", and drop 1 pays 500 gems"},
-      {"10,1,1,,potions", "itemDesc: 'potions' reads \"Healing Draught x3\", and drop 1 pays 2 of"},
+      {"10,2,1,,gems", "itemDesc: 'gems' reads \"1000 Gems\", and drop 1 pays 500 gems"},
+      {"10,2,1,,potions", "itemDesc: 'potions' reads \"Healing Draught x3\", and drop 1 pays 2 of"},
       {"10,1,2,,any", "drop 2 pays 100 to 500 gems, and its offer shows 500"},
       {"10,1,4", "drop 4 pays by item1DropID, which its offer cannot show"},
+      // A starter offer's poster pictures all that it pays.
+      {"10,1,1,icon_recharge_3", "drop 1 pays 2 of item 601, which no picture of its offer shows"},
+      {"10,1,3,icon_recharge_3|icon_item_601", "drop 3 pays a hero, which no picture"},
       // The first-pay offer: a count and stars beside each picture, and its hero among them.
       {"10,5,3,Token/icon_resource_gem|Item/icon_item_601,500|3",
        "itemDesc: shows 3 of item 601, and drop 3 pays 2"},

@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 // The first-pay offer shows the hero of its `bgHumanId` among its rewards.
 constexpr int kFirstPayKind = 5;
+// The starter offers show a poster of pictures and no list of rewards: each thing that their
+// purchase pays needs a picture of its own.
+constexpr int kStarterKind = 1;
 
 // The rows of one table, from every file of its name.
 class Rows {
@@ -129,6 +132,7 @@ class OfferCheck {
     drop_ = std::string(drop_sn);
     paid_ = Pay(sell, *drop);
     CheckPictures(sell);
+    if (NumberOr0(sell.Cell("type")) == kStarterKind) CheckAllPictured(sell);
     if (NumberOr0(sell.Cell("type")) == kFirstPayKind) {
       const int64_t hero = NumberOr0(sell.Cell("bgHumanId"));
       if (hero != 0 && !paid_.heroes.contains(hero))
@@ -277,6 +281,31 @@ class OfferCheck {
       Fail(sell,
            fmt::format("itemDesc: {} counts for {} pictures", counts.size(), pictures.size()));
     }
+  }
+
+  // Nothing is paid unseen: each good of the drop has a picture.
+  void CheckAllPictured(const Rows::Row& sell) const {
+    std::set<std::string> tokens;
+    std::set<int64_t> items;
+    bool hero = false;
+    for (const std::string_view entry : Split(sell.Cell("itemImage"))) {
+      const auto good = Picture(entry);
+      if (!good) continue;
+      if (good->kind == Good::Kind::kToken) tokens.insert(good->token);
+      if (good->kind == Good::Kind::kItem) items.insert(good->id);
+      hero = hero || good->kind == Good::Kind::kHero;
+    }
+    const auto refuse = [&](const std::string& what) {
+      Fail(sell, fmt::format("drop {} pays {}, which no picture of its offer shows", drop_, what));
+    };
+    for (const auto& [token, amount] : paid_.tokens) {
+      if (!tokens.contains(token)) refuse(fmt::format("{} {}", amount, token));
+    }
+    for (const auto& [sn, amount] : paid_.items) {
+      if (!items.contains(sn)) refuse(fmt::format("{} of item {}", amount, sn));
+    }
+    if (!hero && !paid_.heroes.empty()) refuse("a hero");
+    if (!paid_.troops.empty()) refuse("troops");
   }
 
   // A line that names an item, an amount of gems, a hero or another kind of reward must be paid.
