@@ -66,6 +66,23 @@ TEST_F(CustomPackages, APackageIsFilledSlotBySlotSavedAndBought) {
   EXPECT_EQ(Activity()->Gifts.back()->LimitBuyCount, 2);
 }
 
+// The city's hero pack button opens the other family's list, under the button's own name and
+// apart from the build-your-own pack.
+TEST_F(CustomPackages, TheHeroPackButtonOpensItsOwnListUnderItsOwnTitle) {
+  ASSERT_TRUE(Activity(GiftType::NewCustomGift));
+  const std::string button = Tr("main_menu_new_custom_gift");
+  player.Click("GameButton_new_custom_gift");
+  player.WaitForWindow(WindowType::WINDOW_NEWCUSTOMGIFT);
+  EXPECT_EQ(player.TextOf("Root/Text_Title"), button);
+  EXPECT_EQ(player.Count("Scroll View/txtStock"), 2);
+  EXPECT_TRUE(player.Sees("Scroll View/gift -- 622/GameButton_GO"));
+  player.Click("Root/GameButton_Close");
+  player.Click("GameButton_custom_gift");
+  player.WaitForWindow(kList);
+  EXPECT_EQ(player.TextOf("Root/Rect_Header"), Tr("custom_gift_title"));
+  EXPECT_NE(Tr("custom_gift_title"), button);
+}
+
 TEST_F(CustomPackages, ConfirmingNothingIsRefusedAndCancellingDropsTheEdits) {
   player.Open(kList);
   player.Click("Scroll View/gift -- 611/GameButton_GO");
