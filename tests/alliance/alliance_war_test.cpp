@@ -299,6 +299,30 @@ TEST_F(AllianceWarMap, TheLogStripShowsTheThreeNewestWhollyAndRestsAtItsEnd) {
   }
 }
 
+// The shown member cards of one side of the map.
+std::vector<std::string> CardsOf(Driver& player, std::string_view side) {
+  std::vector<std::string> cards;
+  for (int slot = 1; slot <= 30; ++slot) {
+    const std::string card =
+        fmt::format("Rect_MapList/{}/Item{}/AllianceWarMemberItem", side, slot);
+    if (player.Sees(card)) cards.push_back(card);
+  }
+  return cards;
+}
+
+TEST_F(AllianceWarMap, TheSettingsButtonCoversNoCardAndOpensTheMenu) {
+  ReadyToAttack(player);
+  const Rect gear = player.Find("Rect_Setting/GameButton_Setting")->CanvasRect();
+  for (const std::string_view side : {"Rect_Down", "Rect_Up"}) {
+    const std::vector<std::string> cards = CardsOf(player, side);
+    EXPECT_FALSE(cards.empty()) << side;
+    for (const std::string& card : cards)
+      EXPECT_FALSE(gear.Overlaps(player.Find(card)->CanvasRect())) << card;
+  }
+  player.Click("Rect_Setting/GameButton_Setting");
+  EXPECT_TRUE(player.CanClick("AllianceWarMenuTips/GameButton3"));
+}
+
 TEST_F(AllianceWarMap, WithoutEnergyTheMapSaysWhyAndLocksNothing) {
   player.Give([](sandbox::Player& account) {
     sandbox::FoundSampleWarAlliance(account, true);
