@@ -255,6 +255,7 @@ const std::vector<D>& Descriptors() {
                d.lead_slot_ends = true;
                d.cell_scales = {0.6F};
                d.log_handlers = true;
+               d.first_slot_claimed = true;
              }),
         With(PopUpOffer(W::Window_AllianceGift, GiftType::AllianceGift),
              [](D& d) {

@@ -289,7 +289,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
   buy->GetNode().SetActive(true);
   const bool free = offer.package && offer.package->sellType == kFree;
   buy->SetButtonEnable((!look.grey_sold_out && !free) || remaining > 0);
-  if (remaining < 1 && free) {
+  if (remaining < 1 && (free || reads_claimed)) {
     price->SetText(Tr("rewards_Claimed"));
   } else if (remaining < 1 && look.grey_sold_out) {
     price->SetText(Tr("hero_summon_sold_out_txt"));
@@ -533,6 +533,7 @@ void GiftOfferWindow::OnInit() {
       views_[i].cell_scale =
           desc_.cell_scales.at(std::min<size_t>(i, desc_.cell_scales.size() - 1));
     if (desc_.cap_by_slot) views_[i].max_cells = i + 1;
+    views_[i].reads_claimed = desc_.first_slot_claimed && i == 0;
     OnClick(views_[i].buy, [this, i] {
       if (desc_.log_handlers) LogHandler(kButtonHandlers[std::min<size_t>(i, 2)]);
       BuyCollection(i);

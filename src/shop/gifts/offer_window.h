@@ -107,7 +107,9 @@ struct OfferWindowDesc {
   int buy_guide = 0;
   // The scale of the reward cells of each offer side by side; the last serves the rest.
   std::vector<float> cell_scales;
-  bool cap_by_slot = false;         // The n-th offer side by side shows at most n cells.
+  bool cap_by_slot = false;  // The n-th offer side by side shows at most n cells.
+  // Side by side, the first offer sold out reads claimed, whatever it sold for.
+  bool first_slot_claimed = false;
   std::string stock_tint;           // Of the whole stock line.
   bool gems_alone_special = false;  // A drop of gems alone shows as the shop's heap of gems.
   bool follow_changes = false;      // An offer opened by sale number is read again at every change.
@@ -159,7 +161,8 @@ struct OfferView {
   Ref<HeroDisplayHandlePool> hero;
   int hero_shown = 0;
   float cell_scale = 1;
-  size_t max_cells = 0;  // 0 for the descriptor's.
+  size_t max_cells = 0;        // 0 for the descriptor's.
+  bool reads_claimed = false;  // Sold out, its button reads claimed, not sold out.
   GiftOffer offer;
   // Of alternatives, the first: it gives the look and the end time whichever is chosen.
   GiftOffer lead;
