@@ -48,9 +48,9 @@ void AddGemQuestions(Gallery& gallery) {
                                         .NeedGemNum = 900'000});
   });
   AddDialog(gallery, WindowType::Window_TokTwiceNotarize,
-            TokTwiceNotarizeParam{.TitleID = "Builders Busy",
-                                  .InfoID = "Finish the farm now to free a builder?",
-                                  .NotarizeID = "Finish",
+            TokTwiceNotarizeParam{.TitleID = "all_builder_busy_title_001",
+                                  .InfoID = Tr("all_builder_busy_desc_001", Tr("building_name_6")),
+                                  .NotarizeID = "Btn_Name_Skip",
                                   .CancelID = kCancelKey,
                                   .TokenIcon = "icon_resource_gem",
                                   .TokenNum = 25});
