@@ -21,6 +21,7 @@
 #include "items/ui/award_item.h"
 #include "shop/gifts/award_entry.h"
 #include "shop/gifts/challenge_windows.h"
+#include "shop/gifts/family_windows.h"
 #include "shop/gifts/offer_window.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
@@ -99,6 +100,14 @@ D Tower(int id, GiftType kind, T pop_up) {
   desc.announce_upto = 4;
   return desc;
 }
+// Sold out, they keep their price and their stock line, which reads 0; the window draws the
+// rewards.
+D Training(int id, GiftType kind) {
+  D desc = ShowcaseOffer(id, kind);
+  desc.rewards = R::kOwn;
+  desc.stock_at_zero = true;
+  return desc;
+}
 template <class F>
 D With(D desc, F change) {
   change(desc);
@@ -134,8 +143,8 @@ const std::vector<D>& Descriptors() {
              [](D& d) { d.rewards = R::kEntries; }),
         Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
         PopUpOffer(W::Window_MopItemGift, GiftType::MopItemGift),
-        ShowcaseOffer(W::Window_HeroTrainGift, GiftType::HeroTrainGift),
-        ShowcaseOffer(W::Window_HeroGift, GiftType::HeroGift),
+        Training(W::Window_HeroTrainGift, GiftType::HeroTrainGift),
+        Training(W::Window_HeroGift, GiftType::HeroGift),
         With(Listed(W::Window_NewYearsGift, GiftType::NewYearsGift, 5),
              [](D& d) { d.vouchers = true; }),
         PopUpOffer(W::Window_TalentGift, GiftType::TalentGift),
@@ -168,8 +177,8 @@ const std::vector<D>& Descriptors() {
                d.rewards = R::kTokens;
                d.vouchers = true;
              }),
-        With(ShowcaseOffer(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
-             [](D& d) { d.title_key = "hero_exp_gift_name_001"; }),
+        With(Training(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
+             [](D& d) { d.vouchers = true; }),
         With(Listed(W::Window_OptionalGift, GiftType::OptionalGift, 7),
              [](D& d) {
                d.source = S::kPaged;
@@ -205,8 +214,13 @@ const std::vector<D>& Descriptors() {
              [](D& d) { d.rewards = R::kTokens; }),
         With(Side(W::Window_ClimbGift, GiftType::ClimbGift, 5, S::kShowList),
              [](D& d) { d.stock_colour = "#ADFF31"; }),
-        With(ShowcaseOffer(W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift),
-             [](D& d) { d.rewards = R::kTraining; }),
+        With(Training(W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift),
+             [](D& d) {
+               d.rewards = R::kTraining;
+               d.title_key = "hero_exp_gift_name_001";
+               d.closing = D::Closing::kDispose;
+               d.close_report = D::CloseReport::kNone;
+             }),
         With(PopUpOffer(W::Window_VipGift, GiftType::VipGift),
              [](D& d) {
                d.source = S::kParamSn;
@@ -257,8 +271,6 @@ GIFT_WINDOW(Window_TokenGift, Window_TokenGift)
 GIFT_WINDOW(Window_HeroAscendedGift, Window_HeroAscendedGift)
 GIFT_WINDOW(Window_CollectionGiftScript, Window_CollectionGift)
 GIFT_WINDOW(Window_MopItemGiftScript, Window_MopItemGift)
-GIFT_WINDOW(Window_HeroTrainGift, Window_HeroTrainGift)
-GIFT_WINDOW(Window_HeroGift, Window_HeroGift)
 GIFT_WINDOW(Window_NewYearsGift, Window_NewYearsGift)
 GIFT_WINDOW(Window_TalentGift, Window_TalentGift)
 GIFT_WINDOW(Window_SpringFestivalGift, Window_SpringFestivalGift)
@@ -272,7 +284,6 @@ GIFT_WINDOW(Window_S3ChallengeGift, Window_S3ChallengeGift)
 GIFT_WINDOW(Window_S4ChallengeGift, Window_S4ChallengeGift)
 GIFT_WINDOW(Window_S5ChallengeGift, Window_S5ChallengeGift)
 GIFT_WINDOW(Window_ResourcesGift, Window_ResourcesGift)
-GIFT_WINDOW(Window_MilitaryExpGift, Window_MilitaryExpGift)
 GIFT_WINDOW(Window_OptionalGift, Window_OptionalGift)
 GIFT_WINDOW(Window_ArtifactGiftScript, Window_ArtifactGift)
 GIFT_WINDOW(Window_FantasticOpeningScript, Window_FantasticOpening)
@@ -283,7 +294,6 @@ GIFT_WINDOW(Window_ResourcesFoodGift, Window_ResourcesFoodGift)
 GIFT_WINDOW(Window_ResourcesIronGift, Window_ResourcesIronGift)
 GIFT_WINDOW(Window_ResourcesOreGift, Window_ResourcesOreGift)
 GIFT_WINDOW(Window_ClimbGiftScript, Window_ClimbGift)
-GIFT_WINDOW(Window_HeroUltimateTrainGift, Window_HeroUltimateTrainGift)
 GIFT_WINDOW(Window_RadodivTowerGift, Window_RadodivTowerGift)
 GIFT_WINDOW(Window_NewRadodivTowerGift, Window_NewRadodivTowerGift)
 GIFT_WINDOW(Window_MythologyGift, Window_MythologyGift)
@@ -581,6 +591,7 @@ std::string IconOf(int kind) {
 }
 
 void Register() {
+  RegisterTrainingWindows();
   BindWindow<Window_NewbieGift>(W::Window_NewbieGift);
   BindWindow<Window_Diamond1Gift>(W::Window_Diamond1Gift);
   BindWindow<Window_Diamond2Gift>(W::Window_Diamond2Gift);
@@ -591,8 +602,6 @@ void Register() {
   BindWindow<Window_HeroAscendedGift>(W::Window_HeroAscendedGift);
   BindWindow<Window_CollectionGiftScript>(W::Window_CollectionGift);
   BindWindow<Window_MopItemGiftScript>(W::Window_MopItemGift);
-  BindWindow<Window_HeroTrainGift>(W::Window_HeroTrainGift);
-  BindWindow<Window_HeroGift>(W::Window_HeroGift);
   BindWindow<Window_NewYearsGift>(W::Window_NewYearsGift);
   BindWindow<Window_TalentGift>(W::Window_TalentGift);
   BindWindow<Window_SpringFestivalGift>(W::Window_SpringFestivalGift);
@@ -608,7 +617,6 @@ void Register() {
   BindWindow<Window_S5ChallengeGift>(W::Window_S5ChallengeGift);
   RegisterChallengeWindows();
   BindWindow<Window_ResourcesGift>(W::Window_ResourcesGift);
-  BindWindow<Window_MilitaryExpGift>(W::Window_MilitaryExpGift);
   BindWindow<Window_OptionalGift>(W::Window_OptionalGift);
   BindWindow<Window_ArtifactGiftScript>(W::Window_ArtifactGift);
   BindWindow<Window_FantasticOpeningScript>(W::Window_FantasticOpening);
@@ -620,7 +628,6 @@ void Register() {
   BindWindow<Window_ResourcesIronGift>(W::Window_ResourcesIronGift);
   BindWindow<Window_ResourcesOreGift>(W::Window_ResourcesOreGift);
   BindWindow<Window_ClimbGiftScript>(W::Window_ClimbGift);
-  BindWindow<Window_HeroUltimateTrainGift>(W::Window_HeroUltimateTrainGift);
   BindWindow<Window_VipGift>(W::Window_VipGift);
   BindWindow<Window_RadodivTowerGift>(W::Window_RadodivTowerGift);
   BindWindow<Window_NewRadodivTowerGift>(W::Window_NewRadodivTowerGift);

@@ -1,0 +1,9 @@
+// The gift offer windows whose rewards, stock or look are their own, family by family. Each
+// registers its windows and cells.
+#pragma once
+
+namespace gift_windows {
+
+void RegisterTrainingWindows();
+
+}  // namespace gift_windows

@@ -1,0 +1,46 @@
+// What the gift offer windows with a reward layout of their own share: the parts of a drop in the
+// order that they show them, and reward cells copied from a template.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "protocol/common.pb.h"
+#include "shop/model/gift_chain_model.h"
+
+class AwardItemScript1;
+class Node;
+class GameButton;
+struct OfferView;
+
+namespace offer_rewards {
+
+using Line = CustomizedGiftPackageDropData;
+
+// Token cells of the reward's resources, gems first, each only when above 0.
+enum class Ore { kLeftOut, kAfterExperience };
+std::vector<Line> Resources(const msg::DDropInfo& drop, Ore ore = Ore::kLeftOut);
+std::vector<Line> Bonuses(const msg::DDropInfo& drop);
+// The resources, then the bonuses.
+std::vector<Line> Tokens(const msg::DDropInfo& drop, Ore ore = Ore::kLeftOut);
+std::vector<Line> OfType(const std::vector<Line>& lines, int type);
+
+// Empties `parent`, and adds a copy of `cell` for each line.
+void Fill(const Ref<Node>& parent, const Ref<Node>& cell, const std::vector<Line>& lines,
+          float scale);
+Ref<AwardItemScript1> Add(const Ref<Node>& parent, const Ref<Node>& cell, const Line& line,
+                          float scale);
+
+// Shows only that reward group of the frame's view, or none for -1.
+void ShowGroup(const OfferView& view, int group);
+
+// The count of a single reward: a pale "x", a space and the number.
+std::string AmountText(int64_t count);
+
+// The store offers that keep their price once sold out, but grey the button: with the voucher
+// switch off, or when the vouchers pay, whichever button shows.
+void GreyWhenSoldOut(const OfferView& view);
+
+}  // namespace offer_rewards
