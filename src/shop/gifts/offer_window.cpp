@@ -734,13 +734,15 @@ void GiftOfferWindow::BuyCollection(size_t index) {
   if (!package || !view.offer.IsHeld()) return;
   if (desc_.buy_guide != 0 && CheckGuide(desc_.buy_guide)) return;
   const int sn = view.offer.Sn();
-  if (package->sellType == kStore) {
-    ShopNetManager::RequestRechargeOrder(package->sn);
+  const auto report = [&] {
     DataCollectionManager& analytics = DataCollectionManager::Instance();
     if (desc_.pay_report) analytics.EnterPayDataCollection(kPayPressed, package->productId, "");
     analytics.SpecialSellBuyCollection(package->sn);
     analytics.SpecialSellShowCollection(sn, 0, 0, 0, /*clickBuy=*/1, 0);
-    return;
+  };
+  if (package->sellType == kStore) {
+    ShopNetManager::RequestRechargeOrder(package->sn);
+    return report();
   }
   if (package->sellType == kGems) {
     const int64_t price = ParseNumber<int64_t>(package->showPrice).value_or(0);
@@ -753,6 +755,7 @@ void GiftOfferWindow::BuyCollection(size_t index) {
   msg::CSBuyNoRechargeGift request;
   request.setSn(package->sn);
   Net::Send(request, true);
+  if (desc_.gem_reports) report();
 }
 
 void GiftOfferWindow::BuyWithVouchers(size_t index) {

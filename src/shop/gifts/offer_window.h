@@ -97,7 +97,8 @@ struct OfferWindowDesc {
   std::string title_key;        // A fixed title in the place of the row's name.
   // The tip of the help button.
   std::string help_title, help_text;
-  bool pay_report = false;  // The store's pay entry report before a purchase.
+  bool pay_report = false;   // The store's pay entry report before a purchase.
+  bool gem_reports = false;  // A purchase for gems is reported as one in the store is.
   IconType frame_icons = IconType::Summon;
   Tabs tabs;
   // Guides that the window starts once for each player: at its opening, and at a buy tap, which
