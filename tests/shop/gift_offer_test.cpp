@@ -386,8 +386,8 @@ TEST_F(GiftOffers, TheAllianceOfferShowsWhatItsMailBringsAndExplainsBothBlocks) 
   OpenOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_AllianceGift));
   player.WaitForWindow(W::Window_AllianceGift);
-  EXPECT_EQ(player.Count("RewardBg/Rect_Rewards/Items/AwardItem"), 3);
-  player.Click("RewardBg/Tip2");
+  EXPECT_EQ(player.Count("RewardBg/Rect_Rewards/Rect_ThreeContent/AwardItem"), 3);
+  player.Click("RewardBg/Diamond2/Tip");
   EXPECT_TRUE(player.SeesText(Tr("alliance_gift_tip2_desc")));
 }
 

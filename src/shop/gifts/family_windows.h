@@ -5,5 +5,11 @@
 namespace gift_windows {
 
 void RegisterTrainingWindows();
+void RegisterSingleOfferWindows();
+void RegisterAllianceWindow();
+void RegisterFestivalWindows();
+void RegisterPubWindow();
+void RegisterShowcaseWindows();
+void RegisterGiftTypeWindows();
 
 }  // namespace gift_windows

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <iterator>
 
+#include "config/tables/conf_sell.h"
 #include "core/application_model.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
 #include "items/ui/award_item.h"
 #include "shop/gifts/offer_window.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
+#include "util/text_util.h"
 
 namespace offer_rewards {
 
@@ -82,9 +85,16 @@ std::string AmountText(int64_t count) {
   return "<color=#A1CAEC>x</color> " + NumHelper::ToNumberString(count);
 }
 
-void GreyWhenSoldOut(const OfferView& view) {
+void GreyWhenSoldOut(const OfferView& view, Grey when) {
   if (!view.offer.IsHeld() || !view.offer.SoldOut()) return;
+  if (when == Grey::kWithVouchersOff && ApplicationModel::Instance().ShopVoucherSwitch()) return;
   if (view.buy && view.buy->GetNode().IsActive()) view.buy->SetButtonEnable(false);
+}
+
+void TintStock(const OfferView& view, std::string_view colour) {
+  if (!view.stock) return;
+  if (colour.empty() && view.offer.sell) colour = view.offer.sell->stockColor;
+  if (!colour.empty()) view.stock->SetTint(TextUtil::GetColorFromHtml(colour));
 }
 
 }  // namespace offer_rewards

@@ -39,8 +39,13 @@ void ShowGroup(const OfferView& view, int group);
 // The count of a single reward: a pale "x", a space and the number.
 std::string AmountText(int64_t count);
 
-// The store offers that keep their price once sold out, but grey the button: with the voucher
-// switch off, or when the vouchers pay, whichever button shows.
-void GreyWhenSoldOut(const OfferView& view);
+// Sold out, the buy button greys and keeps its price. Some offers do so only with the voucher
+// switch off, and otherwise leave the button as it was; the voucher button greys on its own.
+enum class Grey { kAlways, kWithVouchersOff };
+void GreyWhenSoldOut(const OfferView& view, Grey when = Grey::kAlways);
+
+// The whole stock line in that colour, or in the one that the row gives.
+inline constexpr std::string_view kPaleRed = "#EEBBBB";
+void TintStock(const OfferView& view, std::string_view colour = {});
 
 }  // namespace offer_rewards

@@ -1,6 +1,5 @@
 // The training offers: packs of heroes, hero items and training items.
 #include <algorithm>
-#include <stdexcept>
 
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_sell.h"
@@ -10,15 +9,14 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
+#include "shop/gifts/desc_of.h"
 #include "shop/gifts/family_windows.h"
-#include "shop/gifts/gift_windows.h"
 #include "shop/gifts/offer_rewards.h"
 #include "shop/gifts/offer_window.h"
 #include "shop/gifts/train_gift_cells.h"
 #include "shop/model/gift_model.h"
 #include "shop/params.h"
 #include "ui/framework/window_registry.h"
-#include "util/text_util.h"
 
 namespace {
 
@@ -28,14 +26,8 @@ using offer_rewards::Line;
 enum BonusType { kItemBonus = 2, kHeroBonus = 3 };
 constexpr float kRewardCell = 0.75F;
 constexpr int kRewardLayout = 5;
-// The stock of the training offers is written in a pale red.
-constexpr const char* kStockColour = "#EEBBBB";
 
-const OfferWindowDesc& DescOf(int id) {
-  const auto found = gift_windows::Find(id);
-  if (!found) throw std::out_of_range(Format("no gift offer window {0}", id));
-  return *found;
-}
+using gift_windows::DescOf;
 
 // Each kind of bonus fills its own cells from the first; what does not fit is left out, and the
 // cells that get nothing keep what they show.
@@ -69,7 +61,7 @@ class Window_HeroTrainGift : public GiftOfferWindow {
 
   void OnDrawn() override {
     const OfferView& view = View(0);
-    if (view.stock) view.stock->SetTint(TextUtil::GetColorFromHtml(kStockColour));
+    offer_rewards::TintStock(view, offer_rewards::kPaleRed);
     const auto drop = GiftModel::Instance().GetGiftDrop(view.offer.Sn());
     if (!view.offer.sell || !drop) return;
     const std::vector<Line> bonuses = offer_rewards::Bonuses(*drop);
@@ -99,8 +91,7 @@ class Window_MilitaryExpGift final : public GiftOfferWindow {
 
   void OnDrawn() override {
     const OfferView& view = View(0);
-    // Sold out, the button greys and keeps its price, whichever of the two shows.
-    offer_rewards::GreyWhenSoldOut(view);
+    offer_rewards::GreyWhenSoldOut(view, offer_rewards::Grey::kWithVouchersOff);
     const auto drop = GiftModel::Instance().GetGiftDrop(view.offer.Sn());
     if (!view.offer.sell || !drop) return;
     std::vector<Line> others;
