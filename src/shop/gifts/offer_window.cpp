@@ -719,8 +719,10 @@ void GiftOfferWindow::BuyCollection(size_t index) {
   OfferView& view = views_.at(index);
   if (desc_.source == Desc::Source::kFirstPay) {
     if (!view.offer.IsHeld()) return;
+    // The offer stays open beneath the shop, for when the player comes back from it.
     if (!IsFirstPaid()) {
-      WindowManager::ShowWindow(WindowType::Window_Shop, ShopParam{OpenShopType::FirstPay});
+      WindowManager::ShowWindow(WindowType::Window_Shop, ShopParam{OpenShopType::FirstPay}, nullptr,
+                                WindowNavigator::kOverOthers);
       return;
     }
     msg::CSObtainFirstPayGift request;
