@@ -7,8 +7,10 @@
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/text/label.h"
+#include "items/ui/award_item.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
+#include "protocol/system.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/gift_offers.h"
@@ -18,6 +20,7 @@
 #include "shop/model/gift_type.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -29,6 +32,7 @@ using W = WindowType;
 using GiftFamilies = PlayedGame;
 
 constexpr int kShown = 200000;    // An offer shown, closed or tapped.
+constexpr int kBought = 210000;   // An offer bought.
 constexpr int kPayEntry = 50101;  // The store's pay entry.
 
 int Sn(GiftType kind, int position = 1) { return static_cast<int>(kind) * 10000 + 100 + position; }
@@ -69,6 +73,23 @@ int CountOf(const std::vector<int>& numbers, int number) {
 
 bool Enabled(Driver& player, const std::string& button) {
   return player.Find<GameButton>(button)->IsButtonEnable;
+}
+
+void SwitchVouchersOn(Driver& player) {
+  msg::DGameSwitch vouchers;
+  vouchers.setSwitchKey("shop_voucher_open");
+  vouchers.setSwitchValue("1");
+  msg::SCGameSwitchList switches;
+  switches.addSwitchs(vouchers);
+  player.Push(switches);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Vouchers(5000)}); });
+}
+
+void Present(Driver& player, int id) {
+  WindowManager::HideAllWindow();
+  player.Settle();
+  ASSERT_TRUE(gift_windows::Show(id));
+  player.WaitForWindow(id);
 }
 
 TEST_F(GiftFamilies, HeroTrainingShowsItsHeroesAndItemsAndSellsOnWhenSoldOut) {
@@ -128,6 +149,156 @@ TEST_F(GiftFamilies, UltimateTrainingIsTitledByItsKeyAndClosesWithoutAReport) {
   player.WaitForWindow(W::Window_MilitaryExpGift);
   EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+}
+
+TEST_F(GiftFamilies, SingleOffersShowTheirOwnRewardsAndReportOnlyTheirOwnCloses) {
+  OpenOffers(player);
+  // The talent offer lists every part of its drop as a cell, the gems first.
+  Present(player, W::Window_TalentGift);
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Items/Item"), 3);
+  // The first Valholl offer writes its gems and shows only the first item of its drop.
+  Present(player, W::Window_ValhollGift1);
+  EXPECT_EQ(player.TextOf("Offer/Rect_Reward/Group2/Diamond/Text"), Tr("gift_offer_gems", 300));
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group2/Items/Item"), 1);
+  // A close by the back key is not reported; a close by the button is, once.
+  int shown = CountOf(Reports(player), kShown);
+  player.Back();
+  player.Settle();
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_ValhollGift1));
+  EXPECT_EQ(CountOf(Reports(player), kShown), shown);
+  Present(player, W::Window_ValhollGift2);
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group2/Items/Item"), 3);
+  shown = CountOf(Reports(player), kShown);
+  player.Click("Offer/GameButton_Close");
+  player.Settle();
+  EXPECT_EQ(CountOf(Reports(player), kShown), shown + 1);
+
+  // Sold out, the talent offer still sells at its price, with the pay entry report; the Valholl
+  // offer sells without it.
+  SellOut(player, Sn(GiftType::TalentGift));
+  SellOut(player, Sn(GiftType::ValhollGift2));
+  Present(player, W::Window_TalentGift);
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+  const int entries = CountOf(Reports(player), kPayEntry);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+  Present(player, W::Window_ValhollGift2);
+  ASSERT_TRUE(Enabled(player, "Offer/GameButton_Confirm"));
+  const size_t orders = player.Server().Requests<msg::CSRequestOrderId>().size();
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), orders + 1);
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+}
+
+TEST_F(GiftFamilies, ResourcePackagesShowTheirOreAndOnlyTheGeneralOneGreysWhenSoldOut) {
+  OpenOffers(player);
+  Present(player, W::Window_ResourcesOreGift);
+  const auto ore = player.Find<AwardItemScript1>("Offer/Rect_Reward/Group3/Items/Item[0]");
+  EXPECT_EQ(ore->ItemName(), Tr("resource_name_6"));
+  SellOut(player, Sn(GiftType::ResourcesFoodGift));
+  SellOut(player, Sn(GiftType::ResourcesGift));
+  Present(player, W::Window_ResourcesFoodGift);
+  EXPECT_TRUE(Enabled(player, "Offer/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  Present(player, W::Window_ResourcesGift);
+  EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  // When the vouchers pay, their button greys and says so.
+  SwitchVouchersOn(player);
+  Present(player, W::Window_ResourcesGift);
+  EXPECT_FALSE(Enabled(player, "GameButton_VoucherBuy"));
+  EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
+}
+
+TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {
+  OpenOffers(player);
+  Present(player, W::Window_AllianceGift);
+  // 800 gems and two items: the gems on top, the items in the three-cell holder.
+  EXPECT_TRUE(player.Sees("RewardBg/Rect_RewardsUp/Rect_OneContent/Image_Top"));
+  EXPECT_EQ(player.TextOf("RewardBg/Rect_RewardsUp/Rect_OneContent/Text_TopAmount"), "x 800");
+  EXPECT_EQ(player.Count("RewardBg/Rect_RewardsUp/Rect_ThreeContent/AwardItem"), 2);
+  EXPECT_FALSE(player.Sees("RewardBg/Diamond1/Image"));
+  // The store purchase goes without the pay entry report, and the sold-out offer still sells.
+  SellOut(player, Sn(GiftType::AllianceGift));
+  EXPECT_TRUE(Enabled(player, "Offer/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_THAT(Reports(player), Not(Contains(kPayEntry)));
+}
+
+TEST_F(GiftFamilies, ThePubShowsItsGemsWithOneItemAndGreysKeepingItsPrice) {
+  OpenOffers(player);
+  Present(player, W::Window_PubGift);
+  EXPECT_EQ(player.TextOf("Offer/Rect_Reward/Group2/Diamond/Text"),
+            Tr("shop_recharge_gems_number_001", 300));
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group2/Items/Item"), 1);
+  SellOut(player, Sn(GiftType::PubGift));
+  EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+}
+
+TEST_F(GiftFamilies, EachFestivalShowsItsOwnOffersAndGreysASoldOutSlot) {
+  OpenOffers(player);
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::BlackFridayGift, true);
+  player.WaitForWindow(W::Window_BlackFridayGift);
+  EXPECT_EQ(player.TextOf("Slot1/Title"), Tr("gift_offer_604"));
+  SellOut(player, Sn(GiftType::BlackFridayGift, 2));
+  EXPECT_FALSE(Enabled(player, "Slot2/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Slot2/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
+  EXPECT_FALSE(player.Sees("Slot2/StockText"));
+  EXPECT_TRUE(Enabled(player, "Slot3/GameButton_Confirm"));
+  const int entries = CountOf(Reports(player), kPayEntry);
+  player.Click("Slot3/GameButton_Confirm");
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+}
+
+TEST_F(GiftFamilies, TheFirstPayOfferListsWhatItPaysAndStaysUnderTheShop) {
+  OpenOffers(player);
+  Present(player, W::Window_FirstPayGift);
+  // The hero in its own cell, and a row for each of the other two rewards.
+  EXPECT_EQ(player.Count("Drop_List/dropItem"), 2);
+  player.Click("Offer/GameButton_Confirm");
+  player.WaitForWindow(W::Window_Shop);
+  EXPECT_TRUE(WindowManager::IsOpen(W::Window_FirstPayGift));
+  player.Back();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Offer/GameButton_Confirm"));
+}
+
+TEST_F(GiftFamilies, ShowcaseOffersReportTheirPayEntryAndTheMonthlyGreysWhenSoldOut) {
+  OpenOffers(player);
+  Present(player, W::Window_MythologyGift);
+  const int entries = CountOf(Reports(player), kPayEntry);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+  SellOut(player, Sn(GiftType::MonthlyGift));
+  Present(player, W::Window_MonthlyGift);
+  EXPECT_EQ(player.TextOf("Offer/Rect_Reward/Group2/Diamond/Text"), "800");
+  EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+}
+
+TEST_F(GiftFamilies, TheArtifactOfferCellsItsThreeRewardsAndAnElementPurchaseForGemsIsReported) {
+  OpenOffers(player);
+  Present(player, W::Window_ArtifactGift);
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Items/Item"), 3);
+  EXPECT_FALSE(player.Sees("Offer/Rect_Reward/Group2"));
+
+  // The pop-up opens the element window on its own kind; the offer for gems is bought and
+  // reported.
+  player.Click("Offer/GameButton_Close");
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::ElementGift, true);
+  player.WaitForWindow(W::Window_ElementGift);
+  EXPECT_EQ(WindowManager::GetWindow(W::Window_ElementGift)->Data().As<GiftType>(),
+            GiftType::ElementGift);
+  const std::vector<int> before = Reports(player);
+  player.Click("Offer/GameButton_Confirm");
+  const std::vector<int> after = Reports(player);
+  EXPECT_EQ(CountOf(after, kPayEntry), CountOf(before, kPayEntry) + 1);
+  EXPECT_EQ(CountOf(after, kBought), CountOf(before, kBought) + 1);
+  EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().back().getSn(),
+            Sn(GiftType::ElementGift, 2));
 }
 
 }  // namespace
