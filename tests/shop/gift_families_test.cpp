@@ -18,6 +18,7 @@
 #include "shop/gifts/train_gift_cells.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
+#include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
@@ -299,6 +300,31 @@ TEST_F(GiftFamilies, TheArtifactOfferCellsItsThreeRewardsAndAnElementPurchaseFor
   EXPECT_EQ(CountOf(after, kBought), CountOf(before, kBought) + 1);
   EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().back().getSn(),
             Sn(GiftType::ElementGift, 2));
+}
+
+// The alliance's calendar lies in the script layer; the row of activities leads to it once the
+// calendars run.
+TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
+  constexpr int kCalendar = 2545;
+  PassFirstChapter(player);
+  player.Click("ActivityRow/GameButton_calendar_4000");
+  player.WaitForWindow(kCalendar);
+  EXPECT_EQ(player.Count("Days/AllianceCalendarGiftItem"), 7);
+  EXPECT_TRUE(player.Sees("Days/AllianceCalendarGiftItem[0]/today"));
+  EXPECT_TRUE(player.Sees("Days/AllianceCalendarGiftItem[0]/FreeImg"));
+  EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[1]/FreeImg"));
+  player.Click("Days/AllianceCalendarGiftItem[2]");
+  EXPECT_TRUE(player.SeesText(Tr("Winter_calender_offer_future")));
+  player.Wait(3);
+
+  EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("summon_free_txt_001"));
+  player.Click("GameButton_Buy");
+  EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().back().getSn(), 190301);
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+  player.Settle();
+  EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("rewards_Claimed"));
+  EXPECT_FALSE(Enabled(player, "GameButton_Buy"));
 }
 
 }  // namespace
