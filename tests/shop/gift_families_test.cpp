@@ -225,6 +225,23 @@ TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
   player.Click("Offer/GameButton_Confirm");
   EXPECT_THAT(Reports(player), Not(Contains(kPayEntry)));
+  // Its voucher button never greys, and always tells the voucher price.
+  SwitchVouchersOn(player);
+  Present(player, W::Window_AllianceGift);
+  EXPECT_TRUE(Enabled(player, "GameButton_VoucherBuy"));
+  EXPECT_NE(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
+}
+
+TEST_F(GiftFamilies, TheAscensionOfferListsEachRewardAndTellsNoStock) {
+  OpenOffers(player);
+  Present(player, W::Window_HeroAscendedGift);
+  EXPECT_EQ(player.Count("Offer/StockText"), 0);
+  // The drop's two items and seven heroes, each a line of the list.
+  EXPECT_EQ(player.Find("Offer/Rect_Reward/Group3/Entries/Viewport/Content")->Children().size(),
+            9U);
+  const int entries = CountOf(Reports(player), kPayEntry);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
 }
 
 TEST_F(GiftFamilies, ThePubShowsItsGemsWithOneItemAndGreysKeepingItsPrice) {

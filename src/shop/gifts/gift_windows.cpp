@@ -488,11 +488,20 @@ class Window_Diamond4Gift final : public GiftOfferWindow {
   Ref<Image> icons_[2];
 };
 
-// The element window serves the four event offers too.
+// The element window serves the four event offers too. An offer that costs nothing shows its
+// store price all the same.
 class Window_ElementGift final : public GiftOfferWindow {
  public:
   explicit Window_ElementGift(int id = WindowType::Window_ElementGift)
       : GiftOfferWindow(DescOf(id)) {}
+
+ private:
+  void OnDrawn() override {
+    constexpr int kFree = 3;
+    const GiftOffer& offer = ShownOffer();
+    if (offer.IsHeld() && offer.package && offer.package->sellType == kFree)
+      View(0).price->SetText(offer.package->uiPrice);
+  }
 };
 
 // The two mysterious windows close on a tap beside them.
