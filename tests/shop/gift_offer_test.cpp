@@ -395,7 +395,8 @@ TEST_F(GiftOffers, TheUltimateTrainingListsItsItemsAndThenItsHeroesInRowsOfFive)
   OpenOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_HeroUltimateTrainGift));
   player.WaitForWindow(W::Window_HeroUltimateTrainGift);
-  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Rows/Items/Item"), 2);
+  EXPECT_TRUE(player.Sees("Offer/body/bottom_list/PropItem2"));
+  EXPECT_FALSE(player.Sees("Offer/body/bottom_list/PropItem3"));
   EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Rows/Heroes/Item"), 7);
 }
 

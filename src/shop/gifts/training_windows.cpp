@@ -109,19 +109,42 @@ class Window_MilitaryExpGift final : public GiftOfferWindow {
   std::vector<Ref<TrainGiftPropItem>> props_;
 };
 
-// The ultimate training lists its heroes in rows of five; it is opened for one offer, and says so
-// when that offer has no row.
+// The ultimate training lists its heroes in rows of five, and its items in cells below them; it
+// is opened for one offer, and says so when that offer has no row.
 class Window_HeroUltimateTrainGift final : public GiftOfferWindow {
  public:
   Window_HeroUltimateTrainGift() : GiftOfferWindow(DescOf(W::Window_HeroUltimateTrainGift)) {}
 
  private:
+  void OnInit() override {
+    GiftOfferWindow::OnInit();
+    // Every item cell of the list, shown or not, in their order.
+    Child("Offer/body/bottom_list")->Walk([this](Node& node) {
+      if (const Ref<TrainGiftPropItem> cell = node.Get<TrainGiftPropItem>()) props_.push_back(cell);
+    });
+  }
+
+  // The first cells take the items; the others are left as they are.
+  void OnDrawn() override {
+    const OfferView& view = View(0);
+    const auto drop = GiftModel::Instance().GetGiftDrop(view.offer.Sn());
+    if (!view.offer.sell || !drop) return;
+    const std::vector<Line> items =
+        offer_rewards::OfType(offer_rewards::Bonuses(*drop), kItemBonus);
+    for (size_t i = 0; i < props_.size() && i < items.size(); ++i) {
+      props_[i]->Init();
+      props_[i]->SetData(items[i].amountType, items[i].amount);
+    }
+  }
+
   void OnData() override {
     GiftOfferWindow::OnData();
     const auto* param = Data().If<GiftOfferParam>();
     if (param && !ConfSell::Get(param->giftId))
       LogError("hero ultimate gift config is null , config sn = {}", param->giftId);
   }
+
+  std::vector<Ref<TrainGiftPropItem>> props_;
 };
 
 }  // namespace
