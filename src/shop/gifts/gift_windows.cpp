@@ -22,6 +22,7 @@
 #include "shop/gifts/award_entry.h"
 #include "shop/gifts/challenge_windows.h"
 #include "shop/gifts/family_windows.h"
+#include "shop/gifts/offer_rewards.h"
 #include "shop/gifts/offer_window.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
@@ -489,7 +490,8 @@ class Window_Diamond4Gift final : public GiftOfferWindow {
 };
 
 // The element window serves the four event offers too. An offer that costs nothing shows its
-// store price all the same.
+// store price all the same. The gems and the bonuses take smaller cells than the resources, and
+// the event offers draw their bonuses as the gems.
 class Window_ElementGift final : public GiftOfferWindow {
  public:
   explicit Window_ElementGift(int id = WindowType::Window_ElementGift)
@@ -499,8 +501,23 @@ class Window_ElementGift final : public GiftOfferWindow {
   void OnDrawn() override {
     constexpr int kFree = 3;
     const GiftOffer& offer = ShownOffer();
-    if (offer.IsHeld() && offer.package && offer.package->sellType == kFree)
+    if (!offer.IsHeld()) return;
+    if (offer.package && offer.package->sellType == kFree)
       View(0).price->SetText(offer.package->uiPrice);
+    const auto drop = GiftModel::Instance().GetGiftDrop(offer.Sn());
+    if (!drop) return;
+    constexpr int kCells = 2, kPlain = 1, kGemLike = 9;
+    constexpr float kSmall = 0.8F;
+    const OfferView& view = View(0);
+    view.items[kCells]->DestroyChildren();
+    const int bonus_layout = offer.sell->type == K(GiftType::ElementGift) ? kPlain : kGemLike;
+    for (const offer_rewards::Line& line : offer_rewards::Resources(*drop)) {
+      const bool gems = line.amountType == 1;
+      offer_rewards::Add(view.items[kCells], view.item[kCells], line, gems ? kSmall : 1,
+                         gems ? kGemLike : kPlain);
+    }
+    for (const offer_rewards::Line& line : offer_rewards::Bonuses(*drop))
+      offer_rewards::Add(view.items[kCells], view.item[kCells], line, kSmall, bonus_layout);
   }
 };
 

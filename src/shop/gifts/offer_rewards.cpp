@@ -59,11 +59,10 @@ std::vector<Line> OfType(const std::vector<Line>& lines, int type) {
 }
 
 Ref<AwardItemScript1> Add(const Ref<Node>& parent, const Ref<Node>& cell, const Line& line,
-                          float scale) {
+                          float scale, int layout) {
   const Ref<AwardItemScript1> award = CanvasUIHelper::AddChild<AwardItemScript1>(parent, cell);
   award->GetNode().SetActive(true);
-  award->SetItemData(line.type, line.amountType, line.amount, scale,
-                     AwardItemScript1::kDefaultLayout);
+  award->SetItemData(line.type, line.amountType, line.amount, scale, layout);
   return award;
 }
 

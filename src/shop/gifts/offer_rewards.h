@@ -31,7 +31,7 @@ std::vector<Line> OfType(const std::vector<Line>& lines, int type);
 void Fill(const Ref<Node>& parent, const Ref<Node>& cell, const std::vector<Line>& lines,
           float scale);
 Ref<AwardItemScript1> Add(const Ref<Node>& parent, const Ref<Node>& cell, const Line& line,
-                          float scale);
+                          float scale, int layout = 1);
 
 // Shows only that reward group of the frame's view, or none for -1.
 void ShowGroup(const OfferView& view, int group);
