@@ -276,10 +276,17 @@ const std::vector<D>& Descriptors() {
                d.stock_at_zero = true;
              }),
         // Their tabs differ in art; on both the selection sits at the selected tab's middle.
+        // A tap beside them closes them without a report; their button reports.
         With(Paged(W::Window_MysteriousGift, GiftType::MysteriousGift, T::MysteriousGift, 3),
-             [](D& d) { d.tabs = {"Ui_Sell_frame_227", "Ui_Sell_frame_226", true, ""}; }),
+             [](D& d) {
+               d.tabs = {"Ui_Sell_frame_227", "Ui_Sell_frame_226", true, ""};
+               d.close_report = D::CloseReport::kOnHide;
+             }),
         With(Paged(W::Window_BalanceBattleGift, GiftType::MysteriousGift, T::MysteriousGift, 3),
-             [](D& d) { d.tabs = {"Ui_Sell_frame_198", "Ui_Sell_frame_197", true, ""}; }),
+             [](D& d) {
+               d.tabs = {"Ui_Sell_frame_198", "Ui_Sell_frame_197", true, ""};
+               d.close_report = D::CloseReport::kOnHide;
+             }),
     };
     // The four event offers are the element window with another default kind.
     const std::pair<int, GiftType> events[] = {
