@@ -511,6 +511,16 @@ class Window_ElementGift final : public GiftOfferWindow {
     if (!offer.IsHeld()) return;
     if (offer.package && offer.package->sellType == kFree)
       View(0).price->SetText(offer.package->uiPrice);
+    // No discount, and the gem mark only on an offer for gems.
+    constexpr int kGems = 2;
+    if (View(0).hot) View(0).hot->SetActive(false);
+    if (View(0).gem_icon)
+      View(0).gem_icon->SetActive(offer.package && offer.package->sellType == kGems);
+    const std::string& element = offer.sell->rewardTitleBg;
+    const Ref<Image> icon = Child("Offer/ElementIcon")->Require<Image>();
+    icon->GetNode().SetActive(!element.empty());
+    Child("Offer/Rect_Effect")->SetActive(!element.empty());
+    if (!element.empty()) SetIcon(icon, IconType::HeroTypeIcon, element, &NeedUnload());
     const auto drop = GiftModel::Instance().GetGiftDrop(offer.Sn());
     if (!drop) return;
     constexpr int kCells = 2, kPlain = 1, kGemLike = 9;
