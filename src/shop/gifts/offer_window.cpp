@@ -639,6 +639,11 @@ void GiftOfferWindow::UpdateGiftData() {
 }
 
 void GiftOfferWindow::UpdateView() {
+  for (const OfferView& view : views_) {
+    if (!view.offer.sell) continue;
+    last_shown_ = view.offer.Sn();
+    break;
+  }
   for (size_t i = 0; i < views_.size(); ++i) {
     const bool bottom = desc_.source == Desc::Source::kTiers && i == 1;
     views_[i].Draw(desc_, bottom);
@@ -778,13 +783,17 @@ void GiftOfferWindow::HideWindow() {
   }
 }
 
+// The first offer shown; once the server has taken them all away, the last one that was shown.
 void GiftOfferWindow::Report(int click_close, int click_buy) const {
+  int sn = last_shown_;
   for (const OfferView& view : views_) {
     if (!view.offer.sell) continue;
-    DataCollectionManager::Instance().SpecialSellShowCollection(view.offer.Sn(), 0, 0, click_close,
-                                                                click_buy, 0);
-    return;
+    sn = view.offer.Sn();
+    break;
   }
+  if (sn != 0)
+    DataCollectionManager::Instance().SpecialSellShowCollection(sn, 0, 0, click_close, click_buy,
+                                                                0);
 }
 
 void GiftOfferWindow::OnClose() {

@@ -202,6 +202,7 @@ class GiftOfferWindow : public UIWindow {
   int current_page_ = 0;
   int data_kind_ = 0;
   int param_sn_ = 0;
+  int last_shown_ = 0;    // The sale number that a close reports once nothing is shown.
   bool claimed_ = false;  // A claim closes the window without a close report.
   // The first-pay offer's parts.
   Ref<VirtualList> drop_list_;
