@@ -18,6 +18,7 @@
 #include "shop/gifts/train_gift_cells.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
+#include "shop/params.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/message_queue_manager.h"
@@ -268,6 +269,22 @@ TEST_F(GiftFamilies, EachFestivalShowsItsOwnOffersAndGreysASoldOutSlot) {
   const int entries = CountOf(Reports(player), kPayEntry);
   player.Click("Slot3/GameButton_Confirm");
   EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+}
+
+// A festival ends with its first offer, with one close report; a training window opened for an
+// offer that is no longer held closes at once.
+TEST_F(GiftFamilies, OffersThatEndCloseTheirWindowWithOneReport) {
+  OpenOffers(player);
+  Present(player, W::Window_SpringFestivalGift);
+  const int shown = CountOf(Reports(player), kShown);
+  player.Server().MoveClock(std::chrono::hours(3 * 24 + 1));
+  player.WaitUntil([] { return !WindowManager::IsOpen(W::Window_SpringFestivalGift); },
+                   "the festival to end", 30);
+  EXPECT_EQ(CountOf(Reports(player), kShown), shown + 1);
+
+  WindowManager::ShowWindow(W::Window_HeroTrainGift, GiftOfferParam{Sn(GiftType::HeroTrainGift)});
+  player.Settle();
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_HeroTrainGift));
 }
 
 TEST_F(GiftFamilies, TheFirstPayOfferListsWhatItPaysAndStaysUnderTheShop) {
