@@ -1,6 +1,6 @@
 -- What the client leaves to the layer around a battle, and the sample battle itself: the player
--- only chooses whether it is won, lost or fled. Every kind of battle runs through it: a start reply goes
--- to battle.Begin, and its result to the route of its kind (battle.routes).
+-- only chooses whether it is won, lost or fled. Every kind of battle runs through it: a start
+-- reply goes to battle.Begin, and its result to the route of its kind (battle.routes).
 
 local battle = {}
 local replaces = {}
@@ -179,6 +179,17 @@ function Battle:OnGuideEnd()
   end)
 end
 
+-- The heroes of an opponent's five positions: the side shows no more, and a longer list would
+-- only cost its crossing.
+local function Lineup(heroes)
+  local lineup = {}
+  for _, hero in ipairs(heroes or {}) do
+    local position = hero.position or 0
+    if position >= 1 and position <= 5 and #lineup < 5 then lineup[#lineup + 1] = hero end
+  end
+  return lineup
+end
+
 local function Clear(node)
   for _, child in ipairs(node:Children()) do child:Destroy() end
 end
@@ -217,7 +228,7 @@ function Battle:OnOpen()
   if not campaign then
     local opponent = running.opponent or {}
     BattleSidePanel.Create(view:Child("Rect_OpponentSide"))
-      :ShowOpponent(opponent.name or "", opponent.level or 0, opponent.heroes or {})
+      :ShowOpponent(opponent.name or "", opponent.level or 0, Lineup(opponent.heroes))
   end
   self:KeepAlive()
 end

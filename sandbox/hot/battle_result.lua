@@ -56,6 +56,7 @@ function Result:OnOpen()
   view:Child("Text_LostHint"):SetActive(not data.IsWin)
   view:Child("Rect_Tokens"):SetActive(data.IsWin)
   view:Child("Rect_Items"):SetActive(data.IsWin)
+  self:ShowPuzzlePieces(data, level)
   if data.IsWin then return self:ShowWinnings(data) end
   self:ShowLost(data.Lost or {})
 end
@@ -72,6 +73,16 @@ function Result:ShowWinnings(data)
       cell:StartAnimation()
     end
   end
+end
+
+-- A win on the map of the running boon brings pieces of its picture; the map flies them in later.
+function Result:ShowPuzzlePieces(data, level)
+  local row = self.view:Child("Rect_Puzzle")
+  local pieces = PowerExemptionModel.puzzleNewCount()
+  local boon = level and PowerExemptionModel.IsPowerExemptionActivity(level.isFormal)
+  local shown = (data.IsWin and boon and pieces > 0) == true
+  row:SetActive(shown)
+  if shown then row:Child("Text_Puzzle"):SetText(Tr("battle_result_puzzle_pieces", pieces)) end
 end
 
 -- What a win would have brought.

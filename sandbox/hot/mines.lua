@@ -9,10 +9,19 @@ local READY_WINDOW, WAR_READY_WINDOW, MINE_LIST_WINDOW = 4105, 4109, 4100
 local QUEST_SCREEN = 6
 local MINE, REVENGE = 1, 2
 local QUEST_MINE_BATTLE = 3
+local MAP_MINE_WAR_DOT = 804 -- The new battle logs, on the quest map's way into the war.
 local LOSS_PAGE = 2
 
--- The fight that was asked for and not yet answered: { pvpBattleType, battleParam }.
+-- The fight that was asked for and not yet answered: { pvpBattleType, battleParam, teamId }.
 local pending = nil
+-- The server's word for a team without energy, which the client's tips leave to this layer.
+local NO_ENERGY = 203
+
+-- A team without energy: a flask refills it, and the ready window stays open for the fight.
+local function OutOfEnergy(team)
+  MineOutOfEnergy.ShowForTeam(team, Tr("mine_out_of_energy_title"), Tr("mine_out_of_energy_desc"),
+    Tr("mine_out_of_energy_use"), Tr("mine_out_of_energy_later"))
+end
 
 -- A refused attack closes the window that prepared it and shows the list as it is now: the mine
 -- may have changed hands.
@@ -31,6 +40,11 @@ function replaces.SCMineMatch(reply)
 end
 
 function replaces.SCMineBattle(reply)
+  if not reply.result and reply.errorCode == NO_ENERGY and pending then
+    local team = pending.teamId
+    pending = nil
+    return OutOfEnergy(team)
+  end
   if not reply.result then
     CloseRefused()
     return CommonUtil.ShowMineErrorTip(reply.errorCode or 0)
@@ -145,15 +159,12 @@ function Ready:Fight()
   local match = MineBattleModel.mMineMatchInfo()
   if not match then return end
   if self.team <= 0 then return TipManager.ShowErrorTip("mine_ready_recall_first") end
-  if MineBattleModel.GetEnergyByTeamId(self.team) < 1 then
-    return MineOutOfEnergy.ShowForTeam(self.team, Tr("mine_out_of_energy_title"),
-      Tr("mine_out_of_energy_desc"), Tr("mine_out_of_energy_use"), Tr("mine_out_of_energy_later"))
-  end
+  if MineBattleModel.GetEnergyByTeamId(self.team) < 1 then return OutOfEnergy(self.team) end
   if EditTeamNewModel.GetTeamData(self.team):TeamHeroIsEmpty() then
     return TipManager.ShowErrorTip("mine_ready_no_hero")
   end
   MineBattleModel.SetCurrentJoinBattleTeamId(self.team)
-  pending = { pvpBattleType = self.type, battleParam = self.logId }
+  pending = { pvpBattleType = self.type, battleParam = self.logId, teamId = self.team }
   Net.Request("CSMineBattle", {
     teamId = self.team, pvpBattleType = self.type, battleParam = self.logId,
     isNpc = match.isRobort == true, targetId = match.id or 0, ident = BattleServerModel.GetGuid(),
@@ -167,8 +178,11 @@ local Quest = {}
 Hot_Project.Screen_Quest = Quest
 
 function Quest:OnInit()
-  self.view:OnClick("GameButton_MineWar", function() WindowManager.ShowWindow(WAR_READY_WINDOW) end)
+  self.view:OnClick("GameButton_MineWar", function()
+    if not MineBattleModel.IsMineWarClose() then WindowManager.ShowWindow(WAR_READY_WINDOW) end
+  end)
   self.levels = MineListLvAnim.New(self.view:Root())
+  self.view:Child("GameButton_MineWar/RedDot"):FollowPoint(MAP_MINE_WAR_DOT)
 end
 
 function Quest:OnClose() self.levels:OnClose() end

@@ -135,6 +135,7 @@ void RegisterActivities() {
 
   Expose("PowerExemptionModel.mSCRurozuviBoonInfo", &Boon::mSCRurozuviBoonInfo);
   ExposeField("PowerExemptionModel.ModelChangeState", &Boon::ModelChangeState);
+  ExposeField("PowerExemptionModel.puzzleNewCount", &Boon::puzzleNewCount);
   Expose("SignInModel.CanSign", &SignInModel::CanSign);
   Expose("SignInModel.GetCanFetchDailyInfo", &SignInModel::GetCanFetchDailyInfo);
 }

@@ -37,10 +37,11 @@ class DicList {
     size_t slot_ = 0;
   };
 
-  int Count() const { return static_cast<int>(list_.size()); }
+  int Count() const { return static_cast<int>(list_.size() - gone_); }
   bool ContainsKey(const K& key) const { return slot_of_.contains(key); }
   bool ContainsValue(const V& value) const {
-    return std::ranges::any_of(list_, [&](size_t slot) { return ValueIn(slot) == value; });
+    return std::ranges::any_of(
+        list_, [&](size_t slot) { return slot != kGone && ValueIn(slot) == value; });
   }
   bool TryGetValue(const K& key, V& value) const {
     const auto found = slot_of_.find(key);
@@ -58,13 +59,13 @@ class DicList {
       free_slots_.pop_back();
       slots_[slot].emplace(key, std::move(value));
     }
-    list_.push_back(slot);
+    Append(slot);
   }
 
   void Remove(const K& key) {
     const auto removed = slot_of_.extract(key);
     if (!removed) return;
-    std::erase(list_, removed.mapped());
+    Leave(removed.mapped());
     free_slots_.push_back(removed.mapped());
     slots_[removed.mapped()].reset();
   }
@@ -76,8 +77,8 @@ class DicList {
   void Set(const K& key, V value) {
     const size_t slot = SlotOf(key);
     slots_[slot]->second = std::move(value);
-    std::erase(list_, slot);
-    list_.push_back(slot);
+    Leave(slot);
+    Append(slot);
   }
   // Set for a key that is present, Add for one that is not.
   void Assign(const K& key, V value) {
@@ -85,7 +86,10 @@ class DicList {
   }
 
   // By place in the list. A bad index throws std::out_of_range.
-  const V& At(int index) const { return ValueIn(list_.at(index)); }
+  const V& At(int index) const {
+    Compact();
+    return ValueIn(list_.at(index));
+  }
   // Every key that held the old value gets the new one.
   void SetAt(int index, V value) {
     const V old = At(index);
@@ -113,19 +117,44 @@ class DicList {
 
   std::vector<V> GetValues() const {
     std::vector<V> values;
-    values.reserve(list_.size());
-    for (const size_t slot : list_) values.push_back(ValueIn(slot));
+    values.reserve(Count());
+    for (const size_t slot : list_) {
+      if (slot != kGone) values.push_back(ValueIn(slot));
+    }
     return values;
   }
   std::vector<V> ToArray() const { return GetValues(); }
 
   template <std::predicate<const V&, const V&> Less>
   void Sort(Less less) {
+    Compact();
     std::stable_sort(list_.begin(), list_.end(),
                      [&](size_t a, size_t b) { return less(ValueIn(a), ValueIn(b)); });
+    for (size_t place = 0; place < list_.size(); ++place) place_of_[list_[place]] = place;
   }
 
  private:
+  // A place in the list that its entry has left, by removal or by moving to the end. Leaving one
+  // only marks it, so that removing or replacing entry after entry is not quadratic; the marks
+  // are swept out when they are half the list, or when a place is asked for.
+  static constexpr size_t kGone = static_cast<size_t>(-1);
+
+  void Append(size_t slot) {
+    if (place_of_.size() <= slot) place_of_.resize(slot + 1);
+    place_of_[slot] = list_.size();
+    list_.push_back(slot);
+  }
+  void Leave(size_t slot) {
+    list_[place_of_[slot]] = kGone;
+    if (++gone_ * 2 > list_.size()) Compact();
+  }
+  void Compact() const {
+    if (gone_ == 0) return;
+    std::erase(list_, kGone);
+    for (size_t place = 0; place < list_.size(); ++place) place_of_[list_[place]] = place;
+    gone_ = 0;
+  }
+
   const V& ValueIn(size_t slot) const { return slots_[slot]->second; }
   size_t SlotOf(const K& key) const {
     const auto found = slot_of_.find(key);
@@ -136,5 +165,7 @@ class DicList {
   std::vector<std::optional<Entry>> slots_;
   std::vector<size_t> free_slots_;
   std::unordered_map<K, size_t> slot_of_;
-  std::vector<size_t> list_;
+  mutable std::vector<size_t> list_;      // Slots in list order, and kGone.
+  mutable std::vector<size_t> place_of_;  // Each slot's place in the list.
+  mutable size_t gone_ = 0;
 };

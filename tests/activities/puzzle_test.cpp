@@ -4,6 +4,7 @@
 #include "battle/params.h"
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_level_info.h"
+#include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "player/model/player_model.h"
 #include "protocol/activities.pb.h"
@@ -51,7 +52,16 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   player.Click("GameButton_Go");
   player.WaitForScreen(ScreenType::SELECT_GATE_S2);
 
-  WinOnMapTwo(player);
+  // The victory tells of the pieces it won.
+  player.Open(
+      WindowType::Window_EditTeam,
+      EditTeamParamMain{.CombatLevelsID = kFirstMapTwoLevel, .teamId = 1, .isFillItem = true});
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(WindowType::Window_BattleResult);
+  EXPECT_EQ(player.TextOf("Rect_Puzzle/Text_Puzzle"), "+4 pieces of the picture");
+  player.Click("GameButton_OK");
   EXPECT_EQ(Boon().mSCRurozuviBoonInfo->info().getPuzzles().size(), 4);
   EXPECT_EQ(Boon().puzzleNewCount, 4);
 
@@ -91,6 +101,27 @@ TEST_F(Puzzle, ABattleOnTheBoonsMapCostsLessWhileItRuns) {
   before = PlayerModel::Instance().PveEnergy();
   WinOnMapTwo(player);
   EXPECT_EQ(before - PlayerModel::Instance().PveEnergy(), full);
+}
+
+// A boon without a picture of its own shows the default one, and says so in red in the log.
+TEST_F(Puzzle, AMissingPictureIsWarnedOfInRed) {
+  PassFirstChapter(player, 0);
+  std::vector<std::string> warnings;
+  const LogLevel threshold = LogThreshold();
+  SetLogThreshold(LogLevel::Warning);
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  player.Give([](sandbox::Player& account) {
+    auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
+    boon.setSn(77);
+    account.Send(boon);
+  });
+  player.Open(WindowType::Window_PuzzleGift);
+  player.Wait(1);
+  SetLogThreshold(threshold);
+  EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(
+                            "<color=#ff0000>RurozuviBoonSn Is Not Match : 77</color>")));
 }
 
 // A claim that the server refuses brings no rewards, and so no reward window.

@@ -12,6 +12,7 @@
 #include "alliance/war/model/alliance_war_data.h"
 #include "core/notification_manager.h"
 #include "engine/controls/toggle.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "heroes/params.h"
 #include "player/model/player_info_model.h"
@@ -103,6 +104,9 @@ TEST_F(AllianceWarFlow, TheEndBringsAResultThatPaysOnce) {
   const auto& results = AllianceModel::Instance().AllianceWarData().AllianceWarResultData;
   ASSERT_EQ(results.AllianceWarResultInfos().size(), 2u);
   EXPECT_EQ(results.AllianceWarResultInfos()[1].AllianceName(), "Ashen Crows");
+  // Nobody won an attack, so neither side has a best member.
+  EXPECT_EQ(results.AllianceWarResultInfos()[0].MemberId, 0);
+  EXPECT_EQ(results.AllianceWarResultInfos()[1].MemberId, 0);
   AllianceModel::CSObtainCountReward();
   EXPECT_TRUE(player.WaitFor<msg::SCObtainCountReward>().getResult());
   AllianceModel::CSObtainCountReward();
@@ -154,6 +158,17 @@ TEST_F(AllianceWarMap, AnAttackRunsFromTheEditorThroughTheBattleBackToTheMap) {
   player.Wait(2);
   EXPECT_EQ(revivals, 1);
   EXPECT_FALSE(War().EnemyWarButtleInfo.GetWarMemberInfo(target)->IsDeath());
+
+  // The end names the member of the own side who won it the most points.
+  const int won = static_cast<int>(War().GetMemberPoint(PlayerModel::Instance().ID()));
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  const auto& results = AllianceModel::Instance().AllianceWarData().AllianceWarResultData;
+  ASSERT_EQ(results.AllianceWarResultInfos().size(), 2u);
+  const AllianceWarResultInfo& best = results.AllianceWarResultInfos()[0];
+  EXPECT_GE(best.MemberPoint, won);
+  EXPECT_EQ(static_cast<int>(War().GetMemberPoint(best.MemberId)), best.MemberPoint);
+  for (const WarMemberPtr& member : War().MyWarButtleInfo.GetWarMemberInfos())
+    EXPECT_LE(War().GetMemberPoint(member->Id), best.MemberPoint);
 }
 
 int64_t ClientNow() { return PlayerInfoModel::Instance().CurrentTimestampMiSecond(); }
@@ -210,6 +225,32 @@ TEST_F(AllianceWarMap, TheAlliancesOtherMembersAttackAndTheMapShowsIt) {
   EXPECT_GT(log->Point, 0);
   EXPECT_TRUE(log->DefenderMemberInfo()->IsDeath());
   EXPECT_TRUE(player.Sees("Rect_Log/Scroll View/Item[0]"));
+}
+
+TEST_F(AllianceWarMap, TheLogStripShowsTheThreeNewestWhollyAndRestsAtItsEnd) {
+  ReadyToAttack(player);
+  const auto& mine = War().MyWarButtleInfo.GetWarMemberInfos();
+  const auto& theirs = War().EnemyWarButtleInfo.GetWarMemberInfos();
+  ASSERT_GE(mine.size(), 2u);
+  for (int sent = 1; sent <= 4; ++sent) {
+    msg::SCAddWarLog logs;
+    msg::DWarLog& log = logs.addAddLogs();
+    log.setAttackerId(mine[sent % 2]->Id);
+    log.setDefenderId(theirs.at(sent)->Id);
+    log.setPoint(10.0F * static_cast<float>(sent));
+    log.setCreateTime(ClientNow() + sent);
+    player.Push(logs);
+    player.Settle();
+  }
+  EXPECT_EQ(player.Count("Rect_Log/Scroll View/Item"), 3);
+  const Ref<VirtualList> strip = player.Find<VirtualList>("Rect_Log/Scroll View");
+  EXPECT_THAT(player.TextOf("Rect_Log/Scroll View/Item[0]/Text_AttackPoint"),
+              testing::HasSubstr("40"));
+  const float view = strip->GetNode().Size().y;
+  for (const VirtualList::Row& row : strip->Rows()) {
+    EXPECT_GE(strip->OffsetInView(row), -0.5F) << row.index;
+    EXPECT_LE(strip->OffsetInView(row) + row.length, view + 0.5F) << row.index;
+  }
 }
 
 TEST_F(AllianceWarMap, WithoutEnergyTheMapSaysWhyAndLocksNothing) {
@@ -341,6 +382,32 @@ TEST_F(AllianceWarTab, AJoinedAllianceMeetsAWarWithinMinutesAndTheChoiceToTakePa
   EXPECT_TRUE(War().JoinWar);
   EXPECT_TRUE(War().MyWarButtleInfo.GetWarMemberInfo(me));
   EXPECT_TRUE(player.Find<Toggle>("Item1/Toggle_ParticipateInWars")->IsOn());
+}
+
+TEST_F(AllianceWarTab, TakingPartOnceTheWarHasBegunHoldsFromTheNextWar) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+  });
+  OpenWarTab(player);
+  EXPECT_TRUE(player.Sees("Item2/Rect_Participate"));
+  player.Click("Item2/GameButton_ParticipateInWars");
+  EXPECT_TRUE(player.WaitFor<msg::SCSetJoinWar>().getResult());
+  player.Settle();
+  const int64_t me = PlayerModel::Instance().ID();
+  EXPECT_TRUE(War().JoinWar);
+  EXPECT_TRUE(War().Spectator);
+  EXPECT_FALSE(War().MyWarButtleInfo.GetWarMemberInfo(me));
+
+  // Watching pays nothing; the next war has the player on its side.
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  EXPECT_TRUE(AllianceModel::Instance()
+                  .AllianceWarData()
+                  .AllianceWarResultData.AllianceWarResultInfos()
+                  .empty());
+  MoveTo(player, AllianceWarStage::MatchBefore);
+  EXPECT_TRUE(War().MyWarButtleInfo.GetWarMemberInfo(me));
+  EXPECT_TRUE(War().JoinWar);
 }
 
 TEST_F(AllianceWarTab, TheToggleOptsInAndTheConfirmationOptsOut) {

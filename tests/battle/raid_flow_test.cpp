@@ -302,6 +302,26 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   EXPECT_EQ(player.TextOf("Text_Energy"), "Attacks: 1/5");
 }
 
+// A tournament team that was attacked while the player was away holds or falls, and says so.
+TEST_F(RaidFlow, TheTournamentTeamIsAttackedWhileThePlayerIsAway) {
+  player.Click("GameButton_tournament");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  player.Click("GameButton_SignUp");
+  player.Click("GameButton_Defence");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  player.Server().MoveClock(11min);
+  player.Restart();
+  player.Open(W::WINDOW_TOURNAMENTBATTLELOG);
+  player.Settle();
+  ASSERT_EQ(player.Count("List/Item"), 1);
+  EXPECT_EQ(player.TextOf("List/Item[0]/alliance"), "You defended");
+  const bool held = player.Sees("List/Item[0]/win_bg");
+  EXPECT_EQ(player.TextOf("Text_Score"), held ? "Score: 1008" : "Score: 990");
+}
+
 TEST_F(RaidFlow, TheTournamentsSeasonRewardComesAtALaterLoginOnce) {
   player.Server().MoveClock(25h);
   player.Restart();

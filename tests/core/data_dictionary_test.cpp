@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
+#include <vector>
 
 #include "core/singleton.h"
 #include "tests/support/log_check.h"
@@ -71,6 +74,43 @@ TEST(DicList, SortingAndWritingByPlaceLeaveTheKeyOrder) {
   EXPECT_THAT(table.Values(), ElementsAre(10, 20, 7));
   EXPECT_THROW(table.Set(4, 0), std::out_of_range);
   EXPECT_THROW(table.At(-1), std::out_of_range);
+}
+
+// Removals and replacements only mark the places they leave; the list reads as if each had
+// closed its gap at once, whatever comes between.
+TEST(DicList, KeepsItsListOrderThroughRunsOfRemovalsAndReplacements) {
+  DicList<int, int> table;
+  std::vector<std::pair<int, int>> expected;  // In list order.
+  const auto find = [&](int key) {
+    return std::ranges::find(expected, key, &std::pair<int, int>::first);
+  };
+  std::mt19937 random(3);
+  for (int step = 0; step < 3000; ++step) {
+    const int key = static_cast<int>(random() % 40);
+    const int value = step;
+    switch (random() % 4) {
+      case 0:
+      case 1:
+        if (find(key) != expected.end()) expected.erase(find(key));
+        expected.emplace_back(key, value);
+        table.Assign(key, value);
+        break;
+      case 2:
+        if (find(key) != expected.end()) expected.erase(find(key));
+        table.Remove(key);
+        break;
+      default:
+        ASSERT_EQ(table.Count(), static_cast<int>(expected.size()));
+        if (!expected.empty()) {
+          const size_t place = random() % expected.size();
+          EXPECT_EQ(table.At(static_cast<int>(place)), expected[place].second) << step;
+        }
+    }
+  }
+  std::vector<int> values;
+  for (const auto& [key, value] : expected) values.push_back(value);
+  EXPECT_EQ(table.GetValues(), values);
+  EXPECT_EQ(table.ContainsValue(values.back()), true);
 }
 
 }  // namespace

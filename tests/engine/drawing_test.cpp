@@ -248,6 +248,23 @@ TEST(Drawing, GlyphsAreDrawnTexelForPixelAtAnySize) {
   }
 }
 
+// A glow is drawn first, each letter's silhouette grown past its outline.
+TEST(Drawing, AGlowLiesUnderTheOutlineAndReachesFurther) {
+  MakeLabel(nullptr, {333, 101}, "Glow",
+            {{"outline", "black"}, {"glow", "#ffd24a80"}, {"glow-width", "6"}});
+  Batcher batcher;
+  const DrawList& list = batcher.Build(Service<Scene>().Root(), {540, 960});
+  constexpr size_t kLetters = 4;
+  ASSERT_EQ(list.vertices.size(), 3 * kLetters * 4);
+  const auto width = [&](size_t quad) {
+    return list.vertices[4 * quad + 2].x - list.vertices[4 * quad].x;
+  };
+  for (size_t letter = 0; letter < kLetters; ++letter) {
+    EXPECT_GT(width(letter), width(kLetters + letter)) << letter;
+    EXPECT_GT(width(kLetters + letter), width(2 * kLetters + letter)) << letter;
+  }
+}
+
 // Small pictures are decoded when first drawn, large ones on threads of their own from the start.
 TEST(Pictures, SurviveAPngAndDamageIsReported) {
   for (const int side : {3, 300}) {

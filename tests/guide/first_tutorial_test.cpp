@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kLastStep = 430001;
 constexpr int kStrongholdAfter = 106;
+constexpr int kLevelUpResultOk = 320008;
 constexpr int kPupil = 900001;
 constexpr int kMostSteps = 120;
 constexpr char kDialogNext[] = "Window_GuideDialog/RightLowerNext/NextBtn";
@@ -48,6 +49,7 @@ class FirstTutorial : public UnstartedGame {
         player.WaitUntil([] { return static_cast<bool>(Guide().GetGuideTf()); },
                          "the target of step " + std::to_string(step));
         player.Wait(0.5);  // As long as a player takes to see what the hand points at.
+        ExpectTipsClear(step);
         player.Click(Guide().GetGuideTf());
         break;
       case kOpenChangeName:
@@ -59,6 +61,18 @@ class FirstTutorial : public UnstartedGame {
     }
     player.WaitUntil([step] { return Guide().Id() != step; },
                      "step " + std::to_string(step) + " to be done", 60);
+  }
+
+  // A tip leaves its target and the arrow that points at it to be seen.
+  void ExpectTipsClear(int step) {
+    const Rect target = Guide().GetGuideTf()->CanvasRect();
+    const Rect arrow = player.Find("Window_GuideMask/GuideArrow/Arrow/Image")->CanvasRect();
+    for (const char* tip : {"Window_GuideMask/GuideText1", "Window_GuideMask/GuideText2"}) {
+      if (!player.Sees(tip)) continue;
+      const Rect box = player.Find(tip)->CanvasRect();
+      EXPECT_FALSE(box.Overlaps(target)) << tip << " covers the target of step " << step;
+      EXPECT_FALSE(box.Overlaps(arrow)) << tip << " covers the arrow of step " << step;
+    }
   }
 
   std::vector<int> PlayToTheEnd() {
@@ -89,6 +103,18 @@ TEST_F(FirstTutorial, RunsFromItsFirstDialogToACityThatKeepsWhatItGave) {
   EXPECT_EQ(PlayerModel::Instance().Name(), kName);
   EXPECT_EQ(HomeModel::Instance().StrongholdLevel(), kStrongholdAfter % 100);
   EXPECT_TRUE(HeroModel::Instance().GetDataByKey(kPupil));
+}
+
+// The tutorial raises the hero in the roster itself before the result opens.
+TEST_F(FirstTutorial, TheLevelUpResultShowsWhatTheFeedingGave) {
+  while (Guide().IsGuide() && Guide().Id() != kLevelUpResultOk) Play();
+  ASSERT_EQ(Guide().Id(), kLevelUpResultOk);
+  player.WaitForWindow(WindowType::Window_HeroLevelUpResult);
+  EXPECT_EQ(player.TextOf("Text_HeroLevel"), "10");
+  EXPECT_EQ(player.TextOf("Text_AddLevel"), "(+4)");
+  for (const char* gain : {"Text_AddAtt", "Text_AddDef", "Text_AddHp"}) {
+    EXPECT_NE(player.TextOf(gain), "(+0)") << gain;
+  }
 }
 
 TEST_F(FirstTutorial, QuittingMidwayResumesAtTheStepsReturn) {

@@ -16,6 +16,7 @@
 #include "protocol/battle_result.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/mines.pb.h"
+#include "protocol/system.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
 #include "tests/support/log_check.h"
@@ -124,6 +125,34 @@ TEST_F(MineFights, ARefusedFightClosesTheReadyWindowAndAGoblinPoorMineIsFought) 
   EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msghint_defender_changed")));
   EXPECT_TRUE(player.IsOpen(WindowType::Window_MineList));
   EXPECT_GT(player.Server().Requests<msg::CSMineInfos>().size(), asked);
+
+  // A team that the server finds without energy is offered a flask, and the fight stays ready.
+  refusal.setErrorCode(203);
+  player.Server().Script<msg::CSMineBattle>(refusal);
+  player.Click("mineitem4/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  player.Click("GameButton_Attack");
+  player.WaitFor<msg::SCMineMatch>();
+  player.Settle();
+  player.Click("GameButton_Fight");
+  player.WaitForWindow(WindowType::Window_MineOutOfEnergy);
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+  player.Click("GameButton_Right1");
+  player.Click("Window_MineReadyToBattle/GameButton_Close");
+
+  // A refused match closes the ready window as well, and says why.
+  msg::SCMineMatch gone;
+  gone.setResult(false);
+  gone.setErrorCode(101);
+  player.Server().Script<msg::CSMineMatch>(gone);
+  player.Click("mineitem4/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  player.Click("GameButton_Attack");
+  player.WaitFor<msg::SCMineMatch>();
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msghint_mine_deleted")));
+  player.Click("Window_TwiceNotarize/GameButton_Close");
 
   player.Click("mineitem2/ItemIcon");
   player.WaitForWindow(WindowType::Window_MineOperate);
@@ -331,6 +360,24 @@ TEST_F(MineFights, ATeamWithoutEnergyIsRefilledWithAFlask) {
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
 }
 
+// While the server has closed the mine war, both ways in say so and open nothing.
+TEST_F(MineFights, AClosedWarIsSaidSoAtEachWayIn) {
+  msg::DGameSwitch closed;
+  closed.setSwitchKey("mine_war_special_control");
+  closed.setSwitchValue(R"([{"p": "1", "v": ""}])");  // Closed for every version.
+  msg::SCGameSwitchList switches;
+  switches.addSwitchs(closed);
+  player.Push(switches);
+  player.Click("GameButton_mines");
+  EXPECT_TRUE(player.SeesText(Tr("Function_close_text_tips")));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineWarReady));
+  player.Click("Window_Dialog/GameButton_Notarize");
+  player.OpenScreen(ScreenType::SCREEN_QUEST);
+  player.Click("GameButton_MineWar");
+  EXPECT_TRUE(player.SeesText(Tr("Function_close_text_tips")));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineWarReady));
+}
+
 // Only rows that exist are shown, resources in a fixed order before items.
 TEST_F(MineFights, TheLevelDropDownUnfoldsRowByRowAndALockedLevelExplainsItself) {
   player.OpenScreen(ScreenType::SCREEN_QUEST);
@@ -359,7 +406,13 @@ TEST_F(MineFights, TheLevelDropDownUnfoldsRowByRowAndALockedLevelExplainsItself)
 // The quest map is a map like the world map, with its face layer: backing out of the war lands
 // there, and its bar leads back to the city.
 TEST_F(MineFights, BackingOutOfTheWarLandsOnTheQuestMapWhichLeadsHome) {
+  player.Give([](sandbox::Player& account) {
+    msg::SCMineUpdate news;
+    news.setNewLogAmount(1);
+    account.Send(news);
+  });
   player.OpenScreen(ScreenType::SCREEN_QUEST);
+  EXPECT_TRUE(player.Sees("GameButton_MineWar/RedDot"));
   player.Click("GameButton_MineWar");
   player.WaitForWindow(WindowType::Window_MineWarReady);
   player.Back();

@@ -290,8 +290,8 @@ TEST_F(GiftFamilies, OffersThatEndCloseTheirWindowWithOneReport) {
 TEST_F(GiftFamilies, TheFirstPayOfferListsWhatItPaysAndStaysUnderTheShop) {
   OpenOffers(player);
   Present(player, W::Window_FirstPayGift);
-  // The hero in its own cell, and a row for each of the other two rewards.
-  EXPECT_EQ(player.Count("Drop_List/dropItem"), 2);
+  // The hero in its own cell, and a row for each reward that the offer lists.
+  EXPECT_EQ(player.Count("Drop_List/dropItem"), 3);
   player.Click("Offer/GameButton_Confirm");
   player.WaitForWindow(W::Window_Shop);
   EXPECT_TRUE(WindowManager::IsOpen(W::Window_FirstPayGift));

@@ -4,10 +4,13 @@
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/layout/layout_group.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "items/model/item_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
@@ -24,10 +27,12 @@
 #include "shop/params.h"
 #include "tests/platform/sdk_fixture.h"
 #include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/text_util.h"
 
 namespace {
 
@@ -324,6 +329,30 @@ TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {
   player.WaitForWindow(W::Window_VoucherPay);
 }
 
+TEST_F(GiftOffers, EachOptionalChoiceNamesItsPickAndThePickedOneArrives) {
+  constexpr int kHeroToken = 5001;
+  constexpr int kElixir = 605;
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
+  player.WaitForWindow(W::Window_OptionalGift);
+  EXPECT_EQ(player.TextOf("Button_Group/Page2/Text_Name"), Tr("item_name_5001") + " x2");
+  EXPECT_EQ(player.TextOf("Button_Group/Page3/Text_Name"), Tr("item_name_605") + " x1");
+  // Three alternatives stand close together, their names at full size.
+  EXPECT_EQ(player.Find<Row>("Button_Group")->Spacing(), -240);
+  for (const char* name : {"Button_Group/Page1/Text_Name", "Button_Group/Page3/Text_Name"})
+    EXPECT_EQ(player.Find<Label>(name)->Shown().scale, 1) << name;
+  const int64_t tokens = ItemModel::Instance().GetNumByID(kHeroToken);
+  const int64_t elixirs = ItemModel::Instance().GetNumByID(kElixir);
+  player.Click("Button_Group/Page2/Background");
+  EXPECT_TRUE(player.Sees("Button_Group/Page2/Select"));
+  player.Click("Offer/GameButton_Confirm");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftUpdate>();
+  player.Settle();
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kHeroToken), tokens + 2);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(kElixir), elixirs);
+}
+
 TEST_F(GiftOffers, TheFreeTierIsClaimedForNothingAndThenReadsClaimed) {
   OpenOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_OneYearGift));
@@ -406,6 +435,60 @@ TEST_F(GiftOffers, TheAnniversaryShowsTheEffectThatItsLeadOfferNames) {
   player.WaitForWindow(W::Window_OneYearGift);
   EXPECT_TRUE(player.Sees("Rect_Effect_Parent/effect_OneYearGift_glow"));
   EXPECT_FALSE(player.Sees("Rect_Effect_Parent/effect_OneYearGift_stars"));
+}
+
+// Over offers side by side the titles take the first offer's row: both layers with its underlay,
+// the New Year's a plain third layer of the name, and the twin's background its tint.
+TEST_F(GiftOffers, TheSideBySideTitlesAndTintFollowTheFirstOffersRow) {
+  OpenOffers(player);
+  const struct {
+    int id;
+    GiftType kind;
+    bool plain, tint;
+  } cases[] = {{W::Window_NewYearsGift, GiftType::NewYearsGift, true, false},
+               {W::Window_DuplexGift, GiftType::DuplexGift, false, true},
+               {W::Window_OneYearGift, GiftType::OneYearGift, false, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.id);
+    ASSERT_TRUE(gift_windows::Show(each.id));
+    player.WaitForWindow(each.id);
+    const ConfSell& lead = *ConfSell::Get(Sn(static_cast<int>(each.kind), 1));
+    const Color underlay = TextUtil::GetColorFromHtml(lead.nameColor5);
+    for (const char* layer : {"Header/Title", "Header/TitleDiText"}) {
+      EXPECT_EQ(player.TextOf(layer), Tr(lead.name));
+      EXPECT_EQ(player.Find<Label>(layer)->Decoration().glow_color, underlay);
+      EXPECT_GT(player.Find<Label>(layer)->Decoration().glow_width, 0);
+    }
+    EXPECT_EQ(player.Sees("Header/TitleDiText0"), each.plain);
+    if (each.plain) EXPECT_EQ(player.TextOf("Header/TitleDiText0"), Tr(lead.name));
+    EXPECT_EQ(player.Sees("Image1"), each.tint);
+    if (each.tint) {
+      EXPECT_EQ(player.Find<Image>("Image1")->Tint(),
+                TextUtil::GetColorFromHtml(lead.bgImageColor));
+    }
+    player.Click("GameButton_Close");
+  }
+}
+
+// The anniversary names each handler that a tap runs in the log, before it runs.
+TEST_F(GiftOffers, TheAnniversaryLogsEachTapsHandler) {
+  OpenOffers(player);
+  std::vector<std::string> lines;
+  const LogLevel threshold = LogThreshold();
+  SetLogThreshold(LogLevel::Info);
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info) lines.emplace_back(line);
+  });
+  ASSERT_TRUE(gift_windows::Show(W::Window_OneYearGift));
+  player.WaitForWindow(W::Window_OneYearGift);
+  player.Click("GameButton_Close");
+  ASSERT_TRUE(gift_windows::Show(W::Window_OneYearGift));
+  player.WaitForWindow(W::Window_OneYearGift);
+  player.Click("Slot2/GameButton_Confirm");
+  SetLogThreshold(threshold);
+  EXPECT_THAT(lines, Contains(testing::HasSubstr("OnTwoButtonClick")));
+  EXPECT_THAT(lines, Contains(testing::HasSubstr("OnCloseClick")));
+  EXPECT_THAT(lines, Not(Contains(testing::HasSubstr("OnOneButtonClick"))));
 }
 
 // The first starter offer has its own title look, which a redraw after an update keeps.
@@ -544,6 +627,169 @@ TEST_F(GiftOffers, AChallengeOfferComesWithItsKindAndLaysItsRowOutByWhatItShows)
     EXPECT_EQ(player.Find<::Row>(items)->Spacing(), each.gems_alone.spacing);
     EXPECT_EQ(player.Find(items)->LocalPosition().x, each.gems_alone.x);
     EXPECT_FLOAT_EQ(player.Find(items + "/Diamond")->Scale().x, each.gems_alone.gems);
+    // Closing takes its kind's pop-up from the queue.
+    MessageQueueManager::Instance().AddMessage(each.pop_up);
+    player.Click("GameButton_Close");
+    EXPECT_FALSE(MessageQueueManager::Instance().IsContainKey(each.pop_up));
+  }
+}
+
+// The climb offers fill five slots in the order that the server shows them: those on sale sell in
+// the store, the others wait blocked until theirs open.
+TEST_F(GiftOffers, TheClimbSellsItsOpenSlotsAndBlocksTheRestUntilTheyOpen) {
+  constexpr int kClimb = static_cast<int>(GiftType::ClimbGift);
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_ClimbGift));
+  player.WaitForWindow(W::Window_ClimbGift);
+  const auto slot = [](int n, std::string_view part) {
+    return fmt::format("Items/Item{}/{}", n, part);
+  };
+  EXPECT_EQ(player.TextOf("Title/TitleUpText"), Tr("gift_offer_2201"));
+  const Color underlay = TextUtil::GetColorFromHtml(ConfSell::Get(Sn(kClimb, 1))->nameColor5);
+  EXPECT_EQ(player.Find<Label>("Title/TitleDiText")->Decoration().glow_color, underlay);
+  EXPECT_EQ(player.Find<Label>("Title/TitleUpText")->Decoration().glow_color, underlay);
+  EXPECT_TRUE(player.Sees("Model/Figure"));
+  // Gems, then the two potions of the third offer's drop.
+  EXPECT_EQ(player.Count(slot(3, "Scroll View/Viewport/Content/Item")), 3);
+  EXPECT_EQ(player.TextOf(slot(1, "GameButton/Text")), "$0.99");
+  for (const int blocked : {4, 5}) {
+    EXPECT_TRUE(player.Sees(slot(blocked, "ModalBlocker")));
+    EXPECT_FALSE(player.Find<GameButton>(slot(blocked, "GameButton"))->IsButtonEnable);
+    EXPECT_EQ(player.TextOf(slot(blocked, "GameButton/Text")), Tr("hero_summon_sold_out_txt"));
+  }
+
+  player.Click(slot(1, "GameButton"));
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftUpdate>();
+  player.Settle();
+  EXPECT_EQ(Bought(Sn(kClimb, 1)), 1);
+  // Sold out at once: no stock line, a grey button, and no blocker.
+  EXPECT_FALSE(player.Sees(slot(1, "StockText")));
+  EXPECT_FALSE(player.Find<GameButton>(slot(1, "GameButton"))->IsButtonEnable);
+  EXPECT_EQ(player.TextOf(slot(1, "GameButton/Text")), Tr("hero_summon_sold_out_txt"));
+  EXPECT_FALSE(player.Sees(slot(1, "ModalBlocker")));
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+
+  // The fourth opens an hour on.
+  player.Server().MoveClock(std::chrono::minutes(61));
+  player.Wait(12);
+  player.Settle();
+  ASSERT_TRUE(GiftModel::Instance().GetGift(Sn(kClimb, 4)));
+  EXPECT_FALSE(player.Sees(slot(4, "ModalBlocker")));
+  EXPECT_EQ(player.TextOf(slot(4, "GameButton/Text")), "$0.99");
+  const int reports = CloseReports(player);
+  player.Click("GameButton_Close");
+  EXPECT_EQ(CloseReports(player), reports + 1);
+}
+
+// A pop-up of the offers that a login brings waits for its kind's push time since the last one;
+// a new offer pops up at once. Both remember when, per player, kind and subtype, and an offer
+// bought past its limit pops up nothing.
+TEST_F(GiftOffers, PopUpsAreThrottledPerKindAtLoginButNotForANewOffer) {
+  SetRows<ConfSell>("sn,type,subtype,limitNum,pushTime\n1,305,0,3,3600\n2,1203,0,1,3600\n");
+  // A window stays open, so that nothing queued shows.
+  WindowManager::ShowWindow(W::Window_GiftCode);
+  player.WaitForWindow(W::Window_GiftCode);
+  MessageQueueManager& queue = MessageQueueManager::Instance();
+  const auto key = [](int kind) {
+    return fmt::format("GigtMessageTip_{}_{}_0", PlayerModel::Instance().ID(), kind);
+  };
+  const auto offer = [](int sn, int bought) {
+    msg::DGiftInfo info;
+    info.setSn(sn);
+    info.setBuyedAmount(bought);
+    return info;
+  };
+  struct Case {
+    bool at_login;
+    int since, bought;
+    bool queued;
+  } const cases[] = {
+      {true, 3600, 0, false}, {true, 3601, 0, true}, {true, 3601, 3, true},
+      {true, 3601, 4, false}, {false, 0, 0, true},   {false, 3601, 4, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.at_login << " " << each.since << " " << each.bought);
+    queue.ClearAllData();
+    GiftModel::Instance().giftDict.clear();
+    const int now = PlayerInfoModel::Instance().CurrentTimestamp();
+    Service<Preferences>().SetInt(key(305), now - each.since);
+    if (each.at_login) {
+      msg::SCGiftInit init;
+      *init.add_giftinfos() = offer(1, each.bought);
+      player.Push(init);
+    } else {
+      msg::SCGiftUpdate update;
+      *update.add_adds() = offer(1, each.bought);
+      player.Push(update);
+    }
+    EXPECT_EQ(queue.IsContainKey(MessageQueueType::TalentGift), each.queued);
+    EXPECT_EQ(Service<Preferences>().GetInt(key(305)) == now, each.queued);
+  }
+  // A kind without a pop-up of its own goes to the script layer, which queues it, and is
+  // remembered alike.
+  queue.ClearAllData();
+  msg::SCGiftUpdate update;
+  *update.add_adds() = offer(2, 0);
+  player.Push(update);
+  EXPECT_TRUE(queue.IsContainKey(MessageQueueType::S3ChallengeGift));
+  EXPECT_EQ(Service<Preferences>().GetInt(key(1203)),
+            PlayerInfoModel::Instance().CurrentTimestamp());
+}
+
+// A season offer whose time runs out closes within ten frames, with one close report.
+TEST_F(GiftOffers, AnEndedSeasonOfferClosesWithOneCloseReport) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_S3ChallengeGift));
+  player.WaitForWindow(W::Window_S3ChallengeGift);
+  const int reports = CloseReports(player);
+  // The client learns of the clock with its next ping.
+  player.Server().MoveClock(std::chrono::hours(3 * 24 + 1));
+  player.WaitUntil([] { return !WindowManager::IsOpen(W::Window_S3ChallengeGift); },
+                   "the offer to end", 30);
+  EXPECT_EQ(CloseReports(player), reports + 1);
+}
+
+// An artifact offer's row chooses its tabs' art, from another dictionary too, and its
+// background, which shows only when the row names one.
+TEST_F(GiftOffers, AnArtifactOfferTakesItsTabsArtAndBackgroundFromItsRow) {
+  OpenOffers(player);
+  // The sample rows wear the green art.
+  ASSERT_TRUE(gift_windows::Show(W::Window_ArtifactChallengeGift));
+  player.WaitForWindow(W::Window_ArtifactChallengeGift);
+  EXPECT_EQ(TabArt(player, 1), "Ui_Sell_frame_228");
+  player.Click("GameButton_Close");
+  SetRows<ConfSell>(
+      "sn,type,group,limitNum,priority,value3,bgImage,dropId\n"
+      "12060101,1206,1,1,1,4,,9001\n12060102,1206,1,2,2,4,,9002\n");
+  ASSERT_TRUE(gift_windows::Show(W::Window_ArtifactChallengeGift));
+  player.WaitForWindow(W::Window_ArtifactChallengeGift);
+  EXPECT_EQ(TabArt(player, 2), "Ui_shop_frame_11");
+  EXPECT_EQ(TabArt(player, 3), "Ui_shop_frame_10");
+  EXPECT_FALSE(player.Sees("Image_Background"));
+  // Every reward of the drop, the gems among them.
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Items/Item1"), 2);
+}
+
+// A paged offer opened again shows the tab chosen last, with its own price, while its offer lasts.
+TEST_F(GiftOffers, APagedOfferOpenedAgainShowsTheTabChosenLast) {
+  OpenOffers(player);
+  for (const int id : {W::Window_MysteriousGift, W::Window_S4ChallengeGift}) {
+    SCOPED_TRACE(id);
+    WindowManager::ShowWindow(id);
+    player.WaitForWindow(id);
+    EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$4.99");
+    player.Click("Button_Group/Page1/Background");
+    player.Click("GameButton_Close");
+    WindowManager::ShowWindow(id);
+    player.WaitForWindow(id);
+    EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+    EXPECT_EQ(player.Find<Image>("Button_Group/Page1/Background")->GetNode().Size().y, 133);
+    // A tab without an offer refuses a tap.
+    player.Click("Button_Group/Page3/Background");
+    EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
     player.Click("GameButton_Close");
   }
 }

@@ -40,7 +40,7 @@ namespace {
 
 using ArtifactFeatureCards = PlayedGame;
 
-TEST_F(ArtifactFeatureCards, WearTheirLightInTheirMiddleAndSwapItForTheNextArtifact) {
+TEST_F(ArtifactFeatureCards, WearTheirLightInTheirMiddleAtItsFixedScaleAndSwapItForTheNext) {
   const Ref<Node> layer = LayerManager::GetLayerContainer(LayerType::TipLayer);
   const Ref<Node> window = InstantiateUI("Window_Summon/Window_SummonArtifactInfo", layer);
   const Ref<Node> card = window->Find("FeatureArtifact1");
@@ -57,7 +57,7 @@ TEST_F(ArtifactFeatureCards, WearTheirLightInTheirMiddleAndSwapItForTheNextArtif
   const Ref<Node> light = lights.front();
   EXPECT_EQ(light->Name(), "hero_effect_bg_light_green_card_artifact");
   EXPECT_EQ(light->LocalPosition(), Vec2(0, 0));
-  EXPECT_NEAR(light->Scale().x, holder->Size().x / 420, 1e-4);
+  EXPECT_EQ(light->Scale(), Vec2(1.13F, 1.13F));
   window->Destroy();
 }
 

@@ -170,6 +170,47 @@ TEST_F(Packer, FaultsNameTheirFileAndLine) {
   }
 }
 
+TEST_F(Packer, AnOfferShowsOnlyWhatItsDropPays) {
+  Write("tables/x/Item.csv",
+        "sn,name,icon,star\n601,potion,icon_item_601,1\n605,elixir,icon_item_605,4\n");
+  Write("tables/x/Hero.csv", "sn,star\n1101,1\n");
+  Write("tables/x/Drops.csv",
+        "sn,gemMin,gemMax,sureItem,itemNum,sureHero,sureHeroNum,item1DropID\n"
+        "1,500,500,601,2\n2,100,500\n3,500,500,601,2,1101,1\n4,500,500,,,,,7\n");
+  Write("text/x.csv",
+        "sn,English\npotion,Healing Draught\nelixir,Phoenix Elixir\nleader,A hero to lead them\n"
+        "gems,1000 Gems\npotions,Healing Draught x3\nfine,500 Gems and a Healing Draught x2\n"
+        "any,{0} Gems\n");
+  const std::string header = "sn,type,dropId,itemImage,itemDesc,itemDesc4,bgHumanId\n";
+  const std::array<std::string, 2> cases[] = {
+      {"10,1,1,icon_recharge_3|icon_item_605",
+       "itemImage: 'icon_item_605' shows item 605, which drop 1 does not pay"},
+      {"10,1,1,icon_chest", "itemImage: 'icon_chest' pictures nothing that a drop pays"},
+      {"10,1,1,,leader",
+       "itemDesc: 'leader' reads \"A hero to lead them\", and drop 1 pays no hero"},
+      {"10,1,1,,gems", "itemDesc: 'gems' reads \"1000 Gems\", and drop 1 pays 500 gems"},
+      {"10,1,1,,potions", "itemDesc: 'potions' reads \"Healing Draught x3\", and drop 1 pays 2 of"},
+      {"10,1,2,,any", "drop 2 pays 100 to 500 gems, and its offer shows 500"},
+      {"10,1,4", "drop 4 pays by item1DropID, which its offer cannot show"},
+      // The first-pay offer: a count and stars beside each picture, and its hero among them.
+      {"10,5,3,Token/icon_resource_gem|Item/icon_item_601,500|3",
+       "itemDesc: shows 3 of item 601, and drop 3 pays 2"},
+      {"10,5,3,Item/icon_item_601|Shop/icon_shop_hero_bag,2|1,1|5",
+       "itemDesc4: shows 5 stars, and hero 1101 has 1"},
+      {"10,5,1,Item/icon_item_601,2,1,1101",
+       "bgHumanId: shows hero 1101, which drop 1 does not pay"}};
+  for (const auto& [row, fault] : cases) {
+    Write("tables/x/Sell.csv", header + row + "\n");
+    EXPECT_THAT(Pack().faults, ElementsAre(HasSubstr("content/tables/x/Sell.csv:2: " + fault)))
+        << row;
+  }
+  Write("tables/x/Sell.csv",
+        header +
+            "10,1,1,icon_recharge_3|icon_item_601,fine|any\n"
+            "11,5,3,Token/icon_resource_gem|Shop/icon_shop_hero_bag,500|1,0|1,1101\n");
+  EXPECT_THAT(Pack().faults, IsEmpty());
+}
+
 TEST(AtlasBuilder, PicturesThatOverflowAPageKeepTheirOwnPixels) {
   std::vector<AtlasPicture> pictures;
   for (const uint8_t i : {1, 2, 3, 4}) {

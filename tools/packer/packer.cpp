@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/storage/files.h"
+#include "tools/packer/offer_check.h"
 #include "tools/packer/output_folder.h"
 #include "tools/packer/release.h"
 #include "tools/packer/sprite_packer.h"
@@ -59,6 +60,7 @@ void Pack(const fs::path& root, OutputFolder& output, Faults& faults) {
   sprites.AddTo(release);
   PackTemplates(root, constants, sprites, PackTexts(root, output, faults), release, faults);
   PackTables(root, output, faults);
+  CheckOffers(root, faults);
   PackSounds(root, release, faults);
   PackMaterials(root, release, faults);
   PackScripts(root, release);

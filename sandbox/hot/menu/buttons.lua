@@ -57,7 +57,10 @@ local BUTTONS = {
     { name = "mail", window = 1134, dot = 401 },
     { name = "chat", window = 2001 },
     { name = "troops", window = 1124, dot = 202 },
-    { name = "mines", window = 4109, dot = 802 },
+    -- While the server has closed the mine war, it says so instead.
+    { name = "mines", window = 4109, dot = 802, open = function()
+      if not MineBattleModel.IsMineWarClose() then WindowManager.ShowWindow(4109) end
+    end },
   },
 }
 

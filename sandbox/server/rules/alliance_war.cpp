@@ -5,6 +5,7 @@
 #include "sandbox/server/rules/alliance_war.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -372,15 +373,23 @@ void EndWar(World& world, int64_t league) {
   if (gain < gains.size()) war.setWarChestAmount(war.getWarChestAmount() + gains[gain]);
   if (war.getWarChestAmount() >= ConfigExtend::GetInteger("ALLIANCE_WAR_CHEST_MAX_NUMBER"))
     war.setWarChestComplete(true);
-  const auto top = [](const msg::DLeagueWarInfo& side) {
+  // Each side's best is who won it the most points; nobody, when no attack of it was won.
+  std::map<int64_t, float> scored;
+  for (const msg::DWarLog& log : war.getLogs()) scored[log.getAttackerId()] += log.getPoint();
+  const auto top = [&scored](const msg::DLeagueWarInfo& side) {
     const msg::DWarGrid* best = nullptr;
+    float most = 0;
     for (const msg::DWarGrid& grid : side.getGrids()) {
-      if (!best || grid.getCurrentPoint() > best->getCurrentPoint()) best = &grid;
+      const auto found = scored.find(grid.getHumanId());
+      if (found == scored.end() || found->second <= most) continue;
+      best = &grid;
+      most = found->second;
     }
-    return best;
+    return std::pair{best, most};
   };
+  // Whoever fought this war is paid, whatever they chose for the next one.
   for (Player* each : MembersOnline(world, league)) {
-    if (!Mine(*each).getJoinWar()) continue;
+    if (!FindGrid(war, each->Id())) continue;
     msg::SCLeagueWarReward& reward = PendingReward(*each);
     reward.Clear();
     reward.setWinStatus(result);
@@ -395,14 +404,16 @@ void EndWar(World& world, int64_t league) {
       info.setBanner(side.getBanner());
       info.setBannerBackgroud(side.getBannerBackgroud());
       info.setPoint(static_cast<int>(side.getWarPoint()));
-      if (const msg::DWarGrid* best = top(side)) {
+      int energy = 0;
+      for (const msg::DWarGrid& grid : side.getGrids()) energy += grid.getEnergy();
+      info.setEnergy(energy);
+      if (const auto [best, most] = top(side); best) {
         info.setHumanId(best->getHumanId());
         info.setHumanName(best->getName());
         info.setImageId(best->getImageId());
         info.setMedal(best->getMedal());
         info.setLevel(best->getLevel());
-        info.setHumanPoint(static_cast<int>(best->getCurrentPoint()));
-        info.setEnergy(best->getEnergy());
+        info.setHumanPoint(static_cast<int>(most));
       }
     }
     each->Number("war reward pending") = 1;
@@ -431,8 +442,9 @@ void EnterStage(Player& player, int stage) {
   for (Player* each : MembersOnline(world, league)) {
     msg::SCLeagueWarUpdate& mine = Mine(*each);
     if (stage == kBattleBegan) {
-      mine.setSpectator(!mine.getJoinWar());
-      mine.setEnergy(mine.getJoinWar() ? kStartEnergy : 0);
+      const bool fights = FindGrid(war, each->Id()) != nullptr;
+      mine.setSpectator(!fights);
+      mine.setEnergy(fights ? kStartEnergy : 0);
     }
     if (stage == kMatchBefore) {
       each->Send(UpdateFor(*each));
@@ -526,12 +538,11 @@ void StartStrike(World& world, int64_t league) {
   int64_t& turn = world.Number(Format("war/{0}/strike side", league));
   for (int tries = 0; tries < 2; ++tries) {
     const int side = static_cast<int>((turn + tries) % 2);
-    msg::DWarGrid* attacker = nullptr;
+    std::vector<msg::DWarGrid*> attackers;
     for (msg::DWarGrid& grid : Side(war, side).mutableGrids()) {
       if (grid.getEnergy() > 0 && IsStandIn(world, league, grid.getHumanId()) &&
           IsFree(war, grid)) {
-        attacker = &grid;
-        break;
+        attackers.push_back(&grid);
       }
     }
     std::vector<msg::DWarGrid*> defenders;
@@ -539,8 +550,12 @@ void StartStrike(World& world, int64_t league) {
       if (IsStandIn(world, league, grid.getHumanId()) && IsFree(war, grid))
         defenders.push_back(&grid);
     }
-    if (!attacker || defenders.empty()) continue;
-    msg::DWarGrid& defender = *defenders[Random::Range(0, static_cast<int>(defenders.size()))];
+    if (attackers.empty() || defenders.empty()) continue;
+    const auto any = [](const std::vector<msg::DWarGrid*>& grids) {
+      return grids[Random::Range(0, static_cast<int>(grids.size()))];
+    };
+    msg::DWarGrid* attacker = any(attackers);
+    msg::DWarGrid& defender = *any(defenders);
     attacker->setEnergy(attacker->getEnergy() - 1);
     attacker->setStatus(kFighting);
     attacker->setTargetId(defender.getHumanId());
@@ -600,7 +615,7 @@ void Tick(Player& player) {
   if (war.getNextCoverTime() != 0 && world.Now() >= war.getNextCoverTime() &&
       player.Number("war covered") != war.getNextCoverTime()) {
     player.Number("war covered") = war.getNextCoverTime();
-    if (mine.getJoinWar()) {
+    if (!mine.getSpectator()) {
       mine.setEnergy(std::min(kMostEnergy, mine.getEnergy() + kStartEnergy));
       msg::SCLeagueWarUpdate update;
       update.setEnergy(mine.getEnergy());
@@ -633,7 +648,7 @@ int AttackRefusal(Player& player, int64_t targetId) {
   msg::SCLeagueWarInit& war = War(world, league);
   const msg::SCLeagueWarUpdate& mine = Mine(player);
   if (war.getWarStatus() != kBattleBegan || world.Now() >= war.getNextTime()) return kNotNow;
-  if (!mine.getJoinWar() || mine.getSpectator() || !FindGrid(war, player.Id())) return kNotJoined;
+  if (mine.getSpectator() || !FindGrid(war, player.Id())) return kNotJoined;
   if (mine.getEnergy() < 1) return kNoEnergy;
   int side = 0;
   const msg::DWarGrid* target = FindGrid(war, targetId, &side);
@@ -667,9 +682,6 @@ msg::SCSetJoinWar SetJoin(Player& player, const msg::CSSetJoinWar& request) {
   const int64_t league = player.Number(kMyLeague);
   Require(FightsWars(world, league), "the alliance fights no war");
   msg::SCLeagueWarInit& war = War(world, league);
-  Require(war.getWarStatus() == kMatchBefore || war.getWarStatus() == kMatching ||
-              war.getWarStatus() == kBattleBefore,
-          "opting in is over");
   Mine(player).setJoinWar(request.getJoinWar());
   msg::DLeagueWarInfo& own = Side(war, kOwnSide);
   auto& grids = own.mutableGrids();
@@ -678,13 +690,16 @@ msg::SCSetJoinWar SetJoin(Player& player, const msg::CSSetJoinWar& request) {
   update.setJoinWar(request.getJoinWar());
   player.Send(update);
   if (request.getJoinWar()) GiveDefenceTeam(player);
-  if (request.getJoinWar() && mine == grids.end()) {
+  // Once the war time has begun, the choice holds from the next war on.
+  const bool opting = war.getWarStatus() == kMatchBefore || war.getWarStatus() == kMatching ||
+                      war.getWarStatus() == kBattleBefore;
+  if (opting && request.getJoinWar() && mine == grids.end()) {
     own.addGrids(PlayerGrid(player, RankIn(world, league, player.Id())));
     msg::SCLeagueWarUpdate sides = SidesUpdate(war);
     sides.mutable_warinfos(kOwnSide)->setGridChange(true);
     sides.mutable_warinfos(kOwnSide)->mutableGrids() = own.getGrids();
     for (Player* each : MembersOnline(world, league)) each->Send(sides);
-  } else if (!request.getJoinWar() && mine != grids.end()) {
+  } else if (opting && !request.getJoinWar() && mine != grids.end()) {
     grids.erase(mine);
     msg::SCDeleteWarGrid removal;
     removal.addHumanId(player.Id());

@@ -17,6 +17,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/raid_contest.pb.h"
+#include "protocol/teams.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/battle.h"
@@ -181,6 +182,33 @@ void PayAttack(Player& player, const BattleRecord& started, const msg::DBattleRe
   PushContest(player);
 }
 
+// A signed-up player who comes back after a while finds that a rival attacked their tournament
+// team, which held or fell.
+constexpr int64_t kAwayMillis = 10 * 60 * 1000;
+constexpr int kHeldScore = 8;
+constexpr int kFallenScore = 10;
+constexpr char kLastLogin[] = "tournament/last login";
+
+bool HasTeam(Player& player, int team_id) {
+  for (const msg::DTeam& team : player.State<msg::SCTeamUpdate>().getTeams()) {
+    if (team.getTeamType() == team_id && !team.getItems().empty()) return true;
+  }
+  return false;
+}
+
+void AttackWhileAway(Player& player) {
+  int64_t& last = player.Number(kLastLogin);
+  const bool away = last > 0 && player.Now() - last >= kAwayMillis;
+  last = player.Now();
+  msg::DRaidContest& contest = Contest(player);
+  if (!away || !contest.getSignUp() || !HasTeam(player, TeamType::TournamentTeam)) return;
+  const bool held = Random::Range(0, 2) == 0;
+  const int change = held ? kHeldScore : -std::min(kFallenScore, contest.getScore());
+  contest.setScore(contest.getScore() + change);
+  contest.setRankRatio(TierOf(contest.getScore()));
+  AddLog(player, StandingRival(player, Random::Range(0, 3)), false, !held, change, player.Now());
+}
+
 // Spent attacks come back one an hour.
 void RefillEnergy(Player& player) {
   msg::DRaidContest& contest = Contest(player);
@@ -266,6 +294,7 @@ void AddTournamentRules(Rules& rules) {
   rules.OnNewAccount(
       [](Player& player) { player.Number(kSeasonEnds) = player.Now() + kSeasonMillis; });
   rules.OnLogin([](Player& player) {
+    AttackWhileAway(player);
     player.Send(Season(player));
     player.Send(player.State<msg::SCRaidContestLogUpdate>(kLogState));
     GiveLastSeasonsReward(player);

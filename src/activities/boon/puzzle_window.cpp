@@ -155,10 +155,19 @@ void Window_Puzzle::SetPictures() {
     for (const Board& board : boards_)
       SetIcon(board.container->Require<Image>(), IconType::Rurozuvi_gift_Add, name, &NeedUnload());
   };
+  // The warnings stand out in red where the log is shown.
+  const auto warn = [](const std::string& message) {
+    LogUtil::LogWarning(Format("<color=#ff0000>{0}</color>", message));
+  };
   const auto picture = dicPuzzleSpriteNames.find(RurozuviBoonSn);
-  if (picture != dicPuzzleSpriteNames.end()) return show(picture->second);
+  if (picture != dicPuzzleSpriteNames.end()) {
+    if (!AssetItemManager_IconObjectDictionary::Instance().IsSpriteInDictionary(
+            IconType::Rurozuvi_gift_Add, picture->second))
+      warn("SpriteName Error : " + picture->second);
+    return show(picture->second);
+  }
   if (listSpriteNames.size() > 1) show(listSpriteNames[1]);
-  LogUtil::LogWarningFormat("RurozuviBoonSn Is Not Match : {0}", RurozuviBoonSn);
+  warn(Format("RurozuviBoonSn Is Not Match : {0}", RurozuviBoonSn));
 }
 
 Window_Puzzle::Board* Window_Puzzle::BoardOf(int map) {

@@ -53,6 +53,7 @@ constexpr int kUnlockSound = 2009;
 constexpr float kUnlockSeconds = 2;
 constexpr float kLuckDelay = 0.15F;
 constexpr float kBlockerRelease = 0.25F;
+constexpr float kFinishSnapDelay = 0.35F;
 // Whatever way the purchase's effects go, the blocker lifts by then.
 constexpr float kLongestBlock = 2.5F;
 constexpr int kFlyingIcons = 10;
@@ -118,6 +119,7 @@ void Window_BattlePassScript::OnData() {
   UpdateData();
   m_IsLuckEffect = false;
   m_RewardsListViewItem = nullptr;
+  m_NextSnapNearestItemIndex = 0;
 }
 
 void Window_BattlePassScript::UpdateData() {
@@ -482,6 +484,7 @@ void Window_BattlePassScript::OnLevelClaimed(int level) {
 
 void Window_BattlePassScript::BuyLevel(Ref<Node> row) {
   m_RewardsListViewItem = row;
+  m_NextSnapNearestItemIndex = 0;
   if (!m_BattlePassData || IsFinish()) return;
   const ::BattlePassData& season = *m_BattlePassData;
   const std::optional<int> cost = NextLevelCost(season);
@@ -528,8 +531,10 @@ void Window_BattlePassScript::PlayUnlock() {
         unlock->SetActive(false);
         const int nearest = rewardsList_->Nearest();
         if (m_BattlePassData && m_BattlePassData->Level >= 3) {
+          m_NextSnapNearestItemIndex = nearest + 1;
           rewardsList_->SnapTo(nearest + 1);
         } else {
+          m_NextSnapNearestItemIndex = nearest;
           SetTimeout([this] { PlayLuckEffect(); }, kLuckDelay);
         }
       },
@@ -538,11 +543,16 @@ void Window_BattlePassScript::PlayUnlock() {
 
 // The refresh ends the list's snap, which tells of it again: the guard keeps that from coming back.
 void Window_BattlePassScript::PlayLuckEffect() {
-  if (!m_IsLuckEffect || playing_luck_) return;
+  if (playing_luck_) return;
+  if (!m_IsLuckEffect) {
+    m_NextSnapNearestItemIndex = 0;
+    return;
+  }
   playing_luck_ = true;
   RefreshRewards(false);
   playing_luck_ = false;
   m_IsLuckEffect = false;
+  m_NextSnapNearestItemIndex = 0;
   SetTimeout([this] { blocker_->SetActive(false); }, kBlockerRelease);
 }
 
@@ -577,6 +587,9 @@ void Window_BattlePassScript::OnRewardsSnapNearestChanged() {
   }
   const int level = GetCurReviewLevel(m_ReviewLevelsIndex);
   UpdateRewardsBottom(level);
+  // The row that a purchase moves to is reached at once, not glided to.
+  if (m_NextSnapNearestItemIndex >= nearest)
+    SetTimeout([this] { rewardsList_->FinishSnap(); }, kFinishSnapDelay);
   if (level == m_CurReviewLevel) return;
   m_CurReviewLevel = level;
   const Ref<UTweenPosition> slide =

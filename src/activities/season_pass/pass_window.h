@@ -83,6 +83,7 @@ class Window_BattlePassScript final : public UIWindow {
   int m_CurReviewLevel = 0;
   bool m_IsLuckEffect = false;
   Ref<Node> m_RewardsListViewItem;
+  int m_NextSnapNearestItemIndex = 0;  // The row a purchase moves the list to, or 0.
   int m_ReceivedLevel = 0;
   bool m_IsFinish = false;
   bool playing_luck_ = false;

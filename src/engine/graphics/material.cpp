@@ -10,7 +10,7 @@ constexpr Shader kShaders[] = {
     {kGreyShader, Shader::Effect::kGrey},         {kTintedGreyShader, Shader::Effect::kTintedGrey},
     {kWhiteShader, Shader::Effect::kFill},        {kBlendShader, Shader::Effect::kNone},
     {kAdditiveShader, Shader::Effect::kAdditive}, {kSkeletonShader, Shader::Effect::kNone},
-    {kSkeletonFillShader, Shader::Effect::kFill},
+    {kSkeletonFillShader, Shader::Effect::kFill}, {kLetteringShader, Shader::Effect::kNone},
 };
 
 }  // namespace

@@ -29,6 +29,9 @@ inline constexpr std::string_view kBlendShader = "UI/BlendImageEffect";
 inline constexpr std::string_view kAdditiveShader = "Particles/Additive";
 inline constexpr std::string_view kSkeletonShader = "Skeleton/Graphic";
 inline constexpr std::string_view kSkeletonFillShader = "Skeleton/Fill";
+// For a label's letters: its material's settings give them a face gradient, an outline and a glow
+// (Label::SetLettering).
+inline constexpr std::string_view kLetteringShader = "Text/Lettering";
 
 // Null for an unknown name.
 const Shader* FindShader(std::string_view name);

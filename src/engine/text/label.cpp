@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/graphics/field_types.h"
+#include "engine/graphics/material.h"
 #include "engine/scene/fields.h"
 
 // "TOP, BOTTOM" or "TOP BOTTOM"; "none" takes a style's gradient away.
@@ -21,6 +22,27 @@ namespace {
 float LimitOf(float length) { return length > 0 ? length : kUnbounded; }
 
 }  // namespace
+
+void Label::SetGlow(Color color, float width) {
+  Change(decoration_.glow_color, color);
+  Change(decoration_.glow_width, width);
+}
+
+void Label::SetLettering(const Material& lettering) {
+  const auto color = [&](std::string_view name) {
+    return lettering.HasProperty(name) ? lettering.GetColor(name) : kClear;
+  };
+  TextDecoration look = decoration_;
+  look.gradient.reset();
+  if (lettering.HasProperty("_FaceTop") && lettering.HasProperty("_FaceBottom")) {
+    look.gradient = TextGradient{color("_FaceTop"), color("_FaceBottom")};
+  }
+  look.outline_color = color("_OutlineColor");
+  look.outline_width = lettering.GetFloat("_OutlineWidth", look.outline_width);
+  look.glow_color = color("_GlowColor");
+  look.glow_width = lettering.GetFloat("_GlowWidth");
+  Change(decoration_, look);
+}
 
 void Label::SetText(std::string_view text) {
   if (text != text_) Change(text_, std::string(text));
@@ -104,6 +126,8 @@ void Label::Describe(Fields& fields) {
   fields("outline-width", decoration_.outline_width);
   fields("shadow", decoration_.shadow_color);
   fields("shadow-offset", decoration_.shadow_offset);
+  fields("glow", decoration_.glow_color);
+  fields("glow-width", decoration_.glow_width);
   Forget();
 }
 

@@ -45,6 +45,11 @@ class Label : public Graphic, public Measurable {
   void SetShadowColor(Color color) { Change(decoration_.shadow_color, color); }
   void SetGradient(Color top, Color bottom) { Change(decoration_.gradient, {{top, bottom}}); }
   void ClearGradient() { Change(decoration_.gradient, {}); }
+  void SetGlow(Color color, float width);
+  // Takes the letters' look from a lettering material (kLetteringShader): "_FaceTop" and
+  // "_FaceBottom" for the face's gradient, "_OutlineColor" and "_OutlineWidth", "_GlowColor" and
+  // "_GlowWidth". What it leaves out is taken away. The label keeps its own copy of the settings.
+  void SetLettering(const Material& lettering);
 
   // The room that the text needs at its full size: unwrapped, and wrapped at the present width.
   float PreferredWidth() const;

@@ -117,6 +117,9 @@ void AddText(Mesh& mesh, const PlacedText& text, Color color, const TextDecorati
   if (text.layout.chars.empty() || !(pixels_per_unit > 0)) return;
   TextPainter painter(mesh, text, pixels_per_unit);
   const float spread = decoration.outline_color.a > 0 ? decoration.outline_width : 0;
+  if (decoration.glow_color.a > 0 && decoration.glow_width > 0) {
+    painter.AddSilhouettes(decoration.glow_color, spread + decoration.glow_width, {0, 0});
+  }
   if (decoration.shadow_color.a > 0) {
     painter.AddSilhouettes(decoration.shadow_color, spread, decoration.shadow_offset);
   }

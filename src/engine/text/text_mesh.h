@@ -32,6 +32,8 @@ struct TextDecoration {
   float outline_width = 3;
   Color shadow_color = kClear;
   Vec2 shadow_offset{0, -3};
+  Color glow_color = kClear;  // A halo this much wider than the outline, under it.
+  float glow_width = 0;
 };
 
 // `color` is for characters without one of their own.

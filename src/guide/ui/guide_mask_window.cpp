@@ -23,6 +23,7 @@ namespace {
 constexpr float kDarkAlpha = 0.6F;
 constexpr float kLightAlpha = 0.02F;  // Nearly clear, but it still catches taps.
 constexpr Vec2 kParked{1000, 0};
+constexpr float kTextGap = 16;  // Between a text and what it must leave clear.
 // Where the arrow points at a target whose pivot is its top left corner.
 constexpr Vec2 kTopLeftArrowShift = Vec2{0.4F, -0.65F} * kCanvasUnitsPerWorldUnit;
 // The steps that a tap on the mask itself completes.
@@ -116,6 +117,7 @@ void Window_GuideMask::SetMask(Ref<Node> target, bool black, float scale, bool p
   MaskTarget->SetPosition(MaskTarget->Position() + hole.shift);
   MaskBg->SetRayPenetration(isRayPenetration);
   MaskBg->SetTarget(MaskTarget);
+  KeepTextsClear();
 }
 
 void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
@@ -132,6 +134,7 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
   const Vec2 shift = pivot == Vec2{0, 1} ? kTopLeftArrowShift : Vec2{0, 0};
   GuideArrowRect->SetCanvasPosition(targetPosition + shift);
   ArrowTf->SetLocalPosition({0, ArrowDistance(arrowRotate, target->CanvasRect().Size(), pivot)});
+  KeepTextsClear();
 }
 
 void Window_GuideMask::SetHand(Ref<Node> target, eGuideBattleOperate gesture) {
@@ -148,7 +151,9 @@ void Window_GuideMask::SetHand(Ref<Node> target, eGuideBattleOperate gesture) {
 void Window_GuideMask::SetText1(const std::string& msg, float posY) {
   GuideText1->SetActive(true);
   Text1->SetText(Tr(msg));
+  text1Y = posY;
   GuideText1->SetPosition({GuideText1->Position().x, posY});
+  KeepTextClear(*GuideText1, posY);
 }
 
 void Window_GuideMask::SetText2(const std::string& msg, float posY, bool black) {
@@ -158,8 +163,40 @@ void Window_GuideMask::SetText2(const std::string& msg, float posY, bool black) 
   MaskBg->GetNode().SetActive(true);
   GuideText2->SetActive(true);
   Text2->SetText(Tr(msg));
+  text2Y = posY;
   GuideText2->SetPosition({GuideText2->Position().x, posY});
   RebuildLayoutNow(*GuideText2);
+  KeepTextClear(*GuideText2, posY);
+}
+
+void Window_GuideMask::KeepTextsClear() const {
+  if (GuideText1->IsActive()) KeepTextClear(*GuideText1, text1Y);
+  if (GuideText2->IsActive()) KeepTextClear(*GuideText2, text2Y);
+}
+
+void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
+  text.SetPosition({text.Position().x, posY});
+  if (!targetRect || !targetRect->IsActiveInTree()) return;
+  Rect kept = targetRect->CanvasRect();
+  if (GuideArrowRect->IsActive()) {
+    const Rect arrow = GuideArrow->GetNode().Find("Image")->CanvasRect();
+    kept = {glm::min(kept.min, arrow.min), glm::max(kept.max, arrow.max)};
+  }
+  const Rect box = text.CanvasRect();
+  if (!box.Overlaps(kept)) return;
+  const Rect screen = ViewRoot()->CanvasRect();
+  // Below the target when it fits there, else above it; the screen's y grows upwards.
+  const float down = kept.min.y - kTextGap - box.max.y;
+  const float up = kept.max.y + kTextGap - box.min.y;
+  float shift = 0;
+  if (box.min.y + down >= screen.min.y) {
+    shift = down;
+  } else if (box.max.y + up <= screen.max.y) {
+    shift = up;
+  } else {
+    return;  // No side has room: the step's own place stays.
+  }
+  text.SetCanvasPosition(text.CanvasPosition() + Vec2{0, shift});
 }
 
 void Window_GuideMask::TransparentCover() {

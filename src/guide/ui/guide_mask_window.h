@@ -40,6 +40,9 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   void OnClickMaskBg();
   void OnClickText1();
   void Place(const Ref<Node>& node, const Ref<Node>& target) const;
+  // Moves a shown text off its target and the arrow, to the nearest side where it fits.
+  void KeepTextClear(Node& text, float posY) const;
+  void KeepTextsClear() const;
 
   Ref<Node> MaskTarget;
   Ref<Node> MaskBlackM;
@@ -64,5 +67,7 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   bool isRayPenetration = false;
   eGuideBattleOperate handType = eGuideBattleOperate::None;
   float arrowRotate = 0;
+  float text1Y = 0;  // Where the step asked for each text.
+  float text2Y = 0;
   int clickVersionTimes = 0;
 };

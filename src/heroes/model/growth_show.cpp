@@ -1,5 +1,7 @@
 #include "heroes/model/growth_show.h"
 
+#include <utility>
+
 #include "assets/asset_resource_manager.h"
 #include "assets/loading/resource_path.h"
 #include "heroes/model/hero_model.h"
@@ -14,15 +16,22 @@ Action Opener(int window, Payload param) {
   return {&HeroSelection::Instance(), [=] { WindowManager::ShowWindow(window, param); }};
 }
 
+// The hero before the growth: as it was asked for, or else as the roster still holds it.
+HeroPtr Before(const HeroPtr& hero) {
+  const HeroPtr asked = std::exchange(HeroSelection::Instance().grown_from, nullptr);
+  if (asked && asked->ID == hero->ID) return asked;
+  const HeroPtr held = HeroModel::Instance()[hero->ID];
+  return held ? held : hero;
+}
+
 Action LevelResult(int window, const HeroPtr& hero) {
-  return Opener(window, HeroLevelResultParam{HeroModel::Instance()[hero->ID], hero});
+  return Opener(window, HeroLevelResultParam{Before(hero), hero});
 }
 
 // The template is large, so it is loaded before the animation rather than right after it.
 Action RankResult(int window, std::string_view ui_template, const HeroPtr& hero) {
   AssetResourceManager::SyncLoadTemplate(ResourcePath::GetUITemplatePath(ui_template));
-  const HeroPtr old = HeroModel::Instance()[hero->ID];
-  return Opener(window, HeroRankResultParam{hero, (old ? old : hero)->Dhero->getSkillLevel()});
+  return Opener(window, HeroRankResultParam{hero, Before(hero)->Dhero->getSkillLevel()});
 }
 
 }  // namespace

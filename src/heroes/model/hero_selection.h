@@ -26,6 +26,9 @@ struct HeroSelection final : Singleton<HeroSelection> {
   Costs ascension_by_item;
   Costs break_through;
   std::vector<int> SelectHeroDatas;  // The ids of the heroes to resolve.
+  // The hero as it was when its growth was asked for. The roster may already hold the grown hero
+  // when the reply comes, so the result compares against this.
+  HeroPtr grown_from;
 
   // Paying with an item gets the same reply; these are set while the usual request is under way.
   bool IsNormalHeroLevelUp = false;

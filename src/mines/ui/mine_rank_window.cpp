@@ -3,6 +3,7 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "battle/raid_params.h"
 #include "common/icon_util.h"
+#include "common/rank_place_text.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "engine/controls/virtual_list.h"
@@ -28,20 +29,10 @@ namespace {
 constexpr int kShortName = 14;
 constexpr int kMiddleName = 20;
 
-struct RankLook {
-  const char* frame;
-  Color top;
-  Color bottom;
-};
-
-// The first three places are drawn in gold, silver and bronze.
-RankLook LookOf(int ranking) {
-  switch (ranking) {
-    case 1: return {"Ui_rank_frame_003", Color::FromRgb(0xFFF3A0), Color::FromRgb(0xE8A317)};
-    case 2: return {"Ui_rank_frame_004", Color::FromRgb(0xFFFFFF), Color::FromRgb(0xA9B4C2)};
-    case 3: return {"Ui_rank_frame_005", Color::FromRgb(0xFFD9B0), Color::FromRgb(0xB86B2E)};
-    default: return {"Ui_rank_frame_002", UIColor::white1, UIColor::white1};
-  }
+const char* FrameOf(int ranking) {
+  static constexpr const char* kPodium[] = {"Ui_rank_frame_003", "Ui_rank_frame_004",
+                                            "Ui_rank_frame_005"};
+  return ranking >= 1 && ranking <= 3 ? kPodium[ranking - 1] : "Ui_rank_frame_002";
 }
 
 constexpr int kSmallRanksBelow = 100;
@@ -85,9 +76,8 @@ void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int /*index*/)
                            .ImageId = itemData.getIcon(),
                            .MedalLevel = IconUtil::CalculateMedalLv(itemData.getScore()),
                            .PlayerLevel = itemData.getLevel()});
-  const RankLook look = LookOf(itemData.getRanking());
-  SetIcon(mRankBg, IconType::Public, look.frame, &need_unload_);
-  mRankText->SetGradient(look.top, look.bottom);
+  SetIcon(mRankBg, IconType::Public, FrameOf(itemData.getRanking()), &need_unload_);
+  RankPlaceText::Apply(*mRankText, itemData.getRanking());
   mRankText->SetFontSize(RankSize(itemData.getRanking()));
   mRankText->SetText(std::to_string(itemData.getRanking()));
 

@@ -19,8 +19,9 @@ namespace {
 enum RewardType { kToken = 1, kItem = 2, kHero = 3, kTroop = 4 };
 constexpr int kCountOnly = 1;  // The cell's layout without its own count.
 
-// The name of a reward of the four kinds that have a table of names.
-std::optional<std::string> NameOf(int type, int id) {
+}  // namespace
+
+std::optional<std::string> RewardName(int type, int id) {
   const auto name = [](const auto& row) -> std::optional<std::string> {
     if (!row) return std::nullopt;
     return Tr(row->name);
@@ -34,8 +35,6 @@ std::optional<std::string> NameOf(int type, int id) {
   }
 }
 
-}  // namespace
-
 void HeroAscendedGiftAwardItem::Describe(Fields& fields) {
   fields("Text_Num", Text_Num);
   fields("Text_Name", Text_Name);
@@ -47,7 +46,7 @@ void HeroAscendedGiftAwardItem::SetData(int reward_type, int id, int num) {
   itemId = id;
   itemNum = num;
   Text_Num->SetText(Format("<color=#BBD7EE>x</color> {0}", num));
-  if (const auto name = NameOf(type, id)) Text_Name->SetText(*name);
+  if (const auto name = RewardName(type, id)) Text_Name->SetText(*name);
   // The count stands in the line's own label.
   awardItem->SetData(type, id, 0, 0, 1.0F, kCountOnly);
 }

@@ -1,10 +1,16 @@
 // One line of a reward list: the reward's picture, its name and its count beside it.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/component.h"
 
 class AwardItemScript1;
 class Label;
+
+// The name of a token, item, hero or troop; none for another kind or an unknown id.
+std::optional<std::string> RewardName(int type, int id);
 
 // A reward as the lists of some offers hold it.
 struct RewardData {

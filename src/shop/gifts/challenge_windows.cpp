@@ -1,12 +1,18 @@
 #include "shop/gifts/challenge_windows.h"
 
+#include <algorithm>
 #include <array>
-#include <set>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
+#include "engine/base/format.h"
+#include "engine/base/numeric.h"
+#include "engine/graphics/image.h"
 #include "engine/layout/layout.h"
 #include "engine/layout/layout_group.h"
 #include "engine/scene/node.h"
@@ -16,7 +22,9 @@
 #include "shop/gifts/offer_window.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
+#include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_registry.h"
+#include "util/text_util.h"
 
 namespace {
 
@@ -87,11 +95,22 @@ class Window_ChallengeGift : public GiftOfferWindow {
     RebuildLayoutNow(row);
   }
 
+  // The pop-up of the kind shown, which the close takes from the queue; 0 for a kind that
+  // has none.
+  int GetMessageQueueType() const {
+    switch (static_cast<GiftType>(Kind())) {
+      case GiftType::ChallengeGift: return static_cast<int>(MessageQueueType::ChallengeGift);
+      case GiftType::TavernChallengeGift:
+        return static_cast<int>(MessageQueueType::TavernChallengeGift);
+      case GiftType::ArtifactChallengeGift:
+        return static_cast<int>(MessageQueueType::ArtifactChallengeGift);
+      default: LogUtil::LogError("不支持未定义的礼包类型"); return 0;
+    }
+  }
+
   void OnClose() override {
-    static const std::set<int> kKnown = {static_cast<int>(GiftType::ChallengeGift),
-                                         static_cast<int>(GiftType::TavernChallengeGift),
-                                         static_cast<int>(GiftType::ArtifactChallengeGift)};
-    if (!kKnown.contains(Kind())) LogUtil::LogError("不支持未定义的礼包类型");
+    if (const int type = GetMessageQueueType(); type != 0)
+      MessageQueueManager::Instance().RemoveMessage(type);
     GiftOfferWindow::OnClose();
   }
 
@@ -119,10 +138,15 @@ class Window_TavernChallengeGift final : public Window_ChallengeGift {
   bool ScalesBothCells() const override { return true; }
 };
 
-// The artifact offers list every reward of their row's drop.
+// The artifact offers list every reward of their row's drop, and take their tabs' art and their
+// frames from the row.
 class Window_ArtifactChallengeGift final : public GiftOfferWindow {
  public:
   Window_ArtifactChallengeGift() : GiftOfferWindow(DescOf(W::Window_ArtifactChallengeGift)) {}
+
+  const OfferWindowDesc::Tabs& TabLook() const override {
+    return look_ ? *look_ : GiftOfferWindow::TabLook();
+  }
 
  private:
   void OnInit() override {
@@ -130,15 +154,63 @@ class Window_ArtifactChallengeGift final : public GiftOfferWindow {
     Bind(items_, "Offer/Rect_Reward/Items");
     Bind(item_, "Offer/Rect_Reward/Item1");
     item_->SetActive(false);
+    Bind(outer_, "Rect_Bg/Image1");
+    Bind(inner_, "Rect_Bg/Image2");
+    Bind(background_, "Image_Background");
+    Bind(grid_, "Image_BGGrid");
+    for (int page = 1; page <= Descriptor().pages; ++page)
+      labels_.push_back(Child<Label>(Format("Button_Group/Page{0}/Label", page)));
   }
 
   void OnDrawn() override {
-    if (const auto& row = ShownOffer().sell)
-      AwardItemHelper::UpdateAwardList(row->dropId, items_, item_, kArtifactCells);
+    const auto& row = ShownOffer().sell;
+    if (!row) return;
+    Restyle(*row);
+    const IconType frames = Descriptor().frame_icons;
+    if (!row->bgImageFrame.empty()) SetIcon(outer_, frames, row->bgImageFrame);
+    if (!row->bgImageFrame2.empty()) SetIcon(inner_, frames, row->bgImageFrame2);
+    background_->GetNode().SetActive(!row->bgImage.empty());
+    if (!row->bgImage.empty()) SetIcon(background_, IconType::Gift, row->bgImage);
+    if (!row->bgImageFrameColor2.empty())
+      inner_->SetTint(TextUtil::GetColorFromHtml(row->bgImageFrameColor2));
+    if (!row->bgImageColor.empty()) {
+      const Color colour = TextUtil::GetColorFromHtml(row->bgImageColor);
+      grid_->SetTint(colour);
+      for (const Ref<Label>& label : labels_) label->SetTint(colour);
+    }
+    AwardItemHelper::UpdateAwardList(row->dropId, items_, item_, kArtifactCells);
+  }
+
+  // The row's third value names the tabs' art; any other leaves them as they are.
+  void Restyle(const ConfSell& row) {
+    using Tabs = OfferWindowDesc::Tabs;
+    struct Art {
+      int key;
+      IconType icons;
+      const char* with_offer;
+      const char* without_offer;
+    };
+    static constexpr Art kArt[] = {{1, IconType::Gift, "Ui_Sell_frame_226", "Ui_Sell_frame_227"},
+                                   {2, IconType::Gift, "Ui_Sell_frame_115", "Ui_Sell_frame_114"},
+                                   {3, IconType::Gift, "Ui_Sell_frame_197", "Ui_Sell_frame_198"},
+                                   {4, IconType::Public, "Ui_shop_frame_11", "Ui_shop_frame_10"},
+                                   {5, IconType::Gift, "Ui_Sell_frame_228", "Ui_Sell_frame_229"}};
+    const int key = ParseNumber<int>(row.value3).value_or(0);
+    const auto art = std::ranges::find(kArt, key, &Art::key);
+    if (art == std::end(kArt)) return;
+    Tabs look = Descriptor().tabs;
+    look.icons = art->icons;
+    look.with_offer = art->with_offer;
+    look.without_offer = art->without_offer;
+    look_ = look;
+    if (CurrentPage() >= 1) SelectPage(CurrentPage());
   }
 
   Ref<Node> items_;
   Ref<Node> item_;
+  Ref<Image> outer_, inner_, background_, grid_;
+  std::vector<Ref<Label>> labels_;
+  std::optional<OfferWindowDesc::Tabs> look_;
 };
 
 }  // namespace

@@ -4,9 +4,18 @@
 
 #include "config/tables/conf_sell.h"
 #include "engine/base/numeric.h"
+#include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_model.h"
+
+namespace {
+
+constexpr float kUnderlayWidth = 3;
+
+}  // namespace
+
+void SetUnderlay(Label& label, Color colour) { label.SetGlow(colour, kUnderlayWidth); }
 
 GiftOffer GiftOffer::Read(int sn) {
   GiftOffer offer;

@@ -9,6 +9,11 @@
 #include "shop/model/shop_gems_item.h"
 
 struct ConfSell;
+class Label;
+struct Color;
+
+// A title's underlay: the halo under its outline, in the row's colour.
+void SetUnderlay(Label& label, Color colour);
 
 struct GiftOffer {
   // How the seconds left are counted from the end time in milliseconds.

@@ -18,9 +18,11 @@
 #include "engine/scene/component_registry.h"
 #include "engine/text/label.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/script.h"
 #include "items/ui/award_item.h"
 #include "shop/gifts/award_entry.h"
 #include "shop/gifts/challenge_windows.h"
+#include "shop/gifts/climb_window.h"
 #include "shop/gifts/family_windows.h"
 #include "shop/gifts/offer_rewards.h"
 #include "shop/gifts/offer_window.h"
@@ -60,6 +62,14 @@ D ShowcaseOffer(int id, GiftType kind, S source = S::kParamSn) {
           .grey_sold_out = false,
           .pay_report = true};
 }
+// The gem offers and the starter offer: the stock line, tinted, stays at 0, and a purchase shows.
+D GemOffer(int id, GiftType kind) {
+  D desc = ShowcaseOffer(id, kind);
+  desc.stock_at_zero = true;
+  desc.stock_tint = "#EEBBBB";
+  desc.follow_changes = true;
+  return desc;
+}
 // Offers of a kind side by side, each with its own rewards, stock and price.
 D Listed(int id, GiftType kind, int slots) {
   D desc = PopUpOffer(id, kind);
@@ -69,6 +79,7 @@ D Listed(int id, GiftType kind, int slots) {
   desc.pay_report = true;
   return desc;
 }
+// Their close is reported by their button and by the end of their offer, not by a tap beside them.
 D Paged(int id, GiftType kind, T pop_up, int pages) {
   return {.id = id,
           .source = S::kPaged,
@@ -76,16 +87,16 @@ D Paged(int id, GiftType kind, T pop_up, int pages) {
           .pop_ups = {{0, P(pop_up)}},
           .pages = pages,
           .announce_upto = pages - 1,
-          .rewards = R::kGroups};
+          .rewards = R::kGroups,
+          .close_report = D::CloseReport::kOnHide};
 }
 // Opened with their kind, each with one row of rewards laid out by the window.
 D Challenge(int id, GiftType kind) {
   D desc = Paged(id, kind, T::ChallengeGift, 4);
   desc.kind_as_data = true;
   desc.rewards = R::kOwn;
-  desc.pop_ups = {{K(GiftType::ChallengeGift), P(T::ChallengeGift)},
-                  {K(GiftType::TavernChallengeGift), P(T::TavernChallengeGift)},
-                  {K(GiftType::ArtifactChallengeGift), P(T::ArtifactChallengeGift)}};
+  // The window takes its kind's pop-up from the queue itself.
+  desc.pop_ups = {};
   return desc;
 }
 D Side(int id, GiftType kind, int slots, S source) {
@@ -144,36 +155,53 @@ D With(D desc, F change) {
 const std::vector<D>& Descriptors() {
   static const std::vector<D> all = [] {
     std::vector<D> list = {
-        With(ShowcaseOffer(W::Window_NewbieGift, GiftType::NewbieGift),
+        With(GemOffer(W::Window_NewbieGift, GiftType::NewbieGift),
              [](D& d) {
                d.frames = 1;
                d.vouchers = true;
                d.grey_sold_out = true;
+               d.close_report = D::CloseReport::kOnHide;
              }),
-        With(ShowcaseOffer(W::Window_Diamond1Gift, GiftType::Diamond1Gift),
+        With(GemOffer(W::Window_Diamond1Gift, GiftType::Diamond1Gift),
              [](D& d) {
                d.vouchers = true;
                d.grey_sold_out = true;
                d.max_cells = kDiamondCells;
              }),
-        With(ShowcaseOffer(W::Window_Diamond2Gift, GiftType::Diamond2Gift),
+        With(GemOffer(W::Window_Diamond2Gift, GiftType::Diamond2Gift),
              [](D& d) { d.rewards = R::kGems; }),
-        With(ShowcaseOffer(W::Window_Diamond3Gift, GiftType::Diamond3Gift),
+        With(GemOffer(W::Window_Diamond3Gift, GiftType::Diamond3Gift),
              [](D& d) { d.max_cells = kDiamondCells; }),
-        With(ShowcaseOffer(W::Window_Diamond4Gift, GiftType::Diamond4Gift),
+        With(GemOffer(W::Window_Diamond4Gift, GiftType::Diamond4Gift),
              [](D& d) {
                d.rewards = R::kEntries;
                d.frame_icons = IconType::Gift;
              }),
-        ShowcaseOffer(W::Window_TokenGift, GiftType::TokenGift),
+        GemOffer(W::Window_TokenGift, GiftType::TokenGift),
         With(ShowcaseOffer(W::Window_HeroAscendedGift, GiftType::HeroAscendedGift),
              [](D& d) { d.rewards = R::kEntries; }),
-        Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
+        With(Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
+             [](D& d) {
+               d.pay_report = false;
+               d.close_report = D::CloseReport::kOnHide;
+               d.lead_slot_ends = true;
+               d.cell_scales = {1.05F, 0.75F, 0.68F};
+             }),
         StoreOffer(W::Window_MopItemGift, GiftType::MopItemGift, R::kTokens, false),
         Training(W::Window_HeroTrainGift, GiftType::HeroTrainGift),
         Training(W::Window_HeroGift, GiftType::HeroGift),
         With(Listed(W::Window_NewYearsGift, GiftType::NewYearsGift, 5),
-             [](D& d) { d.vouchers = true; }),
+             [](D& d) {
+               d.vouchers = true;
+               d.pay_report = false;
+               d.close_report = D::CloseReport::kOnHide;
+               d.lead_slot_ends = true;
+               d.cap_by_slot = true;
+               d.cell_scales = {0.8F};
+               d.stock_colour = "#9feb30";
+               d.stock_at_zero = true;
+               d.bare_discount = true;
+             }),
         StoreOffer(W::Window_TalentGift, GiftType::TalentGift, R::kTokens, true),
         ElementOffer(W::Window_ElementGift, GiftType::ElementGift),
         Festival(W::Window_SpringFestivalGift, GiftType::SpringFestivalGift),
@@ -183,9 +211,24 @@ const std::vector<D>& Descriptors() {
                d.vouchers = true;
                d.stock_at_zero = true;
              }),
-        Listed(W::Window_DuplexGift, GiftType::DuplexGift, 2),
+        With(Listed(W::Window_DuplexGift, GiftType::DuplexGift, 2),
+             [](D& d) {
+               d.pay_report = false;
+               d.close_report = D::CloseReport::kOnHide;
+               d.lead_slot_ends = true;
+               d.cell_scales = {0.9F, 0.78F};
+             }),
         With(PopUpOffer(W::Window_CarnivalGift, GiftType::CarnivalGift),
-             [](D& d) { d.rewards = R::kTokens; }),
+             [](D& d) {
+               d.rewards = R::kTokens;
+               d.pay_report = true;
+               d.close_report = D::CloseReport::kOnHide;
+               d.grey_sold_out = false;
+               d.stock_at_zero = true;
+               d.cell_scales = {1.4F};
+               d.gems_alone_special = true;
+               d.upper_title = true;
+             }),
         With(StoreOffer(W::Window_ValhollGift1, GiftType::ValhollGift1, R::kCells, false),
              [](D& d) { d.max_cells = 1; }),
         With(StoreOffer(W::Window_ValhollGift2, GiftType::ValhollGift2, R::kCells, false),
@@ -213,6 +256,10 @@ const std::vector<D>& Descriptors() {
                d.source = S::kPaged;
                d.announce_upto = 0;
                d.vouchers = true;
+               d.pay_report = false;
+               d.close_report = D::CloseReport::kOnHide;
+               d.cell_scales = {1};
+               d.few_cells_scale = 1.3F;
                d.tabs.alternatives = true;
                d.open_guide = kOptionalOpenGuide;
                d.buy_guide = kOptionalBuyGuide;
@@ -236,7 +283,14 @@ const std::vector<D>& Descriptors() {
                d.closing = D::Closing::kDispose;
                d.close_report = D::CloseReport::kOnHide;
              }),
-        Listed(W::Window_OneYearGift, GiftType::OneYearGift, 3),
+        With(Listed(W::Window_OneYearGift, GiftType::OneYearGift, 3),
+             [](D& d) {
+               d.pay_report = false;
+               d.close_report = D::CloseReport::kOnHide;
+               d.lead_slot_ends = true;
+               d.cell_scales = {0.6F};
+               d.log_handlers = true;
+             }),
         With(StoreOffer(W::Window_AllianceGift, GiftType::AllianceGift, R::kOwn, false),
              [](D& d) {
                d.vouchers = true;
@@ -251,7 +305,10 @@ const std::vector<D>& Descriptors() {
         StoreOffer(W::Window_ResourcesIronGift, GiftType::ResourcesIronGift, R::kTokens, true),
         StoreOffer(W::Window_ResourcesOreGift, GiftType::ResourcesOreGift, R::kOwn, true),
         With(Side(W::Window_ClimbGift, GiftType::ClimbGift, 5, S::kShowList),
-             [](D& d) { d.stock_colour = "#ADFF31"; }),
+             [](D& d) {
+               d.stock_colour = "#ADFF31";
+               d.close_report = D::CloseReport::kOnHide;
+             }),
         With(Training(W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift),
              [](D& d) {
                d.rewards = R::kTraining;
@@ -319,7 +376,19 @@ GIFT_WINDOW(Window_Diamond2Gift, Window_Diamond2Gift)
 GIFT_WINDOW(Window_Diamond3Gift, Window_Diamond3Gift)
 GIFT_WINDOW(Window_TokenGift, Window_TokenGift)
 GIFT_WINDOW(Window_HeroAscendedGift, Window_HeroAscendedGift)
-GIFT_WINDOW(Window_CollectionGiftScript, Window_CollectionGift)
+// These two have a step of their own after the look-up, with no body: the script layer may give
+// it one.
+#define GIFT_WINDOW_WITH_INIT_DATA(Class, Id)                                     \
+  class Class final : public GiftOfferWindow {                                    \
+   public:                                                                        \
+    Class() : GiftOfferWindow(DescOf(WindowType::Id)) {}                          \
+    void OnInit() override {                                                      \
+      GiftOfferWindow::OnInit();                                                  \
+      InitData();                                                                 \
+    }                                                                             \
+    void InitData() { RunSlot(#Class ".InitData", static_cast<UIView&>(*this)); } \
+  };
+GIFT_WINDOW_WITH_INIT_DATA(Window_CollectionGiftScript, Window_CollectionGift)
 GIFT_WINDOW(Window_MopItemGiftScript, Window_MopItemGift)
 GIFT_WINDOW(Window_NewYearsGift, Window_NewYearsGift)
 GIFT_WINDOW(Window_TalentGift, Window_TalentGift)
@@ -332,10 +401,9 @@ GIFT_WINDOW(Window_S4ChallengeGift, Window_S4ChallengeGift)
 GIFT_WINDOW(Window_S5ChallengeGift, Window_S5ChallengeGift)
 GIFT_WINDOW(Window_OptionalGift, Window_OptionalGift)
 GIFT_WINDOW(Window_FirstPayGift, Window_FirstPayGift)
-GIFT_WINDOW(Window_OneYearGiftScript, Window_OneYearGift)
+GIFT_WINDOW_WITH_INIT_DATA(Window_OneYearGiftScript, Window_OneYearGift)
 GIFT_WINDOW(Window_ResourcesFoodGift, Window_ResourcesFoodGift)
 GIFT_WINDOW(Window_ResourcesIronGift, Window_ResourcesIronGift)
-GIFT_WINDOW(Window_ClimbGiftScript, Window_ClimbGift)
 GIFT_WINDOW(Window_RadodivTowerGift, Window_RadodivTowerGift)
 GIFT_WINDOW(Window_NewRadodivTowerGift, Window_NewRadodivTowerGift)
 #undef GIFT_WINDOW
@@ -359,10 +427,27 @@ class Window_NewbieGift final : public GiftOfferWindow {
     Bind(middle_, "middle_bg");
     Bind(frame_, "BgKuangImage");
     Bind(title_, "Title");
+    Bind(time_, "Time/Item/Text");
+    Bind(background_, "bg");
+    Bind(plate_, "describe_bg");
+    Bind(hero_glow_, "hero_bg");
+    Bind(glows_[0], "Image_Bg1");
+    Bind(glows_[1], "Image_Bg2");
+  }
+
+  static size_t CodePoints(std::string_view text) {
+    return std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; });
   }
 
   void OnOpen() override {
     GiftOfferWindow::OnOpen();
+    // After the frame's own step on every frame: a long count-down is drawn smaller.
+    On(RunTimer::Instance().OnUpdate, [this] {
+      constexpr size_t kLongTime = 7;
+      constexpr float kSmall = 30;
+      constexpr float kLarge = 40;
+      time_->SetFontSize(CodePoints(time_->Text()) >= kLongTime ? kSmall : kLarge);
+    });
     const auto& row = ShownOffer().sell;
     if (!IsOpen() || !row) return;
     // A short column leaves the rest of the poster as the template has it.
@@ -375,6 +460,18 @@ class Window_NewbieGift final : public GiftOfferWindow {
         lines_[i]->SetTint(TextUtil::GetColorFromHtml(row->itemDescColor));
     }
     if (!row->ribbonDesc.empty()) ribbon_->SetText(Tr(row->ribbonDesc));
+    // The tints that the row gives; the first glow is half seen.
+    constexpr float kFirstGlow = 0.49F;
+    const auto tint = [](const auto& part, const std::string& html, std::optional<float> alpha) {
+      if (html.empty()) return;
+      const Color colour = TextUtil::GetColorFromHtml(html);
+      part->SetTint(alpha ? colour.WithAlpha(*alpha) : colour);
+    };
+    tint(background_, row->bgImageColor, std::nullopt);
+    tint(plate_, row->rewardTitleColor, std::nullopt);
+    tint(hero_glow_, row->bgEffectColor, std::nullopt);
+    tint(glows_[0], row->itemImageEffectColor1, kFirstGlow);
+    tint(glows_[1], row->itemImageEffectColor2, std::nullopt);
   }
 
   // Two of the starter offers have a look of their own, title included, which every drawing
@@ -427,6 +524,9 @@ class Window_NewbieGift final : public GiftOfferWindow {
   Ref<Image> middle_;
   Ref<Image> frame_;
   Ref<Label> title_;
+  Ref<Label> time_;
+  Ref<Image> background_, plate_, hero_glow_;
+  Ref<Image> glows_[2];
 };
 
 // The VIP offer shows a strip of the VIP pass's pictures that scrolls on by itself without end.
@@ -644,12 +744,12 @@ void Register() {
   BindWindow<Window_S4ChallengeGift>(W::Window_S4ChallengeGift);
   BindWindow<Window_S5ChallengeGift>(W::Window_S5ChallengeGift);
   RegisterChallengeWindows();
+  RegisterClimbWindow();
   BindWindow<Window_OptionalGift>(W::Window_OptionalGift);
   BindWindow<Window_FirstPayGift>(W::Window_FirstPayGift);
   BindWindow<Window_OneYearGiftScript>(W::Window_OneYearGift);
   BindWindow<Window_ResourcesFoodGift>(W::Window_ResourcesFoodGift);
   BindWindow<Window_ResourcesIronGift>(W::Window_ResourcesIronGift);
-  BindWindow<Window_ClimbGiftScript>(W::Window_ClimbGift);
   BindWindow<Window_VipGift>(W::Window_VipGift);
   BindWindow<Window_RadodivTowerGift>(W::Window_RadodivTowerGift);
   BindWindow<Window_NewRadodivTowerGift>(W::Window_NewRadodivTowerGift);

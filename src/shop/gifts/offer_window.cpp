@@ -10,14 +10,17 @@
 #include "config/tables/conf_sell.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/log_util.h"
 #include "core/notification_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
+#include "engine/base/strings.h"
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/layout/layout_group.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
@@ -60,6 +63,10 @@ constexpr int kTabRewardLayout = 4;
 const char* const kSelectionEffect = "effect_S2ChallengeGift_2";
 // Holds the background effects, by the names that the rows give.
 const char* const kEffectHolder = "Rect_Effect_Parent";
+const char* const kTabRow = "Button_Group";
+constexpr size_t kSpreadAlternatives = 5;  // Past this many the tabs spread out.
+constexpr float kSpreadSpacing = 6;
+constexpr float kCloseSpacing = -240;
 // Device-wide: 0 once the player asked not to be reminded of the first-pay offer.
 const char* const kRemindFirstPay = "SHOW_FIRST_PAY";
 const char* const kRemindFirstPayReward = "SHOW_FIRST_PAY_GET_REWARD";
@@ -76,6 +83,12 @@ GiftOffer::Rounding RoundingOf(const Desc& desc) {
 
 Color Html(std::string_view html) { return TextUtil::GetColorFromHtml(html); }
 
+// The names by which a window that logs its taps calls its buy buttons.
+constexpr const char* kButtonHandlers[] = {"OnOneButtonClick", "OnTwoButtonClick",
+                                           "OnThreeButtonClick"};
+
+void LogHandler(std::string_view handler) { LogUtil::LogFormat("{0}", handler); }
+
 // The last by priority that still has stock; the last of all when none has.
 std::optional<msg::DGiftInfo> LastInStock(const GiftModel::Offers& offers) {
   for (auto it = offers.rbegin(); it != offers.rend(); ++it) {
@@ -84,8 +97,17 @@ std::optional<msg::DGiftInfo> LastInStock(const GiftModel::Offers& offers) {
   return offers.empty() ? std::nullopt : std::optional(offers.back());
 }
 
+constexpr int kTokenReward = 1;
+constexpr int kGemsToken = 1;
+
+bool IsGems(const CustomizedGiftPackageDropData& line) {
+  return line.type == kTokenReward && line.amountType == kGemsToken;
+}
+
+// `special_gems` shows the gems as the shop's heap of them.
 void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
-               std::vector<CustomizedGiftPackageDropData> lines, size_t max_cells) {
+               std::vector<CustomizedGiftPackageDropData> lines, size_t max_cells, float scale = 1,
+               bool special_gems = false) {
   if (!parent || !cell) return;
   parent->DestroyChildren();
   cell->SetActive(false);
@@ -93,13 +115,11 @@ void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
   for (const CustomizedGiftPackageDropData& line : lines) {
     const Ref<AwardItemScript1> award = CanvasUIHelper::AddChild<AwardItemScript1>(parent, cell);
     award->GetNode().SetActive(true);
-    award->SetItemData(line.type, line.amountType, line.amount, 1,
-                       AwardItemScript1::kDefaultLayout);
+    award->SetItemData(line.type, line.amountType, line.amount, scale,
+                       AwardItemScript1::kDefaultLayout, special_gems && IsGems(line));
   }
 }
 
-constexpr int kTokenReward = 1;
-constexpr int kGemsToken = 1;
 constexpr int kItemBonus = 2;
 constexpr int kHeroBonus = 3;
 
@@ -144,6 +164,9 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   buy = root->Child<GameButton>("GameButton_Confirm");
   price = root->Child<Label>("GameButton_Confirm/Text");
   optional("Desc", desc);
+  // Only the offer's own tip line: the pictures and ribbons of some posters have tips too.
+  if (const Ref<Node> line = root->Find("tip"); line && line->PeekParent() == &*root)
+    tip = line->Get<Label>();
   optional("TitleDiText", title_under);
   optional("hot_sale/Text", discount);
   optional("BgKuangImage", frame);
@@ -219,7 +242,8 @@ void OfferView::ReleaseHero() {
 void OfferView::Draw(const Desc& look, bool gems_price) {
   if (!offer.IsHeld()) return Empty();
   const ConfSell& sell = *offer.sell;
-  title->SetText(Tr(look.title_key.empty() ? sell.name : look.title_key));
+  const std::string name = Tr(look.title_key.empty() ? sell.name : look.title_key);
+  title->SetText(look.upper_title ? ToUpper(name) : name);
   if (!sell.nameColor1.empty()) title->SetGradient(Html(sell.nameColor1), Html(sell.nameColor2));
   if (!sell.nameColor3.empty()) title->SetOutlineColor(Html(sell.nameColor3));
   if (title_under) {
@@ -229,8 +253,20 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     if (!sell.nameColor5.empty()) title_under->SetOutlineColor(Html(sell.nameColor5));
   }
   if (hot) hot->SetActive(sell.discount >= 1);
-  if (discount && sell.discount >= 1) discount->SetText(Tr(sell.discountDesc, sell.discount));
+  if (discount && sell.discount >= 1) {
+    discount->SetText(look.bare_discount ? Format("{0}%", sell.discount)
+                                         : Tr(sell.discountDesc, sell.discount));
+  }
   if (desc) desc->SetText(sell.desc.empty() ? "" : Tr(sell.desc));
+  if (tip) {
+    tip->GetNode().SetActive(!sell.dalySRewardTitle.empty());
+    if (!sell.dalySRewardTitle.empty()) {
+      tip->SetText(Tr(sell.dalySRewardTitle));
+      if (!sell.dalySRewardTitleColor1.empty()) tip->SetTint(Html(sell.dalySRewardTitleColor1));
+      if (!sell.dalySRewardTitleColor2.empty())
+        tip->SetOutlineColor(Html(sell.dalySRewardTitleColor2));
+    }
+  }
   if (frame && !sell.bgImageFrame.empty()) SetIcon(frame, look.frame_icons, sell.bgImageFrame);
 
   const int remaining = offer.Stock();
@@ -238,9 +274,10 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     stock->GetNode().SetActive(remaining > 0 || look.stock_at_zero);
     const std::string number = std::to_string(remaining);
     stock->SetText(Tr("sell_panel_in_stock_txt_001",
-                      look.stock_colour.empty() || remaining < 1
+                      look.stock_colour.empty()
                           ? number
                           : Format("<color={0}>{1}</color>", look.stock_colour, number)));
+    if (!look.stock_tint.empty()) stock->SetTint(Html(look.stock_tint));
   }
   buy->GetNode().SetActive(true);
   const bool free = offer.package && offer.package->sellType == kFree;
@@ -280,6 +317,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     }
   };
   const std::vector<CustomizedGiftPackageDropData> bonuses = BonusLines(*drop);
+  const size_t cap = max_cells != 0 ? max_cells : look.max_cells;
   if (backdrops) backdrops->SetActive(bonuses.size() < 2);
   // The bottom offer of the tiers shows what it holds besides gems.
   switch (gems_price ? Desc::Rewards::kBonuses : look.rewards) {
@@ -287,46 +325,52 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       if (gems < 1 && bonuses.size() >= 2 && groups[3]) {
         show(3);
         FillCells(featured, featured_item, {bonuses.front()}, 0);
-        FillCells(items[3], item[3], {bonuses.begin() + 1, bonuses.end()}, look.max_cells);
+        FillCells(items[3], item[3], {bonuses.begin() + 1, bonuses.end()}, cap);
         break;
       }
       if (gems < 1 && groups[2]) {
         show(2);
-        FillCells(items[2], item[2], bonuses, look.max_cells);
+        FillCells(items[2], item[2], bonuses, cap);
         break;
       }
       show(bonuses.empty() ? 0 : 1);
-      FillCells(items[1], item[1], bonuses, look.max_cells);
+      FillCells(items[1], item[1], bonuses, cap);
       break;
     case Desc::Rewards::kBonuses:
       show(2);
-      FillCells(items[2], item[2], bonuses, look.max_cells);
+      FillCells(items[2], item[2], bonuses, cap);
       break;
     case Desc::Rewards::kGroups:
       if (gems < 1 && groups[2]) {
         show(2);
-        FillCells(items[2], item[2], bonuses, look.max_cells);
+        FillCells(items[2], item[2], bonuses, cap);
         break;
       }
       [[fallthrough]];
     case Desc::Rewards::kGroupsNoCells:
       show(bonuses.empty() ? 0 : 1);
-      FillCells(items[1], item[1], bonuses, look.max_cells);
+      FillCells(items[1], item[1], bonuses, cap);
       break;
     case Desc::Rewards::kCells:
       show(1);
       if (gem_texts[1]) gem_texts[1]->GetNode().Parent()->SetActive(gems > 0);
-      FillCells(items[1], item[1], bonuses, look.max_cells);
+      FillCells(items[1], item[1], bonuses, cap);
       break;
-    case Desc::Rewards::kTokens:
+    case Desc::Rewards::kTokens: {
       show(2);
-      FillCells(items[2], item[2], DropLines(drop), look.max_cells);
+      const std::vector<CustomizedGiftPackageDropData> lines = DropLines(drop);
+      const bool gems_alone = lines.size() == 1 && IsGems(lines.front());
+      constexpr size_t kFewCells = 3;
+      const float scale =
+          look.few_cells_scale > 0 && lines.size() <= kFewCells ? look.few_cells_scale : cell_scale;
+      FillCells(items[2], item[2], lines, cap, scale, look.gems_alone_special && gems_alone);
       break;
+    }
     case Desc::Rewards::kTraining: {
       show(2);
       std::vector<CustomizedGiftPackageDropData> trained = OfType(bonuses, kHeroBonus);
       SortHeroes(trained);
-      FillCells(items[2], item[2], OfType(bonuses, kItemBonus), look.max_cells);
+      FillCells(items[2], item[2], OfType(bonuses, kItemBonus), cap);
       FillCells(heroes, item[2], trained, 0);
       break;
     }
@@ -377,6 +421,7 @@ GiftOfferPage::GiftOfferPage(GiftOfferWindow& window, Ref<Node> tab, int index)
   front_ = tab_->Child("Background/Image");
   text_ = tab_->Child<Label>("Label");
   if (const Ref<Node> reward = tab_->Find("Reward")) reward_ = reward->Get<AwardItemScript1>();
+  if (const Ref<Node> name = tab_->Find("Text_Name")) name_ = name->Get<Label>();
 }
 
 void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
@@ -387,6 +432,9 @@ void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
   const msg::DBonus& last = *drop->getBonus().rbegin();
   reward_->SetItemData(last.getType(), last.getAmountType(), last.getAmount(), kTabReward,
                        kTabRewardLayout);
+  // A choice says what it is.
+  if (const auto name = RewardName(last.getType(), last.getAmountType()); name && name_)
+    name_->SetText(Format("{0} x{1}", *name, last.getAmount()));
 }
 
 void GiftOfferPage::SetPageText(int64_t open_time) {
@@ -405,8 +453,8 @@ void GiftOfferPage::SelectPage(int selected, int held) {
   }
   text_->GetNode().SetActive(!has_offer);
   front_->SetActive(has_offer);
-  const OfferWindowDesc::Tabs& look = window_.Descriptor().tabs;
-  SetIcon(background_, IconType::Gift, has_offer ? look.with_offer : look.without_offer);
+  const OfferWindowDesc::Tabs& look = window_.TabLook();
+  SetIcon(background_, look.icons, has_offer ? look.with_offer : look.without_offer);
   front_->SetScale(selected == index_ ? kSelectedFront : kFront);
   Node& background = background_->GetNode();
   background.SetHeight(selected == index_ ? kSelectedTab : kTab);
@@ -463,8 +511,28 @@ void GiftOfferWindow::OnInit() {
                                : i == 0     ? std::string("Offer")
                                             : std::string("Bottom");
     views_[i].Bind(*this, holder);
-    OnClick(views_[i].buy, [this, i] { BuyCollection(i); });
+    if (!desc_.cell_scales.empty())
+      views_[i].cell_scale =
+          desc_.cell_scales.at(std::min<size_t>(i, desc_.cell_scales.size() - 1));
+    if (desc_.cap_by_slot) views_[i].max_cells = i + 1;
+    OnClick(views_[i].buy, [this, i] {
+      if (desc_.log_handlers) LogHandler(kButtonHandlers[std::min<size_t>(i, 2)]);
+      BuyCollection(i);
+    });
     if (views_[i].voucher) OnClick(views_[i].voucher, [this, i] { BuyWithVouchers(i); });
+  }
+  if (side_by_side) {
+    const auto label = [this](std::string_view holder, std::string_view path) -> Ref<Label> {
+      const Ref<Node> top = FindChild(holder);
+      const Ref<Node> node = top ? top->Find(path) : nullptr;
+      return node ? node->Get<Label>() : nullptr;
+    };
+    header_title_ = label("Header", "Title");
+    header_under_ = label("Header", "TitleDiText");
+    header_plain_ = label("Header", "TitleDiText0");
+    header_tint_ = FindChildComponent<Image>("Image1");
+    header_time_ = label("HeaderTime", "Item/Text");
+    header_desc_ = FindChildComponent<Label>("HeaderDesc");
   }
   if (desc_.source == Desc::Source::kPaged || desc_.source == Desc::Source::kTiers) {
     selection_effect_ = FindChild(kSelectionEffect);
@@ -482,7 +550,10 @@ void GiftOfferWindow::OnInit() {
       effects_[std::string(effect->Name())] = effect;
     }
   }
-  OnClick("GameButton_Close", &GiftOfferWindow::HideWindow);
+  OnClick("GameButton_Close", [this] {
+    if (desc_.log_handlers) LogHandler("OnCloseClick");
+    HideWindow();
+  });
   if (const Ref<GameButton> help = FindChildComponent<GameButton>("GameButton_Help")) {
     OnClick(help, [this, help] {
       constexpr Vec2 kShift{-0.5F, -0.8F};
@@ -517,7 +588,8 @@ void GiftOfferWindow::OnOpen() {
   On(RunTimer::Instance().OnUpdate, [this, cadence] {
     if (Clock::Frame() % cadence == 0) SetEndTime();
   });
-  if (desc_.side == Desc::Side::kPopUp || desc_.source == Desc::Source::kFirstPay)
+  if (desc_.side == Desc::Side::kPopUp || desc_.source == Desc::Source::kFirstPay ||
+      desc_.follow_changes)
     Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &GiftOfferWindow::OnUpdateGift);
   Choose();
   UpdateView();
@@ -585,6 +657,9 @@ void GiftOfferWindow::Choose(bool keep_tab) {
 void GiftOfferWindow::ChooseTab(bool keep_tab) {
   Shown().offer.Clear();
   if (desc_.tabs.alternatives) {
+    // Few alternatives stand closer together.
+    if (const Ref<Row> row = FindChildComponent<Row>(kTabRow))
+      row->SetSpacing(list_.size() > kSpreadAlternatives ? kSpreadSpacing : kCloseSpacing);
     for (size_t k = 0; k < pages_.size(); ++k)
       pages_[k]->ShowAlternative(k < list_.size() ? &list_[k] : nullptr);
     current_page_ = 0;
@@ -652,6 +727,7 @@ void GiftOfferWindow::UpdateView() {
   if (const auto& lead = Shown().offer.sell) {
     const auto effect = effects_.find(lead->bgEffect);
     if (effect != effects_.end() && effect->second) effect->second->SetActive(true);
+    DrawHeader(*lead);
   }
   OnDrawn();
   if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
@@ -684,6 +760,34 @@ Ref<Node> GiftOfferWindow::FirstPayRow(int index) {
   return row;
 }
 
+// The upper title in the first offer's two colours over the lower in its fourth, both outlined in
+// its fifth.
+void GiftOfferWindow::DrawHeader(const ConfSell& lead) {
+  if (header_desc_) {
+    header_desc_->SetText(lead.desc.empty() ? "" : Tr(lead.desc));
+    if (!lead.descColor.empty()) header_desc_->SetTint(Html(lead.descColor));
+  }
+  if (header_tint_ && !lead.bgImageColor.empty()) header_tint_->SetTint(Html(lead.bgImageColor));
+  // A plain layer, under the other two where the window has one.
+  if (header_plain_) header_plain_->SetText(Tr(lead.name));
+  if (!header_title_) return;
+  header_title_->SetText(Tr(lead.name));
+  if (!lead.nameColor1.empty())
+    header_title_->SetGradient(Html(lead.nameColor1), Html(lead.nameColor2));
+  if (!lead.nameColor5.empty()) {
+    header_title_->SetOutlineColor(Html(lead.nameColor5));
+    SetUnderlay(*header_title_, Html(lead.nameColor5));
+  }
+  if (!header_under_) return;
+  header_under_->SetText(Tr(lead.name));
+  if (!lead.nameColor4.empty())
+    header_under_->SetGradient(Html(lead.nameColor4), Html(lead.nameColor4));
+  if (!lead.nameColor5.empty()) {
+    header_under_->SetOutlineColor(Html(lead.nameColor5));
+    SetUnderlay(*header_under_, Html(lead.nameColor5));
+  }
+}
+
 void GiftOfferWindow::SetEndTime() {
   if (desc_.source == Desc::Source::kFirstPay) {
     // Once paid, the offer waits for its claim.
@@ -706,16 +810,23 @@ void GiftOfferWindow::SetEndTime() {
       break;
     }
   }
+  if (header_time_) header_time_->SetText(Shown().time->Text());
   if (!running) HideWindow();
 }
 
 // The server changed its offers: each one shown is read again, and a chosen tab stays chosen.
 void GiftOfferWindow::OnUpdateGift() {
+  const GiftOffer shown = Shown().offer;
   if (desc_.source == Desc::Source::kParamSn) {
     Shown().offer.Reread();
   } else {
     Choose(/*keep_tab=*/true);
   }
+  // Behind tabs, an offer shown that the server took away has ended, whatever came in its place:
+  // the count-down closes the window.
+  const bool tabbed = desc_.source == Desc::Source::kPaged || desc_.source == Desc::Source::kTiers;
+  if (tabbed && shown.IsHeld() && !GiftModel::Instance().GetGift(shown.Sn()))
+    Shown().offer = GiftOffer::Read(shown.Sn());
   UpdateView();
   SetEndTime();
 }
@@ -740,9 +851,9 @@ void GiftOfferWindow::BuyCollection(size_t index) {
   const ShopPackage package = view.offer.package;
   if (!package || !view.offer.IsHeld()) return;
   if (desc_.buy_guide != 0 && CheckGuide(desc_.buy_guide)) return;
-  const int sn = view.offer.Sn();
+  const int sn = desc_.tabs.alternatives && !list_.empty() ? list_.front().Sn() : view.offer.Sn();
+  DataCollectionManager& analytics = DataCollectionManager::Instance();
   const auto report = [&] {
-    DataCollectionManager& analytics = DataCollectionManager::Instance();
     if (desc_.pay_report) analytics.EnterPayDataCollection(kPayPressed, package->productId, "");
     analytics.SpecialSellBuyCollection(package->sn);
     analytics.SpecialSellShowCollection(sn, 0, 0, 0, /*clickBuy=*/1, 0);
@@ -750,6 +861,15 @@ void GiftOfferWindow::BuyCollection(size_t index) {
   if (package->sellType == kStore) {
     ShopNetManager::RequestRechargeOrder(package->sn);
     return report();
+  }
+  if (package->sellType == kFree) {
+    msg::CSBuyNoRechargeGift claim;
+    claim.setSn(package->sn);
+    Net::Send(claim, true);
+    analytics.EnterPayDataCollection(kPayPressed, package->productId, "");
+    analytics.SpecialSellBuyCollection(package->sn);
+    analytics.SpecialSellShowCollection(sn, 0, 0, 0, /*clickBuy=*/1, 0);
+    return;
   }
   if (package->sellType == kGems) {
     const int64_t price = ParseNumber<int64_t>(package->showPrice).value_or(0);
@@ -785,6 +905,12 @@ void GiftOfferWindow::HideWindow() {
 
 // The first offer shown; once the server has taken them all away, the last one that was shown.
 void GiftOfferWindow::Report(int click_close, int click_buy) const {
+  // Of alternatives, the first stands for them all.
+  if (desc_.tabs.alternatives && !list_.empty() && list_.front().sell) {
+    DataCollectionManager::Instance().SpecialSellShowCollection(list_.front().Sn(), 0, 0,
+                                                                click_close, click_buy, 0);
+    return;
+  }
   int sn = last_shown_;
   for (const OfferView& view : views_) {
     if (!view.offer.sell) continue;

@@ -73,6 +73,7 @@ struct OfferWindowDesc {
     bool alternatives = false;
     // Tabs past the announced offers keep the text they had, else it is emptied.
     bool keep_past_announced = false;
+    IconType icons = IconType::Gift;  // Where the two pictures are found.
   };
 
   int id = 0;
@@ -105,6 +106,16 @@ struct OfferWindowDesc {
   // then buys nothing.
   int open_guide = 0;
   int buy_guide = 0;
+  // The scale of the reward cells of each offer side by side; the last serves the rest.
+  std::vector<float> cell_scales;
+  bool cap_by_slot = false;         // The n-th offer side by side shows at most n cells.
+  std::string stock_tint;           // Of the whole stock line.
+  bool gems_alone_special = false;  // A drop of gems alone shows as the shop's heap of gems.
+  bool follow_changes = false;      // An offer opened by sale number is read again at every change.
+  bool bare_discount = false;       // The discount reads as its percentage alone.
+  float few_cells_scale = 0;        // Of three cells or fewer, in the place of `cell_scales`.
+  bool upper_title = false;
+  bool log_handlers = false;  // Each tap on its close and buy buttons writes a line naming it.
 };
 
 // The parts that show one offer, under a holder of the window's template.
@@ -121,6 +132,7 @@ struct OfferView {
 
   Ref<Node> root;
   Ref<Label> title, stock, time, price, desc, discount;
+  Ref<Label> tip;          // A line under the rewards that the row may give.
   Ref<Label> title_under;  // A second title drawn beneath the first, in the row's other colours.
   Ref<Node> hot;
   Ref<Image> frame;
@@ -140,6 +152,8 @@ struct OfferView {
   Ref<Node> hero_anchor;
   Ref<HeroDisplayHandlePool> hero;
   int hero_shown = 0;
+  float cell_scale = 1;
+  size_t max_cells = 0;  // 0 for the descriptor's.
   GiftOffer offer;
 };
 
@@ -157,6 +171,9 @@ class GiftOfferWindow : public UIWindow {
 
   // For the tabs.
   bool SelectPage(int page);
+  int CurrentPage() const { return current_page_; }
+  // How the tabs look; a window may restyle them by its offer.
+  virtual const OfferWindowDesc::Tabs& TabLook() const { return desc_.tabs; }
   void UpdateGiftData();
   int GiftCount() const;
   Ref<Node> SelectionEffect() const { return selection_effect_; }
@@ -181,6 +198,7 @@ class GiftOfferWindow : public UIWindow {
   void AnnounceTabs();
   void UpdateView();
   void SetEndTime();
+  void DrawHeader(const ConfSell& lead);
   void OnUpdateGift();
   void BuyCollection(size_t view);
   void BuyWithVouchers(size_t view);
@@ -204,6 +222,10 @@ class GiftOfferWindow : public UIWindow {
   int param_sn_ = 0;
   int last_shown_ = 0;    // The sale number that a close reports once nothing is shown.
   bool claimed_ = false;  // A claim closes the window without a close report.
+  // A title and count-down over offers side by side, drawn from the first; optional.
+  Ref<Label> header_title_, header_under_, header_time_, header_desc_;
+  Ref<Label> header_plain_;  // A third title of the plain name, where the template has one.
+  Ref<Image> header_tint_;   // Tinted in the first offer's background colour.
   // The first-pay offer's parts.
   Ref<VirtualList> drop_list_;
   Ref<AwardItemScript1> hero_cell_;
@@ -227,5 +249,17 @@ class GiftOfferPage {
   Ref<Node> front_;
   Ref<Label> text_;
   Ref<AwardItemScript1> reward_;
+  Ref<Label> name_;  // Of an alternative's pick.
   int index_ = 0;
 };
+
+// The tabs of every paged window are this one class, set apart by the window's descriptor.
+using S2ChallengeGiftPage = GiftOfferPage;
+using S3ChallengeGiftPage = GiftOfferPage;
+using S4ChallengeGiftPage = GiftOfferPage;
+using S5ChallengeGiftPage = GiftOfferPage;
+using ChallengeGiftPage = GiftOfferPage;
+using RadodivTowerGiftPage = GiftOfferPage;
+using NewRadodivTowerGiftPage = GiftOfferPage;
+using MysteriousGiftPage = GiftOfferPage;
+using BalanceBattleGiftPage = GiftOfferPage;

@@ -24,14 +24,14 @@ bool IsOfKind(const ConfSell& row, int type, std::optional<int> subtype) {
   return row.type == type && row.subtype == subtype.value_or(row.subtype);
 }
 
-// With `throttle`, only when the kind has not been announced for its pushTime.
-void CheckAddMessageTip(const msg::DGiftInfo& offer, bool throttle) {
+// With `checkDiffTime`, only when the kind has not been announced for its pushTime.
+void CheckAddMessageTip(const msg::DGiftInfo& offer, bool checkDiffTime) {
   const auto row = ConfSell::Get(offer.getSn());
   if (!row || offer.getBuyedAmount() > row->limitNum) return;
   const std::string key =
       Format("GigtMessageTip_{0}_{1}_{2}", PlayerModel::Instance().ID(), row->type, row->subtype);
   const int now = PlayerInfoModel::Instance().CurrentTimestamp();
-  if (throttle && int64_t{now} - Service<Preferences>().GetInt(key) <= row->pushTime) return;
+  if (checkDiffTime && int64_t{now} - Service<Preferences>().GetInt(key) <= row->pushTime) return;
   Service<Preferences>().SetInt(key, now);
   if (const auto pop_up = PopUpOf(static_cast<GiftType>(row->type))) {
     MessageQueueManager::Instance().AddMessage(*pop_up);
@@ -100,14 +100,17 @@ std::vector<int> GiftModel::GetShowGiftListBysubtype(int type, std::optional<int
 
 std::optional<msg::DDropInfo> GiftModel::GetGiftDrop(int sn) const {
   if (const Offer offer = GetGift(sn); offer && offer->getDropInfo()) return offer->dropinfo();
+  if (const auto built = giftDropDict.find(sn); built != giftDropDict.end()) return built->second;
   const auto sale = ConfSell::Get(sn);
   const auto drop = sale ? ConfDrops::Get(sale->dropId) : nullptr;
-  return drop ? std::optional(BestDrop(*drop)) : std::nullopt;
+  if (!drop) return std::nullopt;
+  return giftDropDict[sn] = BestDrop(*drop);
 }
 
 std::vector<int> GiftModel::GetWillOpenSnList() const {
   std::vector<int> sns;
-  for (const auto& [sn, time] : will_open_) sns.push_back(sn);
+  if (!willOpenGiftDict) return sns;
+  for (const auto& [sn, time] : *willOpenGiftDict) sns.push_back(sn);
   return sns;
 }
 
@@ -155,15 +158,15 @@ void GiftModel::OnSCGiftUpdate(const msg::SCGiftUpdate& update) {
 }
 
 void GiftModel::OnSCGiftWillOpenInit(const msg::SCGiftWillOpenInit& init) {
-  will_open_.clear();
+  willOpenGiftDict.emplace();
   for (const auto& announced : init.getGiftInfos())
-    will_open_[announced.getSn()] = announced.getOpenTime();
+    (*willOpenGiftDict)[announced.getSn()] = announced.getOpenTime();
 }
 
 void GiftModel::OnSCAvatarGiftUpdate(const msg::SCAvatarGiftUpdate& update) {
   RunSlot("GiftModel.LogFormat", "OnSCAvatarGiftUpdate {0}", update);
-  avatar_gifts_.assign(update.getGifts().begin(), update.getGifts().end());
-  std::ranges::stable_sort(avatar_gifts_, {}, &msg::DAvatarGiftInfo::getLocation);
+  m_AvatarGiftInfos.assign(update.getGifts().begin(), update.getGifts().end());
+  std::ranges::stable_sort(m_AvatarGiftInfos, {}, &msg::DAvatarGiftInfo::getLocation);
   Notify(ApplicationCMD::SCAvatarGiftUpdate);
 }
 
@@ -204,8 +207,8 @@ GiftModel::Offers GiftModel::Where(FunctionRef<bool(const ConfSell&)> matches) c
 
 Ptr<const msg::DAvatarGiftInfo> GiftModel::AvatarGift(int (msg::DAvatarGiftInfo::*field)() const,
                                                       int value) const {
-  const auto found = std::ranges::find(avatar_gifts_, value, field);
-  return found == avatar_gifts_.end() ? nullptr : &*found;
+  const auto found = std::ranges::find(m_AvatarGiftInfos, value, field);
+  return found == m_AvatarGiftInfos.end() ? nullptr : &*found;
 }
 
 void GiftModel::Store(const msg::DGiftInfo& offer) {

@@ -34,17 +34,17 @@ class GiftModel final : public Singleton<GiftModel> {
     return GetShowGiftListBysubtype(type, std::nullopt);
   }
   std::vector<int> GetShowGiftListBysubtype(int type, std::optional<int> subtype) const;
-  // The server's, or else the best that the tables promise.
+  // The server's, or else the best that the tables promise, built once.
   std::optional<msg::DDropInfo> GetGiftDrop(int sn) const;
 
   // Offers that are announced, and when each opens in milliseconds; 0 for any other.
   std::vector<int> GetWillOpenSnList() const;
   int64_t GetWillOpenGiftTime(int sn) const {
-    return will_open_.contains(sn) ? will_open_.at(sn) : 0;
+    return willOpenGiftDict && willOpenGiftDict->contains(sn) ? willOpenGiftDict->at(sn) : 0;
   }
 
   // By location.
-  const std::vector<msg::DAvatarGiftInfo>& AvatarGiftInfos() const { return avatar_gifts_; }
+  const std::vector<msg::DAvatarGiftInfo>& AvatarGiftInfos() const { return m_AvatarGiftInfos; }
   Ptr<const msg::DAvatarGiftInfo> AvatarGiftInfo1() const {
     return AvatarGift(&msg::DAvatarGiftInfo::getStall, 1);
   }
@@ -76,6 +76,9 @@ class GiftModel final : public Singleton<GiftModel> {
   void Store(const msg::DGiftInfo& offer);
   void TakeShowLists(const auto& message);
 
-  std::map<int, int64_t> will_open_;
-  std::vector<msg::DAvatarGiftInfo> avatar_gifts_;
+  // None until the first announcement.
+  std::optional<std::map<int, int64_t>> willOpenGiftDict;
+  // The rewards built from the tables, for offers that carry none.
+  mutable std::map<int, msg::DDropInfo> giftDropDict;
+  std::vector<msg::DAvatarGiftInfo> m_AvatarGiftInfos;
 };

@@ -32,8 +32,10 @@ namespace {
 
 constexpr int kFeatureCards = 4;
 constexpr int kArtifactLightOrder = 20;
-constexpr float kCarouselCardWidth =
-    420;  // The pool carousel's cards, which the lights are drawn for.
+// The card light sits in the middle of the card at 1.13 times its own size (as the lights' scales
+// are given elsewhere, in hundredths: 113).
+constexpr Vec2 kCardLightPlace{0, 0};
+constexpr float kCardLightScale = 1.13F;
 constexpr float kBlankTipLift = 0.8F;
 
 HeroPtr TopHero(const ConfHero& hero) {
@@ -158,10 +160,8 @@ void ArtifactFeatureCard::Init(int heroSn) {
       {.orderlayer = kArtifactLightOrder, .parent = Effect_Transform});
   if (!heroEffObj) return;
   _needUnload.AddUnloadPoolSceneObject(heroEffObj);
-  // The light is drawn for the carousel's cards; it sits in the middle of this one, to its scale.
-  heroEffObj->SetLocalPosition({0, 0});
-  const float scale = Effect_Transform->Size().x / kCarouselCardWidth;
-  heroEffObj->SetScale({scale, scale});
+  heroEffObj->SetLocalPosition(kCardLightPlace);
+  heroEffObj->SetScale({kCardLightScale, kCardLightScale});
   summonCardEffect = heroEffObj->GetInChildren<SummonCardEffect>();
   heroEffObj->SetActive(true);
 }

@@ -15,6 +15,7 @@
 #include "config/tables/conf_troops.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
+#include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/ui/reward_face.h"
@@ -240,4 +241,6 @@ void TroopPropertyRect::Init(const ConfTroops& confTroops) {
       text->SetText(Tr("UI_Window_EditTeamScript_16", value + EvolveBonus(evolve, stat)));
     }
   }
+  // The rows that are left close up before the block is drawn.
+  RebuildLayoutNow(GetNode());
 }

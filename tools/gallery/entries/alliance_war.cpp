@@ -1,11 +1,14 @@
 #include "sandbox/server/rules/alliance_war.h"
 
+#include <chrono>
+
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/war/model/war_types.h"
 #include "battle/model/team_data.h"
 #include "battle/model/team_type.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/sandbox.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_type.h"
@@ -77,6 +80,21 @@ void AddAllianceWarEntries(Gallery& gallery) {
       .Variant("ranking");
   gallery.Window(W::Window_AllianceWarDescription).Given(WarIn(AllianceWarStage::BattleBegan));
   gallery.Window(W::Window_AllianceWarResults).Given(WarIn(AllianceWarStage::BattleEnd));
+  // After an attack of each side's stand-ins, whose winners are the best of their sides.
+  gallery.Window(W::Window_AllianceWarResults)
+      .Given([](Driver& player) {
+        WarIn(AllianceWarStage::BattleBegan)(player);
+        for (int attack = 0; attack < 2; ++attack) {
+          player.Server().MoveClock(std::chrono::seconds(41));
+          player.Wait(1);
+          player.Server().MoveClock(std::chrono::seconds(6));
+          player.Wait(1);
+        }
+        player.Give([](sandbox::Player& account) {
+          sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleEnd));
+        });
+      })
+      .Variant("fought");
   gallery
       .Window(W::Window_EditTeamAllianceWar,
               [](Driver& player) {

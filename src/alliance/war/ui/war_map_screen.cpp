@@ -547,8 +547,12 @@ void Screen_AllianceWarMap::UpdateLogData() {
   latest_logs_ = m_AllianceWarInfo->AllianceWarLatestLogs();
   // An empty strip would only hide the top of the enemy's first row.
   Child("Rect_View/Rect_Up/Rect_Log")->SetActive(!latest_logs_.empty());
-  log_list_->SetCount(static_cast<int>(latest_logs_.size()), false);
+  const int count = static_cast<int>(latest_logs_.size());
+  log_list_->SetCount(count, false);
   log_list_->Refresh();
+  // The strip rests at its end, however far it had been moved before.
+  log_list_->SnapTo(count);
+  log_list_->FinishSnap();
 }
 
 Ref<Node> Screen_AllianceWarMap::LogRow(int index) {

@@ -13,6 +13,7 @@
 #include "guide/model/guide_manager.h"
 #include "heroes/model/hero_growth_requests.h"
 #include "heroes/model/hero_model.h"
+#include "heroes/model/hero_selection.h"
 #include "heroes/model/hero_sort.h"
 #include "heroes/ui/growth/growth_colours.h"
 #include "heroes/ui/growth/material_list.h"
@@ -262,6 +263,8 @@ void HeroFeedWindow::sendHeroUpgrade() {
       any([&](const HeroPtr& hero) { return teams.IsHeroInMineWarTeam(hero->ID); })) {
     return Confirm("UI_Windows_Minewar_hero_in_use");
   }
+  // A copy: the roster's own may be rewritten before the reply comes.
+  HeroSelection::Instance().grown_from = std::make_shared<HeroData>(*hero_);
   const bool paid = OfferFoodExchange(preview_.food, ExchangeFunc(),
                                       LevelUpExchangeParams(*hero_, Picked()), {this, [this] {
                                                                                   // The reply is

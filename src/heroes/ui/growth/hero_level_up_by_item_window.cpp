@@ -100,6 +100,7 @@ void Window_HeroLevelUpByItem::setIsCanUp() {
 
 void Window_HeroLevelUpByItem::heroLevelUpByItem() {
   if (!isCanLevelUp || !ApplicationModel::Instance().HeroLevelUpByItemSwitch()) return;
+  const HeroPtr before = std::make_shared<HeroData>(*hero_);
   const int hero_id = hero_->ID;
   const int item_sn = confItem->sn;
   const auto hide = [] { WindowManager::HideWindow(WindowType::Window_TwiceNotarize); };
@@ -110,6 +111,7 @@ void Window_HeroLevelUpByItem::heroLevelUpByItem() {
           .InfoID = Tr("promote_level_dec", confItem->addNum, preview_.targetLevel),
           .NotarizeAc = {Owner::Forever(),
                          [=] {
+                           HeroSelection::Instance().grown_from = before;
                            SendUpgradeWithItem(hero_id, item_sn);
                            hide();
                          }},

@@ -1,0 +1,261 @@
+// The gem, starter, collection, twin, carnival, New Year, anniversary and optional offers, as a
+// player meets them: what each shows, what a purchase changes and which reports go out.
+#include <gmock/gmock.h>
+
+#include "core/language_manager.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
+#include "engine/text/label.h"
+#include "items/ui/award_item.h"
+#include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
+#include "protocol/recharge.pb.h"
+#include "protocol/shop.pb.h"
+#include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/gift_offers.h"
+#include "shop/gifts/gift_windows.h"
+#include "shop/model/gift_model.h"
+#include "shop/model/gift_type.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using OfferWindows = PlayedGame;
+using W = WindowType;
+
+int Sn(GiftType kind, int position) { return static_cast<int>(kind) * 10000 + 100 + position; }
+
+void OpenOffers(Driver& player) {
+  player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
+  player.Wait(1);
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  player.Settle();
+}
+
+void Open(Driver& player, int id) {
+  ASSERT_TRUE(gift_windows::Show(id));
+  player.WaitForWindow(id);
+}
+
+// Buys in the sandbox's store, and waits for the offer to change.
+void PayInTheStore(Driver& player, const std::string& button) {
+  player.Click(button);
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftUpdate>();
+  player.Settle();
+}
+
+// The offer reports sent so far.
+struct Reports {
+  int pay_entries = 0;  // The store's pay entry, before a purchase.
+  int buys = 0;
+  int closes = 0;
+};
+Reports Sent(Driver& player) {
+  Reports sent;
+  for (const SdkArguments& call : player.Sdk().Calls("UserDefinedEvent")) {
+    const std::string& number = std::get<std::string>(call.at(1));
+    const std::string& text = std::get<std::string>(call.at(3));
+    if (number == "50101") ++sent.pay_entries;
+    if (number == "200000" && text.find(R"("clickBuy":"1")") != std::string::npos) ++sent.buys;
+    if (number == "200000" && text.find(R"("clickClose":"1")") != std::string::npos) ++sent.closes;
+  }
+  return sent;
+}
+
+// The width of the first reward cell of a group, as its scale draws it.
+float CellWidth(Driver& player, const std::string& group) {
+  const Ref<AwardItemScript1> cell = player.Find<AwardItemScript1>(group + "/Items/Item");
+  return 150 * cell->GetNode().Child("Content")->Scale().x;
+}
+
+TEST_F(OfferWindows, AGemOfferBoughtOutSaysSoAtOnceAndReportsEveryClose) {
+  OpenOffers(player);
+  Open(player, W::Window_Diamond1Gift);
+  PayInTheStore(player, "Offer/GameButton_Confirm");
+  EXPECT_EQ(Sent(player).pay_entries, 1);
+  EXPECT_EQ(Sent(player).buys, 1);
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+  EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
+  // The third gem offer keeps its price, and leaves a sold-out purchase to the store.
+  WindowManager::HideAllWindow();
+  Open(player, W::Window_Diamond3Gift);
+  PayInTheStore(player, "Offer/GameButton_Confirm");
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+  EXPECT_TRUE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  // A gem offer reports its close however it closes.
+  const int closes = Sent(player).closes;
+  WindowManager::HideAllWindow();
+  player.Settle();
+  EXPECT_EQ(Sent(player).closes, closes + 1);
+}
+
+TEST_F(OfferWindows, TheStarterPosterNamesItsDropAndOnlyItsCloseButtonReports) {
+  OpenOffers(player);
+  Open(player, W::Window_NewbieGift);
+  EXPECT_EQ(player.TextOf("des2"), Tr("newbie_chest_gems"));
+  EXPECT_EQ(player.TextOf("des3"), Tr("newbie_chest_elixir"));
+  EXPECT_EQ(player.TextOf("flag/tip"), Tr("newbie_ribbon"));
+  player.Back();
+  player.Settle();
+  EXPECT_EQ(Sent(player).closes, 0);
+  Open(player, W::Window_NewbieGift);
+  player.Click("Offer/GameButton_Close");
+  EXPECT_EQ(Sent(player).closes, 1);
+
+  // A count-down of seven characters or more is drawn smaller.
+  Open(player, W::Window_NewbieGift);
+  const Ref<Label> time = player.Find<Label>("Offer/Time/Item/Text");
+  EXPECT_EQ(time->FontSize(), 30) << time->Text();
+  player.Server().MoveClock(std::chrono::hours(72) - std::chrono::minutes(9));
+  player.Wait(12);
+  EXPECT_EQ(time->FontSize(), 40) << time->Text();
+}
+
+TEST_F(OfferWindows, TheCollectionShowsItsSlotsAtTheirScalesUnderTheFirstOffersTitle) {
+  OpenOffers(player);
+  Open(player, W::Window_CollectionGift);
+  EXPECT_EQ(player.TextOf("Header/Title"), Tr("gift_offer_601"));
+  EXPECT_EQ(player.TextOf("HeaderTime/Item/Text"), "2d 23h ");
+  EXPECT_FLOAT_EQ(CellWidth(player, "Slot1/Rect_Reward/Group3"), 150 * 1.05F);
+  EXPECT_FLOAT_EQ(CellWidth(player, "Slot2/Rect_Reward/Group3"), 150 * 0.75F);
+  EXPECT_FLOAT_EQ(CellWidth(player, "Slot3/Rect_Reward/Group3"), 150 * 0.68F);
+  PayInTheStore(player, "Slot2/GameButton_Confirm");
+  EXPECT_EQ(Sent(player).pay_entries, 0);
+  EXPECT_EQ(Sent(player).buys, 1);
+  player.Back();
+  player.Settle();
+  EXPECT_EQ(Sent(player).closes, 0);
+
+  // The first offer ends before the others, and the window ends with it, reporting its close.
+  Open(player, W::Window_CollectionGift);
+  msg::DGiftInfo first = *GiftModel::Instance().GetGift(Sn(GiftType::CollectionGift, 1));
+  first.setDispearTime(int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000 + 2000);
+  msg::SCGiftUpdate update;
+  update.addMods(first);
+  const int closes = Sent(player).closes;
+  player.Push(update);
+  player.Wait(4);
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_CollectionGift));
+  EXPECT_EQ(Sent(player).closes, closes + 1);
+}
+
+TEST_F(OfferWindows, TheTwinOfferSellsEachSlotAloneAndTheCarnivalNeverGreys) {
+  OpenOffers(player);
+  Open(player, W::Window_DuplexGift);
+  EXPECT_FLOAT_EQ(CellWidth(player, "Slot1/Rect_Reward/Group3"), 150 * 0.9F);
+  EXPECT_FLOAT_EQ(CellWidth(player, "Slot2/Rect_Reward/Group3"), 150 * 0.78F);
+  PayInTheStore(player, "Slot1/GameButton_Confirm");
+  EXPECT_EQ(Sent(player).pay_entries, 0);
+  EXPECT_FALSE(player.Sees("Slot1/StockText"));
+  EXPECT_FALSE(player.Find<GameButton>("Slot1/GameButton_Confirm")->IsButtonEnable);
+  EXPECT_EQ(player.TextOf("Slot1/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
+  EXPECT_EQ(player.TextOf("Slot2/GameButton_Confirm/Text"), "$4.99");
+  player.Click("GameButton_Close");
+  EXPECT_EQ(Sent(player).closes, 1);
+
+  WindowManager::HideAllWindow();
+  Open(player, W::Window_CarnivalGift);
+  // Gems alone are the shop's heap of them, in one large cell.
+  const std::string cell = "Offer/Rect_Reward/Group3/Items/Item";
+  EXPECT_EQ(player.Count(cell), 1);
+  EXPECT_EQ(player.TextOf(cell + "/Text_Num"), Tr("shop_recharge_gems_number_001", "500"));
+  EXPECT_FLOAT_EQ(CellWidth(player, "Offer/Rect_Reward/Group3"), 150 * 1.4F);
+  EXPECT_EQ(player.TextOf("Offer/Title"), "CARNIVAL OFFER");
+  EXPECT_EQ(player.TextOf("Offer/tip"), Tr("carnival_offer_tip"));
+  PayInTheStore(player, "Offer/GameButton_Confirm");
+  EXPECT_EQ(Sent(player).pay_entries, 1);
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+  EXPECT_TRUE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+}
+
+TEST_F(OfferWindows, NewYearTiersHoldOneCellMoreEachAndReadTheirDiscountAsAPercentage) {
+  OpenOffers(player);
+  // The first tier's offer now holds three things, of which it shows the first.
+  player.Give([](sandbox::Player& account) {
+    for (msg::DGiftInfo& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
+      if (gift.getSn() != Sn(GiftType::NewYearsGift, 1)) continue;
+      gift.mutable_dropinfo()->setFood(50);
+      gift.mutable_dropinfo()->setIron(60);
+      msg::SCGiftUpdate update;
+      update.addMods(gift);
+      account.Send(update);
+    }
+  });
+  player.Settle();
+  Open(player, W::Window_NewYearsGift);
+  EXPECT_EQ(player.Count("Slot1/Rect_Reward/Group3/Items/Item"), 1);
+  EXPECT_EQ(player.Count("Slot4/Rect_Reward/Group3/Items/Item"), 4);
+  EXPECT_FLOAT_EQ(CellWidth(player, "Slot4/Rect_Reward/Group3"), 150 * 0.8F);
+  EXPECT_EQ(player.TextOf("Slot4/hot_sale/Text"), "30%");
+  EXPECT_EQ(player.Find<Label>("Slot1/StockText")->Text(),
+            Tr("sell_panel_in_stock_txt_001", "<color=#9feb30>1</color>"));
+  PayInTheStore(player, "Slot1/GameButton_Confirm");
+  EXPECT_EQ(Sent(player).pay_entries, 0);
+  EXPECT_EQ(player.Find<Label>("Slot1/StockText")->Text(),
+            Tr("sell_panel_in_stock_txt_001", "<color=#9feb30>0</color>"));
+  EXPECT_EQ(player.TextOf("Slot1/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
+}
+
+TEST_F(OfferWindows, TheFreeAnniversaryTierReportsItsClaimAndAStorePurchaseDoesNot) {
+  OpenOffers(player);
+  Open(player, W::Window_OneYearGift);
+  EXPECT_EQ(player.TextOf("HeaderDesc"), Tr("gift_offer_desc"));
+  EXPECT_FLOAT_EQ(CellWidth(player, "Slot2/Rect_Reward/Group3"), 150 * 0.6F);
+  player.Click("Slot1/GameButton_Confirm");
+  player.WaitFor<msg::SCBuyNoRechargeGift>();
+  player.Settle();
+  EXPECT_EQ(Sent(player).pay_entries, 1);
+  EXPECT_EQ(Sent(player).buys, 1);
+  EXPECT_FALSE(player.Sees("Slot1/StockText"));
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  PayInTheStore(player, "Slot2/GameButton_Confirm");
+  EXPECT_EQ(Sent(player).pay_entries, 1);
+  EXPECT_EQ(Sent(player).buys, 2);
+}
+
+TEST_F(OfferWindows, AnOptionalPurchaseReportsTheLeadOfferAndNoPayEntry) {
+  OpenOffers(player);
+  Open(player, W::Window_OptionalGift);
+  // Three things or fewer are drawn larger.
+  EXPECT_FLOAT_EQ(CellWidth(player, "Offer/Rect_Reward/Group3"), 150 * 1.3F);
+  player.Click("Button_Group/Page3/Background");
+  PayInTheStore(player, "Offer/GameButton_Confirm");
+  EXPECT_EQ(Sent(player).pay_entries, 0);
+  // The third choice was bought, in the name of the first.
+  std::string buy;
+  for (const SdkArguments& call : player.Sdk().Calls("UserDefinedEvent")) {
+    const std::string& text = std::get<std::string>(call.at(3));
+    if (text.find(R"("clickBuy":"1")") != std::string::npos) buy = text;
+  }
+  EXPECT_THAT(buy, testing::HasSubstr(R"("iap":"bannerhold.tier1")"));
+  EXPECT_EQ(GiftModel::Instance().GetGift(Sn(GiftType::OptionalGift, 3))->getBuyedAmount(), 1);
+  player.Click("Offer/GameButton_Close");
+  EXPECT_EQ(Sent(player).closes, 1);
+}
+
+TEST_F(OfferWindows, EachFirstPayRowShowsItsOwnPictureStarsAndTip) {
+  OpenOffers(player);
+  Open(player, W::Window_FirstPayGift);
+  // The hero's row shows the hero's one star and a picture of a hero.
+  const std::string hero = "Drop_List/dropItem[2]";
+  EXPECT_EQ(player.TextOf(hero + "/numText"), Tr("item_num_txt_x", 1));
+  EXPECT_EQ(player.Find<Image>(hero + "/iconImg")->GetSprite()->name, "icon_shop_hero_bag");
+  EXPECT_TRUE(player.Sees(hero + "/Rect_Stars/Star1"));
+  EXPECT_FALSE(player.Sees(hero + "/Rect_Stars/Star2"));
+  // The potion's tip tells the energy that it restores, the player's limit.
+  player.Click("Drop_List/dropItem[1]/gameButton");
+  EXPECT_TRUE(
+      player.SeesText(Tr("first_pay_potion_desc", PlayerModel::Instance().Max_PveEnergy())));
+}
+
+}  // namespace
