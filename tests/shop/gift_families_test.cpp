@@ -6,6 +6,7 @@
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
+#include "engine/base/format.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
 #include "protocol/recharge.pb.h"
@@ -87,6 +88,11 @@ void SwitchVouchersOn(Driver& player) {
   player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Vouchers(5000)}); });
 }
 
+// The scale that a reward cell draws its picture and count at.
+float ContentScale(Driver& player, const std::string& cell) {
+  return player.Find<AwardItemScript1>(cell)->GetNode().Child("Content")->Scale().x;
+}
+
 void Present(Driver& player, int id) {
   WindowManager::HideAllWindow();
   player.Settle();
@@ -155,9 +161,16 @@ TEST_F(GiftFamilies, UltimateTrainingIsTitledByItsKeyAndClosesWithoutAReport) {
 
 TEST_F(GiftFamilies, SingleOffersShowTheirOwnRewardsAndReportOnlyTheirOwnCloses) {
   OpenOffers(player);
-  // The talent offer lists every part of its drop as a cell, the gems first.
+  // The talent offer lists every part of its drop as a large cell: the gems, the experience,
+  // then the items.
   Present(player, W::Window_TalentGift);
-  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Items/Item"), 3);
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Items/Item"), 4);
+  const auto cell = [&](int i) {
+    return player.Find<AwardItemScript1>(Format("Offer/Rect_Reward/Group3/Items/Item[{0}]", i));
+  };
+  EXPECT_EQ(cell(0)->ItemName(), Tr("resource_name_1"));
+  EXPECT_EQ(cell(1)->ItemName(), Tr("resource_name_101"));
+  EXPECT_FLOAT_EQ(ContentScale(player, "Offer/Rect_Reward/Group3/Items/Item[2]"), 1.4F);
   // The first Valholl offer writes its gems and shows only the first item of its drop.
   Present(player, W::Window_ValhollGift1);
   EXPECT_EQ(player.TextOf("Offer/Rect_Reward/Group2/Diamond/Text"), Tr("gift_offer_gems", 300));
@@ -251,6 +264,7 @@ TEST_F(GiftFamilies, ThePubShowsItsGemsWithOneItemAndGreysKeepingItsPrice) {
   EXPECT_EQ(player.TextOf("Offer/Rect_Reward/Group2/Diamond/Text"),
             Tr("shop_recharge_gems_number_001", 300));
   EXPECT_EQ(player.Count("Offer/Rect_Reward/Group2/Items/Item"), 1);
+  EXPECT_FLOAT_EQ(ContentScale(player, "Offer/Rect_Reward/Group2/Items/Item"), 1.4F);
   SellOut(player, Sn(GiftType::PubGift));
   EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
@@ -318,6 +332,7 @@ TEST_F(GiftFamilies, TheArtifactOfferCellsItsThreeRewardsAndAnElementPurchaseFor
   OpenOffers(player);
   Present(player, W::Window_ArtifactGift);
   EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Items/Item"), 3);
+  EXPECT_FLOAT_EQ(ContentScale(player, "Offer/Rect_Reward/Group3/Items/Item"), 1.2F);
   EXPECT_FALSE(player.Sees("Offer/Rect_Reward/Group2"));
 
   // The pop-up opens the element window on its own kind; the offer for gems is bought and

@@ -20,6 +20,7 @@ class Window_ArtifactGiftScript final : public GiftOfferWindow {
 
  private:
   static constexpr int kTwo = 1, kThree = 2;
+  static constexpr float kTwoScale = 1.4F, kThreeScale = 1.2F;
 
   void OnDrawn() override {
     const OfferView& view = View(0);
@@ -37,13 +38,13 @@ class Window_ArtifactGiftScript final : public GiftOfferWindow {
       view.gem_texts[1]->GetNode().Parent()->SetActive(gems > 0);
       if (gems > 0) view.gem_texts[1]->SetText(Tr("shop_recharge_gems_number_001", gems));
       bonuses.resize(1);
-      offer_rewards::Fill(view.items[kTwo], view.item[kTwo], bonuses, 1);
+      offer_rewards::Fill(view.items[kTwo], view.item[kTwo], bonuses, kTwoScale);
     } else if (n == 3) {
       offer_rewards::ShowGroup(view, kThree);
       constexpr int kToken = 1, kGem = 1;
       if (gems > 0) bonuses.insert(bonuses.begin(), Line{kToken, kGem, gems});
       bonuses.resize(std::min<size_t>(bonuses.size(), 3));
-      offer_rewards::Fill(view.items[kThree], view.item[kThree], bonuses, 1);
+      offer_rewards::Fill(view.items[kThree], view.item[kThree], bonuses, kThreeScale);
     } else {
       offer_rewards::ShowGroup(view, -1);
     }

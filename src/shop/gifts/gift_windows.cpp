@@ -121,6 +121,8 @@ D StoreOffer(int id, GiftType kind, R rewards, bool pay_report) {
   desc.stock_at_zero = true;
   desc.close_report = D::CloseReport::kOnHide;
   desc.pay_report = pay_report;
+  // Every part of the drop in a large cell.
+  if (rewards == R::kTokens) desc.cell_scales = {1.4F};
   return desc;
 }
 // Sold out, they keep their price and their stock line, which reads 0; the window draws the
@@ -144,6 +146,7 @@ D ElementOffer(int id, GiftType kind) {
   D desc = StoreOffer(id, kind, R::kTokens, true);
   desc.source = S::kDataKind;
   desc.gem_reports = true;
+  desc.cell_scales.clear();  // The window lays out its own.
   return desc;
 }
 template <class F>
@@ -232,7 +235,10 @@ const std::vector<D>& Descriptors() {
         With(StoreOffer(W::Window_ValhollGift1, GiftType::ValhollGift1, R::kCells, false),
              [](D& d) { d.max_cells = 1; }),
         With(StoreOffer(W::Window_ValhollGift2, GiftType::ValhollGift2, R::kCells, false),
-             [](D& d) { d.max_cells = 3; }),
+             [](D& d) {
+               d.max_cells = 3;
+               d.cell_scales = {0.9F};
+             }),
         With(Paged(W::Window_S2ChallengeGift, GiftType::S2ChallengeGift, T::S2ChallengeGift, 5),
              [](D& d) {
                d.rewards = R::kGroupsNoCells;

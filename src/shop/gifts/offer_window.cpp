@@ -354,7 +354,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     case Desc::Rewards::kCells:
       show(1);
       if (gem_texts[1]) gem_texts[1]->GetNode().Parent()->SetActive(gems > 0);
-      FillCells(items[1], item[1], bonuses, cap);
+      FillCells(items[1], item[1], bonuses, cap, cell_scale);
       break;
     case Desc::Rewards::kTokens: {
       show(2);

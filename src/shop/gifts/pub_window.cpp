@@ -20,6 +20,7 @@ class Window_PubGift final : public GiftOfferWindow {
  private:
   static constexpr int kGemGroup = 1, kItemGroup = 2;
   static constexpr size_t kItems = 2;
+  static constexpr float kGemGroupScale = 1.4F, kItemGroupScale = 1.2F;
 
   void OnDrawn() override {
     const OfferView& view = View(0);
@@ -34,12 +35,12 @@ class Window_PubGift final : public GiftOfferWindow {
       view.gem_texts[1]->SetText(Tr("shop_recharge_gems_number_001", drop->getDiamond()));
       view.gem_texts[1]->GetNode().Parent()->SetActive(true);
       bonuses.resize(std::min<size_t>(bonuses.size(), 1));
-      offer_rewards::Fill(view.items[kGemGroup], view.item[kGemGroup], bonuses, 1);
+      offer_rewards::Fill(view.items[kGemGroup], view.item[kGemGroup], bonuses, kGemGroupScale);
       return;
     }
     offer_rewards::ShowGroup(view, kItemGroup);
     bonuses.resize(std::min(bonuses.size(), kItems));
-    offer_rewards::Fill(view.items[kItemGroup], view.item[kItemGroup], bonuses, 1);
+    offer_rewards::Fill(view.items[kItemGroup], view.item[kItemGroup], bonuses, kItemGroupScale);
   }
 };
 

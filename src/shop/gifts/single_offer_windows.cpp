@@ -36,6 +36,7 @@ class Window_ResourcesOreGift final : public GiftOfferWindow {
 
  private:
   static constexpr int kCells = 2;  // The group of cells alone.
+  static constexpr float kScale = 1.4F;
 
   void OnDrawn() override {
     const OfferView& view = View(0);
@@ -43,7 +44,7 @@ class Window_ResourcesOreGift final : public GiftOfferWindow {
     if (!view.offer.IsHeld() || !drop) return;
     offer_rewards::ShowGroup(view, kCells);
     offer_rewards::Fill(view.items[kCells], view.item[kCells],
-                        offer_rewards::Tokens(*drop, offer_rewards::Ore::kAfterExperience), 1);
+                        offer_rewards::Tokens(*drop, offer_rewards::Ore::kAfterExperience), kScale);
   }
 };
 
