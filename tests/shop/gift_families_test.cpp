@@ -351,8 +351,10 @@ TEST_F(GiftFamilies, TheArtifactOfferCellsItsThreeRewardsAndAnElementPurchaseFor
   const std::vector<int> after = Reports(player);
   EXPECT_EQ(CountOf(after, kPayEntry), CountOf(before, kPayEntry) + 1);
   EXPECT_EQ(CountOf(after, kBought), CountOf(before, kBought) + 1);
-  EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().back().getSn(),
-            Sn(GiftType::ElementGift, 2));
+  // The first held offer of the kind is shown, and sold for gems.
+  const auto requests = player.Server().Requests<msg::CSBuyNoRechargeGift>();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.back().getSn(), Sn(GiftType::ElementGift, 1));
 }
 
 // The alliance's calendar lies in the script layer; the row of activities leads to it once the

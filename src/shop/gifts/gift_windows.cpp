@@ -121,6 +121,7 @@ D StoreOffer(int id, GiftType kind, R rewards, bool pay_report) {
   desc.stock_at_zero = true;
   desc.close_report = D::CloseReport::kOnHide;
   desc.pay_report = pay_report;
+  desc.first_held = true;
   // Every part of the drop in a large cell.
   if (rewards == R::kTokens) desc.cell_scales = {1.4F};
   return desc;
@@ -211,6 +212,7 @@ const std::vector<D>& Descriptors() {
         Festival(W::Window_BlackFridayGift, GiftType::BlackFridayGift),
         With(ShowcaseOffer(W::Window_MonthlyGift, GiftType::MonthlyGift, S::kKind),
              [](D& d) {
+               d.first_held = true;
                d.vouchers = true;
                d.stock_at_zero = true;
              }),

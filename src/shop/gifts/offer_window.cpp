@@ -612,7 +612,8 @@ void GiftOfferWindow::Choose(bool keep_tab) {
   switch (desc_.source) {
     case Desc::Source::kKind:
     case Desc::Source::kDataKind: {
-      const auto chosen = LastInStock(model.GetGiftInfoList(Kind()));
+      const auto chosen = desc_.first_held ? model.GetGiftByTypeValue(Kind())
+                                           : LastInStock(model.GetGiftInfoList(Kind()));
       Shown().offer = chosen ? GiftOffer::Of(*chosen) : GiftOffer();
       break;
     }

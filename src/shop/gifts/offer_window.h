@@ -115,6 +115,8 @@ struct OfferWindowDesc {
   bool bare_discount = false;       // The discount reads as its percentage alone.
   float few_cells_scale = 0;        // Of three cells or fewer, in the place of `cell_scales`.
   bool upper_title = false;
+  // Of the kind's held offers the first, in the place of the last with stock.
+  bool first_held = false;
   bool log_handlers = false;  // Each tap on its close and buy buttons writes a line naming it.
 };
 
