@@ -157,6 +157,14 @@ TEST_F(GiftFamilies, UltimateTrainingIsTitledByItsKeyAndClosesWithoutAReport) {
   player.WaitForWindow(W::Window_MilitaryExpGift);
   EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  // When the vouchers pay, their button takes the place of the other, grey and sold out.
+  player.Click("Offer/GameButton_Close");
+  SwitchVouchersOn(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_MilitaryExpGift));
+  player.WaitForWindow(W::Window_MilitaryExpGift);
+  EXPECT_FALSE(player.Sees("Offer/GameButton_Confirm"));
+  EXPECT_FALSE(Enabled(player, "GameButton_VoucherBuy"));
+  EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
 }
 
 TEST_F(GiftFamilies, SingleOffersShowTheirOwnRewardsAndReportOnlyTheirOwnCloses) {
