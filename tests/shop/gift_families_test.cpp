@@ -365,6 +365,39 @@ TEST_F(GiftFamilies, TheArtifactOfferCellsItsThreeRewardsAndAnElementPurchaseFor
   EXPECT_EQ(requests.back().getSn(), Sn(GiftType::ElementGift, 1));
 }
 
+// Sold by the server other than through the store, an element offer costs the gems of its price
+// id, and reads its store price all the same.
+TEST_F(GiftFamilies, AnElementOfferSoldOtherwiseCostsTheGemsOfItsPriceId) {
+  OpenOffers(player);
+  msg::DRechargePackage package;
+  package.setSn(Sn(GiftType::ElementGift, 1));
+  package.setType(3);
+  package.setPriority(1);
+  package.setSellType(3);
+  package.setPriceId("100");
+  package.setShowPrice("5");
+  msg::SCRechargePackageList list;
+  *list.add_packagelist() = package;
+  player.Push(list);
+  player.Give([](sandbox::Player& account) {
+    account.Charge(
+        {sandbox::Goods::Gems(account.Count(sandbox::Kind::kResource, sandbox::kGems) - 99)});
+  });
+  Present(player, W::Window_ElementGift);
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "US$5");
+  const int entries = CountOf(Reports(player), kPayEntry);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_TRUE(player.SeesText(Tr("insufficient_gems_panel_btn_001")));
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyNoRechargeGift>().empty());
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries);
+
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(1)}); });
+  Present(player, W::Window_ElementGift);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().size(), 1U);
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+}
+
 // The alliance's calendar lies in the script layer; the row of activities leads to it once the
 // calendars run.
 TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {

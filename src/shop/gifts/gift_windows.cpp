@@ -147,6 +147,7 @@ D ElementOffer(int id, GiftType kind) {
   D desc = StoreOffer(id, kind, R::kTokens, true);
   desc.source = S::kDataKind;
   desc.gem_reports = true;
+  desc.gems_at_price_id = true;
   desc.cell_scales.clear();  // The window lays out its own.
   return desc;
 }

@@ -863,7 +863,9 @@ void GiftOfferWindow::BuyCollection(size_t index) {
     ShopNetManager::RequestRechargeOrder(package->sn);
     return report();
   }
-  if (package->sellType == kFree) {
+  // The element offers sell for gems whatever else than the store sells them, at their price id.
+  const bool for_gems = package->sellType == kGems || desc_.gems_at_price_id;
+  if (package->sellType == kFree && !for_gems) {
     msg::CSBuyNoRechargeGift claim;
     claim.setSn(package->sn);
     Net::Send(claim, true);
@@ -872,8 +874,10 @@ void GiftOfferWindow::BuyCollection(size_t index) {
     analytics.SpecialSellShowCollection(sn, 0, 0, 0, /*clickBuy=*/1, 0);
     return;
   }
-  if (package->sellType == kGems) {
-    const int64_t price = ParseNumber<int64_t>(package->showPrice).value_or(0);
+  if (for_gems) {
+    const int64_t price =
+        ParseNumber<int64_t>(desc_.gems_at_price_id ? package->priceId : package->showPrice)
+            .value_or(0);
     const Action back =
         desc_.after_gem_shop == Desc::AfterGemShop::kElementGift
             ? ReopenWindow(WindowType::Window_ElementGift, Payload(GiftType::ElementGift))

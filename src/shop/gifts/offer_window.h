@@ -98,8 +98,9 @@ struct OfferWindowDesc {
   std::string title_key;        // A fixed title in the place of the row's name.
   // The tip of the help button.
   std::string help_title, help_text;
-  bool pay_report = false;   // The store's pay entry report before a purchase.
-  bool gem_reports = false;  // A purchase for gems is reported as one in the store is.
+  bool pay_report = false;        // The store's pay entry report before a purchase.
+  bool gem_reports = false;       // A purchase for gems is reported as one in the store is.
+  bool gems_at_price_id = false;  // Sold for gems unless in the store, at the price id.
   IconType frame_icons = IconType::Summon;
   Tabs tabs;
   // Guides that the window starts once for each player: at its opening, and at a buy tap, which
