@@ -319,7 +319,9 @@ function ContestReady:OnOpen()
   view:Child("GameButton_Another"):SetActive(false)
   view:Child("Rect_Stakes"):SetActive(false)
   view:Child("Text_Name"):SetText(opponent.name)
-  view:Child("Text_Level"):SetText(Tr("raids_tournament_ready_stakes", opponent.level, 24, 12))
+  -- A tournament match puts points at stake where a raid puts medals.
+  view:Child("Text_Level"):SetText(Tr("raids_tournament_ready_stakes", opponent.level,
+    opponent.winMedal or 0, opponent.lossMedal or 0))
   raids.ShowOpponent(view, opponent)
   Clear(view:Child("Rect_Own"))
   BattleSidePanel.Create(view:Child("Rect_Own")):ShowTeam(TOURNAMENT_TEAM)

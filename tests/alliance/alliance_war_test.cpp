@@ -113,6 +113,34 @@ TEST_F(AllianceWarFlow, TheEndBringsAResultThatPaysOnce) {
   EXPECT_FALSE(player.WaitFor<msg::SCObtainCountReward>().getResult());
 }
 
+TEST_F(AllianceWarFlow, TheResultsWindowRevealsTheRewardsExplainsTheTugAndClaimsOnConfirm) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  MoveTo(player, AllianceWarStage::BattleBegan);
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  player.WaitForWindow(WindowType::Window_AllianceWarResults);
+  EXPECT_EQ(player.TextOf("Rect_Rewards/Title/Text"), "Rewards of a draw");
+  ASSERT_TRUE(player.Sees("Rect_Rewards/GameButton_EffectBg"));
+  player.Click("Rect_Rewards/GameButton_EffectBg");
+  EXPECT_FALSE(player.Sees("Rect_Rewards/GameButton_EffectBg"));
+  EXPECT_GT(player.Find("Rect_Rewards/Scroll View/Content")->ChildCount(), 0);
+
+  // Equal points: the marker and its button meet in the middle, and the button explains them.
+  const Ref<Node> marker = player.Find("Rect_Content/Rect_Contest/Partition");
+  const Ref<Node> button = player.Find("Rect_Content/Rect_Contest/Gamebutton_Partition");
+  EXPECT_FLOAT_EQ(marker->Position().x, button->Position().x);
+  EXPECT_FLOAT_EQ(marker->Position().x,
+                  player.Find("Rect_Content/Rect_Contest/Item1/Score")->Size().x);
+  player.Click("Rect_Content/Rect_Contest/Gamebutton_Partition");
+  EXPECT_TRUE(player.SeesText("Tug of War"));
+  player.Click("TipLayer/TipsPostEvent");
+
+  player.Click("GameButton_Confirm");
+  EXPECT_TRUE(player.WaitFor<msg::SCObtainCountReward>().getResult());
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_AllianceWarResults));
+}
+
 }  // namespace
 
 namespace {
@@ -225,6 +253,24 @@ TEST_F(AllianceWarMap, TheAlliancesOtherMembersAttackAndTheMapShowsIt) {
   EXPECT_GT(log->Point, 0);
   EXPECT_TRUE(log->DefenderMemberInfo()->IsDeath());
   EXPECT_TRUE(player.Sees("Rect_Log/Scroll View/Item[0]"));
+}
+
+TEST_F(AllianceWarMap, AnAttackOnItsWayWhenTheMapClosesIsGoneWhenItOpensAgain) {
+  ReadyToAttack(player);
+  for (int visit = 0; visit < 2; ++visit) {
+    player.Server().MoveClock(std::chrono::seconds(41));
+    player.WaitFor<msg::SCAttackTargetMovie>();
+    player.Wait(0.3);
+    ASSERT_TRUE(player.Sees("Rect_Attack/AllianceWarMemberAttackItem"));
+    player.Click("Rect_Consume/Rect_Close/GameButton_Close");
+    player.WaitForWindow(WindowType::Window_Alliance);
+    player.Click("Item2/GameButton_Battlefield");
+    player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+    EXPECT_FALSE(player.Sees("Rect_Attack/AllianceWarMemberAttackItem"));
+    // The attack ends on the server all the same.
+    player.Server().MoveClock(std::chrono::seconds(6));
+    player.WaitFor<msg::SCAddWarLog>();
+  }
 }
 
 TEST_F(AllianceWarMap, TheLogStripShowsTheThreeNewestWhollyAndRestsAtItsEnd) {

@@ -256,6 +256,7 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Settle();
   const std::string rival = player.TextOf("Text_Name");
   EXPECT_THAT(rival, testing::AnyOf("Osric", "Brenna", "Halvard"));
+  EXPECT_EQ(player.TextOf("Text_Level"), "Level 20: a win brings 24 points, a defeat costs 12");
   EXPECT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
   Fight(player, "GameButton_Win");
   EXPECT_EQ(player.TextOf("Text_Level"), "Score +24");

@@ -176,12 +176,22 @@ TEST_F(MineFights, ADiggingTeamIsRecalledAndTheListFollows) {
   player.Click("GameButton_Next");
   player.WaitForWindow(WindowType::Window_MineWarReady);
   ASSERT_TRUE(Mines().IsOccupying(kTeam));
+  // The digging team's row names its mine between angle brackets.
+  EXPECT_TRUE(player.SeesText("<" + Tr("minewar_mining_area_name", 1) + " "));
   const std::string own = PlayerModel::Instance().Name();
 
   player.Click("GameButton_Fight");
   player.Settle();
   EXPECT_THAT(player.TextOf("mineitem4/Text_Name"), testing::HasSubstr(own));
-  player.Click("mineitem5/ItemIcon");
+  // The event mine on page 3 is held by a rival: a tap on its crossed swords prepares the attack,
+  // and the fight says why no team can go.
+  for (int page = 2; page <= 3; ++page) {
+    player.Click("GameButton_Right");
+    player.Settle();
+  }
+  ASSERT_EQ(player.TextOf("page_text"), "3/12");
+  ASSERT_TRUE(player.Sees("mineitem1/power_bg/Image_Power"));
+  player.Click("mineitem1/power_bg");
   player.WaitForWindow(WindowType::Window_MineOperate);
   player.Click("GameButton_Attack");
   player.WaitFor<msg::SCMineMatch>();
@@ -191,6 +201,10 @@ TEST_F(MineFights, ADiggingTeamIsRecalledAndTheListFollows) {
   EXPECT_TRUE(player.SeesText(Tr("mine_ready_recall_first")));
   EXPECT_TRUE(player.Server().Requests<msg::CSMineBattle>().size() == 1);
   player.Click("Window_MineReadyToBattle/GameButton_Close");
+  for (int page = 2; page >= 1; --page) {
+    player.Click("GameButton_Left");
+    player.Settle();
+  }
   player.Back();
   player.WaitForWindow(WindowType::Window_MineWarReady);
 

@@ -142,6 +142,87 @@ TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
   EXPECT_EQ(player.Find<Label>("GameButton_PageSpeed/Text")->Text(), "X 1");
 }
 
+// Every control of the list answers: the two boxes explain themselves, the lower buttons open
+// their windows, and the gem shop leads back to the list.
+TEST_F(MineFlow, EachButtonOfTheListAnswers) {
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Fight");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  player.Click("Rect_MineToken");
+  EXPECT_TRUE(player.SeesText(Tr("ui_tips_content_tips_ore")));
+  player.Click("TipsPostEvent");
+  player.Click("Rect_Gem");
+  EXPECT_TRUE(player.SeesText(Tr("ui_tips_content_Gems")));
+  player.Click("TipsPostEvent");
+
+  const struct {
+    const char* button;
+    int window;
+  } kOpens[] = {{"GameButton_Rank", WindowType::Window_MineRank},
+                {"GameButton_Log", WindowType::Window_MineBattleLog}};
+  for (const auto& [button, window] : kOpens) {
+    SCOPED_TRACE(button);
+    player.Click("mineitem5/ItemIcon");
+    player.WaitForWindow(WindowType::Window_MineOperate);
+    player.Click(std::string("Window_MineList/") + button);
+    player.WaitForWindow(window);
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_MineOperate));
+    player.Back();
+    player.Settle();
+    EXPECT_TRUE(player.IsOpen(WindowType::Window_MineList));
+  }
+
+  player.Click("GameButton_Add");
+  player.WaitForWindow(WindowType::Window_Shop);
+  player.Back();
+  player.WaitForWindow(WindowType::Window_MineList);
+}
+
+// The list goes no further than the pages the server has sent: past them it waits for the next
+// reply instead of showing an empty page.
+TEST_F(MineFlow, APageThatIsNotCachedIsNotShownUntilItArrives) {
+  msg::SCMineInfos three;
+  three.setLevel(1);
+  three.setPage(1);
+  three.setMaxPage(12);
+  three.setSortType(MineInfoSortType::Power);
+  three.setVersion(1);
+  for (int page = 1; page <= 3; ++page) {
+    msg::DMinePageInfo& shown = three.addPages();
+    shown.setLevel(1);
+    shown.setPage(page);
+    msg::DMineInfo& mine = shown.addMines();
+    mine.setMineId(1000000 + page * 100);
+    mine.setMineSn(104);
+    mine.setIsNpc(true);
+  }
+  // The two requests of the opening, and one for each press on the first three pages.
+  for (int reply = 0; reply < 5; ++reply) player.Server().Script<msg::CSMineInfos>(three);
+
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Fight");
+  player.WaitForWindow(WindowType::Window_MineList);
+  for (int page = 2; page <= 3; ++page) {
+    player.Click("GameButton_Right");
+    EXPECT_EQ(player.Find<Label>("page_text")->Text(), std::to_string(page) + "/12");
+    EXPECT_TRUE(player.Sees("mineitem1/ItemIcon"));
+  }
+  player.Click("GameButton_Right");
+  player.Wait(1);
+  EXPECT_EQ(Mines().curMaxPageIndex, 3);
+  EXPECT_EQ(player.Find<Label>("page_text")->Text(), "3/12");
+  EXPECT_TRUE(player.Sees("mineitem1/ItemIcon"));
+  EXPECT_FALSE(player.Find<VirtualList>("ScrollView_LeftToRight")->RowAt(3));
+
+  // The server's own reply brings the next pages, and the press moves on to them.
+  player.Click("GameButton_Right");
+  player.Wait(1);
+  EXPECT_GT(Mines().curMaxPageIndex, 4);
+  EXPECT_EQ(player.Find<Label>("page_text")->Text(), "4/12");
+  EXPECT_TRUE(player.Sees("mineitem5/ItemIcon"));
+}
+
 TEST_F(MineFlow, ALockedLevelSaysWhatOpensIt) {
   player.Open(WindowType::Window_MineList, MineListParam{});
   player.WaitFor<msg::SCMineInfos>();

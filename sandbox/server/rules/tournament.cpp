@@ -129,7 +129,11 @@ msg::SCRaidContestMatchResult Match(Player& player, const msg::CSRaidContestMatc
   Player& rival = StandingRival(player, player.NextId());
   player.Number(kOpponent) = rival.Id();
   reply.setRet(1);
-  reply.setOpponentInfo(MatchInfoOf(rival, TeamType::TournamentTeam));
+  msg::DMatchInfo& opponent = reply.mutableOpponentInfo();
+  opponent = MatchInfoOf(rival, TeamType::TournamentTeam);
+  // What the attack puts at stake, in points rather than medals.
+  opponent.setWinMedal(kWinScore);
+  opponent.setLossMedal(kLossScore);
   return reply;
 }
 

@@ -1,8 +1,8 @@
 #include "items/ui/reward_box_window.h"
 
-void RewardBoxWindow::BindStrip() {
-  Bind(rewardScript, "Rect_Rewards");
-  Bind(GameButton_EffectBg, "GameButton_EffectBg");
+void RewardBoxWindow::BindStrip(std::string_view strip, std::string_view skip) {
+  Bind(rewardScript, strip);
+  Bind(GameButton_EffectBg, skip);
   OnClick(GameButton_EffectBg, &RewardBoxWindow::OnClickButtonEffectBg);
 }
 

@@ -226,7 +226,9 @@ std::string Window_MineListScript::ShortName(std::string name) {
 
 void Window_MineListScript::OnInit() {
   Bind(mMineListLoopListView, "ScrollView_LeftToRight");
-  mMineListLoopListView->Init(0, {this, &Window_MineListScript::OnGetItemByIndex});
+  // The list has no length of its own: it ends where the cached pages end.
+  mMineListLoopListView->Init(VirtualList::kUnbounded,
+                              {this, &Window_MineListScript::OnGetItemByIndex});
   mMineListLoopListView->SetDraggable(false);
   mMineListLoopListView->SetSnaps(true);
   On(mMineListLoopListView->on_nearest_changed, &Window_MineListScript::OnSnapNearestChanged);
@@ -242,47 +244,24 @@ void Window_MineListScript::OnInit() {
   Bind(Image_Sign, "Sign");
   Bind(Text_Sign, "Text_Rule");
 
-  OnClick("GameButton_BlackBg", &Window_MineListScript::HideMineOperate);
+  Bind(GameButton_MineToken, "Rect_MineToken");
+  Bind(GameButton_Gem, "Rect_Gem");
+
+  OnClick("GameButton_BlackBg", &Window_MineListScript::OnBlackClick);
   OnClick("GameButton_BackMap", &Window_MineListScript::OnBackMapClick);
-  OnClick("GameButton_Rank", [this] {
-    HideMineOperate();
-    WindowManager::ShowWindow(WindowType::Window_MineRank);
-  });
-  OnClick("GameButton_Log", [this] {
-    HideMineOperate();
-    WindowManager::ShowWindow(WindowType::Window_MineBattleLog);
-  });
-  OnClick("GameButton_EditTeam", [this] {
-    HideMineOperate();
-    WindowManager::ShowWindow(WindowType::Window_EditTeamMineWar);
-  });
+  OnClick("GameButton_Rank", &Window_MineListScript::OnRankClick);
+  OnClick("GameButton_Log", &Window_MineListScript::OnLogClick);
+  OnClick("GameButton_EditTeam", &Window_MineListScript::OnEditTeamClick);
   OnClick(GameButton_Left, &Window_MineListScript::OnClickLeft);
   OnClick(GameButton_Right, &Window_MineListScript::OnClickRight);
   OnClick("GameButton_PageSpeed", &Window_MineListScript::OnClickPageSpeed);
   OnClick("GameButton_Sign", &Window_MineListScript::onClickMineActive);
   OnClick("GameButton_MineCar", &Window_MineListScript::OnCrystalClick);
-  OnClick("Rect_MineToken", [this] {
-    TipManager::ShowCommonTip(Tr("ui_tips_title_Ores"), Tr("ui_tips_content_tips_ore"),
-                              Child("Rect_MineToken")->WorldPosition() + kTokenTipOffset, kTipPivot,
-                              false);
-  });
-  OnClick("Rect_Gem", [this] {
-    TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
-                              Child("Rect_Gem")->WorldPosition() + kGemTipOffset, kTipPivot, false);
-  });
-  OnClick("GameButton_Add", [] {
-    WindowMemoryManager::ShowWindow(WindowType::Window_MineList, MineListParam{},
-                                    WindowType::Window_Shop,
-                                    ShopParam{.OpenShopType = OpenShopType::Gems});
-    DataCollectionManager::Instance().EnterPayDataCollection(kPayEntry, "", "");
-  });
-  On(Toggle_Power->on_changed, [this](bool on) {
-    LogInfo("OnTogglePowerValueChange========{}", on);
-    if (on) SortBy(MineInfoSortType::Power);
-  });
-  On(Toggle_Time->on_changed, [this](bool on) {
-    if (on) SortBy(MineInfoSortType::Time);
-  });
+  OnClick(GameButton_MineToken, &Window_MineListScript::onHandleMineTokenTips);
+  OnClick(GameButton_Gem, &Window_MineListScript::onHandleGemTips);
+  OnClick("GameButton_Add", &Window_MineListScript::onHandleClickShop);
+  On(Toggle_Power->on_changed, &Window_MineListScript::OnTogglePowerValueChange);
+  On(Toggle_Time->on_changed, &Window_MineListScript::OnToggleTimeValueChange);
   for (int level = 1; level <= kLevels; ++level) {
     On(levelToggles.at(level - 1)->on_changed, [this, level](bool on) {
       if (!on) return;
@@ -327,7 +306,6 @@ void Window_MineListScript::OnOpen() {
   MineBattleModel& mines = Mines();
   // The page shown last time, before the list's own moves can change it.
   const int shown = mines.isNeedToFirst ? 0 : std::max(0, mines.mineListCurPage - 1);
-  mMineListLoopListView->SetCount(mines.maxPageIndex, false);
   if (mines.lastSelectLv >= 1 && mines.lastSelectLv <= kLevels) {
     levelToggles.at(mines.lastSelectLv - 1)->SetOn(true);
   }
@@ -335,6 +313,7 @@ void Window_MineListScript::OnOpen() {
   if (mines.curSortType == MineInfoSortType::Power) Toggle_Power->SetOn(true);
   // One page at a time from the start, so that the page label names the page shown.
   pageSpeed = 1;
+  awaitedPage = 0;
   ShowPageSpeed();
   ListMoveToDesIndex(shown);
   refreshTokenUI();
@@ -360,6 +339,50 @@ void Window_MineListScript::HideMineOperate() {
   }
 }
 
+void Window_MineListScript::OnBlackClick() { HideMineOperate(); }
+
+void Window_MineListScript::OnRankClick() {
+  HideMineOperate();
+  WindowManager::ShowWindow(WindowType::Window_MineRank);
+}
+
+void Window_MineListScript::OnLogClick() {
+  HideMineOperate();
+  WindowManager::ShowWindow(WindowType::Window_MineBattleLog);
+}
+
+void Window_MineListScript::OnEditTeamClick() {
+  HideMineOperate();
+  WindowManager::ShowWindow(WindowType::Window_EditTeamMineWar);
+}
+
+void Window_MineListScript::onHandleMineTokenTips() {
+  TipManager::ShowCommonTip(Tr("ui_tips_title_Ores"), Tr("ui_tips_content_tips_ore"),
+                            GameButton_MineToken->WorldPosition() + kTokenTipOffset, kTipPivot,
+                            false);
+}
+
+void Window_MineListScript::onHandleGemTips() {
+  TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
+                            GameButton_Gem->WorldPosition() + kGemTipOffset, kTipPivot, false);
+}
+
+void Window_MineListScript::onHandleClickShop() {
+  WindowMemoryManager::ShowWindow(WindowType::Window_MineList, MineListParam{},
+                                  WindowType::Window_Shop,
+                                  ShopParam{.OpenShopType = OpenShopType::Gems});
+  DataCollectionManager::Instance().EnterPayDataCollection(kPayEntry, "", "");
+}
+
+void Window_MineListScript::OnTogglePowerValueChange(bool on) {
+  LogInfo("OnTogglePowerValueChange========{}", on);
+  if (on) SortByPower();
+}
+
+void Window_MineListScript::OnToggleTimeValueChange(bool on) {
+  if (on) SortByTime();
+}
+
 void Window_MineListScript::OnBackMapClick() {
   HideMineOperate();
   Close();
@@ -381,7 +404,7 @@ void Window_MineListScript::OnClickLeft() {
     if (page < mines.curMinPageIndex + kRefetchMargin || mines.isForceUpdate) {
       mines.RequestMineInfo(page, false, true, false);
     }
-    if (page > 1) mMineListLoopListView->SnapTo(page - 2);
+    if (page > 1) MoveToPage(page - 1);
     return;
   }
   if (mMineListLoopListView->Velocity() != Vec2{}) return;
@@ -398,12 +421,20 @@ void Window_MineListScript::OnClickRight() {
     if (page > mines.curMaxPageIndex - kRefetchMargin || mines.isForceUpdate) {
       mines.RequestMineInfo(page, false, true, false);
     }
-    if (page < mines.maxPageIndex) mMineListLoopListView->SnapTo(page);
+    if (page < mines.maxPageIndex) MoveToPage(page + 1);
     return;
   }
   if (mMineListLoopListView->Velocity() != Vec2{}) return;
   skipToPage = std::min(mines.maxPageIndex, page + pageSpeed);
   mines.RequestMineInfo(skipToPage, false, true, false);
+}
+
+// A page beyond the cached ones is reached when the reply that was asked for has brought it.
+void Window_MineListScript::MoveToPage(int page) {
+  const MineBattleModel& mines = Mines();
+  const bool cached = page >= mines.curMinPageIndex && page <= mines.curMaxPageIndex;
+  awaitedPage = cached ? 0 : page;
+  if (cached) mMineListLoopListView->SnapTo(page - 1);
 }
 
 void Window_MineListScript::OnClickPageSpeed() {
@@ -418,9 +449,7 @@ void Window_MineListScript::ShowPageSpeed() {
 
 void Window_MineListScript::RefreshMineList() {
   MineBattleModel& mines = Mines();
-  if (mMineListLoopListView->Count() != mines.maxPageIndex) {
-    mMineListLoopListView->SetCount(mines.maxPageIndex, false);
-  }
+  if (pageSpeed != 1 || mines.isNeedToFirst) awaitedPage = 0;
   if (mines.isNeedToFirst) {
     pageSpeed = 1;
     ShowPageSpeed();
@@ -431,6 +460,10 @@ void Window_MineListScript::RefreshMineList() {
       ListMoveToDesIndex(mines.maxPageIndex - 1);
     } else {
       mMineListLoopListView->Refresh();
+      if (const int page = std::exchange(awaitedPage, 0);
+          page >= mines.curMinPageIndex && page <= mines.curMaxPageIndex) {
+        mMineListLoopListView->SnapTo(page - 1);
+      }
     }
   } else {
     // A jump slides one page into its target.
@@ -514,6 +547,11 @@ void Window_MineListScript::RequestMineDataByLv(int level) {
   mines.RequestMineInfo(mines.mineListCurPage, true, true, false);
 }
 
+void Window_MineListScript::SortByPower() { SortBy(MineInfoSortType::Power); }
+
+void Window_MineListScript::SortByTime() { SortBy(MineInfoSortType::Time); }
+
+// The order of mines across pages is the server's: the list only asks for it again.
 void Window_MineListScript::SortBy(int sortType) {
   MineBattleModel& mines = Mines();
   mines.curSortType = sortType;
@@ -552,8 +590,14 @@ void Window_MineListScript::OnCrystalClick() {
   WindowManager::ShowWindow(WindowType::Window_MineCar);
 }
 
+// A page that is not cached is no page: the list ends before it until the server has sent it.
 Ref<Node> Window_MineListScript::OnGetItemByIndex(int index) {
-  if (index < 0 || index >= Mines().maxPageIndex) return nullptr;
+  const MineBattleModel& mines = Mines();
+  const int shown = index + 1;
+  if (index < 0 || shown < mines.curMinPageIndex || shown > mines.curMaxPageIndex ||
+      shown > mines.maxPageIndex) {
+    return nullptr;
+  }
   const auto page = mMineListLoopListView->NewRow<MineListItem>("MineListItem");
   page->SetData(index + 1);
   return page->GetNode();

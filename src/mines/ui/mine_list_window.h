@@ -95,10 +95,20 @@ class Window_MineListScript final : public UIWindow {
   void OnClose() override;
 
   void HideMineOperate();
+  void OnBlackClick();
   void OnBackMapClick();
+  void OnRankClick();
+  void OnLogClick();
+  void OnEditTeamClick();
+  void onHandleMineTokenTips();
+  void onHandleGemTips();
+  void onHandleClickShop();
+  void OnTogglePowerValueChange(bool on);
+  void OnToggleTimeValueChange(bool on);
   void OnClickLeft();
   void OnClickRight();
   void OnClickPageSpeed();
+  void MoveToPage(int page);
   void ShowPageSpeed();
   void RefreshMineList();
   void UpdateAllShownList();
@@ -110,6 +120,8 @@ class Window_MineListScript final : public UIWindow {
   void InitMineLvData();
   void SetLvToggleText();
   void RequestMineDataByLv(int level);
+  void SortByPower();
+  void SortByTime();
   void SortBy(int sortType);
   void SetMineActive();
   void onClickMineActive();
@@ -120,6 +132,8 @@ class Window_MineListScript final : public UIWindow {
   bool m_DelayShow = false;
   int pageSpeed = 1;
   int skipToPage = 1;
+  // A page that one press asked for before the server had sent it; 0 for none.
+  int awaitedPage = 0;
 
   Ref<VirtualList> mMineListLoopListView;
   Ref<Label> mPageText;
@@ -130,6 +144,8 @@ class Window_MineListScript final : public UIWindow {
   Ref<Toggle> Toggle_Time;
   std::vector<Ref<Toggle>> levelToggles;
   Ref<Node> GameButton_Sign;
+  Ref<Node> GameButton_MineToken;
+  Ref<Node> GameButton_Gem;
   Ref<Image> Image_Sign;
   Ref<Label> Text_Sign;
 };

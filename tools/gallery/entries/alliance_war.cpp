@@ -7,6 +7,7 @@
 #include "alliance/war/model/war_types.h"
 #include "battle/model/team_data.h"
 #include "battle/model/team_type.h"
+#include "protocol/league_war.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/sandbox.h"
 #include "tools/gallery/gallery.h"
@@ -57,6 +58,19 @@ void AddAllianceWarEntries(Gallery& gallery) {
   gallery.Screen(ScreenType::SCREEN_ALLIANCE_WAR, openMap)
       .Given(WarIn(AllianceWarStage::BattleBegan))
       .Variant("war-time");
+  // Two other members fight: the attacker's token is on its way along a bridge. Each showing
+  // ends the fight before and adds its battle to the log strip, so it is shown once.
+  gallery
+      .Screen(ScreenType::SCREEN_ALLIANCE_WAR,
+              [openMap](Driver& player) {
+                openMap(player);
+                player.Server().MoveClock(std::chrono::seconds(41));
+                player.WaitFor<msg::SCAttackTargetMovie>();
+              })
+      .Given(WarIn(AllianceWarStage::BattleBegan))
+      .Variant("others-attack")
+      .ShotAfter(0.8)
+      .Once();
   gallery
       .Window(
           W::Window_AllianceWarPlayerInfo,

@@ -1,6 +1,7 @@
 #include "alliance/war/ui/war_contest_bar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
@@ -17,18 +18,19 @@ void ShowWarSideAlliance(const WarButtleInfo& side) {
                                               .Energy = side.Energy()});
 }
 
-WarContestBar::Paths WarContestBar::ItemPaths() {
+WarContestBar::Paths WarContestBar::ItemPaths(std::string meeting_button) {
   return {.background1 = "Item1/IconBg",
           .pattern1 = "Item1/IconBg/Icon",
           .name1 = "Item1/Name",
-          .points1 = "Item1/Score/Num",
+          .points1 = "Item1/Num",
           .bar1 = "Item1/Score",
           .background2 = "Item2/IconBg",
           .pattern2 = "Item2/IconBg/Icon",
           .name2 = "Item2/Name",
-          .points2 = "Item2/Score/Num",
+          .points2 = "Item2/Num",
           .bar2 = "Item2/Score",
-          .meeting = "Partition"};
+          .meeting = "Partition",
+          .meeting_button = std::move(meeting_button)};
 }
 
 WarContestBar::WarContestBar(Node& root, const Paths& paths)
@@ -36,6 +38,7 @@ WarContestBar::WarContestBar(Node& root, const Paths& paths)
       enemy_(
           Find(root, paths.background2, paths.pattern2, paths.name2, paths.points2, paths.bar2)) {
   if (!paths.meeting.empty()) meeting_ = root.Find(paths.meeting);
+  if (!paths.meeting_button.empty()) meeting_button_ = root.Find(paths.meeting_button);
 }
 
 WarContestBar::Parts WarContestBar::Find(Node& root, const std::string& background,
@@ -75,7 +78,8 @@ void WarContestBar::SetSides(const Side& own, const Side& enemy) {
   const auto [own_share, enemy_share] = Shares(own.points, enemy.points);
   Fill(own_, own, own_share);
   Fill(enemy_, enemy, enemy_share);
-  if (meeting_) {
-    meeting_->SetPosition({own_.bar->GetNode().Size().x, meeting_->Position().y});
+  const float meets = own_.bar->GetNode().Size().x;
+  for (const Ref<Node>& node : {meeting_, meeting_button_}) {
+    if (node) node->SetPosition({meets, node->Position().y});
   }
 }

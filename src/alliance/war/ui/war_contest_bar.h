@@ -30,12 +30,13 @@ class WarContestBar {
   struct Paths {
     std::string background1, pattern1, name1, points1, bar1;
     std::string background2, pattern2, name2, points2, bar2;
-    std::string meeting;  // Moved to where bar 1 ends.
+    std::string meeting;         // Moved to where bar 1 ends.
+    std::string meeting_button;  // The tap on the marker, moved with it.
   };
 
   // Two children "Item1" and "Item2", each with "IconBg", "IconBg/Icon", "Name", "Score" and
-  // "Score/Num", and the marker "Partition".
-  static Paths ItemPaths();
+  // "Num", the marker "Partition" and its button.
+  static Paths ItemPaths(std::string meeting_button);
 
   WarContestBar(Node& root, const Paths& paths);
 
@@ -54,5 +55,5 @@ class WarContestBar {
   static void Fill(const Parts& parts, const Side& side, float share);
 
   Parts own_, enemy_;
-  Ref<Node> meeting_;
+  Ref<Node> meeting_, meeting_button_;
 };

@@ -125,7 +125,7 @@ void Screen_AllianceWarMap::OnInit() {
   Bind(GameButton_Find, "Rect_View/Rect_Down/Rect_Button/GameButton_Find");
   Bind(find_text_, "Rect_View/Rect_Down/Rect_Button/GameButton_Find/Text");
   contest_ = std::make_unique<WarContestBar>(*Child("Rect_View/Rect_Up/Rect_Contest"),
-                                             WarContestBar::ItemPaths());
+                                             WarContestBar::ItemPaths("GameButton_Partition"));
 
   m_ScreenMoveCtl =
       std::make_unique<ScreenMoveCtl>(Rect_MapRoot, kZoom, kMoveX, kMoveY, kOuterRangeRate);
@@ -211,8 +211,7 @@ void Screen_AllianceWarMap::AddListener() {
                                       : m_AllianceWarInfo->EnemyWarButtleInfo);
             });
   }
-  const Ref<Node> partition =
-      Child("Rect_View/Rect_Up/Rect_Contest/Partition/GameButton_Partition");
+  const Ref<Node> partition = Child("Rect_View/Rect_Up/Rect_Contest/GameButton_Partition");
   OnClick(partition, [partition] {
     TipManager::ShowCommonTip(Tr("alliance_war_tug_title"), Tr("alliance_war_tug_desc"),
                               partition->WorldPosition() + Vec2{0, -1.3F}, kTipPivot, false);
@@ -248,6 +247,8 @@ void Screen_AllianceWarMap::OnBack() { OnCloseClick(); }
 
 void Screen_AllianceWarMap::OnClose() {
   m_ScreenMoveCtl->OnClose();
+  // Attacks still on their way would otherwise wait, frozen, for the next visit.
+  for (const auto& token : tokens_) token->StopAttack();
   end_timer_ = false;
   m_ScreenId = 0;
   m_IsBattle = false;

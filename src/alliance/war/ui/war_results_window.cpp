@@ -25,12 +25,13 @@ Window_AllianceWarResultsScript::Window_AllianceWarResultsScript() = default;
 Window_AllianceWarResultsScript::~Window_AllianceWarResultsScript() = default;
 
 void Window_AllianceWarResultsScript::OnInit() {
-  BindStrip();
+  BindStrip("Rect_Rewards/Scroll View", "Rect_Rewards/GameButton_EffectBg");
   Bind(Rect_ResultTitleEffect, "Rect_Content/Rect_Title/Rect_Effect");
   Bind(Text_ResultTitle, "Rect_Content/Rect_Title/Text");
-  Bind(Text_AwardTitle, "Rect_Award/Title/Text");
+  Bind(Text_AwardTitle, "Rect_Rewards/Title/Text");
+  Bind(GameButton_Progress, "Rect_Content/Rect_Contest/Gamebutton_Partition");
   contest_ = std::make_unique<WarContestBar>(*Child("Rect_Content/Rect_Contest"),
-                                             WarContestBar::ItemPaths());
+                                             WarContestBar::ItemPaths("Gamebutton_Partition"));
 }
 
 void Window_AllianceWarResultsScript::OnData() {
@@ -40,11 +41,11 @@ void Window_AllianceWarResultsScript::OnData() {
 void Window_AllianceWarResultsScript::OnOpen() {
   OnClick("FeedBackItem/GameButton_FeedBack",
           [] { WindowManager::ShowWindow(WindowType::Window_BattleFeedBack); });
-  const Ref<Node> partition = Child("Rect_Content/Rect_Contest/Partition/GameButton_Partition");
-  OnClick(partition, [partition] {
+  OnClick(GameButton_Progress, [this] {
     LogDebug("#dizi# OnProgressClick");
     TipManager::ShowCommonTip(Tr("alliance_war_tug_title"), Tr("alliance_war_tug_desc"),
-                              partition->WorldPosition() + Vec2{0, -1.3F}, kTipPivot, false);
+                              GameButton_Progress->WorldPosition() + Vec2{0, -1.3F}, kTipPivot,
+                              false);
   });
   OnClick("Rect_Content/Rect_Contest/Item1/IconBg", [this] { OnItemClick(0); });
   OnClick("Rect_Content/Rect_Contest/Item2/IconBg", [this] { OnItemClick(1); });

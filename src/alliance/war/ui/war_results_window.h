@@ -27,6 +27,7 @@ class Window_AllianceWarResultsScript final : public RewardBoxWindow {
 
   const AllianceWarResultData* m_AllianceWarResultData = nullptr;
   std::unique_ptr<WarContestBar> contest_;
+  Ref<Node> GameButton_Progress;
   Ref<Node> Rect_ResultTitleEffect;
   Ref<Label> Text_ResultTitle;
   Ref<Label> Text_AwardTitle;

@@ -347,6 +347,11 @@ void AllianceWarMemberAttackItemScript::BeganAttack(Vec2 localPosition, std::vec
                    }});
 }
 
+void AllianceWarMemberAttackItemScript::StopAttack() {
+  KillTweens(&GetNode());
+  Hide();
+}
+
 // ---- Log row
 
 void AllianceWarLogItemScript::Describe(Fields& fields) {

@@ -127,6 +127,8 @@ class AllianceWarMemberAttackItemScript final : public Component {
   void SetData(const WarButtleInfo& warButtleInfo, WarMemberPtr warMemberInfo);
   // Through local positions, in that many seconds; then hides itself and calls back.
   void BeganAttack(Vec2 localPosition, std::vector<Vec2> path, float duration, Action callback);
+  // Ends a run on its way without calling back, so that the token is free again.
+  void StopAttack();
   void Show() { GetNode().SetActive(true); }
   void Hide() { GetNode().SetActive(false); }
   void Describe(Fields& fields) override;
