@@ -258,6 +258,9 @@ TEST_F(GiftFamilies, TheAscensionOfferListsEachRewardAndTellsNoStock) {
   OpenOffers(player);
   Present(player, W::Window_HeroAscendedGift);
   EXPECT_EQ(player.Count("Offer/StockText"), 0);
+  // It tells of itself by its first reward line, under its ribbon.
+  EXPECT_EQ(player.TextOf("Offer/Desc"), Tr("ascension_offer_desc"));
+  EXPECT_EQ(player.TextOf("Offer/flag/tip"), Tr("ascension_ribbon"));
   // The drop's two items and seven heroes, each a line of the list.
   EXPECT_EQ(player.Find("Offer/Rect_Reward/Group3/Entries/Viewport/Content")->Children().size(),
             9U);

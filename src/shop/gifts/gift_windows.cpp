@@ -384,7 +384,26 @@ GIFT_WINDOW(Window_Diamond1Gift, Window_Diamond1Gift)
 GIFT_WINDOW(Window_Diamond2Gift, Window_Diamond2Gift)
 GIFT_WINDOW(Window_Diamond3Gift, Window_Diamond3Gift)
 GIFT_WINDOW(Window_TokenGift, Window_TokenGift)
-GIFT_WINDOW(Window_HeroAscendedGift, Window_HeroAscendedGift)
+// The ascension offer describes itself by its first reward line, and wears its ribbon.
+class Window_HeroAscendedGift final : public GiftOfferWindow {
+ public:
+  Window_HeroAscendedGift() : GiftOfferWindow(DescOf(WindowType::Window_HeroAscendedGift)) {}
+
+ private:
+  void OnInit() override {
+    GiftOfferWindow::OnInit();
+    Bind(ribbon_, "flag/tip");
+  }
+
+  void OnDrawn() override {
+    const auto& row = ShownOffer().sell;
+    if (!row) return;
+    if (View(0).desc) View(0).desc->SetText(row->itemDesc.empty() ? "" : Tr(row->itemDesc.front()));
+    if (ribbon_) ribbon_->SetText(row->ribbonDesc.empty() ? "" : Tr(row->ribbonDesc));
+  }
+
+  Ref<Label> ribbon_;
+};
 // These two have a step of their own after the look-up, with no body: the script layer may give
 // it one.
 #define GIFT_WINDOW_WITH_INIT_DATA(Class, Id)                                     \
