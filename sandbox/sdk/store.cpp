@@ -1,13 +1,17 @@
 // A store that takes no money. It asks the player, tells the sandbox's store service, and gives
 // exactly one answer.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_recharge_price.h"
 #include "engine/base/numeric.h"
 #include "engine/controls/button.h"
+#include "engine/engine.h"
 #include "engine/http/http_client.h"
+#include "engine/system/device.h"
 #include "engine/text/label.h"
 #include "platform/sdk/json_writer.h"
 #include "sandbox/sdk/desktop_sdk.h"
@@ -20,6 +24,14 @@ enum PayArgument { kUid, kProductId, kGoodsName, kExtra, kAmount, kCallbackUrl, 
 
 constexpr double kTimeOut = 10;
 
+// A store writes its prices as the device's language does: "$19.99", and "19,99 $" in German.
+std::string PriceText(std::string_view amount) {
+  if (!Service<Device>().language.starts_with("de")) return fmt::format("${}", amount);
+  std::string local(amount);
+  std::replace(local.begin(), local.end(), '.', ',');
+  return local + " $";
+}
+
 std::string PriceList(const SdkCall&) {
   std::vector<std::string> entries;
   for (const ConfRechargePackage& package : ConfRechargePackage::array()) {
@@ -27,7 +39,7 @@ std::string PriceList(const SdkCall&) {
     if (!price) continue;
     entries.push_back(JsonWriter()
                           .Set("mSku", price->googleProductId)
-                          .Set("mPriceUI", "$" + package.showPrice)
+                          .Set("mPriceUI", PriceText(package.showPrice))
                           .Set("mAmout", package.showPrice)
                           .Set("mPriceCurrencyCode", "USD")
                           .Text());

@@ -26,6 +26,11 @@ void RecordUnloadAssetsTable::AddUnloadPoolSceneObject(const Ref<Node>& object) 
   }
 }
 
+int RecordUnloadAssetsTable::SpriteUses(std::string_view dictionary) const {
+  const auto found = _needToUnloadSprites.find(dictionary);
+  return found == _needToUnloadSprites.end() ? 0 : found->second;
+}
+
 bool RecordUnloadAssetsTable::HoldsAssetItem(const Asset& object) const {
   return std::ranges::count(_needToUnloadAssetItems, object) > 0;
 }

@@ -21,6 +21,8 @@ class RecordUnloadAssetsTable {
   void AddUnloadPoolSceneObject(const Ref<Node>& object);
   // Whether an item manager's object is recorded to be given back.
   bool HoldsAssetItem(const Asset& object) const;
+  // How often a dictionary was used since the last release.
+  int SpriteUses(std::string_view dictionary) const;
 
   // Icon dictionaries stay loaded, since nearly every window needs them again.
   void UnloadAll();

@@ -22,15 +22,6 @@ void ConfirmGemCost(int price, Action on_confirm, Action on_close) {
                             TwiceTokenConfirmParam{on_close, on_confirm, price});
 }
 
-void ConfirmGemCostFor(int price, std::string_view what_key, Action on_confirm, Action on_close) {
-  WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirm1,
-                            TwiceTokenConfirm1Param{.TitleText = Tr("gem_confirm_title"),
-                                                    .DescText = Tr("gem_confirm_on", Tr(what_key)),
-                                                    .Action_Close = std::move(on_close),
-                                                    .Action_Confirm = std::move(on_confirm),
-                                                    .NeedGemNum = price});
-}
-
 void OpenGemShop(Action on_return) {
   WindowManager::ShowWindow(WindowType::Window_Shop,
                             ShopParam{OpenShopType::Gems, std::move(on_return)});

@@ -41,9 +41,6 @@ struct TokTwiceNotarizeParam {
 };
 
 void ConfirmGemCost(int price, Action on_confirm, Action on_close = nullptr);
-// The same, saying what the gems are for: the key of a phrase such as "finishing at once".
-void ConfirmGemCostFor(int price, std::string_view what_key, Action on_confirm,
-                       Action on_close = nullptr);
 
 // The shop closes the other windows, so `on_return`, which runs when the player leaves it, must not
 // be one of their bindings. ReopenWindow makes the usual one.

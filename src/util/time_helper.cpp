@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "config/tables/conf_key.h"
 #include "core/language_manager.h"
 #include "core/player_facts.h"
 #include "engine/base/format.h"
@@ -24,6 +25,17 @@ struct Parts {
 
   int64_t days, hours, minutes, seconds;
 };
+
+// A duration's pattern in the words of the player's language, or the English one where the texts
+// are not loaded.
+std::string UnitPattern(std::string_view key, std::string_view english) {
+  return ConfKey::Get(key) ? Tr(key) : std::string(english);
+}
+
+template <class... Args>
+std::string Units(std::string_view key, std::string_view english, const Args&... args) {
+  return Format(UnitPattern(key, english), args...);
+}
 
 // "07:", with a negative count shown as "00:".
 std::string ClockField(int64_t count) { return Format("{0:D2}:", std::max<int64_t>(count, 0)); }
@@ -130,9 +142,9 @@ std::string TimeHelper::ToTimeText6(int seconds) {
 
 std::string TimeHelper::ToTimeText7(int seconds) {
   const Parts time(seconds);
-  if (time.days > 0) return Format("{0}d {1}h", time.days, time.hours);
-  if (time.hours > 0) return Format("{0}h {1}m", time.hours, time.minutes);
-  return Format("{0}m {1}s", time.minutes, time.seconds);
+  if (time.days > 0) return Units("time_d_h", "{0}d {1}h", time.days, time.hours);
+  if (time.hours > 0) return Units("time_h_m", "{0}h {1}m", time.hours, time.minutes);
+  return Units("time_m_s", "{0}m {1}s", time.minutes, time.seconds);
 }
 
 std::string TimeHelper::ToTimeText8(int milliseconds) {
@@ -150,15 +162,15 @@ std::string TimeHelper::ToTimeText8(int milliseconds) {
 std::string TimeHelper::ToTimeText9(int64_t seconds) {
   if (seconds < 0) return {};
   const Parts time(seconds);
-  if (time.days > 0) return Format("{0}d {1}h ", time.days, time.hours);
-  if (time.hours > 0) return Format("{0}h {1:D2}m ", time.hours, time.minutes);
-  if (time.minutes > 0) return Format("{0}m {1}s", time.minutes, time.seconds);
-  return Format("{0}s", time.seconds);
+  if (time.days > 0) return Units("time_d_h", "{0}d {1}h", time.days, time.hours) + " ";
+  if (time.hours > 0) return Units("time_h_mm", "{0}h {1:D2}m", time.hours, time.minutes) + " ";
+  if (time.minutes > 0) return Units("time_m_s", "{0}m {1}s", time.minutes, time.seconds);
+  return Units("time_s", "{0}s", time.seconds);
 }
 
 std::string TimeHelper::ToTimeText10(int seconds) {
-  if (seconds >= kDay) return Format("{0}d ", seconds / kDay);
-  return Format("{0}h ", std::max(seconds / kHour, 1));
+  if (seconds >= kDay) return Units("time_d", "{0}d", seconds / kDay) + " ";
+  return Units("time_h", "{0}h", std::max(seconds / kHour, 1)) + " ";
 }
 
 std::string TimeHelper::TimeFormatHead(int seconds) {
@@ -187,7 +199,9 @@ std::string TimeHelper::GetDateText3(DateTime date_time) {
 }
 
 std::string TimeHelper::GetDateText5(DateTime date_time) {
-  return LargestUnit(date_time - DateTime::Now(), "{0}s", "{0}m", "{0}h", "{0}d");
+  return LargestUnit(date_time - DateTime::Now(), UnitPattern("time_s", "{0}s"),
+                     UnitPattern("time_m", "{0}m"), UnitPattern("time_h", "{0}h"),
+                     UnitPattern("time_d", "{0}d"));
 }
 
 std::string TimeHelper::ShowM_D_H_M(int64_t begin, int64_t end) {

@@ -10,7 +10,9 @@
 #include "protocol/activities.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
+#include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -23,8 +25,8 @@ PowerExemptionModel& Boon() { return PowerExemptionModel::Instance(); }
 
 // The boon begins with the second chapter; `pieces` of it are won already.
 void PassFirstChapter(Driver& player, int pieces) {
+  ::PassFirstChapter(player);
   player.Give([pieces](sandbox::Player& account) {
-    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
     auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
     for (int piece = 1; piece <= pieces; ++piece) boon.mutable_info()->add_puzzles(piece);
     account.Send(boon);
@@ -47,10 +49,14 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   ASSERT_TRUE(Boon().mSCRurozuviBoonInfo);
   EXPECT_TRUE(Boon().PuzzleButtonState());
 
-  // Go leads to the second map.
-  player.Open(WindowType::Window_PuzzleGift);
+  // Go leads to the second map's current chapter, which the activity row leaves uncovered.
+  player.Click("ActivityRow/GameButton_puzzle");
+  player.WaitForWindow(WindowType::Window_PuzzleGift);
   player.Click("GameButton_Go");
   player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("ActivityRow/GameButton_puzzle"));
 
   // The victory tells of the pieces it won.
   player.Open(
@@ -103,25 +109,62 @@ TEST_F(Puzzle, ABattleOnTheBoonsMapCostsLessWhileItRuns) {
   EXPECT_EQ(before - PlayerModel::Instance().PveEnergy(), full);
 }
 
-// A boon without a picture of its own shows the default one, and says so in red in the log.
-TEST_F(Puzzle, AMissingPictureIsWarnedOfInRed) {
+// Each map's boon leads to that map, the fourth's too.
+TEST_F(Puzzle, GoLeadsToTheBoonsOwnMap) {
   PassFirstChapter(player, 0);
-  std::vector<std::string> warnings;
-  const LogLevel threshold = LogThreshold();
-  SetLogThreshold(LogLevel::Warning);
-  const LogSink sink([&](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Warning) warnings.emplace_back(line);
-  });
   player.Give([](sandbox::Player& account) {
     auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
-    boon.setSn(77);
+    boon.setFormal(4);
     account.Send(boon);
   });
-  player.Open(WindowType::Window_PuzzleGift);
-  player.Wait(1);
-  SetLogThreshold(threshold);
-  EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(
-                            "<color=#ff0000>RurozuviBoonSn Is Not Match : 77</color>")));
+  player.Click("ActivityRow/GameButton_puzzle");
+  player.WaitForWindow(WindowType::Window_PuzzleGift);
+  player.Click("GameButton_Go");
+  player.WaitForScreen(ScreenType::SELECT_GATE_S4);
+}
+
+// Gives one constant another value, keeping the others.
+void SetConstant(std::string_view key, std::string_view value) {
+  std::string csv = "sn,value\n";
+  const auto quoted = [](std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+  };
+  for (const auto& row : ConfConstants::array()) {
+    csv += fmt::format("{},{}\n", quoted(row.sn), quoted(row.sn == key ? value : row.value));
+  }
+  SetRows<ConfConstants>(csv);
+}
+
+// A boon without a picture of its own shows the default one, and says so in red in the log. A
+// list of pictures without a comma is no list, even when it holds the boon's own.
+TEST_F(Puzzle, AMissingPictureIsWarnedOfInRed) {
+  PassFirstChapter(player, 0);
+  struct Case {
+    int sn;
+    std::string_view pictures;  // Of each boon; empty for the sample's.
+  };
+  for (const auto& [sn, pictures] : {Case{77, ""}, Case{2, "2|puzzle_picture_2"}}) {
+    if (!pictures.empty()) SetConstant("RUROZUVIGIFT_BG_new", pictures);
+    std::vector<std::string> warnings;
+    const LogLevel threshold = LogThreshold();
+    SetLogThreshold(LogLevel::Warning);
+    const LogSink sink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    player.Give([sn](sandbox::Player& account) {
+      auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
+      boon.setSn(sn);
+      account.Send(boon);
+    });
+    player.Open(WindowType::Window_PuzzleGift);
+    player.Wait(1);
+    SetLogThreshold(threshold);
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(fmt::format(
+                              "<color=#ff0000>RurozuviBoonSn Is Not Match : {}</color>", sn))));
+    player.Click("GameButton_Close");
+  }
 }
 
 // A claim that the server refuses brings no rewards, and so no reward window.

@@ -138,7 +138,7 @@ TEST_F(DailySignIn, ClaimingTheOpenDayShowsTheRewardAndTheNextDayOpensAtMidnight
   player.Click("GameButton_sign_in");
   player.WaitForWindow(kList);
   EXPECT_TRUE(player.CanClick(CellOf(0) + "/GameButton_Fetch"));
-  EXPECT_EQ(player.TextOf(CellOf(4) + "/Text_State"), "Opens in 4d");
+  EXPECT_EQ(player.TextOf(CellOf(3) + "/Text_State"), "Opens in 3d");
 
   player.Click(CellOf(0) + "/GameButton_Fetch");
   player.WaitForWindow(kRewardWindow);

@@ -65,7 +65,7 @@ TEST_F(AllianceWindows, FoundsAnAllianceFromTheHomeScreenForGems) {
   player.Click("Rect_Trophies/Right");
   player.Click("Rect_Type/Right");
   player.Click("Rect_Create/Footer/GameButton_Create");
-  player.WaitForWindow(W::Window_TwiceTokenConfirm1);
+  player.WaitForWindow(W::Window_TwiceTokenConfirm);
   player.Click("GameButton_Confirm");
   player.WaitForWindow(W::Window_Alliance);
   player.WaitForWindow(W::Window_AllianceTwiceNotarize);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kLastStep = 430001;
 constexpr int kStrongholdAfter = 106;
+constexpr int kLevelUpButton = 320006;
 constexpr int kLevelUpResultOk = 320008;
 constexpr int kPupil = 900001;
 constexpr int kMostSteps = 120;
@@ -105,15 +106,24 @@ TEST_F(FirstTutorial, RunsFromItsFirstDialogToACityThatKeepsWhatItGave) {
   EXPECT_TRUE(HeroModel::Instance().GetDataByKey(kPupil));
 }
 
-// The tutorial raises the hero in the roster itself before the result opens.
+// The tutorial raises the hero in the roster itself before the result opens, and keeps no
+// experience at a level that cannot be left, as the server does not.
 TEST_F(FirstTutorial, TheLevelUpResultShowsWhatTheFeedingGave) {
+  constexpr const char* kGains[] = {"Text_AddLevel", "Text_AddAtt", "Text_AddDef", "Text_AddHp",
+                                    "Text_AddExp"};
+  while (Guide().IsGuide() && Guide().Id() != kLevelUpButton) Play();
+  ASSERT_EQ(Guide().Id(), kLevelUpButton);
+  std::vector<std::string> foreseen;
+  for (const char* gain : kGains) foreseen.push_back(player.TextOf(gain));
+  EXPECT_EQ(foreseen.front(), "(+4)");
+
   while (Guide().IsGuide() && Guide().Id() != kLevelUpResultOk) Play();
   ASSERT_EQ(Guide().Id(), kLevelUpResultOk);
   player.WaitForWindow(WindowType::Window_HeroLevelUpResult);
   EXPECT_EQ(player.TextOf("Text_HeroLevel"), "10");
-  EXPECT_EQ(player.TextOf("Text_AddLevel"), "(+4)");
-  for (const char* gain : {"Text_AddAtt", "Text_AddDef", "Text_AddHp"}) {
-    EXPECT_NE(player.TextOf(gain), "(+0)") << gain;
+  for (size_t i = 0; i < std::size(kGains); ++i) {
+    EXPECT_EQ(player.TextOf(kGains[i]), foreseen[i]) << kGains[i];
+    EXPECT_NE(player.TextOf(kGains[i]), "(+0)") << kGains[i];
   }
 }
 

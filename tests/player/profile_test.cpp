@@ -95,7 +95,7 @@ TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsGems) {
   TypeName("Brenna");
   EXPECT_FALSE(player.Sees("GameButton_Notarize"));
   player.Click("GameButton_TokNotarize");
-  player.Click("GameButton_Confirm");
+  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
   EXPECT_EQ(player.TextOf("Image_NameBg/Text_Name"), "Brenna");
   EXPECT_EQ(Me().Gem(), gems - 100);
 

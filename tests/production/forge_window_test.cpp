@@ -163,7 +163,7 @@ TEST_F(ForgeWindow, FinishingWithGemsAsksFirst) {
   const int64_t gems = PlayerModel::Instance().Gem();
   player.Click("Item[0]/GameButton_Crafting");
   EXPECT_THAT(player.Server().Requests<msg::CSCompleteCraftBuildItem>(), IsEmpty());
-  player.Click("Window_TwiceTokenConfirm1/GameButton_Confirm");
+  player.Click("Window_TwiceTokenConfirm/GameButton_Confirm");
   player.WaitFor<msg::SCCraftAddItem>();
   player.Settle();
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems - price);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/conf_hero.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
@@ -7,10 +8,15 @@
 #include "engine/base/log.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/layout/layout_group.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "guide/model/guide_manager.h"
+#include "heroes/ui/hero_display.h"
 #include "items/model/item_model.h"
+#include "items/ui/award_item.h"
+#include "items/ui/reward_face.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
@@ -21,6 +27,7 @@
 #include "shop/gifts/award_entry.h"
 #include "shop/gifts/gift_offer.h"
 #include "shop/gifts/gift_windows.h"
+#include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
 #include "shop/model/shop_net_manager.h"
@@ -32,6 +39,7 @@
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/num_helper.h"
 #include "util/text_util.h"
 
 namespace {
@@ -79,8 +87,47 @@ std::vector<int> OpenOfferWindows() {
   return open;
 }
 
+// A reward cell as the player reads it: the reward's name and its count.
+struct Listed {
+  std::string name;
+  std::string count;
+};
+
+// The reward cells that an offer's part of a window shows, tabs aside.
+std::vector<Listed> ListedRewards(const Ref<Node>& part) {
+  std::vector<Listed> listed;
+  for (const Ref<AwardItemScript1>& cell : part->GetAllInChildren<AwardItemScript1>()) {
+    Node& node = cell->GetNode();
+    if (!node.IsActiveInTree() || cell->ItemName().empty()) continue;
+    bool on_tab = false;
+    for (const Node* above = &node; above && above != &*part; above = above->PeekParent())
+      on_tab = on_tab || above->Name() == "Button_Group";
+    if (on_tab) continue;
+    const Ref<Node> number = node.Find("Text_Num");
+    listed.push_back({cell->ItemName(),
+                      number && number->IsActiveInTree() ? number->Get<Label>()->PlainText() : ""});
+  }
+  return listed;
+}
+
+// Every cell shown is a reward that the purchase paid, each paid line standing for one cell.
+void ExpectShownIsPaid(const std::vector<Listed>& shown, const msg::DDropInfo& paid, int id) {
+  std::vector<CustomizedGiftPackageDropData> lines = DropLines(paid);
+  for (const Listed& cell : shown) {
+    const auto line = std::ranges::find_if(lines, [&](const CustomizedGiftPackageDropData& each) {
+      const auto look = RewardLook::Of(each.type, each.amountType);
+      return look && look->name == cell.name &&
+             cell.count.find(NumHelper::ToNumberString(each.amount)) != std::string::npos;
+    });
+    EXPECT_NE(line, lines.end()) << "window " << id << " shows " << cell.name << " " << cell.count
+                                 << ", which its purchase does not pay";
+    if (line != lines.end()) lines.erase(line);
+  }
+}
+
 // Left idle in the city, a new player meets a quiet city first, and then the offers one at a time,
-// minutes apart, each closed a few seconds after it came.
+// minutes apart, each closed a few seconds after it came. Each window that sells in the store is
+// bought once, and pays what it shows.
 TEST_F(GiftOffers, ANewPlayerMeetsTheOffersOneAtATimeAndSpacedOut) {
   constexpr int kMinute = 60;
   constexpr double kLooksFor = 5;
@@ -102,10 +149,32 @@ TEST_F(GiftOffers, ANewPlayerMeetsTheOffersOneAtATimeAndSpacedOut) {
     if (now_open != 0 && now_open != last_open) shown.push_back({played(), now_open});
     last_open = now_open;
   });
+  std::vector<int> bought;
+  size_t cells_paid = 0;
+  const auto buy = [&](int id) {
+    const char* part = player.Sees("Slot1") ? "Slot1" : "Offer";
+    const std::string button = std::string(part) + "/GameButton_Confirm";
+    if (!player.CanClick(button) || !player.Find<GameButton>(button)->IsButtonEnable) return;
+    const std::vector<Listed> shown = ListedRewards(player.Find(part));
+    player.Click(button);
+    if (!player.Sees("Button_StoreBuy")) return;
+    player.Click("Button_StoreBuy");
+    const auto paid = player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+    ExpectShownIsPaid(shown, paid.dropinfo(), id);
+    cells_paid += shown.size();
+    bought.push_back(id);
+    // What the purchase brought shows over the window.
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+    player.Settle();
+    WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+    player.Settle();
+  };
   while (played() < 30 * kMinute) {
     player.Wait(kLooksFor);
     if (!OpenOfferWindows().empty()) {
-      player.Click("GameButton_Close");
+      const int id = OpenOfferWindows().front();
+      if (std::ranges::find(bought, id) == bought.end()) buy(id);
+      if (WindowManager::IsOpen(id)) player.Click("GameButton_Close");
     } else if (WindowManager::CurrentWindow() != WindowNavigator::kNone) {
       // Whatever else pops up is put away too.
       player.Back();
@@ -124,6 +193,8 @@ TEST_F(GiftOffers, ANewPlayerMeetsTheOffersOneAtATimeAndSpacedOut) {
   for (const Shown& each : shown) seen += fmt::format(" {}@{:.0f}", each.id, each.second);
   EXPECT_GE(releases, 3) << seen;
   EXPECT_LE(GiftModel::Instance().giftDict.size(), 12U);
+  EXPECT_GE(bought.size(), 3U) << seen;
+  EXPECT_GT(cells_paid, 0U);
 }
 
 TEST_F(GiftOffers, APagedOfferShowsItsTabsAndTheNextOfTheSeriesFollowsAPurchase) {
@@ -329,6 +400,67 @@ TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {
   player.WaitForWindow(W::Window_VoucherPay);
 }
 
+// A choice of three rewards or fewer shows them larger and further apart than one of four or more.
+// Whichever is chosen, the first alternative gives the frame, the title and the hero.
+TEST_F(GiftOffers, AnOptionalChoiceOfFewRewardsShowsThemLargerAndApart) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
+  player.WaitForWindow(W::Window_OptionalGift);
+  const ConfSell& lead = *ConfSell::Get(Sn(static_cast<int>(GiftType::OptionalGift), 1));
+  const auto looks_of_lead = [&] {
+    EXPECT_EQ(player.Find<Image>("Offer/BgKuangImage")->GetSprite()->name, lead.bgImageFrame);
+    EXPECT_EQ(player.Find<HeroDisplayHandlePool>("Model/Figure")->heroData->sn, lead.bgHumanId);
+    EXPECT_EQ(player.Find<Label>("Offer/TitleBg/Title")->Decoration().outline_color,
+              TextUtil::GetColorFromHtml(lead.nameColor3));
+  };
+  const struct {
+    const char* tab;
+    size_t cells;
+    float scale, spacing;
+  } cases[] = {{"Button_Group/Page3/Background", 4, 1.0F, -30},
+               {"Button_Group/Page1/Background", 2, 1.3F, 10}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.tab);
+    player.Click(each.tab);
+    const Ref<Node> items = player.Find("Offer/Rect_Reward/Group3/Items");
+    const std::vector<Ref<Node>> cells = items->Children();
+    ASSERT_EQ(cells.size(), each.cells);
+    EXPECT_FLOAT_EQ(cells.front()->Child("Content")->Scale().x, each.scale);
+    EXPECT_FLOAT_EQ(items->Get<Grid>()->Spacing().x, each.spacing);
+    looks_of_lead();
+  }
+}
+
+// For a player new to it, the optional offer first lights up its choices while a guide explains
+// them, and its first buy tap starts a guide instead of buying; neither comes again.
+TEST_F(GiftOffers, TheOptionalOffersGuidesRunOnceAndTheFirstBuyTapOnlyGuides) {
+  GuideManager& guides = GuideManager::Instance();
+  // The sandbox's players have had every guide; this one has had none.
+  guides.HandleClientSet("");
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
+  player.WaitForWindow(W::Window_OptionalGift);
+  EXPECT_EQ(guides.Id(), 1080001);
+  EXPECT_TRUE(player.Sees("GuideBrightButton"));
+  player.Click("GuideBrightButton");
+  EXPECT_FALSE(guides.IsGuide());
+  EXPECT_FALSE(player.Sees("GuideBrightButton"));
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(guides.Id(), 1080002);
+  EXPECT_FALSE(player.Sees("Button_StoreBuy"));
+  guides.Next();
+  player.Settle();
+  EXPECT_FALSE(guides.IsGuide());
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_TRUE(player.Sees("Button_StoreBuy"));
+  WindowManager::HideAllWindow();
+  player.Settle();
+  ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
+  player.WaitForWindow(W::Window_OptionalGift);
+  EXPECT_FALSE(guides.IsGuide());
+  EXPECT_FALSE(player.Sees("GuideBrightButton"));
+}
+
 TEST_F(GiftOffers, EachOptionalChoiceNamesItsPickAndThePickedOneArrives) {
   constexpr int kHeroToken = 5001;
   constexpr int kElixir = 605;
@@ -466,6 +598,24 @@ TEST_F(GiftOffers, TheSideBySideTitlesAndTintFollowTheFirstOffersRow) {
       EXPECT_EQ(player.Find<Image>("Image1")->Tint(),
                 TextUtil::GetColorFromHtml(lead.bgImageColor));
     }
+    player.Click("GameButton_Close");
+  }
+}
+
+// The collection, the twin and the optional offer show their first offer's hero in a place of its
+// own, clear of the offers' cards.
+TEST_F(GiftOffers, TheFirstOffersHeroStandsClearOfTheCards) {
+  OpenOffers(player);
+  for (const int id : {W::Window_CollectionGift, W::Window_DuplexGift, W::Window_OptionalGift}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(gift_windows::Show(id));
+    player.WaitForWindow(id);
+    player.Settle();
+    EXPECT_TRUE(player.Sees("Model/Figure"));
+    const Rect model = player.Find("Model")->CanvasRect();
+    const char* card = id == W::Window_OptionalGift ? "Offer/Rect_Reward" : "Slots";
+    const Rect cards = player.Find(card)->CanvasRect();
+    EXPECT_FALSE(model.Overlaps(cards)) << card;
     player.Click("GameButton_Close");
   }
 }

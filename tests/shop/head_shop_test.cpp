@@ -55,7 +55,7 @@ TEST_F(HeadShop, AHeadPhotoIsBoughtFromTheFeaturedOfferOnceTheGemsAreConfirmed) 
   EXPECT_EQ(player.TextOf("Item2/Cell1/Text_Title"), Tr("avater_shop_title_002", 1));
 
   player.Click("Item1/GameButton_Buy");
-  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm1);
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
   player.Click("GameButton_Confirm");
   player.WaitFor<msg::SCBuyAvatarGift>();
   player.Settle();

@@ -2,6 +2,8 @@
 // player meets them: what each shows, what a purchase changes and which reports go out.
 #include <gmock/gmock.h>
 
+#include "assets/icons/icon_type.h"
+#include "assets/record_unload_assets_table.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
@@ -19,6 +21,7 @@
 #include "shop/model/gift_type.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -95,6 +98,38 @@ TEST_F(OfferWindows, AGemOfferBoughtOutSaysSoAtOnceAndReportsEveryClose) {
   WindowManager::HideAllWindow();
   player.Settle();
   EXPECT_EQ(Sent(player).closes, closes + 1);
+}
+
+// The gem offers show their row's gem picture. The first counts its frame's and its picture's
+// dictionaries for release and, like the starter, New Year and optional offers, starts from its
+// template at every opening; the others keep their view.
+TEST_F(OfferWindows, TheFirstGemOfferShowsItsPictureAndStartsAfreshAtEveryOpening) {
+  OpenOffers(player);
+  const auto picture = [&](const char* path) {
+    return player.Find<Image>(path)->GetSprite()->name;
+  };
+  Open(player, W::Window_Diamond1Gift);
+  EXPECT_EQ(picture("Offer/Rect_Reward/Group2/Diamond/Gem"), "icon_recharge_3");
+  RecordUnloadAssetsTable& record = WindowManager::GetWindow(W::Window_Diamond1Gift)->NeedUnload();
+  EXPECT_EQ(record.SpriteUses(NameOf(IconType::Summon)), 1);
+  EXPECT_EQ(record.SpriteUses(NameOf(IconType::Shop)), 1);
+  const struct {
+    int id;
+    bool fresh;
+  } cases[] = {{W::Window_Diamond1Gift, true}, {W::Window_NewbieGift, true},
+               {W::Window_NewYearsGift, true}, {W::Window_OptionalGift, true},
+               {W::Window_OneYearGift, false}, {W::Window_Diamond3Gift, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.id);
+    WindowManager::HideAllWindow();
+    Open(player, each.id);
+    const Ref<Node> before = player.Find("GameButton_Close");
+    player.Click("GameButton_Close");
+    player.Settle();
+    Open(player, each.id);
+    EXPECT_EQ(player.Find("GameButton_Close") != before, each.fresh);
+  }
+  EXPECT_EQ(picture("Offer/Rect_Reward/Group2/Diamond/Gem"), "icon_recharge_2");
 }
 
 TEST_F(OfferWindows, TheStarterPosterNamesItsDropAndOnlyItsCloseButtonReports) {

@@ -165,8 +165,8 @@ TEST_F(SummonPools, ATenSummonForGemsIsConfirmedChargedAndShown) {
   player.WaitForWindow(WindowType::Window_SummonTavernInfo);
   EXPECT_EQ(player.TextOf("Rect_Down/TenBtn/TxtNum"), "2700");
   player.Click("Rect_Down/TenBtn");
-  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm1);
-  EXPECT_TRUE(player.SeesText("Do you want to spend your gems on this summon?"));
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+  EXPECT_EQ(player.TextOf("Window_TwiceTokenConfirm/Text_NeedTokenNum"), "2700");
   player.Click("GameButton_Confirm");
   const auto reply = player.WaitFor<msg::SCSummonHeroNew>();
   EXPECT_EQ(reply.getResult().size(), 10);
@@ -235,7 +235,7 @@ TEST_F(SummonPools, TooFewGemsLeadToTheShopInsteadOfASummon) {
   player.WaitForWindow(WindowType::Window_SummonTavernInfo);
   player.Click("Rect_Down/TenBtn");
   player.WaitForWindow(WindowType::Window_TwiceNotarize);
-  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm1));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_TwiceTokenConfirm));
   player.Click("GameButton_OK");
   player.WaitForWindow(WindowType::Window_Shop);
   EXPECT_TRUE(player.Server().Requests<msg::CSSummonHeroNew>().empty());
@@ -295,7 +295,7 @@ TEST_F(SummonPools, TheChoicePoolWaitsForTwoHeroesChosenThroughThePicker) {
   }
   EXPECT_TRUE(player.Sees("FeatureHeros/FeatureHero2/HeroImage"));
   player.Click("Rect_Down/OneBtn");
-  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm1);
+  player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
 }
 
 }  // namespace

@@ -11,9 +11,10 @@ Hot_Project.Windows_MainUIScript = MainMenu
 local SLIDE_SECONDS = 0.25
 -- The counters wait for collected icons to land, but no longer than this.
 local LONGEST_FLIGHT_SECONDS = 3
--- Where each part goes to be out of sight.
+-- Where each part goes to be out of sight. The bottom takes the row of activities above its bar
+-- with it, badges and all.
 local AWAY = {
-  Top = { x = 0, y = 480 }, Bottom = { x = 0, y = -320 },
+  Top = { x = 0, y = 480 }, Bottom = { x = 0, y = -420 },
   Left = { x = -240, y = 0 }, Right = { x = 240, y = 0 }, Offers = { x = 240, y = 0 },
 }
 

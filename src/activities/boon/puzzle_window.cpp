@@ -58,11 +58,12 @@ bool Owns(const msg::DRurozuviBoonInfo& info, int number) {
   return std::ranges::count(info.getPuzzles(), number, PieceNumber) > 0;
 }
 
-// A list of the constants table, or none without the constant.
+// A list of the constants table. A value is a list only with a comma past its first character:
+// without the constant, or without such a comma (even for a single entry), there is none.
 std::vector<std::string> ConstantList(std::string_view key) {
   std::vector<std::string> parts;
   const auto row = ConfConstants::Get(key);
-  if (!row || row->value.empty()) return parts;
+  if (!row || row->value.find(',', 1) == std::string::npos) return parts;
   for (const std::string_view part : Split(row->value, ',')) parts.emplace_back(part);
   return parts;
 }
@@ -112,7 +113,7 @@ void Window_Puzzle::OnInit() {
   }
 }
 
-// A constant without a comma is one entry; an entry without a picture name is skipped.
+// An entry without a picture name is skipped.
 void Window_Puzzle::OnData() {
   listSpriteNames = ConstantList("RUROZUVIGIFT_BG");
   dicPuzzleSpriteNames.clear();
@@ -187,8 +188,8 @@ void Window_Puzzle::RefreshUI() {
   if (!record) return;
   const msg::DRurozuviBoonInfo& info = record->info();
   if (reward >= kClaimed) {
-    // The finished picture: no board lines over it, whatever its size.
-    for (const Board& board : boards_) board.line->SetActive(false);
+    // The finished picture replaces the smallest board; the other boards' lines stay as they are.
+    BoardOf(kBoards[0].map)->line->SetActive(false);
     GameButton_Complete->SetButtonEnable(true);
     return;
   }

@@ -149,9 +149,8 @@ void Window_AllianceCreatedScript::OnCreatedClick() {
   if (PlayerModel::Instance().Gem() < cost) {
     return ShowNotEnoughGems(ReopenWindow(WindowType::Window_AllianceCreated));
   }
-  ConfirmGemCostFor(cost, "gem_for_alliance", {Owner::Forever(), [settings] {
-                                                 AllianceModel::CSCreateLeague(settings, {});
-                                               }});
+  ConfirmGemCost(cost,
+                 {Owner::Forever(), [settings] { AllianceModel::CSCreateLeague(settings, {}); }});
 }
 
 void Window_AllianceCreatedScript::OnCreated() {

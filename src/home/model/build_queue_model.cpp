@@ -150,8 +150,8 @@ void BuildQueueModel::JumpCDTwiceNotariz(int costGem, int buildingId, int endTim
     return;
   }
   if (Now() >= endTime || !CheckGems(costGem)) return;
-  ConfirmGemCostFor(costGem, "gem_for_finish_now",
-                    {Owner::Forever(), [=] { HomeModel::CSCompleteBuildingWorker(buildingId); }});
+  ConfirmGemCost(costGem,
+                 {Owner::Forever(), [=] { HomeModel::CSCompleteBuildingWorker(buildingId); }});
 }
 
 void BuildQueueModel::CheckQueueJumpCD(int costGem, int buildingId, int endTime,

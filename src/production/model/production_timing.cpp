@@ -77,6 +77,5 @@ void ProductionTiming::FinishWithGems(int cost, const msg_base& request,
   if (PlayerModel::Instance().Gem() < cost) return short_of_gems();
   std::shared_ptr<msg_base> copy(request.New());
   copy->CopyFrom(request);
-  ConfirmGemCostFor(cost, "gem_for_finish_now",
-                    {Owner::Forever(), [copy] { Net::Send(*copy, true); }});
+  ConfirmGemCost(cost, {Owner::Forever(), [copy] { Net::Send(*copy, true); }});
 }

@@ -166,17 +166,27 @@ const std::vector<D>& Descriptors() {
                d.vouchers = true;
                d.grey_sold_out = true;
                d.close_report = D::CloseReport::kOnHide;
+               d.dispose_on_close = true;
              }),
         With(GemOffer(W::Window_Diamond1Gift, GiftType::Diamond1Gift),
              [](D& d) {
                d.vouchers = true;
                d.grey_sold_out = true;
                d.max_cells = kDiamondCells;
+               d.dispose_on_close = true;
+               d.gem_picture = true;
+               d.count_icons = true;
              }),
         With(GemOffer(W::Window_Diamond2Gift, GiftType::Diamond2Gift),
-             [](D& d) { d.rewards = R::kGems; }),
+             [](D& d) {
+               d.rewards = R::kGems;
+               d.gem_picture = true;
+             }),
         With(GemOffer(W::Window_Diamond3Gift, GiftType::Diamond3Gift),
-             [](D& d) { d.max_cells = kDiamondCells; }),
+             [](D& d) {
+               d.max_cells = kDiamondCells;
+               d.gem_picture = true;
+             }),
         With(GemOffer(W::Window_Diamond4Gift, GiftType::Diamond4Gift),
              [](D& d) {
                d.rewards = R::kEntries;
@@ -206,6 +216,7 @@ const std::vector<D>& Descriptors() {
                d.stock_colour = "#9feb30";
                d.stock_at_zero = true;
                d.bare_discount = true;
+               d.dispose_on_close = true;
              }),
         StoreOffer(W::Window_TalentGift, GiftType::TalentGift, R::kTokens, true),
         ElementOffer(W::Window_ElementGift, GiftType::ElementGift),
@@ -274,6 +285,7 @@ const std::vector<D>& Descriptors() {
                d.buy_guide = kOptionalBuyGuide;
                d.help_title = "ascension_meterials_offer_tips_title";
                d.help_text = "ascension_meterials_offer_tips_desc";
+               d.dispose_on_close = true;
              }),
         With(StoreOffer(W::Window_ArtifactGift, GiftType::ArtifactGift, R::kOwn, false),
              [](D& d) {

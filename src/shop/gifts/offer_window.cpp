@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "assets/icons/icon_dictionaries.h"
+#include "assets/record_unload_assets_table.h"
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_sell.h"
@@ -67,6 +68,9 @@ const char* const kTabRow = "Button_Group";
 constexpr size_t kSpreadAlternatives = 5;  // Past this many the tabs spread out.
 constexpr float kSpreadSpacing = 6;
 constexpr float kCloseSpacing = -240;
+// Between the reward cells of a window that draws few of them larger.
+constexpr float kFewCellsSpacing = 10;
+constexpr float kManyCellsSpacing = -30;
 // Device-wide: 0 once the player asked not to be reminded of the first-pay offer.
 const char* const kRemindFirstPay = "SHOW_FIRST_PAY";
 const char* const kRemindFirstPayReward = "SHOW_FIRST_PAY_GET_REWARD";
@@ -181,6 +185,8 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   if (featured_item) featured_item->SetActive(false);
   backdrops = root->Find("Rect_Reward/Rect_Effect");
   gem_icon = root->Find("GameButton_Confirm/Image");
+  optional("Rect_Reward/Group1/Gems", gems_big);
+  optional("Rect_Reward/Group2/Diamond/Gem", gems_small);
   optional("GameButton_Confirm/Text_Sold_Out", sold_out);
   for (int g = 0; g < kGroups; ++g) {
     groups[g] = root->Find(Format("Rect_Reward/Group{0}", g + 1));
@@ -221,11 +227,11 @@ void OfferView::Empty() const {
 
 void OfferView::DrawHero(Owner owner) {
   if (!hero) return;
-  const auto row =
-      offer.sell && offer.sell->bgHumanId > 0 ? ConfHero::Get(offer.sell->bgHumanId) : nullptr;
+  const Ptr<const ConfSell> own = face ? face : offer.sell;
+  const auto row = own && own->bgHumanId > 0 ? ConfHero::Get(own->bgHumanId) : nullptr;
   hero_anchor->SetActive(static_cast<bool>(row));
   if (!row) return ReleaseHero();
-  const ConfSell& sell = *offer.sell;
+  const ConfSell& sell = *own;
   if (sell.bgHumanScaleX != 0 && sell.bgHumanScaleY != 0)
     hero_anchor->SetScale({sell.bgHumanScaleX, sell.bgHumanScaleY});
   if (sell.bgHumanPosX != 0 || sell.bgHumanPosY != 0)
@@ -242,32 +248,33 @@ void OfferView::ReleaseHero() {
 void OfferView::Draw(const Desc& look, bool gems_price) {
   if (!offer.IsHeld()) return Empty();
   const ConfSell& sell = *offer.sell;
-  const std::string name = Tr(look.title_key.empty() ? sell.name : look.title_key);
+  const ConfSell& own = face ? *face : sell;
+  const std::string name = Tr(look.title_key.empty() ? own.name : look.title_key);
   title->SetText(look.upper_title ? ToUpper(name) : name);
-  if (!sell.nameColor1.empty()) title->SetGradient(Html(sell.nameColor1), Html(sell.nameColor2));
-  if (!sell.nameColor3.empty()) title->SetOutlineColor(Html(sell.nameColor3));
+  if (!own.nameColor1.empty()) title->SetGradient(Html(own.nameColor1), Html(own.nameColor2));
+  if (!own.nameColor3.empty()) title->SetOutlineColor(Html(own.nameColor3));
   if (title_under) {
     title_under->SetText(title->Text());
-    if (!sell.nameColor4.empty())
-      title_under->SetGradient(Html(sell.nameColor4), Html(sell.nameColor4));
-    if (!sell.nameColor5.empty()) title_under->SetOutlineColor(Html(sell.nameColor5));
+    if (!own.nameColor4.empty())
+      title_under->SetGradient(Html(own.nameColor4), Html(own.nameColor4));
+    if (!own.nameColor5.empty()) title_under->SetOutlineColor(Html(own.nameColor5));
   }
   if (hot) hot->SetActive(sell.discount >= 1);
   if (discount && sell.discount >= 1) {
     discount->SetText(look.bare_discount ? Format("{0}%", sell.discount)
                                          : Tr(sell.discountDesc, sell.discount));
   }
-  if (desc) desc->SetText(sell.desc.empty() ? "" : Tr(sell.desc));
+  if (desc) desc->SetText(own.desc.empty() ? "" : Tr(own.desc));
   if (tip) {
-    tip->GetNode().SetActive(!sell.dalySRewardTitle.empty());
-    if (!sell.dalySRewardTitle.empty()) {
-      tip->SetText(Tr(sell.dalySRewardTitle));
-      if (!sell.dalySRewardTitleColor1.empty()) tip->SetTint(Html(sell.dalySRewardTitleColor1));
-      if (!sell.dalySRewardTitleColor2.empty())
-        tip->SetOutlineColor(Html(sell.dalySRewardTitleColor2));
+    tip->GetNode().SetActive(!own.dalySRewardTitle.empty());
+    if (!own.dalySRewardTitle.empty()) {
+      tip->SetText(Tr(own.dalySRewardTitle));
+      if (!own.dalySRewardTitleColor1.empty()) tip->SetTint(Html(own.dalySRewardTitleColor1));
+      if (!own.dalySRewardTitleColor2.empty())
+        tip->SetOutlineColor(Html(own.dalySRewardTitleColor2));
     }
   }
-  if (frame && !sell.bgImageFrame.empty()) SetIcon(frame, look.frame_icons, sell.bgImageFrame);
+  if (frame && !own.bgImageFrame.empty()) SetIcon(frame, look.frame_icons, own.bgImageFrame);
 
   const int remaining = offer.Stock();
   if (stock) {
@@ -361,8 +368,14 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       const std::vector<CustomizedGiftPackageDropData> lines = DropLines(drop);
       const bool gems_alone = lines.size() == 1 && IsGems(lines.front());
       constexpr size_t kFewCells = 3;
-      const float scale =
-          look.few_cells_scale > 0 && lines.size() <= kFewCells ? look.few_cells_scale : cell_scale;
+      const bool few = look.few_cells_scale > 0 && lines.size() <= kFewCells;
+      const float scale = few ? look.few_cells_scale : cell_scale;
+      // Larger cells stand apart; many smaller ones close up.
+      if (look.few_cells_scale > 0 && items[2]) {
+        if (const Ref<Grid> grid = items[2]->Get<Grid>()) {
+          grid->SetSpacing({few ? kFewCellsSpacing : kManyCellsSpacing, grid->Spacing().y});
+        }
+      }
       FillCells(items[2], item[2], lines, cap, scale, look.gems_alone_special && gems_alone);
       break;
     }
@@ -397,7 +410,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
 }
 
 void OfferView::DrawTime(const Desc& look) const {
-  const int left = offer.SecondsLeft(RoundingOf(look));
+  const int left = (face ? lead : offer).SecondsLeft(RoundingOf(look));
   if (left >= 0) time->SetText(TimeHelper::ToTimeText4(left));
 }
 
@@ -502,6 +515,11 @@ std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc,
 
 void GiftOfferWindow::OnInit() {
   UseScaleBackEffect();
+  // A view thrown away at its close binds everything anew.
+  views_.clear();
+  pages_.clear();
+  effects_.clear();
+  model_shown_ = 0;
   const bool side_by_side =
       desc_.source == Desc::Source::kSlots || desc_.source == Desc::Source::kShowList;
   const int count = side_by_side ? desc_.pages : desc_.source == Desc::Source::kTiers ? 2 : 1;
@@ -534,6 +552,10 @@ void GiftOfferWindow::OnInit() {
     header_time_ = label("HeaderTime", "Item/Text");
     header_desc_ = FindChildComponent<Label>("HeaderDesc");
   }
+  if (const Ref<Node> model = FindChild("Model")) {
+    if (const Ref<Node> figure = model->Find("Figure"))
+      model_ = figure->Get<HeroDisplayHandlePool>();
+  }
   if (desc_.source == Desc::Source::kPaged || desc_.source == Desc::Source::kTiers) {
     selection_effect_ = FindChild(kSelectionEffect);
     for (int page = 1; page <= desc_.pages; ++page) {
@@ -554,6 +576,13 @@ void GiftOfferWindow::OnInit() {
     if (desc_.log_handlers) LogHandler("OnCloseClick");
     HideWindow();
   });
+  if (desc_.open_guide != 0) {
+    guide_bright_ = FindChildComponent<GameButton>("GuideBrightButton");
+    if (guide_bright_) {
+      guide_bright_->GetNode().SetActive(false);
+      OnClick(guide_bright_, [] { GuideManager::Instance().Next(); });
+    }
+  }
   if (const Ref<GameButton> help = FindChildComponent<GameButton>("GameButton_Help")) {
     OnClick(help, [this, help] {
       constexpr Vec2 kShift{-0.5F, -0.8F};
@@ -595,14 +624,21 @@ void GiftOfferWindow::OnOpen() {
   UpdateView();
   SetEndTime();
   // An offer that has ended closed the window already: no guide may start on it.
-  if (desc_.open_guide != 0 && IsOpen()) CheckGuide(desc_.open_guide);
+  if (desc_.open_guide == 0 || !IsOpen()) return;
+  if (guide_bright_) GuideManager::Instance().Add(desc_.open_guide, &guide_bright_->GetNode());
+  // The guide's highlight shows while the guide runs.
+  const Action ended{WhileOpen(), [bright = guide_bright_] {
+                       if (bright) bright->GetNode().SetActive(false);
+                     }};
+  if (CheckGuide(desc_.open_guide, ended) && guide_bright_)
+    guide_bright_->GetNode().SetActive(true);
 }
 
 // Starts the guide once for each player; false when it did not start.
-bool GiftOfferWindow::CheckGuide(int guide) {
+bool GiftOfferWindow::CheckGuide(int guide, Action ended) {
   const std::string key = Format("OptionalGiftGuide_{0}_{1}", PlayerModel::Instance().ID(), guide);
   if (Service<Preferences>().GetInt(key) == 1) return false;
-  if (!GuideManager::Instance().SetAccwiz(guide)) return false;
+  if (!GuideManager::Instance().SetAccwiz(guide, std::move(ended))) return false;
   Service<Preferences>().SetInt(key, 1);
   return true;
 }
@@ -664,6 +700,9 @@ void GiftOfferWindow::ChooseTab(bool keep_tab) {
     for (size_t k = 0; k < pages_.size(); ++k)
       pages_[k]->ShowAlternative(k < list_.size() ? &list_[k] : nullptr);
     current_page_ = 0;
+    // The first alternative leads: its row gives the look and its end the count-down.
+    Shown().lead = list_.empty() ? GiftOffer() : list_.front();
+    Shown().face = Shown().lead.sell;
     if (!list_.empty()) Shown().offer = list_.front();
     if (!list_.empty()) SelectPage(1);
     return;
@@ -725,10 +764,12 @@ void GiftOfferWindow::UpdateView() {
     views_[i].Draw(desc_, bottom);
     views_[i].DrawHero(WhileOpen());
   }
-  if (const auto& lead = Shown().offer.sell) {
+  if (const auto& lead = Shown().face ? Shown().face : Shown().offer.sell) {
     const auto effect = effects_.find(lead->bgEffect);
     if (effect != effects_.end() && effect->second) effect->second->SetActive(true);
     DrawHeader(*lead);
+    DrawModel(*lead);
+    DrawGemPicture(*lead);
   }
   OnDrawn();
   if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
@@ -789,6 +830,37 @@ void GiftOfferWindow::DrawHeader(const ConfSell& lead) {
   }
 }
 
+// The hero that the first offer shows off over offers side by side, placed and scaled as its row
+// says; a redraw of the same hero keeps its figure.
+void GiftOfferWindow::DrawModel(const ConfSell& lead) {
+  if (!model_) return;
+  const auto hero = lead.bgHumanId > 0 ? ConfHero::Get(lead.bgHumanId) : nullptr;
+  model_->GetNode().SetActive(static_cast<bool>(hero));
+  if (!hero) return ReleaseModel();
+  Node& figure = model_->GetNode();
+  if (lead.bgHumanScaleX != 0 && lead.bgHumanScaleY != 0)
+    figure.SetScale({lead.bgHumanScaleX, lead.bgHumanScaleY});
+  if (lead.bgHumanPosX != 0 || lead.bgHumanPosY != 0)
+    figure.SetPosition({lead.bgHumanPosX, lead.bgHumanPosY});
+  if (std::exchange(model_shown_, hero->sn) == hero->sn) return;
+  model_->SetData(hero, {WhileOpen(), [figure = model_] { figure->SetSkeletonFreeze(false); }});
+}
+
+void GiftOfferWindow::DrawGemPicture(const ConfSell& lead) {
+  RecordUnloadAssetsTable* record = desc_.count_icons ? &NeedUnload() : nullptr;
+  if (record && !lead.bgImageFrame.empty() && Shown().frame)
+    record->AddUnloadSprite(desc_.frame_icons);
+  if (!desc_.gem_picture || lead.itemImage.empty() || lead.itemImage[0].empty()) return;
+  for (const Ref<Image>& gems : {Shown().gems_big, Shown().gems_small}) {
+    if (gems) SetIcon(gems, IconType::Shop, lead.itemImage[0]);
+  }
+  if (record) record->AddUnloadSprite(IconType::Shop);
+}
+
+void GiftOfferWindow::ReleaseModel() {
+  if (model_ && std::exchange(model_shown_, 0) != 0) model_->DestroySkeleton();
+}
+
 void GiftOfferWindow::SetEndTime() {
   if (desc_.source == Desc::Source::kFirstPay) {
     // Once paid, the offer waits for its claim.
@@ -803,7 +875,7 @@ void GiftOfferWindow::SetEndTime() {
     if (desc_.source == Desc::Source::kTiers && i == 1) continue;
     const OfferView& view = views_[i];
     if (desc_.lead_slot_ends && i > 0) break;
-    if (view.offer.SecondsLeft(RoundingOf(desc_)) >= 0) {
+    if ((view.face ? view.lead : view.offer).SecondsLeft(RoundingOf(desc_)) >= 0) {
       running = true;
       view.DrawTime(desc_);
     } else if (!side_by_side) {
@@ -931,9 +1003,12 @@ void GiftOfferWindow::OnClose() {
   const bool claimed = std::exchange(claimed_, false);
   if (desc_.close_report == Desc::CloseReport::kOnClose && !claimed) Report(/*click_close=*/1, 0);
   for (OfferView& view : views_) view.ReleaseHero();
+  ReleaseModel();
   for (const Desc::PopUp& pop_up : desc_.pop_ups) {
     if (pop_up.kind == 0 || pop_up.kind == Kind())
       MessageQueueManager::Instance().RemoveMessage(pop_up.type);
   }
+  if (guide_bright_) GuideManager::Instance().Remove(desc_.open_guide);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
+  if (desc_.dispose_on_close) Dispose();
 }

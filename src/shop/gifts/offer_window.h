@@ -119,6 +119,12 @@ struct OfferWindowDesc {
   // Of the kind's held offers the first, in the place of the last with stock.
   bool first_held = false;
   bool log_handlers = false;  // Each tap on its close and buy buttons writes a line naming it.
+  // The view is thrown away at every close, so that the next opening starts from the template.
+  bool dispose_on_close = false;
+  // The row's first picture shows its gems, from the shop's dictionary.
+  bool gem_picture = false;
+  // The dictionaries of the frame and the gem picture are counted in the window's unload record.
+  bool count_icons = false;
 };
 
 // The parts that show one offer, under a holder of the window's template.
@@ -151,6 +157,7 @@ struct OfferView {
   Ref<Node> entries, entry;           // The lines of the third group, if it has them.
   Ref<Node> backdrops;                // Behind few bonuses.
   Ref<Node> gem_icon;                 // On the button of an offer for gems.
+  Ref<Image> gems_big, gems_small;    // The gems of the first and second groups.
   Ref<Label> sold_out;
   Ref<Node> hero_anchor;
   Ref<HeroDisplayHandlePool> hero;
@@ -158,6 +165,9 @@ struct OfferView {
   float cell_scale = 1;
   size_t max_cells = 0;  // 0 for the descriptor's.
   GiftOffer offer;
+  // Of alternatives, the first: it gives the look and the end time whichever is chosen.
+  GiftOffer lead;
+  Ptr<const ConfSell> face;
 };
 
 class GiftOfferPage;
@@ -202,6 +212,9 @@ class GiftOfferWindow : public UIWindow {
   void UpdateView();
   void SetEndTime();
   void DrawHeader(const ConfSell& lead);
+  void DrawModel(const ConfSell& lead);
+  void DrawGemPicture(const ConfSell& lead);
+  void ReleaseModel();
   void OnUpdateGift();
   void BuyCollection(size_t view);
   void BuyWithVouchers(size_t view);
@@ -209,7 +222,8 @@ class GiftOfferWindow : public UIWindow {
   void Report(int click_close, int click_buy) const;
   OfferView& Shown() { return views_.front(); }
   bool IsFirstPaid() const;
-  bool CheckGuide(int guide);
+  // `ended` runs when the guide it started ends.
+  bool CheckGuide(int guide, Action ended = {});
   void DrawFirstPay();
   Ref<Node> FirstPayRow(int index);
 
@@ -229,10 +243,14 @@ class GiftOfferWindow : public UIWindow {
   Ref<Label> header_title_, header_under_, header_time_, header_desc_;
   Ref<Label> header_plain_;  // A third title of the plain name, where the template has one.
   Ref<Image> header_tint_;   // Tinted in the first offer's background colour.
+  Ref<HeroDisplayHandlePool> model_;  // The first offer's hero, where the template has a place.
+  int model_shown_ = 0;
   // The first-pay offer's parts.
   Ref<VirtualList> drop_list_;
   Ref<AwardItemScript1> hero_cell_;
   Ref<Toggle> spam_;
+  // Shown while the opening guide runs; a tap on it leads the guide on.
+  Ref<GameButton> guide_bright_;
 };
 
 // A numbered tab of a paged offer window: it shows whether an offer is behind it, or when the next

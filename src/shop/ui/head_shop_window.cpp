@@ -133,8 +133,8 @@ void BuyHeadItemScript::OnBuyClick() {
   LogInfo("#dizi# OnBuyClick {}", m_DAvatarGiftInfo->getSn());
   const int sn = m_DAvatarGiftInfo->getSn();
   const int price = m_DAvatarGiftInfo->getPrice();
-  ConfirmGemCostFor(price, "gem_for_avatar", {Owner::Forever(), [sn, price] { Buy(sn, price); }},
-                    {Owner::Forever(), &ReopenHeadShop});
+  ConfirmGemCost(price, {Owner::Forever(), [sn, price] { Buy(sn, price); }},
+                 {Owner::Forever(), &ReopenHeadShop});
 }
 
 void BuyHeadItemScript1::Describe(Fields& fields) {

@@ -445,9 +445,8 @@ void SummonPoolWindow::GemSummon(int cost, int way) {
   if (!GemIsEnu(cost)) return;
   SummonModel::Instance().SummonType = SummonPayment::Gems;
   const int sn = confSummonGroups->sn;
-  ConfirmGemCostFor(cost, "gem_for_summon", {Owner::Forever(), [sn, way] {
-                                               SummonModel::Instance().SendSummon(sn, way, 0);
-                                             }});
+  ConfirmGemCost(cost,
+                 {Owner::Forever(), [sn, way] { SummonModel::Instance().SendSummon(sn, way, 0); }});
 }
 
 void SummonPoolWindow::OnOneBtn() {

@@ -3,6 +3,8 @@
 #include "activities/params.h"
 #include "activities/sign_in/sign_in_model.h"
 #include "assets/asset_resource_manager.h"
+#include "battle/params.h"
+#include "campaign/map_params.h"
 #include "campaign/params.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
@@ -36,11 +38,13 @@ void SignInMidWeek(Driver& player) {
   player.Push(days);
 }
 
-// Past the first chapter, where the activities begin; their pop-ups are seen and closed.
+// Past the first chapter, where the activities begin, as the next login finds it; its pop-ups
+// are seen and closed.
 void PassFirstChapter(Driver& player) {
   player.Give([](sandbox::Player& account) {
     for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
   });
+  player.Restart();
   CloseLoginPopUps(player);
 }
 
@@ -172,6 +176,26 @@ void AddActivitiesEntries(Gallery& gallery) {
       .Given(PassFirstChapter)
       .Variant("boon");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
+  // A victory on the boon's map, which tells of the pieces it won.
+  gallery
+      .Window(W::Window_BattleResult,
+              [](Driver& player) {
+                player.Open(W::Window_EditTeam,
+                            EditTeamParamMain{
+                                .CombatLevelsID = kBoonMapLevel, .teamId = 1, .isFillItem = true});
+                player.Click("GameButton_Battle");
+                player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+                player.Click("GameButton_Win");
+              })
+      .Given(PuzzleUnderWay)
+      .Variant("boon");
+  // The boon's map, where the puzzle's Go leads, with its first chapter open.
+  gallery
+      .Screen(
+          ScreenType::SELECT_GATE_S2,
+          [](Driver& player) { player.OpenScreen(ScreenType::SELECT_GATE_S2, WorldMapParam{}); })
+      .Given(PuzzleUnderWay)
+      .Variant("boon");
   gallery.Window(W::Window_TarotSelect).Given(PassFirstChapter);
   gallery.Window(W::Window_TarotSelect).Given(TarotHalfPicked).Variant("picking");
   gallery.Window(W::Window_TarotDrawCard).Given(TarotChosen);

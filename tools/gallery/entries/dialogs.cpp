@@ -1,5 +1,6 @@
 #include "ui/widgets/dialogs/dialogs.h"
 #include "common/gem_dialogs.h"
+#include "core/language_manager.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
 
@@ -39,8 +40,13 @@ void AddGemQuestions(Gallery& gallery) {
       .Variant("gems");
   AddDialog(gallery, WindowType::Window_TwiceTokenConfirm,
             TwiceTokenConfirmParam{.NeedGemNum = 40});
-  AddDialog(gallery, WindowType::Window_TwiceTokenConfirm1,
-            TwiceTokenConfirm1Param{"Reset Talents", "Take back every point?", {}, {}, 900'000});
+  // As the season pass asks for its missing experience, at a price above the gems held.
+  gallery.Window(WindowType::Window_TwiceTokenConfirm1, [](Driver& player) {
+    player.Open(WindowType::Window_TwiceTokenConfirm1,
+                TwiceTokenConfirm1Param{.TitleText = Tr("pay_confirm_title_001"),
+                                        .DescText = Tr("ui_battlepass_buylevel_desc", 120, 8),
+                                        .NeedGemNum = 900'000});
+  });
   AddDialog(gallery, WindowType::Window_TokTwiceNotarize,
             TokTwiceNotarizeParam{.TitleID = "Builders Busy",
                                   .InfoID = "Finish the farm now to free a builder?",

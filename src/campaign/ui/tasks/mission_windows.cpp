@@ -345,5 +345,5 @@ void MissionBoxTipsScript::InitCommonTipUI(std::string titleID, Vec2 position, A
 
 void MissionBoxTipsScript::OnSkip() {
   TipManager::HideMissonBosTip();
-  if (CheckGems(diamond)) ConfirmGemCostFor(diamond, "gem_for_task", CallBack);
+  if (CheckGems(diamond)) ConfirmGemCost(diamond, CallBack);
 }

@@ -60,7 +60,8 @@ void Window_HeroLevelUpScript::heroUpgrade() {
     const LevelUpPreview preview = Preview();
     msg::DHero record = *hero_->Dhero;
     record.setLevel(record.getLevel() + preview.levels_gained);
-    record.setExp(preview.exp_left);
+    // As the server does: what is held at a level that cannot be left is dropped.
+    record.setExp(preview.is_max ? 0 : preview.exp_left);
     StopFollowingRoster();
     return SCHeroHandler::SCHeroUpgradeSuccessful(record);
   }

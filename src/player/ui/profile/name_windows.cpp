@@ -191,6 +191,6 @@ void Window_ChangeNameScript::Rename() {
 
 void Window_ChangeNameScript::AskToPay() {
   if (AcceptName() && CheckGems(tokenNum, ReopenWindow(Id(), Data()))) {
-    ConfirmGemCostFor(tokenNum, "gem_for_rename", {this, &Window_ChangeNameScript::Rename});
+    ConfirmGemCost(tokenNum, {this, &Window_ChangeNameScript::Rename});
   }
 }

@@ -1,0 +1,41 @@
+// A German player sees prices and times written the German way, as a German device and the
+// game's own German texts write them.
+#include <gmock/gmock.h>
+
+#include "shop/params.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_type.h"
+#include "util/time_helper.h"
+
+namespace {
+
+class InGerman : public testing::Test {
+ protected:
+  void SetUp() override { player.LogIn(); }
+
+  Driver player{{}, "de"};
+};
+
+TEST_F(InGerman, TheStoreWritesItsPricesWithADecimalCommaAndTheSignAfter) {
+  player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Gems});
+  const std::string price = player.TextOf("GemRow[0]/Gems1/price");
+  EXPECT_THAT(price, testing::MatchesRegex("[0-9]+,[0-9][0-9] \\$")) << price;
+}
+
+TEST_F(InGerman, DurationsUseTheGermanUnits) {
+  using T = TimeHelper;
+  const std::pair<std::string, std::string_view> cases[] = {
+      {T::ToTimeText4(14 * 86'400), "14 T 0 Std "},
+      {T::ToTimeText4(43'140), "11 Std 59 Min "},
+      {T::ToTimeText4(3'660), "1 Std 01 Min "},
+      {T::ToTimeText4(125), "2 Min 5 Sek"},
+      {T::ToTimeText4(59), "59 Sek"},
+      {T::ToTimeText7(90'061), "1 T 1 Std"},
+      {T::ToTimeText7(3'660), "1 Std 1 Min"},
+      {T::ToTimeText10(86'400), "1 T "},
+      {T::ToTimeText10(100), "1 Std "},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+}  // namespace
