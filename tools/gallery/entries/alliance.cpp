@@ -2,6 +2,7 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/ui/alliance_dialogs.h"
+#include "core/language_manager.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/league_boss.pb.h"
