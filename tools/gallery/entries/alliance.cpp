@@ -152,12 +152,13 @@ void AddAllianceEntries(Gallery& gallery) {
                            .OpenType = OpenAllianceTwiceNotarizeType::OneOK,
                        }))
       .Variant("ok");
-  gallery.Window(W::Window_AllianceTwiceNotarize1,
-                 OpenWith(W::Window_AllianceTwiceNotarize1,
-                          AllianceTwiceNotarize1Param{
-                              .Type = TwiceNotarizeType::Two,
-                              .TitleText = Tr("alliance_jurisdiction_leave"),
-                              .DescText = Tr("alliance_leave_panel_desc_001", "Golden Griffins"),
-                              .LeftText = Tr("UI_Window_TwiceNotarize_08"),
-                              .RightText1 = Tr("alliance_main_panel_btn_002")}));
+  gallery.Window(W::Window_AllianceTwiceNotarize1, [](Driver& player) {
+    player.Open(W::Window_AllianceTwiceNotarize1,
+                AllianceTwiceNotarize1Param{
+                    .Type = TwiceNotarizeType::Two,
+                    .TitleText = Tr("alliance_jurisdiction_leave"),
+                    .DescText = Tr("alliance_leave_panel_desc_001", "Golden Griffins"),
+                    .LeftText = Tr("UI_Window_TwiceNotarize_08"),
+                    .RightText1 = Tr("alliance_main_panel_btn_002")});
+  });
 }
