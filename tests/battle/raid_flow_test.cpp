@@ -3,6 +3,7 @@
 #include "battle/model/battle_log_model.h"
 #include "battle/model/raids_model.h"
 #include "battle/raid_params.h"
+#include "core/language_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
@@ -53,6 +54,26 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
   player.WaitForWindow(W::WINDOW_RADIS);
   EXPECT_EQ(player.TextOf("cup_num"), "30");
   EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "1/5");
+}
+
+// The arena's global rank is the player's place in the world rankings, and follows a won raid.
+TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
+  player.Open(W::WINDOW_RADIS);
+  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 7));
+  // Medals earned elsewhere count on the server; the raid's thirty lift the player past Tamsin.
+  player.Give([](sandbox::Player& account) { account.Human().setMedal(880); });
+  player.Click("Rect_Bottom/gameButton_Find");
+  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+  player.Settle();
+  Fight(player, "GameButton_Win");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::WINDOW_RADIS);
+  player.Settle();
+  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 6));
+  player.Click("gameButton_LeaderBoard");
+  player.WaitForWindow(W::Window_Rank);
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Own/mRankText"), "6");
 }
 
 // The rival's troops fight beside their heroes, and each opens as a raid view shows it.
