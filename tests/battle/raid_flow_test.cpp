@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 #include "battle/model/battle_log_model.h"
 #include "battle/model/raids_model.h"
 #include "battle/raid_params.h"
@@ -81,7 +84,11 @@ TEST_F(RaidFlow, TheReadyWindowShowsTheRivalsTroops) {
   player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
   player.Settle();
   ASSERT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
-  EXPECT_EQ(player.TextOf("RaidsTroopsItem[0]/Text_Level"), "Lv 12");
+  EXPECT_EQ(player.TextOf("RaidsTroopsItem[0]/Text_Level"), "Lv 5");
+  // The rival defends with a team and a level of their own, not with a copy of the player's.
+  EXPECT_EQ(player.TextOf("Rect_Opponent/BattleSide/Rect_Head/Text_Level"), "Lv. 10");
+  EXPECT_NE(player.TextOf("Rect_Opponent/BattleSide/Rect_Head/Text_Power"),
+            player.TextOf("Rect_Own/BattleSide/Rect_Head/Text_Power"));
   player.Click("RaidsTroopsItem[0]/GameButton_Bg");
   player.WaitForWindow(W::Window_TroopInfo);
   EXPECT_EQ(WindowManager::GetWindowData(W::Window_TroopInfo)
@@ -277,7 +284,9 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Settle();
   const std::string rival = player.TextOf("Text_Name");
   EXPECT_THAT(rival, testing::AnyOf("Osric", "Brenna", "Halvard"));
-  EXPECT_EQ(player.TextOf("Text_Level"), "Level 20: a win brings 24 points, a defeat costs 12");
+  const std::map<std::string, int> levels = {{"Osric", 10}, {"Brenna", 15}, {"Halvard", 24}};
+  EXPECT_EQ(player.TextOf("Text_Level"), "Level " + std::to_string(levels.at(rival)) +
+                                             ": a win brings 24 points, a defeat costs 12");
   EXPECT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
   Fight(player, "GameButton_Win");
   EXPECT_EQ(player.TextOf("Text_Level"), "Score +24");
