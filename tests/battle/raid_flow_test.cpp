@@ -272,6 +272,7 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   // Without a team of its own, an attack asks for one first.
   player.Click("GameButton_Attack");
   player.WaitForWindow(W::Window_EditTeam);
+  EXPECT_EQ(player.TextOf("Text_TeamName"), Tr("raids_tournament_team_defense"));
   player.Click("GameButton_AutoFill");
   player.Click("GameButton_Save");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
