@@ -12,6 +12,7 @@ local network = require("network")
 local bag = require("bag")
 local rankings = require("rankings")
 local raids = require("raids")
+local alliance_calendar = require("alliance_calendar")
 require("tutorial")
 
 function hot.hotApp.GetTypeNeedFixed()
@@ -29,6 +30,7 @@ function hot.hotApp.Init()
   mines.Register()
   rankings.Register()
   raids.Register()
+  alliance_calendar.Register()
 end
 
 -- Modules to load now, and not when they are first needed.

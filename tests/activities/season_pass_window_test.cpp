@@ -146,6 +146,15 @@ TEST_F(SeasonPassWindow, EveryQuestTheBadgeCountsCanBeClaimed) {
   player.Settle();
   EXPECT_EQ(dots.GetPoint(RedDotType::BattlePass_Challengs), 0);
   EXPECT_FALSE(player.Sees("Toggle_Menu/Content/Item1/RedDotItem"));
+
+  // The claims took the pass up levels: the badge names the next one with the bar, at once.
+  player.Wait(3);
+  const int next = Season().Level + 1;
+  ASSERT_GT(next, 2);
+  EXPECT_EQ(player.TextOf("Rect_Level/Image_Level/Text_Level"), std::to_string(next));
+  EXPECT_EQ(player.TextOf("Rect_Level/Text_Exp"),
+            std::to_string(Season().Exp) + "/" +
+                std::to_string(Season().GetBattlepassLevelInfo(next)->ReqExp));
 }
 
 // Opened to move its lists, the rewards come to rest with the row before the current level's first.

@@ -149,6 +149,8 @@ TEST_F(DailySignIn, ClaimingTheOpenDayShowsTheRewardAndTheNextDayOpensAtMidnight
   const Ref<GameButton> second = player.Find<GameButton>(CellOf(1) + "/GameButton_Fetch");
   EXPECT_FALSE(second->IsButtonEnable);
   EXPECT_NE(player.TextOf(CellOf(1) + "/Text_State"), "Claim");
+  // A later day is as far off as before the claim: its count includes the wait for the next one.
+  EXPECT_EQ(player.TextOf(CellOf(3) + "/Text_State"), "Opens in 3d");
 
   // The next day opens at the server's midnight.
   EXPECT_EQ(SignInModel::OpeningSecond(*Model().SevenDailyInfos()->at(1)) % 86'400, 0);
@@ -162,6 +164,7 @@ TEST_F(DailySignIn, ClaimingTheOpenDayShowsTheRewardAndTheNextDayOpensAtMidnight
   player.Wait(kSecondsLeft + 2);
   EXPECT_TRUE(second->IsButtonEnable);
   EXPECT_EQ(player.TextOf(CellOf(1) + "/Text_State"), "Claim");
+  EXPECT_EQ(player.TextOf(CellOf(3) + "/Text_State"), "Opens in 2d");
 }
 
 TEST_F(DailySignIn, ThePopUpCountsTheClaimedDaysAndLeadsToTheList) {

@@ -299,6 +299,54 @@ TEST_F(AllianceWarMap, TheLogStripShowsTheThreeNewestWhollyAndRestsAtItsEnd) {
   }
 }
 
+// The shown member cards of one side of the map.
+std::vector<std::string> CardsOf(Driver& player, std::string_view side) {
+  std::vector<std::string> cards;
+  for (int slot = 1; slot <= 30; ++slot) {
+    const std::string card =
+        fmt::format("Rect_MapList/{}/Item{}/AllianceWarMemberItem", side, slot);
+    if (player.Sees(card)) cards.push_back(card);
+  }
+  return cards;
+}
+
+TEST_F(AllianceWarMap, TheSettingsButtonCoversNoCardAndOpensTheMenu) {
+  ReadyToAttack(player);
+  const Rect gear = player.Find("Rect_Setting/GameButton_Setting")->CanvasRect();
+  for (const std::string_view side : {"Rect_Down", "Rect_Up"}) {
+    const std::vector<std::string> cards = CardsOf(player, side);
+    EXPECT_FALSE(cards.empty()) << side;
+    for (const std::string& card : cards)
+      EXPECT_FALSE(gear.Overlaps(player.Find(card)->CanvasRect())) << card;
+  }
+  player.Click("Rect_Setting/GameButton_Setting");
+  EXPECT_TRUE(player.CanClick("AllianceWarMenuTips/GameButton3"));
+}
+
+// Each made-up member defends with a team of its own, on both sides.
+TEST_F(AllianceWarMap, EveryMadeUpMemberShowsATeamOfItsOwn) {
+  ReadyToAttack(player);
+  std::map<std::string, std::string> teams;
+  for (const std::string_view side : {"Rect_Down", "Rect_Up"}) {
+    for (const std::string& card : CardsOf(player, side)) {
+      std::string team;
+      for (int hero = 1; hero <= 5; ++hero) {
+        const std::string icon = fmt::format(
+            "{}/Rect_TeamHeros/AllianceWarMemberTeamItems/Hero{}/Rect_Content/Image_Icon", card,
+            hero);
+        if (!player.Sees(icon)) continue;
+        const auto sprite = player.Find<Image>(icon)->GetSprite();
+        team += (sprite ? sprite->name : std::string("?")) + " ";
+      }
+      if (!team.empty()) teams[player.TextOf(card + "/NameRow/Text_Name")] = team;
+    }
+  }
+  ASSERT_GE(teams.size(), 6u);
+  std::set<std::string> distinct;
+  for (const auto& [name, team] : teams) distinct.insert(team);
+  EXPECT_EQ(distinct.size(), teams.size()) << testing::PrintToString(teams);
+}
+
 TEST_F(AllianceWarMap, WithoutEnergyTheMapSaysWhyAndLocksNothing) {
   player.Give([](sandbox::Player& account) {
     sandbox::FoundSampleWarAlliance(account, true);

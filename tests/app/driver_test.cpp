@@ -6,7 +6,10 @@
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/controls/button.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "engine/text/label.h"
 #include "tests/support/played_game.h"
 #include "tools/driver/drive_script.h"
@@ -125,6 +128,21 @@ Ref<Node> AddPlainButton(const std::string& name, Ref<Node> parent, Vec2 positio
   return node;
 }
 
+// A title on the ribbon that titles lie on, which is the name that counts, whatever its picture.
+void AddRibbon(const std::string& name, Vec2 position, Vec2 size, std::string text) {
+  const Ref<Node> ribbon = AddOnTop(name);
+  ribbon->SetPosition(position);
+  ribbon->SetSize(size);
+  auto sprite = Sprite::FromTexture(Texture::Create(Bitmap(32, 32, Pixel{200, 40, 40, 255})));
+  sprite->name = "title_bar";
+  ribbon->Add<Image>()->SetSprite(std::move(sprite));
+  const Ref<Node> title = Node::Create("Title", ribbon);
+  title->SetSize(size);
+  const Ref<Label> label = title->Add<Label>();
+  label->SetText(std::move(text));
+  label->SetOverflow(TextOverflow::kVisible);
+}
+
 // On a dark panel in the middle of the screen, clear of the home screen's bars.
 Ref<Node> AddPanel() {
   const Ref<Node> panel = AddOnTop("Panel");
@@ -142,6 +160,8 @@ TEST(Gallery, FindsWhatAPlayerWouldSeeAsWrong) {
     AddText("Tagged", {0, 200}, {600, 60}, "<Area 1 Rich Mine>");
     AddText("Key", {0, 100}, {600, 60}, "hero_name_1001");
     AddText("Faint", {0, 0}, {600, 60}, "Faint words")->SetTint(Color::FromRgb(0x1c2c4c));
+    AddText("Shrunk", {0, -100}, {100, 40}, "Much too long")->SetWrap(false);
+    AddRibbon("Ribbon", {0, -180}, {400, 100}, "A title as wide as the ribbon");
     AddPlainButton("Edge", LayerManager::GetLayerContainer(LayerType::TopLayer), {540, -200},
                    {200, 100});
     AddPlainButton("Under", panel, {0, -300}, {200, 100});
@@ -153,6 +173,9 @@ TEST(Gallery, FindsWhatAPlayerWouldSeeAsWrong) {
             Contains(HasSubstr("mark-up shown as it is in Tagged")),
             Contains(HasSubstr("text key shown as it is")),
             Contains(HasSubstr("text stands out too little in Faint")),
+            Contains(AllOf(HasSubstr("text shrunk from 36 to 1"),
+                           HasSubstr("its 100x40 box in Shrunk"))),
+            Contains(HasSubstr("past the face of its ribbon in Ribbon/Title")),
             Contains(HasSubstr("button Edge lies 100 off the screen's right edge")),
             Contains(AllOf(HasSubstr("button Panel/Under is "),
                            HasSubstr("covered by the hit area of Panel/Over, its middle")))));
@@ -163,6 +186,9 @@ TEST(Gallery, FindsWhatAPlayerWouldSeeAsWrong) {
                  [](Driver&) {
                    const Ref<Node> panel = AddPanel();
                    AddText("Title", {0, 300}, {600, 60}, "Clear words");
+                   // Made small, not shrunk; and on the face of its ribbon.
+                   AddText("Small", {0, -100}, {600, 40}, "Small words")->SetFontSize(16);
+                   AddRibbon("Ribbon", {0, -180}, {500, 100}, "Title");
                    // What players write shows as they wrote it.
                    AddText("Typed", {0, 200}, {600, 60}, "<b>hi</b>")->SetRich(false);
                    // A smaller button on a larger one, such as an item's icon, is meant.

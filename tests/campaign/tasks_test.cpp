@@ -2,10 +2,12 @@
 #include "campaign/model/world_map_model.h"
 #include "campaign/ui/tasks/mission_windows.h"
 #include "config/tables/conf_task.h"
+#include "core/language_manager.h"
 #include "protocol/missions.pb.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
@@ -145,6 +147,20 @@ TEST_F(Tasks, ADoneTaskIsClaimedFromTheListAndTheNextOneTakesItsPlace) {
   EXPECT_TRUE(MissionModel::Instance().ContainsKey(20002));
   // The next task of the group is not done, and comes after the story.
   EXPECT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Webbed Glade");
+}
+
+TEST_F(Tasks, ARewardTipOpensBesideTheRewardItExplains) {
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(WindowType::Window_Mission);
+  const std::string gems = "MissionItem[1]/Rect_Reward/AwardForMission[0]/GameButton_Tips";
+  const Rect reward = player.Find(gems)->CanvasRect();
+  player.Click(gems);
+  player.Wait(0.5);  // The tip's pop-in.
+  ASSERT_TRUE(player.SeesText(Tr("ui_tips_content_Gems")));
+  // It stands above the reward, on a point 0.7 world units above the reward's middle.
+  const Rect tip = TipManager::Panel(TipsType::CommonTips)->CanvasRect();
+  EXPECT_GE(tip.min.y, reward.max.y);
+  EXPECT_NEAR(tip.min.y, reward.Center().y + 0.7F * kCanvasUnitsPerWorldUnit, 1);
 }
 
 }  // namespace

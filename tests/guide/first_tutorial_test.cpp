@@ -4,6 +4,7 @@
 
 #include "config/tables/conf_guide_client.h"
 #include "engine/base/format.h"
+#include "engine/text/label.h"
 #include "guide/model/guide_id.h"
 #include "guide/model/guide_manager.h"
 #include "heroes/model/hero_model.h"
@@ -24,6 +25,9 @@ constexpr int kPupil = 900001;
 constexpr int kMostSteps = 120;
 constexpr char kDialogNext[] = "Window_GuideDialog/RightLowerNext/NextBtn";
 constexpr char kName[] = "Wendelin";
+constexpr char kAvatar[] = "Sorceress";
+constexpr int kAvatarChoices = 6;
+constexpr int kGreetingStep = 90002;
 
 enum Kind { kDialog = 1, kButtonClick = 4, kOpenChangeName = 9, kBattleOperate = 10 };
 
@@ -55,6 +59,7 @@ class FirstTutorial : public UnstartedGame {
         break;
       case kOpenChangeName:
         player.WaitForWindow(WindowType::Window_SetName);
+        ChooseAvatar(kAvatar);
         player.Type("InputField_Name", kName);
         player.Click("GameButton_ConFirm");
         break;
@@ -64,15 +69,31 @@ class FirstTutorial : public UnstartedGame {
                      "step " + std::to_string(step) + " to be done", 60);
   }
 
-  // A tip leaves its target and the arrow that points at it to be seen.
+  void ChooseAvatar(std::string_view name) {
+    for (int i = 1; i <= kAvatarChoices; ++i) {
+      const std::string item = Format("Rect_Head/HeadItem{0}", i);
+      if (player.TextOf(item + "/Text_Name") == name) return player.Click(item);
+    }
+    ADD_FAILURE() << "no avatar " << name;
+  }
+
+  // A tip leaves its target, the texts that it carries (a caption below a round button, a price
+  // above it) and the arrow that points at it to be seen.
   void ExpectTipsClear(int step) {
-    const Rect target = Guide().GetGuideTf()->CanvasRect();
-    const Rect arrow = player.Find("Window_GuideMask/GuideArrow/Arrow/Image")->CanvasRect();
+    Node& target = *Guide().GetGuideTf();
+    std::vector<std::pair<std::string, Rect>> kept{
+        {"the target", target.CanvasRect()},
+        {"the arrow", player.Find("Window_GuideMask/GuideArrow/Arrow/Image")->CanvasRect()}};
+    target.Walk([&](Node& node) {
+      const auto* label = node.Peek<Label>();
+      if (node.IsActiveInTree() && label && !label->Text().empty())
+        kept.emplace_back("the target's \"" + label->PlainText() + "\"", node.CanvasRect());
+    });
     for (const char* tip : {"Window_GuideMask/GuideText1", "Window_GuideMask/GuideText2"}) {
       if (!player.Sees(tip)) continue;
       const Rect box = player.Find(tip)->CanvasRect();
-      EXPECT_FALSE(box.Overlaps(target)) << tip << " covers the target of step " << step;
-      EXPECT_FALSE(box.Overlaps(arrow)) << tip << " covers the arrow of step " << step;
+      for (const auto& [what, rect] : kept)
+        EXPECT_FALSE(box.Overlaps(rect)) << tip << " covers " << what << " at step " << step;
     }
   }
 
@@ -125,6 +146,15 @@ TEST_F(FirstTutorial, TheLevelUpResultShowsWhatTheFeedingGave) {
     EXPECT_EQ(player.TextOf(kGains[i]), foreseen[i]) << kGains[i];
     EXPECT_NE(player.TextOf(kGains[i]), "(+0)") << kGains[i];
   }
+}
+
+// The greeting after naming speaks to whoever the player chose to be.
+TEST_F(FirstTutorial, TheGreetingNamesThePlayerWithoutATitle) {
+  while (Guide().IsGuide() && Guide().Id() != kGreetingStep) Play();
+  ASSERT_EQ(Guide().Id(), kGreetingStep);
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText(kName));
+  EXPECT_FALSE(player.SeesText("Lord "));
 }
 
 TEST_F(FirstTutorial, QuittingMidwayResumesAtTheStepsReturn) {

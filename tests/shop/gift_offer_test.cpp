@@ -547,8 +547,8 @@ TEST_F(GiftOffers, TheAllianceOfferShowsWhatItsMailBringsAndExplainsBothBlocks) 
   OpenOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_AllianceGift));
   player.WaitForWindow(W::Window_AllianceGift);
-  EXPECT_EQ(player.Count("RewardBg/Rect_Rewards/Items/AwardItem"), 3);
-  player.Click("RewardBg/Tip2");
+  EXPECT_EQ(player.Count("RewardBg/Rect_Rewards/Rect_ThreeContent/AwardItem"), 3);
+  player.Click("RewardBg/Diamond2/Tip");
   EXPECT_TRUE(player.SeesText(Tr("alliance_gift_tip2_desc")));
 }
 
@@ -556,7 +556,8 @@ TEST_F(GiftOffers, TheUltimateTrainingListsItsItemsAndThenItsHeroesInRowsOfFive)
   OpenOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_HeroUltimateTrainGift));
   player.WaitForWindow(W::Window_HeroUltimateTrainGift);
-  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Rows/Items/Item"), 2);
+  EXPECT_TRUE(player.Sees("Offer/body/bottom_list/PropItem2"));
+  EXPECT_FALSE(player.Sees("Offer/body/bottom_list/PropItem3"));
   EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Rows/Heroes/Item"), 7);
 }
 

@@ -1,5 +1,9 @@
 #include "assets/update/update_host.h"
+#include "engine/graphics/draw_order.h"
+#include "engine/graphics/graphic.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -143,6 +147,30 @@ TEST_F(Toasts, HiddenLinesDoNotComeBackWithTheNext) {
   TipManager::HideAllTips();
   TipManager::ShowErrorTip("Second");
   EXPECT_EQ(Lines(), 1);
+}
+
+TEST_F(Toasts, AreDrawnAboveTheOpenWindowsAndTheirShade) {
+  player.Open(WindowType::Window_TwiceNotarize2, TwiceNotarize2Param{});
+  AskToConfirm("Title", "Question", Action{});
+  player.Wait(1);
+  TipManager::ShowErrorTip("On top", 0, false);
+  player.Wait(0.2);
+
+  // The order in which the frame is drawn: nothing of the window layer may follow the toast.
+  DrawOrder order;
+  const Node& windows = *LayerManager::GetLayerContainer(LayerType::WindowLayer);
+  std::optional<size_t> toast;
+  size_t last_window = 0;
+  const auto entries = order.Collect(Service<Scene>().Root());
+  for (size_t index = 0; index < entries.size(); ++index) {
+    const Node& node = entries[index].graphic->GetNode();
+    if (node.IsWithin(windows)) last_window = index;
+    const Label* label = node.Peek<Label>();
+    if (label && label->Text() == "On top") toast = index;
+  }
+  ASSERT_TRUE(toast);
+  EXPECT_GT(*toast, last_window);
+  EXPECT_TRUE(player.SeesText("On top"));
 }
 
 }  // namespace

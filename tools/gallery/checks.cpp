@@ -31,6 +31,13 @@ constexpr double kMostCovered = 0.25;
 // The contrast ratio of a text's strokes to what lies under them, as light is measured for
 // legibility: 1 for none, 21 for black on white. Below it a text is hard to make out.
 constexpr double kLeastContrast = 1.8;
+// The ribbon behind titles, and how wide its tails are on either side of the face that carries
+// the words.
+constexpr std::string_view kRibbonSprite = "title_bar";
+constexpr float kRibbonTails = 58;
+// In canvas units, the smallest size that a shrunk text may take, below which it is tiny type:
+// half of it in the pictures.
+constexpr float kSmallestReadable = 18;
 // Less opaque than this, a text is taken to be fading.
 constexpr float kOpaque = 0.95F;
 // Below this the text drew nothing that can be seen, as when it lies past the edge of its clip.
@@ -91,6 +98,23 @@ Vec2 Overflow(const Label& label) {
   return {size.x > 0 ? needs.x - size.x : 0, size.y > 0 ? needs.y - size.y : 0};
 }
 
+Rect TextRect(const Label& label);
+
+// How far the words of a text on a ribbon reach past its face onto its tails, the larger side.
+float PastRibbon(const Label& label) {
+  const Node* parent = label.GetNode().PeekParent();
+  const Image* ribbon = parent ? parent->Peek<Image>() : nullptr;
+  if (!ribbon || !ribbon->GetSprite() || !ribbon->GetSprite()->name.ends_with(kRibbonSprite)) {
+    return 0;
+  }
+  const Rect local = parent->LocalRect();
+  const Rect face = parent->ToCanvas().Apply(
+      Rect{local.min + Vec2(kRibbonTails, 0), local.max - Vec2(kRibbonTails, 0)});
+  const Rect text = TextRect(label);
+  if (IsEmpty(text)) return 0;
+  return std::max(face.min.x - text.min.x, text.max.x - face.max.x);
+}
+
 void CheckText(const Label& label, const std::set<std::string>& missing_keys, Problems& problems) {
   const std::string text = label.PlainText();
   const auto report = [&](std::string_view what) {
@@ -105,6 +129,17 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
   if (label.IsRich() && std::regex_search(text, kMarkUp)) return report("mark-up shown as it is");
   if (std::regex_search(text, kKey)) return report("text key shown as it is");
   if (label.Shown().truncated) return report("cut text");
+  // A text that was made for a size of its own and had to shrink below what a player can read in
+  // its box; one that was made that small is meant.
+  const float shrunk = label.FontSize() * label.Shown().scale;
+  if (label.Shown().scale < 1 && shrunk < kSmallestReadable) {
+    return report(fmt::format("text shrunk from {:.0f} to {:.0f} to fit its {:.0f}x{:.0f} box",
+                              label.FontSize(), shrunk, label.GetNode().Size().x,
+                              label.GetNode().Size().y));
+  }
+  if (const float past = PastRibbon(label); past > kSlack) {
+    return report(fmt::format("text spills {:.0f} past the face of its ribbon", past));
+  }
   const Vec2 over = Overflow(label);
   if (label.Overflow() == TextOverflow::kVisible && std::max(over.x, over.y) > kSlack) {
     const Vec2 size = label.GetNode().Size();

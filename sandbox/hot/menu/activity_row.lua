@@ -11,6 +11,7 @@ local CALENDARS = {
   { kind = 1001, window = 2511 },
   { kind = 1003, window = 2516 },
   { kind = 1005, window = 2532 },
+  { kind = 4000, window = 2545 },  -- The alliance's, a window of this layer.
 }
 local REFRESH_SECONDS = 1
 local PASS_OPEN_POP_UP = 209

@@ -233,6 +233,12 @@ msg::DLeagueMember StandIn(World& world, const char* name, int rank, int trophie
   return member;
 }
 
+// What the sample alliances' members wrote, in the language of the world's accounts, as they would
+// write it to their neighbours.
+const char* Written(const World& world, const char* english, const char* german) {
+  return world.new_account_language == "de" ? german : english;
+}
+
 msg::DLeagueInfo Summary(const char* name, const char* description, bool need_request, int trophies,
                          int background, int symbol, int language) {
   msg::DLeagueInfo info;
@@ -254,11 +260,14 @@ msg::DLeagueInfo Summary(const char* name, const char* description, bool need_re
 void SeedAlliances(World& world) {
   if (world.Number("leagues seeded") != 0) return;
   world.Number("leagues seeded") = 1;
-  msg::DLeagueInfo ravens =
-      Summary("Silver Ravens", "Friendly and active. Everyone is welcome!", false, 0, 102, 215, 1);
+  msg::DLeagueInfo ravens = Summary("Silver Ravens",
+                                    Written(world, "Friendly and active. Everyone is welcome!",
+                                            "Freundlich und aktiv. Alle sind willkommen!"),
+                                    false, 0, 102, 215, 1);
   ravens.addLabels(1);
   ravens.addLabels(3);
-  ravens.setLeagueNotice("Titan hunt every evening. Spend your energy!");
+  ravens.setLeagueNotice(Written(world, "Titan hunt every evening. Spend your energy!",
+                                 "Jeden Abend Titanenjagd. Verbraucht eure Energie!"));
   ravens.setWarOpen(true);
   ravens.setWarScore(1200);
   // The rivals of the rankings who name an alliance are among its members.
@@ -270,8 +279,11 @@ void SeedAlliances(World& world) {
         with_rivals("Silver Ravens", {StandIn(world, "Moira", kLeader, 1650, 24),
                                       StandIn(world, "Tobin", kCoLeader, 980, 17),
                                       StandIn(world, "Ysolde", kMember, 420, 9)}));
-  msg::DLeagueInfo wolves = Summary("Iron Wolves", "We hunt titans together. Apply and say hello.",
-                                    true, 200, 104, 218, 2);
+  msg::DLeagueInfo wolves =
+      Summary("Iron Wolves",
+              Written(world, "We hunt titans together. Apply and say hello.",
+                      "Wir jagen Titanen gemeinsam. Bewirb dich und sag Hallo."),
+              true, 200, 104, 218, 2);
   wolves.addLabels(2);
   Found(world, wolves, with_rivals("Iron Wolves", {StandIn(world, "Garrick", kLeader, 2210, 30)}));
 }
@@ -717,11 +729,14 @@ void SendOwnAlliance(Player& player) {
 
 int64_t FoundSampleAlliance(Player& player, int rank) {
   World& world = player.GetWorld();
-  msg::DLeagueInfo info =
-      Summary("Golden Griffins", "We hunt every titan that dares to come.", true, 0, 105, 216, 1);
+  msg::DLeagueInfo info = Summary("Golden Griffins",
+                                  Written(world, "We hunt every titan that dares to come.",
+                                          "Wir jagen jeden Titanen, der sich hertraut."),
+                                  true, 0, 105, 216, 1);
   info.addLabels(2);
   info.addLabels(3);
-  info.setLeagueNotice("Hunt the titan before Sunday!");
+  info.setLeagueNotice(
+      Written(world, "Hunt the titan before Sunday!", "Jagt den Titanen vor Sonntag!"));
   const int64_t id =
       Found(world, info,
             {MemberRecord(player, rank),
@@ -738,7 +753,8 @@ void AddSampleApplication(Player& player, const std::string& name, int trophies)
   msg::DLeagueRequest& application = *LeagueOf(world, id).add_requests();
   application.setHumanId(world.NextId());
   application.setRequestTime(player.Now());
-  application.setRequestContent("Hello! I attack the titan every day.");
+  application.setRequestContent(Written(world, "Hello! I attack the titan every day.",
+                                        "Hallo! Ich greife den Titanen jeden Tag an."));
   application.setName(name);
   application.setImageId(StandInHead(name));
   application.setLevel(14);

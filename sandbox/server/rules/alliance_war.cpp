@@ -162,6 +162,34 @@ void SetHeroes(msg::DWarGrid& grid, Player& owner, int teamId) {
   }
 }
 
+// A made-up member's own defence: one hero of each element, of grades and in an order that are
+// the member's own, with a troop of the hero's element and grade, near the member's level.
+void SetStandInHeroes(msg::DWarGrid& grid) {
+  constexpr int kLowestGrade = 2;
+  constexpr int kGrades = 3;
+  constexpr int kLevelCap = 20;
+  grid.setHeroChange(true);
+  grid.clear_heros();
+  const int64_t id = grid.getHumanId();
+  const int64_t seed = id < 0 ? -id : id;
+  for (int place = 0; place < kHeroPositions; ++place) {
+    const int element = 1 + static_cast<int>((seed + place) % kHeroPositions);
+    const int grade = kLowestGrade + static_cast<int>((seed / kGrades + element) % kGrades);
+    const int sn = grade * 1000 + element * 100 + 1;
+    msg::DHero hero = NewHero(sn);
+    hero.setId(-(seed * kHeroPositions + place));
+    hero.setLevel(std::clamp(grid.getLevel() / 2 + place, 1, kLevelCap));
+    msg::DWarGridHero& defender = grid.addHeros();
+    msg::DMatchHero& match = *defender.mutable_hero();
+    *match.mutable_hero() = hero;
+    match.setPosition(place + 1);
+    match.setTroopSn(sn);
+    match.setTroopLevel(1);
+    defender.setHp(FullHp(hero));
+    match.setHp(defender.getHp());
+  }
+}
+
 msg::DWarGrid GridOf(World& world, int64_t id, const std::string& name, int rank, int level,
                      int medal) {
   msg::DWarGrid grid;
@@ -324,12 +352,12 @@ void BeginWar(Player& player, int64_t league) {
   own.setBannerBackgroud(alliance.getLeagueInfo()->getBannerBackgroud());
   own.setWarPoint(0);
   own.setGridChange(true);
-  // The stand-ins of the alliance defend with the heroes of whoever began the war.
+  // The stand-ins of the alliance defend with teams of their own.
   for (const msg::DLeagueMember& member : alliance.getMembers()) {
     if (world.Find(member.getHumanId())) continue;
     msg::DWarGrid grid = GridOf(world, member.getHumanId(), member.getName(), member.getRank(),
                                 member.getLevel(), member.getMedal());
-    SetHeroes(grid, player, TeamType::NormalTeam);
+    SetStandInHeroes(grid);
     own.addGrids(grid);
   }
   // Taking part is a member's choice that holds from war to war, as does the share of the chest.
@@ -356,7 +384,7 @@ void BeginWar(Player& player, int64_t league) {
     msg::DWarGrid grid =
         GridOf(world, rival.Id(), kEnemyNames[which], std::min(which + 1, kLastRank),
                rival.Human().getLevel(), rival.Human().getMedal());
-    SetHeroes(grid, rival, TeamType::NormalTeam);
+    SetStandInHeroes(grid);
     enemy.addGrids(grid);
   }
 }

@@ -30,6 +30,8 @@ constexpr Calendar kCalendars[] = {
     {.kind = 1001, .gift_type = 801, .shared_day = 3, .second_offer = 0},
     {.kind = 1003, .gift_type = 1101, .shared_day = 0, .second_offer = 110111},
     {.kind = 1005, .gift_type = 1801, .shared_day = 0, .second_offer = 0},
+    // The alliance's, which the script layer shows.
+    {.kind = 4000, .gift_type = 1903, .shared_day = 0, .second_offer = 0},
 };
 
 msg::SCCalendarGiftInit& StateOf(Player& player, const Calendar& calendar) {

@@ -40,7 +40,7 @@ constexpr int kFirstPayKind = 5;
 constexpr int kClimbKind = 2201;
 constexpr int kBottomPriority = 99;
 // Kinds that other rules offer.
-const std::set<int> kOthers = {104, 2401, 1702, 1703, 2001};
+const std::set<int> kOthers = {104, 2401, 1702, 1703, 2001, 1903};
 const std::set<int> kPaged = {1201, 1202, 1203, 1204, 1206, 1207, 1208, 1211};
 const std::set<int> kTowers = {1205, 1209};
 

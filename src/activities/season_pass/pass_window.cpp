@@ -117,6 +117,13 @@ void Window_BattlePassScript::OnData() {
   m_Param = DataOrDefault<Param>();
   m_MenuType = m_Param.MenuType;
   UpdateData();
+  // Where the bar stands on open: later season updates move it on from here, level by level.
+  if (m_BattlePassData) {
+    m_NextLevel = m_BattlePassData->Level + 1;
+    m_CurExp = m_BattlePassData->Exp;
+    m_IsPayFlag = m_BattlePassData->PayFlag == BattlePassModel::kPaid;
+    m_IsFinish = m_BattlePassData->EndTime - NowMs() < 1;
+  }
   m_IsLuckEffect = false;
   m_RewardsListViewItem = nullptr;
   m_NextSnapNearestItemIndex = 0;
@@ -134,12 +141,6 @@ void Window_BattlePassScript::UpdateData() {
   }
   UpdateChallengsData();
   UpdateRewardsData();
-  if (m_BattlePassData) {
-    m_NextLevel = m_BattlePassData->Level + 1;
-    m_CurExp = m_BattlePassData->Exp;
-    m_IsPayFlag = m_BattlePassData->PayFlag == BattlePassModel::kPaid;
-    m_IsFinish = m_BattlePassData->EndTime - NowMs() < 1;
-  }
 }
 
 void Window_BattlePassScript::UpdateChallengsData() {

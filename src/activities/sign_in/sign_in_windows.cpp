@@ -36,6 +36,7 @@ SignInModel& SignIn() { return SignInModel::Instance(); }
 int64_t Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
 constexpr int kFramesBetweenCountDowns = 30;
+constexpr int64_t kSecondsPerDay = 86'400;
 constexpr int kTitleKeyOffset = 3;  // Day 1 is titled by signIn7_4.
 constexpr float kGemScale = 1.2F;
 constexpr float kRewardFontSize = 60;
@@ -85,6 +86,7 @@ void SignInDailyItem::UpdateState() {
   _txtGot->GetNode().SetActive(false);
   _btnFetch->GetNode().SetActive(false);
   _timerLabel = nullptr;
+  _waitsFor = nullptr;
   const msg::DSevenDailyInfo& day = *_data;
   switch (day.getStatus()) {
     case Status::Got:
@@ -97,7 +99,7 @@ void SignInDailyItem::UpdateState() {
     case Status::Locked:
       _btnFetch->GetNode().SetActive(true);
       _btnFetch->SetButtonEnable(false);
-      _txtButtonState->SetText(Tr("signIn7_13", day.getSn() - (_current ? _current->getSn() : 0)));
+      _txtButtonState->SetText(Tr("signIn7_13", DaysUntil(day)));
       break;
     case Status::Ready:
       _btnFetch->GetNode().SetActive(true);
@@ -114,6 +116,18 @@ void SignInDailyItem::UpdateState() {
     default: _txtButtonState->SetText(""); break;
   }
   _txtTitle->SetText(Tr(Format("signIn7_{0}", day.getSn() + kTitleKeyOffset)));
+}
+
+// Whole days, counted from today: the days after the next one, plus the days still to wait for
+// that next one while it is shut.
+int SignInDailyItem::DaysUntil(const msg::DSevenDailyInfo& day) {
+  if (!_current) return day.getSn();
+  int days = day.getSn() - _current->getSn();
+  if (const int64_t wait = SignInModel::OpeningSecond(*_current) - Now(); wait > 0) {
+    days += static_cast<int>((wait + kSecondsPerDay - 1) / kSecondsPerDay);
+    _waitsFor = _current;
+  }
+  return days;
 }
 
 void SignInDailyItem::UpdateAwardList() {
@@ -142,7 +156,12 @@ void SignInDailyItem::BindEventListener() {
 }
 
 void SignInDailyItem::OnCountDown() {
-  if (!_timerLabel || Clock::Frame() % kFramesBetweenCountDowns != 0) return;
+  if ((!_timerLabel && !_waitsFor) || Clock::Frame() % kFramesBetweenCountDowns != 0) return;
+  if (!_timerLabel) {
+    // Once the next day opens, this one is that much nearer.
+    if (SignInModel::IsOpen(*_waitsFor)) UpdateState();
+    return;
+  }
   const int64_t opening = SignInModel::OpeningSecond(*_data);
   if (Now() < opening) {
     _timerLabel->SetText(TimeHelper::ToTimeText4(static_cast<int>(opening - Now())));

@@ -24,6 +24,7 @@ class SignInDailyItem final : public Component {
   void UpdateAwardList();
   void CreateAwardItem(int type, int itemId, int itemNum, float scale);
   void UpdateState();
+  int DaysUntil(const msg::DSevenDailyInfo& day);
   void OnCountDown();  // Every frame, until the day opens.
 
   Ref<Label> _txtTitle;
@@ -37,6 +38,9 @@ class SignInDailyItem final : public Component {
   SignInModel::Day _data;
   SignInModel::Day _current;
   Ref<Label> _timerLabel;  // While the day counts down to its opening.
+  // A later day counts the days after the next one, and while that next day is still shut the
+  // wait for it too, until it opens.
+  SignInModel::Day _waitsFor;
 };
 
 class Window_SignIn final : public UIWindow {

@@ -1,6 +1,9 @@
 #include "guide/ui/guide_mask_window.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "assets/asset_resource_manager.h"
 #include "config/game_config.h"
@@ -9,8 +12,10 @@
 #include "core/log_util.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/log.h"
+#include "engine/graphics/canvas.h"
 #include "engine/layout/layout.h"
 #include "engine/text/label.h"
+#include "engine/text/text_mesh.h"
 #include "guide/model/guide_manager.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_event_listener.h"
@@ -33,6 +38,57 @@ struct GestureHole {
   Vec2 size;
   Vec2 shift;
 };
+
+// Searched in steps of this, along the whole height of the screen.
+constexpr float kPlaceStep = 8;
+// In covered square units of text, what moving a tip one unit from its step's place is worth.
+constexpr float kCostPerUnitMoved = 20;
+
+Rect Grown(const Rect& rect, float by) {
+  return {rect.min - Vec2{by, by}, rect.max + Vec2{by, by}};
+}
+
+// The window, pop-up or screen that holds the node: a child of a layer, or outside the layers the
+// topmost node below the scene.
+const Node& WindowOf(const Node& node) {
+  const Node* ui = LayerManager::UIRootObject().Get();
+  const Node* at = &node;
+  while (at->PeekParent() && at->PeekParent()->PeekParent() &&
+         at->PeekParent()->PeekParent() != ui) {
+    at = at->PeekParent();
+  }
+  return *at;
+}
+
+// Where the lines of every shown text below the node are drawn, inside their clips.
+void CollectTexts(const Node& node, DrawState state, std::vector<Rect>& texts) {
+  if (!node.IsActiveInTree()) return;
+  for (const auto& component : node.PeekComponents()) {
+    const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
+    if (modifier && modifier->IsRunning()) modifier->Apply(state);
+  }
+  if (state.alpha <= 0) return;
+  if (const Label* label = node.Peek<Label>();
+      label && label->IsRunning() && label->Alpha() > 0 && !label->Text().empty()) {
+    const PlacedText placed{label->Shown(), node.LocalRect(), label->Alignment()};
+    for (const TextLine& line : placed.layout.lines) {
+      if (line.width <= 0) continue;
+      const Vec2 corner = placed.CornerOf(line);
+      const Rect drawn = node.ToCanvas().Apply(
+          Rect{corner - Vec2(0, line.Height()), corner + Vec2(line.width, 0)});
+      const Rect seen = drawn.Intersection(state.clip);
+      if (!seen.IsEmpty()) texts.push_back(seen);
+    }
+  }
+  for (const auto& child : node.PeekChildren()) CollectTexts(*child, state, texts);
+}
+
+std::vector<Rect> ShownTextsOf(const Node& window) {
+  std::vector<Rect> texts;
+  const Rect everywhere{Vec2{-kUnbounded, -kUnbounded}, Vec2{kUnbounded, kUnbounded}};
+  CollectTexts(window, DrawState{.clip = everywhere}, texts);
+  return texts;
+}
 
 GestureHole HoleFor(eGuideBattleOperate gesture, Vec2 size) {
   switch (gesture) {
@@ -182,21 +238,36 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
     const Rect arrow = GuideArrow->GetNode().Find("Image")->CanvasRect();
     kept = {glm::min(kept.min, arrow.min), glm::max(kept.max, arrow.max)};
   }
+  kept = Grown(kept, kTextGap);
+  const std::vector<Rect> texts = ShownTextsOf(WindowOf(*targetRect));
   const Rect box = text.CanvasRect();
-  if (!box.Overlaps(kept)) return;
   const Rect screen = ViewRoot()->CanvasRect();
-  // Below the target when it fits there, else above it; the screen's y grows upwards.
-  const float down = kept.min.y - kTextGap - box.max.y;
-  const float up = kept.max.y + kTextGap - box.min.y;
-  float shift = 0;
-  if (box.min.y + down >= screen.min.y) {
-    shift = down;
-  } else if (box.max.y + up <= screen.max.y) {
-    shift = up;
-  } else {
-    return;  // No side has room: the step's own place stays.
+  // The place that hides least of what the target's window says, without touching the target or
+  // its arrow; a place further from where the step asked must hide clearly less to be taken.
+  std::optional<float> best;
+  float bestCost = 0;
+  const auto consider = [&](float shift) {
+    const Rect moved{box.min + Vec2{0, shift}, box.max + Vec2{0, shift}};
+    if (moved.Overlaps(kept)) return;
+    float cost = std::abs(shift) * kCostPerUnitMoved;
+    for (const Rect& line : texts) {
+      const Rect covered = moved.Intersection(line);
+      if (!covered.IsEmpty()) cost += covered.Width() * covered.Height();
+    }
+    if (!best || cost < bestCost) {
+      best = shift;
+      bestCost = cost;
+    }
+  };
+  consider(0);
+  for (float shift = kPlaceStep;
+       box.min.y - shift >= screen.min.y || box.max.y + shift <= screen.max.y;
+       shift += kPlaceStep) {
+    if (box.min.y - shift >= screen.min.y) consider(-shift);
+    if (box.max.y + shift <= screen.max.y) consider(shift);
   }
-  text.SetCanvasPosition(text.CanvasPosition() + Vec2{0, shift});
+  // No place is clear of the target: the step's own place stays.
+  if (best && *best != 0) text.SetCanvasPosition(text.CanvasPosition() + Vec2{0, *best});
 }
 
 void Window_GuideMask::TransparentCover() {

@@ -40,7 +40,8 @@ class Window_GuideMask final : public ViewBase, public GuideMaskOverlay {
   void OnClickMaskBg();
   void OnClickText1();
   void Place(const Ref<Node>& node, const Ref<Node>& target) const;
-  // Moves a shown text off its target and the arrow, to the nearest side where it fits.
+  // Moves a shown text off its target and the arrow, to where it hides least of the texts of the
+  // target's window, not far from where the step put it.
   void KeepTextClear(Node& text, float posY) const;
   void KeepTextsClear() const;
 

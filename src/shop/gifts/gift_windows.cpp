@@ -23,6 +23,8 @@
 #include "shop/gifts/award_entry.h"
 #include "shop/gifts/challenge_windows.h"
 #include "shop/gifts/climb_window.h"
+#include "shop/gifts/family_windows.h"
+#include "shop/gifts/offer_rewards.h"
 #include "shop/gifts/offer_window.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
@@ -110,6 +112,45 @@ D Tower(int id, GiftType kind, T pop_up) {
   desc.announce_upto = 4;
   return desc;
 }
+// Sold in the store and still on sale once sold out: the stock line reads 0, the button buys at
+// its price, and a close is reported when the window hides itself.
+D StoreOffer(int id, GiftType kind, R rewards, bool pay_report) {
+  D desc = PopUpOffer(id, kind);
+  desc.rewards = rewards;
+  desc.grey_sold_out = false;
+  desc.stock_at_zero = true;
+  desc.close_report = D::CloseReport::kOnHide;
+  desc.pay_report = pay_report;
+  desc.first_held = true;
+  // Every part of the drop in a large cell.
+  if (rewards == R::kTokens) desc.cell_scales = {1.4F};
+  return desc;
+}
+// Sold out, they keep their price and their stock line, which reads 0; the window draws the
+// rewards.
+D Training(int id, GiftType kind) {
+  D desc = ShowcaseOffer(id, kind);
+  desc.rewards = R::kOwn;
+  desc.stock_at_zero = true;
+  return desc;
+}
+// Three offers of a festival side by side; the window ends with the first.
+D Festival(int id, GiftType kind) {
+  D desc = Side(id, kind, 3, S::kSlots);
+  desc.pay_report = true;
+  desc.lead_slot_ends = true;
+  desc.close_report = D::CloseReport::kOnHide;
+  return desc;
+}
+// Of the kind that it is opened with; some sell for gems, and report the purchase either way.
+D ElementOffer(int id, GiftType kind) {
+  D desc = StoreOffer(id, kind, R::kTokens, true);
+  desc.source = S::kDataKind;
+  desc.gem_reports = true;
+  desc.gems_at_price_id = true;
+  desc.cell_scales.clear();  // The window lays out its own.
+  return desc;
+}
 template <class F>
 D With(D desc, F change) {
   change(desc);
@@ -161,9 +202,9 @@ const std::vector<D>& Descriptors() {
                d.lead_slot_ends = true;
                d.cell_scales = {1.05F, 0.75F, 0.68F};
              }),
-        PopUpOffer(W::Window_MopItemGift, GiftType::MopItemGift),
-        ShowcaseOffer(W::Window_HeroTrainGift, GiftType::HeroTrainGift),
-        ShowcaseOffer(W::Window_HeroGift, GiftType::HeroGift),
+        StoreOffer(W::Window_MopItemGift, GiftType::MopItemGift, R::kTokens, false),
+        Training(W::Window_HeroTrainGift, GiftType::HeroTrainGift),
+        Training(W::Window_HeroGift, GiftType::HeroGift),
         With(Listed(W::Window_NewYearsGift, GiftType::NewYearsGift, 5),
              [](D& d) {
                d.vouchers = true;
@@ -177,12 +218,16 @@ const std::vector<D>& Descriptors() {
                d.bare_discount = true;
                d.dispose_on_close = true;
              }),
-        PopUpOffer(W::Window_TalentGift, GiftType::TalentGift),
-        With(PopUpOffer(W::Window_ElementGift, GiftType::ElementGift),
-             [](D& d) { d.source = S::kDataKind; }),
-        Side(W::Window_SpringFestivalGift, GiftType::SpringFestivalGift, 3, S::kSlots),
-        Side(W::Window_BlackFridayGift, GiftType::BlackFridayGift, 3, S::kSlots),
-        ShowcaseOffer(W::Window_MonthlyGift, GiftType::MonthlyGift, S::kKind),
+        StoreOffer(W::Window_TalentGift, GiftType::TalentGift, R::kTokens, true),
+        ElementOffer(W::Window_ElementGift, GiftType::ElementGift),
+        Festival(W::Window_SpringFestivalGift, GiftType::SpringFestivalGift),
+        Festival(W::Window_BlackFridayGift, GiftType::BlackFridayGift),
+        With(ShowcaseOffer(W::Window_MonthlyGift, GiftType::MonthlyGift, S::kKind),
+             [](D& d) {
+               d.first_held = true;
+               d.vouchers = true;
+               d.stock_at_zero = true;
+             }),
         With(Listed(W::Window_DuplexGift, GiftType::DuplexGift, 2),
              [](D& d) {
                d.pay_report = false;
@@ -201,8 +246,13 @@ const std::vector<D>& Descriptors() {
                d.gems_alone_special = true;
                d.upper_title = true;
              }),
-        PopUpOffer(W::Window_ValhollGift1, GiftType::ValhollGift1),
-        PopUpOffer(W::Window_ValhollGift2, GiftType::ValhollGift2),
+        With(StoreOffer(W::Window_ValhollGift1, GiftType::ValhollGift1, R::kCells, false),
+             [](D& d) { d.max_cells = 1; }),
+        With(StoreOffer(W::Window_ValhollGift2, GiftType::ValhollGift2, R::kCells, false),
+             [](D& d) {
+               d.max_cells = 3;
+               d.cell_scales = {0.9F};
+             }),
         With(Paged(W::Window_S2ChallengeGift, GiftType::S2ChallengeGift, T::S2ChallengeGift, 5),
              [](D& d) {
                d.rewards = R::kGroupsNoCells;
@@ -217,13 +267,10 @@ const std::vector<D>& Descriptors() {
         Challenge(W::Window_ChallengeGift, GiftType::ChallengeGift),
         Challenge(W::Window_TavernChallengeGift, GiftType::TavernChallengeGift),
         Challenge(W::Window_ArtifactChallengeGift, GiftType::ArtifactChallengeGift),
-        With(PopUpOffer(W::Window_ResourcesGift, GiftType::ResourcesGift),
-             [](D& d) {
-               d.rewards = R::kTokens;
-               d.vouchers = true;
-             }),
-        With(ShowcaseOffer(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
-             [](D& d) { d.title_key = "hero_exp_gift_name_001"; }),
+        With(StoreOffer(W::Window_ResourcesGift, GiftType::ResourcesGift, R::kTokens, true),
+             [](D& d) { d.vouchers = true; }),
+        With(Training(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
+             [](D& d) { d.vouchers = true; }),
         With(Listed(W::Window_OptionalGift, GiftType::OptionalGift, 7),
              [](D& d) {
                d.source = S::kPaged;
@@ -240,13 +287,22 @@ const std::vector<D>& Descriptors() {
                d.help_text = "ascension_meterials_offer_tips_desc";
                d.dispose_on_close = true;
              }),
-        PopUpOffer(W::Window_ArtifactGift, GiftType::ArtifactGift),
-        ShowcaseOffer(W::Window_FantasticOpening, GiftType::FantasticOpening),
+        With(StoreOffer(W::Window_ArtifactGift, GiftType::ArtifactGift, R::kOwn, false),
+             [](D& d) {
+               d.vouchers = true;
+               d.closing = D::Closing::kDispose;
+             }),
+        With(ShowcaseOffer(W::Window_FantasticOpening, GiftType::FantasticOpening),
+             [](D& d) {
+               d.max_cells = 3;
+               d.stock_at_zero = true;
+             }),
         With(PopUpOffer(W::Window_FirstPayGift, GiftType::FirstPay),
              [](D& d) {
                d.source = S::kFirstPay;
                d.pop_ups = {{0, P(T::FirstPayGift)}};
                d.closing = D::Closing::kDispose;
+               d.close_report = D::CloseReport::kOnHide;
              }),
         With(Listed(W::Window_OneYearGift, GiftType::OneYearGift, 3),
              [](D& d) {
@@ -257,27 +313,32 @@ const std::vector<D>& Descriptors() {
                d.log_handlers = true;
                d.first_slot_claimed = true;
              }),
-        With(PopUpOffer(W::Window_AllianceGift, GiftType::AllianceGift),
+        With(StoreOffer(W::Window_AllianceGift, GiftType::AllianceGift, R::kOwn, false),
              [](D& d) {
                d.vouchers = true;
-               d.grey_sold_out = false;
-               d.rewards = R::kTokens;
+               d.closing = D::Closing::kDispose;
              }),
-        With(PopUpOffer(W::Window_PubGift, GiftType::PubGift), [](D& d) { d.vouchers = true; }),
-        With(PopUpOffer(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift),
-             [](D& d) { d.rewards = R::kTokens; }),
-        With(PopUpOffer(W::Window_ResourcesIronGift, GiftType::ResourcesIronGift),
-             [](D& d) { d.rewards = R::kTokens; }),
-        With(PopUpOffer(W::Window_ResourcesOreGift, GiftType::ResourcesOreGift),
-             [](D& d) { d.rewards = R::kTokens; }),
+        With(StoreOffer(W::Window_PubGift, GiftType::PubGift, R::kOwn, false),
+             [](D& d) {
+               d.vouchers = true;
+               d.closing = D::Closing::kDispose;
+             }),
+        StoreOffer(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift, R::kTokens, true),
+        StoreOffer(W::Window_ResourcesIronGift, GiftType::ResourcesIronGift, R::kTokens, true),
+        StoreOffer(W::Window_ResourcesOreGift, GiftType::ResourcesOreGift, R::kOwn, true),
         With(Side(W::Window_ClimbGift, GiftType::ClimbGift, 5, S::kShowList),
              [](D& d) {
                d.stock_colour = "#ADFF31";
                d.close_report = D::CloseReport::kOnHide;
              }),
-        With(ShowcaseOffer(W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift),
-             [](D& d) { d.rewards = R::kTraining; }),
-        With(PopUpOffer(W::Window_VipGift, GiftType::VipGift),
+        With(Training(W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift),
+             [](D& d) {
+               d.rewards = R::kTraining;
+               d.title_key = "hero_exp_gift_name_001";
+               d.closing = D::Closing::kDispose;
+               d.close_report = D::CloseReport::kNone;
+             }),
+        With(StoreOffer(W::Window_VipGift, GiftType::VipGift, R::kTokens, true),
              [](D& d) {
                d.source = S::kParamSn;
                d.title_key = "vip_gift_name";
@@ -287,12 +348,24 @@ const std::vector<D>& Descriptors() {
         With(Tower(W::Window_NewRadodivTowerGift, GiftType::NewRadodivTowerGift,
                    T::NewRadodivTowerGift),
              [](D& d) { d.tabs.keep_past_announced = true; }),
-        ShowcaseOffer(W::Window_MythologyGift, GiftType::MythologyGift),
+        With(ShowcaseOffer(W::Window_MythologyGift, GiftType::MythologyGift),
+             [](D& d) {
+               d.vouchers = true;
+               d.max_cells = 5;
+               d.stock_at_zero = true;
+             }),
         // Their tabs differ in art; on both the selection sits at the selected tab's middle.
+        // A tap beside them closes them without a report; their button reports.
         With(Paged(W::Window_MysteriousGift, GiftType::MysteriousGift, T::MysteriousGift, 3),
-             [](D& d) { d.tabs = {"Ui_Sell_frame_227", "Ui_Sell_frame_226", true, ""}; }),
+             [](D& d) {
+               d.tabs = {"Ui_Sell_frame_227", "Ui_Sell_frame_226", true, ""};
+               d.close_report = D::CloseReport::kOnHide;
+             }),
         With(Paged(W::Window_BalanceBattleGift, GiftType::MysteriousGift, T::MysteriousGift, 3),
-             [](D& d) { d.tabs = {"Ui_Sell_frame_198", "Ui_Sell_frame_197", true, ""}; }),
+             [](D& d) {
+               d.tabs = {"Ui_Sell_frame_198", "Ui_Sell_frame_197", true, ""};
+               d.close_report = D::CloseReport::kOnHide;
+             }),
     };
     // The four event offers are the element window with another default kind.
     const std::pair<int, GiftType> events[] = {
@@ -301,7 +374,7 @@ const std::vector<D>& Descriptors() {
         {W::Window_TavernEventGift, GiftType::TavernEventGift},
         {W::Window_RadodivEventGift, GiftType::RadodivEventGift}};
     for (const auto& [id, kind] : events) {
-      list.push_back(With(PopUpOffer(id, kind), [](D& d) { d.source = S::kDataKind; }));
+      list.push_back(ElementOffer(id, kind));
     }
     return list;
   }();
@@ -324,7 +397,26 @@ GIFT_WINDOW(Window_Diamond1Gift, Window_Diamond1Gift)
 GIFT_WINDOW(Window_Diamond2Gift, Window_Diamond2Gift)
 GIFT_WINDOW(Window_Diamond3Gift, Window_Diamond3Gift)
 GIFT_WINDOW(Window_TokenGift, Window_TokenGift)
-GIFT_WINDOW(Window_HeroAscendedGift, Window_HeroAscendedGift)
+// The ascension offer describes itself by its first reward line, and wears its ribbon.
+class Window_HeroAscendedGift final : public GiftOfferWindow {
+ public:
+  Window_HeroAscendedGift() : GiftOfferWindow(DescOf(WindowType::Window_HeroAscendedGift)) {}
+
+ private:
+  void OnInit() override {
+    GiftOfferWindow::OnInit();
+    Bind(ribbon_, "flag/tip");
+  }
+
+  void OnDrawn() override {
+    const auto& row = ShownOffer().sell;
+    if (!row) return;
+    if (View(0).desc) View(0).desc->SetText(row->itemDesc.empty() ? "" : Tr(row->itemDesc.front()));
+    if (ribbon_) ribbon_->SetText(row->ribbonDesc.empty() ? "" : Tr(row->ribbonDesc));
+  }
+
+  Ref<Label> ribbon_;
+};
 // These two have a step of their own after the look-up, with no body: the script layer may give
 // it one.
 #define GIFT_WINDOW_WITH_INIT_DATA(Class, Id)                                     \
@@ -339,35 +431,22 @@ GIFT_WINDOW(Window_HeroAscendedGift, Window_HeroAscendedGift)
   };
 GIFT_WINDOW_WITH_INIT_DATA(Window_CollectionGiftScript, Window_CollectionGift)
 GIFT_WINDOW(Window_MopItemGiftScript, Window_MopItemGift)
-GIFT_WINDOW(Window_HeroTrainGift, Window_HeroTrainGift)
-GIFT_WINDOW(Window_HeroGift, Window_HeroGift)
 GIFT_WINDOW(Window_NewYearsGift, Window_NewYearsGift)
 GIFT_WINDOW(Window_TalentGift, Window_TalentGift)
-GIFT_WINDOW(Window_SpringFestivalGift, Window_SpringFestivalGift)
-GIFT_WINDOW(Window_MonthlyGift, Window_MonthlyGift)
 GIFT_WINDOW(Window_DuplexGift, Window_DuplexGift)
 GIFT_WINDOW(Window_CarnivalGift, Window_CarnivalGift)
-GIFT_WINDOW(Window_ValhollGift1, Window_ValhollGift1)
 GIFT_WINDOW(Window_ValhollGift2, Window_ValhollGift2)
 GIFT_WINDOW(Window_S2ChallengeGift, Window_S2ChallengeGift)
 GIFT_WINDOW(Window_S3ChallengeGift, Window_S3ChallengeGift)
 GIFT_WINDOW(Window_S4ChallengeGift, Window_S4ChallengeGift)
 GIFT_WINDOW(Window_S5ChallengeGift, Window_S5ChallengeGift)
-GIFT_WINDOW(Window_ResourcesGift, Window_ResourcesGift)
-GIFT_WINDOW(Window_MilitaryExpGift, Window_MilitaryExpGift)
 GIFT_WINDOW(Window_OptionalGift, Window_OptionalGift)
-GIFT_WINDOW(Window_ArtifactGiftScript, Window_ArtifactGift)
-GIFT_WINDOW(Window_FantasticOpeningScript, Window_FantasticOpening)
 GIFT_WINDOW(Window_FirstPayGift, Window_FirstPayGift)
 GIFT_WINDOW_WITH_INIT_DATA(Window_OneYearGiftScript, Window_OneYearGift)
-GIFT_WINDOW(Window_PubGift, Window_PubGift)
 GIFT_WINDOW(Window_ResourcesFoodGift, Window_ResourcesFoodGift)
 GIFT_WINDOW(Window_ResourcesIronGift, Window_ResourcesIronGift)
-GIFT_WINDOW(Window_ResourcesOreGift, Window_ResourcesOreGift)
-GIFT_WINDOW(Window_HeroUltimateTrainGift, Window_HeroUltimateTrainGift)
 GIFT_WINDOW(Window_RadodivTowerGift, Window_RadodivTowerGift)
 GIFT_WINDOW(Window_NewRadodivTowerGift, Window_NewRadodivTowerGift)
-GIFT_WINDOW(Window_MythologyGift, Window_MythologyGift)
 #undef GIFT_WINDOW
 
 // The starter offers show a poster: three pictures of what they hold, and seven lines about it.
@@ -526,56 +605,6 @@ class Window_VipGift final : public GiftOfferWindow {
   Ref<VirtualList> strip_;
 };
 
-// The alliance offer shows two blocks: what the offer holds, and what the alliance's mail brings.
-// Each has a tip.
-class Window_AllianceGift final : public GiftOfferWindow {
- public:
-  Window_AllianceGift() : GiftOfferWindow(DescOf(WindowType::Window_AllianceGift)) {}
-
- private:
-  static constexpr float kMailCell = 0.85F;
-
-  void OnInit() override {
-    GiftOfferWindow::OnInit();
-    Bind(mail_cells_, "RewardBg/Rect_Rewards/Items");
-    Bind(mail_cell_, "RewardBg/Rect_Rewards/AwardItem");
-    mail_cell_->SetActive(false);
-    OnClick("RewardBg/Tip1", [this] { ShowTip("RewardBg/Tip1", &ConfSell::itemDesc); });
-    OnClick("RewardBg/Tip2", [this] { ShowTip("RewardBg/Tip2", &ConfSell::itemDesc2); });
-  }
-
-  void OnOpen() override {
-    GiftOfferWindow::OnOpen();
-    mail_cells_->DestroyChildren();
-    const auto& row = ShownOffer().sell;
-    const auto mail = row ? ConfMail::Get(row->value1) : nullptr;
-    if (!IsOpen() || !mail) return;
-    // Only the entries that all three lists hold.
-    const size_t count =
-        std::min({mail->dropID.size(), mail->dropType.size(), mail->dropNumber.size()});
-    for (size_t i = 0; i < count; ++i) {
-      const Ref<AwardItemScript1> cell =
-          CanvasUIHelper::AddChild<AwardItemScript1>(mail_cells_, mail_cell_);
-      cell->GetNode().SetActive(true);
-      cell->SetItemData(mail->dropType[i], mail->dropID[i], mail->dropNumber[i], kMailCell,
-                        AwardItemScript1::kDefaultLayout);
-    }
-  }
-
-  // The title and text of a block's tip are the first two keys of its column.
-  void ShowTip(const char* button, TableList<TableText> ConfSell::* keys) {
-    const auto& row = ShownOffer().sell;
-    if (!row || ((*row).*keys).size() < 2) return;
-    constexpr Vec2 kShift{0.2F, -0.8F};
-    constexpr float kPivot = 0.5F;
-    TipManager::ShowCommonTip(Tr(((*row).*keys)[0]), Tr(((*row).*keys)[1]),
-                              Child(button)->WorldPosition() + kShift, kPivot, false);
-  }
-
-  Ref<Node> mail_cells_;
-  Ref<Node> mail_cell_;
-};
-
 // The fourth gem offer describes itself in capitals between two emblems, on a tinted plate.
 class Window_Diamond4Gift final : public GiftOfferWindow {
  public:
@@ -608,11 +637,46 @@ class Window_Diamond4Gift final : public GiftOfferWindow {
   Ref<Image> icons_[2];
 };
 
-// The element window serves the four event offers too.
+// The element window serves the four event offers too. An offer that costs nothing shows its
+// store price all the same. The gems and the bonuses take smaller cells than the resources, and
+// the event offers draw their bonuses as the gems.
 class Window_ElementGift final : public GiftOfferWindow {
  public:
   explicit Window_ElementGift(int id = WindowType::Window_ElementGift)
       : GiftOfferWindow(DescOf(id)) {}
+
+ private:
+  void OnDrawn() override {
+    constexpr int kFree = 3;
+    const GiftOffer& offer = ShownOffer();
+    if (!offer.IsHeld()) return;
+    if (offer.package && offer.package->sellType == kFree)
+      View(0).price->SetText(offer.package->uiPrice);
+    // No discount, and the gem mark only on an offer for gems.
+    constexpr int kGems = 2;
+    if (View(0).hot) View(0).hot->SetActive(false);
+    if (View(0).gem_icon)
+      View(0).gem_icon->SetActive(offer.package && offer.package->sellType == kGems);
+    const std::string& element = offer.sell->rewardTitleBg;
+    const Ref<Image> icon = Child("Offer/ElementIcon")->Require<Image>();
+    icon->GetNode().SetActive(!element.empty());
+    Child("Offer/Rect_Effect")->SetActive(!element.empty());
+    if (!element.empty()) SetIcon(icon, IconType::HeroTypeIcon, element, &NeedUnload());
+    const auto drop = GiftModel::Instance().GetGiftDrop(offer.Sn());
+    if (!drop) return;
+    constexpr int kCells = 2, kPlain = 1, kGemLike = 9;
+    constexpr float kSmall = 0.8F;
+    const OfferView& view = View(0);
+    view.items[kCells]->DestroyChildren();
+    const int bonus_layout = offer.sell->type == K(GiftType::ElementGift) ? kPlain : kGemLike;
+    for (const offer_rewards::Line& line : offer_rewards::Resources(*drop)) {
+      const bool gems = line.amountType == 1;
+      offer_rewards::Add(view.items[kCells], view.item[kCells], line, gems ? kSmall : 1,
+                         gems ? kGemLike : kPlain);
+    }
+    for (const offer_rewards::Line& line : offer_rewards::Bonuses(*drop))
+      offer_rewards::Add(view.items[kCells], view.item[kCells], line, kSmall, bonus_layout);
+  }
 };
 
 // The two mysterious windows close on a tap beside them.
@@ -694,6 +758,13 @@ std::string IconOf(int kind) {
 }
 
 void Register() {
+  RegisterTrainingWindows();
+  RegisterSingleOfferWindows();
+  RegisterAllianceWindow();
+  RegisterFestivalWindows();
+  RegisterPubWindow();
+  RegisterShowcaseWindows();
+  RegisterGiftTypeWindows();
   BindWindow<Window_NewbieGift>(W::Window_NewbieGift);
   BindWindow<Window_Diamond1Gift>(W::Window_Diamond1Gift);
   BindWindow<Window_Diamond2Gift>(W::Window_Diamond2Gift);
@@ -704,16 +775,10 @@ void Register() {
   BindWindow<Window_HeroAscendedGift>(W::Window_HeroAscendedGift);
   BindWindow<Window_CollectionGiftScript>(W::Window_CollectionGift);
   BindWindow<Window_MopItemGiftScript>(W::Window_MopItemGift);
-  BindWindow<Window_HeroTrainGift>(W::Window_HeroTrainGift);
-  BindWindow<Window_HeroGift>(W::Window_HeroGift);
   BindWindow<Window_NewYearsGift>(W::Window_NewYearsGift);
   BindWindow<Window_TalentGift>(W::Window_TalentGift);
-  BindWindow<Window_SpringFestivalGift>(W::Window_SpringFestivalGift);
-  BindWindow<Window_SpringFestivalGift>(W::Window_BlackFridayGift);
-  BindWindow<Window_MonthlyGift>(W::Window_MonthlyGift);
   BindWindow<Window_DuplexGift>(W::Window_DuplexGift);
   BindWindow<Window_CarnivalGift>(W::Window_CarnivalGift);
-  BindWindow<Window_ValhollGift1>(W::Window_ValhollGift1);
   BindWindow<Window_ValhollGift2>(W::Window_ValhollGift2);
   BindWindow<Window_S2ChallengeGift>(W::Window_S2ChallengeGift);
   BindWindow<Window_S3ChallengeGift>(W::Window_S3ChallengeGift);
@@ -721,23 +786,14 @@ void Register() {
   BindWindow<Window_S5ChallengeGift>(W::Window_S5ChallengeGift);
   RegisterChallengeWindows();
   RegisterClimbWindow();
-  BindWindow<Window_ResourcesGift>(W::Window_ResourcesGift);
-  BindWindow<Window_MilitaryExpGift>(W::Window_MilitaryExpGift);
   BindWindow<Window_OptionalGift>(W::Window_OptionalGift);
-  BindWindow<Window_ArtifactGiftScript>(W::Window_ArtifactGift);
-  BindWindow<Window_FantasticOpeningScript>(W::Window_FantasticOpening);
   BindWindow<Window_FirstPayGift>(W::Window_FirstPayGift);
   BindWindow<Window_OneYearGiftScript>(W::Window_OneYearGift);
-  BindWindow<Window_AllianceGift>(W::Window_AllianceGift);
-  BindWindow<Window_PubGift>(W::Window_PubGift);
   BindWindow<Window_ResourcesFoodGift>(W::Window_ResourcesFoodGift);
   BindWindow<Window_ResourcesIronGift>(W::Window_ResourcesIronGift);
-  BindWindow<Window_ResourcesOreGift>(W::Window_ResourcesOreGift);
-  BindWindow<Window_HeroUltimateTrainGift>(W::Window_HeroUltimateTrainGift);
   BindWindow<Window_VipGift>(W::Window_VipGift);
   BindWindow<Window_RadodivTowerGift>(W::Window_RadodivTowerGift);
   BindWindow<Window_NewRadodivTowerGift>(W::Window_NewRadodivTowerGift);
-  BindWindow<Window_MythologyGift>(W::Window_MythologyGift);
   BindWindow<Window_MysteriousGift>(W::Window_MysteriousGift);
   BindWindow<Window_BalanceBattleGift>(W::Window_BalanceBattleGift);
   for (const int id : {W::Window_ElementGift, W::Window_S2EventGift, W::Window_MonthEventGift,

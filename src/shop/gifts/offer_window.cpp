@@ -361,7 +361,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     case Desc::Rewards::kCells:
       show(1);
       if (gem_texts[1]) gem_texts[1]->GetNode().Parent()->SetActive(gems > 0);
-      FillCells(items[1], item[1], bonuses, cap);
+      FillCells(items[1], item[1], bonuses, cap, cell_scale);
       break;
     case Desc::Rewards::kTokens: {
       show(2);
@@ -649,7 +649,8 @@ void GiftOfferWindow::Choose(bool keep_tab) {
   switch (desc_.source) {
     case Desc::Source::kKind:
     case Desc::Source::kDataKind: {
-      const auto chosen = LastInStock(model.GetGiftInfoList(Kind()));
+      const auto chosen = desc_.first_held ? model.GetGiftByTypeValue(Kind())
+                                           : LastInStock(model.GetGiftInfoList(Kind()));
       Shown().offer = chosen ? GiftOffer::Of(*chosen) : GiftOffer();
       break;
     }
@@ -754,6 +755,11 @@ void GiftOfferWindow::UpdateGiftData() {
 }
 
 void GiftOfferWindow::UpdateView() {
+  for (const OfferView& view : views_) {
+    if (!view.offer.sell) continue;
+    last_shown_ = view.offer.Sn();
+    break;
+  }
   for (size_t i = 0; i < views_.size(); ++i) {
     const bool bottom = desc_.source == Desc::Source::kTiers && i == 1;
     views_[i].Draw(desc_, bottom);
@@ -903,8 +909,10 @@ void GiftOfferWindow::BuyCollection(size_t index) {
   OfferView& view = views_.at(index);
   if (desc_.source == Desc::Source::kFirstPay) {
     if (!view.offer.IsHeld()) return;
+    // The offer stays open beneath the shop, for when the player comes back from it.
     if (!IsFirstPaid()) {
-      WindowManager::ShowWindow(WindowType::Window_Shop, ShopParam{OpenShopType::FirstPay});
+      WindowManager::ShowWindow(WindowType::Window_Shop, ShopParam{OpenShopType::FirstPay}, nullptr,
+                                WindowNavigator::kOverOthers);
       return;
     }
     msg::CSObtainFirstPayGift request;
@@ -919,14 +927,18 @@ void GiftOfferWindow::BuyCollection(size_t index) {
   if (desc_.buy_guide != 0 && CheckGuide(desc_.buy_guide)) return;
   const int sn = desc_.tabs.alternatives && !list_.empty() ? list_.front().Sn() : view.offer.Sn();
   DataCollectionManager& analytics = DataCollectionManager::Instance();
-  if (package->sellType == kStore) {
-    ShopNetManager::RequestRechargeOrder(package->sn);
+  const auto report = [&] {
     if (desc_.pay_report) analytics.EnterPayDataCollection(kPayPressed, package->productId, "");
     analytics.SpecialSellBuyCollection(package->sn);
     analytics.SpecialSellShowCollection(sn, 0, 0, 0, /*clickBuy=*/1, 0);
-    return;
+  };
+  if (package->sellType == kStore) {
+    ShopNetManager::RequestRechargeOrder(package->sn);
+    return report();
   }
-  if (package->sellType == kFree) {
+  // The element offers sell for gems whatever else than the store sells them, at their price id.
+  const bool for_gems = package->sellType == kGems || desc_.gems_at_price_id;
+  if (package->sellType == kFree && !for_gems) {
     msg::CSBuyNoRechargeGift claim;
     claim.setSn(package->sn);
     Net::Send(claim, true);
@@ -935,8 +947,10 @@ void GiftOfferWindow::BuyCollection(size_t index) {
     analytics.SpecialSellShowCollection(sn, 0, 0, 0, /*clickBuy=*/1, 0);
     return;
   }
-  if (package->sellType == kGems) {
-    const int64_t price = ParseNumber<int64_t>(package->showPrice).value_or(0);
+  if (for_gems) {
+    const int64_t price =
+        ParseNumber<int64_t>(desc_.gems_at_price_id ? package->priceId : package->showPrice)
+            .value_or(0);
     const Action back =
         desc_.after_gem_shop == Desc::AfterGemShop::kElementGift
             ? ReopenWindow(WindowType::Window_ElementGift, Payload(GiftType::ElementGift))
@@ -946,6 +960,7 @@ void GiftOfferWindow::BuyCollection(size_t index) {
   msg::CSBuyNoRechargeGift request;
   request.setSn(package->sn);
   Net::Send(request, true);
+  if (desc_.gem_reports) report();
 }
 
 void GiftOfferWindow::BuyWithVouchers(size_t index) {
@@ -966,6 +981,7 @@ void GiftOfferWindow::HideWindow() {
   }
 }
 
+// The first offer shown; once the server has taken them all away, the last one that was shown.
 void GiftOfferWindow::Report(int click_close, int click_buy) const {
   // Of alternatives, the first stands for them all.
   if (desc_.tabs.alternatives && !list_.empty() && list_.front().sell) {
@@ -973,12 +989,15 @@ void GiftOfferWindow::Report(int click_close, int click_buy) const {
                                                                 click_close, click_buy, 0);
     return;
   }
+  int sn = last_shown_;
   for (const OfferView& view : views_) {
     if (!view.offer.sell) continue;
-    DataCollectionManager::Instance().SpecialSellShowCollection(view.offer.Sn(), 0, 0, click_close,
-                                                                click_buy, 0);
-    return;
+    sn = view.offer.Sn();
+    break;
   }
+  if (sn != 0)
+    DataCollectionManager::Instance().SpecialSellShowCollection(sn, 0, 0, click_close, click_buy,
+                                                                0);
 }
 
 void GiftOfferWindow::OnClose() {

@@ -98,7 +98,9 @@ struct OfferWindowDesc {
   std::string title_key;        // A fixed title in the place of the row's name.
   // The tip of the help button.
   std::string help_title, help_text;
-  bool pay_report = false;  // The store's pay entry report before a purchase.
+  bool pay_report = false;        // The store's pay entry report before a purchase.
+  bool gem_reports = false;       // A purchase for gems is reported as one in the store is.
+  bool gems_at_price_id = false;  // Sold for gems unless in the store, at the price id.
   IconType frame_icons = IconType::Summon;
   Tabs tabs;
   // Guides that the window starts once for each player: at its opening, and at a buy tap, which
@@ -116,6 +118,8 @@ struct OfferWindowDesc {
   bool bare_discount = false;       // The discount reads as its percentage alone.
   float few_cells_scale = 0;        // Of three cells or fewer, in the place of `cell_scales`.
   bool upper_title = false;
+  // Of the kind's held offers the first, in the place of the last with stock.
+  bool first_held = false;
   bool log_handlers = false;  // Each tap on its close and buy buttons writes a line naming it.
   // The view is thrown away at every close, so that the next opening starts from the template.
   bool dispose_on_close = false;
@@ -236,6 +240,7 @@ class GiftOfferWindow : public UIWindow {
   int current_page_ = 0;
   int data_kind_ = 0;
   int param_sn_ = 0;
+  int last_shown_ = 0;    // The sale number that a close reports once nothing is shown.
   bool claimed_ = false;  // A claim closes the window without a close report.
   // A title and count-down over offers side by side, drawn from the first; optional.
   Ref<Label> header_title_, header_under_, header_time_, header_desc_;

@@ -2,6 +2,7 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "alliance/ui/alliance_dialogs.h"
+#include "core/language_manager.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/league_boss.pb.h"
@@ -151,11 +152,13 @@ void AddAllianceEntries(Gallery& gallery) {
                            .OpenType = OpenAllianceTwiceNotarizeType::OneOK,
                        }))
       .Variant("ok");
-  gallery.Window(W::Window_AllianceTwiceNotarize1,
-                 OpenWith(W::Window_AllianceTwiceNotarize1,
-                          AllianceTwiceNotarize1Param{.Type = TwiceNotarizeType::Two,
-                                                      .TitleText = "Alliance",
-                                                      .DescText = "Promote Brenna to elder?",
-                                                      .LeftText = "Cancel",
-                                                      .RightText1 = "Promote"}));
+  gallery.Window(W::Window_AllianceTwiceNotarize1, [](Driver& player) {
+    player.Open(W::Window_AllianceTwiceNotarize1,
+                AllianceTwiceNotarize1Param{
+                    .Type = TwiceNotarizeType::Two,
+                    .TitleText = Tr("alliance_jurisdiction_leave"),
+                    .DescText = Tr("alliance_leave_panel_desc_001", "Golden Griffins"),
+                    .LeftText = Tr("UI_Window_TwiceNotarize_08"),
+                    .RightText1 = Tr("alliance_main_panel_btn_002")});
+  });
 }

@@ -47,13 +47,17 @@ void AddGemQuestions(Gallery& gallery) {
                                         .DescText = Tr("ui_battlepass_buylevel_desc", 120, 8),
                                         .NeedGemNum = 900'000});
   });
-  AddDialog(gallery, WindowType::Window_TokTwiceNotarize,
-            TokTwiceNotarizeParam{.TitleID = "Builders Busy",
-                                  .InfoID = "Finish the farm now to free a builder?",
-                                  .NotarizeID = "Finish",
-                                  .CancelID = kCancelKey,
-                                  .TokenIcon = "icon_resource_gem",
-                                  .TokenNum = 25});
+  // As the city asks when both builders are at work.
+  gallery.Window(WindowType::Window_TokTwiceNotarize, [](Driver& player) {
+    player.Open(
+        WindowType::Window_TokTwiceNotarize,
+        TokTwiceNotarizeParam{.TitleID = "all_builder_busy_title_001",
+                              .InfoID = Tr("all_builder_busy_desc_001", Tr("building_name_6")),
+                              .NotarizeID = "Btn_Name_Skip",
+                              .CancelID = kCancelKey,
+                              .TokenIcon = "icon_resource_gem",
+                              .TokenNum = 25});
+  });
 }
 
 void AddToast(Gallery& gallery, std::string name, void (*show)()) {

@@ -1,6 +1,8 @@
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/gift_offers.h"
 #include "shop/gifts/gift_windows.h"
+#include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
@@ -26,6 +28,17 @@ GalleryEntry::Steps Present(int id) {
     player.Settle();
   };
 }
+
+// Past the first chapter the calendars run, the alliance's among them.
+void RunCalendars(Driver& player) {
+  player.Give([](sandbox::Player& account) {
+    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
+  });
+  CloseLoginPopUps(player);
+}
+
+// The script layer's window of the alliance's calendar.
+constexpr int kAllianceCalendar = 2545;
 
 constexpr int kWindows[] = {
     W::Window_NewbieGift,
@@ -86,4 +99,5 @@ constexpr int kWindows[] = {
 
 void AddGiftsEntries(Gallery& gallery) {
   for (const int id : kWindows) gallery.Window(id, Present(id)).Given(GiveOffers);
+  gallery.Window(kAllianceCalendar).Given(RunCalendars);
 }

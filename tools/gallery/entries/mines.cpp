@@ -1,5 +1,6 @@
 #include "battle/model/battle_manager.h"
 #include "campaign/map_params.h"
+#include "core/language_manager.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/params.h"
 #include "protocol/common.pb.h"
@@ -212,13 +213,12 @@ void AddMinesEntries(Gallery& gallery) {
       .Given(GiveMineWar);
   gallery.Window(WindowType::Window_MineWarRule);
   gallery.Window(WindowType::Window_MineOutOfEnergy, [](Driver& player) {
-    player.Open(
-        WindowType::Window_MineOutOfEnergy,
-        MineOutOfEnergyParam{.Type = MineTwiceNotarizeType::Two,
-                             .TitleText = "Out of energy",
-                             .DescText = "Team 1 has no energy left. Refill it with a flask?",
-                             .LeftText = "Later",
-                             .RightText1 = "Use a flask"});
+    player.Open(WindowType::Window_MineOutOfEnergy,
+                MineOutOfEnergyParam{.Type = MineTwiceNotarizeType::Two,
+                                     .TitleText = Tr("mine_out_of_energy_title"),
+                                     .DescText = Tr("mine_out_of_energy_desc"),
+                                     .LeftText = Tr("mine_out_of_energy_use"),
+                                     .RightText1 = Tr("mine_out_of_energy_later")});
   });
   gallery.Window(WindowType::Window_MineRank).ShotAfter(0.3);
 }

@@ -49,6 +49,15 @@ void SetShown(const Ref<T>& part, bool shown) {
   part->GetNode().SetActive(shown);
 }
 
+// The common tip hangs from its point, which suits the controls that open it downwards. The row's
+// reward opens it upwards, and hanging from a point just above the reward it would cover it: lift
+// it so that its lower edge rests there instead. Only this tip moves; its pivot, which the next
+// tip keeps, stays as it was.
+void StandOnItsPoint(const Ref<Node>& tip) {
+  if (!tip) return;
+  tip->SetPosition(tip->Position() + Vec2{0, tip->Size().y * tip->Pivot().y});
+}
+
 eJumpType MapJump(int map) {
   switch (map) {
     case 2: return eJumpType::MapS2Chapter;
@@ -101,6 +110,7 @@ void AwardForMission::ShowTip(Vec2 at) const {
     case IconType::Token:
       TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
                                 at + Vec2{0, 0.7F}, 0.5F);
+      StandOnItsPoint(TipManager::Panel(TipsType::CommonTips));
       break;
     case IconType::Item:
       TipManager::ShowItemTip(ItemModel::Instance()[reward.ListID], at - Vec2{0, 2.3F},

@@ -1,0 +1,74 @@
+-- The alliance's calendar: a gift for each day of the week that the alliance holds for its
+-- members. Today's is bought here, for gems or for nothing; a tap on another day says why it
+-- cannot be had.
+
+local Calendar = {}
+Hot_Project.Window_AllianceCalendar = Calendar
+
+Calendar.WINDOW = 2545
+Calendar.KIND = 4000  -- Its activity type, which gives the offers of gift kind 1903.
+
+local FREE, GEMS = 3, 2
+local TODAY, TODAY_TAKEN = 2, 3
+
+function Calendar.Register()
+  WindowManager.RegistWindow({
+    Id = Calendar.WINDOW, hotClassName = "Hot_Project.Window_AllianceCalendar",
+    ResourcePath = "Window_Gift/Window_AllianceCalendar", Level = 2, HasModal = true,
+  })
+end
+
+-- The days of the running calendar, in their order; none while it does not run.
+function Calendar.Days()
+  return ActivityModel.calendarGiftDic()[Calendar.KIND] or {}
+end
+
+local function IsFree(sn)
+  local package = Conf.Get("RechargePackage", sn)
+  return package ~= nil and package.sellType == FREE
+end
+
+function Calendar:OnInit()
+  local view = self.view
+  view:OnClick("GameButton_Close", function() view:Close() end)
+  view:OnClick("GameButton_Buy", function() self:Buy() end)
+  self.cells = {}
+end
+
+function Calendar:OnOpen()
+  self.view:Listen("ApplicationCMD_MAIN_UI_GIFT_UPDATE", function() self:Refresh() end)
+  self:Refresh()
+end
+
+function Calendar:Refresh()
+  local holder = self.view:Child("Days")
+  self.today = nil
+  for index, day in ipairs(Calendar.Days()) do
+    local cell = self.cells[index]
+    if not cell then
+      cell = AllianceCalendarGiftItem.GetItem(holder)
+      self.cells[index] = cell
+    end
+    cell:SetData(day.sn, day.num, index, day.sn, day.status, IsFree(day.sn))
+    if day.status == TODAY or day.status == TODAY_TAKEN then self.today = day end
+  end
+  local button = self.view:Child("GameButton_Buy")
+  local today = self.today
+  button:SetActive(today ~= nil)
+  if not today then return end
+  local package = Conf.Get("RechargePackage", today.sn)
+  local taken = today.status == TODAY_TAKEN
+  local label = taken and Tr("rewards_Claimed")
+    or (package and package.sellType == GEMS and package.showPrice)
+    or Tr("summon_free_txt_001")
+  button:Child("Text"):SetText(label)
+  button:SetButtonEnable(not taken)
+end
+
+function Calendar:Buy()
+  local today = self.today
+  if not today or today.status == TODAY_TAKEN then return end
+  Net.Request("CSBuyNoRechargeGift", { sn = today.sn }, true)
+end
+
+return Calendar

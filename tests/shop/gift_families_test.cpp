@@ -1,0 +1,429 @@
+// The gift offer windows whose rewards, stock, sold-out state and reports are their own, played
+// through the sandbox's store as a player meets them.
+#include <gmock/gmock.h>
+
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_item.h"
+#include "config/tables/conf_sell.h"
+#include "core/language_manager.h"
+#include "engine/base/format.h"
+#include "engine/text/label.h"
+#include "items/ui/award_item.h"
+#include "protocol/recharge.pb.h"
+#include "protocol/shop.pb.h"
+#include "protocol/system.pb.h"
+#include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/gift_offers.h"
+#include "shop/gifts/gift_windows.h"
+#include "shop/gifts/train_gift_cells.h"
+#include "shop/model/gift_model.h"
+#include "shop/model/gift_type.h"
+#include "shop/params.h"
+#include "tests/activities/first_chapter.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/ui_window.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using W = WindowType;
+using GiftFamilies = PlayedGame;
+
+constexpr int kShown = 200000;    // An offer shown, closed or tapped.
+constexpr int kBought = 210000;   // An offer bought.
+constexpr int kPayEntry = 50101;  // The store's pay entry.
+
+int Sn(GiftType kind, int position = 1) { return static_cast<int>(kind) * 10000 + 100 + position; }
+
+void OpenOffers(Driver& player) {
+  player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
+  player.Wait(1);
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  player.Settle();
+}
+
+// The offer as if the player had bought all of it.
+void SellOut(Driver& player, int sn) {
+  player.Give([sn](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (auto& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
+      if (gift.getSn() != sn) continue;
+      gift.setBuyedAmount(ConfSell::Get(sn)->limitNum);
+      *update.add_mods() = gift;
+    }
+    account.Send(update);
+  });
+  player.Settle();
+}
+
+// The numbers of the reports sent so far, in order.
+std::vector<int> Reports(Driver& player) {
+  std::vector<int> numbers;
+  for (const SdkArguments& call : player.Sdk().Calls("UserDefinedEvent"))
+    numbers.push_back(std::stoi(std::get<std::string>(call.at(1))));
+  return numbers;
+}
+
+int CountOf(const std::vector<int>& numbers, int number) {
+  return static_cast<int>(std::ranges::count(numbers, number));
+}
+
+bool Enabled(Driver& player, const std::string& button) {
+  return player.Find<GameButton>(button)->IsButtonEnable;
+}
+
+void SwitchVouchersOn(Driver& player) {
+  msg::DGameSwitch vouchers;
+  vouchers.setSwitchKey("shop_voucher_open");
+  vouchers.setSwitchValue("1");
+  msg::SCGameSwitchList switches;
+  switches.addSwitchs(vouchers);
+  player.Push(switches);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Vouchers(5000)}); });
+}
+
+// The scale that a reward cell draws its picture and count at.
+float ContentScale(Driver& player, const std::string& cell) {
+  return player.Find<AwardItemScript1>(cell)->GetNode().Child("Content")->Scale().x;
+}
+
+void Present(Driver& player, int id) {
+  WindowManager::HideAllWindow();
+  player.Settle();
+  ASSERT_TRUE(gift_windows::Show(id));
+  player.WaitForWindow(id);
+}
+
+TEST_F(GiftFamilies, HeroTrainingShowsItsHeroesAndItemsAndSellsOnWhenSoldOut) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_HeroTrainGift));
+  player.WaitForWindow(W::Window_HeroTrainGift);
+  // The drop's three heroes and two items, each in its own cells, the count after "x ".
+  const std::string heroes = "Offer/RewardBg/LayoutHeroList/HeroItem";
+  EXPECT_EQ(player.Find<TrainGiftHeroItem>(heroes + "3")->Hero()->sn, 2101);
+  EXPECT_FALSE(player.Find<TrainGiftHeroItem>(heroes + "4")->Hero());
+  EXPECT_EQ(player.TextOf(heroes + "1/Text_Num"), "x 1");
+  const std::string items = "Offer/RewardBg/LayoutItemList/PropItem";
+  EXPECT_EQ(player.Find<TrainGiftPropItem>(items + "1")->Number(), 3);
+  EXPECT_EQ(player.Find<TrainGiftPropItem>(items + "2")->Item()->sn, 4001);
+  EXPECT_FALSE(player.Find<TrainGiftPropItem>(items + "3")->Item());
+  player.Click(items + "1/Image_Icon");
+  EXPECT_TRUE(player.SeesText(Tr("item_name_601")));
+  player.Click("TipsPostEvent");
+  player.Click(heroes + "1/Image_Head");
+  player.WaitForWindow(W::WINDOW_HEROINFO);
+  player.Back();
+
+  // Sold out, the stock reads 0 and the button still buys at its price.
+  SellOut(player, Sn(GiftType::HeroTrainGift));
+  WindowManager::HideAllWindow();
+  ASSERT_TRUE(gift_windows::Show(W::Window_HeroTrainGift));
+  player.WaitForWindow(W::Window_HeroTrainGift);
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  const size_t before = player.Server().Requests<msg::CSRequestOrderId>().size();
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), before + 1);
+  EXPECT_THAT(Reports(player), Contains(kPayEntry));
+}
+
+TEST_F(GiftFamilies, UltimateTrainingIsTitledByItsKeyAndClosesWithoutAReport) {
+  OpenOffers(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_HeroUltimateTrainGift));
+  player.WaitForWindow(W::Window_HeroUltimateTrainGift);
+  EXPECT_EQ(player.TextOf("Offer/Title"), Tr("hero_exp_gift_name_001"));
+  const int shown = CountOf(Reports(player), kShown);
+  player.Click("Offer/GameButton_Close");
+  player.Settle();
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_HeroUltimateTrainGift));
+  EXPECT_EQ(CountOf(Reports(player), kShown), shown);
+
+  // The experience offer has its own name, and greys its button once sold out, keeping the price.
+  ASSERT_TRUE(gift_windows::Show(W::Window_MilitaryExpGift));
+  player.WaitForWindow(W::Window_MilitaryExpGift);
+  EXPECT_EQ(player.TextOf("Offer/Title"), Tr("gift_offer_1601"));
+  EXPECT_EQ(player.Count("Offer/RewardBg/LayoutItemList/PropItem1"), 1);
+  player.Click("Offer/GameButton_Close");
+  player.Settle();
+  EXPECT_EQ(CountOf(Reports(player), kShown), shown + 1);
+  SellOut(player, Sn(GiftType::MilitaryExpGift));
+  ASSERT_TRUE(gift_windows::Show(W::Window_MilitaryExpGift));
+  player.WaitForWindow(W::Window_MilitaryExpGift);
+  EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  // When the vouchers pay, their button takes the place of the other, grey and sold out.
+  player.Click("Offer/GameButton_Close");
+  SwitchVouchersOn(player);
+  ASSERT_TRUE(gift_windows::Show(W::Window_MilitaryExpGift));
+  player.WaitForWindow(W::Window_MilitaryExpGift);
+  EXPECT_FALSE(player.Sees("Offer/GameButton_Confirm"));
+  EXPECT_FALSE(Enabled(player, "GameButton_VoucherBuy"));
+  EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
+}
+
+TEST_F(GiftFamilies, SingleOffersShowTheirOwnRewardsAndReportOnlyTheirOwnCloses) {
+  OpenOffers(player);
+  // The talent offer lists every part of its drop as a large cell: the gems, the experience,
+  // then the items.
+  Present(player, W::Window_TalentGift);
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Items/Item"), 4);
+  const auto cell = [&](int i) {
+    return player.Find<AwardItemScript1>(Format("Offer/Rect_Reward/Group3/Items/Item[{0}]", i));
+  };
+  EXPECT_EQ(cell(0)->ItemName(), Tr("resource_name_1"));
+  EXPECT_EQ(cell(1)->ItemName(), Tr("resource_name_101"));
+  EXPECT_FLOAT_EQ(ContentScale(player, "Offer/Rect_Reward/Group3/Items/Item[2]"), 1.4F);
+  // The first Valholl offer writes its gems and shows only the first item of its drop.
+  Present(player, W::Window_ValhollGift1);
+  EXPECT_EQ(player.TextOf("Offer/Rect_Reward/Group2/Diamond/Text"), Tr("gift_offer_gems", 300));
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group2/Items/Item"), 1);
+  // A close by the back key is not reported; a close by the button is, once.
+  int shown = CountOf(Reports(player), kShown);
+  player.Back();
+  player.Settle();
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_ValhollGift1));
+  EXPECT_EQ(CountOf(Reports(player), kShown), shown);
+  Present(player, W::Window_ValhollGift2);
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group2/Items/Item"), 3);
+  shown = CountOf(Reports(player), kShown);
+  player.Click("Offer/GameButton_Close");
+  player.Settle();
+  EXPECT_EQ(CountOf(Reports(player), kShown), shown + 1);
+
+  // Sold out, the talent offer still sells at its price, with the pay entry report; the Valholl
+  // offer sells without it.
+  SellOut(player, Sn(GiftType::TalentGift));
+  SellOut(player, Sn(GiftType::ValhollGift2));
+  Present(player, W::Window_TalentGift);
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+  const int entries = CountOf(Reports(player), kPayEntry);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+  Present(player, W::Window_ValhollGift2);
+  ASSERT_TRUE(Enabled(player, "Offer/GameButton_Confirm"));
+  const size_t orders = player.Server().Requests<msg::CSRequestOrderId>().size();
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), orders + 1);
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+}
+
+TEST_F(GiftFamilies, ResourcePackagesShowTheirOreAndOnlyTheGeneralOneGreysWhenSoldOut) {
+  OpenOffers(player);
+  Present(player, W::Window_ResourcesOreGift);
+  const auto ore = player.Find<AwardItemScript1>("Offer/Rect_Reward/Group3/Items/Item[0]");
+  EXPECT_EQ(ore->ItemName(), Tr("resource_name_6"));
+  SellOut(player, Sn(GiftType::ResourcesFoodGift));
+  SellOut(player, Sn(GiftType::ResourcesGift));
+  Present(player, W::Window_ResourcesFoodGift);
+  EXPECT_TRUE(Enabled(player, "Offer/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  Present(player, W::Window_ResourcesGift);
+  EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  // When the vouchers pay, their button greys and says so.
+  SwitchVouchersOn(player);
+  Present(player, W::Window_ResourcesGift);
+  EXPECT_FALSE(Enabled(player, "GameButton_VoucherBuy"));
+  EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
+}
+
+TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {
+  OpenOffers(player);
+  Present(player, W::Window_AllianceGift);
+  // 800 gems and two items: the gems on top, the items in the three-cell holder.
+  EXPECT_TRUE(player.Sees("RewardBg/Rect_RewardsUp/Rect_OneContent/Image_Top"));
+  EXPECT_EQ(player.TextOf("RewardBg/Rect_RewardsUp/Rect_OneContent/Text_TopAmount"), "x 800");
+  EXPECT_EQ(player.Count("RewardBg/Rect_RewardsUp/Rect_ThreeContent/AwardItem"), 2);
+  EXPECT_FALSE(player.Sees("RewardBg/Diamond1/Image"));
+  // The store purchase goes without the pay entry report, and the sold-out offer still sells.
+  SellOut(player, Sn(GiftType::AllianceGift));
+  EXPECT_TRUE(Enabled(player, "Offer/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_THAT(Reports(player), Not(Contains(kPayEntry)));
+  // Its voucher button never greys, and always tells the voucher price.
+  SwitchVouchersOn(player);
+  Present(player, W::Window_AllianceGift);
+  EXPECT_TRUE(Enabled(player, "GameButton_VoucherBuy"));
+  EXPECT_NE(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
+}
+
+TEST_F(GiftFamilies, TheAscensionOfferListsEachRewardAndTellsNoStock) {
+  OpenOffers(player);
+  Present(player, W::Window_HeroAscendedGift);
+  EXPECT_EQ(player.Count("Offer/StockText"), 0);
+  // It tells of itself by its first reward line, under its ribbon.
+  EXPECT_EQ(player.TextOf("Offer/Desc"), Tr("ascension_offer_desc"));
+  EXPECT_EQ(player.TextOf("Offer/flag/tip"), Tr("ascension_ribbon"));
+  // The drop's two items and seven heroes, each a line of the list.
+  EXPECT_EQ(player.Find("Offer/Rect_Reward/Group3/Entries/Viewport/Content")->Children().size(),
+            9U);
+  const int entries = CountOf(Reports(player), kPayEntry);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+}
+
+TEST_F(GiftFamilies, ThePubShowsItsGemsWithOneItemAndGreysKeepingItsPrice) {
+  OpenOffers(player);
+  Present(player, W::Window_PubGift);
+  EXPECT_EQ(player.TextOf("Offer/Rect_Reward/Group2/Diamond/Text"),
+            Tr("shop_recharge_gems_number_001", 300));
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group2/Items/Item"), 1);
+  EXPECT_FLOAT_EQ(ContentScale(player, "Offer/Rect_Reward/Group2/Items/Item"), 1.4F);
+  SellOut(player, Sn(GiftType::PubGift));
+  EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+}
+
+TEST_F(GiftFamilies, EachFestivalShowsItsOwnOffersAndGreysASoldOutSlot) {
+  OpenOffers(player);
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::BlackFridayGift, true);
+  player.WaitForWindow(W::Window_BlackFridayGift);
+  EXPECT_EQ(player.TextOf("Slot1/Title"), Tr("gift_offer_604"));
+  // The first offer's hero and ribbon stand over all three; no offer wears a discount badge.
+  EXPECT_TRUE(player.Sees("Slot1/HeroBodyMask/GPos/HeroBodyPos/Image_Body"));
+  EXPECT_EQ(player.TextOf("MegaSale"), Tr("festival_ribbon"));
+  EXPECT_FALSE(player.Sees("Slot2/hot_sale"));
+  SellOut(player, Sn(GiftType::BlackFridayGift, 2));
+  EXPECT_FALSE(Enabled(player, "Slot2/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Slot2/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
+  EXPECT_FALSE(player.Sees("Slot2/StockText"));
+  EXPECT_TRUE(Enabled(player, "Slot3/GameButton_Confirm"));
+  const int entries = CountOf(Reports(player), kPayEntry);
+  player.Click("Slot3/GameButton_Confirm");
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+}
+
+// A festival ends with its first offer, with one close report; a training window opened for an
+// offer that is no longer held closes at once.
+TEST_F(GiftFamilies, OffersThatEndCloseTheirWindowWithOneReport) {
+  OpenOffers(player);
+  Present(player, W::Window_SpringFestivalGift);
+  const int shown = CountOf(Reports(player), kShown);
+  player.Server().MoveClock(std::chrono::hours(3 * 24 + 1));
+  player.WaitUntil([] { return !WindowManager::IsOpen(W::Window_SpringFestivalGift); },
+                   "the festival to end", 30);
+  EXPECT_EQ(CountOf(Reports(player), kShown), shown + 1);
+
+  WindowManager::ShowWindow(W::Window_HeroTrainGift, GiftOfferParam{Sn(GiftType::HeroTrainGift)});
+  player.Settle();
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_HeroTrainGift));
+}
+
+TEST_F(GiftFamilies, TheFirstPayOfferListsWhatItPaysAndStaysUnderTheShop) {
+  OpenOffers(player);
+  Present(player, W::Window_FirstPayGift);
+  // The hero in its own cell, and a row for each reward that the offer lists.
+  EXPECT_EQ(player.Count("Drop_List/dropItem"), 3);
+  player.Click("Offer/GameButton_Confirm");
+  player.WaitForWindow(W::Window_Shop);
+  EXPECT_TRUE(WindowManager::IsOpen(W::Window_FirstPayGift));
+  player.Back();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Offer/GameButton_Confirm"));
+}
+
+TEST_F(GiftFamilies, ShowcaseOffersReportTheirPayEntryAndTheMonthlyGreysWhenSoldOut) {
+  OpenOffers(player);
+  Present(player, W::Window_MythologyGift);
+  const int entries = CountOf(Reports(player), kPayEntry);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+  SellOut(player, Sn(GiftType::MonthlyGift));
+  Present(player, W::Window_MonthlyGift);
+  EXPECT_EQ(player.TextOf("Offer/Rect_Reward/Group2/Diamond/Text"), "800");
+  EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+}
+
+TEST_F(GiftFamilies, TheArtifactOfferCellsItsThreeRewardsAndAnElementPurchaseForGemsIsReported) {
+  OpenOffers(player);
+  Present(player, W::Window_ArtifactGift);
+  EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Items/Item"), 3);
+  EXPECT_FLOAT_EQ(ContentScale(player, "Offer/Rect_Reward/Group3/Items/Item"), 1.2F);
+  EXPECT_FALSE(player.Sees("Offer/Rect_Reward/Group2"));
+
+  // The pop-up opens the element window on its own kind; the offer for gems is bought and
+  // reported.
+  player.Click("Offer/GameButton_Close");
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::ElementGift, true);
+  player.WaitForWindow(W::Window_ElementGift);
+  EXPECT_EQ(WindowManager::GetWindow(W::Window_ElementGift)->Data().As<GiftType>(),
+            GiftType::ElementGift);
+  const std::vector<int> before = Reports(player);
+  player.Click("Offer/GameButton_Confirm");
+  const std::vector<int> after = Reports(player);
+  EXPECT_EQ(CountOf(after, kPayEntry), CountOf(before, kPayEntry) + 1);
+  EXPECT_EQ(CountOf(after, kBought), CountOf(before, kBought) + 1);
+  // The first held offer of the kind is shown, and sold for gems.
+  const auto requests = player.Server().Requests<msg::CSBuyNoRechargeGift>();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.back().getSn(), Sn(GiftType::ElementGift, 1));
+}
+
+// Sold by the server other than through the store, an element offer costs the gems of its price
+// id, and reads its store price all the same.
+TEST_F(GiftFamilies, AnElementOfferSoldOtherwiseCostsTheGemsOfItsPriceId) {
+  OpenOffers(player);
+  msg::DRechargePackage package;
+  package.setSn(Sn(GiftType::ElementGift, 1));
+  package.setType(3);
+  package.setPriority(1);
+  package.setSellType(3);
+  package.setPriceId("100");
+  package.setShowPrice("5");
+  msg::SCRechargePackageList list;
+  *list.add_packagelist() = package;
+  player.Push(list);
+  player.Give([](sandbox::Player& account) {
+    account.Charge(
+        {sandbox::Goods::Gems(account.Count(sandbox::Kind::kResource, sandbox::kGems) - 99)});
+  });
+  Present(player, W::Window_ElementGift);
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "US$5");
+  const int entries = CountOf(Reports(player), kPayEntry);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_TRUE(player.SeesText(Tr("insufficient_gems_panel_btn_001")));
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyNoRechargeGift>().empty());
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries);
+
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(1)}); });
+  Present(player, W::Window_ElementGift);
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().size(), 1U);
+  EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+}
+
+// The alliance's calendar lies in the script layer; the row of activities leads to it once the
+// calendars run.
+TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
+  constexpr int kCalendar = 2545;
+  PassFirstChapter(player);
+  player.Click("ActivityRow/GameButton_calendar_4000");
+  player.WaitForWindow(kCalendar);
+  EXPECT_EQ(player.Count("Days/AllianceCalendarGiftItem"), 7);
+  EXPECT_TRUE(player.Sees("Days/AllianceCalendarGiftItem[0]/today"));
+  EXPECT_TRUE(player.Sees("Days/AllianceCalendarGiftItem[0]/FreeImg"));
+  EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[1]/FreeImg"));
+  player.Click("Days/AllianceCalendarGiftItem[2]");
+  EXPECT_TRUE(player.SeesText(Tr("Winter_calender_offer_future")));
+  player.Wait(3);
+
+  EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("summon_free_txt_001"));
+  player.Click("GameButton_Buy");
+  EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().back().getSn(), 190301);
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  WindowManager::HideWindow(W::Window_SummonBoxGetReward);
+  player.Settle();
+  EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("rewards_Claimed"));
+  EXPECT_FALSE(Enabled(player, "GameButton_Buy"));
+}
+
+}  // namespace
