@@ -89,6 +89,16 @@ end
 
 function EditTeam:Team() return Teams().GetShowTeamData(self.team) end
 
+-- The tournament's defence is no numbered team of the player's: until it is renamed it carries
+-- the tournament's own word for it.
+local TOURNAMENT_TEAM = 701
+local function TitleOf(team)
+  if team:teamId() == TOURNAMENT_TEAM and (team:teamName() or "") == "" then
+    return Tr("raids_tournament_team_defense")
+  end
+  return team:TeamName()
+end
+
 function EditTeam:Refresh()
   local team = self:Team()
   local slot_mode = self.mode == SHOW_TROOP and SHOW_TROOP or SHOW_HERO
@@ -97,7 +107,7 @@ function EditTeam:Refresh()
       function(at) self:Operate(at) end, function(at) self:Operate(at) end,
       function(at) self:Operate(at) end, slot_mode, position)
   end
-  self.view:Child("Text_TeamName"):SetText(team:TeamName())
+  self.view:Child("Text_TeamName"):SetText(TitleOf(team))
   local totals = team:GetTeamCostAndPower()
   self.view:Child("Text_Cost"):SetText(("%d/%d"):format(totals:cost(), EditTeamNewModel.TeamCostLimit()))
   self.view:Child("Text_TeamPower"):SetText(tostring(totals:power()))

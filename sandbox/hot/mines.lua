@@ -158,7 +158,11 @@ end
 function Ready:Fight()
   local match = MineBattleModel.mMineMatchInfo()
   if not match then return end
-  if self.team <= 0 then return TipManager.ShowErrorTip("mine_ready_recall_first") end
+  if self.team <= 0 then
+    -- Every team digs: nothing here can free one, so the tap closes the window it opened.
+    WindowManager.HideWindow(READY_WINDOW)
+    return TipManager.ShowErrorTip("mine_ready_recall_first")
+  end
   if MineBattleModel.GetEnergyByTeamId(self.team) < 1 then return OutOfEnergy(self.team) end
   if EditTeamNewModel.GetTeamData(self.team):TeamHeroIsEmpty() then
     return TipManager.ShowErrorTip("mine_ready_no_hero")

@@ -74,6 +74,8 @@ end
 Hot_Project.Battle.routes[Hot_Project.Battle.KIND.PVP] = function(reply, started)
   local kind = reply.pvpBattleType or (started and started.pvpBattleType) or RAID
   if reply.win and kind == OUTPOST then WorldMapModel.SetPassLevel(reply.pvpBattleParam or 0) end
+  -- Medals won or lost move the player in the rankings: ask again before the arena shows the rank.
+  if kind ~= OUTPOST then RankNetManager.RequestAllRankData() end
   Hot_Project.Battle.ShowResultWindow(reply, started, {
     PvpBattleType = kind, Lost = started and started.lost or {},
   })

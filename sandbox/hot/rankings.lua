@@ -17,6 +17,8 @@ Hot_Project.NetworkFixes.replaces.SCGainRanking = function(ranking)
   lists["local"] = ranking.rankings4 or {}
   lists.alliance = ranking.leagueRankings2 or {}
   own.global, own["local"], own.alliance = ranking.rankings1, ranking.rankings3, ranking.leagueRankings1
+  -- The player's place in the world list is the rank the raid arena shows.
+  PlayerModel.SetGlobalRank(own.global and own.global.ranking or 0)
   if open_window then open_window:Refresh() end
 end
 

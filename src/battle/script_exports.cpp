@@ -40,6 +40,7 @@ namespace {
 void ExposeTeamRecord() {
   ExposeMethod("teamId", &TeamData::teamId);
   ExposeMethod("TeamName", &TeamData::TeamName);
+  ExposeMethod("teamName", &TeamData::teamName);
   ExposeMethod("itemList", &TeamData::itemList);
   ExposeMethod("GetHeroData", &TeamData::GetHeroData);
   ExposeMethod("GetTroopData", &TeamData::GetTroopData);

@@ -48,6 +48,7 @@ void ExposeToScripts() {
   Expose("PlayerModel.Name", &PlayerModel::Name);
   Expose("PlayerModel.HeadName", &PlayerModel::HeadName);
   Expose("PlayerModel.Level", &PlayerModel::Level);
+  Expose("PlayerModel.SetGlobalRank", &PlayerModel::SetGlobalRank);
   Expose("PlayerModel.Exp", &PlayerModel::Exp);
   Expose("PlayerModel.MaxExp", &PlayerModel::MaxExp);
   Expose("PlayerModel.IsVip", &PlayerModel::IsVip);

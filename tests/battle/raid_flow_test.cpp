@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 #include "battle/model/battle_log_model.h"
 #include "battle/model/raids_model.h"
 #include "battle/raid_params.h"
+#include "core/language_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
@@ -55,12 +59,36 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
   EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "1/5");
 }
 
+// The arena's global rank is the player's place in the world rankings, and follows a won raid.
+TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
+  player.Open(W::WINDOW_RADIS);
+  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 7));
+  // Medals earned elsewhere count on the server; the raid's thirty lift the player past Tamsin.
+  player.Give([](sandbox::Player& account) { account.Human().setMedal(880); });
+  player.Click("Rect_Bottom/gameButton_Find");
+  player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+  player.Settle();
+  Fight(player, "GameButton_Win");
+  player.Click("GameButton_OK");
+  player.WaitForWindow(W::WINDOW_RADIS);
+  player.Settle();
+  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 6));
+  player.Click("gameButton_LeaderBoard");
+  player.WaitForWindow(W::Window_Rank);
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Own/mRankText"), "6");
+}
+
 // The rival's troops fight beside their heroes, and each opens as a raid view shows it.
 TEST_F(RaidFlow, TheReadyWindowShowsTheRivalsTroops) {
   player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
   player.Settle();
   ASSERT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
-  EXPECT_EQ(player.TextOf("RaidsTroopsItem[0]/Text_Level"), "Lv 12");
+  EXPECT_EQ(player.TextOf("RaidsTroopsItem[0]/Text_Level"), "Lv 5");
+  // The rival defends with a team and a level of their own, not with a copy of the player's.
+  EXPECT_EQ(player.TextOf("Rect_Opponent/BattleSide/Rect_Head/Text_Level"), "Lv. 10");
+  EXPECT_NE(player.TextOf("Rect_Opponent/BattleSide/Rect_Head/Text_Power"),
+            player.TextOf("Rect_Own/BattleSide/Rect_Head/Text_Power"));
   player.Click("RaidsTroopsItem[0]/GameButton_Bg");
   player.WaitForWindow(W::Window_TroopInfo);
   EXPECT_EQ(WindowManager::GetWindowData(W::Window_TroopInfo)
@@ -244,6 +272,7 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   // Without a team of its own, an attack asks for one first.
   player.Click("GameButton_Attack");
   player.WaitForWindow(W::Window_EditTeam);
+  EXPECT_EQ(player.TextOf("Text_TeamName"), Tr("raids_tournament_team_defense"));
   player.Click("GameButton_AutoFill");
   player.Click("GameButton_Save");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
@@ -256,7 +285,9 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   player.Settle();
   const std::string rival = player.TextOf("Text_Name");
   EXPECT_THAT(rival, testing::AnyOf("Osric", "Brenna", "Halvard"));
-  EXPECT_EQ(player.TextOf("Text_Level"), "Level 20: a win brings 24 points, a defeat costs 12");
+  const std::map<std::string, int> levels = {{"Osric", 10}, {"Brenna", 15}, {"Halvard", 24}};
+  EXPECT_EQ(player.TextOf("Text_Level"), "Level " + std::to_string(levels.at(rival)) +
+                                             ": a win brings 24 points, a defeat costs 12");
   EXPECT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
   Fight(player, "GameButton_Win");
   EXPECT_EQ(player.TextOf("Text_Level"), "Score +24");

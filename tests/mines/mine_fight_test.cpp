@@ -82,7 +82,11 @@ TEST_F(MineFights, TheTeamIsEditedForTheMineWarAndAWonAttackTakesTheMine) {
   EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamMineWar));
 
   const int64_t ore = PlayerModel::Instance().Ore();
-  AttackTheFirstNormalMine();
+  const int64_t food = PlayerModel::Instance().Food();
+  ReadyToAttackTheFirstNormalMine();
+  // A normal mine promises 50 to 100 ore and a flask.
+  EXPECT_EQ(player.Find<Row>("Window_MineReadyToBattle/Rect_Rewards")->GetNode().ChildCount(), 2);
+  player.Click("GameButton_Fight");
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
   EXPECT_TRUE(player.SeesText("Goblins"));
   player.Click("GameButton_Win");
@@ -91,16 +95,18 @@ TEST_F(MineFights, TheTeamIsEditedForTheMineWarAndAWonAttackTakesTheMine) {
   EXPECT_TRUE(player.Sees("player/winner"));
   EXPECT_FALSE(player.Sees("other_player/winner"));
 
-  // Food, iron and ore, then the flask, each a moment after the one before.
+  // The ore, then the flask, a moment apart: what the ready window promised and nothing else.
   EXPECT_EQ(Cells(), 0);
-  for (int shown = 1; shown <= 4; ++shown) {
+  for (int shown = 1; shown <= 2; ++shown) {
     player.Wait(Window_MineBattleResultScript::kCellPause);
     EXPECT_EQ(Cells(), shown);
   }
   player.Wait(1);
-  EXPECT_EQ(Cells(), 4);
+  EXPECT_EQ(Cells(), 2);
   EXPECT_FALSE(player.Sees("Text_Empty"));
-  EXPECT_GT(PlayerModel::Instance().Ore(), ore);
+  EXPECT_GE(PlayerModel::Instance().Ore() - ore, 50);
+  EXPECT_LE(PlayerModel::Instance().Ore() - ore, 100);
+  EXPECT_EQ(PlayerModel::Instance().Food(), food);
   EXPECT_TRUE(Mines().IsOccupying(kTeam));
   EXPECT_EQ(Energy(), 4);
 
@@ -197,10 +203,12 @@ TEST_F(MineFights, ADiggingTeamIsRecalledAndTheListFollows) {
   player.WaitFor<msg::SCMineMatch>();
   player.Settle();
   EXPECT_TRUE(player.Sees("Text_NoTeam"));
+  // The tap says why and closes the ready window, leaving the list as it was.
   player.Click("GameButton_Fight");
   EXPECT_TRUE(player.SeesText(Tr("mine_ready_recall_first")));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+  EXPECT_TRUE(player.Sees("mineitem1/power_bg"));
   EXPECT_TRUE(player.Server().Requests<msg::CSMineBattle>().size() == 1);
-  player.Click("Window_MineReadyToBattle/GameButton_Close");
   for (int page = 2; page >= 1; --page) {
     player.Click("GameButton_Left");
     player.Settle();

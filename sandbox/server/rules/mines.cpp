@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/model/battle_server_model.h"
@@ -421,7 +423,35 @@ msg::SCMineBattle Fight(Player& player, const msg::CSMineBattle& request) {
   return reply;
 }
 
-GoodsList MineWinnings(const ConfMineTemplate& row) { return RollDrop(row.attackWinDropId1); }
+// A won mine pays what its ready window listed: each preview "kind,sn,min,max" (kind 1 a resource,
+// 2 an item) rolled between its bounds, so the result never shows goods the player was not
+// promised.
+GoodsList MineWinnings(const ConfMineTemplate& row) {
+  GoodsList winnings;
+  for (const TableText* preview :
+       {&row.attackRewardsPreview1, &row.attackRewardsPreview2, &row.attackRewardsPreview3,
+        &row.attackRewardsPreview4, &row.attackRewardsPreview5, &row.attackRewardsPreview6}) {
+    std::array<int, 4> fields{};
+    size_t count = 0;
+    std::string_view rest = *preview;
+    while (!rest.empty() && count < fields.size()) {
+      const size_t comma = rest.find(',');
+      const std::string_view field = rest.substr(0, comma);
+      const auto [end, error] =
+          std::from_chars(field.data(), field.data() + field.size(), fields[count]);
+      if (error != std::errc() || end != field.data() + field.size()) break;
+      ++count;
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    if (count != fields.size() || fields[2] > fields[3]) continue;
+    const auto [kind, sn, least, most] = fields;
+    const int amount = Random::Range(least, most + 1);
+    if (kind == static_cast<int>(Kind::kResource))
+      winnings.push_back({Kind::kResource, sn, amount});
+    if (kind == static_cast<int>(Kind::kItem)) winnings.push_back(Goods::Item(sn, amount));
+  }
+  return winnings;
+}
 
 // A won mine is held by the team that took it; a won revenge pays its drop. Either way the fight
 // is logged.

@@ -2,12 +2,19 @@
 
 #include "sandbox/server/rules/raids.h"
 
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+#include <vector>
+
 #include "battle/model/battle_server_model.h"
 #include "battle/model/raids_model.h"
 #include "battle/model/team_type.h"
 #include "config/config_extend.h"
+#include "config/tables/conf_hero.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_raid_rank.h"
+#include "config/tables/conf_troops.h"
 #include "engine/base/random.h"
 #include "protocol/artifacts.pb.h"
 #include "protocol/battle.pb.h"
@@ -29,6 +36,66 @@
 
 namespace sandbox {
 
+namespace {
+
+constexpr int kRivalHeroes = 5;
+constexpr int kRivalMinStar = 3;
+constexpr int kExperienceCard = 90;  // The last two digits of a hero that only feeds others.
+constexpr int kHeroLevelCap = 20;    // That of a hero's first rank.
+constexpr int kTroopStar = 3;
+constexpr int kTroopLevelCap = 15;  // That of a three-star troop.
+constexpr int kRivalLevelCap = 30;
+
+// A number of the name alone, the same in every run, so a rival always fields the same heroes.
+uint32_t NameSeed(std::string_view name) {
+  uint32_t seed = 2166136261U;
+  for (const unsigned char c : name) seed = (seed ^ c) * 16777619U;
+  return seed;
+}
+
+// A rival's own heroes and troops, the more seasoned the more medals they hold, and one team of
+// them that defends in raids and in the tournament alike.
+void ManRival(Player& rival, int medals) {
+  std::vector<int> pool;
+  for (const ConfHero& row : ConfHero::array()) {
+    if (row.star >= kRivalMinStar && row.sn % 100 != kExperienceCard) pool.push_back(row.sn);
+  }
+  Require(!pool.empty(), "the hero table has no hero for a rival");
+  const uint32_t seed = NameSeed(rival.Human().getName());
+  const int level = std::clamp(6 + medals / 100, 1, kHeroLevelCap);
+  msg::DTeam defence;
+  defence.setTeamType(TeamType::NormalTeam);
+  const size_t count = std::min<size_t>(kRivalHeroes, pool.size());
+  for (size_t i = 0; i < count; ++i) {
+    // Steps through the pool by a stride prime to its size, so no hero comes twice.
+    size_t stride = 1 + seed % 7;
+    while (std::gcd(stride, pool.size()) != 1) ++stride;
+    const int sn = pool[(seed + i * stride) % pool.size()];
+    msg::DHero hero = NewHero(sn);
+    hero.setId(rival.NextId());
+    hero.setLevel(std::clamp(level - static_cast<int>(i), 1, kHeroLevelCap));
+    *rival.State<msg::SCHeroInit>().mutableHero().Add() = hero;
+    const int element = ConfHero::Get(sn)->relation;
+    msg::DTroop troop;
+    if (ConfTroops::Get(kTroopStar * 1000 + element * 100 + 1)) {
+      troop = NewTroop(kTroopStar * 1000 + element * 100 + 1);
+      troop.setId(rival.NextId());
+      troop.setLevel(std::clamp(level - 4 - static_cast<int>(i), 1, kTroopLevelCap));
+      *rival.State<msg::SCTroopInit>().mutableTroops().Add() = troop;
+    }
+    msg::DTeamItem& item = defence.addItems();
+    item.setPositionId(static_cast<int>(i) + 1);
+    item.setHeroId(hero.getId());
+    item.setTroopId(troop.getId());
+  }
+  rival.State<msg::SCTeamUpdate>().addTeams() = defence;
+  defence.setTeamType(TeamType::TournamentTeam);
+  rival.State<msg::SCTeamUpdate>().addTeams() = defence;
+  rival.Human().setDefendTeamId(TeamType::NormalTeam);
+}
+
+}  // namespace
+
 Player& AddRival(Player& like, const std::string& name, int medals) {
   Player& rival = like.GetWorld().AddPlayer();
   rival.Human() = like.Human();
@@ -36,24 +103,12 @@ Player& AddRival(Player& like, const std::string& name, int medals) {
   rival.Human().setName(name);
   rival.Human().setImageId(StandInHead(name));
   rival.Human().setMedal(medals);
+  rival.Human().setLevel(std::clamp(5 + medals / 60, 1, kRivalLevelCap));
   // Last seen an hour before it was made, not when `like` logged in: a card that says how long
   // ago reads the same through an hour of play.
   constexpr int64_t kHour = 60LL * 60 * 1000;
   rival.Human().setLastLoginDate(like.Now() - kHour);
-  rival.State<msg::SCHeroInit>() = like.State<msg::SCHeroInit>();
-  rival.State<msg::SCTroopInit>() = like.State<msg::SCTroopInit>();
-  rival.State<msg::SCEquipmentInit>() = like.State<msg::SCEquipmentInit>();
-  rival.State<msg::SCTeamUpdate>() = like.State<msg::SCTeamUpdate>();
-  // The same heroes defend for them in the tournament.
-  msg::DTeam defence;
-  msg::DTeam* tournament = nullptr;
-  for (msg::DTeam& team : rival.State<msg::SCTeamUpdate>().mutableTeams()) {
-    if (team.getTeamType() == rival.Human().getDefendTeamId()) defence = team;
-    if (team.getTeamType() == TeamType::TournamentTeam) tournament = &team;
-  }
-  if (!tournament) tournament = &rival.State<msg::SCTeamUpdate>().addTeams();
-  *tournament = defence;
-  tournament->setTeamType(TeamType::TournamentTeam);
+  ManRival(rival, medals);
   return rival;
 }
 
