@@ -398,6 +398,14 @@ TEST_F(GiftOffers, FirstPayIsClaimedOnceAfterAnyStorePayment) {
   const int offer = Sn(static_cast<int>(GiftType::FirstPay), 1);
   ASSERT_TRUE(gift_windows::Show(W::Window_FirstPayGift));
   player.WaitForWindow(W::Window_FirstPayGift);
+  // The hero's name keeps the title's own colours, not the row's; the caption has its dark blue
+  // outline.
+  const ConfSell& row = *ConfSell::Get(offer);
+  ASSERT_FALSE(row.nameColor1.empty());
+  const TextDecoration& title = player.Find<Label>("Offer/TitleBg/Title")->Decoration();
+  EXPECT_FALSE(title.gradient && title.gradient->top == TextUtil::GetColorFromHtml(row.nameColor1));
+  EXPECT_EQ(player.Find<Label>("heroname")->Decoration().outline_color,
+            TextUtil::GetColorFromHtml("#252457"));
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), Tr("insufficient_gems_panel_btn_001"));
   player.Click("Offer/GameButton_Confirm");
   player.WaitForWindow(W::Window_Shop);

@@ -302,6 +302,7 @@ const std::vector<D>& Descriptors() {
                d.source = S::kFirstPay;
                d.pop_ups = {{0, P(T::FirstPayGift)}};
                d.closing = D::Closing::kDispose;
+               d.row_title_colours = false;
                d.close_report = D::CloseReport::kOnHide;
              }),
         With(Listed(W::Window_OneYearGift, GiftType::OneYearGift, 3),

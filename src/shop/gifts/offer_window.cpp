@@ -251,8 +251,10 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
   const ConfSell& own = face ? *face : sell;
   const std::string name = Tr(look.title_key.empty() ? own.name : look.title_key);
   title->SetText(look.upper_title ? ToUpper(name) : name);
-  if (!own.nameColor1.empty()) title->SetGradient(Html(own.nameColor1), Html(own.nameColor2));
-  if (!own.nameColor3.empty()) title->SetOutlineColor(Html(own.nameColor3));
+  if (look.row_title_colours && !own.nameColor1.empty())
+    title->SetGradient(Html(own.nameColor1), Html(own.nameColor2));
+  if (look.row_title_colours && !own.nameColor3.empty())
+    title->SetOutlineColor(Html(own.nameColor3));
   if (title_under) {
     title_under->SetText(title->Text());
     if (!own.nameColor4.empty())

@@ -92,10 +92,11 @@ struct OfferWindowDesc {
   AfterGemShop after_gem_shop = AfterGemShop::kReopen;
   bool vouchers = false;
   bool grey_sold_out = true;
-  bool stock_at_zero = false;   // The stock text stays once sold out, reading 0 or below.
-  bool lead_slot_ends = false;  // Side by side, the window ends with its first slot's offer.
-  std::string stock_colour;     // Of the number in the stock text.
-  std::string title_key;        // A fixed title in the place of the row's name.
+  bool stock_at_zero = false;     // The stock text stays once sold out, reading 0 or below.
+  bool lead_slot_ends = false;    // Side by side, the window ends with its first slot's offer.
+  std::string stock_colour;       // Of the number in the stock text.
+  std::string title_key;          // A fixed title in the place of the row's name.
+  bool row_title_colours = true;  // The title takes the row's gradient and outline.
   // The tip of the help button.
   std::string help_title, help_text;
   bool pay_report = false;        // The store's pay entry report before a purchase.
