@@ -46,22 +46,10 @@ constexpr double kUnseen = 1.05;
 // most. Less than letters cover, so that the smoothed edges do not count.
 constexpr double kStrokeShare = 0.08;
 
-// The window, pop-up or screen that the node belongs to: a child of a layer. Outside the layers it
-// is the topmost node below the scene.
-const Node& WindowOf(const Node& node) {
-  const Node* ui = LayerManager::UIRootObject().Get();
-  const Node* at = &node;
-  while (at->PeekParent() && at->PeekParent()->PeekParent() &&
-         at->PeekParent()->PeekParent() != ui) {
-    at = at->PeekParent();
-  }
-  return *at;
-}
-
 // From the window down: "Window_Bag/Page/Tabs/Toggle_Usable".
 std::string PathOf(const Node& node) {
   std::string path = node.Path();
-  const Node* layer = WindowOf(node).PeekParent();
+  const Node* layer = LayerManager::WindowOf(node).PeekParent();
   if (!layer) return path;
   const std::string prefix = layer->Path() + "/";
   if (path.starts_with(prefix)) path.erase(0, prefix.size());
@@ -260,7 +248,7 @@ void CheckUncovered(const Control& control, Problems& problems) {
   const Rect rect = UnclippedPart(node);
   const Rect part = Intersection(rect, ScreenRect());
   if (IsEmpty(part)) return;
-  const Node& window = WindowOf(node);
+  const Node& window = LayerManager::WindowOf(node);
   const Node* list = ScrollViewAround(node);
   int points = 0;
   int covered = 0;
@@ -273,7 +261,8 @@ void CheckUncovered(const Control& control, Problems& problems) {
       const Vec2 point = CanvasToScreen(part.min + (part.max - part.min) * Vec2(x, y));
       const Ref<Node> hit = Raycast(point);
       // A part of the button, or an upper window that hides this one.
-      if (!hit || hit->IsWithin(node) || node.IsWithin(*hit) || &WindowOf(*hit) != &window) {
+      if (!hit || hit->IsWithin(node) || node.IsWithin(*hit) ||
+          &LayerManager::WindowOf(*hit) != &window) {
         continue;
       }
       // What has no use for a press lets it through to the button.

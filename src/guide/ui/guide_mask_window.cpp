@@ -48,18 +48,6 @@ Rect Grown(const Rect& rect, float by) {
   return {rect.min - Vec2{by, by}, rect.max + Vec2{by, by}};
 }
 
-// The window, pop-up or screen that holds the node: a child of a layer, or outside the layers the
-// topmost node below the scene.
-const Node& WindowOf(const Node& node) {
-  const Node* ui = LayerManager::UIRootObject().Get();
-  const Node* at = &node;
-  while (at->PeekParent() && at->PeekParent()->PeekParent() &&
-         at->PeekParent()->PeekParent() != ui) {
-    at = at->PeekParent();
-  }
-  return *at;
-}
-
 // Where the lines of every shown text below the node are drawn, inside their clips.
 void CollectTexts(const Node& node, DrawState state, std::vector<Rect>& texts) {
   if (!node.IsActiveInTree()) return;
@@ -239,7 +227,7 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
     kept = {glm::min(kept.min, arrow.min), glm::max(kept.max, arrow.max)};
   }
   kept = Grown(kept, kTextGap);
-  const std::vector<Rect> texts = ShownTextsOf(WindowOf(*targetRect));
+  const std::vector<Rect> texts = ShownTextsOf(LayerManager::WindowOf(*targetRect));
   const Rect box = text.CanvasRect();
   const Rect screen = ViewRoot()->CanvasRect();
   // The place that hides least of what the target's window says, without touching the target or

@@ -66,6 +66,16 @@ Ref<Node> LayerManager::UIRootObject() {
   return Instance().root_;
 }
 
+const Node& LayerManager::WindowOf(const Node& node) {
+  const Node* ui = UIRootObject().Get();
+  const Node* at = &node;
+  while (at->PeekParent() && at->PeekParent()->PeekParent() &&
+         at->PeekParent()->PeekParent() != ui) {
+    at = at->PeekParent();
+  }
+  return *at;
+}
+
 Ref<Node> LayerManager::GetLayerContainer(LayerType layer) {
   return UIRootObject()->FindPath(kLayerNames.at(static_cast<std::size_t>(layer)));
 }

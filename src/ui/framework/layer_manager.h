@@ -47,6 +47,9 @@ class LayerManager final : public Singleton<LayerManager> {
   // Makes the root and the containers, unless they exist. Their notch insets are fixed here.
   static void Initialize();
   static Ref<Node> UIRootObject();
+  // The window, pop-up or screen that holds the node: a child of a layer. Outside the layers it is
+  // the topmost node below the scene.
+  static const Node& WindowOf(const Node& node);
   static Ref<Node> GetLayerContainer(LayerType layer);
   static int SortingOrder(LayerType layer) { return static_cast<int>(layer) * 10 - 20; }
 
