@@ -554,17 +554,33 @@ msg::SCLeagueLeave Leave(Player& player, const msg::CSLeagueLeave& request) {
   return Succeeded<msg::SCLeagueLeave>();
 }
 
+// The alliance of a request about one of its members, with the player's place and that member's,
+// refused with 3, 2 or 1 where the alliance, the player or the member is missing.
+struct MemberRequest {
+  msg::SCLeagueInit& league;
+  msg::DLeagueMember& me;
+  msg::DLeagueMember& member;
+};
+
+template <class Reply>
+MemberRequest AboutAMember(Player& player, Reply& reply, int64_t league_id, int64_t member_id) {
+  World& world = player.GetWorld();
+  Refuse(player, reply, 3, !Exists(world, league_id), "no such alliance");
+  msg::SCLeagueInit& league = LeagueOf(world, league_id);
+  msg::DLeagueMember* me = MemberOf(league, player.Id());
+  Refuse(player, reply, 2, !me, "not a member");
+  msg::DLeagueMember* member = MemberOf(league, member_id);
+  Refuse(player, reply, 1, !member, "no such member");
+  return {league, *me, *member};
+}
+
 msg::SCLeagueKick Kick(Player& player, const msg::CSLeagueKick& request) {
   msg::SCLeagueKick reply;
   World& world = player.GetWorld();
-  Refuse(player, reply, 3, !Exists(world, request.getLeagueId()), "no such alliance");
-  msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
-  const msg::DLeagueMember* me = MemberOf(league, player.Id());
-  Refuse(player, reply, 2, !me, "not a member");
-  const msg::DLeagueMember* target = MemberOf(league, request.getHumanId());
-  Refuse(player, reply, 1, !target, "no such member");
-  Refuse(player, reply, 4,
-         !MayDo(league, player.Id(), "Kick") || target->getRank() <= me->getRank(), "not allowed");
+  const auto [league, me, target] =
+      AboutAMember(player, reply, request.getLeagueId(), request.getHumanId());
+  Refuse(player, reply, 4, !MayDo(league, player.Id(), "Kick") || target.getRank() <= me.getRank(),
+         "not allowed");
   const std::string alliance = league.getLeagueInfo()->getName();
   EraseIf(*league.mutable_members(),
           [&](const auto& each) { return each.getHumanId() == request.getHumanId(); });
@@ -591,24 +607,20 @@ int64_t LastActive(World& world, const msg::DLeagueMember& member) {
 msg::SCLeagueDismiss Recall(Player& player, const msg::CSLeagueDismiss& request) {
   msg::SCLeagueDismiss reply;
   World& world = player.GetWorld();
-  Refuse(player, reply, 3, !Exists(world, request.getLeagueId()), "no such alliance");
-  msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
-  msg::DLeagueMember* me = MemberOf(league, player.Id());
-  Refuse(player, reply, 2, !me, "not a member");
-  msg::DLeagueMember* leader = MemberOf(league, request.getLeaderId());
-  Refuse(player, reply, 1, !leader, "no such member");
-  Refuse(player, reply, 7, leader->getRank() != kLeader, "the leader has changed");
-  Refuse(player, reply, 4, me == leader, "not allowed");
+  const auto [league, me, leader] =
+      AboutAMember(player, reply, request.getLeagueId(), request.getLeaderId());
+  Refuse(player, reply, 7, leader.getRank() != kLeader, "the leader has changed");
+  Refuse(player, reply, 4, &me == &leader, "not allowed");
   const int64_t now = player.Now();
   Refuse(player, reply, 6,
-         now - me->getJoinTime() < ConfigExtend::GetInteger("RECELL_LEADER_NEED_JOIN_TIME"),
+         now - me.getJoinTime() < ConfigExtend::GetInteger("RECELL_LEADER_NEED_JOIN_TIME"),
          "not a member long enough");
   Refuse(player, reply, 5,
-         now - LastActive(world, *leader) <
+         now - LastActive(world, leader) <
              ConfigExtend::GetInteger("RECELL_LEADER_NEED_INACTIVE_TIME"),
          "the leader was active too lately");
-  leader->setRank(kMember);
-  me->setRank(kLeader);
+  leader.setRank(kMember);
+  me.setRank(kLeader);
   Broadcast(world, request.getLeagueId());
   for (const msg::DLeagueMember& member : league.getMembers()) {
     const auto other = world.Find(member.getHumanId());
@@ -623,24 +635,20 @@ msg::SCLeagueDismiss Recall(Player& player, const msg::CSLeagueDismiss& request)
 msg::SCLeagueChangeRank ChangeRank(Player& player, const msg::CSLeagueChangeRank& request) {
   msg::SCLeagueChangeRank reply;
   World& world = player.GetWorld();
-  Refuse(player, reply, 3, !Exists(world, request.getLeagueId()), "no such alliance");
-  msg::SCLeagueInit& league = LeagueOf(world, request.getLeagueId());
-  msg::DLeagueMember* me = MemberOf(league, player.Id());
-  Refuse(player, reply, 2, !me, "not a member");
-  msg::DLeagueMember* target = MemberOf(league, request.getHumanId());
-  Refuse(player, reply, 1, !target, "no such member");
+  const auto [league, me, target] =
+      AboutAMember(player, reply, request.getLeagueId(), request.getHumanId());
   const int rank = request.getRank();
   const bool transfer = rank == kLeader;
   Refuse(player, reply, 4,
-         rank < kLeader || rank > kMember || target->getRank() <= me->getRank() ||
+         rank < kLeader || rank > kMember || target.getRank() <= me.getRank() ||
              (transfer ? !MayDo(league, player.Id(), "Transfer")
-                       : !MayDo(league, player.Id(), "ChangeRank") || rank <= me->getRank()),
+                       : !MayDo(league, player.Id(), "ChangeRank") || rank <= me.getRank()),
          "not allowed");
   const auto row = ConfAllianceRank::Get(rank);
   const auto holders = std::ranges::count(league.getMembers(), rank, &msg::DLeagueMember::getRank);
   Refuse(player, reply, 5, !transfer && row && holders >= row->number, "no free place");
-  target->setRank(rank);
-  if (transfer) me->setRank(kCoLeader);
+  target.setRank(rank);
+  if (transfer) me.setRank(kCoLeader);
   Broadcast(world, request.getLeagueId());
   return Succeeded<msg::SCLeagueChangeRank>();
 }
