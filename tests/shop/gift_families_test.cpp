@@ -22,6 +22,7 @@
 #include "shop/params.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/sample_offers.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
@@ -39,14 +40,6 @@ constexpr int kBought = 210000;   // An offer bought.
 constexpr int kPayEntry = 50101;  // The store's pay entry.
 
 int Sn(GiftType kind, int position = 1) { return static_cast<int>(kind) * 10000 + 100 + position; }
-
-void OpenOffers(Driver& player) {
-  player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
-  player.Wait(1);
-  MessageQueueManager::Instance().ClearAllData();
-  WindowManager::HideAllWindow();
-  player.Settle();
-}
 
 // The offer as if the player had bought all of it.
 void SellOut(Driver& player, int sn) {
@@ -101,7 +94,7 @@ void Present(Driver& player, int id) {
 }
 
 TEST_F(GiftFamilies, HeroTrainingShowsItsHeroesAndItemsAndSellsOnWhenSoldOut) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_HeroTrainGift));
   player.WaitForWindow(W::Window_HeroTrainGift);
   // The drop's three heroes and two items, each in its own cells, the count after "x ".
@@ -134,7 +127,7 @@ TEST_F(GiftFamilies, HeroTrainingShowsItsHeroesAndItemsAndSellsOnWhenSoldOut) {
 }
 
 TEST_F(GiftFamilies, UltimateTrainingIsTitledByItsKeyAndClosesWithoutAReport) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_HeroUltimateTrainGift));
   player.WaitForWindow(W::Window_HeroUltimateTrainGift);
   EXPECT_EQ(player.TextOf("Offer/Title"), Tr("hero_exp_gift_name_001"));
@@ -168,7 +161,7 @@ TEST_F(GiftFamilies, UltimateTrainingIsTitledByItsKeyAndClosesWithoutAReport) {
 }
 
 TEST_F(GiftFamilies, SingleOffersShowTheirOwnRewardsAndReportOnlyTheirOwnCloses) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   // The talent offer lists every part of its drop as a large cell: the gems, the experience,
   // then the items.
   Present(player, W::Window_TalentGift);
@@ -214,7 +207,7 @@ TEST_F(GiftFamilies, SingleOffersShowTheirOwnRewardsAndReportOnlyTheirOwnCloses)
 }
 
 TEST_F(GiftFamilies, ResourcePackagesShowTheirOreAndOnlyTheGeneralOneGreysWhenSoldOut) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Present(player, W::Window_ResourcesOreGift);
   const auto ore = player.Find<AwardItemScript1>("Offer/Rect_Reward/Group3/Items/Item[0]");
   EXPECT_EQ(ore->ItemName(), Tr("resource_name_6"));
@@ -234,7 +227,7 @@ TEST_F(GiftFamilies, ResourcePackagesShowTheirOreAndOnlyTheGeneralOneGreysWhenSo
 }
 
 TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Present(player, W::Window_AllianceGift);
   // 800 gems and two items: the gems on top, the items in the three-cell holder.
   EXPECT_TRUE(player.Sees("RewardBg/Rect_RewardsUp/Rect_OneContent/Image_Top"));
@@ -255,7 +248,7 @@ TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {
 }
 
 TEST_F(GiftFamilies, TheAscensionOfferListsEachRewardAndTellsNoStock) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Present(player, W::Window_HeroAscendedGift);
   EXPECT_EQ(player.Count("Offer/StockText"), 0);
   // It tells of itself by its first reward line, under its ribbon.
@@ -270,7 +263,7 @@ TEST_F(GiftFamilies, TheAscensionOfferListsEachRewardAndTellsNoStock) {
 }
 
 TEST_F(GiftFamilies, ThePubShowsItsGemsWithOneItemAndGreysKeepingItsPrice) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Present(player, W::Window_PubGift);
   EXPECT_EQ(player.TextOf("Offer/Rect_Reward/Group2/Diamond/Text"),
             Tr("shop_recharge_gems_number_001", 300));
@@ -282,7 +275,7 @@ TEST_F(GiftFamilies, ThePubShowsItsGemsWithOneItemAndGreysKeepingItsPrice) {
 }
 
 TEST_F(GiftFamilies, EachFestivalShowsItsOwnOffersAndGreysASoldOutSlot) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   MessageQueueManager::Instance().AddMessage(MessageQueueType::BlackFridayGift, true);
   player.WaitForWindow(W::Window_BlackFridayGift);
   EXPECT_EQ(player.TextOf("Slot1/Title"), Tr("gift_offer_604"));
@@ -303,7 +296,7 @@ TEST_F(GiftFamilies, EachFestivalShowsItsOwnOffersAndGreysASoldOutSlot) {
 // A festival ends with its first offer, with one close report; a training window opened for an
 // offer that is no longer held closes at once.
 TEST_F(GiftFamilies, OffersThatEndCloseTheirWindowWithOneReport) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Present(player, W::Window_SpringFestivalGift);
   const int shown = CountOf(Reports(player), kShown);
   player.Server().MoveClock(std::chrono::hours(3 * 24 + 1));
@@ -317,7 +310,7 @@ TEST_F(GiftFamilies, OffersThatEndCloseTheirWindowWithOneReport) {
 }
 
 TEST_F(GiftFamilies, TheFirstPayOfferListsWhatItPaysAndStaysUnderTheShop) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Present(player, W::Window_FirstPayGift);
   // The hero in its own cell, and a row for each reward that the offer lists.
   EXPECT_EQ(player.Count("Drop_List/dropItem"), 3);
@@ -330,7 +323,7 @@ TEST_F(GiftFamilies, TheFirstPayOfferListsWhatItPaysAndStaysUnderTheShop) {
 }
 
 TEST_F(GiftFamilies, ShowcaseOffersReportTheirPayEntryAndTheMonthlyGreysWhenSoldOut) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Present(player, W::Window_MythologyGift);
   const int entries = CountOf(Reports(player), kPayEntry);
   player.Click("Offer/GameButton_Confirm");
@@ -344,7 +337,7 @@ TEST_F(GiftFamilies, ShowcaseOffersReportTheirPayEntryAndTheMonthlyGreysWhenSold
 }
 
 TEST_F(GiftFamilies, TheArtifactOfferCellsItsThreeRewardsAndAnElementPurchaseForGemsIsReported) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Present(player, W::Window_ArtifactGift);
   EXPECT_EQ(player.Count("Offer/Rect_Reward/Group3/Items/Item"), 3);
   EXPECT_FLOAT_EQ(ContentScale(player, "Offer/Rect_Reward/Group3/Items/Item"), 1.2F);
@@ -371,7 +364,7 @@ TEST_F(GiftFamilies, TheArtifactOfferCellsItsThreeRewardsAndAnElementPurchaseFor
 // Sold by the server other than through the store, an element offer costs the gems of its price
 // id, and reads its store price all the same.
 TEST_F(GiftFamilies, AnElementOfferSoldOtherwiseCostsTheGemsOfItsPriceId) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   msg::DRechargePackage package;
   package.setSn(Sn(GiftType::ElementGift, 1));
   package.setType(3);

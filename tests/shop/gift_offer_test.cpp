@@ -35,6 +35,7 @@
 #include "tests/platform/sdk_fixture.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tools/driver/sample_offers.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
@@ -54,15 +55,6 @@ constexpr int kFood = static_cast<int>(GiftType::ResourcesFoodGift);
 constexpr int kNewTower = static_cast<int>(GiftType::NewRadodivTowerGift);
 
 int Sn(int kind, int position) { return kind * 10000 + 100 + position; }
-
-// The sample offers open at once, with their pop-ups dropped.
-void OpenOffers(Driver& player) {
-  player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
-  player.Wait(1);
-  MessageQueueManager::Instance().ClearAllData();
-  WindowManager::HideAllWindow();
-  player.Settle();
-}
 
 // The column lists many kinds; the entry may lie below its end.
 void OpenFromColumn(Driver& player, int kind) {
@@ -200,7 +192,7 @@ TEST_F(GiftOffers, ANewPlayerMeetsTheOffersOneAtATimeAndSpacedOut) {
 // The starter chest's poster pictures each thing it pays and names no more; a purchase pays
 // those and shows each of them in the reward window.
 TEST_F(GiftOffers, TheStarterChestPaysAndShowsWhatItsPosterShows) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_NewbieGift));
   player.WaitForWindow(W::Window_NewbieGift);
   ASSERT_EQ(player.TextOf("des2"), Tr("newbie_chest_gems"));
@@ -238,7 +230,7 @@ TEST_F(GiftOffers, TheStarterChestPaysAndShowsWhatItsPosterShows) {
 }
 
 TEST_F(GiftOffers, APagedOfferShowsItsTabsAndTheNextOfTheSeriesFollowsAPurchase) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   OpenFromColumn(player, kSeason3);
   player.WaitForWindow(W::Window_S3ChallengeGift);
   // The last offer that has stock is shown; the later tabs tell when theirs open.
@@ -277,7 +269,7 @@ TEST_F(GiftOffers, APagedOfferShowsItsTabsAndTheNextOfTheSeriesFollowsAPurchase)
 }
 
 TEST_F(GiftOffers, ClosingTheNewTowerDropsOnlyItsOwnPopUp) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   MessageQueueManager& queue = MessageQueueManager::Instance();
   queue.AddMessage(MessageQueueType::S3ChallengeGift);
   queue.AddMessage(MessageQueueType::NewRadodivTowerGift);
@@ -309,7 +301,7 @@ TEST_F(GiftOffers, ATowerHoldingOnlyItsBottomOfferSelectsNoTierAndCloses) {
 }
 
 TEST_F(GiftOffers, TheBottomTowerOfferCostsGemsAndAShortageComesBackAfterTheShop) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   const int bottom = Sn(kNewTower, 6);
   ASSERT_TRUE(gift_windows::Show(W::Window_NewRadodivTowerGift));
   player.WaitForWindow(W::Window_NewRadodivTowerGift);
@@ -337,7 +329,7 @@ TEST_F(GiftOffers, TheBottomTowerOfferCostsGemsAndAShortageComesBackAfterTheShop
 }
 
 TEST_F(GiftOffers, AnElementOfferShortOfGemsComesBackWithItsOwnKindAfterTheShop) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   player.Give([](sandbox::Player& account) {
     account.Charge(
         {sandbox::Goods::Gems(account.Count(sandbox::Kind::kResource, sandbox::kGems) - 10)});
@@ -356,7 +348,7 @@ TEST_F(GiftOffers, AnElementOfferShortOfGemsComesBackWithItsOwnKindAfterTheShop)
 }
 
 TEST_F(GiftOffers, AnEndedOfferClosesItsWindowAndLeavesTheColumn) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   // The column counts down.
   const std::string entry = "Offer_" + std::to_string(kFood) + "/Text_Time";
   player.ScrollTo("OfferColumn", entry);
@@ -375,7 +367,7 @@ TEST_F(GiftOffers, AnEndedOfferClosesItsWindowAndLeavesTheColumn) {
 }
 
 TEST_F(GiftOffers, AnnouncedOffersOpenOnTimeAndEndedOnesGo) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_FALSE(GiftModel::Instance().GetGift(Sn(kSeason3, 3)));
   EXPECT_GT(GiftModel::Instance().GetWillOpenGiftTime(Sn(kSeason3, 3)), 0);
   player.Server().MoveClock(std::chrono::minutes(61));
@@ -394,7 +386,7 @@ TEST_F(GiftOffers, AnnouncedOffersOpenOnTimeAndEndedOnesGo) {
 }
 
 TEST_F(GiftOffers, FirstPayIsClaimedOnceAfterAnyStorePayment) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   const int offer = Sn(static_cast<int>(GiftType::FirstPay), 1);
   ASSERT_TRUE(gift_windows::Show(W::Window_FirstPayGift));
   player.WaitForWindow(W::Window_FirstPayGift);
@@ -436,7 +428,7 @@ TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {
   switches.addSwitchs(vouchers);
   player.Push(switches);
   player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Vouchers(5000)}); });
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
   player.WaitForWindow(W::Window_OptionalGift);
   EXPECT_EQ(player.TextOf("Text_VoucherPrice"), "99");
@@ -451,7 +443,7 @@ TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {
 // A choice of three rewards or fewer shows them larger and further apart than one of four or more.
 // Whichever is chosen, the first alternative gives the frame, the title and the hero.
 TEST_F(GiftOffers, AnOptionalChoiceOfFewRewardsShowsThemLargerAndApart) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
   player.WaitForWindow(W::Window_OptionalGift);
   const ConfSell& lead = *ConfSell::Get(Sn(static_cast<int>(GiftType::OptionalGift), 1));
@@ -485,7 +477,7 @@ TEST_F(GiftOffers, TheOptionalOffersGuidesRunOnceAndTheFirstBuyTapOnlyGuides) {
   GuideManager& guides = GuideManager::Instance();
   // The sandbox's players have had every guide; this one has had none.
   guides.HandleClientSet("");
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
   player.WaitForWindow(W::Window_OptionalGift);
   EXPECT_EQ(guides.Id(), 1080001);
@@ -512,7 +504,7 @@ TEST_F(GiftOffers, TheOptionalOffersGuidesRunOnceAndTheFirstBuyTapOnlyGuides) {
 TEST_F(GiftOffers, EachOptionalChoiceNamesItsPickAndThePickedOneArrives) {
   constexpr int kHeroToken = 5001;
   constexpr int kElixir = 605;
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
   player.WaitForWindow(W::Window_OptionalGift);
   EXPECT_EQ(player.TextOf("Button_Group/Page2/Text_Name"), Tr("item_name_5001") + " x2");
@@ -534,7 +526,7 @@ TEST_F(GiftOffers, EachOptionalChoiceNamesItsPickAndThePickedOneArrives) {
 }
 
 TEST_F(GiftOffers, TheFreeTierIsClaimedForNothingAndThenReadsClaimed) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_OneYearGift));
   player.WaitForWindow(W::Window_OneYearGift);
   EXPECT_EQ(player.TextOf("Slot1/GameButton_Confirm/Text"), Tr("summon_free_txt_001"));
@@ -555,7 +547,7 @@ TEST_F(GiftOffers, TheFreeTierIsClaimedForNothingAndThenReadsClaimed) {
 TEST_F(GiftOffers, ASlotWithoutAnOfferSellsNothingAndAWindowShowsTheOfferItWasOpenedWith) {
   constexpr int kDuplex = static_cast<int>(GiftType::DuplexGift);
   constexpr int kUltimate = static_cast<int>(GiftType::HeroUltimateTrainGift);
-  OpenOffers(player);
+  OpenSampleOffers(player);
   player.Give([](sandbox::Player& account) {
     auto& held = *account.State<msg::SCGiftInit>().mutable_giftinfos();
     for (int i = held.size() - 1; i >= 0; --i) {
@@ -580,7 +572,7 @@ TEST_F(GiftOffers, ASlotWithoutAnOfferSellsNothingAndAWindowShowsTheOfferItWasOp
 }
 
 TEST_F(GiftOffers, TheVipStripScrollsOnWithoutEnd) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_VipGift));
   player.WaitForWindow(W::Window_VipGift);
   const Ref<VirtualList> strip = player.Find<VirtualList>("Rect_VipPass/Scroll View");
@@ -592,7 +584,7 @@ TEST_F(GiftOffers, TheVipStripScrollsOnWithoutEnd) {
 }
 
 TEST_F(GiftOffers, TheAllianceOfferShowsWhatItsMailBringsAndExplainsBothBlocks) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_AllianceGift));
   player.WaitForWindow(W::Window_AllianceGift);
   EXPECT_EQ(player.Count("RewardBg/Rect_Rewards/Rect_ThreeContent/AwardItem"), 3);
@@ -601,7 +593,7 @@ TEST_F(GiftOffers, TheAllianceOfferShowsWhatItsMailBringsAndExplainsBothBlocks) 
 }
 
 TEST_F(GiftOffers, TheUltimateTrainingListsItsItemsAndThenItsHeroesInRowsOfFive) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_HeroUltimateTrainGift));
   player.WaitForWindow(W::Window_HeroUltimateTrainGift);
   EXPECT_TRUE(player.Sees("Offer/body/bottom_list/PropItem2"));
@@ -610,7 +602,7 @@ TEST_F(GiftOffers, TheUltimateTrainingListsItsItemsAndThenItsHeroesInRowsOfFive)
 }
 
 TEST_F(GiftOffers, TheAnniversaryShowsTheEffectThatItsLeadOfferNames) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_OneYearGift));
   player.WaitForWindow(W::Window_OneYearGift);
   EXPECT_TRUE(player.Sees("Rect_Effect_Parent/effect_OneYearGift_glow"));
@@ -620,7 +612,7 @@ TEST_F(GiftOffers, TheAnniversaryShowsTheEffectThatItsLeadOfferNames) {
 // Over offers side by side the titles take the first offer's row: both layers with its underlay,
 // the New Year's a plain third layer of the name, and the twin's background its tint.
 TEST_F(GiftOffers, TheSideBySideTitlesAndTintFollowTheFirstOffersRow) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   const struct {
     int id;
     GiftType kind;
@@ -653,7 +645,7 @@ TEST_F(GiftOffers, TheSideBySideTitlesAndTintFollowTheFirstOffersRow) {
 // The collection, the twin and the optional offer show their first offer's hero in a place of its
 // own, clear of the offers' cards.
 TEST_F(GiftOffers, TheFirstOffersHeroStandsClearOfTheCards) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   for (const int id : {W::Window_CollectionGift, W::Window_DuplexGift, W::Window_OptionalGift}) {
     SCOPED_TRACE(id);
     ASSERT_TRUE(gift_windows::Show(id));
@@ -670,7 +662,7 @@ TEST_F(GiftOffers, TheFirstOffersHeroStandsClearOfTheCards) {
 
 // The anniversary names each handler that a tap runs in the log, before it runs.
 TEST_F(GiftOffers, TheAnniversaryLogsEachTapsHandler) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   std::vector<std::string> lines;
   const LogLevel threshold = LogThreshold();
   SetLogThreshold(LogLevel::Info);
@@ -691,7 +683,7 @@ TEST_F(GiftOffers, TheAnniversaryLogsEachTapsHandler) {
 
 // The first starter offer has its own title look, which a redraw after an update keeps.
 TEST_F(GiftOffers, TheStarterOfferKeepsItsTitleLookThroughAnUpdate) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_NewbieGift));
   player.WaitForWindow(W::Window_NewbieGift);
   const auto outline = [&] {
@@ -710,7 +702,7 @@ TEST_F(GiftOffers, TheStarterOfferKeepsItsTitleLookThroughAnUpdate) {
 
 // The gem vault lists a line for each reward, with its name and count, the gems first.
 TEST_F(GiftOffers, TheGemVaultListsEachRewardWithItsNameAndCount) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_Diamond4Gift));
   player.WaitForWindow(W::Window_Diamond4Gift);
   const std::string lines = "Offer/Rect_Reward/Group3/Entries/Viewport/Content/Entry";
@@ -750,7 +742,7 @@ std::string TabArt(Driver& player, int page) {
 // The two mysterious windows differ in their tabs' art. A tap beside either closes it without the
 // close report that its button sends.
 TEST_F(GiftOffers, TheMysteriousWindowsHaveTheirOwnTabsAndATapBesideReportsNoClose) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   constexpr Vec2 kBeside{20, 600};
   struct Case {
     int id;
@@ -781,7 +773,7 @@ TEST_F(GiftOffers, TheMysteriousWindowsHaveTheirOwnTabsAndATapBesideReportsNoClo
 // The challenge offers come up with their kind, and lay their one row of rewards out by how many
 // things it shows: the gems alone, or the gems and one thing.
 TEST_F(GiftOffers, AChallengeOfferComesWithItsKindAndLaysItsRowOutByWhatItShows) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   struct Row {
     float spacing, x, gems, cell;
   };
@@ -836,7 +828,7 @@ TEST_F(GiftOffers, AChallengeOfferComesWithItsKindAndLaysItsRowOutByWhatItShows)
 // the store, the others wait blocked until theirs open.
 TEST_F(GiftOffers, TheClimbSellsItsOpenSlotsAndBlocksTheRestUntilTheyOpen) {
   constexpr int kClimb = static_cast<int>(GiftType::ClimbGift);
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_ClimbGift));
   player.WaitForWindow(W::Window_ClimbGift);
   const auto slot = [](int n, std::string_view part) {
@@ -939,7 +931,7 @@ TEST_F(GiftOffers, PopUpsAreThrottledPerKindAtLoginButNotForANewOffer) {
 
 // A season offer whose time runs out closes within ten frames, with one close report.
 TEST_F(GiftOffers, AnEndedSeasonOfferClosesWithOneCloseReport) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_S3ChallengeGift));
   player.WaitForWindow(W::Window_S3ChallengeGift);
   const int reports = CloseReports(player);
@@ -953,7 +945,7 @@ TEST_F(GiftOffers, AnEndedSeasonOfferClosesWithOneCloseReport) {
 // An artifact offer's row chooses its tabs' art, from another dictionary too, and its
 // background, which shows only when the row names one.
 TEST_F(GiftOffers, AnArtifactOfferTakesItsTabsArtAndBackgroundFromItsRow) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   // The sample rows wear the green art.
   ASSERT_TRUE(gift_windows::Show(W::Window_ArtifactChallengeGift));
   player.WaitForWindow(W::Window_ArtifactChallengeGift);
@@ -973,7 +965,7 @@ TEST_F(GiftOffers, AnArtifactOfferTakesItsTabsArtAndBackgroundFromItsRow) {
 
 // A paged offer opened again shows the tab chosen last, with its own price, while its offer lasts.
 TEST_F(GiftOffers, APagedOfferOpenedAgainShowsTheTabChosenLast) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   for (const int id : {W::Window_MysteriousGift, W::Window_S4ChallengeGift}) {
     SCOPED_TRACE(id);
     WindowManager::ShowWindow(id);

@@ -20,6 +20,7 @@
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/sample_offers.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
@@ -31,14 +32,6 @@ using OfferWindows = PlayedGame;
 using W = WindowType;
 
 int Sn(GiftType kind, int position) { return static_cast<int>(kind) * 10000 + 100 + position; }
-
-void OpenOffers(Driver& player) {
-  player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
-  player.Wait(1);
-  MessageQueueManager::Instance().ClearAllData();
-  WindowManager::HideAllWindow();
-  player.Settle();
-}
 
 void Open(Driver& player, int id) {
   ASSERT_TRUE(gift_windows::Show(id));
@@ -78,7 +71,7 @@ float CellWidth(Driver& player, const std::string& group) {
 }
 
 TEST_F(OfferWindows, AGemOfferBoughtOutSaysSoAtOnceAndReportsEveryClose) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Open(player, W::Window_Diamond1Gift);
   PayInTheStore(player, "Offer/GameButton_Confirm");
   EXPECT_EQ(Sent(player).pay_entries, 1);
@@ -104,7 +97,7 @@ TEST_F(OfferWindows, AGemOfferBoughtOutSaysSoAtOnceAndReportsEveryClose) {
 // dictionaries for release and, like the starter, New Year and optional offers, starts from its
 // template at every opening; the others keep their view.
 TEST_F(OfferWindows, TheFirstGemOfferShowsItsPictureAndStartsAfreshAtEveryOpening) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   const auto picture = [&](const char* path) {
     return player.Find<Image>(path)->GetSprite()->name;
   };
@@ -133,7 +126,7 @@ TEST_F(OfferWindows, TheFirstGemOfferShowsItsPictureAndStartsAfreshAtEveryOpenin
 }
 
 TEST_F(OfferWindows, TheStarterPosterNamesItsDropAndOnlyItsCloseButtonReports) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Open(player, W::Window_NewbieGift);
   EXPECT_EQ(player.TextOf("des2"), Tr("newbie_chest_gems"));
   EXPECT_EQ(player.TextOf("des3"), Tr("newbie_chest_elixir"));
@@ -155,7 +148,7 @@ TEST_F(OfferWindows, TheStarterPosterNamesItsDropAndOnlyItsCloseButtonReports) {
 }
 
 TEST_F(OfferWindows, TheCollectionShowsItsSlotsAtTheirScalesUnderTheFirstOffersTitle) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Open(player, W::Window_CollectionGift);
   EXPECT_EQ(player.TextOf("Header/Title"), Tr("gift_offer_601"));
   EXPECT_EQ(player.TextOf("HeaderTime/Item/Text"), "2d 23h ");
@@ -183,7 +176,7 @@ TEST_F(OfferWindows, TheCollectionShowsItsSlotsAtTheirScalesUnderTheFirstOffersT
 }
 
 TEST_F(OfferWindows, TheTwinOfferSellsEachSlotAloneAndTheCarnivalNeverGreys) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Open(player, W::Window_DuplexGift);
   EXPECT_FLOAT_EQ(CellWidth(player, "Slot1/Rect_Reward/Group3"), 150 * 0.9F);
   EXPECT_FLOAT_EQ(CellWidth(player, "Slot2/Rect_Reward/Group3"), 150 * 0.78F);
@@ -212,7 +205,7 @@ TEST_F(OfferWindows, TheTwinOfferSellsEachSlotAloneAndTheCarnivalNeverGreys) {
 }
 
 TEST_F(OfferWindows, NewYearTiersHoldOneCellMoreEachAndReadTheirDiscountAsAPercentage) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   // The first tier's offer now holds three things, of which it shows the first.
   player.Give([](sandbox::Player& account) {
     for (msg::DGiftInfo& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
@@ -240,7 +233,7 @@ TEST_F(OfferWindows, NewYearTiersHoldOneCellMoreEachAndReadTheirDiscountAsAPerce
 }
 
 TEST_F(OfferWindows, TheFreeAnniversaryTierReportsItsClaimAndAStorePurchaseDoesNot) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Open(player, W::Window_OneYearGift);
   EXPECT_EQ(player.TextOf("HeaderDesc"), Tr("gift_offer_desc"));
   EXPECT_FLOAT_EQ(CellWidth(player, "Slot2/Rect_Reward/Group3"), 150 * 0.6F);
@@ -259,7 +252,7 @@ TEST_F(OfferWindows, TheFreeAnniversaryTierReportsItsClaimAndAStorePurchaseDoesN
 }
 
 TEST_F(OfferWindows, AnOptionalPurchaseReportsTheLeadOfferAndNoPayEntry) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Open(player, W::Window_OptionalGift);
   // Three things or fewer are drawn larger.
   EXPECT_FLOAT_EQ(CellWidth(player, "Offer/Rect_Reward/Group3"), 150 * 1.3F);
@@ -279,7 +272,7 @@ TEST_F(OfferWindows, AnOptionalPurchaseReportsTheLeadOfferAndNoPayEntry) {
 }
 
 TEST_F(OfferWindows, EachFirstPayRowShowsItsOwnPictureStarsAndTip) {
-  OpenOffers(player);
+  OpenSampleOffers(player);
   Open(player, W::Window_FirstPayGift);
   // The hero's row shows the hero's one star and a picture of a hero.
   const std::string hero = "Drop_List/dropItem[2]";

@@ -2,6 +2,7 @@
 #include "sandbox/server/rules/campaign.h"
 #include "sandbox/server/rules/gift_offers.h"
 #include "shop/gifts/gift_windows.h"
+#include "tools/driver/sample_offers.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/message_queue_manager.h"
@@ -11,15 +12,6 @@
 namespace {
 
 using W = WindowType;
-
-// The sample offers, open at once; their pop-ups would cover the window.
-void GiveOffers(Driver& player) {
-  player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
-  player.Wait(1);
-  MessageQueueManager::Instance().ClearAllData();
-  WindowManager::HideAllWindow();
-  player.Settle();
-}
 
 // As the presenter opens it.
 GalleryEntry::Steps Present(int id) {
@@ -98,6 +90,6 @@ constexpr int kWindows[] = {
 }  // namespace
 
 void AddGiftsEntries(Gallery& gallery) {
-  for (const int id : kWindows) gallery.Window(id, Present(id)).Given(GiveOffers);
+  for (const int id : kWindows) gallery.Window(id, Present(id)).Given(OpenSampleOffers);
   gallery.Window(kAllianceCalendar).Given(RunCalendars);
 }

@@ -1,0 +1,15 @@
+#include "tools/driver/sample_offers.h"
+
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/gift_offers.h"
+#include "tools/driver/driver.h"
+#include "ui/framework/message_queue_manager.h"
+#include "ui/framework/window_manager.h"
+
+void OpenSampleOffers(Driver& player) {
+  player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
+  player.Wait(1);
+  MessageQueueManager::Instance().ClearAllData();
+  WindowManager::HideAllWindow();
+  player.Settle();
+}

@@ -1,0 +1,9 @@
+// The sandbox's sample gift offers, held at once by the driven player, for a test or a picture of
+// one offer window.
+#pragma once
+
+class Driver;
+
+// Their pop-ups are dropped and the windows they opened closed, so that nothing covers the window
+// opened next.
+void OpenSampleOffers(Driver& player);
