@@ -67,6 +67,35 @@ class MineFights : public PlayedGame {
     player.Settle();
   }
 
+  // From a mine of the list, through its menu, to the ready window and its match.
+  void AttackFromTheList(const std::string& mine) {
+    player.Click(mine + "/ItemIcon");
+    player.WaitForWindow(WindowType::Window_MineOperate);
+    player.Click("GameButton_Attack");
+    player.WaitFor<msg::SCMineMatch>();
+    player.Settle();
+  }
+
+  // The battle that has begun, ended by the sample battle's button for that outcome, to its result.
+  void EndTheBattleWith(const char* outcome) {
+    player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+    player.Click(outcome);
+    player.WaitForWindow(WindowType::Window_MineBattleResult);
+  }
+
+  // The ready window's Fight, and the battle to that outcome.
+  void FightTo(const char* outcome) {
+    player.Click("GameButton_Fight");
+    EndTheBattleWith(outcome);
+  }
+
+  // The defence log's revenge on the last attacker.
+  void TakeRevenge() {
+    player.Open(WindowType::Window_MineBattleLog);
+    player.Click("Toggle_Defence");
+    player.Click("gameButton_Revenge");
+  }
+
   int Cells() { return player.Find<Grid>("Rect_Rewards")->GetNode().ChildCount(); }
   int Energy() { return Mines().GetEnergyByTeamId(kTeam); }
 };
@@ -135,11 +164,7 @@ TEST_F(MineFights, ARefusedFightClosesTheReadyWindowAndAGoblinPoorMineIsFought) 
   // A team that the server finds without energy is offered a flask, and the fight stays ready.
   refusal.setErrorCode(203);
   player.Server().Script<msg::CSMineBattle>(refusal);
-  player.Click("mineitem4/ItemIcon");
-  player.WaitForWindow(WindowType::Window_MineOperate);
-  player.Click("GameButton_Attack");
-  player.WaitFor<msg::SCMineMatch>();
-  player.Settle();
+  AttackFromTheList("mineitem4");
   player.Click("GameButton_Fight");
   player.WaitForWindow(WindowType::Window_MineOutOfEnergy);
   EXPECT_TRUE(player.IsOpen(WindowType::Window_MineReadyToBattle));
@@ -151,11 +176,7 @@ TEST_F(MineFights, ARefusedFightClosesTheReadyWindowAndAGoblinPoorMineIsFought) 
   gone.setResult(false);
   gone.setErrorCode(101);
   player.Server().Script<msg::CSMineMatch>(gone);
-  player.Click("mineitem4/ItemIcon");
-  player.WaitForWindow(WindowType::Window_MineOperate);
-  player.Click("GameButton_Attack");
-  player.WaitFor<msg::SCMineMatch>();
-  player.Settle();
+  AttackFromTheList("mineitem4");
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
   EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msghint_mine_deleted")));
   player.Click("Window_TwiceNotarize/GameButton_Close");
@@ -176,9 +197,7 @@ TEST_F(MineFights, ARefusedFightClosesTheReadyWindowAndAGoblinPoorMineIsFought) 
 TEST_F(MineFights, ADiggingTeamIsRecalledAndTheListFollows) {
   ManTheTeam(5);
   AttackTheFirstNormalMine();
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  EndTheBattleWith("GameButton_Win");
   player.Click("GameButton_Next");
   player.WaitForWindow(WindowType::Window_MineWarReady);
   ASSERT_TRUE(Mines().IsOccupying(kTeam));
@@ -229,9 +248,7 @@ TEST_F(MineFights, ADiggingTeamIsRecalledAndTheListFollows) {
 TEST_F(MineFights, ALostAttackOffersAVideoThatGivesTheTeamAPointBack) {
   ManTheTeam(5);
   AttackTheFirstNormalMine();
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Lose");
-  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  EndTheBattleWith("GameButton_Lose");
   EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_battle_result_lose_title")));
   EXPECT_TRUE(player.Sees("other_player/winner"));
   player.Wait(0.5);
@@ -257,9 +274,7 @@ TEST_F(MineFights, ALostAttackOffersAVideoThatGivesTheTeamAPointBack) {
 TEST_F(MineFights, AFledFightIsNamedSoOnce) {
   ManTheTeam(5);
   AttackTheFirstNormalMine();
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Flee");
-  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  EndTheBattleWith("GameButton_Flee");
   EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_battle_result_run_title")));
   EXPECT_TRUE(player.Sees("other_player/winner"));
   EXPECT_FALSE(Mines().IsOccupying(kTeam));
@@ -269,15 +284,8 @@ TEST_F(MineFights, AFledFightIsNamedSoOnce) {
   player.WaitForScreen(ScreenType::SCREEN_QUEST);
   player.WaitForWindow(WindowType::Window_MineList);
 
-  player.Click("mineitem4/ItemIcon");
-  player.WaitForWindow(WindowType::Window_MineOperate);
-  player.Click("GameButton_Attack");
-  player.WaitFor<msg::SCMineMatch>();
-  player.Settle();
-  player.Click("GameButton_Fight");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Lose");
-  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  AttackFromTheList("mineitem4");
+  FightTo("GameButton_Lose");
   EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_battle_result_lose_title")));
 }
 
@@ -329,32 +337,22 @@ TEST_F(MineFights, AFightIsRefusedWithoutItsMatchOrWithAnEmptyTeam) {
 
 TEST_F(MineFights, ARevengeFromTheLogIsFoughtOnceAndReturnsToTheFirstPage) {
   ManTheTeam(5);
-  player.Open(WindowType::Window_MineBattleLog);
-  player.Click("Toggle_Defence");
-  player.Click("gameButton_Revenge");
+  TakeRevenge();
   player.WaitForWindow(WindowType::Window_MineReadyToBattle);
   EXPECT_TRUE(player.SeesText(Tr("mine_ready_revenge_title")));
   player.WaitFor<msg::SCMineMatch>();
   player.Settle();
-  player.Click("GameButton_Fight");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Lose");
-  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  FightTo("GameButton_Lose");
   // A lost revenge offers no video, and may be tried again.
   player.Click("GameButton_Next");
   player.WaitForScreen(ScreenType::SCREEN_QUEST);
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineWarRecoverEnergy));
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineList));
 
-  player.Open(WindowType::Window_MineBattleLog);
-  player.Click("Toggle_Defence");
-  player.Click("gameButton_Revenge");
+  TakeRevenge();
   player.WaitFor<msg::SCMineMatch>();
   player.Settle();
-  player.Click("GameButton_Fight");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  player.WaitForWindow(WindowType::Window_MineBattleResult);
+  FightTo("GameButton_Win");
   player.Wait(2);
   EXPECT_GT(Cells(), 0);
   player.Click("GameButton_Next");
