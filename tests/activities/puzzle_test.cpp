@@ -33,7 +33,8 @@ void PassFirstChapter(Driver& player, int pieces) {
   });
 }
 
-void WinOnMapTwo(Driver& player) {
+// To the victory's result, on the first level of the boon's map.
+void WinOnMapTwoToTheResult(Driver& player) {
   player.Open(
       WindowType::Window_EditTeam,
       EditTeamParamMain{.CombatLevelsID = kFirstMapTwoLevel, .teamId = 1, .isFillItem = true});
@@ -41,6 +42,10 @@ void WinOnMapTwo(Driver& player) {
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
   player.Click("GameButton_Win");
   player.WaitForWindow(WindowType::Window_BattleResult);
+}
+
+void WinOnMapTwo(Driver& player) {
+  WinOnMapTwoToTheResult(player);
   player.Click("GameButton_OK");
 }
 
@@ -59,13 +64,7 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   EXPECT_FALSE(player.Sees("ActivityRow/GameButton_puzzle"));
 
   // The victory tells of the pieces it won.
-  player.Open(
-      WindowType::Window_EditTeam,
-      EditTeamParamMain{.CombatLevelsID = kFirstMapTwoLevel, .teamId = 1, .isFillItem = true});
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  player.WaitForWindow(WindowType::Window_BattleResult);
+  WinOnMapTwoToTheResult(player);
   EXPECT_EQ(player.TextOf("Rect_Puzzle/Text_Puzzle"), "+4 pieces of the picture");
   player.Click("GameButton_OK");
   EXPECT_EQ(Boon().mSCRurozuviBoonInfo->info().getPuzzles().size(), 4);

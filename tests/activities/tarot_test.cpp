@@ -14,6 +14,7 @@
 #include "protocol/player_services.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/tarot.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
@@ -283,11 +284,7 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
 TEST_F(Tarot, FourCardsAreDealtAndRecordedInTheirOwnLayout) {
   PassFirstChapter(player);
   player.Give([](sandbox::Player& account) {
-    auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
-    msg::DActivityTarotConf& conf = *tarot.mutable_tarotconf();
-    for (int suit = 0; suit < conf.poolconfs_size(); ++suit)
-      conf.mutable_poolconfs(suit)->setSelectCount(suit == 0 ? 2 : 1);
-    conf.setFlopCount(4);
+    auto& tarot = sandbox::LayOutFourCards(account);
     account.Send(tarot);
   });
   player.Click("ActivityRow/GameButton_tarot");

@@ -10,6 +10,7 @@
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/events.h"
 #include "sandbox/server/rules/switches.h"
+#include "sandbox/server/rules/tarot.h"
 
 namespace sandbox {
 namespace {
@@ -296,6 +297,15 @@ void ResetDay(Player& player) {
 }
 
 }  // namespace
+
+msg::SCActivityTarotInit& LayOutFourCards(Player& player) {
+  auto& tarot = player.State<msg::SCActivityTarotInit>("tarot");
+  msg::DActivityTarotConf& conf = *tarot.mutable_tarotconf();
+  for (int suit = 0; suit < conf.poolconfs_size(); ++suit)
+    conf.mutable_poolconfs(suit)->setSelectCount(suit == 0 ? 2 : 1);
+  conf.setFlopCount(4);
+  return tarot;
+}
 
 void AddTarotRules(Rules& rules) {
   rules.OnLogin(OpenSwitch, Stage::kSettings);

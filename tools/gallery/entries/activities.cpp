@@ -13,6 +13,7 @@
 #include "protocol/gifts.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
+#include "sandbox/server/rules/tarot.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/layer_manager.h"
@@ -90,11 +91,7 @@ void TarotChosen(Driver& player) {
 void TarotFourDealt(Driver& player) {
   PassFirstChapter(player);
   player.Give([](sandbox::Player& account) {
-    auto& tarot = account.State<msg::SCActivityTarotInit>("tarot");
-    msg::DActivityTarotConf& conf = *tarot.mutable_tarotconf();
-    for (int suit = 0; suit < conf.poolconfs_size(); ++suit)
-      conf.mutable_poolconfs(suit)->setSelectCount(suit == 0 ? 2 : 1);
-    conf.setFlopCount(4);
+    auto& tarot = sandbox::LayOutFourCards(account);
     msg::DActivityTarot& day = *tarot.mutable_tarot();
     for (const int sn : {101, 103, 203, 301}) day.add_selectsns(sn);
     day.setIsStart(1);
