@@ -166,7 +166,8 @@ TEST_F(Social, EveryLoginAsksForTheRankingsAndTheRankingWindowShowsThem) {
   EXPECT_FALSE(player.SeesText("Aldric Stormbane"));
 }
 
-TEST_F(Social, ThePlayersOwnRankingRowNamesTheirAlliance) {
+// The player founds the sample alliance and opens the rankings; the alliance's name.
+std::string OpenTheRankingsInAnAlliance(Driver& player) {
   std::string alliance;
   player.Give([&alliance](sandbox::Player& account) {
     sandbox::FoundSampleAlliance(account);
@@ -174,6 +175,11 @@ TEST_F(Social, ThePlayersOwnRankingRowNamesTheirAlliance) {
   });
   player.Click("GameButton_rank");
   player.WaitForWindow(WindowType::Window_Rank);
+  return alliance;
+}
+
+TEST_F(Social, ThePlayersOwnRankingRowNamesTheirAlliance) {
+  const std::string alliance = OpenTheRankingsInAnAlliance(player);
   player.Settle();
   EXPECT_TRUE(player.SeesText(alliance));
 }
@@ -181,13 +187,7 @@ TEST_F(Social, ThePlayersOwnRankingRowNamesTheirAlliance) {
 // The alliances are ranked by their medals; the player's own is shown below the list, and the
 // podium's places glow.
 TEST_F(Social, TheRankingWindowRanksTheAlliancesAndShowsThePlayersOwn) {
-  std::string alliance;
-  player.Give([&alliance](sandbox::Player& account) {
-    sandbox::FoundSampleAlliance(account);
-    alliance = sandbox::AllianceNameOf(account);
-  });
-  player.Click("GameButton_rank");
-  player.WaitForWindow(WindowType::Window_Rank);
+  const std::string alliance = OpenTheRankingsInAnAlliance(player);
   player.Click("Toggle_Alliance");
   player.Settle();
   ASSERT_GT(player.Count("AllianceList/Item"), 1);
