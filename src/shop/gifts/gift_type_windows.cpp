@@ -34,11 +34,7 @@ class Window_ArtifactGiftScript final : public GiftOfferWindow {
     const size_t n = bonuses.size() + (gems > 0 ? 1 : 0);
     // Two: the gems as a line and one cell; three: a cell each. Any other count shows none.
     if (n == 2) {
-      offer_rewards::ShowGroup(view, kTwo);
-      view.gem_texts[1]->GetNode().Parent()->SetActive(gems > 0);
-      if (gems > 0) view.gem_texts[1]->SetText(Tr("shop_recharge_gems_number_001", gems));
-      bonuses.resize(1);
-      offer_rewards::Fill(view.items[kTwo], view.item[kTwo], bonuses, kTwoScale);
+      offer_rewards::ShowGemsAndOneCell(view, kTwo, gems, std::move(bonuses), kTwoScale);
     } else if (n == 3) {
       offer_rewards::ShowGroup(view, kThree);
       constexpr int kToken = 1, kGem = 1;

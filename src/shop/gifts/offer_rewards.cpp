@@ -5,6 +5,7 @@
 
 #include "config/tables/conf_sell.h"
 #include "core/application_model.h"
+#include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/scene/node.h"
@@ -78,6 +79,15 @@ void ShowGroup(const OfferView& view, int group) {
   for (int g = 0; g < OfferView::kGroups; ++g) {
     if (view.groups[g]) view.groups[g]->SetActive(g == group);
   }
+}
+
+void ShowGemsAndOneCell(const OfferView& view, int group, int64_t gems, std::vector<Line> bonuses,
+                        float scale) {
+  ShowGroup(view, group);
+  view.gem_texts[1]->GetNode().Parent()->SetActive(gems > 0);
+  if (gems > 0) view.gem_texts[1]->SetText(Tr("shop_recharge_gems_number_001", gems));
+  bonuses.resize(std::min<size_t>(bonuses.size(), 1));
+  Fill(view.items[group], view.item[group], bonuses, scale);
 }
 
 std::string AmountText(int64_t count) {

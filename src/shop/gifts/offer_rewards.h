@@ -35,6 +35,10 @@ Ref<AwardItemScript1> Add(const Ref<Node>& parent, const Ref<Node>& cell, const 
 
 // Shows only that reward group of the frame's view, or none for -1.
 void ShowGroup(const OfferView& view, int group);
+// Shows only that group, with the drop's gems as its line (hidden without gems) and the first of
+// `bonuses` as its one cell.
+void ShowGemsAndOneCell(const OfferView& view, int group, int64_t gems, std::vector<Line> bonuses,
+                        float scale);
 
 // The count of a single reward: a pale "x", a space and the number.
 std::string AmountText(int64_t count);

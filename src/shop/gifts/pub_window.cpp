@@ -31,11 +31,8 @@ class Window_PubGift final : public GiftOfferWindow {
     if (!drop) return;
     std::vector<offer_rewards::Line> bonuses = offer_rewards::Bonuses(*drop);
     if (drop->getDiamond() > 0) {
-      offer_rewards::ShowGroup(view, kGemGroup);
-      view.gem_texts[1]->SetText(Tr("shop_recharge_gems_number_001", drop->getDiamond()));
-      view.gem_texts[1]->GetNode().Parent()->SetActive(true);
-      bonuses.resize(std::min<size_t>(bonuses.size(), 1));
-      offer_rewards::Fill(view.items[kGemGroup], view.item[kGemGroup], bonuses, kGemGroupScale);
+      offer_rewards::ShowGemsAndOneCell(view, kGemGroup, drop->getDiamond(), std::move(bonuses),
+                                        kGemGroupScale);
       return;
     }
     offer_rewards::ShowGroup(view, kItemGroup);
