@@ -71,16 +71,6 @@ bool Enabled(Driver& player, const std::string& button) {
   return player.Find<GameButton>(button)->IsButtonEnable;
 }
 
-void SwitchVouchersOn(Driver& player) {
-  msg::DGameSwitch vouchers;
-  vouchers.setSwitchKey("shop_voucher_open");
-  vouchers.setSwitchValue("1");
-  msg::SCGameSwitchList switches;
-  switches.addSwitchs(vouchers);
-  player.Push(switches);
-  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Vouchers(5000)}); });
-}
-
 // The scale that a reward cell draws its picture and count at.
 float ContentScale(Driver& player, const std::string& cell) {
   return player.Find<AwardItemScript1>(cell)->GetNode().Child("Content")->Scale().x;
@@ -152,7 +142,7 @@ TEST_F(GiftFamilies, UltimateTrainingIsTitledByItsKeyAndClosesWithoutAReport) {
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
   // When the vouchers pay, their button takes the place of the other, grey and sold out.
   player.Click("Offer/GameButton_Close");
-  SwitchVouchersOn(player);
+  HoldVouchers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_MilitaryExpGift));
   player.WaitForWindow(W::Window_MilitaryExpGift);
   EXPECT_FALSE(player.Sees("Offer/GameButton_Confirm"));
@@ -220,7 +210,7 @@ TEST_F(GiftFamilies, ResourcePackagesShowTheirOreAndOnlyTheGeneralOneGreysWhenSo
   EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
   // When the vouchers pay, their button greys and says so.
-  SwitchVouchersOn(player);
+  HoldVouchers(player);
   Present(player, W::Window_ResourcesGift);
   EXPECT_FALSE(Enabled(player, "GameButton_VoucherBuy"));
   EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
@@ -241,7 +231,7 @@ TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {
   player.Click("Offer/GameButton_Confirm");
   EXPECT_THAT(Reports(player), Not(Contains(kPayEntry)));
   // Its voucher button never greys, and always tells the voucher price.
-  SwitchVouchersOn(player);
+  HoldVouchers(player);
   Present(player, W::Window_AllianceGift);
   EXPECT_TRUE(Enabled(player, "GameButton_VoucherBuy"));
   EXPECT_NE(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));

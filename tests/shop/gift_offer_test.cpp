@@ -421,13 +421,7 @@ TEST_F(GiftOffers, FirstPayIsClaimedOnceAfterAnyStorePayment) {
 }
 
 TEST_F(GiftOffers, AnOptionalTabChangesRewardsStockAndBothPricesTogether) {
-  msg::DGameSwitch vouchers;
-  vouchers.setSwitchKey("shop_voucher_open");
-  vouchers.setSwitchValue("1");
-  msg::SCGameSwitchList switches;
-  switches.addSwitchs(vouchers);
-  player.Push(switches);
-  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Vouchers(5000)}); });
+  HoldVouchers(player);
   OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_OptionalGift));
   player.WaitForWindow(W::Window_OptionalGift);

@@ -1,5 +1,7 @@
 #include "tools/driver/sample_offers.h"
 
+#include "protocol/system.pb.h"
+#include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/gift_offers.h"
 #include "tools/driver/driver.h"
@@ -12,4 +14,14 @@ void OpenSampleOffers(Driver& player) {
   MessageQueueManager::Instance().ClearAllData();
   WindowManager::HideAllWindow();
   player.Settle();
+}
+
+void HoldVouchers(Driver& player) {
+  msg::DGameSwitch vouchers;
+  vouchers.setSwitchKey("shop_voucher_open");
+  vouchers.setSwitchValue("1");
+  msg::SCGameSwitchList switches;
+  switches.addSwitchs(vouchers);
+  player.Push(switches);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Vouchers(5000)}); });
 }

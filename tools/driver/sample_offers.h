@@ -7,3 +7,6 @@ class Driver;
 // Their pop-ups are dropped and the windows they opened closed, so that nothing covers the window
 // opened next.
 void OpenSampleOffers(Driver& player);
+
+// The shop's vouchers switched on, and as many held as any sample offer asks.
+void HoldVouchers(Driver& player);
