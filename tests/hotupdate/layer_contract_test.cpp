@@ -176,7 +176,7 @@ TEST_F(LayerContract, WritesTheSwitchesTheSummonModelAndTheLevels) {
       ApplicationModel.SetSwitch({{switchKey = 'hero_break_close', switchValue = '1'},
                                   {switchKey = 'x_special_control', switchValue = '[]'}})
       ApplicationModel.SetAbTest({{key = 'newbieQuest', params = {'true'}}})
-      ApplicationModel.SetisAdAbTestSeeAd(false)
+      ApplicationModel.SetIsAdAbTestSeeAd(false)
       SummonModel.SetCurSummonType(3)
       SummonModel.SetSummonShowList({{type = 3, amountType = 3101, amount = 1}})
       SummonModel.SetSummonResultList({{type = 3, amountType = 3101, amount = 1},
@@ -185,7 +185,7 @@ TEST_F(LayerContract, WritesTheSwitchesTheSummonModelAndTheLevels) {
       SummonModel.SetFreeDSummonInfo({summonSn = 102, canFree = false, nextFreeSummonTime = 5})
       SummonModel.SetAdditionalSummonCntList({2, 3})
       CustomQualitySetting.Instance.SetQualityLv(0)
-      LogUtil.SetallowedLevel(2)
+      LogUtil.SetAllowedLevel(2)
     end)");
   const LogLevel level = LogUtil::allowedLevel();
   CallScript("Write");
@@ -313,11 +313,11 @@ TEST_F(LayerContract, GuardsCallsAndLogsAsTheClientDoes) {
       return sum
     end
     function Logs()
-      LogUtil.SetallowedLevel(0)
+      LogUtil.SetAllowedLevel(0)
       LogUtil.LogFormat('{0} of {1}', 3, 'four')
       LogUtil.LogWarningFormat('{0,3}|', 7)
       LogUtil.LogInfo('plain')
-      LogUtil.SetallowedLevel(3)
+      LogUtil.SetAllowedLevel(3)
       LogUtil.LogWarning('dropped')
       LogUtil.LogFormat('dropped {0}', 1)
       D.log('kept {0}', 1)

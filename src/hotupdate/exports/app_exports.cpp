@@ -11,6 +11,7 @@
 #include "engine/base/format.h"
 #include "hotupdate/exports/exports.h"
 #include "hotupdate/expose_event.h"
+#include "hotupdate/expose_field.h"
 #include "protocol/exchange.pb.h"
 #include "protocol/system.pb.h"
 
@@ -144,9 +145,7 @@ void ExposeSwitches() {
   Expose("ApplicationModel.GetNewSpecialSwitch", &M::GetNewSpecialSwitch);
   Expose("ApplicationModel.GetAbTestParam", &M::GetAbTestParam);
   Expose("ApplicationModel.GetMopubId", &M::GetMopubId);
-  Expose("ApplicationModel.isAdAbTestSeeAd", [] { return M::Instance().isAdAbTestSeeAd; });
-  Expose("ApplicationModel.SetisAdAbTestSeeAd",
-         [](bool see) { M::Instance().isAdAbTestSeeAd = see; });
+  ExposeField("ApplicationModel.isAdAbTestSeeAd", &M::isAdAbTestSeeAd);
 
   Expose("ApplicationModel.PowerExemptionSwitch", &M::PowerExemptionSwitch);
   Expose("ApplicationModel.ColorBlindnessClose", &M::ColorBlindnessClose);
@@ -221,7 +220,7 @@ ScriptValue WriteUnfiltered(const List& args) {
 
 void ExposeLogs() {
   Expose("LogUtil.allowedLevel", &LogUtil::allowedLevel);
-  Expose("LogUtil.SetallowedLevel", &LogUtil::SetAllowedLevel);
+  Expose("LogUtil.SetAllowedLevel", &LogUtil::SetAllowedLevel);
   Expose("LogUtil.LogInfo", &LogUtil::LogInfo);
   Expose("LogUtil.LogWarning", &LogUtil::LogWarning);
   Expose("LogUtil.LogError", &LogUtil::LogError);
