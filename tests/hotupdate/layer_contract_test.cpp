@@ -8,6 +8,7 @@
 #include "core/application_model.h"
 #include "core/client_data.h"
 #include "core/event_helper.h"
+#include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/quality_setting.h"
 #include "core/run_timer.h"
@@ -90,6 +91,11 @@ TEST_F(LayerContract, ReadsWhatTheDirectCallsGive) {
   Ptr<const ConfSummonGroups> first;
   const bool has_first = summon.TryGetSummonFirstData(first);
   const std::pair<std::string, ScriptValue> cases[] = {
+      {"LanguageManager.Instance.GetLanguageText('raid_land_report_desc_010')",
+       ToScript(LanguageManager::Instance().GetLanguageText("raid_land_report_desc_010"))},
+      {"LanguageManager.Instance.GetLanguageText('game_about_account_001', 12)",
+       ToScript(LanguageManager::Instance().GetLanguageText("game_about_account_001",
+                                                            std::array{FormatArg(12)}))},
       {"CustomQualitySetting.Instance.QualityLevel()", ToScript(quality.QualityLevel())},
       {"CustomQualitySetting.Instance.CanChangeTo(2)",
        ToScript(quality.CanChangeTo(QualityLv::high))},

@@ -89,6 +89,7 @@ void ExposeHotUtil() {
 
 void ExposeCore() {
   ExposeVariadic("Tr", &Translate);
+  ExposeVariadic("LanguageManager.Instance.GetLanguageText", &Translate);
   Expose("NumHelper.ToNumberString", &NumHelper::ToNumberString);
   Expose("Conf.Get", &GetRow);
   Expose("Conf.Rows", &GetRows);
