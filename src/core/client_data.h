@@ -18,6 +18,9 @@ class ClientData final : public Singleton<ClientData> {
   static constexpr std::string_view SummonFreeTime = "SummonFreeTime";
   static constexpr std::string_view SummonFreeTime2 = "SummonFreeTime2";
   static constexpr std::string_view EnemyHpLabel = "EnemyHpLabel";
+  // Declared for the script layer; the player model keeps both settings.
+  static constexpr std::string_view PlayerKey_MusicIsMute = "MusicIsMute";
+  static constexpr std::string_view PlayerKey_SoundIsMute = "SoundIsMute";
 
   std::string_view ClientVersion() const { return "v0.8.0"; }
 

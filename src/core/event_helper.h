@@ -6,8 +6,11 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/singleton.h"
+#include "engine/base/callback.h"
+#include "protocol/messages_fwd.h"
 
 class EventHelper final : public SimpleSingleton<EventHelper> {
  public:
@@ -26,6 +29,12 @@ class EventHelper final : public SimpleSingleton<EventHelper> {
     } catch (...) {
       DoException("unknown exception");
     }
+  }
+
+  // Of the callbacks that are given the items that were used.
+  static void DoParam(const Callback<void(const std::vector<msg::DItemUse>&)>& actionParam,
+                      const std::vector<msg::DItemUse>& useData) {
+    Do(actionParam, useData);
   }
 
   // Hands a failure to OnException. What that throws in turn is dropped.

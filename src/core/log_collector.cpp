@@ -4,6 +4,8 @@
 
 #include "config/game_config.h"
 #include "core/date_time.h"
+#include "core/log_util.h"
+#include "engine/base/clock.h"
 #include "engine/base/service.h"
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
@@ -88,3 +90,9 @@ void Log::Save(LogLevel lowest) {
 }
 
 void D::InitLogCallback() { Service<DailyLog>(); }
+
+void D::Assert(bool condition, std::string_view text, bool pause_on_fail) {
+  if (condition) return;
+  LogUtil::LogError("assert failed! " + std::string(text));
+  if (pause_on_fail && kBuildAllowsTestMode) Clock::SetTimeScale(0);
+}

@@ -51,7 +51,7 @@ class D {
   static void error(std::string_view format, const auto&... args) {
     WriteLogUnfiltered(LogLevel::Error, Format(format, args...));
   }
-  static void Assert(bool condition, std::string_view text) {
-    if (!condition) LogError("assert failed! {}", text);
-  }
+  // Without `pause_on_fail` an assertion checks nothing. A failed one is logged, and in a build
+  // for development it also stops game time, so that what it found stays as it was.
+  static void Assert(bool condition, std::string_view text, bool pause_on_fail);
 };

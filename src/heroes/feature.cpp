@@ -2,6 +2,7 @@
 
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
+#include "config/tables/conf_relation.h"
 #include "config/tables/conf_skill.h"
 #include "core/language_manager.h"
 #include "core/session_reset.h"
@@ -12,6 +13,7 @@
 #include "heroes/model/hero_data_model.h"
 #include "heroes/model/hero_inheritance_model.h"
 #include "heroes/model/hero_model.h"
+#include "heroes/model/hero_pool_manager.h"
 #include "heroes/model/hero_selection.h"
 #include "heroes/model/hero_sort.h"
 #include "heroes/model/sc_hero_handler.h"
@@ -48,6 +50,7 @@
 #include "heroes/ui/inheritance/hero_inheritance_show_window.h"
 #include "heroes/ui/inheritance/hero_inheritance_window.h"
 #include "heroes/ui/raids_hero_item.h"
+#include "heroes/ui/skills/hero_info_skill_handle.h"
 #include "heroes/ui/skills/skill_tips.h"
 #include "heroes/ui/skills/special_skill_info.h"
 #include "heroes/ui/talent/talent_reset_window.h"
@@ -55,6 +58,7 @@
 #include "heroes/ui/talent/talent_tree.h"
 #include "heroes/ui/talent/talent_window.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_store.h"
 #include "items/model/item_data.h"
 #include "protocol/heroes.pb.h"
 #include "ui/framework/tip_panels.h"
@@ -180,8 +184,7 @@ void ExposeToScripts() {
   Expose("Heroes.OpenListToLevelUp", &OpenListWithItem<OnClickHeroType::ShowLevelUpByItem>);
   Expose("Heroes.OpenListToAscend", &OpenListWithItem<OnClickHeroType::ShowAscendedByItem>);
   Expose("HeroActions.OpenRankUpPreview", &OpenRankUpPreview);
-  Expose("HeroModel.GetAllValues", [] { return HeroModel::Instance().GetAllValues(); });
-  Expose("HeroModel.GetDataByKey", [](int key) { return HeroModel::Instance().GetDataByKey(key); });
+  ExposeStore<HeroModel>("HeroModel");
   Expose("HeroModel.HeroBagIsEnough", &HeroModel::HeroBagIsEnough);
   Expose("HeroModel.GetGuideHero", &HeroModel::GetGuideHero);
   Expose("HeroDataModel.InitHeroData", &HeroDataModel::InitHeroData);
@@ -203,6 +206,26 @@ void ExposeToScripts() {
   Expose("EditTeamSortHeroUtil.SortByRadodivTower", &EditTeamSortHeroUtil::SortByRadodivTower);
   Expose("EditTeamSortHeroUtil.sortByClass",
          [](const HeroList& heroes) { return EditTeamSortHeroUtil::sortByClass(heroes); });
+
+  // The skill section of a hero info window that the layer lays out itself.
+  Expose("HeroInfoSkillHandle.New", [](const ViewBase& host, Ref<Node> root, Action close) {
+    return std::make_shared<HeroInfoSkillHandle>(host, std::move(root), std::move(close));
+  });
+  ExposeMethod("Open", &HeroInfoSkillHandle::Open);
+  ExposeMethod("Close", &HeroInfoSkillHandle::Close);
+  // Given the relation's row, or its sn.
+  ExposeMethod("SetColor", [](HeroInfoSkillHandle& section, const ScriptValue& relation) {
+    const int sn = FromScript<int>(relation.If<std::int64_t>() ? relation : relation["sn"]);
+    const auto row = ConfRelation::Get(sn);
+    if (!row) throw ScriptError(fmt::format("there is no relation {}", sn));
+    section.SetColor(*row);
+  });
+  Expose("HeroPoolManager.InitEffectPool",
+         [](const std::vector<Ref<Node>>& templates, const Ref<Node>& parent) {
+           HeroPoolManager::Instance().InitEffectPool({templates.begin(), templates.end()}, parent);
+         });
+  Expose("HeroPoolManager.GetEffectObject", &HeroPoolManager::GetEffectObject);
+  Expose("HeroPoolManager.RemovePoolObject", &HeroPoolManager::RemovePoolObject);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ void ExposeToScripts() {
   Expose("HomeModel.SkipToConvertFoge", &HomeModel::SkipToConvertFoge);
   Expose("SCBuildingHandler.SCBuildingTimerSucceed", &SCBuildingHandler::SCBuildingTimerSucceed);
   Expose("MainUIModel.IsMapEffectOverTime", &MainUIModel::IsMapEffectOverTime);
+  Expose("LackResourcesUsageModel.ShowUsageView", &LackResourcesUsageModel::ShowUsageView);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void RegisterHotUpdate() {
       .init_gift_list = Entry("Hot_Project.HotMessageQueueManager.InitGiftList")};
 
   ExposeCore();
+  ExposeApplication();
   ExposeNetwork();
   ExposeNodes();
   ExposeViews();

@@ -367,7 +367,14 @@ class Interpreter::Bridge {
 
   static ScriptValue ReadFunction(lua_State* lua, int index) {
     Interpreter* interpreter = &Of(lua);
-    const auto call = [interpreter, pin = PinAt(lua, index)](const ScriptValue::List& args) {
+    return ScriptValue(ScriptValue::Function(
+        interpreter, LuaCall{interpreter, PinAt(lua, index), lua_topointer(lua, index)}));
+  }
+
+ public:
+  // A function of the script's, as the client holds it.
+  struct LuaCall {
+    ScriptValue operator()(const ScriptValue::List& args) const {
       ScriptValue result;
       Protect(*interpreter, [&](lua_State* main) {
         PushPinned(main, *pin);
@@ -376,9 +383,13 @@ class Interpreter::Bridge {
         result = Read(main, -1);
       });
       return result;
-    };
-    return ScriptValue(ScriptValue::Function(interpreter, call));
-  }
+    }
+
+    Interpreter* interpreter;
+    PinPtr pin;
+    // The same for every crossing of one function, and unique while the pin holds it.
+    const void* identity;
+  };
 };
 
 void Interpreter::SpendStep(lua_State* lua) {
@@ -409,6 +420,11 @@ std::shared_ptr<Interpreter> Interpreter::Create(BundleEntries sources) {
   const std::shared_ptr<Interpreter> interpreter(new Interpreter(std::move(sources)));
   Bridge::Protect(*interpreter, [](lua_State* lua) { Bridge::Open(lua); });
   return interpreter;
+}
+
+const void* Interpreter::IdentityOf(const ScriptValue::Function& function) {
+  const auto* call = function.Target<Bridge::LuaCall>();
+  return call ? call->identity : nullptr;
 }
 
 void Interpreter::CollectGarbage() { lua_gc(state_, LUA_GCCOLLECT); }

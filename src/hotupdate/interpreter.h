@@ -38,6 +38,10 @@ class Interpreter final : public Object, public std::enable_shared_from_this<Int
   // Frees the garbage now, which the state's collector would otherwise come to in its own time.
   void CollectGarbage();
 
+  // What tells one of the script's functions from another, however often it has crossed; null
+  // for a function of the client's.
+  static const void* IdentityOf(const ScriptValue::Function& function);
+
   // Spends one step of the running call's budget; raises a Lua error when none is left.
   static void SpendStep(lua_State* lua);
 

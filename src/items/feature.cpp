@@ -3,6 +3,7 @@
 #include "config/tables/conf_item.h"
 #include "core/session_reset.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_store.h"
 #include "items/model/item_model.h"
 #include "items/model/reward_record_model.h"
 #include "items/model/sc_item_handler.h"
@@ -22,8 +23,7 @@ void ExposeToScripts() {
   Expose("Items.OpenUseDialog",
          [](int window, int sn) { WindowManager::ShowWindow(window, UseItemParam{.itemId = sn}); });
   Expose("ItemModel.Watch", &WatchItems);
-  Expose("ItemModel.GetAllValues", [] { return ItemModel::Instance().GetAllValues(); });
-  Expose("ItemModel.GetDataByKey", [](int key) { return ItemModel::Instance().GetDataByKey(key); });
+  ExposeStore<ItemModel>("ItemModel");
   Expose("ItemModel.GetNumByID", &ItemModel::GetNumByID);
   Expose("ItemModel.HasItemData", &ItemModel::HasItemData);
   Expose("ItemModel.GetItemForTypeAndStar", &ItemModel::GetItemForTypeAndStar);

@@ -1,7 +1,9 @@
 #include "summon/feature.h"
 
+#include "config/tables/conf_summon_groups.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_field.h"
 #include "net/message_handler.h"
 #include "summon/model/sc_summon_handler.h"
 #include "summon/model/summon_model.h"
@@ -37,16 +39,22 @@ void ExposeToScripts() {
   Expose("SummonModel.GetGroupHeroIndex", &M::GetGroupHeroIndex);
   Expose("SummonModel.GetGroupTroopIndex", &M::GetGroupTroopIndex);
   Expose("SummonModel.GetGroupHeroAndTroopIndex", &M::GetGroupHeroAndTroopIndex);
-  Expose("SummonModel.SummonInfo", [] { return SummonModel::Instance().SummonInfo; });
-  Expose("SummonModel.SummonResultList", [] { return SummonModel::Instance().SummonResultList; });
-  Expose("SummonModel.SummonShowList", [] { return SummonModel::Instance().SummonShowList; });
-  Expose("SummonModel.HideHeroList", [] { return SummonModel::Instance().HideHeroList; });
-  Expose("SummonModel.CurSummonType",
-         [] { return static_cast<int>(SummonModel::Instance().CurSummonType); });
-  Expose("SummonModel.SetSummonType",
-         [](int payment) { SummonModel::Instance().SummonType = SummonPayment(payment); });
-  Expose("SummonModel.SetHideHeroList",
-         [](std::vector<int> heroes) { SummonModel::Instance().HideHeroList = std::move(heroes); });
+  Expose("SummonModel.TryGetSummonFirstData", [] {
+    Ptr<const ConfSummonGroups> row;
+    if (!SummonModel::Instance().TryGetSummonFirstData(row)) row = nullptr;
+    return row;
+  });
+  ExposeField("SummonModel.SummonInfo", &M::SummonInfo);
+  ExposeField("SummonModel.SummonResultList", &M::SummonResultList);
+  ExposeField("SummonModel.SummonShowList", &M::SummonShowList);
+  ExposeField("SummonModel.CurSummonType", &M::CurSummonType);
+  ExposeField("SummonModel.SummonType", &M::SummonType);
+  ExposeField("SummonModel.HideHeroList", &M::HideHeroList);
+  ExposeField("SummonModel.FreeDSummonInfo", &M::FreeDSummonInfo);
+  ExposeField("SummonModel.TopSummonInfo", &M::TopSummonInfo);
+  ExposeField("SummonModel.AdditionalSummonShowList", &M::AdditionalSummonShowList);
+  ExposeField("SummonModel.AdditionalSummonCntList", &M::AdditionalSummonCntList);
+  Expose("SummonModel.SummonResultDropTroopDic", &M::SummonResultDropTroopDic);
 }
 
 }  // namespace

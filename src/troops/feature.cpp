@@ -5,6 +5,7 @@
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_store.h"
 #include "troops/model/sc_troop_handler.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
@@ -46,16 +47,10 @@ void RegisterWindows() {
 }
 
 void ExposeToScripts() {
-  Expose("TroopModel.GetAllValues", [] { return TroopModel::Instance().GetAllValues(); });
-  Expose("TroopModel.GetDataByKey",
-         [](int key) { return TroopModel::Instance().GetDataByKey(key); });
+  ExposeStore<TroopModel>("TroopModel");
   Expose("TroopModel.ClearNewState", &TroopModel::ClearNewState);
   Expose("TroopModel.HasTroopData", &TroopModel::HasTroopData);
   Expose("TroopModel.GetSameRelationTroops", &TroopModel::GetSameRelationTroops);
-  Expose("TroopModel.OnUpdate", [](Callback<void(TroopPtr)> listener) {
-    TroopModel::Instance().OnUpdate.Add(
-        {listener.GetOwner(), [listener](const TroopPtr& troop) { listener(troop); }});
-  });
   Expose("TroopData.Preview", &TroopData::Preview);
   Expose("TroopData.InitDataByListID",
          [](int sn, int level) { return TroopData::Preview(sn, level); });

@@ -84,7 +84,7 @@ TEST_F(TroopStore, ScriptsMakeTroopsForDisplayAndHearOfChanges) {
   RegisterFeatures();
   ScriptLayer::Instance().Start({{"main.lua", R"(
     heard = 0
-    TroopModel.OnUpdate(function(troop) heard = troop:Level() end)
+    TroopModel.OnUpdate.Add(function(troop) heard = troop:Level() end)
     function Power(sn, level) return TroopData.InitDataByListID(sn, level):TeamPower() end
     function Heard() return heard end)"}});
   EXPECT_EQ(CallScript("Power", 50, 10).Integer(), 60);

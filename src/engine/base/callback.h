@@ -80,6 +80,11 @@ class Callback<R(Args...)> {
 
   const Owner& GetOwner() const { return owner_; }
   const MethodKey& Key() const { return key_; }
+  // The function object that the callback was made from, when it is an F.
+  template <class F>
+  const F* Target() const {
+    return function_ ? function_->template target<F>() : nullptr;
+  }
 
  private:
   void Hold(std::function<R(Args...)> function) {

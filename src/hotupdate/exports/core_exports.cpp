@@ -1,6 +1,5 @@
 #include "config/conf_fact.h"
 #include "config/table_data.h"
-#include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/base/log.h"
@@ -90,10 +89,10 @@ void ExposeHotUtil() {
 
 void ExposeCore() {
   ExposeVariadic("Tr", &Translate);
+  ExposeVariadic("LanguageManager.Instance.GetLanguageText", &Translate);
   Expose("NumHelper.ToNumberString", &NumHelper::ToNumberString);
   Expose("Conf.Get", &GetRow);
   Expose("Conf.Rows", &GetRows);
-  Expose("ApplicationModel.WorldBossSwitch", &ApplicationModel::WorldBossSwitch);
 
   Expose("LogWarning", [](std::string_view line) { LogWarning("[script] {}", line); });
   Expose("LogError", [](std::string_view line) { LogError("[script] {}", line); });

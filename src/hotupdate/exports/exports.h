@@ -3,6 +3,9 @@
 
 // Texts, tables, events, time and HotUtil.
 void ExposeCore();
+// The application core: quality, clocks, delayed calls, guarded calls, switches, device settings,
+// sound and the log.
+void ExposeApplication();
 // Requests, handlers and the waiting hooks.
 void ExposeNetwork();
 // Nodes and the controls on them.

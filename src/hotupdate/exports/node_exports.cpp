@@ -7,9 +7,12 @@
 #include "engine/text/label.h"
 #include "hotupdate/exports/exports.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_event.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/layout/price_fitters.h"
+#include "ui/widgets/lists/page_view.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
 
@@ -78,6 +81,36 @@ void ExposeControls() {
          [](int type, int count) { RedDotManager::Instance().SetPoint(type, count); });
 }
 
+// A field as two methods, list:Spacing() and list:SetSpacing(8).
+template <class Class, class Field>
+void ExposeMember(const std::string& name, Field Class::* field) {
+  ExposeMethod(name, [field](const Class& object) { return object.*field; });
+  ExposeMethod("Set" + name, [field](Class& object, Field value) { object.*field = value; });
+}
+
+// The recycling list, for a window that builds its pool itself.
+void ExposeLists() {
+  ExposeMethod("InitScrollView", &ScrollViewLoop::InitScrollView);
+  ExposeMethod("UpIndex", &ScrollViewLoop::UpIndex);
+  ExposeMethod("ChangePosition", &ScrollViewLoop::ChangePosition);
+  ExposeMember("LoopState", &ScrollViewLoop::LoopState);
+  ExposeMember("Spacing", &ScrollViewLoop::Spacing);
+  ExposeMember("ChildSize", &ScrollViewLoop::ChildSize);
+  ExposeMember("MaxCount", &ScrollViewLoop::MaxCount);
+  ExposeMember("GroupSize", &ScrollViewLoop::GroupSize);
+  ExposeMember("OnUpdateItem", &ScrollViewLoop::OnUpdateItem);
+
+  ExposeMethod("SetPageViewNum", &PageView::SetPageViewNum);
+  ExposeMethod("SetIndex", &PageView::SetIndex);
+  ExposeMethod("SetIndexByOpen", &PageView::SetIndexByOpen);
+  ExposeMethod("CurrentPage", &PageView::CurrentPage);
+  // page:OnPageChanged(f) and page:RemoveOnPageChanged(f).
+  ExposeMethod("OnPageChanged",
+               [](PageView& view, const ScriptValue& f) { JoinEvent(view.OnPageChanged, f); });
+  ExposeMethod("RemoveOnPageChanged",
+               [](PageView& view, const ScriptValue& f) { LeaveEvent(view.OnPageChanged, f); });
+}
+
 }  // namespace
 
 void ExposeNodes() {
@@ -85,4 +118,5 @@ void ExposeNodes() {
   ExposePlacement();
   ExposeGraphics();
   ExposeControls();
+  ExposeLists();
 }

@@ -13,6 +13,7 @@
 #include "core/notification_manager.h"
 #include "engine/storage/preferences.h"
 #include "heroes/model/hero_model.h"
+#include "hotupdate/script.h"
 #include "items/model/item_model.h"
 #include "net/net.h"
 #include "net/net_connect_manager.h"
@@ -185,5 +186,9 @@ void SCCommonHandler::Register() {
 }
 
 bool SCCommonHandler::IsSCInit() { return Service<LoginPushes>().complete; }
+
+void SCCommonHandler::OnCSGmCmd(const msg::CSGmCmd& command) {
+  RunSlot("SCCommonHandler.OnCSGmCmd", command);
+}
 
 Signal<>& SCCommonHandler::OnConnectSucceed() { return Service<LoginPushes>().on_complete; }

@@ -3,6 +3,7 @@
 
 #include "engine/base/signal.h"
 #include "net/message_handler.h"
+#include "protocol/messages_fwd.h"
 
 class SCCommonHandler final : public IMessageHandler {
  public:
@@ -11,4 +12,7 @@ class SCCommonHandler final : public IMessageHandler {
   // Whether the pushes of a login have ever been complete, and the signal each time that they are.
   static bool IsSCInit();
   static Signal<>& OnConnectSucceed();
+
+  // Its body is the script layer's, if it has one; no message is routed here.
+  static void OnCSGmCmd(const msg::CSGmCmd& command);
 };

@@ -1,0 +1,551 @@
+// What the downloaded layer calls on the application core, the stores and the summon model, called
+// from Lua as the layer calls it and held against the direct call.
+
+#include "assets/asset_resource_manager.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_relation.h"
+#include "config/tables/conf_summon_groups.h"
+#include "core/application_model.h"
+#include "core/client_data.h"
+#include "core/event_helper.h"
+#include "core/language_manager.h"
+#include "core/log_util.h"
+#include "core/quality_setting.h"
+#include "core/run_timer.h"
+#include "core/sound_manager.h"
+#include "core/timer_manager.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene.h"
+#include "engine/template/template.h"
+#include "heroes/model/hero_model.h"
+#include "heroes/model/hero_pool_manager.h"
+#include "heroes/params.h"
+#include "heroes/ui/skills/hero_info_skill_handle.h"
+#include "hotupdate/script.h"
+#include "hotupdate/script_bundle.h"
+#include "hotupdate/script_layer.h"
+#include "items/model/item_model.h"
+#include "player/model/sc_common_handler.h"
+#include "protocol/system.pb.h"
+#include "summon/model/summon_model.h"
+#include "tests/support/played_game.h"
+#include "troops/model/troop_model.h"
+#include "ui/framework/ui_window.h"
+#include "ui/framework/window_manager.h"
+#include "ui/widgets/lists/page_view.h"
+#include "ui/widgets/lists/scroll_view_loop.h"
+
+namespace {
+
+using LayerContract = PlayedGame;
+
+// The game's own layer, with `more` after it.
+void StartLayer(const std::string& more) {
+  BundleEntries sources = ReadScriptSources();
+  sources["main.lua"] += more;
+  ScriptLayer::Instance().Release();
+  ScriptLayer::Instance().Start(std::move(sources));
+}
+
+ScriptValue Fields(std::initializer_list<std::pair<const char*, ScriptValue>> fields) {
+  ScriptValue::Table table;
+  for (const auto& [name, value] : fields) table.Set(name, value);
+  return ScriptValue::OfTable(std::move(table));
+}
+
+// A value as text, the fields of a table in order, so that a copy compares equal.
+std::string Show(const ScriptValue& value) {
+  if (value.IsNil()) return "nil";
+  if (const auto* flag = value.If<bool>()) return *flag ? "true" : "false";
+  if (value.If<std::int64_t>()) return std::to_string(value.Integer());
+  if (value.If<double>()) return fmt::format("{:g}", value.Number());
+  if (value.If<std::string>()) return '"' + value.Text() + '"';
+  if (!value.If<std::shared_ptr<const ScriptValue::Table>>()) return "<object>";
+  std::vector<std::string> parts;
+  for (const ScriptValue& item : value.AsTable().items) parts.push_back(Show(item));
+  std::vector<std::string> fields;
+  for (const auto& [key, each] : value.AsTable().fields) {
+    fields.push_back(Show(key) + "=" + Show(each));
+  }
+  std::ranges::sort(fields);
+  parts.insert(parts.end(), fields.begin(), fields.end());
+  return "{" + fmt::format("{}", fmt::join(parts, ",")) + "}";
+}
+
+TEST_F(LayerContract, ReadsWhatTheDirectCallsGive) {
+  ApplicationModel::Instance().SetSwitch({{"family_system_close", "1"},
+                                          {"rurozuvi_boon_open", "1"},
+                                          {"hero_break_34_close", "0"},
+                                          {"shop_voucher_open", "1"}});
+  ApplicationModel::Instance().SetAbTest({{"worldEffect", {"false"}}});
+  ApplicationModel::Instance().mopubDict[2] = "0123456789abcdef";
+  ClientData::Instance().SetSummonFreeTime(77);
+  ClientData::Instance().SetSummonFreeTime2(1'700'000'000);
+  ClientData::Instance().SetBattleHp(true);
+  const int hero = HeroModel::Instance().GetAllKeys().front();
+
+  const ApplicationModel& app = ApplicationModel::Instance();
+  const CustomQualitySetting& quality = CustomQualitySetting::Instance();
+  const SummonModel& summon = SummonModel::Instance();
+  Ptr<const ConfSummonGroups> first;
+  const bool has_first = summon.TryGetSummonFirstData(first);
+  const std::pair<std::string, ScriptValue> cases[] = {
+      {"LanguageManager.Instance.GetLanguageText('raid_land_report_desc_010')",
+       ToScript(LanguageManager::Instance().GetLanguageText("raid_land_report_desc_010"))},
+      {"LanguageManager.Instance.GetLanguageText('game_about_account_001', 12)",
+       ToScript(LanguageManager::Instance().GetLanguageText("game_about_account_001",
+                                                            std::array{FormatArg(12)}))},
+      {"CustomQualitySetting.Instance.QualityLevel()", ToScript(quality.QualityLevel())},
+      {"CustomQualitySetting.Instance.CanChangeTo(2)",
+       ToScript(quality.CanChangeTo(QualityLv::high))},
+      {"CustomQualitySetting.Instance.deviceInfo.Quality()",
+       ToScript(quality.deviceInfo.Quality())},
+      {"CustomQualitySetting.Instance.deviceInfo.isPCPlatform()",
+       ToScript(CustomQualitySetting::DeviceInfo::isPCPlatform())},
+      {"IOSDefine.GetDeviceLevel('iPad4,5')", ToScript(QualityLv::medium)},
+      {"IOSDefine.GetDeviceLevel('iPhone10,3')", ToScript(QualityLv::high)},
+      {"RunTimer.Instance.NowTime()", ToScript(RunTimer::Instance().NowTime())},
+      {"RunTimer.Instance.UnscaledTime()", ToScript(RunTimer::Instance().UnscaledTime())},
+      {"HeroModel.Length()", ToScript(HeroModel::Instance().Length())},
+      {"HeroModel.GetAllKeys()", ToScript(HeroModel::Instance().GetAllKeys())},
+      {fmt::format("HeroModel.ContainsKey({})", hero), ToScript(true)},
+      {"HeroModel.ContainsKey(-1)", ToScript(false)},
+      {"ItemModel.Length()", ToScript(ItemModel::Instance().Length())},
+      {"ItemModel.GetAllKeys()", ToScript(ItemModel::Instance().GetAllKeys())},
+      {"TroopModel.GetAllKeys()", ToScript(TroopModel::Instance().GetAllKeys())},
+      {"ApplicationModel.GetSwitch('family_system_close')", ToScript("1")},
+      {"ApplicationModel.GetSwitch('never_sent')", ToScript("0")},
+      {"ApplicationModel.IsSwitchDataBack()", ToScript(true)},
+      {"ApplicationModel.GetAbTestParam('worldEffect')",
+       ToScript(app.GetAbTestParam("worldEffect"))},
+      {"ApplicationModel.GetAbTestParam('never_sent')", ScriptValue()},
+      {"ApplicationModel.GetMopubId(2)", ToScript("0123456789abcdef")},
+      {"ApplicationModel.GetMopubId(5)", ToScript(app.GetMopubId(5))},
+      {"ApplicationModel.isAdAbTestSeeAd()", ToScript(app.isAdAbTestSeeAd)},
+      {"ClientData.IsEnemyHpLabel()", ToScript(true)},
+      {"ClientData.GetSummonFreeTime()", ToScript(77)},
+      {"ClientData.GetSummonFreeTime2()", ToScript(1'700'000'000)},
+      {"ClientData.PlayerKey_MusicIsMute()", ToScript("MusicIsMute")},
+      {"ClientData.PlayerKey_SoundIsMute()", ToScript("SoundIsMute")},
+      {"LogUtil.allowedLevel()", ToScript(LogUtil::allowedLevel())},
+      {"SummonModel.TryGetSummonFirstData()", has_first ? ToScript(first) : ScriptValue()},
+      {"SummonModel.FreeDSummonInfo()", ToScript(summon.FreeDSummonInfo)},
+      {"SummonModel.TopSummonInfo()", ToScript(summon.TopSummonInfo)},
+      {"SummonModel.AdditionalSummonShowList()", ToScript(summon.AdditionalSummonShowList)},
+      {"SummonModel.AdditionalSummonCntList()", ToScript(summon.AdditionalSummonCntList)},
+      {"SummonModel.SummonResultDropTroopDic()", ToScript(summon.SummonResultDropTroopDic)},
+  };
+  using Getter = bool (ApplicationModel::*)() const;
+  const std::pair<const char*, Getter> getters[] = {
+      {"PowerExemptionSwitch", &ApplicationModel::PowerExemptionSwitch},
+      {"ColorBlindnessClose", &ApplicationModel::ColorBlindnessClose},
+      {"HeroBreakThroughSwitch", &ApplicationModel::HeroBreakThroughSwitch},
+      {"HeroEvolutionSwitch", &ApplicationModel::HeroEvolutionSwitch},
+      {"HeroBreakThrough34Switch", &ApplicationModel::HeroBreakThrough34Switch},
+      {"ShopVoucherSwitch", &ApplicationModel::ShopVoucherSwitch},
+      {"OpenNewbieQuest", &ApplicationModel::OpenNewbieQuest},
+      {"TournamentSwitch", &ApplicationModel::TournamentSwitch},
+      {"WorldEnterEffectSwitch", &ApplicationModel::WorldEnterEffectSwitch},
+      {"WorldBossSwitch", &ApplicationModel::WorldBossSwitch},
+      {"GiftChainSwitch", &ApplicationModel::GiftChainSwitch},
+      {"ChapterMissionSwitch", &ApplicationModel::ChapterMissionSwitch},
+      {"ChampionShipSwitch", &ApplicationModel::ChampionShipSwitch},
+      {"HeroFrameEffectSwitch", &ApplicationModel::HeroFrameEffectSwitch},
+      {"FamilySwitch", &ApplicationModel::FamilySwitch},
+      {"HeroLevelUpByItemSwitch", &ApplicationModel::HeroLevelUpByItemSwitch},
+      {"HeroAscendedByItemSwitch", &ApplicationModel::HeroAscendedByItemSwitch},
+      {"HeroTalentByItemSwitch", &ApplicationModel::HeroTalentByItemSwitch},
+      {"HeroIheritanceOpen", &ApplicationModel::HeroIheritanceOpen},
+      {"YearHeroSummonClose", &ApplicationModel::YearHeroSummonClose},
+      {"TroopStart5SummonSwitch", &ApplicationModel::TroopStart5SummonSwitch},
+      {"SuperElementSummonSwitch", &ApplicationModel::SuperElementSummonSwitch},
+  };
+
+  std::vector<std::pair<std::string, ScriptValue>> all(std::begin(cases), std::end(cases));
+  for (const auto& [name, getter] : getters) {
+    all.emplace_back(fmt::format("ApplicationModel.{}()", name), ToScript((app.*getter)()));
+  }
+  std::string source;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    source += fmt::format("\nfunction Case{}() return {} end", i, all[i].first);
+  }
+  StartLayer(source);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(Show(CallScript(fmt::format("Case{}", i))), Show(all[i].second)) << all[i].first;
+  }
+}
+
+TEST_F(LayerContract, WritesTheSwitchesTheSummonModelAndTheLevels) {
+  StartLayer(R"(
+    function Write()
+      ApplicationModel.SetSwitch({{switchKey = 'hero_break_close', switchValue = '1'},
+                                  {switchKey = 'x_special_control', switchValue = '[]'}})
+      ApplicationModel.SetAbTest({{key = 'newbieQuest', params = {'true'}}})
+      ApplicationModel.SetIsAdAbTestSeeAd(false)
+      SummonModel.SetCurSummonType(3)
+      SummonModel.SetSummonShowList({{type = 3, amountType = 3101, amount = 1}})
+      SummonModel.SetSummonResultList({{type = 3, amountType = 3101, amount = 1},
+                                       {type = 2, amountType = 10001, amount = 5}})
+      SummonModel.SetSummonInfo({summons = {{summonSn = 101, canFree = true}}})
+      SummonModel.SetFreeDSummonInfo({summonSn = 102, canFree = false, nextFreeSummonTime = 5})
+      SummonModel.SetAdditionalSummonCntList({2, 3})
+      CustomQualitySetting.Instance.SetQualityLv(0)
+      LogUtil.SetAllowedLevel(2)
+    end)");
+  const LogLevel level = LogUtil::allowedLevel();
+  CallScript("Write");
+
+  const ApplicationModel& app = ApplicationModel::Instance();
+  EXPECT_EQ(app.GetSwitch("hero_break_close"), "1");
+  EXPECT_FALSE(app.HeroBreakThroughSwitch());
+  EXPECT_EQ(app.GetSwitch("x_special_control"), "0") << "kept as evaluated";
+  EXPECT_TRUE(app.IsNewbieQuestOpen());
+  EXPECT_FALSE(app.isAdAbTestSeeAd);
+
+  const SummonModel& summon = SummonModel::Instance();
+  EXPECT_EQ(static_cast<int>(summon.CurSummonType), 3);
+  ASSERT_EQ(summon.SummonShowList.size(), 1U);
+  EXPECT_EQ(summon.SummonShowList[0].getAmountType(), 3101);
+  ASSERT_EQ(summon.SummonResultList.size(), 2U);
+  EXPECT_EQ(summon.SummonResultList[1].getAmount(), 5);
+  ASSERT_TRUE(summon.SummonInfo);
+  ASSERT_EQ(summon.SummonInfo->getSummons().size(), 1U);
+  EXPECT_EQ(summon.SummonInfo->getSummons()[0].getSummonSn(), 101);
+  ASSERT_TRUE(summon.FreeDSummonInfo);
+  EXPECT_EQ(summon.FreeDSummonInfo->getNextFreeSummonTime(), 5);
+  EXPECT_THAT(summon.AdditionalSummonCntList, testing::ElementsAre(2, 3));
+
+  EXPECT_EQ(CustomQualitySetting::Instance().QualityLevel(), QualityLv::low);
+  EXPECT_EQ(LogUtil::allowedLevel(), LogLevel::Warning);
+  LogUtil::SetAllowedLevel(level);
+}
+
+// The store's changes from the layer report as the client's own do, and the layer hears them.
+TEST_F(LayerContract, ChangesAStoreAndHearsItsUpdates) {
+  StartLayer(R"(
+    heard = {}
+    function OnHero(hero) heard[#heard + 1] = hero:ID() end
+    function Listen() HeroModel.OnUpdate.Add(OnHero) end
+    function Leave() HeroModel.OnUpdate.Remove(OnHero) end
+    function Heard() return heard end
+    function Cycle(key)
+      local hero = HeroModel.GetDataByKey(key)
+      local results = {HeroModel.Add(key, hero), HeroModel.Remove(key), HeroModel.Remove(key),
+                       HeroModel.ContainsKey(key), HeroModel.Add(key, hero),
+                       HeroModel.UpdateData(key, hero), HeroModel.UpdateData(-1, hero)}
+      return results
+    end)");
+  const HeroModel& heroes = HeroModel::Instance();
+  const int key = heroes.GetAllKeys().front();
+  const int length = heroes.Length();
+
+  CallScript("Listen");
+  EXPECT_EQ(Show(CallScript("Cycle", key)), "{2,1,3,false,1,1,3}");
+  EXPECT_EQ(heroes.Length(), length);
+  EXPECT_TRUE(heroes.ContainsKey(key));
+  EXPECT_EQ(Show(CallScript("Heard")), fmt::format("{{{}}}", key));
+
+  // A listener that has left hears nothing more.
+  CallScript("Leave");
+  HeroModel::Instance().UpdateData(key, heroes.GetDataByKey(key));
+  EXPECT_EQ(Show(CallScript("Heard")), fmt::format("{{{}}}", key));
+}
+
+TEST_F(LayerContract, CountsDownJoinsTheFrameAndCallsBackLater) {
+  StartLayer(R"(
+    frames, ticks, done, late, called = 0, 0, 0, 0, false
+    function OnFrame() frames = frames + 1 end
+    function OnLate() late = late + 1 end
+    function Join()
+      RunTimer.Instance.OnUpdate.Add(OnFrame)
+      RunTimer.Instance.OnLateUpdate.Add(OnLate)
+    end
+    function Leave()
+      RunTimer.Instance.OnUpdate.Remove(OnFrame)
+      RunTimer.Instance.OnLateUpdate.Remove(OnLate)
+    end
+    function StartClock()
+      local clock = TimerManager.Add(9, 0.1, 0.3, 1, 1000)
+      clock:OnComplete(function() done = done + 1 end)
+      clock:OnUpdate(function(left) ticks = ticks + 1 end)
+      return clock:LeftTime()
+    end
+    function RemoveClock() TimerManager.Remove("9") end
+    function Later(seconds, stop)
+      local call = DelayCallUtil.Inst():DelayTimeCall(seconds, function() called = true end)
+      if stop then call:Stop() end
+    end
+    function Counts() return {frames, late, ticks, done, called} end)");
+
+  CallScript("Join");
+  player.Step();
+  player.Step();
+  CallScript("Leave");
+  player.Step();
+  EXPECT_EQ(Show(CallScript("Counts")), "{2,2,0,0,false}");
+
+  // The first report comes at the end of the whole round: 300 ms, not 100.
+  EXPECT_EQ(CallScript("StartClock").Integer(), TimerManager::Get(9)->LeftTime());
+  EXPECT_TRUE(TimerManager::Get("9")->IsRunning());
+  player.Wait(0.2);
+  EXPECT_EQ(Show(CallScript("Counts")), "{2,2,0,0,false}");
+  player.Wait(0.15);
+  EXPECT_EQ(Show(CallScript("Counts")), "{2,2,0,1,false}");
+  CallScript("StartClock");
+  CallScript("RemoveClock");
+  EXPECT_FALSE(TimerManager::Get(9));
+  player.Wait(0.4);
+  EXPECT_EQ(Show(CallScript("Counts")), "{2,2,0,1,false}");
+
+  CallScript("Later", 0.2, true);
+  CallScript("Later", 0.3, false);
+  player.Wait(0.2);
+  EXPECT_EQ(Show(CallScript("Counts")), "{2,2,0,1,false}");
+  player.Wait(0.2);
+  EXPECT_EQ(Show(CallScript("Counts")), "{2,2,0,1,true}");
+}
+
+// Guarded calls report what they raise and go on; the log's levels and formats hold for the layer.
+TEST_F(LayerContract, GuardsCallsAndLogsAsTheClientDoes) {
+  StartLayer(R"(
+    function Guarded()
+      local sum = 0
+      EventHelper.Instance.Do(function(a, b) sum = a + b end, 2, 3)
+      EventHelper.Instance.Do(function() error('from the listener') end)
+      EventHelper.Instance.Do(nil)
+      EventHelper.Instance.DoParam(function(uses) sum = sum + uses[2].count end,
+                                   {{sn = 10001, count = 1}, {sn = 10002, count = 4}})
+      return sum
+    end
+    function Logs()
+      LogUtil.SetAllowedLevel(0)
+      LogUtil.LogFormat('{0} of {1}', 3, 'four')
+      LogUtil.LogWarningFormat('{0,3}|', 7)
+      LogUtil.LogInfo('plain')
+      LogUtil.SetAllowedLevel(3)
+      LogUtil.LogWarning('dropped')
+      LogUtil.LogFormat('dropped {0}', 1)
+      D.log('kept {0}', 1)
+    end
+    function Assert(...) D.assert(...) end)");
+  std::vector<std::string> reported;
+  EventHelper::Instance().OnException = [&](const std::exception& error) {
+    reported.emplace_back(error.what());
+  };
+  EXPECT_EQ(CallScript("Guarded").Integer(), 9) << "the statement after a failed call runs";
+  ASSERT_EQ(reported.size(), 1U);
+  EXPECT_THAT(reported[0], testing::HasSubstr("from the listener"));
+
+  const LogLevel level = LogUtil::allowedLevel();
+  std::vector<std::string> lines;
+  {
+    const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    CallScript("Logs");
+  }
+  EXPECT_THAT(lines, testing::ElementsAre("3 of four", "  7|", "plain", "kept 1"));
+  LogUtil::SetAllowedLevel(level);
+
+  // Only an assertion that asks to pause checks anything, and it stops game time.
+  lines.clear();
+  ExpectError("assert failed! the hero has no team");
+  {
+    const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    CallScript("Assert", false);
+    CallScript("Assert", false, "unchecked");
+    CallScript("Assert", true, "holds", true);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    CallScript("Assert", false, "the hero has no team", true);
+  }
+  EXPECT_THAT(lines, testing::ElementsAre("assert failed! the hero has no team"));
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  Clock::SetTimeScale(1);
+}
+
+Ref<Node> Build(std::string_view xml) {
+  return Template::Parse(xml, "test.xml")->Instantiate(Service<Scene>().Root());
+}
+
+// The recycling list and the page view of a window of the layer's, set up through their names as a
+// window of the client's sets them up.
+TEST_F(LayerContract, SetsUpARecyclingListAndAPageView) {
+  StartLayer(R"(
+    function Fill(list)
+      local filled = {}
+      list:SetLoopState(true)
+      list:SetGroupSize(1)
+      list:SetSpacing(10)
+      list:SetChildSize({x = 190, y = 100})
+      list:SetMaxCount(3)
+      list:SetOnUpdateItem(function(index, cell)
+        filled[#filled + 1] = index
+        cell:SetActive(index < list:MaxCount())
+      end)
+      list:InitScrollView(0, true, true)
+      list:ChangePosition(40)
+      return {list:UpIndex(), list:Spacing(), list:ChildSize().y, list:GroupSize(), filled}
+    end
+    pages = {}
+    function Pages(view)
+      view:SetPageViewNum(3)
+      view:OnPageChanged(function(page) pages[#pages + 1] = page end)
+      view:SetIndexByOpen(2)
+      return view:CurrentPage()
+    end
+    function Turned() return pages end)");
+  constexpr std::string_view kList = R"(
+    <ScrollViewLoop name="List" size="200 250">
+      <Node name="Viewport" anchor="fill">
+        <Column name="Content" anchor="top wide">
+          <Node name="Cell0" size="190 100"/><Node name="Cell1" size="190 100"/>
+          <Node name="Cell2" size="190 100"/><Node name="Cell3" size="190 100"/>
+        </Column>
+      </Node>
+    </ScrollViewLoop>)";
+  const Ref<Node> scripted = Build(kList);
+  const std::string shown = Show(CallScript("Fill", scripted));
+
+  const Ref<Node> direct = Build(kList);
+  ScrollViewLoop& list = *direct->Require<ScrollViewLoop>();
+  std::vector<int> filled;
+  list.LoopState = true;
+  list.GroupSize = 1;
+  list.Spacing = 10;
+  list.ChildSize = {190, 100};
+  list.MaxCount = 3;
+  list.OnUpdateItem = {Owner::Forever(), [&](int index, Ref<Node> cell) {
+                         filled.push_back(index);
+                         cell->SetActive(index < list.MaxCount);
+                       }};
+  list.InitScrollView(0, true, true);
+  list.ChangePosition(40);
+  EXPECT_EQ(shown, fmt::format("{{{},10,100,1,{}}}", list.UpIndex(), Show(ToScript(filled))));
+  for (const char* cell : {"Cell0", "Cell1", "Cell2", "Cell3"}) {
+    EXPECT_EQ(scripted->Find(cell)->IsActive(), direct->Find(cell)->IsActive()) << cell;
+    EXPECT_EQ(scripted->Find(cell)->WorldPosition(), direct->Find(cell)->WorldPosition()) << cell;
+  }
+
+  const Ref<Node> pages = Build(R"(
+    <ScrollView name="Pages" scroll="horizontal" size="600 300"><PageView/>
+      <Node name="Viewport" anchor="fill">
+        <Row name="Content" anchor="left tall">
+          <Node name="P0" size="600 300"/><Node name="P1" size="600 300"/>
+          <Node name="P2" size="600 300"/>
+        </Row>
+      </Node>
+    </ScrollView>)");
+  EXPECT_EQ(CallScript("Pages", pages).Integer(), 2);
+  pages->Require<PageView>()->SetPageIndex(1);
+  EXPECT_EQ(Show(CallScript("Turned")), "{1}");
+  for (const Ref<Node>& each : {scripted, direct, pages}) each->Destroy();
+}
+
+// What the client builds for the layer and nothing else reaches: a hero's skill section, the hero
+// effect pool and the resource usage window.
+TEST_F(LayerContract, BuildsTheSkillSectionTheEffectPoolAndTheUsageWindow) {
+  StartLayer(R"(
+    local Usage = {}
+    Hot_Project.Window_ResourceUsage = Usage
+    function Section(host, root, hero, relation)
+      local section = HeroInfoSkillHandle.New(host, root, nil)
+      section:Open(hero, 1)
+      section:SetColor(relation)
+      return section
+    end
+    function CloseSection(section) section:Close() end
+    function Pool(glow, parent)
+      HeroPoolManager.InitEffectPool({glow}, parent)
+      return {HeroPoolManager.GetEffectObject("Glow"), HeroPoolManager.GetEffectObject("Glow")}
+    end
+    function ShowUsage()
+      WindowManager.RegistWindow({Id = 7201, hotClassName = "Hot_Project.Window_ResourceUsage",
+                                  ResourcePath = "Window_Bag/Window_Bag"})
+      LackResourcesUsageModel.ShowUsageView()
+    end)");
+
+  const HeroPtr hero = HeroModel::Instance().GetAllValues().front();
+  player.Open(WindowType::WINDOW_HEROINFO, HeroInfoParam{hero, OpenHeroInfoType::FromEditTeam});
+  player.Find("special_skill_pageview")->SetActive(false);
+  const Ref<UIWindow> host = WindowManager::GetWindow(WindowType::WINDOW_HEROINFO);
+  const auto texts = [this] {
+    return std::vector{player.TextOf("Text_SpecialSkillName"),
+                       player.TextOf("Text_SpecialSkillLevel")};
+  };
+  const ScriptValue scripted =
+      CallScript("Section", host, InstantiateUI("Window_Hero/HeroSkillSection", host->ViewRoot()),
+                 hero, Fields({{"sn", ToScript(hero->ConfHero->relation)}}));
+  ASSERT_FALSE(scripted.IsNil());
+  const std::vector shown = texts();
+  EXPECT_TRUE(player.Sees("GameButton_LevelUp"));
+  CallScript("CloseSection", scripted);
+  player.Find("HeroSkillSection")->Destroy();
+  {
+    HeroInfoSkillHandle section(
+        *host, InstantiateUI("Window_Hero/HeroSkillSection", host->ViewRoot()), nullptr);
+    section.Open(hero, OpenHeroInfoType::FromHeroList);
+    section.SetColor(*ConfRelation::Get(hero->ConfHero->relation));
+    EXPECT_EQ(shown, texts());
+    section.Close();
+  }
+
+  const Ref<Node> parent = Node::Create("Effects", Service<Scene>().Root());
+  const ScriptValue pooled = CallScript("Pool", Node::Create("Glow", parent), parent);
+  const Ref<Node> glow = HeroPoolManager::Instance().GetEffectObject("Glow");
+  ASSERT_TRUE(glow);
+  for (const ScriptValue& each : pooled.AsTable().items) {
+    EXPECT_EQ(FromScript<Ref<Node>>(each), glow) << "one copy of each";
+  }
+
+  CallScript("ShowUsage");
+  player.WaitForWindow(WindowType::Window_ResourceUsage);
+}
+
+TEST_F(LayerContract, PlaysAndStopsMusicAndSounds) {
+  StartLayer(R"(
+    function Play(music, sound)
+      SoundManager.Instance.PlayMusic(music)
+      SoundManager.Instance.PlaySound(sound)
+    end
+    function Stop(sound)
+      SoundManager.Instance.StopMusic()
+      SoundManager.Instance.StopSound(sound)
+    end)");
+  constexpr int kTheme = 2001, kConfirm = 2003;
+  SoundManager& sound = SoundManager::Instance();
+  const auto playing = [&sound] {
+    return std::pair(
+        sound.AudioSourcePool.Music().IsPlaying(),
+        std::ranges::count_if(sound.AudioSourcePool.Effects(), &AudioChannel::IsPlaying));
+  };
+  sound.StopMusic();
+  CallScript("Play", kTheme, kConfirm);
+  player.Wait(0.1);
+  const auto scripted = playing();
+  CallScript("Stop", kConfirm);
+  EXPECT_EQ(playing(), std::pair(false, std::ptrdiff_t{0}));
+
+  sound.PlayMusic(kTheme);
+  sound.PlaySound(kConfirm);
+  player.Wait(0.1);
+  EXPECT_EQ(scripted, playing());
+  EXPECT_EQ(scripted, std::pair(true, std::ptrdiff_t{1}));
+}
+
+// A method without a body of its own, which only the layer fills.
+TEST_F(LayerContract, SuppliesTheBodyOfTheGmCommand) {
+  msg::CSGmCmd command;
+  command.setOperateType(7);
+  SCCommonHandler::OnCSGmCmd(command);  // Nothing to do yet.
+  StartLayer(R"(
+    local given = {}
+    Fix = {replaces = {["SCCommonHandler.OnCSGmCmd"] = function(command)
+      given = {command.operateType, command.params[1]}
+    end}}
+    function hot.hotApp.GetTypeNeedFixed() return {"Hot_Project.BattleFixes", "Fix"} end
+    function Given() return given end)");
+  command.setParams(std::array{std::string("gold")});
+  SCCommonHandler::OnCSGmCmd(command);
+  EXPECT_EQ(Show(CallScript("Given")), R"({7,"gold"})");
+}
+
+}  // namespace
