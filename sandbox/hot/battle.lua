@@ -129,16 +129,21 @@ replaces["BattleServerModel.SCLeagueWarBattle"] = function(reply)
     return edit_team.WarFightRefused()
   end
   local opponent = reply.opponentInfo or {}
+  -- The attack team is kept nowhere once the editor closes: the screen shows it as it was sent.
   battle.Expect({
     kind = KIND.ALLIANCE_BATTLE, token = reply.battleToken, seed = reply.seed, teamId = 202,
-    battleTeam = reply.battleTeam, pvpBattleType = 0, pvpBattleParam = param:playerId(),
+    team = edit_team.WarTeamSent(), battleTeam = reply.battleTeam, pvpBattleType = 0,
+    pvpBattleParam = param:playerId(),
     opponent = { name = opponent.name or "", level = opponent.level or 0, heroes = opponent.heros or {} },
   })
   param:OnBeforeBattle()
 end
 
+-- A war battle brings points, not goods: a win tells those it scored, a defeat those it missed.
 battle.routes[KIND.ALLIANCE_BATTLE] = function(reply, started)
-  ShowResultWindow(reply, started, { MissonID = reply.targetId or 0 })
+  local points = reply.win and (reply.attackerGetPoint or 0) + (reply.attackerGetBonusPoint or 0)
+    or (reply.defenderPoint or 0) + (reply.defenderBonusPoint or 0)
+  ShowResultWindow(reply, started, { MissonID = reply.targetId or 0, WarPoints = math.floor(points) })
 end
 
 replaces["SCBattleHandler.SCBattleResultSucceed"] = function(reply)
@@ -223,7 +228,8 @@ function Battle:OnOpen()
   Clear(view:Child("Rect_OwnSide"))
   Clear(view:Child("Rect_OpponentSide"))
   if running then
-    BattleSidePanel.Create(view:Child("Rect_OwnSide")):ShowTeam(running.teamId or 0)
+    local own = BattleSidePanel.Create(view:Child("Rect_OwnSide"))
+    if running.team then own:ShowTeamData(running.team) else own:ShowTeam(running.teamId or 0) end
   end
   if not campaign then
     local opponent = running.opponent or {}

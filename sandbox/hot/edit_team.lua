@@ -293,13 +293,16 @@ end
 
 function EditTeam.WarParam() return war_param end
 
+-- The team that the open war editor sent into its fight.
+function EditTeam.WarTeamSent() return war_editor and war_editor.sent or nil end
+
 function WarTeam:OnOpen()
   local param = self.view:Data()
   war_param, war_editor = param, self
   self.team = param:teamId()
   self.level = 0
   self.mode, self.place = self.mode or SHOW_HERO, 1
-  self.starting, self.fought = false, false
+  self.starting, self.fought, self.sent = false, false, nil
   if param:clearTeam() then EditTeamNewModel.ClearEditTeamData(self.team) end
   Teams().SetOperateTeamId(self.team)
   Teams().SetOperatePosition(1)
@@ -336,6 +339,7 @@ function WarTeam:StartBattle()
   if team:TeamHeroIsEmpty() then return TipManager.ShowErrorTip("edit_team_no_hero") end
   if self.fought then return end
   self.fought = true
+  self.sent = team
   self.view:Data():OnSendFight(team)
 end
 
