@@ -275,6 +275,21 @@ TEST_F(TitanHunt, AnAttackIsFoughtDamagesTheTitanAndIsLogged) {
   EXPECT_EQ(Titans().AllianceTitanEventList().front().MemberId, PlayerModel::Instance().ID());
 }
 
+TEST_F(TitanHunt, TheAttackThatFellsTheTitanEndsItsHunt) {
+  OpenTitanAttack(player);
+  player.Give(
+      [](sandbox::Player& account) { sandbox::AddSampleTitanAttack(account, "Brenna", 59'900); });
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Lose");
+  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  // Not more damage than it had hit points.
+  EXPECT_EQ(player.TextOf("Rect_Results/Damage"), "Your damage: 100");
+  EXPECT_EQ(Titans().GetCurAllianceTitanInfo()->CurHp, 0);
+  EXPECT_FALSE(player.Sees("GameButton_AttackAgain"));
+  EXPECT_EQ(player.TextOf("Rect_Results/TopPlayer"), "Top attacker: Brenna");
+}
+
 TEST_F(TitanHunt, WithoutEnergyTheEditorSaysSoAndSendsNothing) {
   OpenTitanAttack(player);
   player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(0); });
