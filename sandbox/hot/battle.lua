@@ -8,7 +8,8 @@ Hot_Project.BattleFixes = { replaces = replaces }
 Hot_Project.Battle = battle
 
 local BATTLE_SCREEN, RESULT_WINDOW = 2, 1116
-local KIND = { STAGE_LEVEL = 1, PVP = 2, ALLIANCE_BATTLE = 6, MINE_BATTLE = 7 }
+local KIND = { STAGE_LEVEL = 1, PVP = 2, ALLIANCE_TITAN = 3, ALLIANCE_BATTLE = 6, MINE_BATTLE = 7 }
+local HOME_SCREEN, MAP_SCREEN = 3, 4
 battle.KIND = KIND
 local PING_SECONDS = 1
 -- The tutorial's battles: its board, and the pause between the last guided move and the end.
@@ -129,16 +130,44 @@ replaces["BattleServerModel.SCLeagueWarBattle"] = function(reply)
     return edit_team.WarFightRefused()
   end
   local opponent = reply.opponentInfo or {}
+  -- The attack team is kept nowhere once the editor closes: the screen shows it as it was sent.
   battle.Expect({
     kind = KIND.ALLIANCE_BATTLE, token = reply.battleToken, seed = reply.seed, teamId = 202,
-    battleTeam = reply.battleTeam, pvpBattleType = 0, pvpBattleParam = param:playerId(),
+    team = edit_team.WarTeamSent(), battleTeam = reply.battleTeam, pvpBattleType = 0,
+    pvpBattleParam = param:playerId(),
     opponent = { name = opponent.name or "", level = opponent.level or 0, heroes = opponent.heros or {} },
   })
   param:OnBeforeBattle()
 end
 
+-- A titan battle: the editor opened from the hunt sent it, and the screen shows the titan.
+function replaces.SCLeagueBossBattle(reply)
+  if not reply.result then return Hot_Project.Window_EditTeam.TitanFightRefused() end
+  battle.Begin({
+    kind = KIND.ALLIANCE_TITAN, token = reply.battleToken, seed = reply.seed,
+    teamId = reply.teamId or EditTeamNewModel.LastTitanAttackTeamId(), battleTeam = reply.battleTeam,
+    pvpBattleType = 0, pvpBattleParam = reply.bossId or 0,
+    titan = { sn = reply.bossId or 0, hp = reply.bossHp or 0 },
+  })
+end
+
+-- After a titan battle the player is back where the hunt was opened, with the battle's result.
+battle.routes[KIND.ALLIANCE_TITAN] = function(reply, started)
+  AllianceData.SetAllianceTitanBattleResult(reply)
+  UIFaceManager.Show()
+  if AllianceModel.TitanBackScreenId() == MAP_SCREEN then
+    JumpManager.EnterMapScreen(false, 0, false)
+  else
+    JumpManager.EnterHomeScreen(true, true)
+  end
+  Delay(0.5, function() AllianceNotificationModel.ShowAllianceTitanHuntResult(reply) end)
+end
+
+-- A war battle brings points, not goods: a win tells those it scored, a defeat those it missed.
 battle.routes[KIND.ALLIANCE_BATTLE] = function(reply, started)
-  ShowResultWindow(reply, started, { MissonID = reply.targetId or 0 })
+  local points = reply.win and (reply.attackerGetPoint or 0) + (reply.attackerGetBonusPoint or 0)
+    or (reply.defenderPoint or 0) + (reply.defenderBonusPoint or 0)
+  ShowResultWindow(reply, started, { MissonID = reply.targetId or 0, WarPoints = math.floor(points) })
 end
 
 replaces["SCBattleHandler.SCBattleResultSucceed"] = function(reply)
@@ -201,15 +230,23 @@ function Battle:OnOpen()
   self.sent = false
   local view = self.view
   local campaign = not running or running.kind == KIND.STAGE_LEVEL
+  local titan = running and running.titan
   local level = campaign and running and Conf.Get("LevelInfo", running.levelId)
-  view:Child("Text_Level"):SetText(level and Tr(level.name) or "")
+  view:Child("Text_Level"):SetText(level and Tr(level.name) or titan and TitanFacts.Name(titan.sn) or "")
   -- The tutorial's battles are played on the board, and end when the guide says so.
   local guided = InTutorial()
-  view:Child("Well_Enemies"):SetActive(campaign and not guided)
+  -- The titan stands in the enemies' well, with its hit points; a rival or a member shows its team.
+  local versus = not campaign and not titan
+  view:Child("Well_Enemies"):SetActive((campaign or titan ~= nil) and not guided)
   view:Child("Rect_Own"):SetActive(not guided)
-  view:Child("Rect_Opponent"):SetActive(not campaign)
-  view:Child("Text_Versus"):SetActive(not campaign)
-  view:Child("Text_Enemies"):SetText(campaign and battle.DescribeWaves(running) or "")
+  view:Child("Rect_Opponent"):SetActive(versus)
+  view:Child("Text_Versus"):SetActive(versus)
+  local enemies = campaign and battle.DescribeWaves(running) or ""
+  if titan then
+    enemies = Tr("titan_battle_hp", titan.hp, TitanFacts.MaxHp(titan.sn, titan.hp))
+  end
+  view:Child("Text_Enemies"):SetText(enemies)
+  view:Child("Text_EnemiesTitle"):SetText(Tr(titan and "titan_battle_result_title" or "battle_enemies"))
   board = view:Child("Board")
   board:SetActive(guided)
   -- The step was shown before the board was there: it points at its cell now.
@@ -223,9 +260,10 @@ function Battle:OnOpen()
   Clear(view:Child("Rect_OwnSide"))
   Clear(view:Child("Rect_OpponentSide"))
   if running then
-    BattleSidePanel.Create(view:Child("Rect_OwnSide")):ShowTeam(running.teamId or 0)
+    local own = BattleSidePanel.Create(view:Child("Rect_OwnSide"))
+    if running.team then own:ShowTeamData(running.team) else own:ShowTeam(running.teamId or 0) end
   end
-  if not campaign then
+  if versus then
     local opponent = running.opponent or {}
     BattleSidePanel.Create(view:Child("Rect_OpponentSide"))
       :ShowOpponent(opponent.name or "", opponent.level or 0, Lineup(opponent.heroes))

@@ -46,6 +46,11 @@ function Result:OnOpen()
     local medals = data.MedalChange or 0
     view:Child("Text_Level"):SetText(Tr("raids_result_medals", (medals > 0 and "+" or "") .. medals))
   end
+  if data.BattleType == ALLIANCE_BATTLE then
+    local points = data.WarPoints or 0
+    view:Child("Text_Level"):SetText(data.IsWin and Tr("alliance_war_get_point_txt", points)
+      or Tr("battle_result_war_points_missed", points))
+  end
   if data.BattleType == TOURNAMENT_BATTLE then
     local score = data.ScoreChange or 0
     view:Child("Text_Level"):SetText(Tr("raids_tournament_result_score", (score > 0 and "+" or "") .. score))
@@ -53,7 +58,7 @@ function Result:OnOpen()
   for _, name in ipairs({ "Rect_Tokens", "Rect_Items", "Rect_Lost" }) do Clear(view:Child(name)) end
   for _, step in ipairs(GUIDE_STEPS) do GuideManager.Add(step, view:Child("GameButton_OK")) end
   view:Child("Rect_Lost"):SetActive(not data.IsWin)
-  view:Child("Text_LostHint"):SetActive(not data.IsWin)
+  view:Child("Text_LostHint"):SetActive(false)
   view:Child("Rect_Tokens"):SetActive(data.IsWin)
   view:Child("Rect_Items"):SetActive(data.IsWin)
   self:ShowPuzzlePieces(data, level)
@@ -73,6 +78,11 @@ function Result:ShowWinnings(data)
       cell:StartAnimation()
     end
   end
+  -- A win that brought no goods, such as a war battle's, leaves no empty rows behind.
+  for _, name in ipairs({ "Rect_Tokens", "Rect_Items" }) do
+    local row = self.view:Child(name)
+    row:SetActive(#row:Children() > 0)
+  end
 end
 
 -- A win on the map of the running boon brings pieces of its picture; the map flies them in later.
@@ -85,16 +95,20 @@ function Result:ShowPuzzlePieces(data, level)
   if shown then row:Child("Text_Puzzle"):SetText(Tr("battle_result_puzzle_pieces", pieces)) end
 end
 
--- What a win would have brought.
+-- What a win would have brought, under a line that says so when there is any.
 function Result:ShowLost(info)
   local shown = { [2] = info.foodReward, [3] = info.ironReward, [4] = info.recruitReward }
+  local any = false
   for resource = 2, 4 do
     local amount = shown[resource] or 0
     if amount > 0 then
+      any = true
       ItemForDefeatBattleResultScript.GetItemForDefeatBattleResult(self.view:Child("Rect_Lost"))
         :InitUI(ReqBaseData.New(resource, amount, TOKEN))
     end
   end
+  self.view:Child("Text_LostHint"):SetActive(any)
+  self.view:Child("Rect_Lost"):SetActive(any)
 end
 
 -- Back to the campaign, past the celebration of a new player level.

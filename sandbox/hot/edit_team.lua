@@ -8,6 +8,10 @@ local WINDOW, MINE_WAR_WINDOW = 1209, 1222
 local SHOW_HERO, SHOW_TROOP, ITEMS = 0, 1, 2
 local POSITIONS, ITEM_PLACES = 5, 4
 local ANY_STAR = 2147483647
+-- Opened from the titan hunt, the editor fights the alliance's titan.
+local TITAN_TEAM = 6
+-- The open editor that attacks the titan, which a refused start reaches it by.
+local titan_editor = nil
 local BATTLE_ITEM_STARS = 5
 local HERO_CARD_SCALE = 0.88
 
@@ -51,6 +55,8 @@ function EditTeam:OnOpen()
   local team = param and param:teamId() or 0
   self.team = team > 0 and team or Teams().LastPveAttackTeamId()
   self.level = not self.mine_war and param and param:CombatLevelsID() or 0
+  self.titan = not self.mine_war and param ~= nil and param:OpenEditTeamType() == TITAN_TEAM
+  titan_editor = self.titan and self or nil
   self.mode, self.place = self.mode or SHOW_HERO, 1
   self.starting = false
   Teams().SetOperateTeamId(self.team)
@@ -58,9 +64,10 @@ function EditTeam:OnOpen()
   if not self.mine_war and param and param:isFillItem() then
     Teams().FillItem(self.team, BATTLE_ITEM_STARS)
   end
-  self.view:Child("GameButton_Battle"):SetActive(self.level > 0)
+  local fights = self.level > 0 or self.titan
+  self.view:Child("GameButton_Battle"):SetActive(fights)
   self:ShowEnergyCost()
-  self.view:Child("GameButton_Save"):SetActive(self.level <= 0)
+  self.view:Child("GameButton_Save"):SetActive(not fights)
   self:Follow()
 end
 
@@ -75,6 +82,9 @@ end
 
 -- A campaign battle costs energy, which its button tells.
 function EditTeam:ShowEnergyCost()
+  if self.titan then
+    return self.view:Child("GameButton_Battle"):Child("Text"):SetText(Tr("edit_team_battle"))
+  end
   if self.level <= 0 then return end
   local row = Conf.Get("LevelInfo", self.level)
   local energy = row and row.energy or 0
@@ -83,6 +93,7 @@ function EditTeam:ShowEnergyCost()
 end
 
 function EditTeam:OnClose()
+  if titan_editor == self then titan_editor = nil end
   self.rename:OnClose()
   Teams().CancelEditTeamOperate()
 end
@@ -261,11 +272,28 @@ end
 function EditTeam:StartBattle()
   local team = self:Team()
   if team:TeamHeroIsEmpty() then return TipManager.ShowErrorTip("edit_team_no_hero") end
+  if self.titan then return self:AttackTitan() end
   self.starting = true
   Teams().SetLastPveAttackTeamId(self.team)
   Teams().CSSaveTeam(false, 0)
   Net.Request("CSStageLevelBattle",
     { teamId = self.team, levelId = self.level, ident = BattleServerModel.GetGuid() }, true)
+end
+
+-- The titan takes one attack for its energy; the team is kept as the next attack's.
+function EditTeam:AttackTitan()
+  if PlayerModel.GetTokForString("BossEnergy") < 1 then return TipManager.ShowErrorTip("titan_no_energy") end
+  self.starting = true
+  Teams().SetLastTitanAttackTeamId(self.team)
+  Teams().CSSaveTeam(false, 0)
+  Net.Request("CSLeagueBossBattle",
+    { teamId = self.team, leagueId = AllianceModel.MyAllianceId(), ident = BattleServerModel.GetGuid() }, true)
+end
+
+-- The titan battle did not start: the editor stays, and may send again.
+function EditTeam.TitanFightRefused()
+  if titan_editor then titan_editor.starting = false end
+  TipManager.ShowErrorTip("battle_start_failed")
 end
 
 -- Back to the window that opened this one, if it was opened to return to one; the mine war then
@@ -293,13 +321,16 @@ end
 
 function EditTeam.WarParam() return war_param end
 
+-- The team that the open war editor sent into its fight.
+function EditTeam.WarTeamSent() return war_editor and war_editor.sent or nil end
+
 function WarTeam:OnOpen()
   local param = self.view:Data()
   war_param, war_editor = param, self
   self.team = param:teamId()
   self.level = 0
   self.mode, self.place = self.mode or SHOW_HERO, 1
-  self.starting, self.fought = false, false
+  self.starting, self.fought, self.sent = false, false, nil
   if param:clearTeam() then EditTeamNewModel.ClearEditTeamData(self.team) end
   Teams().SetOperateTeamId(self.team)
   Teams().SetOperatePosition(1)
@@ -336,6 +367,7 @@ function WarTeam:StartBattle()
   if team:TeamHeroIsEmpty() then return TipManager.ShowErrorTip("edit_team_no_hero") end
   if self.fought then return end
   self.fought = true
+  self.sent = team
   self.view:Data():OnSendFight(team)
 end
 

@@ -2,6 +2,7 @@
 
 #include "alliance/model/alliance_model.h"
 #include "alliance/model/alliance_notification_model.h"
+#include "alliance/model/alliance_titan_data.h"
 #include "alliance/model/sc_league_handler.h"
 #include "alliance/ui/alliance_cells.h"
 #include "alliance/ui/alliance_chat.h"
@@ -156,5 +157,14 @@ void RegisterAlliance() {
   });
   Expose("AllianceNotificationModel.ShowAllianceWindow",
          [] { AllianceNotificationModel::ShowAllianceWindow(); });
+  // What the layer's titan battle asks for, and where it returns to afterwards.
+  Expose("AllianceModel.MyAllianceId",
+         [] { return AllianceModel::Instance().MyAllianceData().AllianceInfo().Id; });
+  Expose("AllianceModel.TitanBackScreenId",
+         [] { return AllianceModel::Instance().TitanBackScreenId; });
+  Expose("AllianceNotificationModel.ShowAllianceTitanHuntResult",
+         [](const Payload& data) { AllianceNotificationModel::ShowAllianceTitanHuntResult(data); });
+  Expose("TitanFacts.Name", &TitanFacts::Name);
+  Expose("TitanFacts.MaxHp", &TitanFacts::MaxHp);
   ExposeWar();
 }

@@ -281,6 +281,7 @@ void ExposeCells() {
   ExposeMethod("ShowAdReward", &TokenForBattleResult::ShowAdReward);
   Expose("BattleSidePanel.Create", &BattleSidePanel::Create);
   ExposeMethod("ShowTeam", &BattleSidePanel::ShowTeam);
+  ExposeMethod("ShowTeamData", &BattleSidePanel::ShowTeamData);
   ExposeMethod("ShowOpponent", &BattleSidePanel::ShowOpponent);
   ExposeItemCell<ItemForBattleResultScript>("ItemForBattleResultScript");
   ExposeItemCell<ItemForMineBattleResultScript>("ItemForMineBattleResultScript");

@@ -19,6 +19,7 @@
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
 #include "util/text_util.h"
@@ -226,6 +227,76 @@ TEST_F(AllianceTitans, TheMapMarkerShowsTheAlliancesTitanWhereItStands) {
   EXPECT_EQ(marker->LocalPosition(), Titans().CurTitanPos());
   item->Close();
   marker->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+using TitanHunt = PlayedGame;
+
+// From the alliance's titans through the hunt to the team editor of its attack.
+void OpenTitanAttack(Driver& player) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+  player.Click("Item2/GameButton_Attack");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
+  player.Click("GameButton_Next");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_AutoFill");
+}
+
+TEST_F(TitanHunt, AnAttackIsFoughtDamagesTheTitanAndIsLogged) {
+  OpenTitanAttack(player);
+  const int energy = PlayerModel::Instance().BossEnergy();
+  const int full = Titans().GetCurAllianceTitanInfo()->CurHp;
+  EXPECT_FALSE(player.Sees("GameButton_Save"));
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  EXPECT_EQ(player.TextOf("Text_Level"), "Ember Wyrm");
+  EXPECT_EQ(player.TextOf("Text_Enemies"), fmt::format("Hit points: {0}/{0}", full));
+  EXPECT_FALSE(player.Sees("Rect_OwnSide/text=Empty"));
+  player.Click("GameButton_Win");
+
+  // Back where the hunt was opened, with what the battle did.
+  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  EXPECT_EQ(player.Screen(), ScreenType::HOME_SCREEN);
+  EXPECT_EQ(PlayerModel::Instance().BossEnergy(), energy - 1);
+  const int left = Titans().GetCurAllianceTitanInfo()->CurHp;
+  EXPECT_LT(left, full);
+  EXPECT_EQ(player.TextOf("Rect_Results/Damage"), fmt::format("Your damage: {}", full - left));
+  EXPECT_EQ(player.TextOf("Rect_Results/TopPlayer"),
+            "Top attacker: " + PlayerModel::Instance().Name());
+  player.Click("GameButton_AttackAgain");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
+  EXPECT_THAT(player.TextOf("Rect_Members/Scroll View/Item[0]/Text_Log"),
+              testing::HasSubstr(std::to_string(full - left)));
+  ASSERT_EQ(Titans().AllianceTitanEventList().size(), 1u);
+  EXPECT_EQ(Titans().AllianceTitanEventList().front().MemberId, PlayerModel::Instance().ID());
+}
+
+TEST_F(TitanHunt, TheAttackThatFellsTheTitanEndsItsHunt) {
+  OpenTitanAttack(player);
+  player.Give(
+      [](sandbox::Player& account) { sandbox::AddSampleTitanAttack(account, "Brenna", 59'900); });
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Lose");
+  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  // Not more damage than it had hit points.
+  EXPECT_EQ(player.TextOf("Rect_Results/Damage"), "Your damage: 100");
+  EXPECT_EQ(Titans().GetCurAllianceTitanInfo()->CurHp, 0);
+  EXPECT_FALSE(player.Sees("GameButton_AttackAgain"));
+  EXPECT_EQ(player.TextOf("Rect_Results/TopPlayer"), "Top attacker: Brenna");
+}
+
+TEST_F(TitanHunt, WithoutEnergyTheEditorSaysSoAndSendsNothing) {
+  OpenTitanAttack(player);
+  player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(0); });
+  player.Click("GameButton_Battle");
+  EXPECT_TRUE(player.SeesText("No titan energy"));
+  EXPECT_TRUE(player.Server().Requests<msg::CSLeagueBossBattle>().empty());
+  EXPECT_TRUE(player.IsOpen(W::Window_EditTeam));
 }
 
 }  // namespace

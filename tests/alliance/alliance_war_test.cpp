@@ -14,6 +14,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
+#include "engine/text/label.h"
 #include "heroes/params.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -601,6 +602,127 @@ TEST_F(AllianceWarWindows, AMemberWhoCannotBeAttackedSaysSo) {
   player.Settle();
   EXPECT_TRUE(player.Sees("Text_Prompt"));
   EXPECT_EQ(player.Count("ScrollViewLoop/Content/Item1/heroArea"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using AllianceWarFights = PlayedGame;
+
+std::string MyEnergyOnTheMap(Driver& player) {
+  const WarMemberPtr me = War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID());
+  for (int slot = 1; slot <= 30; ++slot) {
+    const std::string card = fmt::format("Rect_Down/Item{}/AllianceWarMemberItem", slot);
+    if (player.Sees(card) && player.TextOf(card + "/NameRow/Text_Name") == me->Name())
+      return player.Find(card)->Child("Rect_Energy/Text_Energy")->Get<Label>()->Text();
+  }
+  player.Fail("the map shows no card of the player");
+}
+
+// Attacks the enemy of a slot from its card with a full team, and ends the battle so.
+void Attack(Driver& player, std::string_view slot, bool win) {
+  player.Click(fmt::format("Rect_Up/{}", slot));
+  player.Click("GameButton_Find");
+  player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click(win ? "GameButton_Win" : "GameButton_Lose");
+  player.WaitForWindow(WindowType::Window_BattleResult);
+}
+
+TEST_F(AllianceWarFights, TheBattleShowsTheTeamSentAndTheResultThePointsWonOrMissed) {
+  ReadyToAttack(player);
+  player.Click("Rect_Up/Item1");
+  player.Click("GameButton_Find");
+  player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  // The enemy's panel leaves the own team's positions free to tap.
+  ASSERT_TRUE(player.Sees("EditTeamAllianceWarEnemy/nameText"));
+  player.Click("Rect_Slots/HeroAndSoldierItem_New[4]/GameButton_NoData");
+  player.Click("GameButton_AutoFill");
+  const std::string power = player.TextOf("Text_TeamPower");
+  EXPECT_NE(power, "0");
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  EXPECT_EQ(player.TextOf("Rect_OwnSide/Text_Power"), power);
+  EXPECT_FALSE(player.Sees("Rect_OwnSide/text=Empty"));
+
+  player.Click("GameButton_Win");
+  player.WaitForWindow(WindowType::Window_BattleResult);
+  ASSERT_EQ(War().AllianceWarAllLogs().size(), 1u);
+  const int won = static_cast<int>(War().AllianceWarAllLogs()[0]->Point);
+  EXPECT_GT(won, 0);
+  EXPECT_EQ(player.TextOf("Text_Level"), fmt::format("+{} points", won));
+  player.Click("GameButton_OK");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  EXPECT_EQ(MyEnergyOnTheMap(player), "2");
+
+  // A defeat names what a win would have brought, and costs its energy like a win.
+  const WarMemberPtr next = War().EnemyWarButtleInfo.GetWarMemberInfos().at(1);
+  const int missed = static_cast<int>(next->CurrentPoint + next->BonusPoint);
+  Attack(player, "Item2", false);
+  EXPECT_EQ(player.TextOf("Text_Title"), "Defeat");
+  EXPECT_EQ(player.TextOf("Text_Level"),
+            fmt::format("A win would have brought {} points.", missed));
+  EXPECT_FALSE(player.Sees("Text_LostHint"));
+  player.Click("GameButton_OK");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Wait(1);
+  EXPECT_EQ(War().CurEnergy, 1);
+  EXPECT_EQ(player.TextOf("Rect_Consume/Rect_Energy/Text_Energy"), "1");
+  EXPECT_EQ(MyEnergyOnTheMap(player), "1");
+}
+
+TEST_F(AllianceWarFights, ABeatenMemberIsNotOfferedToFightAndShowsItsPowerBesideItsRevival) {
+  ReadyToAttack(player);
+  Attack(player, "Item1", true);
+  player.Click("GameButton_OK");
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Click("Rect_Up/Item1");
+  const std::string card = "Rect_Up/Item1/AllianceWarMemberItem";
+  ASSERT_TRUE(player.Sees(card + "/Rect_Time"));
+  ASSERT_TRUE(player.Sees(card + "/Rect_Power"));
+  EXPECT_FALSE(player.Find(card + "/Rect_Time/Text_Time")
+                   ->CanvasRect()
+                   .Overlaps(player.Find(card + "/Rect_Power/Text_Power")->CanvasRect()));
+  EXPECT_FALSE(player.Sees(card + "/GameButton_Attack"));
+  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Find opponent");
+  // The button looks for a living member instead, and locks nobody.
+  player.Click("GameButton_Find");
+  player.Wait(0.5);
+  EXPECT_EQ(player.Server().Requests<msg::CSLockTarget>().size(), 1u);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamAllianceWar));
+  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Fight");
+}
+
+TEST_F(AllianceWarFights, TheEnergyLeftLapsesWithTheWarTime) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, true);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+  });
+  OpenWarTab(player);
+  EXPECT_EQ(player.TextOf("Text_BossEnergyNum"), "3/3");
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  player.Settle();
+  EXPECT_EQ(War().CurEnergy, 0);
+  player.Restart();
+  EXPECT_EQ(War().CurEnergy, 0);
+}
+
+TEST_F(AllianceWarFights, TheLogStripLeavesTheEnemysNamesInSight) {
+  ReadyToAttack(player);
+  player.Server().MoveClock(std::chrono::seconds(41));
+  player.WaitFor<msg::SCAttackTargetMovie>();
+  player.Server().MoveClock(std::chrono::seconds(6));
+  player.WaitFor<msg::SCAddWarLog>();
+  player.Wait(1);
+  ASSERT_TRUE(player.Sees("Rect_Log/Scroll View/Item[0]"));
+  const Rect strip = player.Find("Rect_View/Rect_Up/Rect_Log")->CanvasRect();
+  const std::vector<std::string> cards = CardsOf(player, "Rect_Up");
+  ASSERT_FALSE(cards.empty());
+  for (const std::string& card : cards)
+    EXPECT_FALSE(strip.Overlaps(player.Find(card + "/NameRow/Text_Name")->CanvasRect())) << card;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <map>
 
+#include "battle/model/battle_server_model.h"
 #include "config/config_extend.h"
 #include "config/lookups/alliance_rows.h"
 #include "config/tables/conf_alliance_boss.h"
@@ -16,12 +18,15 @@
 #include "config/tables/conf_human.h"
 #include "config/tables/conf_monster.h"
 #include "engine/base/format.h"
+#include "engine/base/random.h"
+#include "protocol/battle_result.pb.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
 #include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/battle.h"
 #include "sandbox/server/stand_ins.h"
 
 namespace sandbox {
@@ -840,6 +845,89 @@ std::string AllianceNameOf(Player& player) {
   return league && league->getLeagueInfo() ? league->getLeagueInfo()->getName() : std::string();
 }
 
+namespace {
+
+// The sample battle only chooses its outcome: a titan takes damage by the levels of the heroes
+// that fought it, and a lost battle deals a quarter of what a win would.
+constexpr int kTitanDamagePerLevel = 50;
+constexpr int kLostTitanDamageShare = 4;
+
+// A member's attack on the alliance's titan, for the titan's energy.
+msg::SCLeagueBossBattle StartTitanBattle(Player& player, const msg::CSLeagueBossBattle& request) {
+  msg::SCLeagueBossBattle reply;
+  reply.setResult(false);
+  reply.setIdent(request.getIdent());
+  player.IfRefused(reply);
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  Require(league != 0 && league == request.getLeagueId(), "not a member of that alliance");
+  const auto boss = LeagueOf(world, league).getBossInfo();
+  Require(boss && boss->getStatus() == 1 && boss->getHp() > 0 && world.Now() < boss->getNextTime(),
+          "no titan is hunted");
+  const auto row = ConfAllianceBoss::Get(boss->getSn());
+  Require(static_cast<bool>(row), "a titan without a row");
+  BattleRecord record;
+  record.setTeamId(request.getTeamId());
+  record.setBattleTeam(BattleTeam(player, request.getTeamId()));
+  Require(!record.getBattleTeam()->getBattleHero().empty(), "a team without heroes");
+  player.Charge({Goods::Energy(kBossEnergy, std::max(1, row->energy))});
+  reply.setBattleToken(StartBattle(player, BattleType::ALLIANCE_TITAN, record));
+  reply.setResult(true);
+  reply.setTeamId(request.getTeamId());
+  reply.setBossId(boss->getSn());
+  reply.setBossHp(boss->getHp());
+  reply.setBossTime(boss->getNextTime());
+  reply.setSeed(Random::Range(1, 1 << 30));
+  reply.setBattleTeam(*record.getBattleTeam());
+  return reply;
+}
+
+// The damage is logged as the member's attack, and every member sees the titan as it now is.
+void PayTitanBattle(Player& player, const BattleRecord& started, const msg::DBattleResult&,
+                    msg::SCBattleResult& reply) {
+  World& world = player.GetWorld();
+  const int64_t league = player.Number(kMyLeague);
+  Require(league != 0, "the player has left the alliance");
+  msg::SCLeagueInit& alliance = LeagueOf(world, league);
+  Require(static_cast<bool>(alliance.getBossInfo()), "the alliance hunts no titan");
+  msg::DLeagueBoss& boss = *alliance.mutable_bossinfo();
+  int64_t levels = 0;
+  for (const msg::DBattleHero& hero : started.getBattleTeam()->getBattleHero())
+    levels += hero.getLevel();
+  int64_t damage = std::max<int64_t>(1, levels * kTitanDamagePerLevel);
+  if (!reply.getWin()) damage = std::max<int64_t>(1, damage / kLostTitanDamageShare);
+  // The titan may have fallen or escaped while the battle ran: then the attack hurts nothing.
+  if (boss.getStatus() != 1 || boss.getHp() <= 0) damage = 0;
+  damage = std::min<int64_t>(damage, boss.getHp());
+  boss.setHp(boss.getHp() - static_cast<int>(damage));
+  if (boss.getHp() <= 0) boss.setStatus(2);
+  const msg::DHuman& human = player.Human();
+  msg::DLeagueBossEvent& attack = *boss.add_events();
+  attack.setHumanId(player.Id());
+  attack.setName(human.getName());
+  attack.setDamage(static_cast<int>(damage));
+  attack.setLogTime(world.Now());
+  attack.setImageId(human.getImageId());
+  attack.setMedal(human.getMedal());
+  boss.setHarpoonAttackNum(boss.getHarpoonAttackNum() + 1);
+  std::map<int64_t, int64_t> totals;
+  std::map<int64_t, std::string> names;
+  for (const msg::DLeagueBossEvent& each : boss.getEvents()) {
+    totals[each.getHumanId()] += each.getDamage();
+    names[each.getHumanId()] = each.getName();
+  }
+  const auto top =
+      std::ranges::max_element(totals, {}, [](const auto& total) { return total.second; });
+  reply.setBossId(boss.getSn());
+  reply.setBossHp(boss.getHp());
+  reply.setDamge(static_cast<int>(damage));
+  reply.setTopName(top == totals.end() ? std::string() : names[top->first]);
+  reply.setFinishTime(boss.getNextTime());
+  Broadcast(world, league);
+}
+
+}  // namespace
+
 void AddAllianceRules(Rules& rules) {
   rules.OnLogin(SendOwnAlliance);
   rules.OnLogin(OfferAlliances);
@@ -858,6 +946,8 @@ void AddAllianceRules(Rules& rules) {
   rules.On(Recall);
   rules.On(ChangeSetting);
   rules.On(ChangeLabel);
+  rules.On(StartTitanBattle);
+  rules.OnBattleResult(BattleType::ALLIANCE_TITAN, PayTitanBattle);
 }
 
 }  // namespace sandbox

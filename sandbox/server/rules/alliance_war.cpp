@@ -240,7 +240,7 @@ msg::SCLeagueWarInit InitFor(Player& player) {
   msg::SCLeagueWarInit init = War(player.GetWorld(), league);
   const msg::SCLeagueWarUpdate& mine = Mine(player);
   init.setJoinWar(mine.getJoinWar());
-  init.setEnergy(mine.getEnergy());
+  init.setEnergy(init.getWarStatus() == kBattleBegan ? mine.getEnergy() : 0);
   init.setJoinPoint(mine.getJoinPoint());
   init.setSpectator(mine.getSpectator());
   *init.mutable_herorecord() = mine.getHeroRecord();
@@ -470,10 +470,13 @@ void EnterStage(Player& player, int stage) {
   for (Player* each : MembersOnline(world, league)) {
     msg::SCLeagueWarUpdate& mine = Mine(*each);
     if (stage == kBattleBegan) {
-      const bool fights = FindGrid(war, each->Id()) != nullptr;
-      mine.setSpectator(!fights);
-      mine.setEnergy(fights ? kStartEnergy : 0);
+      msg::DWarGrid* grid = FindGrid(war, each->Id());
+      mine.setSpectator(grid == nullptr);
+      mine.setEnergy(grid ? kStartEnergy : 0);
+      if (grid) grid->setEnergy(kStartEnergy);
     }
+    // Energy is spent in the war time only: what is left lapses with it.
+    if (stage == kBattleEnd) mine.setEnergy(0);
     if (stage == kMatchBefore) {
       each->Send(UpdateFor(*each));
       continue;
@@ -491,6 +494,7 @@ void EnterStage(Player& player, int stage) {
     update.setNextTime(war.getNextTime());
     update.setSpectator(mine.getSpectator());
     if (stage == kBattleEnd) {
+      update.setEnergy(0);
       update.setWinStatus(war.getWinStatus());
       update.setWarChestAmount(war.getWarChestAmount());
       update.setWarChestComplete(war.getWarChestComplete());
@@ -648,6 +652,10 @@ void Tick(Player& player) {
       msg::SCLeagueWarUpdate update;
       update.setEnergy(mine.getEnergy());
       player.Send(update);
+      if (msg::DWarGrid* grid = FindGrid(war, player.Id())) {
+        grid->setEnergy(mine.getEnergy());
+        BroadcastGrids(world, league, {player.Id()});
+      }
     }
   }
   // The defeated revive.
@@ -875,6 +883,7 @@ msg::SCLeagueWarBattle StartWarBattle(Player& player, const msg::CSLeagueWarBatt
   share.setEnergy(share.getEnergy() - 1);
   for (const msg::DWarBattleHero& hero : request.getHeros()) share.addHeroRecord(hero.getId());
   mine->setStatus(kFighting);
+  mine->setEnergy(share.getEnergy());
   msg::SCLeagueWarUpdate update;
   update.setEnergy(share.getEnergy());
   update.setHeroRecordChange(true);
@@ -911,6 +920,9 @@ void PayWarBattle(Player& player, const BattleRecord& started, const msg::DBattl
   msg::DWarGrid* attacker = FindGrid(war, player.Id());
   Require(defender && attacker, "the battle's members have left the war");
   reply.setTargetId(targetId);
+  // What a win brings, told whatever the outcome, as the start told it.
+  reply.setDefenderPoint(defender->getCurrentPoint());
+  reply.setDefenderBonusPoint(defender->getBonusPoint());
   float point = 0;
   if (reply.getWin()) {
     const float base = defender->getCurrentPoint();

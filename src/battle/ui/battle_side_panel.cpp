@@ -31,9 +31,13 @@ void BattleSidePanel::Describe(Fields& fields) {
 }
 
 void BattleSidePanel::ShowTeam(int teamId) {
+  ShowTeamData(EditTeamNewModel::Instance().GetTeamData(teamId));
+}
+
+void BattleSidePanel::ShowTeamData(const TeamPtr& team) {
   std::vector<HeroPtr> heroes;
   int64_t power = 0;
-  if (const TeamPtr team = EditTeamNewModel::Instance().GetTeamData(teamId)) {
+  if (team) {
     for (int position = 1; position <= kPositions; ++position) {
       heroes.push_back(team->GetHeroData(position));
     }

@@ -10,6 +10,7 @@
 #include "protocol/messages_fwd.h"
 
 class Label;
+struct TeamData;
 
 class BattleSidePanel final : public Component {
  public:
@@ -18,8 +19,10 @@ class BattleSidePanel final : public Component {
 
   static Ref<BattleSidePanel> Create(const Ref<Node>& parent);
 
-  // The player, with one of their teams.
+  // The player, with one of their saved teams.
   void ShowTeam(int teamId);
+  // The player, with a team as it was sent into the battle, which may be kept nowhere else.
+  void ShowTeamData(const std::shared_ptr<TeamData>& team);
   // Heroes outside positions 1 to 5 are left out.
   void ShowOpponent(const std::string& name, int level, const std::vector<msg::DMatchHero>& heroes);
 

@@ -27,6 +27,22 @@ void LeadAlliance(Driver& player) {
   });
 }
 
+// From the titans of the player's alliance through the hunt and its editor into the battle.
+void FightTheTitan(Driver& player) {
+  player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+  player.Click("Item2/GameButton_Attack");
+  player.WaitForWindow(WindowType::Window_AllianceTitanHunt);
+  player.Click("GameButton_Next");
+  player.WaitForWindow(WindowType::Window_EditTeam);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+}
+
+void FoundAlliance(Driver& player) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+}
+
 GalleryEntry::Steps OpenWith(int id, Payload data) {
   return [id, data](Driver& player) { player.Open(id, data); };
 }
@@ -94,6 +110,21 @@ void AddAllianceEntries(Gallery& gallery) {
       })
       .Variant("unhunted");
   gallery.Window(W::Window_AllianceTitanHuntResult).Given(FinishHunt);
+  // Each showing fights anew, for energy that is spent once.
+  gallery.Screen(ScreenType::BATTLE_SCREEN, FightTheTitan)
+      .Given(FoundAlliance)
+      .Variant("titan")
+      .Once();
+  gallery
+      .Window(W::Window_AllianceTitanHuntResult,
+              [](Driver& player) {
+                FightTheTitan(player);
+                player.Click("GameButton_Win");
+                player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+              })
+      .Given(FoundAlliance)
+      .Variant("fought")
+      .Once();
   gallery.Window(W::Window_AllianceTitanHuntResults).Given(FinishHunt);
   gallery.Other("tip-alliance", [](Driver&) {
     // Asked for further right than it may go.

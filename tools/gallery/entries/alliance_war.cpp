@@ -29,6 +29,18 @@ GalleryEntry::Steps WarIn(AllianceWarStage stage) {
   };
 }
 
+// From the war map through the editor into a battle against the first enemy, with a full team.
+void FightFirstEnemy(Driver& player) {
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  player.Click("Rect_Up/Item1");
+  player.Click("GameButton_Find");
+  player.WaitForWindow(W::Window_EditTeamAllianceWar);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+}
+
 GalleryEntry::Steps OpenWarTab() {
   return [](Driver& player) {
     player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
@@ -70,6 +82,32 @@ void AddAllianceWarEntries(Gallery& gallery) {
       .Given(WarIn(AllianceWarStage::BattleBegan))
       .Variant("others-attack")
       .ShotAfter(0.8)
+      .Once();
+  // A stand-in of each side has beaten one of the other: two members revive, and the log strip
+  // holds both battles.
+  gallery
+      .Screen(ScreenType::SCREEN_ALLIANCE_WAR,
+              [openMap](Driver& player) {
+                openMap(player);
+                player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+                for (int attack = 0; attack < 2; ++attack) {
+                  player.Server().MoveClock(std::chrono::seconds(41));
+                  player.WaitFor<msg::SCAttackTargetMovie>();
+                  player.Server().MoveClock(std::chrono::seconds(6));
+                  player.WaitFor<msg::SCAddWarLog>();
+                }
+                player.Wait(1);
+                // The beaten enemy is selected: its power and its revival show together.
+                for (int slot = 1; slot <= 5; ++slot) {
+                  const std::string item = fmt::format("Rect_Up/Item{}", slot);
+                  if (!player.Sees(item + "/AllianceWarMemberItem/Rect_Time")) continue;
+                  player.Click(item);
+                  break;
+                }
+                player.Wait(0.5);
+              })
+      .Given(WarIn(AllianceWarStage::BattleBegan))
+      .Variant("beaten")
       .Once();
   gallery
       .Window(
@@ -131,8 +169,26 @@ void AddAllianceWarEntries(Gallery& gallery) {
           })
       .Given(WarIn(AllianceWarStage::BattleBegan))
       .Variant("attack")
-      // The enemy's panel slides in over the player's own slots, which show again when it goes.
+      // The enemy's panel slides in over the list of heroes, which shows again when it goes.
       .Allow("covered by the hit area of Window_EditTeamAllianceWar/EditTeamAllianceWarEnemy");
+  // Each showing fights anew: a battle's energy and its defeated member are spent once.
+  gallery.Screen(ScreenType::BATTLE_SCREEN, FightFirstEnemy)
+      .Given(WarIn(AllianceWarStage::BattleBegan))
+      .Variant("war")
+      .Once();
+  for (const auto& [button, variant] :
+       {std::pair{"GameButton_Win", "war"}, {"GameButton_Lose", "war-defeat"}}) {
+    gallery
+        .Window(W::Window_BattleResult,
+                [button](Driver& player) {
+                  FightFirstEnemy(player);
+                  player.Click(button);
+                  player.WaitForWindow(W::Window_BattleResult);
+                })
+        .Given(WarIn(AllianceWarStage::BattleBegan))
+        .Variant(variant)
+        .Once();
+  }
   gallery.Other("tip-alliance-war-menu",
                 [](Driver&) { TipManager::ShowAllianceWarMenuTips({0, 0}, {}, {}, {}); });
 }

@@ -390,10 +390,9 @@ void Screen_AllianceWarMap::SetGameButtonState() {
   } else if (war.WarStage == Stage::BattleBefore) {
     find_text_->SetText(Tr("alliance_war_btn_edit_def_team"));
   } else if (war.WarStage == Stage::BattleBegan) {
-    const bool aiming = !war.IsEndTime() && target_slot_ && target_slot_->GetWarButtleInfo() &&
-                        target_slot_->GetWarButtleInfo()->CampType == CampType::Enemy;
-    find_text_->SetText(
-        Tr(aiming ? "raids_ready_fight_panel_btn_002" : "alliance_war_btn_find_opponent"));
+    find_text_->SetText(Tr(!war.IsEndTime() && AimsAtLivingEnemy()
+                               ? "raids_ready_fight_panel_btn_002"
+                               : "alliance_war_btn_find_opponent"));
   }
 }
 
@@ -535,6 +534,7 @@ void Screen_AllianceWarMap::OnWarGridUpdate(const WarMemberPtr& member) {
     my_slot_ = slot;
     ShowDefenceWarning(*member);
   }
+  if (slot == target_slot_) SetGameButtonState();
 }
 
 void Screen_AllianceWarMap::OnWarDeleteWarGrid(CampType camp) {
@@ -742,6 +742,16 @@ void Screen_AllianceWarMap::BeganAttack(const Slot& slot) {
   WindowManager::ShowWindow(WindowType::Window_EditTeamAllianceWar, std::move(param));
 }
 
+// A beaten member cannot be attacked until it revives: the button then finds another.
+bool Screen_AllianceWarMap::AimsAtLivingEnemy() const {
+  if (!target_slot_ || !target_slot_->GetWarButtleInfo() ||
+      target_slot_->GetWarButtleInfo()->CampType != CampType::Enemy) {
+    return false;
+  }
+  const WarMemberPtr member = target_slot_->WarMemberInfo();
+  return member && !member->IsDeath();
+}
+
 void Screen_AllianceWarMap::OnFindClick() {
   const AllianceWarInfo* war = m_AllianceWarInfo;
   if (!war || war->Spectator) return;
@@ -749,10 +759,7 @@ void Screen_AllianceWarMap::OnFindClick() {
     return OpenTeamEditor(TeamType::AllianceBattleDefTeam, false);
   }
   if (war->WarStage != Stage::BattleBegan) return;
-  if (target_slot_ && target_slot_->GetWarButtleInfo() &&
-      target_slot_->GetWarButtleInfo()->CampType == CampType::Enemy) {
-    return BeganAttack(target_slot_);
-  }
+  if (AimsAtLivingEnemy()) return BeganAttack(target_slot_);
   std::vector<Slot> living;
   for (const auto& [id, slot] : enemy_shown_) {
     if (!slot->WarMemberInfo()->IsDeath() && id != target_id_) living.push_back(slot);

@@ -85,6 +85,7 @@ class Screen_AllianceWarMap final : public UIScreen {
   void SetAttackItemLocalMove(const Slot& start, const Slot& end, float duration, Action callback);
   void SetAttackTarget(const Slot& slot, Action callback);
   void BeganAttack(const Slot& slot);
+  bool AimsAtLivingEnemy() const;
   void OnFindClick();
   void OnScreenDown();
   void OnScreenMove();
