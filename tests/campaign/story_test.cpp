@@ -1,0 +1,124 @@
+// The campaign as a player goes through it: chapter after chapter, each reached by the last battle
+// of the one before, with the story's task leading the way.
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "campaign/model/world_map_model.h"
+#include "campaign/ui/map/chapter_markers.h"
+#include "protocol/common.pb.h"
+#include "sandbox/server/goods.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tests/support/played_game.h"
+#include "tools/gallery/entries/pop_ups.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using CampaignStory = PlayedGame;
+using W = WindowType;
+
+WorldMapModel& Map() { return WorldMapModel::Instance(); }
+
+// Every chapter of the sample story has opened by then.
+constexpr auto kAllChaptersOpen = std::chrono::days(200);
+
+// Passes the levels of the first map's chapters up to `chapter`, less the last one of it, with
+// energy enough for a long evening; the clock stands where every chapter is open.
+void PlayUpTo(Driver& player, int chapter) {
+  player.Server().MoveClock(kAllChaptersOpen);
+  player.Give([chapter](sandbox::Player& account) {
+    for (int each = 1; each <= chapter; ++each) {
+      for (int stage = 1; stage <= 6; ++stage) {
+        const int level = 10000 + each * 100 + stage;
+        if (each < chapter || stage < 6) sandbox::PassLevel(account, level);
+      }
+    }
+    account.Grant({sandbox::Goods::Energy(sandbox::kPveEnergy, 200)});
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+}
+
+void OpenChapter(Driver& player, int slot) {
+  if (player.Screen() != ScreenType::SELECT_GATE) {
+    player.Click("GameButton_map");
+    player.WaitForScreen(ScreenType::SELECT_GATE);
+  }
+  player.Click(fmt::format("ChapterItem{}/PolygonButton", slot));
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Wait(0.5);  // The stage markers pop in.
+}
+
+// A stage of the open chapter, won by taps, and the way back past a new player level.
+void WinStage(Driver& player, int stage) {
+  player.Click(fmt::format("Item[{}]/GameButton_Atk", stage - 1));
+  player.WaitForWindow(W::Window_LevelInfo);
+  player.Click("GameButton_Next");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(W::Window_BattleResult);
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.Wait(1);
+  if (player.IsOpen(W::Window_PlayerLevelUp)) player.Click("Window_PlayerLevelUp/GameButton_Next");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Wait(1);
+}
+
+// Whether the chapter's marker shows it open, wherever the map stands.
+bool IsReached(Driver& player, int slot) {
+  return player.Find<WorldMapChapterItemScript>(fmt::format("ChapterItem{}", slot))->UlockState();
+}
+
+TEST_F(CampaignStory, TheLastBattleOfAChapterOpensTheNextOneWithItsStages) {
+  PlayUpTo(player, 2);
+  OpenChapter(player, 2);
+  WinStage(player, 6);
+  // A won stage leads back to its chapter, whose chest waits now.
+  EXPECT_TRUE(player.IsOpen(W::Window_ChapterInfo));
+  player.Click("GameButton_BackMap");
+  player.Wait(1);
+
+  // The third chapter is reached, and only it.
+  EXPECT_TRUE(IsReached(player, 3));
+  for (const int slot : {4, 7, 10, 15, 18, 24}) EXPECT_FALSE(IsReached(player, slot)) << slot;
+  EXPECT_EQ(Map().GetCurChapterInfo(1)->Id, 3);
+  player.Drag("Image_Map", {-720, 0});  // It lies to the right of the first two.
+  OpenChapter(player, 3);
+  EXPECT_EQ(player.Count("Item"), 6);
+  EXPECT_TRUE(player.Sees("Item[0]/GameButton_Atk"));
+  EXPECT_FALSE(player.Sees("Item[1]/GameButton_Atk"));
+
+  // The story's task tells of the new chapter.
+  player.Back();
+  player.Wait(1);
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(W::Window_Mission);
+  EXPECT_EQ(player.TextOf("Text_MainTaskDesc"), "The pass is watched. Who holds the stone towers?");
+  EXPECT_EQ(player.TextOf("Text_MainProgress"), "0/6");
+}
+
+// Further on, the same: each chapter's last battle reaches the next.
+TEST_F(CampaignStory, ChaptersGoOnInOrderFarIntoTheMap) {
+  PlayUpTo(player, 11);
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  EXPECT_FALSE(IsReached(player, 12));
+  OpenChapter(player, 11);
+  EXPECT_EQ(player.Count("Item"), 6);
+  WinStage(player, 6);
+  player.Click("GameButton_BackMap");
+  player.Wait(1);
+  EXPECT_TRUE(IsReached(player, 12));
+  EXPECT_FALSE(IsReached(player, 13));
+  OpenChapter(player, 12);
+  EXPECT_EQ(player.Count("Item"), 6);
+  EXPECT_TRUE(player.Sees("Item[0]/GameButton_Atk"));
+}
+
+}  // namespace
