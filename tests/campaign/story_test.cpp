@@ -51,7 +51,7 @@ void OpenChapter(Driver& player, int slot) {
   player.Wait(0.5);  // The stage markers pop in.
 }
 
-// A stage of the open chapter, won by taps, and the way back past a new player level.
+// A stage of the open chapter, won by taps, and the way back to it past a new player level.
 void WinStage(Driver& player, int stage) {
   player.Click(fmt::format("Item[{}]/GameButton_Atk", stage - 1));
   player.WaitForWindow(W::Window_LevelInfo);
@@ -64,7 +64,7 @@ void WinStage(Driver& player, int stage) {
   player.Click("Window_BattleResult/GameButton_OK");
   player.Wait(1);
   if (player.IsOpen(W::Window_PlayerLevelUp)) player.Click("Window_PlayerLevelUp/GameButton_Next");
-  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.WaitForWindow(W::Window_ChapterInfo);
   player.Wait(1);
 }
 
@@ -77,8 +77,6 @@ TEST_F(CampaignStory, TheLastBattleOfAChapterOpensTheNextOneWithItsStages) {
   PlayUpTo(player, 2);
   OpenChapter(player, 2);
   WinStage(player, 6);
-  // A won stage leads back to its chapter, whose chest waits now.
-  EXPECT_TRUE(player.IsOpen(W::Window_ChapterInfo));
   player.Click("GameButton_BackMap");
   player.Wait(1);
 
@@ -122,3 +120,20 @@ TEST_F(CampaignStory, ChaptersGoOnInOrderFarIntoTheMap) {
 }
 
 }  // namespace
+
+// The boon's puzzle leads to the second map's chapter that is being played, where its pieces are
+// won, and not to the last chapter whose date has come.
+TEST_F(CampaignStory, ThePuzzleLeadsToAChapterWithStagesOnTheSecondMap) {
+  PlayUpTo(player, 3);
+  player.Click("ActivityRow/GameButton_puzzle");
+  player.WaitForWindow(W::Window_PuzzleGift);
+  player.Click("GameButton_Go");
+  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Wait(1);
+  EXPECT_EQ(Map().GetCurChapterInfo(2)->Id, 25);
+  EXPECT_EQ(player.Count("Item"), 6);
+  WinStage(player, 1);
+  EXPECT_TRUE(Map().IsPassLevel(12501));
+  EXPECT_TRUE(player.Sees("Item[1]/GameButton_Atk"));
+}
