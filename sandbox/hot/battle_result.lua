@@ -109,8 +109,9 @@ function Result:Continue()
   -- A war battle goes back to the war map, which chooses its target again.
   if data and data.BattleType == ALLIANCE_BATTLE then return AllianceWarMap.ReturnFromBattle() end
   -- The battle hid the face layer; the map decides for itself once it is there. A raid goes back
-  -- to the raid arena, a campaign level or an outpost to the chapter it lies in.
-  local level = data and data.Id and Conf.Get("LevelInfo", data.Id)
+  -- to the raid arena, a campaign level or an outpost to the chapter it lies in; in the tutorial,
+  -- whose next steps lie on the map and in the city, to the map.
+  local level = data and data.Id and not GuideManager.IsGuide() and Conf.Get("LevelInfo", data.Id)
   local function back()
     UIFaceManager.Show()
     if data and data.BattleType == TOURNAMENT_BATTLE then return Hot_Project.RaidFixes.BackToTournament() end

@@ -6,7 +6,9 @@
 
 #include "campaign/model/world_map_model.h"
 #include "campaign/ui/map/chapter_markers.h"
+#include "player/model/player_model.h"
 #include "protocol/common.pb.h"
+#include "protocol/missions.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
@@ -136,4 +138,41 @@ TEST_F(CampaignStory, ThePuzzleLeadsToAChapterWithStagesOnTheSecondMap) {
   WinStage(player, 1);
   EXPECT_TRUE(Map().IsPassLevel(12501));
   EXPECT_TRUE(player.Sees("Item[1]/GameButton_Atk"));
+}
+
+// The battle that brings a new player level tells of that level before its own result; a task
+// that the battle completes can still be claimed, and a count of wins is shown as a count.
+TEST_F(CampaignStory, TasksDoneByABattleThatRaisesThePlayerCanBeClaimed) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10104, 10105}) sandbox::PassLevel(account, level);
+    account.Grant({sandbox::Goods::Exp(5980)});  // Twenty short of the next level.
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  const int level = PlayerModel::Instance().Level();
+  OpenChapter(player, 1);
+  WinStage(player, 3);
+  EXPECT_EQ(PlayerModel::Instance().Level(), level + 1);
+  player.Back();
+  player.Wait(1);
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(W::Window_Mission);
+  EXPECT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Toad Hollow");
+  EXPECT_TRUE(player.Sees("MissionItem[0]/GameButton_GetAward"));
+  const auto claim = [&](const std::string& row) {
+    player.Click(row + "/GameButton_GetAward");
+    player.WaitForWindow(W::Window_MissionGetReward);
+    player.Click("GameButton_OK");
+    player.WaitFor<msg::SCMissionComplete>();
+    player.Settle();
+  };
+  claim("MissionItem[0]");
+  // Five battles are won: the next task of wins counts on to twelve.
+  ASSERT_EQ(player.TextOf("MissionItem[3]/Text_NormalTaskName"), "Battle-Tested");
+  claim("MissionItem[3]");
+  ASSERT_EQ(player.TextOf("MissionItem[3]/Text_NormalTaskName"), "Veteran");
+  EXPECT_EQ(player.TextOf("MissionItem[3]/Text_NormalProgress"), "5/12");
 }
