@@ -111,8 +111,8 @@ TEST_F(CampaignMap, AWonLevelBringsThePlayerToANewLevel) {
   EXPECT_EQ(Map().CurLevelId(), 10102);
 }
 
-// The bars slide away while a chapter is open; a won battle must bring them back on the map and
-// in the city.
+// The bars slide away while a chapter is open; after a won battle, which leads back to the
+// chapter, they must come back on the map and in the city.
 TEST_F(CampaignMap, AfterAWonBattleTheMapAndTheCityHaveTheirBars) {
   const auto has_bars = [this] {
     return player.CanClick("GameButton_Profile") && player.CanClick("GameButton_bag") &&
@@ -130,7 +130,10 @@ TEST_F(CampaignMap, AfterAWonBattleTheMapAndTheCityHaveTheirBars) {
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
   player.Click("GameButton_Win");
   player.Click("Window_BattleResult/GameButton_OK");
-  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Wait(1);
+  EXPECT_FALSE(has_bars());
+  player.Click("GameButton_BackMap");
   player.Wait(1);
   EXPECT_TRUE(has_bars());
   player.Click("GameButton_home");
