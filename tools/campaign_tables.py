@@ -271,8 +271,8 @@ def level_rows(chapter, the_map, previous, with_hard):
             if mode == NORMAL:
                 unlock = key(NORMAL, chapter, stage - 1) if stage > 1 else previous
             else:
-                before = key(HARD, chapter, stage - 1) if stage > 1 else key(HARD, chapter - 1, STAGES)
-                unlock = f"{before}|{key(NORMAL, chapter, stage)}"
+                # A stage is open on Hard once it is passed on Normal, as its window tells.
+                unlock = key(NORMAL, chapter, stage)
             kind = {ELITE_STAGE: ELITE_LEVEL, BOSS_STAGE: BOSS_LEVEL}.get(stage, NORMAL_LEVEL)
             boss = stage == BOSS_STAGE
             enemies = (band["enemies"] if mode == NORMAL else HARD_BANDS[(chapter - 1) % 2])

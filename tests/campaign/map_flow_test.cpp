@@ -223,6 +223,21 @@ TEST_F(CampaignMap, TheLevelWindowRemembersTheModeAndKeepsLockedModesClosed) {
   EXPECT_EQ(window->CurrentLevel()->Id, 10102);
 }
 
+// Hard opens on each stage that is passed on Normal, as its locked tab says.
+TEST_F(CampaignMap, HardOpensOnAStagePassedOnNormal) {
+  PassLevels(player, {10101, 10102});
+  player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10102});
+  EXPECT_TRUE(player.Find<GameButton>("Item2/Background")->IsButtonEnable);
+  player.Click("Item2/Background");
+  EXPECT_EQ(LevelWindow().CurrentLevel()->Id, 20102);
+  player.Click("Rect_Top/GameButton_Close");
+
+  player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10103});
+  EXPECT_FALSE(player.Find<GameButton>("Item2/Background")->IsButtonEnable);
+  player.Click("Item2/Background");
+  EXPECT_EQ(player.TextOf("CommonTips/Text_Info"), "Pass this stage on Normal first.");
+}
+
 TEST_F(CampaignMap, TheLootPreviewDrawsEachCandidateOnce) {
   player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10101});
   const Window_LevelInfoScript* window = &LevelWindow();
