@@ -273,6 +273,8 @@ TEST_F(CampaignMap, TheLastLevelOffersTheChestOnceThePlayerHasWonIt) {
   player.WaitForWindow(W::Window_ChapterInfo);
   player.Click("Item[5]/GameButton_BossBoxUnlock");
   player.WaitForWindow(W::Window_ChapterBox);
+  // The battle that opens it is won; the hint no longer asks for it.
+  EXPECT_EQ(player.TextOf("Text_Hint"), "The chapter is won, and its chest is yours.");
   player.Click("GameButton_Get");
   player.WaitForWindow(W::Window_ChapterBoxGetReward);
   EXPECT_EQ(Map().GetChapterInfo(1)->ChapterBoxState(), ChapterBoxState::Receive);
