@@ -271,6 +271,10 @@ TEST_F(CampaignMap, TheLastLevelOffersTheChestOnceThePlayerHasWonIt) {
   player.OpenScreen(ScreenType::SELECT_GATE,
                     WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = 1});
   player.WaitForWindow(W::Window_ChapterInfo);
+  // The fifth is an outpost, which shows its tower in place of a numbered plate.
+  EXPECT_EQ(player.TextOf("Item[3]/Rect_Level/Text_Level"), "4");
+  EXPECT_FALSE(player.Sees("Item[4]/Rect_Level"));
+  EXPECT_TRUE(player.Sees("Item[4]/Rect_UnlockPvp"));
   player.Click("Item[5]/GameButton_BossBoxUnlock");
   player.WaitForWindow(W::Window_ChapterBox);
   // The battle that opens it is won; the hint no longer asks for it.
