@@ -15,7 +15,7 @@ ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "content" / "tables" / "campaign" / "story"
 TEXT = ROOT / "content" / "text" / "campaign_story.csv"
 
-NORMAL, HARD = 1, 2
+NORMAL, HARD, LEGEND = 1, 2, 3
 STAGES = 6
 ELITE_STAGE, BOSS_STAGE = 3, 6
 NORMAL_LEVEL, ELITE_LEVEL, BOSS_LEVEL = 1, 2, 3
@@ -256,34 +256,40 @@ def last_stage(chapter):
 
 def energy(chapter, mode):
     base = 4 + (chapter - 2) // 4 if chapter < SECOND_MAP_FIRST_CHAPTER else 4 + (chapter - 25) // 4
-    return base + (3 if mode == HARD else 0)
+    return base + {NORMAL: 0, HARD: 3, LEGEND: 5}[mode]
 
 
 def band_of(chapter):
     return BANDS[(chapter - 1) % 2]
 
 
-def level_rows(chapter, the_map, previous, with_hard):
+def level_rows(chapter, the_map, previous, with_modes):
+    """A chapter's stages: on the first map in all three modes, as the level window expects."""
     band = band_of(chapter)
-    for mode in (NORMAL, HARD) if with_hard else (NORMAL,):
+    for mode in (NORMAL, HARD, LEGEND) if with_modes else (NORMAL,):
         for stage in range(1, STAGES + 1):
             sn = key(mode, chapter, stage)
             if mode == NORMAL:
                 unlock = key(NORMAL, chapter, stage - 1) if stage > 1 else previous
-            else:
+            elif mode == HARD:
                 # A stage is open on Hard once it is passed on Normal, as its window tells.
                 unlock = key(NORMAL, chapter, stage)
+            else:
+                before = key(LEGEND, chapter, stage - 1) if stage > 1 else key(LEGEND, chapter - 1, STAGES)
+                unlock = f"{before}|{key(HARD, chapter, stage)}"
             kind = {ELITE_STAGE: ELITE_LEVEL, BOSS_STAGE: BOSS_LEVEL}.get(stage, NORMAL_LEVEL)
             boss = stage == BOSS_STAGE
             enemies = (band["enemies"] if mode == NORMAL else HARD_BANDS[(chapter - 1) % 2])
-            hand_written = key(mode, 2 - chapter % 2, stage)
+            # Legend fights the hard waves, and pays the hard loot, as in the first chapters.
+            hand_written = key(min(mode, HARD), 2 - chapter % 2, stage)
             x, y, p1, p2, p3 = PLACES[stage - 1]
             yield dict(
                 sn=sn, name=f"level_name_{chapter}_{stage}", isFormal=the_map, chapter=chapter,
                 stage=stage, difficult=mode, type=kind, unlock=unlock,
-                energy=energy(chapter, mode), coinNum=mode, dropID=sn, showNum=4,
+                energy=energy(chapter, mode), coinNum=mode,
+                dropID=key(HARD, chapter, stage) if mode == LEGEND else sn, showNum=4,
                 battleData=hand_written, battlefield=band["field"], enemyList=enemies[stage - 1],
-                bossList=(band["boss"] + (1000 if mode == HARD else 0)) if boss else "",
+                bossList=(band["boss"] + (0 if mode == NORMAL else 1000)) if boss else "",
                 posX=x, posY=y, p1xy=p1, p2xy=p2, p3xy=p3,
                 bossAnimation=band["art"] if boss else "", bossSize=70 if boss else "",
                 bossPosX=-110 if boss else "", bossPosY=600 if boss else "")
@@ -293,6 +299,8 @@ def drop_rows(levels):
     """Loot that grows stage by stage, as in the first chapters."""
     for level in levels:
         chapter, stage, mode = level["chapter"], level["stage"], level["difficult"]
+        if mode == LEGEND:
+            continue  # It pays the hard loot.
         # A chapter of the second map, which opens after the first chapter, pays like the first
         # map's chapter that a player meets at about the same time.
         like = chapter - 23 if chapter >= SECOND_MAP_FIRST_CHAPTER else chapter
@@ -311,7 +319,7 @@ def chapter_list_updates():
     """The opening level and the box of each chapter past the hand-written ones."""
     rows = {}
     for chapter in FIRST_MAP_CHAPTERS:
-        rows[chapter] = dict(unlock=last_stage(chapter - 1), coinNum=STAGES * (NORMAL + HARD),
+        rows[chapter] = dict(unlock=last_stage(chapter - 1), coinNum=STAGES * (NORMAL + HARD + LEGEND),
                              chapterBoxUnlock=last_stage(chapter),
                              chapterBoxDropID=CHAPTER_BOX_DROPS[(chapter + 1) % 2])
     for chapter in SECOND_MAP_CHAPTERS:
@@ -356,9 +364,9 @@ def main():
     OUT.mkdir(exist_ok=True)
     levels = []
     for chapter in FIRST_MAP_CHAPTERS:
-        levels += level_rows(chapter, 1, last_stage(chapter - 1), with_hard=True)
+        levels += level_rows(chapter, 1, last_stage(chapter - 1), with_modes=True)
     for chapter in SECOND_MAP_CHAPTERS:
-        levels += level_rows(chapter, 2, last_stage(chapter - 1), with_hard=False)
+        levels += level_rows(chapter, 2, last_stage(chapter - 1), with_modes=False)
     write("LevelInfo", levels, "Chapters after the first two of each map.")
     write("Drops", drop_rows(levels), "The loot of the levels of the same key.")
 
