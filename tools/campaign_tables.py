@@ -27,7 +27,8 @@ LATER_MAPS_OPEN_AFTER = 10000 + SECOND_MAP_CHAPTERS[-1] * 100 + STAGES
 TASK_DROPS = (952, 953)
 TASK_STAGES = (2, 4, 6)  # The battles that a chapter's tasks ask for.
 CHAPTER_REWARD_DROPS = (950, 951)
-CHAPTER_BOX_DROPS = (901, 902)
+# The later chapters' chests: the first two pay a hero each, the others tokens and resources.
+LATER_CHAPTER_BOX = 903
 
 # Where a chapter window shows each stage, and the dots of the road to it (as in the first two).
 PLACES = [
@@ -321,11 +322,11 @@ def chapter_list_updates():
     for chapter in FIRST_MAP_CHAPTERS:
         rows[chapter] = dict(unlock=last_stage(chapter - 1), coinNum=STAGES * (NORMAL + HARD + LEGEND),
                              chapterBoxUnlock=last_stage(chapter),
-                             chapterBoxDropID=CHAPTER_BOX_DROPS[(chapter + 1) % 2])
+                             chapterBoxDropID=LATER_CHAPTER_BOX)
     for chapter in SECOND_MAP_CHAPTERS:
         rows[chapter] = dict(unlock=last_stage(chapter - 1), coinNum=STAGES * NORMAL,
                              chapterBoxUnlock=last_stage(chapter),
-                             chapterBoxDropID=CHAPTER_BOX_DROPS[(chapter + 1) % 2])
+                             chapterBoxDropID=LATER_CHAPTER_BOX)
     return rows
 
 
@@ -368,7 +369,10 @@ def main():
     for chapter in SECOND_MAP_CHAPTERS:
         levels += level_rows(chapter, 2, last_stage(chapter - 1), with_modes=False)
     write("LevelInfo", levels, "Chapters after the first two of each map.")
-    write("Drops", drop_rows(levels), "The loot of the levels of the same key.")
+    box = dict(sn=LATER_CHAPTER_BOX, exp=100, foodMin=4000, foodMax=4000, ironMin=4000,
+               ironMax=4000, gemMin=100, gemMax=100, sureItem="5001|4001", itemNum="2|1")
+    write("Drops", [box, *drop_rows(levels)],
+          "The later chapters' chest, and the loot of the levels of the same key.")
 
     story = list(FIRST_MAP_CHAPTERS)
     write("Task", (dict(sn=10000 + chapter, taskGroup=1, isFixed=1, taskGroupIcon="task_story",
