@@ -71,7 +71,8 @@ CHAPTERS = {
         "An der Bernsteinküste brennen Schiffe.",
         [("Driftwood Beach", "Treibholzstrand"), ("The Tide Caves", "Die Gezeitenhöhlen"),
          ("Smugglers' Cove", "Schmugglerbucht"), ("Gull Rock", "Möwenfels"),
-         ("The Broken Pier", "Der zerbrochene Steg"), ("The Corsair Captain", "Der Korsarenkapitän")]),
+         ("The Broken Pier", "Der zerbrochene Steg"),
+         ("The Corsair Captain", "Der Korsarenkapitän")]),
     6: ("The lake is still, and something waits beneath it.",
         "Der See ist still, und unter ihm wartet etwas.",
         [("Mere Shore", "Seeufer"), ("Fisher's Rest", "Fischerrast"),
@@ -223,7 +224,8 @@ SECOND_MAP_THEMES = [
 ]
 SECOND_MAP_STAGES = [
     [("Dune Crossing", "Dünenübergang"), ("Sandstone Arch", "Sandsteinbogen"),
-     ("The Buried Temple", "Der verschüttete Tempel"), ("Wind Carved Hills", "Windgeformte Hügel"),
+     ("The Buried Temple", "Der verschüttete Tempel"),
+     ("Wind Carved Hills", "Windgeformte Hügel"),
      ("Camel Trail", "Kamelpfad"), ("The Dune Chieftain", "Der Dünenhäuptling")],
     [("Dust Wall", "Staubwall"), ("Storm Camp", "Sturmlager"),
      ("The Hidden Host", "Das verborgene Heer"), ("Blind March", "Blinder Marsch"),
@@ -256,7 +258,8 @@ def last_stage(chapter):
 
 
 def energy(chapter, mode):
-    base = 4 + (chapter - 2) // 4 if chapter < SECOND_MAP_FIRST_CHAPTER else 4 + (chapter - 25) // 4
+    first = 2 if chapter < SECOND_MAP_FIRST_CHAPTER else SECOND_MAP_FIRST_CHAPTER
+    base = 4 + (chapter - first) // 4
     return base + {NORMAL: 0, HARD: 3, LEGEND: 5}[mode]
 
 
@@ -276,7 +279,8 @@ def level_rows(chapter, the_map, previous, with_modes):
                 # A stage is open on Hard once it is passed on Normal, as its window tells.
                 unlock = key(NORMAL, chapter, stage)
             else:
-                before = key(LEGEND, chapter, stage - 1) if stage > 1 else key(LEGEND, chapter - 1, STAGES)
+                before = (key(LEGEND, chapter, stage - 1) if stage > 1
+                          else key(LEGEND, chapter - 1, STAGES))
                 unlock = f"{before}|{key(HARD, chapter, stage)}"
             kind = {ELITE_STAGE: ELITE_LEVEL, BOSS_STAGE: BOSS_LEVEL}.get(stage, NORMAL_LEVEL)
             boss = stage == BOSS_STAGE
@@ -320,7 +324,8 @@ def chapter_list_updates():
     """The opening level and the box of each chapter past the hand-written ones."""
     rows = {}
     for chapter in FIRST_MAP_CHAPTERS:
-        rows[chapter] = dict(unlock=last_stage(chapter - 1), coinNum=STAGES * (NORMAL + HARD + LEGEND),
+        rows[chapter] = dict(unlock=last_stage(chapter - 1),
+                             coinNum=STAGES * (NORMAL + HARD + LEGEND),
                              chapterBoxUnlock=last_stage(chapter),
                              chapterBoxDropID=LATER_CHAPTER_BOX)
     for chapter in SECOND_MAP_CHAPTERS:
@@ -383,8 +388,9 @@ def main():
           "The story's task of each chapter.")
     write("ChapterTask",
           (dict(sn=chapter * 100 + order, version=1, chapter=chapter, order=order,
-                icon="task_battle", description=f"chapter_task_{chapter * 100 + order}", taskType=1,
-                objectiveType=1, objectiveParam1=key(NORMAL, chapter, stage), objectiveValue=1,
+                icon="task_battle", description=f"chapter_task_{chapter * 100 + order}",
+                taskType=1, objectiveType=1, objectiveParam1=key(NORMAL, chapter, stage),
+                objectiveValue=1,
                 dropId=TASK_DROPS[order % 2], turnToType=6, turnTo="", triggerGuide=0)
            for chapter in story for order, stage in enumerate(TASK_STAGES, 1)),
           "Three battles of each chapter.")
@@ -392,8 +398,9 @@ def main():
                                  dropId=CHAPTER_REWARD_DROPS[(chapter + 1) % 2])
                             for chapter in story), "Keyed by the chapter.")
     write("ChapterInfo",
-          (dict(sn=chapter * 10, chapter=chapter, taskFinshNum=0, chapterName=f"chapter_name_{chapter}",
-                backPngScale=1, backPngPivot=0, backPngXPos=0, backPngYpos=0,
+          (dict(sn=chapter * 10, chapter=chapter, taskFinshNum=0,
+                chapterName=f"chapter_name_{chapter}", backPngScale=1, backPngPivot=0,
+                backPngXPos=0, backPngYpos=0,
                 heroImg=(3301, 4301)[chapter % 2], scale=1, isMirror=chapter % 2,
                 xPos=(-200, 200)[chapter % 2], yPos=-40, bubbleType=2, bubbleHeight=140,
                 bubbleWidth=420, bubbleXPos=(160, -160)[chapter % 2], bubbleYPos=150,
