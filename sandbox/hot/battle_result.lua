@@ -123,7 +123,9 @@ function Result:Continue()
   -- A war battle goes back to the war map, which chooses its target again.
   if data and data.BattleType == ALLIANCE_BATTLE then return AllianceWarMap.ReturnFromBattle() end
   -- The battle hid the face layer; the map decides for itself once it is there. A raid goes back
-  -- to the raid arena, an outpost to the map it lies on.
+  -- to the raid arena, a campaign level or an outpost to the chapter it lies in; in the tutorial,
+  -- whose next steps lie on the map and in the city, to the map.
+  local level = data and data.Id and not GuideManager.IsGuide() and Conf.Get("LevelInfo", data.Id)
   local function back()
     UIFaceManager.Show()
     if data and data.BattleType == TOURNAMENT_BATTLE then return Hot_Project.RaidFixes.BackToTournament() end
@@ -131,7 +133,7 @@ function Result:Continue()
       JumpManager.EnterHomeScreen(true, true)
       return Delay(0.5, function() GotoUtil.GotoNormalWindow(RAID_WINDOW) end)
     end
-    JumpManager.EnterMapScreen(false, 0, false)
+    JumpManager.EnterMapScreen(false, level and level.chapter or 0, false)
   end
   if not PlayerModel.IsLevelUp() then return back() end
   PlayerModel.SetIsLevelUp(false)

@@ -120,7 +120,7 @@ TEST_F(ChapterTasks, TheSceneIsTheLastReachedAndTheArrowsPageThroughAll) {
 }
 
 TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
-  // Two battles, a level and a look at a hero's talents.
+  // Three battles and a level: nothing that a player of the first chapter cannot do yet.
   player.Give([](sandbox::Player& account) {
     for (const int level : {10101, 10102, 10103, 10104, 10105, 10106}) {
       sandbox::PassLevel(account, level);
@@ -128,8 +128,6 @@ TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
     account.Grant({sandbox::Goods::Exp(7000)});
   });
   const WindowSpy reward(W::Window_SummonBoxGetReward);
-  Net::Send(msg::CSSelectHeroTalent(), true);
-  player.WaitFor<msg::SCSyncChapterInfo>();
   player.Open(W::Window_ChapterMission);
   EXPECT_FALSE(player.Find<GameButton>("ClaimBtn")->IsButtonEnable);
   int levels_shown = 0;

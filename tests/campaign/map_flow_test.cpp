@@ -111,8 +111,8 @@ TEST_F(CampaignMap, AWonLevelBringsThePlayerToANewLevel) {
   EXPECT_EQ(Map().CurLevelId(), 10102);
 }
 
-// The bars slide away while a chapter is open; a won battle must bring them back on the map and
-// in the city.
+// The bars slide away while a chapter is open; after a won battle, which leads back to the
+// chapter, they must come back on the map and in the city.
 TEST_F(CampaignMap, AfterAWonBattleTheMapAndTheCityHaveTheirBars) {
   const auto has_bars = [this] {
     return player.CanClick("GameButton_Profile") && player.CanClick("GameButton_bag") &&
@@ -130,7 +130,10 @@ TEST_F(CampaignMap, AfterAWonBattleTheMapAndTheCityHaveTheirBars) {
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
   player.Click("GameButton_Win");
   player.Click("Window_BattleResult/GameButton_OK");
-  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Wait(1);
+  EXPECT_FALSE(has_bars());
+  player.Click("GameButton_BackMap");
   player.Wait(1);
   EXPECT_TRUE(has_bars());
   player.Click("GameButton_home");
@@ -220,6 +223,21 @@ TEST_F(CampaignMap, TheLevelWindowRemembersTheModeAndKeepsLockedModesClosed) {
   EXPECT_EQ(window->CurrentLevel()->Id, 10102);
 }
 
+// Hard opens on each stage that is passed on Normal, as its locked tab says.
+TEST_F(CampaignMap, HardOpensOnAStagePassedOnNormal) {
+  PassLevels(player, {10101, 10102});
+  player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10102});
+  EXPECT_TRUE(player.Find<GameButton>("Item2/Background")->IsButtonEnable);
+  player.Click("Item2/Background");
+  EXPECT_EQ(LevelWindow().CurrentLevel()->Id, 20102);
+  player.Click("Rect_Top/GameButton_Close");
+
+  player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10103});
+  EXPECT_FALSE(player.Find<GameButton>("Item2/Background")->IsButtonEnable);
+  player.Click("Item2/Background");
+  EXPECT_EQ(player.TextOf("CommonTips/Text_Info"), "Pass this stage on Normal first.");
+}
+
 TEST_F(CampaignMap, TheLootPreviewDrawsEachCandidateOnce) {
   player.Open(W::Window_LevelInfo, LevelInfoParam{.LevelId = 10101});
   const Window_LevelInfoScript* window = &LevelWindow();
@@ -253,8 +271,14 @@ TEST_F(CampaignMap, TheLastLevelOffersTheChestOnceThePlayerHasWonIt) {
   player.OpenScreen(ScreenType::SELECT_GATE,
                     WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = 1});
   player.WaitForWindow(W::Window_ChapterInfo);
+  // The fifth is an outpost, which shows its tower in place of a numbered plate.
+  EXPECT_EQ(player.TextOf("Item[3]/Rect_Level/Text_Level"), "4");
+  EXPECT_FALSE(player.Sees("Item[4]/Rect_Level"));
+  EXPECT_TRUE(player.Sees("Item[4]/Rect_UnlockPvp"));
   player.Click("Item[5]/GameButton_BossBoxUnlock");
   player.WaitForWindow(W::Window_ChapterBox);
+  // The battle that opens it is won; the hint no longer asks for it.
+  EXPECT_EQ(player.TextOf("Text_Hint"), "The chapter is won, and its chest is yours.");
   player.Click("GameButton_Get");
   player.WaitForWindow(W::Window_ChapterBoxGetReward);
   EXPECT_EQ(Map().GetChapterInfo(1)->ChapterBoxState(), ChapterBoxState::Receive);

@@ -78,12 +78,14 @@ void Replace(Player& player, int sn, msg::SCMissionUpdate& update) {
   }
 }
 
-// Brings the tasks up to date and moves the story on; gives what changed.
-msg::SCMissionUpdate Recount(Player& player) {
+// Brings the tasks up to date and moves the story on; gives what changed. `only` limits it to the
+// tasks of one condition.
+msg::SCMissionUpdate Recount(Player& player, int only = 0) {
   msg::SCMissionUpdate update;
   std::vector<int> finished_story;
   for (msg::DMission& mission : Tasks(player).mutableMissions()) {
     const auto task = ConfTask::Get(mission.getMissionSn());
+    if (only != 0 && (!task || task->taskConditon != only)) continue;
     if (task && task->isFixed == kMainTask && IsDone(player, *task)) {
       finished_story.push_back(task->sn);
       continue;
@@ -97,8 +99,8 @@ msg::SCMissionUpdate Recount(Player& player) {
   return update;
 }
 
-void PushIfMoved(Player& player, int64_t /*value*/) {
-  const msg::SCMissionUpdate update = Recount(player);
+void PushIfMoved(Player& player, int only = 0) {
+  const msg::SCMissionUpdate update = Recount(player, only);
   if (!update.getMod().empty() || !update.getDel().empty()) player.Send(update);
 }
 
@@ -129,10 +131,13 @@ void AddMissionsRules(Rules& rules) {
     Recount(player);  // The list that follows holds it all.
     player.Send(Tasks(player));
   });
-  rules.OnEvent("player level", PushIfMoved);
+  // A new player level comes with the battle that brought its experience, before that battle's
+  // result; it moves only the level's own tasks.
+  rules.OnEvent("player level",
+                [](Player& player, int64_t /*level*/) { PushIfMoved(player, kPlayerLevel); });
   // A passed level reaches the client in the battle's result, which a task that it completes
   // must follow: the client judges level tasks by what it knows of the campaign.
-  rules.OnTick([](Player& player) { PushIfMoved(player, 0); });
+  rules.OnTick([](Player& player) { PushIfMoved(player); });
   rules.On(Complete);
 }
 

@@ -64,6 +64,8 @@ void Window_ChapterBoxScript::OnOpen() {
 void Window_ChapterBoxScript::RefreshAllContent(const Param& box) {
   Child("GameButton_Get")->SetActive(box.canGet);
   Child("GameButton_Ok")->SetActive(!box.canGet);
+  // The hint tells how to open the chest, until it is open.
+  Child<Label>("Text_Hint")->SetText(Tr(box.canGet ? "chapter_box_ready" : "chapter_box_hint"));
   const Ref<Node> content = Child("Rect_Rewards")->Child("Content");
   content->DestroyChildren();
   content->SetPosition({0, 0});

@@ -7,6 +7,9 @@
 #include "campaign/ui/energy/loot_tickets_window.h"
 #include "campaign/ui/tasks/mission_windows.h"
 #include "items/model/drop_helper.h"
+#include "protocol/campaign.pb.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/sandbox.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
 #include "ui/framework/tip_manager.h"
@@ -33,6 +36,30 @@ void OpenChapter(Driver& player, int chapter) {
   player.WaitForWindow(WindowType::Window_ChapterInfo);
 }
 
+// The first two chapters won, on a day when the third has opened, with its tasks to do.
+void PassTwoChapters(Driver& player) {
+  player.Server().MoveClock(std::chrono::days(30));
+  player.Give([](sandbox::Player& account) {
+    for (const int chapter : {1, 2}) {
+      for (int stage = 1; stage <= 6; ++stage)
+        sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
+    }
+    msg::SCSyncChapterInfo& report = account.State<msg::SCSyncChapterInfo>();
+    report = {};
+    report.setChapterId(3);
+    report.setIsAward(false);
+    for (const int sn : {301, 302, 303}) {
+      msg::DChapterTaskInfo& task = *report.mutableChapterTaskInfos().Add();
+      task.setSn(sn);
+      task.setCurrentValue(0);
+      task.setIsAward(false);
+      task.setCanAward(false);
+    }
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+}
+
 }  // namespace
 
 void AddCampaignEntries(Gallery& gallery) {
@@ -44,6 +71,11 @@ void AddCampaignEntries(Gallery& gallery) {
               [](Driver& player) { player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{}); })
       .Given(PassFirstChapter)
       .Variant("progress");
+  gallery
+      .Screen(ScreenType::SELECT_GATE,
+              [](Driver& player) { player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{}); })
+      .Given(PassTwoChapters)
+      .Variant("later");
   for (const int season : {ScreenType::SELECT_GATE_S2, ScreenType::SELECT_GATE_S3,
                            ScreenType::SELECT_GATE_S4, ScreenType::SELECT_GATE_S5}) {
     gallery.Screen(season,
@@ -53,6 +85,9 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_ChapterInfo, [](Driver& player) { OpenChapter(player, 1); })
       .Given(PassFirstChapter)
       .Variant("passed");
+  gallery.Window(WindowType::Window_ChapterInfo, [](Driver& player) { OpenChapter(player, 3); })
+      .Given(PassTwoChapters)
+      .Variant("later");
   gallery.Window(WindowType::Window_LevelInfo, [](Driver& player) {
     player.Open(WindowType::Window_LevelInfo, LevelInfoParam{.LevelId = 10101});
   });
@@ -65,12 +100,14 @@ void AddCampaignEntries(Gallery& gallery) {
       .Variant("modes");
   gallery.Window(WindowType::Window_Mission);
   gallery.Window(WindowType::Window_Mission).Given(PassFirstChapter).Variant("done");
+  gallery.Window(WindowType::Window_Mission).Given(PassTwoChapters).Variant("later");
   gallery.Window(WindowType::Window_MissionGetReward, [](Driver& player) {
     player.Open(WindowType::Window_MissionGetReward,
                 MissionGetRewardParam{.ReqBaseDatas = DropHelper::GetReqBaseDatas(950)});
   });
   gallery.Window(WindowType::Window_ChapterMission);
   gallery.Window(WindowType::Window_ChapterMission).Given(PassFirstChapter).Variant("done");
+  gallery.Window(WindowType::Window_ChapterMission).Given(PassTwoChapters).Variant("later");
   gallery.Window(WindowType::Window_NewChapterOpen).ShotAfter(1.5);
   gallery.Window(WindowType::Window_OutOfPveEnergy, [](Driver& player) {
     player.Open(WindowType::Window_OutOfPveEnergy, OutOfEnergyParam{});

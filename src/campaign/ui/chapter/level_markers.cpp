@@ -210,7 +210,8 @@ void ChapterLevelItemScript::SetLevelState() {
   const auto looks = [&](bool unlock, bool working, bool level, bool lock) {
     Show(Rect_Unlock, unlock);
     Show(Rect_Working, working);
-    Show(Rect_Level, level);
+    // An outpost has no number, and so no empty plate for one.
+    Show(Rect_Level, level && m_LevelInfo->LevelType() != LevelType::Pvp);
     Show(Rect_Lock, lock);
     Show(Rect_Box, false);
   };

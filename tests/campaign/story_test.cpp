@@ -1,0 +1,178 @@
+// The campaign as a player goes through it: chapter after chapter, each reached by the last battle
+// of the one before, with the story's task leading the way.
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "campaign/model/world_map_model.h"
+#include "campaign/ui/map/chapter_markers.h"
+#include "player/model/player_model.h"
+#include "protocol/common.pb.h"
+#include "protocol/missions.pb.h"
+#include "sandbox/server/goods.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/campaign.h"
+#include "tests/support/played_game.h"
+#include "tools/gallery/entries/pop_ups.h"
+#include "ui/framework/window_manager.h"
+
+namespace {
+
+using CampaignStory = PlayedGame;
+using W = WindowType;
+
+WorldMapModel& Map() { return WorldMapModel::Instance(); }
+
+// Every chapter of the sample story has opened by then.
+constexpr auto kAllChaptersOpen = std::chrono::days(200);
+
+// Passes the levels of the first map's chapters up to `chapter`, less the last one of it, with
+// energy enough for a long evening; the clock stands where every chapter is open.
+void PlayUpTo(Driver& player, int chapter) {
+  player.Server().MoveClock(kAllChaptersOpen);
+  player.Give([chapter](sandbox::Player& account) {
+    for (int each = 1; each <= chapter; ++each) {
+      for (int stage = 1; stage <= 6; ++stage) {
+        const int level = 10000 + each * 100 + stage;
+        if (each < chapter || stage < 6) sandbox::PassLevel(account, level);
+      }
+    }
+    account.Grant({sandbox::Goods::Energy(sandbox::kPveEnergy, 200)});
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+}
+
+void OpenChapter(Driver& player, int slot) {
+  if (player.Screen() != ScreenType::SELECT_GATE) {
+    player.Click("GameButton_map");
+    player.WaitForScreen(ScreenType::SELECT_GATE);
+  }
+  player.Click(fmt::format("ChapterItem{}/PolygonButton", slot));
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Wait(0.5);  // The stage markers pop in.
+}
+
+// A stage of the open chapter, won by taps, and the way back to it past a new player level.
+void WinStage(Driver& player, int stage) {
+  player.Click(fmt::format("Item[{}]/GameButton_Atk", stage - 1));
+  player.WaitForWindow(W::Window_LevelInfo);
+  player.Click("GameButton_Next");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(W::Window_BattleResult);
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.Wait(1);
+  if (player.IsOpen(W::Window_PlayerLevelUp)) player.Click("Window_PlayerLevelUp/GameButton_Next");
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Wait(1);
+}
+
+// Whether the chapter's marker shows it open, wherever the map stands.
+bool IsReached(Driver& player, int slot) {
+  return player.Find<WorldMapChapterItemScript>(fmt::format("ChapterItem{}", slot))->UlockState();
+}
+
+TEST_F(CampaignStory, TheLastBattleOfAChapterOpensTheNextOneWithItsStages) {
+  PlayUpTo(player, 2);
+  OpenChapter(player, 2);
+  WinStage(player, 6);
+  player.Click("GameButton_BackMap");
+  player.Wait(1);
+
+  // The third chapter is reached, and only it.
+  EXPECT_TRUE(IsReached(player, 3));
+  for (const int slot : {4, 7, 10, 15, 18, 24}) EXPECT_FALSE(IsReached(player, slot)) << slot;
+  EXPECT_EQ(Map().GetCurChapterInfo(1)->Id, 3);
+  player.Drag("Image_Map", {-720, 0});  // It lies to the right of the first two.
+  OpenChapter(player, 3);
+  EXPECT_EQ(player.Count("Item"), 6);
+  EXPECT_TRUE(player.Sees("Item[0]/GameButton_Atk"));
+  EXPECT_FALSE(player.Sees("Item[1]/GameButton_Atk"));
+
+  // The story's task tells of the new chapter.
+  player.Back();
+  player.Wait(1);
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(W::Window_Mission);
+  EXPECT_EQ(player.TextOf("Text_MainTaskDesc"), "The pass is watched. Who holds the stone towers?");
+  EXPECT_EQ(player.TextOf("Text_MainProgress"), "0/6");
+}
+
+// Further on, the same: each chapter's last battle reaches the next.
+TEST_F(CampaignStory, ChaptersGoOnInOrderFarIntoTheMap) {
+  PlayUpTo(player, 11);
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  EXPECT_FALSE(IsReached(player, 12));
+  OpenChapter(player, 11);
+  EXPECT_EQ(player.Count("Item"), 6);
+  WinStage(player, 6);
+  player.Click("GameButton_BackMap");
+  player.Wait(1);
+  EXPECT_TRUE(IsReached(player, 12));
+  EXPECT_FALSE(IsReached(player, 13));
+  OpenChapter(player, 12);
+  EXPECT_EQ(player.Count("Item"), 6);
+  EXPECT_TRUE(player.Sees("Item[0]/GameButton_Atk"));
+}
+
+}  // namespace
+
+// The boon's puzzle leads to the second map's chapter that is being played, where its pieces are
+// won, and not to the last chapter whose date has come.
+TEST_F(CampaignStory, ThePuzzleLeadsToAChapterWithStagesOnTheSecondMap) {
+  PlayUpTo(player, 3);
+  player.Click("ActivityRow/GameButton_puzzle");
+  player.WaitForWindow(W::Window_PuzzleGift);
+  player.Click("GameButton_Go");
+  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Wait(1);
+  EXPECT_EQ(Map().GetCurChapterInfo(2)->Id, 25);
+  EXPECT_EQ(player.Count("Item"), 6);
+  WinStage(player, 1);
+  EXPECT_TRUE(Map().IsPassLevel(12501));
+  EXPECT_TRUE(player.Sees("Item[1]/GameButton_Atk"));
+}
+
+// The battle that brings a new player level tells of that level before its own result; a task
+// that the battle completes can still be claimed, and a count of wins is shown as a count.
+TEST_F(CampaignStory, TasksDoneByABattleThatRaisesThePlayerCanBeClaimed) {
+  player.Give([](sandbox::Player& account) {
+    for (const int level : {10101, 10102, 10104, 10105}) sandbox::PassLevel(account, level);
+    account.Grant({sandbox::Goods::Exp(5980)});  // Twenty short of the next level.
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  const int level = PlayerModel::Instance().Level();
+  OpenChapter(player, 1);
+  WinStage(player, 3);
+  EXPECT_EQ(PlayerModel::Instance().Level(), level + 1);
+  player.Back();
+  player.Wait(1);
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(W::Window_Mission);
+  EXPECT_EQ(player.TextOf("MissionItem[0]/Text_NormalTaskName"), "Toad Hollow");
+  EXPECT_TRUE(player.Sees("MissionItem[0]/GameButton_GetAward"));
+  const auto claim = [&](const std::string& row) {
+    player.Click(row + "/GameButton_GetAward");
+    player.WaitForWindow(W::Window_MissionGetReward);
+    player.Click("GameButton_OK");
+    player.WaitFor<msg::SCMissionComplete>();
+    player.Settle();
+  };
+  claim("MissionItem[0]");
+  // Five battles are won: the next task of wins counts on to twelve.
+  ASSERT_EQ(player.TextOf("MissionItem[3]/Text_NormalTaskName"), "Battle-Tested");
+  claim("MissionItem[3]");
+  ASSERT_EQ(player.TextOf("MissionItem[3]/Text_NormalTaskName"), "Veteran");
+  EXPECT_EQ(player.TextOf("MissionItem[3]/Text_NormalProgress"), "5/12");
+}

@@ -1,0 +1,428 @@
+#!/usr/bin/env python3
+"""Writes content/tables/campaign/story/ and content/text/campaign_story.csv: the chapters that
+follow the hand-written first two of each season map, with their stages, tasks and texts.
+
+Every chapter opens with the last normal stage of the one before it on its map, so a player meets
+them one at a time. The first two chapters of the first map and the first of the second are
+written by hand in content/tables/campaign/; the stages here follow their shape. The results are
+committed; the build does not need Python.
+"""
+
+import csv
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+OUT = ROOT / "content" / "tables" / "campaign" / "story"
+TEXT = ROOT / "content" / "text" / "campaign_story.csv"
+
+NORMAL, HARD, LEGEND = 1, 2, 3
+STAGES = 6
+ELITE_STAGE, BOSS_STAGE = 3, 6
+NORMAL_LEVEL, ELITE_LEVEL, BOSS_LEVEL = 1, 2, 3
+FIRST_MAP_CHAPTERS = range(3, 25)
+SECOND_MAP_CHAPTERS = range(26, 49)
+SECOND_MAP_FIRST_CHAPTER = 25
+# The later maps open once the second is done.
+LATER_MAPS_OPEN_AFTER = 10000 + SECOND_MAP_CHAPTERS[-1] * 100 + STAGES
+TASK_DROPS = (952, 953)
+TASK_STAGES = (2, 4, 6)  # The battles that a chapter's tasks ask for.
+CHAPTER_REWARD_DROPS = (950, 951)
+# The later chapters' chests: the first two pay a hero each, the others tokens and resources.
+LATER_CHAPTER_BOX = 903
+
+# Where a chapter window shows each stage, and the dots of the road to it (as in the first two).
+PLACES = [
+    (-260, -520, "-316|-590", "-340|-620", "-364|-650"),
+    (180, -380, "26|-429", "-40|-450", "-106|-471"),
+    (-120, -140, "-15|-224", "30|-260", "75|-296"),
+    (260, 40, "127|-23", "70|-50", "13|-77"),
+    (-200, 260, "-39|183", "30|150", "99|117"),
+    (140, 500, "21|416", "-30|380", "-81|344"),
+]
+
+# The two bands of monsters, the vale's and the wood's, that the chapters take in turn. A band's
+# waves and loot are those of its hand-written chapter's stage.
+BANDS = [
+    dict(field=1, enemies=["1001|1002", "1002|1003", "1003|1004|1005", "1001|1004|1005",
+                           "1001|1002|1005", "1001|1002|1003"], boss=1011, art="monster_11"),
+    dict(field=2, enemies=["1006|1007", "1007|1008", "1008|1009|1010", "1006|1009|1010",
+                           "1006|1007|1010", "1006|1007|1008"], boss=1012, art="monster_12"),
+]
+HARD_BANDS = [
+    ["2001|2002", "2002|2003", "2003|2004|2005", "2001|2004|2005", "2001|2002|2005",
+     "2001|2002|2003"],
+    ["2006|2007", "2007|2008", "2008|2009|2010", "2006|2009|2010", "2006|2007|2010",
+     "2006|2007|2008"],
+]
+
+# Each chapter's stages and the line that opens its story, in English and German.
+CHAPTERS = {
+    3: ("The pass is watched. Who holds the stone towers?",
+        "Der Pass wird bewacht. Wer hält die Steintürme?",
+        [("Gatehouse Road", "Torhausstraße"), ("The Cairn Steps", "Die Steinmannstufen"),
+         ("Goat Track", "Ziegenpfad"), ("Watchfire Ridge", "Wachfeuergrat"),
+         ("The Narrow Way", "Der schmale Weg"), ("Warden of the Pass", "Hüter des Passes")]),
+    4: ("The fen swallows the careless. Keep to the reeds.",
+        "Das Moor verschlingt die Unvorsichtigen. Bleib bei den Binsen.",
+        [("Reed Causeway", "Binsendamm"), ("Leech Pools", "Egeltümpel"),
+         ("The Drowned Hut", "Die ertrunkene Hütte"), ("Mire Lights", "Moorlichter"),
+         ("Bog Oak", "Mooreiche"), ("The Fen Witch", "Die Moorhexe")]),
+    5: ("Ships burn along the amber coast.",
+        "An der Bernsteinküste brennen Schiffe.",
+        [("Driftwood Beach", "Treibholzstrand"), ("The Tide Caves", "Die Gezeitenhöhlen"),
+         ("Smugglers' Cove", "Schmugglerbucht"), ("Gull Rock", "Möwenfels"),
+         ("The Broken Pier", "Der zerbrochene Steg"),
+         ("The Corsair Captain", "Der Korsarenkapitän")]),
+    6: ("The lake is still, and something waits beneath it.",
+        "Der See ist still, und unter ihm wartet etwas.",
+        [("Mere Shore", "Seeufer"), ("Fisher's Rest", "Fischerrast"),
+         ("The Sunken Bell", "Die versunkene Glocke"), ("Misty Isle", "Nebelinsel"),
+         ("The Weeping Willows", "Die Trauerweiden"), ("The Lake Wyrm", "Der Seewurm")]),
+    7: ("Thorns have grown over the keep. Cut a way in.",
+        "Dornen haben die Feste überwuchert. Schlag einen Weg hinein.",
+        [("Bramble Gate", "Brombeertor"), ("The Rose Wall", "Die Rosenmauer"),
+         ("Thorn Yard", "Dornenhof"), ("The Briar Hall", "Die Dornenhalle"),
+         ("Withered Garden", "Welker Garten"), ("The Thorn Knight", "Der Dornenritter")]),
+    8: ("The wind never rests on the heights.",
+        "Auf den Höhen ruht der Wind nie.",
+        [("Windy Steps", "Windige Stufen"), ("Eagle Nest", "Adlerhorst"),
+         ("The Rope Bridge", "Die Hängebrücke"), ("Storm Crag", "Sturmklippe"),
+         ("Cloud Shelf", "Wolkenbank"), ("The Gale Lord", "Der Sturmfürst")]),
+    9: ("Ash falls like snow on the old road.",
+        "Asche fällt wie Schnee auf die alte Straße.",
+        [("Cinder Mile", "Schlackenmeile"), ("Burnt Inn", "Verbranntes Gasthaus"),
+         ("Smoke Hollow", "Rauchsenke"), ("The Charred Woods", "Die verkohlten Wälder"),
+         ("Ember Ford", "Glutfurt"), ("The Ash Tyrant", "Der Aschentyrann")]),
+    10: ("Ice grips the mouth of the river.",
+         "Eis umklammert die Mündung des Flusses.",
+         [("Frozen Bank", "Gefrorenes Ufer"), ("Icicle Cave", "Eiszapfenhöhle"),
+          ("The White Falls", "Die weißen Fälle"), ("Rime Field", "Reiffeld"),
+          ("Glacier Gate", "Gletschertor"), ("The Frost Giant", "Der Frostriese")]),
+    11: ("Lanterns burn in the bay, though no ship comes.",
+         "In der Bucht brennen Laternen, doch kein Schiff kommt.",
+         [("Harbour Steps", "Hafenstufen"), ("The Net Market", "Der Netzmarkt"),
+          ("Lighthouse Rock", "Leuchtturmfels"), ("Lantern Alley", "Laternengasse"),
+          ("The Old Docks", "Die alten Docks"), ("The Harbour Master", "Der Hafenmeister")]),
+    12: ("A whole vale lies under the water. Who drowned it?",
+         "Ein ganzes Tal liegt unter Wasser. Wer hat es ertränkt?",
+         [("Flooded Fields", "Überflutete Felder"), ("Drowned Chapel", "Ertrunkene Kapelle"),
+          ("The Dam Wall", "Die Staumauer"), ("Sluice Gate", "Schleusentor"),
+          ("Mud Flats", "Schlickwatt"), ("The Dam Keeper", "Der Dammwärter")]),
+    13: ("Roots of iron break the earth.",
+         "Wurzeln aus Eisen brechen die Erde auf.",
+         [("Rust Hollow", "Rostsenke"), ("The Root Tunnels", "Die Wurzeltunnel"),
+          ("Miner's Camp", "Bergmannslager"), ("Ore Vein", "Erzader"),
+          ("The Iron Grove", "Der Eisenhain"), ("The Iron Heart", "Das eiserne Herz")]),
+    14: ("Dusk lingers on the moor long after sunset.",
+         "Die Dämmerung bleibt lange nach Sonnenuntergang über dem Moor.",
+         [("Twilight Path", "Zwielichtpfad"), ("Heather Ring", "Heidering"),
+          ("The Standing Stones", "Die stehenden Steine"), ("Owl Barrow", "Eulenhügelgrab"),
+          ("Gloom Tarn", "Düstertümpel"), ("The Dusk Rider", "Der Dämmerreiter")]),
+    15: ("The dunes sing, and their glass cuts deep.",
+         "Die Dünen singen, und ihr Glas schneidet tief.",
+         [("Shard Field", "Scherbenfeld"), ("Singing Dune", "Singende Düne"),
+          ("The Glass Oasis", "Die Glasoase"), ("Sunburn Flats", "Sonnenbrandebene"),
+          ("Mirror Ridge", "Spiegelgrat"), ("The Glass Serpent", "Die Glasschlange")]),
+    16: ("Ravens circle the spire. They are counting.",
+         "Raben kreisen um die Spitze. Sie zählen.",
+         [("Feather Stair", "Federtreppe"), ("Crow Gallery", "Krähengalerie"),
+          ("The Bell Tower", "Der Glockenturm"), ("Black Roost", "Schwarzer Horst"),
+          ("Spire Bridge", "Turmbrücke"), ("The Raven Queen", "Die Rabenkönigin")]),
+    17: ("Salt crusts every stone of the marsh.",
+         "Salz überkrustet jeden Stein der Marsch.",
+         [("Salt Pans", "Salzpfannen"), ("Heron Flats", "Reiherwatt"),
+          ("The Brine Well", "Der Solebrunnen"), ("Crab Banks", "Krabbenbänke"),
+          ("Tidewater Mill", "Gezeitenmühle"), ("The Marsh Hag", "Die Marschvettel")]),
+    18: ("Nothing grows in the ember wastes, yet something walks there.",
+         "In der Glutöde wächst nichts, und doch geht dort etwas umher.",
+         [("Scorched Gate", "Versengtes Tor"), ("Lava Steps", "Lavastufen"),
+          ("The Fire Pits", "Die Feuergruben"), ("Obsidian Field", "Obsidianfeld"),
+          ("Sulphur Springs", "Schwefelquellen"), ("The Flame Titan", "Der Flammentitan")]),
+    19: ("The old wyrm sleeps. Let it sleep, if you can.",
+         "Der alte Wurm schläft. Lass ihn schlafen, wenn du kannst.",
+         [("Bone Road", "Knochenstraße"), ("Scale Hill", "Schuppenhügel"),
+          ("The Dragon's Gate", "Das Drachentor"), ("Hoard Cave", "Hortgrotte"),
+          ("Egg Chamber", "Eierkammer"), ("The Elder Wyrm", "Der uralte Wurm")]),
+    20: ("Silver runs in the brook, and thieves follow it.",
+         "Im Bach fließt Silber, und Diebe folgen ihm.",
+         [("Brookside", "Bachufer"), ("The Silver Mill", "Die Silbermühle"),
+          ("Thieves' Den", "Diebesnest"), ("Willow Bend", "Weidenbiegung"),
+          ("Mint House", "Münzhaus"), ("The Silver Baron", "Der Silberbaron")]),
+    21: ("The isles were one land once. Find what broke them.",
+         "Die Inseln waren einst ein Land. Finde, was sie zerbrochen hat.",
+         [("First Isle", "Erste Insel"), ("Shipwreck Reef", "Wrackriff"),
+          ("The Split Stone", "Der gespaltene Stein"), ("Storm Isle", "Sturminsel"),
+          ("Coral Gate", "Korallentor"), ("The Sea Breaker", "Der Meeresbrecher")]),
+    22: ("Black water, black woods, black banners.",
+         "Schwarzes Wasser, schwarze Wälder, schwarze Banner.",
+         [("Dark Landing", "Dunkle Anlegestelle"), ("Tar Pits", "Teergruben"),
+          ("The Black Ferry", "Die schwarze Fähre"), ("Shadow Weir", "Schattenwehr"),
+          ("Inkwood", "Tintenwald"), ("The Black Admiral", "Der schwarze Admiral")]),
+    23: ("The cliffs wear a crown of forts.",
+         "Die Klippen tragen eine Krone aus Festungen.",
+         [("Cliff Path", "Klippenpfad"), ("Chalk Fort", "Kreidefort"),
+          ("The High Battery", "Die hohe Batterie"), ("Crown Gate", "Kronentor"),
+          ("Sentinel Rock", "Wächterfels"), ("The Cliff Lord", "Der Klippenfürst")]),
+    24: ("The last keep stands. End this war.",
+         "Die letzte Feste steht noch. Beende diesen Krieg.",
+         [("Outer Wall", "Äußere Mauer"), ("The Barbican", "Das Vorwerk"),
+          ("Inner Bailey", "Innerer Hof"), ("The Great Hall", "Die große Halle"),
+          ("Keep Tower", "Bergfried"), ("The Last King", "Der letzte König")]),
+    26: ("The oasis burns day and night.",
+         "Die Oase brennt Tag und Nacht.",
+         [("Palm Grove", "Palmenhain"), ("The Hot Springs", "Die heißen Quellen"),
+          ("Burning Tents", "Brennende Zelte"), ("Date Market", "Dattelmarkt"),
+          ("The Fire Well", "Der Feuerbrunnen"), ("The Oasis Djinn", "Der Oasendschinn")]),
+    27: ("Not a sound on the mesa. Not even the wind.",
+         "Kein Laut auf dem Tafelberg. Nicht einmal der Wind.",
+         [("Red Stair", "Rote Treppe"), ("Hush Plateau", "Schweigeplateau"),
+          ("The Stone Ears", "Die Steinohren"), ("Echo Gap", "Echospalt"),
+          ("Quiet Camp", "Stilles Lager"), ("The Silent Monk", "Der schweigende Mönch")]),
+    28: ("Gold glitters in the canyon, and so do blades.",
+         "In der Schlucht glitzert Gold, und Klingen ebenso.",
+         [("Canyon Mouth", "Schluchtmündung"), ("Prospector's Trail", "Schürferpfad"),
+          ("The Gold Falls", "Die Goldfälle"), ("Rockslide", "Steinschlag"),
+          ("Nugget Creek", "Goldbach"), ("The Gold Warden", "Der Goldwächter")]),
+    29: ("The red road runs straight into danger.",
+         "Die rote Straße führt geradewegs in die Gefahr.",
+         [("Road Marker", "Meilenstein"), ("Caravan Stop", "Karawanenrast"),
+          ("The Red Arch", "Der rote Bogen"), ("Dust Devil", "Staubteufel"),
+          ("Toll Post", "Zollposten"), ("The Road Baron", "Der Straßenbaron")]),
+    30: ("The lost well was found, and something crawled out.",
+         "Der verlorene Brunnen wurde gefunden, und etwas kroch heraus.",
+         [("Dry Wadi", "Trockenes Wadi"), ("Rope and Bucket", "Seil und Eimer"),
+          ("The Well Shaft", "Der Brunnenschacht"), ("Cistern Hall", "Zisternenhalle"),
+          ("Deep Water", "Tiefes Wasser"), ("The Well Beast", "Die Brunnenbestie")]),
+    31: ("Tomb robbers woke the sunken dead.",
+         "Grabräuber haben die versunkenen Toten geweckt.",
+         [("Tomb Steps", "Grabstufen"), ("Hall of Jars", "Halle der Krüge"),
+          ("The Sealed Door", "Die versiegelte Tür"), ("Scarab Pit", "Skarabäusgrube"),
+          ("Burial Barge", "Totenbarke"), ("The Tomb King", "Der Grabkönig")]),
+    32: ("The dunes are dry, and so are the wells.",
+         "Die Dünen sind trocken, und die Brunnen auch.",
+         [("Thirst Road", "Durststraße"), ("Bleached Bones", "Gebleichte Knochen"),
+          ("The Dry Fort", "Das trockene Fort"), ("Sand Sea", "Sandmeer"),
+          ("Vulture Ridge", "Geiergrat"), ("The Dune Strider", "Der Dünenschreiter")]),
+    33: ("An oasis so quiet that the birds whisper.",
+         "Eine Oase, so still, dass die Vögel flüstern.",
+         [("Still Pool", "Stiller Teich"), ("Lotus Court", "Lotoshof"),
+          ("The Veiled Garden", "Der verschleierte Garten"), ("Moon Spring", "Mondquelle"),
+          ("Shade Palace", "Schattenpalast"), ("The Veiled Sultan", "Der verschleierte Sultan")]),
+    34: ("A golden mesa, and a golden army upon it.",
+         "Ein goldener Tafelberg, und ein goldenes Heer darauf.",
+         [("Sunlit Slope", "Sonnenhang"), ("Gilded Camp", "Vergoldetes Lager"),
+          ("The Sun Altar", "Der Sonnenaltar"), ("Brass Gate", "Messingtor"),
+          ("Gold Terrace", "Goldterrasse"), ("The Golden General", "Der goldene General")]),
+}
+
+SECOND_MAP_THEMES = [
+    ("The sands shift again; the road behind you is gone.",
+     "Der Sand wandert wieder; der Weg hinter dir ist fort."),
+    ("A storm of dust hides an army.", "Ein Staubsturm verbirgt ein Heer."),
+    ("Old ruins rise from the dunes overnight.", "Über Nacht steigen alte Ruinen aus den Dünen."),
+    ("The desert tribes ask for your help.", "Die Wüstenstämme bitten dich um Hilfe."),
+]
+SECOND_MAP_STAGES = [
+    [("Dune Crossing", "Dünenübergang"), ("Sandstone Arch", "Sandsteinbogen"),
+     ("The Buried Temple", "Der verschüttete Tempel"),
+     ("Wind Carved Hills", "Windgeformte Hügel"),
+     ("Camel Trail", "Kamelpfad"), ("The Dune Chieftain", "Der Dünenhäuptling")],
+    [("Dust Wall", "Staubwall"), ("Storm Camp", "Sturmlager"),
+     ("The Hidden Host", "Das verborgene Heer"), ("Blind March", "Blinder Marsch"),
+     ("Eye of the Storm", "Auge des Sturms"), ("The Storm Caller", "Der Sturmrufer")],
+    [("Broken Columns", "Zerbrochene Säulen"), ("Forgotten Court", "Vergessener Hof"),
+     ("The Sand Palace", "Der Sandpalast"), ("Statue Row", "Statuenreihe"),
+     ("Throne Ruins", "Thronruinen"), ("The Ruin Guardian", "Der Ruinenwächter")],
+    [("Tribal Camp", "Stammeslager"), ("Spear Rock", "Speerfels"),
+     ("The Raider Nest", "Das Räubernest"), ("Water Trade", "Wasserhandel"),
+     ("Night Raid", "Nachtüberfall"), ("The Raider King", "Der Räuberkönig")],
+]
+
+
+def stages_of(chapter):
+    """The names and the opening line of a chapter."""
+    if chapter in CHAPTERS:
+        english, german, names = CHAPTERS[chapter]
+        return english, german, names
+    theme = (chapter - 35) % len(SECOND_MAP_THEMES)
+    english, german = SECOND_MAP_THEMES[theme]
+    return english, german, SECOND_MAP_STAGES[theme]
+
+
+def key(mode, chapter, stage):
+    return mode * 10000 + chapter * 100 + stage
+
+
+def last_stage(chapter):
+    return key(NORMAL, chapter, STAGES)
+
+
+def energy(chapter, mode):
+    first = 2 if chapter < SECOND_MAP_FIRST_CHAPTER else SECOND_MAP_FIRST_CHAPTER
+    base = 4 + (chapter - first) // 4
+    return base + {NORMAL: 0, HARD: 3, LEGEND: 5}[mode]
+
+
+def band_of(chapter):
+    return BANDS[(chapter - 1) % 2]
+
+
+def level_rows(chapter, the_map, previous, with_modes):
+    """A chapter's stages: on the first map in all three modes, as the level window expects."""
+    band = band_of(chapter)
+    for mode in (NORMAL, HARD, LEGEND) if with_modes else (NORMAL,):
+        for stage in range(1, STAGES + 1):
+            sn = key(mode, chapter, stage)
+            if mode == NORMAL:
+                unlock = key(NORMAL, chapter, stage - 1) if stage > 1 else previous
+            elif mode == HARD:
+                # A stage is open on Hard once it is passed on Normal, as its window tells.
+                unlock = key(NORMAL, chapter, stage)
+            else:
+                before = (key(LEGEND, chapter, stage - 1) if stage > 1
+                          else key(LEGEND, chapter - 1, STAGES))
+                unlock = f"{before}|{key(HARD, chapter, stage)}"
+            kind = {ELITE_STAGE: ELITE_LEVEL, BOSS_STAGE: BOSS_LEVEL}.get(stage, NORMAL_LEVEL)
+            boss = stage == BOSS_STAGE
+            enemies = (band["enemies"] if mode == NORMAL else HARD_BANDS[(chapter - 1) % 2])
+            # Legend fights the hard waves, and pays the hard loot, as in the first chapters.
+            hand_written = key(min(mode, HARD), 2 - chapter % 2, stage)
+            x, y, p1, p2, p3 = PLACES[stage - 1]
+            yield dict(
+                sn=sn, name=f"level_name_{chapter}_{stage}", isFormal=the_map, chapter=chapter,
+                stage=stage, difficult=mode, type=kind, unlock=unlock,
+                energy=energy(chapter, mode), coinNum=mode,
+                dropID=key(HARD, chapter, stage) if mode == LEGEND else sn, showNum=4,
+                battleData=hand_written, battlefield=band["field"], enemyList=enemies[stage - 1],
+                bossList=(band["boss"] + (0 if mode == NORMAL else 1000)) if boss else "",
+                posX=x, posY=y, p1xy=p1, p2xy=p2, p3xy=p3,
+                bossAnimation=band["art"] if boss else "", bossSize=70 if boss else "",
+                bossPosX=-110 if boss else "", bossPosY=600 if boss else "")
+
+
+def drop_rows(levels):
+    """Loot that grows stage by stage, as in the first chapters."""
+    for level in levels:
+        chapter, stage, mode = level["chapter"], level["stage"], level["difficult"]
+        if mode == LEGEND:
+            continue  # It pays the hard loot.
+        # A chapter of the second map, which opens after the first chapter, pays like the first
+        # map's chapter that a player meets at about the same time.
+        like = chapter - 23 if chapter >= SECOND_MAP_FIRST_CHAPTER else chapter
+        step = (like - 1) * STAGES + stage - 1
+        scale = 2 if mode == HARD else 1
+        food_min, food_max = (208 + 48 * step) * scale, (260 + 60 * step) * scale
+        second_half = stage > STAGES // 2
+        yield dict(sn=level["sn"], exp=(20 + 5 * step) * scale, foodMin=food_min,
+                   foodMax=food_max, ironMin=food_min, ironMax=food_max, farmerMin=1,
+                   farmerMax=3 if second_half else 2, item1DropID=2 if second_half else 1,
+                   item1Num=2, item2DropID=13 if mode == HARD else 11 + (chapter + 1) % 2,
+                   item2Num=1)
+
+
+def chapter_list_updates():
+    """The opening level and the box of each chapter past the hand-written ones."""
+    rows = {}
+    for chapter in FIRST_MAP_CHAPTERS:
+        rows[chapter] = dict(unlock=last_stage(chapter - 1),
+                             coinNum=STAGES * (NORMAL + HARD + LEGEND),
+                             chapterBoxUnlock=last_stage(chapter),
+                             chapterBoxDropID=LATER_CHAPTER_BOX)
+    for chapter in SECOND_MAP_CHAPTERS:
+        rows[chapter] = dict(unlock=last_stage(chapter - 1), coinNum=STAGES * NORMAL,
+                             chapterBoxUnlock=last_stage(chapter),
+                             chapterBoxDropID=LATER_CHAPTER_BOX)
+    return rows
+
+
+def write(name, rows, comment):
+    rows = list(rows)
+    columns = list(dict.fromkeys(column for row in rows for column in row))
+    with open(OUT / f"{name}.csv", "w", encoding="utf-8") as out:
+        out.write(f"# Written by tools/campaign_tables.py; change that instead. {comment}\n")
+        writer = csv.DictWriter(out, columns, lineterminator="\n")
+        writer.writeheader()
+        writer.writerows(rows)
+
+
+def rewrite_chapter_list():
+    """Sets the opening level, coins and box of the generated chapters in the hand-written list,
+    and closes the later maps until the second is done."""
+    path = ROOT / "content" / "tables" / "campaign" / "ChapterList.csv"
+    lines = path.read_text(encoding="utf-8").splitlines()
+    comments = [line for line in lines if line.startswith("#")]
+    rows = list(csv.DictReader(line for line in lines if not line.startswith("#")))
+    updates = chapter_list_updates()
+    for row in rows:
+        chapter, the_map = int(row["sn"]), int(row["isFormal"])
+        if chapter in updates:
+            row.update({column: str(value) for column, value in updates[chapter].items()})
+        elif the_map > 2:
+            row["unlock"] = str(LATER_MAPS_OPEN_AFTER)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("\n".join(comments) + "\n")
+        writer = csv.DictWriter(out, list(rows[0]), lineterminator="\n")
+        writer.writeheader()
+        writer.writerows(rows)
+
+
+def main():
+    OUT.mkdir(exist_ok=True)
+    levels = []
+    for chapter in FIRST_MAP_CHAPTERS:
+        levels += level_rows(chapter, 1, last_stage(chapter - 1), with_modes=True)
+    for chapter in SECOND_MAP_CHAPTERS:
+        levels += level_rows(chapter, 2, last_stage(chapter - 1), with_modes=False)
+    write("LevelInfo", levels, "Chapters after the first two of each map.")
+    box = dict(sn=LATER_CHAPTER_BOX, exp=100, foodMin=4000, foodMax=4000, ironMin=4000,
+               ironMax=4000, gemMin=100, gemMax=100, sureItem="5001|4001", itemNum="2|1")
+    write("Drops", [box, *drop_rows(levels)],
+          "The later chapters' chest, and the loot of the levels of the same key.")
+
+    story = list(FIRST_MAP_CHAPTERS)
+    write("Task", (dict(sn=10000 + chapter, taskGroup=1, isFixed=1, taskGroupIcon="task_story",
+                        taskName=f"chapter_name_{chapter}", taskTitle=f"chapter_number_{chapter}",
+                        taskDesc=f"chapter_scene_{chapter}_0", taskConditon=2,
+                        taskPara1=last_stage(chapter), taskPara3=1, targetNum=1,
+                        dropID=CHAPTER_REWARD_DROPS[(chapter + 1) % 2]) for chapter in story),
+          "The story's task of each chapter.")
+    write("ChapterTask",
+          (dict(sn=chapter * 100 + order, version=1, chapter=chapter, order=order,
+                icon="task_battle", description=f"chapter_task_{chapter * 100 + order}",
+                taskType=1, objectiveType=1, objectiveParam1=key(NORMAL, chapter, stage),
+                objectiveValue=1,
+                dropId=TASK_DROPS[order % 2], turnToType=6, turnTo="", triggerGuide=0)
+           for chapter in story for order, stage in enumerate(TASK_STAGES, 1)),
+          "Three battles of each chapter.")
+    write("ChapterReward", (dict(sn=chapter, chapter=chapter, text="chapter_reward_1",
+                                 dropId=CHAPTER_REWARD_DROPS[(chapter + 1) % 2])
+                            for chapter in story), "Keyed by the chapter.")
+    write("ChapterInfo",
+          (dict(sn=chapter * 10, chapter=chapter, taskFinshNum=0,
+                chapterName=f"chapter_name_{chapter}", backPngScale=1, backPngPivot=0,
+                backPngXPos=0, backPngYpos=0,
+                heroImg=(3301, 4301)[chapter % 2], scale=1, isMirror=chapter % 2,
+                xPos=(-200, 200)[chapter % 2], yPos=-40, bubbleType=2, bubbleHeight=140,
+                bubbleWidth=420, bubbleXPos=(160, -160)[chapter % 2], bubbleYPos=150,
+                bubbleText=f"chapter_scene_{chapter}_0") for chapter in story),
+          "The opening scene of each chapter.")
+    rewrite_chapter_list()
+
+    with open(TEXT, "w", encoding="utf-8") as out:
+        out.write("sn,English,German\n")
+        writer = csv.writer(out, lineterminator="\n")
+        for chapter in list(FIRST_MAP_CHAPTERS) + list(SECOND_MAP_CHAPTERS):
+            english, german, names = stages_of(chapter)
+            writer.writerow([f"chapter_scene_{chapter}_0", english, german])
+            for stage, (name_en, name_de) in enumerate(names, 1):
+                writer.writerow([f"level_name_{chapter}_{stage}", name_en, name_de])
+            if chapter in story:
+                for order, stage in enumerate(TASK_STAGES, 1):
+                    name_en, name_de = names[stage - 1]
+                    writer.writerow([f"chapter_task_{chapter * 100 + order}",
+                                     f"Win the battle: {name_en}.",
+                                     f"Gewinne die Schlacht: {name_de}."])
+
+
+if __name__ == "__main__":
+    main()
