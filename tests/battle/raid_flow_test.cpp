@@ -166,6 +166,26 @@ TEST_F(RaidFlow, ARaidWhileAwayIsReportedAndAvenged) {
   EXPECT_FALSE(player.Sees("GameButton_Fight"));
 }
 
+// Time played counts for nothing: a rival raids a player who was away, and was active at the raid.
+TEST_F(RaidFlow, ARaidComesAfterTimeAwayAndItsRaiderWasActiveThen) {
+  player.Wait(11 * 60);
+  player.Restart();
+  player.Settle();
+  EXPECT_TRUE(BattleLogModel::Instance().enemyRaidlogs.empty());
+  EXPECT_FALSE(player.IsOpen(W::Window_EnemyRaid));
+
+  player.Quit();
+  player.Server().MoveClock(11min);
+  player.Restart();
+  WaitForPopUp(player, W::Window_EnemyRaid);
+  ASSERT_EQ(BattleLogModel::Instance().enemyRaidlogs.size(), 1);
+  const std::string raided = player.TextOf("PvpBattleLogItem[0]/time");
+  player.Click("PvpBattleLogItem[0]");
+  player.WaitForWindow(W::WINDOW_PLAYERINFO);
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf("Rect_Player/Alliance"), Tr("player_info_panel_desc_001") + raided);
+}
+
 msg::SCBattleLogUpdate Defences(int first, int count) {
   msg::SCBattleLogUpdate update;
   for (int id = first; id < first + count; ++id) {
