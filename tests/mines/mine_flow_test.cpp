@@ -450,6 +450,19 @@ TEST_F(MineRanking, TheReadyWindowLeadsToTheRankingAndBack) {
   EXPECT_TRUE(player.SeesText(PlayerModel::Instance().Name()));
   EXPECT_TRUE(player.SeesText("Brannoc"));
   EXPECT_GT(RankModel::Instance().mineRanking->getMyrank(), 0);
+  // Each row shows its player's level, whatever their place.
+  const auto& rows = RankModel::Instance().mineRanking->getRankings();
+  ASSERT_GE(rows.size(), 3);
+  for (int row = 0; row < 3; ++row) {
+    const auto& shown = rows.Get(row);
+    const int level = shown.getId() == PlayerModel::Instance().ID()
+                          ? PlayerModel::Instance().Level()
+                          : shown.getLevel();
+    EXPECT_EQ(player.TextOf(fmt::format("MineRankItem[{}]/Text_Level", row)),
+              std::to_string(level));
+  }
+  EXPECT_NE(rows.Get(0).getLevel(), 11);
+  EXPECT_NE(rows.Get(1).getLevel(), 12);
   player.Click("GameButton_Close");
   player.WaitForWindow(WindowType::Window_MineWarReady);
 }

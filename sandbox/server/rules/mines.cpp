@@ -602,22 +602,27 @@ msg::SCUseRecoverItem UseRecoverItem(Player& player, const msg::CSUseRecoverItem
 
 // The player among a few rivals, placed by the ore they have.
 msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
-  constexpr std::array<std::pair<const char*, int>, 6> kRivals = {
-      {{"Brannoc", 52000},
-       {"Ysolde", 31000},
-       {"Tamsin", 18000},
-       {"Oswin the Tall and Broad", 9000},
-       {"Maelis", 4000},
-       {"Corwen", 900}}};
+  struct Rival {
+    const char* name;
+    int ore;
+    int level;
+  };
+  constexpr std::array<Rival, 6> kRivals = {{{"Brannoc", 52000, 31},
+                                             {"Ysolde", 31000, 27},
+                                             {"Tamsin", 18000, 22},
+                                             {"Oswin the Tall and Broad", 9000, 18},
+                                             {"Maelis", 4000, 12},
+                                             {"Corwen", 900, 7}}};
   const int ore = static_cast<int>(player.Count(Kind::kResource, kOre));
   msg::SCMineRanking reply;
   int place = 1;
   bool placed = false;
-  const auto add = [&](int64_t id, const std::string& name, int score, const char* league) {
+  const auto add = [&](int64_t id, const std::string& name, int level, int score,
+                       const char* league) {
     msg::DRankingInfo row;
     row.setId(id);
     row.setName(name);
-    row.setLevel(10 + place);
+    row.setLevel(level);
     row.setIcon(id == player.Id() ? player.Human().getImageId() : StandInHead(name));
     row.setScore(score);
     row.setRanking(place++);
@@ -625,13 +630,13 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
     reply.addRankings(row);
   };
   for (int rival = 0; rival < static_cast<int>(kRivals.size()); ++rival) {
-    if (!placed && ore >= kRivals.at(rival).second) {
+    const Rival& each = kRivals.at(rival);
+    if (!placed && ore >= each.ore) {
       reply.setMyrank(place);
-      add(player.Id(), player.Human().getName(), ore, nullptr);
+      add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr);
       placed = true;
     }
-    add(-(rival + 1), kRivals.at(rival).first, kRivals.at(rival).second,
-        rival % 2 ? "Iron Vale" : nullptr);
+    add(-(rival + 1), each.name, each.level, each.ore, rival % 2 ? "Iron Vale" : nullptr);
   }
   reply.setNextRefreshTime(player.Now() + 60 * kMinute);
   msg::SCMyMineRankingCollect collected;
