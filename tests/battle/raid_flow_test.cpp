@@ -63,8 +63,9 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
 TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.Open(W::WINDOW_RADIS);
   EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 7));
-  // Medals earned elsewhere count on the server; the raid's thirty lift the player past Tamsin.
-  player.Give([](sandbox::Player& account) { account.Human().setMedal(880); });
+  // Medals earned elsewhere count on the server; the raid's thirty lift the player past Maelis,
+  // and so past whichever rival they beat.
+  player.Give([](sandbox::Player& account) { account.Human().setMedal(1580); });
   player.Click("Rect_Bottom/gameButton_Find");
   player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
   player.Settle();
@@ -72,11 +73,11 @@ TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.Click("GameButton_OK");
   player.WaitForWindow(W::WINDOW_RADIS);
   player.Settle();
-  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 6));
+  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 5));
   player.Click("gameButton_LeaderBoard");
   player.WaitForWindow(W::Window_Rank);
   player.Settle();
-  EXPECT_EQ(player.TextOf("Own/mRankText"), "6");
+  EXPECT_EQ(player.TextOf("Own/mRankText"), "5");
 }
 
 // The rival's troops fight beside their heroes, and each opens as a raid view shows it.
@@ -84,9 +85,15 @@ TEST_F(RaidFlow, TheReadyWindowShowsTheRivalsTroops) {
   player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
   player.Settle();
   ASSERT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
-  EXPECT_EQ(player.TextOf("RaidsTroopsItem[0]/Text_Level"), "Lv 5");
   // The rival defends with a team and a level of their own, not with a copy of the player's.
-  EXPECT_EQ(player.TextOf("Rect_Opponent/BattleSide/Rect_Head/Text_Level"), "Lv. 10");
+  const std::map<std::string, std::pair<std::string, std::string>> levels = {
+      {"Osric", {"Lv 5", "Lv. 10"}},
+      {"Brenna", {"Lv 8", "Lv. 15"}},
+      {"Halvard", {"Lv 13", "Lv. 24"}}};
+  const auto rival = levels.find(player.TextOf("Text_Name"));
+  ASSERT_NE(rival, levels.end()) << player.TextOf("Text_Name");
+  EXPECT_EQ(player.TextOf("RaidsTroopsItem[0]/Text_Level"), rival->second.first);
+  EXPECT_EQ(player.TextOf("Rect_Opponent/BattleSide/Rect_Head/Text_Level"), rival->second.second);
   EXPECT_NE(player.TextOf("Rect_Opponent/BattleSide/Rect_Head/Text_Power"),
             player.TextOf("Rect_Own/BattleSide/Rect_Head/Text_Power"));
   player.Click("RaidsTroopsItem[0]/GameButton_Bg");

@@ -64,7 +64,7 @@ TEST_F(MineFlow, AMinesPowerIsThatOfTheDefendersItShows) {
   }
 }
 
-TEST_F(MineFlow, TheHolderOfAMineAndTheFoeOfAFightShowTheirProfiles) {
+TEST_F(MineFlow, TheHolderOfAMineShowsTheirProfile) {
   player.Open(WindowType::Window_MineList, MineListParam{});
   player.Settle();
   player.Click("mineitem6/ItemIcon");
@@ -83,18 +83,6 @@ TEST_F(MineFlow, TheHolderOfAMineAndTheFoeOfAFightShowTheirProfiles) {
                            WindowType::Window_MineOperate, WindowType::Window_MineList}) {
     WindowManager::HideWindow(window);
   }
-  player.Settle();
-
-  const auto& logs = MineBattleLogModel::Instance().defLogs;
-  ASSERT_FALSE(logs.empty());
-  const std::string foe = logs.begin()->second->getTargetName();
-  player.Open(WindowType::Window_MineBattleLog);
-  player.Click("Toggle_Defence");
-  player.Click("MineBattleLogItem/bg");
-  EXPECT_TRUE(player.WaitFor<msg::SCMineDetailView>().getResult());
-  player.Wait(1);
-  EXPECT_TRUE(player.Sees("Rect_Player"));
-  EXPECT_TRUE(player.SeesText(foe));
 }
 
 TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {

@@ -30,6 +30,7 @@
 #include "sandbox/server/rules/ads.h"
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/rules/raids.h"
 #include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
 
@@ -58,6 +59,8 @@ constexpr int kRevengeDrop = 8410;
 constexpr char kRevengePreview[] = "1,6,50,100;1,2,500,1000";
 constexpr int kGuards = 3;
 constexpr char kMatch[] = "mines/match";
+// A rival takes a mine from a team of the player who is away this long.
+constexpr int64_t kAwayMillis = 10 * kMinute;
 
 // By slot: the event mine, the rich mine, three normal and four poor ones.
 constexpr std::array<int, kSlotsPerPage> kSlotTypes = {
@@ -109,6 +112,19 @@ int GuardsPower(const std::vector<msg::DHero>& guards) {
   return power;
 }
 
+// The player's team that digs on a mine, as its defenders.
+msg::DMineMatchInfo OwnDefence(Player& player, const msg::DMineTeamInfo& team) {
+  msg::DMineMatchInfo defender;
+  defender.setIsRobort(false);
+  defender.setId(player.Id());
+  defender.setName(player.Human().getName());
+  defender.setLevel(player.Human().getLevel());
+  defender.setMedal(player.Human().getMedal());
+  defender.setImageId(player.Human().getImageId());
+  AddDefenceTeam(player, team.getTeamId(), defender);
+  return defender;
+}
+
 int64_t SeedOf(int64_t mineId) {
   const int64_t page = mineId % kLevelBase / kPageBase;
   const int64_t slot = mineId % kPageBase;
@@ -147,6 +163,12 @@ std::optional<msg::DMineInfo> MineAt(Player& player, int64_t mineId) {
     mine.setTargetName(player.Human().getName());
     mine.setStartTime(own->getStartTime());
     mine.setEndTime(own->getEndTime());
+    int power = 0;
+    const msg::DMineMatchInfo defence = OwnDefence(player, *own);
+    for (const msg::DMatchHero& hero : defence.getHeros()) {
+      power += HeroData::From(*hero.getHero())->FightNum;
+    }
+    mine.setPower(power);
   }
   return mine;
 }
@@ -211,22 +233,10 @@ msg::SCObtainCarReward EmptyCar(Player& player, const msg::CSObtainCarReward&) {
   return reply;
 }
 
-// Stand-ins for a defender's heroes: the player's own first heroes, as strong as the mine is rich.
-void Guard(Player& player, int level, msg::DMineMatchInfo& defender) {
-  const auto& heroes = Heroes::All(player);
-  for (int i = 0; i < kGuards && i < heroes.size(); ++i) {
-    msg::DMatchHero guard;
-    msg::DHero hero = heroes.Get(i);
-    hero.setLevel(std::max(1, level));
-    guard.setHero(hero);
-    guard.setPosition(i + 1);
-    guard.setTroopSn(0);
-    guard.setTroopLevel(1);
-    defender.addHeros(guard);
-  }
-}
-
 msg::DMineMatchInfo Defender(Player& player, const msg::DMineInfo& mine) {
+  if (const msg::DMineTeamInfo* own = TeamOn(player, mine.getMineId())) {
+    return OwnDefence(player, *own);
+  }
   msg::DMineMatchInfo defender;
   defender.setIsRobort(mine.getIsNpc());
   defender.setId(mine.getTargetId());
@@ -259,7 +269,7 @@ Ptr<msg::DMineBattleLog> Avengeable(Player& player, int64_t logId) {
   return nullptr;
 }
 
-msg::DMineMatchInfo Attacker(Player& player, const msg::DMineBattleLog& log) {
+msg::DMineMatchInfo Attacker(const msg::DMineBattleLog& log) {
   msg::DMineMatchInfo attacker;
   attacker.setIsRobort(log.getIsRobot());
   attacker.setId(log.getTargetId());
@@ -267,7 +277,16 @@ msg::DMineMatchInfo Attacker(Player& player, const msg::DMineBattleLog& log) {
   attacker.setLevel(12);
   attacker.setMedal(log.getTargetMedal());
   attacker.setImageId(log.getImageId());
-  Guard(player, attacker.getLevel(), attacker);
+  // Their own heroes, as seasoned as those that hold mines of the level they raided.
+  int position = 0;
+  for (const msg::DHero& guard :
+       MineGuards(std::max(1, log.getMineSn() / 100), std::abs(log.getTargetId()))) {
+    msg::DMatchHero& match = attacker.addHeros();
+    match.setHero(guard);
+    match.setPosition(++position);
+    match.setTroopSn(0);
+    match.setTroopLevel(1);
+  }
   return attacker;
 }
 
@@ -288,7 +307,7 @@ msg::SCMineDetailView DetailView(Player& player, const msg::CSMineDetailView& re
   std::optional<msg::DMineMatchInfo> other;
   if (request.getPvpBattleType() == MineBattleType::MineLog) {
     if (const Ptr<msg::DMineBattleLog> log = LogOf(player, request.getBattleParam())) {
-      other = Attacker(player, *log);
+      other = Attacker(*log);
     }
   } else if (const auto mine = MineAt(player, request.getBattleParam())) {
     other = Defender(player, *mine);
@@ -346,7 +365,7 @@ msg::SCMineMatch Match(Player& player, const msg::CSMineMatch& request) {
   if (request.getPvpBattleType() == MineBattleType::MineLog) {
     const Ptr<msg::DMineBattleLog> log = Avengeable(player, request.getTargetId());
     Require(log, "that fight cannot be avenged");
-    reply.setOpponentInfo(Attacker(player, *log));
+    reply.setOpponentInfo(Attacker(*log));
     reply.setRewards(kRevengePreview);
   } else {
     Require(request.getPvpBattleType() == MineBattleType::Mine, "no such mine fight");
@@ -660,31 +679,46 @@ void OpenMineWar(Player& player) {
   war.setActiveLevel(1);
   war.setMaxLevel(ConfMineTemplate::Get(TemplateOf(2, MineType::Rich)) ? 2 : 1);
 
-  // A raid on the player's mine, so that a revenge can be fought from the start, and flasks for
-  // a team that runs out of energy.
-  msg::DMineBattleLog raid;
-  raid.setId(player.NextId());
-  raid.setType(MineBattleType::Mine);
-  raid.setIsAttacker(false);
-  raid.setIsWin(false);
-  raid.setTargetId(-7);
-  raid.setTargetName(kHolders.at(0));
-  raid.setImageId(2);
-  raid.setTargetMedal(640);
-  raid.setCreateTime(player.Now() - 90 * kMinute);
-  raid.setRevengeAmount(1);
-  raid.setIsRobot(true);
-  raid.setAttackTeamId(TeamType::MineWarFirstTeam);
-  raid.setMineSn(TemplateOf(1, MineType::Normal));
-  war.addLogs(raid);  // Old news: it is not counted as new.
+  // Flasks for a team that runs out of energy.
   player.Grant({Goods::Item(kEnergyItem, 2)});
+}
+
+// While the player was away, a rival took a mine from one of their teams: the team comes back,
+// and the fight waits in the defence log to be avenged.
+void LoseAMineWhileAway(Player& player) {
+  const int64_t away = TimeAway(player);
+  if (away < kAwayMillis) return;
+  for (msg::DMineTeamInfo& team : War(player).mutableWarInfos()) {
+    if (team.getStatus() != MineBattleModel::kOccupying) continue;
+    team.setStatus(0);
+    msg::DMineBattleLog raid;
+    raid.setId(player.NextId());
+    raid.setType(MineBattleType::Mine);
+    raid.setIsAttacker(false);
+    raid.setIsWin(false);
+    raid.setTargetId(-7);
+    raid.setTargetName(kHolders.at(0));
+    raid.setImageId(2);
+    raid.setTargetMedal(640);
+    raid.setCreateTime(player.Now() - away / 2);
+    raid.setRevengeAmount(1);
+    raid.setIsRobot(true);
+    raid.setAttackTeamId(team.getTeamId());
+    raid.setMineSn(team.getMineSn());
+    War(player).addLogs(raid);
+    War(player).setNewLogAmount(War(player).getNewLogAmount() + 1);
+    return;
+  }
 }
 
 }  // namespace
 
 void AddMinesRules(Rules& rules) {
   rules.OnNewAccount(OpenMineWar);
-  rules.OnLogin([](Player& player) { player.Send(War(player)); });
+  rules.OnLogin([](Player& player) {
+    LoseAMineWhileAway(player);
+    player.Send(War(player));
+  });
   rules.On(List);
   rules.On(EmptyCar);
   rules.On(View);

@@ -20,6 +20,7 @@
 #include "protocol/battle.pb.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/heroes.pb.h"
+#include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
 #include "protocol/social.pb.h"
@@ -147,6 +148,10 @@ void AddDefenceTeam(Player& other, int team_id, msg::DPlayerInfo& info) {
 }
 
 void AddDefenceTeam(Player& other, int team_id, msg::DMatchInfo& info) {
+  AddTeam(other, team_id, info);
+}
+
+void AddDefenceTeam(Player& other, int team_id, msg::DMineMatchInfo& info) {
   AddTeam(other, team_id, info);
 }
 

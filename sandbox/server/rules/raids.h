@@ -25,6 +25,7 @@ msg::DMatchInfo MatchInfoOf(Player& rival, int team_id);
 // attacker sees them.
 void AddDefenceTeam(Player& other, int team_id, msg::DPlayerInfo& info);
 void AddDefenceTeam(Player& other, int team_id, msg::DMatchInfo& info);
+void AddDefenceTeam(Player& other, int team_id, msg::DMineMatchInfo& info);
 
 // The kinds of opponent that CSPvpMatch asks for.
 enum PvpBattleType { kRaidMatch = 1, kOutpostMatch = 2, kRevengeMatch = 3 };
