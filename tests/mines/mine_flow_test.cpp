@@ -1,6 +1,8 @@
 // The mine war as a player meets it: from the home screen to the list, and the mine car.
 #include <gmock/gmock.h>
 
+#include "battle/model/edit_team_new_model.h"
+#include "battle/model/team_type.h"
 #include "core/language_manager.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/text/label.h"
@@ -160,6 +162,16 @@ TEST_F(MineFlow, EachButtonOfTheListAnswers) {
     player.Settle();
     EXPECT_TRUE(player.IsOpen(WindowType::Window_MineList));
   }
+
+  // The team editor edits the war's selected team, not the campaign's.
+  player.Click("Window_MineList/GameButton_EditTeam");
+  player.WaitForWindow(WindowType::Window_EditTeamMineWar);
+  EXPECT_EQ(EditTeamNewModel::Instance().OperateTeamId, TeamType::MineWarFirstTeam);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamMineWar));
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_MineList));
 
   player.Click("GameButton_Add");
   player.WaitForWindow(WindowType::Window_Shop);

@@ -22,6 +22,8 @@
 #include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "mines/model/mine_battle_model.h"
+#include "mines/params.h"
+#include "mines/ui/mine_war_ready_window.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -353,7 +355,10 @@ void Window_MineListScript::OnLogClick() {
 
 void Window_MineListScript::OnEditTeamClick() {
   HideMineOperate();
-  WindowManager::ShowWindow(WindowType::Window_EditTeamMineWar);
+  // The editor left without a team edits the campaign's; this is the war's selected team.
+  WindowManager::ShowWindow(
+      WindowType::Window_EditTeamMineWar,
+      EditTeamParamMineWar{.teamId = Window_MineWarReadyScript::playerSelectTeamId});
 }
 
 void Window_MineListScript::onHandleMineTokenTips() {
