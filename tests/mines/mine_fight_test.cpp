@@ -437,6 +437,8 @@ TEST_F(MineFights, ARevengeFromTheLogIsFoughtOnceAndReturnsToTheFirstPage) {
   player.WaitFor<msg::SCMineMatch>();
   player.Settle();
   FightTo("GameButton_Win");
+  // A revenge takes no mine, and its title does not say that it did.
+  EXPECT_THAT(player.TextOf("Text_Title"), testing::Not(testing::HasSubstr("Mine")));
   player.Wait(2);
   EXPECT_GT(Cells(), 0);
   player.Click("GameButton_Next");
