@@ -248,10 +248,20 @@ TEST_F(MineFlow, ALockedMineCannotBeAttacked) {
   // Slot 8 of the first page is fought over.
   player.Click("mineitem8/ItemIcon");
   player.WaitForWindow(WindowType::Window_MineOperate);
+  // Its attack is grey from the start, and stays so after the tip that tells why has gone.
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);
   player.Click("GameButton_Attack");
   player.Settle();
   EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msg_locked")));
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+  player.Wait(5);
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_MineOperate));
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);
+
+  // An open mine's attack is not grey.
+  player.Click("mineitem4/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  EXPECT_TRUE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);
 }
 
 TEST_F(MineFlow, AnAttackOnAGoblinMineIsPreparedForTheReadyWindow) {
