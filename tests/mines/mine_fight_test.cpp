@@ -229,6 +229,28 @@ TEST_F(MineFights, ATakenMineShowsTheTeamThatHoldsItUntilARivalTakesIt) {
   EXPECT_TRUE(player.SeesText(foe));
 }
 
+// A holder has one name from the list to the battle and its result.
+TEST_F(MineFights, AHolderIsNamedAlikeFromTheListToTheResult) {
+  ManTheTeam(5);
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Fight");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  EXPECT_THAT(player.TextOf("mineitem6/Text_Name"), testing::HasSubstr("Tamsin"));
+  AttackFromTheList("mineitem6");
+  ASSERT_EQ(Mines().mCurClickMine->getTargetName(), "#Tamsin");
+  for (const int place : {0, 1, 2}) {
+    SCOPED_TRACE(place);
+    if (place == 1) {
+      player.Click("GameButton_Fight");
+      player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+    }
+    if (place == 2) EndTheBattleWith("GameButton_Win");
+    EXPECT_TRUE(player.SeesText("Tamsin"));
+    EXPECT_FALSE(player.SeesText("#Tamsin"));
+  }
+}
+
 // A refused fight closes the window that prepared it and shows the list anew; goblins hold a poor
 // mine as well as any other, so it may be fought.
 TEST_F(MineFights, ARefusedFightClosesTheReadyWindowAndAGoblinPoorMineIsFought) {

@@ -33,7 +33,6 @@
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/buttons/game_button.h"
-#include "util/regex.h"
 #include "util/time_helper.h"
 #include "util/utf16.h"
 
@@ -213,12 +212,9 @@ int Window_MineListScript::GetBuildingLevel(int lv) {
 }
 
 std::string Window_MineListScript::CheckName(std::string_view name) {
-  static const Regex kColourTags("(?i)<(color=|#).*?>");
-  std::string clean = ReplaceAll(kColourTags.Replace(name, ""), "</color>", "");
+  std::string clean = MineBattleModel::UntaggedName(name);
   if (Utf16Length(clean) > kNameLength) return ShortName(clean);
-  clean.erase(0, clean.find_first_not_of('#') == std::string::npos ? clean.size()
-                                                                   : clean.find_first_not_of('#'));
-  return clean;
+  return MineBattleModel::PlainName(clean);
 }
 
 std::string Window_MineListScript::ShortName(std::string name) {
