@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "battle/model/battle_log_model.h"
+#include "battle/model/edit_team_new_model.h"
 #include "battle/model/raids_model.h"
+#include "battle/model/team_type.h"
 #include "battle/raid_params.h"
+#include "config/tables/conf_hero.h"
 #include "core/language_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
@@ -379,6 +383,35 @@ TEST_F(RaidFlow, TheTournamentTeamIsAttackedWhileThePlayerIsAway) {
   EXPECT_EQ(player.TextOf("List/Item[0]/alliance"), "You defended");
   const bool held = player.Sees("List/Item[0]/win_bg");
   EXPECT_EQ(player.TextOf("Text_Score"), held ? "Score: 1008" : "Score: 990");
+}
+
+// The season's rules claim no limit that the tournament does not keep: the team that Auto-Fill
+// makes, with its stars and levels, is the team that fights.
+TEST_F(RaidFlow, TheTournamentsRulesHoldForTheTeamThatAutoFillMakes) {
+  player.Click("GameButton_tournament");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  player.Click("GameButton_SignUp");
+  player.Click("GameButton_Defence");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  int fiveStars = 0;
+  std::set<int> levels;
+  for (const auto& hero : EditTeamNewModel::Instance().GetTeamHeroList(TeamType::TournamentTeam)) {
+    if (!hero) continue;
+    fiveStars += hero->ConfHero && hero->ConfHero->star == 5 ? 1 : 0;
+    levels.insert(hero->HeroLevel);
+  }
+  ASSERT_GT(fiveStars, 1);
+  ASSERT_GT(levels.size(), 1);
+
+  player.Click("GameButton_Rules");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTRULE);
+  player.Click("Toggle_Tournament");
+  const std::string rules = player.TextOf("Text_ContentText");
+  EXPECT_THAT(rules, testing::Not(testing::HasSubstr("up to 1 hero")));
+  EXPECT_THAT(rules, testing::Not(testing::HasSubstr("same level")));
 }
 
 TEST_F(RaidFlow, TheTournamentsSeasonRewardComesAtALaterLoginOnce) {
