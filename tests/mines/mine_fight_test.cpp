@@ -7,6 +7,7 @@
 
 #include "battle/model/battle_server_model.h"
 #include "battle/model/edit_team_new_model.h"
+#include "battle/model/team_data.h"
 #include "core/language_manager.h"
 #include "engine/base/clock.h"
 #include "engine/layout/layout_group.h"
@@ -182,13 +183,13 @@ TEST_F(MineFights, ATakenMineShowsTheTeamThatHoldsItUntilARivalTakesIt) {
   player.WaitForWindow(WindowType::Window_MineOperate);
   EXPECT_EQ(Mines().mCurClickMine->getTargetName(), PlayerModel::Instance().Name());
   std::set<int64_t> team;
-  int power = 0;
   for (const auto& hero : EditTeamNewModel::Instance().GetTeamHeroList(kTeam)) {
-    if (!hero) continue;
-    team.insert(hero->ID);
-    power += hero->FightNum;
+    if (hero) team.insert(hero->ID);
   }
   ASSERT_FALSE(team.empty());
+  // The power of the team as the war's own window counts it.
+  const int power =
+      EditTeamNewModel::Instance().GetShowTeamData(kTeam)->GetTeamCostAndPower().power;
   EXPECT_EQ(player.TextOf("mineitem4/power_bg/power"), std::to_string(power));
 
   // Its attack is grey and says why; its defenders are the team.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "artifacts/model/artifact_data.h"
 #include "battle/model/battle_server_model.h"
 #include "battle/model/team_type.h"
 #include "config/config_extend.h"
@@ -20,12 +21,15 @@
 #include "home/model/building_types.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/model/mine_car.h"
+#include "protocol/artifacts.pb.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
 #include "protocol/social.pb.h"
+#include "protocol/teams.pb.h"
+#include "protocol/troops.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/ads.h"
 #include "sandbox/server/rules/battle.h"
@@ -33,6 +37,7 @@
 #include "sandbox/server/rules/raids.h"
 #include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
+#include "troops/model/troop_data.h"
 
 namespace sandbox {
 namespace {
@@ -112,6 +117,29 @@ int GuardsPower(const std::vector<msg::DHero>& guards) {
   return power;
 }
 
+// The power of one of the player's teams as the client counts it: its heroes with the troops and
+// artifacts that they carry.
+int TeamPower(Player& player, int teamId) {
+  int power = 0;
+  for (const msg::DTeam& team : player.State<msg::SCTeamUpdate>().getTeams()) {
+    if (team.getTeamType() != teamId) continue;
+    for (const msg::DTeamItem& item : team.getItems()) {
+      const Ptr<msg::DHero> hero = Heroes::Find(player, item.getHeroId());
+      if (!hero) continue;
+      power += HeroData::From(*hero)->FightNum;
+      if (const Ptr<msg::DTroop> troop = Troops::Find(player, item.getTroopId())) {
+        power += TroopData::From(*troop)->TeamPower;
+      }
+      if (const Ptr<msg::DEquipment> artifact = Artifacts::Find(player, item.getEquipmentId())) {
+        ArtifactData data;
+        data.SetArtifactData(*artifact);
+        power += data.Power();
+      }
+    }
+  }
+  return power;
+}
+
 // The player's team that digs on a mine, as its defenders.
 msg::DMineMatchInfo OwnDefence(Player& player, const msg::DMineTeamInfo& team) {
   msg::DMineMatchInfo defender;
@@ -163,12 +191,7 @@ std::optional<msg::DMineInfo> MineAt(Player& player, int64_t mineId) {
     mine.setTargetName(player.Human().getName());
     mine.setStartTime(own->getStartTime());
     mine.setEndTime(own->getEndTime());
-    int power = 0;
-    const msg::DMineMatchInfo defence = OwnDefence(player, *own);
-    for (const msg::DMatchHero& hero : defence.getHeros()) {
-      power += HeroData::From(*hero.getHero())->FightNum;
-    }
-    mine.setPower(power);
+    mine.setPower(TeamPower(player, own->getTeamId()));
   }
   return mine;
 }
