@@ -56,7 +56,10 @@ function replaces.SCMineBattle(reply)
     kind = Hot_Project.Battle.KIND.MINE_BATTLE, token = reply.battleToken, seed = reply.seed,
     teamId = reply.teamId, battleTeam = reply.battleTeam,
     pvpBattleType = fight.pvpBattleType or MINE, pvpBattleParam = fight.battleParam or 0,
-    opponent = { name = match.name or "", level = match.level or 0, heroes = reply.enermyHeros or {} },
+    opponent = {
+      name = MineBattleModel.PlainName(match.name or ""), level = match.level or 0,
+      heroes = reply.enermyHeros or {},
+    },
   })
 end
 
@@ -125,7 +128,8 @@ function Ready:ShowMatch()
   view:Child("GameButton_Fight"):SetActive(true)
   local side = view:Child("Rect_OpponentSide")
   Clear(side)
-  BattleSidePanel.Create(side):ShowOpponent(match.name or "", match.level or 0, match.heros or {})
+  BattleSidePanel.Create(side):ShowOpponent(MineBattleModel.PlainName(match.name or ""),
+    match.level or 0, match.heros or {})
   local rewards = view:Child("Rect_Rewards")
   Clear(rewards)
   for reward in (MineBattleModel.matchReward() or ""):gmatch("[^;]+") do

@@ -41,6 +41,7 @@ void ExposeToScripts() {
   Expose("MineBattleModel.SetRedDot", &M::SetRedDot);
   Expose("MineBattleModel.GetEnergyByTeamId", &M::GetEnergyByTeamId);
   Expose("MineBattleModel.IsOccupying", &M::IsOccupying);
+  Expose("MineBattleModel.PlainName", [](const std::string& name) { return M::PlainName(name); });
   Expose("MineBattleModel.TeamIds", [] {
     std::vector<int> ids;
     for (const auto& team : M::Instance().mMineTeamList) {

@@ -18,6 +18,7 @@
 #include "tests/activities/first_chapter.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/target.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -99,8 +100,23 @@ TEST_F(Tarot, FoodAsksAboutTheStorageFirst) {
   Pick(player, 2, 4);
   player.WaitForWindow(W::Window_TwiceNotarize);
   EXPECT_FALSE(player.Sees("GameButton_Cancel"));
+  // A reward that the storage can hold is lost only where the storage has no room left.
+  EXPECT_FALSE(player.SeesText("fits your storage"));
   player.Click("GameButton_OK");
   EXPECT_THAT(Activities().GetSelectRewardList(), testing::ElementsAre(201, 305));
+}
+
+// A tap on a reward's picture picks it, as a tap anywhere on its card does; the info button only
+// explains it.
+TEST_F(Tarot, ATapOnARewardsPicturePicksIt) {
+  PassFirstChapter(player);
+  player.Open(W::Window_TarotSelect);
+  const std::string card = "TarotSelectGroupItem[0]/TarotSelectItem[0]";
+  player.ClickAt(ScreenCentreOf(*player.Find(card + "/Rect_Award")));
+  EXPECT_THAT(Activities().GetSelectRewardList(), testing::ElementsAre(101));
+  EXPECT_TRUE(player.Sees(card + "/selectedGo"));
+  player.Click(card + "/infoButton");
+  EXPECT_THAT(Activities().GetSelectRewardList(), testing::ElementsAre(101));
 }
 
 // A pick that no suit offers any more can neither be seen nor dropped: it must not count, nor be

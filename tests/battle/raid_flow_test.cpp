@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "battle/model/battle_log_model.h"
+#include "battle/model/edit_team_new_model.h"
 #include "battle/model/raids_model.h"
+#include "battle/model/team_type.h"
 #include "battle/raid_params.h"
+#include "config/tables/conf_hero.h"
 #include "core/language_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
@@ -63,8 +67,9 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
 TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.Open(W::WINDOW_RADIS);
   EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 7));
-  // Medals earned elsewhere count on the server; the raid's thirty lift the player past Tamsin.
-  player.Give([](sandbox::Player& account) { account.Human().setMedal(880); });
+  // Medals earned elsewhere count on the server; the raid's thirty lift the player past Maelis,
+  // and so past whichever rival they beat.
+  player.Give([](sandbox::Player& account) { account.Human().setMedal(1580); });
   player.Click("Rect_Bottom/gameButton_Find");
   player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
   player.Settle();
@@ -72,11 +77,11 @@ TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.Click("GameButton_OK");
   player.WaitForWindow(W::WINDOW_RADIS);
   player.Settle();
-  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 6));
+  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 5));
   player.Click("gameButton_LeaderBoard");
   player.WaitForWindow(W::Window_Rank);
   player.Settle();
-  EXPECT_EQ(player.TextOf("Own/mRankText"), "6");
+  EXPECT_EQ(player.TextOf("Own/mRankText"), "5");
 }
 
 // The rival's troops fight beside their heroes, and each opens as a raid view shows it.
@@ -84,9 +89,15 @@ TEST_F(RaidFlow, TheReadyWindowShowsTheRivalsTroops) {
   player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
   player.Settle();
   ASSERT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
-  EXPECT_EQ(player.TextOf("RaidsTroopsItem[0]/Text_Level"), "Lv 5");
   // The rival defends with a team and a level of their own, not with a copy of the player's.
-  EXPECT_EQ(player.TextOf("Rect_Opponent/BattleSide/Rect_Head/Text_Level"), "Lv. 10");
+  const std::map<std::string, std::pair<std::string, std::string>> levels = {
+      {"Osric", {"Lv 5", "Lv. 10"}},
+      {"Brenna", {"Lv 8", "Lv. 15"}},
+      {"Halvard", {"Lv 13", "Lv. 24"}}};
+  const auto rival = levels.find(player.TextOf("Text_Name"));
+  ASSERT_NE(rival, levels.end()) << player.TextOf("Text_Name");
+  EXPECT_EQ(player.TextOf("RaidsTroopsItem[0]/Text_Level"), rival->second.first);
+  EXPECT_EQ(player.TextOf("Rect_Opponent/BattleSide/Rect_Head/Text_Level"), rival->second.second);
   EXPECT_NE(player.TextOf("Rect_Opponent/BattleSide/Rect_Head/Text_Power"),
             player.TextOf("Rect_Own/BattleSide/Rect_Head/Text_Power"));
   player.Click("RaidsTroopsItem[0]/GameButton_Bg");
@@ -164,6 +175,26 @@ TEST_F(RaidFlow, ARaidWhileAwayIsReportedAndAvenged) {
           .logId = BattleLogModel::Instance().enemyRaidlogs.begin()->first});
   player.Settle();
   EXPECT_FALSE(player.Sees("GameButton_Fight"));
+}
+
+// Time played counts for nothing: a rival raids a player who was away, and was active at the raid.
+TEST_F(RaidFlow, ARaidComesAfterTimeAwayAndItsRaiderWasActiveThen) {
+  player.Wait(11 * 60);
+  player.Restart();
+  player.Settle();
+  EXPECT_TRUE(BattleLogModel::Instance().enemyRaidlogs.empty());
+  EXPECT_FALSE(player.IsOpen(W::Window_EnemyRaid));
+
+  player.Quit();
+  player.Server().MoveClock(11min);
+  player.Restart();
+  WaitForPopUp(player, W::Window_EnemyRaid);
+  ASSERT_EQ(BattleLogModel::Instance().enemyRaidlogs.size(), 1);
+  const std::string raided = player.TextOf("PvpBattleLogItem[0]/time");
+  player.Click("PvpBattleLogItem[0]");
+  player.WaitForWindow(W::WINDOW_PLAYERINFO);
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf("Rect_Player/Alliance"), Tr("player_info_panel_desc_001") + raided);
 }
 
 msg::SCBattleLogUpdate Defences(int first, int count) {
@@ -352,6 +383,35 @@ TEST_F(RaidFlow, TheTournamentTeamIsAttackedWhileThePlayerIsAway) {
   EXPECT_EQ(player.TextOf("List/Item[0]/alliance"), "You defended");
   const bool held = player.Sees("List/Item[0]/win_bg");
   EXPECT_EQ(player.TextOf("Text_Score"), held ? "Score: 1008" : "Score: 990");
+}
+
+// The season's rules claim no limit that the tournament does not keep: the team that Auto-Fill
+// makes, with its stars and levels, is the team that fights.
+TEST_F(RaidFlow, TheTournamentsRulesHoldForTheTeamThatAutoFillMakes) {
+  player.Click("GameButton_tournament");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  player.Click("GameButton_SignUp");
+  player.Click("GameButton_Defence");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  int fiveStars = 0;
+  std::set<int> levels;
+  for (const auto& hero : EditTeamNewModel::Instance().GetTeamHeroList(TeamType::TournamentTeam)) {
+    if (!hero) continue;
+    fiveStars += hero->ConfHero && hero->ConfHero->star == 5 ? 1 : 0;
+    levels.insert(hero->HeroLevel);
+  }
+  ASSERT_GT(fiveStars, 1);
+  ASSERT_GT(levels.size(), 1);
+
+  player.Click("GameButton_Rules");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTRULE);
+  player.Click("Toggle_Tournament");
+  const std::string rules = player.TextOf("Text_ContentText");
+  EXPECT_THAT(rules, testing::Not(testing::HasSubstr("up to 1 hero")));
+  EXPECT_THAT(rules, testing::Not(testing::HasSubstr("same level")));
 }
 
 TEST_F(RaidFlow, TheTournamentsSeasonRewardComesAtALaterLoginOnce) {

@@ -2,9 +2,16 @@
 // revenge from the log, and a team without energy.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <set>
+
 #include "battle/model/battle_server_model.h"
+#include "battle/model/edit_team_new_model.h"
+#include "battle/model/team_data.h"
 #include "core/language_manager.h"
+#include "engine/base/clock.h"
 #include "engine/layout/layout_group.h"
+#include "heroes/model/hero_data.h"
 #include "items/model/item_model.h"
 #include "mines/model/mine_battle_log_model.h"
 #include "mines/model/mine_battle_model.h"
@@ -96,6 +103,18 @@ class MineFights : public PlayedGame {
     player.Click("gameButton_Revenge");
   }
 
+  // The first normal mine taken, and lost to a rival while the player is away.
+  void LoseAMineWhileAway() {
+    ManTheTeam(5);
+    AttackTheFirstNormalMine();
+    EndTheBattleWith("GameButton_Win");
+    player.Click("GameButton_Next");
+    player.WaitForWindow(WindowType::Window_MineWarReady);
+    player.Quit();
+    player.Server().MoveClock(std::chrono::minutes(11));
+    player.LogIn();
+  }
+
   int Cells() { return player.Find<Grid>("Rect_Rewards")->GetNode().ChildCount(); }
   int Energy() { return Mines().GetEnergyByTeamId(kTeam); }
 };
@@ -143,6 +162,94 @@ TEST_F(MineFights, TheTeamIsEditedForTheMineWarAndAWonAttackTakesTheMine) {
   player.WaitForScreen(ScreenType::SCREEN_QUEST);
   player.WaitForWindow(WindowType::Window_MineWarReady);
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineList));
+}
+
+// A mine taken is held by the team that took it, with its heroes and power, and cannot be
+// attacked again; it can be lost while the player is away, to a rival with heroes of their own.
+TEST_F(MineFights, ATakenMineShowsTheTeamThatHoldsItUntilARivalTakesIt) {
+  player.Open(WindowType::Window_MineBattleLog);
+  player.Click("Toggle_Defence");
+  EXPECT_FALSE(player.Sees("MineBattleLogItem")) << "a new account has not been raided";
+  player.Back();
+
+  ManTheTeam(5);
+  AttackTheFirstNormalMine();
+  EndTheBattleWith("GameButton_Win");
+  player.Click("GameButton_Next");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Fight");
+  player.Settle();
+  player.Click("mineitem4/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  EXPECT_EQ(Mines().mCurClickMine->getTargetName(), PlayerModel::Instance().Name());
+  std::set<int64_t> team;
+  for (const auto& hero : EditTeamNewModel::Instance().GetTeamHeroList(kTeam)) {
+    if (hero) team.insert(hero->ID);
+  }
+  ASSERT_FALSE(team.empty());
+  // The power of the team as the war's own window counts it.
+  const int power =
+      EditTeamNewModel::Instance().GetShowTeamData(kTeam)->GetTeamCostAndPower().power;
+  EXPECT_EQ(player.TextOf("mineitem4/power_bg/power"), std::to_string(power));
+
+  // Its attack is grey and says why; its defenders are the team.
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);
+  player.Click("GameButton_Attack");
+  EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msghint_myself")));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+  player.Click("GameButton_Info");
+  std::set<int64_t> defenders;
+  const msg::SCMineView view = player.WaitFor<msg::SCMineView>();
+  for (const auto& hero : view.getOpponentInfo()->getHeros()) {
+    defenders.insert(hero.getHero()->getId());
+  }
+  EXPECT_EQ(defenders, team);
+  player.Settle();
+  WindowManager::HideWindow(WindowType::Window_MineTeamInfo);
+  WindowManager::HideWindow(WindowType::Window_MineOperate);
+  WindowManager::HideWindow(WindowType::Window_MineList);
+
+  player.Quit();
+  player.Server().MoveClock(std::chrono::minutes(11));
+  player.LogIn();
+  EXPECT_FALSE(Mines().IsOccupying(kTeam));
+  const auto& logs = MineBattleLogModel::Instance().defLogs;
+  ASSERT_EQ(logs.size(), 1);
+  EXPECT_GE(logs.begin()->second->getCreateTime(), Clock::UnixMillis() - 11 * 60 * 1000);
+  const std::string foe = logs.begin()->second->getTargetName();
+  player.Open(WindowType::Window_MineBattleLog);
+  player.Click("Toggle_Defence");
+  player.Click("MineBattleLogItem/bg");
+  const msg::SCMineDetailView profile = player.WaitFor<msg::SCMineDetailView>();
+  ASSERT_TRUE(profile.getResult());
+  for (const auto& hero : profile.getOpponentInfo()->getHeros()) {
+    EXPECT_FALSE(team.contains(hero.getHero()->getId())) << "the rival fights with their own";
+  }
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("Rect_Player"));
+  EXPECT_TRUE(player.SeesText(foe));
+}
+
+// A holder has one name from the list to the battle and its result.
+TEST_F(MineFights, AHolderIsNamedAlikeFromTheListToTheResult) {
+  ManTheTeam(5);
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Fight");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  EXPECT_THAT(player.TextOf("mineitem6/Text_Name"), testing::HasSubstr("Tamsin"));
+  AttackFromTheList("mineitem6");
+  ASSERT_EQ(Mines().mCurClickMine->getTargetName(), "#Tamsin");
+  for (const int place : {0, 1, 2}) {
+    SCOPED_TRACE(place);
+    if (place == 1) {
+      player.Click("GameButton_Fight");
+      player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+    }
+    if (place == 2) EndTheBattleWith("GameButton_Win");
+    EXPECT_TRUE(player.SeesText("Tamsin"));
+    EXPECT_FALSE(player.SeesText("#Tamsin"));
+  }
 }
 
 // A refused fight closes the window that prepared it and shows the list anew; goblins hold a poor
@@ -336,7 +443,7 @@ TEST_F(MineFights, AFightIsRefusedWithoutItsMatchOrWithAnEmptyTeam) {
 }
 
 TEST_F(MineFights, ARevengeFromTheLogIsFoughtOnceAndReturnsToTheFirstPage) {
-  ManTheTeam(5);
+  LoseAMineWhileAway();
   TakeRevenge();
   player.WaitForWindow(WindowType::Window_MineReadyToBattle);
   EXPECT_TRUE(player.SeesText(Tr("mine_ready_revenge_title")));
@@ -353,6 +460,8 @@ TEST_F(MineFights, ARevengeFromTheLogIsFoughtOnceAndReturnsToTheFirstPage) {
   player.WaitFor<msg::SCMineMatch>();
   player.Settle();
   FightTo("GameButton_Win");
+  // A revenge takes no mine, and its title does not say that it did.
+  EXPECT_THAT(player.TextOf("Text_Title"), testing::Not(testing::HasSubstr("Mine")));
   player.Wait(2);
   EXPECT_GT(Cells(), 0);
   player.Click("GameButton_Next");

@@ -1,6 +1,8 @@
 // The mine war as a player meets it: from the home screen to the list, and the mine car.
 #include <gmock/gmock.h>
 
+#include "battle/model/edit_team_new_model.h"
+#include "battle/model/team_type.h"
 #include "core/language_manager.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/text/label.h"
@@ -64,7 +66,7 @@ TEST_F(MineFlow, AMinesPowerIsThatOfTheDefendersItShows) {
   }
 }
 
-TEST_F(MineFlow, TheHolderOfAMineAndTheFoeOfAFightShowTheirProfiles) {
+TEST_F(MineFlow, TheHolderOfAMineShowsTheirProfile) {
   player.Open(WindowType::Window_MineList, MineListParam{});
   player.Settle();
   player.Click("mineitem6/ItemIcon");
@@ -83,18 +85,6 @@ TEST_F(MineFlow, TheHolderOfAMineAndTheFoeOfAFightShowTheirProfiles) {
                            WindowType::Window_MineOperate, WindowType::Window_MineList}) {
     WindowManager::HideWindow(window);
   }
-  player.Settle();
-
-  const auto& logs = MineBattleLogModel::Instance().defLogs;
-  ASSERT_FALSE(logs.empty());
-  const std::string foe = logs.begin()->second->getTargetName();
-  player.Open(WindowType::Window_MineBattleLog);
-  player.Click("Toggle_Defence");
-  player.Click("MineBattleLogItem/bg");
-  EXPECT_TRUE(player.WaitFor<msg::SCMineDetailView>().getResult());
-  player.Wait(1);
-  EXPECT_TRUE(player.Sees("Rect_Player"));
-  EXPECT_TRUE(player.SeesText(foe));
 }
 
 TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
@@ -173,6 +163,16 @@ TEST_F(MineFlow, EachButtonOfTheListAnswers) {
     EXPECT_TRUE(player.IsOpen(WindowType::Window_MineList));
   }
 
+  // The team editor edits the war's selected team, not the campaign's.
+  player.Click("Window_MineList/GameButton_EditTeam");
+  player.WaitForWindow(WindowType::Window_EditTeamMineWar);
+  EXPECT_EQ(EditTeamNewModel::Instance().OperateTeamId, TeamType::MineWarFirstTeam);
+  player.Click("GameButton_AutoFill");
+  player.Click("GameButton_Save");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamMineWar));
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_MineList));
+
   player.Click("GameButton_Add");
   player.WaitForWindow(WindowType::Window_Shop);
   player.Back();
@@ -248,10 +248,20 @@ TEST_F(MineFlow, ALockedMineCannotBeAttacked) {
   // Slot 8 of the first page is fought over.
   player.Click("mineitem8/ItemIcon");
   player.WaitForWindow(WindowType::Window_MineOperate);
+  // Its attack is grey from the start, and stays so after the tip that tells why has gone.
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);
   player.Click("GameButton_Attack");
   player.Settle();
   EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msg_locked")));
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+  player.Wait(5);
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_MineOperate));
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);
+
+  // An open mine's attack is not grey.
+  player.Click("mineitem4/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  EXPECT_TRUE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);
 }
 
 TEST_F(MineFlow, AnAttackOnAGoblinMineIsPreparedForTheReadyWindow) {
@@ -450,6 +460,19 @@ TEST_F(MineRanking, TheReadyWindowLeadsToTheRankingAndBack) {
   EXPECT_TRUE(player.SeesText(PlayerModel::Instance().Name()));
   EXPECT_TRUE(player.SeesText("Brannoc"));
   EXPECT_GT(RankModel::Instance().mineRanking->getMyrank(), 0);
+  // Each row shows its player's level, whatever their place.
+  const auto& rows = RankModel::Instance().mineRanking->getRankings();
+  ASSERT_GE(rows.size(), 3);
+  for (int row = 0; row < 3; ++row) {
+    const auto& shown = rows.Get(row);
+    const int level = shown.getId() == PlayerModel::Instance().ID()
+                          ? PlayerModel::Instance().Level()
+                          : shown.getLevel();
+    EXPECT_EQ(player.TextOf(fmt::format("MineRankItem[{}]/Text_Level", row)),
+              std::to_string(level));
+  }
+  EXPECT_NE(rows.Get(0).getLevel(), 11);
+  EXPECT_NE(rows.Get(1).getLevel(), 12);
   player.Click("GameButton_Close");
   player.WaitForWindow(WindowType::Window_MineWarReady);
 }

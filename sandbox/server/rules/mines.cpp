@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "artifacts/model/artifact_data.h"
 #include "battle/model/battle_server_model.h"
 #include "battle/model/team_type.h"
 #include "config/config_extend.h"
@@ -20,18 +21,23 @@
 #include "home/model/building_types.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/model/mine_car.h"
+#include "protocol/artifacts.pb.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
 #include "protocol/social.pb.h"
+#include "protocol/teams.pb.h"
+#include "protocol/troops.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/ads.h"
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/home.h"
+#include "sandbox/server/rules/raids.h"
 #include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
+#include "troops/model/troop_data.h"
 
 namespace sandbox {
 namespace {
@@ -58,6 +64,8 @@ constexpr int kRevengeDrop = 8410;
 constexpr char kRevengePreview[] = "1,6,50,100;1,2,500,1000";
 constexpr int kGuards = 3;
 constexpr char kMatch[] = "mines/match";
+// A rival takes a mine from a team of the player who is away this long.
+constexpr int64_t kAwayMillis = 10 * kMinute;
 
 // By slot: the event mine, the rich mine, three normal and four poor ones.
 constexpr std::array<int, kSlotsPerPage> kSlotTypes = {
@@ -109,6 +117,42 @@ int GuardsPower(const std::vector<msg::DHero>& guards) {
   return power;
 }
 
+// The power of one of the player's teams as the client counts it: its heroes with the troops and
+// artifacts that they carry.
+int TeamPower(Player& player, int teamId) {
+  int power = 0;
+  for (const msg::DTeam& team : player.State<msg::SCTeamUpdate>().getTeams()) {
+    if (team.getTeamType() != teamId) continue;
+    for (const msg::DTeamItem& item : team.getItems()) {
+      const Ptr<msg::DHero> hero = Heroes::Find(player, item.getHeroId());
+      if (!hero) continue;
+      power += HeroData::From(*hero)->FightNum;
+      if (const Ptr<msg::DTroop> troop = Troops::Find(player, item.getTroopId())) {
+        power += TroopData::From(*troop)->TeamPower;
+      }
+      if (const Ptr<msg::DEquipment> artifact = Artifacts::Find(player, item.getEquipmentId())) {
+        ArtifactData data;
+        data.SetArtifactData(*artifact);
+        power += data.Power();
+      }
+    }
+  }
+  return power;
+}
+
+// The player's team that digs on a mine, as its defenders.
+msg::DMineMatchInfo OwnDefence(Player& player, const msg::DMineTeamInfo& team) {
+  msg::DMineMatchInfo defender;
+  defender.setIsRobort(false);
+  defender.setId(player.Id());
+  defender.setName(player.Human().getName());
+  defender.setLevel(player.Human().getLevel());
+  defender.setMedal(player.Human().getMedal());
+  defender.setImageId(player.Human().getImageId());
+  AddDefenceTeam(player, team.getTeamId(), defender);
+  return defender;
+}
+
 int64_t SeedOf(int64_t mineId) {
   const int64_t page = mineId % kLevelBase / kPageBase;
   const int64_t slot = mineId % kPageBase;
@@ -147,6 +191,7 @@ std::optional<msg::DMineInfo> MineAt(Player& player, int64_t mineId) {
     mine.setTargetName(player.Human().getName());
     mine.setStartTime(own->getStartTime());
     mine.setEndTime(own->getEndTime());
+    mine.setPower(TeamPower(player, own->getTeamId()));
   }
   return mine;
 }
@@ -211,22 +256,10 @@ msg::SCObtainCarReward EmptyCar(Player& player, const msg::CSObtainCarReward&) {
   return reply;
 }
 
-// Stand-ins for a defender's heroes: the player's own first heroes, as strong as the mine is rich.
-void Guard(Player& player, int level, msg::DMineMatchInfo& defender) {
-  const auto& heroes = Heroes::All(player);
-  for (int i = 0; i < kGuards && i < heroes.size(); ++i) {
-    msg::DMatchHero guard;
-    msg::DHero hero = heroes.Get(i);
-    hero.setLevel(std::max(1, level));
-    guard.setHero(hero);
-    guard.setPosition(i + 1);
-    guard.setTroopSn(0);
-    guard.setTroopLevel(1);
-    defender.addHeros(guard);
-  }
-}
-
 msg::DMineMatchInfo Defender(Player& player, const msg::DMineInfo& mine) {
+  if (const msg::DMineTeamInfo* own = TeamOn(player, mine.getMineId())) {
+    return OwnDefence(player, *own);
+  }
   msg::DMineMatchInfo defender;
   defender.setIsRobort(mine.getIsNpc());
   defender.setId(mine.getTargetId());
@@ -259,7 +292,7 @@ Ptr<msg::DMineBattleLog> Avengeable(Player& player, int64_t logId) {
   return nullptr;
 }
 
-msg::DMineMatchInfo Attacker(Player& player, const msg::DMineBattleLog& log) {
+msg::DMineMatchInfo Attacker(const msg::DMineBattleLog& log) {
   msg::DMineMatchInfo attacker;
   attacker.setIsRobort(log.getIsRobot());
   attacker.setId(log.getTargetId());
@@ -267,7 +300,16 @@ msg::DMineMatchInfo Attacker(Player& player, const msg::DMineBattleLog& log) {
   attacker.setLevel(12);
   attacker.setMedal(log.getTargetMedal());
   attacker.setImageId(log.getImageId());
-  Guard(player, attacker.getLevel(), attacker);
+  // Their own heroes, as seasoned as those that hold mines of the level they raided.
+  int position = 0;
+  for (const msg::DHero& guard :
+       MineGuards(std::max(1, log.getMineSn() / 100), std::abs(log.getTargetId()))) {
+    msg::DMatchHero& match = attacker.addHeros();
+    match.setHero(guard);
+    match.setPosition(++position);
+    match.setTroopSn(0);
+    match.setTroopLevel(1);
+  }
   return attacker;
 }
 
@@ -288,7 +330,7 @@ msg::SCMineDetailView DetailView(Player& player, const msg::CSMineDetailView& re
   std::optional<msg::DMineMatchInfo> other;
   if (request.getPvpBattleType() == MineBattleType::MineLog) {
     if (const Ptr<msg::DMineBattleLog> log = LogOf(player, request.getBattleParam())) {
-      other = Attacker(player, *log);
+      other = Attacker(*log);
     }
   } else if (const auto mine = MineAt(player, request.getBattleParam())) {
     other = Defender(player, *mine);
@@ -346,7 +388,7 @@ msg::SCMineMatch Match(Player& player, const msg::CSMineMatch& request) {
   if (request.getPvpBattleType() == MineBattleType::MineLog) {
     const Ptr<msg::DMineBattleLog> log = Avengeable(player, request.getTargetId());
     Require(log, "that fight cannot be avenged");
-    reply.setOpponentInfo(Attacker(player, *log));
+    reply.setOpponentInfo(Attacker(*log));
     reply.setRewards(kRevengePreview);
   } else {
     Require(request.getPvpBattleType() == MineBattleType::Mine, "no such mine fight");
@@ -602,22 +644,27 @@ msg::SCUseRecoverItem UseRecoverItem(Player& player, const msg::CSUseRecoverItem
 
 // The player among a few rivals, placed by the ore they have.
 msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
-  constexpr std::array<std::pair<const char*, int>, 6> kRivals = {
-      {{"Brannoc", 52000},
-       {"Ysolde", 31000},
-       {"Tamsin", 18000},
-       {"Oswin the Tall and Broad", 9000},
-       {"Maelis", 4000},
-       {"Corwen", 900}}};
+  struct Rival {
+    const char* name;
+    int ore;
+    int level;
+  };
+  constexpr std::array<Rival, 6> kRivals = {{{"Brannoc", 52000, 31},
+                                             {"Ysolde", 31000, 27},
+                                             {"Tamsin", 18000, 22},
+                                             {"Oswin the Tall and Broad", 9000, 18},
+                                             {"Maelis", 4000, 12},
+                                             {"Corwen", 900, 7}}};
   const int ore = static_cast<int>(player.Count(Kind::kResource, kOre));
   msg::SCMineRanking reply;
   int place = 1;
   bool placed = false;
-  const auto add = [&](int64_t id, const std::string& name, int score, const char* league) {
+  const auto add = [&](int64_t id, const std::string& name, int level, int score,
+                       const char* league) {
     msg::DRankingInfo row;
     row.setId(id);
     row.setName(name);
-    row.setLevel(10 + place);
+    row.setLevel(level);
     row.setIcon(id == player.Id() ? player.Human().getImageId() : StandInHead(name));
     row.setScore(score);
     row.setRanking(place++);
@@ -625,13 +672,13 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
     reply.addRankings(row);
   };
   for (int rival = 0; rival < static_cast<int>(kRivals.size()); ++rival) {
-    if (!placed && ore >= kRivals.at(rival).second) {
+    const Rival& each = kRivals.at(rival);
+    if (!placed && ore >= each.ore) {
       reply.setMyrank(place);
-      add(player.Id(), player.Human().getName(), ore, nullptr);
+      add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr);
       placed = true;
     }
-    add(-(rival + 1), kRivals.at(rival).first, kRivals.at(rival).second,
-        rival % 2 ? "Iron Vale" : nullptr);
+    add(-(rival + 1), each.name, each.level, each.ore, rival % 2 ? "Iron Vale" : nullptr);
   }
   reply.setNextRefreshTime(player.Now() + 60 * kMinute);
   msg::SCMyMineRankingCollect collected;
@@ -655,31 +702,46 @@ void OpenMineWar(Player& player) {
   war.setActiveLevel(1);
   war.setMaxLevel(ConfMineTemplate::Get(TemplateOf(2, MineType::Rich)) ? 2 : 1);
 
-  // A raid on the player's mine, so that a revenge can be fought from the start, and flasks for
-  // a team that runs out of energy.
-  msg::DMineBattleLog raid;
-  raid.setId(player.NextId());
-  raid.setType(MineBattleType::Mine);
-  raid.setIsAttacker(false);
-  raid.setIsWin(false);
-  raid.setTargetId(-7);
-  raid.setTargetName(kHolders.at(0));
-  raid.setImageId(2);
-  raid.setTargetMedal(640);
-  raid.setCreateTime(player.Now() - 90 * kMinute);
-  raid.setRevengeAmount(1);
-  raid.setIsRobot(true);
-  raid.setAttackTeamId(TeamType::MineWarFirstTeam);
-  raid.setMineSn(TemplateOf(1, MineType::Normal));
-  war.addLogs(raid);  // Old news: it is not counted as new.
+  // Flasks for a team that runs out of energy.
   player.Grant({Goods::Item(kEnergyItem, 2)});
+}
+
+// While the player was away, a rival took a mine from one of their teams: the team comes back,
+// and the fight waits in the defence log to be avenged.
+void LoseAMineWhileAway(Player& player) {
+  const int64_t away = TimeAway(player);
+  if (away < kAwayMillis) return;
+  for (msg::DMineTeamInfo& team : War(player).mutableWarInfos()) {
+    if (team.getStatus() != MineBattleModel::kOccupying) continue;
+    team.setStatus(0);
+    msg::DMineBattleLog raid;
+    raid.setId(player.NextId());
+    raid.setType(MineBattleType::Mine);
+    raid.setIsAttacker(false);
+    raid.setIsWin(false);
+    raid.setTargetId(-7);
+    raid.setTargetName(kHolders.at(0));
+    raid.setImageId(2);
+    raid.setTargetMedal(640);
+    raid.setCreateTime(player.Now() - away / 2);
+    raid.setRevengeAmount(1);
+    raid.setIsRobot(true);
+    raid.setAttackTeamId(team.getTeamId());
+    raid.setMineSn(team.getMineSn());
+    War(player).addLogs(raid);
+    War(player).setNewLogAmount(War(player).getNewLogAmount() + 1);
+    return;
+  }
 }
 
 }  // namespace
 
 void AddMinesRules(Rules& rules) {
   rules.OnNewAccount(OpenMineWar);
-  rules.OnLogin([](Player& player) { player.Send(War(player)); });
+  rules.OnLogin([](Player& player) {
+    LoseAMineWhileAway(player);
+    player.Send(War(player));
+  });
   rules.On(List);
   rules.On(EmptyCar);
   rules.On(View);

@@ -20,6 +20,7 @@
 #include "protocol/battle.pb.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/heroes.pb.h"
+#include "protocol/mines.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
 #include "protocol/social.pb.h"
@@ -150,6 +151,10 @@ void AddDefenceTeam(Player& other, int team_id, msg::DMatchInfo& info) {
   AddTeam(other, team_id, info);
 }
 
+void AddDefenceTeam(Player& other, int team_id, msg::DMineMatchInfo& info) {
+  AddTeam(other, team_id, info);
+}
+
 namespace {
 
 constexpr int64_t kBoxRestMillis = 4 * 3600 * 1000;  // before a claimed chest fills again
@@ -169,7 +174,11 @@ constexpr int kRevengeLog = 2;
 constexpr int64_t kAwayMillis = 10 * 60 * 1000;
 constexpr int kRaidedFood = 600;
 constexpr int kRaidedIron = 400;
-constexpr char kLastLogin[] = "raids/last login";
+// While the player is online, the servers note the time every so often; the gap before a login
+// is how long the player was gone.
+constexpr int64_t kSeenStep = 10 * 1000;
+constexpr char kLastSeen[] = "presence/last seen";
+constexpr char kAway[] = "presence/away before login";
 
 struct RivalName {
   const char* name;
@@ -376,7 +385,9 @@ void PayRaid(Player& player, const BattleRecord& started, const msg::DBattleResu
 // While the player was away, a rival raided them and won.
 void RaidAgainst(Player& player) {
   if (player.Human().getDefendTeamId() <= 0) return;
-  const msg::DMatchInfo rival = Opponent(StandingRival(player, Random::Range(0, 3)));
+  Player& raider = StandingRival(player, Random::Range(0, 3));
+  SeenActive(raider, player.Now());
+  const msg::DMatchInfo rival = Opponent(raider);
   msg::DHuman& human = player.Human();
   const int medals = std::min(kLostMedals, human.getMedal());
   const int64_t food = std::min<int64_t>(kRaidedFood, player.Count(Kind::kResource, kFood));
@@ -417,6 +428,20 @@ msg::SCOpenPvpBattleBox OpenBox(Player& player, const msg::CSOpenPvpBattleBox&) 
   return reply;
 }
 
+// Runs each second while the player is online, and once more just before a login: that last run
+// finds the gap since the player was last seen.
+void NoteSeen(Player& player) {
+  int64_t& seen = player.Number(kLastSeen);
+  int64_t& away = player.Number(kAway);
+  const int64_t gap = player.Now() - seen;
+  if (seen > 0 && gap < kSeenStep) {
+    if (away != 0) away = 0;
+    return;
+  }
+  away = seen > 0 ? gap : 0;
+  seen = player.Now();
+}
+
 // A claimed chest starts filling again once its rest is over.
 void EndBoxRest(Player& player) {
   auto& box = player.State<msg::SCPvpBattleBoxUpdate>();
@@ -428,6 +453,13 @@ void EndBoxRest(Player& player) {
 }
 
 }  // namespace
+
+int64_t TimeAway(Player& player) { return player.Number(kAway); }
+
+void SeenActive(Player& rival, int64_t when) {
+  msg::DHuman& human = rival.Human();
+  if (human.getLastLoginDate() < when) human.setLastLoginDate(when);
+}
 
 Ptr<const msg::DMatchInfo> MatchedOpponent(Player& player, int pvpBattleType) {
   const msg::SCPvpMatchResult& match = player.State<msg::SCPvpMatchResult>(kMatch);
@@ -442,16 +474,14 @@ void AddRaidsRules(Rules& rules) {
   rules.On(Battle);
   rules.OnBattleResult(BattleType::PVP, PayRaid);
   rules.OnTick(EndBoxRest);
+  rules.OnTick(NoteSeen);
   rules.OnNewAccount([](Player& player) {
     player.State<msg::SCPvpBattleBoxUpdate>().setStatus(PvpBoxModel::kFilling);
   });
   rules.OnLogin([](Player& player) {
     player.Send(player.State<msg::SCBattleLogInit>());
     player.Send(player.State<msg::SCPvpBattleBoxUpdate>());
-    int64_t& last = player.Number(kLastLogin);
-    const bool away = last > 0 && player.Now() - last >= kAwayMillis;
-    last = player.Now();
-    if (away) RaidAgainst(player);
+    if (TimeAway(player) >= kAwayMillis) RaidAgainst(player);
   });
 }
 

@@ -1,6 +1,7 @@
 // Opponents for the raid arena and the profiles of other players.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/ptr.h"
@@ -24,11 +25,19 @@ msg::DMatchInfo MatchInfoOf(Player& rival, int team_id);
 // attacker sees them.
 void AddDefenceTeam(Player& other, int team_id, msg::DPlayerInfo& info);
 void AddDefenceTeam(Player& other, int team_id, msg::DMatchInfo& info);
+void AddDefenceTeam(Player& other, int team_id, msg::DMineMatchInfo& info);
 
 // The kinds of opponent that CSPvpMatch asks for.
 enum PvpBattleType { kRaidMatch = 1, kOutpostMatch = 2, kRevengeMatch = 3 };
 
 // The opponent of the last match, or null.
 Ptr<const msg::DMatchInfo> MatchedOpponent(Player& player, int pvpBattleType);
+
+// At a login: how long the player had been gone, from the last moment the servers saw them online
+// to now. 0 at the first login, and for a player who is online.
+int64_t TimeAway(Player& player);
+
+// A rival who has just fought the player was active then, whatever their profile said before.
+void SeenActive(Player& rival, int64_t when);
 
 }  // namespace sandbox

@@ -191,7 +191,6 @@ void PayAttack(Player& player, const BattleRecord& started, const msg::DBattleRe
 constexpr int64_t kAwayMillis = 10 * 60 * 1000;
 constexpr int kHeldScore = 8;
 constexpr int kFallenScore = 10;
-constexpr char kLastLogin[] = "tournament/last login";
 
 bool HasTeam(Player& player, int team_id) {
   for (const msg::DTeam& team : player.State<msg::SCTeamUpdate>().getTeams()) {
@@ -201,16 +200,18 @@ bool HasTeam(Player& player, int team_id) {
 }
 
 void AttackWhileAway(Player& player) {
-  int64_t& last = player.Number(kLastLogin);
-  const bool away = last > 0 && player.Now() - last >= kAwayMillis;
-  last = player.Now();
   msg::DRaidContest& contest = Contest(player);
-  if (!away || !contest.getSignUp() || !HasTeam(player, TeamType::TournamentTeam)) return;
+  if (TimeAway(player) < kAwayMillis || !contest.getSignUp() ||
+      !HasTeam(player, TeamType::TournamentTeam)) {
+    return;
+  }
   const bool held = Random::Range(0, 2) == 0;
   const int change = held ? kHeldScore : -std::min(kFallenScore, contest.getScore());
   contest.setScore(contest.getScore() + change);
   contest.setRankRatio(TierOf(contest.getScore()));
-  AddLog(player, StandingRival(player, Random::Range(0, 3)), false, !held, change, player.Now());
+  Player& rival = StandingRival(player, Random::Range(0, 3));
+  SeenActive(rival, player.Now());
+  AddLog(player, rival, false, !held, change, player.Now());
 }
 
 // Spent attacks come back one an hour.

@@ -82,6 +82,8 @@ void TarotSelectItem::InitData(const msg::DActivityTarotRewardPoolItemConf* conf
   const float scale = config->getBonusType() == kAvatarReward ? kAvatarScale : kRewardScale;
   awardItem->SetItemData(config->getBonusType(), config->getBonusSn(), 0, scale, kRewardLayout,
                          false, AwardItemScript1::kKeepFontSize);
+  // The card's own button, above the picture, picks it; the picture only shows the reward.
+  awardItem->GetNode().Child<GameButton>("Content/GameButton_Item")->SetEnabled(false);
   const int star = awardItem->ItemStar();
   awardItem->SetItemStars(0);
   SetItemStars(star);

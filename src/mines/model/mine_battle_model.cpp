@@ -10,6 +10,7 @@
 #include "core/notification_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
+#include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
 #include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/dialogs/dialogs.h"
+#include "util/regex.h"
 
 namespace {
 
@@ -66,6 +68,17 @@ bool MineBattleModel::IsMineWarClose() {
   if (!IsMineWarSwitch()) return false;
   ShowFunctionClosed();
   return true;
+}
+
+std::string MineBattleModel::UntaggedName(std::string_view name) {
+  static const Regex kColourTags("(?i)<(color=|#).*?>");
+  return ReplaceAll(kColourTags.Replace(name, ""), "</color>", "");
+}
+
+std::string MineBattleModel::PlainName(std::string_view name) {
+  std::string clean = UntaggedName(name);
+  clean.erase(0, std::min(clean.find_first_not_of('#'), clean.size()));
+  return clean;
 }
 
 bool MineBattleModel::IsMineWarCallBackSwitch() {

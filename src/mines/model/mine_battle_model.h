@@ -2,6 +2,9 @@
 // fetched, and what the mine windows hand to one another. Times are server milliseconds.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,6 +44,10 @@ class MineBattleModel final : public Singleton<MineBattleModel> {
   static bool IsMineWarClose();
   // True when teams cannot be recalled.
   static bool IsMineWarCallBackSwitch();
+  // A player's name as the war shows it: without colour tags or leading "#".
+  static std::string PlainName(std::string_view name);
+  // The same without the leading "#" left alone.
+  static std::string UntaggedName(std::string_view name);
 
   // Each says whether it started its guide.
   static bool CheckMineWar1Accwiz();

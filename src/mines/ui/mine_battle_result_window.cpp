@@ -133,7 +133,7 @@ void Window_MineBattleResultScript::ShowSide(const Ref<Node>& panel, bool own) {
     const AllianceModel& alliances = AllianceModel::Instance();
     if (alliances.HasLeague()) league = alliances.MyAllianceInfo().Name;
   } else if (const auto& other = Mines().mMineMatchInfo) {
-    shown_name = other->getName();
+    shown_name = MineBattleModel::PlainName(other->getName());
     level->SetText(std::to_string(other->getLevel()));
     IconUtil::SetPlayerBg(bg, other->getAvatarInfo());
     IconUtil::SetPlayerPin(pin, other->getAvatarInfo());

@@ -22,6 +22,8 @@
 #include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "mines/model/mine_battle_model.h"
+#include "mines/params.h"
+#include "mines/ui/mine_war_ready_window.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -31,7 +33,6 @@
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/buttons/game_button.h"
-#include "util/regex.h"
 #include "util/time_helper.h"
 #include "util/utf16.h"
 
@@ -211,12 +212,9 @@ int Window_MineListScript::GetBuildingLevel(int lv) {
 }
 
 std::string Window_MineListScript::CheckName(std::string_view name) {
-  static const Regex kColourTags("(?i)<(color=|#).*?>");
-  std::string clean = ReplaceAll(kColourTags.Replace(name, ""), "</color>", "");
+  std::string clean = MineBattleModel::UntaggedName(name);
   if (Utf16Length(clean) > kNameLength) return ShortName(clean);
-  clean.erase(0, clean.find_first_not_of('#') == std::string::npos ? clean.size()
-                                                                   : clean.find_first_not_of('#'));
-  return clean;
+  return MineBattleModel::PlainName(clean);
 }
 
 std::string Window_MineListScript::ShortName(std::string name) {
@@ -353,7 +351,10 @@ void Window_MineListScript::OnLogClick() {
 
 void Window_MineListScript::OnEditTeamClick() {
   HideMineOperate();
-  WindowManager::ShowWindow(WindowType::Window_EditTeamMineWar);
+  // The editor left without a team edits the campaign's; this is the war's selected team.
+  WindowManager::ShowWindow(
+      WindowType::Window_EditTeamMineWar,
+      EditTeamParamMineWar{.teamId = Window_MineWarReadyScript::playerSelectTeamId});
 }
 
 void Window_MineListScript::onHandleMineTokenTips() {

@@ -40,6 +40,15 @@ constexpr int kHarvestIcons = 5;
 
 MineBattleModel& Mines() { return MineBattleModel::Instance(); }
 
+// Why the mine cannot be attacked, as the key of a tip, or null when it can.
+const char* RefusalOf(const msg::DMineInfo& mine, const ConfMineTemplate& row) {
+  if (mine.getIsLock()) return "UI_Windows_Minewar_msg_locked";
+  if (mine.getTargetId() == PlayerModel::Instance().ID())
+    return "UI_Windows_Minewar_msghint_myself";
+  if (!mine.getIsNpc() && row.isAttackable == 0) return "UI_Windows_Minewar_msghint_protected";
+  return nullptr;
+}
+
 }  // namespace
 
 // --- The mine menu ---
@@ -61,12 +70,16 @@ void Window_MineOperate::OnData() {
   closeWindowAction = param.closeAction;
   mMineInfo = param.mineInfo;
   target = param.target;
+  // A mine that cannot be attacked says so before the tap: its button is grey, and a tap tells why.
+  const auto row = mMineInfo ? ConfMineTemplate::Get(mMineInfo->getMineSn()) : nullptr;
+  attackBtn->SetButtonEnable(!row || !RefusalOf(*mMineInfo, *row));
   SetPointion();
 }
 
 void Window_MineOperate::OnOpen() {
   RunTimer::Instance().OnUpdate.Add(BindingOwner(), [this] { SetPointion(); });
   OnClick(attackBtn, &Window_MineOperate::OnAttackClick);
+  attackBtn->onUnEnableClick().Add(BindingOwner(), [this] { OnAttackClick(); });
   OnClick(infoBtn, &Window_MineOperate::OnInfoClick);
   SetPointion();
 }
@@ -100,13 +113,7 @@ void Window_MineOperate::OnAttackClick() {
   if (!mine) return;
   const auto row = ConfMineTemplate::Get(mine->getMineSn());
   if (!row) return;
-  if (mine->getIsLock()) return TipManager::ShowErrorTip("UI_Windows_Minewar_msg_locked");
-  if (!mine->getIsNpc() && row->isAttackable == 0) {
-    return TipManager::ShowErrorTip("UI_Windows_Minewar_msghint_protected");
-  }
-  if (mine->getTargetId() == PlayerModel::Instance().ID()) {
-    return TipManager::ShowErrorTip("UI_Windows_Minewar_msghint_myself");
-  }
+  if (const char* refusal = RefusalOf(*mine, *row)) return TipManager::ShowErrorTip(refusal);
   mines.mineBattleType = MineBattleType::Mine;
   WindowManager::ShowWindow(
       WindowType::Window_MineReadyToBattle,

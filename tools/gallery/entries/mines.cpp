@@ -189,6 +189,17 @@ void AddMinesEntries(Gallery& gallery) {
                 player.WaitForWindow(WindowType::Window_MineOperate);
               })
       .Given(GiveMineWar);
+  // A mine fought over: its attack is grey.
+  gallery
+      .Window(WindowType::Window_MineOperate,
+              [](Driver& player) {
+                player.Open(WindowType::Window_MineList, MineListParam{});
+                player.Settle();
+                player.Click("mineitem8/ItemIcon");
+                player.WaitForWindow(WindowType::Window_MineOperate);
+              })
+      .Variant("locked")
+      .Given(GiveMineWar);
   gallery.Window(WindowType::Window_MineCar).Given(GiveMineWar);
   gallery
       .Window(WindowType::Window_MineTeamInfo,
