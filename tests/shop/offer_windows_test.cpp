@@ -4,9 +4,11 @@
 
 #include "assets/icons/icon_type.h"
 #include "assets/record_unload_assets_table.h"
+#include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
 #include "player/model/player_info_model.h"
@@ -79,18 +81,80 @@ TEST_F(OfferWindows, AGemOfferBoughtOutSaysSoAtOnceAndReportsEveryClose) {
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
   EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
-  // The third gem offer keeps its price, and leaves a sold-out purchase to the store.
+  // The third gem offer greys keeping its price.
   WindowManager::HideAllWindow();
   Open(player, W::Window_Diamond3Gift);
   PayInTheStore(player, "Offer/GameButton_Confirm");
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
-  EXPECT_TRUE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+  EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
   // A gem offer reports its close however it closes.
   const int closes = Sent(player).closes;
   WindowManager::HideAllWindow();
   player.Settle();
   EXPECT_EQ(Sent(player).closes, closes + 1);
+}
+
+// The windows open at login, in order, each closed as it comes.
+std::vector<int> LoginPopUps(Driver& player) {
+  std::vector<int> shown;
+  player.Restart();
+  player.Wait(3);
+  while (WindowManager::CurrentWindow() > 0) {
+    shown.push_back(WindowManager::CurrentWindow());
+    WindowManager::HideWindow(WindowManager::CurrentWindow());
+    player.Wait(1);
+  }
+  return shown;
+}
+
+// Bought up from the city's column, an offer says so at once and greys its button; it leaves the
+// column, and the next login does not pop it up again, while one still in stock does.
+TEST_F(OfferWindows, ASoldOutOfferSaysSoAtOnceLeavesTheCityAndPopsUpNoMore) {
+  OpenSampleOffers(player);
+  const struct {
+    int id;
+    GiftType kind;
+  } cases[] = {{W::Window_FantasticOpening, GiftType::FantasticOpening},
+               {W::Window_MonthlyGift, GiftType::MonthlyGift},
+               {W::Window_VipGift, GiftType::VipGift},
+               {W::Window_Diamond2Gift, GiftType::Diamond2Gift}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.id);
+    const std::string entry = "Offer_" + std::to_string(static_cast<int>(each.kind));
+    // Back to the column's top, then down to the entry.
+    player.Drag("OfferColumn", {0, -3000});
+    player.ScrollTo("OfferColumn", entry);
+    player.Click(entry);
+    player.WaitForWindow(each.id);
+    PayInTheStore(player, "Offer/GameButton_Confirm");
+    EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+    EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+    player.Click("GameButton_Close");
+    // The rewards show once the offer has closed.
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+    WindowManager::HideAllWindow();
+    player.Settle();
+    EXPECT_FALSE(player.Sees(entry));
+  }
+  // The starter chest's two offers, bought up.
+  player.Give([](sandbox::Player& account) {
+    for (auto& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
+      if (gift.getSn() / 10000 == static_cast<int>(GiftType::NewbieGift))
+        gift.setBuyedAmount(ConfSell::Get(gift.getSn())->limitNum);
+    }
+  });
+  // As if each kind had last popped up long ago.
+  for (const GiftType kind : {GiftType::FantasticOpening, GiftType::MonthlyGift, GiftType::VipGift,
+                              GiftType::Diamond2Gift, GiftType::NewbieGift, GiftType::Diamond1Gift})
+    Service<Preferences>().SetInt(
+        fmt::format("GigtMessageTip_{}_{}_0", PlayerModel::Instance().ID(), static_cast<int>(kind)),
+        0);
+  const std::vector<int> shown = LoginPopUps(player);
+  EXPECT_THAT(shown, testing::Contains(W::Window_Diamond1Gift));
+  for (const int sold : {W::Window_FantasticOpening, W::Window_MonthlyGift, W::Window_VipGift,
+                         W::Window_Diamond2Gift, W::Window_NewbieGift})
+    EXPECT_THAT(shown, testing::Not(testing::Contains(sold)));
 }
 
 // The gem offers show their row's gem picture. The first counts its frame's and its picture's
@@ -175,7 +239,7 @@ TEST_F(OfferWindows, TheCollectionShowsItsSlotsAtTheirScalesUnderTheFirstOffersT
   EXPECT_EQ(Sent(player).closes, closes + 1);
 }
 
-TEST_F(OfferWindows, TheTwinOfferSellsEachSlotAloneAndTheCarnivalNeverGreys) {
+TEST_F(OfferWindows, TheTwinOfferSellsEachSlotAloneAndTheCarnivalKeepsItsPrice) {
   OpenSampleOffers(player);
   Open(player, W::Window_DuplexGift);
   EXPECT_FLOAT_EQ(CellWidth(player, "Slot1/Rect_Reward/Group3"), 150 * 0.9F);
@@ -201,7 +265,8 @@ TEST_F(OfferWindows, TheTwinOfferSellsEachSlotAloneAndTheCarnivalNeverGreys) {
   PayInTheStore(player, "Offer/GameButton_Confirm");
   EXPECT_EQ(Sent(player).pay_entries, 1);
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
-  EXPECT_TRUE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+  EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
 }
 
 TEST_F(OfferWindows, NewYearTiersHoldOneCellMoreEachAndReadTheirDiscountAsAPercentage) {
