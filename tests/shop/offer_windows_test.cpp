@@ -339,10 +339,13 @@ TEST_F(OfferWindows, AnOptionalPurchaseReportsTheLeadOfferAndNoPayEntry) {
 TEST_F(OfferWindows, EachFirstPayRowShowsItsOwnPictureStarsAndTip) {
   OpenSampleOffers(player);
   Open(player, W::Window_FirstPayGift);
-  // The hero's row shows the hero's one star and a picture of a hero.
+  // The hero's row shows the hero's one star and the head of the hero that the offer pays.
   const std::string hero = "Drop_List/dropItem[2]";
   EXPECT_EQ(player.TextOf(hero + "/numText"), Tr("item_num_txt_x", 1));
-  EXPECT_EQ(player.Find<Image>(hero + "/iconImg")->GetSprite()->name, "icon_shop_hero_bag");
+  const auto paid = GiftModel::Instance().GetGiftDrop(Sn(GiftType::FirstPay, 1));
+  ASSERT_TRUE(paid && paid->getBonus().size() == 2);
+  EXPECT_EQ(player.Find<Image>(hero + "/iconImg")->GetSprite()->name,
+            fmt::format("icon_hero_{}", paid->bonus(1).getAmountType()));
   EXPECT_TRUE(player.Sees(hero + "/Rect_Stars/Star1"));
   EXPECT_FALSE(player.Sees(hero + "/Rect_Stars/Star2"));
   // The potion's tip tells the energy that it restores, the player's limit.
