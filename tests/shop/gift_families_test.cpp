@@ -17,6 +17,7 @@
 #include "sandbox/server/rules/gift_offers.h"
 #include "shop/gifts/gift_windows.h"
 #include "shop/gifts/train_gift_cells.h"
+#include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
 #include "shop/params.h"
@@ -406,6 +407,11 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   EXPECT_TRUE(player.SeesText(Tr("Winter_calender_offer_future")));
   player.Wait(3);
 
+  // Today's gift shows what it holds, each thing in a cell.
+  const auto paid = GiftModel::Instance().GetGiftDrop(190301);
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(player.Count("Rewards/AwardItem"), std::ssize(DropLines(paid)));
+  EXPECT_GT(player.Count("Rewards/AwardItem"), 0);
   EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("summon_free_txt_001"));
   player.Click("GameButton_Buy");
   EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().back().getSn(), 190301);
@@ -414,6 +420,7 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   player.Settle();
   EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("rewards_Claimed"));
   EXPECT_FALSE(Enabled(player, "GameButton_Buy"));
+  EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[0]/FreeImg"));
 }
 
 }  // namespace
