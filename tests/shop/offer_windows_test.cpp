@@ -4,12 +4,14 @@
 
 #include "assets/icons/icon_type.h"
 #include "assets/record_unload_assets_table.h"
+#include "config/tables/conf_hero.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "heroes/ui/hero_display.h"
 #include "items/ui/award_item.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -334,6 +336,24 @@ TEST_F(OfferWindows, AnOptionalPurchaseReportsTheLeadOfferAndNoPayEntry) {
   EXPECT_EQ(GiftModel::Instance().GetGift(Sn(GiftType::OptionalGift, 3))->getBuyedAmount(), 1);
   player.Click("Offer/GameButton_Close");
   EXPECT_EQ(Sent(player).closes, 1);
+}
+
+// The hero that a poster shows off is one that its offer pays.
+TEST_F(OfferWindows, APosterShowsAHeroThatItsOfferPays) {
+  OpenSampleOffers(player);
+  for (const auto [id, kind] : {std::pair(W::Window_FantasticOpening, GiftType::FantasticOpening),
+                                std::pair(W::Window_FirstPayGift, GiftType::FirstPay)}) {
+    SCOPED_TRACE(id);
+    WindowManager::HideAllWindow();
+    Open(player, id);
+    const auto figure =
+        player.Find<HeroDisplayHandlePool>("Offer/HeroBodyMask/GPos/HeroBodyPos/Image_Body");
+    const auto paid = GiftModel::Instance().GetGiftDrop(Sn(kind, 1));
+    ASSERT_TRUE(figure->heroData && paid);
+    EXPECT_TRUE(std::ranges::any_of(paid->getBonus(), [&](const msg::DBonus& bonus) {
+      return bonus.getType() == 3 && bonus.getAmountType() == figure->heroData->sn;
+    }));
+  }
 }
 
 TEST_F(OfferWindows, EachFirstPayRowShowsItsOwnPictureStarsAndTip) {
