@@ -9,7 +9,7 @@ Calendar.WINDOW = 2545
 Calendar.KIND = 4000  -- Its activity type, which gives the offers of gift kind 1903.
 
 local FREE, GEMS = 3, 2
-local TODAY, TODAY_TAKEN = 2, 3
+local TODAY, TODAY_TAKEN, PAST_TAKEN = 2, 3, 5
 
 function Calendar.Register()
   WindowManager.RegistWindow({
@@ -49,13 +49,18 @@ function Calendar:Refresh()
       cell = AllianceCalendarGiftItem.GetItem(holder)
       self.cells[index] = cell
     end
-    cell:SetData(day.sn, day.num, index, day.sn, day.status, IsFree(day.sn))
+    -- A day taken is no longer free to take.
+    local taken = day.status == TODAY_TAKEN or day.status == PAST_TAKEN
+    cell:SetData(day.sn, day.num, index, day.sn, day.status, IsFree(day.sn) and not taken)
     if day.status == TODAY or day.status == TODAY_TAKEN then self.today = day end
   end
   local button = self.view:Child("GameButton_Buy")
   local today = self.today
   button:SetActive(today ~= nil)
+  self.view:Child("Rewards"):SetActive(today ~= nil)
   if not today then return end
+  -- What today's gift holds.
+  AllianceCalendarGiftItem.ShowRewards(self.view:Child("Rewards"), today.sn)
   local package = Conf.Get("RechargePackage", today.sn)
   local taken = today.status == TODAY_TAKEN
   local label = taken and Tr("rewards_Claimed")

@@ -3,18 +3,30 @@
 local presenter = {}
 Hot_Project.HotMessageQueueManager = presenter
 
+local TODAY_TAKEN = 3
+
+-- A calendar advertises its day only while the day is still to be taken; false when it shows
+-- nothing.
+local function CalendarDay(window, kind)
+  return function()
+    local today = ActivityModel.todayCalendarGiftDic()[kind]
+    if today ~= nil and today.status == TODAY_TAKEN then return false end
+    WindowManager.ShowWindow(window)
+  end
+end
+
 -- By pop-up type: the id of its window, which gets the pop-up's first datum, or else a function that
--- gets all of its data. A gift offer window takes its data from the client, which opens it only while
--- an offer of its kind is held.
+-- gets all of its data and returns false when it shows nothing. A gift offer window takes its data
+-- from the client, which opens it only while an offer of its kind is held.
 local POP_UPS = {
   [400] = function(notice) AllianceNotificationModel.ShowAllianceTwiceNotarize(notice) end, -- AllianceJoin
   [5] = 2305, -- BuyGemSuccess
   [6] = 2315, -- VoucherBuyGemSuccess
   [7] = function() ShopModel.ShowNextGiftWindow() end, -- BuyGiftSuccess
   [8] = 2316, -- BuyVoucherSuccess
-  [10] = 2511, -- ChristmasGift
+  [10] = CalendarDay(2511, 1001), -- ChristmasGift
   [20] = 2516, -- CalendarGift
-  [30] = 2532, -- AnniversaryGift
+  [30] = CalendarDay(2532, 1005), -- AnniversaryGift
   [40] = 2501, -- NewbieGift
   [41] = 2529, -- FantasticOpening
   [45] = 2520, -- CarnivalGift
@@ -73,7 +85,7 @@ local POP_UPS = {
   [1020] = 4116, -- RadodivTowerGift
   [1021] = 4119, -- NewRadodivTowerGift
   [1030] = 5200, -- MythologyGift
-  [1040] = 5300, -- CalendarNewGift
+  [1040] = CalendarDay(5300, 1003), -- CalendarNewGift
   [1050] = 5901, -- SevenDayGift
   [1060] = function(reward) Hot_Project.RaidFixes.ShowSeasonReward(reward) end, -- TournamentReward
   [1072] = 2540, -- S2EventGift
@@ -104,7 +116,7 @@ function presenter.MessageTip(kind)
   end
   local data = MessageQueueManager.GetMsgDataDict()[kind] or {}
   if type(pop_up) == "function" then
-    pop_up(table.unpack(data))
+    if pop_up(table.unpack(data)) == false then return false end
   else
     WindowManager.ShowWindow(pop_up, data[1])
   end

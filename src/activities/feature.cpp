@@ -42,6 +42,7 @@ void RegisterActivities() {
   RegisterComponent<AllianceCalendarGiftItem>("AllianceCalendarGiftItem");
   // The alliance's calendar window lies in the script layer, which lays out its days.
   Expose("AllianceCalendarGiftItem.GetItem", &AllianceCalendarGiftItem::GetItem);
+  Expose("AllianceCalendarGiftItem.ShowRewards", &AllianceCalendarGiftItem::ShowRewards);
   ExposeMethod("SetData", [](AllianceCalendarGiftItem& cell, int sellSn, int gird, int pos,
                              int giftSn, int state, bool isFree) {
     cell.SetData(ConfSell::Get(sellSn), gird, pos, giftSn, state, isFree);

@@ -3,11 +3,14 @@
 #include "activities/calendar/calendar_cells.h"
 #include "activities/model/activity_model.h"
 #include "engine/layout/layout_group.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
 #include "protocol/activities.pb.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
+#include "shop/model/gift_type.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/layer_manager.h"
@@ -141,6 +144,32 @@ TEST_F(Calendars, TheirPopUpsComeOneAfterAnotherAtLogin) {
   }
   player.WaitForWindow(W::Window_CalendarNewGift);
   player.Click("Top/GameButton_Close");
+}
+
+// A day claimed is not advertised again at the next login; a calendar whose day is still to be
+// had is.
+TEST_F(Calendars, AClaimedDayDoesNotPopUpAgainAtLogin) {
+  PassFirstChapter(player);
+  player.Click("ActivityRow/GameButton_calendar_1003");
+  player.WaitForWindow(W::Window_CalendarGift);
+  player.Click("GameButton_Buy");
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
+  WindowManager::HideAllWindow();
+  // As if the calendars had last popped up long ago.
+  for (const GiftType kind : {GiftType::CalendarGift, GiftType::ChristmasGift})
+    Service<Preferences>().SetInt(
+        fmt::format("GigtMessageTip_{}_{}_0", PlayerModel::Instance().ID(), static_cast<int>(kind)),
+        0);
+  player.Restart();
+  player.Wait(3);
+  std::vector<int> shown;
+  while (WindowManager::CurrentWindow() > 0) {
+    shown.push_back(WindowManager::CurrentWindow());
+    WindowManager::HideWindow(WindowManager::CurrentWindow());
+    player.Wait(1);
+  }
+  EXPECT_THAT(shown, testing::Contains(W::Window_ChristmasGift));
+  EXPECT_THAT(shown, testing::Not(testing::Contains(W::Window_CalendarNewGift)));
 }
 
 // The alliance calendar's days, laid out by the script layer: a tap on one to come or gone says so,

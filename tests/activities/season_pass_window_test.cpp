@@ -240,6 +240,25 @@ TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheQuestsBanner) {
   BuyThePaidTier(player, "Rect_Challengs/ListView/Item1/GameButton_Activate");
 }
 
+// The pass opens as the first chapter is won, with no new login: its offer is there at once.
+TEST_F(SeasonPassWindow, ThePaidTierIsOfferedAsSoonAsThePassOpens) {
+  player.Give([](sandbox::Player& account) {
+    for (int level = 10101; level <= 10106; ++level) sandbox::PassLevel(account, level);
+  });
+  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+  if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
+  player.Click("Rect_Activate/aniPivot/GameButton_Activate");
+  player.WaitForWindow(W::Window_BattlePassGift);
+  EXPECT_EQ(player.TextOf("Text_Title1"), "Valor Pass");
+  EXPECT_THAT(player.TextOf("GameButton_Confirm/Text"), testing::HasSubstr("$"));
+  EXPECT_TRUE(player.Sees("Rect_Reward/Items/Scroll View/Viewport/Content/Item"));
+  player.Click("GameButton_Confirm");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
+  player.Settle();
+  EXPECT_TRUE(BattlePassModel::Instance().IsPayFlag());
+}
+
 TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheShopsBanner) {
   PassFirstChapter(player);
   ASSERT_TRUE(BattlePassShopItem::IsShown());

@@ -66,7 +66,8 @@ TEST_F(Featured, AGiftBagIsBoughtFromTheFeaturedTabForItsGems) {
   player.WaitFor<msg::SCBuyDiamondGiftbag>();
   player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
   player.Settle();
-  EXPECT_EQ(Me().Gem(), 1000 - price + 500);  // The bag holds 500 gems.
+  // The bag holds no gems: what it costs is spent.
+  EXPECT_EQ(Me().Gem(), 1000 - price);
   EXPECT_EQ(ItemModel::Instance().GetNumByID(601), potions + 3);
   EXPECT_EQ(player.TextOf("Item2[0]/Text_BuyNum"), Tr("sell_panel_in_stock_txt_001", 4));
 }

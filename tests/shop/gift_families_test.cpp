@@ -17,6 +17,7 @@
 #include "sandbox/server/rules/gift_offers.h"
 #include "shop/gifts/gift_windows.h"
 #include "shop/gifts/train_gift_cells.h"
+#include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
 #include "shop/params.h"
@@ -83,7 +84,7 @@ void Present(Driver& player, int id) {
   player.WaitForWindow(id);
 }
 
-TEST_F(GiftFamilies, HeroTrainingShowsItsHeroesAndItemsAndSellsOnWhenSoldOut) {
+TEST_F(GiftFamilies, HeroTrainingShowsItsHeroesAndItemsAndGreysOnceSoldOut) {
   OpenSampleOffers(player);
   ASSERT_TRUE(gift_windows::Show(W::Window_HeroTrainGift));
   player.WaitForWindow(W::Window_HeroTrainGift);
@@ -103,17 +104,18 @@ TEST_F(GiftFamilies, HeroTrainingShowsItsHeroesAndItemsAndSellsOnWhenSoldOut) {
   player.WaitForWindow(W::WINDOW_HEROINFO);
   player.Back();
 
-  // Sold out, the stock reads 0 and the button still buys at its price.
-  SellOut(player, Sn(GiftType::HeroTrainGift));
-  WindowManager::HideAllWindow();
-  ASSERT_TRUE(gift_windows::Show(W::Window_HeroTrainGift));
-  player.WaitForWindow(W::Window_HeroTrainGift);
-  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
-  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
   const size_t before = player.Server().Requests<msg::CSRequestOrderId>().size();
   player.Click("Offer/GameButton_Confirm");
   EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), before + 1);
   EXPECT_THAT(Reports(player), Contains(kPayEntry));
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftUpdate>();
+
+  // Sold out, the stock reads 0 and the button greys at once, keeping its price.
+  SellOut(player, Sn(GiftType::HeroTrainGift));
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+  EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
 }
 
 TEST_F(GiftFamilies, UltimateTrainingIsTitledByItsKeyAndClosesWithoutAReport) {
@@ -135,15 +137,16 @@ TEST_F(GiftFamilies, UltimateTrainingIsTitledByItsKeyAndClosesWithoutAReport) {
   player.Click("Offer/GameButton_Close");
   player.Settle();
   EXPECT_EQ(CountOf(Reports(player), kShown), shown + 1);
-  SellOut(player, Sn(GiftType::MilitaryExpGift));
   ASSERT_TRUE(gift_windows::Show(W::Window_MilitaryExpGift));
   player.WaitForWindow(W::Window_MilitaryExpGift);
+  SellOut(player, Sn(GiftType::MilitaryExpGift));
   EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
   // When the vouchers pay, their button takes the place of the other, grey and sold out.
   player.Click("Offer/GameButton_Close");
   HoldVouchers(player);
-  ASSERT_TRUE(gift_windows::Show(W::Window_MilitaryExpGift));
+  WindowManager::ShowWindow(W::Window_MilitaryExpGift,
+                            GiftOfferParam{Sn(GiftType::MilitaryExpGift)});
   player.WaitForWindow(W::Window_MilitaryExpGift);
   EXPECT_FALSE(player.Sees("Offer/GameButton_Confirm"));
   EXPECT_FALSE(Enabled(player, "GameButton_VoucherBuy"));
@@ -179,39 +182,41 @@ TEST_F(GiftFamilies, SingleOffersShowTheirOwnRewardsAndReportOnlyTheirOwnCloses)
   player.Settle();
   EXPECT_EQ(CountOf(Reports(player), kShown), shown + 1);
 
-  // Sold out, the talent offer still sells at its price, with the pay entry report; the Valholl
-  // offer sells without it.
-  SellOut(player, Sn(GiftType::TalentGift));
-  SellOut(player, Sn(GiftType::ValhollGift2));
+  // The talent offer sells with the pay entry report, the Valholl offer without it; sold out,
+  // the talent offer greys and reads 0.
   Present(player, W::Window_TalentGift);
-  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
   const int entries = CountOf(Reports(player), kPayEntry);
   player.Click("Offer/GameButton_Confirm");
   EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftUpdate>();
+  SellOut(player, Sn(GiftType::TalentGift));
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+  EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
   Present(player, W::Window_ValhollGift2);
-  ASSERT_TRUE(Enabled(player, "Offer/GameButton_Confirm"));
   const size_t orders = player.Server().Requests<msg::CSRequestOrderId>().size();
   player.Click("Offer/GameButton_Confirm");
   EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), orders + 1);
   EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
 }
 
-TEST_F(GiftFamilies, ResourcePackagesShowTheirOreAndOnlyTheGeneralOneGreysWhenSoldOut) {
+TEST_F(GiftFamilies, ResourcePackagesShowTheirOreAndGreyWhenSoldOut) {
   OpenSampleOffers(player);
   Present(player, W::Window_ResourcesOreGift);
   const auto ore = player.Find<AwardItemScript1>("Offer/Rect_Reward/Group3/Items/Item[0]");
   EXPECT_EQ(ore->ItemName(), Tr("resource_name_6"));
-  SellOut(player, Sn(GiftType::ResourcesFoodGift));
-  SellOut(player, Sn(GiftType::ResourcesGift));
-  Present(player, W::Window_ResourcesFoodGift);
-  EXPECT_TRUE(Enabled(player, "Offer/GameButton_Confirm"));
-  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
-  Present(player, W::Window_ResourcesGift);
-  EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
-  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  for (const auto [id, kind] : {std::pair(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift),
+                                std::pair(W::Window_ResourcesGift, GiftType::ResourcesGift)}) {
+    Present(player, id);
+    SellOut(player, Sn(kind));
+    EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm")) << id;
+    EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
+  }
   // When the vouchers pay, their button greys and says so.
   HoldVouchers(player);
-  Present(player, W::Window_ResourcesGift);
+  WindowManager::HideAllWindow();
+  WindowManager::ShowWindow(W::Window_ResourcesGift);
+  player.WaitForWindow(W::Window_ResourcesGift);
   EXPECT_FALSE(Enabled(player, "GameButton_VoucherBuy"));
   EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
 }
@@ -224,17 +229,20 @@ TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {
   EXPECT_EQ(player.TextOf("RewardBg/Rect_RewardsUp/Rect_OneContent/Text_TopAmount"), "x 800");
   EXPECT_EQ(player.Count("RewardBg/Rect_RewardsUp/Rect_ThreeContent/AwardItem"), 2);
   EXPECT_FALSE(player.Sees("RewardBg/Diamond1/Image"));
-  // The store purchase goes without the pay entry report, and the sold-out offer still sells.
-  SellOut(player, Sn(GiftType::AllianceGift));
-  EXPECT_TRUE(Enabled(player, "Offer/GameButton_Confirm"));
-  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+  // The store purchase goes without the pay entry report; sold out, both buttons grey.
   player.Click("Offer/GameButton_Confirm");
   EXPECT_THAT(Reports(player), Not(Contains(kPayEntry)));
-  // Its voucher button never greys, and always tells the voucher price.
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftUpdate>();
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+  EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
   HoldVouchers(player);
-  Present(player, W::Window_AllianceGift);
-  EXPECT_TRUE(Enabled(player, "GameButton_VoucherBuy"));
-  EXPECT_NE(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
+  WindowManager::HideAllWindow();
+  WindowManager::ShowWindow(W::Window_AllianceGift);
+  player.WaitForWindow(W::Window_AllianceGift);
+  EXPECT_FALSE(Enabled(player, "GameButton_VoucherBuy"));
+  EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
 }
 
 TEST_F(GiftFamilies, TheAscensionOfferListsEachRewardAndTellsNoStock) {
@@ -318,8 +326,8 @@ TEST_F(GiftFamilies, ShowcaseOffersReportTheirPayEntryAndTheMonthlyGreysWhenSold
   const int entries = CountOf(Reports(player), kPayEntry);
   player.Click("Offer/GameButton_Confirm");
   EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
-  SellOut(player, Sn(GiftType::MonthlyGift));
   Present(player, W::Window_MonthlyGift);
+  SellOut(player, Sn(GiftType::MonthlyGift));
   EXPECT_EQ(player.TextOf("Offer/Rect_Reward/Group2/Diamond/Text"), "800");
   EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
@@ -399,6 +407,11 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   EXPECT_TRUE(player.SeesText(Tr("Winter_calender_offer_future")));
   player.Wait(3);
 
+  // Today's gift shows what it holds, each thing in a cell.
+  const auto paid = GiftModel::Instance().GetGiftDrop(190301);
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(player.Count("Rewards/AwardItem"), std::ssize(DropLines(paid)));
+  EXPECT_GT(player.Count("Rewards/AwardItem"), 0);
   EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("summon_free_txt_001"));
   player.Click("GameButton_Buy");
   EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().back().getSn(), 190301);
@@ -407,6 +420,7 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   player.Settle();
   EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("rewards_Claimed"));
   EXPECT_FALSE(Enabled(player, "GameButton_Buy"));
+  EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[0]/FreeImg"));
 }
 
 }  // namespace

@@ -891,8 +891,8 @@ TEST_F(GiftOffers, PopUpsAreThrottledPerKindAtLoginButNotForANewOffer) {
     int since, bought;
     bool queued;
   } const cases[] = {
-      {true, 3600, 0, false}, {true, 3601, 0, true}, {true, 3601, 3, true},
-      {true, 3601, 4, false}, {false, 0, 0, true},   {false, 3601, 4, false},
+      {true, 3600, 0, false}, {true, 3601, 0, true}, {true, 3601, 2, true},
+      {true, 3601, 3, false}, {false, 0, 0, true},   {false, 3601, 3, false},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message() << each.at_login << " " << each.since << " " << each.bought);

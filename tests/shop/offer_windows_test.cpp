@@ -4,10 +4,14 @@
 
 #include "assets/icons/icon_type.h"
 #include "assets/record_unload_assets_table.h"
+#include "config/tables/conf_hero.h"
+#include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "heroes/ui/hero_display.h"
 #include "items/ui/award_item.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -79,18 +83,80 @@ TEST_F(OfferWindows, AGemOfferBoughtOutSaysSoAtOnceAndReportsEveryClose) {
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
   EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
-  // The third gem offer keeps its price, and leaves a sold-out purchase to the store.
+  // The third gem offer greys keeping its price.
   WindowManager::HideAllWindow();
   Open(player, W::Window_Diamond3Gift);
   PayInTheStore(player, "Offer/GameButton_Confirm");
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
-  EXPECT_TRUE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+  EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
   // A gem offer reports its close however it closes.
   const int closes = Sent(player).closes;
   WindowManager::HideAllWindow();
   player.Settle();
   EXPECT_EQ(Sent(player).closes, closes + 1);
+}
+
+// The windows open at login, in order, each closed as it comes.
+std::vector<int> LoginPopUps(Driver& player) {
+  std::vector<int> shown;
+  player.Restart();
+  player.Wait(3);
+  while (WindowManager::CurrentWindow() > 0) {
+    shown.push_back(WindowManager::CurrentWindow());
+    WindowManager::HideWindow(WindowManager::CurrentWindow());
+    player.Wait(1);
+  }
+  return shown;
+}
+
+// Bought up from the city's column, an offer says so at once and greys its button; it leaves the
+// column, and the next login does not pop it up again, while one still in stock does.
+TEST_F(OfferWindows, ASoldOutOfferSaysSoAtOnceLeavesTheCityAndPopsUpNoMore) {
+  OpenSampleOffers(player);
+  const struct {
+    int id;
+    GiftType kind;
+  } cases[] = {{W::Window_FantasticOpening, GiftType::FantasticOpening},
+               {W::Window_MonthlyGift, GiftType::MonthlyGift},
+               {W::Window_VipGift, GiftType::VipGift},
+               {W::Window_Diamond2Gift, GiftType::Diamond2Gift}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.id);
+    const std::string entry = "Offer_" + std::to_string(static_cast<int>(each.kind));
+    // Back to the column's top, then down to the entry.
+    player.Drag("OfferColumn", {0, -3000});
+    player.ScrollTo("OfferColumn", entry);
+    player.Click(entry);
+    player.WaitForWindow(each.id);
+    PayInTheStore(player, "Offer/GameButton_Confirm");
+    EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+    EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+    player.Click("GameButton_Close");
+    // The rewards show once the offer has closed.
+    player.WaitForWindow(W::Window_SummonBoxGetReward);
+    WindowManager::HideAllWindow();
+    player.Settle();
+    EXPECT_FALSE(player.Sees(entry));
+  }
+  // The starter chest's two offers, bought up.
+  player.Give([](sandbox::Player& account) {
+    for (auto& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
+      if (gift.getSn() / 10000 == static_cast<int>(GiftType::NewbieGift))
+        gift.setBuyedAmount(ConfSell::Get(gift.getSn())->limitNum);
+    }
+  });
+  // As if each kind had last popped up long ago.
+  for (const GiftType kind : {GiftType::FantasticOpening, GiftType::MonthlyGift, GiftType::VipGift,
+                              GiftType::Diamond2Gift, GiftType::NewbieGift, GiftType::Diamond1Gift})
+    Service<Preferences>().SetInt(
+        fmt::format("GigtMessageTip_{}_{}_0", PlayerModel::Instance().ID(), static_cast<int>(kind)),
+        0);
+  const std::vector<int> shown = LoginPopUps(player);
+  EXPECT_THAT(shown, testing::Contains(W::Window_Diamond1Gift));
+  for (const int sold : {W::Window_FantasticOpening, W::Window_MonthlyGift, W::Window_VipGift,
+                         W::Window_Diamond2Gift, W::Window_NewbieGift})
+    EXPECT_THAT(shown, testing::Not(testing::Contains(sold)));
 }
 
 // The gem offers show their row's gem picture. The first counts its frame's and its picture's
@@ -175,7 +241,7 @@ TEST_F(OfferWindows, TheCollectionShowsItsSlotsAtTheirScalesUnderTheFirstOffersT
   EXPECT_EQ(Sent(player).closes, closes + 1);
 }
 
-TEST_F(OfferWindows, TheTwinOfferSellsEachSlotAloneAndTheCarnivalNeverGreys) {
+TEST_F(OfferWindows, TheTwinOfferSellsEachSlotAloneAndTheCarnivalKeepsItsPrice) {
   OpenSampleOffers(player);
   Open(player, W::Window_DuplexGift);
   EXPECT_FLOAT_EQ(CellWidth(player, "Slot1/Rect_Reward/Group3"), 150 * 0.9F);
@@ -201,7 +267,8 @@ TEST_F(OfferWindows, TheTwinOfferSellsEachSlotAloneAndTheCarnivalNeverGreys) {
   PayInTheStore(player, "Offer/GameButton_Confirm");
   EXPECT_EQ(Sent(player).pay_entries, 1);
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
-  EXPECT_TRUE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+  EXPECT_FALSE(player.Find<GameButton>("Offer/GameButton_Confirm")->IsButtonEnable);
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
 }
 
 TEST_F(OfferWindows, NewYearTiersHoldOneCellMoreEachAndReadTheirDiscountAsAPercentage) {
@@ -271,13 +338,34 @@ TEST_F(OfferWindows, AnOptionalPurchaseReportsTheLeadOfferAndNoPayEntry) {
   EXPECT_EQ(Sent(player).closes, 1);
 }
 
+// The hero that a poster shows off is one that its offer pays.
+TEST_F(OfferWindows, APosterShowsAHeroThatItsOfferPays) {
+  OpenSampleOffers(player);
+  for (const auto [id, kind] : {std::pair(W::Window_FantasticOpening, GiftType::FantasticOpening),
+                                std::pair(W::Window_FirstPayGift, GiftType::FirstPay)}) {
+    SCOPED_TRACE(id);
+    WindowManager::HideAllWindow();
+    Open(player, id);
+    const auto figure =
+        player.Find<HeroDisplayHandlePool>("Offer/HeroBodyMask/GPos/HeroBodyPos/Image_Body");
+    const auto paid = GiftModel::Instance().GetGiftDrop(Sn(kind, 1));
+    ASSERT_TRUE(figure->heroData && paid);
+    EXPECT_TRUE(std::ranges::any_of(paid->getBonus(), [&](const msg::DBonus& bonus) {
+      return bonus.getType() == 3 && bonus.getAmountType() == figure->heroData->sn;
+    }));
+  }
+}
+
 TEST_F(OfferWindows, EachFirstPayRowShowsItsOwnPictureStarsAndTip) {
   OpenSampleOffers(player);
   Open(player, W::Window_FirstPayGift);
-  // The hero's row shows the hero's one star and a picture of a hero.
+  // The hero's row shows the hero's one star and the head of the hero that the offer pays.
   const std::string hero = "Drop_List/dropItem[2]";
   EXPECT_EQ(player.TextOf(hero + "/numText"), Tr("item_num_txt_x", 1));
-  EXPECT_EQ(player.Find<Image>(hero + "/iconImg")->GetSprite()->name, "icon_shop_hero_bag");
+  const auto paid = GiftModel::Instance().GetGiftDrop(Sn(GiftType::FirstPay, 1));
+  ASSERT_TRUE(paid && paid->getBonus().size() == 2);
+  EXPECT_EQ(player.Find<Image>(hero + "/iconImg")->GetSprite()->name,
+            fmt::format("icon_hero_{}", paid->bonus(1).getAmountType()));
   EXPECT_TRUE(player.Sees(hero + "/Rect_Stars/Star1"));
   EXPECT_FALSE(player.Sees(hero + "/Rect_Stars/Star2"));
   // The potion's tip tells the energy that it restores, the player's limit.

@@ -39,11 +39,15 @@ TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
   EXPECT_EQ(player.TextOf("ListView/Item[0]/Button_Receive"), Tr("UI_gift_btn_unlock"));
   EXPECT_FALSE(player.Find<GameButton>("ListView/Item[0]/Button_Receive")->IsButtonEnable);
 
+  // The purchase pays only what its days show, and no empty reward window comes of it.
+  const int64_t before = PlayerModel::Instance().Gem();
   player.Click("Root/Button_Buy");
   player.Click("Button_StoreBuy");
   player.WaitFor<msg::SCGiftSignInUpdate>();
-  player.Settle();
+  player.Wait(3);
   EXPECT_TRUE(Gift().HaveBuyed);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), before);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
   player.Open(kWindow);
   EXPECT_FALSE(player.Sees("Root/Button_Buy"));
   EXPECT_FALSE(player.Sees("Root/Rect_Top/Time"));

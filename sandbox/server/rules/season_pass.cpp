@@ -295,6 +295,16 @@ void OfferPaidTier(Player& player) {
   HoldGift(player, kPaidTier, SeasonEnd(player));
 }
 
+// The pass opens with the first chapter's last level, and its paid tier with it.
+void OfferPaidTierNow(Player& player) {
+  if (Progress(player).getPayFlag() == kPaid) return;
+  BeginSeasonIfEnded(player);
+  DropGift(player, kPaidTier);
+  msg::SCGiftUpdate gifts;
+  *gifts.add_adds() = HoldGift(player, kPaidTier, SeasonEnd(player));
+  player.Send(gifts);
+}
+
 void UnlockPaidTier(Player& player, int64_t sn) {
   if (sn != kPaidTier) return;
   Progress(player).setPayFlag(kPaid);
@@ -350,6 +360,7 @@ void AddSeasonPassRules(Rules& rules) {
   rules.On(GainStoreExp);
   rules.On(BuyLevel);
   rules.OnLogin(OfferPaidTier);
+  OnEventsOpen(rules, OfferPaidTierNow);
   rules.OnEvent(kPackageBought, UnlockPaidTier);
   rules.OnEvent("battle won", CountBattle);
   rules.OnEvent("summoned", CountSummon);

@@ -8,6 +8,9 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "items/ui/award_item.h"
+#include "shop/model/gift_chain_model.h"
+#include "shop/model/gift_model.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
@@ -209,6 +212,15 @@ void AllianceCalendarGiftItem::Describe(Fields& fields) {
 Ref<AllianceCalendarGiftItem> AllianceCalendarGiftItem::GetItem(Ref<Node> parent) {
   return InstantiateUI("Window_Gift/AllianceCalendarGiftItem", parent)
       ->Require<AllianceCalendarGiftItem>();
+}
+
+void AllianceCalendarGiftItem::ShowRewards(Ref<Node> holder, int sellSn) {
+  holder->DestroyChildren();
+  for (const CustomizedGiftPackageDropData& line :
+       DropLines(GiftModel::Instance().GetGiftDrop(sellSn))) {
+    const Ref<Node> cell = InstantiateUI("Items/AwardItem", holder);
+    cell->Require<AwardItemScript1>()->SetItemData(line.type, line.amountType, line.amount);
+  }
 }
 
 void AllianceCalendarGiftItem::OnCreate() {

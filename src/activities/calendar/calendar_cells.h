@@ -88,6 +88,8 @@ class AnniversaryGiftItem final : public Component {
 class AllianceCalendarGiftItem final : public Component {
  public:
   static Ref<AllianceCalendarGiftItem> GetItem(Ref<Node> parent);
+  // What the day of sale number `sellSn` pays, a reward cell for each thing, under `holder`.
+  static void ShowRewards(Ref<Node> holder, int sellSn);
   // `gird` and `giftSn` name the day to the calendar; the cell shows `pos`.
   void SetData(Ptr<const ConfSell> confSell, int gird, int pos, int giftSn, int state, bool isFree);
   void OnClickThis() const { OnClickCalendarDay(state); }

@@ -124,11 +124,6 @@ class Window_AllianceGift final : public GiftOfferWindow {
     const auto& row = view.offer.sell;
     if (!row) return;
     offer_rewards::TintStock(view);
-    // The voucher button never greys, nor says that the offer is sold out.
-    if (view.voucher && view.voucher->GetNode().IsActive() && view.offer.package) {
-      view.voucher->SetButtonEnable(true);
-      view.voucher_price->SetText(view.offer.package->voucherPrice);
-    }
     // The title in two layers: below in the fourth colour, above in the first two, both outlined
     // in the fifth.
     const auto html = [](const std::string& text) { return TextUtil::GetColorFromHtml(text); };

@@ -25,8 +25,6 @@ class Window_ArtifactGiftScript final : public GiftOfferWindow {
   void OnDrawn() override {
     const OfferView& view = View(0);
     if (!view.offer.sell) return;
-    // Sold out, the button greys whatever pays for it, and keeps its price.
-    offer_rewards::GreyWhenSoldOut(view);
     const auto drop = GiftModel::Instance().GetGiftDrop(view.offer.Sn());
     if (!drop) return;
     const int gems = drop->getDiamond();

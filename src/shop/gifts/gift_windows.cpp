@@ -62,12 +62,11 @@ D ShowcaseOffer(int id, GiftType kind, S source = S::kParamSn) {
           .grey_sold_out = false,
           .pay_report = true};
 }
-// The gem offers and the starter offer: the stock line, tinted, stays at 0, and a purchase shows.
+// The gem offers and the starter offer: the stock line, tinted, stays at 0.
 D GemOffer(int id, GiftType kind) {
   D desc = ShowcaseOffer(id, kind);
   desc.stock_at_zero = true;
   desc.stock_tint = "#EEBBBB";
-  desc.follow_changes = true;
   return desc;
 }
 // Offers of a kind side by side, each with its own rewards, stock and price.

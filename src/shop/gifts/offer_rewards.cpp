@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "config/tables/conf_sell.h"
-#include "core/application_model.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
@@ -13,7 +12,6 @@
 #include "items/ui/award_item.h"
 #include "shop/gifts/offer_window.h"
 #include "ui/framework/canvas_ui_helper.h"
-#include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
 #include "util/text_util.h"
 
@@ -92,12 +90,6 @@ void ShowGemsAndOneCell(const OfferView& view, int group, int64_t gems, std::vec
 
 std::string AmountText(int64_t count) {
   return "<color=#A1CAEC>x</color> " + NumHelper::ToNumberString(count);
-}
-
-void GreyWhenSoldOut(const OfferView& view, Grey when) {
-  if (!view.offer.IsHeld() || !view.offer.SoldOut()) return;
-  if (when == Grey::kWithVouchersOff && ApplicationModel::Instance().ShopVoucherSwitch()) return;
-  if (view.buy && view.buy->GetNode().IsActive()) view.buy->SetButtonEnable(false);
 }
 
 void TintStock(const OfferView& view, std::string_view colour) {

@@ -43,11 +43,6 @@ void ShowGemsAndOneCell(const OfferView& view, int group, int64_t gems, std::vec
 // The count of a single reward: a pale "x", a space and the number.
 std::string AmountText(int64_t count);
 
-// Sold out, the buy button greys and keeps its price. Some offers do so only with the voucher
-// switch off, and otherwise leave the button as it was; the voucher button greys on its own.
-enum class Grey { kAlways, kWithVouchersOff };
-void GreyWhenSoldOut(const OfferView& view, Grey when = Grey::kAlways);
-
 // The whole stock line in that colour, or in the one that the row gives.
 inline constexpr std::string_view kPaleRed = "#EEBBBB";
 void TintStock(const OfferView& view, std::string_view colour = {});

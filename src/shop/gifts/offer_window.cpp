@@ -290,7 +290,8 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
   }
   buy->GetNode().SetActive(true);
   const bool free = offer.package && offer.package->sellType == kFree;
-  buy->SetButtonEnable((!look.grey_sold_out && !free) || remaining > 0);
+  // Sold out, nothing more can be bought: the button greys, though it may keep its price.
+  buy->SetButtonEnable(remaining > 0);
   if (remaining < 1 && (free || reads_claimed)) {
     price->SetText(Tr("rewards_Claimed"));
   } else if (remaining < 1 && look.grey_sold_out) {
@@ -496,8 +497,11 @@ bool GiftOfferWindow::IsFirstPaid() const { return GiftModel::Instance().already
 std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc, int kind) {
   const int of_kind = kind != 0 ? kind : desc.kind;
   const GiftModel::Offers offers = GiftModel::Instance().GetGiftInfoList(of_kind);
+  // An offer bought up is not offered again, in the column or as a pop-up.
   const auto running = std::ranges::find_if(offers, [&](const auto& info) {
-    return GiftOffer::Of(info).SecondsLeft(RoundingOf(desc)) >= 0;
+    const GiftOffer offer = GiftOffer::Of(info);
+    return offer.SecondsLeft(RoundingOf(desc)) >= 0 &&
+           (!offer.SoldOut() || desc.source == Desc::Source::kFirstPay);
   });
   if (running == offers.end()) return std::nullopt;
   switch (desc.source) {
@@ -620,9 +624,8 @@ void GiftOfferWindow::OnOpen() {
   On(RunTimer::Instance().OnUpdate, [this, cadence] {
     if (Clock::Frame() % cadence == 0) SetEndTime();
   });
-  if (desc_.side == Desc::Side::kPopUp || desc_.source == Desc::Source::kFirstPay ||
-      desc_.follow_changes)
-    Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &GiftOfferWindow::OnUpdateGift);
+  // A purchase shows at once: the stock, and a button that greys once sold out.
+  Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &GiftOfferWindow::OnUpdateGift);
   Choose();
   UpdateView();
   SetEndTime();

@@ -91,7 +91,7 @@ struct OfferWindowDesc {
   CloseReport close_report = CloseReport::kOnClose;
   AfterGemShop after_gem_shop = AfterGemShop::kReopen;
   bool vouchers = false;
-  bool grey_sold_out = true;
+  bool grey_sold_out = true;      // Sold out, the button reads so; else it keeps its price.
   bool stock_at_zero = false;     // The stock text stays once sold out, reading 0 or below.
   bool lead_slot_ends = false;    // Side by side, the window ends with its first slot's offer.
   std::string stock_colour;       // Of the number in the stock text.
@@ -115,7 +115,6 @@ struct OfferWindowDesc {
   bool first_slot_claimed = false;
   std::string stock_tint;           // Of the whole stock line.
   bool gems_alone_special = false;  // A drop of gems alone shows as the shop's heap of gems.
-  bool follow_changes = false;      // An offer opened by sale number is read again at every change.
   bool bare_discount = false;       // The discount reads as its percentage alone.
   float few_cells_scale = 0;        // Of three cells or fewer, in the place of `cell_scales`.
   bool upper_title = false;

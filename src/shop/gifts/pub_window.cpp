@@ -26,7 +26,6 @@ class Window_PubGift final : public GiftOfferWindow {
     const OfferView& view = View(0);
     if (!view.offer.sell) return;
     offer_rewards::TintStock(view);
-    offer_rewards::GreyWhenSoldOut(view, offer_rewards::Grey::kWithVouchersOff);
     const auto drop = GiftModel::Instance().GetGiftDrop(view.offer.Sn());
     if (!drop) return;
     std::vector<offer_rewards::Line> bonuses = offer_rewards::Bonuses(*drop);

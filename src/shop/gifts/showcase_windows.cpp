@@ -14,7 +14,6 @@ using gift_windows::DescOf;
 
 struct ShowcaseLook {
   std::string_view stock_colour;  // Empty for the row's.
-  bool grey_sold_out;             // Keeping the price.
   bool plain_gems;                // The gem text is the number alone.
 };
 
@@ -27,7 +26,6 @@ class ShowcaseWindow : public GiftOfferWindow {
     const OfferView& view = View(0);
     if (!view.offer.sell) return;
     offer_rewards::TintStock(view, look_.stock_colour);
-    if (look_.grey_sold_out) offer_rewards::GreyWhenSoldOut(view);
     const auto drop = GiftModel::Instance().GetGiftDrop(view.offer.Sn());
     if (look_.plain_gems && drop && view.gem_texts[1])
       view.gem_texts[1]->SetText(std::to_string(drop->getDiamond()));
@@ -39,16 +37,16 @@ class ShowcaseWindow : public GiftOfferWindow {
 class Window_FantasticOpeningScript final : public ShowcaseWindow {
  public:
   Window_FantasticOpeningScript()
-      : ShowcaseWindow(W::Window_FantasticOpening, {offer_rewards::kPaleRed, false, false}) {}
+      : ShowcaseWindow(W::Window_FantasticOpening, {offer_rewards::kPaleRed, false}) {}
 };
 class Window_MonthlyGift final : public ShowcaseWindow {
  public:
-  Window_MonthlyGift() : ShowcaseWindow(W::Window_MonthlyGift, {{}, true, true}) {}
+  Window_MonthlyGift() : ShowcaseWindow(W::Window_MonthlyGift, {{}, true}) {}
 };
 class Window_MythologyGift final : public ShowcaseWindow {
  public:
   Window_MythologyGift()
-      : ShowcaseWindow(W::Window_MythologyGift, {offer_rewards::kPaleRed, true, false}) {}
+      : ShowcaseWindow(W::Window_MythologyGift, {offer_rewards::kPaleRed, false}) {}
 };
 
 }  // namespace

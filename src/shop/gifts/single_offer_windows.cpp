@@ -52,11 +52,6 @@ class Window_ResourcesOreGift final : public GiftOfferWindow {
 class Window_ResourcesGift final : public GiftOfferWindow {
  public:
   Window_ResourcesGift() : GiftOfferWindow(DescOf(W::Window_ResourcesGift)) {}
-
- private:
-  void OnDrawn() override {
-    offer_rewards::GreyWhenSoldOut(View(0), offer_rewards::Grey::kWithVouchersOff);
-  }
 };
 
 }  // namespace

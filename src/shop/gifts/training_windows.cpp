@@ -91,7 +91,6 @@ class Window_MilitaryExpGift final : public GiftOfferWindow {
 
   void OnDrawn() override {
     const OfferView& view = View(0);
-    offer_rewards::GreyWhenSoldOut(view, offer_rewards::Grey::kWithVouchersOff);
     const auto drop = GiftModel::Instance().GetGiftDrop(view.offer.Sn());
     if (!view.offer.sell || !drop) return;
     std::vector<Line> others;

@@ -24,10 +24,11 @@ bool IsOfKind(const ConfSell& row, int type, std::optional<int> subtype) {
   return row.type == type && row.subtype == subtype.value_or(row.subtype);
 }
 
-// With `checkDiffTime`, only when the kind has not been announced for its pushTime.
+// With `checkDiffTime`, only when the kind has not been announced for its pushTime. An offer
+// bought up has nothing left to show.
 void CheckAddMessageTip(const msg::DGiftInfo& offer, bool checkDiffTime) {
   const auto row = ConfSell::Get(offer.getSn());
-  if (!row || offer.getBuyedAmount() > row->limitNum) return;
+  if (!row || offer.getBuyedAmount() >= row->limitNum) return;
   const std::string key =
       Format("GigtMessageTip_{0}_{1}_{2}", PlayerModel::Instance().ID(), row->type, row->subtype);
   const int now = PlayerInfoModel::Instance().CurrentTimestamp();

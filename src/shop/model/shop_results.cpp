@@ -10,6 +10,7 @@
 #include "platform/sdk_manager.h"
 #include "protocol/shop.pb.h"
 #include "shop/gifts/gift_windows.h"
+#include "shop/model/gift_chain_model.h"
 #include "shop/model/shop_model.h"
 #include "shop/params.h"
 #include "ui/framework/message_queue_manager.h"
@@ -144,6 +145,9 @@ void ShopModel::OnSCBuyNoRechargeGift(const msg::SCBuyNoRechargeGift& reply) con
 
 void ShopModel::ShowSoldGift(int sn, const msg::DDropInfo& drop) {
   Analytics().SpecialSellShowCollection(sn, 0, 0, 0, 0, /*sellComplete=*/1);
+  // A package that pays over the days to come, as the seven-day gift does, brings nothing now:
+  // no empty reward window, and the next purchase's shows.
+  if (DropLines(drop).empty() && drop.getMine() <= 0) return Instance().ShowNextGiftWindow();
   // Over the offer it was bought in, which then shows its new stock or the next offer.
   ShowRewardBox({.FromType = FromType::FROM_GIFT, .DDropInfo = drop}, WindowNavigator::kOverOthers);
 }

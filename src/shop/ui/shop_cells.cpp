@@ -327,12 +327,13 @@ void GiftBonusItem::SetData(int index, int sn) {
   }
   if (const TableText* amount = at(row->itemDesc)) numText->SetText(Tr("item_num_txt_x", *amount));
   if (const TableText* picture = at(row->itemImage)) {
-    // A kind and a name: "Token/icon_resource_gem".
+    // A kind and a name: "Token/icon_resource_gem", or "Hero/icon_hero_1101" for a hero's head.
     const auto slash = picture->find('/');
     const std::string kind = slash == std::string::npos ? std::string() : picture->substr(0, slash);
     const std::string name = slash == std::string::npos ? *picture : picture->substr(slash + 1);
     const IconType type = kind == "Token"  ? IconType::Token
                           : kind == "Item" ? IconType::Item
+                          : kind == "Hero" ? IconType::HeroIcon
                                            : IconType::Shop;
     if (!first_pay_ || slash != std::string::npos) {
       SetIcon(iconImg, type, name);
