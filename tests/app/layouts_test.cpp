@@ -1,0 +1,100 @@
+// Whether what a window shows lies clear of what else it shows, measured where the gallery takes
+// its pictures, and in German, whose words are the longest.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/base/geometry.h"
+#include "engine/controls/control.h"
+#include "engine/text/label.h"
+#include "shop/model/seven_day_gift_model.h"
+#include "shop/model/shop_net_manager.h"
+#include "tests/support/played_game.h"
+#include "tools/driver/sample_offers.h"
+#include "tools/gallery/checks.h"
+#include "tools/gallery/exhibit.h"
+#include "tools/gallery/gallery.h"
+
+namespace {
+
+// Between two texts, so that a player reads them as two.
+constexpr float kLeastGap = 8;
+
+// How far apart two rectangles are; less than 0 where they overlap.
+float Gap(const Rect& a, const Rect& b) {
+  return std::max(std::max(a.min.x - b.max.x, b.min.x - a.max.x),
+                  std::max(a.min.y - b.max.y, b.min.y - a.max.y));
+}
+
+class Layouts : public testing::Test {
+ protected:
+  void Show(std::string_view name) {
+    const Gallery gallery = Gallery::Complete();
+    const auto entry = std::ranges::find(gallery.Entries(), name, &GalleryEntry::name);
+    ASSERT_NE(entry, gallery.Entries().end()) << name;
+    Present(*entry, player);
+  }
+
+  Rect Text(const Target& target) { return DrawnText(*player.Find<Label>(target)); }
+  Rect Picture(const Target& target) { return DrawnPicture(*player.Find(target)); }
+
+  // The shown buttons under `holder`, in their order; not those within them.
+  std::vector<const Node*> Buttons(const Target& holder) {
+    std::vector<const Node*> shown;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+      for (const auto& child : node.PeekChildren()) {
+        if (!child->IsActiveInTree()) continue;
+        if (child->Peek<Control>()) {
+          shown.push_back(child.get());
+        } else {
+          self(self, *child);
+        }
+      }
+    };
+    visit(visit, *player.Find(holder));
+    return shown;
+  }
+
+  Driver player{{}, "de"};
+};
+
+TEST_F(Layouts, OfferTitlesStayClearOfTheCloseButton) {
+  for (const char* offer : {"6901", "6902"}) {
+    Show(offer);
+    EXPECT_GT(Gap(Text("TitleBg/Title"), Picture("GameButton_Close")), 0) << offer;
+    player.Quit();
+  }
+}
+
+TEST_F(Layouts, TheCitysIconsKeepClearOfEachOtherAndTheirNamesApart) {
+  Show("screen-3-activities");
+  // Bought gems bring the seven-day gift, the last of the left column.
+  ShopNetManager::RequestRechargeOrder(1);
+  player.Click("Button_StoreBuy");
+  player.WaitUntil([] { return SevenDayGiftModel::Instance().CanSign(); });
+  OpenSampleOffers(player);
+  player.Wait(2);
+
+  const std::vector<const Node*> row = Buttons("ActivityRow");
+  ASSERT_GE(row.size(), 6);
+  for (size_t at = 1; at < row.size(); ++at) {
+    EXPECT_GE(Gap(DrawnText(*row[at - 1]->Child<Label>("Text_Name")),
+                  DrawnText(*row[at]->Child<Label>("Text_Name"))),
+              kLeastGap)
+        << row[at - 1]->Name() << " and " << row[at]->Name();
+  }
+  std::vector<const Node*> others = Buttons("LeftColumn");
+  ASSERT_TRUE(std::ranges::any_of(
+      others, [](const Node* each) { return each->Name() == "GameButton_seven_day"; }));
+  std::ranges::copy(Buttons("RightColumn"), std::back_inserter(others));
+  std::ranges::copy(Buttons("OfferColumn"), std::back_inserter(others));
+  for (const Node* icon : row) {
+    for (const Node* other : others) {
+      EXPECT_GT(Gap(DrawnPicture(*icon), DrawnPicture(*other)), 0)
+          << icon->Name() << " and " << other->Name();
+    }
+  }
+}
+
+}  // namespace
