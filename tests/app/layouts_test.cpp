@@ -20,6 +20,9 @@ namespace {
 
 // Between two texts, so that a player reads them as two.
 constexpr float kLeastGap = 8;
+// Between a title and the close button beside it, so that the title does not seem to run on under
+// it: a third of the button.
+constexpr float kBesideButton = 40;
 
 // How far apart two rectangles are; less than 0 where they overlap.
 float Gap(const Rect& a, const Rect& b) {
@@ -62,7 +65,7 @@ class Layouts : public testing::Test {
 TEST_F(Layouts, OfferTitlesStayClearOfTheCloseButton) {
   for (const char* offer : {"6901", "6902"}) {
     Show(offer);
-    EXPECT_GT(Gap(Text("TitleBg/Title"), Picture("GameButton_Close")), 0) << offer;
+    EXPECT_GE(Gap(Text("TitleBg/Title"), Picture("GameButton_Close")), kBesideButton) << offer;
     player.Quit();
   }
 }
@@ -94,6 +97,25 @@ TEST_F(Layouts, TheCitysIconsKeepClearOfEachOtherAndTheirNamesApart) {
       EXPECT_GT(Gap(DrawnPicture(*icon), DrawnPicture(*other)), 0)
           << icon->Name() << " and " << other->Name();
     }
+  }
+}
+
+TEST_F(Layouts, TheSevenDayGiftKeepsItsHeroTitleAndCountsApart) {
+  Show("5901");
+  EXPECT_GE(Gap(Text("Text_Title"), Picture("GameButton_Close")), kBesideButton);
+  EXPECT_GT(Gap(player.Find("Rect_Top/Mask")->CanvasRect(), Text("Text_Desc")), 0);
+  EXPECT_GT(Gap(player.Find("Rect_Top/Mask")->CanvasRect(), Text("Text_Title")), 0);
+
+  // The fifth day pays three goods of five-figure counts.
+  player.ScrollTo("ListView", "ListView/Item[4]/Button_Receive");
+  const Ref<Node> rewards = player.Find("ListView/Item[4]/Rect_RewardList/Viewport/Content");
+  std::vector<Rect> counts;
+  for (const auto& award : rewards->PeekChildren()) {
+    if (award->IsActiveInTree()) counts.push_back(DrawnText(*award->Child<Label>("Text_Num")));
+  }
+  ASSERT_GE(counts.size(), 3);
+  for (size_t at = 1; at < counts.size(); ++at) {
+    EXPECT_GE(Gap(counts[at - 1], counts[at]), kLeastGap) << "counts " << at - 1 << " and " << at;
   }
 }
 
