@@ -119,4 +119,12 @@ TEST_F(Layouts, TheSevenDayGiftKeepsItsHeroTitleAndCountsApart) {
   }
 }
 
+TEST_F(Layouts, ThePassMarksTheLevelReachedWithinItsList) {
+  Show("3104-rewards");
+  const Rect marker = player.Find("ListView/Group_Bottom/Image_Marker")->CanvasRect();
+  const Rect row = player.Find("ListView/Rect_Frame")->CanvasRect();
+  EXPECT_GE(marker.min.x, row.min.x);
+  EXPECT_LE(marker.max.x, row.max.x);
+}
+
 }  // namespace
