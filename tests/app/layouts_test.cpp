@@ -127,4 +127,9 @@ TEST_F(Layouts, ThePassMarksTheLevelReachedWithinItsList) {
   EXPECT_LE(marker.max.x, row.max.x);
 }
 
+TEST_F(Layouts, TheInviteTabsHelpButtonLeavesItsTextAlone) {
+  Show("1134-invite");
+  EXPECT_GT(Gap(Text("Rect_Invite/sub_title"), Picture("Rect_Invite/GameButton_tip")), 0);
+}
+
 }  // namespace
