@@ -132,4 +132,17 @@ TEST_F(Layouts, TheInviteTabsHelpButtonLeavesItsTextAlone) {
   EXPECT_GT(Gap(Text("Rect_Invite/sub_title"), Picture("Rect_Invite/GameButton_tip")), 0);
 }
 
+TEST_F(Layouts, AMineResultLeavesTheWordBetweenTheSidesAndPaysWhatPlayPays) {
+  Show("4106-fled");
+  for (const char* side : {"Rect_Sides/player", "Rect_Sides/other_player"}) {
+    EXPECT_GT(Gap(Text("Text_Versus"), player.Find(side)->CanvasRect()), 0) << side;
+  }
+  player.Quit();
+  // A won mine pays ore and a flask, and neither food nor iron.
+  Show("4106");
+  EXPECT_TRUE(player.SeesText("Äthererz"));
+  EXPECT_FALSE(player.SeesText("Nahrung"));
+  EXPECT_FALSE(player.SeesText("Eisen"));
+}
+
 }  // namespace
