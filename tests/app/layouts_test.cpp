@@ -145,4 +145,9 @@ TEST_F(Layouts, AMineResultLeavesTheWordBetweenTheSidesAndPaysWhatPlayPays) {
   EXPECT_FALSE(player.SeesText("Eisen"));
 }
 
+TEST_F(Layouts, TheTutorialsWordsOnTheCityLeaveTheCastleInSight) {
+  Show("guide-mask-text");
+  EXPECT_GT(Gap(player.Find("GuideText2")->CanvasRect(), DrawnPicture(*player.Find("Pos1001"))), 0);
+}
+
 }  // namespace
