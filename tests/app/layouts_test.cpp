@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/language_manager.h"
 #include "engine/base/geometry.h"
 #include "engine/controls/control.h"
 #include "engine/text/label.h"
@@ -148,6 +149,25 @@ TEST_F(Layouts, AMineResultLeavesTheWordBetweenTheSidesAndPaysWhatPlayPays) {
 TEST_F(Layouts, TheTutorialsWordsOnTheCityLeaveTheCastleInSight) {
   Show("guide-mask-text");
   EXPECT_GT(Gap(player.Find("GuideText2")->CanvasRect(), DrawnPicture(*player.Find("Pos1001"))), 0);
+}
+
+// Long German words keep most of their size: shrunk much further, a text reads as small print.
+TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
+  constexpr float kLeastScale = 0.85F;
+  const struct {
+    const char* entry;
+    const char* key;
+  } kCases[] = {
+      {"1802-war-preparation", "alliance_war_team_empty"},
+      {"screen-7", "alliance_war_team_empty_desc"},
+      {"screen-5-boon", "chapter_name_25"},
+  };
+  for (const auto& [entry, key] : kCases) {
+    Show(entry);
+    const std::string label = "text=" + Tr(key);
+    EXPECT_GE(player.Find<Label>(label)->Shown().scale, kLeastScale) << entry << " " << label;
+    player.Quit();
+  }
 }
 
 }  // namespace
