@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "campaign/map_params.h"
 #include "core/language_manager.h"
 #include "engine/base/geometry.h"
 #include "engine/controls/control.h"
@@ -62,6 +63,15 @@ class Layouts : public testing::Test {
 
   Driver player{{}, "de"};
 };
+
+// On a map it would lie over the lowest chapters.
+TEST_F(Layouts, TheActivityIconsStayInTheCity) {
+  Show("screen-3-activities");
+  ASSERT_THAT(Buttons("ActivityRow"), testing::Not(testing::IsEmpty()));
+  player.OpenScreen(ScreenType::SELECT_GATE_S2, WorldMapParam{});
+  player.Wait(2);
+  EXPECT_THAT(Buttons("ActivityRow"), testing::IsEmpty());
+}
 
 TEST_F(Layouts, OfferTitlesStayClearOfTheCloseButton) {
   for (const char* offer : {"6901", "6902"}) {
