@@ -161,6 +161,14 @@ TEST_F(Layouts, TheTutorialsWordsOnTheCityLeaveTheCastleInSight) {
   EXPECT_GT(Gap(player.Find("GuideText2")->CanvasRect(), DrawnPicture(*player.Find("Pos1001"))), 0);
 }
 
+TEST_F(Layouts, AHeroCardsHelpButtonLeavesWhyItCannotBeChosenReadable) {
+  Show("1209");
+  const Ref<Node> help = player.Find("GameButton_Question");
+  const Ref<Label> why = help->Parent()->Child<Label>("Text_NoTouch");
+  ASSERT_FALSE(why->Text().empty());
+  EXPECT_GT(Gap(DrawnText(*why), DrawnPicture(*help)), 0) << why->Text();
+}
+
 // Long German words keep most of their size: shrunk much further, a text reads as small print.
 TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
   constexpr float kLeastScale = 0.85F;
