@@ -9,9 +9,13 @@
 #include "core/language_manager.h"
 #include "engine/base/geometry.h"
 #include "engine/controls/control.h"
+#include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/player.h"
 #include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_net_manager.h"
+#include "social/params.h"
 #include "tests/support/played_game.h"
 #include "tools/driver/sample_offers.h"
 #include "tools/gallery/checks.h"
@@ -167,6 +171,16 @@ TEST_F(Layouts, AHeroCardsHelpButtonLeavesWhyItCannotBeChosenReadable) {
   const Ref<Label> why = help->Parent()->Child<Label>("Text_NoTouch");
   ASSERT_FALSE(why->Text().empty());
   EXPECT_GT(Gap(DrawnText(*why), DrawnPicture(*help)), 0) << why->Text();
+}
+
+TEST_F(Layouts, TheInviteTabOfANewPlayerFadesItsListIntoTheWindow) {
+  player.LogIn();
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(3); });
+  player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
+  const Ref<Image> fade = player.Find<Image>("Rect_Invite/ScrollView/Viewport/Image (1)");
+  ASSERT_TRUE(fade->GetNode().IsActiveInTree());
+  const Color tint = fade->Tint();
+  EXPECT_LT(tint.r + tint.g + tint.b, 1) << "a white block under the list";
 }
 
 // Long German words keep most of their size: shrunk much further, a text reads as small print.
