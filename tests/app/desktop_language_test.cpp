@@ -39,6 +39,10 @@ TEST_F(GermanDesktop, GetsAGermanGameFromTheFirstWindowOn) {
   player.Sdk().Call("Pay", {"", "", "Edelsteine", "", 0.99, "", "USD", ""});
   EXPECT_TRUE(player.SeesText("Gratis kaufen"));
   player.Click("Button_StoreCancel");
+
+  player.Sdk().Call("ShowAd", {"video"});
+  EXPECT_TRUE(player.SeesText("BEISPIELWERBUNG"));
+  player.Click("Button_CloseAd");
 }
 
 TEST_F(GermanDesktop, KeepsTheLanguageThatThePlayerChoseThere) {
