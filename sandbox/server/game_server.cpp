@@ -155,9 +155,13 @@ void GameServer::Login(const PeerPtr& peer, const msg::CSLogin& request) {
   if (LobbyTokens::LooksLikeOne(secret)) {
     if (!lobby_tokens_.Check(uid, secret)) return AnswerLogin(peer, nullptr);
     const int64_t id = world_.Number("account " + uid);
-    return AnswerLogin(peer, id != 0 ? world_.Find(id) : NewAccount(uid, [](Player&) {}));
+    return AnswerLogin(
+        peer, id != 0 ? world_.Find(id) : NewAccount(uid, request.getLanguage(), [](Player&) {}));
   }
-  PendingLogin login{.peer = peer, .uid = uid, .id = world_.Number("account " + uid)};
+  PendingLogin login{.peer = peer,
+                     .uid = uid,
+                     .language = request.getLanguage(),
+                     .id = world_.Number("account " + uid)};
   if (login.id == 0) {
     login.hash = password_work_.Hash(std::move(secret));
   } else {
@@ -193,14 +197,17 @@ Ptr<Player> GameServer::FinishLogin(PendingLogin& login) {
   std::string hash = login.hash.get();
   // Another login may have made the account meanwhile; that one's password stands.
   if (world_.Number("account " + login.uid) != 0) return nullptr;
-  return NewAccount(login.uid, [&](Player& player) { player.Text(kPasswordHash) = hash; });
+  return NewAccount(login.uid, login.language,
+                    [&](Player& player) { player.Text(kPasswordHash) = hash; });
 }
 
-Ptr<Player> GameServer::NewAccount(const std::string& uid, FunctionRef<void(Player&)> set_up) {
+Ptr<Player> GameServer::NewAccount(const std::string& uid, const std::string& language,
+                                   FunctionRef<void(Player&)> set_up) {
   Ptr<Player> player;
   const bool made = Run("a login", [&] {
     Player& made = world_.AddPlayer();
     world_.Number("account " + uid) = made.Id();
+    made.Text(Player::kAskedLanguage) = language;
     set_up(made);
     player = &made;
   });

@@ -53,6 +53,7 @@ class GameServer {
   struct PendingLogin {
     std::weak_ptr<Peer> peer;
     std::string uid;
+    std::string language;
     int64_t id = 0;
     std::future<std::string> hash;
     std::future<bool> matches;
@@ -65,7 +66,8 @@ class GameServer {
   void Login(const PeerPtr& peer, const msg::CSLogin& request);
   void FinishLogins();
   Ptr<Player> FinishLogin(PendingLogin& login);
-  Ptr<Player> NewAccount(const std::string& uid, FunctionRef<void(Player&)> set_up);
+  Ptr<Player> NewAccount(const std::string& uid, const std::string& language,
+                         FunctionRef<void(Player&)> set_up);
   void AnswerLogin(const PeerPtr& peer, Ptr<Player> player);
   void CharacterLogin(const PeerPtr& peer, const msg::CSCharacterLogin& request);
   void OpenSession(Player& player, const PeerPtr& peer, const std::string& token);

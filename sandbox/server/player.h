@@ -29,6 +29,8 @@ class Player : public Records {
   static constexpr char kDeleted[] = "account deleted";
   static constexpr char kBannedUntil[] = "banned until";
   static constexpr char kBanReason[] = "ban reason";  // A text.
+  // The language that the client asked for when the account was made. A text.
+  static constexpr char kAskedLanguage[] = "language asked";
 
   Player(World& world, int64_t id);
   ~Player() override;

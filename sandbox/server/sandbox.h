@@ -23,8 +23,9 @@ namespace sandbox {
 struct Options {
   std::filesystem::path database = {};  // Empty: accounts last as long as the sandbox.
   std::filesystem::path content = {};   // Empty: the client's own packed content.
-  // Of new accounts, as the servers name languages: "en" or "de".
-  std::string language = "en";
+  // Of new accounts, as the servers name languages: "en" or "de"; when empty, the one that their
+  // client asks for.
+  std::string language;
   // 0 takes any free port.
   int game_port = 0;
   int chat_port = 0;

@@ -47,8 +47,11 @@ class World : public Records {
   bool first_tutorial = false;
   // Players without an alliance are offered a few once alliances open to them. Not stored.
   bool recommend_alliances = false;
-  // Of the accounts that are made from now on, as the servers name languages.
-  std::string new_account_language = "en";
+  // Of the accounts that are made from now on, as the servers name languages; when empty, the
+  // one that their client asks for. Not stored.
+  std::string new_account_language;
+  // What the stand-ins write in: the language of the player who last logged in or chose one.
+  std::string spoken_language = "en";
 
   // Takes the messages of a rule that has succeeded.
   std::function<void(Player&, const Outgoing&)> deliver;

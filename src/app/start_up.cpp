@@ -149,6 +149,8 @@ Routine Main::StartApp() {
   co_await NextFrame();
 
   ConfFact::LoadStartUpTables();
+  // The first start speaks the device's language, later ones the player's choice.
+  SDKManager::Instance().SetLocalLanguage();
   co_await NextFrame();
 
   WindowManager::ShowWindow(WindowType::WINDOW_START);

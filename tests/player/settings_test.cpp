@@ -101,6 +101,18 @@ TEST_F(Settings, ANewLanguageChangesTheOpenLabels) {
   EXPECT_EQ(Me().LanguageSetting(), "German");
 }
 
+TEST_F(Settings, AfterANewLanguageTheServersMailsAndAlliancesSpeakIt) {
+  Choose("GameButton_Language");
+  player.Click("SettingLanguageItem[1]");
+  player.Back();
+  player.Click("GameButton_mail");
+  EXPECT_TRUE(player.SeesText("Willkommen, Wächter!"));
+  player.Back();
+  player.Click("GameButton_alliance");
+  player.Click("Rect_Join/Scroll View/Item[0]/Button_View");
+  EXPECT_TRUE(player.SeesText("Freundlich und aktiv"));
+}
+
 TEST_F(Settings, TheLastLinkedAccountStaysLinked) {
   Choose("GameButton_GooglePlay");
   EXPECT_EQ(player.TextOf("GameButton_GooglePlay/Text_Language"), "Sign Out");

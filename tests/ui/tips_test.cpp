@@ -1,4 +1,5 @@
 #include "assets/update/update_host.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/draw_order.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/screen.h"
@@ -126,10 +127,25 @@ TEST_F(Toasts, EachKindShowsAtMostOneASecondAndThenGoesAway) {
   EXPECT_FALSE(player.SeesText("Second"));
   EXPECT_TRUE(player.SeesText("Cancel"));
 
-  player.Wait(1.5);
+  player.Wait(3.3);
   EXPECT_EQ(Lines(), 1);
-  player.Wait(1.5);
+  player.Wait(1);
   EXPECT_FALSE(TipManager::IsShown(TipsType::ErrorTips));
+}
+
+TEST_F(Toasts, StayWhollyReadableForThreeSecondsAndThenFade) {
+  TipManager::ShowErrorTip("Du kannst diesen Helden erst ab Festungsstufe 10 weiterentwickeln.", 0,
+                           false);
+  const Ref<CanvasGroup> line = player.Find<CanvasGroup>("MessageTra/Group_Message");
+  player.Wait(2.9);
+  ASSERT_TRUE(line);
+  EXPECT_FLOAT_EQ(line->Alpha(), 1);
+  EXPECT_TRUE(player.SeesText("Festungsstufe 10"));
+  player.Wait(0.6);
+  ASSERT_TRUE(line);
+  EXPECT_LT(line->Alpha(), 1);
+  player.Wait(1);
+  EXPECT_FALSE(line);
 }
 
 TEST_F(Toasts, OneThatComesJustAsTheLastEndsIsShownInFull) {

@@ -2,6 +2,7 @@
 // game's own German texts write them.
 #include <gmock/gmock.h>
 
+#include "config/tables/conf_key.h"
 #include "shop/params.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
@@ -36,6 +37,25 @@ TEST_F(InGerman, DurationsUseTheGermanUnits) {
       {T::ToTimeText10(100), "1 Std "},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+// A player meets one word for one thing, and one way of writing a unit.
+TEST_F(InGerman, EachThingAndUnitHasOneName) {
+  const std::pair<std::string_view, std::string_view> kOthers[] = {
+      {"Std.", "Std"},
+      {"Min.", "Min"},
+      {"Überfall", "Raubzug"},
+      {"Beschwörungskreis", "Portal"},
+      {"Beschwörungshalle", "Portal"},
+      {"Beschwörungstor", "Portal"},
+  };
+  for (const ConfKey& row : ConfKey::array()) {
+    const std::string_view text = row.German;
+    for (const auto& [other, name] : kOthers) {
+      EXPECT_EQ(text.find(other), text.npos)
+          << row.sn << " says \"" << other << "\" for \"" << name << "\": " << text;
+    }
+  }
 }
 
 }  // namespace

@@ -437,3 +437,7 @@ void CheckContrast(Node& root, Problems& problems) {
                     PathOf(label->GetNode()), label->PlainText(), *contrast, kLeastContrast));
   }
 }
+
+Rect DrawnText(const Label& label) { return TextRect(label); }
+
+Rect DrawnPicture(const Node& button) { return PictureOf(button); }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+class Label;
 class Node;
+struct Rect;
 
 using Problems = std::vector<std::string>;
 
@@ -23,3 +25,8 @@ void CheckButtons(Node& root, Problems& problems);
 
 // Texts that stand out too little from what lies under them, as drawn. It draws the screen twice.
 void CheckContrast(Node& root, Problems& problems);
+
+// In canvas space: where the lines of a text are drawn, which may be less than its box; and where a
+// button's pictures and texts are, inside their clips.
+Rect DrawnText(const Label& label);
+Rect DrawnPicture(const Node& button);

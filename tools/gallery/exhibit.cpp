@@ -66,12 +66,7 @@ void Examine(const GalleryEntry& entry, const std::filesystem::path& picture,
     LanguageManager::Instance().on_missing_key.Add(
         Owner::Forever(), [&](std::string_view key) { missing_keys.emplace(key); });
   });
-  if (entry.logged_in) player.LogIn();
-  const int home = player.Screen();
-  if (entry.given) entry.given(player);
-  if (entry.logged_in) entry.given ? DismissPopUps(player, kMostPopUps) : player.Settle();
-
-  Show(entry, player);
+  const int home = Present(entry, player);
   if (picture.empty()) {
     Service<Engine>().Screenshot();
   } else {
@@ -112,6 +107,15 @@ void DismissPopUps(Driver& player, int most) {
     if (shown == most) player.Fail("the pop-ups do not end");
     WindowManager::HideAllWindow();
   }
+}
+
+int Present(const GalleryEntry& entry, Driver& player) {
+  if (entry.logged_in) player.LogIn();
+  const int home = player.Screen();
+  if (entry.given) entry.given(player);
+  if (entry.logged_in) entry.given ? DismissPopUps(player, kMostPopUps) : player.Settle();
+  Show(entry, player);
+  return home;
 }
 
 Census Census::Take() {

@@ -20,6 +20,9 @@ struct Census {
 // `most`.
 void DismissPopUps(Driver& player, int most);
 
+// Logs in, gives, and shows the entry as its picture is taken, and leaves it open. Returns the
+// screen that it began on.
+int Present(const GalleryEntry& entry, Driver& player);
 // Ends on the screen where it began, with every window and tip closed.
 Census ShowAndClose(const GalleryEntry& entry, Driver& player);
 

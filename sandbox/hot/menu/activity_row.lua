@@ -14,6 +14,8 @@ local CALENDARS = {
   { kind = 4000, window = 2545 },  -- The alliance's, a window of this layer.
 }
 local REFRESH_SECONDS = 1
+-- The row belongs to the city: on the maps it would lie over the lowest chapters.
+local HOME_SCREEN = 3
 local PASS_OPEN_POP_UP = 209
 
 local function Now() return PlayerInfoModel.CurrentTimestamp() end
@@ -68,7 +70,8 @@ function row.Build(view)
     if BattlePassModel.IsOpenNoticeDue() then MessageQueueManager.AddMessage(PASS_OPEN_POP_UP, false) end
     for _, each in ipairs(built) do
       local icon, node = each.icon, each.node
-      local shown = icon.shown() and WindowManager.Exists(icon.window)
+      local shown = ScreenManager.CurrentScreen() == HOME_SCREEN and icon.shown()
+        and WindowManager.Exists(icon.window)
       if icon.pattern then
         if shown then node:Show() else node:Hide() end
       else

@@ -6,6 +6,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/session.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/language.h"
 
 namespace sandbox {
 namespace {
@@ -33,7 +34,7 @@ void CreateRecord(Player& player) {
   human.setFreeCnTimes(ConfigExtend::GetInteger("PLAYER_NAME_CHANGE_FREE"));
 
   msg::DSettingInfo settings;
-  settings.setLang(player.GetWorld().new_account_language);
+  settings.setLang(NewAccountLanguage(player.GetWorld(), player.Text(Player::kAskedLanguage)));
   settings.setMusic(true);
   settings.setSound(true);
   settings.setPush(true);

@@ -27,6 +27,7 @@
 #include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/battle.h"
+#include "sandbox/server/rules/language.h"
 #include "sandbox/server/stand_ins.h"
 
 namespace sandbox {
@@ -238,10 +239,24 @@ msg::DLeagueMember StandIn(World& world, const char* name, int rank, int trophie
   return member;
 }
 
-// What the sample alliances' members wrote, in the language of the world's accounts, as they would
-// write it to their neighbours.
-const char* Written(const World& world, const char* english, const char* german) {
-  return world.new_account_language == "de" ? german : english;
+// What the sample alliances' members wrote, in the language of their neighbours.
+constexpr SampleText kRavensAbout{"Friendly and active. Everyone is welcome!",
+                                  "Freundlich und aktiv. Alle sind willkommen!"};
+constexpr SampleText kRavensNotice{"Titan hunt every evening. Spend your energy!",
+                                   "Jeden Abend Titanenjagd. Verbraucht eure Energie!"};
+constexpr SampleText kWolvesAbout{"We hunt titans together. Apply and say hello.",
+                                  "Wir jagen Titanen gemeinsam. Bewirb dich und sag Hallo."};
+constexpr SampleText kGriffinsAbout{"We hunt every titan that dares to come.",
+                                    "Wir jagen jeden Titanen, der sich hertraut."};
+constexpr SampleText kGriffinsNotice{"Hunt the titan before Sunday!",
+                                     "Jagt den Titanen vor Sonntag!"};
+constexpr SampleText kApplication{"Hello! I attack the titan every day.",
+                                  "Hallo! Ich greife den Titanen jeden Tag an."};
+constexpr SampleText kWrittenByStandIns[] = {kRavensAbout,   kRavensNotice,   kWolvesAbout,
+                                             kGriffinsAbout, kGriffinsNotice, kApplication};
+
+const char* Written(const World& world, const SampleText& text) {
+  return Written(world.spoken_language, text);
 }
 
 msg::DLeagueInfo Summary(const char* name, const char* description, bool need_request, int trophies,
@@ -265,14 +280,11 @@ msg::DLeagueInfo Summary(const char* name, const char* description, bool need_re
 void SeedAlliances(World& world) {
   if (world.Number("leagues seeded") != 0) return;
   world.Number("leagues seeded") = 1;
-  msg::DLeagueInfo ravens = Summary("Silver Ravens",
-                                    Written(world, "Friendly and active. Everyone is welcome!",
-                                            "Freundlich und aktiv. Alle sind willkommen!"),
-                                    false, 0, 102, 215, 1);
+  msg::DLeagueInfo ravens =
+      Summary("Silver Ravens", Written(world, kRavensAbout), false, 0, 102, 215, 1);
   ravens.addLabels(1);
   ravens.addLabels(3);
-  ravens.setLeagueNotice(Written(world, "Titan hunt every evening. Spend your energy!",
-                                 "Jeden Abend Titanenjagd. Verbraucht eure Energie!"));
+  ravens.setLeagueNotice(Written(world, kRavensNotice));
   ravens.setWarOpen(true);
   ravens.setWarScore(1200);
   // The rivals of the rankings who name an alliance are among its members.
@@ -285,10 +297,7 @@ void SeedAlliances(World& world) {
                                       StandIn(world, "Tobin", kCoLeader, 980, 17),
                                       StandIn(world, "Ysolde", kMember, 420, 9)}));
   msg::DLeagueInfo wolves =
-      Summary("Iron Wolves",
-              Written(world, "We hunt titans together. Apply and say hello.",
-                      "Wir jagen Titanen gemeinsam. Bewirb dich und sag Hallo."),
-              true, 200, 104, 218, 2);
+      Summary("Iron Wolves", Written(world, kWolvesAbout), true, 200, 104, 218, 2);
   wolves.addLabels(2);
   Found(world, wolves, with_rivals("Iron Wolves", {StandIn(world, "Garrick", kLeader, 2210, 30)}));
 }
@@ -742,14 +751,11 @@ void SendOwnAlliance(Player& player) {
 
 int64_t FoundSampleAlliance(Player& player, int rank) {
   World& world = player.GetWorld();
-  msg::DLeagueInfo info = Summary("Golden Griffins",
-                                  Written(world, "We hunt every titan that dares to come.",
-                                          "Wir jagen jeden Titanen, der sich hertraut."),
-                                  true, 0, 105, 216, 1);
+  msg::DLeagueInfo info =
+      Summary("Golden Griffins", Written(world, kGriffinsAbout), true, 0, 105, 216, 1);
   info.addLabels(2);
   info.addLabels(3);
-  info.setLeagueNotice(
-      Written(world, "Hunt the titan before Sunday!", "Jagt den Titanen vor Sonntag!"));
+  info.setLeagueNotice(Written(world, kGriffinsNotice));
   const int64_t id =
       Found(world, info,
             {MemberRecord(player, rank),
@@ -766,8 +772,7 @@ void AddSampleApplication(Player& player, const std::string& name, int trophies)
   msg::DLeagueRequest& application = *LeagueOf(world, id).add_requests();
   application.setHumanId(world.NextId());
   application.setRequestTime(player.Now());
-  application.setRequestContent(Written(world, "Hello! I attack the titan every day.",
-                                        "Hallo! Ich greife den Titanen jeden Tag an."));
+  application.setRequestContent(Written(world, kApplication));
   application.setName(name);
   application.setImageId(StandInHead(name));
   application.setLevel(14);
@@ -926,9 +931,30 @@ void PayTitanBattle(Player& player, const BattleRecord& started, const msg::DBat
   Broadcast(world, league);
 }
 
+// The stand-ins write what they wrote anew, in the language now spoken.
+void RetellAlliances(Player& player, int64_t) {
+  World& world = player.GetWorld();
+  const auto retold = [&](const std::string& text) {
+    return Retold(world.spoken_language, text, kWrittenByStandIns);
+  };
+  for (const int64_t id : Index(world).getLeagueIds()) {
+    msg::SCLeagueInit& league = LeagueOf(world, id);
+    if (league.getLeagueInfo()) {
+      msg::DLeagueInfo& info = *league.mutable_leagueinfo();
+      info.setDescription(retold(info.getDescription()));
+      info.setLeagueNotice(retold(info.getLeagueNotice()));
+    }
+    for (msg::DLeagueRequest& request : league.mutableRequests()) {
+      request.setRequestContent(retold(request.getRequestContent()));
+    }
+  }
+  if (const int64_t own = AllianceOf(player)) Broadcast(world, own);
+}
+
 }  // namespace
 
 void AddAllianceRules(Rules& rules) {
+  rules.OnEvent(std::string(kLanguageSpoken), RetellAlliances);
   rules.OnLogin(SendOwnAlliance);
   rules.OnLogin(OfferAlliances);
   rules.OnEvent("player level", [](Player& player, int64_t) { OfferAlliances(player); });

@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "config/config_extend.h"
+#include "config/tables/conf_chat_room_language.h"
 #include "net/frame.h"
 #include "protocol/chat.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/language.h"
 
 namespace sandbox {
 namespace {
@@ -69,10 +71,20 @@ size_t CharacterCount(std::string_view text) {
   }));
 }
 
+// Until they choose one, players are in the first room of the language they speak now.
+const char* FirstRoomFor(Player& player) {
+  const std::string language = AccountLanguage(player);
+  for (const ConfChatRoomLanguage& row : ConfChatRoomLanguage::array()) {
+    if (std::ranges::find(row.serverId, language) == row.serverId.end()) continue;
+    const auto* room = std::ranges::find(kRooms, static_cast<unsigned>(row.sn), &RoomRow::type);
+    if (room != std::end(kRooms)) return room->id;
+  }
+  return kRooms[0].id;
+}
+
 msg::DPelChatRoomInfo WorldRoomOf(Player& player) {
-  std::string& id = player.Text(kRoomOf);
-  if (id.empty()) id = kRooms[0].id;
-  return InfoOf(RowOf(id));
+  const std::string& id = player.Text(kRoomOf);
+  return InfoOf(RowOf(id.empty() ? FirstRoomFor(player) : id));
 }
 
 msg::DPelChatRoomInfo AllianceRoomOf(Player& player) {

@@ -5,6 +5,7 @@
 
 #include "protocol/mail.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/language.h"
 
 namespace sandbox {
 namespace {
@@ -14,6 +15,24 @@ constexpr int kSystemMail = 1;
 constexpr int kUpdateMail = 4;
 constexpr int kResultOk = 1;
 constexpr int64_t kDay = 24LL * 3600 * 1000;
+
+constexpr SampleText kWelcome[] = {
+    {"Welcome, Warden!", "Willkommen, Wächter!"},
+    {"The Council welcomes you to Bannerhold. Take these gifts to raise your first banner, and may "
+     "your walls stand long.",
+     "Der Rat heißt dich in Bannerhold willkommen. Nimm diese Gaben, um dein erstes Banner zu "
+     "hissen, und mögen deine Mauern lange stehen."}};
+constexpr SampleText kUpdate[] = {
+    {"A new version is out", "Eine neue Version ist da"},
+    {"The new version brings alliance wars and a calmer chat. Update to play it.",
+     "Die neue Version bringt Allianzkriege und einen ruhigeren Chat. Aktualisiere, um sie zu "
+     "spielen."}};
+constexpr SampleText kMaintenance[] = {
+    {"Maintenance on Sunday", "Wartung am Sonntag"},
+    {"The realm closes for repairs on Sunday at noon, for about an hour.",
+     "Das Reich schließt am Sonntag um zwölf Uhr für etwa eine Stunde zur Ausbesserung."}};
+constexpr SampleText kSampleMails[] = {kWelcome[0], kWelcome[1],     kUpdate[0],
+                                       kUpdate[1],  kMaintenance[0], kMaintenance[1]};
 
 enum MailState { kUnread = 0, kRead = 1, kDeleted = 2 };
 enum Attachment { kToken = 1, kItem = 2, kHero = 3, kTroop = 4, kAvatar = 5, kArtifact = 6 };
@@ -119,6 +138,17 @@ msg::SCReceivingAwardsMessage Claim(Player& player, const msg::CSReceivingAwards
   return reply;
 }
 
+// A player who chooses another language finds the server's own mails in it.
+void RetellMails(Player& player, int64_t) {
+  const std::string language = AccountLanguage(player);
+  for (msg::DMailMessageInfo& mail : Mails(player)) {
+    msg::DMailContent& content = *mail.mutable_content();
+    content.setTitle(Retold(language, content.getTitle(), kSampleMails));
+    content.setContent(Retold(language, content.getContent(), kSampleMails));
+  }
+  SendMailbox(player);
+}
+
 msg::SCGainMailMessage List(Player& player, const msg::CSGainMailMessage& request) {
   msg::SCGainMailMessage list;
   list.setPage(request.getPage());
@@ -135,26 +165,15 @@ msg::SCGainOperatorMailMessage OperatorList(Player& player, const msg::CSGainOpe
 void AddMailRules(Rules& rules) {
   rules.OnNewAccount([](Player& player) {
     // In the language of the account, as a server writes its mails.
-    const bool german = player.GetWorld().new_account_language == "de";
-    AddMail(player, german ? "Willkommen, Wächter!" : "Welcome, Warden!",
-            german
-                ? "Der Rat heißt dich in Bannerhold willkommen. Nimm diese Gaben, um dein erstes "
-                  "Banner zu hissen, und mögen deine Mauern lange stehen."
-                : "The Council welcomes you to Bannerhold. Take these gifts to raise your first "
-                  "banner, and may your walls stand long.",
+    const std::string language = AccountLanguage(player);
+    const auto write = [&](const SampleText& text) { return Written(language, text); };
+    AddMail(player, write(kWelcome[0]), write(kWelcome[1]),
             {{kToken, 1, 200}, {kItem, 5001, 3}, {kHero, 3301, 1, 5, 2}});
-    AddMail(
-        player, german ? "Eine neue Version ist da" : "A new version is out",
-        german ? "Die neue Version bringt Allianzkriege und einen ruhigeren Chat. Aktualisiere, "
-                 "um sie zu spielen."
-               : "The new version brings alliance wars and a calmer chat. Update to play it.",
-        {}, kUpdateMail, "https://bannerhold.invalid/news", "https://bannerhold.invalid/update");
-    AddMail(
-        player, german ? "Wartung am Sonntag" : "Maintenance on Sunday",
-        german ? "Das Reich schließt am Sonntag um zwölf Uhr für etwa eine Stunde zur Ausbesserung."
-               : "The realm closes for repairs on Sunday at noon, for about an hour.",
-        {});
+    AddMail(player, write(kUpdate[0]), write(kUpdate[1]), {}, kUpdateMail,
+            "https://bannerhold.invalid/news", "https://bannerhold.invalid/update");
+    AddMail(player, write(kMaintenance[0]), write(kMaintenance[1]), {});
   });
+  rules.OnEvent(std::string(kLanguageChosen), RetellMails);
   rules.OnLogin(SendMailbox);
   rules.On(ChangeState);
   rules.On(Claim);

@@ -6,6 +6,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/rules.h"
+#include "sandbox/server/rules/language.h"
 #include "util/utf16.h"
 
 namespace sandbox {
@@ -67,7 +68,10 @@ msg::SCChangeAvatar ChangeAvatar(Player& player, const msg::CSChangeAvatar& requ
 
 void SetConfig(Player& player, const msg::CSSetConfig& request) {
   msg::DSettingInfo& settings = player.Human().mutableSettings();
-  if (request.langSpecified()) settings.setLang(request.getLang());
+  if (request.langSpecified() && request.getLang() != settings.getLang()) {
+    settings.setLang(request.getLang());
+    player.Raise(kLanguageChosen);
+  }
   if (request.musicSpecified()) settings.setMusic(request.getMusic());
   if (request.audioSpecified()) settings.setSound(request.getAudio());
   if (request.pushSpecified()) settings.setPush(request.getPush());

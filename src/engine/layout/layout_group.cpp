@@ -199,6 +199,7 @@ void Grid::Describe(Fields& fields) {
   fields("spacing", spacing_);
   fields("columns", columns_);
   fields("rows", rows_);
+  fields("center-last-line", center_last_line_);
 }
 
 int Grid::ColumnsThatFit() const {
@@ -228,11 +229,19 @@ float Grid::MeasureMembers(std::span<Node* const> members, Axis axis) const {
 
 void Grid::Arrange(std::span<Node* const> members, Axis axis) {
   const int count = static_cast<int>(members.size());
+  if (count == 0) return;
   const Axis line_axis = FillsByColumn() ? kVertical : kHorizontal;
   const int per_line = CountAlong(line_axis, count);
   const float start = AlignedOffset(axis, Extent(axis, CountAlong(axis, count)));
+  // The cells that the last line leaves empty, split on either side of it when it is centred.
+  const int last_line = (count - 1) / per_line;
+  const int short_by = (last_line + 1) * per_line - count;
+  const float centring = center_last_line_ && axis == line_axis
+                             ? static_cast<float>(short_by) * (cell_[axis] + spacing_[axis]) / 2
+                             : 0;
   for (int i = 0; i < count; ++i) {
     const auto cell = static_cast<float>(axis == line_axis ? i % per_line : i / per_line);
-    Place(*members[i], axis, start + cell * (cell_[axis] + spacing_[axis]), cell_[axis]);
+    const float shift = i / per_line == last_line ? centring : 0;
+    Place(*members[i], axis, start + shift + cell * (cell_[axis] + spacing_[axis]), cell_[axis]);
   }
 }

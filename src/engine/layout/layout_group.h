@@ -120,4 +120,6 @@ class Grid final : public LayoutGroup {
   Vec2 spacing_{};
   int columns_ = 0;
   int rows_ = 0;
+  // A last line that is not full sits in the middle of its line, rather than at its start.
+  bool center_last_line_ = false;
 };

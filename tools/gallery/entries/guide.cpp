@@ -26,7 +26,8 @@ void PointAtHeroCard(Driver& player) {
 void ExplainMenuButton(Driver& player) {
   Mask().Clear();
   const Ref<Node> button = player.Find("GameButton_heroes");
-  Mask().SetText2("guide_explain_menu", 200, true);
+  // Below the castle that the words introduce, above the button that they point out.
+  Mask().SetText2("guide_explain_menu", -200, true);
   Mask().SetMask(button, true, 1, false, eGuideBattleOperate::None);
 }
 

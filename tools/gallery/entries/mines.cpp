@@ -93,9 +93,8 @@ void ShowResult(Driver& player, bool won) {
   MatchBrannoc(player);
   auto drop = std::make_shared<msg::DDropInfo>();
   if (won) {
-    drop->setFood(480);
-    drop->setIron(300);
-    drop->setMine(120);
+    // What the mine of the match pays in play: ore and an energy flask.
+    drop->setMine(80);
     msg::DBonus& flask = drop->addBonus();
     flask.setType(2);
     flask.setAmountType(4004);

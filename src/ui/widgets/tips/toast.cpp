@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kFadeSeconds = 0.5F;
+constexpr float kFadeSeconds = 1.0F;
 constexpr std::string_view kMineWarEnergy = "2";
 
 std::shared_ptr<Sprite> EnergyIcon(std::string_view selector) {

@@ -32,7 +32,8 @@ class ToastLine final : public Component {
   Ref<Image> Image_Icon;
   Vec2 startPos{0, -100};
   Vec2 end_position_{0, 160};
-  float seconds_ = 2.2F;
+  // Long enough to read a sentence of a long-worded language before the fade takes it.
+  float seconds_ = 4.0F;
   Action call_back_;
 };
 

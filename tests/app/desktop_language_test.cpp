@@ -1,0 +1,56 @@
+// A first start on a German desktop is a German game, down to what the stand-in servers write.
+#include <gmock/gmock.h>
+
+#include "player/model/player_model.h"
+#include "sandbox/sdk/desktop_sdk.h"
+#include "sandbox/server/world.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+class GermanDesktop : public testing::Test {
+ protected:
+  void SetUp() override {
+    // As the program's own sandbox does: new accounts speak what their client asks for.
+    player.Server().GetWorld().new_account_language.clear();
+  }
+
+  Driver player{{}, "de"};
+};
+
+TEST_F(GermanDesktop, GetsAGermanGameFromTheFirstWindowOn) {
+  player.Launch();
+  EXPECT_TRUE(player.SeesText("Hisse dein Banner"));
+  player.LogIn();
+  EXPECT_EQ(PlayerModel::Instance().LanguageSetting(), "German");
+
+  player.Click("GameButton_mail");
+  EXPECT_TRUE(player.SeesText("Willkommen, Wächter!"));
+  player.Back();
+  player.Click("GameButton_alliance");
+  player.Click("Rect_Join/Scroll View/Item[0]/Button_View");
+  EXPECT_TRUE(player.SeesText("Freundlich und aktiv"));
+  player.Back();
+  player.Back();
+  player.Click("GameButton_chat");
+  EXPECT_TRUE(player.SeesText("Deutsch"));
+  player.Back();
+
+  player.Sdk().Call("Pay", {"", "", "Edelsteine", "", 0.99, "", "USD", ""});
+  EXPECT_TRUE(player.SeesText("Gratis kaufen"));
+  player.Click("Button_StoreCancel");
+
+  player.Sdk().Call("ShowAd", {"video"});
+  EXPECT_TRUE(player.SeesText("BEISPIELWERBUNG"));
+  player.Click("Button_CloseAd");
+}
+
+TEST_F(GermanDesktop, KeepsTheLanguageThatThePlayerChoseThere) {
+  player.LogIn();
+  PlayerModel::Instance().SetLanguageSetting("en");
+  player.Quit();
+  player.Launch();
+  EXPECT_TRUE(player.SeesText("Raise your banner"));
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// Whether what a window shows lies clear of what else it shows, measured where the gallery takes
+// its pictures, and in German, whose words are the longest.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "campaign/map_params.h"
+#include "core/language_manager.h"
+#include "engine/base/geometry.h"
+#include "engine/controls/control.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
+#include "protocol/player.pb.h"
+#include "sandbox/server/player.h"
+#include "shop/model/seven_day_gift_model.h"
+#include "shop/model/shop_net_manager.h"
+#include "social/params.h"
+#include "tests/support/played_game.h"
+#include "tools/driver/sample_offers.h"
+#include "tools/gallery/checks.h"
+#include "tools/gallery/exhibit.h"
+#include "tools/gallery/gallery.h"
+
+namespace {
+
+// Between two texts, so that a player reads them as two.
+constexpr float kLeastGap = 8;
+// Between a title and the close button beside it, so that the title does not seem to run on under
+// it: a third of the button.
+constexpr float kBesideButton = 40;
+
+// How far apart two rectangles are; less than 0 where they overlap.
+float Gap(const Rect& a, const Rect& b) {
+  return std::max(std::max(a.min.x - b.max.x, b.min.x - a.max.x),
+                  std::max(a.min.y - b.max.y, b.min.y - a.max.y));
+}
+
+class Layouts : public testing::Test {
+ protected:
+  void Show(std::string_view name) {
+    const Gallery gallery = Gallery::Complete();
+    const auto entry = std::ranges::find(gallery.Entries(), name, &GalleryEntry::name);
+    ASSERT_NE(entry, gallery.Entries().end()) << name;
+    Present(*entry, player);
+  }
+
+  Rect Text(const Target& target) { return DrawnText(*player.Find<Label>(target)); }
+  Rect Picture(const Target& target) { return DrawnPicture(*player.Find(target)); }
+
+  // The shown buttons under `holder`, in their order; not those within them.
+  std::vector<const Node*> Buttons(const Target& holder) {
+    std::vector<const Node*> shown;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+      for (const auto& child : node.PeekChildren()) {
+        if (!child->IsActiveInTree()) continue;
+        if (child->Peek<Control>()) {
+          shown.push_back(child.get());
+        } else {
+          self(self, *child);
+        }
+      }
+    };
+    visit(visit, *player.Find(holder));
+    return shown;
+  }
+
+  Driver player{{}, "de"};
+};
+
+// On a map it would lie over the lowest chapters.
+TEST_F(Layouts, TheActivityIconsStayInTheCity) {
+  Show("screen-3-activities");
+  ASSERT_THAT(Buttons("ActivityRow"), testing::Not(testing::IsEmpty()));
+  player.OpenScreen(ScreenType::SELECT_GATE_S2, WorldMapParam{});
+  player.Wait(2);
+  EXPECT_THAT(Buttons("ActivityRow"), testing::IsEmpty());
+}
+
+TEST_F(Layouts, OfferTitlesStayClearOfTheCloseButton) {
+  for (const char* offer : {"6901", "6902"}) {
+    Show(offer);
+    EXPECT_GE(Gap(Text("TitleBg/Title"), Picture("GameButton_Close")), kBesideButton) << offer;
+    player.Quit();
+  }
+}
+
+TEST_F(Layouts, TheCitysIconsKeepClearOfEachOtherAndTheirNamesApart) {
+  Show("screen-3-activities");
+  // Bought gems bring the seven-day gift, the last of the left column.
+  ShopNetManager::RequestRechargeOrder(1);
+  player.Click("Button_StoreBuy");
+  player.WaitUntil([] { return SevenDayGiftModel::Instance().CanSign(); });
+  OpenSampleOffers(player);
+  player.Wait(2);
+
+  const std::vector<const Node*> row = Buttons("ActivityRow");
+  ASSERT_GE(row.size(), 6);
+  for (size_t at = 1; at < row.size(); ++at) {
+    EXPECT_GE(Gap(DrawnText(*row[at - 1]->Child<Label>("Text_Name")),
+                  DrawnText(*row[at]->Child<Label>("Text_Name"))),
+              kLeastGap)
+        << row[at - 1]->Name() << " and " << row[at]->Name();
+  }
+  std::vector<const Node*> others = Buttons("LeftColumn");
+  ASSERT_TRUE(std::ranges::any_of(
+      others, [](const Node* each) { return each->Name() == "GameButton_seven_day"; }));
+  std::ranges::copy(Buttons("RightColumn"), std::back_inserter(others));
+  std::ranges::copy(Buttons("OfferColumn"), std::back_inserter(others));
+  for (const Node* icon : row) {
+    for (const Node* other : others) {
+      EXPECT_GT(Gap(DrawnPicture(*icon), DrawnPicture(*other)), 0)
+          << icon->Name() << " and " << other->Name();
+    }
+  }
+}
+
+TEST_F(Layouts, TheSevenDayGiftKeepsItsHeroTitleAndCountsApart) {
+  Show("5901");
+  EXPECT_GE(Gap(Text("Text_Title"), Picture("GameButton_Close")), kBesideButton);
+  EXPECT_GT(Gap(player.Find("Rect_Top/Mask")->CanvasRect(), Text("Text_Desc")), 0);
+  EXPECT_GT(Gap(player.Find("Rect_Top/Mask")->CanvasRect(), Text("Text_Title")), 0);
+
+  // The fifth day pays three goods of five-figure counts.
+  player.ScrollTo("ListView", "ListView/Item[4]/Button_Receive");
+  const Ref<Node> rewards = player.Find("ListView/Item[4]/Rect_RewardList/Viewport/Content");
+  std::vector<Rect> counts;
+  for (const auto& award : rewards->PeekChildren()) {
+    if (award->IsActiveInTree()) counts.push_back(DrawnText(*award->Child<Label>("Text_Num")));
+  }
+  ASSERT_GE(counts.size(), 3);
+  for (size_t at = 1; at < counts.size(); ++at) {
+    EXPECT_GE(Gap(counts[at - 1], counts[at]), kLeastGap) << "counts " << at - 1 << " and " << at;
+  }
+}
+
+TEST_F(Layouts, ThePassMarksTheLevelReachedWithinItsList) {
+  Show("3104-rewards");
+  const Rect marker = player.Find("ListView/Group_Bottom/Image_Marker")->CanvasRect();
+  const Rect row = player.Find("ListView/Rect_Frame")->CanvasRect();
+  EXPECT_GE(marker.min.x, row.min.x);
+  EXPECT_LE(marker.max.x, row.max.x);
+}
+
+TEST_F(Layouts, TheInviteTabsHelpButtonLeavesItsTextAlone) {
+  Show("1134-invite");
+  EXPECT_GT(Gap(Text("Rect_Invite/sub_title"), Picture("Rect_Invite/GameButton_tip")), 0);
+}
+
+TEST_F(Layouts, AMineResultLeavesTheWordBetweenTheSidesAndPaysWhatPlayPays) {
+  Show("4106-fled");
+  for (const char* side : {"Rect_Sides/player", "Rect_Sides/other_player"}) {
+    EXPECT_GT(Gap(Text("Text_Versus"), player.Find(side)->CanvasRect()), 0) << side;
+  }
+  player.Quit();
+  // A won mine pays ore and a flask, and neither food nor iron.
+  Show("4106");
+  EXPECT_TRUE(player.SeesText("Äthererz"));
+  EXPECT_FALSE(player.SeesText("Nahrung"));
+  EXPECT_FALSE(player.SeesText("Eisen"));
+}
+
+TEST_F(Layouts, TheTutorialsWordsOnTheCityLeaveTheCastleInSight) {
+  Show("guide-mask-text");
+  EXPECT_GT(Gap(player.Find("GuideText2")->CanvasRect(), DrawnPicture(*player.Find("Pos1001"))), 0);
+}
+
+TEST_F(Layouts, AHeroCardsHelpButtonLeavesWhyItCannotBeChosenReadable) {
+  Show("1209");
+  const Ref<Node> help = player.Find("GameButton_Question");
+  const Ref<Label> why = help->Parent()->Child<Label>("Text_NoTouch");
+  ASSERT_FALSE(why->Text().empty());
+  EXPECT_GT(Gap(DrawnText(*why), DrawnPicture(*help)), 0) << why->Text();
+}
+
+TEST_F(Layouts, TheInviteTabOfANewPlayerFadesItsListIntoTheWindow) {
+  player.LogIn();
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(3); });
+  player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
+  const Ref<Image> fade = player.Find<Image>("Rect_Invite/ScrollView/Viewport/Image (1)");
+  ASSERT_TRUE(fade->GetNode().IsActiveInTree());
+  const Color tint = fade->Tint();
+  EXPECT_LT(tint.r + tint.g + tint.b, 1) << "a white block under the list";
+}
+
+// Long German words keep most of their size: shrunk much further, a text reads as small print.
+TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
+  constexpr float kLeastScale = 0.85F;
+  const struct {
+    const char* entry;
+    const char* key;
+  } kCases[] = {
+      {"1802-war-preparation", "alliance_war_team_empty"},
+      {"screen-7", "alliance_war_team_empty_desc"},
+      {"screen-5-boon", "chapter_name_25"},
+  };
+  for (const auto& [entry, key] : kCases) {
+    Show(entry);
+    const std::string label = "text=" + Tr(key);
+    EXPECT_GE(player.Find<Label>(label)->Shown().scale, kLeastScale) << entry << " " << label;
+    player.Quit();
+  }
+}
+
+}  // namespace
