@@ -182,7 +182,8 @@ void ReopeningEveryWindow(benchmark::State& state) {
     player.Give([](sandbox::Player& account) { sandbox::OpenGiftOffers(account); });
     if (entry.given) entry.given(player);
     // The sandbox's alliance war moves to its next stage on its own clock, which shows another
-    // row in the war tab: hold it where the entry put it.
+    // row in the war tab, and its stand-ins fight, which adds rows to the war's log: hold it
+    // where the entry put it.
     player.Give([](sandbox::Player& account) { sandbox::HoldSampleWarStage(account); });
     DismissPopUps(player, kMostPopUps);
     for (int i = 0; i < kWarmUps; ++i) ShowAndClose(entry, player);

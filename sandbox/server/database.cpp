@@ -1,6 +1,9 @@
 #include "sandbox/server/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -8,6 +11,30 @@
 #include "sandbox/server/own_work.h"
 
 namespace sandbox {
+namespace {
+
+constexpr mode_t kOwnerOnly = 0600;
+
+// The accounts hold password hashes: the file is its owner's alone, and so are
+// the journal files, which take its mode. A file made before this is narrowed too.
+void KeepToOwner(const std::filesystem::path& file) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kOwnerOnly);
+  if (descriptor < 0) return;  // The open that follows says why.
+  ::fchmod(descriptor, kOwnerOnly);
+  ::close(descriptor);
+  for (const char* journal : {"-wal", "-shm", "-journal"}) {
+    std::error_code ignored;
+    std::filesystem::path beside = file;
+    beside += journal;
+    if (std::filesystem::exists(beside, ignored)) {
+      std::filesystem::permissions(
+          beside, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+          ignored);
+    }
+  }
+}
+
+}  // namespace
 
 class Database::Statement {
  public:
@@ -46,6 +73,7 @@ class Database::Statement {
 Database::Database(const std::filesystem::path& file)
     : name_(file.empty() ? ":memory:" : file.string()), handle_(nullptr, sqlite3_close) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  if (!file.empty()) KeepToOwner(file);
   sqlite3* handle = nullptr;
   const int result = sqlite3_open(name_.c_str(), &handle);
   handle_.reset(handle);

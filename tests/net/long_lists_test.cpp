@@ -19,8 +19,8 @@
 namespace {
 
 constexpr int kShards = 8;
-// What the lists of one message may take, with room left in the frame for its other fields.
-constexpr size_t kListBytes = MAX_BUFF_SIZE * 4 / 5;
+// The longest message that one frame carries.
+constexpr size_t kMessageBytes = MAX_BUFF_SIZE + kFrameLengthSize - kFrameHeaderSize;
 // The frames in which posted events, rebuilt lists and refreshed windows take effect.
 constexpr int kFramesAfter = 3;
 
@@ -48,7 +48,7 @@ class LongLists : public PlayedGame, public testing::WithParamInterface<int> {
   // How long the handler and the frames after it took. The servers are not timed.
   std::chrono::nanoseconds Deliver(int id, const msg_base& message) {
     const std::string body = EncodeMessage(message);
-    EXPECT_LE(body.size() + kFrameHeaderSize - kFrameLengthSize, MAX_BUFF_SIZE);
+    EXPECT_LE(body.size(), kMessageBytes);
     const std::unique_ptr<msg_base> parsed = MsgHandler::ParseMessage(id, body);
     player.Server().Settle();
     std::chrono::nanoseconds start = ThreadTime();
@@ -73,7 +73,7 @@ TEST_P(LongLists, AreHandledWithoutAStall) {
     const int id = ids[i];
     const std::unique_ptr<msg_base> message = NewMessage(id);
     FillRandomly(*message, id);
-    LengthenLists(*message, id, kListBytes);
+    LengthenLists(*message, id, kMessageBytes);
     const std::chrono::nanoseconds spent = Deliver(id, *message);
     EXPECT_LT(spent, kLimit) << MsgHandler::GetMsgdef(id) << " took "
                              << std::chrono::duration<double>(spent).count() << " s";

@@ -52,6 +52,28 @@ TEST_F(GameServers, KeepAccountsAcrossRestartsWithoutTheirPasswords) {
   server->Edit([](Player& player) { EXPECT_EQ(player.Number("visits"), 3); });
 }
 
+// The accounts hold password hashes. One kept before them is narrowed too.
+TEST_F(GameServers, KeepTheirAccountsFromOtherUsers) {
+  const TempDir folder;
+  const Options options{.database = folder.Path() / "accounts.db"};
+  const auto mode = [](const std::filesystem::path& file) {
+    return std::filesystem::status(file).permissions() & std::filesystem::perms::all;
+  };
+  constexpr auto kOwnerOnly =
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  server.emplace(options);
+  ASSERT_EQ(LoginCode("ada", "open sesame"), 1);
+  server->Edit([](Player& player) { player.Number("visits") = 1; });
+  for (const char* file : {"accounts.db", "accounts.db-wal"}) {
+    EXPECT_EQ(mode(folder.Path() / file), kOwnerOnly) << file;
+  }
+  server.reset();
+  std::filesystem::permissions(options.database, std::filesystem::perms::others_read,
+                               std::filesystem::perm_options::add);
+  server.emplace(options);
+  EXPECT_EQ(mode(options.database), kOwnerOnly);
+}
+
 TEST_F(GameServers, CheckEveryToken) {
   EXPECT_LT(LoginCode("bob", server->Tokens().Issue("eve")), 0);
   EXPECT_EQ(LoginCode("bob", server->Tokens().Issue("bob")), 1);

@@ -1,6 +1,9 @@
 // The engine's HTTP client against the sandbox's web server.
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/x509.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -88,6 +91,25 @@ TEST_F(Http, NothingRunsAfterAnAbortOrTheOwnersEnd) {
   owner.End();
   client.Poll();
   EXPECT_FALSE(client.Busy());
+}
+
+// Each holds a thread of the server until its read times out.
+TEST_F(Http, ConnectionsThatNeverFinishARequestHoldUpNoOther) {
+  constexpr int kIdle = 16;
+  const std::string half = "GET /file HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  std::vector<int> idle;
+  for (int i = 0; i < kIdle; ++i) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.Port())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(send(connection, half.data(), half.size(), MSG_NOSIGNAL), std::ssize(half));
+    idle.push_back(connection);
+  }
+  const HttpResponse reply = Exchange({.url = url, .timeout = 2});
+  for (const int connection : idle) close(connection);
+  EXPECT_EQ(reply.state, HttpState::Finished);
+  EXPECT_EQ(reply.body.size(), file.size());
 }
 
 TEST_F(Http, TellsFailuresApart) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,42 +28,63 @@ class Filler {
     }
   }
 
+  // Elements are as short as they can be while each is told apart: numbers and texts count up
+  // from 1, and a record has each of its numbers and texts set to its count, with no list or record
+  // inside it.
   void Lengthen(msg_base& message, size_t bytes) {
     const auto& type = *message.GetDescriptor();
     std::vector<const FieldDescriptor*> lists;
     for (int i = 0; i < type.field_count(); ++i) {
       if (type.field(i)->is_repeated()) lists.push_back(type.field(i));
     }
-    if (lists.empty()) return;
+    const size_t start = message.ByteSizeLong();
+    if (lists.empty() || start >= bytes) return;
     const Reflection& reflection = *message.GetReflection();
-    const size_t share = bytes / lists.size();
-    for (const FieldDescriptor* list : lists) {
-      // Elements are measured a few at a time, as encoding the whole message for each is slow.
-      for (size_t size = 0; size < share;) {
-        const size_t before = message.ByteSizeLong();
-        const int had = reflection.FieldSize(message, list);
-        const int more = std::max(1, had);
-        for (int n = 0; n < more; ++n) PutValue(message, list);
-        const size_t added = message.ByteSizeLong() - before;
-        if (size + added > share && had > 0) {
-          // Too many: take back what went past the share.
-          const size_t each = std::max<size_t>(1, added / more);
-          const int keep = static_cast<int>((share - size) / each);
-          for (int n = keep; n < more; ++n) reflection.RemoveLast(&message, list);
-          break;
+    const size_t share = (bytes - start) / lists.size();
+    for (size_t i = 0; i < lists.size(); ++i) {
+      const FieldDescriptor* list = lists[i];
+      const size_t goal = start + share * (i + 1);
+      int64_t count = 0;
+      const auto add = [&] {
+        ++count;
+        if (list->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
+          return PutValue(message, list, count);
+        msg_base& element = *reflection.AddMessage(&message, list);
+        const auto& fields = *element.GetDescriptor();
+        for (int f = 0; f < fields.field_count(); ++f) {
+          const FieldDescriptor* field = fields.field(f);
+          if (field->is_repeated() || field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+          PutValue(element, field, count);
         }
+      };
+      // Elements are added and measured a few at a time, as encoding the whole message for each
+      // is slow; what went past the goal is then taken back.
+      for (size_t size = message.ByteSizeLong(); size < goal;) {
+        const int more = std::max(1, reflection.FieldSize(message, list));
+        for (int n = 0; n < more; ++n) add();
+        const size_t added = message.ByteSizeLong() - size;
         size += added;
+        if (size <= goal) continue;
+        const size_t each = std::max<size_t>(1, added / more);
+        const int over = static_cast<int>(std::min<size_t>((size - goal) / each, more));
+        for (int n = 0; n < over; ++n) reflection.RemoveLast(&message, list);
+        while (reflection.FieldSize(message, list) > 0 && message.ByteSizeLong() > goal)
+          reflection.RemoveLast(&message, list);
+        break;
       }
     }
   }
 
  private:
-  void PutValue(msg_base& message, const FieldDescriptor* field) {
+  void PutValue(msg_base& message, const FieldDescriptor* field,
+                std::optional<int64_t> chosen = std::nullopt) {
     const Reflection& reflection = *message.GetReflection();
     const auto put = [&](auto set, auto add, auto value) {
       (reflection.*(field->is_repeated() ? add : set))(&message, field, value);
     };
-    const auto number = static_cast<int64_t>(random_() % 2 ? random_() % 8 : random_());
+    const auto number =
+        chosen ? *chosen : static_cast<int64_t>(random_() % 2 ? random_() % 8 : random_());
     switch (field->cpp_type()) {
       case FieldDescriptor::CPPTYPE_INT32:
         return put(&Reflection::SetInt32, &Reflection::AddInt32, static_cast<int32_t>(number));

@@ -11,8 +11,10 @@
 // The same seed gives the same record.
 void FillRandomly(msg_base& message, uint64_t seed, double share = 1.0);
 
-// Then makes every list at the top of the message longer, with elements filled as above, until the
-// lists together encode to about `bytes`.
+// Then makes the lists at the top of the message as long as the whole may be when it encodes to at
+// most `bytes`, each list taking an equal share. Elements are as short as they can be and still
+// distinct: numbers and texts count up from 1, and so do the numbers and texts of records, which
+// hold no lists or records.
 void LengthenLists(msg_base& message, uint64_t seed, size_t bytes);
 
 // Which end of its range each field is set to.

@@ -131,9 +131,12 @@ bool Driver::AwaitAnswers() {
   const auto deadline = std::chrono::steady_clock::now() + answer_time_;
   HttpClient& http = Service<HttpClient>();
   const bool asked = http.Busy();
+  // The sandbox answers some calls, such as a payment's, only once its game server has dealt
+  // with them, so it runs meanwhile.
   while (http.Busy() && std::chrono::steady_clock::now() < deadline) {
     http.Wait(5ms);
     http.Poll();
+    server_->Poll();
   }
   server_->Settle();
   // Whether the servers did anything is read from their own counts, which only this thread

@@ -16,7 +16,8 @@ namespace sandbox {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
-constexpr size_t kWorkers = 4;
+// Connections served at once; more wait for one of them to close.
+constexpr size_t kMostConnections = 64;
 constexpr size_t kMaxRequestBody = 1 << 20;
 constexpr size_t kCallsRemembered = 4096;
 constexpr int kNotFound = 404;
@@ -33,6 +34,54 @@ void ReuseAddressOnly(socket_t socket) {
   const int yes = 1;
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
+
+// A thread for each open connection, up to a bound; idle threads are reused. A pool of a few
+// threads would let a few connections that never finish their request stall every other call.
+class ConnectionThreads final : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> job) override {
+    {
+      const std::scoped_lock lock(mutex_);
+      jobs_.push_back(std::move(job));
+      if (jobs_.size() > idle_ && threads_.size() < kMostConnections) {
+        threads_.emplace_back([this] { Work(); });
+      }
+    }
+    wake_.notify_one();
+  }
+
+  void shutdown() override {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      ++idle_;
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      --idle_;
+      if (jobs_.empty()) return;
+      const std::function<void()> job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+  std::vector<std::thread> threads_;
+  size_t idle_ = 0;
+  bool stopping_ = false;
+};
 
 }  // namespace
 
@@ -65,7 +114,7 @@ class HttpServer::Impl {
 void HttpServer::Impl::Listen() {
   if (server_) return;
   auto server = std::make_unique<httplib::Server>();
-  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server->new_task_queue = [] { return new ConnectionThreads(); };
   server->set_socket_options(ReuseAddressOnly);
   server->set_tcp_nodelay(true);
   server->set_payload_max_length(kMaxRequestBody);
@@ -104,7 +153,7 @@ void HttpServer::Impl::ReleaseStalls() {
 }
 
 void HttpServer::Impl::Serve(const httplib::Request& request, httplib::Response& response) {
-  const std::scoped_lock lock(mutex);
+  std::unique_lock lock(mutex);
   if (calls.size() == kCallsRemembered) calls.pop_front();
   calls.push_back(
       {request.method, request.path, {request.params.begin(), request.params.end()}, request.body});
@@ -112,6 +161,13 @@ void HttpServer::Impl::Serve(const httplib::Request& request, httplib::Response&
   const std::optional<ScriptedCall> script = TakeScript(request.path);
   const HttpFault* fault = script ? std::get_if<HttpFault>(&script->outcome) : nullptr;
   HttpReply reply = script && !fault ? std::get<HttpReply>(script->outcome) : Route(calls.back());
+  if (reply.later) {
+    const std::function<HttpReply()> later = std::move(reply.later);
+    lock.unlock();
+    reply = {kInternalError};
+    Guarded("sandbox reply to " + request.path, [&] { reply = later(); });
+    lock.lock();
+  }
   response.status = reply.status;
   if (fault && !reply.body.empty()) {
     if (*fault != HttpFault::Corrupt) return SendInHalves(std::move(reply), *fault, response);

@@ -25,6 +25,9 @@ struct HttpReply {
   int status = 200;
   std::string body = {};
   std::string content_type = "application/octet-stream";
+  // For an answer that another thread gives. When set, the call waits for it while the server's
+  // other calls go on, and sends what it returns instead. It must return in a few seconds.
+  std::function<HttpReply()> later = {};
 };
 
 // Ways to spoil the reply that a route gives.
@@ -36,7 +39,8 @@ enum class HttpFault {
 
 class HttpServer {
  public:
-  // Handlers run on the server's threads, one at a time. One that throws answers 500.
+  // Handlers run on the server's threads, one at a time. One that throws answers 500. Each
+  // connection has a thread of its own, so one that sends slowly or not at all holds up no other.
   using Handler = std::function<HttpReply(const HttpCall&)>;
 
   static constexpr int kAnyFreePort = 0;

@@ -4,9 +4,11 @@
 //   rules.OnEvent(StoreService::kPaid, [](Player& player, int64_t order_id) { ... });
 //
 // Order ids are numbers. The rule must check that the order is open, since anyone may report one.
+// The report is answered once the payment is credited, and refused when the rule refuses it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -22,6 +24,9 @@ class StoreService {
   static constexpr char kCallbackUrl[] = "store callback";
   static constexpr char kPaid[] = "store paid";
 
+  // How long a report waits for the game server to credit it.
+  static constexpr double kLongestWait = 5;
+
   // The server and the world must outlive the service.
   StoreService(HttpServer& server, World& world);
   ~StoreService();
@@ -30,9 +35,11 @@ class StoreService {
   void Poll();
 
  private:
+  class Outcome;
   struct Payment {
     int64_t player_id;
     int64_t order_id;
+    std::shared_ptr<Outcome> outcome;
   };
 
   HttpReply TakePayment(const HttpCall& call);

@@ -1004,6 +1004,8 @@ void HoldSampleWarStage(Player& player) {
   constexpr int64_t kAYear = 365 * 24 * 60 * kMinute;
   war.setNextTime(world.Now() + kAYear);
   if (war.getNextCoverTime() != 0) war.setNextCoverTime(war.getNextTime());
+  // The stand-ins' battles would add rows to the war's log.
+  world.Number(Format("war/{0}/next strike", league)) = war.getNextTime();
   SendWar(player);
 }
 

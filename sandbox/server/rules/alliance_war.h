@@ -13,8 +13,8 @@ int64_t FoundSampleWarAlliance(Player& player, bool joined = false);
 // pushes of the change. A stage of 1 begins a new war.
 void SetSampleWarStage(Player& player, int stage);
 
-// Keeps the war of the player's alliance in its stage for a year, and tells the player; nothing
-// for a player whose alliance fights no wars.
+// Keeps the war of the player's alliance in its stage for a year, with no new battle of the
+// stand-ins, and tells the player; nothing for a player whose alliance fights no wars.
 void HoldSampleWarStage(Player& player);
 
 // Fills the chest of the alliance's wars, a quarter of it by the player.

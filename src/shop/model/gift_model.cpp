@@ -1,6 +1,8 @@
 #include "shop/model/gift_model.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_head_photo.h"
@@ -39,6 +41,21 @@ void CheckAddMessageTip(const msg::DGiftInfo& offer, bool checkDiffTime) {
   } else {
     CallScript("Hot_Project.HotGiftModel.CheckAddMessageTip", row->type, row->sn);
   }
+}
+
+// Where each held offer is in the list, by its sn.
+using Places = std::unordered_map<int, size_t>;
+
+// Adds an offer that is not held yet, or replaces the one held when `replace` says so. False for
+// one already held.
+bool Hold(GiftModel::Offers& held, Places& places, const msg::DGiftInfo& offer, bool replace) {
+  const auto [place, added] = places.emplace(offer.getSn(), held.size());
+  if (added) {
+    held.push_back(offer);
+  } else if (replace) {
+    held[place->second] = offer;
+  }
+  return added;
 }
 
 msg::DDropInfo BestDrop(const ConfDrops& row) {
@@ -133,27 +150,35 @@ void GiftModel::TakeShowLists(const auto& message) {
 void GiftModel::OnSCGiftInit(const msg::SCGiftInit& init) {
   giftDict.clear();
   giftShowInfosPlusDic.clear();
+  Places places;
   for (const msg::DGiftInfo& offer : init.getGiftInfos()) {
-    Store(offer);
+    Hold(giftDict, places, offer, true);
     CheckAddMessageTip(offer, true);
   }
   TakeShowLists(init);
   Notify(ApplicationCMD::MAIN_UI_GIFT_UPDATE);
 }
 
+// Held offers are found through an index of their places, so that a long update takes one pass.
 void GiftModel::OnSCGiftUpdate(const msg::SCGiftUpdate& update) {
+  Places places;
+  for (size_t i = 0; i < giftDict.size(); ++i) places.emplace(giftDict[i].getSn(), i);
+  const auto hold = [&](const msg::DGiftInfo& offer, bool replace) {
+    return Hold(giftDict, places, offer, replace);
+  };
   for (const msg::DGiftInfo& offer : update.getAdds()) {
-    if (GetGift(offer.getSn())) continue;
-    Store(offer);
+    if (!hold(offer, false)) continue;
     CheckAddMessageTip(offer, false);
     const auto row = ConfSell::Get(offer.getSn());
     if (row && row->type == static_cast<int>(GiftType::BattlePassTwoOverExpGift)) {
       Notify(ApplicationCMD::BATTLEPASSTWO_SHOWOVEREXPGIFT);
     }
   }
-  for (const msg::DGiftInfo& offer : update.getMods()) Store(offer);
-  for (const int sn : update.getDels())
-    std::erase_if(giftDict, [sn](const auto& offer) { return offer.getSn() == sn; });
+  for (const msg::DGiftInfo& offer : update.getMods()) hold(offer, true);
+  if (!update.getDels().empty()) {
+    const std::unordered_set<int> gone(update.getDels().begin(), update.getDels().end());
+    std::erase_if(giftDict, [&](const auto& offer) { return gone.contains(offer.getSn()); });
+  }
   TakeShowLists(update);
   Notify(ApplicationCMD::MAIN_UI_GIFT_UPDATE);
 }
@@ -210,9 +235,4 @@ Ptr<const msg::DAvatarGiftInfo> GiftModel::AvatarGift(int (msg::DAvatarGiftInfo:
                                                       int value) const {
   const auto found = std::ranges::find(m_AvatarGiftInfos, value, field);
   return found == m_AvatarGiftInfos.end() ? nullptr : &*found;
-}
-
-void GiftModel::Store(const msg::DGiftInfo& offer) {
-  const auto held = std::ranges::find(giftDict, offer.getSn(), &msg::DGiftInfo::getSn);
-  (held == giftDict.end() ? giftDict.emplace_back() : *held) = offer;
 }

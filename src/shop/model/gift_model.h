@@ -73,7 +73,6 @@ class GiftModel final : public Singleton<GiftModel> {
   Offers Where(FunctionRef<bool(const ConfSell&)> matches) const;
   Ptr<const msg::DAvatarGiftInfo> AvatarGift(int (msg::DAvatarGiftInfo::*field)() const,
                                              int value) const;
-  void Store(const msg::DGiftInfo& offer);
   void TakeShowLists(const auto& message);
 
   // None until the first announcement.

@@ -134,7 +134,9 @@ void ShopModel::SCRechargePackageList(const msg::SCRechargePackageList& list) {
   if (!store_prices.empty()) SDKManager::Instance().OnGetGoodListSuccess(store_prices);
 }
 
+// Kept sorted, so that each package is looked up in it rather than counted through it.
 void ShopModel::OnSCDoubleRewardUpdate(std::vector<int> sns) {
+  std::ranges::sort(sns);
   doubled_ = std::move(sns);
   UpdateShopGemsItemsDoubleState();
 }
@@ -142,7 +144,7 @@ void ShopModel::OnSCDoubleRewardUpdate(std::vector<int> sns) {
 void ShopModel::UpdateShopGemsItemsDoubleState() const {
   if (doubled_.empty()) return;
   for (const ShopPackage& package : shopGemsItems)
-    package->isDouble = std::ranges::count(doubled_, package->sn) > 0;
+    package->isDouble = std::ranges::binary_search(doubled_, package->sn);
   Notify(ApplicationCMD::Shop_GEM_Doubel_State_Change);
 }
 

@@ -17,11 +17,11 @@ void ChatModel::OnSCGainChatMessage(const msg::SCGainChatMessage& list) {
 
 void ChatModel::SCSendChatMessage(const msg::SCSendChatMessage& push) {
   if (IsAllianceRoom(*push.getChatRoom())) {
-    for (const auto& line : push.getChatMessage()) AppendAllianceLine(line);
+    AppendAllianceLines(push.getChatMessage());
     return Notify(ApplicationCMD::CHAT_ROOM_ALLIANCE_ADD_MESSAGE);
   }
   roomInfo = *push.getChatRoom();
-  for (const auto& line : push.getChatMessage()) AppendWorldLine(line);
+  AppendWorldLines(push.getChatMessage());
   Notify(ApplicationCMD::CHAT_ROOM_ADD_MESSAGE);
 }
 

@@ -94,10 +94,6 @@ class ChatRooms {
   static void KeepTail(Lines& lines) {
     if (lines.size() > MaxLines) lines.erase(lines.begin(), lines.end() - MaxLines);
   }
-  static void Append(Lines& lines, const Line& line) {
-    lines.push_back(line);
-    KeepTail(lines);
-  }
 
   // A full list of one room, ordered; the caller posts what it says. True for the alliance's.
   template <class List>
@@ -116,15 +112,27 @@ class ChatRooms {
     return false;
   }
 
-  void AppendWorldLine(const Line& line) {
-    Append(oriRoomChatList, line);
-    if (!IsShown(line)) return;
-    Append(chatRoomMessageInfoList, line);
-    Append(mainUIChatMsgList, line);
+  // The oldest lines are cut off once all are in, not once for each.
+  template <class Range>
+  void AppendWorldLines(const Range& lines) {
+    for (const Line& line : lines) {
+      oriRoomChatList.push_back(line);
+      if (!IsShown(line)) continue;
+      chatRoomMessageInfoList.push_back(line);
+      mainUIChatMsgList.push_back(line);
+    }
+    KeepTail(oriRoomChatList);
+    KeepTail(chatRoomMessageInfoList);
+    KeepTail(mainUIChatMsgList);
   }
-  void AppendAllianceLine(const Line& line) {
-    Append(allianceOriChatList, line);
-    if (IsShown(line)) Append(allianceChatList, line);
+  template <class Range>
+  void AppendAllianceLines(const Range& lines) {
+    for (const Line& line : lines) {
+      allianceOriChatList.push_back(line);
+      if (IsShown(line)) allianceChatList.push_back(line);
+    }
+    KeepTail(allianceOriChatList);
+    KeepTail(allianceChatList);
   }
 
   // An absent list keeps the old block list, but the lines are filtered again all the same.

@@ -53,18 +53,16 @@ void NewChatModel::SCSendChatMessage(const msg::SCPelChatSendMessage& push) {
     AddAllianceLines(push);
   } else {
     roomInfo = *push.getChatRoom();
-    for (const Line& line : push.getChatMessage()) AppendWorldLine(line);
+    AppendWorldLines(push.getChatMessage());
     Notify(ApplicationCMD::CHAT_ROOM_ADD_MESSAGE);
   }
   if (WindowManager::IsOpen(WindowType::Window_Chat)) TipManager::HideWaitTips();
 }
 
 void NewChatModel::AddAllianceLines(const msg::SCPelChatSendMessage& push) {
+  AppendAllianceLines(push.getChatMessage());
   int unread = 0;
-  for (const Line& line : push.getChatMessage()) {
-    AppendAllianceLine(line);
-    unread += CountsAsUnread(line);
-  }
+  for (const Line& line : push.getChatMessage()) unread += CountsAsUnread(line);
   Notify(ApplicationCMD::CHAT_ROOM_ALLIANCE_ADD_MESSAGE);
   RedDotManager::Instance().SetPoint(RedDotType::AllianceChat, unread, RedDotManager::kAdd);
   Notify(ApplicationCMD::ALLIANCE_CHAT_RED, unread);
