@@ -13,10 +13,14 @@
 
 namespace {
 
+// A session that ends empties the bag until the next login fills it again; a window that reads
+// it in between would read nothing, so only the refill is reported.
 void WatchItems(UIView& view, const Action& on_change) {
   ItemModel& items = ItemModel::Instance();
   items.OnUpdate.Add(view.BindingOwner(), on_change);
-  items.OnNumberChange.Add(view.BindingOwner(), on_change);
+  items.OnNumberChange.Add(view.BindingOwner(), [on_change](int) {
+    if (ItemModel::Instance().IsInit()) on_change();
+  });
 }
 
 void ExposeToScripts() {

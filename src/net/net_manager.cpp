@@ -1,5 +1,6 @@
 #include "net/net_manager.h"
 
+#include "core/language_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "net/msg_handler.h"
@@ -39,14 +40,25 @@ void NetManager::RegisterEvents() {
 }
 
 void NetManager::Send(const msg_base& msg, bool isWait) {
+  const bool sendable = client_.CanSend();
   WaitManager::Instance().Add(MsgId(msg), isWait);
   client_.Send(msg);
   MsgHandler::SendCall(MsgId(msg), msg);
+  if (!sendable && isWait) SayNotSent();
 }
 
 void NetManager::HotSend(int msgId, std::string_view buf, bool isWait) {
+  const bool sendable = client_.CanSend();
   WaitManager::Instance().Add(msgId, isWait);
   client_.SendRaw(msgId, buf);
+  if (!sendable && isWait) SayNotSent();
+}
+
+// A player who asked for something while the connection is down is told so at once, rather than
+// left to wonder. The wait stays armed, for what its time-out does.
+void NetManager::SayNotSent() {
+  NetHost& host = NetHost::Instance();
+  if (!host.game.is_offline_guide()) host.ui.show_error_tip(Tr("network_request_not_sent"));
 }
 
 void NetManager::CheckConnect() {

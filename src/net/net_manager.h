@@ -25,6 +25,7 @@ class NetManager final : public ConnectionManager {
 
  private:
   void OnUnreachable() override;
+  void SayNotSent();
 
   std::vector<double> time_out_list_;  // When the network was found unreachable.
 };

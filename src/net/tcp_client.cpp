@@ -102,6 +102,11 @@ void TcpClient::SendRaw(int msgId, std::string_view buf) {
   WriteFrame(msgId, buf);
 }
 
+bool TcpClient::CanSend() const {
+  return ready_ && attempt_.link && !attempt_.send_failed &&
+         attempt_.state != Link::State::kPeerClosed;
+}
+
 void TcpClient::WriteFrame(int id, std::string_view body) {
   if (!ready_ || !attempt_.link) return;
   std::string frame = EncodeFrame(id, ++attempt_.seq, body);

@@ -37,6 +37,9 @@ class TcpClient final : public Object {
   // These drop the message while there is no connection.
   void Send(const msg_base& msg);
   void SendRaw(int msgId, std::string_view buf);
+  // Whether a message sent now would be written: not before the connection is ready, nor once it
+  // has ended or a write has failed.
+  bool CanSend() const;
 
   // Once a frame: raises the callbacks, dispatches what has arrived and pings when it is time.
   void DealMessage();

@@ -323,6 +323,59 @@ TEST_F(Tarot, FourCardsAreDealtAndRecordedInTheirOwnLayout) {
   EXPECT_EQ(player.Count("Window_TarotRewardsRecord/percentText"), 4);
 }
 
+// The server's weights are added up for the chances, at any size.
+TEST_F(Tarot, TheRecordShowsChancesForTheLargestWeights) {
+  PassFirstChapter(player);
+  player.Give([](sandbox::Player& account) {
+    msg::SCActivityTarotInit heavy = sandbox::LayOutFourCards(account);
+    for (auto& pool : *heavy.mutable_tarotconf()->mutable_poolconfs()) {
+      for (auto& item : *pool.mutable_items()) item.setWeight(INT32_MAX);
+    }
+    account.Send(heavy);
+  });
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotSelect);
+  for (const auto& [suit, index] : {std::pair{0, 0}, {0, 1}, {1, 2}, {2, 0}})
+    Pick(player, suit, index);
+  player.Click("Rect_Bottom/GameButton");
+  player.WaitForWindow(W::Window_TarotDrawCard);
+  player.Click("GameButton_Start");
+  player.WaitFor<msg::SCActivityTarotStart>();
+  player.Wait(5);
+  player.Click("GameButton_Record");
+  player.WaitForWindow(W::Window_TarotRewardsRecord);
+  EXPECT_EQ(player.Count("Window_TarotRewardsRecord/percentText"), 4);
+}
+
+// The gem tasks' counts are added up as the bar counts up, at any size.
+TEST_F(Tarot, TheGemBarCountsUpToTheLargestTasks) {
+  PassFirstChapter(player);
+  player.Give([](sandbox::Player& account) {
+    msg::SCActivityTarotInit heavy = sandbox::LayOutFourCards(account);
+    for (auto& task : *heavy.mutable_tarotconf()->mutable_diamondtaskconf()) {
+      task.setCount(INT32_MAX);
+    }
+    account.Send(heavy);
+  });
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotSelect);
+  for (const auto& [suit, index] : {std::pair{0, 0}, {0, 1}, {1, 2}, {2, 0}})
+    Pick(player, suit, index);
+  player.Click("Rect_Bottom/GameButton");
+  player.WaitForWindow(W::Window_TarotDrawCard);
+  player.Click("GameButton_Start");
+  player.WaitFor<msg::SCActivityTarotStart>();
+  player.Wait(5);
+  player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(150)}); });
+  player.Click("Rect_Top/GameButton_Close");
+  player.Click("ActivityRow/GameButton_tarot");
+  player.WaitForWindow(W::Window_TarotGainDiamond);
+  player.Click("GameButton_OK");
+  player.WaitUntil([&] { return !player.IsOpen(W::Window_TarotGainDiamond); }, "the gems");
+  player.Wait(3);
+  EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x0");
+}
+
 // A turn that names no card, or brings no reward, neither locks the window nor shows an older
 // prize.
 TEST_F(Tarot, ATurnWithoutACardOrARewardEndsCleanly) {

@@ -83,6 +83,20 @@ TEST_F(AllianceTitans, TotalsAttacksAndRanksByDamageThenTime) {
   EXPECT_EQ(Titans().AllianceTitanEventList().front().LogTime, 30);  // The newest first.
 }
 
+// The titans tab follows the hunt behind the members tab.
+TEST_F(AllianceTitans, ATitanThatComesWhileTheMembersTabIsOpenIsReadyOnTheTitansTab) {
+  Push(player, kTitanActive, {});
+  msg::SCLeagueInit closed;
+  closed.setHasLeague(true);
+  closed.mutable_leagueinfo()->setLeagueId(42);
+  player.Push(closed);
+  player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Members});
+  Push(player, kTitanActive, {Attack(8, "Brenna", 700, Driver::kFirstMoment)});
+  player.Click("Toggle_Menu/Content/Item2");
+  EXPECT_TRUE(player.Sees("Item2/GameButton_Attack"));
+  EXPECT_FALSE(player.TextOf("Item2/Text_Name").empty());
+}
+
 TEST_F(AllianceTitans, ListsTheNextTitanFirstOnceTheHuntIsOver) {
   Push(player, kTitanActive, {});
   EXPECT_EQ(Titans().GetAllianceTitanInfoList().size(), 1u);

@@ -239,6 +239,15 @@ TEST_F(AllianceWar, HitPointsScaleInOrderAndNeverWrap) {
   EXPECT_EQ(hero.MaxHp, std::numeric_limits<int>::max());
 }
 
+TEST_F(AllianceWar, ASidesEnergyAddsUpWithoutWrapping) {
+  JoinAlliance(player);
+  msg::SCLeagueWarInit init = Init(4);
+  msg::DLeagueWarInfo& own = *init.mutable_warinfos(1);
+  for (msg::DWarGrid& grid : *own.mutable_grids()) grid.setEnergy(INT32_MAX);
+  player.Push(init);
+  EXPECT_EQ(War().MyWarButtleInfo.Energy(), INT32_MAX);
+}
+
 TEST_F(AllianceWar, TheRedDotAsksForATeamThenForAttacks) {
   JoinAlliance(player);
   RedDotManager& dots = RedDotManager::Instance();

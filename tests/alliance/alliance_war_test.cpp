@@ -479,6 +479,23 @@ TEST_F(AllianceWarTab, AJoinedAllianceMeetsAWarWithinMinutesAndTheChoiceToTakePa
   EXPECT_TRUE(player.Find<Toggle>("Item1/Toggle_ParticipateInWars")->IsOn());
 }
 
+// The war tab and the titans tab stay hidden behind the members tab, and their lists are filled
+// at every change of the war all the same.
+TEST_F(AllianceWarTab, TheMembersTabStaysOpenWhileTheWarMovesOn) {
+  player.Open(WindowType::Window_AllianceCreated);
+  player.Click(RowOf(player, "Silver Ravens") + "/Button_View");
+  player.WaitForWindow(WindowType::Window_AllianceInfo);
+  player.Click("Rect_JoinButtons/GameButton_Join");
+  player.WaitForWindow(WindowType::Window_Alliance);
+  player.Click("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK");
+  for (int minute = 0; minute < 3; ++minute) Pass(player, std::chrono::minutes(1));
+  EXPECT_EQ(War().WarStage, AllianceWarStage::BattleBefore);
+
+  player.Click("Toggle_Menu/Content/Item3");
+  EXPECT_TRUE(player.Sees("Item2/Rect_Time"));
+  EXPECT_EQ(player.TextOf("Item2/Text_Name2"), "Ashen Crows");
+}
+
 TEST_F(AllianceWarTab, TakingPartOnceTheWarHasBegunHoldsFromTheNextWar) {
   player.Give([](sandbox::Player& account) {
     sandbox::FoundSampleWarAlliance(account);

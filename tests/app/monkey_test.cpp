@@ -6,6 +6,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/service.h"
 #include "engine/system/app_folders.h"
+#include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance_war.h"
 #include "tests/support/played_game.h"
 #include "tests/support/temp_dir.h"
 
@@ -16,12 +18,21 @@ int Setting(const char* name, int usual) {
   return value ? std::stoi(value) : usual;
 }
 
-class MonkeyPlay : public PlayedGame, public testing::WithParamInterface<int> {};
+class MonkeyPlay : public PlayedGame, public testing::WithParamInterface<int> {
+ protected:
+  void Play() {
+    Monkey monkey(player, Setting("MONKEY_SEED", 1) + GetParam());
+    EXPECT_NO_THROW(monkey.Play(Setting("MONKEY_ACTIONS", 150)));
+    if (HasFailure()) std::cout << monkey.Diary();
+  }
+};
 
-TEST_P(MonkeyPlay, BreaksNothing) {
-  Monkey monkey(player, Setting("MONKEY_SEED", 1) + GetParam());
-  EXPECT_NO_THROW(monkey.Play(Setting("MONKEY_ACTIONS", 150)));
-  if (HasFailure()) std::cout << monkey.Diary();
+TEST_P(MonkeyPlay, BreaksNothing) { Play(); }
+
+// A member of an alliance at war, whose windows change by themselves as the war moves on.
+TEST_P(MonkeyPlay, BreaksNothingInAnAllianceAtWar) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account, true); });
+  Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyPlay, testing::Range(0, 3));

@@ -10,6 +10,7 @@
 #include "config/tables/conf_constants.h"
 #include "core/timer_manager.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "engine/storage/files.h"
@@ -283,6 +284,18 @@ TEST_F(Update, UnusableRepliesCountAsTries) {
   Service<Preferences>().DeleteAll();
   CheckVersion();
   EXPECT_EQ(steps.back(), "18:Finished_StatusCode_404");
+}
+
+TEST_F(Update, AHugeUnusableReplyIsLoggedAsABoundedExcerpt) {
+  ExpectError("Check vms data is not valid");
+  server.Script("/vms", HttpReply::Json("<html>" + std::string(100'000, 'x')), kAlways);
+  size_t longest = 0;
+  const LogSink sink(
+      [&](LogLevel, std::string_view line) { longest = std::max(longest, line.size()); });
+  Launch();
+  CheckVersion();
+  EXPECT_THAT(steps.back(), testing::StartsWith("18:"));
+  EXPECT_LT(longest, 1000U);
 }
 
 TEST_F(Update, AForcedUpdateWipesDownloadsAndOpensOnlyAWebAddress) {

@@ -66,6 +66,30 @@ TEST(Scene, HooksRunInOrderFromTheFirstActivation) {
                                    "update", "disable", "destroy"));
 }
 
+TEST(Scene, ANodeCreatedAheadCreatesWhatWouldBeShownAndRunsNothingBeforeItIs) {
+  const Ref<Node> hidden = Node::Create("Hidden", nullptr, false);
+  const Ref<Node> row = Node::Create("Row", hidden);
+  row->Add<Probe>();
+  const Ref<Node> part = Node::Create("Part", row, false);
+  part->Add<Probe>();
+  row->CreateAhead();
+  EXPECT_THAT(Notes(), ElementsAre("create"));
+
+  row->Add<Probe>();
+  part->SetActive(true);
+  Node::Create("Added", row)->Add<Probe>();
+  Step();
+  EXPECT_THAT(Notes(), ElementsAre("create", "create", "create"));
+
+  hidden->SetActive(true);
+  Step();
+  hidden->Destroy();
+  const std::vector<std::string> notes = Notes();
+  EXPECT_EQ(std::ranges::count(notes, "create"), 0);
+  EXPECT_EQ(std::ranges::count(notes, "start"), 4);
+  EXPECT_EQ(std::ranges::count(notes, "destroy"), 4);
+}
+
 TEST(Scene, AComponentMayDestroyItsOwnNodeOrThrow) {
   const Ref<Probe> doomed = Node::Create("Doomed")->Add<Probe>();
   doomed->on_update = [&] {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/controls/button.h"
@@ -212,6 +214,31 @@ TEST_F(VirtualListTest, FillsAtOnceWhenHiddenOrDisabled) {
   list_->SetEnabled(false);
   list_->SetCount(2);
   EXPECT_EQ(TopOf(0), 400);
+}
+
+// Rows often make in their create hook what they fill, and hidden lists are filled too.
+TEST_F(VirtualListTest, AHiddenListsRowsAreCreatedBeforeTheyAreFilledAndOnce) {
+  struct Counted : Component {
+    void OnCreate() override { ++creates; }
+    int creates = 0;
+  };
+  node_->SetActive(false);
+  const Ref<Counted> model = Pane(node_, "Counted", {100, 100})->Add<Counted>();
+  std::vector<int> creates_when_filled;
+  provide_ = [&](int index) {
+    const Ref<Node> row = list_->NewRow(index == 0 ? "Counted" : "Item");
+    creates_when_filled.push_back(row->GetOrAdd<Counted>()->creates);
+    return row;
+  };
+  Make(2);
+  list_->SetCount(2);
+  EXPECT_THAT(creates_when_filled, testing::ElementsAre(1, 1));
+  EXPECT_EQ(model->creates, 0);
+
+  node_->SetActive(true);
+  Frames();
+  EXPECT_EQ(list_->RowAt(0)->Get<Counted>()->creates, 1);
+  EXPECT_EQ(list_->RowAt(1)->Get<Counted>()->creates, 1);
 }
 
 TEST_F(VirtualListTest, SnapsByItselfToATargetOrAtOnce) {

@@ -396,6 +396,27 @@ TEST_F(HeroLevelUp, ABrokenThroughHeroGainsBreakLevelsForFoodAndMaterials) {
   EXPECT_FALSE(LevelUpEnabled());
 }
 
+TEST_F(HeroLevelUp, TheBreakResultCountsLevelsAtTheEndsOfTheirRange) {
+  player.Give([](sandbox::Player& account) {
+    for (const int break_level : {0, INT32_MAX}) {
+      msg::DHero hero = sandbox::NewHero(kTempest);
+      hero.setRank(4);
+      hero.setLevel(INT32_MAX);
+      hero.setBreakCount(1);
+      hero.setBreakHeroLevel(break_level);
+      sandbox::Heroes::Add(account, hero);
+    }
+  });
+  const HeroPtr after = Newest(kTempest);
+  HeroPtr before;
+  for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) {
+    if (hero->ConfHero->sn == kTempest && hero != after) before = hero;
+  }
+  player.Open(WindowType::Window_HeroBreakLevelUpResult,
+              HeroLevelResultParam{.OldHeroData = before, .NewHeroData = after});
+  EXPECT_EQ(player.TextOf("Text_HeroLevel"), std::to_string(INT32_MAX));
+}
+
 }  // namespace
 
 namespace {

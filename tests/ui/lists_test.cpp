@@ -116,6 +116,21 @@ TEST_F(RecyclingList, ItsBarSpansTheDataAndItEndsOnTheLastItem) {
   EXPECT_FALSE(content->ChildAt(0)->IsActive());
 }
 
+// Cells often make in their create hook what they fill, and hidden lists are filled too.
+TEST_F(RecyclingList, AHiddenListsCellsAreCreatedBeforeTheyAreFilled) {
+  struct Counted : Component {
+    void OnCreate() override { ++creates; }
+    int creates = 0;
+  };
+  content->ChildAt(0)->Add<Counted>();
+  frame->SetActive(false);
+  std::vector<int> creates_when_filled;
+  const auto fill = [&](int, Counted& cell) { creates_when_filled.push_back(cell.creates); };
+  list->SetItems<Counted>(9, {this, fill});
+  ASSERT_FALSE(creates_when_filled.empty());
+  EXPECT_THAT(creates_when_filled, testing::Each(1));
+}
+
 TEST_F(ListWidgets, APagerTurnsOnePageForAFlick) {
   const Ref<Node> frame = Frame(nullptr, {2400, 600});
   const Ref<ScrollView> view = Build<ScrollView>(frame, {{"scroll", "horizontal"}});

@@ -1,5 +1,7 @@
 #include "tools/driver/monkey.h"
 
+#include <chrono>
+
 #include "engine/engine.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/screen.h"
@@ -8,6 +10,7 @@
 #include "sandbox/server/sandbox.h"
 #include "tools/driver/driver.h"
 #include "ui/framework/window_manager.h"
+#include "ui/framework/window_type.h"
 
 namespace {
 
@@ -37,10 +40,7 @@ void Monkey::Play(int actions) {
     Act();
     const std::vector<int>& windows = WindowManager::Navigator().ActiveWindows();
     windows_seen_.insert(windows.begin(), windows.end());
-    if (Service<Engine>().IsQuitting()) {
-      Note("restart");
-      player_.Restart();
-    }
+    if (Service<Engine>().IsQuitting()) RestartTheGame();
   }
 }
 
@@ -62,12 +62,17 @@ void Monkey::Act() {
     Note("back");
     return player_.Back();
   }
-  if (percent < 98) {
+  if (percent < 96) {
     const int seconds = 1 + Roll(10);
     Note(fmt::format("wait {}", seconds));
     return player_.Wait(seconds);
   }
-  percent == 98 ? Minimise() : CutConnection();
+  switch (percent) {
+    case 96: return Minimise();
+    case 97: return CutConnection();
+    case 98: return MoveClock();
+    default: return Roll(2) == 0 ? RestartTheServers() : RestartTheGame();
+  }
 }
 
 void Monkey::UseControl() {
@@ -105,6 +110,32 @@ void Monkey::CutConnection() {
   Note("cut the connection");
   player_.Server().Game().Cut();
   player_.Settle();
+}
+
+// As when the servers' clock is set, or the phone sleeps for a while: timers run out at once.
+void Monkey::MoveClock() {
+  const int minutes = 1 + Roll(180);
+  Note(fmt::format("move the clock by {} minutes", minutes));
+  player_.Server().MoveClock(std::chrono::minutes(minutes));
+  player_.Wait(2);
+}
+
+// The servers forget every session and end every connection. Whoever cannot get back in by
+// themselves starts the game again, as a player would.
+void Monkey::RestartTheServers() {
+  Note("restart the servers");
+  player_.Server().ForgetSessions();
+  player_.Server().Game().Cut();
+  player_.Server().Chat().Cut();
+  player_.Wait(3);
+  if (player_.IsOpen(WindowType::WINDOW_LOGIN) || player_.IsOpen(WindowType::WINDOW_START)) {
+    RestartTheGame();
+  }
+}
+
+void Monkey::RestartTheGame() {
+  Note("restart the game");
+  player_.Restart();
 }
 
 Vec2 Monkey::AnyPoint() {

@@ -1,5 +1,6 @@
-// Plays at random: taps, drags, typing and the back key, with a pause or a cut connection now and
-// then. The same seed plays the same game, and whatever goes wrong shows as an error line.
+// Plays at random: taps, drags, typing and the back key, and now and then a pause, a cut
+// connection, a move of the servers' clock or a restart of the servers or of the game. The same
+// seed plays the same game, and whatever goes wrong shows as an error line.
 #pragma once
 
 #include <random>
@@ -25,6 +26,9 @@ class Monkey {
   void UseControl();
   void Minimise();
   void CutConnection();
+  void MoveClock();
+  void RestartTheServers();
+  void RestartTheGame();
   int Roll(int sides) { return static_cast<int>(dice_() % static_cast<unsigned>(sides)); }
   Vec2 AnyPoint();
   void Note(std::string_view action);

@@ -337,9 +337,9 @@ float Window_TarotDrawCard::GetDiamondTaskTweenDuration(int lastDiamond, int day
   int running = 0;
   int total = 0;
   for (int i = 0; i < static_cast<int>(tasks.size()); ++i) {
-    running += tasks.at(i);
+    running = SaturateAdd(running, tasks.at(i));
     if (count == 0 && running >= dayGainDiamond) count = i + 1;
-    total += tasks.at(i);
+    total = SaturateAdd(total, tasks.at(i));
   }
   if (count == 0) count = 1;
   const int first = tasks.empty() ? 0 : tasks.front();
@@ -355,7 +355,7 @@ float Window_TarotDrawCard::GetDiamondTaskTweenDuration(int lastDiamond, int day
     if (passed >= 1) {
       duration = static_cast<float>(passed);
     } else {
-      const bool short_way = tasks.at(count - 1) * 0.5 > reached - lastDiamond;
+      const bool short_way = tasks.at(count - 1) * 0.5 > SaturateSubtract(reached, lastDiamond);
       duration = short_way ? 0.75F : 1.0F;
     }
   }

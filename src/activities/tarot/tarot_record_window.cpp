@@ -8,6 +8,7 @@
 #include "activities/tarot/tarot_cells.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/numeric.h"
 #include "engine/text/label.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -30,7 +31,9 @@ int Window_TarotRewardsRecord::CalTotalWeight() {
   }
   int total = 0;
   for (const int32_t sn : waiting) {
-    if (const auto reward = Activities().GetRewardConfig(sn)) total += reward->getWeight();
+    if (const auto reward = Activities().GetRewardConfig(sn)) {
+      total = SaturateAdd(total, reward->getWeight());
+    }
   }
   return total;
 }

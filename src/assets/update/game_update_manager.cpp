@@ -16,6 +16,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/desktop.h"
+#include "util/utf16.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ using GameVersionData = GameVersion::VersionData;
 
 constexpr int kVersionAttempts = 3;
 constexpr int kFirstErrorStatus = 400;
+// Of a reply that is no version record, which may be anything and of any length, the log keeps
+// this many characters.
+constexpr int kLoggedReply = 300;
+
+std::string Excerpt(std::string_view reply) {
+  if (Utf16Length(reply) <= kLoggedReply) return std::string(reply);
+  return fmt::format("{}… ({} bytes)", Utf16Prefix(reply, kLoggedReply), reply.size());
+}
 
 std::string WritableRecordPath() {
   return CPathManager::Instance().persistentDataPath + "/" + GameVersion::kRecordFile;
@@ -199,7 +208,7 @@ void GameUpdateManager::ParseGameVersionJson(const std::string& text, HttpMethod
   LogInfo("==========ParseGameVersionJson===========");
   VmsData = VMSData::Parse(text);
   if (!IsUsable(VmsData)) {
-    LogError("==========Check vms data is not valid !===========str:{0}", text);
+    LogError("==========Check vms data is not valid !===========str:{0}", Excerpt(text));
     return GetVersionInfoFail(kind == HttpMethodEnum::EngineWebRequest ? "VmsData is null"
                                                                        : csFailReason_);
   }

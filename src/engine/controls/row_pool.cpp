@@ -24,6 +24,8 @@ Ref<Node> RowPool::Take(std::string_view name, int index, const Ref<Node>& paren
   entry->state = State::kTaken;
   const Ref<Node> row = entry->node;
   row->SetActive(true);
+  // A hidden list's rows are filled all the same.
+  row->CreateAhead();
   return row;
 }
 

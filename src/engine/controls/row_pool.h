@@ -12,7 +12,8 @@ class RowPool {
   // Hides the node; its name becomes the name of a kind of row.
   void AddTemplate(Ref<Node> node);
 
-  // An active row of that kind under `parent`, if possible the one that last showed `index`.
+  // An active row of that kind under `parent`, if possible the one that last showed `index`. Its
+  // components are created ahead, so that a hidden list can fill it.
   // Throws for an unknown kind.
   Ref<Node> Take(std::string_view kind, int index, const Ref<Node>& parent);
 

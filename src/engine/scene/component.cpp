@@ -32,7 +32,8 @@ void Component::Call(void (Component::*hook)()) {
 
 void Component::Refresh() {
   const auto is_active = [this] { return !retired_ && node_->IsActiveInTree(); };
-  if (is_active() && !std::exchange(created_, true)) Call(&Component::OnCreate);
+  const bool ready = !retired_ && node_->ready_in_tree_;
+  if (ready && !std::exchange(created_, true)) Call(&Component::OnCreate);
   if (!is_active()) StopRoutines();
 
   const bool should_run = enabled_ && is_active();

@@ -42,7 +42,8 @@ class Component : public Object {
   void StopRoutines() { routines_.End(); }
 
  protected:
-  // Once, when the node is first active, even if the component is disabled.
+  // Once, when the node is first active or created ahead (Node::CreateAhead), even if the
+  // component is disabled.
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   // Once, before the first update.

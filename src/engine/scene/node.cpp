@@ -61,6 +61,11 @@ void Node::SetActive(bool active) {
   if (parent_) parent_->Notify(&Component::OnChildrenChanged);
 }
 
+void Node::CreateAhead() {
+  if (std::exchange(created_ahead_, true)) return;
+  RefreshActivity();
+}
+
 void Node::SetParent(Ref<Node> parent, bool stay) {
   Node& adopter = parent ? *parent : Service<Scene>().Root();
   if (&adopter == parent_ || !IsAlive()) return;
@@ -180,11 +185,21 @@ void Node::Notify(void (Component::*hook)()) {
 
 // The whole subtree changes state before any hook runs, so that hooks find it consistent.
 void Node::RefreshActivity() {
-  const auto should_be_active = [](const Node& node) {
-    return node.active_ && !node.dying_ && node.parent_ && node.parent_->active_in_tree_;
+  const auto shown = [](const Node& node) { return node.active_ && !node.dying_ && node.parent_; };
+  const auto should_be_active = [&](const Node& node) {
+    return shown(node) && node.parent_->active_in_tree_;
   };
-  if (!parent_ || active_in_tree_ == should_be_active(*this)) return;
-  Walk([&](Node& node) { node.active_in_tree_ = should_be_active(node); });
+  const auto should_be_ready = [&](const Node& node) {
+    return shown(node) && (node.created_ahead_ || node.parent_->ready_in_tree_);
+  };
+  if (!parent_ ||
+      (active_in_tree_ == should_be_active(*this) && ready_in_tree_ == should_be_ready(*this))) {
+    return;
+  }
+  Walk([&](Node& node) {
+    node.active_in_tree_ = should_be_active(node);
+    node.ready_in_tree_ = should_be_ready(node);
+  });
   for (Component* component : SubtreeComponents()) component->Refresh();
 }
 

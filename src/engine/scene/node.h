@@ -49,6 +49,12 @@ class Node final : public Object {
   bool IsActiveInTree() const { return active_in_tree_; }
   void SetActive(bool active);
 
+  // Creates the subtree's components as if it were shown, though an ancestor is hidden: those that
+  // are active below this node now, and those that are added or switched on there later. For the
+  // rows and cells that a list fills while it is hidden, whose fill may rely on their create hooks.
+  // Build the subtree whole first.
+  void CreateAhead();
+
   // --- The tree ---
 
   // Empty only for the scene's root.
@@ -235,5 +241,8 @@ class Node final : public Object {
   mutable bool transform_stale_ = true;
   bool active_ = true;
   bool active_in_tree_ = false;
+  bool created_ahead_ = false;
+  // Active, or would be once the node that was created ahead above it is shown.
+  bool ready_in_tree_ = false;
   bool dying_ = false;
 };

@@ -4,6 +4,7 @@
 
 Scene::Scene() : root_(new Node("Scene")) {
   root_->active_in_tree_ = true;
+  root_->ready_in_tree_ = true;
   root_->SetSize(kReferenceCanvasSize);
   // Destroy hooks and destructors run while the services that they use still exist.
   BeforeShutDown([] {

@@ -226,15 +226,22 @@ LevelUpPreview PreviewBreakLevelUp(const HeroData& target, const HeroList& mater
 }
 
 int64_t BreakLevelUpExpGain(const HeroData& before, const HeroData& after) {
-  const int levels = after.Dhero->getBreakHeroLevel() - before.Dhero->getBreakHeroLevel();
+  const int start = before.Dhero->getBreakHeroLevel();
+  const int64_t levels = int64_t{after.Dhero->getBreakHeroLevel()} - start;
   const int64_t exp_after = after.Dhero->getExp();
   if (levels <= 0) return exp_after - before.Dhero->getExp();
   const int top = HeroMaxBreakLevel();
-  const int start = before.Dhero->getBreakHeroLevel();
   int64_t gain = int64_t{BreakRequirement(NextBreakRow(*before.ConfHero, *before.Dhero, start))} -
                  before.Dhero->getExp();
-  for (int i = 0; i < levels - 1; ++i) {
-    gain += BreakRequirement(BreakRow(*after.ConfHero, *after.Dhero, std::min(start + i + 2, top)));
+  // Each level passed after the first, and from the top on each asks what the top one does.
+  for (int64_t i = 0; i < levels - 1; ++i) {
+    const int64_t level = start + i + 2;
+    if (level >= top) {
+      const int64_t at_top = BreakRequirement(BreakRow(*after.ConfHero, *after.Dhero, top));
+      gain = SaturateAdd(gain, (levels - 1 - i) * at_top);
+      break;
+    }
+    gain += BreakRequirement(BreakRow(*after.ConfHero, *after.Dhero, static_cast<int>(level)));
   }
-  return gain + exp_after;
+  return SaturateAdd(gain, exp_after);
 }

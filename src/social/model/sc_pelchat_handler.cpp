@@ -11,9 +11,11 @@ namespace {
 
 NewChatModel& Chat() { return NewChatModel::Instance(); }
 
+// A refusal is what a login with the token of a session that the server has forgotten meets,
+// as after its restart; the next session's login to chat follows by itself.
 void OnSCPelChatLoginResult(const msg::SCPelChatLoginResult& reply) {
   if (reply.getResultCode() < 1) {
-    LogError("OnSCPelChatLoginResult resultCode==={}", reply.getResultCode());
+    LogWarning("OnSCPelChatLoginResult resultCode==={}", reply.getResultCode());
   } else {
     Chat().isChatLoginResult = true;
     // Lines said while the player was away, or in another session, come with a full list.

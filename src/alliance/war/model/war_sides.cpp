@@ -290,6 +290,6 @@ std::shared_ptr<Sprite> WarButtleInfo::IconSprite() const { return AllianceFlagS
 
 int WarButtleInfo::Energy() const {
   int total = 0;
-  for (const auto& [id, member] : members_) total += member->Energy;
+  for (const auto& [id, member] : members_) total = SaturateAdd(total, member->Energy);
   return total;
 }

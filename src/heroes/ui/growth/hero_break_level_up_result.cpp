@@ -4,6 +4,7 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_hero_break_level.h"
 #include "core/language_manager.h"
+#include "engine/base/numeric.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
 #include "heroes/model/level_up_preview.h"
@@ -16,7 +17,9 @@ using enum OpenHeroInfoType;
 
 constexpr int kHeroListLevel = 1;
 
-int TotalLevel(const HeroData& hero) { return hero.HeroLevel + hero.Dhero->getBreakHeroLevel(); }
+int TotalLevel(const HeroData& hero) {
+  return SaturateAdd(hero.HeroLevel, hero.Dhero->getBreakHeroLevel());
+}
 
 }  // namespace
 
@@ -64,7 +67,7 @@ void Window_HeroBreakLevelUpResult::initUI() {
 void Window_HeroBreakLevelUpResult::setChangeNum() {
   const HeroData& before = *param.OldHeroData;
   const HeroData& now = *param.NewHeroData;
-  const int levels = TotalLevel(now) - TotalLevel(before);
+  const int levels = SaturateSubtract(TotalLevel(now), TotalLevel(before));
   SetGain("Text_AddLevel", levels);
   SetGain("Text_AddBreakPassiveSkillLevel", levels);
   Child<Label>("Text_BreakPassiveSkillLevel")

@@ -81,7 +81,11 @@ void ScrollViewLoop::RefreshList() {
 }
 
 void ScrollViewLoop::Fill(int slot) {
-  if (const Ref<Node> cell = templatesList.at(slot)) OnUpdateItem(upIndex * GroupSize + slot, cell);
+  const Ref<Node> cell = templatesList.at(slot);
+  if (!cell) return;
+  // A hidden list's cells are filled all the same.
+  cell->CreateAhead();
+  OnUpdateItem(upIndex * GroupSize + slot, cell);
 }
 
 void ScrollViewLoop::ClearData() {
