@@ -12,6 +12,7 @@ class LineDrawer final : public Graphic {
 
   // Each two points are one segment.
   void SetVertices(std::vector<Vec2> vertices);
+  const std::vector<Vec2>& Vertices() const { return m_vertices; }
   void SetColor(Color color) { SetTint(color); }
   void Clear() { SetVertices({}); }
 
