@@ -5,6 +5,7 @@
 #include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "engine/base/service.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/desktop.h"
@@ -200,6 +201,28 @@ TEST_F(HomeScene, WalkerPathsAreExportedAsTablesAndDrawn) {
   EXPECT_EQ(root->Get<LineDrawer>()->Tint(), kRed);
   EXPECT_EQ(root->Get<LineDrawer>()->Vertices().size(), 4U) << "two segments";
   root->Destroy();
+}
+
+// Lines take the held-line material when they start, and draw only with it, on, and with a
+// whole segment.
+TEST_F(HomeScene, ALineDrawerDrawsInItsColourOnlyWithAMaterialAndASegment) {
+  const Ref<Node> node = Node::Create("Lines", player.Find("PersonContainer"));
+  const Ref<LineDrawer> lines = node->Add<LineDrawer>();
+  EXPECT_EQ(lines->Tint(), kClear);
+  lines->SetVertices({{0, 0}, {100, 0}});
+  EXPECT_TRUE(lines->CurrentMesh().Vertices().empty()) << "not started";
+  player.Step();
+  ASSERT_TRUE(lines->GetMaterial());
+  lines->SetColor(kRed);
+  EXPECT_EQ(lines->GetMaterial()->GetColor("_Color"), kRed);
+  EXPECT_EQ(lines->CurrentMesh().Vertices().size(), 4U);
+  lines->SetVertices({{0, 0}});
+  EXPECT_TRUE(lines->CurrentMesh().Vertices().empty());
+  lines->SetVertices({{0, 0}, {0, 50}}, nullptr);
+  EXPECT_TRUE(lines->CurrentMesh().Vertices().empty()) << "without a material";
+  lines->SetActive(false);
+  EXPECT_FALSE(lines->Active());
+  node->Destroy();
 }
 
 TEST(HomePerson, SixteenDirectionsShareNineFrameSets) {
