@@ -13,8 +13,8 @@
 
 struct StringEx {
   // These change the text itself, and only its ASCII letters.
-  static std::string& ToLower2(std::string& text) { return text = ToLower(text); }
-  static std::string& ToUpper2(std::string& text) { return text = ToUpper(text); }
+  static std::string& ToLower2(std::string& text) { return text = AsciiToLower(text); }
+  static std::string& ToUpper2(std::string& text) { return text = AsciiToUpper(text); }
   static std::string& Replace2(std::string& text, char from, char to) {
     std::ranges::replace(text, from, to);
     return text;

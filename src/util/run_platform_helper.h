@@ -31,6 +31,7 @@ struct RunPlatformHelper {
 struct UtilityPath {
   static constexpr std::string_view AssetDirRootName = "GameAssets";
   static constexpr std::string_view LanguageImageDirName = "_LanguageImage";
+  static constexpr bool IsDebug = false;
 
   // 1 on an iPhone, 2 on Android, 0 elsewhere.
   static int Platform();

@@ -1,50 +1,7 @@
 #include "util/sound_land_export.h"
 
-#include "core/debug_overlay.h"
-#include "core/log_util.h"
-#include "engine/base/service.h"
+#include "engine/base/numeric.h"
 #include "engine/scene/fields.h"
-#include "engine/system/desktop.h"
-
-namespace {
-
-int64_t WaypointId(int path, size_t index) { return path * int64_t{100} + index; }
-
-void Publish(std::string table) {
-  table.empty() ? LogUtil::LogError("没有数据.") : SoundLandExport::Copy(std::move(table));
-}
-
-}  // namespace
-
-void SoundLandExport::GeneratePoint() {
-  std::string table;
-  for (const auto& [path, points] : pathPointDict) {
-    for (size_t i = 0; i < points.size(); ++i) {
-      const Vec2 position = points[i]->LocalPosition();
-      table += Format("{0}\t{1}\t{2}\t\r\n", WaypointId(path, i), position.x, position.y);
-    }
-  }
-  Publish(std::move(table));
-}
-
-void SoundLandExport::GeneratePath() {
-  std::string table;
-  for (const auto& [path, points] : pathPointDict) {
-    size_t start = 0;
-    std::string ids;
-    for (size_t i = 0; i < points.size(); ++i) {
-      if (points[i]->Name() == "Playstart") start = i;
-      ids += (i > 0 ? "," : "") + std::to_string(WaypointId(path, i));
-    }
-    table += Format("{0}\t{1}\t{2}\t\r\n", path, start, ids);
-  }
-  Publish(std::move(table));
-}
-
-void SoundLandExport::Copy(std::string data) {
-  Service<Desktop>().SetClipboardText(std::move(data));
-  LogUtil::LogInfo("拷贝数据成功.");
-}
 
 void SoundLandExport::Describe(Fields& fields) { fields.Optional("Paths", paths_); }
 
@@ -53,7 +10,5 @@ void SoundLandExport::OnStart() {
     if (const auto number = ParseNumber<int>(path->Name()))
       pathPointDict[*number] = path->Children();
   }
-  const DebugOverlay overlay(GetNode());
-  overlay.AddButton("生成路点", {0, 50}, {230, 80}, {this, &SoundLandExport::GeneratePoint});
-  overlay.AddButton("生成路径", {0, 150}, {230, 80}, {this, &SoundLandExport::GeneratePath});
+  AddTools();
 }

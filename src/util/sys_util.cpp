@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "config/game_config.h"
 #include "core/date_time.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/scene/node.h"
@@ -12,7 +14,13 @@
 #include "util/utf16.h"
 
 void SysUtil::Assert(bool holds, std::string_view message) {
-  if (!holds) LogInfo("assert failed:\n{}", message);
+  if (!isDebug || holds) return;
+  LogInfo("assert failed:\n{}", message);
+  DebugBreak();
+}
+
+void SysUtil::DebugBreak() {
+  if (isDebug && kBuildAllowsTestMode) Clock::SetTimeScale(0);
 }
 
 std::string SysUtil::CreateGUID() {

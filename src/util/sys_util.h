@@ -18,8 +18,12 @@ struct Plane {
 };
 
 struct SysUtil {
-  // Logs the message, at info level, when `holds` is false.
+  static constexpr bool isDebug = true;
+
+  // Logs the message, at info level, when `holds` is false, and then breaks as DebugBreak does.
   static void Assert(bool holds, std::string_view message);
+  // Stops the game's clock where the build lets testers in; elsewhere it does nothing.
+  static void DebugBreak();
   // 32 lower-case hexadecimal digits.
   static std::string CreateGUID();
 
@@ -55,4 +59,8 @@ struct SysUtil {
   static Vec3 MakeOrientation(Vec3 target, Vec3 from);
 
   static Ref<Node> CreateEmptySceneObj(std::string name);
+
+  // The platform's key names and the engine's key codes are one and the same here.
+  static int TransKeyToKeyCode(int key) { return key; }
+  static int TransKeyCodeToKey(int code) { return code; }
 };

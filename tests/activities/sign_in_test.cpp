@@ -5,9 +5,12 @@
 #include "core/application_cmd.h"
 #include "core/application_model.h"
 #include "core/notification_manager.h"
+#include "net/message_handler.h"
 #include "player/model/player_info_model.h"
+#include "protocol/activity_stages.pb.h"
 #include "protocol/campaign.pb.h"
 #include "protocol/gifts.pb.h"
+#include "protocol/msg_def.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
@@ -174,6 +177,25 @@ TEST_F(DailySignIn, ThePopUpCountsTheClaimedDaysAndLeadsToTheList) {
   EXPECT_EQ(player.TextOf("txt_stock"), "Days claimed: 2/7");
   player.Click("btn_confirm");
   player.WaitForWindow(kList);
+}
+
+// The same handler binds the beginner quest's pushes, whose bodies are the script layer's.
+TEST_F(DailySignIn, TheBeginnerQuestPushesReachTheScriptLayersSlots) {
+  std::vector<int> seen;
+  for (const int id : {int(MsgDef::SCBeginnerQuestInit), int(MsgDef::SCBeginnerQuestUpdate)})
+    IMessageHandler::Replace(id, {Owner::Forever(), [&seen, id] {
+                                    seen.push_back(id);
+                                    return true;
+                                  }});
+  msg::SCBeginnerQuestInit init;
+  init.setFinishTime(Now() + 3600);
+  player.Push(init);
+  player.Push(msg::SCBeginnerQuestUpdate());
+  player.WaitUntil([&] { return seen.size() == 2; }, "both pushes");
+  for (const int id : {int(MsgDef::SCBeginnerQuestInit), int(MsgDef::SCBeginnerQuestUpdate)})
+    IMessageHandler::Replace(id, nullptr);
+  EXPECT_THAT(seen,
+              testing::ElementsAre(MsgDef::SCBeginnerQuestInit, MsgDef::SCBeginnerQuestUpdate));
 }
 
 }  // namespace

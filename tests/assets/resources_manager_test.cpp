@@ -58,6 +58,8 @@ TEST(AssetNames, FollowThePath) {
   EXPECT_EQ(Names::ResourcesRelativeFileToAssetBundleName("ui/A"), "assets/resources/ui/a.bundle");
   EXPECT_EQ(Names::RelativeFileToAssetBundleName("UI/a b.png"), "ui/a_b.bundle");
   EXPECT_EQ(Names::RelativeFileToAssetBundleName(".hidden"), ".hidden.bundle");
+  // Only ASCII capitals are lowered in a path.
+  EXPECT_EQ(Names::RelativeFileToAssetBundleName("UI/Äpfel"), "ui/Äpfel.bundle");
 }
 
 TEST(LoadQueue, StartsByPriorityWithinTheLimit) {

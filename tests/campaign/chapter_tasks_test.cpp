@@ -94,7 +94,7 @@ TEST_F(ChapterTasks, TheWindowListsUnclaimedThenDoneThenByOrder) {
   EXPECT_THAT(order, ElementsAre(4, 2, 3, 1));
 }
 
-TEST_F(ChapterTasks, ProgressPastTheGoalReadsAsTheGoal) {
+TEST_F(ChapterTasks, ProgressReadsTheServersCountAlsoPastTheGoal) {
   SetRows<ConfChapterTask>("sn,order,objectiveValue\n1,1,5\n2,2,5");
   Model().ClearData();
   msg::SCSyncChapterInfo report = Report(1, {{1, true, false}, {2, false, false}});
@@ -102,7 +102,7 @@ TEST_F(ChapterTasks, ProgressPastTheGoalReadsAsTheGoal) {
   report.mutableChapterTaskInfos()[1].setCurrentValue(3);
   Model().SetChapterInfo(report);
   player.Open(W::Window_ChapterMission);
-  EXPECT_EQ(player.TextOf("ChapterMissionItem[0]/textProgress"), "5/5");
+  EXPECT_EQ(player.TextOf("ChapterMissionItem[0]/textProgress"), "7/5");
   EXPECT_EQ(player.TextOf("ChapterMissionItem[1]/textProgress"), "3/5");
 }
 

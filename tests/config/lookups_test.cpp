@@ -41,6 +41,7 @@
 #include "config/tables/conf_troops_transform.h"
 #include "config/tables/conf_troops_up_level.h"
 #include "protocol/hero_config.pb.h"
+#include "tests/support/log_check.h"
 #include "tests/support/sample_tables.h"
 
 namespace {
@@ -141,6 +142,10 @@ TEST(ConfigLookups, TroopKeysAndCosts) {
   EXPECT_EQ(TroopConversionCost(*ConfTroops::Get(502))->sn, 202);
   EXPECT_EQ(TroopLevelCap(2, 3), 15);
   EXPECT_FALSE(TroopLevelCap(2, 6) || TroopLevelCap(3, 3));
+  // An element without conversions is a fault of the tables.
+  ExpectError("ConfTroopsTransform表中没有找到任何该部队可转换成的五星部队： 900");
+  SetRows<ConfTroopsTransform>("sn,troopID\n201,900");
+  EXPECT_TRUE(TroopConversionTargets(trainer).empty());
 }
 
 TEST(ConfigLookups, FormulasRoundAsTheServerDoes) {

@@ -86,6 +86,8 @@ TEST(Strings, ChangeTheCaseOfLatinLettersToo) {
   EXPECT_EQ(ToLower("ÜBER ÖL × ÄRGER"), "über öl × ärger");
   EXPECT_EQ(ToUpper("a÷b"), "A÷B");
   EXPECT_TRUE(EqualsIgnoreCase("Schlüssel", "SCHLÜSSEL"));
+  EXPECT_EQ(AsciiToLower("ÄBC Ü"), "Äbc Ü");
+  EXPECT_EQ(AsciiToUpper("äbc ü"), "äBC ü");
 }
 
 TEST(Numeric, StaysDefinedAtTheEdges) {

@@ -132,6 +132,28 @@ TEST_F(GuideSteps, TheArrowStandsAtTheEdgeItComesFrom) {
   target->Destroy();
 }
 
+// A hint keeps the height its step gives it, over the window's own texts too; only where it would
+// hide the target does it move off it.
+TEST_F(GuideSteps, AHintMovesOnlyOffItsTarget) {
+  const Ref<Node> close = OfferCloseButton(0);
+  auto& mask = *Guide().Mask();
+  mask.SetMask(close, true, 1, true, eGuideBattleOperate::None);
+  const Ref<Node> hint = Overlay("GuideText1");
+  const auto row_over = [&](const Node& node) {
+    mask.SetText1("guide_next", 0);
+    return node.CanvasRect().Center().y - (hint->CanvasRect().Center().y - hint->Position().y);
+  };
+  const float over_text = row_over(*player.Find("Text_Des"));
+  mask.SetText1("guide_next", over_text);
+  EXPECT_FLOAT_EQ(hint->Position().y, over_text);
+  ASSERT_TRUE(hint->CanvasRect().Overlaps(player.Find("Text_Des")->CanvasRect()));
+
+  const float over_target = row_over(*close);
+  mask.SetText1("guide_next", over_target);
+  EXPECT_NE(hint->Position().y, over_target);
+  EXPECT_FALSE(hint->CanvasRect().Overlaps(close->CanvasRect()));
+}
+
 TEST_F(GuideSteps, ADialogGoesOnOrSkipsAndANarrationHasNoSkip) {
   Guide().SetGuideId(1500011);
   player.Settle();

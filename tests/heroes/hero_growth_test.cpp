@@ -2,11 +2,14 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/conf_constants.h"
+#include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_hero_break_level.h"
 #include "config/tables/conf_hero_evolve.h"
 #include "config/tables/conf_hero_up_level.h"
 #include "engine/base/format.h"
+#include "guide/model/guide_manager.h"
+#include "guide/offline/guide_offline_manager.h"
 #include "heroes/model/evolution_choice.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_selection.h"
@@ -221,6 +224,29 @@ TEST_F(HeroLevelUp, FeedsThePickedHeroesAndShowsWhatTheyGave) {
   player.Click("GameButton_OK");
   player.WaitForWindow(kLevelUp);
   EXPECT_EQ(player.TextOf("Text_HeroLevel"), std::to_string(grown->HeroLevel));
+}
+
+// The offline tutorial sends nothing: the hero's own record takes the gain, as a reply would give.
+TEST_F(HeroLevelUp, InTheOfflineTutorialTheRostersHeroTakesTheGain) {
+  Open();
+  Pick(kTrainee, 2);
+  const LevelUpPreview preview =
+      PreviewLevelUp(*queen_, HeroSelection::Instance().level_up.ReturnHeroDatas);
+  ASSERT_GT(preview.levels_gained, 0);
+  SetRows<ConfGuideClient>("sn,nextId,type\n10000,0,0\n");
+  GuideOfflineManager::Instance().SetOfflineGuide(true);
+  GuideManager::Instance().SetGuideId(10000);
+  ASSERT_TRUE(GuideOfflineManager::Instance().IsUseLocalData());
+  const int level = queen_->HeroLevel;
+  player.Click("GameButton_LevelUp");
+  player.WaitForWindow(kResult);
+  EXPECT_TRUE(player.Server().Requests<msg::CSHeroUpgrade>().empty());
+  const HeroPtr grown = HeroModel::Instance()[queen_->ID];
+  EXPECT_EQ(grown->HeroLevel, level + preview.levels_gained);
+  EXPECT_EQ(grown->Dhero->getLevel(), level + preview.levels_gained);
+  EXPECT_EQ(grown->Dhero->getExp(), preview.is_max ? 0 : preview.exp_left);
+  EXPECT_EQ(player.TextOf("Text_HeroLevel"), std::to_string(grown->HeroLevel));
+  EXPECT_EQ(player.TextOf("Text_AddLevel"), Format("(+{0})", preview.levels_gained));
 }
 
 TEST_F(HeroLevelUp, ARareMaterialIsFedOnlyAfterAYes) {

@@ -3,6 +3,7 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_hero_break_open.h"
 #include "config/tables/conf_relation.h"
+#include "heroes/model/hero_ascension.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_prospects.h"
 #include "heroes/ui/skills/hero_info_skill_handle.h"
@@ -152,6 +153,16 @@ TEST_F(HeroInfo, LocksAndGrowsOnlyTheHeroThatIsShown) {
   EXPECT_FALSE(HeroModel::Instance().GetDataByKey(shown)->IsLock);
   player.Click("GameButton_LevelUp");
   EXPECT_EQ(level_up.Param<HeroGrowthParam>().HeroData->ID, shown);
+}
+
+// Below the level of its ascension too, the ascension window shows what the next rank needs.
+TEST_F(HeroInfo, AscendOpensTheAscensionWindowAtAnyLevel) {
+  const HeroPtr hero = Hero(1101, 1, 1);
+  ASSERT_FALSE(PreviewAscension(*hero).level_reached);
+  Open(hero);
+  player.Click("GameButton_Ascend");
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_HeroAscended));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_HeroInheritanceAnim));
 }
 
 TEST_F(HeroInfo, TheMagnifiedViewEndsWithTheBackKeyOrTheWindow) {

@@ -156,10 +156,10 @@ TEST_F(HeroInheritance, AReplyAfterTheWindowClosedChangesNothing) {
   EXPECT_FALSE(player.IsOpen(kResult));
 }
 
-TEST_F(HeroInheritance, AHeroBelowItsAscensionLevelOpensTheRankUpPreview) {
+// Opened by id, as the script layer does: below the ascension level it waits for the level.
+TEST_F(HeroInheritance, TheRankUpPreviewOfAHeroBelowItsAscensionLevelWaitsForTheLevel) {
   const HeroPtr queen = Stored(5101, 3);
-  player.Open(WindowType::WINDOW_HEROINFO, HeroInfoParam{queen, OpenHeroInfoType::FromHeroList});
-  player.Click("GameButton_Ascend");
+  player.Open(WindowType::Window_HeroInheritanceAnim, HeroParam{queen});
   ASSERT_TRUE(player.IsOpen(WindowType::Window_HeroInheritanceAnim));
   EXPECT_TRUE(player.Sees("Text_Info"));
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Ascend")->IsButtonEnable);

@@ -4,17 +4,22 @@
 #include "config/tables/conf_path_point.h"
 #include "core/application_model.h"
 #include "core/notification_manager.h"
+#include "engine/base/service.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/screen.h"
 #include "engine/storage/preferences.h"
+#include "engine/system/desktop.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/ui/scene/ambient_life.h"
 #include "home/ui/scene/building_operate.h"
+#include "home/ui/scene/person_path_export.h"
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
 #include "protocol/player_services.pb.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
+#include "ui/widgets/rendering/line_drawer.h"
 
 namespace {
 
@@ -169,6 +174,55 @@ TEST_F(HomeScene, AWalkerAwayFromTheCityFinishesItsStretchOnItsFirstFrameBack) {
   EXPECT_THAT(turns, testing::Contains(walker->LocalPosition()));
   player.Step();
   EXPECT_THAT(turns, testing::Not(testing::Contains(walker->LocalPosition())));
+}
+
+// The authors' tool for walker paths: its active children "Path_<id>" are the paths.
+TEST_F(HomeScene, WalkerPathsAreExportedAsTablesAndDrawn) {
+  const Ref<Node> root = Node::Create("Paths", player.Find("PersonContainer"));
+  const auto path = [&](std::string name, std::vector<std::string> points) {
+    const Ref<Node> node = Node::Create(std::move(name), root);
+    for (size_t i = 0; i < points.size(); ++i)
+      Node::Create(points[i], node)->SetPosition({10.0F * i, -5.0F * i});
+    return node;
+  };
+  path("Path_3", {"A", "Playstart", "C"});
+  path("Path_x", {"A"});
+  path("Path_3", {"B"});
+  path("Path_4", {"D"})->SetActive(false);
+  ExpectError("路径命名错误,name=Path_x");
+  ExpectError("路径Id重复,id=3");
+  const auto tool = root->Add<PersonPathExport>();
+  tool->GeneratePath();
+  EXPECT_EQ(Service<Desktop>().ClipboardText(), "3\t1\t300,301,302\t\r\n");
+  tool->GeneratePoint();
+  EXPECT_EQ(Service<Desktop>().ClipboardText(),
+            "300\t0\t0\t\r\n301\t10\t-5\t\r\n302\t20\t-10\t\r\n");
+  player.Step();
+  EXPECT_EQ(root->Get<LineDrawer>()->Tint(), kRed);
+  EXPECT_EQ(root->Get<LineDrawer>()->Vertices().size(), 4U) << "two segments";
+  root->Destroy();
+}
+
+// Lines take the held-line material when they start, and draw only with it, on, and with a
+// whole segment.
+TEST_F(HomeScene, ALineDrawerDrawsInItsColourOnlyWithAMaterialAndASegment) {
+  const Ref<Node> node = Node::Create("Lines", player.Find("PersonContainer"));
+  const Ref<LineDrawer> lines = node->Add<LineDrawer>();
+  EXPECT_EQ(lines->Tint(), kClear);
+  lines->SetVertices({{0, 0}, {100, 0}});
+  EXPECT_TRUE(lines->CurrentMesh().Vertices().empty()) << "not started";
+  player.Step();
+  ASSERT_TRUE(lines->GetMaterial());
+  lines->SetColor(kRed);
+  EXPECT_EQ(lines->GetMaterial()->GetColor("_Color"), kRed);
+  EXPECT_EQ(lines->CurrentMesh().Vertices().size(), 4U);
+  lines->SetVertices({{0, 0}});
+  EXPECT_TRUE(lines->CurrentMesh().Vertices().empty());
+  lines->SetVertices({{0, 0}, {0, 50}}, nullptr);
+  EXPECT_TRUE(lines->CurrentMesh().Vertices().empty()) << "without a material";
+  lines->SetActive(false);
+  EXPECT_FALSE(lines->Active());
+  node->Destroy();
 }
 
 TEST(HomePerson, SixteenDirectionsShareNineFrameSets) {

@@ -2,6 +2,7 @@
 #include "battle/raid_params.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "engine/base/log.h"
 #include "home/model/watchtower_model.h"
 #include "platform/ads/ad_model.h"
 #include "player/model/player_model.h"
@@ -115,7 +116,20 @@ TEST_F(Watchtower, RaidsAreReportedAndOnlyALostOneWithARevengeLeftCanBeAvenged) 
   player.Open(W::Window_WatchTower);
   player.Click("PvpBattleLogItem[1]/gameButton_Revenge");
   EXPECT_FALSE(player.IsOpen(W::WINDOW_RAIDSREADYTOBATTLE));
+  // The revenge is noted once its window is asked for.
+  const LogLevel threshold = LogThreshold();
+  SetLogThreshold(LogLevel::Info);
+  std::vector<bool> open_when_noted;
+  const LogSink notes([&](LogLevel, std::string_view line) {
+    if (line.starts_with("log id===========7")) {
+      const auto* asked = WindowManager::GetWindowData(W::WINDOW_RAIDSREADYTOBATTLE)
+                              ->Data.If<Window_RaidReadyToBattleScriptParam>();
+      open_when_noted.push_back(asked && asked->logId == 7);
+    }
+  });
   player.Click("PvpBattleLogItem[2]/gameButton_Revenge");
+  SetLogThreshold(threshold);
+  EXPECT_THAT(open_when_noted, testing::ElementsAre(true));
   const auto asked = revenge.Param<Window_RaidReadyToBattleScriptParam>();
   EXPECT_EQ(asked.logId, 7);
   EXPECT_EQ(asked.OpenRaidReadyToBattleType, 5);

@@ -247,6 +247,18 @@ TEST_F(PlayerRecord, ExplainsBansAndForgetsThemWithTheSession) {
     EXPECT_EQ(BanModel::Instance().IsBan(each.type), each.in_force) << each.text;
     EXPECT_EQ(BanModel::Instance().GetBanReason(each.type), each.text);
   }
+  // A running ban notes the time it has left, and then its reason.
+  const LogLevel threshold = LogThreshold();
+  SetLogThreshold(LogLevel::Info);
+  std::vector<std::string> lines;
+  {
+    const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    BanModel::Instance().GetBanReason(BanType::CHARGE);
+    BanModel::Instance().GetBanReason(BanType::ACCOUNT);
+  }
+  SetLogThreshold(threshold);
+  EXPECT_THAT(lines, testing::ElementsAre("lefttime =====1d 1h", "ban reason ======shop rude+1d 1h",
+                                          "ban reason ======account rude"));
   SessionReset::Run();
   EXPECT_FALSE(BanModel::Instance().IsBan(BanType::CHAT));
 }

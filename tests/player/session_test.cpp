@@ -1,5 +1,6 @@
 // Logging in, losing the connection and being turned away, as the player meets them.
 #include "core/language_manager.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "items/model/item_model.h"
 #include "player/model/player_avatar_model.h"
@@ -144,7 +145,17 @@ TEST_F(Session, ABanCountsDownAndEveryWayOutTriesAgain) {
   player.ClickAt({20, 20});
   wait_for_notice();
   player.Server().MoveClock(1h);
-  player.Click("GameButton_Notarize");
+  const LogLevel threshold = LogThreshold();
+  SetLogThreshold(LogLevel::Info);
+  int closings = 0;
+  {
+    const LogSink sink([&](LogLevel, std::string_view line) {
+      closings += line == "Window_TwiceNotarizeBanScript=========OnClose";
+    });
+    player.Click("GameButton_Notarize");
+  }
+  SetLogThreshold(threshold);
+  EXPECT_EQ(closings, 1);
   WaitForLogin(2);
 }
 

@@ -172,6 +172,21 @@ TEST_F(AlchemyLab, TooLittleEssenceIsExplainedAndNothingSent) {
   EXPECT_THAT(player.Server().Requests<msg::CSSmlterAlkashardsCompOpt>(), IsEmpty());
 }
 
+// Every offer has its cell; those past the first two rows are scrolled to.
+TEST_F(AlchemyLab, EveryOfferOfTheCombineHasACell) {
+  Own(sandbox::Goods::Item(AlchemyLabItems::kEssence, 99));
+  std::vector<int> items(10, 3001);
+  items.back() = 3002;
+  player.Open(W::Window_AlchemyCombineShards,
+              AlchemyCombineShardsParam{items, std::vector<int>(items.size(), 1)});
+  EXPECT_EQ(player.Find("AwardList")->ChildCount(), 10);
+  const std::string last = "AwardList/AlchemyLabMaterialItem[9]/GameButton_Item";
+  player.ScrollTo("RewardBg", last);
+  player.Click(last);
+  EXPECT_TRUE(
+      player.Find<GameButton>("Window_AlchemyCombineShards/GameButton_Combine")->IsButtonEnable);
+}
+
 // The bar over the lab counts a research as a slot in use, like each line it produces.
 TEST_F(AlchemyLab, ItsBarCountsARunningResearchAsASlotInUse) {
   OpenLab();

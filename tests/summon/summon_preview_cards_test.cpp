@@ -2,6 +2,7 @@
 #include "summon/ui/summon_preview_cards.h"
 
 #include "assets/asset_resource_manager.h"
+#include "assets/pools/pool_instantiater.h"
 #include "engine/graphics/image.h"
 #include "summon/ui/feature_cards.h"
 #include "tests/support/played_game.h"
@@ -34,6 +35,43 @@ TEST_F(SummonPreviewCards, GreyTheUnitTowardsTheEdgeAndShowTheFifthTroopOnlyForF
   card->Destroy();
 }
 
+// Each card keeps one light at the scale that the feature cards use; a refilled card moves its old
+// one under the pool's root: the hero card's hidden, the others' shown.
+TEST_F(SummonPreviewCards, KeepOneLightAtTheCardScaleAndGiveTheOldOneBack) {
+  const Ref<Node> layer = LayerManager::GetLayerContainer(LayerType::TipLayer);
+  struct Case {
+    std::string_view card;
+    std::function<void(Node&, int)> fill;
+    int first, second;
+    bool old_shown;
+  };
+  const Case cases[] = {
+      {"SummonCardItem",
+       [](Node& card, int sn) { card.Require<SummonCardItem>()->Init(sn, 0, true); }, 1101, 1201,
+       false},
+      {"SummonTroopItem", [](Node& card, int sn) { card.Require<SummonTroopItem>()->Init(sn, 0); },
+       5301, 3101, true},
+      {"SummonArtifactItem",
+       [](Node& card, int sn) { card.Require<SummonArtifactItem>()->Init(sn); }, 3101, 3201, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.card);
+    const Ref<Node> card = InstantiateUI(fmt::format("Window_Summon/{}", each.card), layer);
+    const Ref<Node> holder = card->Require<SummonPreviewCard>()->Effect();
+    each.fill(*card, each.first);
+    ASSERT_EQ(holder->ChildCount(), 1);
+    const Ref<Node> first = holder->ChildAt(0);
+    EXPECT_EQ(first->Scale(), Vec2(kCardLightScale, kCardLightScale));
+    each.fill(*card, each.second);
+    ASSERT_EQ(holder->ChildCount(), 1);
+    EXPECT_NE(holder->ChildAt(0), first);
+    EXPECT_EQ(holder->ChildAt(0)->Scale(), Vec2(kCardLightScale, kCardLightScale));
+    EXPECT_EQ(first->Parent(), PoolInstantiater::RootOf(first));
+    EXPECT_EQ(first->IsActive(), each.old_shown);
+    card->Destroy();
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -48,16 +86,16 @@ TEST_F(ArtifactFeatureCards, WearTheirLightInTheirMiddleAtItsFixedScaleAndSwapIt
   const Ref<Node> holder = card->Child("Effect_Transform");
 
   card->Require<ArtifactFeatureCard>()->Init(3101);
+  const Ref<Node> first = holder->ChildAt(0);
   card->Require<ArtifactFeatureCard>()->Init(3201);
-  std::vector<Ref<Node>> lights;  // The first one went back to its pool.
-  for (const Ref<Node>& child : holder->Children()) {
-    if (child->IsActive()) lights.push_back(child);
-  }
-  ASSERT_EQ(lights.size(), 1U);
-  const Ref<Node> light = lights.front();
+  ASSERT_EQ(holder->ChildCount(), 1);
+  const Ref<Node> light = holder->ChildAt(0);
   EXPECT_EQ(light->Name(), "hero_effect_bg_light_green_card_artifact");
   EXPECT_EQ(light->LocalPosition(), Vec2(0, 0));
   EXPECT_EQ(light->Scale(), Vec2(1.13F, 1.13F));
+  // The first one is back in its pool, under the pool's root, switched on.
+  EXPECT_EQ(first->Parent(), PoolInstantiater::RootOf(first));
+  EXPECT_TRUE(first->IsActive());
   window->Destroy();
 }
 

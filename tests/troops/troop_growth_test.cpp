@@ -1,4 +1,5 @@
 #include "troops/model/troop_growth.h"
+#include "config/lookups/troop_rows.h"
 #include "config/tables/conf_game_resource.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_troops.h"
@@ -152,6 +153,7 @@ TEST_F(TroopGrowthWindows, AShortfallOfOneIsOfferedAlone) {
   const auto param = offer.Param<PayWithItemsParam>();
   EXPECT_EQ(param.ConfGameResourceSn, sandbox::kIron);
   EXPECT_EQ(param.LackTokenNum, NextEvolveRow(*legend)->cardIron - 100);
+  EXPECT_EQ(param.NeedTokenNum, NextEvolveRow(*legend)->cardIron - 100) << "the shortfall";
   EXPECT_EQ(param.OtherGemNum, 0);
   EXPECT_TRUE(player.Server().Requests<msg::CSTroopGradeUp>().empty());
 }
@@ -224,6 +226,27 @@ TEST_F(TroopGrowthWindows, ConvertsIntoTheChosenLegendAndThenCoolsDown) {
   player.Click("scrollViewLoop_TroopLoopList/TroopsItem_New[0]/GameButton_Bg");
   EXPECT_FALSE(player.Sees("Rect_ConvertRight"));
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Convert")->IsButtonEnable);
+}
+
+TEST_F(TroopGrowthWindows, AConversionShortOfFoodOffersTheShortfall) {
+  const WindowSpy offer(WindowType::Window_TwiceTokenConfirmForConstrust);
+  player.Give([](sandbox::Player& account) {
+    account.Grant({sandbox::Goods::Item(2301, 5)});
+    msg::DTroop troop = sandbox::NewTroop(4401);
+    troop.setLevel(10);
+    sandbox::Troops::Add(account, troop);
+  });
+  SetHeld(1, 50000);
+  player.Open(kConvert, TroopParam{Stored(4401, 10)});
+  player.Click("scrollViewLoop_TroopLoopList/TroopsItem_New[0]/GameButton_Bg");
+  player.Click("GameButton_Convert");
+  const auto param = offer.Param<PayWithItemsParam>();
+  const int64_t cost = TroopConversionCost(*ConfTroops::Get(5401))->transformFood;
+  ASSERT_GT(cost, 1);
+  EXPECT_EQ(param.ConfGameResourceSn, sandbox::kFood);
+  EXPECT_EQ(param.NeedTokenNum, cost - 1);
+  EXPECT_EQ(param.LackTokenNum, cost - 1);
+  EXPECT_TRUE(player.Server().Requests<msg::CSTroopTransform>().empty());
 }
 
 TEST_F(TroopGrowthWindows, TheServerRefusesWhatTheWindowsWouldNotOffer) {

@@ -6,6 +6,7 @@
 #include "player/model/player_model.h"
 #include "protocol/troops.pb.h"
 #include "sandbox/server/units.h"
+#include "summon/ui/color_controls.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
 #include "troops/model/troop_level_up.h"
@@ -132,6 +133,23 @@ TEST_F(TroopLevelUpWindow, TheShowCanBeCutShortAndThenRunsItsCallbackOnce) {
   EXPECT_FALSE(player.IsOpen(WindowType::Window_TroopAnimation));
   player.Wait(3);
   EXPECT_EQ(calls, 1);
+}
+
+// The squad comes in through its colour control, and each show opens its light at the same scale,
+// whatever the last one grew it to.
+TEST_F(TroopLevelUpWindow, EveryShowRevealsTheSquadAndOpensItsLightAtTheSameScale) {
+  for (int show = 0; show < 2; ++show) {
+    player.Open(WindowType::Window_TroopAnimation,
+                TroopAnimationParam{.TroopData = Stored(3101), .TroopLevelEats = {Stored(4690)}});
+    const Ref<Node> light = player.Find("Rect_Light/hero_effect_bg_light_blue");
+    EXPECT_EQ(light->Scale(), Vec2(1.8F, 1.8F)) << "show " << show;
+    const Ref<SummonTroopColorControl> reveal =
+        player.Find("ItemTroop/mContentRootObj")->Get<SummonTroopColorControl>();
+    ASSERT_TRUE(reveal);
+    player.WaitUntil([&] { return !player.IsOpen(WindowType::Window_TroopAnimation); },
+                     "the end of the show", 10);
+    EXPECT_EQ(light->Scale(), Vec2(2.3F, 2.3F));
+  }
 }
 
 TEST_F(TroopLevelUpWindow, AsksBeforeFeedingARareTroopEveryTime) {

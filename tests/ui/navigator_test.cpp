@@ -5,6 +5,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/system/device.h"
 #include "tests/assets/bundle_fixture.h"
 #include "tests/support/log_check.h"
 #include "ui/framework/scene_object_util.h"
@@ -210,6 +211,13 @@ TEST_F(Navigator, AWindowMayBeClosedWhileItPreparesOrOpens) {
   EXPECT_FALSE(Window(kPage)->IsActive());
 }
 
+TEST_F(Navigator, AWindowWhoseOpeningFailsSaysWhichAndStillOpens) {
+  Window(kDialog)->on_open = [] { throw std::runtime_error("no hero"); };
+  ExpectError(fmt::format("Window id {} open failed, errorStackTrace:no hero", kDialog));
+  Open(kDialog);
+  EXPECT_TRUE(WindowManager::IsOpen(kDialog));
+}
+
 TEST_F(Navigator, APreparedWindowOpensAtOnceAndMemoryLeadsBack) {
   WindowManager::PreInitWindow(kOtherPage, 1);
   Open(kPage);
@@ -229,6 +237,15 @@ TEST(AspectRatio, TheCanvasGrowsAlongOneAxisWithinBounds) {
     AspectRatioInfo info;
     info.CalculationNowResolution(screen);
     EXPECT_EQ(glm::round(info.NowResolution), canvas);
+  }
+  // Away from Android the tallest shape followed is 1 : 1.93.
+  for (const auto [platform, height] : {std::pair(Platform::Android, 2160.0F),
+                                        {Platform::WindowsEditor, 2160.0F},
+                                        {Platform::Linux, 1080 * 1.93F}}) {
+    Service<Device>().platform = platform;
+    AspectRatioInfo info = AspectRatioInfo::ForThisPlatform();
+    info.CalculationNowResolution({1080, 2160});
+    EXPECT_FLOAT_EQ(info.NowResolution.y, height);
   }
 }
 

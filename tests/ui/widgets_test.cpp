@@ -1,7 +1,9 @@
 #include "engine/animation/node_tweens.h"
+#include "engine/animation/particle_effect.h"
 #include "engine/base/clock.h"
 #include "engine/controls/edit_box.h"
 #include "engine/controls/slider.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/raycast.h"
 #include "tests/engine/input_support.h"
 #include "tests/support/log_check.h"
@@ -16,6 +18,7 @@
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/layout/price_fitters.h"
 #include "ui/widgets/rendering/hollow_out_mask.h"
+#include "ui/widgets/rendering/ui_mask.h"
 #include "ui/widgets/text/count_down_label.h"
 #include "ui/widgets/text/count_down_time.h"
 #include "ui/widgets/text/input_helpers.h"
@@ -39,6 +42,32 @@ class Widgets : public PlayedTest {
 
   Ref<Node> node = Pane(nullptr, "Widget", {400, 200});
 };
+
+// Effects that read a clip range get the mask's rectangle at the end of a frame that marked it,
+// and an open range when the list closes.
+TEST_F(Widgets, AMaskWritesItsRangeIntoTheEffectsBelowIt) {
+  const Ref<Node> mask = Pane(node, "Mask", {400, 200});
+  Pane(mask, "leftBottom", {0, 0}, {-200, -100});
+  Pane(mask, "rightTop", {0, 0}, {200, 100});
+  const Ref<ParticleEffect> sparks = Node::Create("Sparks", mask)->Add<ParticleEffect>();
+  const auto range = Material::Create(kGreyShader);
+  range->SetFloat("_MinX", 0);
+  sparks->SetMaterial(range);
+  const Ref<UIMask> clip = Build<UIMask>(mask);
+  Frames();
+  const Vec2 left_bottom = mask->Child("leftBottom")->WorldPosition();
+  EXPECT_FLOAT_EQ(range->GetFloat("_MinX"), left_bottom.x);
+  EXPECT_FLOAT_EQ(range->GetFloat("_MinY"), left_bottom.y);
+  EXPECT_FLOAT_EQ(range->GetFloat("_MaxX"), mask->Child("rightTop")->WorldPosition().x);
+  clip->ClearRange();
+  EXPECT_EQ(range->GetFloat("_MinX"), -100);
+  EXPECT_EQ(range->GetFloat("_MaxY"), 100);
+  Frames();
+  EXPECT_EQ(range->GetFloat("_MinX"), -100) << "written only when marked";
+  clip->RefreshRange();
+  Frames();
+  EXPECT_FLOAT_EQ(range->GetFloat("_MinX"), left_bottom.x);
+}
 
 TEST_F(Widgets, AGameButtonShrinksUnderThePointerUnlessItIsDisabled) {
   const Ref<GameButton> button = node->Add<GameButton>();

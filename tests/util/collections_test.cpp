@@ -58,6 +58,10 @@ TEST(Extensions, EmptyCallbacksAndBadPatternsAreHarmless) {
   EXPECT_EQ(EventsExtension::SafeInvoke(std::function<int(int)>(), 1), 0);
   EventsExtension::SafeInvoke(std::function<void()>());
   EXPECT_EQ(StringEx::FormatException("{0} {1}", "x"), "{0} {1}");
+  std::string text = "ÄBC";
+  EXPECT_EQ(&StringEx::ToLower2(text), &text);
+  EXPECT_EQ(text, "Äbc");
+  EXPECT_EQ(StringEx::ToUpper2(text), "ÄBC");
   int64_t milliseconds = -1;
   EXPECT_EQ(StopwatchHelper::StopwatchFunc<int>([] { return 4; }, milliseconds), 4);
   EXPECT_GE(milliseconds, 0);

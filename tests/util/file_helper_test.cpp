@@ -77,6 +77,19 @@ TEST(Md5, FilesTextsAndPiecesAgree) {
   md5.TransformFinalBlock("bc");
   EXPECT_TRUE(md5.Hash().starts_with("\x90\x01\x50\x98"));
   EXPECT_EQ(std::string(md5.Hash()), md5.ComputeHash("abc"));
+
+  // Pieces of larger buffers, copied on as they are hashed.
+  std::string copy(4, '.');
+  EXPECT_EQ(md5.TransformBlock("xab", 1, 2, &copy, 1), 2U);
+  EXPECT_EQ(md5.State(), 1);
+  EXPECT_EQ(copy, ".ab.");
+  EXPECT_EQ(md5.TransformFinalBlock("cx", 0, 1), "c");
+  EXPECT_EQ(md5.State(), 0);
+  EXPECT_EQ(md5.Hash(), md5.ComputeHash("-abc-", 1, 3));
+  EXPECT_THROW(md5.ComputeHash("abc", 2, 2), std::out_of_range);
+  EXPECT_THROW(md5.TransformBlock("abc", 0, 3, &copy, 2), std::out_of_range);
+  md5.Clear();
+  EXPECT_EQ(md5.Hash(), "");
 }
 
 TEST(Crypter, DesMatchesItsStandardsExample) {

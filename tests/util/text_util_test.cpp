@@ -1,9 +1,12 @@
 #include "util/text_util.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "config/tables/conf_emoji.h"
 #include "config/tables/conf_filter_word.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "tests/support/sample_tables.h"
 #include "util/math_util.h"
@@ -81,6 +84,27 @@ TEST(SysUtil, Texts) {
   EXPECT_EQ(SysUtil::RmEnterKeyInStr("a\nb\r\n\r"), "a\nb");
   EXPECT_EQ(SysUtil::RmEnterKeyInStr("\n"), "");
   EXPECT_EQ(SysUtil::GetMD5Str("é😀"), SysUtil::GetMD5Str("???"));
+}
+
+// A failed assertion notes its message and stops the game's clock, as a break does.
+TEST(SysUtil, AFailedAssertionBreaks) {
+  const LogLevel threshold = LogThreshold();
+  SetLogThreshold(LogLevel::Info);
+  std::vector<std::string> lines;
+  {
+    const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    SysUtil::Assert(true, "holds");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    SysUtil::Assert(false, "no team");
+  }
+  SetLogThreshold(threshold);
+  EXPECT_THAT(lines, testing::ElementsAre("assert failed:\nno team"));
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  Clock::SetTimeScale(1);
+  SysUtil::DebugBreak();
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  Clock::SetTimeScale(1);
+  EXPECT_EQ(SysUtil::TransKeyCodeToKey(SysUtil::TransKeyToKeyCode(27)), 27);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ constexpr int kOptionalGroupCount = 10;
 
 std::string BundleName(std::string_view stem) { return ReplaceAll(stem, " ", "_") + ".bundle"; }
 
-std::string AtlasAsset(std::string_view atlas) { return fmt::format("atlas/{}", ToLower(atlas)); }
+std::string AtlasAsset(std::string_view atlas) {
+  return fmt::format("atlas/{}", AsciiToLower(atlas));
+}
 
 Markup Element(std::string tag, std::vector<Markup::Attribute> attributes = {}) {
   return {.tag = std::move(tag), .attributes = std::move(attributes)};
@@ -73,7 +75,7 @@ std::string Release::AtlasBundle(std::string_view atlas) const {
 void Release::AddAsset(std::string_view asset, std::string_view inputs,
                        std::function<std::string()> make,
                        const std::set<std::string>& atlases_used) {
-  const std::string tail = ToLower(asset);
+  const std::string tail = AsciiToLower(asset);
   if (!assets_.insert(tail).second) throw ContentError(asset, "two sources give this asset");
   const std::optional<int> group = OptionalGroup(tail);
   const std::string packaged = std::string(kAssetRoot) + tail;

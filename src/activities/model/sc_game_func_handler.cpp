@@ -4,6 +4,7 @@
 #include "campaign/reward_box.h"
 #include "core/log_util.h"
 #include "engine/base/format.h"
+#include "protocol/activity_stages.pb.h"
 #include "protocol/gifts.pb.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -37,6 +38,9 @@ void SCGameFuncHandler::Register() {
   On<msg::SCSevenDailyInit>(&OnSCSevenDailyInit);
   On<msg::SCSevenDailyUpdate>(&OnSCSevenDailyUpdate);
   On<msg::SCObtainSevenDailyReward>(&OnSCObtainSevenDailyReward);
+  // The beginner quest is the script layer's: these bind only its slots.
+  On<msg::SCBeginnerQuestInit>();
+  On<msg::SCBeginnerQuestUpdate>();
   // The rest of this block is handled where its models live: the seven-day gift and the gift
   // chains by the shop's gift package handler, the chapter task sync by the campaign's.
 }

@@ -12,16 +12,16 @@ std::optional<std::string> AssetPathManager::GetAssetPath(AssetType type, LoadAs
     case LoadAssetMode::Editor: return Format("Assets/{0}{1}", info.AssetPath, info.Extension);
     case LoadAssetMode::Resource: return std::string(info.AssetPath);
     case LoadAssetMode::PackageAssetBundle:
-      return (Service<AppFolders>().Content() / ToLower(info.AssetPath)).string();
+      return (Service<AppFolders>().Content() / AsciiToLower(info.AssetPath)).string();
     case LoadAssetMode::LocalAssetBundle:
-      return (Service<AppFolders>().Data() / ToLower(info.AssetPath)).string();
+      return (Service<AppFolders>().Data() / AsciiToLower(info.AssetPath)).string();
     case LoadAssetMode::None: break;
   }
   return std::nullopt;
 }
 
 std::string AssetPathManager::GetRelativeDir(AssetType type) {
-  return "assets/" + ToLower(InfoOf(type).AssetPath);
+  return "assets/" + AsciiToLower(InfoOf(type).AssetPath);
 }
 
 std::string AssetPathManager::GetRelativeFileWithoutExt(AssetType type,
@@ -30,5 +30,6 @@ std::string AssetPathManager::GetRelativeFileWithoutExt(AssetType type,
 }
 
 std::string AssetPathManager::GetAssetRelativePath(AssetType type, std::string_view file_name) {
-  return ToLower(GetRelativeFileWithoutExt(type, file_name)).append(GetAssetExtensionName(type));
+  return AsciiToLower(GetRelativeFileWithoutExt(type, file_name))
+      .append(GetAssetExtensionName(type));
 }

@@ -101,7 +101,7 @@ void ABResourcesLoader::RecycleLoader(const PendingAsset& pending) {
 ABResourcesLoader::Location ABResourcesLoader::Locate(std::string_view path, std::string_view ext,
                                                       AssetClass asset_class,
                                                       std::string_view atlas) {
-  const std::string lower = ToLower(path);
+  const std::string lower = AsciiToLower(path);
   // An atlas is asked for by the path of its icon dictionary, which bears its name.
   if (asset_class == AssetClass::Atlas) atlas = path.substr(path.rfind('/') + 1);
   Location at{lower, Names::RelativeFileToAssetName(lower, ext), asset_class};

@@ -14,7 +14,7 @@ constexpr std::string_view _relativeAssetDirWithSlash = "assets/";
 const std::string& BundleExtension() { return GlobalConstants::Instance().ABSuffix; }
 
 std::string ToBundleName(std::string_view path) {
-  return ReplaceAll(ToLower(path), " ", "_") + BundleExtension();
+  return ReplaceAll(AsciiToLower(path), " ", "_") + BundleExtension();
 }
 
 std::string_view WithoutExtension(std::string_view path) {
@@ -35,7 +35,7 @@ bool AssetBundleLoadUtility::CustomEndsWith(std::string_view a, std::string_view
 std::string AssetBundleLoadUtility::RelativeFileToAssetName(std::string_view relative_file,
                                                             std::string_view ext) {
   if (CustomStartsWith(relative_file, _relativeAssetDirWithSlash)) {
-    return ToLower(relative_file) + ToLower(ext);
+    return AsciiToLower(relative_file) + AsciiToLower(ext);
   }
   return Format("assets/resources/{0}{1}", relative_file, ext);
 }
@@ -50,15 +50,15 @@ std::string AssetBundleLoadUtility::RelativeFileToAssetBundleName(std::string_vi
 }
 
 std::string AssetBundleLoadUtility::GetAtlasAssetBundleName(std::string_view atlas) {
-  return ToLower(Format("assets/gameassets/atlas/{0}{1}", atlas, BundleExtension()));
+  return AsciiToLower(Format("assets/gameassets/atlas/{0}{1}", atlas, BundleExtension()));
 }
 
 std::string AssetBundleLoadUtility::GetRemoteAtlasAssetBundleName(std::string_view atlas) {
-  return ToLower(Format("assets/gameassets_add/atlas/{0}{1}", atlas, BundleExtension()));
+  return AsciiToLower(Format("assets/gameassets_add/atlas/{0}{1}", atlas, BundleExtension()));
 }
 
 std::string AssetBundleLoadUtility::NormalizePath(std::string_view path) {
-  return ReplaceAll(ToLower(path), "\\", "/");
+  return ReplaceAll(AsciiToLower(path), "\\", "/");
 }
 
 std::string_view AssetBundleLoadUtility::Stem(std::string_view asset_name) {

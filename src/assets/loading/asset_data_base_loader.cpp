@@ -45,7 +45,7 @@ Asset AssetDataBaseLoader::LoadResources(std::string_view path, std::string_view
     LogError("sync load res by null path");
     return nullptr;
   }
-  const std::string file = ChooseVariant(ToLower(path), ext);
+  const std::string file = ChooseVariant(AsciiToLower(path), ext);
   if (m_relativeFileToAsset.contains(file)) return m_relativeFileToAsset[file];
   if (m_loadUpdatrer.GetLoadingLoadInfo(file)) {
     LogError("{0} is async loading", file);
@@ -60,7 +60,7 @@ PendingAsset AssetDataBaseLoader::AsyncLoadResources(std::string_view path, std:
                                                      AssetClass asset_class, LoadPriority priority,
                                                      AssetLoadedEvents) {
   if (path.empty()) return Refuse("async load res by null path");
-  const std::string file = ChooseVariant(ToLower(path), ext);
+  const std::string file = ChooseVariant(AsciiToLower(path), ext);
   if (const auto running = m_loadUpdatrer.GetLoadingLoadInfo(file)) {
     ++running->m_refCount;
     return running;

@@ -44,6 +44,8 @@ class Pool {
   const Prototype& GetTemplate() const { return template_; }
   int GetTotalCount() const { return totalObjCount; }
   const std::vector<Ref<Node>>& GetFullList() const { return allObject; }
+  // Where its copies are made; empty for a pool made at the top of the scene.
+  const Ref<Node>& Root() const { return parent; }
 
  private:
   Ref<Node> MakeHiddenCopy();

@@ -111,6 +111,11 @@ void PoolInstantiater::UnSpawn(bool is_pool, const Ref<Node>& object, bool force
   }
 }
 
+Ref<Node> PoolInstantiater::RootOf(const Ref<Node>& object) {
+  const Ref<PoolManager> pools = PoolManager::Instance();
+  return pools ? pools->RootOf(object) : nullptr;
+}
+
 void PoolInstantiater::UnSpawnAfter(float delay, const Ref<Node>& object) {
   PoolManager::SingleTon()->UnSpawn(delay, object);
 }

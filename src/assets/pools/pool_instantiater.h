@@ -42,6 +42,8 @@ struct PoolInstantiater {
   static void UnSpawn(const Ref<Node>& object, bool force = false);
   // Without `is_pool`, only hides it.
   static void UnSpawn(bool is_pool, const Ref<Node>& object, bool force);
+  // The node under which the copies of the object's pool are made, or empty.
+  static Ref<Node> RootOf(const Ref<Node>& object);
   // Forced, after that many seconds.
   static void UnSpawnAfter(float delay, const Ref<Node>& object);
 };

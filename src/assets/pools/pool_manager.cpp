@@ -48,6 +48,13 @@ void PoolManager::UnSpawnObject(const Ref<Node>& object, bool force) {
   if (force && pool->RefCount() < 1) ClearOnePool(pool->Name());
 }
 
+Ref<Node> PoolManager::RootOf(const Ref<Node>& object) const {
+  const Ref<ObjectID> mark = object ? object->Get<ObjectID>() : nullptr;
+  if (!mark || !poolDictionary1.contains(mark->GetID())) return nullptr;
+  const Ref<Node>& root = poolDictionary1.at(mark->GetID())->Root();
+  return root ? root : Ref<Node>(GetNode());
+}
+
 void PoolManager::UnSpawn(float delay, const Ref<Node>& object) {
   Delay(delay, {this, [this, object] { UnSpawnObject(object, true); }});
 }

@@ -28,6 +28,8 @@ class PoolManager final : public SingletonComponent<PoolManager> {
 
   // With `force`, a pool that has no copy out any more is cleared. Other objects are left alone.
   void UnSpawnObject(const Ref<Node>& object, bool force);
+  // The node under which the copies of the object's pool are made; empty for an object of no pool.
+  Ref<Node> RootOf(const Ref<Node>& object) const;
   // The same, forced, after that many seconds.
   void UnSpawn(float delay, const Ref<Node>& object);
 

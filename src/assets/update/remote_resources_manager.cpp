@@ -207,7 +207,7 @@ std::optional<std::string> RemoteResourcesManager::AssetFileToRemoteRelativeFile
 RemoteResourcesManager::RequestPtr RemoteResourcesManager::DownLoadFile(
     const std::string& relativeFile, const std::string& ext, AssetClass assetType) {
   const std::string assetName =
-      AssetBundleLoadUtility::RelativeFileToAssetName(ToLower(relativeFile), ext);
+      AssetBundleLoadUtility::RelativeFileToAssetName(AsciiToLower(relativeFile), ext);
   if (!NeedDownLoad(assetName)) return nullptr;
   return DownLoadFile(relativeFile, assetName, assetType, AssetLoadedEvents::none);
 }

@@ -70,7 +70,7 @@ std::vector<Ptr<const ConfTroops>> TroopConversionTargets(const ConfTroops& troo
     targets.push_back(target);
   }
   if (targets.empty()) {
-    LogInfo("ConfTroopsTransform表中没有找到任何该部队可转换成的五星部队： {}", troop.sn);
+    LogError("ConfTroopsTransform表中没有找到任何该部队可转换成的五星部队： {}", troop.sn);
   }
   return targets;
 }

@@ -10,6 +10,13 @@ constexpr unsigned char kLatinLower = 0xA0;
 constexpr unsigned char kLatinCount = 0x1F;
 constexpr unsigned char kLatinUncased = 0x17;
 
+std::string ShiftAscii(std::string_view text, char from, char to) {
+  std::string result(text);
+  for (char& c : result)
+    if (c >= from && c <= from + ('z' - 'a')) c = static_cast<char>(c - from + to);
+  return result;
+}
+
 std::string ShiftLetters(std::string_view text, char from, char to) {
   const bool up = from == 'a';
   const unsigned char latin_from = up ? kLatinLower : kLatinUpper;
@@ -63,3 +70,7 @@ std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a')
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
+
+std::string AsciiToLower(std::string_view text) { return ShiftAscii(text, 'A', 'a'); }
+
+std::string AsciiToUpper(std::string_view text) { return ShiftAscii(text, 'a', 'A'); }

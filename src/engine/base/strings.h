@@ -14,10 +14,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-// ASCII letters only.
+// ASCII letters and the accented letters of Latin-1, for texts a player reads and names compared
+// ignoring case.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+// ASCII letters only, every other byte as it is: asset paths and bundle names.
+std::string AsciiToLower(std::string_view text);
+std::string AsciiToUpper(std::string_view text);
 
 struct StringHash {
   using is_transparent = void;

@@ -227,11 +227,14 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
     kept = {glm::min(kept.min, arrow.min), glm::max(kept.max, arrow.max)};
   }
   kept = Grown(kept, kTextGap);
-  const std::vector<Rect> texts = ShownTextsOf(LayerManager::WindowOf(*targetRect));
   const Rect box = text.CanvasRect();
+  // Where it covers neither, it stays at its step's height.
+  if (!box.Overlaps(kept)) return;
+  const std::vector<Rect> texts = ShownTextsOf(LayerManager::WindowOf(*targetRect));
   const Rect screen = ViewRoot()->CanvasRect();
-  // The place that hides least of what the target's window says, without touching the target or
-  // its arrow; a place further from where the step asked must hide clearly less to be taken.
+  // Otherwise the place that hides least of what the target's window says, without touching the
+  // target or its arrow; a place further from where the step asked must hide clearly less to be
+  // taken.
   std::optional<float> best;
   float bestCost = 0;
   const auto consider = [&](float shift) {
@@ -247,7 +250,6 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
       bestCost = cost;
     }
   };
-  consider(0);
   for (float shift = kPlaceStep;
        box.min.y - shift >= screen.min.y || box.max.y + shift <= screen.max.y;
        shift += kPlaceStep) {
@@ -255,7 +257,7 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
     if (box.max.y + shift <= screen.max.y) consider(shift);
   }
   // No place is clear of the target: the step's own place stays.
-  if (best && *best != 0) text.SetCanvasPosition(text.CanvasPosition() + Vec2{0, *best});
+  if (best) text.SetCanvasPosition(text.CanvasPosition() + Vec2{0, *best});
 }
 
 void Window_GuideMask::TransparentCover() {

@@ -52,12 +52,12 @@ bool CanPayOrOfferExchange(const FoodAndIronPrice& price, FoodAndIronFuncs funcs
     offer.ConfGameResourceSn = kFoodResource;
     offer.NeedGemNum = PlayerModel::GetLackTokForGem(food_lack, player.TableFood) + iron_gems;
     offer.OtherGemNum = iron_gems;
-    offer.NeedTokenNum = SaturateCast<int>(price.food);
+    offer.NeedTokenNum = SaturateCast<int>(funcs.need_is_shortfall ? food_lack : price.food);
     offer.LackTokenNum = food_lack;
   } else {
     offer.ConfGameResourceSn = kIronResource;
     offer.NeedGemNum = PlayerModel::GetLackTokForGem(iron_lack, player.TableIron);
-    offer.NeedTokenNum = SaturateCast<int>(price.iron);
+    offer.NeedTokenNum = SaturateCast<int>(funcs.need_is_shortfall ? iron_lack : price.iron);
     offer.LackTokenNum = iron_lack;
   }
   WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirmForConstrust, std::move(offer));

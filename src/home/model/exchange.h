@@ -40,6 +40,9 @@ struct FoodAndIronPrice {
 struct FoodAndIronFuncs {
   int both = 0;
   int one = 0;
+  // The window is told the shortfall as the amount needed, as the troop windows tell it, rather
+  // than the whole cost.
+  bool need_is_shortfall = false;
 };
 
 // True when both are held. Otherwise the window offers the food that is short, or else the iron.

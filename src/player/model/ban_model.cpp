@@ -24,11 +24,13 @@ std::string Describe(BanType type, const BanInfo& ban) {
 
 bool BanInfo::IsRunning() const { return banTime > TimeHelper::GetCurrentUTC(); }
 
+std::string BanInfo::TimeLeft() const {
+  return TimeHelper::ToTimeText7(SaturateCast<int>((banTime - TimeHelper::GetCurrentUTC()) / 1000));
+}
+
 std::string BanInfo::Explanation() const {
   if (!IsRunning()) return banReason;
-  const int seconds = SaturateCast<int>((banTime - TimeHelper::GetCurrentUTC()) / 1000);
-  return banReason +
-         Tr("reconnect_message_server_banned_time_remaining", TimeHelper::ToTimeText7(seconds));
+  return banReason + Tr("reconnect_message_server_banned_time_remaining", TimeLeft());
 }
 
 void BanModel::SCHumanBaninfoUpdate(const msg::SCHumanBaninfoUpdate& message) {
@@ -50,6 +52,7 @@ std::optional<BanInfo> BanModel::GetBanInfo(BanType type) const {
 
 std::string BanModel::GetBanReason(BanType type) const {
   const std::optional<BanInfo> ban = GetBanInfo(type);
+  if (ban && ban->IsRunning()) LogUtil::LogFormat("lefttime ====={0}", ban->TimeLeft());
   const std::string text = ban ? Describe(type, *ban) : Tr(kChatText);
   LogUtil::LogFormat("ban reason ======{0}", text);
   return text;

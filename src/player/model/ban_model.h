@@ -18,6 +18,8 @@ struct BanInfo {
   bool IsPermanent() const { return banTime == kPermanent; }
   // It has an end, and the end is still to come.
   bool IsRunning() const;
+  // How long a running ban has still to go, as a player reads it.
+  std::string TimeLeft() const;
   // The reason, followed by the time left while the ban is running.
   std::string Explanation() const;
 

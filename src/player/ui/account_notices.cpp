@@ -1,6 +1,7 @@
 #include "player/ui/account_notices.h"
 
 #include "core/language_manager.h"
+#include "core/log_util.h"
 #include "core/run_timer.h"
 #include "engine/engine.h"
 #include "engine/text/label.h"
@@ -29,6 +30,7 @@ void AccountNotice::OnOpen() { WindowNavigator::AddCanvas(kBlockerOrder); }
 void AccountNotice::OnClose() {
   TipManager::HideDialog();
   WindowNavigator::RemoveCanvas();
+  OnClosed();
 }
 
 void AccountNotice::Dismiss() {
@@ -56,5 +58,9 @@ void Window_TwiceNotarizeBanScript::ShowBan() {
 }
 
 void Window_TwiceNotarizeBanScript::LeadOn() { NetConnectManager::Instance().ReConnectServer(); }
+
+void Window_TwiceNotarizeBanScript::OnClosed() {
+  LogUtil::LogInfo("Window_TwiceNotarizeBanScript=========OnClose");
+}
 
 void Window_TwiceNotarizeDeleteActScript::LeadOn() { Service<Engine>().Quit(); }

@@ -21,6 +21,8 @@ class AccountNotice : public UIWindow {
  private:
   void Dismiss();
   virtual void LeadOn() = 0;
+  // The last step of closing.
+  virtual void OnClosed() {}
 };
 
 // Counts down to the end of a ban, and starts the login over.
@@ -32,6 +34,7 @@ class Window_TwiceNotarizeBanScript final : public AccountNotice {
   void OnInit() override;
   void OnData() override;
   void LeadOn() override;
+  void OnClosed() override;
 
   void ShowBan();
 

@@ -32,10 +32,7 @@ namespace {
 
 constexpr int kFeatureCards = 4;
 constexpr int kArtifactLightOrder = 20;
-// The card light sits in the middle of the card at 1.13 times its own size (as the lights' scales
-// are given elsewhere, in hundredths: 113).
 constexpr Vec2 kCardLightPlace{0, 0};
-constexpr float kCardLightScale = 1.13F;
 constexpr float kBlankTipLift = 0.8F;
 
 HeroPtr TopHero(const ConfHero& hero) {
@@ -153,7 +150,7 @@ void ArtifactFeatureCard::Init(int heroSn) {
                      HeroImage->SetSprite(sprite);
                    _needUnload.AddUnloadAssetItem(item.Obj);
                  }});
-  if (const Ref<Node> old = std::exchange(heroEffObj, {})) PoolInstantiater::UnSpawn(old);
+  PutBackCardLight(std::exchange(heroEffObj, {}), true, true);
   summonCardEffect = nullptr;
   heroEffObj = PoolInstantiater::GetPoolObject(
       ArtifactModel::GetCardEffectName(confHero->relation),

@@ -62,6 +62,13 @@ void SummonPreviewCard::Describe(Fields& fields) {
   fields.Optional("_imgNewMark", _imgNewMark);
 }
 
+void PutBackCardLight(const Ref<Node>& light, bool to_pool, bool shown) {
+  if (!light) return;
+  if (to_pool) PoolInstantiater::UnSpawn(light);
+  if (const Ref<Node> root = PoolInstantiater::RootOf(light)) light->SetParent(root);
+  light->SetActive(shown);
+}
+
 void SummonPreviewCard::LoadEff() {
   heroEffObj =
       PoolInstantiater::GetPoolObject(effectName, {.orderlayer = look_.order, .parent = EffectObj});
@@ -69,11 +76,12 @@ void SummonPreviewCard::LoadEff() {
   if (!heroEffObj) return;
   _needUnload.AddUnloadPoolSceneObject(heroEffObj);
   heroEffObj->SetLocalPosition({0, 0});
+  heroEffObj->SetScale({kCardLightScale, kCardLightScale});
   summonCardEffect = heroEffObj->GetInChildren<SummonCardEffect>();
 }
 
-void SummonPreviewCard::PutAwayEffect() {
-  if (const Ref<Node> effect = std::exchange(heroEffObj, {})) PoolInstantiater::UnSpawn(effect);
+void SummonPreviewCard::PutAwayEffect(bool to_pool) {
+  PutBackCardLight(std::exchange(heroEffObj, {}), to_pool, true);
   summonCardEffect = nullptr;
 }
 
@@ -127,11 +135,8 @@ void SummonCardItem::Init(int heroSn, int summonSn, bool isMiddle) {
   PosObj->SetScale(row.summonCardSize);
   oldIndex = 0;
 
-  if (heroEffObj) {
-    PoolInstantiater::UnSpawn(heroEffObj);
-    heroEffObj->SetActive(false);
-  }
-  heroEffObj = nullptr;
+  // The hero card's old light goes back hidden.
+  PutBackCardLight(std::exchange(heroEffObj, {}), true, false);
   effectName = EffList.at(std::clamp(row.relation - 1, 0, static_cast<int>(EffList.size()) - 1));
   LoadEff();
 
@@ -171,7 +176,8 @@ void SummonTroopItem::Init(int heroSn, int summonSn) {
   confTroops = ConfTroops::Get(heroSn);
   if (!confTroops) return;
   ShowTroops();
-  PutAwayEffect();
+  // Its old light stays in the unload record, which gives it back to the pool.
+  PutAwayEffect(false);
   effectName =
       EffList.at(std::clamp(confTroops->relation - 1, 0, static_cast<int>(EffList.size()) - 1));
   LoadEff();
@@ -227,7 +233,7 @@ void SummonArtifactItem::Init(int heroSn) {
                       if (const auto sprite = EngineUtil::Texture2DToSprite(item.Obj.As<Texture>()))
                         BodyImage->SetSprite(sprite);
                     }});
-  PutAwayEffect();
+  PutAwayEffect(true);
   effectName = ArtifactModel::GetCardEffectName(m_ConfArtifacts->relation);
   LoadEff();
   if (heroEffObj) heroEffObj->SetActive(true);

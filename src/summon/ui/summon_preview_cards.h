@@ -16,6 +16,13 @@ struct ConfArtifacts;
 struct ConfHero;
 struct ConfTroops;
 
+// The card lights are drawn at their own size times this on every card that shows one.
+inline constexpr float kCardLightScale = 1.13F;
+
+// A card's old light, before the card takes another: given back to its pool when `to_pool`, and
+// in any case moved under the pool's root, shown or hidden.
+void PutBackCardLight(const Ref<Node>& light, bool to_pool, bool shown);
+
 // On the card lights: fades their particles.
 class SummonCardEffect final : public Component {
  public:
@@ -53,7 +60,8 @@ class SummonPreviewCard : public Component {
   explicit SummonPreviewCard(Look look) : look_(look) {}
 
   void LoadEff();
-  void PutAwayEffect();
+  // The old light, as the troop and artifact cards give it back.
+  void PutAwayEffect(bool to_pool);
   void ShowNewMark(bool is_new);
   virtual void Tint(Color color) = 0;
   virtual bool CanTint() const { return true; }

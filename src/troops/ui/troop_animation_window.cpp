@@ -9,17 +9,27 @@
 #include "engine/animation/clip_player.h"
 #include "engine/graphics/image.h"
 #include "guide/model/guide_manager.h"
+#include "summon/ui/color_controls.h"
 #include "ui/widgets/animation/fly_in.h"
 #include "ui/widgets/animation/u_tweens.h"
 
 namespace {
 
 constexpr int kLastKnownType = 2;
+// The light behind the squad opens at this scale at every show, and grows at the last burst.
+constexpr float kOpeningLightScale = 1.8F;
+constexpr std::string_view kLight = "Rect_Light/hero_effect_bg_light_blue";
 
 }  // namespace
 
 void Window_TroopAnimationScript::OnInit() {
+  Bind(summonTroopColorControl, "ItemTroop/mContentRootObj");
   Bind(mContentRootObjAnim, "ItemTroop/mContentRootObj");
+  std::vector<Ref<Image>> squad;
+  for (int n = 1; n <= 4; ++n) {
+    squad.push_back(Child<Image>(fmt::format("ItemTroop/mContentRootObj/troopImage{}", n)));
+  }
+  summonTroopColorControl->AlsoFill(std::move(squad));
   Bind(UTweenPositionTok, "Image_Token");
   On(UTweenPositionTok->onFinished, [this] { Child("Image_Token")->SetActive(false); });
   OnClick("GameButton_Close", &Window_TroopAnimationScript::closeUI);
@@ -46,7 +56,8 @@ void Window_TroopAnimationScript::OnOpen() {
   }
   Child("Image_Token")->SetActive(false);
   Child("ItemTroop/mContentRootObj")->SetScale(1);
-  Child("Rect_Light/hero_effect_bg_light_blue")->SetActive(true);
+  Child(kLight)->SetActive(true);
+  Child(kLight)->SetScale(kOpeningLightScale);
   StartStepRoutine(PlaySequence());
 }
 
@@ -57,9 +68,11 @@ void Window_TroopAnimationScript::OnClose() {
 }
 
 RoutineWait Window_TroopAnimationScript::PlayClip(std::string_view clip) {
+  const auto ended = std::make_shared<bool>(false);
+  mContentRootObjAnim->SetEnabled(true);
   mContentRootObjAnim->Rewind();
-  mContentRootObjAnim->Play(clip);
-  return Until([player = mContentRootObjAnim] { return !player || !player->IsPlaying(); });
+  summonTroopColorControl->PlayAnimation({this, [ended] { *ended = true; }}, clip);
+  return Until([ended] { return *ended; });
 }
 
 Routine Window_TroopAnimationScript::PlaySequence() {
@@ -115,7 +128,7 @@ void Window_TroopAnimationScript::PlayOneEff() {
 
 void Window_TroopAnimationScript::PlayLastEff() {
   PlayEffect(fly_in::kLastBurstAnchor, fly_in::kLastBurstEffect, fly_in::kLastBurstScale);
-  Child("Rect_Light/hero_effect_bg_light_blue")->SetScale(fly_in::kLastLightScale);
+  Child(kLight)->SetScale(fly_in::kLastLightScale);
   SoundManager::Instance().PlaySound(fly_in::kLastBurstSound);
 }
 
@@ -126,7 +139,8 @@ void Window_TroopAnimationScript::closeUI() {
   StopAllStepRoutines();
   mContentRootObjAnim->Rewind();
   mContentRootObjAnim->Stop();
-  Child("Rect_Light/hero_effect_bg_light_blue")->SetActive(false);
+  mContentRootObjAnim->SetEnabled(false);
+  Child(kLight)->SetActive(false);
   const Action done = param.CallBack;
   Close();
   if (done) done();

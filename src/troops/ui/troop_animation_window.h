@@ -7,6 +7,7 @@
 #include "ui/framework/ui_window.h"
 
 class ClipPlayer;
+struct SummonTroopColorControl;
 class UTweenPosition;
 
 class Window_TroopAnimationScript final : public UIWindow {
@@ -32,6 +33,7 @@ class Window_TroopAnimationScript final : public UIWindow {
 
   Param param;
   bool closing_ = false;
+  Ref<SummonTroopColorControl> summonTroopColorControl;
   Ref<ClipPlayer> mContentRootObjAnim;
   Ref<UTweenPosition> UTweenPositionTok;
 };

@@ -57,7 +57,7 @@ bool TroopGrowthWindow::CanPayOrOfferExchange(int64_t food, int64_t iron,
                                               std::vector<int64_t> params) const {
   const PlayerModel& player = PlayerModel::Instance();
   return ::CanPayOrOfferExchange({food, iron, player.Food(), player.Mineral()},
-                                 {look_.both_short, look_.one_short}, std::move(params));
+                                 {look_.both_short, look_.one_short, true}, std::move(params));
 }
 
 void TroopGrowthWindow::PrepareGrid(int count) {

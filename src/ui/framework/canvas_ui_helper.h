@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -34,11 +35,24 @@ struct CanvasUIHelper {
     return node ? node->GetInParents<T>() : nullptr;
   }
 
+  // The T of the node and of each node below it, parents first, one to a node.
+  template <class T>
+  static std::vector<Ref<T>> GetComponents(Ref<Node> node) {
+    std::vector<Ref<T>> found;
+    if (node)
+      node->Walk([&](Node& each) {
+        if (const Ref<T> component = each.Get<T>()) found.push_back(component);
+      });
+    return found;
+  }
+
   // Gives the node a canvas of its own that sorts at `order`.
   static void SetCanvasOrderInLayer(Ref<Node> node, int order);
   static void SetDropdownAction(Ref<Dropdown> dropdown, Callback<void(int)> action);
   static void SetGameActive(Ref<Node> node, bool active);
   static void Destroy(Ref<Node> node);
+  // The node is dead at once and its memory goes at the end of the frame, as with Destroy.
+  static void DestroyImmediate(Ref<Node> node) { Destroy(node); }
 
  private:
   static void ReportMissing(const std::type_info& type);

@@ -6,6 +6,7 @@
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/notch.h"
 #include "ui/framework/window_manager.h"
+#include "util/run_platform_helper.h"
 
 namespace {
 
@@ -44,7 +45,14 @@ void AspectRatioInfo::CalculationNowResolution(Vec2 screen) {
   }
 }
 
+AspectRatioInfo AspectRatioInfo::ForThisPlatform() {
+  const bool android_shapes =
+      RunPlatformHelper::IsAndroid() || RunPlatformHelper::IsWindowsEditor();
+  return AspectRatioInfo(android_shapes ? kAndroidTallest : kOtherTallest);
+}
+
 void LayerManager::InitCanvasScale(Vec2 screen_pixels) {
+  UIAspectRatioInfo = AspectRatioInfo::ForThisPlatform();
   UIAspectRatioInfo.CalculationNowResolution(screen_pixels);
 }
 

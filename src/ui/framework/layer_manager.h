@@ -25,13 +25,30 @@ enum class LayerType {
 
 // The canvas for a screen: the design's size, grown along one axis to the screen's shape.
 struct AspectRatioInfo {
-  // Width over height, of the tallest and of the widest shape that the canvas follows.
-  static constexpr float MaxAspectRatioValue = 1 / 2.2F;
-  static constexpr float MinAspectRatioValue = 3 / 4.0F;
+  // Width to height of the tallest shape that the canvas follows on Android (and in the editor
+  // on Windows), and elsewhere.
+  static constexpr Vec2 kAndroidTallest{1, 2.2F};
+  static constexpr Vec2 kOtherTallest{1, 1.93F};
   static constexpr Vec2 StandardResolution = kReferenceCanvasSize;
   static constexpr float StandardAspectRatioValue = StandardResolution.x / StandardResolution.y;
 
+  static float ratioValue(Vec2 aspectRatio) { return aspectRatio.x / aspectRatio.y; }
+
+  explicit AspectRatioInfo(Vec2 maxAspectRatio = kAndroidTallest, Vec2 minAspectRatio = {3, 4})
+      : MaxAspectRatio(maxAspectRatio),
+        MaxAspectRatioValue(ratioValue(maxAspectRatio)),
+        MinAspectRatio(minAspectRatio),
+        MinAspectRatioValue(ratioValue(minAspectRatio)) {}
+  // The tallest shape of the platform that the client stands for.
+  static AspectRatioInfo ForThisPlatform();
+
   void CalculationNowResolution(Vec2 screen);
+
+  // Width to height, and width over height, of the tallest and of the widest shape followed.
+  Vec2 MaxAspectRatio;
+  float MaxAspectRatioValue;
+  Vec2 MinAspectRatio;
+  float MinAspectRatioValue;
 
   Vec2 NowResolution = StandardResolution;
   float NowAspectRatioValue = StandardAspectRatioValue;

@@ -1,6 +1,9 @@
 #include "ui/framework/scene_object_util.h"
 
+#include "assets/loading/resources_manager.h"
+#include "core/log_collector.h"
 #include "engine/base/service.h"
+#include "engine/graphics/graphic.h"
 #include "engine/graphics/image.h"
 #include "ui/framework/notch.h"
 #include "ui/framework/ui_event_listener.h"
@@ -47,8 +50,20 @@ Ref<Node> SceneObjectUtil::AddModalBlocker(Ref<Node> parent, Action on_click, fl
   return blocker;
 }
 
-void SceneObjectUtil::DestroyObject(Ref<Node> node) {
+void SceneObjectUtil::DestroyObject(Ref<Node> node, bool clear_res) {
   if (!node) return;
-  for (const Ref<Image>& image : node->GetAllInChildren<Image>()) image->SetSprite(nullptr);
+  std::vector<Ref<Image>> images = node->GetAllInChildren<Image>();
+  for (auto image = images.rbegin(); image != images.rend(); ++image) (*image)->SetSprite(nullptr);
+  for (const Ref<Graphic>& graphic : node->GetAllInChildren<Graphic>())
+    graphic->SetMaterial(nullptr);
+  node->SetActive(false);
+  node->SetParent(nullptr);
   node->Destroy();
+  if (clear_res) ResourcesManager::Instance().UnloadUnusedAssets();
+}
+
+bool SceneObjectUtil::CheckIsNotNull(const Ref<Node>& node, const Action& action) {
+  if (!node) Log::Error(" is null");
+  if (action) action();
+  return true;
 }

@@ -35,6 +35,9 @@ struct SceneObjectUtil {
   // A black sheet over the whole of `parent`. One that is there already is given as it is.
   static Ref<Node> AddModalBlocker(Ref<Node> parent, Action on_click, float alpha);
 
-  // Lets go of the subtree's sprites at once, where Node::Destroy waits for the end of the frame.
-  static void DestroyObject(Ref<Node> node);
+  // Lets go of the subtree's sprites and materials at once, where Node::Destroy waits for the end
+  // of the frame; with `clear_res` the assets that nothing holds any more are let go as well.
+  static void DestroyObject(Ref<Node> node, bool clear_res = false);
+  // Notes an empty handle, runs `action` either way, and is always true.
+  static bool CheckIsNotNull(const Ref<Node>& node, const Action& action = nullptr);
 };

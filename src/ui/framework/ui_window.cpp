@@ -1,6 +1,8 @@
 #include "ui/framework/ui_window.h"
 
+#include "core/log_util.h"
 #include "engine/animation/tween.h"
+#include "engine/base/format.h"
 
 void ScaleBackEffect::Show(Node& target, Action on_complete) {
   constexpr float kStartFraction = 0.75F;
@@ -66,11 +68,20 @@ void UIWindow::Hide(bool dispose) {
 void UIWindow::RunOwnHook(ViewHook hook) {
   switch (hook) {
     case ViewHook::OnPrepare: return OnPrepare();
-    case ViewHook::OnOpen: return OnOpen();
+    case ViewHook::OnOpen: return OpenGuarded();
     case ViewHook::OnLaterOpen: return OnLaterOpen();
     case ViewHook::OnBack: return OnBack();
     case ViewHook::OnClose: return OnClose();
     default: return UIView::RunOwnHook(hook);
+  }
+}
+
+// A window whose opening fails says which it is, and opens all the same.
+void UIWindow::OpenGuarded() {
+  try {
+    OnOpen();
+  } catch (const std::exception& error) {
+    LogUtil::LogError(Format("Window id {0} open failed, errorStackTrace:{1}", Id(), error.what()));
   }
 }
 

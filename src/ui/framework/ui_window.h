@@ -69,6 +69,7 @@ class UIWindow : public UIView {
 
  private:
   void FinishOpening();
+  void OpenGuarded();
   void FinishClosing();
 
   int id_ = 0;

@@ -85,11 +85,11 @@ void ChapterMissionItemScript::InitUI(const msg::DChapterTaskInfo& taskInfo) {
   const ConfChapterTask& row = *_confChapterTask;
   SetIcon(imageIcon, IconType::MissionIcon, row.icon);
   taskDesc->SetText(Tr(row.description, row.objectiveValue));
-  // Progress past the goal counts as the goal, as in the task list: a done task reads 5/5.
-  const int64_t shown = std::min<int64_t>(taskInfo.getCurrentValue(), row.objectiveValue);
-  textProgress->SetText(Format("{0}/{1}", shown, row.objectiveValue));
+  // The server's count as it is, also past the goal; the bar stops full.
+  const int64_t current = taskInfo.getCurrentValue();
+  textProgress->SetText(Format("{0}/{1}", current, row.objectiveValue));
   slider->SetValue(row.objectiveValue > 0
-                       ? static_cast<float>(shown) / static_cast<float>(row.objectiveValue)
+                       ? static_cast<float>(current) / static_cast<float>(row.objectiveValue)
                        : 0);
   _dataList = DropHelper::GetReqBaseDatas(row.dropId);
   for (const ReqBaseData& reward : _dataList) {

@@ -5,6 +5,7 @@
 #include "guide/model/guide_manager.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "heroes/model/hero_growth_requests.h"
+#include "heroes/model/hero_model.h"
 #include "heroes/model/sc_hero_handler.h"
 #include "ui/framework/tip_manager.h"
 
@@ -62,6 +63,10 @@ void Window_HeroLevelUpScript::heroUpgrade() {
     record.setLevel(record.getLevel() + preview.levels_gained);
     // As the server does: what is held at a level that cannot be left is dropped.
     record.setExp(preview.is_max ? 0 : preview.exp_left);
+    // No roster update follows, so the hero itself takes the gain; the result compares it with
+    // the copy kept when the level-up was asked for.
+    const HeroPtr held = HeroModel::Instance()[hero_->ID];
+    (held ? held : hero_)->InitData(record);
     StopFollowingRoster();
     return SCHeroHandler::SCHeroUpgradeSuccessful(record);
   }

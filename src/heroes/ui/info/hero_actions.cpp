@@ -34,12 +34,10 @@ void OpenLevelUp(const HeroPtr& hero) {
   GuideManager::Instance().NextIfGuide();
 }
 
-// A hero that has yet to reach the level of its ascension sees what the next rank would bring.
+// Also below the level of its ascension: the window then shows the level that it waits for.
 void OpenAscension(const HeroPtr& hero) {
   if (const auto taken = RunSlot("HeroActions.OpenAscension", hero); taken && taken->IsTrue())
     return;
-  const AscensionPreview next = PreviewAscension(*hero);
-  if (next.row && !next.level_reached) return OpenRankUpPreview(hero);
   WindowManager::ShowWindow(WindowType::Window_HeroAscended, HeroParam{hero});
   GuideManager::Instance().NextIfGuide();
 }

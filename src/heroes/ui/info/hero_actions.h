@@ -12,6 +12,7 @@ bool IsOnlyViewing(OpenHeroInfoType mode);
 void OpenLevelUp(const HeroPtr& hero);
 // The script layer may choose the window of an ascension.
 void OpenAscension(const HeroPtr& hero);
+// For the script layer: no flow of the client leads to the rank-up preview.
 void OpenRankUpPreview(const HeroPtr& hero);
 // Closing that window leads back to the hero list.
 void OpenTalents(const HeroPtr& hero);

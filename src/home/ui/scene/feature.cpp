@@ -5,6 +5,7 @@
 #include "home/ui/scene/ambient_life.h"
 #include "home/ui/scene/building_operate_window.h"
 #include "home/ui/scene/home_screen_element.h"
+#include "home/ui/scene/person_path_export.h"
 #include "home/ui/scene/screen_home.h"
 #include "hotupdate/expose.h"
 #include "ui/framework/guide_post_event.h"
@@ -18,6 +19,7 @@ void RegisterHomeScene() {
   RegisterComponent<HomePersonMgr>("HomePersonMgr");
   RegisterComponent<HomeScreenBg>("HomeScreenBg");
   RegisterComponent<HomeScreenElement>("HomeScreenElement");
+  RegisterComponent<PersonPathExport>("PersonPathExport");
   GuidePostEvent::SetMapObjectTest(
       [](const Node& node) { return static_cast<bool>(node.Get<HomeScreenElement>()); });
 

@@ -126,8 +126,12 @@ void PvpBattleLogItemScript::ShowPlayer() const {
 
 void PvpBattleLogItemScript::Revenge() const {
   using Param = Window_RaidReadyToBattleScriptParam;
+  if (pvpLogTypeFrom == PvpLogTypeFrom::RaidEnemy) {
+    WindowManager::ShowWindow(WindowType::WINDOW_RAIDSREADYTOBATTLE,
+                              Param{Param::kRevengeFromReport, log_id_});
+  } else if (pvpLogTypeFrom == PvpLogTypeFrom::WatchTower) {
+    WindowManager::ShowWindow(WindowType::WINDOW_RAIDSREADYTOBATTLE,
+                              Param{Param::kRevengeFromWatchtower, log_id_});
+  }
   LogInfo("log id==========={}=====targetId========{}", log_id_, targetId);
-  const int origin = pvpLogTypeFrom == PvpLogTypeFrom::RaidEnemy ? Param::kRevengeFromReport
-                                                                 : Param::kRevengeFromWatchtower;
-  WindowManager::ShowWindow(WindowType::WINDOW_RAIDSREADYTOBATTLE, Param{origin, log_id_});
 }

@@ -435,8 +435,7 @@ void Trans::OnClose() {
 
 using Combine = Window_AlchemyCombineShards;
 
-// Two rows of four fill the panel; offers past them would lie outside it.
-constexpr std::ptrdiff_t kMostOffers = 8;
+constexpr std::string_view kOffers = "Image_Bg/Image_White/Image_gray/RewardBg/Viewport/AwardList";
 
 void Combine::OnInit() {
   CloseOnClick("Rect_Top/GameButton_Close");
@@ -464,11 +463,11 @@ void Combine::OnOpen() {
     count->SetText(Format("x{0}", _maxNum));
     count->SetTint(_currentNum < _maxNum ? UIColor::red3 : UIColor::green1);
   }
-  const Ref<Node> offers = Child("Image_Bg/Image_White/Image_gray/RewardBg/AwardList");
+  const Ref<Node> offers = Child(kOffers);
   ClearChildren(offers);
   _listItemInfos.clear();
   Child<GameButton>("Rect_Top/GameButton_Combine")->SetButtonEnable(_indexRemain >= 0);
-  const int shown = std::min({std::ssize(listRewards), std::ssize(listNums), kMostOffers});
+  const int shown = static_cast<int>(std::min(std::ssize(listRewards), std::ssize(listNums)));
   for (int i = 0; i < shown; ++i) {
     const auto cell =
         FunctionItemLoadUtil::GetFunctionItem<AlchemyLabMaterialItemScript>(offers, kMaterialCell);
@@ -503,6 +502,6 @@ void Combine::OnClose() {
   _indexRemain = -1;
   listRewards.clear();
   listNums.clear();
-  ClearChildren(Child("Image_Bg/Image_White/Image_gray/RewardBg/AwardList"));
+  ClearChildren(Child(kOffers));
   _listItemInfos.clear();
 }
