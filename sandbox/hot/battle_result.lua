@@ -125,7 +125,8 @@ function Result:Continue()
   -- The battle hid the face layer; the map decides for itself once it is there. A raid goes back
   -- to the raid arena, a campaign level or an outpost to the chapter it lies in; in the tutorial,
   -- whose next steps lie on the map and in the city, to the map.
-  local level = data and data.Id and not GuideManager.IsGuide() and Conf.Get("LevelInfo", data.Id)
+  local level_id = data and (data.OutpostLevel or data.Id)
+  local level = level_id and not GuideManager.IsGuide() and Conf.Get("LevelInfo", level_id)
   local function back()
     UIFaceManager.Show()
     if data and data.BattleType == TOURNAMENT_BATTLE then return Hot_Project.RaidFixes.BackToTournament() end

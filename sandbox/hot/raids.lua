@@ -76,8 +76,10 @@ Hot_Project.Battle.routes[Hot_Project.Battle.KIND.PVP] = function(reply, started
   if reply.win and kind == OUTPOST then WorldMapModel.SetPassLevel(reply.pvpBattleParam or 0) end
   -- Medals won or lost move the player in the rankings: ask again before the arena shows the rank.
   if kind ~= OUTPOST then RankNetManager.RequestAllRankData() end
+  -- An outpost is a level of the campaign: the way back leads to its chapter.
+  local outpost = kind == OUTPOST and (reply.pvpBattleParam or (started and started.pvpBattleParam)) or nil
   Hot_Project.Battle.ShowResultWindow(reply, started, {
-    PvpBattleType = kind, Lost = started and started.lost or {},
+    PvpBattleType = kind, Lost = started and started.lost or {}, OutpostLevel = outpost,
   })
 end
 

@@ -11,6 +11,7 @@
 #include "assets/asset_resource_manager.h"
 #include "config/tables/conf_monster.h"
 #include "config/tables/conf_relation.h"
+#include "core/application_model.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
@@ -287,6 +288,20 @@ TEST_F(TitanHunt, AnAttackIsFoughtDamagesTheTitanAndIsLogged) {
               testing::HasSubstr(std::to_string(full - left)));
   ASSERT_EQ(Titans().AllianceTitanEventList().size(), 1u);
   EXPECT_EQ(Titans().AllianceTitanEventList().front().MemberId, PlayerModel::Instance().ID());
+}
+
+// A battle report would need a window that this game does not have: the result offers none, even
+// where the server's switch allows it.
+TEST_F(TitanHunt, TheResultOffersNoReportThatLeadsNowhere) {
+  ASSERT_TRUE(ApplicationModel::Instance().BattleFeedBackSwitch());
+  OpenTitanAttack(player);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("GameButton_FeedBack"));
+  EXPECT_TRUE(player.CanClick("GameButton_AttackAgain"));
 }
 
 TEST_F(TitanHunt, TheAttackThatFellsTheTitanEndsItsHunt) {

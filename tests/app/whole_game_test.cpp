@@ -30,6 +30,14 @@ TEST_F(FirstDay, ANewcomerTapsThroughTheFirstTutorial) {
   PlayScript(player, ReadFile(kScript), kScript, out);
 }
 
+using AnEvening = UnstartedGame;
+
+TEST_F(AnEvening, PlaysTheAllianceARaidTheMinesAndAChapter) {
+  constexpr char kScript[] = "tests/app/first_evening.drive";
+  std::ostringstream out;
+  PlayScript(player, ReadFile(kScript), kScript, out);
+}
+
 TEST_F(SecondAccount, FindsNothingOfTheFirst) {
   constexpr int kIronPack = 4211, kEmptySlot = 1015, kHouse = 201;
   const auto belongings = [] {

@@ -121,6 +121,33 @@ TEST_F(CampaignStory, ChaptersGoOnInOrderFarIntoTheMap) {
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Atk"));
 }
 
+// An outpost is a raid on the chapter's road: won or lost, the way back leads to its chapter.
+TEST_F(CampaignStory, AnOutpostFightGoesBackToItsChapter) {
+  constexpr int kOutpostStage = 5;
+  player.Give([](sandbox::Player& account) {
+    for (int stage = 1; stage < kOutpostStage; ++stage) sandbox::PassLevel(account, 10100 + stage);
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  OpenChapter(player, 1);
+  for (const char* end : {"GameButton_Lose", "GameButton_Win"}) {
+    player.Click(fmt::format("Item[{}]/GameButton_Atk", kOutpostStage - 1));
+    player.WaitUntil([&] { return player.CanClick("Window_StagePvp/gameButton_Next"); });
+    player.Click("Window_StagePvp/gameButton_Next");
+    player.Click("Window_RaidReadyToBattle/GameButton_Fight");
+    player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+    player.Click(end);
+    player.Click("Window_BattleResult/GameButton_OK");
+    player.Wait(1);
+    if (player.IsOpen(W::Window_PlayerLevelUp))
+      player.Click("Window_PlayerLevelUp/GameButton_Next");
+    player.WaitForWindow(W::Window_ChapterInfo);
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Text_ChapterName"), "Millbrook Vale") << end;
+  }
+  EXPECT_TRUE(player.Sees(fmt::format("Item[{}]/GameButton_Atk", kOutpostStage)));
+}
+
 }  // namespace
 
 // The boon's puzzle leads to the second map's chapter that is being played, where its pieces are

@@ -12,7 +12,6 @@
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_monster.h"
 #include "config/tables/conf_skill.h"
-#include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
@@ -28,6 +27,7 @@
 #include "player/ui/avatar/avatar_item.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/dialogs/dialogs.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -352,7 +352,7 @@ void Window_AllianceTitanHuntResultScript::OnOpen() {
 
 void Window_AllianceTitanHuntResultScript::UpdateView() {
   const AllianceTitanBattleResult& result = m_AllianceTitanBattleResult;
-  Child("FeedBackItem")->SetActive(ApplicationModel::Instance().BattleFeedBackSwitch());
+  Child("FeedBackItem")->SetActive(CanReportBattle());
   const PlayerModel& me = PlayerModel::Instance();
   Child<Label>("Rect_Top/Rect_BossEnergy/Image_BossEnergyBg/Text_BossEnergyNum")
       ->SetText(fmt::format("{}/{}", me.BossEnergy(), me.Max_BossEnergy()));

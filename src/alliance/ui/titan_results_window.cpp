@@ -3,7 +3,6 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/ui/titan_hunt_window.h"
 #include "alliance/ui/titans_panel.h"
-#include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/sound_manager.h"
 #include "engine/base/log.h"
@@ -16,6 +15,7 @@
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/dialogs/dialogs.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ bool Window_AllianceTitanHuntResultsScript::IsRewarded() const {
 
 void Window_AllianceTitanHuntResultsScript::UpdateView() {
   const AllianceTitanResult& result = m_AllianceTitanResult;
-  Child("FeedBackItem")->SetActive(ApplicationModel::Instance().BattleFeedBackSwitch());
+  Child("FeedBackItem")->SetActive(CanReportBattle());
   Child<Label>("Rect_TitanInfo/Name")->SetText(result.TitanName());
   Child("Rect_TitanInfo/Name/Image_Rare")
       ->SetActive(TitanFacts::Type(result.TitanId) == TitanType::Rare);

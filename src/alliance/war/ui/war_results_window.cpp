@@ -3,7 +3,6 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "common/icon_util.h"
-#include "core/application_model.h"
 #include "core/language_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -12,6 +11,7 @@
 #include "protocol/common.pb.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/dialogs/dialogs.h"
 #include "util/text_util.h"
 
 namespace {
@@ -96,7 +96,7 @@ void Window_AllianceWarResultsScript::SetTitle(int winStatus) {
 }
 
 void Window_AllianceWarResultsScript::UpdateView() {
-  Child("FeedBackItem")->SetActive(ApplicationModel::Instance().BattleFeedBackSwitch());
+  Child("FeedBackItem")->SetActive(CanReportBattle());
   Rect_ResultTitleEffect->SetActive(false);
   for (const char* side : {"Item1", "Item2"}) {
     Child(std::string("Rect_Content/Rect_Players/") + side + "/Content")->SetActive(false);

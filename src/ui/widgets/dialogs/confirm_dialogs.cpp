@@ -1,7 +1,6 @@
 #include "ui/widgets/dialogs/confirm_dialogs.h"
 
 #include "assets/icons/icon_dictionaries.h"
-#include "core/application_model.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -41,8 +40,7 @@ void Window_TwiceNotarizeScript::ArrangeButtons(OpenTwiceNotarizeType type) {
   SetShown("GameButtonBlue_Cancel", is_blue);
   SetShown("GameButton_OK", is_notice);
   SetShown("GameButton_Close", type != OneOK_NO_CANCEL);
-  SetShown("FeedBackItem", is_blue && ApplicationModel::Instance().BattleFeedBackSwitch() &&
-                               WindowManager::HasWindow(WindowType::Window_BattleFeedBack));
+  SetShown("FeedBackItem", is_blue && CanReportBattle());
 
   const float confirm_x = type == TwoButton_Ok_Cancel ? -kButtonOffset : kButtonOffset;
   SetX(*Child("GameButton_Notarize"), confirm_x);

@@ -1,5 +1,6 @@
 #include "ui/widgets/dialogs/dialogs.h"
 
+#include "core/application_model.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 
@@ -22,6 +23,11 @@ void AskToConfirm(std::string title, std::string text, Action on_confirm) {
                                                .NotarizeAc = {Owner::Forever(), confirm},
                                                .NotarizeID = kConfirmKey,
                                                .CancelID = kCancelKey});
+}
+
+bool CanReportBattle() {
+  return ApplicationModel::Instance().BattleFeedBackSwitch() &&
+         WindowManager::HasWindow(WindowType::Window_BattleFeedBack);
 }
 
 void ShowFunctionClosed() {

@@ -78,3 +78,7 @@ void AskToConfirm(std::string title, std::string text, Action on_confirm);
 
 // Says that the server has switched a feature off.
 void ShowFunctionClosed();
+
+// Whether a battle's result may offer to report a problem: the server allows it, and the game has
+// a window to report it in.
+bool CanReportBattle();
