@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "campaign/map_params.h"
 #include "core/language_manager.h"
@@ -200,6 +201,29 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
     EXPECT_GE(player.Find<Label>(label)->Shown().scale, kLeastScale) << entry << " " << label;
     player.Quit();
   }
+}
+
+// Each reward of the gift bag shows its stars and its count apart, however long the count.
+TEST_F(Layouts, TheGiftBagsStarsStandClearOfTheirCounts) {
+  Show("2307");
+  const Ref<Node> rewards = player.Find("Rect_Rewards/Scroll View/Viewport/Content");
+  int starred = 0;
+  for (const auto& award : rewards->PeekChildren()) {
+    if (!award->IsActiveInTree()) continue;
+    std::optional<Rect> stars;
+    for (const auto& star : award->Find("Content/Rect_Star")->PeekChildren()) {
+      if (!star->IsActiveInTree()) continue;
+      const Rect drawn = DrawnPicture(*star);
+      if (!stars) stars = drawn;
+      stars->min = {std::min(stars->min.x, drawn.min.x), std::min(stars->min.y, drawn.min.y)};
+      stars->max = {std::max(stars->max.x, drawn.max.x), std::max(stars->max.y, drawn.max.y)};
+    }
+    if (!stars) continue;
+    ++starred;
+    EXPECT_GE(Gap(*stars, DrawnText(*award->Find("Content/Rect_Num/Text_Num")->Get<Label>())), 0)
+        << award->Name();
+  }
+  EXPECT_GE(starred, 4);
 }
 
 }  // namespace

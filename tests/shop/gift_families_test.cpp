@@ -277,8 +277,10 @@ TEST_F(GiftFamilies, EachFestivalShowsItsOwnOffersAndGreysASoldOutSlot) {
   MessageQueueManager::Instance().AddMessage(MessageQueueType::BlackFridayGift, true);
   player.WaitForWindow(W::Window_BlackFridayGift);
   EXPECT_EQ(player.TextOf("Slot1/Title"), Tr("gift_offer_604"));
-  // The first offer's hero and ribbon stand over all three; no offer wears a discount badge.
-  EXPECT_TRUE(player.Sees("Slot1/HeroBodyMask/GPos/HeroBodyPos/Image_Body"));
+  // The first offer's stage and ribbon stand over all three; no offer wears a discount badge. It
+  // pays no hero, so what it pays stands in the hero's place.
+  EXPECT_FALSE(player.Sees("Slot1/HeroBodyMask/GPos/HeroBodyPos/Image_Body"));
+  EXPECT_TRUE(player.Sees("Slot1/HeroBodyMask/GPos/HeroBodyPos/StandIn"));
   EXPECT_EQ(player.TextOf("MegaSale"), Tr("festival_ribbon"));
   EXPECT_FALSE(player.Sees("Slot2/hot_sale"));
   SellOut(player, Sn(GiftType::BlackFridayGift, 2));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_item.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
@@ -55,6 +56,26 @@ constexpr int kFood = static_cast<int>(GiftType::ResourcesFoodGift);
 constexpr int kNewTower = static_cast<int>(GiftType::NewRadodivTowerGift);
 
 int Sn(int kind, int position) { return kind * 10000 + 100 + position; }
+
+// An offer's stage shows the hero that its row names, or, for a row that names none, a picture of
+// the first item that its drop pays, or else of its gems.
+void ExpectStage(Driver& player, const std::string& figure, const std::string& stand_in, int sn) {
+  const ConfSell& row = *ConfSell::Get(sn);
+  if (row.bgHumanId > 0) {
+    ASSERT_TRUE(player.Sees(figure));
+    EXPECT_EQ(player.Find<HeroDisplayHandlePool>(figure)->heroData->sn, row.bgHumanId);
+    EXPECT_FALSE(player.Sees(stand_in));
+    return;
+  }
+  EXPECT_FALSE(player.Sees(figure));
+  ASSERT_TRUE(player.Sees(stand_in));
+  const auto drop = GiftModel::Instance().GetGiftDrop(sn);
+  ASSERT_TRUE(drop);
+  const auto bonus = drop->getBonus();
+  const auto item = std::ranges::find(bonus, 2, &msg::DBonus::getType);
+  EXPECT_EQ(player.Find<Image>(stand_in)->GetSprite()->name,
+            item == bonus.end() ? "icon_resource_gem" : ConfItem::Get(item->getAmountType())->icon);
+}
 
 // The column lists many kinds; the entry may lie below its end.
 void OpenFromColumn(Driver& player, int kind) {
@@ -443,7 +464,7 @@ TEST_F(GiftOffers, AnOptionalChoiceOfFewRewardsShowsThemLargerAndApart) {
   const ConfSell& lead = *ConfSell::Get(Sn(static_cast<int>(GiftType::OptionalGift), 1));
   const auto looks_of_lead = [&] {
     EXPECT_EQ(player.Find<Image>("Offer/BgKuangImage")->GetSprite()->name, lead.bgImageFrame);
-    EXPECT_EQ(player.Find<HeroDisplayHandlePool>("Model/Figure")->heroData->sn, lead.bgHumanId);
+    ExpectStage(player, "Model/Figure", "Model/StandIn", lead.sn);
     EXPECT_EQ(player.Find<Label>("Offer/TitleBg/Title")->Decoration().outline_color,
               TextUtil::GetColorFromHtml(lead.nameColor3));
   };
@@ -640,12 +661,14 @@ TEST_F(GiftOffers, TheSideBySideTitlesAndTintFollowTheFirstOffersRow) {
 // own, clear of the offers' cards.
 TEST_F(GiftOffers, TheFirstOffersHeroStandsClearOfTheCards) {
   OpenSampleOffers(player);
-  for (const int id : {W::Window_CollectionGift, W::Window_DuplexGift, W::Window_OptionalGift}) {
+  for (const auto [id, kind] : {std::pair(W::Window_CollectionGift, GiftType::CollectionGift),
+                                std::pair(W::Window_DuplexGift, GiftType::DuplexGift),
+                                std::pair(W::Window_OptionalGift, GiftType::OptionalGift)}) {
     SCOPED_TRACE(id);
     ASSERT_TRUE(gift_windows::Show(id));
     player.WaitForWindow(id);
     player.Settle();
-    EXPECT_TRUE(player.Sees("Model/Figure"));
+    ExpectStage(player, "Model/Figure", "Model/StandIn", Sn(static_cast<int>(kind), 1));
     const Rect model = player.Find("Model")->CanvasRect();
     const char* card = id == W::Window_OptionalGift ? "Offer/Rect_Reward" : "Slots";
     const Rect cards = player.Find(card)->CanvasRect();
@@ -832,7 +855,7 @@ TEST_F(GiftOffers, TheClimbSellsItsOpenSlotsAndBlocksTheRestUntilTheyOpen) {
   const Color underlay = TextUtil::GetColorFromHtml(ConfSell::Get(Sn(kClimb, 1))->nameColor5);
   EXPECT_EQ(player.Find<Label>("Title/TitleDiText")->Decoration().glow_color, underlay);
   EXPECT_EQ(player.Find<Label>("Title/TitleUpText")->Decoration().glow_color, underlay);
-  EXPECT_TRUE(player.Sees("Model/Figure"));
+  ExpectStage(player, "Model/Figure", "Model/StandIn", Sn(kClimb, 1));
   // Gems, then the two potions of the third offer's drop.
   EXPECT_EQ(player.Count(slot(3, "Scroll View/Viewport/Content/Item")), 3);
   EXPECT_EQ(player.TextOf(slot(1, "GameButton/Text")), "$0.99");

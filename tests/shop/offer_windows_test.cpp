@@ -5,6 +5,7 @@
 #include "assets/icons/icon_type.h"
 #include "assets/record_unload_assets_table.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_item.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
@@ -224,8 +225,12 @@ TEST_F(OfferWindows, TheCollectionShowsItsSlotsAtTheirScalesUnderTheFirstOffersT
   PayInTheStore(player, "Slot2/GameButton_Confirm");
   EXPECT_EQ(Sent(player).pay_entries, 0);
   EXPECT_EQ(Sent(player).buys, 1);
+  // What the purchase paid is shown over the offers; going back from it closes only it.
+  player.WaitForWindow(W::Window_SummonBoxGetReward);
   player.Back();
   player.Settle();
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_SummonBoxGetReward));
+  EXPECT_TRUE(WindowManager::IsOpen(W::Window_CollectionGift));
   EXPECT_EQ(Sent(player).closes, 0);
 
   // The first offer ends before the others, and the window ends with it, reporting its close.
@@ -236,8 +241,11 @@ TEST_F(OfferWindows, TheCollectionShowsItsSlotsAtTheirScalesUnderTheFirstOffersT
   update.addMods(first);
   const int closes = Sent(player).closes;
   player.Push(update);
-  player.Wait(4);
-  EXPECT_FALSE(WindowManager::IsOpen(W::Window_CollectionGift));
+  player.Wait(1);
+  EXPECT_TRUE(WindowManager::IsOpen(W::Window_CollectionGift));
+  // The count-down looks at the clock every so many frames, however long they are.
+  player.WaitUntil([] { return !WindowManager::IsOpen(W::Window_CollectionGift); },
+                   "the collection to close with its first offer", 12);
   EXPECT_EQ(Sent(player).closes, closes + 1);
 }
 
@@ -338,20 +346,35 @@ TEST_F(OfferWindows, AnOptionalPurchaseReportsTheLeadOfferAndNoPayEntry) {
   EXPECT_EQ(Sent(player).closes, 1);
 }
 
-// The hero that a poster shows off is one that its offer pays.
-TEST_F(OfferWindows, APosterShowsAHeroThatItsOfferPays) {
+// The hero that a poster shows off is one that its offer pays; a poster whose offer pays no hero
+// shows the first thing that it pays in the hero's place.
+TEST_F(OfferWindows, APosterShowsAHeroThatItsOfferPaysOrWhatItPays) {
   OpenSampleOffers(player);
+  const std::string stage = "Offer/HeroBodyMask/GPos/HeroBodyPos/";
   for (const auto [id, kind] : {std::pair(W::Window_FantasticOpening, GiftType::FantasticOpening),
-                                std::pair(W::Window_FirstPayGift, GiftType::FirstPay)}) {
+                                std::pair(W::Window_FirstPayGift, GiftType::FirstPay),
+                                std::pair(W::Window_NewbieGift, GiftType::NewbieGift)}) {
     SCOPED_TRACE(id);
     WindowManager::HideAllWindow();
     Open(player, id);
-    const auto figure =
-        player.Find<HeroDisplayHandlePool>("Offer/HeroBodyMask/GPos/HeroBodyPos/Image_Body");
     const auto paid = GiftModel::Instance().GetGiftDrop(Sn(kind, 1));
-    ASSERT_TRUE(figure->heroData && paid);
-    EXPECT_TRUE(std::ranges::any_of(paid->getBonus(), [&](const msg::DBonus& bonus) {
-      return bonus.getType() == 3 && bonus.getAmountType() == figure->heroData->sn;
+    ASSERT_TRUE(paid);
+    const auto bonus = paid->getBonus();
+    const auto hero = std::ranges::find(bonus, 3, &msg::DBonus::getType);
+    if (hero == bonus.end()) {
+      EXPECT_FALSE(player.Sees(stage + "Image_Body"));
+      ASSERT_TRUE(player.Sees(stage + "StandIn"));
+      const auto item = std::ranges::find(bonus, 2, &msg::DBonus::getType);
+      ASSERT_NE(item, bonus.end());
+      EXPECT_EQ(player.Find<Image>(stage + "StandIn")->GetSprite()->name,
+                ConfItem::Get(item->getAmountType())->icon);
+      continue;
+    }
+    const auto figure = player.Find<HeroDisplayHandlePool>(stage + "Image_Body");
+    ASSERT_TRUE(figure->heroData);
+    EXPECT_FALSE(player.Sees(stage + "StandIn"));
+    EXPECT_TRUE(std::ranges::any_of(bonus, [&](const msg::DBonus& each) {
+      return each.getType() == 3 && each.getAmountType() == figure->heroData->sn;
     }));
   }
 }

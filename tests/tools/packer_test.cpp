@@ -201,7 +201,9 @@ TEST_F(Packer, AnOfferShowsOnlyWhatItsDropPays) {
       {"10,5,3,Item/icon_item_601|Shop/icon_shop_hero_bag,2|1,1|5",
        "itemDesc4: shows 5 stars, and hero 1101 has 1"},
       {"10,5,1,Item/icon_item_601,2,1,1101",
-       "bgHumanId: shows hero 1101, which drop 1 does not pay"}};
+       "bgHumanId: shows hero 1101, which drop 1 does not pay"},
+      // Any offer's stage figure: a hero that the drop pays.
+      {"10,303,1,,,,1101", "bgHumanId: shows hero 1101, which drop 1 does not pay"}};
   for (const auto& [row, fault] : cases) {
     Write("tables/x/Sell.csv", header + row + "\n");
     EXPECT_THAT(Pack().faults, ElementsAre(HasSubstr("content/tables/x/Sell.csv:2: " + fault)))
@@ -210,7 +212,8 @@ TEST_F(Packer, AnOfferShowsOnlyWhatItsDropPays) {
   Write("tables/x/Sell.csv",
         header +
             "10,1,1,icon_recharge_3|icon_item_601,fine|any\n"
-            "11,5,3,Token/icon_resource_gem|Shop/icon_shop_hero_bag,500|1,0|1,1101\n");
+            "11,5,3,Token/icon_resource_gem|Shop/icon_shop_hero_bag,500|1,0|1,1101\n"
+            "12,303,3,,,,1101\n13,303,1,,,,0\n");
   EXPECT_THAT(Pack().faults, IsEmpty());
 }
 

@@ -17,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The first-pay offer shows the hero of its `bgHumanId` among its rewards.
-constexpr int kFirstPayKind = 5;
 // The starter offers show a poster of pictures and no list of rewards: each thing that their
 // purchase pays needs a picture of its own.
 constexpr int kStarterKind = 1;
@@ -133,11 +131,10 @@ class OfferCheck {
     paid_ = Pay(sell, *drop);
     CheckPictures(sell);
     if (NumberOr0(sell.Cell("type")) == kStarterKind) CheckAllPictured(sell);
-    if (NumberOr0(sell.Cell("type")) == kFirstPayKind) {
-      const int64_t hero = NumberOr0(sell.Cell("bgHumanId"));
-      if (hero != 0 && !paid_.heroes.contains(hero))
-        Fail(sell,
-             fmt::format("bgHumanId: shows hero {}, which drop {} does not pay", hero, drop_));
+    // The hero figure of an offer's stage is a hero that buying it pays.
+    if (const int64_t hero = NumberOr0(sell.Cell("bgHumanId"));
+        hero != 0 && !paid_.heroes.contains(hero)) {
+      Fail(sell, fmt::format("bgHumanId: shows hero {}, which drop {} does not pay", hero, drop_));
     }
     for (const char* column :
          {"name", "desc", "itemDesc", "itemDesc2", "itemDesc3", "ribbonDesc", "dalySRewardTitle"}) {

@@ -27,24 +27,13 @@ namespace {
 
 using W = WindowType;
 using offer_rewards::Line;
+using offer_rewards::ResourceIcon;
 
 using gift_windows::DescOf;
 
 constexpr int kToken = 1;
 constexpr Vec2 kTitleBelowOne{0, 188};
 constexpr Vec2 kTitleBelowMany{0, 109};
-
-// The picture of a resource by its id; empty for another id.
-std::string_view ResourceIcon(int id) {
-  switch (id) {
-    case 1: return "icon_resource_gem";
-    case 2: return "icon_resource_food";
-    case 3: return "icon_resource_iron";
-    case 4: return "icon_resource_human";
-    case 101: return "icon_resource_exp";
-    default: return {};
-  }
-}
 
 // One block of rewards: a single one shown large, or a holder for cells in five sizes.
 struct Block {

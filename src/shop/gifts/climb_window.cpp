@@ -20,6 +20,7 @@
 #include "items/ui/award_item.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "shop/gifts/gift_offer.h"
+#include "shop/gifts/offer_rewards.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
@@ -63,6 +64,7 @@ class Window_ClimbGiftScript final : public UIWindow {
     Bind(background_, "Image2");
     Bind(time_, "Time/Item/Text");
     Bind(hero_, "Model/Figure");
+    Bind(stand_in_, "Model/StandIn");
     Bind(title_under_, "Title/TitleDiText");
     Bind(title_, "Title/TitleUpText");
     Bind(cell_, "Items/Item");
@@ -149,6 +151,8 @@ class Window_ClimbGiftScript final : public UIWindow {
   void SetModel(const ConfSell& row) {
     const auto hero = row.bgHumanId > 0 ? ConfHero::Get(row.bgHumanId) : nullptr;
     hero_->GetNode().SetActive(static_cast<bool>(hero));
+    offer_rewards::ShowStandIn(stand_in_,
+                               hero ? std::nullopt : GiftModel::Instance().GetGiftDrop(row.sn));
     if (!hero) {
       if (std::exchange(hero_shown_, 0) != 0) hero_->DestroySkeleton();
       return;
@@ -231,6 +235,7 @@ class Window_ClimbGiftScript final : public UIWindow {
   Ref<Image> background_;
   Ref<Label> time_;
   Ref<HeroDisplayHandlePool> hero_;
+  Ref<Image> stand_in_;  // In the hero's place when the first slot's offer pays none.
   int hero_shown_ = 0;
   Ref<Label> title_under_;
   Ref<Label> title_;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "assets/icons/icon_dictionaries.h"
+#include "config/tables/conf_item.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
+#include "engine/graphics/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
@@ -20,6 +23,7 @@ namespace offer_rewards {
 namespace {
 
 enum Token { kToken = 1, kGem = 1, kFood = 2, kIron = 3, kRecruit = 4, kOre = 6, kExp = 101 };
+constexpr int kItem = 2;
 
 }  // namespace
 
@@ -86,6 +90,38 @@ void ShowGemsAndOneCell(const OfferView& view, int group, int64_t gems, std::vec
   if (gems > 0) view.gem_texts[1]->SetText(Tr("shop_recharge_gems_number_001", gems));
   bonuses.resize(std::min<size_t>(bonuses.size(), 1));
   Fill(view.items[group], view.item[group], bonuses, scale);
+}
+
+std::string_view ResourceIcon(int id) {
+  switch (id) {
+    case kGem: return "icon_resource_gem";
+    case kFood: return "icon_resource_food";
+    case kIron: return "icon_resource_iron";
+    case kRecruit: return "icon_resource_human";
+    case kOre: return "icon_resource_ore";
+    case kExp: return "icon_resource_exp";
+    default: return {};
+  }
+}
+
+void ShowStandIn(const Ref<Image>& picture, const std::optional<msg::DDropInfo>& drop) {
+  if (!picture) return;
+  bool shown = false;
+  if (drop) {
+    for (const Line& line : Bonuses(*drop)) {
+      const auto item = line.type == kItem ? ConfItem::Get(line.amountType) : nullptr;
+      if (!item || item->icon.empty()) continue;
+      SetIcon(picture, IconType::Item, item->icon);
+      shown = true;
+      break;
+    }
+    const std::vector<Line> resources = Resources(*drop, Ore::kAfterExperience);
+    if (!shown && !resources.empty()) {
+      SetIcon(picture, IconType::Token, ResourceIcon(resources.front().amountType));
+      shown = true;
+    }
+  }
+  picture->GetNode().SetActive(shown);
 }
 
 std::string AmountText(int64_t count) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -11,6 +12,7 @@
 #include "shop/model/gift_chain_model.h"
 
 class AwardItemScript1;
+class Image;
 class Node;
 class GameButton;
 struct OfferView;
@@ -39,6 +41,12 @@ void ShowGroup(const OfferView& view, int group);
 // `bonuses` as its one cell.
 void ShowGemsAndOneCell(const OfferView& view, int group, int64_t gems, std::vector<Line> bonuses,
                         float scale);
+
+// The picture of a resource by its token id; empty for another id.
+std::string_view ResourceIcon(int id);
+// Where an offer pays no hero, the first thing that its drop pays stands on the hero's stage, as a
+// large picture: its first item, or else its first resource. Hidden when it pays neither.
+void ShowStandIn(const Ref<Image>& picture, const std::optional<msg::DDropInfo>& drop);
 
 // The count of a single reward: a pale "x", a space and the number.
 std::string AmountText(int64_t count);

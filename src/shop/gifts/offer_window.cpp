@@ -33,6 +33,7 @@
 #include "player/model/player_model.h"
 #include "protocol/shop.pb.h"
 #include "shop/gifts/award_entry.h"
+#include "shop/gifts/offer_rewards.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_net_manager.h"
@@ -180,6 +181,7 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   hot = root->Find("hot_sale");
   hero_anchor = root->Find("HeroBodyMask/GPos/HeroBodyPos");
   optional("HeroBodyMask/GPos/HeroBodyPos/Image_Body", hero);
+  optional("HeroBodyMask/GPos/HeroBodyPos/StandIn", stand_in);
   featured = root->Find("Rect_Reward/Group4/NoDiamond");
   featured_item = root->Find("Rect_Reward/Group4/Item1");
   if (featured_item) featured_item->SetActive(false);
@@ -229,7 +231,11 @@ void OfferView::DrawHero(Owner owner) {
   if (!hero) return;
   const Ptr<const ConfSell> own = face ? face : offer.sell;
   const auto row = own && own->bgHumanId > 0 ? ConfHero::Get(own->bgHumanId) : nullptr;
-  hero_anchor->SetActive(static_cast<bool>(row));
+  hero->GetNode().SetActive(static_cast<bool>(row));
+  offer_rewards::ShowStandIn(stand_in, row || !offer.IsHeld()
+                                           ? std::nullopt
+                                           : GiftModel::Instance().GetGiftDrop(offer.Sn()));
+  hero_anchor->SetActive(row || (stand_in && stand_in->GetNode().IsActive()));
   if (!row) return ReleaseHero();
   const ConfSell& sell = *own;
   if (sell.bgHumanScaleX != 0 && sell.bgHumanScaleY != 0)
@@ -562,6 +568,7 @@ void GiftOfferWindow::OnInit() {
   if (const Ref<Node> model = FindChild("Model")) {
     if (const Ref<Node> figure = model->Find("Figure"))
       model_ = figure->Get<HeroDisplayHandlePool>();
+    if (const Ref<Node> stand_in = model->Find("StandIn")) model_stand_in_ = stand_in->Get<Image>();
   }
   if (desc_.source == Desc::Source::kPaged || desc_.source == Desc::Source::kTiers) {
     selection_effect_ = FindChild(kSelectionEffect);
@@ -842,6 +849,8 @@ void GiftOfferWindow::DrawModel(const ConfSell& lead) {
   if (!model_) return;
   const auto hero = lead.bgHumanId > 0 ? ConfHero::Get(lead.bgHumanId) : nullptr;
   model_->GetNode().SetActive(static_cast<bool>(hero));
+  offer_rewards::ShowStandIn(model_stand_in_,
+                             hero ? std::nullopt : GiftModel::Instance().GetGiftDrop(lead.sn));
   if (!hero) return ReleaseModel();
   Node& figure = model_->GetNode();
   if (lead.bgHumanScaleX != 0 && lead.bgHumanScaleY != 0)

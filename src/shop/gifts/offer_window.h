@@ -163,6 +163,7 @@ struct OfferView {
   Ref<Label> sold_out;
   Ref<Node> hero_anchor;
   Ref<HeroDisplayHandlePool> hero;
+  Ref<Image> stand_in;  // In the hero's place when the offer pays none.
   int hero_shown = 0;
   float cell_scale = 1;
   size_t max_cells = 0;        // 0 for the descriptor's.
@@ -247,6 +248,7 @@ class GiftOfferWindow : public UIWindow {
   Ref<Label> header_plain_;  // A third title of the plain name, where the template has one.
   Ref<Image> header_tint_;   // Tinted in the first offer's background colour.
   Ref<HeroDisplayHandlePool> model_;  // The first offer's hero, where the template has a place.
+  Ref<Image> model_stand_in_;         // In the hero's place when the first offer pays none.
   int model_shown_ = 0;
   // The first-pay offer's parts.
   Ref<VirtualList> drop_list_;
