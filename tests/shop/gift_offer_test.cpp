@@ -65,6 +65,24 @@ void OpenFromColumn(Driver& player, int kind) {
 
 int Bought(int sn) { return GiftModel::Instance().GetGift(sn)->getBuyedAmount(); }
 
+// The server takes back every offer of the kind, or sells out the one numbered `sold_out`.
+void ChangeOffers(Driver& player, int kind, int sold_out = 0) {
+  player.Give([kind, sold_out](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (auto& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
+      if (gift.getSn() / 10000 != kind) continue;
+      if (sold_out == 0) {
+        update.addDels(gift.getSn());
+      } else if (gift.getSn() == sold_out) {
+        gift.setBuyedAmount(ConfSell::Get(sold_out)->limitNum);
+        *update.add_mods() = gift;
+      }
+    }
+    account.Send(update);
+  });
+  player.Settle();
+}
+
 // The offer windows open now, by id.
 std::vector<int> OpenOfferWindows() {
   static const std::vector<int> all = [] {
@@ -976,6 +994,57 @@ TEST_F(GiftOffers, APagedOfferOpenedAgainShowsTheTabChosenLast) {
     EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
     player.Click("GameButton_Close");
   }
+}
+
+// A tier chosen before comes back at the next opening even once it has sold out.
+TEST_F(GiftOffers, ATowerOpenedAgainKeepsTheTierChosenLastThoughItSoldOut) {
+  OpenSampleOffers(player);
+  for (const int kind : {static_cast<int>(GiftType::RadodivTowerGift), kNewTower}) {
+    const int id = kind == kNewTower ? W::Window_NewRadodivTowerGift : W::Window_RadodivTowerGift;
+    SCOPED_TRACE(id);
+    WindowManager::ShowWindow(id);
+    player.WaitForWindow(id);
+    player.Click("Button_Group/Page1/Background");
+    player.Click("Panel/GameButton_Close");
+    ChangeOffers(player, kind, Sn(kind, 1));
+    WindowManager::ShowWindow(id);
+    player.WaitForWindow(id);
+    EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
+    EXPECT_EQ(player.Find<Image>("Button_Group/Page1/Background")->GetNode().Size().y, 133);
+    player.Click("Panel/GameButton_Close");
+  }
+}
+
+// A close names the offer of its own opening; with no tier held, the tower's bottom offer is not
+// reported in its place.
+TEST_F(GiftOffers, AWindowOpenedOnNoOfferReportsNoCloseOfAnotherOffer) {
+  OpenSampleOffers(player);
+  WindowManager::ShowWindow(W::Window_S4ChallengeGift);
+  player.WaitForWindow(W::Window_S4ChallengeGift);
+  player.Click("GameButton_Close");
+  ChangeOffers(player, static_cast<int>(GiftType::S4ChallengeGift));
+  int reports = CloseReports(player);
+  WindowManager::ShowWindow(W::Window_S4ChallengeGift);
+  player.Wait(1);
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_S4ChallengeGift));
+  EXPECT_EQ(CloseReports(player), reports);
+
+  // The new tower holding its bottom offer alone.
+  player.Give([](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (const auto& gift : account.State<msg::SCGiftInit>().giftinfos()) {
+      if (gift.getSn() / 10000 == kNewTower && gift.getSn() != Sn(kNewTower, 6))
+        update.addDels(gift.getSn());
+    }
+    account.Send(update);
+  });
+  player.Settle();
+  MessageQueueManager::Instance().ClearAllData();
+  reports = CloseReports(player);
+  WindowManager::ShowWindow(W::Window_NewRadodivTowerGift);
+  player.Wait(1);
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_NewRadodivTowerGift));
+  EXPECT_EQ(CloseReports(player), reports);
 }
 
 }  // namespace

@@ -626,6 +626,8 @@ void GiftOfferWindow::OnOpen() {
   });
   // A purchase shows at once: the stock, and a button that greys once sold out.
   Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &GiftOfferWindow::OnUpdateGift);
+  // Tabs opened on no offer report none of an earlier opening.
+  if (desc_.source == Desc::Source::kPaged) last_shown_ = 0;
   Choose();
   UpdateView();
   SetEndTime();
@@ -695,8 +697,8 @@ void GiftOfferWindow::Choose(bool keep_tab) {
   }
 }
 
-// At an opening a tab chosen before stays chosen while it has stock, else the last that has stock
-// is shown; after a change of the offers the chosen tab stays.
+// At an opening a tab chosen before stays chosen while it has stock (a tier, even sold out), else
+// the last that has stock is shown; after a change of the offers the chosen tab stays.
 void GiftOfferWindow::ChooseTab(bool keep_tab) {
   Shown().offer.Clear();
   if (desc_.tabs.alternatives) {
@@ -715,7 +717,9 @@ void GiftOfferWindow::ChooseTab(bool keep_tab) {
   }
   current_page_ = std::min(current_page_, GiftCount());
   if (current_page_ >= 1) Shown().offer = list_.at(current_page_ - 1);
-  if (!Shown().offer.IsHeld() || (Shown().offer.SoldOut() && !keep_tab)) {
+  // A tier chosen before stays chosen, sold out or not.
+  const bool keep = keep_tab || desc_.source == Desc::Source::kTiers;
+  if (!Shown().offer.IsHeld() || (Shown().offer.SoldOut() && !keep)) {
     for (int i = GiftCount() - 1; i >= 0; --i) {
       if (!Shown().offer.IsHeld() || !list_.at(i).SoldOut()) {
         Shown().offer = list_.at(i);
@@ -732,12 +736,16 @@ void GiftOfferWindow::ChooseTab(bool keep_tab) {
 void GiftOfferWindow::AnnounceTabs() {
   if (!Shown().offer.IsHeld() || GiftCount() > desc_.announce_upto) return;
   const GiftModel& model = GiftModel::Instance();
+  // Tiers announce those held already too, and with none announced the tabs keep their text.
+  const bool tiers = desc_.source == Desc::Source::kTiers;
   std::vector<int> coming;
   for (const int sn : model.GetWillOpenSnList()) {
     const auto row = ConfSell::Get(sn);
-    if (!model.GetGift(sn) && row && row->group == Shown().offer.sell->group && row->type == Kind())
+    if ((tiers || !model.GetGift(sn)) && row && row->group == Shown().offer.sell->group &&
+        row->type == Kind())
       coming.push_back(sn);
   }
+  if (tiers && coming.empty()) return;
   std::ranges::sort(coming);
   for (int page = GiftCount() + 1; page <= std::ssize(pages_); ++page) {
     const size_t k = page - GiftCount() - 1;
@@ -760,7 +768,7 @@ void GiftOfferWindow::UpdateGiftData() {
 }
 
 void GiftOfferWindow::UpdateView() {
-  for (const OfferView& view : views_) {
+  for (const OfferView& view : ReportedViews()) {
     if (!view.offer.sell) continue;
     last_shown_ = view.offer.Sn();
     break;
@@ -986,6 +994,12 @@ void GiftOfferWindow::HideWindow() {
   }
 }
 
+// The bottom offer of the tiers is never reported.
+std::span<const OfferView> GiftOfferWindow::ReportedViews() const {
+  const size_t count = desc_.source == Desc::Source::kTiers ? 1 : views_.size();
+  return std::span(views_).first(std::min(count, views_.size()));
+}
+
 // The first offer shown; once the server has taken them all away, the last one that was shown.
 void GiftOfferWindow::Report(int click_close, int click_buy) const {
   // Of alternatives, the first stands for them all.
@@ -995,7 +1009,7 @@ void GiftOfferWindow::Report(int click_close, int click_buy) const {
     return;
   }
   int sn = last_shown_;
-  for (const OfferView& view : views_) {
+  for (const OfferView& view : ReportedViews()) {
     if (!view.offer.sell) continue;
     sn = view.offer.Sn();
     break;

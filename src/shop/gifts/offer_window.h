@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,8 @@ class GiftOfferWindow : public UIWindow {
   void BuyWithVouchers(size_t view);
   void HideWindow();
   void Report(int click_close, int click_buy) const;
+  // The views whose offers a close report may name, in order.
+  std::span<const OfferView> ReportedViews() const;
   OfferView& Shown() { return views_.front(); }
   bool IsFirstPaid() const;
   // `ended` runs when the guide it started ends.
