@@ -962,7 +962,11 @@ TEST_F(GiftOffers, AnArtifactOfferTakesItsTabsArtAndBackgroundFromItsRow) {
   ASSERT_TRUE(gift_windows::Show(W::Window_ArtifactChallengeGift));
   player.WaitForWindow(W::Window_ArtifactChallengeGift);
   EXPECT_EQ(TabArt(player, 1), "Ui_Sell_frame_228");
+  // Its close takes its own pop-up from the queue.
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::ArtifactChallengeGift);
   player.Click("GameButton_Close");
+  EXPECT_FALSE(
+      MessageQueueManager::Instance().IsContainKey(MessageQueueType::ArtifactChallengeGift));
   SetRows<ConfSell>(
       "sn,type,group,limitNum,priority,value3,bgImage,dropId\n"
       "12060101,1206,1,1,1,4,,9001\n12060102,1206,1,2,2,4,,9002\n");

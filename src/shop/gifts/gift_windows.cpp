@@ -265,7 +265,9 @@ const std::vector<D>& Descriptors() {
              [](D& d) { d.tabs = {"Ui_Sell_frame_198", "Ui_Sell_frame_197", true, "#0B1022"}; }),
         Challenge(W::Window_ChallengeGift, GiftType::ChallengeGift),
         Challenge(W::Window_TavernChallengeGift, GiftType::TavernChallengeGift),
-        Challenge(W::Window_ArtifactChallengeGift, GiftType::ArtifactChallengeGift),
+        // Not a challenge window by class, it names its pop-up here.
+        With(Challenge(W::Window_ArtifactChallengeGift, GiftType::ArtifactChallengeGift),
+             [](D& d) { d.pop_ups = {{0, P(T::ArtifactChallengeGift)}}; }),
         With(StoreOffer(W::Window_ResourcesGift, GiftType::ResourcesGift, R::kTokens, true),
              [](D& d) { d.vouchers = true; }),
         With(Training(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
