@@ -7,6 +7,8 @@
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
 #include "protocol/recharge.pb.h"
@@ -23,11 +25,13 @@
 #include "shop/params.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
 #include "tools/driver/sample_offers.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/text_util.h"
 
 namespace {
 
@@ -421,6 +425,97 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("rewards_Claimed"));
   EXPECT_FALSE(Enabled(player, "GameButton_Buy"));
   EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[0]/FreeImg"));
+}
+
+// Each offer colours its title and the second title beneath it as its own rows say.
+TEST_F(GiftFamilies, EachOfferColoursItsTwoTitlesInItsOwnWay) {
+  OpenSampleOffers(player);
+  const auto html = [](const std::string& colour) { return TextUtil::GetColorFromHtml(colour); };
+  const auto solid = [&](const std::string& colour) {
+    return std::optional(TextGradient{html(colour), html(colour)});
+  };
+  enum class Look { kSolid, kDarkUnder, kPlain };
+  struct Case {
+    int id;
+    GiftType kind;
+    Look look;
+  } const cases[] = {{W::Window_HeroTrainGift, GiftType::HeroTrainGift, Look::kSolid},
+                     {W::Window_HeroGift, GiftType::HeroGift, Look::kSolid},
+                     {W::Window_CarnivalGift, GiftType::CarnivalGift, Look::kSolid},
+                     {W::Window_MilitaryExpGift, GiftType::MilitaryExpGift, Look::kDarkUnder},
+                     {W::Window_VipGift, GiftType::VipGift, Look::kPlain}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    Present(player, each.id);
+    const ConfSell& row = *ConfSell::Get(Sn(each.kind));
+    const TextDecoration title = player.Find<Label>("Offer/Title")->Decoration();
+    switch (each.look) {
+      case Look::kSolid: {
+        EXPECT_EQ(title.gradient, solid(row.nameColor1));
+        EXPECT_EQ(title.outline_color, html(row.nameColor3));
+        const TextDecoration under = player.Find<Label>("Offer/TitleDiText")->Decoration();
+        EXPECT_EQ(under.gradient, solid(row.nameColor2));
+        EXPECT_EQ(under.outline_width, 0);
+        break;
+      }
+      case Look::kDarkUnder:
+        EXPECT_NE(title.gradient,
+                  std::optional(TextGradient{html(row.nameColor1), html(row.nameColor2)}));
+        EXPECT_EQ(player.Find<Label>("Offer/TitleDiText")->Decoration().gradient, solid("#4a100e"));
+        break;
+      case Look::kPlain:
+        EXPECT_EQ(player.TextOf("Offer/Title"), Tr("vip_gift_name"));
+        EXPECT_NE(title.gradient,
+                  std::optional(TextGradient{html(row.nameColor1), html(row.nameColor2)}));
+        EXPECT_FALSE(WindowManager::GetWindowData(each.id)->Content->Effect);
+        break;
+    }
+  }
+
+  // The training offer stands on the picture that its row names.
+  SetRows<ConfSell>(
+      "sn,type,group,limitNum,priority,name,bgImage,dropId\n"
+      "7010101,701,1,1,1,gift_offer_701,Ui_Sell_frame_09,9101\n");
+  Present(player, W::Window_HeroTrainGift);
+  EXPECT_EQ(player.Find<Image>("Offer/bg")->GetSprite()->name, "Ui_Sell_frame_09");
+}
+
+// The carnival shows the first of its offers that is held, whether or not a later one has stock.
+TEST_F(GiftFamilies, TheCarnivalShowsItsFirstHeldOffer) {
+  OpenSampleOffers(player);
+  SetRows<ConfSell>(
+      "sn,type,group,limitNum,priority,name,dropId\n"
+      "3080101,308,1,1,1,gift_offer_308,9001\n3080102,308,1,1,2,gift_offer_1,9001\n");
+  player.Give([](sandbox::Player& account) {
+    msg::DGiftInfo second;
+    second.setSn(3080102);
+    second.setDispearTime(account.Now() + 3600 * 1000);
+    account.State<msg::SCGiftInit>().addGiftInfos(second);
+    msg::SCGiftUpdate update;
+    update.addAdds(second);
+    account.Send(update);
+  });
+  player.Settle();
+  SellOut(player, 3080101);
+  Present(player, W::Window_CarnivalGift);
+  EXPECT_EQ(player.TextOf("Offer/Title"), ToUpper(Tr("gift_offer_308")));
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+}
+
+// The heroes of the ultimate training show their stars beneath, their pictures smaller.
+TEST_F(GiftFamilies, TheUltimateTrainingsHeroesAreDrawnSmallWithTheirStars) {
+  OpenSampleOffers(player);
+  Present(player, W::Window_HeroUltimateTrainGift);
+  const Ref<Node> heroes = player.Find("Offer/Rect_Reward/Group3/Rows/Heroes");
+  ASSERT_FALSE(heroes->Children().empty());
+  for (const Ref<Node>& cell : heroes->Children()) {
+    EXPECT_FLOAT_EQ(cell->Child("Content")->Scale().x, 0.75F);
+    // The stars sit beneath the count, both shown.
+    const Ref<Node> stars = cell->Find("Rect_Star");
+    const Ref<Node> count = cell->Find("Rect_Num");
+    EXPECT_TRUE(stars->IsActive() && count->IsActive());
+    EXPECT_FLOAT_EQ(count->LocalPosition().y - stars->LocalPosition().y, 30);
+  }
 }
 
 }  // namespace

@@ -141,6 +141,11 @@ D Festival(int id, GiftType kind) {
   desc.close_report = D::CloseReport::kOnHide;
   return desc;
 }
+// Heroes and items: the titles solid in the row's colours over its offer picture.
+void HeroTraining(D& desc) {
+  desc.title_look = D::TitleLook::kSolid;
+  desc.row_background = true;
+}
 // Of the kind that it is opened with; some sell for gems, and report the purchase either way.
 D ElementOffer(int id, GiftType kind) {
   D desc = StoreOffer(id, kind, R::kTokens, true);
@@ -202,8 +207,8 @@ const std::vector<D>& Descriptors() {
                d.cell_scales = {1.05F, 0.75F, 0.68F};
              }),
         StoreOffer(W::Window_MopItemGift, GiftType::MopItemGift, R::kTokens, false),
-        Training(W::Window_HeroTrainGift, GiftType::HeroTrainGift),
-        Training(W::Window_HeroGift, GiftType::HeroGift),
+        With(Training(W::Window_HeroTrainGift, GiftType::HeroTrainGift), HeroTraining),
+        With(Training(W::Window_HeroGift, GiftType::HeroGift), HeroTraining),
         With(Listed(W::Window_NewYearsGift, GiftType::NewYearsGift, 5),
              [](D& d) {
                d.vouchers = true;
@@ -244,6 +249,8 @@ const std::vector<D>& Descriptors() {
                d.cell_scales = {1.4F};
                d.gems_alone_special = true;
                d.upper_title = true;
+               d.title_look = D::TitleLook::kSolid;
+               d.first_held = true;
              }),
         With(StoreOffer(W::Window_ValhollGift1, GiftType::ValhollGift1, R::kCells, false),
              [](D& d) { d.max_cells = 1; }),
@@ -271,7 +278,10 @@ const std::vector<D>& Descriptors() {
         With(StoreOffer(W::Window_ResourcesGift, GiftType::ResourcesGift, R::kTokens, true),
              [](D& d) { d.vouchers = true; }),
         With(Training(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
-             [](D& d) { d.vouchers = true; }),
+             [](D& d) {
+               d.vouchers = true;
+               d.title_look = D::TitleLook::kDarkUnder;
+             }),
         With(Listed(W::Window_OptionalGift, GiftType::OptionalGift, 7),
              [](D& d) {
                d.source = S::kPaged;
@@ -344,6 +354,8 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.source = S::kParamSn;
                d.title_key = "vip_gift_name";
+               d.row_title_colours = false;
+               d.open_effect = false;
              }),
         With(Tower(W::Window_RadodivTowerGift, GiftType::RadodivTowerGift, T::RadodivTowerGift),
              [](D& d) { d.after_gem_shop = D::AfterGemShop::kElementGift; }),

@@ -87,6 +87,8 @@ GiftOffer::Rounding RoundingOf(const Desc& desc) {
 
 Color Html(std::string_view html) { return TextUtil::GetColorFromHtml(html); }
 
+constexpr const char* kDarkTitle = "#4a100e";
+
 // The names by which a window that logs its taps calls its buy buttons.
 constexpr const char* kButtonHandlers[] = {"OnOneButtonClick", "OnTwoButtonClick",
                                            "OnThreeButtonClick"};
@@ -111,7 +113,7 @@ bool IsGems(const CustomizedGiftPackageDropData& line) {
 // `special_gems` shows the gems as the shop's heap of them.
 void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
                std::vector<CustomizedGiftPackageDropData> lines, size_t max_cells, float scale = 1,
-               bool special_gems = false) {
+               bool special_gems = false, int show_type = AwardItemScript1::kDefaultLayout) {
   if (!parent || !cell) return;
   parent->DestroyChildren();
   cell->SetActive(false);
@@ -119,10 +121,14 @@ void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
   for (const CustomizedGiftPackageDropData& line : lines) {
     const Ref<AwardItemScript1> award = CanvasUIHelper::AddChild<AwardItemScript1>(parent, cell);
     award->GetNode().SetActive(true);
-    award->SetItemData(line.type, line.amountType, line.amount, scale,
-                       AwardItemScript1::kDefaultLayout, special_gems && IsGems(line));
+    award->SetItemData(line.type, line.amountType, line.amount, scale, show_type,
+                       special_gems && IsGems(line));
   }
 }
+
+// The heroes of a training offer show their stars and count beneath, their picture smaller.
+constexpr int kTrainedHeroLayout = 7;
+constexpr float kTrainedHeroContent = 0.75F;
 
 constexpr int kItemBonus = 2;
 constexpr int kHeroBonus = 3;
@@ -174,6 +180,7 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   optional("TitleDiText", title_under);
   optional("hot_sale/Text", discount);
   optional("BgKuangImage", frame);
+  optional("bg", background);
   optional("VoucherPayItem/GameButton_VoucherBuy", voucher);
   optional("VoucherPayItem/GameButton_VoucherBuy/LayoutGroup/Text_VoucherPrice", voucher_price);
   optional("VoucherPayItem", voucher_row);
@@ -251,16 +258,33 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
   const ConfSell& own = face ? *face : sell;
   const std::string name = Tr(look.title_key.empty() ? own.name : look.title_key);
   title->SetText(look.upper_title ? ToUpper(name) : name);
-  if (look.row_title_colours && !own.nameColor1.empty())
-    title->SetGradient(Html(own.nameColor1), Html(own.nameColor2));
-  if (look.row_title_colours && !own.nameColor3.empty())
-    title->SetOutlineColor(Html(own.nameColor3));
-  if (title_under) {
-    title_under->SetText(title->Text());
-    if (!own.nameColor4.empty())
-      title_under->SetGradient(Html(own.nameColor4), Html(own.nameColor4));
-    if (!own.nameColor5.empty()) title_under->SetOutlineColor(Html(own.nameColor5));
+  if (title_under) title_under->SetText(title->Text());
+  const auto solid = [](Label& label, const std::string& colour) {
+    if (!colour.empty()) label.SetGradient(Html(colour), Html(colour));
+  };
+  switch (look.title_look) {
+    case Desc::TitleLook::kGradient:
+      if (look.row_title_colours && !own.nameColor1.empty())
+        title->SetGradient(Html(own.nameColor1), Html(own.nameColor2));
+      if (look.row_title_colours && !own.nameColor3.empty())
+        title->SetOutlineColor(Html(own.nameColor3));
+      if (!title_under) break;
+      solid(*title_under, own.nameColor4);
+      if (!own.nameColor5.empty()) title_under->SetOutlineColor(Html(own.nameColor5));
+      break;
+    case Desc::TitleLook::kSolid:
+      solid(*title, own.nameColor1);
+      if (!own.nameColor3.empty()) title->SetOutlineColor(Html(own.nameColor3));
+      if (!title_under) break;
+      solid(*title_under, own.nameColor2);
+      title_under->SetOutlineWidth(0);
+      break;
+    case Desc::TitleLook::kDarkUnder:
+      if (title_under) solid(*title_under, kDarkTitle);
+      break;
   }
+  if (look.row_background && background && !own.bgImage.empty())
+    SetIcon(background, IconType::Gift, own.bgImage);
   if (hot) hot->SetActive(sell.discount >= 1);
   if (discount && sell.discount >= 1) {
     discount->SetText(look.bare_discount ? Format("{0}%", sell.discount)
@@ -387,7 +411,13 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       std::vector<CustomizedGiftPackageDropData> trained = OfType(bonuses, kHeroBonus);
       SortHeroes(trained);
       FillCells(items[2], item[2], OfType(bonuses, kItemBonus), cap);
-      FillCells(heroes, item[2], trained, 0);
+      FillCells(heroes, item[2], trained, 0, 1, false, kTrainedHeroLayout);
+      if (heroes) {
+        for (const Ref<Node>& cell : heroes->Children()) {
+          if (const Ref<Node> content = cell->Find("Content"))
+            content->SetScale(kTrainedHeroContent);
+        }
+      }
       break;
     }
     case Desc::Rewards::kEntries: {
@@ -520,7 +550,7 @@ std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc,
 }
 
 void GiftOfferWindow::OnInit() {
-  UseScaleBackEffect();
+  if (desc_.open_effect) UseScaleBackEffect();
   // A view thrown away at its close binds everything anew.
   views_.clear();
   pages_.clear();

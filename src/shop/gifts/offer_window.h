@@ -55,6 +55,17 @@ struct OfferWindowDesc {
     kEntries,
     kOwn,  // The window draws them itself, after the frame.
   };
+  // How the row colours the title and the second title drawn beneath it.
+  enum class TitleLook {
+    // The title in the first two colours, outlined in the third; beneath, the fourth outlined in
+    // the fifth.
+    kGradient,
+    // The title all in the first colour, outlined in the third; beneath, all in the second with
+    // no outline.
+    kSolid,
+    // The title keeps the template's colours; beneath, a dark red.
+    kDarkUnder,
+  };
   enum class Closing { kHide, kRemember, kDispose };
   // When a close is reported: at every close, only when the window hides itself (its close
   // button, or the end of its offer), or never.
@@ -98,6 +109,9 @@ struct OfferWindowDesc {
   std::string stock_colour;       // Of the number in the stock text.
   std::string title_key;          // A fixed title in the place of the row's name.
   bool row_title_colours = true;  // The title takes the row's gradient and outline.
+  TitleLook title_look = TitleLook::kGradient;
+  bool row_background = false;  // The background shows the offer picture that the row names.
+  bool open_effect = true;      // The window scales in as it opens.
   // The tip of the help button.
   std::string help_title, help_text;
   bool pay_report = false;        // The store's pay entry report before a purchase.
@@ -148,6 +162,7 @@ struct OfferView {
   Ref<Label> title_under;  // A second title drawn beneath the first, in the row's other colours.
   Ref<Node> hot;
   Ref<Image> frame;
+  Ref<Image> background;
   Ref<GameButton> buy, voucher;
   Ref<Label> voucher_price;
   Ref<UILayoutResize> voucher_row;
