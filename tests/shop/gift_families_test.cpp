@@ -4,6 +4,7 @@
 
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
+#include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
@@ -280,6 +281,10 @@ TEST_F(GiftFamilies, EachFestivalShowsItsOwnOffersAndGreysASoldOutSlot) {
   OpenSampleOffers(player);
   MessageQueueManager::Instance().AddMessage(MessageQueueType::BlackFridayGift, true);
   player.WaitForWindow(W::Window_BlackFridayGift);
+  // Its pop-up opens it with its kind.
+  const auto* kind = WindowManager::GetWindowData(W::Window_BlackFridayGift)->Data.If<GiftType>();
+  ASSERT_TRUE(kind);
+  EXPECT_EQ(*kind, GiftType::BlackFridayGift);
   EXPECT_EQ(player.TextOf("Slot1/Title"), Tr("gift_offer_604"));
   // The first offer's hero and ribbon stand over all three; no offer wears a discount badge.
   EXPECT_TRUE(player.Sees("Slot1/HeroBodyMask/GPos/HeroBodyPos/Image_Body"));
@@ -394,6 +399,23 @@ TEST_F(GiftFamilies, AnElementOfferSoldOtherwiseCostsTheGemsOfItsPriceId) {
   player.Click("Offer/GameButton_Confirm");
   EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().size(), 1U);
   EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+
+  // Without a recharge package row of its own, the offer sells in the store.
+  SetRows<ConfRechargePackage>("sn,type,sellType,priceId,showPrice\n1,3,1,1,0.99\n");
+  Present(player, W::Window_ElementGift);
+  const size_t orders = player.Server().Requests<msg::CSRequestOrderId>().size();
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().size(), 1U);
+  EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), orders + 1);
+
+  // Opened without a kind, the window takes its own as its data.
+  WindowManager::HideAllWindow();
+  WindowManager::ShowWindow(W::Window_ElementGift);
+  player.WaitForWindow(W::Window_ElementGift);
+  const auto* kind =
+      WindowManager::GetWindowData(W::Window_ElementGift)->Content->Data().If<GiftType>();
+  ASSERT_TRUE(kind);
+  EXPECT_EQ(*kind, GiftType::ElementGift);
 }
 
 // The alliance's calendar lies in the script layer; the row of activities leads to it once the

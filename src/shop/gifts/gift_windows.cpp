@@ -136,6 +136,7 @@ D Training(int id, GiftType kind) {
 // Three offers of a festival side by side; the window ends with the first.
 D Festival(int id, GiftType kind) {
   D desc = Side(id, kind, 3, S::kSlots);
+  desc.kind_as_data = true;
   desc.pay_report = true;
   desc.lead_slot_ends = true;
   desc.close_report = D::CloseReport::kOnHide;

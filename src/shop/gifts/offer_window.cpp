@@ -8,6 +8,7 @@
 #include "assets/record_unload_assets_table.h"
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
@@ -538,6 +539,7 @@ std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc,
     case Desc::Source::kParamSn: return Payload(GiftOfferParam{running->getSn()});
     case Desc::Source::kDataKind: return Payload(static_cast<GiftType>(of_kind));
     case Desc::Source::kPaged:
+    case Desc::Source::kSlots:
       return desc.kind_as_data ? Payload(static_cast<GiftType>(of_kind)) : Payload();
     case Desc::Source::kFirstPay: {
       const auto& claimed = GiftModel::Instance().getRewardList;
@@ -642,6 +644,9 @@ void GiftOfferWindow::OnInit() {
 void GiftOfferWindow::OnData() {
   data_kind_ = 0;
   param_sn_ = 0;
+  // Opened without a kind, it is opened with its own; that runs this step again.
+  if (desc_.source == Desc::Source::kDataKind && Data().IsEmpty())
+    return SetData(Payload(static_cast<GiftType>(desc_.kind)));
   if (const auto* kind = Data().If<GiftType>()) data_kind_ = static_cast<int>(*kind);
   if (const auto* kind = Data().If<int>()) data_kind_ = *kind;
   if (const auto* param = Data().If<GiftOfferParam>()) param_sn_ = param->giftId;
@@ -975,12 +980,19 @@ void GiftOfferWindow::BuyCollection(size_t index) {
     analytics.SpecialSellBuyCollection(package->sn);
     analytics.SpecialSellShowCollection(sn, 0, 0, 0, /*clickBuy=*/1, 0);
   };
-  if (package->sellType == kStore) {
+  // The element offers sell for gems, at their price id, when their recharge package row sells
+  // them otherwise than in the store; without such a row they sell in the store.
+  bool for_gems = package->sellType == kGems;
+  bool in_store = package->sellType == kStore;
+  if (desc_.gems_at_price_id) {
+    const auto recharge = ConfRechargePackage::Get(view.offer.Sn());
+    for_gems = recharge && recharge->sellType != kStore;
+    in_store = !for_gems;
+  }
+  if (in_store) {
     ShopNetManager::RequestRechargeOrder(package->sn);
     return report();
   }
-  // The element offers sell for gems whatever else than the store sells them, at their price id.
-  const bool for_gems = package->sellType == kGems || desc_.gems_at_price_id;
   if (package->sellType == kFree && !for_gems) {
     msg::CSBuyNoRechargeGift claim;
     claim.setSn(package->sn);
