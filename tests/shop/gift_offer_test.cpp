@@ -673,7 +673,7 @@ TEST_F(GiftOffers, TheFirstOffersHeroStandsClearOfTheCards) {
 }
 
 // The anniversary names each handler that a tap runs in the log, before it runs.
-TEST_F(GiftOffers, TheAnniversaryLogsEachTapsHandler) {
+TEST_F(GiftOffers, TheAnniversaryFestivalsAndItemOffersLogEachTapsHandler) {
   OpenSampleOffers(player);
   std::vector<std::string> lines;
   const LogLevel threshold = LogThreshold();
@@ -691,6 +691,34 @@ TEST_F(GiftOffers, TheAnniversaryLogsEachTapsHandler) {
   EXPECT_THAT(lines, Contains(testing::HasSubstr("OnTwoButtonClick")));
   EXPECT_THAT(lines, Contains(testing::HasSubstr("OnCloseClick")));
   EXPECT_THAT(lines, Not(Contains(testing::HasSubstr("OnOneButtonClick"))));
+
+  // The festivals name their three buttons too; the artifact and mop-up offers their one.
+  struct Case {
+    int id;
+    std::string buy, handler;
+  } const cases[] = {
+      {W::Window_SpringFestivalGift, "Slot3/GameButton_Confirm", "OnThreeButtonClick"},
+      {W::Window_BlackFridayGift, "Slot1/GameButton_Confirm", "OnOneButtonClick"},
+      {W::Window_ArtifactGift, "Offer/GameButton_Confirm", "OnConfirmClick"},
+      {W::Window_MopItemGift, "Offer/GameButton_Confirm", "OnConfirmClick"}};
+  player.Click("Button_StoreCancel");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    WindowManager::HideAllWindow();
+    player.Settle();
+    lines.clear();
+    SetLogThreshold(LogLevel::Info);
+    ASSERT_TRUE(gift_windows::Show(each.id));
+    player.WaitForWindow(each.id);
+    player.Click("GameButton_Close");
+    ASSERT_TRUE(gift_windows::Show(each.id));
+    player.WaitForWindow(each.id);
+    player.Click(each.buy);
+    player.Click("Button_StoreCancel");
+    SetLogThreshold(threshold);
+    EXPECT_THAT(lines, Contains(testing::HasSubstr(each.handler)));
+    EXPECT_THAT(lines, Contains(testing::HasSubstr("OnCloseClick")));
+  }
 }
 
 // The first starter offer has its own title look, which a redraw after an update keeps.

@@ -137,6 +137,7 @@ D Training(int id, GiftType kind) {
 D Festival(int id, GiftType kind) {
   D desc = Side(id, kind, 3, S::kSlots);
   desc.kind_as_data = true;
+  desc.log_handlers = true;
   desc.pay_report = true;
   desc.lead_slot_ends = true;
   desc.close_report = D::CloseReport::kOnHide;
@@ -207,7 +208,8 @@ const std::vector<D>& Descriptors() {
                d.lead_slot_ends = true;
                d.cell_scales = {1.05F, 0.75F, 0.68F};
              }),
-        StoreOffer(W::Window_MopItemGift, GiftType::MopItemGift, R::kTokens, false),
+        With(StoreOffer(W::Window_MopItemGift, GiftType::MopItemGift, R::kTokens, false),
+             [](D& d) { d.log_handlers = true; }),
         With(Training(W::Window_HeroTrainGift, GiftType::HeroTrainGift), HeroTraining),
         With(Training(W::Window_HeroGift, GiftType::HeroGift), HeroTraining),
         With(Listed(W::Window_NewYearsGift, GiftType::NewYearsGift, 5),
@@ -302,6 +304,7 @@ const std::vector<D>& Descriptors() {
         With(StoreOffer(W::Window_ArtifactGift, GiftType::ArtifactGift, R::kOwn, false),
              [](D& d) {
                d.vouchers = true;
+               d.log_handlers = true;
                d.closing = D::Closing::kDispose;
              }),
         With(ShowcaseOffer(W::Window_FantasticOpening, GiftType::FantasticOpening),

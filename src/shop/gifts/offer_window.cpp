@@ -93,6 +93,7 @@ constexpr const char* kDarkTitle = "#4a100e";
 // The names by which a window that logs its taps calls its buy buttons.
 constexpr const char* kButtonHandlers[] = {"OnOneButtonClick", "OnTwoButtonClick",
                                            "OnThreeButtonClick"};
+constexpr const char* kConfirmHandler = "OnConfirmClick";  // Of a window of one offer.
 
 void LogHandler(std::string_view handler) { LogUtil::LogFormat("{0}", handler); }
 
@@ -572,8 +573,9 @@ void GiftOfferWindow::OnInit() {
           desc_.cell_scales.at(std::min<size_t>(i, desc_.cell_scales.size() - 1));
     if (desc_.cap_by_slot) views_[i].max_cells = i + 1;
     views_[i].reads_claimed = desc_.first_slot_claimed && i == 0;
-    OnClick(views_[i].buy, [this, i] {
-      if (desc_.log_handlers) LogHandler(kButtonHandlers[std::min<size_t>(i, 2)]);
+    OnClick(views_[i].buy, [this, i, count] {
+      if (desc_.log_handlers)
+        LogHandler(count == 1 ? kConfirmHandler : kButtonHandlers[std::min<size_t>(i, 2)]);
       BuyCollection(i);
     });
     if (views_[i].voucher) OnClick(views_[i].voucher, [this, i] { BuyWithVouchers(i); });
