@@ -250,6 +250,49 @@ TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {
   EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
 }
 
+// The number of entries, the top one among them, chooses the holder of the cells beneath it.
+TEST_F(GiftFamilies, TheAllianceOffersEntriesChooseTheHolderOfItsCells) {
+  OpenSampleOffers(player);
+  const auto pays = [&](int items) {
+    player.Give([items](sandbox::Player& account) {
+      msg::SCGiftUpdate update;
+      for (auto& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
+        if (gift.getSn() != Sn(GiftType::AllianceGift)) continue;
+        msg::DDropInfo& drop = *gift.mutable_dropinfo();
+        drop.clear_bonus();
+        drop.setDiamond(800);
+        for (int i = 0; i < items; ++i) {
+          msg::DBonus& bonus = *drop.add_bonus();
+          bonus.setType(2);
+          bonus.setAmountType(601);
+          bonus.setAmount(i + 1);
+        }
+        *update.add_mods() = gift;
+      }
+      account.Send(update);
+    });
+    player.Settle();
+    Present(player, W::Window_AllianceGift);
+  };
+  const std::string up = "RewardBg/Rect_RewardsUp/";
+  struct Case {
+    int items;  // Beside the gems on top.
+    std::string holder;
+    int cells;
+    float scale;
+  } const cases[] = {{3, "Rect_FiveContent", 3, 0.9F},
+                     {4, "Rect_FiveContent", 4, 0.9F},
+                     {5, "Rect_EightContent", 5, 0.5F},
+                     {16, "Rect_ThreeContent", 16, 1.0F}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.items);
+    pays(each.items);
+    EXPECT_TRUE(player.Sees(up + each.holder));
+    EXPECT_EQ(player.Count(up + each.holder + "/AwardItem"), each.cells);
+    EXPECT_FLOAT_EQ(ContentScale(player, up + each.holder + "/AwardItem"), each.scale);
+  }
+}
+
 TEST_F(GiftFamilies, TheAscensionOfferListsEachRewardAndTellsNoStock) {
   OpenSampleOffers(player);
   Present(player, W::Window_HeroAscendedGift);
