@@ -224,6 +224,25 @@ TEST_F(GiftFamilies, ResourcePackagesShowTheirOreAndGreyWhenSoldOut) {
   player.WaitForWindow(W::Window_ResourcesGift);
   EXPECT_FALSE(Enabled(player, "GameButton_VoucherBuy"));
   EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
+
+  // The food, iron and ore packages head their window with the picture that their row names.
+  SetRows<ConfSell>(
+      "sn,type,group,limitNum,priority,name,bgImage,dropId\n"
+      "14020101,1402,1,1,1,gift_offer_1402,icon_resource_food,9014\n"
+      "14030101,1403,1,1,1,gift_offer_1403,icon_resource_iron,9015\n"
+      "14040101,1404,1,1,1,gift_offer_1404,Ui_Sell_frame_09,9016\n");
+  const std::pair<int, std::string> headed[] = {{W::Window_ResourcesFoodGift, "icon_resource_food"},
+                                                {W::Window_ResourcesIronGift, "icon_resource_iron"},
+                                                {W::Window_ResourcesOreGift, "Ui_Sell_frame_09"}};
+  for (const auto& [id, picture] : headed) {
+    SCOPED_TRACE(id);
+    // The food package is sold out by now, and opens only when asked for.
+    WindowManager::HideAllWindow();
+    WindowManager::ShowWindow(id);
+    player.WaitForWindow(id);
+    ASSERT_TRUE(player.Sees("Offer/Image_Title"));
+    EXPECT_EQ(player.Find<Image>("Offer/Image_Title")->GetSprite()->name, picture);
+  }
 }
 
 TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {

@@ -339,9 +339,12 @@ const std::vector<D>& Descriptors() {
                d.vouchers = true;
                d.closing = D::Closing::kDispose;
              }),
-        StoreOffer(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift, R::kTokens, true),
-        StoreOffer(W::Window_ResourcesIronGift, GiftType::ResourcesIronGift, R::kTokens, true),
-        StoreOffer(W::Window_ResourcesOreGift, GiftType::ResourcesOreGift, R::kOwn, true),
+        With(StoreOffer(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift, R::kTokens, true),
+             [](D& d) { d.title_picture = IconType::Token; }),
+        With(StoreOffer(W::Window_ResourcesIronGift, GiftType::ResourcesIronGift, R::kTokens, true),
+             [](D& d) { d.title_picture = IconType::Token; }),
+        With(StoreOffer(W::Window_ResourcesOreGift, GiftType::ResourcesOreGift, R::kOwn, true),
+             [](D& d) { d.title_picture = IconType::Gift; }),
         With(Side(W::Window_ClimbGift, GiftType::ClimbGift, 5, S::kShowList),
              [](D& d) {
                d.stock_colour = "#ADFF31";

@@ -183,6 +183,7 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   optional("hot_sale/Text", discount);
   optional("BgKuangImage", frame);
   optional("bg", background);
+  optional("Image_Title", title_picture);
   optional("VoucherPayItem/GameButton_VoucherBuy", voucher);
   optional("VoucherPayItem/GameButton_VoucherBuy/LayoutGroup/Text_VoucherPrice", voucher_price);
   optional("VoucherPayItem", voucher_row);
@@ -287,6 +288,10 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
   }
   if (look.row_background && background && !own.bgImage.empty())
     SetIcon(background, IconType::Gift, own.bgImage);
+  if (look.title_picture && title_picture) {
+    title_picture->GetNode().SetActive(!own.bgImage.empty());
+    if (!own.bgImage.empty()) SetIcon(title_picture, *look.title_picture, own.bgImage);
+  }
   if (hot) hot->SetActive(sell.discount >= 1);
   if (discount && sell.discount >= 1) {
     discount->SetText(look.bare_discount ? Format("{0}%", sell.discount)

@@ -111,7 +111,9 @@ struct OfferWindowDesc {
   bool row_title_colours = true;  // The title takes the row's gradient and outline.
   TitleLook title_look = TitleLook::kGradient;
   bool row_background = false;  // The background shows the offer picture that the row names.
-  bool open_effect = true;      // The window scales in as it opens.
+  // Where the header picture that the row names is found; none for a window without one.
+  std::optional<IconType> title_picture;
+  bool open_effect = true;  // The window scales in as it opens.
   // The tip of the help button.
   std::string help_title, help_text;
   bool pay_report = false;        // The store's pay entry report before a purchase.
@@ -163,6 +165,7 @@ struct OfferView {
   Ref<Node> hot;
   Ref<Image> frame;
   Ref<Image> background;
+  Ref<Image> title_picture;
   Ref<GameButton> buy, voucher;
   Ref<Label> voucher_price;
   Ref<UILayoutResize> voucher_row;
