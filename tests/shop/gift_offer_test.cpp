@@ -1047,6 +1047,40 @@ TEST_F(GiftOffers, ATowerOpenedAgainKeepsTheTierChosenLastThoughItSoldOut) {
   }
 }
 
+// The tower announces on its empty tabs the tiers of its group that are to open, those held among
+// them, and once none is announced the tabs keep what they said.
+TEST_F(GiftOffers, TheTowerAnnouncesItsTiersOnItsEmptyTabsAndKeepsWhatTheySaid) {
+  OpenSampleOffers(player);
+  constexpr int kTower = static_cast<int>(GiftType::RadodivTowerGift);
+  player.Give([](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (int position : {3, 4, 5}) update.addDels(Sn(kTower, position));
+    account.Send(update);
+  });
+  player.Settle();
+  const auto announce = [&](std::vector<int> sns) {
+    msg::SCGiftWillOpenInit announced;
+    for (const int sn : sns) {
+      msg::DGiftWillOpenInfo& coming = *announced.add_giftinfos();
+      coming.setSn(sn);
+      coming.setOpenTime((int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} + 3600) * 1000);
+    }
+    player.Push(announced);
+    player.Settle();
+  };
+  announce({Sn(kTower, 2)});
+  WindowManager::ShowWindow(W::Window_RadodivTowerGift);
+  player.WaitForWindow(W::Window_RadodivTowerGift);
+  const std::string said = player.TextOf("Button_Group/Page3/Label");
+  EXPECT_NE(said, "");
+  EXPECT_EQ(player.TextOf("Button_Group/Page4/Label"), "");
+  player.Click("Panel/GameButton_Close");
+  announce({});
+  WindowManager::ShowWindow(W::Window_RadodivTowerGift);
+  player.WaitForWindow(W::Window_RadodivTowerGift);
+  EXPECT_EQ(player.TextOf("Button_Group/Page3/Label"), said);
+}
+
 // A close names the offer of its own opening; with no tier held, the tower's bottom offer is not
 // reported in its place.
 TEST_F(GiftOffers, AWindowOpenedOnNoOfferReportsNoCloseOfAnotherOffer) {
