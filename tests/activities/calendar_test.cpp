@@ -5,6 +5,7 @@
 #include "engine/layout/layout_group.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "platform/game_facts.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/activities.pb.h"
@@ -12,6 +13,7 @@
 #include "protocol/shop.pb.h"
 #include "shop/model/gift_type.h"
 #include "tests/activities/first_chapter.h"
+#include "tests/platform/sdk_fixture.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -110,11 +112,26 @@ TEST_F(Calendars, AfterMidnightTheNextDayOpensAndItsOfferComes) {
   player.WaitFor<msg::SCCalendarGiftUpdate>();
 }
 
+// Its purchase is reported under its own row.
 TEST_F(Calendars, TheSecondOfferIsBoughtInTheStore) {
   PassFirstChapter(player);
   player.Open(W::Window_CalendarNewGift);
   EXPECT_TRUE(player.Sees("Bottom/GameButton_BottomBuy"));
+  const ActivityModel::Grid today = Model().TodayGrid(ActivityType::CommonCalendarGift);
+  ASSERT_FALSE(today->getGiftList().empty());
+  const auto named = [](int sn) {
+    return fmt::format(R"("iap":"{}")", GameFacts::ProductId(sn).value_or(""));
+  };
+  const std::string second = named(today->getGiftList().begin()->getSn());
+  ASSERT_NE(second, named(today->getSn()));
   player.Click("Bottom/GameButton_BottomBuy");
+  const auto buys = [&](const std::string& name) {
+    return std::ranges::count_if(Events(player.Sdk()), [&](const std::string& event) {
+      return event.starts_with("200000 ") && event.find(R"("clickBuy":"1")") != std::string::npos &&
+             event.find(name) != std::string::npos;
+    });
+  };
+  EXPECT_EQ(buys(second), 1);
   player.Click("Button_StoreBuy");
   player.WaitFor<msg::SCRechargeSuccessVipAndGift>();
   player.Settle();

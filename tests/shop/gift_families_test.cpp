@@ -4,9 +4,12 @@
 
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
+#include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
 #include "protocol/recharge.pb.h"
@@ -23,11 +26,13 @@
 #include "shop/params.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
 #include "tools/driver/sample_offers.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "util/text_util.h"
 
 namespace {
 
@@ -219,6 +224,25 @@ TEST_F(GiftFamilies, ResourcePackagesShowTheirOreAndGreyWhenSoldOut) {
   player.WaitForWindow(W::Window_ResourcesGift);
   EXPECT_FALSE(Enabled(player, "GameButton_VoucherBuy"));
   EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
+
+  // The food, iron and ore packages head their window with the picture that their row names.
+  SetRows<ConfSell>(
+      "sn,type,group,limitNum,priority,name,bgImage,dropId\n"
+      "14020101,1402,1,1,1,gift_offer_1402,icon_resource_food,9014\n"
+      "14030101,1403,1,1,1,gift_offer_1403,icon_resource_iron,9015\n"
+      "14040101,1404,1,1,1,gift_offer_1404,Ui_Sell_frame_09,9016\n");
+  const std::pair<int, std::string> headed[] = {{W::Window_ResourcesFoodGift, "icon_resource_food"},
+                                                {W::Window_ResourcesIronGift, "icon_resource_iron"},
+                                                {W::Window_ResourcesOreGift, "Ui_Sell_frame_09"}};
+  for (const auto& [id, picture] : headed) {
+    SCOPED_TRACE(id);
+    // The food package is sold out by now, and opens only when asked for.
+    WindowManager::HideAllWindow();
+    WindowManager::ShowWindow(id);
+    player.WaitForWindow(id);
+    ASSERT_TRUE(player.Sees("Offer/Image_Title"));
+    EXPECT_EQ(player.Find<Image>("Offer/Image_Title")->GetSprite()->name, picture);
+  }
 }
 
 TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {
@@ -243,6 +267,49 @@ TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {
   player.WaitForWindow(W::Window_AllianceGift);
   EXPECT_FALSE(Enabled(player, "GameButton_VoucherBuy"));
   EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
+}
+
+// The number of entries, the top one among them, chooses the holder of the cells beneath it.
+TEST_F(GiftFamilies, TheAllianceOffersEntriesChooseTheHolderOfItsCells) {
+  OpenSampleOffers(player);
+  const auto pays = [&](int items) {
+    player.Give([items](sandbox::Player& account) {
+      msg::SCGiftUpdate update;
+      for (auto& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
+        if (gift.getSn() != Sn(GiftType::AllianceGift)) continue;
+        msg::DDropInfo& drop = *gift.mutable_dropinfo();
+        drop.clear_bonus();
+        drop.setDiamond(800);
+        for (int i = 0; i < items; ++i) {
+          msg::DBonus& bonus = *drop.add_bonus();
+          bonus.setType(2);
+          bonus.setAmountType(601);
+          bonus.setAmount(i + 1);
+        }
+        *update.add_mods() = gift;
+      }
+      account.Send(update);
+    });
+    player.Settle();
+    Present(player, W::Window_AllianceGift);
+  };
+  const std::string up = "RewardBg/Rect_RewardsUp/";
+  struct Case {
+    int items;  // Beside the gems on top.
+    std::string holder;
+    int cells;
+    float scale;
+  } const cases[] = {{3, "Rect_FiveContent", 3, 0.9F},
+                     {4, "Rect_FiveContent", 4, 0.9F},
+                     {5, "Rect_EightContent", 5, 0.5F},
+                     {16, "Rect_ThreeContent", 16, 1.0F}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.items);
+    pays(each.items);
+    EXPECT_TRUE(player.Sees(up + each.holder));
+    EXPECT_EQ(player.Count(up + each.holder + "/AwardItem"), each.cells);
+    EXPECT_FLOAT_EQ(ContentScale(player, up + each.holder + "/AwardItem"), each.scale);
+  }
 }
 
 TEST_F(GiftFamilies, TheAscensionOfferListsEachRewardAndTellsNoStock) {
@@ -276,6 +343,10 @@ TEST_F(GiftFamilies, EachFestivalShowsItsOwnOffersAndGreysASoldOutSlot) {
   OpenSampleOffers(player);
   MessageQueueManager::Instance().AddMessage(MessageQueueType::BlackFridayGift, true);
   player.WaitForWindow(W::Window_BlackFridayGift);
+  // Its pop-up opens it with its kind.
+  const auto* kind = WindowManager::GetWindowData(W::Window_BlackFridayGift)->Data.If<GiftType>();
+  ASSERT_TRUE(kind);
+  EXPECT_EQ(*kind, GiftType::BlackFridayGift);
   EXPECT_EQ(player.TextOf("Slot1/Title"), Tr("gift_offer_604"));
   // The first offer's stage and ribbon stand over all three; no offer wears a discount badge. It
   // pays no hero, so what it pays stands in the hero's place.
@@ -392,6 +463,23 @@ TEST_F(GiftFamilies, AnElementOfferSoldOtherwiseCostsTheGemsOfItsPriceId) {
   player.Click("Offer/GameButton_Confirm");
   EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().size(), 1U);
   EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
+
+  // Without a recharge package row of its own, the offer sells in the store.
+  SetRows<ConfRechargePackage>("sn,type,sellType,priceId,showPrice\n1,3,1,1,0.99\n");
+  Present(player, W::Window_ElementGift);
+  const size_t orders = player.Server().Requests<msg::CSRequestOrderId>().size();
+  player.Click("Offer/GameButton_Confirm");
+  EXPECT_EQ(player.Server().Requests<msg::CSBuyNoRechargeGift>().size(), 1U);
+  EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), orders + 1);
+
+  // Opened without a kind, the window takes its own as its data.
+  WindowManager::HideAllWindow();
+  WindowManager::ShowWindow(W::Window_ElementGift);
+  player.WaitForWindow(W::Window_ElementGift);
+  const auto* kind =
+      WindowManager::GetWindowData(W::Window_ElementGift)->Content->Data().If<GiftType>();
+  ASSERT_TRUE(kind);
+  EXPECT_EQ(*kind, GiftType::ElementGift);
 }
 
 // The alliance's calendar lies in the script layer; the row of activities leads to it once the
@@ -423,6 +511,97 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   EXPECT_EQ(player.TextOf("GameButton_Buy/Text"), Tr("rewards_Claimed"));
   EXPECT_FALSE(Enabled(player, "GameButton_Buy"));
   EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[0]/FreeImg"));
+}
+
+// Each offer colours its title and the second title beneath it as its own rows say.
+TEST_F(GiftFamilies, EachOfferColoursItsTwoTitlesInItsOwnWay) {
+  OpenSampleOffers(player);
+  const auto html = [](const std::string& colour) { return TextUtil::GetColorFromHtml(colour); };
+  const auto solid = [&](const std::string& colour) {
+    return std::optional(TextGradient{html(colour), html(colour)});
+  };
+  enum class Look { kSolid, kDarkUnder, kPlain };
+  struct Case {
+    int id;
+    GiftType kind;
+    Look look;
+  } const cases[] = {{W::Window_HeroTrainGift, GiftType::HeroTrainGift, Look::kSolid},
+                     {W::Window_HeroGift, GiftType::HeroGift, Look::kSolid},
+                     {W::Window_CarnivalGift, GiftType::CarnivalGift, Look::kSolid},
+                     {W::Window_MilitaryExpGift, GiftType::MilitaryExpGift, Look::kDarkUnder},
+                     {W::Window_VipGift, GiftType::VipGift, Look::kPlain}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    Present(player, each.id);
+    const ConfSell& row = *ConfSell::Get(Sn(each.kind));
+    const TextDecoration title = player.Find<Label>("Offer/Title")->Decoration();
+    switch (each.look) {
+      case Look::kSolid: {
+        EXPECT_EQ(title.gradient, solid(row.nameColor1));
+        EXPECT_EQ(title.outline_color, html(row.nameColor3));
+        const TextDecoration under = player.Find<Label>("Offer/TitleDiText")->Decoration();
+        EXPECT_EQ(under.gradient, solid(row.nameColor2));
+        EXPECT_EQ(under.outline_width, 0);
+        break;
+      }
+      case Look::kDarkUnder:
+        EXPECT_NE(title.gradient,
+                  std::optional(TextGradient{html(row.nameColor1), html(row.nameColor2)}));
+        EXPECT_EQ(player.Find<Label>("Offer/TitleDiText")->Decoration().gradient, solid("#4a100e"));
+        break;
+      case Look::kPlain:
+        EXPECT_EQ(player.TextOf("Offer/Title"), Tr("vip_gift_name"));
+        EXPECT_NE(title.gradient,
+                  std::optional(TextGradient{html(row.nameColor1), html(row.nameColor2)}));
+        EXPECT_FALSE(WindowManager::GetWindowData(each.id)->Content->Effect);
+        break;
+    }
+  }
+
+  // The training offer stands on the picture that its row names.
+  SetRows<ConfSell>(
+      "sn,type,group,limitNum,priority,name,bgImage,dropId\n"
+      "7010101,701,1,1,1,gift_offer_701,Ui_Sell_frame_09,9101\n");
+  Present(player, W::Window_HeroTrainGift);
+  EXPECT_EQ(player.Find<Image>("Offer/bg")->GetSprite()->name, "Ui_Sell_frame_09");
+}
+
+// The carnival shows the first of its offers that is held, whether or not a later one has stock.
+TEST_F(GiftFamilies, TheCarnivalShowsItsFirstHeldOffer) {
+  OpenSampleOffers(player);
+  SetRows<ConfSell>(
+      "sn,type,group,limitNum,priority,name,dropId\n"
+      "3080101,308,1,1,1,gift_offer_308,9001\n3080102,308,1,1,2,gift_offer_1,9001\n");
+  player.Give([](sandbox::Player& account) {
+    msg::DGiftInfo second;
+    second.setSn(3080102);
+    second.setDispearTime(account.Now() + 3600 * 1000);
+    account.State<msg::SCGiftInit>().addGiftInfos(second);
+    msg::SCGiftUpdate update;
+    update.addAdds(second);
+    account.Send(update);
+  });
+  player.Settle();
+  SellOut(player, 3080101);
+  Present(player, W::Window_CarnivalGift);
+  EXPECT_EQ(player.TextOf("Offer/Title"), ToUpper(Tr("gift_offer_308")));
+  EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
+}
+
+// The heroes of the ultimate training show their stars beneath, their pictures smaller.
+TEST_F(GiftFamilies, TheUltimateTrainingsHeroesAreDrawnSmallWithTheirStars) {
+  OpenSampleOffers(player);
+  Present(player, W::Window_HeroUltimateTrainGift);
+  const Ref<Node> heroes = player.Find("Offer/Rect_Reward/Group3/Rows/Heroes");
+  ASSERT_FALSE(heroes->Children().empty());
+  for (const Ref<Node>& cell : heroes->Children()) {
+    EXPECT_FLOAT_EQ(cell->Child("Content")->Scale().x, 0.75F);
+    // The stars sit beneath the count, both shown.
+    const Ref<Node> stars = cell->Find("Rect_Star");
+    const Ref<Node> count = cell->Find("Rect_Num");
+    EXPECT_TRUE(stars->IsActive() && count->IsActive());
+    EXPECT_FLOAT_EQ(count->LocalPosition().y - stars->LocalPosition().y, 30);
+  }
 }
 
 }  // namespace

@@ -86,6 +86,24 @@ void OpenFromColumn(Driver& player, int kind) {
 
 int Bought(int sn) { return GiftModel::Instance().GetGift(sn)->getBuyedAmount(); }
 
+// The server takes back every offer of the kind, or sells out the one numbered `sold_out`.
+void ChangeOffers(Driver& player, int kind, int sold_out = 0) {
+  player.Give([kind, sold_out](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (auto& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
+      if (gift.getSn() / 10000 != kind) continue;
+      if (sold_out == 0) {
+        update.addDels(gift.getSn());
+      } else if (gift.getSn() == sold_out) {
+        gift.setBuyedAmount(ConfSell::Get(sold_out)->limitNum);
+        *update.add_mods() = gift;
+      }
+    }
+    account.Send(update);
+  });
+  player.Settle();
+}
+
 // The offer windows open now, by id.
 std::vector<int> OpenOfferWindows() {
   static const std::vector<int> all = [] {
@@ -678,7 +696,7 @@ TEST_F(GiftOffers, TheFirstOffersHeroStandsClearOfTheCards) {
 }
 
 // The anniversary names each handler that a tap runs in the log, before it runs.
-TEST_F(GiftOffers, TheAnniversaryLogsEachTapsHandler) {
+TEST_F(GiftOffers, TheAnniversaryFestivalsAndItemOffersLogEachTapsHandler) {
   OpenSampleOffers(player);
   std::vector<std::string> lines;
   const LogLevel threshold = LogThreshold();
@@ -696,6 +714,34 @@ TEST_F(GiftOffers, TheAnniversaryLogsEachTapsHandler) {
   EXPECT_THAT(lines, Contains(testing::HasSubstr("OnTwoButtonClick")));
   EXPECT_THAT(lines, Contains(testing::HasSubstr("OnCloseClick")));
   EXPECT_THAT(lines, Not(Contains(testing::HasSubstr("OnOneButtonClick"))));
+
+  // The festivals name their three buttons too; the artifact and mop-up offers their one.
+  struct Case {
+    int id;
+    std::string buy, handler;
+  } const cases[] = {
+      {W::Window_SpringFestivalGift, "Slot3/GameButton_Confirm", "OnThreeButtonClick"},
+      {W::Window_BlackFridayGift, "Slot1/GameButton_Confirm", "OnOneButtonClick"},
+      {W::Window_ArtifactGift, "Offer/GameButton_Confirm", "OnConfirmClick"},
+      {W::Window_MopItemGift, "Offer/GameButton_Confirm", "OnConfirmClick"}};
+  player.Click("Button_StoreCancel");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    WindowManager::HideAllWindow();
+    player.Settle();
+    lines.clear();
+    SetLogThreshold(LogLevel::Info);
+    ASSERT_TRUE(gift_windows::Show(each.id));
+    player.WaitForWindow(each.id);
+    player.Click("GameButton_Close");
+    ASSERT_TRUE(gift_windows::Show(each.id));
+    player.WaitForWindow(each.id);
+    player.Click(each.buy);
+    player.Click("Button_StoreCancel");
+    SetLogThreshold(threshold);
+    EXPECT_THAT(lines, Contains(testing::HasSubstr(each.handler)));
+    EXPECT_THAT(lines, Contains(testing::HasSubstr("OnCloseClick")));
+  }
 }
 
 // The first starter offer has its own title look, which a redraw after an update keeps.
@@ -967,7 +1013,11 @@ TEST_F(GiftOffers, AnArtifactOfferTakesItsTabsArtAndBackgroundFromItsRow) {
   ASSERT_TRUE(gift_windows::Show(W::Window_ArtifactChallengeGift));
   player.WaitForWindow(W::Window_ArtifactChallengeGift);
   EXPECT_EQ(TabArt(player, 1), "Ui_Sell_frame_228");
+  // Its close takes its own pop-up from the queue.
+  MessageQueueManager::Instance().AddMessage(MessageQueueType::ArtifactChallengeGift);
   player.Click("GameButton_Close");
+  EXPECT_FALSE(
+      MessageQueueManager::Instance().IsContainKey(MessageQueueType::ArtifactChallengeGift));
   SetRows<ConfSell>(
       "sn,type,group,limitNum,priority,value3,bgImage,dropId\n"
       "12060101,1206,1,1,1,4,,9001\n12060102,1206,1,2,2,4,,9002\n");
@@ -999,6 +1049,91 @@ TEST_F(GiftOffers, APagedOfferOpenedAgainShowsTheTabChosenLast) {
     EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
     player.Click("GameButton_Close");
   }
+}
+
+// A tier chosen before comes back at the next opening even once it has sold out.
+TEST_F(GiftOffers, ATowerOpenedAgainKeepsTheTierChosenLastThoughItSoldOut) {
+  OpenSampleOffers(player);
+  for (const int kind : {static_cast<int>(GiftType::RadodivTowerGift), kNewTower}) {
+    const int id = kind == kNewTower ? W::Window_NewRadodivTowerGift : W::Window_RadodivTowerGift;
+    SCOPED_TRACE(id);
+    WindowManager::ShowWindow(id);
+    player.WaitForWindow(id);
+    player.Click("Button_Group/Page1/Background");
+    player.Click("Panel/GameButton_Close");
+    ChangeOffers(player, kind, Sn(kind, 1));
+    WindowManager::ShowWindow(id);
+    player.WaitForWindow(id);
+    EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
+    EXPECT_EQ(player.Find<Image>("Button_Group/Page1/Background")->GetNode().Size().y, 133);
+    player.Click("Panel/GameButton_Close");
+  }
+}
+
+// The tower announces on its empty tabs the tiers of its group that are to open, those held among
+// them, and once none is announced the tabs keep what they said.
+TEST_F(GiftOffers, TheTowerAnnouncesItsTiersOnItsEmptyTabsAndKeepsWhatTheySaid) {
+  OpenSampleOffers(player);
+  constexpr int kTower = static_cast<int>(GiftType::RadodivTowerGift);
+  player.Give([](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (int position : {3, 4, 5}) update.addDels(Sn(kTower, position));
+    account.Send(update);
+  });
+  player.Settle();
+  const auto announce = [&](std::vector<int> sns) {
+    msg::SCGiftWillOpenInit announced;
+    for (const int sn : sns) {
+      msg::DGiftWillOpenInfo& coming = *announced.add_giftinfos();
+      coming.setSn(sn);
+      coming.setOpenTime((int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} + 3600) * 1000);
+    }
+    player.Push(announced);
+    player.Settle();
+  };
+  announce({Sn(kTower, 2)});
+  WindowManager::ShowWindow(W::Window_RadodivTowerGift);
+  player.WaitForWindow(W::Window_RadodivTowerGift);
+  const std::string said = player.TextOf("Button_Group/Page3/Label");
+  EXPECT_NE(said, "");
+  EXPECT_EQ(player.TextOf("Button_Group/Page4/Label"), "");
+  player.Click("Panel/GameButton_Close");
+  announce({});
+  WindowManager::ShowWindow(W::Window_RadodivTowerGift);
+  player.WaitForWindow(W::Window_RadodivTowerGift);
+  EXPECT_EQ(player.TextOf("Button_Group/Page3/Label"), said);
+}
+
+// A close names the offer of its own opening; with no tier held, the tower's bottom offer is not
+// reported in its place.
+TEST_F(GiftOffers, AWindowOpenedOnNoOfferReportsNoCloseOfAnotherOffer) {
+  OpenSampleOffers(player);
+  WindowManager::ShowWindow(W::Window_S4ChallengeGift);
+  player.WaitForWindow(W::Window_S4ChallengeGift);
+  player.Click("GameButton_Close");
+  ChangeOffers(player, static_cast<int>(GiftType::S4ChallengeGift));
+  int reports = CloseReports(player);
+  WindowManager::ShowWindow(W::Window_S4ChallengeGift);
+  player.Wait(1);
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_S4ChallengeGift));
+  EXPECT_EQ(CloseReports(player), reports);
+
+  // The new tower holding its bottom offer alone.
+  player.Give([](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (const auto& gift : account.State<msg::SCGiftInit>().giftinfos()) {
+      if (gift.getSn() / 10000 == kNewTower && gift.getSn() != Sn(kNewTower, 6))
+        update.addDels(gift.getSn());
+    }
+    account.Send(update);
+  });
+  player.Settle();
+  MessageQueueManager::Instance().ClearAllData();
+  reports = CloseReports(player);
+  WindowManager::ShowWindow(W::Window_NewRadodivTowerGift);
+  player.Wait(1);
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_NewRadodivTowerGift));
+  EXPECT_EQ(CloseReports(player), reports);
 }
 
 }  // namespace

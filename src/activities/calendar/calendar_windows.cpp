@@ -457,7 +457,7 @@ void CalendarGiftWindow::Pay(const ConfSell& sell) {
   DataCollectionManager& analytics = DataCollectionManager::Instance();
   analytics.EnterPayDataCollection(kBuyPressed, entry->productId, "");
   analytics.SpecialSellBuyCollection(entry->sn);
-  if (today_.sell) analytics.SpecialSellShowCollection(today_.sell->sn, 0, 0, 0, 1, 0);
+  analytics.SpecialSellShowCollection(sell.sn, 0, 0, 0, 1, 0);
 }
 
 // ---- Rewards

@@ -61,8 +61,9 @@ struct Block {
     if (!shown) text->SetText("");
   }
 
-  // The holder and the cells' scale by how many there are; `five` is the scale of four or five.
-  void Cells(const std::vector<Line>& lines, const Ref<Node>& cell, float five) const {
+  // The holder and the cells' scale by how many entries there are, `five` the scale of four or
+  // five; the entries from `from` on take a cell each.
+  void Cells(const std::vector<Line>& lines, size_t from, const Ref<Node>& cell, float five) const {
     for (const Ref<Node>& holder : holders) holder->SetActive(false);
     const size_t n = lines.size();
     size_t at = 0;
@@ -80,9 +81,7 @@ struct Block {
     }
     const Ref<Node>& holder = holders[at];
     holder->DestroyChildren();
-    // More than the largest holder takes stay out.
-    constexpr size_t kMost = 16;
-    for (size_t i = 0; i < n && i < kMost; ++i) offer_rewards::Add(holder, cell, lines[i], scale);
+    for (size_t i = from; i < n; ++i) offer_rewards::Add(holder, cell, lines[i], scale);
     several->SetActive(true);
     holder->SetActive(true);
   }
@@ -139,7 +138,7 @@ class Window_AllianceGift final : public GiftOfferWindow {
         SetIcon(top_icon_, IconType::Token, icon);
       }
       top_amount_->SetText(offer_rewards::AmountText(top.amount));
-      up_.Cells({lines.begin() + 1, lines.end()}, cell_, 0.9F);
+      up_.Cells(lines, 1, cell_, 0.9F);
       return;
     }
     if (bonuses.size() == 1) {
@@ -167,7 +166,7 @@ class Window_AllianceGift final : public GiftOfferWindow {
       std::vector<Line> lines;
       for (size_t i = 0; i < count; ++i)
         lines.push_back({mail->dropType[i], mail->dropID[i], mail->dropNumber[i]});
-      mail_.Cells(lines, cell_, 0.6F);
+      mail_.Cells(lines, 0, cell_, 0.6F);
       return;
     }
     if (mail->dropID.size() == 1) {

@@ -136,10 +136,17 @@ D Training(int id, GiftType kind) {
 // Three offers of a festival side by side; the window ends with the first.
 D Festival(int id, GiftType kind) {
   D desc = Side(id, kind, 3, S::kSlots);
+  desc.kind_as_data = true;
+  desc.log_handlers = true;
   desc.pay_report = true;
   desc.lead_slot_ends = true;
   desc.close_report = D::CloseReport::kOnHide;
   return desc;
+}
+// Heroes and items: the titles solid in the row's colours over its offer picture.
+void HeroTraining(D& desc) {
+  desc.title_look = D::TitleLook::kSolid;
+  desc.row_background = true;
 }
 // Of the kind that it is opened with; some sell for gems, and report the purchase either way.
 D ElementOffer(int id, GiftType kind) {
@@ -201,9 +208,10 @@ const std::vector<D>& Descriptors() {
                d.lead_slot_ends = true;
                d.cell_scales = {1.05F, 0.75F, 0.68F};
              }),
-        StoreOffer(W::Window_MopItemGift, GiftType::MopItemGift, R::kTokens, false),
-        Training(W::Window_HeroTrainGift, GiftType::HeroTrainGift),
-        Training(W::Window_HeroGift, GiftType::HeroGift),
+        With(StoreOffer(W::Window_MopItemGift, GiftType::MopItemGift, R::kTokens, false),
+             [](D& d) { d.log_handlers = true; }),
+        With(Training(W::Window_HeroTrainGift, GiftType::HeroTrainGift), HeroTraining),
+        With(Training(W::Window_HeroGift, GiftType::HeroGift), HeroTraining),
         With(Listed(W::Window_NewYearsGift, GiftType::NewYearsGift, 5),
              [](D& d) {
                d.vouchers = true;
@@ -244,6 +252,8 @@ const std::vector<D>& Descriptors() {
                d.cell_scales = {1.4F};
                d.gems_alone_special = true;
                d.upper_title = true;
+               d.title_look = D::TitleLook::kSolid;
+               d.first_held = true;
              }),
         With(StoreOffer(W::Window_ValhollGift1, GiftType::ValhollGift1, R::kCells, false),
              [](D& d) { d.max_cells = 1; }),
@@ -265,11 +275,16 @@ const std::vector<D>& Descriptors() {
              [](D& d) { d.tabs = {"Ui_Sell_frame_198", "Ui_Sell_frame_197", true, "#0B1022"}; }),
         Challenge(W::Window_ChallengeGift, GiftType::ChallengeGift),
         Challenge(W::Window_TavernChallengeGift, GiftType::TavernChallengeGift),
-        Challenge(W::Window_ArtifactChallengeGift, GiftType::ArtifactChallengeGift),
+        // Not a challenge window by class, it names its pop-up here.
+        With(Challenge(W::Window_ArtifactChallengeGift, GiftType::ArtifactChallengeGift),
+             [](D& d) { d.pop_ups = {{0, P(T::ArtifactChallengeGift)}}; }),
         With(StoreOffer(W::Window_ResourcesGift, GiftType::ResourcesGift, R::kTokens, true),
              [](D& d) { d.vouchers = true; }),
         With(Training(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
-             [](D& d) { d.vouchers = true; }),
+             [](D& d) {
+               d.vouchers = true;
+               d.title_look = D::TitleLook::kDarkUnder;
+             }),
         With(Listed(W::Window_OptionalGift, GiftType::OptionalGift, 7),
              [](D& d) {
                d.source = S::kPaged;
@@ -289,6 +304,7 @@ const std::vector<D>& Descriptors() {
         With(StoreOffer(W::Window_ArtifactGift, GiftType::ArtifactGift, R::kOwn, false),
              [](D& d) {
                d.vouchers = true;
+               d.log_handlers = true;
                d.closing = D::Closing::kDispose;
              }),
         With(ShowcaseOffer(W::Window_FantasticOpening, GiftType::FantasticOpening),
@@ -323,9 +339,12 @@ const std::vector<D>& Descriptors() {
                d.vouchers = true;
                d.closing = D::Closing::kDispose;
              }),
-        StoreOffer(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift, R::kTokens, true),
-        StoreOffer(W::Window_ResourcesIronGift, GiftType::ResourcesIronGift, R::kTokens, true),
-        StoreOffer(W::Window_ResourcesOreGift, GiftType::ResourcesOreGift, R::kOwn, true),
+        With(StoreOffer(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift, R::kTokens, true),
+             [](D& d) { d.title_picture = IconType::Token; }),
+        With(StoreOffer(W::Window_ResourcesIronGift, GiftType::ResourcesIronGift, R::kTokens, true),
+             [](D& d) { d.title_picture = IconType::Token; }),
+        With(StoreOffer(W::Window_ResourcesOreGift, GiftType::ResourcesOreGift, R::kOwn, true),
+             [](D& d) { d.title_picture = IconType::Gift; }),
         With(Side(W::Window_ClimbGift, GiftType::ClimbGift, 5, S::kShowList),
              [](D& d) {
                d.stock_colour = "#ADFF31";
@@ -342,6 +361,8 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.source = S::kParamSn;
                d.title_key = "vip_gift_name";
+               d.row_title_colours = false;
+               d.open_effect = false;
              }),
         With(Tower(W::Window_RadodivTowerGift, GiftType::RadodivTowerGift, T::RadodivTowerGift),
              [](D& d) { d.after_gem_shop = D::AfterGemShop::kElementGift; }),

@@ -8,6 +8,7 @@
 #include "assets/record_unload_assets_table.h"
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
@@ -88,9 +89,12 @@ GiftOffer::Rounding RoundingOf(const Desc& desc) {
 
 Color Html(std::string_view html) { return TextUtil::GetColorFromHtml(html); }
 
+constexpr const char* kDarkTitle = "#4a100e";
+
 // The names by which a window that logs its taps calls its buy buttons.
 constexpr const char* kButtonHandlers[] = {"OnOneButtonClick", "OnTwoButtonClick",
                                            "OnThreeButtonClick"};
+constexpr const char* kConfirmHandler = "OnConfirmClick";  // Of a window of one offer.
 
 void LogHandler(std::string_view handler) { LogUtil::LogFormat("{0}", handler); }
 
@@ -112,7 +116,7 @@ bool IsGems(const CustomizedGiftPackageDropData& line) {
 // `special_gems` shows the gems as the shop's heap of them.
 void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
                std::vector<CustomizedGiftPackageDropData> lines, size_t max_cells, float scale = 1,
-               bool special_gems = false) {
+               bool special_gems = false, int show_type = AwardItemScript1::kDefaultLayout) {
   if (!parent || !cell) return;
   parent->DestroyChildren();
   cell->SetActive(false);
@@ -120,10 +124,14 @@ void FillCells(const Ref<Node>& parent, const Ref<Node>& cell,
   for (const CustomizedGiftPackageDropData& line : lines) {
     const Ref<AwardItemScript1> award = CanvasUIHelper::AddChild<AwardItemScript1>(parent, cell);
     award->GetNode().SetActive(true);
-    award->SetItemData(line.type, line.amountType, line.amount, scale,
-                       AwardItemScript1::kDefaultLayout, special_gems && IsGems(line));
+    award->SetItemData(line.type, line.amountType, line.amount, scale, show_type,
+                       special_gems && IsGems(line));
   }
 }
+
+// The heroes of a training offer show their stars and count beneath, their picture smaller.
+constexpr int kTrainedHeroLayout = 7;
+constexpr float kTrainedHeroContent = 0.75F;
 
 constexpr int kItemBonus = 2;
 constexpr int kHeroBonus = 3;
@@ -175,6 +183,8 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
   optional("TitleDiText", title_under);
   optional("hot_sale/Text", discount);
   optional("BgKuangImage", frame);
+  optional("bg", background);
+  optional("Image_Title", title_picture);
   optional("VoucherPayItem/GameButton_VoucherBuy", voucher);
   optional("VoucherPayItem/GameButton_VoucherBuy/LayoutGroup/Text_VoucherPrice", voucher_price);
   optional("VoucherPayItem", voucher_row);
@@ -257,15 +267,36 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
   const ConfSell& own = face ? *face : sell;
   const std::string name = Tr(look.title_key.empty() ? own.name : look.title_key);
   title->SetText(look.upper_title ? ToUpper(name) : name);
-  if (look.row_title_colours && !own.nameColor1.empty())
-    title->SetGradient(Html(own.nameColor1), Html(own.nameColor2));
-  if (look.row_title_colours && !own.nameColor3.empty())
-    title->SetOutlineColor(Html(own.nameColor3));
-  if (title_under) {
-    title_under->SetText(title->Text());
-    if (!own.nameColor4.empty())
-      title_under->SetGradient(Html(own.nameColor4), Html(own.nameColor4));
-    if (!own.nameColor5.empty()) title_under->SetOutlineColor(Html(own.nameColor5));
+  if (title_under) title_under->SetText(title->Text());
+  const auto solid = [](Label& label, const std::string& colour) {
+    if (!colour.empty()) label.SetGradient(Html(colour), Html(colour));
+  };
+  switch (look.title_look) {
+    case Desc::TitleLook::kGradient:
+      if (look.row_title_colours && !own.nameColor1.empty())
+        title->SetGradient(Html(own.nameColor1), Html(own.nameColor2));
+      if (look.row_title_colours && !own.nameColor3.empty())
+        title->SetOutlineColor(Html(own.nameColor3));
+      if (!title_under) break;
+      solid(*title_under, own.nameColor4);
+      if (!own.nameColor5.empty()) title_under->SetOutlineColor(Html(own.nameColor5));
+      break;
+    case Desc::TitleLook::kSolid:
+      solid(*title, own.nameColor1);
+      if (!own.nameColor3.empty()) title->SetOutlineColor(Html(own.nameColor3));
+      if (!title_under) break;
+      solid(*title_under, own.nameColor2);
+      title_under->SetOutlineWidth(0);
+      break;
+    case Desc::TitleLook::kDarkUnder:
+      if (title_under) solid(*title_under, kDarkTitle);
+      break;
+  }
+  if (look.row_background && background && !own.bgImage.empty())
+    SetIcon(background, IconType::Gift, own.bgImage);
+  if (look.title_picture && title_picture) {
+    title_picture->GetNode().SetActive(!own.bgImage.empty());
+    if (!own.bgImage.empty()) SetIcon(title_picture, *look.title_picture, own.bgImage);
   }
   if (hot) hot->SetActive(sell.discount >= 1);
   if (discount && sell.discount >= 1) {
@@ -393,7 +424,13 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       std::vector<CustomizedGiftPackageDropData> trained = OfType(bonuses, kHeroBonus);
       SortHeroes(trained);
       FillCells(items[2], item[2], OfType(bonuses, kItemBonus), cap);
-      FillCells(heroes, item[2], trained, 0);
+      FillCells(heroes, item[2], trained, 0, 1, false, kTrainedHeroLayout);
+      if (heroes) {
+        for (const Ref<Node>& cell : heroes->Children()) {
+          if (const Ref<Node> content = cell->Find("Content"))
+            content->SetScale(kTrainedHeroContent);
+        }
+      }
       break;
     }
     case Desc::Rewards::kEntries: {
@@ -514,6 +551,7 @@ std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc,
     case Desc::Source::kParamSn: return Payload(GiftOfferParam{running->getSn()});
     case Desc::Source::kDataKind: return Payload(static_cast<GiftType>(of_kind));
     case Desc::Source::kPaged:
+    case Desc::Source::kSlots:
       return desc.kind_as_data ? Payload(static_cast<GiftType>(of_kind)) : Payload();
     case Desc::Source::kFirstPay: {
       const auto& claimed = GiftModel::Instance().getRewardList;
@@ -526,7 +564,7 @@ std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc,
 }
 
 void GiftOfferWindow::OnInit() {
-  UseScaleBackEffect();
+  if (desc_.open_effect) UseScaleBackEffect();
   // A view thrown away at its close binds everything anew.
   views_.clear();
   pages_.clear();
@@ -546,8 +584,9 @@ void GiftOfferWindow::OnInit() {
           desc_.cell_scales.at(std::min<size_t>(i, desc_.cell_scales.size() - 1));
     if (desc_.cap_by_slot) views_[i].max_cells = i + 1;
     views_[i].reads_claimed = desc_.first_slot_claimed && i == 0;
-    OnClick(views_[i].buy, [this, i] {
-      if (desc_.log_handlers) LogHandler(kButtonHandlers[std::min<size_t>(i, 2)]);
+    OnClick(views_[i].buy, [this, i, count] {
+      if (desc_.log_handlers)
+        LogHandler(count == 1 ? kConfirmHandler : kButtonHandlers[std::min<size_t>(i, 2)]);
       BuyCollection(i);
     });
     if (views_[i].voucher) OnClick(views_[i].voucher, [this, i] { BuyWithVouchers(i); });
@@ -619,6 +658,9 @@ void GiftOfferWindow::OnInit() {
 void GiftOfferWindow::OnData() {
   data_kind_ = 0;
   param_sn_ = 0;
+  // Opened without a kind, it is opened with its own; that runs this step again.
+  if (desc_.source == Desc::Source::kDataKind && Data().IsEmpty())
+    return SetData(Payload(static_cast<GiftType>(desc_.kind)));
   if (const auto* kind = Data().If<GiftType>()) data_kind_ = static_cast<int>(*kind);
   if (const auto* kind = Data().If<int>()) data_kind_ = *kind;
   if (const auto* param = Data().If<GiftOfferParam>()) param_sn_ = param->giftId;
@@ -633,6 +675,8 @@ void GiftOfferWindow::OnOpen() {
   });
   // A purchase shows at once: the stock, and a button that greys once sold out.
   Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &GiftOfferWindow::OnUpdateGift);
+  // Tabs opened on no offer report none of an earlier opening.
+  if (desc_.source == Desc::Source::kPaged) last_shown_ = 0;
   Choose();
   UpdateView();
   SetEndTime();
@@ -702,8 +746,8 @@ void GiftOfferWindow::Choose(bool keep_tab) {
   }
 }
 
-// At an opening a tab chosen before stays chosen while it has stock, else the last that has stock
-// is shown; after a change of the offers the chosen tab stays.
+// At an opening a tab chosen before stays chosen while it has stock (a tier, even sold out), else
+// the last that has stock is shown; after a change of the offers the chosen tab stays.
 void GiftOfferWindow::ChooseTab(bool keep_tab) {
   Shown().offer.Clear();
   if (desc_.tabs.alternatives) {
@@ -722,7 +766,9 @@ void GiftOfferWindow::ChooseTab(bool keep_tab) {
   }
   current_page_ = std::min(current_page_, GiftCount());
   if (current_page_ >= 1) Shown().offer = list_.at(current_page_ - 1);
-  if (!Shown().offer.IsHeld() || (Shown().offer.SoldOut() && !keep_tab)) {
+  // A tier chosen before stays chosen, sold out or not.
+  const bool keep = keep_tab || desc_.source == Desc::Source::kTiers;
+  if (!Shown().offer.IsHeld() || (Shown().offer.SoldOut() && !keep)) {
     for (int i = GiftCount() - 1; i >= 0; --i) {
       if (!Shown().offer.IsHeld() || !list_.at(i).SoldOut()) {
         Shown().offer = list_.at(i);
@@ -739,12 +785,16 @@ void GiftOfferWindow::ChooseTab(bool keep_tab) {
 void GiftOfferWindow::AnnounceTabs() {
   if (!Shown().offer.IsHeld() || GiftCount() > desc_.announce_upto) return;
   const GiftModel& model = GiftModel::Instance();
+  // Tiers announce those held already too, and with none announced the tabs keep their text.
+  const bool tiers = desc_.source == Desc::Source::kTiers;
   std::vector<int> coming;
   for (const int sn : model.GetWillOpenSnList()) {
     const auto row = ConfSell::Get(sn);
-    if (!model.GetGift(sn) && row && row->group == Shown().offer.sell->group && row->type == Kind())
+    if ((tiers || !model.GetGift(sn)) && row && row->group == Shown().offer.sell->group &&
+        row->type == Kind())
       coming.push_back(sn);
   }
+  if (tiers && coming.empty()) return;
   std::ranges::sort(coming);
   for (int page = GiftCount() + 1; page <= std::ssize(pages_); ++page) {
     const size_t k = page - GiftCount() - 1;
@@ -767,7 +817,7 @@ void GiftOfferWindow::UpdateGiftData() {
 }
 
 void GiftOfferWindow::UpdateView() {
-  for (const OfferView& view : views_) {
+  for (const OfferView& view : ReportedViews()) {
     if (!view.offer.sell) continue;
     last_shown_ = view.offer.Sn();
     break;
@@ -946,12 +996,19 @@ void GiftOfferWindow::BuyCollection(size_t index) {
     analytics.SpecialSellBuyCollection(package->sn);
     analytics.SpecialSellShowCollection(sn, 0, 0, 0, /*clickBuy=*/1, 0);
   };
-  if (package->sellType == kStore) {
+  // The element offers sell for gems, at their price id, when their recharge package row sells
+  // them otherwise than in the store; without such a row they sell in the store.
+  bool for_gems = package->sellType == kGems;
+  bool in_store = package->sellType == kStore;
+  if (desc_.gems_at_price_id) {
+    const auto recharge = ConfRechargePackage::Get(view.offer.Sn());
+    for_gems = recharge && recharge->sellType != kStore;
+    in_store = !for_gems;
+  }
+  if (in_store) {
     ShopNetManager::RequestRechargeOrder(package->sn);
     return report();
   }
-  // The element offers sell for gems whatever else than the store sells them, at their price id.
-  const bool for_gems = package->sellType == kGems || desc_.gems_at_price_id;
   if (package->sellType == kFree && !for_gems) {
     msg::CSBuyNoRechargeGift claim;
     claim.setSn(package->sn);
@@ -995,6 +1052,12 @@ void GiftOfferWindow::HideWindow() {
   }
 }
 
+// The bottom offer of the tiers is never reported.
+std::span<const OfferView> GiftOfferWindow::ReportedViews() const {
+  const size_t count = desc_.source == Desc::Source::kTiers ? 1 : views_.size();
+  return std::span(views_).first(std::min(count, views_.size()));
+}
+
 // The first offer shown; once the server has taken them all away, the last one that was shown.
 void GiftOfferWindow::Report(int click_close, int click_buy) const {
   // Of alternatives, the first stands for them all.
@@ -1004,7 +1067,7 @@ void GiftOfferWindow::Report(int click_close, int click_buy) const {
     return;
   }
   int sn = last_shown_;
-  for (const OfferView& view : views_) {
+  for (const OfferView& view : ReportedViews()) {
     if (!view.offer.sell) continue;
     sn = view.offer.Sn();
     break;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,17 @@ struct OfferWindowDesc {
     kEntries,
     kOwn,  // The window draws them itself, after the frame.
   };
+  // How the row colours the title and the second title drawn beneath it.
+  enum class TitleLook {
+    // The title in the first two colours, outlined in the third; beneath, the fourth outlined in
+    // the fifth.
+    kGradient,
+    // The title all in the first colour, outlined in the third; beneath, all in the second with
+    // no outline.
+    kSolid,
+    // The title keeps the template's colours; beneath, a dark red.
+    kDarkUnder,
+  };
   enum class Closing { kHide, kRemember, kDispose };
   // When a close is reported: at every close, only when the window hides itself (its close
   // button, or the end of its offer), or never.
@@ -97,6 +109,11 @@ struct OfferWindowDesc {
   std::string stock_colour;       // Of the number in the stock text.
   std::string title_key;          // A fixed title in the place of the row's name.
   bool row_title_colours = true;  // The title takes the row's gradient and outline.
+  TitleLook title_look = TitleLook::kGradient;
+  bool row_background = false;  // The background shows the offer picture that the row names.
+  // Where the header picture that the row names is found; none for a window without one.
+  std::optional<IconType> title_picture;
+  bool open_effect = true;  // The window scales in as it opens.
   // The tip of the help button.
   std::string help_title, help_text;
   bool pay_report = false;        // The store's pay entry report before a purchase.
@@ -147,6 +164,8 @@ struct OfferView {
   Ref<Label> title_under;  // A second title drawn beneath the first, in the row's other colours.
   Ref<Node> hot;
   Ref<Image> frame;
+  Ref<Image> background;
+  Ref<Image> title_picture;
   Ref<GameButton> buy, voucher;
   Ref<Label> voucher_price;
   Ref<UILayoutResize> voucher_row;
@@ -224,6 +243,8 @@ class GiftOfferWindow : public UIWindow {
   void BuyWithVouchers(size_t view);
   void HideWindow();
   void Report(int click_close, int click_buy) const;
+  // The views whose offers a close report may name, in order.
+  std::span<const OfferView> ReportedViews() const;
   OfferView& Shown() { return views_.front(); }
   bool IsFirstPaid() const;
   // `ended` runs when the guide it started ends.
