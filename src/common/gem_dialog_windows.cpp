@@ -3,9 +3,9 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "core/event_helper.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
-#include "player/model/player_model.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr Color kShortColor = Color::FromBytes(246, 83, 86);
 constexpr std::string_view kGemSprite = "icon_resource_gem";
 constexpr int kHeroListLevel = 1;
 
-bool CanPay(int64_t price) { return PlayerModel::Instance().Gem() >= price; }
+bool CanPay(int64_t price) { return PlayerFacts::Instance().gem() >= price; }
 
 void ShowPrice(Label& label, int price) {
   label.SetText(std::to_string(price));
@@ -23,7 +23,7 @@ void ShowPrice(Label& label, int price) {
 }  // namespace
 
 void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) {
-  SetText("Rect_Tok/Text_TokenNum", std::to_string(PlayerModel::Instance().Gem()));
+  SetText("Rect_Tok/Text_TokenNum", std::to_string(PlayerFacts::Instance().gem()));
   ShowPrice(*Child<Label>("Text_NeedTokenNum"), param.NeedGemNum);
   for (const char* icon : {"Image_TokenIcon", "Image_NeedTokenIcon"}) {
     SetIcon(Child<Image>(icon), IconType::Token, kGemSprite, &NeedUnload());

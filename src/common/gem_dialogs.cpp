@@ -1,7 +1,7 @@
 #include "common/gem_dialogs.h"
 
 #include "core/language_manager.h"
-#include "player/model/player_model.h"
+#include "core/player_facts.h"
 #include "shop/params.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -47,7 +47,7 @@ void ShowNotEnoughGemsWith(Action go_to_shop, Action on_close) {
 }
 
 bool CheckGems(int64_t price, Action on_return) {
-  if (PlayerModel::Instance().Gem() >= price) return true;
+  if (PlayerFacts::Instance().gem() >= price) return true;
   ShowNotEnoughGems(on_return);
   return false;
 }

@@ -4,11 +4,11 @@
 
 #include "alliance/model/alliance_notification_model.h"
 #include "common/jump_manager.h"
+#include "core/guide_facts.h"
 #include "core/log_util.h"
 #include "core/persistent_root.h"
 #include "engine/base/guard.h"
 #include "engine/scene/routine.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/hero_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/home_model.h"
@@ -38,9 +38,9 @@ std::vector<BuildingRecord> OwnedBuildings(int type) {
   return HomeModel::Instance().GetBuildings(static_cast<eBuildingType>(type));
 }
 
-bool StartGuide(int id) { return GuideManager::Instance().SetAccwiz(id); }
+bool StartGuide(int id) { return GuideFacts::Instance().SetAccwiz(id); }
 
-void CoverInput(bool covered) { GuideManager::Instance().TransparentCover(covered); }
+void CoverInput(bool covered) { GuideFacts::Instance().TransparentCover(covered); }
 
 // A jump home fades out before the screen opens, and may outlast the usual pause.
 bool HomeHasArrived() {
@@ -67,7 +67,7 @@ void PointOnArrival(std::function<bool()> point) {
 
 // The guide points at the slot's wasteland, which only the open home screen has.
 bool PointAtSlot(int gridId) {
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   guide.Remove(kEmptySlotGuide);
   const Ref<ScreenHome> home = ScreenManager::GetScreen(ScreenType::HOME_SCREEN).As<ScreenHome>();
   if (!home) {
@@ -162,7 +162,7 @@ void GotoUtil::PointQuestBtn() {
 }
 
 void GotoUtil::GotoUpgradedHero() {
-  GuideManager::Instance().Remove(kHeroUpgradeGuide);
+  GuideFacts::Instance().Remove(kHeroUpgradeGuide);
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST);
   if (HasUpgradedHero()) PointOnArrival([] { return StartGuide(kHeroUpgradeGuide); });
 }

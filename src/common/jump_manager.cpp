@@ -12,10 +12,10 @@
 #include "core/application_model.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/guard.h"
 #include "engine/scene/routine.h"
 #include "engine/storage/preferences.h"
-#include "player/model/player_model.h"
 #include "ui/framework/black_transitions_manager.h"
 #include "ui/framework/window_manager.h"
 
@@ -31,7 +31,7 @@ constexpr int kFadeOrder = 9;  // Above the screens, below the main menu.
 
 int ScreenOfSeason(int season) { return kSeasonScreens.at(season - 1); }
 
-std::string SeasonKey() { return Format("WorldMapSeason_{0}", PlayerModel::Instance().ID()); }
+std::string SeasonKey() { return Format("WorldMapSeason_{0}", PlayerFacts::Instance().id()); }
 
 template <class T>
 T ArgumentOr(const Payload::List& datas, size_t index, T fallback) {

@@ -13,6 +13,8 @@
 struct PlayerFacts final : SimpleSingleton<PlayerFacts> {
   std::function<int64_t()> id = [] { return 0; };
   std::function<int()> level = [] { return 0; };
+  // The gems that the player has.
+  std::function<int64_t()> gem = [] { return 0; };
   // When the account was made, in epoch milliseconds.
   std::function<int64_t()> create_time = [] { return 0; };
   // The server's clock, in Unix seconds.

@@ -1,5 +1,6 @@
 #include "guide/feature.h"
 
+#include "core/guide_facts.h"
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "guide/model/guide_manager.h"
@@ -8,11 +9,31 @@
 #include "guide/ui/guide_test_window.h"
 #include "hotupdate/expose.h"
 #include "net/net_host.h"
-#include "ui/framework/guide_facts.h"
 
 void RegisterGuide() {
   const auto is_guide = [] { return GuideManager::Instance().IsGuide(); };
-  Service<GuideFacts>().is_guide = is_guide;
+  GuideFacts& facts = GuideFacts::Instance();
+  const auto guide = []() -> GuideManager& { return GuideManager::Instance(); };
+  facts.id = [=] { return guide().Id(); };
+  facts.is_guide = is_guide;
+  facts.is_accwiz = [=] { return guide().IsAccwiz(); };
+  facts.current_target = [=] { return guide().GetGuideTf(); };
+  facts.add = [=](int step, Ref<Node> target, Action callback) {
+    guide().Add(step, std::move(target), std::move(callback));
+  };
+  facts.remove = [=](int step) { guide().Remove(step); };
+  facts.contains = [=](int step) { return guide().Contains(step); };
+  facts.refresh_target = [=] { guide().RefreshGuideTarget(); };
+  facts.transparent_cover = [=](bool active) { guide().TransparentCover(active); };
+  facts.next = [=] { guide().Next(); };
+  facts.set_accwiz = [=](int id, Action callback) {
+    return guide().SetAccwiz(id, std::move(callback));
+  };
+  facts.set_local_accwiz = [=](int id, Action callback) {
+    return guide().SetLocalAccwiz(id, std::move(callback));
+  };
+  facts.is_complete_accwiz = [=](int id) { return guide().IsCompleteAccwiz(id); };
+  facts.story_download = &GuideManager::StoryResourceDownload;
   NetHost::Instance().game.is_guide = {Owner::Forever(), is_guide};
   SessionReset::Add([] { GuideManager::Instance().Clear(); });
 

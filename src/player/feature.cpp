@@ -21,6 +21,7 @@ void AnswerPlayerFacts() {
   PlayerFacts& facts = PlayerFacts::Instance();
   facts.id = [] { return Player().ID(); };
   facts.level = [] { return Player().Level(); };
+  facts.gem = [] { return Player().Gem(); };
   facts.create_time = [] { return Player().createTime(); };
   facts.server_timestamp = [] { return PlayerInfoModel::Instance().CurrentTimestamp(); };
   facts.music_setting = [] { return Player().MusicSetting(); };

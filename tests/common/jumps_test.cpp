@@ -3,8 +3,8 @@
 #include "common/jump_manager.h"
 #include "core/application_cmd.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/switch_constants.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
@@ -149,11 +149,11 @@ TEST_F(GoTo, AnEmptySlotIsPointedAtOnceTheHomeScreenHasComeBack) {
   // From another screen, the home screen opens only after a fade that outlasts the usual pause.
   for (const int from : {ScreenType::HOME_SCREEN, ScreenType::SELECT_GATE}) {
     player.OpenScreen(from);
-    GuideManager::Instance().Remove(kEmptySlotGuide);
+    GuideFacts::Instance().Remove(kEmptySlotGuide);
     GotoUtil::GoToGrid(slot);
     player.Wait(1);
     EXPECT_EQ(player.Screen(), ScreenType::HOME_SCREEN);
-    EXPECT_TRUE(GuideManager::Instance().Contains(kEmptySlotGuide)) << "from screen " << from;
+    EXPECT_TRUE(GuideFacts::Instance().Contains(kEmptySlotGuide)) << "from screen " << from;
   }
 }
 

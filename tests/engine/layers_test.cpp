@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -46,6 +49,45 @@ TEST(Layers, IncludesNeverPointUpwards) {
       EXPECT_LE(LayerOf(header), LayerOf(file)) << file << " includes " << header;
       EXPECT_FALSE(IsIn("model", file) && IsIn("ui", header)) << file << " includes " << header;
     }
+  }
+}
+
+// What core/guide_facts.h offers. A file outside the guide includes the guide's manager only for
+// something else, so that asking whether a guide runs, or offering a step's target, ties no feature
+// to the guide.
+TEST(Layers, FeaturesAskTheGuideThroughItsFacts) {
+  const std::set<std::string> offered = {"Id",
+                                         "IsGuide",
+                                         "IsAccwiz",
+                                         "IsForceGuide",
+                                         "GetGuideTf",
+                                         "Add",
+                                         "Remove",
+                                         "Contains",
+                                         "RefreshGuideTarget",
+                                         "TransparentCover",
+                                         "Next",
+                                         "NextIfGuide",
+                                         "SetAccwiz",
+                                         "SetLocalAccwiz",
+                                         "IsCompleteAccwiz",
+                                         "StoryResourceDownload"};
+  const std::regex use(R"(\bGuideManager\b(::Instance\(\)\s*\.\s*|::)?(\w*))");
+  const std::regex other(
+      R"(\b(GuideId|GuideBattleData|GuideMaskOverlay|GuideDialogOverlay|ConfGuideClient)\b)");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
+    const auto file = entry.path().lexically_relative("src");
+    if (*file.begin() == "guide" || !entry.is_regular_file()) continue;
+    const auto includes = IncludesOf(entry);
+    if (std::ranges::find(includes, "guide/model/guide_manager.h") == includes.end()) continue;
+    std::ostringstream read;
+    read << std::ifstream(entry.path()).rdbuf();
+    const std::string text = read.str();
+    bool needs_the_guide = std::regex_search(text, other);
+    for (std::sregex_iterator it(text.begin(), text.end(), use), end; it != end; ++it) {
+      needs_the_guide |= !offered.contains((*it)[2].str());
+    }
+    EXPECT_TRUE(needs_the_guide) << file << " asks only what core/guide_facts.h offers";
   }
 }
 

@@ -1,5 +1,5 @@
+#include "core/guide_facts.h"
 #include "tests/engine/input_support.h"
-#include "ui/framework/guide_facts.h"
 #include "ui/framework/screen_move_ctl.h"
 #include "ui/framework/ui_event_listener.h"
 

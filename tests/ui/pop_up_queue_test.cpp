@@ -1,6 +1,6 @@
+#include "core/guide_facts.h"
 #include "tests/support/played_game.h"
 #include "tests/support/stand_in_screens.h"
-#include "ui/framework/guide_facts.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_host.h"
 #include "ui/widgets/dialogs/dialogs.h"

@@ -8,9 +8,11 @@
 #include "common/jump_manager.h"
 #include "config/tables/conf_constants.h"
 #include "core/application_cmd.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
@@ -20,9 +22,7 @@
 #include "engine/scene/fields.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "player/model/player_info_model.h"
-#include "player/model/player_model.h"
 #include "shop/model/gift_chain_model.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -126,12 +126,12 @@ void Window_Puzzle::OnData() {
 }
 
 void Window_Puzzle::OnOpen() {
-  GuideManager::Instance().Add(kGuideStep, GameButton_ShowPuzzle->GetNode());
-  GuideManager::Instance().Next();
+  GuideFacts::Instance().Add(kGuideStep, GameButton_ShowPuzzle->GetNode());
+  GuideFacts::Instance().Next();
   // The record of the running boon, which may have come after an earlier opening.
   if (Boon().mSCRurozuviBoonInfo) {
     RurozuviBoonSn = Boon().mSCRurozuviBoonInfo->getSn();
-    Service<Preferences>().SetInt(Format("Puzzle_Gift_{0}", PlayerModel::Instance().ID()),
+    Service<Preferences>().SetInt(Format("Puzzle_Gift_{0}", PlayerFacts::Instance().id()),
                                   RurozuviBoonSn);
   }
   SetPictures();
@@ -279,7 +279,7 @@ void Window_Puzzle::OnBtnCompleteClick() {
 void Window_Puzzle::OnClose() {
   if (PlayerInfoModel::Instance().CurrentTimestamp() >= Boon().EndTime())
     Notify(ApplicationCMD::PUZZLE_ACTIVITY_COMPLETE);
-  GuideManager::Instance().Remove(kGuideStep);
+  GuideFacts::Instance().Remove(kGuideStep);
   Rect_Puzzle->SetActive(false);
   isPlayScale = isComplete = true;
   GameButton_Go->GetNode().SetActive(true);

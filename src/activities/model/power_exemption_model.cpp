@@ -7,6 +7,7 @@
 #include "config/tables/conf_monster.h"
 #include "core/application_model.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/base/random.h"
@@ -15,7 +16,6 @@
 #include "hotupdate/script.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
-#include "player/model/player_model.h"
 #include "protocol/battle.pb.h"
 #include "ui/framework/window_manager.h"
 
@@ -59,7 +59,7 @@ bool PowerExemptionModel::EffectCanShow() const {
 
 void PowerExemptionModel::FirstShowAnim() {
   if (!mSCRurozuviBoonInfo) return;
-  const std::string key = Format("Puzzle_Gift_{0}", PlayerModel::Instance().ID());
+  const std::string key = Format("Puzzle_Gift_{0}", PlayerFacts::Instance().id());
   if (Service<Preferences>().GetInt(key) == mSCRurozuviBoonInfo->getSn()) return;
   Service<Preferences>().SetInt(key, mSCRurozuviBoonInfo->getSn());
   Delay(0.5F, {this, [] { WindowManager::ShowWindow(WindowType::Window_PuzzleGift); }});

@@ -8,13 +8,13 @@
 #include "core/application_cmd.h"
 #include "core/application_model.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "core/switch_constants.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
 #include "player/model/player_info_model.h"
-#include "player/model/player_model.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int64_t kDaySeconds = 86400;
 enum Operate { kRemove = 0, kAdd = 1 };
 
 std::string Key(std::string_view name) {
-  return Format("{0}_{1}", name, PlayerModel::Instance().ID());
+  return Format("{0}_{1}", name, PlayerFacts::Instance().id());
 }
 std::string SelectKey() { return Key("TarotSelectReward"); }
 std::string SelectTimeKey() { return Key("TarotSelectRewardTime"); }

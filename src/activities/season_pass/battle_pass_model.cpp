@@ -10,11 +10,11 @@
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/storage/preferences.h"
 #include "player/model/player_info_model.h"
-#include "player/model/player_model.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
@@ -29,7 +29,7 @@ int ReadConstant(std::string_view key) {
 }
 
 int64_t NowMs() { return PlayerInfoModel::Instance().CurrentTimestampMiSecond(); }
-int PlayerLevel() { return PlayerModel::Instance().Level(); }
+int PlayerLevel() { return PlayerFacts::Instance().level(); }
 
 }  // namespace
 
@@ -257,7 +257,7 @@ namespace {
 
 constexpr int kNoticeAfterLevel = 10106;
 
-std::string NoticeKey() { return Format("BattlePassOpen_{0}", PlayerModel::Instance().ID()); }
+std::string NoticeKey() { return Format("BattlePassOpen_{0}", PlayerFacts::Instance().id()); }
 
 }  // namespace
 

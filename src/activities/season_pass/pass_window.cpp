@@ -13,6 +13,7 @@
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
+#include "core/player_facts.h"
 #include "core/run_timer.h"
 #include "core/sound_manager.h"
 #include "engine/base/clock.h"
@@ -27,7 +28,6 @@
 #include "net/net.h"
 #include "platform/ads/ad_net_manager.h"
 #include "player/model/player_info_model.h"
-#include "player/model/player_model.h"
 #include "protocol/battle_pass.pb.h"
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
@@ -501,7 +501,7 @@ void Window_BattlePassScript::BuyLevel(Ref<Node> row) {
           .Action_Confirm = Action(
               Owner::Forever(),
               [price] {
-                if (PlayerModel::Instance().Gem() >= price) {
+                if (PlayerFacts::Instance().gem() >= price) {
                   return Net::Send(msg::CSActivityBattlepassBuyLevelExp(), true);
                 }
                 ShowNotEnoughGems(ReopenWindow(

@@ -13,10 +13,10 @@
 #include "config/tables/conf_game_function.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/numeric.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "platform/sdk_manager.h"
-#include "player/model/player_model.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
 #include "ui/framework/message_queue_manager.h"
@@ -151,7 +151,7 @@ int AllianceModel::GetOpenAllianceNeedLevel() {
 }
 
 bool AllianceModel::IsOpenAlliance() {
-  return PlayerModel::Instance().Level() >= GetOpenAllianceNeedLevel();
+  return PlayerFacts::Instance().level() >= GetOpenAllianceNeedLevel();
 }
 
 int AllianceModel::GetAllianceCreateCost() {

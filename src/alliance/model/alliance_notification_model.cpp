@@ -5,10 +5,10 @@
 #include "alliance/model/alliance_model.h"
 #include "alliance/params.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
-#include "player/model/player_model.h"
 #include "protocol/league.pb.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -180,7 +180,7 @@ void AllianceNotificationModel::ShowAllianceTwiceNotarize(const msg::SCLeagueNot
 
 void AllianceNotificationModel::ShowAllianceWindow(Payload data) {
   const int level = AllianceModel::GetOpenAllianceNeedLevel();
-  if (PlayerModel::Instance().Level() < level) {
+  if (PlayerFacts::Instance().level() < level) {
     return ShowNotice(Tr("alliance_unlock_panel_desc_001", level));
   }
   if (!AllianceModel::Instance().HasLeague()) {
@@ -200,6 +200,6 @@ void AllianceNotificationModel::ShowAllianceTitanHuntResults(Payload data) {
 
 void AllianceNotificationModel::MarkBoardUnread() {
   for (const char* key : {"AllianceMeeage_{0}", "AllianceMeeageChat_{0}"}) {
-    Service<Preferences>().SetInt(Format(key, PlayerModel::Instance().ID()), 0);
+    Service<Preferences>().SetInt(Format(key, PlayerFacts::Instance().id()), 0);
   }
 }

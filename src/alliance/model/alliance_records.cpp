@@ -4,8 +4,8 @@
 #include "config/tables/conf_alliance_flag.h"
 #include "config/tables/conf_alliance_language.h"
 #include "config/tables/conf_alliance_rank.h"
+#include "core/player_facts.h"
 #include "engine/base/numeric.h"
-#include "player/model/player_model.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
 #include "util/display_names.h"
@@ -101,7 +101,7 @@ void AllianceMemberInfo::SetAllianceMemberInfo(int64_t leagueId, const msg::DLea
            .JoinTime = member.getJoinTime()};
 }
 
-bool AllianceMemberInfo::IsMySelf() const { return Id == PlayerModel::Instance().ID(); }
+bool AllianceMemberInfo::IsMySelf() const { return Id == PlayerFacts::Instance().id(); }
 
 void AllianceMemberRequestInfo::SetAllianceMemberRequestInfo(const msg::DLeagueRequest& request) {
   *this = {.Id = request.getHumanId(),

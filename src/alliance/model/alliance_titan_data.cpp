@@ -11,10 +11,10 @@
 #include "config/tables/conf_monster.h"
 #include "config/tables/conf_skill.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/storage/preferences.h"
-#include "player/model/player_model.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/league_boss.pb.h"
 #include "util/display_names.h"
@@ -192,7 +192,7 @@ void AllianceTitanData::SetAllianceTitanData(int64_t allianceId,
     AllianceTitanEvent event;
     event.SetAllianceTitanEvent(record);
     SetAllianceTitanEvent(event);
-    if (event.MemberId == PlayerModel::Instance().ID()) IsIAttack = true;
+    if (event.MemberId == PlayerFacts::Instance().id()) IsIAttack = true;
   }
   SetTitanPos(WorldMapModel::Instance().CurChapterId(),
               SaturateCast<int>(boss.getNextTime() / 1000));

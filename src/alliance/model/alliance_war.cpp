@@ -12,10 +12,10 @@
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/log.h"
 #include "heroes/model/hero_data.h"
 #include "home/model/home_model.h"
-#include "player/model/player_model.h"
 #include "protocol/league_war.pb.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -36,7 +36,7 @@ std::string WarObstacle(const AllianceInfo& alliance) {
   }
   const int level = ConfigExtend::GetInteger("ALLIANCE_WAR_NEED_HUMAN_LEVEL");
   const int score = ConfigExtend::GetInteger("ALLIANCE_WAR_NEED_WAR_SCORE");
-  if (PlayerModel::Instance().Level() < level) return Tr("alliance_war_join_error_001", level);
+  if (PlayerFacts::Instance().level() < level) return Tr("alliance_war_join_error_001", level);
   if (alliance.WarScore < score) return Tr("alliance_war_join_error_002", score);
   if (alliance.CurMemberNum > AllianceInfo::MaxMemberNum) return Tr("alliance_war_join_error_003");
   return "";

@@ -5,13 +5,13 @@
 #include "common/notice_texts.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
-#include "player/model/player_model.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/regex.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string FoldedKey() { return Format("AllianceMeeage_{0}", PlayerModel::Instance().ID()); }
+std::string FoldedKey() { return Format("AllianceMeeage_{0}", PlayerFacts::Instance().id()); }
 
 // Line breaks as blanks, in any case of "<br>".
 std::string WithoutBreaks(std::string_view text) {

@@ -10,7 +10,7 @@
 #include "config/tables/conf_game_function.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
-#include "player/model/player_model.h"
+#include "core/player_facts.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -21,7 +21,7 @@ void GoWinOre() {
   const auto quests = ConfGameFunction::Get("quests");
   const int needed = quests ? quests->needLevel : 0;
   WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
-  if (PlayerModel::Instance().Level() < needed) {
+  if (PlayerFacts::Instance().level() < needed) {
     return WindowManager::ShowWindow(
         WindowType::Window_FunctionOpenTip,
         FunctionOpenTipParam{.TitleID = "event_quest_title_001",

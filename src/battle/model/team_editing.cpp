@@ -11,9 +11,9 @@
 #include "config/tables/conf_troops.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "heroes/model/hero_model.h"
 #include "items/model/item_model.h"
-#include "player/model/player_model.h"
 #include "troops/model/troop_model.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -189,6 +189,6 @@ bool EditTeamNewModel::GetBalanceTeamCostIsExceed(int teamId, int newCost) {
 }
 
 int EditTeamNewModel::TeamCostLimit() {
-  const auto row = ConfHuman::Get(PlayerModel::Instance().Level());
+  const auto row = ConfHuman::Get(PlayerFacts::Instance().level());
   return row ? row->teamCost : 0;
 }

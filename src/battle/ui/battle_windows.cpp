@@ -9,13 +9,13 @@
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/strings.h"
 #include "engine/controls/edit_box.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/raycast.h"
 #include "engine/text/label.h"
 #include "items/model/item_model.h"
-#include "player/model/player_model.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/ui_event_listener.h"
 #include "ui/framework/window_manager.h"
@@ -50,7 +50,7 @@ void Window_BuyBattleItemScript::OnData() {
   param = DataAs<Param>();
   isEnoughGem = false;
   pitchNum = 1;
-  haveGem = PlayerModel::Instance().Gem();
+  haveGem = PlayerFacts::Instance().gem();
   consumeGem = param.NeedGem;
   ConfItem = ::ConfItem::Get(param.ItemSn);
   OnClick("Rect_Top/GameButton_Close", &Window_BuyBattleItemScript::closeUI);

@@ -10,11 +10,11 @@
 #include "config/tables/conf_relation.h"
 #include "config/tables/conf_troops.h"
 #include "core/event_helper.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "items/ui/reward_face.h"
 #include "troops/params.h"
 #include "ui/framework/tip_manager.h"
@@ -89,7 +89,7 @@ void EditTeamTroopsItem::InitUI(TroopPtr data, OpenTroopItemType type, int posit
   Text_Level->SetText(Tr("UI_Window_EditTeamScript_15", troopData->Level));
   PaintLegend(row);
   ShowStars(Rect_Stars, row.star);
-  if (row.sn == kGuideTroop) GuideManager::Instance().Add(kGuideStep, GetNode());
+  if (row.sn == kGuideTroop) GuideFacts::Instance().Add(kGuideStep, GetNode());
 }
 
 void EditTeamTroopsItem::PaintLegend(const ConfTroops& row) {
@@ -109,7 +109,7 @@ void EditTeamTroopsItem::onHandleClick() {
 }
 
 void EditTeamTroopsItem::showInfo() const {
-  if (!troopData || GuideManager::Instance().IsGuide()) return;
+  if (!troopData || GuideFacts::Instance().IsGuide()) return;
   const OpenTroopInfoType from = openTroopItemType == OpenTroopItemType::None
                                      ? OpenTroopInfoType::None
                                      : OpenTroopInfoType::FromBag;

@@ -5,13 +5,13 @@
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_item.h"
 #include "core/event_helper.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/base/strings.h"
 #include "engine/controls/edit_box.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "items/ui/reward_face.h"
 #include "ui/framework/scene_object_util.h"
 #include "ui/framework/tip_manager.h"
@@ -148,7 +148,7 @@ void ItemForEditTeam_New::OnCreate() {
 }
 
 void ItemForEditTeam_New::InitUI(int index, ItemPtr data, Action ac) {
-  if (index == 0) GuideManager::Instance().Add(kFirstPlaceGuideStep, GetNode());
+  if (index == 0) GuideFacts::Instance().Add(kFirstPlaceGuideStep, GetNode());
   action = std::move(ac);
   const bool held = data && data->ConfItem;
   Image_Add->SetActive(!held);
@@ -161,7 +161,7 @@ void ItemForEditTeam_New::InitUI(int index, ItemPtr data, Action ac) {
 
 void ItemForEditTeam_New::onHandleClick() {
   EventHelper::Do(Action(action));
-  if (GuideManager::Instance().IsGuide()) GuideManager::Instance().Next();
+  if (GuideFacts::Instance().IsGuide()) GuideFacts::Instance().Next();
 }
 
 Ref<ItemForEditTeamTop_New> ItemForEditTeamTop_New::GetItemForEdit(const Ref<Node>& parent) {
@@ -237,7 +237,7 @@ void ItemForEditTeamListItem_New::InitUI(ItemPtr data, bool isInTeam,
   clickCallback = std::move(click);
   ID = itemData ? itemData->ID : 0;
   if (!itemData || !itemData->ConfItem) return;
-  if (ID == kGuideItem) GuideManager::Instance().Add(kGuideItemStep, GetNode());
+  if (ID == kGuideItem) GuideFacts::Instance().Add(kGuideItemStep, GetNode());
   const ConfItem& row = *itemData->ConfItem;
   Text_Name->SetText(ToUpper(Tr(row.name)));
   SetIcon(Image_ItemIcon, IconType::Item, row.icon, &m_needUnload);
@@ -250,6 +250,6 @@ void ItemForEditTeamListItem_New::OnClick() {
 }
 
 void ItemForEditTeamListItem_New::OnClickTip() {
-  if (!itemData || GuideManager::Instance().IsGuide()) return;
+  if (!itemData || GuideFacts::Instance().IsGuide()) return;
   TipManager::ShowItemTip(itemData, GetNode().WorldPosition(), 0, false, PageTipType::EditTeam);
 }

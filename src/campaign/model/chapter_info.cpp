@@ -7,19 +7,19 @@
 #include "config/tables/conf_chapter_list.h"
 #include "core/date_time.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/storage/preferences.h"
 #include "player/model/player_info_model.h"
-#include "player/model/player_model.h"
 #include "util/id_list.h"
 
 namespace {
 
 bool AreAllOpenForTesting() {
   return GameConfigManager::Instance().TestPattern &&
-         Service<Preferences>().GetInt(Format("WorldMapUnlock{0}", PlayerModel::Instance().ID())) !=
+         Service<Preferences>().GetInt(Format("WorldMapUnlock{0}", PlayerFacts::Instance().id())) !=
              0;
 }
 

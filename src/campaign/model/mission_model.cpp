@@ -3,8 +3,8 @@
 #include "campaign/model/world_map_model.h"
 #include "campaign/reward_box.h"
 #include "config/tables/conf_task.h"
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
-#include "guide/model/guide_manager.h"
 #include "net/net.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -75,7 +75,7 @@ void MissionModel::SCMissionComplete(const msg::SCMissionComplete& /*reply*/) {
   WindowManager::HideWindow(WindowType::Window_MissionGetReward);
   TipManager::ShowErrorTip("mail_main_panel_desc_004", 0, true);
   DataCollectionManager::Instance().TaskDataCollection(kTaskCollected, sn);
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }
 
 void MissionModel::InitBoxMission(const msg::SCBoxMissionInit& message) {

@@ -4,10 +4,10 @@
 #include "config/tables/conf_chapter_list.h"
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_level_info.h"
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/watchtower_model.h"
 #include "protocol/campaign.pb.h"
 #include "util/id_list.h"
@@ -148,7 +148,7 @@ void WorldMapModel::CheckStoryResDownload() {
   if (!level || level->Index() < kStoryDownloadStage) return;
   const LevelPtr first = CurChapterInfo()->GetFristLevelInfo();
   for (const int guide : first->ConfLevelInfo->storyDownload) {
-    GuideManager::StoryResourceDownload(guide);
+    GuideFacts::Instance().StoryResourceDownload(guide);
   }
 }
 

@@ -3,7 +3,7 @@
 #include "config/config_extend.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_special_attack.h"
-#include "ui/framework/guide_facts.h"
+#include "core/guide_facts.h"
 #include "util/collation.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "battle/model/edit_team_new_model.h"
 #include "campaign/reward_box.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "engine/base/log.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/dispatch_model.h"
 #include "heroes/model/growth_show.h"
 #include "heroes/model/hero_break_through_model.h"
@@ -105,13 +105,13 @@ void SCHeroHandler::SCHeroUpgradeSuccessful(const msg::DHero& upgraded) {
   ShowHeroGrowth(
       fed ? OpenHeroAnimationType::HeroLevelUp : OpenHeroAnimationType::HeroLevelUpByItem,
       upgraded);
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }
 
 void SCHeroHandler::SCHeroUpgradeRankSucceed(const msg::SCHeroUpgradeRank& reply) {
   ShowHeroGrowth(OpenHeroAnimationType::HeroAscended, *reply.getUpgradeHero());
   HeroSelection::Instance().IsNormalAscended = false;
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }
 
 // While the server has switched dispatch off, these are dropped.

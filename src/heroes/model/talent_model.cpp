@@ -6,8 +6,8 @@
 #include "config/tables/conf_talent.h"
 #include "config/tables/conf_talent_grid.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "engine/base/numeric.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/hero_data.h"
 #include "home/model/home_model.h"
 #include "hotupdate/script.h"
@@ -15,7 +15,6 @@
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
-#include "ui/framework/guide_facts.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -170,7 +169,7 @@ bool TalentModel::CheckTalentAccwiz() const {
   if (!TalentSwitch() || StrongholdLevel() < kGuideStrongholdLevel || !is_idle_at_home)
     return false;
   constexpr int kTalentGuide = 1060001;
-  return GuideManager::Instance().SetAccwiz(kTalentGuide);
+  return GuideFacts::Instance().SetAccwiz(kTalentGuide);
 }
 
 void TalentModel::SetHeroInfoTalentTab(int hero_id, bool is_talent_tab) {

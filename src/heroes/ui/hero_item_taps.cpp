@@ -1,12 +1,12 @@
 // What the taps on a HeroItem_New do.
 
 #include "config/tables/conf_hero.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "heroes/model/hero_card_facts.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/ui/hero_item.h"
 #include "protocol/heroes.pb.h"
-#include "ui/framework/guide_facts.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"

@@ -10,16 +10,15 @@
 #include "config/tables/conf_hero_up_level.h"
 #include "config/tables/conf_hero_upgrade.h"
 #include "config/tables/conf_item.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_sort.h"
 #include "heroes/ui/hero_item.h"
 #include "heroes/ui/hero_sort_buttons.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
-#include "ui/framework/guide_facts.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -126,7 +125,7 @@ void Window_HeroListScript::OnClose() {
   CommonUtil::ClearRedPoint(kHeroRedPoint);
   HeroModel::Instance().ClearNewState();
   RedDotManager::Instance().SetPoint(RedDotType::Hero, 0);
-  for (const int step : kCardGuideSteps) GuideManager::Instance().Remove(step);
+  for (const int step : kCardGuideSteps) GuideFacts::Instance().Remove(step);
   OnCloseClearRes();
 }
 
@@ -195,7 +194,7 @@ void Window_HeroListScript::ClickHero(const HeroPtr& hero) {
   switch (param_.clickHeroType) {
     case ShowInfo:
       WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO, HeroInfoParam{hero, kFromList});
-      return GuideManager::Instance().NextIfGuide();
+      return GuideFacts::Instance().NextIfGuide();
     case ShowLevelUp:
       return WindowManager::ShowWindow(WindowType::WINDOW_HEROLEVELUP,
                                        HeroGrowthParam{hero, kFromList});

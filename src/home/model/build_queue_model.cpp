@@ -3,6 +3,7 @@
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_building.h"
 #include "core/event_helper.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/sound_manager.h"
 #include "engine/base/numeric.h"
@@ -11,7 +12,6 @@
 #include "home/params.h"
 #include "player/model/player_info_model.h"
 #include "protocol/buildings.pb.h"
-#include "ui/framework/guide_facts.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
 

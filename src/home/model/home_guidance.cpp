@@ -5,12 +5,11 @@
 #include "artifacts/model/artifact_model.h"
 #include "common/jump_manager.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/log_util.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/home_model.h"
-#include "ui/framework/guide_facts.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -18,10 +17,10 @@ namespace {
 constexpr int kForgeConversionGuide = 1090005;
 constexpr int kTroopConversionGuide = 1280001;
 
-bool IsGuideComplete(int guide) { return GuideManager::Instance().IsCompleteAccwiz(guide); }
+bool IsGuideComplete(int guide) { return GuideFacts::Instance().IsCompleteAccwiz(guide); }
 
 bool StartGuideAt(int guide, const HomeBuildingData& building) {
-  if (!GuideManager::Instance().SetAccwiz(guide)) return false;
+  if (!GuideFacts::Instance().SetAccwiz(guide)) return false;
   HomeModel::JumpToBuilding(building.buildingId);
   return true;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "config/tables/conf_building.h"
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "engine/base/numeric.h"
-#include "guide/model/guide_manager.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "home/model/build_queue_model.h"
 #include "home/model/home_model.h"
@@ -94,7 +94,7 @@ void HomeModel::CSCollectBuilding(const BuildingRecord& building) {
   if (CheckResourceFullTip(type == eHarvestType::None ? eHarvestType::Food : type, false)) return;
   if (GuideOfflineManager::Instance().IsUseLocalData()) {
     SCAccountHandler::OnSCHumanUpdate(
-        GuideOfflineManager::GetSCHumanUpdate(GuideManager::Instance().Id()));
+        GuideOfflineManager::GetSCHumanUpdate(GuideFacts::Instance().Id()));
   } else {
     msg::CSCollectBuilding request;
     request.setBuildingId(building->buildingId);

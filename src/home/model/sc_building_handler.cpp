@@ -1,9 +1,9 @@
 #include "home/model/sc_building_handler.h"
 
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "core/sound_manager.h"
 #include "engine/base/log.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/build_queue_model.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
@@ -167,15 +167,15 @@ void SCBuildingHandler::RegisterProduction() {
 
 void SCBuildingHandler::OnSCBuyBuildingSuccess(int buildingId) {
   OnWorkBegun();
-  if (!GuideManager::Instance().IsGuide()) return;
+  if (!GuideFacts::Instance().IsGuide()) return;
   HomeModel::JumpToBuilding(buildingId);
-  GuideManager::Instance().Next();
+  GuideFacts::Instance().Next();
 }
 
 void SCBuildingHandler::SCUpgradeBuildingResultSucceed(int buildingId) {
   OnWorkBegun();
-  if (!GuideManager::Instance().IsGuide()) return;
-  GuideManager::Instance().Next();
+  if (!GuideFacts::Instance().IsGuide()) return;
+  GuideFacts::Instance().Next();
   HomeModel::JumpToBuilding(buildingId);
 }
 

@@ -7,15 +7,15 @@
 #include "campaign/model/mode_models.h"
 #include "config/config_extend.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "net/net.h"
-#include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
@@ -49,8 +49,8 @@ BuildingRecord Furnace() {
 
 bool IsTimeForAGuide() {
   return !MineBattleModel::IsMineWarSwitch() && MineBattleModel::IsUnlock() &&
-         !GuideManager::Instance().IsGuide() &&
-         PlayerModel::Instance().Level() >= kGuidePlayerLevel &&
+         !GuideFacts::Instance().IsGuide() &&
+         PlayerFacts::Instance().level() >= kGuidePlayerLevel &&
          ScreenManager::IsOpen(ScreenType::HOME_SCREEN) && WindowManager::CurrentWindow() < 0;
 }
 
@@ -86,12 +86,12 @@ bool MineBattleModel::IsMineWarCallBackSwitch() {
 }
 
 bool MineBattleModel::CheckMineWar1Accwiz() {
-  return IsTimeForAGuide() && GuideManager::Instance().SetAccwiz(kFirstGuide);
+  return IsTimeForAGuide() && GuideFacts::Instance().SetAccwiz(kFirstGuide);
 }
 
 bool MineBattleModel::CheckMineWar2Accwiz() {
   return IsTimeForAGuide() && Furnace()->level > 1 &&
-         GuideManager::Instance().SetAccwiz(kSecondGuide);
+         GuideFacts::Instance().SetAccwiz(kSecondGuide);
 }
 
 void MineBattleModel::ClearData() {

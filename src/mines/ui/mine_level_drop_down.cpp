@@ -2,13 +2,13 @@
 
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/ui/mine_list_window.h"
 #include "ui/framework/tip_manager.h"
@@ -93,7 +93,7 @@ void MineListLvAnim::OnOpen() {
   isPlaying = false;
   levelListGroupGo->SetActive(false);
   GameButton_Level->GetNode().SetActive(true);
-  if (GuideManager::Instance().Id() > kUnfoldAtOnceAfterGuide) OnLevelClick();
+  if (GuideFacts::Instance().Id() > kUnfoldAtOnceAfterGuide) OnLevelClick();
 }
 
 void MineListLvAnim::OnClose() {

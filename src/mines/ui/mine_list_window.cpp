@@ -7,6 +7,7 @@
 #include "config/tables/conf_mine_active_show.h"
 #include "config/tables/conf_mine_template.h"
 #include "core/application_cmd.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "core/timer_manager.h"
@@ -19,7 +20,6 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/params.h"
@@ -193,7 +193,7 @@ void MineListItem::SetData(int page) {
         MineType::Poor);
   }
   if (page == 1) {
-    GuideManager& guide = GuideManager::Instance();
+    GuideFacts& guide = GuideFacts::Instance();
     guide.Remove(kGuideRichMine);
     guide.Add(kGuideRichMine, richElem->GetNode().Child("ItemIcon"));
   }
@@ -264,7 +264,7 @@ void Window_MineListScript::OnInit() {
     On(levelToggles.at(level - 1)->on_changed, [this, level](bool on) {
       if (!on) return;
       RequestMineDataByLv(level);
-      GuideManager& guide = GuideManager::Instance();
+      GuideFacts& guide = GuideFacts::Instance();
       if (level == 2 && guide.IsAccwiz()) guide.Next();
     });
     const auto background =
@@ -315,7 +315,7 @@ void Window_MineListScript::OnOpen() {
   ShowPageSpeed();
   ListMoveToDesIndex(shown);
   refreshTokenUI();
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   guide.Add(kGuideLevel2, levelToggles.at(1)->GetNode());
   guide.Add(kGuideSign, GameButton_Sign);
   if (!guide.IsGuide() && mines.mineActivity) guide.SetAccwiz(kGuideSign);
@@ -326,7 +326,7 @@ void Window_MineListScript::OnLaterOpen() { ShowArrows(); }
 void Window_MineListScript::OnClose() {
   HideMineOperate();
   OnCloseClearRes();
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   guide.Remove(kGuideLevel2);
   guide.Remove(kGuideSign);
 }
@@ -577,7 +577,7 @@ void Window_MineListScript::onClickMineActive() {
     TipManager::ShowCommonTip(Tr(row->tipsTitle), Tr(row->desc),
                               GameButton_Sign->WorldPosition() + kSignTipOffset, kTipPivot);
   }
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   if (guide.IsGuide()) guide.Next();
 }
 

@@ -6,12 +6,12 @@
 #include "common/rank_place_text.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "mines/model/mine_battle_model.h"
-#include "player/model/player_model.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "protocol/mines.pb.h"
 #include "protocol/ranking.pb.h"
@@ -81,7 +81,7 @@ void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int /*index*/)
   mRankText->SetFontSize(RankSize(itemData.getRanking()));
   mRankText->SetText(std::to_string(itemData.getRanking()));
 
-  const bool mine = id == PlayerModel::Instance().ID();
+  const bool mine = id == PlayerFacts::Instance().id();
   mPlayerNameText->SetTint(mine ? UIColor::yellow1 : UIColor::white1);
   mMedalText->SetTint(mine ? UIColor::yellow1 : UIColor::white1);
   mAllianceNameText->SetTint(mine ? UIColor::green1 : UIColor::blue1);

@@ -9,6 +9,7 @@
 #include "config/tables/conf_mine_template.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
@@ -21,7 +22,6 @@
 #include "mines/model/mine_car.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
-#include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -43,7 +43,7 @@ MineBattleModel& Mines() { return MineBattleModel::Instance(); }
 // Why the mine cannot be attacked, as the key of a tip, or null when it can.
 const char* RefusalOf(const msg::DMineInfo& mine, const ConfMineTemplate& row) {
   if (mine.getIsLock()) return "UI_Windows_Minewar_msg_locked";
-  if (mine.getTargetId() == PlayerModel::Instance().ID())
+  if (mine.getTargetId() == PlayerFacts::Instance().id())
     return "UI_Windows_Minewar_msghint_myself";
   if (!mine.getIsNpc() && row.isAttackable == 0) return "UI_Windows_Minewar_msghint_protected";
   return nullptr;

@@ -7,6 +7,7 @@
 #include "config/tables/conf_mine_active_show.h"
 #include "config/tables/conf_mine_template.h"
 #include "core/application_cmd.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
@@ -16,7 +17,6 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/ui/raids_hero_item.h"
 #include "home/ui/resource_harvest_manager.h"
 #include "items/model/item_model.h"
@@ -321,7 +321,7 @@ void Window_MineWarReadyScript::OnOpen() {
   const auto dot = Child<RedDot>("GameButton_Log/RedDot");
   dot->GetNode().SetActive(false);
   RedDotManager::Instance().AddPoint(RedDotType::QuestsMineWar, dot);
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   guide.Add(kGuideToken, Child("Rect_MineToken"));
   guide.Add(kGuideCar, Child("Rect_Guide"), {this, &Window_MineWarReadyScript::Fight});
   guide.Add(kGuideFight, Child("GameButton_Fight"));
@@ -329,7 +329,7 @@ void Window_MineWarReadyScript::OnOpen() {
 
 void Window_MineWarReadyScript::OnClose() {
   OnCloseClearRes();
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   guide.Remove(kGuideToken);
   guide.Remove(kGuideCar);
   guide.Remove(kGuideFight);
@@ -409,7 +409,7 @@ void Window_MineWarReadyScript::CollectSuccess(int amount) {
 void Window_MineWarReadyScript::Fight() {
   if (RefusedByTheEvent()) return;
   WindowManager::ShowWindow(WindowType::Window_MineList, MineListParam{.IsEffect = false});
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   if (guide.IsAccwiz()) guide.Next();
 }
 

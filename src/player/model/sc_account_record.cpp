@@ -1,8 +1,8 @@
 // The pushes and answers that change the player's record, statistics, name and avatar.
 #include "battle/model/edit_team_new_model.h"
+#include "core/guide_facts.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
-#include "guide/model/guide_manager.h"
 #include "platform/sdk_manager.h"
 #include "player/model/ban_model.h"
 #include "player/model/player_avatar_model.h"
@@ -185,5 +185,5 @@ void SCAccountHandler::OnChangeNameSuccess() {
   Notify(ApplicationCMD::CHANGE_PLAYER_INFO);
   if (player.FreeCnTimes() < 1) SDKManager::Instance().CurrencyChange(-kRenamePrice, kRenameReason);
   WindowManager::HideWindow(WindowType::Window_ChangeName);
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }

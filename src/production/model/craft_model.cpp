@@ -7,9 +7,9 @@
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_item.h"
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "engine/base/numeric.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
@@ -185,7 +185,7 @@ void CraftModel::SetBuildingTimer(int buildingId, int type, int64_t left, int cr
   if (type == kProductionTimer) {
     snapshot->setLeftTime(left);
     snapshot->setBuildId(craftSn);
-    GuideManager& guide = GuideManager::Instance();
+    GuideFacts& guide = GuideFacts::Instance();
     if (guide.Id() == ForgeGuideStep::kConfirm) guide.Next();
   } else if (type == kResearchTimer) {
     snapshot->setResearchLeftTime(left);

@@ -4,9 +4,9 @@
 
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_artifact_formula.h"
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "engine/base/numeric.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "net/net.h"
 #include "production/model/production_timing.h"

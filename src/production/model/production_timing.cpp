@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "common/gem_dialogs.h"
+#include "core/player_facts.h"
 #include "engine/base/numeric.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
-#include "player/model/player_model.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ int64_t ProductionTiming::MillisecondsLeft(const BuildingTipModel::Timer& time) 
 
 void ProductionTiming::FinishWithGems(int cost, const msg_base& request,
                                       const Action& short_of_gems) {
-  if (PlayerModel::Instance().Gem() < cost) return short_of_gems();
+  if (PlayerFacts::Instance().gem() < cost) return short_of_gems();
   std::shared_ptr<msg_base> copy(request.New());
   copy->CopyFrom(request);
   ConfirmGemCost(cost, {Owner::Forever(), [copy] { Net::Send(*copy, true); }});

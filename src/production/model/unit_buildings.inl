@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/numeric.h"
-#include "guide/model/guide_manager.h"
+#include "core/guide_facts.h"
 #include "production/model/production_timing.h"
 #include "production/model/train_model.h"
 #include "production/model/unit_buildings.h"
@@ -92,7 +92,7 @@ void UnitBuildings<Spec>::ApplyTimer(const msg::SCBuildingTimer& timer) {
   if (timer.getType() == ProductionTiming::kProductionTimer) {
     snapshot->setLeftTime(timer.getLeftTime());
     snapshot->setBuildId(timer.getBuildId());
-    GuideManager& guide = GuideManager::Instance();
+    GuideFacts& guide = GuideFacts::Instance();
     if (guide.Id() == TrainGuideStep::kConfirm) guide.Next();
   } else if (timer.getType() == ProductionTiming::kResearchTimer) {
     snapshot->setResearchLeftTime(timer.getLeftTime());

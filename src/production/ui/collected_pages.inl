@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/scene/routine.h"
-#include "guide/model/guide_manager.h"
+#include "core/guide_facts.h"
 #include "production/ui/collected_pages.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -76,7 +76,7 @@ void CollectedPages<Spec>::ShowNext() {
 
 template <class Spec>
 void CollectedPages<Spec>::OnSeen() {
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   if (guide.IsGuide()) {
     WindowManager::HideWindow(Spec::kOwnWindow);
     WindowManager::HideWindow(Spec::kBuildingWindow);

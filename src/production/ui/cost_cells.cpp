@@ -3,10 +3,10 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_game_resource.h"
 #include "config/tables/conf_item.h"
+#include "core/guide_facts.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "home/params.h"
 #include "items/model/item_data.h"
 #include "items/model/item_model.h"
@@ -95,12 +95,12 @@ void ConsumeWindow::OnInit() {
 }
 
 void ConsumeWindow::OnOpen() {
-  GuideManager::Instance().Add(guide_step_, Child("GameButton_Confirm"));
+  GuideFacts::Instance().Add(guide_step_, Child("GameButton_Confirm"));
 }
 
 void ConsumeWindow::OnClose() {
   cells_->Clear();
-  GuideManager::Instance().Remove(guide_step_);
+  GuideFacts::Instance().Remove(guide_step_);
 }
 
 void CostTipWindow::OnInit() {

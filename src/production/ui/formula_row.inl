@@ -7,7 +7,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
+#include "core/guide_facts.h"
 #include "player/model/player_info_model.h"
 #include "production/model/train_model.h"
 #include "production/ui/formula_row.h"
@@ -80,7 +80,7 @@ void FormulaRow<Spec>::OnCreate() {
   GameButton_ResearchDone->on_click.Add(this, [this] { Spec::DrawResearch(building_id_); });
   produce_button_->on_click.Add(this, [this] {
     Spec::OpenConsume(false, snapshot_, formula_);
-    GuideManager::Instance().NextIfGuide();
+    GuideFacts::Instance().NextIfGuide();
   });
   finish_->on_click.Add(this, [this] { Spec::CompleteProduction(building_id_); });
   free_->on_click.Add(this, [this] { Spec::SendFreeFinish(building_id_); });
@@ -109,7 +109,7 @@ void FormulaRow<Spec>::SetData(Ptr<const Formula> formula, std::shared_ptr<Snaps
   UpdateView();
   GetNode().SetActive(true);
   if (sn_ == formula_row::kGuideFormula) {
-    GuideManager& guide = GuideManager::Instance();
+    GuideFacts& guide = GuideFacts::Instance();
     guide.Add(TrainGuideStep::kTrainButton, &produce_button_->GetNode());
     guide.Add(TrainGuideStep::kFreeFinish, &free_->GetNode());
   }
@@ -159,7 +159,7 @@ void FormulaRow<Spec>::ShowState() {
   produce_->SetActive(state_ == Craft);
   producing_->SetActive(state_ == Crafting);
   produced_->SetActive(state_ == CraftDone);
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   if (state_ == Crafting) {
     finish_->GetNode().SetActive(!guide.IsGuide());
     free_->GetNode().SetActive(guide.IsGuide());
@@ -206,7 +206,7 @@ void FormulaRow<Spec>::OnUpdate() {
   if (!ProductionRows::IsTimerFrame()) return;
   ShowResearching();
   ShowCount();
-  if (!Spec::kFinishWaitsForForcedGuide || !GuideManager::Instance().IsForceGuide()) ShowFinish();
+  if (!Spec::kFinishWaitsForForcedGuide || !GuideFacts::Instance().IsForceGuide()) ShowFinish();
 }
 
 template <class Spec>

@@ -9,7 +9,7 @@
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
+#include "core/guide_facts.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "production/model/train_model.h"
@@ -61,7 +61,7 @@ void UnitBuildingWindow<Spec>::OnData() {
   list_->JumpTo(at <= unit_building_window::kRowsAboveTheWorking
                     ? 0
                     : at - unit_building_window::kRowsAboveTheWorking);
-  list_->SetDraggable(!GuideManager::Instance().IsGuide());
+  list_->SetDraggable(!GuideFacts::Instance().IsGuide());
   ShowSatisticsInfo();
 }
 
@@ -102,7 +102,7 @@ void UnitBuildingWindow<Spec>::OnOpen() {
 template <class Spec>
 void UnitBuildingWindow<Spec>::OnClose() {
   if (!Spec::kRemovesGuideTargets) return;
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   guide.Remove(TrainGuideStep::kTrainButton);
   guide.Remove(TrainGuideStep::kFreeFinish);
 }

@@ -11,6 +11,7 @@
 #include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
@@ -25,7 +26,6 @@
 #include "engine/layout/layout_group.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/ui/hero_display.h"
 #include "items/ui/award_item.h"
 #include "net/net.h"
@@ -633,7 +633,7 @@ void GiftOfferWindow::OnInit() {
     guide_bright_ = FindChildComponent<GameButton>("GuideBrightButton");
     if (guide_bright_) {
       guide_bright_->GetNode().SetActive(false);
-      OnClick(guide_bright_, [] { GuideManager::Instance().Next(); });
+      OnClick(guide_bright_, [] { GuideFacts::Instance().Next(); });
     }
   }
   if (const Ref<GameButton> help = FindChildComponent<GameButton>("GameButton_Help")) {
@@ -682,7 +682,7 @@ void GiftOfferWindow::OnOpen() {
   SetEndTime();
   // An offer that has ended closed the window already: no guide may start on it.
   if (desc_.open_guide == 0 || !IsOpen()) return;
-  if (guide_bright_) GuideManager::Instance().Add(desc_.open_guide, &guide_bright_->GetNode());
+  if (guide_bright_) GuideFacts::Instance().Add(desc_.open_guide, &guide_bright_->GetNode());
   // The guide's highlight shows while the guide runs.
   const Action ended{WhileOpen(), [bright = guide_bright_] {
                        if (bright) bright->GetNode().SetActive(false);
@@ -695,7 +695,7 @@ void GiftOfferWindow::OnOpen() {
 bool GiftOfferWindow::CheckGuide(int guide, Action ended) {
   const std::string key = Format("OptionalGiftGuide_{0}_{1}", PlayerModel::Instance().ID(), guide);
   if (Service<Preferences>().GetInt(key) == 1) return false;
-  if (!GuideManager::Instance().SetAccwiz(guide, std::move(ended))) return false;
+  if (!GuideFacts::Instance().SetAccwiz(guide, std::move(ended))) return false;
   Service<Preferences>().SetInt(key, 1);
   return true;
 }
@@ -1086,7 +1086,7 @@ void GiftOfferWindow::OnClose() {
     if (pop_up.kind == 0 || pop_up.kind == Kind())
       MessageQueueManager::Instance().RemoveMessage(pop_up.type);
   }
-  if (guide_bright_) GuideManager::Instance().Remove(desc_.open_guide);
+  if (guide_bright_) GuideFacts::Instance().Remove(desc_.open_guide);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
   if (desc_.dispose_on_close) Dispose();
 }

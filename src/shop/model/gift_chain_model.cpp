@@ -5,8 +5,8 @@
 #include <unordered_set>
 
 #include "config/tables/conf_gift_chain_gifts.h"
+#include "core/guide_facts.h"
 #include "engine/scene/routine.h"
-#include "guide/model/guide_manager.h"
 #include "shop/model/gift_model.h"
 #include "ui/framework/window_manager.h"
 
@@ -16,7 +16,7 @@ enum Kind { kToken = 1, kExperience = 101 };
 enum Token { kGem = 1, kFood = 2, kIron = 3, kRecruit = 4, kExp = 101 };
 constexpr int kPassFrames = 2;
 
-bool IsGuide() { return GuideManager::Instance().IsGuide(); }
+bool IsGuide() { return GuideFacts::Instance().IsGuide(); }
 bool NoWindow() { return WindowManager::CurrentWindow() < 0; }
 
 bool AnyScreen(std::initializer_list<int> screens) {

@@ -8,11 +8,11 @@
 #include "config/tables/conf_head_photo.h"
 #include "config/tables/conf_sell.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/format.h"
 #include "engine/storage/preferences.h"
 #include "hotupdate/script.h"
 #include "player/model/player_info_model.h"
-#include "player/model/player_model.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -32,7 +32,7 @@ void CheckAddMessageTip(const msg::DGiftInfo& offer, bool checkDiffTime) {
   const auto row = ConfSell::Get(offer.getSn());
   if (!row || offer.getBuyedAmount() >= row->limitNum) return;
   const std::string key =
-      Format("GigtMessageTip_{0}_{1}_{2}", PlayerModel::Instance().ID(), row->type, row->subtype);
+      Format("GigtMessageTip_{0}_{1}_{2}", PlayerFacts::Instance().id(), row->type, row->subtype);
   const int now = PlayerInfoModel::Instance().CurrentTimestamp();
   if (checkDiffTime && int64_t{now} - Service<Preferences>().GetInt(key) <= row->pushTime) return;
   Service<Preferences>().SetInt(key, now);

@@ -3,11 +3,11 @@
 #include "common/common_util.h"
 #include "config/global_constants.h"
 #include "core/application_model.h"
+#include "core/player_facts.h"
 #include "engine/base/numeric.h"
 #include "net/net.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/ban_model.h"
-#include "player/model/player_model.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
 #include "shop/model/shop_gems_item.h"
@@ -66,7 +66,7 @@ void ShopNetManager::RequestVoucherRechargeOrder(const ShopGemsItem& item,
                                                  const Action& gemNotEnoughTip) {
   if (!MayPayOrTip()) return;
   if (!item.IsSoldInStore()) {
-    if (PlayerModel::Instance().Gem() < ParseNumber<int>(item.showPrice).value_or(0))
+    if (PlayerFacts::Instance().gem() < ParseNumber<int>(item.showPrice).value_or(0))
       return gemNotEnoughTip();
   } else if (item.type != ShopGemsItem::kVouchers &&
              ApplicationModel::Instance().ShopVoucherSwitch()) {

@@ -4,6 +4,7 @@
 #include "config/tables/conf_gift_bag.h"
 #include "config/tables/conf_gift_drop.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
@@ -14,7 +15,6 @@
 #include "items/ui/award_item.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
-#include "player/model/player_model.h"
 #include "shop/ui/shop_bodies.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/message_queue_manager.h"
@@ -152,7 +152,7 @@ void Window_BuyGiftBagScript::OnHelpClick() {
 
 void Window_BuyGiftBagScript::OnBuyClick() {
   WindowManager::HideWindow(Id());
-  if (PlayerModel::Instance().Gem() >= m_ConfGiftBag->number) {
+  if (PlayerFacts::Instance().gem() >= m_ConfGiftBag->number) {
     return ShopGiftModel::CSBuyDiamondGiftbag(m_DiamondGiftBagInfo->Id);
   }
   WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,

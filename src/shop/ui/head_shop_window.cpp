@@ -4,6 +4,7 @@
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_head_photo.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -15,7 +16,6 @@
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_info_model.h"
-#include "player/model/player_model.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "shop/model/gift_model.h"
 #include "shop/params.h"
@@ -48,7 +48,7 @@ const char* TypeKey(int type) {
 void ReopenHeadShop() { WindowManager::ShowWindow(WindowType::Window_BuyHead); }
 
 void Buy(int sn, int price) {
-  if (PlayerModel::Instance().Gem() < price) {
+  if (PlayerFacts::Instance().gem() < price) {
     WindowManager::ShowWindow(
         WindowType::Window_TwiceNotarize,
         TwiceNotarizeParam{.TitleID = Tr("UI_Window_TwiceNotarize_12"),

@@ -14,7 +14,7 @@
 #include "common/list_preferences.h"
 #include "config/tables/conf_chat_room.h"
 #include "core/notification_manager.h"
-#include "player/model/player_model.h"
+#include "core/player_facts.h"
 
 template <class Room, class Line, class User>
 class ChatRooms {
@@ -86,7 +86,7 @@ class ChatRooms {
   static bool IsAllianceRoom(const Room& room) { return room.getRoomType() == AllianceChat; }
   static uint64_t SenderOf(const Line& line) { return line.uidinfo().getUid(); }
   static bool IsOwn(const Line& line) {
-    return std::cmp_equal(SenderOf(line), PlayerModel::Instance().ID());
+    return std::cmp_equal(SenderOf(line), PlayerFacts::Instance().id());
   }
   bool IsShown(const Line& line) const { return !CheckUserInBlackList(SenderOf(line)); }
 
@@ -161,7 +161,7 @@ class ChatRooms {
     std::ranges::copy_if(roomList, std::back_inserter(rooms), [this](const Room& room) {
       const auto row = ConfChatRoom::Get(static_cast<int>(room.getRoomSubType()));
       return room.getRoomType() == currentSelectRoomType && row &&
-             row->needLevel <= PlayerModel::Instance().Level();
+             row->needLevel <= PlayerFacts::Instance().level();
     });
     return rooms;
   }

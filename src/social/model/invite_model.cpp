@@ -2,13 +2,13 @@
 
 #include "config/tables/conf_drops.h"
 #include "config/tables/conf_invite_reward.h"
+#include "core/guide_facts.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/numeric.h"
 #include "engine/storage/preferences.h"
-#include "guide/model/guide_manager.h"
 #include "items/model/reward.h"
-#include "player/model/player_model.h"
 #include "protocol/social.pb.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
@@ -22,7 +22,7 @@ constexpr int kInviteGuideLevel = 10;
 constexpr int kInviteGuide = 1070001;
 
 MessageQueueManager& Queue() { return MessageQueueManager::Instance(); }
-int Level() { return PlayerModel::Instance().Level(); }
+int Level() { return PlayerFacts::Instance().level(); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void InviteModel::SCInviteInfoMsg(const msg::SCInviteInfoMsg* msg) {
 }
 
 bool InviteModel::IsInviteAccwiz() const {
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   const bool due = Level() >= kInviteGuideLevel && !guide.IsGuide() &&
                    ScreenManager::CurrentScreen() == ScreenType::HOME_SCREEN &&
                    WindowManager::CurrentWindow() == WindowNavigator::kNone;

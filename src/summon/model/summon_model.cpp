@@ -10,13 +10,13 @@
 #include "core/application_cmd.h"
 #include "core/application_model.h"
 #include "core/client_data.h"
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "engine/storage/preferences.h"
-#include "guide/model/guide_manager.h"
 #include "hotupdate/script.h"
 #include "items/model/item_model.h"
 #include "net/net.h"
@@ -237,7 +237,7 @@ void SummonModel::InitSCSummonHero(const msg::SCSummonHero& reply) {
   }
 
   WindowManager::ShowWindow(ResultWindow(CurSummonType));
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
   if (CurSummonGroups) {
     DataCollectionManager::Instance().SummonDataCollection(
         CurCollectData, CurSummonGroups->sn, CurSummonGroups->groupId,
@@ -391,8 +391,8 @@ void SummonModel::ReopenCurrentSummonWindow(std::optional<int> index) {
   }
   // The hub row that a summoning step pointed at has been tapped.
   constexpr int kHubRowSteps[] = {120003, 160003, 1051003};
-  if (std::ranges::count(kHubRowSteps, GuideManager::Instance().Id()) > 0)
-    GuideManager::Instance().Next();
+  if (std::ranges::count(kHubRowSteps, GuideFacts::Instance().Id()) > 0)
+    GuideFacts::Instance().Next();
 }
 
 int PoolWindowOf(int mutex) {

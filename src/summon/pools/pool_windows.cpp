@@ -19,6 +19,7 @@
 #include "config/tables/conf_skill.h"
 #include "config/tables/conf_summon_groups.h"
 #include "config/tables/conf_troops.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/controls/toggle.h"
@@ -26,7 +27,6 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "items/model/item_data.h"
 #include "items/model/item_model.h"
@@ -218,12 +218,12 @@ void FreeSummonPoolWindow::RefreshBtn() {
       FreeCostDescTxt->SetText(plain);
     }
     gem_button();
-  } else if (serverData->getLeftFreeTimes() > 0 || GuideManager::Instance().IsGuide()) {
+  } else if (serverData->getLeftFreeTimes() > 0 || GuideFacts::Instance().IsGuide()) {
     Show(FreeBtn, true);
     Show(OneBtn, false);
     Show(FreeText, true);
     Show(block, false);
-    Show(FreeBtnTimeTxt, !GuideManager::Instance().IsGuide());
+    Show(FreeBtnTimeTxt, !GuideFacts::Instance().IsGuide());
     FreeText->SetText(
         PlayerModel::Instance().IsVip()
             ? Tr("summon_free_txt_002", ConfigExtend::GetInteger("VIP_DAILY_SUMMON_NUMBER") + 1)
@@ -268,11 +268,11 @@ void FreeSummonPoolWindow::RefreshBtn() {
 
 void FreeSummonPoolWindow::OnFreeBtn() {
   SummonModel& model = SummonModel::Instance();
-  if (serverData->getLeftFreeTimes() > 0 || GuideManager::Instance().IsGuide()) {
+  if (serverData->getLeftFreeTimes() > 0 || GuideFacts::Instance().IsGuide()) {
     model.SummonType = SummonPayment::Free;
     if (GuideOfflineManager::Instance().IsUseLocalData()) {
       return model.InitSCSummonHero(
-          GuideOfflineManager::GetSCSummonHero(GuideManager::Instance().Id()));
+          GuideOfflineManager::GetSCSummonHero(GuideFacts::Instance().Id()));
     }
     return model.SendSummon(confSummonGroups->sn, SummonWay::kFree, 0);
   }
@@ -782,11 +782,11 @@ int Window_SummonOptional::StartPosition() {
 
 void Window_SummonOptional::OnOpened() {
   if (const auto card = FeatrueHeroDic.find(1); card != FeatrueHeroDic.end())
-    GuideManager::Instance().Add(kOptionalGuide, Ref<Node>(card->second->GetNode()));
-  GuideManager::Instance().SetAccwiz(kOptionalGuide);
+    GuideFacts::Instance().Add(kOptionalGuide, Ref<Node>(card->second->GetNode()));
+  GuideFacts::Instance().SetAccwiz(kOptionalGuide);
 }
 
 void Window_SummonOptional::OnClose() {
-  GuideManager::Instance().Remove(kOptionalGuide);
+  GuideFacts::Instance().Remove(kOptionalGuide);
   SummonPoolWindow::OnClose();
 }

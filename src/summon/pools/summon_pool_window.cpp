@@ -17,7 +17,9 @@
 #include "config/tables/conf_summon_groups.h"
 #include "config/tables/conf_troops.h"
 #include "core/application_cmd.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
@@ -30,13 +32,11 @@
 #include "engine/graphics/image.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/hero_data.h"
 #include "heroes/params.h"
 #include "items/model/item_model.h"
 #include "net/net.h"
 #include "platform/analytics/data_collection_manager.h"
-#include "player/model/player_model.h"
 #include "summon/params.h"
 #include "summon/ui/feature_cards.h"
 #include "summon/ui/summon_art.h"
@@ -100,7 +100,7 @@ std::string ConstantText(std::string_view key) {
 }
 
 std::string MultiSummonKey() {
-  return Format("{0}_{1}", PlayerModel::Instance().ID(), GlobalConstants::SUMMON_TOKEN_TEN);
+  return Format("{0}_{1}", PlayerFacts::Instance().id(), GlobalConstants::SUMMON_TOKEN_TEN);
 }
 
 }  // namespace
@@ -292,7 +292,7 @@ void SummonPoolWindow::OnOpen() {
     // During a guide a free pool shows its free button in the place of this one.
     const Ref<Node> free = FindChild("Rect_Down/FreeBtn", FindChild("Pool"));
     const Ref<Node> summon = free && free->IsActive() ? free : Ref<Node>(OneBtn->GetNode());
-    for (const int step : kSummonGuides) GuideManager::Instance().Add(step, summon);
+    for (const int step : kSummonGuides) GuideFacts::Instance().Add(step, summon);
   }
   if (look_.feature_group)
     _featureHeroGroup = std::make_unique<SummonFeatureHeroGroup>(ViewRoot(), row);
@@ -362,7 +362,7 @@ void SummonPoolWindow::ShowBackground() {
 // ---- Gems and tokens
 
 void SummonPoolWindow::InitTokenUI() {
-  Text_GemNum->SetText(std::to_string(PlayerModel::Instance().Gem()));
+  Text_GemNum->SetText(std::to_string(PlayerFacts::Instance().gem()));
 }
 
 void SummonPoolWindow::ShowTokenIcon(const Ref<Image>& image) {
@@ -463,7 +463,7 @@ void SummonPoolWindow::OnTen3Btn() {
 }
 
 bool SummonPoolWindow::GemIsEnu(int costGem) {
-  if (PlayerModel::Instance().Gem() >= costGem) return true;
+  if (PlayerFacts::Instance().gem() >= costGem) return true;
   ShowNotEnoughGemsWith({this, [this] {
                            WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
                            onHandleGemBtn();
@@ -672,7 +672,7 @@ void SummonPoolWindow::OnBack() {
 
 void SummonPoolWindow::OnClose() {
   if (look_.guide_targets) {
-    for (const int step : kSummonGuides) GuideManager::Instance().Remove(step);
+    for (const int step : kSummonGuides) GuideFacts::Instance().Remove(step);
   }
   _featureHeroGroup.reset();
   OnCloseClearRes();

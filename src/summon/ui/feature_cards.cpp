@@ -13,11 +13,11 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_relation.h"
 #include "config/tables/conf_summon_groups.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/params.h"
 #include "summon/params.h"
 #include "summon/ui/summon_art.h"
@@ -197,7 +197,7 @@ void OptionalFeatureCard::Init(int heroSn, int pos_index, int summonIndex,
 
 void OptionalFeatureCard::ShowHero() {
   if (!initialised_ || !confSummonGroups) return;
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
   WindowManager::ShowWindow(WindowType::Window_SummonOptionalHeros,
                             SummonOptionalHerosParam{
                                 .pos_Index = indexRemain,

@@ -6,11 +6,11 @@
 #include "config/tables/conf_summon_groups.h"
 #include "core/application_cmd.h"
 #include "core/event_helper.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/params.h"
 #include "summon/ui/feature_cards.h"
 #include "ui/framework/window_manager.h"
@@ -74,7 +74,7 @@ void HeroItemOptional::OnClickHero() {
 }
 
 void HeroItemOptional::ShowHeroInfo() {
-  if (GuideManager::Instance().IsGuide() || !has_entry_) return;
+  if (GuideFacts::Instance().IsGuide() || !has_entry_) return;
   WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO,
                             HeroInfoParam{.HeroData = HeroData.heroData,
                                           .OpenHeroInfoType = OpenHeroInfoType::FromSummonNormal});

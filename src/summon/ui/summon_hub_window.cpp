@@ -17,6 +17,7 @@
 #include "core/application_cmd.h"
 #include "core/application_model.h"
 #include "core/event_helper.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/clock.h"
@@ -25,7 +26,6 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "heroes/ui/hero_display.h"
 #include "items/model/item_model.h"
@@ -155,7 +155,7 @@ void SummonListItem::Init(SummonRecord infoData, int index) {
   }
   ShowBadges(row);
 
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   const Ref<Node> self(GetNode());
   if (KindOf(row) == Common) {
     guide.Add(kCommonGuideStep, self);
@@ -266,7 +266,7 @@ void SummonListItem::ShowTimer(const ConfSummonGroups& row) {
 
 void SummonListItem::ShowBadges(const ConfSummonGroups& row) {
   if (data->getLeftFreeTimes() >= 1) {
-    FreeObj->SetActive(!GuideManager::Instance().IsGuide());
+    FreeObj->SetActive(!GuideFacts::Instance().IsGuide());
   } else {
     FreeObj->SetActive(HoldsTokens(row));
   }
@@ -369,7 +369,7 @@ void SummonListItem::OnClick() {
   SummonModel& model = SummonModel::Instance();
   model.CurSummonType = KindOf(*confSummonGroups);
   model.ReopenCurrentSummonWindow(Index);
-  model.IsGuid = GuideManager::Instance().IsGuide() ? 1 : 0;
+  model.IsGuid = GuideFacts::Instance().IsGuide() ? 1 : 0;
   model.CurSummonGroups = confSummonGroups;
   if (const int sn = SummonCollectSn(confSummonGroups->priority); sn != 0)
     model.CurCollectData = sn;
@@ -430,7 +430,7 @@ void Window_Summon::OnUpdateSummonData() {
   } else {
     ScrollView->SetCount(totalLen, true);
   }
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   if (guide.Id() == kCommonGuideStep || guide.Id() == kCommonGuideStep2) {
     ScrollView->JumpTo(totalLen - 1);
   } else if (guide.Id() == kHeroGuideStep) {
@@ -507,7 +507,7 @@ void Window_Summon::OnClickClose() {
 
 void Window_Summon::OnClose() {
   totalLen = 0;
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   for (const int step : {kCommonGuideStep, kCommonGuideStep2, kHeroGuideStep}) guide.Remove(step);
   MessageQueueManager::Instance().CheckMessageQueue(WindowType::Window_Summon);
   OnCloseClearRes();

@@ -4,9 +4,9 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_troops.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "summon/model/summon_model.h"
 #include "summon/ui/summon_cards.h"
 #include "ui/framework/canvas_ui_helper.h"
@@ -57,7 +57,7 @@ void Window_SummonShowList::OnOpen() {
                                   }};
   ScrollViewLoop->InitScrollView(0, true, false);
   model.RequestSummonInfo();
-  for (const int step : kGuideSteps) GuideManager::Instance().Add(step, GameButton_Confirm);
+  for (const int step : kGuideSteps) GuideFacts::Instance().Add(step, GameButton_Confirm);
 }
 
 void Window_SummonShowList::UpdateHeroItemInfo(int index, Ref<Node> item) {
@@ -86,7 +86,7 @@ void Window_SummonShowList::OnBack() {
   SummonModel::Instance().RequestSummonInfo();
   for (const int id : kShowWindows) WindowManager::HideWindow(id);
   WindowManager::HideWindow(WindowType::Window_SummonShowList);
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   if (!guide.IsGuide()) {
     SummonModel::Instance().ReopenCurrentSummonWindow();
   } else {
@@ -96,6 +96,6 @@ void Window_SummonShowList::OnBack() {
 }
 
 void Window_SummonShowList::OnClose() {
-  for (const int step : kGuideSteps) GuideManager::Instance().Remove(step);
+  for (const int step : kGuideSteps) GuideFacts::Instance().Remove(step);
   Dispose();
 }

@@ -5,10 +5,10 @@
 #include "assets/loading/resource_path.h"
 #include "config/tables/conf_troops.h"
 #include "core/event_helper.h"
+#include "core/guide_facts.h"
 #include "core/sound_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/graphics/image.h"
-#include "guide/model/guide_manager.h"
 #include "summon/ui/color_controls.h"
 #include "ui/widgets/animation/fly_in.h"
 #include "ui/widgets/animation/u_tweens.h"
@@ -63,7 +63,7 @@ void Window_TroopAnimationScript::OnOpen() {
 
 void Window_TroopAnimationScript::OnClose() {
   StopAllStepRoutines();
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
   OnCloseClearRes();
 }
 

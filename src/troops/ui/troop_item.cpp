@@ -12,11 +12,11 @@
 #include "config/tables/conf_troops.h"
 #include "core/application_model.h"
 #include "core/event_helper.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "items/ui/reward_face.h"
 #include "troops/model/troop_selection.h"
 #include "troops/params.h"
@@ -134,7 +134,7 @@ void TroopsItem_New::InitUI(TroopPtr data, const TroopCardOptions& options, Troo
   const std::string_view obstacle = Obstacle();
   Image_NoTouch->SetActive(!obstacle.empty());
   if (!obstacle.empty()) Text_NoTouch->SetText(Tr(obstacle));
-  if (troopData->ConfTroops->sn == kGuideTroop) GuideManager::Instance().Add(kGuideStep, GetNode());
+  if (troopData->ConfTroops->sn == kGuideTroop) GuideFacts::Instance().Add(kGuideStep, GetNode());
 }
 
 void TroopsItem_New::PaintFace() {
@@ -279,7 +279,7 @@ void TroopsItem_New::selectthis() {
 }
 
 void TroopsItem_New::showInfo() const {
-  if (!troopData || GuideManager::Instance().IsGuide()) return;
+  if (!troopData || GuideFacts::Instance().IsGuide()) return;
   const OpenTroopInfoType from = options_.type == FromTroopConvert ? OpenTroopInfoType::FromConvert
                                                                    : OpenTroopInfoType::FromBag;
   WindowManager::ShowWindow(WindowType::Window_TroopInfo,

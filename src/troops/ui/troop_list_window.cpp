@@ -4,12 +4,12 @@
 
 #include "common/common_util.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/controls/toggle.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "troops/model/barracks.h"
@@ -113,7 +113,7 @@ void Window_TroopListScript::Layout() {
   Node& grid = scrollViewLoop_TroopLoopList->GetNode();
   grid.SetOffsets(grid.OffsetMin(), {grid.OffsetMax().x, layout.grid_top});
   if (tabs) {
-    if (TroopSelection::Instance().list.IsShowConvert) GuideManager::Instance().NextIfGuide();
+    if (TroopSelection::Instance().list.IsShowConvert) GuideFacts::Instance().NextIfGuide();
     InitTroopTransTime();
     InitRedDotItemActive();
   }

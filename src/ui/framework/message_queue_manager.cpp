@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/guide_facts.h"
 #include "core/log_util.h"
-#include "ui/framework/guide_facts.h"
 #include "ui/framework/ui_host.h"
 #include "ui/framework/window_manager.h"
 #include "util/engine_util.h"

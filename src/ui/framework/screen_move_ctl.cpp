@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "core/guide_facts.h"
 #include "core/run_timer.h"
 #include "engine/graphics/raycast.h"
 #include "engine/input/input.h"
-#include "ui/framework/guide_facts.h"
 
 namespace {
 

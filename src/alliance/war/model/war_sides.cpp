@@ -14,10 +14,10 @@
 #include "config/tables/conf_troops.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "heroes/model/hero_data.h"
-#include "player/model/player_model.h"
 #include "protocol/league_war.pb.h"
 #include "troops/model/troop_data.h"
 #include "util/text_util.h"
@@ -191,7 +191,7 @@ std::string WarMemberInfo::Name() const {
   return LeaveLeague ? Tr("alliance_war_leave_name_txt") : TextUtil::FilterFontSizeTag(name_);
 }
 
-bool WarMemberInfo::IsMySelf() const { return Id == PlayerModel::Instance().ID(); }
+bool WarMemberInfo::IsMySelf() const { return Id == PlayerFacts::Instance().id(); }
 
 bool WarMemberInfo::IsHeroLack() const {
   return std::ranges::any_of(WarHeroInfos, [](const WarHeroPtr& hero) { return !hero; });

@@ -4,9 +4,9 @@
 
 #include "campaign/ui/chapter/level_markers.h"
 #include "config/tables/conf_chapter_list.h"
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "shop/model/gift_chain_model.h"
 #include "ui/framework/window_manager.h"
 
@@ -62,7 +62,7 @@ void Window_ChapterInfoScript::OnOpen() {
     m_IsEffect = effect;
   });
   UpdateView();
-  const GuideManager& guide = GuideManager::Instance();
+  const GuideFacts& guide = GuideFacts::Instance();
   Child("GameButton_BackMap")->SetActive(!guide.IsGuide() || guide.Id() > kBackToMapStep);
 }
 
@@ -79,6 +79,6 @@ void Window_ChapterInfoScript::BackToMap() {
 }
 
 void Window_ChapterInfoScript::OnClose() {
-  for (const int step : kGuideSteps) GuideManager::Instance().Remove(step);
+  for (const int step : kGuideSteps) GuideFacts::Instance().Remove(step);
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
 }

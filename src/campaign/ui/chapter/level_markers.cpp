@@ -12,13 +12,13 @@
 #include "config/tables/conf_chapter_list.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_skill.h"
+#include "core/guide_facts.h"
 #include "core/timer_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/watchtower_model.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -134,7 +134,7 @@ void ChapterLevelItemScript::SetData(int /*index*/, ChapterPtr chapterInfo, Leve
   UpdateView();
   for (const GuideTarget& target : kGuideTargets) {
     if (target.level == m_LevelInfo->Id) {
-      GuideManager::Instance().Add(target.step, GameButton_Atk->GetNode());
+      GuideFacts::Instance().Add(target.step, GameButton_Atk->GetNode());
     }
   }
 }
@@ -290,7 +290,7 @@ void ChapterLevelItemScript::OnCompleteTimer() {
 }
 
 void ChapterLevelItemScript::OnAtkClick() {
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   const LevelInfo& level = *m_LevelInfo;
   if (level.LevelType() != LevelType::Pvp) {
     if (guide.Id() == kFirstTapStep || guide.Id() == kSecondTapStep) return guide.Next();
@@ -309,7 +309,7 @@ void ChapterLevelItemScript::OnAtkClick() {
 }
 
 bool ChapterLevelItemScript::CheckArmySummonAccwiz(int levelId) {
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   return levelId == kArmyLevel && !guide.IsGuide() &&
          WorldMapModel::Instance().CurLevelId() == kArmyLevel && guide.SetAccwiz(kArmyGuide);
 }

@@ -25,6 +25,7 @@
 #include "config/tables/conf_relation.h"
 #include "config/tables/conf_skill.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/color.h"
@@ -36,7 +37,6 @@
 #include "engine/scene/fields.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "items/ui/boost_badge.h"
 #include "player/model/player_info_model.h"
 #include "ui/framework/tip_manager.h"
@@ -286,7 +286,7 @@ void Window_LevelInfoScript::OnOpen() {
   On(tab_buttons_[kHard]->onUnEnableClick(), &Window_LevelInfoScript::OnHardLocked);
   On(tab_buttons_[kLegend]->onUnEnableClick(), &Window_LevelInfoScript::OnLegendLocked);
   UpdateView();
-  for (const int step : kGuideSteps) GuideManager::Instance().Add(step, Child("GameButton_Next"));
+  for (const int step : kGuideSteps) GuideFacts::Instance().Add(step, Child("GameButton_Next"));
 }
 
 void Window_LevelInfoScript::UpdateView() {
@@ -661,7 +661,7 @@ EditTeamParamMain Window_LevelInfoScript::TeamForBattle() const {
 }
 
 void Window_LevelInfoScript::OnNext() {
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
   WindowMemoryManager::ShowWindow(WindowType::Window_LevelInfo, DataAs<Param>(),
                                   WindowType::Window_EditTeam, TeamForBattle());
   Close();
@@ -684,7 +684,7 @@ void Window_LevelInfoScript::HideWindow() {
 
 void Window_LevelInfoScript::OnClose() {
   m_LevelEnemyItemList.clear();
-  for (const int step : kGuideSteps) GuideManager::Instance().Remove(step);
+  for (const int step : kGuideSteps) GuideFacts::Instance().Remove(step);
   Child<Image>("Rect_Top/Image_MapIcon")->SetSprite(_bgtemp);
   ClearLoots();
   need_unload_.UnloadAll();

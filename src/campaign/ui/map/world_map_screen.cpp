@@ -8,11 +8,11 @@
 #include "common/jump_manager.h"
 #include "config/global_constants.h"
 #include "config/tables/conf_level_info.h"
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "core/sound_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/format.h"
-#include "guide/model/guide_manager.h"
 #include "home/ui/resource_harvest_manager.h"
 #include "shop/model/gift_chain_model.h"
 #include "ui/framework/face_manager.h"
@@ -192,7 +192,7 @@ void WorldMapScreen::EnterChapter(int chapterId, bool isEffect) {
 
 void WorldMapScreen::EnterMapChapter(const ChapterPtr& chapterInfo, bool isEffect) {
   if (const LevelPtr first = chapterInfo->GetFristLevelInfo()) {
-    GuideManager::Instance().SetAccwiz(first->ConfLevelInfo->startDrama);
+    GuideFacts::Instance().SetAccwiz(first->ConfLevelInfo->startDrama);
   }
   RecordScreenPoint();
   SetMapScale(chapterInfo->MapScale(), isEffect, kZoomSeconds);
@@ -216,7 +216,7 @@ void WorldMapScreen::OnChapterToMap() {
   if (season_.posts_puzzle) Notify(ApplicationCMD::PUZZLE_FULL_UPDATE, Payload::List{});
   PowerExemptionModel& puzzle = PowerExemptionModel::Instance();
   if (puzzle.puzzleNewCount > 0 && puzzle.IsPowerExemptionActivity(season_.mapId)) {
-    GuideManager::Instance().SetAccwiz(kPuzzleGuide);
+    GuideFacts::Instance().SetAccwiz(kPuzzleGuide);
     ResourceHarvestManager::Instance().Play(eHarvestTarget::Puzzle, puzzle.puzzleNewCount,
                                             Transform_Touch, {0, 0}, kPuzzleIcons);
     puzzle.puzzleNewCount = 0;

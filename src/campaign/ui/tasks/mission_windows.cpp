@@ -9,13 +9,13 @@
 #include "common/jump_manager.h"
 #include "config/tables/conf_level_info.h"
 #include "config/tables/conf_task.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "items/model/drop_helper.h"
 #include "items/model/item_model.h"
@@ -183,7 +183,7 @@ void MissionItemScript::InitUI(MissionPtr missionData) {
     const int64_t goal = level ? level->stage : 0;
     Text_MainProgress->SetText(
         Format("{0}/{1}", std::min<int64_t>(MissionData->Progress, goal), goal));
-    for (const int step : kGoSteps) GuideManager::Instance().Add(step, GameButton_Go->GetNode());
+    for (const int step : kGoSteps) GuideFacts::Instance().Add(step, GameButton_Go->GetNode());
     return;
   }
   const bool done = MissionData->IsCanGet;
@@ -212,11 +212,11 @@ void MissionItemScript::InitUI(MissionPtr missionData) {
   const float room = Rect_Reward->Parent()->Size().x;
   Rect_Reward->SetScale(needed > room ? room / needed : 1.0F);
   if (task.sn == kClaimGuideTask)
-    GuideManager::Instance().Add(kClaimStep, GameButton_GetAward->GetNode());
+    GuideFacts::Instance().Add(kClaimStep, GameButton_GetAward->GetNode());
 }
 
 void MissionItemScript::OnGo() {
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   if (guide.IsGuide()) return guide.Next();
   const std::vector<int>& maps = MissionData->ConfTask->taskPara3;
   const int map = maps.empty() ? 0 : maps.front();
@@ -229,7 +229,7 @@ void MissionItemScript::OnGetAward() {
   WindowManager::ShowWindow(
       WindowType::Window_MissionGetReward,
       MissionGetRewardParam{.OK = {this, &MissionItemScript::Claim}, .ReqBaseDatas = datas});
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }
 
 void MissionItemScript::Claim() {
@@ -295,7 +295,7 @@ void Window_MissionScript::UpdateRow(int index, Ref<Node> row) {
 }
 
 void Window_MissionScript::OnClose() {
-  for (const int step : {170002, 420003, 420005}) GuideManager::Instance().Remove(step);
+  for (const int step : {170002, 420003, 420005}) GuideFacts::Instance().Remove(step);
 }
 
 // ---- The claim
@@ -317,7 +317,7 @@ void Window_MissionGetRewardScript::OnOpen() {
       cell->GetNode().SetActive(true);
     }
   }
-  GuideManager::Instance().Add(kOkStep, Child("GameButton_OK"));
+  GuideFacts::Instance().Add(kOkStep, Child("GameButton_OK"));
 }
 
 void Window_MissionGetRewardScript::RunClaim() {
@@ -326,7 +326,7 @@ void Window_MissionGetRewardScript::RunClaim() {
 }
 
 void Window_MissionGetRewardScript::OnClose() {
-  GuideManager::Instance().Remove(kOkStep);
+  GuideFacts::Instance().Remove(kOkStep);
   Dispose();
 }
 

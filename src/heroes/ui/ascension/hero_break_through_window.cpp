@@ -6,13 +6,13 @@
 #include "config/tables/conf_hero_break.h"
 #include "config/tables/conf_impact.h"
 #include "config/tables/conf_skill.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/hero_selection.h"
 #include "items/ui/item_box.h"
 #include "protocol/heroes.pb.h"
@@ -159,7 +159,7 @@ void Window_HeroBreakThrough::initItemBox() {
 
 void Window_HeroBreakThrough::setIsCanBreakThrough() {
   isCanBreakThrough = !preview_.needs_task && isItemEnough;
-  GameButton_BreakThrough->SetButtonEnable(isCanBreakThrough || GuideManager::Instance().IsGuide());
+  GameButton_BreakThrough->SetButtonEnable(isCanBreakThrough || GuideFacts::Instance().IsGuide());
 }
 
 void Window_HeroBreakThrough::closeUI() {

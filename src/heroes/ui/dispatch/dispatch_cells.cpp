@@ -8,6 +8,7 @@
 #include "config/tables/conf_task_refresh.h"
 #include "config/tables/conf_ui_help.h"
 #include "core/application_cmd.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/animation/tween.h"
@@ -19,7 +20,6 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/dispatch_task_key.h"
 #include "home/ui/resource_harvest_manager.h"
 #include "items/model/item_data.h"
@@ -144,7 +144,7 @@ void HeroDispatchTaskItemScript::SetData(DispatchTaskPtr data, int index, Vec2 t
   txtTime->SetText(task->DurationString());
   UpdateState();
   IconItem->SetData(task->Reward, false);
-  if (index == 0) GuideManager::Instance().Add(kFirstRowGuideStep, btnDispatch->GetNode());
+  if (index == 0) GuideFacts::Instance().Add(kFirstRowGuideStep, btnDispatch->GetNode());
 }
 
 void HeroDispatchTaskItemScript::UpdateState() {
@@ -166,7 +166,7 @@ void HeroDispatchTaskItemScript::OnUpdate() {
 void HeroDispatchTaskItemScript::OnDispatch() {
   if (!task) return;
   WindowManager::ShowWindow(WindowType::Window_HeroDispatchDetail, task);
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }
 
 void HeroDispatchTaskItemScript::OnFetch() {

@@ -2,12 +2,12 @@
 
 #include "config/tables/conf_hero.h"
 #include "core/application_cmd.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/dispatch_task_key.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_sort.h"
@@ -90,7 +90,7 @@ Window_HeroSelect::Window_HeroSelect(UIWindow& view, Click click)
     bind(Highlighted(button), [this, type] { SortBy(type); });
   }
   if (const Ref<Node> target = view_.FindChild("HeroListGuideRect")) {
-    GuideManager::Instance().Add(kGuideStep, target);
+    GuideFacts::Instance().Add(kGuideStep, target);
   }
   panel_->SetActive(false);
 }
@@ -107,7 +107,7 @@ void Window_HeroSelect::Open(bool animated) {
   if (!animated) return panel_->SetPosition(shown_place_);
   panel_->SetPosition(shown_place_ - Vec2{0, kHiddenDrop});
   TweenPosition(panel_, shown_place_, kSlideSeconds)
-      .OnComplete({life_, [] { GuideManager::Instance().NextIfGuide(); }});
+      .OnComplete({life_, [] { GuideFacts::Instance().NextIfGuide(); }});
 }
 
 void Window_HeroSelect::Close() {
@@ -190,7 +190,7 @@ void Window_HeroDispatchTaskDetail::OnOpen() {
   Child<Label>("Rect_MainPanel/Rect_Bottom/GameButton_OneKey/Text")
       ->SetText(Tr(DispatchTaskKey::task_detail_btn_onekey));
   Child<Label>(std::string(kSend) + "/Text")->SetText(Tr(DispatchTaskKey::task_detail_btn_send));
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   if (!HeroPos.empty()) guide.Add(kSlotGuideStep, HeroPos.front()->GetNode());
   guide.Add(kConditionGuideStep, Child(kConditionList));
   guide.NextIfGuide();
@@ -360,7 +360,7 @@ void Window_HeroDispatchTaskDetail::OnPicked(const HeroPtr& hero) {
   }
   if (std::ranges::find(slots, hero->ID) != slots.end()) return;
   if (!CurPos) return TipManager::ShowErrorTip(DispatchTaskKey::task_detail_hero_full);
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
   FillSlot(CurPos, hero);
   Refresh();
 }

@@ -4,6 +4,7 @@
 #include "config/config_extend.h"
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -12,7 +13,6 @@
 #include "guide/model/guide_manager.h"
 #include "heroes/model/dispatch_task_key.h"
 #include "heroes/ui/dispatch/dispatch_cells.h"
-#include "player/model/player_model.h"
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
 
@@ -125,7 +125,7 @@ void Window_HeroDispatch::Refresh() {
   if (std::ranges::none_of(showingTask,
                            [](const DispatchTaskPtr& task) { return task->CanDispatch(); }))
     return TipManager::ShowErrorTip("UI_dispatch_tips_005");
-  if (PlayerModel::Instance().Gem() >= ConfigExtend::GetInteger("DISPATCH_REFRESH_COST")) {
+  if (PlayerFacts::Instance().gem() >= ConfigExtend::GetInteger("DISPATCH_REFRESH_COST")) {
     return SendRefreshDispatchTasks();
   }
   // This window comes back when the shop closes.

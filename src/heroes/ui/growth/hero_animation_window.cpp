@@ -7,13 +7,13 @@
 #include "assets/pools/pool_instantiater.h"
 #include "config/tables/conf_hero.h"
 #include "core/application_cmd.h"
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "core/sound_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/animation/skeleton_body.h"
 #include "engine/base/random.h"
 #include "engine/graphics/image.h"
-#include "guide/model/guide_manager.h"
 #include "summon/ui/color_controls.h"
 #include "util/engine_util.h"
 
@@ -196,7 +196,7 @@ void Window_HeroAnimationScriptNew::closeUI() {
 void Window_HeroAnimationScriptNew::OnClose() {
   sequence_.End();
   StopAllStepRoutines();
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
   Notify(ApplicationCMD::PLAT_HEROANIMATION_FINISH);
   OnCloseClearRes();
 }

@@ -9,11 +9,11 @@
 #include "config/tables/conf_hero_evolve.h"
 #include "config/tables/conf_item.h"
 #include "core/application_cmd.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/hero_growth_requests.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_sort.h"
@@ -103,7 +103,7 @@ void Window_HeroEvolutionScript::OnClose() {
   Child("Rect_Main")->SetActive(true);
   Child("GameButton_Use")->SetActive(true);
   Child("GameButton_Revoke")->SetActive(false);
-  for (const int step : kGuideSteps) GuideManager::Instance().Remove(step);
+  for (const int step : kGuideSteps) GuideFacts::Instance().Remove(step);
   OnCloseClearRes();
 }
 
@@ -385,7 +385,7 @@ void Window_HeroEvolutionScript::setData() {
   }
   Child("Text_Empty")->SetActive(heroDatasNoMy.empty());
   heroListSortType = CommonUtil::GetHeroListSortType();
-  if (GuideManager::Instance().IsGuide()) {
+  if (GuideFacts::Instance().IsGuide()) {
     heroDatasNoMy = SortUsableFirst(
         heroDatasNoMy, [this](const HeroData& hero) { return IsFirstGroup(hero); },
         heroListSortType, true);

@@ -7,10 +7,10 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_relation.h"
 #include "config/tables/conf_skill.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/hero_growth_requests.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_selection.h"
@@ -300,7 +300,7 @@ void HeroFeedWindow::closeUI() {
 
 void HeroFeedWindow::SortMaterials() {
   heroListSortType = CommonUtil::GetHeroListSortType();
-  if (mode_ == OpenHeroInfoType::FromHeroLevelUp && GuideManager::Instance().IsGuide()) {
+  if (mode_ == OpenHeroInfoType::FromHeroLevelUp && GuideFacts::Instance().IsGuide()) {
     heroDatasNoMy = SortHeroesForGuide(heroDatasNoMy, IsGuideMaterial);
     return initHeroList();
   }
@@ -319,7 +319,7 @@ void HeroFeedWindow::initHeroList() {
   closeSort();
   const int count = static_cast<int>(heroDatasNoMy.size());
   SetUpMaterialList(*list_, count);
-  const bool guide = GuideManager::Instance().IsGuide();
+  const bool guide = GuideFacts::Instance().IsGuide();
   const int first = guide     ? 0
                     : isFirst ? std::numeric_limits<int>::max()
                               : list_->UpIndex() * kCardsPerRow;

@@ -3,10 +3,10 @@
 #include "config/lookups/hero_rows.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_hero_up_level.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/controls/slider.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/level_up_preview.h"
 #include "heroes/ui/growth/growth_colours.h"
 #include "protocol/heroes.pb.h"
@@ -34,13 +34,13 @@ void Window_HeroLevelUpResult::OnOpen() {
   if (!param.NewHeroData) return Close();
   OnClick("GameButton_OK", &Window_HeroLevelUpResult::closeUI);
   initUI();
-  GuideManager::Instance().Add(kOkGuideStep, Child("GameButton_OK"));
+  GuideFacts::Instance().Add(kOkGuideStep, Child("GameButton_OK"));
   WindowManager::HideWindow(WindowType::WINDOW_HEROINFO);
   closeFinish(*param.OldHeroData);
 }
 
 void Window_HeroLevelUpResult::OnClose() {
-  GuideManager::Instance().Remove(kOkGuideStep);
+  GuideFacts::Instance().Remove(kOkGuideStep);
   HeroGrowthResultWindow::OnClose();
 }
 
@@ -96,5 +96,5 @@ void Window_HeroLevelUpResult::closeUI() {
     WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
     WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO, HeroInfoParam{now, FromHeroList});
   }
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }

@@ -2,7 +2,7 @@
 
 #include "config/tables/conf_hero_up_level.h"
 #include "core/application_model.h"
-#include "guide/model/guide_manager.h"
+#include "core/guide_facts.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "heroes/model/hero_growth_requests.h"
 #include "heroes/model/hero_model.h"
@@ -29,14 +29,14 @@ void Window_HeroLevelUpScript::OnInit() {
 void Window_HeroLevelUpScript::OnOpen() {
   HeroFeedWindow::OnOpen();
   if (!hero_) return;
-  GuideManager::Instance().Add(kLevelUpGuideStep, Child("GameButton_LevelUp"));
+  GuideFacts::Instance().Add(kLevelUpGuideStep, Child("GameButton_LevelUp"));
   Child("GameButton_UseItem")
-      ->SetActive(!GuideManager::Instance().IsGuide() &&
+      ->SetActive(!GuideFacts::Instance().IsGuide() &&
                   ApplicationModel::Instance().HeroLevelUpByItemSwitch());
 }
 
 void Window_HeroLevelUpScript::OnClose() {
-  for (const int step : kGuideSteps) GuideManager::Instance().Remove(step);
+  for (const int step : kGuideSteps) GuideFacts::Instance().Remove(step);
   HeroFeedWindow::OnClose();
 }
 
@@ -48,7 +48,7 @@ int Window_HeroLevelUpScript::ExchangeFunc() const { return HeroExchangeFunc::kL
 
 void Window_HeroLevelUpScript::ClickHeroItem(const HeroPtr& hero) {
   HeroFeedWindow::ClickHeroItem(hero);
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }
 
 void Window_HeroLevelUpScript::MarkRequest() {

@@ -5,11 +5,11 @@
 #include "battle/model/battle_utils.h"
 #include "config/lookups/hero_rows.h"
 #include "config/tables/conf_hero.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/level_up_preview.h"
 #include "protocol/heroes.pb.h"
 
@@ -51,12 +51,12 @@ void HeroRankResultWindow::OnOpen() {
   WindowManager::HideWindow(WindowType::Window_HeroInheritanceAnim);
   OnClick("GameButton_OK", &HeroRankResultWindow::closeUI);
   initUI();
-  GuideManager::Instance().Add(kOkGuideStep, Child("GameButton_OK"));
+  GuideFacts::Instance().Add(kOkGuideStep, Child("GameButton_OK"));
   closeFinish(*param.NewHeroData);
 }
 
 void HeroRankResultWindow::OnClose() {
-  GuideManager::Instance().Remove(kOkGuideStep);
+  GuideFacts::Instance().Remove(kOkGuideStep);
   HeroGrowthResultWindow::OnClose();
 }
 
@@ -80,7 +80,7 @@ void HeroRankResultWindow::closeUI() {
   const HeroPtr now = param.NewHeroData;
   ClearHolders();
   Close();
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   if (guide.IsGuide()) return guide.Next();
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
   WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO, HeroInfoParam{now, FromHeroList});

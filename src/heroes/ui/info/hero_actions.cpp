@@ -1,6 +1,6 @@
 #include "heroes/ui/info/hero_actions.h"
 
-#include "guide/model/guide_manager.h"
+#include "core/guide_facts.h"
 #include "heroes/model/hero_ascension.h"
 #include "heroes/model/hero_prospects.h"
 #include "hotupdate/script.h"
@@ -31,7 +31,7 @@ bool IsOnlyViewing(OpenHeroInfoType mode) {
 
 void OpenLevelUp(const HeroPtr& hero) {
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLEVELUP, HeroGrowthParam{hero, FromHeroLevelUp});
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }
 
 // Also below the level of its ascension: the window then shows the level that it waits for.
@@ -39,12 +39,12 @@ void OpenAscension(const HeroPtr& hero) {
   if (const auto taken = RunSlot("HeroActions.OpenAscension", hero); taken && taken->IsTrue())
     return;
   WindowManager::ShowWindow(WindowType::Window_HeroAscended, HeroParam{hero});
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }
 
 void OpenRankUpPreview(const HeroPtr& hero) {
   WindowManager::ShowWindow(WindowType::Window_HeroInheritanceAnim, HeroParam{hero});
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }
 
 void OpenTalents(const HeroPtr& hero) {
@@ -54,10 +54,10 @@ void OpenTalents(const HeroPtr& hero) {
 
 void OfferButtonsToGuide(const ViewBase& view) {
   for (const auto& [step, button] : kGuideTargets) {
-    GuideManager::Instance().Add(step, view.Child(button));
+    GuideFacts::Instance().Add(step, view.Child(button));
   }
 }
 
 void WithdrawButtonsFromGuide() {
-  for (const auto& [step, button] : kGuideTargets) GuideManager::Instance().Remove(step);
+  for (const auto& [step, button] : kGuideTargets) GuideFacts::Instance().Remove(step);
 }

@@ -4,6 +4,7 @@
 #include "config/tables/conf_hero.h"
 #include "core/application_model.h"
 #include "core/event_helper.h"
+#include "core/player_facts.h"
 #include "engine/base/format.h"
 #include "engine/storage/preferences.h"
 #include "guide/model/guide_manager.h"
@@ -12,7 +13,6 @@
 #include "heroes/ui/info/hero_actions.h"
 #include "heroes/ui/info/hero_info_window.h"
 #include "net/net.h"
-#include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -124,7 +124,7 @@ void Window_HeroInfoScript::SetHeroBreakThroughGuide() {
   if (guide.IsGuide() || Mode() != FromHeroList) return;
   if (BreakThroughStateOf(*hero_) != GrowthState::kReady) return;
   const std::string key =
-      Format("HeroBreakThroughGuide_{0}{1}", PlayerModel::Instance().ID(), kBreakThroughGuideStep);
+      Format("HeroBreakThroughGuide_{0}{1}", PlayerFacts::Instance().id(), kBreakThroughGuideStep);
   if (Service<Preferences>().GetInt(key) == 1) return;
   Service<Preferences>().SetInt(key, 1);
   guide.SetAccwiz(kBreakThroughGuideStep);

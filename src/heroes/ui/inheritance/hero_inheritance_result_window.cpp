@@ -8,12 +8,12 @@
 #include "config/tables/conf_hero_break_level.h"
 #include "config/tables/conf_hero_evolve.h"
 #include "config/tables/conf_hero_up_level.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/hero_inheritance_model.h"
 #include "heroes/model/level_up_preview.h"
 #include "heroes/ui/info/hero_trait_tips.h"
@@ -56,12 +56,12 @@ void Window::OnOpen() {
   OnClick("Rect_Main/GameButton_OK", &Window::closeUI);
   OnClick(kPassive, [this] { ShowBreakPassiveSkillTip(*new_hero_, kPassiveTip); });
   initUI();
-  GuideManager::Instance().Add(kOkGuideStep, Child("Rect_Main/GameButton_OK"));
+  GuideFacts::Instance().Add(kOkGuideStep, Child("Rect_Main/GameButton_OK"));
   closeFinish(*new_hero_);
 }
 
 void Window::OnClose() {
-  GuideManager::Instance().Remove(kOkGuideStep);
+  GuideFacts::Instance().Remove(kOkGuideStep);
   HeroGrowthResultWindow::OnClose();
 }
 

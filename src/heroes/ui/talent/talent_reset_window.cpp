@@ -5,11 +5,11 @@
 #include "common/gem_dialogs.h"
 #include "config/config_extend.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/numeric.h"
 #include "engine/text/label.h"
 #include "heroes/model/talent_model.h"
 #include "items/model/item_model.h"
-#include "player/model/player_model.h"
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -58,7 +58,7 @@ void Window_TalentReset::OnOpen() {
           Tr("talents_reset_panel_desc", refund.emblems, refund.items,
              NumHelper::ToNumberString(CeilOf(resReturnRate * static_cast<float>(refund.food))),
              NumHelper::ToNumberString(CeilOf(resReturnRate * static_cast<float>(refund.iron)))));
-  const bool gems_short = PlayerModel::Instance().Gem() < costGemNum;
+  const bool gems_short = PlayerFacts::Instance().gem() < costGemNum;
   Child<Label>("GameButton_Reset/Rect_Price/Text_TokenNum")
       ->SetTint(gems_short ? kShortColour : kWhite);
   Child<AdaptiveCostButton>("GameButton_Reset")
@@ -67,7 +67,7 @@ void Window_TalentReset::OnOpen() {
 }
 
 void Window_TalentReset::ClickGemReset() {
-  if (PlayerModel::Instance().Gem() >= costGemNum) return Reset(TalentResetType::kGems);
+  if (PlayerFacts::Instance().gem() >= costGemNum) return Reset(TalentResetType::kGems);
   // The shop remembers the talent window, with its hero, as the one to come back to.
   ShowNotEnoughGemsWith({Owner::Forever(), [talents = param.talentParam] {
                            WindowMemoryManager::ShowWindow(

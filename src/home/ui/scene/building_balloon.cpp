@@ -4,12 +4,12 @@
 
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "core/guide_facts.h"
 #include "engine/animation/tween.h"
 #include "engine/base/clock.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/model/dispatch_model.h"
 #include "heroes/model/talent_model.h"
 #include "home/model/building_tip_model.h"
@@ -22,7 +22,6 @@
 #include "production/params.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/game_ui_names.h"
-#include "ui/framework/guide_facts.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -115,7 +114,7 @@ void BuildingBalloon::OnLateUpdate() {
 void BuildingBalloon::ClickBalloon() {
   constexpr double kTapInterval = 0.5;
   if (Clock::RealTime() < next_tap_time_) return;
-  if (IsGuideRunning() && GuideManager::Instance().GetGuideTf() != Ref<Node>(GetNode())) return;
+  if (IsGuideRunning() && GuideFacts::Instance().GetGuideTf() != Ref<Node>(GetNode())) return;
   next_tap_time_ = Clock::RealTime() + kTapInterval;
   switch (type_) {
     case BalloonType::ResHarvest: return HomeModel::Instance().CSCollectBuilding(building_);
@@ -192,12 +191,12 @@ void BuildingBalloonMgr::Keep(BalloonType type, bool shown, const BuildingRecord
   if (balloons_[type]) return;
   balloons_[type] = BuildingBalloon::Create(type, building, anchor);
   if (type == BalloonType::ResHarvest && IsGuideRunning())
-    GuideManager::Instance().Add(kHarvestGuideStep, balloons_[type]->GetNode());
+    GuideFacts::Instance().Add(kHarvestGuideStep, balloons_[type]->GetNode());
 }
 
 void BuildingBalloonMgr::DestroyPao(BalloonType type) {
   if (const Ref<BuildingBalloon>& balloon = balloons_[type]) {
-    if (type == BalloonType::ResHarvest) GuideManager::Instance().Remove(kHarvestGuideStep);
+    if (type == BalloonType::ResHarvest) GuideFacts::Instance().Remove(kHarvestGuideStep);
     balloon->GetNode().Destroy();
   }
 }

@@ -2,8 +2,8 @@
 
 #include "config/tables/conf_building_class.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
-#include "guide/model/guide_manager.h"
 #include "guide/offline/guide_msg_intercept.h"
 #include "heroes/model/talent_model.h"
 #include "heroes/params.h"
@@ -159,6 +159,6 @@ void BuildingOperate::OnClickAction(eBuildSelect action, const BuildingRecord& b
                                                building->timerEndTime);
   }
   Perform(action, building);
-  if (std::ranges::count(kGuidedActions, action) > 0) GuideManager::Instance().NextIfGuide();
+  if (std::ranges::count(kGuidedActions, action) > 0) GuideFacts::Instance().NextIfGuide();
   WindowManager::HideWindow(WindowType::Window_BuildingOperate);
 }

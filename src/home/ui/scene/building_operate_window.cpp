@@ -4,13 +4,13 @@
 #include <map>
 
 #include "assets/icons/icon_dictionaries.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/animation/tween.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/building_balloon.h"
 #include "home/ui/scene/scene_overlay.h"
@@ -18,7 +18,6 @@
 #include "production/model/craft_model.h"
 #include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
-#include "ui/framework/guide_facts.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ void Window_BuildingOperate::OnInit() {
   for (const auto& [action, name] : kButtons) {
     OnClick(name, [this, action, button = Child(name)] {
       // During a step only the button it points at counts.
-      GuideManager& guide = GuideManager::Instance();
+      GuideFacts& guide = GuideFacts::Instance();
       if (guide.IsGuide() && guide.GetGuideTf() != button) return;
       param_.clickAction(action);
     });
@@ -129,7 +128,7 @@ void Window_BuildingOperate::OnData() {
 
 void Window_BuildingOperate::OnClose() {
   std::exchange(param_, {}).closeAction();
-  for (const auto& [step, action] : kGuideTargets) GuideManager::Instance().Remove(step);
+  for (const auto& [step, action] : kGuideTargets) GuideFacts::Instance().Remove(step);
 }
 
 void Window_BuildingOperate::ShowButton(eBuildSelect action, int index, int count) {
@@ -143,7 +142,7 @@ void Window_BuildingOperate::ShowButton(eBuildSelect action, int index, int coun
   // A step points at the button once it has come up, so that its hole has the button's size.
   const Action offer = {button.Get(), [button, action] {
                           for (const auto& [step, guided] : kGuideTargets) {
-                            if (guided == action) GuideManager::Instance().Add(step, button);
+                            if (guided == action) GuideFacts::Instance().Add(step, button);
                           }
                         }};
   Tween::Value(0, 1, 0.2F, Handle<void(float)>([button](float scale) { button->SetScale(scale); }))

@@ -4,6 +4,7 @@
 
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "core/guide_facts.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/graphics/image.h"
@@ -16,7 +17,6 @@
 #include "production/model/alchemy_lab_model.h"
 #include "protocol/production.pb.h"
 #include "ui/framework/game_ui_names.h"
-#include "ui/framework/guide_facts.h"
 #include "util/time_helper.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "common/common_util.h"
 #include "config/global_constants.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
 #include "engine/animation/clip_player.h"
@@ -12,7 +13,6 @@
 #include "home/ui/scene/home_screen_element.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/ad_net_manager.h"
-#include "ui/framework/guide_facts.h"
 #include "ui/framework/window_manager.h"
 #include "util/time_helper.h"
 

@@ -6,9 +6,9 @@
 #include "assets/asset_resource_manager.h"
 #include "assets/pools/pool_instantiater.h"
 #include "config/tables/conf_building.h"
+#include "core/guide_facts.h"
 #include "engine/base/clock.h"
 #include "engine/graphics/image.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/home_building_check.h"
 #include "ui/framework/game_ui_names.h"
@@ -66,7 +66,7 @@ void HomeBuilding::SetData(HomeGrid& grid, BuildingRecord data) {
   HomeBuildingCheck::ShowInfo(GetNode(), *data_);
   OnEnable();
   if (const int step = GuideStepOfArt(data_->buildingType))
-    GuideManager::Instance().Add(step, GetNode().Child("Icon"));
+    GuideFacts::Instance().Add(step, GetNode().Child("Icon"));
 }
 
 void HomeBuilding::SetBright(bool isBright) {

@@ -1,9 +1,9 @@
 #include "home/ui/scene/home_grid.h"
 
 #include "config/tables/conf_building_default_space.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/home_grid_lock_model.h"
 
 namespace {
@@ -22,7 +22,7 @@ void HomeGrid::SetData(int id, Action on_click) {
   SetActive(true);
   // The tutorial's building steps point at these empty plots.
   for (const auto& [grid, step] : kGuidedPlots) {
-    if (grid == id) GuideManager::Instance().Add(step, GetWastelandObj());
+    if (grid == id) GuideFacts::Instance().Add(step, GetWastelandObj());
   }
 }
 

@@ -1,8 +1,8 @@
 #include "home/ui/scene/home_screen_element.h"
 
+#include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "engine/base/clock.h"
-#include "ui/framework/guide_facts.h"
 #include "ui/framework/screen_move_ctl.h"
 #include "ui/framework/window_manager.h"
 

@@ -4,6 +4,7 @@
 #include "common/jump_manager.h"
 #include "config/global_constants.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/sound_manager.h"
 #include "engine/base/log.h"
 #include "home/model/building_tip_model.h"
@@ -14,7 +15,6 @@
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
 #include "ui/framework/face_manager.h"
-#include "ui/framework/guide_facts.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "config/tables/conf_building_class.h"
 #include "config/tables/conf_game_resource.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "home/ui/windows/stat_rows.h"
 #include "player/model/player_model.h"
@@ -91,10 +91,10 @@ void Window_BuildingUpGradeScript::OnData() {
   ShowRequirement(*Child<Label>("Text_NeedMainCityLevel"), Row().holdlLevel, mainCityLevelEnough());
   ShowPrice();
   ShowBuilding(StatsWithGains(Row(), next), SummaryOf(Row()));
-  GuideManager::Instance().Add(kUpgradeGuideStep, Child("GameButton_UpGrade"));
+  GuideFacts::Instance().Add(kUpgradeGuideStep, Child("GameButton_UpGrade"));
 }
 
-void Window_BuildingUpGradeScript::OnClose() { GuideManager::Instance().Remove(kUpgradeGuideStep); }
+void Window_BuildingUpGradeScript::OnClose() { GuideFacts::Instance().Remove(kUpgradeGuideStep); }
 
 void Window_BuildingUpGradeScript::ShowPrice() {
   const ConfGameResource& resource = *ConfGameResource::Get(Row().upgradeResource);

@@ -1,8 +1,8 @@
 #include "home/ui/windows/construction_list_window.h"
 
 #include "config/tables/conf_building.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 
@@ -23,7 +23,7 @@ void ConstrustListItemScript::InitUI(const ConfBuilding& data, int gridid) {
   if (HomeModel::Instance().IsAtLimit(data)) offer.lock_reason = Tr("UI_Window_Construst_02");
   Show(offer);
   for (const auto& [row, step] : kGuidedRows) {
-    if (row == data.sn) GuideManager::Instance().Add(step, GetNode());
+    if (row == data.sn) GuideFacts::Instance().Add(step, GetNode());
   }
 }
 
@@ -38,7 +38,7 @@ void Window_ConstrustListScript::OnData() {
 }
 
 void Window_ConstrustListScript::OnClose() {
-  for (const auto& [row, step] : kGuidedRows) GuideManager::Instance().Remove(step);
+  for (const auto& [row, step] : kGuidedRows) GuideFacts::Instance().Remove(step);
   Dispose();
 }
 

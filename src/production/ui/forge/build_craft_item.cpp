@@ -6,6 +6,7 @@
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_item.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/base/clock.h"
@@ -13,7 +14,6 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "items/model/item_model.h"
 #include "net/net.h"
@@ -82,7 +82,7 @@ void Row::SetData(Ptr<const ConfCraftFormula> formula,
   UpdateView();
   GetNode().SetActive(true);
   if (m_CraftId == kGuideFormula) {
-    GuideManager& guide = GuideManager::Instance();
+    GuideFacts& guide = GuideFacts::Instance();
     guide.Add(ForgeGuideStep::kCraftButton, &GameButton_Craft->GetNode());
     guide.Add(ForgeGuideStep::kFreeFinish, &GameButton_CraftingFree->GetNode());
   }
@@ -139,7 +139,7 @@ void Row::SetCraftState() {
   Rect_Craft->SetActive(m_CraftState == Craft);
   Rect_Crafting->SetActive(m_CraftState == Crafting);
   Rect_CraftDone->SetActive(m_CraftState == CraftDone);
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   if (m_CraftState == Lock) {
     Image_LockBg->SetActive(true);
     Image_Icon->SetTint(kGray);
@@ -188,7 +188,7 @@ void Row::OnUpdate() {
   if (!ProductionRows::IsTimerFrame()) return;
   SetResearching();
   SetCraftingNum();
-  if (!GuideManager::Instance().IsForceGuide()) SetCraftingButton();
+  if (!GuideFacts::Instance().IsForceGuide()) SetCraftingButton();
 }
 
 void Row::ClickItemTip() {
@@ -210,7 +210,7 @@ void Row::ClickResearchDone() { CraftModel::CSCraftDrawResearchItem(m_BuildingId
 
 void Row::ClickCraft() {
   OpenConsume(CraftConsumeType::Craft);
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }
 
 void Row::ClickCrafting() { Forge().CSCompleteCraftBuildItem(m_BuildingId, true); }

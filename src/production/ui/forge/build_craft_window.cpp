@@ -4,12 +4,12 @@
 
 #include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_craft_formula.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "home/model/home_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
@@ -76,7 +76,7 @@ void Forge::UpdateData() {
   const int at =
       m_SCBuildingCraft ? CraftModel::Instance().GetCraftingIndex(m_Param.BuildingID) : 0;
   list_->JumpTo(at <= kRowsAboveTheWorking ? 0 : at - kRowsAboveTheWorking);
-  list_->SetDraggable(!GuideManager::Instance().IsGuide());
+  list_->SetDraggable(!GuideFacts::Instance().IsGuide());
 }
 
 void Forge::OnOpen() {
@@ -116,7 +116,7 @@ void Forge::OnOpen() {
 }
 
 void Forge::OnClose() {
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   guide.Remove(ForgeGuideStep::kCraftButton);
   guide.Remove(ForgeGuideStep::kFreeFinish);
 }

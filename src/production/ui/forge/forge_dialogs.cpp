@@ -6,12 +6,12 @@
 #include "config/tables/conf_craft_formula.h"
 #include "config/tables/conf_game_resource.h"
 #include "config/tables/conf_item.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "guide/offline/guide_offline_manager.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
@@ -231,14 +231,14 @@ void Window_BuildCraftDone::OnData() {
 }
 
 void Window_BuildCraftDone::OnOpen() {
-  GuideManager::Instance().Add(ForgeGuideStep::kDone, Child("GameButton_Confirm"));
+  GuideFacts::Instance().Add(ForgeGuideStep::kDone, Child("GameButton_Confirm"));
 }
 
-void Window_BuildCraftDone::OnClose() { GuideManager::Instance().Remove(ForgeGuideStep::kDone); }
+void Window_BuildCraftDone::OnClose() { GuideFacts::Instance().Remove(ForgeGuideStep::kDone); }
 
 void Window_BuildCraftDone::OnConfirm() {
   Close();
-  GuideManager& guide = GuideManager::Instance();
+  GuideFacts& guide = GuideFacts::Instance();
   if (!guide.IsGuide()) return;
   WindowManager::HideWindow(WindowType::Window_BuildCraft);
   guide.Next();

@@ -6,6 +6,7 @@
 #include "config/tables/conf_alliance_rank.h"
 #include "config/tables/conf_emoji.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/routine.h"
 #include "engine/text/label.h"
-#include "player/model/player_model.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
@@ -105,7 +105,7 @@ void ChatListItem::SetItemData(const msg::DPelChatMessageInfo& message, int inde
 }
 
 void ChatListItem::ShowChatTip() {
-  if (std::cmp_equal(mItemData.uidinfo().getUid(), PlayerModel::Instance().ID())) return;
+  if (std::cmp_equal(mItemData.uidinfo().getUid(), PlayerFacts::Instance().id())) return;
   TipManager::ShowChatTip(GetNode().WorldPosition() + kTipOffset, mItemData);
 }
 

@@ -10,6 +10,7 @@
 #include "config/tables/conf_emoji.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/player_facts.h"
 #include "core/run_timer.h"
 #include "core/sound_manager.h"
 #include "core/timer_manager.h"
@@ -25,7 +26,6 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "player/model/ban_model.h"
-#include "player/model/player_model.h"
 #include "social/model/chat_net_manager.h"
 #include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
@@ -51,11 +51,11 @@ constexpr unsigned kPlayerLine = 0;
 NewChatModel& Chat() { return NewChatModel::Instance(); }
 
 bool IsOwn(const msg::DPelChatMessageInfo& line) {
-  return std::cmp_equal(line.uidinfo().getUid(), PlayerModel::Instance().ID());
+  return std::cmp_equal(line.uidinfo().getUid(), PlayerFacts::Instance().id());
 }
 
 std::string AllianceNoticeKey() {
-  return Format("AllianceMeeageChat_{0}", PlayerModel::Instance().ID());
+  return Format("AllianceMeeageChat_{0}", PlayerFacts::Instance().id());
 }
 
 // Only one arrow flickers at a time.

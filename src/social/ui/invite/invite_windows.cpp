@@ -4,10 +4,10 @@
 #include "config/global_constants.h"
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_hero.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "engine/animation/skeleton_body.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "heroes/ui/hero_display.h"
 #include "items/ui/box_reward.h"
 #include "social/model/chat_text.h"
@@ -75,16 +75,16 @@ void Window_Friend::OnOpen() {
     title->SetText(Tr("Mail.invited.dialog.title"));
     button->SetText(Tr("Mail.invited.dialog.confirm.button"));
   }
-  GuideManager::Instance().Add(kInviteGuideStep, Child("GameButton_Ok"));
+  GuideFacts::Instance().Add(kInviteGuideStep, Child("GameButton_Ok"));
 }
 
 void Window_Friend::OnOk() {
   Close();
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
 }
 
 void Window_Friend::OnClose() {
-  GuideManager::Instance().Remove(kInviteGuideStep);
+  GuideFacts::Instance().Remove(kInviteGuideStep);
   Dispose();
 }
 

@@ -10,6 +10,7 @@
 #include "config/tables/conf_game_social.h"
 #include "config/tables/conf_invite_reward.h"
 #include "core/application_model.h"
+#include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/switch_constants.h"
@@ -21,7 +22,6 @@
 #include "engine/scene/fields.h"
 #include "engine/system/desktop.h"
 #include "engine/text/label.h"
-#include "guide/model/guide_manager.h"
 #include "items/ui/award_item.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "platform/sdk_manager.h"
@@ -235,13 +235,13 @@ void Window_EmailScript::OnOpen() {
   initSocialUI();
   initInviteUI();
   if (param.type == EmailParam::kInviteTab) Toggle_Invite->SetOn(true);
-  GuideManager::Instance().Add(kInviteGuideStep, Toggle_Invite->GetNode());
+  GuideFacts::Instance().Add(kInviteGuideStep, Toggle_Invite->GetNode());
   Listen<int>(ApplicationCMD::INVITE_INFO_FAILED, &Window_EmailScript::ChangeInviteTextState);
   Listen(ApplicationCMD::INVITE_INFO_SUCCESS, &Window_EmailScript::ChangeInviteSuccess);
 }
 
 void Window_EmailScript::OnClose() {
-  GuideManager::Instance().Remove(kInviteGuideStep);
+  GuideFacts::Instance().Remove(kInviteGuideStep);
   Dispose();
 }
 
@@ -363,7 +363,7 @@ void Window_EmailScript::OnInviteValueChange(bool isOn) {
   LogUtil::LogInfo(Format("OnInviteValueChange========{0}", isOn));
   Rect_Invite->SetActive(isOn);
   if (!isOn) return;
-  GuideManager::Instance().NextIfGuide();
+  GuideFacts::Instance().NextIfGuide();
   DataCollectionManager::Instance().LoadInviteCollection(kInviteTabOpened);
 }
 

@@ -6,11 +6,11 @@
 #include "common/icon_util.h"
 #include "common/portrait_effects.h"
 #include "common/rank_place_text.h"
+#include "core/player_facts.h"
 #include "engine/base/format.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
-#include "player/model/player_model.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/rendering/ui_color.h"
@@ -61,7 +61,7 @@ void MedalRankItem::SetItemData(const msg::DHumanRankingInfo& row, int, RankItem
 
   const MedalRankLook look = MedalRankLook::Of(row);
   SetIcon(mRankBg, IconType::Public, look.badge, record);
-  const bool own = id == PlayerModel::Instance().ID();
+  const bool own = id == PlayerFacts::Instance().id();
   mPlayerNameText->SetTint(own ? UIColor::yellow1 : UIColor::white1);
   mMedalText->SetTint(own ? UIColor::yellow1 : UIColor::white1);
   mAllianceNameText->SetTint(own ? UIColor::green1 : UIColor::blue1);

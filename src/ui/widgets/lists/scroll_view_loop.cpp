@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/guide_facts.h"
 #include "engine/controls/scrollbar.h"
 #include "engine/layout/layout_group.h"
 #include "engine/scene/fields.h"
-#include "ui/framework/guide_facts.h"
 
 namespace {
 
