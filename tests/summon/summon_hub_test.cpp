@@ -11,7 +11,14 @@
 
 namespace {
 
-using SummonHub = PlayedGame;
+// An account that has already been shown the first-summon window, so the button leads to the hub.
+class SummonHub : public PlayedGame {
+ protected:
+  void SetUp() override {
+    PlayedGame::SetUp();
+    SummonModel::Instance().SetMetSummonFirst(true);
+  }
+};
 
 TEST_F(SummonHub, ListsEveryPoolUnderTheTitleRowAndOpensThePoolOfATap) {
   player.Click("GameButton_summon");  // On the main menu.

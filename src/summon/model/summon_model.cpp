@@ -341,6 +341,24 @@ int SummonModel::GetFreeSummonNum() const {
   return count;
 }
 
+namespace {
+
+std::string SummonFirstKey() {
+  return fmt::format("SummonFirstMet_{}", PlayerModel::Instance().ID());
+}
+
+}  // namespace
+
+bool SummonModel::HasMetSummonFirst() const {
+  return Service<Preferences>().GetInt(SummonFirstKey(), 0) == 1;
+}
+
+void SummonModel::SetMetSummonFirst(bool met) {
+  Preferences& preferences = Service<Preferences>();
+  preferences.SetInt(SummonFirstKey(), met ? 1 : 0);
+  preferences.Save();
+}
+
 std::vector<int> SummonModel::ClickCache() const {
   return SplitCache(Service<Preferences>().GetString(cacheStringKey));
 }

@@ -1,0 +1,48 @@
+// The first-summon window, met on an account's first tap on the summon button.
+#include "summon/ui/summon_first_window.h"
+
+#include "protocol/summon.pb.h"
+#include "summon/model/summon_model.h"
+#include "tests/support/played_game.h"
+#include "ui/framework/window_type.h"
+
+namespace {
+
+using SummonFirst = PlayedGame;
+
+TEST_F(SummonFirst, TheFirstTapShowsTheRecommendedPoolAndItsOkLeadsIntoTheHub) {
+  const SummonModel& model = SummonModel::Instance();
+  ASSERT_FALSE(model.HasMetSummonFirst());
+  player.Click("GameButton_summon");  // No pool info yet: it is asked for first.
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.WaitForWindow(WindowType::Window_SummonFirst);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
+  EXPECT_FALSE(player.TextOf("NameText").empty());
+  EXPECT_TRUE(model.HasMetSummonFirst());
+
+  player.Click("GameButton_Ok");
+  player.WaitFor<msg::SCSummonInfoNew>();  // The hub asks for the pools again.
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonFirst));
+  ASSERT_TRUE(player.IsOpen(WindowType::Window_Summon));
+  player.Click("Rect_Top/GameButton_Close");
+
+  player.Click("GameButton_summon");
+  player.WaitFor<msg::SCSummonInfoNew>();
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_Summon));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonFirst));
+}
+
+TEST_F(SummonFirst, ItsCloseButtonOpensNothingMoreAndTheNextTapGoesToTheHub) {
+  player.Click("GameButton_summon");
+  player.WaitForWindow(WindowType::Window_SummonFirst);
+  player.Click("GameButton_Close");
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonFirst));
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_Summon));
+
+  // With the pool info already here, nothing is asked before the hub opens.
+  player.Click("GameButton_summon");
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_Summon));
+}
+
+}  // namespace
