@@ -110,8 +110,8 @@ BENCHMARK_CAPTURE(LoadRows, baseline, kFewRows)->Name("TableRows/baseline")->Ite
 BENCHMARK_CAPTURE(LoadRows, million, kManyRows)->Name("TableRows/million")->Iterations(2);
 BENCHMARK(FindInMap)->Name("TableGet/baseline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(GetRow)->Name("TableGet/Get")->Unit(benchmark::kMicrosecond);
-[[maybe_unused]] const int kLoadLimit = RatioLimit("TableLoad/Init", 1.5);
-[[maybe_unused]] const int kRowsLimit = RatioLimit("TableRows/million", 1.5);
+[[maybe_unused]] const int kLoadLimit = RatioLimit("TableLoad/Init", 1.2);
+[[maybe_unused]] const int kRowsLimit = RatioLimit("TableRows/million", 1.1);
 [[maybe_unused]] const int kGetLimit = RatioLimit("TableGet/Get", 1);
 
 }  // namespace

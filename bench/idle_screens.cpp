@@ -91,7 +91,7 @@ void IdleScreens(benchmark::State& state) {
     Service<Engine>().Open({.title = "Bannerhold", .headless = false});
     const Watched city = Watch(player);
     Figure(state, "city_cores", city.cores, "the home city with its walkers, in a window (cores)",
-           1.0 / 3);
+           0.1);
     state.counters["city_frames_per_s"] = city.frames_shown_a_second;
     player.Open(WindowType::WINDOW_BAG);
     const Watched bag = Watch(player);

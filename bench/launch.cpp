@@ -36,6 +36,9 @@ constexpr std::string_view kTheBar = "the start bar fills in a second of frames"
 constexpr auto kLongestLaunch = std::chrono::seconds(30);
 constexpr auto kWatched = std::chrono::seconds(3);
 constexpr double kLaunchTarget = 0.8;
+constexpr double kLaunchWithoutTheBarTarget = 0.5;
+constexpr double kSteadyMegabytes = 120;
+constexpr double kMostMegabytes = 150;
 
 double SecondsSince(steady_clock::time_point start) {
   return std::chrono::duration<double>(steady_clock::now() - start).count();
@@ -175,9 +178,9 @@ void LaunchInAWindow(benchmark::State& state) {
     Figure(state, "launch_s", launch, "from launch to the home city on screen, in a window (s)",
            kLaunchTarget, std::string(kTheBar));
     Figure(state, "launch_without_bar_s", launch - std::stod(line->substr(bar + kBarRun.size())),
-           "the same, less the start bar's run after the login (s)", kLaunchTarget);
+           "the same, less the start bar's run after the login (s)", kLaunchWithoutTheBarTarget);
     Figure(state, "home_MB", StatusMegabytes(program.Pid(), "VmRSS"), "resident memory then (MB)",
-           150);
+           kSteadyMegabytes);
     // The city settles: the guide, the walkers and the first pop-ups come.
     program.Drain(std::chrono::seconds(2));
     const double before = ProcessorSeconds(program.Pid());
@@ -186,9 +189,9 @@ void LaunchInAWindow(benchmark::State& state) {
     Figure(state, "home_cores", (ProcessorSeconds(program.Pid()) - before) / SecondsSince(watched),
            "the home city with its walkers, left alone (cores)", 1.0 / 3);
     Figure(state, "home_steady_MB", StatusMegabytes(program.Pid(), "VmRSS"),
-           "resident memory there, steady (MB)", 150);
+           "resident memory there, steady (MB)", kSteadyMegabytes);
     Figure(state, "peak_MB", StatusMegabytes(program.Pid(), "VmHWM"),
-           "the most it was resident (MB)", 180);
+           "the most it was resident (MB)", kMostMegabytes);
   }
 }
 

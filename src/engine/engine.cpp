@@ -71,12 +71,16 @@ void Engine::RunFrame(double seconds) {
   // A frame in which nothing changed would show the same picture again, at the cost of drawing it,
   // unless the last one was drawn only where it changed: then it is drawn whole once.
   Scene& scene = Service<Scene>();
+  // A change too small to move a pixel leaves the picture as it was, and it is shown again only
+  // when the window may need it, as when it was uncovered or restored.
   if (!paused_ && (scene.HasChanged() || output_->display.IsApproximate())) {
-    Draw(/*only_changes=*/scene.HasChanged());
-    output_->display.Present();
+    const bool drawn = Draw(/*only_changes=*/scene.HasChanged());
     scene.ClearChanged();
-    ++presented_frames_;
-    on_presented.Emit();
+    if (drawn || std::exchange(show_again_, false)) {
+      output_->display.Present();
+      ++presented_frames_;
+      on_presented.Emit();
+    }
   }
   EndFrame();
 }
@@ -92,6 +96,7 @@ void Engine::ReadWindowEvents() {
   events.AcceptText(input.WantsText());
   while (std::optional<WindowEvents::Event> event = events.Poll()) {
     Scene::MarkChanged();
+    show_again_ = true;
     if (auto* played = std::get_if<InputEvent>(&*event)) {
       input.Feed(std::move(*played));
     } else {
@@ -123,10 +128,10 @@ void Engine::Simulate(double seconds) {
   FlushLayout();
 }
 
-void Engine::Draw(bool only_changes) {
+bool Engine::Draw(bool only_changes) {
   Output& output = OpenOutput();
   const PixelRect viewport = output.display.Viewport();
-  output.display.Draw(
+  return output.display.Draw(
       output.batcher.Build(Service<Scene>().Root(), {viewport.width, viewport.height}),
       only_changes);
 }
@@ -149,7 +154,10 @@ bool Engine::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void Engine::SetPaused(bool paused) {
-  if (!paused) Scene::MarkChanged();
+  if (!paused) {
+    Scene::MarkChanged();
+    show_again_ = true;
+  }
   if (std::exchange(paused_, paused) == paused) return;
   // A paused game may be ended without a word.
   if (Preferences* preferences = FindService<Preferences>(); preferences && paused) {

@@ -61,13 +61,16 @@ class Engine {
   void ReadWindowEvents();
   void Handle(WindowEvent event);
   void Simulate(double seconds);
-  void Draw(bool only_changes = false);
+  // Whether anything was drawn.
+  bool Draw(bool only_changes = false);
   void EndFrame();
   void WaitUntil(std::chrono::steady_clock::time_point time);
 
   std::unique_ptr<Output> output_;
   int frame_rate_ = kDefaultFrameRate;
   bool paused_ = false;
+  // The window may have lost its picture: show it again even if it did not change.
+  bool show_again_ = false;
   bool focused_ = true;
   bool quitting_ = false;
   bool quit_announced_ = false;

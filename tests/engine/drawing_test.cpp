@@ -192,6 +192,15 @@ TEST(Drawing, AFrameDrawnOnlyWhereItChangedLooksAsIfAllWereDrawn) {
   EXPECT_EQ(difference(draw(true), draw(false)), 0) << "nothing changed";
 }
 
+// Sprites are put on whole pixels, each edge on its own, so that a row of them that meet at
+// fractions of a pixel leaves no gap between them.
+TEST(Drawing, SpritesThatMeetStillMeetOnWholePixels) {
+  Painter painter;
+  for (int i = 0; i < 7; ++i) MakePatch(nullptr, kRed, {33, 50}, {-100.7F + 33 * i, 0});
+  const Bitmap shot = painter.Draw(false);
+  for (int x = 213; x <= 326; ++x) EXPECT_EQ(shot.At(x, 480), kRedPixel) << x;
+}
+
 // A dimming fill keeps its darkness beside and under a picture drawn after it, in a whole frame
 // and where a frame is drawn again only where it changed.
 TEST(Drawing, AHalfClearFillKeepsItsDarknessUnderAPicture) {

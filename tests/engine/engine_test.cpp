@@ -89,6 +89,7 @@ TEST(Engine, ShowsAFrameOnlyWhenSomethingChanged) {
   const Ref<Image> image = box->Add<Image>();
   const Ref<Label> label = MakeLabel(nullptr, {kAuto, kAuto}, "one");
   const Ref<Node> hidden = MakeBox(nullptr, {10, 10});
+  hidden->Add<Image>();
   hidden->SetActive(false);
   const auto frames_after = [&](const std::function<void()>& change) {
     const std::int64_t before = engine.PresentedFrames();
@@ -108,11 +109,11 @@ TEST(Engine, ShowsAFrameOnlyWhenSomethingChanged) {
       {"a material", [&] { image->SetGrey(true); }},
       {"a text", [&] { label->SetText("two"); }},
       {"a node shown", [&] { hidden->SetActive(true); }},
-      {"a node added", [&] { MakeBox(nullptr, {5, 5}); }},
+      {"a node added", [&] { MakeBox(nullptr, {5, 5})->Add<Image>(); }},
       {"a node gone", [&] { hidden->Destroy(); }},
-      {"a graphic disabled", [&] { image->SetEnabled(false); }},
       {"the order", [&] { box->MoveToFront(); }},
       {"a group faded", [&] { box->Add<CanvasGroup>()->SetAlpha(0.3F); }},
+      {"a graphic disabled", [&] { image->SetEnabled(false); }},
       {"the window", [] { PushWindowEvent(SDL_WINDOWEVENT_EXPOSED); }},
       {"input",
        [] {
@@ -126,6 +127,15 @@ TEST(Engine, ShowsAFrameOnlyWhenSomethingChanged) {
     EXPECT_EQ(frames_after([] {}), 0) << "after " << what;
   }
   EXPECT_EQ(frames_after([&] { box->SetPosition({5, 0}); }), 0) << "a move to where it was";
+  // Half a pixel of the canvas is a quarter of one on this screen.
+  frames_after([&] {
+    image->SetEnabled(true);
+    box->SetRotation(0);
+  });
+  EXPECT_EQ(frames_after([&] { box->SetPosition({5.5F, 0}); }), 0) << "a move within a pixel";
+  EXPECT_GE(frames_after([&] { box->SetPosition({9, 0}); }), 1) << "a move across pixels";
+  EXPECT_EQ(frames_after([] { PushWindowEvent(SDL_WINDOWEVENT_EXPOSED); }), 1)
+      << "the window uncovered, with nothing changed";
 }
 
 TEST(Engine, LayoutSeesTheLateUpdatesOfItsFrame) {

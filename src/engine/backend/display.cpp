@@ -241,15 +241,60 @@ Vec2 Display::ToScreen(Vec2 window_point) const {
   return canvas_size_ * 0.5F + Vec2(from_middle.x, -from_middle.y);
 }
 
-void Display::Draw(const DrawList& list, bool only_changes) {
+namespace {
+
+// As Mesh::AddQuad makes them: two triangles over four corners, upright on the screen.
+bool IsUprightQuad(std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                   size_t first) {
+  const int a = indices[first];
+  if (a < 0 || static_cast<size_t>(a) + 4 > vertices.size() || indices[first + 1] != a + 1 ||
+      indices[first + 2] != a + 2 || indices[first + 3] != a || indices[first + 4] != a + 2 ||
+      indices[first + 5] != a + 3) {
+    return false;
+  }
+  const std::span<const ScreenVertex, 4> corner = vertices.subspan(a).first<4>();
+  return corner[0].x == corner[3].x && corner[1].x == corner[2].x && corner[0].y == corner[1].y &&
+         corner[2].y == corner[3].y;
+}
+
+}  // namespace
+
+// Software drawing places an upright sprite on whole pixels however its corners fall, so a
+// sprite that moves by less than a pixel looks the same. Its corners are put on whole pixels
+// before the frame is compared with the last one, so that such a move draws nothing again, and
+// each edge is rounded on its own, so that sprites that meet still meet.
+const DrawList& Display::OnWholePixels(const DrawList& list) {
+  snapped_ = list;
+  const std::span<ScreenVertex> vertices(snapped_.vertices);
+  for (const DrawBatch& batch : snapped_.batches) {
+    const std::span<const int> indices =
+        std::span(snapped_.indices).subspan(batch.first_index, batch.index_count);
+    const std::span<ScreenVertex> own = vertices.subspan(batch.first_vertex, batch.vertex_count);
+    for (size_t next = 0; next + 6 <= indices.size(); next += 6) {
+      if (!IsUprightQuad(own, indices, next)) continue;
+      const std::span<ScreenVertex, 4> corner = own.subspan(indices[next]).first<4>();
+      const float left = std::round(corner[0].x), right = std::round(corner[1].x);
+      const float top = std::round(corner[0].y), bottom = std::round(corner[3].y);
+      corner[0].x = corner[3].x = left;
+      corner[1].x = corner[2].x = right;
+      corner[0].y = corner[1].y = top;
+      corner[2].y = corner[3].y = bottom;
+    }
+  }
+  return snapped_;
+}
+
+bool Display::Draw(const DrawList& unsnapped, bool only_changes) {
   textures_->DropOrphans();
-  textures_->DecodeAhead(list);
+  textures_->DecodeAhead(unsnapped);
   const PixelRect viewport = Viewport();
   if (!keeps_picture_ || viewport != std::exchange(shown_viewport_, viewport)) shown_.Forget();
+  const DrawList& list = keeps_picture_ ? OnWholePixels(unsnapped) : unsnapped;
   std::optional<std::vector<PixelRect>> changed =
       only_changes && partial_frames_ < kMostPartialFrames ? shown_.ChangedAreas(list)
                                                            : std::nullopt;
   if (keeps_picture_) shown_.Remember(list);
+  if (changed && changed->empty()) return false;
   if (changed && !PlanPasses(list, *changed)) changed.reset();
   partial_frames_ = changed ? partial_frames_ + 1 : 0;
 
@@ -261,7 +306,7 @@ void Display::Draw(const DrawList& list, bool only_changes) {
     SDL_RenderSetViewport(renderer_, &sdl_viewport);
     const SDL_Rect all{0, 0, viewport.width, viewport.height};
     for (const DrawBatch& batch : list.batches) DrawBatchOf(list, batch, all);
-    return;
+    return true;
   }
   SDL_RenderSetViewport(renderer_, &sdl_viewport);
   for (size_t pass = 0; pass < passes_.size(); ++pass) {
@@ -275,6 +320,7 @@ void Display::Draw(const DrawList& list, bool only_changes) {
     }
     if (passes_[pass].batch) DrawBatchOf(list, *passes_[pass].batch, area);
   }
+  return true;
 }
 
 namespace {
@@ -350,7 +396,7 @@ void Display::DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SD
   std::span<const int> indices =
       std::span(list.indices).subspan(batch.first_index, batch.index_count);
   if (keeps_picture_) {
-    ClipSprites(vertices, indices, {0, 0, shown_viewport_.width, shown_viewport_.height});
+    ClipSprites(vertices, indices, {0, 0, shown_viewport_.width, shown_viewport_.height}, clip);
     vertices = clipped_vertices_;
     indices = clipped_indices_;
     if (indices.empty()) return;
@@ -366,8 +412,10 @@ void Display::DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SD
 // before it copies the part that shows, and that took most of a frame of the city. Cut to
 // the window, an upright sprite costs only the pixels it covers. It is not cut to the clip:
 // software drawing clips in proportion, while a cut that falls within a texel would shift it.
+// A sprite wholly outside the clip is left out, so that a frame drawn again in a few small areas
+// does not hand the whole scene to software drawing for each of them.
 void Display::ClipSprites(std::span<const ScreenVertex> vertices, std::span<const int> indices,
-                          const SDL_Rect& clip) {
+                          const SDL_Rect& clip, const SDL_Rect& area) {
   clipped_vertices_.assign(vertices.begin(), vertices.end());
   clipped_indices_.clear();
   const float left = static_cast<float>(clip.x);
@@ -393,6 +441,12 @@ void Display::ClipSprites(std::span<const ScreenVertex> vertices, std::span<cons
     if (!upright || x0 == x1 || y0 == y1) {
       clipped_indices_.insert(clipped_indices_.end(), indices.begin() + next,
                               indices.begin() + next + 6);
+      continue;
+    }
+    if (std::max(x0, x1) <= static_cast<float>(area.x) ||
+        std::min(x0, x1) >= static_cast<float>(area.x + area.w) ||
+        std::max(y0, y1) <= static_cast<float>(area.y) ||
+        std::min(y0, y1) >= static_cast<float>(area.y + area.h)) {
       continue;
     }
     const float cut_x0 = std::clamp(x0, left, right), cut_x1 = std::clamp(x1, left, right);

@@ -44,8 +44,9 @@ class Display {
   std::string RendererName() const;
 
   // The list's pixels count from the viewport's corner. With `only_changes`, a display that keeps
-  // its picture between frames draws only where the list differs from the last one it drew.
-  void Draw(const DrawList& list, bool only_changes = false);
+  // its picture between frames draws only where the list differs from the last one it drew, and
+  // tells whether it drew anything: the picture is the same as the last one when it did not.
+  bool Draw(const DrawList& list, bool only_changes = false);
   // The viewport's content; call it between Draw and Present.
   Bitmap Capture();
   void Present();
@@ -61,10 +62,11 @@ class Display {
 
   void Open(const DisplayOptions& options);
   void Close();
+  const DrawList& OnWholePixels(const DrawList& list);
   void DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SDL_Rect& area);
   bool PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas);
   void ClipSprites(std::span<const ScreenVertex> vertices, std::span<const int> indices,
-                   const SDL_Rect& clip);
+                   const SDL_Rect& clip, const SDL_Rect& area);
 
   Vec2 canvas_size_;
   SDL_Window* window_ = nullptr;
@@ -81,6 +83,7 @@ class Display {
     const DrawBatch* batch;
   };
   std::vector<Pass> passes_;
+  DrawList snapped_;
   std::vector<ScreenVertex> clipped_vertices_;
   std::vector<int> clipped_indices_;
 };
