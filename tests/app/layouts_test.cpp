@@ -194,6 +194,9 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
       {"1802-war-preparation", "alliance_war_team_empty"},
       {"screen-7", "alliance_war_team_empty_desc"},
       {"screen-5-boon", "chapter_name_25"},
+      {"4100", "UI_Windows_Minewar_battle_record"},
+      {"4109", "UI_Windows_Minewar_battle_record"},
+      {"5010", "chapter_mission_claim"},
   };
   for (const auto& [entry, key] : kCases) {
     Show(entry);
