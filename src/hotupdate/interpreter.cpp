@@ -1,5 +1,6 @@
 #include "hotupdate/interpreter.h"
 
+#include <google/protobuf/message.h>
 #include <lua.hpp>
 
 #include <chrono>
@@ -214,6 +215,9 @@ class Interpreter::Bridge {
     if (const auto* number = value.If<double>()) return lua_pushnumber(lua, *number);
     if (const auto* text = value.If<std::string>()) return PushText(lua, *text);
     if (const auto* pin = value.IfHandle<PinPtr>()) return PushPinned(lua, **pin);
+    if (const auto* passed = value.IfHandle<MessageInCall>()) {
+      return PushMessage(lua, *passed->message);
+    }
     if (value.If<ScriptValue::Handle>()) return Box(lua, value, kHandleType);
     if (value.If<ScriptValue::Function>()) {
       Box(lua, value, kFunctionType);
@@ -309,6 +313,30 @@ class Interpreter::Bridge {
       Push(lua, value);
       lua_rawset(lua, -3);
     }
+  }
+
+  // The table that MessageToScript would make, without the copy on the way.
+  static void PushMessage(lua_State* lua, const msg_base& message) {
+    using namespace script_detail;
+    luaL_checkstack(lua, kStackPerLevel, nullptr);
+    lua_createtable(lua, 0, message.GetDescriptor()->field_count());
+    const auto push_item = [&](const MessageField* field, int index) {
+      if (field->message_type()) return PushMessage(lua, ReadMessage(message, field, index));
+      Push(lua, ReadField(message, field, index));
+    };
+    ForEachShownField(message, [&](const MessageField* field, int size) {
+      PushText(lua, field->name());
+      if (size == kSingular) {
+        push_item(field, kSingular);
+      } else {
+        lua_createtable(lua, size, 0);
+        for (int index = 0; index < size; ++index) {
+          push_item(field, index);
+          lua_rawseti(lua, -2, index + 1);
+        }
+      }
+      lua_rawset(lua, -3);
+    });
   }
 
   // What an earlier layer left with the client means nothing to this one.

@@ -7,28 +7,6 @@ namespace {
 
 using Field = google::protobuf::FieldDescriptor;
 
-constexpr int kSingular = -1;
-
-ScriptValue ReadField(const msg_base& message, const Field* field, int index) {
-  const auto& access = *message.GetReflection();
-#define READ(Kind)                                               \
-  ToScript(index == kSingular ? access.Get##Kind(message, field) \
-                              : access.GetRepeated##Kind(message, field, index))
-  switch (field->cpp_type()) {
-    case Field::CPPTYPE_INT32: return READ(Int32);
-    case Field::CPPTYPE_INT64: return READ(Int64);
-    case Field::CPPTYPE_UINT32: return READ(UInt32);
-    case Field::CPPTYPE_UINT64: return READ(UInt64);
-    case Field::CPPTYPE_DOUBLE: return READ(Double);
-    case Field::CPPTYPE_FLOAT: return READ(Float);
-    case Field::CPPTYPE_BOOL: return READ(Bool);
-    case Field::CPPTYPE_ENUM: return READ(EnumValue);
-    case Field::CPPTYPE_STRING: return READ(String);
-    case Field::CPPTYPE_MESSAGE: return READ(Message);
-  }
-#undef READ
-}
-
 // Sets a single field, or adds to a list.
 void WriteField(const ScriptValue& value, const Field* field, msg_base& message) {
   const auto& access = *message.GetReflection();
@@ -61,24 +39,65 @@ std::optional<ScriptValue> Unpack(const Payload& payload) {
 
 }  // namespace
 
-ScriptValue MessageToScript(const msg_base& message) {
-  ScriptValue::Table record;
+void script_detail::ForEachShownField(const msg_base& message,
+                                      FunctionRef<void(const Field* field, int size)> shown) {
+  const google::protobuf::Descriptor& type = *message.GetDescriptor();
   const auto& access = *message.GetReflection();
-  for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
-    const Field* field = message.GetDescriptor()->field(i);
-    // A required number that never came reads as zero, as it does in the client.
-    const bool has_default = field->is_required() && !field->message_type();
+  // A required number that never came reads as zero, as it does in the client.
+  for (int i = 0; i < type.field_count(); ++i) {
+    const Field* field = type.field(i);
     if (field->is_repeated()) {
-      ScriptValue::Table list;
-      for (int index = 0; index < access.FieldSize(message, field); ++index) {
-        list.items.push_back(ReadField(message, field, index));
-      }
-      record.Set(field->name(), ScriptValue::OfTable(std::move(list)));
-    } else if (has_default || access.HasField(message, field)) {
-      record.Set(field->name(), ReadField(message, field, kSingular));
+      shown(field, access.FieldSize(message, field));
+    } else if ((field->is_required() && !field->message_type()) ||
+               access.HasField(message, field)) {
+      shown(field, kSingular);
     }
   }
+}
+
+ScriptValue script_detail::ReadField(const msg_base& message, const Field* field, int index) {
+  const auto& access = *message.GetReflection();
+#define READ(Kind)                                               \
+  ToScript(index == kSingular ? access.Get##Kind(message, field) \
+                              : access.GetRepeated##Kind(message, field, index))
+  switch (field->cpp_type()) {
+    case Field::CPPTYPE_INT32: return READ(Int32);
+    case Field::CPPTYPE_INT64: return READ(Int64);
+    case Field::CPPTYPE_UINT32: return READ(UInt32);
+    case Field::CPPTYPE_UINT64: return READ(UInt64);
+    case Field::CPPTYPE_DOUBLE: return READ(Double);
+    case Field::CPPTYPE_FLOAT: return READ(Float);
+    case Field::CPPTYPE_BOOL: return READ(Bool);
+    case Field::CPPTYPE_ENUM: return READ(EnumValue);
+    case Field::CPPTYPE_STRING: return READ(String);
+    case Field::CPPTYPE_MESSAGE: return MessageToScript(ReadMessage(message, field, index));
+  }
+#undef READ
+}
+
+const msg_base& script_detail::ReadMessage(const msg_base& message, const Field* field, int index) {
+  const auto& access = *message.GetReflection();
+  return index == kSingular ? access.GetMessage(message, field)
+                            : access.GetRepeatedMessage(message, field, index);
+}
+
+ScriptValue MessageToScript(const msg_base& message) {
+  using namespace script_detail;
+  ScriptValue::Table record;
+  record.fields.reserve(message.GetDescriptor()->field_count());
+  ForEachShownField(message, [&](const Field* field, int size) {
+    if (size == kSingular) return record.Set(field->name(), ReadField(message, field, kSingular));
+    ScriptValue::Table list;
+    list.items.reserve(size);
+    for (int index = 0; index < size; ++index)
+      list.items.push_back(ReadField(message, field, index));
+    record.Set(field->name(), ScriptValue::OfTable(std::move(list)));
+  });
   return ScriptValue::OfTable(std::move(record));
+}
+
+ScriptValue MessageForCall(const msg_base& message) {
+  return ScriptValue::OfHandle(MessageInCall{&message});
 }
 
 void FillMessage(const ScriptValue& fields, msg_base& message) {

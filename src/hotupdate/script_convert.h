@@ -10,11 +10,16 @@
 #include <utility>
 
 #include "config/row_view.h"
+#include "engine/base/function_ref.h"
 #include "engine/base/numeric.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/node.h"
 #include "hotupdate/script_value.h"
 #include "protocol/messages_fwd.h"
+
+namespace google::protobuf {
+class FieldDescriptor;
+}
 
 template <class T>
 ScriptValue ToScript(const T& value);
@@ -26,12 +31,34 @@ T FromScript(const ScriptValue& value);
 ScriptValue MessageToScript(const msg_base& message);
 // Throws ScriptError for a field that the message does not have.
 void FillMessage(const ScriptValue& fields, msg_base& message);
+
+// A message passed to a function of the layer's as it stands: the interpreter builds its table
+// straight from the fields, as MessageToScript would, and no copy is made on the way. It refers to
+// the message, so it is good only for the call that it is passed to.
+struct MessageInCall {
+  const msg_base* message;
+};
+ScriptValue MessageForCall(const msg_base& message);
 ScriptValue RowToScript(const RowView& row);
 // What events and windows carry: plain values are unwrapped, and the rest is a handle.
 ScriptValue PayloadToScript(const Payload& payload);
 Payload PayloadFromScript(const ScriptValue& value);
 
 namespace script_detail {
+
+using MessageField = google::protobuf::FieldDescriptor;
+
+// The index that reads a single field rather than an item of a list.
+inline constexpr int kSingular = -1;
+
+// Calls `shown` for each field of the message that the layer sees, with the length of a list or
+// kSingular.
+void ForEachShownField(const msg_base& message,
+                       FunctionRef<void(const MessageField* field, int size)> shown);
+// A field, or an item of a list, as the layer sees it.
+ScriptValue ReadField(const msg_base& message, const MessageField* field, int index);
+// For a field that holds a message.
+const msg_base& ReadMessage(const msg_base& message, const MessageField* field, int index);
 
 template <class T, template <class...> class Template>
 inline constexpr bool kIs = false;
@@ -198,6 +225,9 @@ T FromScript(const ScriptValue& value) {
     if (const auto* shared = value.IfHandle<Mutable>()) return *shared;
     return value.IsNil() ? T() : RequireTarget<const T>(value);
   } else if constexpr (Message<T>) {
+    if (const auto* passed = value.IfHandle<MessageInCall>()) {
+      return FromScript<T>(ToScript(*passed->message));
+    }
     T message;
     FillMessage(value, message);
     return message;

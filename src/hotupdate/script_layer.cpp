@@ -113,7 +113,7 @@ void ScriptLayer::Install(const std::string& target, ScriptValue::Function repla
   const int id = MessageKindNamed(target).id;
   IMessageHandler::Replace(id, {replacement.GetOwner(), [replacement](const msg_base& message) {
                                   // False hands the message on to the client's own handler.
-                                  const ScriptValue result = replacement({ToScript(message)});
+                                  const ScriptValue result = replacement({MessageForCall(message)});
                                   return result.IsNil() || result.IsTrue();
                                 }});
 }

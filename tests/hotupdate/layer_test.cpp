@@ -1,11 +1,15 @@
 #include "assets/download/path_manager.h"
 #include "engine/storage/files.h"
+#include "hotupdate/message_adapter.h"
 #include "hotupdate/script.h"
 #include "hotupdate/script_bundle.h"
 #include "hotupdate/script_layer.h"
+#include "protocol/catalogue.h"
+#include "protocol/codec.h"
 #include "protocol/session.pb.h"
 #include "sandbox/server/http/update_service.h"
 #include "tests/support/played_game.h"
+#include "tests/support/random_message.h"
 #include "ui/framework/face_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -141,6 +145,33 @@ TEST_F(ScriptedGame, ScriptsTakeOverHooksAndMessagesAndNestedWindowsKeepTheirOve
   reply.setResultCode(7);
   player.Push(reply);
   EXPECT_EQ(CallScript("Journal").Text(), "Probe1 Probe2 hook 7");
+}
+
+TEST_F(ScriptedGame, AReplacedMessageReachesTheScriptWithTheFieldsThatItCarries) {
+  const std::vector<std::string> kinds = {"SCBattleLogUpdate", "SCMineBattle", "SCGainRanking",
+                                          "SCRaidContestLogUpdate"};
+  std::string module = "seen = {}\nfunction Seen(kind) return seen[kind] end\n";
+  for (const std::string& kind : kinds) {
+    module += fmt::format(
+        "Fix.replaces.{0} = function(m) seen.{0} = Messages.Encode('{0}', m) return true end\n",
+        kind);
+  }
+  ScriptLayer::Instance().Release();
+  ScriptLayer::Instance().Start(SourcesWith(module));
+
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    for (const std::string& kind : kinds) {
+      const int id = MessageKindNamed(kind).id;
+      const std::unique_ptr<msg_base> message = NewMessage(id);
+      // Some fields, at any depth, are left out, and a left-out required number reads as zero.
+      FillRandomly(*message, seed, 0.5);
+      const std::unique_ptr<msg_base> expected = NewMessage(id);
+      FillMessage(MessageToScript(*message), *expected);
+      player.Push(*message);
+      player.Settle();
+      EXPECT_EQ(CallScript("Seen", kind).Text(), EncodeMessage(*expected)) << kind << " " << seed;
+    }
+  }
 }
 
 }  // namespace
