@@ -1,9 +1,13 @@
+#include <numeric>
+
 #include "config/tables/conf_craft_formula.h"
 #include "core/language_manager.h"
+#include "engine/text/label.h"
 #include "home/model/home_model.h"
 #include "items/model/item_model.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/params.h"
+#include "production/ui/alchemy/alchemy_material_item.h"
 #include "protocol/common.pb.h"
 #include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
@@ -172,19 +176,51 @@ TEST_F(AlchemyLab, TooLittleEssenceIsExplainedAndNothingSent) {
   EXPECT_THAT(player.Server().Requests<msg::CSSmlterAlkashardsCompOpt>(), IsEmpty());
 }
 
-// Every offer has its cell; those past the first two rows are scrolled to.
+// Every offer has a cell the player can scroll to and pick, though only the rows in view are made,
+// and a choice stays marked on the rows that scroll back in.
 TEST_F(AlchemyLab, EveryOfferOfTheCombineHasACell) {
-  Own(sandbox::Goods::Item(AlchemyLabItems::kEssence, 99));
-  std::vector<int> items(10, 3001);
-  items.back() = 3002;
+  Own(sandbox::Goods::Item(AlchemyLabItems::kEssence, 130));
+  constexpr int kOffers = 80;
+  std::vector<int> counts(kOffers);
+  std::iota(counts.begin(), counts.end(), 1);
   player.Open(W::Window_AlchemyCombineShards,
-              AlchemyCombineShardsParam{items, std::vector<int>(items.size(), 1)});
-  EXPECT_EQ(player.Find("AwardList")->ChildCount(), 10);
-  const std::string last = "AwardList/AlchemyLabMaterialItem[9]/GameButton_Item";
-  player.ScrollTo("RewardBg", last);
-  player.Click(last);
-  EXPECT_TRUE(
-      player.Find<GameButton>("Window_AlchemyCombineShards/GameButton_Combine")->IsButtonEnable);
+              AlchemyCombineShardsParam{std::vector<int>(kOffers, 3001), counts});
+  // The pick button of the offer whose count reads so, once its row is made and in view.
+  const auto offerCounted = [this](int count) -> Ref<Node> {
+    for (const Ref<Label>& label : player.Find("AwardList")->GetAllInChildren<Label>()) {
+      if (label->PlainText() != Format("x{0}", count)) continue;
+      for (Ref<Node> node = &label->GetNode(); node; node = node->Parent()) {
+        for (const Ref<Node>& child : node->Children()) {
+          if (child->Name() == "GameButton_Item" && player.CanClick(child)) return child;
+        }
+      }
+    }
+    return nullptr;
+  };
+  // Drags the offers by the given height until that offer can be picked.
+  const auto scrollToOffer = [&](int count, float by) {
+    Ref<Node> button = offerCounted(count);
+    for (int drags = 0; !button && drags < 100; ++drags) {
+      player.Drag("AwardList", Vec2(0, by));
+      button = offerCounted(count);
+    }
+    return button;
+  };
+  EXPECT_LT(player.Find("AwardList")->GetAllInChildren<AlchemyLabMaterialItemScript>().size(), 40u);
+  player.Click(offerCounted(2));
+  EXPECT_EQ(player.Count("AwardList/Rect_Frame"), 1);
+
+  ASSERT_TRUE(scrollToOffer(kOffers, 300));
+  EXPECT_EQ(player.Count("AwardList/Rect_Frame"), 0);
+  ASSERT_TRUE(scrollToOffer(2, -300));
+  EXPECT_EQ(player.Count("AwardList/Rect_Frame"), 1);
+
+  player.Click(scrollToOffer(kOffers, 300));
+  EXPECT_EQ(player.Count("AwardList/Rect_Frame"), 1);
+  player.Click("Window_AlchemyCombineShards/GameButton_Combine");
+  const auto sent = player.Server().Requests<msg::CSSmlterAlkashardsCompOpt>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].getChooseIndex(), kOffers - 1);
 }
 
 // The bar over the lab counts a research as a slot in use, like each line it produces.

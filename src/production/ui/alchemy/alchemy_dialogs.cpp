@@ -435,7 +435,8 @@ void Trans::OnClose() {
 
 using Combine = Window_AlchemyCombineShards;
 
-constexpr std::string_view kOffers = "Image_Bg/Image_White/Image_gray/RewardBg/Viewport/AwardList";
+constexpr std::string_view kOffers = "Image_Bg/Image_White/Image_gray/RewardBg/AwardList";
+constexpr int kOffersPerRow = 4;
 
 void Combine::OnInit() {
   CloseOnClick("Rect_Top/GameButton_Close");
@@ -444,6 +445,8 @@ void Combine::OnInit() {
     TipManager::ShowCommonTip(Tr("alchemy_trans_desc_32"), Tr("alchemy_desc_tips_22"),
                               Child("Image_Bg/Tip")->WorldPosition() + kTipOffset, kTipPivot);
   });
+  Bind(_awardList, kOffers);
+  _awardList->Init<Node>(0, "Row", {this, &Combine::FillRow});
 }
 
 void Combine::OnData() {
@@ -463,17 +466,33 @@ void Combine::OnOpen() {
     count->SetText(Format("x{0}", _maxNum));
     count->SetTint(_currentNum < _maxNum ? UIColor::red3 : UIColor::green1);
   }
-  const Ref<Node> offers = Child(kOffers);
-  ClearChildren(offers);
-  _listItemInfos.clear();
   Child<GameButton>("Rect_Top/GameButton_Combine")->SetButtonEnable(_indexRemain >= 0);
-  const int shown = static_cast<int>(std::min(std::ssize(listRewards), std::ssize(listNums)));
-  for (int i = 0; i < shown; ++i) {
-    const auto cell =
-        FunctionItemLoadUtil::GetFunctionItem<AlchemyLabMaterialItemScript>(offers, kMaterialCell);
+  // Only the rows in view have cells; the others are made as they scroll in.
+  const int offers = static_cast<int>(std::min(std::ssize(listRewards), std::ssize(listNums)));
+  _awardList->SetCount((offers + kOffersPerRow - 1) / kOffersPerRow);
+}
+
+// A row holds the cells of its offers; a reused row keeps its cells and hides those it lacks.
+void Combine::FillRow(Node& row, int rowIndex) {
+  const int offers = static_cast<int>(std::min(std::ssize(listRewards), std::ssize(listNums)));
+  for (int column = 0; column < kOffersPerRow; ++column) {
+    const int i = rowIndex * kOffersPerRow + column;
+    if (i >= offers) {
+      if (column < row.ChildCount()) row.ChildAt(column)->SetActive(false);
+      continue;
+    }
+    Ref<AlchemyLabMaterialItemScript> cell;
+    if (column < row.ChildCount()) {
+      cell = row.ChildAt(column)->Require<AlchemyLabMaterialItemScript>();
+    } else {
+      cell =
+          FunctionItemLoadUtil::GetFunctionItem<AlchemyLabMaterialItemScript>(&row, kMaterialCell);
+      _listItemInfos.push_back(cell);
+    }
+    cell->GetNode().SetActive(true);
     cell->SetItemData(kItem, listRewards[i], listNums[i], 1.0F, {this, &Combine::SelectCallback},
                       CustomizedMaterialType::AlchemyLabCombineShards, i);
-    _listItemInfos.push_back(cell);
+    cell->SetFrameActiveState(i == _indexRemain);
   }
 }
 
@@ -502,6 +521,5 @@ void Combine::OnClose() {
   _indexRemain = -1;
   listRewards.clear();
   listNums.clear();
-  ClearChildren(Child(kOffers));
-  _listItemInfos.clear();
+  _awardList->SetCount(0);
 }

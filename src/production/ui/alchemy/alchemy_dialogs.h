@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/controls/virtual_list.h"
 #include "production/params.h"
 #include "production/ui/cost_cells.h"
 #include "production/ui/cost_item.h"
@@ -120,8 +121,11 @@ class Window_AlchemyCombineShards final : public UIWindow {
   void OnOpen() override;
   void OnClose() override;
 
+  void FillRow(Node& row, int rowIndex);
   void SelectCallback(int num, int index);
   void Combine();
+
+  Ref<VirtualList> _awardList;
 
   std::vector<int> listRewards;
   std::vector<int> listNums;
