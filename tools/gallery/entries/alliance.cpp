@@ -144,7 +144,13 @@ void AddAllianceEntries(Gallery& gallery) {
   gallery.Window(W::Window_Alliance, OpenMainOn(AllianceMenuType::Titans))
       .Given(LeadAlliance)
       .Variant("titans");
-  gallery.Window(W::Window_Alliance, OpenMainOn(AllianceMenuType::Alliances))
+  // As a player reaches it: the tab's press asks the server for its list.
+  gallery
+      .Window(W::Window_Alliance,
+              [](Driver& player) {
+                player.Open(W::Window_Alliance);
+                player.Click("Rect_Top/Toggle_Menu/Content/Item4");
+              })
       .Given(LeadAlliance)
       .Variant("alliances");
   gallery.Window(W::Window_AllianceInfo, OpenFoundAlliance(AllianceInfoType::None));
