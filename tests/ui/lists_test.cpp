@@ -220,13 +220,21 @@ TEST_F(ListWidgets, AScrollListKeepsItsSelectionWhileItPagesAndReusesViews) {
   const auto view = Build<CustomScrollRect>(frame, {{"paged", "true"}});
   const auto list = Build<ScrollList>(frame, {{"item-size", "300 200"}, {"columns", "2"}});
   list->ItemRenderer = Pane(nullptr, "Item", {300, 200});
+  MakeBox(list->ItemRenderer, {300, 200})->SetName("Skin");
+  list->ItemRenderer->Child("Skin")->Add<Button>();
   list->ItemRenderer->SetActive(false);
   std::vector<int> numbers(41);
   std::iota(numbers.begin(), numbers.end(), 0);
   list->SetDataProvider<NumberView>(numbers);
+  const auto skin = [&](int index) { return list->get(index)->ViewRoot()->Child<Button>("Skin"); };
 
   Tap({150, 0});
   EXPECT_THAT(list->SelectedIndices(), ElementsAre(3));
+  EXPECT_TRUE(skin(3)->IsSelected());
+  Tap({-150, 0});
+  EXPECT_TRUE(skin(2)->IsSelected());
+  EXPECT_FALSE(skin(3)->IsSelected());
+  Tap({150, 0});
   Fling({0, 0}, {0, 120}, 2);
   Frames(40);
   EXPECT_EQ(view->CurrentPage(), 1);

@@ -9,5 +9,10 @@ class Button : public Control {
     if (Accepts(event)) on_click.EmitAs("click");
   }
 
+  // The selected button is the one that holds the focus: one at a time, until the next press
+  // elsewhere or another selection takes it.
+  void Select();
+  bool IsSelected() const;
+
   Signal<> on_click;
 };

@@ -22,6 +22,8 @@ void ScrollListItem::OnClicked() {
   OnTotalSelect();
   list.ChangeSelect(m_Index, select);
   list.OnItemClick.EmitAs("click", list, *this);
+  const Ref<Node> skin = ViewRoot() ? ViewRoot()->FindPath("Skin") : nullptr;
+  if (const Ref<Button> button = skin ? skin->Get<Button>() : nullptr) button->Select();
 }
 
 void ScrollList::Initialize(std::vector<Payload> items,
