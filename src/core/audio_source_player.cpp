@@ -11,7 +11,7 @@ constexpr int kFirstEffectChannels = 2;
 
 // The audio table and the bundles spell a clip's name in different cases.
 std::string KeyOf(std::string_view clip_name) {
-  return ToLower(std::filesystem::path(clip_name).stem().string());
+  return AsciiToLower(std::filesystem::path(clip_name).stem().string());
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ void SoundManager::Play(std::string_view file_name, PlayParam param) {
   if (file_name.empty() || !load) return;
   if (is_music ? settings.MusicIsMute() : settings.SoundIsMute()) return;
 
-  const std::string path = std::string(is_music ? kMusicFolder : kSoundFolder) + ToLower(file_name);
+  const std::string path =
+      std::string(is_music ? kMusicFolder : kSoundFolder) + AsciiToLower(file_name);
   waiting_[path].push_back(param);
   load(path, {loads_, [this, path](const auto& clip) { OnClipLoaded(path, clip); }});
 }

@@ -9,6 +9,7 @@
 #include "config/game_config.h"
 #include "engine/graphics/image.h"
 #include "engine/storage/files.h"
+#include "engine/template/atlas.h"
 #include "engine/template/template.h"
 #include "tests/assets/bundle_fixture.h"
 #include "tests/support/log_check.h"
@@ -60,6 +61,7 @@ TEST(AssetNames, FollowThePath) {
   EXPECT_EQ(Names::RelativeFileToAssetBundleName(".hidden"), ".hidden.bundle");
   // Only ASCII capitals are lowered in a path.
   EXPECT_EQ(Names::RelativeFileToAssetBundleName("UI/Äpfel"), "ui/Äpfel.bundle");
+  EXPECT_EQ(SpritePath::Parse("ÄPFEL/Icon").atlas, "Äpfel");
 }
 
 TEST(LoadQueue, StartsByPriorityWithinTheLimit) {

@@ -50,6 +50,17 @@ TEST_F(Sound, OneLoadServesEveryWaitingRequestAndChannelsAreReused) {
   EXPECT_FLOAT_EQ(sound.AudioSourcePool.Effects().front().Volume(), 0.5F);
 }
 
+TEST_F(Sound, APathLowersOnlyItsAsciiLetters) {
+  SetRows<ConfAudio>("sn,fileName,soundValue,loop\n3,ÉCLAT,50,0");
+  sound.PlaySound(3);
+  ASSERT_EQ(loads.size(), 1U);
+  EXPECT_EQ(loads.front().first, "assets/gameassets/sound/Éclat");
+  FinishLoads();
+  EXPECT_EQ(Playing(), 1);
+  sound.StopSound(3);
+  EXPECT_EQ(Playing(), 0);
+}
+
 TEST_F(Sound, PlayTypesMeetACopyThatStillPlays) {
   const auto play = [this](SoundPlayType type) {
     sound.PlaySound(kClick, type);

@@ -87,6 +87,17 @@ TEST_F(Packer, TheListsAndTheManifestDescribeWhatWasPacked) {
   EXPECT_EQ(optional.digests.at(0).md5, Md5HexOfFile(bundles_ / late.bundles[0]));
 }
 
+// Paths fold only their ASCII letters, as the client's loaders fold them.
+TEST_F(Packer, AnOptionalPathWithAnAccentedLetterMeetsItsAssets) {
+  Write("release.xml", R"(<Release version="1.2"><Optional group="3" path="UI/Äpfel"/></Release>)");
+  Write("templates/Äpfel.xml", R"(<Include template="Shop"/>)");
+  Write("templates/Late.xml", "<Node/>");
+  ASSERT_THAT(Pack().faults, IsEmpty());
+  const auto optional = OptionalBundleList::Read(ReadFile(bundles_ / "assets/filelist_add.xml"));
+  ASSERT_EQ(optional.assets.size(), 1U);
+  EXPECT_EQ(optional.assets[0].relativeFile, "assets/gameassets/ui/Äpfel.xml");
+}
+
 TEST_F(Packer, RepackingMakesOnlyWhatChangedAndEqualsPackingAfresh) {
   Pack();
   EXPECT_EQ(Pack().files_made, 0);

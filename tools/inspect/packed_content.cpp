@@ -29,13 +29,13 @@ std::shared_ptr<Template> PackedContent::Parse(const TemplateFile& file) {
 }
 
 std::shared_ptr<Template> PackedContent::LoadTemplate(std::string_view path) {
-  const std::string stem = "assets/gameassets/ui/" + ToLower(path);
+  const std::string stem = "assets/gameassets/ui/" + AsciiToLower(path);
   const auto bundle = Bundle::Open(bundle_folder_ / (stem + ".bundle"));
   return Parse({stem + ".xml", bundle->Read(stem + ".xml")});
 }
 
 std::shared_ptr<Atlas> PackedContent::FindAtlas(std::string_view name) {
-  const std::string ending = "/atlas/" + ToLower(name) + ".bundle";
+  const std::string ending = "/atlas/" + AsciiToLower(name) + ".bundle";
   std::shared_ptr<Atlas>& atlas = atlases_[ending];
   if (atlas) return atlas;
   const auto file = std::ranges::find_if(

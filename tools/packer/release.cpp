@@ -55,7 +55,7 @@ Release::Release(const Markup& description, OutputFolder& output) : output_(outp
     const float group = optional.Number("group", 0);
     if (group < 0 || group >= kOptionalGroupCount) optional.Refuse("group", "0 to 9");
     if (optional.Text("path").empty()) optional.Refuse("path", "the start of some asset paths");
-    optional_prefixes_[ToLower(optional.Text("path"))] = static_cast<int>(group);
+    optional_prefixes_[AsciiToLower(optional.Text("path"))] = static_cast<int>(group);
     optional.RefuseUnread();
   }
 }
@@ -99,7 +99,7 @@ void Release::AddAtlas(std::string_view atlas, std::string_view inputs,
   if (const std::optional<int> group = OptionalGroup(asset)) {
     // The client asks for an atlas as the icon dictionary of that name.
     optional_assets_.push_back(
-        {*group, fmt::format("{}iconobjectdictionary/{}.xml", kAssetRoot, ToLower(atlas)),
+        {*group, fmt::format("{}iconobjectdictionary/{}.xml", kAssetRoot, AsciiToLower(atlas)),
          fmt::format("{}{}.xml", kOptionalRoot, asset), AtlasBundle(atlas)});
   }
 }

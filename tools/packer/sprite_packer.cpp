@@ -60,7 +60,7 @@ void SpritePacker::ReadGroup(const Markup& element, const Expander& expander) {
     element.Fail("expected <Atlas>, <Pictures> or <Design>");
   }
   Group& group =
-      (element.tag == "Atlas" ? atlases_ : picture_folders_)[ToLower(element.Require("name"))];
+      (element.tag == "Atlas" ? atlases_ : picture_folders_)[AsciiToLower(element.Require("name"))];
   Attributes attributes(element);
   attributes.Text("name");
   const std::string_view pixels = attributes.Text("pixels");
@@ -73,7 +73,7 @@ void SpritePacker::ReadGroup(const Markup& element, const Expander& expander) {
       Markup recipe = expander.Expand(child);
       recipe.Take("name");
       if (!recipe.Find("pixels")) recipe.Set("pixels", std::string(pixels));
-      const auto [entry, is_new] = group.try_emplace(ToLower(name), name, std::move(recipe));
+      const auto [entry, is_new] = group.try_emplace(AsciiToLower(name), name, std::move(recipe));
       if (is_new) return;
       child.Fail(fmt::format("\"{}\" is already defined at {}", name, entry->second.recipe.place));
     });
@@ -86,7 +86,7 @@ void SpritePacker::ReadArt(const SourceFile& file) {
   if (!is_single && name.find_first_of(" ,/") != name.npos) {
     throw ContentError(file.label, "a sprite's name has no blank, comma or slash");
   }
-  Source& source = (is_single ? picture_folders_ : atlases_)[folder][ToLower(name)];
+  Source& source = (is_single ? picture_folders_ : atlases_)[folder][AsciiToLower(name)];
   if (source.name.empty()) source.name = name;
   source.art = file;
 }
@@ -94,7 +94,7 @@ void SpritePacker::ReadArt(const SourceFile& file) {
 bool SpritePacker::HasSprite(std::string_view path) const {
   const auto [atlas, sprite] = SpritePath::Parse(path);
   const auto group = atlases_.find(atlas);
-  return group != atlases_.end() && group->second.contains(ToLower(sprite));
+  return group != atlases_.end() && group->second.contains(AsciiToLower(sprite));
 }
 
 std::string SpritePacker::Source::Inputs() const {

@@ -69,7 +69,7 @@ void IAssetItemManager::CancelAsyncLoad(std::string_view file_name,
 }
 
 std::shared_ptr<AssetItem> IAssetItemManager::Find(std::string_view file_name) const {
-  const auto found = _fileNameToItem.find(ToLower(file_name));
+  const auto found = _fileNameToItem.find(AsciiToLower(file_name));
   return found == _fileNameToItem.end() ? nullptr : found->second;
 }
 
@@ -111,7 +111,7 @@ std::shared_ptr<AssetItem> IAssetItemManager::addAssetItem(std::string_view file
     ResourcesManager::Instance().UnLoadResource(loaded);
     return existing;
   }
-  const auto item = std::make_shared<AssetItem>(ToLower(file_name), ToCached(loaded));
+  const auto item = std::make_shared<AssetItem>(AsciiToLower(file_name), ToCached(loaded));
   _fileNameToItem[item->FileName] = item;
   _objToItem[item->Obj.Id()] = item;
   return item;

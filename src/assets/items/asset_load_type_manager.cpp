@@ -22,7 +22,7 @@ std::string RecordPath() {
 AssetType KindOfFolder(std::string_view folder) {
   if (folder == "exceldata") return AssetType::ExcelDataBytesFile;
   for (const auto& kind : kAssetTypes) {
-    if (ToLower(kind.name) == ToLower(folder)) return kind.type;
+    if (AsciiToLower(kind.name) == AsciiToLower(folder)) return kind.type;
   }
   throw std::invalid_argument(Format("\"{0}\" is no kind of asset", folder));
 }
@@ -42,7 +42,7 @@ std::optional<std::vector<std::string>> AssetLoadTypeManager::GetAssetLoadTypeIt
 
 bool AssetLoadTypeManager::GetIsBeAssetLoadTypeItemName(AssetType type, std::string_view name) {
   const AssetLoadTypeItem* item = FindItem(type);
-  return item && std::ranges::count(item->StringNames, ToLower(name), ToLower) > 0;
+  return item && std::ranges::count(item->StringNames, AsciiToLower(name), AsciiToLower) > 0;
 }
 
 void AssetLoadTypeManager::AddAssetLoadTypeItem(std::string_view path) {

@@ -68,7 +68,7 @@ std::shared_ptr<Atlas> Atlas::Read(const EntryReader& read_entry) {
       LogError("The atlas is damaged at \"{0}\"", line);
       return nullptr;
     }
-    atlas->by_lower_name_.emplace(ToLower(sprite->name), sprite);
+    atlas->by_lower_name_.emplace(AsciiToLower(sprite->name), sprite);
     atlas->sprites_.push_back(std::move(sprite));
   }
   return atlas;
@@ -80,12 +80,12 @@ std::shared_ptr<Sprite> Atlas::Find(std::string_view name) const {
 }
 
 std::shared_ptr<Sprite> Atlas::FindIgnoringCase(std::string_view name) const {
-  const auto found = by_lower_name_.find(ToLower(name));
+  const auto found = by_lower_name_.find(AsciiToLower(name));
   return found == by_lower_name_.end() ? nullptr : found->second;
 }
 
 SpritePath SpritePath::Parse(std::string_view text) {
   const size_t slash = text.find('/');
   if (slash == text.npos) return {std::string(kThemeAtlas), text};
-  return {ToLower(text.substr(0, slash)), text.substr(slash + 1)};
+  return {AsciiToLower(text.substr(0, slash)), text.substr(slash + 1)};
 }

@@ -50,7 +50,7 @@ Callback<void(int)>& ScreenManager::BeforeHideScreenAction() {
 }
 
 std::string ScreenManager::GetMapResourcePath(int id) {
-  return ToLower(ResourcePath::GetUITemplatePath(GetWindowData(id)->ResourcePath));
+  return AsciiToLower(ResourcePath::GetUITemplatePath(GetWindowData(id)->ResourcePath));
 }
 
 void WindowMemoryManager::ShowWindow(int current_id, Payload current_data, int next_id,
