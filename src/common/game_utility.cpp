@@ -12,6 +12,7 @@
 #include "engine/storage/files.h"
 #include "net/net.h"
 #include "protocol/system.pb.h"
+#include "ui/framework/canvas_ui_helper.h"
 #include "util/file_helper.h"
 
 namespace {
@@ -186,10 +187,7 @@ Vec2 GameUtility::getCircleCenter(const Node& origin, Nodes& nodes) {
   return sum / static_cast<float>(count);
 }
 
-void GameUtility::SetLayer(Node& node, int layer) {
-  node.GetOrAdd<SceneBody>()->layer = layer;
-  for (const Ref<Node>& child : node.Children()) SetLayer(*child, layer);
-}
+void GameUtility::SetLayer(Node& node, int layer) { CanvasUIHelper::SetLayer(&node, layer); }
 
 void GameUtility::TransformInitialize(Node& node) {
   node.SetLocalPosition({0, 0});

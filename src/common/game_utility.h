@@ -10,17 +10,9 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_body.h"
 
 class Texture;
-
-// Makes its node something that GameUtility can search for: a tagged circle on a layer.
-class SceneBody final : public Component {
- public:
-  std::string tag;
-  float radius = 0;  // in world units
-  int layer = 0;
-};
 
 struct GameUtility {
   using Nodes = std::vector<Ref<Node>>;

@@ -5,12 +5,14 @@
 #include "engine/base/type_name.h"
 #include "engine/controls/dropdown.h"
 #include "engine/graphics/canvas.h"
+#include "engine/scene/scene_body.h"
 #include "engine/template/template.h"
 
 namespace {
 
-Ref<Node> Settle(Ref<Node> node, bool has_parent, bool reset_scale) {
-  if (!has_parent) return node;
+Ref<Node> Settle(Ref<Node> node, Ref<Node> parent, bool reset_scale) {
+  if (!parent) return node;
+  SceneBody::SetLayer(*node, SceneBody::LayerOf(*parent));
   node->SetLocalPosition({0, 0});
   node->SetRotation(0);
   if (reset_scale) node->SetScale(1);
@@ -22,12 +24,12 @@ Ref<Node> Settle(Ref<Node> node, bool has_parent, bool reset_scale) {
 Ref<Node> CanvasUIHelper::AddChild(Ref<Node> parent, const std::shared_ptr<Template>& source,
                                    bool reset_scale) {
   if (!source) return AddChild(parent, Ref<Node>(), reset_scale);
-  return Settle(source->Instantiate(parent), static_cast<bool>(parent), reset_scale);
+  return Settle(source->Instantiate(parent), parent, reset_scale);
 }
 
 Ref<Node> CanvasUIHelper::AddChild(Ref<Node> parent, Ref<Node> source, bool reset_scale) {
   const Ref<Node> node = source ? source->Clone(parent) : Node::Create("Node", parent);
-  return Settle(node, static_cast<bool>(parent), reset_scale);
+  return Settle(node, parent, reset_scale);
 }
 
 std::string CanvasUIHelper::GetHierarchy(Ref<Node> node) {
@@ -37,6 +39,17 @@ std::string CanvasUIHelper::GetHierarchy(Ref<Node> node) {
 Ref<Node> CanvasUIHelper::GetRoot(Ref<Node> node) {
   while (node && node->Parent() && node->Parent()->Parent()) node = node->Parent();
   return node;
+}
+
+void CanvasUIHelper::SetLayer(Ref<Node> node, int layer) {
+  if (!node) return;
+  SceneBody::SetLayer(*node, layer);
+  SetChildLayer(node, layer);
+}
+
+void CanvasUIHelper::SetChildLayer(Ref<Node> node, int layer) {
+  if (!node) return;
+  for (const Ref<Node>& child : node->Children()) SetLayer(child, layer);
 }
 
 void CanvasUIHelper::SetCanvasOrderInLayer(Ref<Node> node, int order) {

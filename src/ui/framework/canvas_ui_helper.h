@@ -10,8 +10,8 @@ class Dropdown;
 class Template;
 
 struct CanvasUIHelper {
-  // An instance or a copy of `source`, in the middle of `parent`. An empty source gives a bare
-  // node.
+  // An instance or a copy of `source`, in the middle of `parent` and on its layer. An empty source
+  // gives a bare node.
   static Ref<Node> AddChild(Ref<Node> parent, const std::shared_ptr<Template>& source,
                             bool reset_scale = true);
   static Ref<Node> AddChild(Ref<Node> parent, Ref<Node> source, bool reset_scale = true);
@@ -45,6 +45,10 @@ struct CanvasUIHelper {
       });
     return found;
   }
+
+  // The node and every node below it, or only those below it.
+  static void SetLayer(Ref<Node> node, int layer);
+  static void SetChildLayer(Ref<Node> node, int layer);
 
   // Gives the node a canvas of its own that sorts at `order`.
   static void SetCanvasOrderInLayer(Ref<Node> node, int order);
