@@ -102,6 +102,9 @@ struct GlobalConstants {
   std::string MOPUB_PLACEMENT_ID = "0000000000000000";
   std::string ADMOB_PLACEMENT_ID = "sample-rewarded-unit";
   std::string CrashReporterAppId = "0000000000";
+  // The salt of the keys that the crypters derive from texts: files stored with one read only
+  // with the same.
+  std::string CrypterSalt = "6b1f04c9d27e4a58b3e09f7c15a8d642";
   int NoticeGestureCount = 10;  // taps on the clock that get past a notice
   float HttpConnectTimeOut = 0;
   float HttpTimeOut = 10;

@@ -92,6 +92,7 @@ void TakeIds(SettingsReader& in, GlobalConstants& to) {
   in.Take("MOPUB_PLACEMENT_ID", to.MOPUB_PLACEMENT_ID);
   in.Take("ADMOB_PLACEMENT_ID", to.ADMOB_PLACEMENT_ID);
   in.Take("CrashReporterAppId", to.CrashReporterAppId);
+  in.Take("CrypterSalt", to.CrypterSalt);
   in.Take("NoticeGestureCount", to.NoticeGestureCount);
   in.Take("DebugLogPlayers", to.DebugLogPlayers);
 }

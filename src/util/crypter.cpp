@@ -9,11 +9,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "config/global_constants.h"
 #include "engine/base/log.h"
 
 namespace {
 
-constexpr std::string_view kSalt = "6b1f04c9d27e4a58b3e09f7c15a8d642";
 constexpr size_t kLengthPrefixSize = 4;
 constexpr size_t kChunkSize = 4096;
 
@@ -74,7 +74,8 @@ void Crypter::SetKey(std::string_view key_text, std::string_view iv_text) {
 
 std::string Crypter::GetPasswordBytes(std::string_view text, size_t count) {
   if (count > SHA_DIGEST_LENGTH) throw std::invalid_argument("too many bytes to derive");
-  return Sha1(Sha1(std::string(text).append(kSalt))).substr(0, count);
+  return Sha1(Sha1(std::string(text).append(GlobalConstants::Instance().CrypterSalt)))
+      .substr(0, count);
 }
 
 std::optional<std::string> Crypter::Encrypt(std::string_view bytes) const {

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "config/settings_file.h"
 #include "engine/base/service.h"
 #include "engine/storage/files.h"
 #include "engine/system/app_folders.h"
@@ -110,6 +111,20 @@ TEST(Crypter, OnlyIntactDataComesBack) {
   writer.Encrypt(too_short, cipher);
   EXPECT_FALSE(reader.Decrypt(cipher.str()));
   EXPECT_FALSE(reader.Decrypt("not a block"));
+}
+
+// Files stored under the salt that the client has always used still read, and a deployment may
+// give its own.
+TEST(Crypter, DerivesKeysWithTheSaltOfTheSettings) {
+  const auto hex = [](const std::string& bytes) {
+    std::string text;
+    for (const char byte : bytes) text += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+    return text;
+  };
+  EXPECT_EQ(hex(Crypter::GetPasswordBytes("key", 16)), "ccce7ea16cf358ca4ea54cfb76d3b6c6");
+
+  ApplySettings(R"({"CrypterSalt": "00000000000000000000000000000000"})");
+  EXPECT_EQ(hex(Crypter::GetPasswordBytes("key", 16)), "a06cede5b32a108e64691a3a7c8a1667");
 }
 
 }  // namespace
