@@ -16,6 +16,7 @@
 #include "config/number_text.h"
 #include "config/tables/conf_client_setting.h"
 #include "core/application_cmd.h"
+#include "core/event_helper.h"
 #include "core/log_collector.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
@@ -96,6 +97,8 @@ void Main::UsePackagedContent() {
   if (!is_directory(content))
     throw StorageError("the game's content is not in " + content.string());
   GameConfigManager::SetSource(&ReadBuildSettings);
+  GameConfigManager::SetReporter(
+      [](const std::exception& error) { EventHelper::DoException(error); });
   ConfigUtil::SetSource(&ReadTable);
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 struct BuildSettings {
   GameConfigManager::Source source;
+  std::function<void(const std::exception&)> report;
   GameConfig config;
   bool read = false;
 };
@@ -60,6 +61,10 @@ void GameConfigManager::SetSource(Source source) {
   settings.read = false;
 }
 
+void GameConfigManager::SetReporter(std::function<void(const std::exception&)> report) {
+  Service<BuildSettings>().report = std::move(report);
+}
+
 void GameConfigManager::Read() {
   BuildSettings& settings = Service<BuildSettings>();
   const std::string text = settings.source ? settings.source().value_or("") : "";
@@ -80,7 +85,12 @@ void GameConfigManager::Apply(std::string_view json) { Instance() = Overlaid(Ins
 void GameConfigManager::Save(const std::filesystem::path& project) {
   BuildSettings& settings = Service<BuildSettings>();
   if (settings.source) {
-    LogError("写入游戏配置环境错误");
+    const std::runtime_error refused("写入游戏配置环境错误");
+    if (settings.report) {
+      settings.report(refused);
+    } else {
+      LogError("{}", refused.what());
+    }
     return;
   }
   if (!settings.read) return;

@@ -2,6 +2,7 @@
 // "GameConfig", whose keys are the field names below.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -62,7 +63,11 @@ class GameConfigManager {
   static void Read();
   // Changes only the fields that `json` names.
   static void Apply(std::string_view json);
-  // For tools: writes the record below a project folder. The running game is refused.
+  // For tools: writes the record below a project folder. The running game is refused, and the
+  // refusal goes to the reporter.
   static void Save(const std::filesystem::path& project = ".");
+  // The running game hands these failures to its exception reporter; at first they are logged as
+  // errors.
+  static void SetReporter(std::function<void(const std::exception&)> report);
   static const std::map<std::string_view, FieldInfoDescAttribute>& GameConfigFieldInfoDictionary();
 };

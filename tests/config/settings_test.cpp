@@ -117,6 +117,12 @@ TEST(ConfigSettings, BuildSettingsAreSavedByToolsAndReadByTheGame) {
   EXPECT_FALSE(GameConfigManager::Instance().TestPattern);
   ExpectError("写入游戏配置环境错误");
   GameConfigManager::Save(project.Path());
+  // The running game hands the refusal to its exception reporter, and writes nothing.
+  std::vector<std::string> reported;
+  GameConfigManager::SetReporter(
+      [&](const std::exception& error) { reported.emplace_back(error.what()); });
+  GameConfigManager::Save(project.Path());
+  EXPECT_THAT(reported, ElementsAre("写入游戏配置环境错误"));
 
   GameConfigManager::SetSource([file] { return ReadFile(file); });
   EXPECT_TRUE(GameConfigManager::Instance().TestPattern);
