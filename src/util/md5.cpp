@@ -24,9 +24,8 @@ std::string Md5Util::Md5SumFile(const std::filesystem::path& file) {
   return digest;
 }
 
-MD5 MD5::Create(std::string_view HashValuename) {
-  if (HashValuename != "MD5")
-    throw std::invalid_argument(std::string(HashValuename) + " is not supported");
+MD5 MD5::Create(std::string_view hash_name) {
+  if (hash_name != "MD5") throw std::invalid_argument(std::string(hash_name) + " is not supported");
   return {};
 }
 
