@@ -6,6 +6,7 @@
 #include "engine/http/http_client.h"
 #include "net/http/http_message.h"
 #include "net/http/http_request_manager.h"
+#include "net/http/server_path_manager.h"
 #include "sandbox/server/http/http_server.h"
 #include "tests/support/log_check.h"
 
@@ -114,6 +115,17 @@ TEST_F(WebRequests, InOneCallStreamToAnEmptyChunkOrReportAnErrorStatus) {
   EXPECT_EQ(std::accumulate(chunks.begin(), chunks.end(), std::string()), "GET ");
   EXPECT_EQ(std::ranges::find(chunks, ""), chunks.end() - 1);
   EXPECT_THAT(errors, ElementsAre(WebErrorStatus::ProtocolError));
+}
+
+TEST(ServerPaths, EveryKindHasItsTemplatesAndAnUnknownOneIsLogged) {
+  const ServerPathManager& paths = ServerPathManager::Instance();
+  EXPECT_EQ(paths.ServerPathDictionary().Count(), 4);
+  ASSERT_TRUE(paths[ServerPathType::Trunk]);
+  EXPECT_TRUE(paths[ServerPathType::Trunk]->ServerPath.ends_with("{0}"));
+  ASSERT_TRUE(paths[ServerPathType::JPTest]);
+  EXPECT_EQ(paths[ServerPathType::JPTest]->DownloadPath, "");
+  ExpectError("未找到0对应的服务器地址");
+  EXPECT_FALSE(paths[static_cast<ServerPathType>(0)]);
 }
 
 }  // namespace
