@@ -9,6 +9,7 @@
 #include "core/client_data.h"
 #include "core/event_helper.h"
 #include "core/language_manager.h"
+#include "core/log_collector.h"
 #include "core/log_util.h"
 #include "core/quality_setting.h"
 #include "core/run_timer.h"
@@ -16,6 +17,7 @@
 #include "core/timer_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/template/template.h"
 #include "heroes/model/hero_model.h"
@@ -87,6 +89,7 @@ TEST_F(LayerContract, ReadsWhatTheDirectCallsGive) {
 
   const ApplicationModel& app = ApplicationModel::Instance();
   const CustomQualitySetting& quality = CustomQualitySetting::Instance();
+  using Device = CustomQualitySetting::DeviceInfo;
   const SummonModel& summon = SummonModel::Instance();
   Ptr<const ConfSummonGroups> first;
   const bool has_first = summon.TryGetSummonFirstData(first);
@@ -103,6 +106,23 @@ TEST_F(LayerContract, ReadsWhatTheDirectCallsGive) {
        ToScript(quality.deviceInfo.Quality())},
       {"CustomQualitySetting.Instance.deviceInfo.isPCPlatform()",
        ToScript(CustomQualitySetting::DeviceInfo::isPCPlatform())},
+      {"CustomQualitySetting.Instance.deviceInfo.isLow()", ToScript(quality.deviceInfo.isLow())},
+      {"CustomQualitySetting.Instance.deviceInfo.isMedium()",
+       ToScript(quality.deviceInfo.isMedium())},
+      {"CustomQualitySetting.Instance.deviceInfo.isHigh()", ToScript(quality.deviceInfo.isHigh())},
+      {"CustomQualitySetting.Instance.deviceInfo.isAndroidPlatform()",
+       ToScript(Device::isAndroidPlatform())},
+      {"CustomQualitySetting.Instance.deviceInfo.isIOSPlatform()",
+       ToScript(Device::isIOSPlatform())},
+      {"CustomQualitySetting.Instance.deviceInfo.IsSimulator()", ToScript(Device::IsSimulator())},
+      {"CustomQualitySetting.Instance.deviceInfo.GetAvailMemory() > 0",
+       ToScript(Device::GetAvailMemory() > 0)},
+      {"CustomQualitySetting.Instance.deviceInfo.GetAndoridCpuQuality()",
+       ToScript(Device::GetAndoridCpuQuality())},
+      {"CustomQualitySetting.Instance.deviceInfo.GetAndoridGpuQuality()",
+       ToScript(Device::GetAndoridGpuQuality())},
+      {"CustomQualitySetting.Instance.deviceInfo.GetAndoridMemoryQuality()",
+       ToScript(Device::GetAndoridMemoryQuality())},
       {"IOSDefine.GetDeviceLevel('iPad4,5')", ToScript(QualityLv::medium)},
       {"IOSDefine.GetDeviceLevel('iPhone10,3')", ToScript(QualityLv::high)},
       {"RunTimer.Instance.NowTime()", ToScript(RunTimer::Instance().NowTime())},
@@ -117,6 +137,10 @@ TEST_F(LayerContract, ReadsWhatTheDirectCallsGive) {
       {"ApplicationModel.GetSwitch('family_system_close')", ToScript("1")},
       {"ApplicationModel.GetSwitch('never_sent')", ToScript("0")},
       {"ApplicationModel.IsSwitchDataBack()", ToScript(true)},
+      {"ApplicationModel.GetNewSpecialSwitch('family_system_close')",
+       ToScript(app.GetNewSpecialSwitch("family_system_close"))},
+      {"ApplicationModel.GetNewSpecialSwitch('never_sent')",
+       ToScript(app.GetNewSpecialSwitch("never_sent"))},
       {"ApplicationModel.GetAbTestParam('worldEffect')",
        ToScript(app.GetAbTestParam("worldEffect"))},
       {"ApplicationModel.GetAbTestParam('never_sent')", ScriptValue()},
@@ -221,6 +245,52 @@ TEST_F(LayerContract, WritesTheSwitchesTheSummonModelAndTheLevels) {
   LogUtil::SetAllowedLevel(level);
 }
 
+// Each setting of the quality, made from Lua and then directly from the same state, leaves the same
+// level, frame rate, graphic levels told and log lines.
+TEST_F(LayerContract, SetsTheQualityAsTheDirectCallsDo) {
+  CustomQualitySetting& quality = CustomQualitySetting::Instance();
+  using Device = CustomQualitySetting::DeviceInfo;
+  const std::pair<std::string, std::function<void()>> cases[] = {
+      {"AutoSet()", [&] { quality.AutoSet(); }},
+      {"SetGraphicLv(0)", [&] { quality.SetGraphicLv(QualityLv::low); }},
+      {"SetBatteryMode(true)", [&] { quality.SetBatteryMode(true); }},
+      {"SetBatteryMode(false)", [&] { quality.SetBatteryMode(false); }},
+      {"deviceInfo.Init()", [&] { quality.deviceInfo.Init(); }},
+      {"deviceInfo.ComputeHardwarePerformance()",
+       [&] { quality.deviceInfo.ComputeHardwarePerformance(); }},
+      {"deviceInfo.PrintDeviceInfo()", [] { Device::PrintDeviceInfo(); }},
+  };
+  std::string source;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    source +=
+        fmt::format("\nfunction Case{}() CustomQualitySetting.Instance.{} end", i, cases[i].first);
+  }
+  StartLayer(source);
+
+  const Scope scope;
+  std::vector<int> told;
+  quality.OnGraphicLv.Add(scope, [&](QualityLv level) { told.push_back(static_cast<int>(level)); });
+  std::vector<std::string> lines;
+  const LogLevel level = LogUtil::allowedLevel();
+  LogUtil::SetAllowedLevel(LogLevel::Info);
+  const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const auto outcome = [&](const std::function<void()>& call) {
+    quality.SetQualityLv(QualityLv::low);
+    quality.SetBatteryMode(false);
+    told.clear();
+    lines.clear();
+    call();
+    return fmt::format("{} {} {} {}", static_cast<int>(quality.QualityLevel()),
+                       Service<Engine>().FrameRate(), fmt::join(told, ","), fmt::join(lines, "|"));
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string scripted = outcome([i] { CallScript(fmt::format("Case{}", i)); });
+    EXPECT_EQ(scripted, outcome(cases[i].second)) << cases[i].first;
+  }
+  quality.SetBatteryMode(false);
+  LogUtil::SetAllowedLevel(level);
+}
+
 // The store's changes from the layer report as the client's own do, and the layer hears them.
 TEST_F(LayerContract, ChangesAStoreAndHearsItsUpdates) {
   StartLayer(R"(
@@ -272,6 +342,10 @@ TEST_F(LayerContract, CountsDownJoinsTheFrameAndCallsBackLater) {
       return clock:LeftTime()
     end
     function RemoveClock() TimerManager.Remove("9") end
+    function LeftOf(id)
+      local clock = TimerManager.Get(id)
+      return clock and clock:LeftTime() or -1
+    end
     function Later(seconds, stop)
       local call = DelayCallUtil.Inst():DelayTimeCall(seconds, function() called = true end)
       if stop then call:Stop() end
@@ -288,6 +362,7 @@ TEST_F(LayerContract, CountsDownJoinsTheFrameAndCallsBackLater) {
   // The first report comes at the end of the whole round: 300 ms, not 100.
   EXPECT_EQ(CallScript("StartClock").Integer(), TimerManager::Get(9)->LeftTime());
   EXPECT_TRUE(TimerManager::Get("9")->IsRunning());
+  EXPECT_EQ(CallScript("LeftOf", "9").Integer(), TimerManager::Get(9)->LeftTime());
   player.Wait(0.2);
   EXPECT_EQ(Show(CallScript("Counts")), "{2,2,0,0,false}");
   player.Wait(0.15);
@@ -295,6 +370,7 @@ TEST_F(LayerContract, CountsDownJoinsTheFrameAndCallsBackLater) {
   CallScript("StartClock");
   CallScript("RemoveClock");
   EXPECT_FALSE(TimerManager::Get(9));
+  EXPECT_EQ(CallScript("LeftOf", 9).Integer(), -1);
   player.Wait(0.4);
   EXPECT_EQ(Show(CallScript("Counts")), "{2,2,0,1,false}");
 
@@ -323,10 +399,17 @@ TEST_F(LayerContract, GuardsCallsAndLogsAsTheClientDoes) {
       LogUtil.LogFormat('{0} of {1}', 3, 'four')
       LogUtil.LogWarningFormat('{0,3}|', 7)
       LogUtil.LogInfo('plain')
+      LogUtil.LogError('a bad one')
       LogUtil.SetAllowedLevel(3)
       LogUtil.LogWarning('dropped')
       LogUtil.LogFormat('dropped {0}', 1)
+      LogUtil.LogErrorFormat('{0} bad', 2)
       D.log('kept {0}', 1)
+      D.warn('warned {0}', 2)
+      D.error('bad {0}', 3)
+      Log.Info('not kept')
+      Log.Warn('not kept')
+      Log.Error('not kept')
     end
     function Assert(...) D.assert(...) end)");
   std::vector<std::string> reported;
@@ -339,11 +422,14 @@ TEST_F(LayerContract, GuardsCallsAndLogsAsTheClientDoes) {
 
   const LogLevel level = LogUtil::allowedLevel();
   std::vector<std::string> lines;
+  ExpectError("bad");
   {
     const LogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     CallScript("Logs");
   }
-  EXPECT_THAT(lines, testing::ElementsAre("3 of four", "  7|", "plain", "kept 1"));
+  EXPECT_THAT(lines, testing::ElementsAre("3 of four", "  7|", "plain", "a bad one", "2 bad",
+                                          "kept 1", "warned 2", "bad 3"));
+  EXPECT_EQ(static_cast<bool>(FindService<Log>()), Log::ShowLog()) << "the collector runs";
   LogUtil::SetAllowedLevel(level);
 
   // Only an assertion that asks to pause checks anything, and it stops game time.
@@ -457,6 +543,7 @@ TEST_F(LayerContract, BuildsTheSkillSectionTheEffectPoolAndTheUsageWindow) {
       HeroPoolManager.InitEffectPool({glow}, parent)
       return {HeroPoolManager.GetEffectObject("Glow"), HeroPoolManager.GetEffectObject("Glow")}
     end
+    function GiveBack(object, seconds) HeroPoolManager.RemovePoolObject(object, seconds) end
     function ShowUsage()
       WindowManager.RegistWindow({Id = 7201, hotClassName = "Hot_Project.Window_ResourceUsage",
                                   ResourcePath = "Window_Bag/Window_Bag"})
@@ -495,6 +582,22 @@ TEST_F(LayerContract, BuildsTheSkillSectionTheEffectPoolAndTheUsageWindow) {
   for (const ScriptValue& each : pooled.AsTable().items) {
     EXPECT_EQ(FromScript<Ref<Node>>(each), glow) << "one copy of each";
   }
+  // Given back, a copy goes under the pool at once and rests there after the delay.
+  const Ref<Node> elsewhere = Node::Create("Elsewhere", Service<Scene>().Root());
+  const auto give_back = [&](const std::function<void(Ref<Node>)>& call) {
+    const Ref<Node> copy = HeroPoolManager::Instance().GetEffectObject("Glow");
+    copy->SetParent(elsewhere);
+    call(copy);
+    std::string states = fmt::format("{} {}", copy->Parent()->Name(), copy->IsActive());
+    player.Wait(0.6);
+    return states + fmt::format(" {} {}", copy->Parent()->Name(), copy->IsActive());
+  };
+  const std::string given_back =
+      give_back([](Ref<Node> copy) { CallScript("GiveBack", copy, 0.5); });
+  EXPECT_EQ(given_back, "MyHeroPool true MyHeroPool false");
+  EXPECT_EQ(given_back, give_back([](Ref<Node> copy) {
+              HeroPoolManager::Instance().RemovePoolObject(copy, 0.5);
+            }));
 
   CallScript("ShowUsage");
   player.WaitForWindow(WindowType::Window_ResourceUsage);
