@@ -13,7 +13,7 @@ class ScrollList;
 // A subclass draws its Data() in OnData.
 class ScrollListItem : public UIView {
  public:
-  // Also makes the root a button.
+  // Also makes the root a button. A click on it selects the button of the child "Skin", if any.
   void Show(Ref<Node> parent) override;
 
   Ref<ScrollList> List() const { return m_Owner; }
