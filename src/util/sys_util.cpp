@@ -1,6 +1,7 @@
 #include "util/sys_util.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "config/game_config.h"
@@ -21,6 +22,22 @@ void SysUtil::Assert(bool holds, std::string_view message) {
 
 void SysUtil::DebugBreak() {
   if (isDebug && kBuildAllowsTestMode) Clock::SetTimeScale(0);
+}
+
+void SysUtil::DrawDebugBounds(const Bounds& bound, const glm::mat4& matrix, Color color) {
+  if (!isDebug || !debug_line_drawer_) return;
+  // Corner i lies on the high side of axis k where bit k of i is set.
+  std::array<Vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 side((i & 1) ? 1 : -1, (i & 2) ? 1 : -1, (i & 4) ? 1 : -1);
+    corners.at(i) = Vec3(matrix * glm::vec4(bound.center + bound.extents * side, 1));
+  }
+  // Each edge joins two corners that differ in one bit.
+  for (int i = 0; i < 8; ++i) {
+    for (const int bit : {1, 2, 4}) {
+      if ((i & bit) == 0) debug_line_drawer_(corners.at(i), corners.at(i | bit), color);
+    }
+  }
 }
 
 std::string SysUtil::CreateGUID() {

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include <glm/mat4x4.hpp>
+
+#include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 
@@ -15,6 +18,12 @@ class Node;
 struct Plane {
   Vec3 normal{0, 1, 0};
   float distance = 0;
+};
+
+// A box: its middle and half its size along each axis.
+struct Bounds {
+  Vec3 center{};
+  Vec3 extents{};
 };
 
 struct SysUtil {
@@ -60,7 +69,16 @@ struct SysUtil {
 
   static Ref<Node> CreateEmptySceneObj(std::string name);
 
+  // The box's 12 edges as debug lines of this frame, each corner taken through `matrix` first, in
+  // world units. They show once a drawer is set.
+  static void DrawDebugBounds(const Bounds& bound, const glm::mat4& matrix, Color color);
+  using DebugLineDrawer = void (*)(Vec3 from, Vec3 to, Color color);
+  static void SetDebugLineDrawer(DebugLineDrawer draw) { debug_line_drawer_ = draw; }
+
   // The platform's key names and the engine's key codes are one and the same here.
   static int TransKeyToKeyCode(int key) { return key; }
   static int TransKeyCodeToKey(int code) { return code; }
+
+ private:
+  static inline DebugLineDrawer debug_line_drawer_ = nullptr;
 };

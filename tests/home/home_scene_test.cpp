@@ -19,7 +19,9 @@
 #include "protocol/player_services.pb.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
+#include "ui/widgets/rendering/debug_lines.h"
 #include "ui/widgets/rendering/line_drawer.h"
+#include "util/sys_util.h"
 
 namespace {
 
@@ -223,6 +225,37 @@ TEST_F(HomeScene, ALineDrawerDrawsInItsColourOnlyWithAMaterialAndASegment) {
   lines->SetActive(false);
   EXPECT_FALSE(lines->Active());
   node->Destroy();
+}
+
+// Draws a box of one unit, twice as wide and moved right by one, in every frame.
+class BoxDrawer final : public Component {
+  void OnUpdate() override {
+    const glm::mat4 matrix{{2, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 0, 1}};
+    SysUtil::DrawDebugBounds({.extents{0.5F, 0.5F, 0.5F}}, matrix, kRed);
+  }
+};
+
+// The same line drawer shows the debug lines, only in the frames that draw them.
+TEST_F(HomeScene, ABoxsEdgesAreDebugLinesOfTheFramesThatDrawThem) {
+  const Ref<Node> box = Node::Create("Box", player.Find("PersonContainer"));
+  box->Add<BoxDrawer>();
+  player.Step();
+  player.Step();
+  const std::vector<Vec2> lines = DebugLines::Current()->Lines(kRed);
+  ASSERT_EQ(lines.size(), 24U);
+  Rect covered{lines[0], lines[0]};
+  for (const Vec2 point : lines) {
+    covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
+  }
+  EXPECT_EQ(covered, (Rect{{0, -96}, {384, 96}}));
+  const Ref<LineDrawer> drawer = DebugLines::Current()->GetNode().GetInChildren<LineDrawer>();
+  EXPECT_EQ(drawer->CurrentMesh().Vertices().size(), 8U * 4)
+      << "the edges along the depth are points";
+
+  box->Destroy();
+  player.Step();
+  EXPECT_TRUE(DebugLines::Current()->Lines(kRed).empty());
+  EXPECT_TRUE(drawer->Vertices().empty());
 }
 
 TEST(HomePerson, SixteenDirectionsShareNineFrameSets) {

@@ -27,6 +27,7 @@
 #include "ui/widgets/lists/scroll_view_center_on_child.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 #include "ui/widgets/lists/ui_expandable_list.h"
+#include "ui/widgets/rendering/debug_lines.h"
 #include "ui/widgets/rendering/hollow_out_mask.h"
 #include "ui/widgets/rendering/line_drawer.h"
 #include "ui/widgets/rendering/sorting_orders.h"
@@ -37,6 +38,7 @@
 #include "ui/widgets/text/label_fitters.h"
 #include "ui/widgets/text/language_text.h"
 #include "ui/widgets/text/scroll_number_anim.h"
+#include "util/sys_util.h"
 
 namespace {
 
@@ -139,4 +141,5 @@ void RegisterWidgets() {
   RegisterLists();
   RegisterRenderingWidgets();
   SessionReset::Add([] { RedDotManager::Instance().Clear(); });
+  SysUtil::SetDebugLineDrawer(&DebugLines::Draw);
 }
