@@ -80,7 +80,8 @@ void AddToast(Gallery& gallery, std::string name, void (*show)()) {
 
 void AddTips(Gallery& gallery) {
   AddToast(gallery, "toast", [] { TipManager::ShowErrorTip("Function_close_text_tips"); });
-  AddToast(gallery, "toast-energy", [] { TipManager::ShowRevertEnergyTip("Energy", "+5", "2"); });
+  AddToast(gallery, "toast-energy",
+           [] { TipManager::ShowRevertEnergyTip("get_mine_war_energy_txt", "+1", "2"); });
   AddToast(gallery, "toast-item", [] { TipManager::ShowUseItemTip("icon_resource_food", "+500"); });
 
   gallery.Other("tip-common", [](Driver&) {
