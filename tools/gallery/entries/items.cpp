@@ -50,6 +50,7 @@ void ShowBoostTip(Driver& player) {
   SendItemUse(kBoost, 1);
   UIFaceManager::Show();
   player.Settle();
+  player.Wait(4.5);  // Till the toast that the boost began is gone.
   player.Click("Rect_AddResItem");
 }
 
