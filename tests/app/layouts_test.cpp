@@ -197,6 +197,15 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
       {"4100", "UI_Windows_Minewar_battle_record"},
       {"4109", "UI_Windows_Minewar_battle_record"},
       {"5010", "chapter_mission_claim"},
+      {"1209-items", "edit_team_item_down"},
+      {"1302-modes", "level_sweep"},
+      {"1207", "hero_ascension_by_item"},
+      {"guide-dialog-left", "guide_skip"},
+      {"1115", "hero_animation_skip"},
+      {"1701", "blacksmith_craft_panel_btn_006"},
+      {"5803-played", "raids_tournament_rewards_btn"},
+      {"1901", "raids_arena_edit_team"},
+      {"talent-items-tip", "item_name_3001"},
   };
   for (const auto& [entry, key] : kCases) {
     Show(entry);
@@ -204,6 +213,36 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
     EXPECT_GE(player.Find<Label>(label)->Shown().scale, kLeastScale) << entry << " " << label;
     player.Quit();
   }
+}
+
+// A text and what stands beside it in the same window, in German, are two things, not one over the
+// other.
+TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
+  const struct {
+    const char* entry;
+    const char* text;
+    const char* beside;
+  } kCases[] = {
+      {"4101-defence", "MineBattleLogItem/name", "MineBattleLogItem/Outcome"},
+      {"5400", "AlchemyLabCraftItem/Text_Name", "AlchemyLabCraftItem/GameButton_CraftDone"},
+      {"2306", "Title/State/Text", "Title/Image"},
+      {"3200-summon", "Image_Bg/Text_Name", "Rect_Content/SummonInfoObj"},
+      {"1125-legend", "Rect_Top/Text_Title", "Rect_Top/Rect_Tok"},
+      {"5702", "Rect_Top/Text_Title", "Rect_Top/Rect_Food"},
+      {"2301-gems", "Rect_BuyContent/Text_Desc", "Rect_BuyContent/Image_Icon"},
+  };
+  for (const auto& [entry, text, beside] : kCases) {
+    Show(entry);
+    EXPECT_GT(Gap(Text(text), Picture(beside)), 0) << entry << ": " << text;
+    player.Quit();
+  }
+}
+
+TEST_F(Layouts, TheAlchemyProductsCostsLieUnderTheirHeading) {
+  Show("5402");
+  EXPECT_GT(Gap(player.Find("Rect_Cost/CostTitle")->CanvasRect(),
+                player.Find("Rect_Cost/Items")->CanvasRect()),
+            0);
 }
 
 // Each reward of the gift bag shows its stars and its count apart, however long the count.

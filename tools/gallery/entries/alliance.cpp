@@ -128,7 +128,8 @@ void AddAllianceEntries(Gallery& gallery) {
   gallery.Window(W::Window_AllianceTitanHuntResults).Given(FinishHunt);
   gallery.Other("tip-alliance", [](Driver&) {
     // Asked for further right than it may go.
-    TipManager::ShowAllianceTip("Alliance Score", "Trophies: 1960\nTitan hunts: 0\nWars: 0",
+    TipManager::ShowAllianceTip(Tr("alliance_tips_title_001"),
+                                Tr("alliance_score_tips_desc_artifact_001", 1960, 0, 0),
                                 {4.5F, 1.5F});
   });
   gallery.Other("tip-alliance-chat", [](Driver&) { TipManager::ShowAllianceChatSetTip({0, 0}); });
@@ -171,23 +172,27 @@ void AddAllianceEntries(Gallery& gallery) {
         W::Window_AllianceNotice, W::Window_AllianceTitanHunt, W::Window_AllianceTitanDamageList}) {
     gallery.Window(id).Given(LeadAlliance);
   }
-  gallery.Window(
-      W::Window_AllianceTwiceNotarize,
-      OpenWith(W::Window_AllianceTwiceNotarize, AllianceTwiceNotarizeParam{
-                                                    .TitleID = "Alliance",
-                                                    .InfoID = "Do you want to leave Silver Ravens?",
-                                                    .NotarizeID = "alliance_main_panel_btn_002",
-                                                    .CancelID = "UI_Window_TwiceNotarize_04",
-                                                }));
+  // The texts are looked up as each picture is taken, in its language.
+  gallery.Window(W::Window_AllianceTwiceNotarize, [](Driver& player) {
+    player.Open(W::Window_AllianceTwiceNotarize,
+                AllianceTwiceNotarizeParam{
+                    .TitleID = Tr("player_info_panel_desc_005"),
+                    .InfoID = Tr("alliance_leave_panel_desc_001", "Silver Ravens"),
+                    .NotarizeID = "alliance_main_panel_btn_002",
+                    .CancelID = "UI_Window_TwiceNotarize_04",
+                });
+  });
   gallery
       .Window(W::Window_AllianceTwiceNotarize,
-              OpenWith(W::Window_AllianceTwiceNotarize,
-                       AllianceTwiceNotarizeParam{
-                           .TitleID = "Alliance",
-                           .InfoID = "Your alliance is founded.",
-                           .OKID = "UI_Window_HeroLevelUpResult_04",
-                           .OpenType = OpenAllianceTwiceNotarizeType::OneOK,
-                       }))
+              [](Driver& player) {
+                player.Open(W::Window_AllianceTwiceNotarize,
+                            AllianceTwiceNotarizeParam{
+                                .TitleID = Tr("player_info_panel_desc_005"),
+                                .InfoID = Tr("alliance_create_completion_desc_001"),
+                                .OKID = "UI_Window_HeroLevelUpResult_04",
+                                .OpenType = OpenAllianceTwiceNotarizeType::OneOK,
+                            });
+              })
       .Variant("ok");
   gallery.Window(W::Window_AllianceTwiceNotarize1, [](Driver& player) {
     player.Open(W::Window_AllianceTwiceNotarize1,

@@ -6,16 +6,18 @@
 
 namespace {
 
-constexpr char kTitle[] = "Leave the Alliance";
-constexpr char kQuestion[] = "Your war score and unclaimed gifts will be lost. Leave anyway?";
+// Texts are looked up as each picture is taken, in its language: the question that leaving an
+// alliance asks.
+std::string Title() { return Tr("alliance_jurisdiction_leave"); }
+std::string Question() { return Tr("alliance_leave_panel_desc_001", "Golden Griffins"); }
 
-GalleryEntry& AddDialog(Gallery& gallery, int id, Payload param) {
-  return gallery.Window(id, [=](Driver& player) { player.Open(id, param); });
+GalleryEntry& AddDialog(Gallery& gallery, int id, std::function<Payload()> param) {
+  return gallery.Window(id, [=](Driver& player) { player.Open(id, param()); });
 }
 
-TwiceNotarizeParam Question(OpenTwiceNotarizeType layout) {
-  return {.TitleID = kTitle,
-          .InfoID = kQuestion,
+TwiceNotarizeParam Asked(OpenTwiceNotarizeType layout) {
+  return {.TitleID = Title(),
+          .InfoID = Question(),
           .NotarizeID = kConfirmKey,
           .CancelID = kCancelKey,
           .OpenType = layout};
@@ -23,23 +25,32 @@ TwiceNotarizeParam Question(OpenTwiceNotarizeType layout) {
 
 void AddQuestions(Gallery& gallery) {
   using enum OpenTwiceNotarizeType;
-  AddDialog(gallery, WindowType::Window_TwiceNotarize, Question(TwoButtonNormal));
-  AddDialog(gallery, WindowType::Window_TwiceNotarizeNoModal, Question(TwoButtonNormal_Blue));
-  AddDialog(gallery, WindowType::Window_TwiceNotarize2,
-            TwiceNotarize2Param{kTitle, kQuestion, {}, {}, kConfirmKey, kCancelKey, true});
-  AddDialog(gallery, WindowType::Window_RedTwiceNotarize,
-            RedTwiceNotarizeParam{kTitle, kQuestion, {}, {}, "Leave", "Stay"});
-  AddDialog(gallery, WindowType::Window_FunctionOpenTip,
-            FunctionOpenTipParam{.TitleID = "outpost_unlock_title_002",
-                                 .InfoID = "outpost_unlock_desc_002",
-                                 .Icon = "Ui_main_face_btn_raid"});
+  AddDialog(gallery, WindowType::Window_TwiceNotarize, [] { return Asked(TwoButtonNormal); });
+  AddDialog(gallery, WindowType::Window_TwiceNotarizeNoModal,
+            [] { return Asked(TwoButtonNormal_Blue); });
+  AddDialog(gallery, WindowType::Window_TwiceNotarize2, [] {
+    return TwiceNotarize2Param{Title(), Question(), {}, {}, kConfirmKey, kCancelKey, true};
+  });
+  AddDialog(gallery, WindowType::Window_RedTwiceNotarize, [] {
+    return RedTwiceNotarizeParam{Title(),
+                                 Question(),
+                                 {},
+                                 {},
+                                 Tr("alliance_main_panel_btn_002"),
+                                 Tr("UI_Window_TwiceNotarize_04")};
+  });
+  AddDialog(gallery, WindowType::Window_FunctionOpenTip, [] {
+    return FunctionOpenTipParam{.TitleID = "outpost_unlock_title_002",
+                                .InfoID = "outpost_unlock_desc_002",
+                                .Icon = "Ui_main_face_btn_raid"};
+  });
 }
 
 void AddGemQuestions(Gallery& gallery) {
   gallery.Window(WindowType::Window_TwiceNotarize, [](Driver&) { ShowNotEnoughGems(); })
       .Variant("gems");
   AddDialog(gallery, WindowType::Window_TwiceTokenConfirm,
-            TwiceTokenConfirmParam{.NeedGemNum = 40});
+            [] { return TwiceTokenConfirmParam{.NeedGemNum = 40}; });
   // As the season pass asks for its missing experience, at a price above the gems held.
   gallery.Window(WindowType::Window_TwiceTokenConfirm1, [](Driver& player) {
     player.Open(WindowType::Window_TwiceTokenConfirm1,
@@ -69,12 +80,12 @@ void AddToast(Gallery& gallery, std::string name, void (*show)()) {
 
 void AddTips(Gallery& gallery) {
   AddToast(gallery, "toast", [] { TipManager::ShowErrorTip("Function_close_text_tips"); });
-  AddToast(gallery, "toast-energy", [] { TipManager::ShowRevertEnergyTip("Energy", "+5", "2"); });
+  AddToast(gallery, "toast-energy",
+           [] { TipManager::ShowRevertEnergyTip("get_mine_war_energy_txt", "+1", "2"); });
   AddToast(gallery, "toast-item", [] { TipManager::ShowUseItemTip("icon_resource_food", "+500"); });
 
   gallery.Other("tip-common", [](Driver&) {
-    TipManager::ShowCommonTip("Food", "Grown on farms, and eaten by every hero who trains.",
-                              {2, 3});
+    TipManager::ShowCommonTip(Tr("ui_tips_title_Food"), Tr("ui_tips_content_Food", 40000), {2, 3});
   });
   gallery.Other("tip-wait", [](Driver&) { TipManager::WaitTips(); });
   gallery.Other("tip-network", [](Driver&) { TipManager::WifiTips(); });

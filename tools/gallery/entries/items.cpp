@@ -2,6 +2,7 @@
 #include "campaign/model/world_map_model.h"
 #include "campaign/params.h"
 #include "campaign/reward_box.h"
+#include "core/language_manager.h"
 #include "items/model/item_use.h"
 #include "items/params.h"
 #include "items/ui/award_item.h"
@@ -50,6 +51,7 @@ void ShowBoostTip(Driver& player) {
   SendItemUse(kBoost, 1);
   UIFaceManager::Show();
   player.Settle();
+  player.Wait(4.5);  // Till the toast that the boost began is gone.
   player.Click("Rect_AddResItem");
 }
 
@@ -99,8 +101,10 @@ void AddBoxEntries(Gallery& gallery) {
       .Window(W::Window_ChapterBoxGetReward,
               OpenBox(W::Window_ChapterBoxGetReward, FromType::FROM_STAGE_LEVEL, few))
       .ShotAfter(3);
-  const GetAwardParam bought{"Purchase Complete", IconType::Item, "icon_item_5001", "10"};
-  gallery.Window(W::Window_GetAward, OpenWith(W::Window_GetAward, bought));
+  gallery.Window(W::Window_GetAward, [](Driver& player) {
+    player.Open(W::Window_GetAward, GetAwardParam{Tr("putchase_completed_txt"), IconType::Item,
+                                                  "icon_item_5001", "10"});
+  });
 }
 
 }  // namespace
@@ -111,7 +115,10 @@ void AddItemsEntries(Gallery& gallery) {
   gallery.Other("reward-cells", ShowCells).Once();
   gallery.Other("item-tip", [](Driver&) { TipManager::ShowItemTip(nullptr, {0, 0}, kBoost); });
   gallery.Other("drop-chances", [](Driver&) {
-    TipManager::ShowDropProbabilityTip("Chances", "The bag holds one of these.",
-                                       "3 x Sunleaf : 95.0%\nMirror Shard : 5.0%", {0, 0});
+    // As a gift bag's help shows it, in the picture's language.
+    TipManager::ShowDropProbabilityTip(
+        Tr("summon_probability_tips_title_001"), Tr("giftbag_descriptionIn_24", 1, "100.0"),
+        fmt::format("3 x {} : 95.0%\n{} : 5.0%", Tr("item_name_101"), Tr("item_name_2102")),
+        {0, 0});
   });
 }

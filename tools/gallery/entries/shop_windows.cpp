@@ -1,5 +1,6 @@
 #include "config/tables/conf_gift_bag.h"
 #include "config/tables/conf_sell.h"
+#include "core/language_manager.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/shop.pb.h"
@@ -22,8 +23,13 @@ GalleryEntry::Steps OpenShopOn(OpenShopType tab) {
 }
 
 // As the shop's cells open it: the amounts and price are the cell's.
+// The param's Info is given as a key, and looked up as the picture is taken, in its language.
 GalleryEntry::Steps OpenBuyWindow(BuyResItemParam param) {
-  return [param](Driver& player) { player.Open(WindowType::Window_BuyResItem, param); };
+  return [param](Driver& player) {
+    BuyResItemParam shown = param;
+    shown.Info = Tr(param.Info);
+    player.Open(WindowType::Window_BuyResItem, shown);
+  };
 }
 
 // Every feature gift of the table, running for two days; the second one sold out.
@@ -150,24 +156,22 @@ void AddShopWindowsEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_Shop, OpenShopOn(OpenShopType::FirstPay))
       .Given(GiveFeatureGifts)
       .Variant("gifts");
-  gallery.Window(WindowType::Window_BuyResItem,
-                 OpenBuyWindow({.IconType = IconType::Token,
-                                .IconName = "icon_resource_food",
-                                .Title = "shop_name_food_full",
-                                .Info = "Fills your food stores to the brim.",
-                                .Now = 400,
-                                .Add = 125000,
-                                .Sn = 101,
-                                .NeedGem = 60}));
+  gallery.Window(WindowType::Window_BuyResItem, OpenBuyWindow({.IconType = IconType::Token,
+                                                               .IconName = "icon_resource_food",
+                                                               .Title = "shop_name_food_full",
+                                                               .Info = "shop_desc_food_full",
+                                                               .Now = 400,
+                                                               .Add = 125000,
+                                                               .Sn = 101,
+                                                               .NeedGem = 60}));
   gallery
-      .Window(WindowType::Window_BuyResItem,
-              OpenBuyWindow({.IconType = IconType::Shop,
-                             .IconName = "icon_shop_hero_bag",
-                             .Title = "shop_name_hero_bag",
-                             .Info = "Adds {0} slots to your roster.",
-                             .Now = 50,
-                             .Add = 55,
-                             .Sn = 107,
-                             .NeedGem = 50}))
+      .Window(WindowType::Window_BuyResItem, OpenBuyWindow({.IconType = IconType::Shop,
+                                                            .IconName = "icon_shop_hero_bag",
+                                                            .Title = "shop_name_hero_bag",
+                                                            .Info = "shop_desc_hero_bag",
+                                                            .Now = 50,
+                                                            .Add = 55,
+                                                            .Sn = 107,
+                                                            .NeedGem = 50}))
       .Variant("hero-bag");
 }

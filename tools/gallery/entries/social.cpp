@@ -87,11 +87,14 @@ void AddMailEntries(Gallery& gallery) {
     InviteModel::Instance().introducerName = "Brenna";
     player.Open(WindowType::Window_Friend, FriendParam{});
   });
-  gallery.Window(WindowType::Window_FriendReward, [](Driver& player) {
-    player.Open(
-        WindowType::Window_FriendReward,
-        FriendRewardParam{std::make_shared<msg::DDropInfo>(DropHelper::GetDDropInfo(7100))});
-  });
+  gallery
+      .Window(WindowType::Window_FriendReward,
+              [](Driver& player) {
+                player.Open(WindowType::Window_FriendReward,
+                            FriendRewardParam{
+                                std::make_shared<msg::DDropInfo>(DropHelper::GetDDropInfo(7100))});
+              })
+      .ShotAfter(3);  // After the last reward's flash.
 }
 
 }  // namespace

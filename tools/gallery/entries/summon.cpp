@@ -1,5 +1,6 @@
 #include "assets/asset_resource_manager.h"
 #include "config/tables/conf_summon_groups.h"
+#include "core/language_manager.h"
 #include "heroes/params.h"
 #include "protocol/common.pb.h"
 #include "summon/model/summon_model.h"
@@ -169,9 +170,10 @@ void AddSummonEntries(Gallery& gallery) {
   gallery
       .Other("summon-rate-tip",
              [](Driver& player) {
-               TipManager::ShowSummonTip("Drop Rates", "Rare: 70%, Epic: 25%, Legendary: 5%",
-                                         "Featured Rates", "The featured hero: 1.5%", "", "",
-                                         {0, 0}, 0.5F);
+               TipManager::ShowSummonTip(
+                   Tr("summon_rate_title"), Tr("summon_rate_desc", "70%", "25%", "5%"),
+                   Tr("summon_month_rate_title"), Tr("summon_month_rate_desc", "1.5%"), "", "",
+                   {0, 0}, 0.5F);
                player.Wait(0.5);
              })
       .Once();
