@@ -229,4 +229,18 @@ TEST_F(Layouts, TheGiftBagsStarsStandClearOfTheirCounts) {
   EXPECT_GE(starred, 4);
 }
 
+// Reached as a player does: from the barracks, a legendary troop's choice, its training.
+TEST_F(Layouts, TheTrainingTitleKeepsClearOfTheStoresBesideIt) {
+  player.LogIn();
+  player.Click("GameButton_troops");
+  player.Click("TroopsItem_New[0]/GameButton_Bg");
+  player.Click("GameButton_LevelUp");
+  player.WaitForWindow(WindowType::Window_TroopLevelUp);
+  player.Wait(1);
+  for (const char* store : {"Rect_Top/Rect_Tok/Rect_FoodTok", "Rect_Top/Rect_Tok/Rect_IronTok"}) {
+    EXPECT_GE(Gap(Text("Window_TroopLevelUp/Rect_Top/Text_Title"), Picture(store)), kLeastGap)
+        << store;
+  }
+}
+
 }  // namespace
