@@ -243,4 +243,14 @@ TEST_F(Layouts, TheTrainingTitleKeepsClearOfTheStoresBesideIt) {
   }
 }
 
+// The pass's gems stand left of its description, which runs to several lines in German.
+TEST_F(Layouts, TheVipPassPictureLeavesItsDescriptionClear) {
+  player.LogIn();
+  player.Click("GameButton_shop");
+  player.Click("Toggle_GEM");
+  player.Wait(1);
+  EXPECT_GE(Gap(Text("Rect_BuyContent/Text_Desc"), Picture("Rect_BuyContent/Image_Icon")),
+            kLeastGap);
+}
+
 }  // namespace
