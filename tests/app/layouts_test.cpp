@@ -243,14 +243,25 @@ TEST_F(Layouts, TheTrainingTitleKeepsClearOfTheStoresBesideIt) {
   }
 }
 
-// The pass's gems stand left of its description, which runs to several lines in German.
-TEST_F(Layouts, TheVipPassPictureLeavesItsDescriptionClear) {
+// The pictures of the shop's cards stand left of their texts, which run long in German.
+TEST_F(Layouts, TheShopsCardsKeepTheirPicturesLeftOfTheirTexts) {
+  struct Case {
+    const char* tab;
+    const char* text;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"Toggle_FEATURED", "Texts/Text_Title", "avatarItem"},
+      {"Toggle_FEATURED", "Texts/Text_Desc", "avatarItem"},
+      {"Toggle_GEM", "Rect_BuyContent/Text_Desc", "Rect_BuyContent/Image_Icon"},
+  };
   player.LogIn();
   player.Click("GameButton_shop");
-  player.Click("Toggle_GEM");
-  player.Wait(1);
-  EXPECT_GE(Gap(Text("Rect_BuyContent/Text_Desc"), Picture("Rect_BuyContent/Image_Icon")),
-            kLeastGap);
+  for (const Case& each : cases) {
+    player.Click(each.tab);
+    player.Wait(1);
+    EXPECT_GE(Gap(Text(each.text), Picture(each.picture)), kLeastGap) << each.text;
+  }
 }
 
 }  // namespace
