@@ -3,6 +3,7 @@
 #include "battle/model/edit_team_new_model.h"
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_hero_bag.h"
+#include "config/tables/conf_shop.h"
 #include "core/language_manager.h"
 #include "engine/controls/toggle.h"
 #include "items/model/item_model.h"
@@ -34,6 +35,7 @@ constexpr int kBuyWindow = WindowType::Window_BuyResItem;
 constexpr int kFoodEntry = 101;
 constexpr int kHalfFoodEntry = 102;
 constexpr int kPveEnergyEntry = 105;
+constexpr int kHealingDraughtEntry = 201;
 constexpr int kHeroBagEntry = 107;
 
 PlayerModel& Me() { return PlayerModel::Instance(); }
@@ -345,6 +347,25 @@ TEST_F(ShopWindow, AFullEntrySaysSoInsteadOfOfferingAPurchase) {
   player.Click("Toggle_RES");
   player.Click(CellOf(0) + "/GameButton_Buy");
   EXPECT_TRUE(player.IsOpen(kBuyWindow));
+}
+
+// The count chosen in the buy window is what is paid for, given and shown.
+TEST_F(ShopWindow, SeveralBattleItemsAreBoughtAtOnceForTheirWholePrice) {
+  SetGems(player, 1000);
+  const auto& entry = *ConfShop::Get(kHealingDraughtEntry);
+  const int before = ItemModel::Instance().GetNumByID(entry.value);
+  player.Click("GameButton_shop");
+  player.Click("Toggle_ITEM");
+  player.Click("scrollViewLoop_BattleList/GeneralShopItem[0]/GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_BuyBattleItem);
+  player.Click("GameButton_AddNum");
+  player.Click("GameButton_AddNum");
+  EXPECT_EQ(player.TextOf("Text_Token"), std::to_string(3 * entry.price));
+  player.Click("Window_BuyBattleItem/GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_GetAward);
+  EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), "x3");
+  EXPECT_EQ(Me().Gem(), 1000 - 3 * entry.price);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(entry.value), before + 3);
 }
 
 TEST_F(ShopWindow, TooFewGemsForAnEntryLeadToTheGemsTab) {
