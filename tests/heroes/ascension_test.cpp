@@ -299,6 +299,23 @@ TEST_F(BreakThrough, AFiveStarHeroAtItsCapBreaksThroughOnceItsTaskIsDone) {
   player.WaitForWindow(WindowType::WINDOW_HEROINFO);
 }
 
+// From the list by taps, into the break-through and back: the back key goes back to the hero list,
+// as the close button does, not to the city.
+TEST_F(BreakThrough, TheBackKeyLeadsBackToTheHeroList) {
+  player.Click("GameButton_heroes");
+  player.Click("text=Calder Stormwake");
+  player.Click("GameButton_BreakThrough");
+  player.WaitForWindow(kWindow);
+  player.Back();
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(kWindow));
+  EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_HEROLIST));
+  player.Click("text=Calder Stormwake");
+  player.Click("GameButton_BreakThrough");
+  player.Click("Rect_Top/gameButton_Close");
+  EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_HEROLIST));
+}
+
 TEST_F(BreakThrough, WaitsForTheTaskAndTheMaterialsAndExplainsBoth) {
   HoldMaterials(3);
   msg::DHero record = sandbox::NewHero(kQueen);
