@@ -268,4 +268,39 @@ TEST_F(Layouts, TheGiftBagsStarsStandClearOfTheirCounts) {
   EXPECT_GE(starred, 4);
 }
 
+// Reached as a player does: from the barracks, a legendary troop's choice, its training.
+TEST_F(Layouts, TheTrainingTitleKeepsClearOfTheStoresBesideIt) {
+  player.LogIn();
+  player.Click("GameButton_troops");
+  player.Click("TroopsItem_New[0]/GameButton_Bg");
+  player.Click("GameButton_LevelUp");
+  player.WaitForWindow(WindowType::Window_TroopLevelUp);
+  player.Wait(1);
+  for (const char* store : {"Rect_Top/Rect_Tok/Rect_FoodTok", "Rect_Top/Rect_Tok/Rect_IronTok"}) {
+    EXPECT_GE(Gap(Text("Window_TroopLevelUp/Rect_Top/Text_Title"), Picture(store)), kLeastGap)
+        << store;
+  }
+}
+
+// The pictures of the shop's cards stand left of their texts, which run long in German.
+TEST_F(Layouts, TheShopsCardsKeepTheirPicturesLeftOfTheirTexts) {
+  struct Case {
+    const char* tab;
+    const char* text;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"Toggle_FEATURED", "Texts/Text_Title", "avatarItem"},
+      {"Toggle_FEATURED", "Texts/Text_Desc", "avatarItem"},
+      {"Toggle_GEM", "Rect_BuyContent/Text_Desc", "Rect_BuyContent/Image_Icon"},
+  };
+  player.LogIn();
+  player.Click("GameButton_shop");
+  for (const Case& each : cases) {
+    player.Click(each.tab);
+    player.Wait(1);
+    EXPECT_GE(Gap(Text(each.text), Picture(each.picture)), kLeastGap) << each.text;
+  }
+}
+
 }  // namespace

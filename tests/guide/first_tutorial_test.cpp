@@ -4,6 +4,7 @@
 
 #include "config/tables/conf_guide_client.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/text/label.h"
 #include "guide/model/guide_id.h"
 #include "guide/model/guide_manager.h"
@@ -28,13 +29,17 @@ constexpr char kName[] = "Wendelin";
 constexpr char kAvatar[] = "Sorceress";
 constexpr int kAvatarChoices = 6;
 constexpr int kGreetingStep = 90002;
+constexpr int kChoosePool = 120003;
 
 enum Kind { kDialog = 1, kButtonClick = 4, kOpenChangeName = 9, kBattleOperate = 10 };
 
 GuideManager& Guide() { return GuideManager::Instance(); }
 
-class FirstTutorial : public UnstartedGame {
+class FirstTutorial : public testing::Test {
  protected:
+  explicit FirstTutorial(std::string language = "en", std::string_view avatar = kAvatar)
+      : player({}, std::move(language)), avatar_(avatar) {}
+
   void SetUp() override {
     player.Server().GetWorld().first_tutorial = true;
     player.LogIn();
@@ -59,7 +64,7 @@ class FirstTutorial : public UnstartedGame {
         break;
       case kOpenChangeName:
         player.WaitForWindow(WindowType::Window_SetName);
-        ChooseAvatar(kAvatar);
+        ChooseAvatar(avatar_);
         player.Type("InputField_Name", kName);
         player.Click("GameButton_ConFirm");
         break;
@@ -106,6 +111,14 @@ class FirstTutorial : public UnstartedGame {
     }
     return passed;
   }
+
+  Driver player;
+  std::string_view avatar_;
+};
+
+class FirstTutorialInGerman : public FirstTutorial {
+ protected:
+  FirstTutorialInGerman() : FirstTutorial("de", "Zauberin") {}
 };
 
 TEST_F(FirstTutorial, RunsFromItsFirstDialogToACityThatKeepsWhatItGave) {
@@ -155,6 +168,21 @@ TEST_F(FirstTutorial, TheGreetingNamesThePlayerWithoutATitle) {
   player.Wait(0.5);
   EXPECT_TRUE(player.SeesText(kName));
   EXPECT_FALSE(player.SeesText("Lord "));
+}
+
+// The hint calls the pool that it points at by the name on its card.
+TEST_F(FirstTutorialInGerman, TheSummonHintNamesThePoolAsItsCardDoes) {
+  while (Guide().IsGuide() && Guide().Id() != kChoosePool) Play();
+  ASSERT_EQ(Guide().Id(), kChoosePool);
+  player.WaitUntil([] { return static_cast<bool>(Guide().GetGuideTf()); });
+  player.Wait(0.5);
+  const std::string card = ToLower(player.TextOf(Guide().GetGuideTf()->Find("TitleText")));
+  ASSERT_FALSE(card.empty());
+  std::string hint;
+  for (const char* tip : {"Window_GuideMask/GuideText1", "Window_GuideMask/GuideText2"}) {
+    if (player.Sees(tip)) hint += ToLower(player.TextOf(tip));
+  }
+  EXPECT_THAT(hint, testing::HasSubstr(card));
 }
 
 TEST_F(FirstTutorial, QuittingMidwayResumesAtTheStepsReturn) {

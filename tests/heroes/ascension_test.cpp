@@ -299,6 +299,34 @@ TEST_F(BreakThrough, AFiveStarHeroAtItsCapBreaksThroughOnceItsTaskIsDone) {
   player.WaitForWindow(WindowType::WINDOW_HEROINFO);
 }
 
+// From the list by taps into a hero's growth and back: the back key goes back to the hero list, as
+// the close button does, not on to the city.
+TEST_F(BreakThrough, TheBackKeyLeadsBackToTheHeroListAsTheCloseButtonDoes) {
+  struct Case {
+    const char* hero;
+    const char* button;
+    int window;
+    const char* close;
+  };
+  const Case cases[] = {
+      {"text=Calder Stormwake", "GameButton_BreakThrough", kWindow, "Rect_Top/gameButton_Close"},
+      {"text=Queen Pyrelle", "GameButton_Ascend", WindowType::Window_HeroAscended,
+       "Window_HeroAscended/gameButton_Close"},
+  };
+  player.Click("GameButton_heroes");
+  for (const Case& each : cases) {
+    for (const bool by_key : {true, false}) {
+      player.Click(each.hero);
+      player.Click(each.button);
+      player.WaitForWindow(each.window);
+      by_key ? player.Back() : player.Click(each.close);
+      player.Settle();
+      EXPECT_FALSE(player.IsOpen(each.window)) << each.button;
+      EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_HEROLIST)) << each.button << by_key;
+    }
+  }
+}
+
 TEST_F(BreakThrough, WaitsForTheTaskAndTheMaterialsAndExplainsBoth) {
   HoldMaterials(3);
   msg::DHero record = sandbox::NewHero(kQueen);

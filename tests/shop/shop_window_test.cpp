@@ -3,6 +3,7 @@
 #include "battle/model/edit_team_new_model.h"
 #include "common/gem_dialogs.h"
 #include "config/tables/conf_hero_bag.h"
+#include "config/tables/conf_shop.h"
 #include "core/language_manager.h"
 #include "engine/controls/toggle.h"
 #include "items/model/item_model.h"
@@ -33,6 +34,8 @@ constexpr int kShop = WindowType::Window_Shop;
 constexpr int kBuyWindow = WindowType::Window_BuyResItem;
 constexpr int kFoodEntry = 101;
 constexpr int kHalfFoodEntry = 102;
+constexpr int kPveEnergyEntry = 105;
+constexpr int kHealingDraughtEntry = 201;
 constexpr int kHeroBagEntry = 107;
 
 PlayerModel& Me() { return PlayerModel::Instance(); }
@@ -315,6 +318,54 @@ TEST_F(ShopWindow, BuyingFoodFillsTheStoreForTheShownPrice) {
   EXPECT_EQ(Me().Food(), Me().Max_Food());
   EXPECT_EQ(Me().Gem(), 5000 - price);
   EXPECT_EQ(player.TextOf("Text_FoodNums"), Me().GetTokText("Food"));
+}
+
+// A full store or bar offers nothing to buy, and the server would refuse it: the price is grey
+// and a tap on it or on the picture says so, where it used to offer a refill down to the cap.
+TEST_F(ShopWindow, AFullEntrySaysSoInsteadOfOfferingAPurchase) {
+  SetFood(player, Me().Max_Food());
+  ASSERT_GE(Me().PveEnergy(), Me().Max_PveEnergy());
+  player.Click("GameButton_shop");
+  player.WaitForWindow(kShop);
+  player.Click("Toggle_RES");
+  for (const int entry : {kFoodEntry, kPveEnergyEntry}) {
+    const std::string cell = CellOf(entry - kFoodEntry);
+    EXPECT_TRUE(player.Find<GeneralShopItemScript>(cell)->IsFull()) << entry;
+    EXPECT_FALSE(player.Find<GameButton>(cell + "/GameButton_Buy")->IsButtonEnable) << entry;
+    for (const char* button : {"/GameButton_Buy", "/GameButton_Info"}) {
+      player.Click(cell + button);
+      EXPECT_FALSE(player.IsOpen(kBuyWindow)) << entry << button;
+      EXPECT_TRUE(player.SeesText(Tr("shop_entry_full_tips"))) << entry << button;
+      player.Wait(5);
+    }
+  }
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyShopItem>().empty());
+  // Room again, and the price is offered.
+  SetFood(player, Me().Max_Food() - 1000);
+  player.Click("gameButton_Close");
+  player.Click("GameButton_shop");
+  player.Click("Toggle_RES");
+  player.Click(CellOf(0) + "/GameButton_Buy");
+  EXPECT_TRUE(player.IsOpen(kBuyWindow));
+}
+
+// The count chosen in the buy window is what is paid for, given and shown.
+TEST_F(ShopWindow, SeveralBattleItemsAreBoughtAtOnceForTheirWholePrice) {
+  SetGems(player, 1000);
+  const auto& entry = *ConfShop::Get(kHealingDraughtEntry);
+  const int before = ItemModel::Instance().GetNumByID(entry.value);
+  player.Click("GameButton_shop");
+  player.Click("Toggle_ITEM");
+  player.Click("scrollViewLoop_BattleList/GeneralShopItem[0]/GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_BuyBattleItem);
+  player.Click("GameButton_AddNum");
+  player.Click("GameButton_AddNum");
+  EXPECT_EQ(player.TextOf("Text_Token"), std::to_string(3 * entry.price));
+  player.Click("Window_BuyBattleItem/GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_GetAward);
+  EXPECT_EQ(player.TextOf("Window_GetAward/Image_Bg/Text_Nums"), "x3");
+  EXPECT_EQ(Me().Gem(), 1000 - 3 * entry.price);
+  EXPECT_EQ(ItemModel::Instance().GetNumByID(entry.value), before + 3);
 }
 
 TEST_F(ShopWindow, TooFewGemsForAnEntryLeadToTheGemsTab) {

@@ -1,6 +1,9 @@
 // The first-summon window, met on an account's first tap on the summon button.
 #include "summon/ui/summon_first_window.h"
 
+#include <glm/geometric.hpp>
+
+#include "engine/scene/node.h"
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
@@ -43,6 +46,27 @@ TEST_F(SummonFirst, ItsCloseButtonOpensNothingMoreAndTheNextTapGoesToTheHub) {
   // With the pool info already here, nothing is asked before the hub opens.
   player.Click("GameButton_summon");
   EXPECT_TRUE(player.IsOpen(WindowType::Window_Summon));
+}
+
+// The title of the unit's element is the shadow of the upper title: the card reads its title once,
+// and the element's mark beside it leaves it whole.
+TEST_F(SummonFirst, ItsTitleReadsOnceAndTheElementMarkLeavesItClear) {
+  player.Click("GameButton_summon");
+  player.WaitForWindow(WindowType::Window_SummonFirst);
+  player.Wait(1);
+  const Ref<Node> title = player.Find("TitleUpText");
+  ASSERT_FALSE(player.TextOf(title).empty());
+  int shadows = 0;
+  for (int relation = 1; relation <= 5; ++relation) {
+    const std::string name = fmt::format("TitleDi{}Text", relation);
+    if (!player.Sees(name)) continue;
+    ++shadows;
+    EXPECT_EQ(player.TextOf(name), player.TextOf(title));
+    const Vec2 apart = player.Find(name)->CanvasRect().Center() - title->CanvasRect().Center();
+    EXPECT_LT(glm::length(apart), 12) << name;
+  }
+  EXPECT_EQ(shadows, 1);
+  EXPECT_FALSE(player.Find("RalutionImage")->CanvasRect().Overlaps(title->CanvasRect()));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The reveal of a summon and the list after it, as a player meets them.
 #include "summon/ui/summon_show_window.h"
 
+#include "engine/base/geometry.h"
 #include "engine/graphics/image.h"
+#include "engine/scene/node.h"
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
@@ -56,6 +58,36 @@ TEST_F(SummonShow, RevealsEachEntryAndThenListsThemAll) {
 }
 
 // Each hero stands alone: the figure of the one before leaves with it.
+// From a pool, by taps, to the list of what came: a single card stands in the middle of the panel,
+// and ten fill the row from its left.
+TEST_F(SummonShow, TheListCentresFewCardsAndFillsItsRowWithMany) {
+  player.Click("GameButton_summon");
+  player.Click("Window_SummonFirst/GameButton_Ok");
+  player.Click("text=Tavern of Legends");
+  for (const char* button : {"OneBtn", "TenBtn"}) {
+    player.Click(button);
+    player.Click("GameButton_Confirm");
+    player.WaitForWindow(WindowType::Window_SummonShow);
+    for (int i = 0; i < 40 && !player.IsOpen(WindowType::Window_SummonShowList); ++i) {
+      player.Click("ClickBtn");
+      player.Wait(0.5);
+    }
+    ASSERT_TRUE(player.IsOpen(WindowType::Window_SummonShowList)) << button;
+    player.Wait(1);
+    const Rect panel = player.Find("Window_SummonShowList/Content")->CanvasRect();
+    const Rect row = player.Find("Window_SummonShowList/ScrollViewLoop")->CanvasRect();
+    const Rect first = player.Find("ScrollViewLoop/Item[0]")->CanvasRect();
+    if (std::string_view(button) == "OneBtn") {
+      EXPECT_NEAR(first.Center().x, panel.Center().x, 2);
+    } else {
+      EXPECT_NEAR(first.min.x, row.min.x, 2);
+      EXPECT_GT(row.Width(), 3 * first.Width());
+    }
+    player.Click("Window_SummonShowList/GameButton_Confirm");
+    player.WaitForWindow(WindowType::Window_SummonTavernInfo);
+  }
+}
+
 TEST_F(SummonShow, ANewHeroReplacesTheFigureOfTheOneBefore) {
   Summoned({Entry(SummonBonusType::Hero, 5501), Entry(SummonBonusType::Hero, 1101)});
   player.WaitForWindow(WindowType::Window_SummonShow);

@@ -93,6 +93,20 @@ class TroopLevelUpWindow : public PlayedGame {
   }
 };
 
+// From the barracks by taps into a troop's training and back: the back key returns to the barracks,
+// as the close button does, not on to the city.
+TEST_F(TroopLevelUpWindow, TheBackKeyLeadsBackToTheBarracksAsTheCloseButtonDoes) {
+  player.Click("GameButton_troops");
+  for (const bool by_key : {true, false}) {
+    player.Click("TroopsItem_New[1]/GameButton_Bg");
+    player.WaitForWindow(WindowType::Window_TroopLevelUp);
+    by_key ? player.Back() : player.Click("Window_TroopLevelUp/Rect_Top/gameButton_Close");
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_TroopLevelUp)) << by_key;
+    EXPECT_TRUE(player.IsOpen(WindowType::Window_TroopList)) << by_key;
+  }
+}
+
 TEST_F(TroopLevelUpWindow, FeedsTheChosenTroopsAndTheServerLevelsTheTarget) {
   const TroopPtr target = Stored(3101);
   const int64_t food = PlayerModel::Instance().Food();

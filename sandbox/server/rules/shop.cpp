@@ -128,10 +128,14 @@ void BuyShopItem(Player& player, const msg::CSBuyShopItem& request) {
       break;
     case kHeroBag: return ExtendHeroBag(player, request.getCount(), reply);
     case kExtraTeam: AddTeam(player); break;
-    case kBattleItem:
-      player.Charge({Goods::Gems(entry->price)});
-      player.Grant({Goods::Item(entry->value)});
+    case kBattleItem: {
+      // The buy window sends how many it chose; a count of 0 is one, as for a single tap.
+      Require(request.getCount() >= 0, "a negative count");
+      const int64_t count = std::max(request.getCount(), 1);
+      player.Charge({Goods::Gems(int64_t{entry->price} * count)});
+      player.Grant({Goods::Item(entry->value, count)});
       break;
+    }
     default: throw Refusal("an entry of no known kind");
   }
   reply.setResult(true);

@@ -192,6 +192,7 @@ void GeneralShopItemScript::Describe(Fields& fields) {
 
 void GeneralShopItemScript::OnStart() {
   GameButton_Buy->on_click.Add(this, &GeneralShopItemScript::onHandleClickBuy);
+  GameButton_Buy->onUnEnableClick().Add(this, &GeneralShopItemScript::onHandleClickBuy);
   GameButton_Info->on_click.Add(this, &GeneralShopItemScript::onHandleClickBuy);
   SetIcon(Image_Tok, IconType::Token, "icon_resource_gem", &m_needUnload);
 }
@@ -207,6 +208,7 @@ void GeneralShopItemScript::InitUI(const ConfShop& row, Action action) {
     Text_Buy->SetText(std::to_string(row.price));
     Show(Image_Add, false);
     Show(Rect_Stop, false);
+    SetFull(false);
     return;
   }
   Text_Name->SetText(ToUpper(Tr(row.shopName)));
@@ -270,14 +272,27 @@ void GeneralShopItemScript::ShowAmounts(const ConfShop& row) {
       add = now + 1;
       break;
     }
-    default: Text_Buy->SetText(std::to_string(price)); return;
+    default:
+      Text_Buy->SetText(std::to_string(price));
+      SetFull(false);
+      return;
   }
   Show(Rect_Stop, full);
+  // Energy bought on top of what is held fills no store, so nothing stops it.
+  SetFull(full && !(row.typeId == kPveEnergy && ApplicationModel::Instance().CloseMaxPveEnergy()));
   Text_Buy->SetText(std::to_string(price));
+}
+
+// A full store, a full bar of energy, or every extension bought: the server would refuse the
+// purchase, so its price is grey and a tap says why instead of offering it.
+void GeneralShopItemScript::SetFull(bool full) {
+  full_ = full;
+  GameButton_Buy->SetButtonEnable(!full);
 }
 
 void GeneralShopItemScript::onHandleClickBuy() {
   if (!confShop) return;
+  if (full_) return TipManager::ShowErrorTip("shop_entry_full_tips");
   DataCollectionManager& analytics = DataCollectionManager::Instance();
   const ConfShop& row = *confShop;
   if (row.typeId == kExtraTeam && !ApplicationModel::Instance().TeamShopSwitch()) {

@@ -77,11 +77,13 @@ class GeneralShopItemScript final : public Component {
   int Now() const { return now; }
   int Add() const { return add; }
   int NeedGem() const { return needGem; }
+  bool IsFull() const { return full_; }
 
  private:
   void OnStart() override;
   void OnDestroy() override { m_needUnload.UnloadAll(); }
   void ShowAmounts(const ConfShop& row);
+  void SetFull(bool full);
   void onHandleClickBuy();
 
   const ConfShop* confShop = nullptr;
@@ -92,6 +94,7 @@ class GeneralShopItemScript final : public Component {
   int now = 0;
   int add = 0;
   int needGem = 0;
+  bool full_ = false;
   Action shopac;
   RecordUnloadAssetsTable m_needUnload;
 

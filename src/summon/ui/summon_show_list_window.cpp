@@ -1,11 +1,14 @@
 #include "summon/ui/summon_show_list_window.h"
 
+#include <algorithm>
+
 #include "config/tables/conf_artifacts.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_troops.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "engine/layout/layout.h"
 #include "engine/text/label.h"
 #include "summon/model/summon_model.h"
 #include "summon/ui/summon_cards.h"
@@ -33,6 +36,7 @@ void Window_SummonShowList::OnInit() {
   // Kept out of the list, which takes every child of its content for a cell.
   BuildTrainHeroItemScript->SetActive(false);
   BuildTrainHeroItemScript->SetParent(ViewRoot());
+  row_width_ = ScrollViewLoop->GetNode().Size().x;
   OnClick(GameButton_Confirm, &Window_SummonShowList::OnBack);
 }
 
@@ -52,6 +56,12 @@ void Window_SummonShowList::OnOpen() {
   while (static_cast<int>(content->Children().size()) < std::min(totalLen, kPoolSize)) {
     CanvasUIHelper::AddChild(content, BuildTrainHeroItemScript)->SetActive(true);
   }
+  // Fewer cards than the row holds stand in its middle, not at its left with the rest left bare.
+  const int cards = std::max(totalLen, 1);
+  const float fitted =
+      kCardSize.x * static_cast<float>(cards) + kSpacing * static_cast<float>(cards - 1);
+  ScrollViewLoop->GetNode().SetWidth(std::min(row_width_, fitted));
+  RebuildLayoutNow(*ScrollViewLoop->GetNode().Parent());
   ScrollViewLoop->OnUpdateItem = {WhileOpen(), [this](int index, Ref<Node> item) {
                                     UpdateHeroItemInfo(index, std::move(item));
                                   }};

@@ -23,4 +23,5 @@ class Window_SummonShowList final : public UIWindow {
   Ref<ScrollViewLoop> ScrollViewLoop;
   Ref<Node> BuildTrainHeroItemScript;
   int totalLen = 0;
+  float row_width_ = 0;
 };

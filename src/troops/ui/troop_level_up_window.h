@@ -22,6 +22,8 @@ class Window_TroopLevelUpScript final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
+  // The back key leads where the close button does, not past it to the city.
+  void OnBack() override { closeUI(); }
 
   void setData();
   void setCanAddLevel();

@@ -13,6 +13,8 @@ class Window_HeroAscendedByItem final : public HeroComparisonWindow {
  private:
   void OnInit() override;
   void OnOpen() override;
+  // The back key leads where the close button does, not past it to the city.
+  void OnBack() override { closeUI(); }
   void OnClose() override;
 
   void initUI();

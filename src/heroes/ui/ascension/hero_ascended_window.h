@@ -15,6 +15,8 @@ class HeroAscensionWindow : public HeroComparisonWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
+  // The back key leads where the close button does, not past it to the city.
+  void OnBack() override { closeUI(); }
   void OnClose() override;
 
   void ShowHero();

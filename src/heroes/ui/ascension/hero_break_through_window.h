@@ -17,6 +17,9 @@ class Window_HeroBreakThrough final : public HeroComparisonWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
+  // The hero list closed when this window opened; the back key leads there as the close button
+  // does.
+  void OnBack() override { closeUI(); }
   void OnClose() override;
 
   void ShowHero();
