@@ -196,6 +196,32 @@ std::optional<msg::DMineInfo> MineAt(Player& player, int64_t mineId) {
   return mine;
 }
 
+// The mines of a level by slot, each slot's mines in the order asked for: the player's own first,
+// then the held ones, the strongest or the longest held first, and the goblins' mines after them
+// (the list shows no power or time for a goblin). A mine keeps its number wherever it is listed,
+// so the order only says on which page it is shown.
+std::vector<std::vector<msg::DMineInfo>> Ordered(Player& player, int level, int sortType) {
+  const auto own = [&](const msg::DMineInfo& mine) { return mine.getTargetId() == player.Id(); };
+  const auto held = [](const msg::DMineInfo& mine) { return !mine.getIsNpc(); };
+  const auto before = [&](const msg::DMineInfo& a, const msg::DMineInfo& b) {
+    if (own(a) != own(b)) return own(a);
+    if (sortType != MineInfoSortType::Power && sortType != MineInfoSortType::Time) return false;
+    if (held(a) != held(b)) return held(a);
+    if (sortType == MineInfoSortType::Power) return a.getPower() > b.getPower();
+    return held(a) && a.getStartTime() < b.getStartTime();
+  };
+  std::vector<std::vector<msg::DMineInfo>> slots(kSlotsPerPage);
+  for (int slot = 0; slot < kSlotsPerPage; ++slot) {
+    for (int page = 1; page <= kPagesPerLevel; ++page) {
+      if (auto mine = MineAt(player, level * kLevelBase + page * kPageBase + slot)) {
+        slots[slot].push_back(*mine);
+      }
+    }
+    std::ranges::stable_sort(slots[slot], before);
+  }
+  return slots;
+}
+
 msg::SCMineInfos List(Player& player, const msg::CSMineInfos& request) {
   const int level = std::clamp(request.getLevel(), 1, War(player).getActiveLevel());
   War(player).setLastCurLv(level);
@@ -207,15 +233,15 @@ msg::SCMineInfos List(Player& player, const msg::CSMineInfos& request) {
   reply.setSortType(request.getSortType());
   reply.setVersion(1);
   if (request.firstPageSpecified()) reply.setFirstPage(request.getFirstPage());
+  const std::vector<std::vector<msg::DMineInfo>> order =
+      Ordered(player, level, request.getSortType());
   const int first = std::clamp(request.getPage(), 1, kPagesPerLevel);
   for (int page = first; page < first + kPagesPerReply && page <= kPagesPerLevel; ++page) {
     msg::DMinePageInfo shown;
     shown.setLevel(level);
     shown.setPage(page);
-    for (int slot = 0; slot < kSlotsPerPage; ++slot) {
-      if (auto mine = MineAt(player, level * kLevelBase + page * kPageBase + slot)) {
-        shown.addMines(*mine);
-      }
+    for (const std::vector<msg::DMineInfo>& slot : order) {
+      if (static_cast<size_t>(page) <= slot.size()) shown.addMines(slot[page - 1]);
     }
     reply.addPages(shown);
   }
