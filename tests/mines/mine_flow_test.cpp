@@ -423,14 +423,17 @@ TEST_F(MineFlow, TheListIsInTheOrderChosen) {
     return std::vector<Shown>(slot.begin(), goblins);
   };
   bool someHeld = false;
+  bool someDiffer = false;
   for (const std::vector<Shown>& slot : TurnThePages(player)) {
     ASSERT_EQ(slot.size(), 12U);
     const std::vector<Shown> held = goblinsLast(slot);
     EXPECT_TRUE(
         std::ranges::is_sorted(held, std::greater{}, [](const Shown& m) { return *m.power; }));
     someHeld = someHeld || !held.empty();
+    someDiffer = someDiffer || (!held.empty() && held.front().power != held.back().power);
   }
   EXPECT_TRUE(someHeld);
+  EXPECT_TRUE(someDiffer);
 
   player.Click("Toggle_Time");
   player.WaitFor<msg::SCMineInfos>();

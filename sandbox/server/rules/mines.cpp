@@ -100,11 +100,14 @@ std::vector<msg::DHero> MineGuards(int level, int64_t seed) {
   constexpr int kFirstGuard = 3101;  // Three-star heroes, one of each element.
   constexpr int kElements = 5;
   constexpr int kLevelCap = 20;  // That of their first rank.
+  constexpr int kSkillCap = 8;
   std::vector<msg::DHero> guards;
   for (int i = 0; i < kGuards; ++i) {
     msg::DHero guard = NewHero(kFirstGuard + 100 * static_cast<int>((seed + i) % kElements));
     guard.setId(-(seed * kGuards + i + 1));
     guard.setLevel(std::clamp(level * 4 + static_cast<int>((seed + i) % 4), 1, kLevelCap));
+    // Their skills differ from mine to mine, and so does their power.
+    guard.setSkillLevel(std::min(kSkillCap, level + static_cast<int>((seed + 3 * i) % 4)));
     guards.push_back(guard);
   }
   return guards;
