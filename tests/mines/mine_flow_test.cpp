@@ -307,6 +307,26 @@ TEST_F(MineFlow, TheMineCarIsEmptiedIntoTheOre) {
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable);
 }
 
+// A new player's car has just begun to fill: it offers nothing until the wait is over, and then
+// what it holds.
+TEST_F(MineFlow, ANewPlayersCarOffersNothingUntilItHasOre) {
+  player.Click("GameButton_mines");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  EXPECT_EQ(player.TextOf("Text_CarCap"), "0/1000");
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable);
+  EXPECT_TRUE(player.Sees("Text_CarCd"));
+
+  player.Wait(10 * 60 + 1);
+  EXPECT_TRUE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable);
+  const int64_t ore = PlayerModel::Instance().Ore();
+  player.Click("GameButton_Collect");
+  const auto reply = player.WaitFor<msg::SCObtainCarReward>();
+  player.Settle();
+  EXPECT_TRUE(reply.getResult());
+  EXPECT_GE(reply.getCollectAmount(), 20);
+  EXPECT_EQ(PlayerModel::Instance().Ore(), ore + reply.getCollectAmount());
+}
+
 // The war-ready window, the car window and the server agree on what the car holds at most.
 TEST_F(MineFlow, BothCarWindowsShowTheServersCapacity) {
   FillCar(player, 2000, 10 * kMinute);

@@ -720,9 +720,12 @@ void OpenMineWar(Player& player) {
   msg::DMineTeamInfo team;
   team.setTeamId(TeamType::MineWarFirstTeam);
   team.setEnergy(EnergyMax());
+  // The car begins empty, with the pause of one just emptied, so that it offers nothing before
+  // it holds ore.
   msg::DMineCarInfo car;
   car.setSpeed(kCarSpeed);
   car.setStoreNumTime(player.Now());
+  car.setNextCollectTime(player.Now() + kCarPause);
 
   msg::SCMineInit& war = War(player);
   war.addWarInfos(team);
