@@ -597,6 +597,32 @@ TEST_F(MineRanking, TheReadyWindowLeadsToTheRankingAndBack) {
   player.WaitForWindow(WindowType::Window_MineWarReady);
 }
 
+// The ranking goes by the ore brought in from the mine war, not by all the ore the player has.
+TEST_F(MineRanking, CountsTheOreBroughtInFromTheMines) {
+  const auto ranking = [&] {
+    player.Open(WindowType::Window_MineWarReady);
+    player.Click("GameButton_Rank");
+    player.WaitFor<msg::SCMineRanking>();
+    player.Settle();
+    const std::string collected = player.TextOf("Text_Collected");
+    player.Click("GameButton_Close");
+    player.WaitForWindow(WindowType::Window_MineWarReady);
+    return collected;
+  };
+  ASSERT_GT(PlayerModel::Instance().Ore(), 0);
+  EXPECT_EQ(ranking(), Tr("UI_Windows_Minewar_rank_collected", 0));
+  // Below every rival, and shown below them.
+  EXPECT_EQ(RankModel::Instance().mineRanking->getMyrank(),
+            RankModel::Instance().mineRanking->getRankings().size());
+
+  FillCar(player, 300, -1);
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Collect");
+  const int amount = player.WaitFor<msg::SCObtainCarReward>().getCollectAmount();
+  player.Settle();
+  EXPECT_EQ(ranking(), Tr("UI_Windows_Minewar_rank_collected", amount));
+}
+
 TEST(MineRankNames, ShrinkAsTheyGrow) {
   const std::tuple<int, float, float> cases[] = {
       {14, 50, 40}, {15, 40, 35}, {20, 40, 35}, {21, 30, 30}};

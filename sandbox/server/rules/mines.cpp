@@ -64,6 +64,7 @@ constexpr int kRevengeDrop = 8410;
 constexpr char kRevengePreview[] = "1,6,50,100;1,2,500,1000";
 constexpr int kGuards = 3;
 constexpr char kMatch[] = "mines/match";
+constexpr char kCollected[] = "mines/collected";
 // A rival takes a mine from a team of the player who is away this long.
 constexpr int64_t kAwayMillis = 10 * kMinute;
 
@@ -75,6 +76,9 @@ constexpr std::array<const char*, 5> kHolders = {"Brannoc", "<color=#ffd700>Ysol
                                                  "#Tamsin", "Oswin the Tall and Broad", "Maelis"};
 
 msg::SCMineInit& War(Player& player) { return player.State<msg::SCMineInit>(); }
+
+// The ore the player has brought in from the mine war: from the car and from won fights.
+int64_t& Collected(Player& player) { return player.Number(kCollected); }
 
 int EnergyMax() { return ConfigExtend::GetInteger("MINEWAR_ENERGY_MAX_COUNT"); }
 
@@ -274,6 +278,7 @@ msg::SCObtainCarReward EmptyCar(Player& player, const msg::CSObtainCarReward&) {
   Require(state.CanCollect() && state.amount >= 1, "the car cannot be emptied yet");
   const int amount = static_cast<int>(state.amount);
   player.Grant({Goods::Ore(amount)});
+  Collected(player) += amount;
   car.setStoreNum(0);
   car.setStoreNumTime(player.Now());
   car.setNextCollectTime(player.Now() + kCarPause);
@@ -567,6 +572,7 @@ void PayFight(Player& player, const BattleRecord& started, const msg::DBattleRes
     }
   }
   const msg::DDropInfo paid = player.Grant(winnings);
+  Collected(player) += paid.getMine();
   if (won) reply.setDropInfo(paid);
   msg::DMineBattleLog entry;
   entry.setId(player.NextId());
@@ -671,7 +677,7 @@ msg::SCUseRecoverItem UseRecoverItem(Player& player, const msg::CSUseRecoverItem
   return reply;
 }
 
-// The player among a few rivals, placed by the ore they have.
+// The player among a few rivals, placed by the ore they have brought in.
 msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
   struct Rival {
     const char* name;
@@ -684,7 +690,7 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
                                              {"Oswin the Tall and Broad", 9000, 18},
                                              {"Maelis", 4000, 12},
                                              {"Corwen", 900, 7}}};
-  const int ore = static_cast<int>(player.Count(Kind::kResource, kOre));
+  const int ore = static_cast<int>(Collected(player));
   msg::SCMineRanking reply;
   int place = 1;
   bool placed = false;
@@ -708,6 +714,10 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
       placed = true;
     }
     add(-(rival + 1), each.name, each.level, each.ore, rival % 2 ? "Iron Vale" : nullptr);
+  }
+  if (!placed) {
+    reply.setMyrank(place);
+    add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr);
   }
   reply.setNextRefreshTime(player.Now() + 60 * kMinute);
   msg::SCMyMineRankingCollect collected;
