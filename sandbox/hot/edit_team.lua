@@ -100,12 +100,14 @@ end
 
 function EditTeam:Team() return Teams().GetShowTeamData(self.team) end
 
--- The tournament's defence is no numbered team of the player's: until it is renamed it carries
--- the tournament's own word for it.
+-- The tournament's defence and the alliance war's two teams are no numbered teams of the
+-- player's: until they are renamed they carry their mode's own words for them.
 local TOURNAMENT_TEAM = 701
 local function TitleOf(team)
-  if team:teamId() == TOURNAMENT_TEAM and (team:teamName() or "") == "" then
-    return Tr("raids_tournament_team_defense")
+  if (team:teamName() or "") == "" then
+    if team:teamId() == TOURNAMENT_TEAM then return Tr("raids_tournament_team_defense") end
+    local war = EditTeamNewModel.GetAllianceWarTeamName(team:teamId())
+    if war ~= "" then return war end
   end
   return team:TeamName()
 end

@@ -290,6 +290,27 @@ TEST_F(TitanHunt, AnAttackIsFoughtDamagesTheTitanAndIsLogged) {
   EXPECT_EQ(Titans().AllianceTitanEventList().front().MemberId, PlayerModel::Instance().ID());
 }
 
+// The titan's row on the tab says that no one has attacked yet, and then names who has.
+TEST_F(TitanHunt, TheTitansRowSaysWhenNoOneHasAttacked) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+  ASSERT_TRUE(Titans().AllianceTitanEventList().empty());
+  EXPECT_TRUE(player.Sees("Item2/Text_NoAttackers"));
+  EXPECT_TRUE(player.SeesText("No attacks yet."));
+  WindowManager::HideWindow(W::Window_Alliance);
+
+  OpenTitanAttack(player);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Item2/Text_NoAttackers"));
+  EXPECT_THAT(player.TextOf("Item2/Top/Item/Text_Name"),
+              testing::HasSubstr(PlayerModel::Instance().Name()));
+}
+
 // A battle report would need a window that this game does not have: the result offers none, even
 // where the server's switch allows it.
 TEST_F(TitanHunt, TheResultOffersNoReportThatLeadsNowhere) {

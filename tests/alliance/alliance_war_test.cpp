@@ -164,6 +164,7 @@ TEST_F(AllianceWarMap, AnAttackRunsFromTheEditorThroughTheBattleBackToTheMap) {
   EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Fight");
   player.Click("GameButton_Find");
   player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  EXPECT_EQ(player.TextOf("Text_TeamName"), "War Attack");
   const int64_t target = player.Server().Requests<msg::CSLockTarget>().at(0).getTargetId();
   EXPECT_TRUE(player.Sees("EditTeamAllianceWarEnemy/nameText"));
   player.Click("GameButton_AutoFill");
@@ -547,6 +548,8 @@ TEST_F(AllianceWarTab, ADefenceTeamSavedInThePreparationClearsTheMarkerAndTheDot
   player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
   player.Click("GameButton_Find");
   player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  // A team of the war's own, named for its part until the player renames it.
+  EXPECT_EQ(player.TextOf("Text_TeamName"), "War Defence");
   player.Click("GameButton_AutoFill");
   player.Click("GameButton_Save");
   player.WaitFor<msg::SCSaveTeam>();

@@ -8,6 +8,7 @@
 #include "battle/model/battle_server_model.h"
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/team_data.h"
+#include "config/tables/conf_mine_template.h"
 #include "core/language_manager.h"
 #include "engine/base/clock.h"
 #include "engine/layout/layout_group.h"
@@ -26,6 +27,7 @@
 #include "protocol/system.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
+#include "tests/mines/mine_list_slots.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_manager.h"
@@ -66,7 +68,13 @@ class MineFights : public PlayedGame {
     player.Click("GameButton_Fight");
     player.WaitFor<msg::SCMineInfos>();
     player.Settle();
-    player.Click("mineitem4/ItemIcon");
+    // The goblins' mines come after the held ones.
+    normal = SlotOf(player, [](const msg::DMineInfo& mine) {
+      const auto row = ConfMineTemplate::Get(mine.getMineSn());
+      return mine.getIsNpc() && !mine.getIsLock() && row && row->type == MineType::Normal;
+    });
+    ASSERT_FALSE(normal.empty());
+    player.Click(normal + "/ItemIcon");
     player.WaitForWindow(WindowType::Window_MineOperate);
     player.Click("GameButton_Attack");
     player.WaitForWindow(WindowType::Window_MineReadyToBattle);
@@ -114,6 +122,9 @@ class MineFights : public PlayedGame {
     player.Server().MoveClock(std::chrono::minutes(11));
     player.LogIn();
   }
+
+  // The slot of the normal mine attacked last, where the list shows it once it is taken.
+  std::string normal;
 
   int Cells() { return player.Find<Grid>("Rect_Rewards")->GetNode().ChildCount(); }
   int Energy() { return Mines().GetEnergyByTeamId(kTeam); }
@@ -179,7 +190,9 @@ TEST_F(MineFights, ATakenMineShowsTheTeamThatHoldsItUntilARivalTakesIt) {
   player.WaitForWindow(WindowType::Window_MineWarReady);
   player.Click("GameButton_Fight");
   player.Settle();
-  player.Click("mineitem4/ItemIcon");
+  // The player's own mine comes first.
+  ToTheFirstPage(player);
+  player.Click(normal + "/ItemIcon");
   player.WaitForWindow(WindowType::Window_MineOperate);
   EXPECT_EQ(Mines().mCurClickMine->getTargetName(), PlayerModel::Instance().Name());
   std::set<int64_t> team;
@@ -190,7 +203,7 @@ TEST_F(MineFights, ATakenMineShowsTheTeamThatHoldsItUntilARivalTakesIt) {
   // The power of the team as the war's own window counts it.
   const int power =
       EditTeamNewModel::Instance().GetShowTeamData(kTeam)->GetTeamCostAndPower().power;
-  EXPECT_EQ(player.TextOf("mineitem4/power_bg/power"), std::to_string(power));
+  EXPECT_EQ(player.TextOf(normal + "/power_bg/power"), std::to_string(power));
 
   // Its attack is grey and says why; its defenders are the team.
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);
@@ -237,8 +250,13 @@ TEST_F(MineFights, AHolderIsNamedAlikeFromTheListToTheResult) {
   player.Click("GameButton_Fight");
   player.WaitFor<msg::SCMineInfos>();
   player.Settle();
-  EXPECT_THAT(player.TextOf("mineitem6/Text_Name"), testing::HasSubstr("Tamsin"));
-  AttackFromTheList("mineitem6");
+  const std::string held = SlotOf(player, [](const msg::DMineInfo& mine) {
+    const auto row = ConfMineTemplate::Get(mine.getMineSn());
+    return mine.getTargetName() == "#Tamsin" && !mine.getIsLock() && row && row->isAttackable;
+  });
+  ASSERT_FALSE(held.empty());
+  EXPECT_THAT(player.TextOf(held + "/Text_Name"), testing::HasSubstr("Tamsin"));
+  AttackFromTheList(held);
   ASSERT_EQ(Mines().mCurClickMine->getTargetName(), "#Tamsin");
   for (const int place : {0, 1, 2}) {
     SCOPED_TRACE(place);
@@ -271,7 +289,7 @@ TEST_F(MineFights, ARefusedFightClosesTheReadyWindowAndAGoblinPoorMineIsFought) 
   // A team that the server finds without energy is offered a flask, and the fight stays ready.
   refusal.setErrorCode(203);
   player.Server().Script<msg::CSMineBattle>(refusal);
-  AttackFromTheList("mineitem4");
+  AttackFromTheList(normal);
   player.Click("GameButton_Fight");
   player.WaitForWindow(WindowType::Window_MineOutOfEnergy);
   EXPECT_TRUE(player.IsOpen(WindowType::Window_MineReadyToBattle));
@@ -283,12 +301,17 @@ TEST_F(MineFights, ARefusedFightClosesTheReadyWindowAndAGoblinPoorMineIsFought) 
   gone.setResult(false);
   gone.setErrorCode(101);
   player.Server().Script<msg::CSMineMatch>(gone);
-  AttackFromTheList("mineitem4");
+  AttackFromTheList(normal);
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
   EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_msghint_mine_deleted")));
   player.Click("Window_TwiceNotarize/GameButton_Close");
 
-  player.Click("mineitem2/ItemIcon");
+  const std::string poor = SlotOf(player, [](const msg::DMineInfo& mine) {
+    const auto row = ConfMineTemplate::Get(mine.getMineSn());
+    return mine.getIsNpc() && !mine.getIsLock() && row && row->type == MineType::Poor;
+  });
+  ASSERT_FALSE(poor.empty());
+  player.Click(poor + "/ItemIcon");
   player.WaitForWindow(WindowType::Window_MineOperate);
   ASSERT_TRUE(Mines().mCurClickMine->getIsNpc());
   player.Click("GameButton_Attack");
@@ -314,16 +337,18 @@ TEST_F(MineFights, ADiggingTeamIsRecalledAndTheListFollows) {
 
   player.Click("GameButton_Fight");
   player.Settle();
-  EXPECT_THAT(player.TextOf("mineitem4/Text_Name"), testing::HasSubstr(own));
-  // The event mine on page 3 is held by a rival: a tap on its crossed swords prepares the attack,
-  // and the fight says why no team can go.
-  for (int page = 2; page <= 3; ++page) {
-    player.Click("GameButton_Right");
-    player.Settle();
-  }
-  ASSERT_EQ(player.TextOf("page_text"), "3/12");
-  ASSERT_TRUE(player.Sees("mineitem1/power_bg/Image_Power"));
-  player.Click("mineitem1/power_bg");
+  ToTheFirstPage(player);
+  EXPECT_THAT(player.TextOf(normal + "/Text_Name"), testing::HasSubstr(own));
+  // An event mine held by a rival: a tap on its crossed swords prepares the attack, and the
+  // fight says why no team can go.
+  const std::string rival = SlotOf(player, [&](const msg::DMineInfo& mine) {
+    const auto row = ConfMineTemplate::Get(mine.getMineSn());
+    return !mine.getIsNpc() && !mine.getIsLock() && mine.getTargetName() != own && row &&
+           row->type == MineType::Active;
+  });
+  ASSERT_FALSE(rival.empty());
+  ASSERT_TRUE(player.Sees(rival + "/power_bg/Image_Power"));
+  player.Click(rival + "/power_bg");
   player.WaitForWindow(WindowType::Window_MineOperate);
   player.Click("GameButton_Attack");
   player.WaitFor<msg::SCMineMatch>();
@@ -333,12 +358,9 @@ TEST_F(MineFights, ADiggingTeamIsRecalledAndTheListFollows) {
   player.Click("GameButton_Fight");
   EXPECT_TRUE(player.SeesText(Tr("mine_ready_recall_first")));
   EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
-  EXPECT_TRUE(player.Sees("mineitem1/power_bg"));
+  EXPECT_TRUE(player.Sees(rival + "/power_bg"));
   EXPECT_TRUE(player.Server().Requests<msg::CSMineBattle>().size() == 1);
-  for (int page = 2; page >= 1; --page) {
-    player.Click("GameButton_Left");
-    player.Settle();
-  }
+  ToTheFirstPage(player);
   player.Back();
   player.WaitForWindow(WindowType::Window_MineWarReady);
 
@@ -349,7 +371,7 @@ TEST_F(MineFights, ADiggingTeamIsRecalledAndTheListFollows) {
   EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_battle_status_idle")));
   player.Click("GameButton_Fight");
   player.Settle();
-  EXPECT_THAT(player.TextOf("mineitem4/Text_Name"), testing::Not(testing::HasSubstr(own)));
+  EXPECT_THAT(player.TextOf(normal + "/Text_Name"), testing::Not(testing::HasSubstr(own)));
 }
 
 TEST_F(MineFights, ALostAttackOffersAVideoThatGivesTheTeamAPointBack) {
@@ -391,7 +413,7 @@ TEST_F(MineFights, AFledFightIsNamedSoOnce) {
   player.WaitForScreen(ScreenType::SCREEN_QUEST);
   player.WaitForWindow(WindowType::Window_MineList);
 
-  AttackFromTheList("mineitem4");
+  AttackFromTheList(normal);
   FightTo("GameButton_Lose");
   EXPECT_TRUE(player.SeesText(Tr("UI_Windows_Minewar_battle_result_lose_title")));
 }

@@ -1,9 +1,16 @@
 // The mine war as a player meets it: from the home screen to the list, and the mine car.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/team_type.h"
 #include "core/language_manager.h"
+#include "engine/controls/toggle.h"
 #include "engine/controls/virtual_list.h"
 #include "engine/text/label.h"
 #include "heroes/model/hero_data.h"
@@ -17,6 +24,7 @@
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
 #include "sandbox/server/player.h"
+#include "tests/mines/mine_list_slots.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
@@ -69,7 +77,10 @@ TEST_F(MineFlow, AMinesPowerIsThatOfTheDefendersItShows) {
 TEST_F(MineFlow, TheHolderOfAMineShowsTheirProfile) {
   player.Open(WindowType::Window_MineList, MineListParam{});
   player.Settle();
-  player.Click("mineitem6/ItemIcon");
+  const std::string held =
+      SlotOf(player, [](const auto& mine) { return mine.getTargetName() == "Brannoc"; });
+  ASSERT_FALSE(held.empty());
+  player.Click(held + "/ItemIcon");
   player.WaitForWindow(WindowType::Window_MineOperate);
   ASSERT_FALSE(Mines().mCurClickMine->getIsNpc());
   const std::string holder = Mines().mCurClickMine->getTargetName();
@@ -245,8 +256,9 @@ TEST_F(MineFlow, ALockedMineCannotBeAttacked) {
   player.Click("GameButton_Fight");
   player.WaitFor<msg::SCMineInfos>();
   player.Settle();
-  // Slot 8 of the first page is fought over.
-  player.Click("mineitem8/ItemIcon");
+  const std::string locked = SlotOf(player, [](const auto& mine) { return mine.getIsLock(); });
+  ASSERT_FALSE(locked.empty());
+  player.Click(locked + "/ItemIcon");
   player.WaitForWindow(WindowType::Window_MineOperate);
   // Its attack is grey from the start, and stays so after the tip that tells why has gone.
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);
@@ -259,7 +271,8 @@ TEST_F(MineFlow, ALockedMineCannotBeAttacked) {
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);
 
   // An open mine's attack is not grey.
-  player.Click("mineitem4/ItemIcon");
+  const std::string open = SlotOf(player, [](const auto& mine) { return !mine.getIsLock(); });
+  player.Click(open + "/ItemIcon");
   player.WaitForWindow(WindowType::Window_MineOperate);
   EXPECT_TRUE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);
 }
@@ -294,6 +307,26 @@ TEST_F(MineFlow, TheMineCarIsEmptiedIntoTheOre) {
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable);
 }
 
+// A new player's car has just begun to fill: it offers nothing until the wait is over, and then
+// what it holds.
+TEST_F(MineFlow, ANewPlayersCarOffersNothingUntilItHasOre) {
+  player.Click("GameButton_mines");
+  player.WaitForWindow(WindowType::Window_MineWarReady);
+  EXPECT_EQ(player.TextOf("Text_CarCap"), "0/1000");
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable);
+  EXPECT_TRUE(player.Sees("Text_CarCd"));
+
+  player.Wait(10 * 60 + 1);
+  EXPECT_TRUE(player.Find<GameButton>("GameButton_Collect")->IsButtonEnable);
+  const int64_t ore = PlayerModel::Instance().Ore();
+  player.Click("GameButton_Collect");
+  const auto reply = player.WaitFor<msg::SCObtainCarReward>();
+  player.Settle();
+  EXPECT_TRUE(reply.getResult());
+  EXPECT_GE(reply.getCollectAmount(), 20);
+  EXPECT_EQ(PlayerModel::Instance().Ore(), ore + reply.getCollectAmount());
+}
+
 // The war-ready window, the car window and the server agree on what the car holds at most.
 TEST_F(MineFlow, BothCarWindowsShowTheServersCapacity) {
   FillCar(player, 2000, 10 * kMinute);
@@ -322,10 +355,13 @@ TEST_F(MineFlow, ATeamComesBackWhenItsTurnOnAMineIsOver) {
   player.WaitFor<msg::SCMineInfos>();
   player.Settle();
   const std::string own = PlayerModel::Instance().Name();
-  EXPECT_THAT(player.TextOf("mineitem4/Text_Name"), testing::HasSubstr(own));
+  const std::string slot =
+      SlotOf(player, [](const auto& mine) { return mine.getMineId() == 1000103; });
+  ASSERT_FALSE(slot.empty());
+  EXPECT_THAT(player.TextOf(slot + "/Text_Name"), testing::HasSubstr(own));
   player.Wait(90);
   EXPECT_FALSE(Mines().IsOccupying(301));
-  EXPECT_THAT(player.TextOf("mineitem4/Text_Name"), testing::Not(testing::HasSubstr(own)));
+  EXPECT_THAT(player.TextOf(slot + "/Text_Name"), testing::Not(testing::HasSubstr(own)));
 }
 
 // A holder's time on a mine only grows, however often the list is fetched.
@@ -333,16 +369,100 @@ TEST_F(MineFlow, HeldTimesGoOnBetweenFetches) {
   player.Open(WindowType::Window_MineList, MineListParam{});
   player.WaitFor<msg::SCMineInfos>();
   player.Settle();
-  const auto held = [] { return Mines().GetMinePageInfoByPage(1)->getMines().at(2); };
-  ASSERT_FALSE(held().getIsNpc());
-  const int64_t start = held().getStartTime();
+  const msg::DMineInfo first = Mines().GetMinePageInfoByPage(1)->getMines().at(2);
+  ASSERT_FALSE(first.getIsNpc());
   const std::string before = player.TextOf("mineitem3/time_cd");
   player.Wait(90);
   player.Click("Toggle_Time");
   player.WaitFor<msg::SCMineInfos>();
   player.Settle();
-  EXPECT_EQ(held().getStartTime(), start);
+  // Listed by time, the mine may lie on another page; it keeps its number.
+  std::optional<msg::DMineInfo> again;
+  for (int page = Mines().curMinPageIndex; page <= Mines().curMaxPageIndex; ++page) {
+    for (const msg::DMineInfo& mine : ShownMines(page)) {
+      if (mine.getMineId() == first.getMineId()) again = mine;
+    }
+  }
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->getStartTime(), first.getStartTime());
   EXPECT_NE(player.TextOf("mineitem3/time_cd"), before);
+}
+
+// What each slot of the list shows page after page, as a player turns them from the first: the
+// power of a held mine, or nothing for a goblin's, and the time it has been held.
+struct Shown {
+  std::optional<int> power;
+  int heldSeconds = 0;
+};
+
+// "1h 05m", "2m 5s": the seconds it names.
+int SecondsOf(const std::string& text) {
+  int seconds = 0;
+  int number = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      number = number * 10 + (c - '0');
+      continue;
+    }
+    const int unit = c == 'd' ? 86400 : c == 'h' ? 3600 : c == 'm' ? 60 : c == 's' ? 1 : 0;
+    seconds += number * unit;
+    if (unit != 0) number = 0;
+  }
+  return seconds;
+}
+std::vector<std::vector<Shown>> TurnThePages(Driver& player) {
+  ToTheFirstPage(player);
+  std::vector<std::vector<Shown>> slots(9);
+  for (;;) {
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+      const std::string item = "mineitem" + std::to_string(slot + 1);
+      if (!player.Sees(item + "/ItemIcon")) continue;
+      Shown shown;
+      if (player.Sees(item + "/power_bg")) shown.power = std::stoi(player.TextOf(item + "/power"));
+      if (player.Sees(item + "/Slider_Time"))
+        shown.heldSeconds = SecondsOf(player.TextOf(item + "/time_cd"));
+      slots[slot].push_back(shown);
+    }
+    if (Mines().mineListCurPage >= Mines().maxPageIndex) return slots;
+    player.Click("GameButton_Right");
+    player.Settle();
+  }
+}
+
+// Ordered by power, each slot shows the strongest held mines first; the goblins' mines, which
+// show no power, come after them. Ordered by time, the longest held come first.
+TEST_F(MineFlow, TheListIsInTheOrderChosen) {
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Fight");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  ASSERT_TRUE(player.Find<Toggle>("Toggle_Power")->IsOn());
+  const auto goblinsLast = [](const std::vector<Shown>& slot) {
+    const auto goblins = std::ranges::find_if(slot, [](const Shown& mine) { return !mine.power; });
+    EXPECT_TRUE(std::all_of(goblins, slot.end(), [](const Shown& mine) { return !mine.power; }));
+    return std::vector<Shown>(slot.begin(), goblins);
+  };
+  bool someHeld = false;
+  bool someDiffer = false;
+  for (const std::vector<Shown>& slot : TurnThePages(player)) {
+    ASSERT_EQ(slot.size(), 12U);
+    const std::vector<Shown> held = goblinsLast(slot);
+    EXPECT_TRUE(
+        std::ranges::is_sorted(held, std::greater{}, [](const Shown& m) { return *m.power; }));
+    someHeld = someHeld || !held.empty();
+    someDiffer = someDiffer || (!held.empty() && held.front().power != held.back().power);
+  }
+  EXPECT_TRUE(someHeld);
+  EXPECT_TRUE(someDiffer);
+
+  player.Click("Toggle_Time");
+  player.WaitFor<msg::SCMineInfos>();
+  player.Settle();
+  EXPECT_EQ(player.TextOf("page_text"), "1/12");
+  for (const std::vector<Shown>& slot : TurnThePages(player)) {
+    const std::vector<Shown> held = goblinsLast(slot);
+    EXPECT_TRUE(std::ranges::is_sorted(held, std::greater{}, &Shown::heldSeconds));
+  }
 }
 
 TEST_F(MineRules, TheCarRefusesWhileItWaitsAndWhileItIsEmpty) {
@@ -475,6 +595,32 @@ TEST_F(MineRanking, TheReadyWindowLeadsToTheRankingAndBack) {
   EXPECT_NE(rows.Get(1).getLevel(), 12);
   player.Click("GameButton_Close");
   player.WaitForWindow(WindowType::Window_MineWarReady);
+}
+
+// The ranking goes by the ore brought in from the mine war, not by all the ore the player has.
+TEST_F(MineRanking, CountsTheOreBroughtInFromTheMines) {
+  const auto ranking = [&] {
+    player.Open(WindowType::Window_MineWarReady);
+    player.Click("GameButton_Rank");
+    player.WaitFor<msg::SCMineRanking>();
+    player.Settle();
+    const std::string collected = player.TextOf("Text_Collected");
+    player.Click("GameButton_Close");
+    player.WaitForWindow(WindowType::Window_MineWarReady);
+    return collected;
+  };
+  ASSERT_GT(PlayerModel::Instance().Ore(), 0);
+  EXPECT_EQ(ranking(), Tr("UI_Windows_Minewar_rank_collected", 0));
+  // Below every rival, and shown below them.
+  EXPECT_EQ(RankModel::Instance().mineRanking->getMyrank(),
+            RankModel::Instance().mineRanking->getRankings().size());
+
+  FillCar(player, 300, -1);
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Collect");
+  const int amount = player.WaitFor<msg::SCObtainCarReward>().getCollectAmount();
+  player.Settle();
+  EXPECT_EQ(ranking(), Tr("UI_Windows_Minewar_rank_collected", amount));
 }
 
 TEST(MineRankNames, ShrinkAsTheyGrow) {

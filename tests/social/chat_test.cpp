@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/geometry.h"
 #include "protocol/chat.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
@@ -155,6 +156,34 @@ TEST_F(Chat, BlockingAPlayerFromTheirLineHidesIt) {
   player.Settle();
   EXPECT_TRUE(player.Sees("text_NoBlock"));
   EXPECT_FALSE(Model().CheckUserInBlackList(static_cast<uint64_t>(osric)));
+}
+
+// The settings button sits in the screen's corner: the pop-ups it opens stay whole on the
+// screen, in both rooms, and their buttons lead on.
+TEST_F(Chat, TheSettingsPopUpsStayOnTheScreen) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  player.Open(WindowType::Window_Chat);
+  const Rect screen = player.Find("Window_Chat")->CanvasRect();
+  const auto whole = [&](const char* tip) {
+    player.Click("gameButton_Setting");
+    player.Wait(0.5);  // The pop-in.
+    const Rect shown = player.Find(tip)->CanvasRect();
+    EXPECT_GE(shown.min.x, screen.min.x) << tip;
+    EXPECT_LE(shown.max.x, screen.max.x) << tip;
+    EXPECT_GE(shown.min.y, screen.min.y) << tip;
+    EXPECT_LE(shown.max.y, screen.max.y) << tip;
+  };
+  whole("ChatSetTip");
+  player.Click("ChatSetTip/chatRoomBtn");
+  player.WaitForWindow(WindowType::Window_ChatRoomList);
+  player.Back();
+  player.Settle();
+
+  player.Click("Toggle_Alliance");
+  if (player.IsOpen(WindowType::Window_AllianceNotice)) player.Back();
+  whole("AllianceChatSetTip");
+  player.Click("AllianceChatSetTip/blockPlayerBtn");
+  player.WaitForWindow(WindowType::Window_ChatBlockList);
 }
 
 TEST_F(Chat, ALowLevelPlayerIsMutedInTheWorldRoom) {

@@ -64,6 +64,7 @@ constexpr int kRevengeDrop = 8410;
 constexpr char kRevengePreview[] = "1,6,50,100;1,2,500,1000";
 constexpr int kGuards = 3;
 constexpr char kMatch[] = "mines/match";
+constexpr char kCollected[] = "mines/collected";
 // A rival takes a mine from a team of the player who is away this long.
 constexpr int64_t kAwayMillis = 10 * kMinute;
 
@@ -75,6 +76,9 @@ constexpr std::array<const char*, 5> kHolders = {"Brannoc", "<color=#ffd700>Ysol
                                                  "#Tamsin", "Oswin the Tall and Broad", "Maelis"};
 
 msg::SCMineInit& War(Player& player) { return player.State<msg::SCMineInit>(); }
+
+// The ore the player has brought in from the mine war: from the car and from won fights.
+int64_t& Collected(Player& player) { return player.Number(kCollected); }
 
 int EnergyMax() { return ConfigExtend::GetInteger("MINEWAR_ENERGY_MAX_COUNT"); }
 
@@ -100,11 +104,14 @@ std::vector<msg::DHero> MineGuards(int level, int64_t seed) {
   constexpr int kFirstGuard = 3101;  // Three-star heroes, one of each element.
   constexpr int kElements = 5;
   constexpr int kLevelCap = 20;  // That of their first rank.
+  constexpr int kSkillCap = 8;
   std::vector<msg::DHero> guards;
   for (int i = 0; i < kGuards; ++i) {
     msg::DHero guard = NewHero(kFirstGuard + 100 * static_cast<int>((seed + i) % kElements));
     guard.setId(-(seed * kGuards + i + 1));
     guard.setLevel(std::clamp(level * 4 + static_cast<int>((seed + i) % 4), 1, kLevelCap));
+    // Their skills differ from mine to mine, and so does their power.
+    guard.setSkillLevel(std::min(kSkillCap, level + static_cast<int>((seed + 3 * i) % 4)));
     guards.push_back(guard);
   }
   return guards;
@@ -196,6 +203,32 @@ std::optional<msg::DMineInfo> MineAt(Player& player, int64_t mineId) {
   return mine;
 }
 
+// The mines of a level by slot, each slot's mines in the order asked for: the player's own first,
+// then the held ones, the strongest or the longest held first, and the goblins' mines after them
+// (the list shows no power or time for a goblin). A mine keeps its number wherever it is listed,
+// so the order only says on which page it is shown.
+std::vector<std::vector<msg::DMineInfo>> Ordered(Player& player, int level, int sortType) {
+  const auto own = [&](const msg::DMineInfo& mine) { return mine.getTargetId() == player.Id(); };
+  const auto held = [](const msg::DMineInfo& mine) { return !mine.getIsNpc(); };
+  const auto before = [&](const msg::DMineInfo& a, const msg::DMineInfo& b) {
+    if (own(a) != own(b)) return own(a);
+    if (sortType != MineInfoSortType::Power && sortType != MineInfoSortType::Time) return false;
+    if (held(a) != held(b)) return held(a);
+    if (sortType == MineInfoSortType::Power) return a.getPower() > b.getPower();
+    return held(a) && a.getStartTime() < b.getStartTime();
+  };
+  std::vector<std::vector<msg::DMineInfo>> slots(kSlotsPerPage);
+  for (int slot = 0; slot < kSlotsPerPage; ++slot) {
+    for (int page = 1; page <= kPagesPerLevel; ++page) {
+      if (auto mine = MineAt(player, level * kLevelBase + page * kPageBase + slot)) {
+        slots[slot].push_back(*mine);
+      }
+    }
+    std::ranges::stable_sort(slots[slot], before);
+  }
+  return slots;
+}
+
 msg::SCMineInfos List(Player& player, const msg::CSMineInfos& request) {
   const int level = std::clamp(request.getLevel(), 1, War(player).getActiveLevel());
   War(player).setLastCurLv(level);
@@ -207,15 +240,15 @@ msg::SCMineInfos List(Player& player, const msg::CSMineInfos& request) {
   reply.setSortType(request.getSortType());
   reply.setVersion(1);
   if (request.firstPageSpecified()) reply.setFirstPage(request.getFirstPage());
+  const std::vector<std::vector<msg::DMineInfo>> order =
+      Ordered(player, level, request.getSortType());
   const int first = std::clamp(request.getPage(), 1, kPagesPerLevel);
   for (int page = first; page < first + kPagesPerReply && page <= kPagesPerLevel; ++page) {
     msg::DMinePageInfo shown;
     shown.setLevel(level);
     shown.setPage(page);
-    for (int slot = 0; slot < kSlotsPerPage; ++slot) {
-      if (auto mine = MineAt(player, level * kLevelBase + page * kPageBase + slot)) {
-        shown.addMines(*mine);
-      }
+    for (const std::vector<msg::DMineInfo>& slot : order) {
+      if (static_cast<size_t>(page) <= slot.size()) shown.addMines(slot[page - 1]);
     }
     reply.addPages(shown);
   }
@@ -245,6 +278,7 @@ msg::SCObtainCarReward EmptyCar(Player& player, const msg::CSObtainCarReward&) {
   Require(state.CanCollect() && state.amount >= 1, "the car cannot be emptied yet");
   const int amount = static_cast<int>(state.amount);
   player.Grant({Goods::Ore(amount)});
+  Collected(player) += amount;
   car.setStoreNum(0);
   car.setStoreNumTime(player.Now());
   car.setNextCollectTime(player.Now() + kCarPause);
@@ -538,6 +572,7 @@ void PayFight(Player& player, const BattleRecord& started, const msg::DBattleRes
     }
   }
   const msg::DDropInfo paid = player.Grant(winnings);
+  Collected(player) += paid.getMine();
   if (won) reply.setDropInfo(paid);
   msg::DMineBattleLog entry;
   entry.setId(player.NextId());
@@ -642,7 +677,7 @@ msg::SCUseRecoverItem UseRecoverItem(Player& player, const msg::CSUseRecoverItem
   return reply;
 }
 
-// The player among a few rivals, placed by the ore they have.
+// The player among a few rivals, placed by the ore they have brought in.
 msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
   struct Rival {
     const char* name;
@@ -655,7 +690,7 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
                                              {"Oswin the Tall and Broad", 9000, 18},
                                              {"Maelis", 4000, 12},
                                              {"Corwen", 900, 7}}};
-  const int ore = static_cast<int>(player.Count(Kind::kResource, kOre));
+  const int ore = static_cast<int>(Collected(player));
   msg::SCMineRanking reply;
   int place = 1;
   bool placed = false;
@@ -680,6 +715,10 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
     }
     add(-(rival + 1), each.name, each.level, each.ore, rival % 2 ? "Iron Vale" : nullptr);
   }
+  if (!placed) {
+    reply.setMyrank(place);
+    add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr);
+  }
   reply.setNextRefreshTime(player.Now() + 60 * kMinute);
   msg::SCMyMineRankingCollect collected;
   collected.setCollectAmount(ore);
@@ -691,9 +730,12 @@ void OpenMineWar(Player& player) {
   msg::DMineTeamInfo team;
   team.setTeamId(TeamType::MineWarFirstTeam);
   team.setEnergy(EnergyMax());
+  // The car begins empty, with the pause of one just emptied, so that it offers nothing before
+  // it holds ore.
   msg::DMineCarInfo car;
   car.setSpeed(kCarSpeed);
   car.setStoreNumTime(player.Now());
+  car.setNextCollectTime(player.Now() + kCarPause);
 
   msg::SCMineInit& war = War(player);
   war.addWarInfos(team);

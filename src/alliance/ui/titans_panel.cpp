@@ -188,6 +188,7 @@ void AllianceTitanItemScript2::Describe(Fields& fields) {
   fields("Rect_DropItem", Rect_DropItem);
   fields("Image_DropItemIcon", Image_DropItemIcon);
   fields("Top", Top);
+  fields("Text_NoAttackers", Text_NoAttackers);
   fields("GameButton_More", GameButton_More);
   fields("Rect_TimeLeft", Rect_TimeLeft);
   fields("Text_Time", Text_Time);
@@ -226,6 +227,8 @@ void AllianceTitanItemScript2::SetData(int, AllianceTitanData& data, AllianceTit
   m_AllianceTitanDamageList = data.GetTopAllianceTitanDamageList();
   Top->SetCount(std::min<int>(kShownAttackers, std::ssize(m_AllianceTitanDamageList)));
   Top->Refresh();
+  // The heading of the top attackers says so while there are none.
+  Text_NoAttackers->SetActive(m_AllianceTitanDamageList.empty());
   UpdateView();
   const auto current = data.CurAllianceTitanInfo();
   const bool harpoons = AllianceModel::AllianceBossShowHarpoonHit() && current;

@@ -119,6 +119,7 @@ class AllianceTitanItemScript2 final : public Component {
   Ref<Node> Rect_DropItem;
   Ref<Image> Image_DropItemIcon;
   Ref<VirtualList> Top;
+  Ref<Node> Text_NoAttackers;
   Ref<GameButton> GameButton_More;
   Ref<Node> Rect_TimeLeft;
   Ref<Label> Text_Time;

@@ -56,6 +56,13 @@ void PlayTournament(Driver& player) {
   player.Restart();
 }
 
+// The hub as a player reaches it: through its button on the home screen's menu.
+void FromTheMainMenu(Driver& player) {
+  player.Click("GameButton_tournament");
+  player.WaitForWindow(WindowType::WINDOW_TOURNAMENTBATTLELOG);
+  player.Settle();
+}
+
 void ShowTierReward(Driver& player) {
   auto drop = std::make_shared<msg::DDropInfo>();
   drop->setDiamond(80);
@@ -98,8 +105,10 @@ void AddRaidsEntries(Gallery& gallery) {
               })
       .Variant("raid")
       .ShotAfter(3);
-  gallery.Window(WindowType::WINDOW_TOURNAMENTBATTLELOG);
-  gallery.Window(WindowType::WINDOW_TOURNAMENTBATTLELOG).Given(PlayTournament).Variant("played");
+  gallery.Window(WindowType::WINDOW_TOURNAMENTBATTLELOG, FromTheMainMenu);
+  gallery.Window(WindowType::WINDOW_TOURNAMENTBATTLELOG, FromTheMainMenu)
+      .Given(PlayTournament)
+      .Variant("played");
   gallery
       .Window(WindowType::WINDOW_TOURNAMENTREADYTOBATTLE,
               [](Driver& player) {
