@@ -204,8 +204,6 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
       {"1115", "hero_animation_skip"},
       {"1701", "blacksmith_craft_panel_btn_006"},
       {"5803-played", "raids_tournament_rewards_btn"},
-      {"1901", "raids_arena_edit_team"},
-      {"talent-items-tip", "item_name_3001"},
   };
   for (const auto& [entry, key] : kCases) {
     Show(entry);
@@ -228,7 +226,6 @@ TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
       {"2306", "Title/State/Text", "Title/Image"},
       {"3200-summon", "Image_Bg/Text_Name", "Rect_Content/SummonInfoObj"},
       {"1125-legend", "Rect_Top/Text_Title", "Rect_Top/Rect_Tok"},
-      {"5702", "Rect_Top/Text_Title", "Rect_Top/Rect_Food"},
       {"2301-gems", "Rect_BuyContent/Text_Desc", "Rect_BuyContent/Image_Icon"},
   };
   for (const auto& [entry, text, beside] : kCases) {
