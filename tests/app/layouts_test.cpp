@@ -204,6 +204,7 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
       {"1115", "hero_animation_skip"},
       {"1701", "blacksmith_craft_panel_btn_006"},
       {"5803-played", "raids_tournament_rewards_btn"},
+      {"1204-max", "hero_info_break_through_short"},
   };
   for (const auto& [entry, key] : kCases) {
     Show(entry);
