@@ -340,6 +340,41 @@ TEST(Pictures, ADamagedPageLeavesTheDisplaysCopyBlank) {
   box->Destroy();
 }
 
+// A page that can read its file again keeps the file's bytes only until the display has its
+// pixels, small or large, and reads them again when the pixels are asked for; a file that is gone,
+// or holds another picture now, is reported and leaves it blank.
+TEST(Pictures, ThatCanReadTheirFileAgainLetItsBytesGoOnceDrawn) {
+  for (const int side : {3, 300}) {
+    Bitmap pixels(side, side - 1, kRedPixel);
+    pixels.At(0, 0) = kBluePixel;
+    const std::string png = EncodePng(pixels);
+    const std::optional<std::string> gone;
+    for (const auto& [later, why] : {std::pair{std::optional(png), ""},
+                                     {gone, "its file cannot be read again"},
+                                     {std::optional(EncodePng(Bitmap(side + 1, side, kRedPixel))),
+                                      "its file holds another picture now"}}) {
+      int reads = 0;
+      const std::shared_ptr<Texture> page = Texture::Deferred(png, "page", [&, &later = later] {
+        ++reads;
+        return later;
+      });
+      const Ref<Node> box = MakeBox(nullptr, {600, 600});
+      box->Add<Image>()->SetSprite(Sprite::FromTexture(page));
+      EXPECT_TRUE(Shot().Shows({0, 0}, kRedPixel)) << side;
+      EXPECT_EQ(reads, 0);
+      if (*why) ExpectError(std::string("Cannot read the picture page: ") + why);
+      const Bitmap& decoded = page->Pixels();
+      EXPECT_EQ(reads, 1);
+      EXPECT_EQ(decoded.Width(), side);
+      EXPECT_EQ(decoded.At(0, 0), *why ? Pixel{} : kBluePixel) << why;
+      page->ReleasePixels();
+      EXPECT_EQ(page->Pixels().At(side - 1, 0), *why ? Pixel{} : kRedPixel);
+      EXPECT_EQ(reads, *why ? 1 : 2);
+      box->Destroy();
+    }
+  }
+}
+
 TEST(Pictures, AreDecodedAgainOnceLetGoUnlessChangedSince) {
   const Bitmap pixels(3, 2, kRedPixel);
   const std::shared_ptr<Texture> texture = Texture::Deferred(EncodePng(pixels), "page");
