@@ -60,6 +60,8 @@ void Engine::WaitUntil(steady_clock::time_point time) {
   if (paused_) {
     // The frame rate is very low now, and restoring the window must not have to wait for it.
     output_->events.Wait(std::chrono::ceil<std::chrono::milliseconds>(time - steady_clock::now()));
+  } else if (HttpClient* http = FindService<HttpClient>(); http && http->Busy()) {
+    http->AdvanceUntil(time);
   } else {
     std::this_thread::sleep_until(time);
   }
