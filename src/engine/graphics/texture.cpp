@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/backend/picture_file.h"
+#include "engine/base/heap_trim.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 
@@ -91,7 +92,10 @@ bool Texture::HasBytes(std::string& error) {
 }
 
 void Texture::LetBytesGo() {
-  if (source_ && decoded_once_) std::string().swap(encoded_);
+  if (!source_ || !decoded_once_) return;
+  // Such files are mostly smaller than the blocks that the heap maps on their own.
+  NoteFreedInTheHeap(encoded_.capacity());
+  std::string().swap(encoded_);
 }
 
 void Texture::ForgetFile() {
