@@ -247,12 +247,12 @@ TEST(Drawing, GlyphsAreDrawnTexelForPixelAtAnySize) {
   for (const float width : {540, 611, 1440}) {
     const DrawList& list = batcher.Build(Service<Scene>().Root(), {width, width * 16 / 9});
     ASSERT_EQ(list.vertices.size(), 2 * 6 * 4U);
-    const int page = list.batches[0].paint.texture->Width();
+    const Texture& page = *list.batches[0].paint.texture;
     for (size_t i = 0; i < list.vertices.size(); i += 4) {
       const ScreenVertex& from = list.vertices[i];
       const ScreenVertex& to = list.vertices[i + 2];
-      EXPECT_EQ(to.x - from.x, (to.u - from.u) * page);
-      EXPECT_EQ(to.y - from.y, (to.v - from.v) * page);
+      EXPECT_EQ(to.x - from.x, (to.u - from.u) * page.Width());
+      EXPECT_EQ(to.y - from.y, (to.v - from.v) * page.Height());
     }
   }
 }
