@@ -9,6 +9,7 @@
 #include "engine/backend/picture_file.h"
 #include "engine/backend/window_events.h"
 #include "engine/base/clock.h"
+#include "engine/base/heap_trim.h"
 #include "engine/graphics/batcher.h"
 #include "engine/http/http_client.h"
 #include "engine/input/input.h"
@@ -60,6 +61,8 @@ void Engine::WaitUntil(steady_clock::time_point time) {
   if (paused_) {
     // The frame rate is very low now, and restoring the window must not have to wait for it.
     output_->events.Wait(std::chrono::ceil<std::chrono::milliseconds>(time - steady_clock::now()));
+  } else if (HttpClient* http = FindService<HttpClient>(); http && http->Busy()) {
+    http->AdvanceUntil(time);
   } else {
     std::this_thread::sleep_until(time);
   }
@@ -139,6 +142,7 @@ bool Engine::Draw(bool only_changes) {
 void Engine::EndFrame() {
   Service<Scene>().EndFrame();
   AudioChannel::StartDecoded();
+  TrimTheHeapIfWorthIt();
   if (Preferences* preferences = FindService<Preferences>()) preferences->SaveIfDue();
   if (quitting_ && !std::exchange(quit_announced_, true)) on_quit.Emit();
 }

@@ -247,12 +247,12 @@ TEST(Drawing, GlyphsAreDrawnTexelForPixelAtAnySize) {
   for (const float width : {540, 611, 1440}) {
     const DrawList& list = batcher.Build(Service<Scene>().Root(), {width, width * 16 / 9});
     ASSERT_EQ(list.vertices.size(), 2 * 6 * 4U);
-    const int page = list.batches[0].paint.texture->Width();
+    const Texture& page = *list.batches[0].paint.texture;
     for (size_t i = 0; i < list.vertices.size(); i += 4) {
       const ScreenVertex& from = list.vertices[i];
       const ScreenVertex& to = list.vertices[i + 2];
-      EXPECT_EQ(to.x - from.x, (to.u - from.u) * page);
-      EXPECT_EQ(to.y - from.y, (to.v - from.v) * page);
+      EXPECT_EQ(to.x - from.x, (to.u - from.u) * page.Width());
+      EXPECT_EQ(to.y - from.y, (to.v - from.v) * page.Height());
     }
   }
 }
@@ -338,6 +338,41 @@ TEST(Pictures, ADamagedPageLeavesTheDisplaysCopyBlank) {
   EXPECT_TRUE(std::ranges::all_of(page->Pixels().Pixels(), [](Pixel p) { return p == Pixel{}; }));
   EXPECT_EQ(reported, 1);
   box->Destroy();
+}
+
+// A page that can read its file again keeps the file's bytes only until the display has its
+// pixels, small or large, and reads them again when the pixels are asked for; a file that is gone,
+// or holds another picture now, is reported and leaves it blank.
+TEST(Pictures, ThatCanReadTheirFileAgainLetItsBytesGoOnceDrawn) {
+  for (const int side : {3, 300}) {
+    Bitmap pixels(side, side - 1, kRedPixel);
+    pixels.At(0, 0) = kBluePixel;
+    const std::string png = EncodePng(pixels);
+    const std::optional<std::string> gone;
+    for (const auto& [later, why] : {std::pair{std::optional(png), ""},
+                                     {gone, "its file cannot be read again"},
+                                     {std::optional(EncodePng(Bitmap(side + 1, side, kRedPixel))),
+                                      "its file holds another picture now"}}) {
+      int reads = 0;
+      const std::shared_ptr<Texture> page = Texture::Deferred(png, "page", [&, &later = later] {
+        ++reads;
+        return later;
+      });
+      const Ref<Node> box = MakeBox(nullptr, {600, 600});
+      box->Add<Image>()->SetSprite(Sprite::FromTexture(page));
+      EXPECT_TRUE(Shot().Shows({0, 0}, kRedPixel)) << side;
+      EXPECT_EQ(reads, 0);
+      if (*why) ExpectError(std::string("Cannot read the picture page: ") + why);
+      const Bitmap& decoded = page->Pixels();
+      EXPECT_EQ(reads, 1);
+      EXPECT_EQ(decoded.Width(), side);
+      EXPECT_EQ(decoded.At(0, 0), *why ? Pixel{} : kBluePixel) << why;
+      page->ReleasePixels();
+      EXPECT_EQ(page->Pixels().At(side - 1, 0), *why ? Pixel{} : kRedPixel);
+      EXPECT_EQ(reads, *why ? 1 : 2);
+      box->Destroy();
+    }
+  }
 }
 
 TEST(Pictures, AreDecodedAgainOnceLetGoUnlessChangedSince) {

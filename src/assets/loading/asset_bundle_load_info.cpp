@@ -41,10 +41,12 @@ void AssetBundleLoadInfo::Destroy() {
 Asset AssetBundleLoadInfo::Read(std::string_view name, AssetClass asset_class) {
   if (asset_class == AssetClass::Bundle) return m_ab;
   if (asset_class == AssetClass::Atlas) {
-    return Atlas::Read([this](std::string_view entry) -> std::optional<std::string> {
-      if (!m_ab->Contains(entry)) return std::nullopt;
-      return m_ab->Read(entry);
-    });
+    // The pages keep the bundle open while they last, to read their pictures again.
+    const auto read_entry = [bundle = m_ab](std::string_view entry) -> std::optional<std::string> {
+      if (!bundle->Contains(entry)) return std::nullopt;
+      return bundle->Read(entry);
+    };
+    return Atlas::Read(read_entry, read_entry);
   }
   if (m_ab->Contains(name)) {
     return DecodeAsset(name, asset_class, m_ab->Read(name), [this](std::string_view atlas) {

@@ -1,6 +1,7 @@
 // A picture that graphics draw from. It lives in main memory; the display keeps its own copy for
 // as long as the texture exists. A texture that came from a file may let its pixels go once the
-// display has them, and decodes them again if they are asked for.
+// display has them, and decodes them again if they are asked for; one that can read its file
+// again lets the file's bytes go as well.
 #pragma once
 
 #include <cstddef>
@@ -19,9 +20,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static std::shared_ptr<Texture> Create(Bitmap pixels, std::string name = {});
   // From a PNG or JPEG; null, with an error line, when it is corrupt.
   static std::shared_ptr<Texture> Decode(std::string_view bytes, std::string name);
+  // Reads the picture's file once more, or gives nothing when it cannot. It may be called at any
+  // later time, on the main thread, and so owns what it reads from.
+  using Source = std::function<std::optional<std::string>()>;
   // The same, but a PNG is only decoded when first drawn. Damage beyond its header is reported
-  // then, and the texture is blank.
-  static std::shared_ptr<Texture> Deferred(std::string bytes, std::string name);
+  // then, and the texture is blank. Given its `source`, it keeps the bytes only until the display
+  // has the pixels, and reads them again when they are needed once more.
+  static std::shared_ptr<Texture> Deferred(std::string bytes, std::string name, Source source = {});
 
   // Memory of the caller's, such as the display's own copy of the picture, to decode it straight
   // into: Height() rows of Width() pixels, each `pitch` bytes after the last. It must stay until
@@ -70,8 +75,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
   };
 
   void TakeDecoded(Decoded decoded);
+  bool CanDecodeAgain() const { return !encoded_.empty() || source_; }
+  // Whether the bytes are there, read again from the source if need be; if not, why.
+  bool HasBytes(std::string& error);
+  void LetBytesGo();
+  // Once its file no longer holds its pixels.
+  void ForgetFile();
 
   std::string encoded_;
+  Source source_;
   Bitmap pixels_;
   // Declared after what it reads, so that it is waited for before they go.
   std::future<Decoded> decoding_;

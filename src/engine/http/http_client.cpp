@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,12 @@ HttpRequestId HttpClient::Stream(HttpRequest request, HttpHandlers handlers) {
     call->transfer.Finish(CURLE_FAILED_INIT);
   }
   calls_[++last_id_] = call;
+  // Sending need not wait for the frame to end: the first step begins to connect, which to a near
+  // server is over by the second, which sends the request.
+  for (int step = 0; step < 2; ++step) {
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+  }
   return last_id_;
 }
 
@@ -63,6 +70,17 @@ void HttpClient::Poll() {
   std::vector<HttpRequestId> ids;
   for (const auto& entry : calls_) ids.push_back(entry.first);
   for (const HttpRequestId id : ids) Deliver(id);
+}
+
+void HttpClient::AdvanceUntil(std::chrono::steady_clock::time_point until) {
+  using std::chrono::steady_clock;
+  for (;;) {
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    const auto left = std::chrono::floor<std::chrono::milliseconds>(until - steady_clock::now());
+    if (running == 0 || left.count() <= 0) return std::this_thread::sleep_until(until);
+    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(left.count()), nullptr);
+  }
 }
 
 void HttpClient::Wait(std::chrono::milliseconds at_most) {

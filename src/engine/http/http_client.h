@@ -1,5 +1,6 @@
-// HTTP and HTTPS without blocking, Service<HttpClient>(). Transfers advance once per frame, and
-// every handler runs there, on the main thread, never inside Send().
+// HTTP and HTTPS without blocking, Service<HttpClient>(). Transfers begin as they are sent and
+// advance once per frame, and also while the main thread waits for its next frame; every handler
+// runs in the frame, on the main thread, never inside Send().
 #pragma once
 
 #include <chrono>
@@ -42,6 +43,9 @@ class HttpClient {
 
   // Advances the transfers and runs their handlers.
   void Poll();
+  // Lets the transfers go on until then, without running a handler, so that what arrives meanwhile
+  // is there for the next Poll().
+  void AdvanceUntil(std::chrono::steady_clock::time_point until);
 
   // For a driver on a fake clock: while Busy(), let real time pass with Wait() between frames.
   bool Busy() const { return !calls_.empty(); }

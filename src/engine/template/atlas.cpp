@@ -15,7 +15,10 @@ enum Column { kPage, kX, kY, kWidth, kHeight, kLeft, kTop, kRight, kBottom, kSca
 
 class IndexReader {
  public:
-  explicit IndexReader(const Atlas::EntryReader& read_entry) : read_entry_(read_entry) {}
+  IndexReader(const Atlas::EntryReader& read_entry, Atlas::EntryReader read_again)
+      : read_entry_(read_entry),
+        read_again_(read_again ? std::make_shared<const Atlas::EntryReader>(std::move(read_again))
+                               : nullptr) {}
 
   // Null for a line that is malformed or points outside its page.
   std::shared_ptr<Sprite> ReadLine(std::string_view line) {
@@ -42,11 +45,16 @@ class IndexReader {
     std::shared_ptr<Texture>& page = pages_[number];
     if (page) return page;
     const std::string entry = Atlas::PageEntry(number);
-    if (auto bytes = read_entry_(entry)) page = Texture::Deferred(std::move(*bytes), entry);
+    Texture::Source source;
+    if (read_again_) source = [read = read_again_, entry] { return (*read)(entry); };
+    if (auto bytes = read_entry_(entry)) {
+      page = Texture::Deferred(std::move(*bytes), entry, std::move(source));
+    }
     return page;
   }
 
   const Atlas::EntryReader& read_entry_;
+  std::shared_ptr<const Atlas::EntryReader> read_again_;
   std::map<int, std::shared_ptr<Texture>> pages_;
 };
 
@@ -54,14 +62,14 @@ class IndexReader {
 
 std::string Atlas::PageEntry(int page) { return fmt::format("page{}.png", page); }
 
-std::shared_ptr<Atlas> Atlas::Read(const EntryReader& read_entry) {
+std::shared_ptr<Atlas> Atlas::Read(const EntryReader& read_entry, EntryReader read_again) {
   const std::optional<std::string> index = read_entry(kIndexEntry);
   if (!index) {
     LogError("The atlas has no {0}", kIndexEntry);
     return nullptr;
   }
   auto atlas = std::make_shared<Atlas>();
-  IndexReader reader(read_entry);
+  IndexReader reader(read_entry, std::move(read_again));
   for (const std::string_view line : SplitList(*index, "\n")) {
     std::shared_ptr<Sprite> sprite = reader.ReadLine(line);
     if (!sprite) {

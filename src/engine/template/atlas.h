@@ -19,8 +19,10 @@ class Atlas {
 
   // Gives the bytes of an entry of the atlas's bundle, or nothing when there is no such entry.
   using EntryReader = std::function<std::optional<std::string>(std::string_view entry)>;
-  // Null, with an error line, for a damaged atlas. Pages are decoded when first drawn.
-  static std::shared_ptr<Atlas> Read(const EntryReader& read_entry);
+  // Null, with an error line, for a damaged atlas. Pages are decoded when first drawn. Given
+  // `read_again`, which may be called at any later time and so owns what it reads from, a page
+  // lets its bytes go once drawn, and reads them again when they are needed once more.
+  static std::shared_ptr<Atlas> Read(const EntryReader& read_entry, EntryReader read_again = {});
 
   // Null when there is none.
   std::shared_ptr<Sprite> Find(std::string_view name) const;
