@@ -200,6 +200,7 @@ void Display::Open(const DisplayOptions& options) {
 }
 
 void Display::Close() {
+  underlay_ = {};
   textures_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -207,6 +208,7 @@ void Display::Close() {
 }
 
 void Display::ForgetTextures() {
+  underlay_ = {};
   textures_ = std::make_unique<TextureCache>(renderer_);
   shown_.Forget();
 }
@@ -288,15 +290,24 @@ bool Display::Draw(const DrawList& unsnapped, bool only_changes) {
   textures_->DropOrphans();
   textures_->DecodeAhead(unsnapped);
   const PixelRect viewport = Viewport();
-  if (!keeps_picture_ || viewport != std::exchange(shown_viewport_, viewport)) shown_.Forget();
+  if (!keeps_picture_ || viewport != std::exchange(shown_viewport_, viewport)) {
+    shown_.Forget();
+    underlay_ = {};
+  }
   const DrawList& list = keeps_picture_ ? OnWholePixels(unsnapped) : unsnapped;
+  size_t first_changed = 0;
   std::optional<std::vector<PixelRect>> changed =
-      only_changes && partial_frames_ < kMostPartialFrames ? shown_.ChangedAreas(list)
-                                                           : std::nullopt;
+      only_changes && partial_frames_ < kMostPartialFrames
+          ? shown_.ChangedAreas(list, &first_changed)
+          : std::nullopt;
   if (keeps_picture_) shown_.Remember(list);
   if (changed && changed->empty()) return false;
-  if (changed && !PlanPasses(list, *changed)) changed.reset();
+  if (changed) underlay_.still = std::min(underlay_.still, first_changed);
+  size_t under =
+      underlay_.picture && underlay_.drawn.Begins(list, underlay_.batches) ? underlay_.batches : 0;
+  if (changed && !PlanPasses(list, *changed, under)) changed.reset();
   partial_frames_ = changed ? partial_frames_ + 1 : 0;
+  if (!changed && keeps_picture_) under = PrepareUnderlay(list, under);
 
   const SDL_Rect sdl_viewport = ToSdl(viewport);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -305,22 +316,74 @@ bool Display::Draw(const DrawList& unsnapped, bool only_changes) {
     SDL_RenderClear(renderer_);
     SDL_RenderSetViewport(renderer_, &sdl_viewport);
     const SDL_Rect all{0, 0, viewport.width, viewport.height};
-    for (const DrawBatch& batch : list.batches) DrawBatchOf(list, batch, all);
+    if (under > 0) CopyUnderlay(all);
+    for (size_t i = under; i < list.batches.size(); ++i) DrawBatchOf(list, list.batches[i], all);
     return true;
   }
   SDL_RenderSetViewport(renderer_, &sdl_viewport);
   for (size_t pass = 0; pass < passes_.size(); ++pass) {
     const SDL_Rect area = ToSdl(passes_[pass].area);
     if (pass == 0 || passes_[pass - 1].area != passes_[pass].area) {
-      // Drawing may have changed the colour.
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_RenderFillRect(renderer_, &area);
+      if (under > 0) {
+        CopyUnderlay(area);
+      } else {
+        // Drawing may have changed the colour.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &area);
+      }
     }
     if (passes_[pass].batch) DrawBatchOf(list, *passes_[pass].batch, area);
   }
   return true;
+}
+
+// Called for a whole frame, with the batches that the underlay still holds: draws it again when
+// more or fewer batches at the bottom stood still since the last whole frame, and tells how
+// many it holds now. It is drawn in the window's own format, so that copying it gives the same
+// pixels as drawing its batches there would.
+size_t Display::PrepareUnderlay(const DrawList& list, size_t holds) {
+  size_t still = std::exchange(underlay_.still, SIZE_MAX);
+  if (still == SIZE_MAX) return holds;  // No frame since the last whole one tells what moves.
+  still = std::min(still, list.batches.size());
+  if (still == 0 || still == list.batches.size()) {
+    underlay_ = {};
+    return 0;
+  }
+  if (still == holds) return holds;
+  const SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  SDL_RendererInfo info;
+  if (!screen || SDL_GetRendererInfo(renderer_, &info) != 0 ||
+      std::find(info.texture_formats, info.texture_formats + info.num_texture_formats,
+                screen->format->format) == info.texture_formats + info.num_texture_formats) {
+    return 0;
+  }
+  const int width = shown_viewport_.width, height = shown_viewport_.height;
+  if (!underlay_.picture) {
+    underlay_.picture = {SDL_CreateTexture(renderer_, screen->format->format,
+                                           SDL_TEXTUREACCESS_TARGET, width, height),
+                         SDL_DestroyTexture};
+    if (!underlay_.picture) return 0;
+    SDL_SetTextureBlendMode(underlay_.picture.get(), SDL_BLENDMODE_NONE);
+  }
+  if (SDL_SetRenderTarget(renderer_, underlay_.picture.get()) != 0) {
+    underlay_ = {};
+    return 0;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect all{0, 0, width, height};
+  for (size_t i = 0; i < still; ++i) DrawBatchOf(list, list.batches[i], all);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  underlay_.drawn.Remember(list);
+  underlay_.batches = still;
+  return still;
+}
+
+void Display::CopyUnderlay(const SDL_Rect& area) {
+  SDL_RenderSetClipRect(renderer_, &area);
+  SDL_RenderCopy(renderer_, underlay_.picture.get(), &area, &area);
 }
 
 namespace {
@@ -341,11 +404,12 @@ bool Contains(const PixelRect& area, float left, float top, float right, float b
 
 // Software drawing clips a picture that it enlarges to whole texels, so such a picture that an
 // area cuts would come out shifted there. Then the whole frame is drawn instead.
-bool Display::PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas) {
+bool Display::PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas,
+                         size_t first_batch) {
   passes_.clear();
   for (const PixelRect& area : areas) {
     passes_.push_back({area, nullptr});
-    for (const DrawBatch& batch : list.batches) {
+    for (const DrawBatch& batch : std::span(list.batches).subspan(first_batch)) {
       float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
       for (int i = batch.first_vertex; i < batch.first_vertex + batch.vertex_count; ++i) {
         const ScreenVertex& vertex = list.vertices[i];
