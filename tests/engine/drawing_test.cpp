@@ -228,6 +228,30 @@ TEST(Drawing, WhatStandsStillBeneathIsCopiedWhereTheFrameIsDrawnAgain) {
   EXPECT_LE(LargestDifference(changed, draw(false)), 3) << "the ground changed beneath";
 }
 
+// A sprite drawn larger or smaller than its picture at the same size frame after frame is drawn
+// from a copy at that size, which looks the same, and a frame drawn again where it changed cuts
+// it at whole pixels.
+TEST(Drawing, ASpriteDrawnFromACopyAtItsSizeLooksTheSame) {
+  Painter painter;
+  const auto draw = [&](bool only_changes) { return painter.Draw(only_changes); };
+  MakeBox(nullptr, {700, 900}, {-100, 100})->Add<Image>()->SetSprite(CitySprite());
+  const Ref<Image> tinted = MakeBox(nullptr, {300, 260}, {250, -400})->Add<Image>();
+  tinted->SetSprite(CitySprite());
+  tinted->SetTint(Color{1, 0.6F, 0.3F, 0.7F});
+  MakeBox(nullptr, {150, 150}, {300, 300})->Add<Image>()->SetSprite(FramedSprite());
+  const Ref<Node> walker = MakePatch(nullptr, kRed, {60, 90}, {-300, -600});
+  const Bitmap first = draw(false);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(LargestDifference(draw(false), first), 0) << "frame " << frame;
+  }
+  for (int frame = 1; frame <= 8; ++frame) {
+    walker->SetPosition({-300.0F + 40.0F * static_cast<float>(frame), -600.0F + 80.0F * frame});
+    const Bitmap changed = draw(true);
+    ASSERT_TRUE(painter.display.IsApproximate());
+    EXPECT_EQ(LargestDifference(changed, Painter().Draw(false)), 0) << "frame " << frame;
+  }
+}
+
 // Sprites are put on whole pixels, each edge on its own, so that a row of them that meet at
 // fractions of a pixel leaves no gap between them.
 TEST(Drawing, SpritesThatMeetStillMeetOnWholePixels) {

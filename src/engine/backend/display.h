@@ -62,11 +62,15 @@ class Display {
 
  private:
   class TextureCache;
+  class ScaledCopies;
 
   void Open(const DisplayOptions& options);
   void Close();
   const DrawList& OnWholePixels(const DrawList& list);
   void DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SDL_Rect& area);
+  SDL_Texture* ScaledCopyOf(const DrawBatch& batch, SDL_Texture* original,
+                            std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                            size_t first, const SDL_Rect& own_clip);
   bool PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas, size_t first_batch);
   size_t PrepareUnderlay(const DrawList& list, size_t holds);
   void CopyUnderlay(const SDL_Rect& area);
@@ -77,6 +81,7 @@ class Display {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<ScaledCopies> scaled_;
   // Software drawing goes into the window's own pixels, which stay from one frame to the next.
   bool keeps_picture_ = false;
   ShownFrame shown_;
