@@ -234,7 +234,7 @@ TEST(Drawing, WhatStandsStillBeneathIsCopiedWhereTheFrameIsDrawnAgain) {
 TEST(Drawing, ASpriteDrawnFromACopyAtItsSizeLooksTheSame) {
   Painter painter;
   const auto draw = [&](bool only_changes) { return painter.Draw(only_changes); };
-  MakeBox(nullptr, {700, 900}, {-100, 100})->Add<Image>()->SetSprite(CitySprite());
+  MakeBox(nullptr, {500, 500}, {-100, 100})->Add<Image>()->SetSprite(CitySprite());
   const Ref<Image> tinted = MakeBox(nullptr, {300, 260}, {250, -400})->Add<Image>();
   tinted->SetSprite(CitySprite());
   tinted->SetTint(Color{1, 0.6F, 0.3F, 0.7F});

@@ -188,6 +188,7 @@ class Display::ScaledCopies {
       pixels_ -= Pixels(key);
       copies_.erase(kept);
     }
+    if (Pixels(key) > kLargestPixels) return nullptr;
     const auto [asked, is_new] = asked_.try_emplace(key, frame_);
     if (is_new || asked->second == frame_ || pixels_ + Pixels(key) > kMostPixels) {
       asked->second = frame_;
@@ -215,8 +216,10 @@ class Display::ScaledCopies {
 
  private:
   static constexpr int64_t kUnusedFrames = 120;
-  // Four bytes each.
-  static constexpr int64_t kMostPixels = 2'000'000;
+  // Four bytes each. A large picture seldom changes size, and then is drawn again whole, or
+  // copied from beneath; the kept ones are sprites that move about it.
+  static constexpr int64_t kLargestPixels = 256 * 256;
+  static constexpr int64_t kMostPixels = 512 * 1024;
 
   struct Copy {
     std::weak_ptr<const Texture> original;
