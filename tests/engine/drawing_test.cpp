@@ -132,6 +132,28 @@ TEST(Drawing, NeighboursShareADrawCallAndTheUnseenCostNone) {
   EXPECT_EQ(Batcher().Build(Service<Scene>().Root(), {540, 960}).batches.size(), 1U);
 }
 
+// The largest difference in a channel.
+int LargestDifference(const Bitmap& a, const Bitmap& b) {
+  int largest = 0;
+  for (size_t i = 0; i < a.Pixels().size(); ++i) {
+    const Pixel p = a.Pixels()[i];
+    const Pixel q = b.Pixels()[i];
+    largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+  }
+  return largest;
+}
+
+// A picture larger than the screen, as the city is, in gentle gradients.
+std::shared_ptr<Sprite> CitySprite() {
+  Bitmap city(1200, 1900);
+  for (int y = 0; y < city.Height(); ++y) {
+    for (int x = 0; x < city.Width(); ++x) {
+      city.At(x, y) = {static_cast<uint8_t>(x / 5), static_cast<uint8_t>(y / 8), 90, 255};
+    }
+  }
+  return Sprite::FromTexture(Texture::Create(std::move(city)));
+}
+
 // Draws the scene as the window does: the whole frame, or only where it changed.
 struct Painter {
   Bitmap Draw(bool only_changes) {
@@ -151,26 +173,9 @@ TEST(Drawing, AFrameDrawnOnlyWhereItChangedLooksAsIfAllWereDrawn) {
   Painter painter;
   Display& display = painter.display;
   const auto draw = [&](bool only_changes) { return painter.Draw(only_changes); };
-  // The largest difference in a channel.
-  const auto difference = [](const Bitmap& a, const Bitmap& b) {
-    int largest = 0;
-    for (size_t i = 0; i < a.Pixels().size(); ++i) {
-      const Pixel p = a.Pixels()[i];
-      const Pixel q = b.Pixels()[i];
-      largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-    }
-    return largest;
-  };
-  // A picture larger than the screen, as the city is, with sprites and a text above it.
-  Bitmap city(1200, 1900);
-  for (int y = 0; y < city.Height(); ++y) {
-    for (int x = 0; x < city.Width(); ++x) {
-      city.At(x, y) = {static_cast<uint8_t>(x / 5), static_cast<uint8_t>(y / 8), 90, 255};
-    }
-  }
-  MakeBox(nullptr, {1600, 2400}, {30, 0})
-      ->Add<Image>()
-      ->SetSprite(Sprite::FromTexture(Texture::Create(std::move(city))));
+  const auto difference = LargestDifference;
+  // The city, with sprites and a text above it.
+  MakeBox(nullptr, {1600, 2400}, {30, 0})->Add<Image>()->SetSprite(CitySprite());
   MakeBox(nullptr, {300, 300}, {200, 300})->Add<Image>()->SetSprite(FramedSprite());
   const Ref<Node> walker = MakePatch(nullptr, kRed, {60, 90}, {-301, 200});
   const Ref<Image> fading = MakeBox(nullptr, {200, 200}, {300, -500})->Add<Image>();
@@ -190,6 +195,61 @@ TEST(Drawing, AFrameDrawnOnlyWhereItChangedLooksAsIfAllWereDrawn) {
   Service<Scene>().EndFrame();
   EXPECT_LE(difference(draw(true), draw(false)), 3) << "a sprite gone";
   EXPECT_EQ(difference(draw(true), draw(false)), 0) << "nothing changed";
+}
+
+// What stands still at the bottom of the frame is drawn once into a picture of its own, and
+// copied from there where a frame is drawn again; a change to it still shows.
+TEST(Drawing, WhatStandsStillBeneathIsCopiedWhereTheFrameIsDrawnAgain) {
+  Painter painter;
+  const auto draw = [&](bool only_changes) { return painter.Draw(only_changes); };
+  const Ref<Image> ground = MakeBox(nullptr, {1600, 2400}, {30, 0})->Add<Image>();
+  ground->SetSprite(CitySprite());
+  const Ref<Node> walker = MakePatch(nullptr, kRed, {60, 90}, {-300, 200});
+  const Ref<Node> marker = MakeBox(nullptr, {80, 80}, {200, -300});
+  marker->Add<Image>()->SetSprite(FramedSprite());
+  draw(false);
+  // Past a whole frame, which the display draws at least every so often.
+  for (int frame = 1; frame <= Display::kMostPartialFrames + 5; ++frame) {
+    walker->SetPosition({-300.0F + 3.0F * static_cast<float>(frame), 200});
+    marker->SetScale(1 + 0.02F * static_cast<float>(frame % 4));
+    draw(true);
+  }
+  walker->SetPosition({-100, 250});
+  EXPECT_LE(LargestDifference(draw(true), draw(false)), 3);
+  EXPECT_EQ(LargestDifference(draw(false), Painter().Draw(false)), 0)
+      << "a whole frame over the copy is the one drawn without it";
+  walker->SetPosition({-50, 250});
+  EXPECT_LE(LargestDifference(draw(true), draw(false)), 3);
+
+  walker->SetPosition({0, 250});
+  ground->SetTint(kBlue);
+  const Bitmap changed = draw(true);
+  EXPECT_TRUE(painter.display.IsApproximate());
+  EXPECT_LE(LargestDifference(changed, draw(false)), 3) << "the ground changed beneath";
+}
+
+// A sprite drawn larger or smaller than its picture at the same size frame after frame is drawn
+// from a copy at that size, which looks the same, and a frame drawn again where it changed cuts
+// it at whole pixels.
+TEST(Drawing, ASpriteDrawnFromACopyAtItsSizeLooksTheSame) {
+  Painter painter;
+  const auto draw = [&](bool only_changes) { return painter.Draw(only_changes); };
+  MakeBox(nullptr, {500, 500}, {-100, 100})->Add<Image>()->SetSprite(CitySprite());
+  const Ref<Image> tinted = MakeBox(nullptr, {300, 260}, {250, -400})->Add<Image>();
+  tinted->SetSprite(CitySprite());
+  tinted->SetTint(Color{1, 0.6F, 0.3F, 0.7F});
+  MakeBox(nullptr, {150, 150}, {300, 300})->Add<Image>()->SetSprite(FramedSprite());
+  const Ref<Node> walker = MakePatch(nullptr, kRed, {60, 90}, {-300, -600});
+  const Bitmap first = draw(false);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(LargestDifference(draw(false), first), 0) << "frame " << frame;
+  }
+  for (int frame = 1; frame <= 8; ++frame) {
+    walker->SetPosition({-300.0F + 40.0F * static_cast<float>(frame), -600.0F + 80.0F * frame});
+    const Bitmap changed = draw(true);
+    ASSERT_TRUE(painter.display.IsApproximate());
+    EXPECT_EQ(LargestDifference(changed, Painter().Draw(false)), 0) << "frame " << frame;
+  }
 }
 
 // Sprites are put on whole pixels, each edge on its own, so that a row of them that meet at

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <compare>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -176,6 +178,121 @@ class Display::TextureCache {
   std::map<std::pair<const Texture*, Tone>, Copy> copies_;
 };
 
+// Software drawing enlarges or reduces a picture into a scratch one each time it draws it, and
+// blends that in. A picture drawn at one size frame after frame is kept at that size, made the
+// same way, so that drawing it again only blends, and a frame drawn only where it changed cuts
+// it at whole pixels. Only what is drawn at the same size in two frames is kept, and only while
+// it is drawn.
+class Display::ScaledCopies {
+ public:
+  struct Key {
+    const Texture* texture;
+    Tone tone;
+    uint32_t revision;
+    float u0, v0, u1, v1;
+    int width, height;
+
+    auto operator<=>(const Key&) const = default;
+  };
+
+  explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // Null when it is not kept, or not yet.
+  SDL_Texture* Get(const Key& key, const Texture& texture, SDL_Texture* original,
+                   std::span<const ScreenVertex, 4> corner) {
+    if (const auto kept = copies_.find(key); kept != copies_.end()) {
+      if (kept->second.original.lock().get() == &texture) {
+        kept->second.used = frame_;
+        return kept->second.handle.get();
+      }
+      pixels_ -= Pixels(key);
+      copies_.erase(kept);
+    }
+    if (Pixels(key) > kLargestPixels) return nullptr;
+    const auto [asked, is_new] = asked_.try_emplace(key, frame_);
+    if (is_new || asked->second == frame_ || pixels_ + Pixels(key) > kMostPixels) {
+      asked->second = frame_;
+      return nullptr;
+    }
+    asked_.erase(asked);
+    SDL_Texture* made = Make(key, original, corner);
+    if (!made) return nullptr;
+    pixels_ += Pixels(key);
+    copies_.emplace(key, Copy{texture.weak_from_this(), {made, SDL_DestroyTexture}, frame_});
+    return made;
+  }
+
+  // Before each frame: drops what was not drawn for a while.
+  void NextFrame() {
+    ++frame_;
+    if (frame_ % kUnusedFrames != 0) return;
+    std::erase_if(copies_, [&](const auto& entry) {
+      const bool unused = frame_ - entry.second.used > kUnusedFrames;
+      if (unused) pixels_ -= Pixels(entry.first);
+      return unused;
+    });
+    std::erase_if(asked_, [&](const auto& entry) { return frame_ - entry.second > 1; });
+  }
+
+ private:
+  static constexpr int64_t kUnusedFrames = 120;
+  // Four bytes each. A large picture seldom changes size, and then is drawn again whole, or
+  // copied from beneath; the kept ones are sprites that move about it.
+  static constexpr int64_t kLargestPixels = 256 * 256;
+  static constexpr int64_t kMostPixels = 512 * 1024;
+
+  struct Copy {
+    std::weak_ptr<const Texture> original;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle;
+    int64_t used = 0;
+  };
+
+  static int64_t Pixels(const Key& key) { return static_cast<int64_t>(key.width) * key.height; }
+
+  // Drawn as the window's frame would draw it, but into a picture of its own size and without
+  // blending, tint or fading, which come when it is copied.
+  SDL_Texture* Make(const Key& key, SDL_Texture* original,
+                    std::span<const ScreenVertex, 4> corner) {
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    if (!made) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, made) != 0) {
+      SDL_DestroyTexture(made);
+      return nullptr;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(original, &blend);
+    SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
+    std::array<ScreenVertex, 4> own;
+    for (size_t i = 0; i < 4; ++i) {
+      own[i] = corner[i];
+      own[i].x -= corner[0].x;
+      own[i].y -= corner[0].y;
+      own[i].color = {255, 255, 255, 255};
+    }
+    constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
+    constexpr int kStride = sizeof(ScreenVertex);
+    SDL_RenderGeometryRaw(renderer_, original, &own[0].x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&own[0].color), kStride, &own[0].u,
+                          kStride, 4, kIndices.data(), 6, sizeof(int));
+    SDL_SetTextureBlendMode(original, blend);
+    SDL_SetRenderTarget(renderer_, target);
+    return made;
+  }
+
+  SDL_Renderer* renderer_;
+  std::map<Key, Copy> copies_;
+  // What was asked for once, and in which frame.
+  std::map<Key, int64_t> asked_;
+  int64_t pixels_ = 0;
+  int64_t frame_ = 0;
+};
+
 Display::Display(const DisplayOptions& options, Vec2 canvas_size) : canvas_size_(canvas_size) {
   SDL_SetMemoryFunctions(PictureMalloc, PictureCalloc, PictureRealloc, PictureFree);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -222,6 +339,8 @@ void Display::Open(const DisplayOptions& options) {
 }
 
 void Display::Close() {
+  underlay_ = {};
+  scaled_.reset();
   textures_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -229,6 +348,8 @@ void Display::Close() {
 }
 
 void Display::ForgetTextures() {
+  underlay_ = {};
+  scaled_ = std::make_unique<ScaledCopies>(renderer_);
   textures_ = std::make_unique<TextureCache>(renderer_);
   shown_.Forget();
 }
@@ -265,18 +386,22 @@ Vec2 Display::ToScreen(Vec2 window_point) const {
 
 namespace {
 
-// As Mesh::AddQuad makes them: two triangles over four corners, upright on the screen.
-bool IsUprightQuad(std::span<const ScreenVertex> vertices, std::span<const int> indices,
-                   size_t first) {
+// As Mesh::AddQuad makes them: two triangles over four corners.
+bool IsQuad(std::span<const ScreenVertex> vertices, std::span<const int> indices, size_t first) {
   const int a = indices[first];
-  if (a < 0 || static_cast<size_t>(a) + 4 > vertices.size() || indices[first + 1] != a + 1 ||
-      indices[first + 2] != a + 2 || indices[first + 3] != a || indices[first + 4] != a + 2 ||
-      indices[first + 5] != a + 3) {
-    return false;
-  }
-  const std::span<const ScreenVertex, 4> corner = vertices.subspan(a).first<4>();
+  return a >= 0 && static_cast<size_t>(a) + 4 <= vertices.size() && indices[first + 1] == a + 1 &&
+         indices[first + 2] == a + 2 && indices[first + 3] == a && indices[first + 4] == a + 2 &&
+         indices[first + 5] == a + 3;
+}
+
+bool IsUpright(std::span<const ScreenVertex, 4> corner) {
   return corner[0].x == corner[3].x && corner[1].x == corner[2].x && corner[0].y == corner[1].y &&
          corner[2].y == corner[3].y;
+}
+
+bool IsUprightQuad(std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                   size_t first) {
+  return IsQuad(vertices, indices, first) && IsUpright(vertices.subspan(indices[first]).first<4>());
 }
 
 }  // namespace
@@ -307,18 +432,28 @@ const DrawList& Display::OnWholePixels(const DrawList& list) {
 }
 
 bool Display::Draw(const DrawList& unsnapped, bool only_changes) {
+  scaled_->NextFrame();
   textures_->DropOrphans();
   textures_->DecodeAhead(unsnapped);
   const PixelRect viewport = Viewport();
-  if (!keeps_picture_ || viewport != std::exchange(shown_viewport_, viewport)) shown_.Forget();
+  if (!keeps_picture_ || viewport != std::exchange(shown_viewport_, viewport)) {
+    shown_.Forget();
+    underlay_ = {};
+  }
   const DrawList& list = keeps_picture_ ? OnWholePixels(unsnapped) : unsnapped;
+  size_t first_changed = 0;
   std::optional<std::vector<PixelRect>> changed =
-      only_changes && partial_frames_ < kMostPartialFrames ? shown_.ChangedAreas(list)
-                                                           : std::nullopt;
+      only_changes && partial_frames_ < kMostPartialFrames
+          ? shown_.ChangedAreas(list, &first_changed)
+          : std::nullopt;
   if (keeps_picture_) shown_.Remember(list);
   if (changed && changed->empty()) return false;
-  if (changed && !PlanPasses(list, *changed)) changed.reset();
+  if (changed) underlay_.still = std::min(underlay_.still, first_changed);
+  size_t under =
+      underlay_.picture && underlay_.drawn.Begins(list, underlay_.batches) ? underlay_.batches : 0;
+  if (changed && !PlanPasses(list, *changed, under)) changed.reset();
   partial_frames_ = changed ? partial_frames_ + 1 : 0;
+  if (!changed && keeps_picture_) under = PrepareUnderlay(list, under);
 
   const SDL_Rect sdl_viewport = ToSdl(viewport);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -327,22 +462,74 @@ bool Display::Draw(const DrawList& unsnapped, bool only_changes) {
     SDL_RenderClear(renderer_);
     SDL_RenderSetViewport(renderer_, &sdl_viewport);
     const SDL_Rect all{0, 0, viewport.width, viewport.height};
-    for (const DrawBatch& batch : list.batches) DrawBatchOf(list, batch, all);
+    if (under > 0) CopyUnderlay(all);
+    for (size_t i = under; i < list.batches.size(); ++i) DrawBatchOf(list, list.batches[i], all);
     return true;
   }
   SDL_RenderSetViewport(renderer_, &sdl_viewport);
   for (size_t pass = 0; pass < passes_.size(); ++pass) {
     const SDL_Rect area = ToSdl(passes_[pass].area);
     if (pass == 0 || passes_[pass - 1].area != passes_[pass].area) {
-      // Drawing may have changed the colour.
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_RenderFillRect(renderer_, &area);
+      if (under > 0) {
+        CopyUnderlay(area);
+      } else {
+        // Drawing may have changed the colour.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &area);
+      }
     }
     if (passes_[pass].batch) DrawBatchOf(list, *passes_[pass].batch, area);
   }
   return true;
+}
+
+// Called for a whole frame, with the batches that the underlay still holds: draws it again when
+// more or fewer batches at the bottom stood still since the last whole frame, and tells how
+// many it holds now. It is drawn in the window's own format, so that copying it gives the same
+// pixels as drawing its batches there would.
+size_t Display::PrepareUnderlay(const DrawList& list, size_t holds) {
+  size_t still = std::exchange(underlay_.still, SIZE_MAX);
+  if (still == SIZE_MAX) return holds;  // No frame since the last whole one tells what moves.
+  still = std::min(still, list.batches.size());
+  if (still == 0 || still == list.batches.size()) {
+    underlay_ = {};
+    return 0;
+  }
+  if (still == holds) return holds;
+  const SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  SDL_RendererInfo info;
+  if (!screen || SDL_GetRendererInfo(renderer_, &info) != 0 ||
+      std::find(info.texture_formats, info.texture_formats + info.num_texture_formats,
+                screen->format->format) == info.texture_formats + info.num_texture_formats) {
+    return 0;
+  }
+  const int width = shown_viewport_.width, height = shown_viewport_.height;
+  if (!underlay_.picture) {
+    underlay_.picture = {SDL_CreateTexture(renderer_, screen->format->format,
+                                           SDL_TEXTUREACCESS_TARGET, width, height),
+                         SDL_DestroyTexture};
+    if (!underlay_.picture) return 0;
+    SDL_SetTextureBlendMode(underlay_.picture.get(), SDL_BLENDMODE_NONE);
+  }
+  if (SDL_SetRenderTarget(renderer_, underlay_.picture.get()) != 0) {
+    underlay_ = {};
+    return 0;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect all{0, 0, width, height};
+  for (size_t i = 0; i < still; ++i) DrawBatchOf(list, list.batches[i], all);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  underlay_.drawn.Remember(list);
+  underlay_.batches = still;
+  return still;
+}
+
+void Display::CopyUnderlay(const SDL_Rect& area) {
+  SDL_RenderSetClipRect(renderer_, &area);
+  SDL_RenderCopy(renderer_, underlay_.picture.get(), &area, &area);
 }
 
 namespace {
@@ -363,11 +550,12 @@ bool Contains(const PixelRect& area, float left, float top, float right, float b
 
 // Software drawing clips a picture that it enlarges to whole texels, so such a picture that an
 // area cuts would come out shifted there. Then the whole frame is drawn instead.
-bool Display::PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas) {
+bool Display::PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas,
+                         size_t first_batch) {
   passes_.clear();
   for (const PixelRect& area : areas) {
     passes_.push_back({area, nullptr});
-    for (const DrawBatch& batch : list.batches) {
+    for (const DrawBatch& batch : std::span(list.batches).subspan(first_batch)) {
       float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
       for (int i = batch.first_vertex; i < batch.first_vertex + batch.vertex_count; ++i) {
         const ScreenVertex& vertex = list.vertices[i];
@@ -424,10 +612,71 @@ void Display::DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SD
     if (indices.empty()) return;
   }
   constexpr int kStride = sizeof(ScreenVertex);
-  SDL_RenderGeometryRaw(renderer_, texture, &vertices[0].x, kStride,
-                        reinterpret_cast<const SDL_Color*>(&vertices[0].color), kStride,
-                        &vertices[0].u, kStride, static_cast<int>(vertices.size()), indices.data(),
-                        static_cast<int>(indices.size()), sizeof(int));
+  const auto draw = [&](std::span<const int> some) {
+    if (some.empty()) return;
+    SDL_RenderGeometryRaw(renderer_, texture, &vertices[0].x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&vertices[0].color), kStride,
+                          &vertices[0].u, kStride, static_cast<int>(vertices.size()), some.data(),
+                          static_cast<int>(some.size()), sizeof(int));
+  };
+  if (!keeps_picture_ || !texture) return draw(indices);
+  // In their order: what is drawn from a copy between what is not.
+  size_t drawn = 0;
+  for (size_t next = 0; next + 6 <= indices.size(); next += 6) {
+    SDL_Texture* copy = ScaledCopyOf(batch, texture, vertices, indices, next, own_clip);
+    if (!copy) continue;
+    // Making a copy draws elsewhere.
+    SDL_RenderSetClipRect(renderer_, &clip);
+    draw(indices.subspan(drawn, next - drawn));
+    drawn = next + 6;
+    const ScreenVertex& corner = vertices[indices[next]];
+    const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y),
+                         static_cast<int>(vertices[indices[next] + 2].x - corner.x),
+                         static_cast<int>(vertices[indices[next] + 2].y - corner.y)};
+    SDL_SetTextureBlendMode(copy, blend);
+    SDL_SetTextureColorMod(copy, corner.color.r, corner.color.g, corner.color.b);
+    SDL_SetTextureAlphaMod(copy, corner.color.a);
+    SDL_RenderCopy(renderer_, copy, nullptr, &place);
+  }
+  draw(indices.subspan(drawn));
+}
+
+// An upright sprite that is enlarged or reduced, not turned, mirrored, shaded or cut by its clip,
+// is drawn from a copy at its size once it has one.
+SDL_Texture* Display::ScaledCopyOf(const DrawBatch& batch, SDL_Texture* original,
+                                   std::span<const ScreenVertex> vertices,
+                                   std::span<const int> indices, size_t first,
+                                   const SDL_Rect& own_clip) {
+  if (!IsQuad(vertices, indices, first)) return nullptr;
+  const std::span<const ScreenVertex, 4> corner = vertices.subspan(indices[first]).first<4>();
+  if (!IsUpright(corner) || corner[0].u != corner[3].u || corner[1].u != corner[2].u ||
+      corner[0].v != corner[1].v || corner[2].v != corner[3].v) {
+    return nullptr;
+  }
+  const float left = corner[0].x, right = corner[1].x, top = corner[0].y, bottom = corner[3].y;
+  if (!(left < right && top < bottom && corner[0].u < corner[1].u && corner[0].v < corner[3].v) ||
+      left != std::floor(left) || right != std::floor(right) || top != std::floor(top) ||
+      bottom != std::floor(bottom)) {
+    return nullptr;
+  }
+  for (const ScreenVertex& other : corner.subspan(1)) {
+    if (std::memcmp(&other.color, &corner[0].color, sizeof(Pixel)) != 0) return nullptr;
+  }
+  if (left < static_cast<float>(own_clip.x) || top < static_cast<float>(own_clip.y) ||
+      right > static_cast<float>(own_clip.x + own_clip.w) ||
+      bottom > static_cast<float>(own_clip.y + own_clip.h)) {
+    return nullptr;
+  }
+  const Texture& texture = *batch.paint.texture;
+  const int width = static_cast<int>(right - left), height = static_cast<int>(bottom - top);
+  const float texels_wide = (corner[1].u - corner[0].u) * static_cast<float>(texture.Width());
+  const float texels_high = (corner[3].v - corner[0].v) * static_cast<float>(texture.Height());
+  if (texels_wide == static_cast<float>(width) && texels_high == static_cast<float>(height)) {
+    return nullptr;
+  }
+  return scaled_->Get({&texture, batch.paint.tone, texture.Revision(), corner[0].u, corner[0].v,
+                       corner[1].u, corner[3].v, width, height},
+                      texture, original, corner);
 }
 
 // Software drawing scales a whole picture that reaches past the window into a scratch one

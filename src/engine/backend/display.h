@@ -1,6 +1,8 @@
 // The window, or a stand-in for it in main memory, and the drawing into it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,6 +14,7 @@
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 struct DisplayOptions {
@@ -59,12 +62,18 @@ class Display {
 
  private:
   class TextureCache;
+  class ScaledCopies;
 
   void Open(const DisplayOptions& options);
   void Close();
   const DrawList& OnWholePixels(const DrawList& list);
   void DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SDL_Rect& area);
-  bool PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas);
+  SDL_Texture* ScaledCopyOf(const DrawBatch& batch, SDL_Texture* original,
+                            std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                            size_t first, const SDL_Rect& own_clip);
+  bool PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas, size_t first_batch);
+  size_t PrepareUnderlay(const DrawList& list, size_t holds);
+  void CopyUnderlay(const SDL_Rect& area);
   void ClipSprites(std::span<const ScreenVertex> vertices, std::span<const int> indices,
                    const SDL_Rect& clip, const SDL_Rect& area);
 
@@ -72,6 +81,7 @@ class Display {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<ScaledCopies> scaled_;
   // Software drawing goes into the window's own pixels, which stay from one frame to the next.
   bool keeps_picture_ = false;
   ShownFrame shown_;
@@ -83,6 +93,16 @@ class Display {
     const DrawBatch* batch;
   };
   std::vector<Pass> passes_;
+  // The frame's first batches, in which nothing has moved for a while (the ground, most often),
+  // drawn once into a picture of their own, so that an area drawn again copies them from there.
+  struct Underlay {
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> picture{nullptr, nullptr};
+    ShownFrame drawn;
+    size_t batches = 0;
+    // Those at the bottom of the frame that did not change since the last whole frame.
+    size_t still = SIZE_MAX;
+  };
+  Underlay underlay_;
   DrawList snapped_;
   std::vector<ScreenVertex> clipped_vertices_;
   std::vector<int> clipped_indices_;

@@ -107,21 +107,42 @@ bool ShownFrame::IsSameTexture(const Sampled& sampled, const Texture* texture) c
   return sampled.texture.lock().get() == texture && sampled.revision == texture->Revision();
 }
 
-std::optional<std::vector<PixelRect>> ShownFrame::ChangedAreas(const DrawList& next) const {
+bool ShownFrame::IsSameKind(const DrawList& next, size_t i) const {
+  const DrawBatch& before = list_.batches[i];
+  const DrawBatch& after = next.batches[i];
+  return before.paint == after.paint && IsSameTexture(textures_[i], after.paint.texture) &&
+         before.vertex_count == after.vertex_count &&
+         std::ranges::equal(IndicesOf(list_, before), IndicesOf(next, after));
+}
+
+bool ShownFrame::Begins(const DrawList& next, size_t count) const {
+  if (!known_ || count > next.batches.size() || count > list_.batches.size()) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!IsSameKind(next, i)) return false;
+    const std::span<const ScreenVertex> before = VerticesOf(list_, list_.batches[i]);
+    const std::span<const ScreenVertex> after = VerticesOf(next, next.batches[i]);
+    if (!before.empty() && std::memcmp(before.data(), after.data(), before.size_bytes()) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<std::vector<PixelRect>> ShownFrame::ChangedAreas(const DrawList& next,
+                                                               size_t* first_changed) const {
   if (!known_ || next.batches.size() != list_.batches.size()) return std::nullopt;
   std::vector<PixelRect> areas;
+  size_t first = next.batches.size();
   for (size_t i = 0; i < next.batches.size(); ++i) {
     const DrawBatch& before = list_.batches[i];
     const DrawBatch& after = next.batches[i];
-    const std::span<const int> old_indices = IndicesOf(list_, before);
-    const std::span<const int> new_indices = IndicesOf(next, after);
-    if (before.paint != after.paint || !IsSameTexture(textures_[i], after.paint.texture) ||
-        before.vertex_count != after.vertex_count ||
-        !std::ranges::equal(old_indices, new_indices)) {
+    if (!IsSameKind(next, i)) {
       areas.push_back(WholeBatch(list_, before));
       areas.push_back(WholeBatch(next, after));
+      first = std::min(first, i);
       continue;
     }
+    const std::span<const int> new_indices = IndicesOf(next, after);
     const std::span<const ScreenVertex> old_vertices = VerticesOf(list_, before);
     const std::span<const ScreenVertex> new_vertices = VerticesOf(next, after);
     for (size_t corner = 0; corner + 2 < new_indices.size(); corner += 3) {
@@ -131,6 +152,7 @@ std::optional<std::vector<PixelRect>> ShownFrame::ChangedAreas(const DrawList& n
           })) {
         continue;
       }
+      first = std::min(first, i);
       Bounds old_bounds;
       Bounds new_bounds;
       for (const int index : triangle) {
@@ -149,6 +171,7 @@ std::optional<std::vector<PixelRect>> ShownFrame::ChangedAreas(const DrawList& n
     }
     if (areas.size() > kMostChanges) return std::nullopt;
   }
+  if (first_changed) *first_changed = first;
   return MergeAreas(std::move(areas), kMostAreas);
 }
 

@@ -18,8 +18,12 @@ class ShownFrame {
 
   // Where `next` differs from the frame remembered, in the list's pixels, as rectangles that do
   // not overlap: none when nowhere, and nothing when it may differ anywhere, as when no frame is
-  // remembered.
-  std::optional<std::vector<PixelRect>> ChangedAreas(const DrawList& next) const;
+  // remembered. With areas, `first_changed` is set to the first batch that differs, or to the
+  // number of batches when none does.
+  std::optional<std::vector<PixelRect>> ChangedAreas(const DrawList& next,
+                                                     size_t* first_changed = nullptr) const;
+  // Whether the first `count` batches of `next` draw what those of the frame remembered drew.
+  bool Begins(const DrawList& next, size_t count) const;
 
   void Remember(const DrawList& list);
   void Forget() { known_ = false; }
@@ -31,6 +35,8 @@ class ShownFrame {
   };
 
   bool IsSameTexture(const Sampled& sampled, const Texture* texture) const;
+  // Whether batch `i` is drawn the same in both, but perhaps at other vertices.
+  bool IsSameKind(const DrawList& next, size_t i) const;
 
   bool known_ = false;
   DrawList list_;
