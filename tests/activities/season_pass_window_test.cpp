@@ -240,6 +240,21 @@ TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheQuestsBanner) {
   BuyThePaidTier(player, "Rect_Challengs/ListView/Item1/GameButton_Activate");
 }
 
+// Before the paid tier is on sale, its banner leads to a window that says so, rather than to an
+// empty offer with a blank button.
+TEST_F(SeasonPassWindow, BeforeThePaidTierIsOfferedItsWindowSaysSo) {
+  player.Open(W::Window_BattlePass, BattlePassParam{.MenuType = BattlePassMenuType::MT_Rewards});
+  if (player.IsOpen(W::Window_BattlePassTwiceNotarize)) player.Click("GameButton_Close");
+  player.Click("Rect_Activate/aniPivot/GameButton_Activate");
+  player.WaitForWindow(W::Window_BattlePassGift);
+  EXPECT_EQ(player.TextOf("Text_Title1"), "Valor Pass");
+  EXPECT_EQ(player.TextOf("GameButton_Confirm/Text"), "Not on sale yet");
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Confirm")->IsButtonEnable);
+  EXPECT_FALSE(player.Sees("Rect_Reward"));
+  player.Click("GameButton_Close");
+  EXPECT_FALSE(player.IsOpen(W::Window_BattlePassGift));
+}
+
 // The pass opens as the first chapter is won, with no new login: its offer is there at once.
 TEST_F(SeasonPassWindow, ThePaidTierIsOfferedAsSoonAsThePassOpens) {
   player.Give([](sandbox::Player& account) {

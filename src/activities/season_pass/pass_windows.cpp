@@ -65,13 +65,22 @@ void Window_BattlePassGift::OnOpen() {
 void Window_BattlePassGift::OnClose() { MessageQueueManager::Instance().CheckMessageQueue(Id()); }
 
 void Window_BattlePassGift::UpdateView() {
-  if (!offer_.m_ConfSell) return;
-  const ConfSell& sell = *offer_.m_ConfSell;
   const Ref<Label> title = Child<Label>("Text_Title1");
   title->SetText(Tr("ui_battlepass_buy_valorpass_title"));
+  Child<Label>("Text_Title2")->SetText(Tr("ui_battlepass_buy_valorpass_desc"));
+  if (!offer_.m_ConfSell) {
+    // Nothing is on sale yet: the pass is described, and its button says so instead of selling.
+    Child("Rect_Reward")->SetActive(false);
+    Child("VoucherPayItem/GameButton_VoucherBuy")->SetActive(false);
+    Child<Label>("GameButton_Confirm/Text")->SetText(Tr("ui_battlepass_buy_valorpass_unavailable"));
+    Child<GameButton>("GameButton_Confirm")->SetButtonEnable(false);
+    return;
+  }
+  Child("Rect_Reward")->SetActive(true);
+  Child<GameButton>("GameButton_Confirm")->SetButtonEnable(true);
+  const ConfSell& sell = *offer_.m_ConfSell;
   title->SetGradient(Html(sell.nameColor1), Html(sell.nameColor2));
   title->SetOutlineColor(Html(sell.nameColor3));
-  Child<Label>("Text_Title2")->SetText(Tr("ui_battlepass_buy_valorpass_desc"));
   if (offer_.m_ShopGemsItem)
     Child<Label>("GameButton_Confirm/Text")->SetText(offer_.m_ShopGemsItem->uiPrice);
   UpdateVoucherView();
