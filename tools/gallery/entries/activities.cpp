@@ -181,6 +181,7 @@ void AddActivitiesEntries(Gallery& gallery) {
     player.Restart();
     PassFirstChapter(player);
   });
+  gallery.Window(W::Window_BattlePassGift).Variant("not-on-sale");
   gallery.Window(W::Window_BattlePass);
   gallery
       .Window(W::Window_BattlePass,
