@@ -306,6 +306,9 @@ function EditTeam:Leave()
   WindowMemoryManager.HideWindow(self.view:Id())
 end
 
+-- The back key leaves as the back button does, so that nothing it would undo or return to is lost.
+function EditTeam:OnBack() self:Leave() end
+
 -- ---- The war's team editor, 1221: the defence team, or the attack team against an enemy
 
 local WarTeam = setmetatable({}, { __index = EditTeam })

@@ -391,6 +391,31 @@ TEST_F(AllianceWarMap, ClosingTheEditorWithoutAFightReleasesTheLock) {
   EXPECT_EQ(War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID())->Status, 0);
 }
 
+// The back key leaves both war editors as their back button does: the attack editor gives its
+// target up, and the defence editor returns to the alliance's war tab rather than to the city.
+TEST_F(AllianceWarMap, TheBackKeyLeavesTheEditorsAsTheirButtonDoes) {
+  ReadyToAttack(player);
+  player.Click("Rect_Up/Item2");
+  player.Click("GameButton_Find");
+  player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  player.Back();
+  player.WaitFor<msg::SCReleaseLock>();
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamAllianceWar));
+  EXPECT_EQ(War().MyWarButtleInfo.GetWarMemberInfo(PlayerModel::Instance().ID())->Status, 0);
+
+  player.Give([](sandbox::Player& account) {
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::MatchBefore));
+  });
+  player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
+  player.Click("Item1/GameButton_DefenseTeam");
+  player.WaitForWindow(WindowType::Window_EditTeamAllianceWar);
+  player.Back();
+  player.WaitForWindow(WindowType::Window_Alliance);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamAllianceWar));
+  EXPECT_TRUE(player.Sees("Item1/GameButton_DefenseTeam"));
+}
+
 }  // namespace
 
 namespace {
