@@ -36,13 +36,41 @@ function replaces.SCOpenPvpBattleBox(reply)
   RewardBox.Show(reply.dropInfo or {})
 end
 
+-- The logs newest first. Only the times are sorted, by the table library's own comparison, since
+-- a comparison written here costs a call for each of the many a long log needs.
+local function NewestFirst(logs)
+  local first, more, times = {}, {}, {}
+  for _, log in ipairs(logs) do
+    local time = log.createTime or 0
+    if first[time] == nil then
+      first[time] = log
+      times[#times + 1] = time
+    else
+      local same = more[time] or {}
+      same[#same + 1] = log
+      more[time] = same
+    end
+  end
+  table.sort(times)
+  local sorted = {}
+  for i = #times, 1, -1 do
+    sorted[#sorted + 1] = first[times[i]]
+    for _, log in ipairs(more[times[i]] or {}) do sorted[#sorted + 1] = log end
+  end
+  return sorted
+end
+
 function replaces.SCRaidContestLogUpdate(update)
-  local known = {}
+  local known, added = {}, false
   for _, log in ipairs(contest_logs) do known[log.id] = true end
   for _, log in ipairs(update.battleLog or {}) do
-    if not known[log.id] then contest_logs[#contest_logs + 1] = log end
+    if not known[log.id] then
+      known[log.id] = true
+      contest_logs[#contest_logs + 1] = log
+      added = true
+    end
   end
-  table.sort(contest_logs, function(a, b) return (a.createTime or 0) > (b.createTime or 0) end)
+  if added then contest_logs = NewestFirst(contest_logs) end
   if raids.hub then raids.hub:Refresh() end
 end
 

@@ -4,6 +4,9 @@
 #include <lua.hpp>
 
 #include <chrono>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "hotupdate/expose.h"
@@ -22,6 +25,8 @@ constexpr std::chrono::milliseconds kTimePerCall{1'000};
 constexpr int kDeepestTable = 32;
 constexpr int kMostValues = 1'000'000;
 constexpr int kStackPerLevel = 8;
+
+constexpr const char* kTooLarge = "the table is too large, or holds itself";
 
 constexpr const char* kHandleType = "client object";
 constexpr const char* kFunctionType = "client function";
@@ -42,6 +47,14 @@ using PinPtr = std::shared_ptr<Pin>;
 
 void PushText(lua_State* lua, std::string_view text) {
   lua_pushlstring(lua, text.data(), text.size());
+}
+
+// One without a metatable, which crosses as a copy.
+bool IsPlainTable(lua_State* lua, int index) {
+  if (!lua_istable(lua, index)) return false;
+  if (!lua_getmetatable(lua, index)) return true;
+  lua_pop(lua, 1);
+  return false;
 }
 
 std::string_view TextAt(lua_State* lua, int index) {
@@ -218,6 +231,7 @@ class Interpreter::Bridge {
     if (const auto* passed = value.IfHandle<MessageInCall>()) {
       return PushMessage(lua, *passed->message);
     }
+    if (const auto* passed = value.IfHandle<TableInCall>()) return Push(lua, CopyOf(*passed));
     if (value.If<ScriptValue::Handle>()) return Box(lua, value, kHandleType);
     if (value.If<ScriptValue::Function>()) {
       Box(lua, value, kFunctionType);
@@ -229,6 +243,10 @@ class Interpreter::Bridge {
   static ScriptValue Read(lua_State* lua, int index) {
     int values_left = kMostValues;
     return Read(lua, lua_absindex(lua, index), 0, values_left);
+  }
+
+  static void Fill(lua_State* lua, int index, msg_base& message) {
+    Filler(lua).Fill(index, message, 0);
   }
 
   static ScriptValue Hold(lua_State* lua, int index) {
@@ -282,8 +300,24 @@ class Interpreter::Bridge {
   }
 
   static int CallFunction(lua_State* lua) {
+    // The registry holds each table for the call, wherever on the stack the client reads it.
+    struct Held {
+      ~Held() {
+        for (const int slot : slots) luaL_unref(lua, LUA_REGISTRYINDEX, slot);
+      }
+      lua_State* lua;
+      std::vector<int> slots;
+    } held{lua, {}};
     ScriptValue::List args;
-    for (int i = 1; i <= lua_gettop(lua); ++i) args.push_back(Read(lua, i));
+    for (int i = 1, count = lua_gettop(lua); i <= count; ++i) {
+      if (!IsPlainTable(lua, i)) {
+        args.push_back(Read(lua, i));
+        continue;
+      }
+      lua_pushvalue(lua, i);
+      held.slots.push_back(luaL_ref(lua, LUA_REGISTRYINDEX));
+      args.push_back(ScriptValue::OfHandle(TableInCall{lua, held.slots.back()}));
+    }
     Push(lua, Unbox(lua, lua_upvalueindex(1)).AsFunction()(args));
     return 1;
   }
@@ -319,24 +353,51 @@ class Interpreter::Bridge {
   static void PushMessage(lua_State* lua, const msg_base& message) {
     using namespace script_detail;
     luaL_checkstack(lua, kStackPerLevel, nullptr);
+    const auto& access = *message.GetReflection();
     lua_createtable(lua, 0, message.GetDescriptor()->field_count());
-    const auto push_item = [&](const MessageField* field, int index) {
-      if (field->message_type()) return PushMessage(lua, ReadMessage(message, field, index));
-      Push(lua, ReadField(message, field, index));
-    };
     ForEachShownField(message, [&](const MessageField* field, int size) {
-      PushText(lua, field->name());
+      // The state keeps the last texts pushed by their address, so a name is not hashed again.
+      lua_pushstring(lua, field->name().c_str());
       if (size == kSingular) {
-        push_item(field, kSingular);
+        PushField(lua, access, message, *field, kSingular);
       } else {
         lua_createtable(lua, size, 0);
         for (int index = 0; index < size; ++index) {
-          push_item(field, index);
+          PushField(lua, access, message, *field, index);
           lua_rawseti(lua, -2, index + 1);
         }
       }
       lua_rawset(lua, -3);
     });
+  }
+
+  // A field, or an item of a list, as ReadField reads it, without a value between.
+  static void PushField(lua_State* lua, const google::protobuf::Reflection& access,
+                        const msg_base& message, const script_detail::MessageField& field,
+                        int index) {
+    using Field = script_detail::MessageField;
+    const bool single = index == script_detail::kSingular;
+#define GET(Kind) \
+  (single ? access.Get##Kind(message, &field) : access.GetRepeated##Kind(message, &field, index))
+    switch (field.cpp_type()) {
+      case Field::CPPTYPE_INT32: return lua_pushinteger(lua, GET(Int32));
+      case Field::CPPTYPE_INT64: return lua_pushinteger(lua, GET(Int64));
+      case Field::CPPTYPE_UINT32: return lua_pushinteger(lua, GET(UInt32));
+      case Field::CPPTYPE_UINT64:
+        return lua_pushinteger(lua, static_cast<lua_Integer>(GET(UInt64)));
+      case Field::CPPTYPE_DOUBLE: return lua_pushnumber(lua, GET(Double));
+      case Field::CPPTYPE_FLOAT: return lua_pushnumber(lua, GET(Float));
+      case Field::CPPTYPE_BOOL: return lua_pushboolean(lua, GET(Bool));
+      case Field::CPPTYPE_ENUM: return lua_pushinteger(lua, GET(EnumValue));
+      case Field::CPPTYPE_STRING: {
+        std::string scratch;
+        return PushText(
+            lua, single ? access.GetStringReference(message, &field, &scratch)
+                        : access.GetRepeatedStringReference(message, &field, index, &scratch));
+      }
+      case Field::CPPTYPE_MESSAGE: return PushMessage(lua, GET(Message));
+    }
+#undef GET
   }
 
   // What an earlier layer left with the client means nothing to this one.
@@ -353,9 +414,7 @@ class Interpreter::Bridge {
   }
 
   static ScriptValue Read(lua_State* lua, int index, int depth, int& values_left) {
-    if (depth > kDeepestTable || --values_left < 0) {
-      throw ScriptError("the table is too large, or holds itself");
-    }
+    if (depth > kDeepestTable || --values_left < 0) throw ScriptError(kTooLarge);
     luaL_checkstack(lua, kStackPerLevel, nullptr);
     switch (lua_type(lua, index)) {
       case LUA_TNIL: return {};
@@ -393,6 +452,161 @@ class Interpreter::Bridge {
     return ScriptValue::OfTable(std::move(table));
   }
 
+  // Fills a message as FillMessage fills it from Read's copy of the value, without the copy. A
+  // message has no use for the list part of a table, and a list none for the rest.
+  class Filler {
+   public:
+    explicit Filler(lua_State* lua) : lua_(lua) {}
+
+    void Fill(int index, msg_base& message, int depth) {
+      if (!IsPlainTable(lua_, index)) {
+        return FillMessage(Read(lua_, index, depth, values_left_), message);
+      }
+      Count(depth);
+      luaL_checkstack(lua_, kStackPerLevel, nullptr);
+      const auto& type = *message.GetDescriptor();
+      const auto& access = *message.GetReflection();
+      lua_Integer count = 0;
+      while (lua_rawgeti(lua_, index, count + 1) != LUA_TNIL) {
+        lua_pop(lua_, 1);
+        ++count;
+      }
+      for (; lua_next(lua_, index); lua_pop(lua_, 1)) {
+        const lua_Integer position = lua_isinteger(lua_, -2) ? lua_tointeger(lua_, -2) : 0;
+        if (position >= 1 && position <= count) continue;
+        const int value = lua_gettop(lua_);
+        const Field& field = FieldAt(value - 1, type, message, depth + 1);
+        if (field.is_repeated()) {
+          FillList(value, field, message, depth + 1);
+        } else if (field.message_type()) {
+          Fill(value, *access.MutableMessage(&message, &field), depth + 1);
+        } else {
+          Put(value, field, message, access, depth + 1);
+        }
+      }
+    }
+
+   private:
+    using Field = script_detail::MessageField;
+    using Reflection = google::protobuf::Reflection;
+
+    void Count(int depth) {
+      if (depth > kDeepestTable || --values_left_ < 0) throw ScriptError(kTooLarge);
+    }
+
+    void FillList(int index, const Field& field, msg_base& message, int depth) {
+      if (!IsPlainTable(lua_, index)) {
+        for (const ScriptValue& each : Read(lua_, index, depth, values_left_).AsTable().items) {
+          script_detail::WriteField(each, field, message);
+        }
+        return;
+      }
+      Count(depth);
+      luaL_checkstack(lua_, kStackPerLevel, nullptr);
+      const auto& access = *message.GetReflection();
+      for (lua_Integer position = 1; lua_rawgeti(lua_, index, position) != LUA_TNIL; ++position) {
+        const int item = lua_gettop(lua_);
+        if (field.message_type()) {
+          Fill(item, *access.AddMessage(&message, &field), depth + 1);
+        } else {
+          Put(item, field, message, access, depth + 1);
+        }
+        lua_pop(lua_, 1);
+      }
+      lua_pop(lua_, 1);
+    }
+
+    // Short texts are kept once by the state, so one name is one pointer for as long as the
+    // tables that hold it, which the stack holds, are there.
+    const Field& FieldAt(int index, const google::protobuf::Descriptor& type,
+                         const msg_base& message, int depth) {
+      if (lua_type(lua_, index) != LUA_TSTRING) {
+        return script_detail::FieldNamed(message, Read(lua_, index, depth, values_left_));
+      }
+      Count(depth);
+      const std::pair key(&type, static_cast<const void*>(lua_tostring(lua_, index)));
+      const auto known = fields_.find(key);
+      if (known != fields_.end()) return *known->second;
+      const Field& field = script_detail::FieldNamed(message, ToScript(TextAt(lua_, index)));
+      fields_.emplace(key, &field);
+      return field;
+    }
+
+    // A number, text or flag, as WriteField writes Read's copy of it.
+    void Put(int index, const Field& field, msg_base& message, const Reflection& access,
+             int depth) {
+      const auto put = [&](auto set, auto add, auto value) {
+        Count(depth);
+        (access.*(field.is_repeated() ? add : set))(&message, &field, value);
+      };
+      const auto whole = [&]<class T>(T*) {
+        return lua_isinteger(lua_, index) && std::in_range<T>(lua_tointeger(lua_, index));
+      };
+      const auto number = [&] { return lua_type(lua_, index) == LUA_TNUMBER; };
+      switch (field.cpp_type()) {
+        case Field::CPPTYPE_INT32:
+          if (whole(static_cast<std::int32_t*>(nullptr))) {
+            return put(&Reflection::SetInt32, &Reflection::AddInt32,
+                       static_cast<std::int32_t>(lua_tointeger(lua_, index)));
+          }
+          break;
+        case Field::CPPTYPE_INT64:
+          if (whole(static_cast<std::int64_t*>(nullptr))) {
+            return put(&Reflection::SetInt64, &Reflection::AddInt64,
+                       static_cast<std::int64_t>(lua_tointeger(lua_, index)));
+          }
+          break;
+        case Field::CPPTYPE_UINT32:
+          if (whole(static_cast<std::uint32_t*>(nullptr))) {
+            return put(&Reflection::SetUInt32, &Reflection::AddUInt32,
+                       static_cast<std::uint32_t>(lua_tointeger(lua_, index)));
+          }
+          break;
+        case Field::CPPTYPE_UINT64:
+          if (whole(static_cast<std::uint64_t*>(nullptr))) {
+            return put(&Reflection::SetUInt64, &Reflection::AddUInt64,
+                       static_cast<std::uint64_t>(lua_tointeger(lua_, index)));
+          }
+          break;
+        case Field::CPPTYPE_ENUM:
+          if (whole(static_cast<int*>(nullptr))) {
+            return put(&Reflection::SetEnumValue, &Reflection::AddEnumValue,
+                       static_cast<int>(lua_tointeger(lua_, index)));
+          }
+          break;
+        case Field::CPPTYPE_DOUBLE:
+          if (number()) {
+            return put(&Reflection::SetDouble, &Reflection::AddDouble, lua_tonumber(lua_, index));
+          }
+          break;
+        case Field::CPPTYPE_FLOAT:
+          if (number()) {
+            return put(&Reflection::SetFloat, &Reflection::AddFloat,
+                       static_cast<float>(lua_tonumber(lua_, index)));
+          }
+          break;
+        case Field::CPPTYPE_BOOL:
+          if (lua_isboolean(lua_, index)) {
+            return put(&Reflection::SetBool, &Reflection::AddBool, lua_toboolean(lua_, index) != 0);
+          }
+          break;
+        case Field::CPPTYPE_STRING:
+          if (lua_type(lua_, index) == LUA_TSTRING) {
+            return put(&Reflection::SetString, &Reflection::AddString,
+                       std::string(TextAt(lua_, index)));
+          }
+          break;
+        case Field::CPPTYPE_MESSAGE: break;
+      }
+      // What does not fit fails, or is converted, as the copy would be.
+      script_detail::WriteField(Read(lua_, index, depth, values_left_), field, message);
+    }
+
+    lua_State* lua_;
+    int values_left_ = kMostValues;
+    std::map<std::pair<const google::protobuf::Descriptor*, const void*>, const Field*> fields_;
+  };
+
   static ScriptValue ReadFunction(lua_State* lua, int index) {
     Interpreter* interpreter = &Of(lua);
     return ScriptValue(ScriptValue::Function(
@@ -419,6 +633,19 @@ class Interpreter::Bridge {
     const void* identity;
   };
 };
+
+ScriptValue CopyOf(const TableInCall& table) {
+  lua_rawgeti(table.lua, LUA_REGISTRYINDEX, table.slot);
+  ScriptValue copy = Interpreter::Bridge::Read(table.lua, -1);
+  lua_pop(table.lua, 1);
+  return copy;
+}
+
+void FillMessage(const TableInCall& table, msg_base& message) {
+  lua_rawgeti(table.lua, LUA_REGISTRYINDEX, table.slot);
+  Interpreter::Bridge::Fill(table.lua, lua_gettop(table.lua), message);
+  lua_pop(table.lua, 1);
+}
 
 void Interpreter::SpendStep(lua_State* lua) {
   Interpreter& interpreter = Bridge::Of(lua);

@@ -9,8 +9,10 @@
 
 #include "engine/storage/bundle.h"
 #include "hotupdate/script_value.h"
+#include "protocol/messages_fwd.h"
 
 struct lua_State;
+struct TableInCall;
 
 class Interpreter final : public Object, public std::enable_shared_from_this<Interpreter> {
  public:
@@ -47,6 +49,8 @@ class Interpreter final : public Object, public std::enable_shared_from_this<Int
 
  private:
   class Bridge;
+  friend ScriptValue CopyOf(const TableInCall& table);
+  friend void FillMessage(const TableInCall& table, msg_base& message);
 
   explicit Interpreter(BundleEntries sources);
 

@@ -7,29 +7,6 @@ namespace {
 
 using Field = google::protobuf::FieldDescriptor;
 
-// Sets a single field, or adds to a list.
-void WriteField(const ScriptValue& value, const Field* field, msg_base& message) {
-  const auto& access = *message.GetReflection();
-#define WRITE(Kind, Type)                                                           \
-  field->is_repeated() ? access.Add##Kind(&message, field, FromScript<Type>(value)) \
-                       : access.Set##Kind(&message, field, FromScript<Type>(value))
-  switch (field->cpp_type()) {
-    case Field::CPPTYPE_INT32: return WRITE(Int32, std::int32_t);
-    case Field::CPPTYPE_INT64: return WRITE(Int64, std::int64_t);
-    case Field::CPPTYPE_UINT32: return WRITE(UInt32, std::uint32_t);
-    case Field::CPPTYPE_UINT64: return WRITE(UInt64, std::uint64_t);
-    case Field::CPPTYPE_DOUBLE: return WRITE(Double, double);
-    case Field::CPPTYPE_FLOAT: return WRITE(Float, float);
-    case Field::CPPTYPE_BOOL: return WRITE(Bool, bool);
-    case Field::CPPTYPE_ENUM: return WRITE(EnumValue, int);
-    case Field::CPPTYPE_STRING: return WRITE(String, std::string);
-    case Field::CPPTYPE_MESSAGE:
-      return FillMessage(value, field->is_repeated() ? *access.AddMessage(&message, field)
-                                                     : *access.MutableMessage(&message, field));
-  }
-#undef WRITE
-}
-
 template <class... Plain>
 std::optional<ScriptValue> Unpack(const Payload& payload) {
   std::optional<ScriptValue> value;
@@ -96,19 +73,47 @@ ScriptValue MessageToScript(const msg_base& message) {
   return ScriptValue::OfTable(std::move(record));
 }
 
+void script_detail::WriteField(const ScriptValue& value, const Field& field, msg_base& message) {
+  const auto& access = *message.GetReflection();
+#define WRITE(Kind, Type)                                                           \
+  field.is_repeated() ? access.Add##Kind(&message, &field, FromScript<Type>(value)) \
+                      : access.Set##Kind(&message, &field, FromScript<Type>(value))
+  switch (field.cpp_type()) {
+    case Field::CPPTYPE_INT32: return WRITE(Int32, std::int32_t);
+    case Field::CPPTYPE_INT64: return WRITE(Int64, std::int64_t);
+    case Field::CPPTYPE_UINT32: return WRITE(UInt32, std::uint32_t);
+    case Field::CPPTYPE_UINT64: return WRITE(UInt64, std::uint64_t);
+    case Field::CPPTYPE_DOUBLE: return WRITE(Double, double);
+    case Field::CPPTYPE_FLOAT: return WRITE(Float, float);
+    case Field::CPPTYPE_BOOL: return WRITE(Bool, bool);
+    case Field::CPPTYPE_ENUM: return WRITE(EnumValue, int);
+    case Field::CPPTYPE_STRING: return WRITE(String, std::string);
+    case Field::CPPTYPE_MESSAGE:
+      return FillMessage(value, field.is_repeated() ? *access.AddMessage(&message, &field)
+                                                    : *access.MutableMessage(&message, &field));
+  }
+#undef WRITE
+}
+
+const Field& script_detail::FieldNamed(const msg_base& message, const ScriptValue& name) {
+  const Field* field = message.GetDescriptor()->FindFieldByName(name.Text());
+  if (!field) {
+    throw ScriptError(
+        fmt::format("{} has no field {}", message.GetDescriptor()->name(), name.Text()));
+  }
+  return *field;
+}
+
 ScriptValue MessageForCall(const msg_base& message) {
   return ScriptValue::OfHandle(MessageInCall{&message});
 }
 
 void FillMessage(const ScriptValue& fields, msg_base& message) {
   if (fields.IsNil()) return;
+  using namespace script_detail;
   for (const auto& [name, value] : fields.AsTable().fields) {
-    const Field* field = message.GetDescriptor()->FindFieldByName(name.Text());
-    if (!field) {
-      throw ScriptError(
-          fmt::format("{} has no field {}", message.GetDescriptor()->name(), name.Text()));
-    }
-    if (field->is_repeated()) {
+    const Field& field = FieldNamed(message, name);
+    if (field.is_repeated()) {
       for (const ScriptValue& each : value.AsTable().items) WriteField(each, field, message);
     } else {
       WriteField(value, field, message);

@@ -20,6 +20,7 @@
 namespace google::protobuf {
 class FieldDescriptor;
 }
+struct lua_State;
 
 template <class T>
 ScriptValue ToScript(const T& value);
@@ -39,6 +40,15 @@ struct MessageInCall {
   const msg_base* message;
 };
 ScriptValue MessageForCall(const msg_base& message);
+// The other way: a table that a script passes to a function of the client's, as it stands. A
+// message parameter is filled straight from it, as FillMessage would fill it from the table's copy,
+// and any other parameter gets the copy. It is good only for the call.
+struct TableInCall {
+  lua_State* lua;
+  int slot;  // in the registry
+};
+ScriptValue CopyOf(const TableInCall& table);
+void FillMessage(const TableInCall& table, msg_base& message);
 ScriptValue RowToScript(const RowView& row);
 // What events and windows carry: plain values are unwrapped, and the rest is a handle.
 ScriptValue PayloadToScript(const Payload& payload);
@@ -59,6 +69,10 @@ void ForEachShownField(const msg_base& message,
 ScriptValue ReadField(const msg_base& message, const MessageField* field, int index);
 // For a field that holds a message.
 const msg_base& ReadMessage(const msg_base& message, const MessageField* field, int index);
+// Throws ScriptError for a name that the message has no field of.
+const MessageField& FieldNamed(const msg_base& message, const ScriptValue& name);
+// Sets a single field, or adds to a list.
+void WriteField(const ScriptValue& value, const MessageField& field, msg_base& message);
 
 template <class T, template <class...> class Template>
 inline constexpr bool kIs = false;
@@ -98,16 +112,25 @@ T& RequireTarget(const ScriptValue& value) {
   value.ThrowMismatch("a living " + TypeName(typeid(T)));
 }
 
-// The argument for a parameter of type P; one that the script left out is nil.
 template <class P>
-decltype(auto) Argument(const ScriptValue::List& args, std::size_t index) {
+decltype(auto) ArgumentFrom(const ScriptValue& value) {
   using Plain = std::remove_cvref_t<P>;
-  const ScriptValue& value = index < args.size() ? args[index] : ScriptValue::Nil();
   if constexpr (std::derived_from<Plain, Object> || std::same_as<P, Plain&>) {
     return RequireTarget<std::remove_reference_t<P>>(value);
   } else {
     return FromScript<Plain>(value);
   }
+}
+
+// The argument for a parameter of type P; one that the script left out is nil.
+template <class P>
+decltype(auto) Argument(const ScriptValue::List& args, std::size_t index) {
+  using Plain = std::remove_cvref_t<P>;
+  const ScriptValue& value = index < args.size() ? args[index] : ScriptValue::Nil();
+  if constexpr (!Message<Plain> || std::same_as<P, Plain&>) {
+    if (const auto* table = value.IfHandle<TableInCall>()) return ArgumentFrom<P>(CopyOf(*table));
+  }
+  return ArgumentFrom<P>(value);
 }
 
 template <class R, class... Params, class F>
@@ -229,7 +252,11 @@ T FromScript(const ScriptValue& value) {
       return FromScript<T>(ToScript(*passed->message));
     }
     T message;
-    FillMessage(value, message);
+    if (const auto* table = value.IfHandle<TableInCall>()) {
+      FillMessage(*table, message);
+    } else {
+      FillMessage(value, message);
+    }
     return message;
   } else if constexpr (kIs<T, std::vector>) {
     T list;

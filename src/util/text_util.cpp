@@ -52,8 +52,11 @@ std::string TextUtil::RegexContent(std::string_view value) {
 std::string TextUtil::FilterFontSizeTag(std::string_view content, bool filter_br) {
   const Patterns& patterns = Service<Patterns>();
   std::string text(content);
-  if (filter_br) text = patterns.line_break.Replace(text, " ");
-  text = patterns.opening_tag.Replace(patterns.closing_tag.Replace(text, ""), "");
+  // Most names hold no tag, and a long list of them would otherwise be searched three times more.
+  if (text.find('<') != std::string::npos) {
+    if (filter_br) text = patterns.line_break.Replace(text, " ");
+    text = patterns.opening_tag.Replace(patterns.closing_tag.Replace(text, ""), "");
+  }
   return patterns.outer_blanks.Replace(text, "");
 }
 

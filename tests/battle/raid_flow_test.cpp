@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "battle/model/battle_log_model.h"
 #include "battle/model/edit_team_new_model.h"
@@ -427,6 +429,35 @@ TEST_F(RaidFlow, TheTournamentsSeasonRewardComesAtALaterLoginOnce) {
   player.Restart();
   player.Wait(1);
   EXPECT_FALSE(player.IsOpen(W::WINDOW_TOURNAMENTREWARD)) << "once";
+}
+
+TEST_F(RaidFlow, TheTournamentLogListsEachBattleOnceNewestFirst) {
+  player.Open(5803);
+  msg::SCRaidContestLogUpdate update;
+  for (const auto& [id, time, name] :
+       {std::tuple(1, 20, "Bryn"), std::tuple(2, 50, "Cato"), std::tuple(3, 20, "Bryn"),
+        std::tuple(2, 50, "Cato"), std::tuple(4, 10, "Dagny")}) {
+    msg::DRaidContestBattleLog& log = update.addBattleLog();
+    log.setId(id);
+    log.setCreateTime(time);
+    log.setTargetName(name);
+  }
+  player.Push(update);
+  msg::SCRaidContestLogUpdate later;
+  msg::DRaidContestBattleLog& log = later.addBattleLog();
+  log.setId(5);
+  log.setCreateTime(30);
+  log.setTargetName("Eir");
+  player.Push(later);
+  player.Settle();
+  // The rivals of the login's own log are newer, and come before these.
+  const std::set<std::string> sent = {"Bryn", "Cato", "Dagny", "Eir"};
+  std::vector<std::string> names;
+  for (int row = 0; row < player.Count("List/Item"); ++row) {
+    const std::string name = player.TextOf(fmt::format("List/Item[{}]/name", row));
+    if (sent.contains(name)) names.push_back(name);
+  }
+  EXPECT_THAT(names, testing::ElementsAre("Cato", "Eir", "Bryn", "Bryn", "Dagny"));
 }
 
 }  // namespace

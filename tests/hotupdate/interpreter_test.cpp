@@ -6,7 +6,11 @@
 #include "hotupdate/script.h"
 #include "hotupdate/script_bundle.h"
 #include "hotupdate/script_layer.h"
+#include "protocol/catalogue.h"
+#include "protocol/codec.h"
+#include "protocol/pvp.pb.h"
 #include "tests/support/log_check.h"
+#include "tests/support/random_message.h"
 
 namespace {
 
@@ -137,6 +141,54 @@ TEST_F(Scripts, AReplacementReachesTheOwnBodyAndEndsWithItsLayer) {
   EXPECT_EQ(Price(2), 21);
   ScriptLayer::Instance().Release();
   EXPECT_EQ(Price(2), 20);
+}
+
+// A client function that takes a message reads the script's table where it stands; it must come
+// out as the copy that any other parameter gets would fill it, errors included.
+TEST_F(Scripts, ATableFillsAMessageParameterAsItsCopyWould) {
+  std::string kept;
+  Expose("Probe.Keep", [&](const msg::SCBattleLogUpdate& update) { kept = EncodeMessage(update); });
+  Expose("Probe.Echo", [](const ScriptValue& value) { return value; });
+  Start(R"(
+    function Compare(make, body)
+      local ok, error = pcall(Probe.Keep, make(body))
+      local copied_ok, copied = pcall(Messages.Encode, "SCBattleLogUpdate", make(body))
+      return { ok, error or "", copied_ok, copied }
+    end
+    Cases = {
+      function(body) return Messages.Decode(Messages.Id("SCBattleLogUpdate"), body) end,
+      function() return { adds = { { id = 1, targetName = "x", isWin = "yes" }, { id = 2.0 } },
+                          dels = { 3, 4, n = 5 }, [1] = "a list part" } end,
+      function() return { nope = 1 } end,
+      function() return { [2] = 1 } end,
+      function() return { adds = 5 } end,
+      function() return { adds = setmetatable({}, {}) } end,
+      function() return { adds = { 7 } } end,
+      function() return { adds = { { id = 1.5 } } } end,
+      function() return { adds = { { id = 1 << 40 } } } end,
+      function() return { adds = { { targetName = 5 } } } end,
+      function() return { adds = { { medalChange = {} } } } end,
+      function() return { dels = { "3" } } end,
+    }
+    function Run(i, body) return Compare(Cases[i], body) end
+    -- A table that crosses to a function of the script's by way of the client is a copy.
+    function Relay()
+      local seen = {}
+      local relayed = Probe.Echo(function(t) t.b = 2 return t.a end)
+      return relayed(seen) == nil and seen.b == nil and relayed({ a = 7 }) == 7
+    end)");
+  msg::SCBattleLogUpdate random;
+  FillRandomly(random, 1, 0.5);
+  const std::string body = EncodeMessage(random);
+  for (int i = 1; i <= 12; ++i) {
+    kept.clear();
+    const ScriptValue::Table result = CallScript("Run", i, body).AsTable();
+    ASSERT_EQ(result.items.size(), 4U) << i;
+    EXPECT_EQ(result.items[0].IsTrue(), result.items[2].IsTrue()) << i;
+    EXPECT_EQ(result.items[0].IsTrue() ? kept : result.items[1].Text(), result.items[3].Text())
+        << i;
+  }
+  EXPECT_TRUE(CallScript("Relay").IsTrue());
 }
 
 }  // namespace

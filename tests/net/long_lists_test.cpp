@@ -4,7 +4,11 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <ranges>
 
 #include "core/event_helper.h"
 #include "engine/engine.h"
@@ -35,6 +39,9 @@ constexpr std::chrono::milliseconds kLimit{1'000};
 #else
 constexpr std::chrono::milliseconds kLimit{50};
 #endif
+
+// LONG_LISTS_ONLY=SCBattleLogUpdate delivers that message alone, to measure or profile it.
+const char* const kOnly = std::getenv("LONG_LISTS_ONLY");
 
 // The processor time of this thread, which is the game's.
 std::chrono::nanoseconds ThreadTime() {
@@ -69,20 +76,29 @@ TEST_P(LongLists, AreHandledWithoutAStall) {
   ASSERT_GT(ids.size(), kShards);
   AllowErrors();
 
+  std::vector<std::pair<std::chrono::nanoseconds, int>> times;
   for (size_t i = GetParam(); i < ids.size(); i += kShards) {
     const int id = ids[i];
+    if (kOnly && MsgHandler::GetMsgdef(id) != kOnly) continue;
     const std::unique_ptr<msg_base> message = NewMessage(id);
     FillRandomly(*message, id);
     LengthenLists(*message, id, kMessageBytes);
     const std::chrono::nanoseconds spent = Deliver(id, *message);
     EXPECT_LT(spent, kLimit) << MsgHandler::GetMsgdef(id) << " took "
                              << std::chrono::duration<double>(spent).count() << " s";
+    times.emplace_back(spent, id);
     if (!NetManager::Instance().IsConnected()) {
       player.Restart();
       player.LogIn();
     } else {
       player.Settle();
     }
+  }
+  // The slowest of the shard, to see how near the limit it comes.
+  std::ranges::sort(times, std::greater());
+  for (const auto& [spent, id] : times | std::views::take(3)) {
+    std::cout << MsgHandler::GetMsgdef(id) << " "
+              << std::chrono::duration<double, std::milli>(spent).count() << " ms\n";
   }
 }
 
