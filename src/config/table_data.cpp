@@ -88,11 +88,12 @@ RowBlock::RowBlock(RowBlock&& other) noexcept
     : schema_(other.schema_),
       rows_(std::exchange(other.rows_, nullptr)),
       capacity_(other.capacity_),
-      taken_(std::exchange(other.taken_, 0)) {}
+      taken_(std::exchange(other.taken_, 0)),
+      owning_(other.owning_) {}
 
 RowBlock::~RowBlock() {
   if (!rows_) return;
-  schema_->destroy_rows(rows_, taken_);
+  if (owning_) schema_->destroy_rows(rows_, taken_);
   std::free(rows_);
 }
 
@@ -260,7 +261,7 @@ bool TableData::Add(const void* row) {
     schema_->destroy_rows(copy, 1);
     return false;
   }
-  TakeRow();
+  blocks_.back().TakeOwning();
   return true;
 }
 

@@ -12,7 +12,10 @@
 
 class ReadStream;
 
-// Storage for rows of one table. The rows that it has taken are destroyed with it.
+// Storage for rows of one table. The rows that it has taken are destroyed with it, unless all of
+// them were read from a file: such a row owns nothing, as its texts lie in the file and its lists
+// in the table's arena, so there is nothing to destroy, and reading every row again to find that
+// out would take a tenth as long as loading them.
 class RowBlock {
  public:
   RowBlock(const TableSchema& schema, std::size_t capacity);
@@ -27,14 +30,21 @@ class RowBlock {
   const std::byte* Rows() const { return rows_; }
   std::byte* Rows() { return rows_; }
   std::size_t Capacity() const { return capacity_; }
-  // Accepts the next `rows` made in storage from Spare on.
+  // Accepts the next `rows` made in storage from Spare on by a row reader.
   void Take(std::size_t rows = 1) { taken_ += rows; }
+  // Accepts the next row, made in storage from Spare on in some other way, which may own what it
+  // holds.
+  void TakeOwning() {
+    ++taken_;
+    owning_ = true;
+  }
 
  private:
   const TableSchema* schema_;
   std::byte* rows_;
   std::size_t capacity_;
   std::size_t taken_ = 0;
+  bool owning_ = false;
 };
 
 class TableData {

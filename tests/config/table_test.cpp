@@ -291,9 +291,11 @@ TEST_F(ConfigTable, AFileReadInHalvesGivesItsRowsInFileOrder) {
       EXPECT_THROW(ConfItem::Init(), std::out_of_range) << damaged;
       ExpectHalvedRows(damaged);
       EXPECT_EQ(lines.size(), 1U) << damaged;
-      // The rows that were begun and dropped leave their storage to rows added later.
-      ASSERT_TRUE(ConfItem::Add({.sn = 1000, .order = 1000}));
+      // The rows that were begun and dropped leave their storage to rows added later, which
+      // own their texts and lists, and are destroyed with the table.
+      ASSERT_TRUE(ConfItem::Add({.sn = 1000, .name = "added", .p1 = {1, 2}, .order = 1000}));
       EXPECT_EQ(ConfItem::Get(1000)->order, 1000);
+      EXPECT_EQ(ConfItem::Get(1000)->name, "added");
       EXPECT_EQ(&ConfItem::array().back(), ConfItem::Get(1000).Get());
     }
   }
