@@ -1,5 +1,6 @@
 // A newcomer plays the first tutorial on the sample rows with real taps, from its first dialog to
 // the city that it leaves behind.
+#include <algorithm>
 #include <set>
 
 #include "config/tables/conf_guide_client.h"
@@ -14,6 +15,7 @@
 #include "protocol/guide.pb.h"
 #include "sandbox/server/world.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/framework/window_type.h"
 
 namespace {
@@ -30,6 +32,7 @@ constexpr char kAvatar[] = "Sorceress";
 constexpr int kAvatarChoices = 6;
 constexpr int kGreetingStep = 90002;
 constexpr int kChoosePool = 120003;
+constexpr int kResultSteps[] = {120005, 200008};
 
 enum Kind { kDialog = 1, kButtonClick = 4, kOpenChangeName = 9, kBattleOperate = 10 };
 
@@ -100,6 +103,23 @@ class FirstTutorial : public testing::Test {
       for (const auto& [what, rect] : kept)
         EXPECT_FALSE(box.Overlaps(rect)) << tip << " covers " << what << " at step " << step;
     }
+    ExpectArrowClear(step, target);
+  }
+
+  // At the summon's and the battle's results the arrow comes from a side where it hides none of
+  // what the window says: the name of the summoned hero, the names of the loot.
+  void ExpectArrowClear(int step, Node& target) {
+    if (std::ranges::count(kResultSteps, step) == 0 || !player.Sees("Window_GuideMask/GuideArrow"))
+      return;
+    const Rect arrow = player.Find("Window_GuideMask/GuideArrow/Arrow/Image")->CanvasRect();
+    auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
+    window.Walk([&](Node& node) {
+      const auto* label = node.Peek<Label>();
+      if (!node.IsActiveInTree() || !label || label->Text().empty() || node.IsWithin(target))
+        return;
+      EXPECT_FALSE(arrow.Overlaps(node.CanvasRect()))
+          << "the arrow covers \"" << label->PlainText() << "\" at step " << step;
+    });
   }
 
   std::vector<int> PlayToTheEnd() {
