@@ -203,3 +203,58 @@ TEST_F(CampaignStory, TasksDoneByABattleThatRaisesThePlayerCanBeClaimed) {
   ASSERT_EQ(player.TextOf("MissionItem[3]/Text_NormalTaskName"), "Veteran");
   EXPECT_EQ(player.TextOf("MissionItem[3]/Text_NormalProgress"), "5/12");
 }
+
+namespace {
+
+// Passes every level of the second map's chapters before `chapter`, and its stages but the last.
+void PlayUpToOnTheSecondMap(Driver& player, int chapter) {
+  player.Server().MoveClock(kAllChaptersOpen);
+  player.Give([chapter](sandbox::Player& account) {
+    for (int stage = 1; stage <= 6; ++stage) sandbox::PassLevel(account, 10100 + stage);
+    for (int each = 25; each <= chapter; ++each) {
+      for (int stage = 1; stage <= 6; ++stage) {
+        if (each < chapter || stage < 6) sandbox::PassLevel(account, 10000 + each * 100 + stage);
+      }
+    }
+    account.Grant({sandbox::Goods::Energy(sandbox::kPveEnergy, 200)});
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+}
+
+}  // namespace
+
+// The story's task leads to the chapter that is being played, with its stages, far into the map.
+TEST_F(CampaignStory, TheStoryTasksGoOpensTheChapterBeingPlayed) {
+  PlayUpTo(player, 5);
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(W::Window_Mission);
+  player.Click("GameButton_Go");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf("Text_ChapterName"), "The Amber Coast");
+  EXPECT_EQ(player.Count("Item"), 6);
+  WinStage(player, 6);
+  EXPECT_TRUE(Map().IsPassLevel(10506));
+  EXPECT_EQ(Map().GetCurChapterInfo(1)->Id, 6);
+}
+
+// On the second map too, each chapter's last battle reaches the next, which has its stages.
+TEST_F(CampaignStory, TheSecondMapsChaptersFollowOneAnother) {
+  PlayUpToOnTheSecondMap(player, 26);
+  player.Click("ActivityRow/GameButton_puzzle");
+  player.WaitForWindow(W::Window_PuzzleGift);
+  player.Click("GameButton_Go");
+  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf("Text_ChapterName"), "Burning Oasis");
+  EXPECT_EQ(player.Count("Item"), 6);
+  WinStage(player, 6);
+  EXPECT_EQ(Map().GetCurChapterInfo(2)->Id, 27);
+  player.Click("GameButton_BackMap");
+  player.Wait(1);
+  EXPECT_TRUE(IsReached(player, 3));
+  EXPECT_FALSE(IsReached(player, 4));
+}
