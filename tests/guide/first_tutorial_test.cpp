@@ -32,7 +32,7 @@ constexpr char kAvatar[] = "Sorceress";
 constexpr int kAvatarChoices = 6;
 constexpr int kGreetingStep = 90002;
 constexpr int kChoosePool = 120003;
-constexpr int kResultSteps[] = {120005, 200008};
+constexpr int kResultSteps[] = {120005, 200008, 420003, 420004};
 
 enum Kind { kDialog = 1, kButtonClick = 4, kOpenChangeName = 9, kBattleOperate = 10 };
 
@@ -106,8 +106,9 @@ class FirstTutorial : public testing::Test {
     ExpectArrowClear(step, target);
   }
 
-  // At the summon's and the battle's results the arrow comes from a side where it hides none of
-  // what the window says: the name of the summoned hero, the names of the loot.
+  // Where a step points at a button that pays or shows what was won, the arrow comes from a side
+  // where it hides none of it: the name of the summoned hero, the names of the loot, the rewards
+  // of a task.
   void ExpectArrowClear(int step, Node& target) {
     if (std::ranges::count(kResultSteps, step) == 0 || !player.Sees("Window_GuideMask/GuideArrow"))
       return;
