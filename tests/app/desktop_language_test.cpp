@@ -45,6 +45,14 @@ TEST_F(GermanDesktop, GetsAGermanGameFromTheFirstWindowOn) {
   player.Click("Button_CloseAd");
 }
 
+// Without the platform's login the device still says which language it speaks.
+TEST_F(GermanDesktop, TheDeveloperLoginIsGermanToo) {
+  player.UseSettings(R"({"GameConfig": {"HideSDKLogin": true}})");
+  player.Launch();
+  player.WaitUntil([&] { return player.IsOpen(WindowType::WINDOW_LOGIN); }, "the login window");
+  EXPECT_TRUE(player.SeesText("Hisse dein Banner"));
+}
+
 TEST_F(GermanDesktop, KeepsTheLanguageThatThePlayerChoseThere) {
   player.LogIn();
   PlayerModel::Instance().SetLanguageSetting("en");

@@ -1,6 +1,7 @@
 #include "config/game_config.h"
 #include "config/global_constants.h"
 #include "engine/http/http_types.h"
+#include "engine/system/device.h"
 #include "platform/sdk/sdk_bridge.h"
 #include "platform/sdk_manager.h"
 #include "ui/framework/notch.h"
@@ -38,7 +39,10 @@ std::string SDKManager::GetAppId() { return Sdk().GetText("GetAppId"); }
 std::string SDKManager::GetCpId() { return Sdk().GetText("GetCpId"); }
 std::string SDKManager::GetOs() { return Sdk().GetText("GetOs"); }
 std::string SDKManager::GetOsVersion() { return Sdk().GetText("GetOsVersion"); }
-std::string SDKManager::GetLanguage() { return Sdk().GetText("GetLanguage"); }
+// Without the platform's login the device itself still says what it speaks.
+std::string SDKManager::GetLanguage() {
+  return SdkBridge::IsHidden() ? Service<Device>().language : Sdk().GetText("GetLanguage");
+}
 std::string SDKManager::GetCountry() { return Sdk().GetText("GetCountry"); }
 std::string SDKManager::GetGpsAdid() { return Sdk().GetText("GetGpsAdid"); }
 std::string SDKManager::GetAndroidId() { return Sdk().GetText("GetAndroidId"); }
