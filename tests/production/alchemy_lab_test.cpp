@@ -101,6 +101,7 @@ TEST_F(AlchemyLab, AProductionSpendsTheChosenMixAndIsCollected) {
   player.WaitForWindow(W::Window_AlchemyLabTransMutation);
   EXPECT_EQ(ItemModel::Instance().GetNumByID(kEmblemItem), emblems + 1);
   EXPECT_EQ(player.Count("Window_AlchemyLabTransMutation/AwardList1/AlchemyLabMaterialItem"), 2);
+  EXPECT_EQ(player.TextOf("Window_AlchemyLabTransMutation/Rect_Top/Text_Title"), "Ready");
 
   // The boost buys essence for each product: one more cell, marked.
   const int essence = ItemModel::Instance().GetNumByID(AlchemyLabItems::kEssence);

@@ -387,7 +387,12 @@ void Trans::OnOpen() {
     layouts_.ClearAll();
     ShowCells();
   });
-  Child<Label>("Rect_Top/Text_Title")->SetText(Tr("alchemy_trans_desc_22"));
+  // The same text leads the count on the lab's done button ("Ready: 3/ 3"); as a title it stands
+  // without the colon.
+  const std::string prefix = Tr("alchemy_trans_desc_22");
+  std::string_view ready = Trim(prefix);
+  if (ready.ends_with(':')) ready.remove_suffix(1);
+  Child<Label>("Rect_Top/Text_Title")->SetText(std::string(Trim(ready)));
   ShowCells();
   RefreshButtonState(true);
 }
