@@ -132,6 +132,18 @@ TEST_F(HeroInheritance, TheHeirTakesTheSourcesGrowthAndTheResultShowsIt) {
   EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_HEROINFO));
 }
 
+// Once a source is chosen the header holds the confirm button, and a way back still.
+TEST_F(HeroInheritance, TheChoiceCanBeLeftWithoutConfirmingIt) {
+  const HeroPtr heir = OpenPreview();
+  player.Click("scrollViewLoop_HeroLoopList/HeroItem_New[0]");
+  ASSERT_TRUE(player.Sees("Rect_Top2"));
+  player.Click("Rect_Top2/Image_BgOK/GameButton_Close");
+  EXPECT_FALSE(player.IsOpen(kShow));
+  EXPECT_FALSE(player.IsOpen(kInherit));
+  EXPECT_TRUE(player.IsOpen(WindowType::WINDOW_HEROINFO));
+  EXPECT_EQ(HeroModel::Instance()[heir->ID]->Dhero->getGrade(), heir->Dhero->getGrade());
+}
+
 TEST_F(HeroInheritance, ALockedSourceIsRefusedWithADialogAndTheWindowStays) {
   OpenPreview();
   const HeroPtr strong = Stored(kSource, 4);

@@ -36,6 +36,8 @@ void Window::OnInit() {
       Handle<void(int, Ref<Node>)>(&Window::UpdateHeroItemInfo);
   panels_.BindTips();
   OnClick("Image_Bgbb/Rect_Top/GameButton_Close", &Window::closeUI);
+  // The confirm bar that takes the header's place keeps its way back.
+  OnClick("Image_Bgbb/Rect_Top2/Image_BgOK/GameButton_Close", &Window::closeUI);
   OnClick("Image_Bgbb/Rect_Top/GameButton_Tip",
           [] { TipManager::ShowBigCommonTip("", Tr("UI_inherited_dec_01"), kHelpTip); });
   OnClick("Image_Bgbb/Rect_Top2/Image_BgOK/GameButton_OK", &Window::OnInheritanceClick);
