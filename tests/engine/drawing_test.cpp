@@ -240,6 +240,10 @@ TEST(Drawing, ASpriteDrawnFromACopyAtItsSizeLooksTheSame) {
   tinted->SetTint(Color{1, 0.6F, 0.3F, 0.7F});
   MakeBox(nullptr, {150, 150}, {300, 300})->Add<Image>()->SetSprite(FramedSprite());
   const Ref<Node> walker = MakePatch(nullptr, kRed, {60, 90}, {-300, -600});
+  // Turned, over the walker's way, and left out where the frame is drawn again away from it.
+  const Ref<Node> turned = MakeBox(nullptr, {90, 90}, {-140, -250});
+  turned->Add<Image>()->SetSprite(CitySprite());
+  turned->SetRotation(25);
   const Bitmap first = draw(false);
   for (int frame = 0; frame < 3; ++frame) {
     EXPECT_EQ(LargestDifference(draw(false), first), 0) << "frame " << frame;

@@ -710,6 +710,19 @@ void Display::ClipSprites(std::span<const ScreenVertex> vertices, std::span<cons
                          corner[0].v == corner[1].v && corner[2].v == corner[3].v;
     const float x0 = corner[0].x, x1 = corner[1].x, y0 = corner[0].y, y1 = corner[3].y;
     if (!upright || x0 == x1 || y0 == y1) {
+      // A turned sprite is drawn triangle by triangle, and is left out of an area that its
+      // corners stay clear of, as an upright one is.
+      float low_x = INFINITY, low_y = INFINITY, high_x = -INFINITY, high_y = -INFINITY;
+      for (const ScreenVertex& point : corner) {
+        low_x = std::min(low_x, point.x), high_x = std::max(high_x, point.x);
+        low_y = std::min(low_y, point.y), high_y = std::max(high_y, point.y);
+      }
+      if (high_x + 1 <= static_cast<float>(area.x) ||
+          low_x - 1 >= static_cast<float>(area.x + area.w) ||
+          high_y + 1 <= static_cast<float>(area.y) ||
+          low_y - 1 >= static_cast<float>(area.y + area.h)) {
+        continue;
+      }
       clipped_indices_.insert(clipped_indices_.end(), indices.begin() + next,
                               indices.begin() + next + 6);
       continue;
