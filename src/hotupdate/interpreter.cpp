@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -535,69 +536,49 @@ class Interpreter::Bridge {
     // A number, text or flag, as WriteField writes Read's copy of it.
     void Put(int index, const Field& field, msg_base& message, const Reflection& access,
              int depth) {
+      // Each of these says whether the value was of the field's kind, and so set.
       const auto put = [&](auto set, auto add, auto value) {
         Count(depth);
         (access.*(field.is_repeated() ? add : set))(&message, &field, value);
+        return true;
       };
-      const auto whole = [&]<class T>(T*) {
-        return lua_isinteger(lua_, index) && std::in_range<T>(lua_tointeger(lua_, index));
+      // An integer in the range of T.
+      const auto integer = [&]<class T>(std::type_identity<T>, auto set, auto add) {
+        return lua_isinteger(lua_, index) && std::in_range<T>(lua_tointeger(lua_, index)) &&
+               put(set, add, static_cast<T>(lua_tointeger(lua_, index)));
       };
-      const auto number = [&] { return lua_type(lua_, index) == LUA_TNUMBER; };
-      switch (field.cpp_type()) {
-        case Field::CPPTYPE_INT32:
-          if (whole(static_cast<std::int32_t*>(nullptr))) {
-            return put(&Reflection::SetInt32, &Reflection::AddInt32,
-                       static_cast<std::int32_t>(lua_tointeger(lua_, index)));
-          }
-          break;
-        case Field::CPPTYPE_INT64:
-          if (whole(static_cast<std::int64_t*>(nullptr))) {
-            return put(&Reflection::SetInt64, &Reflection::AddInt64,
-                       static_cast<std::int64_t>(lua_tointeger(lua_, index)));
-          }
-          break;
-        case Field::CPPTYPE_UINT32:
-          if (whole(static_cast<std::uint32_t*>(nullptr))) {
-            return put(&Reflection::SetUInt32, &Reflection::AddUInt32,
-                       static_cast<std::uint32_t>(lua_tointeger(lua_, index)));
-          }
-          break;
-        case Field::CPPTYPE_UINT64:
-          if (whole(static_cast<std::uint64_t*>(nullptr))) {
-            return put(&Reflection::SetUInt64, &Reflection::AddUInt64,
-                       static_cast<std::uint64_t>(lua_tointeger(lua_, index)));
-          }
-          break;
-        case Field::CPPTYPE_ENUM:
-          if (whole(static_cast<int*>(nullptr))) {
-            return put(&Reflection::SetEnumValue, &Reflection::AddEnumValue,
-                       static_cast<int>(lua_tointeger(lua_, index)));
-          }
-          break;
-        case Field::CPPTYPE_DOUBLE:
-          if (number()) {
-            return put(&Reflection::SetDouble, &Reflection::AddDouble, lua_tonumber(lua_, index));
-          }
-          break;
-        case Field::CPPTYPE_FLOAT:
-          if (number()) {
-            return put(&Reflection::SetFloat, &Reflection::AddFloat,
-                       static_cast<float>(lua_tonumber(lua_, index)));
-          }
-          break;
-        case Field::CPPTYPE_BOOL:
-          if (lua_isboolean(lua_, index)) {
-            return put(&Reflection::SetBool, &Reflection::AddBool, lua_toboolean(lua_, index) != 0);
-          }
-          break;
-        case Field::CPPTYPE_STRING:
-          if (lua_type(lua_, index) == LUA_TSTRING) {
-            return put(&Reflection::SetString, &Reflection::AddString,
-                       std::string(TextAt(lua_, index)));
-          }
-          break;
-        case Field::CPPTYPE_MESSAGE: break;
-      }
+      const auto number = [&]<class T>(std::type_identity<T>, auto set, auto add) {
+        return lua_type(lua_, index) == LUA_TNUMBER &&
+               put(set, add, static_cast<T>(lua_tonumber(lua_, index)));
+      };
+      const auto fits = [&] {
+        using R = Reflection;
+        switch (field.cpp_type()) {
+          case Field::CPPTYPE_INT32:
+            return integer(std::type_identity<std::int32_t>{}, &R::SetInt32, &R::AddInt32);
+          case Field::CPPTYPE_INT64:
+            return integer(std::type_identity<std::int64_t>{}, &R::SetInt64, &R::AddInt64);
+          case Field::CPPTYPE_UINT32:
+            return integer(std::type_identity<std::uint32_t>{}, &R::SetUInt32, &R::AddUInt32);
+          case Field::CPPTYPE_UINT64:
+            return integer(std::type_identity<std::uint64_t>{}, &R::SetUInt64, &R::AddUInt64);
+          case Field::CPPTYPE_ENUM:
+            return integer(std::type_identity<int>{}, &R::SetEnumValue, &R::AddEnumValue);
+          case Field::CPPTYPE_DOUBLE:
+            return number(std::type_identity<double>{}, &R::SetDouble, &R::AddDouble);
+          case Field::CPPTYPE_FLOAT:
+            return number(std::type_identity<float>{}, &R::SetFloat, &R::AddFloat);
+          case Field::CPPTYPE_BOOL:
+            return lua_isboolean(lua_, index) &&
+                   put(&R::SetBool, &R::AddBool, lua_toboolean(lua_, index) != 0);
+          case Field::CPPTYPE_STRING:
+            return lua_type(lua_, index) == LUA_TSTRING &&
+                   put(&R::SetString, &R::AddString, std::string(TextAt(lua_, index)));
+          case Field::CPPTYPE_MESSAGE: return false;
+        }
+        return false;
+      };
+      if (fits()) return;
       // What does not fit fails, or is converted, as the copy would be.
       script_detail::WriteField(Read(lua_, index, depth, values_left_), field, message);
     }
