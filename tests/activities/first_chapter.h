@@ -2,6 +2,8 @@
 // idle home city after the pop-ups of the new login.
 #pragma once
 
+#include <string>
+
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tools/gallery/entries/pop_ups.h"
@@ -12,4 +14,15 @@ inline void PassFirstChapter(Driver& player) {
   });
   player.Restart();
   CloseLoginPopUps(player);
+}
+
+// Taps `button`, which opens `window`, then its Go, and waits on the map of `screen` until the
+// chapter it leads to is open, with its stages.
+inline void GoToTheChapter(Driver& player, const std::string& button, int window, int screen) {
+  player.Click(button);
+  player.WaitForWindow(window);
+  player.Click("GameButton_Go");
+  player.WaitForScreen(screen);
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Wait(1);
 }

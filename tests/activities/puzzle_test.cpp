@@ -55,12 +55,8 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   EXPECT_TRUE(Boon().PuzzleButtonState());
 
   // Go leads to the second map's current chapter, which the activity row leaves uncovered.
-  player.Click("ActivityRow/GameButton_puzzle");
-  player.WaitForWindow(WindowType::Window_PuzzleGift);
-  player.Click("GameButton_Go");
-  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
-  player.WaitForWindow(WindowType::Window_ChapterInfo);
-  player.Wait(1);
+  GoToTheChapter(player, "ActivityRow/GameButton_puzzle", WindowType::Window_PuzzleGift,
+                 ScreenType::SELECT_GATE_S2);
   EXPECT_FALSE(player.Sees("ActivityRow/GameButton_puzzle"));
 
   // The victory tells of the pieces it won.

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "activities/model/activity_model.h"
 #include "activities/tarot/tarot_cells.h"
@@ -208,13 +211,32 @@ TEST_F(Tarot, ACardShowsItsChance) {
 
 namespace {
 
-void ChooseSix(Driver& player) {
+// Opens the tarot from the city and takes the `picks`, each a suit and a place in it, to the draw.
+void Choose(Driver& player, std::initializer_list<std::pair<int, int>> picks) {
   player.Click("ActivityRow/GameButton_tarot");
   player.WaitForWindow(W::Window_TarotSelect);
-  for (const auto& [suit, index] : {std::pair{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}})
-    Pick(player, suit, index);
+  for (const auto& [suit, index] : picks) Pick(player, suit, index);
   player.Click("Rect_Bottom/GameButton");
   player.WaitForWindow(W::Window_TarotDrawCard);
+}
+
+void ChooseSix(Driver& player) { Choose(player, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}}); }
+
+// Deals a tarot of four cards, as `change` leaves the server's layout, and takes four to the draw.
+void ChooseFour(Driver& player, std::function<void(msg::SCActivityTarotInit&)> change = {}) {
+  player.Give([change = std::move(change)](sandbox::Player& account) {
+    msg::SCActivityTarotInit tarot = sandbox::LayOutFourCards(account);
+    if (change) change(tarot);
+    account.Send(tarot);
+  });
+  Choose(player, {{0, 0}, {0, 1}, {1, 2}, {2, 0}});
+}
+
+// Starts the draw and waits until its cards have turned.
+void StartTheDraw(Driver& player) {
+  player.Click("GameButton_Start");
+  player.WaitFor<msg::SCActivityTarotStart>();
+  player.Wait(5);
 }
 
 // A new day deals no cards. What is picked then and not yet sent gives way, at the next login, to
@@ -244,9 +266,7 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   PassFirstChapter(player);
   ChooseSix(player);
   EXPECT_EQ(player.Count("TarotDrawCardGroup6/TarotDrawCardItem/reverseSideGo"), 0);
-  player.Click("GameButton_Start");
-  player.WaitFor<msg::SCActivityTarotStart>();
-  player.Wait(5);
+  StartTheDraw(player);
   EXPECT_EQ(player.Count("TarotDrawCardGroup6/TarotDrawCardItem/reverseSideGo"), 6);
 
   // No key yet.
@@ -299,21 +319,10 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
 // A tarot of four cards lays them two by two, shuffles them and records them in that layout.
 TEST_F(Tarot, FourCardsAreDealtAndRecordedInTheirOwnLayout) {
   PassFirstChapter(player);
-  player.Give([](sandbox::Player& account) {
-    auto& tarot = sandbox::LayOutFourCards(account);
-    account.Send(tarot);
-  });
-  player.Click("ActivityRow/GameButton_tarot");
-  player.WaitForWindow(W::Window_TarotSelect);
-  for (const auto& [suit, index] : {std::pair{0, 0}, {0, 1}, {1, 2}, {2, 0}})
-    Pick(player, suit, index);
-  player.Click("Rect_Bottom/GameButton");
-  player.WaitForWindow(W::Window_TarotDrawCard);
+  ChooseFour(player);
   EXPECT_EQ(player.Count("TarotDrawCardGroup4/item1/TarotDrawCardItem"), 1);
   EXPECT_EQ(player.Count("TarotDrawCardGroup4/TarotDrawCardItem/frontSideGo"), 4);
-  player.Click("GameButton_Start");
-  player.WaitFor<msg::SCActivityTarotStart>();
-  player.Wait(5);
+  StartTheDraw(player);
   EXPECT_EQ(player.Count("TarotDrawCardGroup4/TarotDrawCardItem/reverseSideGo"), 4);
 
   player.Click("GameButton_Record");
@@ -326,22 +335,12 @@ TEST_F(Tarot, FourCardsAreDealtAndRecordedInTheirOwnLayout) {
 // The server's weights are added up for the chances, at any size.
 TEST_F(Tarot, TheRecordShowsChancesForTheLargestWeights) {
   PassFirstChapter(player);
-  player.Give([](sandbox::Player& account) {
-    msg::SCActivityTarotInit heavy = sandbox::LayOutFourCards(account);
+  ChooseFour(player, [](msg::SCActivityTarotInit& heavy) {
     for (auto& pool : *heavy.mutable_tarotconf()->mutable_poolconfs()) {
       for (auto& item : *pool.mutable_items()) item.setWeight(INT32_MAX);
     }
-    account.Send(heavy);
   });
-  player.Click("ActivityRow/GameButton_tarot");
-  player.WaitForWindow(W::Window_TarotSelect);
-  for (const auto& [suit, index] : {std::pair{0, 0}, {0, 1}, {1, 2}, {2, 0}})
-    Pick(player, suit, index);
-  player.Click("Rect_Bottom/GameButton");
-  player.WaitForWindow(W::Window_TarotDrawCard);
-  player.Click("GameButton_Start");
-  player.WaitFor<msg::SCActivityTarotStart>();
-  player.Wait(5);
+  StartTheDraw(player);
   player.Click("GameButton_Record");
   player.WaitForWindow(W::Window_TarotRewardsRecord);
   EXPECT_EQ(player.Count("Window_TarotRewardsRecord/percentText"), 4);
@@ -350,22 +349,12 @@ TEST_F(Tarot, TheRecordShowsChancesForTheLargestWeights) {
 // The gem tasks' counts are added up as the bar counts up, at any size.
 TEST_F(Tarot, TheGemBarCountsUpToTheLargestTasks) {
   PassFirstChapter(player);
-  player.Give([](sandbox::Player& account) {
-    msg::SCActivityTarotInit heavy = sandbox::LayOutFourCards(account);
+  ChooseFour(player, [](msg::SCActivityTarotInit& heavy) {
     for (auto& task : *heavy.mutable_tarotconf()->mutable_diamondtaskconf()) {
       task.setCount(INT32_MAX);
     }
-    account.Send(heavy);
   });
-  player.Click("ActivityRow/GameButton_tarot");
-  player.WaitForWindow(W::Window_TarotSelect);
-  for (const auto& [suit, index] : {std::pair{0, 0}, {0, 1}, {1, 2}, {2, 0}})
-    Pick(player, suit, index);
-  player.Click("Rect_Bottom/GameButton");
-  player.WaitForWindow(W::Window_TarotDrawCard);
-  player.Click("GameButton_Start");
-  player.WaitFor<msg::SCActivityTarotStart>();
-  player.Wait(5);
+  StartTheDraw(player);
   player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Gems(150)}); });
   player.Click("Rect_Top/GameButton_Close");
   player.Click("ActivityRow/GameButton_tarot");

@@ -12,6 +12,7 @@
 #include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
+#include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "ui/framework/window_manager.h"
@@ -154,12 +155,8 @@ TEST_F(CampaignStory, AnOutpostFightGoesBackToItsChapter) {
 // won, and not to the last chapter whose date has come.
 TEST_F(CampaignStory, ThePuzzleLeadsToAChapterWithStagesOnTheSecondMap) {
   PlayUpTo(player, 3);
-  player.Click("ActivityRow/GameButton_puzzle");
-  player.WaitForWindow(W::Window_PuzzleGift);
-  player.Click("GameButton_Go");
-  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
-  player.WaitForWindow(W::Window_ChapterInfo);
-  player.Wait(1);
+  GoToTheChapter(player, "ActivityRow/GameButton_puzzle", W::Window_PuzzleGift,
+                 ScreenType::SELECT_GATE_S2);
   EXPECT_EQ(Map().GetCurChapterInfo(2)->Id, 25);
   EXPECT_EQ(player.Count("Item"), 6);
   WinStage(player, 1);
@@ -227,12 +224,7 @@ void PlayUpToOnTheSecondMap(Driver& player, int chapter) {
 // The story's task leads to the chapter that is being played, with its stages, far into the map.
 TEST_F(CampaignStory, TheStoryTasksGoOpensTheChapterBeingPlayed) {
   PlayUpTo(player, 5);
-  player.Click("GameButton_tasks");
-  player.WaitForWindow(W::Window_Mission);
-  player.Click("GameButton_Go");
-  player.WaitForScreen(ScreenType::SELECT_GATE);
-  player.WaitForWindow(W::Window_ChapterInfo);
-  player.Wait(1);
+  GoToTheChapter(player, "GameButton_tasks", W::Window_Mission, ScreenType::SELECT_GATE);
   EXPECT_EQ(player.TextOf("Text_ChapterName"), "The Amber Coast");
   EXPECT_EQ(player.Count("Item"), 6);
   WinStage(player, 6);
@@ -243,12 +235,8 @@ TEST_F(CampaignStory, TheStoryTasksGoOpensTheChapterBeingPlayed) {
 // On the second map too, each chapter's last battle reaches the next, which has its stages.
 TEST_F(CampaignStory, TheSecondMapsChaptersFollowOneAnother) {
   PlayUpToOnTheSecondMap(player, 26);
-  player.Click("ActivityRow/GameButton_puzzle");
-  player.WaitForWindow(W::Window_PuzzleGift);
-  player.Click("GameButton_Go");
-  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
-  player.WaitForWindow(W::Window_ChapterInfo);
-  player.Wait(1);
+  GoToTheChapter(player, "ActivityRow/GameButton_puzzle", W::Window_PuzzleGift,
+                 ScreenType::SELECT_GATE_S2);
   EXPECT_EQ(player.TextOf("Text_ChapterName"), "Burning Oasis");
   EXPECT_EQ(player.Count("Item"), 6);
   WinStage(player, 6);
