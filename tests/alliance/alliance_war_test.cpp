@@ -22,6 +22,7 @@
 #include "protocol/teams.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance_war.h"
+#include "tests/alliance/alliance_list.h"
 #include "tests/support/played_game.h"
 #include "troops/params.h"
 #include "ui/framework/window_manager.h"
@@ -456,15 +457,6 @@ void OpenWarTab(Driver& player) {
   player.Open(WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War});
 }
 
-// The row of the search list that shows that alliance.
-std::string RowOf(Driver& player, std::string_view name) {
-  for (int row = 0; row < 20; ++row) {
-    const std::string path = fmt::format("Rect_Join/Scroll View/Item[{}]", row);
-    if (player.Sees(path) && player.TextOf(path + "/Text_Name") == name) return path;
-  }
-  player.Fail(fmt::format("no row shows {}", name));
-}
-
 // Lets the servers' clock run on, and the client see what that brought.
 void Pass(Driver& player, std::chrono::seconds time) {
   player.Server().MoveClock(time);
@@ -472,12 +464,7 @@ void Pass(Driver& player, std::chrono::seconds time) {
 }
 
 TEST_F(AllianceWarTab, AJoinedAllianceMeetsAWarWithinMinutesAndTheChoiceToTakePartHolds) {
-  player.Open(WindowType::Window_AllianceCreated);
-  player.Click(RowOf(player, "Silver Ravens") + "/Button_View");
-  player.WaitForWindow(WindowType::Window_AllianceInfo);
-  player.Click("Rect_JoinButtons/GameButton_Join");
-  player.WaitForWindow(WindowType::Window_Alliance);
-  player.Click("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK");
+  JoinAlliance(player, "Silver Ravens");
   player.Click("Toggle_Menu/Content/Item3");
   EXPECT_EQ(player.Find<Image>("Rect_BossEnergy/Image_BossEnergy")->GetSprite()->name,
             "Ui_alliance_war_frame_018");
@@ -508,12 +495,7 @@ TEST_F(AllianceWarTab, AJoinedAllianceMeetsAWarWithinMinutesAndTheChoiceToTakePa
 // The war tab and the titans tab stay hidden behind the members tab, and their lists are filled
 // at every change of the war all the same.
 TEST_F(AllianceWarTab, TheMembersTabStaysOpenWhileTheWarMovesOn) {
-  player.Open(WindowType::Window_AllianceCreated);
-  player.Click(RowOf(player, "Silver Ravens") + "/Button_View");
-  player.WaitForWindow(WindowType::Window_AllianceInfo);
-  player.Click("Rect_JoinButtons/GameButton_Join");
-  player.WaitForWindow(WindowType::Window_Alliance);
-  player.Click("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK");
+  JoinAlliance(player, "Silver Ravens");
   for (int minute = 0; minute < 3; ++minute) Pass(player, std::chrono::minutes(1));
   EXPECT_EQ(War().WarStage, AllianceWarStage::BattleBefore);
 

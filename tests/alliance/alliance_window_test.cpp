@@ -17,6 +17,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/world.h"
+#include "tests/alliance/alliance_list.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
 #include "ui/framework/message_queue_manager.h"
@@ -36,15 +37,6 @@ void Lead(Driver& player) {
 
 void SetTrophies(Driver& player, int trophies) {
   player.Give([trophies](sandbox::Player& account) { account.Human().setMedal(trophies); });
-}
-
-// The row of the search list that shows that alliance.
-std::string RowOf(Driver& player, std::string_view name) {
-  for (int row = 0; row < 20; ++row) {
-    const std::string path = fmt::format("Rect_Join/Scroll View/Item[{}]", row);
-    if (player.Sees(path) && player.TextOf(path + "/Text_Name") == name) return path;
-  }
-  player.Fail(fmt::format("no row shows {}", name));
 }
 
 TEST_F(AllianceWindows, FoundsAnAllianceFromTheHomeScreenForGems) {
@@ -148,9 +140,7 @@ TEST_F(RecommendedAlliances, ComeWhenAlliancesOpenAndAreBrowsedAndJoined) {
 }
 
 TEST_F(AllianceWindows, JoinsAnOpenAllianceFromItsInfoAndLeavesIt) {
-  player.Open(W::Window_AllianceCreated);
-  player.Click(RowOf(player, "Silver Ravens") + "/Button_View");
-  player.WaitForWindow(W::Window_AllianceInfo);
+  ViewAlliance(player, "Silver Ravens");
   EXPECT_TRUE(player.SeesText("Moira"));
   EXPECT_FALSE(player.Sees("Rect_JoinButtons/GameButton_Apply"));
 
@@ -170,9 +160,7 @@ TEST_F(AllianceWindows, JoinsAnOpenAllianceFromItsInfoAndLeavesIt) {
 
 TEST_F(AllianceWindows, AppliesOnlyWithEnoughTrophies) {
   SetTrophies(player, 150);
-  player.Open(W::Window_AllianceCreated);
-  player.Click(RowOf(player, "Iron Wolves") + "/Button_View");
-  player.WaitForWindow(W::Window_AllianceInfo);
+  ViewAlliance(player, "Iron Wolves");
   ASSERT_FALSE(player.Sees("Rect_JoinButtons/GameButton_Join"));
   player.Click("Rect_JoinButtons/GameButton_Apply");
   EXPECT_TRUE(player.Server().Requests<msg::CSCanRequest>().empty());
@@ -290,9 +278,7 @@ TEST_F(AllianceWindows, AMemberRowOpensThePlayersCard) {
 }
 
 TEST_F(AllianceWindows, AnotherAlliancesMemberHasACardToo) {
-  player.Open(W::Window_AllianceCreated);
-  player.Click(RowOf(player, "Silver Ravens") + "/Button_View");
-  player.WaitForWindow(W::Window_AllianceInfo);
+  ViewAlliance(player, "Silver Ravens");
   player.Click("text=Moira");
   player.WaitForWindow(W::WINDOW_PLAYERINFO);
   player.Wait(0.5);
