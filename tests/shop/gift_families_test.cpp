@@ -572,15 +572,7 @@ TEST_F(GiftFamilies, TheCarnivalShowsItsFirstHeldOffer) {
   SetRows<ConfSell>(
       "sn,type,group,limitNum,priority,name,dropId\n"
       "3080101,308,1,1,1,gift_offer_308,9001\n3080102,308,1,1,2,gift_offer_1,9001\n");
-  player.Give([](sandbox::Player& account) {
-    msg::DGiftInfo second;
-    second.setSn(3080102);
-    second.setDispearTime(account.Now() + 3600 * 1000);
-    account.State<msg::SCGiftInit>().addGiftInfos(second);
-    msg::SCGiftUpdate update;
-    update.addAdds(second);
-    account.Send(update);
-  });
+  HoldOffer(player, 3080102);
   player.Settle();
   SellOut(player, 3080101);
   Present(player, W::Window_CarnivalGift);

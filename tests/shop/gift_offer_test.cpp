@@ -322,16 +322,7 @@ TEST_F(GiftOffers, ClosingTheNewTowerDropsOnlyItsOwnPopUp) {
 }
 
 TEST_F(GiftOffers, ATowerHoldingOnlyItsBottomOfferSelectsNoTierAndCloses) {
-  player.Give([](sandbox::Player& account) {
-    msg::DGiftInfo bottom;
-    bottom.setSn(Sn(kNewTower, 6));
-    bottom.setBuyedAmount(0);
-    bottom.setDispearTime(account.Now() + 3600 * 1000);
-    account.State<msg::SCGiftInit>().addGiftInfos(bottom);
-    msg::SCGiftUpdate update;
-    update.addAdds(bottom);
-    account.Send(update);
-  });
+  HoldOffer(player, Sn(kNewTower, 6));
   player.Settle();
   MessageQueueManager::Instance().ClearAllData();
   WindowManager::ShowWindow(W::Window_NewRadodivTowerGift);

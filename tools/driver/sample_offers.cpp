@@ -1,5 +1,6 @@
 #include "tools/driver/sample_offers.h"
 
+#include "protocol/shop.pb.h"
 #include "protocol/system.pb.h"
 #include "sandbox/server/goods.h"
 #include "sandbox/server/player.h"
@@ -24,4 +25,17 @@ void HoldVouchers(Driver& player) {
   switches.addSwitchs(vouchers);
   player.Push(switches);
   player.Give([](sandbox::Player& account) { account.Grant({sandbox::Goods::Vouchers(5000)}); });
+}
+
+void HoldOffer(Driver& player, int sn) {
+  player.Give([sn](sandbox::Player& account) {
+    msg::DGiftInfo held;
+    held.setSn(sn);
+    held.setBuyedAmount(0);
+    held.setDispearTime(account.Now() + 3600 * 1000);
+    account.State<msg::SCGiftInit>().addGiftInfos(held);
+    msg::SCGiftUpdate update;
+    update.addAdds(held);
+    account.Send(update);
+  });
 }

@@ -10,3 +10,7 @@ void OpenSampleOffers(Driver& player);
 
 // The shop's vouchers switched on, and as many held as any sample offer asks.
 void HoldVouchers(Driver& player);
+
+// The offer of that row held by the player for an hour, and announced as the server announces a
+// new one.
+void HoldOffer(Driver& player, int sn);
