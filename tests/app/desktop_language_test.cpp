@@ -4,6 +4,7 @@
 #include "player/model/player_model.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/world.h"
+#include "tests/support/german_world.h"
 #include "tests/support/played_game.h"
 
 namespace {
@@ -24,12 +25,7 @@ TEST_F(GermanDesktop, GetsAGermanGameFromTheFirstWindowOn) {
   player.LogIn();
   EXPECT_EQ(PlayerModel::Instance().LanguageSetting(), "German");
 
-  player.Click("GameButton_mail");
-  EXPECT_TRUE(player.SeesText("Willkommen, Wächter!"));
-  player.Back();
-  player.Click("GameButton_alliance");
-  player.Click("Rect_Join/Scroll View/Item[0]/Button_View");
-  EXPECT_TRUE(player.SeesText("Freundlich und aktiv"));
+  ExpectTheWorldInGerman(player);
   player.Back();
   player.Back();
   player.Click("GameButton_chat");
@@ -54,10 +50,7 @@ TEST_F(GermanDesktop, TheDeveloperLoginIsGermanToo) {
 }
 
 TEST_F(GermanDesktop, KeepsTheLanguageThatThePlayerChoseThere) {
-  player.LogIn();
-  PlayerModel::Instance().SetLanguageSetting("en");
-  player.Quit();
-  player.Launch();
+  LaunchAgainIn(player, "en");
   EXPECT_TRUE(player.SeesText("Raise your banner"));
 }
 

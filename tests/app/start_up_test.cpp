@@ -9,6 +9,7 @@
 #include "engine/system/device.h"
 #include "player/model/player_model.h"
 #include "sandbox/sdk/desktop_sdk.h"
+#include "tests/support/german_world.h"
 #include "tests/support/played_game.h"
 
 namespace {
@@ -95,10 +96,7 @@ TEST_F(StartUp, TheStoredManifestGivesWayOnlyToAGoodOne) {
 }
 
 TEST_F(StartUp, TheChosenLanguageIsThereFromTheFirstWindowOn) {
-  player.LogIn();
-  PlayerModel::Instance().SetLanguageSetting("de");
-  player.Quit();
-  player.Launch();
+  LaunchAgainIn(player, "de");
   EXPECT_TRUE(player.SeesText("Hisse dein Banner"));
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/session.pb.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/sandbox.h"
+#include "tests/support/german_world.h"
 #include "tests/support/played_game.h"
 
 namespace {
@@ -105,12 +106,7 @@ TEST_F(Settings, AfterANewLanguageTheServersMailsAndAlliancesSpeakIt) {
   Choose("GameButton_Language");
   player.Click("SettingLanguageItem[1]");
   player.Back();
-  player.Click("GameButton_mail");
-  EXPECT_TRUE(player.SeesText("Willkommen, Wächter!"));
-  player.Back();
-  player.Click("GameButton_alliance");
-  player.Click("Rect_Join/Scroll View/Item[0]/Button_View");
-  EXPECT_TRUE(player.SeesText("Freundlich und aktiv"));
+  ExpectTheWorldInGerman(player);
 }
 
 TEST_F(Settings, TheLastLinkedAccountStaysLinked) {
