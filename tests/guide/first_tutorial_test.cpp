@@ -15,6 +15,7 @@
 #include "protocol/guide.pb.h"
 #include "sandbox/server/world.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/target.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/window_type.h"
 
@@ -32,7 +33,7 @@ constexpr char kAvatar[] = "Sorceress";
 constexpr int kAvatarChoices = 6;
 constexpr int kGreetingStep = 90002;
 constexpr int kChoosePool = 120003;
-constexpr int kResultSteps[] = {120005, 200008, 420003, 420004};
+constexpr int kArrowClearSteps[] = {120005, 200008, 320001, 320002, 360002, 420003, 420004};
 
 enum Kind { kDialog = 1, kButtonClick = 4, kOpenChangeName = 9, kBattleOperate = 10 };
 
@@ -106,21 +107,25 @@ class FirstTutorial : public testing::Test {
     ExpectArrowClear(step, target);
   }
 
-  // Where a step points at a button that pays or shows what was won, the arrow comes from a side
-  // where it hides none of it: the name of the summoned hero, the names of the loot, the rewards
-  // of a task.
+  // Where a step points at a button that pays or shows what was won, or beside the facts of a
+  // hero, the arrow and the hint lie where they hide none of the window's texts: the name of the
+  // summoned hero, the names of the loot, the rewards of a task, a skill's description. Only
+  // what is drawn counts: a faded-out text is not hidden by them.
   void ExpectArrowClear(int step, Node& target) {
-    if (std::ranges::count(kResultSteps, step) == 0 || !player.Sees("Window_GuideMask/GuideArrow"))
-      return;
-    const Rect arrow = player.Find("Window_GuideMask/GuideArrow/Arrow/Image")->CanvasRect();
+    if (std::ranges::count(kArrowClearSteps, step) == 0) return;
+    std::vector<std::pair<std::string, Rect>> covers;
+    for (const char* cover : {"Window_GuideMask/GuideArrow/Arrow/Image",
+                              "Window_GuideMask/GuideText1", "Window_GuideMask/GuideText2"}) {
+      if (player.Sees(cover)) covers.emplace_back(cover, player.Find(cover)->CanvasRect());
+    }
     auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
-    window.Walk([&](Node& node) {
-      const auto* label = node.Peek<Label>();
-      if (!node.IsActiveInTree() || !label || label->Text().empty() || node.IsWithin(target))
-        return;
-      EXPECT_FALSE(arrow.Overlaps(node.CanvasRect()))
-          << "the arrow covers \"" << label->PlainText() << "\" at step " << step;
-    });
+    for (const Ref<Label>& label : AllShown<Label>(window)) {
+      const Node& node = label->GetNode();
+      if (label->Text().empty() || node.IsWithin(target)) continue;
+      for (const auto& [what, rect] : covers)
+        EXPECT_FALSE(rect.Overlaps(UnclippedPart(node)))
+            << what << " covers \"" << label->PlainText() << "\" at step " << step;
+    }
   }
 
   std::vector<int> PlayToTheEnd() {
@@ -189,6 +194,13 @@ TEST_F(FirstTutorial, TheGreetingNamesThePlayerWithoutATitle) {
   player.Wait(0.5);
   EXPECT_TRUE(player.SeesText(kName));
   EXPECT_FALSE(player.SeesText("Lord "));
+}
+
+// German texts run longer; the tips and arrows still leave them to be seen.
+TEST_F(FirstTutorialInGerman, RunsToItsEndWithNoTipOverAText) {
+  const std::vector<int> passed = PlayToTheEnd();
+  ASSERT_FALSE(passed.empty());
+  EXPECT_EQ(passed.back(), kLastStep);
 }
 
 // The hint calls the pool that it points at by the name on its card.
