@@ -1,5 +1,8 @@
 #include "sandbox/sdk/desktop_sdk.h"
 
+#include "engine/base/service.h"
+#include "engine/system/desktop.h"
+
 namespace sandbox {
 namespace {
 
@@ -11,8 +14,11 @@ DesktopSdk::DesktopSdk() {
   AddAccounts(*this);
   AddAds(*this);
   AddDeviceServices(*this);
+  AddSharing(*this);
   AddStore(*this);
 }
+
+void DesktopSdk::Attached() { Service<Desktop>().SetLinkViewer(ShowLinkSheet); }
 
 SdkResult DesktopSdk::Call(std::string_view method, const SdkArguments& arguments) {
   const SdkCall call{std::string(method), arguments};

@@ -1,5 +1,6 @@
-// The platform SDK as a desktop has it. Accounts, the store and ads work; everything else is only
-// recorded. Nothing leaves the machine. It outlives a restart of the client.
+// The platform SDK as a desktop has it. Accounts, the store and ads work; links and shared texts
+// are shown on a sheet of its own, to be copied; everything else is only recorded. Nothing leaves
+// the machine. It outlives a restart of the client.
 //
 //   SDKManager::Instance().Start(std::make_shared<sandbox::DesktopSdk>());
 #pragma once
@@ -27,6 +28,7 @@ class DesktopSdk final : public SdkHost {
   DesktopSdk();
 
   SdkResult Call(std::string_view method, const SdkArguments& arguments) override;
+  void Attached() override;
 
   // Gives a method its handler, which returns nothing, a text or a flag.
   template <class F>
@@ -66,6 +68,10 @@ class DesktopSdk final : public SdkHost {
 void AddAccounts(DesktopSdk& sdk);
 void AddAds(DesktopSdk& sdk);
 void AddDeviceServices(DesktopSdk& sdk);
+void AddSharing(DesktopSdk& sdk);
 void AddStore(DesktopSdk& sdk);
+
+// The sheet that stands in for the browser and for the apps to share with.
+void ShowLinkSheet(const std::string& url);
 
 }  // namespace sandbox

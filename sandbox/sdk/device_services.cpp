@@ -38,7 +38,6 @@ void AddApologies(DesktopSdk& sdk) {
     apologise(page, "help desk");
   }
   apologise("goMarket", "store page");
-  apologise("ShowSysShare", "apps to share with");
 }
 
 void AnswerInviteCode(const SdkCall&) {

@@ -127,6 +127,8 @@ TEST_F(SignIn, ANoticeHoldsTheStartUntilItEnds) {
   EXPECT_EQ(player.TextOf("content"), "Back soon");
   player.Click("GameButton_Notarize");
   EXPECT_THAT(Service<Desktop>().OpenedLinks(), ElementsAre("https://bannerhold.invalid/news"));
+  EXPECT_EQ(player.TextOf("Text_Shared"), "https://bannerhold.invalid/news");
+  player.Click("Button_ShareClose");
   player.Click("GameButton_Close");
   player.WaitForWindow(kNotice);
   player.Back();

@@ -203,6 +203,46 @@ TEST_F(Invites, ANewPlayerEntersTheCodeOfAFriend) {
 
 namespace {
 
+// The stand-in platform has neither a browser nor apps to share with: it shows what it would hand
+// on, and copies it for the player to take wherever they like.
+using HandedOn = PlayedGame;
+
+TEST_F(HandedOn, TheForumAndAnInvitationAreShownToBeCopied) {
+  struct Case {
+    const char* tab;
+    const char* button;
+    std::string shown;
+  };
+  const std::string code = PlayerModel::Instance().PlayerShrotId();
+  const Case cases[] = {
+      {"Toggle_Social", "SocialItem[0]", "https://bannerhold.invalid/forum"},
+      {"Toggle_Invite", "Rect_Invite/bottom/GameButton_Invite",
+       "https://bannerhold.invalid/invite?code=" + code},
+  };
+  player.Click("GameButton_mail");
+  player.WaitForWindow(WindowType::Window_Email);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.button);
+    player.Click(each.tab);
+    player.Click(each.button);
+    player.WaitUntil([&] { return player.Sees("ShareSheet"); }, "the sheet");
+    EXPECT_THAT(player.TextOf("ShareSheet/Panel/Shared/Text_Shared"),
+                testing::HasSubstr(each.shown));
+    player.Click("Button_ShareCopy");
+    EXPECT_FALSE(player.Sees("ShareSheet"));
+    EXPECT_THAT(Service<Desktop>().ClipboardText(), testing::HasSubstr(each.shown));
+    EXPECT_TRUE(player.SeesText("Copied to the clipboard."));
+  }
+  // Closing copies nothing, and leaves the window as it was.
+  Service<Desktop>().SetClipboardText("");
+  player.Click("Toggle_Social");
+  player.Click("SocialItem[0]");
+  player.Click("Button_ShareClose");
+  EXPECT_FALSE(player.Sees("ShareSheet"));
+  EXPECT_EQ(Service<Desktop>().ClipboardText(), "");
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_Email));
+}
+
 TEST(InviteRewardCells, ResourcesComeFirstAndOnlyWhenThereAreAny) {
   ConfDrops drop;
   drop.foodMax = 100;

@@ -43,6 +43,11 @@ bool Desktop::OpenLink(const std::string& url) {
     LogError("Refused to open \"{0}\": it is not an http or https address", url);
     return false;
   }
+  if (link_viewer_) {
+    opened_links_.push_back(url);
+    link_viewer_(url);
+    return true;
+  }
   if (HasDisplay() && SDL_OpenURL(url.c_str()) != 0) {
     LogError("Cannot start the browser: {0}", SDL_GetError());
     return false;

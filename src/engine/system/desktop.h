@@ -2,6 +2,7 @@
 // process, so a headless run can read back what it copied and opened.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,13 @@ class Desktop {
   std::string ClipboardText() const;
   void SetClipboardText(std::string text);
 
-  // Hands a web link to the browser, never through a shell. Anything else is refused and logged.
+  // Hands a web link to the browser, never through a shell, or to the viewer when there is one.
+  // Anything else is refused and logged.
   bool OpenLink(const std::string& url);
+  // For a platform that shows links itself and has no browser to start.
+  void SetLinkViewer(std::function<void(const std::string&)> viewer) {
+    link_viewer_ = std::move(viewer);
+  }
   // Oldest first.
   const std::vector<std::string>& OpenedLinks() const { return opened_links_; }
 
@@ -27,4 +33,5 @@ class Desktop {
   bool keeps_awake_ = false;
   std::string clipboard_;
   std::vector<std::string> opened_links_;
+  std::function<void(const std::string&)> link_viewer_;
 };

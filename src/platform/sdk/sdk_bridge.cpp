@@ -20,6 +20,7 @@ void SdkBridge::Attach(std::shared_ptr<SdkHost> host) {
   ThreadRun::Initialize();
   host_ = std::move(host);
   in_use_ = false;
+  if (host_) host_->Attached();
 }
 
 void SdkBridge::Call(std::string_view method, const SdkArguments& arguments) {

@@ -19,6 +19,8 @@ class SdkHost {
  public:
   virtual ~SdkHost() = default;
   virtual SdkResult Call(std::string_view method, const SdkArguments& arguments) = 0;
+  // Once the game has taken it as its platform, at every start of the client.
+  virtual void Attached() {}
 };
 
 // Without a host, or while HideSDKLogin is on, no call is made: texts are empty and flags false.

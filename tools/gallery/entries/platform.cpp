@@ -1,7 +1,9 @@
 #include "engine/base/clock.h"
+#include "engine/system/desktop.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/params.h"
 #include "platform/sdk/sdk_bridge.h"
+#include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
@@ -52,4 +54,9 @@ void AddPlatformEntries(Gallery& gallery) {
   gallery.Other("sandbox-store", ShowStoreSheet).Once();
   gallery.Other("sandbox-ad", [](Driver&) { AdManager::Instance().Show(0); }).Once();
   gallery.Other("sandbox-toast", [](Driver&) { Sdk().Call("goMarket"); }).Once();
+  gallery.Other("sandbox-share", [](Driver&) { SDKManager::Instance().GetInviteCode(); }).Once();
+  gallery
+      .Other("sandbox-link",
+             [](Driver&) { Service<Desktop>().OpenLink("https://bannerhold.invalid/forum"); })
+      .Once();
 }
