@@ -54,6 +54,8 @@ class Driver {
   void Quit();
   void Restart();
   bool IsRunning() const { return running_; }
+  // The device's: "en" or "de".
+  const std::string& Language() const { return language_; }
 
   // At each launch, when the services are fresh and no feature has registered yet.
   Signal<> on_launch;

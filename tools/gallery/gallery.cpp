@@ -1,10 +1,15 @@
 #include "tools/gallery/gallery.h"
 
 #include "assets/asset_resource_manager.h"
+#include "sandbox/server/rules/language.h"
 #include "ui/framework/layer_manager.h"
 
 // The build writes it, from the names of the files in entries/.
 void AddAllEntries(Gallery& gallery);
+
+std::string InShownLanguage(const Driver& player, const char* english, const char* german) {
+  return sandbox::Written(player.Language(), {english, german});
+}
 
 GalleryEntry& GalleryEntry::Variant(std::string_view suffix) {
   name.append("-").append(suffix);

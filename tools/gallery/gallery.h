@@ -40,6 +40,10 @@ struct GalleryEntry {
   std::vector<std::string> allowed = {};
 };
 
+// Words that a server or the script layer would send in the player's language, as the sample of
+// a window shows them: in the language of the picture.
+std::string InShownLanguage(const Driver& player, const char* english, const char* german);
+
 class Gallery {
  public:
   // With every file's entries.

@@ -23,7 +23,8 @@ void ShowDebugLogin(Driver& player) {
 void ShowBan(Driver& player) {
   constexpr int64_t kFiftyHours = 50 * 3'600'000;
   player.Open(WindowType::Window_TwiceNotarizeBan,
-              BanNoticeParam{"Trading accounts", Driver::kFirstMoment + kFiftyHours});
+              BanNoticeParam{InShownLanguage(player, "Trading accounts", "Kontohandel"),
+                             Driver::kFirstMoment + kFiftyHours});
 }
 
 }  // namespace

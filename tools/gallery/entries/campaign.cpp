@@ -129,15 +129,16 @@ void AddCampaignEntries(Gallery& gallery) {
                             UseLootTicketsParam{.MissonID = 10101});
               })
       .Given(PassFirstChapter);
-  gallery.Other("tip-mission-box", [](Driver&) {
-    TipManager::ShowMissionBoxTip("Supply Run", {0, 0}, {Owner::Forever(), [] {}}, 0.5F, 120);
+  gallery.Other("tip-mission-box", [](Driver& player) {
+    TipManager::ShowMissionBoxTip(InShownLanguage(player, "Supply Run", "Nachschub"), {0, 0},
+                                  {Owner::Forever(), [] {}}, 0.5F, 120);
   });
   gallery.Other("tip-quest-menu", [](Driver&) {
     const Action nothing(Owner::Forever(), [] {});
     TipManager::ShowQuestMenuTips({0, 2}, nothing, nothing, nothing);
   });
-  gallery.Other("tip-bless", [](Driver&) {
+  gallery.Other("tip-bless", [](Driver& player) {
     RadodivTowerModel::Instance().SetBlessList({5101, 4201, 5301});
-    TipManager::ShowBTBlessTip("Blessings", {0, 0});
+    TipManager::ShowBTBlessTip(InShownLanguage(player, "Blessings", "Segnungen"), {0, 0});
   });
 }

@@ -90,8 +90,11 @@ void AddTips(Gallery& gallery) {
   gallery.Other("tip-wait", [](Driver&) { TipManager::WaitTips(); });
   gallery.Other("tip-network", [](Driver&) { TipManager::WifiTips(); });
   gallery.Other("dialog", [](Driver&) { ShowFunctionClosed(); });
-  gallery.Other("dialog-system", [](Driver&) {
-    TipManager::SystemDialog("Herald", "The realm closes for repairs at noon.", kOkKey, {}, true);
+  gallery.Other("dialog-system", [](Driver& player) {
+    TipManager::SystemDialog(InShownLanguage(player, "Herald", "Herold"),
+                             InShownLanguage(player, "The realm closes for repairs at noon.",
+                                             "Das Reich schließt um zwölf Uhr zur Ausbesserung."),
+                             kOkKey, {}, true);
   });
 }
 
