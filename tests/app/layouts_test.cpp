@@ -228,6 +228,7 @@ TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
       {"3200-summon", "Image_Bg/Text_Name", "Rect_Content/SummonInfoObj"},
       {"1125-legend", "Rect_Top/Text_Title", "Rect_Top/Rect_Tok"},
       {"2301-gems", "Rect_BuyContent/Text_Desc", "Rect_BuyContent/Image_Icon"},
+      {"1803", "Lables/Item1/Image_Check/Text_Label2", "Lables/Item1/Image_Check/Tick"},
   };
   for (const auto& [entry, text, beside] : kCases) {
     Show(entry);
