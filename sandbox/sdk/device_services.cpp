@@ -1,6 +1,7 @@
 // The app's life, facts about the device, and the services that a desktop can only pretend to have.
 
 #include "config/global_constants.h"
+#include "core/language_manager.h"
 #include "engine/engine.h"
 #include "engine/http/http_client.h"
 #include "engine/system/device.h"
@@ -29,15 +30,14 @@ void AddFacts(DesktopSdk& sdk) {
 
 // So that a button which would leave the game does not seem dead.
 void AddApologies(DesktopSdk& sdk) {
-  const auto apologise = [&](std::string method, std::string what) {
-    sdk.On(std::move(method),
-           [what](auto&) { ShowSystemToast("The sandbox has no " + what + "."); });
+  const auto apologise = [&](std::string method, std::string key) {
+    sdk.On(std::move(method), [key](auto&) { ShowSystemToast(Tr(key)); });
   };
   for (const char* page :
        {"ShowAllFaqs", "ShowConversation", "ShowCSFaqSection", "ShowSingleFaq"}) {
-    apologise(page, "help desk");
+    apologise(page, "sandbox_no_help_desk");
   }
-  apologise("goMarket", "store page");
+  apologise("goMarket", "sandbox_no_store_page");
 }
 
 void AnswerInviteCode(const SdkCall&) {

@@ -39,6 +39,9 @@ TEST_F(GermanDesktop, GetsAGermanGameFromTheFirstWindowOn) {
   player.Sdk().Call("ShowAd", {"video"});
   EXPECT_TRUE(player.SeesText("BEISPIELWERBUNG"));
   player.Click("Button_CloseAd");
+
+  player.Sdk().Call("goMarket", {});
+  EXPECT_TRUE(player.SeesText("Die Sandbox hat keine Store-Seite"));
 }
 
 // Without the platform's login the device still says which language it speaks.
