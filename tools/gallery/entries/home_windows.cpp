@@ -41,7 +41,10 @@ GalleryEntry::Steps OpenConversion(int slot) {
 GalleryEntry::Steps OfferPayment(int resource, int lack) {
   return [=](Driver& player) {
     player.Open(W::Window_TwiceTokenConfirmForConstrust,
-                PayWithItemsParam{resource, 24, lack, lack});
+                PayWithItemsParam{.ConfGameResourceSn = resource,
+                                  .NeedGemNum = 24,
+                                  .NeedTokenNum = lack,
+                                  .LackTokenNum = lack});
   };
 }
 
