@@ -30,7 +30,7 @@ void ShowCardStates(Driver& player) {
   const Ref<Node> grid = player.Find<ScrollViewLoop>("scrollViewLoop_HeroLoopList")->Content();
   const auto cards = grid->GetAllInChildren<HeroItem_New>();
   for (int i = 0; i < 10; ++i) cards.at(i)->IniUI(cards.at(i)->HeroData, {FromHeroBreakUp, true});
-  cards.at(5)->ShowEffect(true);
+  cards.at(7)->ShowEffect(true);
   cards.at(6)->ShowBuffByValue(20);
 
   std::vector<Ref<RaidsHeroItemInfoScript>> small;
