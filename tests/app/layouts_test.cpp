@@ -229,6 +229,7 @@ TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
       {"1125-legend", "Rect_Top/Text_Title", "Rect_Top/Rect_Tok"},
       {"2301-gems", "Rect_BuyContent/Text_Desc", "Rect_BuyContent/Image_Icon"},
       {"1803", "Lables/Item1/Image_Check/Text_Label2", "Lables/Item1/Image_Check/Tick"},
+      {"7104", "Image_Level/Text_Max", "Rect_Rank/Image_RankBg"},
   };
   for (const auto& [entry, text, beside] : kCases) {
     Show(entry);
