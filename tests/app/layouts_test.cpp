@@ -238,6 +238,18 @@ TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
   }
 }
 
+// The German caption is long enough to push the price past the button's rounded ends.
+TEST_F(Layouts, TheTalentResetsPriceStaysOnItsButton) {
+  constexpr float kPastTheCorner = 16;
+  Show("2802");
+  const Rect button = player.Find("GameButton_Reset")->CanvasRect();
+  for (const char* text :
+       {"GameButton_Reset/Rect_Price/Text_Desc", "GameButton_Reset/Rect_Price/Text_TokenNum"}) {
+    EXPECT_GE(Text(text).min.x - button.min.x, kPastTheCorner) << text;
+    EXPECT_GE(button.max.x - Text(text).max.x, kPastTheCorner) << text;
+  }
+}
+
 TEST_F(Layouts, TheAlchemyProductsCostsLieUnderTheirHeading) {
   Show("5402");
   EXPECT_GT(Gap(player.Find("Rect_Cost/CostTitle")->CanvasRect(),
