@@ -17,9 +17,14 @@ constexpr int64_t kNoticeMillis = 95 * 60 * 1000;
 void ShowNotice(Driver& player) {
   player.Open(WindowType::Window_Notice,
               NoticeParam{.endTime = Clock::UnixMillis() + kNoticeMillis,
-                          .content = "Hail, Warden!\n\nThe masons are mending the city walls, and "
-                                     "the realm is closed while they work. Your farms and mines "
-                                     "carry on without you.\n\nThank you for your patience.",
+                          .content = InShownLanguage(
+                              player,
+                              "Hail, Warden!\n\nThe masons are mending the city walls, and the "
+                              "realm is closed while they work. Your farms and mines carry on "
+                              "without you.\n\nThank you for your patience.",
+                              "Sei gegrüßt, Wächter!\n\nDie Maurer bessern die Stadtmauern aus, "
+                              "und das Reich ist geschlossen, solange sie arbeiten. Deine Farmen "
+                              "und Minen arbeiten ohne dich weiter.\n\nDanke für deine Geduld."),
                           .url = "https://bannerhold.invalid/news"});
 }
 
@@ -32,8 +37,10 @@ void WatchThreeVideos(Driver& player) {
   });
 }
 
-void ShowStoreSheet(Driver&) {
-  Sdk().Call("Pay", {"", "", "A Sack of 500 Gems", "", 4.99, "", "USD", ""});
+void ShowStoreSheet(Driver& player) {
+  const std::string goods =
+      InShownLanguage(player, "A Sack of 500 Gems", "Ein Sack mit 500 Edelsteinen");
+  Sdk().Call("Pay", {"", "", goods, "", 4.99, "", "USD", ""});
 }
 
 }  // namespace
