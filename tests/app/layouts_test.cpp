@@ -250,6 +250,20 @@ TEST_F(Layouts, TheTalentResetsPriceStaysOnItsButton) {
   }
 }
 
+// A rank's chest shows up to six rewards a row, and the sixth still lies on the row.
+TEST_F(Layouts, TheRaidChestsRewardsStayOnTheirRows) {
+  Show("1906-champion");
+  const Ref<Node> row = player.Find("RaidBoxRewardItem");
+  const Rect frame = row->CanvasRect();
+  int shown = 0;
+  for (const auto& cell : row->Find("itemScrollView")->PeekChildren()) {
+    if (!cell->IsActiveInTree()) continue;
+    ++shown;
+    EXPECT_LT(DrawnPicture(*cell).max.x, frame.max.x) << cell->Name();
+  }
+  EXPECT_GE(shown, 6);
+}
+
 TEST_F(Layouts, TheAlchemyProductsCostsLieUnderTheirHeading) {
   Show("5402");
   EXPECT_GT(Gap(player.Find("Rect_Cost/CostTitle")->CanvasRect(),
