@@ -230,6 +230,7 @@ TEST_F(Layouts, TextsStandClearOfWhatIsBesideThem) {
       {"2301-gems", "Rect_BuyContent/Text_Desc", "Rect_BuyContent/Image_Icon"},
       {"1803", "Lables/Item1/Image_Check/Text_Label2", "Lables/Item1/Image_Check/Tick"},
       {"7104", "Image_Level/Text_Max", "Rect_Rank/Image_RankBg"},
+      {"2311", "Item1/Texts/Text_Name", "Item1/avatarItem"},
   };
   for (const auto& [entry, text, beside] : kCases) {
     Show(entry);
