@@ -79,9 +79,17 @@ TEST_F(Layouts, TheActivityIconsStayInTheCity) {
 }
 
 TEST_F(Layouts, OfferTitlesStayClearOfTheCloseButton) {
-  for (const char* offer : {"6901", "6902"}) {
+  const struct {
+    const char* offer;
+    const char* title;
+  } kCases[] = {
+      {"6901", "TitleBg/Title"},
+      {"6902", "TitleBg/Title"},
+      {"6102", "Rect_Top/Text_Title"},
+  };
+  for (const auto& [offer, title] : kCases) {
     Show(offer);
-    EXPECT_GE(Gap(Text("TitleBg/Title"), Picture("GameButton_Close")), kBesideButton) << offer;
+    EXPECT_GE(Gap(Text(title), Picture("GameButton_Close")), kBesideButton) << offer;
     player.Quit();
   }
 }
