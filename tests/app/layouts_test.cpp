@@ -86,6 +86,7 @@ TEST_F(Layouts, OfferTitlesStayClearOfTheCloseButton) {
       {"6901", "TitleBg/Title"},
       {"6902", "TitleBg/Title"},
       {"6102", "Rect_Top/Text_Title"},
+      {"6105", "Rect_Top/Text_Title"},
   };
   for (const auto& [offer, title] : kCases) {
     Show(offer);
