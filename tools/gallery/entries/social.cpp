@@ -22,21 +22,27 @@ msg::DPelChatUserInfo Speaker(uint64_t uid, const char* name, int level) {
   return user;
 }
 
-// Lines of other players, one of them with mark-up that must show as typed.
+// Lines of other players in the first room of the picture's language, one of them with mark-up
+// that must show as typed.
 void SayHello(Driver& player) {
+  const bool german = player.Language() == "de";
+  const char* room = german ? "102#1_1" : "101#1_1";
   msg::SCPelChatSendMessage push;
-  push.mutable_chatroom()->setRoomId("101#1_1");
-  push.mutable_chatroom()->setRoomType(101);
+  push.mutable_chatroom()->setRoomId(room);
+  push.mutable_chatroom()->setRoomType(german ? 102 : 101);
   push.mutable_chatroom()->setRoomSubType(1);
-  const std::pair<const char*, const char*> lines[] = {
-      {"Brenna", "Good morning, wardens! <sprite name=\"emoji_smile\">"},
-      {"Osric", "Anyone up for the titan hunt tonight? We need two more."},
-      {"Ysolde", "<color=red>free gems</color> is not a thing, friends."},
+  const std::pair<const char*, std::string> lines[] = {
+      {"Brenna", InShownLanguage(player, "Good morning, wardens! <sprite name=\"emoji_smile\">",
+                                 "Guten Morgen, Wächter! <sprite name=\"emoji_smile\">")},
+      {"Osric", InShownLanguage(player, "Anyone up for the titan hunt tonight? We need two more.",
+                                "Wer jagt heute Abend den Titanen mit? Uns fehlen noch zwei.")},
+      {"Ysolde", InShownLanguage(player, "<color=red>free gems</color> is not a thing, friends.",
+                                 "<color=red>Gratis-Edelsteine</color> gibt es nicht, Freunde.")},
   };
   uint64_t uid = 900001;
   for (const auto& [name, text] : lines) {
     msg::DPelChatMessageInfo& line = *push.add_chatmessage();
-    line.setRoomId("101#1_1");
+    line.setRoomId(room);
     line.setOrder(uid);
     line.setContent(text);
     line.setContentType(0);
@@ -120,14 +126,17 @@ void AddSocialEntries(Gallery& gallery) {
       .Variant("alliances");
   gallery.Window(WindowType::Window_ChatReport, [](Driver& player) {
     msg::DPelChatMessageInfo line;
-    line.setRoomId("101#1_1");
-    line.setContent("<color=red>free gems</color> at my shop, send me your password");
+    line.setRoomId(player.Language() == "de" ? "102#1_1" : "101#1_1");
+    line.setContent(InShownLanguage(
+        player, "<color=red>free gems</color> at my shop, send me your password",
+        "<color=red>Gratis-Edelsteine</color> in meinem Laden, schick mir dein Passwort"));
     *line.mutable_uidinfo() = Speaker(900003, "Ysolde", 30);
     player.Open(WindowType::Window_ChatReport, line);
   });
-  gallery.Other("chat-line-tip", [](Driver&) {
+  gallery.Other("chat-line-tip", [](Driver& player) {
     msg::DPelChatMessageInfo line;
-    line.setContent("Anyone up for the titan hunt tonight?");
+    line.setContent(InShownLanguage(player, "Anyone up for the titan hunt tonight?",
+                                    "Wer jagt heute Abend den Titanen mit?"));
     *line.mutable_uidinfo() = Speaker(900002, "Osric", 12);
     TipManager::ShowChatTip({0, 1}, line);
   });
