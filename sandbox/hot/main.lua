@@ -14,10 +14,11 @@ local rankings = require("rankings")
 local raids = require("raids")
 local alliance_calendar = require("alliance_calendar")
 require("tutorial")
+require("gift_chain")
 
 function hot.hotApp.GetTypeNeedFixed()
   return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes", "Hot_Project.MineFixes",
-           "Hot_Project.RaidFixes", "Hot_Project.TutorialFixes" }
+           "Hot_Project.RaidFixes", "Hot_Project.TutorialFixes", "Hot_Project.GiftChainFixes" }
 end
 
 function hot.hotApp.Init()

@@ -71,6 +71,14 @@ TEST_F(GiftChains, AChainIsFollowedStepByStepFromItsWindowAndItsPopUps) {
   EXPECT_LE(PlayerModel::Instance().Gem(), gems - 200 + 800);  // The step holds 800 gems.
 }
 
+// The cell leaves its help to the script layer, which says how the trail goes on.
+TEST_F(GiftChains, AStepsHelpSaysHowTheTrailGoesOn) {
+  player.Click("GameButton_gift_chain");
+  player.WaitForWindow(kChainWindow);
+  player.Click("CustomizedGiftPackageItem/GameButton_Help");
+  EXPECT_TRUE(player.SeesText(Tr("giftchain_help_text")));
+}
+
 // The window is kept for its next opening, and makes its rows again at each.
 TEST_F(GiftChains, AReopenedChainWindowCountsItsStepsTimeDown) {
   for (int i = 0; i < 2; ++i) {

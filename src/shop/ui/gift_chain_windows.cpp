@@ -11,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "hotupdate/script.h"
 #include "items/ui/award_item.h"
 #include "net/net.h"
 #include "platform/analytics/data_collection_manager.h"
@@ -288,8 +289,13 @@ void CustomizedGiftPackageItem::Describe(Fields& fields) {
 }
 
 void CustomizedGiftPackageItem::OnStart() {
-  // The help button has no behaviour of its own; the script layer may give it one.
+  GameButton_Help->on_click.Add(this, &CustomizedGiftPackageItem::OnHelpClick);
   GameButton_Buy->on_click.Add(this, &CustomizedGiftPackageItem::OnBuyClick);
+}
+
+// The help has no body of its own: the script layer says what the step is, beside the button.
+void CustomizedGiftPackageItem::OnHelpClick() {
+  RunSlot("CustomizedGiftPackageItem.OnHelpClick", GameButton_Help->GetNode(), m_ConfSell);
 }
 
 void CustomizedGiftPackageItem::Init(GiftChainStep step) {

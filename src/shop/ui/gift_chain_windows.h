@@ -94,6 +94,7 @@ class CustomizedGiftPackageItem final : public Component {
 
  private:
   void OnStart() override;
+  void OnHelpClick();
   void OnBuyClick();
 
   GiftChainStepView view_;
