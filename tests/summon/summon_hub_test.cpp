@@ -3,6 +3,7 @@
 
 #include "config/tables/conf_summon_groups.h"
 #include "core/application_model.h"
+#include "engine/graphics/screen.h"
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
@@ -37,6 +38,26 @@ TEST_F(SummonHub, ListsEveryPoolUnderTheTitleRowAndOpensThePoolOfATap) {
   EXPECT_EQ(model.CurSummonGroups->sn, 3001);
   EXPECT_EQ(model.CurCollectData, 80301);
   player.WaitForWindow(WindowType::Window_SummonInfo);
+}
+
+// "Tap a hero to meet them": the title shows its two heroes, and a tap on one opens it.
+TEST_F(SummonHub, TheAtlanTitleOpensEachHeroItShows) {
+  player.Click("GameButton_summon");
+  player.WaitFor<msg::SCSummonInfoNew>();
+  player.Settle();
+  const Node& title = *player.Find("ItemAtlan");
+  const Rect card = title.LocalRect();
+  // Where the title's picture draws them, across the card at mid-height.
+  for (const auto& [across, name] :
+       {std::pair{0.72F, "Nyxara the Veiled"}, std::pair{0.89F, "Aurelian Dawnward"}}) {
+    const Vec2 at{card.min.x + card.Width() * across, card.Center().y};
+    ASSERT_FALSE(player.SeesText(name));
+    player.ClickAt(LocalToScreen(title, at));
+    player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+    EXPECT_TRUE(player.SeesText(name));
+    player.Back();
+    player.WaitUntil([&] { return !player.IsOpen(WindowType::WINDOW_HEROINFO); });
+  }
 }
 
 TEST_F(SummonHub, ShowsTheYearCardOnlyWhileTheSwitchAllowsIt) {
