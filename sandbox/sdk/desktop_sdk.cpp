@@ -2,6 +2,7 @@
 
 #include "engine/base/service.h"
 #include "engine/system/desktop.h"
+#include "sandbox/sdk/overlay.h"
 
 namespace sandbox {
 namespace {
@@ -19,6 +20,8 @@ DesktopSdk::DesktopSdk() {
 }
 
 void DesktopSdk::Attached() { Service<Desktop>().SetLinkViewer(ShowLinkSheet); }
+
+bool DesktopSdk::TakeBack() { return LeaveTopSheet(); }
 
 SdkResult DesktopSdk::Call(std::string_view method, const SdkArguments& arguments) {
   const SdkCall call{std::string(method), arguments};

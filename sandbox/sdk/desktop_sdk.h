@@ -29,6 +29,7 @@ class DesktopSdk final : public SdkHost {
 
   SdkResult Call(std::string_view method, const SdkArguments& arguments) override;
   void Attached() override;
+  bool TakeBack() override;
 
   // Gives a method its handler, which returns nothing, a text or a flag.
   template <class F>

@@ -13,4 +13,8 @@ Ref<Node> ShowOverlay(std::string_view name);
 
 void ShowSystemToast(const std::string& text);
 
+// As a phone's own sheets take the back key: the topmost sheet is left through its way out (an
+// ad is closed, a purchase cancelled). False when none is shown.
+bool LeaveTopSheet();
+
 }  // namespace sandbox

@@ -20,6 +20,7 @@
 #include "net/wait_manager.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/device/local_notifaction_manager.h"
+#include "platform/sdk/sdk_bridge.h"
 #include "platform/sdk_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -76,6 +77,7 @@ void AppEngine::EixtDetection() {
 }
 
 void AppEngine::GoBack() {
+  if (Sdk().TakeBack()) return;
   if (GuideManager::Instance().IsGuide()) return CountDownAndExit();
   if (!WindowManager::IsOpen(WindowType::WINDOW_LOGIN)) TipManager::HideAllTips();
   if (WindowManager::HidePopWindow()) return;

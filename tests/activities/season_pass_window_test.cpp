@@ -208,6 +208,20 @@ TEST_F(SeasonPassWindow, TheVideoQuestIsDoneByWatchingAVideoAndThenClaimed) {
   EXPECT_TRUE(quest()->IsCollected());
 }
 
+// The platform's sheets lie over the game and take the back key first, as a phone's own do: the
+// pass stays open beneath the video, which, left early, counts for nothing.
+TEST_F(SeasonPassWindow, TheBackKeyLeavesTheVideoAndNotThePassBeneath) {
+  OpenThePass(player, BattlePassMenuType::MT_Challengs);
+  player.WaitUntil([] { return AdManager::Instance().IsReady(); }, "a video");
+  player.ScrollTo("Rect_Challengs/ListView", "GameButton_Watch");
+  player.Click("GameButton_Watch");
+  ASSERT_TRUE(player.Sees("SampleAd"));
+  player.Back();
+  EXPECT_FALSE(player.Sees("SampleAd"));
+  EXPECT_TRUE(player.IsOpen(W::Window_BattlePass));
+  EXPECT_TRUE(player.CanClick("GameButton_Watch"));
+}
+
 // Each of the three banners that sell the paid tier leads to its offer, which the store pays; the
 // banners then give way.
 void BuyThePaidTier(Driver& player, const std::string& banner) {

@@ -219,11 +219,12 @@ TEST_F(PlatformServices, TheStoreTellsOnlyAServerOnThisMachine) {
     });
     const std::string extra = fmt::format(R"({{"humanId":"{}","orderId":"{}"}})", Me().ID(), order);
     Sdk().Call("Pay", {"", "", "Gems", extra, 0.99, url, "USD", ""});
-    player.Click(button);
+    button ? player.Click(button) : player.Back();
     EXPECT_FALSE(player.Sees("StoreSheet"));
   };
   const std::string origin = player.Server().Http().Origin();
   pay(902, origin + "/pay", "Button_StoreCancel");
+  pay(904, origin + "/pay", nullptr);  // The back key cancels, as the sheet's own button does.
   pay(903, "http://127.0.0.1:1@" + origin.substr(7) + "/pay", "Button_StoreBuy");
   pay(901, origin + "/pay", "Button_StoreBuy");
   EXPECT_THAT(paid, ElementsAre(901));

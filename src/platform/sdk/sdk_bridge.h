@@ -21,6 +21,8 @@ class SdkHost {
   virtual SdkResult Call(std::string_view method, const SdkArguments& arguments) = 0;
   // Once the game has taken it as its platform, at every start of the client.
   virtual void Attached() {}
+  // The back key, which a sheet of the platform's own over the game takes first: true when one did.
+  virtual bool TakeBack() { return false; }
 };
 
 // Without a host, or while HideSDKLogin is on, no call is made: texts are empty and flags false.
@@ -35,6 +37,9 @@ class SdkBridge final : public SimpleSingleton<SdkBridge> {
   bool GetFlag(std::string_view method, const SdkArguments& arguments = {});
   // For what must not be the first thing that the SDK hears; dropped until another call was made.
   void CallIfInUse(std::string_view method, const SdkArguments& arguments = {});
+
+  // Whether a sheet of the platform's took the back key, before the game's windows may.
+  bool TakeBack() { return host_ && host_->TakeBack(); }
 
   // For the host, from any thread. The callback of that name runs in the next frame.
   void Answer(std::string callback, std::string text = {});
