@@ -17,6 +17,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/world.h"
+#include "social/model/other_player_info_model.h"
 #include "tests/alliance/alliance_list.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
@@ -287,6 +288,10 @@ TEST_F(AllianceWindows, AnotherAlliancesMemberHasACardToo) {
   EXPECT_EQ(player.TextOf("Text_AllianceName"), "Silver Ravens");
   EXPECT_EQ(player.TextOf("Text_AllianceRank"), "Leader");
   EXPECT_EQ(player.Count("PlayerInfoHeroTroopItem"), 5);
+  // The leader, long away, joined before they were last seen.
+  const OtherPlayerInfoModel& card = OtherPlayerInfoModel::Instance();
+  EXPECT_LT(card.joinTime, card.lastActiveTime);
+  EXPECT_NE(player.TextOf("Text_Joined"), "Joined: Just now");
 }
 
 TEST_F(AllianceWindows, TheLeaderboardOpensTheAlliancesRankingAndLeadsBack) {

@@ -42,9 +42,11 @@ constexpr int64_t kTitanStays = 24LL * 60 * 60 * 1000;
 constexpr int kHarpoonStages[] = {10, 30, 60};
 enum Rank { kLeader = 1, kCoLeader, kElder, kMember };
 enum Notice { kAccepted = 1, kRemoved = 2, kLeaderRecalled = 3, kBoardMessage = 4 };
-// How long ago a stand-in member was last seen; a stand-in leader before their alliance began.
+// How long ago a stand-in member was last seen. The stand-ins joined a month before the world
+// began, and a stand-in leader was last seen half a month after that.
 constexpr int64_t kStandInSeen = 60LL * 60 * 1000;
-constexpr int64_t kStandInLeaderGone = 15LL * 24 * 60 * 60 * 1000;
+constexpr int64_t kStandInMembership = 30LL * 24 * 60 * 60 * 1000;
+constexpr int64_t kStandInLeaderStayed = 15LL * 24 * 60 * 60 * 1000;
 
 msg::CSRecommendLeague& Index(World& world) {
   return world.State<msg::CSRecommendLeague>("leagues");
@@ -235,7 +237,7 @@ msg::DLeagueMember StandIn(World& world, const char* name, int rank, int trophie
   member.setMedal(trophies);
   member.setRank(rank);
   member.setLevel(level);
-  member.setJoinTime(world.Now());
+  member.setJoinTime(world.Now() - kStandInMembership);
   return member;
 }
 
@@ -611,7 +613,7 @@ int64_t LastActive(World& world, const msg::DLeagueMember& member) {
   if (const auto account = world.Find(member.getHumanId())) {
     return account->Human().getLastLoginDate();
   }
-  return member.getRank() == kLeader ? member.getJoinTime() - kStandInLeaderGone
+  return member.getRank() == kLeader ? member.getJoinTime() + kStandInLeaderStayed
                                      : world.Now() - kStandInSeen;
 }
 
