@@ -221,6 +221,7 @@ TEST_F(VipAndVouchers, VoucherPackagesAreBoughtInTheStoreOrOfferedTheWebShop) {
   player.Click("Rect_TolvuGameShop/GameButton_Pay");
   ASSERT_EQ(Service<Desktop>().OpenedLinks().size(), 1);
   EXPECT_THAT(Service<Desktop>().OpenedLinks()[0], testing::HasSubstr("/#/voucher?accountId="));
+  player.Click("Button_ShareClose");  // The sandbox shows the address on a sheet of its own.
 
   player.Click("VoucherRow[0]/Voucher1/GameButton_VoucherBuy");
   player.Click("Rect_GooglePlay/GameButton_Pay");
