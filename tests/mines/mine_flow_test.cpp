@@ -623,22 +623,9 @@ TEST_F(MineRanking, CountsTheOreBroughtInFromTheMines) {
   EXPECT_EQ(ranking(), Tr("UI_Windows_Minewar_rank_collected", amount));
 }
 
-// A long name takes two lines rather than a size too small to read beside the others.
-TEST_F(MineRanking, ALongNameTakesTwoLinesAtItsSize) {
-  player.Open(WindowType::Window_MineWarReady);
-  player.Click("GameButton_Rank");
-  player.WaitFor<msg::SCMineRanking>();
-  player.Settle();
-  const Ref<Label> name = player.Find<Label>("text=Oswin the Tall and Broad");
-  EXPECT_EQ(name->FontSize(), 40);
-  EXPECT_EQ(name->LineCount(), 2);
-  EXPECT_EQ(name->Shown().scale, 1);
-  EXPECT_FALSE(name->Shown().truncated);
-}
-
 TEST(MineRankNames, ShrinkAsTheyGrow) {
   const std::tuple<int, float, float> cases[] = {
-      {14, 50, 40}, {15, 40, 35}, {20, 40, 35}, {21, 40, 30}};
+      {14, 50, 40}, {15, 40, 35}, {20, 40, 35}, {21, 30, 30}};
   for (const auto& [length, name, alliance] : cases) {
     EXPECT_EQ(MineRankItem::NameSize(std::string(length, 'a')), name) << length;
     EXPECT_EQ(MineRankItem::AllianceSize(std::string(length, 'a')), alliance) << length;

@@ -36,13 +36,13 @@ const char* FrameOf(int ranking) {
 }
 
 constexpr int kSmallRanksBelow = 100;
+constexpr float kNameAboveAlliance = 16;
 
 }  // namespace
 
 float MineRankItem::NameSize(std::string_view name) {
   const int length = Utf16Length(name);
-  // Longer ones take a second line rather than a smaller size.
-  return length <= kShortName ? 50.0F : 40.0F;
+  return length <= kShortName ? 50.0F : length <= kMiddleName ? 40.0F : 30.0F;
 }
 
 float MineRankItem::AllianceSize(std::string_view name) {
@@ -93,6 +93,8 @@ void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int /*index*/)
   mAllianceNameText->SetText(TextUtil::FilterFontSizeTag(league, true));
   mAllianceNameText->GetNode().SetActive(!league.empty());
   if (!league.empty()) mAllianceNameText->SetFontSize(AllianceSize(league));
+  Node& name = mPlayerNameText->GetNode();
+  name.SetLocalPosition({name.LocalPosition().x, league.empty() ? 0 : kNameAboveAlliance});
   mMedalText->SetText(NumHelper::ToNumberString(itemData.getScore()));
 }
 
