@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <ranges>
 
 #include "engine/backend/display.h"
@@ -6,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/graphics/batcher.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/screen.h"
 #include "engine/layout/layout.h"
@@ -263,6 +266,97 @@ TEST(Drawing, SpritesThatMeetStillMeetOnWholePixels) {
   for (int i = 0; i < 7; ++i) MakePatch(nullptr, kRed, {33, 50}, {-100.7F + 33 * i, 0});
   const Bitmap shot = painter.Draw(false);
   for (int x = 213; x <= 326; ++x) EXPECT_EQ(shot.At(x, 480), kRedPixel) << x;
+}
+
+// A sprite turned a quarter, a half or three quarters shows what its picture turned in its own
+// pixels does upright, tinted, faded or added to what is beneath alike. The two are blended by
+// different code, whose rounding may differ by one.
+TEST(Drawing, ATurnedSpriteShowsItsPictureTurned) {
+  constexpr int kWide = 24, kHigh = 16;
+  Bitmap picture(kWide, kHigh);
+  for (int y = 0; y < kHigh; ++y) {
+    for (int x = 0; x < kWide; ++x) {
+      picture.At(x, y) = {static_cast<uint8_t>(10 * x), static_cast<uint8_t>(15 * y), 200,
+                          static_cast<uint8_t>(40 + 8 * x)};
+    }
+  }
+  // Anticlockwise on the screen, whose rows run down.
+  const auto turned = [&](int quarters) {
+    Bitmap out(quarters % 2 ? kHigh : kWide, quarters % 2 ? kWide : kHigh);
+    for (int y = 0; y < kHigh; ++y) {
+      for (int x = 0; x < kWide; ++x) {
+        const int to_x = quarters == 1 ? y : quarters == 2 ? kWide - 1 - x : kHigh - 1 - y;
+        const int to_y = quarters == 1 ? kWide - 1 - x : quarters == 2 ? kHigh - 1 - y : x;
+        out.At(to_x, to_y) = picture.At(x, y);
+      }
+    }
+    return out;
+  };
+  const struct {
+    int quarters;
+    Color tint;
+    bool additive;
+  } kCases[] = {
+      {1, kWhite, false},
+      {2, Color{1, 0.5F, 0.25F, 0.6F}, false},
+      {3, kWhite, true},
+      {1, Color{0.3F, 1, 0.8F, 0.7F}, true},
+  };
+  for (const auto& each : kCases) {
+    const auto shot = [&](const Bitmap& pixels, float degrees) {
+      Painter painter;
+      const Ref<Node> ground = MakePatch(nullptr, Color{0.2F, 0.4F, 0.6F, 1}, {200, 200});
+      // Canvas units are half pixels.
+      const Vec2 size(2 * pixels.Width(), 2 * pixels.Height());
+      const Ref<Image> image = MakeBox(nullptr, size)->Add<Image>();
+      image->SetSprite(Sprite::FromTexture(Texture::Create(pixels)));
+      image->SetTint(each.tint);
+      if (each.additive) image->SetMaterial(Material::Create(kAdditiveShader));
+      image->GetNode().SetRotation(degrees);
+      const Bitmap drawn = painter.Draw(false);
+      ground->Destroy();
+      image->GetNode().Destroy();
+      Service<Scene>().EndFrame();
+      return drawn;
+    };
+    const Bitmap seen = shot(picture, 90.0F * static_cast<float>(each.quarters));
+    const Bitmap wanted = shot(turned(each.quarters), 0);
+    EXPECT_LE(LargestDifference(seen, wanted), 1) << "case " << &each - kCases;
+    EXPECT_GT(LargestDifference(seen, shot(turned(each.quarters == 1 ? 3 : 1), 0)), 20);
+  }
+}
+
+// The slices of a turned sprite cover each pixel between them once: none is left out or blended
+// twice.
+TEST(Drawing, ATurnedSlicedSpriteHasNoSeams) {
+  Painter painter;
+  auto sprite = Sprite::FromTexture(Texture::Create(Bitmap(30, 30, {255, 255, 255, 255})));
+  sprite->border = {10, 10, 10, 10};
+  const Ref<Image> image = MakeBox(nullptr, {200, 140})->Add<Image>();
+  image->SetSprite(sprite);
+  image->SetTint(kWhite.WithAlpha(0.5F));
+  for (const float degrees : {33.0F, -71.5F, 12.25F}) {
+    image->GetNode().SetRotation(degrees);
+    const Bitmap shot = painter.Draw(false);
+    const float turn = degrees * std::numbers::pi_v<float> / 180;
+    int inside = 0;
+    for (int y = 400; y < 560; ++y) {
+      for (int x = 190; x < 350; ++x) {
+        const Pixel seen = shot.At(x, y);
+        ASSERT_LE(seen.r, 128) << x << ' ' << y << " at " << degrees;
+        // In the sprite's own axes, y up, with a pixel's margin.
+        const float dx = static_cast<float>(x) + 0.5F - 270,
+                    dy = 480 - static_cast<float>(y) - 0.5F;
+        const float along = dx * std::cos(turn) + dy * std::sin(turn);
+        const float across = -dx * std::sin(turn) + dy * std::cos(turn);
+        if (std::abs(along) < 49 && std::abs(across) < 34) {
+          ++inside;
+          ASSERT_GE(seen.r, 127) << x << ' ' << y << " at " << degrees;
+        }
+      }
+    }
+    EXPECT_GT(inside, 48 * 2 * 33 * 2 - 50);
+  }
 }
 
 // A dimming fill keeps its darkness beside and under a picture drawn after it, in a whole frame

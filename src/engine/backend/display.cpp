@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/backend/turned_quad.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/graphics/bitmap.h"
@@ -334,6 +335,11 @@ void Display::Open(const DisplayOptions& options) {
   SDL_RendererInfo info;
   keeps_picture_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // The display's copies of textures must be the renderer's own pixels, to be read as they are.
+  draws_turned_ =
+      keeps_picture_ &&
+      std::find(info.texture_formats, info.texture_formats + info.num_texture_formats,
+                SDL_PIXELFORMAT_RGBA32) != info.texture_formats + info.num_texture_formats;
   SDL_StopTextInput();
   ForgetTextures();
 }
@@ -620,9 +626,18 @@ void Display::DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SD
                           static_cast<int>(some.size()), sizeof(int));
   };
   if (!keeps_picture_ || !texture) return draw(indices);
-  // In their order: what is drawn from a copy between what is not.
+  // In their order: what is drawn from a copy, or turned here, between what is not.
   size_t drawn = 0;
   for (size_t next = 0; next + 6 <= indices.size(); next += 6) {
+    if (IsQuad(vertices, indices, next) && !IsUpright(vertices.subspan(indices[next]).first<4>())) {
+      if (!CanDrawTurned()) continue;
+      draw(indices.subspan(drawn, next - drawn));
+      drawn = next;
+      if (DrawTurned(texture, vertices.subspan(indices[next]).first<4>(), clip, paint.additive)) {
+        drawn = next + 6;
+      }
+      continue;
+    }
     SDL_Texture* copy = ScaledCopyOf(batch, texture, vertices, indices, next, own_clip);
     if (!copy) continue;
     // Making a copy draws elsewhere.
@@ -639,6 +654,57 @@ void Display::DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SD
     SDL_RenderCopy(renderer_, copy, nullptr, &place);
   }
   draw(indices.subspan(drawn));
+}
+
+// Software drawing maps a picture onto a turned quad at some 24 ns a pixel, against 3 to 15 for
+// an upright one; the markers that rock, the glows that turn and their shadows took half of a
+// frame of the city that way. Such a quad is drawn here instead, straight into the window's
+// pixels, once what was asked of the renderer before it is drawn.
+bool Display::CanDrawTurned() const { return draws_turned_ && !SDL_GetRenderTarget(renderer_); }
+
+bool Display::DrawTurned(SDL_Texture* texture, std::span<const ScreenVertex, 4> corner,
+                         const SDL_Rect& clip, bool additive) {
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen || screen->format->BytesPerPixel != 4) return false;
+  const SDL_PixelFormat& format = *screen->format;
+  if (format.Rloss != 0 || format.Gloss != 0 || format.Bloss != 0 ||
+      (format.Amask != 0 && format.Aloss != 0)) {
+    return false;
+  }
+  const PixelRect& viewport = shown_viewport_;
+  if (viewport.x < 0 || viewport.y < 0 || viewport.x + viewport.width > screen->w ||
+      viewport.y + viewport.height > screen->h) {
+    return false;
+  }
+  // What is beneath it must be there first.
+  if (SDL_RenderFlush(renderer_) != 0) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  int width = 0;
+  int height = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 ||
+      SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    return false;
+  }
+  const PixelRows texels{
+      .first = static_cast<std::byte*>(pixels), .pitch = pitch, .width = width, .height = height};
+  bool drawn = false;
+  if (!SDL_MUSTLOCK(screen) || SDL_LockSurface(screen) == 0) {
+    const PixelRows target{.first = static_cast<std::byte*>(screen->pixels) +
+                                    static_cast<ptrdiff_t>(viewport.y) * screen->pitch +
+                                    static_cast<ptrdiff_t>(viewport.x) * 4,
+                           .pitch = screen->pitch,
+                           .width = viewport.width,
+                           .height = viewport.height,
+                           .red_shift = format.Rshift,
+                           .green_shift = format.Gshift,
+                           .blue_shift = format.Bshift,
+                           .alpha_shift = format.Amask != 0 ? format.Ashift : -1};
+    drawn = DrawTurnedQuad(corner, texels, target, {clip.x, clip.y, clip.w, clip.h}, additive);
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+  }
+  SDL_UnlockTexture(texture);
+  return drawn;
 }
 
 // An upright sprite that is enlarged or reduced, not turned, mirrored, shaded or cut by its clip,

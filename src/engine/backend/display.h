@@ -74,6 +74,10 @@ class Display {
   bool PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas, size_t first_batch);
   size_t PrepareUnderlay(const DrawList& list, size_t holds);
   void CopyUnderlay(const SDL_Rect& area);
+  bool CanDrawTurned() const;
+  // Whether it drew the quad; if not, nothing of it is drawn.
+  bool DrawTurned(SDL_Texture* texture, std::span<const ScreenVertex, 4> corner,
+                  const SDL_Rect& clip, bool additive);
   void ClipSprites(std::span<const ScreenVertex> vertices, std::span<const int> indices,
                    const SDL_Rect& clip, const SDL_Rect& area);
 
@@ -84,6 +88,8 @@ class Display {
   std::unique_ptr<ScaledCopies> scaled_;
   // Software drawing goes into the window's own pixels, which stay from one frame to the next.
   bool keeps_picture_ = false;
+  // Turned sprites are drawn by the display's own code, into the window's pixels.
+  bool draws_turned_ = false;
   ShownFrame shown_;
   PixelRect shown_viewport_;
   int partial_frames_ = 0;

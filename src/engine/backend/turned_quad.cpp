@@ -1,0 +1,214 @@
+#include "engine/backend/turned_quad.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Exactly x / 255 for x up to 255 * 255.
+constexpr uint32_t Div255(uint32_t x) { return (x + 1 + ((x + 1) >> 8)) >> 8; }
+
+// Texel coordinates in fixed point, stepped along a row by adding.
+constexpr int kFraction = 16;
+constexpr double kOne = 1 << kFraction;
+// Past this a coordinate would overflow fixed point; no screen is that large.
+constexpr double kFarthest = 1 << 24;
+// Corners computed in floating point by turning a rectangle meet their opposites this closely.
+constexpr double kParallelogramSlack = 1.0 / 64;
+constexpr double kTexelSlack = 1e-3;
+
+struct Point {
+  double x, y;
+};
+
+// What a row needs to be drawn.
+struct Plan {
+  std::array<Point, 4> corner;
+  // Texel coordinates at the centre of a row's pixel 0, and their steps per pixel and per row.
+  Point at_origin, per_pixel, per_row;
+  int first_row, end_row, first_column, end_column;
+  int lowest_x, highest_x, lowest_y, highest_y;  // the texels of the picture's own region
+};
+
+// Where a row's pixel centres enter and leave the quad: a pixel whose centre lies on an edge
+// belongs to the quad to its right, and one on a flat edge to the quad below. Each edge is
+// computed from its upper end, so that two quads that share it find the same crossing.
+bool Crossings(const Plan& plan, double centre_y, double& left, double& right) {
+  int found = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    Point a = plan.corner[i];
+    Point b = plan.corner[(i + 1) % 4];
+    if (a.y == b.y) continue;
+    if (a.y > b.y) std::swap(a, b);
+    if (centre_y < a.y || centre_y >= b.y) continue;
+    const double x = a.x + (centre_y - a.y) * (b.x - a.x) / (b.y - a.y);
+    if (found++ == 0) {
+      left = right = x;
+    } else {
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return found >= 2;
+}
+
+struct Channels {
+  int red, green, blue, alpha;
+  uint32_t mask;
+};
+
+template <bool kAdditive, bool kModulated, bool kTargetAlpha>
+void DrawRows(const Plan& plan, const PixelRows& texels, const PixelRows& target, Pixel color) {
+  const Channels at{target.red_shift, target.green_shift, target.blue_shift, target.alpha_shift,
+                    (255U << target.red_shift) | (255U << target.green_shift) |
+                        (255U << target.blue_shift) |
+                        (kTargetAlpha ? 255U << target.alpha_shift : 0U)};
+  const auto step_x = static_cast<int64_t>(std::llround(plan.per_pixel.x * kOne));
+  const auto step_y = static_cast<int64_t>(std::llround(plan.per_pixel.y * kOne));
+  for (int row = plan.first_row; row < plan.end_row; ++row) {
+    const double centre = row + 0.5;
+    double left = 0, right = 0;
+    if (!Crossings(plan, centre, left, right)) continue;
+    const int first = std::max(plan.first_column, static_cast<int>(std::ceil(left - 0.5)));
+    const int end = std::min(plan.end_column, static_cast<int>(std::ceil(right - 0.5)));
+    if (first >= end) continue;
+    // From the row's pixel 0, whatever part of it is drawn, so that a pixel's texel is the same
+    // in every frame that draws it.
+    const auto origin_x =
+        static_cast<int64_t>(std::llround((plan.at_origin.x + plan.per_row.x * row) * kOne));
+    const auto origin_y =
+        static_cast<int64_t>(std::llround((plan.at_origin.y + plan.per_row.y * row) * kOne));
+    int64_t u = origin_x + step_x * first;
+    int64_t v = origin_y + step_y * first;
+    auto* out =
+        reinterpret_cast<uint32_t*>(target.first + static_cast<ptrdiff_t>(row) * target.pitch);
+    for (int column = first; column < end; ++column, u += step_x, v += step_y) {
+      const int texel_x =
+          std::clamp(static_cast<int>(u >> kFraction), plan.lowest_x, plan.highest_x);
+      const int texel_y =
+          std::clamp(static_cast<int>(v >> kFraction), plan.lowest_y, plan.highest_y);
+      const Pixel source = texels.At(texel_x, texel_y);
+      uint32_t red = source.r, green = source.g, blue = source.b, alpha = source.a;
+      if constexpr (kModulated) {
+        red = Div255(red * color.r);
+        green = Div255(green * color.g);
+        blue = Div255(blue * color.b);
+        alpha = Div255(alpha * color.a);
+      }
+      if (alpha == 0) continue;
+      const uint32_t was = out[column];
+      uint32_t r = (was >> at.red) & 255U, g = (was >> at.green) & 255U,
+               b = (was >> at.blue) & 255U;
+      uint32_t a = 0;
+      if constexpr (kAdditive) {
+        r = std::min(255U, r + Div255(red * alpha));
+        g = std::min(255U, g + Div255(green * alpha));
+        b = std::min(255U, b + Div255(blue * alpha));
+        if constexpr (kTargetAlpha) a = (was >> at.alpha) & 255U;
+      } else {
+        const uint32_t keep = 255 - alpha;
+        r = Div255(red * alpha + r * keep);
+        g = Div255(green * alpha + g * keep);
+        b = Div255(blue * alpha + b * keep);
+        if constexpr (kTargetAlpha) a = alpha + Div255(((was >> at.alpha) & 255U) * keep);
+      }
+      uint32_t now = (was & ~at.mask) | r << at.red | g << at.green | b << at.blue;
+      if constexpr (kTargetAlpha) now |= a << at.alpha;
+      out[column] = now;
+    }
+  }
+}
+
+bool Finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+}  // namespace
+
+bool DrawTurnedQuad(std::span<const ScreenVertex, 4> corner, const PixelRows& texels,
+                    const PixelRows& target, PixelRect clip, bool additive) {
+  for (const ScreenVertex& other : corner.subspan(1)) {
+    if (std::memcmp(&other.color, &corner[0].color, sizeof(Pixel)) != 0) return false;
+  }
+  if (texels.width <= 0 || texels.height <= 0) return false;
+  Plan plan{};
+  std::array<Point, 4> texel{};
+  for (size_t i = 0; i < 4; ++i) {
+    plan.corner[i] = {corner[i].x, corner[i].y};
+    texel[i] = {static_cast<double>(corner[i].u) * texels.width,
+                static_cast<double>(corner[i].v) * texels.height};
+    if (!Finite(plan.corner[i]) || std::abs(plan.corner[i].x) > kFarthest ||
+        std::abs(plan.corner[i].y) > kFarthest || !Finite(texel[i]) ||
+        std::abs(texel[i].x) > kFarthest || std::abs(texel[i].y) > kFarthest) {
+      return false;
+    }
+  }
+  const auto is_parallelogram = [](const std::array<Point, 4>& p, double slack) {
+    return std::abs(p[0].x + p[2].x - p[1].x - p[3].x) <= slack &&
+           std::abs(p[0].y + p[2].y - p[1].y - p[3].y) <= slack;
+  };
+  if (!is_parallelogram(plan.corner, kParallelogramSlack) ||
+      !is_parallelogram(texel, kParallelogramSlack)) {
+    return false;
+  }
+
+  // From the screen to the picture: the quad's two sides from corner 0 map to the picture's.
+  const Point& origin = plan.corner[0];
+  const Point side_a{plan.corner[1].x - origin.x, plan.corner[1].y - origin.y};
+  const Point side_b{plan.corner[3].x - origin.x, plan.corner[3].y - origin.y};
+  const Point texel_a{texel[1].x - texel[0].x, texel[1].y - texel[0].y};
+  const Point texel_b{texel[3].x - texel[0].x, texel[3].y - texel[0].y};
+  const double area = side_a.x * side_b.y - side_a.y * side_b.x;
+  // No pixel's centre lies inside a quad without area.
+  if (std::abs(area) < 1e-9) return true;
+  const auto map = [&](double along_a, double along_b) {
+    return Point{along_a * texel_a.x + along_b * texel_b.x,
+                 along_a * texel_a.y + along_b * texel_b.y};
+  };
+  plan.per_pixel = map(side_b.y / area, -side_a.y / area);
+  plan.per_row = map(-side_b.x / area, side_a.x / area);
+  plan.at_origin = {
+      texel[0].x + plan.per_pixel.x * (0.5 - origin.x) + plan.per_row.x * (0.5 - origin.y),
+      texel[0].y + plan.per_pixel.y * (0.5 - origin.x) + plan.per_row.y * (0.5 - origin.y)};
+
+  double low_x = INFINITY, high_x = -INFINITY, low_y = INFINITY, high_y = -INFINITY;
+  double low_u = INFINITY, high_u = -INFINITY, low_v = INFINITY, high_v = -INFINITY;
+  for (size_t i = 0; i < 4; ++i) {
+    low_x = std::min(low_x, plan.corner[i].x), high_x = std::max(high_x, plan.corner[i].x);
+    low_y = std::min(low_y, plan.corner[i].y), high_y = std::max(high_y, plan.corner[i].y);
+    low_u = std::min(low_u, texel[i].x), high_u = std::max(high_u, texel[i].x);
+    low_v = std::min(low_v, texel[i].y), high_v = std::max(high_v, texel[i].y);
+  }
+  const PixelRect bounds{0, 0, target.width, target.height};
+  const int clip_left = std::max(clip.x, bounds.x);
+  const int clip_top = std::max(clip.y, bounds.y);
+  const int clip_right = std::min(clip.x + clip.width, bounds.x + bounds.width);
+  const int clip_bottom = std::min(clip.y + clip.height, bounds.y + bounds.height);
+  plan.first_column = std::max(clip_left, static_cast<int>(std::ceil(low_x - 0.5)));
+  plan.end_column = std::min(clip_right, static_cast<int>(std::ceil(high_x - 0.5)));
+  plan.first_row = std::max(clip_top, static_cast<int>(std::ceil(low_y - 0.5)));
+  plan.end_row = std::min(clip_bottom, static_cast<int>(std::ceil(high_y - 0.5)));
+  if (plan.first_column >= plan.end_column || plan.first_row >= plan.end_row) return true;
+
+  // A texel at the edge of the sprite's region is taken for a centre that rounding puts just
+  // past it, and never its neighbour in the atlas.
+  const auto texel_range = [](double low, double high, int size, int& lowest, int& highest) {
+    lowest = std::clamp(static_cast<int>(std::floor(low + kTexelSlack)), 0, size - 1);
+    highest = std::clamp(static_cast<int>(std::ceil(high - kTexelSlack)) - 1, lowest, size - 1);
+  };
+  texel_range(low_u, high_u, texels.width, plan.lowest_x, plan.highest_x);
+  texel_range(low_v, high_v, texels.height, plan.lowest_y, plan.highest_y);
+
+  const Pixel color = corner[0].color;
+  const bool modulated = color != Pixel{255, 255, 255, 255};
+  const bool target_alpha = target.alpha_shift >= 0;
+  using Draw = void (*)(const Plan&, const PixelRows&, const PixelRows&, Pixel);
+  static constexpr std::array<Draw, 8> kDraws{
+      DrawRows<false, false, false>, DrawRows<false, false, true>, DrawRows<false, true, false>,
+      DrawRows<false, true, true>,   DrawRows<true, false, false>, DrawRows<true, false, true>,
+      DrawRows<true, true, false>,   DrawRows<true, true, true>};
+  kDraws[(additive ? 4 : 0) + (modulated ? 2 : 0) + (target_alpha ? 1 : 0)](plan, texels, target,
+                                                                            color);
+  return true;
+}
