@@ -55,19 +55,94 @@ bool Crossings(const Plan& plan, double centre_y, double& left, double& right) {
   return found >= 2;
 }
 
-struct Channels {
-  int red, green, blue, alpha;
-  uint32_t mask;
+// Where a target's channels lie. Those of the usual windows are known when compiled, and then
+// red and blue are blended side by side in one word.
+template <int kRed, int kBlue>
+struct KnownShifts {
+  static constexpr bool kPacked = true;
+  static constexpr int red = kRed, green = 8, blue = kBlue, alpha = -1;
+  explicit KnownShifts(const PixelRows&) {}
 };
 
-template <bool kAdditive, bool kModulated, bool kTargetAlpha>
+struct AnyShifts {
+  static constexpr bool kPacked = false;
+  explicit AnyShifts(const PixelRows& target)
+      : red(target.red_shift),
+        green(target.green_shift),
+        blue(target.blue_shift),
+        alpha(target.alpha_shift) {}
+  int red, green, blue, alpha;
+};
+
+// Two channels a word apart, each divided by 255 as Div255 does.
+constexpr uint32_t Div255Pair(uint32_t x) {
+  constexpr uint32_t kOnes = 0x00010001;
+  constexpr uint32_t kLow = 0x00FF00FF;
+  return ((x + kOnes + (((x + kOnes) >> 8) & kLow)) >> 8) & kLow;
+}
+
+template <class Shifts, bool kAdditive, bool kTinted, bool kFaded>
 void DrawRows(const Plan& plan, const PixelRows& texels, const PixelRows& target, Pixel color) {
-  const Channels at{target.red_shift, target.green_shift, target.blue_shift, target.alpha_shift,
-                    (255U << target.red_shift) | (255U << target.green_shift) |
-                        (255U << target.blue_shift) |
-                        (kTargetAlpha ? 255U << target.alpha_shift : 0U)};
+  const Shifts at(target);
+  const bool target_alpha = at.alpha >= 0;
+  const uint32_t channels = (255U << at.red) | (255U << at.green) | (255U << at.blue) |
+                            (target_alpha ? 255U << at.alpha : 0U);
   const auto step_x = static_cast<int64_t>(std::llround(plan.per_pixel.x * kOne));
   const auto step_y = static_cast<int64_t>(std::llround(plan.per_pixel.y * kOne));
+  const std::byte* const texel_rows = texels.first;
+  const ptrdiff_t texel_pitch = texels.pitch;
+  const auto blend = [&](uint32_t& out, const Pixel& source) {
+    if (source.a == 0) return;
+    uint32_t red = source.r, green = source.g, blue = source.b, alpha = source.a;
+    if constexpr (kTinted) {
+      red = Div255(red * color.r);
+      green = Div255(green * color.g);
+      blue = Div255(blue * color.b);
+    }
+    if constexpr (kFaded) {
+      alpha = Div255(alpha * color.a);
+      if (alpha == 0) return;
+    }
+    const uint32_t was = out;
+    if constexpr (Shifts::kPacked && !kAdditive) {
+      if (alpha == 255) {
+        out = (was & 0xFF000000U) | red << at.red | green << 8 | blue << at.blue;
+        return;
+      }
+      const uint32_t keep = 255 - alpha;
+      const uint32_t pair = red << at.red | blue << at.blue;
+      const uint32_t pair_was = was & 0x00FF00FFU;
+      const uint32_t green_was = (was >> 8) & 255U;
+      out = (was & 0xFF000000U) | Div255Pair(pair * alpha + pair_was * keep) |
+            Div255(green * alpha + green_was * keep) << 8;
+      return;
+    }
+    uint32_t r = (was >> at.red) & 255U, g = (was >> at.green) & 255U, b = (was >> at.blue) & 255U;
+    uint32_t a = 0;
+    if constexpr (kAdditive) {
+      r = std::min(255U, r + Div255(red * alpha));
+      g = std::min(255U, g + Div255(green * alpha));
+      b = std::min(255U, b + Div255(blue * alpha));
+      if (target_alpha) a = (was >> at.alpha) & 255U;
+    } else {
+      const uint32_t keep = 255 - alpha;
+      r = Div255(red * alpha + r * keep);
+      g = Div255(green * alpha + g * keep);
+      b = Div255(blue * alpha + b * keep);
+      if (target_alpha) a = alpha + Div255(((was >> at.alpha) & 255U) * keep);
+    }
+    uint32_t now = (was & ~channels) | r << at.red | g << at.green | b << at.blue;
+    if (target_alpha) now |= a << at.alpha;
+    out = now;
+  };
+  const auto texel = [&](int x, int y) -> const Pixel& {
+    return reinterpret_cast<const Pixel*>(texel_rows + y * texel_pitch)[x];
+  };
+  const auto inside = [&](int64_t u, int64_t v) {
+    const int64_t x = u >> kFraction, y = v >> kFraction;
+    return x >= plan.lowest_x && x <= plan.highest_x && y >= plan.lowest_y && y <= plan.highest_y;
+  };
+
   for (int row = plan.first_row; row < plan.end_row; ++row) {
     const double centre = row + 0.5;
     double left = 0, right = 0;
@@ -85,41 +160,38 @@ void DrawRows(const Plan& plan, const PixelRows& texels, const PixelRows& target
     int64_t v = origin_y + step_y * first;
     auto* out =
         reinterpret_cast<uint32_t*>(target.first + static_cast<ptrdiff_t>(row) * target.pitch);
+    const int last = end - 1;
+    // A span whose ends fall inside the sprite's region lies inside it all along; only rounding
+    // takes an end past it, by a hair.
+    if (inside(u, v) && inside(u + step_x * (last - first), v + step_y * (last - first))) {
+      for (int column = first; column < end; ++column, u += step_x, v += step_y) {
+        blend(out[column],
+              texel(static_cast<int>(u >> kFraction), static_cast<int>(v >> kFraction)));
+      }
+      continue;
+    }
     for (int column = first; column < end; ++column, u += step_x, v += step_y) {
-      const int texel_x =
-          std::clamp(static_cast<int>(u >> kFraction), plan.lowest_x, plan.highest_x);
-      const int texel_y =
-          std::clamp(static_cast<int>(v >> kFraction), plan.lowest_y, plan.highest_y);
-      const Pixel source = texels.At(texel_x, texel_y);
-      uint32_t red = source.r, green = source.g, blue = source.b, alpha = source.a;
-      if constexpr (kModulated) {
-        red = Div255(red * color.r);
-        green = Div255(green * color.g);
-        blue = Div255(blue * color.b);
-        alpha = Div255(alpha * color.a);
-      }
-      if (alpha == 0) continue;
-      const uint32_t was = out[column];
-      uint32_t r = (was >> at.red) & 255U, g = (was >> at.green) & 255U,
-               b = (was >> at.blue) & 255U;
-      uint32_t a = 0;
-      if constexpr (kAdditive) {
-        r = std::min(255U, r + Div255(red * alpha));
-        g = std::min(255U, g + Div255(green * alpha));
-        b = std::min(255U, b + Div255(blue * alpha));
-        if constexpr (kTargetAlpha) a = (was >> at.alpha) & 255U;
-      } else {
-        const uint32_t keep = 255 - alpha;
-        r = Div255(red * alpha + r * keep);
-        g = Div255(green * alpha + g * keep);
-        b = Div255(blue * alpha + b * keep);
-        if constexpr (kTargetAlpha) a = alpha + Div255(((was >> at.alpha) & 255U) * keep);
-      }
-      uint32_t now = (was & ~at.mask) | r << at.red | g << at.green | b << at.blue;
-      if constexpr (kTargetAlpha) now |= a << at.alpha;
-      out[column] = now;
+      const int x = std::clamp(static_cast<int>(u >> kFraction), plan.lowest_x, plan.highest_x);
+      const int y = std::clamp(static_cast<int>(v >> kFraction), plan.lowest_y, plan.highest_y);
+      blend(out[column], texel(x, y));
     }
   }
+}
+
+template <class Shifts, bool kAdditive>
+void DrawWith(const Plan& plan, const PixelRows& texels, const PixelRows& target, Pixel color) {
+  const bool tinted = color.r != 255 || color.g != 255 || color.b != 255;
+  const bool faded = color.a != 255;
+  (tinted
+       ? faded ? DrawRows<Shifts, kAdditive, true, true> : DrawRows<Shifts, kAdditive, true, false>
+   : faded ? DrawRows<Shifts, kAdditive, false, true>
+           : DrawRows<Shifts, kAdditive, false, false>)(plan, texels, target, color);
+}
+
+template <class Shifts>
+void DrawWith(const Plan& plan, const PixelRows& texels, const PixelRows& target, Pixel color,
+              bool additive) {
+  (additive ? DrawWith<Shifts, true> : DrawWith<Shifts, false>)(plan, texels, target, color);
 }
 
 bool Finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
@@ -201,14 +273,13 @@ bool DrawTurnedQuad(std::span<const ScreenVertex, 4> corner, const PixelRows& te
   texel_range(low_v, high_v, texels.height, plan.lowest_y, plan.highest_y);
 
   const Pixel color = corner[0].color;
-  const bool modulated = color != Pixel{255, 255, 255, 255};
-  const bool target_alpha = target.alpha_shift >= 0;
-  using Draw = void (*)(const Plan&, const PixelRows&, const PixelRows&, Pixel);
-  static constexpr std::array<Draw, 8> kDraws{
-      DrawRows<false, false, false>, DrawRows<false, false, true>, DrawRows<false, true, false>,
-      DrawRows<false, true, true>,   DrawRows<true, false, false>, DrawRows<true, false, true>,
-      DrawRows<true, true, false>,   DrawRows<true, true, true>};
-  kDraws[(additive ? 4 : 0) + (modulated ? 2 : 0) + (target_alpha ? 1 : 0)](plan, texels, target,
-                                                                            color);
+  const bool usual = target.alpha_shift < 0 && target.green_shift == 8;
+  if (usual && target.red_shift == 16 && target.blue_shift == 0) {
+    DrawWith<KnownShifts<16, 0>>(plan, texels, target, color, additive);
+  } else if (usual && target.red_shift == 0 && target.blue_shift == 16) {
+    DrawWith<KnownShifts<0, 16>>(plan, texels, target, color, additive);
+  } else {
+    DrawWith<AnyShifts>(plan, texels, target, color, additive);
+  }
   return true;
 }
