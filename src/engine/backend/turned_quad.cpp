@@ -91,16 +91,28 @@ void DrawRows(const Plan& plan, const PixelRows& texels, const PixelRows& target
   const auto step_y = static_cast<int64_t>(std::llround(plan.per_pixel.y * kOne));
   const std::byte* const texel_rows = texels.first;
   const ptrdiff_t texel_pitch = texels.pitch;
+  // A channel times the colour's, looked up.
+  struct Times {
+    std::array<uint8_t, 256> red, green, blue, alpha;
+  } times;
+  if constexpr (kTinted || kFaded) {
+    for (uint32_t level = 0; level < 256; ++level) {
+      times.red[level] = static_cast<uint8_t>(Div255(level * color.r));
+      times.green[level] = static_cast<uint8_t>(Div255(level * color.g));
+      times.blue[level] = static_cast<uint8_t>(Div255(level * color.b));
+      times.alpha[level] = static_cast<uint8_t>(Div255(level * color.a));
+    }
+  }
   const auto blend = [&](uint32_t& out, const Pixel& source) {
     if (source.a == 0) return;
     uint32_t red = source.r, green = source.g, blue = source.b, alpha = source.a;
     if constexpr (kTinted) {
-      red = Div255(red * color.r);
-      green = Div255(green * color.g);
-      blue = Div255(blue * color.b);
+      red = times.red[red];
+      green = times.green[green];
+      blue = times.blue[blue];
     }
     if constexpr (kFaded) {
-      alpha = Div255(alpha * color.a);
+      alpha = times.alpha[alpha];
       if (alpha == 0) return;
     }
     const uint32_t was = out;
