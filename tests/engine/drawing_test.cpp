@@ -207,6 +207,9 @@ TEST(Drawing, WhatStandsStillBeneathIsCopiedWhereTheFrameIsDrawnAgain) {
   const auto draw = [&](bool only_changes) { return painter.Draw(only_changes); };
   const Ref<Image> ground = MakeBox(nullptr, {1600, 2400}, {30, 0})->Add<Image>();
   ground->SetSprite(CitySprite());
+  const Ref<Node> turned = MakeBox(nullptr, {150, 150}, {-200, 260});
+  turned->Add<Image>()->SetSprite(FramedSprite());
+  turned->SetRotation(20);
   const Ref<Node> walker = MakePatch(nullptr, kRed, {60, 90}, {-300, 200});
   const Ref<Node> marker = MakeBox(nullptr, {80, 80}, {200, -300});
   marker->Add<Image>()->SetSprite(FramedSprite());

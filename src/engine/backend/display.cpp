@@ -491,6 +491,22 @@ bool Display::Draw(const DrawList& unsnapped, bool only_changes) {
   return true;
 }
 
+size_t Display::FirstWithTurnedSprites(const DrawList& list, size_t below) {
+  for (size_t i = 0; i < below; ++i) {
+    const DrawBatch& batch = list.batches[i];
+    if (!batch.paint.texture) continue;
+    const std::span<const ScreenVertex> vertices =
+        std::span(list.vertices).subspan(batch.first_vertex, batch.vertex_count);
+    const std::span<const int> indices =
+        std::span(list.indices).subspan(batch.first_index, batch.index_count);
+    for (size_t next = 0; next + 6 <= indices.size(); next += 6) {
+      if (IsQuad(vertices, indices, next) && !IsUpright(vertices.subspan(indices[next]).first<4>()))
+        return i;
+    }
+  }
+  return below;
+}
+
 // Called for a whole frame, with the batches that the underlay still holds: draws it again when
 // more or fewer batches at the bottom stood still since the last whole frame, and tells how
 // many it holds now. It is drawn in the window's own format, so that copying it gives the same
@@ -499,6 +515,9 @@ size_t Display::PrepareUnderlay(const DrawList& list, size_t holds) {
   size_t still = std::exchange(underlay_.still, SIZE_MAX);
   if (still == SIZE_MAX) return holds;  // No frame since the last whole one tells what moves.
   still = std::min(still, list.batches.size());
+  // Turned sprites are drawn into the window alone, and so stay above the underlay, or a frame
+  // with it would differ from one without it.
+  if (draws_turned_) still = std::min(still, FirstWithTurnedSprites(list, still));
   if (still == 0 || still == list.batches.size()) {
     underlay_ = {};
     return 0;

@@ -73,6 +73,7 @@ class Display {
                             size_t first, const SDL_Rect& own_clip);
   bool PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas, size_t first_batch);
   size_t PrepareUnderlay(const DrawList& list, size_t holds);
+  static size_t FirstWithTurnedSprites(const DrawList& list, size_t below);
   void CopyUnderlay(const SDL_Rect& area);
   bool CanDrawTurned() const;
   // Whether it drew the quad; if not, nothing of it is drawn.
