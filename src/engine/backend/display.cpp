@@ -578,33 +578,48 @@ bool Contains(const PixelRect& area, float left, float top, float right, float b
 bool Display::PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas,
                          size_t first_batch) {
   passes_.clear();
+  // What each batch covers, and the enlarged pictures in it, found once for all the areas.
+  extents_.clear();
+  enlarged_.clear();
+  const std::span<const DrawBatch> batches = std::span(list.batches).subspan(first_batch);
+  for (const DrawBatch& batch : batches) {
+    Bounds bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (int i = batch.first_vertex; i < batch.first_vertex + batch.vertex_count; ++i) {
+      const ScreenVertex& vertex = list.vertices[i];
+      bounds.left = std::min(bounds.left, vertex.x),
+      bounds.right = std::max(bounds.right, vertex.x);
+      bounds.top = std::min(bounds.top, vertex.y),
+      bounds.bottom = std::max(bounds.bottom, vertex.y);
+    }
+    if (const Texture* texture = batch.paint.texture) {
+      for (int corner = batch.first_vertex; corner + 3 < batch.first_vertex + batch.vertex_count;
+           corner += 4) {
+        const ScreenVertex& a = list.vertices[corner];
+        const ScreenVertex& c = list.vertices[corner + 2];
+        const float width = std::abs(c.x - a.x), height = std::abs(c.y - a.y);
+        const bool enlarged = width > std::abs(c.u - a.u) * static_cast<float>(texture->Width()) ||
+                              height > std::abs(c.v - a.v) * static_cast<float>(texture->Height());
+        const float x0 = std::min(a.x, c.x), y0 = std::min(a.y, c.y);
+        if (enlarged) enlarged_.push_back({x0, y0, x0 + width, y0 + height});
+      }
+    }
+    extents_.push_back({bounds, enlarged_.size()});
+  }
   for (const PixelRect& area : areas) {
     passes_.push_back({area, nullptr});
-    for (const DrawBatch& batch : std::span(list.batches).subspan(first_batch)) {
-      float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-      for (int i = batch.first_vertex; i < batch.first_vertex + batch.vertex_count; ++i) {
-        const ScreenVertex& vertex = list.vertices[i];
-        left = std::min(left, vertex.x), right = std::max(right, vertex.x);
-        top = std::min(top, vertex.y), bottom = std::max(bottom, vertex.y);
-      }
-      if (!Overlaps(area, left, top, right, bottom)) continue;
-      if (const Texture* texture = batch.paint.texture) {
-        for (int corner = batch.first_vertex; corner + 3 < batch.first_vertex + batch.vertex_count;
-             corner += 4) {
-          const ScreenVertex& a = list.vertices[corner];
-          const ScreenVertex& c = list.vertices[corner + 2];
-          const float width = std::abs(c.x - a.x), height = std::abs(c.y - a.y);
-          const bool enlarged =
-              width > std::abs(c.u - a.u) * static_cast<float>(texture->Width()) ||
-              height > std::abs(c.v - a.v) * static_cast<float>(texture->Height());
-          const float x0 = std::min(a.x, c.x), y0 = std::min(a.y, c.y);
-          if (enlarged && Overlaps(area, x0, y0, x0 + width, y0 + height) &&
-              !Contains(area, x0, y0, x0 + width, y0 + height)) {
-            return false;
-          }
+    size_t first_enlarged = 0;
+    for (size_t i = 0; i < batches.size(); ++i) {
+      const auto [bounds, enlarged_end] = extents_[i];
+      const size_t own_enlarged = std::exchange(first_enlarged, enlarged_end);
+      if (!Overlaps(area, bounds.left, bounds.top, bounds.right, bounds.bottom)) continue;
+      for (const Bounds& picture :
+           std::span(enlarged_).subspan(own_enlarged, enlarged_end - own_enlarged)) {
+        if (Overlaps(area, picture.left, picture.top, picture.right, picture.bottom) &&
+            !Contains(area, picture.left, picture.top, picture.right, picture.bottom)) {
+          return false;
         }
       }
-      passes_.push_back({area, &batch});
+      passes_.push_back({area, &batches[i]});
     }
   }
   return true;

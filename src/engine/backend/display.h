@@ -100,6 +100,15 @@ class Display {
     const DrawBatch* batch;
   };
   std::vector<Pass> passes_;
+  struct Bounds {
+    float left, top, right, bottom;
+  };
+  struct Extent {
+    Bounds bounds;
+    size_t enlarged_end;  // in enlarged_, after those of the batches before
+  };
+  std::vector<Extent> extents_;
+  std::vector<Bounds> enlarged_;
   // The frame's first batches, in which nothing has moved for a while (the ground, most often),
   // drawn once into a picture of their own, so that an area drawn again copies them from there.
   struct Underlay {
