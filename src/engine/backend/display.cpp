@@ -787,7 +787,17 @@ SDL_Texture* Display::ScaledCopyOf(const DrawBatch& batch, SDL_Texture* original
 // does not hand the whole scene to software drawing for each of them.
 void Display::ClipSprites(std::span<const ScreenVertex> vertices, std::span<const int> indices,
                           const SDL_Rect& clip, const SDL_Rect& area) {
-  clipped_vertices_.assign(vertices.begin(), vertices.end());
+  // Only the corners of what the area meets are passed on, unless the batch holds other shapes
+  // than sprites, whose corners stay where they are.
+  bool all_sprites = indices.size() % 6 == 0;
+  for (size_t next = 0; all_sprites && next < indices.size(); next += 6) {
+    all_sprites = IsQuad(vertices, indices, next);
+  }
+  if (all_sprites) {
+    clipped_vertices_.clear();
+  } else {
+    clipped_vertices_.assign(vertices.begin(), vertices.end());
+  }
   clipped_indices_.clear();
   const float left = static_cast<float>(clip.x);
   const float right = static_cast<float>(clip.x + clip.w);
@@ -823,8 +833,15 @@ void Display::ClipSprites(std::span<const ScreenVertex> vertices, std::span<cons
           low_y - 1 >= static_cast<float>(area.y + area.h)) {
         continue;
       }
-      clipped_indices_.insert(clipped_indices_.end(), indices.begin() + next,
-                              indices.begin() + next + 6);
+      if (!all_sprites) {
+        clipped_indices_.insert(clipped_indices_.end(), indices.begin() + next,
+                                indices.begin() + next + 6);
+        continue;
+      }
+      const int first = static_cast<int>(clipped_vertices_.size());
+      clipped_vertices_.insert(clipped_vertices_.end(), corner.begin(), corner.end());
+      clipped_indices_.insert(clipped_indices_.end(),
+                              {first, first + 1, first + 2, first, first + 2, first + 3});
       continue;
     }
     if (std::max(x0, x1) <= static_cast<float>(area.x) ||
