@@ -5,6 +5,7 @@
 
 #include "engine/backend/display.h"
 #include "engine/backend/picture_file.h"
+#include "engine/backend/turned_quad.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/graphics/batcher.h"
@@ -359,6 +360,61 @@ TEST(Drawing, ATurnedSlicedSpriteHasNoSeams) {
       }
     }
     EXPECT_GT(inside, 48 * 2 * 33 * 2 - 50);
+  }
+}
+
+// A quad that is no sprite's, or lies far off, is handed back or drawn only where it may be.
+TEST(Drawing, TurnedQuadsThatCannotBeDrawnAreHandedBack) {
+  const auto quad = [](std::array<Vec2, 4> at) {
+    std::array<ScreenVertex, 4> corner{};
+    constexpr std::array<Vec2, 4> kUv{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
+    for (size_t i = 0; i < 4; ++i) {
+      corner[i] = {at[i].x, at[i].y, {255, 255, 255, 255}, kUv[i].x, kUv[i].y};
+    }
+    return corner;
+  };
+  const float kNan = std::nanf("");
+  const struct {
+    std::array<ScreenVertex, 4> corner;
+    bool drawn;
+    int changed;  // pixels
+  } kCases[] = {
+      // Its area.
+      {quad({Vec2(4, 3), Vec2(10, 5), Vec2(8, 11), Vec2(2, 9)}), true, 40},
+      {quad({Vec2(5, 5), Vec2(5, 5), Vec2(5, 5), Vec2(5, 5)}), true, 0},
+      {quad({Vec2(4, 2), Vec2(14, 6), Vec2(15, 16), Vec2(0, 12)}), false, 0},
+      {quad({Vec2(4, 2), Vec2(kNan, 6), Vec2(10, 16), Vec2(0, 12)}), false, 0},
+      // Shaded from corner to corner.
+      {[&] {
+         std::array<ScreenVertex, 4> shaded =
+             quad({Vec2(4, 3), Vec2(10, 5), Vec2(8, 11), Vec2(2, 9)});
+         shaded[2].color = kRedPixel;
+         return shaded;
+       }(),
+       false, 0},
+      {quad({Vec2(-4e30F, 2), Vec2(4e30F, 6), Vec2(4e30F, 16), Vec2(-4e30F, 12)}), false, 0},
+      // A hair wide, so that a pixel would span the picture many thousand times.
+      {quad({Vec2(2, 2), Vec2(2.0001F, 2), Vec2(12, 16), Vec2(11.9999F, 16)}), false, 0},
+      // Mostly off the rows, which only its part inside the clip may change.
+      {quad({Vec2(-40, -30), Vec2(30, -20), Vec2(20, 50), Vec2(-50, 40)}), true, 12 * 12},
+  };
+  Bitmap picture(4, 4, {200, 100, 50, 255});
+  picture.At(1, 1) = {10, 20, 30, 255};
+  const PixelRows texels{reinterpret_cast<std::byte*>(picture.Pixels().data()), 16, 4, 4};
+  for (const auto& each : kCases) {
+    Bitmap screen(16, 16, kBlackPixel);
+    const PixelRows target{reinterpret_cast<std::byte*>(screen.Pixels().data()), 64, 16, 16};
+    EXPECT_EQ(DrawTurnedQuad(each.corner, texels, target, {2, 2, 12, 12}, false), each.drawn)
+        << "case " << &each - kCases;
+    int changed = 0;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        if (screen.At(x, y) == kBlackPixel) continue;
+        ++changed;
+        EXPECT_TRUE(x >= 2 && x < 14 && y >= 2 && y < 14) << x << ' ' << y;
+      }
+    }
+    EXPECT_EQ(changed, each.changed) << "case " << &each - kCases;
   }
 }
 

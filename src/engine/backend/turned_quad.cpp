@@ -14,8 +14,10 @@ constexpr uint32_t Div255(uint32_t x) { return (x + 1 + ((x + 1) >> 8)) >> 8; }
 // Texel coordinates in fixed point, stepped along a row by adding.
 constexpr int kFraction = 16;
 constexpr double kOne = 1 << kFraction;
-// Past this a coordinate would overflow fixed point; no screen is that large.
+// Past these fixed point would overflow: no screen is that large, and no sprite that shows so
+// many texels to a pixel covers one.
 constexpr double kFarthest = 1 << 24;
+constexpr double kMostTexelsAPixel = 1 << 12;
 // Corners computed in floating point by turning a rectangle meet their opposites this closely.
 constexpr double kParallelogramSlack = 1.0 / 64;
 constexpr double kTexelSlack = 1e-3;
@@ -252,6 +254,9 @@ bool DrawTurnedQuad(std::span<const ScreenVertex, 4> corner, const PixelRows& te
   };
   plan.per_pixel = map(side_b.y / area, -side_a.y / area);
   plan.per_row = map(-side_b.x / area, side_a.x / area);
+  for (const double step : {plan.per_pixel.x, plan.per_pixel.y, plan.per_row.x, plan.per_row.y}) {
+    if (!(std::abs(step) <= kMostTexelsAPixel)) return false;
+  }
   plan.at_origin = {
       texel[0].x + plan.per_pixel.x * (0.5 - origin.x) + plan.per_row.x * (0.5 - origin.y),
       texel[0].y + plan.per_pixel.y * (0.5 - origin.x) + plan.per_row.y * (0.5 - origin.y)};
