@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <ranges>
 
 #include "engine/backend/display.h"
 #include "engine/backend/picture_file.h"
+#include "engine/backend/turned_quad.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/graphics/batcher.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/screen.h"
 #include "engine/layout/layout.h"
@@ -204,6 +208,9 @@ TEST(Drawing, WhatStandsStillBeneathIsCopiedWhereTheFrameIsDrawnAgain) {
   const auto draw = [&](bool only_changes) { return painter.Draw(only_changes); };
   const Ref<Image> ground = MakeBox(nullptr, {1600, 2400}, {30, 0})->Add<Image>();
   ground->SetSprite(CitySprite());
+  const Ref<Node> turned = MakeBox(nullptr, {150, 150}, {-200, 260});
+  turned->Add<Image>()->SetSprite(FramedSprite());
+  turned->SetRotation(20);
   const Ref<Node> walker = MakePatch(nullptr, kRed, {60, 90}, {-300, 200});
   const Ref<Node> marker = MakeBox(nullptr, {80, 80}, {200, -300});
   marker->Add<Image>()->SetSprite(FramedSprite());
@@ -263,6 +270,152 @@ TEST(Drawing, SpritesThatMeetStillMeetOnWholePixels) {
   for (int i = 0; i < 7; ++i) MakePatch(nullptr, kRed, {33, 50}, {-100.7F + 33 * i, 0});
   const Bitmap shot = painter.Draw(false);
   for (int x = 213; x <= 326; ++x) EXPECT_EQ(shot.At(x, 480), kRedPixel) << x;
+}
+
+// A sprite turned a quarter, a half or three quarters shows what its picture turned in its own
+// pixels does upright, tinted, faded or added to what is beneath alike. The two are blended by
+// different code, whose rounding may differ by one.
+TEST(Drawing, ATurnedSpriteShowsItsPictureTurned) {
+  constexpr int kWide = 24, kHigh = 16;
+  Bitmap picture(kWide, kHigh);
+  for (int y = 0; y < kHigh; ++y) {
+    for (int x = 0; x < kWide; ++x) {
+      picture.At(x, y) = {static_cast<uint8_t>(10 * x), static_cast<uint8_t>(15 * y), 200,
+                          static_cast<uint8_t>(40 + 8 * x)};
+    }
+  }
+  // Anticlockwise on the screen, whose rows run down.
+  const auto turned = [&](int quarters) {
+    Bitmap out(quarters % 2 ? kHigh : kWide, quarters % 2 ? kWide : kHigh);
+    for (int y = 0; y < kHigh; ++y) {
+      for (int x = 0; x < kWide; ++x) {
+        const int to_x = quarters == 1 ? y : quarters == 2 ? kWide - 1 - x : kHigh - 1 - y;
+        const int to_y = quarters == 1 ? kWide - 1 - x : quarters == 2 ? kHigh - 1 - y : x;
+        out.At(to_x, to_y) = picture.At(x, y);
+      }
+    }
+    return out;
+  };
+  const struct {
+    int quarters;
+    Color tint;
+    bool additive;
+  } kCases[] = {
+      {1, kWhite, false},
+      {2, Color{1, 0.5F, 0.25F, 0.6F}, false},
+      {3, kWhite, true},
+      {1, Color{0.3F, 1, 0.8F, 0.7F}, true},
+  };
+  for (const auto& each : kCases) {
+    const auto shot = [&](const Bitmap& pixels, float degrees) {
+      Painter painter;
+      const Ref<Node> ground = MakePatch(nullptr, Color{0.2F, 0.4F, 0.6F, 1}, {200, 200});
+      // Canvas units are half pixels.
+      const Vec2 size(2 * pixels.Width(), 2 * pixels.Height());
+      const Ref<Image> image = MakeBox(nullptr, size)->Add<Image>();
+      image->SetSprite(Sprite::FromTexture(Texture::Create(pixels)));
+      image->SetTint(each.tint);
+      if (each.additive) image->SetMaterial(Material::Create(kAdditiveShader));
+      image->GetNode().SetRotation(degrees);
+      const Bitmap drawn = painter.Draw(false);
+      ground->Destroy();
+      image->GetNode().Destroy();
+      Service<Scene>().EndFrame();
+      return drawn;
+    };
+    const Bitmap seen = shot(picture, 90.0F * static_cast<float>(each.quarters));
+    const Bitmap wanted = shot(turned(each.quarters), 0);
+    EXPECT_LE(LargestDifference(seen, wanted), 1) << "case " << &each - kCases;
+    EXPECT_GT(LargestDifference(seen, shot(turned(each.quarters == 1 ? 3 : 1), 0)), 20);
+  }
+}
+
+// The slices of a turned sprite cover each pixel between them once: none is left out or blended
+// twice.
+TEST(Drawing, ATurnedSlicedSpriteHasNoSeams) {
+  Painter painter;
+  auto sprite = Sprite::FromTexture(Texture::Create(Bitmap(30, 30, {255, 255, 255, 255})));
+  sprite->border = {10, 10, 10, 10};
+  const Ref<Image> image = MakeBox(nullptr, {200, 140})->Add<Image>();
+  image->SetSprite(sprite);
+  image->SetTint(kWhite.WithAlpha(0.5F));
+  for (const float degrees : {33.0F, -71.5F, 12.25F}) {
+    image->GetNode().SetRotation(degrees);
+    const Bitmap shot = painter.Draw(false);
+    const float turn = degrees * std::numbers::pi_v<float> / 180;
+    int inside = 0;
+    for (int y = 400; y < 560; ++y) {
+      for (int x = 190; x < 350; ++x) {
+        const Pixel seen = shot.At(x, y);
+        ASSERT_LE(seen.r, 128) << x << ' ' << y << " at " << degrees;
+        // In the sprite's own axes, y up, with a pixel's margin.
+        const float dx = static_cast<float>(x) + 0.5F - 270,
+                    dy = 480 - static_cast<float>(y) - 0.5F;
+        const float along = dx * std::cos(turn) + dy * std::sin(turn);
+        const float across = -dx * std::sin(turn) + dy * std::cos(turn);
+        if (std::abs(along) < 49 && std::abs(across) < 34) {
+          ++inside;
+          ASSERT_GE(seen.r, 127) << x << ' ' << y << " at " << degrees;
+        }
+      }
+    }
+    EXPECT_GT(inside, 48 * 2 * 33 * 2 - 50);
+  }
+}
+
+// A quad that is no sprite's, or lies far off, is handed back or drawn only where it may be.
+TEST(Drawing, TurnedQuadsThatCannotBeDrawnAreHandedBack) {
+  const auto quad = [](std::array<Vec2, 4> at) {
+    std::array<ScreenVertex, 4> corner{};
+    constexpr std::array<Vec2, 4> kUv{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
+    for (size_t i = 0; i < 4; ++i) {
+      corner[i] = {at[i].x, at[i].y, {255, 255, 255, 255}, kUv[i].x, kUv[i].y};
+    }
+    return corner;
+  };
+  const float kNan = std::nanf("");
+  const struct {
+    std::array<ScreenVertex, 4> corner;
+    bool drawn;
+    int changed;  // pixels
+  } kCases[] = {
+      // Its area.
+      {quad({Vec2(4, 3), Vec2(10, 5), Vec2(8, 11), Vec2(2, 9)}), true, 40},
+      {quad({Vec2(5, 5), Vec2(5, 5), Vec2(5, 5), Vec2(5, 5)}), true, 0},
+      {quad({Vec2(4, 2), Vec2(14, 6), Vec2(15, 16), Vec2(0, 12)}), false, 0},
+      {quad({Vec2(4, 2), Vec2(kNan, 6), Vec2(10, 16), Vec2(0, 12)}), false, 0},
+      // Shaded from corner to corner.
+      {[&] {
+         std::array<ScreenVertex, 4> shaded =
+             quad({Vec2(4, 3), Vec2(10, 5), Vec2(8, 11), Vec2(2, 9)});
+         shaded[2].color = kRedPixel;
+         return shaded;
+       }(),
+       false, 0},
+      {quad({Vec2(-4e30F, 2), Vec2(4e30F, 6), Vec2(4e30F, 16), Vec2(-4e30F, 12)}), false, 0},
+      // A hair wide, so that a pixel would span the picture many thousand times.
+      {quad({Vec2(2, 2), Vec2(2.0001F, 2), Vec2(12, 16), Vec2(11.9999F, 16)}), false, 0},
+      // Mostly off the rows, which only its part inside the clip may change.
+      {quad({Vec2(-40, -30), Vec2(30, -20), Vec2(20, 50), Vec2(-50, 40)}), true, 12 * 12},
+  };
+  Bitmap picture(4, 4, {200, 100, 50, 255});
+  picture.At(1, 1) = {10, 20, 30, 255};
+  const PixelRows texels{reinterpret_cast<std::byte*>(picture.Pixels().data()), 16, 4, 4};
+  for (const auto& each : kCases) {
+    Bitmap screen(16, 16, kBlackPixel);
+    const PixelRows target{reinterpret_cast<std::byte*>(screen.Pixels().data()), 64, 16, 16};
+    EXPECT_EQ(DrawTurnedQuad(each.corner, texels, target, {2, 2, 12, 12}, false), each.drawn)
+        << "case " << &each - kCases;
+    int changed = 0;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        if (screen.At(x, y) == kBlackPixel) continue;
+        ++changed;
+        EXPECT_TRUE(x >= 2 && x < 14 && y >= 2 && y < 14) << x << ' ' << y;
+      }
+    }
+    EXPECT_EQ(changed, each.changed) << "case " << &each - kCases;
+  }
 }
 
 // A dimming fill keeps its darkness beside and under a picture drawn after it, in a whole frame

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/backend/turned_quad.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/graphics/bitmap.h"
@@ -334,6 +335,11 @@ void Display::Open(const DisplayOptions& options) {
   SDL_RendererInfo info;
   keeps_picture_ =
       SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // The display's copies of textures must be the renderer's own pixels, to be read as they are.
+  draws_turned_ =
+      keeps_picture_ &&
+      std::find(info.texture_formats, info.texture_formats + info.num_texture_formats,
+                SDL_PIXELFORMAT_RGBA32) != info.texture_formats + info.num_texture_formats;
   SDL_StopTextInput();
   ForgetTextures();
 }
@@ -485,6 +491,22 @@ bool Display::Draw(const DrawList& unsnapped, bool only_changes) {
   return true;
 }
 
+size_t Display::FirstWithTurnedSprites(const DrawList& list, size_t below) {
+  for (size_t i = 0; i < below; ++i) {
+    const DrawBatch& batch = list.batches[i];
+    if (!batch.paint.texture) continue;
+    const std::span<const ScreenVertex> vertices =
+        std::span(list.vertices).subspan(batch.first_vertex, batch.vertex_count);
+    const std::span<const int> indices =
+        std::span(list.indices).subspan(batch.first_index, batch.index_count);
+    for (size_t next = 0; next + 6 <= indices.size(); next += 6) {
+      if (IsQuad(vertices, indices, next) && !IsUpright(vertices.subspan(indices[next]).first<4>()))
+        return i;
+    }
+  }
+  return below;
+}
+
 // Called for a whole frame, with the batches that the underlay still holds: draws it again when
 // more or fewer batches at the bottom stood still since the last whole frame, and tells how
 // many it holds now. It is drawn in the window's own format, so that copying it gives the same
@@ -493,6 +515,9 @@ size_t Display::PrepareUnderlay(const DrawList& list, size_t holds) {
   size_t still = std::exchange(underlay_.still, SIZE_MAX);
   if (still == SIZE_MAX) return holds;  // No frame since the last whole one tells what moves.
   still = std::min(still, list.batches.size());
+  // Turned sprites are drawn into the window alone, and so stay above the underlay, or a frame
+  // with it would differ from one without it.
+  if (draws_turned_) still = std::min(still, FirstWithTurnedSprites(list, still));
   if (still == 0 || still == list.batches.size()) {
     underlay_ = {};
     return 0;
@@ -553,33 +578,48 @@ bool Contains(const PixelRect& area, float left, float top, float right, float b
 bool Display::PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas,
                          size_t first_batch) {
   passes_.clear();
+  // What each batch covers, and the enlarged pictures in it, found once for all the areas.
+  extents_.clear();
+  enlarged_.clear();
+  const std::span<const DrawBatch> batches = std::span(list.batches).subspan(first_batch);
+  for (const DrawBatch& batch : batches) {
+    Bounds bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (int i = batch.first_vertex; i < batch.first_vertex + batch.vertex_count; ++i) {
+      const ScreenVertex& vertex = list.vertices[i];
+      bounds.left = std::min(bounds.left, vertex.x),
+      bounds.right = std::max(bounds.right, vertex.x);
+      bounds.top = std::min(bounds.top, vertex.y),
+      bounds.bottom = std::max(bounds.bottom, vertex.y);
+    }
+    if (const Texture* texture = batch.paint.texture) {
+      for (int corner = batch.first_vertex; corner + 3 < batch.first_vertex + batch.vertex_count;
+           corner += 4) {
+        const ScreenVertex& a = list.vertices[corner];
+        const ScreenVertex& c = list.vertices[corner + 2];
+        const float width = std::abs(c.x - a.x), height = std::abs(c.y - a.y);
+        const bool enlarged = width > std::abs(c.u - a.u) * static_cast<float>(texture->Width()) ||
+                              height > std::abs(c.v - a.v) * static_cast<float>(texture->Height());
+        const float x0 = std::min(a.x, c.x), y0 = std::min(a.y, c.y);
+        if (enlarged) enlarged_.push_back({x0, y0, x0 + width, y0 + height});
+      }
+    }
+    extents_.push_back({bounds, enlarged_.size()});
+  }
   for (const PixelRect& area : areas) {
     passes_.push_back({area, nullptr});
-    for (const DrawBatch& batch : std::span(list.batches).subspan(first_batch)) {
-      float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-      for (int i = batch.first_vertex; i < batch.first_vertex + batch.vertex_count; ++i) {
-        const ScreenVertex& vertex = list.vertices[i];
-        left = std::min(left, vertex.x), right = std::max(right, vertex.x);
-        top = std::min(top, vertex.y), bottom = std::max(bottom, vertex.y);
-      }
-      if (!Overlaps(area, left, top, right, bottom)) continue;
-      if (const Texture* texture = batch.paint.texture) {
-        for (int corner = batch.first_vertex; corner + 3 < batch.first_vertex + batch.vertex_count;
-             corner += 4) {
-          const ScreenVertex& a = list.vertices[corner];
-          const ScreenVertex& c = list.vertices[corner + 2];
-          const float width = std::abs(c.x - a.x), height = std::abs(c.y - a.y);
-          const bool enlarged =
-              width > std::abs(c.u - a.u) * static_cast<float>(texture->Width()) ||
-              height > std::abs(c.v - a.v) * static_cast<float>(texture->Height());
-          const float x0 = std::min(a.x, c.x), y0 = std::min(a.y, c.y);
-          if (enlarged && Overlaps(area, x0, y0, x0 + width, y0 + height) &&
-              !Contains(area, x0, y0, x0 + width, y0 + height)) {
-            return false;
-          }
+    size_t first_enlarged = 0;
+    for (size_t i = 0; i < batches.size(); ++i) {
+      const auto [bounds, enlarged_end] = extents_[i];
+      const size_t own_enlarged = std::exchange(first_enlarged, enlarged_end);
+      if (!Overlaps(area, bounds.left, bounds.top, bounds.right, bounds.bottom)) continue;
+      for (const Bounds& picture :
+           std::span(enlarged_).subspan(own_enlarged, enlarged_end - own_enlarged)) {
+        if (Overlaps(area, picture.left, picture.top, picture.right, picture.bottom) &&
+            !Contains(area, picture.left, picture.top, picture.right, picture.bottom)) {
+          return false;
         }
       }
-      passes_.push_back({area, &batch});
+      passes_.push_back({area, &batches[i]});
     }
   }
   return true;
@@ -620,9 +660,18 @@ void Display::DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SD
                           static_cast<int>(some.size()), sizeof(int));
   };
   if (!keeps_picture_ || !texture) return draw(indices);
-  // In their order: what is drawn from a copy between what is not.
+  // In their order: what is drawn from a copy, or turned here, between what is not.
   size_t drawn = 0;
   for (size_t next = 0; next + 6 <= indices.size(); next += 6) {
+    if (IsQuad(vertices, indices, next) && !IsUpright(vertices.subspan(indices[next]).first<4>())) {
+      if (!CanDrawTurned()) continue;
+      draw(indices.subspan(drawn, next - drawn));
+      drawn = next;
+      if (DrawTurned(texture, vertices.subspan(indices[next]).first<4>(), clip, paint.additive)) {
+        drawn = next + 6;
+      }
+      continue;
+    }
     SDL_Texture* copy = ScaledCopyOf(batch, texture, vertices, indices, next, own_clip);
     if (!copy) continue;
     // Making a copy draws elsewhere.
@@ -639,6 +688,57 @@ void Display::DrawBatchOf(const DrawList& list, const DrawBatch& batch, const SD
     SDL_RenderCopy(renderer_, copy, nullptr, &place);
   }
   draw(indices.subspan(drawn));
+}
+
+// Software drawing maps a picture onto a turned quad at some 24 ns a pixel, against 3 to 15 for
+// an upright one; the markers that rock, the glows that turn and their shadows took half of a
+// frame of the city that way. Such a quad is drawn here instead, straight into the window's
+// pixels, once what was asked of the renderer before it is drawn.
+bool Display::CanDrawTurned() const { return draws_turned_ && !SDL_GetRenderTarget(renderer_); }
+
+bool Display::DrawTurned(SDL_Texture* texture, std::span<const ScreenVertex, 4> corner,
+                         const SDL_Rect& clip, bool additive) {
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen || screen->format->BytesPerPixel != 4) return false;
+  const SDL_PixelFormat& format = *screen->format;
+  if (format.Rloss != 0 || format.Gloss != 0 || format.Bloss != 0 ||
+      (format.Amask != 0 && format.Aloss != 0)) {
+    return false;
+  }
+  const PixelRect& viewport = shown_viewport_;
+  if (viewport.x < 0 || viewport.y < 0 || viewport.x + viewport.width > screen->w ||
+      viewport.y + viewport.height > screen->h) {
+    return false;
+  }
+  // What is beneath it must be there first.
+  if (SDL_RenderFlush(renderer_) != 0) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  int width = 0;
+  int height = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 ||
+      SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    return false;
+  }
+  const PixelRows texels{
+      .first = static_cast<std::byte*>(pixels), .pitch = pitch, .width = width, .height = height};
+  bool drawn = false;
+  if (!SDL_MUSTLOCK(screen) || SDL_LockSurface(screen) == 0) {
+    const PixelRows target{.first = static_cast<std::byte*>(screen->pixels) +
+                                    static_cast<ptrdiff_t>(viewport.y) * screen->pitch +
+                                    static_cast<ptrdiff_t>(viewport.x) * 4,
+                           .pitch = screen->pitch,
+                           .width = viewport.width,
+                           .height = viewport.height,
+                           .red_shift = format.Rshift,
+                           .green_shift = format.Gshift,
+                           .blue_shift = format.Bshift,
+                           .alpha_shift = format.Amask != 0 ? format.Ashift : -1};
+    drawn = DrawTurnedQuad(corner, texels, target, {clip.x, clip.y, clip.w, clip.h}, additive);
+    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+  }
+  SDL_UnlockTexture(texture);
+  return drawn;
 }
 
 // An upright sprite that is enlarged or reduced, not turned, mirrored, shaded or cut by its clip,
@@ -687,7 +787,17 @@ SDL_Texture* Display::ScaledCopyOf(const DrawBatch& batch, SDL_Texture* original
 // does not hand the whole scene to software drawing for each of them.
 void Display::ClipSprites(std::span<const ScreenVertex> vertices, std::span<const int> indices,
                           const SDL_Rect& clip, const SDL_Rect& area) {
-  clipped_vertices_.assign(vertices.begin(), vertices.end());
+  // Only the corners of what the area meets are passed on, unless the batch holds other shapes
+  // than sprites, whose corners stay where they are.
+  bool all_sprites = indices.size() % 6 == 0;
+  for (size_t next = 0; all_sprites && next < indices.size(); next += 6) {
+    all_sprites = IsQuad(vertices, indices, next);
+  }
+  if (all_sprites) {
+    clipped_vertices_.clear();
+  } else {
+    clipped_vertices_.assign(vertices.begin(), vertices.end());
+  }
   clipped_indices_.clear();
   const float left = static_cast<float>(clip.x);
   const float right = static_cast<float>(clip.x + clip.w);
@@ -723,8 +833,15 @@ void Display::ClipSprites(std::span<const ScreenVertex> vertices, std::span<cons
           low_y - 1 >= static_cast<float>(area.y + area.h)) {
         continue;
       }
-      clipped_indices_.insert(clipped_indices_.end(), indices.begin() + next,
-                              indices.begin() + next + 6);
+      if (!all_sprites) {
+        clipped_indices_.insert(clipped_indices_.end(), indices.begin() + next,
+                                indices.begin() + next + 6);
+        continue;
+      }
+      const int first = static_cast<int>(clipped_vertices_.size());
+      clipped_vertices_.insert(clipped_vertices_.end(), corner.begin(), corner.end());
+      clipped_indices_.insert(clipped_indices_.end(),
+                              {first, first + 1, first + 2, first, first + 2, first + 3});
       continue;
     }
     if (std::max(x0, x1) <= static_cast<float>(area.x) ||

@@ -73,7 +73,12 @@ class Display {
                             size_t first, const SDL_Rect& own_clip);
   bool PlanPasses(const DrawList& list, const std::vector<PixelRect>& areas, size_t first_batch);
   size_t PrepareUnderlay(const DrawList& list, size_t holds);
+  static size_t FirstWithTurnedSprites(const DrawList& list, size_t below);
   void CopyUnderlay(const SDL_Rect& area);
+  bool CanDrawTurned() const;
+  // Whether it drew the quad; if not, nothing of it is drawn.
+  bool DrawTurned(SDL_Texture* texture, std::span<const ScreenVertex, 4> corner,
+                  const SDL_Rect& clip, bool additive);
   void ClipSprites(std::span<const ScreenVertex> vertices, std::span<const int> indices,
                    const SDL_Rect& clip, const SDL_Rect& area);
 
@@ -84,6 +89,8 @@ class Display {
   std::unique_ptr<ScaledCopies> scaled_;
   // Software drawing goes into the window's own pixels, which stay from one frame to the next.
   bool keeps_picture_ = false;
+  // Turned sprites are drawn by the display's own code, into the window's pixels.
+  bool draws_turned_ = false;
   ShownFrame shown_;
   PixelRect shown_viewport_;
   int partial_frames_ = 0;
@@ -93,6 +100,15 @@ class Display {
     const DrawBatch* batch;
   };
   std::vector<Pass> passes_;
+  struct Bounds {
+    float left, top, right, bottom;
+  };
+  struct Extent {
+    Bounds bounds;
+    size_t enlarged_end;  // in enlarged_, after those of the batches before
+  };
+  std::vector<Extent> extents_;
+  std::vector<Bounds> enlarged_;
   // The frame's first batches, in which nothing has moved for a while (the ground, most often),
   // drawn once into a picture of their own, so that an area drawn again copies them from there.
   struct Underlay {

@@ -15,6 +15,7 @@ struct DrawState {
 
 class DrawModifier : public Component {
  public:
+  DrawModifier() : Component(DrawRole::kModifier) {}
   virtual void Apply(DrawState& state) const = 0;
 };
 

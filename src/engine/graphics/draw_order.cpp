@@ -19,10 +19,15 @@ void DrawOrder::Visit(const Node& node, DrawState state) {
   const size_t first_own = entries_.size();
   for (const auto& component : node.PeekComponents()) {
     if (!component->IsRunning()) continue;
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-      entries_.push_back({.graphic = graphic, .place_in_tree = entries_.size()});
-    } else if (const auto* modifier = dynamic_cast<DrawModifier*>(component.get())) {
-      modifier->Apply(state);
+    switch (component->GetDrawRole()) {
+      case Component::DrawRole::kGraphic:
+        entries_.push_back(
+            {.graphic = static_cast<Graphic*>(component.get()), .place_in_tree = entries_.size()});
+        break;
+      case Component::DrawRole::kModifier:
+        static_cast<const DrawModifier*>(component.get())->Apply(state);
+        break;
+      case Component::DrawRole::kNone: break;
     }
   }
   for (Entry& entry : std::span(entries_).subspan(first_own)) entry.state = state;

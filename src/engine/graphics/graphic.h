@@ -11,6 +11,7 @@
 
 class Graphic : public Component {
  public:
+  Graphic() : Component(DrawRole::kGraphic) {}
   Color Tint() const { return tint_; }
   void SetTint(Color tint);
   float Alpha() const { return tint_.a; }

@@ -1,6 +1,7 @@
 // A piece of behaviour on a node.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/base/ref.h"
@@ -19,12 +20,17 @@ std::unique_ptr<Component> MakeComponent() {
 
 class Component : public Object {
  public:
+  // What drawing makes of it. The draw order meets every component in every frame, and tells
+  // them apart by this rather than by a cast.
+  enum class DrawRole : uint8_t { kNone, kGraphic, kModifier };
+
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
   // Not yet usable in the constructor.
   Node& GetNode() const { return *node_; }
+  DrawRole GetDrawRole() const { return draw_role_; }
 
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -42,6 +48,8 @@ class Component : public Object {
   void StopRoutines() { routines_.End(); }
 
  protected:
+  explicit Component(DrawRole role) : draw_role_(role) {}
+
   // Once, when the node is first active or created ahead (Node::CreateAhead), even if the
   // component is disabled.
   virtual void OnCreate() {}
@@ -79,6 +87,7 @@ class Component : public Object {
   Node* node_ = nullptr;
   ComponentFactory factory_ = nullptr;
   Scope routines_;
+  DrawRole draw_role_ = DrawRole::kNone;
   bool enabled_ = true;
   bool created_ = false;
   bool running_ = false;
