@@ -39,6 +39,12 @@ TEST_F(InGerman, DurationsUseTheGermanUnits) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
+TEST_F(InGerman, ATappedBuildingNamesItsLevelInGerman) {
+  player.Click("Pos1001/HomeBuilding/Icon");
+  const std::string name = player.TextOf("BuildingName");
+  EXPECT_THAT(name, testing::MatchesRegex("Festung\nSt\\. [0-9]+")) << name;
+}
+
 // A player meets one word for one thing, and one way of writing a unit.
 TEST_F(InGerman, EachThingAndUnitHasOneName) {
   const std::pair<std::string_view, std::string_view> kOthers[] = {
