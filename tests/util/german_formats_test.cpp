@@ -45,6 +45,12 @@ TEST_F(InGerman, ATappedBuildingNamesItsLevelInGerman) {
   EXPECT_THAT(name, testing::MatchesRegex("Festung\nSt\\. [0-9]+")) << name;
 }
 
+TEST_F(InGerman, TheSettingsBearTheNameOfTheirButtonInTheCity) {
+  const std::string name = player.TextOf("GameButton_settings/Text_Name");
+  player.Click("GameButton_settings");
+  EXPECT_EQ(player.TextOf("Window_GameSetting/Rect_Top/Header/Text_Title"), name);
+}
+
 // A player meets one word for one thing, and one way of writing a unit.
 TEST_F(InGerman, EachThingAndUnitHasOneName) {
   const std::pair<std::string_view, std::string_view> kOthers[] = {
@@ -55,7 +61,14 @@ TEST_F(InGerman, EachThingAndUnitHasOneName) {
       {"Beschwörungshalle", "Portal"},
       {"Beschwörungstor", "Portal"},
   };
+  // Where the English names a thing by one word, the German does too.
+  const std::pair<std::string_view, std::string_view> kNames[] = {
+      {"Quests", "Aufgaben"},
+  };
   for (const ConfKey& row : ConfKey::array()) {
+    for (const auto& [english, german] : kNames) {
+      if (row.English == english) EXPECT_EQ(row.German, german) << row.sn;
+    }
     const std::string_view text = row.German;
     for (const auto& [other, name] : kOthers) {
       EXPECT_EQ(text.find(other), text.npos)
