@@ -60,6 +60,7 @@ TEST_F(InGerman, EachThingAndUnitHasOneName) {
       {"Beschwörungskreis", "Portal"},
       {"Beschwörungshalle", "Portal"},
       {"Beschwörungstor", "Portal"},
+      {"Item", "Gegenstand"},
   };
   // Where the English names a thing by one word, the German does too.
   const std::pair<std::string_view, std::string_view> kNames[] = {
