@@ -23,6 +23,14 @@ TEST_F(InGerman, TheStoreWritesItsPricesWithADecimalCommaAndTheSignAfter) {
   EXPECT_THAT(price, testing::MatchesRegex("[0-9]+,[0-9][0-9] \\$")) << price;
 }
 
+TEST_F(InGerman, TheStoreSheetAsksThePriceThatTheShopShows) {
+  player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Gems});
+  const std::string price = player.TextOf("GemRow[0]/Gems1/price");
+  player.Click("GemRow[0]/Gems1/payBtn");
+  player.WaitUntil([this] { return player.Sees("StoreSheet"); }, "the store");
+  EXPECT_EQ(player.TextOf("StoreSheet/Panel/Order/Text_Price"), price);
+}
+
 TEST_F(InGerman, DurationsUseTheGermanUnits) {
   using T = TimeHelper;
   const std::pair<std::string, std::string_view> cases[] = {
