@@ -221,6 +221,8 @@ TEST_F(VipAndVouchers, VoucherPackagesAreBoughtInTheStoreOrOfferedTheWebShop) {
   player.Click("Rect_TolvuGameShop/GameButton_Pay");
   ASSERT_EQ(Service<Desktop>().OpenedLinks().size(), 1);
   EXPECT_THAT(Service<Desktop>().OpenedLinks()[0], testing::HasSubstr("/#/voucher?accountId="));
+  // The desktop shows the address to be copied, over the shop.
+  player.Click("Button_ShareClose");
 
   player.Click("VoucherRow[0]/Voucher1/GameButton_VoucherBuy");
   player.Click("Rect_GooglePlay/GameButton_Pay");
