@@ -24,12 +24,14 @@ enum PayArgument { kUid, kProductId, kGoodsName, kExtra, kAmount, kCallbackUrl, 
 
 constexpr double kTimeOut = 10;
 
-// A store writes its prices as the device's language does: "$19.99", and "19,99 $" in German.
-std::string PriceText(std::string_view amount) {
-  if (!Service<Device>().language.starts_with("de")) return fmt::format("${}", amount);
+// A store writes its prices as the device's language does: "$19.99", and "19,99 $" in German;
+// other currencies by their codes, "19.99 EUR" and "19,99 EUR".
+std::string PriceText(std::string_view amount, std::string_view currency = "USD") {
+  const bool german = Service<Device>().language.starts_with("de");
   std::string local(amount);
-  std::replace(local.begin(), local.end(), '.', ',');
-  return local + " $";
+  if (german) std::replace(local.begin(), local.end(), '.', ',');
+  if (currency != "USD") return fmt::format("{} {}", local, currency);
+  return german ? local + " $" : "$" + local;
 }
 
 std::string PriceList(const SdkCall&) {
@@ -71,7 +73,7 @@ void Pay(const SdkCall& call) {
   if (!sheet) return Sdk().Answer("OnPayFailed");
   sheet->Child<Label>("Text_Goods")->SetText(call.Text(kGoodsName));
   sheet->Child<Label>("Text_Price")
-      ->SetText(fmt::format("{:.2f} {}", call.Double(kAmount), call.Text(kCurrency)));
+      ->SetText(PriceText(fmt::format("{:.2f}", call.Double(kAmount)), call.Text(kCurrency)));
   const auto choice = [&](std::string_view button, std::function<void()> answer) {
     sheet->Child<Button>(button)->on_click.Add(sheet, [sheet, answer] {
       sheet->Destroy();

@@ -170,6 +170,16 @@ TEST_F(Invites, AnInviterIsOfferedEachStepOnceEarned) {
 
 namespace {
 
+// Too old to be invited, and invited by nobody: there is no invitation to speak of.
+TEST_F(Invites, APlayerPastTheInviteesLevelIsNotToldOfAnAcceptedInvitation) {
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(5); });
+  player.Click("GameButton_mail");
+  player.Click("Toggle_Invite");
+  EXPECT_TRUE(player.SeesText("Your level is too high to be invited"));
+  EXPECT_FALSE(player.SeesText("Invitation accepted"));
+  EXPECT_FALSE(player.SeesText("Enter a friend's code"));
+}
+
 TEST_F(Invites, ANewPlayerEntersTheCodeOfAFriend) {
   int64_t friend_id = 0;
   sandbox::World& world = player.Server().GetWorld();

@@ -23,6 +23,14 @@ TEST_F(InGerman, TheStoreWritesItsPricesWithADecimalCommaAndTheSignAfter) {
   EXPECT_THAT(price, testing::MatchesRegex("[0-9]+,[0-9][0-9] \\$")) << price;
 }
 
+TEST_F(InGerman, TheStoreSheetAsksThePriceThatTheShopShows) {
+  player.Open(WindowType::Window_Shop, ShopParam{OpenShopType::Gems});
+  const std::string price = player.TextOf("GemRow[0]/Gems1/price");
+  player.Click("GemRow[0]/Gems1/payBtn");
+  player.WaitUntil([this] { return player.Sees("StoreSheet"); }, "the store");
+  EXPECT_EQ(player.TextOf("StoreSheet/Panel/Order/Text_Price"), price);
+}
+
 TEST_F(InGerman, DurationsUseTheGermanUnits) {
   using T = TimeHelper;
   const std::pair<std::string, std::string_view> cases[] = {
@@ -39,6 +47,18 @@ TEST_F(InGerman, DurationsUseTheGermanUnits) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
+TEST_F(InGerman, ATappedBuildingNamesItsLevelInGerman) {
+  player.Click("Pos1001/HomeBuilding/Icon");
+  const std::string name = player.TextOf("BuildingName");
+  EXPECT_THAT(name, testing::MatchesRegex("Festung\nSt\\. [0-9]+")) << name;
+}
+
+TEST_F(InGerman, TheSettingsBearTheNameOfTheirButtonInTheCity) {
+  const std::string name = player.TextOf("GameButton_settings/Text_Name");
+  player.Click("GameButton_settings");
+  EXPECT_EQ(player.TextOf("Window_GameSetting/Rect_Top/Header/Text_Title"), name);
+}
+
 // A player meets one word for one thing, and one way of writing a unit.
 TEST_F(InGerman, EachThingAndUnitHasOneName) {
   const std::pair<std::string_view, std::string_view> kOthers[] = {
@@ -48,8 +68,16 @@ TEST_F(InGerman, EachThingAndUnitHasOneName) {
       {"Beschwörungskreis", "Portal"},
       {"Beschwörungshalle", "Portal"},
       {"Beschwörungstor", "Portal"},
+      {"Item", "Gegenstand"},
+  };
+  // Where the English names a thing by one word, the German does too.
+  const std::pair<std::string_view, std::string_view> kNames[] = {
+      {"Quests", "Aufgaben"},
   };
   for (const ConfKey& row : ConfKey::array()) {
+    for (const auto& [english, german] : kNames) {
+      if (row.English == english) EXPECT_EQ(row.German, german) << row.sn;
+    }
     const std::string_view text = row.German;
     for (const auto& [other, name] : kOthers) {
       EXPECT_EQ(text.find(other), text.npos)

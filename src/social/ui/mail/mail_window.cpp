@@ -323,9 +323,13 @@ void Window_EmailScript::initInviteUI() {
   if (!has_inviter) {
     hide_block();
     UpdateSendBtnStatus();
+    // Past the level of invitees, with nobody who invited them, a player has accepted nothing and
+    // can enter no code.
+    const bool may_enter = level < limit;
     validInvite->SetText(
-        Tr(level < limit ? "Mail.inviteRSatus.noinvite" : "Mail.inviteRSatus.validinvite"));
-    desc->SetText(Tr("Mail.inviteRSatusDisp.noinvite", request));
+        Tr(may_enter ? "Mail.inviteRSatus.noinvite" : "Mail.inviteRSatus.leveltoohigh"));
+    desc->SetText(may_enter ? Tr("Mail.inviteRSatusDisp.noinvite", request)
+                            : Tr("Mail.inviteRSatusDisp.leveltoohigh"));
     bottom->SetActive(level < limit);
     darkBottom->SetActive(level < limit);
     return;
