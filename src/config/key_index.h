@@ -30,6 +30,11 @@ class KeyIndex {
   template <class Matches>
   bool Insert(std::uint32_t tag, std::uint32_t ref, Matches matches) {
     Reserve(size_ + 1);
+    return InsertReserved(tag, ref, matches);
+  }
+  // The same, where Reserve has made room for it.
+  template <class Matches>
+  bool InsertReserved(std::uint32_t tag, std::uint32_t ref, Matches matches) {
     for (std::size_t i = Home(tag);; i = (i + 1) & mask_) {
       Slot& slot = slots_[i];
       if (slot.ref == kNone) {
@@ -44,6 +49,7 @@ class KeyIndex {
     if (rows > most_) Grow(rows);
   }
   void Clear();
+  std::size_t Size() const { return size_; }
 
  private:
   struct Slot {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -70,7 +71,21 @@ std::optional<Halves> FindHalves(std::string_view file, std::size_t first, std::
   return Halves{second, end};
 }
 
+// The inverse of an odd number modulo 2^64, by Newton's iteration: each step doubles the bits
+// that are right, and an odd number is its own inverse to three bits.
+std::uint64_t InverseOf(std::uint64_t odd) {
+  std::uint64_t inverse = odd;
+  for (int i = 0; i < 5; ++i) inverse *= 2 - odd * inverse;
+  return inverse;
+}
+
 }  // namespace
+
+TableData::TableData(const TableSchema& schema)
+    : schema_(&schema),
+      row_size_(schema.row_size),
+      row_shift_(std::countr_zero(schema.row_size)),
+      row_inverse_(InverseOf(schema.row_size >> std::countr_zero(schema.row_size))) {}
 
 RowBlock::RowBlock(const TableSchema& schema, std::size_t capacity)
     : schema_(&schema), capacity_(capacity) {
@@ -114,7 +129,7 @@ void TableData::Clear() {
   index_.Clear();
   rows_.clear();
   first_rows_ = nullptr;
-  first_capacity_ = 0;
+  first_bytes_ = 0;
   next_segment_ = 0;
   loaded_ = false;
 }
@@ -158,7 +173,7 @@ void TableData::ReadRows(ReadStream& stream, std::size_t claimed) {
     const RowBlock& block =
         blocks_.emplace_back(*schema_, std::min<std::size_t>(most, kListed - 1));
     first_rows_ = block.Rows();
-    first_capacity_ = block.Capacity();
+    first_bytes_ = block.Capacity() * row_size_;
   }
   const bool text = schema_->HasTextKey();
   // A row joins the index a few rows after it is read. The key comes first, so its slot in the
@@ -203,7 +218,7 @@ void TableData::ReadHalves(const ByteBuffer& file, bool ended, std::size_t first
   std::byte* const rows = blocks_.emplace_back(*schema_, count).Rows();
   if (!first_rows_) {
     first_rows_ = rows;
-    first_capacity_ = count;
+    first_bytes_ = count * row_size_;
   }
   const auto row = [&](std::size_t i) { return rows + i * row_size_; };
 
@@ -248,6 +263,24 @@ void TableData::ReadHalves(const ByteBuffer& file, bool ended, std::size_t first
 }
 
 void TableData::CommitRows(const std::byte* rows, const std::uint32_t* tags, std::size_t count) {
+  if (count == 0) return;
+  const std::uint32_t first = RefOf(rows);
+  if (!schema_->HasTextKey() && !(first & kListed)) [[likely]] {
+    // Rows of the first block: each is named by the place after the one before it.
+    index_.Reserve(index_.Size() + count);
+    rows_.reserve(rows_.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + kCommitLag < count) index_.Prefetch(tags[i + kCommitLag]);
+      const std::byte* row = rows + i * row_size_;
+      if (index_.InsertReserved(tags[i], first + static_cast<std::uint32_t>(i),
+                                [](std::uint32_t) { return true; })) [[likely]] {
+        rows_.push_back(row);
+      } else {
+        LogDuplicate(row);
+      }
+    }
+    return;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kCommitLag < count) index_.Prefetch(tags[i + kCommitLag]);
     Commit(rows + i * row_size_, tags[i]);
@@ -306,8 +339,8 @@ void* TableData::SpareRow(std::size_t rows_expected) {
 std::uint32_t TableData::RefOf(const void* row) const {
   const std::uintptr_t place =
       reinterpret_cast<std::uintptr_t>(row) - reinterpret_cast<std::uintptr_t>(first_rows_);
-  if (first_rows_ && place < first_capacity_ * row_size_) {
-    return static_cast<std::uint32_t>(place / row_size_ + 1);
+  if (first_rows_ && place < first_bytes_) {
+    return static_cast<std::uint32_t>((place >> row_shift_) * row_inverse_ + 1);
   }
   if (rows_.size() >= kListed) throw std::length_error("too many rows in a table");
   return kListed | static_cast<std::uint32_t>(rows_.size());

@@ -49,7 +49,7 @@ class RowBlock {
 
 class TableData {
  public:
-  explicit TableData(const TableSchema& schema) : schema_(&schema), row_size_(schema.row_size) {}
+  explicit TableData(const TableSchema& schema);
 
   const TableSchema& Schema() const { return *schema_; }
   bool Loaded() const { return loaded_; }
@@ -112,10 +112,15 @@ class TableData {
   KeyIndex index_;
   const TableSchema* schema_;
   std::size_t row_size_;
+  // A row's place in a block is its offset divided by the row size, and the offset is a
+  // multiple of it: a shift by the size's trailing zero bits and a multiplication by the inverse
+  // of the rest, modulo 2^64, give it without a division.
+  int row_shift_;
+  std::uint64_t row_inverse_;
   // The block that the first file read since the table was cleared is read into, sized by its
-  // row count, and how many rows it holds.
+  // row count, and how many bytes it holds.
   const std::byte* first_rows_ = nullptr;
-  std::size_t first_capacity_ = 0;
+  std::size_t first_bytes_ = 0;
   std::vector<const void*> rows_;
   // What the rows point to outlives them.
   std::vector<ByteBuffer> files_;
