@@ -108,14 +108,15 @@ class FirstTutorial : public testing::Test {
   }
 
   // Where a step points at a button that pays or shows what was won, or beside the facts of a
-  // hero, the arrow and the hint lie where they hide none of the window's texts: the name of the
-  // summoned hero, the names of the loot, the rewards of a task, a skill's description. Only
-  // what is drawn counts: a faded-out text is not hidden by them.
+  // hero, the arrow, the hint and the frame around the target lie where they hide none of the
+  // window's texts: the name of the summoned hero, the names of the loot, the rewards of a task,
+  // a skill's description. Only what is drawn counts: a faded-out text is not hidden by them.
   void ExpectArrowClear(int step, Node& target) {
     if (std::ranges::count(kArrowClearSteps, step) == 0) return;
     std::vector<std::pair<std::string, Rect>> covers;
-    for (const char* cover : {"Window_GuideMask/GuideArrow/Arrow/Image",
-                              "Window_GuideMask/GuideText1", "Window_GuideMask/GuideText2"}) {
+    for (const char* cover :
+         {"Window_GuideMask/GuideArrow/Arrow/Image", "Window_GuideMask/GuideText1",
+          "Window_GuideMask/GuideText2", "Window_GuideMask/MaskTarget/BlackM"}) {
       if (player.Sees(cover)) covers.emplace_back(cover, player.Find(cover)->CanvasRect());
     }
     auto& window = const_cast<Node&>(LayerManager::WindowOf(target));
