@@ -6,6 +6,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
+#include "sandbox/server/rules/alliance_war.h"
 #include "sandbox/server/sandbox.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/monkey.h"
@@ -15,6 +16,7 @@ const std::string_view kDriveScriptHelp =
   launch [SETTINGS.json]     start at the splash; without it the script starts logged in
   newcomer                   before the first login: new accounts play the first tutorial
   login | restart            play on to the home screen | quit, and log in again
+  at-war                     the player joins an alliance that is at war
   open ID | screen ID        show a window | a screen
   click NODE | hold NODE SECONDS | type NODE TEXT | drag NODE DX DY | back
   wait SECONDS               let game time pass
@@ -70,6 +72,11 @@ Step ReadStep(Driver& player, const Words& words, std::ostream& out) {
   if (is("newcomer", 0)) return [&player] { player.Server().GetWorld().first_tutorial = true; };
   if (is("login", 0)) return call(&Driver::LogIn);
   if (is("restart", 0)) return call(&Driver::Restart);
+  if (is("at-war", 0)) {
+    return [&player] {
+      player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account, true); });
+    };
+  }
   if (is("open", 1)) return call(&Driver::Open, Number<int>(words[1]), Payload());
   if (is("screen", 1)) return call(&Driver::OpenScreen, Number<int>(words[1]), Payload());
   if (is("click", 1)) return call(&Driver::Click, node);
