@@ -28,6 +28,8 @@
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
+#include "tools/driver/target.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -686,6 +688,23 @@ TEST(MineRewards, ShowOneAmountOrARange) {
   for (const auto& [least, most, shown] : cases) {
     EXPECT_EQ(MineBattleReadyBonusItemScript::AmountText(least, most), shown) << least << most;
   }
+}
+
+// A tap beside a tip closes it and goes on to what lies beneath, but never to a window that a page
+// hides: here the mine beneath the team editor stays unchosen.
+TEST_F(MineFlow, ATapBesideATipOverAPageLeavesTheMinesBeneathAlone) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.Settle();
+  const std::optional<Vec2> mine = PointToPress(*player.Find("mineitem4/ItemIcon"));
+  ASSERT_TRUE(mine);
+  player.Open(WindowType::Window_EditTeamMineWar, EditTeamParamMineWar{.teamId = 301});
+  TipManager::ShowFamilyTip("Family", "Kin", {0, 0.8F});
+  player.Settle();
+  ASSERT_TRUE(TipManager::TipBack()->IsActive());
+  player.ClickAt(*mine);
+  EXPECT_FALSE(Mines().mCurClickMine);
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_MineOperate));
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_EditTeamMineWar));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/graphics/raycast.h"
 #include "engine/input/event_router.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/button_scale.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -18,6 +19,22 @@ GuidePostEvent::NodeTest is_map_object = nullptr;
 bool EndsThePass(const Node& node) {
   return node.Name() == "ModalBlocker" || node.Name() == "GameButton_BlackBg";
 }
+
+// A window covers the windows beneath it. Once a pass has reached one window it ends where the
+// next begins: a page hides the windows under it, and a tap there must not reach them.
+class WindowStack {
+ public:
+  bool Ends(const Node& node) {
+    const Node& window = LayerManager::WindowOf(node);
+    if (!layer_ || window.PeekParent() != layer_.Get()) return false;
+    if (!reached_) reached_ = &window;
+    return reached_ != &window;
+  }
+
+ private:
+  Ref<Node> layer_ = LayerManager::GetLayerContainer(LayerType::WindowLayer);
+  const Node* reached_ = nullptr;
+};
 
 bool IsMapObject(const Node& node) {
   if (!is_map_object) return false;
@@ -52,9 +69,10 @@ void GuidePostEvent::SetMapObjectTest(NodeTest test) { is_map_object = test; }
 
 void GuidePostEvent::OnPointerDown(const PointerEvent& event) {
   TipManager::HideAllTips();
+  WindowStack windows;
   for (const Ref<Node>& node : RaycastAll(event.position)) {
     if (!node || node == event.hit) continue;
-    if (EndsThePass(*node)) return;
+    if (EndsThePass(*node) || windows.Ends(*node)) return;
     if (IsMapObject(*node)) continue;
     if (const Ref<GameButton> button = ControlOf<GameButton>(node)) {
       if (const Ref<ButtonScale1> scale = PressScaleOf(*button)) scale->OnPointerDown();
@@ -66,10 +84,12 @@ void GuidePostEvent::OnPointerDown(const PointerEvent& event) {
 
 void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind function) {
   GetNode().SetActive(false);
+  WindowStack windows;
   for (const Ref<Node>& node : RaycastAll(data.position)) {
     if (!node) continue;
     if (EndsThePass(*node)) return;
     if (node == data.hit) continue;
+    if (windows.Ends(*node)) return;
     if (const Ref<GameButton> button = ControlOf<GameButton>(node)) {
       button->ResetButton();
       button->ExecuteClickEvent();
@@ -88,9 +108,10 @@ void GuidePostEvent::PassEvent(const PointerEvent& data, PointerEvent::Kind func
 }
 
 void GuidePostEvent::ScrollEvent(const PointerEvent& data, PointerEvent::Kind function) {
+  WindowStack windows;
   for (const Ref<Node>& node : RaycastAll(data.position)) {
     if (!node || node == data.hit) continue;
-    if (EndsThePass(*node)) return;
+    if (EndsThePass(*node) || windows.Ends(*node)) return;
     if (const Ref<ScrollViewLoop> list = RecyclingListOf(*node)) {
       Service<EventRouter>().PassDragTo(list->GetNode());
       list->OnBeginDrag(data);
