@@ -1,7 +1,8 @@
 // Lets a touch through the node that carries it: the press, the release and the drag go to what
-// lies beneath, as if that had been touched, up to a window's modal layer. A release or a drag also
-// switches the carrier off, so one gesture passes each time it is shown. The tips put one behind
-// their panels, so that a tap elsewhere closes them and still reaches the button there.
+// lies beneath, as if that had been touched, up to a window's modal layer and never past the front
+// window it reaches. A release or a drag also switches the carrier off, so one gesture passes each
+// time it is shown. The tips put one behind their panels, so that a tap elsewhere closes them and
+// still reaches the button there.
 //
 //   <GuidePostEvent name="TipsPostEvent" style="blocker"/>
 #pragma once
