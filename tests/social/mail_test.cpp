@@ -191,6 +191,8 @@ TEST_F(Invites, ANewPlayerEntersTheCodeOfAFriend) {
   player.Give([](sandbox::Player& account) { account.Human().setLevel(3); });
   player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
 
+  ExpectError("OnSCInvitePushMsg === ret===638");
+  ExpectError("ChangeInviteTextState state=====638");
   player.Type("Rect_Invite/bottom/inputField", "NOBODY");
   player.Click("Rect_Invite/bottom/gameButton_Send");
   player.WaitUntil([&] { return player.SeesText("That code is not valid"); }, "the refusal");

@@ -87,8 +87,7 @@ void ReportInvite(InviteEvent event, int error = 0) {
 void OnSCInvitePushMsg(const msg::SCInvitePushMsg& push) {
   const int result = push.getRet();
   if (result == 0) return ReportInvite(kInviteAccepted);
-  // A code the servers refuse is the player's mistake, and the mailbox says so: no fault here.
-  LogUtil::LogWarningFormat("OnSCInvitePushMsg === ret==={0}", result);
+  LogUtil::LogErrorFormat("OnSCInvitePushMsg === ret==={0}", result);
   Notify(ApplicationCMD::INVITE_INFO_FAILED, result);
   if (result == kSpecialInviteRefusal) return ReportInvite(kInviteSpecial);
   ReportInvite(kInviteFailed, result);

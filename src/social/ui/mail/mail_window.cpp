@@ -410,7 +410,7 @@ void Window_EmailScript::ChangeInviteTextState(int code) {
     validInvite->SetText("");
     desc->SetText("");
   }
-  LogUtil::LogWarning(Format("ChangeInviteTextState state====={0}", code));
+  LogUtil::LogError(Format("ChangeInviteTextState state====={0}", code));
 }
 
 void Window_EmailScript::ChangeInviteSuccess() {
