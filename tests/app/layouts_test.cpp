@@ -9,8 +9,10 @@
 #include "campaign/map_params.h"
 #include "core/language_manager.h"
 #include "engine/base/geometry.h"
+#include "engine/base/service.h"
 #include "engine/controls/control.h"
 #include "engine/graphics/image.h"
+#include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
@@ -221,6 +223,29 @@ TEST_F(Layouts, LongGermanWordsKeepMostOfTheirSize) {
     EXPECT_GE(player.Find<Label>(label)->Shown().scale, kLeastScale) << entry << " " << label;
     player.Quit();
   }
+}
+
+// The cards of a team shown at a glance are drawn at a fraction of their size, and so are their
+// words: what a player must read on them stays readable at that scale.
+TEST_F(Layouts, TheWordsOfSmallCardsReadAtTheirScale) {
+  const auto tiny = [](Node& root) {
+    Problems problems;
+    CheckTexts(root, {}, problems);
+    std::erase_if(problems, [](const std::string& it) { return it.find("drawn at") == it.npos; });
+    return problems;
+  };
+  for (const char* entry : {"1221-attack", "1817", "4109", "1213"}) {
+    Show(entry);
+    EXPECT_THAT(tiny(Service<Scene>().Root()), testing::IsEmpty()) << entry;
+    player.Quit();
+  }
+  // The check itself sees a text shrunk by what holds it, not only by its own size.
+  Show("1817");
+  const Ref<Label> empty =
+      player.Find<Label>("Item1/artifactArea/artifactItem/GameButton_NoData/Rect_Empty");
+  empty->GetNode().SetScale(0.5F);
+  EXPECT_THAT(tiny(Service<Scene>().Root()),
+              testing::ElementsAre(testing::HasSubstr("Rect_Empty")));
 }
 
 // A text and what stands beside it in the same window, in German, are two things, not one over the

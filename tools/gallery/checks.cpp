@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -38,6 +40,8 @@ constexpr float kRibbonTails = 58;
 // In canvas units, the smallest size that a shrunk text may take, below which it is tiny type:
 // half of it in the pictures.
 constexpr float kSmallestReadable = 18;
+// Of a scale, what rounding leaves of one.
+constexpr float kUnitSlack = 0.01F;
 // Less opaque than this, a text is taken to be fading.
 constexpr float kOpaque = 0.95F;
 // Below this the text drew nothing that can be seen, as when it lies past the edge of its clip.
@@ -55,6 +59,9 @@ std::string PathOf(const Node& node) {
   if (path.starts_with(prefix)) path.erase(0, prefix.size());
   return path;
 }
+
+// How much taller than its own units a node's contents are drawn on the canvas.
+float DrawnScale(const Node& node) { return glm::length(node.ToCanvas().y_axis); }
 
 Rect ScreenRect() { return {-ScreenSize() * 0.5F, ScreenSize() * 0.5F}; }
 
@@ -118,12 +125,18 @@ void CheckText(const Label& label, const std::set<std::string>& missing_keys, Pr
   if (std::regex_search(text, kKey)) return report("text key shown as it is");
   if (label.Shown().truncated) return report("cut text");
   // A text that was made for a size of its own and had to shrink below what a player can read in
-  // its box; one that was made that small is meant.
+  // its box, or is drawn that small by the scale of what holds it, as a card shown smaller than
+  // its own size is; one that was made that small is meant.
   const float shrunk = label.FontSize() * label.Shown().scale;
   if (label.Shown().scale < 1 && shrunk < kSmallestReadable) {
     return report(fmt::format("text shrunk from {:.0f} to {:.0f} to fit its {:.0f}x{:.0f} box",
                               label.FontSize(), shrunk, label.GetNode().Size().x,
                               label.GetNode().Size().y));
+  }
+  const float scale = DrawnScale(label.GetNode());
+  if (scale < 1 - kUnitSlack && shrunk * scale < kSmallestReadable) {
+    return report(fmt::format("text of size {:.0f} drawn at {:.0f} by the {:.2f} scale it lies in",
+                              shrunk, shrunk * scale, scale));
   }
   if (const float past = PastRibbon(label); past > kSlack) {
     return report(fmt::format("text spills {:.0f} past the face of its ribbon", past));

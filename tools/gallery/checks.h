@@ -12,8 +12,8 @@ struct Rect;
 
 using Problems = std::vector<std::string>;
 
-// Text keys without a row, unfilled "{0}", mark-up or keys that show as they are, and texts that
-// were cut or spill out of their box.
+// Text keys without a row, unfilled "{0}", mark-up or keys that show as they are, texts that were
+// cut or spill out of their box, and texts shrunk or scaled too small to read.
 void CheckTexts(Node& root, const std::set<std::string>& missing_keys, Problems& problems);
 
 // Placeholder and blank sprites.
