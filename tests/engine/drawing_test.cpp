@@ -531,6 +531,48 @@ TEST(Pictures, ALargePageDecodesIntoTheDisplaysCopy) {
   }
 }
 
+// Of a large page that a frame draws only a little of, the rows that later frames draw are there
+// when they are drawn, in the tone they are drawn in, however far from the first, and the page's
+// file is read again for them.
+TEST(Pictures, ALargePageDrawnALittleAtATimeShowsEachPart) {
+  constexpr std::array kBands{kRedPixel, kBluePixel, Pixel{0, 255, 0, 255},
+                              Pixel{255, 255, 0, 255}};
+  Bitmap pixels(300, 600);
+  for (size_t band = 0; band < kBands.size(); ++band) {
+    pixels.Paste(Bitmap(300, 150, kBands[band]), 0, static_cast<int>(band) * 150);
+  }
+  const std::string png = EncodePng(pixels);
+  int reads = 0;
+  const std::shared_ptr<Texture> page = Texture::Deferred(png, "page", [&] {
+    ++reads;
+    return std::optional(png);
+  });
+  const Ref<Node> root = MakeBox(nullptr, {1080, 1920});
+  const auto show = [&](size_t band, bool grey, Vec2 position) {
+    const Ref<Node> box = MakeBox(root, {100, 100}, position);
+    Image& image = *box->Add<Image>();
+    image.SetSprite(std::make_shared<Sprite>(
+        Sprite{.name = "part",
+               .texture = page,
+               .region = {100, static_cast<int>(band) * 150 + 25, 100, 100}}));
+    image.SetGrey(grey);
+  };
+  show(0, false, {-300, 0});
+  EXPECT_TRUE(Shot().Shows({-300, 0}, kRedPixel));
+  EXPECT_EQ(reads, 0);
+  show(3, false, {-100, 0});
+  show(2, true, {100, 0});
+  const Shot later;
+  EXPECT_TRUE(later.Shows({-300, 0}, kRedPixel));
+  EXPECT_TRUE(later.Shows({-100, 0}, kBands[3]));
+  EXPECT_TRUE(later.Shows({100, 0}, WithTone(kBands[2], Tone::kGrey)));
+  EXPECT_GE(reads, 1);
+  show(1, false, {300, 0});
+  EXPECT_TRUE(Shot().Shows({300, 0}, kBluePixel));
+  EXPECT_TRUE(std::ranges::equal(page->Pixels().Pixels(), pixels.Pixels()));
+  root->Destroy();
+}
+
 // Damaged two thirds of the way into its data, a large page shows none of the rows before, is
 // reported once however often it is drawn, and stays blank.
 TEST(Pictures, ADamagedPageLeavesTheDisplaysCopyBlank) {

@@ -159,8 +159,8 @@ class CallersRows {
         spare_(spare),
         memory_(static_cast<size_t>(Pitch()) * height, kUnwritten) {}
 
-  bool Decode(std::string_view bytes, std::string& error) {
-    return DecodePictureInto(bytes, memory_.data(), Pitch(), width_, height_, error);
+  bool Decode(std::string_view bytes, std::string& error, const RowBands& only = {}) {
+    return DecodePictureInto(bytes, memory_.data(), Pitch(), width_, height_, error, only);
   }
 
   int Pitch() const { return width_ * 4 + spare_; }
@@ -171,6 +171,11 @@ class CallersRows {
       std::memcpy(&pixels.At(0, y), &memory_[static_cast<size_t>(y) * Pitch()], width_ * 4);
     }
     return pixels;
+  }
+  // Whether nothing of that row was written.
+  bool RowUnwritten(int y) const {
+    const auto row = std::span(memory_).subspan(static_cast<size_t>(y) * Pitch(), width_ * 4);
+    return std::ranges::all_of(row, [](std::byte b) { return b == kUnwritten; });
   }
   // Whether nothing between the rows was written.
   bool SpareUnwritten() const {
@@ -190,23 +195,39 @@ class CallersRows {
 // Either with room between the rows or with none, over many pages of memory.
 constexpr std::array kSpareBytes{12, 0};
 
+// Asked for some bands of rows only, they write those and leave the others as they were.
 TEST(PicturesIntoRows, GetTheBitmapsPixelsWhicheverReaderReadsThem) {
   std::mt19937 random(5);
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"a plain page", PngFile(300, 40, ImageData(RandomRows(300, 40, 0, random)))},
+      {"a plain page", PngFile(300, 100, ImageData(RandomRows(300, 100, 0, random)))},
       {"a page that libpng reads",
-       PngFile(300, 40, PngChunk("sRGB", "\x01") + ImageData(RandomRows(300, 40, 2, random)))},
+       PngFile(300, 100, PngChunk("sRGB", "\x01") + ImageData(RandomRows(300, 100, 2, random)))},
   };
+  const RowBands some{false, true, false, true};
   for (const auto& [name, png] : cases) {
     std::string error;
     const std::optional<Bitmap> expected = DecodePictureQuietly(png, error);
     ASSERT_TRUE(expected) << error;
     for (const int spare : kSpareBytes) {
       SCOPED_TRACE(testing::Message() << name << ", " << spare << " bytes between the rows");
-      CallersRows rows(300, 40, spare);
+      CallersRows rows(300, 100, spare);
       ASSERT_TRUE(rows.Decode(png, error)) << error;
       EXPECT_TRUE(std::ranges::equal(rows.Pixels().Pixels(), expected->Pixels()));
       EXPECT_TRUE(rows.SpareUnwritten());
+
+      CallersRows bands(300, 100, spare);
+      ASSERT_TRUE(bands.Decode(png, error, some)) << error;
+      const Bitmap written = bands.Pixels();
+      for (int y = 0; y < 100; ++y) {
+        if (IsMeant(some, y)) {
+          EXPECT_TRUE(std::ranges::equal(std::span(&written.At(0, y), 300),
+                                         std::span(&expected->At(0, y), 300)))
+              << "row " << y;
+        } else {
+          EXPECT_TRUE(bands.RowUnwritten(y)) << "row " << y;
+        }
+      }
+      EXPECT_TRUE(bands.SpareUnwritten());
     }
   }
 }

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/backend/picture_file.h"
 #include "engine/backend/turned_quad.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
@@ -64,7 +65,10 @@ Vec2 FitToDesktop(Vec2 size) {
 // The renderer's copies of textures, made on first use and dropped after their originals.
 class Display::TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // `draws_in_place`: software drawing reads each copy where it is, so that a copy of which only
+  // some rows are written takes only their memory.
+  TextureCache(SDL_Renderer* renderer, bool draws_in_place)
+      : renderer_(renderer), draws_in_place_(draws_in_place) {}
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
   // No thread may still be filling a copy.
@@ -87,6 +91,7 @@ class Display::TextureCache {
       Upload(copy.handle.get(), texture.Pixels(), tone);
       copy.revision = texture.Revision();
       copy.filled = true;
+      copy.rows.clear();
     } else if (!just_filled) {
       return copy.handle.get();
     }
@@ -97,31 +102,68 @@ class Display::TextureCache {
 
   // Pictures that are new to the display start decoding side by side before the first is drawn,
   // each straight into the copy made for it now, and toned there, while this thread makes the
-  // copies of the rest.
+  // copies of the rest. Where the copy is the picture that software drawing reads, a picture of
+  // which the frame draws little is written only in the bands of rows that it draws, and the rest
+  // of its copy takes no memory until a later frame draws there and decodes it again.
   void DecodeAhead(const DrawList& list) {
+    wanted_.clear();
     for (const DrawBatch& batch : list.batches) {
       Texture* texture = batch.paint.texture;
-      const Tone tone = batch.paint.tone;
-      if (!texture || !texture->DecodesAhead() || copies_.contains({texture, tone})) continue;
-      Copy& copy = copies_[{texture, tone}];
-      copy.original = texture->weak_from_this();
-      copy.handle.reset(Allocate(*texture));
+      if (!texture) continue;
+      const std::pair<const Texture*, Tone> key{texture, batch.paint.tone};
+      const auto found = copies_.find(key);
+      if (found == copies_.end() ? !texture->DecodesAhead() : found->second.rows.empty()) continue;
+      if (found != copies_.end()) Finish(*texture, found->second);
+      RowBands& bands = wanted_[key];
+      bands.resize(BandCount(texture->Height()), !draws_in_place_);
+      if (draws_in_place_) MarkDrawnRows(list, batch, texture->Height(), bands);
+    }
+    for (auto& [key, bands] : wanted_) {
+      Texture& texture = *const_cast<Texture*>(key.first);
+      const Tone tone = key.second;
+      const bool is_new = !copies_.contains(key);
+      Copy& copy = copies_[key];
+      if (is_new) {
+        copy.original = texture.weak_from_this();
+        copy.handle.reset(Allocate(texture));
+        copy.rows.assign(bands.size(), false);
+      } else if (std::ranges::equal(bands, copy.rows, std::less_equal())) {
+        continue;
+      }
+      for (size_t band = 0; band < bands.size(); ++band) {
+        bands[band] = bands[band] || copy.rows[band];
+      }
+      const bool whole = static_cast<double>(std::ranges::count(bands, true)) >=
+                         kMostlyDrawn * static_cast<double>(bands.size());
       void* pixels = nullptr;
       int pitch = 0;
       if (!copy.handle || SDL_LockTexture(copy.handle.get(), nullptr, &pixels, &pitch) != 0) {
-        texture->DecodeAhead();
+        // Filled from the picture's pixels as it is drawn.
+        if (is_new) texture.DecodeAhead();
+        copy.filled = false;
+        copy.rows.clear();
         continue;
       }
-      copy.revision = texture->Revision();
-      copy.filling = copy.filled = true;
       auto* rows = static_cast<std::byte*>(pixels);
+      if (is_new && !whole) GiveBackRows(rows, pitch, texture.Width(), texture.Height());
+      if (whole) bands.clear();
+      copy.revision = texture.Revision();
+      copy.filling = copy.filled = true;
+      copy.rows = bands;
       std::function<void()> then;
       if (tone != Tone::kOriginal) {
-        then = [rows, pitch, tone, width = texture->Width(), height = texture->Height()] {
-          ApplyTone(rows, pitch, width, height, tone);
+        then = [rows, pitch, tone, width = texture.Width(), height = texture.Height(), bands] {
+          ApplyTone(rows, pitch, width, height, tone, bands);
         };
       }
-      texture->DecodeAhead({rows, pitch, std::move(then)});
+      Texture::Rows into{rows, pitch, std::move(then), std::move(bands)};
+      if (is_new && texture.DecodesAhead()) {
+        texture.DecodeAhead(std::move(into));
+      } else if (!texture.DecodeAgainInto(std::move(into))) {
+        // Reported; what it holds stays as it is, and the rest blank.
+        Finish(texture, copy);
+        copy.rows.clear();
+      }
     }
   }
 
@@ -139,7 +181,34 @@ class Display::TextureCache {
     // Locked while the thread that decodes its picture writes it in. A picture that fails to
     // decode leaves it blank.
     bool filling = false;
+    // The bands of rows written so far; none once all are.
+    RowBands rows;
   };
+
+  // A picture of which a frame draws this share of its rows is written whole, in huge pages.
+  static constexpr double kMostlyDrawn = 0.9;
+  // Beyond the rows that a triangle covers, for the texels that filtering reads around them.
+  static constexpr int kFilteredRows = 2;
+
+  static void MarkDrawnRows(const DrawList& list, const DrawBatch& batch, int height,
+                            RowBands& bands) {
+    const std::span<const ScreenVertex> vertices =
+        std::span(list.vertices).subspan(batch.first_vertex, batch.vertex_count);
+    const std::span<const int> indices =
+        std::span(list.indices).subspan(batch.first_index, batch.index_count);
+    const auto whole_rows = [&](float v) { return v * static_cast<float>(height); };
+    for (size_t next = 0; next + 3 <= indices.size(); next += 3) {
+      float top = INFINITY, bottom = -INFINITY;
+      for (const int corner : indices.subspan(next, 3)) {
+        if (corner < 0 || static_cast<size_t>(corner) >= vertices.size()) continue;
+        const float v = vertices[static_cast<size_t>(corner)].v;
+        top = std::min(top, v), bottom = std::max(bottom, v);
+      }
+      const int first = std::max(FloorToInt(whole_rows(top)) - kFilteredRows, 0);
+      const int last = std::min(CeilToInt(whole_rows(bottom)) + kFilteredRows, height - 1);
+      for (int band = first / kRowsABand; band <= last / kRowsABand; ++band) bands[band] = true;
+    }
+  }
 
   // Whether the copy was being filled.
   static bool Finish(Texture& texture, Copy& copy) {
@@ -168,15 +237,20 @@ class Display::TextureCache {
     Upload(handle, toned, Tone::kOriginal);
   }
 
-  static void ApplyTone(std::byte* rows, int pitch, int width, int height, Tone tone) {
+  static void ApplyTone(std::byte* rows, int pitch, int width, int height, Tone tone,
+                        const RowBands& only) {
     for (int row = 0; row < height; ++row) {
+      if (!IsMeant(only, row)) continue;
       auto* pixels = reinterpret_cast<Pixel*>(rows + static_cast<ptrdiff_t>(row) * pitch);
       for (Pixel& pixel : std::span(pixels, width)) pixel = WithTone(pixel, tone);
     }
   }
 
   SDL_Renderer* renderer_;
+  bool draws_in_place_;
   std::map<std::pair<const Texture*, Tone>, Copy> copies_;
+  // The rows that a frame draws of each copy that is new or not yet whole.
+  std::map<std::pair<const Texture*, Tone>, RowBands> wanted_;
 };
 
 // Software drawing enlarges or reduces a picture into a scratch one each time it draws it, and
@@ -356,7 +430,7 @@ void Display::Close() {
 void Display::ForgetTextures() {
   underlay_ = {};
   scaled_ = std::make_unique<ScaledCopies>(renderer_);
-  textures_ = std::make_unique<TextureCache>(renderer_);
+  textures_ = std::make_unique<TextureCache>(renderer_, keeps_picture_);
   shown_.Forget();
 }
 

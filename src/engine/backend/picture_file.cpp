@@ -128,7 +128,7 @@ Rows RowsOf(Bitmap& bitmap) {
 // back as the rows fill, takes their place instead of coming on top of them. The whole huge pages
 // inside are asked for, as for a picture's own blocks, or taking the memory again would cost
 // some 8 ms for a page of 8 MB instead of 2.
-void GiveBackUntilWritten(const Rows& rows) {
+void GiveBack(const Rows& rows, int huge_pages) {
   if (rows.pitch != rows.row_size) return;
   const auto within = [start = reinterpret_cast<uintptr_t>(rows.first),
                        end = reinterpret_cast<uintptr_t>(rows.first) +
@@ -140,10 +140,10 @@ void GiveBackUntilWritten(const Rows& rows) {
   if (const auto [from, size] = within(sysconf(_SC_PAGESIZE)); size > 0) {
     madvise(from, size, MADV_DONTNEED);
   }
-  if (const auto [from, size] = within(kReleasedAtOnce); size > 0) {
-    madvise(from, size, MADV_HUGEPAGE);
-  }
+  if (const auto [from, size] = within(kReleasedAtOnce); size > 0) madvise(from, size, huge_pages);
 }
+
+void GiveBackUntilWritten(const Rows& rows) { GiveBack(rows, MADV_HUGEPAGE); }
 
 void Clear(const Rows& rows) {
   for (int row = 0; row < rows.height; ++row) {
@@ -379,8 +379,8 @@ constexpr RowFilters kFastestFilters = kPortableFilters;
 #endif
 
 // False, and perhaps some of the rows written, when libpng should read it.
-bool DecodePlain(std::string_view bytes, const PixelRect& size, PngFilters filters,
-                 const Rows& out) {
+bool DecodePlain(std::string_view bytes, const PixelRect& size, PngFilters filters, const Rows& out,
+                 const RowBands& only = {}) {
   const std::optional<std::vector<std::string_view>> pieces = FindImageData(bytes, size);
   if (!pieces) return false;
   const size_t row_size = out.row_size;
@@ -393,6 +393,9 @@ bool DecodePlain(std::string_view bytes, const PixelRect& size, PngFilters filte
   uint8_t* to = out.first;
   const std::vector<uint8_t> zeros(row_size);
   const uint8_t* above = zeros.data();
+  // A row that is not meant is still unfiltered, as the next may need it, but elsewhere.
+  std::vector<uint8_t> passed(only.empty() ? 0 : 2 * row_size);
+  int number = 0;
   // The stored rows already read are given back as the picture fills, so that the two together
   // take little more memory than the picture alone.
   uint8_t* kept = stored.get();
@@ -402,16 +405,18 @@ bool DecodePlain(std::string_view bytes, const PixelRect& size, PngFilters filte
       kept += kReleasedAtOnce;
     }
     const uint8_t* in = row + 1;
+    uint8_t* into = IsMeant(only, number) ? to : passed.data() + row_size * (number % 2);
     switch (row[0]) {
-      case 0: std::memcpy(to, in, row_size); break;
-      case 1: undo.sub(in, above, to, row_size); break;
-      case 2: undo.up(in, above, to, row_size); break;
-      case 3: undo.average(in, above, to, row_size); break;
-      case 4: undo.paeth(in, above, to, row_size); break;
+      case 0: std::memcpy(into, in, row_size); break;
+      case 1: undo.sub(in, above, into, row_size); break;
+      case 2: undo.up(in, above, into, row_size); break;
+      case 3: undo.average(in, above, into, row_size); break;
+      case 4: undo.paeth(in, above, into, row_size); break;
       default: return false;
     }
-    above = to;
+    above = into;
     to += out.pitch;
+    ++number;
   }
   return true;
 }
@@ -420,6 +425,13 @@ std::optional<Bitmap> DecodePlain(std::string_view bytes, const PixelRect& size,
                                   PngFilters filters) {
   Bitmap bitmap = Bitmap::Unfilled(size.width, size.height);
   if (!DecodePlain(bytes, size, filters, RowsOf(bitmap))) return std::nullopt;
+  return bitmap;
+}
+
+std::optional<Bitmap> DecodeWithLibpng(std::string_view bytes, const PixelRect& size,
+                                       std::string& error) {
+  Bitmap bitmap = Bitmap::Unfilled(size.width, size.height);
+  if (!DecodePng(bytes, size, RowsOf(bitmap), error)) return std::nullopt;
   return bitmap;
 }
 
@@ -450,9 +462,7 @@ std::optional<Bitmap> DecodePngWithLibpng(std::string_view bytes, std::string& e
     error = "not a PNG of a usable size";
     return std::nullopt;
   }
-  Bitmap bitmap = Bitmap::Unfilled(size->width, size->height);
-  if (!DecodePng(bytes, *size, RowsOf(bitmap), error)) return std::nullopt;
-  return bitmap;
+  return DecodeWithLibpng(bytes, *size, error);
 }
 
 std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view name) {
@@ -486,8 +496,14 @@ std::optional<Bitmap> DecodePictureQuietly(std::string_view bytes, std::string& 
   return bitmap;
 }
 
+void GiveBackRows(std::byte* rows, int pitch, int width, int height) {
+  GiveBack({reinterpret_cast<uint8_t*>(rows), static_cast<size_t>(std::max(pitch, 0)),
+            static_cast<size_t>(std::max(width, 0)) * kPixelBytes, std::max(height, 0)},
+           MADV_NOHUGEPAGE);
+}
+
 bool DecodePictureInto(std::string_view bytes, std::byte* rows, int pitch, int width, int height,
-                       std::string& error) {
+                       std::string& error, const RowBands& only) {
   const Rows out{reinterpret_cast<uint8_t*>(rows), static_cast<size_t>(std::max(pitch, 0)),
                  static_cast<size_t>(std::max(width, 0)) * kPixelBytes, std::max(height, 0)};
   if (out.pitch < out.row_size) {
@@ -500,20 +516,32 @@ bool DecodePictureInto(std::string_view bytes, std::byte* rows, int pitch, int w
         fmt::format("it is {0}x{1} pixels, not {2}x{3}", found_width, found_height, width, height);
     return false;
   };
+  const auto copy_meant = [&](const Bitmap& bitmap) {
+    const std::byte* from = reinterpret_cast<const std::byte*>(bitmap.Pixels().data());
+    for (int row = 0; row < out.height; ++row) {
+      if (IsMeant(only, row)) {
+        std::memcpy(out.first + out.pitch * row, from + out.row_size * row, out.row_size);
+      }
+    }
+  };
   bool decoded = false;
   if (const std::optional<PixelRect> size = PeekPngSize(bytes)) {
-    if (is_expected(size->width, size->height)) {
+    if (!is_expected(size->width, size->height)) {
+      decoded = false;
+    } else if (only.empty()) {
       GiveBackUntilWritten(out);
       decoded = DecodePlain(bytes, *size, PngFilters::kFastest, out) ||
                 DecodePng(bytes, *size, out, error);
+    } else if (DecodePlain(bytes, *size, PngFilters::kFastest, out, only)) {
+      decoded = true;
+    } else if (const std::optional<Bitmap> bitmap = DecodeWithLibpng(bytes, *size, error)) {
+      // Rare enough to be decoded on its own and copied.
+      decoded = true;
+      copy_meant(*bitmap);
     }
   } else if (const std::optional<Bitmap> bitmap = DecodePictureQuietly(bytes, error)) {
-    // Rare enough to be decoded on its own and copied.
     decoded = is_expected(bitmap->Width(), bitmap->Height());
-    const std::byte* from = reinterpret_cast<const std::byte*>(bitmap->Pixels().data());
-    for (int row = 0; decoded && row < out.height; ++row) {
-      std::memcpy(out.first + out.pitch * row, from + out.row_size * row, out.row_size);
-    }
+    if (decoded) copy_meant(*bitmap);
   }
   if (!decoded) Clear(out);
   return decoded;

@@ -20,8 +20,13 @@ std::optional<Bitmap> DecodePictureQuietly(std::string_view bytes, std::string& 
 // memory is given back to the system until they are written, and asks for huge pages. False, with
 // what went wrong in `error`, when the picture cannot be read or is of another size, and then every
 // row is cleared: a picture is never left half written.
+// Given `only` some bands, it writes those rows alone, and leaves the others and their memory as
+// they are.
 bool DecodePictureInto(std::string_view bytes, std::byte* rows, int pitch, int width, int height,
-                       std::string& error);
+                       std::string& error, const RowBands& only = {});
+// Gives the memory of rows that follow each other with nothing between back to the system, in
+// small pages, so that they read as zeros and take memory again only where they are written.
+void GiveBackRows(std::byte* rows, int pitch, int width, int height);
 
 // How PNG rows are unfiltered: by code that runs anywhere, or the fastest this processor allows.
 enum class PngFilters { kPortable, kFastest };

@@ -41,6 +41,15 @@ struct PictureAllocator {
   }
 };
 
+// Which rows of a picture are meant, in bands of kRowsABand from the top: one flag a band, or none
+// for every row.
+inline constexpr int kRowsABand = 32;
+using RowBands = std::vector<bool>;
+inline int BandCount(int rows) { return (rows + kRowsABand - 1) / kRowsABand; }
+inline bool IsMeant(const RowBands& bands, int row) {
+  return bands.empty() || bands[static_cast<size_t>(row / kRowsABand)];
+}
+
 // One pixel or vertex colour, with straight (not premultiplied) alpha.
 struct Pixel {
   uint8_t r = 0, g = 0, b = 0, a = 0;

@@ -41,6 +41,21 @@ bool Texture::DecodesAhead() const {
 void Texture::DecodeAhead(Rows into) {
   if (!DecodesAhead()) return;
   if (Decoded failed; !HasBytes(failed.error)) return TakeDecoded(std::move(failed));
+  StartDecoding(std::move(into));
+}
+
+bool Texture::DecodeAgainInto(Rows into) {
+  FinishDecoding();
+  if (!CanDecodeAgain()) return false;
+  if (Decoded failed; !HasBytes(failed.error)) {
+    TakeDecoded(std::move(failed));
+    return false;
+  }
+  StartDecoding(std::move(into));
+  return true;
+}
+
+void Texture::StartDecoding(Rows into) {
   // The bytes do not change until the result has been taken.
   decoding_ = std::async(std::launch::async, [bytes = std::string_view(encoded_), width = width_,
                                               height = height_, into = std::move(into)] {
@@ -49,7 +64,8 @@ void Texture::DecodeAhead(Rows into) {
       decoded.pixels = DecodePictureQuietly(bytes, decoded.error);
       return decoded;
     }
-    decoded.taken = DecodePictureInto(bytes, into.first, into.pitch, width, height, decoded.error);
+    decoded.taken =
+        DecodePictureInto(bytes, into.first, into.pitch, width, height, decoded.error, into.only);
     if (decoded.taken && into.then) into.then();
     return decoded;
   });

@@ -37,6 +37,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
     std::byte* first = nullptr;
     int pitch = 0;
     std::function<void()> then;
+    // Only these rows are written, and the others left as they are.
+    RowBands only;
   };
 
   // Begins to decode a large deferred picture, such as an atlas page, on a thread of its own, so
@@ -48,6 +50,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Whether DecodeAhead would begin to decode it.
   bool DecodesAhead() const;
   static constexpr int kSmallestDecodedAhead = 256 * 256;
+  // Begins to decode it once more, of any size, into the caller's rows, after a decoding that
+  // is under way; false, and nothing written, when it cannot be read again.
+  bool DecodeAgainInto(Rows into);
   // Waits for a decoding begun ahead, without asking for the pixels.
   void FinishDecoding();
 
@@ -75,6 +80,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   };
 
   void TakeDecoded(Decoded decoded);
+  // The bytes are there, and no decoding is under way.
+  void StartDecoding(Rows into);
   bool CanDecodeAgain() const { return !encoded_.empty() || source_; }
   // Whether the bytes are there, read again from the source if need be; if not, why.
   bool HasBytes(std::string& error);
