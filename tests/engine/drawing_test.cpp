@@ -559,14 +559,14 @@ TEST(Pictures, ALargePageDrawnALittleAtATimeShowsEachPart) {
   };
   show(0, false, {-300, 0});
   EXPECT_TRUE(Shot().Shows({-300, 0}, kRedPixel));
-  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(reads, 1);
   show(3, false, {-100, 0});
   show(2, true, {100, 0});
   const Shot later;
   EXPECT_TRUE(later.Shows({-300, 0}, kRedPixel));
   EXPECT_TRUE(later.Shows({-100, 0}, kBands[3]));
   EXPECT_TRUE(later.Shows({100, 0}, WithTone(kBands[2], Tone::kGrey)));
-  EXPECT_GE(reads, 1);
+  EXPECT_GE(reads, 2);
   show(1, false, {300, 0});
   EXPECT_TRUE(Shot().Shows({300, 0}, kBluePixel));
   EXPECT_TRUE(std::ranges::equal(page->Pixels().Pixels(), pixels.Pixels()));
@@ -599,10 +599,10 @@ TEST(Pictures, ADamagedPageLeavesTheDisplaysCopyBlank) {
   box->Destroy();
 }
 
-// A page that can read its file again keeps the file's bytes only until the display has its
-// pixels, small or large, and reads them again when the pixels are asked for; a file that is gone,
-// or holds another picture now, is reported and leaves it blank.
-TEST(Pictures, ThatCanReadTheirFileAgainLetItsBytesGoOnceDrawn) {
+// A page that can read its file again keeps none of the file's bytes, small or large: it reads
+// them when it is drawn, and again when the pixels are asked for; a file that is gone, or holds
+// another picture now, is reported and leaves it blank.
+TEST(Pictures, ThatCanReadTheirFileAgainKeepNoneOfItsBytes) {
   for (const int side : {3, 300}) {
     Bitmap pixels(side, side - 1, kRedPixel);
     pixels.At(0, 0) = kBluePixel;
@@ -613,22 +613,20 @@ TEST(Pictures, ThatCanReadTheirFileAgainLetItsBytesGoOnceDrawn) {
                                      {std::optional(EncodePng(Bitmap(side + 1, side, kRedPixel))),
                                       "its file holds another picture now"}}) {
       int reads = 0;
-      const std::shared_ptr<Texture> page = Texture::Deferred(png, "page", [&, &later = later] {
-        ++reads;
-        return later;
-      });
+      const std::shared_ptr<Texture> page = Texture::Deferred(
+          png, "page", [&, &later = later] { return reads++ == 0 ? std::optional(png) : later; });
       const Ref<Node> box = MakeBox(nullptr, {600, 600});
       box->Add<Image>()->SetSprite(Sprite::FromTexture(page));
       EXPECT_TRUE(Shot().Shows({0, 0}, kRedPixel)) << side;
-      EXPECT_EQ(reads, 0);
+      EXPECT_EQ(reads, 1);
       if (*why) ExpectError(std::string("Cannot read the picture page: ") + why);
       const Bitmap& decoded = page->Pixels();
-      EXPECT_EQ(reads, 1);
+      EXPECT_EQ(reads, 2);
       EXPECT_EQ(decoded.Width(), side);
       EXPECT_EQ(decoded.At(0, 0), *why ? Pixel{} : kBluePixel) << why;
       page->ReleasePixels();
       EXPECT_EQ(page->Pixels().At(side - 1, 0), *why ? Pixel{} : kRedPixel);
-      EXPECT_EQ(reads, *why ? 1 : 2);
+      EXPECT_EQ(reads, *why ? 2 : 3);
       box->Destroy();
     }
   }

@@ -27,8 +27,8 @@ std::shared_ptr<Texture> Texture::Deferred(std::string bytes, std::string name, 
   std::shared_ptr<Texture> texture = Create({}, std::move(name));
   texture->width_ = size->width;
   texture->height_ = size->height;
-  texture->encoded_ = std::move(bytes);
   texture->source_ = std::move(source);
+  if (!texture->source_) texture->encoded_ = std::move(bytes);
   return texture;
 }
 
@@ -39,36 +39,36 @@ bool Texture::DecodesAhead() const {
 }
 
 void Texture::DecodeAhead(Rows into) {
-  if (!DecodesAhead()) return;
-  if (Decoded failed; !HasBytes(failed.error)) return TakeDecoded(std::move(failed));
-  StartDecoding(std::move(into));
+  if (DecodesAhead()) StartDecoding(std::move(into));
 }
 
 bool Texture::DecodeAgainInto(Rows into) {
   FinishDecoding();
   if (!CanDecodeAgain()) return false;
-  if (Decoded failed; !HasBytes(failed.error)) {
-    TakeDecoded(std::move(failed));
-    return false;
-  }
   StartDecoding(std::move(into));
   return true;
 }
 
 void Texture::StartDecoding(Rows into) {
-  // The bytes do not change until the result has been taken.
-  decoding_ = std::async(std::launch::async, [bytes = std::string_view(encoded_), width = width_,
-                                              height = height_, into = std::move(into)] {
-    Decoded decoded;
-    if (!into.first) {
-      decoded.pixels = DecodePictureQuietly(bytes, decoded.error);
-      return decoded;
-    }
-    decoded.taken =
-        DecodePictureInto(bytes, into.first, into.pitch, width, height, decoded.error, into.only);
-    if (decoded.taken && into.then) into.then();
-    return decoded;
-  });
+  // The bytes do not change until the result has been taken. Without them, the file is read
+  // there.
+  decoding_ =
+      std::async(std::launch::async, [bytes = std::string_view(encoded_),
+                                      source = encoded_.empty() ? source_ : Source(),
+                                      width = width_, height = height_, into = std::move(into)] {
+        Decoded decoded;
+        std::optional<std::string> read;
+        if (source && !(read = ReadAgain(source, width, height, decoded.error))) return decoded;
+        const std::string_view file = read ? std::string_view(*read) : bytes;
+        if (!into.first) {
+          decoded.pixels = DecodePictureQuietly(file, decoded.error);
+          return decoded;
+        }
+        decoded.taken = DecodePictureInto(file, into.first, into.pitch, width, height,
+                                          decoded.error, into.only);
+        if (decoded.taken && into.then) into.then();
+        return decoded;
+      });
 }
 
 void Texture::FinishDecoding() {
@@ -87,24 +87,31 @@ const Bitmap& Texture::Pixels() {
 
 bool Texture::HasBytes(std::string& error) {
   if (!encoded_.empty()) return true;
-  error = "its file cannot be read again";
-  if (!source_) return false;
-  std::optional<std::string> bytes;
-  try {
-    bytes = source_();
-  } catch (const std::exception& failure) {
-    error = failure.what();
-    return false;
-  }
+  std::optional<std::string> bytes = ReadAgain(source_, width_, height_, error);
   if (!bytes) return false;
-  // Another picture in its place would not fit the display's copy.
-  const std::optional<PixelRect> size = PeekPngSize(*bytes);
-  if (!size || size->width != width_ || size->height != height_) {
-    error = "its file holds another picture now";
-    return false;
-  }
   encoded_ = std::move(*bytes);
   return true;
+}
+
+std::optional<std::string> Texture::ReadAgain(const Source& source, int width, int height,
+                                              std::string& error) {
+  error = "its file cannot be read again";
+  if (!source) return std::nullopt;
+  std::optional<std::string> bytes;
+  try {
+    bytes = source();
+  } catch (const std::exception& failure) {
+    error = failure.what();
+    return std::nullopt;
+  }
+  if (!bytes) return std::nullopt;
+  // Another picture in its place would not fit the display's copy.
+  const std::optional<PixelRect> size = PeekPngSize(*bytes);
+  if (!size || size->width != width || size->height != height) {
+    error = "its file holds another picture now";
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 void Texture::LetBytesGo() {

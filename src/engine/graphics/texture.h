@@ -21,11 +21,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // From a PNG or JPEG; null, with an error line, when it is corrupt.
   static std::shared_ptr<Texture> Decode(std::string_view bytes, std::string name);
   // Reads the picture's file once more, or gives nothing when it cannot. It may be called at any
-  // later time, on the main thread, and so owns what it reads from.
+  // later time, on the main thread or on one that decodes the picture, one call at a time, and so
+  // owns what it reads from.
   using Source = std::function<std::optional<std::string>()>;
   // The same, but a PNG is only decoded when first drawn. Damage beyond its header is reported
-  // then, and the texture is blank. Given its `source`, it keeps the bytes only until the display
-  // has the pixels, and reads them again when they are needed once more.
+  // then, and the texture is blank. Given its `source`, it keeps none of the bytes, as a picture
+  // may wait long to be drawn (one of a window made ahead of its showing), and reads them when it
+  // is decoded, on the thread that decodes it.
   static std::shared_ptr<Texture> Deferred(std::string bytes, std::string name, Source source = {});
 
   // Memory of the caller's, such as the display's own copy of the picture, to decode it straight
@@ -51,7 +53,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool DecodesAhead() const;
   static constexpr int kSmallestDecodedAhead = 256 * 256;
   // Begins to decode it once more, of any size, into the caller's rows, after a decoding that
-  // is under way; false, and nothing written, when it cannot be read again.
+  // is under way; false, and nothing written, when it cannot be read again. A file that can no
+  // longer be read is reported once the decoding is taken.
   bool DecodeAgainInto(Rows into);
   // Waits for a decoding begun ahead, without asking for the pixels.
   void FinishDecoding();
@@ -85,6 +88,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool CanDecodeAgain() const { return !encoded_.empty() || source_; }
   // Whether the bytes are there, read again from the source if need be; if not, why.
   bool HasBytes(std::string& error);
+  // The picture's file, if the source can give it and it still holds a picture of that size.
+  static std::optional<std::string> ReadAgain(const Source& source, int width, int height,
+                                              std::string& error);
   void LetBytesGo();
   // Once its file no longer holds its pixels.
   void ForgetFile();

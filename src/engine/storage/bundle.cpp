@@ -103,6 +103,7 @@ std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes, std::string label) 
 Bundle::~Bundle() { zip_discard(archive_); }
 
 std::vector<std::string> Bundle::Names() const {
+  const std::lock_guard reading(reading_);
   std::vector<std::string> names;
   const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive_, 0));
   for (zip_uint64_t index = 0; index < count; ++index) {
@@ -112,12 +113,14 @@ std::vector<std::string> Bundle::Names() const {
 }
 
 bool Bundle::Contains(std::string_view name) const {
+  const std::lock_guard reading(reading_);
   return zip_name_locate(archive_, std::string(name).c_str(), 0) >= 0;
 }
 
 std::string Bundle::Read(std::string_view name, std::size_t most_bytes) const {
   const auto fail = [&](const char* reason) { Fail(label_, fmt::format("{}: {}", name, reason)); };
   const std::string entry_name(name);
+  const std::lock_guard reading(reading_);
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
       zip_fopen(archive_, entry_name.c_str(), 0), zip_fclose);
   if (!entry) fail(zip_strerror(archive_));

@@ -5,13 +5,15 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct zip;
 
-// Not for two threads at once. An open bundle keeps its content when an update replaces the file.
+// Its entries may be read on several threads, one at a time. An open bundle keeps its content
+// when an update replaces the file.
 class Bundle {
  public:
   static std::shared_ptr<Bundle> Open(const std::filesystem::path& path);
@@ -34,6 +36,7 @@ class Bundle {
 
   std::string label_;
   std::string bytes_;
+  mutable std::mutex reading_;
   zip* archive_ = nullptr;
 };
 
