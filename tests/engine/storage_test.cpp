@@ -101,6 +101,12 @@ TEST_F(Storage, PicturesAreStoredAsTheyAreAndTextIsDeflated) {
   EXPECT_EQ(packed.find(text), std::string::npos);
   EXPECT_EQ(Bundle::FromBytes(packed)->Read("page.png"), png);
   EXPECT_EQ(Bundle::FromBytes(packed)->Read("table.bytes"), text);
+  // Stored or deflated, the start of an entry is its first bytes, or all of a shorter one.
+  const auto bundle = Bundle::FromBytes(packed);
+  EXPECT_EQ(bundle->ReadStart("page.png", 24), png.substr(0, 24));
+  EXPECT_EQ(bundle->ReadStart("table.bytes", 3000), text.substr(0, 3000));
+  EXPECT_EQ(bundle->ReadStart("table.bytes", 5000), text);
+  EXPECT_THROW(bundle->ReadStart("page", 24), StorageError);
 }
 
 TEST_F(Storage, BundleBytesDoNotDependOnTheTimeZone) {

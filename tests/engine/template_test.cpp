@@ -155,4 +155,34 @@ TEST(Atlases, ASpriteOutsideItsPageMakesTheAtlasDamaged) {
   }
 }
 
+// Able to read its pages again, an atlas reads a PNG page only as far as its size, and checks its
+// sprites against that, until the page is decoded.
+TEST(Atlases, ThatCanReadTheirPagesAgainReadOnlyTheirSizeAtFirst) {
+  const std::string page = EncodePng(Bitmap(64, 48, Pixel{1, 2, 3, 4}));
+  std::vector<size_t> asked;
+  const auto read_start = [&](std::string_view entry, size_t most) -> std::optional<std::string> {
+    if (entry != Atlas::PageEntry(0)) return std::nullopt;
+    asked.push_back(most);
+    return page.substr(0, most);
+  };
+  const auto read_entry = [&](std::string_view entry) -> std::optional<std::string> {
+    return entry == Atlas::kIndexEntry ? std::optional<std::string>("a 0 0 40 8 8 0 0 0 0 1")
+                                       : read_start(entry, SIZE_MAX);
+  };
+  const std::shared_ptr<Atlas> atlas = Atlas::Read(read_entry, read_start);
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(asked, std::vector<size_t>{kPngSizeBytes});
+  const std::shared_ptr<Texture> texture = atlas->Find("a")->texture;
+  EXPECT_EQ(texture->Height(), 48);
+  EXPECT_EQ(texture->Pixels().At(63, 47), (Pixel{1, 2, 3, 4}));
+  EXPECT_EQ(asked.back(), SIZE_MAX);
+  ExpectError("damaged");
+  EXPECT_FALSE(Atlas::Read(
+      [&](std::string_view entry) -> std::optional<std::string> {
+        return entry == Atlas::kIndexEntry ? std::optional<std::string>("a 0 0 41 8 8 0 0 0 0 1")
+                                           : read_start(entry, SIZE_MAX);
+      },
+      read_start));
+}
+
 }  // namespace

@@ -42,11 +42,13 @@ Asset AssetBundleLoadInfo::Read(std::string_view name, AssetClass asset_class) {
   if (asset_class == AssetClass::Bundle) return m_ab;
   if (asset_class == AssetClass::Atlas) {
     // The pages keep the bundle open while they last, to read their pictures again.
-    const auto read_entry = [bundle = m_ab](std::string_view entry) -> std::optional<std::string> {
+    const auto read_start = [bundle = m_ab](std::string_view entry,
+                                            size_t most_bytes) -> std::optional<std::string> {
       if (!bundle->Contains(entry)) return std::nullopt;
-      return bundle->Read(entry);
+      return most_bytes == SIZE_MAX ? bundle->Read(entry) : bundle->ReadStart(entry, most_bytes);
     };
-    return Atlas::Read(read_entry, read_entry);
+    return Atlas::Read([&](std::string_view entry) { return read_start(entry, SIZE_MAX); },
+                       read_start);
   }
   if (m_ab->Contains(name)) {
     return DecodeAsset(name, asset_class, m_ab->Read(name), [this](std::string_view atlas) {

@@ -444,7 +444,8 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 }  // namespace
 
 std::optional<PixelRect> PeekPngSize(std::string_view bytes) {
-  if (bytes.size() < kPngHeader.size() + 8 || !bytes.starts_with(kPngHeader)) return std::nullopt;
+  static_assert(kPngSizeBytes == kPngHeader.size() + 8);
+  if (bytes.size() < kPngSizeBytes || !bytes.starts_with(kPngHeader)) return std::nullopt;
   const uint32_t width = ReadBigEndian(bytes.substr(kPngHeader.size()));
   const uint32_t height = ReadBigEndian(bytes.substr(kPngHeader.size() + 4));
   if (!IsUsableSide(width) || !IsUsableSide(height)) return std::nullopt;

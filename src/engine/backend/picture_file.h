@@ -42,6 +42,8 @@ std::optional<Bitmap> DecodePngWithLibpng(std::string_view bytes, std::string& e
 
 // The size that a PNG's header declares, without decoding it; nothing for any other content.
 std::optional<PixelRect> PeekPngSize(std::string_view bytes);
+// How many bytes of a file PeekPngSize reads.
+inline constexpr size_t kPngSizeBytes = 24;
 
 // Empty, with an error line, when the bitmap cannot be encoded.
 std::string EncodePng(const Bitmap& bitmap);

@@ -147,6 +147,24 @@ std::string Bundle::Read(std::string_view name, std::size_t most_bytes) const {
   return content;
 }
 
+std::string Bundle::ReadStart(std::string_view name, std::size_t bytes) const {
+  const std::string entry_name(name);
+  const std::lock_guard reading(reading_);
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
+      zip_fopen(archive_, entry_name.c_str(), 0), zip_fclose);
+  if (!entry) Fail(label_, fmt::format("{}: {}", name, zip_strerror(archive_)));
+  std::string content(std::min(bytes, kMaxUnpackedBytes), '\0');
+  size_t size = 0;
+  while (size < content.size()) {
+    const zip_int64_t count = zip_fread(entry.get(), content.data() + size, content.size() - size);
+    if (count < 0) Fail(label_, fmt::format("{}: {}", name, zip_file_strerror(entry.get())));
+    if (count == 0) break;
+    size += static_cast<size_t>(count);
+  }
+  content.resize(size);
+  return content;
+}
+
 std::string PackBundle(const BundleEntries& entries) {
   if (entries.empty()) {
     std::string bytes(kClosingSignature);

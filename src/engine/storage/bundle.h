@@ -30,6 +30,8 @@ class Bundle {
   // Throws for an entry that is missing, fails its checksum, or unpacks to more than `most_bytes`
   // or than any entry may.
   std::string Read(std::string_view name, std::size_t most_bytes = SIZE_MAX) const;
+  // The first `bytes` of an entry, or all of a shorter one, unchecked. Throws for a missing entry.
+  std::string ReadStart(std::string_view name, std::size_t bytes) const;
 
  private:
   explicit Bundle(std::string label) : label_(std::move(label)) {}

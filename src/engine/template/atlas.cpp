@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/backend/picture_file.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/template/values.h"
@@ -15,10 +16,11 @@ enum Column { kPage, kX, kY, kWidth, kHeight, kLeft, kTop, kRight, kBottom, kSca
 
 class IndexReader {
  public:
-  IndexReader(const Atlas::EntryReader& read_entry, Atlas::EntryReader read_again)
+  IndexReader(const Atlas::EntryReader& read_entry, Atlas::EntryStartReader read_again)
       : read_entry_(read_entry),
-        read_again_(read_again ? std::make_shared<const Atlas::EntryReader>(std::move(read_again))
-                               : nullptr) {}
+        read_again_(read_again
+                        ? std::make_shared<const Atlas::EntryStartReader>(std::move(read_again))
+                        : nullptr) {}
 
   // Null for a line that is malformed or points outside its page.
   std::shared_ptr<Sprite> ReadLine(std::string_view line) {
@@ -46,7 +48,13 @@ class IndexReader {
     if (page) return page;
     const std::string entry = Atlas::PageEntry(number);
     Texture::Source source;
-    if (read_again_) source = [read = read_again_, entry] { return (*read)(entry); };
+    if (read_again_) {
+      source = [read = read_again_, entry] { return (*read)(entry, SIZE_MAX); };
+      // Such a page keeps none of its file, and a PNG needs no more to be placed.
+      if (const auto start = (*read_again_)(entry, kPngSizeBytes); start && PeekPngSize(*start)) {
+        return page = Texture::Deferred(*start, entry, std::move(source));
+      }
+    }
     if (auto bytes = read_entry_(entry)) {
       page = Texture::Deferred(std::move(*bytes), entry, std::move(source));
     }
@@ -54,7 +62,7 @@ class IndexReader {
   }
 
   const Atlas::EntryReader& read_entry_;
-  std::shared_ptr<const Atlas::EntryReader> read_again_;
+  std::shared_ptr<const Atlas::EntryStartReader> read_again_;
   std::map<int, std::shared_ptr<Texture>> pages_;
 };
 
@@ -62,7 +70,7 @@ class IndexReader {
 
 std::string Atlas::PageEntry(int page) { return fmt::format("page{}.png", page); }
 
-std::shared_ptr<Atlas> Atlas::Read(const EntryReader& read_entry, EntryReader read_again) {
+std::shared_ptr<Atlas> Atlas::Read(const EntryReader& read_entry, EntryStartReader read_again) {
   const std::optional<std::string> index = read_entry(kIndexEntry);
   if (!index) {
     LogError("The atlas has no {0}", kIndexEntry);

@@ -19,10 +19,15 @@ class Atlas {
 
   // Gives the bytes of an entry of the atlas's bundle, or nothing when there is no such entry.
   using EntryReader = std::function<std::optional<std::string>(std::string_view entry)>;
+  // The same, but at most `most_bytes` of it, from its start.
+  using EntryStartReader =
+      std::function<std::optional<std::string>(std::string_view entry, size_t most_bytes)>;
   // Null, with an error line, for a damaged atlas. Pages are decoded when first drawn. Given
-  // `read_again`, which may be called at any later time and so owns what it reads from, a page
-  // lets its bytes go once drawn, and reads them again when they are needed once more.
-  static std::shared_ptr<Atlas> Read(const EntryReader& read_entry, EntryReader read_again = {});
+  // `read_again`, which may be called at any later time, on the thread that decodes a page, and
+  // so owns what it reads from, a page of the packer's is read only as far as its size now, and
+  // whole each time it is decoded.
+  static std::shared_ptr<Atlas> Read(const EntryReader& read_entry,
+                                     EntryStartReader read_again = {});
 
   // Null when there is none.
   std::shared_ptr<Sprite> Find(std::string_view name) const;
