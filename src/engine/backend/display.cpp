@@ -113,10 +113,17 @@ class Display::TextureCache {
       const std::pair<const Texture*, Tone> key{texture, batch.paint.tone};
       const auto found = copies_.find(key);
       if (found == copies_.end() ? !texture->DecodesAhead() : found->second.rows.empty()) continue;
+      // Most frames draw nothing new of a page, and find that out without taking memory.
+      static const RowBands kNoneYet;
+      if (draws_in_place_ &&
+          !MarkDrawnRows(list, batch, texture->Height(),
+                         found == copies_.end() ? kNoneYet : found->second.rows, nullptr)) {
+        continue;
+      }
       if (found != copies_.end()) Finish(*texture, found->second);
       RowBands& bands = wanted_[key];
       bands.resize(BandCount(texture->Height()), !draws_in_place_);
-      if (draws_in_place_) MarkDrawnRows(list, batch, texture->Height(), bands);
+      if (draws_in_place_) MarkDrawnRows(list, batch, texture->Height(), {}, &bands);
     }
     for (auto& [key, bands] : wanted_) {
       Texture& texture = *const_cast<Texture*>(key.first);
@@ -190,13 +197,30 @@ class Display::TextureCache {
   // Beyond the rows that a triangle covers, for the texels that filtering reads around them.
   static constexpr int kFilteredRows = 2;
 
-  static void MarkDrawnRows(const DrawList& list, const DrawBatch& batch, int height,
-                            RowBands& bands) {
+  // Whether the batch draws rows of a band that `written` lacks (all, when it is empty); marks
+  // them in `drawn` when it is given, or else stops at the first.
+  static bool MarkDrawnRows(const DrawList& list, const DrawBatch& batch, int height,
+                            const RowBands& written, RowBands* drawn) {
     const std::span<const ScreenVertex> vertices =
         std::span(list.vertices).subspan(batch.first_vertex, batch.vertex_count);
     const std::span<const int> indices =
         std::span(list.indices).subspan(batch.first_index, batch.index_count);
     const auto whole_rows = [&](float v) { return v * static_cast<float>(height); };
+    if (!drawn && !written.empty()) {
+      // Most often every row between the batch's highest and lowest is there already.
+      float top = INFINITY, bottom = -INFINITY;
+      for (const ScreenVertex& vertex : vertices) {
+        top = std::min(top, vertex.v), bottom = std::max(bottom, vertex.v);
+      }
+      const int first = std::max(FloorToInt(whole_rows(top)) - kFilteredRows, 0);
+      const int last = std::min(CeilToInt(whole_rows(bottom)) + kFilteredRows, height - 1);
+      bool all = true;
+      for (int band = first / kRowsABand; all && band <= last / kRowsABand; ++band) {
+        all = written[band];
+      }
+      if (all) return false;
+    }
+    bool found = false;
     for (size_t next = 0; next + 3 <= indices.size(); next += 3) {
       float top = INFINITY, bottom = -INFINITY;
       for (const int corner : indices.subspan(next, 3)) {
@@ -206,8 +230,13 @@ class Display::TextureCache {
       }
       const int first = std::max(FloorToInt(whole_rows(top)) - kFilteredRows, 0);
       const int last = std::min(CeilToInt(whole_rows(bottom)) + kFilteredRows, height - 1);
-      for (int band = first / kRowsABand; band <= last / kRowsABand; ++band) bands[band] = true;
+      for (int band = first / kRowsABand; band <= last / kRowsABand; ++band) {
+        if (!written.empty() && written[band]) continue;
+        if (!drawn) return true;
+        (*drawn)[band] = found = true;
+      }
     }
+    return found;
   }
 
   // Whether the copy was being filled.
