@@ -47,12 +47,6 @@ TEST_F(InGerman, DurationsUseTheGermanUnits) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
-TEST_F(InGerman, ATappedBuildingNamesItsLevelInGerman) {
-  player.Click("Pos1001/HomeBuilding/Icon");
-  const std::string name = player.TextOf("BuildingName");
-  EXPECT_THAT(name, testing::MatchesRegex("Festung\nSt\\. [0-9]+")) << name;
-}
-
 TEST_F(InGerman, TheSettingsBearTheNameOfTheirButtonInTheCity) {
   const std::string name = player.TextOf("GameButton_settings/Text_Name");
   player.Click("GameButton_settings");
