@@ -14,6 +14,7 @@
 #include <span>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/backend/picture_file.h"
 #include "engine/backend/turned_quad.h"
@@ -125,7 +126,16 @@ class Display::TextureCache {
       bands.resize(BandCount(texture->Height()), !draws_in_place_);
       if (draws_in_place_) MarkDrawnRows(list, batch, texture->Height(), {}, &bands);
     }
-    for (auto& [key, bands] : wanted_) {
+    // The largest take the longest to decode, and the frame waits for the last to end: they
+    // begin first, while this thread makes the copies of the smaller ones.
+    order_.clear();
+    for (auto& entry : wanted_) order_.push_back(&entry);
+    std::ranges::stable_sort(order_, std::greater(), [](const auto* entry) {
+      return static_cast<int64_t>(entry->first.first->Width()) * entry->first.first->Height();
+    });
+    for (auto* entry : order_) {
+      const std::pair<const Texture*, Tone>& key = entry->first;
+      RowBands& bands = entry->second;
       Texture& texture = *const_cast<Texture*>(key.first);
       const Tone tone = key.second;
       const bool is_new = !copies_.contains(key);
@@ -280,6 +290,8 @@ class Display::TextureCache {
   std::map<std::pair<const Texture*, Tone>, Copy> copies_;
   // The rows that a frame draws of each copy that is new or not yet whole.
   std::map<std::pair<const Texture*, Tone>, RowBands> wanted_;
+  // The same, largest first.
+  std::vector<std::pair<const std::pair<const Texture*, Tone>, RowBands>*> order_;
 };
 
 // Software drawing enlarges or reduces a picture into a scratch one each time it draws it, and
