@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <future>
 #include <memory>
 
 #include "app/start_up.h"
@@ -25,13 +26,19 @@ namespace {
 
 constexpr int kLargestHeapBlock = 1 << 20;
 
-void StartSandbox() {
-  const auto servers = std::make_shared<sandbox::Sandbox>(
-      sandbox::Options{.database = Service<AppFolders>().Data() / "sandbox.db",
-                       .first_tutorial = true,
-                       .recommend_alliances = true});
+// Opening its database and its ports touches nothing of the client's, so it runs beside the
+// window's opening; the client is pointed at it, and it is polled, once it is there.
+std::future<std::shared_ptr<sandbox::Sandbox>> StartSandbox() {
+  return std::async(std::launch::async, [folder = Service<AppFolders>().Data()] {
+    return std::make_shared<sandbox::Sandbox>(sandbox::Options{
+        .database = folder / "sandbox.db", .first_tutorial = true, .recommend_alliances = true});
+  });
+}
+
+void UseSandbox(std::shared_ptr<sandbox::Sandbox> servers) {
   servers->PointClientHere();
-  RunTimer::Instance().OnLateUpdate.Add(Owner::Forever(), [servers] { servers->Poll(); });
+  RunTimer::Instance().OnLateUpdate.Add(Owner::Forever(),
+                                        [servers = std::move(servers)] { servers->Poll(); });
 }
 
 // Says once when the home city is first shown in the window: what a player waits for at launch.
@@ -53,14 +60,16 @@ void Play(const std::string& settings_file, const std::string& data_folder,
           std::chrono::steady_clock::time_point launched) {
   if (!data_folder.empty()) Service<AppFolders>().SetData(data_folder);
   Main::UsePackagedContent();
+  std::future<std::shared_ptr<sandbox::Sandbox>> servers;
   if (settings_file.empty()) {
-    StartSandbox();
+    servers = StartSandbox();
   } else {
     ApplySettingsFile(settings_file);
   }
   SDKManager::Instance().Start(std::make_shared<sandbox::DesktopSdk>());
   Engine& engine = Service<Engine>();
   engine.Open({.title = "Bannerhold", .headless = false});
+  if (servers.valid()) UseSandbox(servers.get());
   Mixer::OpenAhead();
   ReportTheCityOnScreen(launched);
   Main::Launch();
