@@ -16,6 +16,7 @@
 #include "engine/base/service.h"
 #include "engine/engine.h"
 #include "engine/system/app_folders.h"
+#include "engine/text/fonts.h"
 #include "platform/sdk_manager.h"
 #include "sandbox/sdk/desktop_sdk.h"
 #include "sandbox/server/sandbox.h"
@@ -58,6 +59,7 @@ void ReportTheCityOnScreen(std::chrono::steady_clock::time_point launched) {
 
 void Play(const std::string& settings_file, const std::string& data_folder,
           std::chrono::steady_clock::time_point launched) {
+  Fonts::LoadAhead();
   if (!data_folder.empty()) Service<AppFolders>().SetData(data_folder);
   Main::UsePackagedContent();
   std::future<std::shared_ptr<sandbox::Sandbox>> servers;

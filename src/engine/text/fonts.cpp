@@ -11,8 +11,11 @@
 
 #include <array>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 #include <string>
+
+#include "engine/base/service.h"
 
 namespace {
 
@@ -205,7 +208,26 @@ class Fonts::Faces {
   std::array<hb_font_t*, kFaceCount> shapers_{};
 };
 
-Fonts::Fonts() : faces_(std::make_unique<Faces>()) {
+struct Fonts::Ahead {
+  std::future<std::unique_ptr<Faces>> faces;
+};
+
+void Fonts::LoadAhead() {
+  if (FindService<Fonts>()) return;
+  Ahead& ahead = Service<Ahead>();
+  if (!ahead.faces.valid()) {
+    ahead.faces = std::async(std::launch::async, [] { return std::make_unique<Faces>(); });
+  }
+}
+
+std::unique_ptr<Fonts::Faces> Fonts::TakeFaces() {
+  if (Ahead* ahead = FindService<Ahead>(); ahead && ahead->faces.valid()) {
+    return ahead->faces.get();
+  }
+  return std::make_unique<Faces>();
+}
+
+Fonts::Fonts() : faces_(TakeFaces()) {
   if (!faces_->HasTextFont()) throw std::runtime_error("No font found: install fonts-noto-core");
 }
 

@@ -43,6 +43,10 @@ class Fonts {
   Fonts();
   ~Fonts();
 
+  // Begins to find and open the fonts on a thread of their own: reading the system's font settings
+  // and files takes some ten milliseconds. The first use then waits only for what is left.
+  static void LoadAhead();
+
   // A character that no font has gives the empty box.
   Glyph Find(char32_t code, bool bold);
   // The one picture of a character or a sequence, such as a figure with a skin tone.
@@ -53,6 +57,10 @@ class Fonts {
 
  private:
   class Faces;
+  struct Ahead;
+
+  // Those loaded ahead, or else found now.
+  static std::unique_ptr<Faces> TakeFaces();
 
   std::unique_ptr<Faces> faces_;
   // The characters met last, one to a slot, as the pairs below: a text may bring any character,
