@@ -1,18 +1,18 @@
 #include "engine/audio/audio_channel.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/base/clock.h"
 #include "engine/base/service.h"
 
 namespace {
 
 constexpr int kForever = -1;
+constexpr int kNoTimeLimit = -1;
 
 struct WaitingChannels {
   std::vector<AudioChannel*> channels;
@@ -39,7 +39,8 @@ void AudioChannel::Play(std::shared_ptr<const AudioClip> clip, bool loop) {
 
 void AudioChannel::Start() {
   ApplyVolume();
-  Mix_PlayChannel(voice_, clip_->Samples(), loop_ ? kForever : 0);
+  MixerLibrary::Get().PlayChannelTimed(voice_, clip_->Samples(), loop_ ? kForever : 0,
+                                       kNoTimeLimit);
 }
 
 void AudioChannel::StartDecoded() {
@@ -58,7 +59,7 @@ void AudioChannel::Stop() {
   WaitingChannels* waiting =
       std::exchange(waiting_, false) ? FindService<WaitingChannels>() : nullptr;
   if (waiting) std::erase(waiting->channels, this);
-  Mix_HaltChannel(voice_);
+  MixerLibrary::Get().HaltChannel(voice_);
   clip_->mixer_->ReturnVoice(voice_);
   clip_.reset();
 }
@@ -71,5 +72,5 @@ void AudioChannel::SetVolume(float volume) {
 }
 
 void AudioChannel::ApplyVolume() const {
-  if (clip_) Mix_Volume(voice_, static_cast<int>(volume_ * MIX_MAX_VOLUME));
+  if (clip_) MixerLibrary::Get().Volume(voice_, static_cast<int>(volume_ * MIX_MAX_VOLUME));
 }

@@ -1,13 +1,13 @@
 #include "engine/audio/audio_clip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <mutex>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/base/log.h"
 
 AudioClip::AudioClip(std::string name, std::string_view encoded)
@@ -34,7 +34,7 @@ AudioClip::AudioClip(std::string name, std::string_view encoded)
 
 AudioClip::~AudioClip() {
   AwaitDecoding();
-  Mix_FreeChunk(samples_);
+  if (samples_) MixerLibrary::Get().FreeChunk(samples_);
 }
 
 void AudioClip::Decode(std::string_view encoded) {
@@ -43,7 +43,7 @@ void AudioClip::Decode(std::string_view encoded) {
     static std::mutex decoding;
     const std::scoped_lock one_at_a_time(decoding);
     SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    samples_ = Mix_LoadWAV_RW(source, /*freesrc=*/0);
+    samples_ = MixerLibrary::Get().LoadWAV_RW(source, /*freesrc=*/0);
     SDL_RWclose(source);
   }
   if (samples_) {

@@ -1,12 +1,12 @@
 #include "engine/audio/mixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/base/log.h"
 #include "engine/base/service.h"
 
@@ -18,8 +18,10 @@ constexpr int kBufferSamples = 1024;
 
 // Sets no hint, which the library's other parts may be reading, so it can run on any thread.
 Mixer::Opened OpenDevice() {
+  const MixerLibrary& mix = MixerLibrary::Get();
+  if (!mix.problem.empty()) return {.problem = mix.problem};
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {.problem = SDL_GetError()};
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0) {
+  if (mix.OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0) {
     return {.open = true};
   }
   Mixer::Opened failed{.problem = SDL_GetError()};
@@ -27,9 +29,11 @@ Mixer::Opened OpenDevice() {
   return failed;
 }
 
+// Only once it was opened, which the library was loaded for.
 void CloseDevice() {
-  Mix_CloseAudio();
-  Mix_Quit();
+  const MixerLibrary& mix = MixerLibrary::Get();
+  mix.CloseAudio();
+  mix.Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -88,7 +92,7 @@ Mixer::Mixer(Opened device) {
   int rate = 0;
   int speakers = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &speakers);
+  MixerLibrary::Get().QuerySpec(&rate, &format, &speakers);
   bytes_per_second_ = rate * speakers * SDL_AUDIO_BITSIZE(format) / 8;
 }
 
@@ -96,7 +100,8 @@ Mixer::~Mixer() { CloseDevice(); }
 
 int Mixer::TakeVoice() {
   if (idle_voices_.empty()) {
-    if (voice_count_ == Mix_AllocateChannels(-1)) Mix_AllocateChannels(voice_count_ + MIX_CHANNELS);
+    const MixerLibrary& mix = MixerLibrary::Get();
+    if (voice_count_ == mix.AllocateChannels(-1)) mix.AllocateChannels(voice_count_ + MIX_CHANNELS);
     return voice_count_++;
   }
   const int voice = idle_voices_.back();

@@ -11,8 +11,9 @@ class Mixer {
  public:
   // Opened at first use, and closed once the services and the last clip have let go of it.
   static std::shared_ptr<Mixer> Shared();
-  // Begins to open the device on a thread of its own: finding that a machine has none, or opening
-  // the one it has, can take a tenth of a second. The first use then waits only for what is left.
+  // Begins to open the device on a thread of its own: loading the sound library, and finding that a
+  // machine has none, or opening the one it has, can take a tenth of a second. The first use then
+  // waits only for what is left.
   // Only once the display is open, which initialises the library's other parts.
   static void OpenAhead();
 
