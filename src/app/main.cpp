@@ -15,6 +15,7 @@
 #include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "engine/engine.h"
+#include "engine/http/curl_library.h"
 #include "engine/system/app_folders.h"
 #include "engine/text/fonts.h"
 #include "platform/sdk_manager.h"
@@ -59,6 +60,7 @@ void ReportTheCityOnScreen(std::chrono::steady_clock::time_point launched) {
 
 void Play(const std::string& settings_file, const std::string& data_folder,
           std::chrono::steady_clock::time_point launched) {
+  CurlLibrary::LoadAhead();
   Fonts::LoadAhead();
   if (!data_folder.empty()) Service<AppFolders>().SetData(data_folder);
   Main::UsePackagedContent();

@@ -1,12 +1,11 @@
 #include "engine/http/http_client.h"
 
-#include <curl/curl.h>
-
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/base/guard.h"
+#include "engine/http/curl_library.h"
 #include "engine/http/http_transfer.h"
 
 struct HttpClient::Call {
@@ -20,14 +19,14 @@ struct HttpClient::Call {
 };
 
 HttpClient::HttpClient() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi_ = curl_multi_init();
+  Curl().global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = Curl().multi_init();
 }
 
 HttpClient::~HttpClient() {
   while (Busy()) Abort(calls_.begin()->first);
-  curl_multi_cleanup(multi_);
-  curl_global_cleanup();
+  Curl().multi_cleanup(multi_);
+  Curl().global_cleanup();
 }
 
 HttpRequestId HttpClient::Send(HttpRequest request, Callback<void(const HttpResponse&)> on_done) {
@@ -36,7 +35,7 @@ HttpRequestId HttpClient::Send(HttpRequest request, Callback<void(const HttpResp
 
 HttpRequestId HttpClient::Stream(HttpRequest request, HttpHandlers handlers) {
   const auto call = std::make_shared<Call>(std::move(request), std::move(handlers));
-  if (curl_multi_add_handle(multi_, call->transfer.Handle()) != CURLM_OK) {
+  if (Curl().multi_add_handle(multi_, call->transfer.Handle()) != CURLM_OK) {
     call->transfer.Finish(CURLE_FAILED_INIT);
   }
   calls_[++last_id_] = call;
@@ -44,27 +43,27 @@ HttpRequestId HttpClient::Stream(HttpRequest request, HttpHandlers handlers) {
   // server is over by the second, which sends the request.
   for (int step = 0; step < 2; ++step) {
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    Curl().multi_perform(multi_, &running);
   }
   return last_id_;
 }
 
 void HttpClient::Abort(HttpRequestId id) {
   if (const auto entry = calls_.extract(id)) {
-    curl_multi_remove_handle(multi_, entry.mapped()->transfer.Handle());
+    Curl().multi_remove_handle(multi_, entry.mapped()->transfer.Handle());
   }
 }
 
 HttpResponse HttpClient::Fetch(HttpRequest request) {
   HttpTransfer transfer(std::move(request), /*streamed=*/false);
-  transfer.Finish(curl_easy_perform(transfer.Handle()));
+  transfer.Finish(Curl().easy_perform(transfer.Handle()));
   return std::move(transfer.Response());
 }
 
 void HttpClient::Poll() {
   if (!Busy()) return;
   int running = 0;
-  curl_multi_perform(multi_, &running);
+  Curl().multi_perform(multi_, &running);
   CollectResults();
   // Handlers may start and abort requests.
   std::vector<HttpRequestId> ids;
@@ -76,22 +75,22 @@ void HttpClient::AdvanceUntil(std::chrono::steady_clock::time_point until) {
   using std::chrono::steady_clock;
   for (;;) {
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    Curl().multi_perform(multi_, &running);
     const auto left = std::chrono::floor<std::chrono::milliseconds>(until - steady_clock::now());
     if (running == 0 || left.count() <= 0) return std::this_thread::sleep_until(until);
-    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(left.count()), nullptr);
+    Curl().multi_poll(multi_, nullptr, 0, static_cast<int>(left.count()), nullptr);
   }
 }
 
 void HttpClient::Wait(std::chrono::milliseconds at_most) {
-  if (Busy()) curl_multi_poll(multi_, nullptr, 0, static_cast<int>(at_most.count()), nullptr);
+  if (Busy()) Curl().multi_poll(multi_, nullptr, 0, static_cast<int>(at_most.count()), nullptr);
 }
 
 void HttpClient::CollectResults() {
   int left = 0;
-  while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+  while (const CURLMsg* message = Curl().multi_info_read(multi_, &left)) {
     void* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     static_cast<HttpTransfer*>(transfer)->Finish(message->data.result);
   }
 }

@@ -1,10 +1,10 @@
 #include "engine/http/http_transfer.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <new>
+
+#include "engine/http/curl_library.h"
 
 namespace {
 
@@ -17,12 +17,12 @@ long Milliseconds(double seconds) {
 
 // A proxy named by the environment could not reach this machine's own servers.
 bool IsLoopback(const std::string& url) {
-  const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(Curl().url(), Curl().url_cleanup);
   char* host = nullptr;
-  curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
-  if (curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return false;
+  Curl().url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
+  if (Curl().url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return false;
   const std::string name = host;
-  curl_free(host);
+  Curl().free(host);
   return name == "127.0.0.1" || name == "localhost" || name == "[::1]";
 }
 
@@ -47,27 +47,27 @@ HttpFailure Classify(CURLcode code) {
 HttpTransfer::HttpTransfer(HttpRequest request, bool streamed)
     : request_(std::move(request)),
       streamed_(streamed),
-      header_lines_(nullptr, curl_slist_free_all),
-      handle_(curl_easy_init(), curl_easy_cleanup) {
+      header_lines_(nullptr, Curl().slist_free_all),
+      handle_(Curl().easy_init(), Curl().easy_cleanup) {
   static_assert(sizeof(error_text_) >= CURL_ERROR_SIZE);
   if (!handle_) throw std::bad_alloc();
   CURL* curl = Handle();
-  curl_easy_setopt(curl, CURLOPT_URL, request_.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(curl, CURLOPT_URL, request_.url.c_str());
+  Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   // A verified exchange is never redirected to an unverified one.
-  const bool secure = curl_strnequal(request_.url.c_str(), "https:", sizeof("https:") - 1);
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (IsLoopback(request_.url)) curl_easy_setopt(curl, CURLOPT_PROXY, "");
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, long{request_.read_size});
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text_.data());
-  curl_easy_setopt(curl, CURLOPT_PRIVATE, this);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+  const bool secure = Curl().strnequal(request_.url.c_str(), "https:", sizeof("https:") - 1);
+  Curl().easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+  Curl().easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (IsLoopback(request_.url)) Curl().easy_setopt(curl, CURLOPT_PROXY, "");
+  Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(curl, CURLOPT_BUFFERSIZE, long{request_.read_size});
+  Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text_.data());
+  Curl().easy_setopt(curl, CURLOPT_PRIVATE, this);
+  Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);
+  Curl().easy_setopt(curl, CURLOPT_WRITEDATA, this);
   SetMessage();
   SetLimits();
 }
@@ -75,29 +75,29 @@ HttpTransfer::HttpTransfer(HttpRequest request, bool streamed)
 void HttpTransfer::SetMessage() {
   CURL* curl = Handle();
   if (request_.method == "HEAD") {
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    Curl().easy_setopt(curl, CURLOPT_NOBODY, 1L);
   } else if (request_.method != "GET") {
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request_.body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request_.body.size()));
+    Curl().easy_setopt(curl, CURLOPT_POSTFIELDS, request_.body.data());
+    Curl().easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request_.body.size()));
     if (request_.method != "POST") {
-      curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
+      Curl().easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
     }
   }
   for (const auto& [name, value] : request_.headers) {
     std::string line = name + ": " + value;
     std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });  // One header, one line.
-    header_lines_.reset(curl_slist_append(header_lines_.release(), line.c_str()));
+    header_lines_.reset(Curl().slist_append(header_lines_.release(), line.c_str()));
   }
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, header_lines_.get());
+  Curl().easy_setopt(curl, CURLOPT_HTTPHEADER, header_lines_.get());
 }
 
 void HttpTransfer::SetLimits() {
   CURL* curl = Handle();
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, Milliseconds(request_.timeout));
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request_.connect_timeout));
+  Curl().easy_setopt(curl, CURLOPT_TIMEOUT_MS, Milliseconds(request_.timeout));
+  Curl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request_.connect_timeout));
   if (const long stall = Milliseconds(request_.stall_timeout)) {
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, (stall + 999) / 1000);
+    Curl().easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl().easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, (stall + 999) / 1000);
   }
 }
 
@@ -115,12 +115,12 @@ size_t HttpTransfer::OnData(char* data, size_t, size_t size, void* self) {
 void HttpTransfer::ReadHeaders() {
   long status = 0;
   curl_off_t length = -1;
-  curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  Curl().easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+  Curl().easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   response_.status = static_cast<int>(status);
   response_.content_length = length;
   curl_header* header = nullptr;
-  while ((header = curl_easy_nextheader(Handle(), CURLH_HEADER, -1, header))) {
+  while ((header = Curl().easy_nextheader(Handle(), CURLH_HEADER, -1, header))) {
     response_.headers.emplace_back(header->name, header->value);
   }
 }
@@ -132,10 +132,10 @@ void HttpTransfer::Finish(int code) {
     response_.state = HttpState::Finished;
     return;
   }
-  response_.error = error_text_[0] ? error_text_.data() : curl_easy_strerror(result);
+  response_.error = error_text_[0] ? error_text_.data() : Curl().easy_strerror(result);
   if (result == CURLE_OPERATION_TIMEDOUT) {
     long bytes_sent = 0;
-    curl_easy_getinfo(Handle(), CURLINFO_REQUEST_SIZE, &bytes_sent);
+    Curl().easy_getinfo(Handle(), CURLINFO_REQUEST_SIZE, &bytes_sent);
     response_.state = bytes_sent > 0 ? HttpState::TimedOut : HttpState::ConnectionTimedOut;
   } else {
     response_.state = HttpState::Error;
