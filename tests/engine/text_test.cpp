@@ -56,6 +56,19 @@ TEST(Fonts, EveryScriptOfTheGameHasGlyphs) {
   EXPECT_LT(fonts.Kerning(U'T', U'o', true), 0);
 }
 
+// Fonts opened on a thread of their own while the window opens are those that a first use finds.
+TEST(Fonts, LoadedAheadAreTheOnesFoundAtFirstUse) {
+  ResetService<Fonts>();
+  Fonts::LoadAhead();
+  Fonts& fonts = Service<Fonts>();
+  Fonts::LoadAhead();  // Once they are there, nothing more is opened.
+  Fonts found_now;
+  for (const char32_t code : std::u32string_view(U"Aé英😀")) {
+    EXPECT_EQ(fonts.Find(code, false), found_now.Find(code, false)) << +code;
+  }
+  EXPECT_EQ(&Service<Fonts>(), &fonts);
+}
+
 // The fonts keep only the characters met last: after thousands of others, each character and
 // weight is still found as fonts that met it first find it.
 TEST(Fonts, FindTheSameGlyphAfterManyOthers) {
