@@ -60,7 +60,6 @@ void ReportTheCityOnScreen(std::chrono::steady_clock::time_point launched) {
 
 void Play(const std::string& settings_file, const std::string& data_folder,
           std::chrono::steady_clock::time_point launched) {
-  CurlLibrary::LoadAhead();
   Fonts::LoadAhead();
   if (!data_folder.empty()) Service<AppFolders>().SetData(data_folder);
   Main::UsePackagedContent();
@@ -70,11 +69,16 @@ void Play(const std::string& settings_file, const std::string& data_folder,
   } else {
     ApplySettingsFile(settings_file);
   }
+  // The transfer library is loaded once the window is open, which its loading would slow, and the
+  // sound device's thread made.
+  std::promise<void> threads_made;
+  CurlLibrary::LoadAhead(threads_made.get_future().share());
   SDKManager::Instance().Start(std::make_shared<sandbox::DesktopSdk>());
   Engine& engine = Service<Engine>();
   engine.Open({.title = "Bannerhold", .headless = false});
   if (servers.valid()) UseSandbox(servers.get());
   Mixer::OpenAhead();
+  threads_made.set_value();
   ReportTheCityOnScreen(launched);
   Main::Launch();
   engine.Run();

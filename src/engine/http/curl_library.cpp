@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <future>
 #include <stdexcept>
 
 #include "engine/base/service.h"
@@ -61,9 +60,13 @@ const CurlLibrary& CurlLibrary::Get() {
   return library;
 }
 
-void CurlLibrary::LoadAhead() {
+void CurlLibrary::LoadAhead(std::shared_future<void> after) {
   LoadingAhead& ahead = Service<LoadingAhead>();
-  if (!ahead.loading.valid()) ahead.loading = std::async(std::launch::async, [] { Get(); });
+  if (ahead.loading.valid()) return;
+  ahead.loading = std::async(std::launch::async, [after = std::move(after)] {
+    if (after.valid()) after.wait();
+    Get();
+  });
 }
 
 const CurlLibrary& Curl() {

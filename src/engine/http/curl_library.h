@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <future>
 #include <string>
 
 struct CurlLibrary {
@@ -39,8 +40,9 @@ struct CurlLibrary {
   // Loaded at the first call, on any thread, and kept for the rest of the process, as a library
   // linked with the program would be.
   static const CurlLibrary& Get();
-  // Begins to load it on a thread of its own.
-  static void LoadAhead();
+  // Begins to load it on a thread of its own, made now, once `after` is ready. Loading a library
+  // keeps every other thread from starting meanwhile, so the threads of the start are made first.
+  static void LoadAhead(std::shared_future<void> after);
 };
 
 // The library's calls, once it is loaded; throws when it cannot be.
