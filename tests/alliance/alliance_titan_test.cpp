@@ -340,6 +340,36 @@ TEST_F(TitanHunt, TheAttackThatFellsTheTitanEndsItsHunt) {
   EXPECT_EQ(player.TextOf("Rect_Results/TopPlayer"), "Top attacker: Brenna");
 }
 
+// The profile keeps the hardest strike and counts the titan that the player's strike felled.
+TEST_F(TitanHunt, TheProfileRecordsTheHardestStrikeAndTheTitanFelled) {
+  OpenTitanAttack(player);
+  const int full = Titans().GetCurAllianceTitanInfo()->CurHp;
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  const int hardest = full - Titans().GetCurAllianceTitanInfo()->CurHp;
+  ASSERT_GT(hardest, 100);
+  player.Give([hardest, full](sandbox::Player& account) {
+    sandbox::AddSampleTitanAttack(account, "Brenna", full - hardest - 100);
+  });
+  player.Click("GameButton_AttackAgain");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
+  player.Click("GameButton_Next");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Lose");
+  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  ASSERT_EQ(Titans().GetCurAllianceTitanInfo()->CurHp, 0);
+  for (int i = 0; i < 4 && !player.CanClick("GameButton_Profile"); ++i) player.Back();
+  player.Click("GameButton_Profile");
+  EXPECT_EQ(player.TextOf("Rect_Record13/Text_Info"), "1");
+  EXPECT_EQ(player.TextOf("Rect_Record14/Text_Info"), "3");
+  EXPECT_EQ(player.TextOf("Rect_Record15/Text_Info"), std::to_string(hardest));
+  EXPECT_EQ(player.TextOf("Rect_Record16/Text_Info"), "1");
+}
+
 TEST_F(TitanHunt, WithoutEnergyTheEditorSaysSoAndSendsNothing) {
   OpenTitanAttack(player);
   player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(0); });

@@ -122,6 +122,26 @@ TEST_F(RaidFlow, ALostRaidCostsMedalsButNeverBelowNone) {
   EXPECT_EQ(player.TextOf("Text_RaidEnergy"), "0/5");
 }
 
+// The profile counts the raids won, their longest run and the most medals held, which a loss
+// keeps.
+TEST_F(RaidFlow, TheProfileRecordsTheRaidsWonAndTheMostMedals) {
+  player.Open(W::WINDOW_RADIS);
+  for (const char* outcome : {"GameButton_Win", "GameButton_Win", "GameButton_Lose"}) {
+    player.Click("Rect_Bottom/gameButton_Find");
+    player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
+    player.Settle();
+    Fight(player, outcome);
+    player.Click("GameButton_OK");
+    player.WaitForWindow(W::WINDOW_RADIS);
+  }
+  EXPECT_EQ(player.TextOf("cup_num"), "45");
+  player.Back();
+  player.Click("GameButton_Profile");
+  EXPECT_EQ(player.TextOf("Rect_Record10/Text_Info"), "60");
+  EXPECT_EQ(player.TextOf("Rect_Record11/Text_Info"), "2");
+  EXPECT_EQ(player.TextOf("Rect_Record12/Text_Info"), "2");
+}
+
 TEST_F(RaidFlow, AFullChestPaysItsRanksDropAndOtherwiseShowsEveryRank) {
   player.Open(W::WINDOW_RADIS);
   player.Click("Rect_RaidArenaList/box");

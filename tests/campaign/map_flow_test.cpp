@@ -337,4 +337,29 @@ TEST_F(CampaignMap, TheMapKeepsItsViewPointAndShowsALockedChapterFromAfar) {
   EXPECT_EQ(player.Screen(), ScreenType::SELECT_GATE);
 }
 
+// The profile's campaign record follows a chapter won in this session: with the first chapter's
+// last level won, the player stands at the start of the second.
+TEST_F(CampaignMap, TheProfileTellsTheChapterReachedInThisSession) {
+  PassLevels(player, {10101, 10102, 10103, 10104, 10105});
+  player.Click("GameButton_Profile");
+  EXPECT_EQ(player.TextOf("Rect_Record1/Text_Info"), "Chapter 1, level 6");
+  player.Back();
+  EnterFirstChapter(player);
+  player.Click("Item[5]/GameButton_Atk");
+  player.WaitForWindow(W::Window_LevelInfo);
+  player.Click("GameButton_Next");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click("GameButton_Win");
+  player.WaitForWindow(W::Window_BattleResult);
+  ASSERT_TRUE(Map().IsPassLevel(10106));
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.WaitForWindow(W::Window_ChapterInfo);
+  player.Click("GameButton_BackMap");
+  player.Wait(1);
+  player.Click("GameButton_Profile");
+  EXPECT_EQ(player.TextOf("Rect_Record1/Text_Info"), "Chapter 2, level 1");
+}
+
 }  // namespace

@@ -204,6 +204,15 @@ TEST_F(FirstTutorialInGerman, RunsToItsEndWithNoTipOverAText) {
   EXPECT_EQ(passed.back(), kLastStep);
 }
 
+// The name that the naming window offers until the player types one speaks the game's language.
+TEST_F(FirstTutorialInGerman, TheNameOfferedAtFirstIsGerman) {
+  while (Guide().IsGuide() && ConfGuideClient::Get(Guide().Id())->type != kOpenChangeName) Play();
+  player.WaitForWindow(WindowType::Window_SetName);
+  const std::string offered = player.TextOf("InputField_Name");
+  EXPECT_THAT(offered, testing::StartsWith("Wächter"));
+  EXPECT_THAT(offered, testing::Not(testing::HasSubstr("Warden")));
+}
+
 // The hint calls the pool that it points at by the name on its card.
 TEST_F(FirstTutorialInGerman, TheSummonHintNamesThePoolAsItsCardDoes) {
   while (Guide().IsGuide() && Guide().Id() != kChoosePool) Play();

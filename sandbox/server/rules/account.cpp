@@ -22,10 +22,15 @@ int DefaultHead() {
   return 0;
 }
 
+// The name that a new account holds until its player chooses one, in the account's language.
+constexpr SampleText kDefaultName = {"Warden", "Wächter"};
+
 void CreateRecord(Player& player) {
+  const std::string language =
+      NewAccountLanguage(player.GetWorld(), player.Text(Player::kAskedLanguage));
   msg::DHuman& human = player.Human();
   human.setId(player.Id());
-  human.setName(fmt::format("Warden{}", player.Id() % 10000));
+  human.setName(fmt::format("{}{}", Written(language, kDefaultName), player.Id() % 10000));
   human.setShrotId(fmt::format("{:X}", player.Id()));
   human.setLevel(kStartingLevel);
   human.setImageId(DefaultHead());
@@ -34,7 +39,7 @@ void CreateRecord(Player& player) {
   human.setFreeCnTimes(ConfigExtend::GetInteger("PLAYER_NAME_CHANGE_FREE"));
 
   msg::DSettingInfo settings;
-  settings.setLang(NewAccountLanguage(player.GetWorld(), player.Text(Player::kAskedLanguage)));
+  settings.setLang(language);
   settings.setMusic(true);
   settings.setSound(true);
   settings.setPush(true);

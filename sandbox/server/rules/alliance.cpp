@@ -28,6 +28,7 @@
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/language.h"
+#include "sandbox/server/rules/player_record.h"
 #include "sandbox/server/stand_ins.h"
 
 namespace sandbox {
@@ -889,6 +890,20 @@ msg::SCLeagueBossBattle StartTitanBattle(Player& player, const msg::CSLeagueBoss
   return reply;
 }
 
+// The records that the profile shows: the hardest strike, and the titans that fell to the player.
+void CountTitanStrike(Player& player, int64_t damage, const msg::DLeagueBoss& boss) {
+  msg::DHumanRecord& record = player.State<msg::DHumanRecord>();
+  record.setHighestTitanDamage(
+      static_cast<int>(std::max<int64_t>(record.getHighestTitanDamage(), damage)));
+  if (damage > 0 && boss.getHp() <= 0) {
+    record.setTitansDefeated(record.getTitansDefeated() + 1);
+    record.setFinishingTitanStrikes(record.getFinishingTitanStrikes() + 1);
+    if (const auto row = ConfAllianceBoss::Get(boss.getSn()))
+      record.setStrongestTitansDefeated(std::max(record.getStrongestTitansDefeated(), row->star));
+  }
+  PushRecord(player);
+}
+
 // The damage is logged as the member's attack, and every member sees the titan as it now is.
 void PayTitanBattle(Player& player, const BattleRecord& started, const msg::DBattleResult&,
                     msg::SCBattleResult& reply) {
@@ -930,6 +945,7 @@ void PayTitanBattle(Player& player, const BattleRecord& started, const msg::DBat
   reply.setDamge(static_cast<int>(damage));
   reply.setTopName(top == totals.end() ? std::string() : names[top->first]);
   reply.setFinishTime(boss.getNextTime());
+  CountTitanStrike(player, damage, boss);
   Broadcast(world, league);
 }
 

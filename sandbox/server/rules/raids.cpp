@@ -31,6 +31,7 @@
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/campaign.h"
+#include "sandbox/server/rules/player_record.h"
 #include "sandbox/server/stand_ins.h"
 #include "sandbox/server/units.h"
 #include "sandbox/server/world.h"
@@ -159,6 +160,7 @@ namespace {
 
 constexpr int64_t kBoxRestMillis = 4 * 3600 * 1000;  // before a claimed chest fills again
 constexpr char kMatch[] = "raids/match";
+constexpr char kWinStreak[] = "raids/wins in a row";
 constexpr int kOutpostLevel = 4;
 // What a raid puts at stake.
 constexpr int kWinMedals = 30;
@@ -342,6 +344,18 @@ msg::DBattleLog& AddLog(Player& player, const msg::DMatchInfo& other) {
   return log;
 }
 
+// The records that the profile shows: raids won, the longest run of them, the most medals held.
+void CountRaid(Player& player, bool won) {
+  msg::DHumanRecord& record = player.State<msg::DHumanRecord>();
+  int64_t& streak = player.Number(kWinStreak);
+  streak = won ? streak + 1 : 0;
+  if (won) record.setRaidWins(record.getRaidWins() + 1);
+  record.setLongestRaidWinStreak(
+      static_cast<int>(std::max<int64_t>(record.getLongestRaidWinStreak(), streak)));
+  record.setHighestTrophies(std::max(record.getHighestTrophies(), player.Human().getMedal()));
+  PushRecord(player);
+}
+
 void PayRaid(Player& player, const BattleRecord& started, const msg::DBattleResult&,
              msg::SCBattleResult& reply) {
   Require(started.getResult() && started.getResult()->getOpponentInfo(),
@@ -380,6 +394,7 @@ void PayRaid(Player& player, const BattleRecord& started, const msg::DBattleResu
   update.addAdds(log);
   player.Send(update);
   player.State<msg::SCPvpMatchResult>(kMatch).Clear();
+  CountRaid(player, reply.getWin());
 }
 
 // While the player was away, a rival raided them and won.

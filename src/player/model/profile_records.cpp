@@ -92,7 +92,9 @@ CampaignStanding CampaignStanding::Current() {
   for (int number = 1; number <= WorldMapModel::kSeasons; ++number) {
     const auto season = static_cast<Season>(number);
     const bool is_first = season == Season::S1;
-    const ChapterPtr chapter = is_first ? maps.CurChapterInfo() : maps.GetCurChapterInfo(number);
+    // The model keeps the first map's chapter of the start for the rest of the session; the
+    // record tells the one that the player has reached by now.
+    const ChapterPtr chapter = maps.GetCurChapterInfo(number);
     const LevelPtr level = chapter ? chapter->CurLevelInfo() : nullptr;
     if (!level) continue;
     standing.seasons[number] = {
