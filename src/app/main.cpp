@@ -29,7 +29,8 @@ void StartSandbox() {
   const auto servers = std::make_shared<sandbox::Sandbox>(
       sandbox::Options{.database = Service<AppFolders>().Data() / "sandbox.db",
                        .first_tutorial = true,
-                       .recommend_alliances = true});
+                       .recommend_alliances = true,
+                       .chat_regulars = true});
   servers->PointClientHere();
   RunTimer::Instance().OnLateUpdate.Add(Owner::Forever(), [servers] { servers->Poll(); });
 }

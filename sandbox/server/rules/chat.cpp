@@ -1,5 +1,7 @@
 // The chat server: a few world rooms in two languages, the alliances' rooms, and a block list for
 // each player. Lines are kept per room, the last ones only, and no more than one frame carries.
+// Where the world asks for it, a world room opens with a few lines of the ranked rivals who play
+// on this server.
 
 #include <algorithm>
 
@@ -12,6 +14,7 @@
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/language.h"
+#include "sandbox/server/stand_ins.h"
 
 namespace sandbox {
 namespace {
@@ -48,6 +51,69 @@ msg::DPelChatRoomInfo InfoOf(const RoomRow& row) {
   return info;
 }
 
+// What the regulars said in a world room before the player came, in the room's language.
+struct SampleLine {
+  int64_t rival;  // Of the rankings.
+  int minutes_ago;
+  SampleText text;
+};
+
+constexpr SampleLine kSampleLines[] = {
+    {910005,
+     47,
+     {"Silver Ravens are looking for members. We hunt the titan every evening!",
+      "Die Silberraben suchen Mitglieder. Wir jagen jeden Abend den Titanen!"}},
+    {910002,
+     31,
+     {"Stuck on a stage? Level up your heroes, then try it again.",
+      "Hängst du an einer Stufe fest? Bring deine Helden eine Stufe weiter und versuch es noch "
+      "einmal."}},
+    {910006,
+     12,
+     {"Don't forget the free common summon, it comes back every day.",
+      "Vergesst die kostenlose einfache Beschwörung nicht, sie kommt jeden Tag wieder."}},
+};
+
+constexpr int64_t kMinute = 60'000;
+
+msg::DPelChatUserInfo RivalSpeaker(World& world, int64_t id) {
+  msg::DPlayerInfo card;
+  RivalProfile(world, id, card);
+  msg::DPelChatUserInfo user;
+  user.setUid(static_cast<uint64_t>(card.getId()));
+  user.setName(card.getName());
+  user.setLevel(card.getLevel());
+  user.setImageId(card.getImageId());
+  user.setMedal(card.getMedal());
+  if (card.getLeagueId() != 0) {
+    user.setLeagueId(card.getLeagueId());
+    user.setLeagueName(card.getLeagueName());
+  }
+  return user;
+}
+
+// Once for each world room: its first lines, from before anyone here spoke.
+void SeedWorldRoom(World& world, const msg::DPelChatRoomInfo& info,
+                   msg::SCPelChatGainMessage& room) {
+  if (!world.chat_regulars || info.getRoomType() == kAllianceRoom) return;
+  int64_t& seeded = world.Number("chat seeded " + info.getRoomId());
+  if (seeded != 0) return;
+  seeded = 1;
+  const auto language = ConfChatRoomLanguage::Get(static_cast<int>(info.getRoomType()));
+  const std::string written_in =
+      language && !language->localId.empty() ? language->localId.front() : "en";
+  auto& lines = *room.mutable_chatmessage();
+  for (const SampleLine& said : kSampleLines) {
+    msg::DPelChatMessageInfo& line = *lines.Add();
+    line.setRoomId(info.getRoomId());
+    line.setOrder(world.NextId());
+    line.setContent(Written(written_in, said.text));
+    line.setContentType(kPlayerLine);
+    line.setReceivedTime(world.Now() - said.minutes_ago * kMinute);
+    *line.mutable_uidinfo() = RivalSpeaker(world, said.rival);
+  }
+}
+
 // Room for the frame's header and for the fields that a reply adds to the lines.
 constexpr size_t kFrameMargin = 1'024;
 
@@ -56,6 +122,7 @@ constexpr size_t kFrameMargin = 1'024;
 msg::SCPelChatGainMessage& Room(Player& player, const msg::DPelChatRoomInfo& info) {
   auto& room = player.GetWorld().State<msg::SCPelChatGainMessage>("chat " + info.getRoomId());
   room.setChatRoom(info);
+  SeedWorldRoom(player.GetWorld(), info, room);
   auto& lines = *room.mutable_chatmessage();
   while (!lines.empty() && room.ByteSizeLong() + kFrameMargin > MAX_BUFF_SIZE) {
     lines.erase(lines.begin());
