@@ -4,6 +4,7 @@
 // on this server.
 
 #include <algorithm>
+#include <vector>
 
 #include "config/config_extend.h"
 #include "config/tables/conf_chat_room_language.h"
@@ -51,34 +52,27 @@ msg::DPelChatRoomInfo InfoOf(const RoomRow& row) {
   return info;
 }
 
-// What the regulars said in a world room before the player came, in the room's language.
+// What the regulars said in a world room before the player came, in the room's language; each
+// when their card says they were last active.
 struct SampleLine {
   int64_t rival;  // Of the rankings.
-  int minutes_ago;
   SampleText text;
 };
 
 constexpr SampleLine kSampleLines[] = {
     {910005,
-     47,
      {"Silver Ravens are looking for members. We hunt the titan every evening!",
       "Die Silberraben suchen Mitglieder. Wir jagen jeden Abend den Titanen!"}},
     {910002,
-     31,
      {"Stuck on a stage? Level up your heroes, then try it again.",
       "Hängst du an einer Stufe fest? Bring deine Helden eine Stufe weiter und versuch es noch "
       "einmal."}},
     {910006,
-     12,
      {"Don't forget the free common summon, it comes back every day.",
       "Vergesst die kostenlose einfache Beschwörung nicht, sie kommt jeden Tag wieder."}},
 };
 
-constexpr int64_t kMinute = 60'000;
-
-msg::DPelChatUserInfo RivalSpeaker(World& world, int64_t id) {
-  msg::DPlayerInfo card;
-  RivalProfile(world, id, card);
+msg::DPelChatUserInfo SpeakerOf(const msg::DPlayerInfo& card) {
   msg::DPelChatUserInfo user;
   user.setUid(static_cast<uint64_t>(card.getId()));
   user.setName(card.getName());
@@ -102,15 +96,21 @@ void SeedWorldRoom(World& world, const msg::DPelChatRoomInfo& info,
   const auto language = ConfChatRoomLanguage::Get(static_cast<int>(info.getRoomType()));
   const std::string written_in =
       language && !language->localId.empty() ? language->localId.front() : "en";
-  auto& lines = *room.mutable_chatmessage();
-  for (const SampleLine& said : kSampleLines) {
-    msg::DPelChatMessageInfo& line = *lines.Add();
+  std::vector<msg::DPelChatMessageInfo> said;
+  for (const SampleLine& sample : kSampleLines) {
+    msg::DPlayerInfo card;
+    RivalProfile(world, sample.rival, card);
+    msg::DPelChatMessageInfo& line = said.emplace_back();
     line.setRoomId(info.getRoomId());
-    line.setOrder(world.NextId());
-    line.setContent(Written(written_in, said.text));
+    line.setContent(Written(written_in, sample.text));
     line.setContentType(kPlayerLine);
-    line.setReceivedTime(world.Now() - said.minutes_ago * kMinute);
-    *line.mutable_uidinfo() = RivalSpeaker(world, said.rival);
+    line.setReceivedTime(card.getLastActiveTime());
+    *line.mutable_uidinfo() = SpeakerOf(card);
+  }
+  std::ranges::sort(said, {}, &msg::DPelChatMessageInfo::getReceivedTime);
+  for (msg::DPelChatMessageInfo& line : said) {
+    line.setOrder(world.NextId());
+    *room.mutable_chatmessage()->Add() = std::move(line);
   }
 }
 
