@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
                "New accounts begin with the first tutorial");
   app.add_flag("--recommend-alliances", options.recommend_alliances,
                "Players without an alliance are offered a few when alliances open to them");
+  app.add_flag("--chat-regulars", options.chat_regulars,
+               "The world rooms of the chat open with a few lines of the ranked rivals");
   app.add_option("--language", options.language,
                  "Of new accounts: en or de; by default, that of their client");
   CLI11_PARSE(app, argc, argv);

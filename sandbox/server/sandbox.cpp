@@ -34,6 +34,7 @@ Sandbox::Sandbox(const Options& options)
   AddAllRules(rules_);
   world_.first_tutorial = options.first_tutorial;
   world_.recommend_alliances = options.recommend_alliances;
+  world_.chat_regulars = options.chat_regulars;
   world_.new_account_language = options.language;
   if (!options.language.empty()) world_.spoken_language = options.language;
   server_.intercept = std::bind_front(&Sandbox::Intercept, this);

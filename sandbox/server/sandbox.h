@@ -33,6 +33,8 @@ struct Options {
   bool first_tutorial = false;  // New accounts begin with the first tutorial.
   // Players without an alliance are offered a few, once, when alliances open to them.
   bool recommend_alliances = false;
+  // The world rooms of the chat open with a few lines of the ranked rivals.
+  bool chat_regulars = false;
 };
 
 class Sandbox {

@@ -47,6 +47,8 @@ class World : public Records {
   bool first_tutorial = false;
   // Players without an alliance are offered a few once alliances open to them. Not stored.
   bool recommend_alliances = false;
+  // The world rooms of the chat open with a few lines of the ranked rivals. Not stored.
+  bool chat_regulars = false;
   // Of the accounts that are made from now on, as the servers name languages; when empty, the
   // one that their client asks for. Not stored.
   std::string new_account_language;

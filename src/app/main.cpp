@@ -32,8 +32,10 @@ constexpr int kLargestHeapBlock = 1 << 20;
 // window's opening; the client is pointed at it, and it is polled, once it is there.
 std::future<std::shared_ptr<sandbox::Sandbox>> StartSandbox() {
   return std::async(std::launch::async, [folder = Service<AppFolders>().Data()] {
-    return std::make_shared<sandbox::Sandbox>(sandbox::Options{
-        .database = folder / "sandbox.db", .first_tutorial = true, .recommend_alliances = true});
+    return std::make_shared<sandbox::Sandbox>(sandbox::Options{.database = folder / "sandbox.db",
+                                                               .first_tutorial = true,
+                                                               .recommend_alliances = true,
+                                                               .chat_regulars = true});
   });
 }
 

@@ -159,6 +159,12 @@ TEST_F(AllianceWindows, JoinsAnOpenAllianceFromItsInfoAndLeavesIt) {
   EXPECT_FALSE(player.IsOpen(W::Window_Alliance));
 }
 
+TEST_F(AllianceWindows, TheActivityRankTipNamesTheRank) {
+  ViewAlliance(player, "Silver Ravens");
+  player.Click("Image_Bg2/GveLevel/Image_Info");
+  EXPECT_TRUE(player.SeesText("Your alliance is a Veteran in the alliance activities."));
+}
+
 TEST_F(AllianceWindows, AppliesOnlyWithEnoughTrophies) {
   SetTrophies(player, 150);
   ViewAlliance(player, "Iron Wolves");

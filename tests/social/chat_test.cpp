@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/base/geometry.h"
 #include "protocol/chat.pb.h"
 #include "protocol/player.pb.h"
@@ -80,6 +82,30 @@ TEST_F(Chat, ThePlayersOwnLineOpensNoPopUp) {
   player.Click("bottom/gameButton_Send");
   player.Click("ChatListItem[0]/showBtn");
   EXPECT_FALSE(player.Sees("reportBtn"));
+}
+
+using ChatOfTheProgram = UnstartedGame;
+
+TEST_F(ChatOfTheProgram, TheWorldRoomOpensWithTheRegularsLinesOnce) {
+  player.Server().GetWorld().chat_regulars = true;
+  player.LogIn();
+  const auto said_by_maelis = [] {
+    return std::ranges::count_if(Model().chatRoomMessageInfoList, [](const auto& line) {
+      return line.has_uidinfo() && line.uidinfo().getName() == "Maelis";
+    });
+  };
+  player.Click("GameButton_chat");
+  player.WaitForWindow(WindowType::Window_Chat);
+  player.Settle();
+  EXPECT_TRUE(player.SeesText("Silver Ravens are looking for members."));
+  EXPECT_EQ(said_by_maelis(), 1);
+
+  player.Back();
+  player.Settle();
+  player.Click("GameButton_chat");
+  player.WaitForWindow(WindowType::Window_Chat);
+  player.Settle();
+  EXPECT_EQ(said_by_maelis(), 1);
 }
 
 TEST_F(Chat, ChangingTheRoomLoadsItsLines) {

@@ -262,6 +262,9 @@ const char* Written(const World& world, const SampleText& text) {
   return Written(world.spoken_language, text);
 }
 
+// An alliance's rank in the alliance activities: 1 for a new one, up to 5.
+constexpr int kNewcomerActivityRank = 1;
+
 msg::DLeagueInfo Summary(const char* name, const char* description, bool need_request, int trophies,
                          int background, int symbol, int language) {
   msg::DLeagueInfo info;
@@ -277,6 +280,7 @@ msg::DLeagueInfo Summary(const char* name, const char* description, bool need_re
   info.setLeaderName("");
   info.setMemberAmount(0);
   info.setTotalMedals(0);
+  info.setGveLevel(kNewcomerActivityRank);
   return info;
 }
 
@@ -290,6 +294,7 @@ void SeedAlliances(World& world) {
   ravens.setLeagueNotice(Written(world, kRavensNotice));
   ravens.setWarOpen(true);
   ravens.setWarScore(1200);
+  ravens.setGveLevel(3);
   // The rivals of the rankings who name an alliance are among its members.
   const auto with_rivals = [&world](const char* name, std::vector<msg::DLeagueMember> members) {
     std::ranges::move(RankedRivalsOf(world, name), std::back_inserter(members));
@@ -302,6 +307,7 @@ void SeedAlliances(World& world) {
   msg::DLeagueInfo wolves =
       Summary("Iron Wolves", Written(world, kWolvesAbout), true, 200, 104, 218, 2);
   wolves.addLabels(2);
+  wolves.setGveLevel(4);
   Found(world, wolves, with_rivals("Iron Wolves", {StandIn(world, "Garrick", kLeader, 2210, 30)}));
 }
 
@@ -759,6 +765,7 @@ int64_t FoundSampleAlliance(Player& player, int rank) {
   info.addLabels(2);
   info.addLabels(3);
   info.setLeagueNotice(Written(world, kGriffinsNotice));
+  info.setGveLevel(2);
   const int64_t id =
       Found(world, info,
             {MemberRecord(player, rank),

@@ -1,7 +1,10 @@
 // The chat server: a few world rooms in two languages, the alliances' rooms, and a block list for
 // each player. Lines are kept per room, the last ones only, and no more than one frame carries.
+// Where the world asks for it, a world room opens with a few lines of the ranked rivals who play
+// on this server.
 
 #include <algorithm>
+#include <vector>
 
 #include "config/config_extend.h"
 #include "config/tables/conf_chat_room_language.h"
@@ -12,6 +15,7 @@
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/rules/language.h"
+#include "sandbox/server/stand_ins.h"
 
 namespace sandbox {
 namespace {
@@ -48,6 +52,68 @@ msg::DPelChatRoomInfo InfoOf(const RoomRow& row) {
   return info;
 }
 
+// What the regulars said in a world room before the player came, in the room's language; each
+// when their card says they were last active.
+struct SampleLine {
+  int64_t rival;  // Of the rankings.
+  SampleText text;
+};
+
+constexpr SampleLine kSampleLines[] = {
+    {910005,
+     {"Silver Ravens are looking for members. We hunt the titan every evening!",
+      "Die Silberraben suchen Mitglieder. Wir jagen jeden Abend den Titanen!"}},
+    {910002,
+     {"Stuck on a stage? Level up your heroes, then try it again.",
+      "Hängst du an einer Stufe fest? Bring deine Helden eine Stufe weiter und versuch es noch "
+      "einmal."}},
+    {910006,
+     {"Don't forget the free common summon, it comes back every day.",
+      "Vergesst die kostenlose einfache Beschwörung nicht, sie kommt jeden Tag wieder."}},
+};
+
+msg::DPelChatUserInfo SpeakerOf(const msg::DPlayerInfo& card) {
+  msg::DPelChatUserInfo user;
+  user.setUid(static_cast<uint64_t>(card.getId()));
+  user.setName(card.getName());
+  user.setLevel(card.getLevel());
+  user.setImageId(card.getImageId());
+  user.setMedal(card.getMedal());
+  if (card.getLeagueId() != 0) {
+    user.setLeagueId(card.getLeagueId());
+    user.setLeagueName(card.getLeagueName());
+  }
+  return user;
+}
+
+// Once for each world room: its first lines, from before anyone here spoke.
+void SeedWorldRoom(World& world, const msg::DPelChatRoomInfo& info,
+                   msg::SCPelChatGainMessage& room) {
+  if (!world.chat_regulars || info.getRoomType() == kAllianceRoom) return;
+  int64_t& seeded = world.Number("chat seeded " + info.getRoomId());
+  if (seeded != 0) return;
+  seeded = 1;
+  const auto language = ConfChatRoomLanguage::Get(static_cast<int>(info.getRoomType()));
+  const std::string written_in =
+      language && !language->localId.empty() ? language->localId.front() : "en";
+  std::vector<msg::DPelChatMessageInfo> said;
+  for (const SampleLine& sample : kSampleLines) {
+    msg::DPlayerInfo card;
+    RivalProfile(world, sample.rival, card);
+    msg::DPelChatMessageInfo& line = said.emplace_back();
+    line.setRoomId(info.getRoomId());
+    line.setContent(Written(written_in, sample.text));
+    line.setContentType(kPlayerLine);
+    line.setReceivedTime(card.getLastActiveTime());
+    *line.mutable_uidinfo() = SpeakerOf(card);
+  }
+  std::ranges::sort(said, {}, &msg::DPelChatMessageInfo::getReceivedTime);
+  for (msg::DPelChatMessageInfo& line : said) {
+    line.setOrder(world.NextId());
+    *room.mutable_chatmessage()->Add() = std::move(line);
+  }
+}
+
 // Room for the frame's header and for the fields that a reply adds to the lines.
 constexpr size_t kFrameMargin = 1'024;
 
@@ -56,6 +122,7 @@ constexpr size_t kFrameMargin = 1'024;
 msg::SCPelChatGainMessage& Room(Player& player, const msg::DPelChatRoomInfo& info) {
   auto& room = player.GetWorld().State<msg::SCPelChatGainMessage>("chat " + info.getRoomId());
   room.setChatRoom(info);
+  SeedWorldRoom(player.GetWorld(), info, room);
   auto& lines = *room.mutable_chatmessage();
   while (!lines.empty() && room.ByteSizeLong() + kFrameMargin > MAX_BUFF_SIZE) {
     lines.erase(lines.begin());
