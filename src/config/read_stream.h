@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -36,9 +35,9 @@ class ReadStream {
       : ReadStream(bytes, 0, bytes.size(), arena, ended) {}
   // The same, from `from` bytes into the file, and not past `to`. With `quiet`, a read that fails
   // throws without a word in the log, for a caller that reads the same bytes again.
-  ReadStream(const ByteBuffer& bytes, std::size_t from, std::size_t to, TableArena& arena,
+  ReadStream(std::string_view bytes, std::size_t from, std::size_t to, TableArena& arena,
              bool ended, bool quiet = false)
-      : buffer_(bytes.view().substr(0, to)),
+      : buffer_(bytes.substr(0, to)),
         arena_(&arena),
         in_place_(ended),
         quiet_(quiet),
@@ -80,9 +79,6 @@ class ReadStream {
 
   // Reads the fields of one row; see below.
   class RowCursor;
-  // Reads the fields of rows from several streams; see below.
-  template <class Row, std::size_t N>
-  class RowCursors;
 
   std::size_t Size() const { return buffer_.size(); }
   // How many bytes into the file the next read begins.
@@ -262,65 +258,6 @@ class ReadStream::RowCursor {
   const char* end_;
   TableArena& arena_;
   bool in_place_;
-};
-
-// Makes a row in each of `N` storages and reads it from its own stream, with the cursor above: a
-// field of each row in turn, so that while one row waits on memory for the size of a text or a
-// list, the others are read. Each stream moves on only when every row has been read.
-template <class Row, std::size_t N>
-class ReadStream::RowCursors {
- public:
-  [[gnu::always_inline]] RowCursors(ReadStream* streams, void* const* rows, std::size_t least)
-      : rows_(Make(rows, kEach)), cursors_(Open(streams, least, kEach)) {}
-
-  template <class T, std::size_t Count, class Of>
-  [[gnu::always_inline]] void ReadNumbers(T Of::* first) {
-    ReadNumbers<T, Count>(first, kEach);
-  }
-  template <class Of>
-  [[gnu::always_inline]] void Read(bool Of::* field) {
-    Read(field, kEach);
-  }
-  template <class Field, class Of>
-  [[gnu::always_inline]] void Read(Field Of::* field, std::size_t rest) {
-    Read(field, rest, kEach);
-  }
-  [[gnu::always_inline]] void Finish() { Finish(kEach); }
-
- private:
-  // The fold expressions below, over the rows in turn, inline where lambdas might not.
-  static constexpr std::make_index_sequence<N> kEach{};
-
-  template <class T, std::size_t Count, class Of, std::size_t... I>
-  [[gnu::always_inline]] void ReadNumbers(T Of::* first, std::index_sequence<I...>) {
-    (cursors_[I].template ReadNumbers<T, Count>(&(rows_[I]->*first)), ...);
-  }
-  template <class Of, std::size_t... I>
-  [[gnu::always_inline]] void Read(bool Of::* field, std::index_sequence<I...>) {
-    (cursors_[I].Read(rows_[I]->*field), ...);
-  }
-  template <class Field, class Of, std::size_t... I>
-  [[gnu::always_inline]] void Read(Field Of::* field, std::size_t rest, std::index_sequence<I...>) {
-    (cursors_[I].Read(rows_[I]->*field, rest), ...);
-  }
-  template <std::size_t... I>
-  [[gnu::always_inline]] void Finish(std::index_sequence<I...>) {
-    (cursors_[I].Finish(), ...);
-  }
-  template <std::size_t... I>
-  [[gnu::always_inline]] static std::array<Row*, N> Make(void* const* rows,
-                                                         std::index_sequence<I...>) {
-    return {new (rows[I]) Row...};
-  }
-  template <std::size_t... I>
-  [[gnu::always_inline]] static std::array<RowCursor, N> Open(ReadStream* streams,
-                                                              std::size_t least,
-                                                              std::index_sequence<I...>) {
-    return {RowCursor(streams[I], least)...};
-  }
-
-  std::array<Row*, N> rows_;
-  std::array<RowCursor, N> cursors_;
 };
 
 inline void ReadStream::Read(TableText& text) {

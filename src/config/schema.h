@@ -14,15 +14,21 @@
 #include "config/table_list.h"
 #include "config/table_text.h"
 
-// The first word of a table file as this client writes it: each text of a row is followed by a
-// NUL. Files that carry another word are read as well; their texts are not ended.
+// The first word of a table file as this client once wrote it: each text of a row is followed by
+// a NUL. Files that carry another word, and none of the two below, are read as well; their texts
+// are not ended.
 inline constexpr std::int32_t kEndedTextsWord = 2;
-// The last word of a table file of many rows, after the place where the second half of its rows
-// begins: the halves are read side by side. A file without it is read from its first row to its
-// last.
-inline constexpr std::uint64_t kHalvesWord = 0x7365766c61683252;  // "R2halves"
-// The fewest rows for which a file marks its halves.
-inline constexpr std::int32_t kLeastRowsInHalves = 64;
+// The first word of a table file as this client writes it: its texts are ended as above, and it
+// ends with a directory of its rows, so that a row is read only when it is first reached. After
+// the last row come, for each row in file order, its key less the key of the row before (an int
+// key, the first less 0, or 0 for a text key) and the bytes that the row takes, four bytes each,
+// which deflate packs far smaller than the keys and places themselves; then the place where the
+// rows end, in four bytes, and kRowDirectoryWord.
+inline constexpr std::int32_t kDirectoryTextsWord = 3;
+inline constexpr std::uint64_t kRowDirectoryWord = 0x7972746365726944;  // "Directry"
+// What the directory takes for each row, and what follows the directory.
+inline constexpr std::size_t kDirectoryEntrySize = 2 * sizeof(std::uint32_t);
+inline constexpr std::size_t kDirectoryTailSize = sizeof(std::uint32_t) + sizeof kRowDirectoryWord;
 
 // In the order of the alternatives of `TableCell`.
 enum class ColumnType { Int, Long, Float, Bool, String, IntList, FloatList, StringList };
@@ -49,14 +55,10 @@ struct TableSchema {
   // Rows in storage that the table allocates: made in place, and destroyed before it is freed.
   void (*copy_row)(void* at, const void* row);
   void (*destroy_rows)(void* at, std::size_t count);
-  // Makes a row in the storage at rows[0] and reads its fields from streams[0], in file order.
+  // Makes a row in the storage at `row` and reads its fields from `stream`, in file order.
   // Should the file end first, the row that was begun owns nothing, and its storage may be used
   // again. Reading never writes to the stream's bytes, so what was read can be read again.
-  void (*read_row)(ReadStream* streams, void* const* rows);
-  // The same for two rows from two streams, a field of each in turn: the reading of a row waits
-  // on each text and list for the size before it, and the other row is read in that time. Should
-  // either stream end within its row, neither stream moves, and both rows own nothing.
-  void (*read_two_rows)(ReadStream* streams, void* const* rows);
+  void (*read_row)(ReadStream& stream, void* row);
 
   // Null when there is no such column.
   const TableColumn* FindColumn(std::string_view column) const;
@@ -74,8 +76,7 @@ const TableSchema* FindSchema(std::string_view name);
 template <class Row>
 constexpr TableSchema MakeSchema(std::string_view name, std::size_t index,
                                  std::span<const TableColumn> columns, bool segmented,
-                                 void (*read_row)(ReadStream*, void* const*),
-                                 void (*read_two_rows)(ReadStream*, void* const*)) {
+                                 void (*read_row)(ReadStream&, void*)) {
   return {name,
           index,
           columns,
@@ -84,6 +85,5 @@ constexpr TableSchema MakeSchema(std::string_view name, std::size_t index,
           alignof(Row),
           [](void* at, const void* row) { new (at) Row(*static_cast<const Row*>(row)); },
           [](void* at, std::size_t count) { std::destroy_n(static_cast<Row*>(at), count); },
-          read_row,
-          read_two_rows};
+          read_row};
 }

@@ -1,5 +1,6 @@
 #include "config/table_data.h"
 
+#include <fmt/format.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -29,9 +30,9 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kHugeBlockBytes = 2 * kHugePage;
 // How many rows behind the reading the index is written.
 constexpr std::size_t kIndexLag = 8;
-// How many rows ahead of the index their slots are fetched, where the index is written from the
-// rows' tags alone.
-constexpr std::size_t kCommitLag = 32;
+// How many rows ahead of the index their slots are fetched, where the index is written from a
+// file's directory.
+constexpr std::size_t kDirectoryLag = 32;
 
 std::size_t MinRowSize(const TableSchema& schema) {
   std::size_t size = 0;
@@ -46,29 +47,22 @@ std::uint32_t TagOf(std::string_view key) {
   return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
 }
 
-// Where the second half of the rows of a file begins, and where its rows end, as the file's last
-// bytes tell; nothing when they tell nothing, or nothing that `count` rows of at least `min_row`
-// bytes from `first` on could fill.
-struct Halves {
-  std::size_t second;
-  std::size_t end;
+// One row's entry in a file's directory.
+struct DirectoryEntry {
+  std::int32_t key;
+  std::uint32_t begin;
 };
-std::optional<Halves> FindHalves(std::string_view file, std::size_t first, std::size_t count,
-                                 std::size_t min_row) {
-  constexpr std::size_t kTail = sizeof(std::uint32_t) + sizeof kHalvesWord;
-  if (count < static_cast<std::size_t>(kLeastRowsInHalves) || file.size() < first + kTail) {
-    return std::nullopt;
-  }
-  const std::size_t end = file.size() - kTail;
-  std::uint64_t word;
-  std::memcpy(&word, file.data() + end + sizeof(std::uint32_t), sizeof word);
-  std::uint32_t second;
-  std::memcpy(&second, file.data() + end, sizeof second);
-  if (word != kHalvesWord || second < first || second > end ||
-      (second - first) / min_row < count - count / 2 || (end - second) / min_row < count / 2) {
-    return std::nullopt;
-  }
-  return Halves{second, end};
+DirectoryEntry EntryAt(std::string_view file, std::size_t directory, std::size_t place) {
+  DirectoryEntry entry;
+  std::memcpy(&entry.key, file.data() + directory + place * kDirectoryEntrySize, sizeof entry.key);
+  std::memcpy(&entry.begin,
+              file.data() + directory + place * kDirectoryEntrySize + sizeof entry.key,
+              sizeof entry.begin);
+  return entry;
+}
+
+[[noreturn]] void FailDirectory(std::string_view what) {
+  throw std::out_of_range(fmt::format("the directory of the table file is damaged: {}", what));
 }
 
 // The inverse of an odd number modulo 2^64, by Newton's iteration: each step doubles the bits
@@ -128,8 +122,14 @@ void TableData::Init() {
 void TableData::Clear() {
   index_.Clear();
   rows_.clear();
+  listed_.clear();
+  deferred_.clear();
+  listed_parts_ = 0;
+  unsettled_ = false;
+  refused_ = false;
   first_rows_ = nullptr;
   first_bytes_ = 0;
+  first_states_ = nullptr;
   next_segment_ = 0;
   loaded_ = false;
 }
@@ -138,7 +138,9 @@ bool TableData::ReadSegment(ByteBuffer body, int segment) {
   // The rows' texts stay in the file, so the file stays as long as the rows, even when the file
   // is damaged past its first rows.
   ByteBuffer& file = files_.emplace_back(std::move(body));
-  const bool ended = ReadStream(file).ReadInt() == kEndedTextsWord;
+  const int word = ReadStream(file).ReadInt();
+  const bool directory = word == kDirectoryTextsWord;
+  const bool ended = directory || word == kEndedTextsWord;
   ReadStream stream(file, arena_, ended);
   stream.ReadInt();
   if (const std::string flag = stream.ReadString(true); flag != schema_->Flag(segment)) {
@@ -153,9 +155,8 @@ bool TableData::ReadSegment(ByteBuffer body, int segment) {
     return false;
   }
   const std::size_t count = static_cast<std::size_t>(std::max(stream.ReadInt(), 0));
-  if (const std::optional<Halves> halves =
-          FindHalves(file.view(), stream.Position(), count, MinRowSize(*schema_))) {
-    ReadHalves(file, ended, stream.Position(), halves->second, halves->end, count);
+  if (directory) {
+    ReadDirectory(file, stream.Position(), count);
   } else {
     ReadRows(stream, count);
   }
@@ -165,7 +166,8 @@ bool TableData::ReadSegment(ByteBuffer body, int segment) {
 void TableData::ReadRows(ReadStream& stream, std::size_t claimed) {
   const std::size_t min_row = MinRowSize(*schema_);
   const std::size_t most = std::min(claimed, stream.Remaining() / min_row);
-  index_.Reserve(rows_.size() + most);
+  index_.Reserve(index_.Size() + most);
+  ListDeferred();
   rows_.reserve(rows_.size() + most);
   if (!first_rows_ && most > 0) {
     // Rows that cannot be longer than the rest of the file; a false count costs address space
@@ -196,7 +198,7 @@ void TableData::ReadRows(ReadStream& stream, std::size_t claimed) {
       const bool full = blocks_.empty() || blocks_.back().Full();
       void* row = SpareRow(full ? std::min(left, stream.Remaining() / min_row + 1) : 1);
       TakeRow();
-      schema_->read_row(&stream, &row);
+      schema_->read_row(stream, row);
       if (read >= kIndexLag) Commit(pending[read % kIndexLag]);
       pending[read++ % kIndexLag] = row;
     }
@@ -208,83 +210,201 @@ void TableData::ReadRows(ReadStream& stream, std::size_t claimed) {
   commit_pending();
 }
 
-void TableData::ReadHalves(const ByteBuffer& file, bool ended, std::size_t first,
-                           std::size_t second, std::size_t end, std::size_t count) {
-  const std::size_t in_first = count - count / 2;
-  const std::size_t in_second = count / 2;
-  index_.Reserve(rows_.size() + count);
-  rows_.reserve(rows_.size() + count);
-  const std::size_t block = blocks_.size();
-  std::byte* const rows = blocks_.emplace_back(*schema_, count).Rows();
-  if (!first_rows_) {
-    first_rows_ = rows;
-    first_bytes_ = count * row_size_;
+void TableData::ReadDirectory(ByteBuffer& bytes, std::size_t first, std::size_t count) {
+  const std::string_view file = bytes.view();
+  if (file.size() < first + kDirectoryTailSize) FailDirectory("the file ends before it");
+  const std::size_t tail = file.size() - kDirectoryTailSize;
+  std::uint32_t end;
+  std::memcpy(&end, file.data() + tail, sizeof end);
+  std::uint64_t word;
+  std::memcpy(&word, file.data() + tail + sizeof end, sizeof word);
+  if (word != kRowDirectoryWord) FailDirectory("its last word is not there");
+  const std::size_t min_row = MinRowSize(*schema_);
+  if (end < first || end > tail || (tail - end) % kDirectoryEntrySize != 0 ||
+      (tail - end) / kDirectoryEntrySize != count || (end - first) / min_row < count ||
+      count >= kListed) {
+    FailDirectory(fmt::format("it does not hold the {} rows that the file counts", count));
   }
-  const auto row = [&](std::size_t i) { return rows + i * row_size_; };
-
-  // Quiet, as what they fail to read is read again.
-  ReadStream halves[] = {ReadStream(file, first, second, arena_, ended, true),
-                         ReadStream(file, second, end, arena_, ended, true)};
-  // The rows' tags, taken while the rows are at hand, so that the index is written later from
-  // them alone.
-  const auto tags = std::make_unique_for_overwrite<std::uint32_t[]>(count);
-  std::size_t paired = 0;
-  try {
-    for (; paired < in_second; ++paired) {
-      void* const pair[] = {row(paired), row(in_first + paired)};
-      schema_->read_two_rows(halves, pair);
-      tags[paired] = TagOfRow(pair[0]);
-      tags[in_first + paired] = TagOfRow(pair[1]);
+  // Each row's entry is read as it is stored, its key less the key before and its size, and
+  // written back in its place as its key and where it begins. Every row, and a text key, is
+  // checked before any row joins the table, so that a damaged directory adds nothing.
+  const bool text = schema_->HasTextKey();
+  // The rows whose text key is translated or mended as it is read: such a key is held by its row
+  // alone, which is made before it joins the index.
+  std::vector<std::size_t> made_for_key;
+  char* entry = bytes.data() + end;
+  std::uint32_t key = 0;
+  std::size_t begin = first;
+  for (std::size_t place = 0; place < count; ++place, entry += kDirectoryEntrySize) {
+    std::uint32_t step;
+    std::uint32_t size;
+    std::memcpy(&step, entry, sizeof step);
+    std::memcpy(&size, entry + sizeof step, sizeof size);
+    key += step;
+    const std::size_t next = begin + size;
+    if (size < min_row || next > end)
+      FailDirectory(fmt::format("row {} is too short or too long", place + 1));
+    const auto at = static_cast<std::uint32_t>(begin);
+    std::memcpy(entry, &key, sizeof key);
+    std::memcpy(entry + sizeof key, &at, sizeof at);
+    if (text) {
+      ReadStream stream(file, begin, next, arena_, true, true);
+      TableText read;
+      try {
+        stream.Read(read);
+      } catch (const std::out_of_range&) {
+        FailDirectory(fmt::format("the key of row {} cannot be read", place + 1));
+      }
+      if (read.data() != file.data() + begin + sizeof(std::uint16_t)) made_for_key.push_back(place);
     }
-  } catch (const std::exception&) {
-    // Neither stream has moved past the pair, whose rows own nothing.
+    begin = next;
   }
+  if (begin != end) FailDirectory("its rows end before the place where it begins");
+  if (count == 0) return;
 
-  blocks_[block].Take(paired);
-  CommitRows(row(0), tags.get(), paired);
-  ReadStream rest(file, halves[0].Position(), end, arena_, ended);
-  try {
-    ReadRows(rest, in_first - paired);
-  } catch (...) {
-    // The rows of the second half lie past the damage.
-    schema_->destroy_rows(row(in_first), paired);
-    throw;
+  const auto part = static_cast<std::uint32_t>(deferred_.size());
+  RowBlock& block = blocks_.emplace_back(*schema_, count);
+  // Rows made from a file own nothing, so the block need not know which of them were made.
+  block.Take(count);
+  auto* states = static_cast<RowState*>(std::calloc(count, sizeof(RowState)));
+  if (!states) throw std::bad_alloc();
+  const DeferredRows& rows = deferred_.emplace_back(DeferredRows{
+      file, end, count, block.Rows(), std::unique_ptr<RowState[], FreeStates>(states)});
+  const bool first_block = !first_rows_;
+  if (first_block) {
+    first_rows_ = block.Rows();
+    first_bytes_ = count * row_size_;
+    first_states_ = states;
   }
-  if (rest.Position() != second) {
-    // The second half was said to begin elsewhere, and its rows were read from there.
-    schema_->destroy_rows(row(in_first), paired);
-    ReadRows(rest, in_second);
-    return;
+  index_.Reserve(index_.Size() + count);
+  unsettled_ = true;
+  auto made = made_for_key.begin();
+  for (std::size_t place = 0; place < count; ++place) {
+    const std::byte* row = rows.rows + place * row_size_;
+    const std::uint32_t ref = first_block ? static_cast<std::uint32_t>(place + 1)
+                                          : kListed | static_cast<std::uint32_t>(listed_.size());
+    bool added;
+    if (!text) {
+      if (place + kDirectoryLag < count) {
+        index_.Prefetch(static_cast<std::uint32_t>(EntryAt(file, end, place + kDirectoryLag).key));
+      }
+      added = index_.InsertReserved(static_cast<std::uint32_t>(EntryAt(file, end, place).key), ref,
+                                    [](std::uint32_t) { return true; });
+    } else {
+      std::string_view key = StoredKey(rows, place);
+      if (made != made_for_key.end() && *made == place) {
+        ++made;
+        states[place] = Make(rows, place) ? kMade : kRefused;
+        if (states[place] == kRefused) continue;
+        key = FieldOf<std::string>(row, schema_->columns.front());
+      }
+      added = index_.InsertReserved(TagOf(key), ref,
+                                    [&](std::uint32_t other) { return KeyOf(other) == key; });
+    }
+    if (!added) [[unlikely]] {
+      states[place] = kRepeated;
+      LogDuplicate(KeyText(rows, place));
+      continue;
+    }
+    if (!first_block) listed_.push_back({row, part, static_cast<std::uint32_t>(place)});
   }
-  blocks_[block].Take(paired);
-  CommitRows(row(in_first), tags.get() + in_first, paired);
-  ReadStream last(file, halves[1].Position(), end, arena_, ended);
-  ReadRows(last, in_second - paired);
 }
 
-void TableData::CommitRows(const std::byte* rows, const std::uint32_t* tags, std::size_t count) {
-  if (count == 0) return;
-  const std::uint32_t first = RefOf(rows);
-  if (!schema_->HasTextKey() && !(first & kListed)) [[likely]] {
-    // Rows of the first block: each is named by the place after the one before it.
-    index_.Reserve(index_.Size() + count);
-    rows_.reserve(rows_.size() + count);
-    for (std::size_t i = 0; i < count; ++i) {
-      if (i + kCommitLag < count) index_.Prefetch(tags[i + kCommitLag]);
-      const std::byte* row = rows + i * row_size_;
-      if (index_.InsertReserved(tags[i], first + static_cast<std::uint32_t>(i),
-                                [](std::uint32_t) { return true; })) [[likely]] {
-        rows_.push_back(row);
-      } else {
-        LogDuplicate(row);
+const void* TableData::MakeAt(std::size_t part, std::size_t place) const {
+  DeferredRows& rows = deferred_[part];
+  RowState& state = rows.states[place];
+  if (state == kUnmade) {
+    state = Make(rows, place) ? kMade : kRefused;
+    if (state == kRefused) unsettled_ = refused_ = true;
+  }
+  return state == kMade ? rows.rows + place * row_size_ : nullptr;
+}
+
+bool TableData::Make(const DeferredRows& rows, std::size_t place) const {
+  const DirectoryEntry entry = EntryAt(rows.file, rows.directory, place);
+  const std::size_t end =
+      place + 1 < rows.count ? EntryAt(rows.file, rows.directory, place + 1).begin : rows.directory;
+  void* row = rows.rows + place * row_size_;
+  ReadStream stream(rows.file, entry.begin, end, arena_, true, true);
+  try {
+    schema_->read_row(stream, row);
+    const TableColumn& key = schema_->columns.front();
+    if (stream.Position() == end &&
+        (key.type != ColumnType::Int || FieldOf<int>(row, key) == entry.key)) {
+      return true;
+    }
+  } catch (const std::out_of_range&) {
+    // Told below.
+  }
+  ConfigUtil::LogError(fmt::format("table {}: the row with the key {} is damaged, and is left out",
+                                   schema_->name, KeyText(rows, place)));
+  return false;
+}
+
+void TableData::ListDeferred() const {
+  for (; listed_parts_ < deferred_.size(); ++listed_parts_) {
+    const DeferredRows& rows = deferred_[listed_parts_];
+    rows_.reserve(rows_.size() + rows.count);
+    for (std::size_t place = 0; place < rows.count; ++place) {
+      if (rows.states[place] == kUnmade || rows.states[place] == kMade) {
+        rows_.push_back(rows.rows + place * row_size_);
       }
     }
-    return;
   }
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kCommitLag < count) index_.Prefetch(tags[i + kCommitLag]);
-    Commit(rows + i * row_size_, tags[i]);
+}
+
+void TableData::Settle() const {
+  ListDeferred();
+  for (std::size_t part = 0; part < deferred_.size(); ++part) {
+    const DeferredRows& rows = deferred_[part];
+    for (std::size_t place = 0; place < rows.count; ++place) {
+      if (rows.states[place] == kUnmade) MakeAt(part, place);
+    }
   }
+  unsettled_ = false;
+  if (!std::exchange(refused_, false)) return;
+  std::erase_if(rows_, [this](const void* row) {
+    for (const DeferredRows& rows : deferred_) {
+      const auto offset = static_cast<std::size_t>(static_cast<const std::byte*>(row) - rows.rows);
+      if (row >= rows.rows && offset < rows.count * row_size_) {
+        return rows.states[offset / row_size_] == kRefused;
+      }
+    }
+    return false;
+  });
+}
+
+std::string_view TableData::StoredKey(const DeferredRows& rows, std::size_t place) {
+  const std::size_t begin = EntryAt(rows.file, rows.directory, place).begin;
+  std::uint16_t length;
+  std::memcpy(&length, rows.file.data() + begin, sizeof length);
+  return rows.file.substr(begin + sizeof length, length);
+}
+
+std::string TableData::KeyText(const DeferredRows& rows, std::size_t place) const {
+  if (schema_->HasTextKey()) return std::string(StoredKey(rows, place));
+  return std::to_string(EntryAt(rows.file, rows.directory, place).key);
+}
+
+std::string_view TableData::KeyOf(std::uint32_t ref) const {
+  const void* row;
+  const DeferredRows* unmade = nullptr;
+  std::size_t place = 0;
+  if (!(ref & kListed)) {
+    place = ref - 1;
+    row = first_rows_ + place * row_size_;
+    if (first_states_ && first_states_[place] != kMade) unmade = &deferred_.front();
+  } else {
+    const Listed& listed = listed_[ref & ~kListed];
+    row = listed.row;
+    place = listed.place;
+    if (listed.part != kNoPart && deferred_[listed.part].states[place] != kMade) {
+      unmade = &deferred_[listed.part];
+    }
+  }
+  // A key that is not yet in its row lies in the file as the row will hold it.
+  return unmade ? StoredKey(*unmade, place)
+                : std::string_view(FieldOf<std::string>(row, schema_->columns.front()));
 }
 
 bool TableData::Add(const void* row) {
@@ -301,7 +421,7 @@ bool TableData::Add(const void* row) {
 void* TableData::SpareRow(std::size_t rows_expected) {
   if (blocks_.empty() || blocks_.back().Full()) {
     const std::size_t most = std::max<std::size_t>(kMostBlockBytes / schema_->row_size, 1);
-    const std::size_t grown = std::max(kLeastBlockRows, rows_.size());
+    const std::size_t grown = std::max(kLeastBlockRows, index_.Size());
     blocks_.emplace_back(*schema_,
                          std::clamp<std::size_t>(rows_expected, 1, std::min(grown, most)));
   }
@@ -324,14 +444,14 @@ void* TableData::SpareRow(std::size_t rows_expected) {
     added = index_.Insert(tag, ref, [](std::uint32_t) { return true; });
   } else {
     const std::string_view text = FieldOf<std::string>(row, key);
-    added = index_.Insert(tag, ref, [&](std::uint32_t other) {
-      return FieldOf<std::string>(RowOf(other), key) == text;
-    });
+    added = index_.Insert(tag, ref, [&](std::uint32_t other) { return KeyOf(other) == text; });
   }
   if (!added) [[unlikely]] {
-    LogDuplicate(row);
+    LogDuplicate(CellText(RowView(*schema_, row).Get(key)));
     return false;
   }
+  if (ref & kListed) listed_.push_back({row, kNoPart, 0});
+  ListDeferred();
   rows_.push_back(row);
   return true;
 }
@@ -342,28 +462,26 @@ std::uint32_t TableData::RefOf(const void* row) const {
   if (first_rows_ && place < first_bytes_) {
     return static_cast<std::uint32_t>((place >> row_shift_) * row_inverse_ + 1);
   }
-  if (rows_.size() >= kListed) throw std::length_error("too many rows in a table");
-  return kListed | static_cast<std::uint32_t>(rows_.size());
+  if (listed_.size() >= kListed) throw std::length_error("too many rows in a table");
+  return kListed | static_cast<std::uint32_t>(listed_.size());
 }
 
-void TableData::LogDuplicate(const void* row) const {
-  ConfigUtil::LogWarning("duplicate key: " +
-                         CellText(RowView(*schema_, row).Get(schema_->columns.front())));
+void TableData::LogDuplicate(const std::string& key) const {
+  ConfigUtil::LogWarning("duplicate key: " + key);
 }
 
 const void* TableData::Find(std::string_view key) const {
-  return RowOf(index_.Find(TagOf(key), [&](std::uint32_t ref) {
-    return FieldOf<std::string>(RowOf(ref), schema_->columns.front()) == key;
-  }));
+  return Reach(index_.Find(TagOf(key), [&](std::uint32_t ref) { return KeyOf(ref) == key; }));
 }
 
 const void* TableData::FindByColumn(std::string_view column, const TableCell& value) const {
   const TableColumn* searched = schema_->FindColumn(column);
   if (!searched) return nullptr;
   const TableCell wanted = ConvertCell(value, searched->type);
+  const std::vector<const void*>& rows = Rows();
   const auto found = std::ranges::find_if(
-      rows_, [&](const void* row) { return RowView(*schema_, row).Get(*searched) == wanted; });
-  return found == rows_.end() ? nullptr : *found;
+      rows, [&](const void* row) { return RowView(*schema_, row).Get(*searched) == wanted; });
+  return found == rows.end() ? nullptr : *found;
 }
 
 TableStore::TableStore() {

@@ -60,7 +60,10 @@ class RowEncoder {
         const TableColumn& column = schema_.columns[i];
         try {
           const TableCell cell = ParseCell(places[i] ? row.cells.at(*places[i]) : "", column.type);
-          if (i == 0) ClaimKey(CellText(cell), file.name + ":" + std::to_string(row.line));
+          if (i == 0) {
+            ClaimKey(CellText(cell), file.name + ":" + std::to_string(row.line));
+            keys_.push_back(column.type == ColumnType::Int ? std::get<int>(cell) : 0);
+          }
           std::visit([this](const auto& value) { WriteCell(value); }, cell);
         } catch (const std::invalid_argument& error) {
           throw CsvError(file.name, row.line, std::string(column.name) + ": " + error.what());
@@ -71,15 +74,24 @@ class RowEncoder {
 
   std::int32_t Count() const { return static_cast<std::int32_t>(place_of_key_.size()); }
   const std::string& Bytes() const { return bytes_; }
-  // Where the second half of the rows begins, for rows that begin `first` bytes into the file,
-  // with the word that tells it; nothing for a table of few rows.
-  std::string Halves(std::size_t first) const {
-    if (Count() < kLeastRowsInHalves) return {};
-    const std::size_t second = first + starts_[starts_.size() - starts_.size() / 2];
-    if (second > std::numeric_limits<std::uint32_t>::max()) return {};
+  // For each row, its key less the one before (0 for a text key) and its size, for rows that
+  // begin `first` bytes into the file; then where the rows end, and the word that tells it all.
+  std::string Directory(std::size_t first) const {
+    const std::size_t end = first + bytes_.size();
+    if (end > std::numeric_limits<std::uint32_t>::max()) {
+      throw std::invalid_argument("a table file of more than 4 GB");
+    }
     std::string out;
-    Write(out, static_cast<std::uint32_t>(second));
-    Write(out, kHalvesWord);
+    out.reserve(starts_.size() * kDirectoryEntrySize + kDirectoryTailSize);
+    std::uint32_t key = 0;
+    for (std::size_t row = 0; row < starts_.size(); ++row) {
+      const auto next = row + 1 < starts_.size() ? starts_[row + 1] : bytes_.size();
+      Write(out, static_cast<std::uint32_t>(keys_[row]) - key);
+      Write(out, static_cast<std::uint32_t>(next - starts_[row]));
+      key = static_cast<std::uint32_t>(keys_[row]);
+    }
+    Write(out, static_cast<std::uint32_t>(end));
+    Write(out, kRowDirectoryWord);
     return out;
   }
 
@@ -106,8 +118,9 @@ class RowEncoder {
   const TableSchema& schema_;
   std::unordered_map<std::string, std::string> place_of_key_;
   std::string bytes_;
-  // Where each row begins in bytes_.
+  // Where each row begins in bytes_, and its int key.
   std::vector<std::size_t> starts_;
+  std::vector<std::int32_t> keys_;
 };
 
 }  // namespace
@@ -116,11 +129,11 @@ std::string EncodeTable(const TableSchema& schema, std::span<const CsvFile> file
   RowEncoder rows(schema);
   for (const CsvFile& file : files) rows.AddFile(file);
   std::string body;
-  Write(body, kEndedTextsWord);
+  Write(body, kDirectoryTextsWord);
   Write(body, schema.Flag(segment));
   Write(body, static_cast<std::int16_t>(schema.columns.size()));
   Write(body, rows.Count());
-  return body + rows.Bytes() + rows.Halves(body.size());
+  return body + rows.Bytes() + rows.Directory(body.size());
 }
 
 std::string WriteTable(const TableSchema& schema, std::span<const CsvFile> files, int segment) {

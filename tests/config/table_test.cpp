@@ -24,15 +24,29 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The rows (1, 100) and (2, 200), spelled out so that reader and writer cannot err together.
-const std::string kAddTeam =
-    "\2\0\0\0\7\0AddTeam\2\0\2\0\0\0"s + "\1\0\0\0\x64\0\0\0"s + "\2\0\0\0\xC8\0\0\0"s;
-// The row ("A", "b"), whose texts are each followed by a NUL, and the same as files made
-// elsewhere carry it, with another first word and no NULs.
-const std::string kConstants = "\2\0\0\0\x09\0Constants\2\0\1\0\0\0\1\0A\0\1\0b\0"s;
+// The rows (1, 100) and (2, 200), spelled out so that reader and writer cannot err together: as
+// files made elsewhere carry them, and as this client writes them, with its directory after the
+// rows (each key less the one before, and the row's size), where the rows end, and its last word.
+const std::string kAddTeamRows = "\1\0\0\0\x64\0\0\0"s + "\2\0\0\0\xC8\0\0\0"s;
+const std::string kPlainAddTeam = "\2\0\0\0\7\0AddTeam\2\0\2\0\0\0"s + kAddTeamRows;
+const std::string kAddTeam = "\3\0\0\0\7\0AddTeam\2\0\2\0\0\0"s + kAddTeamRows +
+                             "\1\0\0\0\x08\0\0\0"s + "\1\0\0\0\x08\0\0\0"s + "\x23\0\0\0Directry"s;
+// The row ("A", "b"), whose texts are each followed by a NUL, as this client writes it and as it
+// once did, without a directory; and the same as files made elsewhere carry it, with another
+// first word and no NULs.
+const std::string kConstants =
+    "\3\0\0\0\x09\0Constants\2\0\1\0\0\0\1\0A\0\1\0b\0"s + "\0\0\0\0\x08\0\0\0\x1D\0\0\0Directry"s;
+const std::string kEndedConstants = "\2\0\0\0\x09\0Constants\2\0\1\0\0\0\1\0A\0\1\0b\0"s;
 const std::string kUnendedConstants = "\1\0\0\0\x09\0Constants\2\0\1\0\0\0\1\0A\1\0b"s;
 constexpr std::size_t kAddTeamColumnCountAt = 13;
 constexpr std::size_t kAddTeamRowCountAt = 15;
+
+// A file as this client writes it, made into one as it once wrote it: the directory taken off.
+std::string WithoutDirectory(std::string file, std::size_t rows) {
+  file[0] = kEndedTextsWord;
+  file.resize(file.size() - rows * kDirectoryEntrySize - kDirectoryTailSize);
+  return file;
+}
 
 class ConfigTable : public testing::Test {
  protected:
@@ -59,7 +73,10 @@ class ConfigTable : public testing::Test {
 
 TEST_F(ConfigTable, ReadsAndWritesTheFileLayout) {
   EXPECT_EQ(Serve<ConfAddTeam>("sn,addPrice\n1,100\n2,200"), kAddTeam);
-  files_["AddTeam.bytes"] = {kAddTeam + "trailing bytes"};
+  ConfAddTeam::Init();
+  EXPECT_EQ(ConfAddTeam::Get(2)->addPrice, 200);
+  ConfAddTeam::Clear();
+  files_["AddTeam.bytes"] = {kPlainAddTeam + "trailing bytes"};
   ConfAddTeam::Init();
   EXPECT_TRUE(ConfAddTeam::resLoaded());
   EXPECT_EQ(ConfAddTeam::array().size(), 2U);
@@ -70,15 +87,17 @@ TEST_F(ConfigTable, ReadsAndWritesTheFileLayout) {
   EXPECT_EQ(Serve<ConfConstants>("sn,value\nA,b"), kConstants);
   ConfConstants::Init();
   EXPECT_EQ(ConfConstants::Get("A")->value, "b");
-  ConfConstants::Clear();
-  files_["Constants.bytes"] = {kUnendedConstants};
-  ConfConstants::Init();
-  EXPECT_EQ(ConfConstants::Get("A")->value, "b");
-  EXPECT_EQ(ConfConstants::Get("A")->value.c_str()[1], '\0');
+  for (const std::string& file : {kEndedConstants, kUnendedConstants}) {
+    ConfConstants::Clear();
+    files_["Constants.bytes"] = {file};
+    ConfConstants::Init();
+    EXPECT_EQ(ConfConstants::Get("A")->value, "b");
+    EXPECT_EQ(ConfConstants::Get("A")->value.c_str()[1], '\0');
+  }
 
   // A text that should be ended and is not, as when the two kinds of file are mixed up.
   ConfConstants::Clear();
-  std::string unended = kConstants;
+  std::string unended = kEndedConstants;
   unended[unended.size() - 1] = 'x';
   files_["Constants.bytes"] = {unended};
   EXPECT_THROW(ConfConstants::Init(), std::out_of_range);
@@ -192,119 +211,164 @@ TEST_F(ConfigTable, EveryRowOfALargeTableIsFound) {
   EXPECT_FALSE(ConfItem::Get(1));
 }
 
-// A file read in two halves: texts translated as they are read, lists, and row 70 repeating
-// the key of row 20.
-constexpr int kHalvedRows = 100;
+// A file of many rows: texts translated as they are read, lists, and row 70 repeating the key of
+// row 20.
+constexpr int kManyRows = 100;
 constexpr int kRepeatingRow = 70;
-constexpr std::size_t kHalvesTail = sizeof(std::uint32_t) + sizeof kHalvesWord;
 
-int HalvedKey(int row) { return (row == kRepeatingRow ? 20 : row) * 3; }
+int KeyOfRow(int row) { return (row == kRepeatingRow ? 20 : row) * 3; }
 
-// Where the count of the name of a row of the halved file lies; its key is just before.
+// Where the count of the name of a row of that file lies; its key is just before.
 std::size_t NameAt(std::string_view file, int row) {
   const std::size_t name = file.find(fmt::format("name {}", row) + "\0"s);
   EXPECT_NE(name, std::string_view::npos);
   return name - sizeof(std::int16_t);
 }
 
-std::string HalvedFile() {
+// Where the directory entry of a row lies, in a file of `rows`.
+std::size_t EntryAt(std::string_view file, std::size_t rows, std::size_t row) {
+  return file.size() - kDirectoryTailSize - (rows - row) * kDirectoryEntrySize;
+}
+
+// Gives a row another key in the directory, which holds each key less the one before.
+void SetDirectoryKey(std::string& file, std::size_t rows, std::size_t row, std::int32_t key) {
+  std::vector<std::uint32_t> keys(rows);
+  std::uint32_t sum = 0;
+  for (std::size_t i = 0; i < rows; ++i) {
+    std::uint32_t step;
+    std::memcpy(&step, file.data() + EntryAt(file, rows, i), sizeof step);
+    keys[i] = sum += step;
+  }
+  keys[row] = static_cast<std::uint32_t>(key);
+  for (std::size_t i = 0; i < rows; ++i) {
+    const std::uint32_t step = keys[i] - (i == 0 ? 0 : keys[i - 1]);
+    std::memcpy(file.data() + EntryAt(file, rows, i), &step, sizeof step);
+  }
+}
+
+std::string ManyRowsFile() {
   std::string csv = "sn,name,tips,p1,order\n";
-  for (int row = 0; row < kHalvedRows; ++row) {
+  for (int row = 0; row < kManyRows; ++row) {
     csv += fmt::format("{},name {},{},{},{}\n", row * 3, row, row % 7 ? "" : "a\\nb",
                        row % 3 ? "" : fmt::format("{}|7", row), row);
   }
   const CsvFile parsed = ParseCsv(csv, "Item.csv");
   std::string file = EncodeTable(ConfItem::kSchema, {&parsed, 1});
-  const int repeated = HalvedKey(kRepeatingRow);
+  const int repeated = KeyOfRow(kRepeatingRow);
   std::memcpy(file.data() + NameAt(file, kRepeatingRow) - sizeof repeated, &repeated,
               sizeof repeated);
+  SetDirectoryKey(file, kManyRows, kRepeatingRow, repeated);
   return file;
 }
 
-// The rows of the halved file before `count`, and no other, in file order.
-void ExpectHalvedRows(int count) {
+// The rows of that file but `left_out`, in file order, each under its key.
+void ExpectManyRows(std::optional<int> left_out = {}) {
   std::vector<int> orders;
   for (const ConfItem& item : ConfItem::array()) orders.push_back(item.order);
   std::vector<int> expected;
-  for (int row = 0; row < count; ++row) {
-    if (row != kRepeatingRow) expected.push_back(row);
+  for (int row = 0; row < kManyRows; ++row) {
+    if (row != kRepeatingRow && row != left_out) expected.push_back(row);
   }
   ASSERT_EQ(orders, expected);
   for (const int row : expected) {
-    const Ptr<const ConfItem> item = ConfItem::Get(HalvedKey(row));
+    const Ptr<const ConfItem> item = ConfItem::Get(KeyOfRow(row));
     ASSERT_TRUE(item) << row;
     ASSERT_EQ(item->name, fmt::format("name {}", row));
     ASSERT_EQ(item->tips, row % 7 ? "" : "a\nb") << row;
     const std::vector<int> list = row % 3 ? std::vector<int>() : std::vector<int>{row, 7};
     ASSERT_EQ(std::vector<int>(item->p1), list) << row;
   }
-  for (int row = count; row < kHalvedRows; ++row) ASSERT_FALSE(ConfItem::Get(row * 3)) << row;
+  if (left_out) EXPECT_FALSE(ConfItem::Get(KeyOfRow(*left_out)));
 }
 
-TEST_F(ConfigTable, AFileReadInHalvesGivesItsRowsInFileOrder) {
-  const std::string whole = HalvedFile();
-  ASSERT_EQ(whole.substr(whole.size() - sizeof kHalvesWord),
-            std::string_view(reinterpret_cast<const char*>(&kHalvesWord), sizeof kHalvesWord));
-  std::uint32_t second;
-  std::memcpy(&second, whole.data() + whole.size() - kHalvesTail, sizeof second);
-  ASSERT_EQ(second, NameAt(whole, kHalvedRows / 2) - sizeof(int));
+TEST_F(ConfigTable, ARowIsMadeWhenFirstReachedAndADamagedOneIsLeftOut) {
+  const std::string whole = ManyRowsFile();
+  files_["Item.bytes"] = {whole};
+  ConfItem::Init();
+  ExpectManyRows();
+  EXPECT_THAT(warnings_, ElementsAre("duplicate key: 60"));
 
-  // Where the second half is said to begin: rightly; in the first half; within a row; in the
-  // second half; where the rows end; before them.
-  const std::size_t marks[] = {second,
-                               NameAt(whole, 40) - sizeof(int),
-                               second + 1,
-                               NameAt(whole, 60) - sizeof(int),
-                               whole.size() - kHalvesTail,
-                               0};
-  std::vector<std::string> lines;
-  SetLogThreshold(LogLevel::Info);
-  const LogSink sink([&](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Info) lines.emplace_back(line);
-  });
-  for (const std::size_t mark : marks) {
-    ConfItem::Clear();
-    warnings_.clear();
+  // A row whose bytes are damaged, in each of the ways they can be, reached first by its key, by
+  // the list of rows or by a search of a column: the table loads, and only that row is missing.
+  const auto damage = [&](int row, int how) {
     std::string file = whole;
-    const auto place = static_cast<std::uint32_t>(mark);
-    std::memcpy(file.data() + file.size() - kHalvesTail, &place, sizeof place);
-    files_["Item.bytes"] = {file};
-    ConfItem::Init();
-    ExpectHalvedRows(kHalvedRows);
-    EXPECT_THAT(warnings_, ElementsAre("duplicate key: 60")) << mark;
-  }
-  EXPECT_THAT(lines, IsEmpty()) << "nothing failed to read";
-
-  // Damage in either half, found where reading in order finds it, and logged once.
-  for (const int damaged : {10, 49, 50, 65, 99}) {
-    for (const bool unended : {false, true}) {
-      ConfItem::Clear();
-      lines.clear();
-      std::string file = whole;
-      const std::size_t name = NameAt(file, damaged);
-      if (unended) {
-        file[name + sizeof(std::int16_t) + fmt::format("name {}", damaged).size()] = 'x';
-      } else {
-        file.replace(name, sizeof(std::int16_t), "\xF0\x7F");
+    const std::size_t name = NameAt(file, row);
+    switch (how) {
+      case 0: file[name + sizeof(std::int16_t) + fmt::format("name {}", row).size()] = 'x'; break;
+      case 1: file.replace(name, sizeof(std::int16_t), "\xF0\x7F"); break;
+      case 2: file.replace(name - sizeof(int), sizeof(int), "\x7F\0\0\0"s); break;
+      default: SetDirectoryKey(file, kManyRows, static_cast<std::size_t>(row), 1);
+    }
+    return file;
+  };
+  for (const int row : {0, 10, 49, 99}) {
+    for (int how = 0; how < 4; ++how) {
+      for (int reached = 0; reached < 3; ++reached) {
+        ConfItem::Clear();
+        files_["Item.bytes"] = {damage(row, how)};
+        ConfItem::Init();
+        ASSERT_TRUE(ConfItem::resLoaded());
+        // The key that the directory gives it.
+        const int key = how == 3 ? 1 : row * 3;
+        ExpectError(fmt::format("table Item: the row with the key {} is damaged", key));
+        if (reached == 0) {
+          EXPECT_FALSE(ConfItem::Get(key)) << row << how;
+        } else if (reached == 1) {
+          EXPECT_EQ(ConfItem::array().size(), kManyRows - 2U) << row << how;
+        } else {
+          Ptr<const ConfItem> found;
+          EXPECT_FALSE(ConfItem::GetConfig("order", row, found)) << row << how;
+        }
+        ExpectManyRows(row);
+        // Rows added later are found beside the rows of the file.
+        ASSERT_TRUE(ConfItem::Add({.sn = 1000, .name = "added", .p1 = {1, 2}, .order = 1000}));
+        EXPECT_EQ(ConfItem::Get(1000)->name, "added");
+        EXPECT_EQ(&ConfItem::array().back(), ConfItem::Get(1000).Get());
       }
-      files_["Item.bytes"] = {file};
-      EXPECT_THROW(ConfItem::Init(), std::out_of_range) << damaged;
-      ExpectHalvedRows(damaged);
-      EXPECT_EQ(lines.size(), 1U) << damaged;
-      // The rows that were begun and dropped leave their storage to rows added later, which
-      // own their texts and lists, and are destroyed with the table.
-      ASSERT_TRUE(ConfItem::Add({.sn = 1000, .name = "added", .p1 = {1, 2}, .order = 1000}));
-      EXPECT_EQ(ConfItem::Get(1000)->order, 1000);
-      EXPECT_EQ(ConfItem::Get(1000)->name, "added");
-      EXPECT_EQ(&ConfItem::array().back(), ConfItem::Get(1000).Get());
     }
   }
-  SetLogThreshold(LogLevel::Warning);
+}
+
+TEST_F(ConfigTable, ADamagedDirectoryAddsNoRow) {
+  constexpr std::size_t kItemRowCountAt = 12;
+  const std::string whole = ManyRowsFile();
+  const std::size_t tail = whole.size() - kDirectoryTailSize;
+  const auto size_of = [&](std::size_t row) { return EntryAt(whole, kManyRows, row) + 4; };
+  const auto with = [&](std::size_t at, std::string_view bytes) {
+    std::string file = whole;
+    file.replace(at, bytes.size(), bytes);
+    return file;
+  };
+  const std::string damaged[] = {
+      whole.substr(0, whole.size() - 1),
+      whole + "x",
+      with(tail + 4, "directry"),
+      with(tail, "\x10\0\0\0"s),
+      with(kItemRowCountAt, "\x65"),
+      // A row that is said to be too short for its columns, or shorter or longer than it is.
+      with(size_of(5), "\3\0\0\0"s),
+      with(size_of(5), "\x50\0\0\0"s),
+      with(size_of(kManyRows - 1), "\xFF\0\0\0"s),
+  };
+  for (const std::string& file : damaged) {
+    ConfItem::Clear();
+    files_["Item.bytes"] = {file};
+    EXPECT_THROW(ConfItem::Init(), std::out_of_range);
+    EXPECT_FALSE(ConfItem::resLoaded());
+    EXPECT_TRUE(ConfItem::array().empty());
+    EXPECT_FALSE(ConfItem::Get(3));
+  }
+  // A text key that cannot be read is damage in the directory as well.
+  std::string constants = kConstants;
+  constants[22] = '\x7F';
+  files_["Constants.bytes"] = {constants};
+  EXPECT_THROW(ConfConstants::Init(), std::out_of_range);
+  EXPECT_TRUE(ConfConstants::array().empty());
 }
 
 TEST_F(ConfigTable, ARepeatedKeyKeepsTheFirstRow) {
   // A row after the repeated one is found where it lies.
-  std::string repeated = kAddTeam + "\1\0\0\0\x2C\1\0\0"s + "\3\0\0\0\7\0\0\0"s;
+  std::string repeated = kPlainAddTeam + "\1\0\0\0\x2C\1\0\0"s + "\3\0\0\0\7\0\0\0"s;
   repeated[kAddTeamRowCountAt] = 4;
   files_["AddTeam.bytes"] = {repeated};
   ConfAddTeam::Init();
@@ -316,18 +380,22 @@ TEST_F(ConfigTable, ARepeatedKeyKeepsTheFirstRow) {
 }
 
 TEST_F(ConfigTable, CountsAreNotTrusted) {
-  std::string huge = kAddTeam;
+  std::string huge = kPlainAddTeam;
   huge.replace(kAddTeamRowCountAt, 4, "\xFF\xFF\xFF\x7F");
   files_["AddTeam.bytes"] = {huge};
   EXPECT_THROW(ConfAddTeam::Init(), std::out_of_range);
   EXPECT_EQ(ConfAddTeam::array().size(), 2U) << "the rows before the end stay";
   EXPECT_FALSE(ConfAddTeam::resLoaded());
 
+  // The count of a row's last list, negative or past the row: the row is left out when reached.
+  ExpectError("table ItemDrop: the row with the key 1 is damaged");
   for (const char* count : {"\xFF\xFF", "\xFF\x7F"}) {
     ByteBuffer& body = Serve<ConfItemDrop>("sn\n1");
-    std::memcpy(body.data() + body.size() - 2, count, 2);
-    EXPECT_THROW(ConfItemDrop::Init(), std::out_of_range);
+    std::memcpy(body.data() + body.size() - kDirectoryEntrySize - kDirectoryTailSize - 2, count, 2);
+    ConfItemDrop::Clear();
+    ConfItemDrop::Init();
     EXPECT_FALSE(ConfItemDrop::Get(1));
+    EXPECT_TRUE(ConfItemDrop::array().empty());
   }
 }
 
@@ -341,10 +409,13 @@ TEST_F(ConfigTable, AFileCutAnywhereKeepsTheWholeRowsBeforeTheCut) {
   for (const std::string& row : rows) {
     csv += row;
     const CsvFile file = ParseCsv(csv, "rows.csv");
-    ends.push_back(EncodeTable(ConfChampionship::kSchema, {&file, 1}).size());
+    ends.push_back(
+        WithoutDirectory(EncodeTable(ConfChampionship::kSchema, {&file, 1}), ends.size() + 1)
+            .size());
   }
-  const std::string whole = Serve<ConfChampionship>(csv).str();
-  const std::size_t header = EncodeTable(ConfChampionship::kSchema, {}).size();
+  const std::string written = Serve<ConfChampionship>(csv).str();
+  const std::string whole = WithoutDirectory(written, std::size(rows));
+  const std::size_t header = WithoutDirectory(EncodeTable(ConfChampionship::kSchema, {}), 0).size();
   for (std::size_t cut = header; cut < whole.size(); ++cut) {
     ConfChampionship::Clear();
     files_["Championship.bytes"] = {whole.substr(0, cut)};
@@ -358,11 +429,20 @@ TEST_F(ConfigTable, AFileCutAnywhereKeepsTheWholeRowsBeforeTheCut) {
     }
     ASSERT_EQ(ConfChampionship::Get(9)->roomMaxnum, 90) << cut;
   }
-  ConfChampionship::Clear();
-  files_["Championship.bytes"] = {whole};
-  ConfChampionship::Init();
-  EXPECT_THAT(ConfChampionship::Get(1)->rewardStageIcon, ElementsAre("x", "yz"));
-  EXPECT_EQ(ConfChampionship::Get(3)->roomMaxnum, 7);
+  // A file with a directory, cut anywhere, is refused whole.
+  for (std::size_t cut = header; cut < written.size(); ++cut) {
+    ConfChampionship::Clear();
+    files_["Championship.bytes"] = {written.substr(0, cut)};
+    EXPECT_THROW(ConfChampionship::Init(), std::out_of_range) << cut;
+    ASSERT_TRUE(ConfChampionship::array().empty()) << cut;
+  }
+  for (const std::string& file : {whole, written}) {
+    ConfChampionship::Clear();
+    files_["Championship.bytes"] = {file};
+    ConfChampionship::Init();
+    EXPECT_THAT(ConfChampionship::Get(1)->rewardStageIcon, ElementsAre("x", "yz"));
+    EXPECT_EQ(ConfChampionship::Get(3)->roomMaxnum, 7);
+  }
 }
 
 TEST_F(ConfigTable, AFileOfAnotherShapeIsRefused) {

@@ -103,24 +103,24 @@ std::size_t LeastSize(const ColumnDecl& column) {
   return type == "long" ? 8 : type == "bool" ? 1 : IsNumber(column) ? 4 : 2;
 }
 
-// Makes N rows and reads the fields of each one after another, a field of every row in turn,
-// with no look at the column list. The rows are made first, as they are destroyed should the file
-// end within one. The least that a row takes is checked once; each text or list is checked with
-// the least that the fields after it take. A run of numbers of one type is copied in one piece.
+// Makes a row and reads its fields one after another, with no look at the column list. The row is
+// made first, as it must own nothing should the file end within it. The least that a row takes is
+// checked once; each text or list is checked with the least that the fields after it take. A run
+// of numbers of one type is copied in one piece.
 std::string RowReader(const SchemaBlock& block) {
   const std::vector<ColumnDecl>& columns = block.columns;
   std::vector<std::size_t> rest(columns.size() + 1, 0);
   for (std::size_t i = columns.size(); i-- > 0;) rest[i] = rest[i + 1] + LeastSize(columns[i]);
   std::ostringstream out;
-  out << "template <class Row, std::size_t N>\nvoid Read" << RowOf(block)
-      << "(ReadStream* streams, void* const* rows) {\n"
-      << "  ReadStream::RowCursors<Row, N> in(streams, rows, " << rest[0] << ");\n";
+  out << "template <class Row>\nvoid Read" << RowOf(block) << "(ReadStream& stream, void* at) {\n"
+      << "  Row& row = *new (at) Row;\n"
+      << "  ReadStream::RowCursor in(stream, " << rest[0] << ");\n";
   for (std::size_t i = 0; i < columns.size();) {
     const ColumnDecl& column = columns[i];
     if (!IsNumber(column)) {
-      out << "  in.Read(&Row::" << column.name << ", " << rest[++i] << ");\n";
+      out << "  in.Read(row." << column.name << ", " << rest[++i] << ");\n";
     } else if (column.type->schema == "bool") {
-      out << "  in.Read(&Row::" << column.name << ");\n";
+      out << "  in.Read(row." << column.name << ");\n";
       ++i;
     } else {
       std::size_t last = i;
@@ -130,8 +130,8 @@ std::string RowReader(const SchemaBlock& block) {
         out << "  static_assert(offsetof(Row, " << columns[last].name << ") == offsetof(Row, "
             << column.name << ") + " << count - 1 << " * sizeof(" << column.type->cpp << "));\n";
       }
-      out << "  in.template ReadNumbers<" << column.type->cpp << ", " << count
-          << ">(&Row::" << column.name << ");\n";
+      out << "  in.ReadNumbers<" << column.type->cpp << ", " << count << ">(&row." << column.name
+          << ");\n";
       i = last + 1;
     }
   }
@@ -154,8 +154,7 @@ std::string Registry(const std::vector<SchemaBlock>& blocks) {
     schemas << "constinit const TableSchema " << table << "::kSchema = MakeSchema<" << table
             << ">(\"" << table.substr(kTablePrefix.size()) << "\", " << index++ << ", k"
             << RowOf(*block) << ", " << std::boolalpha << block->segmented << ", &Read"
-            << RowOf(*block) << '<' << table << ", 1>, &Read" << RowOf(*block) << '<' << table
-            << ", 2>);\n";
+            << RowOf(*block) << '<' << table << ">);\n";
     list << "      &" << table << "::kSchema,\n";
   }
   return std::string(kBanner) + "#include \"config/read_stream.h\"\n" + includes.str() +
