@@ -12,6 +12,7 @@
 
 void RegisterHomeScene() {
   BindScreen<ScreenHome>(ScreenType::HOME_SCREEN);
+  ScreenHome::FollowCover();
   BindWindow<Window_BuildingOperate>(WindowType::Window_BuildingOperate);
 
   RegisterComponent<HomeBirdFlockLogic>("HomeBirdFlockLogic");

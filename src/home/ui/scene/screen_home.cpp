@@ -5,6 +5,7 @@
 #include "config/global_constants.h"
 #include "core/application_model.h"
 #include "core/guide_facts.h"
+#include "core/session_reset.h"
 #include "core/sound_manager.h"
 #include "engine/base/log.h"
 #include "home/model/building_tip_model.h"
@@ -19,6 +20,10 @@
 namespace {
 
 constexpr int kCityMusic = 2001;
+
+// Whether the last window to speak covers the city. The guide's first scene may come before the
+// city opens, and the city must then open beneath it switched off.
+bool covered = false;
 
 void OnPlayRewardVideo() {
   const int type = AdNetManager::Instance().CurrentAdType;
@@ -59,7 +64,7 @@ void ScreenHome::InitHelpDesk() {
 void ScreenHome::OnOpen() {
   LogInfo("ScreenHome================================OnOpen");
   MainUIModel::Instance().SetCheckMapEffect();
-  SetScreenActive(true);
+  SetScreenActive(!covered);
   Child("ServiceBuilding")->SetActive(!IsGuideRunning());
   // Without a flag, the city shows itself.
   Listen<Payload>(ApplicationCMD::SET_SCREEN_ACTIVE, [this](const Payload& value) {
@@ -83,6 +88,15 @@ void ScreenHome::OnOpen() {
 
   JumpManager::Instance().CheckHomeJump();
   SDKManager::Instance().GetServeceUnReadMsg();
+}
+
+void ScreenHome::FollowCover() {
+  const Callback<void(const Payload&)> heard{Owner::Forever(), [](const Payload& value) {
+                                               const bool* active = value.If<bool>();
+                                               covered = active != nullptr && !*active;
+                                             }};
+  ::Listen<Payload>(ApplicationCMD::SET_SCREEN_ACTIVE, heard);
+  SessionReset::Add([] { covered = false; });
 }
 
 void ScreenHome::OnClose() {

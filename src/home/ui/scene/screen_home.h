@@ -12,6 +12,8 @@ class ScreenHome final : public UIScreen {
  public:
   // Null while the screen is closed.
   BuildingMgr* GetBuildingMgr() const { return buildings_.get(); }
+  // Keeps track of the windows that cover the city, whether it is open or not.
+  static void FollowCover();
 
  private:
   void OnInit() override;
