@@ -18,6 +18,7 @@
 #include "protocol/mines.pb.h"
 #include "protocol/player_services.pb.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/rendering/debug_lines.h"
 #include "ui/widgets/rendering/line_drawer.h"
@@ -106,6 +107,22 @@ TEST_F(HomeScene, TheCityHidesWhenAskedAndShowsAgainWhenToldWithOrWithoutAFlag) 
     player.Settle();
     EXPECT_TRUE(scene->IsActive()) << with_flag;
   }
+}
+
+// The guide's first scene may cover the screen before the city opens beneath it.
+TEST_F(HomeScene, TheCityOpensHiddenBeneathAWindowThatCoveredItFirst) {
+  const Ref<Node> scene = player.Find("Screen_Home/ScreenContainer");
+  ScreenManager::HideScreen(ScreenType::HOME_SCREEN, false);
+  player.Settle();
+  Notify(ApplicationCMD::SET_SCREEN_ACTIVE, false);
+  player.Settle();
+  ScreenManager::ShowScreen(ScreenType::HOME_SCREEN);
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  player.Settle();
+  EXPECT_FALSE(scene->IsActive());
+  Notify(ApplicationCMD::SET_SCREEN_ACTIVE, true);
+  player.Settle();
+  EXPECT_TRUE(scene->IsActive());
 }
 
 TEST_F(HomeScene, AFinishedJobShowsOneEffectHoweverOftenItIsAnnounced) {
