@@ -610,6 +610,7 @@ TEST_F(MineRanking, ARivalsRowOpensTheirCard) {
   EXPECT_FALSE(player.Sees("Rect_Loading"));
   EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Brannoc");
   EXPECT_TRUE(player.SeesText("Defence Team"));
+  EXPECT_THAT(player.TextOf("team_cost_num"), testing::MatchesRegex("[0-9]+/[0-9]+"));
 }
 
 // The ranking goes by the ore brought in from the mine war, not by all the ore the player has.

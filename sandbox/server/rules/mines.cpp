@@ -677,13 +677,14 @@ msg::SCUseRecoverItem UseRecoverItem(Player& player, const msg::CSUseRecoverItem
   return reply;
 }
 
-// The rivals of the mine ranking, who are no other players of this server.
+// The rivals of the mine ranking, who are no other players of this server. Their levels are within
+// the level table, which their cards need for the team cost.
 struct MineRival {
   const char* name;
   int ore;
   int level;
 };
-constexpr std::array<MineRival, 6> kMineRivals = {{{"Brannoc", 52000, 31},
+constexpr std::array<MineRival, 6> kMineRivals = {{{"Brannoc", 52000, 30},
                                                    {"Ysolde", 31000, 27},
                                                    {"Tamsin", 18000, 22},
                                                    {"Oswin the Tall and Broad", 9000, 18},
