@@ -21,6 +21,8 @@ int StandInHead(std::string_view name);
 bool RivalProfile(World& world, int64_t id, msg::DPlayerInfo& info);
 // The ranked rivals who belong to the sample alliance of that name, as members who joined now.
 std::vector<msg::DLeagueMember> RankedRivalsOf(World& world, std::string_view alliance);
+// The same of a rival of the mine ranking; false for any other id.
+bool MineRivalProfile(World& world, int64_t id, msg::DPlayerInfo& info);
 // The same of a made-up member of an alliance; false for any other id.
 bool StandInMemberProfile(World& world, int64_t id, msg::DPlayerInfo& info);
 // A made-up player's defence: sample heroes near their level, one of each element.

@@ -599,6 +599,20 @@ TEST_F(MineRanking, TheReadyWindowLeadsToTheRankingAndBack) {
   player.WaitForWindow(WindowType::Window_MineWarReady);
 }
 
+TEST_F(MineRanking, ARivalsRowOpensTheirCard) {
+  player.Open(WindowType::Window_MineRank);
+  player.WaitFor<msg::SCMineRanking>();
+  player.Settle();
+  ASSERT_EQ(player.TextOf("MineRankItem[0]/Text_Name"), "Brannoc");
+  player.Click("MineRankItem[0]/Image_Bg");
+  player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("Rect_Loading"));
+  EXPECT_EQ(player.TextOf("Rect_Player/Name"), "Brannoc");
+  EXPECT_TRUE(player.SeesText("Defence Team"));
+  EXPECT_THAT(player.TextOf("team_cost_num"), testing::MatchesRegex("[0-9]+/[0-9]+"));
+}
+
 // The ranking goes by the ore brought in from the mine war, not by all the ore the player has.
 TEST_F(MineRanking, CountsTheOreBroughtInFromTheMines) {
   const auto ranking = [&] {

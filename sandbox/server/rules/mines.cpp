@@ -677,19 +677,24 @@ msg::SCUseRecoverItem UseRecoverItem(Player& player, const msg::CSUseRecoverItem
   return reply;
 }
 
+// The rivals of the mine ranking, who are no other players of this server. Their levels are within
+// the level table, which their cards need for the team cost.
+struct MineRival {
+  const char* name;
+  int ore;
+  int level;
+};
+constexpr std::array<MineRival, 6> kMineRivals = {{{"Brannoc", 52000, 30},
+                                                   {"Ysolde", 31000, 27},
+                                                   {"Tamsin", 18000, 22},
+                                                   {"Oswin the Tall and Broad", 9000, 18},
+                                                   {"Maelis", 4000, 12},
+                                                   {"Corwen", 900, 7}}};
+
+int64_t MineRivalId(int index) { return -(index + 1); }
+
 // The player among a few rivals, placed by the ore they have brought in.
 msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
-  struct Rival {
-    const char* name;
-    int ore;
-    int level;
-  };
-  constexpr std::array<Rival, 6> kRivals = {{{"Brannoc", 52000, 31},
-                                             {"Ysolde", 31000, 27},
-                                             {"Tamsin", 18000, 22},
-                                             {"Oswin the Tall and Broad", 9000, 18},
-                                             {"Maelis", 4000, 12},
-                                             {"Corwen", 900, 7}}};
   const int ore = static_cast<int>(Collected(player));
   msg::SCMineRanking reply;
   int place = 1;
@@ -706,14 +711,14 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
     if (league) row.setLeagueName(league);
     reply.addRankings(row);
   };
-  for (int rival = 0; rival < static_cast<int>(kRivals.size()); ++rival) {
-    const Rival& each = kRivals.at(rival);
+  for (int rival = 0; rival < static_cast<int>(kMineRivals.size()); ++rival) {
+    const MineRival& each = kMineRivals.at(rival);
     if (!placed && ore >= each.ore) {
       reply.setMyrank(place);
       add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr);
       placed = true;
     }
-    add(-(rival + 1), each.name, each.level, each.ore, rival % 2 ? "Iron Vale" : nullptr);
+    add(MineRivalId(rival), each.name, each.level, each.ore, rival % 2 ? "Iron Vale" : nullptr);
   }
   if (!placed) {
     reply.setMyrank(place);
@@ -777,6 +782,20 @@ void LoseAMineWhileAway(Player& player) {
 }
 
 }  // namespace
+
+bool MineRivalProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
+  const int64_t index = -id - 1;
+  if (index < 0 || index >= std::ssize(kMineRivals)) return false;
+  const MineRival& rival = kMineRivals.at(static_cast<size_t>(index));
+  info.setId(id);
+  info.setName(rival.name);
+  info.setLevel(rival.level);
+  info.setImageId(StandInHead(rival.name));
+  // The busier miners were seen the more recently.
+  info.setLastActiveTime(world.Now() - 20 * kMinute * (index + 1));
+  AddStandInTeam(id, rival.level, info);
+  return true;
+}
 
 void AddMinesRules(Rules& rules) {
   rules.OnNewAccount(OpenMineWar);

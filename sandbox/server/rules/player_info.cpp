@@ -24,7 +24,8 @@ msg::SCGetPlayerInfo PlayerInfo(Player& player, const msg::CSGetPlayerInfo& requ
   Ptr<Player> other = player.GetWorld().Find(request.getHumanId());
   if (!other &&
       (RivalProfile(player.GetWorld(), request.getHumanId(), *reply.mutable_result()) ||
-       StandInMemberProfile(player.GetWorld(), request.getHumanId(), *reply.mutable_result())))
+       StandInMemberProfile(player.GetWorld(), request.getHumanId(), *reply.mutable_result()) ||
+       MineRivalProfile(player.GetWorld(), request.getHumanId(), *reply.mutable_result())))
     return reply;
   Require(other, "no such player");
   const msg::DHuman& human = other->Human();
