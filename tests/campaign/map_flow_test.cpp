@@ -362,4 +362,19 @@ TEST_F(CampaignMap, TheProfileTellsTheChapterReachedInThisSession) {
   EXPECT_EQ(player.TextOf("Rect_Record1/Text_Info"), "Chapter 2, level 1");
 }
 
+// The chapters cover most of the map: a drag that starts on one pans the map and opens nothing,
+// and a tap still opens it.
+TEST_F(CampaignMap, ADragThatStartsOnAChapterPansTheMap) {
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Wait(1);
+  const float before = player.Find("Rect_MapRoot")->LocalPosition().x;
+  player.Drag("ChapterItem2/PolygonButton", {-400, 0});
+  player.Wait(1);
+  EXPECT_LT(player.Find("Rect_MapRoot")->LocalPosition().x, before - 200);
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterInfo));
+  player.Click("ChapterItem1/PolygonButton");
+  player.WaitForWindow(W::Window_ChapterInfo);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "ui/framework/screen_move_ctl.h"
 #include "ui/widgets/buttons/polygon_button.h"
 #include "util/engine_util.h"
 #include "util/time_helper.h"
@@ -121,6 +122,8 @@ void WorldMapChapterItemScript::Describe(Fields& fields) {
 
 void WorldMapChapterItemScript::OnStart() {
   PolygonButton->onClick = {this, &WorldMapChapterItemScript::OnPolygonClick};
+  // The chapters cover most of the map, so a drag that starts on one pans it like the ground.
+  PolygonButton->onPress = {this, [] { ScreenMoveCtl::isElementOperate() = true; }};
 }
 
 void WorldMapChapterItemScript::SetData(ChapterPtr chapterInfo, Callback callback) {

@@ -28,7 +28,9 @@ Ref<PolygonButton> PolygonButton::ButtonAt(Vec2 screen_point) const {
 
 void PolygonButton::OnPointerDown(const PointerEvent& event) {
   held_ = event.IsPrimary() ? ButtonAt(event.position) : nullptr;
-  if (held_) held_->OnPointerDown();
+  if (!held_) return;
+  held_->OnPointerDown();
+  if (held_->onPress) held_->onPress();
 }
 
 void PolygonButton::OnPointerUp(const PointerEvent& event) {

@@ -24,6 +24,8 @@ class PolygonButton final : public ScaleOnPress {
   void Describe(Fields& fields) override;
 
   Callback<void(Ref<Node>)> onClick;
+  // When a press lands inside the polygon, before any drag or click.
+  Callback<void()> onPress;
   std::vector<Vec2> points;
 
  private:
