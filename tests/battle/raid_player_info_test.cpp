@@ -296,4 +296,23 @@ TEST_F(RaidPlayerInfo, ARankingRowOpensTheRivalsCard) {
   EXPECT_TRUE(player.SeesText("Bryn Ironsong"));
 }
 
+// Someone who looks at their own card is playing as they look.
+TEST_F(RaidPlayerInfo, ThePlayersOwnCardSaysTheyAreActiveNow) {
+  int64_t id = 0;
+  std::string name;
+  player.Give([&](sandbox::Player& me) {
+    id = me.Id();
+    name = me.Human().getName();
+    me.Human().setLastLoginDate(me.Now() - 17 * 60 * 1000);
+  });
+  player.Wait(60);
+  player.Click("GameButton_raid");
+  player.Click("gameButton_LeaderBoard");
+  player.Click("text=" + name);
+  player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf("Rect_Player/Name"), name);
+  EXPECT_EQ(player.TextOf("Rect_Player/Alliance"), "Last active: Just now");
+}
+
 }  // namespace

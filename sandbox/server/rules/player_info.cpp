@@ -50,7 +50,8 @@ msg::SCGetPlayerInfo PlayerInfo(Player& player, const msg::CSGetPlayerInfo& requ
       info.setJoinTime(member.getJoinTime());
     }
   }
-  info.setLastActiveTime(human.getLastLoginDate());
+  // Whoever looks at their own card is playing now.
+  info.setLastActiveTime(other->Id() == player.Id() ? 0 : human.getLastLoginDate());
   const int team = request.teamIdSpecified() && request.getTeamId() != 0 ? request.getTeamId()
                                                                          : human.getDefendTeamId();
   AddDefenceTeam(*other, team, info);
