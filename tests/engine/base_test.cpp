@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
+#include "engine/audio/mixer_library.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/base/ref.h"
 #include "engine/base/signal.h"
 #include "engine/base/strings.h"
+#include "engine/http/curl_library.h"
 #include "tests/support/log_check.h"
 
 namespace {
@@ -98,6 +102,28 @@ TEST(Numeric, StaysDefinedAtTheEdges) {
   EXPECT_THROW(CheckedDivide(1, 0), std::domain_error);
   EXPECT_EQ(ParseNumber<int>(" +12 "), 12);
   EXPECT_EQ(ParseNumber<int>("12x"), std::nullopt);
+}
+
+// Each call that a loaded library's struct lists is found under the name it is listed by.
+TEST(LoadedLibraries, FindEveryCallTheyListAndTellWhatIsMissing) {
+  EXPECT_EQ(MixerLibrary::Get().problem, "");
+  EXPECT_NE(MixerLibrary::Get().Volume, nullptr);
+  EXPECT_EQ(CurlLibrary::Get().problem, "");
+  EXPECT_NE(CurlLibrary::Get().url_cleanup, nullptr);
+
+  LoadedLibrary c("libc.so.6");
+  decltype(&strlen) length = nullptr;
+  c.Find(length, "strlen");
+  ASSERT_NE(length, nullptr);
+  EXPECT_EQ(length("four"), 4U);
+  c.Find(length, "no_such_call");
+  EXPECT_EQ(length, nullptr);
+  EXPECT_EQ(c.Problem(), "libc.so.6 lacks no_such_call");
+
+  LoadedLibrary none("libno-such-library.so.0");
+  none.Find(length, "strlen");
+  EXPECT_EQ(length, nullptr);
+  EXPECT_THAT(none.Problem(), testing::HasSubstr("libno-such-library.so.0"));
 }
 
 }  // namespace

@@ -7,17 +7,17 @@
 
 #include <string>
 
+#include "engine/base/loaded_library.h"
+
+// clang-format off
+#define MIXER_CALLS(X) \
+  X(Mix_, OpenAudio) X(Mix_, QuerySpec) X(Mix_, AllocateChannels) X(Mix_, CloseAudio) \
+  X(Mix_, Quit) X(Mix_, LoadWAV_RW) X(Mix_, FreeChunk) X(Mix_, PlayChannelTimed) \
+  X(Mix_, HaltChannel) X(Mix_, Volume)
+// clang-format on
+
 struct MixerLibrary {
-  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
-  decltype(&Mix_QuerySpec) QuerySpec = nullptr;
-  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
-  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-  decltype(&Mix_Quit) Quit = nullptr;
-  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
-  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
-  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
-  decltype(&Mix_Volume) Volume = nullptr;
+  MIXER_CALLS(LIBRARY_CALL)
   // Empty once every call was found.
   std::string problem;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 class LoadedLibrary {
  public:
@@ -23,3 +24,20 @@ class LoadedLibrary {
   void* handle_;
   std::string problem_;
 };
+
+// A library's calls, as a struct that lists them with a macro `LIST(X)` of `X(prefix, call)`:
+// LIBRARY_CALL declares each member, the library's `prefix##call`, null until found, and
+// FIND_LIBRARY_CALL finds it, in a function of `library` and `calls`.
+#define LIBRARY_CALL(prefix, call) decltype(&prefix##call) call = nullptr;
+#define FIND_LIBRARY_CALL(prefix, call) library.Find(calls.call, #prefix #call);
+
+// Opens `file` and lets `find` look up what `Calls` holds; `Calls::problem` tells what went wrong
+// first, or is empty.
+template <class Calls, class Find>
+Calls LoadLibraryCalls(const char* file, Find find) {
+  Calls calls;
+  LoadedLibrary library(file);
+  find(library, calls);
+  calls.problem = library.Problem();
+  return calls;
+}

@@ -9,31 +9,21 @@
 #include <future>
 #include <string>
 
+#include "engine/base/loaded_library.h"
+
+// clang-format off
+#define CURL_CALLS(X) \
+  X(curl_, easy_getinfo) X(curl_, easy_init) X(curl_, easy_nextheader) X(curl_, easy_perform) \
+  X(curl_, easy_setopt) X(curl_, easy_strerror) X(curl_, free) X(curl_, global_cleanup) \
+  X(curl_, global_init) X(curl_, multi_add_handle) X(curl_, multi_cleanup) \
+  X(curl_, multi_info_read) X(curl_, multi_init) X(curl_, multi_perform) X(curl_, multi_poll) \
+  X(curl_, multi_remove_handle) X(curl_, slist_append) X(curl_, strnequal) X(curl_, url) \
+  X(curl_, url_get) X(curl_, url_set) X(curl_, easy_cleanup) X(curl_, slist_free_all) \
+  X(curl_, url_cleanup)
+// clang-format on
+
 struct CurlLibrary {
-  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-  decltype(&curl_easy_init) easy_init = nullptr;
-  decltype(&curl_easy_nextheader) easy_nextheader = nullptr;
-  decltype(&curl_easy_perform) easy_perform = nullptr;
-  decltype(&curl_easy_setopt) easy_setopt = nullptr;
-  decltype(&curl_easy_strerror) easy_strerror = nullptr;
-  decltype(&curl_free) free = nullptr;
-  decltype(&curl_global_cleanup) global_cleanup = nullptr;
-  decltype(&curl_global_init) global_init = nullptr;
-  decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-  decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
-  decltype(&curl_multi_info_read) multi_info_read = nullptr;
-  decltype(&curl_multi_init) multi_init = nullptr;
-  decltype(&curl_multi_perform) multi_perform = nullptr;
-  decltype(&curl_multi_poll) multi_poll = nullptr;
-  decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-  decltype(&curl_slist_append) slist_append = nullptr;
-  decltype(&curl_strnequal) strnequal = nullptr;
-  decltype(&curl_url) url = nullptr;
-  decltype(&curl_url_get) url_get = nullptr;
-  decltype(&curl_url_set) url_set = nullptr;
-  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-  decltype(&curl_slist_free_all) slist_free_all = nullptr;
-  decltype(&curl_url_cleanup) url_cleanup = nullptr;
+  CURL_CALLS(LIBRARY_CALL)
   // Empty once every call was found.
   std::string problem;
 
