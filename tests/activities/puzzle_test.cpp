@@ -38,10 +38,7 @@ void WinOnMapTwoToTheResult(Driver& player) {
   player.Open(
       WindowType::Window_EditTeam,
       EditTeamParamMain{.CombatLevelsID = kFirstMapTwoLevel, .teamId = 1, .isFillItem = true});
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  player.WaitForWindow(WindowType::Window_BattleResult);
+  FightFromTheTeam(player, "GameButton_Win", WindowType::Window_BattleResult);
 }
 
 void WinOnMapTwo(Driver& player) {

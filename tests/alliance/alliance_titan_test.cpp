@@ -300,10 +300,7 @@ TEST_F(TitanHunt, TheTitansRowSaysWhenNoOneHasAttacked) {
   WindowManager::HideWindow(W::Window_Alliance);
 
   OpenTitanAttack(player);
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  FightFromTheTeam(player, "GameButton_Win", W::Window_AllianceTitanHuntResult);
   player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
   player.Settle();
   EXPECT_FALSE(player.Sees("Item2/Text_NoAttackers"));
@@ -316,10 +313,7 @@ TEST_F(TitanHunt, TheTitansRowSaysWhenNoOneHasAttacked) {
 TEST_F(TitanHunt, TheResultOffersNoReportThatLeadsNowhere) {
   ASSERT_TRUE(ApplicationModel::Instance().BattleFeedBackSwitch());
   OpenTitanAttack(player);
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  FightFromTheTeam(player, "GameButton_Win", W::Window_AllianceTitanHuntResult);
   player.Settle();
   EXPECT_FALSE(player.Sees("GameButton_FeedBack"));
   EXPECT_TRUE(player.CanClick("GameButton_AttackAgain"));
@@ -329,10 +323,7 @@ TEST_F(TitanHunt, TheAttackThatFellsTheTitanEndsItsHunt) {
   OpenTitanAttack(player);
   player.Give(
       [](sandbox::Player& account) { sandbox::AddSampleTitanAttack(account, "Brenna", 59'900); });
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Lose");
-  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  FightFromTheTeam(player, "GameButton_Lose", W::Window_AllianceTitanHuntResult);
   // Not more damage than it had hit points.
   EXPECT_EQ(player.TextOf("Rect_Results/Damage"), "Your damage: 100");
   EXPECT_EQ(Titans().GetCurAllianceTitanInfo()->CurHp, 0);
@@ -344,10 +335,7 @@ TEST_F(TitanHunt, TheAttackThatFellsTheTitanEndsItsHunt) {
 TEST_F(TitanHunt, TheProfileRecordsTheHardestStrikeAndTheTitanFelled) {
   OpenTitanAttack(player);
   const int full = Titans().GetCurAllianceTitanInfo()->CurHp;
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  FightFromTheTeam(player, "GameButton_Win", W::Window_AllianceTitanHuntResult);
   const int hardest = full - Titans().GetCurAllianceTitanInfo()->CurHp;
   ASSERT_GT(hardest, 100);
   player.Give([hardest, full](sandbox::Player& account) {
@@ -355,12 +343,7 @@ TEST_F(TitanHunt, TheProfileRecordsTheHardestStrikeAndTheTitanFelled) {
   });
   player.Click("GameButton_AttackAgain");
   player.WaitForWindow(W::Window_AllianceTitanHunt);
-  player.Click("GameButton_Next");
-  player.WaitForWindow(W::Window_EditTeam);
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Lose");
-  player.WaitForWindow(W::Window_AllianceTitanHuntResult);
+  FightFromTheBriefing(player, "GameButton_Lose", W::Window_AllianceTitanHuntResult);
   ASSERT_EQ(Titans().GetCurAllianceTitanInfo()->CurHp, 0);
   for (int i = 0; i < 4 && !player.CanClick("GameButton_Profile"); ++i) player.Back();
   player.Click("GameButton_Profile");

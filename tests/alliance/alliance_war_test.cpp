@@ -169,10 +169,7 @@ TEST_F(AllianceWarMap, AnAttackRunsFromTheEditorThroughTheBattleBackToTheMap) {
   const int64_t target = player.Server().Requests<msg::CSLockTarget>().at(0).getTargetId();
   EXPECT_TRUE(player.Sees("EditTeamAllianceWarEnemy/nameText"));
   player.Click("GameButton_AutoFill");
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  player.WaitForWindow(WindowType::Window_BattleResult);
+  FightFromTheTeam(player, "GameButton_Win", WindowType::Window_BattleResult);
   player.Click("GameButton_OK");
   player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
   EXPECT_GT(War().MyWarButtleInfo.Point, 0);

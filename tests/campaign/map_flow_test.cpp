@@ -347,12 +347,7 @@ TEST_F(CampaignMap, TheProfileTellsTheChapterReachedInThisSession) {
   EnterFirstChapter(player);
   player.Click("Item[5]/GameButton_Atk");
   player.WaitForWindow(W::Window_LevelInfo);
-  player.Click("GameButton_Next");
-  player.WaitForWindow(W::Window_EditTeam);
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  player.WaitForWindow(W::Window_BattleResult);
+  FightFromTheBriefing(player, "GameButton_Win", W::Window_BattleResult);
   ASSERT_TRUE(Map().IsPassLevel(10106));
   player.Click("Window_BattleResult/GameButton_OK");
   player.WaitForWindow(W::Window_ChapterInfo);

@@ -58,12 +58,7 @@ void OpenChapter(Driver& player, int slot) {
 void WinStage(Driver& player, int stage) {
   player.Click(fmt::format("Item[{}]/GameButton_Atk", stage - 1));
   player.WaitForWindow(W::Window_LevelInfo);
-  player.Click("GameButton_Next");
-  player.WaitForWindow(W::Window_EditTeam);
-  player.Click("GameButton_Battle");
-  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
-  player.Click("GameButton_Win");
-  player.WaitForWindow(W::Window_BattleResult);
+  FightFromTheBriefing(player, "GameButton_Win", W::Window_BattleResult);
   player.Click("Window_BattleResult/GameButton_OK");
   player.Wait(1);
   if (player.IsOpen(W::Window_PlayerLevelUp)) player.Click("Window_PlayerLevelUp/GameButton_Next");

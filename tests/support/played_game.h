@@ -9,6 +9,7 @@
 #include "sandbox/server/sandbox.h"
 #include "tests/support/log_check.h"
 #include "tools/driver/driver.h"
+#include "ui/framework/window_type.h"
 
 // The sandbox runs, but the test itself calls player.Launch() or player.LogIn().
 class UnstartedGame : public testing::Test {
@@ -21,3 +22,19 @@ class PlayedGame : public UnstartedGame {
  protected:
   void SetUp() override { player.LogIn(); }
 };
+
+// From a team editor through its battle, won or lost by `outcome` ("GameButton_Win" or
+// "GameButton_Lose"), to the window that tells the result.
+inline void FightFromTheTeam(Driver& player, const char* outcome, int result_window) {
+  player.Click("GameButton_Battle");
+  player.WaitForScreen(ScreenType::BATTLE_SCREEN);
+  player.Click(outcome);
+  player.WaitForWindow(result_window);
+}
+
+// The same from a fight's briefing, whose Next opens the team editor.
+inline void FightFromTheBriefing(Driver& player, const char* outcome, int result_window) {
+  player.Click("GameButton_Next");
+  player.WaitForWindow(WindowType::Window_EditTeam);
+  FightFromTheTeam(player, outcome, result_window);
+}
