@@ -100,6 +100,27 @@ TEST_F(Rewards, AChapterChestIsPreviewedClaimedAndShown) {
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 50);
 }
 
+// The rewards are the player's once the window opens, so its OK closes it at once, mid-reveal.
+TEST_F(Rewards, OkClosesAChestWhileItsRewardsAreStillComing) {
+  int left = 0;
+  OpenBox(FromType::FROM_GIFT, six, {Owner::Forever(), [&] { ++left; }});
+  player.WaitUntil([&] { return Icons() == 1; });
+  ASSERT_TRUE(player.CanClick("GameButton_Ok"));
+  player.Click("GameButton_Ok");
+  EXPECT_EQ(left, 1);
+  EXPECT_FALSE(player.IsOpen(W::Window_SummonBoxGetReward));
+
+  player.Give([](sandbox::Player& account) { PassLevel(account, 10106); });
+  player.Open(W::Window_ChapterBox,
+              ChapterBoxParam{WorldMapModel::Instance().GetChapterInfo(1), true});
+  player.Click("GameButton_Get");
+  player.WaitForWindow(W::Window_ChapterBoxGetReward);
+  ASSERT_TRUE(player.CanClick("GameButton_Ok"));
+  EXPECT_LT(Icons(), 7);
+  player.Click("GameButton_Ok");
+  EXPECT_FALSE(player.IsOpen(W::Window_ChapterBoxGetReward));
+}
+
 TEST_F(Rewards, OneCellShowsEachKindInTurnAndKeepsNothingOfTheLast) {
   const struct {
     RewardEntry reward;
