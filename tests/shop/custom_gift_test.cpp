@@ -4,6 +4,7 @@
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "items/model/item_model.h"
+#include "player/model/player_model.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
 #include "shop/model/custom_gift_model.h"
@@ -64,6 +65,31 @@ TEST_F(CustomPackages, APackageIsFilledSlotBySlotSavedAndBought) {
   player.Settle();
   EXPECT_EQ(ItemModel::Instance().GetNumByID(601), potions + 5);
   EXPECT_EQ(Activity()->Gifts.back()->LimitBuyCount, 2);
+}
+
+// The free pack is paid in gems, none of them, rather than at the store; it shows what it paid as
+// the bought ones do.
+TEST_F(CustomPackages, TheFreePackShowsWhatItPaid) {
+  player.Open(kList);
+  const std::string cell = "Scroll View/gift -- 611";
+  player.Click(cell + "/GameButton_GO");
+  player.WaitForWindow(kSelect);
+  player.Click("PosGroup/Pos0");
+  player.Click("RowItem[0]/Cell1");
+  player.Click("Image_Bg/GameButton_Confirm");
+  player.WaitFor<msg::SCCustomPackageUpdate>();
+  player.Settle();
+  EXPECT_EQ(player.TextOf(cell + "/txtPrice"), Tr("custom_gift_free"));
+
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click(cell + "/GameButton_Buy");
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.WaitUntil([&] { return player.Find("Rect_Rewards/Content")->ChildCount() > 0; });
+  EXPECT_GE(PlayerModel::Instance().Gem(), gems);  // Nothing charged.
+  player.Click("GameButton_Ok");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_SummonBoxGetReward));
+  EXPECT_TRUE(player.IsOpen(kList));
+  EXPECT_EQ(player.TextOf(cell + "/txtPrice"), Tr("custom_gift_got"));
 }
 
 // The city's hero pack button opens the other family's list, under the button's own name and

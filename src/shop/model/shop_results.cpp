@@ -138,7 +138,9 @@ void ShopModel::SCRechargeSuccessVipAndGift(const msg::SCRechargeSuccessVipAndGi
 
 void ShopModel::OnSCBuyNoRechargeGift(const msg::SCBuyNoRechargeGift& reply) const {
   const ShopPackage package = GetShopGemsItem(reply.getSn());
-  if (!reply.getResult() || !package || !package->IsGift()) return;
+  // A custom package priced at nothing comes this way too, and shows what it paid as a bought one.
+  const bool shows_drop = package && (package->IsGift() || package->type == ShopGemsItem::kCustom);
+  if (!reply.getResult() || !shows_drop) return;
   ReportPayment(*package, "");
   ShowSoldGift(package->sn, reply.dropinfo());
 }
