@@ -1,5 +1,7 @@
 #include "social/ui/chat/chat_tips.h"
 
+#include <algorithm>
+
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
 #include "battle/raid_params.h"
@@ -31,10 +33,18 @@ void Bind(const Ref<GameButton>& button, Component& owner, std::function<void()>
   button->AddListener({&owner, [action](GameButton&) { action(); }});
 }
 
-// Keeps the bottom of a pop-up on the screen.
-void KeepAboveBottom(Node& panel) {
-  const float lowest = (panel.Size().y - kReferenceHeight) * 0.5F;
-  if (panel.Position().y < lowest) panel.SetPosition({panel.Position().x, lowest});
+float ScreenHeight(const Node& panel) {
+  return panel.Parent() ? panel.Parent()->Size().y : kReferenceHeight;
+}
+
+// Keeps a pop-up whole on the screen from top to bottom, wherever its pivot is.
+void KeepOnScreen(Node& panel) {
+  const float height = panel.Size().y;
+  const float half = ScreenHeight(panel) * 0.5F;
+  const float lowest = -half + height * panel.Pivot().y;
+  const float highest = std::max(lowest, half - height * (1 - panel.Pivot().y));
+  const float y = std::clamp(panel.Position().y, lowest, highest);
+  panel.SetPosition({panel.Position().x, y});
 }
 
 }  // namespace
@@ -53,7 +63,7 @@ void ChatTipScript::InitCommonTipUI(Vec2 position, const msg::DPelChatMessageInf
   PlayTipPop(panel);
   panel.SetWorldPosition(position);
   RebuildLayoutNow(panel);
-  KeepAboveBottom(panel);
+  KeepOnScreen(panel);
 }
 
 void ChatTipScript::OnShowPlayerInfo() {
@@ -113,7 +123,7 @@ void ChatSetTipScript::InitCommonTipUI(Vec2 position) {
   PlayTipPop(panel);
   panel.SetWorldPosition(position);
   RebuildLayoutNow(panel);
-  KeepAboveBottom(panel);
+  KeepOnScreen(panel);
 }
 
 void ChatSetTipScript::OnShowChatRoomList() {
@@ -182,7 +192,7 @@ void ChatEmoji::InitCommonTipUI(Vec2) {
   Node& panel = GetNode();
   RebuildLayoutNow(panel);
   // Its lower edge just above the line being typed.
-  const float screen = panel.Parent() ? panel.Parent()->Size().y : kReferenceHeight;
+  const float screen = ScreenHeight(panel);
   panel.SetPosition({0, -screen * 0.5F + kEmojiAboveBottom + panel.Size().y * panel.Pivot().y});
   if (pageView->GetPageViewCount() != mPageCount) pageView->SetPageViewNum(mPageCount);
   pageView->SetIndexByOpen(0);
