@@ -252,12 +252,12 @@ TEST_F(MineFights, AHolderIsNamedAlikeFromTheListToTheResult) {
   player.Settle();
   const std::string held = SlotOf(player, [](const msg::DMineInfo& mine) {
     const auto row = ConfMineTemplate::Get(mine.getMineSn());
-    return mine.getTargetName() == "#Tamsin" && !mine.getIsLock() && row && row->isAttackable;
+    return mine.getTargetName() == "#Edda" && !mine.getIsLock() && row && row->isAttackable;
   });
   ASSERT_FALSE(held.empty());
-  EXPECT_THAT(player.TextOf(held + "/Text_Name"), testing::HasSubstr("Tamsin"));
+  EXPECT_THAT(player.TextOf(held + "/Text_Name"), testing::HasSubstr("Edda"));
   AttackFromTheList(held);
-  ASSERT_EQ(Mines().mCurClickMine->getTargetName(), "#Tamsin");
+  ASSERT_EQ(Mines().mCurClickMine->getTargetName(), "#Edda");
   for (const int place : {0, 1, 2}) {
     SCOPED_TRACE(place);
     if (place == 1) {
@@ -265,8 +265,8 @@ TEST_F(MineFights, AHolderIsNamedAlikeFromTheListToTheResult) {
       player.WaitForScreen(ScreenType::BATTLE_SCREEN);
     }
     if (place == 2) EndTheBattleWith("GameButton_Win");
-    EXPECT_TRUE(player.SeesText("Tamsin"));
-    EXPECT_FALSE(player.SeesText("#Tamsin"));
+    EXPECT_TRUE(player.SeesText("Edda"));
+    EXPECT_FALSE(player.SeesText("#Edda"));
   }
 }
 

@@ -100,6 +100,56 @@ TEST_F(MineFlow, TheHolderOfAMineShowsTheirProfile) {
   }
 }
 
+// The card of a mine's holder, as its Info and then its player button ask for it, back on the list.
+msg::DPlayerInfo HolderCard(Driver& player, const std::string& slot) {
+  player.Click(slot + "/ItemIcon");
+  player.WaitForWindow(WindowType::Window_MineOperate);
+  player.Click("GameButton_Info");
+  player.WaitFor<msg::SCMineView>();
+  player.Settle();
+  player.Click("GameButton_PlayerInfo");
+  const msg::SCMineDetailView card = player.WaitFor<msg::SCMineDetailView>();
+  player.Settle();
+  for (const int window : {WindowType::WINDOW_PLAYERINFO, WindowType::Window_MineTeamInfo,
+                           WindowType::Window_MineOperate}) {
+    WindowManager::HideWindow(window);
+  }
+  player.Settle();
+  return card.getOpponentInfo() ? *card.getOpponentInfo() : msg::DPlayerInfo{};
+}
+
+// A made-up rival is one player: the same on each mine they hold and in the ranking.
+TEST_F(MineFlow, ARivalHasOneLevelOnEveryMineAndInTheRanking) {
+  player.Open(WindowType::Window_MineList, MineListParam{});
+  player.Settle();
+  int64_t first_mine = 0;
+  const std::string first = SlotOf(player, [&](const msg::DMineInfo& mine) {
+    if (mine.getTargetName() != "Brannoc") return false;
+    first_mine = mine.getMineId();
+    return true;
+  });
+  ASSERT_FALSE(first.empty());
+  const msg::DPlayerInfo one = HolderCard(player, first);
+  const std::string second = SlotOf(player, [&](const msg::DMineInfo& mine) {
+    return mine.getTargetName() == "Brannoc" && mine.getMineId() != first_mine;
+  });
+  ASSERT_FALSE(second.empty());
+  const msg::DPlayerInfo other = HolderCard(player, second);
+  EXPECT_EQ(one.getName(), "Brannoc");
+  EXPECT_EQ(other.getLevel(), one.getLevel());
+  EXPECT_EQ(other.getId(), one.getId());
+
+  WindowManager::HideWindow(WindowType::Window_MineList);
+  player.Open(WindowType::Window_MineWarReady);
+  player.Click("GameButton_Rank");
+  const msg::SCMineRanking ranking = player.WaitFor<msg::SCMineRanking>();
+  const auto& rows = ranking.getRankings();
+  const auto row = std::ranges::find(rows, std::string("Brannoc"), &msg::DRankingInfo::getName);
+  ASSERT_NE(row, rows.end());
+  EXPECT_EQ(row->getLevel(), one.getLevel());
+  EXPECT_EQ(row->getId(), one.getId());
+}
+
 TEST_F(MineFlow, FromTheHomeScreenToAPageOfMines) {
   player.Click("GameButton_mines");
   player.WaitForWindow(WindowType::Window_MineWarReady);

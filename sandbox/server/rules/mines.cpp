@@ -72,8 +72,37 @@ constexpr int64_t kAwayMillis = 10 * kMinute;
 constexpr std::array<int, kSlotsPerPage> kSlotTypes = {
     MineType::Active, MineType::Poor, MineType::Poor, MineType::Normal, MineType::Rich,
     MineType::Normal, MineType::Poor, MineType::Poor, MineType::Normal};
-constexpr std::array<const char*, 5> kHolders = {"Brannoc", "<color=#ffd700>Ysolde</color>",
-                                                 "#Tamsin", "Oswin the Tall and Broad", "Maelis"};
+
+// The made-up rivals of the mine war, who are no other players of this server: each holds mines,
+// raids, and is ranked under one name, one id and one level, within the level table, which their
+// cards need for the team cost. Names are as their players wrote them, markup and all, and none
+// that the sandbox gives its other made-up players.
+struct MineRival {
+  const char* name;
+  int ore;
+  int level;
+  const char* league;  // Null for none.
+};
+constexpr char kRivalsLeague[] = "Iron Vale";
+constexpr std::array<MineRival, 6> kMineRivals = {{
+    {"Brannoc", 52000, 30, nullptr},
+    {"<color=#ffd700>Rosalind</color>", 31000, 27, kRivalsLeague},
+    {"#Edda", 18000, 22, nullptr},
+    {"Oswin the Tall and Broad", 9000, 18, kRivalsLeague},
+    {"Wendeline", 4000, 12, nullptr},
+    {"Corwen", 900, 7, kRivalsLeague},
+}};
+// Those who hold mines.
+constexpr size_t kHolders = 5;
+
+int64_t MineRivalId(size_t index) { return -static_cast<int64_t>(index + 1); }
+
+// The rival of that id, or null.
+const MineRival* MineRivalOf(int64_t id) {
+  const int64_t index = -id - 1;
+  return index >= 0 && index < std::ssize(kMineRivals) ? &kMineRivals.at(static_cast<size_t>(index))
+                                                       : nullptr;
+}
 
 msg::SCMineInit& War(Player& player) { return player.State<msg::SCMineInit>(); }
 
@@ -187,8 +216,9 @@ std::optional<msg::DMineInfo> MineAt(Player& player, int64_t mineId) {
     // Each holder digs in turns of the same length, the mine's own turn shifted by its seed, so
     // that every look at the list tells the same story.
     const int64_t start = player.Now() - (player.Now() + seed * kMinute) % kOccupation;
-    mine.setTargetId(-seed);
-    mine.setTargetName(kHolders.at(seed % kHolders.size()));
+    const size_t holder = static_cast<size_t>(seed) % kHolders;
+    mine.setTargetId(MineRivalId(holder));
+    mine.setTargetName(kMineRivals.at(holder).name);
     mine.setStartTime(start);
     mine.setEndTime(start + kOccupation);
   }
@@ -298,10 +328,11 @@ msg::DMineMatchInfo Defender(Player& player, const msg::DMineInfo& mine) {
   defender.setIsRobort(mine.getIsNpc());
   defender.setId(mine.getTargetId());
   defender.setName(mine.getIsNpc() ? std::string("Goblins") : mine.getTargetName());
-  defender.setLevel(std::max(1, static_cast<int>(mine.getPower() / 200)));
+  const MineRival* rival = mine.getIsNpc() ? nullptr : MineRivalOf(mine.getTargetId());
+  defender.setLevel(rival ? rival->level : std::max(1, static_cast<int>(mine.getPower() / 200)));
   defender.setMedal(0);
   defender.setImageId(StandInHead(defender.getName()));
-  if (!mine.getIsNpc()) defender.setLeagueName("Iron Vale");
+  if (rival && rival->league) defender.setLeagueName(rival->league);
   const int64_t mineId = mine.getMineId();
   int position = 0;
   for (const msg::DHero& guard :
@@ -331,7 +362,8 @@ msg::DMineMatchInfo Attacker(const msg::DMineBattleLog& log) {
   attacker.setIsRobort(log.getIsRobot());
   attacker.setId(log.getTargetId());
   attacker.setName(log.getTargetName());
-  attacker.setLevel(12);
+  const MineRival* rival = MineRivalOf(log.getTargetId());
+  attacker.setLevel(rival ? rival->level : 12);
   attacker.setMedal(log.getTargetMedal());
   attacker.setImageId(log.getImageId());
   // Their own heroes, as seasoned as those that hold mines of the level they raided.
@@ -677,22 +709,6 @@ msg::SCUseRecoverItem UseRecoverItem(Player& player, const msg::CSUseRecoverItem
   return reply;
 }
 
-// The rivals of the mine ranking, who are no other players of this server. Their levels are within
-// the level table, which their cards need for the team cost.
-struct MineRival {
-  const char* name;
-  int ore;
-  int level;
-};
-constexpr std::array<MineRival, 6> kMineRivals = {{{"Brannoc", 52000, 30},
-                                                   {"Ysolde", 31000, 27},
-                                                   {"Tamsin", 18000, 22},
-                                                   {"Oswin the Tall and Broad", 9000, 18},
-                                                   {"Maelis", 4000, 12},
-                                                   {"Corwen", 900, 7}}};
-
-int64_t MineRivalId(int index) { return -(index + 1); }
-
 // The player among a few rivals, placed by the ore they have brought in.
 msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
   const int ore = static_cast<int>(Collected(player));
@@ -711,14 +727,14 @@ msg::SCMineRanking Ranking(Player& player, const msg::CSMineRanking&) {
     if (league) row.setLeagueName(league);
     reply.addRankings(row);
   };
-  for (int rival = 0; rival < static_cast<int>(kMineRivals.size()); ++rival) {
+  for (size_t rival = 0; rival < kMineRivals.size(); ++rival) {
     const MineRival& each = kMineRivals.at(rival);
     if (!placed && ore >= each.ore) {
       reply.setMyrank(place);
       add(player.Id(), player.Human().getName(), player.Human().getLevel(), ore, nullptr);
       placed = true;
     }
-    add(MineRivalId(rival), each.name, each.level, each.ore, rival % 2 ? "Iron Vale" : nullptr);
+    add(MineRivalId(rival), each.name, each.level, each.ore, each.league);
   }
   if (!placed) {
     reply.setMyrank(place);
@@ -766,9 +782,9 @@ void LoseAMineWhileAway(Player& player) {
     raid.setType(MineBattleType::Mine);
     raid.setIsAttacker(false);
     raid.setIsWin(false);
-    raid.setTargetId(-7);
-    raid.setTargetName(kHolders.at(0));
-    raid.setImageId(2);
+    raid.setTargetId(MineRivalId(0));
+    raid.setTargetName(kMineRivals.at(0).name);
+    raid.setImageId(StandInHead(kMineRivals.at(0).name));
     raid.setTargetMedal(640);
     raid.setCreateTime(player.Now() - away / 2);
     raid.setRevengeAmount(1);
@@ -784,9 +800,10 @@ void LoseAMineWhileAway(Player& player) {
 }  // namespace
 
 bool MineRivalProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
+  const MineRival* found = MineRivalOf(id);
+  if (!found) return false;
+  const MineRival& rival = *found;
   const int64_t index = -id - 1;
-  if (index < 0 || index >= std::ssize(kMineRivals)) return false;
-  const MineRival& rival = kMineRivals.at(static_cast<size_t>(index));
   info.setId(id);
   info.setName(rival.name);
   info.setLevel(rival.level);
