@@ -136,7 +136,11 @@ TEST_F(Invites, AnInviteeOfLevelFiveGetsTheRewardOfBeingInvited) {
   MessageQueueManager::Instance().CheckMessageQueue();
   player.WaitForWindow(WindowType::Window_FriendReward);
   EXPECT_EQ(InviteModel::Instance().introducerRewardIndex, 1);
+  // Once every reward is shown, OK is still there to close the window.
+  player.Wait(5);
+  ASSERT_TRUE(player.CanClick("GameButton_Ok"));
   player.Click("GameButton_Ok");
+  EXPECT_FALSE(player.IsOpen(WindowType::Window_FriendReward));
   EXPECT_FALSE(MessageQueueManager::Instance().IsContainKey(MessageQueueType::Invite));
 }
 
