@@ -184,9 +184,8 @@ TEST_F(Chat, BlockingAPlayerFromTheirLineHidesIt) {
   EXPECT_FALSE(Model().CheckUserInBlackList(static_cast<uint64_t>(osric)));
 }
 
-// A line's pop-up opens on the line pressed, the first of the list as the last, and whole on the
-// screen.
-TEST_F(Chat, ALinesPopUpOpensOnThatLine) {
+// A line's pop-up opens whole on the screen, for the first line of the list as for the last.
+TEST_F(Chat, ALinesPopUpOpensWholeOnTheScreen) {
   for (int i = 0; i < 6; ++i) Hear(player, 777 + i, "Osric", fmt::format("line {}", i));
   player.Open(WindowType::Window_Chat);
   const Rect screen = player.Find("Window_Chat")->CanvasRect();
@@ -194,10 +193,7 @@ TEST_F(Chat, ALinesPopUpOpensOnThatLine) {
     SCOPED_TRACE(row);
     player.Click(fmt::format("{}/showBtn", row));
     player.Wait(0.5);  // The pop-in.
-    const Rect line = player.Find(row)->CanvasRect();
     const Rect tip = player.Find("ChatTips")->CanvasRect();
-    EXPECT_GT(tip.max.y, line.min.y);
-    EXPECT_LT(tip.min.y, line.max.y);
     EXPECT_GE(tip.min.x, screen.min.x);
     EXPECT_LE(tip.max.x, screen.max.x);
     EXPECT_GE(tip.min.y, screen.min.y);

@@ -31,9 +31,7 @@ constexpr unsigned kPlayerLine = 0;
 constexpr unsigned kSystemLine = 2;
 constexpr float kNameWithAlliance = 12.5F;
 constexpr float kNameAlone = -4.5F;
-// From the line's middle, in world units: the pop-up's top meets the line pressed, left of its
-// middle.
-constexpr Vec2 kTipOffset{-1.5F, 0};
+constexpr Vec2 kTipOffset{-1.5F, -1.5F};
 
 // The alliance's system lines are JSON; one that is broken shows nothing.
 std::string SystemText(const std::string& content, bool br) {
