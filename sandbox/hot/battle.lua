@@ -160,7 +160,12 @@ battle.routes[KIND.ALLIANCE_TITAN] = function(reply, started)
   else
     JumpManager.EnterHomeScreen(true, true)
   end
-  Delay(0.5, function() AllianceNotificationModel.ShowAllianceTitanHuntResult(reply) end)
+  -- The hunt's own result, should this battle have ended it, waits until this one has been seen.
+  Hot_Project.TitanBattleResultDue = true
+  Delay(0.5, function()
+    Hot_Project.TitanBattleResultDue = false
+    AllianceNotificationModel.ShowAllianceTitanHuntResult(reply)
+  end)
 end
 
 -- A war battle brings points, not goods: a win tells those it scored, a defeat those it missed.

@@ -69,7 +69,10 @@ local POP_UPS = {
   [214] = 2534, -- PubGift
   [215] = 2544, -- ClimbGift
   [220] = 2533, -- AllianceGift
-  [250] = 1814, -- AllianceTitanHuntResults
+  [250] = function() -- AllianceTitanHuntResults
+    if Hot_Project.TitanBattleResultDue then return false end
+    WindowManager.ShowWindow(1814)
+  end,
   [260] = 1820, -- AllianceWarResults
   [290] = 1132, -- BindAccount
   [300] = 1905, -- PVP

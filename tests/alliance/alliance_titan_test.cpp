@@ -353,6 +353,83 @@ TEST_F(TitanHunt, TheProfileRecordsTheHardestStrikeAndTheTitanFelled) {
   EXPECT_EQ(player.TextOf("Rect_Record16/Text_Info"), "1");
 }
 
+std::string TopAttacker(int row) {
+  return fmt::format("Rect_Grade/Item3/Scroll View/Item[{0}]/Text_Value", row);
+}
+
+// The player's strike fells the titan that Brenna wore down: back in the city, the hunt's result
+// pops up with the attackers by damage, the player's grade and the pay for it, and once seen it
+// is neither told nor paid again.
+TEST_F(TitanHunt, FellingTheTitanTellsTheHuntsResultOnceAndPaysItOnce) {
+  OpenTitanAttack(player);
+  const int full = Titans().GetCurAllianceTitanInfo()->CurHp;
+  FightFromTheTeam(player, "GameButton_Win", W::Window_AllianceTitanHuntResult);
+  const int first = full - Titans().GetCurAllianceTitanInfo()->CurHp;
+  const int brenna = full - first - 100;
+  player.Give([brenna](sandbox::Player& account) {
+    sandbox::AddSampleTitanAttack(account, "Brenna", brenna);
+  });
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("GameButton_AttackAgain");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
+  FightFromTheBriefing(player, "GameButton_Lose", W::Window_AllianceTitanHuntResult);
+  ASSERT_EQ(Titans().GetCurAllianceTitanInfo()->CurHp, 0);
+  // The battle's own result comes first; the hunt's waits until the player is back in the city.
+  player.Click("GameButton_Close");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceTitanHuntResults));
+  player.Back();
+  player.WaitForWindow(W::Window_Alliance);
+  player.Back();
+  player.WaitForWindow(W::Window_AllianceTitanHuntResults);
+  const int mine = first + 100;
+  // Between a tenth and a quarter of the titan's hit points: grade A.
+  ASSERT_GE(mine * 10, full);
+  ASSERT_LT(mine * 4, full);
+  EXPECT_EQ(player.TextOf("Rect_Grade/Item1/Value"), "A");
+  EXPECT_EQ(player.TextOf("Rect_Grade/Item2/Value"), std::to_string(mine));
+  EXPECT_EQ(player.TextOf(TopAttacker(0)), fmt::format("Brenna  {0}", brenna));
+  EXPECT_EQ(player.TextOf(TopAttacker(1)),
+            fmt::format("{0}  {1}", PlayerModel::Instance().Name(), mine));
+  EXPECT_EQ(player.TextOf("Rect_TitanInfo/Status"), "Defeated");
+  EXPECT_EQ(player.TextOf("Rect_Award/Title/Text"), "Hunt Rewards - III");
+  const AllianceTitanResult& result = Titans().TitanResult();
+  ASSERT_TRUE(result.DropInfo);
+  EXPECT_EQ(result.DropInfo->getDiamond(), 90);
+  EXPECT_EQ(result.HarpoonAttackNum, 3);
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 90);
+  player.Click("GameButton_Confirm");
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceTitanHuntResults));
+
+  player.Restart();
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceTitanHuntResults));
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems + 90);
+}
+
+// A titan that outlives its day escapes while the player is away: the result, and its smaller
+// pay, wait for the next login.
+TEST_F(TitanHunt, AnEscapedTitansResultWaitsForTheNextLogin) {
+  OpenTitanAttack(player);
+  FightFromTheTeam(player, "GameButton_Win", W::Window_AllianceTitanHuntResult);
+  player.Quit();
+  player.Server().MoveClock(std::chrono::hours(25));
+  player.Launch();
+  player.WaitForWindow(W::Window_AllianceTitanHuntResults);
+  EXPECT_EQ(player.TextOf("Rect_TitanInfo/Status"), "Escaped");
+  EXPECT_EQ(player.TextOf("Rect_Award/Title/Text"), "Rewards - III");
+  EXPECT_EQ(player.TextOf("Rect_Grade/Item1/Value"), "A");
+  ASSERT_TRUE(Titans().TitanResult().DropInfo);
+  EXPECT_EQ(Titans().TitanResult().DropInfo->getDiamond(), 45);
+  const int64_t gems = PlayerModel::Instance().Gem();
+  player.Click("GameButton_Confirm");
+
+  player.Restart();
+  player.Settle();
+  EXPECT_FALSE(player.IsOpen(W::Window_AllianceTitanHuntResults));
+  EXPECT_EQ(PlayerModel::Instance().Gem(), gems);
+}
+
 TEST_F(TitanHunt, WithoutEnergyTheEditorSaysSoAndSendsNothing) {
   OpenTitanAttack(player);
   player.Give([](sandbox::Player& account) { account.Human().setBossEnergy(0); });

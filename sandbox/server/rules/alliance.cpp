@@ -8,6 +8,7 @@
 #include <cctype>
 #include <iterator>
 #include <map>
+#include <ranges>
 
 #include "battle/model/battle_server_model.h"
 #include "config/config_extend.h"
@@ -20,6 +21,7 @@
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "protocol/battle_result.pb.h"
+#include "protocol/common.pb.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
 #include "protocol/player.pb.h"
@@ -911,6 +913,115 @@ void CountTitanStrike(Player& player, int64_t damage, const msg::DLeagueBoss& bo
   PushRecord(player);
 }
 
+enum TitanStatus { kHunted = 1, kFelled = 2, kEscaped = 3 };
+// Told apart by the result: a titan that the alliance felled, and one that got away.
+enum HuntEnd { kRanAway = 0, kFelledByTheAlliance = 1 };
+constexpr int kTopAttackersTold = 5;
+// An attacker's grade, by the share of the titan's hit points dealt, in thousandths. A felled
+// titan pays by all five grades, one that escaped by the first four.
+struct Grade {
+  const char* name;
+  int64_t share;
+};
+constexpr Grade kGrades[] = {{"D", 0}, {"C", 10}, {"B", 40}, {"A", 100}, {"S", 250}};
+constexpr int kEscapeGrades = 4;
+// The player's own result of the last hunt, and whether it has been seen.
+constexpr char kHuntResult[] = "titan hunt result";
+constexpr char kHuntResultUnseen[] = "titan hunt result unseen";
+
+struct HuntTotal {
+  int64_t id;
+  std::string name;
+  int64_t damage;
+};
+
+// Each attacker's damage, the most first; of equals, who attacked first.
+std::vector<HuntTotal> HuntTotals(const msg::DLeagueBoss& boss) {
+  std::vector<HuntTotal> totals;
+  for (const msg::DLeagueBossEvent& attack : boss.getEvents()) {
+    auto found = std::ranges::find(totals, attack.getHumanId(), &HuntTotal::id);
+    if (found == totals.end()) {
+      totals.push_back({attack.getHumanId(), attack.getName(), 0});
+      found = std::prev(totals.end());
+    }
+    found->damage += attack.getDamage();
+  }
+  std::ranges::stable_sort(totals, std::greater<>(), &HuntTotal::damage);
+  return totals;
+}
+
+// 1 to 5, from D to S.
+int GradeOf(int64_t damage, int64_t full_hp) {
+  int grade = 1;
+  for (int i = 1; i < static_cast<int>(std::size(kGrades)); ++i) {
+    if (damage * 1000 >= kGrades[i].share * full_hp) grade = i + 1;
+  }
+  return grade;
+}
+
+GoodsList HuntPay(const ConfAllianceBoss& row, bool felled, int grade) {
+  const int wins[] = {row.winDrop1, row.winDrop2, row.winDrop3, row.winDrop4, row.winDrop5};
+  const int losses[] = {row.loseDrop1, row.loseDrop2, row.loseDrop3, row.loseDrop4};
+  const int drop = felled ? wins[grade - 1] : losses[std::min(grade, kEscapeGrades) - 1];
+  GoodsList goods = drop > 0 ? RollDrop(drop) : GoodsList();
+  if (felled && row.specialDrop > 0) goods.push_back(Goods::Item(row.specialDrop));
+  return goods;
+}
+
+// The hunt is over: every player who attacked is paid by their grade, once, and told how it went
+// now or at their next login, until they have seen it.
+void EndHunt(World& world, int64_t league_id) {
+  const msg::DLeagueBoss& boss = *LeagueOf(world, league_id).getBossInfo();
+  const bool felled = boss.getStatus() == kFelled;
+  const auto row = ConfAllianceBoss::Get(boss.getSn());
+  const auto monster = TitanMonster(boss.getSn());
+  const int64_t full_hp = std::max(1, monster ? monster->hp : boss.getHp());
+  const std::vector<HuntTotal> totals = HuntTotals(boss);
+  msg::SCLeagueBossResultMsg told;
+  told.setBossId(boss.getSn());
+  told.setBossHp(boss.getHp());
+  told.setStatus(boss.getStatus());
+  told.setReason(felled ? kFelledByTheAlliance : kRanAway);
+  told.setReducedLevel(row ? row->star : 0);
+  told.setHarpoonAttackNum(boss.getHarpoonAttackNum());
+  for (const int stage : boss.getHarpoonNumConfig()) told.addHarpoonNumConfig(stage);
+  for (const HuntTotal& each : totals | std::views::take(kTopAttackersTold)) {
+    msg::DLeagueBossTopPlayer& top = told.addPlayers();
+    top.setHumanId(each.id);
+    top.setName(each.name);
+    top.setDamage(static_cast<int>(std::min<int64_t>(each.damage, INT32_MAX)));
+  }
+  for (const HuntTotal& each : totals) {
+    const auto member = world.Find(each.id);
+    if (!member || each.damage <= 0) continue;
+    const int grade = GradeOf(each.damage, full_hp);
+    msg::SCLeagueBossResultMsg& result = member->State<msg::SCLeagueBossResultMsg>(kHuntResult);
+    result = told;
+    result.setScoreRank(kGrades[grade - 1].name);
+    result.setDamage(static_cast<int>(std::min<int64_t>(each.damage, INT32_MAX)));
+    *result.mutable_drops() = member->Grant(row ? HuntPay(*row, felled, grade) : GoodsList());
+    member->Number(kHuntResultUnseen) = 1;
+    member->Send(result);
+  }
+}
+
+// A titan that nobody felled in its time escapes.
+void LetTitanEscape(Player& player) {
+  World& world = player.GetWorld();
+  const int64_t id = AllianceOf(player);
+  if (id == 0) return;
+  const auto boss = LeagueOf(world, id).getBossInfo();
+  if (!boss || boss->getStatus() != kHunted || world.Now() < boss->getNextTime()) return;
+  LeagueOf(world, id).mutable_bossinfo()->setStatus(kEscaped);
+  EndHunt(world, id);
+  Broadcast(world, id);
+}
+
+void SendUnseenHuntResult(Player& player) {
+  if (player.Number(kHuntResultUnseen) != 0)
+    player.Send(player.State<msg::SCLeagueBossResultMsg>(kHuntResult));
+}
+
 // The damage is logged as the member's attack, and every member sees the titan as it now is.
 void PayTitanBattle(Player& player, const BattleRecord& started, const msg::DBattleResult&,
                     msg::SCBattleResult& reply) {
@@ -929,7 +1040,8 @@ void PayTitanBattle(Player& player, const BattleRecord& started, const msg::DBat
   if (boss.getStatus() != 1 || boss.getHp() <= 0) damage = 0;
   damage = std::min<int64_t>(damage, boss.getHp());
   boss.setHp(boss.getHp() - static_cast<int>(damage));
-  if (boss.getHp() <= 0) boss.setStatus(2);
+  const bool fells = boss.getStatus() == kHunted && boss.getHp() <= 0;
+  if (fells) boss.setStatus(kFelled);
   const msg::DHuman& human = player.Human();
   msg::DLeagueBossEvent& attack = *boss.add_events();
   attack.setHumanId(player.Id());
@@ -953,6 +1065,7 @@ void PayTitanBattle(Player& player, const BattleRecord& started, const msg::DBat
   reply.setTopName(top == totals.end() ? std::string() : names[top->first]);
   reply.setFinishTime(boss.getNextTime());
   CountTitanStrike(player, damage, boss);
+  if (fells) EndHunt(world, league);
   Broadcast(world, league);
 }
 
@@ -999,6 +1112,12 @@ void AddAllianceRules(Rules& rules) {
   rules.On(ChangeLabel);
   rules.On(StartTitanBattle);
   rules.OnBattleResult(BattleType::ALLIANCE_TITAN, PayTitanBattle);
+  rules.OnTick(LetTitanEscape);
+  rules.OnLogin(SendUnseenHuntResult, Stage::kLast);
+  rules.On<msg::CSClearBossReward>([](Player& player, const msg::CSClearBossReward&) {
+    player.Number(kHuntResultUnseen) = 0;
+    return msg::SCClearBossReward();
+  });
 }
 
 }  // namespace sandbox

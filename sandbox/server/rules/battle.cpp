@@ -16,7 +16,6 @@
 #include "protocol/battle.pb.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/campaign.pb.h"
-#include "protocol/league_boss.pb.h"
 #include "protocol/teams.pb.h"
 #include "sandbox/server/rules.h"
 #include "sandbox/server/rules/boon.h"
@@ -263,9 +262,6 @@ void AddBattleRules(Rules& rules) {
   rules.On(Start<msg::CSStageLevelBattle>);
   rules.On(Start<msg::CSStageLevelBattleNew>);
   rules.On(Finish);
-  // The titan hunt's results have been seen; the sandbox keeps no pending boss reward to clear.
-  rules.On<msg::CSClearBossReward>(
-      [](Player&, const msg::CSClearBossReward&) { return msg::SCClearBossReward(); });
 }
 
 }  // namespace sandbox

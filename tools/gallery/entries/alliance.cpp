@@ -78,7 +78,7 @@ void FinishHunt(Driver& player) {
   result.setReducedLevel(3);
   result.setDamage(12400);
   for (const auto& [name, damage] :
-       {std::pair{"Aldric", 8700}, {"Warden1", 12400}, {"Brenna", 2100}}) {
+       {std::pair{"Warden1", 12400}, {"Aldric", 8700}, {"Brenna", 2100}}) {
     msg::DLeagueBossTopPlayer& top = *result.add_players();
     top.setHumanId(0);
     top.setName(name);
