@@ -3,6 +3,7 @@
 #include "alliance/params.h"
 #include "alliance/ui/alliance_dialogs.h"
 #include "core/language_manager.h"
+#include "player/model/player_model.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/league_boss.pb.h"
@@ -77,8 +78,10 @@ void FinishHunt(Driver& player) {
   result.setScoreRank("A");
   result.setReducedLevel(3);
   result.setDamage(12400);
+  // The player's own damage leads, by the name that the player goes by.
+  const std::string own = PlayerModel::Instance().Name();
   for (const auto& [name, damage] :
-       {std::pair{"Warden1", 12400}, {"Aldric", 8700}, {"Brenna", 2100}}) {
+       {std::pair{own.c_str(), 12400}, {"Aldric", 8700}, {"Brenna", 2100}}) {
     msg::DLeagueBossTopPlayer& top = *result.add_players();
     top.setHumanId(0);
     top.setName(name);
