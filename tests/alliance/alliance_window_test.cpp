@@ -186,6 +186,30 @@ TEST_F(AllianceWindows, AppliesOnlyWithEnoughTrophies) {
   EXPECT_FALSE(Model().HasLeague());
 }
 
+// Iron Wolves' leader is no player: a minute after the application, the player is let in and told
+// so once back in the city.
+TEST_F(AllianceWindows, AnApplicationToAnAllianceOfStandInsIsAnswered) {
+  SetTrophies(player, 200);
+  ViewAlliance(player, "Iron Wolves");
+  player.Click("Rect_JoinButtons/GameButton_Apply");
+  player.WaitForWindow(W::Window_AllianceRequestJoin);
+  player.Click("GameButton_Send");
+  player.WaitFor<msg::SCLeagueRequest>();
+  while (WindowManager::CurrentWindow() != WindowNavigator::kNone) player.Back();
+  player.Wait(30);
+  EXPECT_FALSE(Model().HasLeague());
+
+  player.Wait(31);
+  player.WaitForWindow(W::Window_AllianceTwiceNotarize);
+  EXPECT_TRUE(player.SeesText("Welcome to Iron Wolves!"));
+  EXPECT_TRUE(Model().HasLeague());
+  EXPECT_EQ(Model().MyAllianceInfo().Name, "Iron Wolves");
+  // OK leads into the alliance.
+  player.Click("Window_AllianceTwiceNotarize/Panel/Buttons/GameButton_OK");
+  player.WaitForWindow(W::Window_Alliance);
+  EXPECT_TRUE(player.SeesText("Garrick"));
+}
+
 TEST_F(AllianceWindows, TheLeaderAcceptsAnApplicationAndCannotLeaveOthersBehind) {
   Lead(player);
   player.Give(

@@ -50,6 +50,10 @@ enum Notice { kAccepted = 1, kRemoved = 2, kLeaderRecalled = 3, kBoardMessage = 
 constexpr int64_t kStandInSeen = 60LL * 60 * 1000;
 constexpr int64_t kStandInMembership = 30LL * 24 * 60 * 60 * 1000;
 constexpr int64_t kStandInLeaderStayed = 15LL * 24 * 60 * 60 * 1000;
+// A leader who exists only here answers an application this long after the player's last one:
+// the oldest first, yes while there is room. The player's number holds when that was.
+constexpr int64_t kStandInAnswers = 60LL * 1000;
+constexpr char kAppliedAt[] = "league applied at";
 
 msg::CSRecommendLeague& Index(World& world) {
   return world.State<msg::CSRecommendLeague>("leagues");
@@ -496,6 +500,7 @@ void Apply(Player& player, const msg::CSLeagueRequest& request) {
   application.setLevel(player.Human().getLevel());
   application.setMedals(player.Human().getMedal());
   application.setAvatarInfo(player.Human().getAvatarInfo());
+  player.Number(kAppliedAt) = player.Now();
   player.Reply(Succeeded<msg::SCLeagueRequest>());
   Broadcast(world, request.getLeagueId());
 }
@@ -1005,6 +1010,33 @@ void EndHunt(World& world, int64_t league_id) {
   }
 }
 
+// The stand-in leaders answer the player's applications that have waited long enough.
+void StandInLeadersAnswer(Player& player) {
+  const int64_t applied = player.Number(kAppliedAt);
+  if (applied == 0 || player.Now() < applied + kStandInAnswers) return;
+  player.Number(kAppliedAt) = 0;
+  if (player.Number(kMyLeague) != 0) return;
+  World& world = player.GetWorld();
+  int64_t chosen = 0;
+  int64_t asked = 0;
+  for (const int64_t id : Index(world).getLeagueIds()) {
+    msg::SCLeagueInit& league = LeagueOf(world, id);
+    const auto leader =
+        std::ranges::find(league.getMembers(), kLeader, &msg::DLeagueMember::getRank);
+    if (leader == league.getMembers().end() || world.Find(leader->getHumanId()) ||
+        league.getMembers().size() >= kMaxMembers) {
+      continue;
+    }
+    for (const msg::DLeagueRequest& request : league.getRequests()) {
+      if (request.getHumanId() != player.Id() || (chosen != 0 && request.getRequestTime() >= asked))
+        continue;
+      chosen = id;
+      asked = request.getRequestTime();
+    }
+  }
+  if (chosen != 0) Admit(world, chosen, player);
+}
+
 // A titan that nobody felled in its time escapes.
 void LetTitanEscape(Player& player) {
   World& world = player.GetWorld();
@@ -1113,6 +1145,7 @@ void AddAllianceRules(Rules& rules) {
   rules.On(StartTitanBattle);
   rules.OnBattleResult(BattleType::ALLIANCE_TITAN, PayTitanBattle);
   rules.OnTick(LetTitanEscape);
+  rules.OnTick(StandInLeadersAnswer);
   rules.OnLogin(SendUnseenHuntResult, Stage::kLast);
   rules.On<msg::CSClearBossReward>([](Player& player, const msg::CSClearBossReward&) {
     player.Number(kHuntResultUnseen) = 0;
