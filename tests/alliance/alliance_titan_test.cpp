@@ -408,7 +408,7 @@ TEST_F(TitanHunt, FellingTheTitanTellsTheHuntsResultOnceAndPaysItOnce) {
 }
 
 // A titan that outlives its day escapes while the player is away: the result, and its smaller
-// pay, wait for the next login.
+// pay, wait for the next login; then, after a pause, the next titan comes.
 TEST_F(TitanHunt, AnEscapedTitansResultWaitsForTheNextLogin) {
   OpenTitanAttack(player);
   FightFromTheTeam(player, "GameButton_Win", W::Window_AllianceTitanHuntResult);
@@ -428,6 +428,17 @@ TEST_F(TitanHunt, AnEscapedTitansResultWaitsForTheNextLogin) {
   player.Settle();
   EXPECT_FALSE(player.IsOpen(W::Window_AllianceTitanHuntResults));
   EXPECT_EQ(PlayerModel::Instance().Gem(), gems);
+
+  // An hour after the hunt the next titan of the table comes, unhurt, to be hunted anew.
+  EXPECT_NE(Titans().State, kTitanActive);
+  player.Server().MoveClock(std::chrono::minutes(61));
+  player.Wait(2);
+  EXPECT_EQ(Titans().State, kTitanActive);
+  EXPECT_EQ(Titans().GetCurAllianceTitanInfo()->Id, 2);
+  EXPECT_EQ(Titans().GetCurAllianceTitanInfo()->CurHp, Titans().GetCurAllianceTitanInfo()->MaxHp());
+  EXPECT_TRUE(Titans().AllianceTitanEventList().empty());
+  player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+  EXPECT_TRUE(player.CanClick("Item2/GameButton_Attack"));
 }
 
 TEST_F(TitanHunt, WithoutEnergyTheEditorSaysSoAndSendsNothing) {

@@ -42,6 +42,8 @@ constexpr int kMaxMembers = 30;
 constexpr int kMaxApplications = 5;
 constexpr int kMostFound = 20;
 constexpr int64_t kTitanStays = 24LL * 60 * 60 * 1000;
+// From the end of a hunt to the coming of the next titan.
+constexpr int64_t kTitanPause = 60LL * 60 * 1000;
 constexpr int kHarpoonStages[] = {10, 30, 60};
 enum Rank { kLeader = 1, kCoLeader, kElder, kMember };
 enum Notice { kAccepted = 1, kRemoved = 2, kLeaderRecalled = 3, kBoardMessage = 4 };
@@ -209,18 +211,22 @@ void Dissolve(World& world, int64_t id) {
   LeagueOf(world, id).Clear();
 }
 
-// The first titan of the table, hunted for a day.
-void SendTitan(World& world, msg::SCLeagueInit& league) {
-  if (ConfAllianceBoss::array().empty()) return;
-  const ConfAllianceBoss& first = ConfAllianceBoss::array().front();
-  const auto monster = TitanMonster(first.sn);
-  msg::DLeagueBoss& boss = *league.mutable_bossinfo();
-  boss.setSn(first.sn);
+// That titan, at full strength and hunted for a day.
+void BeginHunt(World& world, msg::DLeagueBoss& boss, const ConfAllianceBoss& titan) {
+  const auto monster = TitanMonster(titan.sn);
+  boss.Clear();
+  boss.setSn(titan.sn);
   boss.setHp(monster ? monster->hp : 1);
   boss.setStatus(1);
   boss.setNextTime(world.Now() + kTitanStays);
   boss.setHarpoonAttackNum(0);
   for (const int stage : kHarpoonStages) boss.addHarpoonNumConfig(stage);
+}
+
+// The first titan of the table.
+void SendTitan(World& world, msg::SCLeagueInit& league) {
+  if (ConfAllianceBoss::array().empty()) return;
+  BeginHunt(world, *league.mutable_bossinfo(), ConfAllianceBoss::array().front());
 }
 
 int64_t Found(World& world, msg::DLeagueInfo info, std::vector<msg::DLeagueMember> members) {
@@ -1008,6 +1014,7 @@ void EndHunt(World& world, int64_t league_id) {
     member->Number(kHuntResultUnseen) = 1;
     member->Send(result);
   }
+  LeagueOf(world, league_id).mutable_bossinfo()->setNextTime(world.Now() + kTitanPause);
 }
 
 // The stand-in leaders answer the player's applications that have waited long enough.
@@ -1037,15 +1044,23 @@ void StandInLeadersAnswer(Player& player) {
   if (chosen != 0) Admit(world, chosen, player);
 }
 
-// A titan that nobody felled in its time escapes.
-void LetTitanEscape(Player& player) {
+// A titan that nobody felled in its time escapes, and after a pause the next of the table comes.
+void KeepTitanHunt(Player& player) {
   World& world = player.GetWorld();
   const int64_t id = AllianceOf(player);
   if (id == 0) return;
   const auto boss = LeagueOf(world, id).getBossInfo();
-  if (!boss || boss->getStatus() != kHunted || world.Now() < boss->getNextTime()) return;
-  LeagueOf(world, id).mutable_bossinfo()->setStatus(kEscaped);
-  EndHunt(world, id);
+  if (!boss || world.Now() < boss->getNextTime() || ConfAllianceBoss::array().empty()) return;
+  msg::DLeagueBoss& hunt = *LeagueOf(world, id).mutable_bossinfo();
+  if (hunt.getStatus() == kHunted) {
+    hunt.setStatus(kEscaped);
+    EndHunt(world, id);
+  } else {
+    const auto& titans = ConfAllianceBoss::array();
+    const auto last = std::ranges::find(titans, hunt.getSn(), &ConfAllianceBoss::sn);
+    const bool wraps = last == titans.end() || std::next(last) == titans.end();
+    BeginHunt(world, hunt, wraps ? titans.front() : *std::next(last));
+  }
   Broadcast(world, id);
 }
 
@@ -1144,7 +1159,7 @@ void AddAllianceRules(Rules& rules) {
   rules.On(ChangeLabel);
   rules.On(StartTitanBattle);
   rules.OnBattleResult(BattleType::ALLIANCE_TITAN, PayTitanBattle);
-  rules.OnTick(LetTitanEscape);
+  rules.OnTick(KeepTitanHunt);
   rules.OnTick(StandInLeadersAnswer);
   rules.OnLogin(SendUnseenHuntResult, Stage::kLast);
   rules.On<msg::CSClearBossReward>([](Player& player, const msg::CSClearBossReward&) {
