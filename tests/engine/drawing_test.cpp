@@ -573,6 +573,34 @@ TEST(Pictures, ALargePageDrawnALittleAtATimeShowsEachPart) {
   root->Destroy();
 }
 
+// A page that every window draws from is read and decoded once, whole, however little of it the
+// first frame draws.
+TEST(Pictures, APageSharedByEveryWindowIsDecodedOnceWhole) {
+  Bitmap pixels(300, 600, kRedPixel);
+  pixels.Paste(Bitmap(300, 300, kBluePixel), 0, 300);
+  const std::string png = EncodePng(pixels);
+  int reads = 0;
+  const std::shared_ptr<Texture> page = Texture::Deferred(png, "theme", [&] {
+    ++reads;
+    return std::optional(png);
+  });
+  page->SetSharedByEveryWindow();
+  const Ref<Node> root = MakeBox(nullptr, {1080, 1920});
+  const auto show = [&](int top, Vec2 position) {
+    const Ref<Node> box = MakeBox(root, {100, 100}, position);
+    box->Add<Image>()->SetSprite(std::make_shared<Sprite>(
+        Sprite{.name = "part", .texture = page, .region = {100, top, 100, 100}}));
+  };
+  show(50, {-200, 0});
+  EXPECT_TRUE(Shot().Shows({-200, 0}, kRedPixel));
+  show(450, {200, 0});
+  const Shot later;
+  EXPECT_TRUE(later.Shows({-200, 0}, kRedPixel));
+  EXPECT_TRUE(later.Shows({200, 0}, kBluePixel));
+  EXPECT_EQ(reads, 1);
+  root->Destroy();
+}
+
 // Damaged two thirds of the way into its data, a large page shows none of the rows before, is
 // reported once however often it is drawn, and stays blank.
 TEST(Pictures, ADamagedPageLeavesTheDisplaysCopyBlank) {

@@ -105,7 +105,8 @@ class Display::TextureCache {
   // each straight into the copy made for it now, and toned there, while this thread makes the
   // copies of the rest. Where the copy is the picture that software drawing reads, a picture of
   // which the frame draws little is written only in the bands of rows that it draws, and the rest
-  // of its copy takes no memory until a later frame draws there and decodes it again.
+  // of its copy takes no memory until a later frame draws there and decodes it again. A picture
+  // that every window draws a part of is written whole at once: each window would decode it again.
   void DecodeAhead(const DrawList& list) {
     wanted_.clear();
     for (const DrawBatch& batch : list.batches) {
@@ -123,8 +124,9 @@ class Display::TextureCache {
       }
       if (found != copies_.end()) Finish(*texture, found->second);
       RowBands& bands = wanted_[key];
-      bands.resize(BandCount(texture->Height()), !draws_in_place_);
-      if (draws_in_place_) MarkDrawnRows(list, batch, texture->Height(), {}, &bands);
+      const bool whole = !draws_in_place_ || texture->IsSharedByEveryWindow();
+      bands.resize(BandCount(texture->Height()), whole);
+      if (!whole) MarkDrawnRows(list, batch, texture->Height(), {}, &bands);
     }
     // The largest take the longest to decode, and the frame waits for the last to end: they
     // begin first, while this thread makes the copies of the smaller ones.

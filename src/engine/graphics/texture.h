@@ -59,6 +59,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Waits for a decoding begun ahead, without asking for the pixels.
   void FinishDecoding();
 
+  // Drawn in part by nearly every window, each a part of its own, as the theme's pages are: the
+  // display writes it whole the first time it is drawn, rather than decoding it again for each
+  // window that draws rows of it that the others did not.
+  void SetSharedByEveryWindow() { shared_ = true; }
+  bool IsSharedByEveryWindow() const { return shared_; }
+
   const std::string& Name() const { return name_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -102,4 +108,5 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::future<Decoded> decoding_;
   uint32_t revision_ = 0;
   bool decoded_once_ = false;
+  bool shared_ = false;
 };

@@ -95,6 +95,12 @@ std::shared_ptr<Sprite> Atlas::Find(std::string_view name) const {
   return sprite && sprite->name == name ? sprite : nullptr;
 }
 
+void Atlas::ShareEveryPage() const {
+  for (const std::shared_ptr<Sprite>& sprite : sprites_) {
+    if (sprite->texture) sprite->texture->SetSharedByEveryWindow();
+  }
+}
+
 std::shared_ptr<Sprite> Atlas::FindIgnoringCase(std::string_view name) const {
   const auto found = by_lower_name_.find(AsciiToLower(name));
   return found == by_lower_name_.end() ? nullptr : found->second;

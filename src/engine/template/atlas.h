@@ -33,6 +33,8 @@ class Atlas {
   std::shared_ptr<Sprite> Find(std::string_view name) const;
   std::shared_ptr<Sprite> FindIgnoringCase(std::string_view name) const;
   const std::vector<std::shared_ptr<Sprite>>& Sprites() const { return sprites_; }
+  // For the theme's, which every window draws from: each page is written whole when first drawn.
+  void ShareEveryPage() const;
 
  private:
   std::vector<std::shared_ptr<Sprite>> sprites_;

@@ -203,7 +203,10 @@ class Planner {
   std::shared_ptr<Sprite> FindSprite(std::string_view path, const Markup& element) {
     const auto [atlas_name, name] = SpritePath::Parse(path);
     const auto [atlas, is_new] = atlases_.try_emplace(atlas_name);
-    if (is_new && find_atlas_) atlas->second = find_atlas_(atlas_name);
+    if (is_new && find_atlas_) {
+      atlas->second = find_atlas_(atlas_name);
+      if (atlas->second && atlas_name == SpritePath::kThemeAtlas) atlas->second->ShareEveryPage();
+    }
     std::shared_ptr<Sprite> sprite = atlas->second ? atlas->second->Find(name) : nullptr;
     if (!sprite) element.Fail(fmt::format("unknown sprite \"{}\"", path));
     return sprite;
