@@ -74,6 +74,7 @@ void Engine::RunFrame(double seconds) {
   // A frame in which nothing changed would show the same picture again, at the cost of drawing it,
   // unless the last one was drawn only where it changed: then it is drawn whole once.
   Scene& scene = Service<Scene>();
+  bool presented = false;
   // A change too small to move a pixel leaves the picture as it was, and it is shown again only
   // when the window may need it, as when it was uncovered or restored.
   if (!paused_ && (scene.HasChanged() || output_->display.IsApproximate())) {
@@ -82,10 +83,12 @@ void Engine::RunFrame(double seconds) {
     if (drawn || std::exchange(show_again_, false)) {
       output_->display.Present();
       ++presented_frames_;
-      on_presented.Emit();
+      presented = true;
     }
   }
   EndFrame();
+  // What the frame let go of is gone by then, such as the pictures of a window that it closed.
+  if (presented) on_presented.Emit();
 }
 
 void Engine::Step(double seconds) {
@@ -141,6 +144,9 @@ bool Engine::Draw(bool only_changes) {
 
 void Engine::EndFrame() {
   Service<Scene>().EndFrame();
+  // The display's copies of the textures that the freed nodes held go with them, and not at the
+  // next frame drawn, which may be long in coming.
+  if (output_) output_->display.ForgetDeadTextures();
   AudioChannel::StartDecoded();
   TrimTheHeapIfWorthIt();
   if (Preferences* preferences = FindService<Preferences>()) preferences->SaveIfDue();

@@ -51,8 +51,9 @@ class Engine {
 
   Signal<bool> on_pause;
   Signal<bool> on_focus;
-  Signal<> on_quit;       // Once, at the end of the frame in which Quit was called.
-  Signal<> on_presented;  // Each time Run has shown a new picture in the window.
+  Signal<> on_quit;  // Once, at the end of the frame in which Quit was called.
+  // Each time Run has shown a new picture in the window, once the frame has ended.
+  Signal<> on_presented;
 
  private:
   struct Output;

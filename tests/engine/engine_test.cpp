@@ -138,6 +138,24 @@ TEST(Engine, ShowsAFrameOnlyWhenSomethingChanged) {
       << "the window uncovered, with nothing changed";
 }
 
+// So that what is resident then is what the picture needs: the nodes that the frame destroyed,
+// and the pictures that they alone held, are gone by then.
+TEST(Engine, SaysAFrameIsShownOnceWhatItDestroyedIsFreed) {
+  Engine& engine = Service<Engine>();
+  engine.Open({});
+  const Ref<Node> box = MakeBox(nullptr, {100, 100});
+  std::shared_ptr<Texture> texture = Texture::Create(Bitmap(8, 8, Pixel{255, 0, 0, 255}));
+  const std::weak_ptr<Texture> picture = texture;
+  box->Add<Image>()->SetSprite(Sprite::FromTexture(std::move(texture)));
+  engine.RunFrame(0.01);
+  ASSERT_FALSE(picture.expired());
+  std::vector<bool> gone_when_shown;
+  engine.on_presented.Add(Owner::Forever(), [&] { gone_when_shown.push_back(picture.expired()); });
+  box->Destroy();
+  engine.RunFrame(0.01);
+  EXPECT_EQ(gone_when_shown, std::vector{true});
+}
+
 TEST(Engine, LayoutSeesTheLateUpdatesOfItsFrame) {
   class Counter final : public Label {
     void OnLateUpdate() override { SetText(Text() + "0"); }

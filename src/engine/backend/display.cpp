@@ -477,6 +477,8 @@ void Display::ForgetTextures() {
   shown_.Forget();
 }
 
+void Display::ForgetDeadTextures() { textures_->DropOrphans(); }
+
 PixelRect Display::Viewport() const {
   int width = 0;
   int height = 0;

@@ -59,6 +59,8 @@ class Display {
 
   // For when the graphics device has lost them.
   void ForgetTextures();
+  // Frees the copies of textures that are gone.
+  void ForgetDeadTextures();
 
  private:
   class TextureCache;
