@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <span>
 #include <vector>
@@ -230,6 +232,36 @@ TEST(PicturesIntoRows, GetTheBitmapsPixelsWhicheverReaderReadsThem) {
       EXPECT_TRUE(bands.SpareUnwritten());
     }
   }
+}
+
+// The flags of the memory mapping at `address`, as the system lists them.
+std::string MappingFlags(const void* address) {
+  std::ifstream maps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    uintptr_t from = 0, to = 0;
+    if (std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2) {
+      inside =
+          from <= reinterpret_cast<uintptr_t>(address) && reinterpret_cast<uintptr_t>(address) < to;
+    } else if (inside && line.starts_with("VmFlags:")) {
+      return line;
+    }
+  }
+  return {};
+}
+
+// Rows given back take memory again only where they are written: the huge page in which they
+// begin, that the picture's block asked for, no longer asks for it, or the system would gather it
+// whole in the background for the few bytes in use before the rows.
+TEST(PicturesIntoRows, GivenBackLeaveNoHugePageToBeGatheredWhole) {
+  constexpr int kWidth = 1000, kHeight = 1000;
+  constexpr size_t kBefore = 64;
+  auto* block = static_cast<std::byte*>(AllocatePictureBlock(kBefore + kWidth * kHeight * 4));
+  ASSERT_TRUE(block);
+  ASSERT_NE(MappingFlags(block).find(" hg"), std::string::npos) << MappingFlags(block);
+  GiveBackRows(block + kBefore, kWidth * 4, kWidth, kHeight);
+  EXPECT_EQ(MappingFlags(block).find(" hg"), std::string::npos) << MappingFlags(block);
+  std::free(block);
 }
 
 // Whatever was already written, as when the damage comes rows into the data, is cleared.

@@ -141,6 +141,15 @@ void GiveBack(const Rows& rows, int huge_pages) {
     madvise(from, size, MADV_DONTNEED);
   }
   if (const auto [from, size] = within(kReleasedAtOnce); size > 0) madvise(from, size, huge_pages);
+  // A picture's block asks for huge pages from its start, a few bytes before the rows begin. Left
+  // so, its first huge page, which holds a byte or two in use, would be gathered whole in the
+  // background at some later time, and 2 MB of rows that are not written would take memory.
+  const auto start = reinterpret_cast<uintptr_t>(rows.first);
+  if (huge_pages == MADV_NOHUGEPAGE && rows.row_size * rows.height >= kReleasedAtOnce &&
+      start % kReleasedAtOnce != 0) {
+    madvise(reinterpret_cast<void*>(start & ~(kReleasedAtOnce - 1)), kReleasedAtOnce,
+            MADV_NOHUGEPAGE);
+  }
 }
 
 void GiveBackUntilWritten(const Rows& rows) { GiveBack(rows, MADV_HUGEPAGE); }
