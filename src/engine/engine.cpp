@@ -58,6 +58,7 @@ void Engine::Run() {
 }
 
 void Engine::WaitUntil(steady_clock::time_point time) {
+  if (!paused_) output_->display.PrepareAhead(time);
   if (paused_) {
     // The frame rate is very low now, and restoring the window must not have to wait for it.
     output_->events.Wait(std::chrono::ceil<std::chrono::milliseconds>(time - steady_clock::now()));

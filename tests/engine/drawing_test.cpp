@@ -601,6 +601,45 @@ TEST(Pictures, APageSharedByEveryWindowIsDecodedOnceWhole) {
   root->Destroy();
 }
 
+// Its copy made while the window waited for the next frame, a large page shows each part of it
+// that a frame draws, and is read only for what is drawn.
+TEST(Pictures, APageMadeAheadOfItsDrawingShowsEachPart) {
+  Bitmap pixels(300, 600, kRedPixel);
+  pixels.Paste(Bitmap(300, 300, kBluePixel), 0, 300);
+  const std::string png = EncodePng(pixels);
+  int reads = 0;
+  const std::shared_ptr<Texture> page = Texture::Deferred(png, "page", [&] {
+    ++reads;
+    return std::optional(png);
+  });
+  const Ref<Node> root = MakeBox(nullptr, {1080, 1920});
+  const auto show = [&](int top, Vec2 position) {
+    const Ref<Node> box = MakeBox(root, {100, 100}, position);
+    box->Add<Image>()->SetSprite(std::make_shared<Sprite>(
+        Sprite{.name = "part", .texture = page, .region = {100, top, 100, 100}}));
+  };
+  class Player final : public Component {
+   public:
+    std::function<void(int)> on_frame;
+
+   private:
+    void OnUpdate() override { on_frame(++frame_); }
+    int frame_ = 0;
+  };
+  root->Add<Player>()->on_frame = [&](int frame) {
+    if (frame == 3) show(50, {-200, 0});
+    if (frame == 5) show(450, {200, 0});
+    if (frame == 7) Service<Engine>().Quit();
+  };
+  Service<Engine>().Open({});
+  Service<Engine>().Run();
+  const Shot shot;
+  EXPECT_TRUE(shot.Shows({-200, 0}, kRedPixel));
+  EXPECT_TRUE(shot.Shows({200, 0}, kBluePixel));
+  EXPECT_EQ(reads, 2);
+  root->Destroy();
+}
+
 // Damaged two thirds of the way into its data, a large page shows none of the rows before, is
 // reported once however often it is drawn, and stays blank.
 TEST(Pictures, ADamagedPageLeavesTheDisplaysCopyBlank) {

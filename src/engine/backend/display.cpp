@@ -186,6 +186,35 @@ class Display::TextureCache {
     }
   }
 
+  // The first frame that draws such a copy finds its rows all missing, and decodes the picture
+  // into those that it draws, or into all.
+  void PrepareAhead(std::chrono::steady_clock::time_point until) {
+    if (!draws_in_place_) return;
+    for (std::weak_ptr<Texture>& made : Texture::TakeMadeDeferred())
+      ahead_.push_back(std::move(made));
+    while (!ahead_.empty() && until - std::chrono::steady_clock::now() > kRoomToPrepare) {
+      const std::shared_ptr<Texture> texture = ahead_.back().lock();
+      ahead_.pop_back();
+      if (!texture || !texture->DecodesAhead()) continue;
+      const auto [entry, is_new] = copies_.try_emplace({texture.get(), Tone::kOriginal});
+      if (!is_new) continue;
+      Copy& copy = entry->second;
+      copy.original = texture;
+      copy.handle.reset(Allocate(*texture));
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (!copy.handle || SDL_LockTexture(copy.handle.get(), nullptr, &pixels, &pitch) != 0) {
+        copies_.erase(entry);
+        continue;
+      }
+      GiveBackRows(static_cast<std::byte*>(pixels), pitch, texture->Width(), texture->Height());
+      SDL_UnlockTexture(copy.handle.get());
+      copy.rows.assign(BandCount(texture->Height()), false);
+      copy.filled = true;
+      copy.revision = texture->Revision();
+    }
+  }
+
   // Must precede Get in every frame: a new texture may have a dead one's address.
   void DropOrphans() {
     std::erase_if(copies_, [](const auto& entry) { return entry.second.original.expired(); });
@@ -206,6 +235,8 @@ class Display::TextureCache {
 
   // A picture of which a frame draws this share of its rows is written whole, in huge pages.
   static constexpr double kMostlyDrawn = 0.9;
+  // Making a copy of a large page may take some milliseconds on a busy machine.
+  static constexpr auto kRoomToPrepare = std::chrono::milliseconds(6);
   // Beyond the rows that a triangle covers, for the texels that filtering reads around them.
   static constexpr int kFilteredRows = 2;
 
@@ -294,6 +325,8 @@ class Display::TextureCache {
   std::map<std::pair<const Texture*, Tone>, RowBands> wanted_;
   // The same, largest first.
   std::vector<std::pair<const std::pair<const Texture*, Tone>, RowBands>*> order_;
+  // Large pictures made, not yet drawn, of which no copy is made yet: the newest last.
+  std::vector<std::weak_ptr<Texture>> ahead_;
 };
 
 // Software drawing enlarges or reduces a picture into a scratch one each time it draws it, and
@@ -478,6 +511,10 @@ void Display::ForgetTextures() {
 }
 
 void Display::ForgetDeadTextures() { textures_->DropOrphans(); }
+
+void Display::PrepareAhead(std::chrono::steady_clock::time_point until) {
+  textures_->PrepareAhead(until);
+}
 
 PixelRect Display::Viewport() const {
   int width = 0;

@@ -1,6 +1,7 @@
 // The window, or a stand-in for it in main memory, and the drawing into it.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,10 @@ class Display {
   void ForgetTextures();
   // Frees the copies of textures that are gone.
   void ForgetDeadTextures();
+  // While a frame waits for the next, until `until`: makes ahead of their first drawing the copies
+  // of large pictures made since, newest first, so that the frame that first draws them need only
+  // decode them. They take no memory until they are written.
+  void PrepareAhead(std::chrono::steady_clock::time_point until);
 
  private:
   class TextureCache;

@@ -1,11 +1,26 @@
 #include "engine/graphics/texture.h"
 
+#include <mutex>
 #include <utility>
 
 #include "engine/backend/picture_file.h"
 #include "engine/base/heap_trim.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+
+namespace {
+
+// Where no display takes them, as in a program without a window, the oldest are let go.
+constexpr size_t kMostMadeDeferred = 64;
+std::mutex made_deferred_lock;
+std::vector<std::weak_ptr<Texture>> made_deferred;
+
+}  // namespace
+
+std::vector<std::weak_ptr<Texture>> Texture::TakeMadeDeferred() {
+  const std::lock_guard lock(made_deferred_lock);
+  return std::exchange(made_deferred, {});
+}
 
 std::shared_ptr<Texture> Texture::Create(Bitmap pixels, std::string name) {
   std::shared_ptr<Texture> texture(new Texture);
@@ -29,6 +44,14 @@ std::shared_ptr<Texture> Texture::Deferred(std::string bytes, std::string name, 
   texture->height_ = size->height;
   texture->source_ = std::move(source);
   if (!texture->source_) texture->encoded_ = std::move(bytes);
+  if (texture->DecodesAhead()) {
+    const std::lock_guard lock(made_deferred_lock);
+    if (made_deferred.size() >= kMostMadeDeferred) {
+      std::erase_if(made_deferred, [](const auto& made) { return made.expired(); });
+      if (made_deferred.size() >= kMostMadeDeferred) made_deferred.erase(made_deferred.begin());
+    }
+    made_deferred.push_back(texture);
+  }
   return texture;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/bitmap.h"
 
@@ -42,6 +43,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // Only these rows are written, and the others left as they are.
     RowBands only;
   };
+
+  // The large deferred pictures made since the last call, newest last, so that the display may make
+  // its copy of each ahead of its first drawing, while a frame waits for the next. From any thread.
+  static std::vector<std::weak_ptr<Texture>> TakeMadeDeferred();
 
   // Begins to decode a large deferred picture, such as an atlas page, on a thread of its own, so
   // that the pages that a frame is first to draw decode side by side. Smaller ones are left to
