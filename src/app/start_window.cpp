@@ -1,6 +1,5 @@
 #include "app/start_window.h"
 
-#include "assets/startup/befor_in_game_load_manager.h"
 #include "assets/update/hot_update_manager.h"
 #include "config/global_constants.h"
 #include "core/language_manager.h"
@@ -41,9 +40,6 @@ void StartWindow::OnUpdate() {
   service_button_->SetActive(state >= InitializeState::SDKLoginSucceed);
   if (state == InitializeState::LobbyLoginSucceed && !logged_in_at_) {
     logged_in_at_ = std::chrono::steady_clock::now();
-    // What the game's first screens need loads while the bar fills, and the login window finds it
-    // done.
-    BeforInGameLoadManager::Instance().LoadAhead();
   }
   if (state == InitializeState::LobbyLoginSucceed && progress_.Value() > kFull) {
     RunTimer::Instance().OnUpdate.Remove(this, &StartWindow::OnUpdate);

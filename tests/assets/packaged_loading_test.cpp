@@ -87,25 +87,4 @@ TEST_F(PackagedLoading, ThePreGameLoadRunsOnceInSlices) {
   EXPECT_EQ(windows.size(), 6);
 }
 
-TEST_F(PackagedLoading, ALoadBegunAheadFinishesTheOneThatFindsItUnderWay) {
-  AllowErrors("async load resources failed");
-  ConfigUtil::SetSource(TablesInFolder(Service<AppFolders>().Content()));
-  BeforInGameLoadManager& loads = BeforInGameLoadManager::Instance();
-  loads.Unload();
-  loads.LoadAhead();
-  Step(1);
-  int finished = 0;
-  float last_progress = 0;
-  loads.Load({this, [&](float value) { last_progress = value; }}, {this, [&] { ++finished; }});
-  EXPECT_EQ(finished, 0) << "told it was done while the tables are still loading";
-  Step(20);
-  EXPECT_EQ(finished, 1);
-  EXPECT_EQ(last_progress, 1);
-  EXPECT_TRUE(ConfFact::ResLoaded());
-
-  loads.LoadAhead();
-  loads.Load({}, {this, [&] { ++finished; }});
-  EXPECT_EQ(finished, 2);
-}
-
 }  // namespace

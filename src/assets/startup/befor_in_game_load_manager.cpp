@@ -42,22 +42,16 @@ std::vector<NeedLoadAssetsItem> AssetRequests() {
 }  // namespace
 
 void BeforInGameLoadManager::Load(Callback<void(float)> on_progress, Action on_finished) {
-  if (isLoad && finished_) {
+  if (isLoad) {
     EventHelper::Do(on_finished);
     return;
   }
+  isLoad = true;
   onProgressChange = std::move(on_progress);
   onFinished = std::move(on_finished);
-  if (isLoad) return;
-  isLoad = true;
-  finished_ = false;
   // An unloaded run that is still going would finish this one a second time.
   current_load_.End();
   LoadAssets();
-}
-
-void BeforInGameLoadManager::LoadAhead() {
-  if (!isLoad) Load({}, {});
 }
 
 void BeforInGameLoadManager::LoadAssets() {
@@ -95,7 +89,6 @@ Routine BeforInGameLoadManager::LoadTablesAndWindows() {
   }
   Report(1);
   co_await NextFrame();
-  finished_ = true;
   EventHelper::Do(onFinished);
 }
 

@@ -7,12 +7,8 @@
 
 class BeforInGameLoadManager final : public SimpleSingleton<BeforInGameLoadManager> {
  public:
-  // Progress runs from 0 to 1. Once a load has finished, `on_finished` is called at once; while
-  // one begun ahead is still going, these are told of it from there on, and when it ends.
+  // Progress runs from 0 to 1. Once a load has been started, `on_finished` is called at once.
   void Load(Callback<void(float)> on_progress, Action on_finished);
-  // Begins the load, if none has begun, for a later Load to find done or under way: the start
-  // window runs it while its bar fills after the login.
-  void LoadAhead();
   // Lets the next Load run in full again. Nothing is released.
   void Unload() { isLoad = false; }
 
@@ -22,7 +18,6 @@ class BeforInGameLoadManager final : public SimpleSingleton<BeforInGameLoadManag
   void Report(float progress) const;
 
   bool isLoad = false;
-  bool finished_ = false;
   Callback<void(float)> onProgressChange;
   Action onFinished;
   Scope current_load_;
