@@ -83,6 +83,16 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   player.Click("GameButton_Complete");
 }
 
+// Pieces that the map has still to show are not told again by the next victory.
+TEST_F(Puzzle, EachVictoryTellsOnlyOfItsOwnPieces) {
+  PassFirstChapter(player, 0);
+  WinOnMapTwo(player);
+  ASSERT_EQ(Boon().puzzleNewCount, 4);
+  WinOnMapTwoToTheResult(player);
+  EXPECT_EQ(player.TextOf("Rect_Puzzle/Text_Puzzle"), "+4 pieces of the picture");
+  EXPECT_EQ(Boon().puzzleNewCount, 8);
+}
+
 // While the boon runs, a battle on its map costs what the level window shows: a little less.
 TEST_F(Puzzle, ABattleOnTheBoonsMapCostsLessWhileItRuns) {
   PassFirstChapter(player, 0);
