@@ -99,6 +99,11 @@ TEST_F(Puzzle, ABattleOnTheBoonsMapCostsLessWhileItRuns) {
   const int64_t full = ConfLevelInfo::Get(kFirstMapTwoLevel)->energy;
   const int64_t off = ParseNumber<int>(ConfConstants::Get("RUROZUVIGIFT_ENERGY")->value).value();
   ASSERT_GT(off, 0);
+  player.Open(
+      WindowType::Window_EditTeam,
+      EditTeamParamMain{.CombatLevelsID = kFirstMapTwoLevel, .teamId = 1, .isFillItem = true});
+  EXPECT_EQ(player.TextOf("GameButton_Battle/Text"),
+            fmt::format("Battle! · {} energy", full - off));
   int64_t before = PlayerModel::Instance().PveEnergy();
   WinOnMapTwo(player);
   EXPECT_EQ(before - PlayerModel::Instance().PveEnergy(), full - off);
