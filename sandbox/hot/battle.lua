@@ -48,6 +48,8 @@ end
 -- Records a start reply's battle whose screen another opens, as the war map does after its run.
 function battle.Expect(start)
   running = start
+  -- The pieces of the picture that the map has still to show; the result tells only of more.
+  start.puzzleBefore = PowerExemptionModel.puzzleNewCount()
   BattleTeamModel.Init(start.battleTeam or {})
 end
 
@@ -118,7 +120,9 @@ battle.ShowResultWindow = ShowResultWindow
 battle.routes[KIND.STAGE_LEVEL] = function(reply, started)
   local level = started and started.levelId or 0
   if reply.win and level > 0 then WorldMapModel.SetPassLevel(level) end
-  ShowResultWindow(reply, started, { Id = level, Lost = started and started.info or {} })
+  ShowResultWindow(reply, started, {
+    Id = level, Lost = started and started.info or {}, PuzzleBefore = started and started.puzzleBefore or 0,
+  })
 end
 
 -- A war attack: the war editor's param tells the map to run the attack, and the map opens the

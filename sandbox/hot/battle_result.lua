@@ -85,10 +85,11 @@ function Result:ShowWinnings(data)
   end
 end
 
--- A win on the map of the running boon brings pieces of its picture; the map flies them in later.
+-- A win on the map of the running boon brings pieces of its picture; the map flies them in later,
+-- with those of earlier wins that it has not shown yet.
 function Result:ShowPuzzlePieces(data, level)
   local row = self.view:Child("Rect_Puzzle")
-  local pieces = PowerExemptionModel.puzzleNewCount()
+  local pieces = PowerExemptionModel.puzzleNewCount() - (data.PuzzleBefore or 0)
   local boon = level and PowerExemptionModel.IsPowerExemptionActivity(level.isFormal)
   local shown = (data.IsWin and boon and pieces > 0) == true
   row:SetActive(shown)

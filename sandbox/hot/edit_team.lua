@@ -5,6 +5,7 @@ local EditTeam = {}
 Hot_Project.Window_EditTeam = EditTeam
 
 local WINDOW, MINE_WAR_WINDOW = 1209, 1222
+local OUT_OF_ENERGY_WINDOW = 1121
 local SHOW_HERO, SHOW_TROOP, ITEMS = 0, 1, 2
 local POSITIONS, ITEM_PLACES = 5, 4
 local ANY_STAR = 2147483647
@@ -80,14 +81,25 @@ function EditTeam:Follow()
   self:Refresh()
 end
 
+-- What a campaign battle costs: its level's energy, less the boon's on the boon's own map.
+local function EnergyCost(level)
+  local row = Conf.Get("LevelInfo", level)
+  if not row then return 0 end
+  local energy = row.energy or 0
+  if PowerExemptionModel.IsPowerExemptionActivity(row.isFormal) then
+    local off = Conf.Get("Constants", "RUROZUVIGIFT_ENERGY")
+    energy = energy - (off and tonumber(off.value) or 0)
+  end
+  return math.max(energy, 0)
+end
+
 -- A campaign battle costs energy, which its button tells.
 function EditTeam:ShowEnergyCost()
   if self.titan then
     return self.view:Child("GameButton_Battle"):Child("Text"):SetText(Tr("edit_team_battle"))
   end
   if self.level <= 0 then return end
-  local row = Conf.Get("LevelInfo", self.level)
-  local energy = row and row.energy or 0
+  local energy = EnergyCost(self.level)
   local label = self.view:Child("GameButton_Battle"):Child("Text")
   label:SetText(energy > 0 and Tr("edit_team_battle_energy", energy) or Tr("edit_team_battle"))
 end
@@ -275,6 +287,10 @@ function EditTeam:StartBattle()
   local team = self:Team()
   if team:TeamHeroIsEmpty() then return TipManager.ShowErrorTip("edit_team_no_hero") end
   if self.titan then return self:AttackTitan() end
+  -- Without the energy the server would refuse the battle: the way to more opens instead.
+  if PlayerModel.GetTokForString("PveEnergy") < EnergyCost(self.level) then
+    return WindowManager.ShowWindow(OUT_OF_ENERGY_WINDOW)
+  end
   self.starting = true
   Teams().SetLastPveAttackTeamId(self.team)
   Teams().CSSaveTeam(false, 0)

@@ -83,12 +83,27 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   player.Click("GameButton_Complete");
 }
 
+// Pieces that the map has still to show are not told again by the next victory.
+TEST_F(Puzzle, EachVictoryTellsOnlyOfItsOwnPieces) {
+  PassFirstChapter(player, 0);
+  WinOnMapTwo(player);
+  ASSERT_EQ(Boon().puzzleNewCount, 4);
+  WinOnMapTwoToTheResult(player);
+  EXPECT_EQ(player.TextOf("Rect_Puzzle/Text_Puzzle"), "+4 pieces of the picture");
+  EXPECT_EQ(Boon().puzzleNewCount, 8);
+}
+
 // While the boon runs, a battle on its map costs what the level window shows: a little less.
 TEST_F(Puzzle, ABattleOnTheBoonsMapCostsLessWhileItRuns) {
   PassFirstChapter(player, 0);
   const int64_t full = ConfLevelInfo::Get(kFirstMapTwoLevel)->energy;
   const int64_t off = ParseNumber<int>(ConfConstants::Get("RUROZUVIGIFT_ENERGY")->value).value();
   ASSERT_GT(off, 0);
+  player.Open(
+      WindowType::Window_EditTeam,
+      EditTeamParamMain{.CombatLevelsID = kFirstMapTwoLevel, .teamId = 1, .isFillItem = true});
+  EXPECT_EQ(player.TextOf("GameButton_Battle/Text"),
+            fmt::format("Battle! · {} energy", full - off));
   int64_t before = PlayerModel::Instance().PveEnergy();
   WinOnMapTwo(player);
   EXPECT_EQ(before - PlayerModel::Instance().PveEnergy(), full - off);

@@ -22,6 +22,7 @@
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
 #include "tools/driver/target.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -314,6 +315,19 @@ TEST_F(Tarot, CardsAreDealtAndTurnedWithKeysFromGemsAndAVideo) {
   player.Wait(2);
   EXPECT_EQ(player.TextOf("GameButton_Flop/Count"), "x2");
   EXPECT_EQ(Activities().currentPlayAdvertCount, 1);
+}
+
+// A card lying face down keeps its reward to itself: a tap on its back explains nothing.
+TEST_F(Tarot, ACardFaceDownTellsNothingOfItsReward) {
+  PassFirstChapter(player);
+  ChooseSix(player);
+  StartTheDraw(player);
+  const std::string card = "TarotDrawCardGroup6/TarotDrawCardItem";
+  ASSERT_EQ(player.Count(card + "/reverseSideGo"), 6);
+  player.ClickAt(ScreenCentreOf(*player.Find(card + "/frontSideGo/Rect_Award")));
+  player.Wait(0.5);
+  for (const auto& entry : TipManager::uiMap())
+    EXPECT_FALSE(TipManager::IsShown(entry.first)) << "tip " << entry.first;
 }
 
 // A tarot of four cards lays them two by two, shuffles them and records them in that layout.

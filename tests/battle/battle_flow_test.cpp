@@ -14,6 +14,8 @@
 #include "protocol/campaign.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/teams.pb.h"
+#include "sandbox/server/goods.h"
+#include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/log_check.h"
 #include "tests/support/played_game.h"
@@ -74,6 +76,23 @@ TEST_F(Battles, TheTeamIsChangedRenamedSavedAndTakenIntoAWonBattle) {
   EXPECT_GT(player.Count("TokenForBattleResult"), 0);
   EXPECT_EQ(PlayerModel::Instance().Food(), food + result.getDropInfo()->getFood());
   EXPECT_TRUE(WorldMapModel::Instance().IsPassLevel(kFirstLevel));
+}
+
+// Short of a level's energy, its battle is not asked for: the window that offers more opens.
+TEST_F(Battles, ABattleWithoutItsEnergyOffersMoreInsteadOfStarting) {
+  player.Settle();
+  const int64_t spare =
+      PlayerModel::Instance().PveEnergy() - ConfLevelInfo::Get(kFirstLevel)->energy + 1;
+  ASSERT_GT(spare, 0);
+  player.Give([spare](sandbox::Player& account) {
+    account.Charge({sandbox::Goods::Energy(sandbox::kPveEnergy, spare)});
+  });
+  player.Settle();
+  OpenForLevel(player, kFirstLevel);
+  player.Click("GameButton_Battle");
+  player.WaitForWindow(WindowType::Window_OutOfPveEnergy);
+  EXPECT_TRUE(player.Server().Requests<msg::CSStageLevelBattle>().empty());
+  EXPECT_TRUE(player.IsOpen(WindowType::Window_EditTeam));
 }
 
 TEST_F(Battles, AutoFillPutsTheStrongestFreeHeroInAnEmptyPositionAndBackLeavesTheTeam) {
