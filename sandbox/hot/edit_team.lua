@@ -86,10 +86,14 @@ function EditTeam:ShowEnergyCost()
     return self.view:Child("GameButton_Battle"):Child("Text"):SetText(Tr("edit_team_battle"))
   end
   if self.level <= 0 then return end
-  local row = Conf.Get("LevelInfo", self.level)
-  local energy = row and row.energy or 0
+  local energy = self:EnergyCost()
   local label = self.view:Child("GameButton_Battle"):Child("Text")
   label:SetText(energy > 0 and Tr("edit_team_battle_energy", energy) or Tr("edit_team_battle"))
+end
+
+function EditTeam:EnergyCost()
+  local row = self.level > 0 and Conf.Get("LevelInfo", self.level)
+  return row and row.energy or 0
 end
 
 function EditTeam:OnClose()
@@ -275,6 +279,8 @@ function EditTeam:StartBattle()
   local team = self:Team()
   if team:TeamHeroIsEmpty() then return TipManager.ShowErrorTip("edit_team_no_hero") end
   if self.titan then return self:AttackTitan() end
+  -- Too little energy: the refill window opens over the editor, which keeps the team.
+  if PlayerModel.GetTokForString("PveEnergy") < self:EnergyCost() then return OutOfPveEnergy.Show() end
   self.starting = true
   Teams().SetLastPveAttackTeamId(self.team)
   Teams().CSSaveTeam(false, 0)

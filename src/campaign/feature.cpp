@@ -120,6 +120,8 @@ void ExposeBattleWays() {
   Expose("PveGiveUp.Show", [](int levelId) {
     WindowManager::ShowWindow(WindowType::Window_PveGiveUpAd, PveGiveUpAdParam{.Id = levelId});
   });
+  Expose("OutOfPveEnergy.Show",
+         [] { WindowManager::ShowWindow(WindowType::Window_OutOfPveEnergy, OutOfEnergyParam{}); });
 }
 
 void ExposeModes() {
