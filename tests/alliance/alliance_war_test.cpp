@@ -527,6 +527,17 @@ TEST_F(AllianceWarTab, TakingPartOnceTheWarHasBegunHoldsFromTheNextWar) {
   EXPECT_TRUE(War().JoinWar);
 }
 
+// The rule of the war stands as an icon beside the countdown, and a tap on it explains the rule.
+TEST_F(AllianceWarTab, TheWarsRuleIconExplainsTheRule) {
+  JoinAlliance(player, "Silver Ravens");
+  for (int minute = 0; minute < 3; ++minute) Pass(player, std::chrono::minutes(1));
+  ASSERT_EQ(War().WarStage, AllianceWarStage::BattleBefore);
+  player.Click("Toggle_Menu/Content/Item3");
+  player.Click("Item2/GameButton_Skill");
+  EXPECT_TRUE(player.SeesText("Rallying Cry"));
+  EXPECT_TRUE(player.SeesText("10% more health"));
+}
+
 TEST_F(AllianceWarTab, TheToggleOptsInAndTheConfirmationOptsOut) {
   player.Give([](sandbox::Player& account) { sandbox::FoundSampleWarAlliance(account); });
   OpenWarTab(player);

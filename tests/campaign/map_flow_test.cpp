@@ -12,6 +12,7 @@
 #include "protocol/battle_result.pb.h"
 #include "protocol/campaign.pb.h"
 #include "protocol/common.pb.h"
+#include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
@@ -162,6 +163,22 @@ TEST_F(CampaignMap, TheVideoAfterALostLevelGivesBackWhatItCost) {
   player.Click("Button_CloseAd");
   player.WaitUntil([&] { return !player.IsOpen(W::Window_PveGiveUpAd); });
   EXPECT_EQ(PlayerModel::Instance().PveEnergy() - before, ConfLevelInfo::Get(10101)->energy);
+}
+
+// A battle that costs more energy than is left offers a refill from the editor, which stays open.
+TEST_F(CampaignMap, TooLittleEnergyForABattleOpensTheRefillWindow) {
+  player.Give([](sandbox::Player& account) {
+    account.Human().setPveEnergy(ConfLevelInfo::Get(10101)->energy - 1);
+  });
+  EnterFirstChapter(player);
+  player.Click("Item[0]/GameButton_Atk");
+  player.WaitForWindow(W::Window_LevelInfo);
+  player.Click("GameButton_Next");
+  player.WaitForWindow(W::Window_EditTeam);
+  player.Click("GameButton_Battle");
+  player.WaitForWindow(W::Window_OutOfPveEnergy);
+  EXPECT_TRUE(player.IsOpen(W::Window_EditTeam));
+  EXPECT_NE(player.Screen(), ScreenType::BATTLE_SCREEN);
 }
 
 TEST_F(CampaignMap, TheChapterWindowGoesBackToTheMapAndTheMapToTheCity) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/geometry.h"
+#include "engine/text/label.h"
 #include "protocol/chat.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
@@ -267,6 +268,26 @@ TEST_F(Chat, AMemberSpeaksInTheAllianceRoom) {
     EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "");
     player.Restart();
   }
+}
+
+// The alliance window's strip shows a line's emoji as the chat does, and a member's mark-up as
+// written.
+TEST_F(Chat, TheAllianceStripShowsEmojiAndNoMarkUp) {
+  player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+  player.Open(WindowType::Window_Chat);
+  player.Click("Toggle_Alliance");
+  if (player.IsOpen(WindowType::Window_AllianceNotice)) player.Back();
+  player.Type("bottom/inputField", "<b>hi</b>");
+  player.Click("bottom/emoji");
+  player.Click("Slot1");
+  player.Click("TipsPostEvent");
+  player.Click("bottom/gameButton_Send");
+  player.Settle();
+  player.Open(WindowType::Window_Alliance);
+  const auto strip = player.Find<Label>("Rect_Chat/Item[0]/mNameText");
+  EXPECT_TRUE(strip->IsRich());
+  EXPECT_THAT(strip->Text(), testing::HasSubstr("<sprite name=\"emoji_smile\">"));
+  EXPECT_THAT(strip->Text(), testing::Not(testing::HasSubstr("<b>")));
 }
 
 TEST_F(Chat, ChoosingTheRoomThePlayerIsInSendsNothing) {

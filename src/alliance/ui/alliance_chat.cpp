@@ -12,6 +12,8 @@
 #include "engine/scene/fields.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "social/model/chat_text.h"
+#include "social/ui/chat/chat_rows.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/regex.h"
@@ -97,10 +99,13 @@ void AllianceChatItem::SetItemData(const msg::DPelChatMessageInfo& message, int)
     } catch (const std::runtime_error& error) {
       LogWarning("A broken system line of the alliance chat: {}", error.what());
     }
-    mNameText->SetText(Tr("chat_system_title_001", text));
+    mNameText->SetText(Tr("chat_system_title_001", ChatText::Plain(text)));
   } else {
+    // The line's emoji show as in the chat; whatever else a member wrote shows as written.
     const std::string name = message.getUidInfo() ? message.getUidInfo()->getName() : "";
-    mNameText->SetText(Tr("chat_player_title_001", name, WithoutBreaks(message.getContent())));
+    mNameText->SetSprites(ChatEmojiSprites());
+    mNameText->SetText(Tr("chat_player_title_001", ChatText::Plain(name),
+                          ChatText::ForDisplay(WithoutBreaks(message.getContent()))));
   }
   SetIcon(Image_Icon, IconType::Chat, "Ui_chat_frame_007", &need_unload_);
 }
