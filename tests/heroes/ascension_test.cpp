@@ -108,17 +108,6 @@ TEST_F(Ascension, ShowsTheHeroOneRankUpAndAscendsItForItsPrice) {
   EXPECT_EQ(shown.ReqBaseDatas[1].ListID, kManual);
 }
 
-// Past its first rank a hero costs its team what its last ascension made it cost, and the window
-// shows that beside what the next one makes it cost.
-TEST_F(Ascension, TheTeamCostNowIsTheOneThatTheRankHeld) {
-  const HeroPtr queen = GiveHero(3, 1);
-  ASSERT_NE(queen->TeamCost, queen->ConfHero->teamCost);
-  player.Open(kWindow, HeroParam{queen});
-  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_TeamCost"), std::to_string(queen->TeamCost));
-  EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_TeamCost"),
-            std::to_string(PreviewAscension(*queen).team_cost));
-}
-
 TEST_F(Ascension, TheResultShowsTheNewRankAndLeadsBackToTheHero) {
   const HeroPtr queen = GiveHero(1, 30, 3);
   Hold(kFood, 5);

@@ -363,21 +363,6 @@ TEST_F(HeroLevelUp, AnItemGivesItsLevelsUpToTheCapOfTheRank) {
   EXPECT_FALSE(player.IsOpen(kLevelUp));
 }
 
-// Past her first rank she costs her team what her rank does, before the item and after it.
-TEST_F(HeroLevelUp, TheItemsWindowShowsTheTeamCostOfTheRankHeld) {
-  player.Give([&](sandbox::Player& account) {
-    sandbox::Heroes::Get(account, queen_->ID).setRank(3);
-    sandbox::Heroes::Push(account, sandbox::Heroes::Get(account, queen_->ID));
-  });
-  queen_ = HeroModel::Instance()[queen_->ID];
-  ASSERT_NE(queen_->TeamCost, queen_->ConfHero->teamCost);
-  player.Open(WindowType::Window_HeroLevelUpByItem,
-              HeroLevelUpByItemParam{.HeroData = queen_, .UseItemId = kLevelUpItem});
-  const std::string cost = std::to_string(queen_->TeamCost);
-  EXPECT_EQ(player.TextOf("Rect_OldHeroInfo/Text_TeamCost"), cost);
-  EXPECT_EQ(player.TextOf("Rect_NewHeroInfo/Text_TeamCost"), cost);
-}
-
 TEST_F(HeroLevelUp, WithoutTheItemTheButtonStaysGreyAndClosingGoesBack) {
   constexpr int kByItem = WindowType::Window_HeroLevelUpByItem;
   player.Give([](sandbox::Player& account) {

@@ -178,9 +178,9 @@ void HeroComparisonWindow::ShowAscension(const AscensionPreview& preview) {
   ShowRankMarks(kOld, hero_->Dhero->getRank());
   Child<Label>(In(kOld, "Rect_HeroInfo/Text_HeroLevel"))
       ->SetText(Tr("UI_Window_HeroAscension_02", hero_->HeroLevel));
-  // What the hero costs a team at the rank it holds, as the teams count it.
+  // The table's own cost, whatever the rank.
   Child<Label>(In(kOld, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(std::to_string(hero_->TeamCost));
+      ->SetText(std::to_string(hero_->ConfHero->teamCost));
 
   ShowPanel(kNew);
   ShowRankMarks(kNew, hero_->Dhero->getRank() + 1);

@@ -54,9 +54,8 @@ void Window_HeroLevelUpByItem::initUI() {
   ShowRankMarks(kOld, hero_->Dhero->getRank());
   Child<Label>(In(kOld, "Rect_HeroInfo/Text_HeroLevel"))
       ->SetText(Tr("UI_Window_HeroAscension_02", hero_->HeroLevel));
-  // What the hero costs a team at the rank it holds; a level-up keeps it.
   Child<Label>(In(kOld, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(std::to_string(hero_->TeamCost));
+      ->SetText(std::to_string(hero_->ConfHero->teamCost));
   initNew();
   Child("Image_Bottom/Rect_ItemBox")->DestroyChildren();
   initItemBox();
@@ -79,7 +78,7 @@ void Window_HeroLevelUpByItem::initNew() {
   ShowNewSkill(skill_level_);
   ShowRankMarks(kNew, hero_->Dhero->getRank());
   Child<Label>(In(kNew, "Image_Bg/Image_TeamCost/Text_TeamCost"))
-      ->SetText(std::to_string(hero_->TeamCost));
+      ->SetText(std::to_string(hero_->ConfHero->teamCost));
 }
 
 void Window_HeroLevelUpByItem::initItemBox() {
