@@ -115,6 +115,20 @@ TEST_F(AllianceWarFlow, TheEndBringsAResultThatPaysOnce) {
   EXPECT_FALSE(player.WaitFor<msg::SCObtainCountReward>().getResult());
 }
 
+// The next war's match may begin before the result is claimed: the claim still pays.
+TEST_F(AllianceWarFlow, AResultClaimedAfterTheNextMatchBeganStillPays) {
+  FoundWarAlliance(player);
+  Join(player, true);
+  MoveTo(player, AllianceWarStage::BattleBegan);
+  MoveTo(player, AllianceWarStage::BattleEnd);
+  MoveTo(player, AllianceWarStage::MatchBefore);
+  const int64_t gems = PlayerModel::Instance().Gem();
+  AllianceModel::CSObtainCountReward();
+  EXPECT_TRUE(player.WaitFor<msg::SCObtainCountReward>().getResult());
+  player.Settle();
+  EXPECT_GT(PlayerModel::Instance().Gem(), gems);
+}
+
 TEST_F(AllianceWarFlow, TheResultsWindowRevealsTheRewardsExplainsTheTugAndClaimsOnConfirm) {
   FoundWarAlliance(player);
   Join(player, true);

@@ -368,7 +368,6 @@ void BeginWar(Player& player, int64_t league) {
     mine.Clear();
     mine.setJoinWar(joined);
     mine.setJoinPoint(share);
-    each->Number("war reward pending") = 0;
     if (joined) own.addGrids(PlayerGrid(*each, RankIn(world, league, each->Id())));
   }
 
@@ -419,6 +418,11 @@ void EndWar(World& world, int64_t league) {
   for (Player* each : MembersOnline(world, league)) {
     if (!FindGrid(war, each->Id())) continue;
     msg::SCLeagueWarReward& reward = PendingReward(*each);
+    // A result the member never claimed is theirs all the same: it is paid before the new one.
+    if (each->Number("war reward pending") != 0) {
+      const msg::DDropInfo& unclaimed = *reward.getDropInfo();
+      each->Grant({Goods::Gems(unclaimed.getDiamond()), Goods::Food(unclaimed.getFood())});
+    }
     reward.Clear();
     reward.setWinStatus(result);
     // What the claim will grant.
