@@ -46,14 +46,19 @@ void EnterFirstChapter(Driver& player) {
   player.WaitForWindow(W::Window_ChapterInfo);
 }
 
-// From the city into the first level's battle: its briefing, its team and the battle screen.
-void FightTheFirstLevel(Driver& player) {
+// From the city through the first level's briefing and its team to the battle button, pressed.
+void PressTheFirstLevelsBattle(Driver& player) {
   EnterFirstChapter(player);
   player.Click("Item[0]/GameButton_Atk");
   player.WaitForWindow(W::Window_LevelInfo);
   player.Click("GameButton_Next");
   player.WaitForWindow(W::Window_EditTeam);
   player.Click("GameButton_Battle");
+}
+
+// From the city into the first level's battle screen.
+void FightTheFirstLevel(Driver& player) {
+  PressTheFirstLevelsBattle(player);
   player.WaitForScreen(ScreenType::BATTLE_SCREEN);
 }
 
@@ -170,12 +175,7 @@ TEST_F(CampaignMap, TooLittleEnergyForABattleOpensTheRefillWindow) {
   player.Give([](sandbox::Player& account) {
     account.Human().setPveEnergy(ConfLevelInfo::Get(10101)->energy - 1);
   });
-  EnterFirstChapter(player);
-  player.Click("Item[0]/GameButton_Atk");
-  player.WaitForWindow(W::Window_LevelInfo);
-  player.Click("GameButton_Next");
-  player.WaitForWindow(W::Window_EditTeam);
-  player.Click("GameButton_Battle");
+  PressTheFirstLevelsBattle(player);
   player.WaitForWindow(W::Window_OutOfPveEnergy);
   EXPECT_TRUE(player.IsOpen(W::Window_EditTeam));
   EXPECT_NE(player.Screen(), ScreenType::BATTLE_SCREEN);

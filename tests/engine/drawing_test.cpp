@@ -573,51 +573,52 @@ TEST(Pictures, ALargePageDrawnALittleAtATimeShowsEachPart) {
   root->Destroy();
 }
 
-// A page that every window draws from is read and decoded once, whole, however little of it the
-// first frame draws.
-TEST(Pictures, APageSharedByEveryWindowIsDecodedOnceWhole) {
-  Bitmap pixels(300, 600, kRedPixel);
-  pixels.Paste(Bitmap(300, 300, kBluePixel), 0, 300);
-  const std::string png = EncodePng(pixels);
-  int reads = 0;
-  const std::shared_ptr<Texture> page = Texture::Deferred(png, "theme", [&] {
-    ++reads;
-    return std::optional(png);
-  });
-  page->SetSharedByEveryWindow();
-  const Ref<Node> root = MakeBox(nullptr, {1080, 1920});
-  const auto show = [&](int top, Vec2 position) {
+namespace {
+
+// A large page, red above and blue below, that counts its reads, and the parts of it shown.
+struct RedOverBluePage {
+  explicit RedOverBluePage(const char* name) {
+    Bitmap pixels(300, 600, kRedPixel);
+    pixels.Paste(Bitmap(300, 300, kBluePixel), 0, 300);
+    page = Texture::Deferred(png = EncodePng(pixels), name, [this] {
+      ++reads;
+      return std::optional(png);
+    });
+  }
+  ~RedOverBluePage() { root->Destroy(); }
+
+  void Show(int top, Vec2 position) const {
     const Ref<Node> box = MakeBox(root, {100, 100}, position);
     box->Add<Image>()->SetSprite(std::make_shared<Sprite>(
         Sprite{.name = "part", .texture = page, .region = {100, top, 100, 100}}));
-  };
-  show(50, {-200, 0});
+  }
+
+  std::string png;
+  int reads = 0;
+  std::shared_ptr<Texture> page;
+  Ref<Node> root = MakeBox(nullptr, {1080, 1920});
+};
+
+}  // namespace
+
+// A page that every window draws from is read and decoded once, whole, however little of it the
+// first frame draws.
+TEST(Pictures, APageSharedByEveryWindowIsDecodedOnceWhole) {
+  RedOverBluePage theme("theme");
+  theme.page->SetSharedByEveryWindow();
+  theme.Show(50, {-200, 0});
   EXPECT_TRUE(Shot().Shows({-200, 0}, kRedPixel));
-  show(450, {200, 0});
+  theme.Show(450, {200, 0});
   const Shot later;
   EXPECT_TRUE(later.Shows({-200, 0}, kRedPixel));
   EXPECT_TRUE(later.Shows({200, 0}, kBluePixel));
-  EXPECT_EQ(reads, 1);
-  root->Destroy();
+  EXPECT_EQ(theme.reads, 1);
 }
 
 // Its copy made while the window waited for the next frame, a large page shows each part of it
 // that a frame draws, and is read only for what is drawn.
 TEST(Pictures, APageMadeAheadOfItsDrawingShowsEachPart) {
-  Bitmap pixels(300, 600, kRedPixel);
-  pixels.Paste(Bitmap(300, 300, kBluePixel), 0, 300);
-  const std::string png = EncodePng(pixels);
-  int reads = 0;
-  const std::shared_ptr<Texture> page = Texture::Deferred(png, "page", [&] {
-    ++reads;
-    return std::optional(png);
-  });
-  const Ref<Node> root = MakeBox(nullptr, {1080, 1920});
-  const auto show = [&](int top, Vec2 position) {
-    const Ref<Node> box = MakeBox(root, {100, 100}, position);
-    box->Add<Image>()->SetSprite(std::make_shared<Sprite>(
-        Sprite{.name = "part", .texture = page, .region = {100, top, 100, 100}}));
-  };
+  RedOverBluePage page("page");
   class Player final : public Component {
    public:
     std::function<void(int)> on_frame;
@@ -626,9 +627,9 @@ TEST(Pictures, APageMadeAheadOfItsDrawingShowsEachPart) {
     void OnUpdate() override { on_frame(++frame_); }
     int frame_ = 0;
   };
-  root->Add<Player>()->on_frame = [&](int frame) {
-    if (frame == 3) show(50, {-200, 0});
-    if (frame == 5) show(450, {200, 0});
+  page.root->Add<Player>()->on_frame = [&](int frame) {
+    if (frame == 3) page.Show(50, {-200, 0});
+    if (frame == 5) page.Show(450, {200, 0});
     if (frame == 7) Service<Engine>().Quit();
   };
   Service<Engine>().Open({});
@@ -636,8 +637,7 @@ TEST(Pictures, APageMadeAheadOfItsDrawingShowsEachPart) {
   const Shot shot;
   EXPECT_TRUE(shot.Shows({-200, 0}, kRedPixel));
   EXPECT_TRUE(shot.Shows({200, 0}, kBluePixel));
-  EXPECT_EQ(reads, 2);
-  root->Destroy();
+  EXPECT_EQ(page.reads, 2);
 }
 
 // Damaged two thirds of the way into its data, a large page shows none of the rows before, is
