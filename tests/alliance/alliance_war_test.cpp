@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <set>
@@ -335,6 +336,40 @@ TEST_F(AllianceWarMap, TheSettingsButtonCoversNoCardAndOpensTheMenu) {
   }
   player.Click("Rect_Setting/GameButton_Setting");
   EXPECT_TRUE(player.CanClick("AllianceWarMenuTips/GameButton3"));
+}
+
+// Wherever the map comes to rest, dragged to its bounds before and after a close look, or looking
+// closely at any member, the ground covers the whole screen.
+TEST_F(AllianceWarMap, TheGroundCoversTheScreenWhereverTheMapRests) {
+  ReadyToAttack(player);
+  std::vector<std::string> cards = CardsOf(player, "Rect_Up");
+  for (std::string& card : CardsOf(player, "Rect_Down")) cards.push_back(std::move(card));
+  ASSERT_TRUE(std::ranges::count(cards, "Rect_MapList/Rect_Up/Item1/AllianceWarMemberItem"));
+  const Rect screen = player.Find("Screen_AllianceWarMap")->CanvasRect();
+  const auto covers = [&] {
+    const Rect ground = player.Find("Rect_MapRoot/Image_Map")->CanvasRect();
+    return ground.Intersection(screen) == screen;
+  };
+  const auto drag_to_every_bound = [&](std::string_view zoom) {
+    for (const Vec2 by : {Vec2{900, 0}, Vec2{-900, 0}, Vec2{0, 1500}, Vec2{0, -1500},
+                          Vec2{900, 1500}, Vec2{-900, -1500}}) {
+      player.Drag("Rect_MapRoot/Image_Map", by);
+      player.Wait(3);
+      EXPECT_TRUE(covers()) << zoom << " after a drag by " << by.x << ", " << by.y;
+    }
+  };
+  drag_to_every_bound("at first");
+  for (const std::string& card : cards) {
+    if (!player.CanClick(card)) {
+      player.Drag("Rect_MapRoot/Image_Map",
+                  screen.Center() - player.Find(card)->CanvasRect().Center());
+      player.Wait(3);
+    }
+    player.Click(card);
+    player.Wait(1);
+    EXPECT_TRUE(covers()) << "looking at " << card;
+  }
+  drag_to_every_bound("after a look");
 }
 
 // Each made-up member defends with a team of its own, on both sides.
