@@ -372,6 +372,27 @@ TEST_F(AllianceWarMap, TheGroundCoversTheScreenWhereverTheMapRests) {
   drag_to_every_bound("after a look");
 }
 
+// A line written from the map's chat strip comes back to the strip with its emoji drawn and the
+// member's mark-up shown as written, as the alliance window's strip shows it.
+TEST_F(AllianceWarMap, TheChatStripShowsEmojiAndNoMarkUp) {
+  ReadyToAttack(player);
+  player.Click("Rect_Down/Chat_Content");
+  player.WaitForWindow(WindowType::Window_Chat);
+  if (player.IsOpen(WindowType::Window_AllianceNotice)) player.Back();
+  player.Type("bottom/inputField", "<b>hold</b>");
+  player.Click("bottom/emoji");
+  player.Click("Slot1");
+  player.Click("TipsPostEvent");
+  player.Click("bottom/gameButton_Send");
+  player.Settle();
+  player.Back();
+  player.WaitUntil([&] { return !player.IsOpen(WindowType::Window_Chat); }, "the chat to close");
+  const auto line = player.Find<Label>("Chat_Content/Viewport/Item[0]/mNameText");
+  EXPECT_TRUE(line->IsRich());
+  EXPECT_THAT(line->Text(), testing::HasSubstr("<sprite name=\"emoji_smile\">"));
+  EXPECT_THAT(line->Text(), testing::Not(testing::HasSubstr("<b>")));
+}
+
 // Each made-up member defends with a team of its own, on both sides.
 TEST_F(AllianceWarMap, EveryMadeUpMemberShowsATeamOfItsOwn) {
   ReadyToAttack(player);

@@ -2,17 +2,14 @@
 
 #include "alliance/model/alliance_model.h"
 #include "assets/icons/icon_dictionaries.h"
-#include "common/notice_texts.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "core/player_facts.h"
 #include "engine/base/format.h"
-#include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
-#include "social/model/chat_text.h"
 #include "social/ui/chat/chat_rows.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -92,20 +89,6 @@ void AllianceChatItem::Describe(Fields& fields) {
 
 void AllianceChatItem::SetItemData(const msg::DPelChatMessageInfo& message, int) {
   mItemData = message;
-  if (message.getContentType() != 0) {
-    std::string text;
-    try {
-      text = NoticeTexts::CreateAllianceChatSysMsg(message.getContent(), false);
-    } catch (const std::runtime_error& error) {
-      LogWarning("A broken system line of the alliance chat: {}", error.what());
-    }
-    mNameText->SetText(Tr("chat_system_title_001", ChatText::Plain(text)));
-  } else {
-    // The line's emoji show as in the chat; whatever else a member wrote shows as written.
-    const std::string name = message.getUidInfo() ? message.getUidInfo()->getName() : "";
-    mNameText->SetSprites(ChatEmojiSprites());
-    mNameText->SetText(Tr("chat_player_title_001", ChatText::Plain(name),
-                          ChatText::ForDisplay(WithoutBreaks(message.getContent()))));
-  }
+  ShowChatLineInStrip(*mNameText, message);
   SetIcon(Image_Icon, IconType::Chat, "Ui_chat_frame_007", &need_unload_);
 }

@@ -57,6 +57,21 @@ std::vector<std::shared_ptr<Sprite>> ChatEmojiSprites() {
   return sprites;
 }
 
+void ShowChatLineInStrip(Label& label, const msg::DPelChatMessageInfo& message) {
+  label.SetRich(true);
+  if (message.getContentType() != kPlayerLine) {
+    label.SetText(
+        Tr("chat_system_title_001", ChatText::Plain(SystemText(message.getContent(), false))));
+    return;
+  }
+  std::string line = message.getContent();
+  for (const char* br : {"<br>", "<BR>", "<Br>", "<bR>"}) line = ReplaceAll(line, br, " ");
+  label.SetSprites(ChatEmojiSprites());
+  label.SetText(Tr("chat_player_title_001",
+                   ChatText::Plain(TextUtil::FilterFontSizeTag(message.uidinfo().getName())),
+                   ChatText::ForDisplay(line)));
+}
+
 std::string ChatLineAge(const msg::DPelChatMessageInfo& message) {
   return TimeHelper::GetDateText3(
       TimeHelper::JavaLongTimeToDateTime(static_cast<int64_t>(message.getReceivedTime())));
@@ -166,16 +181,7 @@ void ChatListItemSystem::Describe(Fields& fields) {
 void ChatListItemMain::SetItemData(const msg::DPelChatMessageInfo& message, int index,
                                    bool allianceWar) {
   mItemData = message;
-  if (message.getContentType() != kPlayerLine) {
-    mNameText->SetText(Tr("chat_system_title_001", SystemText(message.getContent(), false)));
-  } else {
-    std::string line = message.getContent();
-    for (const char* br : {"<br>", "<BR>", "<Br>", "<bR>"}) line = ReplaceAll(line, br, " ");
-    mNameText->SetSprites(ChatEmojiSprites());
-    mNameText->SetText(Tr("chat_player_title_001",
-                          ChatText::Plain(TextUtil::FilterFontSizeTag(message.uidinfo().getName())),
-                          ChatText::ForDisplay(line)));
-  }
+  ShowChatLineInStrip(*mNameText, message);
   const int room = NewChatModel::Instance().roomType;
   if (allianceWar || room == ChatType::ALLIANCECHAT) {
     SetIcon(icon, IconType::Chat, "Ui_chat_frame_007");

@@ -86,5 +86,8 @@ class ChatListItemMain final : public Component {
 
 // The emoji sprites that chat labels may show.
 std::vector<std::shared_ptr<Sprite>> ChatEmojiSprites();
+// One line of a chat strip outside the chat window: a system line as plain text, a player's line
+// with its emoji shown and whatever else the player wrote shown as written.
+void ShowChatLineInStrip(Label& label, const msg::DPelChatMessageInfo& message);
 // How long ago a line was received.
 std::string ChatLineAge(const msg::DPelChatMessageInfo& message);
