@@ -64,15 +64,23 @@ bool IsDone(Player& player, const ConfTask& task) {
   return Progress(player, task) >= task.targetNum;
 }
 
+bool IsDoneStory(Player& player, int sn) {
+  const auto task = ConfTask::Get(sn);
+  return task && task->isFixed == kMainTask && IsDone(player, *task);
+}
+
 // Takes the task out of the list, and puts the next of its group in. Both go into the update.
+// The story passes over the chapters that the player has already finished, as on another map.
 void Replace(Player& player, int sn, msg::SCMissionUpdate& update) {
   auto& missions = Tasks(player).mutableMissions();
   const auto held = std::ranges::find(missions, sn, &msg::DMission::getMissionSn);
   if (held == missions.end()) return;
   missions.erase(held);
   update.addDel(sn);
-  if (ConfTask::Get(sn + 1)) {
-    const msg::DMission next = Mission(player, sn + 1);
+  int after = sn + 1;
+  while (IsDoneStory(player, after)) ++after;
+  if (ConfTask::Get(after)) {
+    const msg::DMission next = Mission(player, after);
     missions.Add()->CopyFrom(next);
     update.addAdd(next);
   }
