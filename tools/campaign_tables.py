@@ -380,12 +380,16 @@ def main():
           "The later chapters' chest, and the loot of the levels of the same key.")
 
     story = list(FIRST_MAP_CHAPTERS)
+    # The story's task goes on past the first map: its go-to leads to the map that it names.
+    tasks = [(chapter, 1) for chapter in FIRST_MAP_CHAPTERS]
+    tasks += [(chapter, 2) for chapter in (SECOND_MAP_FIRST_CHAPTER, *SECOND_MAP_CHAPTERS)]
     write("Task", (dict(sn=10000 + chapter, taskGroup=1, isFixed=1, taskGroupIcon="task_story",
                         taskName=f"chapter_name_{chapter}", taskTitle=f"chapter_number_{chapter}",
                         taskDesc=f"chapter_scene_{chapter}_0", taskConditon=2,
-                        taskPara1=last_stage(chapter), taskPara3=1, targetNum=1,
-                        dropID=CHAPTER_REWARD_DROPS[(chapter + 1) % 2]) for chapter in story),
-          "The story's task of each chapter.")
+                        taskPara1=last_stage(chapter), taskPara3=the_map, targetNum=1,
+                        dropID=CHAPTER_REWARD_DROPS[(chapter + 1) % 2])
+                   for chapter, the_map in tasks),
+          "The story's task of each chapter, on both maps.")
     write("ChapterTask",
           (dict(sn=chapter * 100 + order, version=1, chapter=chapter, order=order,
                 icon="task_battle", description=f"chapter_task_{chapter * 100 + order}",

@@ -241,3 +241,53 @@ TEST_F(CampaignStory, TheSecondMapsChaptersFollowOneAnother) {
   EXPECT_TRUE(IsReached(player, 3));
   EXPECT_FALSE(IsReached(player, 4));
 }
+
+// Past the first map the story's task leads on to the second, chapter after chapter; the map
+// button then opens the map where the story is.
+TEST_F(CampaignStory, TheStoryGoesOnFromTheFirstMapToTheSecond) {
+  player.Give([](sandbox::Player& account) {
+    for (int level = 12501; level <= 12505; ++level) sandbox::PassLevel(account, level);
+  });
+  PlayUpTo(player, 24);
+  GoToTheChapter(player, "GameButton_tasks", W::Window_Mission, ScreenType::SELECT_GATE);
+  EXPECT_EQ(player.TextOf("Text_ChapterName"), "The Last Keep");
+  WinStage(player, 6);
+  EXPECT_TRUE(Map().IsComplete(Season::S1));
+  const auto home = [&] {
+    player.Back();
+    player.Wait(1);
+    player.Back();
+    player.WaitForScreen(ScreenType::HOME_SCREEN);
+    player.Wait(1);  // The city fades in.
+  };
+  home();
+
+  // The first chapter of the second map, with its stages.
+  const auto go_on = [&](std::string_view scene, std::string_view progress,
+                         std::string_view chapter) {
+    player.Click("GameButton_tasks");
+    player.WaitForWindow(W::Window_Mission);
+    EXPECT_EQ(player.TextOf("Text_MainTaskDesc"), scene);
+    EXPECT_EQ(player.TextOf("Text_MainProgress"), progress);
+    player.Click("GameButton_Go");
+    player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+    player.WaitForWindow(W::Window_ChapterInfo);
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Text_ChapterName"), chapter);
+    EXPECT_EQ(player.Count("Item"), 6);
+    EXPECT_TRUE(player.Sees("Item[0]/GameButton_Atk"));
+  };
+  go_on("Past the last keep, the desert waits, and its sands never lie still.", "5/6",
+        "The Shifting Sands");
+  EXPECT_TRUE(player.Sees("Item[5]/GameButton_Atk"));
+  WinStage(player, 6);
+  EXPECT_EQ(Map().GetCurChapterInfo(2)->Id, 26);
+  home();
+
+  // Its last battle leads on to the next chapter.
+  go_on("The oasis burns day and night.", "0/6", "Burning Oasis");
+  EXPECT_FALSE(player.Sees("Item[1]/GameButton_Atk"));
+  home();
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+}
