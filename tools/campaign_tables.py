@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/tables/campaign/story/ and content/text/campaign_story.csv: the chapters that
-follow the hand-written first two of each season map, with their stages, tasks and texts.
+follow the hand-written first two of each season map, with their stages, tasks and texts, and
+the boss of each of them, whose figure is in content/objects/Skeleton/.
 
 Every chapter opens with the last normal stage of the one before it on its map, so a player meets
 them one at a time. The first two chapters of the first map and the first of the second are
@@ -14,6 +15,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "content" / "tables" / "campaign" / "story"
 TEXT = ROOT / "content" / "text" / "campaign_story.csv"
+HAND_WRITTEN = ROOT / "content" / "tables" / "campaign"
+FIGURES = ROOT / "content" / "objects" / "Skeleton"
 
 NORMAL, HARD, LEGEND = 1, 2, 3
 STAGES = 6
@@ -41,12 +44,13 @@ PLACES = [
 ]
 
 # The two bands of monsters, the vale's and the wood's, that the chapters take in turn. A band's
-# waves and loot are those of its hand-written chapter's stage.
+# waves and loot are those of its hand-written chapter's stage, but for the boss: each chapter has its
+# own, as strong as the band's.
 BANDS = [
-    dict(field=1, enemies=["1001|1002", "1002|1003", "1003|1004|1005", "1001|1004|1005",
-                           "1001|1002|1005", "1001|1002|1003"], boss=1011, art="monster_11"),
-    dict(field=2, enemies=["1006|1007", "1007|1008", "1008|1009|1010", "1006|1009|1010",
-                           "1006|1007|1010", "1006|1007|1008"], boss=1012, art="monster_12"),
+    dict(chapter=1, field=1, enemies=["1001|1002", "1002|1003", "1003|1004|1005", "1001|1004|1005",
+                           "1001|1002|1005", "1001|1002|1003"], boss=1011),
+    dict(chapter=2, field=2, enemies=["1006|1007", "1007|1008", "1008|1009|1010", "1006|1009|1010",
+                           "1006|1007|1010", "1006|1007|1008"], boss=1012),
 ]
 HARD_BANDS = [
     ["2001|2002", "2002|2003", "2003|2004|2005", "2001|2004|2005", "2001|2002|2005",
@@ -253,6 +257,30 @@ def key(mode, chapter, stage):
     return mode * 10000 + chapter * 100 + stage
 
 
+# A monster's key is the mode and its kind; a chapter's own boss is of the kind 100 + chapter, and
+# is named as the battle against it. The second map's first chapter is written by hand but for
+# its boss.
+BOSS_CHAPTERS = [*FIRST_MAP_CHAPTERS, SECOND_MAP_FIRST_CHAPTER, *SECOND_MAP_CHAPTERS]
+
+
+def boss_kind(chapter):
+    return 100 + chapter
+
+
+def boss(chapter, mode):
+    return (NORMAL if mode == NORMAL else HARD) * 1000 + boss_kind(chapter)
+
+
+def boss_modes(chapter):
+    """The second map's chapters are played on normal only."""
+    return (NORMAL, HARD) if chapter in FIRST_MAP_CHAPTERS else (NORMAL,)
+
+
+def read_rows(name):
+    lines = (HAND_WRITTEN / f"{name}.csv").read_text(encoding="utf-8").splitlines()
+    return {row["sn"]: row for row in csv.DictReader(l for l in lines if not l.startswith("#"))}
+
+
 def last_stage(chapter):
     return key(NORMAL, chapter, STAGES)
 
@@ -264,6 +292,9 @@ def energy(chapter, mode):
 
 
 def band_of(chapter):
+    # The second map's first chapter, written by hand, fights the wood's band.
+    if chapter == SECOND_MAP_FIRST_CHAPTER:
+        return BANDS[1]
     return BANDS[(chapter - 1) % 2]
 
 
@@ -283,21 +314,58 @@ def level_rows(chapter, the_map, previous, with_modes):
                           else key(LEGEND, chapter - 1, STAGES))
                 unlock = f"{before}|{key(HARD, chapter, stage)}"
             kind = {ELITE_STAGE: ELITE_LEVEL, BOSS_STAGE: BOSS_LEVEL}.get(stage, NORMAL_LEVEL)
-            boss = stage == BOSS_STAGE
+            is_boss = stage == BOSS_STAGE
             enemies = (band["enemies"] if mode == NORMAL else HARD_BANDS[(chapter - 1) % 2])
-            # Legend fights the hard waves, and pays the hard loot, as in the first chapters.
-            hand_written = key(min(mode, HARD), 2 - chapter % 2, stage)
+            # Legend fights the hard waves, and pays the hard loot, as in the first chapters. The
+            # boss's battle has waves of its own, which end with the chapter's boss.
+            waves = key(min(mode, HARD), band["chapter"], stage)
+            if is_boss:
+                waves = key(min(mode, HARD), chapter, stage)
             x, y, p1, p2, p3 = PLACES[stage - 1]
             yield dict(
                 sn=sn, name=f"level_name_{chapter}_{stage}", isFormal=the_map, chapter=chapter,
                 stage=stage, difficult=mode, type=kind, unlock=unlock,
                 energy=energy(chapter, mode), coinNum=mode,
                 dropID=key(HARD, chapter, stage) if mode == LEGEND else sn, showNum=4,
-                battleData=hand_written, battlefield=band["field"], enemyList=enemies[stage - 1],
-                bossList=(band["boss"] + (0 if mode == NORMAL else 1000)) if boss else "",
+                battleData=waves, battlefield=band["field"], enemyList=enemies[stage - 1],
+                bossList=boss(chapter, mode) if is_boss else "",
                 posX=x, posY=y, p1xy=p1, p2xy=p2, p3xy=p3,
-                bossAnimation=band["art"] if boss else "", bossSize=70 if boss else "",
-                bossPosX=-110 if boss else "", bossPosY=600 if boss else "")
+                bossAnimation=f"monster_{boss_kind(chapter)}" if is_boss else "",
+                bossSize=70 if is_boss else "",
+                bossPosX=-110 if is_boss else "", bossPosY=600 if is_boss else "")
+
+
+def boss_rows():
+    """Each chapter's boss, as strong as the boss of the band that it leads, in each mode."""
+    monsters = read_rows("Monster")
+    for chapter in BOSS_CHAPTERS:
+        for mode in boss_modes(chapter):
+            row = dict(monsters[str(band_of(chapter)["boss"] + (mode - 1) * 1000)])
+            kind = boss_kind(chapter)
+            row.update(sn=boss(chapter, mode), name=f"monster_name_{kind}",
+                       icon=f"icon_monster_{kind}", model=f"monster_{kind}")
+            yield row
+
+
+def boss_wave_rows():
+    """The waves of each boss's battle: those of its band's hand-written one, with its own boss."""
+    waves = read_rows("LevelData")
+    for chapter in BOSS_CHAPTERS:
+        for mode in boss_modes(chapter):
+            band_boss = str(band_of(chapter)["boss"] + (mode - 1) * 1000)
+            row = dict(waves[str(key(mode, band_of(chapter)["chapter"], BOSS_STAGE))])
+            row.update({column: str(boss(chapter, mode)) if value == band_boss else value
+                        for column, value in row.items()})
+            row["sn"] = key(mode, chapter, BOSS_STAGE)
+            yield row
+
+
+def write_boss_figures():
+    for chapter in BOSS_CHAPTERS:
+        kind = boss_kind(chapter)
+        (FIGURES / f"monster_{kind}.xml").write_text(
+            f'<Skeleton name="monster_{kind}" style="hero-body" '
+            f'sprite="MonsterIcon/icon_monster_{kind}" size="320"/>\n', encoding="utf-8")
 
 
 def drop_rows(levels):
@@ -378,6 +446,9 @@ def main():
                ironMax=4000, gemMin=100, gemMax=100, sureItem="5001|4001", itemNum="2|1")
     write("Drops", [box, *drop_rows(levels)],
           "The later chapters' chest, and the loot of the levels of the same key.")
+    write("Monster", boss_rows(), "The boss of each chapter past the first two.")
+    write("LevelData", boss_wave_rows(), "The waves of each chapter's boss battle.")
+    write_boss_figures()
 
     story = list(FIRST_MAP_CHAPTERS)
     # The story's task goes on past the first map: its go-to leads to the map that it names.
@@ -420,6 +491,7 @@ def main():
             writer.writerow([f"chapter_scene_{chapter}_0", english, german])
             for stage, (name_en, name_de) in enumerate(names, 1):
                 writer.writerow([f"level_name_{chapter}_{stage}", name_en, name_de])
+            writer.writerow([f"monster_name_{boss_kind(chapter)}", *names[BOSS_STAGE - 1]])
             if chapter in story:
                 for order, stage in enumerate(TASK_STAGES, 1):
                     name_en, name_de = names[stage - 1]

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <map>
 
 #include "campaign/model/world_map_model.h"
 #include "campaign/ui/map/chapter_markers.h"
+#include "config/tables/conf_level_data.h"
+#include "config/tables/conf_level_info.h"
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/missions.pb.h"
@@ -290,4 +293,26 @@ TEST_F(CampaignStory, TheStoryGoesOnFromTheFirstMapToTheSecond) {
   home();
   player.Click("GameButton_map");
   player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+}
+
+// A chapter's last battle is against its own boss, who ends its waves and is named as the battle.
+TEST_F(CampaignStory, EachChaptersBossIsItsOwn) {
+  PlayUpTo(player, 16);
+  GoToTheChapter(player, "GameButton_tasks", W::Window_Mission, ScreenType::SELECT_GATE);
+  player.Click("Item[5]/GameButton_Atk");
+  player.WaitForWindow(W::Window_LevelInfo);
+  player.Click("Content/EnemyBossItem/GameButton_Bg");
+  EXPECT_EQ(player.TextOf("Text_MonsterName"), "The Raven Queen");
+
+  std::map<int, int> chapter_of_boss;
+  for (const ConfLevelInfo& level : ConfLevelInfo::array()) {
+    if (level.bossList.empty()) continue;
+    const auto waves = ConfLevelData::Get(level.battleData);
+    ASSERT_TRUE(waves) << level.sn;
+    for (const int boss : level.bossList) {
+      EXPECT_THAT(waves->enemyListEnd, testing::Contains(boss)) << level.sn;
+      EXPECT_EQ(chapter_of_boss.emplace(boss, level.chapter).first->second, level.chapter)
+          << level.sn << " fights the boss of another chapter";
+    }
+  }
 }
