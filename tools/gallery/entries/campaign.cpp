@@ -60,6 +60,19 @@ void PassTwoChapters(Driver& player) {
   CloseLoginPopUps(player);
 }
 
+// Every chapter of the first map won, when the story goes on on the second.
+void PassTheFirstMap(Driver& player) {
+  player.Server().MoveClock(std::chrono::days(200));
+  player.Give([](sandbox::Player& account) {
+    for (int chapter = 1; chapter <= 24; ++chapter) {
+      for (int stage = 1; stage <= 6; ++stage)
+        sandbox::PassLevel(account, 10000 + chapter * 100 + stage);
+    }
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+}
+
 }  // namespace
 
 void AddCampaignEntries(Gallery& gallery) {
@@ -101,6 +114,7 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_Mission);
   gallery.Window(WindowType::Window_Mission).Given(PassFirstChapter).Variant("done");
   gallery.Window(WindowType::Window_Mission).Given(PassTwoChapters).Variant("later");
+  gallery.Window(WindowType::Window_Mission).Given(PassTheFirstMap).Variant("second-map");
   gallery.Window(WindowType::Window_MissionGetReward, [](Driver& player) {
     player.Open(WindowType::Window_MissionGetReward,
                 MissionGetRewardParam{.ReqBaseDatas = DropHelper::GetReqBaseDatas(950)});
