@@ -5,6 +5,7 @@ local Bag = {}
 Hot_Project.Window_Bag = Bag
 
 local BAG_WINDOW, COLUMNS = 1201, 5
+local BAG_DOT = 201  -- The bag's badge: what is new in it.
 local BATTLE, USABLE = 1, 5
 
 local TABS = {
@@ -54,8 +55,10 @@ function Bag:OnOpen()
   self:Refresh(true)
 end
 
+-- What the player has seen here is no longer new, and the badge on the way in goes out.
 function Bag:OnClose()
   ItemModel.ClearNewState()
+  RedDotManager.SetPoint(BAG_DOT, 0)
 end
 
 function Bag:Refresh(from_start)

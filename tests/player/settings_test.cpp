@@ -10,6 +10,7 @@
 #include "sandbox/server/sandbox.h"
 #include "tests/support/german_world.h"
 #include "tests/support/played_game.h"
+#include "ui/widgets/badges/red_dot.h"
 
 namespace {
 
@@ -193,6 +194,21 @@ TEST_F(Settings, DeletingTakesFiveConfirmationsInARow) {
     player.Click("GameButton_OK");
   }
   player.WaitForWindow(W::Window_TwiceNotarizeDeleteAct);
+}
+
+// A new option is marked "!" on its tab and on itself until the player first touches it.
+TEST_F(Settings, ANewOptionIsMarkedUntilItIsFirstTouched) {
+  const char* marks[] = {"Toggle_Settings/RedDotItem", "GameButton_BattleHp/RedDotItem"};
+  RedDotManager::Instance().SetPoint(RedDotType::SetNewMainUI, 1);
+  player.Click("GameButton_settings");
+  for (const char* mark : marks) EXPECT_EQ(player.TextOf(std::string(mark) + "/Text_Num"), "!");
+  Choose("GameButton_BattleHp");
+  for (const char* mark : marks) EXPECT_FALSE(player.Sees(mark)) << mark;
+
+  player.Click("GameButton_Close");
+  RedDotManager::Instance().SetPoint(RedDotType::SetNewMainUI, 1);
+  player.Click("GameButton_settings");
+  EXPECT_TRUE(player.Sees(marks[0]));
 }
 
 }  // namespace

@@ -88,4 +88,33 @@ TEST_F(HeadShop, EveryOfferShowsInTheFeaturedRowOrInRowsOfFourBeneath) {
   }
 }
 
+// A bought head lights the tabs that hold it in the avatar window, until that window is left.
+TEST_F(HeadShop, ABoughtHeadLightsItsTabsInTheAvatarWindowUntilItIsLeft) {
+  SetGems(player, 1000);
+  player.Open(kHeadShop);
+  player.Click("Item1/GameButton_Buy");
+  player.Click("GameButton_Confirm");
+  player.WaitFor<msg::SCBuyAvatarGift>();
+  player.Settle();
+  WindowManager::HideWindow(kHeadShop);
+
+  const auto open_avatars = [&] {
+    player.Click("GameButton_Profile");
+    player.Click("GameButton_Change");
+    player.WaitForWindow(WindowType::Window_SetHead);
+    player.Settle();
+  };
+  open_avatars();
+  EXPECT_EQ(player.TextOf("Toggle_Menu/Content/Item1/RedDotItem/Text_Num"), "1");
+  for (const char* other : {"Toggle_Menu/Content/Item2", "Toggle_Menu/Content/Item3"}) {
+    EXPECT_FALSE(player.Sees(std::string(other) + "/RedDotItem")) << other;
+  }
+
+  player.Click("GameButton_Done");
+  player.WaitUntil([&] { return !player.IsOpen(WindowType::Window_SetHead); });
+  WindowManager::HideWindow(WindowType::Window_SetNameAndHead);
+  open_avatars();
+  EXPECT_FALSE(player.Sees("Toggle_Menu/Content/Item1/RedDotItem"));
+}
+
 }  // namespace

@@ -169,6 +169,52 @@ TEST_F(Widgets, RedDotsFollowTheirCountsAndGroups) {
   EXPECT_EQ(dots.GetPoint(RedDotType::Hero), 1);
 }
 
+// A badge shows the number it is given directly, but the table caps what it hands out; a count
+// that is a state picks one of two looks, and the settings' badge says "!".
+TEST_F(Widgets, RedDotsShowNumbersStatesAndMarks) {
+  RedDotManager& dots = RedDotManager::Instance();
+  const Ref<Label> number = Text(node, "Text_Num");
+  const Ref<Node> symbol = Pane(node, "Rect_Text_Symbol", {10, 10});
+  const Ref<Node> battle = Pane(node, "Rect_Battle", {10, 10});
+  const Ref<RedDot> badge = Build<RedDot>(node);
+  const struct {
+    int type, count;
+    std::string text;
+    bool shown, symbol_shown, battle_shown;
+  } cases[] = {
+      {RedDotType::Email, 250, "99", true, true, true},
+      {RedDotType::Email, -3, "-3", false, true, true},
+      {RedDotType::RaidsBalance, 2, "2", true, false, true},
+      {RedDotType::RaidsBalance, 1, "1", true, true, false},
+      {RedDotType::AllianceGve, 0, "0", false, false, false},
+      {RedDotType::SetNewMainUI, 1, "!", true, false, false},
+      {RedDotType::SetNewMainUI, 0, "!", false, false, false},
+  };
+  for (const auto& [type, count, text, shown, symbol_shown, battle_shown] : cases) {
+    dots.AddPoint(type, badge);
+    dots.SetPoint(type, count);
+    EXPECT_EQ(number->Text(), text) << type << " " << count;
+    EXPECT_EQ(node->IsActive(), shown) << type << " " << count;
+    EXPECT_EQ(symbol->IsActive(), symbol_shown) << type << " " << count;
+    EXPECT_EQ(battle->IsActive(), battle_shown) << type << " " << count;
+    dots.RemovePoint(type, badge);
+  }
+  badge->SetData(RedDotType::Email);
+  badge->RefreshPoint(150);
+  EXPECT_EQ(number->Text(), "99+");
+
+  // A group's badge follows any change, and after a reset it follows none while the group stays.
+  dots.AddGroup(RedDotType::Quests, {RedDotType::QuestsMineWar});
+  dots.AddPoint(RedDotType::Quests, badge);
+  badge->RefreshPoint(7);
+  dots.SetPoint(RedDotType::Email, 1);
+  EXPECT_EQ(number->Text(), "0");
+  dots.Clear();
+  dots.SetPoint(RedDotType::QuestsMineWar, 4);
+  EXPECT_EQ(number->Text(), "0");
+  EXPECT_EQ(dots.GetPoint(RedDotType::Quests), 4);
+}
+
 // A window that is kept for its next showing adds its badges again at each opening.
 TEST_F(Widgets, ABadgeAddedAgainIsKeptOnceAndGoesWithOneRemoval) {
   RedDotManager& dots = RedDotManager::Instance();

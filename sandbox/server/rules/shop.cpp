@@ -258,7 +258,8 @@ void OfferHeads(Player& player) {
   }
 }
 
-msg::SCBuyAvatarGift BuyHead(Player& player, const msg::CSBuyAvatarGift& request) {
+// The answer goes before the stall's new state, so the reply is sent here and only once.
+void BuyHead(Player& player, const msg::CSBuyAvatarGift& request) {
   msg::SCBuyAvatarGift reply;
   reply.setSn(request.getSn());
   reply.setRet(kAvatarRefused);
@@ -274,7 +275,6 @@ msg::SCBuyAvatarGift BuyHead(Player& player, const msg::CSBuyAvatarGift& request
   reply.setRet(0);
   player.Reply(reply);
   player.Send(AvatarGifts(player));
-  return reply;
 }
 
 }  // namespace

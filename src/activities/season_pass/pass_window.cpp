@@ -49,6 +49,11 @@ int64_t NowMs() { return PlayerInfoModel::Instance().CurrentTimestampMiSecond();
 int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
 constexpr int kFramesBetweenCountDowns = 10;
+
+// The badges of the two tabs, by the counts that they show.
+constexpr std::pair<const char*, int> kTabDots[] = {
+    {"Rect_Top/Toggle_Menu/Content/Item1/RedDotItem", RedDotType::BattlePass_Challengs},
+    {"Rect_Top/Toggle_Menu/Content/Item2/RedDotItem", RedDotType::BattlePass_Rewards}};
 constexpr int kUnlockSound = 2009;
 constexpr float kUnlockSeconds = 2;
 constexpr float kLuckDelay = 0.15F;
@@ -176,14 +181,8 @@ void Window_BattlePassScript::OnOpen() {
   OnClick("Rect_Top/Rect_Level/Image_Level", &Window_BattlePassScript::OnLevelClick);
   OnClick("Rect_ListView/Rect_Rewards/Rect_Bottom/Rect_Content",
           &Window_BattlePassScript::OnRewardsBottomClick);
-  const std::pair<const char*, int> dots[] = {
-      {"Rect_Top/Toggle_Menu/Content/Item1/RedDotItem", RedDotType::BattlePass_Challengs},
-      {"Rect_Top/Toggle_Menu/Content/Item2/RedDotItem", RedDotType::BattlePass_Rewards}};
-  for (const auto& [path, type] : dots) {
-    const Ref<RedDot> dot = Child<RedDot>(path);
-    RedDotManager::Instance().RemovePoint(type, dot);
-    RedDotManager::Instance().AddPoint(type, dot);
-  }
+  for (const auto& [path, type] : kTabDots)
+    RedDotManager::Instance().AddPoint(type, Child<RedDot>(path));
   On(RunTimer::Instance().OnUpdate, [this] {
     if (Clock::Frame() % kFramesBetweenCountDowns == 0) SetEndTime();
     KeepMarkerOnTop();
@@ -221,6 +220,13 @@ void Window_BattlePassScript::OnOpen() {
   On(rewardsList_->on_nearest_changed, [this](int) { OnRewardsSnapNearestChanged(); });
   OpenView();
   UpdateView();
+}
+
+// The tabs' badges follow the counts only while the window is open.
+void Window_BattlePassScript::OnClose() {
+  for (const auto& [path, type] : kTabDots) {
+    RedDotManager::Instance().RemovePoint(type, Child<RedDot>(path));
+  }
 }
 
 void Window_BattlePassScript::OpenView() {

@@ -27,6 +27,7 @@ class Window_BattlePassScript final : public UIWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
+  void OnClose() override;
 
   void UpdateData();
   void UpdateChallengsData();

@@ -194,7 +194,7 @@ void Window_ShopScript::AddFeaturedListener() {
 }
 
 void Window_ShopScript::RemoveFeaturedListener() {
-  RedDotManager::Instance().SetPoint(RedDotType::ShopGiftBag, 0);
+  RedDotManager::Instance().RemovePoint(RedDotType::ShopGiftBag, FeaturedRedDot);
 }
 
 void Window_ShopScript::ListenToTokens() {
@@ -586,6 +586,8 @@ void Window_ShopScript::OnCloseUI() {
 void Window_ShopScript::OnClose() {
   RemoveAllListener();
   RemoveFeaturedListener();
+  // What the player could see has been seen, however the shop was left.
+  RedDotManager::Instance().SetPoint(RedDotType::ShopGiftBag, 0);
   RedDotManager::Instance().SetPoint(RedDotType::ShopGiftBagButton, 0);
   Notify(ApplicationCMD::SHOP_GIFTBAG_CLOSE);
   MessageQueueManager::Instance().CheckMessageQueue(Id());

@@ -45,6 +45,9 @@ constexpr Switch kSwitches[] = {
      &PlayerModel::SetMusicSetting},
 };
 
+// The badges of the options that are new to the player.
+constexpr const char* kBadges[] = {"Toggle_Settings/RedDotItem", "GameButton_BattleHp/RedDotItem"};
+
 constexpr std::pair<const char*, const char*> kTabPages[] = {{"Toggle_Settings", "Rect_Setting"},
                                                              {"Toggle_Support", "Rect_Support"},
                                                              {"Toggle_About", "Rect_About"}};
@@ -79,10 +82,19 @@ void Self::OnOpen() {
   Listen(ApplicationCMD::SDK_SWITCH_ACCOUNT_BTN_DISABLE, [this] { EnableAccountSwitch(false); });
   Listen(ApplicationCMD::SDK_SWITCH_ACCOUNT_BTN_ENABLE, [this] { EnableAccountSwitch(true); });
   Listen(ApplicationCMD::SERVER_SWITCH_UPDATE, &Self::ShowOptionalEntries);
-  for (const char* badge : {"Toggle_Settings/RedDotItem", "GameButton_BattleHp/RedDotItem"}) {
+  Refresh();
+}
+
+void Self::OnData() {
+  for (const char* badge : kBadges) {
     RedDotManager::Instance().AddPoint(RedDotType::SetNewMainUI, Child<RedDot>(badge));
   }
-  Refresh();
+}
+
+void Self::OnClose() {
+  for (const char* badge : kBadges) {
+    RedDotManager::Instance().RemovePoint(RedDotType::SetNewMainUI, Child<RedDot>(badge));
+  }
 }
 
 void Self::BindTabs() {

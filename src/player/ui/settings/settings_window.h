@@ -12,7 +12,9 @@ class Window_GameSettingScript final : public UIWindow {
 
  private:
   void OnInit() override;
+  void OnData() override;
   void OnOpen() override;
+  void OnClose() override;
 
   void BindTabs();
   void BindSettingsTab();
