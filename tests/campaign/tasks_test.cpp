@@ -1,12 +1,16 @@
+#include <chrono>
+
 #include "campaign/model/mission_model.h"
 #include "campaign/model/world_map_model.h"
 #include "campaign/ui/tasks/mission_windows.h"
 #include "config/tables/conf_task.h"
 #include "core/language_manager.h"
 #include "protocol/missions.pb.h"
+#include "sandbox/server/goods.h"
 #include "sandbox/server/rules/campaign.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tools/gallery/entries/pop_ups.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -77,14 +81,14 @@ TEST_F(Tasks, AnUpdateReplacesAddsAndRemovesAndTellsTheListOnce) {
 
   msg::SCMissionUpdate update;
   update.addAdd(Record(2, 3));  // Held already: replaced.
-  update.addMod(Record(5, 3));  // Not held: stored nowhere, yet counted.
-  update.addDel(3);             // Countable, though not done: the dot goes down.
+  update.addMod(Record(5, 3));  // Not held: stored nowhere.
+  update.addDel(3);
   SCMissionHandler::OnSCMissionUpdate(update);
   MissionModel& model = MissionModel::Instance();
   EXPECT_EQ(model.Length(), 1);
   EXPECT_TRUE(model[2]->IsCanGet);
   EXPECT_FALSE(model.ContainsKey(5));
-  EXPECT_EQ(Dot(), 1);  // 1 + 1 - 1
+  EXPECT_EQ(Dot(), 1);  // Only the held task that is done counts.
   SCMissionHandler::OnSCMissionUpdate({});
   EXPECT_EQ(told, 2);
   MissionModel::Instance().MissionModelUpdate.Clear();
@@ -147,6 +151,53 @@ TEST_F(Tasks, ADoneTaskIsClaimedFromTheListAndTheNextOneTakesItsPlace) {
   EXPECT_TRUE(MissionModel::Instance().ContainsKey(20002));
   // The next task of the group is not done, and comes after the story.
   EXPECT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Webbed Glade");
+}
+
+// A done task is pushed again each time its progress moves on; the badge counts it once, and goes
+// out once it is claimed.
+TEST_F(Tasks, TheBadgeCountsADoneTaskOnceHoweverFarItsProgressGoes) {
+  player.Server().MoveClock(std::chrono::days(200));  // The second chapter is open.
+  player.Give([](sandbox::Player& account) {
+    for (int stage = 1; stage <= 6; ++stage) sandbox::PassLevel(account, 10100 + stage);
+    account.Grant({sandbox::Goods::Energy(sandbox::kPveEnergy, 50)});
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  const std::string badge = "GameButton_tasks/RedDot";
+  EXPECT_EQ(player.TextOf(badge + "/Text_Num"), "1");  // Six battles won of five.
+
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Click("ChapterItem2/PolygonButton");
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Wait(0.5);  // The stage markers pop in.
+  player.Click("Item[0]/GameButton_Atk");
+  player.WaitForWindow(WindowType::Window_LevelInfo);
+  FightFromTheBriefing(player, "GameButton_Win", WindowType::Window_BattleResult);
+  player.Click("Window_BattleResult/GameButton_OK");
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Back();
+  player.Wait(1);
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  EXPECT_EQ(player.TextOf(badge + "/Text_Num"), "1");
+
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(WindowType::Window_Mission);
+  const auto is_wins = [&](int row) {
+    const std::string name = Format("MissionItem[{0}]/Text_NormalTaskName", row);
+    return player.Sees(name) && player.TextOf(name) == "Battle-Tested";
+  };
+  int row = 0;
+  while (!is_wins(row)) ASSERT_LT(++row, player.Count("MissionItem"));
+  player.Click(Format("MissionItem[{0}]/GameButton_GetAward", row));
+  player.WaitForWindow(WindowType::Window_MissionGetReward);
+  player.Click("GameButton_OK");
+  player.WaitFor<msg::SCMissionComplete>();
+  player.Settle();
+  player.Back();
+  player.WaitUntil([&] { return !player.IsOpen(WindowType::Window_Mission); });
+  EXPECT_FALSE(player.Sees(badge));
 }
 
 TEST_F(Tasks, ARewardTipOpensBesideTheRewardItExplains) {

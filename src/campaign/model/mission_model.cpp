@@ -16,10 +16,22 @@ namespace {
 constexpr int kTaskComplete = 60200;
 constexpr int kTaskCollected = 60201;
 
-void CountIfDone(const MissionData& task) {
-  if (!task.IsCanGet || !task.IsCountable()) return;
-  DataCollectionManager::Instance().TaskDataCollection(kTaskComplete, task.MissionSn);
-  RedDotManager::Instance().SetPoint(RedDotType::Task, 1, RedDotManager::kAdd);
+bool IsDone(const MissionData& task) { return task.IsCanGet && task.IsCountable(); }
+
+void ReportIfDone(const MissionData& task) {
+  if (IsDone(task)) {
+    DataCollectionManager::Instance().TaskDataCollection(kTaskComplete, task.MissionSn);
+  }
+}
+
+// The badge shows how many of the held tasks wait to be claimed. A push repeats a done task
+// whenever its progress moves on, and may name one the list does not hold, so it is counted
+// afresh rather than added to.
+void ShowDoneCount() {
+  const auto tasks = MissionModel::Instance().GetAllValues();
+  const auto done =
+      std::ranges::count_if(tasks, [](const MissionPtr& task) { return IsDone(*task); });
+  RedDotManager::Instance().SetPoint(RedDotType::Task, static_cast<int>(done), RedDotManager::kSet);
 }
 
 void LoadList(const google::protobuf::RepeatedPtrField<msg::DMission>& missions) {
@@ -31,7 +43,7 @@ void LoadList(const google::protobuf::RepeatedPtrField<msg::DMission>& missions)
     if (!task) continue;
     keys.push_back(task->MissionSn);
     tasks.push_back(task);
-    if (task->IsCanGet && task->IsCountable()) {
+    if (IsDone(*task)) {
       DataCollectionManager::Instance().TaskDataCollection(kTaskComplete, task->MissionSn);
       ++done;
     }
@@ -135,21 +147,18 @@ void SCMissionHandler::OnSCMissionUpdate(const msg::SCMissionUpdate& message) {
     } else {
       model.Add(task->MissionSn, task);
     }
-    CountIfDone(*task);
+    ReportIfDone(*task);
   }
   for (const int id : message.getDel()) {
-    if (!model.ContainsKey(id)) continue;
-    if (model[id]->IsCountable()) {
-      RedDotManager::Instance().SetPoint(RedDotType::Task, 1, RedDotManager::kSubtract);
-    }
-    model.Remove(id);
+    if (model.ContainsKey(id)) model.Remove(id);
   }
   for (const msg::DMission& record : message.getMod()) {
     const MissionPtr task = MissionModel::Build(record);
     if (!task) continue;
     model.UpdateData(task->MissionSn, task);
-    CountIfDone(*task);
+    ReportIfDone(*task);
   }
+  ShowDoneCount();
   model.MissionModelUpdate.Emit();
 }
 
