@@ -68,9 +68,10 @@ TEST_F(RaidFlow, ARaidWonBringsMedalsAndFillsTheChest) {
 // The arena's global rank is the player's place in the world rankings, and follows a won raid.
 TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.Open(W::WINDOW_RADIS);
-  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 7));
+  // Below the six rivals and the four members of the sample alliances.
+  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 11));
   // Medals earned elsewhere count on the server; the raid's thirty lift the player past Maelis,
-  // and so past whichever rival they beat.
+  // and so past whichever rival they beat, and leave them below Moira.
   player.Give([](sandbox::Player& account) { account.Human().setMedal(1580); });
   player.Click("Rect_Bottom/gameButton_Find");
   player.WaitForWindow(W::WINDOW_RAIDSREADYTOBATTLE);
@@ -79,11 +80,11 @@ TEST_F(RaidFlow, TheArenaShowsTheWorldRankAndAWinMovesIt) {
   player.Click("GameButton_OK");
   player.WaitForWindow(W::WINDOW_RADIS);
   player.Settle();
-  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 5));
+  EXPECT_EQ(player.TextOf("global_rank_num"), Tr("raids_rank_panel_desc_004", 7));
   player.Click("gameButton_LeaderBoard");
   player.WaitForWindow(W::Window_Rank);
   player.Settle();
-  EXPECT_EQ(player.TextOf("Own/mRankText"), "5");
+  EXPECT_EQ(player.TextOf("Own/mRankText"), "7");
 }
 
 // The rival's troops fight beside their heroes, and each opens as a raid view shows it.

@@ -66,7 +66,8 @@ TEST_F(RaidPlayerInfo, AChatRowOpensTheSpeakersCardWithTheirDefenceTeam) {
   EXPECT_TRUE(player.Sees("player_alliance_panel/empty"));
   EXPECT_FALSE(player.Sees("Rect_AllianceInfo"));
   EXPECT_THAT(player.TextOf("Rect_Player/Alliance"), testing::StartsWith("Last active: "));
-  EXPECT_EQ(player.TextOf("global_rank_num"), "Global rank: 6");  // Below five of the rivals.
+  // Below five of the rivals and Garrick and Moira of the sample alliances.
+  EXPECT_EQ(player.TextOf("global_rank_num"), "Global rank: 8");
   player.Click("gameButton_Ok");
   player.Settle();
   EXPECT_FALSE(player.IsOpen(WindowType::WINDOW_PLAYERINFO));
@@ -294,6 +295,25 @@ TEST_F(RaidPlayerInfo, ARankingRowOpensTheRivalsCard) {
   player.Click("gameButton_View");
   player.WaitForWindow(WindowType::Window_AllianceInfo);
   EXPECT_TRUE(player.SeesText("Bryn Ironsong"));
+}
+
+// The members of the sample alliances are ranked with everybody else, and their cards say where.
+TEST_F(RaidPlayerInfo, AnAllianceStandInHasItsPlaceInTheRankingAndOnItsCard) {
+  const std::pair<const char*, const char*> cases[] = {{"Garrick", "Global rank: 5"},
+                                                       {"Moira", "Global rank: 6"}};
+  player.Click("GameButton_raid");
+  player.Click("gameButton_LeaderBoard");
+  player.Settle();
+  for (const auto& [name, place] : cases) {
+    SCOPED_TRACE(name);
+    player.Click(Format("text={0}", name));
+    player.WaitForWindow(WindowType::WINDOW_PLAYERINFO);
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Rect_Player/Name"), name);
+    EXPECT_EQ(player.TextOf("global_rank_num"), place);
+    player.Click("gameButton_Ok");
+    player.Settle();
+  }
 }
 
 // Someone who looks at their own card is playing as they look.

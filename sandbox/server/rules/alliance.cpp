@@ -31,6 +31,7 @@
 #include "sandbox/server/rules/battle.h"
 #include "sandbox/server/rules/language.h"
 #include "sandbox/server/rules/player_record.h"
+#include "sandbox/server/rules/rankings.h"
 #include "sandbox/server/stand_ins.h"
 
 namespace sandbox {
@@ -332,6 +333,19 @@ const msg::SCLeagueInit* SampleAllianceNamed(World& world, std::string_view name
     if (league.getLeagueInfo() && league.getLeagueInfo()->getName() == name) return &league;
   }
   return nullptr;
+}
+
+std::vector<StandInMember> StandInMembers(World& world) {
+  SeedAlliances(world);
+  std::vector<StandInMember> members;
+  for (const int64_t id : Index(world).getLeagueIds()) {
+    const msg::SCLeagueInit& league = LeagueOf(world, id);
+    if (!league.getLeagueInfo()) continue;
+    for (const msg::DLeagueMember& member : league.getMembers()) {
+      if (!world.Find(member.getHumanId())) members.push_back({member, *league.getLeagueInfo()});
+    }
+  }
+  return members;
 }
 
 std::vector<msg::DLeagueRankingInfo> AllianceRankings(World& world) {
@@ -851,6 +865,7 @@ bool StandInMemberProfile(World& world, int64_t id, msg::DPlayerInfo& info) {
     info.setBanner(alliance.getBanner());
     info.setRank(member->getRank());
     info.setJoinTime(member->getJoinTime());
+    info.setGlobalRank(WorldRankOf(world, id));
     AddStandInTeam(id, info.getLevel(), info);
     return true;
   }

@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace msg {
+class DLeagueInfo;
+class DLeagueMember;
 class DLeagueRankingInfo;
 class SCLeagueInit;
 }  // namespace msg
@@ -24,6 +26,13 @@ std::string AllianceNameOf(Player& player);
 const msg::SCLeagueInit* AllianceRecordOf(Player& player);
 // One of the alliances that every world begins with, by name; nothing without one of that name.
 const msg::SCLeagueInit* SampleAllianceNamed(World& world, std::string_view name);
+// The made-up members of every alliance, each with their alliance, in the order of the alliances
+// and of their lists.
+struct StandInMember {
+  const msg::DLeagueMember& member;
+  const msg::DLeagueInfo& league;
+};
+std::vector<StandInMember> StandInMembers(World& world);
 // Every alliance of the world, the most medals first, each with its place.
 std::vector<msg::DLeagueRankingInfo> AllianceRankings(World& world);
 // Makes the player a plain member of that sample alliance, who joined it a day ago; nothing

@@ -87,14 +87,33 @@ msg::DHumanRankingInfo RowOf(World& world, const Rival& rival) {
   return row;
 }
 
-// The world list: every rival and every player, and `also` should the players lack them.
+msg::DHumanRankingInfo RowOf(const msg::DLeagueMember& member, const msg::DLeagueInfo& league) {
+  msg::DHumanRankingInfo row;
+  row.setId(member.getHumanId());
+  row.setName(member.getName());
+  row.setLevel(member.getLevel());
+  row.setIcon(member.getImageId());
+  row.setScore(member.getMedal());
+  row.setAvatarInfo(member.getAvatarInfo());
+  row.setLeagueId(league.getLeagueId());
+  row.setLeagueName(league.getName());
+  return row;
+}
+
+bool Holds(const Rows& rows, int64_t id) {
+  return std::ranges::any_of(rows, [id](const auto& row) { return row.getId() == id; });
+}
+
+// The world list: every rival, every made-up member of an alliance and every player, and `also`
+// should the players lack them.
 Rows Everybody(World& world, Player* also) {
   Rows rows;
   for (const Rival& rival : kRivals) rows.push_back(RowOf(world, rival));
+  for (const auto& [member, league] : StandInMembers(world)) {
+    if (!Holds(rows, member.getHumanId())) rows.push_back(RowOf(member, league));
+  }
   for (Player* online : world.Players()) rows.push_back(RowOf(*online));
-  if (also &&
-      std::ranges::none_of(rows, [&](const auto& row) { return row.getId() == also->Id(); }))
-    rows.push_back(RowOf(*also));
+  if (also && !Holds(rows, also->Id())) rows.push_back(RowOf(*also));
   return rows;
 }
 
@@ -180,6 +199,8 @@ std::vector<msg::DLeagueMember> RankedRivalsOf(World& world, std::string_view al
 }
 
 int WorldRankOf(Player& player) { return WorldPlace(player.GetWorld(), &player, player.Id()); }
+
+int WorldRankOf(World& world, int64_t id) { return WorldPlace(world, nullptr, id); }
 
 void AddRankingsRules(Rules& rules) { rules.On(Ranking); }
 
