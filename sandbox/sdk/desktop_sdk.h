@@ -51,8 +51,9 @@ class DesktopSdk final : public SdkHost {
   // With the storage that they took.
   void ForgetCalls() { calls_ = std::deque<SdkCall>(); }
 
-  // Who uses the device: the one whose platform accounts get bound, and switched to.
-  std::string owner = "Warden";
+  // Who uses the device: the one whose platform accounts get bound, and switched to. The game
+  // shows the name as it stands in every language, so it is a person's name and no word.
+  std::string owner = "Lena";
 
  private:
   struct ScriptedAnswer {

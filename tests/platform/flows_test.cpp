@@ -44,8 +44,27 @@ TEST_F(PlatformAccounts, BindingPaysOnceAndLastsOverARestart) {
   SDKManager::Instance().BindThirdUser(SDKConstants::TAG_FACEBOOK);
   player.Settle();
   player.Restart();
-  EXPECT_EQ(Me().FBName(), "Warden");
+  EXPECT_EQ(Me().FBName(), "Lena");
   EXPECT_EQ(Me().Gem(), gems + 50);
+}
+
+class PlatformAccountsInGerman : public testing::Test {
+ protected:
+  void SetUp() override { player.LogIn(); }
+
+  Driver player{{}, "de"};
+};
+
+// The settings name the linked account in a German line, with no English word in it.
+TEST_F(PlatformAccountsInGerman, TheLinkedAccountIsNamedInAGermanLine) {
+  player.Click("GameButton_settings");
+  player.WaitForWindow(WindowType::Window_GameSetting);
+  player.Click("GameButton_FaceBook");
+  player.WaitForWindow(WindowType::Window_TwiceNotarizeForFaceBook);
+  player.Click("Window_TwiceNotarizeForFaceBook/GameButton_FaceBook");
+  player.WaitUntil([&] { return !Me().FBName().empty(); }, "the link");
+  player.Settle();
+  EXPECT_EQ(player.TextOf("Window_GameSetting/Text_FaceBook"), "Verbunden als Lena");
 }
 
 TEST_F(PlatformAccounts, TheTokensThatStandInForPasswordsAreForTheOwnerAlone) {

@@ -50,7 +50,7 @@ void AddPlatformEntries(Gallery& gallery) {
   gallery
       .Window(WindowType::Window_TwiceNotarizeForFaceBook,
               [](Driver& player) {
-                PlayerModel::Instance().SetFBName("Ada Warden");
+                PlayerModel::Instance().SetFBName("Lena");
                 player.Open(WindowType::Window_TwiceNotarizeForFaceBook);
               })
       .Variant("bound");
