@@ -8,6 +8,8 @@
 #include "player/model/player_model.h"
 #include "protocol/player_services.pb.h"
 #include "protocol/pvp.pb.h"
+#include "sandbox/server/goods.h"
+#include "sandbox/server/player.h"
 #include "tests/support/played_game.h"
 #include "tests/support/window_spy.h"
 #include "ui/framework/message_queue_manager.h"
@@ -94,6 +96,32 @@ TEST_F(Watchtower, AnAdDoublesTheYield) {
 
   EXPECT_EQ(WatchtowerModel::AdYield(eHarvestType::Food, 50'000), 90'000);
   EXPECT_EQ(WatchtowerModel::AdYield(eHarvestType::Iron, 30'000), 45'000);
+}
+
+// A store that is full takes nothing of the video's yield: the offer says so, and the video pays
+// the iron that it promised.
+TEST_F(Watchtower, WithTheFoodStoreFullTheAdPromisesAndPaysOnlyIron) {
+  const int64_t room = PlayerModel::Instance().Max_Food() - Food();
+  player.Give([room](sandbox::Player& account) { account.Grant({sandbox::Goods::Food(room)}); });
+  ASSERT_TRUE(PlayerModel::Instance().IsFoodMax());
+  player.Click("Pos1002/HomeBuilding/Icon");
+  player.Wait(1);
+  player.Click("Btn_Watchtower");
+  player.Click("GameButton_Collect");
+  player.WaitForWindow(W::Window_WatchTowerAd);
+  EXPECT_EQ(player.TextOf("Window_WatchTowerAd/foodNum"), Format("{0}   +0", Gathered()));
+  player.WaitUntil([&] { return !player.Sees("rotator"); });
+  const std::string shown = player.TextOf("Window_WatchTowerAd/ironNum");
+  const int promised = std::stoi(shown.substr(shown.find('+') + 1));
+  EXPECT_GT(promised, 0);
+  const int64_t food = Food();
+  const int64_t iron = PlayerModel::Instance().Mineral();
+  player.Click("GameButton_OK");
+  player.WaitUntil([&] { return player.Sees("Text_Earned"); });
+  player.Click("Button_CloseAd");
+  player.WaitUntil([&] { return !player.IsOpen(W::Window_WatchTowerAd); });
+  EXPECT_EQ(Food(), food);
+  EXPECT_EQ(PlayerModel::Instance().Mineral() - iron, promised);
 }
 
 TEST_F(Watchtower, RaidsAreReportedAndOnlyALostOneWithARevengeLeftCanBeAvenged) {

@@ -14,6 +14,7 @@
 #include "home/model/home_model.h"
 #include "platform/ads/ad_model.h"
 #include "player/model/player_info_model.h"
+#include "player/model/player_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
 
@@ -88,6 +89,13 @@ int WatchtowerModel::AdYield(eHarvestType type, int gathered) {
   const int limit = type == eHarvestType::Food ? ConstantOr("AD_WATCHTOWER_RES_LIMIT_FOOD", 90000)
                                                : ConstantOr("AD_WATCHTOWER_RES_LIMIT_IRON", 45000);
   return std::min(limit, FloorToInt(AdBonus() * static_cast<float>(gathered)));
+}
+
+int WatchtowerModel::AdPayout(eHarvestType type, int gathered) {
+  const PlayerModel& player = PlayerModel::Instance();
+  const int64_t room = type == eHarvestType::Food ? player.Max_Food() - player.Food()
+                                                  : player.Max_Mineral() - player.Mineral();
+  return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(room, AdYield(type, gathered))));
 }
 
 void WatchtowerModel::SCBuildingWatchTower(const msg::SCBuildingWatchTower& tower) {

@@ -35,6 +35,8 @@ class WatchtowerModel final : public SimpleSingleton<WatchtowerModel> {
   static bool IsAdOffered();
   static float AdBonus();
   static int AdYield(eHarvestType type, int gathered);
+  // What the ad pays for that stock: its yield, as far as the player's storage has room for it.
+  static int AdPayout(eHarvestType type, int gathered);
 
   void SCBuildingWatchTower(const msg::SCBuildingWatchTower& tower);
   void SCBuildingCurrencyChanged(const msg::SCBuildingCurrencyChanged& change);

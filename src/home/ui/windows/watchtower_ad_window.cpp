@@ -10,9 +10,10 @@ namespace {
 
 constexpr int kFramesBetweenChecks = 30;
 
+// What the tower holds, and what the video pays for it: a full store takes none of it.
 std::string YieldText(eHarvestType type, int gathered) {
   return Format("{0}   {1}", gathered,
-                Tr("tower_add_number_txt_001", WatchtowerModel::AdYield(type, gathered)));
+                Tr("tower_add_number_txt_001", WatchtowerModel::AdPayout(type, gathered)));
 }
 
 void AdPlayFinish(int) {
