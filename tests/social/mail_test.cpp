@@ -184,6 +184,17 @@ TEST_F(Invites, APlayerPastTheInviteesLevelIsNotToldOfAnAcceptedInvitation) {
   EXPECT_FALSE(player.SeesText("Enter a friend's code"));
 }
 
+// Between the two levels the tab tells when the player may invite others, and asks for no code.
+TEST_F(Invites, APlayerBetweenTheInviteesAndTheInvitersLevelIsToldWhenInvitingOpens) {
+  player.Give([](sandbox::Player& account) { account.Human().setLevel(7); });
+  player.Click("GameButton_mail");
+  player.Click("Toggle_Invite");
+  EXPECT_TRUE(player.SeesText("From level 10 you can invite friends yourself."));
+  EXPECT_TRUE(player.SeesText("Invite friends to Bannerhold."));
+  EXPECT_FALSE(player.SeesText("Enter the code of your friend"));
+  EXPECT_FALSE(player.Sees("Rect_Invite/bottom"));
+}
+
 TEST_F(Invites, ANewPlayerEntersTheCodeOfAFriend) {
   int64_t friend_id = 0;
   sandbox::World& world = player.Server().GetWorld();

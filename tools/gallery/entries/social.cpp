@@ -1,5 +1,6 @@
 #include "items/model/drop_helper.h"
 #include "protocol/chat.pb.h"
+#include "protocol/player.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/sandbox.h"
@@ -80,6 +81,14 @@ void AddMailEntries(Gallery& gallery) {
                 player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
               })
       .Variant("invite");
+  // Too far on to be invited, and not yet far enough to invite.
+  gallery
+      .Window(WindowType::Window_Email,
+              [](Driver& player) {
+                player.Give([](sandbox::Player& account) { account.Human().setLevel(7); });
+                player.Open(WindowType::Window_Email, EmailParam{.type = EmailParam::kInviteTab});
+              })
+      .Variant("invite-between");
   gallery
       .Window(WindowType::Window_Email,
               [](Driver& player) {

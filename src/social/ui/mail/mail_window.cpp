@@ -324,14 +324,15 @@ void Window_EmailScript::initInviteUI() {
     hide_block();
     UpdateSendBtnStatus();
     // Past the level of invitees, with nobody who invited them, a player has accepted nothing and
-    // can enter no code.
+    // can enter no code; what is left to tell is when they may invite others.
     const bool may_enter = level < limit;
+    if (!may_enter) subTitle->SetText(Tr("Mail.invites.subdescription"));
     validInvite->SetText(
         Tr(may_enter ? "Mail.inviteRSatus.noinvite" : "Mail.inviteRSatus.leveltoohigh"));
     desc->SetText(may_enter ? Tr("Mail.inviteRSatusDisp.noinvite", request)
-                            : Tr("Mail.inviteRSatusDisp.leveltoohigh"));
-    bottom->SetActive(level < limit);
-    darkBottom->SetActive(level < limit);
+                            : Tr("Mail.inviteRSatusDisp.invitelater", limit, open_level));
+    bottom->SetActive(may_enter);
+    darkBottom->SetActive(may_enter);
     return;
   }
   validInvite->SetText(Tr("Mail.inviteRSatus.validinvite"));
