@@ -1,5 +1,5 @@
-// The rankings: the players who are online and a few standing rivals, by medals. The world list
-// holds everybody, the server's list the players and rivals of this server.
+// The rankings: the players, a few standing rivals and the made-up members of the alliances, by
+// medals. The world list holds everybody, the server's list all but the rivals of other servers.
 
 #include <algorithm>
 
