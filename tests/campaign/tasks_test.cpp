@@ -81,14 +81,14 @@ TEST_F(Tasks, AnUpdateReplacesAddsAndRemovesAndTellsTheListOnce) {
 
   msg::SCMissionUpdate update;
   update.addAdd(Record(2, 3));  // Held already: replaced.
-  update.addMod(Record(5, 3));  // Not held: stored nowhere.
-  update.addDel(3);
+  update.addMod(Record(5, 3));  // Not held: stored nowhere, yet counted.
+  update.addDel(3);             // Countable, though not done: the dot goes down.
   SCMissionHandler::OnSCMissionUpdate(update);
   MissionModel& model = MissionModel::Instance();
   EXPECT_EQ(model.Length(), 1);
   EXPECT_TRUE(model[2]->IsCanGet);
   EXPECT_FALSE(model.ContainsKey(5));
-  EXPECT_EQ(Dot(), 1);  // Only the held task that is done counts.
+  EXPECT_EQ(Dot(), 1);  // 1 + 1 - 1
   SCMissionHandler::OnSCMissionUpdate({});
   EXPECT_EQ(told, 2);
   MissionModel::Instance().MissionModelUpdate.Clear();
@@ -153,8 +153,8 @@ TEST_F(Tasks, ADoneTaskIsClaimedFromTheListAndTheNextOneTakesItsPlace) {
   EXPECT_EQ(player.TextOf("MissionItem[1]/Text_NormalTaskName"), "Webbed Glade");
 }
 
-// A done task is pushed again each time its progress moves on; the badge counts it once, and goes
-// out once it is claimed.
+// Each push of a done task lights the badge once more, so the server tells of a task once it is
+// done and not again as its progress moves on; the badge goes out once it is claimed.
 TEST_F(Tasks, TheBadgeCountsADoneTaskOnceHoweverFarItsProgressGoes) {
   player.Server().MoveClock(std::chrono::days(200));  // The second chapter is open.
   player.Give([](sandbox::Player& account) {

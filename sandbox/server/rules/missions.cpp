@@ -98,6 +98,8 @@ msg::SCMissionUpdate Recount(Player& player, int only = 0) {
       finished_story.push_back(task->sn);
       continue;
     }
+    // A done task is told of once: the client lights its badge at each telling.
+    if (task && mission.getProgress() >= task->targetNum) continue;
     const msg::DMission now = Mission(player, mission.getMissionSn());
     if (now.getProgress() == mission.getProgress()) continue;
     mission = now;

@@ -16,22 +16,10 @@ namespace {
 constexpr int kTaskComplete = 60200;
 constexpr int kTaskCollected = 60201;
 
-bool IsDone(const MissionData& task) { return task.IsCanGet && task.IsCountable(); }
-
-void ReportIfDone(const MissionData& task) {
-  if (IsDone(task)) {
-    DataCollectionManager::Instance().TaskDataCollection(kTaskComplete, task.MissionSn);
-  }
-}
-
-// The badge shows how many of the held tasks wait to be claimed. A push repeats a done task
-// whenever its progress moves on, and may name one the list does not hold, so it is counted
-// afresh rather than added to.
-void ShowDoneCount() {
-  const auto tasks = MissionModel::Instance().GetAllValues();
-  const auto done =
-      std::ranges::count_if(tasks, [](const MissionPtr& task) { return IsDone(*task); });
-  RedDotManager::Instance().SetPoint(RedDotType::Task, static_cast<int>(done), RedDotManager::kSet);
+void CountIfDone(const MissionData& task) {
+  if (!task.IsCanGet || !task.IsCountable()) return;
+  DataCollectionManager::Instance().TaskDataCollection(kTaskComplete, task.MissionSn);
+  RedDotManager::Instance().SetPoint(RedDotType::Task, 1, RedDotManager::kAdd);
 }
 
 void LoadList(const google::protobuf::RepeatedPtrField<msg::DMission>& missions) {
@@ -43,7 +31,7 @@ void LoadList(const google::protobuf::RepeatedPtrField<msg::DMission>& missions)
     if (!task) continue;
     keys.push_back(task->MissionSn);
     tasks.push_back(task);
-    if (IsDone(*task)) {
+    if (task->IsCanGet && task->IsCountable()) {
       DataCollectionManager::Instance().TaskDataCollection(kTaskComplete, task->MissionSn);
       ++done;
     }
@@ -147,18 +135,21 @@ void SCMissionHandler::OnSCMissionUpdate(const msg::SCMissionUpdate& message) {
     } else {
       model.Add(task->MissionSn, task);
     }
-    ReportIfDone(*task);
+    CountIfDone(*task);
   }
   for (const int id : message.getDel()) {
-    if (model.ContainsKey(id)) model.Remove(id);
+    if (!model.ContainsKey(id)) continue;
+    if (model[id]->IsCountable()) {
+      RedDotManager::Instance().SetPoint(RedDotType::Task, 1, RedDotManager::kSubtract);
+    }
+    model.Remove(id);
   }
   for (const msg::DMission& record : message.getMod()) {
     const MissionPtr task = MissionModel::Build(record);
     if (!task) continue;
     model.UpdateData(task->MissionSn, task);
-    ReportIfDone(*task);
+    CountIfDone(*task);
   }
-  ShowDoneCount();
   model.MissionModelUpdate.Emit();
 }
 
