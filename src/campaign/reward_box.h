@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "core/log_util.h"
 #include "engine/base/callback.h"
+#include "protocol/codec.h"
 #include "protocol/common.pb.h"
 #include "ui/framework/window_manager.h"
 
@@ -46,4 +48,13 @@ struct RewardBoxParam {
 inline void ShowRewardBox(RewardBoxParam reward, int level = WindowNavigator::kKeepLevel) {
   WindowManager::ShowWindow(WindowType::Window_SummonBoxGetReward, std::move(reward), nullptr,
                             level);
+}
+
+// The line that the answer to a claimed daily reward writes; without a drop record its last two
+// values are empty.
+inline void LogRewardAnswer(bool result, int errorCode, const msg::DDropInfo* drop) {
+  LogUtil::LogFormat(
+      "msg.result:{0},msg.errorCode:{1},msg.dropInfo:{2},msg.dropInfo?.bonus.Count:{3}", result,
+      errorCode, drop ? MessageToJson(*drop) : std::string(),
+      drop ? std::to_string(drop->bonus_size()) : std::string());
 }

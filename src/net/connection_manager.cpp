@@ -44,8 +44,12 @@ void ConnectionManager::Update() {
 }
 
 void ConnectionManager::Connect(const ServerAddress& address) {
-  ::LogInfo("{}Connect ip={},port={},connecting={}", wiring_.log_prefix, address.ip, address.port,
-            connecting_ ? "True" : "False");
+  if (wiring_.chat_lines) {
+    ::LogInfo("{}Connect ip={},port={},connecting={}", wiring_.log_prefix, address.ip, address.port,
+              connecting_ ? "True" : "False");
+  } else {
+    ::LogInfo("{}Connect ip={},port={}", wiring_.log_prefix, address.ip, address.port);
+  }
   address_ = address;
   if (connecting_) return;
   connecting_ = true;
@@ -69,7 +73,8 @@ void ConnectionManager::Disconnect() {
 
 void ConnectionManager::ClearDnsData() {
   client_.ClearIp();
-  LogInfo(fmt::format("[{}]----------[ClearDnsData],_client.ClearIp", wiring_.name));
+  if (!wiring_.chat_lines)
+    LogInfo(fmt::format("[{}]----------[ClearDnsData],_client.ClearIp", wiring_.name));
 }
 
 void ConnectionManager::SetHeartBeat() {

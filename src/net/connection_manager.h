@@ -53,6 +53,9 @@ class ConnectionManager : public Object {
     ConnectionEvents& (*events)();
     WaitingEvents& (*waiting)();
     RequestWait& (*wait)();
+    // The chat connection's own lines: its connect line tells whether one is running, and
+    // forgetting its addresses writes none.
+    bool chat_lines = false;
   };
 
   explicit ConnectionManager(Wiring wiring) : wiring_(wiring) {}

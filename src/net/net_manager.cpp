@@ -92,6 +92,7 @@ NewChatNetManager::NewChatNetManager()
           .events = ServiceAs<ConnectionEvents, NewChatNetEvent>,
           .waiting = ServiceAs<WaitingEvents, NewChatCommonEvent>,
           .wait = ServiceAs<RequestWait, ChatWaitManager>,
+          .chat_lines = true,
       }) {}
 
 void NewChatNetManager::Send(const msg_base& msg, bool isWait) {

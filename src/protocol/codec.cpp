@@ -3,6 +3,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/stubs/logging.h>
+#include <google/protobuf/util/json_util.h>
 
 #include <memory>
 #include <utility>
@@ -80,4 +81,13 @@ void DecodeMessage(std::string_view body, msg_base& message) {
     throw CodecError("malformed " + message.GetTypeName() + " of " + std::to_string(body.size()) +
                      " bytes");
   }
+}
+
+std::string MessageToJson(const msg_base& message) {
+  RouteLibraryLogOnce();
+  pb::util::JsonPrintOptions options;
+  options.preserve_proto_field_names = true;
+  std::string text;
+  if (!pb::util::MessageToJsonString(message, &text, options).ok()) return "{}";
+  return text;
 }

@@ -22,6 +22,10 @@ std::string EncodeMessage(const msg_base& message);
 // kept for the next encoding. Throws CodecError for a truncated or malformed body.
 void DecodeMessage(std::string_view body, msg_base& message);
 
+// The record as JSON under its own field names, for log lines; "{}" when it cannot be written.
+// Not for records that may hold a token or a password.
+std::string MessageToJson(const msg_base& message);
+
 template <class T>
 T DecodeMessage(std::string_view body) {
   T message;

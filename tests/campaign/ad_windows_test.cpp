@@ -1,6 +1,9 @@
+#include <mutex>
+
 #include "campaign/ui/energy/ad_windows.h"
 #include "campaign/ui/energy/loot_tickets_window.h"
 #include "core/application_model.h"
+#include "engine/base/log.h"
 #include "items/model/item_model.h"
 #include "platform/ads/ad_model.h"
 #include "player/model/player_model.h"
@@ -20,6 +23,35 @@ using AdWindows = PlayedGame;
 using W = WindowType;
 
 float XOf(Driver& player, const char* target) { return player.Find(target)->LocalPosition().x; }
+
+// The lines that a tester reads in the log while the ad windows come and go.
+TEST_F(AdWindows, EachAdWindowSaysSoWhenItCloses) {
+  const LogLevel threshold = LogThreshold();
+  SetLogThreshold(LogLevel::Info);
+  std::mutex mutex;
+  std::vector<std::string> lines;
+  const LogSink notes([&](LogLevel, std::string_view line) {
+    const std::scoped_lock lock(mutex);
+    lines.emplace_back(line);
+  });
+  const struct {
+    int id;
+    Payload param;
+    std::string line;
+  } cases[] = {
+      {W::Window_OutOfPveEnergy, OutOfEnergyParam{}, "Window_OutOfPveEnergyScript====OnClose"},
+      {W::Window_PveGiveUpAd, PveGiveUpAdParam{.Id = 10203}, "Window_PveGiveUpAd====OnClose"},
+      {W::Window_WatchTowerAd, {}, "Window_WatchTowerAd====OnClose"},
+  };
+  for (const auto& each : cases) {
+    player.Open(each.id, each.param);
+    WindowManager::HideWindow(each.id);
+    player.Settle();
+    const std::scoped_lock lock(mutex);
+    EXPECT_EQ(std::ranges::count(lines, each.line), 1) << each.line;
+  }
+  SetLogThreshold(threshold);
+}
 
 TEST_F(AdWindows, TheEnergyAdShowsOnlyWhileSwitchedOnAndBelowTheDailyLimit) {
   struct Case {

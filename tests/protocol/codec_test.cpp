@@ -8,6 +8,7 @@
 #include "protocol/common.pb.h"
 #include "protocol/generic_record.h"
 #include "protocol/heroes.pb.h"
+#include "protocol/league_war.pb.h"
 #include "protocol/msg_def.h"
 #include "protocol/msg_parser.h"
 #include "protocol/session.pb.h"
@@ -80,6 +81,19 @@ TEST(Codec, RejectsMalformedBodiesWithoutQuotingThem) {
           << Hex(body);
     }
   }
+}
+
+// Log lines show a record as JSON under the names of its own fields, nested records included.
+TEST(Codec, WritesARecordAsJsonUnderItsOwnFieldNames) {
+  SCObtainChestReward reply;
+  reply.setResult(true);
+  reply.setJoinPercent(40);
+  DBonus& bonus = *reply.mutable_dropinfo()->add_bonus();
+  bonus.setType(2);
+  bonus.setAmountType(1001);
+  EXPECT_EQ(
+      MessageToJson(reply),
+      R"({"result":true,"dropInfo":{"bonus":[{"type":2,"amountType":1001}]},"joinPercent":40})");
 }
 
 TEST(Accessors, SpecifiedSwitchesPresenceAndKeepsAValue) {

@@ -192,6 +192,13 @@ TEST_F(OfferWindows, TheFirstGemOfferShowsItsPictureAndStartsAfreshAtEveryOpenin
   EXPECT_EQ(picture("Offer/Rect_Reward/Group2/Diamond/Gem"), "icon_recharge_2");
 }
 
+// Opened on no offer, as a stale link would open it, the monthly offer names what it lacks.
+TEST_F(OfferWindows, TheMonthlyOfferOpenedOnNoOfferSaysItsDataIsMissing) {
+  ExpectError("MonthlyGift data is null");
+  WindowManager::ShowWindow(W::Window_MonthlyGift);
+  player.Settle();
+}
+
 TEST_F(OfferWindows, TheStarterPosterNamesItsDropAndOnlyItsCloseButtonReports) {
   OpenSampleOffers(player);
   Open(player, W::Window_NewbieGift);

@@ -2,8 +2,6 @@
 
 #include "activities/sign_in/sign_in_model.h"
 #include "campaign/reward_box.h"
-#include "core/log_util.h"
-#include "engine/base/format.h"
 #include "protocol/activity_stages.pb.h"
 #include "protocol/gifts.pb.h"
 #include "ui/framework/message_queue_manager.h"
@@ -25,9 +23,8 @@ void OnSCSevenDailyUpdate(const msg::SCSevenDailyUpdate& update) {
 // A refused claim gets a notice rather than a reward window with nothing in it.
 void OnSCObtainSevenDailyReward(const msg::SCObtainSevenDailyReward& reply) {
   const msg::DDropInfo drop = reply.has_dropinfo() ? reply.dropinfo() : msg::DDropInfo();
-  LogUtil::LogInfo(
-      Format("msg.result:{0},msg.errorCode:{1},msg.dropInfo:{2},msg.dropInfo?.bonus.Count:{3}",
-             reply.getResult(), reply.getErrorCode(), drop.ShortDebugString(), drop.bonus_size()));
+  LogRewardAnswer(reply.getResult(), reply.getErrorCode(),
+                  reply.has_dropinfo() ? &reply.dropinfo() : nullptr);
   if (!reply.getResult()) return TipManager::ShowErrorTip("signIn7_19");
   ShowRewardBox({.FromType = FromType::FROM_SevenDaily, .DDropInfo = drop});
 }

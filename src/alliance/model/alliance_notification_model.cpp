@@ -9,6 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
+#include "protocol/codec.h"
 #include "protocol/league.pb.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -146,7 +147,7 @@ std::string AllianceNotificationModel::TakeWaitingNotice() {
 }
 
 void AllianceNotificationModel::ShowAllianceTwiceNotarize(const msg::SCLeagueNotice& notice) {
-  LogInfo("#dizi# {}", notice.ShortDebugString());
+  LogDebug("#dizi# {}", MessageToJson(notice));
   std::string message;
   switch (static_cast<AllianceNotice>(notice.getType())) {
     case AllianceNotice::kAccepted:

@@ -16,6 +16,7 @@
 #include "engine/base/log.h"
 #include "heroes/model/hero_data.h"
 #include "home/model/home_model.h"
+#include "protocol/codec.h"
 #include "protocol/league_war.pb.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -147,5 +148,5 @@ void AllianceModel::SCObtainChestReward(const msg::SCObtainChestReward& reply) {
   if (!reply.getResult()) return;
   ShowRewardBox({FromType::FROM_ALLIANCEWAR, Tr("alliance_war_chest_title"),
                  Tr("alliance_war_chest_level_txt", reply.getJoinPercent()), reply.dropinfo()});
-  LogDebug("#dizi# {}", reply.ShortDebugString());
+  LogDebug("#dizi# {}", MessageToJson(reply));
 }

@@ -89,7 +89,7 @@ void ArtifactData::SetConfData() {
   ConfArtifactsEvolve = nullptr;
   ConfArtifacts = ConfArtifacts::Get(Sn);
   if (!ConfArtifacts) {
-    if (Sn != 0) LogInfo("There is no artifact of kind {}", Sn);
+    if (Sn != 0) LogDebug("#dizi# 神器sn不在表里 : {}", Sn);
     return;
   }
   const ::ConfArtifacts& row = *ConfArtifacts;

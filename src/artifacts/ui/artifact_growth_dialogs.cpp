@@ -9,8 +9,8 @@
 #include "common/jump_manager.h"
 #include "config/tables/conf_game_function.h"
 #include "core/language_manager.h"
-#include "core/log_util.h"
 #include "core/player_facts.h"
+#include "engine/base/log.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -29,7 +29,7 @@ void GoWinOre() {
                              .IconType = IconType::MainUI,
                              .Icon = "Ui_main_face_btn_events"});
   }
-  LogUtil::LogInfo("Off to the mine war for ore");
+  LogDebug("Off to the mine war for ore");
   QuestMapModel::Instance().SetMineWarQuestPoint();
   JumpManager::Instance().EnterQuestScreen(false, 0, 0, false);
 }

@@ -9,6 +9,7 @@
 #include "core/application_cmd.h"
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
+#include "core/log_util.h"
 #include "core/run_timer.h"
 #include "core/timer_manager.h"
 #include "engine/base/clock.h"
@@ -376,7 +377,7 @@ void Window_MineListScript::onHandleClickShop() {
 }
 
 void Window_MineListScript::OnTogglePowerValueChange(bool on) {
-  LogInfo("OnTogglePowerValueChange========{}", on);
+  LogUtil::LogFormat("OnTogglePowerValueChange========{0}", on);
   if (on) SortByPower();
 }
 

@@ -67,7 +67,7 @@ void AdNetManager::GetAdReward() {
 
 bool AdWatchButton::Press(int ad_type, FunctionRef<bool()> is_worthwhile) {
   if (accepted_at_ && Clock::RealTime() - *accepted_at_ < kSecondsBetweenPresses) {
-    LogInfo("the ad button was tapped again too soon");
+    LogInfo("防止连点");
     return false;
   }
   if (!AdManager::Instance().CheckReady()) return false;

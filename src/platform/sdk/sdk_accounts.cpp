@@ -110,6 +110,7 @@ void NotifyWithMember(std::string_view event, const JsonRecord& answer, std::str
 }  // namespace
 
 void SDKManager::InitSdk() {
+  LogInfo("=-----InitSdk -----=");
   SetGameVersion();
   Sdk().Call("initsdk");
 }
@@ -126,6 +127,7 @@ void SDKManager::OnInitSdkFailed() {
 }
 
 void SDKManager::Login() {
+  LogInfo("=-----SDK Login -----=");
   ReportLoadStep(LoadStep::kLoginStarted);
   Sdk().Call("devicelogin");
 }

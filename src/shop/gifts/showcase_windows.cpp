@@ -1,4 +1,5 @@
 // The showcase offers: a poster with the gems, a few reward cells, and the stock in its colour.
+#include "core/log_util.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "shop/gifts/desc_of.h"
@@ -42,6 +43,12 @@ class Window_FantasticOpeningScript final : public ShowcaseWindow {
 class Window_MonthlyGift final : public ShowcaseWindow {
  public:
   Window_MonthlyGift() : ShowcaseWindow(W::Window_MonthlyGift, {{}, true}) {}
+
+ private:
+  void OnOpen() override {
+    ShowcaseWindow::OnOpen();
+    if (!View(0).offer.IsHeld()) LogUtil::LogError("MonthlyGift data is null");
+  }
 };
 class Window_MythologyGift final : public ShowcaseWindow {
  public:

@@ -9,6 +9,7 @@
 #include "config/tables/conf_sell.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
+#include "core/log_util.h"
 #include "core/notification_manager.h"
 #include "engine/base/log.h"
 #include "home/model/home_model.h"
@@ -183,7 +184,7 @@ void CustomGiftModel::OnSCChoosePackage(const msg::SCChoosePackage& msg) {
     return LogError("选择失败;error code = {}", msg.getErrorCode());
   }
   if (!msg.errorCodeSpecified() && msg.getResult())
-    LogInfo("-----------------{}------------", msg.getResult());
+    LogUtil::LogFormat("-----------------{0}------------", msg.getResult());
 }
 
 void CustomGiftModel::ClearData() {

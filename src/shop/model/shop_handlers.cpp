@@ -92,9 +92,8 @@ void SCGiftPackageHandler::Register() {
     Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
   });
   On<msg::SCObtainGiftSignInReward>([](const msg::SCObtainGiftSignInReward& reply) {
-    LogInfo("msg.result:{},msg.errorCode:{},msg.dropInfo:{},msg.dropInfo?.bonus.Count:{}",
-            reply.getResult(), reply.getErrorCode(), reply.getDropInfo() != nullptr,
-            reply.getDropInfo() ? reply.dropinfo().getBonus().size() : 0);
+    LogRewardAnswer(reply.getResult(), reply.getErrorCode(),
+                    reply.has_dropinfo() ? &reply.dropinfo() : nullptr);
     // A refused claim gets a notice rather than a reward window with nothing in it.
     if (!reply.getResult()) return TipManager::ShowErrorTip("signIn7_19");
     ShowRewardBox({.FromType = FromType::FROM_SevenDaily, .DDropInfo = reply.dropinfo()});

@@ -5,6 +5,7 @@
 #include "config/tables/conf_gift_bag.h"
 #include "config/tables/conf_gift_drop.h"
 #include "core/language_manager.h"
+#include "core/log_util.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -99,7 +100,8 @@ void ShopGiftItemScript::OnStart() {
   GameButton_Help->on_click.Add(this, tap("OnHelpClick"));
   GameButton_Award->on_click.Add(this, tap("OnAwardClick"));
   GameButton_Buy->on_click.Add(this, [this] {
-    LogInfo("OnBuyClick：{}", m_DiamondGiftBagInfo && m_DiamondGiftBagInfo->IsSoldOut());
+    LogUtil::LogFormat("OnBuyClick：{0}",
+                       m_DiamondGiftBagInfo && m_DiamondGiftBagInfo->IsSoldOut());
     ShowBuyGiftBagWindow();
   });
 }

@@ -13,7 +13,6 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
-#include "engine/base/type_name.h"
 #include "engine/text/label.h"
 #include "items/model/item_model.h"
 #include "platform/ads/ad_manager.h"
@@ -64,8 +63,10 @@ void MoveX(const Ref<Node>& node, float x) { node->SetLocalPosition({x, node->Lo
 
 // ---- The watch button
 
-RewardedAdWindow::RewardedAdWindow(int adType, std::string watchButton)
-    : ad_type_(adType), watch_button_(std::move(watchButton)) {}
+RewardedAdWindow::RewardedAdWindow(int adType, std::string watchButton, std::string finishNote)
+    : ad_type_(adType),
+      watch_button_(std::move(watchButton)),
+      finish_note_(std::move(finishNote)) {}
 
 void RewardedAdWindow::BindWatch() {
   OnClick(watch_button_, &RewardedAdWindow::OnClickButtonWatch);
@@ -90,7 +91,7 @@ void RewardedAdWindow::PlayWhileOpen() {
   });
   Listen<Payload>(ApplicationCMD::START_GET_REWARD_VIDEO, [this](const Payload&) {
     if (AdNetManager::Instance().CurrentAdType != ad_type_) return;
-    LogInfo("AdPlayFinish============{}", TypeName(typeid(*this)));
+    if (!finish_note_.empty()) LogInfo("AdPlayFinish============{}", finish_note_);
     AdNetManager::Instance().GetAdReward();
   });
 }
@@ -197,6 +198,8 @@ void Window_OutOfPveEnergyScript::OnClickButtonBuy() {
       ShopParam{.OpenShopType = OpenShopType::Resources, .CloseCallBack = reopen});
 }
 
+void Window_OutOfPveEnergyScript::OnClose() { LogInfo("Window_OutOfPveEnergyScript====OnClose"); }
+
 void Window_OutOfPveEnergyScript::OnClickButtonUse() {
   WindowManager::ShowWindow(
       WindowType::Window_AddVit,
@@ -220,7 +223,8 @@ void Window_OutOfPveEnergyScript::OnGetAdRewardSuccess(int adType) {
 
 // ---- After a lost battle
 
-Window_PveGiveUpAd::Window_PveGiveUpAd() : RewardedAdWindow(AdType::Pve, "content/GameButton_OK") {}
+Window_PveGiveUpAd::Window_PveGiveUpAd()
+    : RewardedAdWindow(AdType::Pve, "content/GameButton_OK", "Window_PveGiveUpAdScript") {}
 
 void Window_PveGiveUpAd::OnInit() {
   UseScaleBackEffect();
@@ -244,6 +248,8 @@ void Window_PveGiveUpAd::OnOpen() {
   }
   Child<Label>("content/num")->SetText(Tr("tower_add_number_txt_001", energy));
 }
+
+void Window_PveGiveUpAd::OnClose() { LogInfo("Window_PveGiveUpAd====OnClose"); }
 
 void Window_PveGiveUpAd::OnCloseClick() {
   WindowManager::HideWindow(WindowType::Window_PveGiveUpAd);

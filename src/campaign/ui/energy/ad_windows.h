@@ -20,7 +20,8 @@ struct PveGiveUpAdParam {
 // A window with a button that plays an ad of one kind, and a spinner on it while none is ready.
 class RewardedAdWindow : public UIWindow {
  protected:
-  RewardedAdWindow(int adType, std::string watchButton);
+  // `finishNote` names the window in the line that a watched ad writes; empty writes none.
+  RewardedAdWindow(int adType, std::string watchButton, std::string finishNote = "");
 
   void BindWatch();
   // Checks the ad now and then while the window is open.
@@ -35,6 +36,7 @@ class RewardedAdWindow : public UIWindow {
  private:
   int ad_type_;
   std::string watch_button_;
+  std::string finish_note_;
   AdWatchButton press_;
 };
 
@@ -52,6 +54,7 @@ class Window_OutOfPveEnergyScript final : public RewardedAdWindow {
   void OnInit() override;
   void OnData() override;
   void OnOpen() override;
+  void OnClose() override;
 
   void ShowAdOffer();
   void OnClickButtonBuy();
@@ -71,6 +74,7 @@ class Window_PveGiveUpAd final : public RewardedAdWindow {
   void OnInit() override;
   void OnData() override { param = DataAs<Param>(); }
   void OnOpen() override;
+  void OnClose() override;
 
   void OnCloseClick();
   void onClose();

@@ -4,6 +4,7 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_relation.h"
 #include "core/language_manager.h"
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "heroes/ui/skills/special_info_item.h"
@@ -31,6 +32,7 @@ void SpecialSkillInfo::InitSpecialSkillInfo(int pageCount, const HeroData& heroD
     const auto page =
         InstantiateUI("Window_Hero/SpecialInfoItem", pages)->Require<SpecialInfoItem>();
     page->InitUI(parentScroll);
+    LogInfo("pageIndex========{}", i);
     page->SetData(i == 0 ? SkillType::SpecialSkill : SkillType::Talent, heroData, openHeroInfoType);
     if (element) page->SetColor(*element);
   }

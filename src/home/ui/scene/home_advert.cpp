@@ -8,6 +8,7 @@
 #include "core/run_timer.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "home/ui/scene/home_screen_element.h"
@@ -25,6 +26,7 @@ void HomeAdvert::OnInit() {
 
 void HomeAdvert::OnOpen() {
   constexpr int kCheckFrames = 30;
+  LogInfo("HomeAdv====OnOpen");
   CheckFBVisible();
   On(RunTimer::Instance().OnUpdate, [this] {
     if (Clock::Frame() % kCheckFrames == 0) UpdateText();
@@ -32,12 +34,15 @@ void HomeAdvert::OnOpen() {
   Listen(ApplicationCMD::SERVER_SWITCH_UPDATE, &HomeAdvert::CheckFBVisible);
   // Videos of other placements are claimed by their own windows.
   Listen<int>(ApplicationCMD::START_GET_REWARD_VIDEO, [] {
+    LogInfo("AdPlayFinish============HomeAdver");
     if (AdNetManager::Instance().CurrentAdType == AdType::AdTower)
       AdNetManager::Instance().GetAdReward();
   });
   if (Service<Preferences>().GetInt(GlobalConstants::HasGetRewardVideo, 1) == 0)
     AdNetManager::Instance().GetAdReward();
 }
+
+void HomeAdvert::OnClose() { LogInfo("HomeAdv====OnClose"); }
 
 void HomeAdvert::CheckFBVisible() {
   const ApplicationModel& switches = ApplicationModel::Instance();

@@ -11,6 +11,7 @@ class HomeAdvert final : public UIInlineView {
  private:
   void OnInit() override;
   void OnOpen() override;
+  void OnClose() override;
   void CheckFBVisible();
   void UpdateText();
 };

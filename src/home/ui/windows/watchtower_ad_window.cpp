@@ -2,6 +2,7 @@
 
 #include "core/language_manager.h"
 #include "core/run_timer.h"
+#include "engine/base/log.h"
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
 #include "platform/ads/ad_manager.h"
@@ -17,6 +18,7 @@ std::string YieldText(eHarvestType type, int gathered) {
 }
 
 void AdPlayFinish(int) {
+  LogInfo("AdPlayFinish============Window_WatchTowerAd");
   AdNetManager& ads = AdNetManager::Instance();
   if (ads.CurrentAdType == AdType::WatchTower) ads.GetAdReward();
 }
@@ -44,6 +46,8 @@ void Window_WatchTowerAd::OnOpen() {
   CheckWatchBtnState();
   SetResourceInfo();
 }
+
+void Window_WatchTowerAd::OnClose() { LogInfo("Window_WatchTowerAd====OnClose"); }
 
 void Window_WatchTowerAd::SetResourceInfo() {
   const WatchtowerModel& tower = WatchtowerModel::Instance();

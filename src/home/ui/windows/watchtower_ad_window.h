@@ -7,6 +7,7 @@
 class Window_WatchTowerAd final : public DialogWindow {
   void OnInit() override;
   void OnOpen() override;
+  void OnClose() override;
   void SetResourceInfo();
   void CheckWatchBtnState();
   void OnCollectClick();
