@@ -25,6 +25,7 @@ constexpr int kBigFarmSlot = 1005;
 constexpr int kSmallFarmSlot = 1006;
 constexpr int kDepotSlot = 1008;
 constexpr int kEmptyField = 1013;
+constexpr int kCollegeSlot = 1037;
 constexpr int kEmptyTownSlot = 1015;
 constexpr int kSmallIronPack = 4211;  // 1,000
 constexpr int kBigIronPack = 4212;    // 10,000
@@ -124,6 +125,19 @@ TEST_F(CityWindows, NoBuildingOutgrowsTheStronghold) {
   Upgrade(kBigFarmSlot);
   EXPECT_TRUE(player.SeesText(Tr("insufficient_castle_level_desc_001", 6)));
   EXPECT_THAT(player.Server().Requests<msg::CSUpgradeBuilding>(), IsEmpty());
+}
+
+// The college's levels are told in its info window; its upgrade shows only what it costs.
+TEST_F(CityWindows, TheCollegesUpgradeShowsNoStats) {
+  Place(kCollegeSlot, 1101);
+  ExpectError("未处理的类型 ---11");
+  OpenFor(W::Window_BuildingUpGrade, kCollegeSlot);
+  EXPECT_FALSE(player.Sees("Text_Other"));
+  EXPECT_TRUE(player.Sees("Text_NeedTime"));
+  player.Back();
+
+  OpenFor(W::Window_BuildingInfo, kCollegeSlot);
+  EXPECT_TRUE(player.Sees("Text_Other"));
 }
 
 // The big farm's upgrade costs 6,400 iron.

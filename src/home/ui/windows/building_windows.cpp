@@ -42,7 +42,9 @@ void BuildingDialog::ShowBuilding(std::span<const BuildingStat> stats, const std
   ShowStatRows(Child("Rect_Stats"), stats, stat_rows_, NeedUnload());
   SetShown("Rect_Other", !summary.empty());
   SetText("Text_Other", summary);
-  if (stats.empty() && summary.empty()) LogError("未处理的类型 ---{}", static_cast<int>(Kind()));
+  const bool has_block = !stats.empty() || !summary.empty();
+  SetShown("Image_Bg1", has_block);
+  if (!has_block) LogError("未处理的类型 ---{}", static_cast<int>(Kind()));
 }
 
 void Window_BuildingInfoScript::OnInit() {
@@ -90,7 +92,8 @@ void Window_BuildingUpGradeScript::OnData() {
   SetShown("Rect_NeedMainCity", Kind() != Stronghold);
   ShowRequirement(*Child<Label>("Text_NeedMainCityLevel"), Row().holdlLevel, mainCityLevelEnough());
   ShowPrice();
-  ShowBuilding(StatsWithGains(Row(), next), SummaryOf(Row()));
+  // What the college's levels bring is told in its info window only.
+  ShowBuilding(StatsWithGains(Row(), next), Kind() == College ? "" : SummaryOf(Row()));
   GuideFacts::Instance().Add(kUpgradeGuideStep, Child("GameButton_UpGrade"));
 }
 
