@@ -140,6 +140,22 @@ TEST_F(CityWindows, TheCollegesUpgradeShowsNoStats) {
   EXPECT_TRUE(player.Sees("Text_Other"));
 }
 
+// Its teams and the level of its mines are bare numbers, beside the ore it holds; a gain is shown
+// only where the next level brings one.
+TEST_F(CityWindows, TheFurnaceListsTeamsMinesAndOre) {
+  Place(kEmptyTownSlot, 1201);
+  OpenFor(W::Window_BuildingUpGrade, kEmptyTownSlot);
+  EXPECT_EQ(player.TextOf("TokenForFurnaceBuild1[0]/Text_Num"), "1");
+  EXPECT_EQ(player.TextOf("TokenForFurnaceBuild1[1]/Text_Num"), "1 +1");
+  EXPECT_EQ(player.TextOf("TokenForFurnaceBuild2/Text_Num"), "1000 +1800");
+  EXPECT_TRUE(player.Sees("TokenForFurnaceBuild2/Image_Tok"));
+  player.Back();
+
+  OpenFor(W::Window_BuildingInfo, kEmptyTownSlot);
+  EXPECT_EQ(player.TextOf("TokenForFurnaceBuild1[1]/Text_Num"), "1");
+  EXPECT_EQ(player.TextOf("TokenForFurnaceBuild2/Text_Num"), "1000");
+}
+
 // The big farm's upgrade costs 6,400 iron.
 TEST_F(CityWindows, ItemsThatCoverAShortfallAreChosenAndSpent) {
   OwnIron(4900, 5, 0);

@@ -72,12 +72,13 @@ std::vector<Line> LinesOf(const ConfBuilding& row, int first, int second) {
   }
 }
 
-std::vector<BuildingStat> Describe(const std::vector<Line>& lines,
+std::vector<BuildingStat> Describe(const ConfBuilding& row, const std::vector<Line>& lines,
                                    const std::vector<std::string>& captions,
                                    FunctionRef<std::string(Column)> text_of) {
   std::vector<BuildingStat> stats;
   for (const Line& line : lines) {
     BuildingStat stat{captions.at(stats.size()), line.per_hour};
+    stat.is_furnace = KindOf(row) == ArtifactFurnace;
     for (const auto& [column, icon] : line.sources) stat.figures.push_back({icon, text_of(column)});
     stats.push_back(std::move(stat));
   }
@@ -112,13 +113,13 @@ std::string WithGain(const ConfBuilding& row, const ConfBuilding& next, Column c
 
 std::vector<BuildingStat> StatsOf(const ConfBuilding& row) {
   return Describe(
-      LinesOf(row, row.storedResource1Type, row.storedResource2Type), ClassOf(row).moreDesc,
+      row, LinesOf(row, row.storedResource1Type, row.storedResource2Type), ClassOf(row).moreDesc,
       [&](Column column) { return NumHelper::ToNumberString(PresentValue(row, column)); });
 }
 
 std::vector<BuildingStat> StatsWithGains(const ConfBuilding& row, const ConfBuilding& next) {
   const bool has_three_lines = KindOf(row) == ArtifactFurnace || KindOf(row) == AdvancedHouse;
-  return Describe(LinesOf(row, row.producesResource1, row.producesResource2),
+  return Describe(row, LinesOf(row, row.producesResource1, row.producesResource2),
                   has_three_lines ? ClassOf(row).moreDesc : ClassOf(row).upgradeDesc,
                   [&](Column column) { return WithGain(row, next, column); });
 }

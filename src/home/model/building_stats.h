@@ -15,6 +15,7 @@ struct BuildingStat {
   std::string caption_key;
   bool per_hour = false;
   std::vector<Figure> figures;  // Two for the watchtower, otherwise one.
+  bool is_furnace = false;      // The artifact furnace's rows have no hourly mark.
 };
 
 // Both are empty for the kinds that have a summary instead.

@@ -23,6 +23,8 @@ void RegisterHomeWindows() {
   RegisterComponent<StoreCounter>("StoreCounter");
   RegisterComponent<TokenForNorMalBuildScript>("TokenForNorMalBuildScript");
   RegisterComponent<TokenForWatchtowerScript>("TokenForWatchtowerScript");
+  RegisterComponent<TokenForFurnaceBuild1>("TokenForFurnaceBuild1");
+  RegisterComponent<TokenForFurnaceBuild2>("TokenForFurnaceBuild2");
 
   using W = WindowType;
   BindWindow<Window_BuildingConvertScript>(W::Window_BuildingConvert);

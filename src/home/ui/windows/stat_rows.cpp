@@ -33,11 +33,45 @@ void TokenForWatchtowerScript::Describe(Fields& fields) {
   fields("Text_Num1", figures_[1].number);
 }
 
+void TokenForFurnaceBuild1::InitUI(std::string_view infoId, std::string_view numText) {
+  Text_Info->SetText(Tr(infoId));
+  Text_Num->SetText(numText);
+}
+
+void TokenForFurnaceBuild1::Describe(Fields& fields) {
+  fields("Text_Info", Text_Info);
+  fields("Text_Num", Text_Num);
+}
+
+void TokenForFurnaceBuild2::InitUI(std::string_view infoId, std::string_view numText,
+                                   std::string_view spriteName, RecordUnloadAssetsTable& record) {
+  TokenForFurnaceBuild1::InitUI(infoId, numText);
+  SetIcon(Image_Tok, IconType::Token, spriteName, &record);
+}
+
+void TokenForFurnaceBuild2::Describe(Fields& fields) {
+  TokenForFurnaceBuild1::Describe(fields);
+  fields("Image_Tok", Image_Tok);
+}
+
 void ShowStatRows(const Ref<Node>& block, std::span<const BuildingStat> stats,
                   HeldTemplates& templates, RecordUnloadAssetsTable& record) {
   block->DestroyChildren();
   block->SetActive(!stats.empty());
   for (const BuildingStat& stat : stats) {
+    if (stat.is_furnace) {
+      const auto& [icon, text] = stat.figures.at(0);
+      if (icon.empty()) {
+        templates.InstantiateUI("Window_Building/TokenForFurnaceBuild1", block, record)
+            ->Require<TokenForFurnaceBuild1>()
+            ->InitUI(stat.caption_key, text);
+      } else {
+        templates.InstantiateUI("Window_Building/TokenForFurnaceBuild2", block, record)
+            ->Require<TokenForFurnaceBuild2>()
+            ->InitUI(stat.caption_key, text, icon, record);
+      }
+      continue;
+    }
     const char* row = stat.figures.size() > 1 ? "Window_Building/TokenForWatchtower"
                                               : "Window_Building/TokenForNorMalBuild";
     templates.InstantiateUI(row, block, record)

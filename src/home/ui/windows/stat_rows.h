@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "assets/asset_resource_manager.h"
 #include "assets/record_unload_assets_table.h"
@@ -33,6 +34,30 @@ class TokenForNorMalBuildScript : public Component {
 class TokenForWatchtowerScript final : public TokenForNorMalBuildScript {
  public:
   void Describe(Fields& fields) override;
+};
+
+// A caption and a number: the furnace's teams and the level of its mines.
+class TokenForFurnaceBuild1 : public Component {
+ public:
+  void InitUI(std::string_view infoId, std::string_view numText);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  Ref<Label> Text_Info;
+  Ref<Label> Text_Num;
+};
+
+// The same beside a token's icon: the furnace's store of ore.
+class TokenForFurnaceBuild2 final : public TokenForFurnaceBuild1 {
+ public:
+  void InitUI(std::string_view infoId, std::string_view numText, std::string_view spriteName,
+              RecordUnloadAssetsTable& record);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  Ref<Image> Image_Tok;
 };
 
 // Replaces the block's children with a row for each stat. Without any, the block is hidden. The
