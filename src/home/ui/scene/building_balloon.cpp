@@ -196,6 +196,7 @@ void BuildingBalloonMgr::Keep(BalloonType type, bool shown, const BuildingRecord
 
 void BuildingBalloonMgr::DestroyPao(BalloonType type) {
   if (const Ref<BuildingBalloon>& balloon = balloons_[type]) {
+    // Only a collect balloon is the tutorial's target: another one going must not take it away.
     if (type == BalloonType::ResHarvest) GuideFacts::Instance().Remove(kHarvestGuideStep);
     balloon->GetNode().Destroy();
   }
