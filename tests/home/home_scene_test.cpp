@@ -42,6 +42,13 @@ class HomeScene : public PlayedGame {
   }
 };
 
+TEST_F(HomeScene, AnIdleWorkshopsInvitationSpeaksANewLanguageAtOnce) {
+  EXPECT_EQ(player.TextOf("Pos1011/FunctionText"), "Craft");
+  PlayerModel::Instance().SetLanguageSetting("de");
+  player.Step();
+  EXPECT_EQ(player.TextOf("Pos1011/FunctionText"), "Herstellen");
+}
+
 TEST_F(HomeScene, ADragPansTheCityAndSelectsNothing) {
   const Ref<Node> scene = player.Find("Screen_Home/ScreenContainer");
   const Vec2 before = scene->Position();

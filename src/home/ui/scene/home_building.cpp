@@ -7,6 +7,7 @@
 #include "assets/pools/pool_instantiater.h"
 #include "config/tables/conf_building.h"
 #include "core/guide_facts.h"
+#include "core/notification_manager.h"
 #include "engine/base/clock.h"
 #include "engine/graphics/image.h"
 #include "home/model/home_building_data.h"
@@ -77,6 +78,15 @@ void HomeBuilding::SetBright(bool isBright) {
 void HomeBuilding::SetBuildDoneEffect() {
   effects_.Remove(BuildingEffectMgr::kDone);
   effects_.Keep(BuildingEffectMgr::kDone, "building_effect_build_done_001", GetNode());
+}
+
+void HomeBuilding::OnCreate() {
+  HomeScreenElement::OnCreate();
+  Listen(ApplicationCMD::SETTING_LANGUAGE_CHANGE, {this, [this] {
+                                                     if (data_)
+                                                       HomeBuildingCheck::LanguageChange(GetNode(),
+                                                                                         *data_);
+                                                   }});
 }
 
 void HomeBuilding::OnEnable() {

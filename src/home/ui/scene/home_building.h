@@ -35,6 +35,7 @@ class HomeBuilding final : public HomeScreenElement {
   void HideScreen() { effects_.Remove(BuildingEffectMgr::kDone); }
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnUpdate() override;
   void OnDestroy() override;

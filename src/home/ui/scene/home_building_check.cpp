@@ -106,5 +106,11 @@ void HomeBuildingCheck::SetMarkShow(const Node& building, const HomeBuildingData
                          data.buildingType == ArtifactFurnace;
   const bool ringed = HomeModel::Instance().operateBuildingData.get() == &data;
   text->GetNode().SetActive(invitation && !(gives_way && ringed));
-  if (invitation) text->SetText(Tr(invitation));
+  LanguageChange(building, data);
+}
+
+void HomeBuildingCheck::LanguageChange(const Node& building, const HomeBuildingData& data) {
+  if (const char* invitation = IdleTextOf(data.buildingType)) {
+    building.Child<Label>("Mark/FunctionText")->SetText(Tr(invitation));
+  }
 }

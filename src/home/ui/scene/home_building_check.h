@@ -9,4 +9,6 @@ struct HomeBuildingCheck {
   static void ShowInfo(const Node& building, const HomeBuildingData& data);
   // The part that follows the player's means and the open ring, and so is checked now and then.
   static void SetMarkShow(const Node& building, const HomeBuildingData& data);
+  // Reads the invitation of an idle workshop again, in the language just chosen.
+  static void LanguageChange(const Node& building, const HomeBuildingData& data);
 };
