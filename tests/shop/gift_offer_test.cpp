@@ -358,6 +358,42 @@ TEST_F(GiftOffers, TheBottomTowerOfferCostsGemsAndAShortageComesBackAfterTheShop
   player.WaitForWindow(W::Window_NewRadodivTowerGift);
 }
 
+// Whatever their packages say, the tiers sell in the store and the bottom offer for its gems, and a
+// bottom price that is no number buys nothing.
+TEST_F(GiftOffers, TheTowerSellsItsTiersInTheStoreAndItsBottomOnlyForANumberOfGems) {
+  OpenSampleOffers(player);
+  msg::SCRechargePackageList list;
+  for (int position = 1; position <= 6; ++position) {
+    msg::DRechargePackage& package = *list.add_packagelist();
+    package.setSn(Sn(kNewTower, position));
+    package.setType(3);
+    package.setPriority(position);
+    package.setSellType(2);
+    package.setPriceId("800");
+    package.setShowPrice(position == 6 ? "eight hundred" : "800");
+  }
+  player.Push(list);
+  player.Settle();
+  ASSERT_TRUE(gift_windows::Show(W::Window_NewRadodivTowerGift));
+  player.WaitForWindow(W::Window_NewRadodivTowerGift);
+  const size_t orders = player.Server().Requests<msg::CSRequestOrderId>().size();
+  player.Click("Offer/GameButton_Confirm");
+  player.Click("Button_StoreCancel");
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), orders + 1);
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyNoRechargeGift>().empty());
+
+  // The cancelled purchase took the player away; back at the tower, the bottom offer.
+  WindowManager::HideAllWindow();
+  ASSERT_TRUE(gift_windows::Show(W::Window_NewRadodivTowerGift));
+  player.WaitForWindow(W::Window_NewRadodivTowerGift);
+  player.Click("Bottom/GameButton_Confirm");
+  player.Settle();
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyNoRechargeGift>().empty());
+  EXPECT_FALSE(player.SeesText(Tr("insufficient_gems_panel_btn_001")));
+  EXPECT_TRUE(WindowManager::IsOpen(W::Window_NewRadodivTowerGift));
+}
+
 TEST_F(GiftOffers, AnElementOfferShortOfGemsComesBackWithItsOwnKindAfterTheShop) {
   OpenSampleOffers(player);
   player.Give([](sandbox::Player& account) {

@@ -240,6 +240,7 @@ class GiftOfferWindow : public UIWindow {
   void ReleaseModel();
   void OnUpdateGift();
   void BuyCollection(size_t view);
+  void BuyTier(size_t view);
   void BuyWithVouchers(size_t view);
   void HideWindow();
   void Report(int click_close, int click_buy) const;
