@@ -432,10 +432,15 @@ TEST_F(GiftFamilies, TheArtifactOfferCellsItsThreeRewardsAndAnElementPurchaseFor
   EXPECT_EQ(requests.back().getSn(), Sn(GiftType::ElementGift, 1));
 }
 
-// Sold by the server other than through the store, an element offer costs the gems of its price
-// id, and reads its store price all the same.
+// Sold other than through the store, an element offer costs the gems of its price id. Its recharge
+// package row says how it reads: for gems, its gem price beside a gem; else its store price.
 TEST_F(GiftFamilies, AnElementOfferSoldOtherwiseCostsTheGemsOfItsPriceId) {
   OpenSampleOffers(player);
+  const auto recharge_row = [](int sell_type) {
+    SetRows<ConfRechargePackage>(
+        fmt::format("sn,type,sellType,priceId,showPrice\n{},3,{},400,400\n",
+                    Sn(GiftType::ElementGift, 1), sell_type));
+  };
   msg::DRechargePackage package;
   package.setSn(Sn(GiftType::ElementGift, 1));
   package.setType(3);
@@ -450,8 +455,14 @@ TEST_F(GiftFamilies, AnElementOfferSoldOtherwiseCostsTheGemsOfItsPriceId) {
     account.Charge(
         {sandbox::Goods::Gems(account.Count(sandbox::Kind::kResource, sandbox::kGems) - 99)});
   });
+  recharge_row(2);
+  Present(player, W::Window_ElementGift);
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "5");
+  EXPECT_TRUE(player.Sees("Offer/GameButton_Confirm/Image"));
+  recharge_row(3);
   Present(player, W::Window_ElementGift);
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "US$5");
+  EXPECT_FALSE(player.Sees("Offer/GameButton_Confirm/Image"));
   const int entries = CountOf(Reports(player), kPayEntry);
   player.Click("Offer/GameButton_Confirm");
   EXPECT_TRUE(player.SeesText(Tr("insufficient_gems_panel_btn_001")));

@@ -6,6 +6,7 @@
 
 #include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_mail.h"
+#include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
@@ -658,9 +659,10 @@ class Window_Diamond4Gift final : public GiftOfferWindow {
   Ref<Image> icons_[2];
 };
 
-// The element window serves the four event offers too. An offer that costs nothing shows its
-// store price all the same. The gems and the bonuses take smaller cells than the resources, and
-// the event offers draw their bonuses as the gems.
+// The element window serves the four event offers too. Its recharge package row says how an
+// offer sells: for gems, it reads its gem price beside a gem; otherwise, though it may still cost
+// gems, its store price. The gems and the bonuses take smaller cells than the resources, and the
+// event offers draw their bonuses as the gems.
 class Window_ElementGift final : public GiftOfferWindow {
  public:
   explicit Window_ElementGift(int id = WindowType::Window_ElementGift)
@@ -668,16 +670,16 @@ class Window_ElementGift final : public GiftOfferWindow {
 
  private:
   void OnDrawn() override {
-    constexpr int kFree = 3;
+    constexpr int kFree = 3, kGems = 2;
     const GiftOffer& offer = ShownOffer();
     if (!offer.IsHeld()) return;
-    if (offer.package && offer.package->sellType == kFree)
-      View(0).price->SetText(offer.package->uiPrice);
-    // No discount, and the gem mark only on an offer for gems.
-    constexpr int kGems = 2;
+    const auto recharge = ConfRechargePackage::Get(offer.Sn());
+    const bool for_gems = recharge && recharge->sellType == kGems;
+    if (offer.package && (recharge || offer.package->sellType == kFree))
+      View(0).price->SetText(for_gems ? offer.package->showPrice : offer.package->uiPrice);
+    // No discount.
     if (View(0).hot) View(0).hot->SetActive(false);
-    if (View(0).gem_icon)
-      View(0).gem_icon->SetActive(offer.package && offer.package->sellType == kGems);
+    if (View(0).gem_icon) View(0).gem_icon->SetActive(for_gems);
     const std::string& element = offer.sell->rewardTitleBg;
     const Ref<Image> icon = Child("Offer/ElementIcon")->Require<Image>();
     icon->GetNode().SetActive(!element.empty());
@@ -689,7 +691,7 @@ class Window_ElementGift final : public GiftOfferWindow {
     constexpr float kSmall = 0.8F;
     const OfferView& view = View(0);
     view.items[kCells]->DestroyChildren();
-    const int bonus_layout = offer.sell->type == K(GiftType::ElementGift) ? kPlain : kGemLike;
+    const int bonus_layout = Kind() == K(GiftType::ElementGift) ? kPlain : kGemLike;
     for (const offer_rewards::Line& line : offer_rewards::Resources(*drop)) {
       const bool gems = line.amountType == 1;
       offer_rewards::Add(view.items[kCells], view.item[kCells], line, gems ? kSmall : 1,
