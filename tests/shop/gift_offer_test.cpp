@@ -648,6 +648,14 @@ TEST_F(GiftOffers, TheAllianceOfferShowsWhatItsMailBringsAndExplainsBothBlocks) 
   ASSERT_TRUE(gift_windows::Show(W::Window_AllianceGift));
   player.WaitForWindow(W::Window_AllianceGift);
   EXPECT_EQ(player.Count("RewardBg/Rect_Rewards/Rect_ThreeContent/AwardItem"), 3);
+  // Both layers of the title are outlined and underlaid in the row's fifth colour.
+  const ConfSell& row = *ConfSell::Get(Sn(static_cast<int>(GiftType::AllianceGift), 1));
+  for (const char* layer : {"Offer/Title", "Offer/TitleDiText"}) {
+    const TextDecoration& look = player.Find<Label>(layer)->Decoration();
+    EXPECT_EQ(look.outline_color, TextUtil::GetColorFromHtml(row.nameColor5)) << layer;
+    EXPECT_EQ(look.glow_color, TextUtil::GetColorFromHtml(row.nameColor5)) << layer;
+    EXPECT_GT(look.glow_width, 0) << layer;
+  }
   player.Click("RewardBg/Diamond2/Tip");
   EXPECT_TRUE(player.SeesText(Tr("alliance_gift_tip2_desc")));
 }
