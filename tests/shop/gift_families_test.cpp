@@ -2,12 +2,16 @@
 // through the sandbox's store as a player meets them.
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <optional>
+
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
@@ -491,6 +495,61 @@ TEST_F(GiftFamilies, AnElementOfferSoldOtherwiseCostsTheGemsOfItsPriceId) {
       WindowManager::GetWindowData(W::Window_ElementGift)->Content->Data().If<GiftType>();
   ASSERT_TRUE(kind);
   EXPECT_EQ(*kind, GiftType::ElementGift);
+}
+
+// Each offer's background as its row dresses it: its offer picture, a tint in its background or
+// title background colour, both, or neither.
+TEST_F(GiftFamilies, EachOfferDressesItsBackgroundAsItsRowSays) {
+  OpenSampleOffers(player);
+  constexpr std::string_view kPicture = "Ui_Sell_frame_26";
+  const Color tint = TextUtil::GetColorFromHtml("#204060");
+  const Color title_tint = TextUtil::GetColorFromHtml("#604020");
+  // The sample offers with those three columns given.
+  const std::pair<std::string, std::string> given[] = {{"bgImage", std::string(kPicture)},
+                                                       {"bgImageColor", "#204060"},
+                                                       {"nameBgImageColor", "#604020"}};
+  std::ifstream file("content/tables/gifts/Sell.csv");
+  std::vector<std::string> header;
+  std::string csv, line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line.front() == '#') continue;
+    std::vector<std::string> cells;
+    for (const std::string_view cell : Split(line, ',')) cells.emplace_back(cell);
+    if (header.empty()) {
+      header = cells;
+      for (const auto& [column, value] : given) {
+        if (std::ranges::find(header, column) == header.end()) header.push_back(column);
+      }
+      cells = header;
+    } else {
+      cells.resize(header.size());
+      for (const auto& [column, value] : given)
+        cells[std::ranges::find(header, column) - header.begin()] = value;
+    }
+    for (size_t i = 0; i < cells.size(); ++i) csv += (i == 0 ? "" : ",") + cells[i];
+    csv += "\n";
+  }
+  SetRows<ConfSell>(csv);
+  struct Case {
+    int id;
+    bool picture;
+    std::optional<Color> tinted;
+  };
+  const Case cases[] = {
+      {W::Window_Diamond1Gift, false, tint},        {W::Window_Diamond2Gift, true, std::nullopt},
+      {W::Window_Diamond4Gift, true, std::nullopt}, {W::Window_TalentGift, false, tint},
+      {W::Window_MopItemGift, false, title_tint},   {W::Window_ElementGift, false, tint},
+      {W::Window_MythologyGift, true, tint},        {W::Window_ValhollGift1, false, std::nullopt},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    Present(player, each.id);
+    const Ref<Image> background = player.Find<Image>("Offer/bg");
+    EXPECT_EQ(background->GetSprite()->name == kPicture, each.picture);
+    EXPECT_EQ(background->Tint() == tint || background->Tint() == title_tint,
+              each.tinted.has_value());
+    if (each.tinted) EXPECT_EQ(background->Tint(), *each.tinted);
+  }
 }
 
 // The alliance's calendar lies in the script layer; the row of activities leads to it once the

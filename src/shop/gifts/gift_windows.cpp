@@ -156,6 +156,7 @@ D ElementOffer(int id, GiftType kind) {
   desc.gem_reports = true;
   desc.gems_at_price_id = true;
   desc.cell_scales.clear();  // The window lays out its own.
+  desc.background_tint = D::Tint::kBackground;
   return desc;
 }
 template <class F>
@@ -183,25 +184,33 @@ const std::vector<D>& Descriptors() {
                d.dispose_on_close = true;
                d.gem_picture = true;
                d.count_icons = true;
+               d.background_tint = D::Tint::kBackground;
              }),
         With(GemOffer(W::Window_Diamond2Gift, GiftType::Diamond2Gift),
              [](D& d) {
                d.rewards = R::kGems;
                d.gem_picture = true;
+               d.row_background = true;
              }),
         With(GemOffer(W::Window_Diamond3Gift, GiftType::Diamond3Gift),
              [](D& d) {
                d.max_cells = kDiamondCells;
                d.gem_picture = true;
+               d.row_background = true;
              }),
         With(GemOffer(W::Window_Diamond4Gift, GiftType::Diamond4Gift),
              [](D& d) {
                d.rewards = R::kEntries;
                d.frame_icons = IconType::Gift;
+               d.row_background = true;
              }),
-        GemOffer(W::Window_TokenGift, GiftType::TokenGift),
+        With(GemOffer(W::Window_TokenGift, GiftType::TokenGift),
+             [](D& d) { d.row_background = true; }),
         With(ShowcaseOffer(W::Window_HeroAscendedGift, GiftType::HeroAscendedGift),
-             [](D& d) { d.rewards = R::kEntries; }),
+             [](D& d) {
+               d.rewards = R::kEntries;
+               d.background_tint = D::Tint::kBackground;
+             }),
         With(Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
              [](D& d) {
                d.pay_report = false;
@@ -210,7 +219,10 @@ const std::vector<D>& Descriptors() {
                d.cell_scales = {1.05F, 0.75F, 0.68F};
              }),
         With(StoreOffer(W::Window_MopItemGift, GiftType::MopItemGift, R::kTokens, false),
-             [](D& d) { d.log_handlers = true; }),
+             [](D& d) {
+               d.log_handlers = true;
+               d.background_tint = D::Tint::kTitleBackground;
+             }),
         With(Training(W::Window_HeroTrainGift, GiftType::HeroTrainGift), HeroTraining),
         With(Training(W::Window_HeroGift, GiftType::HeroGift), HeroTraining),
         With(Listed(W::Window_NewYearsGift, GiftType::NewYearsGift, 5),
@@ -226,7 +238,8 @@ const std::vector<D>& Descriptors() {
                d.bare_discount = true;
                d.dispose_on_close = true;
              }),
-        StoreOffer(W::Window_TalentGift, GiftType::TalentGift, R::kTokens, true),
+        With(StoreOffer(W::Window_TalentGift, GiftType::TalentGift, R::kTokens, true),
+             [](D& d) { d.background_tint = D::Tint::kBackground; }),
         ElementOffer(W::Window_ElementGift, GiftType::ElementGift),
         Festival(W::Window_SpringFestivalGift, GiftType::SpringFestivalGift),
         Festival(W::Window_BlackFridayGift, GiftType::BlackFridayGift),
@@ -280,7 +293,10 @@ const std::vector<D>& Descriptors() {
         With(Challenge(W::Window_ArtifactChallengeGift, GiftType::ArtifactChallengeGift),
              [](D& d) { d.pop_ups = {{0, P(T::ArtifactChallengeGift)}}; }),
         With(StoreOffer(W::Window_ResourcesGift, GiftType::ResourcesGift, R::kTokens, true),
-             [](D& d) { d.vouchers = true; }),
+             [](D& d) {
+               d.vouchers = true;
+               d.background_tint = D::Tint::kBackground;
+             }),
         With(Training(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
              [](D& d) {
                d.vouchers = true;
@@ -312,6 +328,7 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.max_cells = 3;
                d.stock_at_zero = true;
+               d.row_background = true;
              }),
         With(PopUpOffer(W::Window_FirstPayGift, GiftType::FirstPay),
              [](D& d) {
@@ -339,13 +356,23 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.vouchers = true;
                d.closing = D::Closing::kDispose;
+               d.background_tint = D::Tint::kBackground;
              }),
         With(StoreOffer(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift, R::kTokens, true),
-             [](D& d) { d.title_picture = IconType::Token; }),
+             [](D& d) {
+               d.title_picture = IconType::Token;
+               d.background_tint = D::Tint::kBackground;
+             }),
         With(StoreOffer(W::Window_ResourcesIronGift, GiftType::ResourcesIronGift, R::kTokens, true),
-             [](D& d) { d.title_picture = IconType::Token; }),
+             [](D& d) {
+               d.title_picture = IconType::Token;
+               d.background_tint = D::Tint::kBackground;
+             }),
         With(StoreOffer(W::Window_ResourcesOreGift, GiftType::ResourcesOreGift, R::kOwn, true),
-             [](D& d) { d.title_picture = IconType::Gift; }),
+             [](D& d) {
+               d.title_picture = IconType::Gift;
+               d.background_tint = D::Tint::kBackground;
+             }),
         With(Side(W::Window_ClimbGift, GiftType::ClimbGift, 5, S::kShowList),
              [](D& d) {
                d.stock_colour = "#ADFF31";
@@ -375,6 +402,8 @@ const std::vector<D>& Descriptors() {
                d.vouchers = true;
                d.max_cells = 5;
                d.stock_at_zero = true;
+               d.row_background = true;
+               d.background_tint = D::Tint::kBackground;
              }),
         // Their tabs differ in art; on both the selection sits at the selected tab's middle.
         // A tap beside them closes them without a report; their button reports.

@@ -294,6 +294,11 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
   }
   if (look.row_background && background && !own.bgImage.empty())
     SetIcon(background, IconType::Gift, own.bgImage);
+  if (background && look.background_tint != Desc::Tint::kNone) {
+    const TableText& tint =
+        look.background_tint == Desc::Tint::kBackground ? own.bgImageColor : own.nameBgImageColor;
+    if (!tint.empty()) background->SetTint(Html(tint));
+  }
   if (look.title_picture && title_picture) {
     title_picture->GetNode().SetActive(!own.bgImage.empty());
     if (!own.bgImage.empty()) SetIcon(title_picture, *look.title_picture, own.bgImage);

@@ -111,6 +111,9 @@ struct OfferWindowDesc {
   bool row_title_colours = true;  // The title takes the row's gradient and outline.
   TitleLook title_look = TitleLook::kGradient;
   bool row_background = false;  // The background shows the offer picture that the row names.
+  // The row's colour that tints the background, where the row gives one.
+  enum class Tint { kNone, kBackground, kTitleBackground };
+  Tint background_tint = Tint::kNone;
   // Where the header picture that the row names is found; none for a window without one.
   std::optional<IconType> title_picture;
   bool open_effect = true;  // The window scales in as it opens.
