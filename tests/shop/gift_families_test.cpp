@@ -404,6 +404,15 @@ TEST_F(GiftFamilies, ShowcaseOffersReportTheirPayEntryAndTheMonthlyGreysWhenSold
   player.Click("Offer/GameButton_Confirm");
   EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
   Present(player, W::Window_MonthlyGift);
+  // The monthly offer's frame is of the gift pictures; its text is in the row's colours.
+  const auto frame = player.Find<Image>("Offer/BgKuangImage")->GetSprite();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->name, "Ui_Sell_frame_09");
+  const ConfSell& monthly = *ConfSell::Get(Sn(GiftType::MonthlyGift));
+  EXPECT_EQ(player.Find<Label>("Offer/Desc")->Tint(),
+            TextUtil::GetColorFromHtml(monthly.descColor));
+  EXPECT_EQ(player.Find<Label>("Offer/Desc")->Decoration().outline_color,
+            TextUtil::GetColorFromHtml(monthly.descColor2));
   SellOut(player, Sn(GiftType::MonthlyGift));
   EXPECT_EQ(player.TextOf("Offer/Rect_Reward/Group2/Diamond/Text"), "800");
   EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));

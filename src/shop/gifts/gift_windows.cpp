@@ -243,11 +243,16 @@ const std::vector<D>& Descriptors() {
         ElementOffer(W::Window_ElementGift, GiftType::ElementGift),
         Festival(W::Window_SpringFestivalGift, GiftType::SpringFestivalGift),
         Festival(W::Window_BlackFridayGift, GiftType::BlackFridayGift),
+        // Its frame is of the gift pictures, and its text takes the row's colours.
         With(ShowcaseOffer(W::Window_MonthlyGift, GiftType::MonthlyGift, S::kKind),
              [](D& d) {
                d.first_held = true;
                d.vouchers = true;
                d.stock_at_zero = true;
+               d.frame_icons = IconType::Gift;
+               d.desc_colours = true;
+               d.gem_picture = true;
+               d.count_icons = true;
              }),
         With(Listed(W::Window_DuplexGift, GiftType::DuplexGift, 2),
              [](D& d) {
@@ -329,6 +334,7 @@ const std::vector<D>& Descriptors() {
                d.max_cells = 3;
                d.stock_at_zero = true;
                d.row_background = true;
+               d.gem_picture = true;
              }),
         With(PopUpOffer(W::Window_FirstPayGift, GiftType::FirstPay),
              [](D& d) {
@@ -404,6 +410,7 @@ const std::vector<D>& Descriptors() {
                d.stock_at_zero = true;
                d.row_background = true;
                d.background_tint = D::Tint::kBackground;
+               d.gem_picture = true;
              }),
         // Their tabs differ in art; on both the selection sits at the selected tab's middle.
         // A tap beside them closes them without a report; their button reports.

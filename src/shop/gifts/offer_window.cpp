@@ -309,6 +309,10 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
                                          : Tr(sell.discountDesc, sell.discount));
   }
   if (desc) desc->SetText(own.desc.empty() ? "" : Tr(own.desc));
+  if (desc && look.desc_colours) {
+    if (!own.descColor.empty()) desc->SetTint(Html(own.descColor));
+    if (!own.descColor2.empty()) desc->SetOutlineColor(Html(own.descColor2));
+  }
   if (tip) {
     tip->GetNode().SetActive(!own.dalySRewardTitle.empty());
     if (!own.dalySRewardTitle.empty()) {

@@ -116,7 +116,8 @@ struct OfferWindowDesc {
   Tint background_tint = Tint::kNone;
   // Where the header picture that the row names is found; none for a window without one.
   std::optional<IconType> title_picture;
-  bool open_effect = true;  // The window scales in as it opens.
+  bool desc_colours = false;  // The offer's text takes the row's colour and outline.
+  bool open_effect = true;    // The window scales in as it opens.
   // The tip of the help button.
   std::string help_title, help_text;
   bool pay_report = false;        // The store's pay entry report before a purchase.
