@@ -2,7 +2,6 @@
 // through the sandbox's store as a player meets them.
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <optional>
 
 #include "config/tables/conf_hero.h"
@@ -11,7 +10,6 @@
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/base/format.h"
-#include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
 #include "engine/text/label.h"
@@ -514,31 +512,9 @@ TEST_F(GiftFamilies, EachOfferDressesItsBackgroundAsItsRowSays) {
   const Color tint = TextUtil::GetColorFromHtml("#204060");
   const Color title_tint = TextUtil::GetColorFromHtml("#604020");
   // The sample offers with those three columns given.
-  const std::pair<std::string, std::string> given[] = {{"bgImage", std::string(kPicture)},
-                                                       {"bgImageColor", "#204060"},
-                                                       {"nameBgImageColor", "#604020"}};
-  std::ifstream file("content/tables/gifts/Sell.csv");
-  std::vector<std::string> header;
-  std::string csv, line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line.front() == '#') continue;
-    std::vector<std::string> cells;
-    for (const std::string_view cell : Split(line, ',')) cells.emplace_back(cell);
-    if (header.empty()) {
-      header = cells;
-      for (const auto& [column, value] : given) {
-        if (std::ranges::find(header, column) == header.end()) header.push_back(column);
-      }
-      cells = header;
-    } else {
-      cells.resize(header.size());
-      for (const auto& [column, value] : given)
-        cells[std::ranges::find(header, column) - header.begin()] = value;
-    }
-    for (size_t i = 0; i < cells.size(); ++i) csv += (i == 0 ? "" : ",") + cells[i];
-    csv += "\n";
-  }
-  SetRows<ConfSell>(csv);
+  SetRowsFrom<ConfSell>("content/tables/gifts/Sell.csv", {{"bgImage", std::string(kPicture)},
+                                                          {"bgImageColor", "#204060"},
+                                                          {"nameBgImageColor", "#604020"}});
   struct Case {
     int id;
     bool picture;
