@@ -321,6 +321,10 @@ TEST_F(GiftFamilies, TheAscensionOfferListsEachRewardAndTellsNoStock) {
   // It tells of itself by its first reward line, under its ribbon.
   EXPECT_EQ(player.TextOf("Offer/Desc"), Tr("ascension_offer_desc"));
   EXPECT_EQ(player.TextOf("Offer/flag/tip"), Tr("ascension_ribbon"));
+  // Its frame is of the gift pictures.
+  const auto frame = player.Find<Image>("Offer/BgKuangImage")->GetSprite();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->name, ConfSell::Get(Sn(GiftType::HeroAscendedGift))->bgImageFrame.view());
   // The drop's two items and seven heroes, each a line of the list.
   EXPECT_EQ(player.Find("Offer/Rect_Reward/Group3/Entries/Viewport/Content")->Children().size(),
             9U);

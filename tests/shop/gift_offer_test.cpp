@@ -808,6 +808,13 @@ TEST_F(GiftOffers, TheGemVaultListsEachRewardWithItsNameAndCount) {
   const Ref<HeroAscendedGiftAwardItem> gems = player.Find<HeroAscendedGiftAwardItem>(lines + "[0]");
   EXPECT_EQ(std::tie(gems->type, gems->itemId, gems->itemNum), std::make_tuple(1, 1, 1200));
   EXPECT_EQ(player.TextOf(lines + "[0]/Text_Name"), "Gems");
+  // Its two titles: the upper in the row's gradient with the template's outline, the lower all in
+  // the fourth colour outlined in the fifth.
+  const ConfSell& row = *ConfSell::Get(Sn(static_cast<int>(GiftType::Diamond4Gift), 1));
+  const TextDecoration& upper = player.Find<Label>("Offer/Title")->Decoration();
+  const TextDecoration& lower = player.Find<Label>("Offer/TitleDiText")->Decoration();
+  EXPECT_NE(upper.outline_color, TextUtil::GetColorFromHtml(row.nameColor3));
+  EXPECT_EQ(lower.outline_color, TextUtil::GetColorFromHtml(row.nameColor5));
 }
 
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {

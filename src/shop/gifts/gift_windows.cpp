@@ -203,6 +203,8 @@ const std::vector<D>& Descriptors() {
                d.rewards = R::kEntries;
                d.frame_icons = IconType::Gift;
                d.row_background = true;
+               // Its upper title keeps the template's outline; the lower one takes the row's.
+               d.title_outline = false;
              }),
         With(GemOffer(W::Window_TokenGift, GiftType::TokenGift),
              [](D& d) { d.row_background = true; }),
@@ -210,6 +212,7 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.rewards = R::kEntries;
                d.background_tint = D::Tint::kBackground;
+               d.frame_icons = IconType::Gift;
              }),
         With(Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
              [](D& d) {

@@ -275,7 +275,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     case Desc::TitleLook::kGradient:
       if (look.row_title_colours && !own.nameColor1.empty())
         title->SetGradient(Html(own.nameColor1), Html(own.nameColor2));
-      if (look.row_title_colours && !own.nameColor3.empty())
+      if (look.row_title_colours && look.title_outline && !own.nameColor3.empty())
         title->SetOutlineColor(Html(own.nameColor3));
       if (!title_under) break;
       solid(*title_under, own.nameColor4);

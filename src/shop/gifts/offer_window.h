@@ -109,6 +109,7 @@ struct OfferWindowDesc {
   std::string stock_colour;       // Of the number in the stock text.
   std::string title_key;          // A fixed title in the place of the row's name.
   bool row_title_colours = true;  // The title takes the row's gradient and outline.
+  bool title_outline = true;      // Of those, the outline too.
   TitleLook title_look = TitleLook::kGradient;
   bool row_background = false;  // The background shows the offer picture that the row names.
   // The row's colour that tints the background, where the row gives one.
