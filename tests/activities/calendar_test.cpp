@@ -2,6 +2,9 @@
 
 #include "activities/calendar/calendar_cells.h"
 #include "activities/model/activity_model.h"
+#include "config/tables/conf_sell.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/layout/layout_group.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
@@ -15,7 +18,9 @@
 #include "tests/activities/first_chapter.h"
 #include "tests/platform/sdk_fixture.h"
 #include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
 #include "ui/framework/layer_manager.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -161,6 +166,30 @@ TEST_F(Calendars, TheirPopUpsComeOneAfterAnotherAtLogin) {
   }
   player.WaitForWindow(W::Window_CalendarNewGift);
   player.Click("Top/GameButton_Close");
+}
+
+// The anniversary's title picture is the one that the day's row names, where the gift pictures
+// hold it; its place and height follow the picture shown, an earlier day's included.
+TEST_F(Calendars, TheAnniversaryTitleFitsThePictureItShows) {
+  PassFirstChapter(player);
+  const auto anniversary = [](std::string_view key) { return key.starts_with("1801"); };
+  const auto title = [&] { return player.Find<Image>("TitleImage"); };
+  const auto open = [&](const std::string& picture) {
+    SetRowsFrom<ConfSell>("content/tables/calendars/Sell.csv", {{"rewardTitleBg", picture}},
+                          anniversary);
+    WindowManager::HideAllWindow();
+    player.Open(W::Window_AnniversaryGift);
+  };
+  open("no_such_picture");
+  ASSERT_TRUE(title()->GetSprite());
+  EXPECT_EQ(title()->GetSprite()->name, "jubilee_title");
+  EXPECT_FLOAT_EQ(title()->GetNode().LocalPosition().y, 624);
+  open("Ui_Sell_frame_213");
+  EXPECT_EQ(title()->GetSprite()->name, "Ui_Sell_frame_213");
+  EXPECT_FLOAT_EQ(title()->GetNode().LocalPosition().y, 718.33F);
+  EXPECT_FLOAT_EQ(title()->GetNode().Size().y, 319.53F);
+  open("");
+  EXPECT_FLOAT_EQ(title()->GetNode().LocalPosition().y, 718.33F);
 }
 
 // A day claimed is not advertised again at the next login; a calendar whose day is still to be

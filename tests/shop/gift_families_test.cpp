@@ -2,6 +2,8 @@
 // through the sandbox's store as a player meets them.
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_recharge_package.h"
@@ -319,6 +321,10 @@ TEST_F(GiftFamilies, TheAscensionOfferListsEachRewardAndTellsNoStock) {
   // It tells of itself by its first reward line, under its ribbon.
   EXPECT_EQ(player.TextOf("Offer/Desc"), Tr("ascension_offer_desc"));
   EXPECT_EQ(player.TextOf("Offer/flag/tip"), Tr("ascension_ribbon"));
+  // Its frame is of the gift pictures.
+  const auto frame = player.Find<Image>("Offer/BgKuangImage")->GetSprite();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->name, ConfSell::Get(Sn(GiftType::HeroAscendedGift))->bgImageFrame.view());
   // The drop's two items and seven heroes, each a line of the list.
   EXPECT_EQ(player.Find("Offer/Rect_Reward/Group3/Entries/Viewport/Content")->Children().size(),
             9U);
@@ -400,6 +406,15 @@ TEST_F(GiftFamilies, ShowcaseOffersReportTheirPayEntryAndTheMonthlyGreysWhenSold
   player.Click("Offer/GameButton_Confirm");
   EXPECT_EQ(CountOf(Reports(player), kPayEntry), entries + 1);
   Present(player, W::Window_MonthlyGift);
+  // The monthly offer's frame is of the gift pictures; its text is in the row's colours.
+  const auto frame = player.Find<Image>("Offer/BgKuangImage")->GetSprite();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->name, "Ui_Sell_frame_09");
+  const ConfSell& monthly = *ConfSell::Get(Sn(GiftType::MonthlyGift));
+  EXPECT_EQ(player.Find<Label>("Offer/Desc")->Tint(),
+            TextUtil::GetColorFromHtml(monthly.descColor));
+  EXPECT_EQ(player.Find<Label>("Offer/Desc")->Decoration().outline_color,
+            TextUtil::GetColorFromHtml(monthly.descColor2));
   SellOut(player, Sn(GiftType::MonthlyGift));
   EXPECT_EQ(player.TextOf("Offer/Rect_Reward/Group2/Diamond/Text"), "800");
   EXPECT_FALSE(Enabled(player, "Offer/GameButton_Confirm"));
@@ -432,10 +447,15 @@ TEST_F(GiftFamilies, TheArtifactOfferCellsItsThreeRewardsAndAnElementPurchaseFor
   EXPECT_EQ(requests.back().getSn(), Sn(GiftType::ElementGift, 1));
 }
 
-// Sold by the server other than through the store, an element offer costs the gems of its price
-// id, and reads its store price all the same.
+// Sold other than through the store, an element offer costs the gems of its price id. Its recharge
+// package row says how it reads: for gems, its gem price beside a gem; else its store price.
 TEST_F(GiftFamilies, AnElementOfferSoldOtherwiseCostsTheGemsOfItsPriceId) {
   OpenSampleOffers(player);
+  const auto recharge_row = [](int sell_type) {
+    SetRows<ConfRechargePackage>(
+        fmt::format("sn,type,sellType,priceId,showPrice\n{},3,{},400,400\n",
+                    Sn(GiftType::ElementGift, 1), sell_type));
+  };
   msg::DRechargePackage package;
   package.setSn(Sn(GiftType::ElementGift, 1));
   package.setType(3);
@@ -450,8 +470,14 @@ TEST_F(GiftFamilies, AnElementOfferSoldOtherwiseCostsTheGemsOfItsPriceId) {
     account.Charge(
         {sandbox::Goods::Gems(account.Count(sandbox::Kind::kResource, sandbox::kGems) - 99)});
   });
+  recharge_row(2);
+  Present(player, W::Window_ElementGift);
+  EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "5");
+  EXPECT_TRUE(player.Sees("Offer/GameButton_Confirm/Image"));
+  recharge_row(3);
   Present(player, W::Window_ElementGift);
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "US$5");
+  EXPECT_FALSE(player.Sees("Offer/GameButton_Confirm/Image"));
   const int entries = CountOf(Reports(player), kPayEntry);
   player.Click("Offer/GameButton_Confirm");
   EXPECT_TRUE(player.SeesText(Tr("insufficient_gems_panel_btn_001")));
@@ -480,6 +506,39 @@ TEST_F(GiftFamilies, AnElementOfferSoldOtherwiseCostsTheGemsOfItsPriceId) {
       WindowManager::GetWindowData(W::Window_ElementGift)->Content->Data().If<GiftType>();
   ASSERT_TRUE(kind);
   EXPECT_EQ(*kind, GiftType::ElementGift);
+}
+
+// Each offer's background as its row dresses it: its offer picture, a tint in its background or
+// title background colour, both, or neither.
+TEST_F(GiftFamilies, EachOfferDressesItsBackgroundAsItsRowSays) {
+  OpenSampleOffers(player);
+  constexpr std::string_view kPicture = "Ui_Sell_frame_26";
+  const Color tint = TextUtil::GetColorFromHtml("#204060");
+  const Color title_tint = TextUtil::GetColorFromHtml("#604020");
+  // The sample offers with those three columns given.
+  SetRowsFrom<ConfSell>("content/tables/gifts/Sell.csv", {{"bgImage", std::string(kPicture)},
+                                                          {"bgImageColor", "#204060"},
+                                                          {"nameBgImageColor", "#604020"}});
+  struct Case {
+    int id;
+    bool picture;
+    std::optional<Color> tinted;
+  };
+  const Case cases[] = {
+      {W::Window_Diamond1Gift, false, tint},        {W::Window_Diamond2Gift, true, std::nullopt},
+      {W::Window_Diamond4Gift, true, std::nullopt}, {W::Window_TalentGift, false, tint},
+      {W::Window_MopItemGift, false, title_tint},   {W::Window_ElementGift, false, tint},
+      {W::Window_MythologyGift, true, tint},        {W::Window_ValhollGift1, false, std::nullopt},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    Present(player, each.id);
+    const Ref<Image> background = player.Find<Image>("Offer/bg");
+    EXPECT_EQ(background->GetSprite()->name == kPicture, each.picture);
+    EXPECT_EQ(background->Tint() == tint || background->Tint() == title_tint,
+              each.tinted.has_value());
+    if (each.tinted) EXPECT_EQ(background->Tint(), *each.tinted);
+  }
 }
 
 // The alliance's calendar lies in the script layer; the row of activities leads to it once the

@@ -358,6 +358,42 @@ TEST_F(GiftOffers, TheBottomTowerOfferCostsGemsAndAShortageComesBackAfterTheShop
   player.WaitForWindow(W::Window_NewRadodivTowerGift);
 }
 
+// Whatever their packages say, the tiers sell in the store and the bottom offer for its gems, and a
+// bottom price that is no number buys nothing.
+TEST_F(GiftOffers, TheTowerSellsItsTiersInTheStoreAndItsBottomOnlyForANumberOfGems) {
+  OpenSampleOffers(player);
+  msg::SCRechargePackageList list;
+  for (int position = 1; position <= 6; ++position) {
+    msg::DRechargePackage& package = *list.add_packagelist();
+    package.setSn(Sn(kNewTower, position));
+    package.setType(3);
+    package.setPriority(position);
+    package.setSellType(2);
+    package.setPriceId("800");
+    package.setShowPrice(position == 6 ? "eight hundred" : "800");
+  }
+  player.Push(list);
+  player.Settle();
+  ASSERT_TRUE(gift_windows::Show(W::Window_NewRadodivTowerGift));
+  player.WaitForWindow(W::Window_NewRadodivTowerGift);
+  const size_t orders = player.Server().Requests<msg::CSRequestOrderId>().size();
+  player.Click("Offer/GameButton_Confirm");
+  player.Click("Button_StoreCancel");
+  player.Settle();
+  EXPECT_EQ(player.Server().Requests<msg::CSRequestOrderId>().size(), orders + 1);
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyNoRechargeGift>().empty());
+
+  // The cancelled purchase took the player away; back at the tower, the bottom offer.
+  WindowManager::HideAllWindow();
+  ASSERT_TRUE(gift_windows::Show(W::Window_NewRadodivTowerGift));
+  player.WaitForWindow(W::Window_NewRadodivTowerGift);
+  player.Click("Bottom/GameButton_Confirm");
+  player.Settle();
+  EXPECT_TRUE(player.Server().Requests<msg::CSBuyNoRechargeGift>().empty());
+  EXPECT_FALSE(player.SeesText(Tr("insufficient_gems_panel_btn_001")));
+  EXPECT_TRUE(WindowManager::IsOpen(W::Window_NewRadodivTowerGift));
+}
+
 TEST_F(GiftOffers, AnElementOfferShortOfGemsComesBackWithItsOwnKindAfterTheShop) {
   OpenSampleOffers(player);
   player.Give([](sandbox::Player& account) {
@@ -612,6 +648,14 @@ TEST_F(GiftOffers, TheAllianceOfferShowsWhatItsMailBringsAndExplainsBothBlocks) 
   ASSERT_TRUE(gift_windows::Show(W::Window_AllianceGift));
   player.WaitForWindow(W::Window_AllianceGift);
   EXPECT_EQ(player.Count("RewardBg/Rect_Rewards/Rect_ThreeContent/AwardItem"), 3);
+  // Both layers of the title are outlined and underlaid in the row's fifth colour.
+  const ConfSell& row = *ConfSell::Get(Sn(static_cast<int>(GiftType::AllianceGift), 1));
+  for (const char* layer : {"Offer/Title", "Offer/TitleDiText"}) {
+    const TextDecoration& look = player.Find<Label>(layer)->Decoration();
+    EXPECT_EQ(look.outline_color, TextUtil::GetColorFromHtml(row.nameColor5)) << layer;
+    EXPECT_EQ(look.glow_color, TextUtil::GetColorFromHtml(row.nameColor5)) << layer;
+    EXPECT_GT(look.glow_width, 0) << layer;
+  }
   player.Click("RewardBg/Diamond2/Tip");
   EXPECT_TRUE(player.SeesText(Tr("alliance_gift_tip2_desc")));
 }
@@ -764,6 +808,13 @@ TEST_F(GiftOffers, TheGemVaultListsEachRewardWithItsNameAndCount) {
   const Ref<HeroAscendedGiftAwardItem> gems = player.Find<HeroAscendedGiftAwardItem>(lines + "[0]");
   EXPECT_EQ(std::tie(gems->type, gems->itemId, gems->itemNum), std::make_tuple(1, 1, 1200));
   EXPECT_EQ(player.TextOf(lines + "[0]/Text_Name"), "Gems");
+  // Its two titles: the upper in the row's gradient with the template's outline, the lower all in
+  // the fourth colour outlined in the fifth.
+  const ConfSell& row = *ConfSell::Get(Sn(static_cast<int>(GiftType::Diamond4Gift), 1));
+  const TextDecoration& upper = player.Find<Label>("Offer/Title")->Decoration();
+  const TextDecoration& lower = player.Find<Label>("Offer/TitleDiText")->Decoration();
+  EXPECT_NE(upper.outline_color, TextUtil::GetColorFromHtml(row.nameColor3));
+  EXPECT_EQ(lower.outline_color, TextUtil::GetColorFromHtml(row.nameColor5));
 }
 
 TEST_F(GiftOffers, SecondsLeftAreWholeOrTruncated) {

@@ -15,6 +15,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/numeric.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/layout/layout.h"
 #include "engine/layout/layout_group.h"
 #include "engine/text/label.h"
@@ -334,9 +335,14 @@ void CalendarGiftWindow::UpdateUIWidget(const ConfSell& sell) {
   title->SetOutlineColor(Html(sell.nameColor3));
   const Ref<Image> titleBg = Part<Image>("TitleImage");
   if (design_.fitsTitleBg) {
-    if (!sell.rewardTitleBg.empty())
-      SetIcon(titleBg, IconType::Gift, sell.rewardTitleBg, &NeedUnload());
-    const bool tall = sell.rewardTitleBg == kTallTitleBg;
+    // A picture that the row names and the gift pictures hold; the size follows the picture shown,
+    // which may be an earlier day's.
+    if (!sell.rewardTitleBg.empty()) {
+      const auto named = Icons().GetIconSprite(IconType::Gift, sell.rewardTitleBg, &NeedUnload());
+      if (named && named->name == sell.rewardTitleBg) titleBg->SetSprite(named);
+    }
+    const auto shown = titleBg->GetSprite();
+    const bool tall = shown && shown->name == kTallTitleBg;
     Node& node = titleBg->GetNode();
     node.SetLocalPosition({node.LocalPosition().x, tall ? 718.33F : 624});
     node.SetHeight(tall ? 319.53F : 246);

@@ -113,9 +113,14 @@ class Window_AllianceGift final : public GiftOfferWindow {
     if (!row) return;
     offer_rewards::TintStock(view);
     // The title in two layers: below in the fourth colour, above in the first two, both outlined
-    // in the fifth.
+    // and underlaid in the fifth.
     const auto html = [](const std::string& text) { return TextUtil::GetColorFromHtml(text); };
-    if (!row->nameColor5.empty()) view.title->SetOutlineColor(html(row->nameColor5));
+    if (!row->nameColor5.empty()) {
+      view.title->SetOutlineColor(html(row->nameColor5));
+      for (const Ref<Label>& layer : {view.title, view.title_under}) {
+        if (layer) SetUnderlay(*layer, html(row->nameColor5));
+      }
+    }
     if (const auto drop = GiftModel::Instance().GetGiftDrop(row->sn)) DrawUp(*drop);
     DrawMail(*row);
   }

@@ -6,6 +6,7 @@
 
 #include "assets/icons/icon_dictionaries.h"
 #include "config/tables/conf_mail.h"
+#include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "core/run_timer.h"
@@ -155,6 +156,7 @@ D ElementOffer(int id, GiftType kind) {
   desc.gem_reports = true;
   desc.gems_at_price_id = true;
   desc.cell_scales.clear();  // The window lays out its own.
+  desc.background_tint = D::Tint::kBackground;
   return desc;
 }
 template <class F>
@@ -182,25 +184,36 @@ const std::vector<D>& Descriptors() {
                d.dispose_on_close = true;
                d.gem_picture = true;
                d.count_icons = true;
+               d.background_tint = D::Tint::kBackground;
              }),
         With(GemOffer(W::Window_Diamond2Gift, GiftType::Diamond2Gift),
              [](D& d) {
                d.rewards = R::kGems;
                d.gem_picture = true;
+               d.row_background = true;
              }),
         With(GemOffer(W::Window_Diamond3Gift, GiftType::Diamond3Gift),
              [](D& d) {
                d.max_cells = kDiamondCells;
                d.gem_picture = true;
+               d.row_background = true;
              }),
         With(GemOffer(W::Window_Diamond4Gift, GiftType::Diamond4Gift),
              [](D& d) {
                d.rewards = R::kEntries;
                d.frame_icons = IconType::Gift;
+               d.row_background = true;
+               // Its upper title keeps the template's outline; the lower one takes the row's.
+               d.title_outline = false;
              }),
-        GemOffer(W::Window_TokenGift, GiftType::TokenGift),
+        With(GemOffer(W::Window_TokenGift, GiftType::TokenGift),
+             [](D& d) { d.row_background = true; }),
         With(ShowcaseOffer(W::Window_HeroAscendedGift, GiftType::HeroAscendedGift),
-             [](D& d) { d.rewards = R::kEntries; }),
+             [](D& d) {
+               d.rewards = R::kEntries;
+               d.background_tint = D::Tint::kBackground;
+               d.frame_icons = IconType::Gift;
+             }),
         With(Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
              [](D& d) {
                d.pay_report = false;
@@ -209,7 +222,10 @@ const std::vector<D>& Descriptors() {
                d.cell_scales = {1.05F, 0.75F, 0.68F};
              }),
         With(StoreOffer(W::Window_MopItemGift, GiftType::MopItemGift, R::kTokens, false),
-             [](D& d) { d.log_handlers = true; }),
+             [](D& d) {
+               d.log_handlers = true;
+               d.background_tint = D::Tint::kTitleBackground;
+             }),
         With(Training(W::Window_HeroTrainGift, GiftType::HeroTrainGift), HeroTraining),
         With(Training(W::Window_HeroGift, GiftType::HeroGift), HeroTraining),
         With(Listed(W::Window_NewYearsGift, GiftType::NewYearsGift, 5),
@@ -225,15 +241,21 @@ const std::vector<D>& Descriptors() {
                d.bare_discount = true;
                d.dispose_on_close = true;
              }),
-        StoreOffer(W::Window_TalentGift, GiftType::TalentGift, R::kTokens, true),
+        With(StoreOffer(W::Window_TalentGift, GiftType::TalentGift, R::kTokens, true),
+             [](D& d) { d.background_tint = D::Tint::kBackground; }),
         ElementOffer(W::Window_ElementGift, GiftType::ElementGift),
         Festival(W::Window_SpringFestivalGift, GiftType::SpringFestivalGift),
         Festival(W::Window_BlackFridayGift, GiftType::BlackFridayGift),
+        // Its frame is of the gift pictures, and its text takes the row's colours.
         With(ShowcaseOffer(W::Window_MonthlyGift, GiftType::MonthlyGift, S::kKind),
              [](D& d) {
                d.first_held = true;
                d.vouchers = true;
                d.stock_at_zero = true;
+               d.frame_icons = IconType::Gift;
+               d.desc_colours = true;
+               d.gem_picture = true;
+               d.count_icons = true;
              }),
         With(Listed(W::Window_DuplexGift, GiftType::DuplexGift, 2),
              [](D& d) {
@@ -279,7 +301,10 @@ const std::vector<D>& Descriptors() {
         With(Challenge(W::Window_ArtifactChallengeGift, GiftType::ArtifactChallengeGift),
              [](D& d) { d.pop_ups = {{0, P(T::ArtifactChallengeGift)}}; }),
         With(StoreOffer(W::Window_ResourcesGift, GiftType::ResourcesGift, R::kTokens, true),
-             [](D& d) { d.vouchers = true; }),
+             [](D& d) {
+               d.vouchers = true;
+               d.background_tint = D::Tint::kBackground;
+             }),
         With(Training(W::Window_MilitaryExpGift, GiftType::MilitaryExpGift),
              [](D& d) {
                d.vouchers = true;
@@ -311,6 +336,8 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.max_cells = 3;
                d.stock_at_zero = true;
+               d.row_background = true;
+               d.gem_picture = true;
              }),
         With(PopUpOffer(W::Window_FirstPayGift, GiftType::FirstPay),
              [](D& d) {
@@ -338,13 +365,23 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.vouchers = true;
                d.closing = D::Closing::kDispose;
+               d.background_tint = D::Tint::kBackground;
              }),
         With(StoreOffer(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift, R::kTokens, true),
-             [](D& d) { d.title_picture = IconType::Token; }),
+             [](D& d) {
+               d.title_picture = IconType::Token;
+               d.background_tint = D::Tint::kBackground;
+             }),
         With(StoreOffer(W::Window_ResourcesIronGift, GiftType::ResourcesIronGift, R::kTokens, true),
-             [](D& d) { d.title_picture = IconType::Token; }),
+             [](D& d) {
+               d.title_picture = IconType::Token;
+               d.background_tint = D::Tint::kBackground;
+             }),
         With(StoreOffer(W::Window_ResourcesOreGift, GiftType::ResourcesOreGift, R::kOwn, true),
-             [](D& d) { d.title_picture = IconType::Gift; }),
+             [](D& d) {
+               d.title_picture = IconType::Gift;
+               d.background_tint = D::Tint::kBackground;
+             }),
         With(Side(W::Window_ClimbGift, GiftType::ClimbGift, 5, S::kShowList),
              [](D& d) {
                d.stock_colour = "#ADFF31";
@@ -374,6 +411,9 @@ const std::vector<D>& Descriptors() {
                d.vouchers = true;
                d.max_cells = 5;
                d.stock_at_zero = true;
+               d.row_background = true;
+               d.background_tint = D::Tint::kBackground;
+               d.gem_picture = true;
              }),
         // Their tabs differ in art; on both the selection sits at the selected tab's middle.
         // A tap beside them closes them without a report; their button reports.
@@ -658,9 +698,10 @@ class Window_Diamond4Gift final : public GiftOfferWindow {
   Ref<Image> icons_[2];
 };
 
-// The element window serves the four event offers too. An offer that costs nothing shows its
-// store price all the same. The gems and the bonuses take smaller cells than the resources, and
-// the event offers draw their bonuses as the gems.
+// The element window serves the four event offers too. Its recharge package row says how an
+// offer sells: for gems, it reads its gem price beside a gem; otherwise, though it may still cost
+// gems, its store price. The gems and the bonuses take smaller cells than the resources, and the
+// event offers draw their bonuses as the gems.
 class Window_ElementGift final : public GiftOfferWindow {
  public:
   explicit Window_ElementGift(int id = WindowType::Window_ElementGift)
@@ -668,16 +709,16 @@ class Window_ElementGift final : public GiftOfferWindow {
 
  private:
   void OnDrawn() override {
-    constexpr int kFree = 3;
+    constexpr int kFree = 3, kGems = 2;
     const GiftOffer& offer = ShownOffer();
     if (!offer.IsHeld()) return;
-    if (offer.package && offer.package->sellType == kFree)
-      View(0).price->SetText(offer.package->uiPrice);
-    // No discount, and the gem mark only on an offer for gems.
-    constexpr int kGems = 2;
+    const auto recharge = ConfRechargePackage::Get(offer.Sn());
+    const bool for_gems = recharge && recharge->sellType == kGems;
+    if (offer.package && (recharge || offer.package->sellType == kFree))
+      View(0).price->SetText(for_gems ? offer.package->showPrice : offer.package->uiPrice);
+    // No discount.
     if (View(0).hot) View(0).hot->SetActive(false);
-    if (View(0).gem_icon)
-      View(0).gem_icon->SetActive(offer.package && offer.package->sellType == kGems);
+    if (View(0).gem_icon) View(0).gem_icon->SetActive(for_gems);
     const std::string& element = offer.sell->rewardTitleBg;
     const Ref<Image> icon = Child("Offer/ElementIcon")->Require<Image>();
     icon->GetNode().SetActive(!element.empty());
@@ -689,7 +730,7 @@ class Window_ElementGift final : public GiftOfferWindow {
     constexpr float kSmall = 0.8F;
     const OfferView& view = View(0);
     view.items[kCells]->DestroyChildren();
-    const int bonus_layout = offer.sell->type == K(GiftType::ElementGift) ? kPlain : kGemLike;
+    const int bonus_layout = Kind() == K(GiftType::ElementGift) ? kPlain : kGemLike;
     for (const offer_rewards::Line& line : offer_rewards::Resources(*drop)) {
       const bool gems = line.amountType == 1;
       offer_rewards::Add(view.items[kCells], view.item[kCells], line, gems ? kSmall : 1,

@@ -275,7 +275,7 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
     case Desc::TitleLook::kGradient:
       if (look.row_title_colours && !own.nameColor1.empty())
         title->SetGradient(Html(own.nameColor1), Html(own.nameColor2));
-      if (look.row_title_colours && !own.nameColor3.empty())
+      if (look.row_title_colours && look.title_outline && !own.nameColor3.empty())
         title->SetOutlineColor(Html(own.nameColor3));
       if (!title_under) break;
       solid(*title_under, own.nameColor4);
@@ -294,6 +294,11 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
   }
   if (look.row_background && background && !own.bgImage.empty())
     SetIcon(background, IconType::Gift, own.bgImage);
+  if (background && look.background_tint != Desc::Tint::kNone) {
+    const TableText& tint =
+        look.background_tint == Desc::Tint::kBackground ? own.bgImageColor : own.nameBgImageColor;
+    if (!tint.empty()) background->SetTint(Html(tint));
+  }
   if (look.title_picture && title_picture) {
     title_picture->GetNode().SetActive(!own.bgImage.empty());
     if (!own.bgImage.empty()) SetIcon(title_picture, *look.title_picture, own.bgImage);
@@ -304,6 +309,10 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
                                          : Tr(sell.discountDesc, sell.discount));
   }
   if (desc) desc->SetText(own.desc.empty() ? "" : Tr(own.desc));
+  if (desc && look.desc_colours) {
+    if (!own.descColor.empty()) desc->SetTint(Html(own.descColor));
+    if (!own.descColor2.empty()) desc->SetOutlineColor(Html(own.descColor2));
+  }
   if (tip) {
     tip->GetNode().SetActive(!own.dalySRewardTitle.empty());
     if (!own.dalySRewardTitle.empty()) {
@@ -989,6 +998,7 @@ void GiftOfferWindow::BuyCollection(size_t index) {
   const ShopPackage package = view.offer.package;
   if (!package || !view.offer.IsHeld()) return;
   if (desc_.buy_guide != 0 && CheckGuide(desc_.buy_guide)) return;
+  if (desc_.source == Desc::Source::kTiers) return BuyTier(index);
   const int sn = desc_.tabs.alternatives && !list_.empty() ? list_.front().Sn() : view.offer.Sn();
   DataCollectionManager& analytics = DataCollectionManager::Instance();
   const auto report = [&] {
@@ -1022,16 +1032,35 @@ void GiftOfferWindow::BuyCollection(size_t index) {
     const int64_t price =
         ParseNumber<int64_t>(desc_.gems_at_price_id ? package->priceId : package->showPrice)
             .value_or(0);
-    const Action back =
-        desc_.after_gem_shop == Desc::AfterGemShop::kElementGift
-            ? ReopenWindow(WindowType::Window_ElementGift, Payload(GiftType::ElementGift))
-            : ReopenWindow(Id(), Data());
-    if (!CheckGems(price, back)) return;
+    if (!CheckGems(price, ReopenWindow(Id(), Data()))) return;
   }
   msg::CSBuyNoRechargeGift request;
   request.setSn(package->sn);
   Net::Send(request, true);
   if (desc_.gem_reports) report();
+}
+
+// A tier sells in the store, whatever its package says; the bottom offer sells for the gems that
+// its package shows, and one whose price is no number cannot be bought.
+void GiftOfferWindow::BuyTier(size_t index) {
+  const GiftOffer& offer = views_.at(index).offer;
+  const ShopPackage& package = offer.package;
+  DataCollectionManager& analytics = DataCollectionManager::Instance();
+  if (index == 0) {
+    ShopNetManager::RequestRechargeOrder(package->sn);
+    analytics.SpecialSellBuyCollection(package->sn);
+    analytics.SpecialSellShowCollection(offer.Sn(), 0, 0, 0, /*clickBuy=*/1, 0);
+    return;
+  }
+  const std::optional<int64_t> price = ParseNumber<int64_t>(package->showPrice);
+  if (!price) return;
+  const Action back = desc_.after_gem_shop == Desc::AfterGemShop::kElementGift
+                          ? ReopenWindow(WindowType::Window_ElementGift)
+                          : ReopenWindow(Id(), Data());
+  if (!CheckGems(*price, back)) return;
+  msg::CSBuyNoRechargeGift request;
+  request.setSn(package->sn);
+  Net::Send(request, true);
 }
 
 void GiftOfferWindow::BuyWithVouchers(size_t index) {

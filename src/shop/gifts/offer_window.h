@@ -109,11 +109,16 @@ struct OfferWindowDesc {
   std::string stock_colour;       // Of the number in the stock text.
   std::string title_key;          // A fixed title in the place of the row's name.
   bool row_title_colours = true;  // The title takes the row's gradient and outline.
+  bool title_outline = true;      // Of those, the outline too.
   TitleLook title_look = TitleLook::kGradient;
   bool row_background = false;  // The background shows the offer picture that the row names.
+  // The row's colour that tints the background, where the row gives one.
+  enum class Tint { kNone, kBackground, kTitleBackground };
+  Tint background_tint = Tint::kNone;
   // Where the header picture that the row names is found; none for a window without one.
   std::optional<IconType> title_picture;
-  bool open_effect = true;  // The window scales in as it opens.
+  bool desc_colours = false;  // The offer's text takes the row's colour and outline.
+  bool open_effect = true;    // The window scales in as it opens.
   // The tip of the help button.
   std::string help_title, help_text;
   bool pay_report = false;        // The store's pay entry report before a purchase.
@@ -240,6 +245,7 @@ class GiftOfferWindow : public UIWindow {
   void ReleaseModel();
   void OnUpdateGift();
   void BuyCollection(size_t view);
+  void BuyTier(size_t view);
   void BuyWithVouchers(size_t view);
   void HideWindow();
   void Report(int click_close, int click_buy) const;
