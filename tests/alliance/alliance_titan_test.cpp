@@ -21,7 +21,9 @@
 #include "protocol/ranking.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance.h"
+#include "sandbox/server/rules/home.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "util/text_util.h"
 
@@ -172,6 +174,26 @@ TEST(AllianceHarpoons, FillsEachStageInTurn) {
   for (const auto& [thresholds, hits, shares] : cases) {
     EXPECT_EQ(AllianceHarpoonHit::Progress(thresholds, hits), shares) << hits;
   }
+}
+
+// With a hunter lodge the hunt counts the alliance's harpoons; their tip opens beside its button.
+TEST_F(AllianceTitans, TheHarpoonTipStandsBesideItsButton) {
+  constexpr int kFreeSlot = 1015, kHunterLodge = 1801;
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleAlliance(account);
+    sandbox::PlaceBuilding(account, kFreeSlot, kHunterLodge);
+  });
+  player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+  player.Click("Item2/GameButton_Attack");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
+  const std::string button = "Rect_TitanInfo/Middle/HarpoonHitGroup/GameButton";
+  ASSERT_TRUE(player.Sees(button));
+  EXPECT_EQ(player.TextOf("HarpoonHitGroup/Progress3/Text"), "60");
+  player.Click(button);
+  ASSERT_TRUE(TipManager::IsShown(TipsType::CommonTips));
+  const Vec2 expected = player.Find(button)->WorldPosition() + Vec2{0.5F, -1.4F};
+  // Across, the panel keeps to the screen; its height is the button's.
+  EXPECT_NEAR(TipManager::Panel(TipsType::CommonTips)->WorldPosition().y, expected.y, 0.01F);
 }
 
 TEST_F(AllianceTitans, ARemovalNoticeLeadsBackToJoiningWithWhateverItSays) {

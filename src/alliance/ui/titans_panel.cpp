@@ -133,7 +133,7 @@ void AllianceHarpoonHit::OnClick() {
   TipManager::ShowCommonTip(
       Tr("titan_harpoon_tips_title", atkNum),
       Tr("titan_harpoon_tips_desc", harpoonNumConfig[0], harpoonNumConfig[1], harpoonNumConfig[2]),
-      group_->WorldPosition() + Vec2{tipPosX, tipPosY}, kTipPivot, false);
+      group_->Find("GameButton")->WorldPosition() + Vec2{tipPosX, tipPosY}, kTipPivot, false);
 }
 
 // ---- Rows
