@@ -26,9 +26,11 @@
 #include "tests/alliance/alliance_list.h"
 #include "tests/support/played_game.h"
 #include "troops/params.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -435,6 +437,24 @@ TEST_F(AllianceWarMap, WithoutEnergyTheMapSaysWhyAndLocksNothing) {
   EXPECT_TRUE(player.SeesText("no war energy"));
   EXPECT_TRUE(player.Server().Requests<msg::CSLockTarget>().empty());
   EXPECT_FALSE(player.IsOpen(WindowType::Window_EditTeamAllianceWar));
+}
+
+// A member who did not take part watches: no tip on the way in, a gray main button and the badge
+// that says so.
+TEST_F(AllianceWarMap, ASpectatorOnlyWatches) {
+  player.Give([](sandbox::Player& account) {
+    sandbox::FoundSampleWarAlliance(account, false);
+    sandbox::SetSampleWarStage(account, static_cast<int>(AllianceWarStage::BattleBegan));
+  });
+  player.OpenScreen(ScreenType::SCREEN_ALLIANCE_WAR, AllianceWarMapParam{.ScreenId = 3});
+  player.WaitForScreen(ScreenType::SCREEN_ALLIANCE_WAR);
+  ASSERT_TRUE(War().Spectator);
+  EXPECT_FALSE(TipManager::IsShown(TipsType::ErrorTips));
+  EXPECT_TRUE(player.Sees("Rect_Spectator"));
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Find")->IsButtonEnable);
+  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Find opponent");
+  player.Click("Rect_Up/Item1");
+  EXPECT_EQ(player.TextOf("GameButton_Find/Text"), "Find opponent");
 }
 
 TEST_F(AllianceWarMap, AFullChestIsClaimedFromTheTab) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/geometry.h"
+#include "engine/controls/virtual_list.h"
 #include "engine/text/label.h"
 #include "protocol/chat.pb.h"
 #include "protocol/player.pb.h"
@@ -53,6 +54,40 @@ TEST_F(Chat, APlayerSendsALineWithAnEmojiFromTheHomeScreen) {
   EXPECT_TRUE(player.SeesText("Hello there"));
   // The input empties when the server has the line back.
   EXPECT_EQ(player.TextOf("bottom/inputField/Text"), "");
+}
+
+// Lines that come while the player reads further up add one row and light the arrow, which
+// brings the whole room back; the player's own line goes to the end at once.
+TEST_F(Chat, NewLinesAboveTheEndLightTheArrow) {
+  for (int line = 0; line < 20; ++line)
+    Hear(player, 700 + line, "Osric", "line " + std::to_string(line));
+  player.Open(WindowType::Window_Chat);
+  player.Settle();
+  const auto list = player.Find<VirtualList>("ScrollView_Chat");
+  const int rows = list->Count();
+  EXPECT_FALSE(player.Sees("arrow"));
+  list->SetFraction(kVertical, 1);
+  player.Wait(0.1);
+
+  msg::SCPelChatSendMessage push;
+  push.mutable_chatroom()->setRoomId("101#1_1");
+  push.mutable_chatroom()->setRoomType(101);
+  push.mutable_chatroom()->setRoomSubType(1);
+  for (int line = 0; line < 3; ++line) {
+    msg::DPelChatMessageInfo& said = *push.add_chatmessage();
+    said.setRoomId("101#1_1");
+    said.setOrder(800 + line);
+    said.setContent("more");
+    said.mutable_uidinfo()->setUid(777);
+    said.mutable_uidinfo()->setName("Osric");
+  }
+  player.Server().PushChat(push);
+  player.Settle();
+  EXPECT_EQ(list->Count(), rows + 1);
+  EXPECT_TRUE(player.Sees("arrow"));
+  player.Click("arrow");
+  EXPECT_EQ(list->Count(), static_cast<int>(Model().chatRoomMessageInfoList.size()));
+  EXPECT_FALSE(player.Sees("arrow"));
 }
 
 TEST_F(Chat, AReportSendsTheFirstReasonChosenAndBlocksTheSender) {
