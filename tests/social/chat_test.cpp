@@ -287,6 +287,15 @@ TEST_F(Chat, WithoutAnAllianceItsTabOnlyExplains) {
   EXPECT_EQ(Model().roomType, ChatType::ROOMCHAT);
 }
 
+// A player who was last in the alliance's room and has left the alliance comes back to the world.
+TEST_F(Chat, AfterLeavingTheAllianceTheChatOpensOnTheWorld) {
+  Model().roomType = ChatType::ALLIANCECHAT;
+  player.Open(WindowType::Window_Chat);
+  EXPECT_EQ(Model().roomType, ChatType::ROOMCHAT);
+  EXPECT_TRUE(player.Sees("ScrollView_Chat"));
+  EXPECT_FALSE(player.Sees("Alliance_ScrollView_Chat"));
+}
+
 // Joined during this session and again after a restart, the alliance's room takes a line.
 TEST_F(Chat, AMemberSpeaksInTheAllianceRoom) {
   player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });

@@ -150,6 +150,7 @@ void Window_ChatScript::OnOpen() {
   inputField->SetCharacterLimit(charLength);
   gameButton_Send->SetButtonEnable(!inputField->Text().empty());
   Toggle_Alliance->SetInteractable(AllianceModel::Instance().HasLeague());
+  // The alliance's room only for a member: one who has left comes back to the world's.
   if (Chat().roomType == ChatType::ALLIANCECHAT && AllianceModel::Instance().HasLeague()) {
     Toggle_Alliance->SetOnSilently(true);
     Toggle_Global->SetOnSilently(false);
