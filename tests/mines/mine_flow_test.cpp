@@ -17,6 +17,7 @@
 #include "mines/model/mine_battle_log_model.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/model/mine_car.h"
+#include "mines/params.h"
 #include "mines/ui/mine_list_window.h"
 #include "mines/ui/mine_rank_window.h"
 #include "mines/ui/mine_small_windows.h"
@@ -327,6 +328,33 @@ TEST_F(MineFlow, ALockedMineCannotBeAttacked) {
   player.Click(open + "/ItemIcon");
   player.WaitForWindow(WindowType::Window_MineOperate);
   EXPECT_TRUE(player.Find<GameButton>("GameButton_Attack")->IsButtonEnable);
+}
+
+// The player's own mine is theirs only where mines may be attacked at all; elsewhere it is
+// protected like any other player's.
+TEST_F(MineFlow, TheMenuTellsWhyAMineIsNotAttacked) {
+  constexpr int kNormal = 102, kPoor = 103;  // Attackable, and not.
+  const int64_t me = PlayerModel::Instance().ID();
+  const struct {
+    int sn;
+    int64_t holder;
+    const char* refusal;
+  } cases[] = {{kNormal, me, "UI_Windows_Minewar_msghint_myself"},
+               {kPoor, me, "UI_Windows_Minewar_msghint_protected"},
+               {kPoor, me + 1, "UI_Windows_Minewar_msghint_protected"}};
+  player.Open(WindowType::Window_MineOperate, MineOperateParam{});
+  for (const auto& [sn, holder, refusal] : cases) {
+    auto shown = std::make_shared<msg::DMineInfo>();
+    shown->setMineId(sn);
+    shown->setMineSn(sn);
+    shown->setTargetId(holder);
+    Mines().mCurClickMine = shown;
+    player.Click("GameButton_Attack");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.SeesText(Tr(refusal))) << sn << " " << holder;
+    EXPECT_FALSE(player.IsOpen(WindowType::Window_MineReadyToBattle));
+    player.Wait(5);  // The tip goes.
+  }
 }
 
 TEST_F(MineFlow, AnAttackOnAGoblinMineIsPreparedForTheReadyWindow) {

@@ -43,9 +43,10 @@ MineBattleModel& Mines() { return MineBattleModel::Instance(); }
 // Why the mine cannot be attacked, as the key of a tip, or null when it can.
 const char* RefusalOf(const msg::DMineInfo& mine, const ConfMineTemplate& row) {
   if (mine.getIsLock()) return "UI_Windows_Minewar_msg_locked";
+  // A player's mine of a kind that is never attacked is protected, the player's own too.
+  if (!mine.getIsNpc() && row.isAttackable == 0) return "UI_Windows_Minewar_msghint_protected";
   if (mine.getTargetId() == PlayerFacts::Instance().id())
     return "UI_Windows_Minewar_msghint_myself";
-  if (!mine.getIsNpc() && row.isAttackable == 0) return "UI_Windows_Minewar_msghint_protected";
   return nullptr;
 }
 
