@@ -2,6 +2,7 @@
 
 #include "common/common_util.h"
 #include "config/tables/conf_troops.h"
+#include "core/language_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "sandbox/server/units.h"
@@ -128,6 +129,13 @@ TEST_F(TroopListWindow, TheChoiceLevelsUpOrEvolvesALegend) {
   player.Open(kChoice, TroopParam{TroopModel::Instance()[IdOf(5201)]});
   player.Click("GameButton_GradeUp");
   EXPECT_EQ(evolution.Param<TroopParam>().TroopData->ConfTroops->sn, 5201);
+
+  const int top = ConfTroops::Get(5101)->maxLevel;
+  GiveTroop(5101, top);
+  player.Open(kChoice, TroopParam{TroopModel::Instance()[IdOf(5101, top)]});
+  player.Click("GameButton_LevelUp");
+  EXPECT_TRUE(player.SeesText(Tr("UI_Window_HeroLevelUp_15")));
+  EXPECT_FALSE(WindowManager::IsOpen(WindowType::Window_TroopLevelUp));
 }
 
 }  // namespace

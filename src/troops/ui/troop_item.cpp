@@ -35,7 +35,7 @@ constexpr int kGuideStep = 1052002;
 
 constexpr char kNotAllowed[] = "special_team_troop_allowed_txt";
 constexpr char kInTournament[] = "tournament_troop_in_team_txt";
-constexpr char kAtLevelCap[] = "troop_level_cap_tip";
+constexpr char kAtLevelCap[] = "UI_Window_HeroLevelUp_15";
 constexpr char kTooMany[] = "UI_troop_num";
 
 EditTeamNewModel& Teams() { return EditTeamNewModel::Instance(); }

@@ -27,7 +27,7 @@ void Window_TroopSelectItem::OnLevelUpClick() {
     return TipManager::ShowErrorTip(kUnavailable);
   }
   if (troop->Level >= troop->ConfTroops->maxLevel) {
-    return TipManager::ShowErrorTip("troop_level_cap_tip");
+    return TipManager::ShowErrorTip("UI_Window_HeroLevelUp_15");
   }
   WindowManager::ShowWindow(WindowType::Window_TroopLevelUp, TroopParam{troop});
 }
