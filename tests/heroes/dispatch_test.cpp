@@ -18,6 +18,7 @@
 #include "sandbox/server/units.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -154,6 +155,12 @@ TEST_F(Dispatch, AHeroGroupIsSentFinishesAndBringsItsReward) {
   player.Click("Rect_Hero/Rect_Hero/0");
   EXPECT_FALSE(player.Find<GameButton>("GameButton_Send")->IsButtonEnable);
   player.Click("GameButton_OneKey");
+  // The grade's help opens at its button.
+  player.Click("GameButton_RankTip");
+  EXPECT_EQ(TipManager::Panel(TipsType::CommonTips)->WorldPosition().y,
+            player.Find("GameButton_RankTip")->WorldPosition().y);
+  TipManager::HideAllTips();
+  player.Find("TipsPostEvent")->SetActive(false);
 
   player.Click("GameButton_Send");
   player.WaitFor<msg::SCDispatchHeroForTask>();

@@ -33,7 +33,6 @@ constexpr char kScore[] = "Rect_MainPanel/Rect_txt/txt_score";
 constexpr int kSlotGuideStep = 1180002;
 constexpr int kConditionGuideStep = 1180003;
 constexpr int kLeastCards = 15;
-constexpr Vec2 kTipRise{0, 1};
 
 // The order in which a slotted hero is credited with a condition of each kind.
 constexpr DispatchConditionType kCreditOrder[] = {
@@ -159,9 +158,8 @@ void Window_HeroDispatchTaskDetail::OnInit() {
   On(Child<GameButton>(kSend)->onUnEnableClick(),
      [] { TipManager::ShowErrorTip(DispatchTaskKey::task_detail_cannot_dispatch); });
   OnClick("Rect_MainPanel/Rect_txt/GameButton_RankTip", [this] {
-    TipManager::ShowCommonTip(
-        "", Tr("UI_dispatch_tips_004"),
-        Child("Rect_MainPanel/Rect_txt/GameButton_RankTip")->WorldPosition() + kTipRise);
+    TipManager::ShowCommonTip("", Tr("UI_dispatch_tips_004"),
+                              Child("Rect_MainPanel/Rect_txt/GameButton_RankTip")->WorldPosition());
   });
   OnClick(kForce, &Window_HeroDispatchTaskDetail::OneKey);
   Child(kConditionTemplates)->SetActive(false);
