@@ -1,8 +1,10 @@
 #include "config/tables/conf_building.h"
 #include "config/tables/conf_item.h"
+#include "engine/controls/slider.h"
 #include "home/model/building_types.h"
 #include "items/model/item_model.h"
 #include "items/model/item_use.h"
+#include "items/ui/boost_badge.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
@@ -166,6 +168,27 @@ TEST_F(UseDialogs, ABoostOfHoursReadsWellInItsTip) {
   player.Click("Rect_AddResItem");
   const std::string tip = player.TextOf("CommonTips/Text_Info");
   EXPECT_THAT(tip, testing::HasSubstr("for another 3h 00m."));
+}
+
+// The bar is the share of whole seconds left of the boost's whole length, cut to seconds.
+TEST_F(UseDialogs, TheBoostBarMeasuresTheBoostInWholeSeconds) {
+  msg::DHumanBuff boost;
+  boost.setId(78);
+  boost.setType(ItemModel::kResourceBoostType);
+  boost.setSn(kBoost);
+  const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
+  boost.setCreateTime(now - 1);
+  boost.setExpireTime(now + 2998);  // 2.999 s in all
+  msg::SCHumanBuffUpdate update;
+  update.addAdd(boost);
+  player.Push(update);
+  player.Settle();
+
+  MainUI_AddResItem badge(player.Find("Rect_AddResItem"));
+  badge.InitData(MainUI_AddResItem::kAnyLevel);
+  const int64_t left = SecondsLeft(boost);
+  ASSERT_GE(left, 1);
+  EXPECT_FLOAT_EQ(player.Find<Slider>("Slider_AddResItem")->Value(), static_cast<float>(left) / 2);
 }
 
 }  // namespace

@@ -68,8 +68,7 @@ void MainUI_AddResItem::UpdateSlider() {
     curData.reset();
     return root_->SetActive(false);
   }
-  const int64_t whole =
-      curData->getExpireTime() / kMillisPerSecond - curData->getCreateTime() / kMillisPerSecond;
+  const int64_t whole = (curData->getExpireTime() - curData->getCreateTime()) / kMillisPerSecond;
   bar_->SetValue(static_cast<float>(left) / static_cast<float>(std::max(whole, left)));
   time_->SetText(TimeLeftText(left));
 }
