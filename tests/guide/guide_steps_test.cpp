@@ -175,6 +175,18 @@ TEST_F(GuideSteps, ADialogGoesOnOrSkipsAndANarrationHasNoSkip) {
   EXPECT_EQ(Guide().Id(), 1500013);
 }
 
+// The speaker stands across from the box, at the row's scale; the slide that brings it keeps its
+// own.
+TEST_F(GuideSteps, TheSpeakerStandsAcrossFromTheBoxAtItsScale) {
+  SetRows<ConfGuideClient>(
+      "sn,nextId,type,msg,msgPos,roleName,heroSn,roleScale,rolePosX\n"
+      "1500051,0,1,guide_next,1,hero_name_2101,2101,0.8,120\n");
+  Guide().SetGuideId(1500051);
+  player.Settle();
+  EXPECT_EQ(Overlay("Window_GuideDialog/RightRole/Anim/Image_Body")->Scale(), Vec2(0.8F));
+  EXPECT_EQ(Overlay("Window_GuideDialog/RightRole/Anim")->Scale(), Vec2(1));
+}
+
 TEST_F(GuideSteps, ACoverStepEndsWithItsClockOrWaitsForAFeature) {
   Guide().SetGuideId(1500021);
   player.Wait(2.3);

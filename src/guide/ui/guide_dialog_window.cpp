@@ -181,7 +181,7 @@ void Window_GuideDialog::SetRole() {
   // The speaker stands across from the box.
   const Role& role = row.msgPos == kUpperLeft ? rightRole : leftRole;
   role.slide->to.x = row.rolePosX;
-  role.slide->GetNode().SetScale(row.roleScale);
+  role.figure->GetNode().SetScale(row.roleScale);
   const Action loaded{roleScope, [this, &role] { OnRoleLoaded(role); }};
   if (const auto hero = ConfHero::Get(row.heroSn)) {
     role.figure->SetData(hero, loaded);

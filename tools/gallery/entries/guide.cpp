@@ -60,7 +60,7 @@ const ConfGuideClient& DialogRow(int msgPos) {
   row.msgPosY = 250;
   row.roleName = "hero_name_2101";
   row.heroSn = 2101;
-  row.roleScale = 1;
+  row.roleScale = 1.4F;
   row.dialogAnim = 1;
   row.skipId = msgPos == 1 ? 1 : 0;
   return row;
