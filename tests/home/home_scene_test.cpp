@@ -139,6 +139,18 @@ TEST_F(HomeScene, TheCityHidesWhenAskedAndShowsAgainWhenToldWithOrWithoutAFlag) 
   }
 }
 
+TEST_F(HomeScene, TheHelpDeskShowsItsLetterWhileMessagesWait) {
+  Notify(ApplicationCMD::GET_UNREAD_SERVICE_MSG_COUNT, 3);
+  player.Settle();
+  const Ref<Node> letter = player.Find("ServiceBuilding/Chat");
+  EXPECT_EQ(PlayerModel::Instance().serviceUnReadMsgCount, 3);
+  // Without a count there is nothing waiting.
+  Notify(ApplicationCMD::GET_UNREAD_SERVICE_MSG_COUNT);
+  player.Settle();
+  EXPECT_FALSE(letter->IsActive());
+  EXPECT_EQ(PlayerModel::Instance().serviceUnReadMsgCount, 0);
+}
+
 // The guide's first scene may cover the screen before the city opens beneath it.
 TEST_F(HomeScene, TheCityOpensHiddenBeneathAWindowThatCoveredItFirst) {
   const Ref<Node> scene = player.Find("Screen_Home/ScreenContainer");
