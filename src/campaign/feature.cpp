@@ -94,8 +94,9 @@ void ExposeProgress() {
   Expose("WorldMapModel.RefreshWorldMapPoint", &WorldMapModel::RefreshWorldMapPoint);
   ExposeField("WorldMapModel.IsMapSwitch", &WorldMapModel::IsMapSwitch);
   for (int season = 1; season <= WorldMapModel::kSeasons; ++season) {
-    Expose(Format("WorldMapModel.CompleteS{0}LevelId", season),
-           [season] { return WorldMapModel::CompleteLevelId(static_cast<Season>(season)); });
+    Expose(Format("WorldMapModel.CompleteS{0}LevelId", season), [season] {
+      return WorldMapModel::Instance().CompleteLevelId(static_cast<Season>(season));
+    });
   }
   ExposeMethod("IsLastLevel", &ChapterInfo::IsLastLevel);
   ExposeMethod("CurLevelInfo", &ChapterInfo::CurLevelInfo);

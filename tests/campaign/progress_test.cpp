@@ -2,6 +2,7 @@
 #include "campaign/model/world_map_model.h"
 #include "campaign/reward_box.h"
 #include "config/tables/conf_chapter_list.h"
+#include "config/tables/conf_constants.h"
 #include "config/tables/conf_level_info.h"
 #include "net/net.h"
 #include "protocol/campaign.pb.h"
@@ -50,6 +51,19 @@ TEST_F(Campaign, StatesFollowThePassesAndTheClock) {
   EXPECT_EQ(Map().GetCurChapterInfo(1)->Id, 2);
   EXPECT_THAT(Map().PassNomalLevelIds(), ElementsAre(11, 12));
   EXPECT_THAT(Map().GetPassHardLevels(Season::S1), ElementsAre(13));
+}
+
+TEST_F(Campaign, ASeasonsLastLevelIsLookedUpUntilItIsNamedAndThenKept) {
+  SetRows<ConfConstants>("sn,value\nS1_COMPLETE_LEVELID,soon");
+  WorldMapModel::ClearData();
+  Map().SetPassLevel(10101);
+  EXPECT_EQ(Map().CompleteLevelId(Season::S1), 0);
+  EXPECT_FALSE(Map().IsComplete(Season::S1));
+  SetRows<ConfConstants>("sn,value\nS1_COMPLETE_LEVELID,10101");
+  EXPECT_TRUE(Map().IsComplete(Season::S1));
+  SetRows<ConfConstants>("sn,value\nS1_COMPLETE_LEVELID,10102");
+  EXPECT_EQ(Map().CompleteLevelId(Season::S1), 10101);
+  EXPECT_EQ(Map().CompleteLevelId(Season::S2), 0);
 }
 
 TEST_F(Campaign, ProgressComesWithTheLoginAndABoxIsClaimedOnce) {

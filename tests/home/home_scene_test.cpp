@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/global_constants.h"
+#include "config/tables/conf_guide_client.h"
 #include "config/tables/conf_path_point.h"
 #include "core/application_model.h"
 #include "core/notification_manager.h"
@@ -9,6 +10,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/desktop.h"
+#include "guide/model/guide_manager.h"
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "home/ui/scene/ambient_life.h"
@@ -18,6 +20,7 @@
 #include "protocol/mines.pb.h"
 #include "protocol/player_services.pb.h"
 #include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/rendering/debug_lines.h"
@@ -95,6 +98,26 @@ TEST_F(HomeScene, AnUpgradeCountsDownIsFinishedWithGemsAndClearsTheMist) {
   EXPECT_FALSE(player.IsOpen(kRing));
 }
 
+TEST_F(HomeScene, TheCameraMovesToABuildingOnlyAsFarAsItsActionsNeed) {
+  const Ref<Node> farm = player.Find(kBigFarm);
+  const float start = farm->CanvasPosition().y;
+  const auto look_at_farm = [&](int step) {
+    GuideManager::Instance().SetGuideId(step);
+    Notify(ApplicationCMD::MOVE_TO_BUILDING, Home().GetBuildingByGId(1005)->buildingId);
+    player.Wait(2);
+    return farm->CanvasPosition();
+  };
+  // Inside the band that leaves room for the ring, only across.
+  const Vec2 usual = look_at_farm(0);
+  EXPECT_NEAR(usual.x, 0, 2);
+  EXPECT_NEAR(usual.y, start, 2);
+  // The college's step of the guide centres it both ways.
+  SetRows<ConfGuideClient>("sn,nextId\n1060001,0");
+  const Vec2 guided = look_at_farm(1060001);
+  EXPECT_NEAR(guided.x, 0, 2);
+  EXPECT_NEAR(guided.y, 0, 2);
+}
+
 TEST_F(HomeScene, AHeldBuildingChangesPlacesWithTheNextOneTapped) {
   player.Hold(kBigFarm, 1.5);
   player.Click(kForge);
@@ -114,6 +137,18 @@ TEST_F(HomeScene, TheCityHidesWhenAskedAndShowsAgainWhenToldWithOrWithoutAFlag) 
     player.Settle();
     EXPECT_TRUE(scene->IsActive()) << with_flag;
   }
+}
+
+TEST_F(HomeScene, TheHelpDeskShowsItsLetterWhileMessagesWait) {
+  Notify(ApplicationCMD::GET_UNREAD_SERVICE_MSG_COUNT, 3);
+  player.Settle();
+  const Ref<Node> letter = player.Find("ServiceBuilding/Chat");
+  EXPECT_EQ(PlayerModel::Instance().serviceUnReadMsgCount, 3);
+  // Without a count there is nothing waiting.
+  Notify(ApplicationCMD::GET_UNREAD_SERVICE_MSG_COUNT);
+  player.Settle();
+  EXPECT_FALSE(letter->IsActive());
+  EXPECT_EQ(PlayerModel::Instance().serviceUnReadMsgCount, 0);
 }
 
 // The guide's first scene may cover the screen before the city opens beneath it.
@@ -193,12 +228,19 @@ TEST_F(HomeScene, AWalkerAwayFromTheCityFinishesItsStretchOnItsFirstFrameBack) {
   ASSERT_THAT(turns, testing::Not(testing::Contains(walker->LocalPosition())));
 
   Notify(ApplicationCMD::SET_SCREEN_ACTIVE, false);
+  player.Step();
+  player.Step();
+  const Vec2 left_at = walker->LocalPosition();
   player.Wait(60);
   Notify(ApplicationCMD::SET_SCREEN_ACTIVE, true);
   player.Step();
   player.Step();
-  EXPECT_THAT(turns, testing::Contains(walker->LocalPosition()));
+  EXPECT_EQ(walker->LocalPosition(), left_at);
   player.Step();
+  const auto near_a_turn = [&](Vec2 at) {
+    return std::ranges::any_of(turns, [&](Vec2 turn) { return glm::distance(turn, at) < 1; });
+  };
+  EXPECT_TRUE(near_a_turn(walker->LocalPosition()));
   EXPECT_THAT(turns, testing::Not(testing::Contains(walker->LocalPosition())));
 }
 

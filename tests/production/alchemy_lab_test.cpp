@@ -233,7 +233,7 @@ TEST_F(AlchemyLab, ItsBarCountsARunningResearchAsASlotInUse) {
   player.Wait(1);
   const int slots = AlchemyLabModel::Instance().GetMaxNum(LabId());
   ASSERT_GT(slots, 0);
-  EXPECT_EQ(player.TextOf("BuildingTime/BuildQueueInfo/QueueText"), Format("1/{0}", slots));
+  EXPECT_EQ(player.TextOf("BuildingTime/BuildQueueInfo/QueueText"), Format("1/{0} ", slots));
 }
 
 }  // namespace

@@ -113,9 +113,13 @@ void WorldMapModel::SetPassLevel(int levelId) {
   WatchtowerModel::Instance().SetCompleteOutposts(levelId);
 }
 
-int WorldMapModel::CompleteLevelId(Season season) {
-  const auto row = ConfConstants::Get(Format("S{0}_COMPLETE_LEVELID", static_cast<int>(season)));
-  return row ? ParseNumber<int>(row->value).value_or(0) : 0;
+int WorldMapModel::CompleteLevelId(Season season) const {
+  int& cached = complete_level_ids_.at(Slot(season));
+  if (cached < 1) {
+    const auto row = ConfConstants::Get(Format("S{0}_COMPLETE_LEVELID", static_cast<int>(season)));
+    if (row) cached = ParseNumber<int>(row->value).value_or(0);
+  }
+  return cached;
 }
 
 bool WorldMapModel::IsComplete(Season season) const { return IsPassLevel(CompleteLevelId(season)); }

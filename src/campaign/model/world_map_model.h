@@ -55,8 +55,9 @@ class WorldMapModel final : public Singleton<WorldMapModel> {
   const std::vector<int>& GetPassHardLevels(Season season) { return passed_hard_[season]; }
   const std::vector<int>& GetPassLegendLevels(Season season) { return passed_legend_[season]; }
 
-  // The level whose pass completes the season; 0 when the constants name none.
-  static int CompleteLevelId(Season season);
+  // The level whose pass completes the season; 0 while the constants name none. Once named, it
+  // is kept for the life of the model.
+  int CompleteLevelId(Season season) const;
   bool IsComplete(Season season) const;
 
   bool IsReceiveChapterBox(int chapterId) const { return claimed_boxes_.contains(chapterId); }
@@ -95,6 +96,8 @@ class WorldMapModel final : public Singleton<WorldMapModel> {
   std::map<Season, std::vector<int>> passed_hard_;
   std::map<Season, std::vector<int>> passed_legend_;
   std::set<int> claimed_boxes_;
+
+  mutable std::array<int, kSeasons> complete_level_ids_{};
 
   WorldMapState state_ = WorldMapState::WorldMap;
   std::array<Vec2, kSeasons> points_{{{0, 0}, {0, 0}, {0, 0}, {-1080, 960}, {-1080, 960}}};

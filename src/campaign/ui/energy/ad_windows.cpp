@@ -241,6 +241,8 @@ void Window_PveGiveUpAd::OnOpen() {
   const auto level = ConfLevelInfo::Get(param.Id);
   int energy = level ? level->energy : 0;
   const LevelPtr record = WorldMapModel::Instance().GetLevelInfo(param.Id);
+  // Without its bonus row the boon gives nothing off, and the level's whole cost is shown rather
+  // than the figure of an earlier opening for another level.
   if (record && PowerExemptionModel::Instance().IsPowerExemptionActivity(record->MapId)) {
     if (const auto bonus = ConfConstants::Get("RUROZUVIGIFT_ENERGY")) {
       energy -= ParseNumber<int>(bonus->value).value_or(0);

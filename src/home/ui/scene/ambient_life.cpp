@@ -41,10 +41,11 @@ void HomePerson::Begin(const ConfPersonPath& path) {
   next_index_ = std::clamp(path.playstartIndex, 0, static_cast<int>(path.pointList.size()) - 1);
   OnClick = {this, [this] { StartRoutine(Wave()); }};
   StartNextSegment();
+  GetNode().SetLocalPosition(start_);
 }
 
 // A walker's first frame back covers all the time that the city was hidden, but finishes no more
-// than the stretch it was on.
+// than the stretch it was on. The frame that finishes a stretch leaves the walker where it stood.
 void HomePerson::OnUpdate() {
   if (waving_) return;
   const double delta =
@@ -67,7 +68,6 @@ void HomePerson::StartNextSegment() {
   start_ = PointOr(path_->pointList.at(here), start_);
   end_ = PointOr(path_->pointList.at(next_index_), end_);
   walked_ = 0;
-  GetNode().SetLocalPosition(start_);
 
   bool flipped = false;
   const std::string facing = std::to_string(GetDirection(end_ - start_, flipped));

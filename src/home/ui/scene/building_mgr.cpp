@@ -31,7 +31,7 @@ GuideManager& Guide() { return GuideManager::Instance(); }
 
 // The camera arrives at the stronghold without a glide, and no ring opens.
 constexpr int kLookAtStrongholdStep = 220002;
-// The camera keeps its height for the college, and only the guide goes on.
+// The camera centres on the college, and only the guide goes on.
 constexpr int kLookAtCollegeStep = 1060001;
 constexpr int kRingAfterGlideSteps[] = {270005, 400005};
 constexpr int kForgeConversionGuide = 1090005;
@@ -144,18 +144,17 @@ void BuildingMgr::LookBuild(const HomeBuildingData& data) {
     view_->UpdatePosition(false, false);
     return Guide().Next();
   }
-  if (Guide().Id() == kLookAtCollegeStep) {
-    return view_->SkipMoveTo({centre.x, view_->TargetTf()->LocalPosition().y},
-                             {this, [this, id = data.buildingId] { LookBuildCallback(id); }},
-                             kGlideSpeed);
+  Vec2 point = centre;
+  if (Guide().Id() != kLookAtCollegeStep) {
+    // Up or down only as far as it takes to leave room for the actions.
+    const float height = CanvasToScreen(building->GetNode().CanvasPosition()).y;
+    const float shift =
+        std::clamp<float>(height, view_->moveParam.skipMoveBottom, view_->moveParam.SkipMoveTop()) -
+        height;
+    point.y = view_->TargetTf()->LocalPosition().y + shift;
   }
-  // Up or down only as far as it takes to leave room for the actions.
-  const float height = CanvasToScreen(building->GetNode().CanvasPosition()).y;
-  const float shift =
-      std::clamp<float>(height, view_->moveParam.skipMoveBottom, view_->moveParam.SkipMoveTop()) -
-      height;
-  view_->SkipMoveTo({centre.x, view_->TargetTf()->LocalPosition().y + shift},
-                    {this, [this, id = data.buildingId] { LookBuildCallback(id); }}, kGlideSpeed);
+  view_->SkipMoveTo(point, {this, [this, id = data.buildingId] { LookBuildCallback(id); }},
+                    kGlideSpeed);
 }
 
 void BuildingMgr::LookBuildCallback(int buildingId) {

@@ -78,7 +78,7 @@ void BuildingTimeMgr::CheckFunction(const HomeBuildingData& data, Node& building
   if (data.buildingType != eBuildingType::AlchemyLab)
     return function_.SetData(*timer, building, "");
   function_.SetData(*timer, building,
-                    Format("{0}/{1}", SlotsInUse(data.buildingId),
+                    Format("{0}/{1} ", SlotsInUse(data.buildingId),
                            AlchemyLabModel::Instance().GetMaxNum(data.buildingId)),
                     IconType::AlchemyLab, "Ui_AlchemyLab_frame_04");
 }

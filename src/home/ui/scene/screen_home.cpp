@@ -58,7 +58,11 @@ void ScreenHome::InitHelpDesk() {
     PlayerModel::Instance().serviceUnReadMsgCount > 0 ? sdk.ShowConversation() : sdk.ShowAllFaqs();
   }));
   OnClick("ServiceBuilding/Chat", [] { SDKManager::Instance().ShowConversation(); });
-  Listen<int>(ApplicationCMD::GET_UNREAD_SERVICE_MSG_COUNT, &ScreenHome::GetServiceUnReadMsg);
+  // Without a count, nothing waits.
+  Listen<Payload>(ApplicationCMD::GET_UNREAD_SERVICE_MSG_COUNT, [this](const Payload& value) {
+    const int* count = value.If<int>();
+    GetServiceUnReadMsg(count ? *count : 0);
+  });
 }
 
 void ScreenHome::OnOpen() {
