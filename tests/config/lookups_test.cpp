@@ -75,6 +75,11 @@ TEST(ConfigLookups, HeroKeysFollowTheirDigitRules) {
   EXPECT_TRUE(NextHeroBreakRow(hero, 6, 0));
   EXPECT_TRUE(HeroBreakLevelRow(5, 6, 100, 3));
   EXPECT_TRUE(TalentClassRow(12, 4));
+  SetRows<ConfTalentClassRelation>("sn\n0\n305\n5");
+  for (const auto& [hero_class, star, key] :
+       {std::tuple{3, 5, 305}, {0, 5, 5}, {3, -1, 0}, {300000000, 5, 0}}) {
+    EXPECT_EQ(TalentClassRow(hero_class, star)->sn, key) << hero_class << " " << star;
+  }
   EXPECT_EQ(BalanceTalentId(305), 305010);
   EXPECT_EQ(NextHeroBagRow(0)->sn, 1);
   EXPECT_EQ(NextHeroBagRow(9)->sn, 2);

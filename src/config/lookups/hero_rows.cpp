@@ -99,7 +99,7 @@ Ptr<const ConfHeroBag> NextHeroBagRow(int purchases) {
 }
 
 Ptr<const ConfTalentClassRelation> TalentClassRow(int hero_class, int star) {
-  return RowAtJoined<ConfTalentClassRelation>({std::int64_t{hero_class} * 10, star});
+  return ConfTalentClassRelation::Get(JoinKey({std::int64_t{hero_class} * 10, star}).value_or(0));
 }
 
 int BalanceTalentId(int talent_grid_id) { return JoinKey({talent_grid_id, {1, 2}, 0}).value_or(0); }

@@ -49,6 +49,7 @@ Ptr<const ConfBreakThroughTask> NextBreakThroughTask(const ConfHero& hero, int b
 // The row that prices the next roster expansion; the last one once all are bought.
 Ptr<const ConfHeroBag> NextHeroBagRow(int purchases);
 
+// A class and star that do not join into a number address row 0.
 Ptr<const ConfTalentClassRelation> TalentClassRow(int hero_class, int star);
 // The one cell that a balance copy has learned; 0 when the id would not fit.
 int BalanceTalentId(int talent_grid_id);
