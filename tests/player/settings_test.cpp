@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/language_manager.h"
+#include "core/notification_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "protocol/player_services.pb.h"
@@ -179,6 +180,20 @@ TEST_F(Settings, RewardRowsGrowWithTheirCellsAndForgetWhatTheyShowed) {
   player.Push(history(19, 1));
   EXPECT_EQ(player.TextOf("Item/Text_Name"), "");
   EXPECT_FALSE(player.Sees("Rect_AwardContent/Rect_AwardItem"));
+}
+
+// The help desk's unread count lights the support tab; a count that comes without a number is
+// none, and puts the markers out.
+TEST_F(Settings, TheHelpDesksMarkersFollowItsUnreadCount) {
+  player.Click("GameButton_settings");
+  player.WaitForWindow(W::Window_GameSetting);
+  Notify(ApplicationCMD::GET_UNREAD_SERVICE_MSG_COUNT, 2);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Toggle_Support/new"));
+  Notify(ApplicationCMD::GET_UNREAD_SERVICE_MSG_COUNT);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Toggle_Support/new"));
+  EXPECT_EQ(Me().serviceUnReadMsgCount, 0);
 }
 
 TEST_F(Settings, DeletingTakesFiveConfirmationsInARow) {

@@ -134,8 +134,10 @@ void Self::BindSupportTab() {
   });
   OpenOnClick("GameButton_GiftCode", WindowType::Window_GiftCode);
   OpenOnClick("GameButton_RecentActivity", WindowType::Window_RecentActivity);
-  Listen<int>(ApplicationCMD::GET_UNREAD_SERVICE_MSG_COUNT, [this](int count) {
-    Player().serviceUnReadMsgCount = count;
+  // Without a count, nothing waits.
+  Listen<Payload>(ApplicationCMD::GET_UNREAD_SERVICE_MSG_COUNT, [this](const Payload& value) {
+    const int* count = value.If<int>();
+    Player().serviceUnReadMsgCount = count ? *count : 0;
     ShowUnread();
   });
 }
