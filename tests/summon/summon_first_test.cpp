@@ -13,6 +13,20 @@ namespace {
 
 using SummonFirst = PlayedGame;
 
+TEST(SummonFirstPicture, IsSplitAtItsFirstBarOnlyWhenThatComesAfterTheFirstCharacter) {
+  using Parts = std::pair<std::string, std::string>;
+  const std::pair<std::string, Parts> cases[] = {
+      {"summon_bg|bg_fire", {"summon_bg", "bg_fire"}},
+      {"a|b|c", {"a", "b|c"}},
+      {"|a|b", {}},
+      {"bg_fire", {}},
+      {"", {}},
+  };
+  for (const auto& [cell, parts] : cases) {
+    EXPECT_EQ(Window_SummonFirst::SplitPicture(cell), parts) << cell;
+  }
+}
+
 TEST_F(SummonFirst, TheFirstTapShowsTheRecommendedPoolAndItsOkLeadsIntoTheHub) {
   const SummonModel& model = SummonModel::Instance();
   ASSERT_FALSE(model.HasMetSummonFirst());

@@ -69,8 +69,8 @@ const KindArt& ArtOf(int mutex) {
 }  // namespace
 
 std::pair<std::string, std::string> Window_SummonFirst::SplitPicture(const std::string& cell) {
-  const size_t bar = cell.empty() ? std::string::npos : cell.find('|', 1);
-  if (bar == std::string::npos) return {};
+  const size_t bar = cell.find('|');
+  if (bar == std::string::npos || bar == 0) return {};
   return {cell.substr(0, bar), cell.substr(bar + 1)};
 }
 

@@ -16,8 +16,8 @@ struct ConfSummonGroups;
 
 class Window_SummonFirst final : public UIWindow {
  public:
-  // The two parts of a "dictionary|sprite" cell; both empty unless there is a "|" after the first
-  // character.
+  // The two parts of a "dictionary|sprite" cell, split at its first "|"; both empty unless that
+  // comes after the first character.
   static std::pair<std::string, std::string> SplitPicture(const std::string& cell);
 
  private:
