@@ -58,10 +58,11 @@ function EditTeam:OnOpen()
   self.level = not self.mine_war and param and param:CombatLevelsID() or 0
   self.titan = not self.mine_war and param ~= nil and param:OpenEditTeamType() == TITAN_TEAM
   titan_editor = self.titan and self or nil
-  self.mode, self.place = self.mode or SHOW_HERO, 1
+  self.place = 1
   self.starting = false
   Teams().SetOperateTeamId(self.team)
   Teams().SetOperatePosition(1)
+  self:OpenOnHeroes()
   if not self.mine_war and param and param:isFillItem() then
     Teams().FillItem(self.team, BATTLE_ITEM_STARS)
   end
@@ -149,13 +150,24 @@ function EditTeam:Operate(position)
   self:Refresh()
 end
 
-function EditTeam:SetMode(mode)
+function EditTeam:ShowMode(mode)
   self.mode = mode
   self.view:Child("Scroll_Pick"):SetActive(mode == SHOW_HERO)
   self.view:Child("Scroll_PickTroops"):SetActive(mode == SHOW_TROOP)
   self.view:Child("Rect_Items"):SetActive(mode == ITEMS)
+end
+
+function EditTeam:SetMode(mode)
+  self:ShowMode(mode)
   self:RebuildList()
   self:Refresh()
+end
+
+-- The window outlives its openings, and the tab it was left on belongs to the team it showed:
+-- the next team's first position may have no hero yet, and so no troop to list.
+function EditTeam:OpenOnHeroes()
+  self:ShowMode(SHOW_HERO)
+  self.view:Child("Toggle_Heroes"):SetOn(true)
 end
 
 -- What the list offers for the operated position.
@@ -350,11 +362,12 @@ function WarTeam:OnOpen()
   war_param, war_editor = param, self
   self.team = param:teamId()
   self.level = 0
-  self.mode, self.place = self.mode or SHOW_HERO, 1
+  self.place = 1
   self.starting, self.fought, self.sent = false, false, nil
   if param:clearTeam() then EditTeamNewModel.ClearEditTeamData(self.team) end
   Teams().SetOperateTeamId(self.team)
   Teams().SetOperatePosition(1)
+  self:OpenOnHeroes()
   local attacking = param:HasFight()
   self.view:Child("GameButton_Battle"):SetActive(attacking)
   self.view:Child("GameButton_Save"):SetActive(not attacking)

@@ -10,9 +10,11 @@
 #include "battle/model/edit_team_new_model.h"
 #include "battle/model/raids_model.h"
 #include "battle/model/team_type.h"
+#include "battle/params.h"
 #include "battle/raid_params.h"
 #include "config/tables/conf_hero.h"
 #include "core/language_manager.h"
+#include "engine/controls/toggle.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
@@ -479,6 +481,34 @@ TEST_F(RaidFlow, TheTournamentLogListsEachBattleOnceNewestFirst) {
     if (sent.contains(name)) names.push_back(name);
   }
   EXPECT_THAT(names, testing::ElementsAre("Cato", "Eir", "Bryn", "Bryn", "Dagny"));
+}
+
+// The editor outlives its openings: the tab that another team was left on must not greet a
+// defence whose first position has no hero, and so no troop to list.
+TEST_F(RaidFlow, TheDefenceEditorOpensOnItsHeroesWhicheverTabTheLastTeamWasLeftOn) {
+  player.Open(W::Window_EditTeam, EditTeamParamMain{.teamId = 1});
+  player.Click("Toggle_Troops");
+  ASSERT_GT(player.Count("Scroll_PickTroops/TroopsItem_New"), 0);
+  player.Click("GameButton_Back");
+  player.Click("GameButton_tournament");
+  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
+  player.Click("GameButton_SignUp");
+  player.Click("GameButton_Defence");
+  player.WaitForWindow(W::Window_EditTeam);
+  EXPECT_EQ(player.TextOf("Text_TeamName"), Tr("raids_tournament_team_defense"));
+  EXPECT_TRUE(player.Find("Toggle_Heroes")->Require<Toggle>()->IsOn());
+  EXPECT_FALSE(player.Sees("Text_Empty"));
+  EXPECT_FALSE(player.Sees("Scroll_PickTroops"));
+  ASSERT_GT(player.Count("Scroll_Pick/HeroItem_New"), 0);
+
+  // With a hero placed, its troops are there to choose from.
+  player.Click("Scroll_Pick/HeroItem_New[0]");
+  auto& teams = EditTeamNewModel::Instance();
+  ASSERT_TRUE(teams.GetShowTeamData(TeamType::TournamentTeam)->GetHeroData(1));
+  player.Click("Rect_Slots/HeroAndSoldierItem_New[0]");
+  player.Click("Toggle_Troops");
+  EXPECT_FALSE(player.Sees("Text_Empty"));
+  EXPECT_GT(player.Count("Scroll_PickTroops/TroopsItem_New"), 0);
 }
 
 }  // namespace

@@ -149,6 +149,34 @@ TEST_F(RaidRewards, TheTierListRerollsItsRowsWhileOpen) {
   EXPECT_EQ(first->lootList, kept) << "a hidden list does not roll";
 }
 
+// The list stays built while hidden, and its rows' cells follow the random draws: kept, the
+// hidden window would hold more nodes after one opening than after another.
+TEST_F(RaidRewards, AClosedTierListLetsGoOfItsCellsAndFillsThemAgainOnOpening) {
+  player.Open(WindowType::Window_TournamentBoxReward);
+  const Ref<TournamentBoxRewardItemScript> first =
+      player.Find<TournamentBoxRewardItemScript>("TournamentBoxRewardItem");
+  // Spare rows included.
+  const auto cells = [content = first->GetNode().Parent()] {
+    int count = 0;
+    for (const Ref<TournamentBoxRewardItemScript>& row :
+         content->GetAllInChildren<TournamentBoxRewardItemScript>()) {
+      count += std::ssize(row->GetNode().Find("itemScrollView")->Children());
+    }
+    return count;
+  };
+  ASSERT_FALSE(first->lootList.empty());
+  EXPECT_EQ(Shown(first->GetNode()).size(), first->lootList.size());
+  player.Click("gameButton_ok");
+  player.Wait(1);
+  ASSERT_FALSE(player.IsOpen(WindowType::Window_TournamentBoxReward));
+  EXPECT_EQ(cells(), 0);
+  EXPECT_FALSE(first->lootList.empty()) << "the sample stays until the row is filled again";
+
+  player.Open(WindowType::Window_TournamentBoxReward);
+  EXPECT_GT(cells(), 0);
+  EXPECT_EQ(Shown(first->GetNode()).size(), first->lootList.size());
+}
+
 TEST_F(RaidRewards, TheRulesShowEachTabFromTheTop) {
   player.Open(WindowType::WINDOW_TOURNAMENTRULE);
   const std::string general = player.TextOf("Text_ContentText");

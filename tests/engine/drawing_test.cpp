@@ -713,4 +713,16 @@ TEST(Pictures, AreDecodedAgainOnceLetGoUnlessChangedSince) {
   EXPECT_EQ(texture->Pixels().At(0, 0), kRedPixel);
 }
 
+// The large pictures made since the display last looked are kept for it to decode ahead: only
+// those still in use, or windows that come and go while no frame has room would pile them up.
+TEST(Pictures, ThoseLetGoOfAreNotKeptForTheDisplay) {
+  Texture::TakeMadeDeferred();
+  const std::string png = EncodePng(Bitmap(300, 299, kRedPixel));
+  for (int page = 0; page < 3; ++page) ASSERT_TRUE(Texture::Deferred(png, "gone")->DecodesAhead());
+  const std::shared_ptr<Texture> kept = Texture::Deferred(png, "kept");
+  const std::vector<std::weak_ptr<Texture>> waiting = Texture::TakeMadeDeferred();
+  ASSERT_EQ(waiting.size(), 1);
+  EXPECT_EQ(waiting.front().lock(), kept);
+}
+
 }  // namespace

@@ -226,7 +226,14 @@ void Window_TournamentBoxRewardScript::OnOpen() {
   canRandom = true;
 }
 
-void Window_TournamentBoxRewardScript::OnClose() { canRandom = false; }
+void Window_TournamentBoxRewardScript::OnClose() {
+  canRandom = false;
+  // The window stays built while hidden, and every opening fills its rows anew: cells kept until
+  // then would only hold as many nodes as the last draw happened to make.
+  for (const auto& item : listItems) {
+    if (item) item->ClearCells();
+  }
+}
 
 Ref<Node> Window_TournamentBoxRewardScript::OnGetItemByIndex(int index) {
   const auto& rows = ConfTournamentRank::array();

@@ -66,6 +66,8 @@ class TournamentBoxRewardItemScript final : public BoxRewardRow {
   void RefreshDropsInfo();
   std::vector<int> GetRandomRewards() const;
   void OnRulesClick();
+  // For a list that closes: the cells go, and the sample stays until the row is filled again.
+  using BoxRewardRow::ClearCells;
 
   const ConfTournamentRank* itemDataRemain = nullptr;
   int indexRemain = 0;

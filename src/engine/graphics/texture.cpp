@@ -10,7 +10,9 @@
 
 namespace {
 
-// Where no display takes them, as in a program without a window, the oldest are let go.
+// Where no display takes them, as in a program without a window, the oldest are let go; and
+// those whose owners let go of them go at once, or each would hold its share of the heap for as
+// long as 64 more pictures take to come.
 constexpr size_t kMostMadeDeferred = 64;
 std::mutex made_deferred_lock;
 std::vector<std::weak_ptr<Texture>> made_deferred;
@@ -46,10 +48,8 @@ std::shared_ptr<Texture> Texture::Deferred(std::string bytes, std::string name, 
   if (!texture->source_) texture->encoded_ = std::move(bytes);
   if (texture->DecodesAhead()) {
     const std::lock_guard lock(made_deferred_lock);
-    if (made_deferred.size() >= kMostMadeDeferred) {
-      std::erase_if(made_deferred, [](const auto& made) { return made.expired(); });
-      if (made_deferred.size() >= kMostMadeDeferred) made_deferred.erase(made_deferred.begin());
-    }
+    std::erase_if(made_deferred, [](const auto& made) { return made.expired(); });
+    if (made_deferred.size() >= kMostMadeDeferred) made_deferred.erase(made_deferred.begin());
     made_deferred.push_back(texture);
   }
   return texture;
