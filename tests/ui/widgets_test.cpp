@@ -96,11 +96,16 @@ TEST_F(Widgets, AHeldButtonRepeatsInsteadOfClicking) {
   const Ref<UIButton> button = node->Add<UIButton>();
   button->on_click.Add(Noting("click"));
   button->onPress.Add(this, [this](bool, int index) { Note(std::to_string(index)); });
-  const std::pair<int, std::string> holds[] = {{1, "click"}, {20, ""}, {48, "1 2 3 0"}};
-  for (const auto& [frames, heard] : holds) {
+  // Nothing here drags, so a quick slide across the button is still a tap.
+  const struct {
+    int frames;
+    Vec2 slide;
+    std::string heard;
+  } holds[] = {{1, {}, "click"}, {2, {120, 0}, "click"}, {20, {}, ""}, {48, {}, "1 2 3 0"}};
+  for (const auto& [frames, slide, heard] : holds) {
     Frames(20);
-    Fling({0, 0}, {0, 0}, frames);
-    EXPECT_EQ(TakeNotes(), heard);
+    Fling({0, 0}, slide, frames);
+    EXPECT_EQ(TakeNotes(), heard) << frames << " frames";
   }
 }
 

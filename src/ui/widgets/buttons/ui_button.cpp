@@ -45,7 +45,9 @@ void UIButton::LetGo() {
 
 void UIButton::OnPointerClick(const PointerEvent& event) {
   const bool quick = Clock::RealTime() - downTime <= clickIntervalTime;
-  const bool steady = glm::distance(event.position, event.press_position) <= kLongestSlip;
+  // A finger may slip a little in a list, and any way at all where nothing drags.
+  const bool steady =
+      !event.dragging || glm::distance(event.position, event.press_position) <= kLongestSlip;
   if (may_click_ && quick && steady) Button::OnPointerClick(event);
 }
 
