@@ -289,9 +289,13 @@ TEST_F(Widgets, ARollingNumberEndsExactlyOnce) {
   const Ref<Label> label = Text(node, "Number");
   const auto number = Build<ScrollNumberAnim>(label->GetNode(), {{"one-shot", "false"}});
   for (const auto& [from, to] : {std::pair{0, 100}, {7, 7}, {50'000'000, 50'000'020}, {9, -3}}) {
-    number->Begin(from, to, 1, " gems", Noting("end"));
+    // The end is heard first, and then the last step, which shows the final number.
+    const Callback<void(double)> step(this, [this, to](double value) {
+      if (value == to) Note("there");
+    });
+    number->Begin(from, to, 1, " gems", Noting("end"), step);
     Frames(120);
-    EXPECT_EQ(TakeNotes(), "end") << from;
+    EXPECT_EQ(TakeNotes(), "end there") << from;
     EXPECT_EQ(number->CurNumber, to);
   }
   EXPECT_EQ(label->Text(), "-3 gems");
