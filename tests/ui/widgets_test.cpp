@@ -96,11 +96,16 @@ TEST_F(Widgets, AHeldButtonRepeatsInsteadOfClicking) {
   const Ref<UIButton> button = node->Add<UIButton>();
   button->on_click.Add(Noting("click"));
   button->onPress.Add(this, [this](bool, int index) { Note(std::to_string(index)); });
-  const std::pair<int, std::string> holds[] = {{1, "click"}, {20, ""}, {48, "1 2 3 0"}};
-  for (const auto& [frames, heard] : holds) {
+  // Nothing here drags, so a quick slide across the button is still a tap.
+  const struct {
+    int frames;
+    Vec2 slide;
+    std::string heard;
+  } holds[] = {{1, {}, "click"}, {2, {120, 0}, "click"}, {20, {}, ""}, {48, {}, "1 2 3 0"}};
+  for (const auto& [frames, slide, heard] : holds) {
     Frames(20);
-    Fling({0, 0}, {0, 0}, frames);
-    EXPECT_EQ(TakeNotes(), heard);
+    Fling({0, 0}, slide, frames);
+    EXPECT_EQ(TakeNotes(), heard) << frames << " frames";
   }
 }
 
@@ -284,9 +289,13 @@ TEST_F(Widgets, ARollingNumberEndsExactlyOnce) {
   const Ref<Label> label = Text(node, "Number");
   const auto number = Build<ScrollNumberAnim>(label->GetNode(), {{"one-shot", "false"}});
   for (const auto& [from, to] : {std::pair{0, 100}, {7, 7}, {50'000'000, 50'000'020}, {9, -3}}) {
-    number->Begin(from, to, 1, " gems", Noting("end"));
+    // The end is heard first, and then the last step, which shows the final number.
+    const Callback<void(double)> step(this, [this, to](double value) {
+      if (value == to) Note("there");
+    });
+    number->Begin(from, to, 1, " gems", Noting("end"), step);
     Frames(120);
-    EXPECT_EQ(TakeNotes(), "end") << from;
+    EXPECT_EQ(TakeNotes(), "end there") << from;
     EXPECT_EQ(number->CurNumber, to);
   }
   EXPECT_EQ(label->Text(), "-3 gems");

@@ -45,7 +45,9 @@ void UIButton::LetGo() {
 
 void UIButton::OnPointerClick(const PointerEvent& event) {
   const bool quick = Clock::RealTime() - downTime <= clickIntervalTime;
-  const bool steady = glm::distance(event.position, event.press_position) <= kLongestSlip;
+  // A slide is still a tap unless it dragged something, and then only a short one.
+  const bool steady =
+      !event.dragging || glm::distance(event.position, event.press_position) <= kLongestSlip;
   if (may_click_ && quick && steady) Button::OnPointerClick(event);
 }
 

@@ -38,12 +38,12 @@ void ScrollNumberAnim::OnUpdate() {
   if (ended) {
     CurNumber = EndNumber;
     IsStart = false;
+    PlayEnd();
   }
-  if (IsUpdateText) Write(FormatNumber(CurNumber));
+  // The end is heard first: the last step and the label then show the final number.
   StepFunc(CurNumber);
-  if (!ended) return;
-  PlayEnd();
-  if (IsEndDestory && !IsStart) Destroy();
+  if (IsUpdateText) Write(FormatNumber(CurNumber));
+  if (ended && IsEndDestory && !IsStart) Destroy();
 }
 
 bool ScrollNumberAnim::Advance() {
