@@ -3,8 +3,11 @@
 
 #include "config/tables/conf_drops.h"
 #include "engine/system/desktop.h"
+#include "heroes/model/hero_data.h"
+#include "heroes/params.h"
 #include "items/model/reward.h"
 #include "player/model/player_model.h"
+#include "protocol/heroes.pb.h"
 #include "protocol/mail.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
@@ -16,6 +19,9 @@
 #include "tests/support/played_game.h"
 #include "tests/support/template_references.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/ui_window.h"
+#include "ui/framework/window_data.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 
 namespace {
@@ -52,8 +58,8 @@ TEST_F(Mail, ClaimingAMailsGiftsThenDeletingIt) {
   EXPECT_EQ(player.Count("EmailItem"), 2);
 }
 
-// The mail window is kept between mails: its cards are made afresh at each opening, from a
-// template that it holds once, however often it is opened.
+// The mail window is kept between mails: its cards are made afresh at each opening, and the
+// cards of the last opening give their template back.
 TEST_F(Mail, ReopeningAMailHoldsItsCardTemplateOnce) {
   player.Open(WindowType::Window_Email);
   std::shared_ptr<EmailData> gifts;
@@ -65,13 +71,32 @@ TEST_F(Mail, ReopeningAMailHoldsItsCardTemplateOnce) {
   std::vector<int> held;
   for (int i = 0; i < 3; ++i) {
     player.Open(WindowType::Window_AwardEmail, EmailDetailParam{gifts});
-    EXPECT_GT(player.Count("AwardItem"), 0);
-    held.push_back(TemplateReferences("Items/AwardItem"));
+    EXPECT_GT(player.Count("ItemForBattleResult"), 0);
+    held.push_back(TemplateReferences("Window_BattleResult/ItemForBattleResult"));
     player.Click("Image_Bg/GameButton_Close");
     player.Settle();
   }
   EXPECT_GT(held[0], 0);
   EXPECT_THAT(held, testing::Each(held[0]));
+}
+
+// Goods come as item cards with their counts, then each unit as it was sent: the welcome mail's
+// hero opens at the level and rank that the mail gives it.
+TEST_F(Mail, AGiftedHeroOpensAtTheLevelAndRankOfTheMail) {
+  player.Click("GameButton_mail");
+  player.WaitForWindow(WindowType::Window_Email);
+  player.Click("EmailItem[0]");
+  player.WaitForWindow(WindowType::Window_AwardEmail);
+  EXPECT_EQ(player.Count("ItemForBattleResult"), 2);  // The gems and the item.
+  ASSERT_EQ(player.Count("HeroOrTroopForBattleResult"), 1);
+  player.Click("HeroOrTroopForBattleResult/Rect_HeroInfo");
+  player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+  const auto& shown = WindowManager::GetWindowData(WindowType::WINDOW_HEROINFO)
+                          ->Content->Data()
+                          .As<HeroInfoParam>();
+  ASSERT_TRUE(shown.HeroData);
+  EXPECT_EQ(shown.HeroData->HeroLevel, 5);
+  EXPECT_EQ(shown.HeroData->Dhero->getRank(), 2);
 }
 
 TEST_F(Mail, AnUpdateMailOpensItsNewsAndCannotBeClaimed) {
