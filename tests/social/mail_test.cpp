@@ -209,6 +209,23 @@ TEST_F(Invites, APlayerPastTheInviteesLevelIsNotToldOfAnAcceptedInvitation) {
   EXPECT_FALSE(player.SeesText("Enter a friend's code"));
 }
 
+// The inviter's rewards show a hero as it arrives, not at its best.
+TEST_F(Invites, AnInvitersHeroRewardOpensAsItArrives) {
+  player.Click("GameButton_mail");
+  player.Click("Toggle_Invite");
+  const std::string hero = "InviteRewardItem[2]/Content/Cell[1]/GameButton_Item";
+  player.ScrollTo("Rect_Invite/ScrollView", hero);
+  player.Click(hero);
+  player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+  const auto& shown = WindowManager::GetWindowData(WindowType::WINDOW_HEROINFO)
+                          ->Content->Data()
+                          .As<HeroInfoParam>();
+  ASSERT_TRUE(shown.HeroData);
+  EXPECT_EQ(shown.HeroData->HeroLevel, 1);
+  EXPECT_EQ(shown.HeroData->Dhero->getRank(), 1);
+  EXPECT_EQ(shown.OpenHeroInfoType, OpenHeroInfoType::FromBattleResult);
+}
+
 // Between the two levels the tab tells when the player may invite others, and asks for no code.
 TEST_F(Invites, APlayerBetweenTheInviteesAndTheInvitersLevelIsToldWhenInvitingOpens) {
   player.Give([](sandbox::Player& account) { account.Human().setLevel(7); });
