@@ -5,6 +5,7 @@
 #include "engine/system/desktop.h"
 #include "heroes/model/hero_data.h"
 #include "heroes/params.h"
+#include "hotupdate/expose.h"
 #include "items/model/reward.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
@@ -107,6 +108,20 @@ TEST_F(Mail, AnUpdateMailOpensItsNewsAndCannotBeClaimed) {
   player.Click("Rect_Button/GameButton_OK");
   ASSERT_FALSE(Service<Desktop>().OpenedLinks().empty());
   EXPECT_EQ(Service<Desktop>().OpenedLinks().back(), "https://bannerhold.invalid/news");
+}
+
+// The script layer counts the unread mails, marks the operator's list as had, and asks whether
+// the invitation guide may start, which it may not while a window is open.
+TEST_F(Mail, TheLayerReachesTheMailboxAndTheInvitationGuideByName) {
+  const auto call = [](const char* name, const ScriptValue::List& args = {}) {
+    return Service<ScriptExports>().functions.at(name)(args);
+  };
+  EXPECT_EQ(call("EmailModel.GetAllUnReadMail").Number(), 3);
+  EXPECT_TRUE(call("EmailModel.IsGet").IsTrue());
+  call("EmailModel.SetIsGet", {ToScript(false)});
+  EXPECT_FALSE(EmailModel::Instance().IsGet());
+  player.Open(WindowType::Window_Email);
+  EXPECT_FALSE(call("InviteModel.IsInviteAccwiz").IsTrue());
 }
 
 TEST_F(Mail, PushesAndRepliesKeepTheStoreAndTheBadge) {
