@@ -217,6 +217,7 @@ void ExposeItemCell(const std::string& name) {
   ExposeMethod("InitUI",
                [](Cell& cell, const ReqBaseData& data, bool effect) { cell.InitUI(data, effect); });
   ExposeMethod("StartAnimation", [](Cell& cell) { cell.StartAnimation(); });
+  ExposeMethod("StopAnimation", [](Cell& cell) { cell.StopAnimation(); });
   ExposeMethod("Star", [](const Cell& cell) { return cell.Star(); });
 }
 
@@ -279,6 +280,8 @@ void ExposeCells() {
   Expose("TokenForBattleResult.GetTokenItem", &TokenForBattleResult::GetTokenItem);
   ExposeMethod("InitUI", &TokenForBattleResult::InitUI);
   ExposeMethod("ShowAdReward", &TokenForBattleResult::ShowAdReward);
+  Expose("TokenForPvpBattleResult.GetTokenItem", &TokenForPvpBattleResult::GetTokenItem);
+  ExposeMethod("InitUI", &TokenForPvpBattleResult::InitUI);
   Expose("BattleSidePanel.Create", &BattleSidePanel::Create);
   ExposeMethod("ShowTeam", &BattleSidePanel::ShowTeam);
   ExposeMethod("ShowTeamData", &BattleSidePanel::ShowTeamData);
