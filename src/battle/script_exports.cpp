@@ -14,6 +14,7 @@
 #include "battle/ui/battle_side_panel.h"
 #include "battle/ui/hero_and_soldier_item.h"
 #include "battle/ui/puzzle_board.h"
+#include "battle/ui/raid_player_info_window.h"
 #include "battle/ui/team_widgets.h"
 #include "battle/ui/tournament_windows.h"
 #include "campaign/reward_box.h"
@@ -217,6 +218,7 @@ void ExposeItemCell(const std::string& name) {
   ExposeMethod("InitUI",
                [](Cell& cell, const ReqBaseData& data, bool effect) { cell.InitUI(data, effect); });
   ExposeMethod("StartAnimation", [](Cell& cell) { cell.StartAnimation(); });
+  ExposeMethod("StopAnimation", [](Cell& cell) { cell.StopAnimation(); });
   ExposeMethod("Star", [](const Cell& cell) { return cell.Star(); });
 }
 
@@ -279,6 +281,8 @@ void ExposeCells() {
   Expose("TokenForBattleResult.GetTokenItem", &TokenForBattleResult::GetTokenItem);
   ExposeMethod("InitUI", &TokenForBattleResult::InitUI);
   ExposeMethod("ShowAdReward", &TokenForBattleResult::ShowAdReward);
+  Expose("TokenForPvpBattleResult.GetTokenItem", &TokenForPvpBattleResult::GetTokenItem);
+  ExposeMethod("InitUI", &TokenForPvpBattleResult::InitUI);
   Expose("BattleSidePanel.Create", &BattleSidePanel::Create);
   ExposeMethod("ShowTeam", &BattleSidePanel::ShowTeam);
   ExposeMethod("ShowTeamData", &BattleSidePanel::ShowTeamData);
@@ -296,6 +300,11 @@ void ExposeCells() {
   Expose("ItemForDefeatBattleResultScript.GetItemForDefeatBattleResult",
          &ItemForDefeatBattleResultScript::GetItemForDefeatBattleResult);
   ExposeMethod("InitUI", &ItemForDefeatBattleResultScript::InitUI);
+  // A player's team and header, as the player info window shows them.
+  Expose("RaidHeroTroopInfoScript.GetListItemBox", &RaidHeroTroopInfoScript::GetListItemBox);
+  ExposeMethod("initUI", &RaidHeroTroopInfoScript::initUI);
+  ExposeMethod("SetContent", &PvpPlayerInfoAutoSize::SetContent);
+  ExposeMethod("ReSize", &PvpPlayerInfoAutoSize::ReSize);
 }
 
 // The board helpers of the puzzle battle. Lua has no overloads: the forms that fill a list given by

@@ -30,6 +30,9 @@ ScriptValue CallScript(std::string_view entry, const Args&... args) {
   return script_detail::Call(entry, {ToScript(args)...});
 }
 
+// Whether the layer stands in for "Class.Method", so that a control that only it serves may show.
+inline bool HasSlot(std::string_view method) { return script_detail::IsReplaced(method); }
+
 // The result of the layer's replacement for "Class.Method". Nothing when the method's own body is
 // to run: there is no replacement, it failed, or it is itself the caller.
 template <class... Args>

@@ -7,6 +7,7 @@
 #include "social/model/chat_model.h"
 #include "social/model/chat_net_manager.h"
 #include "social/model/email_model.h"
+#include "social/model/invite_model.h"
 #include "social/model/new_chat_model.h"
 #include "social/model/other_player_info_model.h"
 #include "social/model/rank_net_manager.h"
@@ -81,6 +82,10 @@ void RegisterSocial() {
   Expose("RankNetManager.RequestMineRankData", &RankNetManager::RequestMineRankData);
   Expose("ChatNetManager.RequestChatMsg", &ChatNetManager::RequestChatMsg);
   Expose("EmailModel.GetOperationMail", &EmailModel::GetOperationMail);
+  Expose("EmailModel.GetAllUnReadMail", &EmailModel::GetAllUnReadMail);
+  Expose("EmailModel.IsGet", &EmailModel::IsGet);
+  Expose("EmailModel.SetIsGet", &EmailModel::SetIsGet);
+  Expose("InviteModel.IsInviteAccwiz", &InviteModel::IsInviteAccwiz);
   MessageManger::Add<SCPelchatHandler>();
   MessageManger::Add<SCChatHandler>();
   MessageManger::Add<SCMailHandler>();

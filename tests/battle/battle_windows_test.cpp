@@ -9,6 +9,9 @@
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/text/label.h"
+#include "hotupdate/expose.h"
+#include "hotupdate/script_convert.h"
 #include "protocol/player.pb.h"
 #include "protocol/shop.pb.h"
 #include "tests/engine/input_support.h"
@@ -16,6 +19,7 @@
 #include "tests/support/played_game.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_event_listener.h"
+#include "ui/widgets/animation/u_tweens.h"
 
 namespace {
 
@@ -98,6 +102,39 @@ TEST_F(BattleWindows, AnEmptyArtifactPlaceSaysWhatItOffers) {
     EXPECT_FALSE(node.Find("GameButton_Info")->IsActive());
     card->GetNode().Destroy();
   }
+}
+
+// The result window of the script layer builds its resource cells and stops an item cell's
+// animation by name.
+TEST_F(BattleWindows, TheLayerBuildsAPvpResourceCellAndStopsAnItemCell) {
+  auto& exports = Service<ScriptExports>();
+  const auto call = [&exports](const char* name, const Ref<Node>& self, ScriptValue::List args) {
+    const ScriptValue target = ToScript(self);
+    const auto [first, last] = exports.methods.equal_range(name);
+    for (auto method = first; method != last; ++method) {
+      if (!method->second.applies_to(target)) continue;
+      args.insert(args.begin(), target);
+      return method->second.call(args);
+    }
+    ADD_FAILURE() << "no method " << name << " for " << self->Name();
+    return ScriptValue();
+  };
+  const Ref<Node> parent = LayerManager::GetLayerContainer(LayerType::TipLayer);
+  const auto pvp = FromScript<Ref<TokenForPvpBattleResult>>(
+      exports.functions.at("TokenForPvpBattleResult.GetTokenItem")({ToScript(parent)}));
+  ASSERT_TRUE(pvp);
+  call("InitUI", Ref<Node>(pvp->GetNode()),
+       {ToScript(std::string("icon_resource_food")), ToScript(120), ToScript(false)});
+  EXPECT_EQ(pvp->GetNode().Child<Label>("Text_Nums")->Text(), "x120");
+  EXPECT_EQ(pvp->GetNode().Name(), "icon_resource_food");
+
+  const auto item = FromScript<Ref<ItemForBattleResultScript>>(
+      exports.functions.at("ItemForBattleResultScript.GetItemForBattleResult")({ToScript(parent)}));
+  ASSERT_TRUE(item);
+  const Ref<Node> cell(item->GetNode());
+  call("StartAnimation", cell, {});
+  call("StopAnimation", cell, {});
+  EXPECT_FALSE(cell->Require<UTweenAlpha>()->IsEnabled());
 }
 
 TEST(DragDirections, ClassifyByHalfTheElementAndCallPositiveXLeft) {

@@ -4,6 +4,9 @@
 #include "battle/raid_params.h"
 #include "battle/ui/raid_player_info_window.h"
 #include "core/language_manager.h"
+#include "heroes/model/hero_model.h"
+#include "hotupdate/expose.h"
+#include "hotupdate/script_convert.h"
 #include "player/model/player_model.h"
 #include "protocol/chat.pb.h"
 #include "protocol/league.pb.h"
@@ -13,6 +16,7 @@
 #include "sandbox/server/rules/raids.h"
 #include "sandbox/server/world.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/framework/window_type.h"
 
 namespace {
@@ -42,6 +46,30 @@ void HearFrom(Driver& player, int64_t uid, const std::string& name) {
   line.mutable_uidinfo()->setName(name);
   player.Server().PushChat(push);
   player.Settle();
+}
+
+// The script layer builds the same hero row for windows of its own.
+TEST_F(RaidPlayerInfo, TheLayerBuildsAHeroRowOfItsOwn) {
+  auto& exports = Service<ScriptExports>();
+  const Ref<Node> parent = LayerManager::GetLayerContainer(LayerType::TipLayer);
+  const auto row = FromScript<Ref<RaidHeroTroopInfoScript>>(
+      exports.functions.at("RaidHeroTroopInfoScript.GetListItemBox")({ToScript(parent)}));
+  ASSERT_TRUE(row);
+  const HeroPtr hero = HeroModel::Instance().GetAllValues().front();
+  const ScriptValue self = ToScript(Ref<Node>(row->GetNode()));
+  const auto [first, last] = exports.methods.equal_range("initUI");
+  bool called = false;
+  for (auto method = first; method != last && !called; ++method) {
+    if (!method->second.applies_to(self)) continue;
+    method->second.call(
+        {self, ToScript(1), ToScript(hero), ScriptValue(), ScriptValue(), ToScript(0)});
+    called = true;
+  }
+  ASSERT_TRUE(called);
+  player.Settle();
+  EXPECT_FALSE(row->GetNode().Child("GameButton_NoData")->IsActive());
+  EXPECT_EQ(row->GetNode().Child("Hero")->ChildCount(), 1);
+  EXPECT_EQ(row->GetNode().Child("Artifact")->ChildCount(), 1);
 }
 
 TEST_F(RaidPlayerInfo, AChatRowOpensTheSpeakersCardWithTheirDefenceTeam) {

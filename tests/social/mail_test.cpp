@@ -3,8 +3,12 @@
 
 #include "config/tables/conf_drops.h"
 #include "engine/system/desktop.h"
+#include "heroes/model/hero_data.h"
+#include "heroes/params.h"
+#include "hotupdate/expose.h"
 #include "items/model/reward.h"
 #include "player/model/player_model.h"
+#include "protocol/heroes.pb.h"
 #include "protocol/mail.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/social.pb.h"
@@ -16,6 +20,9 @@
 #include "tests/support/played_game.h"
 #include "tests/support/template_references.h"
 #include "ui/framework/message_queue_manager.h"
+#include "ui/framework/ui_window.h"
+#include "ui/framework/window_data.h"
+#include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 
 namespace {
@@ -52,8 +59,8 @@ TEST_F(Mail, ClaimingAMailsGiftsThenDeletingIt) {
   EXPECT_EQ(player.Count("EmailItem"), 2);
 }
 
-// The mail window is kept between mails: its cards are made afresh at each opening, from a
-// template that it holds once, however often it is opened.
+// The mail window is kept between mails: its cards are made afresh at each opening, and the
+// cards of the last opening give their template back.
 TEST_F(Mail, ReopeningAMailHoldsItsCardTemplateOnce) {
   player.Open(WindowType::Window_Email);
   std::shared_ptr<EmailData> gifts;
@@ -65,13 +72,32 @@ TEST_F(Mail, ReopeningAMailHoldsItsCardTemplateOnce) {
   std::vector<int> held;
   for (int i = 0; i < 3; ++i) {
     player.Open(WindowType::Window_AwardEmail, EmailDetailParam{gifts});
-    EXPECT_GT(player.Count("AwardItem"), 0);
-    held.push_back(TemplateReferences("Items/AwardItem"));
+    EXPECT_GT(player.Count("ItemForBattleResult"), 0);
+    held.push_back(TemplateReferences("Window_BattleResult/ItemForBattleResult"));
     player.Click("Image_Bg/GameButton_Close");
     player.Settle();
   }
   EXPECT_GT(held[0], 0);
   EXPECT_THAT(held, testing::Each(held[0]));
+}
+
+// Goods come as item cards with their counts, then each unit as it was sent: the welcome mail's
+// hero opens at the level and rank that the mail gives it.
+TEST_F(Mail, AGiftedHeroOpensAtTheLevelAndRankOfTheMail) {
+  player.Click("GameButton_mail");
+  player.WaitForWindow(WindowType::Window_Email);
+  player.Click("EmailItem[0]");
+  player.WaitForWindow(WindowType::Window_AwardEmail);
+  EXPECT_EQ(player.Count("ItemForBattleResult"), 2);  // The gems and the item.
+  ASSERT_EQ(player.Count("HeroOrTroopForBattleResult"), 1);
+  player.Click("HeroOrTroopForBattleResult/Rect_HeroInfo");
+  player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+  const auto& shown = WindowManager::GetWindowData(WindowType::WINDOW_HEROINFO)
+                          ->Content->Data()
+                          .As<HeroInfoParam>();
+  ASSERT_TRUE(shown.HeroData);
+  EXPECT_EQ(shown.HeroData->HeroLevel, 5);
+  EXPECT_EQ(shown.HeroData->Dhero->getRank(), 2);
 }
 
 TEST_F(Mail, AnUpdateMailOpensItsNewsAndCannotBeClaimed) {
@@ -82,6 +108,20 @@ TEST_F(Mail, AnUpdateMailOpensItsNewsAndCannotBeClaimed) {
   player.Click("Rect_Button/GameButton_OK");
   ASSERT_FALSE(Service<Desktop>().OpenedLinks().empty());
   EXPECT_EQ(Service<Desktop>().OpenedLinks().back(), "https://bannerhold.invalid/news");
+}
+
+// The script layer counts the unread mails, marks the operator's list as had, and asks whether
+// the invitation guide may start, which it may not while a window is open.
+TEST_F(Mail, TheLayerReachesTheMailboxAndTheInvitationGuideByName) {
+  const auto call = [](const char* name, const ScriptValue::List& args = {}) {
+    return Service<ScriptExports>().functions.at(name)(args);
+  };
+  EXPECT_EQ(call("EmailModel.GetAllUnReadMail").Number(), 3);
+  EXPECT_TRUE(call("EmailModel.IsGet").IsTrue());
+  call("EmailModel.SetIsGet", {ToScript(false)});
+  EXPECT_FALSE(EmailModel::Instance().IsGet());
+  player.Open(WindowType::Window_Email);
+  EXPECT_FALSE(call("InviteModel.IsInviteAccwiz").IsTrue());
 }
 
 TEST_F(Mail, PushesAndRepliesKeepTheStoreAndTheBadge) {
@@ -182,6 +222,23 @@ TEST_F(Invites, APlayerPastTheInviteesLevelIsNotToldOfAnAcceptedInvitation) {
   EXPECT_TRUE(player.SeesText("Your level is too high to be invited"));
   EXPECT_FALSE(player.SeesText("Invitation accepted"));
   EXPECT_FALSE(player.SeesText("Enter a friend's code"));
+}
+
+// The inviter's rewards show a hero as it arrives, not at its best.
+TEST_F(Invites, AnInvitersHeroRewardOpensAsItArrives) {
+  player.Click("GameButton_mail");
+  player.Click("Toggle_Invite");
+  const std::string hero = "InviteRewardItem[2]/Content/Cell[1]/GameButton_Item";
+  player.ScrollTo("Rect_Invite/ScrollView", hero);
+  player.Click(hero);
+  player.WaitForWindow(WindowType::WINDOW_HEROINFO);
+  const auto& shown = WindowManager::GetWindowData(WindowType::WINDOW_HEROINFO)
+                          ->Content->Data()
+                          .As<HeroInfoParam>();
+  ASSERT_TRUE(shown.HeroData);
+  EXPECT_EQ(shown.HeroData->HeroLevel, 1);
+  EXPECT_EQ(shown.HeroData->Dhero->getRank(), 1);
+  EXPECT_EQ(shown.OpenHeroInfoType, OpenHeroInfoType::FromBattleResult);
 }
 
 // Between the two levels the tab tells when the player may invite others, and asks for no code.

@@ -3,6 +3,9 @@
 
 #include "config/tables/conf_summon_groups.h"
 #include "engine/base/format.h"
+#include "hotupdate/script.h"
+#include "hotupdate/script_bundle.h"
+#include "hotupdate/script_layer.h"
 #include "player/model/player_model.h"
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
@@ -297,6 +300,33 @@ TEST_F(SummonPools, TheChoicePoolWaitsForTwoHeroesChosenThroughThePicker) {
   EXPECT_TRUE(player.Sees("FeatureHeros/FeatureHero2/HeroImage"));
   player.Click("Rect_Down/OneBtn");
   player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
+}
+
+// The picker's tip is the script layer's: its button shows only where the layer gives one.
+TEST_F(SummonPools, ThePickersTipButtonShowsOnlyWithTheLayersTip) {
+  const auto open_picker = [this] {
+    player.Click("FeatureHeros/FeatureHero1/ClickGameBtn");
+    player.WaitForWindow(WindowType::Window_SummonOptionalHeros);
+  };
+  OpenPoolFromHub(player, "Heroes of Your Choice");
+  player.WaitForWindow(WindowType::Window_SummonOptional);
+  open_picker();
+  EXPECT_FALSE(player.Sees("Rect_Top/GameButton_Tip"));
+  player.Click("Rect_Top/GameButton_Close");
+  player.WaitForWindow(WindowType::Window_SummonOptional);
+
+  BundleEntries sources = ReadScriptSources();
+  sources["main.lua"] += R"(
+    Fix = { replaces = {} }
+    tips = 0
+    function Tips() return tips end
+    Fix.replaces["Window_SummonOptionalHeros.ShowTip"] = function() tips = tips + 1 end
+    function hot.hotApp.GetTypeNeedFixed() return { "Hot_Project.BattleFixes", "Fix" } end)";
+  ScriptLayer::Instance().Release();
+  ScriptLayer::Instance().Start(std::move(sources));
+  open_picker();
+  player.Click("Rect_Top/GameButton_Tip");
+  EXPECT_EQ(CallScript("Tips").Number(), 1);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include "engine/base/geometry.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/node.h"
+#include "hotupdate/expose.h"
+#include "hotupdate/script_convert.h"
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
+#include "ui/framework/window_data.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -138,6 +141,31 @@ TEST_F(SummonShow, ATroopIsRevealedOnACardOfItsElementWithItsSquad) {
             "troop_frame_green");
   EXPECT_TRUE(player.Sees("troopCard4"));
   EXPECT_FALSE(player.Sees("troopCard5"));
+}
+
+// The script layer marks a card of the list as an extra summon, and shows it, by name.
+TEST_F(SummonShow, TheLayerMarksAListedCardAsAnExtraSummon) {
+  SummonModel::Instance().SummonResultList = {Entry(SummonBonusType::Hero, 5501)};
+  player.Open(WindowType::Window_SummonShowList);
+  const Ref<Node> card = player.Find("ScrollViewLoop/Item[0]");
+  ASSERT_TRUE(card);
+  const auto call = [&card](const char* name, ScriptValue::List args) {
+    const ScriptValue self = ToScript(card);
+    const auto [first, last] = Service<ScriptExports>().methods.equal_range(name);
+    for (auto method = first; method != last; ++method) {
+      if (!method->second.applies_to(self)) continue;
+      args.insert(args.begin(), self);
+      return method->second.call(args);
+    }
+    ADD_FAILURE() << "no method " << name;
+    return ScriptValue();
+  };
+  card->SetActive(false);
+  call("Show", {});
+  call("SetExtraSummonText", {ToScript(true)});
+  player.Settle();
+  EXPECT_TRUE(player.Sees("ScrollViewLoop/Item[0]/Text_ExtraSummonHero"));
+  EXPECT_FALSE(player.Sees("ScrollViewLoop/Item[0]/Text_MonthHero"));
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ void AwardItemScript1::SetItemStars(int star) {
 }
 
 void AwardItemScript1::ShowItemTip() const {
-  ExplainReward(reward_, GetNode().WorldPosition(), {.fully_grown = true});
+  ExplainReward(reward_, GetNode().WorldPosition(), tap_);
 }
 
 void AwardItemHelper::UpdateAwardList(int dropId, Ref<Node> parent, Ref<Node> cell, int showType) {

@@ -40,8 +40,9 @@ class AwardItemScript1 final : public Component {
   void SetItemNum(int num, bool isSpecialToken);
   void SetItemStars(int star);
 
-  // As a tap does.
+  // As a tap does. A tap shows a hero or troop at its best unless the owner says otherwise.
   void ShowItemTip() const;
+  void SetTap(const RewardTap& tap) { tap_ = tap; }
   // Stops hearing taps, and gives its pictures back.
   void DestroySelf();
 
@@ -71,6 +72,7 @@ class AwardItemScript1 final : public Component {
   Ref<Label> Text_Num;
 
   RewardEntry reward_;
+  RewardTap tap_{.fully_grown = true};
   std::string name_;
   int star_ = 0;
   std::string m_ProbabilityTip;

@@ -12,6 +12,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "heroes/params.h"
+#include "hotupdate/script.h"
 #include "summon/ui/feature_cards.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -19,6 +20,8 @@
 #include "util/extend_utils.h"
 
 namespace {
+
+constexpr std::string_view kTipSlot = "Window_SummonOptionalHeros.ShowTip";
 
 // The config id of a display hero; -1 for none.
 int SnOf(const HeroPtr& hero) { return hero && hero->ConfHero ? hero->ConfHero->sn : -1; }
@@ -84,6 +87,8 @@ void HeroItemOptional::ShowHeroInfo() {
 
 void Window_SummonOptionalHeros::OnInit() {
   OnClick("Rect_Top/GameButton_Close", &Window_SummonOptionalHeros::closeUI);
+  Bind(GameButton_Tip, "Rect_Top/GameButton_Tip");
+  OnClick(GameButton_Tip, &Window_SummonOptionalHeros::ShowTip);
   Bind(GameButton_ConFirm, "Rect_Top/GameButton_Confirm");
   OnClick(GameButton_ConFirm, &Window_SummonOptionalHeros::SelectConfirm);
   Bind(scrollViewLoop_HeroLoopList, "scrollViewLoop_HeroLoopList");
@@ -107,6 +112,8 @@ int Window_SummonOptionalHeros::GetTypeIdByHeroID() const {
 }
 
 void Window_SummonOptionalHeros::OnOpen() {
+  // The tip is the script layer's to give; without it the button would lead nowhere.
+  GameButton_Tip->SetActive(HasSlot(kTipSlot));
   initHeroList();
   Listen(ApplicationCMD::SUMMON_OPTIONAL_SELECT_HERO_REFRESH, &Window_SummonOptionalHeros::closeUI);
 }
@@ -154,6 +161,8 @@ void Window_SummonOptionalHeros::SelectConfirm() {
   if (param.heroData)
     model.CSSummonOptionalHero(pool, param.pos_Index, typeIDRemain, SnOf(param.heroData));
 }
+
+void Window_SummonOptionalHeros::ShowTip() { RunSlot(kTipSlot); }
 
 void Window_SummonOptionalHeros::closeUI() {
   WindowManager::HideWindow(WindowType::Window_SummonOptionalHeros);

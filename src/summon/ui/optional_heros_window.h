@@ -61,10 +61,12 @@ class Window_SummonOptionalHeros final : public UIWindow {
   void UpdateHeroItemInfo(int index, HeroItemOptional& row);
   void ClickHeroItem(const OptionalHeroData& entry);
   void SelectConfirm();
+  void ShowTip();
   void closeUI();
   int GetTypeIdByHeroID() const;
 
   Ref<GameButton> GameButton_ConFirm;
+  Ref<Node> GameButton_Tip;
   Ref<ScrollViewLoop> scrollViewLoop_HeroLoopList;
   Ref<OptionalFeatureCard> featureCard;
   std::vector<OptionalHeroData> heroDatasNoMy;

@@ -1,21 +1,44 @@
 #include "social/ui/mail/mail_detail_windows.h"
 
-#include "assets/asset_resource_manager.h"
+#include <algorithm>
+#include <optional>
+
+#include "artifacts/model/artifact_data.h"
+#include "assets/icons/icon_type.h"
+#include "battle/ui/battle_result_cells.h"
+#include "config/tables/conf_head_photo.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "engine/base/format.h"
 #include "engine/layout/layout.h"
 #include "engine/system/desktop.h"
 #include "engine/text/label.h"
+#include "heroes/model/hero_data.h"
+#include "items/model/req_base_data.h"
 #include "items/model/reward.h"
-#include "items/ui/award_item.h"
 #include "social/model/email_model.h"
+#include "troops/model/troop_data.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/time_helper.h"
 
 namespace {
 
 constexpr int kClaimSound = 1;
+
+// The icons of a resource, an item or an avatar piece; nothing for a unit.
+std::optional<IconType> GoodsIcon(const MailAttachment& each) {
+  switch (each.kind) {
+    case RewardKind::kToken: return IconType::Token;
+    case RewardKind::kItem: return IconType::Item;
+    case RewardKind::kAvatar: {
+      constexpr IconType kByType[] = {IconType::HeadBgIcon, IconType::HeroPhoto,
+                                      IconType::HeadPinIcon};
+      const auto head = ConfHeadPhoto::Get(each.id);
+      return kByType[std::clamp(head ? head->type : 1, 1, 3) - 1];
+    }
+    default: return std::nullopt;
+  }
+}
 
 bool IsUpdateMail(const EmailData& mail) {
   return mail.MailSubType == EmailData::kUpdateMail && !mail.UpdateUrl.empty();
@@ -128,12 +151,31 @@ void Window_AwardEmailScript::OnOpen() {
 
 void Window_AwardEmailScript::initAward() {
   awardContent->DestroyChildren();
+  // Goods as item cells with their counts, then each unit as it was sent, at its level and rank.
   for (const MailAttachment& each : MailAttachments::Decode(mail_->Reward)) {
-    const Ref<Node> card = cards_.InstantiateUI("Items/AwardItem", awardContent, NeedUnload());
-    if (!card) continue;
-    const bool unit = each.kind == RewardKind::kHero || each.kind == RewardKind::kTroop ||
-                      each.kind == RewardKind::kArtifact;
-    card->Require<AwardItemScript1>()->SetItemData(each.kind, each.id, unit ? 1 : each.count);
+    if (const std::optional<IconType> icon = GoodsIcon(each)) {
+      const auto card = ItemForBattleResultScript::GetItemForBattleResult(awardContent);
+      card->InitUI(ReqBaseData(each.id, each.count, *icon), true);
+      card->StartAnimation();
+      card->GetNode().SetActive(true);
+      continue;
+    }
+    const auto card = HeroOrTroopForBattleResult::GetheroOrTroopForBag(awardContent);
+    if (each.kind == RewardKind::kHero) {
+      const auto hero = std::make_shared<HeroData>();
+      hero->InitDataBySn(each.id, each.level, each.rank, 0);
+      card->InitUI(hero, nullptr, true);
+    } else if (each.kind == RewardKind::kTroop) {
+      const auto troop = std::make_shared<TroopData>();
+      troop->InitDataByListIDForAwardEmail(each.id, each.level, each.rank);
+      card->InitUI(nullptr, troop, true);
+    } else {
+      const auto artifact = std::make_shared<ArtifactData>();
+      artifact->SetArtifactDataBySn(each.id, 0);
+      card->InitUI(artifact, true);
+    }
+    card->StartAnimation();
+    card->GetNode().SetActive(true);
   }
 }
 

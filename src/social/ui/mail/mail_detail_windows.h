@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "assets/asset_resource_manager.h"
 #include "social/params.h"
 #include "ui/framework/ui_window.h"
 
@@ -55,6 +54,4 @@ class Window_AwardEmailScript final : public EmailDetailWindow {
   Ref<GameButton> GameButton_Claim;
   Ref<GameButton> GameButton_MoreInfo;
   Ref<GameButton> GameButton_UpdateRow;
-  // The window is kept between mails: its cards are made afresh, from a template loaded once.
-  HeldTemplates cards_;
 };

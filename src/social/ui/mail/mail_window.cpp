@@ -49,6 +49,8 @@ constexpr int kInviteShared = 430013;
 constexpr int kInviteCodeSent = 430009;
 constexpr int kLevelTooHigh = 1052;
 constexpr int kWrongCodes[] = {638, 639, 640};
+// A reward of the invitations shows a unit as it arrives, and an avatar's tip a little above it.
+constexpr RewardTap kInviteRewardTap{.avatar_tip_y = 0.4F};
 
 int InviteOpenLevel() {
   return ConfConstants::Get("INVITE_OPEN_LEVEL") ? ConfigExtend::GetInteger("INVITE_OPEN_LEVEL")
@@ -150,7 +152,9 @@ void InviteRewardItem::SetItemData(const ConfInviteReward& row, int index, bool 
   for (const InviteRewardCell& each : InviteRewardCell::Of(*drop)) {
     const Ref<Node> copy = cell->Clone(grid);
     copy->SetActive(true);
-    copy->Require<AwardItemScript1>()->SetItemData(each.kind, each.id, each.count);
+    const Ref<AwardItemScript1> reward = copy->Require<AwardItemScript1>();
+    reward->SetItemData(each.kind, each.id, each.count);
+    reward->SetTap(kInviteRewardTap);
   }
   if (level) level->SetText(Tr("Mail.Sub.title.friendsNum" + std::to_string(row.inviteNum)));
 }
