@@ -2,6 +2,7 @@
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/storage/files.h"
 #include "engine/system/app_folders.h"
@@ -183,8 +184,18 @@ TEST_F(RewardedVideo, AnEnergyAdIsPaidAndCounted) {
   AdWatchButton button;
   Listen<int>(ApplicationCMD::START_GET_REWARD_VIDEO,
               {&AdNetManager::Instance(), &AdNetManager::GetAdReward});
-  EXPECT_TRUE(button.Press(AdType::OutOfEnergy));
-  EXPECT_FALSE(button.Press(AdType::OutOfEnergy));
+  const LogLevel threshold = LogThreshold();
+  SetLogThreshold(LogLevel::Info);
+  std::vector<std::string> starts;
+  {
+    const LogSink log([&](LogLevel, std::string_view line) {
+      if (line.starts_with("WatchAdverRewardStart")) starts.emplace_back(line);
+    });
+    EXPECT_TRUE(button.Press(AdType::OutOfEnergy));
+    EXPECT_FALSE(button.Press(AdType::OutOfEnergy));
+  }
+  SetLogThreshold(threshold);
+  EXPECT_THAT(starts, ElementsAre("WatchAdverRewardStart type===OutOfEnergy"));
   WatchToTheEnd();
   player.Click("Button_CloseAd");
   EXPECT_EQ(Me().PveEnergy(), energy + 6);

@@ -18,6 +18,15 @@ constexpr int kVideoSource = 1;
 constexpr int kFirstMineTeam = 301;
 constexpr double kSecondsBetweenPresses = 10;
 
+// The placement's own name, as the log gives it.
+std::string_view AdTypeName(int type) {
+  static constexpr std::string_view kNames[] = {"AdTower",     "WatchTower",  "Pve",
+                                                "OutOfEnergy", "BattlePass",  "Tarot",
+                                                "MineWar",     "PveResDouble"};
+  if (type < 0 || type >= static_cast<int>(std::size(kNames))) return "Unknown";
+  return kNames[type];
+}
+
 template <class Request>
 void Claim(Request request) {
   request.setVideoSource(kVideoSource);
@@ -35,7 +44,7 @@ void AdNetManager::WatchAdverRewardStart(int type) {
     request.setAdType(type);
     Net::Send(request, false);
   }
-  LogInfo("WatchAdverRewardStart type==={}", type);
+  LogInfo("WatchAdverRewardStart type==={}", AdTypeName(type));
 }
 
 void AdNetManager::ReadyGetReward() {
