@@ -1,5 +1,6 @@
 // The road from the SDK's start through the notice and the lobby.
 #include "config/global_constants.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/system/desktop.h"
 #include "player/model/player_model.h"
@@ -175,8 +176,23 @@ TEST_F(SignIn, AnUnreadableNoticeIsNone) {
   Publish(3600, "Back soon");
   player.Server().Http().Script("/notice/notice_en",
                                 sandbox::HttpReply::Json(R"({"createTime":1})"));
-  player.LogIn();
+  player.Launch();
+  const LogLevel threshold = LogThreshold();
+  SetLogThreshold(LogLevel::Info);
+  std::vector<std::string> answer;
+  {
+    const LogSink log([&](LogLevel, std::string_view line) {
+      if (line.starts_with("NoticeCallBack") || line.starts_with("time collect=====showNotice")) {
+        answer.emplace_back(line.substr(0, line.find_first_of("-={")));
+      }
+    });
+    player.LogIn();
+  }
+  SetLogThreshold(threshold);
   EXPECT_THAT(player.Server().Http().Calls("/notice/"), SizeIs(1));
+  // The time is taken once the answer has been dealt with.
+  EXPECT_THAT(answer,
+              ElementsAre("NoticeCallBack", "NoticeCallBack", "NoticeCallBack", "time collect"));
 }
 
 }  // namespace

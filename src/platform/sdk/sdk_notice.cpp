@@ -71,17 +71,19 @@ void SDKManager::ShowGameNotice() {
 }
 
 void SDKManager::NoticeCallBack(const HttpResponse& response) {
-  LogInfo("time collect=====showNotice======={}", Clock::RealTime());
   if (response.state != HttpState::Finished) {
     LogInfo("NoticeCallBack--------------timeout");
-    return GoOnWithoutNotice(LoadStep::kNoticeFailed);
-  }
-  LogInfo("NoticeCallBack----------response.StatusCode----{}", response.status);
-  if (const auto notice = response.Ok() ? CurrentNotice(response.body) : std::nullopt) {
-    Show(*notice);
+    GoOnWithoutNotice(LoadStep::kNoticeFailed);
   } else {
-    ExcuteNoGameNotice();
+    LogInfo("NoticeCallBack----------response.StatusCode----{}", response.status);
+    if (const auto notice = response.Ok() ? CurrentNotice(response.body) : std::nullopt) {
+      Show(*notice);
+    } else {
+      ExcuteNoGameNotice();
+    }
   }
+  // Once the answer has been dealt with, as for the lobby.
+  LogInfo("time collect=====showNotice======={}", Clock::RealTime());
 }
 
 void SDKManager::SetLocalLanguage() {
