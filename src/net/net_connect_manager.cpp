@@ -205,6 +205,8 @@ void NetConnectManager::OnReconnect() {
   Host().platform.report_step(LoadStep::kReconnected);
   LogInfo("[NetConnectManager]==========OnReconnect=============");
   Host().ui.hide_network_tip();
+  // The id resumes the session, so the log only says whether there is one.
+  ::LogInfo("OnReconnect  oldSessionId = {}", session_id_.empty() ? "" : "***");
   if (session_id_.empty()) {
     UnConnectTip();
   } else {
