@@ -179,7 +179,7 @@ void NetConnectManager::StartRetrying() {
 
 void NetConnectManager::OnUpdate() {
   if (Host().game.is_offline_guide()) return;
-  if (connect_time_ && Clock::RealTime() - *connect_time_ <= kReconnectInterval) return;
+  if (Clock::RealTime() - connect_time_ <= kReconnectInterval) return;
 
   if (++connect_num_ > kReconnectTries && !RetriesForever()) {
     LogInfo("[NetConnectManager]===========Net.ReConnect====over===max time");
@@ -232,7 +232,7 @@ void NetConnectManager::ClearRetry() {
 
 void NetConnectManager::ClearRetryData() {
   connect_num_ = 0;
-  connect_time_.reset();
+  connect_time_ = 0;
   RunTimer::Instance().OnUpdate.Remove(this, &NetConnectManager::OnUpdate);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/system/app_folders.h"
@@ -114,6 +115,24 @@ TEST_F(Sessions, GiveUpAfterThreeTriesAndLogInAgainFromTheDialog) {
   Play(1);
   EXPECT_EQ(Received<msg::SCInitFinish>().size(), 2);
   EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 0);
+}
+
+class JustStarted : public NetFixture {
+ protected:
+  JustStarted() : NetFixture(false) {}
+};
+
+TEST_F(JustStarted, TheFirstReconnectWaitsUntilEightSecondsAfterStartUp) {
+  ASSERT_TRUE(LogIn());
+  server->Game().Cut();
+  Play(2);
+  EXPECT_TRUE(network_tip);
+  EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 0);
+  Play(8 - Clock::RealTime());
+  EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 0);
+  Play(1);
+  EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 1);
+  EXPECT_FALSE(network_tip);
 }
 
 TEST_F(Sessions, NeverGiveUpDuringABattle) {
