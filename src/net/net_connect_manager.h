@@ -2,7 +2,6 @@
 // comes back. The account handler calls back here with the server's answers.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
