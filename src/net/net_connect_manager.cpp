@@ -155,7 +155,7 @@ void NetConnectManager::OnConnectTimeOut() {
 }
 
 void NetConnectManager::OnSCSessionId(std::string id) {
-  LogInfo("[OnSCSessionId]");
+  LogInfo("[OnSCSessionId]   id===***");
   new_session_id_ = std::move(id);
 }
 

@@ -32,6 +32,7 @@ TEST_F(Sessions, LogInInTheOrderThatResumingNeedsAndKeepSecretsToThemselves) {
     if (file.is_regular_file()) written += ReadFile(file);
   }
   EXPECT_THAT(written, HasSubstr("\"ada\""));
+  EXPECT_THAT(written, HasSubstr("[OnSCSessionId]   id===***"));
   EXPECT_THAT(written, HasSubstr("OnReconnect  oldSessionId = ***"));
   EXPECT_THAT(written, Not(HasSubstr("sesame")));
   EXPECT_THAT(written, Not(HasSubstr(login_token)));
