@@ -155,7 +155,7 @@ void NetConnectManager::OnConnectTimeOut() {
 }
 
 void NetConnectManager::OnSCSessionId(std::string id) {
-  LogInfo("[OnSCSessionId]");
+  LogInfo("[OnSCSessionId]   id===***");
   new_session_id_ = std::move(id);
 }
 
@@ -179,7 +179,7 @@ void NetConnectManager::StartRetrying() {
 
 void NetConnectManager::OnUpdate() {
   if (Host().game.is_offline_guide()) return;
-  if (connect_time_ && Clock::RealTime() - *connect_time_ <= kReconnectInterval) return;
+  if (Clock::RealTime() - connect_time_ <= kReconnectInterval) return;
 
   if (++connect_num_ > kReconnectTries && !RetriesForever()) {
     LogInfo("[NetConnectManager]===========Net.ReConnect====over===max time");
@@ -205,6 +205,8 @@ void NetConnectManager::OnReconnect() {
   Host().platform.report_step(LoadStep::kReconnected);
   LogInfo("[NetConnectManager]==========OnReconnect=============");
   Host().ui.hide_network_tip();
+  // The id resumes the session, so the log only says whether there is one.
+  ::LogInfo("OnReconnect  oldSessionId = {}", session_id_.empty() ? "" : "***");
   if (session_id_.empty()) {
     UnConnectTip();
   } else {
@@ -230,7 +232,7 @@ void NetConnectManager::ClearRetry() {
 
 void NetConnectManager::ClearRetryData() {
   connect_num_ = 0;
-  connect_time_.reset();
+  connect_time_ = 0;
   RunTimer::Instance().OnUpdate.Remove(this, &NetConnectManager::OnUpdate);
 }
 

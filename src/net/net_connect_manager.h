@@ -2,7 +2,6 @@
 // comes back. The account handler calls back here with the server's answers.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -94,7 +93,9 @@ class NetConnectManager final : public Singleton<NetConnectManager> {
 
   // The retry loop, which runs while OnUpdate is joined to the frame.
   int connect_num_ = 0;
-  std::optional<double> connect_time_;
+  // The real time of the last attempt, 0 before the first: attempts lie at least 8 s apart, and the
+  // first counts from start-up.
+  double connect_time_ = 0;
 
   Scope registered_;
   Scope connecting_;

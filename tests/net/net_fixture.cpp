@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int64_t kNoon = 1'736'942'400'000;
+constexpr double kLongAfterStartUp = 60;
 
 template <class F>
 void Fill(auto& hook, F function) {
@@ -66,7 +67,8 @@ class NetFixture::Handler final : public IMessageHandler {
   NetFixture& test_;
 };
 
-NetFixture::NetFixture() {
+NetFixture::NetFixture(bool long_after_start_up) {
+  if (long_after_start_up) Clock::Advance(kLongAfterStartUp);
   server.emplace();
   StartClient();
 }

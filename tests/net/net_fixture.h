@@ -19,7 +19,8 @@ class NetFixture : public testing::Test {
  protected:
   using Window = NetHost::Window;
 
-  NetFixture();
+  // Most tests start a while after the client did, past the wait before a first reconnect.
+  explicit NetFixture(bool long_after_start_up = true);
 
   static NetConnectManager& Session() { return NetConnectManager::Instance(); }
 

@@ -1,3 +1,4 @@
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/system/app_folders.h"
@@ -31,6 +32,8 @@ TEST_F(Sessions, LogInInTheOrderThatResumingNeedsAndKeepSecretsToThemselves) {
     if (file.is_regular_file()) written += ReadFile(file);
   }
   EXPECT_THAT(written, HasSubstr("\"ada\""));
+  EXPECT_THAT(written, HasSubstr("[OnSCSessionId]   id===***"));
+  EXPECT_THAT(written, HasSubstr("OnReconnect  oldSessionId = ***"));
   EXPECT_THAT(written, Not(HasSubstr("sesame")));
   EXPECT_THAT(written, Not(HasSubstr(login_token)));
   EXPECT_THAT(written, Not(HasSubstr(Received<msg::SCSessionId>().at(0).getSessionId())));
@@ -113,6 +116,24 @@ TEST_F(Sessions, GiveUpAfterThreeTriesAndLogInAgainFromTheDialog) {
   Play(1);
   EXPECT_EQ(Received<msg::SCInitFinish>().size(), 2);
   EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 0);
+}
+
+class JustStarted : public NetFixture {
+ protected:
+  JustStarted() : NetFixture(false) {}
+};
+
+TEST_F(JustStarted, TheFirstReconnectWaitsUntilEightSecondsAfterStartUp) {
+  ASSERT_TRUE(LogIn());
+  server->Game().Cut();
+  Play(2);
+  EXPECT_TRUE(network_tip);
+  EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 0);
+  Play(8 - Clock::RealTime());
+  EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 0);
+  Play(1);
+  EXPECT_EQ(Sent<msg::CSAccountReconnect>(), 1);
+  EXPECT_FALSE(network_tip);
 }
 
 TEST_F(Sessions, NeverGiveUpDuringABattle) {
