@@ -125,8 +125,11 @@ TEST_F(Teams, SwitchingBoughtTeamsOffDropsThemAloneAndStopsTheirSave) {
 
   SwitchOn("buy_team_team_close");
   EXPECT_THAT(Model().normalTeamList, ElementsAre(1, 2, 3, 4, 5));
-  EXPECT_THAT(Model().GetHeroInTeamList(hero, false), ElementsAre(201, 301, 1001));
+  EXPECT_THAT(Model().GetHeroInTeamList(hero, false), ElementsAre(7, 201, 301, 1001));
   EXPECT_THAT(Model().GetHeroInTeamList(hero, true), IsEmpty());
+  EXPECT_EQ(Model().BuyTeamCount, 1);
+  EXPECT_FALSE(Model().GetDefTeamData(7));
+  EXPECT_TRUE(Model().GetDefTeamData(301));
   EXPECT_TRUE(Model().IsInAllianceWarDefTeam(hero, false));
   EXPECT_FALSE(Model().IsInAllianceWarDefTeam(hero, true));  // No war is being fought.
   Save();

@@ -136,7 +136,7 @@ void EditTeamNewModel::RefreshTeamAddData() {
   for (const int id : teamDict.Keys()) {
     if (IsBuyTeam(id)) teamDict.Remove(id);
   }
-  SetHeroAndTroopTeamInfo();
+  // The reverse indices and the bought-team count wait for the next team update.
 }
 
 void EditTeamNewModel::Clear() {
