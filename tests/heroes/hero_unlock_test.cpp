@@ -37,6 +37,7 @@ TEST_F(HeroUnlocks, LesserHeroesBreakThroughOnceTheirDateHasPassed) {
     SetConstant("34HEROBREAK", date);
     return HeroBreakThroughModel::Instance().IsHeroBreak34Open();
   };
+  ExpectError("【34HEROBREAK】 当前服务器时间戳");  // Every query leaves both times behind.
   EXPECT_TRUE(is_open_from("2025-01-15 11:59:00"));
   EXPECT_FALSE(is_open_from("2025-01-15 12:05:00"));
   ExpectError("");

@@ -50,7 +50,7 @@ bool HeroBreakThroughModel::IsHeroBreak34Open() const {
   try {
     const int64_t opening = TimeHelper::StringDataTimeToTimestamp(date->value);
     const int64_t now = PlayerInfoModel::Instance().CurrentTimestamp();
-    LogInfo("【34HEROBREAK】 当前服务器时间戳{} 34星英雄突破开启时间戳{}", now, opening);
+    LogError("【34HEROBREAK】 当前服务器时间戳{} 34星英雄突破开启时间戳{}", now, opening);
     return opening < now;
   } catch (const std::invalid_argument& error) {
     LogError("{}", error.what());
