@@ -46,7 +46,9 @@ TEST_F(Roster, FollowsGainsAndLossesWithItsBalanceCopies) {
   EXPECT_EQ(Copies().Count(), owned);
 }
 
-TEST_F(Roster, UnknownKindsAndUnownedIdsLeaveNothingBehind) {
+// A change to a hero the roster does not hold adds no hero, yet keeps the hero's balanced copy; a
+// hero of a kind the tables do not know is left out.
+TEST_F(Roster, AnUnownedIdKeepsOnlyItsBalancedCopyAndAnUnknownKindNothing) {
   const int owned = Heroes().Length();
   msg::DHero stranger = *First()->Dhero;
   stranger.setId(9001);
@@ -59,7 +61,10 @@ TEST_F(Roster, UnknownKindsAndUnownedIdsLeaveNothingBehind) {
   ExpectError("ConfHero is null, sn = 404");
   player.Push(update);
   EXPECT_EQ(Heroes().Length(), owned);
-  EXPECT_EQ(Copies().Count(), owned);
+  EXPECT_FALSE(Heroes().ContainsKey(9001));
+  EXPECT_EQ(Copies().Count(), owned + 1);
+  ASSERT_TRUE(Copies().ContainsKey(9001));
+  EXPECT_FALSE(Copies().ContainsKey(9002));
 }
 
 TEST_F(Roster, LockingReplacesTheRecordAndOutlivesARestart) {

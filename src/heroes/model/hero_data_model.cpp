@@ -25,13 +25,11 @@ HeroList Build(const auto& records) {
   return heroes;
 }
 
-void RefreshBalanceCopy(int id) {
-  auto& copies = BalanceCopies::Instance().BalanceHeroData;
-  const HeroPtr owned = HeroModel::Instance()[id];
-  if (!owned) return copies.Remove(id);
+// The hero's copy for balanced fights, made from the record given and kept under its id.
+void StoreBalanceCopy(const HeroData& record) {
   auto copy = std::make_shared<HeroData>();
-  copy->CreateBalanceHeroData(*owned);
-  copies.Assign(id, copy);
+  copy->CreateBalanceHeroData(record);
+  BalanceCopies::Instance().BalanceHeroData.Assign(record.ID, copy);
 }
 
 }  // namespace
@@ -64,7 +62,7 @@ void HeroDataModel::SetHeroData() {
   SDKManager::Instance().SubmitData(SDKConstants::EVENT_FIVESTAR_HERO);
 
   BalanceCopies::Instance().BalanceHeroData.Clear();
-  for (const int id : ids) RefreshBalanceCopy(id);
+  for (const int id : ids) StoreBalanceCopy(*HeroModel::Instance()[id]);
 }
 
 void HeroDataModel::SetTeamUpdate() {
@@ -90,14 +88,15 @@ void HeroDataModel::ApplyUpdate(const msg::SCHeroUpdate& update) {
   for (const HeroPtr& hero : Build(update.getAdd())) {
     roster.Add(hero->ID, hero);
     if (hero->IsNew) RedDotManager::Instance().SetPoint(RedDotType::Hero, 1, RedDotManager::kAdd);
-    RefreshBalanceCopy(hero->ID);
+    StoreBalanceCopy(*roster[hero->ID]);
   }
   for (const int id : update.getDel()) {
     roster.Remove(id);
-    RefreshBalanceCopy(id);
+    BalanceCopies::Instance().BalanceHeroData.Remove(id);
   }
   for (const HeroPtr& hero : Build(update.getMod())) {
+    // An id the roster does not hold is not added to it, yet its copy is kept.
     roster.UpdateData(hero->ID, hero);
-    RefreshBalanceCopy(hero->ID);
+    StoreBalanceCopy(*hero);
   }
 }
