@@ -12,6 +12,7 @@
 #include "config/tables/conf_monster.h"
 #include "config/tables/conf_relation.h"
 #include "core/application_model.h"
+#include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
@@ -120,6 +121,31 @@ TEST_F(AllianceTitans, ListsTheNextTitanFirstOnceTheHuntIsOver) {
   player.Push(init);
   EXPECT_EQ(Titans().CurAllianceTitanInfo()->EndTime, -1);
   EXPECT_TRUE(Titans().IsClose);
+}
+
+// Only a titan that is over is looked at rather than attacked; a state the client does not know
+// of still offers the attack.
+TEST_F(AllianceTitans, TheTitansButtonSaysWhatItLeadsTo) {
+  struct Case {
+    int state;
+    const char* button;
+    const char* said;
+  };
+  const Case cases[] = {
+      {kTitanActive, "Attack", ""},
+      {kTitanDefeated, "View", "titan_defeated_desc_001"},
+      {kTitanEscaped, "View", "titan_escaped_desc_001"},
+      {4, "Attack", ""},
+  };
+  Push(player, kTitanActive, {});
+  player.Open(W::Window_Alliance, AllianceMenuParam{AllianceMenuType::Titans});
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.state);
+    Push(player, each.state, {});
+    player.Settle();
+    EXPECT_EQ(player.TextOf("Item2/Text_Attack"), each.button);
+    EXPECT_EQ(player.TextOf("Item2/Text_State"), *each.said ? Tr(each.said) : "");
+  }
 }
 
 TEST_F(AllianceTitans, ATitanStandsOnACardOfItsKindFramedInItsElementsColour) {

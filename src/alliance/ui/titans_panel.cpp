@@ -250,9 +250,10 @@ void AllianceTitanItemScript2::UpdateView() {
   card_.Show(titan.Id, need_unload_);
   ShowTitanBody(Image_Body, titan.Id, need_unload_);
   ShowTitanDrop(Rect_DropItem, Image_DropItemIcon, titan.Id, need_unload_);
+  // A titan that is over can still be looked at; in any other state it is attacked.
   const int state = m_AllianceTitanData->State;
-  Text_Attack->SetText(
-      Tr(state == kTitanActive ? "ui_tips_title_Attack" : "player_info_panel_btn_001"));
+  const bool over = state == kTitanDefeated || state == kTitanEscaped;
+  Text_Attack->SetText(Tr(over ? "player_info_panel_btn_001" : "ui_tips_title_Attack"));
   Text_State->SetText(state == kTitanDefeated  ? Tr("titan_defeated_desc_001")
                       : state == kTitanEscaped ? Tr("titan_escaped_desc_001")
                                                : "");
