@@ -2,6 +2,7 @@
 
 #include "hotupdate/exports/exports.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/interpreter.h"
 #include "hotupdate/message_adapter.h"
 #include "hotupdate/script_layer.h"
 #include "net/msg_handler.h"
@@ -32,7 +33,78 @@ Ref<IMessageHandlerAdapter> NewHandler(std::string class_name) {
   return handler.get();
 }
 
+// A life for each function of the layer's that handles messages, so that the registry tells one
+// from another as it tells the client's handlers apart. All of them end with the layer.
+std::map<const void*, std::unique_ptr<Scope>>& HandlerLives() {
+  static std::map<const void*, std::unique_ptr<Scope>> lives;
+  return lives;
+}
+
+Owner HandlerLife(const ScriptValue::Function& function) {
+  const void* identity = Interpreter::IdentityOf(function);
+  if (!identity) return function.GetOwner();
+  std::unique_ptr<Scope>& life = HandlerLives()[identity];
+  if (!life) {
+    life = std::make_unique<Scope>();
+    ScriptLayer::Instance().OnRelease([identity] { HandlerLives().erase(identity); });
+  }
+  return Owner(*life);
+}
+
+void RegisterFunction(int msgid, const ScriptValue& handler) {
+  const ScriptValue::Function& function = handler.AsFunction();
+  MsgHandler::RegIL(msgid, {HandlerLife(function),
+                            [function](const Payload& message) { function({ToScript(message)}); }});
+}
+
+void UnregisterFunction(int msgid, const ScriptValue& handler) {
+  const ScriptValue::Function& function = handler.AsFunction();
+  const void* identity = Interpreter::IdentityOf(function);
+  const auto life = HandlerLives().find(identity);
+  if (identity && life == HandlerLives().end()) return;
+  const Owner owner = identity ? Owner(*life->second) : function.GetOwner();
+  MsgHandler::UnRegIL(msgid, {owner, [] {}});
+}
+
+ScriptValue WaitingPairs() {
+  ScriptValue::Table pairs;
+  for (const auto [request, reply] : MessageManger::MessageWaitingPairs()) {
+    pairs.fields.emplace_back(ToScript(request), ToScript(reply));
+  }
+  return ScriptValue::OfTable(std::move(pairs));
+}
+
+// The map as the layer gives it, request id to reply id, in place of the one before. What the
+// layer put in leaves with it.
+void SetWaitingPairs(const ScriptValue& given) {
+  std::map<int, int> pairs;
+  if (!given.IsNil()) {
+    const ScriptValue::Table& table = given.AsTable();
+    for (std::size_t i = 0; i < table.items.size(); ++i) {
+      pairs[static_cast<int>(i + 1)] = FromScript<int>(table.items[i]);
+    }
+    for (const auto& [request, reply] : table.fields) {
+      pairs[FromScript<int>(request)] = FromScript<int>(reply);
+    }
+  }
+  MessageManger::MessageWaitingPairs() = pairs;
+  ScriptLayer::Instance().OnRelease([pairs] {
+    for (const auto [request, reply] : pairs) {
+      const auto kept = MessageManger::MessageWaitingPairs().find(request);
+      if (kept != MessageManger::MessageWaitingPairs().end() && kept->second == reply) {
+        MessageManger::MessageWaitingPairs().erase(kept);
+        MsgHandler::UnRegWaiting(request, reply);
+      }
+    }
+  });
+}
+
 void ExposeHandlers() {
+  Expose("MsgHandler.RegIL", &RegisterFunction);
+  Expose("MsgHandler.UnRegIL", &UnregisterFunction);
+  Expose("MessageManger.MessageWaitingPairs", &WaitingPairs);
+  Expose("MessageManger.SetMessageWaitingPairs", &SetWaitingPairs);
+
   Expose("MessageManger.NewHandler", &NewHandler);
   Expose("MessageManger.AddWaitingPair", [](int request, int reply) {
     MessageManger::MessageWaitingPairs()[request] = reply;
