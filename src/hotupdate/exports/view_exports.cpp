@@ -9,6 +9,7 @@
 #include "hotupdate/view_adapters.h"
 #include "ui/framework/black_transitions_manager.h"
 #include "ui/framework/face_manager.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 
@@ -72,6 +73,7 @@ void ExposeViewParts() {
   ExposeMethod("Data", &UIView::Data);
   ExposeMethod("Id", &UIWindow::Id);
   ExposeMethod("Close", &UIWindow::Close);
+  ExposeMethod("PutIntoDestroyQueue", &UIView::PutIntoDestroyQueue);
   ExposeMethod("UseScaleBackEffect",
                [](UIWindow& window) { window.Effect = std::make_unique<ScaleBackEffect>(); });
 }
@@ -119,6 +121,16 @@ void ExposeWindowManager() {
   Expose("WindowManager.HideAllWindow", [] { WindowManager::HideAllWindow(); });
   Expose("WindowManager.IsOpen", &WindowManager::IsOpen);
   Expose("WindowManager.CurrentWindow", &WindowManager::CurrentWindow);
+  Expose("WindowManager.SetWindowOpen", &WindowManager::SetWindowOpen);
+  Expose("WindowManager.SetWindowOpenList", [](const std::vector<int>& ids, bool clear) {
+    WindowManager::SetWindowOpenList(ids, clear);
+  });
+}
+
+// A hook that the layer installs, read back as it was given; nil takes it away.
+void ExposeScreenHook(const std::string& name, Callback<void(int)>& (*hook)()) {
+  Expose("ScreenManager." + name, [hook] { return hook(); });
+  Expose("ScreenManager.Set" + name, [hook](Callback<void(int)> action) { hook() = action; });
 }
 
 void ExposeScreenManager() {
@@ -131,6 +143,8 @@ void ExposeScreenManager() {
   Expose("ScreenManager.ShowScreen", &ScreenManager::ShowScreen);
   Expose("ScreenManager.IsOpen", &ScreenManager::IsOpen);
   Expose("ScreenManager.CurrentScreen", &ScreenManager::CurrentScreen);
+  ExposeScreenHook("BeforeShowScreenAction", &ScreenManager::BeforeShowScreenAction);
+  ExposeScreenHook("BeforeHideScreenAction", &ScreenManager::BeforeHideScreenAction);
 }
 
 void ExposeOverlays() {
@@ -139,6 +153,17 @@ void ExposeOverlays() {
   Expose("BlackTransitionsManager.ShowBlack", &BlackTransitionsManager::ShowBlack);
   Expose("BlackTransitionsManager.HideBlack", &BlackTransitionsManager::HideBlack);
 
+  // Only the names of `exclude` count, whatever they map to.
+  Expose("LayerManager.Clean", [](const ScriptValue& exclude) {
+    if (exclude.IsNil()) return LayerManager::Clean();
+    std::set<std::string> names;
+    for (const auto& [name, kept] : exclude.AsTable().fields) names.insert(name.Text());
+    LayerManager::Clean(names);
+  });
+
+  Expose("TipManager.addUIElement", &TipManager::addUIElement);
+  Expose("TipManager.HideAllTips", &TipManager::HideAllTips);
+  Expose("TipManager.uiMap", &TipManager::uiMap);
   Expose("TipManager.WaitTips", &TipManager::WaitTips);
   Expose("TipManager.HideWaitTips", &TipManager::HideWaitTips);
   Expose("TipManager.ShowErrorTip", [](const std::string& key) { TipManager::ShowErrorTip(key); });
