@@ -2,8 +2,12 @@
 // from Lua as the layer calls it and held against the direct call.
 
 #include "assets/asset_resource_manager.h"
+#include "common/goto_util.h"
+#include "config/tables/conf_constants.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_human.h"
 #include "config/tables/conf_relation.h"
+#include "config/tables/conf_sell.h"
 #include "config/tables/conf_summon_groups.h"
 #include "core/application_model.h"
 #include "core/client_data.h"
@@ -24,15 +28,19 @@
 #include "heroes/model/hero_pool_manager.h"
 #include "heroes/params.h"
 #include "heroes/ui/skills/hero_info_skill_handle.h"
+#include "home/model/home_model.h"
 #include "hotupdate/script.h"
 #include "hotupdate/script_bundle.h"
 #include "hotupdate/script_layer.h"
 #include "items/model/item_model.h"
+#include "net/message_handler.h"
+#include "net/msg_handler.h"
 #include "player/model/sc_common_handler.h"
 #include "protocol/system.pb.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
 #include "troops/model/troop_model.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/lists/page_view.h"
@@ -649,6 +657,156 @@ TEST_F(LayerContract, SuppliesTheBodyOfTheGmCommand) {
   command.setParams(std::array{std::string("gold")});
   SCCommonHandler::OnCSGmCmd(command);
   EXPECT_EQ(Show(CallScript("Given")), R"({7,"gold"})");
+}
+
+// The layer's own functions handle a message: each once, in the order of their latest
+// registration, in place of the client's handler.
+TEST_F(LayerContract, HandlesMessagesWithItsOwnFunctions) {
+  StartLayer(R"(
+    heard = {}
+    function A(message) heard[#heard + 1] = 'a' .. message end
+    function B(message) heard[#heard + 1] = 'b' .. message end
+    function Take(id)
+      MsgHandler.RegIL(id, A)
+      MsgHandler.RegIL(id, B)
+      MsgHandler.RegIL(id, A)
+    end
+    function Leave(id) MsgHandler.UnRegIL(id, A) end
+    function Heard() local all = heard; heard = {}; return all end
+    function SetPairs(pairs) MessageManger.SetMessageWaitingPairs(pairs) end
+    function Pairs() return MessageManger.MessageWaitingPairs() end)");
+  const int id = MsgHandler::RegisteredIds().front();
+  CallScript("Take", id);
+  EXPECT_THAT(MsgHandler::RegisteredIds(), testing::Not(testing::Contains(id)))
+      << "the native one goes";
+  EXPECT_TRUE(MsgHandler::RouteOf(id).to_script);
+  MsgHandler::CallIL(id, Payload(7));
+  EXPECT_EQ(Show(CallScript("Heard")), R"({"b7","a7"})");
+  CallScript("Leave", id);
+  MsgHandler::CallIL(id, Payload(8));
+  EXPECT_EQ(Show(CallScript("Heard")), R"({"b8"})");
+
+  const std::map<int, int> before = MessageManger::MessageWaitingPairs();
+  ScriptValue::Table pairs;
+  pairs.fields.emplace_back(ToScript(2101), ToScript(2102));
+  CallScript("SetPairs", ScriptValue::OfTable(std::move(pairs)));
+  EXPECT_EQ(MessageManger::MessageWaitingPairs(), (std::map<int, int>{{2101, 2102}}));
+  EXPECT_EQ(Show(CallScript("Pairs")), "{2101=2102}");
+
+  // What the layer brought leaves with it.
+  ScriptLayer::Instance().Release();
+  MsgHandler::CallIL(id, Payload(9));
+  EXPECT_EQ(MessageManger::MessageWaitingPairs().count(2101), 0U);
+  EXPECT_EQ(before.count(2101), 0U);
+}
+
+// Each table under its own class name, as the direct lookups give it.
+TEST_F(LayerContract, ReadsTheTablesByTheirClassNames) {
+  const ConfSell& offer = ConfSell::array().front();
+  Ptr<const ConfSell> by_type;
+  ASSERT_TRUE(ConfSell::GetConfig("type", TableCell(offer.type), by_type));
+  const ConfConstants& constant = ConfConstants::array().front();
+  const std::pair<std::string, ScriptValue> cases[] = {
+      {"ConfHuman.Get(1)", ToScript(ConfHuman::Get(1))},
+      {"ConfHuman.Get(-1)", ScriptValue()},
+      {fmt::format("ConfSell.GetConfig({})", offer.sn), ToScript(ConfSell::Get(offer.sn))},
+      {"ConfSell.GetConfig(-1)", ScriptValue()},
+      {fmt::format("ConfSell.GetConfig('type', {})", offer.type), ToScript(by_type)},
+      {"ConfSell.GetConfig('type', -77)", ScriptValue()},
+      {fmt::format("ConfConstants.Get('{}')", constant.sn), ToScript(&constant)},
+      {"#ConfHuman.array()", ToScript(ConfHuman::array().size())},
+      {"ConfSell.array()[2].sn", ToScript(ConfSell::array().at(1).sn)},
+  };
+  std::string source;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    source += fmt::format("\nfunction Case{}() return {} end", i, cases[i].first);
+  }
+  source += "\nfunction NoColumn() return ConfSell.GetConfig('no_such_column', 1) end";
+  StartLayer(source);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(Show(CallScript(fmt::format("Case{}", i))), Show(cases[i].second)) << cases[i].first;
+  }
+  ExpectError("no column no_such_column");
+  EXPECT_TRUE(CallScript("NoColumn").IsNil());
+}
+
+// The window groups' open lists, the screen hooks, the tip slots and the building lookups that
+// the layer is offered, each as the direct call does it.
+TEST_F(LayerContract, ReachesTheFrameworksOfferedOperations) {
+  StartLayer(R"(
+    shown, hidden = {}, {}
+    function Open(id, open) WindowManager.SetWindowOpen(id, open) end
+    function OpenList(ids, clear) WindowManager.SetWindowOpenList(ids, clear) end
+    function Hook()
+      ScreenManager.SetBeforeShowScreenAction(function(id) shown[#shown + 1] = id end)
+      ScreenManager.SetBeforeHideScreenAction(function(id) hidden[#hidden + 1] = id end)
+      return ScreenManager.BeforeShowScreenAction() ~= nil
+    end
+    function Unhook() ScreenManager.SetBeforeShowScreenAction(nil) end
+    function Hooked() return {shown, hidden} end
+    function Slots()
+      local ids = {}
+      for id in pairs(TipManager.uiMap()) do ids[#ids + 1] = id end
+      table.sort(ids)
+      return ids
+    end
+    function HideTips() TipManager.HideAllTips() end
+    function Building(...) return GotoUtil.GetBuildingId(...) end
+    function BuildingOrGrid(params)
+      local found = GotoUtil.GetBuildingIdOrGridId(params)
+      return {found.buildingId, found.gridId}
+    end)");
+
+  constexpr int kGroup = 99001;
+  WindowManager::RegistWindow({.Id = kGroup, .FullList = {99002, 99003, 99004}});
+  const auto open_list = [] { return WindowManager::GetWindowData(kGroup)->OpenList; };
+  CallScript("Open", 99004, true);
+  CallScript("Open", 99002, true);
+  EXPECT_THAT(open_list(), testing::ElementsAre(99002, 99004));
+  CallScript("Open", 99004, false);
+  EXPECT_THAT(open_list(), testing::ElementsAre(99002));
+  CallScript("OpenList", ToScript(std::vector{99003, 99004}), true);
+  const std::vector scripted = open_list();
+  WindowManager::SetWindowOpenList(std::vector{99003, 99004}, true);
+  EXPECT_EQ(scripted, open_list());
+  EXPECT_THAT(scripted, testing::ElementsAre(99003, 99004));
+
+  EXPECT_TRUE(CallScript("Hook").IsTrue());
+  const int screen = ScreenManager::CurrentScreen();
+  ScreenManager::BeforeShowScreenAction()(screen);
+  ScreenManager::BeforeHideScreenAction()(screen);
+  EXPECT_EQ(Show(CallScript("Hooked")), fmt::format("{{{{{0}}},{{{0}}}}}", screen));
+  CallScript("Unhook");
+  EXPECT_FALSE(ScreenManager::BeforeShowScreenAction());
+
+  TipManager::ShowErrorTip("raid_land_report_desc_010");
+  std::vector<int> slots;
+  for (const auto& [slot, panel] : TipManager::uiMap()) slots.push_back(slot);
+  EXPECT_EQ(Show(CallScript("Slots")), Show(ToScript(slots)));
+  ASSERT_TRUE(TipManager::IsShown(TipsType::ErrorTips));
+  CallScript("HideTips");
+  EXPECT_FALSE(TipManager::IsShown(TipsType::ErrorTips));
+
+  const HomeBuildingData& building = *HomeModel::Instance().GetBuildings().front();
+  const int type = static_cast<int>(building.buildingType);
+  int by_list = -1;
+  const bool found = GotoUtil::GetBuildingId(std::vector{type}, by_list, building.level + 1);
+  int building_id = -1;
+  int grid_id = -1;
+  GotoUtil::GetBuildingIdOrGridId(std::vector{type, 1}, building_id, grid_id);
+  const std::pair<ScriptValue, ScriptValue> buildings[] = {
+      {CallScript("Building", type), ToScript(GotoUtil::GetBuildingId(type))},
+      {CallScript("Building", type, building.level + 1),
+       ToScript(GotoUtil::GetBuildingId(type, building.level + 1))},
+      {CallScript("Building", ToScript(std::vector{type}), building.level + 1), ToScript(by_list)},
+      {CallScript("Building", ToScript(std::vector{-5})), ToScript(0)},
+      {CallScript("BuildingOrGrid", ToScript(std::vector{type, 1})),
+       ToScript(std::vector{building_id, grid_id})},
+  };
+  EXPECT_TRUE(found);
+  for (const auto& [scripted_id, direct_id] : buildings) {
+    EXPECT_EQ(Show(scripted_id), Show(direct_id));
+  }
 }
 
 }  // namespace
