@@ -14,6 +14,7 @@
 #include "battle/ui/battle_side_panel.h"
 #include "battle/ui/hero_and_soldier_item.h"
 #include "battle/ui/puzzle_board.h"
+#include "battle/ui/raid_player_info_window.h"
 #include "battle/ui/team_widgets.h"
 #include "battle/ui/tournament_windows.h"
 #include "campaign/reward_box.h"
@@ -377,9 +378,17 @@ void ExposePuzzleBoard() {
   Expose("DamageUIManager.delayTime", [] { return DamageUIManager::Instance().delayTime; });
 }
 
+// The rows of a viewed team and the name panel, for the layer's own player windows.
+void ExposePlayerInfoRows() {
+  Expose("RaidHeroTroopInfoScript.GetListItemBox", &RaidHeroTroopInfoScript::GetListItemBox);
+  ExposeMethod("initUI", &RaidHeroTroopInfoScript::initUI);
+  ExposeMethod("SetContent", &PvpPlayerInfoAutoSize::SetContent);
+}
+
 }  // namespace
 
 void ExposeBattleToScripts() {
+  ExposePlayerInfoRows();
   ExposeExchange();
   ExposeCells();
   ExposeTeamRecord();

@@ -81,6 +81,8 @@ void RegisterSocial() {
   Expose("RankNetManager.RequestMineRankData", &RankNetManager::RequestMineRankData);
   Expose("ChatNetManager.RequestChatMsg", &ChatNetManager::RequestChatMsg);
   Expose("EmailModel.GetOperationMail", &EmailModel::GetOperationMail);
+  Expose("EmailModel.IsGet", &EmailModel::IsGet);
+  Expose("EmailModel.SetIsGet", &EmailModel::SetIsGet);
   MessageManger::Add<SCPelchatHandler>();
   MessageManger::Add<SCChatHandler>();
   MessageManger::Add<SCMailHandler>();

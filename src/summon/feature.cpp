@@ -29,6 +29,8 @@ void ExposeToScripts() {
   using M = SummonModel;
   Expose("SummonModel.RequestSummonInfo", &M::RequestSummonInfo);
   ExposeMethod("SetAlpha_TintColor", &SummonCardEffect::SetAlpha_TintColor);
+  ExposeMethod("SetExtraSummonText", &SummonHeroItemScript::SetExtraSummonText);
+  ExposeMethod("Show", &SummonHeroItemScript::Show);
   Expose("SummonModel.SendSummon", &M::SendSummon);
   Expose("SummonModel.RefreshSummonBox", &M::RefreshSummonBox);
   Expose("SummonModel.InitSCSummonHero", &M::InitSCSummonHero);

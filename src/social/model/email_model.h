@@ -52,6 +52,7 @@ class EmailModel final : public SimpleSingleton<EmailModel>,
   int GetAllUnReadMail();
   void GetEmail() { isGet = true; }
   bool IsGet() const { return is_get_; }
+  void SetIsGet(bool value) { is_get_ = value; }
 
   using Mails = std::vector<std::shared_ptr<EmailData>>;
 
