@@ -2,7 +2,10 @@
 // from Lua as the layer calls it and held against the direct call.
 
 #include "assets/asset_resource_manager.h"
+#include "assets/pools/pool_instantiater.h"
+#include "assets/pools/pool_manager.h"
 #include "common/goto_util.h"
+#include "config/global_constants.h"
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_human.h"
@@ -35,8 +38,11 @@
 #include "items/model/item_model.h"
 #include "net/message_handler.h"
 #include "net/msg_handler.h"
+#include "player/model/player_avatar_model.h"
 #include "player/model/sc_common_handler.h"
 #include "protocol/system.pb.h"
+#include "shop/model/gift_model.h"
+#include "social/model/email_model.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
 #include "troops/model/troop_model.h"
@@ -807,6 +813,64 @@ TEST_F(LayerContract, ReachesTheFrameworksOfferedOperations) {
   for (const auto& [scripted_id, direct_id] : buildings) {
     EXPECT_EQ(Show(scripted_id), Show(direct_id));
   }
+}
+
+// The offers' own lists, the avatar's pictures, the mail and head-picture flags and the pools.
+TEST_F(LayerContract, ReadsAndSetsTheOffersAvatarMailAndPools) {
+  GiftModel& gifts = GiftModel::Instance();
+  ASSERT_FALSE(gifts.giftDict.empty());
+  gifts.MainUILeftGiftCount = 3;
+  const int kind = ConfSell::Get(gifts.giftDict.front().getSn())->type;
+  const PlayerAvatarModel& avatar = PlayerAvatarModel::Instance();
+  const std::pair<std::string, ScriptValue> cases[] = {
+      {"#GiftModel.giftDict()", ToScript(gifts.giftDict.size())},
+      {"GiftModel.giftDict()[1].sn", ToScript(gifts.giftDict.front().getSn())},
+      {"GiftModel.giftShowList()", ToScript(gifts.giftShowList)},
+      {"GiftModel.giftShowInfosPlusDic()", ToScript(gifts.giftShowInfosPlusDic)},
+      {"GiftModel.MainUILeftGiftCount()", ToScript(3)},
+      {fmt::format("#GiftModel.GetGiftInfoList({})", kind),
+       ToScript(gifts.GetGiftInfoList(kind).size())},
+      {fmt::format("#GiftModel.GetGiftInfoList({}, -1)", kind),
+       ToScript(gifts.GetGiftInfoList(kind, -1).size())},
+      {"PlayerAvatarModel.HeadSprite() ~= nil", ToScript(avatar.HeadSprite() != nullptr)},
+      {"PlayerAvatarModel.HeadBgSprite() ~= nil", ToScript(avatar.HeadBgSprite() != nullptr)},
+      {"PlayerAvatarModel.HeadPinSprite() ~= nil", ToScript(avatar.HeadPinSprite() != nullptr)},
+      {"EmailModel.IsGet()", ToScript(EmailModel::Instance().IsGet())},
+      {"GlobalConstants.HeroPhotoAddExist()", ToScript(false)},
+      {"PoolManager.SingleTon() == PoolManager.instance()", ToScript(true)},
+      {"PoolManager.SingleTon():IsHasPool('never_pooled')", ToScript(false)},
+  };
+  std::string source;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    source += fmt::format("\nfunction Case{}() return {} end", i, cases[i].first);
+  }
+  source += R"(
+    function Write()
+      EmailModel.SetIsGet(true)
+      GlobalConstants.SetHeroPhotoAddExist(true)
+      GiftModel.SetMainUILeftGiftCount(5)
+    end
+    function Spawn(name) return PoolInstantiater.GetPoolObject(name, {x = 1, y = 2}, true, false) end
+    function GiveBack(object, delay) PoolInstantiater.UnSpawn(true, object, delay) end)";
+  StartLayer(source);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(Show(CallScript(fmt::format("Case{}", i))), Show(cases[i].second)) << cases[i].first;
+  }
+  CallScript("Write");
+  EXPECT_TRUE(EmailModel::Instance().IsGet());
+  EXPECT_TRUE(GlobalConstants::Instance().HeroPhotoAddExist);
+  EXPECT_EQ(gifts.MainUILeftGiftCount, 5);
+  GlobalConstants::Instance().HeroPhotoAddExist = false;
+
+  const auto spawned = FromScript<Ref<Node>>(CallScript("Spawn", "UI_effect_unknown"));
+  const Ref<Node> direct = PoolInstantiater::GetPoolObject(
+      "UI_effect_unknown", {.postion = {1, 2}, .is_UI = true, .isShow = false});
+  ASSERT_TRUE(spawned);
+  EXPECT_EQ(spawned->Name(), direct->Name());
+  EXPECT_EQ(spawned->IsActive(), direct->IsActive());
+  CallScript("GiveBack", spawned, 0.1);
+  player.Wait(0.2);
+  EXPECT_TRUE(spawned) << "an object of no pool is left alone";
 }
 
 }  // namespace
