@@ -2,8 +2,12 @@
 // from Lua as the layer calls it and held against the direct call.
 
 #include "assets/asset_resource_manager.h"
+#include "assets/download/data_folder.h"
 #include "assets/pools/pool_instantiater.h"
 #include "assets/pools/pool_manager.h"
+#include "assets/update/game_update_manager.h"
+#include "assets/update/game_version.h"
+#include "assets/update/remote_resources_manager.h"
 #include "common/goto_util.h"
 #include "config/global_constants.h"
 #include "config/tables/conf_constants.h"
@@ -871,6 +875,64 @@ TEST_F(LayerContract, ReadsAndSetsTheOffersAvatarMailAndPools) {
   CallScript("GiveBack", spawned, 0.1);
   player.Wait(0.2);
   EXPECT_TRUE(spawned) << "an object of no pool is left alone";
+}
+
+// Files of the data folder, the version check's reply and the optional downloads, as the layer
+// reaches them; a full path outside the data folder is refused.
+TEST_F(LayerContract, KeepsFilesReadsTheVersionReplyAndAsksForDownloads) {
+  using Files = AppPersistentDataPathFileHelper;
+  StartLayer(R"(
+    local F = AppPersistentDataPathFileHelper
+    function Files()
+      F.CreateLocalFile("layer/note.txt", "abc")
+      local kept = {F.ExistsFile("layer/note.txt"), F.GetLocalFile("layer/note.txt"),
+                    F.GetLocalFileSize("layer/note.txt"), F.ExistsDir("layer"),
+                    F.GetLocalFileSizeByFullPath(F.FullPath("layer/note.txt"))}
+      F.DeleteFileByFullPath(F.FullPath("layer/note.txt"))
+      kept[#kept + 1] = F.ExistsFile("layer/note.txt")
+      F.DeleteDir("layer", true)
+      kept[#kept + 1] = F.ExistsDir("layer")
+      return kept
+    end
+    function Outside(path) F.DeleteFileByFullPath(path) end
+    function Reply() return GameUpdateManager.VmsData() end
+    function Raise(version)
+      local data = GameUpdateManager.VmsData()
+      data.versionSetting.excelDataVersion = version
+      GameUpdateManager.SetVmsData(data)
+      return VMSData.CheckValid(data)
+    end
+    function Need(name) return RemoteResourcesManager.NeedDownLoad(name) end)");
+  EXPECT_EQ(Show(CallScript("Files")), R"({true,"abc",3,true,3,false,false})");
+
+  const std::string outside = Files::BasePath() + "../outside.txt";
+  Files::CreateLocalFile("inside.txt", "x");
+  std::filesystem::copy_file(Files::FullPath("inside.txt"), outside,
+                             std::filesystem::copy_options::overwrite_existing);
+  ExpectError("is not in the data folder");
+  CallScript("Outside", outside);
+  EXPECT_TRUE(std::filesystem::exists(outside));
+  std::filesystem::remove(outside);
+  Files::DeleteFile("inside.txt");
+
+  GameUpdateManager& update = GameUpdateManager::Instance();
+  const std::optional<VMSData> before = update.VmsData;
+  update.VmsData =
+      VMSData{.versionSetting = VersionSetting{.assetVersion = "12"},
+              .serverSetting = ServerSetting{"http://127.0.0.1/", "http://127.0.0.1/n"},
+              .assetSetting = AssetSetting{"http://127.0.0.1/a/", "http://127.0.0.1/b/"}};
+  EXPECT_EQ(Show(CallScript("Reply")["versionSetting"]["assetVersion"]), R"("12")");
+  EXPECT_EQ(CallScript("Raise", "7").IsTrue(), update.VmsData->CheckValid());
+  EXPECT_EQ(update.VmsData->versionSetting->excelDataVersion, "7");
+  EXPECT_EQ(update.VmsData->versionSetting->assetVersion, "12");
+  EXPECT_EQ(update.VmsData->assetSetting->masterUrl, "http://127.0.0.1/b/");
+  update.VmsData = before;
+
+  for (const char* name : {"Window_Bag/Window_Bag", "no/such/asset"}) {
+    EXPECT_EQ(CallScript("Need", name).IsTrue(),
+              RemoteResourcesManager::Instance().NeedDownLoad(name))
+        << name;
+  }
 }
 
 }  // namespace
