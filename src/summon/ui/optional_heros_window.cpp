@@ -12,6 +12,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "heroes/params.h"
+#include "hotupdate/script.h"
 #include "summon/ui/feature_cards.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -84,6 +85,7 @@ void HeroItemOptional::ShowHeroInfo() {
 
 void Window_SummonOptionalHeros::OnInit() {
   OnClick("Rect_Top/GameButton_Close", &Window_SummonOptionalHeros::closeUI);
+  OnClick("Rect_Top/GameButton_Tip", &Window_SummonOptionalHeros::ShowTip);
   Bind(GameButton_ConFirm, "Rect_Top/GameButton_Confirm");
   OnClick(GameButton_ConFirm, &Window_SummonOptionalHeros::SelectConfirm);
   Bind(scrollViewLoop_HeroLoopList, "scrollViewLoop_HeroLoopList");
@@ -158,4 +160,8 @@ void Window_SummonOptionalHeros::SelectConfirm() {
 void Window_SummonOptionalHeros::closeUI() {
   WindowManager::HideWindow(WindowType::Window_SummonOptionalHeros);
   WindowManager::ShowWindow(WindowType::Window_SummonOptional, param.summonIndex);
+}
+
+void Window_SummonOptionalHeros::ShowTip() {
+  RunSlot("Window_SummonOptionalHeros.ShowTip", Child("Rect_Top/GameButton_Tip"));
 }

@@ -62,6 +62,8 @@ class Window_SummonOptionalHeros final : public UIWindow {
   void ClickHeroItem(const OptionalHeroData& entry);
   void SelectConfirm();
   void closeUI();
+  // Its body comes from the script layer; without it the tip button does nothing.
+  void ShowTip();
   int GetTypeIdByHeroID() const;
 
   Ref<GameButton> GameButton_ConFirm;
