@@ -299,4 +299,14 @@ TEST_F(SummonPools, TheChoicePoolWaitsForTwoHeroesChosenThroughThePicker) {
   player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
 }
 
+// The picker's question button has its body in the script layer, which explains the pool.
+TEST_F(SummonPools, ThePickersQuestionButtonExplainsTheChoice) {
+  OpenPoolFromHub(player, "Heroes of Your Choice");
+  player.WaitForWindow(WindowType::Window_SummonOptional);
+  player.Click("FeatureHeros/FeatureHero1/ClickGameBtn");
+  player.WaitForWindow(WindowType::Window_SummonOptionalHeros);
+  player.Click("Rect_Top/GameButton_Tip");
+  EXPECT_TRUE(player.SeesText("Choose a hero for each slot; the chosen heroes join this pool."));
+}
+
 }  // namespace
