@@ -188,7 +188,8 @@ function raids.ShowOpponent(view, opponent)
   Clear(troops)
   for _, hero in ipairs(opponent.heros or {}) do
     if (hero.troopSn or 0) > 0 then
-      local troop = TroopData.InitDataByListID(hero.troopSn, hero.troopLevel or 1)
+      local troop = TroopData.New()
+      troop:InitDataByListID(hero.troopSn, hero.troopLevel or 1)
       RaidsTroopsItemScript.GetTroopsItem(troops, "Window_Raids/RaidsTroopsItem"):InitUI(troop, nil, nil, hero.position or 0)
     end
   end
