@@ -5,6 +5,7 @@
 #include "engine/graphics/image.h"
 #include "hotupdate/exports/exports.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_field.h"
 #include "hotupdate/script_layer.h"
 #include "hotupdate/view_adapters.h"
 #include "ui/framework/black_transitions_manager.h"
@@ -152,6 +153,7 @@ void ExposeOverlays() {
   Expose("UIFaceManager.Hide", &UIFaceManager::Hide);
   Expose("BlackTransitionsManager.ShowBlack", &BlackTransitionsManager::ShowBlack);
   Expose("BlackTransitionsManager.HideBlack", &BlackTransitionsManager::HideBlack);
+  ExposeField("BlackTransitionsManager.State", &BlackTransitionsManager::State);
 
   // Only the names of `exclude` count, whatever they map to.
   Expose("LayerManager.Clean", [](const ScriptValue& exclude) {
