@@ -16,6 +16,7 @@
 #include "config/tables/conf_relation.h"
 #include "config/tables/conf_sell.h"
 #include "config/tables/conf_summon_groups.h"
+#include "config/tables/conf_troops.h"
 #include "core/application_model.h"
 #include "core/client_data.h"
 #include "core/event_helper.h"
@@ -31,6 +32,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/template/template.h"
+#include "engine/text/label.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_pool_manager.h"
 #include "heroes/params.h"
@@ -40,6 +42,7 @@
 #include "hotupdate/script_bundle.h"
 #include "hotupdate/script_layer.h"
 #include "items/model/item_model.h"
+#include "items/ui/award_item.h"
 #include "net/message_handler.h"
 #include "net/msg_handler.h"
 #include "player/model/player_avatar_model.h"
@@ -49,7 +52,9 @@
 #include "social/model/email_model.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
+#include "troops/model/troop_data.h"
 #include "troops/model/troop_model.h"
+#include "ui/framework/black_transitions_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
@@ -933,6 +938,63 @@ TEST_F(LayerContract, KeepsFilesReadsTheVersionReplyAndAsksForDownloads) {
               RemoteResourcesManager::Instance().NeedDownLoad(name))
         << name;
   }
+}
+
+// The nodes under a node with what they show, so that two cells filled alike compare equal.
+std::string Picture(const Node& node) {
+  std::string picture = node.Name() + (node.IsActive() ? "" : "-");
+  if (const Ref<Label> label = node.Get<Label>()) picture += "=" + label->Text();
+  for (const Ref<Node>& child : node.Children()) picture += "(" + Picture(*child) + ")";
+  return picture;
+}
+
+// A troop made for display, a reward cell filled through its own operations and the fade's state,
+// each as the client's own code does it.
+TEST_F(LayerContract, MakesTroopsFillsRewardCellsAndReadsTheFade) {
+  StartLayer(R"(
+    function Troop(sn, level)
+      local troop = TroopData.New()
+      troop:InitDataByListID(sn, level)
+      return {troop:ID(), troop:Level(), troop:Star(), troop:TeamPower()}
+    end
+    function Fill(cell, type, id, num)
+      cell:SetItemData(type, id, num)
+      return cell:Rect_Content() ~= nil
+    end
+    function Weighted(cell) cell:SetData(2, 10001, 5, 250, 1, 0) end
+    function Empty(cell) cell:Hide() end
+    function Content(cell, node) cell:SetRect_Content(node) end
+    function Fade() return BlackTransitionsManager.State() end
+    function SetFade(state) BlackTransitionsManager.SetState(state) end)");
+  const int sn = TroopModel::Instance().GetAllValues().front()->ConfTroops->sn;
+  TroopData troop;
+  troop.InitDataByListID(sn, 7);
+  EXPECT_EQ(Show(CallScript("Troop", sn, 7)),
+            Show(ToScript(std::vector{troop.ID, troop.Level, troop.Star, troop.TeamPower})));
+
+  const Ref<Node> parent = Node::Create("Cells", Service<Scene>().Root());
+  const auto cell = [&] { return InstantiateUI("Items/AwardItem", parent); };
+  const ItemPtr item = ItemModel::Instance().GetAllValues().front();
+  const Ref<Node> scripted = cell();
+  const Ref<Node> direct = cell();
+  EXPECT_TRUE(CallScript("Fill", scripted, 2, item->ID, 5).IsTrue());
+  direct->Require<AwardItemScript1>()->SetItemData(2, item->ID, 5);
+  EXPECT_EQ(Picture(*scripted), Picture(*direct));
+  CallScript("Weighted", scripted);
+  direct->Require<AwardItemScript1>()->SetData(2, 10001, 5, 250, 1, 0);
+  EXPECT_EQ(Picture(*scripted), Picture(*direct));
+  CallScript("Empty", scripted);
+  direct->Require<AwardItemScript1>()->Hide();
+  EXPECT_EQ(Picture(*scripted), Picture(*direct));
+  CallScript("Content", scripted, parent);
+  EXPECT_EQ(scripted->Require<AwardItemScript1>()->Rect_Content, parent);
+
+  BlackTransitionsManager& fade = BlackTransitionsManager::Instance();
+  EXPECT_EQ(CallScript("Fade").Integer(), static_cast<int>(fade.State));
+  CallScript("SetFade", static_cast<int>(TransitionsState::Open));
+  EXPECT_EQ(fade.State, TransitionsState::Open);
+  fade.State = TransitionsState::None;
+  parent->Destroy();
 }
 
 }  // namespace
