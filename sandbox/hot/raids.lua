@@ -289,7 +289,7 @@ function Hub:OnInit()
   view:OnClick("GameButton_Attack", function() self:Attack() end)
   view:Child("List"):InitList("Item", function(row, index)
     local log = contest_logs[index + 1]
-    TournamentBattleLogItem.SetData(row, log)
+    row:SetData(log)
     -- The record names no alliance; the line tells which side the player was on.
     if log then
       row:Child("alliance"):SetText(Tr(log.isAttacker and "raids_tournament_log_attack" or "raids_tournament_log_defence"))
