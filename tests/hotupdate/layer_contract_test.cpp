@@ -1,6 +1,7 @@
 // What the downloaded layer calls on the application core, the stores and the summon model, called
 // from Lua as the layer calls it and held against the direct call.
 
+#include "alliance/ui/alliance_cells.h"
 #include "assets/asset_resource_manager.h"
 #include "assets/download/data_folder.h"
 #include "assets/pools/pool_instantiater.h"
@@ -8,6 +9,7 @@
 #include "assets/update/game_update_manager.h"
 #include "assets/update/game_version.h"
 #include "assets/update/remote_resources_manager.h"
+#include "battle/ui/tournament_windows.h"
 #include "common/goto_util.h"
 #include "config/global_constants.h"
 #include "config/tables/conf_constants.h"
@@ -47,9 +49,11 @@
 #include "net/msg_handler.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/sc_common_handler.h"
+#include "protocol/raid_contest.pb.h"
 #include "protocol/system.pb.h"
 #include "shop/model/gift_model.h"
 #include "social/model/email_model.h"
+#include "social/ui/rank/rank_rows.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"
 #include "troops/model/troop_data.h"
@@ -995,6 +999,56 @@ TEST_F(LayerContract, MakesTroopsFillsRewardCellsAndReadsTheFade) {
   EXPECT_EQ(fade.State, TransitionsState::Open);
   fade.State = TransitionsState::None;
   parent->Destroy();
+}
+
+// The rows that the layer's ranking and log lists fill, each through its own operation.
+TEST_F(LayerContract, FillsRankingAndLogRowsOnTheRowsThemselves) {
+  StartLayer(R"(
+    function Alliance(row, info, index) row:SetItemData(info, index) end
+    function Medal(row, info, index, kind) row:SetItemData(info, index, kind) end
+    function Log(row, log) row:SetData(log) end)");
+  msg::DLeagueRankingInfo alliance;
+  alliance.setId(5);
+  alliance.setName("Iron Oath");
+  alliance.setRanking(3);
+  msg::DHumanRankingInfo human;
+  human.setId(77);
+  human.setName("Brannoc");
+  human.setRanking(12);
+  human.setScore(40);
+  msg::DRaidContestBattleLog log;
+  log.setId(9);
+  log.setTargetName("Vesna");
+  log.setCreateTime(1'700'000'000);
+
+  const auto compare = [](const char* path, const std::function<void(Ref<Node>)>& scripted,
+                          const std::function<void(Ref<Node>)>& direct) {
+    const Ref<Node> by_script = InstantiateUI(path);
+    const Ref<Node> by_client = InstantiateUI(path);
+    scripted(by_script);
+    direct(by_client);
+    EXPECT_EQ(Picture(*by_script), Picture(*by_client)) << path;
+    by_script->Destroy();
+    by_client->Destroy();
+  };
+  compare(
+      "Window_Alliance/AllianceRankItem",
+      [&](Ref<Node> row) { CallScript("Alliance", row, ToScript(alliance), 2); },
+      [&](Ref<Node> row) { row->Require<AllianceRankItem>()->SetItemData(alliance, 2); });
+  compare(
+      "Window_Rank/MedalRankItem",
+      [&](Ref<Node> row) { CallScript("Medal", row, ToScript(human), 4, 0); },
+      [&](Ref<Node> row) {
+        row->Require<MedalRankItem>()->SetItemData(human, 4, static_cast<RankItemType>(0));
+      });
+  compare(
+      "Window_Raids/TournamentBattleLogItem",
+      [&](Ref<Node> row) { CallScript("Log", row, ToScript(log)); },
+      [&](Ref<Node> row) { row->Require<TournamentBattleLogItem>()->SetData(&log); });
+  compare(
+      "Window_Raids/TournamentBattleLogItem",
+      [&](Ref<Node> row) { CallScript("Log", row, ScriptValue()); },
+      [&](Ref<Node> row) { row->Require<TournamentBattleLogItem>()->SetData(nullptr); });
 }
 
 }  // namespace
