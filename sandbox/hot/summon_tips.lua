@@ -8,6 +8,6 @@ local BELOW_THE_BUTTON = 0.3
 
 replaces["Window_SummonOptionalHeros.ShowTip"] = function(button)
   local at = button:WorldPosition()
-  TipManager.ShowCommonTip(Tr("summon_optional_func_desc"), Tr("summon_optional_func_desc_content"),
+  TipManager.Instance.ShowCommonTip(Tr("summon_optional_func_desc"), Tr("summon_optional_func_desc_content"),
                            { x = at.x, y = at.y - BELOW_THE_BUTTON })
 end

@@ -166,22 +166,23 @@ void ExposeOverlays() {
   Expose("TipManager.addUIElement", &TipManager::addUIElement);
   Expose("TipManager.HideAllTips", &TipManager::HideAllTips);
   Expose("TipManager.uiMap", &TipManager::uiMap);
-  Expose("TipManager.WaitTips", &TipManager::WaitTips);
-  Expose("TipManager.HideWaitTips", &TipManager::HideWaitTips);
-  Expose("TipManager.ShowErrorTip", [](const std::string& key) { TipManager::ShowErrorTip(key); });
-  Expose("TipManager.ShowCommonTip",
+  Expose("TipManager.Instance.WaitTips", &TipManager::WaitTips);
+  Expose("TipManager.Instance.HideWaitTips", &TipManager::HideWaitTips);
+  Expose("TipManager.Instance.ShowErrorTip",
+         [](const std::string& key) { TipManager::ShowErrorTip(key); });
+  Expose("TipManager.Instance.ShowCommonTip",
          [](const std::string& title, const std::string& info, Vec2 at) {
            TipManager::ShowCommonTip(title, info, at, TipManager::kKeepPivot, /*autoAdjust=*/true);
          });
-  Expose("TipManager.ShowBTBlessTip",
+  Expose("TipManager.Instance.ShowBTBlessTip",
          [](const std::string& title, Vec2 at, std::optional<float> pivot) {
            TipManager::ShowBTBlessTip(title, at, pivot.value_or(TipManager::kKeepPivot));
          });
-  Expose("TipManager.HideBTBlessTip", &TipManager::HideBTBlessTip);
-  Expose("TipManager.ShowQuestMenuTips", &TipManager::ShowQuestMenuTips);
-  Expose("TipManager.HideQuestMenuTips", &TipManager::HideQuestMenuTips);
-  Expose("TipManager.SystemDialog", &TipManager::SystemDialog);
-  Expose("TipManager.HideSystemDialog", &TipManager::HideSystemDialog);
+  Expose("TipManager.Instance.HideBTBlessTip", &TipManager::HideBTBlessTip);
+  Expose("TipManager.Instance.ShowQuestMenuTips", &TipManager::ShowQuestMenuTips);
+  Expose("TipManager.Instance.HideQuestMenuTips", &TipManager::HideQuestMenuTips);
+  Expose("TipManager.Instance.SystemDialog", &TipManager::SystemDialog);
+  Expose("TipManager.Instance.HideSystemDialog", &TipManager::HideSystemDialog);
 }
 
 void ExposePopUpQueue() {
