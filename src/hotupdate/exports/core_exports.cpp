@@ -9,6 +9,7 @@
 #include "hotupdate/expose.h"
 #include "hotupdate/interpreter.h"
 #include "hotupdate/script_layer.h"
+#include "hotupdate/script_lives.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -105,6 +106,29 @@ void ExposeEvents() {
     return ScriptValue();
   });
   ExposeVariadic("NotifyImmediate", [](const std::string& event, List values) {
+    NotificationManager::Instance().NotifyImmediate(event, EventValue(values));
+    return ScriptValue();
+  });
+
+  // The bus under its own names. A function listens once to a name, however often it is added.
+  const std::string bus = "NotificationManager.Instance.";
+  Expose(bus + "Add", [](std::string_view event, const ScriptValue& listener) {
+    const ScriptValue::Function& function = listener.AsFunction();
+    const Owner life = LifeOf(function);
+    NotificationManager::Instance().RemoveAll(event, life);
+    NotificationManager::Instance().Observe(
+        event, {life, [function](const Payload& value) { function({ToScript(value)}); }});
+  });
+  Expose(bus + "Remove", [](std::string_view event, const ScriptValue& listener) {
+    if (const auto life = FindLifeOf(listener.AsFunction())) {
+      NotificationManager::Instance().RemoveAll(event, *life);
+    }
+  });
+  ExposeVariadic(bus + "Notify", [](const std::string& event, List values) {
+    NotificationManager::Instance().Notify(event, EventValue(values));
+    return ScriptValue();
+  });
+  ExposeVariadic(bus + "NotifyImmediate", [](const std::string& event, List values) {
     NotificationManager::Instance().NotifyImmediate(event, EventValue(values));
     return ScriptValue();
   });

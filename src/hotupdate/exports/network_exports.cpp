@@ -2,9 +2,9 @@
 
 #include "hotupdate/exports/exports.h"
 #include "hotupdate/expose.h"
-#include "hotupdate/interpreter.h"
 #include "hotupdate/message_adapter.h"
 #include "hotupdate/script_layer.h"
+#include "hotupdate/script_lives.h"
 #include "net/msg_handler.h"
 #include "net/net.h"
 #include "net/net_events.h"
@@ -33,37 +33,15 @@ Ref<IMessageHandlerAdapter> NewHandler(std::string class_name) {
   return handler.get();
 }
 
-// A life for each function of the layer's that handles messages, so that the registry tells one
-// from another as it tells the client's handlers apart. All of them end with the layer.
-std::map<const void*, std::unique_ptr<Scope>>& HandlerLives() {
-  static std::map<const void*, std::unique_ptr<Scope>> lives;
-  return lives;
-}
-
-Owner HandlerLife(const ScriptValue::Function& function) {
-  const void* identity = Interpreter::IdentityOf(function);
-  if (!identity) return function.GetOwner();
-  std::unique_ptr<Scope>& life = HandlerLives()[identity];
-  if (!life) {
-    life = std::make_unique<Scope>();
-    ScriptLayer::Instance().OnRelease([identity] { HandlerLives().erase(identity); });
-  }
-  return Owner(*life);
-}
-
 void RegisterFunction(int msgid, const ScriptValue& handler) {
   const ScriptValue::Function& function = handler.AsFunction();
-  MsgHandler::RegIL(msgid, {HandlerLife(function),
+  MsgHandler::RegIL(msgid, {LifeOf(function),
                             [function](const Payload& message) { function({ToScript(message)}); }});
 }
 
 void UnregisterFunction(int msgid, const ScriptValue& handler) {
-  const ScriptValue::Function& function = handler.AsFunction();
-  const void* identity = Interpreter::IdentityOf(function);
-  const auto life = HandlerLives().find(identity);
-  if (identity && life == HandlerLives().end()) return;
-  const Owner owner = identity ? Owner(*life->second) : function.GetOwner();
-  MsgHandler::UnRegIL(msgid, {owner, [] {}});
+  if (const auto life = FindLifeOf(handler.AsFunction()))
+    MsgHandler::UnRegIL(msgid, {*life, [] {}});
 }
 
 ScriptValue WaitingPairs() {
