@@ -25,6 +25,7 @@
 #include "core/language_manager.h"
 #include "core/log_collector.h"
 #include "core/log_util.h"
+#include "core/notification_manager.h"
 #include "core/quality_setting.h"
 #include "core/run_timer.h"
 #include "core/sound_manager.h"
@@ -1049,6 +1050,38 @@ TEST_F(LayerContract, FillsRankingAndLogRowsOnTheRowsThemselves) {
       "Window_Raids/TournamentBattleLogItem",
       [&](Ref<Node> row) { CallScript("Log", row, ScriptValue()); },
       [&](Ref<Node> row) { row->Require<TournamentBattleLogItem>()->SetData(nullptr); });
+}
+
+// The event bus under its own names: a function added twice listens once, and leaves when removed.
+TEST_F(LayerContract, JoinsTheEventBusByItsOwnNames) {
+  StartLayer(R"(
+    heard = {}
+    function OnEvent(value) heard[#heard + 1] = value end
+    function Join(name)
+      NotificationManager.Instance.Add(name, OnEvent)
+      NotificationManager.Instance.Add(name, OnEvent)
+    end
+    function Leave(name) NotificationManager.Instance.Remove(name, OnEvent) end
+    function Post(name, value) NotificationManager.Instance.Notify(name, value) end
+    function PostNow(name, a, b) NotificationManager.Instance.NotifyImmediate(name, a, b) end
+    function Heard() local all = heard; heard = {}; return all end)");
+  constexpr char kEvent[] = "ApplicationCMD_LayerContract";
+  std::vector<int> direct;
+  Scope scope;
+  NotificationManager::Instance().Add<int>(
+      kEvent, {scope, [&](const int& value) { direct.push_back(value); }});
+  CallScript("Join", kEvent);
+  CallScript("Post", kEvent, 5);
+  EXPECT_EQ(Show(CallScript("Heard")), "{}") << "queued for the next dispatch";
+  player.Step();
+  EXPECT_EQ(Show(CallScript("Heard")), "{5}");
+  EXPECT_THAT(direct, testing::ElementsAre(5)) << "the client's listener hears the layer's event";
+  scope.End();
+  CallScript("PostNow", kEvent, 6, 7);
+  EXPECT_EQ(Show(CallScript("Heard")), "{{6,7}}");
+  CallScript("Leave", kEvent);
+  NotificationManager::Instance().NotifyImmediate(kEvent, 8);
+  EXPECT_EQ(Show(CallScript("Heard")), "{}");
 }
 
 }  // namespace
