@@ -60,6 +60,7 @@
 #include "troops/model/troop_data.h"
 #include "troops/model/troop_model.h"
 #include "ui/framework/black_transitions_manager.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
@@ -1082,6 +1083,35 @@ TEST_F(LayerContract, JoinsTheEventBusByItsOwnNames) {
   CallScript("Leave", kEvent);
   NotificationManager::Instance().NotifyImmediate(kEvent, 8);
   EXPECT_EQ(Show(CallScript("Heard")), "{}");
+}
+
+// The cleaning of the layers, with the names that stay, and a tip slot that only the layer makes.
+TEST_F(LayerContract, CleansTheLayersAndMakesItsOwnTipSlot) {
+  StartLayer(R"(
+    function Slot(id, path, layer) TipManager.addUIElement(id, path, layer) end
+    function Clean(exclude) LayerManager.Clean(exclude) end)");
+  constexpr int kChamSliderRewardTip = 106;
+  ASSERT_FALSE(TipManager::uiMap().contains(kChamSliderRewardTip));
+  CallScript("Slot", kChamSliderRewardTip, "Tips/BTBlessTips",
+             static_cast<int>(LayerType::TipLayer));
+  ASSERT_TRUE(TipManager::uiMap().contains(kChamSliderRewardTip));
+  const Ref<Node> panel = TipManager::uiMap().at(kChamSliderRewardTip);
+  EXPECT_FALSE(panel->IsActive()) << "made hidden";
+  CallScript("Slot", kChamSliderRewardTip, "Tips/CommonTips",
+             static_cast<int>(LayerType::TipLayer));
+  EXPECT_EQ(TipManager::uiMap().at(kChamSliderRewardTip), panel) << "a slot is made once";
+
+  const auto place = [](const char* name) {
+    const Ref<Node> node = Node::Create(name);
+    LayerManager::AddToLayer(LayerType::EffectLayer, node);
+    return node;
+  };
+  const Ref<Node> kept = place("Kept");
+  const Ref<Node> gone = place("Gone");
+  CallScript("Clean", Fields({{"Kept", ToScript(true)}}));
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(gone);
+  EXPECT_TRUE(panel) << "the tips stay when names are kept";
 }
 
 }  // namespace
