@@ -101,20 +101,39 @@ void ExposeHandlers() {
   ExposeMethod("ToString", &IMessageHandlerAdapter::ToString);
 }
 
+// Binding a hook again replaces what the layer bound to it before; nil leaves it unbound.
 template <class... Args>
-void Hook(Signal<Args...>& signal, const ScriptValue& listener) {
-  signal.Add(FromScript<Callback<void(Args...)>>(listener));
+void SetHook(Signal<Args...>& signal, const ScriptValue& listener) {
+  static std::map<const void*, Scope> bound;
+  Scope& life = bound[&signal];
+  life.End();
+  if (listener.IsNil()) return;
+  const auto hook = FromScript<Callback<void(Args...)>>(listener);
+  signal.Add({Owner(life), [hook](Args... args) { hook(std::forward<Args>(args)...); }});
 }
 
+// CommonEvent.SetShowWaiting(f) and the others, one for each hook, and Bind with all of them.
 template <class Events>
-void BindWaitingHooks(const ScriptValue& hooks) {
-  WaitingEvents& events = Events::Instance();
-  Hook(events.ShowWaiting, hooks["ShowWaiting"]);
-  Hook(events.HideWaiting, hooks["HideWaiting"]);
-  Hook(events.ShowWaitingWithTimeout, hooks["ShowWaitingWithTimeout"]);
-  Hook(events.PrintErrorCode, hooks["PrintErrorCode"]);
-  Hook(events.MustUpdateNewVersion, hooks["MustUpdateNewVersion"]);
-  Hook(events.DebugLogAction, hooks["DebugLogAction"]);
+void ExposeWaitingHooks(const std::string& name) {
+  const auto hook = [&name](const std::string& hook_name, auto member) {
+    Expose(name + ".Set" + hook_name,
+           [member](const ScriptValue& f) { SetHook(Events::Instance().*member, f); });
+  };
+  hook("ShowWaiting", &WaitingEvents::ShowWaiting);
+  hook("HideWaiting", &WaitingEvents::HideWaiting);
+  hook("ShowWaitingWithTimeout", &WaitingEvents::ShowWaitingWithTimeout);
+  hook("PrintErrorCode", &WaitingEvents::PrintErrorCode);
+  hook("MustUpdateNewVersion", &WaitingEvents::MustUpdateNewVersion);
+  hook("DebugLogAction", &WaitingEvents::DebugLogAction);
+  Expose(name + ".Bind", [](const ScriptValue& hooks) {
+    WaitingEvents& events = Events::Instance();
+    SetHook(events.ShowWaiting, hooks["ShowWaiting"]);
+    SetHook(events.HideWaiting, hooks["HideWaiting"]);
+    SetHook(events.ShowWaitingWithTimeout, hooks["ShowWaitingWithTimeout"]);
+    SetHook(events.PrintErrorCode, hooks["PrintErrorCode"]);
+    SetHook(events.MustUpdateNewVersion, hooks["MustUpdateNewVersion"]);
+    SetHook(events.DebugLogAction, hooks["DebugLogAction"]);
+  });
 }
 
 }  // namespace
@@ -132,6 +151,6 @@ void ExposeNetwork() {
   });
 
   ExposeHandlers();
-  Expose("CommonEvent.Bind", &BindWaitingHooks<CommonEvent>);
-  Expose("NewChatCommonEvent.Bind", &BindWaitingHooks<NewChatCommonEvent>);
+  ExposeWaitingHooks<CommonEvent>("CommonEvent");
+  ExposeWaitingHooks<NewChatCommonEvent>("NewChatCommonEvent");
 }
