@@ -48,6 +48,7 @@
 #include "items/ui/award_item.h"
 #include "net/message_handler.h"
 #include "net/msg_handler.h"
+#include "net/net_events.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/sc_common_handler.h"
 #include "protocol/raid_contest.pb.h"
@@ -1112,6 +1113,34 @@ TEST_F(LayerContract, CleansTheLayersAndMakesItsOwnTipSlot) {
   EXPECT_TRUE(kept);
   EXPECT_FALSE(gone);
   EXPECT_TRUE(panel) << "the tips stay when names are kept";
+}
+
+// The waiting hooks, bound one by one: binding a hook again replaces the function bound before.
+TEST_F(LayerContract, BindsEachWaitingHookByItsName) {
+  StartLayer(R"(
+    heard = {}
+    function Bind()
+      CommonEvent.SetShowWaiting(function() heard[#heard + 1] = 'first' end)
+      CommonEvent.SetShowWaiting(function() heard[#heard + 1] = 'second' end)
+      CommonEvent.SetShowWaitingWithTimeout(function(seconds, on_timeout)
+        heard[#heard + 1] = seconds
+        on_timeout()
+      end)
+      NewChatCommonEvent.SetPrintErrorCode(function(id, code) heard[#heard + 1] = id * 1000 + code end)
+    end
+    function Unbind() CommonEvent.SetShowWaiting(nil) end
+    function Heard() local all = heard; heard = {}; return all end)");
+  CallScript("Bind");
+  CommonEvent& events = CommonEvent::Instance();
+  bool timed_out = false;
+  events.ShowWaiting.Emit();
+  events.ShowWaitingWithTimeout.Emit(2.5F, {Owner::Forever(), [&] { timed_out = true; }});
+  NewChatCommonEvent::Instance().PrintErrorCode.Emit(7, 42);
+  EXPECT_EQ(Show(CallScript("Heard")), R"({"second",2.5,7042})");
+  EXPECT_TRUE(timed_out);
+  CallScript("Unbind");
+  events.ShowWaiting.Emit();
+  EXPECT_EQ(Show(CallScript("Heard")), "{}");
 }
 
 }  // namespace
