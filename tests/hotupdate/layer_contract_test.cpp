@@ -57,6 +57,7 @@
 #include "social/model/email_model.h"
 #include "social/ui/rank/rank_rows.h"
 #include "summon/model/summon_model.h"
+#include "summon/ui/summon_cards.h"
 #include "tests/support/played_game.h"
 #include "troops/model/troop_data.h"
 #include "troops/model/troop_model.h"
@@ -1141,6 +1142,31 @@ TEST_F(LayerContract, BindsEachWaitingHookByItsName) {
   CallScript("Unbind");
   events.ShowWaiting.Emit();
   EXPECT_EQ(Show(CallScript("Heard")), "{}");
+}
+
+// A card of the summon result list, which only the layer marks as an extra summon.
+TEST_F(LayerContract, MarksAResultCardAsAnExtraSummon) {
+  StartLayer(R"(
+    function Mark(card, extra)
+      card:Show()
+      card:SetExtraSummonText(extra)
+    end)");
+  const Ref<Node> list = InstantiateUI("Window_Summon/Window_SummonShowList");
+  const Ref<Node> item = list->Find("Item");
+  for (const bool extra : {true, false}) {
+    const Ref<Node> scripted = item->Clone(list);
+    const Ref<Node> direct = item->Clone(list);
+    scripted->SetActive(false);
+    direct->SetActive(false);
+    CallScript("Mark", scripted, extra);
+    direct->Require<SummonHeroItemScript>()->Show();
+    direct->Require<SummonHeroItemScript>()->SetExtraSummonText(extra);
+    EXPECT_EQ(Picture(*scripted), Picture(*direct)) << extra;
+    EXPECT_TRUE(scripted->IsActive());
+    scripted->Destroy();
+    direct->Destroy();
+  }
+  list->Destroy();
 }
 
 }  // namespace
