@@ -77,7 +77,7 @@ function replaces.SCStageLevelBattle(reply) BattleServerModel.SCStageLevelBattle
 
 replaces["BattleServerModel.SCStageLevelBattle"] = function(reply)
   if not reply.result then
-    return TipManager.ShowErrorTip("battle_start_failed")
+    return TipManager.Instance.ShowErrorTip("battle_start_failed")
   end
   local start = {
     kind = KIND.STAGE_LEVEL, token = reply.battleToken, seed = reply.seed,
@@ -95,7 +95,7 @@ end
 
 -- Sweeping a passed level needs no battle: only its loot is shown.
 function replaces.SCSweepStageLevel(reply)
-  if not reply.result then return TipManager.ShowErrorTip("battle_sweep_refused") end
+  if not reply.result then return TipManager.Instance.ShowErrorTip("battle_sweep_refused") end
   RewardBox.ShowStageLevel(reply.dropInfo or {})
 end
 
@@ -181,7 +181,7 @@ end
 
 replaces["SCBattleHandler.SCBattleResultSucceed"] = function(reply)
   BattleManager.SetIsInBattle(false)
-  if not reply.result then return TipManager.ShowErrorTip("battle_result_refused") end
+  if not reply.result then return TipManager.Instance.ShowErrorTip("battle_result_refused") end
   local started = running
   running = nil
   local route = battle.routes[reply.battleType or KIND.STAGE_LEVEL] or ShowResultWindow

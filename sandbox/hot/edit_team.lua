@@ -210,10 +210,10 @@ end
 function EditTeam:PlaceHero(hero)
   local team, position = self:Team(), Teams().OperatePosition()
   if team:IsContainHero(hero:ID()) then
-    return TipManager.ShowErrorTip("edit_team_hero_in_team")
+    return TipManager.Instance.ShowErrorTip("edit_team_hero_in_team")
   end
   if Teams().GetTeamCostIsExceed(self.team, hero:TeamCost()) then
-    return TipManager.ShowErrorTip("edit_team_cost_exceed")
+    return TipManager.Instance.ShowErrorTip("edit_team_cost_exceed")
   end
   Teams().SetTeamHeroInfo(self.team, position, hero:ID(), ANY_STAR)
   self:MoveToNextEmpty()
@@ -285,7 +285,7 @@ function EditTeam:Rename(name)
 end
 
 function EditTeam:Save()
-  if self:Team():TeamHeroIsEmpty() then return TipManager.ShowErrorTip("edit_team_no_hero") end
+  if self:Team():TeamHeroIsEmpty() then return TipManager.Instance.ShowErrorTip("edit_team_no_hero") end
   -- Copies that change nothing are not sent, and no answer would close the window.
   if not Teams().IsEditTeam() then return self:Leave() end
   Teams().CSSaveTeam(false, 0)
@@ -297,7 +297,7 @@ end
 
 function EditTeam:StartBattle()
   local team = self:Team()
-  if team:TeamHeroIsEmpty() then return TipManager.ShowErrorTip("edit_team_no_hero") end
+  if team:TeamHeroIsEmpty() then return TipManager.Instance.ShowErrorTip("edit_team_no_hero") end
   if self.titan then return self:AttackTitan() end
   -- Without the energy the server would refuse the battle: the way to more opens instead.
   if PlayerModel.GetTokForString("PveEnergy") < EnergyCost(self.level) then
@@ -312,7 +312,7 @@ end
 
 -- The titan takes one attack for its energy; the team is kept as the next attack's.
 function EditTeam:AttackTitan()
-  if PlayerModel.GetTokForString("BossEnergy") < 1 then return TipManager.ShowErrorTip("titan_no_energy") end
+  if PlayerModel.GetTokForString("BossEnergy") < 1 then return TipManager.Instance.ShowErrorTip("titan_no_energy") end
   self.starting = true
   Teams().SetLastTitanAttackTeamId(self.team)
   Teams().CSSaveTeam(false, 0)
@@ -323,7 +323,7 @@ end
 -- The titan battle did not start: the editor stays, and may send again.
 function EditTeam.TitanFightRefused()
   if titan_editor then titan_editor.starting = false end
-  TipManager.ShowErrorTip("battle_start_failed")
+  TipManager.Instance.ShowErrorTip("battle_start_failed")
 end
 
 -- Back to the window that opened this one, if it was opened to return to one; the mine war then
@@ -391,14 +391,14 @@ end
 -- Heroes that attacked once in this war stay out of the attack team.
 function WarTeam:PlaceHero(hero)
   if self.team == 202 and EditTeamNewModel.IsAllianceWarAtkTeamUsed(hero:ID()) then
-    return TipManager.ShowErrorTip("alliance_war_hero_already_use_txt")
+    return TipManager.Instance.ShowErrorTip("alliance_war_hero_already_use_txt")
   end
   EditTeam.PlaceHero(self, hero)
 end
 
 function WarTeam:StartBattle()
   local team = self:Team()
-  if team:TeamHeroIsEmpty() then return TipManager.ShowErrorTip("edit_team_no_hero") end
+  if team:TeamHeroIsEmpty() then return TipManager.Instance.ShowErrorTip("edit_team_no_hero") end
   if self.fought then return end
   self.fought = true
   self.sent = team
@@ -417,7 +417,7 @@ end
 function EditTeam.WarFightRefused()
   if not war_editor then return end
   war_editor.fought = false
-  TipManager.ShowErrorTip("alliance_war_attack_error_001")
+  TipManager.Instance.ShowErrorTip("alliance_war_attack_error_001")
 end
 
 return EditTeam

@@ -9,6 +9,6 @@ local ABOVE_THE_BUTTON = 0.3
 
 replaces["CustomizedGiftPackageItem.OnHelpClick"] = function(button)
   local at = button:WorldPosition()
-  TipManager.ShowCommonTip(Tr("giftchain_window_title"), Tr("giftchain_help_text"),
+  TipManager.Instance.ShowCommonTip(Tr("giftchain_window_title"), Tr("giftchain_help_text"),
                            { x = at.x, y = at.y + ABOVE_THE_BUTTON })
 end

@@ -15,10 +15,12 @@ local raids = require("raids")
 local alliance_calendar = require("alliance_calendar")
 require("tutorial")
 require("gift_chain")
+require("summon_tips")
 
 function hot.hotApp.GetTypeNeedFixed()
   return { "Hot_Project.BattleFixes", "Hot_Project.NetworkFixes", "Hot_Project.MineFixes",
-           "Hot_Project.RaidFixes", "Hot_Project.TutorialFixes", "Hot_Project.GiftChainFixes" }
+           "Hot_Project.RaidFixes", "Hot_Project.TutorialFixes", "Hot_Project.GiftChainFixes",
+           "Hot_Project.SummonFixes" }
 end
 
 function hot.hotApp.Init()

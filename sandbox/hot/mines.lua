@@ -165,11 +165,11 @@ function Ready:Fight()
   if self.team <= 0 then
     -- Every team digs: nothing here can free one, so the tap closes the window it opened.
     WindowManager.HideWindow(READY_WINDOW)
-    return TipManager.ShowErrorTip("mine_ready_recall_first")
+    return TipManager.Instance.ShowErrorTip("mine_ready_recall_first")
   end
   if MineBattleModel.GetEnergyByTeamId(self.team) < 1 then return OutOfEnergy(self.team) end
   if EditTeamNewModel.GetTeamData(self.team):TeamHeroIsEmpty() then
-    return TipManager.ShowErrorTip("mine_ready_no_hero")
+    return TipManager.Instance.ShowErrorTip("mine_ready_no_hero")
   end
   MineBattleModel.SetCurrentJoinBattleTeamId(self.team)
   pending = { pvpBattleType = self.type, battleParam = self.logId, teamId = self.team }

@@ -32,12 +32,12 @@ local function WaitingHooks(has_indicator)
 
   function hooks.ShowWaiting()
     shown = has_indicator
-    if shown then TipManager.WaitTips() end
+    if shown then TipManager.Instance.WaitTips() end
   end
 
   function hooks.HideWaiting()
     if timer then timer:Stop() end
-    if shown then TipManager.HideWaitTips() end
+    if shown then TipManager.Instance.HideWaitTips() end
     timer, shown = nil, false
   end
 
@@ -56,7 +56,7 @@ local function WaitingHooks(has_indicator)
   end
 
   function hooks.MustUpdateNewVersion()
-    TipManager.ShowErrorTip("main_menu_must_update")
+    TipManager.Instance.ShowErrorTip("main_menu_must_update")
   end
 
   return hooks

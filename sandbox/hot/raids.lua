@@ -20,7 +20,7 @@ local match = nil
 local contest_logs = {}
 
 function replaces.SCPvpMatch(reply)
-  if not reply.result then TipManager.ShowErrorTip("raids_match_failed") end
+  if not reply.result then TipManager.Instance.ShowErrorTip("raids_match_failed") end
 end
 
 function replaces.SCPvpMatchResult(reply)
@@ -32,7 +32,7 @@ function replaces.SCPvpMatchResult(reply)
 end
 
 function replaces.SCOpenPvpBattleBox(reply)
-  if not reply.result then return TipManager.ShowErrorTip("raids_box_refused") end
+  if not reply.result then return TipManager.Instance.ShowErrorTip("raids_box_refused") end
   RewardBox.Show(reply.dropInfo or {})
 end
 
@@ -86,7 +86,7 @@ end
 
 -- The start of a raid: the battle runs it, and its result comes back by the route below.
 function replaces.SCPvpBattle(reply)
-  if not reply.result then return TipManager.ShowErrorTip("raids_battle_refused") end
+  if not reply.result then return TipManager.Instance.ShowErrorTip("raids_battle_refused") end
   local fought = raids.fighting and raids.fighting.match or {}
   local opponent = fought.opponentInfo or {}
   raids.fighting = nil
@@ -163,7 +163,7 @@ function Ready:Show()
   local opponent = match and match.result and match.pvpBattleType == self.kind and match.opponentInfo
   if not opponent then
     view:Child("Text_Name"):SetText(Tr("raid_no_opponents_desc_001"))
-    if match and not match.result then TipManager.ShowErrorTip("raid_no_opponents_title_001") end
+    if match and not match.result then TipManager.Instance.ShowErrorTip("raid_no_opponents_title_001") end
     return
   end
   self.shown = match
@@ -188,7 +188,8 @@ function raids.ShowOpponent(view, opponent)
   Clear(troops)
   for _, hero in ipairs(opponent.heros or {}) do
     if (hero.troopSn or 0) > 0 then
-      local troop = TroopData.InitDataByListID(hero.troopSn, hero.troopLevel or 1)
+      local troop = TroopData.New()
+      troop:InitDataByListID(hero.troopSn, hero.troopLevel or 1)
       RaidsTroopsItemScript.GetTroopsItem(troops, "Window_Raids/RaidsTroopsItem"):InitUI(troop, nil, nil, hero.position or 0)
     end
   end
@@ -235,18 +236,18 @@ function replaces.SCRaidContestUpdate(update)
 end
 
 function replaces.SCRaidContestSignUpResult(reply)
-  if (reply.ret or 0) <= 0 then TipManager.ShowErrorTip("raids_tournament_sign_up_refused") end
+  if (reply.ret or 0) <= 0 then TipManager.Instance.ShowErrorTip("raids_tournament_sign_up_refused") end
 end
 
 function replaces.SCRaidContestMatchResult(reply)
   if (reply.ret or 0) <= 0 or not reply.opponentInfo then
-    return TipManager.ShowErrorTip("raid_no_opponents_title_001")
+    return TipManager.Instance.ShowErrorTip("raid_no_opponents_title_001")
   end
   WindowManager.ShowWindow(CONTEST_READY_WINDOW, { opponent = reply.opponentInfo })
 end
 
 function replaces.SCRaidContestBattle(reply)
-  if not reply.result then return TipManager.ShowErrorTip("raids_tournament_attack_refused") end
+  if not reply.result then return TipManager.Instance.ShowErrorTip("raids_tournament_attack_refused") end
   local opponent = raids.contest_fight or {}
   raids.contest_fight = nil
   raids.score_before = Contest().score or 0
@@ -288,7 +289,7 @@ function Hub:OnInit()
   view:OnClick("GameButton_Attack", function() self:Attack() end)
   view:Child("List"):InitList("Item", function(row, index)
     local log = contest_logs[index + 1]
-    TournamentBattleLogItem.SetData(row, log)
+    row:SetData(log)
     -- The record names no alliance; the line tells which side the player was on.
     if log then
       row:Child("alliance"):SetText(Tr(log.isAttacker and "raids_tournament_log_attack" or "raids_tournament_log_defence"))
@@ -306,7 +307,7 @@ function Hub:OnClose() raids.hub = nil end
 function Hub:Attack()
   if (Contest().energy or 0) <= 0 then return WindowManager.ShowWindow(ENERGY_WINDOW) end
   if not TeamHasHeroes(TOURNAMENT_TEAM) then
-    TipManager.ShowErrorTip("raids_tournament_no_defence")
+    TipManager.Instance.ShowErrorTip("raids_tournament_no_defence")
     return EditTeam.ShowFrom(HUB_WINDOW, self.view:Data(), TOURNAMENT_TEAM)
   end
   Net.Request("CSRaidContestMatch", {}, true)

@@ -42,10 +42,10 @@ function Rankings:OnInit()
     end)
   end
   view:Child("List"):InitList("Item", function(row, index)
-    MedalRankItem.SetItemData(row, lists[self.shown][index + 1], index, NORMAL_VIEW)
+    row:SetItemData(lists[self.shown][index + 1], index, NORMAL_VIEW)
   end)
   view:Child("AllianceList"):InitList("Item", function(row, index)
-    AllianceRankItem.SetItemData(row, lists.alliance[index + 1], index)
+    row:SetItemData(lists.alliance[index + 1], index)
   end)
 end
 
@@ -72,9 +72,9 @@ function Rankings:Refresh()
   self.view:Child(alliances and "Own" or "OwnAlliance"):SetActive(false)
   self.view:Child(own_row):SetActive(mine ~= nil)
   if mine and alliances then
-    AllianceRankItem.SetItemData(self.view:Child(own_row), mine, 0)
+    self.view:Child(own_row):SetItemData(mine, 0)
   elseif mine then
-    MedalRankItem.SetItemData(self.view:Child(own_row), mine, 0, NORMAL_VIEW)
+    self.view:Child(own_row):SetItemData(mine, 0, NORMAL_VIEW)
   end
 end
 

@@ -147,10 +147,8 @@ void RegisterAlliance() {
     WindowManager::HideWindow(WindowType::Window_AllianceRecommend);
   });
   // The ranking of the script layer fills its alliance rows through this.
-  Expose("AllianceRankItem.SetItemData",
-         [](Ref<Node> row, const msg::DLeagueRankingInfo& info, int index) {
-           row->Require<AllianceRankItem>()->SetItemData(info, index);
-         });
+  ExposeMethod("SetItemData", [](AllianceRankItem& row, const msg::DLeagueRankingInfo& info,
+                                 int index) { row.SetItemData(info, index); });
   // A titan fight's result, which the layer's battle brings back, on the player's alliance.
   Expose("AllianceData.SetAllianceTitanBattleResult", [](const msg::SCBattleResult& result) {
     AllianceModel::Instance().MyAllianceData().SetAllianceTitanBattleResult(result);

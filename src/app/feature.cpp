@@ -2,6 +2,7 @@
 
 #include "app/app_manager.h"
 #include "app/game_loop.h"
+#include "app/start_up.h"
 #include "app/start_window.h"
 #include "hotupdate/expose.h"
 
@@ -42,6 +43,9 @@ void ExposeGameLoop() {
   Expose("GameLoop.OnFocus",
          [](Callback<void(bool)> listener) { GameLoop::Instance().OnFocus.Add(listener); });
   Expose("GameLoop.OnExit", [](Action listener) { GameLoop::Instance().OnExit.Add(listener); });
+  Expose("Main.SwithLogEnabled", [] {
+    if (const auto main = dynamic_cast<Main*>(AppEngine::Instance().Get())) main->SwithLogEnabled();
+  });
 }
 
 }  // namespace

@@ -148,8 +148,9 @@ void ExposeContests() {
               &RaidsModel::IsTournamentReadyCheckPlayerInfo);
   ExposeField("RaidsBalanceModel.mSCRaceBalanceInit", &RaidsBalanceModel::mSCRaceBalanceInit);
   // The tournament's windows and rows that the client supplies.
-  Expose("TournamentBattleLogItem.SetData", [](Node& row, const msg::DRaidContestBattleLog& log) {
-    row.Require<TournamentBattleLogItem>()->SetData(&log);
+  ExposeMethod("SetData", [](TournamentBattleLogItem& row,
+                             const std::optional<msg::DRaidContestBattleLog>& log) {
+    row.SetData(log ? &*log : nullptr);
   });
   ExposeMethod("SetItemData", [](TournamentBoxRewardItemScript& row, int tier, int index) {
     const auto found = ConfTournamentRank::Get(tier);

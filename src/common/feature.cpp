@@ -23,4 +23,28 @@ void RegisterCommon() {
   Expose("GotoUtil.GotoNormalWindow", &GotoUtil::GotoNormalWindow);
   Expose("GotoUtil.GotoAlliance", &GotoUtil::GotoAlliance);
   Expose("OpenGemShop", &OpenGemShop);
+
+  // A building's id from a type, or from a parameter list whose first entry is the type; the list
+  // forms give the id that the direct call puts in its out parameter, 0 for none.
+  Expose("GotoUtil.GetBuildingId", [](const ScriptValue& type, std::optional<int> limitLevel) {
+    if (!type.If<std::shared_ptr<const ScriptValue::Table>>()) {
+      const int building_type = FromScript<int>(type);
+      return limitLevel ? GotoUtil::GetBuildingId(building_type, *limitLevel)
+                        : GotoUtil::GetBuildingId(building_type);
+    }
+    const auto params = FromScript<std::vector<int>>(type);
+    int buildingId = 0;
+    if (limitLevel) {
+      GotoUtil::GetBuildingId(params, buildingId, *limitLevel);
+    } else {
+      GotoUtil::GetBuildingId(params, buildingId);
+    }
+    return buildingId;
+  });
+  Expose("GotoUtil.GetBuildingIdOrGridId", [](const std::vector<int>& params) {
+    int buildingId = 0;
+    int gridId = 0;
+    GotoUtil::GetBuildingIdOrGridId(params, buildingId, gridId);
+    return std::map<std::string, int>{{"buildingId", buildingId}, {"gridId", gridId}};
+  });
 }

@@ -45,6 +45,7 @@ void RegisterHotUpdate() {
 
   ExposeCore();
   ExposeApplication();
+  ExposeAssets();
   ExposeNetwork();
   ExposeNodes();
   ExposeViews();

@@ -58,6 +58,9 @@ void ExposeToScripts() {
   Expose("PlayerModel.GetTokMax", &PlayerModel::GetTokMax);
   Expose("PlayerInfoModel.CurrentTimestamp", &PlayerInfoModel::CurrentTimestamp);
   Expose("PlayerAvatarModel.AvatarInfo", &PlayerAvatarModel::AvatarInfo);
+  Expose("PlayerAvatarModel.HeadSprite", &PlayerAvatarModel::HeadSprite);
+  Expose("PlayerAvatarModel.HeadBgSprite", &PlayerAvatarModel::HeadBgSprite);
+  Expose("PlayerAvatarModel.HeadPinSprite", &PlayerAvatarModel::HeadPinSprite);
 }
 
 void ForgetSession() {

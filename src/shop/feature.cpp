@@ -3,6 +3,7 @@
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_field.h"
 #include "shop/gifts/gift_windows.h"
 #include "shop/model/custom_gift_model.h"
 #include "shop/model/gift_chain_model.h"
@@ -104,11 +105,15 @@ void RegisterShop() {
   });
   Expose("SevenDayGiftModel.CanSign", &SevenDayGiftModel::CanSign);
   Expose("GiftModel.GetGift", [](int sn) { return GiftModel::Instance().GetGift(sn); });
-  Expose("GiftModel.GetGiftInfoList",
-         [](int kind) { return GiftModel::Instance().GetGiftInfoList(kind); });
+  // The kind given as a number or as a gift type, with or without the subtype.
+  Expose("GiftModel.GetGiftInfoList", [](int kind, std::optional<int> subtype) {
+    return GiftModel::Instance().GetGiftInfoList(kind, subtype);
+  });
   Expose("GiftModel.alreadyFirstPay", [] { return GiftModel::Instance().alreadyFirstPay; });
-  Expose("GiftModel.SetMainUILeftGiftCount",
-         [](int count) { GiftModel::Instance().MainUILeftGiftCount = count; });
+  ExposeField("GiftModel.MainUILeftGiftCount", &GiftModel::MainUILeftGiftCount);
+  Expose("GiftModel.giftDict", &GiftModel::giftDict);
+  Expose("GiftModel.giftShowList", &GiftModel::giftShowList);
+  Expose("GiftModel.giftShowInfosPlusDic", &GiftModel::giftShowInfosPlusDic);
   Expose("GiftModel.GetGiftByTypeValue", &GiftModel::GetGiftByTypeValue);
   Expose("GiftModel.GetGiftDrop", &GiftModel::GetGiftDrop);
   Expose("GiftModel.GetLeftGift", &GiftModel::GetLeftGift);

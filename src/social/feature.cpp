@@ -68,12 +68,12 @@ void RegisterSocial() {
   RegisterMail();
   RegisterComponent<MedalRankItem>("MedalRankItem");
   RegisterComponent<TournamentRankItemScript>("TournamentRankItemScript");
-  Expose("MedalRankItem.SetItemData",
-         [](Ref<Node> row, const msg::DHumanRankingInfo& rank, int index, int type) {
-           row->Require<MedalRankItem>()->SetItemData(rank, index, static_cast<RankItemType>(type));
-         });
-  Expose("TournamentRankItemScript.Inite", [](Ref<Node> row, const msg::DHumanRankingInfo& rank) {
-    row->Require<TournamentRankItemScript>()->Inite(rank);
+  ExposeMethod("SetItemData",
+               [](MedalRankItem& row, const msg::DHumanRankingInfo& rank, int index, int type) {
+                 row.SetItemData(rank, index, static_cast<RankItemType>(type));
+               });
+  ExposeMethod("Inite", [](TournamentRankItemScript& row, const msg::DHumanRankingInfo& rank) {
+    row.Inite(rank);
   });
   Expose("RankNetManager.RequestGlobalRankData", &RankNetManager::RequestGlobalRankData);
   Expose("RankNetManager.RequestLocalRankData", &RankNetManager::RequestLocalRankData);

@@ -52,8 +52,10 @@ void ExposeToScripts() {
   Expose("TroopModel.HasTroopData", &TroopModel::HasTroopData);
   Expose("TroopModel.GetSameRelationTroops", &TroopModel::GetSameRelationTroops);
   Expose("TroopData.Preview", &TroopData::Preview);
-  Expose("TroopData.InitDataByListID",
-         [](int sn, int level) { return TroopData::Preview(sn, level); });
+  // As the client makes a troop for display: TroopData.New(), then troop:InitDataByListID(sn,
+  // level).
+  Expose("TroopData.New", [] { return std::make_shared<TroopData>(); });
+  ExposeMethod("InitDataByListID", &TroopData::InitDataByListID);
   ExposeMethod("TeamSort", &TroopData::TeamSort);
   ExposeMethod("ID", &TroopData::ID);
   ExposeMethod("Star", &TroopData::Star);

@@ -1,16 +1,31 @@
 // What the downloaded layer calls on the application core, the stores and the summon model, called
 // from Lua as the layer calls it and held against the direct call.
 
+#include "alliance/ui/alliance_cells.h"
 #include "assets/asset_resource_manager.h"
+#include "assets/download/data_folder.h"
+#include "assets/pools/pool_instantiater.h"
+#include "assets/pools/pool_manager.h"
+#include "assets/update/game_update_manager.h"
+#include "assets/update/game_version.h"
+#include "assets/update/remote_resources_manager.h"
+#include "battle/ui/tournament_windows.h"
+#include "common/goto_util.h"
+#include "config/global_constants.h"
+#include "config/tables/conf_constants.h"
 #include "config/tables/conf_hero.h"
+#include "config/tables/conf_human.h"
 #include "config/tables/conf_relation.h"
+#include "config/tables/conf_sell.h"
 #include "config/tables/conf_summon_groups.h"
+#include "config/tables/conf_troops.h"
 #include "core/application_model.h"
 #include "core/client_data.h"
 #include "core/event_helper.h"
 #include "core/language_manager.h"
 #include "core/log_collector.h"
 #include "core/log_util.h"
+#include "core/notification_manager.h"
 #include "core/quality_setting.h"
 #include "core/run_timer.h"
 #include "core/sound_manager.h"
@@ -20,19 +35,35 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/template/template.h"
+#include "engine/text/label.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/hero_pool_manager.h"
 #include "heroes/params.h"
 #include "heroes/ui/skills/hero_info_skill_handle.h"
+#include "home/model/home_model.h"
 #include "hotupdate/script.h"
 #include "hotupdate/script_bundle.h"
 #include "hotupdate/script_layer.h"
 #include "items/model/item_model.h"
+#include "items/ui/award_item.h"
+#include "net/message_handler.h"
+#include "net/msg_handler.h"
+#include "net/net_events.h"
+#include "player/model/player_avatar_model.h"
 #include "player/model/sc_common_handler.h"
+#include "protocol/raid_contest.pb.h"
 #include "protocol/system.pb.h"
+#include "shop/model/gift_model.h"
+#include "social/model/email_model.h"
+#include "social/ui/rank/rank_rows.h"
 #include "summon/model/summon_model.h"
+#include "summon/ui/summon_cards.h"
 #include "tests/support/played_game.h"
+#include "troops/model/troop_data.h"
 #include "troops/model/troop_model.h"
+#include "ui/framework/black_transitions_manager.h"
+#include "ui/framework/layer_manager.h"
+#include "ui/framework/tip_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/lists/page_view.h"
@@ -649,6 +680,493 @@ TEST_F(LayerContract, SuppliesTheBodyOfTheGmCommand) {
   command.setParams(std::array{std::string("gold")});
   SCCommonHandler::OnCSGmCmd(command);
   EXPECT_EQ(Show(CallScript("Given")), R"({7,"gold"})");
+}
+
+// The layer's own functions handle a message: each once, in the order of their latest
+// registration, in place of the client's handler.
+TEST_F(LayerContract, HandlesMessagesWithItsOwnFunctions) {
+  StartLayer(R"(
+    heard = {}
+    function A(message) heard[#heard + 1] = 'a' .. message end
+    function B(message) heard[#heard + 1] = 'b' .. message end
+    function Take(id)
+      MsgHandler.RegIL(id, A)
+      MsgHandler.RegIL(id, B)
+      MsgHandler.RegIL(id, A)
+    end
+    function Leave(id) MsgHandler.UnRegIL(id, A) end
+    function Heard() local all = heard; heard = {}; return all end
+    function SetPairs(pairs) MessageManger.SetMessageWaitingPairs(pairs) end
+    function Pairs() return MessageManger.MessageWaitingPairs() end)");
+  const int id = MsgHandler::RegisteredIds().front();
+  CallScript("Take", id);
+  EXPECT_THAT(MsgHandler::RegisteredIds(), testing::Not(testing::Contains(id)))
+      << "the native one goes";
+  EXPECT_TRUE(MsgHandler::RouteOf(id).to_script);
+  MsgHandler::CallIL(id, Payload(7));
+  EXPECT_EQ(Show(CallScript("Heard")), R"({"b7","a7"})");
+  CallScript("Leave", id);
+  MsgHandler::CallIL(id, Payload(8));
+  EXPECT_EQ(Show(CallScript("Heard")), R"({"b8"})");
+
+  const std::map<int, int> before = MessageManger::MessageWaitingPairs();
+  ScriptValue::Table pairs;
+  pairs.fields.emplace_back(ToScript(2101), ToScript(2102));
+  CallScript("SetPairs", ScriptValue::OfTable(std::move(pairs)));
+  EXPECT_EQ(MessageManger::MessageWaitingPairs(), (std::map<int, int>{{2101, 2102}}));
+  EXPECT_EQ(Show(CallScript("Pairs")), "{2101=2102}");
+
+  // What the layer brought leaves with it.
+  ScriptLayer::Instance().Release();
+  MsgHandler::CallIL(id, Payload(9));
+  EXPECT_EQ(MessageManger::MessageWaitingPairs().count(2101), 0U);
+  EXPECT_EQ(before.count(2101), 0U);
+}
+
+// Each table under its own class name, as the direct lookups give it.
+TEST_F(LayerContract, ReadsTheTablesByTheirClassNames) {
+  const ConfSell& offer = ConfSell::array().front();
+  Ptr<const ConfSell> by_type;
+  ASSERT_TRUE(ConfSell::GetConfig("type", TableCell(offer.type), by_type));
+  const ConfConstants& constant = ConfConstants::array().front();
+  const std::pair<std::string, ScriptValue> cases[] = {
+      {"ConfHuman.Get(1)", ToScript(ConfHuman::Get(1))},
+      {"ConfHuman.Get(-1)", ScriptValue()},
+      {fmt::format("ConfSell.GetConfig({})", offer.sn), ToScript(ConfSell::Get(offer.sn))},
+      {"ConfSell.GetConfig(-1)", ScriptValue()},
+      {fmt::format("ConfSell.GetConfig('type', {})", offer.type), ToScript(by_type)},
+      {"ConfSell.GetConfig('type', -77)", ScriptValue()},
+      {fmt::format("ConfConstants.Get('{}')", constant.sn), ToScript(&constant)},
+      {"#ConfHuman.array()", ToScript(ConfHuman::array().size())},
+      {"ConfSell.array()[2].sn", ToScript(ConfSell::array().at(1).sn)},
+  };
+  std::string source;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    source += fmt::format("\nfunction Case{}() return {} end", i, cases[i].first);
+  }
+  source += "\nfunction NoColumn() return ConfSell.GetConfig('no_such_column', 1) end";
+  StartLayer(source);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(Show(CallScript(fmt::format("Case{}", i))), Show(cases[i].second)) << cases[i].first;
+  }
+  ExpectError("no column no_such_column");
+  EXPECT_TRUE(CallScript("NoColumn").IsNil());
+}
+
+// The window groups' open lists, the screen hooks, the tip slots and the building lookups that
+// the layer is offered, each as the direct call does it.
+TEST_F(LayerContract, ReachesTheFrameworksOfferedOperations) {
+  StartLayer(R"(
+    shown, hidden = {}, {}
+    function Open(id, open) WindowManager.SetWindowOpen(id, open) end
+    function OpenList(ids, clear) WindowManager.SetWindowOpenList(ids, clear) end
+    function Hook()
+      ScreenManager.SetBeforeShowScreenAction(function(id) shown[#shown + 1] = id end)
+      ScreenManager.SetBeforeHideScreenAction(function(id) hidden[#hidden + 1] = id end)
+      return ScreenManager.BeforeShowScreenAction() ~= nil
+    end
+    function Unhook() ScreenManager.SetBeforeShowScreenAction(nil) end
+    function Hooked() return {shown, hidden} end
+    function Slots()
+      local ids = {}
+      for id in pairs(TipManager.uiMap()) do ids[#ids + 1] = id end
+      table.sort(ids)
+      return ids
+    end
+    function HideTips() TipManager.HideAllTips() end
+    function Building(...) return GotoUtil.GetBuildingId(...) end
+    function BuildingOrGrid(params)
+      local found = GotoUtil.GetBuildingIdOrGridId(params)
+      return {found.buildingId, found.gridId}
+    end)");
+
+  constexpr int kGroup = 99001;
+  WindowManager::RegistWindow({.Id = kGroup, .FullList = {99002, 99003, 99004}});
+  const auto open_list = [] { return WindowManager::GetWindowData(kGroup)->OpenList; };
+  CallScript("Open", 99004, true);
+  CallScript("Open", 99002, true);
+  EXPECT_THAT(open_list(), testing::ElementsAre(99002, 99004));
+  CallScript("Open", 99004, false);
+  EXPECT_THAT(open_list(), testing::ElementsAre(99002));
+  CallScript("OpenList", ToScript(std::vector{99003, 99004}), true);
+  const std::vector scripted = open_list();
+  WindowManager::SetWindowOpenList(std::vector{99003, 99004}, true);
+  EXPECT_EQ(scripted, open_list());
+  EXPECT_THAT(scripted, testing::ElementsAre(99003, 99004));
+
+  EXPECT_TRUE(CallScript("Hook").IsTrue());
+  const int screen = ScreenManager::CurrentScreen();
+  ScreenManager::BeforeShowScreenAction()(screen);
+  ScreenManager::BeforeHideScreenAction()(screen);
+  EXPECT_EQ(Show(CallScript("Hooked")), fmt::format("{{{{{0}}},{{{0}}}}}", screen));
+  CallScript("Unhook");
+  EXPECT_FALSE(ScreenManager::BeforeShowScreenAction());
+
+  TipManager::ShowErrorTip("raid_land_report_desc_010");
+  std::vector<int> slots;
+  for (const auto& [slot, panel] : TipManager::uiMap()) slots.push_back(slot);
+  EXPECT_EQ(Show(CallScript("Slots")), Show(ToScript(slots)));
+  ASSERT_TRUE(TipManager::IsShown(TipsType::ErrorTips));
+  CallScript("HideTips");
+  EXPECT_FALSE(TipManager::IsShown(TipsType::ErrorTips));
+
+  const HomeBuildingData& building = *HomeModel::Instance().GetBuildings().front();
+  const int type = static_cast<int>(building.buildingType);
+  int by_list = -1;
+  const bool found = GotoUtil::GetBuildingId(std::vector{type}, by_list, building.level + 1);
+  int building_id = -1;
+  int grid_id = -1;
+  GotoUtil::GetBuildingIdOrGridId(std::vector{type, 1}, building_id, grid_id);
+  const std::pair<ScriptValue, ScriptValue> buildings[] = {
+      {CallScript("Building", type), ToScript(GotoUtil::GetBuildingId(type))},
+      {CallScript("Building", type, building.level + 1),
+       ToScript(GotoUtil::GetBuildingId(type, building.level + 1))},
+      {CallScript("Building", ToScript(std::vector{type}), building.level + 1), ToScript(by_list)},
+      {CallScript("Building", ToScript(std::vector{-5})), ToScript(0)},
+      {CallScript("BuildingOrGrid", ToScript(std::vector{type, 1})),
+       ToScript(std::vector{building_id, grid_id})},
+  };
+  EXPECT_TRUE(found);
+  for (const auto& [scripted_id, direct_id] : buildings) {
+    EXPECT_EQ(Show(scripted_id), Show(direct_id));
+  }
+}
+
+// The offers' own lists, the avatar's pictures, the mail and head-picture flags and the pools.
+TEST_F(LayerContract, ReadsAndSetsTheOffersAvatarMailAndPools) {
+  GiftModel& gifts = GiftModel::Instance();
+  ASSERT_FALSE(gifts.giftDict.empty());
+  gifts.MainUILeftGiftCount = 3;
+  const int kind = ConfSell::Get(gifts.giftDict.front().getSn())->type;
+  const PlayerAvatarModel& avatar = PlayerAvatarModel::Instance();
+  const std::pair<std::string, ScriptValue> cases[] = {
+      {"#GiftModel.giftDict()", ToScript(gifts.giftDict.size())},
+      {"GiftModel.giftDict()[1].sn", ToScript(gifts.giftDict.front().getSn())},
+      {"GiftModel.giftShowList()", ToScript(gifts.giftShowList)},
+      {"GiftModel.giftShowInfosPlusDic()", ToScript(gifts.giftShowInfosPlusDic)},
+      {"GiftModel.MainUILeftGiftCount()", ToScript(3)},
+      {fmt::format("#GiftModel.GetGiftInfoList({})", kind),
+       ToScript(gifts.GetGiftInfoList(kind).size())},
+      {fmt::format("#GiftModel.GetGiftInfoList({}, -1)", kind),
+       ToScript(gifts.GetGiftInfoList(kind, -1).size())},
+      {"PlayerAvatarModel.HeadSprite() ~= nil", ToScript(avatar.HeadSprite() != nullptr)},
+      {"PlayerAvatarModel.HeadBgSprite() ~= nil", ToScript(avatar.HeadBgSprite() != nullptr)},
+      {"PlayerAvatarModel.HeadPinSprite() ~= nil", ToScript(avatar.HeadPinSprite() != nullptr)},
+      {"EmailModel.IsGet()", ToScript(EmailModel::Instance().IsGet())},
+      {"GlobalConstants.HeroPhotoAddExist()", ToScript(false)},
+      {"PoolManager.SingleTon() == PoolManager.instance()", ToScript(true)},
+      {"PoolManager.SingleTon():IsHasPool('never_pooled')", ToScript(false)},
+  };
+  std::string source;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    source += fmt::format("\nfunction Case{}() return {} end", i, cases[i].first);
+  }
+  source += R"(
+    function Write()
+      EmailModel.SetIsGet(true)
+      GlobalConstants.SetHeroPhotoAddExist(true)
+      GiftModel.SetMainUILeftGiftCount(5)
+    end
+    function Spawn(name) return PoolInstantiater.GetPoolObject(name, {x = 1, y = 2}, true, false) end
+    function GiveBack(object, delay) PoolInstantiater.UnSpawn(true, object, delay) end)";
+  StartLayer(source);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(Show(CallScript(fmt::format("Case{}", i))), Show(cases[i].second)) << cases[i].first;
+  }
+  CallScript("Write");
+  EXPECT_TRUE(EmailModel::Instance().IsGet());
+  EXPECT_TRUE(GlobalConstants::Instance().HeroPhotoAddExist);
+  EXPECT_EQ(gifts.MainUILeftGiftCount, 5);
+  GlobalConstants::Instance().HeroPhotoAddExist = false;
+
+  const auto spawned = FromScript<Ref<Node>>(CallScript("Spawn", "UI_effect_unknown"));
+  const Ref<Node> direct = PoolInstantiater::GetPoolObject(
+      "UI_effect_unknown", {.postion = {1, 2}, .is_UI = true, .isShow = false});
+  ASSERT_TRUE(spawned);
+  EXPECT_EQ(spawned->Name(), direct->Name());
+  EXPECT_EQ(spawned->IsActive(), direct->IsActive());
+  CallScript("GiveBack", spawned, 0.1);
+  player.Wait(0.2);
+  EXPECT_TRUE(spawned) << "an object of no pool is left alone";
+}
+
+// Files of the data folder, the version check's reply and the optional downloads, as the layer
+// reaches them; a full path outside the data folder is refused.
+TEST_F(LayerContract, KeepsFilesReadsTheVersionReplyAndAsksForDownloads) {
+  using Files = AppPersistentDataPathFileHelper;
+  StartLayer(R"(
+    local F = AppPersistentDataPathFileHelper
+    function Files()
+      F.CreateLocalFile("layer/note.txt", "abc")
+      local kept = {F.ExistsFile("layer/note.txt"), F.GetLocalFile("layer/note.txt"),
+                    F.GetLocalFileSize("layer/note.txt"), F.ExistsDir("layer"),
+                    F.GetLocalFileSizeByFullPath(F.FullPath("layer/note.txt"))}
+      F.DeleteFileByFullPath(F.FullPath("layer/note.txt"))
+      kept[#kept + 1] = F.ExistsFile("layer/note.txt")
+      F.DeleteDir("layer", true)
+      kept[#kept + 1] = F.ExistsDir("layer")
+      return kept
+    end
+    function Outside(path) F.DeleteFileByFullPath(path) end
+    function Reply() return GameUpdateManager.VmsData() end
+    function Raise(version)
+      local data = GameUpdateManager.VmsData()
+      data.versionSetting.excelDataVersion = version
+      GameUpdateManager.SetVmsData(data)
+      return VMSData.CheckValid(data)
+    end
+    function Need(name) return RemoteResourcesManager.NeedDownLoad(name) end)");
+  EXPECT_EQ(Show(CallScript("Files")), R"({true,"abc",3,true,3,false,false})");
+
+  const std::string outside = Files::BasePath() + "../outside.txt";
+  Files::CreateLocalFile("inside.txt", "x");
+  std::filesystem::copy_file(Files::FullPath("inside.txt"), outside,
+                             std::filesystem::copy_options::overwrite_existing);
+  ExpectError("is not in the data folder");
+  CallScript("Outside", outside);
+  EXPECT_TRUE(std::filesystem::exists(outside));
+  std::filesystem::remove(outside);
+  Files::DeleteFile("inside.txt");
+
+  GameUpdateManager& update = GameUpdateManager::Instance();
+  const std::optional<VMSData> before = update.VmsData;
+  update.VmsData =
+      VMSData{.versionSetting = VersionSetting{.assetVersion = "12"},
+              .serverSetting = ServerSetting{"http://127.0.0.1/", "http://127.0.0.1/n"},
+              .assetSetting = AssetSetting{"http://127.0.0.1/a/", "http://127.0.0.1/b/"}};
+  EXPECT_EQ(Show(CallScript("Reply")["versionSetting"]["assetVersion"]), R"("12")");
+  EXPECT_EQ(CallScript("Raise", "7").IsTrue(), update.VmsData->CheckValid());
+  EXPECT_EQ(update.VmsData->versionSetting->excelDataVersion, "7");
+  EXPECT_EQ(update.VmsData->versionSetting->assetVersion, "12");
+  EXPECT_EQ(update.VmsData->assetSetting->masterUrl, "http://127.0.0.1/b/");
+  update.VmsData = before;
+
+  for (const char* name : {"Window_Bag/Window_Bag", "no/such/asset"}) {
+    EXPECT_EQ(CallScript("Need", name).IsTrue(),
+              RemoteResourcesManager::Instance().NeedDownLoad(name))
+        << name;
+  }
+}
+
+// The nodes under a node with what they show, so that two cells filled alike compare equal.
+std::string Picture(const Node& node) {
+  std::string picture = node.Name() + (node.IsActive() ? "" : "-");
+  if (const Ref<Label> label = node.Get<Label>()) picture += "=" + label->Text();
+  for (const Ref<Node>& child : node.Children()) picture += "(" + Picture(*child) + ")";
+  return picture;
+}
+
+// A troop made for display, a reward cell filled through its own operations and the fade's state,
+// each as the client's own code does it.
+TEST_F(LayerContract, MakesTroopsFillsRewardCellsAndReadsTheFade) {
+  StartLayer(R"(
+    function Troop(sn, level)
+      local troop = TroopData.New()
+      troop:InitDataByListID(sn, level)
+      return {troop:ID(), troop:Level(), troop:Star(), troop:TeamPower()}
+    end
+    function Fill(cell, type, id, num)
+      cell:SetItemData(type, id, num)
+      return cell:Rect_Content() ~= nil
+    end
+    function Weighted(cell) cell:SetData(2, 10001, 5, 250, 1, 0) end
+    function Empty(cell) cell:Hide() end
+    function Content(cell, node) cell:SetRect_Content(node) end
+    function Fade() return BlackTransitionsManager.State() end
+    function SetFade(state) BlackTransitionsManager.SetState(state) end)");
+  const int sn = TroopModel::Instance().GetAllValues().front()->ConfTroops->sn;
+  TroopData troop;
+  troop.InitDataByListID(sn, 7);
+  EXPECT_EQ(Show(CallScript("Troop", sn, 7)),
+            Show(ToScript(std::vector{troop.ID, troop.Level, troop.Star, troop.TeamPower})));
+
+  const Ref<Node> parent = Node::Create("Cells", Service<Scene>().Root());
+  const auto cell = [&] { return InstantiateUI("Items/AwardItem", parent); };
+  const ItemPtr item = ItemModel::Instance().GetAllValues().front();
+  const Ref<Node> scripted = cell();
+  const Ref<Node> direct = cell();
+  EXPECT_TRUE(CallScript("Fill", scripted, 2, item->ID, 5).IsTrue());
+  direct->Require<AwardItemScript1>()->SetItemData(2, item->ID, 5);
+  EXPECT_EQ(Picture(*scripted), Picture(*direct));
+  CallScript("Weighted", scripted);
+  direct->Require<AwardItemScript1>()->SetData(2, 10001, 5, 250, 1, 0);
+  EXPECT_EQ(Picture(*scripted), Picture(*direct));
+  CallScript("Empty", scripted);
+  direct->Require<AwardItemScript1>()->Hide();
+  EXPECT_EQ(Picture(*scripted), Picture(*direct));
+  CallScript("Content", scripted, parent);
+  EXPECT_EQ(scripted->Require<AwardItemScript1>()->Rect_Content, parent);
+
+  BlackTransitionsManager& fade = BlackTransitionsManager::Instance();
+  EXPECT_EQ(CallScript("Fade").Integer(), static_cast<int>(fade.State));
+  CallScript("SetFade", static_cast<int>(TransitionsState::Open));
+  EXPECT_EQ(fade.State, TransitionsState::Open);
+  fade.State = TransitionsState::None;
+  parent->Destroy();
+}
+
+// The rows that the layer's ranking and log lists fill, each through its own operation.
+TEST_F(LayerContract, FillsRankingAndLogRowsOnTheRowsThemselves) {
+  StartLayer(R"(
+    function Alliance(row, info, index) row:SetItemData(info, index) end
+    function Medal(row, info, index, kind) row:SetItemData(info, index, kind) end
+    function Log(row, log) row:SetData(log) end)");
+  msg::DLeagueRankingInfo alliance;
+  alliance.setId(5);
+  alliance.setName("Iron Oath");
+  alliance.setRanking(3);
+  msg::DHumanRankingInfo human;
+  human.setId(77);
+  human.setName("Brannoc");
+  human.setRanking(12);
+  human.setScore(40);
+  msg::DRaidContestBattleLog log;
+  log.setId(9);
+  log.setTargetName("Vesna");
+  log.setCreateTime(1'700'000'000);
+
+  const auto compare = [](const char* path, const std::function<void(Ref<Node>)>& scripted,
+                          const std::function<void(Ref<Node>)>& direct) {
+    const Ref<Node> by_script = InstantiateUI(path);
+    const Ref<Node> by_client = InstantiateUI(path);
+    scripted(by_script);
+    direct(by_client);
+    EXPECT_EQ(Picture(*by_script), Picture(*by_client)) << path;
+    by_script->Destroy();
+    by_client->Destroy();
+  };
+  compare(
+      "Window_Alliance/AllianceRankItem",
+      [&](Ref<Node> row) { CallScript("Alliance", row, ToScript(alliance), 2); },
+      [&](Ref<Node> row) { row->Require<AllianceRankItem>()->SetItemData(alliance, 2); });
+  compare(
+      "Window_Rank/MedalRankItem",
+      [&](Ref<Node> row) { CallScript("Medal", row, ToScript(human), 4, 0); },
+      [&](Ref<Node> row) {
+        row->Require<MedalRankItem>()->SetItemData(human, 4, static_cast<RankItemType>(0));
+      });
+  compare(
+      "Window_Raids/TournamentBattleLogItem",
+      [&](Ref<Node> row) { CallScript("Log", row, ToScript(log)); },
+      [&](Ref<Node> row) { row->Require<TournamentBattleLogItem>()->SetData(&log); });
+  compare(
+      "Window_Raids/TournamentBattleLogItem",
+      [&](Ref<Node> row) { CallScript("Log", row, ScriptValue()); },
+      [&](Ref<Node> row) { row->Require<TournamentBattleLogItem>()->SetData(nullptr); });
+}
+
+// The event bus under its own names: a function added twice listens once, and leaves when removed.
+TEST_F(LayerContract, JoinsTheEventBusByItsOwnNames) {
+  StartLayer(R"(
+    heard = {}
+    function OnEvent(value) heard[#heard + 1] = value end
+    function Join(name)
+      NotificationManager.Instance.Add(name, OnEvent)
+      NotificationManager.Instance.Add(name, OnEvent)
+    end
+    function Leave(name) NotificationManager.Instance.Remove(name, OnEvent) end
+    function Post(name, value) NotificationManager.Instance.Notify(name, value) end
+    function PostNow(name, a, b) NotificationManager.Instance.NotifyImmediate(name, a, b) end
+    function Heard() local all = heard; heard = {}; return all end)");
+  constexpr char kEvent[] = "ApplicationCMD_LayerContract";
+  std::vector<int> direct;
+  Scope scope;
+  NotificationManager::Instance().Add<int>(
+      kEvent, {scope, [&](const int& value) { direct.push_back(value); }});
+  CallScript("Join", kEvent);
+  CallScript("Post", kEvent, 5);
+  EXPECT_EQ(Show(CallScript("Heard")), "{}") << "queued for the next dispatch";
+  player.Step();
+  EXPECT_EQ(Show(CallScript("Heard")), "{5}");
+  EXPECT_THAT(direct, testing::ElementsAre(5)) << "the client's listener hears the layer's event";
+  scope.End();
+  CallScript("PostNow", kEvent, 6, 7);
+  EXPECT_EQ(Show(CallScript("Heard")), "{{6,7}}");
+  CallScript("Leave", kEvent);
+  NotificationManager::Instance().NotifyImmediate(kEvent, 8);
+  EXPECT_EQ(Show(CallScript("Heard")), "{}");
+}
+
+// The cleaning of the layers, with the names that stay, and a tip slot that only the layer makes.
+TEST_F(LayerContract, CleansTheLayersAndMakesItsOwnTipSlot) {
+  StartLayer(R"(
+    function Slot(id, path, layer) TipManager.addUIElement(id, path, layer) end
+    function Clean(exclude) LayerManager.Clean(exclude) end)");
+  constexpr int kChamSliderRewardTip = 106;
+  ASSERT_FALSE(TipManager::uiMap().contains(kChamSliderRewardTip));
+  CallScript("Slot", kChamSliderRewardTip, "Tips/BTBlessTips",
+             static_cast<int>(LayerType::TipLayer));
+  ASSERT_TRUE(TipManager::uiMap().contains(kChamSliderRewardTip));
+  const Ref<Node> panel = TipManager::uiMap().at(kChamSliderRewardTip);
+  EXPECT_FALSE(panel->IsActive()) << "made hidden";
+  CallScript("Slot", kChamSliderRewardTip, "Tips/CommonTips",
+             static_cast<int>(LayerType::TipLayer));
+  EXPECT_EQ(TipManager::uiMap().at(kChamSliderRewardTip), panel) << "a slot is made once";
+
+  const auto place = [](const char* name) {
+    const Ref<Node> node = Node::Create(name);
+    LayerManager::AddToLayer(LayerType::EffectLayer, node);
+    return node;
+  };
+  const Ref<Node> kept = place("Kept");
+  const Ref<Node> gone = place("Gone");
+  CallScript("Clean", Fields({{"Kept", ToScript(true)}}));
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(gone);
+  EXPECT_TRUE(panel) << "the tips stay when names are kept";
+}
+
+// The waiting hooks, bound one by one: binding a hook again replaces the function bound before.
+TEST_F(LayerContract, BindsEachWaitingHookByItsName) {
+  StartLayer(R"(
+    heard = {}
+    function Bind()
+      CommonEvent.SetShowWaiting(function() heard[#heard + 1] = 'first' end)
+      CommonEvent.SetShowWaiting(function() heard[#heard + 1] = 'second' end)
+      CommonEvent.SetShowWaitingWithTimeout(function(seconds, on_timeout)
+        heard[#heard + 1] = seconds
+        on_timeout()
+      end)
+      NewChatCommonEvent.SetPrintErrorCode(function(id, code) heard[#heard + 1] = id * 1000 + code end)
+    end
+    function Unbind() CommonEvent.SetShowWaiting(nil) end
+    function Heard() local all = heard; heard = {}; return all end)");
+  CallScript("Bind");
+  CommonEvent& events = CommonEvent::Instance();
+  bool timed_out = false;
+  events.ShowWaiting.Emit();
+  events.ShowWaitingWithTimeout.Emit(2.5F, {Owner::Forever(), [&] { timed_out = true; }});
+  NewChatCommonEvent::Instance().PrintErrorCode.Emit(7, 42);
+  EXPECT_EQ(Show(CallScript("Heard")), R"({"second",2.5,7042})");
+  EXPECT_TRUE(timed_out);
+  CallScript("Unbind");
+  events.ShowWaiting.Emit();
+  EXPECT_EQ(Show(CallScript("Heard")), "{}");
+}
+
+// A card of the summon result list, which only the layer marks as an extra summon.
+TEST_F(LayerContract, MarksAResultCardAsAnExtraSummon) {
+  StartLayer(R"(
+    function Mark(card, extra)
+      card:Show()
+      card:SetExtraSummonText(extra)
+    end)");
+  const Ref<Node> list = InstantiateUI("Window_Summon/Window_SummonShowList");
+  const Ref<Node> item = list->Find("Item");
+  for (const bool extra : {true, false}) {
+    const Ref<Node> scripted = item->Clone(list);
+    const Ref<Node> direct = item->Clone(list);
+    scripted->SetActive(false);
+    direct->SetActive(false);
+    CallScript("Mark", scripted, extra);
+    direct->Require<SummonHeroItemScript>()->Show();
+    direct->Require<SummonHeroItemScript>()->SetExtraSummonText(extra);
+    EXPECT_EQ(Picture(*scripted), Picture(*direct)) << extra;
+    EXPECT_TRUE(scripted->IsActive());
+    scripted->Destroy();
+    direct->Destroy();
+  }
+  list->Destroy();
 }
 
 }  // namespace

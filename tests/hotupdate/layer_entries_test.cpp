@@ -69,10 +69,10 @@ TEST_F(LayerEntries, ReadTheWorldBossSwitchAndKeepATitanFightsResult) {
 }
 
 TEST_F(LayerEntries, ShowAndHideTheTowerBlessTipAndTheQuestMenu) {
-  Call("TipManager.ShowBTBlessTip", {ToScript(std::string("Blesses")), ToScript(Vec2())});
+  Call("TipManager.Instance.ShowBTBlessTip", {ToScript(std::string("Blesses")), ToScript(Vec2())});
   const Ref<Node> bless = TipManager::Panel(TipsType::BlessTips);
   EXPECT_TRUE(bless->IsActive());
-  Call("TipManager.HideBTBlessTip");
+  Call("TipManager.Instance.HideBTBlessTip");
   EXPECT_FALSE(bless->IsActive());
 
   int chosen = 0;
@@ -82,10 +82,11 @@ TEST_F(LayerEntries, ShowAndHideTheTowerBlessTipAndTheQuestMenu) {
       return ScriptValue();
     }));
   };
-  Call("TipManager.ShowQuestMenuTips", {ToScript(Vec2()), choice(1), choice(2), choice(3)});
+  Call("TipManager.Instance.ShowQuestMenuTips",
+       {ToScript(Vec2()), choice(1), choice(2), choice(3)});
   player.Click("QuestMenuTips/GameButton2");
   EXPECT_EQ(chosen, 2);
-  Call("TipManager.HideQuestMenuTips");
+  Call("TipManager.Instance.HideQuestMenuTips");
   EXPECT_FALSE(TipManager::Panel(TipsType::QuestMenuTips)->IsActive());
 }
 

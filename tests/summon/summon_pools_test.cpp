@@ -302,8 +302,9 @@ TEST_F(SummonPools, TheChoicePoolWaitsForTwoHeroesChosenThroughThePicker) {
   player.WaitForWindow(WindowType::Window_TwiceTokenConfirm);
 }
 
-// The picker's tip is the script layer's: its button shows only where the layer gives one.
-TEST_F(SummonPools, ThePickersTipButtonShowsOnlyWithTheLayersTip) {
+// The picker's question button is the script layer's: the sample layer's body explains the pool,
+// and without a body in the layer the button is not shown.
+TEST_F(SummonPools, ThePickersQuestionButtonIsTheLayersAndExplainsTheChoice) {
   const auto open_picker = [this] {
     player.Click("FeatureHeros/FeatureHero1/ClickGameBtn");
     player.WaitForWindow(WindowType::Window_SummonOptionalHeros);
@@ -311,22 +312,18 @@ TEST_F(SummonPools, ThePickersTipButtonShowsOnlyWithTheLayersTip) {
   OpenPoolFromHub(player, "Heroes of Your Choice");
   player.WaitForWindow(WindowType::Window_SummonOptional);
   open_picker();
-  EXPECT_FALSE(player.Sees("Rect_Top/GameButton_Tip"));
+  player.Click("Rect_Top/GameButton_Tip");
+  EXPECT_TRUE(player.SeesText("Choose a hero for each slot; the chosen heroes join this pool."));
+  player.Click("TipsPostEvent");  // A tap away puts the tip away.
   player.Click("Rect_Top/GameButton_Close");
   player.WaitForWindow(WindowType::Window_SummonOptional);
 
   BundleEntries sources = ReadScriptSources();
-  sources["main.lua"] += R"(
-    Fix = { replaces = {} }
-    tips = 0
-    function Tips() return tips end
-    Fix.replaces["Window_SummonOptionalHeros.ShowTip"] = function() tips = tips + 1 end
-    function hot.hotApp.GetTypeNeedFixed() return { "Hot_Project.BattleFixes", "Fix" } end)";
+  sources["summon_tips.lua"] = "Hot_Project.SummonFixes = { replaces = {} }";
   ScriptLayer::Instance().Release();
   ScriptLayer::Instance().Start(std::move(sources));
   open_picker();
-  player.Click("Rect_Top/GameButton_Tip");
-  EXPECT_EQ(CallScript("Tips").Number(), 1);
+  EXPECT_FALSE(player.Sees("Rect_Top/GameButton_Tip"));
 }
 
 }  // namespace

@@ -85,7 +85,11 @@ TEST_F(TroopStore, ScriptsMakeTroopsForDisplayAndHearOfChanges) {
   ScriptLayer::Instance().Start({{"main.lua", R"(
     heard = 0
     TroopModel.OnUpdate.Add(function(troop) heard = troop:Level() end)
-    function Power(sn, level) return TroopData.InitDataByListID(sn, level):TeamPower() end
+    function Power(sn, level)
+      local troop = TroopData.New()
+      troop:InitDataByListID(sn, level)
+      return troop:TeamPower()
+    end
     function Heard() return heard end)"}});
   EXPECT_EQ(CallScript("Power", 50, 10).Integer(), 60);
   msg::SCTroopUpdate update;

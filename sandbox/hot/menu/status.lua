@@ -31,7 +31,7 @@ function status.Bind(view)
     local node = view:Child("Rect_" .. token)
     view:OnClick(node, function()
       if CanRefill(token, counter.flask) then return Energy.OfferRefill(counter.flask) end
-      TipManager.ShowCommonTip(Tr(counter.title), Tr(counter.info), node:WorldPosition())
+      TipManager.Instance.ShowCommonTip(Tr(counter.title), Tr(counter.info), node:WorldPosition())
     end)
   end
   ResourceHarvestManager.SetMainUITarget(view:Child("Rect_Food"), view:Child("Rect_Mineral"),

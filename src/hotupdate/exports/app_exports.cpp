@@ -1,3 +1,4 @@
+#include "config/global_constants.h"
 #include "core/application_model.h"
 #include "core/client_data.h"
 #include "core/delay_call_util.h"
@@ -251,4 +252,6 @@ void ExposeApplication() {
   ExposeSwitches();
   ExposeDeviceSettings();
   ExposeLogs();
+  // The layer says when the extra head pictures are on the device.
+  ExposeField("GlobalConstants.HeroPhotoAddExist", &GlobalConstants::HeroPhotoAddExist);
 }

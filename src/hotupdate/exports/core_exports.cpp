@@ -9,6 +9,7 @@
 #include "hotupdate/expose.h"
 #include "hotupdate/interpreter.h"
 #include "hotupdate/script_layer.h"
+#include "hotupdate/script_lives.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -62,6 +63,40 @@ std::vector<RowView> GetRows(std::string_view name) {
   return rows;
 }
 
+TableCell CellOf(const ScriptValue& value) {
+  if (const auto* flag = value.If<bool>()) return *flag;
+  if (value.If<std::int64_t>()) return value.Integer();
+  if (value.If<double>()) return static_cast<float>(value.Number());
+  return value.Text();
+}
+
+// The first row in file order whose column holds the value, or nil; the column must exist.
+std::optional<RowView> GetRowWhere(std::string_view name, std::string_view column,
+                                   const ScriptValue& value) {
+  const TableData& table = TableNamed(name);
+  if (!table.Schema().FindColumn(column)) {
+    throw ScriptError(fmt::format("Conf{} has no column {}", name, column));
+  }
+  const void* row = table.FindByColumn(column, CellOf(value));
+  return row ? std::optional(RowView(table.Schema(), row)) : std::nullopt;
+}
+
+// Each table under its own class name: ConfHuman.Get(3), ConfSell.GetConfig(2501),
+// ConfSell.GetConfig("type", 308) and ConfHuman.array(), the rows in file order.
+void ExposeTables() {
+  for (const std::string_view base : ConfFact::totalList()) {
+    const std::string name(base);
+    const std::string table = "Conf" + name;
+    Expose(table + ".Get", [name](const ScriptValue& key) { return GetRow(name, key); });
+    Expose(table + ".GetConfig",
+           [name](const ScriptValue& key_or_column, const ScriptValue& value) {
+             return value.IsNil() ? GetRow(name, key_or_column)
+                                  : GetRowWhere(name, key_or_column.Text(), value);
+           });
+    Expose(table + ".array", [name] { return GetRows(name); });
+  }
+}
+
 void ExposeEvents() {
   Expose("Listen", [](std::string_view event, Callback<void(const Payload&)> listener) {
     NotificationManager::Instance().Observe(event, std::move(listener));
@@ -71,6 +106,29 @@ void ExposeEvents() {
     return ScriptValue();
   });
   ExposeVariadic("NotifyImmediate", [](const std::string& event, List values) {
+    NotificationManager::Instance().NotifyImmediate(event, EventValue(values));
+    return ScriptValue();
+  });
+
+  // The bus under its own names. A function listens once to a name, however often it is added.
+  const std::string bus = "NotificationManager.Instance.";
+  Expose(bus + "Add", [](std::string_view event, const ScriptValue& listener) {
+    const ScriptValue::Function& function = listener.AsFunction();
+    const Owner life = LifeOf(function);
+    NotificationManager::Instance().RemoveAll(event, life);
+    NotificationManager::Instance().Observe(
+        event, {life, [function](const Payload& value) { function({ToScript(value)}); }});
+  });
+  Expose(bus + "Remove", [](std::string_view event, const ScriptValue& listener) {
+    if (const auto life = FindLifeOf(listener.AsFunction())) {
+      NotificationManager::Instance().RemoveAll(event, *life);
+    }
+  });
+  ExposeVariadic(bus + "Notify", [](const std::string& event, List values) {
+    NotificationManager::Instance().Notify(event, EventValue(values));
+    return ScriptValue();
+  });
+  ExposeVariadic(bus + "NotifyImmediate", [](const std::string& event, List values) {
     NotificationManager::Instance().NotifyImmediate(event, EventValue(values));
     return ScriptValue();
   });
@@ -93,6 +151,7 @@ void ExposeCore() {
   Expose("NumHelper.ToNumberString", &NumHelper::ToNumberString);
   Expose("Conf.Get", &GetRow);
   Expose("Conf.Rows", &GetRows);
+  ExposeTables();
 
   Expose("LogWarning", [](std::string_view line) { LogWarning("[script] {}", line); });
   Expose("LogError", [](std::string_view line) { LogError("[script] {}", line); });

@@ -6,6 +6,8 @@ void ExposeCore();
 // The application core: quality, clocks, delayed calls, guarded calls, switches, device settings,
 // sound and the log.
 void ExposeApplication();
+// The data folder's files, the version check's reply and optional downloads.
+void ExposeAssets();
 // Requests, handlers and the waiting hooks.
 void ExposeNetwork();
 // Nodes and the controls on them.

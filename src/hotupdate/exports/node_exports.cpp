@@ -1,3 +1,5 @@
+#include "assets/pools/pool_instantiater.h"
+#include "assets/pools/pool_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/controls/edit_box.h"
 #include "engine/controls/slider.h"
@@ -111,6 +113,49 @@ void ExposeLists() {
                [](PageView& view, const ScriptValue& f) { LeaveEvent(view.OnPageChanged, f); });
 }
 
+// The pools of copies, with the parameters in the order in which the direct calls take them.
+void ExposePools() {
+  Expose("PoolManager.SingleTon", &PoolManager::SingleTon);
+  Expose("PoolManager.instance", &PoolManager::Instance);
+  ExposeMethod("IsHasPool", &PoolManager::IsHasPool);
+  ExposeMethod("ClearOnePool", &PoolManager::ClearOnePool);
+
+  Expose("PoolInstantiater.GetPoolObject",
+         [](std::string_view name, std::optional<Vec2> postion, std::optional<bool> is_UI,
+            std::optional<bool> isShow, std::optional<int> prenum, std::optional<bool> audoVisible,
+            std::optional<int> orderlayer) {
+           PoolSpawnOptions options;
+           options.postion = postion.value_or(options.postion);
+           options.is_UI = is_UI.value_or(options.is_UI);
+           options.isShow = isShow.value_or(options.isShow);
+           options.prenum = prenum.value_or(options.prenum);
+           options.audoVisible = audoVisible.value_or(options.audoVisible);
+           options.orderlayer = orderlayer.value_or(options.orderlayer);
+           return PoolInstantiater::GetPoolObject(name, options);
+         });
+  Expose("PoolInstantiater.GetPoolSkeletonObject",
+         [](std::string_view name, std::optional<Vec2> postion, std::optional<bool> isShow,
+            std::optional<int> orderlayer, std::optional<int> prenum) {
+           PoolSpawnOptions options;
+           options.postion = postion.value_or(options.postion);
+           options.isShow = isShow.value_or(options.isShow);
+           options.orderlayer = orderlayer.value_or(options.orderlayer);
+           options.prenum = prenum.value_or(options.prenum);
+           return PoolInstantiater::GetPoolSkeletonObject(name, options);
+         });
+  Expose("PoolInstantiater.AddPoolEff", &PoolInstantiater::AddPoolEff);
+  Expose("PoolInstantiater.AddPoolSkeletonObj", &PoolInstantiater::AddPoolSkeletonObj);
+  // UnSpawn(isPool, object, poolName, force), or UnSpawn(isPool, object, delay), which returns
+  // the object to its pool after that many seconds whatever isPool says.
+  Expose("PoolInstantiater.UnSpawn",
+         [](bool is_pool, Ref<Node> object, const ScriptValue& third, std::optional<bool> force) {
+           if (third.If<std::int64_t>() || third.If<double>()) {
+             return PoolInstantiater::UnSpawnAfter(FromScript<float>(third), object);
+           }
+           PoolInstantiater::UnSpawn(is_pool, object, force.value_or(false));
+         });
+}
+
 }  // namespace
 
 void ExposeNodes() {
@@ -119,4 +164,5 @@ void ExposeNodes() {
   ExposeGraphics();
   ExposeControls();
   ExposeLists();
+  ExposePools();
 }

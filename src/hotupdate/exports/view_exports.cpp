@@ -5,10 +5,12 @@
 #include "engine/graphics/image.h"
 #include "hotupdate/exports/exports.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_field.h"
 #include "hotupdate/script_layer.h"
 #include "hotupdate/view_adapters.h"
 #include "ui/framework/black_transitions_manager.h"
 #include "ui/framework/face_manager.h"
+#include "ui/framework/layer_manager.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 
@@ -72,6 +74,7 @@ void ExposeViewParts() {
   ExposeMethod("Data", &UIView::Data);
   ExposeMethod("Id", &UIWindow::Id);
   ExposeMethod("Close", &UIWindow::Close);
+  ExposeMethod("PutIntoDestroyQueue", &UIView::PutIntoDestroyQueue);
   ExposeMethod("UseScaleBackEffect",
                [](UIWindow& window) { window.Effect = std::make_unique<ScaleBackEffect>(); });
 }
@@ -119,6 +122,16 @@ void ExposeWindowManager() {
   Expose("WindowManager.HideAllWindow", [] { WindowManager::HideAllWindow(); });
   Expose("WindowManager.IsOpen", &WindowManager::IsOpen);
   Expose("WindowManager.CurrentWindow", &WindowManager::CurrentWindow);
+  Expose("WindowManager.SetWindowOpen", &WindowManager::SetWindowOpen);
+  Expose("WindowManager.SetWindowOpenList", [](const std::vector<int>& ids, bool clear) {
+    WindowManager::SetWindowOpenList(ids, clear);
+  });
+}
+
+// A hook that the layer installs, read back as it was given; nil takes it away.
+void ExposeScreenHook(const std::string& name, Callback<void(int)>& (*hook)()) {
+  Expose("ScreenManager." + name, [hook] { return hook(); });
+  Expose("ScreenManager.Set" + name, [hook](Callback<void(int)> action) { hook() = action; });
 }
 
 void ExposeScreenManager() {
@@ -131,6 +144,8 @@ void ExposeScreenManager() {
   Expose("ScreenManager.ShowScreen", &ScreenManager::ShowScreen);
   Expose("ScreenManager.IsOpen", &ScreenManager::IsOpen);
   Expose("ScreenManager.CurrentScreen", &ScreenManager::CurrentScreen);
+  ExposeScreenHook("BeforeShowScreenAction", &ScreenManager::BeforeShowScreenAction);
+  ExposeScreenHook("BeforeHideScreenAction", &ScreenManager::BeforeHideScreenAction);
 }
 
 void ExposeOverlays() {
@@ -138,23 +153,36 @@ void ExposeOverlays() {
   Expose("UIFaceManager.Hide", &UIFaceManager::Hide);
   Expose("BlackTransitionsManager.ShowBlack", &BlackTransitionsManager::ShowBlack);
   Expose("BlackTransitionsManager.HideBlack", &BlackTransitionsManager::HideBlack);
+  ExposeField("BlackTransitionsManager.State", &BlackTransitionsManager::State);
 
-  Expose("TipManager.WaitTips", &TipManager::WaitTips);
-  Expose("TipManager.HideWaitTips", &TipManager::HideWaitTips);
-  Expose("TipManager.ShowErrorTip", [](const std::string& key) { TipManager::ShowErrorTip(key); });
-  Expose("TipManager.ShowCommonTip",
+  // Only the names of `exclude` count, whatever they map to.
+  Expose("LayerManager.Clean", [](const ScriptValue& exclude) {
+    if (exclude.IsNil()) return LayerManager::Clean();
+    std::set<std::string> names;
+    for (const auto& [name, kept] : exclude.AsTable().fields) names.insert(name.Text());
+    LayerManager::Clean(names);
+  });
+
+  Expose("TipManager.addUIElement", &TipManager::addUIElement);
+  Expose("TipManager.HideAllTips", &TipManager::HideAllTips);
+  Expose("TipManager.uiMap", &TipManager::uiMap);
+  Expose("TipManager.Instance.WaitTips", &TipManager::WaitTips);
+  Expose("TipManager.Instance.HideWaitTips", &TipManager::HideWaitTips);
+  Expose("TipManager.Instance.ShowErrorTip",
+         [](const std::string& key) { TipManager::ShowErrorTip(key); });
+  Expose("TipManager.Instance.ShowCommonTip",
          [](const std::string& title, const std::string& info, Vec2 at) {
            TipManager::ShowCommonTip(title, info, at, TipManager::kKeepPivot, /*autoAdjust=*/true);
          });
-  Expose("TipManager.ShowBTBlessTip",
+  Expose("TipManager.Instance.ShowBTBlessTip",
          [](const std::string& title, Vec2 at, std::optional<float> pivot) {
            TipManager::ShowBTBlessTip(title, at, pivot.value_or(TipManager::kKeepPivot));
          });
-  Expose("TipManager.HideBTBlessTip", &TipManager::HideBTBlessTip);
-  Expose("TipManager.ShowQuestMenuTips", &TipManager::ShowQuestMenuTips);
-  Expose("TipManager.HideQuestMenuTips", &TipManager::HideQuestMenuTips);
-  Expose("TipManager.SystemDialog", &TipManager::SystemDialog);
-  Expose("TipManager.HideSystemDialog", &TipManager::HideSystemDialog);
+  Expose("TipManager.Instance.HideBTBlessTip", &TipManager::HideBTBlessTip);
+  Expose("TipManager.Instance.ShowQuestMenuTips", &TipManager::ShowQuestMenuTips);
+  Expose("TipManager.Instance.HideQuestMenuTips", &TipManager::HideQuestMenuTips);
+  Expose("TipManager.Instance.SystemDialog", &TipManager::SystemDialog);
+  Expose("TipManager.Instance.HideSystemDialog", &TipManager::HideSystemDialog);
 }
 
 void ExposePopUpQueue() {

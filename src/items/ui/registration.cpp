@@ -48,22 +48,23 @@ void BindWindowsAndTips() {
   panels.drop_probability.Bind(&DropProbabilityTipsScript::InitTipUI);
 }
 
-// A script knows a cell by its node.
+// The cell's operations are its own, called on the cell's node: cell:SetItemData(2, 10001, 5).
 void ExposeToScripts() {
-  const auto cell = [](const Ref<Node>& node) { return node->Require<AwardItemScript1>(); };
-  Expose("AwardItemScript1.SetItemData", [=](Ref<Node> node, int type, int id, int num, float scale,
-                                             int layout, bool special, float font_size) {
-    cell(node)->SetItemData(type, id, num, scale, layout, special, font_size);
+  using Cell = AwardItemScript1;
+  ExposeMethod("SetItemData", [](Cell& cell, int type, int id, int num, std::optional<float> scale,
+                                 std::optional<int> showType, std::optional<bool> isSpecialToken,
+                                 std::optional<float> fontSize) {
+    cell.SetItemData(type, id, num, scale.value_or(1), showType.value_or(Cell::kDefaultLayout),
+                     isSpecialToken.value_or(false), fontSize.value_or(Cell::kKeepFontSize));
   });
-  Expose("AwardItemScript1.SetData",
-         [=](Ref<Node> node, int type, int id, int num, int weight, float scale, int layout) {
-           cell(node)->SetData(type, id, num, weight, scale, layout);
-         });
-  Expose("AwardItemScript1.Hide", [=](Ref<Node> node) { cell(node)->Hide(); });
-  Expose("AwardItemScript1.Rect_Content", [=](Ref<Node> node) { return cell(node)->Rect_Content; });
+  ExposeMethod("SetData", &Cell::SetData);
+  ExposeMethod("Hide", &Cell::Hide);
+  ExposeMethod("Rect_Content", [](const Cell& cell) { return cell.Rect_Content; });
+  ExposeMethod("SetRect_Content",
+               [](Cell& cell, Ref<Node> content) { cell.Rect_Content = content; });
   Expose("AwardItemHelper.UpdateAwardList", &AwardItemHelper::UpdateAwardList);
-  Expose("AwardItemHelper.SingleDropToSingleItem", [=](int drop, Ref<Node> node) {
-    AwardItemHelper::SingleDropToSingleItem(drop, cell(node));
+  Expose("AwardItemHelper.SingleDropToSingleItem", [](int drop, Ref<Node> node) {
+    AwardItemHelper::SingleDropToSingleItem(drop, node->Require<Cell>());
   });
   Expose("CommonFlyManager.Play", &CommonFlyManager::Play);
   Expose("CommonFlyManager.Clear", &CommonFlyManager::Clear);

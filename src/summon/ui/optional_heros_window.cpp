@@ -162,9 +162,9 @@ void Window_SummonOptionalHeros::SelectConfirm() {
     model.CSSummonOptionalHero(pool, param.pos_Index, typeIDRemain, SnOf(param.heroData));
 }
 
-void Window_SummonOptionalHeros::ShowTip() { RunSlot(kTipSlot); }
-
 void Window_SummonOptionalHeros::closeUI() {
   WindowManager::HideWindow(WindowType::Window_SummonOptionalHeros);
   WindowManager::ShowWindow(WindowType::Window_SummonOptional, param.summonIndex);
 }
+
+void Window_SummonOptionalHeros::ShowTip() { RunSlot(kTipSlot, Child("Rect_Top/GameButton_Tip")); }
