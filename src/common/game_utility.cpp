@@ -21,8 +21,8 @@ constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
 
-// Debug commands whose one parameter may itself hold commas.
-constexpr int kFreeTextCommands[] = {26, 1001};
+// Debug commands whose one parameter may itself hold commas, known by the id as written.
+constexpr std::string_view kFreeTextCommands[] = {"26", "1001"};
 
 std::string FillIn(std::string_view text, std::string_view mark, int value) {
   return ReplaceAll(text, mark, Format("{0:D2}", value));
@@ -55,7 +55,7 @@ msg::CSGmCmd ParseCommand(std::string_view text) {
   const int id = Number<int>(fields.front());
   msg::CSGmCmd command;
   command.setOperateType(id);
-  if (std::ranges::count(kFreeTextCommands, id) > 0) {
+  if (std::ranges::count(kFreeTextCommands, fields.front()) > 0) {
     command.addParams(std::string(text.substr(Find(text, ",") + 1)));
   } else {
     for (size_t i = 1; i < fields.size(); ++i) command.addParams(std::string(fields[i]));

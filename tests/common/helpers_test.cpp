@@ -107,6 +107,11 @@ TEST(GameUtility, SendsDebugCommandsUpToAMalformedOne) {
   });
   EXPECT_THROW(GameUtility::GM("5,a,b; 26,x,y; oops; 7"), std::invalid_argument);
   EXPECT_THAT(sent, ElementsAre("5 a b", "26 x,y"));
+
+  // Only the id written as such takes the rest as one text; another spelling of it gets fields.
+  sent.clear();
+  GameUtility::GM("1001,p,q;026,x,y");
+  EXPECT_THAT(sent, ElementsAre("1001 p,q", "26 x y"));
 }
 
 TEST(ToolFuncs, PairsUpArgumentsAndRefusesARepeatedKey) {

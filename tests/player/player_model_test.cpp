@@ -7,6 +7,7 @@
 #include "config/game_config.h"
 #include "config/global_constants.h"
 #include "config/tables/conf_constants.h"
+#include "config/tables/conf_filter_word.h"
 #include "config/tables/conf_head_photo.h"
 #include "config/tables/conf_human.h"
 #include "config/tables/conf_key.h"
@@ -17,6 +18,7 @@
 #include "engine/storage/preferences.h"
 #include "player/feature.h"
 #include "player/model/ban_model.h"
+#include "player/model/name_rules.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_info_model.h"
 #include "player/model/sc_account_handler.h"
@@ -306,4 +308,16 @@ TEST_F(PlayerRecord, AnUpdatedHeadEffectReplacesTheOld) {
   EXPECT_EQ(avatars.GetAvatarEffectId(201), 0);
 }
 
+TEST_F(PlayerRecord, ANameIsMeasuredInUnitsAndSearchedForForbiddenWordsAsWritten) {
+  SetRows<ConfFilterWord>("sn,word\n1,idiot");
+  const std::pair<const char*, std::optional<std::string_view>> cases[] = {
+      {"Al", "invalit_name_error_desc_003"},       {"Ald", std::nullopt},     {"a😀", std::nullopt},
+      {"anidiotb", "invalit_name_error_desc_001"}, {"anIdiot", std::nullopt},
+  };
+  for (const auto& [name, fault] : cases) EXPECT_EQ(FindNameFault(name), fault) << name;
+
+  // A row without a word is found in every name.
+  SetRows<ConfFilterWord>("sn,word\n1,idiot\n2,");
+  EXPECT_EQ(FindNameFault("Aldric"), "invalit_name_error_desc_001");
+}
 }  // namespace

@@ -15,8 +15,9 @@ NameLengths NameLengths::FromTables() {
 }
 
 bool HasForbiddenWord(std::string_view text) {
+  // Every text holds the empty word, so a row without a word refuses every name.
   return std::ranges::any_of(ConfFilterWord::array(), [text](const ConfFilterWord& row) {
-    return !row.word.empty() && text.find(row.word) != std::string_view::npos;
+    return text.find(row.word) != std::string_view::npos;
   });
 }
 
