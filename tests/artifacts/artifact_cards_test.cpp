@@ -51,6 +51,23 @@ TEST_F(ArtifactViews, ACardSaysWhyItCannotBeChosen) {
   EXPECT_EQ(TeamBadgeText({1, 3, 5}), "Team 1 3 ..");
 }
 
+TEST_F(ArtifactViews, ACardOfAnArtifactWithoutARowIsHiddenButTheListCardKeepsItsFigures) {
+  const auto unknown = std::make_shared<ArtifactData>();
+  unknown->Sn = 999999;
+  unknown->Level = 7;
+  unknown->Rank = 2;
+  const auto plain = ArtifactItem1Script::GetArtifactItem2(Layer());
+  plain->SetData(unknown, true);
+  EXPECT_FALSE(plain->GetNode().IsActive());
+  EXPECT_EQ(plain->GetNode().Find("Text_Level")->Require<Label>()->Text(), "7");
+  EXPECT_EQ(plain->GetNode().Find("Text_Rank")->Require<Label>()->Text(), "2");
+
+  const auto chooser = ArtifactItem2Script::GetArtifactItem2(Layer());
+  chooser->SetData(unknown, ArtifactState::AS_LevelUp, false, true, 0);
+  EXPECT_FALSE(chooser->GetNode().IsActive());
+  EXPECT_NE(chooser->GetNode().Find("Text_Level")->Require<Label>()->Text(), "7");
+}
+
 TEST_F(ArtifactViews, APreviewHighlightsTheNextSkillAndLocksTheRest) {
   const ArtifactPtr sword = Artifact(5101, 1);
   const auto line = InstantiateUI("Window_Artifact/ArtifactEvolveSkillItem2", Layer())

@@ -87,15 +87,19 @@ bool ArtifactCard::Paint(ArtifactPtr data, bool isShowTeam) {
   const bool is_material = artifact_->ConfArtifacts->exp == 1;
   Rect_Exp->SetActive(is_material);
   Rect_Rank->SetActive(!is_material);
-  Text_Rank->SetText(std::to_string(artifact_->Rank));
-  Text_Level->SetText(std::to_string(artifact_->Level));
+  WriteFigures();
   if (Text_Name) Text_Name->SetText(look->name);
-  if (Text_Power) Text_Power->SetText(std::to_string(artifact_->Power()));
 
   const std::vector<int> teams = Teams().GetArtifactInTeamList(artifact_->Id, true);
   Image_Team->SetActive(isShowTeam && !teams.empty());
   Text_Team->SetText(TeamBadgeText(teams));
   return true;
+}
+
+void ArtifactCard::WriteFigures() {
+  Text_Rank->SetText(std::to_string(artifact_->Rank));
+  Text_Level->SetText(std::to_string(artifact_->Level));
+  if (Text_Power) Text_Power->SetText(std::to_string(artifact_->Power()));
 }
 
 Ref<ArtifactItem1Script> ArtifactItem1Script::GetArtifactItem2(Ref<Node> parent) {
@@ -104,7 +108,8 @@ Ref<ArtifactItem1Script> ArtifactItem1Script::GetArtifactItem2(Ref<Node> parent)
 
 void ArtifactItem1Script::SetData(ArtifactPtr data, bool isShowTeam, Action callback) {
   on_click_ = std::move(callback);
-  Paint(std::move(data), isShowTeam);
+  // A record of an artifact this build has no row for keeps its figures, though hidden.
+  if (!Paint(std::move(data), isShowTeam) && artifact_) WriteFigures();
 }
 
 Ref<ArtifactItem2Script> ArtifactItem2Script::GetArtifactItem2(Ref<Node> parent) {

@@ -31,6 +31,8 @@ class ArtifactCard : public Component {
   void OnCreate() override;
   // Hides the card and gives false without a record, or without a row for it.
   bool Paint(ArtifactPtr data, bool isShowTeam);
+  // Power, level and rank as numbers.
+  void WriteFigures();
 
   ArtifactPtr artifact_;
   Action on_click_;
