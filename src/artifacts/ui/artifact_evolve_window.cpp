@@ -84,7 +84,7 @@ void Window_ArtifactEvolveScript::UpdateScrollViewItem(int index, ArtifactItem2S
 void Window_ArtifactEvolveScript::ClickArtifact(const ArtifactPtr& artifact) {
   if (!Unchoose(artifact)) {
     if (m_IsMaxRank) {
-      TipManager::ShowErrorTip("artifact_level_cap_tip");
+      TipManager::ShowErrorTip("UI_Window_HeroLevelUp_15");
     } else if (std::ssize(*m_ArtifactDataDict) < m_MaxSelectedNum) {
       (*m_ArtifactDataDict)[artifact->Id] = artifact;
     } else {

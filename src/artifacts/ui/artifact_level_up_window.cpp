@@ -178,7 +178,7 @@ void Window_ArtifactLevelUpScript::UpdateScrollViewItem(int index, ArtifactItem2
 
 void Window_ArtifactLevelUpScript::ClickArtifact(const ArtifactPtr& artifact) {
   if (!Unchoose(artifact)) {
-    if (m_IsMaxLevel) return TipManager::ShowErrorTip("artifact_level_cap_tip");
+    if (m_IsMaxLevel) return TipManager::ShowErrorTip("UI_Window_HeroLevelUp_15");
     if (std::ssize(*m_ArtifactDataDict) >= m_MaxSelectedNum) {
       return TipManager::ShowErrorTip("select_artifact_max_desc_001", 0, true);
     }
