@@ -70,6 +70,32 @@ TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
   EXPECT_FALSE(player.Sees("ListView/Item[0]/Button_Receive"));
 }
 
+// The city's entry is lit while a bought day can be claimed, and goes dark once it is.
+TEST_F(SevenDayGift, ItsEntryIsLitWhileADayCanBeClaimed) {
+  BuyGems(player);
+  player.Open(kWindow);
+  player.Click("Root/GameButton_Close");
+  EXPECT_TRUE(player.Sees("GameButton_seven_day"));
+  EXPECT_FALSE(player.Sees("GameButton_seven_day/RedDot"));  // Not bought: nothing to claim.
+
+  player.Open(kWindow);
+  player.Click("Root/Button_Buy");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftSignInUpdate>();
+  player.Wait(3);
+  player.Click("Root/GameButton_Close");
+  EXPECT_TRUE(player.Sees("GameButton_seven_day/RedDot"));
+
+  player.Click("GameButton_seven_day");
+  player.WaitForWindow(kWindow);
+  player.Click("ListView/Item[0]/Button_Receive");
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  player.Click("Root/GameButton_Close");
+  EXPECT_FALSE(player.Sees("GameButton_seven_day/RedDot"));  // Tomorrow's day is still locked.
+}
+
 TEST_F(SevenDayGift, ARefusedClaimIsToldAndOpensNoRewardWindow) {
   msg::SCObtainGiftSignInReward refused;
   refused.setResult(false);
