@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/language_manager.h"
+#include "engine/base/log.h"
 #include "player/model/player_model.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
@@ -118,8 +119,15 @@ TEST_F(SevenDayGift, UpdatesChangeKnownDaysAndAddOthers) {
   known.setSn(1);
   known.setStatus(SevenDayGiftModel::kClaimable);
   update.add_mods()->setSn(9);
+  update.add_mods()->setSn(10);
+  SetLogThreshold(LogLevel::Warning);
+  int warnings = 0;  // One for each day added.
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    warnings += level == LogLevel::Warning && line.find("add new seven day gift info") != line.npos;
+  });
   player.Push(update);
-  ASSERT_EQ(Gift().SevenDailyInfos.size(), 2);
+  ASSERT_EQ(Gift().SevenDailyInfos.size(), 3);
+  EXPECT_EQ(warnings, 2);
   EXPECT_EQ(Gift().SevenDailyInfos[0].getStatus(), SevenDayGiftModel::kClaimable);
   EXPECT_FALSE(Gift().HaveBuyed);  // The update did not say.
   EXPECT_FALSE(Gift().CanSign());  // No offer is held.
