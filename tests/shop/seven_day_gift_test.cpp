@@ -97,6 +97,21 @@ TEST_F(SevenDayGift, ItsEntryIsLitWhileADayCanBeClaimed) {
   EXPECT_FALSE(player.Sees("GameButton_seven_day/RedDot"));  // Tomorrow's day is still locked.
 }
 
+// Without its package in the store's list the gift cannot be bought, and its button says nothing.
+TEST_F(SevenDayGift, AGiftTheStoreDoesNotListHasNoBuyButtonLit) {
+  BuyGems(player);
+  msg::SCRechargePackageList list;
+  msg::DRechargePackage& other = *list.add_packagelist();
+  other.setSn(1);
+  other.setType(1);
+  other.setShowPrice("0.99");
+  player.Push(list);
+  player.Settle();
+  player.Open(kWindow);
+  EXPECT_EQ(player.TextOf("Root/Button_Buy/Text_Price"), "");
+  EXPECT_FALSE(player.Find<GameButton>("Root/Button_Buy")->IsButtonEnable);
+}
+
 TEST_F(SevenDayGift, ARefusedClaimIsToldAndOpensNoRewardWindow) {
   msg::SCObtainGiftSignInReward refused;
   refused.setResult(false);
