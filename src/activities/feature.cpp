@@ -23,6 +23,7 @@
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
 #include "hotupdate/expose_field.h"
+#include "protocol/battle.pb.h"
 #include "ui/framework/window_registry.h"
 
 void RegisterActivities() {
@@ -112,6 +113,7 @@ void RegisterActivities() {
   Expose("PowerExemptionModel.EndTime", &Boon::EndTime);
   Expose("PowerExemptionModel.FirstShowAnim", &Boon::FirstShowAnim);
   Expose("PowerExemptionModel.GetClearRemain", &Boon::GetClearRemain);
+  Expose("PowerExemptionModel.GetRandomIndexByDBattle", &Boon::GetRandomIndexByDBattle);
   Expose("PowerExemptionModel.GetRandomIndexBySn", &Boon::GetRandomIndexBySn);
   Expose("PowerExemptionModel.GetRandomWaveAmount", &Boon::GetRandomWaveAmount);
   Expose("PowerExemptionModel.IsPowerExemptionActivity", &Boon::IsPowerExemptionActivity);

@@ -104,6 +104,7 @@ void RegisterShop() {
     return activity && activity->IsOpen();
   });
   Expose("SevenDayGiftModel.CanSign", &SevenDayGiftModel::CanSign);
+  Expose("SevenDayGiftModel.GetCanFetchDailyInfo", &SevenDayGiftModel::GetCanFetchDailyInfo);
   Expose("GiftModel.GetGift", [](int sn) { return GiftModel::Instance().GetGift(sn); });
   // The kind given as a number or as a gift type, with or without the subtype.
   Expose("GiftModel.GetGiftInfoList", [](int kind, std::optional<int> subtype) {

@@ -148,6 +148,21 @@ TEST_F(Calendars, TheSecondOfferIsBoughtInTheStore) {
   EXPECT_EQ(player.TextOf("Bottom/GameButton_BottomBuy/price"), "Sold Out");
 }
 
+// A second offer that the store does not list cannot be bought: its button is grey.
+TEST_F(Calendars, ASecondOfferTheStoreDoesNotListHasNoBuyButtonLit) {
+  PassFirstChapter(player);
+  msg::SCRechargePackageList list;
+  msg::DRechargePackage& other = *list.add_packagelist();
+  other.setSn(1);
+  other.setType(1);
+  other.setShowPrice("0.99");
+  player.Push(list);
+  player.Settle();
+  player.Open(W::Window_CalendarNewGift);
+  ASSERT_TRUE(player.Sees("Bottom/GameButton_BottomBuy"));
+  EXPECT_FALSE(player.Find<GameButton>("Bottom/GameButton_BottomBuy")->IsButtonEnable);
+}
+
 }  // namespace
 
 namespace {

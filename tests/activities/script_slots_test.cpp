@@ -37,4 +37,19 @@ TEST_F(ScriptSlots, TheOfferWindowsSetUpDataOnlyThroughTheLayer) {
             "Window_CollectionGiftScript:2507 Window_OneYearGiftScript:2531");
 }
 
+// The battle draws the enemy that wins a puzzle piece among those that are no boss, whether it
+// holds their numbers or their records.
+TEST_F(ScriptSlots, TheBoonDrawsAnEnemyThatIsNoBossFromEitherList) {
+  BundleEntries sources = ReadScriptSources();
+  sources["main.lua"] += R"(
+    function PickBySn() return PowerExemptionModel.GetRandomIndexBySn({ 1011, 1001, 1012 }) end
+    function PickByRecord()
+      return PowerExemptionModel.GetRandomIndexByDBattle({ { sn = 1011 }, { sn = 1012 }, { sn = 1001 } })
+    end)";
+  ScriptLayer::Instance().Release();
+  ScriptLayer::Instance().Start(std::move(sources));
+  EXPECT_EQ(CallScript("PickBySn").Integer(), 1);
+  EXPECT_EQ(CallScript("PickByRecord").Integer(), 2);
+}
+
 }  // namespace

@@ -288,6 +288,24 @@ TEST_F(SeasonPassWindow, ThePaidTierIsOfferedAsSoonAsThePassOpens) {
   EXPECT_TRUE(BattlePassModel::Instance().IsPayFlag());
 }
 
+// An offer whose package the store list lacks cannot be bought: its button says so, greyed, while
+// its rewards still show.
+TEST_F(SeasonPassWindow, APaidTierThatTheStoreDoesNotListIsNotSold) {
+  OpenThePass(player, BattlePassMenuType::MT_Rewards);
+  msg::SCRechargePackageList list;
+  msg::DRechargePackage& other = *list.add_packagelist();
+  other.setSn(1);
+  other.setType(1);
+  other.setShowPrice("0.99");
+  player.Push(list);
+  player.Settle();
+  player.Click("Rect_Activate/aniPivot/GameButton_Activate");
+  player.WaitForWindow(W::Window_BattlePassGift);
+  EXPECT_EQ(player.TextOf("GameButton_Confirm/Text"), "Not on sale yet");
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Confirm")->IsButtonEnable);
+  EXPECT_TRUE(player.Sees("Rect_Reward/Items/Scroll View/Viewport/Content/Item"));
+}
+
 TEST_F(SeasonPassWindow, ThePaidTierIsBoughtFromTheShopsBanner) {
   PassFirstChapter(player);
   ASSERT_TRUE(BattlePassShopItem::IsShown());

@@ -12,6 +12,7 @@
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -77,6 +78,24 @@ TEST_F(GiftChains, AStepsHelpSaysHowTheTrailGoesOn) {
   player.WaitForWindow(kChainWindow);
   player.Click("CustomizedGiftPackageItem/GameButton_Help");
   EXPECT_TRUE(player.SeesText(Tr("giftchain_help_text")));
+}
+
+// A step whose package the store does not list cannot be bought, in the list or in its pop-up.
+TEST_F(GiftChains, AStepTheStoreDoesNotListHasNoBuyButtonLit) {
+  msg::SCRechargePackageList list;
+  msg::DRechargePackage& other = *list.add_packagelist();
+  other.setSn(1);
+  other.setType(1);
+  other.setShowPrice("0.99");
+  player.Push(list);
+  player.Settle();
+  player.Click("GameButton_gift_chain");
+  player.WaitForWindow(kChainWindow);
+  EXPECT_FALSE(player.Find<GameButton>("CustomizedGiftPackageItem/GameButton_Buy")->IsButtonEnable);
+  player.Click("Rect_Top/GameButton_Close");
+  WindowManager::ShowWindow(kReveal, Payload::List{1, 501});
+  player.WaitForWindow(kReveal);
+  EXPECT_FALSE(player.Find<GameButton>("GameButton_Confirm")->IsButtonEnable);
 }
 
 // The window is kept for its next opening, and makes its rows again at each.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/language_manager.h"
+#include "engine/base/log.h"
 #include "player/model/player_model.h"
 #include "protocol/gifts.pb.h"
 #include "protocol/recharge.pb.h"
@@ -70,6 +71,47 @@ TEST_F(SevenDayGift, TheGiftIsBoughtAndItsDaysAreClaimedAsTheyUnlock) {
   EXPECT_FALSE(player.Sees("ListView/Item[0]/Button_Receive"));
 }
 
+// The city's entry is lit while a bought day can be claimed, and goes dark once it is.
+TEST_F(SevenDayGift, ItsEntryIsLitWhileADayCanBeClaimed) {
+  BuyGems(player);
+  player.Open(kWindow);
+  player.Click("Root/GameButton_Close");
+  EXPECT_TRUE(player.Sees("GameButton_seven_day"));
+  EXPECT_FALSE(player.Sees("GameButton_seven_day/RedDot"));  // Not bought: nothing to claim.
+
+  player.Open(kWindow);
+  player.Click("Root/Button_Buy");
+  player.Click("Button_StoreBuy");
+  player.WaitFor<msg::SCGiftSignInUpdate>();
+  player.Wait(3);
+  player.Click("Root/GameButton_Close");
+  EXPECT_TRUE(player.Sees("GameButton_seven_day/RedDot"));
+
+  player.Click("GameButton_seven_day");
+  player.WaitForWindow(kWindow);
+  player.Click("ListView/Item[0]/Button_Receive");
+  player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
+  player.Wait(3);
+  player.Click("GameButton_Ok");
+  player.Click("Root/GameButton_Close");
+  EXPECT_FALSE(player.Sees("GameButton_seven_day/RedDot"));  // Tomorrow's day is still locked.
+}
+
+// Without its package in the store's list the gift cannot be bought, and its button says nothing.
+TEST_F(SevenDayGift, AGiftTheStoreDoesNotListHasNoBuyButtonLit) {
+  BuyGems(player);
+  msg::SCRechargePackageList list;
+  msg::DRechargePackage& other = *list.add_packagelist();
+  other.setSn(1);
+  other.setType(1);
+  other.setShowPrice("0.99");
+  player.Push(list);
+  player.Settle();
+  player.Open(kWindow);
+  EXPECT_EQ(player.TextOf("Root/Button_Buy/Text_Price"), "");
+  EXPECT_FALSE(player.Find<GameButton>("Root/Button_Buy")->IsButtonEnable);
+}
+
 TEST_F(SevenDayGift, ARefusedClaimIsToldAndOpensNoRewardWindow) {
   msg::SCObtainGiftSignInReward refused;
   refused.setResult(false);
@@ -92,8 +134,15 @@ TEST_F(SevenDayGift, UpdatesChangeKnownDaysAndAddOthers) {
   known.setSn(1);
   known.setStatus(SevenDayGiftModel::kClaimable);
   update.add_mods()->setSn(9);
+  update.add_mods()->setSn(10);
+  SetLogThreshold(LogLevel::Warning);
+  int warnings = 0;  // One for each day added.
+  const LogSink sink([&](LogLevel level, std::string_view line) {
+    warnings += level == LogLevel::Warning && line.find("add new seven day gift info") != line.npos;
+  });
   player.Push(update);
-  ASSERT_EQ(Gift().SevenDailyInfos.size(), 2);
+  ASSERT_EQ(Gift().SevenDailyInfos.size(), 3);
+  EXPECT_EQ(warnings, 2);
   EXPECT_EQ(Gift().SevenDailyInfos[0].getStatus(), SevenDayGiftModel::kClaimable);
   EXPECT_FALSE(Gift().HaveBuyed);  // The update did not say.
   EXPECT_FALSE(Gift().CanSign());  // No offer is held.

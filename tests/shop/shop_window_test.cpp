@@ -456,6 +456,21 @@ TEST_F(ShopWindow, FeatureGiftsGetATabOfTheirOwnWhileTheyRun) {
   EXPECT_EQ(player.Find("Toggle_GEM")->Size().x, 268);
 }
 
+// A feature gift that the store does not list cannot be bought: its button is grey.
+TEST_F(ShopWindow, AFeatureGiftTheStoreDoesNotListHasNoBuyButtonLit) {
+  GiveFeatureGifts(player, 1, 60 * 1000);
+  msg::SCRechargePackageList list;
+  msg::DRechargePackage& other = *list.add_packagelist();
+  other.setSn(1);
+  other.setType(1);
+  other.setShowPrice("0.99");
+  player.Push(list);
+  player.Settle();
+  player.Open(kShop, ShopParam{OpenShopType::FirstPay});
+  EXPECT_EQ(player.TextOf("GiftRow[0]/Gift1/tip"), Tr("sell_panel_in_stock_txt_001", 2));
+  EXPECT_FALSE(player.Find<GameButton>("GiftRow[0]/Gift1/payBtn")->IsButtonEnable);
+}
+
 TEST_F(ShopWindow, TheServerSellsTeamsAndItemsAndRefusesWhatCannotBeBought) {
   SetGems(player, 1000);
   const auto buy = [&](int sn, int count = 0) {

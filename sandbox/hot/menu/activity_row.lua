@@ -7,6 +7,7 @@ local PASS_WINDOW, TAROT_WINDOW, PUZZLE_WINDOW = 3104, 3001, 6801
 -- Badges of our own, counted here.
 local TAROT_DOT, PUZZLE_DOT = 9501, 9502
 row.SIGN_IN_DOT = 9503  -- On the sign-in entry of the left column, while a day can be claimed.
+row.SEVEN_DAY_DOT = 9504  -- On the seven-day gift's entry, while a bought day can be claimed.
 local CALENDARS = {
   { kind = 1001, window = 2511 },
   { kind = 1003, window = 2516 },
@@ -90,15 +91,23 @@ function row.Build(view)
   view:Listen("ApplicationCMD_UPDATE_DAILY_REDDOT", CountSignIn)
   CountSignIn()
 
+  local function CountSevenDay()
+    local open = SevenDayGiftModel.CanSign() and SevenDayGiftModel.GetCanFetchDailyInfo()
+    RedDotManager.SetPoint(row.SEVEN_DAY_DOT, open and 1 or 0)
+  end
+  view:Listen("ApplicationCMD_UPDATE_SevenDayGift_REDDOT", CountSevenDay)
+  CountSevenDay()
+
   for _, event in ipairs({ "MAIN_UI_GIFT_UPDATE", "RefreshChristmasGift", "PUZZLE_DATA_UPDATE",
                            "PUZZLE_FULL_UPDATE", "SCActivityBattlepassInit", "SCActivityBattlepassUpdate" }) do
     view:Listen("ApplicationCMD_" .. event, Refresh)
   end
-  -- End times, the video's cool-down, the boon's start and the sign-in's next day come without an
-  -- event.
+  -- End times, the video's cool-down, the boon's start and the next day of either sign-in come
+  -- without an event.
   local function Tick()
     Refresh()
     CountSignIn()
+    CountSevenDay()
     view:Delay(REFRESH_SECONDS, Tick)
   end
   view:Delay(REFRESH_SECONDS, Tick)

@@ -84,7 +84,8 @@ local BUTTONS = {
     { name = "custom_gift", window = 6101, shown = function() return CustomGiftModel.IsOpen(1702) end },
     { name = "new_custom_gift", window = 6104,
       shown = function() return CustomGiftModel.IsOpen(1703) end },
-    { name = "seven_day", window = 5901, shown = function() return SevenDayGiftModel.CanSign() end },
+    { name = "seven_day", window = 5901, dot = require("menu.activity_row").SEVEN_DAY_DOT,
+      shown = function() return SevenDayGiftModel.CanSign() end },
   },
   RightColumn = {
     { name = "settings", window = 1131 },

@@ -555,8 +555,10 @@ void CalendarGiftWindow::ShowBottom(bool active) {
 
 void CalendarGiftWindow::SetBottomPriceText() {
   const ShopPackage entry = bottom_.sell ? EntryOf(bottom_.sell->sn) : nullptr;
-  if (!entry) return;
-  Child<GameButton>("Bottom/GameButton_BottomBuy")->SetButtonEnable(bottom_.instock > 0);
+  const Ref<GameButton> buy = Child<GameButton>("Bottom/GameButton_BottomBuy");
+  // An offer that the store does not list cannot be paid for.
+  if (!entry) return buy->SetButtonEnable(false);
+  buy->SetButtonEnable(bottom_.instock > 0);
   Child<Label>("Bottom/GameButton_BottomBuy/price")
       ->SetText(bottom_.instock < 1 ? Tr("hero_summon_sold_out_txt") : entry->uiPrice);
 }

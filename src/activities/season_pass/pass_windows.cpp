@@ -77,12 +77,14 @@ void Window_BattlePassGift::UpdateView() {
     return;
   }
   Child("Rect_Reward")->SetActive(true);
-  Child<GameButton>("GameButton_Confirm")->SetButtonEnable(true);
   const ConfSell& sell = *offer_.m_ConfSell;
   title->SetGradient(Html(sell.nameColor1), Html(sell.nameColor2));
   title->SetOutlineColor(Html(sell.nameColor3));
-  if (offer_.m_ShopGemsItem)
-    Child<Label>("GameButton_Confirm/Text")->SetText(offer_.m_ShopGemsItem->uiPrice);
+  // Without its package in the store's list the offer cannot be paid for: its button says so.
+  const ShopPackage& package = offer_.m_ShopGemsItem;
+  Child<GameButton>("GameButton_Confirm")->SetButtonEnable(package != nullptr);
+  Child<Label>("GameButton_Confirm/Text")
+      ->SetText(package ? package->uiPrice : Tr("ui_battlepass_buy_valorpass_unavailable"));
   UpdateVoucherView();
   SetAwardItems();
 }

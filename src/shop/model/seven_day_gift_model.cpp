@@ -36,11 +36,10 @@ void SevenDayGiftModel::UpdateSevenDailyInfos(const msg::SCGiftSignInUpdate& msg
   for (size_t i = 0; i < SevenDailyInfos.size(); ++i) {
     held.try_emplace(SevenDailyInfos[i].getSn(), i);
   }
-  bool added = false;
   for (const msg::DSevenDailyInfo& record : msg.getMods()) {
     const auto [at, is_new] = held.try_emplace(record.getSn(), SevenDailyInfos.size());
     if (is_new) {
-      added = true;
+      LogWarning("add new seven day gift info");
       SevenDailyInfos.push_back(record);
       continue;
     }
@@ -49,7 +48,6 @@ void SevenDayGiftModel::UpdateSevenDailyInfos(const msg::SCGiftSignInUpdate& msg
     day.setDroppId(record.getDroppId());
     day.setParam(record.getParam());
   }
-  if (added) LogWarning("add new seven day gift info");
   Changed();
 }
 

@@ -222,7 +222,8 @@ void Window_CommonRevealGiftPackage::UpdateVoucherView() {
                         PlayerModel::Instance().IsUseVoucherPay(m_ShopGemsItem->voucherPrice);
   GameButton_Confirm->GetNode().SetActive(!vouchers);
   GameButton_VoucherBuy->GetNode().SetActive(vouchers);
-  if (!vouchers) return GameButton_Confirm->SetButtonEnable(m_Instock > 0);
+  // A step that the store does not list cannot be paid for.
+  if (!vouchers) return GameButton_Confirm->SetButtonEnable(m_Instock > 0 && m_ShopGemsItem);
   GameButton_VoucherBuy->SetButtonEnable(m_Instock > 0);
   Text_VoucherPrice->SetText(m_ShopGemsItem->voucherPrice);
   mUILayoutResize4Voucher->ForceRebuildLayout();
@@ -309,6 +310,7 @@ void CustomizedGiftPackageItem::Init(GiftChainStep step) {
       Tr("sell_panel_in_stock_txt_001", m_ConfSell->limitNum - dGiftChainInfo->getPurchaseCount()));
   m_ShopGemsItem = ShopModel::Instance().GetShopGemsItem(m_ConfSell->sn);
   if (m_ShopGemsItem) view_.ShowPrice(*m_ShopGemsItem);
+  GameButton_Buy->SetButtonEnable(m_ShopGemsItem != nullptr);
   view_.ShowRewards(m_ConfSell->sn, {1.1F, 0.8F, 0.55F, 0.55F, 0.65F, 1});
   RefreshTime();
 }

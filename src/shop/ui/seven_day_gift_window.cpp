@@ -147,6 +147,8 @@ void Window_SevenDayGift::FillContent() {
   const ShopPackage package =
       confSell ? ShopModel::Instance().GetShopGemsItem(confSell->sn) : nullptr;
   txtPrice->SetText(package ? package->uiPrice : "");
+  // Not listed by the store, the gift cannot be paid for.
+  btnBuy->SetButtonEnable(package != nullptr);
   const int days = static_cast<int>(Gift().SevenDailyInfos.size());
   if (!listView->IsInitialized()) {
     listView->Init(days, Handle<Ref<Node>(int)>(&Window_SevenDayGift::OnGetItemByIndex));

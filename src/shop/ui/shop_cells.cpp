@@ -421,7 +421,8 @@ void ShopFeatureGiftItemScript::SetData(const msg::DGiftInfo& offer) {
   m_Instock = row->limitNum - offer.getBuyedAmount();
   const bool in_stock = offer.getBuyedAmount() < row->limitNum;
   Show(tip, in_stock);
-  payBtn->SetButtonEnable(in_stock);
+  // An offer that the store does not list cannot be paid for.
+  payBtn->SetButtonEnable(in_stock && shopGemsItem);
   payBtn->on_click.Clear();
   if (in_stock) {
     tip->SetText(Tr("sell_panel_in_stock_txt_001", m_Instock));
