@@ -170,4 +170,19 @@ TEST_F(TrainingWindow, SkippingThePagesShowsTheWholeList) {
   EXPECT_EQ(player.Count("ScrollViewLoop/Item"), 4);
 }
 
+TEST_F(TrainingWindow, NothingCollectedShowsOnlyTheBackdropWhichCloses) {
+  for (const int window : {W::Window_BuildTrainHeros, W::Window_BuildFurnaceArtifacts}) {
+    const bool heroes = window == W::Window_BuildTrainHeros;
+    heroes ? player.Open(window, BuildTrainHerosParam{})
+           : player.Open(window, BuildFurnaceArtifactsParam{});
+    player.Settle();
+    ASSERT_TRUE(player.IsOpen(window));
+    const std::string name = heroes ? "Window_BuildTrainHeros" : "Window_BuildFurnaceArtifacts";
+    EXPECT_FALSE(player.Sees(name + "/Content"));
+    player.Click("ModalBlocker");
+    player.Settle();
+    EXPECT_FALSE(player.IsOpen(window));
+  }
+}
+
 }  // namespace

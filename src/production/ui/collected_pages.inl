@@ -52,6 +52,8 @@ void CollectedPages<Spec>::OnOpen() {
   list_->OnUpdateItem = {this, &CollectedPages::FillCell};
   list_->SetItems(std::min(static_cast<int>(records_.size()), collected_pages::kMostCells),
                   {this, &CollectedPages::FillCell});
+  // With nothing collected only the backdrop shows, and a touch on it closes the window.
+  if (records_.empty()) return;
   ShowNext();
 }
 

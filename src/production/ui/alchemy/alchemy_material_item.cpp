@@ -1,7 +1,14 @@
 #include "production/ui/alchemy/alchemy_material_item.h"
 
+#include <optional>
+
+#include "artifacts/model/artifact_data.h"
+#include "artifacts/params.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "config/tables/conf_artifacts.h"
+#include "config/tables/conf_game_resource.h"
 #include "config/tables/conf_item.h"
+#include "config/tables/conf_ui_help.h"
 #include "core/language_manager.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
@@ -20,8 +27,53 @@ using Cell = AlchemyLabMaterialItemScript;
 
 namespace {
 
+// Reward types.
+constexpr int kToken = 1;
 constexpr int kItem = 2;
+constexpr int kHero = 3;
+constexpr int kTroop = 4;
+constexpr int kAvatar = 5;
+constexpr int kArtifact = 6;
+constexpr int kExperience = 101;
+
 constexpr Vec2 kTipOffset{0, -0.4F};
+constexpr Vec2 kTokenTipOffset{0.2F, 0.9F};
+constexpr Vec2 kExperienceTipOffset{0, -0.7F};
+constexpr float kTipPivot = 0.5F;
+
+// Where a layout puts the star row and the number, by the kind of reward shown.
+struct Placing {
+  bool hide_stars = false;
+  bool show_stars = false;
+  bool hide_number = false;
+  std::optional<float> star_y;
+  std::optional<float> number_y;
+};
+
+std::optional<Placing> PlacingOf(int type, int showType) {
+  const bool plain = type == kToken || type == kItem || type == kAvatar || type == kExperience;
+  const bool unit = type == kHero || type == kTroop;
+  const bool artifact = type == kArtifact;
+  if (showType == 4) return Placing{.hide_stars = true, .hide_number = true};
+  if (!plain && !unit && !artifact) return std::nullopt;
+  switch (showType) {
+    case 1:
+    case 6:
+      if (plain) return Placing{.hide_stars = true};
+      return Placing{.show_stars = true, .hide_number = true};
+    case 2:
+      if (plain) return Placing{.star_y = 40, .number_y = 10};
+      return Placing{.hide_number = unit, .star_y = 10, .number_y = 40};
+    case 3:
+      if (plain) return Placing{.star_y = 200, .number_y = 40};
+      if (unit) return Placing{.star_y = 220, .number_y = 10};
+      return Placing{.star_y = 210, .number_y = 20};
+    case 5:
+      if (plain) return std::nullopt;
+      return Placing{.star_y = 30, .number_y = -10};
+    default: return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -33,7 +85,9 @@ void Cell::Describe(Fields& fields) {
   fields("Rect_Frame", Rect_Frame);
   fields("Rect_MatetialItem", Rect_MatetialItem);
   fields("Image_MatetialItemIcon", Image_MatetialItemIcon);
+  fields("Rect_Star", Rect_Star);
   fields("Rect_Stars", Rect_Stars);
+  fields("Rect_Num", Rect_Num);
   fields("Text_Num", Text_Num);
   fields("Text_Tip", Text_Tip);
 }
@@ -68,24 +122,60 @@ void Cell::SetItemData(int type, int id, int num, float scale, Changed callback,
   Rect_Frame->SetActive(false);
   Text_Tip->GetNode().SetActive(false);
   Hide();
-  Rect_Item->SetScale(Vec2{scale});
-  SetItem(type, id, num);
+  Fill(type, id, num, 0, scale, 1);
 }
 
-void Cell::SetItem(int type, int id, int num) {
+void Cell::SetData(int type, int id, int num, int weight, float scale, int showType) {
+  Hide();
+  Fill(type, id, num, weight, scale, showType);
+}
+
+void Cell::SetData1(int type, int id, int num, int weight, float scale, int showType) {
+  Hide1();
+  Fill(type, id, num, weight, scale, showType);
+}
+
+void Cell::Fill(int type, int id, int num, int weight, float scale, int showType) {
+  Rect_Item->SetScale(Vec2{scale});
+  SetItem(type, id, num, weight);
+  SetState(type, showType);
+}
+
+void Cell::SetItem(int type, int id, int num, int weight) {
   m_Type = type;
   m_ItemId = id;
   m_ItemNum = num;
   ItemName.clear();
-  if (type != kItem) return;
-  const auto row = ConfItem::Get(id);
-  if (!row) return;
-  ItemName = Tr(row->name);
-  Rect_MatetialItem->SetActive(true);
-  SetIcon(Image_MatetialItemIcon, IconType::Item, row->icon, &_needUnload);
-  SetItemNum(num);
-  SetItemStars(row->star);
-  Show();
+  if (type == kArtifact) {
+    if (const auto row = ConfArtifacts::Get(id)) ItemName = Tr(row->name);
+  } else if (type == kItem) {
+    if (const auto row = ConfItem::Get(id)) {
+      ItemName = Tr(row->name);
+      Rect_MatetialItem->SetActive(true);
+      SetIcon(Image_MatetialItemIcon, IconType::Item, row->icon, &_needUnload);
+      SetItemNum(num);
+      SetItemStars(row->star);
+      Show();
+    }
+  } else if (type == kToken) {
+    if (const auto row = ConfGameResource::Get(id)) ItemName = Tr(row->name);
+  }
+  const std::string chance = Format("{0:N1}", weight * 0.1);
+  m_ProbabilityTip = num > 1
+                         ? Format("{0} x {1} : <color=#6ecffe>{2}%</color>", num, ItemName, chance)
+                         : Format("{0} : <color=#6ecffe>{1}%</color>", ItemName, chance);
+  // The drop-chance line keeps the empty name.
+  if (type == kAvatar) ItemName = Tr("avater_type_avatar_001");
+}
+
+void Cell::SetState(int type, int showType) {
+  const std::optional<Placing> placing = PlacingOf(type, showType);
+  if (!placing) return;
+  if (placing->hide_stars) Rect_Star->SetActive(false);
+  if (placing->show_stars) Rect_Star->SetActive(true);
+  if (placing->hide_number) Text_Num->GetNode().SetActive(false);
+  if (placing->star_y) Rect_Star->SetPosition({0, *placing->star_y});
+  if (placing->number_y) Rect_Num->SetPosition({0, *placing->number_y});
 }
 
 void Cell::SetItemNum(int num) {
@@ -156,11 +246,41 @@ void Cell::ShowTopTextTip(const std::string& textKey) {
   Text_Tip->SetText(Tr(textKey));
 }
 
+void Cell::SetFontSize(float fontSize) {
+  if (fontSize >= 0) Text_Num->SetFontSize(fontSize);
+}
+
 void Cell::ShowItemTip() {
-  if (m_Type != kItem) return;
-  auto item = std::make_shared<ItemData>();
-  item->InitDataBySn(m_ItemId, m_ItemNum);
-  TipManager::ShowItemTip(item, GetNode().WorldPosition() + kTipOffset);
+  const Vec2 at = GetNode().WorldPosition();
+  switch (m_Type) {
+    case kToken: {
+      const auto resource = ConfGameResource::Get(m_ItemId);
+      const auto help = resource ? ConfUiHelp::Get(resource->tipsId) : nullptr;
+      if (help)
+        TipManager::ShowCommonTip(Tr(help->title), Tr(help->content), at + kTokenTipOffset,
+                                  kTipPivot);
+      return;
+    }
+    case kItem: {
+      auto item = std::make_shared<ItemData>();
+      item->InitDataBySn(m_ItemId, m_ItemNum);
+      TipManager::ShowItemTip(item, at + kTipOffset);
+      return;
+    }
+    case kArtifact: {
+      auto artifact = std::make_shared<ArtifactData>();
+      artifact->SetArtifactDataBySn(m_ItemId, 0);
+      WindowManager::ShowWindow(WindowType::Window_ArtifactInfo,
+                                ArtifactInfoParam{.ArtifactInfoType = ArtifactInfoType::AIT_One,
+                                                  .ArtifactData = std::move(artifact)});
+      return;
+    }
+    case kExperience:
+      TipManager::ShowCommonTip(Tr("ui_tips_title_Experience"), Tr("ui_tips_content_Experience"),
+                                at + kExperienceTipOffset, kTipPivot);
+      return;
+    default: return;
+  }
 }
 
 void Cell::Show() { GetNode().SetActive(true); }
@@ -169,3 +289,5 @@ void Cell::Hide() {
   GetNode().SetActive(false);
   Rect_MatetialItem->SetActive(false);
 }
+
+void Cell::Hide1() { Rect_MatetialItem->SetActive(false); }

@@ -29,17 +29,26 @@ class AlchemyLabMaterialItemScript final : public Component {
   // `type` is a reward type; the dialogs pass 2, an item.
   void SetItemData(int type, int id, int num, float scale, Changed callback,
                    CustomizedMaterialType usetype, int index);
+  // A reward with its drop weight (tenths of a percent), laid out by `showType` (1 to 6). The
+  // second leaves the cell shown and hides only the material's face.
+  void SetData(int type, int id, int num, int weight, float scale, int showType);
+  void SetData1(int type, int id, int num, int weight, float scale, int showType);
   // The automatic fill chose one more unit.
   void UpdateSelectInfo();
   void RefreshFrameState(int index);
   void SetFrameActiveState(bool isActive);
   void ShowTopTextTip(const std::string& textKey);
+  // Ignored when negative.
+  void SetFontSize(float fontSize);
   void ShowItemTip();
   void Show();
   void Hide();
+  void Hide1();
 
+  // Of the last fill.
   int ItemStar = 0;
   std::string ItemName;
+  const std::string& ProbabilityTip() const { return m_ProbabilityTip; }
 
   void Describe(Fields& fields) override;
 
@@ -47,8 +56,10 @@ class AlchemyLabMaterialItemScript final : public Component {
   void OnCreate() override;
   void OnDisable() override;
 
-  void SetItem(int type, int id, int num);
+  void Fill(int type, int id, int num, int weight, float scale, int showType);
+  void SetItem(int type, int id, int num, int weight);
   void SetItemNum(int num);
+  void SetState(int type, int showType);
   void SetItemStars(int star);
   void ClickItem();
   void PressItem(bool held, int repeat);
@@ -60,6 +71,7 @@ class AlchemyLabMaterialItemScript final : public Component {
   int m_Type = 0;
   int m_ItemId = 0;
   int m_ItemNum = 0;
+  std::string m_ProbabilityTip;
   Changed _longPressCallback;
   int _maxNum = 0;
   int _currentNum = 0;
@@ -75,7 +87,9 @@ class AlchemyLabMaterialItemScript final : public Component {
   Ref<Node> Rect_Frame;
   Ref<Node> Rect_MatetialItem;
   Ref<Image> Image_MatetialItemIcon;
+  Ref<Node> Rect_Star;
   std::vector<Ref<Node>> Rect_Stars;
+  Ref<Node> Rect_Num;
   Ref<Label> Text_Num;
   Ref<Label> Text_Tip;
 };
