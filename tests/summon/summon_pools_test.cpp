@@ -1,6 +1,7 @@
 // The pool windows: their rules alone, and as a player meets them against the sandbox.
 #include <gtest/gtest.h>
 
+#include "config/tables/conf_constants.h"
 #include "config/tables/conf_summon_groups.h"
 #include "engine/base/format.h"
 #include "hotupdate/script.h"
@@ -11,6 +12,7 @@
 #include "summon/model/summon_model.h"
 #include "summon/pools/summon_pool_window.h"
 #include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
 #include "ui/framework/window_data.h"
 #include "ui/framework/window_manager.h"
 
@@ -263,6 +265,13 @@ TEST_F(SummonPools, OnlyChoicesThatTheSlotOffersOpenTheChoicePool) {
   EXPECT_FALSE(Window_SummonOptional::IsGateOpen(pool));
   pool.mutableOptionInfoList().Mutable(1)->setHeroId(3201);
   EXPECT_TRUE(Window_SummonOptional::IsGateOpen(pool));
+
+  // The number asked for is the constant's whole number; any other text asks for none.
+  for (const auto& [value, open] :
+       {std::pair{"3", false}, {" 3 ", false}, {"3x", true}, {"x", true}}) {
+    SetRows<ConfConstants>(Format("sn,value\nOPTIONAL_SUMMON_HERO_NUM,{0}", value));
+    EXPECT_EQ(Window_SummonOptional::IsGateOpen(pool), open) << value;
+  }
 }
 
 TEST_F(SummonPools, AFullBoxOpensAtOnceAndAnEmptyOneExplainsItself) {

@@ -1,5 +1,6 @@
 // The pool windows by kind: their descriptors, and the rules that only some of them have.
 #include <algorithm>
+#include <charconv>
 
 #include "artifacts/model/artifact_data.h"
 #include "artifacts/params.h"
@@ -730,11 +731,11 @@ bool Window_SummonOptional::IsGateOpen(const msg::DSummonInfo& pool) {
       });
   int required = kDefaultChoices;
   if (const Ptr<const ConfConstants> row = ConfConstants::Get("OPTIONAL_SUMMON_HERO_NUM")) {
-    try {
-      required = std::stoi(row->value);
-    } catch (const std::exception&) {
-      required = 0;
-    }
+    // A value that is not a whole number asks for none.
+    std::string_view text = Trim(row->value);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), required);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) required = 0;
   }
   return valid >= required;
 }

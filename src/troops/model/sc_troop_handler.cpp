@@ -34,13 +34,11 @@ TroopList Build(const auto& records) {
   return troops;
 }
 
-void RefreshBalanceCopy(int id) {
-  auto& copies = BalanceCopies::Instance().BalanceTroopData;
-  const TroopPtr owned = TroopModel::Instance()[id];
-  if (!owned) return copies.Remove(id);
+// The troop's copy for balanced fights, made from the record given and kept under its id.
+void StoreBalanceCopy(const TroopData& record) {
   auto copy = std::make_shared<TroopData>();
-  copy->CreateBalanceTroopData(*owned);
-  copies.Assign(id, copy);
+  copy->CreateBalanceTroopData(record);
+  BalanceCopies::Instance().BalanceTroopData.Assign(record.ID, copy);
 }
 
 void NoteConversions(const auto& message) {
@@ -85,7 +83,7 @@ void SCTroopHandler::OnSCTroopInit(const msg::SCTroopInit& init) {
   TroopModel::Instance().Load(ids, troops);
   NoteConversions(init);
   BalanceCopies::Instance().BalanceTroopData.Clear();
-  for (const int id : ids) RefreshBalanceCopy(id);
+  for (const int id : ids) StoreBalanceCopy(*TroopModel::Instance()[id]);
 }
 
 void SCTroopHandler::OnSCTroopUpdate(const msg::SCTroopUpdate& update) {
@@ -93,16 +91,17 @@ void SCTroopHandler::OnSCTroopUpdate(const msg::SCTroopUpdate& update) {
   for (const TroopPtr& troop : Build(update.getAdd())) {
     troops.Add(troop->ID, troop);
     RaiseBagBadge();
-    RefreshBalanceCopy(troop->ID);
+    StoreBalanceCopy(*troops[troop->ID]);
   }
   for (const int id : update.getDel()) {
     if (const TroopPtr troop = troops[id]; troop && troop->IsNew) LowerBagBadge();
     troops.Remove(id);
-    RefreshBalanceCopy(id);
+    BalanceCopies::Instance().BalanceTroopData.Remove(id);
   }
   for (const TroopPtr& troop : Build(update.getMod())) {
+    // An id the store does not hold is not added to it, yet its copy is kept.
     troops.UpdateData(troop->ID, troop);
-    RefreshBalanceCopy(troop->ID);
+    StoreBalanceCopy(*troop);
   }
 }
 
