@@ -102,6 +102,27 @@ TEST_F(CampaignStory, TheLastBattleOfAChapterOpensTheNextOneWithItsStages) {
   EXPECT_EQ(player.TextOf("Text_MainProgress"), "0/6");
 }
 
+// The story's task counts every stage won of its chapter, not only the first.
+TEST_F(CampaignStory, TheStorysTaskCountsEachStageWon) {
+  player.Server().MoveClock(kAllChaptersOpen);
+  player.Give([](sandbox::Player& account) {
+    for (int stage = 1; stage <= 6; ++stage) sandbox::PassLevel(account, 10100 + stage);
+    account.Grant({sandbox::Goods::Energy(sandbox::kPveEnergy, 200)});
+  });
+  player.Restart();
+  CloseLoginPopUps(player);
+  GoToTheChapter(player, "GameButton_tasks", W::Window_Mission, ScreenType::SELECT_GATE);
+  for (const int stage : {1, 2, 3}) WinStage(player, stage);
+  player.Back();
+  player.Wait(1);
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  player.Wait(1);
+  player.Click("GameButton_tasks");
+  player.WaitForWindow(W::Window_Mission);
+  EXPECT_EQ(player.TextOf("Text_MainProgress"), "3/6");
+}
+
 // Further on, the same: each chapter's last battle reaches the next.
 TEST_F(CampaignStory, ChaptersGoOnInOrderFarIntoTheMap) {
   PlayUpTo(player, 11);

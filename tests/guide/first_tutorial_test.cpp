@@ -243,6 +243,16 @@ TEST_F(FirstTutorial, TheFirstDialogsSkipCompletesIt) {
   player.Settle();
   EXPECT_FALSE(Guide().IsGuide());
   EXPECT_EQ(player.Server().Requests<msg::CSComleteNewGuide>().size(), 1u);
+
+  // The stage that the tutorial counts as won is won on the map at once, not at the next login.
+  player.Wait(3);
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Click("ChapterItem1/PolygonButton");
+  player.WaitForWindow(WindowType::Window_ChapterInfo);
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("Item[1]/GameButton_Atk"));
+
   player.Restart();
   EXPECT_FALSE(Guide().IsGuide());
 }

@@ -48,6 +48,8 @@ void PassLevel(Player& player, int level) {
 
 int LevelsPassed(Player& player) { return Progress(player).getStageLevels().size(); }
 
+void PushCampaign(Player& player) { player.Send(Progress(player)); }
+
 int OutpostsTaken(Player& player) {
   return std::ranges::count_if(Progress(player).getStageLevels(), [](const auto& passed) {
     const auto level = ConfLevelInfo::Get(passed.getLevelId());
@@ -56,7 +58,7 @@ int OutpostsTaken(Player& player) {
 }
 
 void AddCampaignRules(Rules& rules) {
-  rules.OnLogin([](Player& player) { player.Send(Progress(player)); });
+  rules.OnLogin(PushCampaign);
   rules.On(ClaimBox);
 }
 

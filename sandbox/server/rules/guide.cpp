@@ -238,6 +238,8 @@ msg::SCComleteNewGuide CompleteTutorial(Player& player, const msg::CSComleteNewG
   ClaimTutorialMission(player);
   record.setFinishOfflineGuide(true);
   PushRecord(player);
+  // The stages that its rows passed: a skipped tutorial never fought them.
+  PushCampaign(player);
   msg::SCHeroUpdate heroes;
   for (const msg::DHero& hero : Heroes::All(player)) heroes.addMod(hero);
   player.Send(heroes);

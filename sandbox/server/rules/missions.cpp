@@ -98,8 +98,9 @@ msg::SCMissionUpdate Recount(Player& player, int only = 0) {
       finished_story.push_back(task->sn);
       continue;
     }
-    // A done task is told of once: the client lights its badge at each telling.
-    if (task && mission.getProgress() >= task->targetNum) continue;
+    // A done task is told of once: the client lights its badge at each telling. The story's task
+    // counts the stages of its chapter past its goal of one, until its last stage is won.
+    if (task && task->isFixed != kMainTask && mission.getProgress() >= task->targetNum) continue;
     const msg::DMission now = Mission(player, mission.getMissionSn());
     if (now.getProgress() == mission.getProgress()) continue;
     mission = now;
