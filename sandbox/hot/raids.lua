@@ -147,6 +147,18 @@ local function Clear(node)
   for _, child in ipairs(node:Children()) do child:Destroy() end
 end
 
+-- The window stays built while hidden, and every opening matches anew: the last rival's cards,
+-- troops and texts would only hold as much as that rival happened to bring.
+function Ready:OnClose()
+  local view = self.view
+  self.shown = nil
+  Clear(view:Child("Rect_Opponent"))
+  Clear(view:Child("Rect_OpponentTroops"))
+  for _, name in ipairs({ "Text_Name", "Text_Level", "Text_WinMedal", "Text_LossMedal", "Text_Food", "Text_Iron" }) do
+    view:Child(name):SetText("")
+  end
+end
+
 function Ready:Waiting()
   local view = self.view
   view:Child("Text_Name"):SetText(Tr("raids_ready_searching"))

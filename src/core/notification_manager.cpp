@@ -6,6 +6,21 @@
 
 #include "engine/base/guard.h"
 
+namespace {
+
+// Each of the two queues keeps room for this many events between ticks, and no more: what a burst
+// adds is given back once it has gone out, so the bus holds the same whatever came through it.
+constexpr std::size_t kQueueRoom = 32;
+
+template <class Queue>
+void KeepRoom(Queue& queue) {
+  if (queue.capacity() == kQueueRoom || !queue.empty()) return;
+  if (queue.capacity() > kQueueRoom) Queue().swap(queue);
+  queue.reserve(kQueueRoom);
+}
+
+}  // namespace
+
 void NotificationManager::Add(std::string_view name, MsgCallbackForVoid listener) {
   Register(name, Kind::kWithoutValue, {listener.Key(), {listener.GetOwner(), listener}});
 }
@@ -62,11 +77,16 @@ void NotificationManager::NotifyImmediate(std::string_view name, const Payload& 
 void NotificationManager::Update() {
   const std::scoped_lock lock(mutex_);
   if (is_in_calling_) return;
-  if (pending_.empty()) return pending_.swap(delayed_);
-  is_in_calling_ = true;
-  for (const MessageObject& message : pending_) Deliver(*message.topic, message.value);
-  pending_.clear();
-  is_in_calling_ = false;
+  if (pending_.empty()) {
+    pending_.swap(delayed_);
+  } else {
+    is_in_calling_ = true;
+    for (const MessageObject& message : pending_) Deliver(*message.topic, message.value);
+    pending_.clear();
+    is_in_calling_ = false;
+  }
+  KeepRoom(pending_);
+  KeepRoom(delayed_);
 }
 
 int NotificationManager::ListenerCount() const {

@@ -15,6 +15,7 @@
 #include "config/tables/conf_hero.h"
 #include "core/language_manager.h"
 #include "engine/controls/toggle.h"
+#include "engine/text/label.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "protocol/pvp.pb.h"
@@ -111,6 +112,31 @@ TEST_F(RaidFlow, TheReadyWindowShowsTheRivalsTroops) {
                 ->Data.As<TroopInfoParam>()
                 .OpenTroopInfoType,
             OpenTroopInfoType::FromRaidsPlayerInfo);
+}
+
+// The window stays built while hidden: what the last rival brought goes with the closing, and the
+// next opening matches and shows a rival again.
+TEST_F(RaidFlow, AClosedReadyWindowLetsGoOfTheRivalItMatched) {
+  player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
+  player.Settle();
+  const Ref<Node> rival = player.Find("Rect_Opponent");
+  const Ref<Node> troops = player.Find("Rect_OpponentTroops");
+  const Ref<Label> name = player.Find<Label>("Text_Name");
+  ASSERT_FALSE(rival->Children().empty());
+  ASSERT_FALSE(troops->Children().empty());
+  player.Click("GameButton_Close");
+  player.Settle();
+  ASSERT_FALSE(player.IsOpen(W::WINDOW_RAIDSREADYTOBATTLE));
+  EXPECT_TRUE(rival->Children().empty());
+  EXPECT_TRUE(troops->Children().empty());
+  EXPECT_EQ(name->Text(), "");
+
+  player.Open(W::WINDOW_RAIDSREADYTOBATTLE, Window_RaidReadyToBattleScriptParam{});
+  player.Settle();
+  EXPECT_EQ(player.Count("Rect_Opponent/BattleSide"), 1);
+  EXPECT_EQ(player.Count("Rect_OpponentTroops/RaidsTroopsItem"), 5);
+  EXPECT_FALSE(player.TextOf("Text_Name").empty());
+  EXPECT_TRUE(player.Sees("GameButton_Fight"));
 }
 
 TEST_F(RaidFlow, ALostRaidCostsMedalsButNeverBelowNone) {

@@ -2,11 +2,34 @@
 
 #include <gmock/gmock.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BH_HEAP_FROM_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BH_HEAP_FROM_SANITIZER 1
+#endif
+#endif
+#ifdef BH_HEAP_FROM_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+#include <cstdint>
 #include <thread>
 
 #include "tests/support/log_check.h"
 
 namespace {
+
+// The bytes that the whole process holds on the heap just now.
+std::int64_t HeapBytes() {
+#ifdef BH_HEAP_FROM_SANITIZER
+  return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+  return static_cast<std::int64_t>(mallinfo2().uordblks);
+#endif
+}
 
 class EventBus : public testing::Test, public Object {
  public:
@@ -85,6 +108,29 @@ TEST_F(EventBus, ValuesAreCastWithACheck) {
   Notify("pair", 7, "seven");
   EXPECT_EQ(Tick(), "5seven");
   EXPECT_THROW(Listen("N", {this, &EventBus::A}), std::logic_error);
+}
+
+// A burst needs room in the queue it waits in, whether posted between ticks or during a delivery;
+// once it has gone out, the bus holds no more than before it.
+TEST_F(EventBus, ABurstGivesBackItsRoomOnceDelivered) {
+  constexpr int kBurst = 1000;
+  Listen("X", {this, &EventBus::A});
+  Listen("burst", {this, [] {
+                     for (int i = 0; i < kBurst; ++i) Notify("X");
+                   }});
+  Notify("X");
+  EXPECT_EQ(Tick(), "A");
+  EXPECT_EQ(Tick(), "");
+  const std::int64_t before = HeapBytes();
+
+  for (int i = 0; i < kBurst; ++i) Notify("X");
+  EXPECT_EQ(Tick(), std::string(kBurst, 'A'));
+  Notify("burst");
+  EXPECT_EQ(Tick(), "");
+  EXPECT_EQ(Tick(), "");
+  EXPECT_EQ(Tick(), std::string(kBurst, 'A'));
+  // Each queued event takes some twenty bytes: a thousand kept would show as tens of kilobytes.
+  EXPECT_LT(HeapBytes() - before, 4096);
 }
 
 }  // namespace

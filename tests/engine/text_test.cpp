@@ -150,6 +150,19 @@ TEST(Label, PreferredSizesFollowAtOnce) {
   EXPECT_EQ(label->GetNode().Clone()->Get<Label>()->PreferredWidth(), label->PreferredWidth());
 }
 
+// A window that stays built while hidden empties its labels as it closes: what they hold then
+// must not follow the longest text they showed.
+TEST(Label, HoldsOnlyTheRoomItsTextNeeds) {
+  const std::string long_text(40, 'x');
+  const Ref<Label> label = MakeLabel(nullptr, {100, 10}, "");
+  for (const std::string_view shorter : {"", "Gem", "Gem Gem Gem Gem Gem"}) {
+    label->SetText(long_text);
+    label->SetText(shorter);
+    EXPECT_EQ(label->Text(), shorter);
+    EXPECT_LT(label->Text().capacity(), long_text.size()) << shorter;
+  }
+}
+
 TEST(Label, ACaretIsFoundWhereItIsDrawn) {
   const Ref<Label> label = MakeLabel(nullptr, {400, 300}, "aé英\nxy\n", {{"rich", "false"}});
   for (const size_t offset : {0, 1, 3, 6, 7, 8, 9, 10}) {

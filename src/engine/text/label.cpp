@@ -45,7 +45,11 @@ void Label::SetLettering(const Material& lettering) {
 }
 
 void Label::SetText(std::string_view text) {
-  if (text != text_) Change(text_, std::string(text));
+  if (text == text_) return;
+  Change(text_, std::string(text));
+  // A short text moved in keeps the room of the longer one before it: a label holds what its
+  // text needs, not what the longest it ever showed did.
+  text_.shrink_to_fit();
 }
 
 std::string Label::PlainText() const {
