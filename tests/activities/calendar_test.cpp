@@ -19,6 +19,7 @@
 #include "tests/platform/sdk_fixture.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tests/support/store_lists.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -151,13 +152,7 @@ TEST_F(Calendars, TheSecondOfferIsBoughtInTheStore) {
 // A second offer that the store does not list cannot be bought: its button is grey.
 TEST_F(Calendars, ASecondOfferTheStoreDoesNotListHasNoBuyButtonLit) {
   PassFirstChapter(player);
-  msg::SCRechargePackageList list;
-  msg::DRechargePackage& other = *list.add_packagelist();
-  other.setSn(1);
-  other.setType(1);
-  other.setShowPrice("0.99");
-  player.Push(list);
-  player.Settle();
+  ListNoneOfTheOffersPackages(player);
   player.Open(W::Window_CalendarNewGift);
   ASSERT_TRUE(player.Sees("Bottom/GameButton_BottomBuy"));
   EXPECT_FALSE(player.Find<GameButton>("Bottom/GameButton_BottomBuy")->IsButtonEnable);

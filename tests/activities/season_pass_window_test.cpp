@@ -15,6 +15,7 @@
 #include "shop/params.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "tests/support/store_lists.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -292,13 +293,7 @@ TEST_F(SeasonPassWindow, ThePaidTierIsOfferedAsSoonAsThePassOpens) {
 // its rewards still show.
 TEST_F(SeasonPassWindow, APaidTierThatTheStoreDoesNotListIsNotSold) {
   OpenThePass(player, BattlePassMenuType::MT_Rewards);
-  msg::SCRechargePackageList list;
-  msg::DRechargePackage& other = *list.add_packagelist();
-  other.setSn(1);
-  other.setType(1);
-  other.setShowPrice("0.99");
-  player.Push(list);
-  player.Settle();
+  ListNoneOfTheOffersPackages(player);
   player.Click("Rect_Activate/aniPivot/GameButton_Activate");
   player.WaitForWindow(W::Window_BattlePassGift);
   EXPECT_EQ(player.TextOf("GameButton_Confirm/Text"), "Not on sale yet");

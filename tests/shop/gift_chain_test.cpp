@@ -11,6 +11,7 @@
 #include "shop/model/gift_model.h"
 #include "tests/support/played_game.h"
 #include "tests/support/sample_tables.h"
+#include "tests/support/store_lists.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -82,13 +83,7 @@ TEST_F(GiftChains, AStepsHelpSaysHowTheTrailGoesOn) {
 
 // A step whose package the store does not list cannot be bought, in the list or in its pop-up.
 TEST_F(GiftChains, AStepTheStoreDoesNotListHasNoBuyButtonLit) {
-  msg::SCRechargePackageList list;
-  msg::DRechargePackage& other = *list.add_packagelist();
-  other.setSn(1);
-  other.setType(1);
-  other.setShowPrice("0.99");
-  player.Push(list);
-  player.Settle();
+  ListNoneOfTheOffersPackages(player);
   player.Click("GameButton_gift_chain");
   player.WaitForWindow(kChainWindow);
   EXPECT_FALSE(player.Find<GameButton>("CustomizedGiftPackageItem/GameButton_Buy")->IsButtonEnable);

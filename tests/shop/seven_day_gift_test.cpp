@@ -8,6 +8,7 @@
 #include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "tests/support/played_game.h"
+#include "tests/support/store_lists.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -100,13 +101,7 @@ TEST_F(SevenDayGift, ItsEntryIsLitWhileADayCanBeClaimed) {
 // Without its package in the store's list the gift cannot be bought, and its button says nothing.
 TEST_F(SevenDayGift, AGiftTheStoreDoesNotListHasNoBuyButtonLit) {
   BuyGems(player);
-  msg::SCRechargePackageList list;
-  msg::DRechargePackage& other = *list.add_packagelist();
-  other.setSn(1);
-  other.setType(1);
-  other.setShowPrice("0.99");
-  player.Push(list);
-  player.Settle();
+  ListNoneOfTheOffersPackages(player);
   player.Open(kWindow);
   EXPECT_EQ(player.TextOf("Root/Button_Buy/Text_Price"), "");
   EXPECT_FALSE(player.Find<GameButton>("Root/Button_Buy")->IsButtonEnable);

@@ -18,6 +18,7 @@
 #include "shop/ui/shop_cells.h"
 #include "shop/ui/shop_window.h"
 #include "tests/support/played_game.h"
+#include "tests/support/store_lists.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -459,13 +460,7 @@ TEST_F(ShopWindow, FeatureGiftsGetATabOfTheirOwnWhileTheyRun) {
 // A feature gift that the store does not list cannot be bought: its button is grey.
 TEST_F(ShopWindow, AFeatureGiftTheStoreDoesNotListHasNoBuyButtonLit) {
   GiveFeatureGifts(player, 1, 60 * 1000);
-  msg::SCRechargePackageList list;
-  msg::DRechargePackage& other = *list.add_packagelist();
-  other.setSn(1);
-  other.setType(1);
-  other.setShowPrice("0.99");
-  player.Push(list);
-  player.Settle();
+  ListNoneOfTheOffersPackages(player);
   player.Open(kShop, ShopParam{OpenShopType::FirstPay});
   EXPECT_EQ(player.TextOf("GiftRow[0]/Gift1/tip"), Tr("sell_panel_in_stock_txt_001", 2));
   EXPECT_FALSE(player.Find<GameButton>("GiftRow[0]/Gift1/payBtn")->IsButtonEnable);
