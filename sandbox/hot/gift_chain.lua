@@ -1,6 +1,8 @@
 -- What the sample layer says about a step of the treasure trail, whose help has no body in the
 -- client.
 
+local help_tip = require("help_tip")
+
 local replaces = {}
 Hot_Project.GiftChainFixes = { replaces = replaces }
 
@@ -8,7 +10,5 @@ Hot_Project.GiftChainFixes = { replaces = replaces }
 local ABOVE_THE_BUTTON = 0.3
 
 replaces["CustomizedGiftPackageItem.OnHelpClick"] = function(button)
-  local at = button:WorldPosition()
-  TipManager.Instance.ShowCommonTip(Tr("giftchain_window_title"), Tr("giftchain_help_text"),
-                           { x = at.x, y = at.y + ABOVE_THE_BUTTON })
+  help_tip.Beside(button, "giftchain_window_title", "giftchain_help_text", ABOVE_THE_BUTTON)
 end

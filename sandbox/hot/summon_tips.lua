@@ -1,5 +1,7 @@
 -- What the sample layer says about the heroes of choice, whose help has no body in the client.
 
+local help_tip = require("help_tip")
+
 local replaces = {}
 Hot_Project.SummonFixes = { replaces = replaces }
 
@@ -7,7 +9,6 @@ Hot_Project.SummonFixes = { replaces = replaces }
 local BELOW_THE_BUTTON = 0.3
 
 replaces["Window_SummonOptionalHeros.ShowTip"] = function(button)
-  local at = button:WorldPosition()
-  TipManager.Instance.ShowCommonTip(Tr("summon_optional_func_desc"), Tr("summon_optional_func_desc_content"),
-                           { x = at.x, y = at.y - BELOW_THE_BUTTON })
+  help_tip.Beside(button, "summon_optional_func_desc", "summon_optional_func_desc_content",
+                  -BELOW_THE_BUTTON)
 end

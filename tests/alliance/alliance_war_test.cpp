@@ -24,6 +24,7 @@
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/alliance_war.h"
 #include "tests/alliance/alliance_list.h"
+#include "tests/support/chat_lines.h"
 #include "tests/support/played_game.h"
 #include "troops/params.h"
 #include "ui/framework/tip_manager.h"
@@ -381,12 +382,7 @@ TEST_F(AllianceWarMap, TheChatStripShowsEmojiAndNoMarkUp) {
   player.Click("Rect_Down/Chat_Content");
   player.WaitForWindow(WindowType::Window_Chat);
   if (player.IsOpen(WindowType::Window_AllianceNotice)) player.Back();
-  player.Type("bottom/inputField", "<b>hold</b>");
-  player.Click("bottom/emoji");
-  player.Click("Slot1");
-  player.Click("TipsPostEvent");
-  player.Click("bottom/gameButton_Send");
-  player.Settle();
+  SendALineWithAnEmoji(player, "<b>hold</b>");
   player.Back();
   player.WaitUntil([&] { return !player.IsOpen(WindowType::Window_Chat); }, "the chat to close");
   const auto line = player.Find<Label>("Chat_Content/Viewport/Item[0]/mNameText");

@@ -416,13 +416,18 @@ TEST_F(RaidFlow, TheTournamentIsSignedUpForDefendedAndAttacked) {
   EXPECT_EQ(player.TextOf("Text_Energy"), "Attacks: 1/5");
 }
 
-// A tournament team that was attacked while the player was away holds or falls, and says so.
-TEST_F(RaidFlow, TheTournamentTeamIsAttackedWhileThePlayerIsAway) {
+// From the city into the tournament, signed up, to its defence team's editor.
+void SignUpForTheTournamentAndEditItsDefence(Driver& player) {
   player.Click("GameButton_tournament");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
   player.Click("GameButton_SignUp");
   player.Click("GameButton_Defence");
   player.WaitForWindow(W::Window_EditTeam);
+}
+
+// A tournament team that was attacked while the player was away holds or falls, and says so.
+TEST_F(RaidFlow, TheTournamentTeamIsAttackedWhileThePlayerIsAway) {
+  SignUpForTheTournamentAndEditItsDefence(player);
   player.Click("GameButton_AutoFill");
   player.Click("GameButton_Save");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
@@ -439,11 +444,7 @@ TEST_F(RaidFlow, TheTournamentTeamIsAttackedWhileThePlayerIsAway) {
 // The season's rules claim no limit that the tournament does not keep: the team that Auto-Fill
 // makes, with its stars and levels, is the team that fights.
 TEST_F(RaidFlow, TheTournamentsRulesHoldForTheTeamThatAutoFillMakes) {
-  player.Click("GameButton_tournament");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
-  player.Click("GameButton_SignUp");
-  player.Click("GameButton_Defence");
-  player.WaitForWindow(W::Window_EditTeam);
+  SignUpForTheTournamentAndEditItsDefence(player);
   player.Click("GameButton_AutoFill");
   player.Click("GameButton_Save");
   player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
@@ -516,11 +517,7 @@ TEST_F(RaidFlow, TheDefenceEditorOpensOnItsHeroesWhicheverTabTheLastTeamWasLeftO
   player.Click("Toggle_Troops");
   ASSERT_GT(player.Count("Scroll_PickTroops/TroopsItem_New"), 0);
   player.Click("GameButton_Back");
-  player.Click("GameButton_tournament");
-  player.WaitForWindow(W::WINDOW_TOURNAMENTBATTLELOG);
-  player.Click("GameButton_SignUp");
-  player.Click("GameButton_Defence");
-  player.WaitForWindow(W::Window_EditTeam);
+  SignUpForTheTournamentAndEditItsDefence(player);
   EXPECT_EQ(player.TextOf("Text_TeamName"), Tr("raids_tournament_team_defense"));
   EXPECT_TRUE(player.Find("Toggle_Heroes")->Require<Toggle>()->IsOn());
   EXPECT_FALSE(player.Sees("Text_Empty"));

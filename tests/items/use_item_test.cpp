@@ -54,6 +54,21 @@ class UseDialogs : public PlayedGame {
     player.Click(fmt::format("Cell_{}", sn));
   }
   size_t Requests() { return player.Server().Requests<msg::CSItemUse>().size(); }
+  // Tells the client of a resource boost made `since` ms before now that ends `until` ms after.
+  msg::DHumanBuff PushBoost(int id, int64_t since, int64_t until) {
+    msg::DHumanBuff boost;
+    boost.setId(id);
+    boost.setType(ItemModel::kResourceBoostType);
+    boost.setSn(kBoost);
+    const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
+    boost.setCreateTime(now - since);
+    boost.setExpireTime(now + until);
+    msg::SCHumanBuffUpdate update;
+    update.addAdd(boost);
+    player.Push(update);
+    player.Settle();
+    return boost;
+  }
 };
 
 TEST_F(UseDialogs, FoodPacksFillTheStoreAndWarnBeforeWastingAny) {
@@ -154,17 +169,7 @@ TEST_F(UseDialogs, ABoostAsksBeforeItIsReplacedAndShowsUntilItRunsOut) {
 }
 
 TEST_F(UseDialogs, ABoostOfHoursReadsWellInItsTip) {
-  msg::DHumanBuff boost;
-  boost.setId(77);
-  boost.setType(ItemModel::kResourceBoostType);
-  boost.setSn(kBoost);
-  const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
-  boost.setCreateTime(now);
-  boost.setExpireTime(now + std::chrono::milliseconds(std::chrono::hours(3)).count());
-  msg::SCHumanBuffUpdate update;
-  update.addAdd(boost);
-  player.Push(update);
-  player.Settle();
+  PushBoost(77, 0, std::chrono::milliseconds(std::chrono::hours(3)).count());
   player.Click("Rect_AddResItem");
   const std::string tip = player.TextOf("CommonTips/Text_Info");
   EXPECT_THAT(tip, testing::HasSubstr("for another 3h 00m."));
@@ -172,17 +177,7 @@ TEST_F(UseDialogs, ABoostOfHoursReadsWellInItsTip) {
 
 // The bar is the share of whole seconds left of the boost's whole length, cut to seconds.
 TEST_F(UseDialogs, TheBoostBarMeasuresTheBoostInWholeSeconds) {
-  msg::DHumanBuff boost;
-  boost.setId(78);
-  boost.setType(ItemModel::kResourceBoostType);
-  boost.setSn(kBoost);
-  const int64_t now = int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} * 1000;
-  boost.setCreateTime(now - 1);
-  boost.setExpireTime(now + 2998);  // 2.999 s in all
-  msg::SCHumanBuffUpdate update;
-  update.addAdd(boost);
-  player.Push(update);
-  player.Settle();
+  const msg::DHumanBuff boost = PushBoost(78, 1, 2998);  // 2.999 s in all
 
   MainUI_AddResItem badge(player.Find("Rect_AddResItem"));
   badge.InitData(MainUI_AddResItem::kAnyLevel);

@@ -13,6 +13,7 @@
 #include "sandbox/server/world.h"
 #include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
+#include "tests/support/chat_lines.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/window_type.h"
 
@@ -321,12 +322,7 @@ TEST_F(Chat, TheAllianceStripShowsEmojiAndNoMarkUp) {
   player.Open(WindowType::Window_Chat);
   player.Click("Toggle_Alliance");
   if (player.IsOpen(WindowType::Window_AllianceNotice)) player.Back();
-  player.Type("bottom/inputField", "<b>hi</b>");
-  player.Click("bottom/emoji");
-  player.Click("Slot1");
-  player.Click("TipsPostEvent");
-  player.Click("bottom/gameButton_Send");
-  player.Settle();
+  SendALineWithAnEmoji(player, "<b>hi</b>");
   player.Open(WindowType::Window_Alliance);
   const auto strip = player.Find<Label>("Rect_Chat/Item[0]/mNameText");
   EXPECT_TRUE(strip->IsRich());
