@@ -1,7 +1,7 @@
 // What the team editor is opened with.
 #pragma once
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "engine/base/callback.h"
 
 struct EditTeamParamMain {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "engine/base/callback.h"
 
 // For Window_TwiceTokenConfirm. It only shows whether the price is covered; the caller checks.

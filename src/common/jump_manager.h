@@ -5,7 +5,7 @@
 // With `isMask` the screen changes behind a fade to black, which lifts once the new one is open.
 #pragma once
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "core/singleton.h"
 
 // Each with the arguments that Jump takes for it; those in brackets may be left out.

@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 
 struct ToolFuncs {
   using Key = std::variant<int, std::string>;

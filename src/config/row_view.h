@@ -6,6 +6,8 @@
 
 #include "config/schema.h"
 
+class ScriptValue;
+
 class RowView {
  public:
   RowView(const TableSchema& schema, const void* row) : schema_(&schema), row_(row) {}
@@ -22,6 +24,9 @@ class RowView {
   const TableSchema* schema_;
   const void* row_;
 };
+
+// A table keyed by column name, as the script layer sees a row.
+ScriptValue ToScriptValue(const RowView& row);
 
 // Separates the elements of a list written as text.
 inline constexpr char kListSeparator = '|';

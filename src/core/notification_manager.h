@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/application_cmd.h"
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "core/singleton.h"
 #include "engine/base/callback.h"
 #include "engine/base/strings.h"

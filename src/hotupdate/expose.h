@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/base/service.h"
-#include "hotupdate/script_convert.h"
+#include "script/script_convert.h"
 
 struct ScriptExports {
   struct Method {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/storage/bundle.h"
-#include "hotupdate/script_value.h"
+#include "script/script_value.h"
 #include "protocol/messages_fwd.h"
 
 struct lua_State;

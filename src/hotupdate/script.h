@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "hotupdate/script_convert.h"
+#include "script/script_convert.h"
 
 // Releases the running layer, if any, and starts the one that is on the device now. A layer that
 // cannot be loaded is logged, and the client goes on without one.

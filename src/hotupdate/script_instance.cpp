@@ -1,7 +1,7 @@
 #include "hotupdate/script_instance.h"
 
 #include "hotupdate/interpreter.h"
-#include "hotupdate/script_convert.h"
+#include "script/script_convert.h"
 #include "hotupdate/script_layer.h"
 
 ScriptInstance::ScriptInstance(std::string class_name, std::string_view field, Object& adapter)

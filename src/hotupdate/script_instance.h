@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/ref.h"
-#include "hotupdate/script_value.h"
+#include "script/script_value.h"
 
 class Interpreter;
 

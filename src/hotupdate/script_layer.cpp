@@ -11,6 +11,7 @@
 #include "hotupdate/script_bundle.h"
 #include "hotupdate/view_adapters.h"
 #include "protocol/catalogue.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 
 namespace {
@@ -35,6 +36,9 @@ std::optional<ScriptValue> RunningOverrides::Run(const void* object, std::string
   } const finish{*this};
   return body();
 }
+
+// The replacements outlive no layer.
+ScriptLayer::~ScriptLayer() { hot_fix::Slots::Get().Clear(); }
 
 void ScriptLayer::Start() {
   // One that fails is set aside, and then the next that the device holds is tried.
@@ -107,7 +111,7 @@ void ScriptLayer::InstallReplacements(const std::string& type) {
 
 void ScriptLayer::Install(const std::string& target, ScriptValue::Function replacement) {
   if (target.find('.') != std::string::npos) {
-    replacements_[target] = std::move(replacement);
+    hot_fix::Slots::Get().Install(target, std::move(replacement));
     return;
   }
   const int id = MessageKindNamed(target).id;
@@ -124,7 +128,7 @@ void ScriptLayer::Release() {
     undo_.pop_back();
     Guarded("releasing the script layer", undo);
   }
-  replacements_.clear();
+  hot_fix::Slots::Get().Clear();
   interpreter_.reset();
 }
 
@@ -138,18 +142,23 @@ ScriptValue ScriptLayer::Call(std::string_view entry, const ScriptValue::List& a
   return function.IsNil() ? function : function.AsFunction()(args);
 }
 
+bool ScriptLayer::IsReplaced(std::string_view method) const {
+  return hot_fix::Slots::Get().Find(method) != nullptr;
+}
+
 std::optional<ScriptValue> ScriptLayer::RunReplacement(std::string_view method,
                                                        const ScriptValue::List& args,
                                                        const void* object) {
-  const auto slot = replacements_.find(method);
-  if (slot == replacements_.end()) return std::nullopt;
-  return overrides_.Run(object, method, [&] { return slot->second(args); });
+  const ScriptValue::Function* replacement = hot_fix::Slots::Get().Find(method);
+  if (replacement == nullptr) return std::nullopt;
+  return hot_fix::Slots::Get().Run(object, method, *replacement, args);
 }
 
 bool ScriptLayer::ReplaceHook(UIView& view, ViewHook hook) {
-  if (replacements_.empty()) return false;
+  if (!hot_fix::Active()) return false;
   const std::string method = fmt::format("{}.{}", ClassName(view), NameOf(hook));
-  return IsReplaced(method) && RunReplacement(method, {ToScript(view)}, &view);
+  return IsReplaced(method) &&
+         RunReplacement(method, {ToScript(view)}, static_cast<const Object*>(&view));
 }
 
 void ReadHotFix() {

@@ -11,7 +11,7 @@
 #include "core/singleton.h"
 #include "engine/base/strings.h"
 #include "engine/storage/bundle.h"
-#include "hotupdate/script_value.h"
+#include "script/script_value.h"
 
 class Interpreter;
 class UIView;
@@ -31,6 +31,9 @@ class RunningOverrides {
 
 class ScriptLayer final : public SimpleSingleton<ScriptLayer> {
  public:
+  ScriptLayer() = default;
+  ~ScriptLayer() override;
+
   // Both do nothing while a layer runs. A failure is logged and leaves the client without one.
   // The first starts the bundle on the device; one that fails to start, or that later holds the
   // game past a call's budget, is set aside until an update brings another.
@@ -48,7 +51,7 @@ class ScriptLayer final : public SimpleSingleton<ScriptLayer> {
   // Nil when there is no such function. Throws ScriptError.
   ScriptValue Call(std::string_view entry, const ScriptValue::List& args = {});
 
-  bool IsReplaced(std::string_view method) const { return replacements_.contains(method); }
+  bool IsReplaced(std::string_view method) const;
   // Nothing when the method's own body is to run. Throws ScriptError.
   std::optional<ScriptValue> RunReplacement(std::string_view method, const ScriptValue::List& args,
                                             const void* object = nullptr);
@@ -68,7 +71,6 @@ class ScriptLayer final : public SimpleSingleton<ScriptLayer> {
   // Of the bundle that the running layer came from; empty for sources given directly.
   std::string digest_;
   bool booting_ = false;
-  StringMap<ScriptValue::Function> replacements_;
   RunningOverrides overrides_;
   std::vector<std::function<void()>> undo_;
 };

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/base/lifetime.h"
-#include "hotupdate/script_value.h"
+#include "script/script_value.h"
 
 // Made at the first call for the function.
 Owner LifeOf(const ScriptValue::Function& function);

@@ -1,6 +1,6 @@
 #include "hotupdate/view_adapters.h"
 
-#include "hotupdate/script_convert.h"
+#include "script/script_convert.h"
 
 std::string_view NameOf(ViewHook hook) {
   switch (hook) {

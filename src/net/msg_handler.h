@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "engine/base/signal.h"
 #include "protocol/messages_fwd.h"
 

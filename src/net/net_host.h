@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "core/singleton.h"
 #include "engine/base/callback.h"
 #include "protocol/messages_fwd.h"

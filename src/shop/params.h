@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assets/icons/icon_type.h"
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "engine/base/callback.h"
 
 struct DiamondGiftBagInfo;

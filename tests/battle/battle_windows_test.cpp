@@ -11,7 +11,7 @@
 #include "core/notification_manager.h"
 #include "engine/text/label.h"
 #include "hotupdate/expose.h"
-#include "hotupdate/script_convert.h"
+#include "script/script_convert.h"
 #include "protocol/player.pb.h"
 #include "protocol/shop.pb.h"
 #include "tests/engine/input_support.h"

@@ -6,7 +6,7 @@
 #include "core/language_manager.h"
 #include "heroes/model/hero_model.h"
 #include "hotupdate/expose.h"
-#include "hotupdate/script_convert.h"
+#include "script/script_convert.h"
 #include "player/model/player_model.h"
 #include "protocol/chat.pb.h"
 #include "protocol/league.pb.h"

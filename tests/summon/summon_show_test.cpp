@@ -5,7 +5,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/node.h"
 #include "hotupdate/expose.h"
-#include "hotupdate/script_convert.h"
+#include "script/script_convert.h"
 #include "protocol/summon.pb.h"
 #include "summon/model/summon_model.h"
 #include "tests/support/played_game.h"

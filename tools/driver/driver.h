@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "engine/base/signal.h"
 #include "engine/input/input_event.h"
 #include "protocol/messages_fwd.h"

@@ -15,7 +15,7 @@
 #include "core/event_helper.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "core/run_timer.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"

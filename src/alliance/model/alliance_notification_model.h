@@ -4,7 +4,7 @@
 #include <string>
 
 #include "alliance/model/alliance_types.h"
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "engine/base/callback.h"
 
 namespace msg {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "core/singleton.h"
 #include "engine/base/callback.h"
 #include "engine/http/http_types.h"

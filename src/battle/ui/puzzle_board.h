@@ -10,7 +10,7 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
-#include "hotupdate/script_value.h"
+#include "script/script_value.h"
 
 class Image;
 class MatchItemHotProxy;

@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "core/singleton.h"
 #include "ui/framework/message_queue_type.h"
 

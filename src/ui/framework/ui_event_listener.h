@@ -1,7 +1,7 @@
 // Turns the pointer events of any graphic into callbacks.
 #pragma once
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "engine/base/callback.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/node.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assets/record_unload_assets_table.h"
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "ui/framework/view_base.h"
 
 class UIView;

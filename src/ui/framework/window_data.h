@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "engine/base/ref.h"
 #include "ui/framework/window_registry.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "home/ui/scene/home_building.h"
 
 class ScreenMoveCtl;

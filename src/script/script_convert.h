@@ -1,20 +1,20 @@
 // Turns the client's values into script values and back.
 //
 // Numbers, enumerations, texts, optionals, lists, maps, vectors and callbacks become their Lua
-// counterparts. Messages and table rows become tables keyed by field name. Anything else crosses as
-// a handle, on which a script can call what ExposeMethod has named.
+// counterparts. Messages become tables keyed by field name, and so does any type for which
+// `ScriptValue ToScriptValue(const T&)` is found beside it (table rows, in config/row_view.h).
+// Anything else crosses as a handle, on which a script can call what ExposeMethod has named.
 #pragma once
 
 #include <optional>
 #include <ranges>
 #include <utility>
 
-#include "config/row_view.h"
 #include "engine/base/function_ref.h"
 #include "engine/base/numeric.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/node.h"
-#include "hotupdate/script_value.h"
+#include "script/script_value.h"
 #include "protocol/messages_fwd.h"
 
 namespace google::protobuf {
@@ -49,7 +49,6 @@ struct TableInCall {
 };
 ScriptValue CopyOf(const TableInCall& table);
 void FillMessage(const TableInCall& table, msg_base& message);
-ScriptValue RowToScript(const RowView& row);
 // What events and windows carry: plain values are unwrapped, and the rest is a handle.
 ScriptValue PayloadToScript(const Payload& payload);
 Payload PayloadFromScript(const ScriptValue& value);
@@ -199,8 +198,8 @@ ScriptValue ToScript(const T& value) {
     return ScriptValue::OfHandle(Ref<Object>(const_cast<T*>(&value)));
   } else if constexpr (Message<T>) {
     return MessageToScript(value);
-  } else if constexpr (std::convertible_to<const T&, RowView>) {
-    return RowToScript(value);
+  } else if constexpr (requires { ToScriptValue(value); }) {
+    return ToScriptValue(value);
   } else if constexpr (Map<T>) {
     ScriptValue::Table map;
     for (const auto& [key, each] : value) map.fields.emplace_back(ToScript(key), ToScript(each));
@@ -265,6 +264,8 @@ T FromScript(const ScriptValue& value) {
       list.push_back(FromScript<typename T::value_type>(each));
     }
     return list;
+  } else if constexpr (std::is_pointer_v<T>) {
+    return value.IsNil() ? nullptr : &RequireTarget<std::remove_pointer_t<T>>(value);
   } else {
     return RequireTarget<const T>(value);
   }

@@ -1,4 +1,4 @@
-#include "hotupdate/script_convert.h"
+#include "script/script_convert.h"
 
 #include <fmt/core.h>
 #include <google/protobuf/message.h>
@@ -119,15 +119,6 @@ void FillMessage(const ScriptValue& fields, msg_base& message) {
       WriteField(value, field, message);
     }
   }
-}
-
-ScriptValue RowToScript(const RowView& row) {
-  ScriptValue::Table record;
-  for (const TableColumn& column : row.Schema().columns) {
-    record.Set(column.name,
-               std::visit([](const auto& cell) { return ToScript(cell); }, row.Get(column)));
-  }
-  return ScriptValue::OfTable(std::move(record));
 }
 
 ScriptValue PayloadToScript(const Payload& payload) {

@@ -1,4 +1,4 @@
-#include "hotupdate/script_value.h"
+#include "script/script_value.h"
 
 #include <fmt/core.h>
 

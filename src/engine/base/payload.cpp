@@ -1,4 +1,4 @@
-#include "core/payload.h"
+#include "engine/base/payload.h"
 
 #include <stdexcept>
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "engine/base/callback.h"
 
 class ScriptError : public std::runtime_error {

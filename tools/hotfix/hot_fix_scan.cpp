@@ -1,0 +1,576 @@
+#include "tools/hotfix/hot_fix_scan.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace hot_fix_scan {
+
+namespace {
+
+constexpr std::string_view kFoundation[] = {"engine", "protocol", "script", "config", "core",
+                                            "util",   "net",      "assets", "ui",     "hotupdate"};
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::string Squeeze(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (!std::isspace(static_cast<unsigned char>(c))) out += c;
+  }
+  return out;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// The code with comments, literals and preprocessor lines blanked out, offsets kept.
+std::string CodeOf(std::string_view text) {
+  std::string code(text);
+  const std::size_t n = code.size();
+  bool line_start = true;
+  for (std::size_t i = 0; i < n;) {
+    const char c = code[i];
+    if (line_start && c == '#') {
+      while (i < n && code[i] != '\n') {
+        const bool continued = code[i] == '\\' && i + 1 < n && code[i + 1] == '\n';
+        code[i] = ' ';
+        i += continued ? 2 : 1;
+      }
+      continue;
+    }
+    if (c == '\n') {
+      line_start = true;
+      ++i;
+      continue;
+    }
+    if (!std::isspace(static_cast<unsigned char>(c))) line_start = false;
+    if (c == '/' && i + 1 < n && code[i + 1] == '/') {
+      while (i < n && code[i] != '\n') code[i++] = ' ';
+    } else if (c == '/' && i + 1 < n && code[i + 1] == '*') {
+      while (i < n && !(code[i] == '*' && i + 1 < n && code[i + 1] == '/')) {
+        if (code[i] != '\n') code[i] = ' ';
+        ++i;
+      }
+      if (i < n) code[i++] = ' ';
+      if (i < n) code[i++] = ' ';
+    } else if (c == 'R' && i + 1 < n && code[i + 1] == '"' && (i == 0 || !IsWordChar(code[i - 1]))) {
+      const std::size_t open = code.find('(', i);
+      const std::string close = ")" + std::string(code.substr(i + 2, open - i - 2)) + "\"";
+      const std::size_t end = code.find(close, open);
+      for (std::size_t k = i + 1; k < std::min(n, end + close.size()); ++k) {
+        if (code[k] != '\n') code[k] = ' ';
+      }
+      code[i] = '"';
+      i = end + close.size();
+    } else if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(
+                                                             code[i - 1]))))) {
+      ++i;
+      while (i < n && code[i] != c) {
+        if (code[i] == '\\') code[i++] = ' ';
+        if (i < n && code[i] != '\n') code[i] = ' ';
+        ++i;
+      }
+      ++i;
+    } else {
+      ++i;
+    }
+  }
+  return code;
+}
+
+// The offset of the bracket that closes the one at `open`, within `text`.
+std::size_t Closing(std::string_view text, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '(' || text[i] == '[' || text[i] == '{') ++depth;
+    if (text[i] == ')' || text[i] == ']' || text[i] == '}') {
+      if (--depth == 0) return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::size_t Opening(std::string_view text, std::size_t close) {
+  int depth = 0;
+  for (std::size_t i = close + 1; i-- > 0;) {
+    if (text[i] == ')' || text[i] == ']' || text[i] == '>') ++depth;
+    if (text[i] == '(' || text[i] == '[' || text[i] == '<') {
+      if (--depth == 0) return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Splits at the commas outside brackets.
+std::vector<std::string_view> SplitTopLevel(std::string_view text) {
+  std::vector<std::string_view> parts;
+  int depth = 0;
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '(' || c == '[' || c == '{' || c == '<') ++depth;
+    if (c == ')' || c == ']' || c == '}' || c == '>') --depth;
+    if (c == ',' && depth == 0) {
+      parts.push_back(Trim(text.substr(begin, i - begin)));
+      begin = i + 1;
+    }
+  }
+  if (!Trim(text.substr(begin)).empty()) parts.push_back(Trim(text.substr(begin)));
+  return parts;
+}
+
+bool IsTypeWord(std::string_view word) {
+  static const std::set<std::string_view> words = {
+      "int",   "char",  "long",     "short", "unsigned", "signed", "double", "float",
+      "bool",  "auto",  "void",     "const", "volatile", "struct", "class",  "enum",
+      "int8_t", "int16_t", "int32_t", "int64_t", "size_t", "uint8_t", "uint16_t", "uint32_t",
+      "uint64_t"};
+  return words.contains(word);
+}
+
+// The parameter's name, or "" when it has none.
+std::string ParameterName(std::string_view parameter) {
+  const std::size_t equals = [&] {
+    int depth = 0;
+    for (std::size_t i = 0; i < parameter.size(); ++i) {
+      const char c = parameter[i];
+      if (c == '(' || c == '[' || c == '{' || c == '<') ++depth;
+      if (c == ')' || c == ']' || c == '}' || c == '>') --depth;
+      if (c == '=' && depth == 0) return i;
+    }
+    return parameter.size();
+  }();
+  parameter = Trim(parameter.substr(0, equals));
+  if (parameter == "void" || parameter.ends_with("...")) return "";
+  std::size_t end = parameter.size();
+  // An array parameter: "int values[3]".
+  if (parameter.ends_with(']')) end = parameter.rfind('[');
+  std::size_t begin = end;
+  while (begin > 0 && IsWordChar(parameter[begin - 1])) --begin;
+  if (begin == end || begin == 0) return "";
+  const std::string_view name = parameter.substr(begin, end - begin);
+  if (IsTypeWord(name) || std::isdigit(static_cast<unsigned char>(name[0]))) return "";
+  const std::string_view before = Trim(parameter.substr(0, begin));
+  if (before.empty() || before.ends_with("::")) return "";
+  const char last = before.back();
+  if (!(IsWordChar(last) || last == '>' || last == '*' || last == '&')) return "";
+  if (IsWordChar(last)) {
+    std::size_t word = before.size();
+    while (word > 0 && IsWordChar(before[word - 1])) --word;
+    const std::string_view previous = before.substr(word);
+    if (previous == "const" || previous == "volatile") {
+      // "const Foo": the name is the type's.
+      return "";
+    }
+  }
+  return std::string(name);
+}
+
+struct Declarator {
+  std::string ret;
+  std::string qualifier;  // "Class" of "Class::Method", or ""
+  std::string name;
+  std::string parameters;
+  std::string qualifiers;
+  bool is_static = false;
+};
+
+// Reads a head such as "std::string Foo::Bar(int x) const" as a function's declarator.
+bool ReadDeclarator(std::string_view head, Declarator& out) {
+  head = Trim(head);
+  while (head.starts_with("public:") || head.starts_with("private:") ||
+         head.starts_with("protected:")) {
+    head = Trim(head.substr(head.find(':') + 1));
+  }
+  if (head.empty() || head.starts_with(',') || head.starts_with(':')) return false;
+  // A trailing return type.
+  std::string_view qualifiers;
+  std::size_t close = std::string_view::npos;
+  {
+    // The last parameter list: the last ')' at the top level that is followed only by qualifiers.
+    std::string_view rest = head;
+    if (const std::size_t arrow = rest.rfind("->");
+        arrow != std::string_view::npos && rest.find(')', arrow) == std::string_view::npos) {
+      rest = Trim(rest.substr(0, arrow));
+    }
+    std::size_t end = rest.size();
+    for (;;) {
+      const std::string_view tail = Trim(rest.substr(0, end));
+      if (tail.ends_with(')')) {
+        close = tail.size() - 1;
+        // "noexcept(...)" is a qualifier, not the parameters.
+        const std::size_t open = Opening(tail, close);
+        if (open != std::string_view::npos && Trim(tail.substr(0, open)).ends_with("noexcept")) {
+          end = Trim(tail.substr(0, open)).size() - std::string_view("noexcept").size();
+          continue;
+        }
+        break;
+      }
+      bool stripped = false;
+      for (const std::string_view word : {"const", "override", "final", "noexcept", "&&", "&",
+                                          "volatile", "= 0"}) {
+        if (tail.ends_with(word) &&
+            (!IsWordChar(word.front()) || tail.size() == word.size() ||
+             !IsWordChar(tail[tail.size() - word.size() - 1]))) {
+          end = tail.size() - word.size();
+          stripped = true;
+          break;
+        }
+      }
+      if (!stripped) return false;
+    }
+    qualifiers = head.substr(close + 1);
+  }
+  const std::size_t open = Opening(head, close);
+  if (open == std::string_view::npos || open == 0) return false;
+  // The name, perhaps qualified.
+  std::size_t begin = open;
+  while (begin > 0 && Trim(head.substr(0, begin)).size() == begin) {
+    const char c = head[begin - 1];
+    if (IsWordChar(c) || c == '~') {
+      --begin;
+    } else if (c == ':' && begin >= 2 && head[begin - 2] == ':') {
+      begin -= 2;
+    } else if (c == '>') {
+      const std::size_t angle = Opening(head, begin - 1);
+      if (angle == std::string_view::npos) return false;
+      begin = angle;
+    } else {
+      break;
+    }
+  }
+  const std::string_view full = head.substr(begin, open - begin);
+  if (full.empty() || full.find("operator") != std::string_view::npos) return false;
+  const std::size_t scope = full.rfind("::");
+  out.name = std::string(scope == std::string_view::npos ? full : full.substr(scope + 2));
+  if (scope != std::string_view::npos) {
+    std::string_view qualifier = full.substr(0, scope);
+    if (const std::size_t outer = qualifier.rfind("::"); outer != std::string_view::npos) {
+      qualifier = qualifier.substr(outer + 2);
+    }
+    out.qualifier = std::string(qualifier.substr(0, qualifier.find('<')));
+  }
+  std::string_view ret = Trim(head.substr(0, begin));
+  out.is_static = false;
+  for (;;) {
+    bool stripped = false;
+    for (const std::string_view word : {"static", "virtual", "inline", "constexpr", "explicit",
+                                        "friend", "[[nodiscard]]"}) {
+      if (ret.starts_with(word) && (ret.size() == word.size() || !IsWordChar(ret[word.size()]))) {
+        out.is_static |= word == "static";
+        ret = Trim(ret.substr(word.size()));
+        stripped = true;
+      }
+    }
+    if (ret.starts_with("template")) {
+      const std::size_t angle = ret.find('<');
+      const std::size_t end = angle == std::string_view::npos ? angle : [&] {
+        int depth = 0;
+        for (std::size_t i = angle; i < ret.size(); ++i) {
+          if (ret[i] == '<') ++depth;
+          if (ret[i] == '>' && --depth == 0) return i;
+        }
+        return std::string_view::npos;
+      }();
+      if (end == std::string_view::npos) return false;
+      ret = Trim(ret.substr(end + 1));
+      stripped = true;
+    }
+    if (!stripped) break;
+  }
+  if (ret.empty() || ret.find_first_of("=;(){}") != std::string_view::npos) return false;
+  out.ret = Squeeze(ret);
+  out.parameters = std::string(head.substr(open + 1, close - open - 1));
+  out.qualifiers = Squeeze(qualifiers);
+  return true;
+}
+
+std::string_view FolderOf(const std::string& file) {
+  std::string_view path = file;
+  if (path.starts_with("src/")) path.remove_prefix(4);
+  return path.substr(0, path.find('/'));
+}
+
+std::string ExpectedLine(const Declarator& declarator, bool is_static) {
+  std::vector<std::string> arguments = {is_static ? "nullptr" : "this"};
+  for (const std::string_view parameter : SplitTopLevel(declarator.parameters)) {
+    if (Trim(parameter) == "void") continue;
+    const std::string name = ParameterName(parameter);
+    arguments.push_back(name.empty() ? "nullptr" : name);
+  }
+  return fmt::format("{}({});", declarator.ret == "void" ? "HOTFIX" : "HOTFIX_RETURN",
+                     fmt::join(arguments, ", "));
+}
+
+enum class Scope { kNamespace, kClass, kFunction, kOther };
+
+struct Frame {
+  Scope scope;
+  std::string name;  // of a class
+};
+
+// Walks the braces of `code`, calling `found` for each function body with its declarator.
+template <class Found, class Declared>
+void Walk(std::string_view code, Found found, Declared declared) {
+  std::vector<Frame> frames = {{Scope::kNamespace, ""}};
+  std::size_t head = 0;
+  int parens = 0;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    const Scope scope = frames.back().scope;
+    const bool outside_bodies = scope == Scope::kNamespace || scope == Scope::kClass;
+    if (c == '(' || c == '[') ++parens;
+    if (c == ')' || c == ']') --parens;
+    if (c == '{') {
+      Frame frame{Scope::kOther, ""};
+      if (outside_bodies && parens == 0) {
+        const std::string_view text = Trim(code.substr(head, i - head));
+        Declarator declarator;
+        const std::string squeezed = Squeeze(text);
+        if (text.starts_with("namespace") || text.starts_with("extern \"") ||
+            text.starts_with("extern\"")) {
+          frame.scope = Scope::kNamespace;
+          std::string_view name = Trim(text.substr(std::string_view("namespace").size()));
+          declared(Scope::kNamespace, std::string(name), Declarator{});
+        } else if (const std::size_t keyword = [&] {
+                     for (const std::string_view word : {"class ", "struct ", "union "}) {
+                       const std::size_t at = text.find(word);
+                       if (at != std::string_view::npos &&
+                           (at == 0 || text.substr(0, at).ends_with("> ") ||
+                            text.substr(0, at).ends_with(">\n"))) {
+                         return at + word.size();
+                       }
+                     }
+                     return std::string_view::npos;
+                   }();
+                   keyword != std::string_view::npos && text.find('(') == std::string_view::npos) {
+          std::string_view rest = Trim(text.substr(keyword));
+          std::size_t end = 0;
+          while (end < rest.size() && IsWordChar(rest[end])) ++end;
+          frame = {Scope::kClass, std::string(rest.substr(0, end))};
+          // "class [[nodiscard]] Name" and the like are not in this tree.
+        } else if (!text.starts_with("enum") && ReadDeclarator(text, declarator) &&
+                   squeezed.find(")=") == std::string::npos) {
+          frame.scope = Scope::kFunction;
+          found(frames, declarator, i, head);
+        }
+      }
+      frames.push_back(frame);
+      if (frame.scope != Scope::kOther && frame.scope != Scope::kFunction) head = i + 1;
+    } else if (c == '}') {
+      if (frames.size() > 1) frames.pop_back();
+      if (frames.back().scope == Scope::kNamespace || frames.back().scope == Scope::kClass) {
+        head = i + 1;
+      }
+    } else if (c == ';' && outside_bodies && parens == 0) {
+      if (scope == Scope::kClass) {
+        Declarator declarator;
+        if (ReadDeclarator(code.substr(head, i - head), declarator)) {
+          declared(Scope::kClass, frames.back().name, declarator);
+        }
+      }
+      head = i + 1;
+    } else if (c == ':' && scope == Scope::kClass && parens == 0) {
+      const std::string_view text = Trim(code.substr(head, i - head));
+      if (text == "public" || text == "private" || text == "protected") head = i + 1;
+    }
+  }
+}
+
+std::string FirstStatement(std::string_view code, std::size_t body) {
+  int depth = 0;
+  for (std::size_t i = body; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (c == '}' && depth-- == 0) return Squeeze(code.substr(body, i - body));
+    if (c == ';' && depth == 0) return Squeeze(code.substr(body, i + 1 - body));
+  }
+  return "";
+}
+
+bool IsRoutine(std::string_view code, std::size_t body) {
+  const std::size_t end = Closing(code, body - 1);
+  const std::string_view text = code.substr(body, end - body);
+  for (const std::string_view word : {"co_await", "co_return", "co_yield"}) {
+    if (text.find(word) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ostringstream read;
+  read << std::ifstream(path).rdbuf();
+  return read.str();
+}
+
+}  // namespace
+
+bool Method::Hooked() const { return first_statement == Squeeze(expected); }
+
+const std::set<std::string>& FoundationClasses() {
+  static const std::set<std::string> classes = {
+      "MessageManger",      "WaitManager",          "Window_WifiTip",
+      "ChatWaitManager",    "ConfigExtend",         "GameConfigManager",
+      "GlobalConstants",    "WindowMemoryManager",  "SplashScreen",
+      "ScreenMoveCtl",      "ScreenMoveParam",      "SetScreenMoveParam",
+      "MessageQueueManager", "BlackTransitionsManager", "GameUpdateManager",
+      "BeforInGameLoadManager", "EffectAnimation",  "EffectSuperBoom"};
+  return classes;
+}
+
+void Learn(std::string_view text, Facts& facts) {
+  const std::string code = CodeOf(text);
+  Walk(
+      code, [](const std::vector<Frame>&, const Declarator&, std::size_t, std::size_t) {},
+      [&](Scope scope, const std::string& name, const Declarator& declarator) {
+        if (scope == Scope::kNamespace) {
+          if (!name.empty()) facts.namespaces.insert(name);
+        } else if (declarator.is_static && declarator.qualifier.empty()) {
+          facts.statics.insert(name + "::" + declarator.name);
+        }
+      });
+  // Static members defined in their class have a body, and count too.
+  Walk(
+      code,
+      [&](const std::vector<Frame>& frames, const Declarator& declarator, std::size_t,
+          std::size_t) {
+        if (frames.back().scope == Scope::kClass && declarator.is_static) {
+          facts.statics.insert(frames.back().name + "::" + declarator.name);
+        }
+      },
+      [](Scope, const std::string&, const Declarator&) {});
+}
+
+std::vector<Method> Scan(const std::string& file, std::string_view text, const Facts& facts,
+                         const std::set<std::string>* only_classes) {
+  const std::string code = CodeOf(text);
+  std::vector<Method> methods;
+  Walk(
+      code,
+      [&](const std::vector<Frame>& frames, const Declarator& declarator, std::size_t brace,
+          std::size_t head) {
+        std::string class_name = declarator.qualifier;
+        if (frames.back().scope == Scope::kClass) {
+          if (!class_name.empty()) return;
+          class_name = frames.back().name;
+        } else {
+          for (const Frame& frame : frames) {
+            if (frame.scope != Scope::kNamespace) return;
+          }
+          if (class_name.empty() || facts.namespaces.contains(class_name)) return;
+        }
+        if (declarator.name == class_name || declarator.name.starts_with('~')) return;
+        if (declarator.ret.ends_with('&')) return;
+        if (only_classes && !only_classes->contains(class_name)) return;
+        if (IsRoutine(code, brace + 1)) return;
+        const bool is_static =
+            declarator.is_static || facts.statics.contains(class_name + "::" + declarator.name);
+        Method method;
+        method.file = file;
+        method.line = static_cast<int>(std::count(code.begin(), code.begin() + brace, '\n')) + 1;
+        method.class_name = class_name;
+        method.name = declarator.name;
+        method.body = brace + 1;
+        method.signature = head;
+        method.first_statement = FirstStatement(code, brace + 1);
+        method.expected = ExpectedLine(declarator, is_static);
+        methods.push_back(std::move(method));
+      },
+      [](Scope, const std::string&, const Declarator&) {});
+  return methods;
+}
+
+std::vector<Method> ScanTree(const std::filesystem::path& root) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const auto extension = entry.path().extension();
+    if (extension == ".cpp" || extension == ".h") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  Facts facts;
+  for (const auto& path : files) Learn(ReadFile(path), facts);
+  std::vector<Method> methods;
+  for (const auto& path : files) {
+    if (path.extension() != ".cpp") continue;
+    const std::string file = path.lexically_relative(root.parent_path()).generic_string();
+    const std::string_view folder = FolderOf(file);
+    if (folder == "app") continue;
+    const bool foundation = std::ranges::find(kFoundation, folder) != std::end(kFoundation);
+    for (Method& method : Scan(file, ReadFile(path), facts,
+                               foundation ? &FoundationClasses() : nullptr)) {
+      methods.push_back(std::move(method));
+    }
+  }
+  return methods;
+}
+
+bool NameParameters(std::string& text, const std::vector<Method>& methods) {
+  bool changed = false;
+  for (const Method& method : methods) {
+    if (method.Hooked()) continue;
+    // "int /*count*/" in the parameters of a method that is about to pass them on.
+    for (std::size_t at = text.find("/*", method.signature); at < method.body;
+         at = text.find("/*", at + 1)) {
+      const std::size_t end = text.find("*/", at);
+      if (end == std::string::npos || end > method.body) break;
+      const std::string name(Trim(std::string_view(text).substr(at + 2, end - at - 2)));
+      const std::size_t after = text.find_first_not_of(' ', end + 2);
+      const bool is_name = !name.empty() && std::ranges::all_of(name, IsWordChar) &&
+                           after != std::string::npos && (text[after] == ',' || text[after] == ')');
+      if (!is_name) continue;
+      text.replace(at, end + 2 - at, name);
+      changed = true;
+      break;  // The offsets of the others moved; the caller scans again.
+    }
+  }
+  return changed;
+}
+
+bool Fix(std::string& text, const std::vector<Method>& methods) {
+  bool changed = false;
+  // From the last, so that the offsets before stay good.
+  std::vector<const Method*> order;
+  for (const Method& method : methods) order.push_back(&method);
+  std::ranges::sort(order, [](const Method* a, const Method* b) { return a->body > b->body; });
+  for (const Method* method : order) {
+    if (method->Hooked()) continue;
+    const std::string slot = fmt::format("RunSlot(\"{}.{}\"", method->class_name, method->name);
+    const std::string code = CodeOf(text);
+    const std::size_t end = Closing(code, method->body - 1);
+    const std::string body = Squeeze(std::string_view(text).substr(method->body, end - method->body));
+    // A body that is only the slot of this very method becomes the hook.
+    const bool only_slot = body.starts_with(slot) && body.find(';') == body.size() - 1;
+    const bool slot_or_return = body.starts_with("if(" + slot) &&
+                                body.find(";") == body.find(")return;") + 7;
+    if (only_slot || slot_or_return) {
+      text.replace(method->body, end - method->body, "\n" + method->expected + "\n");
+    } else {
+      text.insert(method->body, "\n" + method->expected + "\n");
+    }
+    changed = true;
+  }
+  if (changed && text.find("#include \"script/hot_fix.h\"") == std::string::npos) {
+    // After the file's own header, in the block of the project's includes.
+    const std::size_t own = text.starts_with("#include \"") ? 0 : text.find("\n#include \"");
+    if (own != std::string::npos) {
+      const std::size_t next = text.find("\n#include \"", own + 1);
+      const std::size_t at = next != std::string::npos ? next : text.find('\n', own + 1);
+      text.insert(at, "\n#include \"script/hot_fix.h\"");
+    }
+  }
+  return changed;
+}
+
+}  // namespace hot_fix_scan
