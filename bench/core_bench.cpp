@@ -4,12 +4,14 @@
 
 #include <functional>
 
+#include "bench/figures.h"
 #include "config/tables/conf_key.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
 #include "core/notification_manager.h"
 #include "core/player_facts.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -84,5 +86,41 @@ void LineDropped(benchmark::State& state) {
   for (auto _ : state) LogUtil::LogFormat("hero {0} has {1} power", 7, 4200);
 }
 BENCHMARK(LineDropped)->Name("LogLine/dropped");
+
+// A method of the game's logic opens with the hot-fix line. With nothing installed it must cost
+// next to nothing; with replacements for other methods, a check of the method's own cache.
+class Counter {
+ public:
+  [[gnu::noinline]] int Plain(int step) { return total_ += step; }
+  [[gnu::noinline]] int Hooked(int step) {
+    HOTFIX_RETURN(this, step);
+    return total_ += step;
+  }
+
+ private:
+  int total_ = 0;
+};
+
+void MethodAlone(benchmark::State& state) {
+  Counter counter;
+  for (auto _ : state) benchmark::DoNotOptimize(counter.Plain(1));
+}
+BENCHMARK(MethodAlone)->Name("HotFix/baseline");
+
+void MethodWithTheLine(benchmark::State& state) {
+  Counter counter;
+  for (auto _ : state) benchmark::DoNotOptimize(counter.Hooked(1));
+}
+BENCHMARK(MethodWithTheLine)->Name("HotFix/nothing installed");
+[[maybe_unused]] const int kHookLimit = RatioLimit("HotFix/nothing installed", 1.1);
+
+void MethodWithOthersReplaced(benchmark::State& state) {
+  hot_fix::Slots::Get().Install(
+      "Shop.Price", {Owner::Forever(), [](const ScriptValue::List&) { return ScriptValue(); }});
+  Counter counter;
+  for (auto _ : state) benchmark::DoNotOptimize(counter.Hooked(1));
+  hot_fix::Slots::Get().Clear();
+}
+BENCHMARK(MethodWithOthersReplaced)->Name("HotFix/others replaced");
 
 }  // namespace

@@ -64,7 +64,7 @@ function battle.Begin(start)
 end
 
 -- The sample battle has no assets of its own to load.
-replaces["BattlePreLoadRes.preLoadRes"] = function(team, level, on_progress, on_download, on_complete)
+replaces["BattlePreLoadRes.preLoadRes"] = function(_, team, level, on_progress, on_download, on_complete)
   if on_progress then on_progress(1, 0) end
   if on_complete then on_complete(true) end
 end
@@ -75,7 +75,7 @@ function replaces.SCRaidContestInit(state) RaidsModel.SetMSCRaidContestInit(stat
 
 function replaces.SCStageLevelBattle(reply) BattleServerModel.SCStageLevelBattle(reply) end
 
-replaces["BattleServerModel.SCStageLevelBattle"] = function(reply)
+replaces["BattleServerModel.SCStageLevelBattle"] = function(model, reply)
   if not reply.result then
     return TipManager.Instance.ShowErrorTip("battle_start_failed")
   end
@@ -127,7 +127,7 @@ end
 
 -- A war attack: the war editor's param tells the map to run the attack, and the map opens the
 -- battle screen itself. A refusal leaves the editor open.
-replaces["BattleServerModel.SCLeagueWarBattle"] = function(reply)
+replaces["BattleServerModel.SCLeagueWarBattle"] = function(model, reply)
   local edit_team = Hot_Project.Window_EditTeam
   local param = edit_team.WarParam()
   if not reply.result or not param then
@@ -179,7 +179,7 @@ battle.routes[KIND.ALLIANCE_BATTLE] = function(reply, started)
   ShowResultWindow(reply, started, { MissonID = reply.targetId or 0, WarPoints = math.floor(points) })
 end
 
-replaces["SCBattleHandler.SCBattleResultSucceed"] = function(reply)
+replaces["SCBattleHandler.SCBattleResultSucceed"] = function(_, reply)
   BattleManager.SetIsInBattle(false)
   if not reply.result then return TipManager.Instance.ShowErrorTip("battle_result_refused") end
   local started = running

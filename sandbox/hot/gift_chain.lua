@@ -9,6 +9,6 @@ Hot_Project.GiftChainFixes = { replaces = replaces }
 -- In world units: the tip stands this far above the middle of the button, clear of it.
 local ABOVE_THE_BUTTON = 0.3
 
-replaces["CustomizedGiftPackageItem.OnHelpClick"] = function(button)
-  help_tip.Beside(button, "giftchain_window_title", "giftchain_help_text", ABOVE_THE_BUTTON)
+replaces["CustomizedGiftPackageItem.OnHelpClick"] = function(item)
+  help_tip.Beside(item:Child("GameButton_Help"), "giftchain_window_title", "giftchain_help_text", ABOVE_THE_BUTTON)
 end

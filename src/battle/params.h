@@ -1,8 +1,8 @@
 // What the team editor is opened with.
 #pragma once
 
-#include "engine/base/payload.h"
 #include "engine/base/callback.h"
+#include "engine/base/payload.h"
 
 struct EditTeamParamMain {
   int OpenEditTeamType = 0;

@@ -19,6 +19,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/battle.pb.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_data.h"
 #include "util/time_helper.h"
 
@@ -34,9 +35,13 @@ int Draw(unsigned seed, int lowest, int highest) {
 
 }  // namespace
 
-int CommonUtil::CreateRandSeed() { return Random::Range(0, std::numeric_limits<int>::max()); }
+int CommonUtil::CreateRandSeed() {
+  HOTFIX_RETURN(nullptr);
+  return Random::Range(0, std::numeric_limits<int>::max());
+}
 
 std::string CommonUtil::CreateOrderNo() {
+  HOTFIX_RETURN(nullptr);
   const DateTime now = DateTime::Now();
   const auto seed = static_cast<unsigned>(CreateRandSeed());
   // The minute and the second appear a second time, unpadded.
@@ -45,6 +50,7 @@ std::string CommonUtil::CreateOrderNo() {
 }
 
 std::string CommonUtil::GetVoucherUrl() {
+  HOTFIX_RETURN(nullptr);
   const PlayerModel& player = PlayerModel::Instance();
   return Format("{0}?accountId={1}&appId={2}&roleId={3}&serverId={4}&userLevel={5}&language={6}",
                 GlobalConstants::GetVoucherUrl(), player.ID(), kVoucherAppId,
@@ -53,6 +59,7 @@ std::string CommonUtil::GetVoucherUrl() {
 }
 
 int CommonUtil::GetRewardVideoEndTime() {
+  HOTFIX_RETURN(nullptr);
   const PlayerModel& player = PlayerModel::Instance();
   const int64_t end = player.rewardVideoNumDay() < player.rewardVideoDailyLimit()
                           ? player.lastVideoAdverTime() / 1000 + player.rewardVideoIntervalTime()
@@ -61,11 +68,13 @@ int CommonUtil::GetRewardVideoEndTime() {
 }
 
 std::string CommonUtil::GetLanguageFromSDK() {
+  HOTFIX_RETURN(nullptr);
   const auto row = ConfLanguageMapping::Get(SDKManager::Instance().GetLanguage());
   return row ? row->serverId : "en";
 }
 
 Vec2 CommonUtil::GetSafeAreaValue() {
+  HOTFIX_RETURN(nullptr);
   if (!SDKManager::Instance().IsDriftScreen()) return {0, 0};
   const std::string text = SDKManager::Instance().SafeArea();
   const std::vector<std::string_view> parts = Split(text, '&');
@@ -76,13 +85,23 @@ Vec2 CommonUtil::GetSafeAreaValue() {
   return {*first, *second};
 }
 
-std::string CommonUtil::GettOSStreamingAssetsPath() { return Service<AppFolders>().Content(); }
+std::string CommonUtil::GettOSStreamingAssetsPath() {
+  HOTFIX_RETURN(nullptr);
+  return Service<AppFolders>().Content();
+}
 
-std::string CommonUtil::GettOSPersistentDataPath() { return Service<AppFolders>().Data(); }
+std::string CommonUtil::GettOSPersistentDataPath() {
+  HOTFIX_RETURN(nullptr);
+  return Service<AppFolders>().Data();
+}
 
-std::string CommonUtil::GetOSDataPath() { return Service<AppFolders>().Content().parent_path(); }
+std::string CommonUtil::GetOSDataPath() {
+  HOTFIX_RETURN(nullptr);
+  return Service<AppFolders>().Content().parent_path();
+}
 
 int CommonUtil::GetTeamPowerByHeros(const std::vector<msg::DMatchHero>& heroes) {
+  HOTFIX_RETURN(nullptr, heroes);
   int64_t power = 0;
   for (const msg::DMatchHero& each : heroes) {
     HeroData hero;
@@ -96,31 +115,37 @@ int CommonUtil::GetTeamPowerByHeros(const std::vector<msg::DMatchHero>& heroes) 
 }
 
 float CommonUtil::GetDropAniTime(int star) {
+  HOTFIX_RETURN(nullptr, star);
   if (star < 3 || star > 5) return 0;
   const auto row = ConfConstants::Get(Format("DROP_ITEM_TIME_{0}_STAR", star));
   return row ? ConfigExtend::GetFloat(row) : 0.5F;
 }
 
 int CommonUtil::GetItemStarSound(int star) {
+  HOTFIX_RETURN(nullptr, star);
   enum { kThreeStars = 2014, kFourStars = 2015, kOther = 2016 };
   return star == 3 ? kThreeStars : star == 4 ? kFourStars : kOther;
 }
 
 int CommonUtil::GetMaxBTEnergy() {
+  HOTFIX_RETURN(nullptr);
   const auto row = ConfConstants::Get("TOWER_ENERGY_MAX_NUM");
   return row ? ConfigExtend::GetInteger(row) : 10;
 }
 
 int CommonUtil::GetMaxEvolve(int star) {
+  HOTFIX_RETURN(nullptr, star);
   if (star != 4 && star != 5) return 0;
   return ConfigExtend::GetInteger(Format("HERO_EVOLVE_MAX_NUM_{0}", star));
 }
 
 Ptr<const ConfHeroEvolve> CommonUtil::GetConfHeroEvolve(int relation, int star, int grade) {
+  HOTFIX_RETURN(nullptr, relation, star, grade);
   return HeroEvolveRowByKey(star, relation, grade);
 }
 
 VirtualList::Settings CommonUtil::GetSuperListViewInitParam(float create_after) {
+  HOTFIX_RETURN(nullptr, create_after);
   return {.recycle_before = 400,
           .create_before = 300,
           .recycle_after = 400,

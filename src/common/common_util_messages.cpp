@@ -8,6 +8,7 @@
 #include "net/net.h"
 #include "platform/sdk_manager.h"
 #include "protocol/player.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -61,16 +62,19 @@ void ShowMineDialog(std::string_view text_key, void (*dismiss)()) {
 }  // namespace
 
 void CommonUtil::ClearRedPoint(int type) {
+  HOTFIX(nullptr, type);
   msg::CSClearRedPoint request;
   request.setType(type);
   Net::Send(request, false);
 }
 
 void CommonUtil::PbMsgLog(std::string_view start, std::string_view end) {
+  HOTFIX(nullptr, start, end);
   MsgHandler::Log(std::string(start).append(end));
 }
 
 void CommonUtil::ReSdkLogin() {
+  HOTFIX(nullptr);
   const auto retry = [] {
     TipManager::HideDialog();
     SDKManager::Instance().Login();
@@ -81,6 +85,7 @@ void CommonUtil::ReSdkLogin() {
 
 void CommonUtil::ShowAllianceTwiceNotarizeOneOK(std::string title, std::string text,
                                                 std::string ok_key, Action on_ok) {
+  HOTFIX(nullptr, title, text, ok_key, on_ok);
   WindowManager::ShowWindow(WindowType::Window_AllianceTwiceNotarize,
                             AllianceTwiceNotarizeParam{
                                 .TitleID = std::move(title),
@@ -92,6 +97,7 @@ void CommonUtil::ShowAllianceTwiceNotarizeOneOK(std::string title, std::string t
 }
 
 void CommonUtil::ShowMineErrorTip(int error_code) {
+  HOTFIX(nullptr, error_code);
   const auto* known = std::ranges::find(kMineErrors, error_code, &MineError::code);
   if (known == std::end(kMineErrors)) return ShowMineDialog("", LeaveMine);
   switch (known->shown) {

@@ -12,6 +12,7 @@
 #include "engine/storage/files.h"
 #include "net/net.h"
 #include "protocol/system.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "util/file_helper.h"
 
@@ -66,11 +67,13 @@ msg::CSGmCmd ParseCommand(std::string_view text) {
 }  // namespace
 
 std::string GameUtility::GetStringColor(Color color) {
+  HOTFIX_RETURN(nullptr, color);
   const auto byte = [](float channel) { return int{SaturateCast<uint8_t>(channel * 255)}; };
   return Format("#{0:X2}{1:X2}{2:X2}", byte(color.r), byte(color.g), byte(color.b));
 }
 
 std::string GameUtility::TimeFormatDD_HH_MM_SS(int second, std::string_view format) {
+  HOTFIX_RETURN(nullptr, second, format);
   const bool has_days = second >= kDay;
   if (has_days) format = format.substr(0, Find(format, "ss"));
   format.remove_prefix(Find(format, has_days ? "dd" : "hh"));
@@ -80,33 +83,42 @@ std::string GameUtility::TimeFormatDD_HH_MM_SS(int second, std::string_view form
 
 std::string GameUtility::TimeFormat_HH_MM_SS(int second, std::string_view format,
                                              bool day_to_hour) {
+  HOTFIX_RETURN(nullptr, second, format, day_to_hour);
   const int hours = (day_to_hour ? second : second % kDay) / kHour;
   return FillInMinutesAndSeconds(ReplaceAll(format, "hh", std::to_string(hours)), second);
 }
 
 std::string GameUtility::TimeFormat_MM_SS(int second, std::string_view format) {
+  HOTFIX_RETURN(nullptr, second, format);
   return FillIn(FillIn(format, "mm", second / kMinute), "ss", second % kMinute);
 }
 
 int64_t GameUtility::GetLocalTimeTicksByTamp(int64_t timestamp) {
+  HOTFIX_RETURN(nullptr, timestamp);
   if (timestamp == -1) return -1;
   const DateTime epoch = DateTime::UnixEpoch().ToLocalTime();
   return epoch.AddMilliseconds(static_cast<double>(timestamp)).Ticks();
 }
 
 int GameUtility::getNumLength(int num) {
+  HOTFIX_RETURN(nullptr, num);
   return static_cast<int>(std::to_string(std::abs(int64_t{num})).size());
 }
 
 std::vector<int> GameUtility::getNumGroup(int num) {
+  HOTFIX_RETURN(nullptr, num);
   std::vector<int> digits;
   for (; num > 0; num /= 10) digits.insert(digits.begin(), num % 10);
   return digits;
 }
 
-bool GameUtility::IsFloatNear(float one, float two) { return std::abs(one - two) < 0.001F; }
+bool GameUtility::IsFloatNear(float one, float two) {
+  HOTFIX_RETURN(nullptr, one, two);
+  return std::abs(one - two) < 0.001F;
+}
 
 int GameUtility::ParseInt(std::string_view text) {
+  HOTFIX_RETURN(nullptr, text);
   const size_t end = std::min(text.find_first_not_of("0123456789"), text.size());
   const std::string_view rest = text.substr(end);
   const bool is_whole =
@@ -115,12 +127,14 @@ int GameUtility::ParseInt(std::string_view text) {
 }
 
 Vec3 GameUtility::LoadVector3ByStr(std::string_view text) {
+  HOTFIX_RETURN(nullptr, text);
   const std::vector<std::string_view> parts = Split(text, '#');
   if (parts.size() != 3) return {0, 0, 0};
   return {Number<float>(parts[0]), Number<float>(parts[1]), Number<float>(parts[2])};
 }
 
 std::vector<float> GameUtility::GetAngleArrayByParm(int count, int step) {
+  HOTFIX_RETURN(nullptr, count, step);
   const bool is_odd = count % 2 == 1;
   const int64_t innermost = is_odd ? step : step / 2;
   std::vector<float> angles;
@@ -133,6 +147,7 @@ std::vector<float> GameUtility::GetAngleArrayByParm(int count, int step) {
 }
 
 std::shared_ptr<Texture> GameUtility::LoadTextureByIO(const std::filesystem::path& path) {
+  HOTFIX_RETURN(nullptr, path);
   try {
     return Texture::Decode(ReadFile(path), path.string());
   } catch (const StorageError& error) {
@@ -142,11 +157,13 @@ std::shared_ptr<Texture> GameUtility::LoadTextureByIO(const std::filesystem::pat
 }
 
 std::string GameUtility::LoadTxtByIO(const std::filesystem::path& path) {
+  HOTFIX_RETURN(nullptr, path);
   return FileExists(path) ? FileHelper::ReadAllText(path) : "";
 }
 
 GameUtility::Nodes GameUtility::getObjsByDisClrcle(Node& searcher, std::string_view tag,
                                                    float distance) {
+  HOTFIX_RETURN(nullptr, searcher, tag, distance);
   Ref<Node> root = &searcher;
   while (root->Parent()) root = root->Parent();
   Nodes found;
@@ -160,6 +177,7 @@ GameUtility::Nodes GameUtility::getObjsByDisClrcle(Node& searcher, std::string_v
 
 GameUtility::Nodes GameUtility::getObjsByDisAndAngle(Node& searcher, std::string_view tag,
                                                      float distance, float angle) {
+  HOTFIX_RETURN(nullptr, searcher, tag, distance, angle);
   const auto to_local = searcher.ToCanvas().Inverse();
   Nodes found = getObjsByDisClrcle(searcher, tag, distance);
   std::erase_if(found, [&](const Ref<Node>& node) {
@@ -170,6 +188,7 @@ GameUtility::Nodes GameUtility::getObjsByDisAndAngle(Node& searcher, std::string
 }
 
 Ref<Node> GameUtility::getMinTransform(const Node& origin, const Nodes& nodes) {
+  HOTFIX_RETURN(nullptr, origin, nodes);
   // Nothing this far away counts as near.
   constexpr float kOutOfReach = 2147483648.0F;
   const auto nearest = std::ranges::min_element(
@@ -179,6 +198,7 @@ Ref<Node> GameUtility::getMinTransform(const Node& origin, const Nodes& nodes) {
 }
 
 Vec2 GameUtility::getCircleCenter(const Node& origin, Nodes& nodes) {
+  HOTFIX_RETURN(nullptr, origin, nodes);
   if (nodes.empty()) throw std::invalid_argument("no nodes to find the middle of");
   std::ranges::sort(nodes, {}, [&](const Ref<Node>& node) { return Distance(*node, origin); });
   const size_t count = std::min<size_t>(GroupCenterNums, nodes.size());
@@ -187,21 +207,27 @@ Vec2 GameUtility::getCircleCenter(const Node& origin, Nodes& nodes) {
   return sum / static_cast<float>(count);
 }
 
-void GameUtility::SetLayer(Node& node, int layer) { CanvasUIHelper::SetLayer(&node, layer); }
+void GameUtility::SetLayer(Node& node, int layer) {
+  HOTFIX(nullptr, node, layer);
+  CanvasUIHelper::SetLayer(&node, layer);
+}
 
 void GameUtility::TransformInitialize(Node& node) {
+  HOTFIX(nullptr, node);
   node.SetLocalPosition({0, 0});
   node.SetRotation(0);
   node.SetScale(1);
 }
 
 void GameUtility::TransformChangeParent(Node& child, Ref<Node> parent) {
+  HOTFIX(nullptr, child, parent);
   const Vec2 position = child.LocalPosition();
   child.SetParent(std::move(parent));
   child.SetLocalPosition(position);
 }
 
 void GameUtility::GM(std::string_view commands) {
+  HOTFIX(nullptr, commands);
   for (const std::string_view command : Split(Trim(commands), ';')) {
     Net::Send(ParseCommand(Trim(command)), false);
   }

@@ -6,6 +6,7 @@
 #include "core/player_facts.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void ShowPrice(Label& label, int price) {
 }  // namespace
 
 void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) {
+  HOTFIX(this, param);
   SetText("Rect_Tok/Text_TokenNum", std::to_string(PlayerFacts::Instance().gem()));
   ShowPrice(*Child<Label>("Text_NeedTokenNum"), param.NeedGemNum);
   for (const char* icon : {"Image_TokenIcon", "Image_NeedTokenIcon"}) {
@@ -38,6 +40,7 @@ void Window_TwiceTokenConfirmScript::Offer(const TwiceTokenConfirmParam& param) 
 }
 
 void Window_TwiceTokenConfirm1Script::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   SetText("Text_Title", param.TitleText);
   SetText("Image_Bg/Text_Info", param.DescText);
@@ -45,6 +48,7 @@ void Window_TwiceTokenConfirm1Script::OnData() {
 }
 
 void Window_TokTwiceNotarizeScript::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   SetShown("GameButton_GoHeroList", param.IsGoHeroList);
   SetShown("GameButton_Notarize", !param.IsGoHeroList);
@@ -62,6 +66,7 @@ void Window_TokTwiceNotarizeScript::OnData() {
 }
 
 void Window_TokTwiceNotarizeScript::Confirm() {
+  HOTFIX(this);
   const Param param = DataAs<Param>();
   if (CanPay(param.TokenNum)) return EventHelper::Do(param.NotarizeAc);
   Close();
@@ -69,6 +74,7 @@ void Window_TokTwiceNotarizeScript::Confirm() {
 }
 
 void Window_TokTwiceNotarizeScript::GoToHeroList() {
+  HOTFIX(this);
   Close();
   WindowManager::HideWindow(WindowType::Window_EditTeam);
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);

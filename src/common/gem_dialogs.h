@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/base/payload.h"
 #include "engine/base/callback.h"
+#include "engine/base/payload.h"
 
 // For Window_TwiceTokenConfirm. It only shows whether the price is covered; the caller checks.
 struct TwiceTokenConfirmParam {

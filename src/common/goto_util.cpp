@@ -15,6 +15,7 @@
 #include "home/model/watchtower_model.h"
 #include "home/ui/scene/screen_home.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/black_transitions_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -108,6 +109,7 @@ void GoToWatchtower() {
 
 void GotoUtil::GotoWindow(int hideWindow, int turnToType, Numbers paramList, int guideId,
                           int neednum, Numbers info) {
+  HOTFIX(nullptr, hideWindow, turnToType, paramList, guideId, neednum, info);
   WindowManager::HideWindow(hideWindow);
   switch (static_cast<eTurnToType>(turnToType)) {
     using enum eTurnToType;
@@ -125,12 +127,14 @@ void GotoUtil::GotoWindow(int hideWindow, int turnToType, Numbers paramList, int
 }
 
 void GotoUtil::GoToGrid(int gridId) {
+  HOTFIX(nullptr, gridId);
   if (gridId == 0) return LogUtil::LogError("gridId==0!");
   JumpManager::Instance().Jump(eJumpType::HomeGrid, {gridId, false});
   PointOnArrival([gridId] { return PointAtSlot(gridId); });
 }
 
 void GotoUtil::GotoBuilding(int buildingId, int buildingType) {
+  HOTFIX(nullptr, buildingId, buildingType);
   if (buildingId == 0) return;
   JumpManager::Instance().Jump(eJumpType::HomeBuilding, {buildingId});
   PointOnArrival([type = static_cast<eBuildingType>(buildingType)] {
@@ -140,6 +144,7 @@ void GotoUtil::GotoBuilding(int buildingId, int buildingType) {
 }
 
 void GotoUtil::GotoNormalWindow(int windowType) {
+  HOTFIX(nullptr, windowType);
   if (windowType != WindowType::WINDOW_RADIS || WatchtowerModel::Instance().WatchtowerValid()) {
     return WindowManager::ShowWindow(windowType);
   }
@@ -152,32 +157,43 @@ void GotoUtil::GotoNormalWindow(int windowType) {
                                                  .action = {Owner::Forever(), &GoToWatchtower}});
 }
 
-void GotoUtil::GotoAlliance() { AllianceNotificationModel::ShowAllianceWindow(); }
+void GotoUtil::GotoAlliance() {
+  HOTFIX(nullptr);
+  AllianceNotificationModel::ShowAllianceWindow();
+}
 
-void GotoUtil::GotoMap() { JumpManager::Instance().Jump(eJumpType::MapS1Chapter); }
+void GotoUtil::GotoMap() {
+  HOTFIX(nullptr);
+  JumpManager::Instance().Jump(eJumpType::MapS1Chapter);
+}
 
 void GotoUtil::PointQuestBtn() {
+  HOTFIX(nullptr);
   JumpManager::Instance().EnterHomeScreen(true, true);
   PointOnArrival([] { return StartGuide(kQuestButtonGuide); });
 }
 
 void GotoUtil::GotoUpgradedHero() {
+  HOTFIX(nullptr);
   GuideFacts::Instance().Remove(kHeroUpgradeGuide);
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST);
   if (HasUpgradedHero()) PointOnArrival([] { return StartGuide(kHeroUpgradeGuide); });
 }
 
 int GotoUtil::GetGridId(int gridType) {
+  HOTFIX_RETURN(nullptr, gridType);
   return HomeGridLockModel::Instance().GetCanBuildGrid(static_cast<eBuildingGrid>(gridType));
 }
 
 int GotoUtil::GetBuildingId(int buildingType) {
+  HOTFIX_RETURN(nullptr, buildingType);
   const std::vector<BuildingRecord> buildings = OwnedBuildings(buildingType);
   return buildings.empty() ? 0
                            : std::ranges::min(buildings, {}, &HomeBuildingData::level)->buildingId;
 }
 
 int GotoUtil::GetBuildingId(int buildingType, int limitLevel) {
+  HOTFIX_RETURN(nullptr, buildingType, limitLevel);
   std::vector<BuildingRecord> buildings = OwnedBuildings(buildingType);
   std::erase_if(buildings, [&](const BuildingRecord& each) { return each->level >= limitLevel; });
   return buildings.empty() ? 0
@@ -185,26 +201,31 @@ int GotoUtil::GetBuildingId(int buildingType, int limitLevel) {
 }
 
 bool GotoUtil::GetBuildingId(Numbers paramList, int& buildingId) {
+  HOTFIX_RETURN(nullptr, paramList, buildingId);
   buildingId = GetBuildingId(paramList.at(0));
   return buildingId != 0;
 }
 
 bool GotoUtil::GetBuildingId(Numbers paramList, int& buildingId, int limitLevel) {
+  HOTFIX_RETURN(nullptr, paramList, buildingId, limitLevel);
   buildingId = GetBuildingId(paramList.at(0), limitLevel);
   return buildingId != 0;
 }
 
 bool GotoUtil::GetBuildingIdOrGridId(Numbers paramList, int& buildingId, int& gridId) {
+  HOTFIX_RETURN(nullptr, paramList, buildingId, gridId);
   const bool found = GetBuildingId(paramList, buildingId);
   gridId = found ? 0 : GetGridId(paramList.at(1));
   return found;
 }
 
 bool GotoUtil::GetBuildingsIsEnough(Numbers paramList, int neednum) {
+  HOTFIX_RETURN(nullptr, paramList, neednum);
   return std::ssize(OwnedBuildings(paramList.at(0))) >= neednum;
 }
 
 bool GotoUtil::HasUpgradedHero() {
+  HOTFIX_RETURN(nullptr);
   return std::ranges::any_of(HeroModel::Instance().GetAllValues(),
                              [](const HeroPtr& hero) { return hero->Dhero->getRank() > 0; });
 }

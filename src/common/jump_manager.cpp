@@ -16,6 +16,7 @@
 #include "engine/base/guard.h"
 #include "engine/scene/routine.h"
 #include "engine/storage/preferences.h"
+#include "script/hot_fix.h"
 #include "ui/framework/black_transitions_manager.h"
 #include "ui/framework/window_manager.h"
 
@@ -57,6 +58,7 @@ Routine FadeBackWhenLoaded() {
 // --- Jumps ---
 
 void JumpManager::Jump(eJumpType type, const Payload::List& datas) {
+  HOTFIX(this, type, datas);
   switch (type) {
     case eJumpType::None: return;
     case eJumpType::HomeBuilding:
@@ -78,14 +80,17 @@ void JumpManager::Jump(eJumpType type, const Payload::List& datas) {
 }
 
 void JumpManager::JumpMapChapter(const Payload::List& datas) {
+  HOTFIX(this, datas);
   JumpToChapter(WorldMapSeason(), datas);
 }
 
 void JumpManager::JumpHome(bool mask) {
+  HOTFIX(this, mask);
   ScreenManager::IsOpen(ScreenType::HOME_SCREEN) ? CheckHomeJump() : EnterHomeScreen(mask, true);
 }
 
 void JumpManager::JumpToChapter(int season, const Payload::List& datas) {
+  HOTFIX(this, season, datas);
   WindowManager::HideAllWindow();
   chapter_ = {ArgumentOr(datas, 0, WorldMapModel::Instance().CurChapterId()),
               ArgumentOr(datas, 1, false)};
@@ -94,6 +99,7 @@ void JumpManager::JumpToChapter(int season, const Payload::List& datas) {
 }
 
 void JumpManager::JumpToQuest(const Payload::List& datas) {
+  HOTFIX(this, datas);
   WindowManager::HideAllWindow();
   quest_ = {ArgumentOr(datas, 0, 0), ArgumentOr(datas, 1, 0), ArgumentOr(datas, 2, false)};
   if (ScreenManager::IsOpen(ScreenType::SCREEN_QUEST)) return CheckQuestMapJump();
@@ -101,6 +107,7 @@ void JumpManager::JumpToQuest(const Payload::List& datas) {
 }
 
 void JumpManager::CheckHomeJump() {
+  HOTFIX(this);
   if (!building_.IsEmpty()) {
     Notify(ApplicationCMD::MOVE_TO_BUILDING, std::exchange(building_, {}));
   } else if (grid_.id > 0) {
@@ -110,12 +117,14 @@ void JumpManager::CheckHomeJump() {
 }
 
 void JumpManager::CheckMapJump() {
+  HOTFIX(this);
   if (chapter_.id < 1) return;
   Notify(ApplicationCMD::JumpToChapter, chapter_.id, chapter_.is_effect);
   chapter_ = {};
 }
 
 void JumpManager::CheckQuestMapJump() {
+  HOTFIX(this);
   if (quest_.id < 1) return;
   Notify(ApplicationCMD::JumpToQuestInfo, quest_.id, quest_.level_id, quest_.is_effect);
   quest_ = {};
@@ -124,12 +133,14 @@ void JumpManager::CheckQuestMapJump() {
 // --- Entering screens ---
 
 void JumpManager::EnterHomeScreen(bool isMask, bool isHideAllWindow) {
+  HOTFIX(this, isMask, isHideAllWindow);
   if (WarnIfCurrent(ScreenType::HOME_SCREEN)) return;
   if (isHideAllWindow) WindowManager::HideAllWindow();
   ChangeScreen(ScreenType::HOME_SCREEN, {}, isMask);
 }
 
 void JumpManager::EnterQuestScreen(bool isMask, int questId, int levelId, bool isEffect) {
+  HOTFIX(this, isMask, questId, levelId, isEffect);
   if (WarnIfCurrent(ScreenType::SCREEN_QUEST)) return;
   WindowManager::HideAllWindow();
   const QuestMapState state = questId > 0 ? QuestMapState::QuestLevel : QuestMapState::QuestMap;
@@ -139,6 +150,7 @@ void JumpManager::EnterQuestScreen(bool isMask, int questId, int levelId, bool i
 
 void JumpManager::EnterQuestMineBattleScreen(bool isMask, bool isLevelInfo, int pageId,
                                              bool isEffect) {
+  HOTFIX(this, isMask, isLevelInfo, pageId, isEffect);
   if (WarnIfCurrent(ScreenType::SCREEN_QUEST)) return;
   WindowManager::HideAllWindow();
   const auto state = isLevelInfo ? QuestMapState::QuestMineBattle : QuestMapState::QuestMap;
@@ -148,6 +160,7 @@ void JumpManager::EnterQuestMineBattleScreen(bool isMask, bool isLevelInfo, int 
 }
 
 void JumpManager::EnterMapScreen(bool isMask, int chapterId, bool isEffect) {
+  HOTFIX(this, isMask, chapterId, isEffect);
   const int wanted = std::min(WorldMapSeason(), kLastSeason);
   int season = 1;
   while (season < wanted && !NeedsDownload(season + 1)) ++season;
@@ -155,6 +168,7 @@ void JumpManager::EnterMapScreen(bool isMask, int chapterId, bool isEffect) {
 }
 
 bool JumpManager::EnterSeason(int season, bool mask, ChapterTarget chapter, bool hide_windows) {
+  HOTFIX_RETURN(this, season, mask, chapter, hide_windows);
   SaveSeason(season);
   const int screen = ScreenOfSeason(season);
   if (ScreenManager::CurrentScreen() == screen) return false;
@@ -166,6 +180,7 @@ bool JumpManager::EnterSeason(int season, bool mask, ChapterTarget chapter, bool
 }
 
 void JumpManager::ChangeScreen(int screen, Payload data, bool mask) {
+  HOTFIX(this, screen, data, mask);
   ChangeToScreen = screen;
   // The later seasons follow a change of mind to another map that comes during the fade.
   const bool follows = ChangeToScreenIsWorldMap() && screen != ScreenType::SELECT_GATE;
@@ -185,12 +200,14 @@ void JumpManager::ChangeScreen(int screen, Payload data, bool mask) {
 }
 
 bool JumpManager::ChangeToScreenIsWorldMap() const {
+  HOTFIX_RETURN(this);
   return std::ranges::count(kSeasonScreens, ChangeToScreen) > 0;
 }
 
 // --- Seasons ---
 
 int JumpManager::WorldMapSeason() {
+  HOTFIX_RETURN(this);
   const bool last_is_open = ApplicationModel::Instance().S5_MAP_SPECIAL_CONTROL();
   if (last_is_open && season_ > 0) return season_;
   season_ = std::max(1, Service<Preferences>().GetInt(SeasonKey()));
@@ -199,11 +216,13 @@ int JumpManager::WorldMapSeason() {
 }
 
 void JumpManager::SaveSeason(int season) {
+  HOTFIX(this, season);
   season_ = season;
   Service<Preferences>().SetInt(SeasonKey(), season);
 }
 
 bool JumpManager::NeedsDownload(int season) {
+  HOTFIX_RETURN(nullptr, season);
   std::string asset = ScreenManager::GetMapResourcePath(ScreenOfSeason(season));
   return RemoteResourcesManager::Instance().NeedDownLoad(asset.append(kTemplateExtension));
 }

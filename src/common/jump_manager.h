@@ -5,8 +5,8 @@
 // With `isMask` the screen changes behind a fade to black, which lifts once the new one is open.
 #pragma once
 
-#include "engine/base/payload.h"
 #include "core/singleton.h"
+#include "engine/base/payload.h"
 
 // Each with the arguments that Jump takes for it; those in brackets may be left out.
 enum class eJumpType {

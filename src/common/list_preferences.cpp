@@ -6,6 +6,7 @@
 #include "alliance/model/alliance_model.h"
 #include "engine/base/service.h"
 #include "engine/storage/preferences.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -34,33 +35,43 @@ void Store(std::string_view key, Names names, Order order) {
 }  // namespace
 
 HeroListSortType ListPreferences::GetHeroListSortType() {
+  HOTFIX_RETURN(nullptr);
   return Load<HeroListSortType>(saveHeroListTypeName, kHeroOrders);
 }
 
 void ListPreferences::SetHeroListSortType(HeroListSortType type) {
+  HOTFIX(nullptr, type);
   if (IsNamed(type, kHeroOrders)) Store(saveHeroListTypeName, kHeroOrders, type);
 }
 
 TroopListSortType ListPreferences::GetTroopListSortType() {
+  HOTFIX_RETURN(nullptr);
   return Load<TroopListSortType>(saveTroopListTypeName, kTroopOrders);
 }
 
 void ListPreferences::SetTroopListSortType(TroopListSortType type) {
+  HOTFIX(nullptr, type);
   Store(saveTroopListTypeName, kTroopOrders, type);
 }
 
 ArtifactSortType ListPreferences::GetArtifactSortType(std::string_view key) {
+  HOTFIX_RETURN(nullptr, key);
   return Load<ArtifactSortType>(key, kArtifactOrders);
 }
 
 void ListPreferences::SetArtifactSortType(std::string_view key, ArtifactSortType type) {
+  HOTFIX(nullptr, key, type);
   Store(key, kArtifactOrders, type);
 }
 
 int ListPreferences::GetPreChatType() {
+  HOTFIX_RETURN(nullptr);
   const bool has_league = AllianceModel::Instance().HasLeague();
   return has_league ? Service<Preferences>().GetInt(PreChatType, ChatType::ROOMCHAT)
                     : ChatType::ROOMCHAT;
 }
 
-void ListPreferences::SetPreChatType(int type) { Service<Preferences>().SetInt(PreChatType, type); }
+void ListPreferences::SetPreChatType(int type) {
+  HOTFIX(nullptr, type);
+  Service<Preferences>().SetInt(PreChatType, type);
+}

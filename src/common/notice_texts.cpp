@@ -6,6 +6,7 @@
 
 #include "config/tables/conf_alliance_notice.h"
 #include "core/language_manager.h"
+#include "script/hot_fix.h"
 #include "util/text_util.h"
 
 namespace {
@@ -45,6 +46,7 @@ std::string FillIn(std::string_view key, const json& params) {
 }  // namespace
 
 std::string NoticeTexts::CreateAllianceChatSysMsg(std::string_view jsonstr, bool br) {
+  HOTFIX_RETURN(nullptr, jsonstr, br);
   if (jsonstr.empty()) return {};
   try {
     json record = json::parse(jsonstr);

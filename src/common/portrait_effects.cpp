@@ -9,6 +9,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "player/model/avatar_info.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void DrawAbove(Node& effect, const Image& image) {
 
 Ref<Node> PortraitEffects::SetAvatarEffect(const Ref<Image>& bgRoot, int64_t avatarInfo, int layer,
                                            float scale) {
+  HOTFIX_RETURN(nullptr, bgRoot, avatarInfo, layer, scale);
   const bool switched_off = ApplicationModel::Instance().HeroEvolutionEffectSwitch();
   return SetAvatarEffect(bgRoot, switched_off ? 0 : AvatarParts::Unpack(avatarInfo).effect, layer,
                          scale);
@@ -46,6 +48,7 @@ Ref<Node> PortraitEffects::SetAvatarEffect(const Ref<Image>& bgRoot, int64_t ava
 
 Ref<Node> PortraitEffects::SetAvatarEffect(const Ref<Image>& bgRoot, int effectId, int layer,
                                            float scale) {
+  HOTFIX_RETURN(nullptr, bgRoot, effectId, layer, scale);
   if (!bgRoot) {
     LogError("avatar effect parent cannot be null");
     return nullptr;
@@ -64,6 +67,7 @@ Ref<Node> PortraitEffects::SetAvatarEffect(const Ref<Image>& bgRoot, int effectI
 }
 
 void PortraitEffects::ClearAvatarEffect(const Ref<Image>& bgRoot, bool resetScale) {
+  HOTFIX(nullptr, bgRoot, resetScale);
   if (!bgRoot) return;
   for (const Ref<Node>& sibling : bgRoot->GetNode().Parent()->Children()) {
     if (sibling->Name() != kAvatarEffect) continue;
@@ -77,6 +81,7 @@ void PortraitEffects::ClearAvatarEffect(const Ref<Image>& bgRoot, bool resetScal
 
 void PortraitEffects::SetHeroEffect(const Ref<Image>& bgRoot, std::string_view effectName,
                                     int layer, float scale) {
+  HOTFIX(nullptr, bgRoot, effectName, layer, scale);
   if (!bgRoot) return;
   ClearAvatarEffect(bgRoot, true);
   if (const Ref<Node> effect = Spawn(effectName, layer, bgRoot->GetNode(), kAvatarEffect)) {
@@ -86,6 +91,7 @@ void PortraitEffects::SetHeroEffect(const Ref<Image>& bgRoot, std::string_view e
 
 void PortraitEffects::SetHeroFrameEffect(const Ref<Image>& bgRoot, std::string_view effectName,
                                          int layer, float scale, float defaultvalue) {
+  HOTFIX(nullptr, bgRoot, effectName, layer, scale, defaultvalue);
   if (!bgRoot) return;
   ClearAvatarEffect(bgRoot, true);
   const Ref<Node> effect = Spawn(effectName, layer, bgRoot->GetNode().Parent(), kFrameEffect);
@@ -96,7 +102,8 @@ void PortraitEffects::SetHeroFrameEffect(const Ref<Image>& bgRoot, std::string_v
   effect->SetActive(true);
 }
 
-void PortraitEffects::ClearHeroItemEffect(const Ref<Image>& bgRoot, bool /*resetScale*/) {
+void PortraitEffects::ClearHeroItemEffect(const Ref<Image>& bgRoot, bool resetScale) {
+  HOTFIX(nullptr, bgRoot, resetScale);
   if (!bgRoot) return;
   for (const Ref<Node>& sibling : bgRoot->GetNode().Parent()->Children()) {
     SetScaleParticleSystem(*sibling, 1);
@@ -105,6 +112,7 @@ void PortraitEffects::ClearHeroItemEffect(const Ref<Image>& bgRoot, bool /*reset
 }
 
 void PortraitEffects::SetScale(Node& trans, float scale) {
+  HOTFIX(nullptr, trans, scale);
   if (trans.ChildCount() == 0) return;
   const Ref<Node> first = trans.ChildAt(0);
   first->SetScale(scale);
@@ -112,18 +120,21 @@ void PortraitEffects::SetScale(Node& trans, float scale) {
 }
 
 void PortraitEffects::ScaleParticleSystem(Node& gameObj, float scale) {
+  HOTFIX(nullptr, gameObj, scale);
   for (const Ref<ParticleEffect>& particles : gameObj.GetAllInChildren<ParticleEffect>()) {
     particles->GetNode().SetScale(particles->GetNode().Scale() * scale);
   }
 }
 
 void PortraitEffects::SetScaleParticleSystem(Node& gameObj, float scale) {
+  HOTFIX(nullptr, gameObj, scale);
   for (const Ref<ParticleEffect>& particles : gameObj.GetAllInChildren<ParticleEffect>()) {
     particles->GetNode().SetScale(scale);
   }
 }
 
 void PortraitEffects::ClearParticleRange(Node& sceneObject) {
+  HOTFIX(nullptr, sceneObject);
   for (const Ref<ParticleEffect>& particles : sceneObject.GetAllInChildren<ParticleEffect>()) {
     const std::shared_ptr<Material>& material = particles->GetMaterial();
     if (!material || !material->HasProperty("_MinX")) continue;

@@ -5,6 +5,7 @@
 #include "config/config_util.h"
 #include "config/tables/conf_hero.h"
 #include "engine/base/strings.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -41,38 +42,54 @@ T ReadOrLog(Ptr<const ConfConstants> row, T (*convert)(const std::string&)) {
 
 }  // namespace
 
-int ConfigExtend::GetInteger(Ptr<const ConfConstants> row) { return ReadOrLog(row, Convert<int>); }
+int ConfigExtend::GetInteger(Ptr<const ConfConstants> row) {
+  HOTFIX_RETURN(nullptr, row);
+  return ReadOrLog(row, Convert<int>);
+}
 
 float ConfigExtend::GetFloat(Ptr<const ConfConstants> row) {
+  HOTFIX_RETURN(nullptr, row);
   return ReadOrLog(row, Convert<float>);
 }
 
 std::vector<int> ConfigExtend::GetIntegerArr(Ptr<const ConfConstants> row) {
+  HOTFIX_RETURN(nullptr, row);
   return ReadOrLog(row, ConvertList);
 }
 
 std::vector<std::string> ConfigExtend::GetStringArr(Ptr<const ConfConstants> row) {
+  HOTFIX_RETURN(nullptr, row);
   return ReadOrLog(row, SplitAtCommas);
 }
 
-int ConfigExtend::GetInteger(std::string_view key) { return GetInteger(ConfConstants::Get(key)); }
+int ConfigExtend::GetInteger(std::string_view key) {
+  HOTFIX_RETURN(nullptr, key);
+  return GetInteger(ConfConstants::Get(key));
+}
 
-float ConfigExtend::GetFloat(std::string_view key) { return GetFloat(ConfConstants::Get(key)); }
+float ConfigExtend::GetFloat(std::string_view key) {
+  HOTFIX_RETURN(nullptr, key);
+  return GetFloat(ConfConstants::Get(key));
+}
 
 std::vector<int> ConfigExtend::GetIntegerArr(std::string_view key) {
+  HOTFIX_RETURN(nullptr, key);
   return GetIntegerArr(ConfConstants::Get(key));
 }
 
 std::vector<std::string> ConfigExtend::GetStringArr(std::string_view key) {
+  HOTFIX_RETURN(nullptr, key);
   return GetStringArr(ConfConstants::Get(key));
 }
 
 std::string ConfigExtend::GetString(std::string_view key) {
+  HOTFIX_RETURN(nullptr, key);
   const auto row = ConfConstants::Get(key);
   return row ? row->value : "";
 }
 
 int ConfigExtend::ManaSpeed(Ptr<const ConfHero> hero) {
+  HOTFIX_RETURN(nullptr, hero);
   if (!hero) return 0;
   const int* tier = std::ranges::find(kManaPoolOfTier, hero->manaPool);
   return tier == std::end(kManaPoolOfTier) ? -1 : static_cast<int>(tier - kManaPoolOfTier);

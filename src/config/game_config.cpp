@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "engine/storage/files.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -56,16 +57,19 @@ GameConfig& GameConfigManager::Instance() {
 }
 
 void GameConfigManager::SetSource(Source source) {
+  HOTFIX(nullptr, source);
   BuildSettings& settings = Service<BuildSettings>();
   settings.source = std::move(source);
   settings.read = false;
 }
 
 void GameConfigManager::SetReporter(std::function<void(const std::exception&)> report) {
+  HOTFIX(nullptr, report);
   Service<BuildSettings>().report = std::move(report);
 }
 
 void GameConfigManager::Read() {
+  HOTFIX(nullptr);
   BuildSettings& settings = Service<BuildSettings>();
   const std::string text = settings.source ? settings.source().value_or("") : "";
   GameConfig fresh;
@@ -80,9 +84,13 @@ void GameConfigManager::Read() {
   }
 }
 
-void GameConfigManager::Apply(std::string_view json) { Instance() = Overlaid(Instance(), json); }
+void GameConfigManager::Apply(std::string_view json) {
+  HOTFIX(nullptr, json);
+  Instance() = Overlaid(Instance(), json);
+}
 
 void GameConfigManager::Save(const std::filesystem::path& project) {
+  HOTFIX(nullptr, project);
   BuildSettings& settings = Service<BuildSettings>();
   if (settings.source) {
     const std::runtime_error refused("写入游戏配置环境错误");

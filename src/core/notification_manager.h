@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/application_cmd.h"
-#include "engine/base/payload.h"
 #include "core/singleton.h"
 #include "engine/base/callback.h"
+#include "engine/base/payload.h"
 #include "engine/base/strings.h"
 
 // Any thread may post. One re-entrant lock is held throughout every operation, deliveries included.

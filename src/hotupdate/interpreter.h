@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/storage/bundle.h"
-#include "script/script_value.h"
 #include "protocol/messages_fwd.h"
+#include "script/script_value.h"
 
 struct lua_State;
 struct TableInCall;

@@ -1,8 +1,8 @@
 #include "hotupdate/script_instance.h"
 
 #include "hotupdate/interpreter.h"
-#include "script/script_convert.h"
 #include "hotupdate/script_layer.h"
+#include "script/script_convert.h"
 
 ScriptInstance::ScriptInstance(std::string class_name, std::string_view field, Object& adapter)
     : class_name_(std::move(class_name)),

@@ -9,6 +9,7 @@
 #include "net/msg_handler.h"
 #include "net/net_host.h"
 #include "protocol/catalogue.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void IMessageHandler::Bind(int msgid, std::function<void(const msg_base&)> body)
 }
 
 void MessageManger::Add(std::unique_ptr<IMessageHandler> handler) {
+  HOTFIX(nullptr, handler);
   Service<Handlers>().RegersterList.push_back(std::move(handler));
 }
 
@@ -56,12 +58,14 @@ std::map<int, int>& MessageManger::MessageWaitingPairs() {
 }
 
 void MessageManger::Init() {
+  HOTFIX(nullptr);
   for (const auto& handler : Service<Handlers>().RegersterList) handler->Register();
   for (const auto [request, reply] : MessageWaitingPairs()) MsgHandler::RegWaiting(request, reply);
   NetHost::Instance().script.init_message_manager();
 }
 
 void MessageManger::Dispose() {
+  HOTFIX(nullptr);
   for (const auto& handler : Service<Handlers>().RegersterList) handler->UnRigester();
   for (const auto [request, reply] : MessageWaitingPairs())
     MsgHandler::UnRegWaiting(request, reply);

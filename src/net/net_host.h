@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/payload.h"
 #include "core/singleton.h"
 #include "engine/base/callback.h"
+#include "engine/base/payload.h"
 #include "protocol/messages_fwd.h"
 
 struct NetHost final : SimpleSingleton<NetHost> {

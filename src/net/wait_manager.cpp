@@ -7,6 +7,7 @@
 #include "net/net_connect_manager.h"
 #include "net/net_host.h"
 #include "protocol/msg_def.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -38,22 +39,26 @@ void RequestWait::Update() {
 }
 
 void WaitManager::Add(int msgId, bool wait) {
+  HOTFIX(this, msgId, wait);
   if (msgId == MsgDef::CSPushToken) return;
   Arm(msgId);
   if (wait && HasIndicator(msgId) && !Host().game.is_offline_guide()) Host().ui.show_wait_tip();
 }
 
 void WaitManager::Remove() {
+  HOTFIX(this);
   RequestWait::Remove();
   Host().ui.hide_wait_tip();
 }
 
 void WaitManager::OnTimeOut(int msgId) {
+  HOTFIX(this, msgId);
   CheckMessageTimeOutHandle(msgId);
   if (!Host().game.is_in_battle()) CheckTimeOutStatus();
 }
 
 void WaitManager::CheckMessageTimeOutHandle(int msgId) {
+  HOTFIX(this, msgId);
   switch (msgId) {
     case MsgDef::CSLogin:
     case MsgDef::CSCharacterLogin:
@@ -66,6 +71,7 @@ void WaitManager::CheckMessageTimeOutHandle(int msgId) {
 }
 
 void WaitManager::OnResumeTimeOut() {
+  HOTFIX(this);
   if (Host().game.is_in_battle()) return;
   if (++account_reconnect_times_ < kResumeTries) {
     return NetConnectManager::Instance().ReSendAccountReconnect();
@@ -75,6 +81,7 @@ void WaitManager::OnResumeTimeOut() {
 }
 
 void WaitManager::CheckTimeOutStatus() {
+  HOTFIX(this);
   const std::optional<double> previous = std::exchange(last_time_out_, Clock::RealTime());
   if (Host().game.is_offline_guide()) return;
   if (!previous || Clock::RealTime() - *previous > kRepeatSeconds) return;
@@ -84,11 +91,13 @@ void WaitManager::CheckTimeOutStatus() {
 }
 
 void WaitManager::ClearTimes() {
+  HOTFIX(this);
   account_reconnect_times_ = 0;
   last_time_out_.reset();
 }
 
 void ChatWaitManager::CheckMessageTimeOutHandle(int msgId) {
+  HOTFIX(nullptr, msgId);
   if (msgId == MsgDef::CSPelChatSendMessage && Host().ui.is_open(NetHost::Window::kChat)) {
     Host().ui.show_network_tip();
   }

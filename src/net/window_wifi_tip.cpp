@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/scene/node.h"
 #include "net/net_host.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -10,10 +11,17 @@ constexpr int kRefreshFrames = 30;
 
 }  // namespace
 
-void Window_WifiTip::OnCreate() { icon_ = GetNode().Find("Icon"); }
+void Window_WifiTip::OnCreate() {
+  HOTFIX(this);
+  icon_ = GetNode().Find("Icon");
+}
 
 void Window_WifiTip::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kRefreshFrames == 0) Refresh();
 }
 
-void Window_WifiTip::Refresh() { icon_->SetActive(!NetHost::Instance().game.is_offline_guide()); }
+void Window_WifiTip::Refresh() {
+  HOTFIX(this);
+  icon_->SetActive(!NetHost::Instance().game.is_offline_guide());
+}

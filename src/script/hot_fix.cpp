@@ -65,8 +65,8 @@ std::string MethodName(std::string_view function) {
       const char c = function[begin - 1];
       if (c == '>') ++angles;
       if (c == '<') --angles;
-      if (angles == 0 && (c == ' ' || c == '*' || c == '&' || (c == ':' && begin >= 2 &&
-                                                               function[begin - 2] == ':'))) {
+      if (angles == 0 && (c == ' ' || c == '*' || c == '&' ||
+                          (c == ':' && begin >= 2 && function[begin - 2] == ':'))) {
         break;
       }
       --begin;
@@ -101,9 +101,8 @@ std::optional<ScriptValue> Call(Site& site, ScriptValue self, const ScriptValue:
   call.push_back(std::move(self));
   call.insert(call.end(), args.begin(), args.end());
   std::optional<ScriptValue> result;
-  Guarded(site.Method(), [&] {
-    result = Slots::Get().Run(object, site.Method(), *replacement, call);
-  });
+  Guarded(site.Method(),
+          [&] { result = Slots::Get().Run(object, site.Method(), *replacement, call); });
   return result;
 }
 

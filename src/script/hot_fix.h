@@ -72,11 +72,14 @@ class Site {
 // parameter list, without template arguments.
 std::string MethodName(std::string_view function);
 
-// The object as the replacement's first argument: a component or node as itself, anything else
-// (a model, a handler, a manager) as a handle that is good for the call.
+// The object as the replacement's first argument. A component (a window, a cell) crosses as its
+// node, which answers for the node and for each of its components; anything else (a model, a
+// handler, a manager) as a handle that is good for the call.
 template <class T>
 ScriptValue SelfOf(const T* self) {
-  if constexpr (std::derived_from<T, Object>) {
+  if constexpr (std::derived_from<T, Component>) {
+    return ToScript(self->GetNode());
+  } else if constexpr (std::derived_from<T, Object>) {
     return ToScript(*self);
   } else {
     return ScriptValue::OfHandle(std::shared_ptr<T>(std::shared_ptr<void>(), const_cast<T*>(self)));
@@ -118,20 +121,20 @@ struct Result {
 
 }  // namespace hot_fix
 
-#define HOTFIX_SITE_(...)                                                                   \
-  static ::hot_fix::Site hot_fix_site_(__PRETTY_FUNCTION__);                                \
+#define HOTFIX_SITE_(...)                                    \
+  static ::hot_fix::Site hot_fix_site_(__PRETTY_FUNCTION__); \
   std::optional<ScriptValue> hot_fix_result_ = ::hot_fix::Ask(hot_fix_site_, __VA_ARGS__)
 
-#define HOTFIX(...)                                    \
-  if (::hot_fix::Active()) [[unlikely]] {              \
-    HOTFIX_SITE_(__VA_ARGS__);                         \
-    if (hot_fix_result_) return;                       \
-  }                                                    \
+#define HOTFIX(...)                       \
+  if (::hot_fix::Active()) [[unlikely]] { \
+    HOTFIX_SITE_(__VA_ARGS__);            \
+    if (hot_fix_result_) return;          \
+  }                                       \
   static_assert(true)
 
-#define HOTFIX_RETURN(...)                                                 \
-  if (::hot_fix::Active()) [[unlikely]] {                                  \
-    HOTFIX_SITE_(__VA_ARGS__);                                             \
+#define HOTFIX_RETURN(...)                                                      \
+  if (::hot_fix::Active()) [[unlikely]] {                                       \
+    HOTFIX_SITE_(__VA_ARGS__);                                                  \
     if (hot_fix_result_) return ::hot_fix::Result{std::move(*hot_fix_result_)}; \
-  }                                                                        \
+  }                                                                             \
   static_assert(true)

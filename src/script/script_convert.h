@@ -14,8 +14,8 @@
 #include "engine/base/numeric.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/node.h"
-#include "script/script_value.h"
 #include "protocol/messages_fwd.h"
+#include "script/script_value.h"
 
 namespace google::protobuf {
 class FieldDescriptor;
@@ -192,7 +192,7 @@ ScriptValue ToScript(const T& value) {
       return value ? ScriptValue::OfHandle(value) : ScriptValue();
     }
   } else if constexpr (std::is_pointer_v<T> || kIs<T, Ptr> || kIs<T, Ref> ||
-                       kIs<T, std::optional>) {
+                       kIs<T, std::optional> || kIs<T, std::unique_ptr>) {
     return value ? ToScript(*value) : ScriptValue();
   } else if constexpr (std::derived_from<T, Object>) {
     return ScriptValue::OfHandle(Ref<Object>(const_cast<T*>(&value)));
@@ -238,7 +238,12 @@ T FromScript(const ScriptValue& value) {
     if (!value.IsNil()) Unwrap(value.AsFunction(), callback);
     return callback;
   } else if constexpr (kIs<T, std::optional>) {
-    return value.IsNil() ? T() : FromScript<typename T::value_type>(value);
+    if (value.IsNil()) return T();
+    return T(FromScript<typename T::value_type>(value));
+  } else if constexpr (kIs<T, std::unique_ptr>) {
+    // A script can take an object away, but not give one to own.
+    if (!value.IsNil()) value.ThrowMismatch("nil, for no object");
+    return T();
   } else if constexpr (kIs<T, Ref>) {
     using Class = std::remove_pointer_t<decltype(T().Get())>;
     return value.IsNil() ? T() : T(RequireTarget<Class>(value));

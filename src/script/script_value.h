@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/base/payload.h"
 #include "engine/base/callback.h"
+#include "engine/base/payload.h"
 
 class ScriptError : public std::runtime_error {
   using runtime_error::runtime_error;

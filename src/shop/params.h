@@ -5,8 +5,8 @@
 #include <string>
 
 #include "assets/icons/icon_type.h"
-#include "engine/base/payload.h"
 #include "engine/base/callback.h"
+#include "engine/base/payload.h"
 
 struct DiamondGiftBagInfo;
 struct ShopGemsItem;

@@ -11,8 +11,8 @@
 namespace {
 
 // Folders not named here are features, which may include each other.
-constexpr std::string_view kFoundation[] = {"engine", "protocol", "script", "config", "core", "util",
-                                            "net",    "assets",   "ui",     "hotupdate"};
+constexpr std::string_view kFoundation[] = {"engine", "protocol", "script", "config", "core",
+                                            "util",   "net",      "assets", "ui",     "hotupdate"};
 constexpr int kFeatures = std::size(kFoundation);
 constexpr int kApp = kFeatures + 1;
 constexpr int kOutside = kApp + 1;

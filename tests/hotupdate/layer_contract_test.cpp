@@ -672,7 +672,7 @@ TEST_F(LayerContract, SuppliesTheBodyOfTheGmCommand) {
   SCCommonHandler::OnCSGmCmd(command);  // Nothing to do yet.
   StartLayer(R"(
     local given = {}
-    Fix = {replaces = {["SCCommonHandler.OnCSGmCmd"] = function(command)
+    Fix = {replaces = {["SCCommonHandler.OnCSGmCmd"] = function(_, command)
       given = {command.operateType, command.params[1]}
     end}}
     function hot.hotApp.GetTypeNeedFixed() return {"Hot_Project.BattleFixes", "Fix"} end

@@ -64,7 +64,8 @@ std::string CodeOf(std::string_view text) {
       }
       if (i < n) code[i++] = ' ';
       if (i < n) code[i++] = ' ';
-    } else if (c == 'R' && i + 1 < n && code[i + 1] == '"' && (i == 0 || !IsWordChar(code[i - 1]))) {
+    } else if (c == 'R' && i + 1 < n && code[i + 1] == '"' &&
+               (i == 0 || !IsWordChar(code[i - 1]))) {
       const std::size_t open = code.find('(', i);
       const std::string close = ")" + std::string(code.substr(i + 2, open - i - 2)) + "\"";
       const std::size_t end = code.find(close, open);
@@ -73,8 +74,8 @@ std::string CodeOf(std::string_view text) {
       }
       code[i] = '"';
       i = end + close.size();
-    } else if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(
-                                                             code[i - 1]))))) {
+    } else if (c == '"' ||
+               (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(code[i - 1]))))) {
       ++i;
       while (i < n && code[i] != c) {
         if (code[i] == '\\') code[i++] = ' ';
@@ -132,10 +133,10 @@ std::vector<std::string_view> SplitTopLevel(std::string_view text) {
 
 bool IsTypeWord(std::string_view word) {
   static const std::set<std::string_view> words = {
-      "int",   "char",  "long",     "short", "unsigned", "signed", "double", "float",
-      "bool",  "auto",  "void",     "const", "volatile", "struct", "class",  "enum",
-      "int8_t", "int16_t", "int32_t", "int64_t", "size_t", "uint8_t", "uint16_t", "uint32_t",
-      "uint64_t"};
+      "int",     "char",     "long",     "short",   "unsigned", "signed",   "double",
+      "float",   "bool",     "auto",     "void",    "const",    "volatile", "struct",
+      "class",   "enum",     "int8_t",   "int16_t", "int32_t",  "int64_t",  "size_t",
+      "uint8_t", "uint16_t", "uint32_t", "uint64_t"};
   return words.contains(word);
 }
 
@@ -218,11 +219,10 @@ bool ReadDeclarator(std::string_view head, Declarator& out) {
         break;
       }
       bool stripped = false;
-      for (const std::string_view word : {"const", "override", "final", "noexcept", "&&", "&",
-                                          "volatile", "= 0"}) {
-        if (tail.ends_with(word) &&
-            (!IsWordChar(word.front()) || tail.size() == word.size() ||
-             !IsWordChar(tail[tail.size() - word.size() - 1]))) {
+      for (const std::string_view word :
+           {"const", "override", "final", "noexcept", "&&", "&", "volatile", "= 0"}) {
+        if (tail.ends_with(word) && (!IsWordChar(word.front()) || tail.size() == word.size() ||
+                                     !IsWordChar(tail[tail.size() - word.size() - 1]))) {
           end = tail.size() - word.size();
           stripped = true;
           break;
@@ -265,8 +265,8 @@ bool ReadDeclarator(std::string_view head, Declarator& out) {
   out.is_static = false;
   for (;;) {
     bool stripped = false;
-    for (const std::string_view word : {"static", "virtual", "inline", "constexpr", "explicit",
-                                        "friend", "[[nodiscard]]"}) {
+    for (const std::string_view word :
+         {"static", "virtual", "inline", "constexpr", "explicit", "friend", "[[nodiscard]]"}) {
       if (ret.starts_with(word) && (ret.size() == word.size() || !IsWordChar(ret[word.size()]))) {
         out.is_static |= word == "static";
         ret = Trim(ret.substr(word.size()));
@@ -315,6 +315,20 @@ std::string ExpectedLine(const Declarator& declarator, bool is_static) {
 
 enum class Scope { kNamespace, kClass, kFunction, kOther };
 
+// Whether a brace after `head` (whitespace removed) opens the body of something callable.
+bool LooksLikeABody(std::string_view head) {
+  for (bool stripped = true; stripped;) {
+    stripped = false;
+    for (const std::string_view word : {"const", "override", "final", "noexcept", "mutable"}) {
+      if (head.ends_with(word)) {
+        head.remove_suffix(word.size());
+        stripped = true;
+      }
+    }
+  }
+  return head.ends_with(')');
+}
+
 struct Frame {
   Scope scope;
   std::string name;  // of a class
@@ -343,17 +357,18 @@ void Walk(std::string_view code, Found found, Declared declared) {
           frame.scope = Scope::kNamespace;
           std::string_view name = Trim(text.substr(std::string_view("namespace").size()));
           declared(Scope::kNamespace, std::string(name), Declarator{});
-        } else if (const std::size_t keyword = [&] {
-                     for (const std::string_view word : {"class ", "struct ", "union "}) {
-                       const std::size_t at = text.find(word);
-                       if (at != std::string_view::npos &&
-                           (at == 0 || text.substr(0, at).ends_with("> ") ||
-                            text.substr(0, at).ends_with(">\n"))) {
-                         return at + word.size();
-                       }
-                     }
-                     return std::string_view::npos;
-                   }();
+        } else if (const std::size_t keyword =
+                       [&] {
+                         for (const std::string_view word : {"class ", "struct ", "union "}) {
+                           const std::size_t at = text.find(word);
+                           if (at != std::string_view::npos &&
+                               (at == 0 || text.substr(0, at).ends_with("> ") ||
+                                text.substr(0, at).ends_with(">\n"))) {
+                             return at + word.size();
+                           }
+                         }
+                         return std::string_view::npos;
+                       }();
                    keyword != std::string_view::npos && text.find('(') == std::string_view::npos) {
           std::string_view rest = Trim(text.substr(keyword));
           std::size_t end = 0;
@@ -364,13 +379,19 @@ void Walk(std::string_view code, Found found, Declared declared) {
                    squeezed.find(")=") == std::string::npos) {
           frame.scope = Scope::kFunction;
           found(frames, declarator, i, head);
+        } else if (LooksLikeABody(squeezed)) {
+          // A constructor after its initialisers, a lambda: a body, though not a method's.
+          frame.scope = Scope::kFunction;
         }
       }
       frames.push_back(frame);
       if (frame.scope != Scope::kOther && frame.scope != Scope::kFunction) head = i + 1;
     } else if (c == '}') {
+      // A brace within a statement ("int x = {}", "void F(Id id = {})") does not end it.
+      const bool ends_a_statement = frames.size() > 1 && frames.back().scope != Scope::kOther;
       if (frames.size() > 1) frames.pop_back();
-      if (frames.back().scope == Scope::kNamespace || frames.back().scope == Scope::kClass) {
+      if (ends_a_statement &&
+          (frames.back().scope == Scope::kNamespace || frames.back().scope == Scope::kClass)) {
         head = i + 1;
       }
     } else if (c == ';' && outside_bodies && parens == 0) {
@@ -420,13 +441,15 @@ std::string ReadFile(const std::filesystem::path& path) {
 bool Method::Hooked() const { return first_statement == Squeeze(expected); }
 
 const std::set<std::string>& FoundationClasses() {
-  static const std::set<std::string> classes = {
-      "MessageManger",      "WaitManager",          "Window_WifiTip",
-      "ChatWaitManager",    "ConfigExtend",         "GameConfigManager",
-      "GlobalConstants",    "WindowMemoryManager",  "SplashScreen",
-      "ScreenMoveCtl",      "ScreenMoveParam",      "SetScreenMoveParam",
-      "MessageQueueManager", "BlackTransitionsManager", "GameUpdateManager",
-      "BeforInGameLoadManager", "EffectAnimation",  "EffectSuperBoom"};
+  static const std::set<std::string> classes = {"MessageManger",       "WaitManager",
+                                                "Window_WifiTip",      "ChatWaitManager",
+                                                "ConfigExtend",        "GameConfigManager",
+                                                "GlobalConstants",     "WindowMemoryManager",
+                                                "SplashScreen",        "ScreenMoveCtl",
+                                                "ScreenMoveParam",     "SetScreenMoveParam",
+                                                "MessageQueueManager", "BlackTransitionsManager",
+                                                "GameUpdateManager",   "BeforInGameLoadManager",
+                                                "EffectAnimation",     "EffectSuperBoom"};
   return classes;
 }
 
@@ -508,8 +531,8 @@ std::vector<Method> ScanTree(const std::filesystem::path& root) {
     const std::string_view folder = FolderOf(file);
     if (folder == "app") continue;
     const bool foundation = std::ranges::find(kFoundation, folder) != std::end(kFoundation);
-    for (Method& method : Scan(file, ReadFile(path), facts,
-                               foundation ? &FoundationClasses() : nullptr)) {
+    for (Method& method :
+         Scan(file, ReadFile(path), facts, foundation ? &FoundationClasses() : nullptr)) {
       methods.push_back(std::move(method));
     }
   }
@@ -549,15 +572,23 @@ bool Fix(std::string& text, const std::vector<Method>& methods) {
     const std::string slot = fmt::format("RunSlot(\"{}.{}\"", method->class_name, method->name);
     const std::string code = CodeOf(text);
     const std::size_t end = Closing(code, method->body - 1);
-    const std::string body = Squeeze(std::string_view(text).substr(method->body, end - method->body));
+    const std::string body =
+        Squeeze(std::string_view(text).substr(method->body, end - method->body));
     // A body that is only the slot of this very method becomes the hook.
     const bool only_slot = body.starts_with(slot) && body.find(';') == body.size() - 1;
-    const bool slot_or_return = body.starts_with("if(" + slot) &&
-                                body.find(";") == body.find(")return;") + 7;
-    if (only_slot || slot_or_return) {
+    const bool slot_or_return =
+        body.starts_with("if(" + slot) && body.find(";") == body.find(")return;") + 7;
+    if (method->first_statement.starts_with("HOTFIX")) {
+      // A line that no longer matches the method's parameters is written anew.
+      const std::size_t end_of_line = code.find(';', method->body);
+      const std::size_t begin = code.find("HOTFIX", method->body);
+      text.replace(begin, end_of_line + 1 - begin, method->expected);
+    } else if (only_slot || slot_or_return) {
       text.replace(method->body, end - method->body, "\n" + method->expected + "\n");
     } else {
-      text.insert(method->body, "\n" + method->expected + "\n");
+      // Its own line; clang-format indents it.
+      const bool on_its_own = text.compare(method->body, 1, "\n") == 0;
+      text.insert(method->body, "\n" + method->expected + (on_its_own ? "" : "\n"));
     }
     changed = true;
   }

@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
   for (hot_fix_scan::Method& method : hot_fix_scan::ScanTree(root)) {
     if (!method.Hooked()) {
       ++missing;
-      if (!fix) fmt::print("{}:{}: {}::{} opens without {}\n", method.file, method.line,
-                           method.class_name, method.name, method.expected);
+      if (!fix)
+        fmt::print("{}:{}: {}::{} opens without {}\n", method.file, method.line, method.class_name,
+                   method.name, method.expected);
     }
     by_file[method.file].push_back(std::move(method));
   }

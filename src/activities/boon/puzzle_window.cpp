@@ -23,6 +23,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/gift_chain_model.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -73,20 +74,26 @@ std::vector<std::string> ConstantList(std::string_view key) {
 // ---- One piece
 
 void PuzzleItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Icon", Image_Icon);
   fields("Text_Num", Text_Num);
   fields("EffectParent", EffectParent);
 }
 
-void PuzzleItemScript::SetData(int index) { Text_Num->SetText(std::to_string(index)); }
+void PuzzleItemScript::SetData(int index) {
+  HOTFIX(this, index);
+  Text_Num->SetText(std::to_string(index));
+}
 
 void PuzzleItemScript::RefreshUI(int count) {
+  HOTFIX(this, count);
   Text_Num->SetText(count < 1 ? std::string() : std::to_string(count));
 }
 
 // ---- The window
 
 void Window_Puzzle::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(GameButton_Close, "Rect_Root/GameButton_Close");
   Bind(GameButton_ShowPuzzle, "Rect_Root/GameButton_ShowPuzzle");
@@ -115,6 +122,7 @@ void Window_Puzzle::OnInit() {
 
 // An entry without a picture name is skipped.
 void Window_Puzzle::OnData() {
+  HOTFIX(this);
   listSpriteNames = ConstantList("RUROZUVIGIFT_BG");
   dicPuzzleSpriteNames.clear();
   for (const std::string& entry : ConstantList("RUROZUVIGIFT_BG_new")) {
@@ -126,6 +134,7 @@ void Window_Puzzle::OnData() {
 }
 
 void Window_Puzzle::OnOpen() {
+  HOTFIX(this);
   GuideFacts::Instance().Add(kGuideStep, GameButton_ShowPuzzle->GetNode());
   GuideFacts::Instance().Next();
   // The record of the running boon, which may have come after an earlier opening.
@@ -149,6 +158,7 @@ void Window_Puzzle::OnOpen() {
 
 // The boards show the same picture as the finished one, under the covers of the missing pieces.
 void Window_Puzzle::SetPictures() {
+  HOTFIX(this);
   if (!listSpriteNames.empty())
     SetIcon(Image_MainBg, IconType::Rurozuvi_gift_Add, listSpriteNames[0], &NeedUnload());
   const auto show = [this](const std::string& name) {
@@ -172,11 +182,13 @@ void Window_Puzzle::SetPictures() {
 }
 
 Window_Puzzle::Board* Window_Puzzle::BoardOf(int map) {
+  HOTFIX_RETURN(this, map);
   const auto board = std::ranges::find(boards_, map, &Board::map);
   return board == boards_.end() ? nullptr : &*board;
 }
 
 void Window_Puzzle::RefreshUI() {
+  HOTFIX(this);
   const auto& record = Boon().mSCRurozuviBoonInfo;
   const int reward = record ? record->info().getPuzzleReward() : 0;
   GameButton_Reward->GetNode().SetActive(record && reward == kClaimable);
@@ -218,6 +230,7 @@ void Window_Puzzle::RefreshUI() {
 }
 
 void Window_Puzzle::SetEffectObj(Ref<Node> parent) {
+  HOTFIX(this, parent);
   effectGo->SetParent(parent);
   effectGo->SetSiblingIndex(parent->SiblingIndex() + 1);
   effectGo->SetScale({1, 1});
@@ -226,6 +239,7 @@ void Window_Puzzle::SetEffectObj(Ref<Node> parent) {
 }
 
 void Window_Puzzle::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kFramesBetweenCountDowns != 0) return;
   const int remaining = Boon().EndTime() - PlayerInfoModel::Instance().CurrentTimestamp();
   if (remaining >= 0) return Text_Time->SetText(TimeHelper::ToTimeText4(remaining));
@@ -233,21 +247,27 @@ void Window_Puzzle::OnUpdate() {
   OnBtnCloseClick();
 }
 
-void Window_Puzzle::OnBtnCloseClick() { WindowManager::HideWindow(WindowType::Window_PuzzleGift); }
+void Window_Puzzle::OnBtnCloseClick() {
+  HOTFIX(this);
+  WindowManager::HideWindow(WindowType::Window_PuzzleGift);
+}
 
 void Window_Puzzle::OnBtnShowPuzzleClick() {
+  HOTFIX(this);
   GameButton_Go->GetNode().SetActive(false);
   GameButton_ShowPuzzle->GetNode().SetActive(false);
   Rect_Puzzle->SetActive(true);
 }
 
 void Window_Puzzle::OnBtnHelpClick() {
+  HOTFIX(this);
   TipManager::ShowCommonTip("", Tr("UI_valhallagift_tips"),
                             GameButton_Help->GetNode().WorldPosition() + kHelpOffset, 0.5F);
 }
 
 // Each map has a chapter target of its own; a map without an open chapter gets chapter 0.
 void Window_Puzzle::OnBtnMapClick() {
+  HOTFIX(this);
   touchGoButton = true;
   const int map = Boon().DesignateMapID();
   const ChapterPtr chapter = WorldMapModel::Instance().GetCurChapterInfo(map);
@@ -261,9 +281,13 @@ void Window_Puzzle::OnBtnMapClick() {
   JumpManager::Instance().Jump(target, {chapter ? chapter->Id : 0, true});
 }
 
-void Window_Puzzle::OnBtnRewardClick() { PowerExemptionModel::OnCSRurozuviPuzzleReward(); }
+void Window_Puzzle::OnBtnRewardClick() {
+  HOTFIX(this);
+  PowerExemptionModel::OnCSRurozuviPuzzleReward();
+}
 
 void Window_Puzzle::OnBtnCompleteClick() {
+  HOTFIX(this);
   if (!isComplete) return;
   isComplete = false;
   UTween_Scale->from = isPlayScale ? kZoomedOut : kZoomedIn;
@@ -277,6 +301,7 @@ void Window_Puzzle::OnBtnCompleteClick() {
 }
 
 void Window_Puzzle::OnClose() {
+  HOTFIX(this);
   if (PlayerInfoModel::Instance().CurrentTimestamp() >= Boon().EndTime())
     Notify(ApplicationCMD::PUZZLE_ACTIVITY_COMPLETE);
   GuideFacts::Instance().Remove(kGuideStep);

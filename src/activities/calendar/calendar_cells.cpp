@@ -9,6 +9,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
+#include "script/hot_fix.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "ui/framework/tip_manager.h"
@@ -58,6 +59,7 @@ void OnClickCalendarDay(int state) {
 // ---- The calendar's cells
 
 void CalendarGiftItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Icon", Image_Icon);
   fields("todayEffectGo", todayEffectGo);
   fields("todayOpenEffectGo", todayOpenEffectGo);
@@ -69,20 +71,24 @@ void CalendarGiftItem::Describe(Fields& fields) {
 }
 
 Ref<CalendarGiftItem> CalendarGiftItem::GetItem(Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_Gift/CalendarGiftItem", parent)->Require<CalendarGiftItem>();
 }
 
 Ref<ChristmasGiftItem> ChristmasGiftItem::GetItem(Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_Gift/ChristmasGiftItem", parent)->Require<ChristmasGiftItem>();
 }
 
 void CalendarGiftItem::Listen() {
+  HOTFIX(this);
   if (listening_) return;
   listening_ = true;
   GameButton->AddListener({this, [this](::GameButton&) { OnClickThis(); }});
 }
 
 void CalendarGiftItem::SetData(int grid, int position, int giftSn, int status, bool isFree) {
+  HOTFIX(this, grid, position, giftSn, status, isFree);
   gird = grid;
   pos = position;
   state = status;
@@ -95,6 +101,7 @@ void CalendarGiftItem::SetData(int grid, int position, int giftSn, int status, b
 }
 
 void CalendarGiftItem::SetData(int grid, int position, int status, bool isFree, bool shareGift) {
+  HOTFIX(this, grid, position, status, isFree, shareGift);
   gird = grid;
   pos = position;
   state = status;
@@ -113,6 +120,7 @@ void CalendarGiftItem::SetData(int grid, int position, int status, bool isFree, 
 }
 
 void CalendarGiftItem::Show(const Art& art, bool isFree) {
+  HOTFIX(this, art, isFree);
   Text_Grid->SetText(std::to_string(gird));
   BgGo->SetActive(true);
   if (Image_Bg && !art.tint.empty()) Image_Bg->SetTint(Html(art.tint));
@@ -160,6 +168,7 @@ void CalendarGiftItem::Show(const Art& art, bool isFree) {
 // ---- The anniversary's cells
 
 void AnniversaryGiftItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("todayEffectGos", todayEffectGos);
   fields("Shadow_Bg", Shadow_Bg);
   fields("Image_Bg", Image_Bg);
@@ -170,6 +179,7 @@ void AnniversaryGiftItem::Describe(Fields& fields) {
 }
 
 void AnniversaryGiftItem::SetData(int grid, int position, int giftSn, int status, bool isFree) {
+  HOTFIX(this, grid, position, giftSn, status, isFree);
   gird = grid;
   pos = position;
   state = status;
@@ -190,6 +200,7 @@ void AnniversaryGiftItem::SetData(int grid, int position, int giftSn, int status
 }
 
 void AnniversaryGiftItem::SetGridState(bool isNormal, const ConfSell& confSell) {
+  HOTFIX(this, isNormal, confSell);
   Text_Grid->SetTint(Html(isNormal ? kNormalColor : kExColor));
   Text_Grid->SetOutlineColor(Html(isNormal ? kNormalOutline : kExOutline));
   SetIcon(Image_Bg, IconType::Gift, isNormal ? confSell.dalyNormalImage : confSell.dalyExImage);
@@ -198,6 +209,7 @@ void AnniversaryGiftItem::SetGridState(bool isNormal, const ConfSell& confSell) 
 // ---- The alliance's calendar
 
 void AllianceCalendarGiftItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("outday", outday);
   fields("today", today);
   fields("futureday", futureday);
@@ -210,11 +222,13 @@ void AllianceCalendarGiftItem::Describe(Fields& fields) {
 }
 
 Ref<AllianceCalendarGiftItem> AllianceCalendarGiftItem::GetItem(Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_Gift/AllianceCalendarGiftItem", parent)
       ->Require<AllianceCalendarGiftItem>();
 }
 
 void AllianceCalendarGiftItem::ShowRewards(Ref<Node> holder, int sellSn) {
+  HOTFIX(nullptr, holder, sellSn);
   holder->DestroyChildren();
   for (const CustomizedGiftPackageDropData& line :
        DropLines(GiftModel::Instance().GetGiftDrop(sellSn))) {
@@ -224,11 +238,13 @@ void AllianceCalendarGiftItem::ShowRewards(Ref<Node> holder, int sellSn) {
 }
 
 void AllianceCalendarGiftItem::OnCreate() {
+  HOTFIX(this);
   btn->AddListener({this, [this](GameButton&) { OnClickThis(); }});
 }
 
-void AllianceCalendarGiftItem::SetData(Ptr<const ConfSell> confSell, int /*gird*/, int pos,
-                                       int /*giftSn*/, int status, bool isFree) {
+void AllianceCalendarGiftItem::SetData(Ptr<const ConfSell> confSell, int gird, int pos, int giftSn,
+                                       int status, bool isFree) {
+  HOTFIX(this, confSell, gird, pos, giftSn, status, isFree);
   state = status;
   Day->SetText(std::to_string(pos));
   Day->GetNode().SetActive(true);

@@ -26,6 +26,7 @@
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/shop.pb.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_gems_item.h"
 #include "shop/model/shop_model.h"
 #include "shop/model/shop_net_manager.h"
@@ -120,15 +121,18 @@ Window_ChristmasGift::Window_ChristmasGift() : CalendarGiftWindow(kChristmas) {}
 // ---- The frame
 
 Ref<Node> CalendarGiftWindow::Part(std::string_view path) const {
+  HOTFIX_RETURN(this, path);
   return Child(std::string(design_.prefix) + std::string(path));
 }
 
 template <class T>
 Ref<T> CalendarGiftWindow::Part(std::string_view path) const {
+  HOTFIX_RETURN(this, path);
   return Child<T>(std::string(design_.prefix) + std::string(path));
 }
 
 void CalendarGiftWindow::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Part("RewardBg/Item")->SetActive(false);
   const Ref<Node> rewards = Part("RewardBg");
@@ -147,6 +151,7 @@ void CalendarGiftWindow::OnInit() {
 }
 
 void CalendarGiftWindow::OnOpen() {
+  HOTFIX(this);
   OnClick(Part<GameButton>("GameButton_Close"), &CalendarGiftWindow::CloseUI);
   OnClick(Part<GameButton>("GameButton_Buy"), &CalendarGiftWindow::PayEvent);
   OnClick(Part<GameButton>("GameButton_DiamondBuy"), &CalendarGiftWindow::PayEvent);
@@ -162,15 +167,20 @@ void CalendarGiftWindow::OnOpen() {
 }
 
 void CalendarGiftWindow::OnClose() {
+  HOTFIX(this);
   if (today_.sell)
     DataCollectionManager::Instance().SpecialSellShowCollection(today_.sell->sn, 0, 0, 1, 0, 0);
   MessageQueueManager::Instance().RemoveMessage(design_.popUp);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
 }
 
-void CalendarGiftWindow::CloseUI() { WindowManager::HideWindow(Id()); }
+void CalendarGiftWindow::CloseUI() {
+  HOTFIX(this);
+  WindowManager::HideWindow(Id());
+}
 
 void CalendarGiftWindow::ShowInfo() {
+  HOTFIX(this);
   ActivityModel& model = ActivityModel::Instance();
   todayGiftInfo = model.TodayGrid(design_.kind);
   const std::vector<ActivityModel::Grid>* grids = model.Grids(design_.kind);
@@ -218,6 +228,7 @@ void CalendarGiftWindow::ShowInfo() {
 // One cell per position; positions past the last day are hidden, so that a shorter calendar
 // shows none of a longer one's days.
 void CalendarGiftWindow::ShowCalendar(const std::vector<ActivityModel::Grid>& grids) {
+  HOTFIX(this, grids);
   const Ref<Node> holder = Part("CalendarPosList");
   int position = 1;
   theLastOneGiftSn = 0;
@@ -265,6 +276,7 @@ void CalendarGiftWindow::ShowCalendar(const std::vector<ActivityModel::Grid>& gr
 
 // The frame over the positions of a day that covers several; hidden when no day does.
 void CalendarGiftWindow::ShowSharedDay() {
+  HOTFIX(this);
   const Ref<Node> frame = Child("CalendarFrameBg");
   const auto start = pos_itemDict.find(shareGiftStartPos);
   const auto end = pos_itemDict.find(shareGiftStartPos + shareGiftCount - 1);
@@ -298,9 +310,13 @@ void CalendarGiftWindow::ShowSharedDay() {
   }
 }
 
-void CalendarGiftWindow::OnClickGift() const { OnClickCalendarDay(shareGiftState); }
+void CalendarGiftWindow::OnClickGift() const {
+  HOTFIX(this);
+  OnClickCalendarDay(shareGiftState);
+}
 
 void CalendarGiftWindow::UpdateUIWidget(const ConfSell& sell) {
+  HOTFIX(this, sell);
   if (design_.themeFromTexts) {
     // A row without descriptions shows none, rather than reading past its list.
     const Ref<Label> first = Child<Label>("ItemDesc1");
@@ -359,6 +375,7 @@ void CalendarGiftWindow::UpdateUIWidget(const ConfSell& sell) {
 
 // A coordinate that the row leaves out reads 0.
 void CalendarGiftWindow::UpdateDecorations(const ConfSell& sell) {
+  HOTFIX(this, sell);
   for (int i = 0; i < kDecorations; ++i) {
     const Ref<Image> decoration = Part<Image>(Format("DecorateList/Decorate{0}", i + 1));
     const auto at = static_cast<std::size_t>(i);
@@ -374,6 +391,7 @@ void CalendarGiftWindow::UpdateDecorations(const ConfSell& sell) {
 
 // The first day's effect stays for the window's life; a row without one asks for none.
 void CalendarGiftWindow::SetEffectObj(std::string_view name) {
+  HOTFIX(this, name);
   if (effectGo || name.empty()) return;
   effectGo = PoolInstantiater::GetPoolObject(
       name, {.isShow = true, .prenum = 1, .audoVisible = false, .orderlayer = -1});
@@ -392,6 +410,7 @@ void CalendarGiftWindow::SetEffectObj(std::string_view name) {
 }
 
 void CalendarGiftWindow::UpdateTxt() {
+  HOTFIX(this);
   if (!todayGiftInfo) return CloseUI();
   const ShopPackage entry = EntryOf(todayGiftInfo->getSn());
   const bool last = entry && entry->sn == theLastOneGiftSn;
@@ -408,6 +427,7 @@ void CalendarGiftWindow::UpdateTxt() {
 }
 
 void CalendarGiftWindow::SetPriceText() {
+  HOTFIX(this);
   const Ref<GameButton> buy = Part<GameButton>("GameButton_Buy");
   const Ref<GameButton> gems = Part<GameButton>("GameButton_DiamondBuy");
   buy->GetNode().SetActive(false);
@@ -439,14 +459,17 @@ void CalendarGiftWindow::SetPriceText() {
 }
 
 void CalendarGiftWindow::PayEvent() {
+  HOTFIX(this);
   if (today_.sell && today_.instock > 0) Pay(*today_.sell);
 }
 
 void CalendarGiftWindow::PayEventBottom() {
+  HOTFIX(this);
   if (bottom_.sell && bottom_.instock > 0) Pay(*bottom_.sell);
 }
 
 void CalendarGiftWindow::Pay(const ConfSell& sell) {
+  HOTFIX(this, sell);
   const ShopPackage entry = EntryOf(sell.sn);
   if (!entry) return;
   if (entry->sellType == kGems &&
@@ -469,6 +492,7 @@ void CalendarGiftWindow::Pay(const ConfSell& sell) {
 // ---- Rewards
 
 void CalendarGiftWindow::ShowList(int list, float scale, const msg::DDropInfo& drop) {
+  HOTFIX(this, list, scale, drop);
   const auto found = _gridsDic.find(list);
   if (found == _gridsDic.end()) return;
   const Ref<Node>& holder = found->second;
@@ -486,6 +510,7 @@ void CalendarGiftWindow::ShowList(int list, float scale, const msg::DDropInfo& d
 }
 
 void CalendarGiftWindow::ShowGemCard(const msg::DDropInfo& drop, float x, float itemScale) {
+  HOTFIX(this, drop, x, itemScale);
   const Ref<Node>& card = _gridsDic.at(kGemCard);
   card->SetActive(true);
   card->SetLocalPosition({x, card->LocalPosition().y});
@@ -503,6 +528,7 @@ void CalendarGiftWindow::ShowGemCard(const msg::DDropInfo& drop, float x, float 
 }
 
 void CalendarGiftWindow::SetAward() {
+  HOTFIX(this);
   for (auto& [list, holder] : _gridsDic) {
     if (list == kGemCard || design_.rewards != Design::Rewards::kNewCalendar) {
       holder->SetActive(false);
@@ -547,6 +573,7 @@ void CalendarGiftWindow::SetAward() {
 // ---- The second offer
 
 void CalendarGiftWindow::ShowBottom(bool active) {
+  HOTFIX(this, active);
   for (const char* part : {"Bottom/RewardBg_Bottom", "Bottom/Bg_bottom", "Bottom/Stock_text_Bottom",
                            "Bottom/GameButton_BottomBuy/price", "Bottom/GameButton_BottomBuy"}) {
     Child(part)->SetActive(active);
@@ -554,6 +581,7 @@ void CalendarGiftWindow::ShowBottom(bool active) {
 }
 
 void CalendarGiftWindow::SetBottomPriceText() {
+  HOTFIX(this);
   const ShopPackage entry = bottom_.sell ? EntryOf(bottom_.sell->sn) : nullptr;
   const Ref<GameButton> buy = Child<GameButton>("Bottom/GameButton_BottomBuy");
   // An offer that the store does not list cannot be paid for.
@@ -564,6 +592,7 @@ void CalendarGiftWindow::SetBottomPriceText() {
 }
 
 void CalendarGiftWindow::SetBottomAward() {
+  HOTFIX(this);
   const Ref<Node> holder = Child("Bottom/RewardBg_Bottom/AwardList");
   holder->DestroyChildren();
   const auto& extras = todayGiftInfo->getGiftList();

@@ -5,10 +5,12 @@
 #include "core/application_cmd.h"
 #include "core/notification_manager.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 
 // ---- Calendars
 
 GiftType ActivityModel::GetGiftType(ActivityType type) {
+  HOTFIX_RETURN(nullptr, type);
   switch (type) {
     case ActivityType::ChristmasGift: return GiftType::ChristmasGift;
     case ActivityType::CommonCalendarGift: return GiftType::CalendarGift;
@@ -20,6 +22,7 @@ GiftType ActivityModel::GetGiftType(ActivityType type) {
 
 void ActivityModel::OnSCCalendarGiftInit(int sn, int type, int64_t end_time,
                                          const std::vector<msg::DDailyGrid>& grids) {
+  HOTFIX(this, sn, type, end_time, grids);
   calendarGiftSn = sn;
   activityType = static_cast<ActivityType>(type);
   calendarGiftEndTimeDic[activityType] = {.sn = sn, .calendarGiftEndTime = end_time};
@@ -31,6 +34,7 @@ void ActivityModel::OnSCCalendarGiftInit(int sn, int type, int64_t end_time,
 }
 
 void ActivityModel::SetTodayCalendarGift(ActivityType type) {
+  HOTFIX(this, type);
   const auto calendar = calendarGiftDic.find(type);
   if (calendar == calendarGiftDic.end()) return;
   const auto today = std::ranges::find_if(calendar->second, [](const Grid& grid) {
@@ -40,6 +44,7 @@ void ActivityModel::SetTodayCalendarGift(ActivityType type) {
 }
 
 void ActivityModel::OnSCCalendarGiftUpdate(int type, const std::vector<msg::DDailyGrid>& grids) {
+  HOTFIX(this, type, grids);
   const auto kind = static_cast<ActivityType>(type);
   if (const auto calendar = calendarGiftDic.find(kind); calendar != calendarGiftDic.end()) {
     std::vector<Grid>& held = calendar->second;
@@ -54,6 +59,7 @@ void ActivityModel::OnSCCalendarGiftUpdate(int type, const std::vector<msg::DDai
 }
 
 void ActivityModel::OnSCActivityClose(int sn) {
+  HOTFIX(this, sn);
   for (auto& [type, data] : calendarGiftEndTimeDic) {
     if (data.sn == sn) data.calendarGiftEndTime = 0;
   }
@@ -62,16 +68,19 @@ void ActivityModel::OnSCActivityClose(int sn) {
 }
 
 ActivityModel::Grid ActivityModel::TodayGrid(ActivityType type) const {
+  HOTFIX_RETURN(this, type);
   const auto today = todayCalendarGiftDic.find(type);
   return today == todayCalendarGiftDic.end() ? nullptr : today->second;
 }
 
 const std::vector<ActivityModel::Grid>* ActivityModel::Grids(ActivityType type) const {
+  HOTFIX_RETURN(this, type);
   const auto calendar = calendarGiftDic.find(type);
   return calendar == calendarGiftDic.end() ? nullptr : &calendar->second;
 }
 
 bool ActivityModel::IsCalendarRunning(ActivityType type) const {
+  HOTFIX_RETURN(this, type);
   const auto data = calendarGiftEndTimeDic.find(type);
   return data != calendarGiftEndTimeDic.end() &&
          data->second.calendarGiftEndTime / 1000 > PlayerInfoModel::Instance().CurrentTimestamp();

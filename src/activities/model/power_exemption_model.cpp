@@ -17,6 +17,7 @@
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "protocol/battle.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -29,9 +30,13 @@ int NumberOf(int piece) { return piece % 100; }
 
 }  // namespace
 
-int PowerExemptionModel::DesignateMapID() const { return IsSwitchedOn() ? designate_map_ : -1; }
+int PowerExemptionModel::DesignateMapID() const {
+  HOTFIX_RETURN(this);
+  return IsSwitchedOn() ? designate_map_ : -1;
+}
 
 int PowerExemptionModel::maxNum() const {
+  HOTFIX_RETURN(this);
   switch (designate_map_) {
     case 2: return 24;
     case 3: return 30;
@@ -41,23 +46,30 @@ int PowerExemptionModel::maxNum() const {
 }
 
 int PowerExemptionModel::EndTime() const {
+  HOTFIX_RETURN(this);
   return mSCRurozuviBoonInfo ? SaturateCast<int>(mSCRurozuviBoonInfo->getEndTime() / 1000) : -1;
 }
 
 bool PowerExemptionModel::IsRunning() const {
+  HOTFIX_RETURN(this);
   return PlayerInfoModel::Instance().CurrentTimestamp() < EndTime();
 }
 
-bool PowerExemptionModel::PuzzleButtonState() const { return IsRunning() && IsSwitchedOn(); }
+bool PowerExemptionModel::PuzzleButtonState() const {
+  HOTFIX_RETURN(this);
+  return IsRunning() && IsSwitchedOn();
+}
 
 // A map without a puzzle has nothing to complete.
 bool PowerExemptionModel::EffectCanShow() const {
+  HOTFIX_RETURN(this);
   return mSCRurozuviBoonInfo && maxNum() > 0 &&
          mSCRurozuviBoonInfo->info().getPuzzles().size() == maxNum() &&
          mSCRurozuviBoonInfo->info().getPuzzleReward() != kRewardClaimed;
 }
 
 void PowerExemptionModel::FirstShowAnim() {
+  HOTFIX(this);
   if (!mSCRurozuviBoonInfo) return;
   const std::string key = Format("Puzzle_Gift_{0}", PlayerFacts::Instance().id());
   if (Service<Preferences>().GetInt(key) == mSCRurozuviBoonInfo->getSn()) return;
@@ -66,11 +78,13 @@ void PowerExemptionModel::FirstShowAnim() {
 }
 
 void PowerExemptionModel::OnSCRurozuviBoonInfo(const msg::SCRurozuviBoonInfo& info) {
+  HOTFIX(this, info);
   mSCRurozuviBoonInfo = info;
   designate_map_ = info.getFormal();
 }
 
 void PowerExemptionModel::OnSCRurozuviBoonUpdate(const msg::SCRurozuviBoonUpdate& update) {
+  HOTFIX(this, update);
   if (!mSCRurozuviBoonInfo) return;
   msg::DRurozuviBoonInfo& puzzle = *mSCRurozuviBoonInfo->mutable_info();
   if (update.rewardChapterSpecified()) puzzle.setRewardChapter(update.getRewardChapter());
@@ -85,6 +99,7 @@ void PowerExemptionModel::OnSCRurozuviBoonUpdate(const msg::SCRurozuviBoonUpdate
 }
 
 void PowerExemptionModel::OnSCRurozuviPuzzleReward(const msg::SCRurozuviPuzzleReward& reply) {
+  HOTFIX(this, reply);
   if (!mSCRurozuviBoonInfo) return;
   mSCRurozuviBoonInfo->mutable_info()->setPuzzleReward(reply.getPuzzleReward());
   // A refused claim brings no rewards, and gets no reward window with nothing in it.
@@ -95,15 +110,17 @@ void PowerExemptionModel::OnSCRurozuviPuzzleReward(const msg::SCRurozuviPuzzleRe
 }
 
 void PowerExemptionModel::OnCSRurozuviPuzzleReward() {
+  HOTFIX(nullptr);
   Net::Send(msg::CSRurozuviPuzzleReward(), true);
 }
 
 bool PowerExemptionModel::CanChangeName(int pos) {
-  const auto answer = RunSlot("PowerExemptionModel.CanChangeName", pos);
-  return answer && answer->IsTrue();
+  HOTFIX_RETURN(nullptr, pos);
+  return false;
 }
 
 int PowerExemptionModel::GetRandomWaveAmount(int levelId, int range) {
+  HOTFIX_RETURN(this, levelId, range);
   const auto level = ConfLevelInfo::Get(levelId);
   // Below a range of 2 there is no wave to draw.
   if (!level || random_wave_amount_ > 0 || level->isFormal != DesignateMapID() ||
@@ -115,6 +132,7 @@ int PowerExemptionModel::GetRandomWaveAmount(int levelId, int range) {
 }
 
 int PowerExemptionModel::GetRandomIndexBySn(const std::vector<int>& enemies) {
+  HOTFIX_RETURN(nullptr, enemies);
   std::vector<int> places;
   for (int place = 0; place < std::ssize(enemies); ++place) {
     const auto monster = ConfMonster::Get(enemies[place]);
@@ -124,6 +142,7 @@ int PowerExemptionModel::GetRandomIndexBySn(const std::vector<int>& enemies) {
 }
 
 int PowerExemptionModel::GetRandomIndexByDBattle(const std::vector<msg::DBattleMonster>& enemies) {
+  HOTFIX_RETURN(nullptr, enemies);
   std::vector<int> sns;
   for (const msg::DBattleMonster& enemy : enemies) sns.push_back(enemy.getSn());
   return GetRandomIndexBySn(sns);

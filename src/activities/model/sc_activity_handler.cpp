@@ -8,6 +8,7 @@
 #include "core/log_util.h"
 #include "core/notification_manager.h"
 #include "protocol/championship.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void OnSCActivityTarotOpen(const msg::SCActivityTarotOpen& reply) {
 }  // namespace
 
 void SCActivityHandler::Register() {
+  HOTFIX(this);
   On(&OnSCCalendarGiftInit);
   On(&OnSCCalendarGiftUpdate);
   On<msg::SCActivityClose>(

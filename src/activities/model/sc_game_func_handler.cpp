@@ -4,6 +4,7 @@
 #include "campaign/reward_box.h"
 #include "protocol/activity_stages.pb.h"
 #include "protocol/gifts.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 
@@ -32,6 +33,7 @@ void OnSCObtainSevenDailyReward(const msg::SCObtainSevenDailyReward& reply) {
 }  // namespace
 
 void SCGameFuncHandler::Register() {
+  HOTFIX(this);
   On<msg::SCSevenDailyInit>(&OnSCSevenDailyInit);
   On<msg::SCSevenDailyUpdate>(&OnSCSevenDailyUpdate);
   On<msg::SCObtainSevenDailyReward>(&OnSCObtainSevenDailyReward);

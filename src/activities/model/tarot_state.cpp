@@ -15,6 +15,7 @@
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -39,16 +40,19 @@ int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 }  // namespace
 
 bool ActivityModel::TarotSwitch() const {
+  HOTFIX_RETURN(this);
   return ApplicationModel::Instance().GetSwitch(SwitchConstants::ACTIVITY_TAROT_FUNCTION_CLOSE) ==
          "0";
 }
 
 void ActivityModel::OpenTarot() const {
+  HOTFIX(this);
   WindowManager::ShowWindow(tarotState == TarotState::None ? WindowType::Window_TarotSelect
                                                            : WindowType::Window_TarotDrawCard);
 }
 
 void ActivityModel::SCActivityTarotInit(const msg::SCActivityTarotInit& data) {
+  HOTFIX(this, data);
   SetTarotConf(data.getTarotConf().Get());
   SetTarotInfo(data.getTarot().Get());
   SetTarotLastSelect({data.getSelectSns().begin(), data.getSelectSns().end()});
@@ -57,11 +61,13 @@ void ActivityModel::SCActivityTarotInit(const msg::SCActivityTarotInit& data) {
 }
 
 void ActivityModel::SCActivityTarotUpdate(const msg::SCActivityTarotUpdate& data) {
+  HOTFIX(this, data);
   SetTarotInfo(data.getTarot().Get());
   if (data.adCdTimeSpecified()) tarotAdEndTime = data.getAdCdTime();
 }
 
 void ActivityModel::SetTarotConf(const msg::DActivityTarotConf* conf) {
+  HOTFIX(this, conf);
   if (!conf) return;
   tarotActivitySn = conf->getSn();
   tarotEndTime = conf->getEndTime();
@@ -88,6 +94,7 @@ void ActivityModel::SetTarotConf(const msg::DActivityTarotConf* conf) {
 }
 
 void ActivityModel::SetTarotInfo(const msg::DActivityTarot* tarot) {
+  HOTFIX(this, tarot);
   if (!tarot) return;
   selectSns.assign(tarot->getSelectSns().begin(), tarot->getSelectSns().end());
   std::ranges::sort(selectSns, std::greater{});
@@ -109,6 +116,7 @@ void ActivityModel::SetTarotInfo(const msg::DActivityTarot* tarot) {
 // session and not yet sent stay beside it. Before any choice went through it is empty, and the
 // stored picks stay for the selection window. The picks are stored once for the whole list.
 void ActivityModel::SetTarotLastSelect(const std::vector<int32_t>& sns) {
+  HOTFIX(this, sns);
   if (sns.empty()) return;
   if (!selectRewardList) selectRewardList.emplace();
   std::vector<int32_t>& list = *selectRewardList;
@@ -122,6 +130,7 @@ void ActivityModel::SetTarotLastSelect(const std::vector<int32_t>& sns) {
 
 Ptr<const msg::DActivityTarotRewardPoolItemConf> ActivityModel::GetRewardConfig(
     int rewardSn) const {
+  HOTFIX_RETURN(this, rewardSn);
   for (const msg::DActivityTarotRewardPoolConf& group : rewardPoolConfDict) {
     for (const msg::DActivityTarotRewardPoolItemConf& item : group.getItems()) {
       if (item.getSn() == rewardSn) return &item;
@@ -131,10 +140,12 @@ Ptr<const msg::DActivityTarotRewardPoolItemConf> ActivityModel::GetRewardConfig(
 }
 
 Ptr<const ConfTarotGroupCount> ActivityModel::GetGroupCountConfig(int groupSn) {
+  HOTFIX_RETURN(nullptr, groupSn);
   return ConfTarotGroupCount::Get(groupSn);
 }
 
 int ActivityModel::FinishedDiamondTasks() const {
+  HOTFIX_RETURN(this);
   const auto gems = static_cast<int32_t>(dayGainDiamond);
   return static_cast<int>(
       std::ranges::count_if(diamondTaskList, [&](int32_t count) { return gems >= count; }));
@@ -143,15 +154,18 @@ int ActivityModel::FinishedDiamondTasks() const {
 // The server's key count is what was gained; the ones already spent on turns are not there any
 // more, and once every turn is used no key can be spent.
 int ActivityModel::TarotKeys() const {
+  HOTFIX_RETURN(this);
   if (currentFlopCount >= sumFlopCount) return 0;
   return std::max(0, gainKeyNum - costKeyNum);
 }
 
 bool ActivityModel::TarotCanFlop() const {
+  HOTFIX_RETURN(this);
   return tarotState != TarotState::Start || TarotKeys() > 0;
 }
 
 bool ActivityModel::TarotCanAd() const {
+  HOTFIX_RETURN(this);
   if (currentPlayAdvertCount >= sumPlayAdvertCount) return false;
   return SaturateCast<int64_t>(static_cast<double>(tarotAdEndTime) * 0.001 - Now()) < 1;
 }
@@ -172,6 +186,7 @@ std::vector<int32_t>& ActivityModel::GetSelectRewardList() {
 }
 
 void ActivityModel::SetSelectRewardList(int operate, int rewardSn) {
+  HOTFIX(this, operate, rewardSn);
   if (!selectRewardList) selectRewardList.emplace();
   std::vector<int32_t>& list = *selectRewardList;
   const auto found = std::ranges::find(list, rewardSn);
@@ -182,6 +197,7 @@ void ActivityModel::SetSelectRewardList(int operate, int rewardSn) {
 }
 
 void ActivityModel::StoreSelectRewardList() const {
+  HOTFIX(this);
   std::string joined;
   for (const int32_t sn : selectRewardList.value_or(std::vector<int32_t>{})) {
     if (!joined.empty()) joined += ',';
@@ -191,25 +207,30 @@ void ActivityModel::StoreSelectRewardList() const {
 }
 
 void ActivityModel::ClearSelectRewardList() {
+  HOTFIX(this);
   if (selectRewardList) selectRewardList->clear();
   Prefs().DeleteKey(SelectKey());
 }
 
 void ActivityModel::SetSelectRewardTime() const {
+  HOTFIX(this);
   Prefs().SetInt(SelectTimeKey(), Now());
   Prefs().SetInt(SelectActivityKey(), tarotActivitySn);
 }
 
 void ActivityModel::GetSelectRewardTime(int& setLastDiamondTime, int& setActivitySn) const {
+  HOTFIX(this, setLastDiamondTime, setActivitySn);
   setLastDiamondTime = Prefs().GetInt(SelectTimeKey());
   setActivitySn = Prefs().GetInt(SelectActivityKey());
 }
 
 bool ActivityModel::IsDayOld(int stamp) const {
+  HOTFIX_RETURN(this, stamp);
   return tarotDayEndTime / 1000 - stamp > kDaySeconds;
 }
 
 void ActivityModel::CheckSelectRewardTime() {
+  HOTFIX(this);
   int time = 0;
   int activity = 0;
   GetSelectRewardTime(time, activity);
@@ -217,6 +238,7 @@ void ActivityModel::CheckSelectRewardTime() {
 }
 
 void ActivityModel::DropUnofferedSelections() {
+  HOTFIX(this);
   std::vector<int32_t>& list = GetSelectRewardList();
   std::map<int32_t, int> picked;  // By group number.
   std::vector<int32_t> kept;
@@ -239,17 +261,25 @@ void ActivityModel::DropUnofferedSelections() {
 // ---- The gem progress last played
 
 int ActivityModel::GetLastPlayAnimDiamond() {
+  HOTFIX_RETURN(this);
   if (IsDayOld(GetLastDiamondTime())) return 0;
   if (lastPlayAnimDiamond < 1) lastPlayAnimDiamond = Prefs().GetInt(DiamondKey());
   return lastPlayAnimDiamond;
 }
 
 void ActivityModel::SetLastPlayAnimDiamond(int count) {
+  HOTFIX(this, count);
   lastPlayAnimDiamond = count;
   Prefs().SetInt(DiamondKey(), count);
   SetLastDiamondTime();
 }
 
-int ActivityModel::GetLastDiamondTime() const { return Prefs().GetInt(DiamondTimeKey()); }
+int ActivityModel::GetLastDiamondTime() const {
+  HOTFIX_RETURN(this);
+  return Prefs().GetInt(DiamondTimeKey());
+}
 
-void ActivityModel::SetLastDiamondTime() const { Prefs().SetInt(DiamondTimeKey(), Now()); }
+void ActivityModel::SetLastDiamondTime() const {
+  HOTFIX(this);
+  Prefs().SetInt(DiamondTimeKey(), Now());
+}

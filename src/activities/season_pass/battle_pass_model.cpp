@@ -15,6 +15,7 @@
 #include "engine/base/numeric.h"
 #include "engine/storage/preferences.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
@@ -36,6 +37,7 @@ int PlayerLevel() { return PlayerFacts::Instance().level(); }
 // ---- Records
 
 void BattlepassTemplate::SetBattlepassTemplate(const msg::DActivityBattlepassTemplateConf* conf) {
+  HOTFIX(this, conf);
   Reset();
   if (!conf) return;
   Name = conf->getName();
@@ -44,6 +46,7 @@ void BattlepassTemplate::SetBattlepassTemplate(const msg::DActivityBattlepassTem
 }
 
 void BattlepassQuestInfo::SetBattlepassQuestInfo(const msg::DActivityBattlepassQuestConf& conf) {
+  HOTFIX(this, conf);
   Sn = conf.getSn();
   Icon = conf.getIcon();
   Name = conf.getName();
@@ -60,16 +63,19 @@ void BattlepassQuestInfo::SetBattlepassQuestInfo(const msg::DActivityBattlepassQ
 
 void BattlepassQuestInfo::SetBattlepassQuestInfo(
     const msg::DActivityBattlepassQuestInfo& progress) {
+  HOTFIX(this, progress);
   Process = progress.getProcess();
   Flag = progress.getFlag();
 }
 
 void BattlepassQuestInfo::SetBattlepassQuestInfo(
     const msg::SCActivityBattlepassQuestUpdate& update) {
+  HOTFIX(this, update);
   Process = update.getProcess();
 }
 
 void BattlepassLevelInfo::SetBattlepassLevelInfo(const msg::DActivityBattlepassLevelConf& conf) {
+  HOTFIX(this, conf);
   Level = conf.getLevel();
   ReqExp = conf.getReqExp();
   FreePassRewardType = conf.getFreePassRewardType();
@@ -87,6 +93,7 @@ void BattlepassLevelInfo::SetBattlepassLevelInfo(const msg::DActivityBattlepassL
 // ---- One season
 
 std::vector<BattlePassData::Quest> BattlePassData::GetBattlepassQuestInfos(int type) const {
+  HOTFIX_RETURN(this, type);
   std::vector<Quest> quests;
   for (const auto& [sn, quest] : m_BattlepassQuestInfoDict) {
     if (quest->Type == type) quests.push_back(quest);
@@ -96,6 +103,7 @@ std::vector<BattlePassData::Quest> BattlePassData::GetBattlepassQuestInfos(int t
 }
 
 std::vector<BattlePassData::LevelRecord> BattlePassData::GetBattlepassLevelInfos() const {
+  HOTFIX_RETURN(this);
   std::vector<LevelRecord> levels;
   for (const auto& [level, record] : m_BattlepassLevelInfoDict) levels.push_back(record);
   std::ranges::stable_sort(levels, {}, &BattlepassLevelInfo::Level);
@@ -103,6 +111,7 @@ std::vector<BattlePassData::LevelRecord> BattlePassData::GetBattlepassLevelInfos
 }
 
 BattlePassData::LevelRecord BattlePassData::GetBattlepassLevelInfo(int level) const {
+  HOTFIX_RETURN(this, level);
   const auto found = m_BattlepassLevelInfoDict.find(level);
   return found != m_BattlepassLevelInfoDict.end() ? found->second
                                                   : std::make_shared<BattlepassLevelInfo>();
@@ -114,6 +123,7 @@ const std::vector<int32_t>& BattlePassData::ReviewLevels() {
 }
 
 int BattlePassData::GetReviewLevelsIndex(int level) {
+  HOTFIX_RETURN(this, level);
   const std::vector<int32_t>& levels = ReviewLevels();
   const auto found = std::ranges::find_if(levels, [&](int32_t each) { return each >= level; });
   return found == levels.end() ? 0 : static_cast<int>(found - levels.begin());
@@ -130,14 +140,17 @@ BattlepassQuestInfo& BattlePassData::quest(int32_t sn) {
 }
 
 void BattlePassData::SetQuestProgress(const msg::DActivityBattlepassQuestInfo& progress) {
+  HOTFIX(this, progress);
   quest(progress.getQuestSn()).SetBattlepassQuestInfo(progress);
 }
 
 void BattlePassData::SetQuestConf(const msg::DActivityBattlepassQuestConf& conf) {
+  HOTFIX(this, conf);
   quest(conf.getSn()).SetBattlepassQuestInfo(conf);
 }
 
 void BattlePassData::SetLevelConf(const msg::DActivityBattlepassLevelConf& conf) {
+  HOTFIX(this, conf);
   LevelRecord& record = m_BattlepassLevelInfoDict[conf.getLevel()];
   if (!record) record = std::make_shared<BattlepassLevelInfo>();
   record->SetBattlepassLevelInfo(conf);
@@ -149,6 +162,7 @@ void BattlePassData::SetLevelConf(const msg::DActivityBattlepassLevelConf& conf)
 }
 
 void BattlePassData::SetBattlePassInfo(const msg::DActivityBattlepass* info) {
+  HOTFIX(this, info);
   if (!info) return;
   if (info->payFlagSpecified()) PayFlag = info->getPayFlag();
   if (info->levelSpecified()) Level = info->getLevel();
@@ -169,6 +183,7 @@ void BattlePassData::SetBattlePassInfo(const msg::DActivityBattlepass* info) {
 }
 
 void BattlePassData::Reset() {
+  HOTFIX(this);
   Sn = Id = PayFlag = Level = Exp = StoreExp = 0;
   StartTime = EndTime = 0;
   BattlepassTemplate = {};
@@ -178,6 +193,7 @@ void BattlePassData::Reset() {
 }
 
 void BattlePassData::SCActivityBattlepassInit(const msg::SCActivityBattlepassInit& init) {
+  HOTFIX(this, init);
   Reset();
   m_LastBattlepassLevelInfo = nullptr;
   Sn = init.getSn();
@@ -193,6 +209,7 @@ void BattlePassData::SCActivityBattlepassInit(const msg::SCActivityBattlepassIni
 }
 
 void BattlePassData::SCActivityBattlepassUpdate(const msg::SCActivityBattlepassUpdate& update) {
+  HOTFIX(this, update);
   SetBattlePassInfo(update.getBattlepass().Get());
   for (const msg::DActivityBattlepassQuestInfo& added : update.getAdd()) SetQuestProgress(added);
   for (const msg::DActivityBattlepassQuestInfo& changed : update.getMod())
@@ -203,10 +220,12 @@ void BattlePassData::SCActivityBattlepassUpdate(const msg::SCActivityBattlepassU
 
 void BattlePassData::SCActivityBattlepassQuestUpdate(
     const msg::SCActivityBattlepassQuestUpdate& update) {
+  HOTFIX(this, update);
   quest(update.getQuestSn()).SetBattlepassQuestInfo(update);
 }
 
 int BattlePassData::GetQuestRedPoint() const {
+  HOTFIX_RETURN(this);
   const int64_t now = NowMs();
   if (EndTime <= now || StartTime > now) return 0;
   if (PlayerLevel() < BattlePassModel::BATTLEPASS_FEATURE_OPEN_LEVEL()) return 0;
@@ -216,6 +235,7 @@ int BattlePassData::GetQuestRedPoint() const {
 }
 
 int BattlePassData::GetLevelRewardRedPoint() const {
+  HOTFIX_RETURN(this);
   if (StartTime > NowMs()) return 0;
   if (PlayerLevel() < BattlePassModel::BATTLEPASS_ICON_APPEAR_LEVEL()) return 0;
   const bool paid = PayFlag == BattlePassModel::kPaid;
@@ -232,6 +252,7 @@ int BattlePassData::GetLevelRewardRedPoint() const {
 }
 
 void BattlePassData::UpdateRedPoint() const {
+  HOTFIX(this);
   RedDotManager::Instance().SetPoint(RedDotType::BattlePass,
                                      GetQuestRedPoint() + GetLevelRewardRedPoint());
 }
@@ -239,16 +260,20 @@ void BattlePassData::UpdateRedPoint() const {
 // ---- The model
 
 int BattlePassModel::BATTLEPASS_FEATURE_OPEN_LEVEL() {
+  HOTFIX_RETURN(nullptr);
   return ReadConstant("BATTLEPASS_FEATURE_OPEN_LEVEL");
 }
 int BattlePassModel::BATTLEPASS_ICON_APPEAR_LEVEL() {
+  HOTFIX_RETURN(nullptr);
   return ReadConstant("BATTLEPASS_ICON_APPEAR_LEVEL");
 }
 int BattlePassModel::BATTLEPASS_ICON_APPEAR_BEFORE_SECS() {
+  HOTFIX_RETURN(nullptr);
   return ReadConstant("BATTLEPASS_ICON_APPEAR_BEFORE_SECS");
 }
 
 int BattlePassModel::LevelCost(const BattlepassLevelInfo& next, int exp) {
+  HOTFIX_RETURN(nullptr, next, exp);
   const int missing = std::max(0, next.ReqExp - exp);
   return SaturateCast<int>(std::ceil(static_cast<float>(missing) * next.ReqGemsPerExp));
 }
@@ -262,6 +287,7 @@ std::string NoticeKey() { return Format("BattlePassOpen_{0}", PlayerFacts::Insta
 }  // namespace
 
 bool BattlePassModel::IsOpenNoticeDue() const {
+  HOTFIX_RETURN(this);
   if (!m_BattlePassData || m_BattlePassData->Sn == 0) return false;
   const std::vector<int>& passed = WorldMapModel::Instance().PassNomalLevelIds();
   if (std::ranges::find(passed, kNoticeAfterLevel) == passed.end()) return false;
@@ -269,6 +295,7 @@ bool BattlePassModel::IsOpenNoticeDue() const {
 }
 
 void BattlePassModel::ShowOpenNotice() {
+  HOTFIX(this);
   if (!IsOpenNoticeDue()) return;
   Service<Preferences>().SetInt(NoticeKey(), m_BattlePassData->Sn);
   const ::BattlepassTemplate& conf = m_BattlePassData->BattlepassTemplate;
@@ -285,16 +312,19 @@ BattlePassData& BattlePassModel::Data() {
 }
 
 std::vector<BattlePassData::Quest> BattlePassModel::GetBattlepassQuestInfos(int type) const {
+  HOTFIX_RETURN(this, type);
   return m_BattlePassData ? m_BattlePassData->GetBattlepassQuestInfos(type)
                           : std::vector<::BattlePassData::Quest>{};
 }
 
 std::vector<BattlePassData::LevelRecord> BattlePassModel::GetBattlepassLevelInfos() const {
+  HOTFIX_RETURN(this);
   return m_BattlePassData ? m_BattlePassData->GetBattlepassLevelInfos()
                           : std::vector<::BattlePassData::LevelRecord>{};
 }
 
 void BattlePassModel::OnSCActivityBattlepassInit(const msg::SCActivityBattlepassInit& init) {
+  HOTFIX(this, init);
   Data().SCActivityBattlepassInit(init);
   Data().UpdateRedPoint();
   Notify(ApplicationCMD::SCActivityBattlepassInit, init);
@@ -302,6 +332,7 @@ void BattlePassModel::OnSCActivityBattlepassInit(const msg::SCActivityBattlepass
 }
 
 void BattlePassModel::OnSCActivityBattlepassUpdate(const msg::SCActivityBattlepassUpdate& update) {
+  HOTFIX(this, update);
   Data().SCActivityBattlepassUpdate(update);
   Data().UpdateRedPoint();
   Notify(ApplicationCMD::SCActivityBattlepassUpdate, update);
@@ -309,6 +340,7 @@ void BattlePassModel::OnSCActivityBattlepassUpdate(const msg::SCActivityBattlepa
 
 void BattlePassModel::OnSCActivityBattlepassQuestUpdate(
     const msg::SCActivityBattlepassQuestUpdate& update) {
+  HOTFIX(this, update);
   if (m_BattlePassData) {
     m_BattlePassData->SCActivityBattlepassQuestUpdate(update);
     m_BattlePassData->UpdateRedPoint();
@@ -318,17 +350,20 @@ void BattlePassModel::OnSCActivityBattlepassQuestUpdate(
 
 void BattlePassModel::OnSCActivityBattlepassGainQuestReward(
     const msg::SCActivityBattlepassGainQuestReward& reply) {
+  HOTFIX(nullptr, reply);
   if (reply.getRet() == kSuccess)
     Notify(ApplicationCMD::SCActivityBattlepassGainQuestReward, reply);
 }
 
 void BattlePassModel::OnSCActivityBattlepassGainStoreExp(
     const msg::SCActivityBattlepassGainStoreExp& reply) {
+  HOTFIX(nullptr, reply);
   if (reply.getRet() == kSuccess) Notify(ApplicationCMD::SCActivityBattlepassGainStoreExp, reply);
 }
 
 void BattlePassModel::OnSCActivityBattlepassGainLevelReward(
     const msg::SCActivityBattlepassGainLevelReward& reply) {
+  HOTFIX(nullptr, reply);
   if (reply.getRet() != kSuccess) return;
   RewardBoxParam box;
   box.FromType = FromType::FROM_ALLIANCEWAR;
@@ -342,5 +377,6 @@ void BattlePassModel::OnSCActivityBattlepassGainLevelReward(
 
 void BattlePassModel::OnSCActivityBattlepassBuyLevelExp(
     const msg::SCActivityBattlepassBuyLevelExp& reply) {
+  HOTFIX(nullptr, reply);
   if (reply.getRet() == kSuccess) Notify(ApplicationCMD::SCActivityBattlepassBuyLevelExp, reply);
 }

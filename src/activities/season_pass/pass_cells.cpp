@@ -21,6 +21,7 @@
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/ad_net_manager.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
@@ -51,6 +52,7 @@ void ShowTip(const std::string& title, const std::string& text, const Ref<GameBu
 // ---- One quest
 
 void BattlePassChallengsSubItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Name", Text_Name);
   fields("Image_Icon", Image_Icon);
   fields("Rect_None", Rect_None);
@@ -67,21 +69,25 @@ void BattlePassChallengsSubItem::Describe(Fields& fields) {
 }
 
 int BattlePassChallengsSubItem::ShownProgress(const BattlepassQuestInfo& quest) {
+  HOTFIX_RETURN(nullptr, quest);
   return std::min(quest.Process, quest.ObjectiveValue);
 }
 
 float BattlePassChallengsSubItem::Fraction(const BattlepassQuestInfo& quest) {
+  HOTFIX_RETURN(nullptr, quest);
   if (quest.ObjectiveValue <= 0) return 1;
   return static_cast<float>(ShownProgress(quest)) / static_cast<float>(quest.ObjectiveValue);
 }
 
 void BattlePassChallengsSubItem::OnStart() {
+  HOTFIX(this);
   RunTimer::Instance().OnUpdate.Add(this, [this] {
     if (Clock::Frame() % 30 == 0) CheckVideo();
   });
 }
 
 void BattlePassChallengsSubItem::SetData(BattlePassData::Quest quest, Action onComplete) {
+  HOTFIX(this, quest, onComplete);
   if (!listening_) {
     listening_ = true;
     GameButton_Complete->AddListener({this, [this](GameButton&) {
@@ -97,10 +103,12 @@ void BattlePassChallengsSubItem::SetData(BattlePassData::Quest quest, Action onC
 }
 
 Vec2 BattlePassChallengsSubItem::GetExpIconPos() const {
+  HOTFIX_RETURN(this);
   return Text_Exp->GetNode().WorldPosition();
 }
 
 void BattlePassChallengsSubItem::UpdateView() {
+  HOTFIX(this);
   Rect_None->SetActive(true);
   Rect_Watch->SetActive(false);
   Rect_WatchRotator->SetActive(true);
@@ -140,6 +148,7 @@ void BattlePassChallengsSubItem::UpdateView() {
 }
 
 void BattlePassChallengsSubItem::CheckVideo() {
+  HOTFIX(this);
   if (!m_BattlepassQuestInfo ||
       m_BattlepassQuestInfo->ObjectiveType != BattlepassQuestInfo::kWatchVideo) {
     return;
@@ -150,6 +159,7 @@ void BattlePassChallengsSubItem::CheckVideo() {
 }
 
 void BattlePassChallengsSubItem::OnWatch() {
+  HOTFIX(this);
   const double now = Clock::RealTime();
   if (clickWatchTime > 0 && now - clickWatchTime < kWatchGap) {
     return LogUtil::LogInfo("防止连点");
@@ -163,6 +173,7 @@ void BattlePassChallengsSubItem::OnWatch() {
 }
 
 void BattlePassChallengsSubItem::OnHelp() {
+  HOTFIX(this);
   if (!m_BattlepassQuestInfo) return;
   ShowTip(Tr("ui_battlepass_tip_points_title"),
           Tr("ui_battlepass_tip_task_desc", m_BattlepassQuestInfo->RewardExpCount),
@@ -172,11 +183,13 @@ void BattlePassChallengsSubItem::OnHelp() {
 // ---- The banner row
 
 void BattlePassChallengsItem1::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Title", Text_Title);
   fields("GameButton_Activate", GameButton_Activate);
 }
 
 void BattlePassChallengsItem1::SetData(Action callback) {
+  HOTFIX(this, callback);
   if (!listening_) {
     listening_ = true;
     GameButton_Activate->AddListener({this, [this](GameButton&) {
@@ -190,34 +203,43 @@ void BattlePassChallengsItem1::SetData(Action callback) {
 // ---- Rows of three quests
 
 void BattlePassQuestRow::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Title", Text_Title);
   fields("Items", Items);
 }
 
-void BattlePassQuestRow::SetSizeDelta(Vec2 size) { GetNode().SetSize(size); }
+void BattlePassQuestRow::SetSizeDelta(Vec2 size) {
+  HOTFIX(this, size);
+  GetNode().SetSize(size);
+}
 
 void BattlePassChallengsItem2::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   BattlePassQuestRow::Describe(fields);
   fields("Text_Time", Text_Time);
 }
 
 void BattlePassChallengsItem2::OnStart() {
+  HOTFIX(this);
   RunTimer::Instance().OnUpdate.Add(this, [this] {
     if (Clock::Frame() % 10 == 0) UpdateTime();
   });
 }
 
 void BattlePassChallengsItem2::SetData(const BattlePassData* battlePassData) {
+  HOTFIX(this, battlePassData);
   m_BattlePassData = battlePassData;
   UpdateTime();
 }
 
 int BattlePassChallengsItem2::SecondsToReset(int64_t server_ms) {
+  HOTFIX_RETURN(nullptr, server_ms);
   const int64_t into_day = (server_ms / 1000) % kDaySeconds;
   return static_cast<int>(kDaySeconds - (into_day < 0 ? into_day + kDaySeconds : into_day));
 }
 
 void BattlePassChallengsItem2::UpdateTime() {
+  HOTFIX(this);
   if (!m_BattlePassData) return;
   const int seconds = SecondsToReset(PlayerInfoModel::Instance().CurrentTimestampMiSecond());
   Text_Time->SetText(
@@ -225,11 +247,13 @@ void BattlePassChallengsItem2::UpdateTime() {
 }
 
 void BattlePassChallengsItem3::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   BattlePassQuestRow::Describe(fields);
   fields("Rect_Title", Rect_Title);
 }
 
 void BattlePassChallengsItem3::SetData(bool isTitle) {
+  HOTFIX(this, isTitle);
   m_IsTitle = isTitle;
   Rect_Title->SetActive(m_IsTitle);
 }
@@ -237,6 +261,7 @@ void BattlePassChallengsItem3::SetData(bool isTitle) {
 // ---- The levels
 
 void BattlePassRewardsMarker::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_Bottom", Rect_Bottom);
   fields("Group_Bottom", Group_Bottom);
   fields("Rect_BottomUnlockEffect", Rect_BottomUnlockEffect);
@@ -246,6 +271,7 @@ void BattlePassRewardsMarker::Describe(Fields& fields) {
 }
 
 void BattlePassRewardsMarker::ListenToBuy() {
+  HOTFIX(this);
   if (listening_) return;
   listening_ = true;
   GameButton_Buy->AddListener({this, [this](GameButton&) {
@@ -254,17 +280,20 @@ void BattlePassRewardsMarker::ListenToBuy() {
 }
 
 void BattlePassRewardsMarker::HideEffects() {
+  HOTFIX(this);
   Rect_BottomLuckEffect->SetActive(false);
   Rect_BottomUnlockEffect->SetActive(false);
 }
 
 // Drawn over the neighbouring rows.
 void BattlePassRewardsMarker::ShowBottom() {
+  HOTFIX(this);
   Rect_Bottom->SetActive(true);
   GetNode().MoveToFront();
 }
 
 void BattlePassRewardsMarker::PlayBottom(int state) {
+  HOTFIX(this, state);
   const auto restart = [this](const Ref<Node>& effect) {
     effect->SetActive(false);
     effect->SetActive(true);
@@ -287,12 +316,14 @@ void BattlePassRewardsMarker::PlayBottom(int state) {
 }
 
 void BattlePassRewardsItem1::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   BattlePassRewardsMarker::Describe(fields);
   fields("Text_Item1", Text_Item1);
   fields("Text_Item2", Text_Item2);
 }
 
 void BattlePassRewardsItem1::SetData(const BattlePassData* battlePassData, Action buyClick) {
+  HOTFIX(this, battlePassData, buyClick);
   ListenToBuy();
   m_BuyClick = std::move(buyClick);
   HideEffects();
@@ -303,6 +334,7 @@ void BattlePassRewardsItem1::SetData(const BattlePassData* battlePassData, Actio
 }
 
 void BattlePassRewardsItem2::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   BattlePassRewardsMarker::Describe(fields);
   fields("Rect_Progress", Rect_Progress);
   fields("AwardItem_1", AwardItem_1);
@@ -325,6 +357,7 @@ void BattlePassRewardsItem2::Describe(Fields& fields) {
 }
 
 void BattlePassRewardsItem2::ListenToClicks() {
+  HOTFIX(this);
   ListenToBuy();
   if (clicks_) return;
   clicks_ = true;
@@ -342,6 +375,7 @@ void BattlePassRewardsItem2::ListenToClicks() {
 void BattlePassRewardsItem2::SetData(const BattlePassData* battlePassData,
                                      BattlePassData::LevelRecord level, int receivedLevel,
                                      Action claimClick, Action buyClick, bool isLuckEffect) {
+  HOTFIX(this, battlePassData, level, receivedLevel, claimClick, buyClick, isLuckEffect);
   ListenToClicks();
   m_BattlepassLevelInfo = std::move(level);
   m_ClaimClick = std::move(claimClick);

@@ -29,6 +29,7 @@
 #include "platform/ads/ad_net_manager.h"
 #include "player/model/player_info_model.h"
 #include "protocol/battle_pass.pb.h"
+#include "script/hot_fix.h"
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -94,6 +95,7 @@ void Tip(const std::string& title, const std::string& text, const Ref<Node>& at,
 }  // namespace
 
 std::optional<int> Window_BattlePassScript::NextLevelCost(const BattlePassData& season) {
+  HOTFIX_RETURN(nullptr, season);
   const BattlePassData::LevelRecord next = season.GetBattlepassLevelInfo(season.Level + 1);
   if (next->ReqExp == 0) return std::nullopt;
   return BattlePassModel::LevelCost(*next, season.Exp);
@@ -102,6 +104,7 @@ std::optional<int> Window_BattlePassScript::NextLevelCost(const BattlePassData& 
 // ---- Opening
 
 void Window_BattlePassScript::OnInit() {
+  HOTFIX(this);
   Bind(challengs_, "Rect_Top/Toggle_Menu/Content/Item1");
   Bind(rewards_, "Rect_Top/Toggle_Menu/Content/Item2");
   Bind(bar_, "Rect_Top/Rect_Level");
@@ -119,6 +122,7 @@ void Window_BattlePassScript::OnInit() {
 
 // Opened by an entry that gives no data, the window starts on the quests.
 void Window_BattlePassScript::OnData() {
+  HOTFIX(this);
   m_Param = DataOrDefault<Param>();
   m_MenuType = m_Param.MenuType;
   UpdateData();
@@ -135,6 +139,7 @@ void Window_BattlePassScript::OnData() {
 }
 
 void Window_BattlePassScript::UpdateData() {
+  HOTFIX(this);
   m_BattlePassData = Model().BattlePassData();
   if (m_BattlePassData) {
     const int quests = m_BattlePassData->GetQuestRedPoint();
@@ -149,6 +154,7 @@ void Window_BattlePassScript::UpdateData() {
 }
 
 void Window_BattlePassScript::UpdateChallengsData() {
+  HOTFIX(this);
   m_PayFlagCount = Model().IsPayFlag() ? 0 : 1;
   m_DailyBattlepassQuestInfos = Model().GetBattlepassQuestInfos(BattlepassQuestInfo::kDailyQuest);
   m_DailyCount = RowsOfThree(m_DailyBattlepassQuestInfos.size());
@@ -157,6 +163,7 @@ void Window_BattlePassScript::UpdateChallengsData() {
 }
 
 void Window_BattlePassScript::UpdateRewardsData() {
+  HOTFIX(this);
   m_BattlepassLevelInfos = Model().GetBattlepassLevelInfos();
   if (!m_BattlePassData) return;
   m_ReviewLevels = m_BattlePassData->ReviewLevels();
@@ -165,11 +172,13 @@ void Window_BattlePassScript::UpdateRewardsData() {
 }
 
 int Window_BattlePassScript::GetCurReviewLevel(int index) const {
+  HOTFIX_RETURN(this, index);
   if (index >= 0 && index < std::ssize(m_ReviewLevels)) return m_ReviewLevels[index];
   return m_ReviewLevels.empty() ? 0 : m_ReviewLevels.front();
 }
 
 void Window_BattlePassScript::OnOpen() {
+  HOTFIX(this);
   OnClick("Rect_Top/GameButton_Close", [this] { WindowManager::HideWindow(Id()); });
   OnClick("Rect_Top/GameButton_Help", &Window_BattlePassScript::OnHelpClick);
   OnClick("Rect_Top/Toggle_Menu/Content/Item1/Background",
@@ -224,12 +233,14 @@ void Window_BattlePassScript::OnOpen() {
 
 // The tabs' badges follow the counts only while the window is open.
 void Window_BattlePassScript::OnClose() {
+  HOTFIX(this);
   for (const auto& [path, type] : kTabDots) {
     RedDotManager::Instance().RemovePoint(type, Child<RedDot>(path));
   }
 }
 
 void Window_BattlePassScript::OpenView() {
+  HOTFIX(this);
   if (m_BattlePassData) {
     const ::BattlePassData& season = *m_BattlePassData;
     if (!season.BattlepassTemplate.Name.empty()) {
@@ -270,12 +281,14 @@ void Window_BattlePassScript::OpenView() {
 // ---- Tabs, the banner and the count-down
 
 void Window_BattlePassScript::UpdateView() {
+  HOTFIX(this);
   UpdateView(m_MenuType);
   UpdateActivate();
   SetEndTime();
 }
 
 void Window_BattlePassScript::UpdateView(MenuType menuType) {
+  HOTFIX(this, menuType);
   m_MenuType = menuType;
   const Ref<Node> challengs = Child("Rect_ListView/Rect_Challengs");
   const Ref<Node> rewards = Child("Rect_ListView/Rect_Rewards");
@@ -287,16 +300,19 @@ void Window_BattlePassScript::UpdateView(MenuType menuType) {
 }
 
 void Window_BattlePassScript::UpdateActivate() {
+  HOTFIX(this);
   Child("Rect_Activate")->SetActive(!Model().IsPayFlag() && !m_IsFinish);
 }
 
 bool Window_BattlePassScript::IsFinish() const {
+  HOTFIX_RETURN(this);
   if (m_BattlePassData && m_BattlePassData->EndTime - NowMs() > 0) return false;
   TipManager::ShowErrorTip("ui_battlepass_closed_title");
   return true;
 }
 
 void Window_BattlePassScript::SetEndTime() {
+  HOTFIX(this);
   if (!m_BattlePassData) return;
   const int64_t left = m_BattlePassData->EndTime / 1000 - Now();
   const Ref<Label> label = Child<Label>("Rect_Top/Rect_Time/Image_Bg/Layout_Time/Text");
@@ -315,6 +331,7 @@ void Window_BattlePassScript::SetEndTime() {
 }
 
 void Window_BattlePassScript::OnChallengsClick() {
+  HOTFIX(this);
   if (challengs_->IsOn() && m_MenuType == MenuType::MT_Challengs) return;
   if (IsFinish()) return UpdateView(m_MenuType);
   UpdateView(MenuType::MT_Challengs);
@@ -322,30 +339,35 @@ void Window_BattlePassScript::OnChallengsClick() {
 }
 
 void Window_BattlePassScript::OnRewardsClick() {
+  HOTFIX(this);
   if (rewards_->IsOn() && m_MenuType == MenuType::MT_Rewards) return;
   UpdateView(MenuType::MT_Rewards);
   RefreshRewards(true);
 }
 
 void Window_BattlePassScript::OnActivateClick() {
+  HOTFIX(this);
   if (!IsFinish()) WindowManager::ShowWindow(WindowType::Window_BattlePassGift);
 }
 
 // ---- The bar
 
 bool Window_BattlePassScript::IsTopLevel() const {
+  HOTFIX_RETURN(this);
   const BattlePassData::LevelRecord top =
       m_BattlePassData ? m_BattlePassData->LastBattlepassLevelInfo() : nullptr;
   return top && m_BattlePassData->Level >= top->Level;
 }
 
 int Window_BattlePassScript::MissingExp() const {
+  HOTFIX_RETURN(this);
   if (!m_BattlePassData) return 0;
   const int need = m_BattlePassData->GetBattlepassLevelInfo(m_BattlePassData->Level + 1)->ReqExp;
   return std::max(0, need - m_BattlePassData->Exp);
 }
 
 void Window_BattlePassScript::UpdateLevel() {
+  HOTFIX(this);
   if (!m_BattlePassData || m_NextLevel > m_BattlePassData->Level + 1) return;
   const ::BattlePassData& season = *m_BattlePassData;
   const int rise = season.Level - m_NextLevel;
@@ -372,6 +394,7 @@ void Window_BattlePassScript::UpdateLevel() {
 // ---- The quests
 
 void Window_BattlePassScript::RefreshChallengs(bool isMovePanel) {
+  HOTFIX(this, isMovePanel);
   const int count = m_PayFlagCount + m_DailyCount + m_MainCount;
   if (challengsList_->Count() != count) challengsList_->SetCount(count);
   if (isMovePanel) challengsList_->JumpTo(0);
@@ -379,6 +402,7 @@ void Window_BattlePassScript::RefreshChallengs(bool isMovePanel) {
 }
 
 Ref<Node> Window_BattlePassScript::ChallengsRow(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0) return nullptr;
   if (index == 0 && !Model().IsPayFlag()) {
     const Ref<Node> row = challengsList_->NewRow("Item1");
@@ -427,6 +451,7 @@ Ref<Node> Window_BattlePassScript::ChallengsRow(int index) {
 }
 
 void Window_BattlePassScript::OnQuestClaimed() {
+  HOTFIX(this);
   if (!m_IsExpPlay) return;
   m_IsExpPlay = false;
   ResourceHarvestManager::Instance().Play(m_ExpStartValue,
@@ -437,6 +462,7 @@ void Window_BattlePassScript::OnQuestClaimed() {
 // ---- The levels
 
 void Window_BattlePassScript::RefreshRewards(bool isMovePanel) {
+  HOTFIX(this, isMovePanel);
   const int level = m_BattlePassData ? m_BattlePassData->Level : 0;
   const int target = level > 3 ? level - 1 : 0;
   const int count = static_cast<int>(m_BattlepassLevelInfos.size()) + 2;
@@ -447,6 +473,7 @@ void Window_BattlePassScript::RefreshRewards(bool isMovePanel) {
 }
 
 Ref<Node> Window_BattlePassScript::RewardsRow(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0) return nullptr;
   if (index == 0) return rewardsList_->NewRow("Item0");
   const auto buy = [this](Ref<Node> row) { return Handle([this, row] { BuyLevel(row); }); };
@@ -472,6 +499,7 @@ Ref<Node> Window_BattlePassScript::RewardsRow(int index) {
 
 // Rows that the list makes later are laid after the one with the marker, which must stay over them.
 void Window_BattlePassScript::KeepMarkerOnTop() {
+  HOTFIX(this);
   const Ref<Node> content = rewardsList_->Content();
   const int rows = content ? content->ChildCount() : 0;
   for (int at = 0; at < rows; ++at) {
@@ -484,12 +512,14 @@ void Window_BattlePassScript::KeepMarkerOnTop() {
 }
 
 void Window_BattlePassScript::OnLevelClaimed(int level) {
+  HOTFIX(this, level);
   if (m_MenuType != MenuType::MT_Rewards) return;
   m_ReceivedLevel = level;
   RefreshRewards(false);
 }
 
 void Window_BattlePassScript::BuyLevel(Ref<Node> row) {
+  HOTFIX(this, row);
   m_RewardsListViewItem = row;
   m_NextSnapNearestItemIndex = 0;
   if (!m_BattlePassData || IsFinish()) return;
@@ -519,6 +549,7 @@ void Window_BattlePassScript::BuyLevel(Ref<Node> row) {
 
 // The unlock plays over the bought row, then the list moves on to the new level.
 void Window_BattlePassScript::PlayUnlock() {
+  HOTFIX(this);
   const Ref<Node> unlock = Child("effect_UI_unlock_2");
   unlock->SetActive(false);
   unlock->SetActive(true);
@@ -550,6 +581,7 @@ void Window_BattlePassScript::PlayUnlock() {
 
 // The refresh ends the list's snap, which tells of it again: the guard keeps that from coming back.
 void Window_BattlePassScript::PlayLuckEffect() {
+  HOTFIX(this);
   if (playing_luck_) return;
   if (!m_IsLuckEffect) {
     m_NextSnapNearestItemIndex = 0;
@@ -566,6 +598,7 @@ void Window_BattlePassScript::PlayLuckEffect() {
 // ---- The preview of a coming reward
 
 void Window_BattlePassScript::UpdateRewardsBottom(int level) {
+  HOTFIX(this, level);
   const BattlePassData::LevelRecord record = m_BattlePassData
                                                  ? m_BattlePassData->GetBattlepassLevelInfo(level)
                                                  : std::make_shared<BattlepassLevelInfo>();
@@ -585,6 +618,7 @@ void Window_BattlePassScript::UpdateRewardsBottom(int level) {
 
 // The panel follows the list: it shows the first preview level at or past the level in view.
 void Window_BattlePassScript::OnRewardsSnapNearestChanged() {
+  HOTFIX(this);
   const int nearest = rewardsList_->Nearest();
   m_ReviewLevelsIndex = 0;
   const int levels = static_cast<int>(m_BattlepassLevelInfos.size());
@@ -607,6 +641,7 @@ void Window_BattlePassScript::OnRewardsSnapNearestChanged() {
 }
 
 void Window_BattlePassScript::OnRewardsBottomClick() {
+  HOTFIX(this);
   const int level = GetCurReviewLevel(m_ReviewLevelsIndex);
   const int last = m_ReviewLevels.empty() ? 0 : m_ReviewLevels.back();
   rewardsList_->SnapTo(level + 3 <= last ? level + 3 : last + 1);
@@ -618,11 +653,13 @@ void Window_BattlePassScript::OnRewardsBottomClick() {
 // ---- Tips and the video
 
 void Window_BattlePassScript::OnHelpClick() {
+  HOTFIX(this);
   Tip(Tr("ui_battlepass_tip_feature_title"), Tr("ui_battlepass_tip_feature_desc"),
       Child("Rect_Top/GameButton_Help"), -3.5F);
 }
 
 void Window_BattlePassScript::OnExpClick() {
+  HOTFIX(this);
   if (!m_BattlePassData) return;
   const Ref<Node> at = Child("Rect_Top/Rect_Level/GameButton_Exp");
   if (IsTopLevel()) {
@@ -634,6 +671,7 @@ void Window_BattlePassScript::OnExpClick() {
 }
 
 void Window_BattlePassScript::OnLevelClick() {
+  HOTFIX(this);
   if (!m_BattlePassData) return;
   const Ref<Node> at = Child("Rect_Top/Rect_Level/Image_Level");
   if (IsTopLevel()) {
@@ -645,6 +683,7 @@ void Window_BattlePassScript::OnLevelClick() {
 }
 
 void Window_BattlePassScript::OnAdPlayFinish() {
+  HOTFIX(this);
   LogUtil::LogInfo("OnAdPlayFinish");
   if (AdNetManager::Instance().CurrentAdType == AdType::BattlePass)
     AdNetManager::Instance().GetAdReward();

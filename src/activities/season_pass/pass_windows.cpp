@@ -15,6 +15,7 @@
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
 #include "shop/model/shop_model.h"
@@ -41,6 +42,7 @@ Color Html(std::string_view text) { return TextUtil::GetColorFromHtml(text); }
 }  // namespace
 
 BattlePassOffer BattlePassOffer::Find() {
+  HOTFIX_RETURN(nullptr);
   BattlePassOffer offer;
   offer.m_DGiftInfo = GiftModel::Instance().GetGift(GiftType::BattlePassGift);
   if (!offer.m_DGiftInfo) return offer;
@@ -52,9 +54,13 @@ BattlePassOffer BattlePassOffer::Find() {
 
 // ---- The offer of the paid tier
 
-void Window_BattlePassGift::OnInit() { UseScaleBackEffect(); }
+void Window_BattlePassGift::OnInit() {
+  HOTFIX(this);
+  UseScaleBackEffect();
+}
 
 void Window_BattlePassGift::OnOpen() {
+  HOTFIX(this);
   OnClick("GameButton_Close", &Window_BattlePassGift::OnCloseClick);
   OnClick("GameButton_Help", &Window_BattlePassGift::OnHelpClick);
   OnClick("GameButton_Confirm", &Window_BattlePassGift::OnConfirmClick);
@@ -62,9 +68,13 @@ void Window_BattlePassGift::OnOpen() {
   UpdateView();
 }
 
-void Window_BattlePassGift::OnClose() { MessageQueueManager::Instance().CheckMessageQueue(Id()); }
+void Window_BattlePassGift::OnClose() {
+  HOTFIX(this);
+  MessageQueueManager::Instance().CheckMessageQueue(Id());
+}
 
 void Window_BattlePassGift::UpdateView() {
+  HOTFIX(this);
   const Ref<Label> title = Child<Label>("Text_Title1");
   title->SetText(Tr("ui_battlepass_buy_valorpass_title"));
   Child<Label>("Text_Title2")->SetText(Tr("ui_battlepass_buy_valorpass_desc"));
@@ -90,6 +100,7 @@ void Window_BattlePassGift::UpdateView() {
 }
 
 void Window_BattlePassGift::UpdateVoucherView() {
+  HOTFIX(this);
   const ShopPackage& package = offer_.m_ShopGemsItem;
   const bool vouchers = ApplicationModel::Instance().ShopVoucherSwitch() && package &&
                         PlayerModel::Instance().IsUseVoucherPay(package->voucherPrice);
@@ -102,6 +113,7 @@ void Window_BattlePassGift::UpdateVoucherView() {
 }
 
 void Window_BattlePassGift::SetAwardItems() {
+  HOTFIX(this);
   const Ref<Node> item = Child("Rect_Reward/Items/Scroll View/Item");
   const Ref<Node> content = Child("Rect_Reward/Items/Scroll View/Viewport/Content");
   item->SetActive(false);
@@ -123,6 +135,7 @@ void Window_BattlePassGift::SetAwardItems() {
 }
 
 void Window_BattlePassGift::OnCloseClick() {
+  HOTFIX(this);
   if (offer_.m_ConfSell)
     DataCollectionManager::Instance().SpecialSellShowCollection(offer_.m_ConfSell->sn, 0, 0, 1, 0,
                                                                 0);
@@ -130,12 +143,14 @@ void Window_BattlePassGift::OnCloseClick() {
 }
 
 void Window_BattlePassGift::OnHelpClick() {
+  HOTFIX(this);
   TipManager::ShowCommonTip(Tr("ui_battlepass_buy_valorpass_tip_title"),
                             Tr("ui_battlepass_buy_valorpass_tip_desc"),
                             Child("GameButton_Help")->WorldPosition() + kHelpOffset, 0.5F);
 }
 
 void Window_BattlePassGift::OnConfirmClick() {
+  HOTFIX(this);
   const ShopPackage& package = offer_.m_ShopGemsItem;
   if (!package) return;
   ShopNetManager::RequestRechargeOrder(package->sn);
@@ -145,6 +160,7 @@ void Window_BattlePassGift::OnConfirmClick() {
 }
 
 void Window_BattlePassGift::OnClickVoucherPay() {
+  HOTFIX(this);
   if (!offer_.m_ShopGemsItem) return;
   WindowManager::ShowWindow(WindowType::Window_VoucherPay,
                             VoucherPayParam{.ShopGemsItem = offer_.m_ShopGemsItem,
@@ -153,9 +169,13 @@ void Window_BattlePassGift::OnClickVoucherPay() {
 
 // ---- Experience kept from before
 
-void Window_BattlePassTwiceNotarizeScript::OnInit() { UseScaleBackEffect(); }
+void Window_BattlePassTwiceNotarizeScript::OnInit() {
+  HOTFIX(this);
+  UseScaleBackEffect();
+}
 
 void Window_BattlePassTwiceNotarizeScript::OnOpen() {
+  HOTFIX(this);
   OnClick("GameButton_Close", [this] { WindowManager::HideWindow(Id()); });
   OnClick("GameButton_Notarize", [this] {
     const Action then = m_Param.OnNotarize;
@@ -170,9 +190,10 @@ void Window_BattlePassTwiceNotarizeScript::OnOpen() {
 
 // ---- The opening of a season
 
-void Window_BattlePassOpenScript::OnInit() {}
+void Window_BattlePassOpenScript::OnInit() { HOTFIX(this); }
 
 void Window_BattlePassOpenScript::OnOpen() {
+  HOTFIX(this);
   OnClick("GameButton_Close", [this] { WindowManager::HideWindow(Id()); });
   OnClick("GameButton_Go", [this] { WindowManager::HideWindow(Id()); });
   const Ref<Label> title = Child<Label>("Title/Text");
@@ -182,12 +203,14 @@ void Window_BattlePassOpenScript::OnOpen() {
 }
 
 void Window_BattlePassOpenScript::OnClose() {
+  HOTFIX(this);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
 }
 
 // ---- The shop's banner
 
 bool BattlePassShopItem::IsShown() {
+  HOTFIX_RETURN(nullptr);
   BattlePassModel& model = BattlePassModel::Instance();
   const ::BattlePassData* season = model.BattlePassData();
   if (!season) return false;
@@ -198,6 +221,7 @@ bool BattlePassShopItem::IsShown() {
 }
 
 void BattlePassShopItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Title1", Text_Title1);
   fields("Text_Title2", Text_Title2);
   fields("Text_Time", Text_Time);
@@ -206,12 +230,14 @@ void BattlePassShopItem::Describe(Fields& fields) {
 }
 
 void BattlePassShopItem::OnStart() {
+  HOTFIX(this);
   RunTimer::Instance().OnUpdate.Add(this, [this] {
     if (Clock::Frame() % kFramesBetweenCountDowns == 0) UpdateTime();
   });
 }
 
 void BattlePassShopItem::SetData() {
+  HOTFIX(this);
   if (!listening_) {
     listening_ = true;
     GameButton_Get->AddListener(
@@ -226,6 +252,7 @@ void BattlePassShopItem::SetData() {
 }
 
 void BattlePassShopItem::UpdateTime() {
+  HOTFIX(this);
   const ::BattlePassData* season = BattlePassModel::Instance().BattlePassData();
   if (!season) return;
   const int64_t left = season->EndTime / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();

@@ -8,6 +8,7 @@
 #include "core/application_model.h"
 #include "core/notification_manager.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -15,14 +16,19 @@ int64_t Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 
 }  // namespace
 
-bool SignInModel::IsOpen(const msg::DSevenDailyInfo& day) { return Now() >= OpeningSecond(day); }
+bool SignInModel::IsOpen(const msg::DSevenDailyInfo& day) {
+  HOTFIX_RETURN(nullptr, day);
+  return Now() >= OpeningSecond(day);
+}
 
 void SignInModel::SetSevenDailyInfos(Days days) {
+  HOTFIX(this, days);
   days_ = std::move(days);
   UpdateRedDot();
 }
 
 void SignInModel::SetSevenDailyInfos(const msg::SCSevenDailyInit& init) {
+  HOTFIX(this, init);
   Days days;
   for (const msg::DSevenDailyInfo& day : init.getInfos()) {
     days.push_back(std::make_shared<msg::DSevenDailyInfo>(day));
@@ -31,6 +37,7 @@ void SignInModel::SetSevenDailyInfos(const msg::SCSevenDailyInit& init) {
 }
 
 void SignInModel::UpdateSevenDailyInfos(const std::vector<msg::DSevenDailyInfo>& mods) {
+  HOTFIX(this, mods);
   if (!days_) SetSevenDailyInfos(Days{});
   std::unordered_map<int, size_t> held;  // Where each day is in the list; the first of a number.
   for (size_t i = 0; i < days_->size(); ++i) held.try_emplace((*days_)[i]->getSn(), i);
@@ -49,6 +56,7 @@ void SignInModel::UpdateSevenDailyInfos(const std::vector<msg::DSevenDailyInfo>&
 
 template <class Test>
 SignInModel::Day SignInModel::FirstReady(Test test) const {
+  HOTFIX_RETURN(this, test);
   if (!days_) return nullptr;
   const auto found = std::ranges::find_if(
       *days_, [&](const Day& day) { return day->getStatus() == Ready && test(*day); });
@@ -56,25 +64,30 @@ SignInModel::Day SignInModel::FirstReady(Test test) const {
 }
 
 SignInModel::Day SignInModel::GetCurrentDailyInfo() const {
+  HOTFIX_RETURN(this);
   return FirstReady([](const msg::DSevenDailyInfo& day) {
     return day.getParam() == 0 || OpeningSecond(day) > Now();
   });
 }
 
 SignInModel::Day SignInModel::GetCanFetchDailyInfo() const {
+  HOTFIX_RETURN(this);
   return FirstReady([](const msg::DSevenDailyInfo& day) { return IsOpen(day); });
 }
 
 SignInModel::Day SignInModel::GetCanFetchDailyInfoInOneDay() const {
+  HOTFIX_RETURN(this);
   return FirstReady([](const msg::DSevenDailyInfo& day) { return !IsOpen(day); });
 }
 
 SignInModel::Day SignInModel::GetNextDailyInfo() const {
+  HOTFIX_RETURN(this);
   if (Day open = GetCanFetchDailyInfo()) return open;
   return GetCanFetchDailyInfoInOneDay();
 }
 
 std::optional<SignInModel::Days> SignInModel::GetGotDailyInfos() const {
+  HOTFIX_RETURN(this);
   if (!days_) return std::nullopt;
   Days got;
   std::ranges::copy_if(*days_, std::back_inserter(got),
@@ -83,6 +96,7 @@ std::optional<SignInModel::Days> SignInModel::GetGotDailyInfos() const {
 }
 
 bool SignInModel::CanSign() const {
+  HOTFIX_RETURN(this);
   if (!ApplicationModel::Instance().OpenSignIn()) return false;
   const std::optional<Days> got = GetGotDailyInfos();
   if (got && std::ssize(*got) >= kDays) return false;
@@ -92,8 +106,12 @@ bool SignInModel::CanSign() const {
   return days_ && !days_->empty();
 }
 
-void SignInModel::UpdateRedDot() { Notify(ApplicationCMD::UPDATE_DAILY_REDDOT); }
+void SignInModel::UpdateRedDot() {
+  HOTFIX(this);
+  Notify(ApplicationCMD::UPDATE_DAILY_REDDOT);
+}
 
 void SignInModel::ClearData() {
+  HOTFIX(this);
   if (days_) days_->clear();
 }

@@ -23,6 +23,7 @@
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "protocol/common.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -59,6 +60,7 @@ std::optional<int> ReadInteger(std::string_view text) {
 // ---- One day
 
 void SignInDailyItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("_txtTitle", _txtTitle);
   fields("_txtGot", _txtGot);
   fields("_txtButtonState", _txtButtonState);
@@ -69,6 +71,7 @@ void SignInDailyItem::Describe(Fields& fields) {
 }
 
 void SignInDailyItem::SetData(SignInModel::Day info) {
+  HOTFIX(this, info);
   if (!info) return;
   _data = std::move(info);
   _current = SignIn().GetNextDailyInfo();
@@ -82,6 +85,7 @@ void SignInDailyItem::SetData(SignInModel::Day info) {
 }
 
 void SignInDailyItem::UpdateState() {
+  HOTFIX(this);
   goMask->SetActive(false);
   _txtGot->GetNode().SetActive(false);
   _btnFetch->GetNode().SetActive(false);
@@ -121,6 +125,7 @@ void SignInDailyItem::UpdateState() {
 // Whole days, counted from today: the days after the next one, plus the days still to wait for
 // that next one while it is shut.
 int SignInDailyItem::DaysUntil(const msg::DSevenDailyInfo& day) {
+  HOTFIX_RETURN(this, day);
   if (!_current) return day.getSn();
   int days = day.getSn() - _current->getSn();
   if (const int64_t wait = SignInModel::OpeningSecond(*_current) - Now(); wait > 0) {
@@ -131,6 +136,7 @@ int SignInDailyItem::DaysUntil(const msg::DSevenDailyInfo& day) {
 }
 
 void SignInDailyItem::UpdateAwardList() {
+  HOTFIX(this);
   _tranAwardParent->DestroyChildren();
   const std::optional<msg::DDropInfo> drop = DropHelper::GetDropInfo(_data->getDroppId());
   if (!drop) return;
@@ -144,6 +150,7 @@ void SignInDailyItem::UpdateAwardList() {
 }
 
 void SignInDailyItem::CreateAwardItem(int type, int itemId, int itemNum, float scale) {
+  HOTFIX(this, type, itemId, itemNum, scale);
   const Ref<Node> cell = CanvasUIHelper::AddChild(_tranAwardParent, _scriptAwardItem);
   cell->SetActive(true);
   cell->Require<AwardItemScript1>()->SetItemData(type, itemId, itemNum, scale, kShowCount, false,
@@ -151,11 +158,13 @@ void SignInDailyItem::CreateAwardItem(int type, int itemId, int itemNum, float s
 }
 
 void SignInDailyItem::BindEventListener() {
+  HOTFIX(this);
   _btnFetch->onEnableClick().Clear();
   _btnFetch->onEnableClick().Add(this, [] { Net::Send(msg::CSObtainSevenDailyReward(), true); });
 }
 
 void SignInDailyItem::OnCountDown() {
+  HOTFIX(this);
   if ((!_timerLabel && !_waitsFor) || Clock::Frame() % kFramesBetweenCountDowns != 0) return;
   if (!_timerLabel) {
     // Once the next day opens, this one is that much nearer.
@@ -175,6 +184,7 @@ void SignInDailyItem::OnCountDown() {
 // ---- The list
 
 void Window_SignIn::OnInit() {
+  HOTFIX(this);
   Bind(list_, "ScrollView");
   tips_ = Child("ScrollView/img_banner/Image/btnTips");
   OnClick("Rect_Top/GameButton_Close", &Window_SignIn::OnCloseClick);
@@ -188,10 +198,12 @@ void Window_SignIn::OnInit() {
 }
 
 void Window_SignIn::OnTipsClick() {
+  HOTFIX(this);
   TipManager::ShowCommonTip("", Tr("signIn7_3"), tips_->WorldPosition(), 0.5F, false);
 }
 
 void Window_SignIn::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::UPDATE_DAILY_INFO, &Window_SignIn::UpdateDailyInfo);
   FillDailyList();
   UpdateResources();
@@ -199,6 +211,7 @@ void Window_SignIn::OnOpen() {
 }
 
 void Window_SignIn::FillDailyList() {
+  HOTFIX(this);
   const SignInModel::Days* days = SignIn().SevenDailyInfos();
   if (!days) return LogUtil::LogError("没有接受到服务器的签到数据");
   if (list_->IsInitialized()) {
@@ -214,6 +227,7 @@ void Window_SignIn::FillDailyList() {
 }
 
 void Window_SignIn::UpdateResources() {
+  HOTFIX(this);
   for (const std::string_view counter :
        {"Rect_Top/Rect_Gem", "Rect_Top/Rect_Mineral", "Rect_Top/Rect_Food"}) {
     Child<ResourcesItem>(counter)->UpdateValue();
@@ -228,20 +242,29 @@ Routine Window_SignIn::JumpToCanGotDaily() {
 }
 
 void Window_SignIn::UpdateDailyInfo() {
+  HOTFIX(this);
   if (list_->IsInitialized()) list_->Refresh();
 }
 
-void Window_SignIn::OnCloseClick() { WindowManager::HideWindow(Id()); }
+void Window_SignIn::OnCloseClick() {
+  HOTFIX(this);
+  WindowManager::HideWindow(Id());
+}
 
 void Window_SignIn::OnClose() {
+  HOTFIX(this);
   Unlisten(ApplicationCMD::UPDATE_DAILY_INFO, {this, &Window_SignIn::UpdateDailyInfo});
 }
 
 // ---- The pop-up
 
-void Window_SignInPop::OnInit() { InitComponent(); }
+void Window_SignInPop::OnInit() {
+  HOTFIX(this);
+  InitComponent();
+}
 
 void Window_SignInPop::InitComponent() {
+  HOTFIX(this);
   OnClick("btn_confirm", &Window_SignInPop::OnConfirmClick);
   OnClick("btn_close", &Window_SignInPop::OnCloseClick);
   Bind(stock_, "txt_stock");
@@ -251,12 +274,14 @@ void Window_SignInPop::InitComponent() {
 }
 
 void Window_SignInPop::OnOpen() {
+  HOTFIX(this);
   const std::optional<SignInModel::Days> got = SignIn().GetGotDailyInfos();
   stock_->SetText(Tr("signIn7_17", got ? got->size() : 0));
   FillAwardList();
 }
 
 void Window_SignInPop::FillAwardList() {
+  HOTFIX(this);
   if (const std::optional<int> hero = ReadInteger(ConfigExtend::GetString("SIGNIN7_HERO"))) {
     main_item_->SetItemData(kHeroCell, *hero, 1, 1, kShowCount, false, kPopUpFontSize);
     StartRoutine(WhileOpen(), LoadSkeleton(*hero));
@@ -286,8 +311,17 @@ Routine Window_SignInPop::LoadSkeleton(int mainItemId) {
   hero_->SetData(ConfHero::Get(mainItemId));
 }
 
-void Window_SignInPop::OnConfirmClick() { WindowManager::ShowWindow(WindowType::Window_SignIn); }
+void Window_SignInPop::OnConfirmClick() {
+  HOTFIX(this);
+  WindowManager::ShowWindow(WindowType::Window_SignIn);
+}
 
-void Window_SignInPop::OnCloseClick() { WindowManager::HideWindow(Id()); }
+void Window_SignInPop::OnCloseClick() {
+  HOTFIX(this);
+  WindowManager::HideWindow(Id());
+}
 
-void Window_SignInPop::OnClose() { MessageQueueManager::Instance().CheckMessageQueue(Id()); }
+void Window_SignInPop::OnClose() {
+  HOTFIX(this);
+  MessageQueueManager::Instance().CheckMessageQueue(Id());
+}

@@ -18,6 +18,7 @@
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -53,10 +54,12 @@ bool Holds(const std::vector<int32_t>& list, int sn) { return std::ranges::count
 // ---- A reward to pick
 
 Ref<TarotSelectItem> TarotSelectItem::GetItem(Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI(GameUINames::TarotSelectItem, parent)->Require<TarotSelectItem>();
 }
 
 void TarotSelectItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("selectedGo", selectedGo);
   fields("numText", numText);
   fields("starTfs", starTfs);
@@ -68,6 +71,7 @@ void TarotSelectItem::Describe(Fields& fields) {
 
 void TarotSelectItem::InitData(const msg::DActivityTarotRewardPoolItemConf* config,
                                Callback<void(int)> action) {
+  HOTFIX(this, config, action);
   if (!config) return;
   selectedGo->SetActive(false);
   // Bound again on every fill, so that listeners never pile up.
@@ -90,15 +94,25 @@ void TarotSelectItem::InitData(const msg::DActivityTarotRewardPoolItemConf* conf
   numText->GetNode().SetWidth(star > 0 ? kPickAmountWithStars : kPickAmountWithoutStars);
 }
 
-void TarotSelectItem::SetSelect(bool isSelected) { selectedGo->SetActive(isSelected); }
+void TarotSelectItem::SetSelect(bool isSelected) {
+  HOTFIX(this, isSelected);
+  selectedGo->SetActive(isSelected);
+}
 
-void TarotSelectItem::OnClickThis() { EventHelper::Do(selectRewardAction, rewardSn); }
+void TarotSelectItem::OnClickThis() {
+  HOTFIX(this);
+  EventHelper::Do(selectRewardAction, rewardSn);
+}
 
-void TarotSelectItem::OnClickInfo() { awardItem->ShowItemTip(); }
+void TarotSelectItem::OnClickInfo() {
+  HOTFIX(this);
+  awardItem->ShowItemTip();
+}
 
 // ---- A group
 
 Ref<TarotSelectGroupItem> TarotSelectGroupItem::GetItem(Ref<Node> parent, Action selectCallback) {
+  HOTFIX_RETURN(nullptr, parent, selectCallback);
   const auto cell =
       InstantiateUI(GameUINames::TarotSelectGroupItem, parent)->Require<TarotSelectGroupItem>();
   cell->selectCallback = std::move(selectCallback);
@@ -106,6 +120,7 @@ Ref<TarotSelectGroupItem> TarotSelectGroupItem::GetItem(Ref<Node> parent, Action
 }
 
 void TarotSelectGroupItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("groupIconImage", groupIconImage);
   fields("groupNameText", groupNameText);
   fields("selectNumText", selectNumText);
@@ -113,6 +128,7 @@ void TarotSelectGroupItem::Describe(Fields& fields) {
 }
 
 int TarotSelectGroupItem::InitData(int number, const msg::DActivityTarotRewardPoolConf* config) {
+  HOTFIX_RETURN(this, number, config);
   selectedList.clear();
   group = number;
   if (!config) return maxSelectCount;
@@ -136,6 +152,7 @@ int TarotSelectGroupItem::InitData(int number, const msg::DActivityTarotRewardPo
 }
 
 void TarotSelectGroupItem::SetGroupName() {
+  HOTFIX(this);
   if (groupName.empty()) return;
   const int picked = static_cast<int>(selectedList.size());
   const std::string count =
@@ -145,11 +162,13 @@ void TarotSelectGroupItem::SetGroupName() {
 }
 
 void TarotSelectGroupItem::ClearData() {
+  HOTFIX(this);
   EngineUtil::DestoryAllChild(rewardGrid);
   selectItemDict.clear();
 }
 
 void TarotSelectGroupItem::SelectRewardCallback(int sn) {
+  HOTFIX(this, sn);
   if (Holds(selectedList, sn)) return SetSelectReward(sn, false);
   if (static_cast<int>(selectedList.size()) >= maxSelectCount) {
     TipManager::ShowErrorTip(Tr("tarot_suit_over_selected_msg", maxSelectCount), 0, false);
@@ -185,6 +204,7 @@ void TarotSelectGroupItem::SelectRewardCallback(int sn) {
 }
 
 void TarotSelectGroupItem::SetSelectReward(int sn, bool isSelect) {
+  HOTFIX(this, sn, isSelect);
   if (!isSelect) {
     std::erase(selectedList, sn);
     Activities().SetSelectRewardList(0, sn);
@@ -202,6 +222,7 @@ void TarotSelectGroupItem::SetSelectReward(int sn, bool isSelect) {
 // ---- A card
 
 Ref<TarotDrawCardItem> TarotDrawCardItem::GetItem(Ref<Node> parent, int pos) {
+  HOTFIX_RETURN(nullptr, parent, pos);
   const auto cell =
       InstantiateUI(GameUINames::TarotDrawCardItem, parent)->Require<TarotDrawCardItem>();
   cell->pos = pos;
@@ -209,6 +230,7 @@ Ref<TarotDrawCardItem> TarotDrawCardItem::GetItem(Ref<Node> parent, int pos) {
 }
 
 void TarotDrawCardItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("frontSideGo", frontSideGo);
   fields("reverseSideGo", reverseSideGo);
   fields("awardItem", awardItem);
@@ -224,15 +246,18 @@ void TarotDrawCardItem::Describe(Fields& fields) {
 }
 
 void TarotDrawCardItem::OnCreate() {
+  HOTFIX(this);
   if (bgButton) bgButton->AddListener({this, [this](GameButton&) { OnClickBg(); }});
 }
 
 void TarotDrawCardItem::Init(Ref<Node> effect) {
+  HOTFIX(this, effect);
   claimedEffectGo = std::move(effect);
   if (claimedEffectGo) claimedEffectGo->SetActive(false);
 }
 
 void TarotDrawCardItem::SetData(int tarotState, int rewardSn) {
+  HOTFIX(this, tarotState, rewardSn);
   if (claimedEffectGo) claimedEffectGo->SetActive(false);
   if (tarotState == static_cast<int>(ActivityModel::TarotState::Select))
     return SetFrontSide(rewardSn, false, 0);
@@ -242,6 +267,7 @@ void TarotDrawCardItem::SetData(int tarotState, int rewardSn) {
 }
 
 void TarotDrawCardItem::SetFrontSide(int rewardSn, bool showPercent, int totalWeight) {
+  HOTFIX(this, rewardSn, showPercent, totalWeight);
   reverseSideGo->SetActive(false);
   claimedGo->SetActive(false);
   const auto reward = Activities().GetRewardConfig(rewardSn);
@@ -265,24 +291,34 @@ void TarotDrawCardItem::SetFrontSide(int rewardSn, bool showPercent, int totalWe
 }
 
 void TarotDrawCardItem::SetReverseSide() {
+  HOTFIX(this);
   reverseSideGo->SetActive(true);
   if (reverseTween) reverseTween->ResetToBeginning();
 }
 
-void TarotDrawCardItem::SetClaimed(bool isClaimed) { claimedGo->SetActive(isClaimed); }
+void TarotDrawCardItem::SetClaimed(bool isClaimed) {
+  HOTFIX(this, isClaimed);
+  claimedGo->SetActive(isClaimed);
+}
 
 void TarotDrawCardItem::PlayClaimedEffect() {
+  HOTFIX(this);
   if (claimedEffectGo) claimedEffectGo->SetActive(true);
 }
 
 float TarotDrawCardItem::Rotation() {
+  HOTFIX_RETURN(this);
   reverseTween->PlayForward();
   frontTween->PlayForward();
   return reverseTween->m_duration + frontTween->m_duration;
 }
 
-void TarotPlaySound::PlaySound() { SoundManager::Instance().PlaySound(kCardSound); }
+void TarotPlaySound::PlaySound() {
+  HOTFIX(this);
+  SoundManager::Instance().PlaySound(kCardSound);
+}
 
 void TarotPlaySound::OnClipEvent(const ClipEvent& event) {
+  HOTFIX(this, event);
   if (event.name == "PlaySound") PlaySound();
 }

@@ -15,7 +15,6 @@
 #include "core/event_helper.h"
 #include "core/language_manager.h"
 #include "core/log_util.h"
-#include "engine/base/payload.h"
 #include "core/run_timer.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
@@ -23,6 +22,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
+#include "engine/base/payload.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -31,6 +31,7 @@
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/ad_net_manager.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -83,6 +84,7 @@ bool Turned(int pos) {
 // ---- The gems of the day
 
 void Window_TarotGainDiamond::OnInit() {
+  HOTFIX(this);
   diamondTf = Child("Diamond");
   Bind(Text_Diamond, "Diamond/Text");
   Bind(GameButton_OK, "GameButton_OK");
@@ -90,6 +92,7 @@ void Window_TarotGainDiamond::OnInit() {
 }
 
 void Window_TarotGainDiamond::OnOpen() {
+  HOTFIX(this);
   param = DataAs<Param>();
   Text_Diamond->SetText(Format("x {0}", param.dayGainDiamond - param.lastDiamond));
   flayCount = -1;
@@ -97,6 +100,7 @@ void Window_TarotGainDiamond::OnOpen() {
 
 // A second tap while the gems fly starts nothing more.
 void Window_TarotGainDiamond::OnClickOK() {
+  HOTFIX(this);
   if (flayCount >= 0) return;
   flayCount = 0;
   ResourceHarvestManager::Instance().Play(diamondTf->WorldPosition(), param.targetPos,
@@ -106,16 +110,19 @@ void Window_TarotGainDiamond::OnClickOK() {
 }
 
 void Window_TarotGainDiamond::FlyCallback() {
+  HOTFIX(this);
   if (flayCount++ == 0) EventHelper::Do(param.action, param);
 }
 
 void Window_TarotGainDiamond::FlyEndCallback() {
+  HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_TarotGainDiamond);
 }
 
 // ---- The cards
 
 Window_TarotDrawCard::TaskState Window_TarotDrawCard::GetDiamondTaskState(int diamondCount) {
+  HOTFIX_RETURN(nullptr, diamondCount);
   TaskState state;
   const std::vector<int32_t>& tasks = Activities().diamondTaskList;
   state.sumTaskNum = static_cast<int>(tasks.size());
@@ -133,11 +140,13 @@ Window_TarotDrawCard::TaskState Window_TarotDrawCard::GetDiamondTaskState(int di
 
 float Window_TarotDrawCard::calIntervalTime(int curIndex, float initTime, float changeTime,
                                             int totalIndex) {
+  HOTFIX_RETURN(nullptr, curIndex, initTime, changeTime, totalIndex);
   const auto angle = static_cast<float>(std::numbers::pi * curIndex / std::max(totalIndex, 1));
   return initTime - changeTime / 2 * std::cos(angle - 1);
 }
 
 void Window_TarotDrawCard::OnInit() {
+  HOTFIX(this);
   top_.Bind(*this, WindowType::Window_TarotDrawCard);
   BigAdRectTrancform = Child("BigIcon");
   Bind(Text_EndTime, "Rect_Top/Title/Rect_EndTime/Image_Bg/Layout_Time/Text");
@@ -187,10 +196,12 @@ void Window_TarotDrawCard::OnInit() {
 }
 
 std::string Window_TarotDrawCard::AnimName() const {
+  HOTFIX_RETURN(this);
   return Format("Window_TarotDrawCard_{0}", selectCount);
 }
 
 void Window_TarotDrawCard::OnOpen() {
+  HOTFIX(this);
   ResetAdRewardTweener();
   ShowNode(transImg, false);
   RefreshTokenUI();
@@ -210,6 +221,7 @@ void Window_TarotDrawCard::OnOpen() {
 }
 
 void Window_TarotDrawCard::OnClose() {
+  HOTFIX(this);
   ShowNode(transImg, false);
   ResetAnimToStart();
   ResetAdRewardTweener();
@@ -218,21 +230,27 @@ void Window_TarotDrawCard::OnClose() {
 }
 
 void Window_TarotDrawCard::OnCloseUI() {
+  HOTFIX(this);
   if (mSequence.IsActive()) mSequence.Complete();
   WindowManager::HideWindow(WindowType::Window_TarotRewardsRecord);
   WindowManager::HideWindow(WindowType::Window_TarotDrawCard);
 }
 
 void Window_TarotDrawCard::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kFramesBetweenChecks != 0) return;
   SetEndTime();
   SetAdCDTime();
   UpdateADStatus();
 }
 
-void Window_TarotDrawCard::SetLock(bool locked) { ShowNode(lockGo, locked); }
+void Window_TarotDrawCard::SetLock(bool locked) {
+  HOTFIX(this, locked);
+  ShowNode(lockGo, locked);
+}
 
 void Window_TarotDrawCard::SetEndTime() {
+  HOTFIX(this);
   const int left = SecondsTo(Activities().tarotEndTime);
   const int dayLeft = SecondsTo(Activities().tarotDayEndTime);
   if (left < kLeastSecondsLeft || dayLeft < kLeastSecondsLeft || !Activities().TarotSwitch())
@@ -244,6 +262,7 @@ void Window_TarotDrawCard::SetEndTime() {
 }
 
 void Window_TarotDrawCard::SetInfo(bool checkGainDiamond) {
+  HOTFIX(this, checkGainDiamond);
   ActivityModel& tarot = Activities();
   ShowNode(BigAdRectTrancform, false);
   Text_FlopDesc->SetText(
@@ -288,6 +307,7 @@ void Window_TarotDrawCard::SetInfo(bool checkGainDiamond) {
 }
 
 void Window_TarotDrawCard::SetDiamondTasks(bool checkGainDiamond) {
+  HOTFIX(this, checkGainDiamond);
   ShowNode(SceneObject_Slider, true);
   ShowOf(Text_DiamondDesc, true);
   ShowOf(Text_AdDesc, false);
@@ -312,6 +332,7 @@ void Window_TarotDrawCard::SetDiamondTasks(bool checkGainDiamond) {
 
 // Each task passed on the way sends a key to the turn button.
 void Window_TarotDrawCard::SetDiamondTaskInfo(float value) {
+  HOTFIX(this, value);
   const TaskState state = GetDiamondTaskState(SaturateCast<int>(std::ceil(value)));
   Text_DiamondState->SetText(state.needDiamond < 1
                                  ? Tr("tarot_suit_all_task_complete")
@@ -331,6 +352,7 @@ void Window_TarotDrawCard::SetDiamondTaskInfo(float value) {
 
 float Window_TarotDrawCard::GetDiamondTaskTweenDuration(int lastDiamond, int dayGainDiamond,
                                                         int& targetGainDiamond) {
+  HOTFIX_RETURN(this, lastDiamond, dayGainDiamond, targetGainDiamond);
   const std::vector<int32_t>& tasks = Activities().diamondTaskList;
   targetGainDiamond = dayGainDiamond;
   int count = 0;
@@ -364,6 +386,7 @@ float Window_TarotDrawCard::GetDiamondTaskTweenDuration(int lastDiamond, int day
 }
 
 void Window_TarotDrawCard::GainDiamondCallback(const Window_TarotGainDiamond::Param& param) {
+  HOTFIX(this, param);
   SetLock(true);
   int target = 0;
   const float duration =
@@ -379,6 +402,7 @@ void Window_TarotDrawCard::GainDiamondCallback(const Window_TarotGainDiamond::Pa
 }
 
 void Window_TarotDrawCard::SetFlopKeyInfo(int finishTaskNum) {
+  HOTFIX(this, finishTaskNum);
   remainFlopKeyCount =
       finishTaskNum + Activities().currentPlayAdvertCount - Activities().currentFlopCount;
   const int shown = std::max(remainFlopKeyCount, 0);
@@ -388,6 +412,7 @@ void Window_TarotDrawCard::SetFlopKeyInfo(int finishTaskNum) {
 }
 
 void Window_TarotDrawCard::SetRewardItemList() {
+  HOTFIX(this);
   ActivityModel& tarot = Activities();
   alreadyGetReward.clear();
   const int n = static_cast<int>(tarot.selectSns.size());
@@ -419,12 +444,14 @@ void Window_TarotDrawCard::SetRewardItemList() {
 }
 
 void Window_TarotDrawCard::RefreshTarotInfo(bool checkGainDiamond) {
+  HOTFIX(this, checkGainDiamond);
   RefreshTokenUI();
   SetInfo(checkGainDiamond);
   SetRewardItemList();
 }
 
 void Window_TarotDrawCard::ResetAnimToStart() {
+  HOTFIX(this);
   if (!shuffleAnim) return;
   shuffleAnim->SetEnabled(true);
   if (shuffleAnim->Play(AnimName(), 0)) shuffleAnim->Stop();
@@ -432,17 +459,23 @@ void Window_TarotDrawCard::ResetAnimToStart() {
 }
 
 void Window_TarotDrawCard::ResetAnimToStart2() {
+  HOTFIX(this);
   if (shuffleAnim) shuffleAnim->SetEnabled(false);
 }
 
 float Window_TarotDrawCard::GetShuffleAnimTime() const {
+  HOTFIX_RETURN(this);
   const Ref<AnimationClip> clip = shuffleAnim ? shuffleAnim->FindClip(AnimName()) : nullptr;
   return clip ? clip->Length() : kShuffleWithoutClip;
 }
 
-void Window_TarotDrawCard::OnClickStart() { Net::Send(msg::CSActivityTarotStart(), true); }
+void Window_TarotDrawCard::OnClickStart() {
+  HOTFIX(this);
+  Net::Send(msg::CSActivityTarotStart(), true);
+}
 
 void Window_TarotDrawCard::TarotShuffle() {
+  HOTFIX(this);
   ShowNode(SceneObject_StartGroup, false);
   if (shuffleAnim) {
     shuffleAnim->SetEnabled(true);
@@ -458,12 +491,14 @@ void Window_TarotDrawCard::TarotShuffle() {
 }
 
 void Window_TarotDrawCard::OnClickFlop() {
+  HOTFIX(this);
   if (remainFlopKeyCount < 1) return TipManager::ShowErrorTip("tarot_suit_item_not_enough");
   Net::Send(msg::CSActivityTarotOpen(), true);
 }
 
 // Only this turn's reward is shown; a turn that names no card still ends and pays.
 void Window_TarotDrawCard::TarotOpen(const Payload& data) {
+  HOTFIX(this, data);
   const auto* drop = data.If<msg::DDropInfo>();
   cardDropInfo = drop ? std::optional<msg::DDropInfo>(*drop) : std::nullopt;
   SetLock(true);
@@ -479,6 +514,7 @@ void Window_TarotDrawCard::TarotOpen(const Payload& data) {
 }
 
 void Window_TarotDrawCard::PlayMove() {
+  HOTFIX(this);
   const int n = selectCount;
   transImg = FindChild(Format("Rect_Middle/TarotDrawCardGroup{0}/TransImg", n));
   if (!transImg || !tarotDrawCardGroup) return PlayDrawCard();
@@ -504,6 +540,7 @@ void Window_TarotDrawCard::PlayMove() {
 }
 
 void Window_TarotDrawCard::PlayDrawCard() {
+  HOTFIX(this);
   const int pos = Activities().openPos;
   if (!Turned(pos)) {
     SetLock(false);
@@ -530,6 +567,7 @@ void Window_TarotDrawCard::PlayDrawCard() {
 }
 
 void Window_TarotDrawCard::PlayeGetReward() {
+  HOTFIX(this);
   if (!cardDropInfo) return;
   const msg::DDropInfo drop = *cardDropInfo;
   EngineUtil::SetTimeOut(kRewardDelay, Action(this, [drop] {
@@ -540,10 +578,12 @@ void Window_TarotDrawCard::PlayeGetReward() {
 }
 
 void Window_TarotDrawCard::OnClickRecord() {
+  HOTFIX(this);
   WindowManager::ShowWindow(WindowType::Window_TarotRewardsRecord);
 }
 
 void Window_TarotDrawCard::OnClickPlay() {
+  HOTFIX(this);
   if (SecondsTo(Activities().tarotAdEndTime) >= 1)
     return TipManager::ShowErrorTip("video_lose_notice_desc_002");
   if (!AdManager::Instance().IsReady())
@@ -551,19 +591,25 @@ void Window_TarotDrawCard::OnClickPlay() {
   AdNetManager::Instance().WatchAdverRewardStart(AdType::Tarot);
 }
 
-void Window_TarotDrawCard::OnClickUnEnablePlay() { TipManager::ShowErrorTip("ad_video_error_001"); }
+void Window_TarotDrawCard::OnClickUnEnablePlay() {
+  HOTFIX(this);
+  TipManager::ShowErrorTip("ad_video_error_001");
+}
 
 void Window_TarotDrawCard::AdPlayFinish() {
+  HOTFIX(this);
   if (AdNetManager::Instance().CurrentAdType != AdType::Tarot) return;
   LogUtil::LogInfo("AdPlayFinish============Window_TarotDrawCard");
   AdNetManager::Instance().GetAdReward();
 }
 
 void Window_TarotDrawCard::OnGetAdRewardSuccess(int type) {
+  HOTFIX(this, type);
   if (type == AdType::Tarot) AdGetRewardTweener();
 }
 
 void Window_TarotDrawCard::AdGetRewardTweener() {
+  HOTFIX(this);
   BigAdRectTrancform->SetActive(true);
   BigAdRectTrancform->SetScale({kBigKeyScale, kBigKeyScale});
   TweenScale(BigAdRectTrancform, 1.0F, kBigKeyFlight);
@@ -579,6 +625,7 @@ void Window_TarotDrawCard::AdGetRewardTweener() {
 }
 
 void Window_TarotDrawCard::ResetAdRewardTweener() {
+  HOTFIX(this);
   currentTweener.Kill();
   if (!BigAdRectTrancform) return;
   BigAdRectTrancform->SetActive(false);
@@ -587,6 +634,7 @@ void Window_TarotDrawCard::ResetAdRewardTweener() {
 }
 
 void Window_TarotDrawCard::SetAdCDTime() {
+  HOTFIX(this);
   if (!VideosLeft()) return;
   const int cd = SecondsTo(Activities().tarotAdEndTime);
   const bool ready = cd < 1;
@@ -598,6 +646,7 @@ void Window_TarotDrawCard::SetAdCDTime() {
 }
 
 void Window_TarotDrawCard::UpdateADStatus() {
+  HOTFIX(this);
   if (!VideosLeft()) {
     GameButton_Play->SetButtonEnable(false);
     ShowNode(SceneObject_PlayRotator, false);

@@ -10,6 +10,7 @@
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -25,6 +26,7 @@ bool Won(int sn) {
 }  // namespace
 
 int Window_TarotRewardsRecord::CalTotalWeight() {
+  HOTFIX_RETURN(nullptr);
   std::vector<int32_t> waiting;
   for (const int32_t sn : Activities().selectSns) {
     if (!Won(sn) && std::ranges::count(waiting, sn) == 0) waiting.push_back(sn);
@@ -39,6 +41,7 @@ int Window_TarotRewardsRecord::CalTotalWeight() {
 }
 
 void Window_TarotRewardsRecord::OnInit() {
+  HOTFIX(this);
   itemParentTf = Child("ItemParent");
   Bind(GameButton_Close, "Image_Bg/GameButton_Close");
   Bind(GameButton_OK, "Image_Bg/GameButton_Flop");
@@ -47,16 +50,19 @@ void Window_TarotRewardsRecord::OnInit() {
 }
 
 void Window_TarotRewardsRecord::OnOpen() {
+  HOTFIX(this);
   Child<Label>("Image_Bg/GameButton_Flop/Text")->SetText(Tr("UI_Window_HeroLevelUpResult_04"));
   SetRewardItemList();
 }
 
 void Window_TarotRewardsRecord::OnClose() {
+  HOTFIX(this);
   if (tarotDrawCardGroup) tarotDrawCardGroup->SetActive(false);
 }
 
 // The won cards keep their places; the others are filled with what may still come, each once.
 void Window_TarotRewardsRecord::SetRewardItemList() {
+  HOTFIX(this);
   const std::vector<int32_t>& open = Activities().openSns;
   std::deque<int32_t> waiting(Activities().selectSns.begin(), Activities().selectSns.end());
   const int n = static_cast<int>(Activities().selectSns.size());
@@ -95,5 +101,6 @@ void Window_TarotRewardsRecord::SetRewardItemList() {
 }
 
 void Window_TarotRewardsRecord::OnCloseUI() {
+  HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_TarotRewardsRecord);
 }

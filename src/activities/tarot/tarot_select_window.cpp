@@ -14,6 +14,7 @@
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -47,6 +48,7 @@ int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 // ---- The top bar
 
 void TarotTopBar::Bind(UIView& view, int window) {
+  HOTFIX(this, view, window);
   window_ = window;
   view.Bind(foodResSlider, "Rect_Top/ResourceGroup/Rect_Food/Slider_SliderFood");
   view.Bind(ironResSlider, "Rect_Top/ResourceGroup/Rect_Mineral/Slider_SliderMineral");
@@ -61,6 +63,7 @@ void TarotTopBar::Bind(UIView& view, int window) {
 }
 
 void TarotTopBar::RefreshTokenUI() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   foodResSlider->SetValue(Share(player.Food(), player.Max_Food()));
   ironResSlider->SetValue(Share(player.Mineral(), player.Max_Mineral()));
@@ -70,6 +73,7 @@ void TarotTopBar::RefreshTokenUI() {
 }
 
 void TarotTopBar::OnClickFood() {
+  HOTFIX(this);
   TipManager::ShowCommonTip(
       Tr("ui_tips_title_Food"),
       Tr("ui_tips_content_Food", NumHelper::ToNumberString(PlayerModel::Instance().Max_Food())),
@@ -77,6 +81,7 @@ void TarotTopBar::OnClickFood() {
 }
 
 void TarotTopBar::OnClickIron() {
+  HOTFIX(this);
   TipManager::ShowCommonTip(
       Tr("ui_tips_title_Iron"),
       Tr("ui_tips_content_Iron", NumHelper::ToNumberString(PlayerModel::Instance().Max_Mineral())),
@@ -84,6 +89,7 @@ void TarotTopBar::OnClickIron() {
 }
 
 void TarotTopBar::OnGemClick() {
+  HOTFIX(this);
   TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
                             GameButton_Gem->GetNode().WorldPosition() + kGemTipOffset, kTipPivot,
                             false);
@@ -91,17 +97,20 @@ void TarotTopBar::OnGemClick() {
 
 // Closing the shop brings the tarot back.
 void TarotTopBar::OnGemAddClick() {
+  HOTFIX(this);
   WindowMemoryManager::ShowWindow(window_, {}, WindowType::Window_Shop,
                                   ShopParam{.OpenShopType = OpenShopType::Gems});
 }
 
 void TarotTopBar::OnClickTip() {
+  HOTFIX(this);
   TipManager::ShowBigCommonTip("", Tr("UI_Window_tarot_tip_help_new"), kHelpTipAt);
 }
 
 // ---- The window
 
 void Window_TarotSelect::OnInit() {
+  HOTFIX(this);
   top_.Bind(*this, WindowType::Window_TarotSelect);
   Bind(Text_Time, "Rect_Top/Rect_Time/Image_Bg/Layout_Time/Text");
   Bind(GameButton_Close, "Rect_Top/GameButton_Close");
@@ -118,6 +127,7 @@ void Window_TarotSelect::OnInit() {
 }
 
 void Window_TarotSelect::OnOpen() {
+  HOTFIX(this);
   Activities().CheckSelectRewardTime();
   // A pick that no group offers any more could never be dropped here, and would hold the choice
   // up until it grew old.
@@ -131,10 +141,12 @@ void Window_TarotSelect::OnOpen() {
 }
 
 void Window_TarotSelect::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kFramesBetweenCountDowns == 0) SetEndTime();
 }
 
 void Window_TarotSelect::InitRewardPool() {
+  HOTFIX(this);
   sumSelectCount = 0;
   ClearTarotData();
   float y = kFirstGroupTop;
@@ -155,6 +167,7 @@ void Window_TarotSelect::InitRewardPool() {
 
 // A choice of another activity leaves nothing to reuse.
 void Window_TarotSelect::ClearTarotData() {
+  HOTFIX(this);
   int stamp = 0;
   int activity = 0;
   Activities().GetSelectRewardTime(stamp, activity);
@@ -169,6 +182,7 @@ void Window_TarotSelect::ClearTarotData() {
 
 // Every group must hold exactly its count, so that what is sent is what the server asks for.
 void Window_TarotSelect::SelectCallback() {
+  HOTFIX(this);
   bool complete = !rewardPoolItemDict.empty();
   for (const auto& [group, cell] : rewardPoolItemDict) {
     if (cell && static_cast<int>(cell->SelectedList().size()) != cell->maxSelectCount)
@@ -178,6 +192,7 @@ void Window_TarotSelect::SelectCallback() {
 }
 
 void Window_TarotSelect::OnClickGenerate() {
+  HOTFIX(this);
   if (!GameButton_Generate->IsButtonEnable) return;
   // Only the picks the groups show, in the order they were made.
   const auto shown = [this](int32_t sn) {
@@ -193,10 +208,14 @@ void Window_TarotSelect::OnClickGenerate() {
 }
 
 void Window_TarotSelect::SetEndTime() {
+  HOTFIX(this);
   const int left =
       SaturateCast<int>(static_cast<double>(Activities().tarotEndTime) * 0.001 - Now());
   if (left < 1 || !Activities().TarotSwitch()) return OnCloseUI();
   Text_Time->SetText(Tr("summon_main_panel_desc_002") + TimeHelper::ToTimeText4(left));
 }
 
-void Window_TarotSelect::OnCloseUI() { WindowManager::HideWindow(WindowType::Window_TarotSelect); }
+void Window_TarotSelect::OnCloseUI() {
+  HOTFIX(this);
+  WindowManager::HideWindow(WindowType::Window_TarotSelect);
+}

@@ -5,6 +5,7 @@
 #include "core/log_util.h"
 #include "core/notification_manager.h"
 #include "protocol/league.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/badges/red_dot.h"
 
 AllianceData::AllianceData(bool isMySelf) : IsMySelf(isMySelf) {
@@ -13,6 +14,7 @@ AllianceData::AllianceData(bool isMySelf) : IsMySelf(isMySelf) {
 }
 
 void AllianceData::Clear() {
+  HOTFIX(this);
   if (!IsMySelf) return;
   ClearAllianceInfo();
   ClearAllianceMemberInfos();
@@ -26,12 +28,14 @@ void AllianceData::Clear() {
 }
 
 AllianceData::Member AllianceData::AllianceSelfInfo() const {
+  HOTFIX_RETURN(this);
   if (IsMySelf) return self_;
   LogUtil::LogError("Not their own alliance!");
   return nullptr;
 }
 
 std::vector<AllianceData::Member> AllianceData::GetAllianceMemberInfos() {
+  HOTFIX_RETURN(this);
   std::vector<Member> sorted;
   for (const auto& [id, member] : members_) sorted.push_back(member);
   std::ranges::stable_sort(sorted, [](const Member& a, const Member& b) {
@@ -47,6 +51,7 @@ std::vector<AllianceData::Member> AllianceData::GetAllianceMemberInfos() {
 }
 
 void AllianceData::SetAllianceMemberInfos(const Records<msg::DLeagueMember>& members) {
+  HOTFIX(this, members);
   for (const msg::DLeagueMember& record : members) {
     Member& member = members_[record.getHumanId()];
     if (!member) member = std::make_shared<AllianceMemberInfo>();
@@ -60,11 +65,13 @@ void AllianceData::SetAllianceMemberInfos(const Records<msg::DLeagueMember>& mem
 }
 
 void AllianceData::RemoveAllianceMemberInfos(const Ids& ids) {
+  HOTFIX(this, ids);
   if (!IsMySelf) return;
   for (const int64_t id : ids) members_.erase(id);
 }
 
 std::vector<AllianceMemberRequestInfo> AllianceData::GetAllianceMemberRequestInfos() const {
+  HOTFIX_RETURN(this);
   std::vector<AllianceMemberRequestInfo> sorted;
   for (const auto& [id, request] : requests_) sorted.push_back(request);
   std::ranges::stable_sort(sorted, {}, &AllianceMemberRequestInfo::RequestTime);
@@ -72,6 +79,7 @@ std::vector<AllianceMemberRequestInfo> AllianceData::GetAllianceMemberRequestInf
 }
 
 void AllianceData::SetAllianceMemberRequestInfos(const Records<msg::DLeagueRequest>& requests) {
+  HOTFIX(this, requests);
   for (const msg::DLeagueRequest& request : requests) {
     requests_[request.getHumanId()].SetAllianceMemberRequestInfo(request);
   }
@@ -79,21 +87,25 @@ void AllianceData::SetAllianceMemberRequestInfos(const Records<msg::DLeagueReque
 }
 
 void AllianceData::RemoveAllianceMemberRequestInfos(const Ids& ids) {
+  HOTFIX(this, ids);
   for (const int64_t id : ids) requests_.erase(id);
   SetMemberRequestRedDot();
 }
 
 void AllianceData::ClearAllianceMemberRequestInfos() {
+  HOTFIX(this);
   requests_.clear();
   SetMemberRequestRedDot();
 }
 
 void AllianceData::SetAllianceChatRedDot(int count) {
+  HOTFIX(this, count);
   unread_chat_ = count;
   SetMemberRequestRedDot();
 }
 
 void AllianceData::SetMemberRequestRedDot() const {
+  HOTFIX(this);
   RedDotManager& dots = RedDotManager::Instance();
   const int unread = dots.GetPoint(RedDotType::AllianceMeeageChat) + unread_chat_;
   dots.SetPoint(RedDotType::Alliance, unread + (self_->IsOfficer() ? GetMemberRequestCount() : 0));

@@ -19,6 +19,7 @@
 #include "platform/sdk_manager.h"
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -83,10 +84,12 @@ bool IsOnMainScreen() {
 }  // namespace
 
 bool AllianceModel::IsHaveJurisdiction(AllianceJurisdiction jurisdiction) const {
+  HOTFIX_RETURN(this, jurisdiction);
   return RankHasPermission(static_cast<int>(MyAllianceMemberInfo().Type), NameOf(jurisdiction));
 }
 
 std::optional<AllianceInfo> AllianceModel::GetRecommendLeagueInfo() {
+  HOTFIX_RETURN(this);
   if (next_recommendation_ < RecommendLeagueInfo.size())
     return RecommendLeagueInfo[next_recommendation_++];
   next_recommendation_ = 0;
@@ -95,6 +98,7 @@ std::optional<AllianceInfo> AllianceModel::GetRecommendLeagueInfo() {
 }
 
 AllianceLimits AllianceModel::Limits() {
+  HOTFIX_RETURN(nullptr);
   const std::vector<int> name = ConfigExtend::GetIntegerArr("ALLIANCE_NAME_CHARACTER_NUMBER");
   const std::vector<int> desc =
       ConfigExtend::GetIntegerArr("ALLIANCE_DESCRIPTION_CHARACTER_NUMBER");
@@ -110,15 +114,28 @@ AllianceLimits AllianceModel::Limits() {
           .AllianceMessageMaxLength = ConfigExtend::GetInteger("ALLIANCE_NOTICE_CHARACTER_NUMBER")};
 }
 
-AllianceModel::Flags AllianceModel::AllianceIconBgList() { return FlagsOf(kBackground); }
+AllianceModel::Flags AllianceModel::AllianceIconBgList() {
+  HOTFIX_RETURN(nullptr);
+  return FlagsOf(kBackground);
+}
 
-AllianceModel::Flags AllianceModel::AllianceIconList() { return FlagsOf(kSymbol); }
+AllianceModel::Flags AllianceModel::AllianceIconList() {
+  HOTFIX_RETURN(nullptr);
+  return FlagsOf(kSymbol);
+}
 
-int AllianceModel::GetAllianceIconBgIndex(int sn) { return IndexIn(AllianceIconBgList(), sn); }
+int AllianceModel::GetAllianceIconBgIndex(int sn) {
+  HOTFIX_RETURN(nullptr, sn);
+  return IndexIn(AllianceIconBgList(), sn);
+}
 
-int AllianceModel::GetAllianceIconIndex(int sn) { return IndexIn(AllianceIconList(), sn); }
+int AllianceModel::GetAllianceIconIndex(int sn) {
+  HOTFIX_RETURN(nullptr, sn);
+  return IndexIn(AllianceIconList(), sn);
+}
 
 int AllianceModel::GetAllianceLanguageIndex(int sn) {
+  HOTFIX_RETURN(nullptr, sn);
   int index = 0;
   for (const ConfAllianceLanguage& row : ConfAllianceLanguage::array()) {
     if (row.sn == sn) return index;
@@ -128,11 +145,13 @@ int AllianceModel::GetAllianceLanguageIndex(int sn) {
 }
 
 Ptr<const ConfAllianceLabel> AllianceModel::GetConfAllianceLabel(int index) {
+  HOTFIX_RETURN(nullptr, index);
   const auto& labels = ConfAllianceLabel::array();
   return index >= 0 && index < std::ssize(labels) ? &labels[index] : nullptr;
 }
 
 std::vector<int> AllianceModel::GetAllianceLabelIds(const std::vector<int>& indexes) {
+  HOTFIX_RETURN(nullptr, indexes);
   std::vector<int> ids;
   for (const int index : indexes) {
     if (const auto label = GetConfAllianceLabel(index)) ids.push_back(label->sn);
@@ -141,24 +160,29 @@ std::vector<int> AllianceModel::GetAllianceLabelIds(const std::vector<int>& inde
 }
 
 std::string AllianceModel::GetAllianceTypeString(AllianceType type) {
+  HOTFIX_RETURN(nullptr, type);
   return Tr(type == AllianceType::InviteOnly ? "alliance_panel_invite_only_desc_001"
                                              : "alliance_panel_open_desc_001");
 }
 
 int AllianceModel::GetOpenAllianceNeedLevel() {
+  HOTFIX_RETURN(nullptr);
   const auto function = ConfGameFunction::Get("alliance");
   return function ? function->needLevel : 1;
 }
 
 bool AllianceModel::IsOpenAlliance() {
+  HOTFIX_RETURN(nullptr);
   return PlayerFacts::Instance().level() >= GetOpenAllianceNeedLevel();
 }
 
 int AllianceModel::GetAllianceCreateCost() {
+  HOTFIX_RETURN(nullptr);
   return ParseNumber<int>(ConfigExtend::GetString("ALLIANCE_CREATE_COST")).value_or(0);
 }
 
 void AllianceModel::SCLeagueInit(const msg::SCLeagueInit& push) {
+  HOTFIX(this, push);
   has_league_ = push.getHasLeague();
   if (has_league_) {
     Refill(mine_, push);
@@ -174,6 +198,7 @@ void AllianceModel::SCLeagueInit(const msg::SCLeagueInit& push) {
 }
 
 void AllianceModel::SCLeagueUpdate(const msg::SCLeagueUpdate& push) {
+  HOTFIX(this, push);
   const msg::DLeagueUpdateInfo& update = *push.getUpdateInfo();
   has_league_ = update.getHasLeague();
   if (has_league_) {
@@ -196,6 +221,7 @@ void AllianceModel::SCLeagueUpdate(const msg::SCLeagueUpdate& push) {
 }
 
 void AllianceModel::SCLeagueNotice(const msg::SCLeagueNotice& notice) {
+  HOTFIX(nullptr, notice);
   const auto type = static_cast<AllianceNotice>(notice.getType());
   if (type == AllianceNotice::kBoardMessage) {
     RedDotManager::Instance().SetPoint(RedDotType::AllianceMeeageChat, 1);
@@ -228,16 +254,19 @@ void AllianceModel::SCLeagueNotice(const msg::SCLeagueNotice& notice) {
 }
 
 void AllianceModel::SCLeagueSearch(const msg::SCLeagueSearch& reply) {
+  HOTFIX(this, reply);
   SearchAllianceInfoList = Summaries(reply.getLeagueInfo());
   Notify(ApplicationCMD::ALLIANCE_SEARCH, reply);
 }
 
 void AllianceModel::SCGetLeagueInfo(const msg::SCGetLeagueInfo& reply) {
+  HOTFIX(this, reply);
   Refill(other_, reply);
   Notify(ApplicationCMD::GET_ALLIANCE_INFO, reply);
 }
 
 void AllianceModel::SCRecommendLeague(const msg::SCRecommendLeague& reply) {
+  HOTFIX(this, reply);
   if (!reply.getLeagueInfos().empty()) {
     RecommendLeagueInfo = Summaries(reply.getLeagueInfos());
     if (!std::exchange(was_recommended_before_, true)) {

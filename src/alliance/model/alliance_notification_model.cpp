@@ -11,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "protocol/codec.h"
 #include "protocol/league.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -71,20 +72,24 @@ TextKeys KeysOf(AllianceError code) {
 }  // namespace
 
 void AllianceNotificationModel::ShowErrorTip(AllianceError code) {
+  HOTFIX(nullptr, code);
   TipManager::ShowErrorTip(KeysOf(code).tip);
 }
 
 void AllianceNotificationModel::ShowErrorTwiceNotarize(AllianceError code) {
+  HOTFIX(nullptr, code);
   const char* key = KeysOf(code).dialog;
   ShowNotice(*key ? Tr(key) : "");
 }
 
 void AllianceNotificationModel::ShowNotice(std::string text) {
+  HOTFIX(nullptr, text);
   ShowAllianceTwiceNotarizeOneOK(Tr("player_info_panel_desc_005"), std::move(text), kOkKey);
 }
 
 void AllianceNotificationModel::ShowAllianceTwiceNotarizeOneOK(std::string title, std::string desc,
                                                                std::string OKId) {
+  HOTFIX(nullptr, title, desc, OKId);
   WindowManager::ShowWindow(WindowType::Window_AllianceTwiceNotarize,
                             AllianceTwiceNotarizeParam{
                                 .TitleID = std::move(title),
@@ -97,6 +102,7 @@ void AllianceNotificationModel::ShowAllianceTwiceNotarizeOneOK(std::string title
 void AllianceNotificationModel::ShowAllianceTwiceNotarizeOneTwoButton(
     std::string title, std::string desc, std::string notarizeId, std::string cancelId,
     Action notarizeCallback, Action cancelCallback) {
+  HOTFIX(nullptr, title, desc, notarizeId, cancelId, notarizeCallback, cancelCallback);
   WindowManager::ShowWindow(WindowType::Window_AllianceTwiceNotarize,
                             AllianceTwiceNotarizeParam{
                                 .TitleID = std::move(title),
@@ -133,6 +139,7 @@ void OpenWarTabIfStillIn() {
 }  // namespace
 
 void AllianceNotificationModel::ShowOverMainWindow(std::string text) {
+  HOTFIX(nullptr, text);
   if (WindowManager::IsOpen(WindowType::Window_Alliance)) {
     OpenMainWindow(AllianceMenuType::Members);
     return ShowAllianceTwiceNotarizeOneOK(Tr("player_info_panel_desc_005"), std::move(text),
@@ -143,10 +150,12 @@ void AllianceNotificationModel::ShowOverMainWindow(std::string text) {
 }
 
 std::string AllianceNotificationModel::TakeWaitingNotice() {
+  HOTFIX_RETURN(nullptr);
   return std::exchange(WaitingNotice(), {});
 }
 
 void AllianceNotificationModel::ShowAllianceTwiceNotarize(const msg::SCLeagueNotice& notice) {
+  HOTFIX(nullptr, notice);
   LogDebug("#dizi# {}", MessageToJson(notice));
   std::string message;
   switch (static_cast<AllianceNotice>(notice.getType())) {
@@ -180,6 +189,7 @@ void AllianceNotificationModel::ShowAllianceTwiceNotarize(const msg::SCLeagueNot
 }
 
 void AllianceNotificationModel::ShowAllianceWindow(Payload data) {
+  HOTFIX(nullptr, data);
   const int level = AllianceModel::GetOpenAllianceNeedLevel();
   if (PlayerFacts::Instance().level() < level) {
     return ShowNotice(Tr("alliance_unlock_panel_desc_001", level));
@@ -191,15 +201,18 @@ void AllianceNotificationModel::ShowAllianceWindow(Payload data) {
 }
 
 void AllianceNotificationModel::ShowAllianceTitanHuntResult(Payload data) {
+  HOTFIX(nullptr, data);
   WindowManager::ShowWindow(WindowType::Window_AllianceTitanHuntResult, std::move(data));
 }
 
 void AllianceNotificationModel::ShowAllianceTitanHuntResults(Payload data) {
+  HOTFIX(nullptr, data);
   MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceTitanHuntResults, true,
                                              Payload::List{std::move(data)});
 }
 
 void AllianceNotificationModel::MarkBoardUnread() {
+  HOTFIX(nullptr);
   for (const char* key : {"AllianceMeeage_{0}", "AllianceMeeageChat_{0}"}) {
     Service<Preferences>().SetInt(Format(key, PlayerFacts::Instance().id()), 0);
   }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "alliance/model/alliance_types.h"
-#include "engine/base/payload.h"
 #include "engine/base/callback.h"
+#include "engine/base/payload.h"
 
 namespace msg {
 class SCLeagueNotice;

@@ -17,6 +17,7 @@
 #include "engine/storage/preferences.h"
 #include "protocol/battle_result.pb.h"
 #include "protocol/league_boss.pb.h"
+#include "script/hot_fix.h"
 #include "util/display_names.h"
 #include "util/text_util.h"
 
@@ -45,85 +46,102 @@ std::vector<int> ListOf(const auto& field) { return {field.begin(), field.end()}
 // ---- The tables
 
 Ptr<const ConfAllianceBoss> TitanFacts::GetConfAllianceBoss(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   return ConfAllianceBoss::Get(titanId);
 }
 
 Ptr<const ConfMonster> TitanFacts::GetConfMonster(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   return GetConfAllianceBoss(titanId) ? TitanMonster(titanId) : nullptr;
 }
 
 std::string TitanFacts::Name(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   const auto monster = GetConfMonster(titanId);
   return monster ? Tr(monster->name) : "";
 }
 
 std::string TitanFacts::Model(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   const auto monster = GetConfMonster(titanId);
   return monster ? monster->model : "";
 }
 
 int TitanFacts::MaxHp(int titanId, int fallback) {
+  HOTFIX_RETURN(nullptr, titanId, fallback);
   const auto monster = GetConfMonster(titanId);
   return monster ? monster->hp : fallback;
 }
 
 int TitanFacts::Star(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   const auto boss = GetConfAllianceBoss(titanId);
   return boss ? boss->star : 0;
 }
 
 TitanType TitanFacts::Type(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   const auto boss = GetConfAllianceBoss(titanId);
   return boss && boss->challengeOrder == 0 ? TitanType::Rare : TitanType::Ordinary;
 }
 
 std::string TitanFacts::LabelSprite(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   const auto monster = GetConfMonster(titanId);
   return monster ? Format("{0}_1", monster->relation) : "";
 }
 
 std::string TitanFacts::LabelSprite2(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   const auto monster = GetConfMonster(titanId);
   return monster ? Format("{0}_4", monster->relation) : "";
 }
 
 std::string TitanFacts::EffectBgName(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   const auto monster = GetConfMonster(titanId);
   const int relation = monster ? monster->relation : 0;
   return relation >= 1 && relation <= std::ssize(kEffectNames) ? kEffectNames[relation - 1] : "";
 }
 
 Ptr<const ConfItem> TitanFacts::DropConfItem(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   const auto boss = GetConfAllianceBoss(titanId);
   return boss ? ConfItem::Get(boss->specialDropShow) : nullptr;
 }
 
 int TitanFacts::DropItemStar(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   const auto item = DropConfItem(titanId);
   return item ? item->star : 0;
 }
 
 bool TitanFacts::IsHaveSpecialResist(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   const auto monster = GetConfMonster(titanId);
   return monster && monster->resistSkill > 0;
 }
 
 Ptr<const ConfSkill> TitanFacts::SpecialResistSkill(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   const auto monster = GetConfMonster(titanId);
   return monster ? ConfSkill::Get(monster->resistSkill) : nullptr;
 }
 
 float TitanFacts::ModelScale(int titanId) {
+  HOTFIX_RETURN(nullptr, titanId);
   const auto monster = GetConfMonster(titanId);
   return monster ? static_cast<float>(monster->size) / 100 : 1;
 }
 
 int AllianceTitanInfo::Battlefield() const {
+  HOTFIX_RETURN(this);
   const auto boss = TitanFacts::GetConfAllianceBoss(Id);
   return boss ? boss->battlefield : 0;
 }
 
 int AllianceTitanInfo::LevelId() const {
+  HOTFIX_RETURN(this);
   const auto boss = TitanFacts::GetConfAllianceBoss(Id);
   return boss ? boss->LevelDataId : 0;
 }
@@ -131,6 +149,7 @@ int AllianceTitanInfo::LevelId() const {
 // ---- Records
 
 void AllianceTitanEvent::SetAllianceTitanEvent(const msg::DLeagueBossEvent& event) {
+  HOTFIX(this, event);
   *this = {.MemberId = event.getHumanId(),
            .MemberName = TextUtil::FilterFontSizeTag(msg::Name(event), true),
            .Damage = event.getDamage(),
@@ -142,6 +161,7 @@ void AllianceTitanEvent::SetAllianceTitanEvent(const msg::DLeagueBossEvent& even
 }
 
 void AllianceTitanResult::Clear() {
+  HOTFIX(this);
   AllianceId = 0;
   TitanId = 0;
   CurTitanHp = 0;
@@ -155,6 +175,7 @@ void AllianceTitanResult::Clear() {
 }
 
 std::string AllianceTitanResult::ReducedLevel() const {
+  HOTFIX_RETURN(this);
   return m_ReducedLevel >= 1 && m_ReducedLevel <= std::ssize(kLevels) ? kLevels[m_ReducedLevel - 1]
                                                                       : "";
 }
@@ -163,6 +184,7 @@ std::string AllianceTitanResult::ReducedLevel() const {
 
 void AllianceTitanData::SetAllianceTitanData(int64_t allianceId,
                                              const msg::DLeagueBoss* leagueBoss) {
+  HOTFIX(this, allianceId, leagueBoss);
   AllianceId = allianceId;
   IsClose = true;
   if (!leagueBoss) {
@@ -200,6 +222,7 @@ void AllianceTitanData::SetAllianceTitanData(int64_t allianceId,
 }
 
 void AllianceTitanData::SetTitanPos(int chapterId, int nextTime) {
+  HOTFIX(this, chapterId, nextTime);
   Preferences& preferences = Service<Preferences>();
   if (preferences.GetInt(kDrawnFor) < nextTime) {
     preferences.SetInt(kDrawnFor, nextTime);
@@ -213,6 +236,7 @@ void AllianceTitanData::SetTitanPos(int chapterId, int nextTime) {
 }
 
 void AllianceTitanData::SetAllianceTitanEvent(const AllianceTitanEvent& titanEvent) {
+  HOTFIX(this, titanEvent);
   m_AllianceTitanEventList.push_back(titanEvent);
   const auto [total, added] = m_AllianceTitanEventDict.try_emplace(titanEvent.MemberId, titanEvent);
   if (added) return;
@@ -227,6 +251,7 @@ void AllianceTitanData::SetAllianceTitanEvent(const AllianceTitanEvent& titanEve
 }
 
 void AllianceTitanData::SetAllianceTitanBattleResult(const msg::SCBattleResult& battleResult) {
+  HOTFIX(this, battleResult);
   m_AllianceTitanBattleResult = {.AllianceId = AllianceId,
                                  .TitanId = battleResult.getBossId(),
                                  .CurTitanHp = battleResult.getBossHp(),
@@ -236,6 +261,7 @@ void AllianceTitanData::SetAllianceTitanBattleResult(const msg::SCBattleResult& 
 }
 
 void AllianceTitanData::SetAllianceTitanResult(const msg::SCLeagueBossResultMsg& message) {
+  HOTFIX(this, message);
   AllianceTitanResult& result = m_AllianceTitanResult;
   result.AllianceId = AllianceId;
   result.TitanId = message.getBossId();
@@ -258,19 +284,23 @@ void AllianceTitanData::SetAllianceTitanResult(const msg::SCLeagueBossResultMsg&
 // ---- Reading
 
 std::vector<AllianceTitanData::Slot> AllianceTitanData::GetAllianceTitanInfoList() const {
+  HOTFIX_RETURN(this);
   if (State == kTitanActive) return {m_CurAllianceTitanInfo};
   return {m_NextAllianceTitanInfo, m_CurAllianceTitanInfo};
 }
 
 AllianceTitanData::Slot AllianceTitanData::GetCurAllianceTitanInfo() const {
+  HOTFIX_RETURN(this);
   return State == kTitanActive ? m_CurAllianceTitanInfo : m_NextAllianceTitanInfo;
 }
 
 AllianceTitanData::Slot AllianceTitanData::GetAllianceTitanInfo(int titanId) const {
+  HOTFIX_RETURN(this, titanId);
   return m_CurAllianceTitanInfo->Id == titanId ? m_CurAllianceTitanInfo : nullptr;
 }
 
 std::vector<AllianceTitanEvent> AllianceTitanData::GetTopAllianceTitanDamageList() const {
+  HOTFIX_RETURN(this);
   std::vector<AllianceTitanEvent> top;
   for (const auto& [id, total] : m_AllianceTitanEventDict) {
     if (total.Damage > 0) top.push_back(total);
@@ -280,6 +310,7 @@ std::vector<AllianceTitanEvent> AllianceTitanData::GetTopAllianceTitanDamageList
 }
 
 std::vector<AllianceTitanEvent> AllianceTitanData::GetAllianceTitanDamageList() const {
+  HOTFIX_RETURN(this);
   const auto& members = m_AllianceData.AllianceMemberInfoDict();
   std::vector<AllianceTitanEvent> list;
   for (const auto& [id, total] : m_AllianceTitanEventDict) {

@@ -18,6 +18,7 @@
 #include "home/model/home_model.h"
 #include "protocol/codec.h"
 #include "protocol/league_war.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -46,22 +47,29 @@ std::string WarObstacle(const AllianceInfo& alliance) {
 }  // namespace
 
 bool AllianceModel::IsWarClose() {
+  HOTFIX_RETURN(nullptr);
   return ApplicationModel::Instance().GetSwitch("league_war_close") == "1";
 }
 
 bool AllianceModel::IsWarBattleBegan() const {
+  HOTFIX_RETURN(this);
   return HasLeague() && AllianceWarInfo().WarStage == AllianceWarStage::BattleBegan;
 }
 
-void AllianceModel::UpdateWarRedPoint() { AllianceWarData().UpdateWarRedPoint(); }
+void AllianceModel::UpdateWarRedPoint() {
+  HOTFIX(this);
+  AllianceWarData().UpdateWarRedPoint();
+}
 
 bool AllianceModel::IsWarNoticeVersion() {
+  HOTFIX_RETURN(nullptr);
   const std::string needed = ApplicationModel::Instance().GetSwitch("league_war_notice_version");
   return !needed.empty() && TextUtil::GetClientVersion(GlobalConstants::Instance().ClientVersion) <
                                 TextUtil::GetClientVersion(needed);
 }
 
 bool AllianceModel::WarCloseTip() {
+  HOTFIX_RETURN(this);
   if (!IsWarClose()) return false;
   TipManager::Dialog(Tr("Function_close_title"), Tr("Function_close_text_tips"), Tr(kOkKey),
                      {this, &AllianceModel::LeaveWarMap}, true);
@@ -69,6 +77,7 @@ bool AllianceModel::WarCloseTip() {
 }
 
 void AllianceModel::LeaveWarMap() const {
+  HOTFIX(this);
   TipManager::HideDialog();
   TipManager::HideErrorTip();
   if (ScreenManager::CurrentScreen() != ScreenType::SCREEN_ALLIANCE_WAR) return;
@@ -86,12 +95,14 @@ void AllianceModel::LeaveWarMap() const {
 }
 
 bool AllianceModel::ShowAllianceWarTwiceNotarize() const {
+  HOTFIX_RETURN(this);
   const std::string obstacle = WarObstacle(MyAllianceInfo());
   if (!obstacle.empty()) AllianceNotificationModel::ShowNotice(obstacle);
   return !obstacle.empty();
 }
 
 bool AllianceModel::AllianceBossShowHarpoonHit() {
+  HOTFIX_RETURN(nullptr);
   const HomeModel& home = HomeModel::Instance();
   constexpr auto kLodge = eBuildingType::HunterLodge;
   return ApplicationModel::Instance().TitanExtDropSwitch() &&
@@ -99,33 +110,40 @@ bool AllianceModel::AllianceBossShowHarpoonHit() {
 }
 
 void AllianceModel::SCLeagueWarInit(const msg::SCLeagueWarInit& push) {
+  HOTFIX(this, push);
   AllianceWarData().SCLeagueWarInit(&push);
 }
 
 void AllianceModel::SCLeagueWarUpdate(const msg::SCLeagueWarUpdate& push) {
+  HOTFIX(this, push);
   AllianceWarData().SCLeagueWarUpdate(push);
 }
 
 void AllianceModel::SCAddWarLog(const msg::SCAddWarLog& push) {
+  HOTFIX(this, push);
   AllianceWarData().SCAddWarLog(push);
   Notify(ApplicationCMD::AllianceWarLockTarget, push);
 }
 
 void AllianceModel::SCUpdateWarGrid(const msg::SCUpdateWarGrid& push) {
+  HOTFIX(this, push);
   AllianceWarData().SCUpdateWarGrid(push);
 }
 
 void AllianceModel::SCDeleteWarGrid(const msg::SCDeleteWarGrid& push) {
+  HOTFIX(this, push);
   AllianceWarData().SCDeleteWarGrid(push);
 }
 
 void AllianceModel::SCLeagueWarReward(const msg::SCLeagueWarReward& push) {
+  HOTFIX(this, push);
   AllianceWarData().SCLeagueWarReward(push);
   MessageQueueManager::Instance().AddMessage(MessageQueueType::AllianceWarResults, true,
                                              Payload::List{push});
 }
 
 void AllianceModel::SCLeagueWarBattle(const msg::SCLeagueWarBattle& reply) {
+  HOTFIX(this, reply);
   if (reply.getResult()) {
     MatchInfo = std::make_shared<msg::DMatchInfo>(*reply.getOpponentInfo());
     MatchInfo->setName(msg::Name(*MatchInfo));
@@ -145,6 +163,7 @@ void AllianceModel::SCLeagueWarBattle(const msg::SCLeagueWarBattle& reply) {
 }
 
 void AllianceModel::SCObtainChestReward(const msg::SCObtainChestReward& reply) {
+  HOTFIX(nullptr, reply);
   if (!reply.getResult()) return;
   ShowRewardBox({FromType::FROM_ALLIANCEWAR, Tr("alliance_war_chest_title"),
                  Tr("alliance_war_chest_level_txt", reply.getJoinPercent()), reply.dropinfo()});

@@ -11,6 +11,7 @@
 #include "protocol/league.pb.h"
 #include "protocol/league_boss.pb.h"
 #include "protocol/league_war.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 
@@ -70,6 +71,7 @@ auto Post(std::string_view event) {
 }  // namespace
 
 void SCLeagueHandler::Register() {
+  HOTFIX(this);
   RegisterState();
   RegisterJoining();
   RegisterManagement();
@@ -77,6 +79,7 @@ void SCLeagueHandler::Register() {
 }
 
 void SCLeagueHandler::RegisterState() {
+  HOTFIX(this);
   On<msg::SCLeagueInit>([](const auto& push) {
     Alliance().SCLeagueInit(push);
     Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
@@ -92,6 +95,7 @@ void SCLeagueHandler::RegisterState() {
 }
 
 void SCLeagueHandler::RegisterJoining() {
+  HOTFIX(this);
   On<msg::SCCreateLeague>([](const auto& reply) {
     if (!Reported(reply, {kInAnAlliance, None, CreateError2, CreateError4, CreateError3})) {
       if (reply.getErrorCode() == kShortOfGems) LogInfo("SCCreateLeague 货币不足");
@@ -127,6 +131,7 @@ void SCLeagueHandler::RegisterJoining() {
 }
 
 void SCLeagueHandler::RegisterManagement() {
+  HOTFIX(this);
   On<msg::SCLeagueChangeSetting>([](const auto& reply) {
     if (Reported(reply, {None, kNotAMember, kNoSuchAlliance, kNotAllowed, CreateError2,
                          CreateError4, CreateError3, CreateError5, CreateError6})) {
@@ -157,6 +162,7 @@ void SCLeagueHandler::RegisterManagement() {
 }
 
 void SCLeagueHandler::RegisterWar() {
+  HOTFIX(this);
   On<msg::SCLeagueBossInfo>();
   On<msg::SCLeagueBossResultMsg>([](const auto& result) {
     AllianceData& mine = Alliance().MyAllianceData();

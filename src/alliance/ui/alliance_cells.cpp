@@ -17,6 +17,7 @@
 #include "engine/text/label.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "protocol/ranking.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
@@ -53,6 +54,7 @@ void SetColours(const Ref<Label>& label, const std::string& text, const std::str
 // ---- Member rows
 
 void AllianceMemberItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Button", Button);
   fields("Text_Rank", Text_Rank);
   fields("Avatar", Avatar);
@@ -63,6 +65,7 @@ void AllianceMemberItemScript::Describe(Fields& fields) {
 }
 
 void AllianceMemberItemScript::OnStart() {
+  HOTFIX(this);
   Button->on_click.Add(this, [this] {
     if (action_ && member_) action_(*member_);
   });
@@ -70,6 +73,7 @@ void AllianceMemberItemScript::OnStart() {
 
 void AllianceMemberItemScript::SetData(int index, std::shared_ptr<AllianceMemberInfo> member,
                                        Action action) {
+  HOTFIX(this, index, member, action);
   index_ = index;
   member_ = std::move(member);
   action_ = std::move(action);
@@ -77,11 +81,18 @@ void AllianceMemberItemScript::SetData(int index, std::shared_ptr<AllianceMember
   Show();
 }
 
-void AllianceMemberItemScript::Show() { GetNode().SetActive(true); }
+void AllianceMemberItemScript::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
 
-void AllianceMemberItemScript::Hide() { GetNode().SetActive(false); }
+void AllianceMemberItemScript::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}
 
 void AllianceMemberItemScript::UpdateView() {
+  HOTFIX(this);
   const AllianceMemberInfo& member = *member_;
   Text_Rank->SetText(std::to_string(index_ + 1));
   Avatar->SetItemData({.AvatarInfo = member.AvatarInfo,
@@ -105,6 +116,7 @@ void AllianceMemberItemScript::UpdateView() {
 // ---- Alliance rows
 
 void AllianceInfoItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Button_View", Button_View);
   fields("IconBg", IconBg);
   fields("Icon", Icon);
@@ -116,12 +128,14 @@ void AllianceInfoItemScript::Describe(Fields& fields) {
 }
 
 void AllianceInfoItemScript::OnStart() {
+  HOTFIX(this);
   Button_View->on_click.Add(this, [this] {
     if (action_) action_(info_);
   });
 }
 
 void AllianceInfoItemScript::SetData(int index, const AllianceInfo& info, Action action) {
+  HOTFIX(this, index, info, action);
   index_ = index;
   info_ = info;
   action_ = std::move(action);
@@ -137,6 +151,7 @@ void AllianceInfoItemScript::SetData(int index, const AllianceInfo& info, Action
 // ---- Labels
 
 void AllianceLabelItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Button", Button);
   fields("Image_Bg", Image_Bg);
   fields("Text_Label1", Text_Label1);
@@ -145,12 +160,14 @@ void AllianceLabelItemScript::Describe(Fields& fields) {
 }
 
 void AllianceLabelItemScript::OnStart() {
+  HOTFIX(this);
   Button->on_click.Add(this, [this] {
     if (OnSelected) OnSelected(m_Index, m_LabelId);
   });
 }
 
 void AllianceLabelItemScript::SetData(Ptr<const ConfAllianceLabel> row) {
+  HOTFIX(this, row);
   m_ConfAllianceLabel = row;
   m_LabelId = row ? row->sn : 0;
   Paint();
@@ -158,11 +175,13 @@ void AllianceLabelItemScript::SetData(Ptr<const ConfAllianceLabel> row) {
 }
 
 void AllianceLabelItemScript::SetData(int position, Ptr<const ConfAllianceLabel> row) {
+  HOTFIX(this, position, row);
   m_Index = position;
   SetData(row);
 }
 
 void AllianceLabelItemScript::Paint() {
+  HOTFIX(this);
   if (!m_ConfAllianceLabel) return;
   const ConfAllianceLabel& row = *m_ConfAllianceLabel;
   const std::string name = Tr(row.labelName);
@@ -175,32 +194,45 @@ void AllianceLabelItemScript::Paint() {
 }
 
 void AllianceLabelItemScript::SetState(bool selected) {
+  HOTFIX(this, selected);
   SetShown(Image_Bg, !selected);
   SetShown(Text_Label1, !selected);
   SetShown(Image_Check, selected);
   SetShown(Text_Label2, selected);
 }
 
-void AllianceLabelItemScript::Show() { GetNode().SetActive(true); }
+void AllianceLabelItemScript::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
 
-void AllianceLabelItemScript::Hide() { GetNode().SetActive(false); }
+void AllianceLabelItemScript::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}
 
 // ---- Flag picker cells
 
 void AllianceIconItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Root", Root);
   fields("Image_Icon", Image_Icon);
 }
 
 void AllianceIconItemScript::SetImageSprite(std::shared_ptr<Sprite> sprite) {
+  HOTFIX(this, sprite);
   Image_Icon->SetSprite(std::move(sprite));
 }
 
-void AllianceIconItemScript::SetLocalScale(float scale) { Root->SetScale({scale, scale}); }
+void AllianceIconItemScript::SetLocalScale(float scale) {
+  HOTFIX(this, scale);
+  Root->SetScale({scale, scale});
+}
 
 // ---- Applications
 
 void AllianceApplyItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Button", Button);
   fields("Avatar", Avatar);
   fields("Text_Level", Text_Level);
@@ -212,11 +244,13 @@ void AllianceApplyItemScript::Describe(Fields& fields) {
 
 Ref<AllianceApplyItemScript> AllianceApplyItemScript::GetAllianceApplyItem(
     const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_Alliance/AllianceApplyItem", parent)
       ->Require<AllianceApplyItemScript>();
 }
 
 void AllianceApplyItemScript::OnStart() {
+  HOTFIX(this);
   Button->on_click.Add(this, [this] {
     if (m_CallBack) m_CallBack();
   });
@@ -226,6 +260,7 @@ void AllianceApplyItemScript::OnStart() {
 
 void AllianceApplyItemScript::InitUI(const AllianceMemberRequestInfo& request,
                                      Callback<void()> action) {
+  HOTFIX(this, request, action);
   data = request;
   m_CallBack = std::move(action);
   Avatar->SetItemData({.AvatarInfo = data.AvatarInfo,
@@ -239,16 +274,19 @@ void AllianceApplyItemScript::InitUI(const AllianceMemberRequestInfo& request,
 }
 
 void AllianceApplyItemScript::Accept() {
+  HOTFIX(this);
   AllianceModel::CSLeagueRequestAccept(data.Id, AllianceModel::Instance().MyAllianceInfo().Id);
 }
 
 void AllianceApplyItemScript::Reject() {
+  HOTFIX(this);
   AllianceModel::CSLeagueRequestReject(data.Id, AllianceModel::Instance().MyAllianceInfo().Id);
 }
 
 // ---- Permissions
 
 void AllianceJurisdictionItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Bg", Image_Bg);
   fields("Text_Name", Text_Name);
   fields("Marks", Marks);
@@ -256,11 +294,13 @@ void AllianceJurisdictionItemScript::Describe(Fields& fields) {
 
 Ref<AllianceJurisdictionItemScript> AllianceJurisdictionItemScript::GetJurisdictionItem(
     const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_Alliance/AllianceJurisdictionItem", parent)
       ->Require<AllianceJurisdictionItemScript>();
 }
 
 void AllianceJurisdictionItemScript::InitUI(const ConfAllianceJurisdiction& row) {
+  HOTFIX(this, row);
   Text_Name->SetText(Tr(row.name));
   SetShown(Image_Bg, row.bgColor == 1);
   for (int rank = 1; rank <= kRanks && rank <= std::ssize(Marks); ++rank) {
@@ -273,6 +313,7 @@ void AllianceJurisdictionItemScript::InitUI(const ConfAllianceJurisdiction& row)
 // ---- The ranking
 
 void AllianceRankItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("mRankText", mRankText);
   fields("mAllianceNameText", mAllianceNameText);
   fields("mAllianceLeaderText", mAllianceLeaderText);
@@ -285,6 +326,7 @@ void AllianceRankItem::Describe(Fields& fields) {
 }
 
 void AllianceRankItem::SetItemData(const msg::DLeagueRankingInfo& itemData, int) {
+  HOTFIX(this, itemData, nullptr);
   static constexpr const char* kPlaces[] = {"Ui_rank_frame_003", "Ui_rank_frame_004",
                                             "Ui_rank_frame_005"};
   const int ranking = itemData.getRanking();

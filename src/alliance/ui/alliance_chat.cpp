@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "social/ui/chat/chat_rows.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -29,6 +30,7 @@ std::string WithoutBreaks(std::string_view text) {
 }  // namespace
 
 void AllianceMeeage::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Root", Root);
   fields("Image_Bg", Image_Bg);
   fields("Image_Icon", Image_Icon);
@@ -41,6 +43,7 @@ void AllianceMeeage::Describe(Fields& fields) {
 }
 
 void AllianceMeeage::OnStart() {
+  HOTFIX(this);
   GameButton_Open->on_click.Add(this, [this] { Fold(false); });
   GameButton_Close->on_click.Add(this, [this] { Fold(true); });
   GameButton_Content->on_click.Add(
@@ -50,16 +53,19 @@ void AllianceMeeage::OnStart() {
 }
 
 void AllianceMeeage::OnEnable() {
+  HOTFIX(this);
   if (GameButton_Open) SetData();
 }
 
 void AllianceMeeage::Fold(bool folded) {
+  HOTFIX(this, folded);
   Rect_Content->SetActive(!folded);
   Rect_Folded->SetActive(folded);
   Service<Preferences>().SetInt(FoldedKey(), folded ? 1 : 0);
 }
 
 void AllianceMeeage::SetData() {
+  HOTFIX(this);
   if (!AllianceModel::Instance().HasLeague()) return;
   UpdateView();
   const bool folded = Service<Preferences>().GetInt(FoldedKey()) == 1;
@@ -68,6 +74,7 @@ void AllianceMeeage::SetData() {
 }
 
 void AllianceMeeage::UpdateView() {
+  HOTFIX(this);
   const AllianceInfo& info = AllianceModel::Instance().MyAllianceInfo();
   const bool shown = info.IsNewNotice();
   Root->SetActive(shown);
@@ -83,11 +90,13 @@ void AllianceMeeage::UpdateView() {
 }
 
 void AllianceChatItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("mNameText", mNameText);
   fields("Image_Icon", Image_Icon);
 }
 
 void AllianceChatItem::SetItemData(const msg::DPelChatMessageInfo& message, int) {
+  HOTFIX(this, message, nullptr);
   mItemData = message;
   ShowChatLineInStrip(*mNameText, message);
   SetIcon(Image_Icon, IconType::Chat, "Ui_chat_frame_007", &need_unload_);

@@ -2,8 +2,10 @@
 
 #include "core/event_helper.h"
 #include "core/language_manager.h"
+#include "script/hot_fix.h"
 
 void Window_AllianceTwiceNotarizeScript::OnData() {
+  HOTFIX(this);
   using enum OpenAllianceTwiceNotarizeType;
   const Param param = DataOrDefault<Param>();
   const auto type = param.OpenType;
@@ -31,6 +33,7 @@ void Window_AllianceTwiceNotarizeScript::OnData() {
 }
 
 void Window_AllianceTwiceNotarize1Script::OnData() {
+  HOTFIX(this);
   const Param param = DataOrDefault<Param>();
   m_TwiceNotarizeType = param.Type;
   SetText("Rect_Top/Text_Title", param.TitleText);
@@ -55,6 +58,7 @@ void Window_AllianceTwiceNotarize1Script::OnData() {
 }
 
 void Window_AllianceTwiceNotarize1Script::CloseThenRun(std::string_view button, Action action) {
+  HOTFIX(this, button, action);
   OnClick(button, [action] {
     WindowMemoryManager::HideWindow(WindowType::Window_AllianceTwiceNotarize1);
     EventHelper::Do(action);

@@ -14,6 +14,7 @@
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -39,6 +40,7 @@ AllianceInfoScript::AllianceInfoScript(Ref<Node> root, int windowId)
       m_InfoType(windowId == WindowType::Window_Alliance ? InfoType::Self : InfoType::Other) {}
 
 void AllianceInfoScript::OnInit() {
+  HOTFIX(this);
   Bind(IconBg, "IconBg");
   Bind(Icon, "IconBg/Icon");
   Bind(Text_Name, "Image_Bg1/Name");
@@ -62,6 +64,7 @@ void AllianceInfoScript::OnInit() {
 }
 
 void AllianceInfoScript::OnOpen() {
+  HOTFIX(this);
   OnClick(LanguageButton, [this] {
     TipManager::ShowCommonTip(Tr("ui_tips_title_alliance_language"),
                               Tr("ui_tips_content_alliance_language"),
@@ -86,11 +89,13 @@ void AllianceInfoScript::OnOpen() {
 }
 
 void AllianceInfoScript::OnUpdateView() {
+  HOTFIX(this);
   UpdateData();
   UpdateView();
 }
 
 void AllianceInfoScript::UpdateData() {
+  HOTFIX(this);
   m_AllianceInfo =
       m_InfoType == InfoType::Self ? Model().MyAllianceInfo() : Model().OtherAllianceInfo();
   static constexpr const char* kLevelNames[] = {
@@ -104,6 +109,7 @@ void AllianceInfoScript::UpdateData() {
 }
 
 void AllianceInfoScript::UpdateView() {
+  HOTFIX(this);
   const AllianceInfo& info = m_AllianceInfo;
   IconBg->SetSprite(info.IconBgSprite());
   const auto symbol = info.IconSprite();
@@ -141,6 +147,7 @@ AllianceMemberListScript::AllianceMemberListScript(Ref<Node> root, int windowId)
                                                                : MemberListType::Other) {}
 
 void AllianceMemberListScript::OnInit() {
+  HOTFIX(this);
   Bind(list_, "Scroll View");
   list_->Init<AllianceMemberItemScript>(
       0, "Item", Handle<void(AllianceMemberItemScript&, int)>(&AllianceMemberListScript::FillRow));
@@ -148,28 +155,33 @@ void AllianceMemberListScript::OnInit() {
 }
 
 void AllianceMemberListScript::OnOpen() {
+  HOTFIX(this);
   if (m_MemberListType == MemberListType::Self)
     Listen(ApplicationCMD::ALLIANCE_UPDATE, &AllianceMemberListScript::OnUpdateView);
 }
 
 void AllianceMemberListScript::OnUpdateView() {
+  HOTFIX(this);
   UpdateData();
   list_->SetCount(static_cast<int>(m_AllianceMemberInfoList.size()), false);
   list_->Refresh();
 }
 
 void AllianceMemberListScript::UpdateData() {
+  HOTFIX(this);
   AllianceData& data = m_MemberListType == MemberListType::Self ? Model().MyAllianceData()
                                                                 : Model().OtherAllianceData();
   m_AllianceMemberInfoList = data.GetAllianceMemberInfos();
 }
 
 void AllianceMemberListScript::FillRow(AllianceMemberItemScript& row, int index) {
+  HOTFIX(this, row, index);
   row.SetData(index, m_AllianceMemberInfoList.at(index),
               Handle<void(const AllianceMemberInfo&)>(&AllianceMemberListScript::OpenPlayer));
 }
 
 void AllianceMemberListScript::OpenPlayer(const AllianceMemberInfo& member) {
+  HOTFIX(this, member);
   WindowMemoryManager::ShowWindow(
       WindowId(), Data(), WindowType::WINDOW_PLAYERINFO,
       RaidPlayerInfoParam{.targetId = member.Id,
@@ -179,6 +191,7 @@ void AllianceMemberListScript::OpenPlayer(const AllianceMemberInfo& member) {
 // ---- The search
 
 void AllianceSearchScript::OnInit() {
+  HOTFIX(this);
   Model().SearchAllianceInfoList.clear();
   Bind(Input_Name, "Rect_Search/Input_Name");
   Bind(list_, "Scroll View");
@@ -188,20 +201,31 @@ void AllianceSearchScript::OnInit() {
   list_->SetSettings(kListSettings);
 }
 
-void AllianceSearchScript::OnData() {}
+void AllianceSearchScript::OnData() { HOTFIX(this); }
 
 void AllianceSearchScript::OnOpen() {
+  HOTFIX(this);
   OnClick("Rect_Search/GameButton_Search", &AllianceSearchScript::Search);
   Listen(ApplicationCMD::ALLIANCE_SEARCH, &AllianceSearchScript::Refresh);
 }
 
-void AllianceSearchScript::OnClose() { NeedUnload().UnloadAll(); }
+void AllianceSearchScript::OnClose() {
+  HOTFIX(this);
+  NeedUnload().UnloadAll();
+}
 
-void AllianceSearchScript::Search() { AllianceModel::CSLeagueSearch(Input_Name->Text()); }
+void AllianceSearchScript::Search() {
+  HOTFIX(this);
+  AllianceModel::CSLeagueSearch(Input_Name->Text());
+}
 
-void AllianceSearchScript::OnUpdateView() { Refresh(); }
+void AllianceSearchScript::OnUpdateView() {
+  HOTFIX(this);
+  Refresh();
+}
 
 void AllianceSearchScript::Refresh() {
+  HOTFIX(this);
   m_SrarchAllianceInfoList = Model().SearchAllianceInfoList;
   list_->SetCount(static_cast<int>(m_SrarchAllianceInfoList.size()));
   list_->Refresh();
@@ -209,11 +233,13 @@ void AllianceSearchScript::Refresh() {
 }
 
 void AllianceSearchScript::FillRow(AllianceInfoItemScript& row, int index) {
+  HOTFIX(this, row, index);
   row.SetData(index, m_SrarchAllianceInfoList.at(index),
               Handle<void(const AllianceInfo&)>(&AllianceSearchScript::OpenInfo));
 }
 
 void AllianceSearchScript::OpenInfo(const AllianceInfo& info) {
+  HOTFIX(this, info);
   WindowMemoryManager::ShowWindow(WindowId(), Data(), WindowType::Window_AllianceInfo,
                                   AllianceInfoParam{.AllianceId = info.Id});
 }

@@ -13,6 +13,7 @@
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/text/input_helpers.h"
 #include "util/regex.h"
@@ -43,6 +44,7 @@ AllianceSettingsForm::AllianceSettingsForm(Ref<Node> root, int windowId, bool ti
 }
 
 void AllianceSettingsForm::OnInit() {
+  HOTFIX(this);
   Bind(Input_Name, "Rect_Name/Input_Name");
   Bind(name_limit_, "Rect_Name/Input_Name");
   Bind(Text_NameLeft, "Rect_Name/Text_Left");
@@ -67,6 +69,7 @@ void AllianceSettingsForm::OnInit() {
 }
 
 void AllianceSettingsForm::InitPicker(Picker& picker, std::string_view root) {
+  HOTFIX(this, picker, root);
   const std::string base(root);
   Bind(picker.list, base + "/Frame/Scroll View");
   picker.list->Init(0, Handle<Ref<Node>(int)>(
@@ -79,6 +82,7 @@ void AllianceSettingsForm::InitPicker(Picker& picker, std::string_view root) {
 }
 
 void AllianceSettingsForm::OnOpen() {
+  HOTFIX(this);
   OnClick("Rect_Type/Left", [this] {
     SetAllianceType(m_AllianceType == AllianceType::Open ? AllianceType::InviteOnly
                                                          : AllianceType::Open);
@@ -109,12 +113,14 @@ void AllianceSettingsForm::OnOpen() {
 }
 
 void AllianceSettingsForm::EndNameEdit() {
+  HOTFIX(this);
   std::string name = Input_Name->Text();
   if (tidy_name_) name = SizeTag().Replace(name, " ");
   Input_Name->SetText(TextUtil::SentiWordsCheck(name));
 }
 
 void AllianceSettingsForm::InitData() {
+  HOTFIX(this);
   backgrounds_.index = kFirstChoice;
   symbols_.index = kFirstChoice;
   m_RequiredTrophies = 0;
@@ -124,6 +130,7 @@ void AllianceSettingsForm::InitData() {
 }
 
 void AllianceSettingsForm::LoadTables() {
+  HOTFIX(this);
   limits_ = AllianceModel::Limits();
   backgrounds_.flags = AllianceModel::AllianceIconBgList();
   symbols_.flags = AllianceModel::AllianceIconList();
@@ -131,6 +138,7 @@ void AllianceSettingsForm::LoadTables() {
 }
 
 void AllianceSettingsForm::LoadAlliance(const AllianceInfo& info) {
+  HOTFIX(this, info);
   m_AllianceType = info.Type;
   m_RequiredTrophies = info.RequiredTrophies;
   m_LanguageIndex = AllianceModel::GetAllianceLanguageIndex(info.LanguageId);
@@ -139,6 +147,7 @@ void AllianceSettingsForm::LoadAlliance(const AllianceInfo& info) {
 }
 
 void AllianceSettingsForm::UpdateView(const AllianceInfo* texts) {
+  HOTFIX(this, texts);
   name_limit_->SetLimitLength(limits_.AllianceNameMaxLength);
   desc_limit_->SetLimitLength(limits_.AllianceDescMaxLength);
   if (texts) {
@@ -155,6 +164,7 @@ void AllianceSettingsForm::UpdateView(const AllianceInfo* texts) {
 // ---- The flag pickers
 
 std::shared_ptr<Sprite> AllianceSettingsForm::SpriteOf(const Picker& picker, int position) {
+  HOTFIX_RETURN(this, picker, position);
   const auto row = picker.flags.at(position);
   if (!row) return nullptr;
   if (picker.symbol) {
@@ -170,6 +180,7 @@ std::shared_ptr<Sprite> AllianceSettingsForm::SpriteOf(const Picker& picker, int
 }
 
 Ref<Node> AllianceSettingsForm::PickerCell(Picker& picker, int position) {
+  HOTFIX_RETURN(this, picker, position);
   const int count = std::ssize(picker.flags);
   if (position < 0 || position >= count) return nullptr;
   if (position == 0 || position == count - 1) return picker.list->NewRow("Item2");
@@ -179,6 +190,7 @@ Ref<Node> AllianceSettingsForm::PickerCell(Picker& picker, int position) {
 }
 
 void AllianceSettingsForm::OnSnapped(Picker& picker, int position) {
+  HOTFIX(this, picker, position);
   if (position < 1 || position > std::ssize(picker.flags) - 2) return;
   picker.index = position - 1;
   if (!picker.symbol) return picker.preview->SetSprite(SpriteOf(picker, position));
@@ -188,6 +200,7 @@ void AllianceSettingsForm::OnSnapped(Picker& picker, int position) {
 }
 
 void AllianceSettingsForm::Step(Picker& picker, int by) {
+  HOTFIX(this, picker, by);
   const int last = std::ssize(picker.flags) - 3;
   if (by < 0 && picker.index > 0) --picker.index;
   if (by > 0 && picker.index < last) ++picker.index;
@@ -197,6 +210,7 @@ void AllianceSettingsForm::Step(Picker& picker, int by) {
 }
 
 void AllianceSettingsForm::RefreshPicker(Picker& picker) {
+  HOTFIX(this, picker);
   // The list reports where it stands while it is being placed.
   picker.settling = kSettlingFrames;
   picker.list->SetCount(static_cast<int>(picker.flags.size()));
@@ -207,6 +221,7 @@ void AllianceSettingsForm::RefreshPicker(Picker& picker) {
 }
 
 void AllianceSettingsForm::ScaleCells(Picker& picker) {
+  HOTFIX(this, picker);
   if (picker.settling > 0) {
     --picker.settling;
     if (picker.list->Nearest() == picker.index + 1) picker.settling = 0;
@@ -222,6 +237,7 @@ void AllianceSettingsForm::ScaleCells(Picker& picker) {
 }
 
 int AllianceSettingsForm::SnOf(const Picker& picker, int fallback) const {
+  HOTFIX_RETURN(this, picker, fallback);
   const int position = picker.index + 1;
   if (position < 0 || position >= std::ssize(picker.flags)) return fallback;
   const auto row = picker.flags[position];
@@ -231,16 +247,19 @@ int AllianceSettingsForm::SnOf(const Picker& picker, int fallback) const {
 // ---- The rows
 
 void AllianceSettingsForm::SetAllianceType(AllianceType type) {
+  HOTFIX(this, type);
   m_AllianceType = type;
   Text_Type->SetText(AllianceModel::GetAllianceTypeString(type));
 }
 
 void AllianceSettingsForm::SetRequiredTrophies(int trophies) {
+  HOTFIX(this, trophies);
   m_RequiredTrophies = trophies;
   Text_Trophies->SetText(std::to_string(trophies));
 }
 
 void AllianceSettingsForm::SetLanguage(int index) {
+  HOTFIX(this, index);
   m_LanguageIndex = index;
   const auto& rows = ConfAllianceLanguage::array();
   if (index < 0 || index >= std::ssize(rows)) return;
@@ -251,12 +270,14 @@ void AllianceSettingsForm::SetLanguage(int index) {
 }
 
 void AllianceSettingsForm::ShowLeft(const Ref<Label>& label, int left) const {
+  HOTFIX(this, label, left);
   label->SetText(Tr("alliance_creat_panel_desc_001", left));
 }
 
 // ---- Sending
 
 bool AllianceSettingsForm::IsNameLongEnough() const {
+  HOTFIX_RETURN(this);
   if (m_InputNameCurLength >= limits_.AllianceNameMinLength) return true;
   AllianceNotificationModel::ShowAllianceTwiceNotarizeOneOK(
       Tr("player_info_panel_desc_005"), Tr("alliance_name_erroe_desc_001"), kOkKey);
@@ -264,6 +285,7 @@ bool AllianceSettingsForm::IsNameLongEnough() const {
 }
 
 AllianceSettings AllianceSettingsForm::Collect(bool clean) const {
+  HOTFIX_RETURN(this, clean);
   return {
       .name = clean ? TextUtil::FilterFontSizeTag(Input_Name->Text(), true) : Input_Name->Text(),
       .desc = clean ? TextUtil::FilterFontSizeTag(Input_Desc->Text()) : Input_Desc->Text(),

@@ -5,17 +5,20 @@
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/tips/common_tips.h"
 
 void AllianceTipsScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Title", Text_Title);
   fields("Text_Info", Text_Info);
 }
 
 void AllianceTipsScript::InitTip(const std::string& title, const std::string& desc, Vec2 position) {
+  HOTFIX(this, title, desc, position);
   Node& panel = GetNode();
   PlayTipPop(panel);
   Text_Title->SetText(title);
@@ -26,6 +29,7 @@ void AllianceTipsScript::InitTip(const std::string& title, const std::string& de
 }
 
 void AllianceTipsScript::SetPos(Vec2 position) {
+  HOTFIX(this, position);
   Node& panel = GetNode();
   panel.SetWorldPosition(position);
   Vec2 place = panel.Position();
@@ -34,10 +38,12 @@ void AllianceTipsScript::SetPos(Vec2 position) {
 }
 
 void AllianceChatSetTipScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("blockPlayerBtn", blockPlayerBtn);
 }
 
 void AllianceChatSetTipScript::OnStart() {
+  HOTFIX(this);
   blockPlayerBtn->on_click.Add(this, [] {
     TipManager::HideAllianceChatSetTip();
     WindowManager::ShowWindow(WindowType::Window_ChatBlockList);
@@ -45,6 +51,7 @@ void AllianceChatSetTipScript::OnStart() {
 }
 
 void AllianceChatSetTipScript::InitCommonTipUI(Vec2 position) {
+  HOTFIX(this, position);
   Node& panel = GetNode();
   PlayTipPop(panel);
   panel.SetWorldPosition(position);

@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
 #include "protocol/chat.pb.h"
+#include "script/hot_fix.h"
 #include "social/model/new_chat_model.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -50,6 +51,7 @@ Window_AllianceScript::Window_AllianceScript() = default;
 Window_AllianceScript::~Window_AllianceScript() = default;
 
 void Window_AllianceScript::OnInit() {
+  HOTFIX(this);
   for (int tab = 0; tab < std::ssize(tabs_); ++tab) {
     tabs_[tab] = Child<Toggle>(fmt::format("Rect_Top/Toggle_Menu/Content/Item{}", tab + 1));
   }
@@ -97,6 +99,7 @@ void Window_AllianceScript::OnInit() {
 }
 
 void Window_AllianceScript::SelectToggle(MenuType menu) {
+  HOTFIX(this, menu);
   for (int tab = 0; tab < std::ssize(tabs_); ++tab) {
     tabs_[tab]->SetOnSilently(tab + 1 == static_cast<int>(menu));
   }
@@ -104,6 +107,7 @@ void Window_AllianceScript::SelectToggle(MenuType menu) {
 }
 
 void Window_AllianceScript::OnData() {
+  HOTFIX(this);
   MessageQueueManager::Instance().CheckMessageQueue(MessageQueueType::AllianceJoin);
   if (const Param* param = Data().If<Param>()) SelectToggle(param->MenuType);
   UpdateData();
@@ -115,6 +119,7 @@ void Window_AllianceScript::OnData() {
 }
 
 void Window_AllianceScript::OnOpen() {
+  HOTFIX(this);
   OnClick("Rect_Top/GameButton_Close", &Window_AllianceScript::HideWindow);
   OnClick(Rect_BossEnergy, &Window_AllianceScript::ShowEnergyTip);
   for (const MenuType menu : {MenuType::Members, MenuType::Titans, MenuType::Alliances}) {
@@ -156,6 +161,7 @@ void Window_AllianceScript::OnOpen() {
 }
 
 void Window_AllianceScript::OnLaterOpen() {
+  HOTFIX(this);
   std::string notice = AllianceNotificationModel::TakeWaitingNotice();
   if (!notice.empty()) {
     AllianceNotificationModel::ShowAllianceTwiceNotarizeOneOK(Tr("player_info_panel_desc_005"),
@@ -164,6 +170,7 @@ void Window_AllianceScript::OnLaterOpen() {
 }
 
 void Window_AllianceScript::OnClose() {
+  HOTFIX(this);
   RedDotManager::Instance().RemovePoint(RedDotType::AllianceWar, war_dot_);
   info_->Close();
   members_->Close();
@@ -175,11 +182,13 @@ void Window_AllianceScript::OnClose() {
 }
 
 void Window_AllianceScript::HideWindow() {
+  HOTFIX(this);
   SelectToggle(MenuType::Members);
   WindowManager::HideWindow(WindowType::Window_Alliance);
 }
 
 void Window_AllianceScript::SetMenuState(MenuType menu) {
+  HOTFIX(this, menu);
   m_MenuType = menu;
   const int value = static_cast<int>(menu);
   if (value >= 1 && value <= 4) {
@@ -194,9 +203,13 @@ void Window_AllianceScript::SetMenuState(MenuType menu) {
   UpdateView();
 }
 
-void Window_AllianceScript::UpdateData() { m_AllianceInfo = Model().MyAllianceInfo(); }
+void Window_AllianceScript::UpdateData() {
+  HOTFIX(this);
+  m_AllianceInfo = Model().MyAllianceInfo();
+}
 
 void Window_AllianceScript::UpdateView() {
+  HOTFIX(this);
   switch (m_MenuType) {
     case MenuType::Members:
     case MenuType::Titans:
@@ -215,6 +228,7 @@ void Window_AllianceScript::UpdateView() {
 }
 
 void Window_AllianceScript::UpdateButtonView() {
+  HOTFIX(this);
   OptionButton->GetNode().SetActive(Model().MyAllianceMemberInfo().Type !=
                                     AllianceMemberType::Member);
   const int applications = Model().MyAllianceData().GetMemberRequestCount();
@@ -223,6 +237,7 @@ void Window_AllianceScript::UpdateButtonView() {
 }
 
 void Window_AllianceScript::UpdateTokenView() {
+  HOTFIX(this);
   const PlayerModel& me = PlayerModel::Instance();
   if (m_MenuType == MenuType::War) {
     SetIcon(Image_BossEnergy, IconType::Token, "Ui_alliance_war_frame_018", &NeedUnload());
@@ -237,6 +252,7 @@ void Window_AllianceScript::UpdateTokenView() {
 }
 
 void Window_AllianceScript::UpdateChat() {
+  HOTFIX(this);
   const int lines = static_cast<int>(NewChatModel::Instance().allianceChatList.size());
   Child("Rect_Chat/Text_Empty")->SetActive(lines == 0);
   chat_list_->SetCount(lines, false);
@@ -248,6 +264,7 @@ void Window_AllianceScript::UpdateChat() {
 }
 
 void Window_AllianceScript::OnWarTab() {
+  HOTFIX(this);
   if (tabs_[2]->IsOn()) return;
   if (AllianceModel::IsWarNoticeVersion()) {
     return TipManager::ShowCommonTip(
@@ -258,6 +275,7 @@ void Window_AllianceScript::OnWarTab() {
 }
 
 void Window_AllianceScript::ShowEnergyTip() {
+  HOTFIX(this);
   const Vec2 at = Rect_BossEnergy->GetNode().WorldPosition();
   if (m_MenuType == MenuType::War) {
     return TipManager::ShowCommonTip(Tr("alliance_war_energy_title"),
@@ -269,6 +287,7 @@ void Window_AllianceScript::ShowEnergyTip() {
 }
 
 void Window_AllianceScript::Leave() {
+  HOTFIX(this);
   const std::string title = Tr("player_info_panel_desc_005");
   const bool leader = Model().MyAllianceMemberInfo().IsLeader();
   if (leader && m_AllianceInfo.CurMemberNum > 1) {
@@ -285,6 +304,7 @@ void Window_AllianceScript::Leave() {
 }
 
 void Window_AllianceScript::OpenChat() {
+  HOTFIX(this);
   NewChatModel& chat = NewChatModel::Instance();
   if (!chat.roomInfo) return;
   chat.roomType = kAllianceChannel;
@@ -292,6 +312,7 @@ void Window_AllianceScript::OpenChat() {
 }
 
 void Window_AllianceScript::OpenLeaderboard() {
+  HOTFIX(this);
   WindowMemoryManager::ShowWindow(
       WindowType::Window_Alliance, Data(), WindowType::Window_Rank,
       Window_RankScriptParam{.rankType = Window_RankScriptParam::kAlliances});

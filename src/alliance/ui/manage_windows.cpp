@@ -14,6 +14,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/text/input_helpers.h"
@@ -50,12 +51,14 @@ std::string NoticeText(std::string_view notice) {
 // ---- Options
 
 void Window_AllianceOptionScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Num, "GameButton_Requests/Num");
   Bind(Text_Num, "GameButton_Requests/Num/Text");
 }
 
 void Window_AllianceOptionScript::OnData() {
+  HOTFIX(this);
   m_HaveSettingJurisdiction = Model().IsHaveJurisdiction(AllianceJurisdiction::AllianceSetting);
   // The labels are settings too.
   m_HaveLabelJurisdiction = m_HaveSettingJurisdiction;
@@ -63,6 +66,7 @@ void Window_AllianceOptionScript::OnData() {
 }
 
 void Window_AllianceOptionScript::OnOpen() {
+  HOTFIX(this);
   OnClick("GameButton_Close", [] { Back(WindowType::Window_AllianceOption); });
   Entry("GameButton_Settings", m_HaveSettingJurisdiction, WindowType::Window_AllianceOptionStting);
   Entry("GameButton_Labels", m_HaveLabelJurisdiction, WindowType::Window_AllianceOptionLabel);
@@ -72,6 +76,7 @@ void Window_AllianceOptionScript::OnOpen() {
 }
 
 void Window_AllianceOptionScript::Entry(std::string_view button, const bool& allowed, int window) {
+  HOTFIX(this, button, allowed, window);
   OnClick(button, [&allowed, window] {
     if (!allowed) return TipManager::ShowErrorTip("without_permission_tips_001");
     WindowMemoryManager::ShowWindow(WindowType::Window_AllianceOption, {}, window, {});
@@ -79,6 +84,7 @@ void Window_AllianceOptionScript::Entry(std::string_view button, const bool& all
 }
 
 void Window_AllianceOptionScript::Refresh() {
+  HOTFIX(this);
   const auto look = [this](std::string_view button, bool allowed) {
     if (const auto image = Child(button)->Get<Image>()) image->SetGrey(!allowed);
   };
@@ -96,6 +102,7 @@ Window_AllianceOptionSttingScript::Window_AllianceOptionSttingScript() = default
 Window_AllianceOptionSttingScript::~Window_AllianceOptionSttingScript() = default;
 
 void Window_AllianceOptionSttingScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Input_Notice, "Rect_Notice/Input_Notice");
   Bind(notice_limit_, "Rect_Notice/Input_Notice");
@@ -110,6 +117,7 @@ void Window_AllianceOptionSttingScript::OnInit() {
 }
 
 void Window_AllianceOptionSttingScript::OnData() {
+  HOTFIX(this);
   m_AllianceInfo = Model().MyAllianceInfo();
   m_InputMessageMaxLength = AllianceModel::Limits().AllianceMessageMaxLength;
   form_->SetData(Data());
@@ -118,6 +126,7 @@ void Window_AllianceOptionSttingScript::OnData() {
 }
 
 void Window_AllianceOptionSttingScript::OnOpen() {
+  HOTFIX(this);
   OnClick("GameButton_Close", &Window_AllianceOptionSttingScript::HideWindow);
   OnClick("GameButton_Confirm", &Window_AllianceOptionSttingScript::Confirm);
   OnClick("Rect_Notice/Side/GameButton_Help",
@@ -133,22 +142,26 @@ void Window_AllianceOptionSttingScript::OnOpen() {
 }
 
 void Window_AllianceOptionSttingScript::OnClose() {
+  HOTFIX(this);
   form_->Close();
   OnCloseClearRes();
 }
 
 void Window_AllianceOptionSttingScript::Confirm() {
+  HOTFIX(this);
   if (!form_->IsNameLongEnough()) return;
   Model().CSLeagueChangeSetting(form_->Collect(true), Input_Notice->Text(), Toggle_War->IsOn());
 }
 
 void Window_AllianceOptionSttingScript::HideWindow() {
+  HOTFIX(nullptr);
   Back(WindowType::Window_AllianceOptionStting);
 }
 
 // ---- Labels
 
 void Window_AllianceOptionLabelScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   AllianceLabelItems.clear();
   for (int cell = 1; cell <= kLabelCells; ++cell) {
@@ -160,6 +173,7 @@ void Window_AllianceOptionLabelScript::OnInit() {
 }
 
 void Window_AllianceOptionLabelScript::OnData() {
+  HOTFIX(this);
   m_SelectedLabelIdList = Model().MyAllianceInfo().LabelList;
   m_SelectedLabelIndexList.clear();
   for (int position = 0; position < kLabelCells; ++position) {
@@ -173,6 +187,7 @@ void Window_AllianceOptionLabelScript::OnData() {
 }
 
 void Window_AllianceOptionLabelScript::OnOpen() {
+  HOTFIX(this);
   OnClick("GameButton_Close", &Window_AllianceOptionLabelScript::HideWindow);
   OnClick("GameButton_Confirm", [this] {
     Model().CSLeagueChangeLabel(AllianceModel::GetAllianceLabelIds(m_SelectedLabelIndexList));
@@ -185,6 +200,7 @@ void Window_AllianceOptionLabelScript::OnOpen() {
 }
 
 void Window_AllianceOptionLabelScript::OnSelected(int position, int) {
+  HOTFIX(this, position, nullptr);
   auto& chosen = m_SelectedLabelIndexList;
   if (const auto found = std::ranges::find(chosen, position); found != chosen.end()) {
     chosen.erase(found);
@@ -197,23 +213,27 @@ void Window_AllianceOptionLabelScript::OnSelected(int position, int) {
 }
 
 void Window_AllianceOptionLabelScript::ShowLeft() {
+  HOTFIX(this);
   Text_Left->SetText(Tr("alliance_creat_panel_desc_002",
                         m_AllianceLabelMaxLength - std::ssize(m_SelectedLabelIndexList)));
 }
 
 void Window_AllianceOptionLabelScript::HideWindow() {
+  HOTFIX(nullptr);
   Back(WindowType::Window_AllianceOptionLabel);
 }
 
 // ---- Permissions
 
 void Window_AllianceJurisdictionExplainScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Rows, "Rect_Rows/Viewport/Content");
   CloseOnClick("GameButton_Close");
 }
 
 void Window_AllianceJurisdictionExplainScript::OnOpen() {
+  HOTFIX(this);
   EngineUtil::ClearChildrenImmediate(Rows);
   for (const ConfAllianceJurisdiction& row : ConfAllianceJurisdiction::array()) {
     AllianceJurisdictionItemScript::GetJurisdictionItem(Rows)->InitUI(row);
@@ -223,6 +243,7 @@ void Window_AllianceJurisdictionExplainScript::OnOpen() {
 // ---- The notice
 
 void Window_AllianceNoticeScript::OnInit() {
+  HOTFIX(this);
   Bind(Rect_Show, "Rect_Show");
   Bind(scroll_, "Rect_Show/Scroll View");
   Bind(Text_Notice, "Rect_Show/Scroll View/Viewport/Content/Text_Notice");
@@ -242,6 +263,7 @@ void Window_AllianceNoticeScript::OnInit() {
 }
 
 void Window_AllianceNoticeScript::OnOpen() {
+  HOTFIX(this);
   OnClick("GameButton_Close", [] { WindowManager::HideWindow(WindowType::Window_AllianceNotice); });
   OnClick("GameButton_Help", [this] { ShowFeaturedTip(Child("GameButton_Help")); });
   OnClick("Rect_Edit/GameButton_Save", &Window_AllianceNoticeScript::Save);
@@ -259,11 +281,13 @@ void Window_AllianceNoticeScript::OnOpen() {
 }
 
 void Window_AllianceNoticeScript::SetEditing(bool editing) {
+  HOTFIX(this, editing);
   Rect_Edit->SetActive(editing);
   Rect_Show->SetActive(!editing);
 }
 
 void Window_AllianceNoticeScript::Refresh() {
+  HOTFIX(this);
   SetEditing(false);
   GameButton_Edit->GetNode().SetActive(false);
   const AllianceModel& model = Model();
@@ -284,6 +308,7 @@ void Window_AllianceNoticeScript::Refresh() {
 }
 
 void Window_AllianceNoticeScript::ShowArrows() {
+  HOTFIX(this);
   const bool tall =
       Text_Notice->PreferredSize(Text_Notice->GetNode().Size().x).y > kShownNoticeHeight;
   Up->SetActive(tall);
@@ -291,6 +316,7 @@ void Window_AllianceNoticeScript::ShowArrows() {
 }
 
 void Window_AllianceNoticeScript::Save() {
+  HOTFIX(this);
   SetEditing(false);
   const std::string notice = Input_Notice->Text();
   Text_Notice->SetText(NoticeText(notice));
@@ -312,12 +338,14 @@ void Window_AllianceNoticeScript::Save() {
 // ---- Applications
 
 void Window_AllianceApplyForListScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Content, "Scroll View/Viewport/Content");
   Bind(Text_Empty, "Text_Empty");
 }
 
 void Window_AllianceApplyForListScript::OnData() {
+  HOTFIX(this);
   Listen(ApplicationCMD::ALLIANCE_UPDATE, [this] {
     allianceMemberRequestInfoList = Model().MyAllianceData().GetAllianceMemberRequestInfos();
     Build();
@@ -326,12 +354,14 @@ void Window_AllianceApplyForListScript::OnData() {
 }
 
 void Window_AllianceApplyForListScript::OnOpen() {
+  HOTFIX(this);
   OnClick("GameButton_Close", &Window_AllianceApplyForListScript::HideWindow);
   OnClick("GameButton_OK", &Window_AllianceApplyForListScript::HideWindow);
   Build();
 }
 
 void Window_AllianceApplyForListScript::Build() {
+  HOTFIX(this);
   Text_Empty->SetActive(allianceMemberRequestInfoList.empty());
   EngineUtil::ClearChildrenImmediate(Content);
   const Payload data = Data();
@@ -349,5 +379,6 @@ void Window_AllianceApplyForListScript::Build() {
 }
 
 void Window_AllianceApplyForListScript::HideWindow() {
+  HOTFIX(nullptr);
   Back(WindowType::Window_AllianceApplyForList);
 }

@@ -14,6 +14,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -44,6 +45,7 @@ Window_AllianceCreatedScript::Window_AllianceCreatedScript() = default;
 Window_AllianceCreatedScript::~Window_AllianceCreatedScript() = default;
 
 void Window_AllianceCreatedScript::OnInit() {
+  HOTFIX(this);
   Bind(Toggle_Join, "Rect_Menu/Toggle_Join");
   Bind(Toggle_Create, "Rect_Menu/Toggle_Create");
   Bind(Rect_Join, "Rect_Join");
@@ -62,12 +64,14 @@ void Window_AllianceCreatedScript::OnInit() {
 }
 
 void Window_AllianceCreatedScript::InitData() {
+  HOTFIX(this);
   form_->InitData();
   Toggle_Join->SetOnSilently(true);
   Toggle_Create->SetOnSilently(false);
 }
 
 void Window_AllianceCreatedScript::OnData() {
+  HOTFIX(this);
   MessageQueueManager::Instance().RemoveMessage(MessageQueueType::AllianceJoin);
   m_AllianceSearch->SetData(Data());
   form_->SetData(Data());
@@ -75,6 +79,7 @@ void Window_AllianceCreatedScript::OnData() {
 }
 
 void Window_AllianceCreatedScript::OnOpen() {
+  HOTFIX(this);
   OnClick("Rect_Top/GameButton_Close",
           [] { WindowManager::HideWindow(WindowType::Window_AllianceCreated); });
   OnClick("Rect_Top/GameButton_Gem", [this] {
@@ -101,6 +106,7 @@ void Window_AllianceCreatedScript::OnOpen() {
 }
 
 void Window_AllianceCreatedScript::OnClose() {
+  HOTFIX(this);
   InitData();
   m_AllianceSearch->Close();
   form_->Close();
@@ -109,6 +115,7 @@ void Window_AllianceCreatedScript::OnClose() {
 }
 
 void Window_AllianceCreatedScript::SetMenuState(MenuType menu) {
+  HOTFIX(this, menu);
   m_MenuType = menu;
   if (menu == MenuType::Create) {
     Rect_Join->SetActive(false);
@@ -122,6 +129,7 @@ void Window_AllianceCreatedScript::SetMenuState(MenuType menu) {
 }
 
 void Window_AllianceCreatedScript::UpdateView() {
+  HOTFIX(this);
   if (m_MenuType == MenuType::Create) {
     UpdateCreateView();
     form_->UpdateView();
@@ -132,6 +140,7 @@ void Window_AllianceCreatedScript::UpdateView() {
 }
 
 void Window_AllianceCreatedScript::UpdateCreateView() {
+  HOTFIX(this);
   const int cost = AllianceModel::GetAllianceCreateCost();
   const bool short_of = PlayerModel::Instance().Gem() < cost;
   Text_Cost->SetText(short_of ? fmt::format("<color=#f65356>{}</color>", cost)
@@ -139,10 +148,12 @@ void Window_AllianceCreatedScript::UpdateCreateView() {
 }
 
 void Window_AllianceCreatedScript::UpdateTokenView() {
+  HOTFIX(this);
   Text_Gem->SetText(std::to_string(PlayerModel::Instance().Gem()));
 }
 
 void Window_AllianceCreatedScript::OnCreatedClick() {
+  HOTFIX(this);
   if (!form_->IsNameLongEnough()) return;
   const AllianceSettings settings = form_->Collect(false);
   const int cost = AllianceModel::GetAllianceCreateCost();
@@ -154,6 +165,7 @@ void Window_AllianceCreatedScript::OnCreatedClick() {
 }
 
 void Window_AllianceCreatedScript::OnCreated() {
+  HOTFIX(this);
   AllianceNotificationModel::ShowOverMainWindow(Tr("alliance_create_completion_desc_001"));
 }
 
@@ -163,6 +175,7 @@ Window_AllianceInfoScript::Window_AllianceInfoScript() = default;
 Window_AllianceInfoScript::~Window_AllianceInfoScript() = default;
 
 void Window_AllianceInfoScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Rect_Info, "Rect_Info");
   Bind(Rect_JoinButtons, "Rect_JoinButtons");
@@ -181,6 +194,7 @@ void Window_AllianceInfoScript::OnInit() {
 }
 
 void Window_AllianceInfoScript::OnData() {
+  HOTFIX(this);
   m_Param = DataOrDefault<Param>();
   Searching();
   AllianceModel::CSGetLeagueInfo(m_Param.AllianceId);
@@ -190,6 +204,7 @@ void Window_AllianceInfoScript::OnData() {
 }
 
 void Window_AllianceInfoScript::Searching() {
+  HOTFIX(this);
   Rect_Info->SetActive(false);
   Rect_JoinButtons->SetActive(false);
   Rect_Members->SetActive(false);
@@ -199,6 +214,7 @@ void Window_AllianceInfoScript::Searching() {
 }
 
 void Window_AllianceInfoScript::OnOpen() {
+  HOTFIX(this);
   OnClick("GameButton_Close", &Window_AllianceInfoScript::HideWindow);
   OnClick("GameButton_Confirm", &Window_AllianceInfoScript::HideWindow);
   OnClick(GameButton_Join, &Window_AllianceInfoScript::Join);
@@ -214,12 +230,14 @@ void Window_AllianceInfoScript::OnOpen() {
 }
 
 void Window_AllianceInfoScript::OnClose() {
+  HOTFIX(this);
   m_AllianceInfoScript->Close();
   m_AllianceMemberListScript->Close();
   OnCloseClearRes();
 }
 
 void Window_AllianceInfoScript::OnInfo() {
+  HOTFIX(this);
   m_AllianceInfoScript->SetData(Data());
   m_AllianceMemberListScript->SetData(Data());
   m_AllianceInfo = Model().OtherAllianceInfo();
@@ -234,6 +252,7 @@ void Window_AllianceInfoScript::OnInfo() {
 }
 
 void Window_AllianceInfoScript::UpdateView() {
+  HOTFIX(this);
   Rect_WarPoints->SetActive(false);
   Rect_NoData->SetActive(false);
   m_AllianceInfoScript->OnUpdateView();
@@ -263,31 +282,39 @@ void Window_AllianceInfoScript::UpdateView() {
 }
 
 void Window_AllianceInfoScript::Join() {
+  HOTFIX(this);
   if (TooFewTrophies(m_AllianceInfo)) return;
   AllianceModel::CSLeagueRequest(m_AllianceInfo.Id, "");
 }
 
 void Window_AllianceInfoScript::Apply() {
+  HOTFIX(this);
   if (TooFewTrophies(m_AllianceInfo)) return;
   AllianceModel::CSCanRequest(m_AllianceInfo.Id);
 }
 
 void Window_AllianceInfoScript::HideWindow() {
+  HOTFIX(this);
   WindowMemoryManager::HideWindow(WindowType::Window_AllianceInfo);
 }
 
 // ---- Applying
 
 void Window_AllianceRequestJoinScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Text_Name, "Text_Name");
   Bind(Input_Content, "Input_Content");
   Bind(limit_, "Input_Content");
 }
 
-void Window_AllianceRequestJoinScript::OnData() { m_AllianceInfo = DataOrDefault<Param>(); }
+void Window_AllianceRequestJoinScript::OnData() {
+  HOTFIX(this);
+  m_AllianceInfo = DataOrDefault<Param>();
+}
 
 void Window_AllianceRequestJoinScript::OnOpen() {
+  HOTFIX(this);
   OnClick("GameButton_Close", &Window_AllianceRequestJoinScript::HideWindow);
   OnClick("GameButton_Cancel", &Window_AllianceRequestJoinScript::HideWindow);
   OnClick("GameButton_Send", &Window_AllianceRequestJoinScript::Send);
@@ -301,18 +328,21 @@ void Window_AllianceRequestJoinScript::OnOpen() {
 }
 
 void Window_AllianceRequestJoinScript::Send() {
+  HOTFIX(this);
   const std::string& content = Input_Content->Text();
   AllianceModel::CSLeagueRequest(m_AllianceInfo.Id,
                                  content.empty() ? Tr("alliance_request_join_desc_001") : content);
 }
 
 void Window_AllianceRequestJoinScript::HideWindow() {
+  HOTFIX(nullptr);
   WindowMemoryManager::HideWindow(WindowType::Window_AllianceRequestJoin);
 }
 
 // ---- Recommended
 
 void Window_AllianceRecommend::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Rect_Searching, "Rect_Searching");
   Bind(Image_Bg, "Rect_Flag/Image_Bg");
@@ -322,6 +352,7 @@ void Window_AllianceRecommend::OnInit() {
 }
 
 void Window_AllianceRecommend::OnOpen() {
+  HOTFIX(this);
   ShowNext();
   OnClick("GameButton_Join", &Window_AllianceRecommend::Join);
   OnClick("GameButton_Info", [this] {
@@ -337,6 +368,7 @@ void Window_AllianceRecommend::OnOpen() {
 }
 
 void Window_AllianceRecommend::ShowNext() {
+  HOTFIX(this);
   const std::optional<AllianceInfo> next = Model().GetRecommendLeagueInfo();
   if (!next) return Rect_Searching->SetActive(true);
   info = next;
@@ -358,12 +390,14 @@ void Window_AllianceRecommend::ShowNext() {
 }
 
 void Window_AllianceRecommend::Join() {
+  HOTFIX(this);
   touchJoinState = true;
   if (info && !TooFewTrophies(*info)) AllianceModel::CSLeagueRequest(info->Id, "");
   WindowManager::HideWindow(WindowType::Window_AllianceRecommend);
 }
 
 void Window_AllianceRecommend::OnClose() {
+  HOTFIX(this);
   if (!touchJoinState && !IsGuideRunning() && ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
       WindowManager::CurrentWindow() == WindowNavigator::kNone) {
     MessageQueueManager::Instance().CheckMessageQueue(0);

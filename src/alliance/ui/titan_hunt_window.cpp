@@ -25,6 +25,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "player/ui/avatar/avatar_item.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -46,9 +47,13 @@ AllianceTitanData& Titans() {
 
 }  // namespace
 
-void AllianceTitanEventItemScript::Describe(Fields& fields) { fields("Text_Log", Text_Log); }
+void AllianceTitanEventItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  fields("Text_Log", Text_Log);
+}
 
 void AllianceTitanEventItemScript::SetData(int, const AllianceTitanEvent& event) {
+  HOTFIX(this, nullptr, event);
   Text_Log->SetText(Tr("titan_hunt_panel_desc_003",
                        TimeHelper::GetDateText3(TimeHelper::JavaLongTimeToDateTime(event.LogTime)),
                        event.MemberName, event.Damage));
@@ -58,6 +63,7 @@ Window_AllianceTitanHuntScript::Window_AllianceTitanHuntScript() = default;
 Window_AllianceTitanHuntScript::~Window_AllianceTitanHuntScript() = default;
 
 void Window_AllianceTitanHuntScript::OnInit() {
+  HOTFIX(this);
   Bind(Text_BossEnergyNum, "Rect_Top/Rect_BossEnergy/Image_BossEnergyBg/Text_BossEnergyNum");
   Bind(Image_Rare, "Rect_TitanInfo/Top/Image_Rare");
   Bind(Text_Name, "Rect_TitanInfo/Top/Name");
@@ -89,6 +95,7 @@ void Window_AllianceTitanHuntScript::OnInit() {
 }
 
 void Window_AllianceTitanHuntScript::OnData() {
+  HOTFIX(this);
   On(RunTimer::Instance().OnUpdate, [this] {
     if (Clock::Frame() % kStepFrames == 0) SetEndTime();
   });
@@ -97,6 +104,7 @@ void Window_AllianceTitanHuntScript::OnData() {
 }
 
 void Window_AllianceTitanHuntScript::OnOpen() {
+  HOTFIX(this);
   OnClick("Rect_Top/GameButton_Close", &Window_AllianceTitanHuntScript::HideWindow);
   OnClick("Rect_Top/Rect_BossEnergy", [this] {
     TipManager::ShowCommonTip(
@@ -137,10 +145,12 @@ void Window_AllianceTitanHuntScript::OnOpen() {
 }
 
 void Window_AllianceTitanHuntScript::HideWindow() {
+  HOTFIX(this);
   WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanHunt);
 }
 
 void Window_AllianceTitanHuntScript::UpdateData() {
+  HOTFIX(this);
   AllianceTitanData& titans = Titans();
   m_AllianceTitanInfo = titans.GetCurAllianceTitanInfo();
   if (!m_AllianceTitanInfo) m_AllianceTitanInfo = titans.CurAllianceTitanInfo();
@@ -156,11 +166,13 @@ void Window_AllianceTitanHuntScript::UpdateData() {
 }
 
 void Window_AllianceTitanHuntScript::UpdateTokenView() {
+  HOTFIX(this);
   const PlayerModel& me = PlayerModel::Instance();
   Text_BossEnergyNum->SetText(fmt::format("{}/{}", me.BossEnergy(), me.Max_BossEnergy()));
 }
 
 void Window_AllianceTitanHuntScript::UpdateView() {
+  HOTFIX(this);
   const AllianceTitanInfo& titan = *m_AllianceTitanInfo;
   const int state = Titans().State;
   const bool rare = titan.Type() == TitanType::Rare;
@@ -215,6 +227,7 @@ void Window_AllianceTitanHuntScript::UpdateView() {
 }
 
 void Window_AllianceTitanHuntScript::SetBossGlow(int titanId) {
+  HOTFIX(this, titanId);
   if (const Ref<Node> old = std::exchange(m_BossBodyEffect, {})) PoolInstantiater::UnSpawn(old);
   m_BossBodyEffect =
       PoolInstantiater::GetPoolObject(TitanFacts::EffectBgName(titanId), {.parent = EffectParent});
@@ -224,6 +237,7 @@ void Window_AllianceTitanHuntScript::SetBossGlow(int titanId) {
 }
 
 void Window_AllianceTitanHuntScript::SetEndTime() {
+  HOTFIX(this);
   const int left = m_EndTime - PlayerInfoModel::Instance().CurrentTimestamp();
   TimeLeft->SetActive(left > 0);
   Text_TimeLeft->GetNode().SetActive(left > 0);
@@ -232,6 +246,7 @@ void Window_AllianceTitanHuntScript::SetEndTime() {
 }
 
 void Window_AllianceTitanHuntScript::ShowSkillTip(int skillId, int skillLevel, Vec2 pos) const {
+  HOTFIX(this, skillId, skillLevel, pos);
   const auto skill = ConfSkill::Get(skillId);
   if (!skill) return;
   std::vector<int> impacts = skill->impactEnemy;
@@ -241,6 +256,7 @@ void Window_AllianceTitanHuntScript::ShowSkillTip(int skillId, int skillLevel, V
 }
 
 void Window_AllianceTitanHuntScript::ShowSkillTip2(int skillId, int skillLevel, Vec2 pos) const {
+  HOTFIX(this, skillId, skillLevel, pos);
   const auto skill = ConfSkill::Get(skillId);
   if (skill) {
     TipManager::ShowBigSkillTip2(*skill, std::max(skillLevel, 1), pos / kCanvasUnitsPerWorldUnit,
@@ -249,6 +265,7 @@ void Window_AllianceTitanHuntScript::ShowSkillTip2(int skillId, int skillLevel, 
 }
 
 void Window_AllianceTitanHuntScript::ShowResistTip() {
+  HOTFIX(this);
   const auto skill = TitanFacts::SpecialResistSkill(m_AllianceTitanInfo->Id);
   if (!skill || skill->name.empty()) return;
   TipManager::ShowSummonTip(
@@ -259,6 +276,7 @@ void Window_AllianceTitanHuntScript::ShowResistTip() {
 }
 
 void Window_AllianceTitanHuntScript::Attack() {
+  HOTFIX(this);
   // The edit-team window starts the titan battle.
   WindowMemoryManager::ShowWindow(
       WindowType::Window_AllianceTitanHunt, Data(), WindowType::Window_EditTeam,
@@ -270,6 +288,7 @@ void Window_AllianceTitanHuntScript::Attack() {
 // ---- The damage list
 
 void AllianceTitanDamageItemScript2::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Item", GameButton_Item);
   fields("avatarItem", avatarItem);
   fields("Text_Rank", Text_Rank);
@@ -279,6 +298,7 @@ void AllianceTitanDamageItemScript2::Describe(Fields& fields) {
 }
 
 void AllianceTitanDamageItemScript2::OnStart() {
+  HOTFIX(this);
   GameButton_Item->on_click.Add(this, [this] {
     if (onItemClick) onItemClick();
   });
@@ -286,6 +306,7 @@ void AllianceTitanDamageItemScript2::OnStart() {
 
 void AllianceTitanDamageItemScript2::SetData(int index, const AllianceTitanEvent& total,
                                              Action action) {
+  HOTFIX(this, index, total, action);
   onItemClick = std::move(action);
   Text_Rank->SetText(std::to_string(index + 1));
   avatarItem->SetItemData({.AvatarInfo = total.AvatarInfo,
@@ -298,12 +319,14 @@ void AllianceTitanDamageItemScript2::SetData(int index, const AllianceTitanEvent
 }
 
 void Window_AllianceTitanDamageListScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(list_, "Rect_Members/Scroll View");
   list_->Init(0, Handle<Ref<Node>(int)>(&Window_AllianceTitanDamageListScript::Row));
 }
 
 void Window_AllianceTitanDamageListScript::OnOpen() {
+  HOTFIX(this);
   OnClick("Rect_Top/GameButton_Close", &Window_AllianceTitanDamageListScript::HideWindow);
   OnClick("GameButton_Confirm", &Window_AllianceTitanDamageListScript::HideWindow);
   m_AllianceTitanDamageList = Titans().GetAllianceTitanDamageList();
@@ -312,10 +335,12 @@ void Window_AllianceTitanDamageListScript::OnOpen() {
 }
 
 void Window_AllianceTitanDamageListScript::HideWindow() {
+  HOTFIX(nullptr);
   WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanDamageList);
 }
 
 Ref<Node> Window_AllianceTitanDamageListScript::Row(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= std::ssize(m_AllianceTitanDamageList)) return nullptr;
   const AllianceTitanEvent& total = m_AllianceTitanDamageList[index];
   const Ref<Node> row = list_->NewRow("Item");
@@ -333,10 +358,12 @@ Ref<Node> Window_AllianceTitanDamageListScript::Row(int index) {
 // ---- The battle's result
 
 void Window_AllianceTitanHuntResultScript::OnData() {
+  HOTFIX(this);
   m_AllianceTitanBattleResult = Titans().BattleResult();
 }
 
 void Window_AllianceTitanHuntResultScript::OnOpen() {
+  HOTFIX(this);
   OnClick("FeedBackItem/GameButton_FeedBack",
           [] { WindowManager::ShowWindow(WindowType::Window_BattleFeedBack); });
   OnClick("Rect_Top/GameButton_Close", &Window_AllianceTitanHuntResultScript::BackToHunt);
@@ -351,6 +378,7 @@ void Window_AllianceTitanHuntResultScript::OnOpen() {
 }
 
 void Window_AllianceTitanHuntResultScript::UpdateView() {
+  HOTFIX(this);
   const AllianceTitanBattleResult& result = m_AllianceTitanBattleResult;
   Child("FeedBackItem")->SetActive(CanReportBattle());
   const PlayerModel& me = PlayerModel::Instance();
@@ -378,18 +406,24 @@ void Window_AllianceTitanHuntResultScript::UpdateView() {
 }
 
 void Window_AllianceTitanHuntResultScript::BackToHunt() {
+  HOTFIX(nullptr);
   WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanHuntResult);
   WindowManager::ShowWindow(WindowType::Window_AllianceTitanHunt,
                             Titans().GetCurAllianceTitanInfo());
 }
 
 void Window_AllianceTitanHuntResultScript::ToMap() {
+  HOTFIX(nullptr);
   WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanHuntResult);
   JumpManager::Instance().EnterMapScreen(false, 0, false);
 }
 
-void AllianceTitanDamageItemScript3::Describe(Fields& fields) { fields("Text_Value", Text_Value); }
+void AllianceTitanDamageItemScript3::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  fields("Text_Value", Text_Value);
+}
 
 void AllianceTitanDamageItemScript3::SetData(int, const MemberDamageInfo& info) {
+  HOTFIX(this, nullptr, info);
   Text_Value->SetText(fmt::format("{}  {}", info.MemberName, info.Damage));
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/time_helper.h"
@@ -32,6 +33,7 @@ float Share(int hp, int max) {
 // ---- The marker
 
 void AllianceTitanBossItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_Root", Rect_Root);
   fields("GameButton_Item", GameButton_Item);
   fields("Rect_Titan", Rect_Titan);
@@ -44,6 +46,7 @@ void AllianceTitanBossItemScript::Describe(Fields& fields) {
 }
 
 void AllianceTitanBossItemScript::OpenData() {
+  HOTFIX(this);
   Rect_Root->SetActive(false);
   listening_.End();
   GameButton_Item->on_click.Add(listening_, [this] { OnItemClick(); });
@@ -54,13 +57,18 @@ void AllianceTitanBossItemScript::OpenData() {
   UpdateView();
 }
 
-void AllianceTitanBossItemScript::Close() { listening_.End(); }
+void AllianceTitanBossItemScript::Close() {
+  HOTFIX(this);
+  listening_.End();
+}
 
 void AllianceTitanBossItemScript::CrossFadeAlpha(float value, bool, float) {
+  HOTFIX(this, value, nullptr, nullptr);
   Rect_Root->SetActive(value == 1);
 }
 
 void AllianceTitanBossItemScript::OnUpdate() {
+  HOTFIX(this);
   since_ += Clock::Delta();
   if (since_ < 1) return;
   since_ = 0;
@@ -68,6 +76,7 @@ void AllianceTitanBossItemScript::OnUpdate() {
 }
 
 void AllianceTitanBossItemScript::UpdateData() {
+  HOTFIX(this);
   m_AllianceTitanInfo = Titans().GetCurAllianceTitanInfo();
   if (!m_AllianceTitanInfo) return;
   m_IsShow = m_AllianceTitanInfo->EndTime >= 0;
@@ -75,6 +84,7 @@ void AllianceTitanBossItemScript::UpdateData() {
 }
 
 void AllianceTitanBossItemScript::UpdateView() {
+  HOTFIX(this);
   if (!m_IsShow || !m_AllianceTitanInfo) return;
   const AllianceTitanInfo& titan = *m_AllianceTitanInfo;
   GetNode().SetLocalPosition(Titans().CurTitanPos());
@@ -92,6 +102,7 @@ void AllianceTitanBossItemScript::UpdateView() {
 }
 
 void AllianceTitanBossItemScript::SetEndTime() {
+  HOTFIX(this);
   const int left = m_EndTime - PlayerInfoModel::Instance().CurrentTimestamp();
   for (const Ref<Label>& text : {Text_BossTime, Text_NextTime}) {
     text->GetNode().SetActive(left > 0);
@@ -100,12 +111,14 @@ void AllianceTitanBossItemScript::SetEndTime() {
 }
 
 void AllianceTitanBossItemScript::OnItemClick() {
+  HOTFIX(this);
   if (m_AllianceTitanInfo && m_AllianceTitanInfo->Id > 0) {
     WindowManager::ShowWindow(WindowType::Window_AllianceTitanHunt, m_AllianceTitanInfo);
   }
 }
 
 void AllianceTitanBossItemScript::OnAllianceRefresh() {
+  HOTFIX(this);
   Rect_Root->SetActive(false);
   if (!AllianceModel::Instance().HasLeague()) return;
   UpdateData();
@@ -115,15 +128,18 @@ void AllianceTitanBossItemScript::OnAllianceRefresh() {
 // ---- The shortcut
 
 void AllianceTitanBossItemButtonScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Titan", GameButton_Titan);
   fields("Text_Titan", Text_Titan);
 }
 
 void AllianceTitanBossItemButtonScript::OnCreate() {
+  HOTFIX(this);
   m_Graphics = GetNode().GetAllInChildren<Graphic>();
 }
 
 void AllianceTitanBossItemButtonScript::OpenData() {
+  HOTFIX(this);
   listening_.End();
   GameButton_Titan->on_click.Add(listening_, [this] { OnTitanClick(); });
   ::Listen(ApplicationCMD::ALLIANCE_REFRESH, Callback<void()>(listening_, [this] {
@@ -136,20 +152,26 @@ void AllianceTitanBossItemButtonScript::OpenData() {
   UpdateView();
 }
 
-void AllianceTitanBossItemButtonScript::RemoveListener() { listening_.End(); }
+void AllianceTitanBossItemButtonScript::RemoveListener() {
+  HOTFIX(this);
+  listening_.End();
+}
 
 bool AllianceTitanBossItemButtonScript::IsWanted() const {
+  HOTFIX_RETURN(this);
   const AllianceModel& model = AllianceModel::Instance();
   return model.HasLeague() && m_AllianceTitanInfo && !Titans().IsIAttack &&
          m_AllianceTitanInfo->Id > 0 && m_AllianceTitanInfo->CurHp > 0;
 }
 
 void AllianceTitanBossItemButtonScript::UpdateView() {
+  HOTFIX(this);
   Hide();
   if (ScreenManager::IsActive(ScreenType::SELECT_GATE) && IsWanted()) Show();
 }
 
 void AllianceTitanBossItemButtonScript::CrossFadeAlpha(float value, bool play, float duration) {
+  HOTFIX(this, value, play, duration);
   if (!IsWanted()) return;
   GameButton_Titan->GetNode().SetActive(value == 1);
   Text_Titan->GetNode().SetActive(value == 1);
@@ -164,16 +186,19 @@ void AllianceTitanBossItemButtonScript::CrossFadeAlpha(float value, bool play, f
 }
 
 void AllianceTitanBossItemButtonScript::Show() {
+  HOTFIX(this);
   GameButton_Titan->GetNode().SetActive(true);
   Text_Titan->GetNode().SetActive(true);
 }
 
 void AllianceTitanBossItemButtonScript::Hide() {
+  HOTFIX(this);
   GameButton_Titan->GetNode().SetActive(false);
   Text_Titan->GetNode().SetActive(false);
 }
 
 void AllianceTitanBossItemButtonScript::OnTitanClick() {
+  HOTFIX(this);
   LogInfo("#dizi# onTitan");
   Notify(ApplicationCMD::WorldMapMoveToTitan);
 }

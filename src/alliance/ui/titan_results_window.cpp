@@ -12,6 +12,7 @@
 #include "engine/text/label.h"
 #include "net/net.h"
 #include "protocol/league_boss.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -32,6 +33,7 @@ Window_AllianceTitanHuntResultsScript::Window_AllianceTitanHuntResultsScript() =
 Window_AllianceTitanHuntResultsScript::~Window_AllianceTitanHuntResultsScript() = default;
 
 void Window_AllianceTitanHuntResultsScript::OnInit() {
+  HOTFIX(this);
   BindStrip();
   Bind(top_list_, "Rect_Grade/Item3/Scroll View");
   allianceHarpoonHit =
@@ -45,6 +47,7 @@ void Window_AllianceTitanHuntResultsScript::OnInit() {
 }
 
 void Window_AllianceTitanHuntResultsScript::OnData() {
+  HOTFIX(this);
   SoundManager::Instance().PlaySound(kOpenSound);
   m_AllianceTitanResult = Titans().TitanResult();
   m_MemberDamageInfoList = m_AllianceTitanResult.m_MemberDamageInfoList;
@@ -53,6 +56,7 @@ void Window_AllianceTitanHuntResultsScript::OnData() {
 }
 
 void Window_AllianceTitanHuntResultsScript::OnOpen() {
+  HOTFIX(this);
   // The server forgets the result once it has been seen.
   Net::Send(msg::CSClearBossReward(), false);
   SoundManager::Instance().PlaySound(kOpenSound);
@@ -64,16 +68,19 @@ void Window_AllianceTitanHuntResultsScript::OnOpen() {
 }
 
 void Window_AllianceTitanHuntResultsScript::OnClose() {
+  HOTFIX(this);
   MessageQueueManager::Instance().CheckMessageQueue(WindowType::Window_AllianceTitanHuntResults);
   OnCloseClearRes();
 }
 
 bool Window_AllianceTitanHuntResultsScript::IsRewarded() const {
+  HOTFIX_RETURN(this);
   const AllianceTitanResult& result = m_AllianceTitanResult;
   return result.State == kTitanDefeated && (result.Reason == 1 || result.Reason == 2);
 }
 
 void Window_AllianceTitanHuntResultsScript::UpdateView() {
+  HOTFIX(this);
   const AllianceTitanResult& result = m_AllianceTitanResult;
   Child("FeedBackItem")->SetActive(CanReportBattle());
   Child<Label>("Rect_TitanInfo/Name")->SetText(result.TitanName());
@@ -118,6 +125,7 @@ void Window_AllianceTitanHuntResultsScript::UpdateView() {
 }
 
 void Window_AllianceTitanHuntResultsScript::OnAwardTipClick() const {
+  HOTFIX(this);
   LogDebug("OnAwardTipClick");
   TipManager::ShowBigCommonTip(
       Tr("ui_tips_title_titan_results"),
@@ -126,5 +134,6 @@ void Window_AllianceTitanHuntResultsScript::OnAwardTipClick() const {
 }
 
 void Window_AllianceTitanHuntResultsScript::HideWindow() {
+  HOTFIX(nullptr);
   WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanHuntResults);
 }

@@ -15,6 +15,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -54,6 +55,7 @@ void ShowTitanBody(const Ref<Image>& image, int titanId, RecordUnloadAssetsTable
 }
 
 void TitanCard::Show(int titanId, RecordUnloadAssetsTable& record) const {
+  HOTFIX(this, titanId, record);
   const bool rare = TitanFacts::Type(titanId) == TitanType::Rare;
   if (Ordinary) Ordinary->GetNode().SetActive(!rare);
   if (Rare) Rare->GetNode().SetActive(rare);
@@ -96,13 +98,18 @@ AllianceHarpoonHit::AllianceHarpoonHit(Ref<Node> group) : group_(std::move(group
   });
 }
 
-void AllianceHarpoonHit::SetActive(bool active) { group_->SetActive(active); }
+void AllianceHarpoonHit::SetActive(bool active) {
+  HOTFIX(this, active);
+  group_->SetActive(active);
+}
 
 void AllianceHarpoonHit::SetPosY(float y) {
+  HOTFIX(this, y);
   group_->SetLocalPosition({group_->LocalPosition().x, y});
 }
 
 std::array<float, 3> AllianceHarpoonHit::Progress(const std::vector<int>& thresholds, int hits) {
+  HOTFIX_RETURN(nullptr, thresholds, hits);
   if (thresholds.size() <= 2) return {0, 0, 0};
   const auto part = [hits](int from, int to) {
     // A stage of no width is full once it is reached.
@@ -114,6 +121,7 @@ std::array<float, 3> AllianceHarpoonHit::Progress(const std::vector<int>& thresh
 }
 
 void AllianceHarpoonHit::SetData(std::vector<int> config, int hits, float x, float y) {
+  HOTFIX(this, config, hits, x, y);
   harpoonNumConfig = std::move(config);
   atkNum = hits;
   tipPosX = x;
@@ -129,6 +137,7 @@ void AllianceHarpoonHit::SetData(std::vector<int> config, int hits, float x, flo
 }
 
 void AllianceHarpoonHit::OnClick() {
+  HOTFIX(this);
   if (harpoonNumConfig.size() <= 2) return;
   TipManager::ShowCommonTip(
       Tr("titan_harpoon_tips_title", atkNum),
@@ -139,22 +148,26 @@ void AllianceHarpoonHit::OnClick() {
 // ---- Rows
 
 void AllianceTitanDamageItemScript1::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Name", Text_Name);
   fields("Text_Damage", Text_Damage);
 }
 
 void AllianceTitanDamageItemScript1::SetData(int index, const AllianceTitanEvent& total) {
+  HOTFIX(this, index, total);
   Text_Name->SetText(fmt::format("{}.{}", index + 1, total.MemberName));
   Text_Damage->SetText(fmt::format("{}({})", total.Damage, total.AttackCount));
 }
 
 void AllianceTitanItemScript1::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_NotOpen", Rect_NotOpen);
   fields("Rect_Next", Rect_Next);
   fields("Text_Time", Text_Time);
 }
 
 void AllianceTitanItemScript1::SetData(int, AllianceTitanData::Slot slot) {
+  HOTFIX(this, nullptr, slot);
   m_AllianceTitanInfo = std::move(slot);
   m_EndTime = Seconds(m_AllianceTitanInfo->EndTime);
   Rect_NotOpen->SetActive(m_AllianceTitanInfo->EndTime < 0);
@@ -163,16 +176,19 @@ void AllianceTitanItemScript1::SetData(int, AllianceTitanData::Slot slot) {
 }
 
 void AllianceTitanItemScript1::OnUpdate() {
+  HOTFIX(this);
   if (Ticked(since_)) SetEndTime();
 }
 
 void AllianceTitanItemScript1::SetEndTime() {
+  HOTFIX(this);
   const int left = Remaining(m_EndTime);
   Text_Time->GetNode().SetActive(left > 0);
   if (left > 0) Text_Time->SetText(TimeHelper::ToTimeText4(left));
 }
 
 void AllianceTitanItemScript2::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Name", Text_Name);
   fields("Rect_Rare", Rect_Rare);
   fields("Rect_Stars", Rect_Stars);
@@ -198,6 +214,7 @@ void AllianceTitanItemScript2::Describe(Fields& fields) {
 }
 
 void AllianceTitanItemScript2::OnCreate() {
+  HOTFIX(this);
   allianceHarpoonHit = std::make_unique<AllianceHarpoonHit>(HarpoonHitGroup);
   Top->Init(0, {this, [this](int index) {
                   return TopAttackerRow(*Top, m_AllianceTitanDamageList, index);
@@ -205,6 +222,7 @@ void AllianceTitanItemScript2::OnCreate() {
 }
 
 void AllianceTitanItemScript2::OnStart() {
+  HOTFIX(this);
   GameButton_More->on_click.Add(this, [this] {
     if (m_OnMoreClick) m_OnMoreClick();
   });
@@ -214,11 +232,13 @@ void AllianceTitanItemScript2::OnStart() {
 }
 
 void AllianceTitanItemScript2::OnUpdate() {
+  HOTFIX(this);
   if (Ticked(since_)) SetEndTime();
 }
 
 void AllianceTitanItemScript2::SetData(int, AllianceTitanData& data, AllianceTitanData::Slot slot,
                                        Action onMore, Action onAttack) {
+  HOTFIX(this, nullptr, data, slot, onMore, onAttack);
   m_AllianceTitanData = &data;
   m_AllianceTitanInfo = std::move(slot);
   m_OnMoreClick = std::move(onMore);
@@ -239,6 +259,7 @@ void AllianceTitanItemScript2::SetData(int, AllianceTitanData& data, AllianceTit
 }
 
 void AllianceTitanItemScript2::UpdateView() {
+  HOTFIX(this);
   const AllianceTitanInfo& titan = *m_AllianceTitanInfo;
   Text_Name->SetText(titan.Name());
   Rect_Rare->SetActive(titan.Type() == TitanType::Rare);
@@ -262,6 +283,7 @@ void AllianceTitanItemScript2::UpdateView() {
 }
 
 void AllianceTitanItemScript2::SetEndTime() {
+  HOTFIX(this);
   const int left = Remaining(m_EndTime);
   Rect_TimeLeft->SetActive(left > 0);
   Text_Time->GetNode().SetActive(left > 0);
@@ -271,15 +293,18 @@ void AllianceTitanItemScript2::SetEndTime() {
 // ---- The tab
 
 void AllianceTitansScript::OnInit() {
+  HOTFIX(this);
   Bind(list_, "Scroll View");
   list_->Init(0, Handle<Ref<Node>(int)>(&AllianceTitansScript::Row), kListSettings);
 }
 
 void AllianceTitansScript::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::ALLIANCE_UPDATE, &AllianceTitansScript::UpdateData);
 }
 
 void AllianceTitansScript::UpdateData() {
+  HOTFIX(this);
   m_AllianceTitanInfoList =
       AllianceModel::Instance().MyAllianceData().AllianceTitanData().GetAllianceTitanInfoList();
   list_->SetCount(static_cast<int>(m_AllianceTitanInfoList.size()), false);
@@ -287,6 +312,7 @@ void AllianceTitansScript::UpdateData() {
 }
 
 Ref<Node> AllianceTitansScript::Row(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= std::ssize(m_AllianceTitanInfoList)) return nullptr;
   const AllianceTitanData::Slot slot = m_AllianceTitanInfoList[index];
   if (!slot) return nullptr;

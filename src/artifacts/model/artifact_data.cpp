@@ -11,8 +11,10 @@
 #include "engine/base/log.h"
 #include "engine/graphics/sprite.h"
 #include "protocol/artifacts.pb.h"
+#include "script/hot_fix.h"
 
 void ArtifactData::SetArtifactData(const msg::DEquipment& equipment) {
+  HOTFIX(this, equipment);
   Id = equipment.getId();
   Sn = equipment.getConfId();
   Level = equipment.getLevel();
@@ -24,11 +26,13 @@ void ArtifactData::SetArtifactData(const msg::DEquipment& equipment) {
 }
 
 void ArtifactData::SetArtifactData(const ArtifactData& other) {
+  HOTFIX(this, other);
   *this = other;
   SetConfData();
 }
 
 void ArtifactData::CreateBalanceArtifactData(const msg::DEquipment& equipment) {
+  HOTFIX(this, equipment);
   SetArtifactData(equipment);
   Exp = 0;
   if (!ConfArtifacts) return;
@@ -38,6 +42,7 @@ void ArtifactData::CreateBalanceArtifactData(const msg::DEquipment& equipment) {
 }
 
 void ArtifactData::SetArtifactDataBySn(int sn, int level, int rank) {
+  HOTFIX(this, sn, level, rank);
   Id = 0;
   Sn = sn;
   Level = level;
@@ -47,43 +52,54 @@ void ArtifactData::SetArtifactDataBySn(int sn, int level, int rank) {
 }
 
 void ArtifactData::SetArtifactDataBySn(int sn, int rank) {
+  HOTFIX(this, sn, rank);
   SetArtifactDataBySn(sn, 1, rank);
   if (ConfArtifacts) Level = ConfArtifacts->level;
 }
 
 int ArtifactData::Power() const {
+  HOTFIX_RETURN(this);
   return ConfArtifacts ? ArtifactPower(*ConfArtifacts, Level, Rank) : 0;
 }
 
 int ArtifactData::Hp() const {
+  HOTFIX_RETURN(this);
   if (!ConfArtifacts) return 0;
   return BattleUtils::GetArtifactBaseHp(*ConfArtifacts, ArtifactLevelSteps(*ConfArtifacts, Level));
 }
 
-std::string ArtifactData::Name() const { return ConfArtifacts ? Tr(ConfArtifacts->name) : ""; }
+std::string ArtifactData::Name() const {
+  HOTFIX_RETURN(this);
+  return ConfArtifacts ? Tr(ConfArtifacts->name) : "";
+}
 
 std::shared_ptr<Sprite> ArtifactData::IconSprite() const {
+  HOTFIX_RETURN(this);
   if (!ConfArtifacts) return nullptr;
   return Sprite::FromTexture(AssetManager::Instance().GetAssetItem<Texture>(
       AssetType::ArtifactSkeleton, ConfArtifacts->icon));
 }
 
 std::shared_ptr<Sprite> ArtifactData::ItemIconSprite() const {
+  HOTFIX_RETURN(this);
   if (!ConfArtifacts) return nullptr;
   return Icons().GetIconSprite(IconType::ArtifactIcon, ConfArtifacts->itemIcon);
 }
 
 std::shared_ptr<Sprite> ArtifactData::SmallIconSprite() const {
+  HOTFIX_RETURN(this);
   if (!ConfArtifacts) return nullptr;
   return Icons().GetIconSprite(IconType::ArtifactIcon, ConfArtifacts->smallIcon);
 }
 
 int ArtifactData::TeamSort(const ArtifactData& artifact) {
+  HOTFIX_RETURN(nullptr, artifact);
   const auto teams = EditTeamNewModel::Instance().GetArtifactInTeamList(artifact.Id, true);
   return teams.empty() ? std::numeric_limits<int>::max() : teams.front();
 }
 
 void ArtifactData::SetConfData() {
+  HOTFIX(this);
   SkillIds.clear();
   ConfArtifactsUpLevel = nullptr;
   ConfArtifactsEvolve = nullptr;

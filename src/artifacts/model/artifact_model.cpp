@@ -9,6 +9,7 @@
 #include "home/model/home_model.h"
 #include "items/model/bag_badge.h"
 #include "protocol/artifacts.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
 namespace {
@@ -21,16 +22,19 @@ std::string_view LightColour(int relation) {
 }  // namespace
 
 ArtifactList ArtifactModel::GetArtifactDatas(int remove_id) const {
+  HOTFIX_RETURN(this, remove_id);
   ArtifactList artifacts = GetArtifactDatas();
   std::erase_if(artifacts, [&](const ArtifactPtr& artifact) { return artifact->Id == remove_id; });
   return artifacts;
 }
 
 ArtifactPtr ArtifactModel::GetArtifactData(int id) const {
+  HOTFIX_RETURN(this, id);
   return m_ArtifactDataDict.ContainsKey(id) ? m_ArtifactDataDict[id] : nullptr;
 }
 
 ArtifactList ArtifactModel::GetSameRelationArtifact(int relation) const {
+  HOTFIX_RETURN(this, relation);
   ArtifactList artifacts = GetArtifactDatas();
   std::erase_if(artifacts, [&](const ArtifactPtr& artifact) {
     const auto row = artifact->ConfArtifacts;
@@ -40,43 +44,52 @@ ArtifactList ArtifactModel::GetSameRelationArtifact(int relation) const {
 }
 
 void ArtifactModel::ClearNewState() {
+  HOTFIX(this);
   for (const auto& [id, artifact] : m_ArtifactDataDict) artifact->IsNew = false;
 }
 
 bool ArtifactModel::IsOpen() const {
+  HOTFIX_RETURN(this);
   const auto needed = ConfConstants::Get("ARTIFACT_NEED_CASTLE_LEVEL");
   return needed && HomeModel::Instance().StrongholdLevel() >= ConfigExtend::GetInteger(needed);
 }
 
 bool ArtifactModel::HasArtifactFurnace() const {
+  HOTFIX_RETURN(this);
   return HomeModel::Instance().GetBuildingCount(eBuildingType::ArtifactFurnace) > 0;
 }
 
 bool ArtifactModel::IsArtifactSwitch() const {
+  HOTFIX_RETURN(this);
   return ApplicationModel::Instance().GetSwitch(SwitchConstants::EQUIPMENT_SPECIAL_CONTROL) == "1";
 }
 
 bool ArtifactModel::IsArtifactClose() const {
+  HOTFIX_RETURN(this);
   if (!IsArtifactSwitch()) return false;
   ShowFunctionClosed();
   return true;
 }
 
 std::string ArtifactModel::GetEffectName(int relation) {
+  HOTFIX_RETURN(nullptr, relation);
   return fmt::format("hero_effect_bg_light_{}_artifact", LightColour(relation));
 }
 
 std::string ArtifactModel::GetCardEffectName(int relation) {
+  HOTFIX_RETURN(nullptr, relation);
   return fmt::format("hero_effect_bg_light_{}_card_artifact", LightColour(relation));
 }
 
 void ArtifactModel::OnSCEquipmentInit(const msg::SCEquipmentInit& init) {
+  HOTFIX(this, init);
   m_ArtifactDataDict.Clear();
   BalanceCopies::Instance().BalanceArtifactData.Clear();
   for (const msg::DEquipment& equipment : init.getEquipments()) Store(equipment);
 }
 
 void ArtifactModel::OnSCEquipmentUpdate(const msg::SCEquipmentUpdate& update) {
+  HOTFIX(this, update);
   for (const msg::DEquipment& equipment : update.getAdd()) Store(equipment);
   for (const msg::DEquipment& equipment : update.getMod()) Store(equipment);
   for (const int id : update.getDel()) {
@@ -87,18 +100,22 @@ void ArtifactModel::OnSCEquipmentUpdate(const msg::SCEquipmentUpdate& update) {
 }
 
 void ArtifactModel::OnSCEquipmentLevelUp(const msg::SCEquipmentLevelUp& reply) {
+  HOTFIX(this, reply);
   if (reply.getResult()) Notify(ApplicationCMD::SCEquipmentLevelUp, reply);
 }
 
 void ArtifactModel::OnSCEquipmentUpgrade(const msg::SCEquipmentUpgrade& reply) {
+  HOTFIX(this, reply);
   if (reply.getResult()) Notify(ApplicationCMD::SCEquipmentUpgrade, reply);
 }
 
 void ArtifactModel::OnSCEquipmentLock(const msg::SCEquipmentLock& reply) {
+  HOTFIX(this, reply);
   if (reply.getResult()) Notify(ApplicationCMD::SCEquipmentLock, reply);
 }
 
 void ArtifactModel::Store(const msg::DEquipment& equipment) {
+  HOTFIX(this, equipment);
   const int id = equipment.getId();
   if (!GetArtifactData(id)) m_ArtifactDataDict.Add(id, std::make_shared<ArtifactData>());
   m_ArtifactDataDict[id]->SetArtifactData(equipment);
@@ -111,6 +128,7 @@ void ArtifactModel::Store(const msg::DEquipment& equipment) {
 
 int ArtifactModel::BestFreeArtifact(std::vector<int> taken, int relation, int hero_star,
                                     int team_id) const {
+  HOTFIX_RETURN(this, taken, relation, hero_star, team_id);
   if (!IsOpen()) return 0;
   std::ranges::copy(EditTeamNewModel::Instance().ArtifactsTakenInTournament(team_id),
                     std::back_inserter(taken));

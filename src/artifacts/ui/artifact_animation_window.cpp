@@ -7,6 +7,7 @@
 #include "core/event_helper.h"
 #include "core/sound_manager.h"
 #include "engine/graphics/image.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/animation/fly_in.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "util/engine_util.h"
@@ -21,6 +22,7 @@ constexpr std::pair<float, float> kFlash[] = {{0.1F, 0}, {0.1F, 0}, {0.05F, 190 
 }  // namespace
 
 void Window_ArtifactAnimationScript::OnInit() {
+  HOTFIX(this);
   Bind(light_, "Rect_Light");
   Bind(content_, "ItemArtifact/mContentRootObj");
   Bind(picture_, "ItemArtifact/mContentRootObj/ArtifactImage");
@@ -32,6 +34,7 @@ void Window_ArtifactAnimationScript::OnInit() {
 }
 
 void Window_ArtifactAnimationScript::OnData() {
+  HOTFIX(this);
   param = DataAs<Param>();
   if (!param.ArtifactData) throw std::invalid_argument("The show needs the grown artifact");
   token_->GetNode().SetActive(false);
@@ -40,6 +43,7 @@ void Window_ArtifactAnimationScript::OnData() {
 }
 
 void Window_ArtifactAnimationScript::OnOpen() {
+  HOTFIX(this);
   show_.End();
   for (const std::string_view anchor : {fly_in::kBurstAnchor, fly_in::kLastBurstAnchor}) {
     Child(anchor)->DestroyChildren();
@@ -56,6 +60,7 @@ void Window_ArtifactAnimationScript::OnOpen() {
 }
 
 void Window_ArtifactAnimationScript::OnClose() {
+  HOTFIX(this);
   show_.End();
   loading_picture_.End();
   OnCloseClearRes();
@@ -63,10 +68,12 @@ void Window_ArtifactAnimationScript::OnClose() {
 
 void Window_ArtifactAnimationScript::After(float seconds,
                                            void (Window_ArtifactAnimationScript::*step)()) {
+  HOTFIX(this, seconds, nullptr);
   EngineUtil::SetTimeOut(seconds, {show_, [this, step] { (this->*step)(); }});
 }
 
 void Window_ArtifactAnimationScript::NextIcon() {
+  HOTFIX(this);
   if (Heroindex >= std::ssize(param.ArtifactDatas)) return Finale();
   token_->SetSprite(param.ArtifactDatas[Heroindex]->SmallIconSprite());
   flight_->from = fly_in::RandomStart();
@@ -77,6 +84,7 @@ void Window_ArtifactAnimationScript::NextIcon() {
 }
 
 void Window_ArtifactAnimationScript::Flash() {
+  HOTFIX(this);
   float at = 0;
   flash_->SetAlpha(0);
   for (const auto& [wait, alpha] : kFlash) {
@@ -87,6 +95,7 @@ void Window_ArtifactAnimationScript::Flash() {
 }
 
 void Window_ArtifactAnimationScript::Arrive() {
+  HOTFIX(this);
   ++Heroindex;
   if (Heroindex > std::ssize(param.ArtifactDatas)) return;
   Burst(fly_in::kBurstEffect, fly_in::kBurstAnchor, fly_in::kBurstScale, fly_in::kBurstSound);
@@ -96,6 +105,7 @@ void Window_ArtifactAnimationScript::Arrive() {
 }
 
 void Window_ArtifactAnimationScript::Finale() {
+  HOTFIX(this);
   EngineUtil::SetTimeOut(EndEffectTime, {show_, [this] {
                                            Burst(fly_in::kLastBurstEffect, fly_in::kLastBurstAnchor,
                                                  fly_in::kLastBurstScale, fly_in::kLastBurstSound);
@@ -106,6 +116,7 @@ void Window_ArtifactAnimationScript::Finale() {
 
 void Window_ArtifactAnimationScript::Burst(std::string_view name, std::string_view anchor,
                                            float scale, int sound) {
+  HOTFIX(this, name, anchor, scale, sound);
   const Ref<Node> holder = Child(anchor);
   holder->DestroyChildren();
   if (const auto burst =
@@ -117,6 +128,7 @@ void Window_ArtifactAnimationScript::Burst(std::string_view name, std::string_vi
 }
 
 void Window_ArtifactAnimationScript::closeUI() {
+  HOTFIX(this);
   show_.End();
   light_->SetActive(false);
   token_->GetNode().SetActive(false);

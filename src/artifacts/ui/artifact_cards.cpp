@@ -14,6 +14,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "hotupdate/script.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
@@ -53,6 +54,7 @@ std::string_view Obstacle(const ArtifactData& artifact, ArtifactState state, boo
 }  // namespace
 
 void ArtifactCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   face_.Describe(fields);
   fields("GameButton_Bg", GameButton_Bg);
   fields("Image_Glow", Image_Glow);
@@ -68,11 +70,13 @@ void ArtifactCard::Describe(Fields& fields) {
 }
 
 void ArtifactCard::OnCreate() {
+  HOTFIX(this);
   // On a copy, since the action may fill this card again.
   GameButton_Bg->on_click.Add(this, [this] { EventHelper::Do(Action(on_click_)); });
 }
 
 bool ArtifactCard::Paint(ArtifactPtr data, bool isShowTeam) {
+  HOTFIX_RETURN(this, data, isShowTeam);
   artifact_ = std::move(data);
   const auto look = artifact_ ? RewardLook::Of(RewardKind::kArtifact, artifact_->Sn) : std::nullopt;
   GetNode().SetActive(look.has_value());
@@ -97,26 +101,31 @@ bool ArtifactCard::Paint(ArtifactPtr data, bool isShowTeam) {
 }
 
 void ArtifactCard::WriteFigures() {
+  HOTFIX(this);
   Text_Rank->SetText(std::to_string(artifact_->Rank));
   Text_Level->SetText(std::to_string(artifact_->Level));
   if (Text_Power) Text_Power->SetText(std::to_string(artifact_->Power()));
 }
 
 Ref<ArtifactItem1Script> ArtifactItem1Script::GetArtifactItem2(Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_Artifact/ArtifactItem1", parent)->Require<ArtifactItem1Script>();
 }
 
 void ArtifactItem1Script::SetData(ArtifactPtr data, bool isShowTeam, Action callback) {
+  HOTFIX(this, data, isShowTeam, callback);
   on_click_ = std::move(callback);
   // A record of an artifact this build has no row for keeps its figures, though hidden.
   if (!Paint(std::move(data), isShowTeam) && artifact_) WriteFigures();
 }
 
 Ref<ArtifactItem2Script> ArtifactItem2Script::GetArtifactItem2(Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_Artifact/ArtifactItem2", parent)->Require<ArtifactItem2Script>();
 }
 
 void ArtifactItem2Script::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   ArtifactCard::Describe(fields);
   fields("GameButton_Info", GameButton_Info);
   fields("Rect_Light", Rect_Light);
@@ -125,6 +134,7 @@ void ArtifactItem2Script::Describe(Fields& fields) {
 }
 
 void ArtifactItem2Script::OnCreate() {
+  HOTFIX(this);
   ArtifactCard::OnCreate();
   GameButton_Info->on_click.Add({this, &ArtifactItem2Script::ShowInfo});
 }
@@ -132,6 +142,7 @@ void ArtifactItem2Script::OnCreate() {
 void ArtifactItem2Script::SetData(ArtifactPtr data, ArtifactState state, bool canEvolve,
                                   bool isShowTeam, int heroStar,
                                   Callback<void(const ArtifactPtr&)> callback) {
+  HOTFIX(this, data, state, canEvolve, isShowTeam, heroStar, callback);
   on_click_ = {this, [callback, data] { callback(data); }};
   if (!Paint(std::move(data), isShowTeam)) return;
   SetLightActive(state == ArtifactState::AS_EditArtifact && artifact_->Id == Teams().OperateDataId);
@@ -141,6 +152,7 @@ void ArtifactItem2Script::SetData(ArtifactPtr data, ArtifactState state, bool ca
 }
 
 void ArtifactItem2Script::ShowInfo() const {
+  HOTFIX(this);
   WindowManager::ShowWindow(WindowType::Window_ArtifactInfo,
                             ArtifactInfoParam{.ArtifactInfoType = ArtifactInfoType::AIT_One,
                                               .ArtifactData = artifact_,
@@ -148,11 +160,13 @@ void ArtifactItem2Script::ShowInfo() const {
 }
 
 Ref<ArtifactItemForBagScript> ArtifactItemForBagScript::GetArtifactItemForBag(Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_Artifact/ArtifactItemForBag", parent)
       ->Require<ArtifactItemForBagScript>();
 }
 
 void ArtifactItemForBagScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   ArtifactCard::Describe(fields);
   fields("Image_Plate", Image_Plate);
   fields("Image_PowerBg", Image_PowerBg);
@@ -162,11 +176,13 @@ void ArtifactItemForBagScript::Describe(Fields& fields) {
 }
 
 void ArtifactItemForBagScript::OnCreate() {
+  HOTFIX(this);
   ArtifactCard::OnCreate();
   GameButton_VersionTip->on_click.Add({this, &ArtifactItemForBagScript::ExplainMissingPicture});
 }
 
 void ArtifactItemForBagScript::SetData(ArtifactPtr data, Action callback) {
+  HOTFIX(this, data, callback);
   on_click_ = std::move(callback);
   if (!Paint(std::move(data), false)) return;
   const ConfArtifacts& row = *artifact_->ConfArtifacts;
@@ -182,10 +198,14 @@ void ArtifactItemForBagScript::SetData(ArtifactPtr data, Action callback) {
 }
 
 void ArtifactItemForBagScript::ExplainMissingPicture() const {
+  HOTFIX(this);
   const Vec2 button = GameButton_VersionTip->GetNode().WorldPosition();
   TipManager::ShowCommonTip("", Tr("item_blank_tips"), button + kMissingPictureTipOffset);
 }
 
-void ArtifactItemRow::Init() { RunSlot("ArtifactItemRow.Init"); }
+void ArtifactItemRow::Init() { HOTFIX(this); }
 
-void ArtifactItemRow::Describe(Fields& fields) { fields("mItemList", mItemList); }
+void ArtifactItemRow::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  fields("mItemList", mItemList);
+}

@@ -6,6 +6,7 @@
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr int kSkillLines = 4;
 }  // namespace
 
 void Window_ArtifactEvolveResultScript::OnOpen() {
+  HOTFIX(this);
   const ArtifactPtr& now = m_Param.CurArtifactData;
   ShowGrownArtifact(picture_, Child("Rect_Effect"), now, loading_picture_, NeedUnload());
 
@@ -37,6 +39,7 @@ void Window_ArtifactEvolveResultScript::OnOpen() {
 }
 
 void Window_ArtifactEvolveResultScript::GoOn(const ArtifactPtr& artifact) {
+  HOTFIX(this, artifact);
   if (artifact->Rank < std::ssize(artifact->SkillIds)) {
     return WindowManager::ShowWindow(WindowType::Window_ArtifactEvolve,
                                      ArtifactEvolveParam{artifact});

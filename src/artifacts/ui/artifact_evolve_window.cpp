@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "net/net.h"
 #include "protocol/artifacts.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -21,13 +22,18 @@ constexpr int kSkillLines = 4;
 }  // namespace
 
 void Window_ArtifactEvolveScript::OnInit() {
+  HOTFIX(this);
   ArtifactFeedWindow::OnInit();
   OnClick("GameButton_Evolve", &Window_ArtifactEvolveScript::StartUpgrade);
 }
 
-void Window_ArtifactEvolveScript::OnData() { TakeTarget(DataAs<Param>().ArtifactData); }
+void Window_ArtifactEvolveScript::OnData() {
+  HOTFIX(this);
+  TakeTarget(DataAs<Param>().ArtifactData);
+}
 
 void Window_ArtifactEvolveScript::UpdateData() {
+  HOTFIX(this);
   m_ConfArtifacts = m_CurArtifactData->ConfArtifacts;
   m_ConfArtifactsEvolve = m_CurArtifactData->ConfArtifactsEvolve;
   m_AllArtifactDatas = SortEvolveCandidates(
@@ -35,6 +41,7 @@ void Window_ArtifactEvolveScript::UpdateData() {
 }
 
 void Window_ArtifactEvolveScript::OnOpen() {
+  HOTFIX(this);
   ArtifactFeedWindow::OnOpen();
   Listen<msg::SCEquipmentUpgrade>(ApplicationCMD::SCEquipmentUpgrade,
                                   &Window_ArtifactEvolveScript::OnUpgrade);
@@ -44,6 +51,7 @@ void Window_ArtifactEvolveScript::OnOpen() {
 }
 
 void Window_ArtifactEvolveScript::SetSkills() {
+  HOTFIX(this);
   const std::vector<int>& skills = m_CurArtifactData->SkillIds;
   for (int line = 1; line <= kSkillLines; ++line) {
     const auto item = Child<ArtifactEvolveSkillItem2Script>(Format("Rect_Skills/Item{0}", line));
@@ -55,11 +63,13 @@ void Window_ArtifactEvolveScript::SetSkills() {
 }
 
 int64_t Window_ArtifactEvolveScript::Cost() const {
+  HOTFIX_RETURN(this);
   return ArtifactFeedWindow::Cost(m_ConfArtifactsEvolve ? m_ConfArtifactsEvolve->needAetherOres
                                                         : 0);
 }
 
 void Window_ArtifactEvolveScript::SetProperty() {
+  HOTFIX(this);
   m_IsHaveInhale = false;
   const auto button = Child<GameButton>("GameButton_Evolve");
   if (!m_ConfArtifacts || !m_ConfArtifactsEvolve) return button->SetButtonEnable(false);
@@ -76,12 +86,14 @@ void Window_ArtifactEvolveScript::SetProperty() {
 }
 
 void Window_ArtifactEvolveScript::UpdateScrollViewItem(int index, ArtifactItem2Script& card) {
+  HOTFIX(this, index, card);
   const ArtifactPtr& artifact = m_AllArtifactDatas[index];
   card.SetData(artifact, ArtifactState::AS_Evolve, artifact->Sn == m_CurArtifactData->Sn, true, 0,
                {this, &Window_ArtifactEvolveScript::ClickArtifact});
 }
 
 void Window_ArtifactEvolveScript::ClickArtifact(const ArtifactPtr& artifact) {
+  HOTFIX(this, artifact);
   if (!Unchoose(artifact)) {
     if (m_IsMaxRank) {
       TipManager::ShowErrorTip("UI_Window_HeroLevelUp_15");
@@ -95,11 +107,13 @@ void Window_ArtifactEvolveScript::ClickArtifact(const ArtifactPtr& artifact) {
 }
 
 void Window_ArtifactEvolveScript::StartUpgrade() {
+  HOTFIX(this);
   checks_.Arm();
   SendEquipmentUpgrade();
 }
 
 void Window_ArtifactEvolveScript::SendEquipmentUpgrade() {
+  HOTFIX(this);
   if (checks_.Ask(m_IsHaveInhale, "level_up_high_rarity_artifact_desc_002", *m_ArtifactDataDict,
                   {this, &Window_ArtifactEvolveScript::SendEquipmentUpgrade})) {
     return;
@@ -115,6 +129,7 @@ void Window_ArtifactEvolveScript::SendEquipmentUpgrade() {
 }
 
 void Window_ArtifactEvolveScript::OnUpgrade(const msg::SCEquipmentUpgrade& reply) {
+  HOTFIX(this, reply);
   const auto grown_record = reply.getUpgradeEquip();
   if (!reply.getResult() || !grown_record || !m_OldArtifactData) return;
   m_CurArtifactData = std::make_shared<ArtifactData>();

@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
 #include "protocol/artifacts.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 
@@ -23,6 +24,7 @@ constexpr int kMostCells = 35;
 }  // namespace
 
 void ArtifactFeedWindow::OnInit() {
+  HOTFIX(this);
   Bind(list_, "ScrollViewLoop_List");
   list_->OnUpdateItem = Handle<void(int, Ref<Node>)>(&ArtifactFeedWindow::FillCell);
   OnClick("Rect_Top/GameButton_Token", [this] {
@@ -34,6 +36,7 @@ void ArtifactFeedWindow::OnInit() {
 }
 
 void ArtifactFeedWindow::TakeTarget(const ArtifactPtr& target) {
+  HOTFIX(this, target);
   if (!target) throw std::invalid_argument("The window needs an artifact to grow");
   m_CurArtifactData = target;
   m_ArtifactDataDict = std::make_shared<Selection>();
@@ -42,6 +45,7 @@ void ArtifactFeedWindow::TakeTarget(const ArtifactPtr& target) {
 }
 
 void ArtifactFeedWindow::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::REFRESH_TOKEN, &ArtifactFeedWindow::SetToken);
   // The target is refilled in place, so the record shown stays the one in the collection.
   Listen<Payload>(ApplicationCMD::SCEquipmentUpdate, [this](const Payload&) {
@@ -56,15 +60,20 @@ void ArtifactFeedWindow::OnOpen() {
   Child<ArtifactItem1Script>("Rect_Info/ArtifactItem1")->SetData(m_CurArtifactData, false);
 }
 
-void ArtifactFeedWindow::OnClose() { OnCloseClearRes(); }
+void ArtifactFeedWindow::OnClose() {
+  HOTFIX(this);
+  OnCloseClearRes();
+}
 
 void ArtifactFeedWindow::SetToken() {
+  HOTFIX(this);
   Child<Label>("Rect_Top/GameButton_Token/Text_TokenNum")
       ->SetText(PlayerModel::Instance().GetTokText("Ore"));
   Child<Slider>("Rect_Top/GameButton_Token/Slider_Token")->SetValue(0);
 }
 
 void ArtifactFeedWindow::UpdateScrollView(int start_index) {
+  HOTFIX(this, start_index);
   list_->MaxCount = static_cast<int>(m_AllArtifactDatas.size());
   while (list_->Content()->ChildCount() < std::min(list_->MaxCount, kMostCells)) {
     ArtifactItem2Script::GetArtifactItem2(list_->Content());
@@ -72,9 +81,13 @@ void ArtifactFeedWindow::UpdateScrollView(int start_index) {
   list_->InitScrollView(start_index, true, false);
 }
 
-int ArtifactFeedWindow::TopIndex() const { return list_->UpIndex() * list_->GroupSize; }
+int ArtifactFeedWindow::TopIndex() const {
+  HOTFIX_RETURN(this);
+  return list_->UpIndex() * list_->GroupSize;
+}
 
 void ArtifactFeedWindow::FillCell(int index, Ref<Node> cell) {
+  HOTFIX(this, index, cell);
   cell->SetActive(index < std::ssize(m_AllArtifactDatas));
   if (!cell->IsActive()) return;
   const Ref<ArtifactItem2Script> card = cell->Require<ArtifactItem2Script>();
@@ -83,21 +96,25 @@ void ArtifactFeedWindow::FillCell(int index, Ref<Node> cell) {
 }
 
 void ArtifactFeedWindow::RefreshChoice() {
+  HOTFIX(this);
   list_->RefreshList();
   SetProperty();
 }
 
 bool ArtifactFeedWindow::Unchoose(const ArtifactPtr& artifact) {
+  HOTFIX_RETURN(this, artifact);
   return m_ArtifactDataDict->erase(artifact->Id) > 0;
 }
 
 ArtifactList ArtifactFeedWindow::Chosen() const {
+  HOTFIX_RETURN(this);
   ArtifactList chosen;
   for (const auto& [id, artifact] : *m_ArtifactDataDict) chosen.push_back(artifact);
   return chosen;
 }
 
 void ArtifactFeedWindow::ShowCost(int64_t cost) {
+  HOTFIX(this, cost);
   const Ref<Label> label = Child<Label>("Rect_Cost/Text_Cost");
   label->SetText(Format("{0}", cost));
   label->SetTint(cost == 0 ? kWhite : m_HaveToken >= cost ? StatColors::kRaised : kShortOfOre);
@@ -105,6 +122,7 @@ void ArtifactFeedWindow::ShowCost(int64_t cost) {
 
 // Locking a chosen artifact elsewhere takes it out of the choice.
 void ArtifactFeedWindow::OnLock(const msg::SCEquipmentLock& reply) {
+  HOTFIX(this, reply);
   if (!reply.getResult() || !reply.getLocked()) return;
   if (m_ArtifactDataDict->erase(reply.getTargetId()) == 0) return;
   RefreshChoice();

@@ -11,6 +11,7 @@
 #include "core/language_manager.h"
 #include "core/player_facts.h"
 #include "engine/base/log.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -38,6 +39,7 @@ void GoWinOre() {
 
 bool SpendChecks::Ask(bool has_valuable, std::string_view valuable_key,
                       const std::map<int, ArtifactPtr>& chosen, Action again) {
+  HOTFIX_RETURN(this, has_valuable, valuable_key, chosen, again);
   const auto ask = [&](std::string_view info_key) {
     WindowManager::ShowWindow(WindowType::Window_RedTwiceNotarize,
                               RedTwiceNotarizeParam{.TitleID = Tr("UI_Artifact_Panel_Evolve_btn"),

@@ -20,6 +20,7 @@
 #include "heroes/model/hero_model.h"
 #include "net/net.h"
 #include "protocol/artifacts.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
@@ -56,6 +57,7 @@ std::string Number(int value) { return Format("{0}", value); }
 }  // namespace
 
 void Window_ArtifactInfoScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(skills_, "Rect_Content/SkillList");
   Bind(picture_, "Rect_Content/Image_Picture");
@@ -88,6 +90,7 @@ void Window_ArtifactInfoScript::OnInit() {
 }
 
 void Window_ArtifactInfoScript::BindTips() {
+  HOTFIX(this);
   for (const FigureTip& tip : kFigureTips) {
     OnClick(tip.button, [this, tip] {
       TipManager::ShowCommonTip(Tr(tip.title), Tr(tip.text),
@@ -97,6 +100,7 @@ void Window_ArtifactInfoScript::BindTips() {
 }
 
 void Window_ArtifactInfoScript::OnData() {
+  HOTFIX(this);
   const Param& given = DataAs<Param>();
   if (!given.ArtifactData || !given.ArtifactData->ConfArtifacts) {
     throw std::invalid_argument("The artifact window needs an artifact that has a table row");
@@ -115,6 +119,7 @@ void Window_ArtifactInfoScript::OnData() {
 }
 
 void Window_ArtifactInfoScript::OnOpen() {
+  HOTFIX(this);
   Listen<msg::SCEquipmentLock>(ApplicationCMD::SCEquipmentLock,
                                [this](const msg::SCEquipmentLock&) { ShowLockButtons(); });
   Listen<msg::SCEquipmentLevelUp>(
@@ -128,11 +133,13 @@ void Window_ArtifactInfoScript::OnOpen() {
 }
 
 void Window_ArtifactInfoScript::OnClose() {
+  HOTFIX(this);
   loading_picture_.End();
   OnCloseClearRes();
 }
 
 void Window_ArtifactInfoScript::OnGrown(Ptr<const msg::DEquipment> grown) {
+  HOTFIX(this, grown);
   if (!grown) return;
   const auto artifact = std::make_shared<ArtifactData>();
   artifact->SetArtifactData(*grown);
@@ -145,6 +152,7 @@ void Window_ArtifactInfoScript::OnGrown(Ptr<const msg::DEquipment> grown) {
 }
 
 void Window_ArtifactInfoScript::Redraw() {
+  HOTFIX(this);
   const ArtifactData& artifact = *m_ArtifactData;
   const ConfArtifacts& row = *artifact.ConfArtifacts;
   if (const auto element = ConfRelation::Get(row.relation)) {
@@ -174,6 +182,7 @@ void Window_ArtifactInfoScript::Redraw() {
 }
 
 void Window_ArtifactInfoScript::ShowFigures() {
+  HOTFIX(this);
   const ArtifactData& artifact = *m_ArtifactData;
   const ConfArtifacts& row = *artifact.ConfArtifacts;
   const int steps = ArtifactLevelSteps(row, artifact.Level);
@@ -195,6 +204,7 @@ void Window_ArtifactInfoScript::ShowFigures() {
 }
 
 void Window_ArtifactInfoScript::ShowButtons() {
+  HOTFIX(this);
   const ArtifactData& artifact = *m_ArtifactData;
   const Ref<GameButton> level_up = Child<GameButton>("GameButton_Buttons/GameButton_LevelUp");
   const Ref<GameButton> evolve = Child<GameButton>("GameButton_Buttons/GameButton_Evolve");
@@ -209,12 +219,14 @@ void Window_ArtifactInfoScript::ShowButtons() {
 }
 
 void Window_ArtifactInfoScript::ShowLockButtons() {
+  HOTFIX(this);
   const bool shown = param.IsShowLock && !param.IsFromSummon;
   Child("Rect_Top/GameButton_Lock")->SetActive(shown && m_IsLock);
   Child("Rect_Top/GameButton_UnLock")->SetActive(shown && !m_IsLock);
 }
 
 void Window_ArtifactInfoScript::SendLock(bool locked) {
+  HOTFIX(this, locked);
   m_IsLock = !m_IsLock;
   msg::CSEquipmentLock request;
   request.setTargetId(m_ArtifactData->Id);
@@ -223,6 +235,7 @@ void Window_ArtifactInfoScript::SendLock(bool locked) {
 }
 
 void Window_ArtifactInfoScript::OpenGrowth(int window) {
+  HOTFIX(this, window);
   if (!ArtifactModel::Instance().IsOpen())
     return TipManager::ShowErrorTip("bag_Artifact_Unlock_txt");
   const ArtifactPtr artifact = m_ArtifactData;
@@ -235,4 +248,7 @@ void Window_ArtifactInfoScript::OpenGrowth(int window) {
 }
 
 // Back to the window that this one was opened from, when that asked to be remembered.
-void Window_ArtifactInfoScript::closeUI() { WindowMemoryManager::HideWindow(Id()); }
+void Window_ArtifactInfoScript::closeUI() {
+  HOTFIX(this);
+  WindowMemoryManager::HideWindow(Id());
+}

@@ -19,6 +19,7 @@
 #include "hotupdate/script.h"
 #include "player/model/player_model.h"
 #include "protocol/artifacts.pb.h"
+#include "script/hot_fix.h"
 #include "summon/params.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -50,6 +51,7 @@ std::string Highlighted(std::string button) { return button.append("Or"); }
 }  // namespace
 
 void Window_ArtifactInventoryScript::OnInit() {
+  HOTFIX(this);
   Bind(list_, "ScrollViewLoop_List");
   list_->SetSettings(kListSettings);
   list_->Init<ArtifactItemRow>(0, "Item", {this, &Window_ArtifactInventoryScript::FillRow});
@@ -67,13 +69,15 @@ void Window_ArtifactInventoryScript::OnInit() {
   InitData();
 }
 
-void Window_ArtifactInventoryScript::InitData() {
-  RunSlot("Window_ArtifactInventoryScript.InitData");
+void Window_ArtifactInventoryScript::InitData() { HOTFIX(this); }
+
+void Window_ArtifactInventoryScript::OnData() {
+  HOTFIX(this);
+  TakeArtifacts();
 }
 
-void Window_ArtifactInventoryScript::OnData() { TakeArtifacts(); }
-
 void Window_ArtifactInventoryScript::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::REFRESH_TOKEN, &Window_ArtifactInventoryScript::ShowToken);
   Listen<Payload>(ApplicationCMD::SCEquipmentUpdate, [this](const Payload&) {
     TakeArtifacts();
@@ -91,6 +95,7 @@ void Window_ArtifactInventoryScript::OnOpen() {
 }
 
 void Window_ArtifactInventoryScript::OnLaterOpen() {
+  HOTFIX(this);
   if (!LayerManager::Instance().UIAspectRatioInfo.IsEnlargeWidth) {
     list_->GetNode().SetHeight(Child("referenceObj")->Size().y);
   }
@@ -100,27 +105,32 @@ void Window_ArtifactInventoryScript::OnLaterOpen() {
 }
 
 void Window_ArtifactInventoryScript::OnClose() {
+  HOTFIX(this);
   totalLength = 0;
   list_->SetCount(0);
 }
 
 void Window_ArtifactInventoryScript::TakeArtifacts() {
+  HOTFIX(this);
   m_AllArtifactDatas = ArtifactModel::Instance().GetArtifactDatas();
   SetArtifactDatas(CommonUtil::GetArtifactSortType(kSortKey));
 }
 
 void Window_ArtifactInventoryScript::SetArtifactDatas(ArtifactSortType type) {
+  HOTFIX(this, type);
   m_AllArtifactDatas = SortArtifacts(std::move(m_AllArtifactDatas), type);
   m_ArtifactSortType = type;
   CommonUtil::SetArtifactSortType(kSortKey, type);
 }
 
 void Window_ArtifactInventoryScript::SortBy(ArtifactSortType type) {
+  HOTFIX(this, type);
   SetArtifactDatas(type);
   ShowList();
 }
 
 void Window_ArtifactInventoryScript::ShowToken() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   Child<Label>("Rect_Top/Rect_Token/Image_TokenBg/Text_TokenNum")
       ->SetText(player.GetTokText("Mineral"));
@@ -130,6 +140,7 @@ void Window_ArtifactInventoryScript::ShowToken() {
 }
 
 void Window_ArtifactInventoryScript::ShowList() {
+  HOTFIX(this);
   Child("Rect_Sort")->SetActive(false);
   const int rows =
       (static_cast<int>(m_AllArtifactDatas.size()) + mItemCountPerRow - 1) / mItemCountPerRow;
@@ -139,6 +150,7 @@ void Window_ArtifactInventoryScript::ShowList() {
 }
 
 void Window_ArtifactInventoryScript::FillRow(ArtifactItemRow& row, int index) {
+  HOTFIX(this, row, index);
   row.Init();
   for (int column = 0; column < std::ssize(row.mItemList); ++column) {
     const Ref<ArtifactItem1Script>& card = row.mItemList[column];
@@ -161,6 +173,7 @@ void Window_ArtifactInventoryScript::FillRow(ArtifactItemRow& row, int index) {
 }
 
 void Window_ArtifactInventoryScript::ShowSortMenu() {
+  HOTFIX(this);
   for (const auto& [type, button] : kSortButtons) {
     Child(button)->SetActive(type != m_ArtifactSortType);
     Child(Highlighted(button))->SetActive(type == m_ArtifactSortType);
@@ -169,12 +182,14 @@ void Window_ArtifactInventoryScript::ShowSortMenu() {
 }
 
 void Window_ArtifactInventoryScript::ShowIronTip() {
+  HOTFIX(this);
   const std::string capacity = NumHelper::ToNumberString(PlayerModel::Instance().Max_Mineral());
   TipManager::ShowCommonTip(Tr("ui_tips_title_Iron"), Tr("ui_tips_content_Iron", capacity),
                             Child("Rect_Top/Rect_Token")->WorldPosition() + kIronTipOffset, 0.5F);
 }
 
 void Window_ArtifactInventoryScript::OpenTeams() {
+  HOTFIX(this);
   const EditTeamParamMain param{.OpenEditTeamType = kOpenTeamsFromArtifacts,
                                 .teamId = EditTeamNewModel::Instance().LastPveAttackTeamId(),
                                 .isFillItem = true};
@@ -182,6 +197,7 @@ void Window_ArtifactInventoryScript::OpenTeams() {
 }
 
 void Window_ArtifactInventoryScript::OpenSummons() {
+  HOTFIX(this);
   // The window memory reopens this window when the hub closes; the hub asks for its pools.
   const SummonHubParam hub{.IsHomeScreenEnter =
                                ScreenManager::CurrentScreen() == ScreenType::HOME_SCREEN};

@@ -12,8 +12,10 @@
 #include "engine/controls/slider.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 
 void Window_ArtifactLevelUpResultScript::OnOpen() {
+  HOTFIX(this);
   ShowGrownArtifact(picture_, Child("Rect_Effect"), m_Param.CurArtifactData, loading_picture_,
                     NeedUnload());
   SetPropertyInfo(SetProperty());
@@ -21,6 +23,7 @@ void Window_ArtifactLevelUpResultScript::OnOpen() {
 
 // Gives the levels that the feeding gained.
 int Window_ArtifactLevelUpResultScript::SetProperty() {
+  HOTFIX_RETURN(this);
   for (const char* label : {"Text_AddLevel", "Text_AddExp", "Text_AddPower"}) {
     Child(label)->SetActive(false);
   }
@@ -61,6 +64,7 @@ int Window_ArtifactLevelUpResultScript::SetProperty() {
 }
 
 void Window_ArtifactLevelUpResultScript::SetPropertyInfo(int addLevel) {
+  HOTFIX(this, addLevel);
   const Ref<Node> rows = Child("Rect_Info/Rect_Property");
   rows->DestroyChildren();
   const ArtifactPtr& old = m_Param.OldArtifactData;
@@ -70,6 +74,7 @@ void Window_ArtifactLevelUpResultScript::SetPropertyInfo(int addLevel) {
 }
 
 void Window_ArtifactLevelUpResultScript::GoOn(const ArtifactPtr& artifact) {
+  HOTFIX(this, artifact);
   if (m_IsMaxLevel) {
     return WindowManager::ShowWindow(
         WindowType::Window_ArtifactInfo,

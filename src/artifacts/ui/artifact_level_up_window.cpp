@@ -21,6 +21,7 @@
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/artifacts.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/bars/slider_progress_script.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -41,6 +42,7 @@ std::string Highlighted(std::string button) { return button.append("Or"); }
 }  // namespace
 
 void Window_ArtifactLevelUpScript::OnInit() {
+  HOTFIX(this);
   ArtifactFeedWindow::OnInit();
   OnClick("GameButton_LevelUp", &Window_ArtifactLevelUpScript::StartLevelUp);
   OnClick("GameButton_SortSelect", &Window_ArtifactLevelUpScript::ShowSortMenu);
@@ -55,9 +57,13 @@ void Window_ArtifactLevelUpScript::OnInit() {
   }
 }
 
-void Window_ArtifactLevelUpScript::OnData() { TakeTarget(DataAs<Param>().ArtifactData); }
+void Window_ArtifactLevelUpScript::OnData() {
+  HOTFIX(this);
+  TakeTarget(DataAs<Param>().ArtifactData);
+}
 
 void Window_ArtifactLevelUpScript::UpdateData() {
+  HOTFIX(this);
   m_ConfArtifacts = m_CurArtifactData->ConfArtifacts;
   m_ConfArtifactsUpLevel = m_CurArtifactData->ConfArtifactsUpLevel;
   m_AllArtifactDatas = ArtifactModel::Instance().GetArtifactDatas(m_CurArtifactData->Id);
@@ -65,12 +71,14 @@ void Window_ArtifactLevelUpScript::UpdateData() {
 }
 
 void Window_ArtifactLevelUpScript::SetArtifactDatas(ArtifactSortType type) {
+  HOTFIX(this, type);
   m_AllArtifactDatas = SortArtifacts(std::move(m_AllArtifactDatas), type);
   m_ArtifactSortType = type;
   CommonUtil::SetArtifactSortType(kSortKey, type);
 }
 
 void Window_ArtifactLevelUpScript::OnOpen() {
+  HOTFIX(this);
   m_IsFirstOpen = true;
   ArtifactFeedWindow::OnOpen();
   Listen<msg::SCEquipmentLevelUp>(ApplicationCMD::SCEquipmentLevelUp,
@@ -87,13 +95,15 @@ void Window_ArtifactLevelUpScript::OnOpen() {
   m_IsFirstOpen = false;
 }
 
-void Window_ArtifactLevelUpScript::SetPower() { RunSlot("Window_ArtifactLevelUpScript.SetPower"); }
+void Window_ArtifactLevelUpScript::SetPower() { HOTFIX(this); }
 
 int64_t Window_ArtifactLevelUpScript::Cost() const {
+  HOTFIX_RETURN(this);
   return ArtifactFeedWindow::Cost(m_ConfArtifactsUpLevel ? m_ConfArtifactsUpLevel->cardIron : 0);
 }
 
 void Window_ArtifactLevelUpScript::SetProperty() {
+  HOTFIX(this);
   m_IsHaveInhale = false;
   int exp = 0;
   LevelGain gain;
@@ -159,6 +169,7 @@ void Window_ArtifactLevelUpScript::SetProperty() {
 }
 
 void Window_ArtifactLevelUpScript::SetPropertyInfo(int addLevel) {
+  HOTFIX(this, addLevel);
   const Ref<Node> rows = Child("Rect_Property");
   rows->DestroyChildren();
   if (!m_ConfArtifacts) return;
@@ -166,17 +177,20 @@ void Window_ArtifactLevelUpScript::SetPropertyInfo(int addLevel) {
 }
 
 void Window_ArtifactLevelUpScript::UpdateScrollView() {
+  HOTFIX(this);
   Child("Rect_Sort")->SetActive(false);
   ArtifactFeedWindow::UpdateScrollView(m_IsInit ? 0 : TopIndex());
   m_IsInit = false;
 }
 
 void Window_ArtifactLevelUpScript::UpdateScrollViewItem(int index, ArtifactItem2Script& card) {
+  HOTFIX(this, index, card);
   card.SetData(m_AllArtifactDatas[index], ArtifactState::AS_LevelUp, false, true, 0,
                {this, &Window_ArtifactLevelUpScript::ClickArtifact});
 }
 
 void Window_ArtifactLevelUpScript::ClickArtifact(const ArtifactPtr& artifact) {
+  HOTFIX(this, artifact);
   if (!Unchoose(artifact)) {
     if (m_IsMaxLevel) return TipManager::ShowErrorTip("UI_Window_HeroLevelUp_15");
     if (std::ssize(*m_ArtifactDataDict) >= m_MaxSelectedNum) {
@@ -188,6 +202,7 @@ void Window_ArtifactLevelUpScript::ClickArtifact(const ArtifactPtr& artifact) {
 }
 
 void Window_ArtifactLevelUpScript::ShowSortMenu() {
+  HOTFIX(this);
   for (const auto& [type, button] : kSortButtons) {
     Child(button)->SetActive(type != m_ArtifactSortType);
     Child(Highlighted(button))->SetActive(type == m_ArtifactSortType);
@@ -196,11 +211,13 @@ void Window_ArtifactLevelUpScript::ShowSortMenu() {
 }
 
 void Window_ArtifactLevelUpScript::StartLevelUp() {
+  HOTFIX(this);
   checks_.Arm();
   SendEquipmentLevelUp();
 }
 
 void Window_ArtifactLevelUpScript::SendEquipmentLevelUp() {
+  HOTFIX(this);
   if (checks_.Ask(m_IsHaveInhale, "level_up_high_rarity_artifact_desc_001", *m_ArtifactDataDict,
                   {this, &Window_ArtifactLevelUpScript::SendEquipmentLevelUp})) {
     return;
@@ -216,6 +233,7 @@ void Window_ArtifactLevelUpScript::SendEquipmentLevelUp() {
 }
 
 void Window_ArtifactLevelUpScript::OnLevelUp(const msg::SCEquipmentLevelUp& reply) {
+  HOTFIX(this, reply);
   const auto grown_record = reply.getUpgradeEquip();
   if (!reply.getResult() || !grown_record || !m_OldArtifactData) return;
   const auto grown = std::make_shared<ArtifactData>();

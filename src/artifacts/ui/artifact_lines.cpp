@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/numeric.h"
+#include "script/hot_fix.h"
 
 #include "assets/asset_resource_manager.h"
 #include "assets/effects/shader_manager.h"
@@ -26,11 +27,13 @@ std::string ArtifactSkillText(const ConfArtifactSkill& skill) {
 
 Ref<ArtifactPropertyItemScript> ArtifactPropertyItemScript::GetArtifactPropertyItem(
     Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_Artifact/ArtifactPropertyItem", parent)
       ->Require<ArtifactPropertyItemScript>();
 }
 
 void ArtifactPropertyItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Icon", Image_Icon);
   fields("Text_Value", Text_Value);
   fields("Text_Add", Text_Add);
@@ -38,6 +41,7 @@ void ArtifactPropertyItemScript::Describe(Fields& fields) {
 
 void ArtifactPropertyItemScript::SetData(std::string_view iconName, int value, int addValue,
                                          bool isShowGray, bool isAdd) {
+  HOTFIX(this, iconName, value, addValue, isShowGray, isAdd);
   const bool gains = addValue >= 1;
   SetIcon(Image_Icon, IconType::TroopsIcon, iconName);
   Text_Value->SetTint(gains ? StatColors::kRaised : kWhite);
@@ -48,6 +52,7 @@ void ArtifactPropertyItemScript::SetData(std::string_view iconName, int value, i
 }
 
 void ArtifactSkillLine::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Bg", Image_Bg);
   fields("Rect_Level", Rect_Level);
   fields("Text_Index", Text_Index);
@@ -56,6 +61,7 @@ void ArtifactSkillLine::Describe(Fields& fields) {
 
 bool ArtifactSkillLine::Fill(int index, const ArtifactPtr& artifact, Ptr<const ConfArtifacts> row,
                              int skillId) {
+  HOTFIX_RETURN(this, index, artifact, row, skillId);
   const auto skill = ConfArtifactSkill::Get(skillId);
   const bool complete = artifact && row && skill;
   GetNode().SetActive(complete);
@@ -67,12 +73,14 @@ bool ArtifactSkillLine::Fill(int index, const ArtifactPtr& artifact, Ptr<const C
 }
 
 void ArtifactSkillLine::ShowLocked(bool locked) {
+  HOTFIX(this, locked);
   Text_Desc->SetTint(locked ? StatColors::kIdle : kWhite);
   ShaderManager::SetEffect(Rect_Level, locked ? ShaderType::ImageGray : ShaderType::None);
 }
 
 void ArtifactEvolveSkillItem1Script::SetData(int index, const ArtifactPtr& artifact,
                                              Ptr<const ConfArtifacts> row, int skillId) {
+  HOTFIX(this, index, artifact, row, skillId);
   if (!Fill(index, artifact, row, skillId)) return;
   if (const auto element = ConfRelation::Get(row->relation)) {
     Image_Bg->SetTint(TextUtil::GetColorFromHtml(element->cardFrameColor));
@@ -81,12 +89,14 @@ void ArtifactEvolveSkillItem1Script::SetData(int index, const ArtifactPtr& artif
 }
 
 void ArtifactEvolveSkillItem2Script::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   ArtifactSkillLine::Describe(fields);
   fields("Rect_Selected", Rect_Selected);
 }
 
 void ArtifactEvolveSkillItem2Script::SetData(int index, int type, const ArtifactPtr& artifact,
                                              Ptr<const ConfArtifacts> row, int skillId) {
+  HOTFIX(this, index, type, artifact, row, skillId);
   if (!Fill(index, artifact, row, skillId)) return;
   const bool is_next = type == kPreview && index == artifact->Rank + 1;
   const bool is_gained = is_next || (type == kResult && index == artifact->Rank);

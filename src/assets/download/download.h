@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/base/payload.h"
 #include "core/singleton.h"
 #include "engine/base/callback.h"
+#include "engine/base/payload.h"
 #include "engine/http/http_types.h"
 
 class Download final : public SimpleSingleton<Download> {

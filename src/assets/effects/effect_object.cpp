@@ -6,6 +6,7 @@
 #include "engine/animation/particle_effect.h"
 #include "engine/graphics/canvas.h"
 #include "engine/scene/fields.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -60,17 +61,25 @@ void SkeletonObject::setParticleSystemSortingLayerByActor(int order) {
   RaiseAuthoredOrders(ShownComponents<EffectGraphic>(GetNode()), order);
 }
 
-void EffectAnimation::DestroyObj() { PoolInstantiater::UnSpawn(GetNode().Parent()); }
+void EffectAnimation::DestroyObj() {
+  HOTFIX(this);
+  PoolInstantiater::UnSpawn(GetNode().Parent());
+}
 
-void EffectAnimation::Describe(Fields& fields) { fields("DestroyTime", DestroyTime); }
+void EffectAnimation::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  fields("DestroyTime", DestroyTime);
+}
 
 void EffectAnimation::OnEnable() {
+  HOTFIX(this);
   // The delay of an earlier showing would cut this one short.
   pending_.Stop();
   pending_ = Delay(DestroyTime, {this, &EffectAnimation::DestroyObj});
 }
 
 void EffectSuperBoom::OnCreate() {
+  HOTFIX(this);
   const Ref<Node> clone = GetNode().FindPath(GetNode().Name() + "(Clone)");
   if (!clone) return;
   LeftObj = clone->FindPath("pivot/trail_left");

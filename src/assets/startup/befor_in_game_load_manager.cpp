@@ -8,6 +8,7 @@
 #include "assets/ui_hooks.h"
 #include "config/conf_fact.h"
 #include "core/event_helper.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ std::vector<NeedLoadAssetsItem> AssetRequests() {
 }  // namespace
 
 void BeforInGameLoadManager::Load(Callback<void(float)> on_progress, Action on_finished) {
+  HOTFIX(this, on_progress, on_finished);
   if (isLoad) {
     EventHelper::Do(on_finished);
     return;
@@ -55,6 +57,7 @@ void BeforInGameLoadManager::Load(Callback<void(float)> on_progress, Action on_f
 }
 
 void BeforInGameLoadManager::LoadAssets() {
+  HOTFIX(this);
   const auto queue = std::make_shared<ProgressItem_ProgressItemQueueRun>();
   queue->SetProgressData({{2, std::make_shared<ProgressItem_LoadAssetsAsync>(AssetRequests())}});
   queue->OnProgressChange.Add(current_load_, [this](ProgressItemBase& item) {
@@ -93,5 +96,6 @@ Routine BeforInGameLoadManager::LoadTablesAndWindows() {
 }
 
 void BeforInGameLoadManager::Report(float progress) const {
+  HOTFIX(this, progress);
   EventHelper::Do(onProgressChange, progress);
 }

@@ -16,6 +16,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/system/desktop.h"
+#include "script/hot_fix.h"
 #include "util/utf16.h"
 
 namespace {
@@ -69,6 +70,7 @@ int Number(const std::string& version) { return ParseNumber<int>(version).value(
 }  // namespace
 
 void GameUpdateManager::ReadGameVersionConfig() {
+  HOTFIX(nullptr);
   const std::string text =
       ReadFile(CPathManager::Instance().innerRootDir + "/" + GameVersion::kRecordFile);
   if (text.empty()) return;
@@ -86,6 +88,7 @@ void GameUpdateManager::ReadGameVersionConfig() {
 }
 
 void GameUpdateManager::SaveGameVersionConfig() {
+  HOTFIX(nullptr);
   const GlobalConstants& globals = GlobalConstants::Instance();
   const GameVersionData record{globals.ClientVersion, globals.AssetVersion,
                                globals.ExcelDataVersion, globals.FileListVersion};
@@ -93,6 +96,7 @@ void GameUpdateManager::SaveGameVersionConfig() {
 }
 
 void GameUpdateManager::RemovePersistentAssets() {
+  HOTFIX(nullptr);
   const CPathManager& paths = CPathManager::Instance();
   // An emptied record outlives the wipe, so that the next start finishes one that was interrupted.
   CFileSytem::WriteStringToFile(WritableRecordPath(), "");
@@ -107,40 +111,48 @@ void GameUpdateManager::RemovePersistentAssets() {
 }
 
 void GameUpdateManager::GetBasePackageName() {
+  HOTFIX(nullptr);
   if (const auto setting = ConfClientSetting::Get("BASE_PACKAGENAME_ANDROID")) {
     Instance().BasePackageName = setting->value;
   }
 }
 
 void GameUpdateManager::SetAppStoreUrl(const std::string& url) {
+  HOTFIX(nullptr, url);
   if (!url.empty()) GlobalConstants::Instance().GameStoreUrl = url;
 }
 
 void GameUpdateManager::SetAssetUrl(const std::string& url) {
+  HOTFIX(nullptr, url);
   GlobalConstants::Instance().AssetOnlineUrl = url;
 }
 
 void GameUpdateManager::SetAssetBackupUrl(const std::string& url) {
+  HOTFIX(nullptr, url);
   GlobalConstants::Instance().AssetOnlineBackupUrl = url;
 }
 
 void GameUpdateManager::SetLobbyUrl(const std::string& url) {
+  HOTFIX(nullptr, url);
   GlobalConstants& globals = GlobalConstants::Instance();
   const bool online = GameConfigManager::Instance().OnLineUrlLogin;
   (online ? globals.GameLobbyCheckLoginOnline : globals.GameLobbyCheckLogin) = url;
 }
 
 void GameUpdateManager::SetNoticeUrl(const std::string& url) {
+  HOTFIX(nullptr, url);
   GlobalConstants& globals = GlobalConstants::Instance();
   const bool online = GameConfigManager::Instance().OnLineUrlLogin;
   (online ? globals.NoticeUrlOnline : globals.NoticeUrl) = url;
 }
 
 void GameUpdateManager::SetNoticeState(bool flag) {
+  HOTFIX(nullptr, flag);
   GlobalConstants::Instance().NoticeState = flag;
 }
 
 std::string GameUpdateManager::GetUpdateUrl() {
+  HOTFIX_RETURN(nullptr);
   const std::string url = GlobalConstants::GetUpdateUrl() + "?packageName=" + kPackageName +
                           "&version=" + UrlEncode(GlobalConstants::Instance().ClientVersion);
   LogWarning("RUL:{0}", url);
@@ -148,6 +160,7 @@ std::string GameUpdateManager::GetUpdateUrl() {
 }
 
 void GameUpdateManager::StartCheckForceUpdate(int times) {
+  HOTFIX(nullptr, times);
   GameUpdateManager& self = Instance();
   self.flow_.End();
   UpdateHost::Instance().Report(
@@ -169,6 +182,7 @@ void GameUpdateManager::StartCheckForceUpdate(int times) {
 }
 
 void GameUpdateManager::GetVersionInfoByHttpsCallBack(const HttpResponse& response) {
+  HOTFIX(this, response);
   const std::string_view state = HttpStateName(response.state);
   if (response.state == HttpState::Finished) {
     LogInfo("UpdateCallBack----------response.StatusCode----{0}", response.status);
@@ -183,6 +197,7 @@ void GameUpdateManager::GetVersionInfoByHttpsCallBack(const HttpResponse& respon
 }
 
 void GameUpdateManager::GetVersionInfoByWebRequestCallBack(const HttpResponse& response) {
+  HOTFIX(this, response);
   if (response.Ok()) {
     ParseGameVersionJson(response.body, HttpMethodEnum::EngineWebRequest);
   } else if (response.state != HttpState::Finished || response.status >= kFirstErrorStatus) {
@@ -193,6 +208,7 @@ void GameUpdateManager::GetVersionInfoByWebRequestCallBack(const HttpResponse& r
 }
 
 void GameUpdateManager::GetVersionInfoFail(std::string reason) {
+  HOTFIX(this, reason);
   csFailReason_ = std::move(reason);
   if (++VersionInfoConnectErrorTimes_ < kVersionAttempts) {
     return StartCheckForceUpdate(VersionInfoConnectErrorTimes_ + 1);
@@ -204,6 +220,7 @@ void GameUpdateManager::GetVersionInfoFail(std::string reason) {
 }
 
 void GameUpdateManager::ParseGameVersionJson(const std::string& text, HttpMethodEnum kind) {
+  HOTFIX(this, text, kind);
   UpdateHost::Instance().Report(UpdateStep::VersionReply);
   LogInfo("==========ParseGameVersionJson===========");
   VmsData = VMSData::Parse(text);
@@ -233,6 +250,7 @@ void GameUpdateManager::ParseGameVersionJson(const std::string& text, HttpMethod
 
 // Without an address from the server, the button leads to the store page that the build knows.
 void GameUpdateManager::ShowUpdateUI(const std::string& url) {
+  HOTFIX(this, url);
   SetAppStoreUrl(url);
   const auto open_store = [] {
     Service<Desktop>().OpenLink(GlobalConstants::Instance().GameStoreUrl);
@@ -244,6 +262,7 @@ void GameUpdateManager::ShowUpdateUI(const std::string& url) {
 }
 
 void GameUpdateManager::CheckResUpdate() {
+  HOTFIX(this);
   LogInfo("==========CheckResUpdate===========");
   ++checkResUpdateCount_;
   GlobalConstants& globals = GlobalConstants::Instance();
@@ -255,6 +274,7 @@ void GameUpdateManager::CheckResUpdate() {
 
 // Bundles are replaced only before the game has loaded any, so a later change needs a restart.
 bool GameUpdateManager::ResUpdateCompleteTip() const {
+  HOTFIX_RETURN(this);
   if (checkResUpdateCount_ < 2) return false;
   const UpdateHost& host = UpdateHost::Instance();
   host.show_dialog({.title_key = "system_download_file_panel_title_002",
@@ -265,6 +285,7 @@ bool GameUpdateManager::ResUpdateCompleteTip() const {
 }
 
 void GameUpdateManager::StartUpdateRes() {
+  HOTFIX(this);
   LogInfo("==========StartUpdateRes===========");
   UpdateHost::Instance().Report(UpdateStep::UpdateFinished);
   ResourcesManager::Instance().ReloadManifest();
@@ -276,6 +297,7 @@ void GameUpdateManager::StartUpdateRes() {
 }
 
 void GameUpdateManager::CheckExcelDataUpdate() {
+  HOTFIX(this);
   LogInfo("==========CheckExcelDataUpdate===========");
   GlobalConstants& globals = GlobalConstants::Instance();
   if (globals.ExcelDataVersion == Number(Target().excelDataVersion)) return CheckUpdateComplete();
@@ -285,6 +307,7 @@ void GameUpdateManager::CheckExcelDataUpdate() {
 }
 
 void GameUpdateManager::StartUpdateExcelData() {
+  HOTFIX(this);
   LogInfo("==========StartUpdateExcelData===========");
   UpdateHost::Instance().Report(UpdateStep::UpdateFinished);
   GlobalConstants::Instance().ExcelDataVersion = Number(Target().excelDataVersion);
@@ -294,6 +317,7 @@ void GameUpdateManager::StartUpdateExcelData() {
 }
 
 void GameUpdateManager::CheckUpdateComplete() {
+  HOTFIX(this);
   LogInfo("==========CheckUpdateComplete===========");
   GlobalConstants::Instance().initializeState = InitializeState::UpdateComplete;
   UpdateHost::Instance().show_game_notice();

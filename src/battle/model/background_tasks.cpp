@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "script/hot_fix.h"
 
 BackgroundTasks::BackgroundTasks() {
   try {
@@ -14,12 +15,14 @@ BackgroundTasks::BackgroundTasks() {
 }
 
 void BackgroundTasks::Add(std::function<void()> action) {
+  HOTFIX(this, action);
   const std::scoped_lock lock(mutex_);
   actions_.push(std::move(action));
   wake_.notify_one();
 }
 
 void BackgroundTasks::Work(const std::stop_token& stop) {
+  HOTFIX(this, stop);
   constexpr std::chrono::milliseconds kPause(100);
   std::unique_lock lock(mutex_);
   while (wake_.wait(lock, stop, [this] { return !actions_.empty(); }) && !stop.stop_requested()) {

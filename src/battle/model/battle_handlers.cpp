@@ -10,8 +10,10 @@
 #include "protocol/pvp.pb.h"
 #include "protocol/raid_contest.pb.h"
 #include "protocol/teams.pb.h"
+#include "script/hot_fix.h"
 
 void SCBattleHandler::Register() {
+  HOTFIX(this);
   On<msg::SCStageLevelInfoInit>(
       [](const auto& init) { WorldMapModel::Instance().SCStageLevelInfoInit(init); });
   On<msg::SCObtainChapterBoxReward>(
@@ -41,6 +43,7 @@ void SCBattleHandler::Register() {
 }
 
 void SCRaidContestHandler::Register() {
+  HOTFIX(this);
   On<msg::SCRaidContestInit>();
   On<msg::SCRaidContestUpdate>();
   On<msg::SCRaidContestLogUpdate>();
@@ -53,17 +56,17 @@ void SCRaidContestHandler::Register() {
 }
 
 void SCBattleHandler::SetBattleResultData(const msg::SCBattleResult& battleResult) {
-  RunSlot("SCBattleHandler.SetBattleResultData", battleResult);
+  HOTFIX(nullptr, battleResult);
 }
 
 void SCBattleHandler::SCBattleResultSucceed(const msg::SCBattleResult& reply) {
-  RunSlot("SCBattleHandler.SCBattleResultSucceed", reply);
+  HOTFIX(nullptr, reply);
 }
 
 void SCBattleHandler::OnSCPvpBattleResult(const msg::SCBattleResult& reply) {
-  RunSlot("SCBattleHandler.OnSCPvpBattleResult", reply);
+  HOTFIX(nullptr, reply);
 }
 
 void SCBattleHandler::OnSCStageLevelBattleResult(const msg::SCBattleResult& reply) {
-  RunSlot("SCBattleHandler.OnSCStageLevelBattleResult", reply);
+  HOTFIX(nullptr, reply);
 }

@@ -2,6 +2,7 @@
 
 #include "hotupdate/script.h"
 #include "protocol/pvp.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 
 namespace {
@@ -13,11 +14,13 @@ void Store(BattleLogModel::Logs& logs, const msg::DBattleLog& log) {
 }  // namespace
 
 void BattleLogModel::OnSCBattleLogInit(const msg::SCBattleLogInit& init) {
+  HOTFIX(this, init);
   logs.clear();
   for (const msg::DBattleLog& log : init.getLogs()) Store(logs, log);
 }
 
 void BattleLogModel::OnSCBattleLogUpdate(const msg::SCBattleLogUpdate& update) {
+  HOTFIX(this, update);
   enemyRaidlogs.clear();
   for (const msg::DBattleLog& log : update.getAdds()) {
     Store(logs, log);
@@ -28,11 +31,10 @@ void BattleLogModel::OnSCBattleLogUpdate(const msg::SCBattleLogUpdate& update) {
   for (const int id : update.getDels()) logs.erase(id);
 }
 
-void BattleLogModel::OnSCGetBattleLog(const msg::SCGetBattleLog& reply) {
-  RunSlot("BattleLogModel.OnSCGetBattleLog", reply);
-}
+void BattleLogModel::OnSCGetBattleLog(const msg::SCGetBattleLog& reply) { HOTFIX(nullptr, reply); }
 
 void BattleLogModel::Clear() {
+  HOTFIX(this);
   logs.clear();
   enemyRaidlogs.clear();
 }

@@ -8,6 +8,7 @@
 #include "core/run_timer.h"
 #include "engine/base/log.h"
 #include "hotupdate/script.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -24,17 +25,20 @@ class ErrorForwarder final : public Object {
 
  private:
   void OnErrorRecordLog(LogLevel level, std::string_view line) {
+    HOTFIX(this, level, line);
     if (level != LogLevel::Error) return;
     const std::scoped_lock lock(mutex_);
     errors_.emplace_back(line);
   }
 
   std::vector<std::string> Take() {
+    HOTFIX_RETURN(this);
     const std::scoped_lock lock(mutex_);
     return std::exchange(errors_, {});
   }
 
   void Forward() {
+    HOTFIX(this);
     const std::vector<std::string> errors = Take();
     if (errors.empty()) return;
     const Owner self(this);
@@ -55,16 +59,22 @@ struct Listening {
 }  // namespace
 
 void BattleLogReport::AddListener() {
+  HOTFIX(nullptr);
   if (auto& forwarder = Service<Listening>().forwarder; !forwarder) forwarder.emplace();
 }
 
-void BattleLogReport::RemoveListener() { Service<Listening>().forwarder.reset(); }
+void BattleLogReport::RemoveListener() {
+  HOTFIX(nullptr);
+  Service<Listening>().forwarder.reset();
+}
 
 void BattleLogReport::RecordLog(const std::string& text) {
+  HOTFIX(nullptr, text);
   CallScript("Hot_Project.ReportBattleDataUtils.Report", text);
 }
 
 void BattleLogReport::OnBattleStartReadyLogger(const std::filesystem::path& folder) {
+  HOTFIX(nullptr, folder);
   if (!MainBattleReplayManager::Open()) return;
   const std::filesystem::path file = folder / "BattleLogic.Log";
   std::ofstream& stream = Service<LogFile>().stream;
@@ -73,6 +83,7 @@ void BattleLogReport::OnBattleStartReadyLogger(const std::filesystem::path& fold
 }
 
 void BattleLogReport::LoggerCallBack(std::string_view line) {
+  HOTFIX(nullptr, line);
   std::ofstream& stream = Service<LogFile>().stream;
   if (stream.is_open() && MainBattleReplayManager::Open()) stream << line << '\n' << std::flush;
 }

@@ -3,25 +3,25 @@
 #include "hotupdate/script.h"
 #include "protocol/campaign.pb.h"
 #include "protocol/league_war.pb.h"
+#include "script/hot_fix.h"
 
 int BattleServerModel::GetGuid() {
+  HOTFIX_RETURN(this);
   ident = IDGenerator4RequestBattleStart::GenerateID();
   return ident;
 }
 
 void BattleServerModel::SCStageLevelBattle(const msg::SCStageLevelBattle& reply) {
-  RunSlot("BattleServerModel.SCStageLevelBattle", reply);
+  HOTFIX(this, reply);
 }
 
 void BattleServerModel::SCLeagueWarBattle(const msg::SCLeagueWarBattle& reply) {
-  RunSlot("BattleServerModel.SCLeagueWarBattle", reply);
+  HOTFIX(this, reply);
 }
 
-void BattleServerModel::SendBattleDataLocal(const std::string& token) {
-  RunSlot("BattleServerModel.SendBattleDataLocal", token);
-}
+void BattleServerModel::SendBattleDataLocal(const std::string& token) { HOTFIX(this, token); }
 
 int BattleServerModel::TitanLevelId() const {
-  const auto level = RunSlot("BattleServerModel.TitanLevelId");
-  return level ? FromScript<int>(*level) : 0;
+  HOTFIX_RETURN(this);
+  return 0;
 }

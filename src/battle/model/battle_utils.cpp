@@ -10,6 +10,7 @@
 #include "heroes/model/hero_data.h"
 #include "heroes/model/talent_model.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -53,12 +54,14 @@ int ArtifactStat(int base, float per_level, int steps) {
 
 int BattleUtils::getBaseAtk(const ConfHero& hero, int rank, int level, int break_count,
                             int break_level) {
+  HOTFIX_RETURN(nullptr, hero, rank, level, break_count, break_level);
   return BaseStat(hero, {hero.atk, hero.atkUpLv, hero.atkUpgrade, hero.atkBreak, hero.atkUpLvBreak},
                   rank, level, break_count, break_level);
 }
 
 int BattleUtils::getBaseDef(const ConfHero& hero, int rank, int level, int break_count,
                             int break_level) {
+  HOTFIX_RETURN(nullptr, hero, rank, level, break_count, break_level);
   return BaseStat(hero,
                   {hero.defence, hero.defUpLv, hero.defUpgrade, hero.defBreak, hero.defUpLvBreak},
                   rank, level, break_count, break_level);
@@ -66,12 +69,14 @@ int BattleUtils::getBaseDef(const ConfHero& hero, int rank, int level, int break
 
 int BattleUtils::getBaseHp(const ConfHero& hero, int rank, int level, int break_count,
                            int break_level) {
+  HOTFIX_RETURN(nullptr, hero, rank, level, break_count, break_level);
   return BaseStat(hero, {hero.hp, hero.hpUpLv, hero.hpUpgrade, hero.hpBreak, hero.hpUpLvBreak},
                   rank, level, break_count, break_level);
 }
 
 int BattleUtils::getPower(const HeroData& hero, int rank, int skill_level, int grade,
                           int break_count, int break_level) {
+  HOTFIX_RETURN(nullptr, hero, rank, skill_level, grade, break_count, break_level);
   const ConfHero& row = *hero.ConfHero;
   // Unlike the stats, power takes the 1 from the product and not from the level.
   float power = Times(row.powerUpLv, hero.LastHeroLevel) - 1;
@@ -89,18 +94,22 @@ int BattleUtils::getPower(const HeroData& hero, int rank, int skill_level, int g
 }
 
 int BattleUtils::GetArtifactBaseAtk(const ConfArtifacts& artifact, int steps) {
+  HOTFIX_RETURN(nullptr, artifact, steps);
   return ArtifactStat(artifact.atk, artifact.atkUpLv, steps);
 }
 
 int BattleUtils::GetArtifactBaseDef(const ConfArtifacts& artifact, int steps) {
+  HOTFIX_RETURN(nullptr, artifact, steps);
   return ArtifactStat(artifact.defence, artifact.defUpLv, steps);
 }
 
 int BattleUtils::GetArtifactBaseHp(const ConfArtifacts& artifact, int steps) {
+  HOTFIX_RETURN(nullptr, artifact, steps);
   return ArtifactStat(artifact.hp, artifact.hpUpLv, steps);
 }
 
 int BattleUtils::GetFirstImpact(const ConfSkill& skill) {
+  HOTFIX_RETURN(nullptr, skill);
   if (!skill.impactFriend.empty()) return skill.impactFriend.front();
   return skill.impactEnemy.empty() ? 0 : skill.impactEnemy.front();
 }

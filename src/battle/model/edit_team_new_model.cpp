@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "net/net.h"
 #include "protocol/teams.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/id_list.h"
@@ -51,19 +52,23 @@ void Index(EditTeamNewModel::IdsById& index, const TeamSlots& slots, int team_id
 }  // namespace
 
 TeamPtr EditTeamNewModel::GetTeamData(int teamId) {
+  HOTFIX_RETURN(this, teamId);
   if (!teamDict.ContainsKey(teamId)) teamDict.Add(teamId, std::make_shared<TeamData>(teamId));
   return teamDict[teamId];
 }
 
 TeamPtr EditTeamNewModel::GetDefTeamData(int teamId) const {
+  HOTFIX_RETURN(this, teamId);
   return teamDict.ContainsKey(teamId) ? teamDict[teamId] : nullptr;
 }
 
 TeamPtr EditTeamNewModel::GetShowTeamData(int teamId) {
+  HOTFIX_RETURN(this, teamId);
   return editTeamDict.ContainsKey(teamId) ? editTeamDict[teamId] : GetTeamData(teamId);
 }
 
 TeamPtr EditTeamNewModel::GetEditTeamData(int teamId) {
+  HOTFIX_RETURN(this, teamId);
   if (!editTeamDict.ContainsKey(teamId)) {
     editTeamDict.Add(teamId, std::make_shared<TeamData>(*GetTeamData(teamId)));
   }
@@ -71,6 +76,7 @@ TeamPtr EditTeamNewModel::GetEditTeamData(int teamId) {
 }
 
 bool EditTeamNewModel::IsEditTeam() const {
+  HOTFIX_RETURN(this);
   return std::ranges::any_of(editTeamDict.GetValues(), [this](const TeamPtr& copy) {
     const TeamPtr saved = GetDefTeamData(copy->teamId);
     return !saved || !copy->Equals(*saved);
@@ -78,11 +84,13 @@ bool EditTeamNewModel::IsEditTeam() const {
 }
 
 void EditTeamNewModel::CheckTeamInvalidHeroAndTroop(int teamId) {
+  HOTFIX(this, teamId);
   const TeamPtr saved = GetDefTeamData(teamId);
   if (saved && !editTeamDict.ContainsKey(teamId)) saved->CheckTeamInvalidHeroAndTroop();
 }
 
 void EditTeamNewModel::CSSaveTeam(bool isDeleteEditTeamData, int defendTeamId) {
+  HOTFIX(this, isDeleteEditTeamData, defendTeamId);
   if (defendTeamId <= 0 && editTeamDict.Count() == 0) {
     if (!isDeleteEditTeamData) Notify(ApplicationCMD::EDITTEAM_CLOSE_UI);
     return;
@@ -100,6 +108,7 @@ void EditTeamNewModel::CSSaveTeam(bool isDeleteEditTeamData, int defendTeamId) {
 }
 
 void EditTeamNewModel::SCSaveTeam(const msg::SCSaveTeam& reply) {
+  HOTFIX(nullptr, reply);
   if (!reply.getResult())
     return LogInfo("#Error# SCSaveTeam errorCode ==={}", reply.getErrorCode());
   Notify(ApplicationCMD::EDITTEAM_CLOSE_UI);
@@ -107,6 +116,7 @@ void EditTeamNewModel::SCSaveTeam(const msg::SCSaveTeam& reply) {
 }
 
 void EditTeamNewModel::SCTeamUpdate(const msg::SCTeamUpdate& update) {
+  HOTFIX(this, update);
   for (const msg::DTeam& record : update.getTeams()) {
     const TeamPtr team = GetTeamData(record.getTeamType());
     team->SetTeamInfo(record);
@@ -131,6 +141,7 @@ void EditTeamNewModel::SCTeamUpdate(const msg::SCTeamUpdate& update) {
 }
 
 void EditTeamNewModel::RefreshTeamAddData() {
+  HOTFIX(this);
   if (AreBoughtTeamsOn() || std::ssize(normalTeamList) <= INIT_TEAM_COUNT) return;
   normalTeamList = FreeTeams();
   for (const int id : teamDict.Keys()) {
@@ -140,6 +151,7 @@ void EditTeamNewModel::RefreshTeamAddData() {
 }
 
 void EditTeamNewModel::Clear() {
+  HOTFIX(this);
   normalTeamList = FreeTeams();
   teamDict.Clear();
   DeleteEditTeamData();
@@ -147,6 +159,7 @@ void EditTeamNewModel::Clear() {
 }
 
 void EditTeamNewModel::NewTournamentTeamUpdate(const TeamData& team) {
+  HOTFIX(this, team);
   const auto record = [&team](Ids& teams, IdsById& troops, IdsById& artifacts) {
     AddIdOnce(teams, team.teamId);
     troops[team.teamId] = team.troopDict.Values();
@@ -160,6 +173,7 @@ void EditTeamNewModel::NewTournamentTeamUpdate(const TeamData& team) {
 }
 
 void EditTeamNewModel::SetHeroAndTroopTeamInfo() {
+  HOTFIX(this);
   heroInTeamsDict.clear();
   troopInTeamDict.clear();
   artifactInTeamDict.clear();

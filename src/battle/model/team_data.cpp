@@ -9,6 +9,7 @@
 #include "core/language_manager.h"
 #include "protocol/league_war.pb.h"
 #include "protocol/teams.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -44,10 +45,12 @@ bool HoldsOwnedHero(const Slot& slot) { return UnitSource::Owned().Hero(slot.sec
 }  // namespace
 
 bool TeamSlots::ContainsKey(int position) const {
+  HOTFIX_RETURN(this, position);
   return std::ranges::count(slots_, position, &Slot::first) > 0;
 }
 
 bool TeamSlots::ContainsValue(int id) const {
+  HOTFIX_RETURN(this, id);
   return std::ranges::count(slots_, id, &Slot::second) > 0;
 }
 
@@ -57,12 +60,14 @@ int TeamSlots::operator[](int position) const {
 }
 
 std::vector<int> TeamSlots::Values() const {
+  HOTFIX_RETURN(this);
   std::vector<int> ids;
   for (const auto& [position, id] : slots_) ids.push_back(id);
   return ids;
 }
 
 void TeamSlots::Set(int position, int id) {
+  HOTFIX(this, position, id);
   const auto slot = std::ranges::find(slots_, position, &Slot::first);
   if (slot == slots_.end()) {
     slots_.emplace_back(position, id);
@@ -72,16 +77,19 @@ void TeamSlots::Set(int position, int id) {
 }
 
 void TeamSlots::Swap(int a, int b) {
+  HOTFIX(this, a, b);
   const int first = (*this)[a];
   Set(a, (*this)[b]);
   Set(b, first);
 }
 
 std::string TeamData::TeamName() const {
+  HOTFIX_RETURN(this);
   return teamName.empty() ? Tr("UI_Window_EditTeamScript_03", TeamType::Number(teamId)) : teamName;
 }
 
 void TeamData::SetTeamInfo(const msg::DTeam& team) {
+  HOTFIX(this, team);
   Clear();
   for (const msg::DTeamItem& item : team.getItems()) {
     heroDict.Set(item.getPositionId(), item.getHeroId());
@@ -93,6 +101,7 @@ void TeamData::SetTeamInfo(const msg::DTeam& team) {
 }
 
 msg::DTeam TeamData::SwitchProtoData() const {
+  HOTFIX_RETURN(this);
   const bool has_artifacts = !ArtifactModel::Instance().IsArtifactSwitch();
   msg::DTeam team;
   team.setTeamType(teamId);
@@ -111,6 +120,7 @@ msg::DTeam TeamData::SwitchProtoData() const {
 }
 
 std::vector<msg::DWarBattleHero> TeamData::SwitchWarBattleData() const {
+  HOTFIX_RETURN(this);
   const msg::DTeam team = SwitchProtoData();
   std::vector<msg::DWarBattleHero> heroes;
   for (const msg::DTeamItem& item : team.getItems()) {
@@ -124,42 +134,57 @@ std::vector<msg::DWarBattleHero> TeamData::SwitchWarBattleData() const {
 }
 
 HeroPtr TeamData::GetHeroData(int position) const {
+  HOTFIX_RETURN(this, position);
   return UnitSource::Owned().Hero(heroDict[position]);
 }
 
 TroopPtr TeamData::GetTroopData(int position) const {
+  HOTFIX_RETURN(this, position);
   return TroopAt(*this, position, UnitSource::Owned());
 }
 
 ArtifactPtr TeamData::GetArtifactData(int position) const {
+  HOTFIX_RETURN(this, position);
   return UnitSource::Owned().Artifact(artifactDict[position]);
 }
 
 HeroPtr TeamData::GetBalanceHeroData(int position) const {
+  HOTFIX_RETURN(this, position);
   return UnitSource::Balanced().Hero(heroDict[position]);
 }
 
 TroopPtr TeamData::GetBalanceTroopData(int position) const {
+  HOTFIX_RETURN(this, position);
   return TroopAt(*this, position, UnitSource::Balanced());
 }
 
 ArtifactPtr TeamData::GetBalanceArtifactData(int position) const {
+  HOTFIX_RETURN(this, position);
   return UnitSource::Balanced().Artifact(artifactDict[position]);
 }
 
-TeamTotals TeamData::GetTeamCostAndPower() const { return Sum(*this, UnitSource::Owned()); }
+TeamTotals TeamData::GetTeamCostAndPower() const {
+  HOTFIX_RETURN(this);
+  return Sum(*this, UnitSource::Owned());
+}
 
 TeamTotals TeamData::GetBalanceTeamCostAndPower() const {
+  HOTFIX_RETURN(this);
   return Sum(*this, UnitSource::Balanced());
 }
 
-bool TeamData::TeamHeroIsEmpty() const { return std::ranges::none_of(heroDict, HoldsOwnedHero); }
+bool TeamData::TeamHeroIsEmpty() const {
+  HOTFIX_RETURN(this);
+  return std::ranges::none_of(heroDict, HoldsOwnedHero);
+}
 
 bool TeamData::TeamHeroIsFull() const {
+  HOTFIX_RETURN(this);
   return heroDict.Count() >= kPositions && std::ranges::all_of(heroDict, HoldsOwnedHero);
 }
 
 bool TeamData::Equals(const TeamData& saved) const {
+  HOTFIX_RETURN(this, saved);
   const auto same_hero = [this](const Slot& slot) {
     return heroDict.ContainsKey(slot.first) && heroDict[slot.first] == slot.second;
   };
@@ -177,6 +202,7 @@ bool TeamData::Equals(const TeamData& saved) const {
 }
 
 void TeamData::CheckTeamInvalidHeroAndTroop() {
+  HOTFIX(this);
   const UnitSource owned = UnitSource::Owned();
   for (int position = 1; position <= kPositions; ++position) {
     if (heroDict[position] > 0 && !owned.Hero(heroDict[position])) {
@@ -191,6 +217,7 @@ void TeamData::CheckTeamInvalidHeroAndTroop() {
 }
 
 void TeamData::Clear() {
+  HOTFIX(this);
   heroDict.Clear();
   troopDict.Clear();
   artifactDict.Clear();

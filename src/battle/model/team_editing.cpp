@@ -14,6 +14,7 @@
 #include "core/player_facts.h"
 #include "heroes/model/hero_model.h"
 #include "items/model/item_model.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_model.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -50,6 +51,7 @@ void AskToDropArtifact(const Action& drop) {
 }  // namespace
 
 void EditTeamNewModel::SetTeamHeroInfo(int teamId, int position, int upHeroId, int troopLimitStar) {
+  HOTFIX(this, teamId, position, upHeroId, troopLimitStar);
   TeamData& team = *GetEditTeamData(teamId);
   team.heroDict.Set(position, upHeroId);
   if (const HeroPtr hero = UnitSource::OfTeam(teamId).Hero(upHeroId)) {
@@ -63,6 +65,7 @@ void EditTeamNewModel::SetTeamHeroInfo(int teamId, int position, int upHeroId, i
 
 void EditTeamNewModel::RefreshTeamTroopAndArtifact(TeamData& team, int position,
                                                    const HeroData& hero, int troopLimitStar) {
+  HOTFIX(nullptr, team, position, hero, troopLimitStar);
   const UnitSource units = UnitSource::OfTeam(team.teamId);
   const int element = hero.ConfHero->relation;
   const int star = hero.ConfHero->star;
@@ -83,21 +86,25 @@ void EditTeamNewModel::RefreshTeamTroopAndArtifact(TeamData& team, int position,
 }
 
 void EditTeamNewModel::SetTeamTroopInfo(int teamId, int position, int upTroopId) {
+  HOTFIX(this, teamId, position, upTroopId);
   GetEditTeamData(teamId)->troopDict.Set(position, upTroopId);
   AnnounceChange();
 }
 
 void EditTeamNewModel::SetTeamArtifactInfo(int teamId, int position, int upArtifactId) {
+  HOTFIX(this, teamId, position, upArtifactId);
   GetEditTeamData(teamId)->artifactDict.Set(position, upArtifactId);
   AnnounceChange();
 }
 
 void EditTeamNewModel::SwitchTroopInfo(int teamId, int pos1, int pos2) {
+  HOTFIX(this, teamId, pos1, pos2);
   GetEditTeamData(teamId)->troopDict.Swap(pos1, pos2);
   AnnounceChange();
 }
 
 void EditTeamNewModel::SwitchArtifactInfo(int teamId, int pos1, int pos2) {
+  HOTFIX(this, teamId, pos1, pos2);
   const TeamPtr team = GetEditTeamData(teamId);
   const HeroPtr wearer = team->GetHeroData(pos2);
   const ArtifactPtr moved = team->GetArtifactData(pos1);
@@ -113,16 +120,19 @@ void EditTeamNewModel::SwitchArtifactInfo(int teamId, int pos1, int pos2) {
 }
 
 void EditTeamNewModel::SetTeamItemInfo(int teamId, const Ids& items) {
+  HOTFIX(this, teamId, items);
   Ids& list = GetEditTeamData(teamId)->itemList;
   list = items;
   std::erase_if(list, [](int id) { return id <= 0; });
 }
 
 void EditTeamNewModel::SetTeamName(int teamId, std::string teamName) {
+  HOTFIX(this, teamId, teamName);
   GetEditTeamData(teamId)->teamName = std::move(teamName);
 }
 
 void EditTeamNewModel::FillItem(int teamId, int limitStar) {
+  HOTFIX(this, teamId, limitStar);
   const ItemModel& bag = ItemModel::Instance();
   const auto candidates = bag.GetItemForTypeAndStar(ItemCategory::kBattle, limitStar);
   Ids& items = GetEditTeamData(teamId)->itemList;
@@ -142,6 +152,7 @@ void EditTeamNewModel::FillItem(int teamId, int limitStar) {
 
 int EditTeamNewModel::GetFillItemId(const std::vector<ItemPtr>& candidates,
                                     const Ids& teamItemList) {
+  HOTFIX_RETURN(nullptr, candidates, teamItemList);
   for (const ItemPtr& item : candidates) {
     if (!HasId(teamItemList, item->ID)) return item->ID;
   }
@@ -149,6 +160,7 @@ int EditTeamNewModel::GetFillItemId(const std::vector<ItemPtr>& candidates,
 }
 
 TeamPtr EditTeamNewModel::AutoFillHeroAndTroop(int teamId) {
+  HOTFIX_RETURN(this, teamId);
   HeroList candidates = HeroModel::Instance().GetAllValues();
   std::erase_if(candidates, &HeroModel::IsTrainerCard);
   std::ranges::stable_sort(candidates, std::greater(), &HeroData::FightNum);
@@ -165,6 +177,7 @@ TeamPtr EditTeamNewModel::AutoFillHeroAndTroop(int teamId) {
 }
 
 int EditTeamNewModel::GetAutoFillHeroId(const TeamData& team, HeroList& candidates) const {
+  HOTFIX_RETURN(this, team, candidates);
   const int spare = team.teamId == TeamType::BanDefTeamID
                         ? BalanceCostLimit() - team.GetBalanceTeamCostAndPower().cost
                         : EditTeamNewModel::TeamCostLimit() - team.GetTeamCostAndPower().cost;
@@ -179,16 +192,19 @@ int EditTeamNewModel::GetAutoFillHeroId(const TeamData& team, HeroList& candidat
 }
 
 bool EditTeamNewModel::GetTeamCostIsExceed(int teamId, int newCost) {
+  HOTFIX_RETURN(this, teamId, newCost);
   const int others = CostWithout(*GetEditTeamData(teamId), OperatePosition, UnitSource::Owned());
   return newCost > EditTeamNewModel::TeamCostLimit() - others;
 }
 
 bool EditTeamNewModel::GetBalanceTeamCostIsExceed(int teamId, int newCost) {
+  HOTFIX_RETURN(this, teamId, newCost);
   const int others = CostWithout(*GetEditTeamData(teamId), OperatePosition, UnitSource::Balanced());
   return newCost > BalanceCostLimit() - others;
 }
 
 int EditTeamNewModel::TeamCostLimit() {
+  HOTFIX_RETURN(nullptr);
   const auto row = ConfHuman::Get(PlayerFacts::Instance().level());
   return row ? row->teamCost : 0;
 }

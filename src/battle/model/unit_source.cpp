@@ -4,6 +4,7 @@
 #include "battle/model/balance_copies.h"
 #include "battle/model/team_type.h"
 #include "heroes/model/hero_model.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_model.h"
 
 namespace {
@@ -15,19 +16,25 @@ Unit Find(const DicList<int, Unit>& copies, int id) {
 
 }  // namespace
 
-UnitSource UnitSource::OfTeam(int team_id) { return UnitSource(TeamType::IsBalance(team_id)); }
+UnitSource UnitSource::OfTeam(int team_id) {
+  HOTFIX_RETURN(nullptr, team_id);
+  return UnitSource(TeamType::IsBalance(team_id));
+}
 
 HeroPtr UnitSource::Hero(int id) const {
+  HOTFIX_RETURN(this, id);
   return balanced_ ? Find(BalanceCopies::Instance().BalanceHeroData, id)
                    : HeroModel::Instance()[id];
 }
 
 TroopPtr UnitSource::Troop(int id) const {
+  HOTFIX_RETURN(this, id);
   return balanced_ ? Find(BalanceCopies::Instance().BalanceTroopData, id)
                    : TroopModel::Instance()[id];
 }
 
 ArtifactPtr UnitSource::Artifact(int id) const {
+  HOTFIX_RETURN(this, id);
   return balanced_ ? Find(BalanceCopies::Instance().BalanceArtifactData, id)
                    : ArtifactModel::Instance().GetArtifactData(id);
 }

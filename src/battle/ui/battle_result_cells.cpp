@@ -25,6 +25,7 @@
 #include "heroes/params.h"
 #include "items/ui/reward_face.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "troops/params.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -101,11 +102,13 @@ void ShowTipAbove(const TipKeys* keys, const Node& cell, float lift) {
 
 Ref<HeroOrTroopForBattleResult> HeroOrTroopForBattleResult::GetheroOrTroopForBag(
     const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return Make<HeroOrTroopForBattleResult>("Window_BattleResult/HeroOrTroopForBattleResult", parent,
                                           &HeroOrTroopForBattleResult::m_needUnload);
 }
 
 void HeroOrTroopForBattleResult::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_HeroInfo", Rect_HeroInfo);
   fields("Image_Bg", Image_Bg);
   fields("Image_AvatarBg", Image_AvatarBg);
@@ -125,6 +128,7 @@ void HeroOrTroopForBattleResult::Describe(Fields& fields) {
 }
 
 void HeroOrTroopForBattleResult::OnCreate() {
+  HOTFIX(this);
   Rect_HeroInfo->on_click.Add({this, &HeroOrTroopForBattleResult::onHandleClickHero});
   Rect_TroopInfo->on_click.Add({this, &HeroOrTroopForBattleResult::onHandleClickTroop});
   Rect_ArtifactInfo->on_click.Add({this, &HeroOrTroopForBattleResult::onHandleClickArtifact});
@@ -137,6 +141,7 @@ void HeroOrTroopForBattleResult::OnCreate() {
 }
 
 void HeroOrTroopForBattleResult::Flash(const Ref<Image>& image) {
+  HOTFIX(this, image);
   mScoreSequence.Then(Tween::Value(1, 0, kFlashSeconds, {image.Get(), [image](float alpha) {
                                                            image->SetTint(
                                                                Color{255, 255, 255, 255});
@@ -145,6 +150,7 @@ void HeroOrTroopForBattleResult::Flash(const Ref<Image>& image) {
 }
 
 void HeroOrTroopForBattleResult::InitUI(HeroPtr heroData, TroopPtr troopData, bool isshoweffect) {
+  HOTFIX(this, heroData, troopData, isshoweffect);
   HeroData = std::move(heroData);
   TroopData = std::move(troopData);
   ShowStars(Rect_Stars, 0);
@@ -161,6 +167,7 @@ void HeroOrTroopForBattleResult::InitUI(HeroPtr heroData, TroopPtr troopData, bo
 }
 
 void HeroOrTroopForBattleResult::initHero() {
+  HOTFIX(this);
   Text_Name->SetText("");
   if (!HeroData->ConfHero) return;
   const ConfHero& row = *HeroData->ConfHero;
@@ -174,6 +181,7 @@ void HeroOrTroopForBattleResult::initHero() {
 }
 
 void HeroOrTroopForBattleResult::initTroop() {
+  HOTFIX(this);
   Text_Name->SetText("");
   if (!TroopData->ConfTroops) return;
   const ConfTroops& row = *TroopData->ConfTroops;
@@ -183,6 +191,7 @@ void HeroOrTroopForBattleResult::initTroop() {
 }
 
 void HeroOrTroopForBattleResult::InitUI(ArtifactPtr artifactData, bool isshoweffect) {
+  HOTFIX(this, artifactData, isshoweffect);
   m_ArtifactData = std::move(artifactData);
   ShowStars(Rect_Stars, 0);
   Show(Rect_HeroInfo, false);
@@ -194,6 +203,7 @@ void HeroOrTroopForBattleResult::InitUI(ArtifactPtr artifactData, bool isshoweff
 }
 
 void HeroOrTroopForBattleResult::initArtifact() {
+  HOTFIX(this);
   Text_Name->SetText("");
   if (!m_ArtifactData->ConfArtifacts) return;
   const ConfArtifacts& row = *m_ArtifactData->ConfArtifacts;
@@ -211,6 +221,7 @@ void HeroOrTroopForBattleResult::initArtifact() {
 }
 
 void HeroOrTroopForBattleResult::StartAnimation() {
+  HOTFIX(this);
   Play(Animation_Hero);
   Play(Animation_Troop);
   Play(Animation_Artifact);
@@ -219,6 +230,7 @@ void HeroOrTroopForBattleResult::StartAnimation() {
 }
 
 void HeroOrTroopForBattleResult::StopAnimation() {
+  HOTFIX(this);
   Stop(Animation_Hero);
   Stop(Animation_Troop);
   Stop(Animation_Artifact);
@@ -229,6 +241,7 @@ void HeroOrTroopForBattleResult::StopAnimation() {
 }
 
 void HeroOrTroopForBattleResult::onHandleClickHero() {
+  HOTFIX(this);
   if (!HeroData) return;
   WindowManager::ShowWindow(
       WindowType::WINDOW_HEROINFO,
@@ -236,12 +249,14 @@ void HeroOrTroopForBattleResult::onHandleClickHero() {
 }
 
 void HeroOrTroopForBattleResult::onHandleClickTroop() {
+  HOTFIX(this);
   if (!TroopData) return;
   WindowManager::ShowWindow(WindowType::Window_TroopInfo,
                             TroopInfoParam{TroopData, OpenTroopInfoType::FromBattleResult, 0});
 }
 
 void HeroOrTroopForBattleResult::onHandleClickArtifact() {
+  HOTFIX(this);
   if (!m_ArtifactData) return;
   WindowManager::ShowWindow(WindowType::Window_ArtifactInfo,
                             ArtifactInfoParam{.ArtifactInfoType = ArtifactInfoType::AIT_One,
@@ -252,17 +267,20 @@ void HeroOrTroopForBattleResult::onHandleClickArtifact() {
 
 Ref<ItemForBattleResultScript> ItemForBattleResultScript::GetItemForBattleResult(
     const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return Make<ItemForBattleResultScript>("Window_BattleResult/ItemForBattleResult", parent,
                                          &ItemForBattleResultScript::m_needUnload);
 }
 
 Ref<ItemForMineBattleResultScript> ItemForMineBattleResultScript::GetItemForBattleResult(
     const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return Make<ItemForMineBattleResultScript>("Window_BattleResult/ItemForMineBattleResult", parent,
                                              &ItemForMineBattleResultScript::m_needUnload);
 }
 
 void ResultItemCell::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_ItemIcon1", Image_ItemIcon1);
   fields("Rect_Effect", Rect_Effect);
   fields("GameButton_Bg", GameButton_Bg);
@@ -273,6 +291,7 @@ void ResultItemCell::Describe(Fields& fields) {
 }
 
 void ResultItemCell::OnCreate() {
+  HOTFIX(this);
   GameButton_Bg->on_click.Add({this, &ResultItemCell::onHandleClick});
   Animation = GameButton_Bg->GetNode().Get<ClipPlayer>();
   UTweenAlpha = GetNode().Require<::UTweenAlpha>();
@@ -280,6 +299,7 @@ void ResultItemCell::OnCreate() {
 }
 
 void ResultItemCell::InitUI(const ::ReqBaseData& data, bool isshoweffect) {
+  HOTFIX(this, data, isshoweffect);
   ReqBaseData = data;
   ShowStars(Rect_Stars, 0);
   if (data.IconType == IconType::Token) {
@@ -312,21 +332,25 @@ void ResultItemCell::InitUI(const ::ReqBaseData& data, bool isshoweffect) {
 }
 
 int ResultItemCell::Star() const {
+  HOTFIX_RETURN(this);
   return itemData && itemData->ConfItem ? itemData->ConfItem->star : 0;
 }
 
 void ResultItemCell::StartAnimation() {
+  HOTFIX(this);
   Play(Animation);
   UTweenAlpha->SetEnabled(true);
   UTweenAlpha->Play(true);
 }
 
 void ResultItemCell::StopAnimation() {
+  HOTFIX(this);
   Stop(Animation);
   UTweenAlpha->SetEnabled(false);
 }
 
 void ResultItemCell::onHandleClick() {
+  HOTFIX(this);
   if (!ReqBaseData) return;
   const Vec2 at = GetNode().WorldPosition();
   if (ReqBaseData->IconType == IconType::Item && itemData) {
@@ -346,12 +370,14 @@ void ResultItemCell::onHandleClick() {
 
 Ref<ItemForDefeatBattleResultScript> ItemForDefeatBattleResultScript::GetItemForDefeatBattleResult(
     const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return Make<ItemForDefeatBattleResultScript>("Window_BattleResult/ItemForDefeatBattleResult",
                                                parent,
                                                &ItemForDefeatBattleResultScript::m_needUnload);
 }
 
 void ItemForDefeatBattleResultScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Bg", GameButton_Bg);
   fields("Image_ItemIcon", Image_ItemIcon);
   fields("Text_Name", Text_Name);
@@ -359,10 +385,12 @@ void ItemForDefeatBattleResultScript::Describe(Fields& fields) {
 }
 
 void ItemForDefeatBattleResultScript::OnCreate() {
+  HOTFIX(this);
   GameButton_Bg->on_click.Add({this, &ItemForDefeatBattleResultScript::onHandleClick});
 }
 
 void ItemForDefeatBattleResultScript::InitUI(const ::ReqBaseData& data) {
+  HOTFIX(this, data);
   ReqBaseData = data;
   if (const auto resource = ConfGameResource::Get(data.ListID)) {
     Text_Name->SetText(Tr(resource->name));
@@ -372,6 +400,7 @@ void ItemForDefeatBattleResultScript::InitUI(const ::ReqBaseData& data) {
 }
 
 void ItemForDefeatBattleResultScript::onHandleClick() {
+  HOTFIX(this);
   static constexpr TipKeys kTips[] = {
       {"chest", "ui_tips_title_Chest", "ui_tips_content_Chest"},
       {"food", "ui_tips_title_Food", "ui_tips_content_tips_Food"},
@@ -384,6 +413,7 @@ void ItemForDefeatBattleResultScript::onHandleClick() {
 // ---- Resources
 
 std::string TokenCellBase::getTokenType(const std::string& iconName, bool with_ore) {
+  HOTFIX_RETURN(nullptr, iconName, with_ore);
   const auto has = [&iconName](std::string_view part) {
     return iconName.find(part) != std::string::npos;
   };
@@ -396,6 +426,7 @@ std::string TokenCellBase::getTokenType(const std::string& iconName, bool with_o
 }
 
 void TokenCellBase::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Icon", Image_Icon);
   fields("Text_Nums", Text_Nums);
   fields("Rect_Full", Rect_Full);
@@ -403,6 +434,7 @@ void TokenCellBase::Describe(Fields& fields) {
 }
 
 void TokenCellBase::OnCreate() {
+  HOTFIX(this);
   GameButton_Tips = GetNode().Require<GameButton>();
   GameButton_Tips->on_click.Add({this, &TokenCellBase::onHandleTips});
   ut = GetNode().Require<::UTweenAlpha>();
@@ -411,16 +443,19 @@ void TokenCellBase::OnCreate() {
 }
 
 void TokenCellBase::changeWhite() {
+  HOTFIX(this);
   Image_Icon->SetTint(whiteColor);
   Text_Nums->SetTint(whiteColor);
 }
 
 void TokenCellBase::changeGray() {
+  HOTFIX(this);
   Image_Icon->SetTint(grayColor);
   Text_Nums->SetTint(grayColor);
 }
 
 void TokenCellBase::PaintStatic(int num, const Ref<Label>& red_label) {
+  HOTFIX(this, num, red_label);
   if (const auto marker = Rect_Full->Get<Image>()) marker->SetTint(whiteColor);
   if (const auto fill = Slider_Tok->Fill()) {
     if (const auto image = fill->Get<Image>()) image->SetTint(whiteColor);
@@ -433,6 +468,7 @@ void TokenCellBase::PaintStatic(int num, const Ref<Label>& red_label) {
 }
 
 bool TokenCellBase::ShowStockBar() {
+  HOTFIX_RETURN(this);
   const PlayerModel& player = PlayerModel::Instance();
   const std::string kind = getTokenType(IconName(), HasOre());
   const auto stock = [&](int64_t held, int64_t cap) {
@@ -452,6 +488,7 @@ bool TokenCellBase::ShowStockBar() {
 }
 
 void TokenCellBase::setSliderEffect(int value) {
+  HOTFIX(this, value);
   const PlayerModel& player = PlayerModel::Instance();
   const std::string kind = getTokenType(IconName(), HasOre());
   const auto stock = [&](int64_t held, int64_t cap) {
@@ -476,6 +513,7 @@ void TokenCellBase::setSliderEffect(int value) {
 }
 
 void TokenCellBase::ShowCount(float value) {
+  HOTFIX(this, value);
   const float whole = std::floor(value);
   Text_Nums->SetText(fmt::format("x{:.0f}", whole));
   // A count near the largest integer is a float past it.
@@ -483,6 +521,7 @@ void TokenCellBase::ShowCount(float value) {
 }
 
 void TokenCellBase::onHandleTips() {
+  HOTFIX(this);
   static constexpr TipKeys kTips[] = {
       {"exp", "ui_tips_title_Experience", "ui_tips_content_Experience"},
       {"food", "ui_tips_title_Food", "ui_tips_content_tips_Food"},
@@ -493,21 +532,25 @@ void TokenCellBase::onHandleTips() {
 }
 
 Ref<TokenForBattleResult> TokenForBattleResult::GetTokenItem(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return Make<TokenForBattleResult>("Window_BattleResult/TokenForBattleResult", parent,
                                     &TokenForBattleResult::m_needUnload);
 }
 
 void TokenForBattleResult::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   TokenCellBase::Describe(fields);
   fields.Optional("Rect_Effect", Rect_Effect);
 }
 
 void TokenForBattleResult::OnCreate() {
+  HOTFIX(this);
   TokenCellBase::OnCreate();
   Animation = GetNode().Get<ClipPlayer>();
 }
 
 void TokenForBattleResult::InitUI(const std::string& iconName, int num, bool isshoweffect) {
+  HOTFIX(this, iconName, num, isshoweffect);
   if (const auto row = ConfConstants::Get("LEVEL_FIRST_PASS_AD_BONUS_PARAM")) {
     if (const auto factor = ParseNumber<float>(row->value)) adFactor = *factor;
   }
@@ -529,6 +572,7 @@ void TokenForBattleResult::InitUI(const std::string& iconName, int num, bool iss
 }
 
 void TokenForBattleResult::CountStep(float value) {
+  HOTFIX(this, value);
   ShowCount(value);
   const bool result_open = WindowManager::IsOpen(WindowType::Window_BattleResult);
   if (!result_open || std::floor(value) >= tokennum) {
@@ -539,6 +583,7 @@ void TokenForBattleResult::CountStep(float value) {
 }
 
 void TokenForBattleResult::PlayLevelUpEffect(bool isshoweffect) {
+  HOTFIX(this, isshoweffect);
   if (!isshoweffect || getTokenType(name, false) != "Exp" || !PlayerModel::Instance().IsLevelUp()) {
     return;
   }
@@ -547,6 +592,7 @@ void TokenForBattleResult::PlayLevelUpEffect(bool isshoweffect) {
 }
 
 void TokenForBattleResult::ShowAdReward() {
+  HOTFIX(this);
   const std::string kind = getTokenType(name, false);
   if (kind != "Food" && kind != "Mineral") return;
   const float target = adFactor * static_cast<float>(tokennum);
@@ -561,16 +607,19 @@ void TokenForBattleResult::ShowAdReward() {
 }
 
 Ref<TokenForPvpBattleResult> TokenForPvpBattleResult::GetTokenItem(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return Make<TokenForPvpBattleResult>("Window_BattleResult/TokenForPvpBattleResult", parent,
                                        &TokenForPvpBattleResult::m_needUnload);
 }
 
 void TokenForPvpBattleResult::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   TokenCellBase::Describe(fields);
   fields("Text_Name", Text_Name);
 }
 
 void TokenForPvpBattleResult::InitUI(const std::string& iconName, int num, bool isshoweffect) {
+  HOTFIX(this, iconName, num, isshoweffect);
   Rect_Full->SetActive(false);
   tokennum = num;
   changeWhite();

@@ -11,6 +11,7 @@
 #include "heroes/ui/raids_hero_item.h"
 #include "player/model/player_model.h"
 #include "protocol/battle.pb.h"
+#include "script/hot_fix.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -20,10 +21,12 @@ constexpr float kCardScale = 0.8F;
 }  // namespace
 
 Ref<BattleSidePanel> BattleSidePanel::Create(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI(kTemplate, parent)->Require<BattleSidePanel>();
 }
 
 void BattleSidePanel::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Name", Text_Name);
   fields("Text_Level", Text_Level);
   fields("Text_Power", Text_Power);
@@ -31,10 +34,12 @@ void BattleSidePanel::Describe(Fields& fields) {
 }
 
 void BattleSidePanel::ShowTeam(int teamId) {
+  HOTFIX(this, teamId);
   ShowTeamData(EditTeamNewModel::Instance().GetTeamData(teamId));
 }
 
 void BattleSidePanel::ShowTeamData(const TeamPtr& team) {
+  HOTFIX(this, team);
   std::vector<HeroPtr> heroes;
   int64_t power = 0;
   if (team) {
@@ -49,6 +54,7 @@ void BattleSidePanel::ShowTeamData(const TeamPtr& team) {
 
 void BattleSidePanel::ShowOpponent(const std::string& name, int level,
                                    const std::vector<msg::DMatchHero>& heroes) {
+  HOTFIX(this, name, level, heroes);
   std::vector<HeroPtr> cards(kPositions);
   for (const msg::DMatchHero& entry : heroes) {
     if (entry.getPosition() < 1 || entry.getPosition() > kPositions || !entry.getHero()) continue;
@@ -63,6 +69,7 @@ void BattleSidePanel::ShowOpponent(const std::string& name, int level,
 
 void BattleSidePanel::Show(const std::string& name, int level, int64_t power,
                            const std::vector<HeroPtr>& heroes) {
+  HOTFIX(this, name, level, power, heroes);
   Text_Name->SetText(name);
   Text_Level->SetText(Tr("battle_side_level", level));
   Text_Power->SetText(NumHelper::ToNumberString(power));

@@ -16,6 +16,7 @@
 #include "engine/graphics/raycast.h"
 #include "engine/text/label.h"
 #include "items/model/item_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/ui_event_listener.h"
 #include "ui/framework/window_manager.h"
@@ -30,6 +31,7 @@ constexpr int kValidateMessageId = 1680;  // SCBattleValidate, which the service
 // ---- Buying battle items
 
 void Window_BuyBattleItemScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Text_Title, "Rect_Top/Text_Title");
   Bind(Image_Icon, "Image_Bg/Image_Icon");
@@ -47,6 +49,7 @@ void Window_BuyBattleItemScript::OnInit() {
 }
 
 void Window_BuyBattleItemScript::OnData() {
+  HOTFIX(this);
   param = DataAs<Param>();
   isEnoughGem = false;
   pitchNum = 1;
@@ -60,6 +63,7 @@ void Window_BuyBattleItemScript::OnData() {
 }
 
 void Window_BuyBattleItemScript::initUI() {
+  HOTFIX(this);
   if (ConfItem) {
     SetIcon(Image_Icon, IconType::Item, ConfItem->icon, &NeedUnload());
     Text_Info->SetText(Tr(ConfItem->tips));
@@ -78,18 +82,21 @@ void Window_BuyBattleItemScript::initUI() {
 }
 
 void Window_BuyBattleItemScript::onHandleAddNum() {
+  HOTFIX(this);
   if (!isCanAdd()) return;
   ++pitchNum;
   initUI();
 }
 
 void Window_BuyBattleItemScript::onHandleRemoveNum() {
+  HOTFIX(this);
   if (!isCanRemove()) return;
   --pitchNum;
   initUI();
 }
 
 void Window_BuyBattleItemScript::onHandleClickBuy() {
+  HOTFIX(this);
   if (!isEnoughGem) {
     Close();
     return ShowNotEnoughGemsWith(param.ShopAc);
@@ -101,6 +108,7 @@ void Window_BuyBattleItemScript::onHandleClickBuy() {
 // ---- Posting a battle to be checked
 
 std::string Window_BattlePostMan::PostData(const std::string& battleStr) {
+  HOTFIX_RETURN(nullptr, battleStr);
   nlohmann::ordered_json body;
   body["method"] = "Verify";
   body["showLog"] = 0;
@@ -110,6 +118,7 @@ std::string Window_BattlePostMan::PostData(const std::string& battleStr) {
 }
 
 void Window_BattlePostMan::OnInit() {
+  HOTFIX(this);
   Bind(BattleReportStringInput, "BattleReportStringInput");
   Bind(InputField_WebSite, "InputField_WebSite");
   Bind(Result, "Result");
@@ -118,6 +127,7 @@ void Window_BattlePostMan::OnInit() {
 }
 
 void Window_BattlePostMan::OnSendHttpEvent() {
+  HOTFIX(this);
   const std::string url = InputField_WebSite->Text();
   const std::string battleStr = BattleReportStringInput->Text();
   if (url.empty()) return LogError("Url can not be null");
@@ -126,6 +136,7 @@ void Window_BattlePostMan::OnSendHttpEvent() {
 }
 
 void Window_BattlePostMan::SendWebRequest(const std::string& url, const std::string& battleStr) {
+  HOTFIX(this, url, battleStr);
   post_ = HttpMessage::RequestHttp(
       url, "application/json", HttpMethods::Post, PostData(battleStr),
       {this, [](std::string_view body) { LogInfo("Post request succeed: {}", body); }},
@@ -135,12 +146,14 @@ void Window_BattlePostMan::SendWebRequest(const std::string& url, const std::str
 }
 
 void Window_BattlePostMan::OnCloseBtnClick() {
+  HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_BattlePostman, /*dispose=*/true);
 }
 
 // ---- Taps through the battle's overlay
 
 void ItemUsePost::OnPointerUp(const PointerEvent& event) {
+  HOTFIX(this, event);
   for (const Ref<Node>& hit : RaycastAll(event.position)) {
     if (!hit || hit == event.hit) continue;
     if (hit->Name() == "BattleItemClick") {

@@ -15,6 +15,7 @@
 #include "heroes/model/hero_data.h"
 #include "heroes/params.h"
 #include "items/model/item_data.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_data.h"
 #include "troops/params.h"
 #include "ui/framework/tip_manager.h"
@@ -45,6 +46,7 @@ void OnTap(const Ref<Node>& cell, std::function<void()> action) {
 }  // namespace
 
 void BoxRewardRow::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("box", box);
   fields("goldBg", goldBg);
   fields("boxBg", boxBg);
@@ -59,15 +61,20 @@ void BoxRewardRow::Describe(Fields& fields) {
   fields("particleObj", particleObj);
 }
 
-void BoxRewardRow::ClearCells() { itemScrollView->DestroyChildren(); }
+void BoxRewardRow::ClearCells() {
+  HOTFIX(this);
+  itemScrollView->DestroyChildren();
+}
 
 Ref<Node> BoxRewardRow::NewCell(const Ref<Node>& cell_template) {
+  HOTFIX_RETURN(this, cell_template);
   const Ref<Node> cell = cell_template->Clone(itemScrollView);
   cell->SetActive(true);
   return cell;
 }
 
 BoxRewardRow::TokenUIItem BoxRewardRow::AddToken(int id, int num) {
+  HOTFIX_RETURN(this, id, num);
   TokenUIItem token{NewCell(TokenItem), id, num};
   const auto resource = ConfGameResource::Get(id);
   if (!resource) {
@@ -89,6 +96,7 @@ BoxRewardRow::TokenUIItem BoxRewardRow::AddToken(int id, int num) {
 }
 
 BoxRewardRow::HeroUIItem BoxRewardRow::AddHero(int id) {
+  HOTFIX_RETURN(this, id);
   HeroUIItem hero{NewCell(HeroItem), id};
   const auto row = ConfHero::Get(id);
   if (!row) {
@@ -111,6 +119,7 @@ BoxRewardRow::HeroUIItem BoxRewardRow::AddHero(int id) {
 }
 
 BoxRewardRow::MatetialUIItem BoxRewardRow::AddMaterial(int id, int num) {
+  HOTFIX_RETURN(this, id, num);
   MatetialUIItem material{NewCell(MatetialItem), id, num};
   const auto row = ConfItem::Get(id);
   if (!row) {
@@ -131,6 +140,7 @@ BoxRewardRow::MatetialUIItem BoxRewardRow::AddMaterial(int id, int num) {
 }
 
 BoxRewardRow::TroopUIItem BoxRewardRow::AddTroop(int id) {
+  HOTFIX_RETURN(this, id);
   TroopUIItem troop{NewCell(TroopItem), id};
   const auto row = ConfTroops::Get(id);
   if (!row) {
@@ -148,6 +158,7 @@ BoxRewardRow::TroopUIItem BoxRewardRow::AddTroop(int id) {
 }
 
 void BoxRewardRow::MarkOwn(bool own, bool hide_box) {
+  HOTFIX(this, own, hide_box);
   goldBg->GetNode().SetActive(own);
   animObj->SetActive(own);
   if (hide_box) box->GetNode().SetActive(!own);

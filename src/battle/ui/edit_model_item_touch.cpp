@@ -4,6 +4,7 @@
 
 #include "core/event_helper.h"
 #include "engine/scene/node.h"
+#include "script/hot_fix.h"
 
 DragDirection ClassifyDrag(Vec2 delta, Vec2 size) {
   using enum DragDirection;
@@ -19,19 +20,23 @@ DragDirection ClassifyDrag(Vec2 delta, Vec2 size) {
 }
 
 DragDirection EditModelItemTouch::checkTouchDirection(const PointerEvent& event, Vec2 size) const {
+  HOTFIX_RETURN(this, event, size);
   return ClassifyDrag(event.position - event.press_position, size);
 }
 
 void EditModelItemTouch::OnPointerDown(const PointerEvent& event) {
+  HOTFIX(this, event);
   EventHelper::Do(PointerAction(OnPointDownEvent), event);
 }
 
 void EditModelItemTouch::OnPointerUp(const PointerEvent& event) {
+  HOTFIX(this, event);
   curDirection = DragDirection::None;
   EventHelper::Do(PointerAction(OnPointUpEvent), event);
 }
 
 void EditModelItemTouch::OnDrag(const PointerEvent& event) {
+  HOTFIX(this, event);
   using enum DragDirection;
   const DragDirection d = checkTouchDirection(event, GetNode().Size());
   if (d != None && curDirection == None) {

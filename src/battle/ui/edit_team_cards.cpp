@@ -16,6 +16,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/ui/reward_face.h"
+#include "script/hot_fix.h"
 #include "troops/params.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -42,10 +43,12 @@ void ShowClass(const Ref<Image>& icon, int hero_class, RecordUnloadAssetsTable* 
 
 Ref<EditTeamTroopsItem> EditTeamTroopsItem::GetEditTeamTroopsItem(const Ref<Node>& parent,
                                                                   std::string_view name) {
+  HOTFIX_RETURN(nullptr, parent, name);
   return InstantiateUI(name, parent)->Require<EditTeamTroopsItem>();
 }
 
 void EditTeamTroopsItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_NoTouch", Image_NoTouch);
   fields("GameButton_Bg", GameButton_Bg);
   fields("Image_TroopsMainClass", Image_TroopsMainClass);
@@ -63,12 +66,14 @@ void EditTeamTroopsItem::Describe(Fields& fields) {
 }
 
 void EditTeamTroopsItem::OnCreate() {
+  HOTFIX(this);
   GameButton_Bg->on_click.Add({this, &EditTeamTroopsItem::onHandleClick});
   GameButton_Info->on_click.Add({this, &EditTeamTroopsItem::showInfo});
 }
 
 void EditTeamTroopsItem::InitUI(TroopPtr data, OpenTroopItemType type, int position,
                                 TroopAction troop_action, int teamId) {
+  HOTFIX(this, data, type, position, troop_action, teamId);
   openTroopItemType = type;
   CurteamID = teamId;
   troopData = std::move(data);
@@ -93,6 +98,7 @@ void EditTeamTroopsItem::InitUI(TroopPtr data, OpenTroopItemType type, int posit
 }
 
 void EditTeamTroopsItem::PaintLegend(const ConfTroops& row) {
+  HOTFIX(this, row);
   const bool legend = row.star >= kLegendStar;
   Image_Evolution->SetActive(legend);
   Text_EvolutionLevel->SetText(std::to_string(troopData->GradeLevel));
@@ -101,6 +107,7 @@ void EditTeamTroopsItem::PaintLegend(const ConfTroops& row) {
 }
 
 void EditTeamTroopsItem::onHandleClick() {
+  HOTFIX(this);
   if (!troopData) return;
   if (openTroopItemType == OpenTroopItemType::None) return showInfo();
   if (openTroopItemType == OpenTroopItemType::FromEditTeam) {
@@ -109,6 +116,7 @@ void EditTeamTroopsItem::onHandleClick() {
 }
 
 void EditTeamTroopsItem::showInfo() const {
+  HOTFIX(this);
   if (!troopData || GuideFacts::Instance().IsGuide()) return;
   const OpenTroopInfoType from = openTroopItemType == OpenTroopItemType::None
                                      ? OpenTroopInfoType::None
@@ -120,11 +128,13 @@ void EditTeamTroopsItem::showInfo() const {
 // ---- Artifact card
 
 Ref<EditTeamArtifactItem> EditTeamArtifactItem::GetEditTeamArtifactItem(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_EditTeam/EditTeamArtifactItem", parent)
       ->Require<EditTeamArtifactItem>();
 }
 
 void EditTeamArtifactItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Bg", GameButton_Bg);
   fields("Image_Bg", Image_Bg);
   fields("Image_Frame", Image_Frame);
@@ -147,6 +157,7 @@ void EditTeamArtifactItem::Describe(Fields& fields) {
 }
 
 void EditTeamArtifactItem::OnCreate() {
+  HOTFIX(this);
   GameButton_Bg->on_click.Add({this, &EditTeamArtifactItem::OnHandleClick});
   GameButton_NoData->on_click.Add({this, &EditTeamArtifactItem::OnHandleClick});
   GameButton_Info->on_click.Add({this, &EditTeamArtifactItem::OnInfoClick});
@@ -154,6 +165,7 @@ void EditTeamArtifactItem::OnCreate() {
 
 void EditTeamArtifactItem::SetData(ArtifactPtr artifactData, ArtifactState artifactState,
                                    int position, ArtifactAction callback, int teamId) {
+  HOTFIX(this, artifactData, artifactState, position, callback, teamId);
   const bool usable =
       !ArtifactModel::Instance().IsArtifactSwitch() && artifactData && artifactData->ConfArtifacts;
   m_ArtifactData = usable ? std::move(artifactData) : nullptr;
@@ -167,6 +179,7 @@ void EditTeamArtifactItem::SetData(ArtifactPtr artifactData, ArtifactState artif
 }
 
 void EditTeamArtifactItem::UpdateView() {
+  HOTFIX(this);
   Image_NoTouch->SetActive(m_ArtifactState == ArtifactState::AS_EditOther);
   GameButton_Bg->GetNode().SetActive(static_cast<bool>(m_ArtifactData));
   GameButton_NoData->GetNode().SetActive(!m_ArtifactData);
@@ -185,6 +198,7 @@ void EditTeamArtifactItem::UpdateView() {
 }
 
 void EditTeamArtifactItem::PaintArtifact() {
+  HOTFIX(this);
   const ConfArtifacts& row = *m_ArtifactData->ConfArtifacts;
   if (const auto element = ConfRelation::Get(row.relation)) {
     SetIcon(Image_Bg, IconType::ArtifactIcon, element->artifactBgImage);
@@ -206,6 +220,7 @@ void EditTeamArtifactItem::PaintArtifact() {
 }
 
 void EditTeamArtifactItem::PaintEmpty() {
+  HOTFIX(this);
   using enum ArtifactState;
   switch (m_ArtifactState) {
     case AS_ShowEmpty:
@@ -231,9 +246,13 @@ void EditTeamArtifactItem::PaintEmpty() {
   }
 }
 
-void EditTeamArtifactItem::SetStars(int star) { ShowStars(Rect_Stars, star); }
+void EditTeamArtifactItem::SetStars(int star) {
+  HOTFIX(this, star);
+  ShowStars(Rect_Stars, star);
+}
 
 void EditTeamArtifactItem::OnHandleClick() {
+  HOTFIX(this);
   using enum ArtifactState;
   if (ArtifactModel::Instance().IsArtifactSwitch()) {
     ArtifactModel::Instance().IsArtifactClose();
@@ -256,6 +275,7 @@ void EditTeamArtifactItem::OnHandleClick() {
 }
 
 void EditTeamArtifactItem::OnInfoClick() const {
+  HOTFIX(this);
   if (!m_ArtifactData) return;
   WindowManager::ShowWindow(WindowType::Window_ArtifactInfo,
                             ArtifactInfoParam{.ArtifactInfoType = ArtifactInfoType::AIT_One,

@@ -23,6 +23,7 @@
 #include "guide/model/guide_manager.h"
 #include "heroes/ui/hero_item.h"
 #include "items/ui/reward_face.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -58,11 +59,13 @@ int ColumnOf(const ConfBuffUp& row, int column) {
 }  // namespace
 
 Ref<HeroAndSoldierItem_New> HeroAndSoldierItem_New::CreateItem(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_EditTeam/HeroAndSoldierItem_New", parent)
       ->Require<HeroAndSoldierItem_New>();
 }
 
 void HeroAndSoldierItem_New::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_Light", Rect_Light);
   fields("GameButton_NoData", GameButton_NoData);
   fields("Rect_Hero", Rect_Hero);
@@ -105,6 +108,7 @@ void HeroAndSoldierItem_New::Describe(Fields& fields) {
 }
 
 void HeroAndSoldierItem_New::OnCreate() {
+  HOTFIX(this);
   GameButton_NoData->on_click.Add({this, &HeroAndSoldierItem_New::OnClickNoData});
 }
 
@@ -112,6 +116,7 @@ void HeroAndSoldierItem_New::initUI(HeroPtr hero, TroopPtr troop, ArtifactPtr ar
                                     PositionAction onClickHero, PositionAction onClickTroop,
                                     PositionAction onClickArtifact, ShowHeroAndSoldierType type,
                                     int slot) {
+  HOTFIX(this, hero, troop, artifact, onClickHero, onClickTroop, onClickArtifact, type, slot);
   heroData = std::move(hero);
   troopData = std::move(troop);
   artifactData = std::move(artifact);
@@ -150,6 +155,7 @@ void HeroAndSoldierItem_New::initUI(HeroPtr hero, TroopPtr troop, ArtifactPtr ar
 }
 
 void HeroAndSoldierItem_New::ShowEmpty() {
+  HOTFIX(this);
   if (reamainType == ShowHero || reamainType == ShowTroop) {
     Show(Rect_Light, position == Teams().OperatePosition);
   } else if (reamainType == Both) {
@@ -168,6 +174,7 @@ void HeroAndSoldierItem_New::ShowEmpty() {
 }
 
 void HeroAndSoldierItem_New::ShowParts() {
+  HOTFIX(this);
   Show(Rect_Light, false);
   Text_TeamCost->SetText(std::to_string(heroData->TeamCost));
   const ShowHeroAndSoldierType type = reamainType;
@@ -190,6 +197,7 @@ void HeroAndSoldierItem_New::ShowParts() {
 }
 
 void HeroAndSoldierItem_New::InitHero() {
+  HOTFIX(this);
   heroItem = Reuse<HeroItem_New>(Rect_Hero, &HeroItem_New::GetHeroItem);
   heroItem->IniUI(heroData, {.context = OpenHeroInfoType::FromEditTeam, .show_team = false},
                   {this, &HeroAndSoldierItem_New::OperateHero});
@@ -200,6 +208,7 @@ void HeroAndSoldierItem_New::InitHero() {
 }
 
 void HeroAndSoldierItem_New::InitArtifact(ArtifactState artifactState) {
+  HOTFIX(this, artifactState);
   artifactItem =
       Reuse<EditTeamArtifactItem>(Rect_Artifact, &EditTeamArtifactItem::GetEditTeamArtifactItem);
   artifactItem->SetData(artifactData, artifactState, position,
@@ -213,6 +222,7 @@ void HeroAndSoldierItem_New::InitArtifact(ArtifactState artifactState) {
 }
 
 void HeroAndSoldierItem_New::InitTroops(OpenTroopItemType openType) {
+  HOTFIX(this, openType);
   if (!troopData || !troopData->ConfTroops) return;
   if (troopData->ConfTroops->star < kLegendStar) return InitNormalTroops(openType);
   InitLegendTroops(openType);
@@ -220,6 +230,7 @@ void HeroAndSoldierItem_New::InitTroops(OpenTroopItemType openType) {
 
 std::array<int, HeroAndSoldierItem_New::kLegendLines + 1>
 HeroAndSoldierItem_New::EvolveIncrements() {
+  HOTFIX_RETURN(this);
   confTroopsEvolve = nullptr;
   if (troopData->GradeLevel > 0) {
     confTroopsEvolve =
@@ -234,6 +245,7 @@ HeroAndSoldierItem_New::EvolveIncrements() {
 }
 
 void HeroAndSoldierItem_New::InitNormalTroops(OpenTroopItemType openType) {
+  HOTFIX(this, openType);
   Scroll_TroopProperty->GetNode().SetActive(reamainType == ShowTroop);
   Scroll_LegendTroopProperty->GetNode().SetActive(false);
   Scroll_TroopProperty->SetFraction(kVertical, 0);
@@ -262,6 +274,7 @@ void HeroAndSoldierItem_New::InitNormalTroops(OpenTroopItemType openType) {
 }
 
 void HeroAndSoldierItem_New::InitLegendTroops(OpenTroopItemType openType) {
+  HOTFIX(this, openType);
   Scroll_TroopProperty->GetNode().SetActive(false);
   Scroll_LegendTroopProperty->GetNode().SetActive(reamainType == ShowTroop);
   Scroll_LegendTroopProperty->SetFraction(kVertical, 0);
@@ -303,18 +316,22 @@ void HeroAndSoldierItem_New::InitLegendTroops(OpenTroopItemType openType) {
 }
 
 void HeroAndSoldierItem_New::OnClickNoData() {
+  HOTFIX(this);
   EventHelper::Do(PositionAction(OnClickHero), position);
 }
 
 void HeroAndSoldierItem_New::OperateHero(const HeroPtr& hero) {
+  HOTFIX(this, hero);
   if (hero) return EventHelper::Do(PositionAction(OnClickHero), position);
   Teams().SetTeamHeroInfo(Teams().OperateTeamId, position, 0, kAnyStar);
 }
 
-void HeroAndSoldierItem_New::OperateTroop(const TroopPtr& /*troop*/) {
+void HeroAndSoldierItem_New::OperateTroop(const TroopPtr& troop) {
+  HOTFIX(this, troop);
   EventHelper::Do(PositionAction(OnClickTroop), position);
 }
 
-void HeroAndSoldierItem_New::OperateArtifact(const ArtifactPtr& /*artifact*/) {
+void HeroAndSoldierItem_New::OperateArtifact(const ArtifactPtr& artifact) {
+  HOTFIX(this, artifact);
   EventHelper::Do(PositionAction(OnClickArtifact), position);
 }

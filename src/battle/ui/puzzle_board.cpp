@@ -7,13 +7,16 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "hotupdate/script.h"
+#include "script/hot_fix.h"
 #include "ui/framework/touch_event.h"
 
 void SysModelHotProxy::InitCellList() {
+  HOTFIX(this);
   cellList.assign(static_cast<size_t>(XLEN) * static_cast<size_t>(YLEN), {});
 }
 
 Ref<MatchItemHotProxy> SysModelHotProxy::GetItem(int x, int y) const {
+  HOTFIX_RETURN(this, x, y);
   if (x < 0 || y < 0 || x >= XLEN || y >= YLEN) return {};
   const size_t index = static_cast<size_t>(x + y * XLEN);
   // Before the first InitCellList the board has no cells.
@@ -21,6 +24,7 @@ Ref<MatchItemHotProxy> SysModelHotProxy::GetItem(int x, int y) const {
 }
 
 void SysModelHotProxy::SaveItem(MatchItemHotProxy& matchItemHot) {
+  HOTFIX(this, matchItemHot);
   const int x = matchItemHot.OrderX;
   const int y = matchItemHot.OrderY;
   if (x < 0 || y < 0 || x >= XLEN || y >= YLEN) return;
@@ -30,16 +34,16 @@ void SysModelHotProxy::SaveItem(MatchItemHotProxy& matchItemHot) {
 }
 
 void SysModelHotProxy::SaveItem(int x, int y, int type, int level, MatchItemHotProxy& item) {
+  HOTFIX(this, x, y, type, level, item);
   item.OrderX = x;
   item.OrderY = y;
   SaveItem(item);
 }
 
-void SysModelHotProxy::AddItem(const ScriptValue& matchData) {
-  RunSlot("SysModelHotProxy.AddItem", matchData);
-}
+void SysModelHotProxy::AddItem(const ScriptValue& matchData) { HOTFIX(this, matchData); }
 
 void MatchItemHotProxy::Scan(int x, int y, int dx, int dy, int type, MatchPieces& list) const {
+  HOTFIX(this, x, y, dx, dy, type, list);
   const SysModelHotProxy& board = sysModel();
   for (x += dx, y += dy; x >= 0 && y >= 0 && x < board.XLEN && y < board.YLEN; x += dx, y += dy) {
     // Only the coordinate along the scan is compared with this piece's own cell.
@@ -51,18 +55,22 @@ void MatchItemHotProxy::Scan(int x, int y, int dx, int dy, int type, MatchPieces
 }
 
 void MatchItemHotProxy::GetLeft(int posX, int posY, int type, MatchPieces& list) const {
+  HOTFIX(this, posX, posY, type, list);
   Scan(posX, posY, -1, 0, type, list);
 }
 
 void MatchItemHotProxy::GetRight(int posX, int posY, int type, MatchPieces& list) const {
+  HOTFIX(this, posX, posY, type, list);
   Scan(posX, posY, 1, 0, type, list);
 }
 
 void MatchItemHotProxy::GetTop(int posX, int posY, int type, MatchPieces& list) const {
+  HOTFIX(this, posX, posY, type, list);
   Scan(posX, posY, 0, -1, type, list);
 }
 
 void MatchItemHotProxy::GetBot(int posX, int posY, int type, MatchPieces& list) const {
+  HOTFIX(this, posX, posY, type, list);
   Scan(posX, posY, 0, 1, type, list);
 }
 
@@ -77,6 +85,7 @@ int Cell(float coordinate) { return static_cast<int>(coordinate); }
 
 void MatchItemHotProxy::GetRow(int posX, int posY, int type, MatchItemHotProxy* bonus,
                                MatchPieces& list) const {
+  HOTFIX(this, posX, posY, type, bonus, list);
   list.clear();
   GetLeft(posX, posY, type, list);
   GetRight(posX, posY, type, list);
@@ -86,6 +95,7 @@ void MatchItemHotProxy::GetRow(int posX, int posY, int type, MatchItemHotProxy* 
 
 void MatchItemHotProxy::GetColl(int posX, int posY, int type, MatchItemHotProxy* bonus,
                                 MatchPieces& list) const {
+  HOTFIX(this, posX, posY, type, bonus, list);
   list.clear();
   GetTop(posX, posY, type, list);
   GetBot(posX, posY, type, list);
@@ -94,24 +104,28 @@ void MatchItemHotProxy::GetColl(int posX, int posY, int type, MatchItemHotProxy*
 }
 
 MatchPieces MatchItemHotProxy::GetLeft(Vec2 p, int type) const {
+  HOTFIX_RETURN(this, p, type);
   MatchPieces list;
   GetLeft(Cell(p.x), Cell(p.y), type, list);
   return list;
 }
 
 MatchPieces MatchItemHotProxy::GetRight(Vec2 p, int type) const {
+  HOTFIX_RETURN(this, p, type);
   MatchPieces list;
   GetRight(Cell(p.x), Cell(p.y), type, list);
   return list;
 }
 
 MatchPieces MatchItemHotProxy::GetTop(Vec2 p, int type) const {
+  HOTFIX_RETURN(this, p, type);
   MatchPieces list;
   GetTop(Cell(p.x), Cell(p.y), type, list);
   return list;
 }
 
 MatchPieces MatchItemHotProxy::GetBot(Vec2 p, int type) const {
+  HOTFIX_RETURN(this, p, type);
   MatchPieces list;
   GetBot(Cell(p.x), Cell(p.y), type, list);
   return list;
@@ -119,6 +133,7 @@ MatchPieces MatchItemHotProxy::GetBot(Vec2 p, int type) const {
 
 MatchPieces MatchItemHotProxy::Line(MatchPieces first, MatchPieces second,
                                     MatchItemHotProxy* bonus) const {
+  HOTFIX_RETURN(this, first, second, bonus);
   if (first.size() + second.size() < kBeside) return {};
   if (bonus) first.push_back(Ref(bonus));
   first.insert(first.end(), second.begin(), second.end());
@@ -126,14 +141,17 @@ MatchPieces MatchItemHotProxy::Line(MatchPieces first, MatchPieces second,
 }
 
 MatchPieces MatchItemHotProxy::GetRow(Vec2 p, int type, MatchItemHotProxy* bonus) const {
+  HOTFIX_RETURN(this, p, type, bonus);
   return Line(GetLeft(p, type), GetRight(p, type), bonus);
 }
 
 MatchPieces MatchItemHotProxy::GetColl(Vec2 p, int type, MatchItemHotProxy* bonus) const {
+  HOTFIX_RETURN(this, p, type, bonus);
   return Line(GetTop(p, type), GetBot(p, type), bonus);
 }
 
 void MatchItemHotProxy::StartMoveAnim(float startX, float startY, float endY, float during) {
+  HOTFIX(this, startX, startY, endY, during);
   this->startX = startX;
   this->startY = startY;
   this->endY = endY;
@@ -143,6 +161,7 @@ void MatchItemHotProxy::StartMoveAnim(float startX, float startY, float endY, fl
 }
 
 void MatchItemHotProxy::OnUpdate() {
+  HOTFIX(this);
   Node& node = GetNode();
   if (Level > 1 && baoshiObj) {
     baoshiObj->SetActive(node.IsActiveInTree() && _type >= 0);
@@ -164,6 +183,7 @@ void MatchItemHotProxy::OnUpdate() {
 }
 
 bool SupportHotProxy::CanMove(MatchItemHotProxy& obj, MatchItemHotProxy& item) {
+  HOTFIX_RETURN(this, obj, item);
   const int x = item.OrderX;
   const int y = item.OrderY;
   obj.GetColl(x, y, obj._Type, nullptr, listCol);
@@ -176,6 +196,7 @@ bool SupportHotProxy::CanMove(MatchItemHotProxy& obj, MatchItemHotProxy& item) {
 }
 
 Ref<MatchItemHotProxy> SupportHotProxy::MoveChecker(int x, int y) {
+  HOTFIX_RETURN(this, x, y);
   const SysModelHotProxy& board = SysModelHotProxy::Instance();
   const Ref<MatchItemHotProxy> piece = board.GetItem(x, y);
   if (!piece) return {};
@@ -187,11 +208,12 @@ Ref<MatchItemHotProxy> SupportHotProxy::MoveChecker(int x, int y) {
 }
 
 Ref<MatchItemHotProxy> SupportHotProxy::IsNoMoreMove() {
-  const auto answer = RunSlot("SupportHotProxy.IsNoMoreMove");
-  return answer ? FromScript<Ref<MatchItemHotProxy>>(*answer) : Ref<MatchItemHotProxy>();
+  HOTFIX_RETURN(this);
+  return {};
 }
 
 void CommonAttackItemHotProxy::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("troopImage1", troopImage1);
   fields("troopImage2", troopImage2);
   fields("troopImage3", troopImage3);
@@ -199,10 +221,11 @@ void CommonAttackItemHotProxy::Describe(Fields& fields) {
 }
 
 void CommonAttackItemHotProxy::PlayMoveAnim(float speed, float addSpeed, float endPos) {
-  RunSlot("CommonAttackItemHotProxy.PlayMoveAnim", Ref(this), speed, addSpeed, endPos);
+  HOTFIX(this, speed, addSpeed, endPos);
 }
 
 void CommonAttackItemHotProxy::OnFixedUpdate() {
+  HOTFIX(this);
   if (Locked || endPos == 0) return;
   Node& node = GetNode();
   const Vec2 at = node.WorldPosition();
@@ -224,6 +247,7 @@ void CommonAttackItemHotProxy::OnFixedUpdate() {
 }
 
 void CommonAttackItemHotProxy::Fade(float height) {
+  HOTFIX(this, height);
   if (height <= matchTopPosY) return;
   for (const Ref<Image>& image : {troopImage1, troopImage2, troopImage3, troopImage4}) {
     if (image) image->SetAlpha(image->Alpha() - kFade);
@@ -231,6 +255,7 @@ void CommonAttackItemHotProxy::Fade(float height) {
 }
 
 void BattleTouch::Start() {
+  HOTFIX(this);
   const Ref<TouchEvent> touch = TouchEvent::Instance();
   if (!touch) return;
   // The board takes the touches; the battle's own handlers do nothing with them.
@@ -241,6 +266,9 @@ void BattleTouch::Start() {
   touch->onGestureEnd.Add(touches_, [] {});
 }
 
-void BattleTouch::OnDestroy() { touches_.End(); }
+void BattleTouch::OnDestroy() {
+  HOTFIX(this);
+  touches_.End();
+}
 
-void DamageUIManager::OnUpdate() { RunSlot("DamageUIManager.OnUpdate"); }
+void DamageUIManager::OnUpdate() { HOTFIX(this); }

@@ -10,6 +10,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/rendering/ui_color.h"
 
 namespace {
@@ -26,10 +27,12 @@ void Pairs(const std::vector<int>& ids, const std::vector<int>& counts, Add add)
 }  // namespace
 
 int Window_RaidsBoxReward::IndexOfMedalLevel(int medalLevel) {
+  HOTFIX_RETURN(nullptr, medalLevel);
   return std::clamp(Ranks() - medalLevel, 0, std::max(Ranks() - 1, 0));
 }
 
 void RaidBoxRewardItem::SetItemData(const ConfRaidRank* row, int index) {
+  HOTFIX(this, row, index);
   if (!row) return;
   particleObj->SetActive(row->boxEffect == 1);
   ClearCells();
@@ -57,6 +60,7 @@ void RaidBoxRewardItem::SetItemData(const ConfRaidRank* row, int index) {
 }
 
 void Window_RaidsBoxReward::OnInit() {
+  HOTFIX(this);
   CloseOnClick("content/Rect_Top/gameButton_Close");
   CloseOnClick("content/gameButton_ok");
   Bind(rewardScrollView, "content/ScrollView");
@@ -65,11 +69,13 @@ void Window_RaidsBoxReward::OnInit() {
 }
 
 void Window_RaidsBoxReward::OnOpen() {
+  HOTFIX(this);
   rewardScrollView->SetCount(Ranks());
   rewardScrollView->JumpTo(IndexOfMedalLevel(PlayerModel::Instance().MedalLevel()));
 }
 
 Ref<Node> Window_RaidsBoxReward::OnGetItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= Ranks()) return nullptr;
   const ConfRaidRank& row = ConfRaidRank::array().at(Ranks() - 1 - index);
   const Ref<RaidBoxRewardItem> item =

@@ -32,6 +32,7 @@
 #include "protocol/babel_tower.pb.h"
 #include "protocol/mines.pb.h"
 #include "protocol/social.pb.h"
+#include "script/hot_fix.h"
 #include "social/model/other_player_info_model.h"
 #include "troops/params.h"
 #include "troops/ui/troop_item.h"
@@ -122,17 +123,20 @@ void AskAlliance(const AllianceConfirm& request) {
 // --- A hero of the team ---
 
 Ref<RaidHeroTroopInfoScript> RaidHeroTroopInfoScript::GetListItemBox(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   const Ref<Node> row = InstantiateUI(kTemplate, parent);
   return row ? row->Require<RaidHeroTroopInfoScript>() : nullptr;
 }
 
 void RaidHeroTroopInfoScript::OnStart() {
+  HOTFIX(this);
   troopHolder->Require<GameButton>()->AddListener(
       {this, [this](GameButton&) { onHandleClickTroop(); }});
 }
 
-void RaidHeroTroopInfoScript::initUI(int /*ind*/, HeroPtr data, Action onClickHero,
+void RaidHeroTroopInfoScript::initUI(int ind, HeroPtr data, Action onClickHero,
                                      Callback<void(int)> onClickTroop, int teamId) {
+  HOTFIX(this, ind, data, onClickHero, onClickTroop, teamId);
   troopHolder->SetActive(true);
   heroData = std::move(data);
   CurteamID = teamId;
@@ -146,6 +150,7 @@ void RaidHeroTroopInfoScript::initUI(int /*ind*/, HeroPtr data, Action onClickHe
 }
 
 void RaidHeroTroopInfoScript::initHero() {
+  HOTFIX(this);
   heroHolder->DestroyChildren();
   HeroItem =
       RaidsHeroItemInfoScript::GetHeroItem(heroHolder, RaidsHeroItemInfoScript::kTemplate, 1);
@@ -156,6 +161,7 @@ void RaidHeroTroopInfoScript::initHero() {
 }
 
 void RaidHeroTroopInfoScript::initTroops() {
+  HOTFIX(this);
   troopHolder->DestroyChildren();
   troopData = heroData->carryTroop;
   if (!troopData) return;
@@ -165,6 +171,7 @@ void RaidHeroTroopInfoScript::initTroops() {
 }
 
 void RaidHeroTroopInfoScript::initArtifact() {
+  HOTFIX(this);
   artifactHolder->DestroyChildren();
   artifactData = heroData->carryArtifact;
   ArtifactItem = EditTeamArtifactItem::GetEditTeamArtifactItem(artifactHolder);
@@ -173,6 +180,7 @@ void RaidHeroTroopInfoScript::initArtifact() {
 }
 
 void RaidHeroTroopInfoScript::onHandleClickTroop() {
+  HOTFIX(this);
   if (!troopData) return;
   WindowManager::ShowWindow(
       WindowType::Window_TroopInfo,
@@ -182,6 +190,7 @@ void RaidHeroTroopInfoScript::onHandleClickTroop() {
 }
 
 void RaidHeroTroopInfoScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_NoData", GameButton_NoData);
   fields("Hero", heroHolder);
   fields("Troop", troopHolder);
@@ -192,6 +201,7 @@ void RaidHeroTroopInfoScript::Describe(Fields& fields) {
 
 void PvpPlayerInfoAutoSize::SetContent(int imageId, int64_t avatarInfo, int medalLv,
                                        const std::string& name, const std::string& allianceName) {
+  HOTFIX(this, imageId, avatarInfo, medalLv, name, allianceName);
   _avatarInfo = avatarInfo;
   avatarItem->SetItemData({.AvatarInfo = avatarInfo,
                            .ImageId = imageId,
@@ -215,6 +225,7 @@ void PvpPlayerInfoAutoSize::SetContent(int imageId, int64_t avatarInfo, int meda
 }
 
 void PvpPlayerInfoAutoSize::ReSize() {
+  HOTFIX(this);
   const float width = static_cast<float>(std::max(nameLength, allianceLength) * kCharWidth);
   nameText->GetNode().SetWidth(width);
   allianceNameText->GetNode().SetWidth(width);
@@ -222,6 +233,7 @@ void PvpPlayerInfoAutoSize::ReSize() {
 }
 
 void PvpPlayerInfoAutoSize::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("AvatarItem", avatarItem);
   fields("NamePanel", namePanel);
   fields("Name", nameText);
@@ -231,6 +243,7 @@ void PvpPlayerInfoAutoSize::Describe(Fields& fields) {
 // --- The window ---
 
 const char* Window_RaidPlayerInfo::TeamTitleKey(Mode mode) {
+  HOTFIX_RETURN(nullptr, mode);
   switch (mode) {
     case Mode::FromeMonthRace:
     case Mode::FromeRadodivTower:
@@ -243,10 +256,12 @@ const char* Window_RaidPlayerInfo::TeamTitleKey(Mode mode) {
 }
 
 bool Window_RaidPlayerInfo::IsOwnMode(Mode mode) {
+  HOTFIX_RETURN(nullptr, mode);
   return mode == Mode::FromeTournament || mode == Mode::FromWorldBoss;
 }
 
 void Window_RaidPlayerInfo::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   constexpr std::string_view kPlayer = "GameButton_BlackBg/Rect_Player/";
   const auto in_player = [&](std::string_view path) { return std::string(kPlayer) + path.data(); };
@@ -300,19 +315,22 @@ void Window_RaidPlayerInfo::OnInit() {
 }
 
 void Window_RaidPlayerInfo::OnData() {
+  HOTFIX(this);
   param = DataOrDefault<Param>();
   SetLoadingState(true);
 }
 
 void Window_RaidPlayerInfo::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::GetOtherPlayerInfo, &Window_RaidPlayerInfo::GetOtherPlayerInfo);
   sendCSGetPlayerInfo();
 }
 
 // The listener ends with the window's open span.
-void Window_RaidPlayerInfo::OnClose() {}
+void Window_RaidPlayerInfo::OnClose() { HOTFIX(this); }
 
 void Window_RaidPlayerInfo::sendCSGetPlayerInfo() {
+  HOTFIX(this);
   switch (param.OpenRaidPlayerInfoType) {
     case Mode::FromeRadodivTower: {
       msg::CSGetBabelRankHumanInfo request;
@@ -342,11 +360,13 @@ void Window_RaidPlayerInfo::sendCSGetPlayerInfo() {
 }
 
 void Window_RaidPlayerInfo::GetOtherPlayerInfo() {
+  HOTFIX(this);
   InitPlayerInfo();
   SetLoadingState(false);
 }
 
 void Window_RaidPlayerInfo::SetLoadingState(bool show) {
+  HOTFIX(this, show);
   if (show) {
     loadingObj->SetActive(true);
     playerObj->SetActive(false);
@@ -357,11 +377,13 @@ void Window_RaidPlayerInfo::SetLoadingState(bool show) {
 }
 
 void Window_RaidPlayerInfo::OnCompleteTimer_HideLoading() {
+  HOTFIX(this);
   playerObj->SetActive(true);
   loadingObj->SetActive(false);
 }
 
 void Window_RaidPlayerInfo::ShowLastActive(int64_t lastActiveTime) {
+  HOTFIX(this, lastActiveTime);
   SetShown(playerAllianceText, lastActiveTime != -1);
   if (lastActiveTime == -1) return;
   playerAllianceText->SetText(
@@ -370,6 +392,7 @@ void Window_RaidPlayerInfo::ShowLastActive(int64_t lastActiveTime) {
 }
 
 void Window_RaidPlayerInfo::InitPlayerInfo() {
+  HOTFIX(this);
   const OtherPlayerInfoModel& other = Other();
   SetShown(empty, other.leagueId == 0);
   SetShown(Rect_AllianceInfo, other.leagueId != 0);
@@ -394,6 +417,7 @@ void Window_RaidPlayerInfo::InitPlayerInfo() {
 }
 
 void Window_RaidPlayerInfo::InitSelfPlayerInfo() {
+  HOTFIX(this);
   const PlayerModel& me = PlayerModel::Instance();
   const bool has_league = Alliance().HasLeague();
   SetShown(empty, !has_league);
@@ -421,11 +445,13 @@ void Window_RaidPlayerInfo::InitSelfPlayerInfo() {
 }
 
 int Window_RaidPlayerInfo::CalculateTeamPower(int teamId) {
+  HOTFIX_RETURN(nullptr, teamId);
   const TeamPtr team = EditTeamNewModel::Instance().GetTeamData(teamId);
   return team ? team->GetTeamCostAndPower().power : 0;
 }
 
 void Window_RaidPlayerInfo::AddHeroRows(const HeroList& heroes) {
+  HOTFIX(this, heroes);
   int rows = 0;
   for (const HeroPtr& hero : heroes) {
     if (!hero) continue;
@@ -438,6 +464,7 @@ void Window_RaidPlayerInfo::AddHeroRows(const HeroList& heroes) {
 }
 
 void Window_RaidPlayerInfo::InitTeamHeroList() {
+  HOTFIX(this);
   const HeroList heroes(Other().teamHeros.begin(), Other().teamHeros.end());
   EditTeamNewModel::GetTeamFamiy(heroes);
   playerScrollViewLoop_HeroLoopList->DestroyChildren();
@@ -445,6 +472,7 @@ void Window_RaidPlayerInfo::InitTeamHeroList() {
 }
 
 void Window_RaidPlayerInfo::InitSelfTeamHeroList() {
+  HOTFIX(this);
   playerScrollViewLoop_HeroLoopList->DestroyChildren();
   EditTeamNewModel& teams = EditTeamNewModel::Instance();
   EditTeamNewModel::GetTeamFamiy(teams.GetTeamHeroList(param.teamId));
@@ -463,6 +491,7 @@ void Window_RaidPlayerInfo::InitSelfTeamHeroList() {
 
 void Window_RaidPlayerInfo::ShowAlliance(int bannerBack, int banner, const std::string& name,
                                          int rank, int64_t joinTime) {
+  HOTFIX(this, bannerBack, banner, name, rank, joinTime);
   IconUtil::SetAllianceIconBg(Image_AllianceIcon, bannerBack);
   IconUtil::SetAllianceIcon(Image_Alliance, banner);
   Text_AllianceName->SetText(name);
@@ -473,6 +502,7 @@ void Window_RaidPlayerInfo::ShowAlliance(int bannerBack, int banner, const std::
 }
 
 void Window_RaidPlayerInfo::initAllianceInfo() {
+  HOTFIX(this);
   const OtherPlayerInfoModel& other = Other();
   ShowAlliance(other.bannerBack, other.banner, other.LeagueName, other.rank, other.joinTime);
   if (param.OpenRaidPlayerInfoType == Mode::FromAlliance && Alliance().HasLeague() &&
@@ -484,12 +514,14 @@ void Window_RaidPlayerInfo::initAllianceInfo() {
 }
 
 void Window_RaidPlayerInfo::initSelfAllianceInfo() {
+  HOTFIX(this);
   const AllianceInfo& mine = Alliance().MyAllianceInfo();
   const AllianceMemberInfo& me = Alliance().MyAllianceMemberInfo();
   ShowAlliance(mine.IconBgId, mine.IconId, mine.Name, static_cast<int>(me.Type), me.JoinTime);
 }
 
 void Window_RaidPlayerInfo::setButtonState() {
+  HOTFIX(this);
   const int mine = static_cast<int>(Alliance().MyAllianceMemberInfo().Type);
   const int viewed = Other().rank;
   SetShown(GameButton_LeagueDismiss, false);
@@ -510,20 +542,24 @@ void Window_RaidPlayerInfo::setButtonState() {
 }
 
 void Window_RaidPlayerInfo::closeUI() {
+  HOTFIX(this);
   WindowMemoryManager::HideWindow(WindowType::WINDOW_PLAYERINFO);
 }
 
 void Window_RaidPlayerInfo::onHandleTeamPower() {
+  HOTFIX(this);
   TipManager::ShowBigCommonTip(Tr("ui_tips_title_TeamPower"), Tr("ui_tips_content_TeamPower"),
                                kPowerTip);
 }
 
 void Window_RaidPlayerInfo::onHandleTeamCost() {
+  HOTFIX(this);
   TipManager::ShowBigCommonTip(Tr("ui_tips_title_TeamCost"), Tr("ui_tips_content_TeamCost"),
                                kCostTip);
 }
 
 void Window_RaidPlayerInfo::onHandleClickView() {
+  HOTFIX(this);
   const Mode mode = param.OpenRaidPlayerInfoType;
   const int64_t alliance = mode == Mode::FromeTournament || mode == Mode::FromWorldBoss
                                ? Alliance().MyAllianceInfo().Id
@@ -534,6 +570,7 @@ void Window_RaidPlayerInfo::onHandleClickView() {
 }
 
 void Window_RaidPlayerInfo::onHandleClickLeftButton() {
+  HOTFIX(this);
   const std::string& name = Other().Name;
   const int viewed = Other().rank;
   AllianceConfirm request;
@@ -550,6 +587,7 @@ void Window_RaidPlayerInfo::onHandleClickLeftButton() {
 }
 
 void Window_RaidPlayerInfo::onHandleClickRightButton() {
+  HOTFIX(this);
   const std::string& name = Other().Name;
   const int viewed = Other().rank;
   AllianceConfirm request;
@@ -573,6 +611,7 @@ void Window_RaidPlayerInfo::onHandleClickRightButton() {
 }
 
 void Window_RaidPlayerInfo::onHandleClickLeagueDismiss() {
+  HOTFIX(this);
   AllianceConfirm request;
   const int64_t joined = NowMillis() - Alliance().MyAllianceMemberInfo().JoinTime;
   if (joined < ConfigExtend::GetInteger("RECELL_LEADER_NEED_JOIN_TIME")) {
@@ -589,18 +628,22 @@ void Window_RaidPlayerInfo::onHandleClickLeagueDismiss() {
 }
 
 void Window_RaidPlayerInfo::cSLeagueKick() {
+  HOTFIX(this);
   AllianceModel::CSLeagueKick(Other().id, Other().leagueId);
 }
 
 void Window_RaidPlayerInfo::cSLeagueChangeRankDown() {
+  HOTFIX(this);
   type = AllianceError::Error10;
   Alliance().CSLeagueChangeRank(Other().id, Other().rank + 1, Other().leagueId, type);
 }
 
 void Window_RaidPlayerInfo::cSLeagueChangeRankUp() {
+  HOTFIX(this);
   Alliance().CSLeagueChangeRank(Other().id, Other().rank - 1, Other().leagueId, type);
 }
 
 void Window_RaidPlayerInfo::cSLeagueDismiss() {
+  HOTFIX(this);
   AllianceModel::CSLeagueDismiss(Other().leagueId, Other().id);
 }

@@ -28,6 +28,7 @@
 #include "player/model/player_model.h"
 #include "player/ui/energy/energy_bar.h"
 #include "protocol/pvp.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -52,6 +53,7 @@ int BoxGoal() { return ConfigExtend::GetInteger("INIT_PVP_NUM_REWARD"); }
 }  // namespace
 
 void Window_RaidsScript::OnInit() {
+  HOTFIX(this);
   Bind(mPlayerEnergyScript, "Rect_Top");
   mPlayerEnergyScript->Init();
   Bind(heroList, "Rect_Player/scrollViewLoop_HeroLoopList/Viewport/Content");
@@ -96,23 +98,32 @@ void Window_RaidsScript::OnInit() {
 }
 
 void Window_RaidsScript::OnData() {
+  HOTFIX(this);
   curDefTeamId = EditTeamNewModel::Instance().DefendTeamId();
   medalLevel = PlayerModel::Instance().MedalLevel();
   InitUIData();
 }
 
 void Window_RaidsScript::OnOpen() {
+  HOTFIX(this);
   RunTimer::Instance().OnUpdate.Add(WhileOpen(), [this] { OnUpdate(); });
   Listen(ApplicationCMD::PvpBox, &Window_RaidsScript::PvpBox);
   Listen(ApplicationCMD::REFRESH_TOKEN, [this] { mPlayerEnergyScript->UpdateEnergy(); });
   mPlayerEnergyScript->UpdateEnergy();
 }
 
-void Window_RaidsScript::OnClose() { OnCloseClearRes(); }
+void Window_RaidsScript::OnClose() {
+  HOTFIX(this);
+  OnCloseClearRes();
+}
 
-void Window_RaidsScript::OnBack() { closeUI(); }
+void Window_RaidsScript::OnBack() {
+  HOTFIX(this);
+  closeUI();
+}
 
 void Window_RaidsScript::InitUIData() {
+  HOTFIX(this);
   EditTeamNewModel& teams = EditTeamNewModel::Instance();
   const PlayerModel& me = PlayerModel::Instance();
   defenseTeamData = teams.GetTeamData(curDefTeamId);
@@ -161,6 +172,7 @@ void Window_RaidsScript::InitUIData() {
 }
 
 void Window_RaidsScript::InitRaidsRankList() {
+  HOTFIX(this);
   rankContent->DestroyChildren();
   rankTweens_.clear();
   const auto& rows = ConfRaidRank::array();
@@ -174,6 +186,7 @@ void Window_RaidsScript::InitRaidsRankList() {
 
 void Window_RaidsScript::InitRaidsRankItem(int index, const Ref<Node>& item,
                                            const ConfRaidRank& row) {
+  HOTFIX(this, index, item, row);
   const Ref<Label> name = item->Child("rank_icon/top_bg/rank_name")->Require<Label>();
   name->SetText(Tr(row.name));
   item->Child("rank_icon/rect_medal/num")->Require<Label>()->SetText(std::to_string(row.min) + "+");
@@ -200,6 +213,7 @@ void Window_RaidsScript::InitRaidsRankItem(int index, const Ref<Node>& item,
 }
 
 void Window_RaidsScript::UpdateRaidsRank(int page) {
+  HOTFIX(this, page);
   rankTweens_.clear();
   int index = 0;
   for (const Ref<Node>& child : rankContent->Children()) {
@@ -209,6 +223,7 @@ void Window_RaidsScript::UpdateRaidsRank(int page) {
 }
 
 void Window_RaidsScript::PvpBox() {
+  HOTFIX(this);
   const int goal = BoxGoal();
   boxTip->SetText(Tr("raids_rank_panel_desc_001", goal));
   const PvpBoxModel& model = PvpBoxModel::Instance();
@@ -239,18 +254,24 @@ void Window_RaidsScript::PvpBox() {
 }
 
 void Window_RaidsScript::SetBoxClockTime() {
+  HOTFIX(this);
   if (boxStatus != PvpBoxModel::kWaiting) return;
   const int64_t left = boxTrigerTime / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
   if (left > 0) boxText->SetText(TimeHelper::ToTimeText4(static_cast<int>(left)));
 }
 
 void Window_RaidsScript::OnUpdate() {
+  HOTFIX(this);
   if (++frames_ % kClockFrames == 0) SetBoxClockTime();
 }
 
-void Window_RaidsScript::closeUI() { WindowManager::HideWindow(WindowType::WINDOW_RADIS); }
+void Window_RaidsScript::closeUI() {
+  HOTFIX(this);
+  WindowManager::HideWindow(WindowType::WINDOW_RADIS);
+}
 
 void Window_RaidsScript::showEditTeam() {
+  HOTFIX(this);
   constexpr int kDefenceEditing = 4;
   WindowMemoryManager::ShowWindow(
       WindowType::WINDOW_RADIS, Payload{}, WindowType::Window_EditTeam,
@@ -258,22 +279,26 @@ void Window_RaidsScript::showEditTeam() {
 }
 
 void Window_RaidsScript::onFind() {
+  HOTFIX(this);
   WindowManager::ShowWindow(WindowType::WINDOW_RAIDSREADYTOBATTLE,
                             Window_RaidReadyToBattleScriptParam{});
 }
 
 void Window_RaidsScript::onLeaderBoard() {
+  HOTFIX(this);
   WindowMemoryManager::ShowWindow(
       WindowType::WINDOW_RADIS, Payload{}, WindowType::Window_Rank,
       Window_RankScriptParam{.rankType = Window_RankScriptParam::kRaids});
 }
 
 void Window_RaidsScript::onPvpBoxShow() {
+  HOTFIX(this);
   if (boxStatus == PvpBoxModel::kReady) return Net::Send(msg::CSOpenPvpBattleBox(), true);
   WindowManager::ShowWindow(WindowType::Window_RaidBoxReward);
 }
 
 void Window_RaidsScript::onHandleMedalTips(const Ref<Node>& button) {
+  HOTFIX(this, button);
   const std::string rank = Tr("raid_rank_name_00" + std::to_string(medalLevel));
   TipManager::ShowCommonTip(Tr("ui_tips_title_RaidArena"), Tr("ui_tips_content_RaidArena", rank),
                             button->WorldPosition() - Vec2{0, kTipDrop}, 0.5F, false);

@@ -9,6 +9,7 @@
 #include "net/net.h"
 #include "player/ui/energy/energy_bar.h"
 #include "protocol/pvp.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -24,6 +25,7 @@ std::string OpponentName() {
 }  // namespace
 
 void Window_StagePvpScript::OnInit() {
+  HOTFIX(this);
   Bind(mPlayerEnergyScript, "Rect_Top");
   mPlayerEnergyScript->Init();
   Bind(GameButton_Next, "gameButton_Next");
@@ -32,9 +34,13 @@ void Window_StagePvpScript::OnInit() {
   Bind(tipBottomText, "tip3");
 }
 
-void Window_StagePvpScript::OnData() { param = DataAs<Param>(); }
+void Window_StagePvpScript::OnData() {
+  HOTFIX(this);
+  param = DataAs<Param>();
+}
 
 void Window_StagePvpScript::OnOpen() {
+  HOTFIX(this);
   OnClick("gameButton_Close", [this] { Close(); });
   OnClick(GameButton_Next, &Window_StagePvpScript::onNext);
   Listen(ApplicationCMD::PvpMatch, &Window_StagePvpScript::PvpMatchResult);
@@ -57,9 +63,13 @@ void Window_StagePvpScript::OnOpen() {
   mPlayerEnergyScript->UpdateEnergy();
 }
 
-void Window_StagePvpScript::OnClose() { Dispose(); }
+void Window_StagePvpScript::OnClose() {
+  HOTFIX(this);
+  Dispose();
+}
 
 void Window_StagePvpScript::onNext() {
+  HOTFIX(this);
   if (param.isComplete) return Close();
   WindowManager::HideWindow(WindowType::WINDOW_STAGEPVP);
   WindowManager::ShowWindow(
@@ -69,6 +79,7 @@ void Window_StagePvpScript::onNext() {
 }
 
 void Window_StagePvpScript::SendPvpMatch() const {
+  HOTFIX(this);
   msg::CSPvpMatch match;
   match.setPvpBattleType(kOutpostBattle);
   match.setPvpBattleParam(param.levelInfo ? param.levelInfo->sn : 0);
@@ -76,6 +87,7 @@ void Window_StagePvpScript::SendPvpMatch() const {
 }
 
 void Window_StagePvpScript::PvpMatchResult() {
+  HOTFIX(this);
   const RaidsModel& raids = RaidsModel::Instance();
   if (raids.result) {
     contentText->SetText(Tr("mission_outpost_text_003", OpponentName()));

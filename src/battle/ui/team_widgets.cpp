@@ -13,6 +13,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/ui/reward_face.h"
+#include "script/hot_fix.h"
 #include "ui/framework/scene_object_util.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -56,6 +57,7 @@ EditTeamChangeName::EditTeamChangeName(const Ref<Node>& root)
 }
 
 void EditTeamChangeName::OnOpen(NameAction callback, Ref<Label> text) {
+  HOTFIX(this, callback, text);
   changeNameCallback = std::move(callback);
   operateText = std::move(text);
   ValidateInput_Name->OnCharactersLeft = {this, &EditTeamChangeName::OnNameCharactersLeft};
@@ -64,12 +66,14 @@ void EditTeamChangeName::OnOpen(NameAction callback, Ref<Label> text) {
 }
 
 void EditTeamChangeName::OnClose() {
+  HOTFIX(this);
   ValidateInput_Name->OnCharactersLeft = nullptr;
   changeNameCallback = nullptr;
   operateText = nullptr;
 }
 
 void EditTeamChangeName::ActivateInputField(bool activate) {
+  HOTFIX(this, activate);
   InputField_Name->GetNode().SetActive(activate);
   Text_NameCharactersLeft->GetNode().SetActive(false);
   if (!activate) return;
@@ -78,12 +82,14 @@ void EditTeamChangeName::ActivateInputField(bool activate) {
   ValidateInput_Name->SetLimitLength(characterNum);
 }
 
-void EditTeamChangeName::OnNameCharactersLeft(int /*curLength*/, int remainingLength) {
+void EditTeamChangeName::OnNameCharactersLeft(int curLength, int remainingLength) {
+  HOTFIX(this, curLength, remainingLength);
   Text_NameCharactersLeft->GetNode().SetActive(characterLeftNum >= remainingLength);
   Text_NameCharactersLeft->SetText(Tr("alliance_creat_panel_desc_001", remainingLength));
 }
 
 void EditTeamChangeName::OnEndEdit(const std::string& value) {
+  HOTFIX(this, value);
   ActivateInputField(false);
   EventHelper::Do(NameAction(changeNameCallback), TextUtil::SentiWordsCheck(value));
 }
@@ -91,11 +97,13 @@ void EditTeamChangeName::OnEndEdit(const std::string& value) {
 // ---- Conditions
 
 Ref<EditTeamConditionItem> EditTeamConditionItem::CreateItem(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_EditTeam/EditTeamConditionItem", parent)
       ->Require<EditTeamConditionItem>();
 }
 
 std::string EditTeamConditionItem::GetTitle(EditTeamConditionType type) {
+  HOTFIX_RETURN(nullptr, type);
   switch (type) {
     case EditTeamConditionType::Hero: return Tr("special_team_condition_001");
     case EditTeamConditionType::Troop: return Tr("special_team_condition_002");
@@ -106,22 +114,26 @@ std::string EditTeamConditionItem::GetTitle(EditTeamConditionType type) {
 }
 
 void EditTeamConditionItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Button", Button);
   fields("Text_Title", Text_Title);
   fields("StarsList", StarsList);
 }
 
 void EditTeamConditionItem::OnCreate() {
+  HOTFIX(this);
   Button->on_click.Add({this, &EditTeamConditionItem::OnClick});
 }
 
 void EditTeamConditionItem::SetInfo(EditTeamConditionType type, int value) {
+  HOTFIX(this, type, value);
   conditionType = type;
   Text_Title->SetText(GetTitle(type));
   ShowStars(StarsList, value);
 }
 
 void EditTeamConditionItem::OnClick() {
+  HOTFIX(this);
   const float y = GetNode().CanvasPosition().y;
   TipManager::ShowBigCommonTip(Tr("special_team_desc_003"), Tr("special_team_tips_desc_002"),
                                Vec2{0, (y + kConditionTipLift) / kCanvasUnitsPerWorldUnit});
@@ -130,11 +142,13 @@ void EditTeamConditionItem::OnClick() {
 // ---- Battle-item places
 
 Ref<ItemForEditTeam_New> ItemForEditTeam_New::GetItemForEdit(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return MakeRecorded("Window_EditTeam/ItemForEditTeam_New", parent,
                       &ItemForEditTeam_New::m_needUnload);
 }
 
 void ItemForEditTeam_New::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Bg", Image_Bg);
   fields("Image_Icon", Image_Icon);
   fields("Text_Nums", Text_Nums);
@@ -144,10 +158,12 @@ void ItemForEditTeam_New::Describe(Fields& fields) {
 }
 
 void ItemForEditTeam_New::OnCreate() {
+  HOTFIX(this);
   Image_Bg->on_click.Add({this, &ItemForEditTeam_New::onHandleClick});
 }
 
 void ItemForEditTeam_New::InitUI(int index, ItemPtr data, Action ac) {
+  HOTFIX(this, index, data, ac);
   if (index == 0) GuideFacts::Instance().Add(kFirstPlaceGuideStep, GetNode());
   action = std::move(ac);
   const bool held = data && data->ConfItem;
@@ -160,16 +176,19 @@ void ItemForEditTeam_New::InitUI(int index, ItemPtr data, Action ac) {
 }
 
 void ItemForEditTeam_New::onHandleClick() {
+  HOTFIX(this);
   EventHelper::Do(Action(action));
   if (GuideFacts::Instance().IsGuide()) GuideFacts::Instance().Next();
 }
 
 Ref<ItemForEditTeamTop_New> ItemForEditTeamTop_New::GetItemForEdit(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return MakeRecorded("Window_EditTeam/ItemForEditTeamTop_New", parent,
                       &ItemForEditTeamTop_New::m_needUnload);
 }
 
 void ItemForEditTeamTop_New::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Down", GameButton_Down);
   fields("Image_ItemIcon", Image_ItemIcon);
   fields("Text_Name", Text_Name);
@@ -181,10 +200,12 @@ void ItemForEditTeamTop_New::Describe(Fields& fields) {
 }
 
 void ItemForEditTeamTop_New::OnCreate() {
+  HOTFIX(this);
   GameButton_Down->on_click.Add({this, &ItemForEditTeamTop_New::downItem});
 }
 
 void ItemForEditTeamTop_New::InitUI(ItemPtr data, int slot, Callback<void(int)> onDown) {
+  HOTFIX(this, data, slot, onDown);
   itemData = std::move(data);
   position = slot;
   onClickDown = std::move(onDown);
@@ -202,22 +223,26 @@ void ItemForEditTeamTop_New::InitUI(ItemPtr data, int slot, Callback<void(int)> 
 }
 
 void ItemForEditTeamTop_New::downItem() {
+  HOTFIX(this);
   EventHelper::Do(Callback<void(int)>(onClickDown), position);
 }
 
 Ref<ItemForEditTeamListItem_New> ItemForEditTeamListItem_New::GetItemForBag(
     const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return MakeRecorded("Window_EditTeam/ItemForEditTeamListItem_New", parent,
                       &ItemForEditTeamListItem_New::m_needUnload);
 }
 
 int ItemForEditTeamListItem_New::FreeCount(const ItemData& item, bool isInTeam) {
+  HOTFIX_RETURN(nullptr, item, isInTeam);
   if (!isInTeam) return item.Num;
   const int left = item.Num - item.CanFittingNum;
   return left < 1 ? 0 : left;
 }
 
 void ItemForEditTeamListItem_New::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Bg", Image_Bg);
   fields("Image_ItemIcon", Image_ItemIcon);
   fields("Text_Name", Text_Name);
@@ -227,12 +252,14 @@ void ItemForEditTeamListItem_New::Describe(Fields& fields) {
 }
 
 void ItemForEditTeamListItem_New::OnCreate() {
+  HOTFIX(this);
   Image_Bg->on_click.Add({this, &ItemForEditTeamListItem_New::OnClick});
   GameButton_Introduce->on_click.Add({this, &ItemForEditTeamListItem_New::OnClickTip});
 }
 
 void ItemForEditTeamListItem_New::InitUI(ItemPtr data, bool isInTeam,
                                          Callback<void(const ItemPtr&)> click) {
+  HOTFIX(this, data, isInTeam, click);
   itemData = std::move(data);
   clickCallback = std::move(click);
   ID = itemData ? itemData->ID : 0;
@@ -246,10 +273,12 @@ void ItemForEditTeamListItem_New::InitUI(ItemPtr data, bool isInTeam,
 }
 
 void ItemForEditTeamListItem_New::OnClick() {
+  HOTFIX(this);
   EventHelper::Do(Callback<void(const ItemPtr&)>(clickCallback), ItemPtr(itemData));
 }
 
 void ItemForEditTeamListItem_New::OnClickTip() {
+  HOTFIX(this);
   if (!itemData || GuideFacts::Instance().IsGuide()) return;
   TipManager::ShowItemTip(itemData, GetNode().WorldPosition(), 0, false, PageTipType::EditTeam);
 }

@@ -30,6 +30,7 @@
 #include "items/model/reward.h"
 #include "player/model/player_info_model.h"
 #include "protocol/raid_contest.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -51,16 +52,24 @@ bool IsToken(int id) { return id == 1 || id == 2 || id == 3 || id == 6 || id == 
 
 // ---- Rules
 
-void TournamentRuleItem::Describe(Fields& fields) { fields("Text_ContentText", Text_ContentText); }
+void TournamentRuleItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  fields("Text_ContentText", Text_ContentText);
+}
 
 void TournamentRuleItem::SetData(const std::string& content, const Action& callback) {
+  HOTFIX(this, content, callback);
   Text_ContentText->SetText(content);
   if (callback) EventHelper::Do(callback);
 }
 
-std::string Window_TournamentRule::GetGlobalRules() { return Tr("raids_tournament_rules"); }
+std::string Window_TournamentRule::GetGlobalRules() {
+  HOTFIX_RETURN(nullptr);
+  return Tr("raids_tournament_rules");
+}
 
 std::string Window_TournamentRule::GetTournamentRules() {
+  HOTFIX_RETURN(nullptr);
   const std::string special = Tr("raids_tournament_limitation_special_rules");
   // Only the five stars go through the texts; the four and three stars are written as they are.
   const std::string rarity = Tr("*****") + Tr("raids_tournament_limitation_rarity8") + "\n" +
@@ -77,6 +86,7 @@ std::string Window_TournamentRule::GetTournamentRules() {
 }
 
 void Window_TournamentRule::OnInit() {
+  HOTFIX(this);
   OnClick("Image_Bg/gameButton_Close", [this] { Close(); });
   OnClick("Image_Bg/gameButton_Next", [this] { Close(); });
   Bind(scrollRect, "Image_Bg/LoopListView");
@@ -88,41 +98,56 @@ void Window_TournamentRule::OnInit() {
 }
 
 void Window_TournamentRule::OnOpen() {
+  HOTFIX(this);
   globalContentRemain = GetGlobalRules();
   tournamentContentRemain = GetTournamentRules();
   if (globalToggle->IsOn()) OnGlobalValueChange(true);
   if (tournamentToggle->IsOn()) OnTournamentValueChange(true);
 }
 
-void Window_TournamentRule::OnBack() { Close(); }
+void Window_TournamentRule::OnBack() {
+  HOTFIX(this);
+  Close();
+}
 
-void Window_TournamentRule::OnClose() { Dispose(); }
+void Window_TournamentRule::OnClose() {
+  HOTFIX(this);
+  Dispose();
+}
 
 void Window_TournamentRule::OnGlobalValueChange(bool isOn) {
+  HOTFIX(this, isOn);
   if (isOn) ruleItem->SetData(globalContentRemain, {BindingOwner(), [this] { RefreshContent(); }});
 }
 
 void Window_TournamentRule::OnTournamentValueChange(bool isOn) {
+  HOTFIX(this, isOn);
   if (isOn) {
     ruleItem->SetData(tournamentContentRemain, {BindingOwner(), [this] { RefreshContent(); }});
   }
 }
 
-void Window_TournamentRule::RefreshContent() { scrollRect->Content()->SetPosition({0, 0}); }
+void Window_TournamentRule::RefreshContent() {
+  HOTFIX(this);
+  scrollRect->Content()->SetPosition({0, 0});
+}
 
 // ---- Tier boxes
 
 void TournamentBoxRewardItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   BoxRewardRow::Describe(fields);
   fields("slefRankTip", slefRankTip);
   fields("_gamebuttonTip", _gamebuttonTip);
 }
 
 void TournamentBoxRewardItemScript::OnCreate() {
+  HOTFIX(this);
   _gamebuttonTip->on_click.Add(this, &TournamentBoxRewardItemScript::OnRulesClick);
 }
 
 void TournamentBoxRewardItemScript::SetItemData(const ConfTournamentRank* itemData, int index) {
+  HOTFIX(this, itemData, index);
   if (!itemData) return;
   dicNumInfo.clear();
   dicRandomData.clear();
@@ -157,6 +182,7 @@ void TournamentBoxRewardItemScript::SetItemData(const ConfTournamentRank* itemDa
 }
 
 std::vector<int> TournamentBoxRewardItemScript::GetRandomRewards() const {
+  HOTFIX_RETURN(this);
   std::vector<int> drawn;
   if (!itemDataRemain) return drawn;
   const size_t limit = static_cast<size_t>(std::max(itemDataRemain->rewardShownum, 0));
@@ -175,6 +201,7 @@ std::vector<int> TournamentBoxRewardItemScript::GetRandomRewards() const {
 }
 
 void TournamentBoxRewardItemScript::RefreshDropsInfo() {
+  HOTFIX(this);
   lootList.clear();
   ClearCells();
   lootList = GetRandomRewards();
@@ -193,6 +220,7 @@ void TournamentBoxRewardItemScript::RefreshDropsInfo() {
 }
 
 void TournamentBoxRewardItemScript::OnRulesClick() {
+  HOTFIX(this);
   if (!itemDataRemain) return;
   std::string title;
   for (const TableText& key : itemDataRemain->tipsTitle) title += Tr(key);
@@ -207,6 +235,7 @@ void TournamentBoxRewardItemScript::OnRulesClick() {
 }
 
 void Window_TournamentBoxRewardScript::OnInit() {
+  HOTFIX(this);
   CloseOnClick("content/Rect_Top/gameButton_Close");
   CloseOnClick("content/gameButton_ok");
   Bind(rewardScrollView, "content/ScrollView");
@@ -215,10 +244,12 @@ void Window_TournamentBoxRewardScript::OnInit() {
 }
 
 void Window_TournamentBoxRewardScript::OnData() {
+  HOTFIX(this);
   tournamentRandomTime = ConfigExtend::GetInteger("TOURNAMENT_LOOT_CHANGE_TIME");
 }
 
 void Window_TournamentBoxRewardScript::OnOpen() {
+  HOTFIX(this);
   RunTimer::Instance().OnUpdate.Add(WhileOpen(), [this] { OnUpdateTime(); });
   timeRemain = PlayerInfoModel::Instance().CurrentTimestamp();
   rewardScrollView->SetCount(static_cast<int>(ConfTournamentRank::array().size()));
@@ -227,6 +258,7 @@ void Window_TournamentBoxRewardScript::OnOpen() {
 }
 
 void Window_TournamentBoxRewardScript::OnClose() {
+  HOTFIX(this);
   canRandom = false;
   // The window stays built while hidden, and every opening fills its rows anew: cells kept until
   // then would only hold as many nodes as the last draw happened to make.
@@ -236,6 +268,7 @@ void Window_TournamentBoxRewardScript::OnClose() {
 }
 
 Ref<Node> Window_TournamentBoxRewardScript::OnGetItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   const auto& rows = ConfTournamentRank::array();
   if (index < 0 || index >= std::ssize(rows)) return nullptr;
   const Ref<TournamentBoxRewardItemScript> item =
@@ -247,6 +280,7 @@ Ref<Node> Window_TournamentBoxRewardScript::OnGetItemByIndex(int index) {
 }
 
 void Window_TournamentBoxRewardScript::OnUpdateTime() {
+  HOTFIX(this);
   if (++frames_ % kTestedFrames != 0 || !canRandom) return;
   const int now = PlayerInfoModel::Instance().CurrentTimestamp();
   if (now - timeRemain < tournamentRandomTime) return;
@@ -259,12 +293,14 @@ void Window_TournamentBoxRewardScript::OnUpdateTime() {
 // ---- The tier reward
 
 void Window_TournamentBoxGetReward::OnInit() {
+  HOTFIX(this);
   BindStrip();
   CloseOnClick("Rect_Top/GameButton_Close");
   CloseOnClick("GameButton_Ok");
 }
 
 void Window_TournamentBoxGetReward::OnOpen() {
+  HOTFIX(this);
   SoundManager::Instance().PlaySound(kOpenSound);
   const Param* reward = Data().If<Param>();
   if (!reward || !reward->DDropInfo || RewardsOf(*reward->DDropInfo).empty() || !rewardScript) {
@@ -280,6 +316,7 @@ void Window_TournamentBoxGetReward::OnOpen() {
 }
 
 void Window_TournamentBoxGetReward::OnClose() {
+  HOTFIX(this);
   Dispose();
   MessageQueueManager::Instance().CheckMessageQueue(Id());
 }
@@ -287,6 +324,7 @@ void Window_TournamentBoxGetReward::OnClose() {
 // ---- Battle log row
 
 void TournamentBattleLogItem::SetData(const msg::DRaidContestBattleLog* log) {
+  HOTFIX(this, log);
   Node& row = GetNode();
   const Ref<GameButton> button = row.Child("bg")->Require<GameButton>();
   button->on_click.RemoveAll(this);
@@ -326,6 +364,7 @@ void TournamentBattleLogItem::SetData(const msg::DRaidContestBattleLog* log) {
 }
 
 void TournamentBattleLogItem::OnPointerClick() const {
+  HOTFIX(this);
   WindowManager::ShowWindow(
       WindowType::WINDOW_PLAYERINFO,
       RaidPlayerInfoParam{.targetId = targetId,

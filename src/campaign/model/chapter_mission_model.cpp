@@ -8,11 +8,13 @@
 #include "core/notification_manager.h"
 #include "net/net.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/badges/red_dot_type.h"
 
 void ChapterMissionModel::SetChapterInfo(const msg::SCSyncChapterInfo& value) {
+  HOTFIX(this, value);
   const bool is_new = chapter_ && chapter_->getChapterId() != value.getChapterId();
   SetNewChapterInfo(is_new, value);
   if (is_new) Notify(ApplicationCMD::OnNewChapterOpen);
@@ -30,6 +32,7 @@ void ChapterMissionModel::SetChapterInfo(const msg::SCSyncChapterInfo& value) {
 
 void ChapterMissionModel::SetNewChapterInfo(bool isNewChapter,
                                             const msg::SCSyncChapterInfo& newValue) {
+  HOTFIX(this, isNewChapter, newValue);
   if (!chapter_ || isNewChapter) {
     chapter_ = std::make_unique<msg::SCSyncChapterInfo>(newValue);
     return;
@@ -52,6 +55,7 @@ void ChapterMissionModel::SetNewChapterInfo(bool isNewChapter,
 }
 
 ChapterMissionModel::RedDot ChapterMissionModel::GetRedDotCount() const {
+  HOTFIX_RETURN(this);
   if (!chapter_) return {};
   const auto& tasks = chapter_->getChapterTaskInfos();
   const int waiting =
@@ -64,6 +68,7 @@ ChapterMissionModel::RedDot ChapterMissionModel::GetRedDotCount() const {
 }
 
 void ChapterMissionModel::ShowBonusUI(const msg::DDropInfo& dropInfo, bool isNewChapter) {
+  HOTFIX(this, dropInfo, isNewChapter);
   if (chapter_->getIsAward() || isNewChapter)
     WindowManager::HideWindow(WindowType::Window_ChapterMission);
   const Action dismissed{Owner::Forever(), [isNewChapter] {
@@ -79,6 +84,7 @@ void ChapterMissionModel::ShowBonusUI(const msg::DDropInfo& dropInfo, bool isNew
 }
 
 bool ChapterMissionModel::IsHasViewTalentTask() const {
+  HOTFIX_RETURN(this);
   if (!chapter_) return false;
   return std::ranges::any_of(
       chapter_->getChapterTaskInfos(), [](const msg::DChapterTaskInfo& task) {
@@ -89,12 +95,14 @@ bool ChapterMissionModel::IsHasViewTalentTask() const {
 }
 
 void ChapterMissionModel::CSChapterTaskAward(int taskSn) {
+  HOTFIX(this, taskSn);
   msg::CSChapterTaskAward request;
   request.setTaskSn(taskSn);
   Net::Send(request, true);
 }
 
 void ChapterMissionModel::CSChapterAward() {
+  HOTFIX(this);
   if (!chapter_) return;
   msg::CSChapterAward request;
   request.setChapterSn(chapter_->getChapterId());
@@ -102,10 +110,12 @@ void ChapterMissionModel::CSChapterAward() {
 }
 
 void ChapterMissionModel::CSViewHeroTalent() {
+  HOTFIX(this);
   if (IsHasViewTalentTask()) Net::Send(msg::CSSelectHeroTalent(), true);
 }
 
 void ChapterMissionModel::ClearData() {
+  HOTFIX(this);
   Clear();
   chapter_.reset();
   CompleteMissionNum = 0;

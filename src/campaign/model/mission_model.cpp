@@ -7,6 +7,7 @@
 #include "core/notification_manager.h"
 #include "net/net.h"
 #include "platform/analytics/data_collection_manager.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -43,6 +44,7 @@ void LoadList(const google::protobuf::RepeatedPtrField<msg::DMission>& missions)
 }  // namespace
 
 void MissionData::InitMissionData(const msg::DMission& record) {
+  HOTFIX(this, record);
   IsCanGet = false;
   MissionSn = record.getMissionSn();
   Progress = record.getProgress();
@@ -54,10 +56,12 @@ void MissionData::InitMissionData(const msg::DMission& record) {
 }
 
 bool MissionData::IsCountable() const {
+  HOTFIX_RETURN(this);
   return ConfTask && ConfTask->taskConditon != TaskCondition::kPassLevel;
 }
 
 MissionPtr MissionModel::Build(const msg::DMission& record) {
+  HOTFIX_RETURN(nullptr, record);
   if (!ConfTask::Get(record.getMissionSn())) return nullptr;
   auto task = std::make_shared<MissionData>();
   task->InitMissionData(record);
@@ -65,13 +69,15 @@ MissionPtr MissionModel::Build(const msg::DMission& record) {
 }
 
 void MissionModel::CSMissionComplete(int missionSn) {
+  HOTFIX(this, missionSn);
   sn = missionSn;
   msg::CSMissionComplete request;
   request.setMissionSn(missionSn);
   Net::Send(request, true);
 }
 
-void MissionModel::SCMissionComplete(const msg::SCMissionComplete& /*reply*/) {
+void MissionModel::SCMissionComplete(const msg::SCMissionComplete& reply) {
+  HOTFIX(this, reply);
   WindowManager::HideWindow(WindowType::Window_MissionGetReward);
   TipManager::ShowErrorTip("mail_main_panel_desc_004", 0, true);
   DataCollectionManager::Instance().TaskDataCollection(kTaskCollected, sn);
@@ -79,6 +85,7 @@ void MissionModel::SCMissionComplete(const msg::SCMissionComplete& /*reply*/) {
 }
 
 void MissionModel::InitBoxMission(const msg::SCBoxMissionInit& message) {
+  HOTFIX(this, message);
   boxMissonDic.clear();
   RefreshAmount = message.getRefreshAmount();
   NextAddTime = message.getNextAddTime();
@@ -87,6 +94,7 @@ void MissionModel::InitBoxMission(const msg::SCBoxMissionInit& message) {
 }
 
 void MissionModel::UpdateBoxMission(const msg::SCBoxMissionUpdate& message) {
+  HOTFIX(this, message);
   RefreshAmount = message.getRefreshAmount();
   NextAddTime = message.getNextAddTime();
   for (const msg::DBoxMission& box : message.getMod()) boxMissonDic[box.getType()] = box;
@@ -95,6 +103,7 @@ void MissionModel::UpdateBoxMission(const msg::SCBoxMissionUpdate& message) {
 }
 
 void MissionModel::UpdateBoxMissionNow(const msg::SCBoxMissionRefreshNow& message) {
+  HOTFIX(this, message);
   const auto mission = message.getMission();
   if (!mission) return;
   boxMissonDic[mission->getType()] = *mission;
@@ -104,6 +113,7 @@ void MissionModel::UpdateBoxMissionNow(const msg::SCBoxMissionRefreshNow& messag
 // ---- The handler
 
 void SCMissionHandler::Register() {
+  HOTFIX(this);
   On(&SCMissionHandler::OnSCMissionInit);
   On(&SCMissionHandler::OnSCMissionActive);
   On(&SCMissionHandler::OnSCMissionUpdate);
@@ -118,14 +128,17 @@ void SCMissionHandler::Register() {
 }
 
 void SCMissionHandler::OnSCMissionInit(const msg::SCMissionInit& init) {
+  HOTFIX(nullptr, init);
   if (init.getActived()) LoadList(init.getMissions());
 }
 
 void SCMissionHandler::OnSCMissionActive(const msg::SCMissionActive& active) {
+  HOTFIX(nullptr, active);
   LoadList(active.getMissions());
 }
 
 void SCMissionHandler::OnSCMissionUpdate(const msg::SCMissionUpdate& message) {
+  HOTFIX(nullptr, message);
   MissionModel& model = MissionModel::Instance();
   for (const msg::DMission& record : message.getAdd()) {
     const MissionPtr task = MissionModel::Build(record);
@@ -154,10 +167,12 @@ void SCMissionHandler::OnSCMissionUpdate(const msg::SCMissionUpdate& message) {
 }
 
 void SCMissionHandler::OnSCMissionComplete(const msg::SCMissionComplete& reply) {
+  HOTFIX(nullptr, reply);
   if (reply.getResult()) MissionModel::Instance().SCMissionComplete(reply);
 }
 
 void SCMissionHandler::OnSCBoxMissionComplete(const msg::SCBoxMissionComplete& reply) {
+  HOTFIX(nullptr, reply);
   if (const auto drop = reply.getDropInfo()) {
     WindowManager::ShowWindow(
         WindowType::Window_ChapterBoxGetReward,

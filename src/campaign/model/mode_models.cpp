@@ -5,30 +5,41 @@
 #include "core/language_manager.h"
 #include "hotupdate/script.h"
 #include "protocol/activity_stages.pb.h"
+#include "script/hot_fix.h"
 
-void QuestMapModel::SetMineWarQuestPoint() { RunSlot("QuestMapModel.SetMineWarQuestPoint"); }
+void QuestMapModel::SetMineWarQuestPoint() { HOTFIX(this); }
 
 void QuestMapModel::SetNewbieQuestLevelInfo(const std::vector<msg::DBeginnerQuestInfo>& infos) {
-  RunSlot("QuestMapModel.SetNewbieQuestLevelInfo", infos);
+  HOTFIX(this, infos);
 }
 
 QuestBuffVO::QuestBuffVO(const ConfSkill& row) : skill(&row) {
   if (!row.impactFriend.empty()) impact = ConfImpact::Get(row.impactFriend.front());
 }
 
-int QuestBuffVO::sn() const { return skill->sn; }
-std::string QuestBuffVO::icon() const { return impact ? impact->buffIcon : skill->icon; }
-std::string QuestBuffVO::name() const { return Tr(skill->name); }
+int QuestBuffVO::sn() const {
+  HOTFIX_RETURN(this);
+  return skill->sn;
+}
+std::string QuestBuffVO::icon() const {
+  HOTFIX_RETURN(this);
+  return impact ? impact->buffIcon : skill->icon;
+}
+std::string QuestBuffVO::name() const {
+  HOTFIX_RETURN(this);
+  return Tr(skill->name);
+}
 
 std::string QuestBuffVO::des() const {
+  HOTFIX_RETURN(this);
   if (!impact) return Tr(skill->des);
   return impact->rate.empty() ? Tr(impact->buffTip) : Tr(impact->buffTip, impact->rate.front());
 }
 
-void NewPveModel::GetChestReward() { RunSlot("NewPveModel.GetChestReward"); }
-void NewPveModel::RecordCompleteLevel() { RunSlot("NewPveModel.RecordCompleteLevel"); }
+void NewPveModel::GetChestReward() { HOTFIX(this); }
+void NewPveModel::RecordCompleteLevel() { HOTFIX(this); }
 
 void NewPveModel::ClearData() {
-  RunSlot("NewPveModel.ClearData");
+  HOTFIX(nullptr);
   Clear();
 }

@@ -7,6 +7,7 @@
 #include "protocol/month_race.pb.h"
 #include "protocol/teams.pb.h"
 #include "protocol/world_boss.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void OnSCTeamUpdate(const msg::SCTeamUpdate& update) {
 }  // namespace
 
 void SCActivitybarrierHandler::Register() {
+  HOTFIX(this);
   On(OnSCTeamUpdate);
   On(&EditTeamNewModel::SCSaveTeam);
 

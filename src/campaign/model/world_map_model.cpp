@@ -10,6 +10,7 @@
 #include "engine/base/numeric.h"
 #include "home/model/watchtower_model.h"
 #include "protocol/campaign.pb.h"
+#include "script/hot_fix.h"
 #include "util/id_list.h"
 
 namespace {
@@ -32,9 +33,13 @@ Record& FindOrAdd(std::map<int, std::shared_ptr<Record>>& records, int id) {
 
 }  // namespace
 
-void WorldMapData::SetChapterInfo(const ChapterInfo& chapter) { AddIdOnce(ChapterIds, chapter.Id); }
+void WorldMapData::SetChapterInfo(const ChapterInfo& chapter) {
+  HOTFIX(this, chapter);
+  AddIdOnce(ChapterIds, chapter.Id);
+}
 
 void WorldMapModel::InitConfig() {
+  HOTFIX(this);
   for (int id = kFirstMap; id <= kSeasons; ++id) maps_[id] = {.Id = id};
   for (const ConfChapterList& row : ConfChapterList::array()) {
     ChapterInfo& chapter = FindOrAdd(chapters_, row.sn);
@@ -52,15 +57,23 @@ void WorldMapModel::InitConfig() {
 }
 
 Ptr<const WorldMapData> WorldMapModel::GetWorldMapData(int mapId) const {
+  HOTFIX_RETURN(this, mapId);
   const auto found = maps_.find(mapId);
   return found == maps_.end() ? nullptr : &found->second;
 }
 
-ChapterPtr WorldMapModel::GetChapterInfo(int chapterId) const { return Find(chapters_, chapterId); }
+ChapterPtr WorldMapModel::GetChapterInfo(int chapterId) const {
+  HOTFIX_RETURN(this, chapterId);
+  return Find(chapters_, chapterId);
+}
 
-LevelPtr WorldMapModel::GetLevelInfo(int levelId) const { return Find(levels_, levelId); }
+LevelPtr WorldMapModel::GetLevelInfo(int levelId) const {
+  HOTFIX_RETURN(this, levelId);
+  return Find(levels_, levelId);
+}
 
 std::vector<ChapterPtr> WorldMapModel::ChaptersOf(int mapId) const {
+  HOTFIX_RETURN(this, mapId);
   std::vector<ChapterPtr> chapters;
   if (const auto map = GetWorldMapData(mapId)) {
     for (const int id : map->ChapterIds) chapters.push_back(chapters_.at(id));
@@ -69,6 +82,7 @@ std::vector<ChapterPtr> WorldMapModel::ChaptersOf(int mapId) const {
 }
 
 ChapterPtr WorldMapModel::GetCurChapterInfo(int mapId) const {
+  HOTFIX_RETURN(this, mapId);
   ChapterPtr unlocked;
   ChapterPtr passed;
   for (const ChapterPtr& chapter : ChaptersOf(mapId)) {
@@ -80,26 +94,31 @@ ChapterPtr WorldMapModel::GetCurChapterInfo(int mapId) const {
 }
 
 ChapterPtr WorldMapModel::CurChapterInfo() {
+  HOTFIX_RETURN(this);
   if (!current_chapter_) current_chapter_ = GetCurChapterInfo(kFirstMap);
   return current_chapter_;
 }
 
 int WorldMapModel::CurChapterId() {
+  HOTFIX_RETURN(this);
   const ChapterPtr chapter = CurChapterInfo();
   return chapter ? chapter->Id : 0;
 }
 
 LevelPtr WorldMapModel::CurLevelInfo() {
+  HOTFIX_RETURN(this);
   const ChapterPtr chapter = CurChapterInfo();
   return chapter ? chapter->CurLevelInfo() : nullptr;
 }
 
 int WorldMapModel::CurLevelId() {
+  HOTFIX_RETURN(this);
   const LevelPtr level = CurLevelInfo();
   return level ? level->Id : 0;
 }
 
 void WorldMapModel::SetPassLevel(int levelId) {
+  HOTFIX(this, levelId);
   passed_.insert(levelId);
   if (const LevelPtr level = GetLevelInfo(levelId)) {
     const auto season = static_cast<Season>(level->MapId);
@@ -114,6 +133,7 @@ void WorldMapModel::SetPassLevel(int levelId) {
 }
 
 int WorldMapModel::CompleteLevelId(Season season) const {
+  HOTFIX_RETURN(this, season);
   int& cached = complete_level_ids_.at(Slot(season));
   if (cached < 1) {
     const auto row = ConfConstants::Get(Format("S{0}_COMPLETE_LEVELID", static_cast<int>(season)));
@@ -122,9 +142,13 @@ int WorldMapModel::CompleteLevelId(Season season) const {
   return cached;
 }
 
-bool WorldMapModel::IsComplete(Season season) const { return IsPassLevel(CompleteLevelId(season)); }
+bool WorldMapModel::IsComplete(Season season) const {
+  HOTFIX_RETURN(this, season);
+  return IsPassLevel(CompleteLevelId(season));
+}
 
 void WorldMapModel::SCStageLevelInfoInit(const msg::SCStageLevelInfoInit& init) {
+  HOTFIX(this, init);
   // Analytics read the model early: before the tables are up to date, and before any progress.
   InitConfig();
   current_chapter_ = nullptr;
@@ -139,6 +163,7 @@ void WorldMapModel::SCStageLevelInfoInit(const msg::SCStageLevelInfoInit& init) 
 }
 
 void WorldMapModel::SCObtainChapterBoxReward(const msg::SCObtainChapterBoxReward& reply) {
+  HOTFIX(this, reply);
   if (!reply.getResult() || !reply.getDropInfo()) return;
   SetReceiveChapterBox(reply.getChapterId());
   WindowManager::ShowWindow(
@@ -148,6 +173,7 @@ void WorldMapModel::SCObtainChapterBoxReward(const msg::SCObtainChapterBoxReward
 }
 
 void WorldMapModel::CheckStoryResDownload() {
+  HOTFIX(this);
   const LevelPtr level = CurLevelInfo();
   if (!level || level->Index() < kStoryDownloadStage) return;
   const LevelPtr first = CurChapterInfo()->GetFristLevelInfo();
@@ -157,5 +183,6 @@ void WorldMapModel::CheckStoryResDownload() {
 }
 
 void WorldMapModel::RefreshWorldMapPoint() {
+  HOTFIX(this);
   if (const ChapterPtr chapter = CurChapterInfo()) SetWorldMapPoint(chapter->Pos());
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "hotupdate/script.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/tips/common_tips.h"
 
 namespace {
@@ -20,18 +21,17 @@ constexpr float kFrameHeight = 200;
 }  // namespace
 
 void RadodivTipBlessItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("blessImage", blessImage);
   fields("desc", desc);
 }
 
 void RadodivTipBlessItemScript::SetItemData(int itemIndex, int skillId) {
-  if (RunSlot("RadodivTipBlessItemScript.SetItemData", GetNode(), itemIndex, skillId)) return;
-  const QuestBuffVO bless(*ConfSkill::Get(skillId));
-  SetIcon(blessImage, IconType::HeroSkillIcon, bless.skill->icon);
-  desc->SetText(bless.name());
+  HOTFIX(this, itemIndex, skillId);
 }
 
 void BTBlessTipsScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Name", Text_Name);
   fields("BlessItem", BlessItem);
   fields("Rect_BlessContent", Rect_BlessContent);
@@ -39,6 +39,7 @@ void BTBlessTipsScript::Describe(Fields& fields) {
 }
 
 void BTBlessTipsScript::InitBTBlessTipUI(const std::string& titleID, Vec2 position, bool) {
+  HOTFIX(this, titleID, position, nullptr);
   Node& panel = GetNode();
   PlayTipPop(panel);
   Text_Name->SetText(titleID);
@@ -51,6 +52,7 @@ void BTBlessTipsScript::InitBTBlessTipUI(const std::string& titleID, Vec2 positi
 }
 
 void BTBlessTipsScript::FillRows() {
+  HOTFIX(this);
   const std::vector<int> blesses = RadodivTowerModel::Instance().GetBlessList();
   while (rows_.size() < blesses.size()) {
     rows_.push_back(BlessItem->Clone(Rect_BlessContent)->Require<RadodivTipBlessItemScript>());
@@ -62,6 +64,7 @@ void BTBlessTipsScript::FillRows() {
 }
 
 void BTBlessTipsScript::ResetHeight() {
+  HOTFIX(this);
   RebuildLayoutNow(*Rect_BlessContent);
   const float list_height = Rect_BlessContent->Size().y + kListMargin;
   subRect->SetHeight(list_height);
@@ -69,6 +72,7 @@ void BTBlessTipsScript::ResetHeight() {
 }
 
 void BTBlessTipsScript::ClearItem() {
+  HOTFIX(this);
   rows_.clear();
   Rect_BlessContent->DestroyChildren();
 }

@@ -9,6 +9,7 @@
 #include "items/model/drop_helper.h"
 #include "net/net.h"
 #include "protocol/campaign.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -50,6 +51,7 @@ std::string_view TitleKey(FromType source) {
 }  // namespace
 
 void Window_ChapterBoxScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   CloseOnClick("Rect_Top/GameButton_Close");
   CloseOnClick("GameButton_Ok");
@@ -57,11 +59,13 @@ void Window_ChapterBoxScript::OnInit() {
 }
 
 void Window_ChapterBoxScript::OnOpen() {
+  HOTFIX(this);
   const Param* box = Data().If<Param>();
   box && box->chapterInfo ? RefreshAllContent(*box) : Close();
 }
 
 void Window_ChapterBoxScript::RefreshAllContent(const Param& box) {
+  HOTFIX(this, box);
   Child("GameButton_Get")->SetActive(box.canGet);
   Child("GameButton_Ok")->SetActive(!box.canGet);
   // The hint tells how to open the chest, until it is open.
@@ -81,6 +85,7 @@ void Window_ChapterBoxScript::RefreshAllContent(const Param& box) {
 }
 
 void Window_ChapterBoxScript::Claim() {
+  HOTFIX(this);
   msg::CSObtainChapterBoxReward request;
   request.setChapterId(DataAs<Param>().chapterInfo->Id);
   Net::Send(request, true);
@@ -88,6 +93,7 @@ void Window_ChapterBoxScript::Claim() {
 }
 
 void Window_ChapterBoxGetRewardScript::OnInit() {
+  HOTFIX(this);
   BindStrip();
   CloseOnClick("Rect_Top/GameButton_Close");
   CloseOnClick("GameButton_Ok");
@@ -95,6 +101,7 @@ void Window_ChapterBoxGetRewardScript::OnInit() {
 }
 
 void Window_ChapterBoxGetRewardScript::OnOpen() {
+  HOTFIX(this);
   SoundManager::Instance().PlaySound(kOpenSound);
   const Param* box = Data().If<Param>();
   if (!box) return Close();

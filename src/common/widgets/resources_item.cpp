@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -41,6 +42,7 @@ Holding HoldingOf(ResourcesItem::ResourceType type) {
 }  // namespace
 
 void ResourcesItem::OnStart() {
+  HOTFIX(this);
   if (const Ref<GameButton> button = GetNode().Get<GameButton>()) {
     button->on_click.Add(this, &ResourcesItem::ShowTip);
   } else {
@@ -51,6 +53,7 @@ void ResourcesItem::OnStart() {
 }
 
 void ResourcesItem::UpdateValue() {
+  HOTFIX(this);
   const Holding holding = HoldingOf(Type);
   txtValue->SetText(std::to_string(holding.amount));
   if (!slider) return;
@@ -59,6 +62,7 @@ void ResourcesItem::UpdateValue() {
 }
 
 void ResourcesItem::ShowTip() {
+  HOTFIX(this);
   UpdateValue();
   const Holding holding = HoldingOf(Type);
   TipManager::ShowCommonTip(Tr(holding.title_key), Tr(holding.content_key, holding.capacity),
@@ -67,11 +71,13 @@ void ResourcesItem::ShowTip() {
 
 // The way back is settled now, because the shop may be the end of this counter's window.
 void ResourcesItem::OpenShop() const {
+  HOTFIX(this);
   if (OnShopClose || HostWindowId == 0) return OpenGemShop(OnShopClose);
   OpenGemShop(ReopenWindow(HostWindowId));
 }
 
 void ResourcesItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("resource", Type, {"gem", "food", "iron"});
   fields("host-window", HostWindowId);
   fields("Text_Value", txtValue);

@@ -1,10 +1,12 @@
 #include "guide/model/client_set.h"
+#include "script/hot_fix.h"
 
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
 
 std::optional<ClientSet> ClientSet::Parse(std::string_view text) {
+  HOTFIX_RETURN(nullptr, text);
   try {
     const json fields = json::parse(text);
     ClientSet record{.GuideId = fields.value("GuideId", 0)};
@@ -19,6 +21,7 @@ std::optional<ClientSet> ClientSet::Parse(std::string_view text) {
 }
 
 std::string ClientSet::ToJson() const {
+  HOTFIX_RETURN(this);
   const json signs = CompleteAccwizList ? json(*CompleteAccwizList) : json();
   return json{{"GuideId", GuideId}, {"CompleteAccwizList", signs}}.dump();
 }

@@ -27,6 +27,7 @@
 #include "player/model/player_model.h"
 #include "player/params.h"
 #include "protocol/system.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/black_transitions_manager.h"
 #include "ui/framework/face_manager.h"
 #include "ui/framework/screen_move_ctl.h"
@@ -104,10 +105,12 @@ bool IsPupilInFirstTeam() {
 }  // namespace
 
 void GuideManager::SetOverlayMaker(GuideOverlayMaker maker) {
+  HOTFIX(nullptr, maker);
   Service<GuideOverlayMaker>() = std::move(maker);
 }
 
 void GuideManager::Init() {
+  HOTFIX(this);
   const GuideOverlayMaker& make = Service<GuideOverlayMaker>();
   if ((!guideMask || !guideMask->IsAlive()) && make.mask) {
     guideMask = make.mask();
@@ -127,12 +130,14 @@ void GuideManager::Init() {
 }
 
 void GuideManager::Update() {
+  HOTFIX(this);
   if (guideMask) guideMask->UpdatePos();
   GuideMsgIntercept::Update();
   CheckGuide();
 }
 
 void GuideManager::CheckGuide() {
+  HOTFIX(this);
   if (!IsGuide() || (nowData && nowData->sn == nowId)) return;
   nowData = ConfGuideClient::Get(nowId);
   if (!nowData) {
@@ -162,6 +167,7 @@ void GuideManager::CheckGuide() {
 }
 
 void GuideManager::Present(const ConfGuideClient& row) {
+  HOTFIX(this, row);
   const auto cover = [this] {
     if (guideMask) guideMask->TransparentCover();
   };
@@ -237,6 +243,7 @@ void GuideManager::Present(const ConfGuideClient& row) {
 }
 
 void GuideManager::PresentGesture(const ConfGuideClient& row) {
+  HOTFIX(this, row);
   GuideBattleData& gesture = guideBattleData ? *guideBattleData : guideBattleData.emplace();
   gesture.type = static_cast<eGuideBattleOperate>(row.operateType & 0xff);
   gesture.start = {row.startPos.empty() ? 0.0F : static_cast<float>(row.startPos[0]),
@@ -266,11 +273,13 @@ void GuideManager::PresentGesture(const ConfGuideClient& row) {
 }
 
 void GuideManager::ShowMessage(const ConfGuideClient& row) {
+  HOTFIX(this, row);
   if (row.msg.empty() || !guideMask) return;
   guideMask->SetText1(row.msg, row.msgPosY == 0 ? kDefaultTextY : static_cast<float>(row.msgPosY));
 }
 
 void GuideManager::StartCoverClock(float seconds) {
+  HOTFIX(this, seconds);
   coverClock.End();
   const auto clock =
       TimerManager::Add(ClockType::TransparentCoverTime, seconds, -1, 1, kCoverClockDelay);
@@ -281,11 +290,13 @@ void GuideManager::StartCoverClock(float seconds) {
 }
 
 bool GuideManager::IsTransparentCover() const {
+  HOTFIX_RETURN(this);
   const auto row = ConfGuideClient::Get(nowId);
   return row && KindOf(*row) == eGuideType::TransparentCover;
 }
 
 bool GuideManager::IsMatchOperate() const {
+  HOTFIX_RETURN(this);
   if (!IsLocalGuideBattle() || !nowData) return false;
   if (KindOf(*nowData) == eGuideType::BattleOperate) return true;
   const auto next = ConfGuideClient::Get(nowData->nextId);
@@ -293,6 +304,7 @@ bool GuideManager::IsMatchOperate() const {
 }
 
 bool GuideManager::IsNextMatchOperate() const {
+  HOTFIX_RETURN(this);
   if (IsLocalGuideBattle() && nowData) {
     if (const auto next = ConfGuideClient::Get(nowData->nextId)) {
       const eGuideType kind = KindOf(*next);
@@ -304,6 +316,7 @@ bool GuideManager::IsNextMatchOperate() const {
 }
 
 bool GuideManager::IsCanMove(int x, int y) const {
+  HOTFIX_RETURN(this, x, y);
   if (!IsLocalGuideBattle() || !guideBattleData) return true;
   const auto is = [x, y](Vec2 cell) {
     return static_cast<int>(cell.x) == x && static_cast<int>(cell.y) == y;
@@ -312,6 +325,7 @@ bool GuideManager::IsCanMove(int x, int y) const {
 }
 
 void GuideManager::AbandonTutorial(bool bySwitch) {
+  HOTFIX(this, bySwitch);
   GuideOfflineManager& offline = GuideOfflineManager::Instance();
   if (bySwitch || (offline.IsUseLocalData() && !PlayerModel::Instance().finishOfflineGuide())) {
     offline.OnGuideComplete();
@@ -327,41 +341,54 @@ void GuideManager::AbandonTutorial(bool bySwitch) {
 }
 
 void GuideManager::Add(int id, Ref<Node> obj, Action callBack) {
+  HOTFIX(this, id, obj, callBack);
   objDic[id] = obj;
   if (callBack) callBackDic[id] = std::move(callBack);
 }
 
 void GuideManager::Remove(int id) {
+  HOTFIX(this, id);
   objDic.erase(id);
   callBackDic.erase(id);
 }
 
-bool GuideManager::Contains(int id) const { return objDic.contains(id) && objDic.at(id); }
+bool GuideManager::Contains(int id) const {
+  HOTFIX_RETURN(this, id);
+  return objDic.contains(id) && objDic.at(id);
+}
 
-Ref<Node> GuideManager::GetGuideTf() const { return Contains(nowId) ? objDic.at(nowId) : nullptr; }
+Ref<Node> GuideManager::GetGuideTf() const {
+  HOTFIX_RETURN(this);
+  return Contains(nowId) ? objDic.at(nowId) : nullptr;
+}
 
 void GuideManager::GuideCallback() const {
+  HOTFIX(this);
   if (callBackDic.contains(nowId)) callBackDic.at(nowId)();
 }
 
 void GuideManager::RefreshGuideTarget() {
+  HOTFIX(this);
   if (!nowData || !guideMask || !Contains(nowData->sn)) return;
   guideMask->SetMask(objDic.at(nowData->sn), nowData->blaskMask == 0, 1, true,
                      eGuideBattleOperate::None);
 }
 
 void GuideManager::TransparentCover(bool active) {
+  HOTFIX(this, active);
   if (!guideMask) return;
   active ? guideMask->TransparentCover() : guideMask->HideTransparentCover();
 }
 
 void GuideManager::SetGuideId(int guideId) {
+  HOTFIX(this, guideId);
   nowId = guideId;
   SendGuideInfoToServer(guideId);
   ReportEntry(guideId);
 }
 
 void GuideManager::Next() {
+  HOTFIX(this);
   if (const auto step = nowData) {
     SendGuideInfoToServer(nowId);
     step->nextId == 0 ? Finish(*step) : Enter(step->nextId);
@@ -370,6 +397,7 @@ void GuideManager::Next() {
 }
 
 void GuideManager::Enter(int step) {
+  HOTFIX(this, step);
   nowId = step;
   if (step == kAfterLocalBattlesStep) RemoveBeforLoadGuideBattle();
   if (std::ranges::count(kHomecomingSteps, step) > 0) {
@@ -388,6 +416,7 @@ void GuideManager::Enter(int step) {
 }
 
 void GuideManager::Finish(const ConfGuideClient& last) {
+  HOTFIX(this, last);
   ReportOfflineGuideEnd();
   Report(last.accwizDataDotEnd);
   RemoveGuide();
@@ -395,6 +424,7 @@ void GuideManager::Finish(const ConfGuideClient& last) {
 }
 
 void GuideManager::Skip() {
+  HOTFIX(this);
   if (!nowData) return;
   const bool ends = nowData->skipId == kSkipEndsGuide;
   if (!ends) nowId = nowData->skipId;
@@ -407,6 +437,7 @@ void GuideManager::Skip() {
 }
 
 void GuideManager::ReportOfflineGuideEnd() const {
+  HOTFIX(this);
   if (GuideOfflineManager::Instance().IsUseLocalData() &&
       !PlayerModel::Instance().finishOfflineGuide()) {
     GuideOfflineManager::Instance().OnGuideComplete();
@@ -414,6 +445,7 @@ void GuideManager::ReportOfflineGuideEnd() const {
 }
 
 void GuideManager::SkipSendEvent(int id) {
+  HOTFIX(nullptr, id);
   const auto from = ConfGuideClient::Get(id);
   if (!from) return;
   for (const auto step : GuideChain(from->nextId, from->skipId)) {
@@ -423,6 +455,7 @@ void GuideManager::SkipSendEvent(int id) {
 }
 
 void GuideManager::RemoveGuide() {
+  HOTFIX(this);
   if (IsAccwiz()) EventHelper::Do(std::exchange(accwizeCallback, {}));
   accwizeCallback = {};
   if (guideMask) guideMask->Clear();
@@ -435,6 +468,7 @@ void GuideManager::RemoveGuide() {
 }
 
 void GuideManager::Clear() {
+  HOTFIX(this);
   accwizeCallback = {};
   objDic.clear();
   callBackDic.clear();
@@ -442,9 +476,13 @@ void GuideManager::Clear() {
   RemoveGuide();
 }
 
-void GuideManager::SendGuideEvent(int sn) { SDKManager::Instance().SendEvent(sn); }
+void GuideManager::SendGuideEvent(int sn) {
+  HOTFIX(nullptr, sn);
+  SDKManager::Instance().SendEvent(sn);
+}
 
 void GuideManager::SendGM() {
+  HOTFIX(nullptr);
   constexpr int kOperation = 7;
   if (!GameConfigManager::Instance().TestPattern) return;
   msg::CSGmCmd command;

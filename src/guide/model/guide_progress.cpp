@@ -24,6 +24,7 @@
 #include "production/model/train_model.h"
 #include "production/params.h"
 #include "protocol/guide.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "util/id_list.h"
 
@@ -88,6 +89,7 @@ int ResumeAtCollect(int id, eBuildingType type) {
 }  // namespace
 
 bool GuideManager::SetAccwiz(int accwizId, Action callback) {
+  HOTFIX_RETURN(this, accwizId, callback);
   if (!IsStep(accwizId)) return false;
   if (HasSigns() && (HasId(Signs(), accwizId) || IsCompleteSpecialFromServerRecord(accwizId))) {
     EventHelper::Do(callback);
@@ -98,6 +100,7 @@ bool GuideManager::SetAccwiz(int accwizId, Action callback) {
 }
 
 bool GuideManager::SetLocalAccwiz(int accwizId, Action callback) {
+  HOTFIX_RETURN(this, accwizId, callback);
   const std::string key = Format("LocalAccwiz_{0}_{1}", PlayerModel::Instance().ID(), accwizId);
   Preferences& preferences = Service<Preferences>();
   if (preferences.GetInt(key) != 0 || !SetAccwiz(accwizId, std::move(callback))) return false;
@@ -106,29 +109,34 @@ bool GuideManager::SetLocalAccwiz(int accwizId, Action callback) {
 }
 
 void GuideManager::ForceAccwize(int accwizId, Action callback) {
+  HOTFIX(this, accwizId, callback);
   if (!IsStep(accwizId)) return;
   accwizeCallback = std::move(callback);
   SetGuideId(accwizId);
 }
 
 bool GuideManager::IsCompleteAccwiz(int accwizId) const {
+  HOTFIX_RETURN(this, accwizId);
   if (!IsStep(accwizId)) return false;
   return HasSigns() ? HasId(*clientSet->CompleteAccwizList, accwizId)
                     : IsCompleteSpecialFromServerRecord(accwizId);
 }
 
 bool GuideManager::IsCompleteSpecialFromServerRecord(int guideId) {
+  HOTFIX_RETURN(nullptr, guideId);
   return std::ranges::any_of(GuideChain(guideId), [](const auto& step) {
     return HasId(PlayerModel::Instance().GuideRecords(), step->specialId);
   });
 }
 
 void GuideManager::ResetAccwiz(int accwizId) {
+  HOTFIX(this, accwizId);
   std::vector<int>& signs = Signs();
   for (const auto step : GuideChain(accwizId)) std::erase(signs, step->sn);
 }
 
 bool GuideManager::StoryResourceDownload(int guideId) {
+  HOTFIX_RETURN(nullptr, guideId);
   std::set<std::string> paths;
   for (const auto step : GuideChain(guideId)) {
     if (!step->dialogBg.empty()) {
@@ -142,6 +150,7 @@ bool GuideManager::StoryResourceDownload(int guideId) {
 }
 
 void GuideManager::HandleClientSet(const std::string& json) {
+  HOTFIX(this, json);
   clientSet = json.empty() ? std::nullopt : ClientSet::Parse(json);
   if (clientSet || json.empty()) return;
   LogError("异常：引导json记录转换出现问题 \n {}", json);
@@ -152,6 +161,7 @@ void GuideManager::HandleClientSet(const std::string& json) {
 }
 
 void GuideManager::SendGuideInfoToServer(int guideId) {
+  HOTFIX(this, guideId);
   const auto row = ConfGuideClient::Get(guideId);
   if (!IsAccwiz()) {
     SendGuideInfo(guideId);
@@ -162,6 +172,7 @@ void GuideManager::SendGuideInfoToServer(int guideId) {
 }
 
 void GuideManager::SendGuideInfo(int guideId) {
+  HOTFIX(this, guideId);
   if (GuideOfflineManager::Instance().IsUseLocalData()) {
     Service<Preferences>().SetInt(SaveOfflineGuideId(), guideId);
     return;
@@ -172,10 +183,12 @@ void GuideManager::SendGuideInfo(int guideId) {
 }
 
 void GuideManager::SendAccwizInfo(int accwizSignId) {
+  HOTFIX(this, accwizSignId);
   if (AddIdOnce(Signs(), accwizSignId)) SaveClientSet();
 }
 
 void GuideManager::SetGuideSpecialId(int specialId) {
+  HOTFIX(nullptr, specialId);
   if (GuideOfflineManager::Instance().IsUseLocalData()) return;
   msg::CSSetGuide request;
   request.setGuideId(specialId);
@@ -183,6 +196,7 @@ void GuideManager::SetGuideSpecialId(int specialId) {
 }
 
 void GuideManager::SaveClientSet() const {
+  HOTFIX(this);
   msg::CSSaveClientSet request;
   request.setSettings(clientSet->ToJson());
   Net::Send(request, false);
@@ -195,14 +209,17 @@ std::vector<int>& GuideManager::Signs() {
 }
 
 std::string GuideManager::SaveOfflineGuideId() {
+  HOTFIX_RETURN(nullptr);
   return Format("CurrentGuideId_{0}", PlayerModel::Instance().ID());
 }
 
 std::string GuideManager::GuideJumpOverKey() {
+  HOTFIX_RETURN(nullptr);
   return Format("GuideJumpOver_{0}", PlayerModel::Instance().ID());
 }
 
 void GuideManager::CheckGuideId() {
+  HOTFIX(this);
   const Preferences& preferences = Service<Preferences>();
   const bool abandoned = preferences.GetInt(GuideJumpOverKey()) == 1;
   const int offlineSaved = preferences.GetInt(SaveOfflineGuideId());
@@ -238,6 +255,7 @@ void GuideManager::CheckGuideId() {
 }
 
 int GuideManager::GetGuideId(int id) {
+  HOTFIX_RETURN(this, id);
   if (!ConfGuideClient::Get(id)) return id;
   GuideOfflineManager& offline = GuideOfflineManager::Instance();
   id = GuideResumeStep(id, offline.IsOfflineGuide());
@@ -261,6 +279,7 @@ int GuideManager::GetGuideId(int id) {
 }
 
 void GuideManager::CheckOfflineGuideComplete() {
+  HOTFIX(this);
   const GuideOfflineManager& offline = GuideOfflineManager::Instance();
   if (!offline.IsOfflineGuide() || PlayerModel::Instance().finishOfflineGuide()) return;
   const auto row = ConfGuideClient::Get(Service<Preferences>().GetInt(SaveOfflineGuideId()));

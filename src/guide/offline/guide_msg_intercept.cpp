@@ -5,6 +5,7 @@
 #include "guide/model/guide_manager.h"
 #include "net/msg_handler.h"
 #include "protocol/msg_def.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ State& Held() {
 }  // namespace
 
 bool GuideMsgIntercept::CheckInterceptMsg(int msgid, const msg_base& msg) {
+  HOTFIX_RETURN(nullptr, msgid, msg);
   const GuideManager& guide = GuideManager::Instance();
   if (!guide.IsGuide()) return false;
   const int step = guide.Id();
@@ -60,6 +62,7 @@ bool GuideMsgIntercept::CheckInterceptMsg(int msgid, const msg_base& msg) {
 }
 
 bool GuideMsgIntercept::CheckReleaseMsg() {
+  HOTFIX_RETURN(nullptr);
   // A handler may end the guide, which releases too: take the list first.
   std::vector<InterceptMsg> held = std::exchange(Held().msgList, {});
   for (const InterceptMsg& each : held) MsgHandler::RealCall(each.msgId, *each.msg);
@@ -67,11 +70,18 @@ bool GuideMsgIntercept::CheckReleaseMsg() {
 }
 
 void GuideMsgIntercept::Update() {
+  HOTFIX(nullptr);
   // Once the player has left the step, nothing else would release them, and the next speed-up
   // would be taken for their release.
   if (HasHeldMessages() && GuideManager::Instance().Id() != Held().heldStep) CheckReleaseMsg();
 }
 
-void GuideMsgIntercept::Clear() { Held().msgList.clear(); }
+void GuideMsgIntercept::Clear() {
+  HOTFIX(nullptr);
+  Held().msgList.clear();
+}
 
-bool GuideMsgIntercept::HasHeldMessages() { return !Held().msgList.empty(); }
+bool GuideMsgIntercept::HasHeldMessages() {
+  HOTFIX_RETURN(nullptr);
+  return !Held().msgList.empty();
+}

@@ -25,6 +25,7 @@
 #include "production/model/craft_model.h"
 #include "production/model/train_model.h"
 #include "protocol/guide.pb.h"
+#include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/ui_ids.h"
@@ -107,10 +108,12 @@ void FinishLocally(const LocalFinish& finish) {
 }  // namespace
 
 bool GuideOfflineManager::IsUseLocalData() const {
+  HOTFIX_RETURN(this);
   return isOfflineGuide && GuideManager::Instance().IsForceGuide();
 }
 
 void GuideOfflineManager::SetNameAndAvatar(const std::string& name, int avatarSn) {
+  HOTFIX(this, name, avatarSn);
   PlayerModel::Instance().SetUserName(name);
   PlayerModel::Instance().SetUserImage(avatarSn);
   Preferences& preferences = Service<Preferences>();
@@ -119,6 +122,7 @@ void GuideOfflineManager::SetNameAndAvatar(const std::string& name, int avatarSn
 }
 
 void GuideOfflineManager::GetSaveNameAndAvatar(std::string& name, int& avatarSn) const {
+  HOTFIX(this, name, avatarSn);
   const Preferences& preferences = Service<Preferences>();
   name = preferences.GetString(PlayerKey("Name"));
   if (name.empty()) name = PlayerModel::Instance().Name();
@@ -127,6 +131,7 @@ void GuideOfflineManager::GetSaveNameAndAvatar(std::string& name, int& avatarSn)
 }
 
 void GuideOfflineManager::OnGuideComplete() {
+  HOTFIX(this);
   std::string name;
   int avatarSn = 0;
   GetSaveNameAndAvatar(name, avatarSn);
@@ -137,6 +142,7 @@ void GuideOfflineManager::OnGuideComplete() {
 }
 
 void GuideOfflineManager::RecoverInitGuideData(int nowId) {
+  HOTFIX(this, nowId);
   for (const ConfGuideClient& row : ConfGuideClient::array()) {
     if (row.sn > nowId) continue;
     if (row.getBuilding.size() >= 3) {
@@ -166,6 +172,7 @@ void GuideOfflineManager::RecoverInitGuideData(int nowId) {
 }
 
 void GuideOfflineManager::RecoverData(const ConfGuideClient& row) {
+  HOTFIX(this, row);
   if (!row.getHero.empty() && !row.heroCodeId.empty()) {
     HeroModel::Instance().AddLocalityData(CreateDHero(row.heroCodeId[0], row.getHero[0]));
   }
@@ -195,10 +202,12 @@ void GuideOfflineManager::RecoverData(const ConfGuideClient& row) {
 }
 
 void GuideOfflineManager::OnNext() {
+  HOTFIX(this);
   if (const auto row = ConfGuideClient::Get(GuideManager::Instance().Id())) RecoverData(*row);
 }
 
 void GuideOfflineManager::RecoverMapLevelGuideData() {
+  HOTFIX(this);
   const int nowId = GuideManager::Instance().Id();
   for (const ConfGuideClient& row : ConfGuideClient::array()) {
     if (row.sn > nowId || row.missionId < 1) continue;
@@ -210,12 +219,14 @@ void GuideOfflineManager::RecoverMapLevelGuideData() {
 
 void GuideOfflineManager::SetNewPlayerBattle(std::vector<msg::DStageLevelBattle> info,
                                              std::vector<msg::SCBattleResult> results) {
+  HOTFIX(this, info, results);
   battleList = std::move(info);
   battleResultList = std::move(results);
 }
 
 std::optional<msg::SCStageLevelBattle> GuideOfflineManager::GetSCStageLevelBattle(int teamId,
                                                                                   int levelId) {
+  HOTFIX_RETURN(this, teamId, levelId);
   if (!battleList) {
     RequestBattleData();
     return std::nullopt;
@@ -237,6 +248,7 @@ std::optional<msg::SCStageLevelBattle> GuideOfflineManager::GetSCStageLevelBattl
 }
 
 std::optional<msg::SCBattleResult> GuideOfflineManager::GetSCBattleResult(int levelId) {
+  HOTFIX_RETURN(this, levelId);
   if (!battleResultList) {
     RequestBattleData();
     return std::nullopt;
@@ -250,6 +262,7 @@ std::optional<msg::SCBattleResult> GuideOfflineManager::GetSCBattleResult(int le
 
 void GuideOfflineManager::AddBuildingData(int buildingId, int confid, int gridID,
                                           eBuildingState state) {
+  HOTFIX(this, buildingId, confid, gridID, state);
   msg::DCommonBuilding building;
   building.setId(gridID);
   building.setBuildingId(buildingId);
@@ -260,6 +273,7 @@ void GuideOfflineManager::AddBuildingData(int buildingId, int confid, int gridID
 }
 
 void GuideOfflineManager::CreateBuilding(int confID, int gridID) {
+  HOTFIX(this, confID, gridID);
   const auto step = ConfGuideClient::Get(GuideManager::Instance().Id());
   const auto row = ConfBuilding::Get(confID);
   // Without the step's building there is no id to give it, and two such would share one.
@@ -278,6 +292,7 @@ void GuideOfflineManager::CreateBuilding(int confID, int gridID) {
 }
 
 void GuideOfflineManager::UpgradeBuilding(int confid, int buildingId) {
+  HOTFIX(this, confid, buildingId);
   const auto row = ConfBuilding::Get(confid);
   UpdateFreeQueue(kFreeQueue, buildingId, eBuildingState::Upgrade,
                   Now() + (row ? row->upgradeTime : 0), 0);
@@ -286,6 +301,7 @@ void GuideOfflineManager::UpgradeBuilding(int confid, int buildingId) {
 }
 
 const ConfBuilding* GuideOfflineManager::OnBuidlingUpgrade(int buildingId, eBuildingState state) {
+  HOTFIX_RETURN(this, buildingId, state);
   const BuildingRecord building = HomeModel::Instance().GetBuildingByBId(buildingId);
   if (!building || !building->config) return nullptr;
   // An upgrade ends on the next level's row; a construction on the row it was built with.
@@ -309,6 +325,7 @@ const ConfBuilding* GuideOfflineManager::OnBuidlingUpgrade(int buildingId, eBuil
 
 void GuideOfflineManager::UpdateFreeQueue(int queueId, int buildingId, eBuildingState state,
                                           int endTime, int lifeTime) {
+  HOTFIX(this, queueId, buildingId, state, endTime, lifeTime);
   BuildQueueData& queue = BuildQueueModel::Instance().freeQueue;
   queue.queueId = queueId;
   queue.buildingId = buildingId;
@@ -318,14 +335,17 @@ void GuideOfflineManager::UpdateFreeQueue(int queueId, int buildingId, eBuilding
 }
 
 void GuideOfflineManager::StartTrainLocally(int buildingId, int trainId) {
+  HOTFIX(nullptr, buildingId, trainId);
   SCBuildingHandler::SCBuildingTimerSucceed(GetSCBuildingTimer(buildingId, trainId));
 }
 
 void GuideOfflineManager::StartCraftLocally(int buildingId, int craftId) {
+  HOTFIX(nullptr, buildingId, craftId);
   SCBuildingHandler::SCBuildingTimerSucceed(GetSCCraftBuildingTimer(buildingId, craftId));
 }
 
 void GuideOfflineManager::FinishTrainLocally(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   FinishLocally({{Owner::Forever(),
                   [=] { TrainModel::Instance().SCTrainAddHero(GetSCTrainAddHero(buildingId)); }},
                  GetSCBuildingTimer(buildingId, kFirstFormula),
@@ -335,6 +355,7 @@ void GuideOfflineManager::FinishTrainLocally(int buildingId) {
 }
 
 void GuideOfflineManager::FinishCraftLocally(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   FinishLocally({{Owner::Forever(),
                   [=] { CraftModel::Instance().SCCraftAddItem(GetSCCraftAddItem(buildingId)); }},
                  GetSCCraftBuildingTimer(buildingId, kFirstFormula),
@@ -344,6 +365,7 @@ void GuideOfflineManager::FinishCraftLocally(int buildingId) {
 }
 
 void GuideOfflineManager::Clear() {
+  HOTFIX(this);
   battleList.reset();
   battleResultList.reset();
 }

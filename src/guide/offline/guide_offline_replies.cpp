@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "guide/model/guide_manager.h"
 #include "guide/offline/guide_offline_manager.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ msg::DMission Mission(int missionSn, int progress) {
 }  // namespace
 
 msg::SCHumanUpdate GuideOfflineManager::GetSCHumanUpdate(int guideId) {
+  HOTFIX_RETURN(nullptr, guideId);
   msg::SCHumanUpdate update;
   msg::DHuman& human = update.mutableHuman();
   const auto row = ConfGuideClient::Get(guideId);
@@ -101,6 +103,7 @@ msg::SCHumanUpdate GuideOfflineManager::GetSCHumanUpdate(int guideId) {
 }
 
 void GuideOfflineManager::SetResource(msg::DHuman& human, int type, int64_t amount) {
+  HOTFIX(nullptr, human, type, amount);
   switch (type) {
     case kGem: human.setDiamond(amount); break;
     case kFood: human.setFood(amount); break;
@@ -112,6 +115,7 @@ void GuideOfflineManager::SetResource(msg::DHuman& human, int type, int64_t amou
 }
 
 msg::SCSummonHero GuideOfflineManager::GetSCSummonHero(int guideId) {
+  HOTFIX_RETURN(nullptr, guideId);
   msg::SCSummonHero reply;
   msg::DBonus& bonus = reply.addResult();
   bonus.setType(0);
@@ -129,15 +133,18 @@ msg::SCSummonHero GuideOfflineManager::GetSCSummonHero(int guideId) {
 
 msg::SCBuildingTrain GuideOfflineManager::GetSCBuildingTrain(int buildingId, int gridId, int confID,
                                                              eBuildingState status) {
+  HOTFIX_RETURN(nullptr, buildingId, gridId, confID, status);
   return BuildingReply<msg::SCBuildingTrain>(buildingId, gridId, confID, status);
 }
 
 msg::SCBuildingCraft GuideOfflineManager::GetSCBuildingCraft(int buildingId, int gridId, int confID,
                                                              eBuildingState status) {
+  HOTFIX_RETURN(nullptr, buildingId, gridId, confID, status);
   return BuildingReply<msg::SCBuildingCraft>(buildingId, gridId, confID, status);
 }
 
 msg::SCTrainAddHero GuideOfflineManager::GetSCTrainAddHero(int buildingId) {
+  HOTFIX_RETURN(nullptr, buildingId);
   msg::SCTrainAddHero push;
   push.setBuildingId(buildingId);
   if (const std::optional<int> hero = GrantedHero()) push.addHeroIds(*hero);
@@ -145,6 +152,7 @@ msg::SCTrainAddHero GuideOfflineManager::GetSCTrainAddHero(int buildingId) {
 }
 
 msg::SCTrainDrawHero GuideOfflineManager::GetSCTrainDrawHero(int buildingId) {
+  HOTFIX_RETURN(nullptr, buildingId);
   msg::SCTrainDrawHero reply;
   reply.setSuccess(true);
   reply.setBuildingId(buildingId);
@@ -153,14 +161,17 @@ msg::SCTrainDrawHero GuideOfflineManager::GetSCTrainDrawHero(int buildingId) {
 }
 
 msg::SCBuildingTimer GuideOfflineManager::GetSCBuildingTimer(int buildingId, int trainId) {
+  HOTFIX_RETURN(nullptr, buildingId, trainId);
   return ProductionTimer<ConfTrainningFormula>(buildingId, trainId);
 }
 
 msg::SCBuildingTimer GuideOfflineManager::GetSCCraftBuildingTimer(int buildingId, int craftId) {
+  HOTFIX_RETURN(nullptr, buildingId, craftId);
   return ProductionTimer<ConfCraftFormula>(buildingId, craftId);
 }
 
 msg::SCCraftAddItem GuideOfflineManager::GetSCCraftAddItem(int buildingId) {
+  HOTFIX_RETURN(nullptr, buildingId);
   msg::SCCraftAddItem push;
   push.setBuildingId(buildingId);
   if (const auto item = GrantedItem()) {
@@ -171,6 +182,7 @@ msg::SCCraftAddItem GuideOfflineManager::GetSCCraftAddItem(int buildingId) {
 }
 
 msg::SCCraftDrawItem GuideOfflineManager::GetSCCraftDrawItem(int buildingId) {
+  HOTFIX_RETURN(nullptr, buildingId);
   msg::SCCraftDrawItem reply;
   reply.setSuccess(true);
   reply.setBuildingId(buildingId);
@@ -182,6 +194,7 @@ msg::SCCraftDrawItem GuideOfflineManager::GetSCCraftDrawItem(int buildingId) {
 }
 
 msg::SCHeroUpgradeRank GuideOfflineManager::GetSCHeroUpgradeRank(msg::DHero& dHero) {
+  HOTFIX_RETURN(nullptr, dHero);
   dHero.setRank(dHero.getRank() + 1);
   dHero.setSkillLevel(dHero.getSkillLevel() + 1);
   dHero.setExp(0);
@@ -193,6 +206,7 @@ msg::SCHeroUpgradeRank GuideOfflineManager::GetSCHeroUpgradeRank(msg::DHero& dHe
 }
 
 msg::DHero GuideOfflineManager::CreateDHero(int heroInstanceId, int confId) {
+  HOTFIX_RETURN(nullptr, heroInstanceId, confId);
   msg::DHero hero;
   hero.setId(heroInstanceId);
   hero.setConfId(confId);
@@ -206,6 +220,7 @@ msg::DHero GuideOfflineManager::CreateDHero(int heroInstanceId, int confId) {
 }
 
 msg::SCMissionComplete GuideOfflineManager::GetSCMissionComplete(int missionSn) {
+  HOTFIX_RETURN(nullptr, missionSn);
   msg::SCMissionComplete reply;
   reply.setMissionSn(missionSn);
   const auto task = ConfTask::Get(missionSn);
@@ -215,6 +230,7 @@ msg::SCMissionComplete GuideOfflineManager::GetSCMissionComplete(int missionSn) 
 }
 
 msg::SCMissionUpdate GuideOfflineManager::GetCompleteSCMissionUpdate(int missionSn) {
+  HOTFIX_RETURN(nullptr, missionSn);
   msg::SCMissionUpdate update;
   update.addDel(missionSn);
   // The tutorial's missions follow each other by number; one without a row is not handed out.
@@ -227,6 +243,7 @@ msg::SCMissionUpdate GuideOfflineManager::GetCompleteSCMissionUpdate(int mission
 }
 
 msg::SCMissionUpdate GuideOfflineManager::GetSCMissionUpdate(int missionSn) {
+  HOTFIX_RETURN(nullptr, missionSn);
   msg::SCMissionUpdate update;
   const auto task = ConfTask::Get(missionSn);
   update.addMod(Mission(missionSn, task ? task->targetNum : kDefaultProgress));

@@ -13,6 +13,7 @@
 #include "guide/offline/guide_offline_manager.h"
 #include "net/net.h"
 #include "protocol/campaign.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/face_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
@@ -46,17 +47,20 @@ int LevelOf(const auto& battles, int sn) {
 }  // namespace
 
 void GuideBattleCheck::Open() {
+  HOTFIX(this);
   toBattleGuideId = -1;
   whileOpen.End();
   Listen(ApplicationCMD::BEFORE_BATTLEUT, {whileOpen, [this] { loadjAssetBeforeBattle(); }});
 }
 
 void GuideBattleCheck::Close() {
+  HOTFIX(this);
   toBattleGuideId = -1;
   whileOpen.End();
 }
 
 bool GuideBattleCheck::CheckToBattle(int guideId) {
+  HOTFIX_RETURN(this, guideId);
   // Taps while the battle loads change nothing.
   if (IsPending()) return true;
   const auto row = ConfGuideClient::Get(guideId);
@@ -65,6 +69,7 @@ bool GuideBattleCheck::CheckToBattle(int guideId) {
 }
 
 bool GuideBattleCheck::CheckToLocalGuideBattle(const ConfGuideClient& row) {
+  HOTFIX_RETURN(this, row);
   toBattleLevelId = LevelOf(kLocalBattles, row.sn);
   if (toBattleLevelId == 0) return false;
   toBattleGuideId = row.sn;
@@ -73,6 +78,7 @@ bool GuideBattleCheck::CheckToLocalGuideBattle(const ConfGuideClient& row) {
 }
 
 bool GuideBattleCheck::CheckToChapterBattle(const ConfGuideClient& row) {
+  HOTFIX_RETURN(this, row);
   toBattleLevelId = LevelOf(kChapterBattles, row.sn);
   if (toBattleLevelId == 0) return false;
   toBattleGuideId = row.sn;
@@ -94,6 +100,7 @@ bool GuideBattleCheck::CheckToChapterBattle(const ConfGuideClient& row) {
 }
 
 void GuideBattleCheck::loadjAssetBeforeBattle() {
+  HOTFIX(this);
   if (!IsPending()) return;
   BattlePreLoadRes::preLoadRes(
       EditTeamNewModel::Instance().LastPveAttackTeamId(), toBattleLevelId,
@@ -102,6 +109,7 @@ void GuideBattleCheck::loadjAssetBeforeBattle() {
 }
 
 void GuideBattleCheck::handleOnLoadAssetFinished(bool isSucceed) {
+  HOTFIX(this, isSucceed);
   // A load that ends after its dialog has gone starts nothing: its battle is no longer asked for.
   if (!IsPending()) return;
   const int level = toBattleLevelId;

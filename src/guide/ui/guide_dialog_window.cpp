@@ -16,6 +16,7 @@
 #include "guide/model/guide_manager.h"
 #include "heroes/ui/hero_display.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "social/model/chat_text.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
@@ -29,6 +30,7 @@ constexpr std::string_view kDefaultAnimation = "animation";
 }  // namespace
 
 std::unique_ptr<GuideDialogOverlay> Window_GuideDialog::Create() {
+  HOTFIX_RETURN(nullptr);
   const Ref<Node> root = InstantiateUI("Guide/Window_GuideDialog",
                                        LayerManager::GetLayerContainer(LayerType::GuideLayer));
   if (!root) return nullptr;
@@ -74,6 +76,7 @@ Window_GuideDialog::Window_GuideDialog(Ref<Node> obj) {
 }
 
 void Window_GuideDialog::SetDialog(Ptr<const ConfGuideClient> row) {
+  HOTFIX(this, row);
   if (!row) return;
   Notify(ApplicationCMD::SET_SCREEN_ACTIVE, false);
   ViewRoot()->SetActive(true);
@@ -115,18 +118,21 @@ void Window_GuideDialog::SetDialog(Ptr<const ConfGuideClient> row) {
 }
 
 void Window_GuideDialog::SetBackground(const std::string& atlas) {
+  HOTFIX(this, atlas);
   auto& icons = AssetItemManager_IconObjectDictionary::Instance();
   BgImage1->SetSprite(icons.GetIconSprite(atlas, atlas, &_needToUnload));
   BgImage2->SetSprite(icons.GetIconSprite(atlas, atlas + "_1", &_needToUnload));
 }
 
 void Window_GuideDialog::LoadAssetCallback(const LoadAssetItem& assetItem) {
+  HOTFIX(this, assetItem);
   // The picture of an earlier step that comes late is not shown over this one.
   if (!assetItem.Obj || !guideConfig || guideConfig->dialogBg != assetItem.FileName) return;
   SetBackground(guideConfig->dialogBg);
 }
 
 void Window_GuideDialog::Clear() {
+  HOTFIX(this);
   for (const Box* box : {&leftDialog, &rightDialog, &middleDialog}) box->root->SetActive(false);
   skipGo->SetActive(false);
   nextBtn->GetNode().SetActive(false);
@@ -134,6 +140,7 @@ void Window_GuideDialog::Clear() {
 }
 
 void Window_GuideDialog::Close() {
+  HOTFIX(this);
   Clear();
   DestroyRole();
   ViewRoot()->SetActive(false);
@@ -143,12 +150,14 @@ void Window_GuideDialog::Close() {
 }
 
 void Window_GuideDialog::OnClickNext() {
+  HOTFIX(this);
   if (!guideConfig) return;
   if (battleCheck.CheckToBattle(guideConfig->nextId)) return ShowWaiting();
   GuideManager::Instance().Next();
 }
 
 void Window_GuideDialog::OnClickSkip() {
+  HOTFIX(this);
   if (!guideConfig) return;
   GuideManager::SkipSendEvent(guideConfig->sn);
   if (battleCheck.CheckToBattle(guideConfig->skipId)) return ShowWaiting();
@@ -156,11 +165,13 @@ void Window_GuideDialog::OnClickSkip() {
 }
 
 void Window_GuideDialog::ShowWaiting() {
+  HOTFIX(this);
   nextTextGo->SetActive(false);
   nextUtGo->SetActive(true);
 }
 
 void Window_GuideDialog::SetBox(Box& box, const std::string& name, const std::string& msg) {
+  HOTFIX(this, box, name, msg);
   box.root->SetActive(true);
   box.fade->ResetToBeginning();
   box.name->SetText(Tr(name));
@@ -169,6 +180,7 @@ void Window_GuideDialog::SetBox(Box& box, const std::string& name, const std::st
 }
 
 void Window_GuideDialog::SetMiddleDialog(const std::string& msg, float posY) {
+  HOTFIX(this, msg, posY);
   middleDialog.root->SetActive(true);
   middleDialog.fade->ResetToBeginning();
   middleDialog.root->SetPosition({middleDialog.root->Position().x, posY});
@@ -176,6 +188,7 @@ void Window_GuideDialog::SetMiddleDialog(const std::string& msg, float posY) {
 }
 
 void Window_GuideDialog::SetRole() {
+  HOTFIX(this);
   DestroyRole();
   const ConfGuideClient& row = *guideConfig;
   // The speaker stands across from the box.
@@ -199,6 +212,7 @@ void Window_GuideDialog::SetRole() {
 }
 
 void Window_GuideDialog::OnRoleLoaded(const Role& role) {
+  HOTFIX(this, role);
   role.figure->SetSkeletonFreeze(false);
   const auto body =
       role.figure->skeletonObj ? role.figure->skeletonObj->GetInChildren<SkeletonBody>() : nullptr;
@@ -212,6 +226,7 @@ void Window_GuideDialog::OnRoleLoaded(const Role& role) {
 }
 
 void Window_GuideDialog::SetDialogAnim() {
+  HOTFIX(this);
   if (!guideConfig) return;
   switch (guideConfig->msgPos) {
     case kUpperLeft: leftDialog.fade->PlayForward(); break;
@@ -222,6 +237,7 @@ void Window_GuideDialog::SetDialogAnim() {
 }
 
 void Window_GuideDialog::DestroyRole() {
+  HOTFIX(this);
   roleScope.End();
   leftRole.figure->DestroySkeleton();
   rightRole.figure->DestroySkeleton();

@@ -17,6 +17,7 @@
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
 #include "guide/model/guide_manager.h"
+#include "script/hot_fix.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_event_listener.h"
 #include "ui/widgets/animation/u_tweens.h"
@@ -100,6 +101,7 @@ float ArrowDistance(float rotate, Vec2 size, Vec2 pivot) {
 }  // namespace
 
 std::unique_ptr<GuideMaskOverlay> Window_GuideMask::Create() {
+  HOTFIX_RETURN(nullptr);
   const Ref<Node> root = InstantiateUI("Guide/Window_GuideMask",
                                        LayerManager::GetLayerContainer(LayerType::GuideLayer));
   if (!root) return nullptr;
@@ -134,6 +136,7 @@ Window_GuideMask::Window_GuideMask(Ref<Node> obj) {
 
 void Window_GuideMask::SetMask(Ref<Node> target, bool black, float scale, bool penetrates,
                                eGuideBattleOperate gesture) {
+  HOTFIX(this, target, black, scale, penetrates, gesture);
   targetRect = target;
   isBlack = black;
   targetScale = scale;
@@ -165,6 +168,7 @@ void Window_GuideMask::SetMask(Ref<Node> target, bool black, float scale, bool p
 }
 
 void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
+  HOTFIX(this, target, rotate);
   targetRect = target;
   arrowRotate = rotate;
   if (!target) return;
@@ -182,6 +186,7 @@ void Window_GuideMask::SetArrow(Ref<Node> target, float rotate) {
 }
 
 void Window_GuideMask::SetHand(Ref<Node> target, eGuideBattleOperate gesture) {
+  HOTFIX(this, target, gesture);
   targetRect = target;
   handType = gesture;
   if (!target) return;
@@ -193,6 +198,7 @@ void Window_GuideMask::SetHand(Ref<Node> target, eGuideBattleOperate gesture) {
 }
 
 void Window_GuideMask::SetText1(const std::string& msg, float posY) {
+  HOTFIX(this, msg, posY);
   GuideText1->SetActive(true);
   Text1->SetText(Tr(msg));
   text1Y = posY;
@@ -201,6 +207,7 @@ void Window_GuideMask::SetText1(const std::string& msg, float posY) {
 }
 
 void Window_GuideMask::SetText2(const std::string& msg, float posY, bool black) {
+  HOTFIX(this, msg, posY, black);
   const float alpha = black ? kDarkAlpha : kLightAlpha;
   maskBgTween->to = alpha;
   if (MaskBg->GetNode().IsActive()) maskBgTween->SetAlpha(alpha);
@@ -214,11 +221,13 @@ void Window_GuideMask::SetText2(const std::string& msg, float posY, bool black) 
 }
 
 void Window_GuideMask::KeepTextsClear() const {
+  HOTFIX(this);
   if (GuideText1->IsActive()) KeepTextClear(*GuideText1, text1Y);
   if (GuideText2->IsActive()) KeepTextClear(*GuideText2, text2Y);
 }
 
 void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
+  HOTFIX(this, text, posY);
   text.SetPosition({text.Position().x, posY});
   if (!targetRect || !targetRect->IsActiveInTree()) return;
   Rect kept = targetRect->CanvasRect();
@@ -261,13 +270,18 @@ void Window_GuideMask::KeepTextClear(Node& text, float posY) const {
 }
 
 void Window_GuideMask::TransparentCover() {
+  HOTFIX(this);
   TransparentCoverGo->SetActive(true);
   TransparentCoverGo->MoveToFront();
 }
 
-void Window_GuideMask::HideTransparentCover() { TransparentCoverGo->SetActive(false); }
+void Window_GuideMask::HideTransparentCover() {
+  HOTFIX(this);
+  TransparentCoverGo->SetActive(false);
+}
 
 void Window_GuideMask::UpdatePos() {
+  HOTFIX(this);
   if (handType != eGuideBattleOperate::None || !targetRect) return;
   // A target that pops in grows where it stands, so its size is followed too.
   if (targetRect->CanvasRect() == targetBounds) return;
@@ -279,6 +293,7 @@ void Window_GuideMask::UpdatePos() {
 }
 
 void Window_GuideMask::Clear() {
+  HOTFIX(this);
   targetRect = nullptr;
   MaskBg->GetNode().SetActive(false);
   MaskBlackM->SetActive(false);
@@ -294,18 +309,21 @@ void Window_GuideMask::Clear() {
 }
 
 void Window_GuideMask::OnClickNext() {
+  HOTFIX(this);
   GuideManager& guide = GuideManager::Instance();
   guide.GuideCallback();
   guide.Next();
 }
 
 void Window_GuideMask::OnClickMaskBg() {
+  HOTFIX(this);
   if (std::ranges::count(kMaskTapSteps, GuideManager::Instance().Id()) > 0) {
     GuideManager::Instance().Next();
   }
 }
 
 void Window_GuideMask::OnClickText1() {
+  HOTFIX(this);
   ++clickVersionTimes;
   // A player's build has no test functions to give away.
   if (clickVersionTimes >= kTestModeDrags && kBuildAllowsTestMode) {

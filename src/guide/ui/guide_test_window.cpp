@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "guide/model/guide_manager.h"
 #include "guide/offline/guide_offline_manager.h"
+#include "script/hot_fix.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -22,6 +23,7 @@ bool IsUseLocalData() { return GuideOfflineManager::Instance().IsUseLocalData();
 }  // namespace
 
 void Window_GuideTest::CreateIfTesting() {
+  HOTFIX(nullptr);
   if (!kBuildAllowsTestMode || !GameConfigManager::Instance().TestPattern) return;
   const Ref<Node> layer = LayerManager::GetLayerContainer(LayerType::GuideLayer);
   if (!layer || layer->Find("Window_GuideTest")) return;
@@ -29,17 +31,20 @@ void Window_GuideTest::CreateIfTesting() {
 }
 
 void Window_GuideTest::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Panel", Panel);
   fields("Text_Id", Text_Id);
   fields("GameButton_Quit", GameButton_Quit);
 }
 
 void Window_GuideTest::OnStart() {
+  HOTFIX(this);
   GameButton_Quit->on_click.Add(this, &Window_GuideTest::OnClickQuit);
   Panel->SetActive(false);
 }
 
 void Window_GuideTest::OnUpdate() {
+  HOTFIX(this);
   GuideManager& guide = GuideManager::Instance();
   Panel->SetActive(guide.IsGuide());
   if (!guide.IsGuide()) return;
@@ -52,4 +57,7 @@ void Window_GuideTest::OnUpdate() {
   Text_Id->SetTint(local ? kOfflineColor : kOnlineColor);
 }
 
-void Window_GuideTest::OnClickQuit() { GuideManager::Instance().AbandonTutorial(false); }
+void Window_GuideTest::OnClickQuit() {
+  HOTFIX(nullptr);
+  GuideManager::Instance().AbandonTutorial(false);
+}

@@ -19,6 +19,7 @@
 #include "player/model/player_info_model.h"
 #include "protocol/hero_growth.pb.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "util/time_helper.h"
 
@@ -52,6 +53,7 @@ int Narrow(int64_t id) { return static_cast<int>(id); }
 // --- Conditions ---
 
 std::unique_ptr<Condition> Condition::Get(int type) {
+  HOTFIX_RETURN(nullptr, type);
   switch (static_cast<DispatchConditionType>(type)) {
     case DispatchConditionType::Relation: return std::make_unique<RelationCondition>();
     case DispatchConditionType::Class: return std::make_unique<ProfessionCondition>();
@@ -62,26 +64,51 @@ std::unique_ptr<Condition> Condition::Get(int type) {
 }
 
 bool RelationCondition::Match(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
   return hero.ConfHero && hero.ConfHero->relation == value;
 }
 bool ProfessionCondition::Match(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
   return hero.ConfHero && hero.ConfHero->heroClass == value;
 }
 bool StarCondition::Match(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
   return hero.ConfHero && hero.ConfHero->star >= value;
 }
-bool RankCondition::Match(const HeroData& hero) const { return hero.Dhero->getRank() >= value; }
+bool RankCondition::Match(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
+  return hero.Dhero->getRank() >= value;
+}
 
 // --- Tasks ---
 
-int DispatchTask::Sn() const { return conf ? conf->sn : 0; }
-int DispatchTask::Level() const { return conf ? conf->level : 0; }
-std::string DispatchTask::Title() const { return conf ? conf->name : kNoTitle; }
-int DispatchTask::Duration() const { return conf ? conf->time : 0; }
-std::string DispatchTask::DurationString() const { return TimeHelper::ToTimeText4(Duration()); }
-int DispatchTask::HeroPosCount() const { return conf ? conf->heronum : 0; }
+int DispatchTask::Sn() const {
+  HOTFIX_RETURN(this);
+  return conf ? conf->sn : 0;
+}
+int DispatchTask::Level() const {
+  HOTFIX_RETURN(this);
+  return conf ? conf->level : 0;
+}
+std::string DispatchTask::Title() const {
+  HOTFIX_RETURN(this);
+  return conf ? conf->name : kNoTitle;
+}
+int DispatchTask::Duration() const {
+  HOTFIX_RETURN(this);
+  return conf ? conf->time : 0;
+}
+std::string DispatchTask::DurationString() const {
+  HOTFIX_RETURN(this);
+  return TimeHelper::ToTimeText4(Duration());
+}
+int DispatchTask::HeroPosCount() const {
+  HOTFIX_RETURN(this);
+  return conf ? conf->heronum : 0;
+}
 
 void DispatchTask::SetEndTime(int64_t seconds) {
+  HOTFIX(this, seconds);
   endTime = seconds;
   if (seconds == 0) {
     TaskState = State::CanDispatch;
@@ -90,16 +117,24 @@ void DispatchTask::SetEndTime(int64_t seconds) {
   }
 }
 
-int64_t DispatchTask::LastTime() const { return std::max<int64_t>(endTime - Now(), 0); }
+int64_t DispatchTask::LastTime() const {
+  HOTFIX_RETURN(this);
+  return std::max<int64_t>(endTime - Now(), 0);
+}
 
 std::string DispatchTask::LastTimeString() const {
+  HOTFIX_RETURN(this);
   const int64_t left = LastTime();
   return left > 0 ? TimeHelper::ToTimeText4(SaturateCast<int>(left)) : Tr("completed_txt");
 }
 
-bool DispatchTask::IsEnd() const { return endTime - Now() < 1; }
+bool DispatchTask::IsEnd() const {
+  HOTFIX_RETURN(this);
+  return endTime - Now() < 1;
+}
 
 void DispatchTask::InitCondition(const std::vector<int>& taskType, const std::vector<int>& value) {
+  HOTFIX(this, taskType, value);
   for (size_t i = 0; i < taskType.size(); ++i) {
     std::unique_ptr<Condition> condition = Condition::Get(taskType[i]);
     if (!condition) {
@@ -121,11 +156,13 @@ bool HeroComparer::operator()(const HeroPtr& a, const HeroPtr& b) const {
 // --- The window's choice ---
 
 void DispatchModel::UIModelData::SetCurrentTask(DispatchTaskPtr task) {
+  HOTFIX(this, task);
   current_ = std::move(task);
   HeroPosData.assign(current_ ? static_cast<size_t>(std::max(current_->HeroPosCount(), 0)) : 0, 0);
 }
 
 int DispatchModel::UIModelData::ShowForce() const {
+  HOTFIX_RETURN(this);
   int64_t power = 0;
   for (const int id : HeroPosData) {
     if (const HeroPtr hero = id ? HeroModel::Instance().GetDataByKey(id) : nullptr) {
@@ -136,10 +173,12 @@ int DispatchModel::UIModelData::ShowForce() const {
 }
 
 int DispatchModel::UIModelData::GetPowerIndex() const {
+  HOTFIX_RETURN(this);
   return current_ && current_->conf ? DispatchBracket(*current_->conf, ShowForce()) : 0;
 }
 
 int DispatchModel::UIModelData::ShowExp() const {
+  HOTFIX_RETURN(this);
   if (!current_ || !current_->conf) return 0;
   const auto& exp = current_->conf->exp;
   const size_t index = static_cast<size_t>(GetPowerIndex());
@@ -147,6 +186,7 @@ int DispatchModel::UIModelData::ShowExp() const {
 }
 
 std::string DispatchModel::UIModelData::ShowRank() const {
+  HOTFIX_RETURN(this);
   if (!current_ || !current_->conf) return {};
   const auto& ranks = current_->conf->showrank;
   const size_t index = static_cast<size_t>(GetPowerIndex());
@@ -154,6 +194,7 @@ std::string DispatchModel::UIModelData::ShowRank() const {
 }
 
 void DispatchModel::UIModelData::RequestDispatch() const {
+  HOTFIX(this);
   if (!current_) return;
   std::string ids;
   for (const int id : HeroPosData) ids += (ids.empty() ? "" : ",") + std::to_string(id);
@@ -166,6 +207,7 @@ void DispatchModel::UIModelData::RequestDispatch() const {
 }
 
 bool DispatchModel::UIModelData::HasSameHeroDisplay(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
   if (!hero.ConfHero) return false;
   return std::ranges::any_of(HeroPosData, [&](int id) {
     const HeroPtr slotted = id ? HeroModel::Instance().GetDataByKey(id) : nullptr;
@@ -174,19 +216,25 @@ bool DispatchModel::UIModelData::HasSameHeroDisplay(const HeroData& hero) const 
 }
 
 bool DispatchModel::UIModelData::IsHeroEnough() const {
+  HOTFIX_RETURN(this);
   return current_ && std::ssize(HeroPosData) == current_->HeroPosCount() &&
          std::ranges::none_of(HeroPosData, [](int id) { return id == 0; });
 }
 
 // --- The model ---
 
-int64_t DispatchModel::LastTime() const { return ResetTime - Now(); }
+int64_t DispatchModel::LastTime() const {
+  HOTFIX_RETURN(this);
+  return ResetTime - Now();
+}
 
 std::string DispatchModel::ResetTimeString() const {
+  HOTFIX_RETURN(this);
   return TimeHelper::ToTimeText4(SaturateCast<int>(LastTime()));
 }
 
 void DispatchModel::InitTaskList(const msg::SCHeroDispatch& msg) {
+  HOTFIX(this, msg);
   if (!DispatchIsOpen()) return;
   TaskList.clear();
   isTimeout = false;
@@ -224,9 +272,13 @@ void DispatchModel::InitTaskList(const msg::SCHeroDispatch& msg) {
   }
 }
 
-void DispatchModel::RequestDispatchInfo() { Net::Send(msg::CSHeroDispatch(), true); }
+void DispatchModel::RequestDispatchInfo() {
+  HOTFIX(nullptr);
+  Net::Send(msg::CSHeroDispatch(), true);
+}
 
 void DispatchModel::OnUpdate() {
+  HOTFIX(this);
   if (LastTime() < 1 && !isTimeout) {
     isTimeout = true;
     RequestDispatchInfo();
@@ -234,23 +286,27 @@ void DispatchModel::OnUpdate() {
 }
 
 bool DispatchModel::IsUseInOtherTask(int heroId) const {
+  HOTFIX_RETURN(this, heroId);
   return std::ranges::any_of(TaskList, [&](const DispatchTaskPtr& task) {
     return std::ranges::find(task->Heroes, heroId) != task->Heroes.end();
   });
 }
 
 int DispatchModel::GetShowTaskCount() const {
+  HOTFIX_RETURN(this);
   const auto row = ConfTaskRefresh::Get(Level);
   return row ? row->higherTask + row->lowerTask : 0;
 }
 
 bool DispatchModel::IsAnyTaskCanGetReward() const {
+  HOTFIX_RETURN(this);
   return std::ranges::any_of(TaskList, [](const DispatchTaskPtr& task) {
     return task->TaskState == DispatchTask::State::CanGetReward;
   });
 }
 
 bool DispatchModel::HasWorkForBalloon() const {
+  HOTFIX_RETURN(this);
   if (!DispatchIsOpen()) return false;
   const auto any = [&](auto test) { return std::ranges::any_of(TaskList, test); };
   if (any([](const DispatchTaskPtr& task) { return task->CanFetch(); })) return true;
@@ -262,6 +318,7 @@ bool DispatchModel::HasWorkForBalloon() const {
 }
 
 std::vector<int> DispatchModel::GetAllCanGerRewardTaskID() const {
+  HOTFIX_RETURN(this);
   std::vector<int> ids;
   for (const DispatchTaskPtr& task : TaskList) {
     if (task->TaskState == DispatchTask::State::CanGetReward) ids.push_back(Narrow(task->TaskGUID));
@@ -270,12 +327,14 @@ std::vector<int> DispatchModel::GetAllCanGerRewardTaskID() const {
 }
 
 DispatchTaskPtr DispatchModel::Find(int64_t taskId) const {
+  HOTFIX_RETURN(this, taskId);
   const auto found = std::ranges::find_if(
       TaskList, [&](const DispatchTaskPtr& task) { return task->TaskGUID == taskId; });
   return found == TaskList.end() ? nullptr : *found;
 }
 
 void DispatchModel::OnSCDispatchHeroForTask(int64_t taskId, const msg::DDispatchTaskInfo& info) {
+  HOTFIX(this, taskId, info);
   const DispatchTaskPtr task = Find(taskId);
   if (task) {
     task->Reward = RewardOf(info);
@@ -288,6 +347,7 @@ void DispatchModel::OnSCDispatchHeroForTask(int64_t taskId, const msg::DDispatch
 }
 
 void DispatchModel::TakeReward(int taskId) {
+  HOTFIX(this, taskId);
   const auto found = std::ranges::find_if(
       TaskList, [&](const DispatchTaskPtr& task) { return task->TaskGUID == int64_t{taskId}; });
   if (found == TaskList.end()) return;
@@ -296,17 +356,20 @@ void DispatchModel::TakeReward(int taskId) {
 }
 
 void DispatchModel::OnSCTakeDispatchReward(int taskId) {
+  HOTFIX(this, taskId);
   TakeReward(taskId);
   Notify(ApplicationCMD::OnRefreshDispatchList);
 }
 
 void DispatchModel::OnSCTakeAllDispatchReward(const std::vector<int>& taskIds) {
+  HOTFIX(this, taskIds);
   if (taskIds.empty()) return;
   for (const int id : taskIds) TakeReward(id);
   Notify(ApplicationCMD::OnRefreshDispatchList);
 }
 
 void DispatchModel::OnSCChangeDispatchLevel(const msg::SCChangeDispatchLevel& msg) {
+  HOTFIX(this, msg);
   const int before = Level;
   Level = msg.getCurrLevel();
   Exp = msg.getCurrExp();
@@ -314,6 +377,7 @@ void DispatchModel::OnSCChangeDispatchLevel(const msg::SCChangeDispatchLevel& ms
 }
 
 int DispatchModel::GetFlag() const {
+  HOTFIX_RETURN(this);
   const DispatchTaskPtr& task = UIModel.CurrentTask();
   const size_t count = task ? task->conditions.size() : 0;
   return count >= 31 ? std::numeric_limits<int>::max() : (1 << count) - 1;
@@ -331,6 +395,7 @@ class Group {
   explicit Group(const Conditions& all) : all_(all), pool_(all) {}
 
   bool Add(const HeroPtr& hero) {
+    HOTFIX_RETURN(this, hero);
     const ConfHero& row = *hero->ConfHero;
     if (std::ranges::any_of(list_, [&](const HeroPtr& in) { return in->ConfHero->sn == row.sn; }))
       return false;
@@ -342,8 +407,12 @@ class Group {
     list_.push_back(hero);
     return true;
   }
-  bool Complete() const { return pool_.empty(); }
+  bool Complete() const {
+    HOTFIX_RETURN(this);
+    return pool_.empty();
+  }
   void Fallback() {
+    HOTFIX(this);
     list_.clear();
     pool_ = all_;
   }
@@ -352,6 +421,7 @@ class Group {
  private:
   template <class Test>
   void Credit(DispatchConditionType kind, Test test) {
+    HOTFIX(this, kind, test);
     const auto found = std::ranges::find_if(pool_, [&](const auto& condition) {
       return condition->type == static_cast<int>(kind) && test(condition->value);
     });
@@ -386,6 +456,7 @@ HeroList Candidates(const DispatchModel& model) {
 }  // namespace
 
 std::optional<HeroList> DispatchModel::GetHeroGroup() const {
+  HOTFIX_RETURN(this);
   const DispatchTaskPtr& task = UIModel.CurrentTask();
   if (!task) {
     LogError("Task cannot be null ,if you want to get hero group");

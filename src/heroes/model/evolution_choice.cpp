@@ -3,6 +3,7 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_hero_evolve.h"
 #include "heroes/model/hero_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -18,60 +19,80 @@ msg::DHeroGrowUpItem Entry(int type, int id) {
 }  // namespace
 
 void EvolutionChoice::Reset(HeroPtr target) {
+  HOTFIX(this, target);
   target_ = std::move(target);
   consume_.clear();
 }
 
 Ptr<const ConfHeroEvolve> EvolutionChoice::Next() const {
+  HOTFIX_RETURN(this);
   return target_ ? target_->ConfHeroEvolveNext : nullptr;
 }
 
-int EvolutionChoice::MainNeeded() const { return Next() ? Next()->mainHeroNum : 0; }
+int EvolutionChoice::MainNeeded() const {
+  HOTFIX_RETURN(this);
+  return Next() ? Next()->mainHeroNum : 0;
+}
 
-int EvolutionChoice::AssistantsNeeded() const { return Next() ? Next()->otherHeroNum : 0; }
+int EvolutionChoice::AssistantsNeeded() const {
+  HOTFIX_RETURN(this);
+  return Next() ? Next()->otherHeroNum : 0;
+}
 
 bool EvolutionChoice::IsSameNameCard(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
   return hero.ConfHero->sn == target_->ConfHero->sn;
 }
 
 bool EvolutionChoice::IsAssistantCard(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
   return AssistantsNeeded() > 0 && hero.ConfHero->relation == target_->ConfHero->relation &&
          hero.ConfHero->star == target_->ConfHero->star;
 }
 
 bool EvolutionChoice::IsCanUseData(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
   return hero.ConfHero && hero.ConfHero->exp != 1 &&
          (IsSameNameCard(hero) || IsAssistantCard(hero));
 }
 
 bool EvolutionChoice::Contains(ConsumeType type, int id) const {
+  HOTFIX_RETURN(this, type, id);
   const auto found = consume_.find(type);
   return found != consume_.end() && std::ranges::any_of(found->second, [id](const auto& entry) {
            return entry.getItemId() == id;
          });
 }
 
-bool EvolutionChoice::MainCardDataContain(int id) const { return Contains(MAIN_HERO, id); }
+bool EvolutionChoice::MainCardDataContain(int id) const {
+  HOTFIX_RETURN(this, id);
+  return Contains(MAIN_HERO, id);
+}
 
 bool EvolutionChoice::AssistantCardDataContain(int id) const {
+  HOTFIX_RETURN(this, id);
   return Contains(ASSISTANT_HERO, id);
 }
 
 int EvolutionChoice::Count(ConsumeType type) const {
+  HOTFIX_RETURN(this, type);
   const auto found = consume_.find(type);
   return found == consume_.end() ? 0 : static_cast<int>(found->second.size());
 }
 
 bool EvolutionChoice::MainCardDataEnough() const {
+  HOTFIX_RETURN(this);
   return Has(MAIN_HERO) && Count(MAIN_HERO) >= MainNeeded();
 }
 
 bool EvolutionChoice::AssistantCardDataEnough() const {
+  HOTFIX_RETURN(this);
   return AssistantsNeeded() < 1 ||
          (Has(ASSISTANT_HERO) && Count(ASSISTANT_HERO) >= AssistantsNeeded());
 }
 
 void EvolutionChoice::Toggle(ConsumeType type, const HeroData& hero, const Highlight& highlight) {
+  HOTFIX(this, type, hero, highlight);
   Entries& entries = consume_[type];
   const bool had = std::erase_if(entries, [&](const auto& e) { return e.getItemId() == hero.ID; });
   if (!had) entries.push_back(Entry(kHeroEntry, hero.ID));
@@ -81,6 +102,7 @@ void EvolutionChoice::Toggle(ConsumeType type, const HeroData& hero, const Highl
 }
 
 void EvolutionChoice::ClickHero(const HeroData& hero, const Highlight& highlight) {
+  HOTFIX(this, hero, highlight);
   const auto assistant_rule = [&] {
     if (AssistantCardDataContain(hero.ID) || !AssistantCardDataEnough()) {
       Toggle(ASSISTANT_HERO, hero, highlight);
@@ -103,6 +125,7 @@ void EvolutionChoice::ClickHero(const HeroData& hero, const Highlight& highlight
 }
 
 void EvolutionChoice::UseSpecialItem(const Highlight& highlight) {
+  HOTFIX(this, highlight);
   if (!Has(SPECIAL_ITEM) && Next()) {
     consume_[SPECIAL_ITEM] = {Entry(kItemEntry, Next()->specialItem)};
     HeroModel::Instance().IsItemUseEnough = true;
@@ -118,11 +141,13 @@ void EvolutionChoice::UseSpecialItem(const Highlight& highlight) {
 }
 
 void EvolutionChoice::Revoke() {
+  HOTFIX(this);
   if (consume_.erase(SPECIAL_ITEM) > 0) HeroModel::Instance().IsItemUseEnough = false;
   SetDataState();
 }
 
 void EvolutionChoice::Forget(int id) {
+  HOTFIX(this, id);
   HeroModel::Instance().RemoveHeroIDs(id);
   for (auto& [type, entries] : consume_) {
     std::erase_if(entries, [id](const auto& entry) { return entry.getItemId() == id; });
@@ -131,6 +156,7 @@ void EvolutionChoice::Forget(int id) {
 }
 
 void EvolutionChoice::SetDataState() const {
+  HOTFIX(this);
   HeroModel& model = HeroModel::Instance();
   const bool main_full = MainCardDataEnough();
   if (AssistantsNeeded() < 1) {
@@ -144,6 +170,7 @@ void EvolutionChoice::SetDataState() const {
 }
 
 std::optional<bool> EvolutionChoice::CanEvolve() const {
+  HOTFIX_RETURN(this);
   if (MainNeeded() < 1) return std::nullopt;
   const bool main_full = Has(MAIN_HERO) && Count(MAIN_HERO) >= MainNeeded();
   if (AssistantsNeeded() < 1) return main_full || UsesSpecialItem();
@@ -152,16 +179,19 @@ std::optional<bool> EvolutionChoice::CanEvolve() const {
 }
 
 EvolutionChoice::Entries EvolutionChoice::MainItems() const {
+  HOTFIX_RETURN(this);
   const auto found = consume_.find(UsesSpecialItem() ? SPECIAL_ITEM : MAIN_HERO);
   return found == consume_.end() ? Entries{} : found->second;
 }
 
 EvolutionChoice::Entries EvolutionChoice::SubItems() const {
+  HOTFIX_RETURN(this);
   const auto found = consume_.find(ASSISTANT_HERO);
   return found == consume_.end() ? Entries{} : found->second;
 }
 
 std::vector<int64_t> EvolutionChoice::ExchangeParams() const {
+  HOTFIX_RETURN(this);
   std::vector<int64_t> params{target_->ID};
   for (const Entries& entries : {MainItems(), SubItems()}) {
     for (const auto& entry : entries) {
@@ -173,6 +203,7 @@ std::vector<int64_t> EvolutionChoice::ExchangeParams() const {
 }
 
 void EvolutionChoice::Clear() {
+  HOTFIX(this);
   consume_.clear();
   HeroModel& model = HeroModel::Instance();
   model.ClearHeroIDs();

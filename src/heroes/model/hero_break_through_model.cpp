@@ -5,11 +5,13 @@
 #include "engine/base/log.h"
 #include "heroes/model/growth_show.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "util/time_helper.h"
 
 void HeroBreakThroughModel::OnSCHeroBreak(const msg::SCHeroBreak& reply) {
+  HOTFIX(this, reply);
   if (!reply.getResult())
     return LogError("英雄突破返回错误，errorcode is {}", reply.getErrorCode());
   mSCHeroBreak = reply;
@@ -17,6 +19,7 @@ void HeroBreakThroughModel::OnSCHeroBreak(const msg::SCHeroBreak& reply) {
 }
 
 void HeroBreakThroughModel::OnSCHeroBreakUpgrade(const msg::SCHeroBreakUpgrade& reply) {
+  HOTFIX(this, reply);
   if (!reply.getResult()) {
     return LogError("英雄突破升级返回错误，errorcode is {}", reply.getErrorCode());
   }
@@ -25,6 +28,7 @@ void HeroBreakThroughModel::OnSCHeroBreakUpgrade(const msg::SCHeroBreakUpgrade& 
 }
 
 void HeroBreakThroughModel::OnSCHeroBreakTask(const msg::SCHeroBreakTask& tasks) {
+  HOTFIX(this, tasks);
   mSCHeroBreakTask = tasks;
   mHeroBreakTaskInfos.assign(tasks.getBreakTasks().begin(), tasks.getBreakTasks().end());
   if (WindowManager::IsOpen(WindowType::Window_BattleResult)) {
@@ -33,6 +37,7 @@ void HeroBreakThroughModel::OnSCHeroBreakTask(const msg::SCHeroBreakTask& tasks)
 }
 
 void HeroBreakThroughModel::OnSCHeroBreakFuncNotice(const msg::SCHeroBreakFuncNotice& notice) {
+  HOTFIX(this, notice);
   if (notice.getHeroSns().empty()) return;
   mSCHeroBreakFuncNotice = notice;
   MessageQueueManager& queue = MessageQueueManager::Instance();
@@ -42,6 +47,7 @@ void HeroBreakThroughModel::OnSCHeroBreakFuncNotice(const msg::SCHeroBreakFuncNo
 }
 
 bool HeroBreakThroughModel::IsHeroBreak34Open() const {
+  HOTFIX_RETURN(this);
   const auto date = ConfConstants::Get("34HEROBREAK");
   if (!date) {
     LogError("ConfConstants表中3、4星英雄突破时间（34HEROBREAK）没有配置");

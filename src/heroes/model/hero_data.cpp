@@ -18,6 +18,7 @@
 #include "engine/base/numeric.h"
 #include "heroes/model/talent_model.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_data.h"
 
 namespace {
@@ -27,7 +28,10 @@ constexpr int kLowestEvolvingStar = 4;
 constexpr int kTalentRateUnitsPerPercent = 100;
 
 struct StatBonus {
-  int ApplyTo(int base) const { return SaturateCast<int>(flat + base * percent / 100); }
+  int ApplyTo(int base) const {
+    HOTFIX_RETURN(this, base);
+    return SaturateCast<int>(flat + base * percent / 100);
+  }
 
   int64_t flat = 0;
   int64_t percent = 100;
@@ -60,18 +64,21 @@ msg::DHero Balanced(const msg::DHero& owned, const ConfHero& row) {
 }  // namespace
 
 HeroPtr HeroData::From(const msg::DHero& hero) {
+  HOTFIX_RETURN(nullptr, hero);
   auto data = std::make_shared<HeroData>();
   data->InitData(hero);
   return data;
 }
 
 HeroPtr HeroData::Preview(int sn, int level, int rank, int grade) {
+  HOTFIX_RETURN(nullptr, sn, level, rank, grade);
   auto data = std::make_shared<HeroData>();
   data->InitDataBySn(sn, level, rank, grade);
   return data;
 }
 
 void HeroData::InitData(const msg::DHero& hero) {
+  HOTFIX(this, hero);
   if (!Adopt(hero)) return LogError("配置 ConfHero is null, sn = {}", hero.getConfId());
   IsNew = hero.getIsNew();
   Derive();
@@ -80,6 +87,8 @@ void HeroData::InitData(const msg::DHero& hero) {
 
 void HeroData::InitData(const msg::DHero& hero, int troop_sn, int troop_level, int troop_grade,
                         int artifact_sn, int artifact_level, int artifact_rank) {
+  HOTFIX(this, hero, troop_sn, troop_level, troop_grade, artifact_sn, artifact_level,
+         artifact_rank);
   if (!Adopt(hero)) return LogError("ConfHero is null , sn = {}", hero.getConfId());
   carryTroop = troop_sn != 0 ? TroopData::Preview(troop_sn, troop_level, troop_grade)
                              : TroopData::Preview(ConfHero->relation);
@@ -92,11 +101,14 @@ void HeroData::InitData(const msg::DHero& hero, int troop_sn, int troop_level, i
 void HeroData::InitAllianceWarData(const msg::DHero& hero, int troop_sn, int troop_level,
                                    int troop_grade, int cur_hp, int artifact_sn, int artifact_level,
                                    int artifact_rank) {
+  HOTFIX(this, hero, troop_sn, troop_level, troop_grade, cur_hp, artifact_sn, artifact_level,
+         artifact_rank);
   InitData(hero, troop_sn, troop_level, troop_grade, artifact_sn, artifact_level, artifact_rank);
   CurHp = cur_hp;
 }
 
 void HeroData::InitDataBySn(int sn, int level, int rank, int grade) {
+  HOTFIX(this, sn, level, rank, grade);
   msg::DHero hero;
   hero.setConfId(sn);
   hero.setExp(0);
@@ -114,6 +126,7 @@ void HeroData::InitDataBySn(int sn, int level, int rank, int grade) {
 }
 
 void HeroData::CreateBalanceHeroData(const HeroData& owned) {
+  HOTFIX(this, owned);
   const ::ConfHero& row = *owned.ConfHero;
   Adopt(Balanced(*owned.Dhero, row));
   IsNew = Dhero->getIsNew();
@@ -121,6 +134,7 @@ void HeroData::CreateBalanceHeroData(const HeroData& owned) {
 }
 
 void HeroData::InitAssistData(int attack, int defence, int hp, std::vector<int> skills) {
+  HOTFIX(this, attack, defence, hp, skills);
   AssistAtk = attack;
   AssistDef = defence;
   AssistHp = hp;
@@ -128,12 +142,14 @@ void HeroData::InitAssistData(int attack, int defence, int hp, std::vector<int> 
 }
 
 void HeroData::RefreshHeroData() {
+  HOTFIX(this);
   if (!ConfHero) return;
   SetStats(PreviewEvolveProperty(Dhero->getGrade()));
   FightNum = GetPower(Dhero->getRank(), Dhero->getSkillLevel(), Dhero->getGrade());
 }
 
 void HeroData::SetLevel() {
+  HOTFIX(this);
   const ::ConfHero& row = *ConfHero;
   HeroLevel = Dhero->getLevel();
   // The last rank can never have been completed.
@@ -142,15 +158,18 @@ void HeroData::SetLevel() {
 }
 
 std::span<const int> HeroData::Talents() const {
+  HOTFIX_RETURN(this);
   if (!Dhero) return {};
   return {Dhero->getTalents().data(), static_cast<size_t>(Dhero->getTalents().size())};
 }
 
 HeroStats HeroData::PreviewEvolveProperty(int grade) const {
+  HOTFIX_RETURN(this, grade);
   return InitTalentPro(grade, Talents(), BaseStats());
 }
 
 HeroStats HeroData::InitTalentPro(int grade, std::span<const int> talents, HeroStats base) const {
+  HOTFIX_RETURN(this, grade, talents, base);
   StatBonus attack, defence, hp;
   if (const TalentModel& model = TalentModel::Instance(); model.TalentSwitch()) {
     using enum TalentModel::StatType;
@@ -173,12 +192,14 @@ HeroStats HeroData::InitTalentPro(int grade, std::span<const int> talents, HeroS
 }
 
 int HeroData::GetPower(int rank, int skill_level, int grade) const {
+  HOTFIX_RETURN(this, rank, skill_level, grade);
   if (!ConfHero) return 0;
   return BattleUtils::getPower(*this, rank, skill_level, grade, Dhero->getBreakCount(),
                                Dhero->getBreakHeroLevel());
 }
 
 int HeroData::GetTeamCost(int rank) const {
+  HOTFIX_RETURN(this, rank);
   if (rank <= 1) return ConfHero->teamCost;
   if (const auto ascension = HeroUpgradeRow(*ConfHero, rank - 1)) return ascension->teamCostAdd;
   LogInfo("<color=#FF1493ff>:::: can not get key {} in ConfHeroUpgrade ::::</color>",
@@ -187,14 +208,17 @@ int HeroData::GetTeamCost(int rank) const {
 }
 
 Ptr<const ConfHeroEvolve> HeroData::GetHeroEvolveInfo(int star, int relation, int evolve_level) {
+  HOTFIX_RETURN(nullptr, star, relation, evolve_level);
   return FindHeroEvolveRow(star, relation, evolve_level);
 }
 
 int HeroData::GetMaxHeroEvolveLevel(int star, int relation) {
+  HOTFIX_RETURN(nullptr, star, relation);
   return MaxHeroEvolveLevel(star, relation);
 }
 
 int HeroData::TeamSort(const HeroData& hero) {
+  HOTFIX_RETURN(nullptr, hero);
   const auto teams = EditTeamNewModel::Instance().GetHeroInTeamList(hero.ID, true);
   const int normal = teams.empty() ? kNoTeam : teams.front();
   const int tournament = RaidsModel::Instance().GetToutnamentTeamID(hero.ID);
@@ -202,6 +226,7 @@ int HeroData::TeamSort(const HeroData& hero) {
 }
 
 bool HeroData::Adopt(msg::DHero hero) {
+  HOTFIX_RETURN(this, hero);
   ID = hero.getId();
   ConfHero = ConfHero::Get(hero.getConfId());
   Dhero = std::make_shared<msg::DHero>(std::move(hero));
@@ -209,6 +234,7 @@ bool HeroData::Adopt(msg::DHero hero) {
 }
 
 void HeroData::BindRows(int level) {
+  HOTFIX(this, level);
   const ::ConfHero& row = *ConfHero;
   const int grade = Dhero->getGrade();
   Name = Tr(row.name);
@@ -221,6 +247,7 @@ void HeroData::BindRows(int level) {
 }
 
 void HeroData::Derive() {
+  HOTFIX(this);
   IsLock = Dhero->getLocked();
   HeroMaxEvolveLevel = GetMaxHeroEvolveLevel(ConfHero->star, ConfHero->relation);
   BindRows(Dhero->getLevel());
@@ -231,24 +258,28 @@ void HeroData::Derive() {
 }
 
 void HeroData::SetPassiveSkill() {
+  HOTFIX(this);
   const auto sum = TalentModel::Instance().GetTalentAddition(Talents());
   passiveSkillId = sum.skillId < 1 && ConfClass ? ConfClass->passiveSkillId : sum.skillId;
   passiveSkillLevel = sum.skillLevel;
 }
 
 void HeroData::SetSuperElementCount() {
+  HOTFIX(this);
   SuperElementMaxUseCount = ConfigExtend::GetInteger(
       ConfHero->family == kSuperElementFamily ? "SUPER_ELEMENT_HERO_BATTLE_NUMBER"
                                               : "SUPER_ELEMENT_GENERAL_HERO_BATTLE_NUMBER");
 }
 
 void HeroData::SetStats(const HeroStats& stats) {
+  HOTFIX(this, stats);
   Attack = stats.attack;
   Defence = stats.defence;
   Hp = stats.hp;
 }
 
 HeroStats HeroData::BaseStats() const {
+  HOTFIX_RETURN(this);
   const ::ConfHero& row = *ConfHero;
   const auto stat = [&](auto formula) {
     return formula(row, Dhero->getRank(), HeroLevel, Dhero->getBreakCount(),
@@ -259,6 +290,7 @@ HeroStats HeroData::BaseStats() const {
 }
 
 int HeroData::LevelWithRanks(int64_t completed_ranks) const {
+  HOTFIX_RETURN(this, completed_ranks);
   const std::vector<int>& caps = ConfHero->titleLv;
   int64_t level = HeroLevel;
   for (int64_t i = 0; i < std::min(completed_ranks, std::ssize(caps)); ++i) level += caps[i];

@@ -10,6 +10,7 @@
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
 #include "protocol/teams.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/badges/red_dot.h"
 
 namespace {
@@ -35,14 +36,17 @@ void StoreBalanceCopy(const HeroData& record) {
 }  // namespace
 
 void HeroDataModel::SetSCHeroInit(const msg::SCHeroInit& init) {
+  HOTFIX(this, init);
   totalHeroData = std::make_shared<msg::SCHeroInit>(init);
 }
 
 void HeroDataModel::SetSCTeamUpdate(const msg::SCTeamUpdate& update) {
+  HOTFIX(this, update);
   teamUpdate = std::make_shared<msg::SCTeamUpdate>(update);
 }
 
 void HeroDataModel::SetHeroData() {
+  HOTFIX(this);
   if (!totalHeroData) return;
   std::vector<int> ids;
   HeroList heroes;
@@ -66,16 +70,19 @@ void HeroDataModel::SetHeroData() {
 }
 
 void HeroDataModel::SetTeamUpdate() {
+  HOTFIX(this);
   if (teamUpdate) EditTeamNewModel::Instance().SCTeamUpdate(*teamUpdate);
 }
 
 void HeroDataModel::UpdateHeroDataAndTeam() {
+  HOTFIX(this);
   EditTeamNewModel::Instance().Clear();
   SetHeroData();
   SetTeamUpdate();
 }
 
 void HeroDataModel::InitHeroData() {
+  HOTFIX(this);
   if (!totalHeroData) return LogError("HotHeroDataModel totalHeroData null");
   const HeroModel& roster = HeroModel::Instance();
   if (roster.IsInit() && roster.Length() > 0) return;
@@ -84,6 +91,7 @@ void HeroDataModel::InitHeroData() {
 }
 
 void HeroDataModel::ApplyUpdate(const msg::SCHeroUpdate& update) {
+  HOTFIX(this, update);
   HeroModel& roster = HeroModel::Instance();
   for (const HeroPtr& hero : Build(update.getAdd())) {
     roster.Add(hero->ID, hero);

@@ -8,6 +8,7 @@
 #include "core/notification_manager.h"
 #include "net/net.h"
 #include "protocol/hero_growth.pb.h"
+#include "script/hot_fix.h"
 
 bool CanInheritFrom(const ConfHero& heir_kind, const msg::DHero& heir, const ConfHero& source_kind,
                     const msg::DHero& source) {
@@ -39,6 +40,7 @@ HeroStats InheritedStats(const HeroData& heir, const HeroData& source) {
 }
 
 void HeroInheritanceModel::AddData(const HeroPtr& data) {
+  HOTFIX(this, data);
   if (!data || dicData.contains(data->ID)) return;
   if (!dicData.empty()) ClearData();
   currentID = data->ID;
@@ -46,30 +48,38 @@ void HeroInheritanceModel::AddData(const HeroPtr& data) {
 }
 
 // Nothing calls it within the client; it takes the hero out of the choice.
-void HeroInheritanceModel::RemoveData(const HeroData& data) { dicData.erase(data.ID); }
+void HeroInheritanceModel::RemoveData(const HeroData& data) {
+  HOTFIX(this, data);
+  dicData.erase(data.ID);
+}
 
 void HeroInheritanceModel::ClearData() {
+  HOTFIX(this);
   if (dicData.contains(currentID)) remainID = currentID;
   dicData.clear();
 }
 
 bool HeroInheritanceModel::GetContainState(const HeroData& data) const {
+  HOTFIX_RETURN(this, data);
   return dicData.contains(data.ID);
 }
 
 void HeroInheritanceModel::ResetData() {
+  HOTFIX(this);
   dicData.clear();
   remainID = 0;
   currentID = 0;
 }
 
 bool HeroInheritanceModel::CompareRemainData(const HeroData& data) const {
+  HOTFIX_RETURN(this, data);
   const HeroPtr& heir = InheritanceHeroData;
   if (!heir || !heir->ConfHero || !heir->Dhero || !data.ConfHero || !data.Dhero) return false;
   return CanInheritFrom(*heir->ConfHero, *heir->Dhero, *data.ConfHero, *data.Dhero);
 }
 
 void HeroInheritanceModel::OnCSHeroInherit(int iheritanceID, int useID) {
+  HOTFIX(this, iheritanceID, useID);
   msg::CSHeroInherit request;
   request.setHeroId(iheritanceID);
   request.setSubHeroId(useID);
@@ -77,6 +87,7 @@ void HeroInheritanceModel::OnCSHeroInherit(int iheritanceID, int useID) {
 }
 
 void HeroInheritanceModel::OnSCHeroInherit(const msg::SCHeroInherit& data) {
+  HOTFIX(this, data);
   mSCHeroInherit = std::make_shared<msg::SCHeroInherit>(data);
   Notify(ApplicationCMD::HERO_INHERITANCE_REFRESH);
 }

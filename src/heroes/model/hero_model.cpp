@@ -6,6 +6,7 @@
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/hero_growth.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -16,22 +17,27 @@ constexpr std::string_view kElementColours[] = {"red", "green", "blue", "purple"
 }  // namespace
 
 bool HeroModel::HeroBagIsEnough() const {
+  HOTFIX_RETURN(this);
   return Length() >= PlayerModel::Instance().MaxHeroBagNum();
 }
 
 void HeroModel::RefreshHeroData() {
+  HOTFIX(this);
   for (const auto& [id, hero] : *this) hero->RefreshHeroData();
 }
 
 void HeroModel::ClearNewState() {
+  HOTFIX(this);
   for (const auto& [id, hero] : *this) hero->ClearNewState();
 }
 
 void HeroModel::AddLocalityData(const msg::DHero& hero) {
+  HOTFIX(this, hero);
   if (const HeroPtr data = HeroData::From(hero); data->ConfHero) Add(data->ID, data);
 }
 
 HeroPtr HeroModel::GetGuideHero(int sn) const {
+  HOTFIX_RETURN(this, sn);
   for (const HeroPtr& hero : GetAllValues()) {
     if (hero->ConfHero->sn == sn) return hero;
   }
@@ -39,6 +45,7 @@ HeroPtr HeroModel::GetGuideHero(int sn) const {
 }
 
 void HeroModel::Reset() {
+  HOTFIX(this);
   BalanceCopies::Instance().BalanceHeroData.Clear();
   ClearHeroIDs();
   m_RemainOldHeroData = nullptr;
@@ -48,25 +55,30 @@ void HeroModel::Reset() {
 }
 
 std::string HeroModel::GetEffectName(int relation) {
+  HOTFIX_RETURN(nullptr, relation);
   const bool has_element = relation >= 1 && relation < kNoElement;
   return fmt::format("hero_effect_bg_light_{}",
                      has_element ? kElementColours[relation - 1] : "silver");
 }
 
 bool HeroModel::IsTrainerCard(const HeroPtr& hero) {
+  HOTFIX_RETURN(nullptr, hero);
   if (!hero || !hero->ConfHero) return true;
   return hero->ConfHero->relation >= kNoElement && hero->ConfHero->exp == 1;
 }
 
 void HeroModel::RefreshHeroIDInfo(int id) {
+  HOTFIX(this, id);
   if (!_dicHeroIDs.insert(id).second) _dicHeroIDs.erase(id);
 }
 
 bool HeroModel::IsSameNameCard(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
   return m_RemainOldHeroData && hero.ConfHero->sn == m_RemainOldHeroData->ConfHero->sn;
 }
 
 bool HeroModel::IsAssistantCard(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
   if (!m_RemainOldHeroData) return false;
   const ConfHero& evolving = *m_RemainOldHeroData->ConfHero;
   return hero.ConfHero->relation == evolving.relation && hero.ConfHero->star == evolving.star;
@@ -74,6 +86,7 @@ bool HeroModel::IsAssistantCard(const HeroData& hero) const {
 
 void HeroModel::CSHeroGrowUp(int hero_id, std::span<const msg::DHeroGrowUpItem> main_items,
                              std::span<const msg::DHeroGrowUpItem> sub_items) {
+  HOTFIX(this, hero_id, main_items, sub_items);
   msg::CSHeroGrowUp request;
   request.setHeroId(hero_id);
   request.setMainItem(main_items);
@@ -82,6 +95,7 @@ void HeroModel::CSHeroGrowUp(int hero_id, std::span<const msg::DHeroGrowUpItem> 
 }
 
 void HeroModel::SCHeroGrowUp(const msg::SCHeroGrowUp& reply) {
+  HOTFIX(this, reply);
   if (!reply.getResult()) return;
   WindowManager::ShowWindow(WindowType::WINDOW_HEROEVOLUTIONRESULT,
                             HeroEvolutionResultParam{std::make_shared<msg::SCHeroGrowUp>(reply)});

@@ -4,6 +4,7 @@
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_special_attack.h"
 #include "core/guide_facts.h"
+#include "script/hot_fix.h"
 #include "util/collation.h"
 
 namespace {
@@ -14,6 +15,7 @@ struct TeamRange {
   static constexpr int kLastPlainTeam = 900;
 
   bool HasRules(int team_id) const {
+    HOTFIX_RETURN(this, team_id);
     return team_id > kLastPlainTeam || (team_id >= first && team_id <= last);
   }
 
@@ -124,30 +126,37 @@ HeroList SortUsableFirst(const HeroList& heroes, HeroTest usable, HeroListSortTy
 }
 
 HeroList EditTeamSortHeroUtil::sortByPower(const HeroList& heroes) {
+  HOTFIX_RETURN(nullptr, heroes);
   return PutFirst(SortHeroes(heroes, HeroListSortType::Power), &IsGuideHero);
 }
 
 HeroList EditTeamSortHeroUtil::sortByPowerWithoutGuide(const HeroList& heroes) {
+  HOTFIX_RETURN(nullptr, heroes);
   return SortHeroesBy(heroes, {kFreeFirst, kStrongest, kElement, kName});
 }
 
 HeroList EditTeamSortHeroUtil::sortByGuide(const HeroList& heroes) {
+  HOTFIX_RETURN(nullptr, heroes);
   return SortHeroesForGuide(heroes, &IsGuideMaterial);
 }
 
 HeroList EditTeamSortHeroUtil::sortByElement(const HeroList& heroes) {
+  HOTFIX_RETURN(nullptr, heroes);
   return SortHeroes(heroes, HeroListSortType::Element);
 }
 
 HeroList EditTeamSortHeroUtil::sortByName(const HeroList& heroes) {
+  HOTFIX_RETURN(nullptr, heroes);
   return SortHeroes(heroes, HeroListSortType::Name);
 }
 
 HeroList EditTeamSortHeroUtil::sortByClass(const HeroList& heroes) {
+  HOTFIX_RETURN(nullptr, heroes);
   return SortHeroes(heroes, HeroListSortType::Class);
 }
 
 HeroList EditTeamSortHeroUtil::sortByClass(const HeroList& all, const HeroList& subset) {
+  HOTFIX_RETURN(nullptr, all, subset);
   const std::set<HeroPtr> later(subset.begin(), subset.end());
   HeroList rest = all;
   std::erase_if(rest, [&](const HeroPtr& hero) { return later.contains(hero); });
@@ -158,23 +167,27 @@ HeroList EditTeamSortHeroUtil::sortByClass(const HeroList& all, const HeroList& 
 }
 
 int EditTeamSortHeroUtil::TeamTalentClass(const HeroPtr& hero, int special_sn) {
+  HOTFIX_RETURN(nullptr, hero, special_sn);
   const auto rules = ConfSpecialAttack::Get(special_sn);
   if (!hero || !rules || rules->par1.empty()) return 0;
   return hero->ConfClass && Holds(rules->par1, hero->ConfHero->heroClass) ? 0 : 1;
 }
 
 int EditTeamSortHeroUtil::isElementColor(const HeroPtr& hero, int special_sn) {
+  HOTFIX_RETURN(nullptr, hero, special_sn);
   const auto rules = ConfSpecialAttack::Get(special_sn);
   if (!hero || !hero->ConfHero || !rules || rules->par2.empty()) return 0;
   return Holds(rules->par2, hero->ConfHero->relation) ? 0 : 1;
 }
 
 HeroList EditTeamSortHeroUtil::SortByTalentClass(HeroList heroes, int team_id, int special_sn) {
+  HOTFIX_RETURN(nullptr, heroes, team_id, special_sn);
   if (!kClassTrialTeams.HasRules(team_id)) return heroes;
   return PutFittingFirst(std::move(heroes), TeamTalentClass, special_sn);
 }
 
 HeroList EditTeamSortHeroUtil::SortByRadodivTower(HeroList heroes, int team_id, int special_sn) {
+  HOTFIX_RETURN(nullptr, heroes, team_id, special_sn);
   if (!kTowerTeams.HasRules(team_id)) return heroes;
   return PutFittingFirst(PutFittingFirst(std::move(heroes), TeamTalentClass, special_sn),
                          isElementColor, special_sn);

@@ -16,6 +16,7 @@
 #include "home/model/building_tip_model.h"
 #include "player/model/player_model.h"
 #include "protocol/hero_growth.pb.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -80,6 +81,7 @@ void OnSCResetHeroTalent(const msg::SCResetHeroTalent& reply) {
 }  // namespace
 
 void SCHeroHandler::Register() {
+  HOTFIX(this);
   On(OnSCHeroInit);
   On<msg::SCHeroUpdate>([](const auto& update) { HeroDataModel::Instance().ApplyUpdate(update); });
   On<msg::SCSaveHeroTeam>();
@@ -101,6 +103,7 @@ void SCHeroHandler::Register() {
 }
 
 void SCHeroHandler::SCHeroUpgradeSuccessful(const msg::DHero& upgraded) {
+  HOTFIX(nullptr, upgraded);
   const bool fed = std::exchange(HeroSelection::Instance().IsNormalHeroLevelUp, false);
   ShowHeroGrowth(
       fed ? OpenHeroAnimationType::HeroLevelUp : OpenHeroAnimationType::HeroLevelUpByItem,
@@ -109,6 +112,7 @@ void SCHeroHandler::SCHeroUpgradeSuccessful(const msg::DHero& upgraded) {
 }
 
 void SCHeroHandler::SCHeroUpgradeRankSucceed(const msg::SCHeroUpgradeRank& reply) {
+  HOTFIX(nullptr, reply);
   ShowHeroGrowth(OpenHeroAnimationType::HeroAscended, *reply.getUpgradeHero());
   HeroSelection::Instance().IsNormalAscended = false;
   GuideFacts::Instance().NextIfGuide();
@@ -116,6 +120,7 @@ void SCHeroHandler::SCHeroUpgradeRankSucceed(const msg::SCHeroUpgradeRank& reply
 
 // While the server has switched dispatch off, these are dropped.
 void SCHeroHandler::RegisterDispatch() {
+  HOTFIX(this);
   const auto open = [] { return ApplicationModel::Instance().Is_HeroDispatch_Open(); };
   const auto model = []() -> DispatchModel& { return DispatchModel::Instance(); };
   On<msg::SCHeroDispatch>([=](const auto& reply) {
@@ -137,6 +142,7 @@ void SCHeroHandler::RegisterDispatch() {
 }
 
 void SCHeroHandler::RegisterBreakThrough() {
+  HOTFIX(this);
   const auto forward =
       [this]<class Message>(void (HeroBreakThroughModel::*method)(const Message&)) {
         On<Message>(

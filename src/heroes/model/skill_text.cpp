@@ -7,6 +7,7 @@
 #include "config/tables/conf_skill.h"
 #include "core/language_manager.h"
 #include "engine/base/numeric.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ class ImpactText {
       : impact_(impact), reading_(reading), type_(impact.type), rounds_(Rounds()) {}
 
   std::string Write() const {
+    HOTFIX_RETURN(this);
     if (Is(kPage) && type_ == kPlainRateImpact) return Fill(std::abs(Rate() * rounds_));
     const bool is_fixed = !reading_.is_talent && !impact_.num.empty() && impact_.num.front() != 0;
     if (is_fixed) return Fill(std::abs(AtLevel(impact_.num) * rounds_));
@@ -42,13 +44,18 @@ class ImpactText {
   }
 
  private:
-  bool Is(SkillView view) const { return reading_.view == view; }
+  bool Is(SkillView view) const {
+    HOTFIX_RETURN(this, view);
+    return reading_.view == view;
+  }
   bool IsGrowing() const {
+    HOTFIX_RETURN(this);
     return type_ == ImpactType::LAST_HURT_ADD_RATE || type_ == ImpactType::LAST_HURT_LAYER;
   }
 
   // How many rounds the number is a total of.
   int64_t Rounds() const {
+    HOTFIX_RETURN(this);
     if (Is(kMonsterTip) && type_ == ImpactType::Impact334_DotDiffusion) return impact_.buffTime;
     constexpr int kLastingInShortTips[] = {ImpactType::LAST_HURT, ImpactType::LAST_RECOVER,
                                            ImpactType::LAST_POWER, ImpactType::LAST_HURT_PLUS};
@@ -61,27 +68,41 @@ class ImpactText {
   }
 
   int64_t AtLevel(const Ids& by_level) const {
+    HOTFIX_RETURN(this, by_level);
     if (by_level.empty()) return 0;
     return by_level[std::clamp<int>(reading_.level, 1, std::ssize(by_level)) - 1];
   }
-  int64_t Rate() const { return AtLevel(impact_.rate); }
-  int64_t OwnRate() const { return reading_.is_talent ? AtLevel(impact_.talentRate) : Rate(); }
+  int64_t Rate() const {
+    HOTFIX_RETURN(this);
+    return AtLevel(impact_.rate);
+  }
+  int64_t OwnRate() const {
+    HOTFIX_RETURN(this);
+    return reading_.is_talent ? AtLevel(impact_.talentRate) : Rate();
+  }
 
   int64_t OfAttack(int64_t rate, int per = kPerMille) const {
+    HOTFIX_RETURN(this, rate, per);
     const int64_t limited = SaturateCast<int>(rate);
     return reading_.attack ? SaturateCast<int>(limited * *reading_.attack / per) : limited;
   }
   // For the two impacts that the battle works out in single precision.
   float TimesAttack(const ConfImpact& other) const {
+    HOTFIX_RETURN(this, other);
     return static_cast<float>(AtLevel(other.rate) * reading_.attack.value_or(kPerMille));
   }
   int64_t Transferred(const ConfImpact& other) const {
+    HOTFIX_RETURN(this, other);
     return SaturateCast<int>(TimesAttack(other) / kPerMille);
   }
 
   // Each round is rounded by itself.
-  int64_t Value() const { return ValueOfOneRound() * rounds_; }
+  int64_t Value() const {
+    HOTFIX_RETURN(this);
+    return ValueOfOneRound() * rounds_;
+  }
   int64_t ValueOfOneRound() const {
+    HOTFIX_RETURN(this);
     if (type_ == ImpactType::LAST_HURT) return OfAttack(OwnRate(), kPerCent);
     const bool is_spreading =
         type_ == ImpactType::Impact334_DotDiffusion || type_ == ImpactType::Impact343_SpecialDot;
@@ -100,6 +121,7 @@ class ImpactText {
   }
   // Only the total is rounded.
   int64_t ShortTipValue() const {
+    HOTFIX_RETURN(this);
     const int64_t total = Rate() * rounds_;
     if (type_ == ImpactType::LAST_HURT) return OfAttack(total, kPerCent);
     return type_ == ImpactType::LAST_HURT_PLUS ? OfAttack(total) : total;
@@ -107,10 +129,12 @@ class ImpactText {
 
   // An impact without an effect of its own describes one of another type.
   bool StandsFor(int type) const {
+    HOTFIX_RETURN(this, type);
     return type_ == ImpactType::IMPACT_NO_EFFECT && impact_.data1 == type;
   }
 
   std::string FullText() const {
+    HOTFIX_RETURN(this);
     if (StandsFor(ImpactType::SKILL_HURT_LAYER_ADD)) return LayeredText();
     if (IsGrowing()) return GrowingText();
     const auto other = ConfImpact::Get(impact_.data1);
@@ -127,6 +151,7 @@ class ImpactText {
   }
 
   std::string MonsterText() const {
+    HOTFIX_RETURN(this);
     const auto other = ConfImpact::Get(impact_.data1);
     if (type_ == ImpactType::BUFF_TRANSFER && other) return TextAround(Transferred(*other));
     const bool rounds_each =
@@ -135,6 +160,7 @@ class ImpactText {
   }
 
   std::string TextAround(int64_t value) const {
+    HOTFIX_RETURN(this, value);
     switch (type_) {
       case ImpactType::ExtraDamageByMatchItemCount: return Fill(impact_.data2, impact_.data3);
       case ImpactType::POWER_PERCENT_BY_CELL_COUNT_202: return Fill(std::abs(value), impact_.data2);
@@ -143,11 +169,13 @@ class ImpactText {
   }
 
   std::string GrowingText() const {
+    HOTFIX_RETURN(this);
     return Fill(std::abs(Value()), OfAttack(impact_.data1) * rounds_,
                 OfAttack(impact_.data2) * rounds_);
   }
 
   std::string LayeredText() const {
+    HOTFIX_RETURN(this);
     const auto layers = ConfImpact::Get(impact_.data2);
     const auto hit = ConfImpact::Get(impact_.data3);
     if (!layers || !hit || !reading_.attack) return {};
@@ -158,6 +186,7 @@ class ImpactText {
   }
 
   std::string Fill(const auto&... numbers) const {
+    HOTFIX_RETURN(this, nullptr);
     return Format(Tr(impact_.impactDes), numbers...);
   }
 

@@ -15,6 +15,7 @@
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -87,6 +88,7 @@ TalentRefund ReturnEmblemNum(std::span<const int> talent_grids, std::span<const 
 }
 
 Ptr<const std::vector<int>> TalentTreeData::GetTreeRowNodeList(int row) const {
+  HOTFIX_RETURN(this, row);
   const auto found = treeRowDict.find(row);
   return found == treeRowDict.end() ? nullptr : &found->second;
 }
@@ -103,12 +105,17 @@ TalentModel::TalentModel() {
 }
 
 bool TalentModel::TalentSwitch() const {
+  HOTFIX_RETURN(this);
   return ApplicationModel::Instance().GetSwitch(SwitchConstants::TALENT_SYSTEM_CLOSE) == "0";
 }
 
-bool TalentModel::IsOpen() const { return StrongholdLevel() >= talentUnlockCastleLevel; }
+bool TalentModel::IsOpen() const {
+  HOTFIX_RETURN(this);
+  return StrongholdLevel() >= talentUnlockCastleLevel;
+}
 
 bool TalentModel::TalentLockTip() const {
+  HOTFIX_RETURN(this);
   if (IsOpen()) return false;
   const bool has_dispatch = ApplicationModel::Instance().Is_HeroDispatch_Open();
   WindowManager::ShowWindow(WindowType::Window_FunctionOpenTip,
@@ -123,17 +130,20 @@ bool TalentModel::TalentLockTip() const {
 }
 
 bool TalentModel::TalentCloseTip() const {
+  HOTFIX_RETURN(this);
   if (TalentSwitch()) return false;
   ShowFunctionClosed();
   return true;
 }
 
 Ptr<const TalentTreeData> TalentModel::GetTreeData(int tree_id) const {
+  HOTFIX_RETURN(this, tree_id);
   const auto found = talentTreeDict.find(tree_id);
   return found == talentTreeDict.end() ? nullptr : &found->second;
 }
 
 TalentModel::Addition TalentModel::GetTalentAddition(std::span<const int> talent_grids) const {
+  HOTFIX_RETURN(this, talent_grids);
   Addition sum;
   for (const int node : talent_grids) {
     const auto talent = TalentAt(node);
@@ -150,6 +160,7 @@ TalentModel::Addition TalentModel::GetTalentAddition(std::span<const int> talent
 }
 
 int TalentModel::GetTalentAddPower(std::span<const int> talent_grids) const {
+  HOTFIX_RETURN(this, talent_grids);
   int64_t power = 0;
   for (const int node : talent_grids) {
     if (const auto talent = TalentAt(node)) power += talent->power;
@@ -158,11 +169,13 @@ int TalentModel::GetTalentAddPower(std::span<const int> talent_grids) const {
 }
 
 int TalentModel::GetCollegeBuildingLevel() const {
+  HOTFIX_RETURN(this);
   const auto colleges = HomeModel::Instance().GetBuildings(eBuildingType::College);
   return colleges.empty() ? 1 : colleges.front()->level;
 }
 
 bool TalentModel::CheckTalentAccwiz() const {
+  HOTFIX_RETURN(this);
   const bool is_idle_at_home = !IsGuideRunning() &&
                                ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
                                WindowManager::CurrentWindow() < 0;
@@ -173,12 +186,12 @@ bool TalentModel::CheckTalentAccwiz() const {
 }
 
 void TalentModel::SetHeroInfoTalentTab(int hero_id, bool is_talent_tab) {
-  RunSlot("TalentModel.SetHeroInfoTalentTab", hero_id, is_talent_tab);
+  HOTFIX(this, hero_id, is_talent_tab);
 }
 
 bool TalentModel::IsOpenTalentTab(int hero_id, OpenHeroInfoType opened_from) const {
-  const auto answer = RunSlot("TalentModel.IsOpenTalentTab", hero_id, opened_from);
-  return answer && answer->IsTrue();
+  HOTFIX_RETURN(this, hero_id, opened_from);
+  return false;
 }
 
 void SendLearnTalent(int hero_id, int talent_grid, bool with_orbs) {

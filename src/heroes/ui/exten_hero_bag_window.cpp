@@ -3,14 +3,17 @@
 #include "assets/icons/icon_dictionaries.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 
 void Window_ExtenHeroBagScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   CloseOnClick("GameButton_Close");
   CloseOnClick("GameButton_OK");
 }
 
 void Window_ExtenHeroBagScript::OnData() {
+  HOTFIX(this);
   const auto& sizes = DataAs<Param>();
   SetIcon(Child<Image>("Image/Image_Pic"), IconType::Shop, "icon_shop_hero_bag", &NeedUnload());
   Child<Label>("Image/Text_BeFore")->SetText(std::to_string(sizes.oldNum));

@@ -5,6 +5,7 @@
 #include "engine/animation/particle_effect.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/fields.h"
+#include "script/hot_fix.h"
 #include "util/engine_util.h"
 
 namespace {
@@ -22,13 +23,18 @@ const char* effectName(int relation) {
 }  // namespace
 
 void HangoverScript::InitData(int element) {
+  HOTFIX(this, element);
   relation = element;
   setEffect();
 }
 
-void HangoverScript::Describe(Fields& fields) { fields("pos", pos); }
+void HangoverScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  fields("pos", pos);
+}
 
 void HangoverScript::OnUpdate() {
+  HOTFIX(this);
   if (!go) {
     if (isDrag) MakeEffect();
     return;
@@ -43,11 +49,13 @@ void HangoverScript::OnUpdate() {
 }
 
 void HangoverScript::OnDisable() {
+  HOTFIX(this);
   isDrag = false;
   _needUnload.UnloadAll();
 }
 
 void HangoverScript::MakeEffect() {
+  HOTFIX(this);
   const Asset effect = AssetResourceManager::SyncLoadTemplate(
       ResourcePath::GetEffectForBattlePath(effectName(relation)));
   _needUnload.AddUnloadTemplate(effect);

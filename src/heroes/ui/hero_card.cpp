@@ -9,6 +9,7 @@
 #include "heroes/model/hero_card_rules.h"
 #include "heroes/model/talent_model.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -32,6 +33,7 @@ Ref<Node> ShowFirst(const std::vector<Ref<Node>>& marks, int count) {
 }  // namespace
 
 void HeroCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_HeroInfo", GameButton_HeroInfo);
   fields.Optional("GameButton_Question", GameButton_Question);
   fields("Image_NoData", Image_NoData);
@@ -51,6 +53,7 @@ void HeroCard::Describe(Fields& fields) {
 }
 
 Ptr<const ConfRelation> HeroCard::PaintFace(float talent_lift) {
+  HOTFIX_RETURN(this, talent_lift);
   Ptr<const ConfRelation> element;
   if (HeroData && HeroData->ConfHero) element = ConfRelation::Get(HeroData->ConfHero->relation);
   Show(Image_NoData, !element);
@@ -69,6 +72,7 @@ Ptr<const ConfRelation> HeroCard::PaintFace(float talent_lift) {
 }
 
 void HeroCard::PaintRanks(float talent_lift) {
+  HOTFIX(this, talent_lift);
   const int ranks = HeroData->ConfHero->maxTitle;
   const int breaks = HeroData->Dhero->getBreakCount();
   const float ranks_height = static_cast<float>(ranks) * kRankStep;
@@ -92,17 +96,20 @@ void HeroCard::PaintRanks(float talent_lift) {
 }
 
 void HeroCard::PaintEvolution(bool shown) {
+  HOTFIX(this, shown);
   const Ptr<const ConfHeroEvolve> row = HeroData->ConfHeroEvolve;
   Show(evolution_frame_, shown && row);
   if (shown && row) SetIcon(evolution_frame_, IconType::HeroEvolutionIcon, row->frameImage);
 }
 
 void HeroCard::ShowIcon(const Ref<Image>& image, IconType type, std::string_view name) {
+  HOTFIX(this, image, type, name);
   SetIcon(image, type, name, &m_unloadTable);
   Show(image, true);
 }
 
 void HeroCard::OpenInfo(OpenHeroInfoType type, int team_id) const {
+  HOTFIX(this, type, team_id);
   if (!HeroData) return;
   WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO, HeroInfoParam{HeroData, type, team_id});
 }

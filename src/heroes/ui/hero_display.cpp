@@ -8,6 +8,7 @@
 #include "core/event_helper.h"
 #include "engine/animation/skeleton_body.h"
 #include "engine/scene/fields.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -16,17 +17,20 @@ constexpr Vec2 kMonsterStillSize{1300, 1300};
 }  // namespace
 
 void HeroDisplayBase::SetSkeletonFreeze(bool isFreeze) {
+  HOTFIX(this, isFreeze);
   if (!skeletonObj) return;
   if (const auto body = skeletonObj->GetInChildren<SkeletonBody>()) body->SetFrozen(isFreeze);
 }
 
 void HeroDisplayBase::SetMaskEnable(bool isEnable) {
+  HOTFIX(this, isEnable);
   if (!mask) return;
   mask->SetEnabled(isEnable);
   if (const auto image = mask->GetNode().Get<Image>()) image->SetEnabled(isEnable);
 }
 
 void HeroDisplayBase::Dispose() {
+  HOTFIX(this);
   heroData = nullptr;
   loadAssetCallback = nullptr;
   loadResName.clear();
@@ -34,6 +38,7 @@ void HeroDisplayBase::Dispose() {
 }
 
 void HeroDisplayBase::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("skeletonParentTf", skeletonParentTf);
   fields("Image_SmallIcon", Image_SmallIcon);
   fields.Optional("mask", mask);
@@ -49,24 +54,28 @@ Node& HeroDisplayBase::ShowStill(std::string_view sprite, Vec2 position) {
 }
 
 void HeroDisplayBase::ShowBody() {
+  HOTFIX(this);
   Image_SmallIcon->GetNode().SetActive(false);
   skeletonParentTf->SetActive(true);
 }
 
 // A display shown the same hero again holds its body once.
 void HeroDisplayBase::Keep(const LoadAssetItem& item) {
+  HOTFIX(this, item);
   if (_needUnload.HoldsAssetItem(item.Obj)) return;
   item.Item->increaseReferenceCount();
   _needUnload.AddUnloadAssetItem(item.Obj);
 }
 
 void HeroDisplayBase::Release() {
+  HOTFIX(this);
   DestroyHeroSkeleton(true);
   Dispose();
   _needUnload.UnloadAll();
 }
 
 void HeroDisplayHandle::SetData(Ptr<const ConfHero> confHero, Action on_loaded) {
+  HOTFIX(this, confHero, on_loaded);
   // The hero whose body is shown already keeps it, as a kept window shows it again.
   if (skeletonObj && heroData == confHero && loadResName == confHero->card) {
     loadAssetCallback = std::move(on_loaded);
@@ -84,6 +93,7 @@ void HeroDisplayHandle::SetData(Ptr<const ConfHero> confHero, Action on_loaded) 
 }
 
 void HeroDisplayHandle::LoadAssetCallback(const LoadAssetItem& item) {
+  HOTFIX(this, item);
   if (!item.Obj || item.FileName != loadResName) return;
   DestroyHeroSkeleton(false);
   EventHelper::Do(Action(loadAssetCallback));
@@ -98,10 +108,12 @@ void HeroDisplayHandle::LoadAssetCallback(const LoadAssetItem& item) {
 }
 
 void HeroDisplayHandle::DestroyHeroSkeleton(bool) {
+  HOTFIX(this, nullptr);
   if (const Ref<Node> body = std::exchange(skeletonObj, nullptr)) body->Destroy();
 }
 
 void HeroDisplayHandlePool::SetData(Ptr<const ConfHero> confHero, Action on_loaded) {
+  HOTFIX(this, confHero, on_loaded);
   Expect(confHero->card, std::move(on_loaded));
   heroData = confHero;
   Node& still = ShowStill(confHero->bodySmall, {confHero->smallHeroPosX, confHero->smallHeroPosY});
@@ -111,6 +123,7 @@ void HeroDisplayHandlePool::SetData(Ptr<const ConfHero> confHero, Action on_load
 
 void HeroDisplayHandlePool::SetMonsterRes(const std::string& templateName, float smallScale,
                                           Action on_loaded) {
+  HOTFIX(this, templateName, smallScale, on_loaded);
   Expect(templateName, std::move(on_loaded));
   Node& still = ShowStill("MonsterSmallImage_common", {0, 0});
   still.SetSize(kMonsterStillSize);
@@ -119,6 +132,7 @@ void HeroDisplayHandlePool::SetMonsterRes(const std::string& templateName, float
 }
 
 void HeroDisplayHandlePool::Expect(const std::string& name, Action on_loaded) {
+  HOTFIX(this, name, on_loaded);
   if (name != loadResName) DestroySkeleton();
   loadResName = name;
   loadAssetCallback = std::move(on_loaded);
@@ -126,11 +140,13 @@ void HeroDisplayHandlePool::Expect(const std::string& name, Action on_loaded) {
 }
 
 void HeroDisplayHandlePool::Load() {
+  HOTFIX(this);
   AssetItemManager_Skeleton::Instance().LoadOneAssetItemAsync(
       loadResName, {this, &HeroDisplayHandlePool::LoadAssetCallback});
 }
 
 void HeroDisplayHandlePool::LoadAssetCallback(const LoadAssetItem& item) {
+  HOTFIX(this, item);
   if (!item.Obj) return;
   Keep(item);
   if (item.FileName != loadResName) return;
@@ -148,6 +164,7 @@ void HeroDisplayHandlePool::LoadAssetCallback(const LoadAssetItem& item) {
 
 // Only the body in hand goes back: an earlier one may be in another display by now.
 void HeroDisplayHandlePool::DestroyHeroSkeleton(bool for_good) {
+  HOTFIX(this, for_good);
   if (const Ref<Node> body = std::exchange(skeletonObj, nullptr)) {
     PoolInstantiater::UnSpawn(body, for_good);
   }

@@ -22,6 +22,7 @@
 #include "heroes/model/talent_model.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -39,10 +40,12 @@ constexpr int kAscendedHeroStep = 2000051;
 }  // namespace
 
 Ref<HeroItem_New> HeroItem_New::GetHeroItem(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_EditTeam/HeroItem_New", parent)->Require<HeroItem_New>();
 }
 
 void HeroItem_New::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   HeroCard::Describe(fields);
   fields("Image_AvatarFrame", evolution_frame_);
   fields("FamilyIcon", family_icon_);
@@ -71,6 +74,7 @@ void HeroItem_New::Describe(Fields& fields) {
 
 void HeroItem_New::IniUI(HeroPtr hero, const HeroCardUse& use, HeroAction action,
                          std::span<const int> boosted_skills, int teamId) {
+  HOTFIX(this, hero, use, action, boosted_skills, teamId);
   HeroData = std::move(hero);
   openHeroInfoType = use.context;
   ClickAciton = std::move(action);
@@ -95,6 +99,7 @@ void HeroItem_New::IniUI(HeroPtr hero, const HeroCardUse& use, HeroAction action
 }
 
 void HeroItem_New::OfferToGuide() {
+  HOTFIX(this);
   GuideManager& guide = GuideManager::Instance();
   const GuideId& ids = GuideId::Instance();
   const int sn = HeroData->ConfHero->sn;
@@ -120,11 +125,13 @@ void HeroItem_New::OfferToGuide() {
 }
 
 void HeroItem_New::ShowEffect(bool shown) {
+  HOTFIX(this, shown);
   _effectState = shown;
   Show(Rect_Effect, shown);
 }
 
 void HeroItem_New::ShowBuffByValue(int bonus) {
+  HOTFIX(this, bonus);
   Show(RectBuffInfo, bonus != 0);
   Show(RectBuff, bonus > 0);
   Show(RectDebuff, bonus < 0);
@@ -132,6 +139,7 @@ void HeroItem_New::ShowBuffByValue(int bonus) {
 }
 
 void HeroItem_New::PaintPortrait() {
+  HOTFIX(this);
   const std::string& name = HeroData->ConfHero->icon;
   const bool all_here = GlobalConstants::Instance().HeroIconAddExist;
   if (all_here) ShowIcon(Image_HeroIcon, IconType::HeroIcon, name);
@@ -154,6 +162,7 @@ void HeroItem_New::PaintPortrait() {
 }
 
 void HeroItem_New::PaintClass(const ConfRelation& element) {
+  HOTFIX(this, element);
   const bool trains = HeroData->Dhero->getRank() > 1 && TalentModel::Instance().TalentSwitch();
   const bool shown =
       HeroData->ConfClass && (trains || openHeroInfoType == OpenHeroInfoType::FromHeroBreakUp);
@@ -163,6 +172,7 @@ void HeroItem_New::PaintClass(const ConfRelation& element) {
 }
 
 void HeroItem_New::PaintFamily() {
+  HOTFIX(this);
   const ConfHero& row = *HeroData->ConfHero;
   if (row.family == 0) {
     const auto realm = ConfRealm::Get(row.realm);
@@ -176,12 +186,14 @@ void HeroItem_New::PaintFamily() {
 }
 
 void HeroItem_New::PaintTeams(bool show_team) {
+  HOTFIX(this, show_team);
   const std::vector<int> teams = HeroCardFacts::Instance().teams.normal_teams(HeroData->ID);
   Show(Image_Team, show_team && !teams.empty());
   Text_Team->SetText(TeamBadgeText(teams));
 }
 
 void HeroItem_New::PaintTexts() {
+  HOTFIX(this);
   std::string name = Tr(HeroData->ConfHero->name);
   if (GameConfigManager::Instance().TestPattern)
     name += fmt::format("[{}]", HeroData->ConfHero->sn);
@@ -190,6 +202,7 @@ void HeroItem_New::PaintTexts() {
 }
 
 void HeroItem_New::PaintColourMark() {
+  HOTFIX(this);
   if (PlayerModel::Instance().ColorBlindnessSetting() &&
       ApplicationModel::Instance().ColorBlindnessClose()) {
     ShowIcon(Image_ColorBlindness, IconType::BattleUIMatch,
@@ -200,6 +213,7 @@ void HeroItem_New::PaintColourMark() {
 }
 
 void HeroItem_New::PaintState(const HeroCardState& state) {
+  HOTFIX(this, state);
   Show(Image_NoTouch, !state.blocked.empty());
   Text_NoTouch->SetText(state.blocked);
   ShowEffect(state.picked);

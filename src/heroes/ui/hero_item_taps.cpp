@@ -7,6 +7,7 @@
 #include "heroes/model/hero_model.h"
 #include "heroes/ui/hero_item.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -15,6 +16,7 @@
 using enum OpenHeroInfoType;
 
 void HeroItem_New::OnCreate() {
+  HOTFIX(this);
   GameButton_HeroInfo->on_click.Add(this, &HeroItem_New::OnClickHero);
   GameButton_Question->on_click.Add(this, &HeroItem_New::ShowHeroInfo);
   GameButton_Down->on_click.Add(this, &HeroItem_New::DownTeam);
@@ -23,6 +25,7 @@ void HeroItem_New::OnCreate() {
 }
 
 void HeroItem_New::OnClickHero() {
+  HOTFIX(this);
   if (Image_NoTouch->IsActive()) {
     LogUtil::LogInfo("#Error# Image_NoTouch.activeSelf = ture");
     if (openHeroInfoType == FromDispatch) TipManager::ShowErrorTip(kHeroDispatchedKey);
@@ -45,6 +48,7 @@ void HeroItem_New::OnClickHero() {
 }
 
 void HeroItem_New::PickMaterial(HeroSelection::Materials& materials) {
+  HOTFIX(this, materials);
   if (!ClickAciton) return;
   const size_t before = materials.ReturnHeroDatas.size();
   if (const PickRefusal refusal = ToggleMaterial(materials, HeroData)) {
@@ -55,6 +59,7 @@ void HeroItem_New::PickMaterial(HeroSelection::Materials& materials) {
 }
 
 void HeroItem_New::PickToResolve() {
+  HOTFIX(this);
   std::vector<int>& chosen = HeroSelection::Instance().SelectHeroDatas;
   ShowEffect(std::erase(chosen, ID()) == 0);
   if (_effectState) chosen.push_back(ID());
@@ -62,6 +67,7 @@ void HeroItem_New::PickToResolve() {
 }
 
 void HeroItem_New::PickToInherit() {
+  HOTFIX(this);
   if (!ClickAciton) return;
   const auto& inheritance = HeroCardFacts::Instance().inheritance;
   if (!inheritance.holds(*HeroData)) {
@@ -72,6 +78,7 @@ void HeroItem_New::PickToInherit() {
 }
 
 void HeroItem_New::PickToEvolveWith() {
+  HOTFIX(this);
   if (const PickRefusal refusal = RefuseEvolutionPick(*HeroData, _effectState)) {
     if (!refusal->empty()) TipManager::ShowErrorTip(*refusal);
   } else if (HeroData->Dhero->getRank() > 1 && !_effectState) {
@@ -83,6 +90,7 @@ void HeroItem_New::PickToEvolveWith() {
 
 // The dialog keeps its own hero, as the list may refill this card meanwhile.
 void HeroItem_New::ShowEvolutionChoice() {
+  HOTFIX(this);
   constexpr int kDialog = WindowType::Window_TwiceNotarize;
   const auto close = [] { WindowManager::HideWindow(kDialog); };
   const auto pick = [close, action = ClickAciton, hero = HeroData] {
@@ -101,23 +109,28 @@ void HeroItem_New::ShowEvolutionChoice() {
 
 // Both are copies, since the action may refill the card.
 void HeroItem_New::RunAction(HeroPtr hero) const {
+  HOTFIX(this, hero);
   const HeroAction action = ClickAciton;
   action(hero);
 }
 
 void HeroItem_New::ShowHeroInfo() {
+  HOTFIX(this);
   if (!IsGuideRunning()) OpenInfo(None, CurteamID);
 }
 
 void HeroItem_New::DownTeam() {
+  HOTFIX(this);
   if (openHeroInfoType == FromEditTeam) RunAction(nullptr);
 }
 
 void HeroItem_New::ClickNoData() {
+  HOTFIX(this);
   if (openHeroInfoType == FromRaids) ClickNoDataAction();
 }
 
 void HeroItem_New::OnClickTip() {
+  HOTFIX(this);
   constexpr Vec2 kBelow{0, -0.8F};
   constexpr float kCentred = 0.5F;
   TipManager::ShowCommonTip("", Tr("hero_blank_tips"),

@@ -19,6 +19,7 @@
 #include "heroes/ui/hero_sort_buttons.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -82,6 +83,7 @@ const char* Refusal(OnClickHeroType mode, const HeroPtr& hero) {
 }  // namespace
 
 void Window_HeroListScript::OnInit() {
+  HOTFIX(this);
   Bind(list_, "scrollViewLoop_HeroLoopList");
   Bind(bottom_bar_, "Rect_UT1/Rect_Bottom");
   Bind(cancel_bar_, "Rect_Ut2/Rect_Cancel");
@@ -100,6 +102,7 @@ void Window_HeroListScript::OnInit() {
 }
 
 void Window_HeroListScript::OnData() {
+  HOTFIX(this);
   param_ = DataOrDefault<Param>();
   SortHeroList();
   Child<Label>("text_HeroNums")
@@ -109,6 +112,7 @@ void Window_HeroListScript::OnData() {
 }
 
 void Window_HeroListScript::OnOpen() {
+  HOTFIX(this);
   sliding_.End();
   bottom_bar_->Stop();
   cancel_bar_->Stop();
@@ -122,6 +126,7 @@ void Window_HeroListScript::OnOpen() {
 }
 
 void Window_HeroListScript::OnClose() {
+  HOTFIX(this);
   CommonUtil::ClearRedPoint(kHeroRedPoint);
   HeroModel::Instance().ClearNewState();
   RedDotManager::Instance().SetPoint(RedDotType::Hero, 0);
@@ -130,6 +135,7 @@ void Window_HeroListScript::OnClose() {
 }
 
 void Window_HeroListScript::SortHeroList() {
+  HOTFIX(this);
   heroDatas = HeroModel::Instance().GetAllValues();
   heroListSortType = CommonUtil::GetHeroListSortType();
   if (!IsGuideRunning()) {
@@ -141,12 +147,14 @@ void Window_HeroListScript::SortHeroList() {
 }
 
 void Window_HeroListScript::SortBy(HeroListSortType type) {
+  HOTFIX(this, type);
   heroDatas = SortHeroes(heroDatas, type);
   heroListSortType = type;
   initHeroList();
 }
 
 void Window_HeroListScript::initHeroList() {
+  HOTFIX(this);
   CommonUtil::SetHeroListSortType(heroListSortType);
   ShowSortMenu(false);
   list_->MaxCount = std::max<int>(std::ssize(heroDatas), PlayerModel::Instance().MaxHeroBagNum());
@@ -157,6 +165,7 @@ void Window_HeroListScript::initHeroList() {
 }
 
 void Window_HeroListScript::UpdateHeroItemInfo(int index, Ref<Node> card) {
+  HOTFIX(this, index, card);
   card->SetActive(index < list_->MaxCount);
   if (!card->IsActive()) return;
   card->Require<HeroItem_New>()->IniUI(
@@ -166,6 +175,7 @@ void Window_HeroListScript::UpdateHeroItemInfo(int index, Ref<Node> card) {
 }
 
 void Window_HeroListScript::ShowSortMenu(bool shown) {
+  HOTFIX(this, shown);
   for (const auto& [type, button] : kHeroSortButtons) {
     Child(button)->SetActive(false);
     Child(Highlighted(button))->SetActive(false);
@@ -182,10 +192,12 @@ void Window_HeroListScript::ShowSortMenu(bool shown) {
 }
 
 bool Window_HeroListScript::IsPickMode() const {
+  HOTFIX_RETURN(this);
   return param_.clickHeroType != ShowInfo && param_.clickHeroType != ShowLevelUp;
 }
 
 void Window_HeroListScript::ClickHero(const HeroPtr& hero) {
+  HOTFIX(this, hero);
   if (const char* refusal = Refusal(param_.clickHeroType, hero)) {
     return TipManager::ShowErrorTip(refusal);
   }
@@ -212,6 +224,7 @@ void Window_HeroListScript::ClickHero(const HeroPtr& hero) {
 }
 
 void Window_HeroListScript::OpenFormation() {
+  HOTFIX(this);
   const EditTeamParamMain param{.OpenEditTeamType = 1,
                                 .teamId = EditTeamNewModel::Instance().LastPveAttackTeamId(),
                                 .isFillItem = true};
@@ -219,11 +232,13 @@ void Window_HeroListScript::OpenFormation() {
 }
 
 void Window_HeroListScript::EnterLevelUpMode() {
+  HOTFIX(this);
   param_.clickHeroType = ShowLevelUp;
   ShowRect_Cancel();
 }
 
 void Window_HeroListScript::ShowRect_Cancel() {
+  HOTFIX(this);
   AfterSlide(*bottom_bar_, [this] {
     cancel_bar_->GetNode().SetActive(true);
     cancel_bar_->PlayForward();
@@ -232,6 +247,7 @@ void Window_HeroListScript::ShowRect_Cancel() {
 }
 
 void Window_HeroListScript::Cancel() {
+  HOTFIX(this);
   if (IsPickMode()) return Leave();
   param_.clickHeroType = ShowInfo;
   AfterSlide(*cancel_bar_, [this] { bottom_bar_->PlayBackward(); });
@@ -239,9 +255,13 @@ void Window_HeroListScript::Cancel() {
 }
 
 // Back to the window that sent the player here to pick, such as the bag.
-void Window_HeroListScript::Leave() { WindowMemoryManager::HideWindow(Id()); }
+void Window_HeroListScript::Leave() {
+  HOTFIX(this);
+  WindowMemoryManager::HideWindow(Id());
+}
 
 void Window_HeroListScript::AfterSlide(UTweenPosition& bar, std::function<void()> next) {
+  HOTFIX(this, bar, next);
   sliding_.End();
   bar.onFinished.Add({sliding_, [this, next] {
                         sliding_.End();

@@ -26,6 +26,7 @@
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -53,24 +54,29 @@ float Share(int64_t part, int64_t whole) {
 // --- The item cell ---
 
 Ref<HeroBreakUpItem> HeroBreakUpItem::GetItem(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI(kCellTemplate, parent)->Require<HeroBreakUpItem>();
 }
 
 void HeroBreakUpItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("ItemIcon", icon);
   fields("NumBg/Text_Num", numText);
 }
 
 void HeroBreakUpItem::OnCreate() {
+  HOTFIX(this);
   icon->GetNode().Require<GameButton>()->on_click.Add({this, &HeroBreakUpItem::OnClick});
 }
 
 void HeroBreakUpItem::SetData(Ptr<const ConfItem> item) {
+  HOTFIX(this, item);
   confItem = std::move(item);
   ShowInfo();
 }
 
 void HeroBreakUpItem::ShowInfo() {
+  HOTFIX(this);
   if (!confItem) return;
   itemNum = ItemModel::Instance().GetNumByID(confItem->sn);
   SetIcon(icon, IconType::Item, confItem->icon);
@@ -79,6 +85,7 @@ void HeroBreakUpItem::ShowInfo() {
 }
 
 void HeroBreakUpItem::ChangeItemNum(int num) {
+  HOTFIX(this, num);
   addNum += num;
   std::string text = std::to_string(itemNum);
   if (addNum >= 1) text += Format("  + <color=#ADFF31>{0}</color>", addNum);
@@ -86,18 +93,21 @@ void HeroBreakUpItem::ChangeItemNum(int num) {
 }
 
 void HeroBreakUpItem::OnClick() {
+  HOTFIX(this);
   if (confItem) TipManager::ShowItemTip(nullptr, GetNode().WorldPosition(), confItem->sn);
 }
 
 // --- The window ---
 
 void Window_HeroBreakUp::OnInit() {
+  HOTFIX(this);
   Bind(list_, "scrollViewLoop_HeroLoopList");
   list_->OnUpdateItem = Handle<void(int, Ref<Node>)>(&Window_HeroBreakUp::UpdateHeroItemInfo);
   for (const char* bar : {kFood, kIron}) Child<GameButton>(bar)->IsPlayAnim = false;
 }
 
 void Window_HeroBreakUp::OnData() {
+  HOTFIX(this);
   OnClick(kResolve, &Window_HeroBreakUp::ClickDisenchant);
   OnClick("Rect_Top/Rect_Title/gameButton_Close", &Window_HeroBreakUp::closeUI);
   OnClick("Rect_Top/Rect_Sort/gameButton_SortSelect",
@@ -122,6 +132,7 @@ void Window_HeroBreakUp::OnData() {
 }
 
 void Window_HeroBreakUp::OnOpen() {
+  HOTFIX(this);
   openView = true;
   SetItemInfo();
   SetHeroInfo();
@@ -134,9 +145,13 @@ void Window_HeroBreakUp::OnOpen() {
   Listen(ApplicationCMD::HeroBreakUpWindowRefresh, &Window_HeroBreakUp::RefreshShow);
 }
 
-void Window_HeroBreakUp::OnClose() { Chosen().clear(); }
+void Window_HeroBreakUp::OnClose() {
+  HOTFIX(this);
+  Chosen().clear();
+}
 
 void Window_HeroBreakUp::SetItemInfo() {
+  HOTFIX(this);
   std::vector<int> met;
   const Ref<Node> parent = Child("Rect_Top/Rect_Info/ItemBg/Group");
   for (const ConfClass& row : ConfClass::array()) {
@@ -150,17 +165,20 @@ void Window_HeroBreakUp::SetItemInfo() {
 }
 
 void Window_HeroBreakUp::SetHeroInfo() {
+  HOTFIX(this);
   heroDataList = HeroModel::Instance().GetAllValues();
   SortBy(CommonUtil::GetHeroListSortType());
 }
 
 void Window_HeroBreakUp::SortBy(HeroListSortType type) {
+  HOTFIX(this, type);
   heroListSortType = type == HeroListSortType::Assist ? HeroListSortType::Power : type;
   heroDataList = SortForResolve(heroDataList, heroListSortType);
   initHeroList();
 }
 
 void Window_HeroBreakUp::initHeroList() {
+  HOTFIX(this);
   CommonUtil::SetHeroListSortType(heroListSortType);
   ShowSortMenu(*this, false, heroListSortType);
   SetUpMaterialList(*list_, static_cast<int>(heroDataList.size()));
@@ -170,6 +188,7 @@ void Window_HeroBreakUp::initHeroList() {
 }
 
 void Window_HeroBreakUp::UpdateHeroItemInfo(int index, Ref<Node> item) {
+  HOTFIX(this, index, item);
   const bool shown = index < std::ssize(heroDataList);
   item->SetActive(shown);
   item->Require<HeroItem_New>()->IniUI(
@@ -179,6 +198,7 @@ void Window_HeroBreakUp::UpdateHeroItemInfo(int index, Ref<Node> item) {
 }
 
 void Window_HeroBreakUp::ClickHero(const HeroPtr& hero) {
+  HOTFIX(this, hero);
   if (const auto share = ResolveShareOf(*hero)) {
     const auto cell = itemDict.find(share->item_sn);
     if (cell != itemDict.end()) {
@@ -192,6 +212,7 @@ void Window_HeroBreakUp::ClickHero(const HeroPtr& hero) {
 }
 
 void Window_HeroBreakUp::SetCostTok() {
+  HOTFIX(this);
   costFood = 0;
   costIron = 0;
   for (const char* part : {"Image_Food", "Image_Iron"}) {
@@ -200,6 +221,7 @@ void Window_HeroBreakUp::SetCostTok() {
 }
 
 void Window_HeroBreakUp::ChangeCostFoodNum(int food) {
+  HOTFIX(this, food);
   costFood = std::max(0, costFood + food);
   const Ref<Label> text = Child<Label>("Rect_Top/Rect_Info/CostBg/Image_Food/Text");
   if (costFood < 1) return text->SetText(Format(CostWhite, 0));
@@ -208,6 +230,7 @@ void Window_HeroBreakUp::ChangeCostFoodNum(int food) {
 }
 
 void Window_HeroBreakUp::ChangeCostIronNum(int iron) {
+  HOTFIX(this, iron);
   costIron = std::max(0, costIron + iron);
   const Ref<Label> text = Child<Label>("Rect_Top/Rect_Info/CostBg/Image_Iron/Text");
   if (costIron < 1) return text->SetText(Format(CostWhite, 0));
@@ -216,6 +239,7 @@ void Window_HeroBreakUp::ChangeCostIronNum(int iron) {
 }
 
 void Window_HeroBreakUp::RefreshTokenUI() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   Child<Slider>(std::string(kFood) + "/Image_TokBg/Slider_Food")
       ->SetValueSilently(Share(player.Food(), player.Max_Food()));
@@ -229,16 +253,19 @@ void Window_HeroBreakUp::RefreshTokenUI() {
 }
 
 void Window_HeroBreakUp::SetDisenchantBtnState() {
+  HOTFIX(this);
   Child<GameButton>(kResolve)->SetButtonEnable(!Chosen().empty());
 }
 
 void Window_HeroBreakUp::ClickDisenchant() {
+  HOTFIX(this);
   checkInAllianceWarDefTeam = true;
   checkInMineWarTeam = true;
   SendDisenchant();
 }
 
 void Window_HeroBreakUp::Confirm(std::string_view key, Action yes) {
+  HOTFIX(this, key, yes);
   WindowManager::ShowWindow(WindowType::Window_RedTwiceNotarize,
                             RedTwiceNotarizeParam{
                                 .TitleID = Tr("UI_Window_disenchant_title"),
@@ -251,6 +278,7 @@ void Window_HeroBreakUp::Confirm(std::string_view key, Action yes) {
 
 // Each warning is asked once for a press; a yes comes back here for the next one.
 void Window_HeroBreakUp::SendDisenchant() {
+  HOTFIX(this);
   if (Chosen().empty() || TalentModel::Instance().TalentCloseTip()) return;
   const EditTeamNewModel& teams = EditTeamNewModel::Instance();
   const auto any = [](auto test) { return std::ranges::any_of(Chosen(), test); };
@@ -274,6 +302,7 @@ void Window_HeroBreakUp::SendDisenchant() {
 }
 
 void Window_HeroBreakUp::SendResolveHeroMsg() {
+  HOTFIX(this);
   PlayerModel& player = PlayerModel::Instance();
   const int64_t food = player.Food();
   const int64_t iron = player.Mineral();
@@ -289,6 +318,7 @@ void Window_HeroBreakUp::SendResolveHeroMsg() {
 }
 
 void Window_HeroBreakUp::RefreshShow() {
+  HOTFIX(this);
   Chosen().clear();
   for (auto& [sn, cell] : itemDict) cell->ShowInfo();
   SetHeroInfo();
@@ -298,6 +328,7 @@ void Window_HeroBreakUp::RefreshShow() {
 }
 
 void Window_HeroBreakUp::refreshUI(const HeroPtr& hero) {
+  HOTFIX(this, hero);
   SetHeroInfo();
   if (hero->IsLock && IsChosen(hero->ID)) {
     std::erase(Chosen(), hero->ID);

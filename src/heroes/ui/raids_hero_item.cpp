@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/rendering/ui_color.h"
 
@@ -41,12 +42,14 @@ float FrameEffectScale(From from, OpenHeroInfoType type) {
 Ref<RaidsHeroItemInfoScript> RaidsHeroItemInfoScript::GetHeroItem(const Ref<Node>& parent,
                                                                   std::string_view name,
                                                                   float scale) {
+  HOTFIX_RETURN(nullptr, parent, name, scale);
   const Ref<Node> card = InstantiateUI(name, parent);
   card->SetScale(scale);
   return card->Require<RaidsHeroItemInfoScript>();
 }
 
 void RaidsHeroItemInfoScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   HeroCard::Describe(fields);
   fields("Image_HeroFrame", evolution_frame_);
   fields("Image_FamilyIcon", family_icon_);
@@ -59,6 +62,7 @@ void RaidsHeroItemInfoScript::Describe(Fields& fields) {
 }
 
 void RaidsHeroItemInfoScript::OnCreate() {
+  HOTFIX(this);
   GameButton_HeroInfo->on_click.Add(this, &RaidsHeroItemInfoScript::showHeroInfo);
   GameButton_NoData->on_click.Add(this, &RaidsHeroItemInfoScript::showHeroInfo);
   if (GameButton_Question) {
@@ -69,6 +73,7 @@ void RaidsHeroItemInfoScript::OnCreate() {
 void RaidsHeroItemInfoScript::IniUI(HeroPtr heroData, OpenHeroInfoType type, From from,
                                     Action action, Callback<void(int)> actionargs,
                                     int tournamentTeam, int team_id) {
+  HOTFIX(this, heroData, type, from, action, actionargs, tournamentTeam, team_id);
   HeroData = std::move(heroData);
   openHeroInfoType = type;
   curFromType = from;
@@ -90,6 +95,7 @@ void RaidsHeroItemInfoScript::IniUI(HeroPtr heroData, OpenHeroInfoType type, Fro
 
 void RaidsHeroItemInfoScript::SetHeroDataHp(HeroPtr heroData, int curHp, OpenHeroInfoType type,
                                             From from, Action action) {
+  HOTFIX(this, heroData, curHp, type, from, action);
   IniUI(std::move(heroData), type, from, std::move(action));
   if (curHp > 0) return;
   ShowIcon(Image_AvatarBg, IconType::Alliance, "Ui_alliance_war_frame_002");
@@ -97,11 +103,13 @@ void RaidsHeroItemInfoScript::SetHeroDataHp(HeroPtr heroData, int curHp, OpenHer
 }
 
 void RaidsHeroItemInfoScript::SetSelected(bool value) {
+  HOTFIX(this, value);
   selected = value;
   Show(Image_Select, value);
 }
 
 void RaidsHeroItemInfoScript::PaintEmptySlot() {
+  HOTFIX(this);
   Show(GameButton_Question, false);
   if (curFromType == From::MineTeamInfo) return;
   const bool own = curFromType == From::Own;
@@ -111,6 +119,7 @@ void RaidsHeroItemInfoScript::PaintEmptySlot() {
 }
 
 void RaidsHeroItemInfoScript::PaintQuestion() {
+  HOTFIX(this);
   if (!GameButton_Question || openHeroInfoType != FromRaidsReadyToBattle) return;
   Node& button = GameButton_Question->GetNode();
   button.SetActive(true);
@@ -120,6 +129,7 @@ void RaidsHeroItemInfoScript::PaintQuestion() {
 }
 
 void RaidsHeroItemInfoScript::PaintFamily() {
+  HOTFIX(this);
   const bool shown = HeroData->IsHaveFamily && ApplicationModel::Instance().FamilySwitch();
   Show(family_icon_, shown);
   const auto family = ConfFamily::Get(HeroData->ConfHero->family);
@@ -128,6 +138,7 @@ void RaidsHeroItemInfoScript::PaintFamily() {
 
 // An evolution asks for a kind of hero, or for any of an element and grade, not for one in person.
 void RaidsHeroItemInfoScript::StripToMaterial() {
+  HOTFIX(this);
   const bool any_hero = Rect_Common && openHeroInfoType == FormEvolutionAssistant;
   Show(Rect_Common, any_hero);
   Show(Image_HeroIcon, !any_hero);
@@ -141,6 +152,7 @@ void RaidsHeroItemInfoScript::StripToMaterial() {
 }
 
 void RaidsHeroItemInfoScript::loadEffectEvolution() {
+  HOTFIX(this);
   const std::string& effect = HeroData->ConfHeroEvolve->raidHeadIconEffect;
   if (HeroData->Dhero->getGrade() <= 0 || effect.empty()) return;
   if (!ApplicationModel::Instance().HeroFrameEffectSwitch()) return;
@@ -150,6 +162,7 @@ void RaidsHeroItemInfoScript::loadEffectEvolution() {
 }
 
 void RaidsHeroItemInfoScript::showHeroInfo() {
+  HOTFIX(this);
   const bool only_looks = curFromType != From::Own || openHeroInfoType == FormBalanceUnEditor ||
                           openHeroInfoType == FormTournamentUnEditor;
   if (!HeroData || !only_looks) {

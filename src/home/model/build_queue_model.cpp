@@ -12,6 +12,7 @@
 #include "home/params.h"
 #include "player/model/player_info_model.h"
 #include "protocol/buildings.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
 
@@ -32,6 +33,7 @@ struct Finish {
   }
 
   Action Then(Action next) const {
+    HOTFIX_RETURN(this, next);
     return {Owner::Forever(), [finish = *this, next] {
               BuildQueueModel::CheckQueueJumpCD(finish.gems, finish.buildingId, finish.endTime,
                                                 next);
@@ -47,6 +49,7 @@ struct Finish {
 }  // namespace
 
 void BuildQueueData::SetQueue(const msg::DBuildingWorker& worker) {
+  HOTFIX(this, worker);
   queueId = worker.getId();
   if (worker.getBuildingId() > 0) buildingId = worker.getBuildingId();
   queueState = static_cast<eBuildingState>(worker.getStatus());
@@ -56,25 +59,30 @@ void BuildQueueData::SetQueue(const msg::DBuildingWorker& worker) {
 }
 
 void BuildQueueData::RemoveQueue() {
+  HOTFIX(this);
   queueState = eBuildingState::Idle;
   endTime = -1;
 }
 
 bool BuildQueueData::IsBusy() const {
+  HOTFIX_RETURN(this);
   return queueState != eBuildingState::Idle && Now() < endTime;
 }
 
 bool BuildQueueData::IsActive() const {
+  HOTFIX_RETURN(this);
   return queueType == eBuildQueueType::Free || lifeTime > Now();
 }
 
 void BuildQueueModel::SetQueue(const msg::DBuildingWorker& worker) {
+  HOTFIX(this, worker);
   BuildQueueData& builder = worker.getLifeTime() != 0 ? vipQueue : freeQueue;
   builder.SetQueue(worker);
   HomeModel::Instance().SetBuildingTime(builder);
 }
 
 void BuildQueueModel::RemoveQueue(int queueId) {
+  HOTFIX(this, queueId);
   for (BuildQueueData* builder : {&freeQueue, &vipQueue}) {
     if (builder->queueId != queueId) continue;
     builder->RemoveQueue();
@@ -83,20 +91,24 @@ void BuildQueueModel::RemoveQueue(int queueId) {
 }
 
 void BuildQueueModel::Clear() {
+  HOTFIX(this);
   freeQueue.Clear();
   vipQueue.Clear();
 }
 
 int BuildQueueModel::GetBusyQueueCount() const {
+  HOTFIX_RETURN(this);
   return freeQueue.IsBusy() + (vipQueue.IsActive() && vipQueue.IsBusy());
 }
 
 int BuildQueueModel::GetBuildQueueAllTime(const HomeBuildingData& building) {
+  HOTFIX_RETURN(nullptr, building);
   const auto next = building.config ? ConfBuilding::Get(building.config->nextLevelSn) : nullptr;
   return next ? next->upgradeTime : 0;
 }
 
 void BuildQueueModel::SetBuildQueueSound() const {
+  HOTFIX(this);
   if (ScreenManager::IsOpen(ScreenType::HOME_SCREEN) && WindowManager::CurrentWindow() < 0 &&
       GetBusyQueueCount() > 0) {
     SoundManager::Instance().PlaySound(SoundType::MUSIC_Construction_Loop);
@@ -104,6 +116,7 @@ void BuildQueueModel::SetBuildQueueSound() const {
 }
 
 bool BuildQueueModel::CheckBuildQueue(Action jumpCDCallback) {
+  HOTFIX_RETURN(this, jumpCDCallback);
   if (IsIdle()) return true;
   const Finish free_job(freeQueue);
   if (!vipQueue.IsActive()) {
@@ -129,6 +142,7 @@ bool BuildQueueModel::CheckBuildQueue(Action jumpCDCallback) {
 }
 
 bool BuildQueueModel::JumpCD(int costGem, int buildingId, int endTime) {
+  HOTFIX_RETURN(nullptr, costGem, buildingId, endTime);
   if (Now() >= endTime) return true;
   if (!CheckGems(costGem)) return false;
   HomeModel::CSCompleteBuildingWorker(buildingId);
@@ -136,6 +150,7 @@ bool BuildQueueModel::JumpCD(int costGem, int buildingId, int endTime) {
 }
 
 void BuildQueueModel::JumpCDTwiceNotariz(int costGem, int buildingId, int endTime) {
+  HOTFIX(nullptr, costGem, buildingId, endTime);
   GuideOfflineManager& offline = GuideOfflineManager::Instance();
   if (IsGuideRunning() && offline.IsUseLocalData()) {
     if (offline.OnBuidlingUpgrade(buildingId, eBuildingState::Idle)) {
@@ -156,6 +171,7 @@ void BuildQueueModel::JumpCDTwiceNotariz(int costGem, int buildingId, int endTim
 
 void BuildQueueModel::CheckQueueJumpCD(int costGem, int buildingId, int endTime,
                                        const Action& jumpCallback) {
+  HOTFIX(nullptr, costGem, buildingId, endTime, jumpCallback);
   if (JumpCD(costGem, buildingId, endTime)) EventHelper::Do(jumpCallback);
   WindowManager::HideWindow(WindowType::Window_TokTwiceNotarize);
 }

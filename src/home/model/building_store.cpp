@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "protocol/buildings.pb.h"
+#include "script/hot_fix.h"
 
 BuildingRecord BuildingStore::Find(int id) const {
+  HOTFIX_RETURN(this, id);
   const auto slot = slot_of_.find(id);
   if (slot == slot_of_.end()) return nullptr;
   const BuildingRecord& record = records_[slot->second];
@@ -13,6 +15,7 @@ BuildingRecord BuildingStore::Find(int id) const {
 
 std::vector<BuildingRecord> BuildingStore::Where(
     FunctionRef<bool(const HomeBuildingData&)> matches) const {
+  HOTFIX_RETURN(this, matches);
   std::vector<BuildingRecord> found;
   for (const BuildingRecord& record : records_) {
     if (record && matches(*record)) found.push_back(record);
@@ -21,10 +24,12 @@ std::vector<BuildingRecord> BuildingStore::Where(
 }
 
 std::vector<BuildingRecord> BuildingStore::OfType(eBuildingType type) const {
+  HOTFIX_RETURN(this, type);
   return Where([type](const HomeBuildingData& each) { return each.buildingType == type; });
 }
 
 BuildingRecord BuildingStore::Apply(const msg::DCommonBuilding& building) {
+  HOTFIX_RETURN(this, building);
   BuildingRecord record = Find(building.getBuildingId());
   if (!record) {
     record = std::make_shared<HomeBuildingData>();
@@ -43,6 +48,7 @@ BuildingRecord BuildingStore::Apply(const msg::DCommonBuilding& building) {
 }
 
 void BuildingStore::Remove(int id) {
+  HOTFIX(this, id);
   if (!Find(id)) return;
   const auto slot = slot_of_.extract(id);
   records_[slot.mapped()] = nullptr;

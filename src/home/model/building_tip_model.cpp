@@ -4,6 +4,7 @@
 #include "engine/base/numeric.h"
 #include "home/model/home_building_data.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -22,6 +23,7 @@ BuildingTipModel::Timer Find(const Timers& timers, int id) {
 }  // namespace
 
 void BuildingTipModel::SetBuildingTime(const HomeBuildingData& building) {
+  HOTFIX(this, building);
   if (building.timerEndTime < 1) {
     building_timers_.erase(building.buildingId);
     return;
@@ -32,11 +34,13 @@ void BuildingTipModel::SetBuildingTime(const HomeBuildingData& building) {
 }
 
 BuildingTipModel::Timer BuildingTipModel::GetBuildingTimeData(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   return Find(building_timers_, buildingId);
 }
 
 void BuildingTipModel::SetFunctionTime(int buildingId, int singleRemainTime, int remianTime,
                                        int allTime, std::string icon, Action action) {
+  HOTFIX(this, buildingId, singleRemainTime, remianTime, allTime, icon, action);
   const int64_t now = PlayerInfoModel::Instance().CurrentTimestamp();
   Touch(function_timers_, buildingId) = {
       .icon = std::move(icon),
@@ -47,27 +51,35 @@ void BuildingTipModel::SetFunctionTime(int buildingId, int singleRemainTime, int
 }
 
 BuildingTipModel::Timer BuildingTipModel::IsCountDown(int bId) const {
+  HOTFIX_RETURN(this, bId);
   const Timer timer = Find(function_timers_, bId);
   return timer && PlayerInfoModel::Instance().CurrentTimestamp() < timer->endTime ? timer : nullptr;
 }
 
 void BuildingTipModel::SetFunctionBalloon(int buildingId, bool isShow) {
+  HOTFIX(this, buildingId, isShow);
   balloons_.erase(buildingId);
   if (isShow) balloons_.insert(buildingId);
 }
 
 void BuildingTipModel::Clear() {
+  HOTFIX(this);
   building_timers_.clear();
   function_timers_.clear();
   balloons_.clear();
 }
 
-void MainUIModel::SetCheckMapEffect() { CheckMapEffectTime = Clock::RealTime(); }
+void MainUIModel::SetCheckMapEffect() {
+  HOTFIX(this);
+  CheckMapEffectTime = Clock::RealTime();
+}
 
 bool MainUIModel::IsMapEffectOverTime(float needTime) const {
+  HOTFIX_RETURN(this, needTime);
   return needTime < Clock::RealTime() - CheckMapEffectTime;
 }
 
 void LackResourcesUsageModel::ShowUsageView() {
+  HOTFIX(nullptr);
   WindowManager::ShowWindow(WindowType::Window_ResourceUsage);
 }

@@ -10,6 +10,7 @@
 #include "home/model/home_model.h"
 #include "player/model/player_info_model.h"
 #include "protocol/buildings.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ float Share(int amount, int capacity) {
 }  // namespace
 
 Harvest Harvest::Of(eHarvestType type, int amount, int buildingId, int capacity) {
+  HOTFIX_RETURN(nullptr, type, amount, buildingId, capacity);
   constexpr int kFewestIcons = 5;
   // Stock runs on past the capacity while nobody collects.
   constexpr float kMostMoreIcons = 25;
@@ -35,6 +37,7 @@ Harvest Harvest::Of(eHarvestType type, int amount, int buildingId, int capacity)
 }
 
 void HomeBuildingData::SetBuilding(const msg::DCommonBuilding& building) {
+  HOTFIX(this, building);
   gridId = building.getId();
   buildingId = building.getBuildingId();
   State = static_cast<eBuildingState>(building.getStatus());
@@ -46,27 +49,43 @@ void HomeBuildingData::SetBuilding(const msg::DCommonBuilding& building) {
 }
 
 void HomeBuildingData::SetResource(int collect) {
+  HOTFIX(this, collect);
   collected = collect;
   resReapTime = Now();
 }
 
-void HomeBuildingData::SetClickReapTime() { resClickReapTime = Now(); }
+void HomeBuildingData::SetClickReapTime() {
+  HOTFIX(this);
+  resClickReapTime = Now();
+}
 
-std::string HomeBuildingData::name() const { return config ? Tr(config->name) : ""; }
+std::string HomeBuildingData::name() const {
+  HOTFIX_RETURN(this);
+  return config ? Tr(config->name) : "";
+}
 
-std::string HomeBuildingData::icon() const { return config ? config->buildingIcon : ""; }
+std::string HomeBuildingData::icon() const {
+  HOTFIX_RETURN(this);
+  return config ? config->buildingIcon : "";
+}
 
-int HomeBuildingData::buildingClass() const { return config ? config->buildingClass : 0; }
+int HomeBuildingData::buildingClass() const {
+  HOTFIX_RETURN(this);
+  return config ? config->buildingClass : 0;
+}
 
 bool HomeBuildingData::IsRelocate() const {
+  HOTFIX_RETURN(this);
   return buildingType != Stronghold && buildingType != Watchtower && buildingType != College;
 }
 
 bool HomeBuildingData::IsResBuilding() const {
+  HOTFIX_RETURN(this);
   return HarvestOf(buildingType) != eHarvestType::None && buildingType != Watchtower;
 }
 
 int HomeBuildingData::JumpCDGem() const {
+  HOTFIX_RETURN(this);
   int base = 1;
   if (State == eBuildingState::Convert) {
     const auto rule = HomeModel::Instance().RunningConversion(*this, targetBuildingId);
@@ -78,6 +97,7 @@ int HomeBuildingData::JumpCDGem() const {
 }
 
 int HomeBuildingData::CurrentCollect() const {
+  HOTFIX_RETURN(this);
   if (!config) return 0;
   const int rate =
       buildingType == AdvancedHouse ? config->resource2PerHour : config->resource1PerHour;
@@ -86,11 +106,13 @@ int HomeBuildingData::CurrentCollect() const {
 }
 
 int HomeBuildingData::MaxStoredResource() const {
+  HOTFIX_RETURN(this);
   if (!config) return 0;
   return buildingType == AdvancedHouse ? config->maxStoredResource2 : config->maxStoredResource1;
 }
 
 bool HomeBuildingData::IsHarvest() const {
+  HOTFIX_RETURN(this);
   constexpr int kQuietSeconds = 20;
   constexpr float kWorthwhileShare = 0.1F;
   if (IsBusy()) return false;
@@ -100,20 +122,24 @@ bool HomeBuildingData::IsHarvest() const {
 }
 
 float HomeBuildingData::ResourceFullRemainTime() const {
+  HOTFIX_RETURN(this);
   if (!config) return 0;
   const int room = SaturateCast<int>(int64_t{MaxStoredResource()} - CurrentCollect());
   return SecondsToProduce(room, config->resource1PerHour);
 }
 
 bool HomeBuildingData::IsNearlyFull(int stock, int capacity) {
+  HOTFIX_RETURN(nullptr, stock, capacity);
   return Share(stock, capacity) >= 0.99F;
 }
 
 float HomeBuildingData::SecondsToProduce(int amount, int per_hour) {
+  HOTFIX_RETURN(nullptr, amount, per_hour);
   if (per_hour <= 0) return 0;
   return static_cast<float>(amount) / (static_cast<float>(per_hour) / kSecondsPerHour);
 }
 
 int HomeBuildingData::SkipPrice(int base, int seconds_left, int total_seconds) {
+  HOTFIX_RETURN(nullptr, base, seconds_left, total_seconds);
   return std::max(CeilToInt(static_cast<float>(base) * Share(seconds_left, total_seconds)), 1);
 }

@@ -13,11 +13,13 @@
 #include "mines/model/mine_battle_model.h"
 #include "net/net.h"
 #include "protocol/buildings.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 
 using enum eBuildingType;
 
 ResourcePrice ConvertBuilding::Price() const {
+  HOTFIX_RETURN(this);
   const ConfConvertBuilding& rule = *confConvertBuilding;
   if (backUpBuildingData) return {rule.convertResource2, rule.convertCost2};
   return {rule.convertResource, rule.convertCost};
@@ -25,6 +27,7 @@ ResourcePrice ConvertBuilding::Price() const {
 
 Ptr<const ConfConvertBuilding> HomeModel::GetConfConvertBuilding(eBuildingType type,
                                                                  int convertList) {
+  HOTFIX_RETURN(nullptr, type, convertList);
   for (const ConfConvertBuilding& rule : ConfConvertBuilding::array()) {
     if (rule.buildingClass == static_cast<int>(type) && rule.convertList == convertList)
       return &rule;
@@ -34,12 +37,14 @@ Ptr<const ConfConvertBuilding> HomeModel::GetConfConvertBuilding(eBuildingType t
 
 Ptr<const ConfConvertBuilding> HomeModel::RunningConversion(const HomeBuildingData& building,
                                                             int backupId) const {
+  HOTFIX_RETURN(this, building, backupId);
   const BuildingRecord backup = GetBackupBuildingByBId(backupId);
   return backup ? GetConfConvertBuilding(building.buildingType, backup->buildingClass()) : nullptr;
 }
 
 std::vector<ConvertBuilding> HomeModel::GetConvertBuildings(eBuildingType type,
                                                             int buildingRank) const {
+  HOTFIX_RETURN(this, type, buildingRank);
   constexpr int kBasicRank = 1;
   std::vector<ConvertBuilding> targets;
   for (const ConfConvertBuilding& rule : ConfConvertBuilding::array()) {
@@ -67,6 +72,7 @@ std::vector<ConvertBuilding> HomeModel::GetConvertBuildings(eBuildingType type,
 }
 
 bool HomeModel::IsShowConvert(const HomeBuildingData& building) const {
+  HOTFIX_RETURN(this, building);
   const ApplicationModel& switches = ApplicationModel::Instance();
   const bool is_workshop =
       building.buildingType == Forge || building.buildingType == ArtifactFurnace;
@@ -82,11 +88,13 @@ bool HomeModel::IsShowConvert(const HomeBuildingData& building) const {
 }
 
 void HomeModel::CSConvertBuilding(int buildingId, const ConvertBuilding& target) {
+  HOTFIX(this, buildingId, target);
   BuildQueueModel::Instance().WithBuilder(
       {this, [=, this] { SendConvertBuilding(buildingId, target); }});
 }
 
 void HomeModel::SendConvertBuilding(int buildingId, const ConvertBuilding& target) {
+  HOTFIX(this, buildingId, target);
   const auto& [backup, row, rule] = target;
   if (!row || !rule) return;
   if (!CanPayOrOfferExchange(target.Price(), ExchangeFunc::kConvertBuilding, {buildingId, row->sn}))
@@ -99,16 +107,19 @@ void HomeModel::SendConvertBuilding(int buildingId, const ConvertBuilding& targe
 }
 
 void HomeModel::SCConvertBuildingResult(const msg::SCConvertBuildingResult& reply) {
+  HOTFIX(nullptr, reply);
   LogInfo(R"(#dizi# {{"ret":{},"buildingId":{},"convertConfId":{}}})", reply.getRet(),
           reply.getBuildingId(), reply.getConvertConfId());
   if (reply.getRet() == 0) WindowManager::HideWindow(WindowType::Window_BuildingConvert);
 }
 
 void HomeModel::SCBackupBuildingInit(const msg::SCBackupBuildingInit& init) {
+  HOTFIX(this, init);
   for (const msg::DCommonBuilding& building : init.getBuilding()) SetBackupBuilding(building);
 }
 
 void HomeModel::SCBackupBuildingUpdate(const msg::SCBackupBuildingUpdate& update) {
+  HOTFIX(this, update);
   if (update.getModBackup()) SetBackupBuilding(*update.getModBackup());
   if (update.getAddBackup()) SetBackupBuilding(*update.getAddBackup());
   if (update.getDelBackup() > 0) backups_.Remove(update.getDelBackup());

@@ -5,18 +5,22 @@
 #include "config/tables/conf_stronghold_limit.h"
 #include "core/notification_manager.h"
 #include "home/model/home_model.h"
+#include "script/hot_fix.h"
 
 void HomeGridLockModel::SetUnlockArea(int strongholdLevel) {
+  HOTFIX(this, strongholdLevel);
   if (const auto limit = ConfStrongholdLimit::Get(strongholdLevel)) unlock_area_ = limit->openArea;
   Notify(ApplicationCMD::SET_GRID_LOCK);
 }
 
 bool HomeGridLockModel::IsUnlockGrid(int gridId) const {
+  HOTFIX_RETURN(this, gridId);
   const auto slot = ConfBuildingDefaultSpace::Get(gridId);
   return unlock_area_ == 0 || !slot || slot->areaId <= unlock_area_ || slot->areaId > maxArea;
 }
 
 int HomeGridLockModel::GetCanBuildGrid(eBuildingGrid gridType) const {
+  HOTFIX_RETURN(this, gridType);
   for (int area = 1; area <= std::min(unlock_area_, maxArea); ++area) {
     for (const ConfBuildingDefaultSpace& slot : ConfBuildingDefaultSpace::array()) {
       if (slot.areaId == area && static_cast<eBuildingGrid>(slot.spaceType) == gridType &&
@@ -29,5 +33,6 @@ int HomeGridLockModel::GetCanBuildGrid(eBuildingGrid gridType) const {
 }
 
 int HomeGridLockModel::GetNextAreaStrongholdLevel(int nextArea) {
+  HOTFIX_RETURN(nullptr, nextArea);
   return StrongholdLevelOpening(nextArea);
 }

@@ -10,6 +10,7 @@
 #include "home/model/building_tip_model.h"
 #include "home/model/home_grid_lock_model.h"
 #include "home/model/home_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -35,25 +36,30 @@ bool HasNothingToDo(const BuildingRecord& building) {
 
 bool HomeModel::CheckJumpUpgradableBuildingOrGrid(eBuildingType type,
                                                   eBuildingGrid gridType) const {
+  HOTFIX_RETURN(this, type, gridType);
   return GetUpgradableBuilding(type) || HomeGridLockModel::Instance().GetCanBuildGrid(gridType) > 0;
 }
 
 void HomeModel::JumpUpgradableBuildingOrGrid(eBuildingType type, eBuildingGrid gridType) const {
+  HOTFIX(this, type, gridType);
   JumpUpgradableBuildingOrGrid2(GetUpgradableBuilding(type), gridType);
 }
 
 void HomeModel::JumpUpgradableBuildingOrGrid2(const BuildingRecord& building,
                                               eBuildingGrid gridType) {
+  HOTFIX(nullptr, building, gridType);
   if (building) return JumpToBuilding(building->buildingId);
   const int slot = HomeGridLockModel::Instance().GetCanBuildGrid(gridType);
   JumpManager::Instance().Jump(eJumpType::HomeGrid, {slot, true});
 }
 
 void HomeModel::JumpToBuilding(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   JumpManager::Instance().Jump(eJumpType::HomeBuilding, {buildingId});
 }
 
 bool HomeModel::CheckTroopConvertAccwiz() const {
+  HOTFIX_RETURN(this);
   constexpr int kLevelNeeded = 10;
   const std::vector<BuildingRecord> barracks = GetBuildings(eBuildingType::Magic);
   const std::pair<bool, const char*> obstacles[] = {
@@ -74,6 +80,7 @@ bool HomeModel::CheckTroopConvertAccwiz() const {
 }
 
 bool HomeModel::CheckConvertAccwiz() const {
+  HOTFIX_RETURN(this);
   const bool is_due = ApplicationModel::Instance().ConvertSwitch() &&
                       ArtifactModel::Instance().IsOpen() && !IsGuideRunning() &&
                       ScreenManager::IsOpen(ScreenType::HOME_SCREEN) &&
@@ -83,12 +90,14 @@ bool HomeModel::CheckConvertAccwiz() const {
 }
 
 BuildingRecord HomeModel::HasConvrtBuilding() const {
+  HOTFIX_RETURN(this);
   const std::vector<BuildingRecord> forges = GetBuildings(eBuildingType::Forge);
   const auto idle = std::ranges::find_if(forges, HasNothingToDo);
   return idle == forges.end() ? nullptr : *idle;
 }
 
 void HomeModel::SkipToConvertFoge() {
+  HOTFIX(this);
   constexpr int kLevelNeeded = 5;
   const std::vector<BuildingRecord> forges = GetBuildings(eBuildingType::Forge);
   if (forges.empty()) return;

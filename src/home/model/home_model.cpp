@@ -23,28 +23,33 @@
 #include "platform/sdk_manager.h"
 #include "player/model/player_info_model.h"
 #include "protocol/buildings.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
 
 using enum eBuildingType;
 
 BuildingRecord HomeModel::GetBuildingByGId(int gridId) const {
+  HOTFIX_RETURN(this, gridId);
   const auto found =
       placed_.Where([=](const HomeBuildingData& each) { return each.gridId == gridId; });
   return found.empty() ? nullptr : found.back();
 }
 
 std::vector<BuildingRecord> HomeModel::GetBuildings() const {
+  HOTFIX_RETURN(this);
   return placed_.Where([](const HomeBuildingData&) { return true; });
 }
 
 BuildingRecord HomeModel::GetMaxLevelBuilding(eBuildingType type) const {
+  HOTFIX_RETURN(this, type);
   if (type == Stronghold) return stronghold_;
   const std::vector<BuildingRecord> buildings = GetBuildings(type);
   return buildings.empty() ? nullptr : std::ranges::max(buildings, {}, &HomeBuildingData::level);
 }
 
 BuildingRecord HomeModel::GetUpgradableBuilding(eBuildingType type) const {
+  HOTFIX_RETURN(this, type);
   if (type == Stronghold) return stronghold_;
   for (const BuildingRecord& building : GetBuildings(type)) {
     const Ptr<const ConfBuilding> row = building->config;
@@ -54,11 +59,13 @@ BuildingRecord HomeModel::GetUpgradableBuilding(eBuildingType type) const {
 }
 
 bool HomeModel::IsShowUpgrade(const HomeBuildingData& building) const {
+  HOTFIX_RETURN(this, building);
   return building.config && building.config->nextLevelSn > 0 &&
          building.level < ApplicationModel::Instance().StrongholdLevelLimit();
 }
 
 int64_t HomeModel::StorageOf(eBuildingType type) const {
+  HOTFIX_RETURN(this, type);
   int64_t storage = 0;
   for (const BuildingRecord& building : GetBuildings(type)) {
     if (building->config) storage += building->config->maxStoredResource1;
@@ -67,6 +74,7 @@ int64_t HomeModel::StorageOf(eBuildingType type) const {
 }
 
 BuildingRecord HomeModel::StorageToEnlarge(eBuildingType basic, eBuildingType advanced) const {
+  HOTFIX_RETURN(this, basic, advanced);
   if (BuildingRecord storage = GetUpgradableBuilding(basic)) return storage;
   if (OwnedCount(basic) < GetBuildingMaxCount(basic)) return nullptr;
   if (BuildingRecord storage = GetUpgradableBuilding(advanced)) return storage;
@@ -74,14 +82,17 @@ BuildingRecord HomeModel::StorageToEnlarge(eBuildingType basic, eBuildingType ad
 }
 
 int HomeModel::GetBuildingMaxCount(eBuildingType type) const {
+  HOTFIX_RETURN(this, type);
   return BuildingLimit(StrongholdLevel(), static_cast<int>(type));
 }
 
 int HomeModel::GetMaxLevelBuildingMaxCount(eBuildingType type) {
+  HOTFIX_RETURN(nullptr, type);
   return BuildingLimit(TopStrongholdLevel(), static_cast<int>(type));
 }
 
 Ptr<const ConfBuilding> HomeModel::GetFirstConfig(eBuildingType type) {
+  HOTFIX_RETURN(nullptr, type);
   Ptr<const ConfBuilding> first;
   for (const ConfBuilding& row : ConfBuilding::array()) {
     if (row.buildingClass != static_cast<int>(type)) continue;
@@ -91,6 +102,7 @@ Ptr<const ConfBuilding> HomeModel::GetFirstConfig(eBuildingType type) {
 }
 
 std::vector<Ptr<const ConfBuilding>> HomeModel::GetConfigByGridType(eBuildingGrid gridType) {
+  HOTFIX_RETURN(nullptr, gridType);
   std::vector<Ptr<const ConfBuilding>> rows;
   std::set<int> seen;
   for (const ConfBuilding& row : ConfBuilding::array()) {
@@ -104,6 +116,7 @@ std::vector<Ptr<const ConfBuilding>> HomeModel::GetConfigByGridType(eBuildingGri
 }
 
 std::vector<Ptr<const ConfBuilding>> HomeModel::BuildingsOnOffer(eBuildingGrid gridType) const {
+  HOTFIX_RETURN(this, gridType);
   std::vector<Ptr<const ConfBuilding>> rows = GetConfigByGridType(gridType);
   std::erase_if(rows, [this](Ptr<const ConfBuilding> row) {
     const auto type = static_cast<eBuildingType>(row->buildingClass);
@@ -114,11 +127,13 @@ std::vector<Ptr<const ConfBuilding>> HomeModel::BuildingsOnOffer(eBuildingGrid g
 }
 
 bool HomeModel::IsAtLimit(const ConfBuilding& row) const {
+  HOTFIX_RETURN(this, row);
   const auto type = static_cast<eBuildingType>(row.buildingClass);
   return OwnedCount(type) >= GetBuildingMaxCount(type);
 }
 
 std::map<int, int> HomeModel::MineWarTeamCountToArtifactFurnaceLevel() {
+  HOTFIX_RETURN(nullptr);
   std::map<int, int> levels;
   for (const ConfBuilding& row : ConfBuilding::array()) {
     if (row.buildingClass != static_cast<int>(ArtifactFurnace)) continue;
@@ -129,6 +144,7 @@ std::map<int, int> HomeModel::MineWarTeamCountToArtifactFurnaceLevel() {
 }
 
 BuildingRecord HomeModel::SetBuilding(const msg::DCommonBuilding& building) {
+  HOTFIX_RETURN(this, building);
   const BuildingRecord record = placed_.Apply(building);
   if (record->buildingType == Stronghold) {
     stronghold_ = record;
@@ -140,6 +156,7 @@ BuildingRecord HomeModel::SetBuilding(const msg::DCommonBuilding& building) {
 }
 
 void HomeModel::SetBuildingTime(BuildQueueData& builder) {
+  HOTFIX(this, builder);
   const BuildingRecord building = GetBuildingByBId(builder.buildingId);
   if (!building) return;
   building->State = builder.queueState;
@@ -166,6 +183,7 @@ void HomeModel::SetBuildingTime(BuildQueueData& builder) {
 }
 
 void HomeModel::OnWorkFinished(const HomeBuildingData& building) const {
+  HOTFIX(this, building);
   constexpr int kUnlockingLevel = 10;
   switch (building.buildingType) {
     case Stronghold:
@@ -190,15 +208,18 @@ void HomeModel::OnWorkFinished(const HomeBuildingData& building) const {
 }
 
 void HomeModel::SetHomeBuildingData(int id, int targetBuildingId) const {
+  HOTFIX(this, id, targetBuildingId);
   if (const BuildingRecord building = GetBuildingByBId(id))
     building->targetBuildingId = targetBuildingId;
 }
 
 void HomeModel::SetResourceBuilding(int buildingId, int collect) const {
+  HOTFIX(this, buildingId, collect);
   if (const BuildingRecord building = GetBuildingByBId(buildingId)) building->SetResource(collect);
 }
 
 void HomeModel::SCBuildingCurrencyChanged(const msg::SCBuildingCurrencyChanged& change) const {
+  HOTFIX(this, change);
   const BuildingRecord building = GetBuildingByBId(change.getBuildingId());
   if (!building) return;
   if (building->buildingType == Watchtower) {
@@ -211,6 +232,7 @@ void HomeModel::SCBuildingCurrencyChanged(const msg::SCBuildingCurrencyChanged& 
 }
 
 void HomeModel::SCBuildingRelocate(const msg::SCBuildingRelocate& reply) const {
+  HOTFIX(this, reply);
   if (!reply.getSuccess()) return LogUtil::LogError("建筑换位失败");
   SoundManager::Instance().PlaySound(SoundType::MUSIC_Construction_End);
   const Relocation moved{GetBuildingByBId(reply.getFromBuildingId()),
@@ -220,6 +242,7 @@ void HomeModel::SCBuildingRelocate(const msg::SCBuildingRelocate& reply) const {
 }
 
 void HomeModel::Clear() {
+  HOTFIX(this);
   placed_ = {};
   backups_ = {};
   stronghold_ = operateBuildingData = nullptr;

@@ -14,6 +14,7 @@
 #include "player/model/sc_account_handler.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/exchange.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 
 namespace {
@@ -46,10 +47,12 @@ const char* FullTipKey(eHarvestType type, bool known_full) {
 }  // namespace
 
 void HomeModel::CSBuyBuilding(int confid, int gridId) {
+  HOTFIX(this, confid, gridId);
   BuildQueueModel::Instance().WithBuilder({this, [=, this] { buyBuilding(confid, gridId); }});
 }
 
 void HomeModel::buyBuilding(int confid, int gridId) {
+  HOTFIX(this, confid, gridId);
   const auto row = ConfBuilding::Get(confid);
   if (!row || !CanPayOrOfferExchange(PriceOf(*row), ExchangeFunc::kBuyBuilding, {gridId, confid}))
     return;
@@ -63,10 +66,12 @@ void HomeModel::buyBuilding(int confid, int gridId) {
 }
 
 void HomeModel::CSUpgradeBuilding(int buildingid) {
+  HOTFIX(this, buildingid);
   BuildQueueModel::Instance().WithBuilder({this, [=, this] { SendUpgradeBuilding(buildingid); }});
 }
 
 void HomeModel::SendUpgradeBuilding(int buildingid) {
+  HOTFIX(this, buildingid);
   const BuildingRecord building = GetBuildingByBId(buildingid);
   if (!building || !building->config) return;
   if (!CanPayOrOfferExchange(PriceOf(*building->config), ExchangeFunc::kUpgradeBuilding,
@@ -81,6 +86,7 @@ void HomeModel::SendUpgradeBuilding(int buildingid) {
 }
 
 void HomeModel::CSCompleteBuildingWorker(int buildingid) {
+  HOTFIX(nullptr, buildingid);
   constexpr int kAnyWorker = -1;
   msg::CSCompleteBuildingWorker request;
   request.setBuildingId(buildingid);
@@ -89,6 +95,7 @@ void HomeModel::CSCompleteBuildingWorker(int buildingid) {
 }
 
 void HomeModel::CSCollectBuilding(const BuildingRecord& building) {
+  HOTFIX(this, building);
   if (!building) return;
   const eHarvestType type = HarvestOf(building->buildingType);
   if (CheckResourceFullTip(type == eHarvestType::None ? eHarvestType::Food : type, false)) return;
@@ -105,6 +112,7 @@ void HomeModel::CSCollectBuilding(const BuildingRecord& building) {
 
 // Shows the harvest at once. The stock that remains comes from the server.
 void HomeModel::FakeCollect(HomeBuildingData& building) {
+  HOTFIX(nullptr, building);
   const eHarvestType type = HarvestOf(building.buildingType);
   const int amount = std::min(building.CurrentCollect(), SaturateCast<int>(RoomFor(type)));
   if (amount < 1) return;
@@ -115,6 +123,7 @@ void HomeModel::FakeCollect(HomeBuildingData& building) {
 }
 
 void HomeModel::CSBuildingRelocate(int buildingId, int targetId) {
+  HOTFIX(nullptr, buildingId, targetId);
   msg::CSBuildingRelocate request;
   request.setBuildingId(buildingId);
   request.setTargetBuildingId(targetId);
@@ -123,6 +132,7 @@ void HomeModel::CSBuildingRelocate(int buildingId, int targetId) {
 
 void HomeModel::CSExchangeFunc(int functype, const std::vector<int64_t>& param,
                                const ItemUses& paremItems) {
+  HOTFIX(nullptr, functype, param, paremItems);
   msg::CSExchangeFunc request;
   request.setFuncType(functype);
   for (const int64_t value : param) request.add_params(value);
@@ -135,6 +145,7 @@ void HomeModel::CSExchangeFunc(int functype, const std::vector<int64_t>& param,
 }
 
 bool HomeModel::CheckResourceFullTip(eHarvestType type, bool isfull) {
+  HOTFIX_RETURN(nullptr, type, isfull);
   constexpr float kTipHeight = 400;
   const char* key = FullTipKey(type, isfull);
   if (key) TipManager::ShowErrorTip(key, kTipHeight);

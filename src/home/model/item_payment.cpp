@@ -6,8 +6,10 @@
 #include "config/tables/conf_item.h"
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 
 void ItemPayment::Gather(Ptr<const ConfGameResource> resource, int64_t lack) {
+  HOTFIX(this, resource, lack);
   resource_ = resource;
   lack_ = lack;
   items_.clear();
@@ -21,6 +23,7 @@ void ItemPayment::Gather(Ptr<const ConfGameResource> resource, int64_t lack) {
 }
 
 void ItemPayment::DataCollation() {
+  HOTFIX(this);
   chosen_.clear();
   int64_t missing = lack_;
   for (const ItemPtr& item : items_) {
@@ -33,6 +36,7 @@ void ItemPayment::DataCollation() {
 }
 
 void ItemPayment::Step(const ItemData& item, int step) {
+  HOTFIX(this, item, step);
   const int sn = item.ConfItem->sn;
   const int count = CountOf(sn) + step;
   if (count < 0 || count > item.Num) return;
@@ -42,23 +46,27 @@ void ItemPayment::Step(const ItemData& item, int step) {
 }
 
 int ItemPayment::CountOf(int sn) const {
+  HOTFIX_RETURN(this, sn);
   const auto use = std::ranges::find(chosen_, sn, &ItemUse::sn);
   return use == chosen_.end() ? 0 : use->count;
 }
 
 ItemUses ItemPayment::Uses() const {
+  HOTFIX_RETURN(this);
   ItemUses uses = chosen_;
   std::erase_if(uses, [](const ItemUse& use) { return use.count == 0; });
   return uses;
 }
 
 int64_t ItemPayment::RemainSum() const {
+  HOTFIX_RETURN(this);
   int64_t sum = 0;
   for (const auto& [sn, count] : chosen_) sum += int64_t{count} * ConfItem::Get(sn)->addNum;
   return sum;
 }
 
 int ItemPayment::GetNeedGem() const {
+  HOTFIX_RETURN(this);
   const PlayerModel& player = PlayerModel::Instance();
   const int64_t missing = lack_ - RemainSum();
   if (resource_->resType == TokenType::Food) {
@@ -69,6 +77,7 @@ int ItemPayment::GetNeedGem() const {
 }
 
 int64_t ItemPayment::GetUpperLimit() const {
+  HOTFIX_RETURN(this);
   const PlayerModel& player = PlayerModel::Instance();
   if (resource_->resType == TokenType::Food) return player.Max_Food();
   return resource_->resType == TokenType::Mineral ? player.Max_Mineral() : 0;

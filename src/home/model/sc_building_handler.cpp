@@ -14,6 +14,7 @@
 #include "production/model/train_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
 
@@ -43,12 +44,14 @@ constexpr auto kApplySnapshot = [](const auto& snapshot) {
 }  // namespace
 
 void SCBuildingHandler::Register() {
+  HOTFIX(this);
   RegisterCity();
   RegisterBuilders();
   RegisterProduction();
 }
 
 void SCBuildingHandler::RegisterCity() {
+  HOTFIX(this);
   using PushState = HomeModel::eServerPushState;
   On<msg::SCBuildingInfoStart>([](const auto&) { Home().serverPushState = PushState::Start; });
   On<msg::SCBuildingInfoEnd>([](const auto&) { Home().serverPushState = PushState::End; });
@@ -74,6 +77,7 @@ void SCBuildingHandler::RegisterCity() {
 }
 
 void SCBuildingHandler::RegisterBuilders() {
+  HOTFIX(this);
   On<msg::SCBuyBuildingResult>([](const auto& reply) {
     if (reply.getSuccess()) OnSCBuyBuildingSuccess(reply.getBuildingId());
     MarkActivity();
@@ -96,6 +100,7 @@ void SCBuildingHandler::RegisterBuilders() {
 }
 
 void SCBuildingHandler::RegisterProduction() {
+  HOTFIX(this);
   On<msg::SCBuildingCraft>([](const auto& snapshot) {
     if (kApplySnapshot(snapshot)) Forge().SCBuildingCraft(snapshot);
   });
@@ -166,6 +171,7 @@ void SCBuildingHandler::RegisterProduction() {
 }
 
 void SCBuildingHandler::OnSCBuyBuildingSuccess(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   OnWorkBegun();
   if (!GuideFacts::Instance().IsGuide()) return;
   HomeModel::JumpToBuilding(buildingId);
@@ -173,6 +179,7 @@ void SCBuildingHandler::OnSCBuyBuildingSuccess(int buildingId) {
 }
 
 void SCBuildingHandler::SCUpgradeBuildingResultSucceed(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   OnWorkBegun();
   if (!GuideFacts::Instance().IsGuide()) return;
   GuideFacts::Instance().Next();
@@ -180,6 +187,7 @@ void SCBuildingHandler::SCUpgradeBuildingResultSucceed(int buildingId) {
 }
 
 void SCBuildingHandler::SCBuildingTimerSucceed(const msg::SCBuildingTimer& timer) {
+  HOTFIX(nullptr, timer);
   Training().SCBuildingTimer(timer);
   Forge().SCBuildingTimer(timer);
   Furnace().SCBuildingTimer(timer);

@@ -17,6 +17,7 @@
 #include "player/model/player_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -34,26 +35,31 @@ T ConstantOr(std::string_view key, T fallback) {
 }  // namespace
 
 BuildingRecord WatchtowerModel::WatchtowerBuildingData() const {
+  HOTFIX_RETURN(this);
   return HomeModel::Instance().GetBuildingByBId(building_id_);
 }
 
 bool WatchtowerModel::WatchtowerValid() const {
+  HOTFIX_RETURN(this);
   const BuildingRecord tower = WatchtowerBuildingData();
   return tower && tower->State != eBuildingState::Construct;
 }
 
 void WatchtowerModel::SetCompleteOutposts(int levelId) {
+  HOTFIX(this, levelId);
   constexpr int kOutpostLevelType = 4;
   const auto level = ConfLevelInfo::Get(levelId);
   if (level && level->type == kOutpostLevelType) outposts_.insert(levelId);
 }
 
 float WatchtowerModel::OutpostsAdd() const {
+  HOTFIX_RETURN(this);
   const auto bonus = ConfOutpostsAdd::Get(CompleteOutpostsCount());
   return bonus ? 1 + static_cast<float>(bonus->star1MaxLevel) * 0.01F : 1;
 }
 
 bool WatchtowerModel::IsResFull() const {
+  HOTFIX_RETURN(this);
   const auto is_full = [](const Store& store) {
     return HomeBuildingData::IsNearlyFull(store.stock, store.capacity);
   };
@@ -61,6 +67,7 @@ bool WatchtowerModel::IsResFull() const {
 }
 
 float WatchtowerModel::ResourceFullRemainTime() const {
+  HOTFIX_RETURN(this);
   const auto until_full = [](const Store& store) {
     return HomeBuildingData::SecondsToProduce(store.capacity - store.stock, store.per_hour);
   };
@@ -68,12 +75,17 @@ float WatchtowerModel::ResourceFullRemainTime() const {
 }
 
 int WatchtowerModel::harvestIntervalTime() {
+  HOTFIX_RETURN(nullptr);
   return ConstantOr("WATCHTOWER_COLLECT_RES_TIME", 3600);
 }
 
-bool WatchtowerModel::IsHarvest() const { return next_collect_time_ <= Now(); }
+bool WatchtowerModel::IsHarvest() const {
+  HOTFIX_RETURN(this);
+  return next_collect_time_ <= Now();
+}
 
 bool WatchtowerModel::IsAdOffered() {
+  HOTFIX_RETURN(nullptr);
   const ApplicationModel& application = ApplicationModel::Instance();
   return application.GetSwitch(SwitchConstants::AD_WATCHTOWER_RES_FUNC_CLOSE) == "0" &&
          application.isAdAbTestSeeAd &&
@@ -83,15 +95,20 @@ bool WatchtowerModel::IsAdOffered() {
              ConstantOr("AD_WATCHTOWER_RBDAILYLIMIT", 10);
 }
 
-float WatchtowerModel::AdBonus() { return ConstantOr("AD_WATCHTOWER_RES_BONUS", 2.0F); }
+float WatchtowerModel::AdBonus() {
+  HOTFIX_RETURN(nullptr);
+  return ConstantOr("AD_WATCHTOWER_RES_BONUS", 2.0F);
+}
 
 int WatchtowerModel::AdYield(eHarvestType type, int gathered) {
+  HOTFIX_RETURN(nullptr, type, gathered);
   const int limit = type == eHarvestType::Food ? ConstantOr("AD_WATCHTOWER_RES_LIMIT_FOOD", 90000)
                                                : ConstantOr("AD_WATCHTOWER_RES_LIMIT_IRON", 45000);
   return std::min(limit, FloorToInt(AdBonus() * static_cast<float>(gathered)));
 }
 
 int WatchtowerModel::AdPayout(eHarvestType type, int gathered) {
+  HOTFIX_RETURN(nullptr, type, gathered);
   const PlayerModel& player = PlayerModel::Instance();
   const int64_t room = type == eHarvestType::Food ? player.Max_Food() - player.Food()
                                                   : player.Max_Mineral() - player.Mineral();
@@ -99,6 +116,7 @@ int WatchtowerModel::AdPayout(eHarvestType type, int gathered) {
 }
 
 void WatchtowerModel::SCBuildingWatchTower(const msg::SCBuildingWatchTower& tower) {
+  HOTFIX(this, tower);
   building_id_ = tower.getBuilding()->getBuildingId();
   last_collect_time_ = tower.getLastCollectTime();
   next_collect_time_ =
@@ -108,6 +126,7 @@ void WatchtowerModel::SCBuildingWatchTower(const msg::SCBuildingWatchTower& towe
 }
 
 void WatchtowerModel::SCBuildingCurrencyChanged(const msg::SCBuildingCurrencyChanged& change) {
+  HOTFIX(this, change);
   const auto type = static_cast<eHarvestType>(change.getCurrencyId());
   if (change.getAmount() > 0) {
     const int capacity = (type == eHarvestType::Food ? Food() : Iron()).capacity;
@@ -121,22 +140,26 @@ void WatchtowerModel::SCBuildingCurrencyChanged(const msg::SCBuildingCurrencyCha
 }
 
 void WatchtowerModel::Clear() {
+  HOTFIX(this);
   building_id_ = collect_food_ = collect_iron_ = next_collect_time_ = 0;
   last_collect_time_ = 0;
   outposts_.clear();
 }
 
 WatchtowerModel::Store WatchtowerModel::Food() const {
+  HOTFIX_RETURN(this);
   const auto row = RowOf(WatchtowerBuildingData());
   return row ? Project(collect_food_, row->resource1PerHour, row->maxStoredResource1) : Store();
 }
 
 WatchtowerModel::Store WatchtowerModel::Iron() const {
+  HOTFIX_RETURN(this);
   const auto row = RowOf(WatchtowerBuildingData());
   return row ? Project(collect_iron_, row->resource2PerHour, row->maxStoredResource2) : Store();
 }
 
 WatchtowerModel::Store WatchtowerModel::Project(int stored, int base_rate, int capacity) const {
+  HOTFIX_RETURN(this, stored, base_rate, capacity);
   const int per_hour = WithOutpostBonus(base_rate, CompleteOutpostsCount());
   // In whole numbers, as the server counts, so that the shown stock is the one collected.
   constexpr int64_t kHour = 60 * 60 * 1000;
@@ -156,6 +179,7 @@ WatchtowerModel::Store WatchtowerModel::Project(int stored, int base_rate, int c
 }
 
 bool WatchtowerModel::IsGathering() const {
+  HOTFIX_RETURN(this);
   const BuildingRecord tower = WatchtowerBuildingData();
   return tower && !tower->IsBusy();
 }

@@ -12,6 +12,7 @@
 #include "engine/graphics/image.h"
 #include "home/model/building_types.h"
 #include "home/ui/scene/scene_overlay.h"
+#include "script/hot_fix.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/widgets/animation/u_tweens.h"
@@ -21,7 +22,10 @@ using enum eHarvestTarget;
 // Both ends follow their nodes while those exist.
 struct ResourceHarvestManager::Flight {
   struct End {
-    Vec2 Position() const { return (node ? node->WorldPosition() : Vec2(0, 0)) + offset; }
+    Vec2 Position() const {
+      HOTFIX_RETURN(this);
+      return (node ? node->WorldPosition() : Vec2(0, 0)) + offset;
+    }
 
     Ref<Node> node;
     Vec2 offset{};
@@ -67,38 +71,46 @@ void Pulse(const Ref<Node>& icon) {
 
 void ResourceHarvestManager::SetResourceTarget(eHarvestTarget foodType, Node& food,
                                                eHarvestTarget ironType, Node& iron) {
+  HOTFIX(this, foodType, food, ironType, iron);
   targets_[foodType] = food.Child("Image_FoodIcon");
   targets_[ironType] = iron.Child("Image_MineralIcon");
 }
 
 void ResourceHarvestManager::SetMainUITarget(Ref<Node> food, Ref<Node> iron, Ref<Node> people) {
+  HOTFIX(this, food, iron, people);
   SetResourceTarget(MainFood, *food, MainIron, *iron);
   targets_[MainPeople] = people->Child("Image_RecruitIcon");
 }
 
 void ResourceHarvestManager::SetWatchtowerTarget(Ref<Node> food, Ref<Node> iron) {
+  HOTFIX(this, food, iron);
   SetResourceTarget(WatchtowerFood, *food, WatchtowerIron, *iron);
 }
 
 void ResourceHarvestManager::SetTarotTarget(Ref<Node> food, Ref<Node> iron) {
+  HOTFIX(this, food, iron);
   SetResourceTarget(TarotFood, *food, TarotIron, *iron);
 }
 
 void ResourceHarvestManager::SetGemTarget(Ref<Node> gem) {
+  HOTFIX(this, gem);
   if (gem)
     targets_[MainGem] = targets_[MainTicket] = targets_[MainTalentItem] = gem->Child("Image_Gem");
 }
 
 void ResourceHarvestManager::SetMineTokenTarget(Ref<Node> holder) {
+  HOTFIX(this, holder);
   targets_[MineToken] = holder->Child("Image_MineTokenIcon");
 }
 
 void ResourceHarvestManager::SetPuzzleTarget(Ref<Node> holder) {
+  HOTFIX(this, holder);
   targets_[Puzzle] = holder->Child("Image_Frame");
 }
 
 void ResourceHarvestManager::Play(eHarvestTarget targetType, int allAmount, Ref<Node> startTf,
                                   Vec2 offset, int showCount) {
+  HOTFIX(this, targetType, allAmount, startTf, offset, showCount);
   constexpr float kStagger = 0.08F;
   const Cargo cargo = CargoOf(targetType);
   const Ref<Node> target = targets_[targetType];
@@ -119,6 +131,7 @@ void ResourceHarvestManager::Play(eHarvestTarget targetType, int allAmount, Ref<
 void ResourceHarvestManager::Play(Vec2 startPos, Vec2 endPos, IconType iconType,
                                   std::string_view iconName, int showCount, Action callback,
                                   Action totalCallback) {
+  HOTFIX(this, startPos, endPos, iconType, iconName, showCount, callback, totalCallback);
   constexpr float kStagger = 0.1F;
   for (int index = 1; index <= showCount; ++index) {
     const auto land = [=] {
@@ -131,6 +144,7 @@ void ResourceHarvestManager::Play(Vec2 startPos, Vec2 endPos, IconType iconType,
 }
 
 void ResourceHarvestManager::Clear() {
+  HOTFIX(this);
   flights_.End();
   for (const Ref<Node>& item : items_) {
     if (item) item->SetActive(false);
@@ -138,6 +152,7 @@ void ResourceHarvestManager::Clear() {
 }
 
 void ResourceHarvestManager::Launch(IconType atlas, std::string_view icon, Flight flight) {
+  HOTFIX(this, atlas, icon, flight);
   std::erase(items_, nullptr);
   const auto idle =
       std::ranges::find_if(items_, [](const Ref<Node>& item) { return !item->IsActive(); });

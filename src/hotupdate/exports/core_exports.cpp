@@ -1,4 +1,5 @@
 #include "config/conf_fact.h"
+#include "config/row_view.h"
 #include "config/table_data.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"

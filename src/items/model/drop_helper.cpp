@@ -3,6 +3,7 @@
 #include "assets/update/game_resource_id.h"
 #include "config/tables/conf_drops.h"
 #include "items/model/reward.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ IconType RequirementIcon(int type) {
 }  // namespace
 
 std::vector<ReqBaseData> DropHelper::GetReqBaseDatas(int sn) {
+  HOTFIX_RETURN(nullptr, sn);
   const auto row = ConfDrops::Get(sn);
   if (!row) return {};
   const std::pair<int, int> tokens[] = {{GameResourceID::GEM, row->gemMax},
@@ -70,6 +72,7 @@ std::vector<ReqBaseData> DropHelper::GetReqBaseDatas(int sn) {
 }
 
 std::optional<msg::DDropInfo> DropHelper::GetDropInfo(int dropId) {
+  HOTFIX_RETURN(nullptr, dropId);
   const auto row = ConfDrops::Get(dropId);
   if (!row) return std::nullopt;
   msg::DDropInfo drop = ToRecord(*row, [](int amount) { return amount > 0; });
@@ -78,6 +81,7 @@ std::optional<msg::DDropInfo> DropHelper::GetDropInfo(int dropId) {
 }
 
 msg::DDropInfo DropHelper::GetDDropInfo(int sn) {
+  HOTFIX_RETURN(nullptr, sn);
   const auto row = ConfDrops::Get(sn);
   return row ? ToRecord(*row, [](int amount) { return amount != 0; }) : msg::DDropInfo();
 }

@@ -11,6 +11,7 @@
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/items.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ BuildingRecord BestProducer(bool of_food) {
 }  // namespace
 
 std::optional<ResourceStore> ResourceStore::FilledBy(const ConfItem& item) {
+  HOTFIX_RETURN(nullptr, item);
   const PlayerModel& player = PlayerModel::Instance();
   switch (item.useType) {
     case ItemUseType::kFood:
@@ -38,6 +40,7 @@ std::optional<ResourceStore> ResourceStore::FilledBy(const ConfItem& item) {
 }
 
 PackCounts PackCounts::For(const ResourceStore& store, int pack_size, int owned) {
+  HOTFIX_RETURN(nullptr, store, pack_size, owned);
   const int64_t room = store.capacity - store.held;
   if (room < 1 || pack_size < 1) return {};
   const float packs = static_cast<float>(room) / static_cast<float>(pack_size);

@@ -7,6 +7,7 @@
 #include "config/tables/conf_troops.h"
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ ReqBaseData::ReqBaseData(int list_id, int need_num, ::IconType type)
       HaveNum(getHaveNum(type)) {}
 
 std::string ReqBaseData::getIconName(::IconType type) const {
+  HOTFIX_RETURN(this, type);
   switch (type) {
     case IconType::TroopsIcon: return TextOf(ListID, &ConfTroops::card);
     case IconType::HeroIcon: return TextOf(ListID, &ConfHero::icon);
@@ -39,6 +41,7 @@ std::string ReqBaseData::getIconName(::IconType type) const {
 }
 
 int ReqBaseData::getHaveNum(::IconType type) const {
+  HOTFIX_RETURN(this, type);
   if (type == IconType::Token && ConfGameResource::Get(ListID)) {
     return PlayerModel::Instance().GetTokForInt(ListID);
   }

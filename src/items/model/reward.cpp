@@ -11,6 +11,7 @@
 #include "config/tables/conf_troops.h"
 #include "core/language_manager.h"
 #include "protocol/common.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ std::optional<RewardLook> LookUp(int id) {
 }  // namespace
 
 std::optional<RewardLook> RewardLook::Of(int type, int id) {
+  HOTFIX_RETURN(nullptr, type, id);
   switch (type) {
     case RewardKind::kToken: return LookUp<ConfGameResource>(id);
     case RewardKind::kItem: return LookUp<ConfItem>(id);

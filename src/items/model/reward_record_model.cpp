@@ -3,10 +3,15 @@
 #include "core/notification_manager.h"
 #include "net/net.h"
 #include "protocol/player_services.pb.h"
+#include "script/hot_fix.h"
 
-void RewardRecordModel::CSRewardRecord() { Net::Send(msg::CSRewardRecord(), true); }
+void RewardRecordModel::CSRewardRecord() {
+  HOTFIX(this);
+  Net::Send(msg::CSRewardRecord(), true);
+}
 
 void RewardRecordModel::SCRewardRecord(const msg::SCRewardRecord& message) {
+  HOTFIX(this, message);
   m_DRewardRecords.clear();
   for (const msg::DRewardRecord& record : message.getDRewardRecord()) {
     if (record.getRewards().empty()) continue;

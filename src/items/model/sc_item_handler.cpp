@@ -5,6 +5,7 @@
 #include "items/model/bag_badge.h"
 #include "items/model/item_model.h"
 #include "protocol/items.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void AnnounceSpentPass(int sn) {
 }  // namespace
 
 void SCItemHandler::Register() {
+  HOTFIX(this);
   On(OnSCItemInit);
   On(OnSCItemChange);
   On<msg::SCItemUse>();
@@ -43,6 +45,7 @@ void SCItemHandler::Register() {
 }
 
 void SCItemHandler::OnSCItemInit(const msg::SCItemInit& init) {
+  HOTFIX(nullptr, init);
   std::vector<int> sns;
   std::vector<ItemPtr> items;
   for (const msg::DItemInfo& info : init.getItems()) {
@@ -54,6 +57,7 @@ void SCItemHandler::OnSCItemInit(const msg::SCItemInit& init) {
 }
 
 void SCItemHandler::OnSCItemChange(const msg::SCItemChange& change) {
+  HOTFIX(nullptr, change);
   ItemModel& bag = ItemModel::Instance();
   for (const msg::DItemInfo& info : change.getAdd()) {
     const ItemPtr item = Build(info);
@@ -77,5 +81,6 @@ void SCItemHandler::OnSCItemChange(const msg::SCItemChange& change) {
 }
 
 void SCItemHandler::OnSCUseItemResChange(const msg::SCUseItemResChange& change) {
+  HOTFIX(nullptr, change);
   Notify(ApplicationCMD::SCUseItemResChange, change);
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/model/drop_helper.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
@@ -33,6 +34,7 @@ constexpr int kLongestBlink = 9;
 // What a layout does to the stars or to the count. Whatever it leaves empty stays as it is.
 struct Change {
   void ApplyTo(Node& node) const {
+    HOTFIX(this, node);
     if (shown) node.SetActive(*shown);
     if (y) node.SetPosition({0, *y});
   }
@@ -116,6 +118,7 @@ float ScaleOf(const RewardEntry& token) { return token.id == GameResourceID::GEM
 }  // namespace
 
 void AwardItemScript1::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Item", GameButton_Item);
   fields("Rect_Item", Rect_Item);
   fields("Rect_Content", Rect_Content);
@@ -128,10 +131,12 @@ void AwardItemScript1::Describe(Fields& fields) {
 }
 
 void AwardItemScript1::OnCreate() {
+  HOTFIX(this);
   GameButton_Item->onEnableClick().Add(taps_, [this] { ShowItemTip(); });
 }
 
 void AwardItemScript1::OnDisable() {
+  HOTFIX(this);
   // These two hide and show their cells all the time as they scroll.
   if (WindowManager::IsOpen(WindowType::Window_Shop) ||
       WindowManager::IsOpen(WindowType::Window_BattlePass))
@@ -140,29 +145,34 @@ void AwardItemScript1::OnDisable() {
 }
 
 void AwardItemScript1::DestroySelf() {
+  HOTFIX(this);
   taps_.End();
   _needUnload.UnloadAll();
 }
 
 void AwardItemScript1::SetItemData(int type, int id, int num, float scale, int showType,
                                    bool isSpecialToken, float fontSize) {
+  HOTFIX(this, type, id, num, scale, showType, isSpecialToken, fontSize);
   Hide();
   Fill({type, id, num}, 0, scale, showType, isSpecialToken);
   SetFontSize(fontSize);
 }
 
 void AwardItemScript1::SetData(int type, int id, int num, int weight, float scale, int showType) {
+  HOTFIX(this, type, id, num, weight, scale, showType);
   Hide();
   Fill({type, id, num}, weight, scale, showType, false);
 }
 
 void AwardItemScript1::SetData1(int type, int id, int num, int weight, float scale, int showType) {
+  HOTFIX(this, type, id, num, weight, scale, showType);
   Hide1();
   Fill({type, id, num}, weight, scale, showType, false);
 }
 
 void AwardItemScript1::Fill(const RewardEntry& reward, int weight, float scale, int showType,
                             bool isSpecialToken) {
+  HOTFIX(this, reward, weight, scale, showType, isSpecialToken);
   // A layout only says what it changes, and the last reward's may have hidden these.
   Rect_Star->SetActive(true);
   Rect_Num->SetActive(true);
@@ -172,17 +182,20 @@ void AwardItemScript1::Fill(const RewardEntry& reward, int weight, float scale, 
 }
 
 void AwardItemScript1::Hide() {
+  HOTFIX(this);
   GetNode().SetActive(false);
   Hide1();
 }
 
 void AwardItemScript1::Hide1() {
+  HOTFIX(this);
   Rect_Face->SetActive(false);
   SetItemNum(0, false);
   SetItemStars(0);
 }
 
 void AwardItemScript1::SetItem(int type, int id, int num, int weight, bool isSpecialToken) {
+  HOTFIX(this, type, id, num, weight, isSpecialToken);
   reward_ = {type, id, num};
   std::optional<RewardLook> look = RewardLook::Of(type, id);
   name_ = look ? look->name : "";
@@ -202,6 +215,7 @@ void AwardItemScript1::SetItem(int type, int id, int num, int weight, bool isSpe
 }
 
 void AwardItemScript1::SetItemScale(float scale) {
+  HOTFIX(this, scale);
   Rect_Item->SetSize(kCellSize * scale);
   Rect_Content->SetScale(scale);
   const float enlargement = 1 / std::clamp(scale, 1 / kMostEnlargement, 1.0F);
@@ -215,6 +229,7 @@ void AwardItemScript1::SetItemScale(float scale) {
 }
 
 void AwardItemScript1::SetState(int type, int showType) {
+  HOTFIX(this, type, showType);
   const Layout layout = LayoutOf(type, reward_.id, showType);
   layout.stars.ApplyTo(*Rect_Star);
   layout.count.ApplyTo(*Rect_Num);
@@ -222,10 +237,12 @@ void AwardItemScript1::SetState(int type, int showType) {
 }
 
 void AwardItemScript1::SetFontSize(float fontSize) {
+  HOTFIX(this, fontSize);
   if (fontSize >= 0) Text_Num->SetFontSize(fontSize);
 }
 
 void AwardItemScript1::SetItemNum(int num, bool isSpecialToken) {
+  HOTFIX(this, num, isSpecialToken);
   const std::string count = NumHelper::ToNumberString(num);
   Text_Num->GetNode().SetActive(num > 0);
   Text_Num->SetText(isSpecialToken ? Tr("shop_recharge_gems_number_001", count)
@@ -233,15 +250,18 @@ void AwardItemScript1::SetItemNum(int num, bool isSpecialToken) {
 }
 
 void AwardItemScript1::SetItemStars(int star) {
+  HOTFIX(this, star);
   star_ = star;
   ShowStars(Rect_Stars, star);
 }
 
 void AwardItemScript1::ShowItemTip() const {
+  HOTFIX(this);
   ExplainReward(reward_, GetNode().WorldPosition(), tap_);
 }
 
 void AwardItemHelper::UpdateAwardList(int dropId, Ref<Node> parent, Ref<Node> cell, int showType) {
+  HOTFIX(nullptr, dropId, parent, cell, showType);
   parent->DestroyChildren();
   const std::optional<msg::DDropInfo> drop = DropHelper::GetDropInfo(dropId);
   if (!drop) return;
@@ -258,6 +278,7 @@ void AwardItemHelper::UpdateAwardList(int dropId, Ref<Node> parent, Ref<Node> ce
 }
 
 void AwardItemHelper::SingleDropToSingleItem(int dropId, Ref<AwardItemScript1> awardItem) {
+  HOTFIX(nullptr, dropId, awardItem);
   const std::optional<msg::DDropInfo> drop = DropHelper::GetDropInfo(dropId);
   if (!awardItem || !drop) return;
   const RewardEntries tokens = TokensOf(*drop);
@@ -270,15 +291,23 @@ void AwardItemHelper::SingleDropToSingleItem(int dropId, Ref<AwardItemScript1> a
   awardItem->SetItemData(last.type, last.id, last.num, 1, kSingleDropLayout);
 }
 
-void AwardItemScript2::Describe(Fields& fields) { fields("Rect_Effect", Rect_Effect); }
+void AwardItemScript2::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  fields("Rect_Effect", Rect_Effect);
+}
 
-void AwardItemScript2::OnStart() { m_Random = Random::Range(1, kLongestBlink + 1); }
+void AwardItemScript2::OnStart() {
+  HOTFIX(this);
+  m_Random = Random::Range(1, kLongestBlink + 1);
+}
 
 void AwardItemScript2::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Time() >= next_blink_) ShowEffect();
 }
 
 void AwardItemScript2::ShowEffect() {
+  HOTFIX(this);
   next_blink_ = Clock::Time() + m_Random;
   Rect_Effect->SetActive(!Rect_Effect->IsActive());
 }

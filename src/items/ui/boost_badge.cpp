@@ -13,6 +13,7 @@
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "protocol/player.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "util/time_helper.h"
 
@@ -46,6 +47,7 @@ MainUI_AddResItem::MainUI_AddResItem(Ref<Node> root)
 }
 
 void MainUI_AddResItem::InitData(int type) {
+  HOTFIX(this, type);
   _Type = type;
   curData = ItemModel::Instance().GetAddItemRes();
   const Ptr<const ConfItem> item = curData ? ConfItem::Get(curData->getSn()) : nullptr;
@@ -57,12 +59,14 @@ void MainUI_AddResItem::InitData(int type) {
 }
 
 void MainUI_AddResItem::OnUpdate() {
+  HOTFIX(this);
   if (Clock::RealTime() - oldTime < kRefreshSeconds) return;
   oldTime = Clock::RealTime();
   UpdateSlider();
 }
 
 void MainUI_AddResItem::UpdateSlider() {
+  HOTFIX(this);
   const int64_t left = curData ? SecondsLeft(*curData) : 0;
   if (left < 1) {
     curData.reset();
@@ -74,6 +78,7 @@ void MainUI_AddResItem::UpdateSlider() {
 }
 
 void MainUI_AddResItem::OnClickAddRes() const {
+  HOTFIX(this);
   if (!curData) return;
   const auto item = ConfItem::Get(curData->getSn());
   const bool below = _Type == kAnyLevel;
@@ -82,9 +87,13 @@ void MainUI_AddResItem::OnClickAddRes() const {
                             below ? 1 : 0);
 }
 
-void BoostBadgeKeeper::OnStart() { badge_.emplace(GetNode().Child("Rect_AddResItem")); }
+void BoostBadgeKeeper::OnStart() {
+  HOTFIX(this);
+  badge_.emplace(GetNode().Child("Rect_AddResItem"));
+}
 
 void BoostBadgeKeeper::OnUpdate() {
+  HOTFIX(this);
   if (ItemModel::Boost boost = ItemModel::Instance().GetAddItemRes(); boost != shown_) {
     shown_ = std::move(boost);
     badge_->InitData(MainUI_AddResItem::kAnyLevel);

@@ -9,6 +9,7 @@
 #include "engine/layout/layout.h"
 #include "engine/layout/layout_group.h"
 #include "engine/scene/fields.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ int SoundOf(const RewardEntry& reward) {
 }  // namespace
 
 void BoxRewardScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Content", Rect_RewardsContent);
   fields("Scroll_Rewards", Scroll_Rewards);
   fields("ContentGrid", ContentGrid);
@@ -77,6 +79,7 @@ Routine BoxRewardScript::RefreshAllContent(msg::DDropInfo dropInfo) {
 }
 
 bool BoxRewardScript::Reveal(const RewardEntry& reward) {
+  HOTFIX_RETURN(this, reward);
   const Ref<UIItem> icon = models_.Add(Rect_RewardsContent, reward, true);
   if (!icon) return false;
   icon->StartAnimation();
@@ -85,6 +88,7 @@ bool BoxRewardScript::Reveal(const RewardEntry& reward) {
 }
 
 void BoxRewardScript::OnClickButtonEffectBg(const msg::DDropInfo& dropInfo) {
+  HOTFIX(this, dropInfo);
   const RewardEntries rewards = RewardsOf(dropInfo);
   Reset(rewards.size());
   for (const RewardEntry& reward : rewards) {
@@ -101,21 +105,27 @@ void BoxRewardScript::OnClickButtonEffectBg(const msg::DDropInfo& dropInfo) {
 }
 
 void BoxRewardScript::OnTweenToPos(int index) {
+  HOTFIX(this, index);
   if (index <= kIconsInView) return;
   KillTweens(Rect_RewardsContent);
   const Vec2 end{EndX(index, kFifthIconSlideX), Rect_RewardsContent->Position().y};
   TweenPosition(Rect_RewardsContent, end, kSlideSeconds);
 }
 
-void BoxRewardScript::ScrollToStart() { JumpTo(-Rect_RewardsContent->Parent()->Size().x / 2); }
+void BoxRewardScript::ScrollToStart() {
+  HOTFIX(this);
+  JumpTo(-Rect_RewardsContent->Parent()->Size().x / 2);
+}
 
 void BoxRewardScript::Reset(size_t count) {
+  HOTFIX(this, count);
   Rect_RewardsContent->DestroyChildren();
   ContentGrid->SetCellSize(count > kIconsInView ? kNarrowCell : kRoomyCell);
   ScrollToStart();
 }
 
 void BoxRewardScript::JumpTo(float x) {
+  HOTFIX(this, x);
   KillTweens(Rect_RewardsContent);
   Scroll_Rewards->StopMoving();
   Rect_RewardsContent->SetPosition({x, Rect_RewardsContent->Position().y});

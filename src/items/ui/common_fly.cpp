@@ -9,6 +9,7 @@
 #include "home/ui/resource_harvest_manager.h"
 #include "home/ui/scene/scene_overlay.h"
 #include "items/ui/award_item.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -20,10 +21,14 @@ constexpr float kCellScale = 0.8F;
 
 }  // namespace
 
-void CommonFlyItem::Describe(Fields& fields) { fields("Item", showItem); }
+void CommonFlyItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  fields("Item", showItem);
+}
 
 void CommonFlyItem::SetData(Vec2 startPos, Vec2 endPos, int type, int id, int num, int index,
                             Action totalCallback) {
+  HOTFIX(this, startPos, endPos, type, id, num, index, totalCallback);
   _startPos = startPos;
   _endPos = endPos;
   on_arrival_ = std::move(totalCallback);
@@ -35,6 +40,7 @@ void CommonFlyItem::SetData(Vec2 startPos, Vec2 endPos, int type, int id, int nu
 }
 
 void CommonFlyItem::OnLateUpdate() {
+  HOTFIX(this);
   const bool has_left = Clock::RealTime() >= delayTime;
   showItem->GetNode().SetActive(has_left);
   if (!has_left) return GetNode().SetWorldPosition(_startPos);
@@ -51,12 +57,14 @@ void CommonFlyItem::OnLateUpdate() {
 }
 
 void CommonFlyItem::Clear() {
+  HOTFIX(this);
   on_arrival_ = nullptr;
   CommonFlyManager::Instance().Remove(this);
 }
 
 void CommonFlyManager::Play(Vec2 startPos, Vec2 endPos, int type, int id, int num, int showCount,
                             Action totalCallback) {
+  HOTFIX(this, startPos, endPos, type, id, num, showCount, totalCallback);
   for (int index = 1; index <= showCount; ++index) {
     const Ref<CommonFlyItem> item = flyItemList.emplace_back(Get());
     item->GetNode().SetActive(true);
@@ -66,6 +74,7 @@ void CommonFlyManager::Play(Vec2 startPos, Vec2 endPos, int type, int id, int nu
 }
 
 Ref<CommonFlyItem> CommonFlyManager::Get() {
+  HOTFIX_RETURN(this);
   while (!itemPool.empty()) {
     const Ref<CommonFlyItem> item = itemPool.back();
     itemPool.pop_back();
@@ -76,11 +85,13 @@ Ref<CommonFlyItem> CommonFlyManager::Get() {
 }
 
 void CommonFlyManager::Remove(Ref<CommonFlyItem> item) {
+  HOTFIX(this, item);
   if (std::erase(flyItemList, item) == 0 || !item) return;
   item->GetNode().SetActive(false);
   itemPool.push_back(item);
 }
 
 void CommonFlyManager::Clear() {
+  HOTFIX(this);
   while (!flyItemList.empty()) Remove(flyItemList.back());
 }

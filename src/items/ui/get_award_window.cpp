@@ -2,8 +2,10 @@
 
 #include "assets/icons/icon_dictionaries.h"
 #include "engine/graphics/image.h"
+#include "script/hot_fix.h"
 
 void Window_GetAwardScript::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   SetText("Text_Title", param.Title);
   SetIcon(Child<Image>("Image_Bg/Image_Icon"), param.IconType, param.IconName, &NeedUnload());

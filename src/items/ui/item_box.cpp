@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/model/item_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -41,6 +42,7 @@ std::string CountText(int have, int need, ShowTextType type) {
 }  // namespace
 
 Ref<ItemBoxScript> ItemBoxScript::GetItem(Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   RecordUnloadAssetsTable loaded;
   const auto box = InstantiateUI(GameUINames::ItemBox, parent, &loaded)->Require<ItemBoxScript>();
   box->m_needUnload = std::move(loaded);
@@ -48,14 +50,19 @@ Ref<ItemBoxScript> ItemBoxScript::GetItem(Ref<Node> parent) {
 }
 
 void ItemBoxScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Icon", Image_Icon);
   fields("Text_Nums", Text_Nums);
   fields("GameButton_Tips", GameButton_Tips);
 }
 
-void ItemBoxScript::OnCreate() { GameButton_Tips->on_click.Add({this, &ItemBoxScript::ShowTip}); }
+void ItemBoxScript::OnCreate() {
+  HOTFIX(this);
+  GameButton_Tips->on_click.Add({this, &ItemBoxScript::ShowTip});
+}
 
 void ItemBoxScript::Init(const ReqBaseData& data, ShowTextType type) {
+  HOTFIX(this, data, type);
   reqBaseData = data;
   SetIcon(Image_Icon, data.IconType, data.IconName, &m_needUnload);
   Text_Nums->GetNode().SetActive(type != ShowTextType::Hide);
@@ -63,11 +70,13 @@ void ItemBoxScript::Init(const ReqBaseData& data, ShowTextType type) {
 }
 
 void ItemBoxScript::RefreshData(int needNum, ShowTextType type) {
+  HOTFIX(this, needNum, type);
   if (type != ShowTextType::ShowBreakLevelUp || !reqBaseData) return;
   Text_Nums->SetText(LargeCounts(reqBaseData->HaveNum, needNum, kPaleLacking));
 }
 
 void ItemBoxScript::ShowTip() const {
+  HOTFIX(this);
   if (!reqBaseData) return;
   const Vec2 position = GetNode().WorldPosition();
   if (reqBaseData->IconType == IconType::Token) {

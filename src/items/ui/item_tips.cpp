@@ -11,6 +11,7 @@
 #include "hotupdate/script.h"
 #include "items/ui/reward_face.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/tips/common_tips.h"
 
 namespace {
@@ -47,6 +48,7 @@ bool NamesSourceInInventory(const ConfItem& item) {
 }  // namespace
 
 void ItemTipsScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("tipBgObj", tipBgObj);
   fields("Text_Name", Text_Name);
   fields("Rect_StarsObj", Rect_StarsObj);
@@ -60,12 +62,16 @@ void ItemTipsScript::Describe(Fields& fields) {
   fields("Text_Null3", Text_Null3);
 }
 
-void ItemTipsScript::OnDisable() { Text_Relic->GetNode().SetActive(false); }
+void ItemTipsScript::OnDisable() {
+  HOTFIX(this);
+  Text_Relic->GetNode().SetActive(false);
+}
 
-void ItemTipsScript::HideTipChildUI() { RunSlot("ItemTipsScript.HideTipChildUI"); }
+void ItemTipsScript::HideTipChildUI() { HOTFIX(this); }
 
 void ItemTipsScript::InitItemTipUI(const ItemPtr& itemData, Vec2 position, int itemSn, bool istask,
                                    PageTipType type) {
+  HOTFIX(this, itemData, position, itemSn, istask, type);
   const ConfItem& item = *(itemData ? itemData->ConfItem : ConfItem::Get(itemSn));
   PlayTipPop(GetNode());
   Text_Name->SetText(Tr(item.name));
@@ -78,6 +84,7 @@ void ItemTipsScript::InitItemTipUI(const ItemPtr& itemData, Vec2 position, int i
 }
 
 void ItemTipsScript::ShowSections(const ConfItem& item, PageTipType type) {
+  HOTFIX(this, item, type);
   const bool brief = type == PageTipType::EditTeam;
   const bool in_inventory = type == PageTipType::Inventory;
   ShowLine(*Text_Info, brief ? "" : item.des);
@@ -92,6 +99,7 @@ void ItemTipsScript::ShowSections(const ConfItem& item, PageTipType type) {
 }
 
 void ItemTipsScript::setPos(Vec2 position, bool istask) {
+  HOTFIX(this, position, istask);
   Node& tip = GetNode();
   tip.SetWorldPosition(position);
   const Vec2 icon = tip.Position();
@@ -103,6 +111,7 @@ void ItemTipsScript::setPos(Vec2 position, bool istask) {
 
 void ItemTipsScript::InitCommonTipUI(const std::string& titleID, const std::string& infoID,
                                      Vec2 position) {
+  HOTFIX(this, titleID, infoID, position);
   PlayTipPop(GetNode());
   for (const Ref<Node>& part : {Text_Null1, Text_Null2, Text_Null3, Rect_StarsObj}) {
     part->SetActive(false);
@@ -116,6 +125,7 @@ void ItemTipsScript::InitCommonTipUI(const std::string& titleID, const std::stri
 }
 
 void DropProbabilityTipsScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Title1", Text_Title1);
   fields("Text_Info2", Text_Info2);
   fields("Text_Info3", Text_Info3);
@@ -123,6 +133,7 @@ void DropProbabilityTipsScript::Describe(Fields& fields) {
 
 void DropProbabilityTipsScript::InitTipUI(const std::string& title, const std::string& info2,
                                           const std::string& info3, Vec2 position) {
+  HOTFIX(this, title, info2, info3, position);
   PlayTipPop(GetNode());
   Text_Title1->SetText(title);
   Text_Info2->SetText(info2);

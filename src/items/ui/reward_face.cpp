@@ -2,6 +2,7 @@
 
 #include "artifacts/params.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "assets/record_unload_assets_table.h"
 #include "config/tables/conf_game_resource.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_troops.h"
@@ -10,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "heroes/params.h"
+#include "script/hot_fix.h"
 #include "troops/params.h"
 #include "ui/framework/window_manager.h"
 
@@ -65,6 +67,7 @@ void ExplainArtifact(int sn) {
 }  // namespace
 
 void RewardFace::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields.Optional("Image_Bg", background);
   fields("Image_Icon", icon);
   fields.Optional("Image_Frame", frame);
@@ -72,6 +75,7 @@ void RewardFace::Describe(Fields& fields) {
 }
 
 void RewardFace::Paint(const RewardLook& look, RecordUnloadAssetsTable* record) const {
+  HOTFIX(this, look, record);
   const auto paint = [record](const Ref<Image>& image, const RewardLook::Layer& layer) {
     if (!image) return;
     image->GetNode().SetActive(!layer.name.empty());

@@ -7,6 +7,8 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "protocol/common.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/animation/u_tweener.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
@@ -24,6 +26,7 @@ std::string CountText(const std::string& count) { return Tr("raids_rank_panel_de
 }  // namespace
 
 void UIItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   face_.Describe(fields);
   fields("GameButton_Bg", GameButton_Bg);
   fields("Image_ItemIcon1", Image_ItemIcon1);
@@ -37,9 +40,13 @@ void UIItem::Describe(Fields& fields) {
   fields("preview", preview_);
 }
 
-void UIItem::OnCreate() { GameButton_Bg->on_click.Add({this, &UIItem::OnClickButtonBg}); }
+void UIItem::OnCreate() {
+  HOTFIX(this);
+  GameButton_Bg->on_click.Add({this, &UIItem::OnClickButtonBg});
+}
 
 void UIItem::FillData(int id, int num, bool showEffect) {
+  HOTFIX(this, id, num, showEffect);
   reward_.id = id;
   reward_.num = num;
   const std::optional<RewardLook> look = RewardLook::Of(reward_.type, id);
@@ -65,6 +72,7 @@ void UIItem::FillData(int id, int num, bool showEffect) {
 }
 
 void UIItem::FillData(std::shared_ptr<Sprite> sprite, int num, const std::string& name) {
+  HOTFIX(this, sprite, num, name);
   reward_.num = num;
   GetNode().SetActive(true);
   face_.icon->SetSprite(std::move(sprite));
@@ -74,6 +82,7 @@ void UIItem::FillData(std::shared_ptr<Sprite> sprite, int num, const std::string
 }
 
 void UIItem::ShowCount() {
+  HOTFIX(this);
   const auto [type, id, num] = reward_;
   const bool is_unit = type == RewardKind::kHero || type == RewardKind::kTroop;
   if (type == RewardKind::kHero && num < 2) {
@@ -85,23 +94,27 @@ void UIItem::ShowCount() {
 }
 
 void UIItem::StartAnimation() {
+  HOTFIX(this);
   Animation->SetEnabled(true);
   UTweenAlpha->SetEnabled(true);
   UTweenAlpha->Play(true);
 }
 
 void UIItem::StopAnimation() {
+  HOTFIX(this);
   Animation->SetEnabled(false);
   UTweenAlpha->SetEnabled(false);
 }
 
 void UIItem::OnClickButtonBg() const {
+  HOTFIX(this);
   ExplainReward(reward_, GetNode().WorldPosition(),
                 {.item_page = preview_ ? PageTipType::Common : PageTipType::Inventory,
                  .avatar_tip_y = kAvatarTipY});
 }
 
 void UIItemModels::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("TokenItem", TokenItem);
   fields("MatetialItem", MatetialItem);
   fields("HeroItem", HeroItem);
@@ -111,6 +124,7 @@ void UIItemModels::Describe(Fields& fields) {
 }
 
 Ref<UIItem> UIItemModels::Add(Ref<Node> parent, const RewardEntry& reward, bool showEffect) const {
+  HOTFIX_RETURN(this, parent, reward, showEffect);
   if (reward.type < RewardKind::kToken || reward.type > RewardKind::kArtifact) return nullptr;
   const Ref<Node> by_kind[] = {TokenItem, MatetialItem, HeroItem,
                                TroopItem, AvatarItem,   ArtifactItem};
@@ -122,28 +136,34 @@ Ref<UIItem> UIItemModels::Add(Ref<Node> parent, const RewardEntry& reward, bool 
 }
 
 void CommonItemScript::SetData(Ptr<const msg::DDropInfo> dropInfo) {
+  HOTFIX(this, dropInfo);
   if (!dropInfo) return LogError("dropInfo is null");
   for (const RewardEntry& reward : RewardsOf(*dropInfo)) Add(reward, true);
 }
 
 void CommonItemScript::SetData(std::shared_ptr<Sprite> sprite, const std::string& name, int num) {
+  HOTFIX(this, sprite, name, num);
   models_.TokenItem->Clone(GetNode())->Require<UIItem>()->FillData(std::move(sprite), num, name);
 }
 
 void CommonItemScript::Add(const RewardEntry& reward, bool showEffect) {
+  HOTFIX(this, reward, showEffect);
   models_.Add(GetNode(), reward, showEffect);
 }
 
 void RewardUIItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   face_.Describe(fields);
   fields("item", GameButton_Bg);
 }
 
 void RewardUIItem::OnCreate() {
+  HOTFIX(this);
   GameButton_Bg->on_click.Add({this, &RewardUIItem::OnClickButtonBg});
 }
 
 void RewardUIItem::FillData(int type, int amountType) {
+  HOTFIX(this, type, amountType);
   reward_ = {type, amountType, 1};
   const auto look = type <= RewardKind::kTroop ? RewardLook::Of(type, amountType) : std::nullopt;
   GetNode().SetActive(look.has_value());
@@ -151,5 +171,6 @@ void RewardUIItem::FillData(int type, int amountType) {
 }
 
 void RewardUIItem::OnClickButtonBg() const {
+  HOTFIX(this);
   ExplainReward(reward_, GetNode().WorldPosition(), {.item_tip_y = kPictureItemTipY});
 }

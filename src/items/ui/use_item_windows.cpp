@@ -13,6 +13,7 @@
 #include "items/ui/boost_badge.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/num_helper.h"
@@ -67,6 +68,7 @@ void SetGrey(const Ref<Node>& button, bool grey) {
 }  // namespace
 
 void UseResourceItemWindow::ShowItem() {
+  HOTFIX(this);
   m_ItemId = DataAs<Param>().itemId;
   const ItemPtr owned = ItemModel::Instance()[m_ItemId];
   m_ItemNum = owned ? owned->Num : 1;
@@ -83,6 +85,7 @@ void UseResourceItemWindow::ShowItem() {
 }
 
 void UseResourceItemWindow::ShowStore(const ResourceStore& store, int64_t shown_gain) {
+  HOTFIX(this, store, shown_gain);
   const int64_t stored = std::min(store.held + shown_gain, store.capacity);
   const float share = static_cast<float>(stored) / std::max<int64_t>(store.capacity, 1);
   SetShown("Image_Bg/Rect_Token", true);
@@ -94,17 +97,20 @@ void UseResourceItemWindow::ShowStore(const ResourceStore& store, int64_t shown_
 }
 
 void UseResourceItemWindow::ShowGain(const ResourceStore& store, int64_t gain) {
+  HOTFIX(this, store, gain);
   SetText("Image_Bg/Text_Info", Tr(store.is_food ? "use_item_desc_food" : "use_item_desc_iron",
                                    NumHelper::ToNumberString(gain)));
   SetShown("Rect_Nums/Text_Prompt", store.Excess(gain) > 0);
 }
 
 void UseResourceItemWindow::UseUnlessWasted(int count, int64_t excess) {
+  HOTFIX(this, count, excess);
   if (excess > confItem->protectNum) return WarnOfOverflow(Id(), m_ItemId, count, excess);
   SendItemUse(m_ItemId, count);
 }
 
 void Window_BagUseItem1Script::OnInit() {
+  HOTFIX(this);
   CloseOnClick("Rect_Top/GameButton_Close");
   OnClick("GameButton_Use", &Window_BagUseItem1Script::OnUseClick);
   BindStepButton("Rect_Nums/AddButton", 1);
@@ -112,6 +118,7 @@ void Window_BagUseItem1Script::OnInit() {
 }
 
 void Window_BagUseItem1Script::BindStepButton(std::string_view name, int step) {
+  HOTFIX(this, name, step);
   OnClick(name, [this, step] { Choose(m_CurAddNum + step); });
   On(Child<UIButton>(name)->onPress, [this, step](bool held, int) {
     if (held) Choose(m_CurAddNum + step);
@@ -119,6 +126,7 @@ void Window_BagUseItem1Script::BindStepButton(std::string_view name, int step) {
 }
 
 void Window_BagUseItem1Script::OnData() {
+  HOTFIX(this);
   ShowItem();
   PackCounts counts;
   if (const auto store = Store()) counts = PackCounts::For(*store, confItem->addNum, m_ItemNum);
@@ -127,24 +135,31 @@ void Window_BagUseItem1Script::OnData() {
 }
 
 bool Window_BagUseItem1Script::IsPouch() const {
+  HOTFIX_RETURN(this);
   return confItem && confItem->useType == ItemUseType::kTalentOrbPouch;
 }
 
 std::optional<ResourceStore> Window_BagUseItem1Script::Store() const {
+  HOTFIX_RETURN(this);
   if (!confItem) return std::nullopt;
   const int use = confItem->useType;
   if (use != ItemUseType::kFood && use != ItemUseType::kIron) return std::nullopt;
   return ResourceStore::FilledBy(*confItem);
 }
 
-int64_t Window_BagUseItem1Script::Gain() const { return int64_t{confItem->addNum} * m_CurAddNum; }
+int64_t Window_BagUseItem1Script::Gain() const {
+  HOTFIX_RETURN(this);
+  return int64_t{confItem->addNum} * m_CurAddNum;
+}
 
 void Window_BagUseItem1Script::Choose(int count) {
+  HOTFIX(this, count);
   m_CurAddNum = std::clamp(count, 1, m_AddMaxNum);
   Refresh();
 }
 
 void Window_BagUseItem1Script::Refresh() {
+  HOTFIX(this);
   if (const auto store = Store()) {
     ShowStore(*store, Gain());
     ShowGain(*store, Gain());
@@ -161,18 +176,21 @@ void Window_BagUseItem1Script::Refresh() {
 }
 
 void Window_BagUseItem1Script::OnUseClick() {
+  HOTFIX(this);
   if (const auto store = Store()) UseUnlessWasted(m_CurAddNum, store->Excess(Gain()));
   if (IsPouch()) SendItemUse(m_ItemId, m_CurAddNum);
   Close();
 }
 
 void Window_BagUseItem3Script::OnInit() {
+  HOTFIX(this);
   CloseOnClick("Rect_Top/GameButton_Close");
   OnClick("GameButton_Use", &Window_BagUseItem3Script::OnUseClick);
   RunSlot("Window_BagUseItem3Script.InitData");
 }
 
 std::optional<ResourceStore> Window_BagUseItem3Script::Store() const {
+  HOTFIX_RETURN(this);
   if (!confItem) return std::nullopt;
   const int use = confItem->useType;
   if (use != ItemUseType::kFoodOutput && use != ItemUseType::kIronOutput) return std::nullopt;
@@ -180,6 +198,7 @@ std::optional<ResourceStore> Window_BagUseItem3Script::Store() const {
 }
 
 void Window_BagUseItem3Script::OnData() {
+  HOTFIX(this);
   ShowItem();
   const std::optional<ResourceStore> store = Store();
   if (!store) return;
@@ -188,6 +207,7 @@ void Window_BagUseItem3Script::OnData() {
 }
 
 void Window_BagUseItem3Script::OnUseClick() {
+  HOTFIX(this);
   if (const auto store = Store()) {
     UseUnlessWasted(1, store->Excess(ProductionOf(*confItem).value_or(0)));
   }
@@ -195,6 +215,7 @@ void Window_BagUseItem3Script::OnUseClick() {
 }
 
 void Window_BagUseItem2Script::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   SetText("Text_Title", param.Title);
   SetText("Image/Text_Info", param.Info);
@@ -206,11 +227,13 @@ void Window_BagUseItem2Script::OnData() {
 }
 
 void Window_AddItemScript::OnInit() {
+  HOTFIX(this);
   CloseOnClick("Rect_Top/GameButton_Close");
   OnClick("GameButton_Use", &Window_AddItemScript::OnClickButtonUse);
 }
 
 void Window_AddItemScript::OnData() {
+  HOTFIX(this);
   const int sn = DataAs<Param>().itemId;
   const auto row = ConfItem::Get(sn);
   const ItemPtr owned = ItemModel::Instance()[sn];
@@ -222,6 +245,7 @@ void Window_AddItemScript::OnData() {
 }
 
 void Window_AddItemScript::OnClickButtonUse() {
+  HOTFIX(this);
   const int sn = DataAs<Param>().itemId;
   const PlayerModel& player = PlayerModel::Instance();
   if (sn == kPveEnergyItem && player.PveEnergy() >= player.Max_PveEnergy()) return;

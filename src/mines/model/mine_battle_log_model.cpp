@@ -1,6 +1,7 @@
 #include "mines/model/mine_battle_log_model.h"
 
 #include "protocol/mines.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ MineBattleLogModel::Log Keep(const msg::DMineBattleLog& log) {
 }  // namespace
 
 void MineBattleLogModel::OnMineBattleLogInit(const msg::SCMineInit* init) {
+  HOTFIX(this, init);
   if (!init) return;
   logs.clear();
   // A repeated id keeps the later record, as a change push would.
@@ -19,6 +21,7 @@ void MineBattleLogModel::OnMineBattleLogInit(const msg::SCMineInit* init) {
 }
 
 void MineBattleLogModel::OnMineBattleLogUpdate(const msg::SCMineUpdate* update) {
+  HOTFIX(this, update);
   if (!update) return;
   for (const msg::DMineBattleLog& log : update->getLogAdd()) logs[log.getId()] = Keep(log);
   for (const msg::DMineBattleLog& log : update->getLogMod()) logs[log.getId()] = Keep(log);
@@ -27,6 +30,7 @@ void MineBattleLogModel::OnMineBattleLogUpdate(const msg::SCMineUpdate* update) 
 }
 
 void MineBattleLogModel::SortAttackAndDefData() {
+  HOTFIX(this);
   attackLogs.clear();
   defLogs.clear();
   for (const auto& [id, log] : logs) (log->getIsAttacker() ? attackLogs : defLogs)[id] = log;

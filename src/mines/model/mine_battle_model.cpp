@@ -17,6 +17,7 @@
 #include "home/model/home_model.h"
 #include "net/net.h"
 #include "protocol/mines.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -57,44 +58,58 @@ bool IsTimeForAGuide() {
 }  // namespace
 
 bool MineBattleModel::CastleReachLevel() {
+  HOTFIX_RETURN(nullptr);
   const auto needed = ConfConstants::Get("ARTIFACT_NEED_CASTLE_LEVEL");
   return needed && HomeModel::Instance().StrongholdLevel() >= ConfigExtend::GetInteger(needed);
 }
 
-bool MineBattleModel::IsUnlock() { return Furnace() != nullptr; }
-bool MineBattleModel::IsMineWarSwitch() { return IsOn("mine_war_special_control"); }
+bool MineBattleModel::IsUnlock() {
+  HOTFIX_RETURN(nullptr);
+  return Furnace() != nullptr;
+}
+bool MineBattleModel::IsMineWarSwitch() {
+  HOTFIX_RETURN(nullptr);
+  return IsOn("mine_war_special_control");
+}
 
 bool MineBattleModel::IsMineWarClose() {
+  HOTFIX_RETURN(nullptr);
   if (!IsMineWarSwitch()) return false;
   ShowFunctionClosed();
   return true;
 }
 
 std::string MineBattleModel::UntaggedName(std::string_view name) {
+  HOTFIX_RETURN(nullptr, name);
   static const Regex kColourTags("(?i)<(color=|#).*?>");
   return ReplaceAll(kColourTags.Replace(name, ""), "</color>", "");
 }
 
 std::string MineBattleModel::PlainName(std::string_view name) {
+  HOTFIX_RETURN(nullptr, name);
   std::string clean = UntaggedName(name);
   clean.erase(0, std::min(clean.find_first_not_of('#'), clean.size()));
   return clean;
 }
 
 bool MineBattleModel::IsMineWarCallBackSwitch() {
+  HOTFIX_RETURN(nullptr);
   return IsOn("mine_war_callback_special_control");
 }
 
 bool MineBattleModel::CheckMineWar1Accwiz() {
+  HOTFIX_RETURN(nullptr);
   return IsTimeForAGuide() && GuideFacts::Instance().SetAccwiz(kFirstGuide);
 }
 
 bool MineBattleModel::CheckMineWar2Accwiz() {
+  HOTFIX_RETURN(nullptr);
   return IsTimeForAGuide() && Furnace()->level > 1 &&
          GuideFacts::Instance().SetAccwiz(kSecondGuide);
 }
 
 void MineBattleModel::ClearData() {
+  HOTFIX(nullptr);
   MineBattleModel& mines = Instance();
   mines.curMineLv = 1;
   mines.maxPageIndex = 1;
@@ -115,6 +130,7 @@ void MineBattleModel::ClearData() {
 
 void MineBattleModel::RequestMineInfo(int page, bool needToFirst, bool isWait,
                                       bool battleRequestData) {
+  HOTFIX(this, page, needToFirst, isWait, battleRequestData);
   isForceUpdate = false;
   battleResultReqMineData = battleRequestData;
   msg::CSMineInfos request;
@@ -126,6 +142,7 @@ void MineBattleModel::RequestMineInfo(int page, bool needToFirst, bool isWait,
 }
 
 void MineBattleModel::SCMineInit(const msg::SCMineInit& init) {
+  HOTFIX(this, init);
   mMineTeamList.clear();
   for (const msg::DMineTeamInfo& team : init.getWarInfos()) mMineTeamList.push_back(Keep(team));
   curSortType = init.getSortType();
@@ -140,6 +157,7 @@ void MineBattleModel::SCMineInit(const msg::SCMineInit& init) {
 }
 
 void MineBattleModel::SCMineUpdate(const msg::SCMineUpdate& update) {
+  HOTFIX(this, update);
   if (update.maxLevelSpecified()) maxMineLv = update.getMaxLevel();
   if (update.activeLevelSpecified()) activeMineLv = update.getActiveLevel();
   if (update.getCarInfo()) UpdateMineCarData(*update.getCarInfo());
@@ -159,6 +177,7 @@ void MineBattleModel::SCMineUpdate(const msg::SCMineUpdate& update) {
 }
 
 void MineBattleModel::GetMineInfos(const msg::SCMineInfos& reply) {
+  HOTFIX(this, reply);
   curMineLv = lastSelectLv = reply.getLevel();
   maxPageIndex = reply.getMaxPage();
   curSortType = reply.getSortType();
@@ -177,6 +196,7 @@ void MineBattleModel::GetMineInfos(const msg::SCMineInfos& reply) {
 }
 
 void MineBattleModel::SCMineInfoUpdate(const msg::SCMineInfoUpdate& update) {
+  HOTFIX(this, update);
   if (BattleManager::Instance().IsInBattle) return;
   for (const msg::DMineVersionInfo& list : update.getRefresh()) {
     if (list.getLevel() != curMineLv || list.getVersion() == curPageVersion) continue;
@@ -186,14 +206,19 @@ void MineBattleModel::SCMineInfoUpdate(const msg::SCMineInfoUpdate& update) {
   if (PatchMines(update)) Notify(ApplicationCMD::MINE_UPDATE_ALL_SHOWN_LIST);
 }
 
-void MineBattleModel::UpdateMineCarData(const msg::DMineCarInfo& car) { mMineCarInfo = Keep(car); }
+void MineBattleModel::UpdateMineCarData(const msg::DMineCarInfo& car) {
+  HOTFIX(this, car);
+  mMineCarInfo = Keep(car);
+}
 
 auto MineBattleModel::GetMinePageInfoByPage(int page) const -> Record<msg::DMinePageInfo> {
+  HOTFIX_RETURN(this, page);
   const auto found = minePageDic.find(page);
   return found == minePageDic.end() ? nullptr : found->second;
 }
 
 auto MineBattleModel::GetDMineTeamInfo(int teamId) const -> Record<msg::DMineTeamInfo> {
+  HOTFIX_RETURN(this, teamId);
   for (const auto& team : mMineTeamList) {
     if (team->getTeamId() == teamId) return team;
   }
@@ -201,16 +226,19 @@ auto MineBattleModel::GetDMineTeamInfo(int teamId) const -> Record<msg::DMineTea
 }
 
 int MineBattleModel::GetEnergyByTeamId(int teamId) const {
+  HOTFIX_RETURN(this, teamId);
   const auto team = GetDMineTeamInfo(teamId);
   return team ? team->getEnergy() : 0;
 }
 
 bool MineBattleModel::IsOccupying(int teamId) const {
+  HOTFIX_RETURN(this, teamId);
   const auto team = GetDMineTeamInfo(teamId);
   return team && team->getStatus() == kOccupying;
 }
 
 void MineBattleModel::SetRedDot() const {
+  HOTFIX(this);
   RedDotManager& badges = RedDotManager::Instance();
   const int64_t quests = QuestMapModel::Instance().questRedDot;
   badges.SetPoint(RedDotType::Quests, SaturateCast<int>(static_cast<double>(quests + newAddLog)));
@@ -220,11 +248,13 @@ void MineBattleModel::SetRedDot() const {
 }
 
 void MineBattleModel::SetNewLogCount(int count) {
+  HOTFIX(this, count);
   newAddLog = count;
   SetRedDot();
 }
 
 void MineBattleModel::SetActivity(Record<msg::DMineActivity> activity) {
+  HOTFIX(this, activity);
   mineActivity = std::move(activity);
   if (!mineActivity || mineActivity->getStatus() != kActivityRunning) return;
   const std::string seen = Format("Window_MineActiveOpen_{0}", mineActivity->getActiveId());
@@ -235,6 +265,7 @@ void MineBattleModel::SetActivity(Record<msg::DMineActivity> activity) {
 
 // Each page that shows a changed mine is copied once, however many of its mines changed.
 bool MineBattleModel::PatchMines(const msg::SCMineInfoUpdate& update) {
+  HOTFIX_RETURN(this, update);
   const auto& mines = update.getChange();
   if (mines.empty()) return false;
   struct Place {
@@ -261,11 +292,13 @@ bool MineBattleModel::PatchMines(const msg::SCMineInfoUpdate& update) {
 }
 
 void RankModel::SCMineRanking(const msg::SCMineRanking& ranking) {
+  HOTFIX(this, ranking);
   mineRanking = Keep(ranking);
   Notify(ApplicationCMD::RANK_MINE_LIST);
 }
 
 void RankModel::SetMineCollectNumber(int64_t amount) {
+  HOTFIX(this, amount);
   mineCollectNumber = amount;
   Notify(ApplicationCMD::RANK_MINE_LIST);
 }

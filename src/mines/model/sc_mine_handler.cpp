@@ -12,6 +12,7 @@
 #include "mines/model/mine_battle_log_model.h"
 #include "mines/model/mine_battle_model.h"
 #include "protocol/mines.pb.h"
+#include "script/hot_fix.h"
 #include "social/model/other_player_info_model.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -37,6 +38,7 @@ void LeaveTheDeletedMine() {
 }  // namespace
 
 void SCMineHandler::Register() {
+  HOTFIX(this);
   On(&SCMineHandler::OnSCMineInit);
   On(&SCMineHandler::OnSCMineUpdate);
   On(&SCMineHandler::OnSCObtainCarReward);
@@ -60,21 +62,25 @@ void SCMineHandler::Register() {
 }
 
 void SCMineHandler::OnSCMineInit(const msg::SCMineInit& init) {
+  HOTFIX(nullptr, init);
   MineBattleLogModel::Instance().OnMineBattleLogInit(&init);
   Mines().SCMineInit(init);
 }
 
 void SCMineHandler::OnSCMineUpdate(const msg::SCMineUpdate& update) {
+  HOTFIX(nullptr, update);
   MineBattleLogModel::Instance().OnMineBattleLogUpdate(&update);
   Mines().SCMineUpdate(update);
 }
 
 void SCMineHandler::OnSCObtainCarReward(const msg::SCObtainCarReward& reply) {
+  HOTFIX(nullptr, reply);
   if (!reply.getResult()) return TipManager::ShowErrorTip("collect error");
   Notify(ApplicationCMD::MineCarCollectSuccess, std::max(1, reply.getCollectAmount()));
 }
 
 void SCMineHandler::OnSCMineMatch(const msg::SCMineMatch& reply) {
+  HOTFIX(nullptr, reply);
   if (!reply.getResult()) {
     LogInfo("SCMineHandler OnSCMineMatch error {}", reply.getErrorCode());
     return CommonUtil::ShowMineErrorTip(reply.getErrorCode());
@@ -101,6 +107,7 @@ void SCMineHandler::OnSCMineMatch(const msg::SCMineMatch& reply) {
 }
 
 void SCMineHandler::OnSCMineView(const msg::SCMineView& reply) {
+  HOTFIX(nullptr, reply);
   if (reply.getResult()) {
     const auto opponent = reply.getOpponentInfo();
     Mines().mMineViewInfo = opponent ? std::make_shared<msg::DMineMatchInfo>(*opponent) : nullptr;
@@ -123,15 +130,18 @@ void SCMineHandler::OnSCMineView(const msg::SCMineView& reply) {
 }
 
 void SCMineHandler::OnSCUseRecoverItem(const msg::SCUseRecoverItem& reply) {
+  HOTFIX(nullptr, reply);
   if (!reply.getResult()) LogInfo("OnSCUseRecoverItem====errorCode==={}", reply.getErrorCode());
 }
 
 void SCMineHandler::OnSCCallTeamBack(const msg::SCCallTeamBack& reply) {
+  HOTFIX(nullptr, reply);
   if (!reply.getResult()) return LogInfo("OnSCCallTeamBack====error==={}", reply.getErrorCode());
   Notify(ApplicationCMD::CALL_TEAM_SUCCESS);
 }
 
 void SCMineHandler::OnSCWatchVideoComplete(const msg::SCWatchVideoComplete& reply) {
+  HOTFIX(nullptr, reply);
   Service<Preferences>().SetInt(kVideoDelivered, 1);
   if (!reply.getResult()) {
     return LogInfo("OnSCWatchVideoComplete====error==={}", reply.getErrorCode());
@@ -142,6 +152,7 @@ void SCMineHandler::OnSCWatchVideoComplete(const msg::SCWatchVideoComplete& repl
 }
 
 void SCMineHandler::OnSCClearNewLog(const msg::SCClearNewLog& reply) {
+  HOTFIX(nullptr, reply);
   if (reply.getResult()) return LogInfo("OnSCClearNewLog====success===");
   LogInfo("OnSCClearNewLog====error==={}", reply.getErrorCode());
 }

@@ -24,6 +24,7 @@
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/mines.pb.h"
+#include "script/hot_fix.h"
 #include "summon/params.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -62,6 +63,7 @@ void BackToTheMineWar(bool won, int mineBattleType) {
 void Window_MineBattleResultScript::SplitRewards(const msg::DDropInfo* drop,
                                                  std::vector<ReqBaseData>& tokens,
                                                  std::vector<ReqBaseData>& items) {
+  HOTFIX(nullptr, drop, tokens, items);
   tokens.clear();
   items.clear();
   if (!drop) return;
@@ -79,6 +81,7 @@ void Window_MineBattleResultScript::SplitRewards(const msg::DDropInfo* drop,
 }
 
 void Window_MineBattleResultScript::OnInit() {
+  HOTFIX(this);
   Bind(Text_Title, "Text_Title");
   Bind(player, "player");
   Bind(other_player, "other_player");
@@ -89,6 +92,7 @@ void Window_MineBattleResultScript::OnInit() {
 }
 
 void Window_MineBattleResultScript::OnOpen() {
+  HOTFIX(this);
   ShowSide(player, true);
   ShowSide(other_player, false);
   const char* title = param.isWin ? "UI_Windows_Minewar_battle_result_win_title"
@@ -103,6 +107,7 @@ void Window_MineBattleResultScript::OnOpen() {
 }
 
 void Window_MineBattleResultScript::ShowSide(const Ref<Node>& panel, bool own) {
+  HOTFIX(this, panel, own);
   const bool winner = own == param.isWin;
   panel->Child("winner")->SetActive(winner);
   panel->Child("gold")->SetActive(winner);
@@ -176,10 +181,12 @@ Routine Window_MineBattleResultScript::ShowRewards() {
 }
 
 void Window_MineBattleResultScript::ShowEmptyIfBare() {
+  HOTFIX(this);
   Text_Empty->SetActive(Rect_Rewards->ChildCount() == 0);
 }
 
 void Window_MineBattleResultScript::OnNextClick() {
+  HOTFIX(this);
   MineBattleModel& mines = Mines();
   mines.RequestMineInfo(mines.mineListCurPage, false, true, true);
   if (MineBattleModel::IsMineWarSwitch()) {
@@ -193,6 +200,7 @@ void Window_MineBattleResultScript::OnNextClick() {
 }
 
 void Window_MineBattleResultScript::OnClose() {
+  HOTFIX(this);
   Text_Empty->SetActive(false);
   BattleManager::Instance().isFledBattle = false;
   Rect_Rewards->DestroyChildren();
@@ -205,12 +213,14 @@ Window_MineWarRecoverEnergy::Window_MineWarRecoverEnergy()
     : RewardedAdWindow(AdType::MineWar, "content/GameButton_OK") {}
 
 void Window_MineWarRecoverEnergy::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   OnClick("content/GameButton_Close", &Window_MineWarRecoverEnergy::OnCloseClick);
   BindWatch();
 }
 
 void Window_MineWarRecoverEnergy::OnOpen() {
+  HOTFIX(this);
   WatchWhileOpen();
   PlayWhileOpen();
   Listen(ApplicationCMD::MINE_WAR_RECOVER_ENERGY_AD, [this] { OnCloseClick(); });
@@ -218,15 +228,18 @@ void Window_MineWarRecoverEnergy::OnOpen() {
 }
 
 void Window_MineWarRecoverEnergy::OnCloseClick() {
+  HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_MineWarRecoverEnergy);
   WindowManager::HideWindow(WindowType::Window_MineBattleResult);
   JumpManager::Instance().EnterQuestMineBattleScreen(false, true, kLossPage, false);
 }
 
 void Window_MineWarRecoverEnergy::GoToSummon() {
+  HOTFIX(nullptr);
   WindowManager::ShowWindow(WindowType::Window_Summon, SummonHubParam{});
 }
 
 void Window_MineWarRecoverEnergy::GoToHeroList() {
+  HOTFIX(nullptr);
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
 }

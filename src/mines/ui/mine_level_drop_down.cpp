@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/ui/mine_list_window.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
@@ -29,22 +30,26 @@ MineBattleModel& Mines() { return MineBattleModel::Instance(); }
 // ---- A row
 
 Ref<MineListLvItem> MineListLvItem::GetItem(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI(kTemplate, parent)->Require<MineListLvItem>();
 }
 
 void MineListLvItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("lv_text", lvText);
   fields("GameButton_Lv", GameButton_Lv);
   fields("up", upGo);
 }
 
 void MineListLvItem::OnCreate() {
+  HOTFIX(this);
   Image_Lv = GameButton_Lv->GetNode().Require<Image>();
   GameButton_Lv->AddListener({this, [this](GameButton&) { OnClickLvItem(); }});
   GameButton_Lv->onUnEnableClick().Add(this, [this] { OnClickUnAbleLvItem(); });
 }
 
 void MineListLvItem::Init(int lv, Action fold) {
+  HOTFIX(this, lv, fold);
   level = lv;
   hideLevelGroupAction = std::move(fold);
   lvText->SetText(Tr("minewar_mining_area_name", level));
@@ -53,11 +58,13 @@ void MineListLvItem::Init(int lv, Action fold) {
 }
 
 void MineListLvItem::RefreshItem() {
+  HOTFIX(this);
   SetIcon(Image_Lv, IconType::MineBattle, level == Mines().curMineLv ? kViewedImage : kOtherImage,
           &need_unload_);
 }
 
 void MineListLvItem::OnClickLvItem() {
+  HOTFIX(this);
   if (MineListLvAnim::IsPlaying()) return;
   LogInfo("OnClickLvItem===== {}", level);
   MineBattleModel& mines = Mines();
@@ -67,6 +74,7 @@ void MineListLvItem::OnClickLvItem() {
 }
 
 void MineListLvItem::OnClickUnAbleLvItem() {
+  HOTFIX(this);
   if (MineListLvAnim::IsPlaying()) return;
   TipManager::ShowErrorTip(Tr("UI_Window_Minewar_msghint_area_lock", GetBuildingLevel(), level), 0,
                            false);
@@ -74,6 +82,7 @@ void MineListLvItem::OnClickUnAbleLvItem() {
 }
 
 int MineListLvItem::GetBuildingLevel() const {
+  HOTFIX_RETURN(this);
   return Window_MineListScript::GetBuildingLevel(level);
 }
 
@@ -87,6 +96,7 @@ MineListLvAnim::MineListLvAnim(const Ref<Node>& root)
 MineListLvAnim::~MineListLvAnim() { currentTweener.Kill(); }
 
 void MineListLvAnim::OnOpen() {
+  HOTFIX(this);
   GameButton_Level->ClearAllListener();
   GameButton_Level->AddListener({scope_, [this](GameButton&) { OnLevelClick(); }});
   UpdateMineLevelList();
@@ -97,6 +107,7 @@ void MineListLvAnim::OnOpen() {
 }
 
 void MineListLvAnim::OnClose() {
+  HOTFIX(this);
   GameButton_Level->ClearAllListener();
   // A host closed in mid-move would leave every drop-down deaf until its next opening.
   currentTweener.Kill();
@@ -104,6 +115,7 @@ void MineListLvAnim::OnClose() {
 }
 
 void MineListLvAnim::UpdateMineLevelList() {
+  HOTFIX(this);
   levelListLvItemParent->DestroyChildren();
   lvItemDict.clear();
   for (int level = 1; level <= Mines().maxMineLv; ++level) {
@@ -115,6 +127,7 @@ void MineListLvAnim::UpdateMineLevelList() {
 }
 
 void MineListLvAnim::ShowRowsUpTo(int last) {
+  HOTFIX(this, last);
   for (const auto& [level, row] : lvItemDict) {
     if (!row) continue;
     row->GetNode().SetActive(level <= last);
@@ -123,6 +136,7 @@ void MineListLvAnim::ShowRowsUpTo(int last) {
 }
 
 void MineListLvAnim::OnLevelClick() {
+  HOTFIX(this);
   if (WindowManager::IsOpen(WindowType::Window_MineOperate)) {
     WindowManager::HideWindow(WindowType::Window_MineOperate);
   }
@@ -136,6 +150,7 @@ void MineListLvAnim::OnLevelClick() {
 }
 
 void MineListLvAnim::OpenAnim() {
+  HOTFIX(this);
   ShowRowsUpTo(curPlayItemLv);
   const auto found = lvItemDict.find(curPlayItemLv);
   if (curPlayItemLv > Mines().maxMineLv || found == lvItemDict.end() || !found->second) {
@@ -154,6 +169,7 @@ void MineListLvAnim::OpenAnim() {
 }
 
 void MineListLvAnim::HideLevelGroup() {
+  HOTFIX(this);
   if (!isPlaying) curPlayItemLv = Mines().maxMineLv;
   isPlaying = true;
   currentTweener.Kill();
@@ -161,6 +177,7 @@ void MineListLvAnim::HideLevelGroup() {
 }
 
 void MineListLvAnim::CloseAnim() {
+  HOTFIX(this);
   ShowRowsUpTo(curPlayItemLv);
   const auto found = lvItemDict.find(curPlayItemLv);
   if (curPlayItemLv <= 2 || found == lvItemDict.end() || !found->second) {

@@ -20,6 +20,7 @@
 #include "player/ui/avatar/avatar_item.h"
 #include "protocol/common.pb.h"
 #include "protocol/mines.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -44,6 +45,7 @@ MineBattleModel& Mines() { return MineBattleModel::Instance(); }
 // --- A loot cell ---
 
 void MineBattleLogBonusItemScript::SetData(const msg::DBonus& bonus) {
+  HOTFIX(this, bonus);
   const Node& cell = GetNode();
   const auto icon = cell.Child<Image>("icon");
   if (bonus.getType() == kItem) {
@@ -63,6 +65,7 @@ void MineBattleLogBonusItemScript::SetData(const msg::DBonus& bonus) {
 // --- A log ---
 
 void MineBattleLogItemScript::SetData(std::shared_ptr<const msg::DMineBattleLog> log) {
+  HOTFIX(this, log);
   log_ = std::move(log);
   if (!log_) return;
   const msg::DMineBattleLog& entry = *log_;
@@ -128,6 +131,7 @@ void MineBattleLogItemScript::SetData(std::shared_ptr<const msg::DMineBattleLog>
 }
 
 void MineBattleLogItemScript::OpenPlayerInfo() const {
+  HOTFIX(this);
   WindowManager::ShowWindow(
       WindowType::WINDOW_PLAYERINFO,
       RaidPlayerInfoParam{.targetId = targetId,
@@ -136,6 +140,7 @@ void MineBattleLogItemScript::OpenPlayerInfo() const {
 }
 
 void MineBattleLogItemScript::Revenge() const {
+  HOTFIX(this);
   if (!log_) return;
   Mines().curClickMineBattleLog = log_;
   Mines().mineBattleType = MineBattleType::MineLog;
@@ -149,6 +154,7 @@ void MineBattleLogItemScript::Revenge() const {
 // --- The log window ---
 
 void Window_MineBattleLog::OnInit() {
+  HOTFIX(this);
   Bind(attList, "AttackList");
   Bind(defList, "DefenceList");
   Bind(attToggle, "Toggle_Attack");
@@ -170,10 +176,12 @@ void Window_MineBattleLog::OnInit() {
 
 // Back to the window that opened it, when one is remembered.
 void Window_MineBattleLog::OnBack() {
+  HOTFIX(this);
   WindowMemoryManager::HideWindow(WindowType::Window_MineBattleLog);
 }
 
 void Window_MineBattleLog::OnOpen() {
+  HOTFIX(this);
   const MineBattleLogModel& logs = MineBattleLogModel::Instance();
   attBattleLogList.clear();
   defBattleLogList.clear();
@@ -190,6 +198,7 @@ void Window_MineBattleLog::OnOpen() {
 }
 
 void Window_MineBattleLog::OnClose() {
+  HOTFIX(this);
   const std::string redDots =
       std::string(ApplicationModel::Instance().GetSwitch("mine_war_red_dot_special_control"));
   if ((redDots.empty() || redDots == "0") && Mines().newAddLog > 0) {
@@ -198,6 +207,7 @@ void Window_MineBattleLog::OnClose() {
 }
 
 void Window_MineBattleLog::ShowEmpty() {
+  HOTFIX(this);
   const bool empty = attToggle->IsOn() ? attBattleLogList.empty() : defBattleLogList.empty();
   Child("Text_Empty")->SetActive(empty);
 }
@@ -205,6 +215,7 @@ void Window_MineBattleLog::ShowEmpty() {
 Ref<Node> Window_MineBattleLog::Row(
     const std::vector<std::shared_ptr<const msg::DMineBattleLog>>& logs, VirtualList& list,
     int index) {
+  HOTFIX_RETURN(this, logs, list, index);
   if (index < 0 || index >= static_cast<int>(logs.size()) || !logs.at(index)) return nullptr;
   const auto row = list.NewRow<MineBattleLogItemScript>("MineBattleLogItem");
   row->SetData(logs.at(index));
@@ -214,6 +225,7 @@ Ref<Node> Window_MineBattleLog::Row(
 // --- The rules ---
 
 void Window_MineWarRule::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(ruleToggle, "Toggle_Rule");
   Bind(specialRuleToggle, "Toggle_Special");
@@ -221,11 +233,13 @@ void Window_MineWarRule::OnInit() {
 }
 
 void Window_MineWarRule::OnData() {
+  HOTFIX(this);
   RewardRecordModel::Instance().CSRewardRecord();
   ShowRules();
 }
 
 void Window_MineWarRule::OnOpen() {
+  HOTFIX(this);
   OnClick("GameButton_Close", &Window_MineWarRule::CloseRules);
   OnClick("GameButton_OK", &Window_MineWarRule::CloseRules);
   On(ruleToggle->on_changed, [this](bool on) {
@@ -237,6 +251,7 @@ void Window_MineWarRule::OnOpen() {
 }
 
 void Window_MineWarRule::ShowRules() {
+  HOTFIX(this);
   if (ruleToggle->IsOn()) {
     content->SetText(Tr("minewar_ruleinfo") + "\n\n" + Tr("minewar_ruleinfo2"));
   } else if (specialRuleToggle->IsOn()) {
@@ -245,6 +260,7 @@ void Window_MineWarRule::ShowRules() {
 }
 
 void Window_MineWarRule::CloseRules() {
+  HOTFIX(this);
   ruleToggle->SetOn(true);
   WindowManager::HideWindow(WindowType::Window_MineWarRule);
 }

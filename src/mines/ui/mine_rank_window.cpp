@@ -15,6 +15,7 @@
 #include "player/ui/avatar/avatar_item.h"
 #include "protocol/mines.pb.h"
 #include "protocol/ranking.pb.h"
+#include "script/hot_fix.h"
 #include "social/model/rank_net_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
@@ -41,18 +42,24 @@ constexpr float kNameAboveAlliance = 16;
 }  // namespace
 
 float MineRankItem::NameSize(std::string_view name) {
+  HOTFIX_RETURN(nullptr, name);
   const int length = Utf16Length(name);
   return length <= kShortName ? 50.0F : length <= kMiddleName ? 40.0F : 30.0F;
 }
 
 float MineRankItem::AllianceSize(std::string_view name) {
+  HOTFIX_RETURN(nullptr, name);
   const int length = Utf16Length(name);
   return length <= kShortName ? 40.0F : length <= kMiddleName ? 35.0F : 30.0F;
 }
 
-float MineRankItem::RankSize(int ranking) { return ranking < kSmallRanksBelow ? 80.0F : 60.0F; }
+float MineRankItem::RankSize(int ranking) {
+  HOTFIX_RETURN(nullptr, ranking);
+  return ranking < kSmallRanksBelow ? 80.0F : 60.0F;
+}
 
 void MineRankItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Rank", mRankText);
   fields("Text_Name", mPlayerNameText);
   fields("Text_Alliance", mAllianceNameText);
@@ -63,6 +70,7 @@ void MineRankItem::Describe(Fields& fields) {
 }
 
 void MineRankItem::OnStart() {
+  HOTFIX(this);
   GetNode().Child<GameButton>("Image_Bg")->AddListener({this, [this](GameButton&) {
                                                           WindowManager::ShowWindow(
                                                               WindowType::WINDOW_PLAYERINFO,
@@ -70,7 +78,8 @@ void MineRankItem::OnStart() {
                                                         }});
 }
 
-void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int /*index*/) {
+void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int index) {
+  HOTFIX(this, itemData, index);
   id = itemData.getId();
   avatarItem->SetItemData({.AvatarInfo = itemData.getAvatarInfo(),
                            .ImageId = itemData.getIcon(),
@@ -99,6 +108,7 @@ void MineRankItem::SetItemData(const msg::DRankingInfo& itemData, int /*index*/)
 }
 
 void Window_MineRank::OnInit() {
+  HOTFIX(this);
   Bind(list_, "ScrollView_Rank");
   list_->Init<MineRankItem>(0, "MineRankItem",
                             {this, [](MineRankItem& row, int index) {
@@ -110,15 +120,20 @@ void Window_MineRank::OnInit() {
 }
 
 // Back to the window that opened it, when one is remembered.
-void Window_MineRank::Leave() { WindowMemoryManager::HideWindow(WindowType::Window_MineRank); }
+void Window_MineRank::Leave() {
+  HOTFIX(this);
+  WindowMemoryManager::HideWindow(WindowType::Window_MineRank);
+}
 
 void Window_MineRank::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::RANK_MINE_LIST, &Window_MineRank::ShowRanking);
   RankNetManager::RequestMineRankData();
   ShowRanking();
 }
 
 void Window_MineRank::ShowRanking() {
+  HOTFIX(this);
   const auto& ranking = RankModel::Instance().mineRanking;
   const int rows = ranking ? static_cast<int>(ranking->getRankings().size()) : 0;
   list_->SetCount(rows, false);

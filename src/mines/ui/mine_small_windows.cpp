@@ -23,6 +23,7 @@
 #include "net/net.h"
 #include "player/model/player_info_model.h"
 #include "protocol/mines.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
@@ -55,6 +56,7 @@ const char* RefusalOf(const msg::DMineInfo& mine, const ConfMineTemplate& row) {
 // --- The mine menu ---
 
 void Window_MineOperate::OnInit() {
+  HOTFIX(this);
   Bind(container, "Container");
   Bind(attackBtn, "Container/GameButton_Attack");
   Bind(infoBtn, "Container/GameButton_Info");
@@ -63,6 +65,7 @@ void Window_MineOperate::OnInit() {
 }
 
 void Window_MineOperate::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   // The ready-to-battle window is the script layer's, and may be missing.
   attackBtn->GetNode().SetActive(WindowManager::HasWindow(WindowType::Window_MineReadyToBattle));
@@ -78,6 +81,7 @@ void Window_MineOperate::OnData() {
 }
 
 void Window_MineOperate::OnOpen() {
+  HOTFIX(this);
   RunTimer::Instance().OnUpdate.Add(BindingOwner(), [this] { SetPointion(); });
   OnClick(attackBtn, &Window_MineOperate::OnAttackClick);
   attackBtn->onUnEnableClick().Add(BindingOwner(), [this] { OnAttackClick(); });
@@ -86,6 +90,7 @@ void Window_MineOperate::OnOpen() {
 }
 
 void Window_MineOperate::OnClose() {
+  HOTFIX(this);
   attackBtn->GetNode().SetActive(false);
   infoBtn->GetNode().SetActive(false);
   if (closeWindowAction && mMineInfo) closeWindowAction(*mMineInfo);
@@ -94,10 +99,12 @@ void Window_MineOperate::OnClose() {
 }
 
 void Window_MineOperate::SetPointion() {
+  HOTFIX(this);
   if (target) container->SetWorldPosition(target->WorldPosition());
 }
 
 void Window_MineOperate::OnAttackClick() {
+  HOTFIX(this);
   MineBattleModel& mines = Mines();
   const auto& activity = mines.mineActivity;
   if (activity && activity->getActiveId() == kClosingActivity &&
@@ -124,6 +131,7 @@ void Window_MineOperate::OnAttackClick() {
 }
 
 void Window_MineOperate::OnInfoClick() {
+  HOTFIX(this);
   if (!mMineInfo) return;
   WindowManager::ShowWindow(WindowType::Window_MineTeamInfo,
                             MineTeamInfoParam{.mineId = mMineInfo->getMineId()});
@@ -132,6 +140,7 @@ void Window_MineOperate::OnInfoClick() {
 // --- The mine car ---
 
 void Window_MineCar::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(GameButton_Collect, "GameButton_Collect");
   Bind(mCapText, "Slider/Num");
@@ -144,6 +153,7 @@ void Window_MineCar::OnInit() {
 }
 
 void Window_MineCar::OnOpen() {
+  HOTFIX(this);
   RunTimer::Instance().OnUpdate.Add(BindingOwner(), [this] {
     if (Clock::Frame() % kFramesBetweenUpdates == 0) SetResourceInfo();
   });
@@ -152,9 +162,13 @@ void Window_MineCar::OnOpen() {
   SetResourceInfo();
 }
 
-void Window_MineCar::OnCollectClick() { Net::Send(msg::CSObtainCarReward(), true); }
+void Window_MineCar::OnCollectClick() {
+  HOTFIX(this);
+  Net::Send(msg::CSObtainCarReward(), true);
+}
 
 void Window_MineCar::SetResourceInfo() {
+  HOTFIX(this);
   const auto& car = Mines().mMineCarInfo;
   if (!car) return;
   const MineCarState state =
@@ -174,6 +188,7 @@ void Window_MineCar::SetResourceInfo() {
 }
 
 void Window_MineCar::CollectSuccess(int amount) {
+  HOTFIX(this, amount);
   GameButton_Collect->SetButtonEnable(false);
   NotifyImmediate(ApplicationCMD::RemoveRefreshTokenNotify);
   ResourceHarvestManager::Instance().Play(eHarvestTarget::MineToken, amount, Image_Icon->GetNode(),
@@ -183,6 +198,7 @@ void Window_MineCar::CollectSuccess(int amount) {
 // --- Out of energy ---
 
 const char* Window_MineOutOfEnergyScript::IconOf(EnergyType type) {
+  HOTFIX_RETURN(nullptr, type);
   switch (type) {
     case EnergyType::BTEnergy: return "icon_token_babel";
     case EnergyType::NewBTEnergy: return "icon_token_babel_2";
@@ -193,12 +209,14 @@ const char* Window_MineOutOfEnergyScript::IconOf(EnergyType type) {
 
 // Closing goes back to the window that this one was opened from, when it was remembered.
 void Window_MineOutOfEnergyScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   OnClick("GameButton_Close",
           [] { WindowMemoryManager::HideWindow(WindowType::Window_MineOutOfEnergy); });
 }
 
 void Window_MineOutOfEnergyScript::OnData() {
+  HOTFIX(this);
   m_Param = DataAs<Param>();
   m_TwiceNotarizeType = m_Param.Type;
   mEnergyType = m_Param.energyType;
@@ -206,6 +224,7 @@ void Window_MineOutOfEnergyScript::OnData() {
 }
 
 void Window_MineOutOfEnergyScript::OnOpen() {
+  HOTFIX(this);
   OnClick("GameButton_Left", [this] { Press(m_Param.OnLeftClick); });
   OnClick("GameButton_Middle", [this] { Press(m_Param.OnMiddleClick); });
   OnClick("GameButton_Right1", [this] { Press(m_Param.OnRightClick1); });
@@ -233,6 +252,7 @@ void Window_MineOutOfEnergyScript::OnOpen() {
 }
 
 void Window_MineOutOfEnergyScript::Press(const Action& action) {
+  HOTFIX(this, action);
   // The action may open another window, so this one goes first.
   const Action run = action;
   WindowMemoryManager::HideWindow(WindowType::Window_MineOutOfEnergy);
@@ -243,6 +263,7 @@ void Window_MineOutOfEnergyScript::Press(const Action& action) {
 
 std::string MineBattleReadyBonusItemScript::AmountText(std::string_view least,
                                                        std::string_view most) {
+  HOTFIX_RETURN(nullptr, least, most);
   const auto number = [](std::string_view text) -> std::optional<int64_t> {
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -256,6 +277,7 @@ std::string MineBattleReadyBonusItemScript::AmountText(std::string_view least,
 }
 
 void MineBattleReadyBonusItemScript::SetData(std::string_view rewards) {
+  HOTFIX(this, rewards);
   if (rewards.empty()) return;
   const std::vector<std::string_view> fields = Split(rewards, ',');
   if (fields.size() < 4) return;

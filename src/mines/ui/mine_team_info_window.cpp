@@ -18,6 +18,7 @@
 #include "player/model/player_info_model.h"
 #include "protocol/battle.pb.h"
 #include "protocol/mines.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/ui_ids.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
@@ -34,6 +35,7 @@ MineBattleModel& Mines() { return MineBattleModel::Instance(); }
 }  // namespace
 
 void Window_MineTeamInfo::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(heroes_, "Rect_Heroes");
   Bind(loading_, "Obj_Loading");
@@ -45,6 +47,7 @@ void Window_MineTeamInfo::OnInit() {
 }
 
 void Window_MineTeamInfo::OnData() {
+  HOTFIX(this);
   param = DataOrDefault<Param>();
   Child("Text_Debug")->SetActive(false);
   Child<Label>("Text_Level")->SetText(Tr("UI_Windows_Minewar_mine_info_level", Mines().curMineLv));
@@ -61,6 +64,7 @@ void Window_MineTeamInfo::OnData() {
 }
 
 void Window_MineTeamInfo::OnOpen() {
+  HOTFIX(this);
   RunTimer::Instance().OnUpdate.Add(BindingOwner(), [this] {
     const auto& mine = Mines().mCurClickMine;
     if (mine && !mine->getIsNpc() && Clock::Frame() % kFramesBetweenUpdates == 0) SetHeldTime();
@@ -75,10 +79,12 @@ void Window_MineTeamInfo::OnOpen() {
 }
 
 void Window_MineTeamInfo::OnClose() {
+  HOTFIX(this);
   for (const Ref<Node>& card : heroes_->Children()) card->Destroy();
 }
 
 void Window_MineTeamInfo::ShowDefender() {
+  HOTFIX(this);
   TimerManager::Add(ClockType::MineTeam_HideLoading, kLoadingEnd, kLoadingEnd)
       ->OnComplete.Add(BindingOwner(), [this] {
         if (ok_) ok_->SetActive(true);
@@ -113,6 +119,7 @@ void Window_MineTeamInfo::ShowDefender() {
 }
 
 void Window_MineTeamInfo::SetHeldTime() {
+  HOTFIX(this);
   const auto& mine = Mines().mCurClickMine;
   const auto text = Child<Label>("Text_Time");
   if (!mine || mine->getIsNpc()) return text->SetText("-");
@@ -124,6 +131,7 @@ void Window_MineTeamInfo::SetHeldTime() {
 }
 
 void Window_MineTeamInfo::OpenPlayerInfo() {
+  HOTFIX(this);
   const auto& mine = Mines().mCurClickMine;
   if (!mine) return;
   WindowManager::ShowWindow(

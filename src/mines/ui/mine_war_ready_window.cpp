@@ -27,6 +27,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/mines.pb.h"
+#include "script/hot_fix.h"
 #include "shop/params.h"
 #include "social/model/rank_net_manager.h"
 #include "ui/framework/tip_manager.h"
@@ -92,6 +93,7 @@ std::string Hourly(double perMinute) { return Format("{0}", perMinute * 60); }
 // --- A team ---
 
 void MineWarTeamItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Back", GameButton_Back);
   fields("GameButton_EditTeam", GameButton_EditTeam);
   fields("GameButton_Bg", GameButton_Bg);
@@ -111,6 +113,7 @@ void MineWarTeamItemScript::Describe(Fields& fields) {
 }
 
 void MineWarTeamItemScript::OnStart() {
+  HOTFIX(this);
   Listen<int>(ApplicationCMD::UPDATE_SELECT_MINE_WAR_TEAM,
               {this, &MineWarTeamItemScript::UpdateWarTeamSelect});
   RunTimer::Instance().OnUpdate.Add(this, [this] {
@@ -119,6 +122,7 @@ void MineWarTeamItemScript::OnStart() {
 }
 
 void MineWarTeamItemScript::SetData(int teamId, int initId) {
+  HOTFIX(this, teamId, initId);
   currentTeamId = teamId;
   Text_TeamNum->SetText(Tr("UI_Window_HeroListScript_02", teamId - kTeamNumberBase));
   GameButton_Bg->ClearAllListener();
@@ -173,6 +177,7 @@ void MineWarTeamItemScript::SetData(int teamId, int initId) {
 }
 
 void MineWarTeamItemScript::InitOtherPlayerHeroList() {
+  HOTFIX(this);
   EditTeamNewModel& teams = EditTeamNewModel::Instance();
   HeroList heroes = teams.GetTeamHeroList(currentTeamId);
   heroes.resize(TeamData::kPositions);
@@ -187,17 +192,20 @@ void MineWarTeamItemScript::InitOtherPlayerHeroList() {
 }
 
 void MineWarTeamItemScript::UpdateWarTeamSelect(int teamId) {
+  HOTFIX(this, teamId);
   Window_MineWarReadyScript::playerSelectTeamId = teamId;
   if (mineTeamInfo) ShowSelected(teamId == currentTeamId);
 }
 
 void MineWarTeamItemScript::ShowSelected(bool selected) {
+  HOTFIX(this, selected);
   Image_Select->SetActive(selected);
   SetIcon(Image_Bg, selected ? IconType::MineBattle : IconType::Public,
           selected ? kSelectedFrame : kPlainFrame);
 }
 
 void MineWarTeamItemScript::SetOccupyMineInfo() {
+  HOTFIX(this);
   if (!isOccupy || !mineTeamInfo) return;
   const int64_t start = mineTeamInfo->getStartTime();
   const int64_t elapsed = NowMs() - start;
@@ -209,6 +217,7 @@ void MineWarTeamItemScript::SetOccupyMineInfo() {
 }
 
 void MineWarTeamItemScript::EditTeam() {
+  HOTFIX(this);
   WindowMemoryManager::ShowWindow(
       WindowType::Window_MineWarReady,
       MineWarReadyParam{.OpenMineWarReadyType = OpenMineWarReadyType::FromEditMineBattleTeam},
@@ -216,6 +225,7 @@ void MineWarTeamItemScript::EditTeam() {
 }
 
 void MineWarTeamItemScript::CallBack() {
+  HOTFIX(this);
   const auto team = mineTeamInfo;
   if (!team) return;
   WindowManager::ShowWindow(
@@ -239,10 +249,12 @@ void MineWarTeamItemScript::CallBack() {
 // --- The window ---
 
 int Window_MineWarReadyScript::GetMineEnergyItemNum() {
+  HOTFIX_RETURN(nullptr);
   return ItemModel::Instance().GetNumByID(MineEnergyItemId);
 }
 
 void Window_MineWarReadyScript::OnInit() {
+  HOTFIX(this);
   Bind(teams_, "ScrollView_Teams");
   teams_->Init<MineWarTeamItemScript>(kTeams, "MineWarTeamItem",
                                       {this, &Window_MineWarReadyScript::FillTeam});
@@ -292,6 +304,7 @@ void Window_MineWarReadyScript::OnInit() {
 }
 
 void Window_MineWarReadyScript::OnData() {
+  HOTFIX(this);
   param = DataOrDefault<Param>();
   if (param.OpenMineWarReadyType == OpenMineWarReadyType::FromEditMineBattleTeam) {
     playerSelectTeamId = EditTeamNewModel::Instance().curMineWarSelectId;
@@ -299,6 +312,7 @@ void Window_MineWarReadyScript::OnData() {
 }
 
 void Window_MineWarReadyScript::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::REFRESH_TOKEN, &Window_MineWarReadyScript::ShowCounters);
   Listen(ApplicationCMD::CALL_TEAM_SUCCESS, &Window_MineWarReadyScript::RefreshTeams);
   Listen<int>(ApplicationCMD::MineCarCollectSuccess, &Window_MineWarReadyScript::CollectSuccess);
@@ -328,6 +342,7 @@ void Window_MineWarReadyScript::OnOpen() {
 }
 
 void Window_MineWarReadyScript::OnClose() {
+  HOTFIX(this);
   OnCloseClearRes();
   GuideFacts& guide = GuideFacts::Instance();
   guide.Remove(kGuideToken);
@@ -336,12 +351,14 @@ void Window_MineWarReadyScript::OnClose() {
 }
 
 void Window_MineWarReadyScript::ShowCounters() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   Child<Label>("Text_MineToken")->SetText(player.GetTokText("Ore"));
   Child<Label>("Text_GemNum")->SetText(std::to_string(player.Gem()));
 }
 
 void Window_MineWarReadyScript::ShowActivity() {
+  HOTFIX(this);
   const auto& activity = Mines().mineActivity;
   if (!activity) {
     Text_ActivityTitle->SetText(Tr("UI_Windows_Minewar_entrance_title"));
@@ -359,6 +376,7 @@ void Window_MineWarReadyScript::ShowActivity() {
 }
 
 void Window_MineWarReadyScript::ShowActivityTime() {
+  HOTFIX(this);
   const auto& activity = Mines().mineActivity;
   if (!activity) return;
   std::string prefix;
@@ -375,6 +393,7 @@ void Window_MineWarReadyScript::ShowActivityTime() {
 }
 
 void Window_MineWarReadyScript::ShowMineCar() {
+  HOTFIX(this);
   const auto& car = Mines().mMineCarInfo;
   if (!car) return;
   const MineCarState state = MineCarAt(*car, NowMs(), MineCarCapacity());
@@ -393,13 +412,18 @@ void Window_MineWarReadyScript::ShowMineCar() {
   }
 }
 
-void Window_MineWarReadyScript::RefreshTeams() { teams_->Refresh(); }
+void Window_MineWarReadyScript::RefreshTeams() {
+  HOTFIX(this);
+  teams_->Refresh();
+}
 
 void Window_MineWarReadyScript::FillTeam(MineWarTeamItemScript& row, int index) {
+  HOTFIX(this, row, index);
   row.SetData(kFirstTeam + index, playerSelectTeamId);
 }
 
 void Window_MineWarReadyScript::CollectSuccess(int amount) {
+  HOTFIX(this, amount);
   GameButton_Collect->SetButtonEnable(false);
   NotifyImmediate(ApplicationCMD::RemoveRefreshTokenNotify);
   ResourceHarvestManager::Instance().Play(eHarvestTarget::MineToken, amount, Image_Box, {},
@@ -407,6 +431,7 @@ void Window_MineWarReadyScript::CollectSuccess(int amount) {
 }
 
 void Window_MineWarReadyScript::Fight() {
+  HOTFIX(this);
   if (RefusedByTheEvent()) return;
   WindowManager::ShowWindow(WindowType::Window_MineList, MineListParam{.IsEffect = false});
   GuideFacts& guide = GuideFacts::Instance();
@@ -414,6 +439,7 @@ void Window_MineWarReadyScript::Fight() {
 }
 
 void Window_MineWarReadyScript::Leave() {
+  HOTFIX(this);
   Net::Send(msg::CSLeaveMineSystem(), false);
   Close();
   Notify(ApplicationCMD::JumpMineListToQuestMap);
@@ -422,6 +448,7 @@ void Window_MineWarReadyScript::Leave() {
 
 // Coming back from these keeps the team that is selected now.
 void Window_MineWarReadyScript::OpenRemembered(int id, Payload data) {
+  HOTFIX(this, id, data);
   WindowMemoryManager::ShowWindow(
       WindowType::Window_MineWarReady,
       MineWarReadyParam{.OpenMineWarReadyType = OpenMineWarReadyType::FromNormal}, id,

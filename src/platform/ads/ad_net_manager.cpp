@@ -9,6 +9,7 @@
 #include "platform/game_facts.h"
 #include "protocol/mines.pb.h"
 #include "protocol/player_services.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void Claim(Request request) {
 }  // namespace
 
 void AdNetManager::WatchAdverRewardStart(int type) {
+  HOTFIX(this, type);
   CurrentAdType = type;
   if (type == AdType::AdTower) {
     Net::Send(msg::CSWatchVideoAdverStart(), true);
@@ -48,6 +50,7 @@ void AdNetManager::WatchAdverRewardStart(int type) {
 }
 
 void AdNetManager::ReadyGetReward() {
+  HOTFIX(this);
   Preferences& stored = Service<Preferences>();
   stored.SetInt(GlobalConstants::HasGetRewardVideo, kRewardDue);
   stored.SetInt(GlobalConstants::CurrentRewardVideoType, CurrentAdType);
@@ -58,6 +61,7 @@ void AdNetManager::ReadyGetReward() {
 }
 
 void AdNetManager::GetAdReward() {
+  HOTFIX(this);
   const Preferences& stored = Service<Preferences>();
   if (stored.GetInt(GlobalConstants::HasGetRewardVideo, kNothingDue) != kRewardDue) return;
   const int type = stored.GetInt(GlobalConstants::CurrentRewardVideoType, AdType::AdTower);
@@ -75,6 +79,7 @@ void AdNetManager::GetAdReward() {
 }
 
 bool AdWatchButton::Press(int ad_type, FunctionRef<bool()> is_worthwhile) {
+  HOTFIX_RETURN(this, ad_type, is_worthwhile);
   if (accepted_at_ && Clock::RealTime() - *accepted_at_ < kSecondsBetweenPresses) {
     LogInfo("防止连点");
     return false;

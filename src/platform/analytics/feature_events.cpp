@@ -24,6 +24,7 @@
 #include "platform/sdk_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ void ReportLoadStep(LoadStep step, std::string_view text) {
 }
 
 void DataCollectionManager::EnterPayDataCollection(int sn, Text id, std::optional<Text> iapName) {
+  HOTFIX(this, sn, id, iapName);
   if (!ConfEnterPayData::Get(sn)) return;
   JsonWriter parameters = NamedId(kPayIdNames, sn, id);
   if (sn == kVipClicked) iapName ? parameters.Set("IAP", *iapName) : parameters.SetNull("IAP");
@@ -121,6 +123,7 @@ void DataCollectionManager::EnterPayDataCollection(int sn, Text id, std::optiona
 void DataCollectionManager::SpecialSellShowCollection(int sn, int push, int clickIcon,
                                                       int clickClose, int clickBuy,
                                                       int sellComplete) {
+  HOTFIX(this, sn, push, clickIcon, clickClose, clickBuy, sellComplete);
   auto parameters = DescribeOffer(sn);
   if (!parameters) return;
   const ConfSell& offer = *ConfSell::Get(sn);
@@ -135,12 +138,14 @@ void DataCollectionManager::SpecialSellShowCollection(int sn, int push, int clic
 }
 
 void DataCollectionManager::SpecialSellBuyCollection(int sn) {
+  HOTFIX(this, sn);
   if (const auto offer = DescribeOffer(sn)) {
     Send<ConfSpecialSellBuy>(kOfferBought, WithBuyerContext(*offer));
   }
 }
 
 void DataCollectionManager::GiftBagBuyCollection(int sn) {
+  HOTFIX(this, sn);
   const auto bag = ConfGiftBag::Get(sn);
   if (!bag || !ConfGiftBagBuy::Get(kGiftBagBought)) return;
   JsonWriter gift;
@@ -151,24 +156,31 @@ void DataCollectionManager::GiftBagBuyCollection(int sn) {
 }
 
 void DataCollectionManager::RechargeCollection(int sn, int rechargeDiamond) {
+  HOTFIX(this, sn, rechargeDiamond);
   Send<ConfRechargeData>(sn, WithPlayerContext().Set("rechargeDiamond", rechargeDiamond));
 }
 
 void DataCollectionManager::RechargeVipCollection(int sn, int vipSn) {
+  HOTFIX(this, sn, vipSn);
   Send<ConfRechargeData>(sn, WithPlayerContext().Set("vipSn", vipSn));
 }
 
 void DataCollectionManager::LoadSdkPayData(int sn, Text guid, Text status) {
+  HOTFIX(this, sn, guid, status);
   JsonWriter parameters;
   if (sn == kOrderRequested || sn == kOrderAnswered) parameters.Set("payId", guid);
   if (sn == kOrderAnswered) parameters.Set("status", status);
   Send<ConfSdkPayData>(sn, parameters);
 }
 
-void DataCollectionManager::LoadDataCollection(int sn, Text res) { Send<ConfLoadData>(sn, res); }
+void DataCollectionManager::LoadDataCollection(int sn, Text res) {
+  HOTFIX(this, sn, res);
+  Send<ConfLoadData>(sn, res);
+}
 
 void DataCollectionManager::LoadInviteCollection(int sn, Text inviteCode, int playerLevel,
                                                  int errorCode) {
+  HOTFIX(this, sn, inviteCode, playerLevel, errorCode);
   JsonWriter parameters;
   if (std::ranges::count(kEventsWithInviteCode, sn) > 0) {
     parameters.Set("inviteCode", inviteCode).Set("playerLevel", playerLevel);
@@ -177,13 +189,18 @@ void DataCollectionManager::LoadInviteCollection(int sn, Text inviteCode, int pl
   Send<ConfInvitation>(sn, parameters);
 }
 
-void DataCollectionManager::LoadFbAdCollection(int sn, Text res) { Send<ConfVideoAd>(sn, res); }
+void DataCollectionManager::LoadFbAdCollection(int sn, Text res) {
+  HOTFIX(this, sn, res);
+  Send<ConfVideoAd>(sn, res);
+}
 
 void DataCollectionManager::LoadVendorAdCollection(int sn, Text res) {
+  HOTFIX(this, sn, res);
   Send<ConfVendorVideoAd>(sn, res);
 }
 
 void DataCollectionManager::LoadMopubCollection(int sn, Text res, Text error) {
+  HOTFIX(this, sn, res, error);
   JsonWriter parameters;
   parameters.Set("adid", res);
   if (sn == kAdFailed) parameters.Set("reason", error);
@@ -191,6 +208,7 @@ void DataCollectionManager::LoadMopubCollection(int sn, Text res, Text error) {
 }
 
 void DataCollectionManager::AllianceDataCollection() {
+  HOTFIX(this);
   Send<ConfAllianceData>(kAllianceJoined,
                          WithCastleAndEnergy()
                              .Set("normalMissionProcess", GameFacts::PassedLevelCount())
@@ -200,6 +218,8 @@ void DataCollectionManager::AllianceDataCollection() {
 void DataCollectionManager::SummonDataCollection(int sn, int summonSn, int summonGroupId,
                                                  int summonTroopGroupId, int summonDiamondOrToken,
                                                  int summonGuide, int summonSpecialWeigh) {
+  HOTFIX(this, sn, summonSn, summonGroupId, summonTroopGroupId, summonDiamondOrToken, summonGuide,
+         summonSpecialWeigh);
   Send<ConfSummonData>(sn, JsonWriter()
                                .Set("summonSn", summonSn)
                                .Set("summonGroupId", summonGroupId)
@@ -212,6 +232,7 @@ void DataCollectionManager::SummonDataCollection(int sn, int summonSn, int summo
 
 void DataCollectionManager::SummonClickDataCollection(int sn, int summonSn, Text clickType,
                                                       int troopSn, int heroSn) {
+  HOTFIX(this, sn, summonSn, clickType, troopSn, heroSn);
   JsonWriter parameters;
   parameters.Set("playerId", Player().ID()).Set("summonSn", summonSn).Set("clickType", clickType);
   if (troopSn > 0) parameters.Set("troopSn", troopSn);
@@ -224,6 +245,10 @@ void DataCollectionManager::RaidDataCollection(
     int attackPlayerPrimitiveRank, int attackPlayerChangedRank, int attackedPlayerPrimitiveTrophy,
     int attackedPlayerChangedTrophy, int attackedPlayerPrimitiveRank, int attackedPlayerChangedRank,
     int battleResult) {
+  HOTFIX(this, sn, attackPlayerPrimitiveTrophy, attackPlayerChangedTrophy,
+         attackPlayerPrimitiveRank, attackPlayerChangedRank, attackedPlayerPrimitiveTrophy,
+         attackedPlayerChangedTrophy, attackedPlayerPrimitiveRank, attackedPlayerChangedRank,
+         battleResult);
   Send<ConfRaidData>(sn, JsonWriter()
                              .Set("attackPlayerPrimitiveTrophy", attackPlayerPrimitiveTrophy)
                              .Set("attackPlayerChangedTrophy", attackPlayerChangedTrophy)
@@ -237,11 +262,13 @@ void DataCollectionManager::RaidDataCollection(
 }
 
 void DataCollectionManager::TaskDataCollection(int sn, int taskId) {
+  HOTFIX(this, sn, taskId);
   Send<ConfTaskData>(sn, NamedId(kTaskIdNames, sn, std::to_string(taskId)));
 }
 
 void DataCollectionManager::BuildingUpgradeDataCollection(int castlePrimitiveLevel,
                                                           int castleChangedLevel) {
+  HOTFIX(this, castlePrimitiveLevel, castleChangedLevel);
   Send<ConfBuildingUpgradeData>(kStrongholdUpgraded,
                                 JsonWriter()
                                     .Set("castlePrimitiveLevel", castlePrimitiveLevel)

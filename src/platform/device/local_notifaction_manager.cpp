@@ -9,6 +9,7 @@
 #include "platform/sdk_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 
 struct LocalNotifactionManager::Reminder {
   int id;
@@ -46,6 +47,7 @@ int LongestFunction(eBuildingType type) {
 }  // namespace
 
 void LocalNotifactionManager::SetLocalNotifation() {
+  HOTFIX(this);
   if (!PlayerModel::Instance().PushSetting()) return;
   SetFarmFull();
   SetIronFull();
@@ -54,6 +56,7 @@ void LocalNotifactionManager::SetLocalNotifation() {
 }
 
 void LocalNotifactionManager::Clear() {
+  HOTFIX(this);
   if (PlayerModel::Instance().PushSetting()) {
     for (const int id : local_notify_ids_) SDKManager::Instance().CancelLocalPushOnce(id);
     local_notify_ids_.clear();
@@ -63,21 +66,25 @@ void LocalNotifactionManager::Clear() {
 }
 
 void LocalNotifactionManager::SetFarmFull() {
+  HOTFIX(this);
   Schedule({2001, kResource, "notificationInfo_fram_full", "SetFarmFull  remainTime=== "},
            LongestToFill(Farm, AdvancedFarm));
 }
 
 void LocalNotifactionManager::SetIronFull() {
+  HOTFIX(this);
   Schedule({2002, kResource, "notificationInfo_iron_full", "SetIronFull  remainTime=== "},
            LongestToFill(Mine, AdvancedMine));
 }
 
 void LocalNotifactionManager::SetTowerFull() {
+  HOTFIX(this);
   Schedule({2003, kResource, "notificationInfo_tower_full", "SetTowerFull  remainTime=== "},
            WatchtowerModel::Instance().ResourceFullRemainTime());
 }
 
 void LocalNotifactionManager::SetTrainAndCraft() {
+  HOTFIX(this);
   Schedule({3001, kNormal, "notificationInfo_train_hero_done", "trainRemainTime === "},
            LongestFunction(TrainingCamp));
   Schedule({3002, kNormal, "notificationInfo_battle_item_done", "craftRemainTime === "},
@@ -85,6 +92,7 @@ void LocalNotifactionManager::SetTrainAndCraft() {
 }
 
 void LocalNotifactionManager::Schedule(const Reminder& reminder, double seconds) {
+  HOTFIX(this, reminder, seconds);
   const int delay = SaturateCast<int>(seconds);
   if (delay < 1) return;
   local_notify_ids_.push_back(reminder.id);

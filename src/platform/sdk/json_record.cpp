@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/numeric.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ JsonRecord::JsonRecord(std::string_view json) {
 }
 
 std::vector<JsonRecord> JsonRecord::ParseList(std::string_view json) {
+  HOTFIX_RETURN(nullptr, json);
   const Json array = Parse(json);
   if (!array.is_array()) throw BadAnswer("expected a JSON array");
   std::vector<JsonRecord> records;
@@ -52,18 +54,26 @@ std::vector<JsonRecord> JsonRecord::ParseList(std::string_view json) {
 }
 
 std::optional<std::string> JsonRecord::Find(std::string_view key) const {
+  HOTFIX_RETURN(this, key);
   const auto found = values_.find(key);
   return found == values_.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::string JsonRecord::Text(std::string_view key) const {
+  HOTFIX_RETURN(this, key);
   if (auto text = Find(key)) return *std::move(text);
   throw BadAnswer(fmt::format("\"{}\" is missing", key));
 }
 
-int JsonRecord::Int(std::string_view key) const { return ToInteger<int>(key, Text(key)); }
+int JsonRecord::Int(std::string_view key) const {
+  HOTFIX_RETURN(this, key);
+  return ToInteger<int>(key, Text(key));
+}
 
-int64_t JsonRecord::Int64(std::string_view key) const { return ToInteger<int64_t>(key, Text(key)); }
+int64_t JsonRecord::Int64(std::string_view key) const {
+  HOTFIX_RETURN(this, key);
+  return ToInteger<int64_t>(key, Text(key));
+}
 
 std::string Redact(std::string_view json, std::string_view key) {
   Json value = Parse(json);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <optional>
 
+#include "script/hot_fix.h"
 #include "util/utf16.h"
 
 namespace {
@@ -67,6 +68,7 @@ JsonWriter& JsonWriter::SetRaw(std::string_view name, std::string json) {
 }
 
 std::string JsonWriter::Text() const {
+  HOTFIX_RETURN(this);
   std::string text;
   for (const auto& [name, json] : members_) {
     text += (text.empty() ? "{" : ",") + Quote(name) + ':' + json;

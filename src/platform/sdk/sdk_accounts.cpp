@@ -13,6 +13,7 @@
 #include "platform/sdk_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -110,29 +111,34 @@ void NotifyWithMember(std::string_view event, const JsonRecord& answer, std::str
 }  // namespace
 
 void SDKManager::InitSdk() {
+  HOTFIX(this);
   LogInfo("=-----InitSdk -----=");
   SetGameVersion();
   Sdk().Call("initsdk");
 }
 
 void SDKManager::OnInitSdkSucess() {
+  HOTFIX(this);
   ReportLoadStep(LoadStep::kSdkReady);
   GameUpdateManager::StartCheckForceUpdate(1);
   GlobalConstants::Instance().initializeState = InitializeState::SDKInitSucceed;
 }
 
 void SDKManager::OnInitSdkFailed() {
+  HOTFIX(this);
   ReportLoadStep(LoadStep::kSdkInitFailed);
   UpdateHost::Instance().ShowRetryDialog({this, &SDKManager::InitSdk});
 }
 
 void SDKManager::Login() {
+  HOTFIX(this);
   LogInfo("=-----SDK Login -----=");
   ReportLoadStep(LoadStep::kLoginStarted);
   Sdk().Call("devicelogin");
 }
 
 void SDKManager::OnLoginSucess(Text msg) {
+  HOTFIX(this, msg);
   if (!Accept(msg, StoreLogin)) return OnLoginFailed("unreadable answer");
   TipManager::HideWifiTips();
   ReportLoadStep(LoadStep::kLoginSucceeded);
@@ -142,13 +148,18 @@ void SDKManager::OnLoginSucess(Text msg) {
 }
 
 void SDKManager::OnLoginFailed(Text msg) {
+  HOTFIX(this, msg);
   ReportLoadStep(LoadStep::kLoginFailed, msg);
   Notify(ApplicationCMD::LOGIN_Faild, msg);
 }
 
-void SDKManager::BindThirdUser(int tag) { Sdk().Call("bindThirdUser", {tag}); }
+void SDKManager::BindThirdUser(int tag) {
+  HOTFIX(this, tag);
+  Sdk().Call("bindThirdUser", {tag});
+}
 
 void SDKManager::OnBindThirdUserSuccess(Text msg) {
+  HOTFIX(this, msg);
   const JsonRecord answer(msg);
   const int tag = answer.Int("Tag");
   SetAccountName(tag, answer.Text("Name"));
@@ -161,6 +172,7 @@ void SDKManager::OnBindThirdUserSuccess(Text msg) {
 }
 
 void SDKManager::OnBindThirdUserFailed(Text msg) {
+  HOTFIX(this, msg);
   const JsonRecord answer(msg);
   const int tag = answer.Int("Tag");
   const int code = answer.Int("Code");
@@ -174,17 +186,25 @@ void SDKManager::OnBindThirdUserFailed(Text msg) {
   }
 }
 
-void SDKManager::UnBindThirdUser(int tag) { Sdk().Call("unbindThirdUser", {tag}); }
+void SDKManager::UnBindThirdUser(int tag) {
+  HOTFIX(this, tag);
+  Sdk().Call("unbindThirdUser", {tag});
+}
 
 void SDKManager::OnUnBindThirdUserSuccess(Text tag) {
+  HOTFIX(this, tag);
   if (tag.empty()) return;
   if (const auto number = ParseNumber<int>(tag)) SetAccountName(*number, "");
   Notify(ApplicationCMD::SDK_BIND_USER_SUCCESS, tag);
 }
 
-void SDKManager::OnUnBindThirdUserFailed() { Toast(Tr("account_unlock_failed_txt")); }
+void SDKManager::OnUnBindThirdUserFailed() {
+  HOTFIX(this);
+  Toast(Tr("account_unlock_failed_txt"));
+}
 
 void SDKManager::SwitchThirdUser(int tag) {
+  HOTFIX(this, tag);
   if (SdkBridge::IsHidden()) return;
   const Action switch_user{this, [tag] { Sdk().Call("switchUser", {tag}); }};
   const PlayerModel& player = PlayerModel::Instance();
@@ -201,12 +221,14 @@ void SDKManager::SwitchThirdUser(int tag) {
 }
 
 void SDKManager::OnSwitchThirdUserSuccess(Text msg) {
+  HOTFIX(this, msg);
   Notify(ApplicationCMD::SDK_SWITCH_ACCOUNT_BTN_ENABLE);
   if (!Accept(msg, StoreSwitch)) return Toast(Tr("account_switch_failed_txt"));
   SwitchAccount();
 }
 
 void SDKManager::OnSwitchThirdUserFailed(Text msg) {
+  HOTFIX(this, msg);
   Notify(ApplicationCMD::SDK_SWITCH_ACCOUNT_BTN_ENABLE);
   const int code = JsonRecord(msg).Int("Code");
   if (IsGeneralFailure(code)) {
@@ -218,11 +240,18 @@ void SDKManager::OnSwitchThirdUserFailed(Text msg) {
   }
 }
 
-void SDKManager::SwitchAccount() { NetConnectManager::Instance().SDkSwitchUserAndRestartGame(); }
+void SDKManager::SwitchAccount() {
+  HOTFIX(this);
+  NetConnectManager::Instance().SDkSwitchUserAndRestartGame();
+}
 
-void SDKManager::GetShortId(Text cpInfo) { Sdk().Call("GetShortId", {cpInfo}); }
+void SDKManager::GetShortId(Text cpInfo) {
+  HOTFIX(this, cpInfo);
+  Sdk().Call("GetShortId", {cpInfo});
+}
 
 void SDKManager::OnGetShortCodeSuccess(Text msg) {
+  HOTFIX(this, msg);
   const JsonRecord answer(msg);
   PlayerModel& player = PlayerModel::Instance();
   if (answer.Find("expire")) {
@@ -234,26 +263,39 @@ void SDKManager::OnGetShortCodeSuccess(Text msg) {
 }
 
 void SDKManager::OnGetShortCodeFailed(Text msg) {
+  HOTFIX(this, msg);
   NotifyWithMember(ApplicationCMD::SHORT_ID_GEN_FAILED, JsonRecord(msg), "code");
 }
 
-void SDKManager::VerifyShortCode(Text shortId) { Sdk().Call("VerifyShortCode", {shortId}); }
+void SDKManager::VerifyShortCode(Text shortId) {
+  HOTFIX(this, shortId);
+  Sdk().Call("VerifyShortCode", {shortId});
+}
 
 void SDKManager::OnVerifyShortCodeSuccess(Text msg) {
+  HOTFIX(this, msg);
   const JsonRecord answer(msg);
   if (const auto token = answer.Find("token")) PlayerModel::Instance().mShortToken = *token;
   NotifyWithMember(ApplicationCMD::SHORT_ID_CONNECTION_SUCCESS, answer, "cpInfo");
 }
 
 void SDKManager::OnVerifyShortCodeFailed(Text msg) {
+  HOTFIX(this, msg);
   NotifyWithMember(ApplicationCMD::SHORT_ID_CONNECTION_FAILED, JsonRecord(msg), "code");
 }
 
-void SDKManager::SwitchShortCode(Text token) { Sdk().Call("SwitchShortCode", {token}); }
+void SDKManager::SwitchShortCode(Text token) {
+  HOTFIX(this, token);
+  Sdk().Call("SwitchShortCode", {token});
+}
 
 void SDKManager::OnSwitchShortCodeSuccess(Text msg) {
+  HOTFIX(this, msg);
   if (!Accept(msg, StoreLogin)) return Toast(Tr("account_switch_failed_txt"));
   SwitchAccount();
 }
 
-void SDKManager::OnSwitchShortCodeFailed(Text msg) { Toast(Tr(msg)); }
+void SDKManager::OnSwitchShortCodeFailed(Text msg) {
+  HOTFIX(this, msg);
+  Toast(Tr(msg));
+}

@@ -12,6 +12,7 @@
 #include "platform/sdk/json_writer.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -115,17 +116,20 @@ void Enter(const Admission& admission) {
 }  // namespace
 
 void SDKManager::StartGameLobby(const PlatformIdentity& identity) {
+  HOTFIX(this, identity);
   lobby_request_.End();
   SendRequestToGameLobbyServer(identity);
 }
 
 void SDKManager::ReConnectGameLobby() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   StartGameLobby({player.SdkId(), player.token(), player.cpId(), player.appId(), player.channelId(),
                   player.channelAction(), player.extInfo(), player.deviceId()});
 }
 
 void SDKManager::SendRequestToGameLobbyServer(const PlatformIdentity& identity) {
+  HOTFIX(this, identity);
   HttpRequest request = WebRequest(GlobalConstants::GetGameLobbyCheckLoginUrl());
   request.method = "POST";
   request.headers = {{"Content-Type", "application/json; charset=UTF-8"}};
@@ -135,6 +139,7 @@ void SDKManager::SendRequestToGameLobbyServer(const PlatformIdentity& identity) 
 }
 
 void SDKManager::GameLobbyCheckCallBack(const HttpResponse& response) {
+  HOTFIX(this, response);
   if (const auto admission = ReadAdmission(response)) {
     Enter(*admission);
   } else {

@@ -11,6 +11,7 @@
 #include "platform/sdk/json_record.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "util/time_helper.h"
 
@@ -55,15 +56,20 @@ void GoOnWithoutNotice(LoadStep step) {
 }  // namespace
 
 void SDKManager::StartShowGameNotice() {
+  HOTFIX(this);
   notice_request_.End();
   if (GlobalConstants::Instance().NoticeState) return ShowGameNotice();
   LogInfo("StartShowGameNotice------------DontShowNotice:");
   ExcuteNoGameNotice();
 }
 
-void SDKManager::ExcuteNoGameNotice() { GoOnWithoutNotice(LoadStep::kNoticeSettled); }
+void SDKManager::ExcuteNoGameNotice() {
+  HOTFIX(this);
+  GoOnWithoutNotice(LoadStep::kNoticeSettled);
+}
 
 void SDKManager::ShowGameNotice() {
+  HOTFIX(this);
   ReportLoadStep(LoadStep::kNoticeRequested);
   const std::string url = ReplaceAll(GlobalConstants::GetNoticeUrl(), "{0}", DeviceLanguageId());
   LogInfo("sdk----------NoticeUrl----{}", url);
@@ -71,6 +77,7 @@ void SDKManager::ShowGameNotice() {
 }
 
 void SDKManager::NoticeCallBack(const HttpResponse& response) {
+  HOTFIX(this, response);
   if (response.state != HttpState::Finished) {
     LogInfo("NoticeCallBack--------------timeout");
     GoOnWithoutNotice(LoadStep::kNoticeFailed);
@@ -87,11 +94,13 @@ void SDKManager::NoticeCallBack(const HttpResponse& response) {
 }
 
 void SDKManager::SetLocalLanguage() {
+  HOTFIX(this);
   PlayerModel::Instance().SetLanguageSetting(
       Service<Preferences>().GetString(LanguageManager::saveLanguageTypeName, DeviceLanguageId()));
 }
 
 std::string SDKManager::DeviceLanguageId() {
+  HOTFIX_RETURN(this);
   const auto mapping = ConfLanguageMapping::Get(GetLanguage());
   return mapping ? mapping->serverId : kDefaultLanguage;
 }

@@ -7,8 +7,10 @@
 #include "platform/sdk/sdk_bridge.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 
 void SDKManager::SendEvent(int sn) {
+  HOTFIX(this, sn);
   const auto send = [this](const AnalyticsEventRow& row) {
     SendDefinedEvent(row.key, std::to_string(row.sn), row.type, row.des);
   };
@@ -17,16 +19,19 @@ void SDKManager::SendEvent(int sn) {
 }
 
 void SDKManager::SendEvent(Text key, int sn, Text type, std::string_view des) {
+  HOTFIX(this, key, sn, type, des);
   SendDefinedEvent(key, std::to_string(sn), type, DecodeUnicodeEscapes(des));
 }
 
 void SDKManager::SendDefinedEvent(Text eventId, Text eventItemId, Text eventItemAttr,
                                   Text eventAction) {
+  HOTFIX(this, eventId, eventItemId, eventItemAttr, eventAction);
   Sdk().CallIfInUse("UserDefinedEvent", {eventId, eventItemId, eventItemAttr, eventAction});
 }
 
 void SDKManager::SubmitData(int paramInt, Text payAmount, Text payCurrency, Text payGoodsName,
                             Text payTransId) {
+  HOTFIX(this, paramInt, payAmount, payCurrency, payGoodsName, payTransId);
   if (SdkBridge::IsHidden()) return;
   LogInfo("sdk--------SubmitData---payAmount---{}", payAmount);
   using std::to_string;

@@ -8,6 +8,7 @@
 #include "platform/sdk/sdk_bridge.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -40,60 +41,105 @@ void NotifyWithNumber(std::string_view event, const std::string& text) {
 }  // namespace
 
 void SDKManager::ShowHelpDesk() {
+  HOTFIX(this);
   if (PlayerModel::Instance().serviceUnReadMsgCount < 1) return ShowAllFaqs();
   ShowConversation();
 }
 
-void SDKManager::ShowAllFaqs() { OpenHelpPage("ShowAllFaqs"); }
-void SDKManager::ShowConversation() { OpenHelpPage("ShowConversation"); }
-void SDKManager::ShowCSFaqSection() { OpenHelpPage("ShowCSFaqSection"); }
+void SDKManager::ShowAllFaqs() {
+  HOTFIX(this);
+  OpenHelpPage("ShowAllFaqs");
+}
+void SDKManager::ShowConversation() {
+  HOTFIX(this);
+  OpenHelpPage("ShowConversation");
+}
+void SDKManager::ShowCSFaqSection() {
+  HOTFIX(this);
+  OpenHelpPage("ShowCSFaqSection");
+}
 
 void SDKManager::ShowSingleFaq() {
+  HOTFIX(this);
   OpenHelpPage("ShowSingleFaq", ConstantTextOr("PAY_FAILURE_SUPPORT_ARTICLE_ID", "121"));
 }
 
 void SDKManager::ShowSingleTarotFaq() {
+  HOTFIX(this);
   Sdk().Call("ShowSingleFaq", PlayerContext(ConstantTextOr("TAROT_HELP_ID", "125")));
 }
 
-void SDKManager::GetServeceUnReadMsg() { Sdk().Call("GetServeceUnReadMsg"); }
+void SDKManager::GetServeceUnReadMsg() {
+  HOTFIX(this);
+  Sdk().Call("GetServeceUnReadMsg");
+}
 
 void SDKManager::GetServiceUnReadCount(Text unReadCount) {
+  HOTFIX(this, unReadCount);
   LogInfo("GetServiceUnReadCount==========={}", unReadCount);
   NotifyWithNumber(ApplicationCMD::GET_UNREAD_SERVICE_MSG_COUNT, unReadCount);
 }
 
-bool SDKManager::isPrivacyOptionsRequired() { return Sdk().GetFlag("isPrivacyOptionsRequired"); }
-void SDKManager::ShowPrivacyOptionsForm() { Sdk().Call("showPrivacyOptionsForm"); }
+bool SDKManager::isPrivacyOptionsRequired() {
+  HOTFIX_RETURN(this);
+  return Sdk().GetFlag("isPrivacyOptionsRequired");
+}
+void SDKManager::ShowPrivacyOptionsForm() {
+  HOTFIX(this);
+  Sdk().Call("showPrivacyOptionsForm");
+}
 
-std::string SDKManager::GetFCMToken() { return Sdk().GetText("GetFCMToken"); }
-void SDKManager::SubScriptToTopic(Text topic) { Sdk().Call("SubScriptToTopic", {topic}); }
-void SDKManager::UnSubScriptToTopic(Text topic) { Sdk().Call("UnSubScriptToTopic", {topic}); }
+std::string SDKManager::GetFCMToken() {
+  HOTFIX_RETURN(this);
+  return Sdk().GetText("GetFCMToken");
+}
+void SDKManager::SubScriptToTopic(Text topic) {
+  HOTFIX(this, topic);
+  Sdk().Call("SubScriptToTopic", {topic});
+}
+void SDKManager::UnSubScriptToTopic(Text topic) {
+  HOTFIX(this, topic);
+  Sdk().Call("UnSubScriptToTopic", {topic});
+}
 
 void SDKManager::LocalPushOnce(int id, int type, Text title, Text content, int delaySeconds) {
+  HOTFIX(this, id, type, title, content, delaySeconds);
   Sdk().Call("LocalPushOnce", {id, type, title, content, delaySeconds});
 }
 
-void SDKManager::CancelLocalPushOnce(int id) { Sdk().Call("CancelLocalPushOnce", {id}); }
-void SDKManager::CancelAllLocalPushOnce() { Sdk().Call("CancelAllLocalPushOnce"); }
+void SDKManager::CancelLocalPushOnce(int id) {
+  HOTFIX(this, id);
+  Sdk().Call("CancelLocalPushOnce", {id});
+}
+void SDKManager::CancelAllLocalPushOnce() {
+  HOTFIX(this);
+  Sdk().Call("CancelAllLocalPushOnce");
+}
 
 void SDKManager::StartLocalPushEveryDay(int hour, int minutes, int type, Text title, Text content,
                                         int msgId) {
+  HOTFIX(this, hour, minutes, type, title, content, msgId);
   Sdk().Call("StartLocalPushEveryDay", {hour, minutes, type, title, content, msgId});
 }
 
 void SDKManager::CancelLocalPushEveryDay(int msgId) {
+  HOTFIX(this, msgId);
   Sdk().Call("CancelLocalPushEveryDay", {msgId});
 }
 
-void SDKManager::CancelAllLocalPushEveryDay(int) { Sdk().Call("CancelAllLocalPushEveryDay"); }
+void SDKManager::CancelAllLocalPushEveryDay(int) {
+  HOTFIX(this, nullptr);
+  Sdk().Call("CancelAllLocalPushEveryDay");
+}
 
 void SDKManager::GetInviteCode() {
+  HOTFIX(this);
   Sdk().Call("GetInviteCode");
   LogInfo("GetInviteCode=====");
 }
 
 void SDKManager::GetInviteCodeSuccess(Text result) {
+  HOTFIX(this, result);
   const JsonRecord answer(result);
   const std::string code = answer.Find("InviteCode").value_or("");
   const std::string url = answer.Find("InviteUrl").value_or("");
@@ -103,24 +149,31 @@ void SDKManager::GetInviteCodeSuccess(Text result) {
 }
 
 void SDKManager::GetInviteCodeFailed(Text faildCode) {
+  HOTFIX(this, faildCode);
   LogInfo("GetInviteCodeFailed==========={}", faildCode);
 }
 
 void SDKManager::ShowSysShare(Text title, Text content) {
+  HOTFIX(this, title, content);
   if (content.empty()) return;
   Sdk().Call("ShowSysShare", {title, content});
   LogInfo("title========={}====content========{}", title, content);
 }
 
 void SDKManager::CheckInviteInfo(Text code) {
+  HOTFIX(this, code);
   if (code.empty()) return;
   Sdk().Call("CheckInviteInfo", {code});
   LogInfo("code========={}", code);
 }
 
-void SDKManager::CheckInviteInfoSuccess() { LogInfo("CheckInviteInfoSuccess==========="); }
+void SDKManager::CheckInviteInfoSuccess() {
+  HOTFIX(this);
+  LogInfo("CheckInviteInfoSuccess===========");
+}
 
 void SDKManager::CheckInviteInfoFailed(Text faildCode) {
+  HOTFIX(this, faildCode);
   LogInfo("CheckInviteInfoFailed==========={}", faildCode);
   NotifyWithNumber(ApplicationCMD::INVITE_INFO_FAILED, faildCode);
 }

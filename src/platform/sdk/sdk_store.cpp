@@ -6,6 +6,7 @@
 #include "platform/sdk/sdk_bridge.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/window_manager.h"
 
@@ -51,9 +52,13 @@ void EndUnpaid() {
 
 }  // namespace
 
-std::string SDKManager::GetGoodsPriceList() { return Sdk().GetText("GetGoodsPriceList"); }
+std::string SDKManager::GetGoodsPriceList() {
+  HOTFIX_RETURN(this);
+  return Sdk().GetText("GetGoodsPriceList");
+}
 
 void SDKManager::OnGetGoodListSuccess(Text priceStr) {
+  HOTFIX(this, priceStr);
   LogInfo("sdk--------------OnGetGoodListSuccess{}", priceStr);
   if (priceStr.empty()) return;
   try {
@@ -64,6 +69,7 @@ void SDKManager::OnGetGoodListSuccess(Text priceStr) {
 }
 
 void SDKManager::OnGetGoodListFailed() {
+  HOTFIX(this);
   if (ScreenManager::CurrentScreen() != ScreenType::BATTLE_SCREEN) {
     LogInfo("sdk--------------OnGetGoodListFailed");
   }
@@ -72,6 +78,7 @@ void SDKManager::OnGetGoodListFailed() {
 
 void SDKManager::GPPay(Text productSn, Text productId, Text orderId, Text goodsName, double amount,
                        Text currency, Text uid) {
+  HOTFIX(this, productSn, productId, orderId, goodsName, amount, currency, uid);
   if (SdkBridge::IsHidden()) return;
   // Over the window that the purchase was made in.
   WindowManager::ShowWindow(WindowType::Window_SdkPayLoading, {}, nullptr,
@@ -85,21 +92,25 @@ void SDKManager::GPPay(Text productSn, Text productId, Text orderId, Text goodsN
 
 // The answer's text is the store's receipt, which is not for the log.
 void SDKManager::OnPaySuccess() {
+  HOTFIX(this);
   LogInfo("sdk--------------OnPaySuccess");
   WindowManager::HideWindow(WindowType::Window_SdkPayLoading);
 }
 
 void SDKManager::OnPayFailed() {
+  HOTFIX(this);
   LogInfo("sdk--------------OnPayFailed");
   EndUnpaid();
 }
 
 void SDKManager::OnPayCancel() {
+  HOTFIX(this);
   LogInfo("sdk--------------OnPayCancel");
   EndUnpaid();
 }
 
 void SDKManager::CurrencyChange(int changeValue, Text goodsName) {
+  HOTFIX(this, changeValue, goodsName);
   Sdk().Call("CurrencyChange", {std::to_string(changeValue),
                                 std::to_string(PlayerModel::Instance().Level()), goodsName});
 }

@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -18,18 +19,21 @@ bool IsRewardDue() { return IsBound() && !PlayerModel::Instance().facebookReward
 }  // namespace
 
 void Self::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   OnClick("GameButton_FaceBook", &Self::BindOrCollect);
   OnClick("GameButton_Close", &Self::CollectOrClose);
 }
 
 void Self::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::SDK_BIND_USER_SUCCESS, &Self::Refresh);
   Listen(ApplicationCMD::SDK_GETFACEBOOK_AWARD, &Self::Close);
   Refresh();
 }
 
 void Self::Refresh() {
+  HOTFIX(this);
   SetIcon(Child<Image>("Image_Token"), IconType::Token, "icon_resource_gem");
   Child<Label>("Text_Num")->SetText("+" + ConfigExtend::GetString("SIGN_FACEBOOK_REWARD_NUMBER"));
   Child("GameButton_FaceBook")
@@ -38,11 +42,13 @@ void Self::Refresh() {
 }
 
 void Self::BindOrCollect() {
+  HOTFIX(this);
   if (!IsBound()) return SDKManager::Instance().BindThirdUser(SDKConstants::TAG_FACEBOOK);
   if (IsRewardDue()) PlayerModel::Instance().sendFaceBookBindGetAward();
 }
 
 void Self::CollectOrClose() {
+  HOTFIX(this);
   if (!IsRewardDue()) return Close();
   PlayerModel::Instance().sendFaceBookBindGetAward();
 }

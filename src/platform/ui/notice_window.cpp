@@ -11,6 +11,7 @@
 #include "engine/system/desktop.h"
 #include "engine/text/label.h"
 #include "net/net_connect_manager.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/time_helper.h"
 
@@ -26,6 +27,7 @@ constexpr float kLongTimeFont = 36;
 }  // namespace
 
 void WindowNoticeScript::OnInit() {
+  HOTFIX(this);
   Bind(time_, "time");
   OnClick("GameButton_Close", &WindowNoticeScript::onClickCloseBtn);
   OnClick("clock", &WindowNoticeScript::onClickClock);
@@ -33,6 +35,7 @@ void WindowNoticeScript::OnInit() {
 }
 
 void WindowNoticeScript::OnOpen() {
+  HOTFIX(this);
   Listen<Param>(ApplicationCMD::GAME_NOTICE_TIME_CHANGE, &WindowNoticeScript::NoticeTimeChange);
   // Whoever posts this also lets the start-up go on, so there is nothing to check again.
   Listen(ApplicationCMD::GAME_NOTICE_CLOSE, &WindowNoticeScript::Close);
@@ -58,18 +61,24 @@ void WindowNoticeScript::OnOpen() {
   });
 }
 
-void WindowNoticeScript::OnClose() { TimerManager::Remove(kClockId); }
+void WindowNoticeScript::OnClose() {
+  HOTFIX(this);
+  TimerManager::Remove(kClockId);
+}
 
 void WindowNoticeScript::NoticeTimeChange(const Param& notice) {
+  HOTFIX(this, notice);
   notice_ = notice;
   Child<Label>("scrollView_notice/Viewport/content")->SetText(notice.content);
 }
 
 int WindowNoticeScript::SecondsLeft() const {
+  HOTFIX_RETURN(this);
   return SaturateCast<int>((notice_.endTime - TimeHelper::GetCurrentUTC()) / 1000);
 }
 
 void WindowNoticeScript::SetClockTime() {
+  HOTFIX(this);
   const int shown = std::max(SecondsLeft(), 1) - 1;
   const std::string text = TimeHelper::ToTimeText6(shown);
   time_->SetText(text);
@@ -81,6 +90,7 @@ void WindowNoticeScript::SetClockTime() {
 
 // The update check ends by asking for the notice again.
 void WindowNoticeScript::onClickCloseBtn() {
+  HOTFIX(this);
   Close();
   RemoteResourcesManager::Instance().ClearData();
   GameUpdateManager::StartCheckForceUpdate(1);
@@ -88,6 +98,7 @@ void WindowNoticeScript::onClickCloseBtn() {
 
 // The staff's way past a notice that is still in force.
 void WindowNoticeScript::onClickClock() {
+  HOTFIX(this);
   if (++click_clock_time_ < GlobalConstants::Instance().NoticeGestureCount) return;
   Close();
   Notify(ApplicationCMD::NO_GAME_NOTICE);

@@ -6,6 +6,7 @@
 #include "net/net.h"
 #include "platform/sdk_manager.h"
 #include "protocol/player_services.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr Vec2 kFigurePosition{0, -1180};
 }  // namespace
 
 void Window_RateScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   OnClick("GameButton_Yes", &Window_RateScript::OnYesClick);
   OnClick("GameButton_No", &Window_RateScript::OnNoClick);
@@ -23,12 +25,14 @@ void Window_RateScript::OnInit() {
 }
 
 void Window_RateScript::OnOpen() {
+  HOTFIX(this);
   Child("Model")->DestroyChildren();
   AssetItemManager_Skeleton::Instance().LoadOneAssetItemAsync(
       kFigure, {WhileOpen(), this, &Window_RateScript::ShowFigure});
 }
 
 void Window_RateScript::ShowFigure(const LoadAssetItem& loaded) {
+  HOTFIX(this, loaded);
   if (!loaded.Obj) return;
   loaded.Item->increaseReferenceCount();
   NeedUnload().AddUnloadAssetItem(loaded.Obj);
@@ -39,6 +43,7 @@ void Window_RateScript::ShowFigure(const LoadAssetItem& loaded) {
 }
 
 void Window_RateScript::Choose(Choice choice) {
+  HOTFIX(this, choice);
   WindowMemoryManager::HideWindow(Id());
   msg::CSGameRate request;
   request.setRateRecord(static_cast<int>(choice));

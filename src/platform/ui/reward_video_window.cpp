@@ -19,6 +19,7 @@
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/player_services.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "util/time_helper.h"
 #include "util/utf16.h"
@@ -53,6 +54,7 @@ float HintFontSize(int length) {
 }  // namespace
 
 void Window_RewardVideo::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(watch_, "GameButton_Ok");
   Bind(wait_, "GameButton_Wait");
@@ -65,11 +67,13 @@ void Window_RewardVideo::OnInit() {
 }
 
 void Window_RewardVideo::OnData() {
+  HOTFIX(this);
   watch_->SetActive(false);
   wait_->SetActive(false);
 }
 
 void Window_RewardVideo::OnOpen() {
+  HOTFIX(this);
   watch_button_ = {};
   On(RunTimer::Instance().OnUpdate, &Window_RewardVideo::OnUpdate);
   base_ad_times_ = ConstantOr("AD_WATCHER_BOX_COUNT", base_ad_times_);
@@ -82,19 +86,25 @@ void Window_RewardVideo::OnOpen() {
   ShowHint();
 }
 
-void Window_RewardVideo::OnClose() { LogInfo("Window_RewardVideo====OnClose"); }
+void Window_RewardVideo::OnClose() {
+  HOTFIX(this);
+  LogInfo("Window_RewardVideo====OnClose");
+}
 
 void Window_RewardVideo::RefreshAllContent(const msg::DDropInfo& dropInfo) {
+  HOTFIX(this, dropInfo);
   Child("Rect_Rewards/Content")->DestroyChildren();
   for (const RewardEntry& reward : RewardsOf(dropInfo)) AddRewardCell(reward.type, reward.id);
 }
 
 void Window_RewardVideo::AddRewardCell(int type, int sn) {
+  HOTFIX(this, type, sn);
   const Ref<Node> cell = Child("Rect_Rewards/RewardItem")->Clone(Child("Rect_Rewards/Content"));
   cell->Require<RewardUIItem>()->FillData(type, sn);
 }
 
 void Window_RewardVideo::ShowBoxProgress() {
+  HOTFIX(this);
   Child<Label>("Rect_Top/Text")->SetText(Tr("video_addition_gettip", base_ad_times_));
   Child<Label>("Text_RaidEnergy")
       ->SetText(Tr("raids_rank_panel_desc_002", WatchedToday(), base_ad_times_));
@@ -104,6 +114,7 @@ void Window_RewardVideo::ShowBoxProgress() {
 }
 
 void Window_RewardVideo::ShowHint() {
+  HOTFIX(this);
   const std::string text = Tr("video_eachclick_tip");
   const Ref<Label> hint = Child<Label>("Layout_Tip/Text");
   hint->SetText(text);
@@ -111,14 +122,17 @@ void Window_RewardVideo::ShowHint() {
 }
 
 bool Window_RewardVideo::CanOpenBox() const {
+  HOTFIX_RETURN(this);
   return static_cast<float>(WatchedToday()) >= base_ad_times_;
 }
 
 void Window_RewardVideo::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kFramesBetweenPolls == 0) UpdateText();
 }
 
 void Window_RewardVideo::UpdateText() {
+  HOTFIX(this);
   const int seconds = CommonUtil::GetRewardVideoEndTime();
   wait_->SetActive(seconds > 0);
   watch_->SetActive(seconds <= 0);
@@ -130,26 +144,31 @@ void Window_RewardVideo::UpdateText() {
 }
 
 void Window_RewardVideo::OnClickButtonOk() {
+  HOTFIX(this);
   if (watch_button_.Press(AdType::AdTower)) SoundManager::Instance().PlaySound(kClickSound);
 }
 
 void Window_RewardVideo::OnClickButtonClose() {
+  HOTFIX(this);
   SoundManager::Instance().PlaySound(kClickSound);
   Close();
 }
 
 void Window_RewardVideo::CheckToggleValueChanged(bool isOn) {
+  HOTFIX(this, isOn);
   LogInfo("RewardVideoShow: {}", isOn);
   Service<Preferences>().SetInt(kShowOffersKey, isOn ? 1 : 0);
   DataCollectionManager::Instance().LoadFbAdCollection(kOffersToggledEvent, isOn ? "1" : "0");
 }
 
 void Window_RewardVideo::boxClickEvent() {
+  HOTFIX(this);
   if (CanOpenBox()) return Net::Send(msg::CSObtainVideoAdverBoxReward(), false);
   TipManager::ShowCommonTip(Tr("video_addition_chest_name"), Tr("video_addition_chest_tips"),
                             box_->WorldPosition() + Vec2(0, 1));
 }
 
 void Window_RewardVideo::tipClickEvent() {
+  HOTFIX(this);
   TipManager::ShowCommonTip("", Tr("ad_video_rules_txt"), {0, box_->WorldPosition().y + 1.5F});
 }

@@ -4,6 +4,7 @@
 #include "core/log_util.h"
 #include "engine/base/numeric.h"
 #include "protocol/player.pb.h"
+#include "script/hot_fix.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -22,35 +23,44 @@ std::string Describe(BanType type, const BanInfo& ban) {
 
 }  // namespace
 
-bool BanInfo::IsRunning() const { return banTime > TimeHelper::GetCurrentUTC(); }
+bool BanInfo::IsRunning() const {
+  HOTFIX_RETURN(this);
+  return banTime > TimeHelper::GetCurrentUTC();
+}
 
 std::string BanInfo::TimeLeft() const {
+  HOTFIX_RETURN(this);
   return TimeHelper::ToTimeText7(SaturateCast<int>((banTime - TimeHelper::GetCurrentUTC()) / 1000));
 }
 
 std::string BanInfo::Explanation() const {
+  HOTFIX_RETURN(this);
   if (!IsRunning()) return banReason;
   return banReason + Tr("reconnect_message_server_banned_time_remaining", TimeLeft());
 }
 
 void BanModel::SCHumanBaninfoUpdate(const msg::SCHumanBaninfoUpdate& message) {
+  HOTFIX(this, message);
   for (const msg::DBaninfo& ban : message.getBaninfos()) {
     bans_[static_cast<BanType>(ban.getBanType())] = {ban.getBanTime(), ban.getBanReason()};
   }
 }
 
 bool BanModel::IsBan(BanType type) const {
+  HOTFIX_RETURN(this, type);
   const std::optional<BanInfo> ban = GetBanInfo(type);
   return ban && (ban->IsPermanent() || ban->IsRunning());
 }
 
 std::optional<BanInfo> BanModel::GetBanInfo(BanType type) const {
+  HOTFIX_RETURN(this, type);
   const auto found = bans_.find(type);
   if (found == bans_.end()) return std::nullopt;
   return found->second;
 }
 
 std::string BanModel::GetBanReason(BanType type) const {
+  HOTFIX_RETURN(this, type);
   const std::optional<BanInfo> ban = GetBanInfo(type);
   if (ban && ban->IsRunning()) LogUtil::LogFormat("lefttime ====={0}", ban->TimeLeft());
   const std::string text = ban ? Describe(type, *ban) : Tr(kChatText);

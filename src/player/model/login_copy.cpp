@@ -15,6 +15,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/player.pb.h"
+#include "script/hot_fix.h"
 #include "util/time_helper.h"
 
 namespace {
@@ -92,6 +93,7 @@ DateTime UtcOf(int64_t milliseconds) {
 }  // namespace
 
 void PlayerInfoModel::InitFromLoginData(const msg::DHuman& human) {
+  HOTFIX(this, human);
   if (!ConfHuman::Get(human.getLevel())) {
     throw std::out_of_range(Format("player level {0} has no row", human.getLevel()));
   }
@@ -114,6 +116,7 @@ void PlayerInfoModel::InitFromLoginData(const msg::DHuman& human) {
 }
 
 void PlayerInfoModel::InitChatAstrictData() {
+  HOTFIX(this);
   const PlayerModel& player = Pd();
   const DateTime login = UtcOf(player.LastLoginDate());
   Preferences& preferences = Service<Preferences>();

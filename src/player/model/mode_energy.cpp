@@ -5,8 +5,12 @@
 #include "mines/model/mine_battle_model.h"
 #include "protocol/race_balance.pb.h"
 #include "protocol/raid_contest.pb.h"
+#include "script/hot_fix.h"
 
-std::string EnergyGauge::Text() const { return fmt::format("{}/{}", amount, most); }
+std::string EnergyGauge::Text() const {
+  HOTFIX_RETURN(this);
+  return fmt::format("{}/{}", amount, most);
+}
 
 int MaxTournamentEnergy() {
   const bool three_teams = RaidsModel::Instance().IsThreeTeamContest();

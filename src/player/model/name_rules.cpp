@@ -5,10 +5,12 @@
 
 #include "config/config_extend.h"
 #include "config/tables/conf_filter_word.h"
+#include "script/hot_fix.h"
 #include "util/regex.h"
 #include "util/utf16.h"
 
 NameLengths NameLengths::FromTables() {
+  HOTFIX_RETURN(nullptr);
   const std::vector<int> lengths = ConfigExtend::GetIntegerArr("PLAYER_NAME_CHARACTER_NUMBER");
   if (lengths.size() < 2) throw std::runtime_error("PLAYER_NAME_CHARACTER_NUMBER is not min,max");
   return {lengths[0], lengths[1]};

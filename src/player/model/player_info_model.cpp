@@ -4,9 +4,11 @@
 #include "engine/base/numeric.h"
 #include "hotupdate/script.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "util/time_helper.h"
 
 void PlayerInfoModel::LoadServerTime(int64_t milliseconds) {
+  HOTFIX(this, milliseconds);
   server_time_span_ = TimeHelper::JavaLongTimeToDateTime(milliseconds) - DateTime::Now();
   record_server_timestamp_ = milliseconds;
   local_time_ = Clock::RealTime();
@@ -14,16 +16,21 @@ void PlayerInfoModel::LoadServerTime(int64_t milliseconds) {
 }
 
 int PlayerInfoModel::CurrentTimestamp() const {
+  HOTFIX_RETURN(this);
   return SaturateCast<int>(CurrentTimestampMiSecond() / 1000);
 }
 
 int64_t PlayerInfoModel::CurrentTimestampMiSecond() const {
+  HOTFIX_RETURN(this);
   const double passed = (Clock::RealTime() - local_time_) * 1000;
   return SaturateCast<int64_t>(static_cast<double>(record_server_timestamp_) + passed);
 }
 
-int PlayerInfoModel::GetOnLineTime() const { return CurrentTimestamp() - LoginTimestamp; }
+int PlayerInfoModel::GetOnLineTime() const {
+  HOTFIX_RETURN(this);
+  return CurrentTimestamp() - LoginTimestamp;
+}
 
-void PlayerInfoModel::Login(const std::string& json) { RunSlot("PlayerInfoModel.Login", json); }
+void PlayerInfoModel::Login(const std::string& json) { HOTFIX(this, json); }
 
 PlayerModel& PlayerInfoModel::Pd() { return PlayerModel::Instance(); }

@@ -9,6 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "net/net.h"
 #include "protocol/player_services.pb.h"
+#include "script/hot_fix.h"
 #include "util/text_util.h"
 
 namespace {
@@ -30,26 +31,39 @@ std::string Translate(std::string_view value, LanguageColumn from, LanguageColum
 
 }  // namespace
 
-std::string PlayerModel::Name() const { return TextUtil::FilterFontSizeTag(name_, true); }
+std::string PlayerModel::Name() const {
+  HOTFIX_RETURN(this);
+  return TextUtil::FilterFontSizeTag(name_, true);
+}
 
-void PlayerModel::SetUserName(std::string_view name) { name_ = TextUtil::FilterFontSizeTag(name); }
+void PlayerModel::SetUserName(std::string_view name) {
+  HOTFIX(this, name);
+  name_ = TextUtil::FilterFontSizeTag(name);
+}
 
 std::string PlayerModel::PlayerShrotId() const {
+  HOTFIX_RETURN(this);
   return Service<Preferences>().GetString(kShortIdKey);
 }
 
 void PlayerModel::SetPlayerShrotId(std::string_view id) {
+  HOTFIX(this, id);
   Service<Preferences>().SetString(kShortIdKey, id);
 }
 
-void PlayerModel::SetUserImage(int sn) { image_id_ = sn == 0 ? kDefaultHead : sn; }
+void PlayerModel::SetUserImage(int sn) {
+  HOTFIX(this, sn);
+  image_id_ = sn == 0 ? kDefaultHead : sn;
+}
 
 std::string PlayerModel::HeadName() const {
+  HOTFIX_RETURN(this);
   const Ptr<const ConfHeadPhoto> row = ConfHeadPhoto::Get(image_id_);
   return (row ? row : ConfHeadPhoto::Get(kDefaultHead))->image;
 }
 
 void PlayerModel::SetLanguageSetting(std::string_view server_id) {
+  HOTFIX(this, server_id);
   language_setting_ = serverLanguage(server_id);
   Service<Preferences>().SetString(kLanguageKey, serverLanguageId(language_setting_));
   LanguageManager::Instance().SetLanguageType(server_id);
@@ -57,31 +71,40 @@ void PlayerModel::SetLanguageSetting(std::string_view server_id) {
 }
 
 std::string PlayerModel::serverLanguage(std::string_view server_id) {
+  HOTFIX_RETURN(nullptr, server_id);
   return Translate(server_id, &ConfGameLanguage::serverId, &ConfGameLanguage::sn, "English");
 }
 
 std::string PlayerModel::serverLanguageId(std::string_view name) {
+  HOTFIX_RETURN(nullptr, name);
   return Translate(name, &ConfGameLanguage::sn, &ConfGameLanguage::serverId, "en");
 }
 
 void PlayerModel::SetMusicSetting(bool on) {
+  HOTFIX(this, on);
   music_setting_ = on;
   ClientData::Instance().SetMusicMute(!on);
   if (on) SoundManager::Instance().PlayMusic(kHomeMusic);
 }
 
 void PlayerModel::SetSoundSetting(bool on) {
+  HOTFIX(this, on);
   sound_setting_ = on;
   ClientData::Instance().SetSoundMute(!on);
 }
 
 void PlayerModel::SetFinishOfflineGuide(bool finished) {
+  HOTFIX(this, finished);
   finish_offline_guide_ = finished || level_ > kLastOfflineGuideLevel;
 }
 
-void PlayerModel::sendFaceBookBindGetAward() { Net::Send(msg::CSObtainFacebookReward(), true); }
+void PlayerModel::sendFaceBookBindGetAward() {
+  HOTFIX(this);
+  Net::Send(msg::CSObtainFacebookReward(), true);
+}
 
 void PlayerModel::ClearSessionData() {
+  HOTFIX(this);
   serviceUnReadMsgCount = 0;
   mShortCode.clear();
   mShortCodeTime = -1;

@@ -13,6 +13,7 @@
 #include "engine/base/numeric.h"
 #include "home/model/home_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "util/num_helper.h"
 
 namespace {
@@ -33,6 +34,7 @@ std::vector<PlayerModel::DiamondPair> PriceList() {
 }  // namespace
 
 void PlayerModel::UpDateTokNum(std::string_view type, int64_t num) {
+  HOTFIX(this, type, num);
   const int small = SaturateCast<int>(num);
   if (type == TokenType::Gem)
     gem_ = num;
@@ -63,6 +65,7 @@ void PlayerModel::UpDateTokNum(std::string_view type, int64_t num) {
 }
 
 int64_t PlayerModel::Amount(std::string_view token) const {
+  HOTFIX_RETURN(this, token);
   if (token == TokenType::Gem) return gem_;
   if (token == TokenType::Food) return food_;
   if (token == TokenType::Mineral) return mineral_;
@@ -79,18 +82,22 @@ int64_t PlayerModel::Amount(std::string_view token) const {
 }
 
 int PlayerModel::GetTokForString(std::string_view model) const {
+  HOTFIX_RETURN(this, model);
   return SaturateCast<int>(Amount(model));
 }
 
 int PlayerModel::GetTokForInt(int resource_sn) const {
+  HOTFIX_RETURN(this, resource_sn);
   return GetTokForString(ConfGameResource::Get(resource_sn)->resType);
 }
 
 std::string PlayerModel::GetTokText(std::string_view model) const {
+  HOTFIX_RETURN(this, model);
   return NumHelper::ToNumberString(Amount(model));
 }
 
 int PlayerModel::GetTokMax(std::string_view model) const {
+  HOTFIX_RETURN(this, model);
   if (model == TokenType::Food) return SaturateCast<int>(Max_Food());
   if (model == TokenType::Mineral) return SaturateCast<int>(Max_Mineral());
   if (model == TokenType::Ore) return std::numeric_limits<int>::max();
@@ -101,25 +108,30 @@ int PlayerModel::GetTokMax(std::string_view model) const {
 }
 
 int64_t PlayerModel::Max_Food() const {
+  HOTFIX_RETURN(this);
   return Capacity("INIT_FOOD_LIMIT", eBuildingType::FoodStorage,
                   eBuildingType::AdvancedFoodStorage);
 }
 
 int64_t PlayerModel::Max_Mineral() const {
+  HOTFIX_RETURN(this);
   return Capacity("INIT_IRON_LIMIT", eBuildingType::IronStorage,
                   eBuildingType::AdvancedIronStorage);
 }
 
 int64_t PlayerModel::Max_PeopleNum() const {
+  HOTFIX_RETURN(this);
   return Capacity("INIT_PEOPLE_LIMIT", eBuildingType::House, eBuildingType::AdvancedHouse);
 }
 
 void PlayerModel::InitDiamondPairs() {
+  HOTFIX(this);
   TableFood = PriceList<ConfFoodPrice>();
   TableIron = PriceList<ConfIronPrice>();
 }
 
 int PlayerModel::GetLackTokForGem(int64_t amount, const std::vector<DiamondPair>& prizes) {
+  HOTFIX_RETURN(nullptr, amount, prizes);
   if (amount < 1 || prizes.empty()) return 0;
   if (amount <= prizes.front().value) return prizes.front().diamond;
 
@@ -142,16 +154,19 @@ int PlayerModel::GetLackTokForGem(int64_t amount, const std::vector<DiamondPair>
 }
 
 void PlayerModel::AddPveEnergy(int num) {
+  HOTFIX(this, num);
   if (int64_t{pve_energy_} + num < 0) EventHelper::DoException("PveEnergy值减成负了");
   AddEnergy(pve_energy_, num);
 }
 
 void PlayerModel::AddEnergy(int& energy, int num) {
+  HOTFIX(this, energy, num);
   energy = std::max(SaturateCast<int>(int64_t{energy} + num), 0);
   OnTokenChange.Emit();
 }
 
 void PlayerModel::RefreshPveEnergyMax() {
+  HOTFIX(this);
   max_pve_energy_ = ::ConfHuman::Get(level_)->pveEnergy;
   OnTokenChange.Emit();
 }

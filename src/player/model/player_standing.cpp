@@ -11,6 +11,7 @@
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "social/model/invite_model.h"
 #include "ui/framework/message_queue_manager.h"
 
@@ -33,6 +34,7 @@ void ReportInviteMilestone(int level) {
 }  // namespace
 
 void PlayerModel::SetLevel(int level) {
+  HOTFIX(this, level);
   // Looked up first, so that a level without a row changes nothing.
   const ::ConfHuman& row = *::ConfHuman::Get(level);
   level_ = level;
@@ -44,16 +46,19 @@ void PlayerModel::SetLevel(int level) {
 }
 
 void PlayerModel::LevelUp() {
+  HOTFIX(this);
   RefreshPveEnergyMax();
   OnLevelup.Emit();
 }
 
 int PlayerModel::NextMaxExp() const {
+  HOTFIX_RETURN(this);
   const Ptr<const ::ConfHuman> next = ::ConfHuman::Get(level_ + 1);
   return (next ? next : ::ConfHuman::Get(level_))->exp;
 }
 
 int PlayerModel::GetTotalMaxExpByLv(int level) {
+  HOTFIX_RETURN(nullptr, level);
   int64_t total = 0;
   for (const ::ConfHuman& row : ::ConfHuman::array()) {
     if (row.sn < level) total += row.exp;
@@ -62,26 +67,31 @@ int PlayerModel::GetTotalMaxExpByLv(int level) {
 }
 
 void PlayerModel::SetHeroBagAmount(int count) {
+  HOTFIX(this, count);
   const int bought = count >= 1 ? ConfHeroBag::Get(count)->expandingTotal : 0;
   max_hero_bag_num_ = bought + ::ConfHuman::Get(level_)->Maxherocap;
   buy_hero_bag_amount_ = count;
 }
 
 void PlayerModel::SetMedal(int num) {
+  HOTFIX(this, num);
   medal_num_ = num;
   medal_level_ = ::MedalLevel(num);
 }
 
 bool PlayerModel::IsVip() const {
+  HOTFIX_RETURN(this);
   return PlayerInfoModel::Instance().CurrentTimestamp() < vip_expire_time_;
 }
 
 void PlayerModel::SetVipExpireTime(int64_t milliseconds) {
+  HOTFIX(this, milliseconds);
   vip_expire_time_ = milliseconds / 1000;
   if (vip_expire_time_ > 0) QueueVipReminders(milliseconds);
 }
 
 void PlayerModel::QueueVipReminders(int64_t expire_milliseconds) const {
+  HOTFIX(this, expire_milliseconds);
   // The presenter sets the preference, so that each expiry is announced once.
   const auto remind = [&](std::string_view key, MessageQueueType type) {
     if (Service<Preferences>().GetInt(Format(key, id_, expire_milliseconds)) != 0) return;
@@ -95,6 +105,7 @@ void PlayerModel::QueueVipReminders(int64_t expire_milliseconds) const {
 }
 
 bool PlayerModel::IsUseVoucherPay(std::string_view voucher_price) const {
+  HOTFIX_RETURN(this, voucher_price);
   const std::optional<int64_t> price = ParseNumber<int64_t>(voucher_price);
   if (!price) LogError("the voucher price \"{}\" is not a whole number", voucher_price);
   return price && voucher_count_ >= *price;

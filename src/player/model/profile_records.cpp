@@ -12,6 +12,7 @@
 #include "heroes/model/hero_model.h"
 #include "home/model/home_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ std::string DefencePower() {
 }  // namespace
 
 CampaignStanding CampaignStanding::Current() {
+  HOTFIX_RETURN(nullptr);
   WorldMapModel& maps = WorldMapModel::Instance();
   CampaignStanding standing{.normal_levels = static_cast<int>(maps.PassNomalLevelIds().size())};
   for (int number = 1; number <= WorldMapModel::kSeasons; ++number) {

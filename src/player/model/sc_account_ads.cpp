@@ -11,6 +11,7 @@
 #include "platform/ads/ad_model.h"
 #include "player/model/sc_account_handler.h"
 #include "protocol/player_services.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 
@@ -96,6 +97,7 @@ void OnSCObtainVideoAdverBoxReward(const msg::SCObtainVideoAdverBoxReward& reply
 }  // namespace
 
 void SCAccountHandler::RegisterAds() {
+  HOTFIX(this);
   On(OnSCWatchVideoAdverStart);
   On(OnSCWatchAdverRewardStart);
   On(OnSCWatchVideoAdver);
@@ -106,6 +108,7 @@ void SCAccountHandler::RegisterAds() {
 }
 
 void SCAccountHandler::ClaimPendingVideoReward() {
+  HOTFIX(nullptr);
   const Preferences& preferences = Service<Preferences>();
   if (preferences.GetInt(GlobalConstants::HasGetRewardVideo, 1) != 0) return;
   if (ScreenManager::CurrentScreen() != ScreenType::HOME_SCREEN) return;

@@ -10,6 +10,7 @@
 #include "player/model/profile_draft.h"
 #include "player/model/sc_account_handler.h"
 #include "protocol/player.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "util/text_util.h"
@@ -156,6 +157,7 @@ void OnSCHumanBaninfoUpdate(const msg::SCHumanBaninfoUpdate& update) {
 }  // namespace
 
 void SCAccountHandler::RegisterRecord() {
+  HOTFIX(this);
   On(OnSCHumanUpdate);
   On(OnSCHumanRecordInit);
   On(OnSCHumanRecordUpdate);
@@ -166,6 +168,7 @@ void SCAccountHandler::RegisterRecord() {
 }
 
 void SCAccountHandler::OnSCHumanUpdate(const msg::SCHumanUpdate& update) {
+  HOTFIX(nullptr, update);
   if (!update.getHuman()) return LogUtil::LogError("SCHumanUpdate carries no player record");
   const DHuman& human = *update.getHuman();
   PlayerModel& player = PlayerModel::Instance();
@@ -178,6 +181,7 @@ void SCAccountHandler::OnSCHumanUpdate(const msg::SCHumanUpdate& update) {
 }
 
 void SCAccountHandler::OnChangeNameSuccess() {
+  HOTFIX(nullptr);
   PlayerModel& player = PlayerModel::Instance();
   if (const auto name = std::exchange(ProfileDraft::Instance().Name, std::nullopt)) {
     player.SetUserName(*name);

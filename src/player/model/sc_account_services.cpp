@@ -15,6 +15,7 @@
 #include "protocol/player_services.pb.h"
 #include "protocol/social.pb.h"
 #include "protocol/system.pb.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "social/model/invite_model.h"
 #include "social/model/other_player_info_model.h"
@@ -111,6 +112,7 @@ void OnSCRewardRecord(const msg::SCRewardRecord& record) {
 }  // namespace
 
 void SCAccountHandler::RegisterServices() {
+  HOTFIX(this);
   On(OnSCPushTopics);
   On(OnSCSaveClientSet);
   On(OnSCObtainFacebookReward);
@@ -132,6 +134,7 @@ void SCAccountHandler::RegisterServices() {
 }
 
 std::string SCAccountHandler::GetUseGiftCodeTip(int error_code, std::string_view param) {
+  HOTFIX_RETURN(nullptr, error_code, param);
   const std::string key = Format("use_code_gift_tip_{0}", error_code);
   if (param.empty()) return Tr(key);
   if (const std::optional<int64_t> time = ParseNumber<int64_t>(param)) {

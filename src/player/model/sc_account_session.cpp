@@ -17,6 +17,7 @@
 #include "player/params.h"
 #include "protocol/player.pb.h"
 #include "protocol/session.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -114,6 +115,7 @@ void OnSCDeleteAccount(const msg::SCDeleteAccount& reply) {
 }  // namespace
 
 void SCAccountHandler::RegisterSession() {
+  HOTFIX(this);
   On(OnSCLoginResult);
   On(OnSCCharacterLoginResult);
   On(OnSCAccountReconnectResult);

@@ -23,6 +23,7 @@
 #include "protocol/player.pb.h"
 #include "protocol/session.pb.h"
 #include "protocol/system.pb.h"
+#include "script/hot_fix.h"
 #include "social/model/rank_net_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -158,6 +159,7 @@ void OnSCHumanBuffUpdate(const msg::SCHumanBuffUpdate& update) {
 }  // namespace
 
 void SCCommonHandler::Register() {
+  HOTFIX(this);
   On<msg::SCHandshake>([](const auto&) { Net::HandShakeSuccess(); });
   On(OnSCSessionId);
   On(OnSCPing);
@@ -185,10 +187,11 @@ void SCCommonHandler::Register() {
   On<msg::SCShowZenkSdkButton>();
 }
 
-bool SCCommonHandler::IsSCInit() { return Service<LoginPushes>().complete; }
-
-void SCCommonHandler::OnCSGmCmd(const msg::CSGmCmd& command) {
-  RunSlot("SCCommonHandler.OnCSGmCmd", command);
+bool SCCommonHandler::IsSCInit() {
+  HOTFIX_RETURN(nullptr);
+  return Service<LoginPushes>().complete;
 }
+
+void SCCommonHandler::OnCSGmCmd(const msg::CSGmCmd& command) { HOTFIX(nullptr, command); }
 
 Signal<>& SCCommonHandler::OnConnectSucceed() { return Service<LoginPushes>().on_complete; }

@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "net/net_connect_manager.h"
 #include "platform/sdk_manager.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_navigator.h"
 
@@ -19,31 +20,39 @@ constexpr int kFramesPerRefresh = 30;
 }  // namespace
 
 void AccountNotice::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   OnClick("GameButton_Notarize", &AccountNotice::Dismiss);
   OnClick("GameButton_Close", &AccountNotice::Dismiss);
   OnClick("GameButtonBlue_Support", [] { SDKManager::Instance().ShowConversation(); });
 }
 
-void AccountNotice::OnOpen() { WindowNavigator::AddCanvas(kBlockerOrder); }
+void AccountNotice::OnOpen() {
+  HOTFIX(this);
+  WindowNavigator::AddCanvas(kBlockerOrder);
+}
 
 void AccountNotice::OnClose() {
+  HOTFIX(this);
   TipManager::HideDialog();
   WindowNavigator::RemoveCanvas();
   OnClosed();
 }
 
 void AccountNotice::Dismiss() {
+  HOTFIX(this);
   Close();
   LeadOn();
 }
 
 void Window_TwiceNotarizeBanScript::OnInit() {
+  HOTFIX(this);
   AccountNotice::OnInit();
   Bind(info_, "Image/Text_Info");
 }
 
 void Window_TwiceNotarizeBanScript::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   ban_ = {.banTime = param.lefttime, .banReason = param.reason};
   ShowBan();
@@ -54,13 +63,21 @@ void Window_TwiceNotarizeBanScript::OnData() {
 }
 
 void Window_TwiceNotarizeBanScript::ShowBan() {
+  HOTFIX(this);
   info_->SetText(Tr("reconnect_message_server_banned_001", ban_.Explanation()));
 }
 
-void Window_TwiceNotarizeBanScript::LeadOn() { NetConnectManager::Instance().ReConnectServer(); }
+void Window_TwiceNotarizeBanScript::LeadOn() {
+  HOTFIX(this);
+  NetConnectManager::Instance().ReConnectServer();
+}
 
 void Window_TwiceNotarizeBanScript::OnClosed() {
+  HOTFIX(this);
   LogUtil::LogInfo("Window_TwiceNotarizeBanScript=========OnClose");
 }
 
-void Window_TwiceNotarizeDeleteActScript::LeadOn() { Service<Engine>().Quit(); }
+void Window_TwiceNotarizeDeleteActScript::LeadOn() {
+  HOTFIX(this);
+  Service<Engine>().Quit();
+}

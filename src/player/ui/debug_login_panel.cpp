@@ -10,6 +10,7 @@
 #include "engine/controls/edit_box.h"
 #include "engine/storage/preferences.h"
 #include "net/net_connect_manager.h"
+#include "script/hot_fix.h"
 #include "util/regex.h"
 
 namespace {
@@ -35,6 +36,7 @@ void UseServer(const DeveloperServer& server) {
 }  // namespace
 
 void DebugLoginPanel::OnInit() {
+  HOTFIX(this);
   Bind(address_, "InputField_IP");
   Bind(account_, "InputField_UserAccount");
   Bind(password_, "InputField_Password");
@@ -44,11 +46,13 @@ void DebugLoginPanel::OnInit() {
 }
 
 void DebugLoginPanel::Show() {
+  HOTFIX(this);
   ViewRoot()->SetActive(true);
   account_->SetText(NetConnectManager::Instance().Acount());
 }
 
 void DebugLoginPanel::InitServerChoice() {
+  HOTFIX(this);
   std::vector<std::string> names;
   for (const DeveloperServer& server : GlobalConstants::Instance().DeveloperServers) {
     names.push_back(server.name);
@@ -69,6 +73,7 @@ void DebugLoginPanel::InitServerChoice() {
 }
 
 void DebugLoginPanel::ConsoleResult(int index) {
+  HOTFIX(this, index);
   if (!GameConfigManager::Instance().HideSDKLogin) return;
   const GlobalConstants& constants = GlobalConstants::Instance();
   if (index < std::ssize(constants.DeveloperServers)) {
@@ -78,6 +83,7 @@ void DebugLoginPanel::ConsoleResult(int index) {
 }
 
 void DebugLoginPanel::LoginFun() {
+  HOTFIX(this);
   if (account_->Text().empty()) return LogUtil::LogError("ID不能为空！！！");
   if (!IsIpv4Address(address_->Text())) return LogUtil::LogError("请输入正确的IP");
 

@@ -22,6 +22,7 @@
 #include "player/model/player_model.h"
 #include "player/model/sc_common_handler.h"
 #include "player/ui/debug_login_panel.h"
+#include "script/hot_fix.h"
 #include "ui/framework/layer_manager.h"
 
 namespace {
@@ -65,11 +66,13 @@ LoginWindow::LoginWindow() = default;
 LoginWindow::~LoginWindow() = default;
 
 void LoginWindow::ReloadConfigAndCode() {
+  HOTFIX(nullptr);
   ReadHotFix();
   ConfFact::ReloadConfig();
 }
 
 void LoginWindow::OnInit() {
+  HOTFIX(this);
   Bind(loading_bar_, "Slider_Loding");
   Bind(version_, "Text_VersionNum");
   Bind(dots_, "Text_State2");
@@ -84,6 +87,7 @@ void LoginWindow::OnInit() {
 }
 
 void LoginWindow::OnOpen() {
+  HOTFIX(this);
   On(SCCommonHandler::OnConnectSucceed(), &LoginWindow::showSucceedUI);
   NetConnectManager::Instance().ReLoginAllFlow();
   loading_bar_->GetNode().SetActive(false);
@@ -94,9 +98,13 @@ void LoginWindow::OnOpen() {
   ApplyUpdates(is_first_open);
 }
 
-void LoginWindow::OnClose() { Dispose(); }
+void LoginWindow::OnClose() {
+  HOTFIX(this);
+  Dispose();
+}
 
 void LoginWindow::LoadAssets() {
+  HOTFIX(this);
   Report(kAssetsBegun);
   if (Service<Preferences>().GetInt(kGuideBattleSeenKey) == 1) asset_share_ = 1;
   BeforInGameLoadManager::Instance().Load(
@@ -105,6 +113,7 @@ void LoginWindow::LoadAssets() {
 }
 
 void LoginWindow::PreloadGuideBattle() {
+  HOTFIX(this);
   ReadHotFix();
   BattlePingManager::Instance().InitBattleKeepAlive();
   if (asset_share_ >= 1) return Connect();
@@ -120,6 +129,7 @@ void LoginWindow::PreloadGuideBattle() {
 }
 
 void LoginWindow::Connect() {
+  HOTFIX(this);
   GlobalConstants& constants = GlobalConstants::Instance();
   constants.isBeforLoadGuideBattle = false;
   constants.isGameFinish = true;
@@ -143,6 +153,7 @@ void LoginWindow::Connect() {
 }
 
 void LoginWindow::LoadHomeTemplates() {
+  HOTFIX(this);
   Report(kHomeBegun);
   const std::vector<NeedLoadAssetsItem> templates = {
       {AssetType::GameUI, {"Home/Screen_Home", "Home/HomeBuilding"}}};
@@ -153,6 +164,7 @@ void LoginWindow::LoadHomeTemplates() {
 }
 
 void LoginWindow::OnHomeTemplatesStatus(ProgressItemBase& queue) {
+  HOTFIX(this, queue);
   if (queue.Status() != ProgressItemStatus::Finished) return;
   Report(kHomeDone);
   home_is_loaded_ = true;
@@ -160,6 +172,7 @@ void LoginWindow::OnHomeTemplatesStatus(ProgressItemBase& queue) {
 }
 
 void LoginWindow::showSucceedUI() {
+  HOTFIX(this);
   if (!IsOpen() || !home_is_loaded_ || !SCCommonHandler::IsSCInit()) return;
   Close();
   JumpManager::Instance().EnterHomeScreen(false, true);
@@ -168,6 +181,7 @@ void LoginWindow::showSucceedUI() {
 }
 
 void LoginWindow::ShowProgress(float progress) {
+  HOTFIX(this, progress);
   if (loading_bar_) loading_bar_->SetValue(progress);
 }
 

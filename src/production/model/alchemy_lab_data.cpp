@@ -7,10 +7,12 @@
 #include "production/model/alchemy_lab_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 
 void AlchemyLabData::SetAlchemyLabData(std::shared_ptr<msg::SCBuildingSmelter> buildingCraft,
                                        int buildingLevel,
                                        Ptr<const ::ConfCraftFormula> confCraftFormula) {
+  HOTFIX(this, buildingCraft, buildingLevel, confCraftFormula);
   m_SCBuildingCraft = std::move(buildingCraft);
   m_BuildingId = m_SCBuildingCraft->getBuilding()->getBuildingId();
   const int sn = confCraftFormula->sn;
@@ -19,6 +21,7 @@ void AlchemyLabData::SetAlchemyLabData(std::shared_ptr<msg::SCBuildingSmelter> b
 }
 
 CraftState AlchemyLabData::CraftState() const {
+  HOTFIX_RETURN(this);
   const msg::SCBuildingSmelter& lab = *m_SCBuildingCraft;
   if (m_BuildingLevel < ConfCraftFormula().craftLevel) return CraftState::Lock;
   if (lab.getResearchId() > 0 && lab.getResearchId() == CraftId)
@@ -33,5 +36,6 @@ CraftState AlchemyLabData::CraftState() const {
 }
 
 int AlchemyLabData::FinishedNum() const {
+  HOTFIX_RETURN(this);
   return static_cast<int>(std::ranges::count(m_SCBuildingCraft->getItemSmlterSn(), CraftId));
 }

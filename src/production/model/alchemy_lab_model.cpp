@@ -20,6 +20,7 @@
 #include "protocol/buildings.pb.h"
 #include "protocol/common.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -79,6 +80,7 @@ AlchemyLabModel::~AlchemyLabModel() = default;
 
 AlchemyLabModel::Formulas AlchemyLabModel::GetConfCraftFormulas(int curLevel,
                                                                 int buildingClass) const {
+  HOTFIX_RETURN(this, curLevel, buildingClass);
   const int top = GetCraftMaxLevel(buildingClass);
   const int limit = std::min(curLevel + 2, top);
   Formulas result;
@@ -96,11 +98,13 @@ AlchemyLabModel::Formulas AlchemyLabModel::GetConfCraftFormulas(int curLevel,
 }
 
 int AlchemyLabModel::GetCraftMaxLevel(int buildingClass) const {
+  HOTFIX_RETURN(this, buildingClass);
   const auto found = m_BuildTypeToCraftMaxLevel.find(buildingClass);
   return found == m_BuildTypeToCraftMaxLevel.end() ? 0 : found->second;
 }
 
 Ptr<const ConfCraftFormula> AlchemyLabModel::GetConfCraftFormulaBySn(int sn) const {
+  HOTFIX_RETURN(this, sn);
   for (const int level : m_LevelOrder) {
     for (const auto& row : m_ConfCraftFormulaDict.at(level)) {
       if (row->sn == sn) return row;
@@ -110,11 +114,13 @@ Ptr<const ConfCraftFormula> AlchemyLabModel::GetConfCraftFormulaBySn(int sn) con
 }
 
 AlchemyLabModel::Snapshot AlchemyLabModel::GetBuildingAlchemyLab(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   const auto found = m_SCBuildingAlchemyLabItems.find(buildingId);
   return found == m_SCBuildingAlchemyLabItems.end() ? nullptr : found->second;
 }
 
 int AlchemyLabModel::GetMaxNum(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   const BuildingRecord building = HomeModel::Instance().GetBuildingByBId(buildingId);
   if (!building) return 0;
   for (const ConfBuilding& row : ConfBuilding::array()) {
@@ -125,6 +131,7 @@ int AlchemyLabModel::GetMaxNum(int buildingId) const {
 }
 
 int AlchemyLabModel::GetCurrentBuildFormulaIds(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   const Snapshot snapshot = GetBuildingAlchemyLab(buildingId);
   if (!snapshot) return 0;
   std::vector<int> sns(snapshot->getBuildId().begin(), snapshot->getBuildId().end());
@@ -134,19 +141,23 @@ int AlchemyLabModel::GetCurrentBuildFormulaIds(int buildingId) const {
 }
 
 bool AlchemyLabModel::IsContainValue(const msg::SCBuildingSmelter& smelter, int value) {
+  HOTFIX_RETURN(nullptr, smelter, value);
   return std::ranges::count(smelter.getBuildId(), value) > 0;
 }
 
 bool AlchemyLabModel::IsResearchComplete(int buildingId, int craftId) const {
+  HOTFIX_RETURN(this, buildingId, craftId);
   const Snapshot snapshot = GetBuildingAlchemyLab(buildingId);
   return snapshot && std::ranges::count(snapshot->getUnlockIds(), craftId) > 0;
 }
 
 bool AlchemyLabModel::GetStateAlchemyLabState(CraftState state) {
+  HOTFIX_RETURN(nullptr, state);
   return state == CraftState::Lock || state == CraftState::Research || state == CraftState::Craft;
 }
 
 bool AlchemyLabModel::IsWorking(int buildingId, int buildId, CraftState craftState) const {
+  HOTFIX_RETURN(this, buildingId, buildId, craftState);
   const int max = GetMaxNum(buildingId);
   const Snapshot snapshot = GetBuildingAlchemyLab(buildingId);
   if (!snapshot) return false;
@@ -162,27 +173,32 @@ bool AlchemyLabModel::IsWorking(int buildingId, int buildId, CraftState craftSta
 }
 
 bool AlchemyLabModel::IsAlchemyLabProducting(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   const Snapshot snapshot = GetBuildingAlchemyLab(buildingId);
   return snapshot && (!snapshot->getBuildId().empty() || snapshot->getResearchId() > 0);
 }
 
 bool AlchemyLabModel::IsAlchemyLabResearching(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   const Snapshot snapshot = GetBuildingAlchemyLab(buildingId);
   return snapshot && snapshot->getResearchId() >= 1 && snapshot->getResearchLeftTime() > 0;
 }
 
 bool AlchemyLabModel::IsAlchemyLabProducComplete(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   const Snapshot snapshot = GetBuildingAlchemyLab(buildingId);
   return snapshot && snapshot->getBuildId().empty() && !snapshot->getItemSmlterSn().empty();
 }
 
 BuildingTipModel::Timer AlchemyLabModel::GetBuildingTimeData(int formulaSn) {
+  HOTFIX_RETURN(this, formulaSn);
   BuildingTipModel::Timer& time = m_BuildingTimeDict[formulaSn];
   if (!time) time = std::make_shared<BuildingTimeData>();
   return time;
 }
 
 int64_t AlchemyLabModel::LeftTimeSum(const msg::SCBuildingSmelter& data, int buildId) {
+  HOTFIX_RETURN(nullptr, data, buildId);
   int64_t sum = 0;
   const auto& builds = data.getBuildId();
   const auto& lefts = data.getLeftTime();
@@ -193,6 +209,7 @@ int64_t AlchemyLabModel::LeftTimeSum(const msg::SCBuildingSmelter& data, int bui
 }
 
 std::string AlchemyLabModel::GetCraftItemIcon(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   const Snapshot snapshot = GetBuildingAlchemyLab(buildingId);
   if (!snapshot || snapshot->getResearchId() <= 0) return kNoIcon;
   const auto formula = GetConfCraftFormulaBySn(snapshot->getResearchId());
@@ -201,10 +218,12 @@ std::string AlchemyLabModel::GetCraftItemIcon(int buildingId) const {
 }
 
 int AlchemyLabModel::GetBuildingSkipCost(int count, int skipCost, int remainTime, int allTime) {
+  HOTFIX_RETURN(nullptr, count, skipCost, remainTime, allTime);
   return ProductionTiming::SkipCost(count, skipCost, remainTime, allTime);
 }
 
 int AlchemyLabModel::GetSkipResechingCost(int buildingId) {
+  HOTFIX_RETURN(this, buildingId);
   const Snapshot snapshot = GetBuildingAlchemyLab(buildingId);
   if (!snapshot || snapshot->getResearchId() <= 0) return 0;
   const auto formula = GetConfCraftFormulaBySn(snapshot->getResearchId());
@@ -217,6 +236,7 @@ int AlchemyLabModel::GetSkipResechingCost(int buildingId) {
 }
 
 void AlchemyLabModel::CSCompleteCraftResearch(int buildingId, int skipCost, bool show) const {
+  HOTFIX(this, buildingId, skipCost, show);
   msg::CSCompleteCraftResearch request;
   request.setBuildingId(buildingId);
   ProductionTiming::FinishWithGems(
@@ -224,12 +244,14 @@ void AlchemyLabModel::CSCompleteCraftResearch(int buildingId, int skipCost, bool
 }
 
 void AlchemyLabModel::CSCompleteAlchemyLabResearch(int buildingId, bool show) {
+  HOTFIX(this, buildingId, show);
   const Snapshot snapshot = GetBuildingAlchemyLab(buildingId);
   if (!snapshot || snapshot->getResearchId() < 1) return;
   CSCompleteCraftResearch(buildingId, GetSkipResechingCost(buildingId), show);
 }
 
 void AlchemyLabModel::GoShop(int buildingId, bool show) {
+  HOTFIX(nullptr, buildingId, show);
   const Action reopen(Owner::Forever(), [buildingId, show] {
     if (!show) return;
     const BuildingRecord building = HomeModel::Instance().GetBuildingByBId(buildingId);
@@ -245,6 +267,7 @@ void AlchemyLabModel::GoShop(int buildingId, bool show) {
 }
 
 void AlchemyLabModel::SetBuildingTimer(msg::SCBuildingSmelter& data, int formulaSn) {
+  HOTFIX(this, data, formulaSn);
   const int now = Now();
   int research_left = 0;
   int research_total = 0;
@@ -299,12 +322,14 @@ void AlchemyLabModel::SetBuildingTimer(msg::SCBuildingSmelter& data, int formula
 }
 
 void AlchemyLabModel::OnSCBuildingSmelter(const msg::SCBuildingSmelter& data) {
+  HOTFIX(this, data);
   const auto stored = std::make_shared<msg::SCBuildingSmelter>(data);
   m_SCBuildingAlchemyLabItems[IdOf(data)] = stored;
   SetBuildingTimer(*stored, 0);
 }
 
 void AlchemyLabModel::SCBuildingTimer(const msg::SCSmelterBuildingTimer& timer) {
+  HOTFIX(this, timer);
   const Snapshot snapshot = GetBuildingAlchemyLab(SaturateCast<int>(timer.getId()));
   if (!snapshot) return;
   snapshot->clear_lefttime();
@@ -326,6 +351,7 @@ void AlchemyLabModel::SCBuildingTimer(const msg::SCSmelterBuildingTimer& timer) 
 }
 
 void AlchemyLabModel::SCCraftAddItem(const msg::SCCraftAddItem& data) {
+  HOTFIX(this, data);
   const Snapshot snapshot = GetBuildingAlchemyLab(data.getBuildingId());
   if (!snapshot) return;
   const int sn = data.getFormulaSn();
@@ -336,6 +362,7 @@ void AlchemyLabModel::SCCraftAddItem(const msg::SCCraftAddItem& data) {
 }
 
 void AlchemyLabModel::SCCraftDrawResearchItem(const msg::SCCraftDrawResearchItem& reply) {
+  HOTFIX(this, reply);
   const int sn = reply.getCraftSn();
   for (const auto& [id, snapshot] : m_SCBuildingAlchemyLabItems) {
     if (snapshot->getResearchId() > 0 && snapshot->getResearchId() == sn) {
@@ -350,6 +377,7 @@ void AlchemyLabModel::SCCraftDrawResearchItem(const msg::SCCraftDrawResearchItem
 }
 
 void AlchemyLabModel::SCSmelterDrawItem(const msg::SCSmelterDrawItem& data) {
+  HOTFIX(this, data);
   const Snapshot snapshot = GetBuildingAlchemyLab(data.getBuildingId());
   if (!snapshot) return;
   const int sn = data.getFormulaId();
@@ -365,6 +393,7 @@ void AlchemyLabModel::SCSmelterDrawItem(const msg::SCSmelterDrawItem& data) {
 }
 
 void AlchemyLabModel::SCSmlterAlkashardsComp(const msg::SCSmlterAlkashardsComp& data) {
+  HOTFIX(nullptr, data);
   WindowManager::ShowWindow(
       WindowType::Window_AlchemyCombineShards,
       AlchemyCombineShardsParam{{data.getItemsn().begin(), data.getItemsn().end()},
@@ -372,6 +401,7 @@ void AlchemyLabModel::SCSmlterAlkashardsComp(const msg::SCSmlterAlkashardsComp& 
 }
 
 void AlchemyLabModel::SCSmlterAlkashardsCompOpt(const msg::SCSmlterAlkashardsCompOpt& data) {
+  HOTFIX(nullptr, data);
   if (!data.getResult()) return;
   RewardBoxParam reward{.FromType = FromType::FROM_ALCHEMY_LAB};
   msg::DBonus& bonus = *reward.DDropInfo.add_bonus();
@@ -383,10 +413,12 @@ void AlchemyLabModel::SCSmlterAlkashardsCompOpt(const msg::SCSmlterAlkashardsCom
 }
 
 void AlchemyLabModel::SCBuyExtraAlkashards(const msg::SCBuyExtraAlkashards& data) {
+  HOTFIX(nullptr, data);
   if (data.getResult()) Notify(ApplicationCMD::AlchemyLabBuyExtrashards, data);
 }
 
 void AlchemyLabModel::CSSmelterDrawItem(int buildingId, int confId) {
+  HOTFIX(nullptr, buildingId, confId);
   msg::CSSmelterDrawItem request;
   request.setBuildingId(buildingId);
   request.setConfId(confId);
@@ -394,15 +426,20 @@ void AlchemyLabModel::CSSmelterDrawItem(int buildingId, int confId) {
 }
 
 void AlchemyLabModel::CSSmlterBuildItem(int smlterSn, const std::vector<int>& consumeSn) {
+  HOTFIX(nullptr, smlterSn, consumeSn);
   msg::CSSmlterBuildItem request;
   request.setSmlterSn(smlterSn);
   request.setConsumeSn(consumeSn);
   Net::Send(request, true);
 }
 
-void AlchemyLabModel::CSSmlterAlkashardsComp() { Net::Send(msg::CSSmlterAlkashardsComp(), true); }
+void AlchemyLabModel::CSSmlterAlkashardsComp() {
+  HOTFIX(nullptr);
+  Net::Send(msg::CSSmlterAlkashardsComp(), true);
+}
 
 void AlchemyLabModel::CSSmlterChangeCount(int buildingId, int formulaSn) {
+  HOTFIX(nullptr, buildingId, formulaSn);
   msg::CSSmlterChangeCount request;
   request.setBuildingId(buildingId);
   request.setFormulaSn(formulaSn);
@@ -410,12 +447,14 @@ void AlchemyLabModel::CSSmlterChangeCount(int buildingId, int formulaSn) {
 }
 
 void AlchemyLabModel::CSSmlterAlkashardsCompOpt(int index) {
+  HOTFIX(nullptr, index);
   msg::CSSmlterAlkashardsCompOpt request;
   request.setChooseIndex(index);
   Net::Send(request, true);
 }
 
 void AlchemyLabModel::CSBuyExtraAlkashards(int formulaSn) {
+  HOTFIX(nullptr, formulaSn);
   msg::CSBuyExtraAlkashards request;
   request.setFormulaSnId(formulaSn);
   Net::Send(request, true);

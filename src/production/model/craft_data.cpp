@@ -12,6 +12,7 @@
 #include "production/model/craft_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ bool HasCap(const std::string& type) {
 
 void CraftData::SetCraftData(std::shared_ptr<msg::SCBuildingCraft> snapshot, int buildingLevel,
                              Ptr<const ::ConfCraftFormula> formula) {
+  HOTFIX(this, snapshot, buildingLevel, formula);
   m_SCBuildingCraft = std::move(snapshot);
   m_BuildingId = m_SCBuildingCraft->getBuilding()->getBuildingId();
   BindFormula(buildingLevel, std::move(formula),
@@ -39,6 +41,7 @@ void CraftData::SetCraftData(std::shared_ptr<msg::SCBuildingCraft> snapshot, int
 
 void CraftData::BindFormula(int buildingLevel, Ptr<const ::ConfCraftFormula> formula,
                             BuildingTipModel::Timer time) {
+  HOTFIX(this, buildingLevel, formula, time);
   m_BuildingLevel = buildingLevel;
   m_ConfCraftFormula = std::move(formula);
   m_BuildingTimeData = std::move(time);
@@ -51,6 +54,7 @@ void CraftData::BindFormula(int buildingLevel, Ptr<const ::ConfCraftFormula> for
 }
 
 CraftState CraftData::CraftState() const {
+  HOTFIX_RETURN(this);
   const CraftModel& model = CraftModel::Instance();
   const msg::SCBuildingCraft& snapshot = *m_SCBuildingCraft;
   const int left = EndTime - PlayerInfoModel::Instance().CurrentTimestamp();
@@ -70,6 +74,7 @@ CraftState CraftData::CraftState() const {
 }
 
 void CraftData::InitTrainData() {
+  HOTFIX(this);
   const ::ConfCraftFormula& row = *m_ConfCraftFormula;
   m_CanCraftNum = SetItemCosts(row.produceCostItem, row.produceCostItemNum);
   tokens_.clear();
@@ -78,6 +83,7 @@ void CraftData::InitTrainData() {
 }
 
 void CraftData::SetTokenDict(int res, int num, int current) {
+  HOTFIX(this, res, num, current);
   if (res <= 0 || num <= 0) return;
   const auto resource = ConfGameResource::Get(res);
   if (!resource) return;
@@ -88,6 +94,7 @@ void CraftData::SetTokenDict(int res, int num, int current) {
 }
 
 void CraftData::RefreshCraftTokenData() {
+  HOTFIX(this);
   const ::ConfCraftFormula& row = *m_ConfCraftFormula;
   m_CanCraftNum = INT_MAX;
   for (const auto& [res, num] : {std::pair{row.produceResource, row.produceResourceNum},
@@ -101,6 +108,7 @@ void CraftData::RefreshCraftTokenData() {
 }
 
 void CraftData::RefreshItemInfo() {
+  HOTFIX(this);
   const ::ConfCraftFormula& row = *m_ConfCraftFormula;
   if (row.produceCostItem.size() != row.produceCostItemNum.size() || row.produceCostItem.empty())
     return;
@@ -115,6 +123,7 @@ void CraftData::RefreshItemInfo() {
 }
 
 void CraftData::ChangeCraftData(int state) {
+  HOTFIX(this, state);
   for (auto& [id, entry] : items_)
     entry.CurNum = SaturateCast<int>(int64_t{entry.CurNum} + int64_t{state} * entry.NeedNum);
   for (auto& [type, entry] : tokens_) {
@@ -131,6 +140,7 @@ void CraftData::ChangeCraftData(int state) {
 }
 
 bool CraftData::IsTokenMax() const {
+  HOTFIX_RETURN(this);
   return std::ranges::any_of(tokens_, [](const auto& each) {
     const auto& [type, entry] = each;
     return HasCap(type) && entry.CurNum >= CapOf(type);

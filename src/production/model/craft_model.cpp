@@ -18,6 +18,7 @@
 #include "production/params.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 
 namespace {
@@ -45,6 +46,7 @@ int IdOf(const msg::SCBuildingCraft& snapshot) {
 CraftModel::CraftModel() { InitConfig(); }
 
 void CraftModel::InitConfig() {
+  HOTFIX(this);
   m_ConfCraftFormulaDict.clear();
   m_LevelOrder.clear();
   m_BuildTypeToCraftMaxLevel.clear();
@@ -58,6 +60,7 @@ void CraftModel::InitConfig() {
 }
 
 CraftModel::Formulas CraftModel::GetConfCraftFormulas(int level, int buildingClass) {
+  HOTFIX_RETURN(this, level, buildingClass);
   const int max = GetCraftMaxLevel(buildingClass);
   const int cap = std::min(level + 2, max);
   m_CraftingIndexDict.clear();
@@ -83,31 +86,37 @@ CraftModel::Formulas CraftModel::GetConfCraftFormulas(int level, int buildingCla
 }
 
 int CraftModel::GetCraftMaxLevel(int buildingClass) const {
+  HOTFIX_RETURN(this, buildingClass);
   const auto found = m_BuildTypeToCraftMaxLevel.find(buildingClass);
   return found == m_BuildTypeToCraftMaxLevel.end() ? 0 : found->second;
 }
 
 CraftModel::Snapshot CraftModel::GetBuildingCraft(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   const auto found = m_SCBuildingCrafts.find(buildingId);
   return found == m_SCBuildingCrafts.end() ? nullptr : found->second;
 }
 
 BuildingTipModel::Timer CraftModel::GetBuildingTimeData(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   const auto found = m_BuildingTimeDict.find(buildingId);
   return found == m_BuildingTimeDict.end() ? nullptr : found->second;
 }
 
 bool CraftModel::IsResearching(int craftSn) const {
+  HOTFIX_RETURN(this, craftSn);
   return std::ranges::find(m_ResearchIdList, craftSn) != m_ResearchIdList.end();
 }
 
 bool CraftModel::IsResearchComplete(int buildingId, int craftSn) const {
+  HOTFIX_RETURN(this, buildingId, craftSn);
   const Snapshot snapshot = GetBuildingCraft(buildingId);
   return snapshot &&
          std::ranges::find(snapshot->getUnlockIds(), craftSn) != snapshot->getUnlockIds().end();
 }
 
 int CraftModel::GetCraftingIndex(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   const Snapshot snapshot = GetBuildingCraft(buildingId);
   if (!snapshot) return 0;
   const int sn = snapshot->getResearchId() >= 1 ? snapshot->getResearchId()
@@ -118,6 +127,7 @@ int CraftModel::GetCraftingIndex(int buildingId) const {
 }
 
 bool CraftModel::IsWorking(int buildingId, int craftSn) const {
+  HOTFIX_RETURN(this, buildingId, craftSn);
   const Snapshot snapshot = GetBuildingCraft(buildingId);
   if (!snapshot) return false;
   const auto busy_with_other = [craftSn](int sn) { return sn > 0 && sn != craftSn; };
@@ -125,6 +135,7 @@ bool CraftModel::IsWorking(int buildingId, int craftSn) const {
 }
 
 int64_t CraftModel::GetBuildingRemianTime(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   const BuildingTipModel::Timer time = GetBuildingTimeData(buildingId);
   if (!time) return 0;
   const int64_t left = int64_t{time->endTime} - Now();
@@ -132,6 +143,7 @@ int64_t CraftModel::GetBuildingRemianTime(int buildingId) const {
 }
 
 int CraftModel::GetBuildingSkipCost(int buildingId) const {
+  HOTFIX_RETURN(nullptr, buildingId);
   const Snapshot snapshot = GetBuildingCraft(buildingId);
   if (!snapshot) return 0;
   if (IsResearchRunning(*snapshot)) return GetBuildingResearchSkipCost(*snapshot);
@@ -140,10 +152,12 @@ int CraftModel::GetBuildingSkipCost(int buildingId) const {
 }
 
 int CraftModel::GetBuildingSkipCost(int count, int skipCost, int remaining, int total) {
+  HOTFIX_RETURN(nullptr, count, skipCost, remaining, total);
   return ProductionTiming::SkipCost(count, skipCost, remaining, total);
 }
 
 int CraftModel::GetBuildingResearchSkipCost(const msg::SCBuildingCraft& snapshot) const {
+  HOTFIX_RETURN(this, snapshot);
   const auto row = ConfCraftFormula::Get(snapshot.getResearchId());
   if (!IsResearchRunning(snapshot) || !row) return 0;
   return ProductionTiming::SkipCostOf(GetBuildingTimeData(IdOf(snapshot)), row->researchCostTime,
@@ -151,6 +165,7 @@ int CraftModel::GetBuildingResearchSkipCost(const msg::SCBuildingCraft& snapshot
 }
 
 int CraftModel::GetBuildingCraftSkipCost(const msg::SCBuildingCraft& snapshot) const {
+  HOTFIX_RETURN(this, snapshot);
   const auto row = ConfCraftFormula::Get(snapshot.getBuildId());
   if (!IsProductionRunning(snapshot) || !row) return 0;
   return ProductionTiming::SkipCostOf(GetBuildingTimeData(IdOf(snapshot)), row->produceCostTime,
@@ -158,6 +173,7 @@ int CraftModel::GetBuildingCraftSkipCost(const msg::SCBuildingCraft& snapshot) c
 }
 
 std::string CraftModel::GetCraftItemIcon(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   const Snapshot snapshot = GetBuildingCraft(buildingId);
   if (!snapshot) return kNoIcon;
   const int sn = snapshot->getResearchId() >= 1 ? snapshot->getResearchId()
@@ -169,17 +185,20 @@ std::string CraftModel::GetCraftItemIcon(int buildingId) const {
 }
 
 void CraftModel::SCBuildingCraft(const msg::SCBuildingCraft& snapshot) {
+  HOTFIX(this, snapshot);
   const auto stored = std::make_shared<msg::SCBuildingCraft>(snapshot);
   m_SCBuildingCrafts[IdOf(snapshot)] = stored;
   SetBuildingTimer(*stored);
 }
 
 void CraftModel::SCBuildingTimer(const msg::SCBuildingTimer& timer) {
+  HOTFIX(this, timer);
   SetBuildingTimer(SaturateCast<int>(timer.getId()), timer.getType(), timer.getLeftTime(),
                    timer.getBuildId());
 }
 
 void CraftModel::SetBuildingTimer(int buildingId, int type, int64_t left, int craftSn) {
+  HOTFIX(this, buildingId, type, left, craftSn);
   const Snapshot snapshot = GetBuildingCraft(buildingId);
   if (!snapshot) return;
   if (type == kProductionTimer) {
@@ -195,6 +214,7 @@ void CraftModel::SetBuildingTimer(int buildingId, int type, int64_t left, int cr
 }
 
 void CraftModel::SetBuildingTimer(msg::SCBuildingCraft& snapshot) {
+  HOTFIX(this, snapshot);
   const int id = IdOf(snapshot);
   JobTimes times;
   if (IsResearchRunning(snapshot)) {
@@ -216,6 +236,7 @@ void CraftModel::SetBuildingTimer(msg::SCBuildingCraft& snapshot) {
 }
 
 void CraftModel::SCCraftResearchComplete(const msg::SCCraftResearchComplete& push) {
+  HOTFIX(this, push);
   const Snapshot snapshot = GetBuildingCraft(push.getBuildingId());
   if (!snapshot || snapshot->getResearchId() <= 0 || snapshot->getResearchId() != push.getCraftSn())
     return;
@@ -225,6 +246,7 @@ void CraftModel::SCCraftResearchComplete(const msg::SCCraftResearchComplete& pus
 }
 
 void CraftModel::SCCraftDrawResearchItem(const msg::SCCraftDrawResearchItem& reply) {
+  HOTFIX(this, reply);
   const int sn = reply.getCraftSn();
   std::erase(m_ResearchIdList, sn);
   for (const auto& [id, snapshot] : m_SCBuildingCrafts) {
@@ -241,6 +263,7 @@ void CraftModel::SCCraftDrawResearchItem(const msg::SCCraftDrawResearchItem& rep
 }
 
 void CraftModel::SCCraftAddItem(const msg::SCCraftAddItem& push) {
+  HOTFIX(this, push);
   const Snapshot snapshot = GetBuildingCraft(push.getBuildingId());
   if (!snapshot) return;
   snapshot->setItemId(push.getItemId());
@@ -250,11 +273,13 @@ void CraftModel::SCCraftAddItem(const msg::SCCraftAddItem& push) {
 }
 
 void CraftModel::SCCraftCancelBuild(const msg::SCCraftCancelBuild& push) {
+  HOTFIX(this, push);
   if (const Snapshot snapshot = GetBuildingCraft(push.getBuildingId()))
     Notify(ApplicationCMD::CRAFT_CANCEL_BUILD, snapshot);
 }
 
 void CraftModel::SetCraftDrawItem(const msg::SCCraftDrawItem& reply) {
+  HOTFIX(this, reply);
   const Snapshot snapshot = GetBuildingCraft(reply.getBuildingId());
   if (!snapshot) return;
   snapshot->setItemId(0);
@@ -272,6 +297,7 @@ void CraftModel::SetCraftDrawItem(const msg::SCCraftDrawItem& reply) {
 }
 
 void CraftModel::CSCraftResearchItem(int buildingId, int craftSn) {
+  HOTFIX(nullptr, buildingId, craftSn);
   msg::CSCraftResearchItem request;
   request.setBuildingId(buildingId);
   request.setCraftSn(craftSn);
@@ -279,18 +305,21 @@ void CraftModel::CSCraftResearchItem(int buildingId, int craftSn) {
 }
 
 void CraftModel::CSCancelCraftResearch(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   msg::CSCancelCraftResearch request;
   request.setBuildingId(buildingId);
   Net::Send(request, true);
 }
 
 void CraftModel::CSCraftDrawResearchItem(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   msg::CSCraftDrawResearchItem request;
   request.setBuildingId(buildingId);
   Net::Send(request, true);
 }
 
 void CraftModel::CSCraftBuildItem(int buildingId, int craftSn) {
+  HOTFIX(nullptr, buildingId, craftSn);
   msg::CSCraftBuildItem request;
   request.setBuildingId(buildingId);
   request.setCraftSn(craftSn);
@@ -299,6 +328,7 @@ void CraftModel::CSCraftBuildItem(int buildingId, int craftSn) {
 }
 
 void CraftModel::CSCraftChangeCount(int buildingId, int count) {
+  HOTFIX(nullptr, buildingId, count);
   msg::CSCraftChangeCount request;
   request.setBuildingId(buildingId);
   request.setCount(count);
@@ -306,30 +336,35 @@ void CraftModel::CSCraftChangeCount(int buildingId, int count) {
 }
 
 void CraftModel::CSCraftDrawItem(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   msg::CSCraftDrawItem request;
   request.setBuildingId(buildingId);
   Net::Send(request, true);
 }
 
 void CraftModel::CompleteWithGems(int buildingId, bool show, const msg_base& request) const {
+  HOTFIX(this, buildingId, show, request);
   ProductionTiming::FinishWithGems(
       GetBuildingSkipCost(buildingId), request,
       {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void CraftModel::CSCompleteCraftResearch(int buildingId, bool show) const {
+  HOTFIX(this, buildingId, show);
   msg::CSCompleteCraftResearch request;
   request.setBuildingId(buildingId);
   CompleteWithGems(buildingId, show, request);
 }
 
 void CraftModel::CSCompleteCraftBuildItem(int buildingId, bool show) const {
+  HOTFIX(this, buildingId, show);
   msg::CSCompleteCraftBuildItem request;
   request.setBuildingId(buildingId);
   CompleteWithGems(buildingId, show, request);
 }
 
 void CraftModel::CSCompleteCraft(int buildingId) const {
+  HOTFIX(this, buildingId);
   const Snapshot snapshot = GetBuildingCraft(buildingId);
   if (!snapshot) return;
   if (IsResearchRunning(*snapshot)) return CSCompleteCraftResearch(buildingId, false);
@@ -337,6 +372,7 @@ void CraftModel::CSCompleteCraft(int buildingId) const {
 }
 
 void CraftModel::CSCraftCollect(int buildingId) const {
+  HOTFIX(this, buildingId);
   const Snapshot snapshot = GetBuildingCraft(buildingId);
   if (!snapshot) return;
   if (snapshot->getResearchId() >= 1) return CSCraftDrawResearchItem(buildingId);
@@ -344,6 +380,7 @@ void CraftModel::CSCraftCollect(int buildingId) const {
 }
 
 void CraftModel::GoShop(int buildingId, bool show) {
+  HOTFIX(nullptr, buildingId, show);
   const Action reopen(Owner::Forever(), [buildingId, show] {
     if (!show) return;
     const BuildingRecord building = HomeModel::Instance().GetBuildingByBId(buildingId);

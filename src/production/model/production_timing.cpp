@@ -8,6 +8,7 @@
 #include "engine/base/numeric.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -19,11 +20,13 @@ int SecondsOf(int64_t milliseconds) { return SaturateCast<int>(milliseconds / 10
 }  // namespace
 
 JobTimes ProductionTiming::Research(int64_t left_ms, int research_seconds) {
+  HOTFIX_RETURN(nullptr, left_ms, research_seconds);
   const int left = SecondsOf(left_ms);
   return {left, left, research_seconds};
 }
 
 JobTimes ProductionTiming::Production(int64_t left_ms, int unit_seconds) {
+  HOTFIX_RETURN(nullptr, left_ms, unit_seconds);
   JobTimes times;
   times.left = SecondsOf(left_ms);
   // Without a unit time, the whole run counts as one unit.
@@ -43,6 +46,7 @@ JobTimes ProductionTiming::Production(int64_t left_ms, int unit_seconds) {
 }
 
 void ProductionTiming::Apply(int buildingId, BuildingTipModel::Timer& time, const JobTimes& times) {
+  HOTFIX(nullptr, buildingId, time, times);
   if (!time) time = std::make_shared<BuildingTimeData>();
   time->endTime = SaturateCast<int>(int64_t{Now()} + times.left);
   time->startTime = SaturateCast<int>(int64_t{time->endTime} - times.total);
@@ -50,6 +54,7 @@ void ProductionTiming::Apply(int buildingId, BuildingTipModel::Timer& time, cons
 }
 
 int ProductionTiming::SkipCost(int count, int skipCost, int remaining, int total) {
+  HOTFIX_RETURN(nullptr, count, skipCost, remaining, total);
   // A job whose end has passed, or that has no length, costs nothing.
   if (total <= 0 || remaining <= 0) return 0;
   const float share = static_cast<float>(remaining) / static_cast<float>(total);
@@ -59,6 +64,7 @@ int ProductionTiming::SkipCost(int count, int skipCost, int remaining, int total
 
 int ProductionTiming::SkipCostOf(const BuildingTipModel::Timer& time, int unit_seconds,
                                  int unit_gems) {
+  HOTFIX_RETURN(nullptr, time, unit_seconds, unit_gems);
   if (!time || unit_seconds <= 0) return 0;
   const int remaining = time->endTime - Now();
   const int total = time->endTime - time->startTime;
@@ -68,12 +74,14 @@ int ProductionTiming::SkipCostOf(const BuildingTipModel::Timer& time, int unit_s
 }
 
 int64_t ProductionTiming::MillisecondsLeft(const BuildingTipModel::Timer& time) {
+  HOTFIX_RETURN(nullptr, time);
   if (!time) return 0;
   return std::max<int64_t>(int64_t{time->endTime} - Now(), 0) * 1000;
 }
 
 void ProductionTiming::FinishWithGems(int cost, const msg_base& request,
                                       const Action& short_of_gems) {
+  HOTFIX(nullptr, cost, request, short_of_gems);
   if (PlayerFacts::Instance().gem() < cost) return short_of_gems();
   std::shared_ptr<msg_base> copy(request.New());
   copy->CopyFrom(request);

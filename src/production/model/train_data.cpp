@@ -4,14 +4,20 @@
 #include "production/model/train_model.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 
 void TrainData::SetTrainData(std::shared_ptr<msg::SCBuildingTrain> snapshot, int buildingLevel,
                              Ptr<const ::ConfTrainningFormula> formula) {
+  HOTFIX(this, snapshot, buildingLevel, formula);
   Bind(std::move(snapshot), buildingLevel, std::move(formula));
 }
 
 TrainState TrainData::TrainState() const {
+  HOTFIX_RETURN(this);
   return static_cast<::TrainState>(State(m_Snapshot->getHeroIds()));
 }
 
-void TrainData::ChangeTrainData(int units) { Change(units); }
+void TrainData::ChangeTrainData(int units) {
+  HOTFIX(this, units);
+  Change(units);
+}

@@ -21,6 +21,7 @@
 #include "protocol/buildings.pb.h"
 #include "protocol/heroes.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -34,62 +35,81 @@ TrainModel::TrainModel() = default;
 TrainModel::~TrainModel() = default;
 
 TrainModel::Formulas TrainModel::GetConfTrainningFormulas(int level) {
+  HOTFIX_RETURN(this, level);
   return m_Buildings.Shown(level);
 }
 
 TrainModel::Snapshot TrainModel::GetBuildingTrain(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   return m_Buildings.Get(buildingId);
 }
 
 BuildingTipModel::Timer TrainModel::GetBuildingTimeData(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   return m_Buildings.Time(buildingId);
 }
 
-bool TrainModel::IsResearching(int trainSn) const { return m_Buildings.IsResearching(trainSn); }
+bool TrainModel::IsResearching(int trainSn) const {
+  HOTFIX_RETURN(this, trainSn);
+  return m_Buildings.IsResearching(trainSn);
+}
 
 bool TrainModel::IsResearchComplete(int buildingId, int trainSn) const {
+  HOTFIX_RETURN(this, buildingId, trainSn);
   return m_Buildings.IsResearchComplete(buildingId, trainSn);
 }
 
 bool TrainModel::IsWorking(int buildingId, int trainSn) const {
+  HOTFIX_RETURN(this, buildingId, trainSn);
   return m_Buildings.IsWorking(buildingId, trainSn);
 }
 
-int TrainModel::GetTrainingIndex(int buildingId) const { return m_Buildings.WorkIndex(buildingId); }
+int TrainModel::GetTrainingIndex(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
+  return m_Buildings.WorkIndex(buildingId);
+}
 
 int TrainModel::GetBuildingSkipCost(int buildingId) const {
+  HOTFIX_RETURN(nullptr, buildingId);
   return m_Buildings.SkipCost(buildingId);
 }
 
 int TrainModel::GetBuildingSkipCost(int count, int skipCost, int remaining, int total) {
+  HOTFIX_RETURN(nullptr, count, skipCost, remaining, total);
   return ProductionTiming::SkipCost(count, skipCost, remaining, total);
 }
 
 void TrainModel::SCBuildingTrain(const msg::SCBuildingTrain& snapshot) {
+  HOTFIX(this, snapshot);
   m_Buildings.Store(snapshot);
 }
 
 void TrainModel::SCBuildingTimer(const msg::SCBuildingTimer& timer) {
+  HOTFIX(this, timer);
   m_Buildings.ApplyTimer(timer);
 }
 
 void TrainModel::SCTrainResearchComplete(const msg::SCTrainResearchComplete& push) {
+  HOTFIX(this, push);
   if (m_Buildings.FinishResearch(push.getBuildingId(), push.getTrainSn()))
     Notify(ApplicationCMD::TRAIN_RESEARCH_COMPLETE, push);
 }
 
 void TrainModel::SCTrainDrawResearchItem(const msg::SCTrainDrawResearchItem& reply) {
+  HOTFIX(this, reply);
   m_Buildings.UnlockEverywhere(reply.getTrainSn());
   WindowManager::ShowWindow(WindowType::Window_BuildTrainResearchDone, reply.getTrainSn());
   Notify(ApplicationCMD::TRAIN_DRAW_RESEARCH, reply);
 }
 
 void TrainModel::SCTrainAddHero(const msg::SCTrainAddHero& push) {
+  HOTFIX(this, push);
   if (m_Buildings.AddOutputs(push.getBuildingId(), push.getHeroIds()))
     Notify(ApplicationCMD::TRAIN_ADD_HERO, push);
 }
 
 void TrainModel::SCTrainDrawHero(const msg::SCTrainDrawHero& reply) {
+  HOTFIX(this, reply);
   if (!m_Buildings.TakeOutputs(reply.getBuildingId(), reply.getHeroIds())) return;
   Notify(ApplicationCMD::TRAIN_DRAW_HERO, reply);
   WindowManager::ShowWindow(
@@ -98,10 +118,12 @@ void TrainModel::SCTrainDrawHero(const msg::SCTrainDrawHero& reply) {
 }
 
 void TrainModel::SCTrainCancelBuild(const msg::SCTrainCancelBuild& push) {
+  HOTFIX(this, push);
   if (GetBuildingTrain(push.getBuildingId())) Notify(ApplicationCMD::TRAIN_CANCEL_BUILD, push);
 }
 
 void TrainModel::CSTrainResearch(int buildingId, int trainSn) {
+  HOTFIX(nullptr, buildingId, trainSn);
   msg::CSTrainResearchItem request;
   request.setBuildingId(buildingId);
   request.setTrainSn(trainSn);
@@ -109,6 +131,7 @@ void TrainModel::CSTrainResearch(int buildingId, int trainSn) {
 }
 
 void TrainModel::CSTrainTrainHero(int buildingId, int trainSn) {
+  HOTFIX(nullptr, buildingId, trainSn);
   msg::CSTrainTrainHero request;
   request.setBuildingId(buildingId);
   request.setTrainSn(trainSn);
@@ -117,6 +140,7 @@ void TrainModel::CSTrainTrainHero(int buildingId, int trainSn) {
 }
 
 void TrainModel::CSTrainChangeCount(int buildingId, int count) {
+  HOTFIX(nullptr, buildingId, count);
   msg::CSTrainChangeCount request;
   request.setBuildingId(buildingId);
   request.setCount(count);
@@ -124,41 +148,48 @@ void TrainModel::CSTrainChangeCount(int buildingId, int count) {
 }
 
 void TrainModel::CSTrainDrawResearchItem(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   msg::CSTrainDrawResearchItem request;
   request.setBuildingId(buildingId);
   Net::Send(request, true);
 }
 
 void TrainModel::CSTrainDrawHero(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   msg::CSTrainDrawHero request;
   request.setBuildingId(buildingId);
   Net::Send(request, true);
 }
 
 void TrainModel::CompleteWithGems(int buildingId, bool show, const msg_base& request) const {
+  HOTFIX(this, buildingId, show, request);
   ProductionTiming::FinishWithGems(
       GetBuildingSkipCost(buildingId), request,
       {Owner::Forever(), [buildingId, show] { GoShop(buildingId, show); }});
 }
 
 void TrainModel::CSCompleteTrainResearch(int buildingId, bool show) const {
+  HOTFIX(this, buildingId, show);
   msg::CSCompleteTrainResearch request;
   request.setBuildingId(buildingId);
   CompleteWithGems(buildingId, show, request);
 }
 
 void TrainModel::CSCompleteTrainTrainHero(int buildingId, bool show) const {
+  HOTFIX(this, buildingId, show);
   msg::CSCompleteTrainTrainHero request;
   request.setBuildingId(buildingId);
   CompleteWithGems(buildingId, show, request);
 }
 
 void TrainModel::CSCompleteTrain(int buildingId) const {
+  HOTFIX(this, buildingId);
   if (m_Buildings.IsResearchRunning(buildingId)) return CSCompleteTrainResearch(buildingId, false);
   if (m_Buildings.IsProductionRunning(buildingId)) CSCompleteTrainTrainHero(buildingId, false);
 }
 
 void TrainModel::CSTrainCollect(int buildingId, bool show) const {
+  HOTFIX(this, buildingId, show);
   const Snapshot snapshot = GetBuildingTrain(buildingId);
   if (!snapshot) return;
   if (snapshot->getResearchId() > 0) return CSTrainDrawResearchItem(buildingId);
@@ -168,6 +199,7 @@ void TrainModel::CSTrainCollect(int buildingId, bool show) const {
 }
 
 void TrainModel::OfferHeroBag(int buildingId, bool show) {
+  HOTFIX(nullptr, buildingId, show);
   const int bought = PlayerModel::Instance().BuyHeroBagAmount();
   if (bought >= std::ssize(ConfHeroBag::array())) {
     return WindowManager::ShowWindow(
@@ -206,6 +238,7 @@ void TrainModel::OfferHeroBag(int buildingId, bool show) {
 }
 
 void TrainModel::GoShop(int buildingId, bool show) {
+  HOTFIX(nullptr, buildingId, show);
   const Action reopen(Owner::Forever(), [buildingId, show] {
     if (!show) return;
     const BuildingRecord building = HomeModel::Instance().GetBuildingByBId(buildingId);
@@ -221,9 +254,13 @@ const google::protobuf::RepeatedField<int32_t>& TrainBuildings::Outputs(const Sn
 }
 
 void TrainBuildings::SetOutputs(Snapshot& snapshot, const std::vector<int>& sns) {
+  HOTFIX(nullptr, snapshot, sns);
   snapshot.setHeroIds(sns);
 }
 
-void TrainBuildings::AddOutput(Snapshot& snapshot, int sn) { snapshot.addHeroIds(sn); }
+void TrainBuildings::AddOutput(Snapshot& snapshot, int sn) {
+  HOTFIX(nullptr, snapshot, sn);
+  snapshot.addHeroIds(sn);
+}
 
 template class UnitBuildings<TrainBuildings>;

@@ -8,9 +8,11 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "util/text_util.h"
 
 void CollectedCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Bg", Image_Bg);
   fields("Image_AvatarBg", Image_AvatarBg);
   fields("Text_Name", Text_Name);
@@ -20,10 +22,14 @@ void CollectedCard::Describe(Fields& fields) {
   fields("Image_Quality", Image_Quality);
 }
 
-void CollectedCard::OnDisable() { m_unloadTable.UnloadAll(); }
+void CollectedCard::OnDisable() {
+  HOTFIX(this);
+  m_unloadTable.UnloadAll();
+}
 
 void CollectedCard::Paint(int relation, std::string_view name, int star, IconType icon_type,
                           std::string_view icon) {
+  HOTFIX(this, relation, name, star, icon_type, icon);
   if (const auto row = ConfRelation::Get(relation)) {
     SetIcon(Image_Bg, IconType::HeroFrame, row->cardFrameImage, &m_unloadTable);
     SetIcon(Image_AvatarBg, IconType::HeroFrame, row->avatarBg, &m_unloadTable);

@@ -14,6 +14,7 @@
 #include "player/model/token_type.h"
 #include "production/model/formula_costs.h"
 #include "production/ui/cost_item.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -32,6 +33,7 @@ CraftCostCells::CraftCostCells(Ref<Node> materials, Ref<Node> resources)
 }
 
 void CraftCostCells::Clear() {
+  HOTFIX(this);
   for (const auto& [sn, cell] : m_ResourceItemDic) {
     if (cell) cell->Destroy();
   }
@@ -43,6 +45,7 @@ void CraftCostCells::Clear() {
 }
 
 Ref<Node> CraftCostCells::MaterialCell(int item_sn) {
+  HOTFIX_RETURN(this, item_sn);
   Ref<Node>& cell = m_ResourceItemDic[item_sn];
   if (!cell) cell = materials_->Child(kCellTemplate)->Clone(materials_);
   cell->SetActive(true);
@@ -50,6 +53,7 @@ Ref<Node> CraftCostCells::MaterialCell(int item_sn) {
 }
 
 Ref<CostItemScript> CraftCostCells::ResourceCell(int resource_sn) {
+  HOTFIX_RETURN(this, resource_sn);
   Ref<CostItemScript>& cell = m_CostItemDic[resource_sn];
   if (!cell) cell = resources_->Child(kCellTemplate)->Clone(resources_)->Require<CostItemScript>();
   cell->GetNode().SetActive(true);
@@ -57,6 +61,7 @@ Ref<CostItemScript> CraftCostCells::ResourceCell(int resource_sn) {
 }
 
 void CraftCostCells::ShowWhatIsOwned(const std::vector<int>& items, const std::vector<int>& needs) {
+  HOTFIX(this, items, needs);
   if (items.size() != needs.size()) return;
   for (size_t i = 0; i < items.size(); ++i) {
     const int owned = ProductionCosts::Owned(items[i]);
@@ -69,6 +74,7 @@ void CraftCostCells::ShowWhatIsOwned(const std::vector<int>& items, const std::v
 void CraftCostCells::ShowWhatIsLeft(const FormulaCosts& left, const std::vector<int>& items,
                                     const std::vector<int>& needs,
                                     std::initializer_list<std::pair<int, int>> resources) {
+  HOTFIX(this, left, items, needs, resources);
   if (items.size() == needs.size()) {
     for (size_t i = 0; i < items.size(); ++i) {
       const int remaining = left.GetRemainItemNum(items[i]);
@@ -87,6 +93,7 @@ void CraftCostCells::ShowWhatIsLeft(const FormulaCosts& left, const std::vector<
 }
 
 void ConsumeWindow::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   cells_ = std::make_unique<CraftCostCells>(Child("Rect_Consume/Rect_Resource/Items"),
                                             Child("Rect_Consume/Rect_Cost/Items"));
@@ -95,15 +102,18 @@ void ConsumeWindow::OnInit() {
 }
 
 void ConsumeWindow::OnOpen() {
+  HOTFIX(this);
   GuideFacts::Instance().Add(guide_step_, Child("GameButton_Confirm"));
 }
 
 void ConsumeWindow::OnClose() {
+  HOTFIX(this);
   cells_->Clear();
   GuideFacts::Instance().Remove(guide_step_);
 }
 
 void CostTipWindow::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   cells_ = std::make_unique<CraftCostCells>(Child("Rect_Resources/Rect_Resource/Items"),
                                             Child("Rect_Resources/Rect_Cost/Items"));
@@ -111,7 +121,10 @@ void CostTipWindow::OnInit() {
   CloseOnClick("GameButton_Confirm");
 }
 
-void CostTipWindow::OnClose() { cells_->Clear(); }
+void CostTipWindow::OnClose() {
+  HOTFIX(this);
+  cells_->Clear();
+}
 
 namespace ProductionCosts {
 

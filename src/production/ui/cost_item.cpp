@@ -9,15 +9,18 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/rendering/ui_color.h"
 
 void CostItemScript::IniteData(CostItemData data) {
+  HOTFIX(this, data);
   _dataRemain = data;
   RefreshItem();
 }
 
-void CostItemScript::RefreshItem(int /*test*/) {
+void CostItemScript::RefreshItem(int test) {
+  HOTFIX(this, test);
   const auto row = ConfGameResource::Get(_dataRemain.m_Type);
   if (row) SetIcon(_imageIcon, IconType::Token, row->resIcon);
   _textNum->SetText(std::to_string(_dataRemain.m_Num));
@@ -26,9 +29,10 @@ void CostItemScript::RefreshItem(int /*test*/) {
   _textNum->SetTint(short_of ? UIColor::red3 : UIColor::green1);
 }
 
-void CostItemScript::OnClick() {}
+void CostItemScript::OnClick() { HOTFIX(this); }
 
 void CostItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Icon", _imageIcon);
   fields("Num", _textNum);
   fields.Optional("X", _textX);
@@ -36,10 +40,12 @@ void CostItemScript::Describe(Fields& fields) {
 }
 
 void CostItemScript::OnStart() {
+  HOTFIX(this);
   if (_buttonClick) _buttonClick->onEnableClick().Add(this, &CostItemScript::OnClick);
 }
 
 int FunctionItemLoadUtil::GetRewardParentValue(int count) {
+  HOTFIX_RETURN(nullptr, count);
   if (count <= 3) return 1;
   if (count <= 5) return count;
   if (count <= 8) return 8;
@@ -51,6 +57,7 @@ int FunctionItemLoadUtil::GetRewardParentValue(int count) {
 }
 
 Ref<Node> FunctionItemLoadUtil::AddFunctionItem(const Ref<Node>& parent, std::string_view name) {
+  HOTFIX_RETURN(nullptr, parent, name);
   const Ref<Node> cell = InstantiateUI(name, parent);
   if (!cell) throw std::runtime_error(fmt::format("No cell template {}", name));
   return cell;

@@ -3,11 +3,13 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
 #include "ui/widgets/layout/price_fitters.h"
 
 void CraftRowWidgets::DescribeWidgets(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_Outline", Rect_Outline);
   fields("Image_Icon", Image_Icon);
   fields("GameButton_ItemTip", GameButton_ItemTip);

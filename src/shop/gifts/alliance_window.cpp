@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/desc_of.h"
 #include "shop/gifts/family_windows.h"
 #include "shop/gifts/offer_rewards.h"
@@ -45,6 +46,7 @@ struct Block {
   std::array<Ref<Node>, 5> holders;
 
   void Bind(const ViewBase& view, const std::string& diamond, const std::string& rewards) {
+    HOTFIX(this, view, diamond, rewards);
     single = view.Child(diamond);
     text = view.Child(diamond + "/Text")->Require<Label>();
     image = view.Child(diamond + "/Image")->Require<Image>();
@@ -56,6 +58,7 @@ struct Block {
   }
 
   void ShowSingle(bool shown) const {
+    HOTFIX(this, shown);
     image->GetNode().SetActive(shown);
     effect->SetActive(shown);
     if (!shown) text->SetText("");
@@ -64,6 +67,7 @@ struct Block {
   // The holder and the cells' scale by how many entries there are, `five` the scale of four or
   // five; the entries from `from` on take a cell each.
   void Cells(const std::vector<Line>& lines, size_t from, const Ref<Node>& cell, float five) const {
+    HOTFIX(this, lines, from, cell, five);
     for (const Ref<Node>& holder : holders) holder->SetActive(false);
     const size_t n = lines.size();
     size_t at = 0;
@@ -93,6 +97,7 @@ class Window_AllianceGift final : public GiftOfferWindow {
 
  private:
   void OnInit() override {
+    HOTFIX(this);
     GiftOfferWindow::OnInit();
     up_.Bind(*this, "RewardBg/Diamond1", "RewardBg/Rect_RewardsUp");
     mail_.Bind(*this, "RewardBg/Diamond2", "RewardBg/Rect_Rewards");
@@ -108,6 +113,7 @@ class Window_AllianceGift final : public GiftOfferWindow {
   }
 
   void OnDrawn() override {
+    HOTFIX(this);
     const OfferView& view = View(0);
     const auto& row = view.offer.sell;
     if (!row) return;
@@ -126,6 +132,7 @@ class Window_AllianceGift final : public GiftOfferWindow {
   }
 
   void DrawUp(const msg::DDropInfo& drop) {
+    HOTFIX(this, drop);
     up_.ShowSingle(true);
     up_.several->SetActive(false);
     mail_title_->SetPosition(kTitleBelowOne);
@@ -159,6 +166,7 @@ class Window_AllianceGift final : public GiftOfferWindow {
   }
 
   void DrawMail(const ConfSell& row) {
+    HOTFIX(this, row);
     const auto mail = ConfMail::Get(row.value1);
     if (!mail || mail->dropNumber.empty()) return;
     mail_.ShowSingle(true);
@@ -186,6 +194,7 @@ class Window_AllianceGift final : public GiftOfferWindow {
 
   // The title and text of a block's tip are the first two keys of its column.
   void ShowTip(const char* button, TableList<TableText> ConfSell::* keys) {
+    HOTFIX(this, button, keys);
     const auto& row = ShownOffer().sell;
     if (!row || ((*row).*keys).size() < 2) return;
     constexpr Vec2 kShift{0.2F, -0.8F};

@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -36,12 +37,14 @@ std::optional<std::string> RewardName(int type, int id) {
 }
 
 void HeroAscendedGiftAwardItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Num", Text_Num);
   fields("Text_Name", Text_Name);
   fields("awardItem", awardItem);
 }
 
 void HeroAscendedGiftAwardItem::SetData(int reward_type, int id, int num) {
+  HOTFIX(this, reward_type, id, num);
   type = reward_type;
   itemId = id;
   itemNum = num;
@@ -51,6 +54,12 @@ void HeroAscendedGiftAwardItem::SetData(int reward_type, int id, int num) {
   awardItem->SetData(type, id, 0, 0, 1.0F, kCountOnly);
 }
 
-void HeroAscendedGiftAwardItem::Show() { GetNode().SetActive(true); }
+void HeroAscendedGiftAwardItem::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
 
-void HeroAscendedGiftAwardItem::Hide() { GetNode().SetActive(false); }
+void HeroAscendedGiftAwardItem::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}

@@ -18,6 +18,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/gift_windows.h"
 #include "shop/gifts/offer_window.h"
 #include "shop/model/gift_model.h"
@@ -50,15 +51,20 @@ class Window_ChallengeGift : public GiftOfferWindow {
 
  protected:
   virtual RowLayout LayoutOf(int shown) const {
+    HOTFIX_RETURN(this, shown);
     switch (shown) {
       case 1: return {220, 0, 1.65F, 1.5F};
       case 3: return {130, 70, 1.2F, 1.1F};
       default: return {220, 70, 1.4F, 1.25F};
     }
   }
-  virtual bool ScalesBothCells() const { return false; }
+  virtual bool ScalesBothCells() const {
+    HOTFIX_RETURN(this);
+    return false;
+  }
 
   void OnInit() override {
+    HOTFIX(this);
     GiftOfferWindow::OnInit();
     Bind(row_, "Offer/Rect_Reward/Items");
     Bind(gems_, "Offer/Rect_Reward/Items/Diamond");
@@ -68,6 +74,7 @@ class Window_ChallengeGift : public GiftOfferWindow {
   }
 
   void OnDrawn() override {
+    HOTFIX(this);
     const GiftOffer& offer = ShownOffer();
     if (!offer.sell) return;
     // Without a reward the row stays as it was.
@@ -98,6 +105,7 @@ class Window_ChallengeGift : public GiftOfferWindow {
   // The pop-up of the kind shown, which the close takes from the queue; 0 for a kind that
   // has none.
   int GetMessageQueueType() const {
+    HOTFIX_RETURN(this);
     switch (static_cast<GiftType>(Kind())) {
       case GiftType::ChallengeGift: return static_cast<int>(MessageQueueType::ChallengeGift);
       case GiftType::TavernChallengeGift:
@@ -109,6 +117,7 @@ class Window_ChallengeGift : public GiftOfferWindow {
   }
 
   void OnClose() override {
+    HOTFIX(this);
     if (const int type = GetMessageQueueType(); type != 0)
       MessageQueueManager::Instance().RemoveMessage(type);
     GiftOfferWindow::OnClose();
@@ -128,6 +137,7 @@ class Window_TavernChallengeGift final : public Window_ChallengeGift {
 
  private:
   RowLayout LayoutOf(int shown) const override {
+    HOTFIX_RETURN(this, shown);
     switch (shown) {
       case 1: return {220, 0, 1.65F, 1.5F};
       case 2: return {220, 0, 1.2F, 1.1F};
@@ -135,7 +145,10 @@ class Window_TavernChallengeGift final : public Window_ChallengeGift {
       default: return {220, 70, 1.4F, 1.25F};
     }
   }
-  bool ScalesBothCells() const override { return true; }
+  bool ScalesBothCells() const override {
+    HOTFIX_RETURN(this);
+    return true;
+  }
 };
 
 // The artifact offers list every reward of their row's drop, and take their tabs' art and their
@@ -150,6 +163,7 @@ class Window_ArtifactChallengeGift final : public GiftOfferWindow {
 
  private:
   void OnInit() override {
+    HOTFIX(this);
     GiftOfferWindow::OnInit();
     Bind(items_, "Offer/Rect_Reward/Items");
     Bind(item_, "Offer/Rect_Reward/Item1");
@@ -163,6 +177,7 @@ class Window_ArtifactChallengeGift final : public GiftOfferWindow {
   }
 
   void OnDrawn() override {
+    HOTFIX(this);
     const auto& row = ShownOffer().sell;
     if (!row) return;
     Restyle(*row);
@@ -183,6 +198,7 @@ class Window_ArtifactChallengeGift final : public GiftOfferWindow {
 
   // The row's third value names the tabs' art; any other leaves them as they are.
   void Restyle(const ConfSell& row) {
+    HOTFIX(this, row);
     using Tabs = OfferWindowDesc::Tabs;
     struct Art {
       int key;

@@ -19,6 +19,7 @@
 #include "heroes/ui/hero_display.h"
 #include "items/ui/award_item.h"
 #include "platform/analytics/data_collection_manager.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/gift_offer.h"
 #include "shop/gifts/offer_rewards.h"
 #include "shop/model/gift_chain_model.h"
@@ -59,6 +60,7 @@ class Window_ClimbGiftScript final : public UIWindow {
   };
 
   void OnInit() override {
+    HOTFIX(this);
     UseScaleBackEffect();
     Bind(frame_, "Image3");
     Bind(background_, "Image2");
@@ -83,9 +85,13 @@ class Window_ClimbGiftScript final : public UIWindow {
     OnClick("GameButton_Close", &Window_ClimbGiftScript::HideWindow);
   }
 
-  void OnData() override { UpdateData(); }
+  void OnData() override {
+    HOTFIX(this);
+    UpdateData();
+  }
 
   void OnOpen() override {
+    HOTFIX(this);
     On(RunTimer::Instance().OnUpdate, [this] {
       if (Clock::Frame() % kFrames == 0) SetEndTime();
     });
@@ -98,6 +104,7 @@ class Window_ClimbGiftScript final : public UIWindow {
   }
 
   void OnClose() override {
+    HOTFIX(this);
     if (std::exchange(hero_shown_, 0) != 0) hero_->DestroySkeleton();
     // A climb pop-up still queued stays queued.
     MessageQueueManager::Instance().CheckMessageQueue(Id());
@@ -107,6 +114,7 @@ class Window_ClimbGiftScript final : public UIWindow {
   // held; a slot past the list's end shows nothing and sells nothing. The count-down follows the
   // highest slot on sale.
   void UpdateData() {
+    HOTFIX(this);
     constexpr int kKind = static_cast<int>(GiftType::ClimbGift);
     m_DGiftInfos = GiftModel::Instance().GetGiftInfoList(kKind);
     m_ShowGiftInfos = GiftModel::Instance().GetShowGiftList(kKind);
@@ -124,6 +132,7 @@ class Window_ClimbGiftScript final : public UIWindow {
   }
 
   void UpdateView() {
+    HOTFIX(this);
     if (const auto& lead = slots_.front().offer.sell) {
       if (!lead->bgImageFrame.empty()) SetIcon(frame_, IconType::Summon, lead->bgImageFrame);
       if (!lead->bgImage.empty()) SetIcon(background_, IconType::Gift, lead->bgImage);
@@ -149,6 +158,7 @@ class Window_ClimbGiftScript final : public UIWindow {
 
   // The hero that the first slot shows off; a redraw of the same hero keeps its figure.
   void SetModel(const ConfSell& row) {
+    HOTFIX(this, row);
     const auto hero = row.bgHumanId > 0 ? ConfHero::Get(row.bgHumanId) : nullptr;
     hero_->GetNode().SetActive(static_cast<bool>(hero));
     offer_rewards::ShowStandIn(stand_in_,
@@ -168,6 +178,7 @@ class Window_ClimbGiftScript final : public UIWindow {
 
   // Every slot that the server shows lists what its offer holds, gems and goods first.
   void SetAwardItems() {
+    HOTFIX(this);
     for (const Slot& slot : slots_) {
       slot.content->DestroyChildren();
       if (!slot.offer.sell) continue;
@@ -182,6 +193,7 @@ class Window_ClimbGiftScript final : public UIWindow {
   }
 
   void SetItemButtons() {
+    HOTFIX(this);
     for (const Slot& slot : slots_) {
       slot.root->SetActive(static_cast<bool>(slot.offer.sell));
       slot.stock->GetNode().SetActive(false);
@@ -205,6 +217,7 @@ class Window_ClimbGiftScript final : public UIWindow {
   }
 
   void SetEndTime() {
+    HOTFIX(this);
     if (!IsOpen()) return;
     if (!m_CurDGiftInfo) return HideWindow();
     GiftOffer offer;
@@ -215,6 +228,7 @@ class Window_ClimbGiftScript final : public UIWindow {
   }
 
   void Buy(const GiftOffer& offer) {
+    HOTFIX(this, offer);
     const ShopPackage package = offer.package;
     if (!package || !offer.IsHeld() || package->sellType != kStoreSale) return;
     ShopNetManager::RequestRechargeOrder(package->sn);
@@ -225,6 +239,7 @@ class Window_ClimbGiftScript final : public UIWindow {
 
   // The close button and the end of the offers report the close, for the first slot's row.
   void HideWindow() {
+    HOTFIX(this);
     if (!IsOpen()) return;
     if (const auto& lead = slots_.front().offer.sell)
       DataCollectionManager::Instance().SpecialSellShowCollection(lead->sn, 0, 0, 1, 0, 0);

@@ -3,6 +3,7 @@
 #include "config/tables/conf_sell.h"
 #include "core/language_manager.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/desc_of.h"
 #include "shop/gifts/family_windows.h"
 #include "ui/framework/window_registry.h"
@@ -20,11 +21,13 @@ class Window_SpringFestivalGift final : public GiftOfferWindow {
 
  private:
   void OnInit() override {
+    HOTFIX(this);
     GiftOfferWindow::OnInit();
     ribbon_ = FindChildComponent<Label>("MegaSale");
   }
 
   void OnDrawn() override {
+    HOTFIX(this);
     for (size_t i = 0; i < ViewCount(); ++i) {
       if (View(i).hot) View(i).hot->SetActive(false);
     }

@@ -6,6 +6,7 @@
 #include "engine/base/numeric.h"
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_model.h"
 
@@ -18,6 +19,7 @@ constexpr float kUnderlayWidth = 3;
 void SetUnderlay(Label& label, Color colour) { label.SetGlow(colour, kUnderlayWidth); }
 
 GiftOffer GiftOffer::Read(int sn) {
+  HOTFIX_RETURN(nullptr, sn);
   GiftOffer offer;
   offer.sell = ConfSell::Get(sn);
   if (!offer.sell) return offer;
@@ -27,13 +29,18 @@ GiftOffer GiftOffer::Read(int sn) {
 }
 
 int GiftOffer::Sn() const {
+  HOTFIX_RETURN(this);
   if (sell) return sell->sn;
   return info ? info->getSn() : 0;
 }
 
-int GiftOffer::Stock() const { return IsHeld() ? sell->limitNum - info->getBuyedAmount() : 0; }
+int GiftOffer::Stock() const {
+  HOTFIX_RETURN(this);
+  return IsHeld() ? sell->limitNum - info->getBuyedAmount() : 0;
+}
 
 int GiftOffer::SecondsLeft(Rounding rounding) const {
+  HOTFIX_RETURN(this, rounding);
   if (!info) return -1;
   const int64_t now = PlayerInfoModel::Instance().CurrentTimestamp();
   if (rounding == Rounding::kWhole) return SaturateCast<int>(info->getDispearTime() / 1000 - now);

@@ -21,6 +21,7 @@
 #include "hotupdate/expose.h"
 #include "hotupdate/script.h"
 #include "items/ui/award_item.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/award_entry.h"
 #include "shop/gifts/challenge_windows.h"
 #include "shop/gifts/climb_window.h"
@@ -642,6 +643,7 @@ class Window_VipGift final : public GiftOfferWindow {
   static constexpr float kSpacing = 12;  // Between two pictures, as the template has it.
 
   void OnInit() override {
+    HOTFIX(this);
     GiftOfferWindow::OnInit();
     Bind(strip_, "Rect_VipPass/Scroll View");
     strip_->Init(VirtualList::kUnbounded,
@@ -651,6 +653,7 @@ class Window_VipGift final : public GiftOfferWindow {
   }
 
   void OnOpen() override {
+    HOTFIX(this);
     GiftOfferWindow::OnOpen();
     scrolled_ = 0;
     On(RunTimer::Instance().OnUpdate, [this] {
@@ -673,6 +676,7 @@ class Window_Diamond4Gift final : public GiftOfferWindow {
 
  private:
   void OnInit() override {
+    HOTFIX(this);
     GiftOfferWindow::OnInit();
     Bind(plate_, "describe_bg");
     Bind(text_, "describe_bg/desc");
@@ -681,6 +685,7 @@ class Window_Diamond4Gift final : public GiftOfferWindow {
   }
 
   void OnOpen() override {
+    HOTFIX(this);
     GiftOfferWindow::OnOpen();
     const auto& row = ShownOffer().sell;
     if (!IsOpen() || !row) return;
@@ -709,6 +714,7 @@ class Window_ElementGift final : public GiftOfferWindow {
 
  private:
   void OnDrawn() override {
+    HOTFIX(this);
     constexpr int kFree = 3, kGems = 2;
     const GiftOffer& offer = ShownOffer();
     if (!offer.IsHeld()) return;
@@ -746,7 +752,10 @@ class Window_MysteriousGift : public GiftOfferWindow {
  public:
   explicit Window_MysteriousGift(int id = WindowType::Window_MysteriousGift)
       : GiftOfferWindow(DescOf(id)) {}
-  void OnBlockerClick() override { WindowManager::HideWindow(Id()); }
+  void OnBlockerClick() override {
+    HOTFIX(this);
+    WindowManager::HideWindow(Id());
+  }
 };
 class Window_BalanceBattleGift final : public Window_MysteriousGift {
  public:

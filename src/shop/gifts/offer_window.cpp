@@ -33,6 +33,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/shop.pb.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/award_entry.h"
 #include "shop/gifts/offer_rewards.h"
 #include "shop/model/gift_chain_model.h"
@@ -166,6 +167,7 @@ std::vector<CustomizedGiftPackageDropData> BonusLines(const msg::DDropInfo& drop
 // ---- One offer
 
 void OfferView::Bind(const ViewBase& view, const std::string& holder) {
+  HOTFIX(this, view, holder);
   root = view.Child(holder);
   const auto optional = [this]<class T>(std::string_view path, Ref<T>& part) {
     const Ref<Node> node = root->Find(path);
@@ -220,12 +222,14 @@ void OfferView::Bind(const ViewBase& view, const std::string& holder) {
 }
 
 bool OfferView::PaysWithVouchers() const {
+  HOTFIX_RETURN(this);
   return voucher && ApplicationModel::Instance().ShopVoucherSwitch() && offer.package &&
          !offer.package->voucherPrice.empty() &&
          PlayerModel::Instance().IsUseVoucherPay(offer.package->voucherPrice);
 }
 
 void OfferView::Empty() const {
+  HOTFIX(this);
   if (stock) stock->GetNode().SetActive(false);
   time->SetText("");
   // A slot that the server shows before its offer opens reads as not for sale.
@@ -238,6 +242,7 @@ void OfferView::Empty() const {
 }
 
 void OfferView::DrawHero(Owner owner) {
+  HOTFIX(this, owner);
   if (!hero) return;
   const Ptr<const ConfSell> own = face ? face : offer.sell;
   const auto row = own && own->bgHumanId > 0 ? ConfHero::Get(own->bgHumanId) : nullptr;
@@ -258,10 +263,12 @@ void OfferView::DrawHero(Owner owner) {
 }
 
 void OfferView::ReleaseHero() {
+  HOTFIX(this);
   if (hero && std::exchange(hero_shown, 0) != 0) hero->DestroySkeleton();
 }
 
 void OfferView::Draw(const Desc& look, bool gems_price) {
+  HOTFIX(this, look, gems_price);
   if (!offer.IsHeld()) return Empty();
   const ConfSell& sell = *offer.sell;
   const ConfSell& own = face ? *face : sell;
@@ -465,11 +472,13 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
 }
 
 void OfferView::DrawTime(const Desc& look) const {
+  HOTFIX(this, look);
   const int left = (face ? lead : offer).SecondsLeft(RoundingOf(look));
   if (left >= 0) time->SetText(TimeHelper::ToTimeText4(left));
 }
 
 void OfferView::DrawVouchers() const {
+  HOTFIX(this);
   const bool vouchers = PaysWithVouchers();
   const int remaining = offer.Stock();
   voucher->GetNode().SetActive(vouchers);
@@ -493,6 +502,7 @@ GiftOfferPage::GiftOfferPage(GiftOfferWindow& window, Ref<Node> tab, int index)
 }
 
 void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
+  HOTFIX(this, offer);
   const auto& drop = offer && offer->info ? offer->info->getDropInfo() : nullptr;
   const bool shown = drop && drop->getBonus().size() >= 2;
   tab_->SetActive(shown);
@@ -506,6 +516,7 @@ void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
 }
 
 void GiftOfferPage::SetPageText(int64_t open_time) {
+  HOTFIX(this, open_time);
   if (open_time < 1) return text_->SetText("");
   const int64_t left = open_time / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
   text_->SetText(TimeHelper::ToTimeText10(SaturateCast<int>(left)));
@@ -514,6 +525,7 @@ void GiftOfferPage::SetPageText(int64_t open_time) {
 }
 
 void GiftOfferPage::SelectPage(int selected, int held) {
+  HOTFIX(this, selected, held);
   const bool has_offer = held >= index_;
   if (window_.Descriptor().tabs.alternatives) {
     if (const Ref<Node> mark = tab_->Find("Select")) mark->SetActive(selected == index_);
@@ -540,13 +552,23 @@ void GiftOfferPage::SelectPage(int selected, int held) {
 
 GiftOfferWindow::~GiftOfferWindow() = default;
 
-int GiftOfferWindow::Kind() const { return data_kind_ != 0 ? data_kind_ : desc_.kind; }
+int GiftOfferWindow::Kind() const {
+  HOTFIX_RETURN(this);
+  return data_kind_ != 0 ? data_kind_ : desc_.kind;
+}
 
-int GiftOfferWindow::GiftCount() const { return static_cast<int>(list_.size()); }
+int GiftOfferWindow::GiftCount() const {
+  HOTFIX_RETURN(this);
+  return static_cast<int>(list_.size());
+}
 
-bool GiftOfferWindow::IsFirstPaid() const { return GiftModel::Instance().alreadyFirstPay; }
+bool GiftOfferWindow::IsFirstPaid() const {
+  HOTFIX_RETURN(this);
+  return GiftModel::Instance().alreadyFirstPay;
+}
 
 std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc, int kind) {
+  HOTFIX_RETURN(nullptr, desc, kind);
   const int of_kind = kind != 0 ? kind : desc.kind;
   const GiftModel::Offers offers = GiftModel::Instance().GetGiftInfoList(of_kind);
   // An offer bought up is not offered again, in the column or as a pop-up.
@@ -573,6 +595,7 @@ std::optional<Payload> GiftOfferWindow::OpeningData(const OfferWindowDesc& desc,
 }
 
 void GiftOfferWindow::OnInit() {
+  HOTFIX(this);
   if (desc_.open_effect) UseScaleBackEffect();
   // A view thrown away at its close binds everything anew.
   views_.clear();
@@ -665,6 +688,7 @@ void GiftOfferWindow::OnInit() {
 }
 
 void GiftOfferWindow::OnData() {
+  HOTFIX(this);
   data_kind_ = 0;
   param_sn_ = 0;
   // Opened without a kind, it is opened with its own; that runs this step again.
@@ -676,6 +700,7 @@ void GiftOfferWindow::OnData() {
 }
 
 void GiftOfferWindow::OnOpen() {
+  HOTFIX(this);
   const int cadence = desc_.frames > 0                   ? desc_.frames
                       : desc_.side == Desc::Side::kPopUp ? kPopUpFrames
                                                          : kShowcaseFrames;
@@ -702,6 +727,7 @@ void GiftOfferWindow::OnOpen() {
 
 // Starts the guide once for each player; false when it did not start.
 bool GiftOfferWindow::CheckGuide(int guide, Action ended) {
+  HOTFIX_RETURN(this, guide, ended);
   const std::string key = Format("OptionalGiftGuide_{0}_{1}", PlayerModel::Instance().ID(), guide);
   if (Service<Preferences>().GetInt(key) == 1) return false;
   if (!GuideFacts::Instance().SetAccwiz(guide, std::move(ended))) return false;
@@ -710,6 +736,7 @@ bool GiftOfferWindow::CheckGuide(int guide, Action ended) {
 }
 
 void GiftOfferWindow::Choose(bool keep_tab) {
+  HOTFIX(this, keep_tab);
   const GiftModel& model = GiftModel::Instance();
   switch (desc_.source) {
     case Desc::Source::kKind:
@@ -758,6 +785,7 @@ void GiftOfferWindow::Choose(bool keep_tab) {
 // At an opening a tab chosen before stays chosen while it has stock (a tier, even sold out), else
 // the last that has stock is shown; after a change of the offers the chosen tab stays.
 void GiftOfferWindow::ChooseTab(bool keep_tab) {
+  HOTFIX(this, keep_tab);
   Shown().offer.Clear();
   if (desc_.tabs.alternatives) {
     // Few alternatives stand closer together.
@@ -792,6 +820,7 @@ void GiftOfferWindow::ChooseTab(bool keep_tab) {
 }
 
 void GiftOfferWindow::AnnounceTabs() {
+  HOTFIX(this);
   if (!Shown().offer.IsHeld() || GiftCount() > desc_.announce_upto) return;
   const GiftModel& model = GiftModel::Instance();
   // Tiers announce those held already too, and with none announced the tabs keep their text.
@@ -813,6 +842,7 @@ void GiftOfferWindow::AnnounceTabs() {
 }
 
 bool GiftOfferWindow::SelectPage(int page) {
+  HOTFIX_RETURN(this, page);
   if (page > GiftCount() || page < 1) return false;
   current_page_ = page;
   for (const auto& tab : pages_) tab->SelectPage(current_page_, GiftCount());
@@ -820,12 +850,14 @@ bool GiftOfferWindow::SelectPage(int page) {
 }
 
 void GiftOfferWindow::UpdateGiftData() {
+  HOTFIX(this);
   current_page_ = std::min(current_page_, GiftCount());
   if (current_page_ >= 1) Shown().offer = list_.at(current_page_ - 1);
   UpdateView();
 }
 
 void GiftOfferWindow::UpdateView() {
+  HOTFIX(this);
   for (const OfferView& view : ReportedViews()) {
     if (!view.offer.sell) continue;
     last_shown_ = view.offer.Sn();
@@ -850,6 +882,7 @@ void GiftOfferWindow::UpdateView() {
 // The hero that the offer gives heads its rows of rewards. Before the first payment the button
 // leads to the shop; afterwards it claims.
 void GiftOfferWindow::DrawFirstPay() {
+  HOTFIX(this);
   const GiftOffer& offer = Shown().offer;
   if (!offer.sell) return;
   const ConfSell& sell = *offer.sell;
@@ -867,6 +900,7 @@ void GiftOfferWindow::DrawFirstPay() {
 }
 
 Ref<Node> GiftOfferWindow::FirstPayRow(int index) {
+  HOTFIX_RETURN(this, index);
   const GiftOffer& offer = Shown().offer;
   if (index < 0 || !offer.sell || index >= std::ssize(offer.sell->itemDesc)) return nullptr;
   const Ref<Node> row = drop_list_->NewRow("dropItem");
@@ -877,6 +911,7 @@ Ref<Node> GiftOfferWindow::FirstPayRow(int index) {
 // The upper title in the first offer's two colours over the lower in its fourth, both outlined in
 // its fifth.
 void GiftOfferWindow::DrawHeader(const ConfSell& lead) {
+  HOTFIX(this, lead);
   if (header_desc_) {
     header_desc_->SetText(lead.desc.empty() ? "" : Tr(lead.desc));
     if (!lead.descColor.empty()) header_desc_->SetTint(Html(lead.descColor));
@@ -905,6 +940,7 @@ void GiftOfferWindow::DrawHeader(const ConfSell& lead) {
 // The hero that the first offer shows off over offers side by side, placed and scaled as its row
 // says; a redraw of the same hero keeps its figure.
 void GiftOfferWindow::DrawModel(const ConfSell& lead) {
+  HOTFIX(this, lead);
   if (!model_) return;
   const auto hero = lead.bgHumanId > 0 ? ConfHero::Get(lead.bgHumanId) : nullptr;
   model_->GetNode().SetActive(static_cast<bool>(hero));
@@ -921,6 +957,7 @@ void GiftOfferWindow::DrawModel(const ConfSell& lead) {
 }
 
 void GiftOfferWindow::DrawGemPicture(const ConfSell& lead) {
+  HOTFIX(this, lead);
   RecordUnloadAssetsTable* record = desc_.count_icons ? &NeedUnload() : nullptr;
   if (record && !lead.bgImageFrame.empty() && Shown().frame)
     record->AddUnloadSprite(desc_.frame_icons);
@@ -932,10 +969,12 @@ void GiftOfferWindow::DrawGemPicture(const ConfSell& lead) {
 }
 
 void GiftOfferWindow::ReleaseModel() {
+  HOTFIX(this);
   if (model_ && std::exchange(model_shown_, 0) != 0) model_->DestroySkeleton();
 }
 
 void GiftOfferWindow::SetEndTime() {
+  HOTFIX(this);
   if (desc_.source == Desc::Source::kFirstPay) {
     // Once paid, the offer waits for its claim.
     if (const Ref<Node> time = Shown().root->Find("Time")) time->SetActive(!IsFirstPaid());
@@ -963,6 +1002,7 @@ void GiftOfferWindow::SetEndTime() {
 
 // The server changed its offers: each one shown is read again, and a chosen tab stays chosen.
 void GiftOfferWindow::OnUpdateGift() {
+  HOTFIX(this);
   const GiftOffer shown = Shown().offer;
   if (desc_.source == Desc::Source::kParamSn) {
     Shown().offer.Reread();
@@ -979,6 +1019,7 @@ void GiftOfferWindow::OnUpdateGift() {
 }
 
 void GiftOfferWindow::BuyCollection(size_t index) {
+  HOTFIX(this, index);
   OfferView& view = views_.at(index);
   if (desc_.source == Desc::Source::kFirstPay) {
     if (!view.offer.IsHeld()) return;
@@ -1043,6 +1084,7 @@ void GiftOfferWindow::BuyCollection(size_t index) {
 // A tier sells in the store, whatever its package says; the bottom offer sells for the gems that
 // its package shows, and one whose price is no number cannot be bought.
 void GiftOfferWindow::BuyTier(size_t index) {
+  HOTFIX(this, index);
   const GiftOffer& offer = views_.at(index).offer;
   const ShopPackage& package = offer.package;
   DataCollectionManager& analytics = DataCollectionManager::Instance();
@@ -1064,6 +1106,7 @@ void GiftOfferWindow::BuyTier(size_t index) {
 }
 
 void GiftOfferWindow::BuyWithVouchers(size_t index) {
+  HOTFIX(this, index);
   const ShopPackage package = views_.at(index).offer.package;
   if (!package || !views_.at(index).offer.IsHeld()) return;
   WindowManager::ShowWindow(
@@ -1072,6 +1115,7 @@ void GiftOfferWindow::BuyWithVouchers(size_t index) {
 }
 
 void GiftOfferWindow::HideWindow() {
+  HOTFIX(this);
   if (!IsOpen()) return;
   if (desc_.close_report == Desc::CloseReport::kOnHide && !claimed_) Report(/*click_close=*/1, 0);
   switch (desc_.closing) {
@@ -1083,12 +1127,14 @@ void GiftOfferWindow::HideWindow() {
 
 // The bottom offer of the tiers is never reported.
 std::span<const OfferView> GiftOfferWindow::ReportedViews() const {
+  HOTFIX_RETURN(this);
   const size_t count = desc_.source == Desc::Source::kTiers ? 1 : views_.size();
   return std::span(views_).first(std::min(count, views_.size()));
 }
 
 // The first offer shown; once the server has taken them all away, the last one that was shown.
 void GiftOfferWindow::Report(int click_close, int click_buy) const {
+  HOTFIX(this, click_close, click_buy);
   // Of alternatives, the first stands for them all.
   if (desc_.tabs.alternatives && !list_.empty() && list_.front().sell) {
     DataCollectionManager::Instance().SpecialSellShowCollection(list_.front().Sn(), 0, 0,
@@ -1107,6 +1153,7 @@ void GiftOfferWindow::Report(int click_close, int click_buy) const {
 }
 
 void GiftOfferWindow::OnClose() {
+  HOTFIX(this);
   const bool claimed = std::exchange(claimed_, false);
   if (desc_.close_report == Desc::CloseReport::kOnClose && !claimed) Report(/*click_close=*/1, 0);
   for (OfferView& view : views_) view.ReleaseHero();

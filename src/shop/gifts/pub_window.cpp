@@ -2,6 +2,7 @@
 #include "core/language_manager.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/desc_of.h"
 #include "shop/gifts/family_windows.h"
 #include "shop/gifts/offer_rewards.h"
@@ -23,6 +24,7 @@ class Window_PubGift final : public GiftOfferWindow {
   static constexpr float kGemGroupScale = 1.4F, kItemGroupScale = 1.2F;
 
   void OnDrawn() override {
+    HOTFIX(this);
     const OfferView& view = View(0);
     if (!view.offer.sell) return;
     offer_rewards::TintStock(view);

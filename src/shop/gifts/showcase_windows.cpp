@@ -2,6 +2,7 @@
 #include "core/log_util.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/desc_of.h"
 #include "shop/gifts/family_windows.h"
 #include "shop/gifts/offer_rewards.h"
@@ -24,6 +25,7 @@ class ShowcaseWindow : public GiftOfferWindow {
 
  private:
   void OnDrawn() override {
+    HOTFIX(this);
     const OfferView& view = View(0);
     if (!view.offer.sell) return;
     offer_rewards::TintStock(view, look_.stock_colour);
@@ -46,6 +48,7 @@ class Window_MonthlyGift final : public ShowcaseWindow {
 
  private:
   void OnOpen() override {
+    HOTFIX(this);
     ShowcaseWindow::OnOpen();
     if (!View(0).offer.IsHeld()) LogUtil::LogError("MonthlyGift data is null");
   }

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/desc_of.h"
 #include "shop/gifts/family_windows.h"
 #include "shop/gifts/offer_rewards.h"
@@ -23,6 +24,7 @@ class Window_ValhollGift1 final : public GiftOfferWindow {
 
  private:
   void OnDrawn() override {
+    HOTFIX(this);
     const OfferView& view = View(0);
     if (view.offer.IsHeld() && view.gem_texts[1])
       view.gem_texts[1]->GetNode().Parent()->SetActive(true);
@@ -39,6 +41,7 @@ class Window_ResourcesOreGift final : public GiftOfferWindow {
   static constexpr float kScale = 1.4F;
 
   void OnDrawn() override {
+    HOTFIX(this);
     const OfferView& view = View(0);
     const auto drop = GiftModel::Instance().GetGiftDrop(view.offer.Sn());
     if (!view.offer.IsHeld() || !drop) return;

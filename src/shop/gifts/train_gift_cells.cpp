@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "heroes/params.h"
 #include "items/model/item_data.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -31,6 +32,7 @@ constexpr const char* kCount = "<color=#A1CAEC>x</color> {0}";
 // ---- A hero
 
 void TrainGiftHeroItem::Init() {
+  HOTFIX(this);
   GetNode().SetActive(true);
   if (std::exchange(bound_, true)) return;
   Node& node = GetNode();
@@ -45,6 +47,7 @@ void TrainGiftHeroItem::Init() {
 }
 
 void TrainGiftHeroItem::SetData(int id, int num) {
+  HOTFIX(this, id, num);
   const auto hero = ConfHero::Get(id);
   if (!hero) return;
   confHero = hero;
@@ -58,6 +61,7 @@ void TrainGiftHeroItem::SetData(int id, int num) {
 
 // The hero as it grows to be: the level cap of its last rank, and that rank.
 void TrainGiftHeroItem::OnItemClick() {
+  HOTFIX(this);
   if (!confHero) return;
   auto hero = std::make_shared<HeroData>();
   const int level = confHero->titleLv.empty() ? 1 : confHero->titleLv.back();
@@ -70,11 +74,13 @@ void TrainGiftHeroItem::OnItemClick() {
 // ---- An item
 
 void TrainGiftPropItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields.Optional("Image_Icon", Image_Icon);
   fields.Optional("Text_Num", Text_Num);
 }
 
 void TrainGiftPropItem::Init() {
+  HOTFIX(this);
   GetNode().SetActive(true);
   if (!Image_Icon) Image_Icon = GetNode().Child<Image>("Image_Icon");
   if (!Text_Num) Text_Num = GetNode().Child<Label>("Text_Num");
@@ -84,6 +90,7 @@ void TrainGiftPropItem::Init() {
 }
 
 void TrainGiftPropItem::SetData(int id, int num) {
+  HOTFIX(this, id, num);
   number = num;
   confItem = ConfItem::Get(id);
   if (confItem) {
@@ -94,6 +101,7 @@ void TrainGiftPropItem::SetData(int id, int num) {
 }
 
 void TrainGiftPropItem::OnItemClick() {
+  HOTFIX(this);
   if (!confItem) return;
   auto item = std::make_shared<ItemData>();
   item->InitDataBySn(confItem->sn, number);

@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/desc_of.h"
 #include "shop/gifts/family_windows.h"
 #include "shop/gifts/offer_rewards.h"
@@ -54,12 +55,14 @@ class Window_HeroTrainGift : public GiftOfferWindow {
 
  private:
   void OnInit() override {
+    HOTFIX(this);
     GiftOfferWindow::OnInit();
     heroes_ = Cells<TrainGiftHeroItem>(*this, "Offer/RewardBg/LayoutHeroList/HeroItem", 10);
     props_ = Cells<TrainGiftPropItem>(*this, "Offer/RewardBg/LayoutItemList/PropItem", 4);
   }
 
   void OnDrawn() override {
+    HOTFIX(this);
     const OfferView& view = View(0);
     offer_rewards::TintStock(view, offer_rewards::kPaleRed);
     const auto drop = GiftModel::Instance().GetGiftDrop(view.offer.Sn());
@@ -80,6 +83,7 @@ class Window_MilitaryExpGift final : public GiftOfferWindow {
 
  private:
   void OnInit() override {
+    HOTFIX(this);
     GiftOfferWindow::OnInit();
     for (int i = 1; i <= 10; ++i)
       rewards_.push_back(
@@ -90,6 +94,7 @@ class Window_MilitaryExpGift final : public GiftOfferWindow {
   }
 
   void OnDrawn() override {
+    HOTFIX(this);
     const OfferView& view = View(0);
     const auto drop = GiftModel::Instance().GetGiftDrop(view.offer.Sn());
     if (!view.offer.sell || !drop) return;
@@ -116,6 +121,7 @@ class Window_HeroUltimateTrainGift final : public GiftOfferWindow {
 
  private:
   void OnInit() override {
+    HOTFIX(this);
     GiftOfferWindow::OnInit();
     // Every item cell of the list, shown or not, in their order.
     Child("Offer/body/bottom_list")->Walk([this](Node& node) {
@@ -125,6 +131,7 @@ class Window_HeroUltimateTrainGift final : public GiftOfferWindow {
 
   // The first cells take the items; the others are left as they are.
   void OnDrawn() override {
+    HOTFIX(this);
     const OfferView& view = View(0);
     const auto drop = GiftModel::Instance().GetGiftDrop(view.offer.Sn());
     if (!view.offer.sell || !drop) return;
@@ -137,6 +144,7 @@ class Window_HeroUltimateTrainGift final : public GiftOfferWindow {
   }
 
   void OnData() override {
+    HOTFIX(this);
     GiftOfferWindow::OnData();
     const auto* param = Data().If<GiftOfferParam>();
     if (param && !ConfSell::Get(param->giftId))

@@ -15,6 +15,7 @@
 #include "home/model/home_model.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "util/time_helper.h"
 
@@ -37,6 +38,7 @@ std::optional<int> KindOf(int stage_sn) {
 // ---- One package
 
 void CustomGift::SetValue(int sn) {
+  HOTFIX(this, sn);
   Sn = sn;
   const auto row = ConfCustomPackageStage::Get(sn);
   if (!row) return LogError("custom gift config is null , sn = {}", sn);
@@ -49,6 +51,7 @@ void CustomGift::SetValue(int sn) {
 
 std::vector<Ptr<const ConfCustomPackage>> CustomGift::GetAvailableItemPool(
     const std::vector<int>& pool) {
+  HOTFIX_RETURN(nullptr, pool);
   const int stronghold = HomeModel::Instance().StrongholdLevel();
   const LevelPtr level = WorldMapModel::Instance().CurLevelInfo();
   const int level_id = level ? level->Id : 0;
@@ -64,9 +67,13 @@ std::vector<Ptr<const ConfCustomPackage>> CustomGift::GetAvailableItemPool(
   return offered;
 }
 
-int CustomGift::Slots() const { return conf ? std::clamp(conf->selectNum - 1, 0, kSlots) : 0; }
+int CustomGift::Slots() const {
+  HOTFIX_RETURN(this);
+  return conf ? std::clamp(conf->selectNum - 1, 0, kSlots) : 0;
+}
 
 bool CustomGift::AllFilled() const {
+  HOTFIX_RETURN(this);
   const int positions = conf ? conf->selectNum : 0;
   if (positions < 1 || positions > kSlots + 1) return false;
   return std::all_of(sells.begin(), sells.begin() + (positions - 1),
@@ -78,6 +85,7 @@ const std::vector<Ptr<const ConfCustomPackage>>& CustomGift::GetDropList(int ind
 }
 
 std::string CustomGift::Price() const {
+  HOTFIX_RETURN(this);
   if (!shopGemsItem) return " ";
   return shopGemsItem->showPrice != "0" ? shopGemsItem->uiPrice : Tr("custom_gift_free");
 }
@@ -85,18 +93,22 @@ std::string CustomGift::Price() const {
 // ---- One activity
 
 int64_t CustomActivityData::RemainTime() const {
+  HOTFIX_RETURN(this);
   return EndTime / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
 }
 
 std::string CustomActivityData::RemainTimeString() const {
+  HOTFIX_RETURN(this);
   return TimeHelper::ToTimeText4(static_cast<int>(std::max<int64_t>(RemainTime(), 0)));
 }
 
 bool CustomActivityData::IsOpen() const {
+  HOTFIX_RETURN(this);
   return RemainTime() > 0 && !Gifts.empty() && ApplicationModel::Instance().IsCustomGiftOpen();
 }
 
 CustomGiftPtr CustomActivityData::NewGift(const msg::DCustomPackageInfo& record) {
+  HOTFIX_RETURN(nullptr, record);
   auto gift = std::make_shared<CustomGift>(record.getSn());
   if (!gift->conf) return nullptr;
   gift->LimitBuyCount = gift->conf->limitNum - record.getBuyAmount();
@@ -114,6 +126,7 @@ CustomGiftPtr CustomActivityData::NewGift(const msg::DCustomPackageInfo& record)
 }
 
 void CustomActivityData::Place(CustomGiftPtr gift) {
+  HOTFIX(this, gift);
   const auto same = std::ranges::find_if(
       Gifts, [&](const CustomGiftPtr& each) { return StageType(each) == StageType(gift); });
   same == Gifts.end() ? Gifts.push_back(std::move(gift))
@@ -121,6 +134,7 @@ void CustomActivityData::Place(CustomGiftPtr gift) {
 }
 
 void CustomActivityData::InitCustomGiftData(const std::vector<msg::DCustomPackageInfo>& infos) {
+  HOTFIX(this, infos);
   Gifts.clear();
   for (const msg::DCustomPackageInfo& record : infos) {
     if (CustomGiftPtr gift = NewGift(record)) Place(std::move(gift));
@@ -129,17 +143,20 @@ void CustomActivityData::InitCustomGiftData(const std::vector<msg::DCustomPackag
 }
 
 void CustomActivityData::UpdateCustomGiftData(const msg::DCustomPackageInfo& giftItem) {
+  HOTFIX(this, giftItem);
   if (CustomGiftPtr gift = NewGift(giftItem)) Place(std::move(gift));
   std::ranges::stable_sort(Gifts, {}, &StagePriority);
   Notify(ApplicationCMD::CUSTOMGIFT_UpdatePackageList);
 }
 
 void CustomActivityData::RefreshGiftConfig() {
+  HOTFIX(this);
   for (const CustomGiftPtr& gift : Gifts) gift->RefreshData();
 }
 
 void CustomActivityData::ConfirmDIY(const CustomGift& gift,
                                     const std::array<int, CustomGift::kSlots>& posDataCache) const {
+  HOTFIX(this, gift, posDataCache);
   msg::CSChoosePackage request;
   request.setActivitySn(SN);
   request.setPackageSn(gift.Sn);
@@ -150,6 +167,7 @@ void CustomActivityData::ConfirmDIY(const CustomGift& gift,
 }
 
 void CustomActivityData::ClearData() {
+  HOTFIX(this);
   Gifts.clear();
   SN = 0;
   EndTime = 0;
@@ -159,11 +177,13 @@ void CustomActivityData::ClearData() {
 
 std::shared_ptr<CustomActivityData> CustomGiftModel::GetCustomActivityData(
     GiftType giftType) const {
+  HOTFIX_RETURN(this, giftType);
   const auto found = customActivityDataDic.find(static_cast<int>(giftType));
   return found == customActivityDataDic.end() ? nullptr : found->second;
 }
 
 void CustomGiftModel::OnSCCustomPackageInit(const msg::SCCustomPackageInit& msg) {
+  HOTFIX(this, msg);
   auto activity = std::make_shared<CustomActivityData>(msg.getSn(), msg.getEndTime());
   const std::vector<msg::DCustomPackageInfo> infos(msg.getInfos().begin(), msg.getInfos().end());
   activity->InitCustomGiftData(infos);
@@ -172,6 +192,7 @@ void CustomGiftModel::OnSCCustomPackageInit(const msg::SCCustomPackageInit& msg)
 }
 
 void CustomGiftModel::OnSCCustomPackageUpdate(const msg::SCCustomPackageUpdate& msg) {
+  HOTFIX(this, msg);
   for (const msg::DCustomPackageInfo& record : msg.getMod()) {
     const auto kind = KindOf(record.getSn());
     if (!kind || !customActivityDataDic.contains(*kind)) continue;
@@ -180,6 +201,7 @@ void CustomGiftModel::OnSCCustomPackageUpdate(const msg::SCCustomPackageUpdate& 
 }
 
 void CustomGiftModel::OnSCChoosePackage(const msg::SCChoosePackage& msg) {
+  HOTFIX(nullptr, msg);
   if (msg.errorCodeSpecified() && msg.getErrorCode() != 0) {
     return LogError("选择失败;error code = {}", msg.getErrorCode());
   }
@@ -188,5 +210,6 @@ void CustomGiftModel::OnSCChoosePackage(const msg::SCChoosePackage& msg) {
 }
 
 void CustomGiftModel::ClearData() {
+  HOTFIX(this);
   for (const auto& [kind, activity] : customActivityDataDic) activity->ClearData();
 }

@@ -7,6 +7,7 @@
 #include "config/tables/conf_gift_chain_gifts.h"
 #include "core/guide_facts.h"
 #include "engine/scene/routine.h"
+#include "script/hot_fix.h"
 #include "shop/model/gift_model.h"
 #include "ui/framework/window_manager.h"
 
@@ -42,6 +43,7 @@ constexpr int kSelfPresented[] = {10,   20,   30,   40,   41,   45,   47,   50, 
 // ---- The steps
 
 void CustomizedGiftPackageModel::SCGiftChain(const msg::SCGiftChain& msg) {
+  HOTFIX(this, msg);
   received_ = true;
   infos.clear();
   for (const msg::DGiftChainInfo& record : msg.getInfos()) {
@@ -51,6 +53,7 @@ void CustomizedGiftPackageModel::SCGiftChain(const msg::SCGiftChain& msg) {
 }
 
 void CustomizedGiftPackageModel::SCGiftChainUpdate(const msg::SCGiftChainUpdate& msg) {
+  HOTFIX(this, msg);
   // An update before the full list starts it.
   received_ = true;
   std::unordered_map<int, size_t> held;  // Where each gift's step is in the list.
@@ -71,11 +74,13 @@ void CustomizedGiftPackageModel::SCGiftChainUpdate(const msg::SCGiftChainUpdate&
 }
 
 GiftChainStep CustomizedGiftPackageModel::GetGiftChainInfoByID(int giftSn) const {
+  HOTFIX_RETURN(this, giftSn);
   const auto found = dicGiftChain.find(giftSn);
   return found == dicGiftChain.end() ? nullptr : found->second;
 }
 
 bool CustomizedGiftPackageModel::ContainCustomizedGiftPackage() const {
+  HOTFIX_RETURN(this);
   return received_ && std::ranges::any_of(infos, [](const GiftChainStep& step) {
            return GiftModel::Instance().GetGift(step->getGiftSn()).has_value();
          });
@@ -84,6 +89,7 @@ bool CustomizedGiftPackageModel::ContainCustomizedGiftPackage() const {
 // ---- The queue
 
 void CustomizedGiftPackageMessageQueue::AddMessage(int id, int sn, bool isCheck) {
+  HOTFIX(this, id, sn, isCheck);
   if (std::ranges::find(messageList, id) == messageList.end()) {
     if (const auto row = ConfGiftChainGifts::Get(sn)) {
       messageList.push_back(id);
@@ -94,6 +100,7 @@ void CustomizedGiftPackageMessageQueue::AddMessage(int id, int sn, bool isCheck)
 }
 
 void CustomizedGiftPackageMessageQueue::AddMessages(std::span<const std::pair<int, int>> steps) {
+  HOTFIX(this, steps);
   std::unordered_set<int> queued(messageList.begin(), messageList.end());
   for (const auto& [id, sn] : steps) {
     if (queued.contains(id)) continue;
@@ -115,6 +122,7 @@ void CustomizedGiftPackageMessageQueue::CheckMessageQueue() {
 }
 
 void CustomizedGiftPackageMessageQueue::Pass() {
+  HOTFIX(this);
   if (messageList.empty()) return;
   const int first = messageList.front();
   const auto row = messageDataDict.find(first);
@@ -135,21 +143,25 @@ void CustomizedGiftPackageMessageQueue::Pass() {
 }
 
 void CustomizedGiftPackageMessageQueue::RemoveMessage(int type) {
+  HOTFIX(this, type);
   std::erase(messageList, type);
   messageDataDict.erase(type);
 }
 
 void CustomizedGiftPackageMessageQueue::ClearData() {
+  HOTFIX(this);
   messageList.clear();
   messageDataDict.clear();
 }
 
 bool CustomizedGiftPackageMessageQueue::MessageTip(int type, int id) {
+  HOTFIX_RETURN(nullptr, type, id);
   WindowManager::ShowWindow(WindowType::Window_CommonRevealGiftPackage, Payload::List{type, id});
   return true;
 }
 
 bool CustomizedGiftPackageMessageQueue::CheckUIShowState(int pushType) {
+  HOTFIX_RETURN(nullptr, pushType);
   if (pushType <= 0) return false;
   if (pushType == 1) return IsMainCity();
   if (pushType == 2) return IsWorldMap() || IsMainCity();
@@ -157,22 +169,29 @@ bool CustomizedGiftPackageMessageQueue::CheckUIShowState(int pushType) {
   return IsDesignateQuestMapView() || IsQuestMap() || IsMainCity();
 }
 
-bool CustomizedGiftPackageMessageQueue::IsMainCity() { return AtHome(); }
+bool CustomizedGiftPackageMessageQueue::IsMainCity() {
+  HOTFIX_RETURN(nullptr);
+  return AtHome();
+}
 
 bool CustomizedGiftPackageMessageQueue::IsWorldMap() {
+  HOTFIX_RETURN(nullptr);
   return !IsGuide() && OnSeasonMap() && NoWindow();
 }
 
 bool CustomizedGiftPackageMessageQueue::IsDesignateMapView() {
+  HOTFIX_RETURN(nullptr);
   return !IsGuide() && OnSeasonMap() &&
          WindowManager::CurrentWindow() == WindowType::Window_ChapterInfo;
 }
 
 bool CustomizedGiftPackageMessageQueue::IsQuestMap() {
+  HOTFIX_RETURN(nullptr);
   return !IsGuide() && ScreenManager::IsOpen(ScreenType::SCREEN_QUEST) && NoWindow();
 }
 
 bool CustomizedGiftPackageMessageQueue::IsDesignateQuestMapView() {
+  HOTFIX_RETURN(nullptr);
   const int current = WindowManager::CurrentWindow();
   return !IsGuide() &&
          (current == WindowType::Window_RadodivTowerInfo ||
@@ -200,15 +219,18 @@ std::vector<CustomizedGiftPackageDropData> DropLines(const std::optional<msg::DD
 // ---- Screen states
 
 bool GiftPackageExhibitCustomized::IsCanExhibit(ExhibitTYpe type) {
+  HOTFIX_RETURN(nullptr, type);
   return type == ExhibitTYpe::HOME_SCREEN && AtHome();
 }
 
 bool GiftPackageExhibitCustomized::CheckState(int type) {
+  HOTFIX_RETURN(nullptr, type);
   if (std::ranges::find(kSelfPresented, type) != std::end(kSelfPresented)) return false;
   return AtHome();
 }
 
 bool GiftPackageExhibitCustomized::CheckStateWindow(int type) {
+  HOTFIX_RETURN(nullptr, type);
   if (type == 0) return AtHome();
   if (type == 1) {
     return !IsGuide() &&

@@ -13,6 +13,7 @@
 #include "engine/storage/preferences.h"
 #include "hotupdate/script.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -83,16 +84,19 @@ msg::DDropInfo BestDrop(const ConfDrops& row) {
 }  // namespace
 
 GiftModel::Offer GiftModel::GetGift(int sn) const {
+  HOTFIX_RETURN(this, sn);
   const auto found = std::ranges::find(giftDict, sn, &msg::DGiftInfo::getSn);
   return found == giftDict.end() ? Offer() : *found;
 }
 
 GiftModel::Offer GiftModel::GetGiftByTypeValue(int type) const {
+  HOTFIX_RETURN(this, type);
   const Offers offers = Where([type](const ConfSell& row) { return row.type == type; });
   return offers.empty() ? Offer() : offers.front();
 }
 
 GiftModel::Offers GiftModel::GetGiftInfoList(int type, std::optional<int> subtype) const {
+  HOTFIX_RETURN(this, type, subtype);
   Offers offers = Where([&](const ConfSell& row) { return IsOfKind(row, type, subtype); });
   std::ranges::stable_sort(
       offers, {}, [](const auto& offer) { return ConfSell::Get(offer.getSn())->priority; });
@@ -100,14 +104,17 @@ GiftModel::Offers GiftModel::GetGiftInfoList(int type, std::optional<int> subtyp
 }
 
 GiftModel::Offers GiftModel::GetLeftGift() const {
+  HOTFIX_RETURN(this);
   return Where([](const ConfSell& row) { return row.position <= 1; });
 }
 
 GiftModel::Offers GiftModel::GetRightGift() const {
+  HOTFIX_RETURN(this);
   return Where([](const ConfSell& row) { return row.position == 2; });
 }
 
 std::vector<int> GiftModel::GetShowGiftListBysubtype(int type, std::optional<int> subtype) const {
+  HOTFIX_RETURN(this, type, subtype);
   std::vector<int> sns =
       giftShowInfosPlusDic.contains(type) ? giftShowInfosPlusDic.at(type) : giftShowList;
   std::erase_if(sns, [&](int sn) {
@@ -117,6 +124,7 @@ std::vector<int> GiftModel::GetShowGiftListBysubtype(int type, std::optional<int
 }
 
 std::optional<msg::DDropInfo> GiftModel::GetGiftDrop(int sn) const {
+  HOTFIX_RETURN(this, sn);
   if (const Offer offer = GetGift(sn); offer && offer->getDropInfo()) return offer->dropinfo();
   if (const auto built = giftDropDict.find(sn); built != giftDropDict.end()) return built->second;
   const auto sale = ConfSell::Get(sn);
@@ -126,6 +134,7 @@ std::optional<msg::DDropInfo> GiftModel::GetGiftDrop(int sn) const {
 }
 
 std::vector<int> GiftModel::GetWillOpenSnList() const {
+  HOTFIX_RETURN(this);
   std::vector<int> sns;
   if (!willOpenGiftDict) return sns;
   for (const auto& [sn, time] : *willOpenGiftDict) sns.push_back(sn);
@@ -134,6 +143,7 @@ std::vector<int> GiftModel::GetWillOpenSnList() const {
 
 // A list that the message leaves empty stays as it was, and so does a kind that it does not name.
 void GiftModel::TakeShowLists(const auto& message) {
+  HOTFIX(this, message);
   if (!message.getGiftShowInfos().empty()) {
     giftShowList.assign(message.getGiftShowInfos().begin(), message.getGiftShowInfos().end());
     std::ranges::sort(giftShowList);
@@ -148,6 +158,7 @@ void GiftModel::TakeShowLists(const auto& message) {
 }
 
 void GiftModel::OnSCGiftInit(const msg::SCGiftInit& init) {
+  HOTFIX(this, init);
   giftDict.clear();
   giftShowInfosPlusDic.clear();
   Places places;
@@ -161,6 +172,7 @@ void GiftModel::OnSCGiftInit(const msg::SCGiftInit& init) {
 
 // Held offers are found through an index of their places, so that a long update takes one pass.
 void GiftModel::OnSCGiftUpdate(const msg::SCGiftUpdate& update) {
+  HOTFIX(this, update);
   Places places;
   for (size_t i = 0; i < giftDict.size(); ++i) places.emplace(giftDict[i].getSn(), i);
   const auto hold = [&](const msg::DGiftInfo& offer, bool replace) {
@@ -184,12 +196,14 @@ void GiftModel::OnSCGiftUpdate(const msg::SCGiftUpdate& update) {
 }
 
 void GiftModel::OnSCGiftWillOpenInit(const msg::SCGiftWillOpenInit& init) {
+  HOTFIX(this, init);
   willOpenGiftDict.emplace();
   for (const auto& announced : init.getGiftInfos())
     (*willOpenGiftDict)[announced.getSn()] = announced.getOpenTime();
 }
 
 void GiftModel::OnSCAvatarGiftUpdate(const msg::SCAvatarGiftUpdate& update) {
+  HOTFIX(this, update);
   RunSlot("GiftModel.LogFormat", "OnSCAvatarGiftUpdate {0}", update);
   m_AvatarGiftInfos.assign(update.getGifts().begin(), update.getGifts().end());
   std::ranges::stable_sort(m_AvatarGiftInfos, {}, &msg::DAvatarGiftInfo::getLocation);
@@ -197,6 +211,7 @@ void GiftModel::OnSCAvatarGiftUpdate(const msg::SCAvatarGiftUpdate& update) {
 }
 
 void GiftModel::OnSCBuyAvatarGift(const msg::SCBuyAvatarGift& reply) const {
+  HOTFIX(this, reply);
   RunSlot("GiftModel.LogFormat", "OnSCBuyAvatarGift {0}", reply);
   const auto stall = AvatarGift(&msg::DAvatarGiftInfo::getSn, reply.getSn());
   const auto photo = stall ? ConfHeadPhoto::Get(stall->getGoodsSn()) : nullptr;
@@ -213,16 +228,19 @@ void GiftModel::OnSCBuyAvatarGift(const msg::SCBuyAvatarGift& reply) const {
 }
 
 void GiftModel::OnSCFirstPayGiftUpdate(const msg::SCFirstPayGiftUpdate& update) {
+  HOTFIX(this, update);
   alreadyFirstPay = update.getFirstPay();
   getRewardList.assign(update.getRewardRecord().begin(), update.getRewardRecord().end());
   MessageQueueManager::Instance().AddMessage(MessageQueueType::FirstPayGift);
 }
 
 void GiftModel::OnSCObtainFirstPayGift(const msg::SCObtainFirstPayGift& reply) {
+  HOTFIX(nullptr, reply);
   if (reply.getResult()) ShopModel::ShowSoldGift(reply.getSn(), reply.dropinfo());
 }
 
 GiftModel::Offers GiftModel::Where(FunctionRef<bool(const ConfSell&)> matches) const {
+  HOTFIX_RETURN(this, matches);
   Offers offers;
   std::ranges::copy_if(giftDict, std::back_inserter(offers), [&](const msg::DGiftInfo& offer) {
     const auto row = ConfSell::Get(offer.getSn());
@@ -233,6 +251,7 @@ GiftModel::Offers GiftModel::Where(FunctionRef<bool(const ConfSell&)> matches) c
 
 Ptr<const msg::DAvatarGiftInfo> GiftModel::AvatarGift(int (msg::DAvatarGiftInfo::*field)() const,
                                                       int value) const {
+  HOTFIX_RETURN(this, nullptr, value);
   const auto found = std::ranges::find(m_AvatarGiftInfos, value, field);
   return found == m_AvatarGiftInfos.end() ? nullptr : &*found;
 }

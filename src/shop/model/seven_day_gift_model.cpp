@@ -9,6 +9,7 @@
 #include "engine/base/numeric.h"
 #include "net/net.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/gift_model.h"
 
 namespace {
@@ -23,6 +24,7 @@ void Changed() {
 }  // namespace
 
 void SevenDayGiftModel::Init(const msg::SCGiftSignInInit& msg) {
+  HOTFIX(this, msg);
   SevenDailyInfos.assign(msg.getInfos().begin(), msg.getInfos().end());
   HasDays = true;
   HaveBuyed = msg.getBuyed();
@@ -31,6 +33,7 @@ void SevenDayGiftModel::Init(const msg::SCGiftSignInInit& msg) {
 }
 
 void SevenDayGiftModel::UpdateSevenDailyInfos(const msg::SCGiftSignInUpdate& msg) {
+  HOTFIX(this, msg);
   if (msg.buyedSpecified()) HaveBuyed = msg.getBuyed();
   std::unordered_map<int, size_t> held;  // Where each day is in the list; the first of a number.
   for (size_t i = 0; i < SevenDailyInfos.size(); ++i) {
@@ -52,6 +55,7 @@ void SevenDayGiftModel::UpdateSevenDailyInfos(const msg::SCGiftSignInUpdate& msg
 }
 
 void SevenDayGiftModel::CSGetReward(int infoSn) const {
+  HOTFIX(this, infoSn);
   msg::CSObtainGiftSignInReward request;
   request.setGiftSn(GiftSn);
   request.setSignInSn(infoSn);
@@ -59,17 +63,20 @@ void SevenDayGiftModel::CSGetReward(int infoSn) const {
 }
 
 bool SevenDayGiftModel::GetCanFetchDailyInfo() const {
+  HOTFIX_RETURN(this);
   return HasDays && std::ranges::any_of(SevenDailyInfos, [](const msg::DSevenDailyInfo& day) {
            return day.getStatus() == kClaimable && day.getParam() / 1000 <= Now();
          });
 }
 
 bool SevenDayGiftModel::CanSign() const {
+  HOTFIX_RETURN(this);
   return (HaveBuyed || GetLastTime() >= 1) && HasDays && !SevenDailyInfos.empty() &&
          ApplicationModel::Instance().IsSevenDayGiftOpen();
 }
 
 int SevenDayGiftModel::GetLastTime() {
+  HOTFIX_RETURN(nullptr);
   const auto offer = GiftModel::Instance().GetGift(GiftType::SevenDayGift);
   return offer ? SaturateCast<int>(offer->getDispearTime() / 1000 - Now()) : 0;
 }

@@ -16,6 +16,7 @@
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
 #include "protocol/shop.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -36,6 +37,7 @@ const char* RefusalKey(int code) {
 }  // namespace
 
 void DiamondGiftBagInfo::SetDiamondGiftBagInfo(const msg::DShopGiftBag& record) {
+  HOTFIX(this, record);
   Id = record.getSn();
   BuyNum = record.getBuyNum();
   EndTime = SaturateCast<int>(int64_t{PlayerInfoModel::Instance().CurrentTimestamp()} +
@@ -43,11 +45,18 @@ void DiamondGiftBagInfo::SetDiamondGiftBagInfo(const msg::DShopGiftBag& record) 
   m_ConfGiftBag = ConfGiftBag::Get(Id);
 }
 
-int DiamondGiftBagInfo::Priority() const { return m_ConfGiftBag ? m_ConfGiftBag->type : 0; }
+int DiamondGiftBagInfo::Priority() const {
+  HOTFIX_RETURN(this);
+  return m_ConfGiftBag ? m_ConfGiftBag->type : 0;
+}
 
-int DiamondGiftBagInfo::BuyMaxNum() const { return m_ConfGiftBag ? m_ConfGiftBag->limitNumber : 0; }
+int DiamondGiftBagInfo::BuyMaxNum() const {
+  HOTFIX_RETURN(this);
+  return m_ConfGiftBag ? m_ConfGiftBag->limitNumber : 0;
+}
 
 Ptr<const ConfGiftDrop> DiamondGiftBagInfo::ConfGiftDrop() const {
+  HOTFIX_RETURN(this);
   if (!m_ConfGiftBag || m_ConfGiftBag->dropId <= 0) return nullptr;
   const auto drop = ConfDrops::Get(m_ConfGiftBag->dropId);
   if (!drop || drop->specialDropID <= 0) return nullptr;
@@ -55,6 +64,7 @@ Ptr<const ConfGiftDrop> DiamondGiftBagInfo::ConfGiftDrop() const {
 }
 
 std::string DiamondGiftBagInfo::DropDesc1() const {
+  HOTFIX_RETURN(this);
   const auto drop = ConfGiftDrop();
   if (!drop) return {};
   std::string desc;
@@ -68,6 +78,7 @@ std::string DiamondGiftBagInfo::DropDesc1() const {
 }
 
 IconType DiamondGiftBagInfo::IconSpriteType() const {
+  HOTFIX_RETURN(this);
   auto& icons = AssetItemManager_IconObjectDictionary::Instance();
   const std::string& name = m_ConfGiftBag->icon;
   for (const IconType kind : {IconType::Token, IconType::TroopsIcon, IconType::HeroTypeIcon}) {
@@ -77,6 +88,7 @@ IconType DiamondGiftBagInfo::IconSpriteType() const {
 }
 
 std::vector<GiftBag> ShopGiftModel::GetDiamondGiftBagInfos() const {
+  HOTFIX_RETURN(this);
   std::vector<GiftBag> bags;
   for (const auto& [id, bag] : m_DiamondGiftBagInfoDict) bags.push_back(bag);
   std::ranges::sort(bags, {}, &DiamondGiftBagInfo::Priority);
@@ -84,14 +96,19 @@ std::vector<GiftBag> ShopGiftModel::GetDiamondGiftBagInfos() const {
 }
 
 GiftBag ShopGiftModel::Build(const msg::DShopGiftBag& record) {
+  HOTFIX_RETURN(nullptr, record);
   auto bag = std::make_shared<DiamondGiftBagInfo>();
   bag->SetDiamondGiftBagInfo(record);
   return bag;
 }
 
-void ShopGiftModel::CSUserShopInfo() { Net::Send(msg::CSUserShopInfo(), false); }
+void ShopGiftModel::CSUserShopInfo() {
+  HOTFIX(nullptr);
+  Net::Send(msg::CSUserShopInfo(), false);
+}
 
 void ShopGiftModel::OnSCUserShopInfo(const msg::SCUserShopInfo& info) {
+  HOTFIX(this, info);
   PushDiamondGiftBagInfo = nullptr;
   m_DiamondGiftBagInfoDict.clear();
   for (const msg::DShopGiftBag& record : info.getDiamondGiftbagList())
@@ -101,6 +118,7 @@ void ShopGiftModel::OnSCUserShopInfo(const msg::SCUserShopInfo& info) {
 
 void ShopGiftModel::OnSCUserShopDiamondGiftbagUpdate(
     const msg::SCUserShopDiamondGiftbagUpdate& update) {
+  HOTFIX(this, update);
   std::vector<GiftBag> added;
   for (const msg::DShopGiftBag& record : update.getAdds()) {
     added.push_back(Build(record));
@@ -123,17 +141,20 @@ void ShopGiftModel::OnSCUserShopDiamondGiftbagUpdate(
 }
 
 void ShopGiftModel::RemoveDiamondGiftBagInfo(int id) {
+  HOTFIX(this, id);
   m_DiamondGiftBagInfoDict.erase(id);
   if (PushDiamondGiftBagInfo && PushDiamondGiftBagInfo->Id == id) PushDiamondGiftBagInfo = nullptr;
 }
 
 void ShopGiftModel::CSBuyDiamondGiftbag(int giftId) {
+  HOTFIX(nullptr, giftId);
   msg::CSBuyDiamondGiftbag request;
   request.setSn(giftId);
   Net::Send(request, true);
 }
 
 void ShopGiftModel::OnSCBuyDiamondGiftbag(const msg::SCBuyDiamondGiftbag& reply) {
+  HOTFIX(nullptr, reply);
   if (reply.getRet() != 0) {
     LogError("购买钻石礼包失败：{}", reply.getRet());
     WindowManager::ShowWindow(

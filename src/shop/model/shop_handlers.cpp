@@ -6,6 +6,7 @@
 #include "player/model/player_model.h"
 #include "protocol/exchange.pb.h"
 #include "protocol/gifts.pb.h"
+#include "script/hot_fix.h"
 #include "shop/model/custom_gift_model.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
@@ -24,6 +25,7 @@ ShopGiftModel& GiftBags() { return ShopGiftModel::Instance(); }
 }  // namespace
 
 void SCRechargeHandler::Register() {
+  HOTFIX(this);
   On<msg::SCRequestOrderId>([](const auto& reply) { Shop().SCRequestOrderId(reply); });
   On<msg::SCRechargePackageList>([](const auto& list) { Shop().SCRechargePackageList(list); });
   On<msg::SCRechargeSuccess>([](const auto& push) { Shop().SCRechargeSuccess(push); });
@@ -34,6 +36,7 @@ void SCRechargeHandler::Register() {
 }
 
 void SCRechargeExtHandler::Register() {
+  HOTFIX(this);
   const auto apply = [](const auto& push) {
     Shop().OnSCDoubleRewardUpdate({push.getSns().begin(), push.getSns().end()});
   };
@@ -42,6 +45,7 @@ void SCRechargeExtHandler::Register() {
 }
 
 void SCShopHandler::Register() {
+  HOTFIX(this);
   On<msg::SCBuyShopItemResult>([](const auto& reply) {
     if (reply.getResult()) Shop().SCBuyShopItemResult();
   });
@@ -60,6 +64,7 @@ void SCShopHandler::Register() {
 }
 
 void SCResourceHandler::Register() {
+  HOTFIX(this);
   On<msg::SCExchangeResourcesResult>([](const auto& reply) {
     if (!reply.getSuccess())
       LogError("资源兑换和操作一步接口返回失败 funcType = {}", reply.getFuncType());
@@ -68,6 +73,7 @@ void SCResourceHandler::Register() {
 }
 
 void SCGiftPackageHandler::Register() {
+  HOTFIX(this);
   const auto chains = [] { return &CustomizedGiftPackageModel::Instance(); };
   On<msg::SCGiftChain>([chains](const auto& list) {
     chains()->SCGiftChain(list);

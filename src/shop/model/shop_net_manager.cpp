@@ -10,6 +10,7 @@
 #include "player/model/ban_model.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/shop.pb.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_gems_item.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -45,6 +46,7 @@ void ShowLoading() {
 }  // namespace
 
 void ShopNetManager::RequestRechargeOrder(int sn) {
+  HOTFIX(nullptr, sn);
   if (!MayPayOrTip()) return;
   msg::CSRequestOrderId request;
   request.setPlatform(kStorePlatform);
@@ -57,6 +59,7 @@ void ShopNetManager::RequestRechargeOrder(int sn) {
 }
 
 void ShopNetManager::RequestRechargeOrder(const ShopGemsItem& item) {
+  HOTFIX(nullptr, item);
   if (!MayPayOrTip()) return;
   item.IsSoldInStore() ? RequestRechargeOrder(item.sn) : Buy<msg::CSBuyNoRechargeGift>(item.sn);
   ExcuteDataCollection(item);
@@ -64,6 +67,7 @@ void ShopNetManager::RequestRechargeOrder(const ShopGemsItem& item) {
 
 void ShopNetManager::RequestVoucherRechargeOrder(const ShopGemsItem& item,
                                                  const Action& gemNotEnoughTip) {
+  HOTFIX(nullptr, item, gemNotEnoughTip);
   if (!MayPayOrTip()) return;
   if (!item.IsSoldInStore()) {
     if (PlayerFacts::Instance().gem() < ParseNumber<int>(item.showPrice).value_or(0))
@@ -77,6 +81,7 @@ void ShopNetManager::RequestVoucherRechargeOrder(const ShopGemsItem& item,
 }
 
 void ShopNetManager::ExcuteDataCollection(const ShopGemsItem& item) {
+  HOTFIX(nullptr, item);
   DataCollectionManager& analytics = DataCollectionManager::Instance();
   analytics.EnterPayDataCollection(kBuyPressed, item.productId);
   analytics.SpecialSellBuyCollection(item.sn);

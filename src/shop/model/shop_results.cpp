@@ -9,6 +9,7 @@
 #include "platform/analytics/data_collection_manager.h"
 #include "platform/sdk_manager.h"
 #include "protocol/shop.pb.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/gift_windows.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/shop_model.h"
@@ -56,6 +57,7 @@ void ShowCount(int count, int window, Payload param, MessageQueueType pop_up) {
 }  // namespace
 
 void ShopModel::SCRequestOrderId(const msg::SCRequestOrderId& reply) const {
+  HOTFIX(this, reply);
   WindowManager::HideWindow(WindowType::Window_PurchaseLoading);
   const std::string purchase = GlobalConstants::Instance().GloablPurchaseGUid;
   std::string status = "success";
@@ -77,6 +79,7 @@ void ShopModel::SCRequestOrderId(const msg::SCRequestOrderId& reply) const {
 }
 
 void ShopModel::SCRechargeSuccess(const msg::SCRechargeSuccess& push) {
+  HOTFIX(this, push);
   const ShopPackage package = GetShopGemsItem(push.getProductSn());
   if (!package)
     return LogInfo("sdk-----------SCRechargeSuccess--failed-, productSn:{}", push.getProductSn());
@@ -99,6 +102,7 @@ void ShopModel::SCRechargeSuccess(const msg::SCRechargeSuccess& push) {
 }
 
 void ShopModel::ShowVouchers(int count) {
+  HOTFIX(this, count);
   // The open shop waits for the vouchers to fly into its counter, unless it shows a count already.
   if (IsShopOpen() && !WindowManager::IsOpen(WindowType::Window_GetVoucher)) {
     isShowingVoucherAnim = true;
@@ -108,6 +112,7 @@ void ShopModel::ShowVouchers(int count) {
 }
 
 void ShopModel::AddGiftQueue(const msg::SCRechargeSuccessVipAndGift& push) {
+  HOTFIX(this, push);
   giftQueue.push_back(push);
   // Bought in an offer window, which stays open to show what follows: the result shows over it
   // at once, rather than once the player is idle.
@@ -118,12 +123,14 @@ void ShopModel::AddGiftQueue(const msg::SCRechargeSuccessVipAndGift& push) {
 }
 
 void ShopModel::ShowNextGiftWindow() {
+  HOTFIX(this);
   if (giftQueue.empty()) return PopUps().RemoveMessage(MessageQueueType::BuyGiftSuccess);
   Delay(1, {this, [this, push = giftQueue.front()] { SCRechargeSuccessVipAndGift(push); }});
   giftQueue.pop_front();
 }
 
 void ShopModel::SCRechargeSuccessVipAndGift(const msg::SCRechargeSuccessVipAndGift& push) const {
+  HOTFIX(this, push);
   const ShopPackage package = GetShopGemsItem(push.getProductSn());
   if (!package) return;
   if (package->type == ShopGemsItem::kVip) {
@@ -137,6 +144,7 @@ void ShopModel::SCRechargeSuccessVipAndGift(const msg::SCRechargeSuccessVipAndGi
 }
 
 void ShopModel::OnSCBuyNoRechargeGift(const msg::SCBuyNoRechargeGift& reply) const {
+  HOTFIX(this, reply);
   const ShopPackage package = GetShopGemsItem(reply.getSn());
   // A custom package priced at nothing comes this way too, and shows what it paid as a bought one.
   const bool shows_drop = package && (package->IsGift() || package->type == ShopGemsItem::kCustom);
@@ -146,6 +154,7 @@ void ShopModel::OnSCBuyNoRechargeGift(const msg::SCBuyNoRechargeGift& reply) con
 }
 
 void ShopModel::ShowSoldGift(int sn, const msg::DDropInfo& drop) {
+  HOTFIX(nullptr, sn, drop);
   Analytics().SpecialSellShowCollection(sn, 0, 0, 0, 0, /*sellComplete=*/1);
   // A package that pays over the days to come, as the seven-day gift does, brings nothing now:
   // no empty reward window, and the next purchase's shows.
@@ -155,6 +164,7 @@ void ShopModel::ShowSoldGift(int sn, const msg::DDropInfo& drop) {
 }
 
 void ShopModel::SCBuy4Voucher(const msg::SCBuy4Voucher& reply) const {
+  HOTFIX(this, reply);
   WindowManager::HideWindow(WindowType::Window_PurchaseLoading);
   if (!reply.getResult()) {
     return LogError("SCBuy4Voucher error, errorCode is {}, Sn is {}", reply.getErrorCode(),

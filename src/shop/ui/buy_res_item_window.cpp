@@ -12,6 +12,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/buttons/ui_button.h"
@@ -30,6 +31,7 @@ int64_t Gems() { return PlayerModel::Instance().Gem(); }
 }  // namespace
 
 int Window_BuyResItemScript::GetNeedGems(int bought, int chosen) {
+  HOTFIX_RETURN(nullptr, bought, chosen);
   const int rows = TableRows();
   if (rows == 0) return 0;
   const int sn = bought + chosen < rows ? bought + chosen : rows;
@@ -38,6 +40,7 @@ int Window_BuyResItemScript::GetNeedGems(int bought, int chosen) {
 }
 
 void Window_BuyResItemScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Text_Title, "Rect_Top/Text_Title");
   Bind(Image_Icon, "Image_Bg/Image_Icon");
@@ -55,6 +58,7 @@ void Window_BuyResItemScript::OnInit() {
 }
 
 void Window_BuyResItemScript::OnData() {
+  HOTFIX(this);
   currentNum = 0;
   gemSum = 0;
   param = DataAs<Param>();
@@ -64,6 +68,7 @@ void Window_BuyResItemScript::OnData() {
 }
 
 void Window_BuyResItemScript::OnOpen() {
+  HOTFIX(this);
   OnClick(GameButton_Add, &Window_BuyResItemScript::AddRefresh);
   OnClick(GameButton_Reduce, &Window_BuyResItemScript::ReduceRefresh);
   On(GameButton_Add->onPress, [this](bool held, int) {
@@ -76,9 +81,13 @@ void Window_BuyResItemScript::OnOpen() {
   ShowButtons();
 }
 
-void Window_BuyResItemScript::OnClose() { Rect_Buttons->SetActive(false); }
+void Window_BuyResItemScript::OnClose() {
+  HOTFIX(this);
+  Rect_Buttons->SetActive(false);
+}
 
 void Window_BuyResItemScript::initUI() {
+  HOTFIX(this);
   SetIcon(Image_Icon, param.IconType, param.IconName, &NeedUnload());
   Text_Info->SetText(Format(param.Info, PlayerModel::Instance().Max_PveEnergy()));
   Text_Title->SetText(ToUpper(Tr(param.Title)));
@@ -92,6 +101,7 @@ void Window_BuyResItemScript::initUI() {
 }
 
 void Window_BuyResItemScript::ShowButtons() {
+  HOTFIX(this);
   const bool chooses = confShop && confShop->typeId == kHeroBagEntry;
   Rect_Buttons->SetActive(chooses);
   if (!chooses) return;
@@ -105,6 +115,7 @@ void Window_BuyResItemScript::ShowButtons() {
 }
 
 void Window_BuyResItemScript::AddRefresh() {
+  HOTFIX(this);
   if (currentNum >= TableRows()) return;
   ++currentNum;
   GameButton_Add->SetButtOnEnable(currentNum < TableRows());
@@ -114,6 +125,7 @@ void Window_BuyResItemScript::AddRefresh() {
 }
 
 void Window_BuyResItemScript::ReduceRefresh() {
+  HOTFIX(this);
   if (currentNum < 2) return;
   gemSum -= GetNeedGems(PlayerModel::Instance().BuyHeroBagAmount(), currentNum);
   --currentNum;
@@ -123,6 +135,7 @@ void Window_BuyResItemScript::ReduceRefresh() {
 }
 
 void Window_BuyResItemScript::ShowChoice() {
+  HOTFIX(this);
   Text_SelectNums->SetText(std::to_string(currentNum));
   Text_Add->SetText(NumHelper::ToNumberString(param.Now + currentNum * kSlotsPerExtension));
   isEnoughGem = Gems() >= gemSum;
@@ -132,6 +145,7 @@ void Window_BuyResItemScript::ShowChoice() {
 }
 
 void Window_BuyResItemScript::onHandleClickBuy() {
+  HOTFIX(this);
   Close();
   if (!isEnoughGem) {
     return ShowNotEnoughGemsWith(param.ShopAc);

@@ -14,6 +14,7 @@
 #include "engine/text/label.h"
 #include "items/ui/award_item.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_net_manager.h"
 #include "shop/params.h"
 #include "ui/framework/message_queue_manager.h"
@@ -55,6 +56,7 @@ int DropOf(int package_sn) {
 // ---- A slot of a package cell
 
 void CustomGiftItemPos::OnCreate() {
+  HOTFIX(this);
   if (AwardItem) return;
   goEmpty = GetNode().Find("Image_NoData");
   AwardItem = GetNode().Child("MainItem")->Require<AwardItemScript1>();
@@ -64,6 +66,7 @@ void CustomGiftItemPos::OnCreate() {
 }
 
 void CustomGiftItemPos::SetData(int dropId, Action onClick) {
+  HOTFIX(this, dropId, onClick);
   OnCreate();  // A slot that has not been shown yet has not been bound.
   OnClickAction = std::move(onClick);
   goEmpty->SetActive(dropId == 0);
@@ -74,6 +77,7 @@ void CustomGiftItemPos::SetData(int dropId, Action onClick) {
 // ---- A package
 
 void CustomGiftItem::InitComponent() {
+  HOTFIX(this);
   if (btnBuy) return;
   const Node& node = GetNode();
   txtPriceLabel = node.Child("GameButton_Buy")->Child<Label>("txtPrice");
@@ -89,6 +93,7 @@ void CustomGiftItem::InitComponent() {
 }
 
 void CustomGiftItem::SetData(CustomGiftPtr shown, const CustomGiftFamily& family) {
+  HOTFIX(this, shown, family);
   gift = std::move(shown);
   family_ = &family;
   m_ShopGemsItem = gift->shopGemsItem;
@@ -121,11 +126,13 @@ void CustomGiftItem::SetData(CustomGiftPtr shown, const CustomGiftFamily& family
 }
 
 std::string CustomGiftItem::SoldText() const {
+  HOTFIX_RETURN(this);
   return Tr(gift->conf && gift->conf->priority == kReceivedPriority ? "custom_gift_got"
                                                                     : "custom_gift_bought");
 }
 
 void CustomGiftItem::FillAward() {
+  HOTFIX(this);
   AwardItemHelper::SingleDropToSingleItem(gift->FixedDropId, itemFixed);
   for (int i = 0; i < CustomGift::kSlots && i < std::ssize(customGiftItemPos); ++i) {
     customGiftItemPos[i]->SetData(DropOf(gift->sells[i]),
@@ -134,6 +141,7 @@ void CustomGiftItem::FillAward() {
 }
 
 void CustomGiftItem::UpdateVoucherView() {
+  HOTFIX(this);
   const bool vouchers = ApplicationModel::Instance().ShopVoucherSwitch() && m_ShopGemsItem &&
                         m_ShopGemsItem->showPrice != "0" && !m_ShopGemsItem->voucherPrice.empty() &&
                         PlayerModel::Instance().IsUseVoucherPay(m_ShopGemsItem->voucherPrice);
@@ -147,6 +155,7 @@ void CustomGiftItem::UpdateVoucherView() {
 }
 
 void CustomGiftItem::OnBuyClick() {
+  HOTFIX(this);
   const auto activity = ActivityOf(*family_);
   if (!activity) return LogError("custom gift is null ");
   if (activity->RemainTime() < 1) return LogError("custom gift time out ");
@@ -158,6 +167,7 @@ void CustomGiftItem::OnBuyClick() {
 }
 
 void CustomGiftItem::OnClickVoucherPay() {
+  HOTFIX(this);
   if (!m_ShopGemsItem) return;
   WindowManager::ShowWindow(
       WindowType::Window_VoucherPay,
@@ -165,6 +175,7 @@ void CustomGiftItem::OnClickVoucherPay() {
 }
 
 void CustomGiftItem::OnClickPoolItem(int i) {
+  HOTFIX(this, i);
   if (gift->LimitBuyCount == 0) return;
   WindowManager::ShowWindow(family_->selectWindow, CustomGiftSelectWindow::Param{gift, i});
 }
@@ -172,6 +183,7 @@ void CustomGiftItem::OnClickPoolItem(int i) {
 // ---- A candidate
 
 void CustomGiftPoolItem::OnCreate() {
+  HOTFIX(this);
   if (AwardItem) return;
   GetNode().GetOrAdd<GameButton>()->on_click.Add(this, [this] {
     if (OnClickAction) OnClickAction();
@@ -184,6 +196,7 @@ void CustomGiftPoolItem::OnCreate() {
 }
 
 void CustomGiftPoolItem::SetItemData(Ptr<const ConfCustomPackage> candidate, Action onClick) {
+  HOTFIX(this, candidate, onClick);
   OnCreate();
   confDrop = candidate;
   OnClickAction = std::move(onClick);
@@ -195,11 +208,15 @@ void CustomGiftPoolItem::SetItemData(Ptr<const ConfCustomPackage> candidate, Act
 }
 
 void CustomGiftPoolItem::CheckItem(bool state) {
+  HOTFIX(this, state);
   if (!imgCheck) return LogError("img check is null ");
   imgCheck->SetActive(state);
 }
 
-void CustomGiftRowItem::Describe(Fields& fields) { fields("Items", Items); }
+void CustomGiftRowItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  fields("Items", Items);
+}
 
 // ---- Slots of the choice window
 
@@ -216,17 +233,20 @@ PosItem::PosItem(PosItemGroup& group, int index, Ref<Node> root)
 }
 
 void PosItem::OnEmptyClick() {
+  HOTFIX(this);
   itemGroup.Check(itemIndex);
   if (OnClick) OnClick(itemIndex);
 }
 
 void PosItem::SwitchCheck(bool b) {
+  HOTFIX(this, b);
   if (!imgCheck) return;
   imgCheck->GetNode().SetActive(true);
   TweenAlpha(imgCheck, b ? 1.0F : 0.0F, kCheckFade);
 }
 
 void PosItem::SetData(Ptr<const ConfCustomPackage> shown) {
+  HOTFIX(this, shown);
   conf = shown;
   if (!itemTemplate) return LogError("the slot has no reward cell");
   const int drop = conf ? conf->dropId : 0;
@@ -236,6 +256,7 @@ void PosItem::SetData(Ptr<const ConfCustomPackage> shown) {
 }
 
 void PosItemGroup::SetData(const CustomGift& gift) {
+  HOTFIX(this, gift);
   POSES.clear();
   const int slots = gift.Slots();
   int i = 0;
@@ -251,10 +272,12 @@ void PosItemGroup::SetData(const CustomGift& gift) {
 }
 
 void PosItemGroup::SetCallback(const std::function<void(int)>& action) {
+  HOTFIX(this, action);
   for (const auto& pos : POSES) pos->OnClick = action;
 }
 
 void PosItemGroup::Check(int index) {
+  HOTFIX(this, index);
   for (int i = 0; i < std::ssize(POSES); ++i) POSES[i]->SwitchCheck(i == index);
 }
 
@@ -271,6 +294,7 @@ PosItem* PosItemGroup::operator[](int i) {
 // ---- The list window
 
 void CustomGiftListWindow::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(loopList, "Root/Scroll View");
   Bind(txtTime, family_.timePath);
@@ -278,6 +302,7 @@ void CustomGiftListWindow::OnInit() {
 }
 
 void CustomGiftListWindow::OnOpen() {
+  HOTFIX(this);
   if (family_.titlePath) {
     Child<Label>(family_.titlePath)->SetOutlineColor(TextUtil::GetColorFromHtml("#98350E"));
   }
@@ -288,6 +313,7 @@ void CustomGiftListWindow::OnOpen() {
 }
 
 void CustomGiftListWindow::RefreshGiftList() {
+  HOTFIX(this);
   const auto activity = ActivityOf(family_);
   if (!activity) return;
   activity->RefreshGiftConfig();
@@ -301,6 +327,7 @@ void CustomGiftListWindow::RefreshGiftList() {
 }
 
 Ref<Node> CustomGiftListWindow::OnGetItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   const auto activity = ActivityOf(family_);
   if (index < 0 || !activity || index >= std::ssize(activity->Gifts)) return nullptr;
   const Ref<Node> cell = loopList->NewRow("ListItem");
@@ -309,6 +336,7 @@ Ref<Node> CustomGiftListWindow::OnGetItemByIndex(int index) {
 }
 
 void CustomGiftListWindow::SetTimer() {
+  HOTFIX(this);
   const auto activity = ActivityOf(family_);
   if (!activity) return;
   txtTime->SetText(Tr("custom_gift_deadline", activity->RemainTimeString()));
@@ -317,11 +345,15 @@ void CustomGiftListWindow::SetTimer() {
   WindowManager::HideWindow(Id());
 }
 
-void CustomGiftListWindow::OnClose() { MessageQueueManager::Instance().CheckMessageQueue(Id()); }
+void CustomGiftListWindow::OnClose() {
+  HOTFIX(this);
+  MessageQueueManager::Instance().CheckMessageQueue(Id());
+}
 
 // ---- The choice window
 
 void CustomGiftSelectWindow::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   CloseOnClick("Background");
   CloseOnClick("Image_Bg/Rect_Top/GameButton_Close");
@@ -331,6 +363,7 @@ void CustomGiftSelectWindow::OnInit() {
 }
 
 void CustomGiftSelectWindow::OnData() {
+  HOTFIX(this);
   if (Data().IsEmpty()) return LogError("Custom Gift param is null");
   const Param& param = DataAs<Param>();
   gift = param.gift;
@@ -339,9 +372,13 @@ void CustomGiftSelectWindow::OnData() {
   InitCache();
 }
 
-void CustomGiftSelectWindow::InitCache() { posDataCache = gift->sells; }
+void CustomGiftSelectWindow::InitCache() {
+  HOTFIX(this);
+  posDataCache = gift->sells;
+}
 
 void CustomGiftSelectWindow::OnOpen() {
+  HOTFIX(this);
   if (!gift) return;
   dropPool.clear();
   PosGroup = std::make_unique<CustomGiftBag::PosItemGroup>(Child("Image_Bg/PosGroup"));
@@ -352,6 +389,7 @@ void CustomGiftSelectWindow::OnOpen() {
 }
 
 int CustomGiftSelectWindow::GetEmptyIndex() const {
+  HOTFIX_RETURN(this);
   if (SelectPoolItemIndex >= 0) return SelectPoolItemIndex;
   for (int i = 0; i < gift->Slots(); ++i) {
     if (posDataCache[i] == 0) return i;
@@ -360,12 +398,14 @@ int CustomGiftSelectWindow::GetEmptyIndex() const {
 }
 
 void CustomGiftSelectWindow::OnPoolItemClick(int index) {
+  HOTFIX(this, index);
   SelectPoolItemIndex = index;
   dropPool = gift->GetDropList(index);
   UpdatePoolList();
 }
 
 void CustomGiftSelectWindow::UpdatePoolList() {
+  HOTFIX(this);
   const int rows = static_cast<int>(dropPool.size()) / kCandidatesPerRow + 1;
   if (!PoolListView2->IsInitialized()) {
     PoolListView2->Init(rows,
@@ -377,6 +417,7 @@ void CustomGiftSelectWindow::UpdatePoolList() {
 }
 
 Ref<Node> CustomGiftSelectWindow::OnGetPoolItemByIndex(int row) {
+  HOTFIX_RETURN(this, row);
   if (row < 0) return nullptr;
   const Ref<Node> node = PoolListView2->NewRow("RowItem");
   const Ref<CustomGiftRowItem> cells = node->Get<CustomGiftRowItem>();
@@ -395,6 +436,7 @@ Ref<Node> CustomGiftSelectWindow::OnGetPoolItemByIndex(int row) {
 }
 
 void CustomGiftSelectWindow::Choose(Ptr<const ConfCustomPackage> candidate) {
+  HOTFIX(this, candidate);
   CustomGiftBag::PosItem* selected = PosGroup ? (*PosGroup)[SelectPoolItemIndex] : nullptr;
   if (!selected) return;
   selected->SetData(candidate);
@@ -403,10 +445,12 @@ void CustomGiftSelectWindow::Choose(Ptr<const ConfCustomPackage> candidate) {
 }
 
 bool CustomGiftSelectWindow::IsCacheCheckDrop(const ConfCustomPackage& conf) const {
+  HOTFIX_RETURN(this, conf);
   return std::ranges::find(posDataCache, conf.sn) != posDataCache.end();
 }
 
 void CustomGiftSelectWindow::OnConfirmClick() {
+  HOTFIX(this);
   if (std::ranges::all_of(posDataCache, [](int sn) { return sn == 0; })) {
     return TipManager::ShowErrorTip("custom_gift_tips_plzSelectOne");
   }
@@ -415,6 +459,7 @@ void CustomGiftSelectWindow::OnConfirmClick() {
 }
 
 void CustomGiftSelectWindow::OnCancelClick() {
+  HOTFIX(this);
   InitCache();
   WindowManager::HideWindow(Id());
 }

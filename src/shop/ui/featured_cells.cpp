@@ -15,6 +15,7 @@
 #include "items/ui/award_item.h"
 #include "player/model/player_info_model.h"
 #include "player/ui/avatar/avatar_item.h"
+#include "script/hot_fix.h"
 #include "shop/params.h"
 #include "shop/ui/shop_bodies.h"
 #include "ui/framework/canvas_ui_helper.h"
@@ -55,6 +56,7 @@ int At(const std::vector<int>& list, std::size_t i, int fallback) {
 // ---- Diamond gift bags
 
 void ShopGiftItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Bottom", Image_Bottom);
   fields("Image_Frame", Image_Frame);
   fields("Image_Title", Image_Title);
@@ -90,6 +92,7 @@ void ShopGiftItemScript::Describe(Fields& fields) {
 }
 
 void ShopGiftItemScript::OnStart() {
+  HOTFIX(this);
   const auto tap = [this](const char* what) {
     return [this, what] {
       LogInfo("{}", what);
@@ -107,6 +110,7 @@ void ShopGiftItemScript::OnStart() {
 }
 
 void ShopGiftItemScript::SetData(GiftBag bag, Action end) {
+  HOTFIX(this, bag, end);
   Hide();
   m_DiamondGiftBagInfo = std::move(bag);
   m_EndCallback = std::move(end);
@@ -120,6 +124,7 @@ void ShopGiftItemScript::SetData(GiftBag bag, Action end) {
 }
 
 void ShopGiftItemScript::UpdateView() {
+  HOTFIX(this);
   const ConfGiftBag& row = *m_ConfGiftBag;
   Tint(Image_Bottom, row.baseColor);
   Tint(Image_Title, row.titleColor);
@@ -150,20 +155,24 @@ void ShopGiftItemScript::UpdateView() {
 }
 
 void ShopGiftItemScript::SetItemModel() {
+  HOTFIX(this);
   ShowBody(Rect_ItemModel, m_ConfGiftBag->icon, {this}, _needUnload,
            {.scale = 1, .position = kModelPosition});
 }
 
 void ShopGiftItemScript::SetItemStars() {
+  HOTFIX(this);
   for (std::size_t i = 0; i < Rect_Stars.size(); ++i)
     Rect_Stars[i]->SetActive(m_ConfGiftBag->starLevel >= static_cast<int>(i) + 1);
 }
 
 void ShopGiftItemScript::OnUpdate() {
+  HOTFIX(this);
   if (m_DiamondGiftBagInfo && Clock::Frame() % kCountDownFrames == 0) SetEndTime();
 }
 
 void ShopGiftItemScript::SetEndTime() {
+  HOTFIX(this);
   const int left = m_DiamondGiftBagInfo->EndTime - Now();
   SetShown(Rect_Time, left > 0);
   if (left > 0) return Text_Time->SetText(TimeHelper::ToTimeText4(left));
@@ -171,6 +180,7 @@ void ShopGiftItemScript::SetEndTime() {
 }
 
 void ShopGiftItemScript::SetAwardItems() {
+  HOTFIX(this);
   SetShown(Rect_AwardItem, false);
   const Ref<Node> containers[] = {Rect_AwardThreeContent, Rect_FiveContent, Rect_SixContent,
                                   Rect_EightContent};
@@ -195,6 +205,7 @@ void ShopGiftItemScript::SetAwardItems() {
 }
 
 void ShopGiftItemScript::SetItemState() {
+  HOTFIX(this);
   const bool sold_out = m_DiamondGiftBagInfo->IsSoldOut();
   SetShown(Rect_ItemEffect, !sold_out);
   SetShown(Rect_BuyNum, !sold_out);
@@ -209,11 +220,13 @@ void ShopGiftItemScript::SetItemState() {
 }
 
 void ShopGiftItemScript::ShowBuyGiftBagWindow() {
+  HOTFIX(this);
   if (!m_DiamondGiftBagInfo || m_DiamondGiftBagInfo->IsSoldOut()) return;
   WindowManager::ShowWindow(WindowType::Window_BuyGiftBag, BuyGiftBagParam{m_DiamondGiftBagInfo});
 }
 
 void ShopGiftItemScript::DestroySelf() {
+  HOTFIX(this);
   for (const Ref<Node>& container : {Rect_AwardItem, Rect_AwardThreeContent, Rect_FiveContent,
                                      Rect_SixContent, Rect_EightContent}) {
     if (!container) continue;
@@ -230,19 +243,25 @@ void ShopGiftItemScript::DestroySelf() {
 // ---- The head photo offer
 
 void ShopHeadItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("avatarItem", avatarItem);
   fields("GameButton_Get", GameButton_Get);
 }
 
 void ShopHeadItemScript::OnStart() {
+  HOTFIX(this);
   GameButton_Get->on_click.Add(this, &ShopHeadItemScript::OnGetClick);
 }
 
 void ShopHeadItemScript::SetData(Ptr<const msg::DAvatarGiftInfo> offer) {
+  HOTFIX(this, offer);
   if (!offer) return;
   m_DAvatarGiftInfo = *offer;
   avatarItem->ShowAlone(offer->getGoodsSn());
   GetNode().SetActive(true);
 }
 
-void ShopHeadItemScript::OnGetClick() { WindowManager::ShowWindow(WindowType::Window_BuyHead); }
+void ShopHeadItemScript::OnGetClick() {
+  HOTFIX(this);
+  WindowManager::ShowWindow(WindowType::Window_BuyHead);
+}

@@ -15,6 +15,7 @@
 #include "items/ui/award_item.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "shop/ui/shop_bodies.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/message_queue_manager.h"
@@ -66,6 +67,7 @@ void OpenGemsShop() {
 // ---- The window
 
 void Window_BuyGiftBagScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(GameButton_Help, "GameButton_Help");
   Bind(Image_Icon, "Rect_Content/Item/Icon");
@@ -82,6 +84,7 @@ void Window_BuyGiftBagScript::OnInit() {
 }
 
 void Window_BuyGiftBagScript::OnData() {
+  HOTFIX(this);
   m_DiamondGiftBagInfo = DataAs<Param>().DiamondGiftBagInfo;
   m_ConfGiftBag = m_DiamondGiftBagInfo->ConfGiftBag();
   m_ConfGiftDrop = m_DiamondGiftBagInfo->ConfGiftDrop();
@@ -92,6 +95,7 @@ void Window_BuyGiftBagScript::OnData() {
 }
 
 void Window_BuyGiftBagScript::OnOpen() {
+  HOTFIX(this);
   CloseOnClick("Rect_Top/GameButton_Close");
   CloseOnClick("ModalBlocker");
   OnClick(GameButton_Help, &Window_BuyGiftBagScript::OnHelpClick);
@@ -101,6 +105,7 @@ void Window_BuyGiftBagScript::OnOpen() {
 }
 
 void Window_BuyGiftBagScript::UpdateView() {
+  HOTFIX(this);
   if (!m_ConfGiftBag) return;
   Text_Name->SetText(Tr(m_ConfGiftBag->name));
   ShowArt(*m_DiamondGiftBagInfo, Image_Icon, Rect_ItemModel, WhileOpen(), NeedUnload());
@@ -113,10 +118,12 @@ void Window_BuyGiftBagScript::UpdateView() {
 }
 
 void Window_BuyGiftBagScript::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kCountDownFrames == 0) SetEndTime();
 }
 
 void Window_BuyGiftBagScript::SetEndTime() {
+  HOTFIX(this);
   const int left = m_DiamondGiftBagInfo->EndTime - Now();
   Rect_Time->SetActive(left > 0);
   if (left > 0) return Text_Time->SetText(TimeHelper::ToTimeText4(left));
@@ -124,6 +131,7 @@ void Window_BuyGiftBagScript::SetEndTime() {
 }
 
 void Window_BuyGiftBagScript::SetAwardItems() {
+  HOTFIX(this);
   Rect_AwardItem->SetActive(false);
   Rect_AwardParent->SetActive(false);
   Rect_AwardParent->DestroyChildren();
@@ -144,6 +152,7 @@ void Window_BuyGiftBagScript::SetAwardItems() {
 }
 
 void Window_BuyGiftBagScript::OnHelpClick() {
+  HOTFIX(this);
   constexpr Vec2 kOffset{1.2F, 0};
   TipManager::ShowDropProbabilityTip(Tr("summon_probability_tips_title_001"),
                                      m_DiamondGiftBagInfo->DropDesc1(), m_DropTipText1,
@@ -151,6 +160,7 @@ void Window_BuyGiftBagScript::OnHelpClick() {
 }
 
 void Window_BuyGiftBagScript::OnBuyClick() {
+  HOTFIX(this);
   WindowManager::HideWindow(Id());
   if (PlayerFacts::Instance().gem() >= m_ConfGiftBag->number) {
     return ShopGiftModel::CSBuyDiamondGiftbag(m_DiamondGiftBagInfo->Id);
@@ -164,6 +174,7 @@ void Window_BuyGiftBagScript::OnBuyClick() {
 }
 
 void Window_BuyGiftBagScript::OnClose() {
+  HOTFIX(this);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
   Dispose();
 }
@@ -171,6 +182,7 @@ void Window_BuyGiftBagScript::OnClose() {
 // ---- The button
 
 void GiftBagButton::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_Content", Rect_Content);
   fields("GameButton_Item", GameButton_Item);
   fields("Text_Name", Text_Name);
@@ -181,6 +193,7 @@ void GiftBagButton::Describe(Fields& fields) {
 }
 
 void GiftBagButton::OnStart() {
+  HOTFIX(this);
   m_Started = true;
   GameButton_Item->on_click.Add(this, &GiftBagButton::OnItemClick);
   ::Listen(ApplicationCMD::SHOP_GIFTBAG_CLOSE, Action(listeners_, [this] { Hide(); }));
@@ -192,14 +205,17 @@ void GiftBagButton::OnStart() {
 }
 
 void GiftBagButton::OnEnable() {
+  HOTFIX(this);
   if (m_Started) SetData();
 }
 
 void GiftBagButton::OnDisable() {
+  HOTFIX(this);
   if (m_Started) SetData();
 }
 
 void GiftBagButton::SetData() {
+  HOTFIX(this);
   Hide();
   m_DiamondGiftBagInfo = ShopGiftModel::Instance().PushDiamondGiftBagInfo;
   if (!m_DiamondGiftBagInfo) return;
@@ -210,6 +226,7 @@ void GiftBagButton::SetData() {
 }
 
 void GiftBagButton::UpdateView() {
+  HOTFIX(this);
   Text_Name->SetText(Tr(m_ConfGiftBag->name));
   // The button lives as long as the home screen and is set again whenever it is shown or hidden:
   // the art of the bag that it shows stays, as loading it again would hold it once more.
@@ -222,10 +239,12 @@ void GiftBagButton::UpdateView() {
 }
 
 void GiftBagButton::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kCountDownFrames == 0) SetEndTime();
 }
 
 void GiftBagButton::SetEndTime() {
+  HOTFIX(this);
   if (!m_DiamondGiftBagInfo) return Hide();
   const int left = m_DiamondGiftBagInfo->EndTime - Now();
   Text_Time->GetNode().SetActive(left > 0);
@@ -233,10 +252,17 @@ void GiftBagButton::SetEndTime() {
   if (left <= 0) Hide();
 }
 
-void GiftBagButton::Show() { Rect_Content->SetActive(true); }
-void GiftBagButton::Hide() { Rect_Content->SetActive(false); }
+void GiftBagButton::Show() {
+  HOTFIX(this);
+  Rect_Content->SetActive(true);
+}
+void GiftBagButton::Hide() {
+  HOTFIX(this);
+  Rect_Content->SetActive(false);
+}
 
 void GiftBagButton::OnItemClick() {
+  HOTFIX(this);
   ShopGiftModel::Instance().PushDiamondGiftBagInfo = nullptr;
   WindowManager::ShowWindow(WindowType::Window_Shop, ShopParam{OpenShopType::Featured});
 }

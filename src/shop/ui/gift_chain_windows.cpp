@@ -18,6 +18,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/shop.pb.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/gift_windows.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_model.h"
@@ -78,10 +79,12 @@ int AreaOf(std::size_t n) {
 // ---- What both windows show of a step
 
 int64_t GiftChainStepView::SecondsLeft(const msg::DGiftChainInfo& step) {
+  HOTFIX_RETURN(nullptr, step);
   return step.getEndTime() / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
 }
 
 void GiftChainStepView::ShowLook(const ConfSell& sell) const {
+  HOTFIX(this, sell);
   Tint(Image_Effect1, sell.bgEffectColor);
   Tint(Image_Effect2, sell.bgEffectColor2);
   for (const Ref<Image>& part : {Image_RewardBg, Image_TitleBg, Image_Bg})
@@ -97,6 +100,7 @@ void GiftChainStepView::ShowLook(const ConfSell& sell) const {
 }
 
 void GiftChainStepView::ShowPrice(const ShopGemsItem& package) const {
+  HOTFIX(this, package);
   Rect_Gem->SetActive(false);
   Rect_Free->SetActive(false);
   if (package.sellType == kStore) return Text_Money->SetText(package.uiPrice);
@@ -110,6 +114,7 @@ void GiftChainStepView::ShowPrice(const ShopGemsItem& package) const {
 }
 
 void GiftChainStepView::ShowRewards(int sn, const Scales& scales) const {
+  HOTFIX(this, sn, scales);
   const std::vector<CustomizedGiftPackageDropData> lines =
       DropLines(GiftModel::Instance().GetGiftDrop(sn));
   const Ref<Node> all[] = {areas.three, areas.five, areas.eight, areas.twelve, areas.sixteen};
@@ -145,6 +150,7 @@ void BuyGiftChainStep(const ShopGemsItem& package, const ConfSell* sell) {
 // ---- The reveal window
 
 void Window_CommonRevealGiftPackage::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(view_.Image_TitleBg, "Image1/Image_TitleBG");
   Bind(view_.Image_Bg, "Image1/Image_BG");
@@ -178,6 +184,7 @@ void Window_CommonRevealGiftPackage::OnInit() {
 }
 
 void Window_CommonRevealGiftPackage::OnData() {
+  HOTFIX(this);
   view_.Rect_Gem->SetActive(false);
   view_.Rect_Free->SetActive(false);
   const Payload::List* ids = Data().IsEmpty() ? nullptr : &Data().As<Payload::List>();
@@ -191,6 +198,7 @@ void Window_CommonRevealGiftPackage::OnData() {
 }
 
 void Window_CommonRevealGiftPackage::OnOpen() {
+  HOTFIX(this);
   On(RunTimer::Instance().OnUpdate, [this] {
     if (Clock::Frame() % kRevealFrames == 0) SetEndTime();
   });
@@ -204,6 +212,7 @@ void Window_CommonRevealGiftPackage::OnOpen() {
 }
 
 void Window_CommonRevealGiftPackage::UpdateView() {
+  HOTFIX(this);
   Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
   if (!dGiftChainInfo) return HideWindow();
   if (!m_ConfSell) return;
@@ -217,6 +226,7 @@ void Window_CommonRevealGiftPackage::UpdateView() {
 }
 
 void Window_CommonRevealGiftPackage::UpdateVoucherView() {
+  HOTFIX(this);
   const bool vouchers = ApplicationModel::Instance().ShopVoucherSwitch() && m_ShopGemsItem &&
                         !m_ShopGemsItem->voucherPrice.empty() &&
                         PlayerModel::Instance().IsUseVoucherPay(m_ShopGemsItem->voucherPrice);
@@ -230,6 +240,7 @@ void Window_CommonRevealGiftPackage::UpdateVoucherView() {
 }
 
 void Window_CommonRevealGiftPackage::SetEndTime() {
+  HOTFIX(this);
   if (!dGiftChainInfo) return HideWindow();
   const int64_t left = GiftChainStepView::SecondsLeft(*dGiftChainInfo);
   if (left < 0) return HideWindow();
@@ -237,6 +248,7 @@ void Window_CommonRevealGiftPackage::SetEndTime() {
 }
 
 void Window_CommonRevealGiftPackage::RefrshData() {
+  HOTFIX(this);
   const auto gift = GiftModel::Instance().GetGift(giftSn);
   if (!gift || !dGiftChainInfo) return HideWindow();
   dGiftChainInfo->setPurchaseCount(gift->getBuyedAmount());
@@ -245,10 +257,12 @@ void Window_CommonRevealGiftPackage::RefrshData() {
 }
 
 void Window_CommonRevealGiftPackage::OnConfirmClick() {
+  HOTFIX(this);
   if (m_ShopGemsItem) BuyGiftChainStep(*m_ShopGemsItem, m_ConfSell.Get());
 }
 
 void Window_CommonRevealGiftPackage::OnClickVoucherPay() {
+  HOTFIX(this);
   if (!m_ShopGemsItem) return;
   WindowManager::ShowWindow(
       WindowType::Window_VoucherPay,
@@ -257,12 +271,14 @@ void Window_CommonRevealGiftPackage::OnClickVoucherPay() {
 }
 
 void Window_CommonRevealGiftPackage::OnClose() {
+  HOTFIX(this);
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
 }
 
 // ---- A step in the list
 
 void CustomizedGiftPackageItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_Hot", view_.Rect_Hot);
   fields("Rect_ThreeContent", view_.areas.three);
   fields("Rect_FiveContent", view_.areas.five);
@@ -290,16 +306,16 @@ void CustomizedGiftPackageItem::Describe(Fields& fields) {
 }
 
 void CustomizedGiftPackageItem::OnStart() {
+  HOTFIX(this);
   GameButton_Help->on_click.Add(this, &CustomizedGiftPackageItem::OnHelpClick);
   GameButton_Buy->on_click.Add(this, &CustomizedGiftPackageItem::OnBuyClick);
 }
 
 // The help has no body of its own: the script layer says what the step is, beside the button.
-void CustomizedGiftPackageItem::OnHelpClick() {
-  RunSlot("CustomizedGiftPackageItem.OnHelpClick", GameButton_Help->GetNode(), m_ConfSell);
-}
+void CustomizedGiftPackageItem::OnHelpClick() { HOTFIX(this); }
 
 void CustomizedGiftPackageItem::Init(GiftChainStep step) {
+  HOTFIX(this, step);
   dGiftChainInfo = std::move(step);
   if (!dGiftChainInfo) return;
   m_ConfSell = ConfSell::Get(dGiftChainInfo->getGiftSn());
@@ -316,18 +332,21 @@ void CustomizedGiftPackageItem::Init(GiftChainStep step) {
 }
 
 void CustomizedGiftPackageItem::RefreshTime() {
+  HOTFIX(this);
   if (!dGiftChainInfo) return;
   const int64_t left = GiftChainStepView::SecondsLeft(*dGiftChainInfo);
   view_.Text_Time->SetText(left >= 1 ? TimeHelper::ToTimeText4(SaturateCast<int>(left)) : "");
 }
 
 void CustomizedGiftPackageItem::OnBuyClick() {
+  HOTFIX(this);
   if (m_ShopGemsItem) BuyGiftChainStep(*m_ShopGemsItem, m_ConfSell.Get());
 }
 
 // ---- The list of steps
 
 void Window_CustomizedGiftPackage::OnInit() {
+  HOTFIX(this);
   Bind(loopView, "ScrollView");
   Bind(Text_GemNum, "Rect_Top/Rect_Gem/Text_GemNum");
   Bind(Rect_Gem, "Rect_Top/Rect_Gem");
@@ -341,6 +360,7 @@ void Window_CustomizedGiftPackage::OnInit() {
 }
 
 void Window_CustomizedGiftPackage::RefreshData() {
+  HOTFIX(this);
   listGiftPackageData.clear();
   const auto& chains = CustomizedGiftPackageModel::Instance();
   if (chains.HasFullList()) {
@@ -358,10 +378,12 @@ void Window_CustomizedGiftPackage::RefreshData() {
 }
 
 void Window_CustomizedGiftPackage::InitTokenUI() {
+  HOTFIX(this);
   Text_GemNum->SetText(std::to_string(PlayerModel::Instance().Gem()));
 }
 
 void Window_CustomizedGiftPackage::InitUIInfo() {
+  HOTFIX(this);
   const int count = static_cast<int>(listGiftPackageData.size());
   if (loopView->IsInitialized()) {
     loopView->SetCount(count);
@@ -372,6 +394,7 @@ void Window_CustomizedGiftPackage::InitUIInfo() {
 }
 
 Ref<Node> Window_CustomizedGiftPackage::OnGetItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= std::ssize(listGiftPackageData)) return nullptr;
   const Ref<Node> node = loopView->NewRow("CustomizedGiftPackageItem");
   const Ref<CustomizedGiftPackageItem> cell = node->Require<CustomizedGiftPackageItem>();
@@ -381,6 +404,7 @@ Ref<Node> Window_CustomizedGiftPackage::OnGetItemByIndex(int index) {
 }
 
 void Window_CustomizedGiftPackage::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::MAIN_UI_GIFT_UPDATE, &Window_CustomizedGiftPackage::OnUpdateGift);
   Listen(ApplicationCMD::REFRESH_TOKEN, &Window_CustomizedGiftPackage::InitTokenUI);
   On(RunTimer::Instance().OnUpdate, [this] {
@@ -396,12 +420,14 @@ void Window_CustomizedGiftPackage::OnOpen() {
 }
 
 void Window_CustomizedGiftPackage::OnUpdateGift() {
+  HOTFIX(this);
   RefreshData();
   InitUIInfo();
   Notify(ApplicationCMD::CheckMainUIFunctionBtnOpen);
 }
 
 void Window_CustomizedGiftPackage::onHandleGemBtn() {
+  HOTFIX(this);
   const bool from_home = DataOrDefault<Param>().IsHomeScreenEnter;
   WindowManager::ShowWindow(
       WindowType::Window_Shop,
@@ -414,5 +440,6 @@ void Window_CustomizedGiftPackage::onHandleGemBtn() {
 }
 
 void Window_CustomizedGiftPackage::OnClose() {
+  HOTFIX(this);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
 }

@@ -17,6 +17,7 @@
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_info_model.h"
 #include "player/ui/avatar/avatar_item.h"
+#include "script/hot_fix.h"
 #include "shop/model/gift_model.h"
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
@@ -80,6 +81,7 @@ void Buy(int sn, int price) {
 // ---- Offers
 
 void BuyHeadItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Title", Text_Title);
   fields("avatarItem", avatarItem);
   fields("Text_Name", Text_Name);
@@ -92,17 +94,20 @@ void BuyHeadItemScript::Describe(Fields& fields) {
 }
 
 void BuyHeadItemScript::OnStart() {
+  HOTFIX(this);
   GameButton_Look->on_click.Add(this, &BuyHeadItemScript::OnLookClick);
   GameButton_Buy->on_click.Add(this, &BuyHeadItemScript::OnBuyClick);
 }
 
 void BuyHeadItemScript::SetData(const msg::DAvatarGiftInfo& offer) {
+  HOTFIX(this, offer);
   m_DAvatarGiftInfo = offer;
   UpdateView();
   GetNode().SetActive(true);
 }
 
 void BuyHeadItemScript::UpdateView() {
+  HOTFIX(this);
   const msg::DAvatarGiftInfo& offer = *m_DAvatarGiftInfo;
   if (const auto row = ConfHeadPhoto::Get(offer.getGoodsSn())) {
     const char* type = TypeKey(row->type);
@@ -123,12 +128,14 @@ void BuyHeadItemScript::UpdateView() {
 }
 
 void BuyHeadItemScript::OnLookClick() {
+  HOTFIX(this);
   if (!m_DAvatarGiftInfo) return;
   TipManager::HeadItemTips(m_DAvatarGiftInfo->getGoodsSn(),
                            GameButton_Look->GetNode().WorldPosition(), 0);
 }
 
 void BuyHeadItemScript::OnBuyClick() {
+  HOTFIX(this);
   if (!m_DAvatarGiftInfo) return;
   LogInfo("#dizi# OnBuyClick {}", m_DAvatarGiftInfo->getSn());
   const int sn = m_DAvatarGiftInfo->getSn();
@@ -138,28 +145,34 @@ void BuyHeadItemScript::OnBuyClick() {
 }
 
 void BuyHeadItemScript1::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   BuyHeadItemScript::Describe(fields);
   fields("Text_Time", Text_Time);
 }
 
 void BuyHeadItemScript1::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kCountDownFrames == 0) SetEndTime();
 }
 
 void BuyHeadItemScript1::SetEndTime() {
+  HOTFIX(this);
   if (m_DAvatarGiftInfo) Text_Time->SetText(CountDown(*m_DAvatarGiftInfo));
 }
 
 void BuyHeadItemsScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("ItemList", ItemList);
   fields("Text_Time", Text_Time);
 }
 
 void BuyHeadItemsScript::Init() {
+  HOTFIX(this);
   for (const Ref<BuyHeadItemScript2>& cell : ItemList) cell->Init();
 }
 
 void BuyHeadItemsScript::SetData(const msg::DAvatarGiftInfo& offer) {
+  HOTFIX(this, offer);
   GetNode().SetActive(false);
   m_DAvatarGiftInfo = offer;
   UpdateView();
@@ -167,16 +180,19 @@ void BuyHeadItemsScript::SetData(const msg::DAvatarGiftInfo& offer) {
 }
 
 void BuyHeadItemsScript::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kCountDownFrames == 0) UpdateView();
 }
 
 void BuyHeadItemsScript::UpdateView() {
+  HOTFIX(this);
   if (m_DAvatarGiftInfo) Text_Time->SetText(CountDown(*m_DAvatarGiftInfo));
 }
 
 // ---- The window
 
 void Window_BuyHeadScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(List, "Scroll View");
   List->Init(0, Handle<Ref<Node>(int)>(&Window_BuyHeadScript::OnItemByIndex));
@@ -184,6 +200,7 @@ void Window_BuyHeadScript::OnInit() {
 }
 
 void Window_BuyHeadScript::UpdateData() {
+  HOTFIX(this);
   const auto& offers = GiftModel::Instance().AvatarGiftInfos();
   m_AvatarGiftInfos.assign(offers.begin(), offers.end());
   // The featured offer has a row of its own, and every offer after it shows in the rows below.
@@ -193,6 +210,7 @@ void Window_BuyHeadScript::UpdateData() {
 }
 
 Ref<Node> Window_BuyHeadScript::OnItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   const GiftModel& gifts = GiftModel::Instance();
   const int count = static_cast<int>(m_AvatarGiftInfos.size());
   if (index == 0) {
@@ -215,6 +233,7 @@ Ref<Node> Window_BuyHeadScript::OnItemByIndex(int index) {
 }
 
 void Window_BuyHeadScript::OnOpen() {
+  HOTFIX(this);
   CloseOnClick("Title/GameButton_Close");
   CloseOnClick("ModalBlocker");
   Listen(ApplicationCMD::SCAvatarGiftUpdate, &Window_BuyHeadScript::UpdateData);

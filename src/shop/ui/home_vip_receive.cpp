@@ -16,6 +16,7 @@
 #include "home/ui/scene/building_balloon.h"
 #include "player/model/player_model.h"
 #include "protocol/player_services.pb.h"
+#include "script/hot_fix.h"
 #include "shop/ui/shop_bodies.h"
 #include "shop/ui/vip_cells.h"
 #include "util/time_helper.h"
@@ -40,6 +41,7 @@ HomeVipReceive::HomeVipReceive() = default;
 HomeVipReceive::~HomeVipReceive() = default;
 
 void HomeVipReceive::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Model", Rect_Model);
   fields("Effect", Rect_Effect);
   fields("Collider", HomeScreenElement_Model);
@@ -49,18 +51,24 @@ void HomeVipReceive::Describe(Fields& fields) {
 }
 
 void HomeVipReceive::OnStart() {
+  HOTFIX(this);
   HomeScreenElement_Model->SetClickEvent({this, &HomeVipReceive::OnModelClick});
   started_ = true;
   Open();
 }
 
 void HomeVipReceive::OnEnable() {
+  HOTFIX(this);
   if (started_) Open();
 }
 
-void HomeVipReceive::OnDisable() { Close(); }
+void HomeVipReceive::OnDisable() {
+  HOTFIX(this);
+  Close();
+}
 
 void HomeVipReceive::Open() {
+  HOTFIX(this);
   if (m_BalloonMgr) return;
   m_BalloonMgr = std::make_unique<BuildingBalloonMgr>();
   SetVipState();
@@ -72,12 +80,14 @@ void HomeVipReceive::Open() {
 }
 
 void HomeVipReceive::Close() {
+  HOTFIX(this);
   if (m_BalloonMgr) m_BalloonMgr->Dispose();
   m_BalloonMgr.reset();
   open_.End();
 }
 
 void HomeVipReceive::SetVipModel() {
+  HOTFIX(this);
   if (!PlayerModel::Instance().IsVip()) return;
   const std::string name = PlayerModel::Instance().VipSn() == kShopVipPackage
                                ? "vip_pet_body_pegasus_1"
@@ -122,6 +132,7 @@ void HomeVipReceive::SetVipModel() {
 }
 
 void HomeVipReceive::UpdateView() {
+  HOTFIX(this);
   const bool running = m_VipState == VipState::Vip || m_VipState == VipState::VipInvalid;
   Rect_Model->SetActive(running);
   for (const Ref<Node>& part : GetNode().Children()) {
@@ -145,11 +156,13 @@ void HomeVipReceive::UpdateView() {
 }
 
 void HomeVipReceive::SetModelAnimation(const std::string& animationName, bool loop) {
+  HOTFIX(this, animationName, loop);
   if (!body_ || body_->Current() == animationName) return;
   body_->Play(animationName, loop);
 }
 
 void HomeVipReceive::OnUpdate() {
+  HOTFIX(this);
   if (!m_BalloonMgr || Clock::Frame() % kTickFrames != 0) return;
   m_BalloonMgr->CheckVip(GetNode());
   SetVipState();
@@ -157,6 +170,7 @@ void HomeVipReceive::OnUpdate() {
 }
 
 void HomeVipReceive::OnModelClick() {
+  HOTFIX(this);
   if (m_VipState == VipState::VipInvalid || m_VipState == VipState::VipInvalided) {
     return OpenBuyVip();
   }
@@ -177,6 +191,7 @@ void HomeVipReceive::OnModelClick() {
 }
 
 void HomeVipReceive::HarvestGem(const msg::SCObtainVipDailyReward& reply) {
+  HOTFIX(this, reply);
   SoundManager::Instance().PlaySound(kCollectSound);
   const int gems = reply.getDropInfo() ? reply.dropinfo().getDiamond() : 0;
   ResourceHarvestManager& flights = ResourceHarvestManager::Instance();
@@ -188,6 +203,7 @@ void HomeVipReceive::HarvestGem(const msg::SCObtainVipDailyReward& reply) {
 }
 
 void HomeVipReceive::OnVipupdate() {
+  HOTFIX(this);
   SetVipState();
   SetVipModel();
 }

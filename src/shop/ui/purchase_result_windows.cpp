@@ -8,6 +8,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "home/ui/resource_harvest_manager.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "shop/params.h"
 #include "shop/ui/shop_window.h"
@@ -45,6 +46,7 @@ int CountIn(const Payload& data) {
 }  // namespace
 
 void PurchaseResultWindow::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Image_Icon, "Image_Bg/Image_Icon");
   Bind(Text_Nums, "Image_Bg/Text_Nums");
@@ -54,10 +56,12 @@ void PurchaseResultWindow::OnInit() {
 }
 
 void PurchaseResultWindow::OnData() {
+  HOTFIX(this);
   if (kind_ != Kind::kGems) Count() = CountIn(Data());
 }
 
 void PurchaseResultWindow::OnOpen() {
+  HOTFIX(this);
   closing_ = false;
   Child<Label>("Text_Title")->SetText(Tr("putchase_completed_txt"));
   const bool vouchers = kind_ == Kind::kVouchers;
@@ -72,12 +76,14 @@ void PurchaseResultWindow::OnOpen() {
 }
 
 void PurchaseResultWindow::OnClose() {
+  HOTFIX(this);
   // Closed from outside, the flight has nowhere to land.
   if (!closing_) ResourceHarvestManager::Instance().Clear();
   OnCloseClearRes();
 }
 
 void PurchaseResultWindow::OnClickClamEvent() {
+  HOTFIX(this);
   const Ref<Window_ShopScript> shop = OpenShop();
   const bool vouchers = kind_ == Kind::kVouchers;
   if (vouchers && !shop) return closeUI();
@@ -93,6 +99,7 @@ void PurchaseResultWindow::OnClickClamEvent() {
 
 // Each icon adds its share to the counter; the last one shows the true balance again.
 void PurchaseResultWindow::Landed() {
+  HOTFIX(this);
   const Ref<Window_ShopScript> shop = OpenShop();
   if (!shop) return;
   if (kind_ == Kind::kVouchers) {
@@ -103,6 +110,7 @@ void PurchaseResultWindow::Landed() {
 }
 
 void PurchaseResultWindow::LandedAll() {
+  HOTFIX(this);
   if (const Ref<Window_ShopScript> shop = OpenShop()) {
     if (kind_ == Kind::kVouchers) {
       shop->UpdateVoucherCount4Anim();
@@ -114,6 +122,7 @@ void PurchaseResultWindow::LandedAll() {
 }
 
 void PurchaseResultWindow::closeUI() {
+  HOTFIX(this);
   if (kind_ == Kind::kVouchers) {
     ShopModel::Instance().isShowingVoucherAnim = false;
     Notify(ApplicationCMD::VoucherCountUpdate);
@@ -128,6 +137,7 @@ void PurchaseResultWindow::closeUI() {
 }
 
 void PurchaseResultWindow::ShowNextGemWindow() {
+  HOTFIX(this);
   if (ShopModel::Instance().gemQueue.empty()) {
     return MessageQueueManager::Instance().RemoveMessage(MessageQueueType::BuyGemSuccess);
   }

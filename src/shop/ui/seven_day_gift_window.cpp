@@ -18,6 +18,7 @@
 #include "items/ui/award_item.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/seven_day_gift_model.h"
 #include "shop/model/shop_model.h"
 #include "shop/model/shop_net_manager.h"
@@ -42,6 +43,7 @@ SevenDayGiftModel& Gift() { return SevenDayGiftModel::Instance(); }
 // ---- A day
 
 void SevenDayGiftItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("txtIndex", txtIndex);
   fields("txtFetched", txtFetched);
   fields("btnGetReward", btnGetReward);
@@ -51,6 +53,7 @@ void SevenDayGiftItem::Describe(Fields& fields) {
 }
 
 void SevenDayGiftItem::SetData(const msg::DSevenDailyInfo& day, int index) {
+  HOTFIX(this, day, index);
   info = day;
   txtIndex->SetText(std::to_string(index + 1));
   txtFetched->GetNode().SetActive(false);
@@ -76,10 +79,12 @@ void SevenDayGiftItem::SetData(const msg::DSevenDailyInfo& day, int index) {
 }
 
 void SevenDayGiftItem::OnUpdate() {
+  HOTFIX(this);
   if (counting_ && Clock::Frame() % kDayFrames == 0) UpdateTimeButton();
 }
 
 void SevenDayGiftItem::UpdateTimeButton() {
+  HOTFIX(this);
   const int64_t seconds = info.getParam() / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
   if (btnGetReward->IsButtonEnable != (seconds <= 0)) btnGetReward->SetButtonEnable(seconds <= 0);
   if (seconds > 0)
@@ -89,6 +94,7 @@ void SevenDayGiftItem::UpdateTimeButton() {
 }
 
 void SevenDayGiftItem::UpdateAwardList() {
+  HOTFIX(this);
   _tranAwardParent->DestroyChildren();
   std::optional<msg::DDropInfo> drop = DropHelper::GetDropInfo(info.getDroppId());
   if (!drop) return;
@@ -117,11 +123,15 @@ void SevenDayGiftItem::UpdateAwardList() {
   }
 }
 
-void SevenDayGiftItem::OnBtnGetRewardClick() { Gift().CSGetReward(info.getSn()); }
+void SevenDayGiftItem::OnBtnGetRewardClick() {
+  HOTFIX(this);
+  Gift().CSGetReward(info.getSn());
+}
 
 // ---- The window
 
 void Window_SevenDayGift::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(btnBuy, "Root/Button_Buy");
   Bind(txtHeroName, "Root/Rect_Top/Text_HeroName");
@@ -136,9 +146,13 @@ void Window_SevenDayGift::OnInit() {
   Listen(ApplicationCMD::SevenDayGift_UpdateList, &Window_SevenDayGift::FillContent);
 }
 
-void Window_SevenDayGift::OnData() { confSell = ConfSell::Get(Gift().GiftSn); }
+void Window_SevenDayGift::OnData() {
+  HOTFIX(this);
+  confSell = ConfSell::Get(Gift().GiftSn);
+}
 
 void Window_SevenDayGift::FillContent() {
+  HOTFIX(this);
   const auto hero = ConfHero::Get(confSell ? confSell->bgHumanId : 0);
   if (hero) {
     txtHeroName->SetText(Tr(hero->name));
@@ -163,6 +177,7 @@ void Window_SevenDayGift::FillContent() {
 }
 
 void Window_SevenDayGift::OnUpdate() {
+  HOTFIX(this);
   if (Gift().HaveBuyed) return goTimeRoot->SetActive(false);
   goTimeRoot->SetActive(true);
   const int left = SevenDayGiftModel::GetLastTime();
@@ -174,6 +189,7 @@ void Window_SevenDayGift::OnUpdate() {
 }
 
 Ref<Node> Window_SevenDayGift::OnGetItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= std::ssize(Gift().SevenDailyInfos)) return nullptr;
   const Ref<Node> cell = listView->NewRow("Item");
   if (const auto day = cell->Get<SevenDayGiftItem>())
@@ -182,6 +198,7 @@ Ref<Node> Window_SevenDayGift::OnGetItemByIndex(int index) {
 }
 
 void Window_SevenDayGift::OnBtnBuyClick() {
+  HOTFIX(this);
   const ShopPackage package =
       confSell ? ShopModel::Instance().GetShopGemsItem(confSell->sn) : nullptr;
   if (!package) return;
@@ -193,6 +210,7 @@ void Window_SevenDayGift::OnBtnBuyClick() {
 }
 
 void Window_SevenDayGift::OnHeroInfoClick() {
+  HOTFIX(this);
   if (!confSell || !ConfHero::Get(confSell->bgHumanId)) return;
   auto hero = std::make_shared<HeroData>();
   hero->InitDataBySn(confSell->bgHumanId, 1, 1, 0);
@@ -202,6 +220,7 @@ void Window_SevenDayGift::OnHeroInfoClick() {
 }
 
 void Window_SevenDayGift::OnClose() {
+  HOTFIX(this);
   ticking_.End();
   MessageQueueManager::Instance().CheckMessageQueue(Id());
 }

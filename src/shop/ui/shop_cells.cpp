@@ -1,5 +1,6 @@
 #include "shop/ui/shop_cells.h"
 #include "battle/params.h"
+#include "script/hot_fix.h"
 
 #include <algorithm>
 
@@ -100,6 +101,7 @@ Refill RefillOf(const ConfShop& row, int64_t held, int64_t capacity,
 // ---- Gem packages
 
 void ShopGemsItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("icon", icon);
   fields("payBtn", payBtn);
   fields("price", price);
@@ -114,6 +116,7 @@ void ShopGemsItemScript::Describe(Fields& fields) {
 }
 
 void ShopGemsItemScript::SetData(ShopPackage package) {
+  HOTFIX(this, package);
   shopGemsItem = std::move(package);
   const ShopGemsItem& item = *shopGemsItem;
   const int gems = item.IsDouble() ? item.coinNumber * FirstPurchaseMultiplier() : item.coinNumber;
@@ -150,6 +153,7 @@ void ShopGemsItemScript::SetData(ShopPackage package) {
 }
 
 void ShopGemsItemScript::UpdateVoucherView() {
+  HOTFIX(this);
   const bool vouchers = PaysWithVouchers(shopGemsItem.get());
   Show(payBtn, !vouchers);
   Show(GameButton_VoucherBuy, vouchers);
@@ -159,6 +163,7 @@ void ShopGemsItemScript::UpdateVoucherView() {
 }
 
 void ShopGemsItemScript::OnPayEvent() {
+  HOTFIX(this);
   if (!shopGemsItem) return;
   ShopNetManager::RequestRechargeOrder(shopGemsItem->sn);
   DataCollectionManager::Instance().EnterPayDataCollection(kGemPackPressed,
@@ -166,20 +171,26 @@ void ShopGemsItemScript::OnPayEvent() {
 }
 
 void ShopGemsItemScript::OnClickVoucherPay() {
+  HOTFIX(this);
   if (!shopGemsItem) return;
   WindowManager::ShowWindow(WindowType::Window_VoucherPay, VoucherPayParam{shopGemsItem});
 }
 
-void ShopGemsRowScript::Describe(Fields& fields) { fields("Items", mItemList); }
+void ShopGemsRowScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  fields("Items", mItemList);
+}
 
 // ---- Entries of the shop table
 
 Ref<GeneralShopItemScript> GeneralShopItemScript::GetGeneralShopItem(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   const Ref<Node> cell = InstantiateUI(GameUINames::GeneralShopItem, parent);
   return cell ? cell->Require<GeneralShopItemScript>() : nullptr;
 }
 
 void GeneralShopItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Name", Text_Name);
   fields("Image_Icon", Image_Icon);
   fields("GameButton_Buy", GameButton_Buy);
@@ -191,6 +202,7 @@ void GeneralShopItemScript::Describe(Fields& fields) {
 }
 
 void GeneralShopItemScript::OnStart() {
+  HOTFIX(this);
   GameButton_Buy->on_click.Add(this, &GeneralShopItemScript::onHandleClickBuy);
   GameButton_Buy->onUnEnableClick().Add(this, &GeneralShopItemScript::onHandleClickBuy);
   GameButton_Info->on_click.Add(this, &GeneralShopItemScript::onHandleClickBuy);
@@ -198,6 +210,7 @@ void GeneralShopItemScript::OnStart() {
 }
 
 void GeneralShopItemScript::InitUI(const ConfShop& row, Action action) {
+  HOTFIX(this, row, action);
   confShop = &row;
   shopac = std::move(action);
   if (row.shopName.empty()) {
@@ -230,6 +243,7 @@ void GeneralShopItemScript::InitUI(const ConfShop& row, Action action) {
 }
 
 void GeneralShopItemScript::ShowAmounts(const ConfShop& row) {
+  HOTFIX(this, row);
   const PlayerModel& player = PlayerModel::Instance();
   int price = row.price;
   bool full = false;
@@ -286,11 +300,13 @@ void GeneralShopItemScript::ShowAmounts(const ConfShop& row) {
 // A full store, a full bar of energy, or every extension bought: the server would refuse the
 // purchase, so its price is grey and a tap says why instead of offering it.
 void GeneralShopItemScript::SetFull(bool full) {
+  HOTFIX(this, full);
   full_ = full;
   GameButton_Buy->SetButtonEnable(!full);
 }
 
 void GeneralShopItemScript::onHandleClickBuy() {
+  HOTFIX(this);
   if (!confShop) return;
   if (full_) return TipManager::ShowErrorTip("shop_entry_full_tips");
   DataCollectionManager& analytics = DataCollectionManager::Instance();
@@ -320,6 +336,7 @@ void GeneralShopItemScript::onHandleClickBuy() {
 // ---- Feature gifts
 
 void GiftBonusItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("numText", numText);
   fields("iconImg", iconImg);
   fields("gameButton", gameButton);
@@ -327,6 +344,7 @@ void GiftBonusItem::Describe(Fields& fields) {
 }
 
 void GiftBonusItem::SetData(int index, int sn) {
+  HOTFIX(this, index, sn);
   const auto row = ConfSell::Get(sn);
   if (!row) return;
   const auto at = [index](const TableList<TableText>& list) -> const TableText* {
@@ -365,11 +383,13 @@ void GiftBonusItem::SetData(int index, int sn) {
 }
 
 void GiftBonusItem::SetItemStars(int star) {
+  HOTFIX(this, star);
   for (size_t k = 0; k < Rect_Stars.size(); ++k)
     Rect_Stars[k]->SetActive(star > static_cast<int>(k));
 }
 
 void GiftBonusItem::OnClick() {
+  HOTFIX(this);
   constexpr Vec2 kOffset{0.2F, 0.8F};
   constexpr float kPivot = 0.5F;
   const std::string text =
@@ -378,6 +398,7 @@ void GiftBonusItem::OnClick() {
 }
 
 void ShopFeatureGiftItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("icon", icon);
   fields("payBtn", payBtn);
   fields("price", price);
@@ -392,16 +413,19 @@ void ShopFeatureGiftItemScript::Describe(Fields& fields) {
 }
 
 void ShopFeatureGiftItemScript::Init() {
+  HOTFIX(this);
   if (dropList->IsInitialized()) return;
   dropList->Init(0, {this, [this](int index) { return OnGeGiftDropByIndex(index); }});
 }
 
 int ShopFeatureGiftItemScript::DropCount() const {
+  HOTFIX_RETURN(this);
   const auto row = mGiftInfo ? ConfSell::Get(mGiftInfo->getSn()) : nullptr;
   return row ? static_cast<int>(row->itemDesc.size()) : 0;
 }
 
 void ShopFeatureGiftItemScript::SetData(const msg::DGiftInfo& offer) {
+  HOTFIX(this, offer);
   mGiftInfo = std::make_shared<const msg::DGiftInfo>(offer);
   shopGemsItem = ShopModel::Instance().GetShopGemsItem(offer.getSn());
   const auto row = ConfSell::Get(offer.getSn());
@@ -435,6 +459,7 @@ void ShopFeatureGiftItemScript::SetData(const msg::DGiftInfo& offer) {
 }
 
 void ShopFeatureGiftItemScript::UpdateVoucherView() {
+  HOTFIX(this);
   const bool vouchers = PaysWithVouchers(shopGemsItem.get());
   Show(GameButton_VoucherBuy, vouchers);
   Show(payBtn, !vouchers);
@@ -450,6 +475,7 @@ void ShopFeatureGiftItemScript::UpdateVoucherView() {
 }
 
 Ref<Node> ShopFeatureGiftItemScript::OnGeGiftDropByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= DropCount()) return nullptr;
   const Ref<Node> entry = dropList->NewRow("dropItem");
   entry->Require<ShopFeatureGiftBonusItemScript>()->SetData(index, mGiftInfo->getSn());
@@ -457,6 +483,7 @@ Ref<Node> ShopFeatureGiftItemScript::OnGeGiftDropByIndex(int index) {
 }
 
 void ShopFeatureGiftItemScript::OnPayEvent() {
+  HOTFIX(this);
   if (!shopGemsItem) return;
   if (ApplicationModel::Instance().GetSwitch("new_player_gift_special_control") == "1") {
     return ShowNotice(Tr("Function_close_title"), Tr("Function_close_text_tips"));
@@ -470,12 +497,17 @@ void ShopFeatureGiftItemScript::OnPayEvent() {
 }
 
 void ShopFeatureGiftItemScript::OnClickVoucherPay() {
+  HOTFIX(this);
   if (!shopGemsItem) return;
   WindowManager::ShowWindow(WindowType::Window_VoucherPay, VoucherPayParam{shopGemsItem});
 }
 
-void ShopFeatureGiftRowScript::Describe(Fields& fields) { fields("Items", mItemList); }
+void ShopFeatureGiftRowScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  fields("Items", mItemList);
+}
 
 void ShopFeatureGiftRowScript::Init() {
+  HOTFIX(this);
   for (const Ref<ShopFeatureGiftItemScript>& cell : mItemList) cell->Init();
 }

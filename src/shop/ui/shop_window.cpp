@@ -21,6 +21,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/shop.pb.h"
+#include "script/hot_fix.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/shop_gift_model.h"
 #include "shop/model/shop_model.h"
@@ -85,6 +86,7 @@ Window_ShopScript::~Window_ShopScript() = default;
 // ---- Building the view
 
 void Window_ShopScript::OnInit() {
+  HOTFIX(this);
   InitUIWidget();
   InitUIWidgetEvent();
   rechargeList = ShopModel::Instance().GetShopGemsItems();
@@ -97,6 +99,7 @@ void Window_ShopScript::OnInit() {
 }
 
 void Window_ShopScript::InitUIWidget() {
+  HOTFIX(this);
   for (int tab = 0; tab < kTabs; ++tab) {
     const std::string toggle = std::string("Toggle_Group_Top/") + kToggles[tab];
     tabs_[tab] = {Child<Toggle>(toggle), Child<GameButton>(toggle + "/Background"),
@@ -130,6 +133,7 @@ void Window_ShopScript::InitUIWidget() {
 }
 
 void Window_ShopScript::InitUIWidgetEvent() {
+  HOTFIX(this);
   OnClick("Rect_Top/gameButton_Close", &Window_ShopScript::OnCloseUI);
   for (int tab = 0; tab < kTabs; ++tab) {
     On(tabs_[tab].toggle->on_changed,
@@ -138,6 +142,7 @@ void Window_ShopScript::InitUIWidgetEvent() {
 }
 
 void Window_ShopScript::InitFeatured() {
+  HOTFIX(this);
   LoopListView_FeaturedList->Init(
       0, Handle<Ref<Node>(int)>(&Window_ShopScript::OnGetFeaturedItemByIndex), kListSettings);
 }
@@ -145,6 +150,7 @@ void Window_ShopScript::InitFeatured() {
 // ---- Listeners
 
 void Window_ShopScript::AddAllListener() {
+  HOTFIX(this);
   OnClick(GameButton_Gem, [this] {
     ShowTokenTip(GameButton_Gem, {-0.7F, -0.7F}, "ui_tips_title_Gems", Tr("ui_tips_content_Gems"));
   });
@@ -181,9 +187,13 @@ void Window_ShopScript::AddAllListener() {
 }
 
 // The others end by themselves with the data.
-void Window_ShopScript::RemoveAllListener() { token_listener_.End(); }
+void Window_ShopScript::RemoveAllListener() {
+  HOTFIX(this);
+  token_listener_.End();
+}
 
 void Window_ShopScript::AddFeaturedListener() {
+  HOTFIX(this);
   RedDotManager::Instance().AddPoint(RedDotType::ShopGiftBag, FeaturedRedDot);
   const auto refresh = [this] {
     UpdateFeaturedData();
@@ -194,10 +204,12 @@ void Window_ShopScript::AddFeaturedListener() {
 }
 
 void Window_ShopScript::RemoveFeaturedListener() {
+  HOTFIX(this);
   RedDotManager::Instance().RemovePoint(RedDotType::ShopGiftBag, FeaturedRedDot);
 }
 
 void Window_ShopScript::ListenToTokens() {
+  HOTFIX(this);
   token_listener_.End();
   ::Listen(ApplicationCMD::REFRESH_TOKEN, Action(token_listener_, [this] { refreshUI(); }));
 }
@@ -205,6 +217,7 @@ void Window_ShopScript::ListenToTokens() {
 // ---- The data, at each opening
 
 void Window_ShopScript::OnData() {
+  HOTFIX(this);
   if (Switches().ShopVoucherSwitch() && NowSeconds() - timeStamp > kVoucherQuestionSeconds) {
     timeStamp = NowSeconds();
     ShopModel::CSIsMeetTolvuPay();
@@ -242,6 +255,7 @@ void Window_ShopScript::OnData() {
 }
 
 void Window_ShopScript::SetLabelColours(bool gems_only) {
+  HOTFIX(this, gems_only);
   tabs_[kFeatured].label->SetTint(kTabLight);
   for (const Tab tab : {kGems, kResources, kBattleItems}) tabs_[tab].label->SetTint(kTabBlue);
   if (!gems_only) return;
@@ -250,11 +264,13 @@ void Window_ShopScript::SetLabelColours(bool gems_only) {
 }
 
 void Window_ShopScript::SwitchOn(Tab tab) {
+  HOTFIX(this, tab);
   if (tabs_[tab].toggle->IsOn()) return;
   tabs_[tab].toggle->SetOn(true);
 }
 
 void Window_ShopScript::OnTabChanged(Tab tab, bool on) {
+  HOTFIX(this, tab, on);
   TabParts& parts = tabs_[tab];
   parts.label->GetNode().SetActive(!on);
   parts.label_on->GetNode().SetActive(on);
@@ -266,6 +282,7 @@ void Window_ShopScript::OnTabChanged(Tab tab, bool on) {
 }
 
 void Window_ShopScript::UpdateToggleSize() {
+  HOTFIX(this);
   const float width = m_HasGift ? kTabWidthWithGift : kTabWidth;
   for (const TabParts& parts : tabs_) parts.toggle->GetNode().SetSize({width, kTabHeight});
 }
@@ -273,6 +290,7 @@ void Window_ShopScript::UpdateToggleSize() {
 // ---- The resources and battle items tabs
 
 void Window_ShopScript::initData() {
+  HOTFIX(this);
   confShopsRes.clear();
   confShopsBattleItem.clear();
   for (const ConfShop& row : ConfShop::array()) {
@@ -283,17 +301,20 @@ void Window_ShopScript::initData() {
 }
 
 void Window_ShopScript::initResUI() {
+  HOTFIX(this);
   InitShopTablePanel(*scrollViewLoop_ResList, static_cast<int>(confShopsRes.size()),
                      &Window_ShopScript::UpdateResItem);
 }
 
 void Window_ShopScript::initBatttleItemUI() {
+  HOTFIX(this);
   InitShopTablePanel(*scrollViewLoop_BattleList, static_cast<int>(confShopsBattleItem.size()),
                      &Window_ShopScript::UpdateBattleItem);
 }
 
 void Window_ShopScript::InitShopTablePanel(ScrollViewLoop& list, int count,
                                            void (Window_ShopScript::*fill)(int, Ref<Node>)) {
+  HOTFIX(this, list, count, nullptr);
   list.LoopState = true;
   list.GroupSize = kPerRow;
   list.MaxCount = count;
@@ -305,6 +326,7 @@ void Window_ShopScript::InitShopTablePanel(ScrollViewLoop& list, int count,
 }
 
 void Window_ShopScript::UpdateResItem(int index, Ref<Node> cell) {
+  HOTFIX(this, index, cell);
   cell->SetActive(index < std::ssize(confShopsRes));
   if (!cell->IsActive()) return;
   cell->Require<GeneralShopItemScript>()->InitUI(*confShopsRes[index],
@@ -312,6 +334,7 @@ void Window_ShopScript::UpdateResItem(int index, Ref<Node> cell) {
 }
 
 void Window_ShopScript::UpdateBattleItem(int index, Ref<Node> cell) {
+  HOTFIX(this, index, cell);
   cell->SetActive(index < std::ssize(confShopsBattleItem));
   if (!cell->IsActive()) return;
   cell->Require<GeneralShopItemScript>()->InitUI(*confShopsBattleItem[index],
@@ -319,6 +342,7 @@ void Window_ShopScript::UpdateBattleItem(int index, Ref<Node> cell) {
 }
 
 void Window_ShopScript::goGem() {
+  HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
   SwitchOn(kGems);
 }
@@ -326,16 +350,19 @@ void Window_ShopScript::goGem() {
 // ---- The featured tab
 
 void Window_ShopScript::OpenFeaturedData() {
+  HOTFIX(this);
   ShopGiftModel::CSUserShopInfo();
   UpdateFeaturedData();
   UpdateFeaturedView();
 }
 
 bool Window_ShopScript::ShowsHeadPhotoOffer() {
+  HOTFIX_RETURN(nullptr);
   return Switches().GetSwitch("avatar_shop_func_open") == "1";
 }
 
 void Window_ShopScript::UpdateFeaturedData() {
+  HOTFIX(this);
   m_DiamondGiftBagInfos = ShopGiftModel::Instance().GetDiamondGiftBagInfos();
   shopGiftItemScriptsList.clear();
   m_FeaturedCount =
@@ -345,11 +372,13 @@ void Window_ShopScript::UpdateFeaturedData() {
 }
 
 void Window_ShopScript::UpdateFeaturedView() {
+  HOTFIX(this);
   shopGiftItemScriptsList.clear();
   LoopListView_FeaturedList->Refresh();
 }
 
 Ref<Node> Window_ShopScript::OnGetFeaturedItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0) return nullptr;
   if (ShowsHeadPhotoOffer()) {
     if (index == 0) {
@@ -372,6 +401,7 @@ Ref<Node> Window_ShopScript::OnGetFeaturedItemByIndex(int index) {
 // ---- The gift tab
 
 void Window_ShopScript::UpdateFeatureGiftData() {
+  HOTFIX(this);
   const auto test = Switches().GetAbTestParam("newPlayerShopGift");
   bool is_open = true;
   if (test && !test->empty() && !test->front().empty()) {
@@ -389,19 +419,25 @@ void Window_ShopScript::UpdateFeatureGiftData() {
   running ? ShowGiftToggle() : HideGiftToggle();
 }
 
-void Window_ShopScript::UpdateFeatureGiftShownData() { mFeatureGiftListView->Refresh(); }
+void Window_ShopScript::UpdateFeatureGiftShownData() {
+  HOTFIX(this);
+  mFeatureGiftListView->Refresh();
+}
 
 void Window_ShopScript::ShowGiftToggle() {
+  HOTFIX(this);
   m_HasGift = true;
   tabs_[kGift].toggle->GetNode().SetActive(true);
 }
 
 void Window_ShopScript::HideGiftToggle() {
+  HOTFIX(this);
   m_HasGift = false;
   tabs_[kGift].toggle->GetNode().SetActive(false);
 }
 
 Ref<Node> Window_ShopScript::OnGetFeatureGiftByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= Rows(featureGifts_.size())) return nullptr;
   const Ref<Node> node = mFeatureGiftListView->NewRow("GiftRow");
   const Ref<ShopFeatureGiftRowScript> row = node->Require<ShopFeatureGiftRowScript>();
@@ -419,10 +455,12 @@ Ref<Node> Window_ShopScript::OnGetFeatureGiftByIndex(int index) {
 }
 
 void Window_ShopScript::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kCountDownFrames == 0) SetEndTime();
 }
 
 void Window_ShopScript::SetEndTime() {
+  HOTFIX(this);
   if (!m_HasGift || m_GiftEnd == 0) return;
   const int64_t left = m_GiftEnd / 1000 - NowSeconds();
   if (left >= 0) return Text_Time->SetText(TimeHelper::ToTimeText4(SaturateCast<int>(left)));
@@ -430,6 +468,7 @@ void Window_ShopScript::SetEndTime() {
 }
 
 void Window_ShopScript::OnUpdateGift() {
+  HOTFIX(this);
   if (!tabs_[kGift].toggle->IsOn()) return;
   UpdateFeatureGiftShownData();
   if (!GiftModel::Instance().GetGiftInfoList(GiftType::FeatureGift).empty()) return;
@@ -441,6 +480,7 @@ void Window_ShopScript::OnUpdateGift() {
 // ---- The gems tab
 
 void Window_ShopScript::ShowShopGemsList() {
+  HOTFIX(this);
   m_ShopGemsRowCount = Rows(rechargeList.size());
   const int vouchers = Switches().ShopVoucherSwitch() ? Rows(rechargeVoucherList.size()) : 0;
   const int heads = (ShowsSeasonPass() ? 1 : 0) + (ShowsVip() ? 1 : 0);
@@ -448,11 +488,18 @@ void Window_ShopScript::ShowShopGemsList() {
   mShopListView->Refresh();
 }
 
-bool Window_ShopScript::ShowsSeasonPass() const { return BattlePassShopItem::IsShown(); }
+bool Window_ShopScript::ShowsSeasonPass() const {
+  HOTFIX_RETURN(this);
+  return BattlePassShopItem::IsShown();
+}
 
-bool Window_ShopScript::ShowsVip() const { return Switches().GetSwitch("vip_func_close") == "0"; }
+bool Window_ShopScript::ShowsVip() const {
+  HOTFIX_RETURN(this);
+  return Switches().GetSwitch("vip_func_close") == "0";
+}
 
 Ref<Node> Window_ShopScript::OnGetItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0) return nullptr;
   if (ShowsSeasonPass()) {
     if (index == 0) {
@@ -500,9 +547,13 @@ Ref<Node> Window_ShopScript::OnGetItemByIndex(int index) {
   return node;
 }
 
-void Window_ShopScript::RefreshGems() { mShopListView->Refresh(); }
+void Window_ShopScript::RefreshGems() {
+  HOTFIX(this);
+  mShopListView->Refresh();
+}
 
 void Window_ShopScript::UpdateVoucherCount() {
+  HOTFIX(this);
   ShopModel& shop = ShopModel::Instance();
   if (!shop.isShowingVoucherAnim)
     Text_VoucherCount->SetText(std::to_string(PlayerModel::Instance().VoucherCount()));
@@ -513,6 +564,7 @@ void Window_ShopScript::UpdateVoucherCount() {
 // ---- The top bar
 
 void Window_ShopScript::initTopUI() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   SetIcon(Image_Gem, IconType::Token, "icon_resource_gem", &NeedUnload());
   Text_GemNum->SetText(std::to_string(player.Gem()));
@@ -534,6 +586,7 @@ void Window_ShopScript::initTopUI() {
 
 void Window_ShopScript::ShowTokenTip(const Ref<GameButton>& button, Vec2 offset,
                                      std::string_view title, std::string text) {
+  HOTFIX(this, button, offset, title, text);
   constexpr float kPivot = 0.5F;
   TipManager::ShowCommonTip(Tr(title), std::move(text), button->GetNode().WorldPosition() + offset,
                             kPivot, false);
@@ -541,25 +594,33 @@ void Window_ShopScript::ShowTokenTip(const Ref<GameButton>& button, Vec2 offset,
 
 // ---- For the result windows
 
-Vec2 Window_ShopScript::GetDiamondPos() const { return Image_Gem->GetNode().WorldPosition(); }
+Vec2 Window_ShopScript::GetDiamondPos() const {
+  HOTFIX_RETURN(this);
+  return Image_Gem->GetNode().WorldPosition();
+}
 
 Vec2 Window_ShopScript::GetVoucherPos() const {
+  HOTFIX_RETURN(this);
   return Image_VoucherIcon->GetNode().WorldPosition();
 }
 
 void Window_ShopScript::UpdateTokenText(int showCount, int totalNum) {
+  HOTFIX(this, showCount, totalNum);
   if (Text_GemNum) StepCounter(*Text_GemNum, showCount, totalNum);
 }
 
 void Window_ShopScript::UpdateVoucherText(int showCount, int totalNum) {
+  HOTFIX(this, showCount, totalNum);
   if (Text_VoucherCount) StepCounter(*Text_VoucherCount, showCount, totalNum);
 }
 
 void Window_ShopScript::UpdateVoucherCount4Anim() {
+  HOTFIX(this);
   Text_VoucherCount->SetText(std::to_string(PlayerModel::Instance().VoucherCount()));
 }
 
 void Window_ShopScript::refreshUI() {
+  HOTFIX(this);
   initTopUI();
   initResUI();
   initBatttleItemUI();
@@ -568,6 +629,7 @@ void Window_ShopScript::refreshUI() {
 // ---- Opening and closing
 
 void Window_ShopScript::OnOpen() {
+  HOTFIX(this);
   On(RunTimer::Instance().OnUpdate, &Window_ShopScript::OnUpdate);
   AddFeaturedListener();
   ShowShopGemsList();
@@ -575,15 +637,20 @@ void Window_ShopScript::OnOpen() {
   if (param.OpenShopType == OpenShopType::Gems) StopTokens();
 }
 
-void Window_ShopScript::OnBack() { OnCloseUI(); }
+void Window_ShopScript::OnBack() {
+  HOTFIX(this);
+  OnCloseUI();
+}
 
 void Window_ShopScript::OnCloseUI() {
+  HOTFIX(this);
   EventHelper::Do(param.CloseCallBack);
   EventHelper::Do(param.CloseCallBack2);
   WindowMemoryManager::HideWindow(Id());
 }
 
 void Window_ShopScript::OnClose() {
+  HOTFIX(this);
   RemoveAllListener();
   RemoveFeaturedListener();
   // What the player could see has been seen, however the shop was left.

@@ -23,6 +23,7 @@
 #include "engine/text/label.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "shop/model/shop_net_manager.h"
 #include "shop/ui/shop_bodies.h"
@@ -93,6 +94,7 @@ void OpenBuyVip() {
 // ---- The shop's cell
 
 void ShopVipItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_BuyContent", Rect_BuyContent);
   fields("Rect_VipTime", Rect_VipTime);
   fields("Rect_VipModel", Rect_VipModel);
@@ -103,6 +105,7 @@ void ShopVipItemScript::Describe(Fields& fields) {
 }
 
 void ShopVipItemScript::OnStart() {
+  HOTFIX(this);
   const auto run = [this] {
     if (m_OnGetClick) m_OnGetClick();
   };
@@ -112,6 +115,7 @@ void ShopVipItemScript::OnStart() {
 }
 
 void ShopVipItemScript::SetData(OpenShopType openShopType, Action callback) {
+  HOTFIX(this, openShopType, callback);
   const bool enabled = openShopType != OpenShopType::Gems1;
   GameButton_Get->SetButtonEnable(enabled);
   GameButton_More->SetButtonEnable(enabled);
@@ -122,6 +126,7 @@ void ShopVipItemScript::SetData(OpenShopType openShopType, Action callback) {
 }
 
 void ShopVipItemScript::UpdateView() {
+  HOTFIX(this);
   const bool vip = Me().IsVip();
   SetShown(GameButton_Get, !vip);
   SetShown(Rect_BuyContent, !vip);
@@ -140,16 +145,19 @@ void ShopVipItemScript::UpdateView() {
 }
 
 void ShopVipItemScript::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kCountDownFrames == 0) SetVipTime();
 }
 
 void ShopVipItemScript::SetVipTime() {
+  HOTFIX(this);
   if (Me().IsVip()) Text_VipTime->SetText(TimeHelper::ToTimeText9(ShopModel::GetVipRemainTime()));
 }
 
 // ---- A kind of VIP
 
 void ShopBuyVipItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Title", Text_Title);
   fields("AwardList", AwardList);
   fields("Rect_Model", Rect_Model);
@@ -165,11 +173,13 @@ void ShopBuyVipItemScript::Describe(Fields& fields) {
 }
 
 void ShopBuyVipItemScript::OnStart() {
+  HOTFIX(this);
   GameButton_Get->on_click.Add(this, &ShopBuyVipItemScript::OnGetClick);
   GameButton_VoucherBuy->on_click.Add(this, &ShopBuyVipItemScript::OnClickVoucherPay);
 }
 
 void ShopBuyVipItemScript::SetData(const ConfVIP& row) {
+  HOTFIX(this, row);
   m_ConfVIP = &row;
   const auto package_row = ConfRechargePackage::Get(row.sn);
   m_ShopGemsItem = ShopModel::Instance().GetShopGemsItem(row.sn);
@@ -211,6 +221,7 @@ void ShopBuyVipItemScript::SetData(const ConfVIP& row) {
 }
 
 Ref<Node> ShopBuyVipItemScript::OnGetAwardByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (!m_ConfVIP || index < 0 || index >= std::ssize(m_ConfVIP->image) ||
       index >= std::ssize(m_ConfVIP->rewardDesc))
     return nullptr;
@@ -221,6 +232,7 @@ Ref<Node> ShopBuyVipItemScript::OnGetAwardByIndex(int index) {
 }
 
 bool ShopBuyVipItemScript::WithinLimit() const {
+  HOTFIX_RETURN(this);
   const int most = ShopModel::VipMaxDays();
   if (most >= ShopModel::GetVipRemainDay() + m_ConfVIP->days) return true;
   ShowOk(Tr("vip_limit_reached_title_001"), Tr("vip_limit_reached_desc_001", most));
@@ -228,6 +240,7 @@ bool ShopBuyVipItemScript::WithinLimit() const {
 }
 
 void ShopBuyVipItemScript::OnGetClick() {
+  HOTFIX(this);
   if (!m_ConfVIP) return;
   const bool allowed = WithinLimit();
   if (!m_ShopGemsItem) return;
@@ -240,17 +253,20 @@ void ShopBuyVipItemScript::OnGetClick() {
 }
 
 void ShopBuyVipItemScript::OnClickVoucherPay() {
+  HOTFIX(this);
   if (!m_ConfVIP || !WithinLimit() || !m_ShopGemsItem) return;
   Window_BuyVipScript::awaitingPurchase = true;
   WindowManager::ShowWindow(WindowType::Window_VoucherPay, VoucherPayParam{m_ShopGemsItem});
 }
 
 void ShopVipAwardItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Icon", Image_Icon);
   fields("Text_Desc", Text_Desc);
 }
 
 void ShopVipAwardItemScript::SetData(const std::string& imageName, const std::string& textId) {
+  HOTFIX(this, imageName, textId);
   auto& icons = AssetItemManager_IconObjectDictionary::Instance();
   IconType kind = IconType::Item;
   for (const IconType each : {IconType::Token, IconType::Shop}) {
@@ -266,6 +282,7 @@ void ShopVipAwardItemScript::SetData(const std::string& imageName, const std::st
 // ---- The VIP window
 
 void Window_BuyVipScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(GameButton_Help, "Title/GameButton_Help");
   Bind(Rect_EffectParent, "Title/Image/EffectParent");
@@ -278,6 +295,7 @@ void Window_BuyVipScript::OnInit() {
 }
 
 void Window_BuyVipScript::OnData() {
+  HOTFIX(this);
   m_IsVip = Me().IsVip();
   m_ConfVIPList.clear();
   for (const ConfVIP& row : ConfVIP::array()) m_ConfVIPList.push_back(&row);
@@ -286,6 +304,7 @@ void Window_BuyVipScript::OnData() {
 }
 
 Ref<Node> Window_BuyVipScript::OnGetItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= std::ssize(m_ConfVIPList)) return nullptr;
   const Ref<Node> cell = List->NewRow("Item");
   cell->Require<ShopBuyVipItemScript>()->SetData(*m_ConfVIPList[index]);
@@ -293,11 +312,13 @@ Ref<Node> Window_BuyVipScript::OnGetItemByIndex(int index) {
 }
 
 bool Window_BuyVipScript::InviteClosed() {
+  HOTFIX_RETURN(nullptr);
   return ParseNumber<int>(ApplicationModel::Instance().GetSwitch("invite_function_close"))
              .value_or(0) == 1;
 }
 
 void Window_BuyVipScript::OnOpen() {
+  HOTFIX(this);
   OnClick(GameButton_Help, &Window_BuyVipScript::OnHelpClick);
   CloseOnClick("Title/GameButton_Close");
   CloseOnClick("Image");
@@ -325,6 +346,7 @@ void Window_BuyVipScript::OnOpen() {
 }
 
 void Window_BuyVipScript::ShowTime() {
+  HOTFIX(this);
   if (!m_IsVip) return;
   Text_State->SetText(Format("<color=#ADFF31>{0}</color>  <color=#F9951B>{1}</color>",
                              Tr("vip_shop_active_time_txt"),
@@ -332,6 +354,7 @@ void Window_BuyVipScript::ShowTime() {
 }
 
 void Window_BuyVipScript::OnHelpClick() {
+  HOTFIX(this);
   constexpr Vec2 kOffset{0, -1.8F};
   TipManager::ShowCommonTip(Tr("vip_function_tips_title_001"),
                             Tr("vip_function_tips_desc_001", ShopModel::VipMaxDays()),
@@ -339,12 +362,14 @@ void Window_BuyVipScript::OnHelpClick() {
 }
 
 void Window_BuyVipScript::OnGoInvite() {
+  HOTFIX(this);
   if (InviteClosed()) return;
   WindowManager::ShowWindow(WindowType::Window_Email, EmailParam{EmailParam::kInviteTab});
   Close();
 }
 
 void Window_BuyVipScript::OnVipBuySuccess(bool wasVip) {
+  HOTFIX(this, wasVip);
   if (!IsOpen() && !std::exchange(awaitingPurchase, false)) return;
   awaitingPurchase = false;
   SoundManager::Instance().PlaySound(kBoughtSound);
@@ -356,6 +381,7 @@ void Window_BuyVipScript::OnVipBuySuccess(bool wasVip) {
 // ---- Reminders
 
 void Window_VipReminder::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   OnClick("GameButton_Ok", &OpenBuyVip);
   CloseOnClick("GameButton_Close");
@@ -375,6 +401,7 @@ void Window_VipReminder::OnInit() {
 
 // The pop-up queue opens it with the expiry in milliseconds; it is shown once for each.
 void Window_VipReminder::OnData() {
+  HOTFIX(this);
   std::optional<int64_t> expiry;
   if (const auto* whole = Data().If<int64_t>()) expiry = *whole;
   if (const auto* small = Data().If<int>()) expiry = *small;
@@ -385,6 +412,7 @@ void Window_VipReminder::OnData() {
 // The renewal shows the pet once more among the benefits, from the same load. The window is kept
 // for its next opening, and keeps the pet that it has shown.
 void Window_VipReminder::OnOpen() {
+  HOTFIX(this);
   if (pet_shown_) return;
   const Ref<Node> pet = FindChild("Item5");
   const Ref<Node> second = pet ? pet->Child("Model") : nullptr;
@@ -396,4 +424,7 @@ void Window_VipReminder::OnOpen() {
            });
 }
 
-void Window_VipReminder::OnClose() { MessageQueueManager::Instance().CheckMessageQueue(Id()); }
+void Window_VipReminder::OnClose() {
+  HOTFIX(this);
+  MessageQueueManager::Instance().CheckMessageQueue(Id());
+}

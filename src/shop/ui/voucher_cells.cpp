@@ -11,6 +11,7 @@
 #include "engine/system/desktop.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_net_manager.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -29,6 +30,7 @@ constexpr float kSlideSeconds = 0.25F;
 // ---- Cells
 
 void ShopVoucherItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Transform_Item", Transform_Item);
   fields("Image_VoucherIcon", Image_VoucherIcon);
   fields("Text_VoucherCount", Text_VoucherCount);
@@ -37,10 +39,12 @@ void ShopVoucherItemScript::Describe(Fields& fields) {
 }
 
 void ShopVoucherItemScript::OnStart() {
+  HOTFIX(this);
   GameButton_VoucherBuy->on_click.Add(this, &ShopVoucherItemScript::OnBuyClick);
 }
 
 void ShopVoucherItemScript::SetItemData(ShopPackage package, int index, int rowIndex) {
+  HOTFIX(this, package, index, rowIndex);
   m_Index = index;
   shopGemsItem = std::move(package);
   GetNode().SetActive(shopGemsItem != nullptr);
@@ -50,12 +54,14 @@ void ShopVoucherItemScript::SetItemData(ShopPackage package, int index, int rowI
 }
 
 void ShopVoucherItemScript::UpdateView() {
+  HOTFIX(this);
   Text_VoucherCount->SetText(Tr(shopGemsItem->name, shopGemsItem->voucherCount));
   Text_VoucherPrice->SetText(shopGemsItem->uiPrice);
   SetIcon(Image_VoucherIcon, IconType::Voucher, shopGemsItem->rechargeImage, &need_unload_);
 }
 
 void ShopVoucherItemScript::OnBuyClick() {
+  HOTFIX(this);
   if (!shopGemsItem) return LogError("shop voucher item is null, index is {}", m_Index);
   if (PlayerModel::Instance().IsTolvuGameShop()) {
     return WindowManager::ShowWindow(WindowType::Window_VoucherGetWay,
@@ -65,6 +71,7 @@ void ShopVoucherItemScript::OnBuyClick() {
 }
 
 void ShopVoucherRowScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Transform_Item", Transform_Item);
   fields("Image_Title", Image_Title);
   fields("Text_VoucheTitle", Text_VoucheTitle);
@@ -73,6 +80,7 @@ void ShopVoucherRowScript::Describe(Fields& fields) {
 }
 
 void ShopVoucherRowScript::SetData(int index) {
+  HOTFIX(this, index);
   const bool first = index == 0;
   Image_Title->SetActive(first);
   const Vec2 size = Transform_Item->Size();
@@ -85,6 +93,7 @@ void ShopVoucherRowScript::SetData(int index) {
 }
 
 void ShopVoucherRowScript::OnQuestionClick() {
+  HOTFIX(this);
   constexpr Vec2 kOffset{-1.3F, 0.4F};
   TipManager::ShowSummonTip(Tr("bonds_tip_title_001"), Tr("bonds_tip_content_001"), "", "", "", "",
                             GameButton_Question->GetNode().WorldPosition() + kOffset, 0.5F);
@@ -93,6 +102,7 @@ void ShopVoucherRowScript::OnQuestionClick() {
 // ---- Paying with vouchers
 
 void Window_VoucherPayScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   CloseOnClick("GameButton_Close");
   CloseOnClick("bg");
@@ -100,6 +110,7 @@ void Window_VoucherPayScript::OnInit() {
 }
 
 void Window_VoucherPayScript::OnData() {
+  HOTFIX(this);
   m_Param = DataAs<Param>();
   const std::optional<int64_t> price =
       m_Param.ShopGemsItem ? ParseNumber<int64_t>(m_Param.ShopGemsItem->voucherPrice)
@@ -109,6 +120,7 @@ void Window_VoucherPayScript::OnData() {
 }
 
 void Window_VoucherPayScript::OnOpen() {
+  HOTFIX(this);
   Child<Label>("Text_VoucherPrice")
       ->SetText(m_Param.ShopGemsItem ? m_Param.ShopGemsItem->voucherPrice : "");
   Child<UILayoutResize>("VoucherPayItem")->ForceRebuildLayout();
@@ -117,6 +129,7 @@ void Window_VoucherPayScript::OnOpen() {
 }
 
 void Window_VoucherPayScript::onhandleClickOK() {
+  HOTFIX(this);
   const Param param = m_Param;
   const bool can_buy = m_isCanBuy;
   WindowManager::HideWindow(Id());
@@ -128,6 +141,7 @@ void Window_VoucherPayScript::onhandleClickOK() {
 // ---- The way to buy vouchers
 
 void Window_VoucherGetWayScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Rect_Content, "Rect_Content");
   PosUp = Child("PosUp")->LocalPosition();
@@ -142,24 +156,31 @@ void Window_VoucherGetWayScript::OnInit() {
 }
 
 void Window_VoucherGetWayScript::OnData() {
+  HOTFIX(this);
   m_Param = DataAs<Param>();
   m_ShopGemsItem = m_Param.ShopGemsItem;
 }
 
-void Window_VoucherGetWayScript::OnOpen() { Slide(true); }
+void Window_VoucherGetWayScript::OnOpen() {
+  HOTFIX(this);
+  Slide(true);
+}
 
 void Window_VoucherGetWayScript::Slide(bool up) {
+  HOTFIX(this, up);
   Rect_Content->SetLocalPosition(up ? PosDown : PosUp);
   TweenLocalPosition(Rect_Content, up ? PosUp : PosDown, kSlideSeconds);
 }
 
 void Window_VoucherGetWayScript::onTolvuPayClick() {
+  HOTFIX(this);
   if (!m_ShopGemsItem) return;
   WindowManager::HideWindow(Id());
   Service<Desktop>().OpenLink(CommonUtil::GetVoucherUrl());
 }
 
 void Window_VoucherGetWayScript::onGooglePayClick() {
+  HOTFIX(this);
   if (!m_ShopGemsItem) return;
   const ShopPackage package = m_ShopGemsItem;
   WindowManager::HideWindow(Id());

@@ -1,4 +1,5 @@
 #include "social/model/chat_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ ChatModel& Chat() { return ChatModel::Instance(); }
 }  // namespace
 
 void ChatModel::OnSCGainChatMessage(const msg::SCGainChatMessage& list) {
+  HOTFIX(this, list);
   if (list.getRet() == kRoomNotOpen) return Notify(ApplicationCMD::CHAT_ROOM_NOT_OPEN);
   Notify(StoreFullList(list) ? ApplicationCMD::CHAT_ROOM_ALLIANCE_GAIN_MESSAGE_LIST
                              : ApplicationCMD::CHAT_ROOM_GAIN_MESSAGE_LIST);
@@ -16,6 +18,7 @@ void ChatModel::OnSCGainChatMessage(const msg::SCGainChatMessage& list) {
 }
 
 void ChatModel::SCSendChatMessage(const msg::SCSendChatMessage& push) {
+  HOTFIX(this, push);
   if (IsAllianceRoom(*push.getChatRoom())) {
     AppendAllianceLines(push.getChatMessage());
     return Notify(ApplicationCMD::CHAT_ROOM_ALLIANCE_ADD_MESSAGE);
@@ -26,12 +29,14 @@ void ChatModel::SCSendChatMessage(const msg::SCSendChatMessage& push) {
 }
 
 std::vector<msg::DChatRoomInfo> ChatModel::GetSubChatRoom() const {
+  HOTFIX_RETURN(this);
   std::vector<msg::DChatRoomInfo> rooms = SubRoomsOpenToPlayer();
   std::ranges::stable_sort(rooms, {}, &msg::DChatRoomInfo::getRoomSubType);
   return rooms;
 }
 
 void SCChatHandler::Register() {
+  HOTFIX(this);
   On<msg::SCGainChatMessage>([](const auto& list) { Chat().OnSCGainChatMessage(list); });
   On<msg::SCSendChatMessage>([](const auto& push) { Chat().SCSendChatMessage(push); });
   On<msg::SCBlackList>([](const auto& list) { Chat().SCBlackList(&list); });

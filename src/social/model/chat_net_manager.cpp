@@ -10,6 +10,7 @@
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_model.h"
 #include "protocol/chat.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ std::string ChatLoginData(const PlayerModel& player) {
 }  // namespace
 
 void ChatNetManager::RequestChatLogin() {
+  HOTFIX(nullptr);
   const PlayerModel& player = PlayerModel::Instance();
   msg::CSPelChatLogin request;
   request.setToken(player.loginToken());
@@ -39,17 +41,20 @@ void ChatNetManager::RequestChatLogin() {
 }
 
 void ChatNetManager::RequestChatMsg() {
+  HOTFIX(nullptr);
   RequestGainChatMessage(ChatType::ROOMCHAT);
   if (AllianceModel::Instance().HasLeague()) RequestGainChatMessage(ChatType::ALLIANCECHAT);
 }
 
 void ChatNetManager::RequestGainChatMessage(unsigned type) {
+  HOTFIX(nullptr, type);
   msg::CSPelChatGainMessage request;
   request.setRoomType(type);
   NewChatNet::Send(request, false);
 }
 
 void ChatNetManager::RequestSendChatMessage(unsigned roomType, std::string_view content) {
+  HOTFIX(nullptr, roomType, content);
   if (content.empty()) return;
   msg::CSPelChatSendMessage request;
   request.setRoomType(roomType);
@@ -58,10 +63,12 @@ void ChatNetManager::RequestSendChatMessage(unsigned roomType, std::string_view 
 }
 
 void ChatNetManager::RequestGainChatRoomList() {
+  HOTFIX(nullptr);
   NewChatNet::Send(msg::CSPelChatGainRoomListMessage(), false);
 }
 
 void ChatNetManager::RequestChangeChatRoom(std::string_view roomId) {
+  HOTFIX(nullptr, roomId);
   if (roomId.empty()) return;
   msg::CSPelChatChangeChatRoom request;
   request.setRoomId(std::string(roomId));
@@ -69,10 +76,12 @@ void ChatNetManager::RequestChangeChatRoom(std::string_view roomId) {
 }
 
 void ChatNetManager::RequestGainBlackList() {
+  HOTFIX(nullptr);
   NewChatNet::Send(msg::CSPelChatGainBlackList(), false);
 }
 
 void ChatNetManager::RequestModifyBlackList(int type, uint64_t userId) {
+  HOTFIX(nullptr, type, userId);
   msg::CSPelChatModifyBlackList request;
   request.setUid(userId);
   request.setModifyType(type);

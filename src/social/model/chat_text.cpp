@@ -10,6 +10,7 @@
 #include "engine/storage/preferences.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "util/regex.h"
 #include "util/text_util.h"
@@ -48,12 +49,14 @@ std::string CountKey() { return PlayerModel::Instance().Uid() + "ChatAstrictCoun
 }  // namespace
 
 std::string ChatText::MaskWhenAsked(std::string_view text) {
+  HOTFIX_RETURN(nullptr, text);
   const bool masks =
       ApplicationModel::Instance().GetSwitch(SwitchConstants::CHAT_FILTER_SPECIAL_CONTROL) == "1";
   return masks ? TextUtil::SentiWordsCheck(text) : std::string(text);
 }
 
 std::string ChatText::RegexContent(std::string_view value) {
+  HOTFIX_RETURN(nullptr, value);
   std::string text(value);
   for (const Regex& line_end : Pattern().line_ends) text = line_end.Replace(text, kLineBreak);
   text = Pattern().blanks.Replace(text, " ");
@@ -66,6 +69,7 @@ std::string ChatText::RegexContent(std::string_view value) {
 }
 
 std::string ChatText::UnRegexSprite(std::string_view value) {
+  HOTFIX_RETURN(nullptr, value);
   std::string text(value);
   for (const ConfEmoji& row : ConfEmoji::array()) {
     if (!row.spriteCode.empty()) text = ReplaceAll(text, row.spriteCode, row.imageTxt);
@@ -74,6 +78,7 @@ std::string ChatText::UnRegexSprite(std::string_view value) {
 }
 
 std::string ChatText::ForDisplay(std::string_view content) {
+  HOTFIX_RETURN(nullptr, content);
   std::string text = Escaped(WithoutSizeAndStyle(MaskWhenAsked(content)));
   text = ReplaceAll(text, Escaped(kLineBreak), kLineBreak);
   for (const ConfEmoji& row : ConfEmoji::array()) {
@@ -82,9 +87,13 @@ std::string ChatText::ForDisplay(std::string_view content) {
   return text;
 }
 
-std::string ChatText::Plain(std::string_view text) { return Escaped(text); }
+std::string ChatText::Plain(std::string_view text) {
+  HOTFIX_RETURN(nullptr, text);
+  return Escaped(text);
+}
 
 ChatLimitRules ChatLimitRules::FromConstants() {
+  HOTFIX_RETURN(nullptr);
   return {.mute_up_to = ConfigExtend::GetInteger("chat_limit_parameter1"),
           .limit_up_to = ConfigExtend::GetInteger("chat_limit_parameter2"),
           .lines_per_day = ConfigExtend::GetInteger("chat_limit_parameter3"),
@@ -92,6 +101,7 @@ ChatLimitRules ChatLimitRules::FromConstants() {
 }
 
 ChatLimit ChatLimitRules::Judge(int level, int sent_today) const {
+  HOTFIX_RETURN(this, level, sent_today);
   if (level <= mute_up_to) return {.verdict = ChatLimit::Verdict::kMuted};
   if (level > limit_up_to) return {};
   const int left = lines_per_day - sent_today;

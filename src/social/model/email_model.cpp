@@ -9,6 +9,7 @@
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/mail.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 
@@ -35,6 +36,7 @@ EmailModel& Mail() { return EmailModel::Instance(); }
 }  // namespace
 
 void EmailData::InitData(const msg::DMailMessageInfo& info) {
+  HOTFIX(this, info);
   MailId = info.getMailId();
   CreateTime = static_cast<int64_t>(info.getCreateTime());
   InvalidTimer = static_cast<int64_t>(info.getInvalidTimer());
@@ -56,6 +58,7 @@ void EmailData::InitData(const msg::DMailMessageInfo& info) {
 }
 
 void EmailModel::CSModifyMailStateMessage(int mailtype, const std::string& mailid, int state) {
+  HOTFIX(nullptr, mailtype, mailid, state);
   msg::CSModifyMailStateMessage request;
   request.setMailType(mailtype);
   request.setMailId(mailid);
@@ -64,20 +67,26 @@ void EmailModel::CSModifyMailStateMessage(int mailtype, const std::string& maili
 }
 
 void EmailModel::CSReceivingAwardsMessage(int mailType, const std::string& mailID) {
+  HOTFIX(nullptr, mailType, mailID);
   msg::CSReceivingAwardsMessage request;
   request.setMailType(mailType);
   request.setMailId(mailID);
   Net::Send(request, true);
 }
 
-void EmailModel::GetOperationMail() { Net::Send(msg::CSGainOperatorMailMessage(), true); }
+void EmailModel::GetOperationMail() {
+  HOTFIX(nullptr);
+  Net::Send(msg::CSGainOperatorMailMessage(), true);
+}
 
 int EmailModel::GetAllUnReadMail() {
+  HOTFIX_RETURN(this);
   totalEmailDatas = IsInit() ? GetAllValues() : Mails();
   return CountUnread(totalEmailDatas);
 }
 
 void EmailModel::LoadMails(const Mails& mails, bool is_operator_list) {
+  HOTFIX(this, mails, is_operator_list);
   if (is_operator_list) RedDotManager::Instance().SetPoint(RedDotType::Email, CountUnread(mails));
   std::vector<std::string> keys;
   for (const auto& mail : mails) keys.push_back(mail->MailId);
@@ -86,6 +95,7 @@ void EmailModel::LoadMails(const Mails& mails, bool is_operator_list) {
 }
 
 void EmailModel::AddMails(const Mails& mails) {
+  HOTFIX(this, mails);
   if (IsInit()) {
     for (const auto& mail : mails) Add(mail->MailId, mail);
   } else {
@@ -97,6 +107,7 @@ void EmailModel::AddMails(const Mails& mails) {
 }
 
 bool EmailModel::ApplyState(const std::string& mail_id, int state, bool reward) {
+  HOTFIX_RETURN(this, mail_id, state, reward);
   if (!IsInit()) return false;
   const std::shared_ptr<EmailData> mail = GetDataByKey(mail_id);
   if (!mail) return false;
@@ -111,6 +122,7 @@ bool EmailModel::ApplyState(const std::string& mail_id, int state, bool reward) 
 }
 
 void EmailModel::SCModifyMailStateMessage(const msg::SCModifyMailStateMessage& reply) {
+  HOTFIX(this, reply);
   if (reply.getResultCode() != kResultOk) return;
   if (!ApplyState(reply.getMailId(), reply.getState(), reply.getReward())) return;
   RedDotManager::Instance().SetPoint(RedDotType::Email, GetAllUnReadMail());
@@ -118,6 +130,7 @@ void EmailModel::SCModifyMailStateMessage(const msg::SCModifyMailStateMessage& r
 }
 
 void EmailModel::SCReceivingAwardsMessage(const msg::SCReceivingAwardsMessage& reply) {
+  HOTFIX(this, reply);
   if (reply.getResultCode() != kResultOk) return;
   TipManager::ShowErrorTip("mail_main_panel_desc_004");
   if (!ApplyState(reply.getMailId(), reply.getState(), reply.getReward())) return;
@@ -125,6 +138,7 @@ void EmailModel::SCReceivingAwardsMessage(const msg::SCReceivingAwardsMessage& r
 }
 
 void SCMailHandler::Register() {
+  HOTFIX(this);
   On<msg::SCGainMailMessage>([](const auto& list) { Mail().LoadMails(MailsOf(list), false); });
   On<msg::SCGainOperatorMailMessage>(
       [](const auto& list) { Mail().LoadMails(MailsOf(list), true); });
@@ -145,6 +159,7 @@ constexpr size_t kFullEntry = 5;
 
 std::vector<MailAttachment> MailAttachments::Decode(
     const std::vector<std::vector<uint32_t>>& reward) {
+  HOTFIX_RETURN(nullptr, reward);
   std::vector<MailAttachment> goods;
   std::vector<MailAttachment> units[3];  // Heroes, troops, artifacts.
   for (const std::vector<uint32_t>& entry : reward) {

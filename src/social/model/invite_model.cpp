@@ -10,6 +10,7 @@
 #include "engine/storage/preferences.h"
 #include "items/model/reward.h"
 #include "protocol/social.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 
@@ -27,6 +28,7 @@ int Level() { return PlayerFacts::Instance().level(); }
 }  // namespace
 
 void InviteModel::SCInviteInfoMsg(const msg::SCInviteInfoMsg* msg) {
+  HOTFIX(this, msg);
   if (!msg) return LogUtil::LogError("SCInviteInfoMsg error null");
   introducer = msg->getIntroducer();
   introducerName = msg->getIntroducerName();
@@ -58,6 +60,7 @@ void InviteModel::SCInviteInfoMsg(const msg::SCInviteInfoMsg* msg) {
 }
 
 bool InviteModel::IsInviteAccwiz() const {
+  HOTFIX_RETURN(this);
   GuideFacts& guide = GuideFacts::Instance();
   const bool due = Level() >= kInviteGuideLevel && !guide.IsGuide() &&
                    ScreenManager::CurrentScreen() == ScreenType::HOME_SCREEN &&
@@ -66,12 +69,14 @@ bool InviteModel::IsInviteAccwiz() const {
 }
 
 void InviteModel::OnLevelSet(int level) const {
+  HOTFIX(this, level);
   if (level < kInviteeRewardLevel || !HasIntroducer() || introducerRewardIndex != 0) return;
   if (Queue().IsContainKey(MessageQueueType::Invite)) return;
   Queue().AddMessage(MessageQueueType::Invite, false, Payload::List{Payload(kInviteeRewardDue)});
 }
 
 std::vector<InviteRewardCell> InviteRewardCell::Of(const ConfDrops& drop) {
+  HOTFIX_RETURN(nullptr, drop);
   enum Token { kGem = 1, kFood = 2, kIron = 3, kFarmer = 4, kExperience = 101 };
   std::vector<InviteRewardCell> cells;
   const std::pair<int, int> tokens[] = {{kGem, drop.gemMax},

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "alliance/model/alliance_notification_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -38,6 +39,7 @@ bool CountsAsUnread(const Line& line) {
 }  // namespace
 
 void NewChatModel::OnSCGainChatMessage(const msg::SCPelChatGainMessage& list) {
+  HOTFIX(this, list);
   if (list.getRet() == kRoomNotOpen) return Notify(ApplicationCMD::CHAT_ROOM_NOT_OPEN);
   Notify(StoreFullList(list) ? ApplicationCMD::CHAT_ROOM_ALLIANCE_GAIN_MESSAGE_LIST
                              : ApplicationCMD::CHAT_ROOM_GAIN_MESSAGE_LIST);
@@ -46,6 +48,7 @@ void NewChatModel::OnSCGainChatMessage(const msg::SCPelChatGainMessage& list) {
 }
 
 void NewChatModel::SCSendChatMessage(const msg::SCPelChatSendMessage& push) {
+  HOTFIX(this, push);
   for (const Line& line : push.getChatMessage()) {
     if (IsOwn(line)) Notify(ApplicationCMD::CHAT_CLEAR_INPUT_MESSAGE);
   }
@@ -60,6 +63,7 @@ void NewChatModel::SCSendChatMessage(const msg::SCPelChatSendMessage& push) {
 }
 
 void NewChatModel::AddAllianceLines(const msg::SCPelChatSendMessage& push) {
+  HOTFIX(this, push);
   AppendAllianceLines(push.getChatMessage());
   int unread = 0;
   for (const Line& line : push.getChatMessage()) unread += CountsAsUnread(line);
@@ -68,13 +72,18 @@ void NewChatModel::AddAllianceLines(const msg::SCPelChatSendMessage& push) {
   Notify(ApplicationCMD::ALLIANCE_CHAT_RED, unread);
 }
 
-void NewChatModel::SCBlackList(const msg::SCPelChatBlackList* list) { StoreBlackList(list); }
+void NewChatModel::SCBlackList(const msg::SCPelChatBlackList* list) {
+  HOTFIX(this, list);
+  StoreBlackList(list);
+}
 
 void NewChatModel::SCGainRoomListMessage(const msg::SCPelChatGainRoomListMessage* list) {
+  HOTFIX(this, list);
   StoreRoomList(list);
 }
 
 void NewChatModel::OnSCChatChangeChatRoom(const msg::SCPelChatChangeChatRoom& reply) {
+  HOTFIX(nullptr, reply);
   if (reply.getResultCode() < 1) return TipManager::ShowErrorTip("already full");
   Notify(ApplicationCMD::CHAT_ROOM_CHANGED);
 }

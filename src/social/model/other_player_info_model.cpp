@@ -7,19 +7,23 @@
 #include "hotupdate/script.h"
 #include "protocol/mines.pb.h"
 #include "protocol/social.pb.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_data.h"
 #include "util/text_util.h"
 
 void OtherPlayerInfoModel::OnSCGetPlayerInfo(const msg::SCGetPlayerInfo& reply) {
+  HOTFIX(this, reply);
   SetPlayerInfo(reply.getResult());
 }
 
 void OtherPlayerInfoModel::OnSCGetPlayerInfo(const msg::SCMineDetailView& reply) {
+  HOTFIX(this, reply);
   if (reply.getResult()) return SetPlayerInfo(reply.getOpponentInfo());
   LogInfo("SCMineDetailView get player info null----{}", reply.getErrorCode());
 }
 
 void OtherPlayerInfoModel::SetPlayerInfo(Ptr<const msg::DPlayerInfo> info) {
+  HOTFIX(this, info);
   if (!info) return LogInfo("get player info null----------------");
   id = info->getId();
   Name = TextUtil::FilterFontSizeTag(info->getName(), true);
@@ -43,6 +47,7 @@ void OtherPlayerInfoModel::SetPlayerInfo(Ptr<const msg::DPlayerInfo> info) {
 }
 
 void OtherPlayerInfoModel::AddToTeam(const msg::DMatchHero& entry) {
+  HOTFIX(this, entry);
   constexpr int kLastBasicTroop = 5;
   if (entry.getPosition() < 1 || entry.getPosition() > std::ssize(teamHeros)) return;
   const auto hero = std::make_shared<HeroData>();
@@ -59,5 +64,5 @@ void OtherPlayerInfoModel::AddToTeam(const msg::DMatchHero& entry) {
 }
 
 void NewOtherPlayerModel::OnSCGetPlayerInfo(const msg::SCGetPlayerInfo& reply) {
-  RunSlot("NewOtherPlayerModel.OnSCGetPlayerInfo", reply);
+  HOTFIX(nullptr, reply);
 }

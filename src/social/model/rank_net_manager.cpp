@@ -3,6 +3,7 @@
 #include "net/net.h"
 #include "protocol/mines.pb.h"
 #include "protocol/ranking.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -14,11 +15,29 @@ void RequestRanking(int type) {
 
 }  // namespace
 
-void RankNetManager::RequestGlobalRankData() { RequestRanking(RankingType::kGlobal); }
-void RankNetManager::RequestLocalRankData() { RequestRanking(RankingType::kLocal); }
-void RankNetManager::RequestAllianceRankData() { RequestRanking(RankingType::kAlliance); }
-void RankNetManager::RequestAllRankData() { RequestRanking(RankingType::kAll); }
-void RankNetManager::RequestMineRankData() { Net::Send(msg::CSMineRanking(), false); }
+void RankNetManager::RequestGlobalRankData() {
+  HOTFIX(nullptr);
+  RequestRanking(RankingType::kGlobal);
+}
+void RankNetManager::RequestLocalRankData() {
+  HOTFIX(nullptr);
+  RequestRanking(RankingType::kLocal);
+}
+void RankNetManager::RequestAllianceRankData() {
+  HOTFIX(nullptr);
+  RequestRanking(RankingType::kAlliance);
+}
+void RankNetManager::RequestAllRankData() {
+  HOTFIX(nullptr);
+  RequestRanking(RankingType::kAll);
+}
+void RankNetManager::RequestMineRankData() {
+  HOTFIX(nullptr);
+  Net::Send(msg::CSMineRanking(), false);
+}
 
 // The body of OnSCGainRanking is the script layer's.
-void SCRankingHandler::Register() { On<msg::SCGainRanking>(); }
+void SCRankingHandler::Register() {
+  HOTFIX(this);
+  On<msg::SCGainRanking>();
+}

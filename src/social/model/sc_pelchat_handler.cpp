@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "protocol/chat.pb.h"
+#include "script/hot_fix.h"
 #include "social/model/chat_net_manager.h"
 #include "social/model/new_chat_model.h"
 #include "ui/framework/tip_manager.h"
@@ -27,6 +28,7 @@ void OnSCPelChatLoginResult(const msg::SCPelChatLoginResult& reply) {
 }  // namespace
 
 void SCPelchatHandler::Register() {
+  HOTFIX(this);
   On(&OnSCPelChatLoginResult);
   On<msg::SCPelChatGainMessage>([](const auto& list) { Chat().OnSCGainChatMessage(list); });
   On<msg::SCPelChatSendMessage>([](const auto& push) { Chat().SCSendChatMessage(push); });

@@ -1,9 +1,11 @@
 #include "summon/model/sc_summon_handler.h"
 
 #include "protocol/summon.pb.h"
+#include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
 
 void SCSummonHandler::Register() {
+  HOTFIX(this);
   On(&SCSummonHandler::OnSCSummonInfo);
   On(&SCSummonHandler::OnSCSummonHero);
   On(&SCSummonHandler::OnSCSummonOpenSignBox);
@@ -13,25 +15,31 @@ void SCSummonHandler::Register() {
 }
 
 void SCSummonHandler::OnSCSummonInfo(const msg::SCSummonInfo& info) {
+  HOTFIX(nullptr, info);
   SummonModel::Instance().InitSummonInfo(info);
 }
 
 void SCSummonHandler::OnSCSummonHero(const msg::SCSummonHero& reply) {
+  HOTFIX(nullptr, reply);
   SummonModel::Instance().InitSCSummonHero(reply);
 }
 
 void SCSummonHandler::OnSCSummonOpenSignBox(const msg::SCSummonOpenSignBox& reply) {
+  HOTFIX(nullptr, reply);
   SummonModel::Instance().InitSCSummonOpenSignBox(reply);
 }
 
 void SCSummonHandler::OnSCSummonInfoNew(const msg::SCSummonInfoNew& info) {
+  HOTFIX(nullptr, info);
   SummonModel::Instance().InitSummonInfoNew(info);
 }
 
 void SCSummonHandler::OnSCSummonHeroNew(const msg::SCSummonHeroNew& reply) {
+  HOTFIX(nullptr, reply);
   SummonModel::Instance().InitSCSummonHeroNew(reply);
 }
 
 void SCSummonHandler::OnSCSummonOptionalHero(const msg::SCSummonOptionalHero& reply) {
+  HOTFIX(nullptr, reply);
   SummonModel::Instance().OnSCSummonOptionalHero(reply);
 }

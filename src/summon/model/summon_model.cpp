@@ -23,6 +23,7 @@
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/framework/window_type.h"
 
@@ -89,6 +90,7 @@ SummonModel::SummonModel()
 // ---- Requests
 
 void SummonModel::RequestSummonInfo() {
+  HOTFIX(this);
   if (ApplicationModel::Instance().NEW_SUMMON_LOGIC_ENABLE()) {
     Net::Send(msg::CSSummonInfoNew(), true);
   } else {
@@ -97,6 +99,7 @@ void SummonModel::RequestSummonInfo() {
 }
 
 void SummonModel::SendSummon(int summonSn, int summonWay, int tokenSummonCount) {
+  HOTFIX(this, summonSn, summonWay, tokenSummonCount);
   const auto fill = [&](auto& request) {
     request.setSummonSn(summonSn);
     request.setSummonWay(summonWay);
@@ -113,6 +116,7 @@ void SummonModel::SendSummon(int summonSn, int summonWay, int tokenSummonCount) 
 }
 
 void SummonModel::CSSummonOptionalHero(int summonSN, int posIndex, int typeid_, int heroid) {
+  HOTFIX(this, summonSN, posIndex, typeid_, heroid);
   msg::CSSummonOptionalHero request;
   msg::DSummonOptionalInfo& info = request.mutableOptionalInfo();
   info.setIndex(posIndex);
@@ -125,6 +129,7 @@ void SummonModel::CSSummonOptionalHero(int summonSN, int posIndex, int typeid_, 
 // ---- Replies
 
 void SummonModel::InitSummonInfo(const msg::SCSummonInfo& info) {
+  HOTFIX(this, info);
   SummonInfo = std::make_shared<msg::SCSummonInfo>(info);
   TopSummonInfo = nullptr;
   yearMonthSn_ = info.yearHeroSnSpecified() ? info.getYearHeroSn() : 0;
@@ -163,6 +168,7 @@ void SummonModel::InitSummonInfo(const msg::SCSummonInfo& info) {
 }
 
 void SummonModel::InitSummonInfoNew(const msg::SCSummonInfoNew& info) {
+  HOTFIX(this, info);
   struct Kept {
     msg::DSummonInfo record;
     const ConfSummonGroups* row;
@@ -210,6 +216,7 @@ void SummonModel::InitSummonInfoNew(const msg::SCSummonInfoNew& info) {
 }
 
 void SummonModel::InitSCSummonHero(const msg::SCSummonHero& reply) {
+  HOTFIX(this, reply);
   if (FreeDSummonInfo) FreeDSummonInfo->setNextFreeSummonTime(reply.getFreeSummonTime());
   SummonResultList.assign(reply.getResult().begin(), reply.getResult().end());
   SummonShowList.clear();
@@ -247,6 +254,7 @@ void SummonModel::InitSCSummonHero(const msg::SCSummonHero& reply) {
 }
 
 void SummonModel::InitSCSummonHeroNew(const msg::SCSummonHeroNew& reply) {
+  HOTFIX(this, reply);
   msg::SCSummonHero old;
   old.setResult(reply.getResult());
   old.setFreeSummonTime(reply.getFreeSummonTime());
@@ -255,12 +263,14 @@ void SummonModel::InitSCSummonHeroNew(const msg::SCSummonHeroNew& reply) {
 }
 
 void SummonModel::InitSCSummonOpenSignBox(const msg::SCSummonOpenSignBox& reply) {
+  HOTFIX(this, reply);
   RewardBoxParam box{.FromType = FromType::FROM_STAGE_LEVEL};
   if (const auto drop = reply.getDropInfo()) box.DDropInfo = *drop;
   WindowManager::ShowWindow(WindowType::Window_SummonBoxGetReward, std::move(box));
 }
 
 void SummonModel::OnSCSummonOptionalHero(const msg::SCSummonOptionalHero& reply) {
+  HOTFIX(this, reply);
   const Ptr<const msg::DSummonOptionalInfo> found = reply.getOptionalInfo();
   if (found && SummonInfo && CurSummonIndex >= 0 &&
       CurSummonIndex < SummonInfo->getSummons().size()) {
@@ -281,6 +291,7 @@ void SummonModel::OnSCSummonOptionalHero(const msg::SCSummonOptionalHero& reply)
 }
 
 void SummonModel::RefreshSummonBox(int groupsn, int id, int sign) {
+  HOTFIX(this, groupsn, id, sign);
   if (!SummonInfo) return;
   for (msg::DSummonInfo& record : SummonInfo->mutableSummons()) {
     const Ptr<const ConfSummonGroups> row = RowOf(record);
@@ -292,6 +303,7 @@ void SummonModel::RefreshSummonBox(int groupsn, int id, int sign) {
 // ---- Questions
 
 SummonRecord SummonModel::GetSummonInfo(int summonSN) const {
+  HOTFIX_RETURN(this, summonSN);
   if (!SummonInfo) return nullptr;
   for (msg::DSummonInfo& record : SummonInfo->mutableSummons()) {
     if (record.getSummonSn() == summonSN) return {SummonInfo, &record};
@@ -300,6 +312,7 @@ SummonRecord SummonModel::GetSummonInfo(int summonSN) const {
 }
 
 bool SummonModel::TryGetSummonFirstData(Ptr<const ConfSummonGroups>& row) const {
+  HOTFIX_RETURN(this, row);
   row = nullptr;
   if (!SummonInfo || SummonInfo->getSummons().empty()) return false;
   const auto& summons = SummonInfo->getSummons();
@@ -316,6 +329,7 @@ bool SummonModel::TryGetSummonFirstData(Ptr<const ConfSummonGroups>& row) const 
 }
 
 bool SummonModel::IsHaveFreeSummon() const {
+  HOTFIX_RETURN(this);
   if (!SummonInfo) return false;
   const ItemModel& items = ItemModel::Instance();
   return std::ranges::any_of(SummonInfo->getSummons(), [&](const msg::DSummonInfo& record) {
@@ -326,6 +340,7 @@ bool SummonModel::IsHaveFreeSummon() const {
 }
 
 int SummonModel::GetFreeSummonNum() const {
+  HOTFIX_RETURN(this);
   if (!SummonInfo) return 0;
   int count = 0;
   const ItemModel& items = ItemModel::Instance();
@@ -350,24 +365,29 @@ std::string SummonFirstKey() {
 }  // namespace
 
 bool SummonModel::HasMetSummonFirst() const {
+  HOTFIX_RETURN(this);
   return Service<Preferences>().GetInt(SummonFirstKey(), 0) == 1;
 }
 
 void SummonModel::SetMetSummonFirst(bool met) {
+  HOTFIX(this, met);
   Preferences& preferences = Service<Preferences>();
   preferences.SetInt(SummonFirstKey(), met ? 1 : 0);
   preferences.Save();
 }
 
 std::vector<int> SummonModel::ClickCache() const {
+  HOTFIX_RETURN(this);
   return SplitCache(Service<Preferences>().GetString(cacheStringKey));
 }
 
 bool SummonModel::IsSummonItemCanShowNew(const ConfSummonGroups& row) const {
+  HOTFIX_RETURN(this, row);
   return row.isActivity == 1 && !Contains(ClickCache(), row.sn);
 }
 
 void SummonModel::AddToClickCache(int sn) {
+  HOTFIX(this, sn);
   std::vector<int> sns = ClickCache();
   if (const auto first = std::ranges::find(sns, sn); first != sns.end()) sns.erase(first);
   sns.push_back(sn);
@@ -378,6 +398,7 @@ void SummonModel::AddToClickCache(int sn) {
 
 int SummonModel::CountNew(const std::map<int, std::vector<int>>& previews,
                           const std::vector<int>& clicked) const {
+  HOTFIX_RETURN(this, previews, clicked);
   int count = 0;
   for (const auto& [sn, preview] : previews) {
     const Ptr<const ConfSummonGroups> row = ConfSummonGroups::Get(sn);
@@ -388,10 +409,12 @@ int SummonModel::CountNew(const std::map<int, std::vector<int>>& previews,
 
 // Only the pools with a preview count: the troop groups' keys are no pool sns.
 int SummonModel::GetNewSummonCount() const {
+  HOTFIX_RETURN(this);
   return CountNew(SummonResultDropTroopDic, ClickCache());
 }
 
 int SummonModel::SortArr(const msg::DSummonInfo& a, const msg::DSummonInfo& b) {
+  HOTFIX_RETURN(nullptr, a, b);
   const Ptr<const ConfSummonGroups> first = RowOf(a);
   const Ptr<const ConfSummonGroups> second = RowOf(b);
   const int p1 = first ? first->priority : 0;
@@ -399,19 +422,7 @@ int SummonModel::SortArr(const msg::DSummonInfo& a, const msg::DSummonInfo& b) {
   return p1 > p2 ? -1 : p1 < p2 ? 1 : 0;
 }
 
-void SummonModel::ReopenCurrentSummonWindow(std::optional<int> index) {
-  if (RunSlot("SummonModel.ReopenCurrentSummonWindow", index.value_or(-1))) return;
-  const int window = PoolWindowOf(static_cast<int>(CurSummonType));
-  if (index) {
-    WindowManager::ShowWindow(window, *index);
-  } else {
-    WindowManager::ShowWindow(window);
-  }
-  // The hub row that a summoning step pointed at has been tapped.
-  constexpr int kHubRowSteps[] = {120003, 160003, 1051003};
-  if (std::ranges::count(kHubRowSteps, GuideFacts::Instance().Id()) > 0)
-    GuideFacts::Instance().Next();
-}
+void SummonModel::ReopenCurrentSummonWindow(std::optional<int> index) { HOTFIX(this, index); }
 
 int PoolWindowOf(int mutex) {
   constexpr int kLegendTroops = 19;
@@ -437,6 +448,7 @@ int PoolWindowOf(int mutex) {
 }
 
 void SummonModel::OnUpdate() {
+  HOTFIX(this);
   const double now = Clock::RealTime();
   if (now - oldTime < kCountDownStep) return;
   oldTime = now;

@@ -13,6 +13,7 @@
 #include "config/tables/conf_summon_groups.h"
 #include "config/tables/conf_troops.h"
 #include "engine/base/log.h"
+#include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
 #include "util/math_util.h"
 
@@ -99,15 +100,18 @@ HeroKeys KeysOf(int sn) {
 }  // namespace
 
 void SummonModel::InitGroupData() {
+  HOTFIX(this);
   ResultDropHeroDic = BuildGroups<ConfDropGroups, ConfDropHeros>(&ConfDropHeros::heroId);
 }
 
 void SummonModel::InitArtifactGroupData() {
+  HOTFIX(this);
   ResultDropArtifactDic =
       BuildGroups<ConfDropArtifactGroups, ConfDropArtifacts>(&ConfDropArtifacts::artifactId);
 }
 
 void SummonModel::InitTroopGroupData() {
+  HOTFIX(this);
   ResultDropTroopDic = BuildGroups<ConfDropTroopGroups, ConfDropTroops>(&ConfDropTroops::troopId);
   for (auto& [group, troops] : ResultDropTroopDic) {
     if (group != kOrderedTroopGroup) {
@@ -124,6 +128,7 @@ void SummonModel::InitTroopGroupData() {
 }
 
 void SummonModel::InitDropConfs() {
+  HOTFIX(this);
   DictDropHeros.clear();
   DictDropTroops.clear();
   for (const ConfSummonGroups& pool : ConfSummonGroups::array()) {
@@ -148,11 +153,13 @@ void SummonModel::InitDropConfs() {
 }
 
 bool SummonModel::IsNewHero(int pool, int hero) const {
+  HOTFIX_RETURN(this, pool, hero);
   const Ptr<const ConfDropHeros> row = GetDropHeros(pool, hero);
   return row && row->newHero == 1;
 }
 
 void SummonModel::InitSummonData() {
+  HOTFIX(this);
   if (!SummonInfo) return;
   for (const msg::DSummonInfo& record : SummonInfo->getSummons()) {
     const Ptr<const ConfSummonGroups> row = ConfSummonGroups::Get(record.getSummonSn());
@@ -164,6 +171,7 @@ void SummonModel::InitSummonData() {
 }
 
 std::vector<int> SummonModel::MakePreview(const ConfSummonGroups& row) {
+  HOTFIX_RETURN(this, row);
   using enum SummonTypeEnum;
   const auto found = ResultDropHeroDic.find(row.groupId);
   std::vector<int> drops = found == ResultDropHeroDic.end() ? std::vector<int>{} : found->second;
@@ -287,6 +295,7 @@ std::vector<int> SummonModel::MakePreview(const ConfSummonGroups& row) {
 }
 
 std::vector<int> SummonModel::OptionalPreview(const ConfSummonGroups& row, std::vector<int> drops) {
+  HOTFIX_RETURN(this, row, drops);
   OptionalHeroInfo.clear();
   std::vector<int> choosable;
   for (const ConfDropGroups& group : ConfDropGroups::array()) {
@@ -305,18 +314,22 @@ std::vector<int> SummonModel::OptionalPreview(const ConfSummonGroups& row, std::
 }
 
 int SummonModel::GetGroupHeroIndex(int index, int groupId) const {
+  HOTFIX_RETURN(this, index, groupId);
   return At(SummonResultDropTroopDic, groupId, index);
 }
 
 int SummonModel::GetGroupFiveStarTroopIndex(int index, int groupId) const {
+  HOTFIX_RETURN(this, index, groupId);
   return At(SummonResultDropTroopDic, groupId, index);
 }
 
 int SummonModel::GetGroupTroopIndex(int index, int groupId) const {
+  HOTFIX_RETURN(this, index, groupId);
   return At(ResultDropTroopDic, groupId, index);
 }
 
 int SummonModel::GetGroupHeroAndTroopIndex(int index, int groupIdHero, int groupTroop) {
+  HOTFIX_RETURN(this, index, groupIdHero, groupTroop);
   if (HeroAndTroop.empty()) {
     if (const auto heroes = SummonResultDropTroopDic.find(groupIdHero);
         heroes != SummonResultDropTroopDic.end()) {
@@ -331,6 +344,7 @@ int SummonModel::GetGroupHeroAndTroopIndex(int index, int groupIdHero, int group
 }
 
 Ptr<const ConfDropHeros> SummonModel::GetDropHeros(int sn, int heroSn) const {
+  HOTFIX_RETURN(this, sn, heroSn);
   const auto found = DictDropHeros.find(sn);
   if (found == DictDropHeros.end()) return nullptr;
   for (const Ptr<const ConfDropHeros>& row : found->second) {
@@ -340,6 +354,7 @@ Ptr<const ConfDropHeros> SummonModel::GetDropHeros(int sn, int heroSn) const {
 }
 
 Ptr<const ConfDropTroops> SummonModel::GetDropTroops(int sn, int troopSn) const {
+  HOTFIX_RETURN(this, sn, troopSn);
   const auto found = DictDropTroops.find(sn);
   if (found == DictDropTroops.end()) return nullptr;
   for (const Ptr<const ConfDropTroops>& row : found->second) {
@@ -349,6 +364,7 @@ Ptr<const ConfDropTroops> SummonModel::GetDropTroops(int sn, int troopSn) const 
 }
 
 std::vector<OptionalHeroData> SummonModel::GetSelectHeroID(int groupId, int posIndex) const {
+  HOTFIX_RETURN(this, groupId, posIndex);
   std::vector<OptionalHeroData> offered;
   for (const ConfDropGroups& group : ConfDropGroups::array()) {
     if (group.groupId != groupId || group.optionalHero != posIndex) continue;
@@ -365,7 +381,8 @@ std::vector<OptionalHeroData> SummonModel::GetSelectHeroID(int groupId, int posI
   return offered;
 }
 
-bool SummonModel::GetContaintHeroID(int summmonSN, int /*typeId*/, int posIndex, int heroID) const {
+bool SummonModel::GetContaintHeroID(int summmonSN, int typeId, int posIndex, int heroID) const {
+  HOTFIX_RETURN(this, summmonSN, typeId, posIndex, heroID);
   const Ptr<const ConfSummonGroups> pool = ConfSummonGroups::Get(summmonSN);
   if (!pool) return false;
   for (const ConfDropGroups& group : ConfDropGroups::array()) {

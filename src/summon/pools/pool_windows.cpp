@@ -32,6 +32,7 @@
 #include "items/model/item_data.h"
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "summon/pools/summon_pool_window.h"
 #include "summon/ui/feature_cards.h"
 #include "summon/ui/summon_preview_cards.h"
@@ -174,6 +175,7 @@ FreeSummonPoolWindow::FreeSummonPoolWindow(Look look, std::vector<int> free_prio
       free_kind_artifact_(free_kind_artifact) {}
 
 void FreeSummonPoolWindow::OnInit() {
+  HOTFIX(this);
   SummonPoolWindow::OnInit();
   Bind(FreeBtn, "Rect_Down/FreeBtn");
   Bind(FreeText, "Rect_Down/FreeBtn/TxtNum");
@@ -189,12 +191,14 @@ void FreeSummonPoolWindow::OnInit() {
 }
 
 void FreeSummonPoolWindow::WriteFreeTime() {
+  HOTFIX(this);
   const int seconds = static_cast<int>(serverData->getNextFreeSummonTime() / 1000);
   FreeTimeTxt->SetText(
       Format("{0} {1}", Tr("summon_main_panel_desc_003"), TimeHelper::ToTimeText4(seconds)));
 }
 
 void FreeSummonPoolWindow::RefreshBtn() {
+  HOTFIX(this);
   const ConfSummonGroups& row = *confSummonGroups;
   Show(NextFreeTimeObj, false);
   Show(FreeBtnTimeTxt, false);
@@ -268,6 +272,7 @@ void FreeSummonPoolWindow::RefreshBtn() {
 }
 
 void FreeSummonPoolWindow::OnFreeBtn() {
+  HOTFIX(this);
   SummonModel& model = SummonModel::Instance();
   if (serverData->getLeftFreeTimes() > 0 || GuideFacts::Instance().IsGuide()) {
     model.SummonType = SummonPayment::Free;
@@ -281,6 +286,7 @@ void FreeSummonPoolWindow::OnFreeBtn() {
 }
 
 void FreeSummonPoolWindow::OnEachSecond() {
+  HOTFIX(this);
   if (confSummonGroups->mutex != static_cast<int>(SummonTypeEnum::Common)) return;
   if (serverData->getNextFreeSummonTime() <= 0 && serverData->getLeftTime() < 1) return;
   serverData->setLeftTime(serverData->getLeftTime() - 1000);
@@ -300,12 +306,14 @@ Window_SummonInfo::Window_SummonInfo()
                            {100, 200, 300, 400, 600, 210}, false) {}
 
 void Window_SummonInfo::OnInit() {
+  HOTFIX(this);
   FreeSummonPoolWindow::OnInit();
   FamilyBtn = img_family->GetNode().Require<GameButton>();
   OnClick(FamilyBtn, &Window_SummonInfo::OnFamilyBtn);
 }
 
 int Window_SummonInfo::StartPosition() {
+  HOTFIX_RETURN(this);
   const int start = SummonPoolWindow::StartPosition();
   const ConfSummonGroups& row = *confSummonGroups;
   if (row.mutex != static_cast<int>(SummonTypeEnum::Soldier) || row.priority != kNewTroopsPriority)
@@ -323,6 +331,7 @@ int Window_SummonInfo::StartPosition() {
 }
 
 void Window_SummonInfo::OnSnapNearestChanged() {
+  HOTFIX(this);
   SummonPoolWindow::OnSnapNearestChanged();
   const Ptr<const ConfHero> hero = ConfHero::Get(centred_);
   _confFamily = hero ? ConfFamily::Get(hero->family) : nullptr;
@@ -333,6 +342,7 @@ void Window_SummonInfo::OnSnapNearestChanged() {
 }
 
 void Window_SummonInfo::OnFamilyBtn() {
+  HOTFIX(this);
   if (!_confFamily) return;
   badge_row_ = _confFamily;
   OnFamilyClick();
@@ -351,6 +361,7 @@ Window_SummonArtifactInfo::Window_SummonArtifactInfo()
                            {100, 200, 300, 400}, true) {}
 
 void Window_SummonArtifactInfo::OnInit() {
+  HOTFIX(this);
   FreeSummonPoolWindow::OnInit();
   Bind(skill_list_, "Rect_Down/Rect_Skills/LoopListView");
   skill_list_->Init(VirtualList::kUnbounded,
@@ -362,6 +373,7 @@ void Window_SummonArtifactInfo::OnInit() {
 }
 
 Ref<Node> Window_SummonArtifactInfo::OnSkillItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= static_cast<int>(m_SkillIds.size())) return nullptr;
   const auto line = skill_list_->NewRow<ArtifactEvolveSkillItem1Script>("Item");
   auto data = std::make_shared<ArtifactData>();
@@ -371,6 +383,7 @@ Ref<Node> Window_SummonArtifactInfo::OnSkillItemByIndex(int index) {
 }
 
 void Window_SummonArtifactInfo::OnOpened() {
+  HOTFIX(this);
   const ConfSummonGroups& row = *confSummonGroups;
   if (row.mutex != 1 && row.mutex != 2) {
     for (int i = 0; i < kFeatureCards; ++i) {
@@ -385,6 +398,7 @@ void Window_SummonArtifactInfo::OnOpened() {
 }
 
 int Window_SummonArtifactInfo::StartPosition() {
+  HOTFIX_RETURN(this);
   const int middle = mPageCount / 2;
   const ConfSummonGroups& row = *confSummonGroups;
   if (!IsFeaturedKind(row) || row.otherFeatureHeroId.empty()) return middle;
@@ -393,6 +407,7 @@ int Window_SummonArtifactInfo::StartPosition() {
 }
 
 Ref<Node> Window_SummonArtifactInfo::OnGetItemByIndex(int pageIndex) {
+  HOTFIX_RETURN(this, pageIndex);
   if (pageIndex < 0 || pageIndex >= mPageCount || !confSummonGroups) return nullptr;
   const int id = GetDataByIndex(pageIndex);
   if (ConfArtifacts::Get(id)) {
@@ -404,6 +419,7 @@ Ref<Node> Window_SummonArtifactInfo::OnGetItemByIndex(int pageIndex) {
 }
 
 void Window_SummonArtifactInfo::OnSnapNearestChanged() {
+  HOTFIX(this);
   if (!confSummonGroups) return;
   const int id = GetDataByIndex(std::max(ScrollView->Nearest(), 0));
   centred_ = id;
@@ -424,6 +440,7 @@ void Window_SummonArtifactInfo::OnSnapNearestChanged() {
 }
 
 void Window_SummonArtifactInfo::UpdateSkillData() {
+  HOTFIX(this);
   m_SkillIds.clear();
   for (const int skill : {m_ConfArtifacts->skill1, m_ConfArtifacts->skill2, m_ConfArtifacts->skill3,
                           m_ConfArtifacts->skill4}) {
@@ -435,6 +452,7 @@ void Window_SummonArtifactInfo::UpdateSkillData() {
 }
 
 void Window_SummonArtifactInfo::OnHeroInfoBtn() {
+  HOTFIX(this);
   IsStopAutoRun = true;
   const Ptr<const ConfArtifacts> artifact =
       ConfArtifacts::Get(GetDataByIndex(ScrollView->Nearest()));
@@ -448,6 +466,7 @@ void Window_SummonArtifactInfo::OnHeroInfoBtn() {
 }
 
 void Window_SummonArtifactInfo::StyleCards() {
+  HOTFIX(this);
   for (const VirtualList::Row& row :
        std::vector(ScrollView->Rows().begin(), ScrollView->Rows().end())) {
     const auto card = row.node ? row.node->Get<SummonArtifactItem>() : nullptr;
@@ -485,6 +504,7 @@ Window_SummonAtlanInfo::Window_SummonAtlanInfo()
                         .feature_group = false}) {}
 
 void Window_SummonAtlanInfo::OnInit() {
+  HOTFIX(this);
   SummonPoolWindow::OnInit();
   Bind(Rect_Token, "Rect_Down/Rect_Token");
   Bind(Image_TokenIcon, "Rect_Down/Rect_Token/Image_TokenIcon");
@@ -497,6 +517,7 @@ void Window_SummonAtlanInfo::OnInit() {
 }
 
 void Window_SummonAtlanInfo::OnOpened() {
+  HOTFIX(this);
   const ConfSummonGroups& row = *confSummonGroups;
   if (row.mutex == static_cast<int>(SummonTypeEnum::Atlan_Rurozuvi)) {
     for (const ConfDropTokenGroups& group : ConfDropTokenGroups::array()) {
@@ -525,6 +546,7 @@ void Window_SummonAtlanInfo::OnOpened() {
 }
 
 void Window_SummonAtlanInfo::OnTokenTipBtn() {
+  HOTFIX(this);
   if (!confItem) return;
   auto item = std::make_shared<ItemData>();
   item->InitDataBySn(confItem->sn, 1);
@@ -532,6 +554,7 @@ void Window_SummonAtlanInfo::OnTokenTipBtn() {
 }
 
 void Window_SummonAtlanInfo::OnTokenDescBtn() {
+  HOTFIX(this);
   if (!confItem) return;
   TipManager::ShowCommonTip("", Tr("summon_valhallatoken_name_001"),
                             Rect_Token->GetNode().WorldPosition() + kTokenDescShift, 0.5F, false);
@@ -556,6 +579,7 @@ Window_LegendTroopInfo::Window_LegendTroopInfo()
                         .click_report = 80801}) {}
 
 void Window_LegendTroopInfo::OnInit() {
+  HOTFIX(this);
   SummonPoolWindow::OnInit();
   Bind(TokenBtn, "Rect_Down/TokenBtn");
   Bind(TokenCostDescTxt, "Rect_Down/TokenBtn/Txt");
@@ -577,10 +601,12 @@ void Window_LegendTroopInfo::OnInit() {
 }
 
 int Window_LegendTroopInfo::GetDataByIndex(int pageIndex) {
+  HOTFIX_RETURN(this, pageIndex);
   return SummonModel::Instance().GetGroupFiveStarTroopIndex(pageIndex, confSummonGroups->sn);
 }
 
 int Window_LegendTroopInfo::StartPosition() {
+  HOTFIX_RETURN(this);
   const int middle = mPageCount / 2;
   const ConfSummonGroups& row = *confSummonGroups;
   if (row.mutex != kLegendKind || row.otherFeatureHeroId.empty()) return middle;
@@ -589,6 +615,7 @@ int Window_LegendTroopInfo::StartPosition() {
 }
 
 void Window_LegendTroopInfo::RefreshBtn() {
+  HOTFIX(this);
   const ConfSummonGroups& row = *confSummonGroups;
   IsCanFreeSummon = false;
   Show(TokenImage2_600->GetNode().Parent(), false);
@@ -625,6 +652,7 @@ void Window_LegendTroopInfo::RefreshBtn() {
 
 // The pool gives troops; a troop that shares its key with a hero is still a troop here.
 Ref<Node> Window_LegendTroopInfo::OnGetItemByIndex(int pageIndex) {
+  HOTFIX_RETURN(this, pageIndex);
   if (pageIndex < 0 || pageIndex >= mPageCount || !confSummonGroups) return nullptr;
   const int id = GetDataByIndex(pageIndex);
   if (!ConfTroops::Get(id)) return SummonPoolWindow::OnGetItemByIndex(pageIndex);
@@ -635,10 +663,12 @@ Ref<Node> Window_LegendTroopInfo::OnGetItemByIndex(int pageIndex) {
 }
 
 void Window_LegendTroopInfo::OnTokenBtn() {
+  HOTFIX(this);
   if (IsCanFreeSummon) TokenSummon();
 }
 
 void Window_LegendTroopInfo::OnSnapNearestChanged() {
+  HOTFIX(this);
   if (!confSummonGroups) return;
   centred_ = GetDataByIndex(std::max(ScrollView->Nearest(), 0));
   Show(Rect_TroopProperty, true);
@@ -687,6 +717,7 @@ void Window_LegendTroopInfo::OnSnapNearestChanged() {
 }
 
 void Window_LegendTroopInfo::OnLegendSkill() {
+  HOTFIX(this);
   _confTroops = ConfTroops::Get(centred_);
   const Ptr<const ConfTroops>& troop = _confTroops;
   const Ptr<const ConfSkill> skill = troop ? ConfSkill::Get(troop->skillID) : nullptr;
@@ -723,6 +754,7 @@ Window_SummonOptional::Window_SummonOptional()
                         .feature_group = false}) {}
 
 bool Window_SummonOptional::IsGateOpen(const msg::DSummonInfo& pool) {
+  HOTFIX_RETURN(nullptr, pool);
   const SummonModel& model = SummonModel::Instance();
   const auto valid =
       std::ranges::count_if(pool.getOptionInfoList(), [&](const msg::DSummonOptionalInfo& choice) {
@@ -740,9 +772,13 @@ bool Window_SummonOptional::IsGateOpen(const msg::DSummonInfo& pool) {
   return valid >= required;
 }
 
-bool Window_SummonOptional::CanSummonState() const { return serverData && IsGateOpen(*serverData); }
+bool Window_SummonOptional::CanSummonState() const {
+  HOTFIX_RETURN(this);
+  return serverData && IsGateOpen(*serverData);
+}
 
 void Window_SummonOptional::OnInit() {
+  HOTFIX(this);
   SummonPoolWindow::OnInit();
   for (const int slot : {1, 2}) {
     FeatrueHeroDic[slot] = Child<OptionalFeatureCard>(Format("FeatureHeros/FeatureHero{0}", slot));
@@ -750,6 +786,7 @@ void Window_SummonOptional::OnInit() {
 }
 
 void Window_SummonOptional::BeforeCarousel() {
+  HOTFIX(this);
   SummonModel& model = SummonModel::Instance();
   model.CurSummonIndex = oldIndex;
   const ConfSummonGroups& row = *confSummonGroups;
@@ -772,6 +809,7 @@ void Window_SummonOptional::BeforeCarousel() {
 }
 
 int Window_SummonOptional::StartPosition() {
+  HOTFIX_RETURN(this);
   const int middle = mPageCount / 2;
   const auto& choices = serverData->getOptionInfoList();
   if (choices.empty()) return middle;
@@ -782,12 +820,14 @@ int Window_SummonOptional::StartPosition() {
 }
 
 void Window_SummonOptional::OnOpened() {
+  HOTFIX(this);
   if (const auto card = FeatrueHeroDic.find(1); card != FeatrueHeroDic.end())
     GuideFacts::Instance().Add(kOptionalGuide, Ref<Node>(card->second->GetNode()));
   GuideFacts::Instance().SetAccwiz(kOptionalGuide);
 }
 
 void Window_SummonOptional::OnClose() {
+  HOTFIX(this);
   GuideFacts::Instance().Remove(kOptionalGuide);
   SummonPoolWindow::OnClose();
 }

@@ -37,6 +37,7 @@
 #include "items/model/item_model.h"
 #include "net/net.h"
 #include "platform/analytics/data_collection_manager.h"
+#include "script/hot_fix.h"
 #include "summon/params.h"
 #include "summon/ui/feature_cards.h"
 #include "summon/ui/summon_art.h"
@@ -111,10 +112,12 @@ SummonPoolWindow::SummonPoolWindow(Look look) : look_(std::move(look)) {}
 SummonPoolWindow::~SummonPoolWindow() = default;
 
 void SummonPoolWindow::Show(const Ref<Node>& node, bool shown) {
+  HOTFIX(nullptr, node, shown);
   if (node) node->SetActive(shown);
 }
 
 void SummonPoolWindow::OnInit() {
+  HOTFIX(this);
   const auto optional = [this]<class T>(Ref<T>& member, std::string_view path) {
     const Ref<Node> node = FindChild(path, FindChild("Pool"));
     if constexpr (std::same_as<T, Node>) {
@@ -207,12 +210,14 @@ void SummonPoolWindow::OnInit() {
 }
 
 void SummonPoolWindow::OnData() {
+  HOTFIX(this);
   if (const int* index = Data().If<int>()) oldIndex = *index;
 }
 
 // ---- Opening
 
 void SummonPoolWindow::OnOpen() {
+  HOTFIX(this);
   SummonModel& model = SummonModel::Instance();
   const auto& summons = model.SummonInfo ? model.SummonInfo->getSummons()
                                          : decltype(model.SummonInfo->getSummons()){};
@@ -302,6 +307,7 @@ void SummonPoolWindow::OnOpen() {
 }
 
 int SummonPoolWindow::StartPosition() {
+  HOTFIX_RETURN(this);
   const int middle = mPageCount / 2;
   const ConfSummonGroups& row = *confSummonGroups;
   const bool featured = row.mutex > 3 || (row.mutex == 3 && row.priority == kFeaturedHeroPriority);
@@ -314,6 +320,7 @@ int SummonPoolWindow::StartPosition() {
 }
 
 void SummonPoolWindow::ShowBackground() {
+  HOTFIX(this);
   const ConfSummonGroups& row = *confSummonGroups;
   const bool main =
       look_.background != Background::kBgImage && look_.background != Background::kCardBg;
@@ -362,10 +369,12 @@ void SummonPoolWindow::ShowBackground() {
 // ---- Gems and tokens
 
 void SummonPoolWindow::InitTokenUI() {
+  HOTFIX(this);
   Text_GemNum->SetText(std::to_string(PlayerFacts::Instance().gem()));
 }
 
 void SummonPoolWindow::ShowTokenIcon(const Ref<Image>& image) {
+  HOTFIX(this, image);
   if (const Ptr<const ConfItem> item = ConfItem::Get(confSummonGroups->tokenSn)) {
     ExtendUtils::SetSprite(image, IconType::Item, item->icon);
     NeedUnload().AddUnloadSprite(IconType::Item);
@@ -373,11 +382,13 @@ void SummonPoolWindow::ShowTokenIcon(const Ref<Image>& image) {
 }
 
 std::string SummonPoolWindow::SummonCaption(int count) const {
+  HOTFIX_RETURN(this, count);
   const std::string title = Tr("summon_main_panel_title_001");
   return count > 1 ? Format("{0} x{1}", title, count) : title;
 }
 
 int SummonPoolWindow::GetTokenSummonCount(int held) {
+  HOTFIX_RETURN(this, held);
   const bool on = Service<Preferences>().GetInt(MultiSummonKey()) == 1;
   const pool_rules::TokenCount result = pool_rules::GetTokenSummonCount(TokenSummonList, held, on);
   IsShowTokenToggle = result.show_toggle;
@@ -385,6 +396,7 @@ int SummonPoolWindow::GetTokenSummonCount(int held) {
 }
 
 void SummonPoolWindow::RefreshTokenLabel(int held, bool has_entry) {
+  HOTFIX(this, held, has_entry);
   if (!has_entry) {
     CostTokenNum2->SetText(Format("0/{0}", confSummonGroups->tokenCnt));
     CostTokenNum2->SetTint(kShort);
@@ -397,6 +409,7 @@ void SummonPoolWindow::RefreshTokenLabel(int held, bool has_entry) {
 }
 
 void SummonPoolWindow::RefreshBtn() {
+  HOTFIX(this);
   const ConfSummonGroups& row = *confSummonGroups;
   IsCanFreeSummon = false;
   const int held = ItemModel::Instance().GetNumByID(row.tokenSn);
@@ -429,6 +442,7 @@ void SummonPoolWindow::RefreshBtn() {
 }
 
 void SummonPoolWindow::OnTokenToggleValueChanged(bool isOn) {
+  HOTFIX(this, isOn);
   Preferences& preferences = Service<Preferences>();
   preferences.SetInt(MultiSummonKey(), isOn ? 1 : 0);
   preferences.Save();
@@ -436,12 +450,14 @@ void SummonPoolWindow::OnTokenToggleValueChanged(bool isOn) {
 }
 
 void SummonPoolWindow::TokenSummon() {
+  HOTFIX(this);
   SummonModel& model = SummonModel::Instance();
   model.SummonType = SummonPayment::Tokens;
   model.SendSummon(confSummonGroups->sn, SummonWay::kTokens, CanSummonCount);
 }
 
 void SummonPoolWindow::GemSummon(int cost, int way) {
+  HOTFIX(this, cost, way);
   if (!GemIsEnu(cost)) return;
   SummonModel::Instance().SummonType = SummonPayment::Gems;
   const int sn = confSummonGroups->sn;
@@ -450,19 +466,23 @@ void SummonPoolWindow::GemSummon(int cost, int way) {
 }
 
 void SummonPoolWindow::OnOneBtn() {
+  HOTFIX(this);
   if (IsCanFreeSummon) return TokenSummon();
   GemSummon(confSummonGroups->diamondCost, SummonWay::kGemsOnce);
 }
 
 void SummonPoolWindow::OnTenBtn() {
+  HOTFIX(this);
   GemSummon(confSummonGroups->diamond10Cost, SummonWay::kGemsTen);
 }
 
 void SummonPoolWindow::OnTen3Btn() {
+  HOTFIX(this);
   GemSummon(confSummonGroups->diamond30Cost, SummonWay::kGemsThirty);
 }
 
 bool SummonPoolWindow::GemIsEnu(int costGem) {
+  HOTFIX_RETURN(this, costGem);
   if (PlayerFacts::Instance().gem() >= costGem) return true;
   ShowNotEnoughGemsWith({this, [this] {
                            WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
@@ -472,23 +492,27 @@ bool SummonPoolWindow::GemIsEnu(int costGem) {
 }
 
 void SummonPoolWindow::onHandleGemBtn() {
+  HOTFIX(this);
   const int id = Id();
   OpenGemShop(ReopenWindow(id));
   WindowManager::HideWindow(id);
 }
 
 void SummonPoolWindow::onHandleGemTips() {
+  HOTFIX(this);
   TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"),
                             Rect_Gem->WorldPosition() + kGemTipShift, 0.5F, false);
 }
 
 void SummonPoolWindow::OnUnEnableClick() {
+  HOTFIX(this);
   TipManager::ShowErrorTip("optional_summon_desc_003", 0, true);
 }
 
 // ---- Tips
 
 void SummonPoolWindow::ReportClick(bool& done, std::string_view what, int troop, int hero) {
+  HOTFIX(this, done, what, troop, hero);
   if (look_.click_report == 0 || done) return;
   done = true;
   DataCollectionManager::Instance().SummonClickDataCollection(
@@ -496,6 +520,7 @@ void SummonPoolWindow::ReportClick(bool& done, std::string_view what, int troop,
 }
 
 void SummonPoolWindow::OnGameButton_Details() {
+  HOTFIX(this);
   const ConfSummonGroups& row = *confSummonGroups;
   std::string title, text;
   if (look_.details_title.empty()) {
@@ -515,6 +540,7 @@ void SummonPoolWindow::OnGameButton_Details() {
 }
 
 void SummonPoolWindow::OnDropTipBtn() {
+  HOTFIX(this);
   const ConfSummonGroups& row = *confSummonGroups;
   const std::string rate_title = Tr(row.rateTipsTitle);
   const std::string rate = TrList(row.rateTipsDesc, row.rateTipsValue);
@@ -537,16 +563,19 @@ void SummonPoolWindow::OnDropTipBtn() {
 // ---- The bonus box
 
 std::string SummonPoolWindow::GetDropBoxDesc() const {
+  HOTFIX_RETURN(this);
   const int per_box = confSummonGroups->getGiftNum;
   return look_.chest_desc ? Tr("summon_panel_desc_004", per_box)
                           : Tr("bonus_ascension_material_chest_num", per_box);
 }
 
 bool SummonPoolWindow::CanShowSoldOut() const {
+  HOTFIX_RETURN(this);
   return look_.boxes_left && look_.boxes_left(*serverData) == 0;
 }
 
 void SummonPoolWindow::DrawBox(bool at_open) {
+  HOTFIX(this, at_open);
   const int per_box = confSummonGroups->getGiftNum;
   const pool_rules::BoxProgress box = pool_rules::BoxOf(serverData->getSignBoxTimes(), per_box);
   box_effect_reward_light->SetActive(boxNum > 0);
@@ -595,6 +624,7 @@ void SummonPoolWindow::DrawBox(bool at_open) {
 }
 
 void SummonPoolWindow::OnClickBox() {
+  HOTFIX(this);
   if (boxNum < 1) return OnRect_BoxBtn();
   const ConfSummonGroups& row = *confSummonGroups;
   msg::CSSummonOpenSignBox request;
@@ -606,6 +636,7 @@ void SummonPoolWindow::OnClickBox() {
 }
 
 void SummonPoolWindow::OnRect_BoxBtn() {
+  HOTFIX(this);
   const ConfSummonGroups& row = *confSummonGroups;
   const int per_box = row.getGiftNum;
   const msg::DSummonInfo& pool = *serverData;
@@ -654,6 +685,7 @@ void SummonPoolWindow::OnRect_BoxBtn() {
 // ---- Closing
 
 void SummonPoolWindow::OnCloseUI() {
+  HOTFIX(this);
   WindowManager::HideWindow(Id());
   SummonHubParam hub{.NoRequest = true};
   switch (look_.closing) {
@@ -667,10 +699,12 @@ void SummonPoolWindow::OnCloseUI() {
 }
 
 void SummonPoolWindow::OnBack() {
+  HOTFIX(this);
   if (look_.back_to_hub) OnCloseUI();
 }
 
 void SummonPoolWindow::OnClose() {
+  HOTFIX(this);
   if (look_.guide_targets) {
     for (const int step : kSummonGuides) GuideFacts::Instance().Remove(step);
   }
@@ -681,6 +715,7 @@ void SummonPoolWindow::OnClose() {
 // ---- The carousel
 
 int SummonPoolWindow::GetDataByIndex(int pageIndex) {
+  HOTFIX_RETURN(this, pageIndex);
   SummonModel& model = SummonModel::Instance();
   const ConfSummonGroups& row = *confSummonGroups;
   switch (row.mutex) {
@@ -691,6 +726,7 @@ int SummonPoolWindow::GetDataByIndex(int pageIndex) {
 }
 
 Ref<Node> SummonPoolWindow::OnGetItemByIndex(int pageIndex) {
+  HOTFIX_RETURN(this, pageIndex);
   if (pageIndex < 0 || pageIndex >= mPageCount || !confSummonGroups) return nullptr;
   const int id = GetDataByIndex(pageIndex);
   if (id == 0) return nullptr;
@@ -708,6 +744,7 @@ Ref<Node> SummonPoolWindow::OnGetItemByIndex(int pageIndex) {
 }
 
 void SummonPoolWindow::StyleCards() {
+  HOTFIX(this);
   for (const VirtualList::Row& row :
        std::vector(ScrollView->Rows().begin(), ScrollView->Rows().end())) {
     if (!row.node) continue;
@@ -738,6 +775,7 @@ void SummonPoolWindow::StyleCards() {
 }
 
 void SummonPoolWindow::Tick() {
+  HOTFIX(this);
   if (!IsActive() || !confSummonGroups) return;
   StyleCards();
   const double now = Clock::RealTime();
@@ -757,9 +795,13 @@ void SummonPoolWindow::Tick() {
   OnEachSecond();
 }
 
-void SummonPoolWindow::OnDragBegun() { DragTime = Clock::RealTime(); }
+void SummonPoolWindow::OnDragBegun() {
+  HOTFIX(this);
+  DragTime = Clock::RealTime();
+}
 
 void SummonPoolWindow::OnDragEnded() {
+  HOTFIX(this);
   const int nearest = ScrollView->Nearest();
   const auto& rows = ScrollView->Rows();
   const auto found = std::ranges::find(rows, nearest, &VirtualList::Row::index);
@@ -772,16 +814,19 @@ void SummonPoolWindow::OnDragEnded() {
 // ---- The entry in the middle
 
 void SummonPoolWindow::ShowStars(int star) {
+  HOTFIX(this, star);
   for (int i = 0; i < static_cast<int>(StarList.size()); ++i)
     StarList[i]->SetActive(i < star && i < kStars);
 }
 
 void SummonPoolWindow::ShowRelation(int relation) {
+  HOTFIX(this, relation);
   ExtendUtils::SetSprite(HeroRelutionImg, IconType::BattleUIMatch, Format("{0}_1", relation));
   NeedUnload().AddUnloadSprite(IconType::BattleUIMatch);
 }
 
 void SummonPoolWindow::ShowHeroStats(const ConfHero& hero) {
+  HOTFIX(this, hero);
   const int level = TopLevel(hero);
   AtkTxt->SetText(std::to_string(BattleUtils::getBaseAtk(hero, hero.maxTitle, level, 0, 0)));
   DefTxt->SetText(std::to_string(BattleUtils::getBaseDef(hero, hero.maxTitle, level, 0, 0)));
@@ -789,6 +834,7 @@ void SummonPoolWindow::ShowHeroStats(const ConfHero& hero) {
 }
 
 void SummonPoolWindow::ShowBadge(const ConfHero& hero) {
+  HOTFIX(this, hero);
   switch (look_.badge) {
     case Badge::kRealmOrFamily: {
       if (!img_family) return;
@@ -827,6 +873,7 @@ void SummonPoolWindow::ShowBadge(const ConfHero& hero) {
 }
 
 void SummonPoolWindow::OnFamilyClick() {
+  HOTFIX(this);
   if (const auto* family = std::get_if<Ptr<const ConfFamily>>(&badge_row_)) {
     const ConfFamily& row = **family;
     std::string text = Tr("family_tip_description") + "\r\n\n" + Tr(row.bonusDes2) + "\r\n";
@@ -843,6 +890,7 @@ void SummonPoolWindow::OnFamilyClick() {
 }
 
 void SummonPoolWindow::OnSnapNearestChanged() {
+  HOTFIX(this);
   if (!confSummonGroups) return;
   const int id = GetDataByIndex(ScrollView->Nearest() < 0 ? mPageCount / 2 : ScrollView->Nearest());
   if (id == 0) return;
@@ -872,6 +920,7 @@ void SummonPoolWindow::OnSnapNearestChanged() {
 }
 
 void SummonPoolWindow::OnHeroInfoBtn() {
+  HOTFIX(this);
   IsStopAutoRun = true;
   const int id = GetDataByIndex(ScrollView->Nearest());
   if (const Ptr<const ConfHero> hero = ConfHero::Get(id)) {

@@ -4,6 +4,7 @@
 #include "core/language_manager.h"
 #include "core/sound_manager.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "summon/model/summon_model.h"
 #include "ui/framework/message_queue_manager.h"
@@ -48,12 +49,14 @@ std::string Subtitle(const RewardBoxParam& box) {
 }  // namespace
 
 void Window_SummonBoxGetReward::OnInit() {
+  HOTFIX(this);
   BindStrip();
   OnClick("Rect_Top/GameButton_Close", &Window_SummonBoxGetReward::OnClickButtonOk);
   OnClick("GameButton_Ok", &Window_SummonBoxGetReward::OnClickButtonOk);
 }
 
 void Window_SummonBoxGetReward::OnOpen() {
+  HOTFIX(this);
   if (!Data().If<Param>()) return Close();
   const Param& box = DataAs<Param>();
   SoundManager::Instance().PlaySound(kOpenSound);
@@ -67,12 +70,14 @@ void Window_SummonBoxGetReward::OnOpen() {
 }
 
 void Window_SummonBoxGetReward::OnClickButtonOk() {
+  HOTFIX(this);
   SoundManager::Instance().PlaySound(kCloseSound);
   EventHelper::Do(Action(DataAs<Param>().Ok));
   Close();
 }
 
 void Window_SummonBoxGetReward::OnClose() {
+  HOTFIX(this);
   // Before the next box, which may be this window again.
   Dispose();
   ShopModel& shop = ShopModel::Instance();

@@ -19,6 +19,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "heroes/params.h"
+#include "script/hot_fix.h"
 #include "summon/params.h"
 #include "summon/ui/summon_art.h"
 #include "summon/ui/summon_preview_cards.h"
@@ -53,18 +54,21 @@ void ShowSummonHeroInfo(int heroSn, OpenHeroInfoType type) {
 // ---- Zuvevuv
 
 void ZuvevuvFeatureCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("img_heroHead", img_heroHead);
   fields("img_heroDefaultIcon", img_heroDefaultIcon);
   fields("btnClick", btnClick);
 }
 
 void ZuvevuvFeatureCard::OnCreate() {
+  HOTFIX(this);
   btnClick->onEnableClick().Add(this, [this] {
     if (confHero) ShowSummonHeroInfo(confHero->sn, OpenHeroInfoType::FromSummonNormal);
   });
 }
 
 void ZuvevuvFeatureCard::Init(int heroSn) {
+  HOTFIX(this, heroSn);
   img_heroDefaultIcon->GetNode().SetActive(true);
   img_heroHead->GetNode().SetActive(false);
   confHero = ConfHero::Get(heroSn);
@@ -81,6 +85,7 @@ void ZuvevuvFeatureCard::Init(int heroSn) {
 // ---- Atlan
 
 void AtlanFeatureCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("HeroImage", HeroImage);
   fields("HeroDefualImage", HeroDefualImage);
   fields("ClickGameBtn", ClickGameBtn);
@@ -88,6 +93,7 @@ void AtlanFeatureCard::Describe(Fields& fields) {
 }
 
 void AtlanFeatureCard::OnCreate() {
+  HOTFIX(this);
   ClickGameBtn->onEnableClick().Add(this, [this] {
     if (confHero) ShowSummonHeroInfo(confHero->sn, OpenHeroInfoType::FromSummonNormal);
   });
@@ -98,6 +104,7 @@ void AtlanFeatureCard::OnCreate() {
 }
 
 void AtlanFeatureCard::Init(int heroSn) {
+  HOTFIX(this, heroSn);
   HeroDefualImage->GetNode().SetActive(true);
   HeroImage->GetNode().SetActive(false);
   confHero = ConfHero::Get(heroSn);
@@ -120,12 +127,14 @@ void AtlanFeatureCard::Init(int heroSn) {
 // ---- Artifact
 
 void ArtifactFeatureCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("HeroImage", HeroImage);
   fields("Effect_Transform", Effect_Transform);
   fields("ClickGameBtn", ClickGameBtn);
 }
 
 void ArtifactFeatureCard::OnCreate() {
+  HOTFIX(this);
   ClickGameBtn->onEnableClick().Add(this, [this] {
     if (!confHero) return;
     auto data = std::make_shared<ArtifactData>();
@@ -138,6 +147,7 @@ void ArtifactFeatureCard::OnCreate() {
 }
 
 void ArtifactFeatureCard::Init(int heroSn) {
+  HOTFIX(this, heroSn);
   confHero = ConfArtifacts::Get(heroSn);
   if (!confHero) return;
   ExtendUtils::SetSprite(HeroImage, IconType::ArtifactIcon, confHero->smallIcon);
@@ -166,6 +176,7 @@ void ArtifactFeatureCard::Init(int heroSn) {
 // ---- A slot of the pick-your-own pool
 
 void OptionalFeatureCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("HeroImage", HeroImage);
   fields("Image_Bg", Image_Bg);
   fields("HeroDefualImage", HeroDefualImage);
@@ -173,11 +184,13 @@ void OptionalFeatureCard::Describe(Fields& fields) {
 }
 
 void OptionalFeatureCard::OnCreate() {
+  HOTFIX(this);
   ClickGameBtn->onEnableClick().Add(this, &OptionalFeatureCard::ShowHero);
 }
 
 void OptionalFeatureCard::Init(int heroSn, int pos_index, int summonIndex,
                                Ptr<const ConfSummonGroups> summonGroups) {
+  HOTFIX(this, heroSn, pos_index, summonIndex, summonGroups);
   initialised_ = true;
   if (summonIndex != -1) summonindexRemain = summonIndex;
   indexRemain = pos_index;
@@ -196,6 +209,7 @@ void OptionalFeatureCard::Init(int heroSn, int pos_index, int summonIndex,
 }
 
 void OptionalFeatureCard::ShowHero() {
+  HOTFIX(this);
   if (!initialised_ || !confSummonGroups) return;
   GuideFacts::Instance().NextIfGuide();
   WindowManager::ShowWindow(WindowType::Window_SummonOptionalHeros,
@@ -218,6 +232,7 @@ SummonFeatureHeroGroup::SummonFeatureHeroGroup(const Ref<Node>& groupObject,
 }
 
 void SummonFeatureHeroGroup::InitComponent() {
+  HOTFIX(this);
   // The row may lie deeper than the root, inside an included part of the template.
   const Ref<Node> row = root->Find("FeatureHero");
   if (!row) return;
@@ -232,6 +247,7 @@ void SummonFeatureHeroGroup::InitComponent() {
 }
 
 void SummonFeatureHeroGroup::SetData(const ConfSummonGroups& row) {
+  HOTFIX(this, row);
   const int n = std::min({row.featureHeroNum, static_cast<int>(row.otherFeatureHeroId.size()),
                           static_cast<int>(featureCards.size())});
   for (int i = 0; i < n; ++i) featureCards.at(i)->Init(row.otherFeatureHeroId.at(i));

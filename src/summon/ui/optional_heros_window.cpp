@@ -13,6 +13,7 @@
 #include "engine/text/label.h"
 #include "heroes/params.h"
 #include "hotupdate/script.h"
+#include "script/hot_fix.h"
 #include "summon/ui/feature_cards.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -31,6 +32,7 @@ int SnOf(const HeroPtr& hero) { return hero && hero->ConfHero ? hero->ConfHero->
 // ---- A row
 
 void HeroItemOptional::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_HeroInfo", GameButton_HeroInfo);
   fields("GameButton_Question", GameButton_Question);
   fields("Image_AvatarBg", Image_AvatarBg);
@@ -42,11 +44,13 @@ void HeroItemOptional::Describe(Fields& fields) {
 }
 
 void HeroItemOptional::OnCreate() {
+  HOTFIX(this);
   GameButton_HeroInfo->onEnableClick().Add(this, &HeroItemOptional::OnClickHero);
   GameButton_Question->onEnableClick().Add(this, &HeroItemOptional::ShowHeroInfo);
 }
 
 void HeroItemOptional::InitUI(const OptionalHeroData* entry, Click action) {
+  HOTFIX(this, entry, action);
   has_entry_ = entry && entry->heroData;
   if (!has_entry_) return;
   HeroData = *entry;
@@ -68,15 +72,20 @@ void HeroItemOptional::InitUI(const OptionalHeroData* entry, Click action) {
   for (int i = 0; i < static_cast<int>(stars.size()); ++i) stars.at(i)->SetActive(i < hero->star);
 }
 
-void HeroItemOptional::RefreshTouchShow(int id) { obj_TouchShow->SetActive(id == IDRemain); }
+void HeroItemOptional::RefreshTouchShow(int id) {
+  HOTFIX(this, id);
+  obj_TouchShow->SetActive(id == IDRemain);
+}
 
 void HeroItemOptional::OnClickHero() {
+  HOTFIX(this);
   if (!has_entry_) return;
   obj_TouchShow->SetActive(true);
   EventHelper::Do(ClickAciton, HeroData);
 }
 
 void HeroItemOptional::ShowHeroInfo() {
+  HOTFIX(this);
   if (GuideFacts::Instance().IsGuide() || !has_entry_) return;
   WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO,
                             HeroInfoParam{.HeroData = HeroData.heroData,
@@ -86,6 +95,7 @@ void HeroItemOptional::ShowHeroInfo() {
 // ---- The window
 
 void Window_SummonOptionalHeros::OnInit() {
+  HOTFIX(this);
   OnClick("Rect_Top/GameButton_Close", &Window_SummonOptionalHeros::closeUI);
   Bind(GameButton_Tip, "Rect_Top/GameButton_Tip");
   OnClick(GameButton_Tip, &Window_SummonOptionalHeros::ShowTip);
@@ -96,6 +106,7 @@ void Window_SummonOptionalHeros::OnInit() {
 }
 
 void Window_SummonOptionalHeros::OnData() {
+  HOTFIX(this);
   param = DataOrDefault<Param>();
   heroDatasNoMy = param.confSummonGroups ? SummonModel::Instance().GetSelectHeroID(
                                                param.confSummonGroups->groupId, param.pos_Index)
@@ -105,6 +116,7 @@ void Window_SummonOptionalHeros::OnData() {
 }
 
 int Window_SummonOptionalHeros::GetTypeIdByHeroID() const {
+  HOTFIX_RETURN(this);
   for (const OptionalHeroData& each : heroDatasNoMy) {
     if (each.heroData && SnOf(each.heroData) == SnOf(param.heroData)) return each.typeID;
   }
@@ -112,6 +124,7 @@ int Window_SummonOptionalHeros::GetTypeIdByHeroID() const {
 }
 
 void Window_SummonOptionalHeros::OnOpen() {
+  HOTFIX(this);
   // The tip is the script layer's to give; without it the button would lead nowhere.
   GameButton_Tip->SetActive(HasSlot(kTipSlot));
   initHeroList();
@@ -119,11 +132,13 @@ void Window_SummonOptionalHeros::OnOpen() {
 }
 
 void Window_SummonOptionalHeros::OnClose() {
+  HOTFIX(this);
   optionalHeroRemain.reset();
   OnCloseClearRes();
 }
 
 void Window_SummonOptionalHeros::initHeroList() {
+  HOTFIX(this);
   dicHeroInfo.clear();
   heroDataRemain = param.heroData;
   featureCard->Init(heroDataRemain ? SnOf(heroDataRemain) : -1, -1, -1, nullptr);
@@ -133,6 +148,7 @@ void Window_SummonOptionalHeros::initHeroList() {
 }
 
 void Window_SummonOptionalHeros::UpdateHeroItemInfo(int index, HeroItemOptional& row) {
+  HOTFIX(this, index, row);
   row.InitUI(&heroDatasNoMy.at(index), {this, &Window_SummonOptionalHeros::ClickHeroItem});
   const int chosen = heroDataRemain ? SnOf(heroDataRemain) : -1;
   row.RefreshTouchShow(chosen);
@@ -140,6 +156,7 @@ void Window_SummonOptionalHeros::UpdateHeroItemInfo(int index, HeroItemOptional&
 }
 
 void Window_SummonOptionalHeros::ClickHeroItem(const OptionalHeroData& entry) {
+  HOTFIX(this, entry);
   const int sn = SnOf(entry.heroData);
   if (!heroDataRemain || SnOf(heroDataRemain) != sn) featureCard->Init(sn, -1, -1, nullptr);
   optionalHeroRemain = entry;
@@ -151,6 +168,7 @@ void Window_SummonOptionalHeros::ClickHeroItem(const OptionalHeroData& entry) {
 }
 
 void Window_SummonOptionalHeros::SelectConfirm() {
+  HOTFIX(this);
   if (!param.confSummonGroups) return;
   SummonModel& model = SummonModel::Instance();
   const int pool = param.confSummonGroups->sn;
@@ -163,8 +181,10 @@ void Window_SummonOptionalHeros::SelectConfirm() {
 }
 
 void Window_SummonOptionalHeros::closeUI() {
+  HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_SummonOptionalHeros);
   WindowManager::ShowWindow(WindowType::Window_SummonOptional, param.summonIndex);
 }
 
-void Window_SummonOptionalHeros::ShowTip() { RunSlot(kTipSlot, Child("Rect_Top/GameButton_Tip")); }
+// The tip has no body of its own: the script layer says what the heroes of choice are.
+void Window_SummonOptionalHeros::ShowTip() { HOTFIX(this); }

@@ -11,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
 #include "util/extend_utils.h"
 #include "util/text_util.h"
@@ -22,6 +23,7 @@ constexpr int kNeutralRelation = 6;
 }  // namespace
 
 void SummonHeroItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Bg", Image_Bg);
   fields("Image_AvatarBg", Image_AvatarBg);
   fields("Text_Name", Text_Name);
@@ -40,6 +42,7 @@ void SummonHeroItemScript::Describe(Fields& fields) {
 }
 
 void SummonHeroItemScript::ShowPart(Part part) {
+  HOTFIX(this, part);
   TroopList.front()->GetNode().Parent()->SetActive(part == Part::kTroops);
   Image_Icon->GetNode().SetActive(part == Part::kHero);
   Image_ArtifactIcon->GetNode().SetActive(part == Part::kArtifact);
@@ -49,6 +52,7 @@ void SummonHeroItemScript::ShowPart(Part part) {
 
 void SummonHeroItemScript::DrawFrame(const ConfRelation* relation, std::string_view name,
                                      int star) {
+  HOTFIX(this, relation, name, star);
   if (relation) {
     ExtendUtils::SetSprite(Image_Bg, IconType::HeroFrame, relation->cardFrameImage);
     ExtendUtils::SetSprite(Image_AvatarBg, IconType::HeroFrame, relation->avatarBg);
@@ -61,11 +65,13 @@ void SummonHeroItemScript::DrawFrame(const ConfRelation* relation, std::string_v
 }
 
 void SummonHeroItemScript::SetLabel(std::string_view key) {
+  HOTFIX(this, key);
   Text_MonthHero->SetActive(!key.empty());
   Text_Text_MonthHero->SetText(key.empty() ? std::string() : Tr(key));
 }
 
 void SummonHeroItemScript::SetData(const ConfHero& hero) {
+  HOTFIX(this, hero);
   ShowPart(Part::kHero);
   DrawFrame(ConfRelation::Get(hero.relation).Get(), hero.name, hero.star);
   const Ptr<const ConfRelation> relation = ConfRelation::Get(hero.relation);
@@ -87,6 +93,7 @@ void SummonHeroItemScript::SetData(const ConfHero& hero) {
 }
 
 void SummonHeroItemScript::SetTroopData(const ConfTroops& troop) {
+  HOTFIX(this, troop);
   ShowPart(Part::kTroops);
   const Ptr<const ConfRelation> relation = ConfRelation::Get(troop.relation);
   DrawFrame(relation.Get(), troop.name, troop.star);
@@ -100,6 +107,7 @@ void SummonHeroItemScript::SetTroopData(const ConfTroops& troop) {
 }
 
 void SummonHeroItemScript::SetArtifactData(const ConfArtifacts& artifact) {
+  HOTFIX(this, artifact);
   ShowPart(Part::kArtifact);
   const Ptr<const ConfRelation> relation = ConfRelation::Get(artifact.relation);
   DrawFrame(relation.Get(), artifact.name, artifact.star);
@@ -111,6 +119,7 @@ void SummonHeroItemScript::SetArtifactData(const ConfArtifacts& artifact) {
 }
 
 void SummonHeroItemScript::SetItemData(const ConfItem& item, int itemNum) {
+  HOTFIX(this, item, itemNum);
   ShowPart(Part::kItem);
   DrawFrame(ConfRelation::Get(kNeutralRelation).Get(), item.name, 0);
   Image_Type->GetNode().SetActive(false);
@@ -120,6 +129,7 @@ void SummonHeroItemScript::SetItemData(const ConfItem& item, int itemNum) {
 }
 
 void SummonHeroItemScript::SetExtraSummonText(bool isExtraSummon) {
+  HOTFIX(this, isExtraSummon);
   if (isExtraSummon) {
     SetLabel({});
     Text_ExtraSummonHero->SetActive(true);
@@ -130,6 +140,12 @@ void SummonHeroItemScript::SetExtraSummonText(bool isExtraSummon) {
   }
 }
 
-void SummonHeroItemScript::Show() { GetNode().SetActive(true); }
+void SummonHeroItemScript::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
 
-void SummonHeroItemScript::Hide() { GetNode().SetActive(false); }
+void SummonHeroItemScript::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}

@@ -12,6 +12,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "heroes/ui/hero_display.h"
+#include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
 #include "summon/params.h"
 #include "summon/ui/summon_art.h"
@@ -69,12 +70,14 @@ const KindArt& ArtOf(int mutex) {
 }  // namespace
 
 std::pair<std::string, std::string> Window_SummonFirst::SplitPicture(const std::string& cell) {
+  HOTFIX_RETURN(nullptr, cell);
   const size_t bar = cell.find('|');
   if (bar == std::string::npos || bar == 0) return {};
   return {cell.substr(0, bar), cell.substr(bar + 1)};
 }
 
 void Window_SummonFirst::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Image_Bg22, "EffectObj/Image_Bg22");
   Bind(Image_Bg1, "EffectObj/Image_Bg1");
@@ -99,6 +102,7 @@ void Window_SummonFirst::OnInit() {
 
 void Window_SummonFirst::ShowArt(const std::string& dictionary, const std::string& sprite,
                                  const Ref<Image>& image) {
+  HOTFIX(this, dictionary, sprite, image);
   if (dictionary.empty() || sprite.empty()) return;
   const auto type = IconTypeNamed(dictionary);
   if (!type) return;  // A dictionary that does not load changes nothing.
@@ -109,6 +113,7 @@ void Window_SummonFirst::ShowArt(const std::string& dictionary, const std::strin
 }
 
 void Window_SummonFirst::OnOpen() {
+  HOTFIX(this);
   Ptr<const ConfSummonGroups> row;
   if (!SummonModel::Instance().TryGetSummonFirstData(row)) {
     // Nothing to recommend before the pools are known.
@@ -194,6 +199,7 @@ void Window_SummonFirst::OnOpen() {
 }
 
 void Window_SummonFirst::ShowTitle(int relation, const std::string& title) {
+  HOTFIX(this, relation, title);
   for (const Ref<Label>& label : TitleTexts) label->GetNode().SetActive(false);
   if (relation < 1 || relation > static_cast<int>(std::size(kTitleColours))) {
     TitleUpText->SetGradient(kWhite, kWhite);
@@ -210,6 +216,7 @@ void Window_SummonFirst::ShowTitle(int relation, const std::string& title) {
 }
 
 void Window_SummonFirst::OnClose() {
+  HOTFIX(this);
   MessageQueueManager::Instance().CheckMessageQueue(WindowType::Window_SummonFirst);
   if (heroDisplayHandlePool) heroDisplayHandlePool->DestroySkeleton();
   OnCloseClearRes();

@@ -1,5 +1,6 @@
 #include "summon/ui/summon_hub_window.h"
 
+#include "script/hot_fix.h"
 #include "summon/ui/title_cards.h"
 
 #include <charconv>
@@ -85,6 +86,7 @@ bool ShowsHeldPools() {
 // ---- The banner of a pool
 
 void SummonListItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("MonthActiveObj", MonthActiveObj);
   fields("ColorBgImage", ColorBgImage);
   fields("PosObj", PosObj);
@@ -109,15 +111,18 @@ void SummonListItem::Describe(Fields& fields) {
 }
 
 void SummonListItem::OnCreate() {
+  HOTFIX(this);
   Button->Require<GameButton>()->on_click.Add(this, &SummonListItem::OnClick);
 }
 
 bool SummonListItem::TipShowState() const {
+  HOTFIX_RETURN(this);
   return data && data->versionSpecified() &&
          VersionCompatibilityModel::Instance().VersionCompare(data->getVersion());
 }
 
 void SummonListItem::Init(SummonRecord infoData, int index) {
+  HOTFIX(this, infoData, index);
   Index = index - 1;
   data = std::move(infoData);
   const bool too_old = TipShowState();
@@ -171,6 +176,7 @@ void SummonListItem::Init(SummonRecord infoData, int index) {
 }
 
 void SummonListItem::ShowFrame(const ConfSummonGroups& row) {
+  HOTFIX(this, row);
   std::optional<Frame> shown;
   const SummonTypeEnum kind = KindOf(row);
   if (row.priority == kArtifactFeaturePriority) {
@@ -194,6 +200,7 @@ void SummonListItem::ShowFrame(const ConfSummonGroups& row) {
 }
 
 void SummonListItem::ShowUnit(const ConfSummonGroups& row) {
+  HOTFIX(this, row);
   Artifact->GetNode().SetActive(false);
   const SummonTypeEnum kind = KindOf(row);
   if (kind == Soldier || row.mutex == 19) {
@@ -240,11 +247,13 @@ void SummonListItem::ShowUnit(const ConfSummonGroups& row) {
 
 void SummonListItem::WriteTime(std::string_view key, int64_t milliseconds,
                                std::string_view joiner) {
+  HOTFIX(this, key, milliseconds, joiner);
   const int seconds = static_cast<int>(milliseconds / 1000);
   TimeText->SetText(fmt::format(fmt::runtime(joiner), Tr(key), TimeHelper::ToTimeText4(seconds)));
 }
 
 void SummonListItem::ShowTimer(const ConfSummonGroups& row) {
+  HOTFIX(this, row);
   bool shown = false;
   if (KindOf(row) == Common) {
     SummonModel::Instance().FreeDSummonInfo = data;
@@ -265,6 +274,7 @@ void SummonListItem::ShowTimer(const ConfSummonGroups& row) {
 }
 
 void SummonListItem::ShowBadges(const ConfSummonGroups& row) {
+  HOTFIX(this, row);
   if (data->getLeftFreeTimes() >= 1) {
     FreeObj->SetActive(!GuideFacts::Instance().IsGuide());
   } else {
@@ -299,6 +309,7 @@ void SummonListItem::ShowBadges(const ConfSummonGroups& row) {
 }
 
 void SummonListItem::ShowBackground(const ConfSummonGroups& row) {
+  HOTFIX(this, row);
   // An event's background lies in a dictionary of its own, numbered by the sprite's last part.
   constexpr std::string_view kEventPrefix = "Ui_summon_list_event_bg_";
   IconObjectDictionaryName.clear();
@@ -322,6 +333,7 @@ void SummonListItem::ShowBackground(const ConfSummonGroups& row) {
 }
 
 void SummonListItem::OnUpdate() {
+  HOTFIX(this);
   if (!data || !confSummonGroups) return;
   const double now = Clock::RealTime();
   if (now - oldTime < kTimerStep) return;
@@ -361,10 +373,12 @@ void SummonListItem::OnUpdate() {
 }
 
 void SummonListItem::OnDisable() {
+  HOTFIX(this);
   if (heroDisplayHandlePool) heroDisplayHandlePool->DestroySkeleton();
 }
 
 void SummonListItem::OnClick() {
+  HOTFIX(this);
   if (TipShowState() || !confSummonGroups) return;
   SummonModel& model = SummonModel::Instance();
   model.CurSummonType = KindOf(*confSummonGroups);
@@ -380,6 +394,7 @@ void SummonListItem::OnClick() {
 // ---- The hub
 
 void Window_Summon::OnInit() {
+  HOTFIX(this);
   Bind(ScrollView, "ScrollView");
   Bind(Text_GemNum, "Rect_Top/Rect_Gem/Text_GemNum");
   Bind(Rect_Gem, "Rect_Top/Rect_Gem");
@@ -389,6 +404,7 @@ void Window_Summon::OnInit() {
 }
 
 void Window_Summon::OnData() {
+  HOTFIX(this);
   hasParam = static_cast<bool>(Data().If<Param>());
   if (hasParam) {
     param = DataAs<Param>();
@@ -398,6 +414,7 @@ void Window_Summon::OnData() {
 }
 
 void Window_Summon::OnOpen() {
+  HOTFIX(this);
   totalLen = 0;
   ScrollView->GetNode().SetActive(false);
   Listen(ApplicationCMD::REFRESH_TOKEN, &Window_Summon::ShowGems);
@@ -409,10 +426,12 @@ void Window_Summon::OnOpen() {
 }
 
 void Window_Summon::ShowGems() {
+  HOTFIX(this);
   Text_GemNum->SetText(std::to_string(PlayerModel::Instance().Gem()));
 }
 
 void Window_Summon::OnUpdateSummonData() {
+  HOTFIX(this);
   SummonModel& model = SummonModel::Instance();
   _isYearHero = 0;
   if (ApplicationModel::Instance().YearHeroSummonClose()) {
@@ -440,6 +459,7 @@ void Window_Summon::OnUpdateSummonData() {
 }
 
 Ref<Node> Window_Summon::OnGetItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   const SummonModel& model = SummonModel::Instance();
   const int pools = model.SummonInfo ? static_cast<int>(model.SummonInfo->getSummons().size()) : 0;
   if (index < 0 || index >= totalLen || index > pools) return nullptr;
@@ -482,11 +502,13 @@ Ref<Node> Window_Summon::OnGetItemByIndex(int index) {
 }
 
 void Window_Summon::OnClickGem() {
+  HOTFIX(this);
   const Vec2 at = Rect_Gem->WorldPosition() + kGemTipShift;
   TipManager::ShowCommonTip(Tr("ui_tips_title_Gems"), Tr("ui_tips_content_Gems"), at, 0.5F);
 }
 
 void Window_Summon::OnClickGemShop() {
+  HOTFIX(this);
   const bool home = param.IsHomeScreenEnter;
   const auto reopen = [home] {
     WindowManager::ShowWindow(WindowType::Window_Summon,
@@ -498,6 +520,7 @@ void Window_Summon::OnClickGemShop() {
 }
 
 void Window_Summon::OnClickClose() {
+  HOTFIX(this);
   const Action close_action = param.CloseAc;
   WindowManager::HideWindow(WindowType::Window_Summon);
   RedDotManager::Instance().SetPoint(RedDotType::Summon,
@@ -506,6 +529,7 @@ void Window_Summon::OnClickClose() {
 }
 
 void Window_Summon::OnClose() {
+  HOTFIX(this);
   totalLen = 0;
   GuideFacts& guide = GuideFacts::Instance();
   for (const int step : {kCommonGuideStep, kCommonGuideStep2, kHeroGuideStep}) guide.Remove(step);

@@ -1,5 +1,6 @@
 #include "summon/ui/summon_preview_cards.h"
 
+#include "script/hot_fix.h"
 #include "summon/ui/summon_art.h"
 
 #include <cmath>
@@ -36,18 +37,23 @@ const Color kSideIcon = Color::FromBytes(140, 140, 140);
 // ---- The light's fade
 
 void SummonCardEffect::OnCreate() {
+  HOTFIX(this);
   for (const Ref<EffectGraphic>& each : GetNode().GetAllInChildren<EffectGraphic>()) {
     if (each->IsEnabled()) RenderList.push_back(each);
   }
 }
 
 void SummonCardEffect::SetAlpha(float value) {
+  HOTFIX(this, value);
   for (const Ref<EffectGraphic>& each : RenderList) {
     if (each) each->SetTint(color.WithAlpha(value));
   }
 }
 
-void SummonCardEffect::SetAlpha_TintColor(float value) { SetAlpha(value); }
+void SummonCardEffect::SetAlpha_TintColor(float value) {
+  HOTFIX(this, value);
+  SetAlpha(value);
+}
 
 // ---- What the cards share
 
@@ -57,6 +63,7 @@ const std::vector<std::string> SummonPreviewCard::EffList = {
     "hero_effect_bg_light_gold_card"};
 
 void SummonPreviewCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("EffectObj", EffectObj);
   fields("mContentRootObj", mContentRootObj);
   fields.Optional("_imgNewMark", _imgNewMark);
@@ -70,6 +77,7 @@ void PutBackCardLight(const Ref<Node>& light, bool to_pool, bool shown) {
 }
 
 void SummonPreviewCard::LoadEff() {
+  HOTFIX(this);
   heroEffObj =
       PoolInstantiater::GetPoolObject(effectName, {.orderlayer = look_.order, .parent = EffectObj});
   summonCardEffect = nullptr;
@@ -81,15 +89,18 @@ void SummonPreviewCard::LoadEff() {
 }
 
 void SummonPreviewCard::PutAwayEffect(bool to_pool) {
+  HOTFIX(this, to_pool);
   PutBackCardLight(std::exchange(heroEffObj, {}), to_pool, true);
   summonCardEffect = nullptr;
 }
 
 void SummonPreviewCard::ShowNewMark(bool is_new) {
+  HOTFIX(this, is_new);
   if (_imgNewMark) _imgNewMark->SetActive(is_new);
 }
 
 void SummonPreviewCard::UpdateColor(float index) {
+  HOTFIX(this, index);
   const auto reload = [&] {
     if (EffectObj->Children().empty()) {
       LoadEff();
@@ -117,12 +128,14 @@ void SummonPreviewCard::UpdateColor(float index) {
 // ---- A hero
 
 void SummonCardItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   SummonPreviewCard::Describe(fields);
   fields("heroDisplayHandlePool", heroDisplayHandlePool);
   fields("PosObj", PosObj);
 }
 
 void SummonCardItem::Init(int heroSn, int summonSn, bool isMiddle) {
+  HOTFIX(this, heroSn, summonSn, isMiddle);
   confHero = ConfHero::Get(heroSn);
   if (!confHero) return;
   const ConfHero& row = *confHero;
@@ -148,23 +161,27 @@ void SummonCardItem::Init(int heroSn, int summonSn, bool isMiddle) {
 }
 
 bool SummonCardItem::CanTint() const {
+  HOTFIX_RETURN(this);
   const Ref<Node> body = heroDisplayHandlePool->skeletonObj;
   return body && body->GetInChildren<SkeletonBody>();
 }
 
 void SummonCardItem::Tint(Color color) {
+  HOTFIX(this, color);
   if (const Ref<Node> body = heroDisplayHandlePool->skeletonObj) {
     if (const auto skeleton = body->GetInChildren<SkeletonBody>()) skeleton->SetTint(color);
   }
 }
 
 void SummonCardItem::UpdateCanvas(int layer) {
+  HOTFIX(this, layer);
   if (const Ref<Canvas> canvas = mContentRootObj->Get<Canvas>()) canvas->SetSortingOrder(layer);
 }
 
 // ---- A troop
 
 void SummonTroopItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   SummonPreviewCard::Describe(fields);
   fields("TroopList", TroopList);
   fields.Optional("Image_Card", Image_Card);
@@ -172,6 +189,7 @@ void SummonTroopItem::Describe(Fields& fields) {
 }
 
 void SummonTroopItem::Init(int heroSn, int summonSn) {
+  HOTFIX(this, heroSn, summonSn);
   if (confTroops && confTroops->sn == heroSn) return;
   confTroops = ConfTroops::Get(heroSn);
   if (!confTroops) return;
@@ -189,6 +207,7 @@ void SummonTroopItem::Init(int heroSn, int summonSn) {
 }
 
 void SummonTroopItem::ShowTroops() {
+  HOTFIX(this);
   if (!confTroops) return;
   for (const Ref<Image>& figure : TroopList) {
     ExtendUtils::SetSprite(figure, IconType::TroopsIcon, confTroops->card);
@@ -204,9 +223,13 @@ void SummonTroopItem::ShowTroops() {
   }
 }
 
-void SummonTroopItem::OnEnable() { ShowTroops(); }
+void SummonTroopItem::OnEnable() {
+  HOTFIX(this);
+  ShowTroops();
+}
 
 void SummonTroopItem::Tint(Color color) {
+  HOTFIX(this, color);
   for (const Ref<Image>& figure : TroopList) figure->SetTint(color);
   for (const Ref<Image>& part : {Image_Card, Image_Frame}) {
     if (part) part->SetTint(color);
@@ -216,11 +239,13 @@ void SummonTroopItem::Tint(Color color) {
 // ---- An artifact
 
 void SummonArtifactItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   SummonPreviewCard::Describe(fields);
   fields("BodyImage", BodyImage);
 }
 
 void SummonArtifactItem::Init(int heroSn) {
+  HOTFIX(this, heroSn);
   if (m_ConfArtifacts && m_ConfArtifacts->sn == heroSn) return;
   m_ConfArtifacts = ConfArtifacts::Get(heroSn);
   if (!m_ConfArtifacts) return;
@@ -239,4 +264,7 @@ void SummonArtifactItem::Init(int heroSn) {
   if (heroEffObj) heroEffObj->SetActive(true);
 }
 
-void SummonArtifactItem::Tint(Color color) { BodyImage->SetTint(color); }
+void SummonArtifactItem::Tint(Color color) {
+  HOTFIX(this, color);
+  BodyImage->SetTint(color);
+}

@@ -10,6 +10,7 @@
 #include "core/language_manager.h"
 #include "engine/layout/layout.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
 #include "summon/ui/summon_cards.h"
 #include "ui/framework/canvas_ui_helper.h"
@@ -28,6 +29,7 @@ constexpr float kSpacing = 5;
 }  // namespace
 
 void Window_SummonShowList::OnInit() {
+  HOTFIX(this);
   Bind(GameButton_Confirm, "GameButton_Confirm");
   Bind(title_text, "Content/Rect_Top/Text_Title");
   Bind(ScrollViewLoop, "Content/ScrollViewLoop");
@@ -41,6 +43,7 @@ void Window_SummonShowList::OnInit() {
 }
 
 void Window_SummonShowList::OnOpen() {
+  HOTFIX(this);
   SummonModel& model = SummonModel::Instance();
   title_text->SetText(Tr(model.CurSummonType == SummonTypeEnum::Artifact
                              ? "artifact_summon_finished_claim_title_001"
@@ -71,6 +74,7 @@ void Window_SummonShowList::OnOpen() {
 }
 
 void Window_SummonShowList::UpdateHeroItemInfo(int index, Ref<Node> item) {
+  HOTFIX(this, index, item);
   const Ref<SummonHeroItemScript> card = item->Require<SummonHeroItemScript>();
   if (index >= totalLen) return card->Hide();
   card->Show();
@@ -93,6 +97,7 @@ void Window_SummonShowList::UpdateHeroItemInfo(int index, Ref<Node> item) {
 }
 
 void Window_SummonShowList::OnBack() {
+  HOTFIX(this);
   SummonModel::Instance().RequestSummonInfo();
   for (const int id : kShowWindows) WindowManager::HideWindow(id);
   WindowManager::HideWindow(WindowType::Window_SummonShowList);
@@ -106,6 +111,7 @@ void Window_SummonShowList::OnBack() {
 }
 
 void Window_SummonShowList::OnClose() {
+  HOTFIX(this);
   for (const int step : kGuideSteps) GuideFacts::Instance().Remove(step);
   Dispose();
 }

@@ -22,6 +22,7 @@
 #include "engine/graphics/image.h"
 #include "engine/template/template.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
 #include "summon/ui/color_controls.h"
 #include "summon/ui/summon_art.h"
@@ -103,16 +104,22 @@ const std::vector<msg::DBonus>& Window_SummonShow::Entries() const {
 }
 
 std::string Window_SummonShow::Colour(const std::string& pattern) const {
+  HOTFIX_RETURN(this, pattern);
   return fmt::format(fmt::runtime(pattern), ralutionList[curRelution]);
 }
 
 void Window_SummonShow::Later(float seconds, void (Window_SummonShow::*step)()) {
+  HOTFIX(this, seconds, nullptr);
   SetTimeout([this, step] { (this->*step)(); }, seconds);
 }
 
-void Window_SummonShow::StopDelays() { StopAllStepRoutines(); }
+void Window_SummonShow::StopDelays() {
+  HOTFIX(this);
+  StopAllStepRoutines();
+}
 
 void Window_SummonShow::OnInit() {
+  HOTFIX(this);
   Bind(PosObj, "RectPos/PosObj");
   Bind(PosObj2, "RectPos/PosObj/PosObj2");
   summonHeroColorControl = PosObj->Require<SummonHeroColorControl>();
@@ -161,6 +168,7 @@ void Window_SummonShow::OnInit() {
 }
 
 void Window_SummonShow::OnData() {
+  HOTFIX(this);
   ReturnColorEffects();
   const auto gate = [](const Ref<Image>& image, std::string_view name) {
     ExtendUtils::SetSprite(image, IconType::Summon_Gate, name);
@@ -177,6 +185,7 @@ void Window_SummonShow::OnData() {
 }
 
 void Window_SummonShow::OnOpen() {
+  HOTFIX(this);
   _isFirstOpen = true;
   SoundManager& sound = SoundManager::Instance();
   sound.StopMusic();
@@ -218,6 +227,7 @@ void Window_SummonShow::OnOpen() {
 }
 
 void Window_SummonShow::StartLoadCardSkeleton(int index) {
+  HOTFIX(this, index);
   if (index >= static_cast<int>(Entries().size())) return;
   CurBonusdata = Entries().at(curShowIndex);
   hasBonus = true;
@@ -252,6 +262,7 @@ void Window_SummonShow::StartLoadCardSkeleton(int index) {
 }
 
 void Window_SummonShow::LoadAssetCallback(const LoadAssetItem& item) {
+  HOTFIX(this, item);
   if (!item.Obj) return;
   NeedUnload().AddUnloadAssetItem(item.Obj);
   if (CurLoadSkeletonName != item.FileName || LoadSkeletonIndex != curShowIndex) return;
@@ -264,6 +275,7 @@ void Window_SummonShow::LoadAssetCallback(const LoadAssetItem& item) {
 }
 
 Ref<Node> Window_SummonShow::TakeEffect(const std::string& name, int order) {
+  HOTFIX_RETURN(this, name, order);
   const Ref<Node> effect =
       PoolInstantiater::GetPoolObject(Colour(name), {.orderlayer = order, .parent = EffectPos});
   if (!effect) return nullptr;
@@ -273,6 +285,7 @@ Ref<Node> Window_SummonShow::TakeEffect(const std::string& name, int order) {
 }
 
 void Window_SummonShow::ShowPreColor(bool jump) {
+  HOTFIX(this, jump);
   CurLoadSkeletonName.clear();
   UIAnimation->SetActive(false);
   BonusText->GetNode().SetActive(false);
@@ -304,6 +317,7 @@ void Window_SummonShow::ShowPreColor(bool jump) {
 }
 
 void Window_SummonShow::PlayBaoSound() {
+  HOTFIX(this);
   SoundManager::Instance().StopSound(kRisingSound);
   if (curShowIndex >= static_cast<int>(Entries().size())) return;
   CurBonusdata = Entries().at(curShowIndex);
@@ -312,6 +326,7 @@ void Window_SummonShow::PlayBaoSound() {
 }
 
 void Window_SummonShow::ShowOneResult() {
+  HOTFIX(this);
   BonusText->GetNode().SetActive(false);
   UIAnimation->SetActive(true);
   if (curShowIndex < static_cast<int>(Entries().size())) {
@@ -356,12 +371,14 @@ void Window_SummonShow::ShowOneResult() {
 }
 
 void Window_SummonShow::SkipEntry() {
+  HOTFIX(this);
   isCanJumpEnd = false;
   curShowIndex += 1;
   AnimtionEndCall();
 }
 
 bool Window_SummonShow::ShowHero(const msg::DBonus& entry) {
+  HOTFIX_RETURN(this, entry);
   const Ptr<const ConfHero> row = ConfHero::Get(entry.getAmountType());
   if (const std::string key = BonusKey(entry.getAmountType()); !key.empty()) {
     BonusText->SetText(Tr(key));
@@ -393,6 +410,7 @@ bool Window_SummonShow::ShowHero(const msg::DBonus& entry) {
 }
 
 bool Window_SummonShow::ShowTroop(const msg::DBonus& entry) {
+  HOTFIX_RETURN(this, entry);
   HideAreas();
   ItemTroop->SetActive(true);
   const Ptr<const ConfTroops> row = ConfTroops::Get(entry.getAmountType());
@@ -415,6 +433,7 @@ bool Window_SummonShow::ShowTroop(const msg::DBonus& entry) {
 }
 
 bool Window_SummonShow::ShowArtifact(const msg::DBonus& entry) {
+  HOTFIX_RETURN(this, entry);
   HideAreas();
   ItemAirtfact->SetActive(true);
   const Ptr<const ConfArtifacts> row = ConfArtifacts::Get(entry.getAmountType());
@@ -448,6 +467,7 @@ bool Window_SummonShow::ShowArtifact(const msg::DBonus& entry) {
 }
 
 bool Window_SummonShow::ShowItem(const msg::DBonus& entry) {
+  HOTFIX_RETURN(this, entry);
   HideAreas();
   ItemSummonToken->SetActive(true);
   RalutionImage->GetNode().SetActive(false);
@@ -462,6 +482,7 @@ bool Window_SummonShow::ShowItem(const msg::DBonus& entry) {
 }
 
 void Window_SummonShow::AnimtionEndCall() {
+  HOTFIX(this);
   isJump = false;
   isCanJump = true;
   isCanJumpEnd = false;
@@ -475,6 +496,7 @@ void Window_SummonShow::AnimtionEndCall() {
 }
 
 void Window_SummonShow::OnClickNext() {
+  HOTFIX(this);
   if (isCanJump) {
     CurLoadSkeletonName.clear();
     StopDelays();
@@ -492,6 +514,7 @@ void Window_SummonShow::OnClickNext() {
 }
 
 void Window_SummonShow::OnClickNext_All() {
+  HOTFIX(this);
   const Ref<ClipPlayer> clip = UIAnimation->Get<ClipPlayer>();
   if (clip) clip->Stop();
   StopDelays();
@@ -502,6 +525,7 @@ void Window_SummonShow::OnClickNext_All() {
 }
 
 void Window_SummonShow::ShowEndFun() {
+  HOTFIX(this);
   ClickBtn->SetActive(false);
   HideAreas();
   ReturnColorEffects();
@@ -514,6 +538,7 @@ void Window_SummonShow::ShowEndFun() {
 }
 
 void Window_SummonShow::HideAreas() {
+  HOTFIX(this);
   PosObj->SetActive(false);
   ItemTroop->SetActive(false);
   ItemSummonToken->SetActive(false);
@@ -521,17 +546,20 @@ void Window_SummonShow::HideAreas() {
 }
 
 void Window_SummonShow::ReturnColorEffects() {
+  HOTFIX(this);
   for (Ref<Node>* effect : {&StartEffectColorObj, &EndEffectColorObj, &EndEffectColorObj2}) {
     if (*effect) PoolInstantiater::UnSpawn(std::exchange(*effect, {}));
   }
 }
 
 void Window_SummonShow::ReturnBody() {
+  HOTFIX(this);
   // The pool only hides it; a figure shown again would stand beside the next hero.
   if (const Ref<Node> body = std::exchange(heroBodyObj, {})) PoolInstantiater::UnSpawn(body);
 }
 
 void Window_SummonShow::OnClose() {
+  HOTFIX(this);
   if (StarEffectObj) StarEffectObj->SetActive(false);
   SoundManager::Instance().StopMusic();
   SoundManager::Instance().PlayMusic(kHomeMusic);
@@ -542,6 +570,7 @@ void Window_SummonShow::OnClose() {
 }
 
 void Window_SummonShowS3::OnOverrideData() {
+  HOTFIX(this);
   effectUISummonBegin = "effect_ui_summon_begin_2";
   effectUISummonGather1 = "effect_ui_summon_gather1_{0}_2";
   effectUISummonEnd = "effect_ui_summon_end_{0}_2";
@@ -550,6 +579,7 @@ void Window_SummonShowS3::OnOverrideData() {
 }
 
 void Window_SummonShowS5::OnOverrideData() {
+  HOTFIX(this);
   effectUISummonBegin = "effect_ui_summon_begin_3";
   effectUISummonGather1 = "effect_ui_summon_gather1_{0}_3";
   effectUISummonEnd = "effect_ui_summon_end_{0}_3";

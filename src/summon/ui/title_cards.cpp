@@ -17,6 +17,7 @@
 #include "engine/text/label.h"
 #include "heroes/params.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
 #include "summon/ui/feature_cards.h"
 #include "summon/ui/summon_art.h"
@@ -39,6 +40,7 @@ constexpr int kMonthDictionaryHeroes[] = {5302, 5402, 5504};
 // ---- What the month and year cards share
 
 void SummonOfferCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("HeroImg", HeroImg);
   fields("StarList", StarList);
   fields("TimeText", TimeText);
@@ -51,11 +53,13 @@ void SummonOfferCard::Describe(Fields& fields) {
 }
 
 void SummonOfferCard::ShowStars(int star) {
+  HOTFIX(this, star);
   const auto& stars = StarList->Children();
   for (int i = 0; i < static_cast<int>(stars.size()); ++i) stars.at(i)->SetActive(i < star);
 }
 
 int64_t SummonOfferCard::EndOf(const std::string& date) {
+  HOTFIX_RETURN(nullptr, date);
   try {
     return TimeHelper::StringDataTimeToTimestamp(date);
   } catch (const std::exception&) {
@@ -64,11 +68,13 @@ int64_t SummonOfferCard::EndOf(const std::string& date) {
 }
 
 void SummonOfferCard::WriteTime() {
+  HOTFIX(this);
   haveSecond = static_cast<int>(end_ - PlayerInfoModel::Instance().CurrentTimestamp());
   TimeText->SetText(TimeHelper::ToTimeText4(haveSecond));
 }
 
 void SummonOfferCard::ShowTexts(bool shown) {
+  HOTFIX(this, shown);
   StarList->SetActive(shown);
   TimeText->GetNode().SetActive(shown);
   HeroNameText->GetNode().SetActive(shown);
@@ -77,6 +83,7 @@ void SummonOfferCard::ShowTexts(bool shown) {
 }
 
 bool SummonOfferCard::ShowPicture(std::string_view dictionary, const std::string& sprite) {
+  HOTFIX_RETURN(this, dictionary, sprite);
   const auto type = IconTypeNamed(dictionary);
   if (!type) return false;
   GetNode().SetActive(true);
@@ -89,6 +96,7 @@ bool SummonOfferCard::ShowPicture(std::string_view dictionary, const std::string
 // ---- The hero of the month
 
 void MonthCardObj::OnCreate() {
+  HOTFIX(this);
   ItemBtn->onEnableClick().Add(this, [this] {
     if (!confMonthHero || !HeroNameText->GetNode().IsActive() || RectVersionTip->IsActive()) return;
     ShowSummonHeroInfo(confMonthHero->heroId, OpenHeroInfoType::FromSummonMonth);
@@ -96,6 +104,7 @@ void MonthCardObj::OnCreate() {
 }
 
 void MonthCardObj::Init(int heroSn) {
+  HOTFIX(this, heroSn);
   confMonthHero = heroSn == 0 ? nullptr : ConfMonthHero::Get(heroSn);
   if (!confMonthHero) return ShowTexts(false);
   hero = ConfHero::Get(confMonthHero->heroId);
@@ -116,6 +125,7 @@ void MonthCardObj::Init(int heroSn) {
 }
 
 void MonthCardObj::Fill() {
+  HOTFIX(this);
   ShowStars(hero->star);
   HeroNameText->SetText(Tr(hero->name));
   MonthActiveTitle->SetText(Tr(confMonthHero->title));
@@ -126,6 +136,7 @@ void MonthCardObj::Fill() {
 }
 
 void MonthCardObj::OnUpdate() {
+  HOTFIX(this);
   if (!confMonthHero || !hero) return;
   const double now = Clock::RealTime();
   if (now - oldTime < kTimerStep) return;
@@ -140,12 +151,14 @@ void MonthCardObj::OnUpdate() {
 // ---- The hero of the year
 
 void YearCardObj::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   SummonOfferCard::Describe(fields);
   fields("HeroNameText_Right", HeroNameText_Right);
   fields("HeroInfoBtn", HeroInfoBtn);
 }
 
 void YearCardObj::OnCreate() {
+  HOTFIX(this);
   ItemBtn->onEnableClick().Add(this, [this] {
     if (yearHeroSn == 0 || RectVersionTip->IsActive()) return;
     ShowSummonHeroInfo(yearHeroSn, OpenHeroInfoType::FromSummonYear);
@@ -156,7 +169,8 @@ void YearCardObj::OnCreate() {
   });
 }
 
-void YearCardObj::Init(int heroSn, int /*yearSn*/) {
+void YearCardObj::Init(int heroSn, int yearSn) {
+  HOTFIX(this, heroSn, yearSn);
   monthHeroSn = heroSn;
   confYearHero = ConfYearHero::Get(SummonModel::Instance().YearMonthSn());
   if (!confYearHero) {
@@ -182,6 +196,7 @@ void YearCardObj::Init(int heroSn, int /*yearSn*/) {
 }
 
 void YearCardObj::OnUpdate() {
+  HOTFIX(this);
   if (!confYearHero) return;
   const double now = Clock::RealTime();
   if (now - oldTime < kTimerStep) return;
@@ -192,6 +207,7 @@ void YearCardObj::OnUpdate() {
 // ---- The title of a featured pool
 
 void SummonPoolTitleCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("HeroImg", HeroImg);
   fields("Hero1Btn", Hero1Btn);
   fields("HeroInfoBtn", HeroInfoBtn);
@@ -199,6 +215,7 @@ void SummonPoolTitleCard::Describe(Fields& fields) {
 }
 
 void SummonPoolTitleCard::OnCreate() {
+  HOTFIX(this);
   Hero1Btn->onEnableClick().Add(
       this, [this] { ShowSummonHeroInfo(Herosn1, OpenHeroInfoType::FromSummonNormal); });
   HeroInfoBtn->onEnableClick().Add(this, [this] {
@@ -208,12 +225,14 @@ void SummonPoolTitleCard::OnCreate() {
 }
 
 bool SummonPoolTitleCard::VersionTipState() const {
+  HOTFIX_RETURN(this);
   const SummonRecord record = SummonModel::Instance().GetSummonInfo(remainSummonSN);
   return record && record->versionSpecified() &&
          VersionCompatibilityModel::Instance().VersionCompare(record->getVersion());
 }
 
 void SummonPoolTitleCard::Init(int monthHeroSn, int summonSn, int yearHeroSn) {
+  HOTFIX(this, monthHeroSn, summonSn, yearHeroSn);
   _yearHeroSn = yearHeroSn;
   confSummonGroups = ConfSummonGroups::Get(summonSn);
   MonthHeroSn = monthHeroSn;
@@ -238,11 +257,13 @@ void SummonPoolTitleCard::Init(int monthHeroSn, int summonSn, int yearHeroSn) {
 }
 
 void TavernTitleCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   SummonPoolTitleCard::Describe(fields);
   fields("Text_HeroNameList", Text_HeroNameList);
 }
 
 void TavernTitleCard::OnFilled() {
+  HOTFIX(this);
   for (const Ref<Label>& label : Text_HeroNameList) {
     if (label) label->GetNode().SetActive(false);
   }
@@ -255,12 +276,14 @@ void TavernTitleCard::OnFilled() {
 }
 
 void AtlanTitleCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   SummonPoolTitleCard::Describe(fields);
   fields("Hero2Btn", Hero2Btn);
   fields("HeroInfoBtn2", HeroInfoBtn2);
 }
 
 void AtlanTitleCard::OnCreate() {
+  HOTFIX(this);
   SummonPoolTitleCard::OnCreate();
   Hero2Btn->onEnableClick().Add(
       this, [this] { ShowSummonHeroInfo(Herosn2, OpenHeroInfoType::FromSummonNormal); });
@@ -269,6 +292,7 @@ void AtlanTitleCard::OnCreate() {
 }
 
 void AtlanTitleCard::OnFilled() {
+  HOTFIX(this);
   const auto& others = confSummonGroups->otherFeatureHeroId;
   Herosn2 = others.size() > 1 ? others.at(1) : 0;
   HeroInfoBtn2->GetNode().Parent()->SetActive(_yearHeroSn > 0);

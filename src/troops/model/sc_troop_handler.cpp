@@ -5,6 +5,7 @@
 #include "items/model/bag_badge.h"
 #include "player/model/player_model.h"
 #include "protocol/troops.pb.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
 #include "troops/params.h"
@@ -65,6 +66,7 @@ void ShowGrowth(const Growth& growth, Ptr<const msg::DTroop> grown, TroopList co
 }  // namespace
 
 void SCTroopHandler::Register() {
+  HOTFIX(this);
   On(OnSCTroopInit);
   On(OnSCTroopUpdate);
   On(OnSCTroopUpgrade);
@@ -74,6 +76,7 @@ void SCTroopHandler::Register() {
 }
 
 void SCTroopHandler::OnSCTroopInit(const msg::SCTroopInit& init) {
+  HOTFIX(nullptr, init);
   const TroopList troops = Build(init.getTroops());
   std::vector<int> ids;
   for (const TroopPtr& troop : troops) {
@@ -87,6 +90,7 @@ void SCTroopHandler::OnSCTroopInit(const msg::SCTroopInit& init) {
 }
 
 void SCTroopHandler::OnSCTroopUpdate(const msg::SCTroopUpdate& update) {
+  HOTFIX(nullptr, update);
   TroopModel& troops = TroopModel::Instance();
   for (const TroopPtr& troop : Build(update.getAdd())) {
     troops.Add(troop->ID, troop);
@@ -106,12 +110,14 @@ void SCTroopHandler::OnSCTroopUpdate(const msg::SCTroopUpdate& update) {
 }
 
 void SCTroopHandler::OnSCTroopUpgrade(const msg::SCTroopUpgrade& reply) {
+  HOTFIX(nullptr, reply);
   if (!reply.getResult()) return;
   ShowGrowth(kLevelUp, reply.getUpgradeTroop(),
              TroopSelection::Instance().level_up.ReturnTroopDatas);
 }
 
 void SCTroopHandler::OnSCTroopGradeUp(const msg::SCTroopGradeUp& reply) {
+  HOTFIX(nullptr, reply);
   if (!reply.getResult()) {
     return LogError("士兵进化失败，OnSCTroopGradeUp fail errorcode:{}", reply.getErrorCode());
   }
@@ -120,6 +126,7 @@ void SCTroopHandler::OnSCTroopGradeUp(const msg::SCTroopGradeUp& reply) {
 }
 
 void SCTroopHandler::OnSCTroopTransform(const msg::SCTroopTransform& reply) {
+  HOTFIX(nullptr, reply);
   if (!reply.getResult()) {
     return LogError("士兵转化失败，OnSCTroopTransform fail errorcode:{}", reply.getErrorCode());
   }

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "protocol/troops.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -16,18 +17,21 @@ constexpr int kPowerPerGrade = 10;
 }  // namespace
 
 TroopPtr TroopData::From(const msg::DTroop& troop) {
+  HOTFIX_RETURN(nullptr, troop);
   auto data = std::make_shared<TroopData>();
   data->InitDataByDTroop(troop);
   return data;
 }
 
 TroopPtr TroopData::Preview(int sn, int level, int grade) {
+  HOTFIX_RETURN(nullptr, sn, level, grade);
   auto data = std::make_shared<TroopData>();
   data->InitTroopDataBySnAndLevel(sn, level, grade);
   return data;
 }
 
 void TroopData::InitDataByDTroop(const msg::DTroop& troop) {
+  HOTFIX(this, troop);
   DTroop = std::make_shared<msg::DTroop>(troop);
   ID = troop.getId();
   Exp = troop.getExp();
@@ -43,6 +47,7 @@ void TroopData::InitDataByDTroop(const msg::DTroop& troop) {
 }
 
 void TroopData::CreateBalanceTroopData(const TroopData& owned) {
+  HOTFIX(this, owned);
   msg::DTroop troop = *Ptr(owned.DTroop.get());
   troop.setExp(0);
   troop.setLevel(RaiseToMinimum(owned.Level, "BALANCE_ARMY_LEVEL_CRITERION", owned.Star));
@@ -55,6 +60,7 @@ void TroopData::CreateBalanceTroopData(const TroopData& owned) {
 }
 
 void TroopData::InitTroopDataBySnAndLevel(int sn, int level, int grade) {
+  HOTFIX(this, sn, level, grade);
   ConfTroops = ConfTroops::Get(sn);
   if (!ConfTroops) return LogError("InitTroopDataBySnAndLevel---ConfTroops.Get----{}", sn);
   ID = sn;
@@ -62,17 +68,20 @@ void TroopData::InitTroopDataBySnAndLevel(int sn, int level, int grade) {
 }
 
 void TroopData::InitDataByListIDForAwardEmail(int sn, int level, int grade) {
+  HOTFIX(this, sn, level, grade);
   const auto row = ConfTroops::Get(sn);
   if (!row) return LogError("InitTroopDataBySnAndLevelForAwardEmail---ConfTroops.Get----{}", sn);
   InitTroopDataBySnAndLevel(sn, level, row->star >= kLegendStar ? grade : 0);
 }
 
 int TroopData::TeamSort(const TroopData& troop) {
+  HOTFIX_RETURN(nullptr, troop);
   const auto teams = EditTeamNewModel::Instance().GetTroopInTeamList(troop.ID, true);
   return teams.empty() ? std::numeric_limits<int>::max() : teams.front();
 }
 
 void TroopData::SetGrowth(int level, int grade) {
+  HOTFIX(this, level, grade);
   Star = ConfTroops->star;
   Level = level;
   GradeLevel = grade;

@@ -3,13 +3,16 @@
 #include "battle/model/edit_team_new_model.h"
 #include "config/lookups/troop_rows.h"
 #include "config/tables/conf_troops.h"
+#include "script/hot_fix.h"
 
 TroopPtr TroopModel::GetHeroCarryTroopData(int troop_id, int relation) const {
+  HOTFIX_RETURN(this, troop_id, relation);
   const TroopPtr owned = GetDataByKey(troop_id);
   return owned ? owned : TroopData::Preview(relation);
 }
 
 TroopList TroopModel::GetSameRelationTroops(int relation) const {
+  HOTFIX_RETURN(this, relation);
   TroopList troops = GetAllValues();
   std::erase_if(troops, [&](const TroopPtr& troop) {
     return troop->ConfTroops->relation != relation || IsTrainerTroop(*troop->ConfTroops);
@@ -18,16 +21,19 @@ TroopList TroopModel::GetSameRelationTroops(int relation) const {
 }
 
 bool TroopModel::HasTroopData(int sn) const {
+  HOTFIX_RETURN(this, sn);
   return std::ranges::any_of(GetAllValues(),
                              [&](const TroopPtr& troop) { return troop->ConfTroops->sn == sn; });
 }
 
 void TroopModel::ClearNewState() {
+  HOTFIX(this);
   for (const auto& [id, troop] : *this) troop->ClearNewState();
 }
 
 int TroopModel::BestFreeTroop(std::vector<int> taken, int relation, int limit_star,
                               int team_id) const {
+  HOTFIX_RETURN(this, taken, relation, limit_star, team_id);
   std::ranges::copy(EditTeamNewModel::Instance().TroopsTakenInTournament(team_id),
                     std::back_inserter(taken));
   TroopList troops = GetSameRelationTroops(relation);

@@ -9,6 +9,7 @@
 #include "core/sound_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/graphics/image.h"
+#include "script/hot_fix.h"
 #include "summon/ui/color_controls.h"
 #include "ui/widgets/animation/fly_in.h"
 #include "ui/widgets/animation/u_tweens.h"
@@ -23,6 +24,7 @@ constexpr std::string_view kLight = "Rect_Light/hero_effect_bg_light_blue";
 }  // namespace
 
 void Window_TroopAnimationScript::OnInit() {
+  HOTFIX(this);
   Bind(summonTroopColorControl, "ItemTroop/mContentRootObj");
   Bind(mContentRootObjAnim, "ItemTroop/mContentRootObj");
   std::vector<Ref<Image>> squad;
@@ -36,6 +38,7 @@ void Window_TroopAnimationScript::OnInit() {
 }
 
 void Window_TroopAnimationScript::OnData() {
+  HOTFIX(this);
   param = DataAs<Param>();
   if (!param.TroopData || !param.TroopData->ConfTroops) {
     throw std::invalid_argument("The troop show needs the troop as it has grown");
@@ -45,6 +48,7 @@ void Window_TroopAnimationScript::OnData() {
 }
 
 void Window_TroopAnimationScript::OnOpen() {
+  HOTFIX(this);
   for (const std::string_view anchor : {fly_in::kBurstAnchor, fly_in::kLastBurstAnchor}) {
     for (const Ref<Node>& child : Child(anchor)->Children()) child->Destroy();
   }
@@ -62,12 +66,14 @@ void Window_TroopAnimationScript::OnOpen() {
 }
 
 void Window_TroopAnimationScript::OnClose() {
+  HOTFIX(this);
   StopAllStepRoutines();
   GuideFacts::Instance().NextIfGuide();
   OnCloseClearRes();
 }
 
 RoutineWait Window_TroopAnimationScript::PlayClip(std::string_view clip) {
+  HOTFIX_RETURN(this, clip);
   const auto ended = std::make_shared<bool>(false);
   mContentRootObjAnim->SetEnabled(true);
   mContentRootObjAnim->Rewind();
@@ -111,6 +117,7 @@ Routine Window_TroopAnimationScript::fadeToken() {
 
 void Window_TroopAnimationScript::PlayEffect(std::string_view anchor, std::string_view effect,
                                              float scale) {
+  HOTFIX(this, anchor, effect, scale);
   const Ref<Node> place = Child(anchor);
   for (const Ref<Node>& child : place->Children()) child->Destroy();
   const Asset loaded =
@@ -122,11 +129,13 @@ void Window_TroopAnimationScript::PlayEffect(std::string_view anchor, std::strin
 }
 
 void Window_TroopAnimationScript::PlayOneEff() {
+  HOTFIX(this);
   PlayEffect(fly_in::kBurstAnchor, fly_in::kBurstEffect, fly_in::kBurstScale);
   SoundManager::Instance().PlaySound(fly_in::kBurstSound);
 }
 
 void Window_TroopAnimationScript::PlayLastEff() {
+  HOTFIX(this);
   PlayEffect(fly_in::kLastBurstAnchor, fly_in::kLastBurstEffect, fly_in::kLastBurstScale);
   Child(kLight)->SetScale(fly_in::kLastLightScale);
   SoundManager::Instance().PlaySound(fly_in::kLastBurstSound);
@@ -134,6 +143,7 @@ void Window_TroopAnimationScript::PlayLastEff() {
 
 // The callback runs once, also when the button ends the show early.
 void Window_TroopAnimationScript::closeUI() {
+  HOTFIX(this);
   if (closing_) return;
   closing_ = true;
   StopAllStepRoutines();

@@ -19,6 +19,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/ui/reward_face.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_bonuses.h"
 #include "troops/params.h"
 #include "ui/framework/tip_manager.h"
@@ -46,6 +47,7 @@ std::string Capitals(std::string_view text) {
 }  // namespace
 
 void TroopCard::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Bg", GameButton_Bg);
   fields("Image_TroopsIcon", Image_TroopsIcon);
   fields("Rect_Stars", Rect_Stars);
@@ -54,6 +56,7 @@ void TroopCard::Describe(Fields& fields) {
 }
 
 bool TroopCard::ShowFace(const TroopPtr& data) {
+  HOTFIX_RETURN(this, data);
   troopData = data;
   const ConfTroops& row = *troopData->ConfTroops;
   const bool has_picture = Icons().IsSpriteInDictionary(IconType::TroopsIcon, row.card);
@@ -64,15 +67,18 @@ bool TroopCard::ShowFace(const TroopPtr& data) {
 }
 
 void TroopCard::ShowLevel() const {
+  HOTFIX(this);
   Text_Level->SetText(Tr("UI_Window_EditTeamScript_15", troopData->Level));
 }
 
 void TroopCard::OpenInfo() const {
+  HOTFIX(this);
   if (!troopData) return;
   WindowManager::ShowWindow(WindowType::Window_TroopInfo, TroopInfoParam{troopData, from_});
 }
 
 Ref<TroopsItemForBagScript> TroopsItemForBagScript::GetTroopsItemForBag(Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   RecordUnloadAssetsTable loaded;
   const auto card = InstantiateUI("TroopsItemForBagItem/TroopsItemForBag", parent, &loaded)
                         ->Require<TroopsItemForBagScript>();
@@ -81,6 +87,7 @@ Ref<TroopsItemForBagScript> TroopsItemForBagScript::GetTroopsItemForBag(Ref<Node
 }
 
 void TroopsItemForBagScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   TroopCard::Describe(fields);
   fields("Rect_New", Rect_New);
   fields("GameButton_VersionTip", GameButton_VersionTip);
@@ -100,12 +107,14 @@ void TroopsItemForBagScript::Describe(Fields& fields) {
 }
 
 void TroopsItemForBagScript::OnCreate() {
+  HOTFIX(this);
   GameButton_Bg->on_click.Add({this, &TroopsItemForBagScript::onHandleClick});
   GameButton_VersionTip->Require<GameButton>()->on_click.Add(
       {this, &TroopsItemForBagScript::OnClickTip});
 }
 
 void TroopsItemForBagScript::InitUI(TroopPtr data) {
+  HOTFIX(this, data);
   GameButton_VersionTip->SetActive(!ShowFace(data));
   ID = troopData->ID;
   Rect_New->SetActive(troopData->IsNew);
@@ -139,6 +148,7 @@ void TroopsItemForBagScript::InitUI(TroopPtr data) {
 }
 
 void TroopsItemForBagScript::ShowLegend() {
+  HOTFIX(this);
   const ConfTroops& row = *troopData->ConfTroops;
   Image_Evolution->SetActive(true);
   Text_EvolutionLevel->SetText(std::to_string(troopData->GradeLevel));
@@ -166,6 +176,7 @@ void TroopsItemForBagScript::ShowLegend() {
 }
 
 void TroopsItemForBagScript::setProperty() {
+  HOTFIX(this);
   const ConfTroops& row = *troopData->ConfTroops;
   const auto evolve = TroopEvolveRow(row, troopData->GradeLevel);
   const auto show = [&](int stat, int value) {
@@ -190,28 +201,36 @@ void TroopsItemForBagScript::setProperty() {
   }
 }
 
-void TroopsItemForBagScript::onHandleClick() const { OpenInfo(); }
+void TroopsItemForBagScript::onHandleClick() const {
+  HOTFIX(this);
+  OpenInfo();
+}
 
 void TroopsItemForBagScript::OnClickTip() {
+  HOTFIX(this);
   TipManager::ShowCommonTip("", Tr("item_blank_tips"),
                             GameButton_VersionTip->WorldPosition() + Vec2{0, -0.8F}, 0.5F);
 }
 
 Ref<RaidsTroopsItemScript> RaidsTroopsItemScript::GetTroopsItem(Ref<Node> parent,
                                                                 const std::string& uiName) {
+  HOTFIX_RETURN(nullptr, parent, uiName);
   return InstantiateUI(uiName, parent)->Require<RaidsTroopsItemScript>();
 }
 
 void RaidsTroopsItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   TroopCard::Describe(fields);
   fields("Image_Fram", Image_Fram);
 }
 
 void RaidsTroopsItemScript::OnCreate() {
+  HOTFIX(this);
   GameButton_Bg->on_click.Add({this, [this] { OpenInfo(); }});
 }
 
-void RaidsTroopsItemScript::InitUI(TroopPtr data, Action ac, Action showAllTroop, int /*index*/) {
+void RaidsTroopsItemScript::InitUI(TroopPtr data, Action ac, Action showAllTroop, int index) {
+  HOTFIX(this, data, ac, showAllTroop, index);
   ShowStars(Rect_Stars, 0);
   action = std::move(ac);
   Action_ShowAllTroop = std::move(showAllTroop);
@@ -225,12 +244,14 @@ void RaidsTroopsItemScript::InitUI(TroopPtr data, Action ac, Action showAllTroop
 }
 
 void TroopPropertyRect::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   static constexpr const char* kTexts[] = {"Text_Buff1", "Text_Buff2", "Text_Buff3", "Text_Buff4",
                                            "Text_Buff5", "Text_Buff6", "Text_Buff7"};
   for (int stat = 0; stat < kTroopStats; ++stat) fields(kTexts[stat], texts_[stat]);
 }
 
 void TroopPropertyRect::Init(const ConfTroops& confTroops) {
+  HOTFIX(this, confTroops);
   const auto evolve = TroopEvolveRow(confTroops, confTroops.maxEvolveLevel);
   const auto buffs = TroopBonusRow(confTroops, confTroops.maxLevel);
   for (int stat = 1; stat <= kTroopStats; ++stat) {

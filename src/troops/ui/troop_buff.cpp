@@ -8,13 +8,16 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "hotupdate/script.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 
 Ref<TroopBuffScript> TroopBuffScript::GetBuffItem(Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_Troop/TroopBuff", parent)->Require<TroopBuffScript>();
 }
 
 void TroopBuffScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_BuffIcon", Image_BuffIcon);
   fields("Text_Buff", Text_Buff);
   fields("Tex_Add", Tex_Add);
@@ -22,13 +25,15 @@ void TroopBuffScript::Describe(Fields& fields) {
 }
 
 void TroopBuffScript::OnCreate() {
+  HOTFIX(this);
   GetNode().Require<GameButton>()->on_click.Add({this, &TroopBuffScript::onHandleClickTip});
 }
 
-void TroopBuffScript::onHandleClickTip() { RunSlot("TroopBuffScript.onHandleClickTip"); }
+void TroopBuffScript::onHandleClickTip() { HOTFIX(this); }
 
 void TroopBuffScript::InitBuff(std::string_view iconName, int buffNum, int addNum, bool isShowGray,
                                bool isAdd, bool isVertical, float scale, IconType iconType) {
+  HOTFIX(this, iconName, buffNum, addNum, isShowGray, isAdd, isVertical, scale, iconType);
   const bool gains = addNum >= 1;
   SetIcon(Image_BuffIcon, iconType, iconName);
   Text_Buff->SetTint(gains ? StatColors::kGain : kWhite);

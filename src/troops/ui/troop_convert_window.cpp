@@ -20,6 +20,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/troops.pb.h"
+#include "script/hot_fix.h"
 #include "troops/model/barracks.h"
 #include "troops/model/troop_bonuses.h"
 #include "troops/model/troop_growth.h"
@@ -70,6 +71,7 @@ Window::Window_TroopConvertScript()
                          .one_short = TroopExchangeFunc::kConvertOne}) {}
 
 void Window::OnInit() {
+  HOTFIX(this);
   TroopGrowthWindow::OnInit();
   Bind(GameButton_Convert, std::string(kInfo) + "GameButton_Convert");
   Bind(Toggle_ShowMaxLevelData, std::string(kRight) + "Toggle_ShowMaxLevelData");
@@ -94,6 +96,7 @@ void Window::OnInit() {
 }
 
 void Window::OnData() {
+  HOTFIX(this);
   param = DataAs<Param>();
   if (!param.TroopData || !param.TroopData->ConfTroops) {
     throw std::invalid_argument("The conversion window needs a troop that has a table row");
@@ -108,18 +111,21 @@ void Window::OnData() {
 }
 
 void Window::OnOpen() {
+  HOTFIX(this);
   initUI();
   InitTroopTransTime();
 }
 
 // Nothing chosen on an earlier opening survives, even when this troop can become nothing.
 void Window::setData() {
+  HOTFIX(this);
   legendTroopDatas = ConversionTargets(*param.TroopData);
   Selection().ToBeConvertTroopData = legendTroopDatas.empty() ? nullptr : param.TroopData;
   SetConvertToTroopData(nullptr);
 }
 
 void Window::SetConvertToTroopData(TroopPtr target) {
+  HOTFIX(this, target);
   Selection().ConvertToTroopData = std::move(target);
   const bool chosen = static_cast<bool>(Selection().ConvertToTroopData);
   Child("Image_Bgbb/Rect_TroopInfo/Rect_ConvertRight")->SetActive(chosen);
@@ -139,6 +145,7 @@ void Window::SetConvertToTroopData(TroopPtr target) {
 }
 
 void Window::InitTroopTransTime() {
+  HOTFIX(this);
   const int64_t left =
       TroopConversionCoolDownLeft(PlayerInfoModel::Instance().CurrentTimestampMiSecond());
   Selection().isTroopTransCD = left > 0;
@@ -148,16 +155,19 @@ void Window::InitTroopTransTime() {
 }
 
 void Window::UpdateTroopTransTime() {
+  HOTFIX(this);
   if (Clock::Frame() % kCoolDownFrames == 0) InitTroopTransTime();
 }
 
 void Window::RefreshButton() {
+  HOTFIX(this);
   const TroopSelection::Conversion& chosen = Selection();
   GameButton_Convert->SetButtonEnable(chosen.ToBeConvertTroopData && chosen.ConvertToTroopData &&
                                       hasCost && !chosen.isTroopTransCD);
 }
 
 void Window::initUI() {
+  HOTFIX(this);
   initTok();
   initTroopList();
   setConvertToTroopProperty();
@@ -165,15 +175,20 @@ void Window::initUI() {
 }
 
 void Window::initTok() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   haveFoodTok = player.Food();
   haveIronTok = player.Mineral();
   ShowHeld();
 }
 
-void Window::initTroopList() { PrepareGrid(static_cast<int>(legendTroopDatas.size())); }
+void Window::initTroopList() {
+  HOTFIX(this);
+  PrepareGrid(static_cast<int>(legendTroopDatas.size()));
+}
 
 void Window::UpdateTroopItemInfo(int index, Ref<Node> item) {
+  HOTFIX(this, index, item);
   item->SetActive(index < std::ssize(legendTroopDatas));
   if (!item->IsActive()) return;
   item->Require<TroopsItem_New>()->InitUI(
@@ -183,17 +198,20 @@ void Window::UpdateTroopItemInfo(int index, Ref<Node> item) {
 }
 
 void Window::ClickTroopItem(const TroopPtr& troop) {
+  HOTFIX(this, troop);
   if (Selection().isTroopTransCD) return TipManager::ShowErrorTip("UI_Window_TroopConvert_In_CD");
   SetConvertToTroopData(troop);
   initUI();
 }
 
 int Window::ShownGrade() const {
+  HOTFIX_RETURN(this);
   const TroopPtr& target = Selection().ConvertToTroopData;
   return isShowMaxLevelData && target ? target->ConfTroops->maxEvolveLevel : 0;
 }
 
 void Window::setConvertToTroopProperty() {
+  HOTFIX(this);
   const TroopPtr target = Selection().ConvertToTroopData;
   if (!target) return;
   const ConfTroops& kind = *target->ConfTroops;
@@ -246,6 +264,7 @@ void Window::setConvertToTroopProperty() {
 
 // A legend without a price shows none, and cannot be chosen for good.
 void Window::setCost(const TroopData& target) {
+  HOTFIX(this, target);
   const auto row = TroopConversionCost(*target.ConfTroops);
   hasCost = static_cast<bool>(row);
   costFoodTok = row ? row->transformFood : 0;
@@ -269,6 +288,7 @@ void Window::setCost(const TroopData& target) {
 }
 
 void Window::setToBeConvertTroopProperty() {
+  HOTFIX(this);
   const TroopData& source = *param.TroopData;
   const ConfTroops& kind = *source.ConfTroops;
   const std::string left = kLeft;
@@ -286,17 +306,20 @@ void Window::setToBeConvertTroopProperty() {
 }
 
 void Window::OnShowMaxLevelData(bool on) {
+  HOTFIX(this, on);
   isShowMaxLevelData = on;
   if (on) TipManager::ShowErrorTip("barracks_main_panel_desc_005");
   setConvertToTroopProperty();
 }
 
 void Window::OnBuffClick(const char* title, const char* info, const std::string& row) {
+  HOTFIX(this, title, info, row);
   TipManager::ShowCommonTip(Tr(title), Tr(info), Child(row)->WorldPosition() + kTipAbove, kTipPivot,
                             false);
 }
 
 void Window::onHandleTalentSkill() {
+  HOTFIX(this);
   const TroopPtr& target = Selection().ConvertToTroopData;
   if (!target || target->ConfTroops->talentSkill == 0) return;
   const auto skill = ConfSkill::Get(target->ConfTroops->talentSkill);
@@ -307,6 +330,7 @@ void Window::onHandleTalentSkill() {
 }
 
 void Window::onHandleTroopSkill() {
+  HOTFIX(this);
   const TroopPtr& target = Selection().ConvertToTroopData;
   if (!target || target->ConfTroops->skillID == 0) return;
   const auto skill = ConfSkill::Get(target->ConfTroops->skillID);
@@ -323,6 +347,7 @@ void Window::onHandleTroopSkill() {
 }
 
 void Window::OnConvertClick() {
+  HOTFIX(this);
   const TroopSelection::Conversion& chosen = Selection();
   if (!chosen.ToBeConvertTroopData || !chosen.ConvertToTroopData || !hasCost) return;
   if (chosen.isTroopTransCD) return TipManager::ShowErrorTip("UI_Window_TroopConvert_In_CD");
@@ -344,6 +369,7 @@ void Window::OnConvertClick() {
 
 // Only the plain request asks the switch; one that buys the shortfall goes to the server as it is.
 void Window::sendTroopConvert() {
+  HOTFIX(this);
   if (!ApplicationModel::Instance().FiveStarTroopConvertSwitch()) {
     return TipManager::ShowErrorTip("battle_revive_tips_desc");
   }

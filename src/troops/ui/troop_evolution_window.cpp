@@ -8,6 +8,7 @@
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/troops.pb.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_growth.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
@@ -34,6 +35,7 @@ Window_TroopEvolutionScript::Window_TroopEvolutionScript()
                          .one_short = TroopExchangeFunc::kEvolveOne}) {}
 
 void Window_TroopEvolutionScript::OnInit() {
+  HOTFIX(this);
   TroopGrowthWindow::OnInit();
   Bind(GameButton_Evolution, std::string(kInfo) + "GameButton_Evolution");
   scrollViewLoop_TroopLoopList->OnUpdateItem =
@@ -42,6 +44,7 @@ void Window_TroopEvolutionScript::OnInit() {
 }
 
 void Window_TroopEvolutionScript::OnData() {
+  HOTFIX(this);
   param = DataAs<Param>();
   if (!param.TroopData || !param.TroopData->ConfTroops) {
     throw std::invalid_argument("The evolution window needs a troop that has a table row");
@@ -56,23 +59,30 @@ void Window_TroopEvolutionScript::OnData() {
   if (IsOpen()) initUI();
 }
 
-void Window_TroopEvolutionScript::OnOpen() { initUI(); }
+void Window_TroopEvolutionScript::OnOpen() {
+  HOTFIX(this);
+  initUI();
+}
 
 void Window_TroopEvolutionScript::setData() {
+  HOTFIX(this);
   troopDatasNoMy = EvolutionCandidates(*param.TroopData, TroopModel::Instance().GetAllValues());
 }
 
 void Window_TroopEvolutionScript::initUI() {
+  HOTFIX(this);
   initTroopList();
   setTroopInfo();
   setProperty();
 }
 
 void Window_TroopEvolutionScript::initTroopList() {
+  HOTFIX(this);
   PrepareGrid(static_cast<int>(troopDatasNoMy.size()));
 }
 
 void Window_TroopEvolutionScript::UpdateTroopItemInfo(int index, Ref<Node> item) {
+  HOTFIX(this, index, item);
   item->SetActive(index < std::ssize(troopDatasNoMy));
   if (!item->IsActive()) return;
   const TroopPtr& troop = troopDatasNoMy[index];
@@ -86,15 +96,18 @@ void Window_TroopEvolutionScript::UpdateTroopItemInfo(int index, Ref<Node> item)
 }
 
 bool Window_TroopEvolutionScript::IsCanUseData(const TroopData& troop) const {
+  HOTFIX_RETURN(this, troop);
   return IsEvolutionMaterial(*param.TroopData, troop);
 }
 
 void Window_TroopEvolutionScript::ClickTroopItem(const TroopPtr&) {
+  HOTFIX(this, nullptr);
   Selection().IsMainCardMax = confTroopsEvolveNext && Chosen() == confTroopsEvolveNext->troopsNum;
   RefreshView();
 }
 
 void Window_TroopEvolutionScript::setTroopInfo() {
+  HOTFIX(this);
   const TroopData& troop = *param.TroopData;
   CardIn(Child(std::string(kInfo) + "Rect_Troop"))
       ->InitUI(param.TroopData,
@@ -108,6 +121,7 @@ void Window_TroopEvolutionScript::setTroopInfo() {
 }
 
 void Window_TroopEvolutionScript::setProperty() {
+  HOTFIX(this);
   const TroopData& troop = *param.TroopData;
   confTroopsEvolveNext = NextEvolveRow(troop);
   const bool has_next = static_cast<bool>(confTroopsEvolveNext);
@@ -139,11 +153,13 @@ void Window_TroopEvolutionScript::setProperty() {
 }
 
 void Window_TroopEvolutionScript::RefreshView() {
+  HOTFIX(this);
   RefreshConsumeInfo();
   RefreshButtonState();
 }
 
 void Window_TroopEvolutionScript::RefreshConsumeInfo() {
+  HOTFIX(this);
   const Ref<Label> selected = Child<Label>(std::string(kInfo) + "Text_Selected");
   if (!confTroopsEvolveNext) return selected->SetText("");
   const int count = Chosen();
@@ -155,12 +171,14 @@ void Window_TroopEvolutionScript::RefreshConsumeInfo() {
 }
 
 void Window_TroopEvolutionScript::RefreshButtonState() {
+  HOTFIX(this);
   GameButton_Evolution->SetButtonEnable(confTroopsEvolveNext &&
                                         Chosen() >= confTroopsEvolveNext->troopsNum);
 }
 
 // A chosen troop that changed is dropped, since the server would see it anew.
 void Window_TroopEvolutionScript::refreshUI(const TroopPtr& changed) {
+  HOTFIX(this, changed);
   setData();
   std::erase_if(Selection().ReturnTroopDatas,
                 [&](const TroopPtr& troop) { return troop->ID == changed->ID; });
@@ -169,6 +187,7 @@ void Window_TroopEvolutionScript::refreshUI(const TroopPtr& changed) {
 }
 
 void Window_TroopEvolutionScript::OnEvolutionClick() {
+  HOTFIX(this);
   const TroopData& troop = *param.TroopData;
   if (troop.Level < troop.ConfTroops->unlockLevel) {
     return TipManager::ShowErrorTip("UI_Window_TroopEvolution_Level_Not_Enough");
@@ -183,6 +202,7 @@ void Window_TroopEvolutionScript::OnEvolutionClick() {
 
 // Only the plain request asks the switch; one that buys the shortfall goes to the server as it is.
 void Window_TroopEvolutionScript::sendTroopEvolution() {
+  HOTFIX(this);
   if (!ApplicationModel::Instance().FiveStarTroopEvolutionSwitch()) {
     return TipManager::ShowErrorTip("battle_revive_tips_desc");
   }
@@ -193,6 +213,7 @@ void Window_TroopEvolutionScript::sendTroopEvolution() {
 }
 
 std::vector<int64_t> Window_TroopEvolutionScript::RequestIds() const {
+  HOTFIX_RETURN(this);
   std::vector<int64_t> ids{param.TroopData->ID};
   for (const TroopPtr& troop : Selection().ReturnTroopDatas) ids.push_back(troop->ID);
   return ids;

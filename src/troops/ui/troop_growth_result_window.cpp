@@ -12,6 +12,7 @@
 #include "core/sound_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_bonuses.h"
 #include "troops/model/troop_growth.h"
 #include "troops/model/troop_model.h"
@@ -71,10 +72,12 @@ void PaintTroopResultBackdrop(UIView& view, const TroopData& troop, bool fifth_a
 }
 
 void TroopGrowthResultWindow::OnInit() {
+  HOTFIX(this);
   OnClick("Rect_TroopInfo/GameButton_OK", &TroopGrowthResultWindow::closeUI);
 }
 
 void TroopGrowthResultWindow::OnData() {
+  HOTFIX(this);
   const Param& given = DataAs<Param>();
   if (!given.NewTroopData || !given.NewTroopData->ConfTroops) {
     throw std::invalid_argument("The result needs the troop as it has become");
@@ -86,20 +89,24 @@ void TroopGrowthResultWindow::OnData() {
 }
 
 void TroopGrowthResultWindow::OnOpen() {
+  HOTFIX(this);
   PaintTroopResultBackdrop(*this, *param.NewTroopData, fifth_always_);
   initUI();
 }
 
 void TroopGrowthResultWindow::OnClose() {
+  HOTFIX(this);
   SoundManager::Instance().PlayMusic(kMainTheme);
   OnCloseClearRes();
 }
 
 void TroopGrowthResultWindow::SetText(std::string_view label, const std::string& text) const {
+  HOTFIX(this, label, text);
   Child<Label>(label)->SetText(text);
 }
 
 void TroopGrowthResultWindow::ShowClasses(const std::string& holder, const ConfTroops& kind) {
+  HOTFIX(this, holder, kind);
   for (const auto& [index, hero_class] :
        {std::pair(1, kind.mainHeroClass), std::pair(2, kind.minorHeroClass)}) {
     const auto found = hero_class != 0 ? ConfClass::Get(hero_class) : nullptr;
@@ -110,6 +117,7 @@ void TroopGrowthResultWindow::ShowClasses(const std::string& holder, const ConfT
 }
 
 void Window_TroopEvolutionResult::initUI() {
+  HOTFIX(this);
   const TroopData& grown = *param.NewTroopData;
   const int from = param.OldTroopData->GradeLevel;
   const int to = grown.GradeLevel;
@@ -128,6 +136,7 @@ void Window_TroopEvolutionResult::initUI() {
 
 // On to the next grade with no troops chosen, or back to the list after the last.
 void Window_TroopEvolutionResult::closeUI() {
+  HOTFIX(this);
   Close();
   const TroopPtr& grown = param.NewTroopData;
   if (grown->GradeLevel >= grown->ConfTroops->maxEvolveLevel) return ShowTroopList();
@@ -136,6 +145,7 @@ void Window_TroopEvolutionResult::closeUI() {
 }
 
 void Window_TroopConvertResult::initUI() {
+  HOTFIX(this);
   const TroopData& troop = *param.NewTroopData;
   const std::vector<Ref<Node>> stars = Child("Rect_Stars")->Children();
   for (int n = 0; n < std::ssize(stars); ++n) stars[n]->SetActive(n < troop.Star);
@@ -145,6 +155,7 @@ void Window_TroopConvertResult::initUI() {
 
 // Every text is set anew, so nothing of an earlier troop stays; a row of nothing is hidden.
 void Window_TroopConvertResult::setAddTroopProperty() {
+  HOTFIX(this);
   const TroopData& troop = *param.NewTroopData;
   const ConfTroops& kind = *troop.ConfTroops;
   const auto stats = TroopStats(kind, troop.ID, troop.Level, CurrentEvolveRow(troop));
@@ -171,6 +182,7 @@ void Window_TroopConvertResult::setAddTroopProperty() {
 }
 
 void Window_TroopConvertResult::setTroopSkill() {
+  HOTFIX(this);
   const TroopData& troop = *param.NewTroopData;
   const ConfTroops& kind = *troop.ConfTroops;
   const auto skill = kind.skillID != 0 ? ConfSkill::Get(kind.skillID) : nullptr;
@@ -193,6 +205,7 @@ void Window_TroopConvertResult::setTroopSkill() {
 }
 
 void Window_TroopConvertResult::closeUI() {
+  HOTFIX(this);
   Close();
   WindowManager::ShowWindow(
       WindowType::Window_TroopList,

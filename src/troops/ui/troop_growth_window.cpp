@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "home/model/exchange.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_selection.h"
 #include "troops/ui/troop_item.h"
 #include "ui/framework/tip_manager.h"
@@ -27,6 +28,7 @@ float Fill(int64_t held, int64_t most) {
 }  // namespace
 
 void TroopGrowthWindow::OnInit() {
+  HOTFIX(this);
   Bind(scrollViewLoop_TroopLoopList, "scrollViewLoop_TroopLoopList");
   OnClick("Image_Bgbb/Rect_Top/GameButton_Close", &TroopGrowthWindow::closeUI);
   OnClick("Image_Bgbb/Rect_Top/Rect_Food", &TroopGrowthWindow::OnMyFoodTipClick);
@@ -34,10 +36,12 @@ void TroopGrowthWindow::OnInit() {
 }
 
 void TroopGrowthWindow::SetText(std::string_view label, const std::string& text) const {
+  HOTFIX(this, label, text);
   Child<Label>(label)->SetText(text);
 }
 
 void TroopGrowthWindow::ShowHeld() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   const std::string top = "Image_Bgbb/Rect_Top/";
   Child<Label>(top + "Rect_Food/Image_FoodBg/Text_FoodNum")->SetText(player.GetTokText("Food"));
@@ -49,22 +53,26 @@ void TroopGrowthWindow::ShowHeld() {
 }
 
 void TroopGrowthWindow::ShowCost(Label& label, int64_t cost, int64_t held) {
+  HOTFIX(nullptr, label, cost, held);
   label.SetText(fmt::format("x{}", cost));
   label.SetTint(held < cost ? kShortRed : kHeldGreen);
 }
 
 bool TroopGrowthWindow::CanPayOrOfferExchange(int64_t food, int64_t iron,
                                               std::vector<int64_t> params) const {
+  HOTFIX_RETURN(this, food, iron, params);
   const PlayerModel& player = PlayerModel::Instance();
   return ::CanPayOrOfferExchange({food, iron, player.Food(), player.Mineral()},
                                  {look_.both_short, look_.one_short, true}, std::move(params));
 }
 
 void TroopGrowthWindow::PrepareGrid(int count) {
+  HOTFIX(this, count);
   TroopsItem_New::PrepareGrid(*scrollViewLoop_TroopLoopList, count, kMostCards);
 }
 
 Ref<TroopsItem_New> TroopGrowthWindow::CardIn(const Ref<Node>& holder) {
+  HOTFIX_RETURN(nullptr, holder);
   const Ref<TroopsItem_New> card = holder->ChildCount() > 0
                                        ? holder->Children().front()->Require<TroopsItem_New>()
                                        : TroopsItem_New::GetTroopsItem(holder);
@@ -73,6 +81,7 @@ Ref<TroopsItem_New> TroopGrowthWindow::CardIn(const Ref<Node>& holder) {
 }
 
 void TroopGrowthWindow::closeUI() {
+  HOTFIX(this);
   Close();
   WindowManager::ShowWindow(
       WindowType::Window_TroopList,
@@ -80,6 +89,7 @@ void TroopGrowthWindow::closeUI() {
 }
 
 void TroopGrowthWindow::OnMyFoodTipClick() {
+  HOTFIX(this);
   const Ref<Node> button = Child("Image_Bgbb/Rect_Top/Rect_Food");
   TipManager::ShowCommonTip(
       Tr("ui_tips_title_Food"),
@@ -88,6 +98,7 @@ void TroopGrowthWindow::OnMyFoodTipClick() {
 }
 
 void TroopGrowthWindow::OnMyIronTipClick() {
+  HOTFIX(this);
   const Ref<Node> button = Child("Image_Bgbb/Rect_Top/Rect_Iron");
   TipManager::ShowCommonTip(
       Tr("ui_tips_title_Iron"),

@@ -18,6 +18,7 @@
 #include "items/ui/reward_face.h"
 #include "net/net.h"
 #include "protocol/troops.pb.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_bonuses.h"
 #include "troops/model/troop_model.h"
 #include "ui/framework/tip_manager.h"
@@ -53,6 +54,7 @@ std::string TalentRow(int row) { return fmt::format("HorizontalLayoutGroup/Rect_
 }  // namespace
 
 void Window_TroopInfoScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   CloseOnClick("GameButton_BlackBg");
   CloseOnClick("TroopContent/GameButton_Close");
@@ -86,6 +88,7 @@ void Window_TroopInfoScript::OnInit() {
 }
 
 void Window_TroopInfoScript::OnData() {
+  HOTFIX(this);
   const Param& given = DataAs<Param>();
   if (!given.TroopData || !given.TroopData->ConfTroops) {
     throw std::invalid_argument("The troop window needs a troop that has a table row");
@@ -96,9 +99,13 @@ void Window_TroopInfoScript::OnData() {
   if (IsOpen()) initUI();
 }
 
-void Window_TroopInfoScript::OnOpen() { initUI(); }
+void Window_TroopInfoScript::OnOpen() {
+  HOTFIX(this);
+  initUI();
+}
 
 void Window_TroopInfoScript::OnClose() {
+  HOTFIX(this);
   troopData = nullptr;
   Notify(ApplicationCMD::CLOSE_SUMMON_CHECK);
   OnCloseClearRes();
@@ -106,17 +113,20 @@ void Window_TroopInfoScript::OnClose() {
 
 // Only the troop of that id: an update of another troop leaves this one as it is.
 void Window_TroopInfoScript::refreshUI(const TroopPtr& data) {
+  HOTFIX(this, data);
   if (!troopData || data->ID != troopData->ID) return;
   troopData = data;
   initUI();
 }
 
 int Window_TroopInfoScript::EvolutionLevel() const {
+  HOTFIX_RETURN(this);
   return param.OpenTroopInfoType == FromSummon ? troopData->ConfTroops->maxEvolveLevel
                                                : troopData->GradeLevel;
 }
 
 void Window_TroopInfoScript::initUI() {
+  HOTFIX(this);
   const ConfTroops& row = *troopData->ConfTroops;
   confTroopsEvolve = TroopEvolveRow(row, EvolutionLevel());
   ShowLockButtons();
@@ -143,6 +153,7 @@ void Window_TroopInfoScript::initUI() {
 }
 
 void Window_TroopInfoScript::ShowLockButtons() {
+  HOTFIX(this);
   const OpenTroopInfoType from = param.OpenTroopInfoType;
   const bool offers_lock = from == FromBag || from == FromSummon;
   Child("TroopContent/GameButton_Lock")->SetActive(offers_lock && troopData->IsLock);
@@ -155,6 +166,7 @@ void Window_TroopInfoScript::ShowLockButtons() {
 }
 
 void Window_TroopInfoScript::ShowFace() {
+  HOTFIX(this);
   const ConfTroops& row = *troopData->ConfTroops;
   RecordUnloadAssetsTable* loaded = &NeedUnload();
   if (const auto element = ConfRelation::Get(row.relation)) {
@@ -179,6 +191,7 @@ void Window_TroopInfoScript::ShowFace() {
 }
 
 void Window_TroopInfoScript::setTroopSkill() {
+  HOTFIX(this);
   const Ref<Node> block = Child("TroopContent/TroopSkillContent");
   const Ref<Node> panel = Child("TroopContent");
   block->SetActive(false);
@@ -205,12 +218,14 @@ void Window_TroopInfoScript::setTroopSkill() {
 }
 
 void Window_TroopInfoScript::ShowStat(std::string_view row, int value) {
+  HOTFIX(this, row, value);
   const Ref<Node> node = Child(row);
   node->SetActive(true);
   Child<Label>(std::string(row) + "/Text")->SetText(Tr("UI_Window_EditTeamScript_16", value));
 }
 
 void Window_TroopInfoScript::setProperty() {
+  HOTFIX(this);
   const auto stats =
       TroopStats(*troopData->ConfTroops, troopData->ID, troopData->Level, confTroopsEvolve);
   for (int stat = 1; stat <= kTroopStats; ++stat) {
@@ -220,6 +235,7 @@ void Window_TroopInfoScript::setProperty() {
 }
 
 void Window_TroopInfoScript::setLegendTroopProperty() {
+  HOTFIX(this);
   for (int stat = 1; stat <= kTroopStats; ++stat) Child(LegendRow(stat))->SetActive(false);
   for (int row = 1; row <= kTalentRows + 1; ++row) Child(TalentRow(row))->SetActive(false);
 
@@ -239,6 +255,7 @@ void Window_TroopInfoScript::setLegendTroopProperty() {
 }
 
 void Window_TroopInfoScript::ShowTalentSkill() {
+  HOTFIX(this);
   const ConfTroops& row = *troopData->ConfTroops;
   const auto skill = row.talentSkill != 0 ? ConfSkill::Get(row.talentSkill) : nullptr;
   const ConfImpact* impact = skill ? FirstImpact(skill->impactFriend) : nullptr;
@@ -249,6 +266,7 @@ void Window_TroopInfoScript::ShowTalentSkill() {
 }
 
 void Window_TroopInfoScript::ShowClasses() {
+  HOTFIX(this);
   const ConfTroops& row = *troopData->ConfTroops;
   const auto show = [&](int hero_class, int index) {
     const auto found = hero_class != 0 ? ConfClass::Get(hero_class) : nullptr;
@@ -264,12 +282,14 @@ void Window_TroopInfoScript::ShowClasses() {
 }
 
 void Window_TroopInfoScript::ShowStatTip(int stat, Ref<Node> button) {
+  HOTFIX(this, stat, button);
   const TroopStatLook& look = kTroopStatLooks.at(stat - 1);
   TipManager::ShowCommonTip(Tr(look.tip_title), Tr(look.tip_text),
                             button->WorldPosition() + kTipAbove, kTipPivot);
 }
 
 void Window_TroopInfoScript::onHandleClass(Ref<Node> icon) {
+  HOTFIX(this, icon);
   const ConfTroops& row = *troopData->ConfTroops;
   if (row.mainHeroClass == 0 || row.minorHeroClass == 0) return;
   if (!ConfClass::Get(row.mainHeroClass) || !ConfClass::Get(row.minorHeroClass)) return;
@@ -280,6 +300,7 @@ void Window_TroopInfoScript::onHandleClass(Ref<Node> icon) {
 }
 
 void Window_TroopInfoScript::onHandleTalentSkill() {
+  HOTFIX(this);
   const auto skill = ConfSkill::Get(troopData->ConfTroops->talentSkill);
   if (!skill) return;
   TipManager::ShowCommonTip(Tr(skill->name), Tr(skill->des),
@@ -289,6 +310,7 @@ void Window_TroopInfoScript::onHandleTalentSkill() {
 
 // The new state comes back as an update of the troop, which redraws the window.
 void Window_TroopInfoScript::SendLock(bool locked) {
+  HOTFIX(this, locked);
   msg::CSTroopLock request;
   request.setTargetId(troopData->ID);
   request.setLocked(locked);

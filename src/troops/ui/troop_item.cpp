@@ -18,6 +18,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "items/ui/reward_face.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_selection.h"
 #include "troops/params.h"
 #include "ui/framework/window_manager.h"
@@ -78,6 +79,7 @@ void ShowClass(const Ref<Image>& icon, int hero_class) {
 }  // namespace
 
 void TroopsItem_New::PrepareGrid(ScrollViewLoop& grid, int count, int most_cards) {
+  HOTFIX(nullptr, grid, count, most_cards);
   constexpr int kCardsPerRow = 5;
   constexpr Vec2 kCellSize{218, 268};
   grid.LoopState = true;
@@ -91,6 +93,7 @@ void TroopsItem_New::PrepareGrid(ScrollViewLoop& grid, int count, int most_cards
 }
 
 Ref<TroopsItem_New> TroopsItem_New::GetTroopsItem(Ref<Node> parent, std::string_view templateName) {
+  HOTFIX_RETURN(nullptr, parent, templateName);
   RecordUnloadAssetsTable loaded;
   const auto card = InstantiateUI(templateName, parent, &loaded)->Require<TroopsItem_New>();
   card->m_needUnload = std::move(loaded);
@@ -98,6 +101,7 @@ Ref<TroopsItem_New> TroopsItem_New::GetTroopsItem(Ref<Node> parent, std::string_
 }
 
 void TroopsItem_New::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Bg", GameButton_Bg);
   fields("GameButton_Info", GameButton_Info);
   fields("Image_TroopsIcon", Image_TroopsIcon);
@@ -118,11 +122,13 @@ void TroopsItem_New::Describe(Fields& fields) {
 }
 
 void TroopsItem_New::OnCreate() {
+  HOTFIX(this);
   GameButton_Bg->on_click.Add({this, &TroopsItem_New::onHandleClick});
   GameButton_Info->on_click.Add({this, &TroopsItem_New::showInfo});
 }
 
 void TroopsItem_New::InitUI(TroopPtr data, const TroopCardOptions& options, TroopAction action) {
+  HOTFIX(this, data, options, action);
   troopData = std::move(data);
   options_ = options;
   action_ = std::move(action);
@@ -138,6 +144,7 @@ void TroopsItem_New::InitUI(TroopPtr data, const TroopCardOptions& options, Troo
 }
 
 void TroopsItem_New::PaintFace() {
+  HOTFIX(this);
   const ConfTroops& row = *troopData->ConfTroops;
   SetIcon(Image_TroopsIcon, IconType::TroopsIcon, row.card, &m_needUnload);
   Image_TroopsIcon->GetNode().SetScale(row.cardScale);
@@ -153,6 +160,7 @@ void TroopsItem_New::PaintFace() {
 }
 
 void TroopsItem_New::PaintLegend() {
+  HOTFIX(this);
   const ConfTroops& row = *troopData->ConfTroops;
   const bool is_legend = row.star >= kLegendStar && !IsTrainer();
   const bool is_model = options_.type == FromTroopEvolutionMainCard;
@@ -165,6 +173,7 @@ void TroopsItem_New::PaintLegend() {
 }
 
 void TroopsItem_New::PaintForList() {
+  HOTFIX(this);
   const std::vector<int> teams = Teams().GetTroopInTeamList(troopData->ID, true);
   Image_Team->SetActive(options_.isShowTeam && !teams.empty());
   Text_Team->SetText(TeamBadgeText(teams));
@@ -179,6 +188,7 @@ void TroopsItem_New::PaintForList() {
 }
 
 std::string_view TroopsItem_New::Obstacle() const {
+  HOTFIX_RETURN(this);
   const OpenTroopItemType type = options_.type;
   if (options_.isShowTeam && (Selection() || (type == FromTroopsList && IsConverting()))) {
     if (const std::string_view reason = WhyNotSpendable(*troopData); !reason.empty()) return reason;
@@ -192,26 +202,33 @@ std::string_view TroopsItem_New::Obstacle() const {
 }
 
 bool TroopsItem_New::IsHighlighted() const {
+  HOTFIX_RETURN(this);
   if (options_.type == FromEditTeam) return troopData->ID == Teams().OperateDataId;
   if (options_.type != FromTroopConvert) return options_.isShowTeam && IsSelected();
   const TroopPtr& target = Barracks().conversion.ConvertToTroopData;
   return options_.isShowEffect && target && target->ConfTroops->sn == troopData->ConfTroops->sn;
 }
 
-bool TroopsItem_New::IsTrainer() const { return troopData->ConfTroops->display == kTrainerDisplay; }
+bool TroopsItem_New::IsTrainer() const {
+  HOTFIX_RETURN(this);
+  return troopData->ConfTroops->display == kTrainerDisplay;
+}
 
 TroopList* TroopsItem_New::Selection() const {
+  HOTFIX_RETURN(this);
   if (options_.type == FromTroopLevelUp) return &Barracks().level_up.ReturnTroopDatas;
   if (options_.type == FromTroopEvolution) return &Barracks().evolution.ReturnTroopDatas;
   return nullptr;
 }
 
 bool TroopsItem_New::IsSelected() const {
+  HOTFIX_RETURN(this);
   const TroopList* selection = Selection();
   return selection && std::ranges::count(*selection, troopData->ID, &TroopData::ID) > 0;
 }
 
 void TroopsItem_New::onHandleClick() {
+  HOTFIX(this);
   if (!troopData) return;
   switch (options_.type) {
     case None:
@@ -232,6 +249,7 @@ void TroopsItem_New::onHandleClick() {
 }
 
 void TroopsItem_New::TapInBarracks() {
+  HOTFIX(this);
   const ConfTroops& row = *troopData->ConfTroops;
   int window = WindowType::Window_TroopLevelUp;
   if (IsConverting()) {
@@ -252,6 +270,7 @@ void TroopsItem_New::TapInBarracks() {
 }
 
 void TroopsItem_New::TapEvolutionMaterial() {
+  HOTFIX(this);
   const TroopSelection::Evolution& evolution = Barracks().evolution;
   const TroopPtr& evolving = evolution.MainTroopEvolutionData;
   if (!evolving || evolving->ID == troopData->ID || IsTrainer()) return;
@@ -265,6 +284,7 @@ void TroopsItem_New::TapEvolutionMaterial() {
 }
 
 void TroopsItem_New::selectthis() {
+  HOTFIX(this);
   TroopList* selection = Selection();
   if (!selection) return;
   if (IsSelected()) {
@@ -279,6 +299,7 @@ void TroopsItem_New::selectthis() {
 }
 
 void TroopsItem_New::showInfo() const {
+  HOTFIX(this);
   if (!troopData || GuideFacts::Instance().IsGuide()) return;
   const OpenTroopInfoType from = options_.type == FromTroopConvert ? OpenTroopInfoType::FromConvert
                                                                    : OpenTroopInfoType::FromBag;
@@ -288,5 +309,6 @@ void TroopsItem_New::showInfo() const {
 
 // On copies, since the action may fill this card again.
 void TroopsItem_New::RunAction() const {
+  HOTFIX(this);
   EventHelper::Do(TroopAction(action_), TroopPtr(troopData));
 }

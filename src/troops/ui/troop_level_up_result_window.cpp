@@ -11,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "protocol/troops.pb.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_level_up.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
@@ -29,10 +30,12 @@ constexpr Color kGreen1{173 / 255.0F, 1, 49 / 255.0F};
 }  // namespace
 
 void Window_TroopLevelUpResultScript::OnInit() {
+  HOTFIX(this);
   OnClick("Rect_HeroInfo/GameButton_OK", &Window_TroopLevelUpResultScript::closeUI);
 }
 
 void Window_TroopLevelUpResultScript::OnData() {
+  HOTFIX(this);
   const Param& given = DataAs<Param>();
   if (!given.NewTroopData || !given.NewTroopData->ConfTroops) {
     throw std::invalid_argument("The level-up result needs the troop as it has grown");
@@ -44,14 +47,19 @@ void Window_TroopLevelUpResultScript::OnData() {
   if (IsOpen()) initUI();
 }
 
-void Window_TroopLevelUpResultScript::OnOpen() { initUI(); }
+void Window_TroopLevelUpResultScript::OnOpen() {
+  HOTFIX(this);
+  initUI();
+}
 
 void Window_TroopLevelUpResultScript::OnClose() {
+  HOTFIX(this);
   SoundManager::Instance().PlayMusic(kMainTheme);
   OnCloseClearRes();
 }
 
 void Window_TroopLevelUpResultScript::initUI() {
+  HOTFIX(this);
   const TroopData& grown = *param.NewTroopData;
   const ConfTroops& row = *grown.ConfTroops;
   PaintTroopResultBackdrop(*this, grown, false);
@@ -94,6 +102,7 @@ void Window_TroopLevelUpResultScript::initUI() {
 }
 
 void Window_TroopLevelUpResultScript::setChangeNum() {
+  HOTFIX(this);
   const TroopData& grown = *param.NewTroopData;
   const int levels = grown.Level - param.OldTroopData->Level;
   const Ref<Label> added_levels = Child<Label>("Rect_HeroInfo/Image_Bg/Text_AddLevel");
@@ -111,6 +120,7 @@ void Window_TroopLevelUpResultScript::setChangeNum() {
 
 // The gains shown are those that the level-up window foresaw.
 void Window_TroopLevelUpResultScript::setAddObj() {
+  HOTFIX(this);
   const TroopData& grown = *param.NewTroopData;
   const bool is_legend = grown.Star == 5;
   Child("Rect_TroopProperty")->SetActive(!is_legend);
@@ -124,6 +134,7 @@ void Window_TroopLevelUpResultScript::setAddObj() {
 }
 
 void Window_TroopLevelUpResultScript::closeUI() {
+  HOTFIX(this);
   Close();
   const TroopPtr& grown = param.NewTroopData;
   const int cap = TroopLevelCap(BarracksLevel(), grown->Star).value_or(grown->Level);

@@ -23,6 +23,7 @@
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/troops.pb.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_bonuses.h"
 #include "troops/model/troop_growth.h"
 #include "troops/model/troop_model.h"
@@ -75,6 +76,7 @@ TroopSelection::LevelUp& Selection() { return TroopSelection::Instance().level_u
 }  // namespace
 
 void Window_TroopLevelUpScript::OnInit() {
+  HOTFIX(this);
   Bind(scrollViewLoop_TroopLoopList, "scrollViewLoop_TroopLoopList");
   Bind(sliderProgressScript, "Slider_SliderExp");
   Bind(GameButton_LevelUp, "GameButton_LevelUp");
@@ -94,6 +96,7 @@ void Window_TroopLevelUpScript::OnInit() {
 }
 
 void Window_TroopLevelUpScript::OnData() {
+  HOTFIX(this);
   param = DataAs<Param>();
   if (!param.TroopData || !param.TroopData->ConfTroops) {
     throw std::invalid_argument("The level-up window needs a troop that has a table row");
@@ -111,6 +114,7 @@ void Window_TroopLevelUpScript::OnData() {
 }
 
 void Window_TroopLevelUpScript::setData() {
+  HOTFIX(this);
   const TroopData& target = *param.TroopData;
   Selection().IsMax = false;
   troopDatasNoMy.clear();
@@ -128,6 +132,7 @@ void Window_TroopLevelUpScript::setData() {
 }
 
 void Window_TroopLevelUpScript::OnOpen() {
+  HOTFIX(this);
   isFirstOpen = true;
   const TroopData& target = *param.TroopData;
   const bool is_legend = target.Star > 4;
@@ -155,6 +160,7 @@ void Window_TroopLevelUpScript::OnOpen() {
 }
 
 void Window_TroopLevelUpScript::setCanAddLevel() {
+  HOTFIX(this);
   const TroopData& target = *param.TroopData;
   // Without barracks the troop may not pass its present level.
   levelCap = TroopLevelCap(BarracksLevel(), target.Star).value_or(target.Level);
@@ -164,11 +170,13 @@ void Window_TroopLevelUpScript::setCanAddLevel() {
 }
 
 void Window_TroopLevelUpScript::initHeroList() {
+  HOTFIX(this);
   TroopsItem_New::PrepareGrid(*scrollViewLoop_TroopLoopList,
                               static_cast<int>(troopDatasNoMy.size()), kMostCards);
 }
 
 void Window_TroopLevelUpScript::UpdateHeroItemInfo(int index, Ref<Node> item) {
+  HOTFIX(this, index, item);
   item->SetActive(index < std::ssize(troopDatasNoMy));
   if (!item->IsActive()) return;
   item->Require<TroopsItem_New>()->InitUI(
@@ -178,6 +186,7 @@ void Window_TroopLevelUpScript::UpdateHeroItemInfo(int index, Ref<Node> item) {
 }
 
 void Window_TroopLevelUpScript::setTroopInfo() {
+  HOTFIX(this);
   const Ref<Node> holder = Child("Rect_Troop");
   const Ref<TroopsItem_New> card = holder->ChildCount() > 0
                                        ? holder->Children().front()->Require<TroopsItem_New>()
@@ -187,6 +196,7 @@ void Window_TroopLevelUpScript::setTroopInfo() {
 }
 
 void Window_TroopLevelUpScript::setTroopSkill() {
+  HOTFIX(this);
   const ConfTroops& row = *param.TroopData->ConfTroops;
   const auto show_class = [&](const char* name, int hero_class) {
     const auto found = hero_class != 0 ? ConfClass::Get(hero_class) : nullptr;
@@ -199,6 +209,7 @@ void Window_TroopLevelUpScript::setTroopSkill() {
 }
 
 void Window_TroopLevelUpScript::setProperty() {
+  HOTFIX(this);
   const TroopData& target = *param.TroopData;
   TroopSelection::LevelUp& chosen = Selection();
   const int count = static_cast<int>(chosen.ReturnTroopDatas.size());
@@ -221,6 +232,7 @@ void Window_TroopLevelUpScript::setProperty() {
 }
 
 void Window_TroopLevelUpScript::ShowCosts(const TroopLevelUpPreview& preview, int count) {
+  HOTFIX(this, preview, count);
   const PlayerModel& player = PlayerModel::Instance();
   const auto show = [&](const ResourceNodes& nodes, bool priced, int64_t cost, int64_t held,
                         int64_t most, const char* token) {
@@ -255,6 +267,7 @@ void Window_TroopLevelUpScript::ShowCosts(const TroopLevelUpPreview& preview, in
 }
 
 void Window_TroopLevelUpScript::ShowLevelChange(const TroopLevelUpPreview& preview, int count) {
+  HOTFIX(this, preview, count);
   const TroopData& target = *param.TroopData;
   const int change = preview.change;
   const Ref<Label> added = Child<Label>("Text_AddLevel");
@@ -295,6 +308,7 @@ void Window_TroopLevelUpScript::ShowLevelChange(const TroopLevelUpPreview& previ
 }
 
 void Window_TroopLevelUpScript::setAddObj() {
+  HOTFIX(this);
   const TroopData& target = *param.TroopData;
   const bool is_legend = target.Star == kLegendStar;
   Child("Image_Bgbb/Rect_TroopProperty")->SetActive(!is_legend);
@@ -307,6 +321,7 @@ void Window_TroopLevelUpScript::setAddObj() {
 
 // A chosen troop that changed is dropped, since the server would see it anew.
 void Window_TroopLevelUpScript::refreshUI(const TroopPtr& data) {
+  HOTFIX(this, data);
   setData();
   std::erase_if(Selection().ReturnTroopDatas,
                 [&](const TroopPtr& troop) { return troop->ID == data->ID; });
@@ -324,6 +339,7 @@ void Window_TroopLevelUpScript::refreshUI(const TroopPtr& data) {
 }
 
 void Window_TroopLevelUpScript::closeUI() {
+  HOTFIX(this);
   Close();
   WindowManager::ShowWindow(
       WindowType::Window_TroopList,
@@ -331,6 +347,7 @@ void Window_TroopLevelUpScript::closeUI() {
 }
 
 void Window_TroopLevelUpScript::OnClickTroopUpgrade() {
+  HOTFIX(this);
   checkHaveThree = true;
   checkInAllianceWarDefTeam = true;
   checkInMineWarTeam = true;
@@ -338,6 +355,7 @@ void Window_TroopLevelUpScript::OnClickTroopUpgrade() {
 }
 
 void Window_TroopLevelUpScript::Ask(const char* key) {
+  HOTFIX(this, key);
   WindowManager::ShowWindow(
       WindowType::Window_RedTwiceNotarize,
       RedTwiceNotarizeParam{.TitleID = Tr("barracks_level_up_panel_title_001"),
@@ -348,6 +366,7 @@ void Window_TroopLevelUpScript::Ask(const char* key) {
 }
 
 void Window_TroopLevelUpScript::sendTroopUpgrade() {
+  HOTFIX(this);
   const TroopList& chosen = Selection().ReturnTroopDatas;
   if (chosen.empty()) return;
   const EditTeamNewModel& teams = EditTeamNewModel::Instance();
@@ -386,12 +405,14 @@ void Window_TroopLevelUpScript::sendTroopUpgrade() {
 }
 
 std::vector<int64_t> Window_TroopLevelUpScript::RequestIds() const {
+  HOTFIX_RETURN(this);
   std::vector<int64_t> ids{param.TroopData->ID};
   for (const TroopPtr& troop : Selection().ReturnTroopDatas) ids.push_back(troop->ID);
   return ids;
 }
 
 void Window_TroopLevelUpScript::troopUpgrade() {
+  HOTFIX(this);
   if (param.TroopData->Star > 4 && !ApplicationModel::Instance().FiveStarTroopLevelUpSwitch()) {
     return TipManager::ShowErrorTip("battle_revive_tips_desc");
   }

@@ -12,6 +12,7 @@
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "troops/model/barracks.h"
 #include "troops/model/troop_model.h"
 #include "troops/model/troop_selection.h"
@@ -45,6 +46,7 @@ void PlaceAt(Node& node, float y) { node.SetPosition({node.Position().x, y}); }
 }  // namespace
 
 void Window_TroopListScript::OnInit() {
+  HOTFIX(this);
   Bind(scrollViewLoop_TroopLoopList, "scrollViewLoop_TroopLoopList");
   Bind(toggle_TroopLevelUp, "Rect_ToggleGroup/gameButton_LevelUp");
   Bind(toggle_TroopConvert, "Rect_ToggleGroup/gameButton_Convert");
@@ -74,6 +76,7 @@ void Window_TroopListScript::OnInit() {
 }
 
 void Window_TroopListScript::OnData() {
+  HOTFIX(this);
   param = DataOrDefault<Param>();
   TroopSelection::Instance().list.IsShowConvert = param.IsShowConvert;
   troopListSortType = CommonUtil::GetTroopListSortType();
@@ -83,6 +86,7 @@ void Window_TroopListScript::OnData() {
 }
 
 void Window_TroopListScript::initData() {
+  HOTFIX(this);
   troopDatas = BarracksTroops();
   SortBy(troopListSortType);
   const bool converting = param.FromType == TroopListFromType::Convert;
@@ -98,12 +102,14 @@ void Window_TroopListScript::initData() {
 }
 
 void Window_TroopListScript::OnOpen() {
+  HOTFIX(this);
   Layout();
   // The cool-down ends while the window is open.
   On(RunTimer::Instance().OnUpdate, &Window_TroopListScript::OnEveryFrame);
 }
 
 void Window_TroopListScript::Layout() {
+  HOTFIX(this);
   const bool tabs =
       ApplicationModel::Instance().FiveStarTroopConvertSwitch() && param.IsShowConvert;
   Child("Rect_ToggleGroup")->SetActive(tabs);
@@ -120,6 +126,7 @@ void Window_TroopListScript::Layout() {
 }
 
 void Window_TroopListScript::OnToggleTroopLevelUpClick() {
+  HOTFIX(this);
   Child<Label>("Image_YellowBg/Image/Text_Info")->SetText(Tr("barracks_main_panel_desc_001"));
   Child<Label>("Rect_SortList/Text")->SetText(Tr("barracks_main_panel_desc_002"));
   Child("Rect_SortList/GameButton_Info")->SetActive(false);
@@ -129,6 +136,7 @@ void Window_TroopListScript::OnToggleTroopLevelUpClick() {
 }
 
 void Window_TroopListScript::OnToggleTroopConvertClick() {
+  HOTFIX(this);
   Child<Label>("Image_YellowBg/Image/Text_Info")->SetText(Tr("barracks_main_panel_desc_003"));
   Child<Label>("Rect_SortList/Text")->SetText(Tr("barracks_main_panel_desc_004"));
   Child("Rect_SortList/GameButton_Info")->SetActive(true);
@@ -142,12 +150,14 @@ void Window_TroopListScript::OnToggleTroopConvertClick() {
 }
 
 void Window_TroopListScript::SortBy(TroopListSortType type) {
+  HOTFIX(this, type);
   troopListSortType = type;
   troopDatas = SortTroops(std::move(troopDatas), type);
   initUI();
 }
 
 void Window_TroopListScript::initUI() {
+  HOTFIX(this);
   CommonUtil::SetTroopListSortType(troopListSortType);
   closeSort();
   TroopsItem_New::PrepareGrid(*scrollViewLoop_TroopLoopList, static_cast<int>(troopDatas.size()),
@@ -155,17 +165,20 @@ void Window_TroopListScript::initUI() {
 }
 
 void Window_TroopListScript::UpdateTroopsItem(int index, Ref<Node> item) {
+  HOTFIX(this, index, item);
   item->SetActive(index < std::ssize(troopDatas));
   if (item->IsActive()) FillCard(*item->Require<TroopsItem_New>(), troopDatas[index]);
 }
 
 void Window_TroopListScript::FillCard(TroopsItem_New& card, const TroopPtr& troop) {
+  HOTFIX(this, card, troop);
   card.InitUI(
       troop, {.type = OpenTroopItemType::FromTroopsList, .isShowTeam = true, .isShowEffect = true});
 }
 
 // Added and removed troops wait for the next rebuild.
 void Window_TroopListScript::refreshUI(const TroopPtr& data) {
+  HOTFIX(this, data);
   for (const auto& card :
        scrollViewLoop_TroopLoopList->Content()->GetAllInChildren<TroopsItem_New>()) {
     if (card->GetNode().IsActive() && card->TroopID() == data->ID) FillCard(*card, data);
@@ -176,6 +189,7 @@ void Window_TroopListScript::refreshUI(const TroopPtr& data) {
 }
 
 void Window_TroopListScript::sortList() {
+  HOTFIX(this);
   for (const auto& [type, button] : kSortButtons) {
     Child(button)->SetActive(type != troopListSortType);
     Child(std::string(button) + "Or")->SetActive(type == troopListSortType);
@@ -185,11 +199,13 @@ void Window_TroopListScript::sortList() {
 }
 
 void Window_TroopListScript::closeSort() {
+  HOTFIX(this);
   Child("gameObject_Sort")->SetActive(false);
   Child("gameButton_SortBg")->SetActive(false);
 }
 
 void Window_TroopListScript::showTip() {
+  HOTFIX(this);
   if (ViewType() != TroopListViewType::Convert) return;
   const Ref<Node> button = Child("Rect_SortList/GameButton_Info");
   TipManager::ShowCommonTip(
@@ -199,17 +215,20 @@ void Window_TroopListScript::showTip() {
 }
 
 void Window_TroopListScript::OnEveryFrame() {
+  HOTFIX(this);
   if (Clock::Frame() % kFramesBetweenChecks != 0) return;
   InitTroopTransTime();
   InitRedDotItemActive();
 }
 
 void Window_TroopListScript::InitTroopTransTime() {
+  HOTFIX(this);
   TroopSelection::Instance().list.isTroopTransCD =
       IsTroopConversionCooling(PlayerInfoModel::Instance().CurrentTimestampMiSecond());
 }
 
 void Window_TroopListScript::InitRedDotItemActive() {
+  HOTFIX(this);
   rect_RedDotItem->SetActive(!TroopSelection::Instance().list.isTroopTransCD &&
                              HasConvertibleTroop());
 }

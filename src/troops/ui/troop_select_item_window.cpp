@@ -2,6 +2,7 @@
 
 #include "config/tables/conf_troops.h"
 #include "core/application_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 
 namespace {
@@ -11,6 +12,7 @@ constexpr char kUnavailable[] = "battle_revive_tips_desc";
 }  // namespace
 
 void Window_TroopSelectItem::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   CloseOnClick("Image_Bg/GameButton_Close");
   CloseOnClick("GameButton_BlackBg");
@@ -18,10 +20,14 @@ void Window_TroopSelectItem::OnInit() {
   OnClick("GameButton_GradeUp", &Window_TroopSelectItem::OnGradeUpClick);
 }
 
-void Window_TroopSelectItem::OnData() { m_Param = DataOrDefault<Param>(); }
+void Window_TroopSelectItem::OnData() {
+  HOTFIX(this);
+  m_Param = DataOrDefault<Param>();
+}
 
 // Either window opens above this one, which stays for the way back.
 void Window_TroopSelectItem::OnLevelUpClick() {
+  HOTFIX(this);
   const TroopPtr& troop = m_Param.TroopData;
   if (!ApplicationModel::Instance().FiveStarTroopLevelUpSwitch() || !troop || !troop->ConfTroops) {
     return TipManager::ShowErrorTip(kUnavailable);
@@ -33,6 +39,7 @@ void Window_TroopSelectItem::OnLevelUpClick() {
 }
 
 void Window_TroopSelectItem::OnGradeUpClick() {
+  HOTFIX(this);
   const TroopPtr& troop = m_Param.TroopData;
   if (!ApplicationModel::Instance().FiveStarTroopEvolutionSwitch() || !troop ||
       !troop->ConfTroops) {

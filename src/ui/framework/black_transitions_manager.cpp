@@ -9,6 +9,7 @@
 #include "engine/animation/node_tweens.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
+#include "script/hot_fix.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/ui_ids.h"
@@ -22,6 +23,7 @@ const char* NameOf(TransitionsState state) {
 }  // namespace
 
 void BlackTransitionsManager::EnsureSheet() {
+  HOTFIX(this);
   if (transitionsGo) return;
   transitionsGo = InstantiateUI(GameUINames::BlackTransitions,
                                 LayerManager::GetLayerContainer(LayerType::GuideLayer));
@@ -32,6 +34,7 @@ void BlackTransitionsManager::EnsureSheet() {
 }
 
 void BlackTransitionsManager::ShowBlack(Action showCallback, float duration, int sortingOrder) {
+  HOTFIX(this, showCallback, duration, sortingOrder);
   EnsureSheet();
   if (State != TransitionsState::None) {
     return LogUtil::LogWarningFormat("重复显示黑屏,State ={0}", NameOf(State));
@@ -47,6 +50,7 @@ void BlackTransitionsManager::ShowBlack(Action showCallback, float duration, int
 }
 
 void BlackTransitionsManager::HideBlack(Action hideCallback, float delay, float duration) {
+  HOTFIX(this, hideCallback, delay, duration);
   const Action fade_back(this, [=, this] { FadeBack(hideCallback, duration); });
   if (delay <= 0) return fade_back();
   TimerManager::Add(ClockType::MainUI_HideImageMengBan, delay, delay)->OnComplete.Add(fade_back);
@@ -55,6 +59,7 @@ void BlackTransitionsManager::HideBlack(Action hideCallback, float delay, float 
 void BlackTransitionsManager::ShowBlackAutoHide(Action showCallback, Action hideCallback,
                                                 float showDuration, float hideDelay,
                                                 float hideDuration, int sortingOrder) {
+  HOTFIX(this, showCallback, hideCallback, showDuration, hideDelay, hideDuration, sortingOrder);
   const auto when_black = [=, this] {
     EventHelper::Do(showCallback);
     HideBlack(hideCallback, hideDelay, hideDuration);
@@ -63,11 +68,13 @@ void BlackTransitionsManager::ShowBlackAutoHide(Action showCallback, Action hide
 }
 
 void BlackTransitionsManager::FadeTo(float alpha, float duration, Action on_complete) {
+  HOTFIX(this, alpha, duration, on_complete);
   fade_.Kill();
   fade_ = TweenAlpha(maskImage, alpha, duration).SetEase(Ease::kOutSine).OnComplete(on_complete);
 }
 
 void BlackTransitionsManager::FadeBack(Action hideCallback, float duration) {
+  HOTFIX(this, hideCallback, duration);
   EnsureSheet();
   // Whoever waits for the black still gets it.
   if (State == TransitionsState::Showing) Tween(fade_).Complete();
@@ -77,6 +84,7 @@ void BlackTransitionsManager::FadeBack(Action hideCallback, float duration) {
 }
 
 void BlackTransitionsManager::FinishFadingBack() {
+  HOTFIX(this);
   State = TransitionsState::None;
   transitionsGo->SetActive(false);
   for (const Action& callback : std::exchange(on_clear_, {})) EventHelper::Do(callback);

@@ -4,6 +4,7 @@
 
 #include "core/guide_facts.h"
 #include "core/log_util.h"
+#include "script/hot_fix.h"
 #include "ui/framework/ui_host.h"
 #include "ui/framework/window_manager.h"
 #include "util/engine_util.h"
@@ -31,6 +32,7 @@ bool PlayerIsIdleAtHome() {
 
 void MessageQueueManager::AddMessage(PopUpType type, bool isCheck,
                                      std::optional<Payload::List> data) {
+  HOTFIX(this, type, isCheck, data);
   if (IsContainKey(type)) {
     LogUtil::LogFormat("#Error#contains this type, ==={0}", type.value);
   } else {
@@ -41,19 +43,23 @@ void MessageQueueManager::AddMessage(PopUpType type, bool isCheck,
 }
 
 void MessageQueueManager::Enqueue(int type) {
+  HOTFIX(this, type);
   messageList.insert(std::ranges::upper_bound(messageList, type, SortMessage), type);
 }
 
 void MessageQueueManager::RemoveMessage(PopUpType type) {
+  HOTFIX(this, type);
   std::erase(messageList, type.value);
   messageDataDict.erase(type);
 }
 
 bool MessageQueueManager::IsContainKey(PopUpType type) const {
+  HOTFIX_RETURN(this, type);
   return std::ranges::count(messageList, type.value) > 0;
 }
 
 void MessageQueueManager::CheckMessageQueue(int exitWindow) {
+  HOTFIX(this, exitWindow);
   if (IsGuideRunning()) return;
   for (const int type : std::exchange(delayList, {})) {
     if (!IsContainKey(type)) Enqueue(type);
@@ -62,6 +68,7 @@ void MessageQueueManager::CheckMessageQueue(int exitWindow) {
 }
 
 void MessageQueueManager::ShowNext() {
+  HOTFIX(this);
   if (!PlayerIsIdleAtHome()) return;
   // Over a copy, because the presenter may change the queue.
   for (const int type : std::vector(messageList)) {
@@ -73,23 +80,30 @@ void MessageQueueManager::ShowNext() {
 }
 
 void MessageQueueManager::CheckMessageQueueById(PopUpType type) {
+  HOTFIX(this, type);
   if (!messageDataDict.contains(type)) return;
   MessageTip(type);
   RemoveMessage(type);
 }
 
 bool MessageQueueManager::MessageTip(PopUpType type) {
+  HOTFIX_RETURN(this, type);
   return UiHost::Instance().script.message_tip(type);
 }
 
-void MessageQueueManager::InitGiftList() { UiHost::Instance().script.init_gift_list(); }
+void MessageQueueManager::InitGiftList() {
+  HOTFIX(this);
+  UiHost::Instance().script.init_gift_list();
+}
 
 void MessageQueueManager::ClearData() {
+  HOTFIX(this);
   messageList.clear();
   messageDataDict.clear();
 }
 
 void MessageQueueManager::ClearAllData() {
+  HOTFIX(this);
   ClearData();
   delayList.clear();
 }

@@ -11,8 +11,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/base/payload.h"
 #include "core/singleton.h"
+#include "engine/base/payload.h"
 #include "ui/framework/message_queue_type.h"
 
 // A named type, or any other number.

@@ -1,6 +1,7 @@
 #include "ui/framework/notch.h"
 
 #include "engine/scene/fields.h"
+#include "script/hot_fix.h"
 #include "ui/framework/layer_manager.h"
 
 void SetVerticalInsets(Node& node, float top, float bottom) {
@@ -38,9 +39,13 @@ void UIMenuAdaption::OnCreate() {
   }
 }
 
-void SplashScreen::Describe(Fields& fields) { fields("BgImage", bg_image_); }
+void SplashScreen::Describe(Fields& fields) {
+  HOTFIX(this, fields);
+  fields("BgImage", bg_image_);
+}
 
 void SplashScreen::OnCreate() {
+  HOTFIX(this);
   constexpr float kOverscan = 1.03F;
   const float growth = LayerManager::Instance().UIAspectRatioInfo.EnlargeMultiple;
   bg_image_->SetSize(bg_image_->Size() * growth * kOverscan);

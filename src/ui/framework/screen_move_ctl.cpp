@@ -7,6 +7,7 @@
 #include "core/run_timer.h"
 #include "engine/graphics/raycast.h"
 #include "engine/input/input.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -46,27 +47,32 @@ bool& ScreenMoveCtl::isElementOperate() { return Service<MapGesture>().operating
 bool& ScreenMoveCtl::isClickElement() { return Service<MapGesture>().clicked; }
 
 void ScreenMoveCtl::SetDepthOfField(Ref<Node> middle, Ref<Node> distant) {
+  HOTFIX(this, middle, distant);
   middle_ = std::move(middle);
   distant_ = std::move(distant);
 }
 
 void ScreenMoveCtl::OnOpen() {
+  HOTFIX(this);
   RunTimer::Instance().OnUpdate.Add({while_open_, this, &ScreenMoveCtl::OnUpdate});
   RunTimer::Instance().OnLateUpdate.Add({while_open_, this, &ScreenMoveCtl::OnLateUpdate});
 }
 
 void ScreenMoveCtl::Dispose() {
+  HOTFIX(this);
   on_arrival_ = nullptr;
   target_ = middle_ = distant_ = nullptr;
 }
 
 void ScreenMoveCtl::SetScale(float scale) {
+  HOTFIX(this, scale);
   if (!IsScale) return;
   CurrentScale = moveParam.scaleOuterRange.Clamp(scale);
   if (target_) target_->SetScale(CurrentScale);
 }
 
 void ScreenMoveCtl::UpdatePosition(bool is_move, bool is_inner_limit) {
+  HOTFIX(this, is_move, is_inner_limit);
   if (!is_move) {
     move_ = Move::kNone;
     target_point_ = Point;
@@ -81,6 +87,7 @@ void ScreenMoveCtl::UpdatePosition(bool is_move, bool is_inner_limit) {
 }
 
 void ScreenMoveCtl::SetTargetPosition(bool is_inner_limit) {
+  HOTFIX(this, is_inner_limit);
   const float reach = is_inner_limit ? 1 : moveParam.outerRangeRate;
   const Vec2 shown((XRange() * reach).Clamp(Point.x), (YRange() * reach).Clamp(Point.y));
   if (is_inner_limit) Point = target_point_ = shown;
@@ -90,6 +97,7 @@ void ScreenMoveCtl::SetTargetPosition(bool is_inner_limit) {
 }
 
 void ScreenMoveCtl::SkipMoveTo(Vec2 position, Action on_arrival, float speed) {
+  HOTFIX(this, position, on_arrival, speed);
   target_point_ = position;
   on_arrival_ = std::move(on_arrival);
   move_speed_ = speed == 0 ? moveParam.operateMoveSpeed : speed;
@@ -97,11 +105,13 @@ void ScreenMoveCtl::SkipMoveTo(Vec2 position, Action on_arrival, float speed) {
 }
 
 void ScreenMoveCtl::StopMove(bool force) {
+  HOTFIX(this, force);
   if (force) move_ = Move::kNone;
   if (IsCanMove) target_point_ = Point;
 }
 
 void ScreenMoveCtl::SetIntertia() {
+  HOTFIX(this);
   if (!isClickElement() && IsCanMove) {
     const Vec2 step = latest_position_ - previous_position_;
     const float length = glm::length(step);
@@ -113,6 +123,7 @@ void ScreenMoveCtl::SetIntertia() {
 }
 
 float ScreenMoveCtl::RectRangeScaleRate() const {
+  HOTFIX_RETURN(this);
   const FloatRange zoom = moveParam.scaleRange;
   const FloatRange rate = moveParam.rectLimitScaleRateRange;
   const float share = zoom.max > zoom.min ? (CurrentScale - zoom.min) / (zoom.max - zoom.min) : 0;
@@ -120,12 +131,14 @@ float ScreenMoveCtl::RectRangeScaleRate() const {
 }
 
 FloatRange ScreenMoveCtl::MoveRange(Axis axis) const {
+  HOTFIX_RETURN(this, axis);
   return (axis == kHorizontal ? moveParam.xRange : moveParam.yRange) * RectRangeScaleRate();
 }
 
 // --- Reading the player's hands ---
 
 void ScreenMoveCtl::OnUpdate() {
+  HOTFIX(this);
   if (IsGuideRunning()) return;
   UseWheel();
   if (!isElementOperate()) return;
@@ -140,6 +153,7 @@ void ScreenMoveCtl::OnUpdate() {
 }
 
 void ScreenMoveCtl::UseTouch(const Touch& touch) {
+  HOTFIX(this, touch);
   if (touch.phase == Touch::kBegan) {
     Grab(touch.position, true);
   } else if (touch.phase == Touch::kEnded) {
@@ -151,6 +165,7 @@ void ScreenMoveCtl::UseTouch(const Touch& touch) {
 }
 
 void ScreenMoveCtl::UseTouches(const Touch& first, const Touch& second) {
+  HOTFIX(this, first, second);
   if (first.phase == Touch::kBegan || second.phase == Touch::kBegan) {
     finger_distance_ = glm::distance(first.position, second.position);
     Grab((first.position + second.position) * 0.5F, true);
@@ -168,6 +183,7 @@ void ScreenMoveCtl::UseTouches(const Touch& first, const Touch& second) {
 }
 
 void ScreenMoveCtl::UseMouse() {
+  HOTFIX(this);
   const Input& input = Service<Input>();
   if (input.PointerWentDown()) {
     Grab(input.PointerPosition(), true);
@@ -180,6 +196,7 @@ void ScreenMoveCtl::UseMouse() {
 
 // The wheel needs no press: it is enough that nothing covers the map under the pointer.
 void ScreenMoveCtl::UseWheel() {
+  HOTFIX(this);
   const Input& input = Service<Input>();
   const float notches = input.WheelNotches().y;
   if (notches == 0 || input.PointerHeld() || !target_) return;
@@ -191,6 +208,7 @@ void ScreenMoveCtl::UseWheel() {
 }
 
 void ScreenMoveCtl::CalculateGesture(Vec2 first, Vec2 second) {
+  HOTFIX(this, first, second);
   const float distance = glm::distance(first, second);
   const float parted = distance - std::exchange(finger_distance_, distance);
   if (std::abs(parted) > moveParam.scaleStartParam) {
@@ -200,11 +218,13 @@ void ScreenMoveCtl::CalculateGesture(Vec2 first, Vec2 second) {
 }
 
 void ScreenMoveCtl::Grab(Vec2 screen_point, bool force) {
+  HOTFIX(this, screen_point, force);
   down_position_ = previous_position_ = latest_position_ = screen_point;
   StopMove(force);
 }
 
 void ScreenMoveCtl::OnMove(Vec2 screen_point) {
+  HOTFIX(this, screen_point);
   if (!IsCanMove) return;
   previous_position_ = std::exchange(latest_position_, screen_point);
   Vec2 step = screen_point - down_position_;
@@ -220,6 +240,7 @@ void ScreenMoveCtl::OnMove(Vec2 screen_point) {
 // --- Moving the map ---
 
 void ScreenMoveCtl::OnLateUpdate() {
+  HOTFIX(this);
   // The callback of a glide may dispose of the screen, and of this with it.
   const Ref<ScreenMoveCtl> self = this;
   if (move_ != Move::kNone) UpdatePosition(true, false);
@@ -229,6 +250,7 @@ void ScreenMoveCtl::OnLateUpdate() {
 }
 
 void ScreenMoveCtl::LerpMove() {
+  HOTFIX(this);
   Point = Approach(Point, target_point_, move_speed_);
   if (glm::distance(Point, target_point_) > moveParam.lerpMoveStopDistance) return;
   move_ = Move::kNone;
@@ -237,6 +259,7 @@ void ScreenMoveCtl::LerpMove() {
 }
 
 void ScreenMoveCtl::InertiaMove() {
+  HOTFIX(this);
   const Vec2 speed_before = inertia_speed_;
   for (const Axis axis : kAxes) {
     const bool diagonal = speed_before[1 - axis] != 0;
@@ -254,6 +277,7 @@ void ScreenMoveCtl::InertiaMove() {
 }
 
 void ScreenMoveCtl::CheckMoveSpringback(Axis axis) {
+  HOTFIX(this, axis);
   if (springback_rate_[axis] || MoveRange(axis).Contains(Point[axis])) return;
   const FloatRange rates{moveParam.springbackMoveMinSpeed, moveParam.springbackMoveSpeed};
   const float rate = std::abs(inertia_speed_[axis]) * moveParam.springbackSpeedRate;
@@ -262,11 +286,13 @@ void ScreenMoveCtl::CheckMoveSpringback(Axis axis) {
 }
 
 void ScreenMoveCtl::CheckScaleSpringback() {
+  HOTFIX(this);
   if (moveParam.scaleRange.Contains(CurrentScale)) return;
   springback_scale_ = moveParam.scaleRange.Clamp(CurrentScale);
 }
 
 void ScreenMoveCtl::SpringBack(Axis axis) {
+  HOTFIX(this, axis);
   if (!springback_rate_[axis]) return;
   Point[axis] = Approach(Point[axis], target_point_[axis], *springback_rate_[axis]);
   if (std::abs(Point[axis] - target_point_[axis]) <= kSnapDistance) {
@@ -277,6 +303,7 @@ void ScreenMoveCtl::SpringBack(Axis axis) {
 }
 
 void ScreenMoveCtl::SpringScaleBack() {
+  HOTFIX(this);
   if (!springback_scale_) return;
   CurrentScale = Approach(CurrentScale, *springback_scale_, moveParam.scaleSpeed);
   if (std::abs(CurrentScale - *springback_scale_) <= kSnapScale) {

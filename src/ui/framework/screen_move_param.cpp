@@ -4,6 +4,7 @@
 #include "engine/base/numeric.h"
 #include "engine/controls/edit_box.h"
 #include "engine/graphics/screen.h"
+#include "script/hot_fix.h"
 #include "ui/framework/screen_move_ctl.h"
 
 namespace {
@@ -12,9 +13,13 @@ constexpr float kZoomOvershoot = 0.1F;
 
 }  // namespace
 
-float ScreenMoveParam::SkipMoveTop() { return ScreenSize().y - skipMoveBottom; }
+float ScreenMoveParam::SkipMoveTop() {
+  HOTFIX_RETURN(nullptr);
+  return ScreenSize().y - skipMoveBottom;
+}
 
 void ScreenMoveParam::SetRange(FloatRange scale, FloatRange x, FloatRange y) {
+  HOTFIX(this, scale, x, y);
   scaleRange = scale;
   scaleOuterRange = {scale.min - kZoomOvershoot, scale.max + kZoomOvershoot};
   xRange = x;
@@ -22,6 +27,7 @@ void ScreenMoveParam::SetRange(FloatRange scale, FloatRange x, FloatRange y) {
 }
 
 void SetScreenMoveParam(Node& view_root, ScreenMoveCtl& controller) {
+  HOTFIX(nullptr, view_root, controller);
   ScreenMoveParam& param = controller.moveParam;
   const std::pair<std::string_view, float*> knobs[] = {
       {"InputField_Value1", &param.scaleDelta},

@@ -1,8 +1,8 @@
 // Turns the pointer events of any graphic into callbacks.
 #pragma once
 
-#include "engine/base/payload.h"
 #include "engine/base/callback.h"
+#include "engine/base/payload.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/node.h"
 

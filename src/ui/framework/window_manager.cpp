@@ -2,6 +2,7 @@
 
 #include "assets/loading/resource_path.h"
 #include "engine/base/strings.h"
+#include "script/hot_fix.h"
 #include "ui/framework/ui_view.h"
 
 namespace {
@@ -55,11 +56,13 @@ std::string ScreenManager::GetMapResourcePath(int id) {
 
 void WindowMemoryManager::ShowWindow(int current_id, Payload current_data, int next_id,
                                      Payload next_data) {
+  HOTFIX(nullptr, current_id, current_data, next_id, next_data);
   WindowManager::ShowWindow(next_id, std::move(next_data));
   Service<WindowMemory>().returns[next_id] = {current_id, std::move(current_data)};
 }
 
 void WindowMemoryManager::HideWindow(int id) {
+  HOTFIX(nullptr, id);
   WindowManager::HideWindow(id);
   const auto remembered = Service<WindowMemory>().returns.extract(id);
   if (remembered && remembered.mapped().id > 0) {

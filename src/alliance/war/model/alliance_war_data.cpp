@@ -17,6 +17,7 @@
 #include "engine/storage/preferences.h"
 #include "player/model/player_info_model.h"
 #include "protocol/league_war.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "util/text_util.h"
 
@@ -39,13 +40,20 @@ AllianceWarLog::AllianceWarLog(const AllianceWarInfo& war, const msg::DWarLog& l
       CreateTime(log.getCreateTime()),
       war_(&war) {}
 
-WarMemberPtr AllianceWarLog::AttackMemberInfo() const { return war_->FindMember(AttackerId); }
+WarMemberPtr AllianceWarLog::AttackMemberInfo() const {
+  HOTFIX_RETURN(this);
+  return war_->FindMember(AttackerId);
+}
 
-WarMemberPtr AllianceWarLog::DefenderMemberInfo() const { return war_->FindMember(DefenderId); }
+WarMemberPtr AllianceWarLog::DefenderMemberInfo() const {
+  HOTFIX_RETURN(this);
+  return war_->FindMember(DefenderId);
+}
 
 // ---- AllianceWarInfo
 
 void AllianceWarInfo::SCLeagueWarInit(const msg::SCLeagueWarInit& push) {
+  HOTFIX(this, push);
   Clear();
   JoinWar = push.getJoinWar();
   if (push.battleUIDSpecified()) BattleUID = push.getBattleUID();
@@ -64,6 +72,7 @@ void AllianceWarInfo::SCLeagueWarInit(const msg::SCLeagueWarInit& push) {
 }
 
 void AllianceWarInfo::SCLeagueWarUpdate(const msg::SCLeagueWarUpdate& push) {
+  HOTFIX(this, push);
   if (push.battleUIDSpecified()) BattleUID = push.getBattleUID();
   if (push.joinWarSpecified()) JoinWar = push.getJoinWar();
   if (push.warStatusSpecified()) WarStage = static_cast<AllianceWarStage>(push.getWarStatus());
@@ -87,11 +96,13 @@ void AllianceWarInfo::SCLeagueWarUpdate(const msg::SCLeagueWarUpdate& push) {
 }
 
 void AllianceWarInfo::SCAddWarLog(const msg::SCAddWarLog& push) {
+  HOTFIX(this, push);
   for (const msg::DWarLog& log : push.getAddLogs())
     SetAllianceWarLog(std::make_shared<AllianceWarLog>(*this, log));
 }
 
 void AllianceWarInfo::SCUpdateWarGrid(const msg::SCUpdateWarGrid& push) {
+  HOTFIX(this, push);
   for (const msg::DWarGrid& grid : push.getGrids()) {
     MyWarButtleInfo.UpdateWarMemberInfo(grid);
     EnemyWarButtleInfo.UpdateWarMemberInfo(grid);
@@ -100,6 +111,7 @@ void AllianceWarInfo::SCUpdateWarGrid(const msg::SCUpdateWarGrid& push) {
 }
 
 void AllianceWarInfo::SCDeleteWarGrid(const msg::SCDeleteWarGrid& push) {
+  HOTFIX(this, push);
   for (const int64_t id : push.getHumanId()) {
     MyWarButtleInfo.RemoveWarMemberInfo(id);
     EnemyWarButtleInfo.RemoveWarMemberInfo(id);
@@ -108,6 +120,7 @@ void AllianceWarInfo::SCDeleteWarGrid(const msg::SCDeleteWarGrid& push) {
 }
 
 void AllianceWarInfo::SetSide(WarButtleInfo& side, const msg::DLeagueWarInfo& info) {
+  HOTFIX(this, side, info);
   side.AllianceId = info.getLeagueId();
   if (info.nameSpecified()) side.SetAllianceName(info.getName());
   if (info.bannerBackgroudSpecified()) side.IconBgId = info.getBannerBackgroud();
@@ -118,6 +131,7 @@ void AllianceWarInfo::SetSide(WarButtleInfo& side, const msg::DLeagueWarInfo& in
 
 void AllianceWarInfo::SetSides(
     const google::protobuf::RepeatedPtrField<msg::DLeagueWarInfo>& infos) {
+  HOTFIX(this, infos);
   for (const msg::DLeagueWarInfo& info : infos) {
     if (info.getLeagueId() == alliance_->AllianceInfo().Id) {
       SetMyWarButtleInfo(info);
@@ -128,16 +142,19 @@ void AllianceWarInfo::SetSides(
 }
 
 void AllianceWarInfo::SetAllianceWarLog(WarLogPtr log) {
+  HOTFIX(this, log);
   member_points_[log->AttackerId] += log->Point;
   logs_.push_back(std::move(log));
 }
 
 void AllianceWarInfo::ClearLogs() {
+  HOTFIX(this);
   logs_.clear();
   member_points_.clear();
 }
 
 void AllianceWarInfo::Clear() {
+  HOTFIX(this);
   JoinWar = false;
   WarStage = AllianceWarStage::None;
   Spectator = false;
@@ -150,6 +167,7 @@ void AllianceWarInfo::Clear() {
 }
 
 void AllianceWarInfo::UpdateWarRedPoint() const {
+  HOTFIX(this);
   int count = 0;
   if (!Spectator && WarStage == AllianceWarStage::BattleBefore) {
     const auto team = EditTeamNewModel::Instance().GetDefTeamData(TeamType::AllianceBattleDefTeam);
@@ -162,6 +180,7 @@ void AllianceWarInfo::UpdateWarRedPoint() const {
 
 void AllianceWarInfo::SetAllianceWarPos(const std::string& battleId,
                                         const std::map<int64_t, int>& positions, bool isMySelf) {
+  HOTFIX(nullptr, battleId, positions, isMySelf);
   if (battleId.empty()) return;
   std::string value;
   for (const auto& [id, slot] : positions)
@@ -172,6 +191,7 @@ void AllianceWarInfo::SetAllianceWarPos(const std::string& battleId,
 
 std::map<int64_t, int> AllianceWarInfo::GetAllianceWarPos(const std::string& battleId,
                                                           bool isMySelf) {
+  HOTFIX_RETURN(nullptr, battleId, isMySelf);
   std::map<int64_t, int> positions;
   if (battleId.empty()) return positions;
   const std::string value = Service<Preferences>().GetString(PositionsKey(battleId, isMySelf));
@@ -190,19 +210,25 @@ int WarSecondsLeft(int64_t end_millis) {
   return SaturateCast<int>(static_cast<float>(end_millis - ServerNow()) * 0.001F);
 }
 
-bool AllianceWarInfo::IsEndTime() const { return EndTime - ServerNow() < 0; }
+bool AllianceWarInfo::IsEndTime() const {
+  HOTFIX_RETURN(this);
+  return EndTime - ServerNow() < 0;
+}
 
 int AllianceWarInfo::MaxEnergy() const {
+  HOTFIX_RETURN(this);
   if (WarStage != AllianceWarStage::BattleBegan) return 0;
   return ServerNow() < NextCoverTime ? kEnergyBeforeCover : kEnergyAfterCover;
 }
 
 std::shared_ptr<Sprite> AllianceWarInfo::SkillSprite() const {
+  HOTFIX_RETURN(this);
   const auto skill = ConfAllianceWarSkill::Get(SkillId);
   return skill ? Icons().GetIconSprite(IconType::Alliance, skill->skillImage) : nullptr;
 }
 
 std::string AllianceWarInfo::SkillDesc() const {
+  HOTFIX_RETURN(this);
   const auto skill = ConfAllianceWarSkill::Get(SkillId);
   return skill ? Tr(skill->ruleDesc) : "";
 }
@@ -213,16 +239,19 @@ const std::vector<WarLogPtr>& AllianceWarInfo::AllianceWarAllLogs() {
 }
 
 std::vector<WarLogPtr> AllianceWarInfo::AllianceWarLatestLogs() {
+  HOTFIX_RETURN(this);
   const auto& all = AllianceWarAllLogs();
   return {all.begin(), all.begin() + std::min<std::ptrdiff_t>(std::ssize(all), kLatestLogs)};
 }
 
 float AllianceWarInfo::GetMemberPoint(int64_t id) const {
+  HOTFIX_RETURN(this, id);
   const auto found = member_points_.find(id);
   return found == member_points_.end() ? 0 : found->second;
 }
 
 std::vector<WarMemberPtr> AllianceWarInfo::GetWarAllMemberInfos() const {
+  HOTFIX_RETURN(this);
   std::vector<WarMemberPtr> all = MyWarButtleInfo.GetWarMemberInfos();
   std::ranges::copy(EnemyWarButtleInfo.GetWarMemberInfos(), std::back_inserter(all));
   std::ranges::stable_sort(all, [this](const WarMemberPtr& a, const WarMemberPtr& b) {
@@ -235,6 +264,7 @@ std::vector<WarMemberPtr> AllianceWarInfo::GetWarAllMemberInfos() const {
 }
 
 WarMemberPtr AllianceWarInfo::FindMember(int64_t id) const {
+  HOTFIX_RETURN(this, id);
   if (auto own = MyWarButtleInfo.GetWarMemberInfo(id)) return own;
   return EnemyWarButtleInfo.GetWarMemberInfo(id);
 }
@@ -242,6 +272,7 @@ WarMemberPtr AllianceWarInfo::FindMember(int64_t id) const {
 // ---- Results
 
 void AllianceWarResultInfo::SetAllianceWarResultInfo(const msg::DLeagueWarRewardInfo& record) {
+  HOTFIX(this, record);
   AllianceId = record.getLeagueId();
   _AllianceName = TextUtil::FilterFontSizeTag(record.getName(), true);
   AllianceIconBgId = record.getBannerBackgroud();
@@ -258,22 +289,27 @@ void AllianceWarResultInfo::SetAllianceWarResultInfo(const msg::DLeagueWarReward
 }
 
 std::string AllianceWarResultInfo::AllianceName() const {
+  HOTFIX_RETURN(this);
   return TextUtil::FilterFontSizeTag(_AllianceName, true);
 }
 
 std::string AllianceWarResultInfo::MemberName() const {
+  HOTFIX_RETURN(this);
   return TextUtil::FilterFontSizeTag(str_memberName, true);
 }
 
 std::shared_ptr<Sprite> AllianceWarResultInfo::AllianceIconBgSprite() const {
+  HOTFIX_RETURN(this);
   return AllianceFlagBgSprite(AllianceIconBgId);
 }
 
 std::shared_ptr<Sprite> AllianceWarResultInfo::AllianceIconSprite() const {
+  HOTFIX_RETURN(this);
   return AllianceFlagSprite(AllianceIconId);
 }
 
 void AllianceWarResultData::SCLeagueWarReward(const msg::SCLeagueWarReward& push) {
+  HOTFIX(this, push);
   Clear();
   WinStatus = push.getWinStatus();
   DropInfo = std::make_shared<msg::DDropInfo>(*push.getDropInfo());
@@ -282,6 +318,7 @@ void AllianceWarResultData::SCLeagueWarReward(const msg::SCLeagueWarReward& push
 }
 
 void AllianceWarResultData::Clear() {
+  HOTFIX(this);
   WinStatus = 0;
   DropInfo = nullptr;
   m_AllianceWarResultInfos.clear();
@@ -290,6 +327,7 @@ void AllianceWarResultData::Clear() {
 // ---- AllianceWarData
 
 void AllianceWarData::SCLeagueWarInit(const msg::SCLeagueWarInit* push) {
+  HOTFIX(this, push);
   Clear();
   if (!push) return;
   CurChestScore = push->getWarChestAmount();
@@ -299,6 +337,7 @@ void AllianceWarData::SCLeagueWarInit(const msg::SCLeagueWarInit* push) {
 }
 
 void AllianceWarData::SCLeagueWarUpdate(const msg::SCLeagueWarUpdate& push) {
+  HOTFIX(this, push);
   if (push.warChestAmountSpecified()) CurChestScore = push.getWarChestAmount();
   if (push.warChestCompleteSpecified()) WarChestComplete = push.getWarChestComplete();
   if (push.joinPointSpecified()) JoinPoint = push.getJoinPoint();
@@ -306,10 +345,12 @@ void AllianceWarData::SCLeagueWarUpdate(const msg::SCLeagueWarUpdate& push) {
 }
 
 void AllianceWarData::Clear() {
+  HOTFIX(this);
   CurChestScore = 0;
   AllianceWarInfo.Clear();
 }
 
 int AllianceWarData::MaxChestScore() {
+  HOTFIX_RETURN(nullptr);
   return ConfigExtend::GetInteger("ALLIANCE_WAR_CHEST_MAX_NUMBER");
 }

@@ -19,6 +19,7 @@
 #include "engine/base/numeric.h"
 #include "heroes/model/hero_data.h"
 #include "protocol/league_war.pb.h"
+#include "script/hot_fix.h"
 #include "troops/model/troop_data.h"
 #include "util/text_util.h"
 
@@ -41,6 +42,7 @@ Ptr<const ConfRelation> RelationOf(int sn) {
 // ---- WarHeroInfo
 
 void WarHeroInfo::SetWarHeroInfo(const msg::DWarGridHero* record) {
+  HOTFIX(this, record);
   if (!record) return;
   record_ = std::make_shared<msg::DWarGridHero>(*record);
   const msg::DMatchHero* match = record_->getHero().Get();
@@ -89,6 +91,7 @@ void WarHeroInfo::SetWarHeroInfo(const msg::DWarGridHero* record) {
 }
 
 void WarHeroInfo::AddTalentsBonus(const TalentModel::Addition& bonuses) {
+  HOTFIX(this, bonuses);
   using Stat = TalentModel::StatType;
   int64_t flat = 0;
   int64_t rate = kPercent;
@@ -107,11 +110,13 @@ void WarHeroInfo::AddTalentsBonus(const TalentModel::Addition& bonuses) {
 }
 
 int WarHeroInfo::HeroEvolveHpBuffRate(int star, int relation, int evolveLevel) {
+  HOTFIX_RETURN(nullptr, star, relation, evolveLevel);
   const auto row = FindHeroEvolveRow(star, relation, evolveLevel);
   return row ? row->buff3 : 0;
 }
 
 std::shared_ptr<Sprite> WarHeroInfo::IconSprite() const {
+  HOTFIX_RETURN(this);
   auto& icons = Icons();
   if (CurHp < 1) return icons.GetIconSprite(IconType::Alliance, "Ui_alliance_war_frame_001");
   const auto row = ConfHero::Get(Sn);
@@ -121,6 +126,7 @@ std::shared_ptr<Sprite> WarHeroInfo::IconSprite() const {
 }
 
 std::shared_ptr<Sprite> WarHeroInfo::AvatarBgSprite() const {
+  HOTFIX_RETURN(this);
   auto& icons = Icons();
   if (CurHp > 0) {
     if (!ConfHero::Get(Sn)) return nullptr;
@@ -131,6 +137,7 @@ std::shared_ptr<Sprite> WarHeroInfo::AvatarBgSprite() const {
 }
 
 std::shared_ptr<Sprite> WarHeroInfo::BgSprite() const {
+  HOTFIX_RETURN(this);
   const auto relation = RelationOf(Sn);
   return relation ? Icons().GetIconSprite(IconType::HeroFrame, relation->cardFrameImage) : nullptr;
 }
@@ -138,6 +145,7 @@ std::shared_ptr<Sprite> WarHeroInfo::BgSprite() const {
 // ---- WarMemberInfo
 
 void WarMemberInfo::SetWarHeroInfo(const msg::DWarGrid& grid) {
+  HOTFIX(this, grid);
   Id = grid.getHumanId();
   if (grid.nameSpecified()) name_ = grid.getName();
   if (grid.imageIdSpecified()) IconId = grid.getImageId();
@@ -185,50 +193,71 @@ void WarMemberInfo::SetWarHeroInfo(const msg::DWarGrid& grid) {
   TeamCost = SaturateCast<int>(cost);
 }
 
-void WarMemberInfo::Clear() { *this = WarMemberInfo(side_); }
+void WarMemberInfo::Clear() {
+  HOTFIX(this);
+  *this = WarMemberInfo(side_);
+}
 
 std::string WarMemberInfo::Name() const {
+  HOTFIX_RETURN(this);
   return LeaveLeague ? Tr("alliance_war_leave_name_txt") : TextUtil::FilterFontSizeTag(name_);
 }
 
-bool WarMemberInfo::IsMySelf() const { return Id == PlayerFacts::Instance().id(); }
+bool WarMemberInfo::IsMySelf() const {
+  HOTFIX_RETURN(this);
+  return Id == PlayerFacts::Instance().id();
+}
 
 bool WarMemberInfo::IsHeroLack() const {
+  HOTFIX_RETURN(this);
   return std::ranges::any_of(WarHeroInfos, [](const WarHeroPtr& hero) { return !hero; });
 }
 
 bool WarMemberInfo::IsDeath() const {
+  HOTFIX_RETURN(this);
   return std::ranges::none_of(WarHeroInfos,
                               [](const WarHeroPtr& hero) { return hero && hero->CurHp > 0; });
 }
 
-bool WarMemberInfo::IsShownOnline() const { return IsMySelf() || Online; }
+bool WarMemberInfo::IsShownOnline() const {
+  HOTFIX_RETURN(this);
+  return IsMySelf() || Online;
+}
 
 std::string WarMemberInfo::OnlineSprite() const {
+  HOTFIX_RETURN(this);
   return IsShownOnline() ? "Ui_alliance_war_frame_023" : "Ui_alliance_war_frame_022";
 }
 
 std::string WarMemberInfo::OnlineDesc() const {
+  HOTFIX_RETURN(this);
   return Tr(IsShownOnline() ? "alliance_war_player_online" : "alliance_war_player_offline");
 }
 
-std::string WarMemberInfo::AllianceName() const { return side_ ? side_->AllianceName() : ""; }
+std::string WarMemberInfo::AllianceName() const {
+  HOTFIX_RETURN(this);
+  return side_ ? side_->AllianceName() : "";
+}
 
 std::shared_ptr<Sprite> WarMemberInfo::AllianceIconBgSprite() const {
+  HOTFIX_RETURN(this);
   return side_ ? side_->IconBgSprite() : nullptr;
 }
 
 std::shared_ptr<Sprite> WarMemberInfo::AllianceIconSprite() const {
+  HOTFIX_RETURN(this);
   return side_ ? side_->IconSprite() : nullptr;
 }
 
 CampType WarMemberInfo::AllianceCampType() const {
+  HOTFIX_RETURN(this);
   return side_ ? side_->CampType : CampType::None;
 }
 
 // ---- WarButtleInfo
 
 void WarButtleInfo::SetWarMemberInfo(const Records<msg::DWarGrid>& grids) {
+  HOTFIX(this, grids);
   members_.clear();
   for (const msg::DWarGrid& grid : grids) {
     if (members_.contains(grid.getHumanId())) {
@@ -242,6 +271,7 @@ void WarButtleInfo::SetWarMemberInfo(const Records<msg::DWarGrid>& grids) {
 }
 
 void WarButtleInfo::UpdateWarMemberInfo(const msg::DWarGrid& grid) {
+  HOTFIX(this, grid);
   const auto found = members_.find(grid.getHumanId());
   if (found == members_.end()) return;
   found->second->SetWarHeroInfo(grid);
@@ -251,16 +281,19 @@ void WarButtleInfo::UpdateWarMemberInfo(const msg::DWarGrid& grid) {
 }
 
 void WarButtleInfo::RemoveWarMemberInfo(int64_t id) {
+  HOTFIX(this, id);
   if (members_.erase(id) == 0) return;
   Notify(ApplicationCMD::AllianceWarDeleteWarGrid, CampType);
 }
 
 WarMemberPtr WarButtleInfo::GetWarMemberInfo(int64_t id) const {
+  HOTFIX_RETURN(this, id);
   const auto found = members_.find(id);
   return found == members_.end() ? nullptr : found->second;
 }
 
 std::vector<WarMemberPtr> WarButtleInfo::GetWarMemberInfos() const {
+  HOTFIX_RETURN(this);
   std::vector<WarMemberPtr> sorted;
   for (const auto& [id, member] : members_) sorted.push_back(member);
   std::ranges::stable_sort(sorted, [](const WarMemberPtr& a, const WarMemberPtr& b) {
@@ -270,6 +303,7 @@ std::vector<WarMemberPtr> WarButtleInfo::GetWarMemberInfos() const {
 }
 
 void WarButtleInfo::Clear() {
+  HOTFIX(this);
   AllianceId = 0;
   name_.clear();
   IconBgId = 0;
@@ -279,16 +313,22 @@ void WarButtleInfo::Clear() {
 }
 
 void WarButtleInfo::SetAllianceName(std::string_view name) {
+  HOTFIX(this, name);
   name_ = TextUtil::FilterFontSizeTag(name);
 }
 
 std::shared_ptr<Sprite> WarButtleInfo::IconBgSprite() const {
+  HOTFIX_RETURN(this);
   return AllianceFlagBgSprite(IconBgId);
 }
 
-std::shared_ptr<Sprite> WarButtleInfo::IconSprite() const { return AllianceFlagSprite(IconId); }
+std::shared_ptr<Sprite> WarButtleInfo::IconSprite() const {
+  HOTFIX_RETURN(this);
+  return AllianceFlagSprite(IconId);
+}
 
 int WarButtleInfo::Energy() const {
+  HOTFIX_RETURN(this);
   int total = 0;
   for (const auto& [id, member] : members_) total = SaturateAdd(total, member->Energy);
   return total;

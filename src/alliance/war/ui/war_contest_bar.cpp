@@ -7,6 +7,7 @@
 #include "alliance/params.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/bars/ui_image_slider.h"
 
@@ -19,6 +20,7 @@ void ShowWarSideAlliance(const WarButtleInfo& side) {
 }
 
 WarContestBar::Paths WarContestBar::ItemPaths(std::string meeting_button) {
+  HOTFIX_RETURN(nullptr, meeting_button);
   return {.background1 = "Item1/IconBg",
           .pattern1 = "Item1/IconBg/Icon",
           .name1 = "Item1/Name",
@@ -44,6 +46,7 @@ WarContestBar::WarContestBar(Node& root, const Paths& paths)
 WarContestBar::Parts WarContestBar::Find(Node& root, const std::string& background,
                                          const std::string& pattern, const std::string& name,
                                          const std::string& points, const std::string& bar) {
+  HOTFIX_RETURN(nullptr, root, background, pattern, name, points, bar);
   Parts parts;
   if (!background.empty()) parts.background = root.Find(background)->Require<Image>();
   if (!pattern.empty()) parts.pattern = root.Find(pattern)->Require<Image>();
@@ -54,6 +57,7 @@ WarContestBar::Parts WarContestBar::Find(Node& root, const std::string& backgrou
 }
 
 std::pair<float, float> WarContestBar::Shares(int own, int enemy) {
+  HOTFIX_RETURN(nullptr, own, enemy);
   const float a = static_cast<float>(std::max(0, own));
   const float b = static_cast<float>(std::max(0, enemy));
   if (a == b) return {0.5F, 0.5F};
@@ -61,6 +65,7 @@ std::pair<float, float> WarContestBar::Shares(int own, int enemy) {
 }
 
 void WarContestBar::Fill(const Parts& parts, const Side& side, float share) {
+  HOTFIX(nullptr, parts, side, share);
   if (parts.background) {
     parts.background->SetSprite(side.background);
     parts.background->GetNode().SetActive(side.background != nullptr);
@@ -75,6 +80,7 @@ void WarContestBar::Fill(const Parts& parts, const Side& side, float share) {
 }
 
 void WarContestBar::SetSides(const Side& own, const Side& enemy) {
+  HOTFIX(this, own, enemy);
   const auto [own_share, enemy_share] = Shares(own.points, enemy.points);
   Fill(own_, own, own_share);
   Fill(enemy_, enemy, enemy_share);

@@ -13,6 +13,7 @@
 #include "heroes/model/hero_data.h"
 #include "heroes/params.h"
 #include "heroes/ui/raids_hero_item.h"
+#include "script/hot_fix.h"
 #include "troops/params.h"
 #include "troops/ui/troop_item.h"
 #include "ui/framework/window_manager.h"
@@ -20,6 +21,7 @@
 #include "ui/widgets/buttons/game_button.h"
 
 void WarEnemyHeroCell::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("hpGroup", hpGroup);
   if (shape_.hp_as_slider) {
     fields("hpSlider", hpSlider);
@@ -40,12 +42,14 @@ void WarEnemyHeroCell::Describe(Fields& fields) {
 }
 
 void WarEnemyHeroCell::OnCreate() {
+  HOTFIX(this);
   if (!shape_.taps) return;
   GameButton_OpenHero->on_click.Add(this, [this] { OnHeroInfoClick(); });
   GameButton_OpenTroop->on_click.Add(this, [this] { OnTroopsInfoClick(); });
 }
 
 void WarEnemyHeroCell::SetData(WarHeroPtr warHeroInfo) {
+  HOTFIX(this, warHeroInfo);
   m_WarHeroInfo = std::move(warHeroInfo);
   const bool shown = m_WarHeroInfo && m_WarHeroInfo->HeroData;
   for (const Ref<Node>& part : {hpGroup, heroArea, troopArea, artifactArea}) part->SetActive(shown);
@@ -61,6 +65,7 @@ void WarEnemyHeroCell::SetData(WarHeroPtr warHeroInfo) {
 }
 
 void WarEnemyHeroCell::OnHeroInfoClick() const {
+  HOTFIX(this);
   if (!m_WarHeroInfo || !m_WarHeroInfo->HeroData) return;
   WindowManager::ShowWindow(
       WindowType::WINDOW_HEROINFO,
@@ -69,6 +74,7 @@ void WarEnemyHeroCell::OnHeroInfoClick() const {
 }
 
 void WarEnemyHeroCell::OnTroopsInfoClick() const {
+  HOTFIX(this);
   if (!m_WarHeroInfo || !m_WarHeroInfo->TroopData) return;
   WindowManager::ShowWindow(
       WindowType::Window_TroopInfo,
@@ -87,6 +93,7 @@ EditTeamAllianceWarItem::EditTeamAllianceWarItem()
                         .taps = false}) {}
 
 Ref<EditTeamAllianceWarItem> EditTeamAllianceWarItem::CreateItem(Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_EditTeam/EditTeamAllianceWarItem", parent)
       ->Require<EditTeamAllianceWarItem>();
 }
@@ -94,6 +101,7 @@ Ref<EditTeamAllianceWarItem> EditTeamAllianceWarItem::CreateItem(Ref<Node> paren
 // ---- The panel
 
 void EditTeamAllianceWarEnemy::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("teamGroup", teamGroup);
   fields("nameText", nameText);
   fields("powerText", powerText);
@@ -104,10 +112,12 @@ void EditTeamAllianceWarEnemy::Describe(Fields& fields) {
 }
 
 void EditTeamAllianceWarEnemy::OnCreate() {
+  HOTFIX(this);
   backButton->on_click.Add(this, [this] { OnClickBack(); });
 }
 
 void EditTeamAllianceWarEnemy::PlayTween(bool forward) {
+  HOTFIX(this, forward);
   if (forward) {
     enemyTweenPosition->PlayForward();
   } else {
@@ -116,6 +126,7 @@ void EditTeamAllianceWarEnemy::PlayTween(bool forward) {
 }
 
 void EditTeamAllianceWarEnemy::Open(int64_t playerId) {
+  HOTFIX(this, playerId);
   enemyTweenPosition->ResetToBeginning();
   const WarMemberPtr member =
       AllianceModel::Instance().AllianceWarInfo().EnemyWarButtleInfo.GetWarMemberInfo(playerId);

@@ -33,6 +33,7 @@
 #include "player/model/player_info_model.h"
 #include "protocol/chat.pb.h"
 #include "protocol/league_war.pb.h"
+#include "script/hot_fix.h"
 #include "social/model/new_chat_model.h"
 #include "social/ui/chat/chat_rows.h"
 #include "ui/framework/face_manager.h"
@@ -89,6 +90,7 @@ Screen_AllianceWarMap::Screen_AllianceWarMap() = default;
 Screen_AllianceWarMap::~Screen_AllianceWarMap() = default;
 
 void Screen_AllianceWarMap::ReturnFromBattle() {
+  HOTFIX(nullptr);
   ScreenManager::ShowScreen(ScreenType::SCREEN_ALLIANCE_WAR,
                             Param{.ScreenId = Model().WarBackScreenId, .IsBattle = true});
 }
@@ -96,6 +98,7 @@ void Screen_AllianceWarMap::ReturnFromBattle() {
 // ---- Life
 
 void Screen_AllianceWarMap::OnInit() {
+  HOTFIX(this);
   Bind(Rect_MapRoot, "Rect_MapRoot");
   Bind(Rect_MapList, "Rect_MapRoot/Rect_MapList");
   slot_group_ = Rect_MapList->Require<ToggleGroup>();
@@ -155,6 +158,7 @@ void Screen_AllianceWarMap::OnInit() {
 }
 
 void Screen_AllianceWarMap::OnData() {
+  HOTFIX(this);
   const Param param = DataOrDefault<Param>();
   m_ScreenId = param.ScreenId;
   m_IsBattle = param.IsBattle;
@@ -168,6 +172,7 @@ void Screen_AllianceWarMap::OnData() {
 }
 
 void Screen_AllianceWarMap::OnOpen() {
+  HOTFIX(this);
   m_ScreenMoveCtl->OnOpen();
   GlobalConstants::Instance().ScreenMoveCtl = m_ScreenMoveCtl.get();
   AddListener();
@@ -180,6 +185,7 @@ void Screen_AllianceWarMap::OnOpen() {
 }
 
 void Screen_AllianceWarMap::AddListener() {
+  HOTFIX(this);
   Listen(ApplicationCMD::SCREEN_DOWN_EVENT, &Screen_AllianceWarMap::OnScreenDown);
   Listen(ApplicationCMD::HOME_SCREEN_MOVE, &Screen_AllianceWarMap::OnScreenMove);
   Listen(ApplicationCMD::CHAT_ROOM_ALLIANCE_GAIN_MESSAGE_LIST,
@@ -238,14 +244,19 @@ void Screen_AllianceWarMap::AddListener() {
 }
 
 void Screen_AllianceWarMap::OnTimerFrame() {
+  HOTFIX(this);
   if (!IsWarTimerFrame()) return;
   SetEnergyTime();
   if (end_timer_) SetEndTime();
 }
 
-void Screen_AllianceWarMap::OnBack() { OnCloseClick(); }
+void Screen_AllianceWarMap::OnBack() {
+  HOTFIX(this);
+  OnCloseClick();
+}
 
 void Screen_AllianceWarMap::OnClose() {
+  HOTFIX(this);
   m_ScreenMoveCtl->OnClose();
   // Attacks still on their way would otherwise wait, frozen, for the next visit.
   for (const auto& token : tokens_) token->StopAttack();
@@ -257,12 +268,14 @@ void Screen_AllianceWarMap::OnClose() {
 }
 
 void Screen_AllianceWarMap::OnDispose() {
+  HOTFIX(this);
   m_ScreenMoveCtl->Dispose();
   m_ScreenMoveCtl.reset();
   GlobalConstants::Instance().ScreenMoveCtl = nullptr;
 }
 
 void Screen_AllianceWarMap::OnCloseClick() {
+  HOTFIX(this);
   switch (m_ScreenId) {
     case ScreenType::SELECT_GATE:
     case ScreenType::SELECT_GATE_S2:
@@ -278,6 +291,7 @@ void Screen_AllianceWarMap::OnCloseClick() {
 }
 
 void Screen_AllianceWarMap::OnSettings() {
+  HOTFIX(this);
   const Vec2 at = Child("Rect_View/Rect_Up/Rect_Setting/GameButton_Setting")->WorldPosition();
   TipManager::ShowAllianceWarMenuTips(
       at, Handle([this] {
@@ -296,6 +310,7 @@ void Screen_AllianceWarMap::OnSettings() {
 }
 
 void Screen_AllianceWarMap::ToggleChat() {
+  HOTFIX(this);
   Preferences& preferences = Service<Preferences>();
   const int hidden = preferences.GetInt(kChatKey) == 0 ? 1 : 0;
   preferences.SetInt(kChatKey, hidden);
@@ -305,6 +320,7 @@ void Screen_AllianceWarMap::ToggleChat() {
 // ---- The state
 
 void Screen_AllianceWarMap::UpdateData() {
+  HOTFIX(this);
   m_AllianceWarData = &Model().AllianceWarData();
   m_AllianceWarInfo = &m_AllianceWarData->AllianceWarInfo;
   UpdateLogData();
@@ -312,6 +328,7 @@ void Screen_AllianceWarMap::UpdateData() {
 }
 
 void Screen_AllianceWarMap::UpdateView() {
+  HOTFIX(this);
   Rect_AttackBg->SetActive(false);
   Rect_TeamWarning->SetActive(false);
   Rect_Spectator->SetActive(false);
@@ -326,6 +343,7 @@ void Screen_AllianceWarMap::UpdateView() {
 }
 
 void Screen_AllianceWarMap::OpenTipView() {
+  HOTFIX(this);
   const AllianceWarInfo* war = m_AllianceWarInfo;
   if (!war || war->Spectator) return;
   switch (war->WarStage) {
@@ -343,11 +361,13 @@ void Screen_AllianceWarMap::OpenTipView() {
 }
 
 bool Screen_AllianceWarMap::TeamHeroIsFull() const {
+  HOTFIX_RETURN(this);
   const auto team = EditTeamNewModel::Instance().GetDefTeamData(TeamType::AllianceBattleDefTeam);
   return team && team->TeamHeroIsFull();
 }
 
 void Screen_AllianceWarMap::SetWarStage() {
+  HOTFIX(this);
   const AllianceWarInfo& war = *m_AllianceWarInfo;
   bool usable = false;
   switch (war.WarStage) {
@@ -384,6 +404,7 @@ void Screen_AllianceWarMap::SetWarStage() {
 }
 
 void Screen_AllianceWarMap::SetGameButtonState() {
+  HOTFIX(this);
   const AllianceWarInfo& war = *m_AllianceWarInfo;
   if (war.Spectator || war.WarStage == Stage::BattleEnd) {
     find_text_->SetText(Tr("alliance_war_btn_find_opponent"));
@@ -397,6 +418,7 @@ void Screen_AllianceWarMap::SetGameButtonState() {
 }
 
 void Screen_AllianceWarMap::SetEndTime() {
+  HOTFIX(this);
   const AllianceWarInfo& war = *m_AllianceWarInfo;
   if (war.WarStage == Stage::BattleBegan) {
     if (war.IsEndTime()) {
@@ -424,6 +446,7 @@ void Screen_AllianceWarMap::SetEndTime() {
 
 // After the energy's cap has risen there is nothing left to count down to.
 void Screen_AllianceWarMap::SetEnergyTime() {
+  HOTFIX(this);
   const AllianceWarInfo& war = *m_AllianceWarInfo;
   const bool shown =
       war.WarStage == Stage::BattleBegan && !war.IsEndTime() && war.NextCoverTime > ServerNow();
@@ -433,14 +456,19 @@ void Screen_AllianceWarMap::SetEnergyTime() {
 
 // ---- Slots
 
-void Screen_AllianceWarMap::SetMyAllianceInfo() { PlaceSide(true); }
+void Screen_AllianceWarMap::SetMyAllianceInfo() {
+  HOTFIX(this);
+  PlaceSide(true);
+}
 
 void Screen_AllianceWarMap::SetEnemyAllianceInfo() {
+  HOTFIX(this);
   skill_icon_->SetSprite(m_AllianceWarInfo->SkillSprite());
   PlaceSide(false);
 }
 
 void Screen_AllianceWarMap::PlaceSide(bool own) {
+  HOTFIX(this, own);
   AllianceWarInfo& war = *m_AllianceWarInfo;
   const auto& parents = own ? own_parents_ : enemy_parents_;
   const Slots& slots = own ? own_slots_ : enemy_slots_;
@@ -514,11 +542,13 @@ void Screen_AllianceWarMap::PlaceSide(bool own) {
 }
 
 void Screen_AllianceWarMap::ShowDefenceWarning(const WarMemberInfo& member) {
+  HOTFIX(this, member);
   if (!member.IsMySelf() || m_AllianceWarInfo->WarStage != Stage::BattleBefore) return;
   Rect_TeamWarning->SetActive(!m_AllianceWarInfo->Spectator && !TeamHeroIsFull());
 }
 
 Screen_AllianceWarMap::Slot Screen_AllianceWarMap::FindShown(int64_t id, bool enemyFirst) const {
+  HOTFIX_RETURN(this, id, enemyFirst);
   const Shown& first = enemyFirst ? enemy_shown_ : own_shown_;
   const Shown& second = enemyFirst ? own_shown_ : enemy_shown_;
   if (const auto found = first.find(id); found != first.end()) return found->second;
@@ -527,6 +557,7 @@ Screen_AllianceWarMap::Slot Screen_AllianceWarMap::FindShown(int64_t id, bool en
 }
 
 void Screen_AllianceWarMap::OnWarGridUpdate(const WarMemberPtr& member) {
+  HOTFIX(this, member);
   const Slot slot = FindShown(member->Id, false);
   if (!slot) return;
   slot->SetData(member);
@@ -538,6 +569,7 @@ void Screen_AllianceWarMap::OnWarGridUpdate(const WarMemberPtr& member) {
 }
 
 void Screen_AllianceWarMap::OnWarDeleteWarGrid(CampType camp) {
+  HOTFIX(this, camp);
   if (camp == CampType::Enemy) SetEnemyAllianceInfo();
   if (camp == CampType::Own) SetMyAllianceInfo();
 }
@@ -545,6 +577,7 @@ void Screen_AllianceWarMap::OnWarDeleteWarGrid(CampType camp) {
 // ---- Logs and chat
 
 void Screen_AllianceWarMap::UpdateLogData() {
+  HOTFIX(this);
   latest_logs_ = m_AllianceWarInfo->AllianceWarLatestLogs();
   // An empty strip would only hide the top of the enemy's first row.
   Child("Rect_View/Rect_Up/Rect_Log")->SetActive(!latest_logs_.empty());
@@ -557,6 +590,7 @@ void Screen_AllianceWarMap::UpdateLogData() {
 }
 
 Ref<Node> Screen_AllianceWarMap::LogRow(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= std::ssize(latest_logs_)) return nullptr;
   const Ref<Node> row = log_list_->NewRow("Item");
   row->Require<AllianceWarLogItemScript>()->SetData(
@@ -568,11 +602,13 @@ Ref<Node> Screen_AllianceWarMap::LogRow(int index) {
 }
 
 void Screen_AllianceWarMap::UpdateChatData() {
+  HOTFIX(this);
   chat_ = NewChatModel::Instance().allianceChatList;
   UpdateChatView();
 }
 
 void Screen_AllianceWarMap::UpdateChatView() {
+  HOTFIX(this);
   const bool any = !chat_.empty();
   chat_content_->SetActive(any);
   no_msg_->SetActive(!any);
@@ -584,6 +620,7 @@ void Screen_AllianceWarMap::UpdateChatView() {
 }
 
 Ref<Node> Screen_AllianceWarMap::ChatRow(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= std::ssize(chat_)) return nullptr;
   const Ref<Node> row = chat_list_->NewRow("Item");
   row->Require<ChatListItemMain>()->SetItemData(chat_[index], index, true);
@@ -592,9 +629,13 @@ Ref<Node> Screen_AllianceWarMap::ChatRow(int index) {
 
 // ---- The camera
 
-void Screen_AllianceWarMap::SetScreenMove(bool value) { Rect_AttackBg->SetActive(!value); }
+void Screen_AllianceWarMap::SetScreenMove(bool value) {
+  HOTFIX(this, value);
+  Rect_AttackBg->SetActive(!value);
+}
 
 void Screen_AllianceWarMap::SetMapScale(float value, bool play, float duration) {
+  HOTFIX(this, value, play, duration);
   if (!play) return m_ScreenMoveCtl->SetScale(value);
   if (scale_tween_) scale_tween_->Kill();
   const float from = m_ScreenMoveCtl->CurrentScale;
@@ -609,6 +650,7 @@ void Screen_AllianceWarMap::SetMapScale(float value, bool play, float duration) 
 
 void Screen_AllianceWarMap::SetMapLocalMove(Vec2 pos, bool play, float duration, bool isInnerLimit,
                                             Action onComplete) {
+  HOTFIX(this, pos, play, duration, isInnerLimit, onComplete);
   if (!play) {
     if (onComplete) onComplete();
     m_ScreenMoveCtl->Point = pos;
@@ -627,6 +669,7 @@ void Screen_AllianceWarMap::SetMapLocalMove(Vec2 pos, bool play, float duration,
 }
 
 void Screen_AllianceWarMap::RunCameraPath(const std::vector<Vec2>& points, float duration) {
+  HOTFIX(this, points, duration);
   const float scale = m_ScreenMoveCtl->CurrentScale;
   std::vector<Vec2> path;
   for (const Vec2 point : points) path.push_back(-(point * scale));
@@ -634,6 +677,7 @@ void Screen_AllianceWarMap::RunCameraPath(const std::vector<Vec2>& points, float
 }
 
 void Screen_AllianceWarMap::LookPlayItem(const Slot& slot, bool play) {
+  HOTFIX(this, slot, play);
   target_slot_ = slot;
   target_id_ = slot->WarMemberInfo() ? slot->WarMemberInfo()->Id : 0;
   looked_at_ = slot->GetNode().Parent()->LocalPosition();
@@ -643,12 +687,14 @@ void Screen_AllianceWarMap::LookPlayItem(const Slot& slot, bool play) {
 }
 
 void Screen_AllianceWarMap::LookPlayItem(const Slot& slot) {
+  HOTFIX(this, slot);
   SetScreenMove(false);
   LookPlayItem(slot, true);
   SetTimeout([this] { SetScreenMove(true); }, kLookBlockSeconds);
 }
 
 void Screen_AllianceWarMap::OnScreenDown() {
+  HOTFIX(this);
   if (!target_slot_) return;
   m_ScreenMoveCtl->IsCanMove = false;
   SetMapLocalMove(GetMapPos(looked_at_) * kReleaseScale, true, kReleaseSeconds, true,
@@ -660,6 +706,7 @@ void Screen_AllianceWarMap::OnScreenDown() {
 }
 
 void Screen_AllianceWarMap::OnScreenMove() {
+  HOTFIX(this);
   if (!move_tween_ || !move_tween_->IsActive()) return;
   m_ScreenMoveCtl->IsCanMove = true;
   move_tween_->Kill();
@@ -668,11 +715,13 @@ void Screen_AllianceWarMap::OnScreenMove() {
 // ---- Attacks
 
 WarBridges Screen_AllianceWarMap::Bridges() const {
+  HOTFIX_RETURN(this);
   return {bridge_ends_[0]->LocalPosition(), bridge_ends_[1]->LocalPosition(),
           bridge_ends_[2]->LocalPosition(), bridge_ends_[3]->LocalPosition()};
 }
 
 Ref<AllianceWarMemberAttackItemScript> Screen_AllianceWarMap::GetWarMemberAttackItem() {
+  HOTFIX_RETURN(this);
   for (const auto& token : tokens_) {
     if (!token->GetNode().IsActive()) return token;
   }
@@ -684,6 +733,7 @@ Ref<AllianceWarMemberAttackItemScript> Screen_AllianceWarMap::GetWarMemberAttack
 
 void Screen_AllianceWarMap::SetAttackItemLocalMove(const Slot& start, const Slot& end,
                                                    float duration, Action callback) {
+  HOTFIX(this, start, end, duration, callback);
   const auto token = GetWarMemberAttackItem();
   const Vec2 from = start->GetNode().Parent()->LocalPosition();
   const Vec2 to = end->GetNode().Parent()->LocalPosition();
@@ -692,6 +742,7 @@ void Screen_AllianceWarMap::SetAttackItemLocalMove(const Slot& start, const Slot
 }
 
 void Screen_AllianceWarMap::SetAttackTarget(const Slot& slot, Action callback) {
+  HOTFIX(this, slot, callback);
   // Without a slot of one's own there is no way to run: go to the battle at once.
   if (!my_slot_) {
     if (callback) callback();
@@ -713,6 +764,7 @@ void Screen_AllianceWarMap::SetAttackTarget(const Slot& slot, Action callback) {
 }
 
 void Screen_AllianceWarMap::BeganAttack(const Slot& slot) {
+  HOTFIX(this, slot);
   // The server would refuse the lock; say why instead of opening the editor for nothing.
   if (m_AllianceWarInfo->CurEnergy <= 0) {
     return TipManager::ShowErrorTip("alliance_war_no_energy_tips", 0, true);
@@ -744,6 +796,7 @@ void Screen_AllianceWarMap::BeganAttack(const Slot& slot) {
 
 // A beaten member cannot be attacked until it revives: the button then finds another.
 bool Screen_AllianceWarMap::AimsAtLivingEnemy() const {
+  HOTFIX_RETURN(this);
   if (!target_slot_ || !target_slot_->GetWarButtleInfo() ||
       target_slot_->GetWarButtleInfo()->CampType != CampType::Enemy) {
     return false;
@@ -753,6 +806,7 @@ bool Screen_AllianceWarMap::AimsAtLivingEnemy() const {
 }
 
 void Screen_AllianceWarMap::OnFindClick() {
+  HOTFIX(this);
   const AllianceWarInfo* war = m_AllianceWarInfo;
   if (!war || war->Spectator) return;
   if (war->WarStage == Stage::BattleBefore) {
@@ -774,6 +828,7 @@ void Screen_AllianceWarMap::OnFindClick() {
 }
 
 void Screen_AllianceWarMap::OnWarAttackTargetMovie(const Payload& value) {
+  HOTFIX(this, value);
   const auto* movie = value.If<msg::SCAttackTargetMovie>();
   if (!movie) return;
   const Slot attacker = FindShown(movie->getAttackerId(), true);
@@ -786,6 +841,7 @@ void Screen_AllianceWarMap::OnWarAttackTargetMovie(const Payload& value) {
 }
 
 void Screen_AllianceWarMap::OnAddWarLog(const Payload& value) {
+  HOTFIX(this, value);
   const auto* logs = value.If<msg::SCAddWarLog>();
   if (!logs) return;
   for (const msg::DWarLog& log : logs->getAddLogs()) {

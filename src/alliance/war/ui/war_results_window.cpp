@@ -9,6 +9,7 @@
 #include "engine/text/label.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "protocol/common.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -25,6 +26,7 @@ Window_AllianceWarResultsScript::Window_AllianceWarResultsScript() = default;
 Window_AllianceWarResultsScript::~Window_AllianceWarResultsScript() = default;
 
 void Window_AllianceWarResultsScript::OnInit() {
+  HOTFIX(this);
   BindStrip("Rect_Rewards/Scroll View", "Rect_Rewards/GameButton_EffectBg");
   Bind(Rect_ResultTitleEffect, "Rect_Content/Rect_Title/Rect_Effect");
   Bind(Text_ResultTitle, "Rect_Content/Rect_Title/Text");
@@ -35,10 +37,12 @@ void Window_AllianceWarResultsScript::OnInit() {
 }
 
 void Window_AllianceWarResultsScript::OnData() {
+  HOTFIX(this);
   m_AllianceWarResultData = &AllianceModel::Instance().AllianceWarData().AllianceWarResultData;
 }
 
 void Window_AllianceWarResultsScript::OnOpen() {
+  HOTFIX(this);
   OnClick("FeedBackItem/GameButton_FeedBack",
           [] { WindowManager::ShowWindow(WindowType::Window_BattleFeedBack); });
   OnClick(GameButton_Progress, [this] {
@@ -54,11 +58,13 @@ void Window_AllianceWarResultsScript::OnOpen() {
 }
 
 void Window_AllianceWarResultsScript::HideWindow() {
+  HOTFIX(nullptr);
   AllianceModel::CSObtainCountReward();
   WindowManager::HideWindow(WindowType::Window_AllianceWarResults);
 }
 
 void Window_AllianceWarResultsScript::OnItemClick(size_t side) const {
+  HOTFIX(this, side);
   LogDebug("#dizi# OnItem{}Click", side + 1);
   if (!m_AllianceWarResultData) return;
   const auto& infos = m_AllianceWarResultData->AllianceWarResultInfos();
@@ -70,6 +76,7 @@ void Window_AllianceWarResultsScript::OnItemClick(size_t side) const {
 }
 
 void Window_AllianceWarResultsScript::SetTitle(int winStatus) {
+  HOTFIX(this, winStatus);
   const bool won = winStatus == static_cast<int>(WarResult::Victory);
   const bool lost = winStatus == static_cast<int>(WarResult::Defeat);
   Text_ResultTitle->SetText(ToUpper(Tr(won    ? "alliance_war_victory_txt"
@@ -96,6 +103,7 @@ void Window_AllianceWarResultsScript::SetTitle(int winStatus) {
 }
 
 void Window_AllianceWarResultsScript::UpdateView() {
+  HOTFIX(this);
   Child("FeedBackItem")->SetActive(CanReportBattle());
   Rect_ResultTitleEffect->SetActive(false);
   for (const char* side : {"Item1", "Item2"}) {

@@ -20,6 +20,7 @@
 #include "engine/text/label.h"
 #include "player/model/player_info_model.h"
 #include "player/ui/avatar/avatar_item.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -53,6 +54,7 @@ float WarHpShare(int cur, int max) {
 // ---- Hero icon
 
 void AllianceWarMemberTeamItemScript1::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_Content", Rect_Content);
   fields("Image_Bg", Image_Bg);
   fields("Image_Hp", Image_Hp);
@@ -60,6 +62,7 @@ void AllianceWarMemberTeamItemScript1::Describe(Fields& fields) {
 }
 
 void AllianceWarMemberTeamItemScript1::SetData(WarHeroPtr warHeroInfo) {
+  HOTFIX(this, warHeroInfo);
   m_WarHeroInfo = std::move(warHeroInfo);
   Rect_Content->SetActive(false);
   if (!m_WarHeroInfo) return;
@@ -73,11 +76,13 @@ void AllianceWarMemberTeamItemScript1::SetData(WarHeroPtr warHeroInfo) {
 
 Ref<AllianceWarMemberItemScript> AllianceWarMemberItemScript::GetAllianceWarWarMemberItem(
     Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_Alliance/AllianceWarMemberItem", parent)
       ->Require<AllianceWarMemberItemScript>();
 }
 
 void AllianceWarMemberItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Toggle_Item", Toggle_Item);
   fields("Rect_Power", Rect_Power);
   fields("Text_Power", Text_Power);
@@ -110,6 +115,7 @@ void AllianceWarMemberItemScript::Describe(Fields& fields) {
 }
 
 void AllianceWarMemberItemScript::OnCreate() {
+  HOTFIX(this);
   Toggle_Item->on_changed.Add(this, [this](bool on) {
     SetSelectState(on ? WarTeamItemState::Select : WarTeamItemState::None);
   });
@@ -124,6 +130,7 @@ void AllianceWarMemberItemScript::OnCreate() {
 }
 
 void AllianceWarMemberItemScript::SetToggleGroup(Ref<ToggleGroup> group) {
+  HOTFIX(this, group);
   Toggle_Item->SetGroup(std::move(group));
 }
 
@@ -131,6 +138,8 @@ void AllianceWarMemberItemScript::SetData(int index, AllianceWarInfo& allianceWa
                                           const WarButtleInfo& warButtleInfo,
                                           WarMemberPtr warMemberInfo, SelectAction selectCallback,
                                           Action attackCallback) {
+  HOTFIX(this, index, allianceWarInfo, warButtleInfo, warMemberInfo, selectCallback,
+         attackCallback);
   m_AllianceWarInfo = &allianceWarInfo;
   m_WarButtleInfo = &warButtleInfo;
   m_WarMemberInfo = std::move(warMemberInfo);
@@ -144,11 +153,13 @@ void AllianceWarMemberItemScript::SetData(int index, AllianceWarInfo& allianceWa
 }
 
 void AllianceWarMemberItemScript::SetData(WarMemberPtr warMemberInfo) {
+  HOTFIX(this, warMemberInfo);
   m_WarMemberInfo = std::move(warMemberInfo);
   UpdateView();
 }
 
 void AllianceWarMemberItemScript::UpdateView() {
+  HOTFIX(this);
   Rect_Effect_Revive->SetActive(false);
   Rect_Effect_Explosion->SetActive(false);
   if (!m_WarMemberInfo) return;
@@ -180,6 +191,7 @@ void AllianceWarMemberItemScript::UpdateView() {
 }
 
 void AllianceWarMemberItemScript::SetCampState() {
+  HOTFIX(this);
   Image_SelfBg->SetActive(false);
   Rect_Vs_Selsf->SetActive(false);
   Rect_Vs_Enemy->SetActive(false);
@@ -211,11 +223,13 @@ void AllianceWarMemberItemScript::SetCampState() {
 }
 
 void AllianceWarMemberItemScript::SetToggleState(WarTeamItemState state) {
+  HOTFIX(this, state);
   Toggle_Item->SetOnSilently(state == WarTeamItemState::Select);
   SetSelectState(state);
 }
 
 void AllianceWarMemberItemScript::SetSelectState(WarTeamItemState state) {
+  HOTFIX(this, state);
   m_WarTeamItemState = state;
   if (state != WarTeamItemState::Select && state != WarTeamItemState::None) return;
   const bool selected = state == WarTeamItemState::Select;
@@ -226,6 +240,7 @@ void AllianceWarMemberItemScript::SetSelectState(WarTeamItemState state) {
 }
 
 void AllianceWarMemberItemScript::SetStatus() {
+  HOTFIX(this);
   Rect_Time->SetActive(false);
   Rect_Vs->SetActive(false);
   Rect_Fighting->SetActive(false);
@@ -247,16 +262,21 @@ void AllianceWarMemberItemScript::SetStatus() {
 }
 
 void AllianceWarMemberItemScript::SetEndTime() {
+  HOTFIX(this);
   const bool waiting = m_WarMemberInfo && m_WarMemberInfo->Status == ::WarMemberInfo::kReviving &&
                        m_WarMemberInfo->ResurgenceTime > ServerNow();
   Rect_Time->SetActive(waiting);
   if (waiting) Text_Time->SetText(WarTimeLeftText(m_WarMemberInfo->ResurgenceTime));
 }
 
-void AllianceWarMemberItemScript::ShowSearching() { Rect_Searching->SetActive(true); }
+void AllianceWarMemberItemScript::ShowSearching() {
+  HOTFIX(this);
+  Rect_Searching->SetActive(true);
+}
 
 // Runs on for its two seconds even while the slot is hidden.
 void AllianceWarMemberItemScript::RunEffect(const Ref<Node>& effect) {
+  HOTFIX(this, effect);
   effect->SetActive(false);
   KillTweens(effect);
   effect->SetActive(true);
@@ -265,18 +285,29 @@ void AllianceWarMemberItemScript::RunEffect(const Ref<Node>& effect) {
                                                               }});
 }
 
-void AllianceWarMemberItemScript::ShowEffectExplosion() { RunEffect(Rect_Effect_Explosion); }
+void AllianceWarMemberItemScript::ShowEffectExplosion() {
+  HOTFIX(this);
+  RunEffect(Rect_Effect_Explosion);
+}
 
-void AllianceWarMemberItemScript::ShowEffectRevive() { RunEffect(Rect_Effect_Revive); }
+void AllianceWarMemberItemScript::ShowEffectRevive() {
+  HOTFIX(this);
+  RunEffect(Rect_Effect_Revive);
+}
 
-void AllianceWarMemberItemScript::HideFighting() { Rect_Fighting->SetActive(false); }
+void AllianceWarMemberItemScript::HideFighting() {
+  HOTFIX(this);
+  Rect_Fighting->SetActive(false);
+}
 
 WarMemberPtr AllianceWarMemberItemScript::GetWarMemberInfo(int64_t targetId) const {
+  HOTFIX_RETURN(this, targetId);
   if (!m_WarButtleInfo || !m_AllianceWarInfo) return nullptr;
   return m_AllianceWarInfo->FindMember(targetId);
 }
 
 void AllianceWarMemberItemScript::OnAttackClick() {
+  HOTFIX(this);
   if (AllianceModel::Instance().WarCloseTip() || !m_WarMemberInfo) return;
   const ::WarMemberInfo& member = *m_WarMemberInfo;
   const WarMemberPtr engaged = member.TargetId > 0 ? GetWarMemberInfo(member.TargetId) : nullptr;
@@ -291,16 +322,19 @@ void AllianceWarMemberItemScript::OnAttackClick() {
 }
 
 void AllianceWarMemberItemScript::OnEditClick() {
+  HOTFIX(this);
   if (AllianceModel::Instance().WarCloseTip()) return;
   OpenDefenceTeam();
 }
 
 void AllianceWarMemberItemScript::OnInfoClick() {
+  HOTFIX(this);
   if (AllianceModel::Instance().WarCloseTip() || !m_WarMemberInfo) return;
   WindowManager::ShowWindow(WindowType::Window_AllianceWarPlayerInfo, m_WarMemberInfo);
 }
 
 void AllianceWarMemberItemScript::OnWarGridRevive(int64_t id) {
+  HOTFIX(this, id);
   if (!m_WarMemberInfo || id != m_WarMemberInfo->Id) return;
   SoundManager::Instance().PlaySound(kReviveSound);
   ShowEffectRevive();
@@ -310,11 +344,13 @@ void AllianceWarMemberItemScript::OnWarGridRevive(int64_t id) {
 
 Ref<AllianceWarMemberAttackItemScript>
 AllianceWarMemberAttackItemScript::GetAllianceWarMemberAttackItem(Ref<Node> parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI("Window_Alliance/AllianceWarMemberAttackItem", parent)
       ->Require<AllianceWarMemberAttackItemScript>();
 }
 
 void AllianceWarMemberAttackItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_Selsf", Rect_Selsf);
   fields("Rect_Enemy", Rect_Enemy);
   fields("avatarItem", avatarItem);
@@ -323,6 +359,7 @@ void AllianceWarMemberAttackItemScript::Describe(Fields& fields) {
 
 void AllianceWarMemberAttackItemScript::SetData(const WarButtleInfo& warButtleInfo,
                                                 WarMemberPtr warMemberInfo) {
+  HOTFIX(this, warButtleInfo, warMemberInfo);
   const bool enemy = warButtleInfo.CampType == CampType::Enemy;
   Rect_Selsf->SetActive(!enemy);
   Rect_Enemy->SetActive(enemy);
@@ -335,6 +372,7 @@ void AllianceWarMemberAttackItemScript::SetData(const WarButtleInfo& warButtleIn
 
 void AllianceWarMemberAttackItemScript::BeganAttack(Vec2 localPosition, std::vector<Vec2> path,
                                                     float duration, Action callback) {
+  HOTFIX(this, localPosition, path, duration, callback);
   Node& node = GetNode();
   KillTweens(&node);
   node.SetLocalPosition(localPosition);
@@ -348,6 +386,7 @@ void AllianceWarMemberAttackItemScript::BeganAttack(Vec2 localPosition, std::vec
 }
 
 void AllianceWarMemberAttackItemScript::StopAttack() {
+  HOTFIX(this);
   KillTweens(&GetNode());
   Hide();
 }
@@ -355,6 +394,7 @@ void AllianceWarMemberAttackItemScript::StopAttack() {
 // ---- Log row
 
 void AllianceWarLogItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_Content", Rect_Content);
   fields("GameButton_Content", GameButton_Content);
   fields("Text_AttackName", Text_AttackName);
@@ -363,6 +403,7 @@ void AllianceWarLogItemScript::Describe(Fields& fields) {
 }
 
 void AllianceWarLogItemScript::OnStart() {
+  HOTFIX(this);
   GameButton_Content->on_click.Add(this, [this] {
     if (m_Callback) m_Callback();
   });
@@ -370,6 +411,7 @@ void AllianceWarLogItemScript::OnStart() {
 
 // A recycled row forgets the names of the battle it showed before.
 void AllianceWarLogItemScript::SetData(WarLogPtr allianceWarLog, Action callback) {
+  HOTFIX(this, allianceWarLog, callback);
   m_AllianceWarLog = std::move(allianceWarLog);
   m_Callback = std::move(callback);
   Rect_Content->SetActive(false);
@@ -390,6 +432,7 @@ void AllianceWarLogItemScript::SetData(WarLogPtr allianceWarLog, Action callback
 // ---- Ranking row
 
 void AllianceWarMemberTopAttackItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Item", GameButton_Item);
   fields("Image_Bg", Image_Bg);
   fields("Text_Rank", Text_Rank);
@@ -399,6 +442,7 @@ void AllianceWarMemberTopAttackItemScript::Describe(Fields& fields) {
 }
 
 void AllianceWarMemberTopAttackItemScript::OnStart() {
+  HOTFIX(this);
   GameButton_Item->on_click.Add(this, [this] {
     if (m_Callback) m_Callback();
   });
@@ -407,6 +451,7 @@ void AllianceWarMemberTopAttackItemScript::OnStart() {
 void AllianceWarMemberTopAttackItemScript::SetData(int index,
                                                    const AllianceWarInfo& allianceWarInfo,
                                                    WarMemberPtr warMemberInfo, Action callback) {
+  HOTFIX(this, index, allianceWarInfo, warMemberInfo, callback);
   m_Index = index;
   m_WarMemberInfo = std::move(warMemberInfo);
   m_Callback = std::move(callback);

@@ -18,6 +18,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/bars/ui_image_slider.h"
@@ -75,6 +76,7 @@ void OnParticipateInWars(const Ref<Toggle>& toggle) {
 // ---- Row 1
 
 void AllianceWarItemScript1::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_MatchmakingIn", Rect_MatchmakingIn);
   fields("Text_MatchmakingIn", Text_MatchmakingIn);
   fields("Rect_MatchmakingProgress", Rect_MatchmakingProgress);
@@ -85,6 +87,7 @@ void AllianceWarItemScript1::Describe(Fields& fields) {
 }
 
 void AllianceWarItemScript1::OnStart() {
+  HOTFIX(this);
   GameButton_ParticipateInWars->on_click.Add(
       this, [this] { OnParticipateInWars(Toggle_ParticipateInWars); });
   GameButton_DefenseTeam->on_click.Add(this, [this] { OnDefenseTeam(); });
@@ -94,11 +97,13 @@ void AllianceWarItemScript1::OnStart() {
 }
 
 void AllianceWarItemScript1::SetData(int, AllianceWarInfo& allianceWarInfo) {
+  HOTFIX(this, nullptr, allianceWarInfo);
   m_AllianceWarInfo = &allianceWarInfo;
   UpdateView();
 }
 
 void AllianceWarItemScript1::UpdateView() {
+  HOTFIX(this);
   Rect_MatchmakingIn->SetActive(false);
   Rect_MatchmakingProgress->SetActive(false);
   Rect_NextWar->SetActive(false);
@@ -119,11 +124,13 @@ void AllianceWarItemScript1::UpdateView() {
 
 // After the end the last text stays until the server moves the war on.
 void AllianceWarItemScript1::SetEndTime() {
+  HOTFIX(this);
   if (!m_AllianceWarInfo || m_AllianceWarInfo->IsEndTime()) return;
   Text_MatchmakingIn->SetText(WarTimeLeftText(m_AllianceWarInfo->EndTime));
 }
 
 void AllianceWarItemScript1::OnDefenseTeam() {
+  HOTFIX(this);
   if (Model().WarCloseTip()) return;
   WindowMemoryManager::ShowWindow(
       WindowType::Window_Alliance, AllianceMenuParam{AllianceMenuType::War},
@@ -134,6 +141,7 @@ void AllianceWarItemScript1::OnDefenseTeam() {
 // ---- Row 2
 
 void AllianceWarItemScript2::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Item1", GameButton_Item1);
   fields("GameButton_Item2", GameButton_Item2);
   fields("GameButton_Progress", GameButton_Progress);
@@ -150,6 +158,7 @@ void AllianceWarItemScript2::Describe(Fields& fields) {
 }
 
 void AllianceWarItemScript2::OnCreate() {
+  HOTFIX(this);
   contest_ = std::make_unique<WarContestBar>(GetNode(), WarContestBar::Paths{
                                                             .background1 = "Image_Bg1",
                                                             .pattern1 = "Image_Icon1",
@@ -166,6 +175,7 @@ void AllianceWarItemScript2::OnCreate() {
 }
 
 void AllianceWarItemScript2::OnStart() {
+  HOTFIX(this);
   GameButton_Battlefield->on_click.Add(this, [] {
     if (Model().WarCloseTip()) return;
     ScreenManager::ShowScreen(ScreenType::SCREEN_ALLIANCE_WAR,
@@ -183,11 +193,13 @@ void AllianceWarItemScript2::OnStart() {
 }
 
 void AllianceWarItemScript2::SetData(int, AllianceWarInfo& allianceWarInfo) {
+  HOTFIX(this, nullptr, allianceWarInfo);
   m_AllianceWarInfo = &allianceWarInfo;
   UpdateView();
 }
 
 void AllianceWarItemScript2::UpdateView() {
+  HOTFIX(this);
   const AllianceInfo& own = Model().MyAllianceInfo();
   WarContestBar::Side mine{own.IconBgSprite(), own.IconSprite(), own.Name, 0};
   WarContestBar::Side theirs;
@@ -219,6 +231,7 @@ void AllianceWarItemScript2::UpdateView() {
 
 // Once the stage's time is over, and until the server moves the war on, the row says so.
 void AllianceWarItemScript2::SetEndTime() {
+  HOTFIX(this);
   const AllianceWarInfo* war = m_AllianceWarInfo;
   if (!war) return;
   if (war->WarStage == Stage::BattleBegan) {
@@ -232,18 +245,21 @@ void AllianceWarItemScript2::SetEndTime() {
 }
 
 void AllianceWarItemScript2::OnItemClick(bool own) {
+  HOTFIX(this, own);
   if (!m_AllianceWarInfo) return;
   ShowWarSideAlliance(own ? m_AllianceWarInfo->MyWarButtleInfo
                           : m_AllianceWarInfo->EnemyWarButtleInfo);
 }
 
 void AllianceWarItemScript2::OnProgressClick() {
+  HOTFIX(this);
   TipManager::ShowCommonTip(Tr("alliance_war_tug_title"), Tr("alliance_war_tug_desc"),
                             GameButton_Progress->GetNode().WorldPosition() + Vec2{0, -1.3F},
                             kTipPivot, false);
 }
 
 void AllianceWarItemScript2::OnSkillClick() {
+  HOTFIX(this);
   if (!m_AllianceWarInfo || m_AllianceWarInfo->EnemyWarButtleInfo.AllianceId == 0) return;
   const auto skill = ConfSkill::Get(m_AllianceWarInfo->SkillId);
   if (!skill) return;
@@ -255,6 +271,7 @@ void AllianceWarItemScript2::OnSkillClick() {
 // ---- The tab
 
 void AllianceWarsScript::OnInit() {
+  HOTFIX(this);
   Bind(Text_Chest, "Rect_Chest/Rect_Progress/Text");
   Bind(ImageSlider_Chest, "Rect_Chest/Rect_Progress/Image_Progress");
   Bind(GameButton_Chest, "Rect_Chest/Rect_Progress");
@@ -265,6 +282,7 @@ void AllianceWarsScript::OnInit() {
 }
 
 void AllianceWarsScript::OnOpen() {
+  HOTFIX(this);
   OnClick(GameButton_Chest, &AllianceWarsScript::OnChestClick);
   Listen(ApplicationCMD::AllianceWarUpdate, [this] {
     UpdateData();
@@ -273,17 +291,20 @@ void AllianceWarsScript::OnOpen() {
 }
 
 void AllianceWarsScript::OnUpdateView() {
+  HOTFIX(this);
   UpdateData();
   UpdateView();
 }
 
 void AllianceWarsScript::UpdateData() {
+  HOTFIX(this);
   m_AllianceWarData = &Model().AllianceWarData();
   ListView_War->SetCount(1, false);
   ListView_War->Refresh();
 }
 
 void AllianceWarsScript::UpdateView() {
+  HOTFIX(this);
   if (!m_AllianceWarData) return;
   const int score = m_AllianceWarData->CurChestScore;
   const int most = AllianceWarData::MaxChestScore();
@@ -293,6 +314,7 @@ void AllianceWarsScript::UpdateView() {
 }
 
 Ref<Node> AllianceWarsScript::OnWarItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || !m_AllianceWarData) return nullptr;
   AllianceWarInfo& war = m_AllianceWarData->AllianceWarInfo;
   if (!AllianceModel::IsWarClose() && IsBattleStage(war.WarStage)) {
@@ -306,6 +328,7 @@ Ref<Node> AllianceWarsScript::OnWarItemByIndex(int index) {
 }
 
 void AllianceWarsScript::OnChestClick() {
+  HOTFIX(this);
   LogDebug("#dizi# OnChestClick");
   if (!m_AllianceWarData) return;
   if (m_AllianceWarData->WarChestComplete) return AllianceModel::CSObtainChestReward();

@@ -16,6 +16,7 @@
 #include "engine/text/label.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "protocol/league_war.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "util/time_helper.h"
 
@@ -39,6 +40,7 @@ WarTabs::WarTabs(Ref<Toggle> first, Ref<Node> firstArea, Ref<Toggle> second, Ref
       areas_{std::move(firstArea), std::move(secondArea)} {}
 
 void WarTabs::Select(int tab) {
+  HOTFIX(this, tab);
   for (int each = 0; each < 2; ++each) {
     toggles_[each]->SetOnSilently(each == tab);
     areas_[each]->SetActive(each == tab);
@@ -48,6 +50,7 @@ void WarTabs::Select(int tab) {
 // ---- 1817
 
 void Window_AllianceWarPlayerInfoScript::OnInit() {
+  HOTFIX(this);
   Bind(Text_MemberName, "Rect_Content/Rect_Info/Rect_Player/PlayerName");
   Bind(avatarItem, "Rect_Content/Rect_Info/Rect_Player/Rect_Head/AvatarItem");
   Bind(Text_AllianceName, "Rect_Content/Rect_Info/Rect_Alliance/Name");
@@ -71,11 +74,13 @@ void Window_AllianceWarPlayerInfoScript::OnInit() {
 }
 
 void Window_AllianceWarPlayerInfoScript::OnData() {
+  HOTFIX(this);
   m_WarMemberInfo = DataOrDefault<Param>();
   if (m_WarMemberInfo) AllianceModel::CSCanAttackTarget(m_WarMemberInfo->Id);
 }
 
 void Window_AllianceWarPlayerInfoScript::OnOpen() {
+  HOTFIX(this);
   const auto hide = [] { WindowManager::HideWindow(WindowType::Window_AllianceWarPlayerInfo); };
   OnClick("Rect_Top/GameButton_Close", hide);
   OnClick("GameButton_Ok", hide);
@@ -85,6 +90,7 @@ void Window_AllianceWarPlayerInfoScript::OnOpen() {
 }
 
 void Window_AllianceWarPlayerInfoScript::UpdateView() {
+  HOTFIX(this);
   Rect_Prompt->SetActive(false);
   Rect_TeamScrollView->SetActive(false);
   Rect_TeamEmpty->SetActive(false);
@@ -127,6 +133,7 @@ void Window_AllianceWarPlayerInfoScript::UpdateView() {
 }
 
 void Window_AllianceWarPlayerInfoScript::OnWarCanAttackTarget(const Payload& value) {
+  HOTFIX(this, value);
   const auto* answer = value.If<msg::SCCanAttackTarget>();
   if (!answer || !m_WarMemberInfo || answer->getTargetId() != m_WarMemberInfo->Id) return;
   Rect_Prompt->SetActive(!answer->getResult());
@@ -135,6 +142,7 @@ void Window_AllianceWarPlayerInfoScript::OnWarCanAttackTarget(const Payload& val
 // ---- 1818
 
 void Window_AllianceWarAttackInfoScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(ListView_AttackHistory, "Rect_Content/Rect_AttackHistory/Scroll View");
   Bind(ListView_TopAttackers, "Rect_Content/Rect_TopAttackers/Scroll View");
@@ -148,9 +156,13 @@ void Window_AllianceWarAttackInfoScript::OnInit() {
       0, Handle<Ref<Node>(int)>(&Window_AllianceWarAttackInfoScript::OnGetMemberItemByIndex));
 }
 
-void Window_AllianceWarAttackInfoScript::OnData() { UpdateData(); }
+void Window_AllianceWarAttackInfoScript::OnData() {
+  HOTFIX(this);
+  UpdateData();
+}
 
 void Window_AllianceWarAttackInfoScript::OnOpen() {
+  HOTFIX(this);
   const auto hide = [] { WindowManager::HideWindow(WindowType::Window_AllianceWarAttackInfo); };
   OnClick("Rect_Top/GameButton_Close", hide);
   OnClick("GameButton_Ok", hide);
@@ -159,6 +171,7 @@ void Window_AllianceWarAttackInfoScript::OnOpen() {
 }
 
 void Window_AllianceWarAttackInfoScript::UpdateData() {
+  HOTFIX(this);
   m_AllianceWarInfo = &AllianceModel::Instance().AllianceWarInfo();
   m_AllianceWarAllLogs = m_AllianceWarInfo->AllianceWarAllLogs();
   ListView_AttackHistory->SetCount(static_cast<int>(m_AllianceWarAllLogs.size()));
@@ -170,6 +183,7 @@ void Window_AllianceWarAttackInfoScript::UpdateData() {
 }
 
 Ref<Node> Window_AllianceWarAttackInfoScript::OnGetLogItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= std::ssize(m_AllianceWarAllLogs)) return nullptr;
   const Ref<Node> row = ListView_AttackHistory->NewRow("Item");
   row->Require<AllianceWarLogItemScript>()->SetData(m_AllianceWarAllLogs[index], nullptr);
@@ -177,6 +191,7 @@ Ref<Node> Window_AllianceWarAttackInfoScript::OnGetLogItemByIndex(int index) {
 }
 
 Ref<Node> Window_AllianceWarAttackInfoScript::OnGetMemberItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= std::ssize(m_WarMemberInfos)) return nullptr;
   const WarMemberPtr member = m_WarMemberInfos[index];
   const Ref<Node> row = ListView_TopAttackers->NewRow("Item");
@@ -193,6 +208,7 @@ Ref<Node> Window_AllianceWarAttackInfoScript::OnGetMemberItemByIndex(int index) 
 // ---- 1819
 
 void Window_AllianceWarDescriptionScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Text_EnemySupport, "Rect_Content/Rect_EnemySupport/Scroll View/Viewport/Content/Text");
   tabs_ = std::make_unique<WarTabs>(
@@ -202,10 +218,12 @@ void Window_AllianceWarDescriptionScript::OnInit() {
 }
 
 void Window_AllianceWarDescriptionScript::OnData() {
+  HOTFIX(this);
   Text_EnemySupport->SetText(AllianceModel::Instance().AllianceWarInfo().SkillDesc());
 }
 
 void Window_AllianceWarDescriptionScript::OnOpen() {
+  HOTFIX(this);
   const auto hide = [] { WindowManager::HideWindow(WindowType::Window_AllianceWarDescription); };
   OnClick("Rect_Top/GameButton_Close", hide);
   OnClick("GameButton_Ok", hide);

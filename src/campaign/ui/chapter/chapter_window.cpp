@@ -7,6 +7,7 @@
 #include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "shop/model/gift_chain_model.h"
 #include "ui/framework/window_manager.h"
 
@@ -19,6 +20,7 @@ constexpr std::array kGuideSteps{180001, 230001, 290001, 330002, 370002, 1051007
 }  // namespace
 
 void Window_ChapterInfoScript::OnInit() {
+  HOTFIX(this);
   Bind(Rect_Level, "Scroll View");
   Bind(item_template_, "Scroll View/Item");
   item_template_->SetActive(false);
@@ -26,6 +28,7 @@ void Window_ChapterInfoScript::OnInit() {
 }
 
 void Window_ChapterInfoScript::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   m_ChapterInfo = param.ChapterInfo;
   m_IsEffect = param.IsEffect;
@@ -33,6 +36,7 @@ void Window_ChapterInfoScript::OnData() {
 }
 
 void Window_ChapterInfoScript::UpdateData() {
+  HOTFIX(this);
   m_NomalLevelInfoList =
       m_ChapterInfo ? m_ChapterInfo->GetNomalLevelInfoList() : std::vector<LevelPtr>{};
   for (const Ref<ChapterLevelItemScript>& marker : markers_) marker->GetNode().Destroy();
@@ -44,6 +48,7 @@ void Window_ChapterInfoScript::UpdateData() {
 }
 
 Ref<ChapterLevelItemScript> Window_ChapterInfoScript::OnLevelItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   if (index < 0 || index >= std::ssize(m_NomalLevelInfoList)) return nullptr;
   const Ref<Node> item = item_template_->Clone(Rect_Level);
   item->SetName("Item");
@@ -56,6 +61,7 @@ Ref<ChapterLevelItemScript> Window_ChapterInfoScript::OnLevelItemByIndex(int ind
 }
 
 void Window_ChapterInfoScript::OnOpen() {
+  HOTFIX(this);
   Listen<Payload>(ApplicationCMD::ChapterLevel_RefreshBox, [this](const Payload&) {
     const bool effect = std::exchange(m_IsEffect, false);
     UpdateData();
@@ -67,6 +73,7 @@ void Window_ChapterInfoScript::OnOpen() {
 }
 
 void Window_ChapterInfoScript::UpdateView() {
+  HOTFIX(this);
   if (!m_ChapterInfo) return;
   Rect_Level->SetScale(m_ChapterInfo->ConfChapterList->scale);
   Child<Label>("Rect_Top/Text_ChapterNum")->SetText(m_ChapterInfo->NumName());
@@ -74,11 +81,13 @@ void Window_ChapterInfoScript::UpdateView() {
 }
 
 void Window_ChapterInfoScript::BackToMap() {
+  HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_ChapterInfo);
   Notify(ApplicationCMD::JumpChapterToMap);
 }
 
 void Window_ChapterInfoScript::OnClose() {
+  HOTFIX(this);
   for (const int step : kGuideSteps) GuideFacts::Instance().Remove(step);
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
 }

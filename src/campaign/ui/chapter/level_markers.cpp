@@ -20,6 +20,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "home/model/watchtower_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -71,6 +72,7 @@ const FunctionOpenTipParam& OutpostTip() {
 }  // namespace
 
 void ChapterLevelItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_Points", Rect_Points);
   fields("Image_Points", Image_Points);
   fields("Rect_State", Rect_State);
@@ -106,6 +108,7 @@ void ChapterLevelItemScript::Describe(Fields& fields) {
 }
 
 void ChapterLevelItemScript::OnStart() {
+  HOTFIX(this);
   // The dots lie beneath the badge.
   Rect_Points->SetSiblingIndex(1);
   Rect_State->SetSiblingIndex(2);
@@ -117,12 +120,14 @@ void ChapterLevelItemScript::OnStart() {
 }
 
 void ChapterLevelItemScript::OnDestroy() {
+  HOTFIX(this);
   ClearBoss();
   need_unload_.UnloadAll();
 }
 
-void ChapterLevelItemScript::SetData(int /*index*/, ChapterPtr chapterInfo, LevelPtr levelInfo,
+void ChapterLevelItemScript::SetData(int index, ChapterPtr chapterInfo, LevelPtr levelInfo,
                                      bool isLast, ChapterWindowParam data, bool play) {
+  HOTFIX(this, index, chapterInfo, levelInfo, isLast, data, play);
   m_ChapterInfo = std::move(chapterInfo);
   m_LevelInfo = std::move(levelInfo);
   m_IsLast = isLast;
@@ -140,6 +145,7 @@ void ChapterLevelItemScript::SetData(int /*index*/, ChapterPtr chapterInfo, Leve
 }
 
 void ChapterLevelItemScript::UpdateView() {
+  HOTFIX(this);
   const LevelInfo& level = *m_LevelInfo;
   const LevelState state = level.LevelState();
   Rect_State->SetPosition(level.Pos());
@@ -158,6 +164,7 @@ void ChapterLevelItemScript::UpdateView() {
 }
 
 void ChapterLevelItemScript::SetSkill(int skillId) {
+  HOTFIX(this, skillId);
   Show(Rect_Skill, skillId >= 1);
   if (skillId < 1) return;
   if (const auto skill = ConfSkill::Get(skillId)) {
@@ -166,6 +173,7 @@ void ChapterLevelItemScript::SetSkill(int skillId) {
 }
 
 void ChapterLevelItemScript::SetSkill4EnergyFull(int skillId) {
+  HOTFIX(this, skillId);
   // A battle skill has the place before the one of a full energy bar.
   if (m_LevelInfo->ConfLevelInfo->battleSkill > 0) return;
   Show(Rect_Skill, skillId >= 1);
@@ -176,6 +184,7 @@ void ChapterLevelItemScript::SetSkill4EnergyFull(int skillId) {
 }
 
 void ChapterLevelItemScript::SetPoints() {
+  HOTFIX(this);
   const LevelInfo& level = *m_LevelInfo;
   const std::array positions{level.PointPos1(), level.PointPos2(), level.PointPos3()};
   const LevelState state = level.LevelState();
@@ -190,6 +199,7 @@ void ChapterLevelItemScript::SetPoints() {
 }
 
 void ChapterLevelItemScript::SetLevelType() {
+  HOTFIX(this);
   const auto kinds = [&](bool boss, bool pvp, bool none_box, bool boss_box) {
     for (const Ref<Node>& node : {Rect_UnlockBoss, Rect_WorkingBoss, Rect_LockBoss})
       Show(node, boss);
@@ -207,6 +217,7 @@ void ChapterLevelItemScript::SetLevelType() {
 }
 
 void ChapterLevelItemScript::SetLevelState() {
+  HOTFIX(this);
   const auto looks = [&](bool unlock, bool working, bool level, bool lock) {
     Show(Rect_Unlock, unlock);
     Show(Rect_Working, working);
@@ -225,6 +236,7 @@ void ChapterLevelItemScript::SetLevelState() {
 }
 
 void ChapterLevelItemScript::ClearBoss() {
+  HOTFIX(this);
   if (m_BossBodyEffect) {
     PoolInstantiater::UnSpawn(std::exchange(m_BossBodyEffect, nullptr));
   }
@@ -233,6 +245,7 @@ void ChapterLevelItemScript::ClearBoss() {
 }
 
 void ChapterLevelItemScript::SetLastLevelState() {
+  HOTFIX(this);
   ClearBoss();
   Show(Rect_Model, false);
   if (!m_IsLast) return;
@@ -277,6 +290,7 @@ void ChapterLevelItemScript::SetLastLevelState() {
 }
 
 void ChapterLevelItemScript::SetEffect() {
+  HOTFIX(this);
   if (!m_IsEffect) return GetNode().SetActive(true);
   GetNode().SetActive(false);
   const auto clock = TimerManager::Add(kPopInClock, kPopInSeconds, kPopInSeconds, 1, kPopInDelayMs);
@@ -284,12 +298,14 @@ void ChapterLevelItemScript::SetEffect() {
 }
 
 void ChapterLevelItemScript::OnCompleteTimer() {
+  HOTFIX(this);
   GetNode().SetScale(kPopInScale);
   TweenScale(GetNode(), 1, kPopInGrowSeconds);
   GetNode().SetActive(true);
 }
 
 void ChapterLevelItemScript::OnAtkClick() {
+  HOTFIX(this);
   GuideFacts& guide = GuideFacts::Instance();
   const LevelInfo& level = *m_LevelInfo;
   if (level.LevelType() != LevelType::Pvp) {
@@ -309,12 +325,14 @@ void ChapterLevelItemScript::OnAtkClick() {
 }
 
 bool ChapterLevelItemScript::CheckArmySummonAccwiz(int levelId) {
+  HOTFIX_RETURN(nullptr, levelId);
   GuideFacts& guide = GuideFacts::Instance();
   return levelId == kArmyLevel && !guide.IsGuide() &&
          WorldMapModel::Instance().CurLevelId() == kArmyLevel && guide.SetAccwiz(kArmyGuide);
 }
 
 void ChapterLevelItemScript::OpenBox(bool canGet) {
+  HOTFIX(this, canGet);
   WindowMemoryManager::ShowWindow(WindowType::Window_ChapterInfo, m_Data,
                                   WindowType::Window_ChapterBox,
                                   ChapterBoxParam{.chapterInfo = m_ChapterInfo, .canGet = canGet});
@@ -323,19 +341,22 @@ void ChapterLevelItemScript::OpenBox(bool canGet) {
 // ---- A step of a road
 
 void MainCityPoint::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("miniPoint", miniPoint);
   fields("closeBtn", closeBtn);
   fields("openBtn", openBtn);
 }
 
 void MainCityPoint::OnCreate() {
+  HOTFIX(this);
   miniPointList.clear();
   for (const Ref<Node>& child : miniPoint->Children()) {
     if (const Ref<Image> dot = child->Get<Image>()) miniPointList.push_back(dot);
   }
 }
 
-void MainCityPoint::onUpdate(int index, int curLevel, int /*maxLevel*/) {
+void MainCityPoint::onUpdate(int index, int curLevel, int maxLevel) {
+  HOTFIX(this, index, curLevel, maxLevel);
   openBtn->SetActive(index <= curLevel);
   closeBtn->SetActive(index > curLevel);
   openBtn->SetScale(index == curLevel ? 1.25F : 1);

@@ -22,6 +22,7 @@
 #include "heroes/ui/hero_display.h"
 #include "items/model/drop_helper.h"
 #include "items/ui/box_reward.h"
+#include "script/hot_fix.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -57,6 +58,7 @@ std::vector<const ConfChapterInfo*> ScenesOf(int chapter) {
 // ---- A task
 
 void ChapterMissionItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("imageIcon", imageIcon);
   fields("taskDesc", taskDesc);
   fields("textProgress", textProgress);
@@ -68,11 +70,13 @@ void ChapterMissionItemScript::Describe(Fields& fields) {
 }
 
 void ChapterMissionItemScript::OnStart() {
+  HOTFIX(this);
   gameButtonGo->onEnableClick().Add({this, &ChapterMissionItemScript::OnGo});
   gameButtonGetAward->onEnableClick().Add({this, &ChapterMissionItemScript::OnClaim});
 }
 
 void ChapterMissionItemScript::InitUI(const msg::DChapterTaskInfo& taskInfo) {
+  HOTFIX(this, taskInfo);
   _chapterTaskInfo = taskInfo;
   _confChapterTask = ConfChapterTask::Get(taskInfo.getSn());
   const bool claimed = taskInfo.getIsAward();
@@ -100,6 +104,7 @@ void ChapterMissionItemScript::InitUI(const msg::DChapterTaskInfo& taskInfo) {
 }
 
 void ChapterMissionItemScript::OnGo() {
+  HOTFIX(this);
   if (!_confChapterTask) return LogError("_confChapterTask is null:{0}", _chapterTaskInfo.getSn());
   const ConfChapterTask& row = *_confChapterTask;
   GotoUtil::GotoWindow(WindowType::Window_ChapterMission, row.turnToType, row.turnTo,
@@ -107,12 +112,14 @@ void ChapterMissionItemScript::OnGo() {
 }
 
 void ChapterMissionItemScript::OnClaim() {
+  HOTFIX(this);
   ChapterMissionModel::Instance().CSChapterTaskAward(_chapterTaskInfo.getSn());
 }
 
 // ---- The top
 
 void ChapterMissionTop::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("heroDisplayTemplate", heroDisplayTemplate);
   fields("chapterNumText", chapterNumText);
   fields("chapterName", chapterName);
@@ -125,14 +132,19 @@ void ChapterMissionTop::Describe(Fields& fields) {
 }
 
 void ChapterMissionTop::OnEnable() {
+  HOTFIX(this);
   arrows_.End();
   leftArrowBtn->onEnableClick().Add({arrows_, [this] { Browse(true); }});
   rightArrowBtn->onEnableClick().Add({arrows_, [this] { Browse(false); }});
 }
 
-void ChapterMissionTop::OnDisable() { arrows_.End(); }
+void ChapterMissionTop::OnDisable() {
+  HOTFIX(this);
+  arrows_.End();
+}
 
 void ChapterMissionTop::Browse(bool isLeft) {
+  HOTFIX(this, isLeft);
   const Ptr<const ConfChapterInfo> next =
       _confChapterInfo ? HasNext(isLeft, *_confChapterInfo) : nullptr;
   if (next) return SetTop(next);
@@ -140,6 +152,7 @@ void ChapterMissionTop::Browse(bool isLeft) {
 }
 
 void ChapterMissionTop::SetData() {
+  HOTFIX(this);
   const msg::SCSyncChapterInfo* report = Report();
   if (!report) return;
   chapterNumText->SetText(std::to_string(report->getChapterId()));
@@ -150,6 +163,7 @@ void ChapterMissionTop::SetData() {
 }
 
 Ptr<const ConfChapterInfo> ChapterMissionTop::GetConfChapterInfo(int chapterId, int taskFinishNum) {
+  HOTFIX_RETURN(nullptr, chapterId, taskFinishNum);
   const ConfChapterInfo* found = nullptr;
   for (const ConfChapterInfo* row : ScenesOf(chapterId)) {
     if (row->taskFinshNum > taskFinishNum) continue;
@@ -159,6 +173,7 @@ Ptr<const ConfChapterInfo> ChapterMissionTop::GetConfChapterInfo(int chapterId, 
 }
 
 Ptr<const ConfChapterInfo> ChapterMissionTop::HasNext(bool isLeft, const ConfChapterInfo& curConf) {
+  HOTFIX_RETURN(nullptr, isLeft, curConf);
   const ConfChapterInfo* found = nullptr;
   for (const ConfChapterInfo* row : ScenesOf(curConf.chapter)) {
     const bool beyond = isLeft ? row->taskFinshNum < curConf.taskFinshNum
@@ -172,6 +187,7 @@ Ptr<const ConfChapterInfo> ChapterMissionTop::HasNext(bool isLeft, const ConfCha
 }
 
 void ChapterMissionTop::SetTop(Ptr<const ConfChapterInfo> confChapterInfo) {
+  HOTFIX(this, confChapterInfo);
   if (!confChapterInfo) return;
   _confChapterInfo = confChapterInfo;
   const ConfChapterInfo& row = *confChapterInfo;
@@ -227,6 +243,7 @@ void ChapterMissionTop::SetTop(Ptr<const ConfChapterInfo> confChapterInfo) {
 // ---- The window
 
 std::vector<msg::DChapterTaskInfo> WindowChapterMissionScript::SortedTasks() {
+  HOTFIX_RETURN(nullptr);
   const msg::SCSyncChapterInfo* report = Report();
   if (!report) return {};
   std::vector<msg::DChapterTaskInfo> tasks(report->getChapterTaskInfos().begin(),
@@ -241,6 +258,7 @@ std::vector<msg::DChapterTaskInfo> WindowChapterMissionScript::SortedTasks() {
 }
 
 void WindowChapterMissionScript::OnInit() {
+  HOTFIX(this);
   Bind(_top, "RectTop");
   Bind(_scrollTask, "Scroll_Task");
   Bind(_gameButtonClaim, "Bottom/ClaimBtn");
@@ -254,11 +272,13 @@ void WindowChapterMissionScript::OnInit() {
 }
 
 void WindowChapterMissionScript::OnData() {
+  HOTFIX(this);
   _scrollTask->ResetScrollPosition();
   _reOrderDataList = SortedTasks();
 }
 
 void WindowChapterMissionScript::OnOpen() {
+  HOTFIX(this);
   SetUI();
   Listen(ApplicationCMD::OnChapterMissionSync, [this] {
     _reOrderDataList = SortedTasks();
@@ -268,6 +288,7 @@ void WindowChapterMissionScript::OnOpen() {
 }
 
 void WindowChapterMissionScript::SetUI() {
+  HOTFIX(this);
   if (!Report()) return;
   _top->SetData();
   _scrollTask->LoopState = true;
@@ -288,12 +309,14 @@ void WindowChapterMissionScript::SetUI() {
 }
 
 void WindowChapterMissionScript::UpdateRow(int index, Ref<Node> row) {
+  HOTFIX(this, index, row);
   if (index >= std::ssize(_reOrderDataList)) return row->SetActive(false);
   row->Require<ChapterMissionItemScript>()->InitUI(_reOrderDataList[index]);
   row->SetActive(true);
 }
 
 void WindowChapterMissionScript::ShowReward() {
+  HOTFIX(this);
   const msg::SCSyncChapterInfo* report = Report();
   if (!report) return;
   const auto reward = ConfChapterReward::Get(report->getChapterId());
@@ -308,12 +331,14 @@ void WindowChapterMissionScript::ShowReward() {
 // ---- A new chapter
 
 void Window_NewChapterOpen::OnInit() {
+  HOTFIX(this);
   Bind(_chapterTitle, "AniObj/panelGroup/DescText");
   Bind(_chapterNum, "AniObj/iconGroup/TitleText");
   OnClick("GameButton_BlackBg", &Window_NewChapterOpen::CloseUI);
 }
 
 void Window_NewChapterOpen::OnOpen() {
+  HOTFIX(this);
   _canClose = false;
   SetTimeout([this] { _canClose = true; }, kCloseGuard);
   const msg::SCSyncChapterInfo* report = Report();
@@ -327,6 +352,7 @@ void Window_NewChapterOpen::OnOpen() {
 }
 
 void Window_NewChapterOpen::CloseUI() {
+  HOTFIX(this);
   if (!_canClose) return;
   ShowPendingLevelUp();
   WindowManager::HideWindow(WindowType::Window_NewChapterOpen, true);

@@ -18,6 +18,7 @@
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/ad_model.h"
 #include "player/params.h"
+#include "script/hot_fix.h"
 #include "shop/params.h"
 #include "summon/params.h"
 #include "ui/framework/tip_manager.h"
@@ -69,6 +70,7 @@ RewardedAdWindow::RewardedAdWindow(int adType, std::string watchButton, std::str
       finish_note_(std::move(finishNote)) {}
 
 void RewardedAdWindow::BindWatch() {
+  HOTFIX(this);
   OnClick(watch_button_, &RewardedAdWindow::OnClickButtonWatch);
   On(Child<GameButton>(watch_button_)->onUnEnableClick(),
      [] { TipManager::ShowErrorTip(std::string(kNoAd), 0); });
@@ -76,6 +78,7 @@ void RewardedAdWindow::BindWatch() {
 }
 
 void RewardedAdWindow::WatchWhileOpen() {
+  HOTFIX(this);
   press_ = {};
   On(RunTimer::Instance().OnUpdate, [this] {
     if (Clock::Frame() % kFramesBetweenChecks == 0) CheckWatchBtnState();
@@ -83,6 +86,7 @@ void RewardedAdWindow::WatchWhileOpen() {
 }
 
 void RewardedAdWindow::PlayWhileOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::START_PLAY_REWARD_VIDEO, [this] {
     if (AdNetManager::Instance().CurrentAdType != ad_type_) return;
     const std::string unit = ApplicationModel::Instance().GetMopubId(ad_type_);
@@ -97,6 +101,7 @@ void RewardedAdWindow::PlayWhileOpen() {
 }
 
 void RewardedAdWindow::CheckWatchBtnState() {
+  HOTFIX(this);
   const Ref<Node> button = WatchButton();
   if (!button->IsActiveInTree()) return;
   const bool ready =
@@ -106,7 +111,10 @@ void RewardedAdWindow::CheckWatchBtnState() {
   if (spinner->IsActive() == ready) spinner->SetActive(!ready);
 }
 
-void RewardedAdWindow::OnClickButtonWatch() { press_.Press(ad_type_); }
+void RewardedAdWindow::OnClickButtonWatch() {
+  HOTFIX(this);
+  press_.Press(ad_type_);
+}
 
 // ---- Out of energy
 
@@ -114,6 +122,7 @@ Window_OutOfPveEnergyScript::Window_OutOfPveEnergyScript()
     : RewardedAdWindow(AdType::OutOfEnergy, "GameButton_OK") {}
 
 void Window_OutOfPveEnergyScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   CloseOnClick("GameButton_Close");
   OnClick("GameButton_Buy", &Window_OutOfPveEnergyScript::OnClickButtonBuy);
@@ -122,10 +131,12 @@ void Window_OutOfPveEnergyScript::OnInit() {
 }
 
 void Window_OutOfPveEnergyScript::OnData() {
+  HOTFIX(this);
   if (const Param* given = Data().If<Param>()) param = *given;
 }
 
 void Window_OutOfPveEnergyScript::OnOpen() {
+  HOTFIX(this);
   WatchWhileOpen();
   // The city plays the ad while it is the screen; over a map this window does.
   Listen(ApplicationCMD::START_PLAY_REWARD_VIDEO, [this] {
@@ -165,6 +176,7 @@ void Window_OutOfPveEnergyScript::OnOpen() {
 }
 
 void Window_OutOfPveEnergyScript::ShowAdOffer() {
+  HOTFIX(this);
   const int limit = Constant("AD_REWARD_ENERGY_DAILYLIMIT", kDefaultDailyAds);
   const ApplicationModel& app = ApplicationModel::Instance();
   const bool offered = app.GetSwitch("ad_reward_energy_func_close") == "0" && app.isAdAbTestSeeAd &&
@@ -179,11 +191,13 @@ void Window_OutOfPveEnergyScript::ShowAdOffer() {
 }
 
 void Window_OutOfPveEnergyScript::PlaceButtons(float buttonsX) {
+  HOTFIX(this, buttonsX);
   MoveX(Child("GameButton_Buy"), buttonsX);
   MoveX(Child("GameButton_Use"), buttonsX);
 }
 
 void Window_OutOfPveEnergyScript::OnClickButtonBuy() {
+  HOTFIX(this);
   const Param back = param;
   const Action reopen{Owner::Forever(), [back] {
                         const EnergyType type = back.energyType;
@@ -198,9 +212,13 @@ void Window_OutOfPveEnergyScript::OnClickButtonBuy() {
       ShopParam{.OpenShopType = OpenShopType::Resources, .CloseCallBack = reopen});
 }
 
-void Window_OutOfPveEnergyScript::OnClose() { LogInfo("Window_OutOfPveEnergyScript====OnClose"); }
+void Window_OutOfPveEnergyScript::OnClose() {
+  HOTFIX(this);
+  LogInfo("Window_OutOfPveEnergyScript====OnClose");
+}
 
 void Window_OutOfPveEnergyScript::OnClickButtonUse() {
+  HOTFIX(this);
   WindowManager::ShowWindow(
       WindowType::Window_AddVit,
       AddVitParam{.itemId = EnergyItem(param.energyType) == 0 ? kPveEnergyItem
@@ -208,16 +226,19 @@ void Window_OutOfPveEnergyScript::OnClickButtonUse() {
 }
 
 void Window_OutOfPveEnergyScript::OnPlayRewardVideo() {
+  HOTFIX(this);
   AdManager::Instance().IsReady() ? AdManager::Instance().Show(AdType::OutOfEnergy)
                                   : TipManager::ShowErrorTip(std::string(kNoAd), 0);
 }
 
 void Window_OutOfPveEnergyScript::AdPlayFinish() {
+  HOTFIX(this);
   LogInfo("AdPlayFinish============Window_OutOfPveEnergyScript");
   AdNetManager::Instance().GetAdReward();
 }
 
 void Window_OutOfPveEnergyScript::OnGetAdRewardSuccess(int adType) {
+  HOTFIX(this, adType);
   if (adType == AdType::OutOfEnergy) WindowManager::HideWindow(WindowType::Window_OutOfPveEnergy);
 }
 
@@ -227,12 +248,14 @@ Window_PveGiveUpAd::Window_PveGiveUpAd()
     : RewardedAdWindow(AdType::Pve, "content/GameButton_OK", "Window_PveGiveUpAdScript") {}
 
 void Window_PveGiveUpAd::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   OnClick("content/GameButton_Close", &Window_PveGiveUpAd::OnCloseClick);
   BindWatch();
 }
 
 void Window_PveGiveUpAd::OnOpen() {
+  HOTFIX(this);
   WatchWhileOpen();
   Listen<int>(ApplicationCMD::GET_AD_REWARD_SUCCESS, [this](int adType) {
     if (adType == AdType::Pve) OnCloseClick();
@@ -251,15 +274,20 @@ void Window_PveGiveUpAd::OnOpen() {
   Child<Label>("content/num")->SetText(Tr("tower_add_number_txt_001", energy));
 }
 
-void Window_PveGiveUpAd::OnClose() { LogInfo("Window_PveGiveUpAd====OnClose"); }
+void Window_PveGiveUpAd::OnClose() {
+  HOTFIX(this);
+  LogInfo("Window_PveGiveUpAd====OnClose");
+}
 
 void Window_PveGiveUpAd::OnCloseClick() {
+  HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_PveGiveUpAd);
   WindowManager::HideWindow(WindowType::Window_BattleResult);
   onClose();
 }
 
 void Window_PveGiveUpAd::onClose() {
+  HOTFIX(this);
   const LevelPtr record = WorldMapModel::Instance().GetLevelInfo(param.Id);
   JumpManager::Instance().JumpMapChapter({record ? record->ChapterId : 0});
   WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
@@ -272,9 +300,11 @@ void Window_PveGiveUpAd::onClose() {
 }
 
 void Window_PveGiveUpAd::GoToHeroList() {
+  HOTFIX(nullptr);
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
 }
 
 void Window_PveGiveUpAd::gotoSummon() {
+  HOTFIX(nullptr);
   WindowManager::ShowWindow(WindowType::Window_Summon, SummonHubParam{});
 }

@@ -16,6 +16,7 @@
 #include "net/net.h"
 #include "player/model/player_model.h"
 #include "protocol/campaign.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -27,10 +28,12 @@ constexpr Color kEnough = Color::FromBytes(255, 255, 255);
 }  // namespace
 
 bool Window_UseLootTicketsScript::isCanAdd() const {
+  HOTFIX_RETURN(this);
   return PlayerModel::Instance().Max_PveEnergy() >= consumePveEnergy * (pitchNum + 1);
 }
 
 void Window_UseLootTicketsScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   CloseOnClick("Rect_Top/GameButton_Close");
   OnClick("Rect_Choose/GameButton_AddNum", &Window_UseLootTicketsScript::onHandleAddNum);
@@ -44,6 +47,7 @@ void Window_UseLootTicketsScript::OnInit() {
 }
 
 void Window_UseLootTicketsScript::OnData() {
+  HOTFIX(this);
   param = DataAs<Param>();
   pitchNum = 1;
   isenoughPveEnergy = isenoughLoot = false;
@@ -59,6 +63,7 @@ void Window_UseLootTicketsScript::OnData() {
 }
 
 void Window_UseLootTicketsScript::initUI() {
+  HOTFIX(this);
   isenoughPveEnergy = isenoughLoot = false;
   const int energy = consumePveEnergy * pitchNum;
   Child<Label>("Rect_Choose/Image/Text_PitchOnNum")->SetText(std::to_string(pitchNum));
@@ -81,18 +86,21 @@ void Window_UseLootTicketsScript::initUI() {
 }
 
 void Window_UseLootTicketsScript::onHandleAddNum() {
+  HOTFIX(this);
   if (!isCanAdd()) return;
   ++pitchNum;
   initUI();
 }
 
 void Window_UseLootTicketsScript::onHandleRemoveNum() {
+  HOTFIX(this);
   if (!isCanRemove()) return;
   --pitchNum;
   initUI();
 }
 
 void Window_UseLootTicketsScript::onHandleUse() {
+  HOTFIX(this);
   if (!WorldMapModel::Instance().IsPassLevel(param.MissonID)) return;
   if (!isenoughPveEnergy) {
     WindowManager::ShowWindow(WindowType::Window_OutOfPveEnergy,

@@ -39,6 +39,7 @@
 #include "engine/text/label.h"
 #include "items/ui/boost_badge.h"
 #include "player/model/player_info_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/view_skin.h"
 #include "ui/framework/window_manager.h"
@@ -97,17 +98,25 @@ int FirstOrZero(const std::vector<int>& values) { return values.empty() ? 0 : va
 // ---- Enemy cells
 
 void LevelEnemyItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Head", Image_Head);
   fields("Image_Relation", Image_Relation);
   fields("Image_Element", Image_Element);
   fields("GameButton_Bg", GameButton_Bg);
 }
 
-void LevelEnemyItemScript::Show() { GetNode().SetActive(true); }
+void LevelEnemyItemScript::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
 
-void LevelEnemyItemScript::Hide() { GetNode().SetActive(false); }
+void LevelEnemyItemScript::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}
 
 void LevelEnemyItemScript::OnStart() {
+  HOTFIX(this);
   GameButton_Bg->onEnableClick().Add({this, [this] {
                                         if (m_Callback) m_Callback();
                                       }});
@@ -115,6 +124,7 @@ void LevelEnemyItemScript::OnStart() {
 
 void LevelEnemyItemScript::SetData(Ptr<const ConfMonster> confMonster, bool isBoss,
                                    Action callback) {
+  HOTFIX(this, confMonster, isBoss, callback);
   m_ConfMonster = confMonster;
   m_IsBoss = isBoss;
   m_Callback = std::move(callback);
@@ -123,6 +133,7 @@ void LevelEnemyItemScript::SetData(Ptr<const ConfMonster> confMonster, bool isBo
 }
 
 void LevelEnemyItemScript::SetHead(const std::shared_ptr<Sprite>& sprite) {
+  HOTFIX(this, sprite);
   // A dictionary's placeholder is no face.
   if (!sprite || sprite->name.ends_with("_common")) return;
   // The cell's frame keeps the head to its size, whatever the picture's.
@@ -130,6 +141,7 @@ void LevelEnemyItemScript::SetHead(const std::shared_ptr<Sprite>& sprite) {
 }
 
 void LevelEnemyItemScript::UpdateView() {
+  HOTFIX(this);
   Image_Head->SetSprite(nullptr);
   if (!m_ConfMonster) return;
   const ConfMonster& monster = *m_ConfMonster;
@@ -159,6 +171,7 @@ void LevelEnemyItemScript::UpdateView() {
 
 void Window_LevelInfoScript::LootUIItem::Init(const Ref<Node>& parent,
                                               const Ref<Node>& itemTemplate) {
+  HOTFIX(this, parent, itemTemplate);
   Go = itemTemplate->Clone(parent);
   Go->SetScale(1);
   Go->SetActive(true);
@@ -171,6 +184,7 @@ void Window_LevelInfoScript::LootUIItem::Init(const Ref<Node>& parent,
 }
 
 void Window_LevelInfoScript::LootUIItem::FillData(int itemId) {
+  HOTFIX(this, itemId);
   ItemId = itemId;
   const auto item = ConfItem::Get(itemId);
   Go->SetActive(static_cast<bool>(item));
@@ -180,6 +194,7 @@ void Window_LevelInfoScript::LootUIItem::FillData(int itemId) {
 }
 
 void Window_LevelInfoScript::LootUIItem::CloseIt() {
+  HOTFIX(this);
   NeedUnload().UnloadAll();
   if (Go) Go->Destroy();
 }
@@ -190,6 +205,7 @@ Window_LevelInfoScript::Window_LevelInfoScript() = default;
 Window_LevelInfoScript::~Window_LevelInfoScript() = default;
 
 void Window_LevelInfoScript::OnInit() {
+  HOTFIX(this);
   for (int i = 0; i < 3; ++i) {
     const std::string tab = kTabPaths[i];
     toggles_[i] = Child<Toggle>(tab);
@@ -206,6 +222,7 @@ void Window_LevelInfoScript::OnInit() {
 }
 
 void Window_LevelInfoScript::OpenData() {
+  HOTFIX(this);
   WorldMapModel& model = WorldMapModel::Instance();
   m_CurLevelInfo = model.GetLevelInfo(DataAs<Param>().LevelId);
   m_ChapterInfo = m_CurLevelInfo ? model.GetChapterInfo(m_CurLevelInfo->ChapterId) : nullptr;
@@ -217,6 +234,7 @@ void Window_LevelInfoScript::OpenData() {
 }
 
 void Window_LevelInfoScript::UpdateData() {
+  HOTFIX(this);
   m_NomalLevelInfo = m_HardLevelInfo = m_LegendLevelInfo = nullptr;
   if (!m_CurLevelInfo || !m_ChapterInfo) return;
   const ChapterInfo::StageLevels stage = m_ChapterInfo->GetLavelInfos(m_CurLevelInfo->Index());
@@ -227,10 +245,12 @@ void Window_LevelInfoScript::UpdateData() {
 }
 
 bool Window_LevelInfoScript::LegendClosed() const {
+  HOTFIX_RETURN(this);
   return m_ChapterInfo && m_ChapterInfo->ConfChapterList->legendstageClose == kLegendClosed;
 }
 
 int Window_LevelInfoScript::LegendSecondsLeft() const {
+  HOTFIX_RETURN(this);
   const std::string& opening =
       m_ChapterInfo ? m_ChapterInfo->ConfChapterList->legendstageOpenTime : "";
   return static_cast<int>(TimeHelper::StringDataTimeToTimestamp(opening) -
@@ -238,6 +258,7 @@ int Window_LevelInfoScript::LegendSecondsLeft() const {
 }
 
 void Window_LevelInfoScript::SetMenuState() {
+  HOTFIX(this);
   if (!m_NomalLevelInfo || !m_HardLevelInfo || !m_LegendLevelInfo) {
     SetShown(Child("Rect_Middle/Rect_Content/Rect_Enemys/Image_RoundBg"), false);
     return;
@@ -252,6 +273,7 @@ void Window_LevelInfoScript::SetMenuState() {
 }
 
 void Window_LevelInfoScript::SetMenuState(int state) {
+  HOTFIX(this, state);
   mCurLevelState = state;
   const std::array variants{m_NomalLevelInfo, m_HardLevelInfo, m_LegendLevelInfo};
   if (state >= kNormal && state <= kLegend) {
@@ -268,6 +290,7 @@ void Window_LevelInfoScript::SetMenuState(int state) {
 }
 
 void Window_LevelInfoScript::OnOpen() {
+  HOTFIX(this);
   if (!m_CurLevelInfo) return Close();
   On(RunTimer::Instance().OnUpdate, &Window_LevelInfoScript::OnUpdate);
   OnClick("Rect_Top/GameButton_Close", &Window_LevelInfoScript::HideWindow);
@@ -290,6 +313,7 @@ void Window_LevelInfoScript::OnOpen() {
 }
 
 void Window_LevelInfoScript::UpdateView() {
+  HOTFIX(this);
   const ConfLevelInfo& level = *m_CurLevelInfo->ConfLevelInfo;
   const ConfChapterList* chapter = m_ChapterInfo ? m_ChapterInfo->ConfChapterList.Get() : nullptr;
   if (chapter) {
@@ -337,6 +361,7 @@ void Window_LevelInfoScript::UpdateView() {
 }
 
 void Window_LevelInfoScript::WriteCoins() {
+  HOTFIX(this);
   const std::array variants{m_NomalLevelInfo, m_HardLevelInfo, m_LegendLevelInfo};
   for (int i = 0; i < 3; ++i) {
     if (!variants[i]) continue;
@@ -347,6 +372,7 @@ void Window_LevelInfoScript::WriteCoins() {
 }
 
 void Window_LevelInfoScript::SetLevelState() {
+  HOTFIX(this);
   Color title = Hex("#2D90FFFF");
   const bool has_hard = static_cast<bool>(m_HardLevelInfo);
   SetShown(Child("Rect_Top/GameButton_Question"), has_hard);
@@ -388,6 +414,7 @@ void Window_LevelInfoScript::SetLevelState() {
 }
 
 void Window_LevelInfoScript::SetSkill(int skillId) {
+  HOTFIX(this, skillId);
   const Ref<Node> button = Child("Rect_Top/Rect_IconItems/GameButton_Skill");
   SetShown(button, skillId >= 1);
   if (skillId < 1) return;
@@ -400,6 +427,7 @@ void Window_LevelInfoScript::SetSkill(int skillId) {
 }
 
 void Window_LevelInfoScript::SetSkill4EnergyFull(int skillId) {
+  HOTFIX(this, skillId);
   const std::string path = "Rect_Top/Rect_IconItems/GameButton_Skill4EnergyFull";
   SetShown(Child(path), skillId >= 1);
   if (skillId < 1) return;
@@ -412,6 +440,7 @@ void Window_LevelInfoScript::SetSkill4EnergyFull(int skillId) {
 }
 
 std::string Window_LevelInfoScript::GetSkillTip(int skillId) {
+  HOTFIX_RETURN(nullptr, skillId);
   const auto skill = ConfSkill::Get(skillId);
   if (!skill) return "";
   std::string text;
@@ -431,6 +460,7 @@ std::string Window_LevelInfoScript::GetSkillTip(int skillId) {
 }
 
 void Window_LevelInfoScript::SetHeroBreakThroughTask() {
+  HOTFIX(this);
   const ConfLevelInfo* legend =
       m_LegendLevelInfo ? m_LegendLevelInfo->ConfLevelInfo.Get() : nullptr;
   const bool used = ApplicationModel::Instance().HeroBreakThroughSwitch() &&
@@ -456,12 +486,14 @@ void Window_LevelInfoScript::SetHeroBreakThroughTask() {
 }
 
 void Window_LevelInfoScript::ClearEnemyItems() {
+  HOTFIX(this);
   m_LevelEnemyItemList.clear();
   for (const Ref<LevelEnemyItemScript>& cell : _cacheEnemyItems) cell->Hide();
   for (const Ref<LevelEnemyItemScript>& cell : _cacheBossEnemyItems) cell->Hide();
 }
 
 void Window_LevelInfoScript::SetEnemyItems() {
+  HOTFIX(this);
   ClearEnemyItems();
   if (!m_CurLevelInfo) return;
   const Ref<Node> content = Child("Rect_Middle/Rect_Content/Rect_Enemys/Content");
@@ -490,6 +522,7 @@ void Window_LevelInfoScript::SetEnemyItems() {
 
 void Window_LevelInfoScript::OnEnemyItem(const Ref<LevelEnemyItemScript>& cell,
                                          Ptr<const ConfMonster> monster, bool isBoss) {
+  HOTFIX(this, cell, monster, isBoss);
   if (!monster) return;
   const Vec2 at = cell->GetNode().WorldPosition();
   if (monster->specialSkill < 1) {
@@ -507,11 +540,13 @@ void Window_LevelInfoScript::OnEnemyItem(const Ref<LevelEnemyItemScript>& cell,
 }
 
 void Window_LevelInfoScript::ClearLoots() {
+  HOTFIX(this);
   for (auto it = LootUIItemList.rbegin(); it != LootUIItemList.rend(); ++it) (*it)->CloseIt();
   LootUIItemList.clear();
 }
 
 void Window_LevelInfoScript::SetLoots() {
+  HOTFIX(this);
   if (!m_CurLevelInfo) return;
   ClearLoots();
   const ConfLevelInfo& level = *m_CurLevelInfo->ConfLevelInfo;
@@ -540,12 +575,14 @@ void Window_LevelInfoScript::SetLoots() {
 }
 
 std::vector<int> Window_LevelInfoScript::ShownLoot() const {
+  HOTFIX_RETURN(this);
   std::vector<int> items;
   for (const auto& cell : LootUIItemList) items.push_back(cell->ItemId);
   return items;
 }
 
 void Window_LevelInfoScript::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kRefreshFrames != 0) return;
   PowerExemptionModel& puzzle = PowerExemptionModel::Instance();
   const int seconds = puzzle.EndTime() - PlayerInfoModel::Instance().CurrentTimestamp();
@@ -578,6 +615,7 @@ void Window_LevelInfoScript::OnUpdate() {
 // ---- Clicks
 
 void Window_LevelInfoScript::OnTabClick(int tab) {
+  HOTFIX(this, tab);
   if (toggles_[tab]->IsOn()) return;
   LogInfo("{}", kTabLogs[tab]);
   Service<Preferences>().SetInt(kMenuStateKey, tab);
@@ -587,6 +625,7 @@ void Window_LevelInfoScript::OnTabClick(int tab) {
 }
 
 void Window_LevelInfoScript::OnHardLocked() {
+  HOTFIX(this);
   const char* text =
       mMapId > 2 ? "hard_difficulty_unlock_desc_002" : "hard_difficulty_unlock_desc_001";
   TipManager::ShowCommonTip(Tr("hard_difficulty_unlock_title_001"), Tr(text),
@@ -595,6 +634,7 @@ void Window_LevelInfoScript::OnHardLocked() {
 }
 
 void Window_LevelInfoScript::OnLegendLocked() {
+  HOTFIX(this);
   std::string title;
   std::string text = "mission_preview_choose_003_tips2";
   if (LegendClosed()) {
@@ -609,6 +649,7 @@ void Window_LevelInfoScript::OnLegendLocked() {
 }
 
 void Window_LevelInfoScript::OnSkillClick() {
+  HOTFIX(this);
   const Ref<Node> button = Child("Rect_Top/Rect_IconItems/GameButton_Skill");
   TipManager::ShowCommonTip(Tr("season2_special_stage_txt") + "\n",
                             GetSkillTip(m_CurLevelInfo->ConfLevelInfo->battleSkill),
@@ -616,6 +657,7 @@ void Window_LevelInfoScript::OnSkillClick() {
 }
 
 void Window_LevelInfoScript::OnSkill4EnergyFullClick() {
+  HOTFIX(this);
   const int id = m_CurLevelInfo->ConfLevelInfo->battleSkill4EnergyFull;
   const auto skill = ConfSkill::Get(id);
   if (!skill) return LogError("技能sn:{0}找不到", id);
@@ -625,6 +667,7 @@ void Window_LevelInfoScript::OnSkill4EnergyFullClick() {
 }
 
 void Window_LevelInfoScript::OnBreakTaskClick(int index) {
+  HOTFIX(this, index);
   if (!m_LegendLevelInfo) return;
   const std::vector<int>& tasks = m_LegendLevelInfo->ConfLevelInfo->breakTasksn;
   if (index >= std::ssize(tasks)) return;
@@ -641,6 +684,7 @@ void Window_LevelInfoScript::OnBreakTaskClick(int index) {
 }
 
 void Window_LevelInfoScript::OnRoundQuestion() {
+  HOTFIX(this);
   const Ref<Node> button =
       Child("Rect_Middle/Rect_Content/Rect_Enemys/Image_RoundBg/GameButton_Question");
   TipManager::ShowCommonTip(
@@ -649,11 +693,13 @@ void Window_LevelInfoScript::OnRoundQuestion() {
 }
 
 void Window_LevelInfoScript::OnQuestion() {
+  HOTFIX(this);
   TipManager::ShowBigCommonTip(Tr("ui_tips_title_StageDifficulty"), Tr(Question(mMapId)),
                                kQuestionTip);
 }
 
 EditTeamParamMain Window_LevelInfoScript::TeamForBattle() const {
+  HOTFIX_RETURN(this);
   return {.OpenEditTeamType = 0,
           .CombatLevelsID = m_CurLevelInfo->Id,
           .teamId = EditTeamNewModel::Instance().LastPveAttackTeamId(),
@@ -661,6 +707,7 @@ EditTeamParamMain Window_LevelInfoScript::TeamForBattle() const {
 }
 
 void Window_LevelInfoScript::OnNext() {
+  HOTFIX(this);
   GuideFacts::Instance().NextIfGuide();
   WindowMemoryManager::ShowWindow(WindowType::Window_LevelInfo, DataAs<Param>(),
                                   WindowType::Window_EditTeam, TeamForBattle());
@@ -668,21 +715,25 @@ void Window_LevelInfoScript::OnNext() {
 }
 
 void Window_LevelInfoScript::OnSweep() {
+  HOTFIX(this);
   WindowManager::ShowWindow(
       WindowType::Window_UseLootTickets,
       UseLootTicketsParam{.MissonID = m_CurLevelInfo->Id, .Obj = TeamForBattle()});
 }
 
 void Window_LevelInfoScript::ShowSweep() {
+  HOTFIX(this);
   SetShown(Child("GameButton_Sweep"),
            m_CurLevelInfo && m_CurLevelInfo->LevelState() == LevelState::Pass);
 }
 
 void Window_LevelInfoScript::HideWindow() {
+  HOTFIX(this);
   WindowMemoryManager::HideWindow(WindowType::Window_LevelInfo);
 }
 
 void Window_LevelInfoScript::OnClose() {
+  HOTFIX(this);
   m_LevelEnemyItemList.clear();
   for (const int step : kGuideSteps) GuideFacts::Instance().Remove(step);
   Child<Image>("Rect_Top/Image_MapIcon")->SetSprite(_bgtemp);

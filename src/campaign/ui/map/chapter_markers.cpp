@@ -13,6 +13,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "ui/framework/screen_move_ctl.h"
 #include "ui/widgets/buttons/polygon_button.h"
 #include "util/engine_util.h"
@@ -44,6 +45,7 @@ void Fade(Node& node, float value, bool play, float duration) {
 // ---- The plate
 
 void ChapterItemButtonScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_Idle", Rect_Idle);
   fields("Rect_Working", Rect_Working);
   fields("Rect_IdleLeft1", Rect_IdleLeft1);
@@ -59,6 +61,7 @@ void ChapterItemButtonScript::Describe(Fields& fields) {
 }
 
 void ChapterItemButtonScript::SetData(ChapterPtr chapterInfo) {
+  HOTFIX(this, chapterInfo);
   m_ChapterInfo = std::move(chapterInfo);
   m_ChapterState = m_ChapterInfo->ChapterState();
   m_ChapterBoxState = m_ChapterInfo->ChapterBoxState();
@@ -67,6 +70,7 @@ void ChapterItemButtonScript::SetData(ChapterPtr chapterInfo) {
 }
 
 void ChapterItemButtonScript::UpdateView() {
+  HOTFIX(this);
   const ChapterInfo& chapter = *m_ChapterInfo;
   const ConfChapterList& row = *chapter.ConfChapterList;
   Text_Name->SetText(chapter.Name());
@@ -89,6 +93,7 @@ void ChapterItemButtonScript::UpdateView() {
 }
 
 void ChapterItemButtonScript::SetChapterState(ChapterState chapterState) {
+  HOTFIX(this, chapterState);
   m_ChapterState = chapterState;
   if (chapterState != ChapterState::Pass && chapterState != ChapterState::Unlock) return;
   Rect_Idle->SetActive(chapterState == ChapterState::Pass);
@@ -96,20 +101,24 @@ void ChapterItemButtonScript::SetChapterState(ChapterState chapterState) {
 }
 
 void ChapterItemButtonScript::CrossFadeAlpha(float value, bool play, float duration) {
+  HOTFIX(this, value, play, duration);
   Fade(GetNode(), value, play, duration);
 }
 
 void ChapterItemButtonScript::OnEnable() {
+  HOTFIX(this);
   if (m_ChapterInfo && !m_ChapterInfo->Name().empty()) Text_Name->SetText(m_ChapterInfo->Name());
 }
 
 void ChapterItemButtonScript::OnUpdate() {
+  HOTFIX(this);
   if (m_ChapterInfo && IsRefreshFrame()) SetChapterState(m_ChapterInfo->ChapterState());
 }
 
 // ---- The marker
 
 void WorldMapChapterItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_Entrance", Rect_Entrance);
   fields("ChapterItemButton", ChapterItemButton);
   fields("Rect_Lock", Rect_Lock);
@@ -121,12 +130,14 @@ void WorldMapChapterItemScript::Describe(Fields& fields) {
 }
 
 void WorldMapChapterItemScript::OnStart() {
+  HOTFIX(this);
   PolygonButton->onClick = {this, &WorldMapChapterItemScript::OnPolygonClick};
   // The chapters cover most of the map, so a drag that starts on one pans it like the ground.
   PolygonButton->onPress = {this, [] { ScreenMoveCtl::isElementOperate() = true; }};
 }
 
 void WorldMapChapterItemScript::SetData(ChapterPtr chapterInfo, Callback callback) {
+  HOTFIX(this, chapterInfo, callback);
   m_ChapterInfo = std::move(chapterInfo);
   m_ChapterState = m_ChapterInfo->ChapterState();
   m_ChapterBoxState = m_ChapterInfo->ChapterBoxState();
@@ -139,11 +150,13 @@ void WorldMapChapterItemScript::SetData(ChapterPtr chapterInfo, Callback callbac
 }
 
 void WorldMapChapterItemScript::UpdateView() {
+  HOTFIX(this);
   Text_LockName->SetText(m_ChapterInfo->Name());
   SetLockTime();
 }
 
 void WorldMapChapterItemScript::SetChapterState(ChapterState chapterState) {
+  HOTFIX(this, chapterState);
   m_ChapterState = chapterState;
   switch (chapterState) {
     case ChapterState::Lock:
@@ -170,22 +183,26 @@ void WorldMapChapterItemScript::SetChapterState(ChapterState chapterState) {
 }
 
 void WorldMapChapterItemScript::SetLockTime() {
+  HOTFIX(this);
   if (!m_ChapterInfo) return;
   Text_LockTime->SetText(Format("{0} {1}", Tr("chapter_unlock_coming"),
                                 TimeHelper::ToTimeText7(m_ChapterInfo->OpenTime())));
 }
 
 bool WorldMapChapterItemScript::UlockState() const {
+  HOTFIX_RETURN(this);
   return m_ChapterState == ChapterState::Unlock || m_ChapterState == ChapterState::Pass;
 }
 
 void WorldMapChapterItemScript::RefreshFrame() {
+  HOTFIX(this);
   const bool puzzle = m_ChapterInfo && PowerExemptionModel::Instance().IsPowerExemptionActivity(
                                            m_ChapterInfo->MapId);
   Rect_Frame->SetActive(puzzle && UlockState());
 }
 
 void WorldMapChapterItemScript::FrameState(bool isActive) {
+  HOTFIX(this, isActive);
   frame_delay_.End();
   if (!isActive) return Rect_Frame->SetActive(false);
   EngineUtil::SetTimeOut(kFrameDelay, {frame_delay_, [this] {
@@ -194,28 +211,33 @@ void WorldMapChapterItemScript::FrameState(bool isActive) {
 }
 
 void WorldMapChapterItemScript::CrossFadeAlpha(float value, bool play, float duration) {
+  HOTFIX(this, value, play, duration);
   Fade(GetNode(), value, play, duration);
   PolygonButton->SetEnabled(value == 1);
 }
 
 Vec2 WorldMapChapterItemScript::GetMapPosition() const {
+  HOTFIX_RETURN(this);
   const float scale = m_ChapterInfo ? m_ChapterInfo->MapScale() : 1;
   return -scale * GetNode().LocalPosition();
 }
 
-void WorldMapChapterItemScript::OnPolygonClick(Ref<Node> /*go*/) {
+void WorldMapChapterItemScript::OnPolygonClick(Ref<Node> go) {
+  HOTFIX(this, go);
   if (m_ChapterState == ChapterState::Lock || m_ChapterState == ChapterState::NotOpen) return;
   SoundManager::Instance().PlaySound(kTapSound);
   if (m_Callback) m_Callback(GetNode());
 }
 
 void WorldMapChapterItemScript::OnEnable() {
+  HOTFIX(this);
   if (m_ChapterInfo && !m_ChapterInfo->Name().empty()) {
     Text_LockName->SetText(m_ChapterInfo->Name());
   }
 }
 
 void WorldMapChapterItemScript::OnUpdate() {
+  HOTFIX(this);
   if (!m_ChapterInfo || !IsRefreshFrame()) return;
   const ChapterState state = m_ChapterInfo->ChapterState();
   if (state == ChapterState::NotOpen) SetLockTime();
@@ -225,6 +247,7 @@ void WorldMapChapterItemScript::OnUpdate() {
 // ---- A dot
 
 void ChapterPointItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Point1", Image_Point1);
   fields("Image_Point2", Image_Point2);
   fields("Image_Point3", Image_Point3);
@@ -232,11 +255,18 @@ void ChapterPointItemScript::Describe(Fields& fields) {
 }
 
 void ChapterPointItemScript::SetData(int index, ChapterPtr chapterInfo) {
+  HOTFIX(this, index, chapterInfo);
   m_Index = index;
   m_ChapterInfo = std::move(chapterInfo);
   UpdateView();
 }
 
-void ChapterPointItemScript::Show() { GetNode().SetActive(true); }
+void ChapterPointItemScript::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
 
-void ChapterPointItemScript::Hide() { GetNode().SetActive(false); }
+void ChapterPointItemScript::Hide() {
+  HOTFIX(this);
+  GetNode().SetActive(false);
+}

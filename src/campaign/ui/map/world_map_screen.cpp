@@ -14,6 +14,7 @@
 #include "engine/animation/node_tweens.h"
 #include "engine/base/format.h"
 #include "home/ui/resource_harvest_manager.h"
+#include "script/hot_fix.h"
 #include "shop/model/gift_chain_model.h"
 #include "ui/framework/face_manager.h"
 #include "ui/framework/window_manager.h"
@@ -33,18 +34,21 @@ constexpr int kPuzzleIcons = 5;
 
 }  // namespace
 
-void WorldMapGround::OnPointerDown(const PointerEvent& /*event*/) {
+void WorldMapGround::OnPointerDown(const PointerEvent& event) {
+  HOTFIX(this, event);
   ScreenMoveCtl::isElementOperate() = true;
 }
 
 // ---- Life
 
 void WorldMapScreen::OnInit() {
+  HOTFIX(this);
   Init();
   InitData();
 }
 
 void WorldMapScreen::Init() {
+  HOTFIX(this);
   TweenPos = ViewRoot()->Get<UTweenPosition>();
   Bind(Rect_MapRoot, "Rect_MapRoot");
   Bind(Rect_MapImage, "Rect_MapRoot/Image_Map");
@@ -62,15 +66,20 @@ void WorldMapScreen::Init() {
 }
 
 void WorldMapScreen::InitData() {
+  HOTFIX(this);
   m_IsFrist = true;
   m_ScreenMoveCtl =
       std::make_unique<ScreenMoveCtl>(Rect_MapRoot, kZoom, kMoveX, kMoveY, kOuterRangeRate);
   GlobalConstants::Instance().ScreenMoveCtl = m_ScreenMoveCtl.get();
 }
 
-void WorldMapScreen::OnData() { OpenData(); }
+void WorldMapScreen::OnData() {
+  HOTFIX(this);
+  OpenData();
+}
 
 void WorldMapScreen::OpenData() {
+  HOTFIX(this);
   const Param param = Data().If<Param>() ? DataAs<Param>() : Param{};
   m_WorldMapState = param.WorldMapState;
   m_ChapterId = param.ChapterId;
@@ -83,6 +92,7 @@ void WorldMapScreen::OpenData() {
 }
 
 void WorldMapScreen::OnOpen() {
+  HOTFIX(this);
   if (m_ScreenMoveCtl) {
     m_ScreenMoveCtl->OnOpen();
     GlobalConstants::Instance().ScreenMoveCtl = m_ScreenMoveCtl.get();
@@ -104,6 +114,7 @@ void WorldMapScreen::OnOpen() {
 }
 
 void WorldMapScreen::AddListener() {
+  HOTFIX(this);
   Listen<Payload>(ApplicationCMD::SET_SCREEN_ACTIVE, &WorldMapScreen::OnScreenActive);
   Listen<Payload>(ApplicationCMD::JumpToChapter, &WorldMapScreen::OnEnterChapter);
   Listen(ApplicationCMD::JumpChapterToMap, &WorldMapScreen::OnChapterToMap);
@@ -114,12 +125,14 @@ void WorldMapScreen::AddListener() {
 }
 
 void WorldMapScreen::OnBack() {
+  HOTFIX(this);
   if (m_WorldMapState == ::WorldMapState::WorldMap) {
     JumpManager::Instance().EnterHomeScreen(true, true);
   }
 }
 
 void WorldMapScreen::OnClose() {
+  HOTFIX(this);
   if (m_ScreenMoveCtl) m_ScreenMoveCtl->OnClose();
   if (titan_marker_) titan_marker_->Close();
   RecordScreenPoint();
@@ -127,6 +140,7 @@ void WorldMapScreen::OnClose() {
 }
 
 void WorldMapScreen::OnDispose() {
+  HOTFIX(this);
   if (!m_ScreenMoveCtl) return;
   m_ScreenMoveCtl->Dispose();
   m_ScreenMoveCtl.reset();
@@ -136,10 +150,12 @@ void WorldMapScreen::OnDispose() {
 // ---- Chapters
 
 void WorldMapScreen::UpdateData() {
+  HOTFIX(this);
   m_ChapterInfoList = WorldMapModel::Instance().CurChapterInfoList();
 }
 
 void WorldMapScreen::UpdateView() {
+  HOTFIX(this);
   const size_t count = m_ChapterInfoList.size();
   if (count == 0 || std::cmp_not_equal(count, season_.slots)) return;
   for (size_t i = 0; i < count; ++i) {
@@ -153,11 +169,13 @@ void WorldMapScreen::UpdateView() {
 }
 
 void WorldMapScreen::OnChapterTap(const ChapterPtr& chapter, Ref<Node> marker) {
+  HOTFIX(this, chapter, marker);
   Transform_Touch = std::move(marker);
   if (m_WorldMapState == ::WorldMapState::WorldMap) EnterMapChapter(chapter, true);
 }
 
 void WorldMapScreen::UpdateWorldMapState() {
+  HOTFIX(this);
   UIFaceManager::Show();
   switch (m_WorldMapState) {
     case ::WorldMapState::ChapterLevel: return EnterChapter(m_ChapterId, m_IsEffect);
@@ -167,6 +185,7 @@ void WorldMapScreen::UpdateWorldMapState() {
 }
 
 void WorldMapScreen::EnterWorldMap() {
+  HOTFIX(this);
   const float scale = SetWorldMapScale(1);
   SetMapScale(scale, false, 0);
   const Vec2 point = SetScreenPoint(SetWorldMapPoint());
@@ -179,6 +198,7 @@ void WorldMapScreen::EnterWorldMap() {
 }
 
 void WorldMapScreen::EnterChapter(int chapterId, bool isEffect) {
+  HOTFIX(this, chapterId, isEffect);
   const ChapterPtr chapter = WorldMapModel::Instance().GetChapterInfo(chapterId);
   if (chapter) {
     SavePoint(SetScreenPoint(chapter->Pos()));
@@ -191,6 +211,7 @@ void WorldMapScreen::EnterChapter(int chapterId, bool isEffect) {
 }
 
 void WorldMapScreen::EnterMapChapter(const ChapterPtr& chapterInfo, bool isEffect) {
+  HOTFIX(this, chapterInfo, isEffect);
   if (const LevelPtr first = chapterInfo->GetFristLevelInfo()) {
     GuideFacts::Instance().SetAccwiz(first->ConfLevelInfo->startDrama);
   }
@@ -206,6 +227,7 @@ void WorldMapScreen::EnterMapChapter(const ChapterPtr& chapterInfo, bool isEffec
 }
 
 void WorldMapScreen::OnChapterToMap() {
+  HOTFIX(this);
   const float scale = SetWorldMapScale(1);
   SetMapScale(scale, true, kZoomSeconds);
   SetMapPoint(SetWorldMapPoint(), true, kZoomSeconds);
@@ -226,10 +248,12 @@ void WorldMapScreen::OnChapterToMap() {
 // ---- The view
 
 float WorldMapScreen::SetWorldMapScale(float oldScale) const {
+  HOTFIX_RETURN(this, oldScale);
   return m_ScreenMoveCtl ? m_ScreenMoveCtl->CurrentScale : oldScale;
 }
 
 void WorldMapScreen::SetMapScale(float value, bool play, float duration) {
+  HOTFIX(this, value, play, duration);
   if (play) {
     TweenScale(Rect_MapRoot, value, duration).SetEase(Ease::kOutSine).EndWith(WhileOpen());
   } else {
@@ -238,6 +262,7 @@ void WorldMapScreen::SetMapScale(float value, bool play, float duration) {
 }
 
 Vec2 WorldMapScreen::SetWorldMapPoint() {
+  HOTFIX_RETURN(this);
   Vec2 point = SavedPoint();
   const auto centre = [this] {
     const ChapterPtr chapter = CentringChapter();
@@ -256,6 +281,7 @@ Vec2 WorldMapScreen::SetWorldMapPoint() {
 }
 
 Vec2 WorldMapScreen::SetScreenPoint(Vec2 oldPoint) {
+  HOTFIX_RETURN(this, oldPoint);
   if (!m_ScreenMoveCtl) return oldPoint;
   m_ScreenMoveCtl->Point = oldPoint;
   m_ScreenMoveCtl->UpdatePosition(false, true);
@@ -263,6 +289,7 @@ Vec2 WorldMapScreen::SetScreenPoint(Vec2 oldPoint) {
 }
 
 void WorldMapScreen::SetMapPoint(Vec2 point, bool play, float duration) {
+  HOTFIX(this, point, play, duration);
   if (play) {
     TweenPosition(Rect_MapRoot, point, duration).SetEase(Ease::kOutSine).EndWith(WhileOpen());
   } else {
@@ -272,6 +299,7 @@ void WorldMapScreen::SetMapPoint(Vec2 point, bool play, float duration) {
 }
 
 void WorldMapScreen::SetChapterAlpha(float value, bool play, float duration) {
+  HOTFIX(this, value, play, duration);
   if (titan_marker_) titan_marker_->CrossFadeAlpha(value, play, duration);
   for (const Ref<WorldMapChapterItemScript>& marker : WorldMapChapterItems) {
     if (!marker) continue;
@@ -281,17 +309,20 @@ void WorldMapScreen::SetChapterAlpha(float value, bool play, float duration) {
 }
 
 void WorldMapScreen::SetScreenMove(bool value) {
+  HOTFIX(this, value);
   if (!m_ScreenMoveCtl) return;
   m_ScreenMoveCtl->IsScale = value;
   m_ScreenMoveCtl->IsCanMove = value;
 }
 
 void WorldMapScreen::SetWorldMapState(::WorldMapState worldMapState) {
+  HOTFIX(this, worldMapState);
   m_WorldMapState = worldMapState;
   WorldMapModel::Instance().SetWorldMapState(worldMapState);
 }
 
 void WorldMapScreen::RecordScreenPoint() {
+  HOTFIX(this);
   if (m_WorldMapState != ::WorldMapState::WorldMap) return;
   SavePoint(SetScreenPoint(Rect_MapRoot->Position()));
 }
@@ -299,11 +330,13 @@ void WorldMapScreen::RecordScreenPoint() {
 // ---- Events
 
 void WorldMapScreen::OnChangeSeasonTween() {
+  HOTFIX(this);
   if (TweenPos) TweenPos->PlayForward();
 }
 
 // The titan's shortcut: the map slides until the titan stands in the middle.
 void WorldMapScreen::OnMoveToTitan() {
+  HOTFIX(this);
   if (!titan_marker_) return;
   const Vec2 point = -titan_marker_->GetNode().LocalPosition();
   SetMapPoint(point, true, kZoomSeconds);
@@ -311,6 +344,7 @@ void WorldMapScreen::OnMoveToTitan() {
 }
 
 void WorldMapScreen::OnScreenActive(const Payload& value) {
+  HOTFIX(this, value);
   const bool* flag = value.If<bool>();
   const bool active = flag == nullptr || *flag;
   Rect_MapRoot->SetActive(active);
@@ -319,15 +353,18 @@ void WorldMapScreen::OnScreenActive(const Payload& value) {
 }
 
 void WorldMapScreen::OnEnterChapter(const Payload& value) {
+  HOTFIX(this, value);
   EnterChapter(value.At(0).As<int>(), value.At(1).As<bool>());
 }
 
 void WorldMapScreen::OnChapterLevelRefreshBox() {
+  HOTFIX(this);
   UpdateData();
   UpdateView();
 }
 
 void WorldMapScreen::UpdateFrame() {
+  HOTFIX(this);
   for (const Ref<WorldMapChapterItemScript>& marker : WorldMapChapterItems) {
     if (marker) marker->RefreshFrame();
   }
@@ -338,14 +375,17 @@ void WorldMapScreen::UpdateFrame() {
 ::Season WorldMapScreen::CurSeason() const { return static_cast<::Season>(season_.mapId); }
 
 ChapterPtr WorldMapScreen::CentringChapter() const {
+  HOTFIX_RETURN(this);
   WorldMapModel& model = WorldMapModel::Instance();
   return season_.mapId == 1 ? model.CurChapterInfo() : model.GetCurChapterInfo(season_.mapId);
 }
 
 Vec2 WorldMapScreen::SavedPoint() const {
+  HOTFIX_RETURN(this);
   return WorldMapModel::Instance().CurWorldMapPoint(CurSeason());
 }
 
 void WorldMapScreen::SavePoint(Vec2 point) {
+  HOTFIX(this, point);
   WorldMapModel::Instance().SetWorldMapPoint(point, CurSeason());
 }

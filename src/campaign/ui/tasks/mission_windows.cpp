@@ -19,6 +19,7 @@
 #include "guide/offline/guide_offline_manager.h"
 #include "items/model/drop_helper.h"
 #include "items/model/item_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -73,12 +74,14 @@ eJumpType MapJump(int map) {
 // ---- Reward cells
 
 void MissionRewardCell::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Icon", Image_Icon);
   fields("Text_Nums", Text_Nums);
   fields("GameButton_Tips", GameButton_Tips);
 }
 
 void MissionRewardCell::OnStart() {
+  HOTFIX(this);
   GameButton_Tips->onEnableClick().Add({this, [this] {
                                           if (reqBaseData)
                                             ShowTip(GameButton_Tips->GetNode().WorldPosition());
@@ -86,6 +89,7 @@ void MissionRewardCell::OnStart() {
 }
 
 void MissionRewardCell::Init(const ReqBaseData& data) {
+  HOTFIX(this, data);
   reqBaseData = data;
   if (data.IconType == IconType::HeroPhoto) {
     SetIcon(Image_Icon, IconType::Item, "icon_item_avatar", &m_needUnload);
@@ -97,14 +101,17 @@ void MissionRewardCell::Init(const ReqBaseData& data) {
 }
 
 Ref<AwardForMission> AwardForMission::GetAwardForMission(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI(kAwardTemplate, parent)->Require<AwardForMission>();
 }
 
 std::string AwardForMission::AmountText(int amount) const {
+  HOTFIX_RETURN(this, amount);
   return Format("<color={0}>x</color>{1}", "#bbd7ee", amount);
 }
 
 void AwardForMission::ShowTip(Vec2 at) const {
+  HOTFIX(this, at);
   const ReqBaseData& reward = *reqBaseData;
   switch (reward.IconType) {
     case IconType::Token:
@@ -122,12 +129,17 @@ void AwardForMission::ShowTip(Vec2 at) const {
 }
 
 Ref<ItemBoxForMission> ItemBoxForMission::GetItemBoxForMission(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI(kItemBoxTemplate, parent)->Require<ItemBoxForMission>();
 }
 
-std::string ItemBoxForMission::AmountText(int amount) const { return Format("x{0}", amount); }
+std::string ItemBoxForMission::AmountText(int amount) const {
+  HOTFIX_RETURN(this, amount);
+  return Format("x{0}", amount);
+}
 
 void ItemBoxForMission::ShowTip(Vec2 at) const {
+  HOTFIX(this, at);
   const ReqBaseData& reward = *reqBaseData;
   switch (reward.IconType) {
     case IconType::Token:
@@ -145,6 +157,7 @@ void ItemBoxForMission::ShowTip(Vec2 at) const {
 // ---- A row
 
 void MissionItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("MainTask", MainTask);
   fields("NomalTask", NomalTask);
   fields("Image_MainTask", Image_MainTask);
@@ -162,11 +175,13 @@ void MissionItemScript::Describe(Fields& fields) {
 }
 
 void MissionItemScript::OnStart() {
+  HOTFIX(this);
   GameButton_Go->onEnableClick().Add({this, &MissionItemScript::OnGo});
   GameButton_GetAward->onEnableClick().Add({this, &MissionItemScript::OnGetAward});
 }
 
 void MissionItemScript::InitUI(MissionPtr missionData) {
+  HOTFIX(this, missionData);
   MissionData = std::move(missionData);
   const ConfTask& task = *MissionData->ConfTask;
   const bool main = task.isFixed == kMainTask;
@@ -216,6 +231,7 @@ void MissionItemScript::InitUI(MissionPtr missionData) {
 }
 
 void MissionItemScript::OnGo() {
+  HOTFIX(this);
   GuideFacts& guide = GuideFacts::Instance();
   if (guide.IsGuide()) return guide.Next();
   const std::vector<int>& maps = MissionData->ConfTask->taskPara3;
@@ -226,6 +242,7 @@ void MissionItemScript::OnGo() {
 }
 
 void MissionItemScript::OnGetAward() {
+  HOTFIX(this);
   WindowManager::ShowWindow(
       WindowType::Window_MissionGetReward,
       MissionGetRewardParam{.OK = {this, &MissionItemScript::Claim}, .ReqBaseDatas = datas});
@@ -233,6 +250,7 @@ void MissionItemScript::OnGetAward() {
 }
 
 void MissionItemScript::Claim() {
+  HOTFIX(this);
   const int sn = MissionData->ConfTask->sn;
   if (GuideOfflineManager::Instance().IsUseLocalData()) {
     MissionModel::Instance().SCMissionComplete(GuideOfflineManager::GetSCMissionComplete(sn));
@@ -244,6 +262,7 @@ void MissionItemScript::Claim() {
 // ---- The list
 
 std::vector<MissionPtr> Window_MissionScript::SortedMissions() {
+  HOTFIX_RETURN(nullptr);
   std::vector<MissionPtr> tasks = MissionModel::Instance().IsInit()
                                       ? MissionModel::Instance().GetAllValues()
                                       : std::vector<MissionPtr>{};
@@ -258,6 +277,7 @@ std::vector<MissionPtr> Window_MissionScript::SortedMissions() {
 }
 
 void Window_MissionScript::OnInit() {
+  HOTFIX(this);
   CloseOnClick("Rect_Top/GameButton_Close");
   Bind(Scroll_Task, "Scroll_Task");
   Bind(row_template_, "Scroll_Task/Viewport/Content/MissionItem");
@@ -267,6 +287,7 @@ void Window_MissionScript::OnInit() {
 }
 
 void Window_MissionScript::OnData() {
+  HOTFIX(this);
   missionDatas = SortedMissions();
   On(MissionModel::Instance().MissionModelUpdate, [this] {
     missionDatas = SortedMissions();
@@ -275,6 +296,7 @@ void Window_MissionScript::OnData() {
 }
 
 void Window_MissionScript::initUI() {
+  HOTFIX(this);
   Scroll_Task->LoopState = true;
   Scroll_Task->ChildSize = kRowSize;
   Scroll_Task->MaxCount = static_cast<int>(missionDatas.size());
@@ -289,24 +311,28 @@ void Window_MissionScript::initUI() {
 }
 
 void Window_MissionScript::UpdateRow(int index, Ref<Node> row) {
+  HOTFIX(this, index, row);
   if (index >= std::ssize(missionDatas)) return row->SetActive(false);
   row->Require<MissionItemScript>()->InitUI(missionDatas[index]);
   row->SetActive(true);
 }
 
 void Window_MissionScript::OnClose() {
+  HOTFIX(this);
   for (const int step : {170002, 420003, 420005}) GuideFacts::Instance().Remove(step);
 }
 
 // ---- The claim
 
 void Window_MissionGetRewardScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   CloseOnClick("Rect_Top/GameButton_Close");
   OnClick("GameButton_OK", &Window_MissionGetRewardScript::RunClaim);
 }
 
 void Window_MissionGetRewardScript::OnOpen() {
+  HOTFIX(this);
   Child<GameButton>("GameButton_OK")->SetMusicIndex(kClosingClick);
   const Ref<Node> rewards = Child("ScrollViewLoop/Viewport/Content");
   rewards->DestroyChildren();
@@ -321,11 +347,13 @@ void Window_MissionGetRewardScript::OnOpen() {
 }
 
 void Window_MissionGetRewardScript::RunClaim() {
+  HOTFIX(this);
   const Param* param = Data().If<Param>();
   if (param && param->OK) param->OK();
 }
 
 void Window_MissionGetRewardScript::OnClose() {
+  HOTFIX(this);
   GuideFacts::Instance().Remove(kOkStep);
   Dispose();
 }
@@ -333,17 +361,20 @@ void Window_MissionGetRewardScript::OnClose() {
 // ---- The box missions' tip
 
 void MissionBoxTipsScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Name", Text_Name);
   fields("Text_Diamond", Text_Diamond);
   fields("GameButton_Skip", GameButton_Skip);
 }
 
 void MissionBoxTipsScript::OnStart() {
+  HOTFIX(this);
   GameButton_Skip->onEnableClick().Add({this, &MissionBoxTipsScript::OnSkip});
 }
 
 void MissionBoxTipsScript::InitCommonTipUI(std::string titleID, Vec2 position, Action callAction,
                                            int cost) {
+  HOTFIX(this, titleID, position, callAction, cost);
   PlayTipPop(GetNode());
   Text_Name->SetText(titleID);
   diamond = cost;
@@ -354,6 +385,7 @@ void MissionBoxTipsScript::InitCommonTipUI(std::string titleID, Vec2 position, A
 }
 
 void MissionBoxTipsScript::OnSkip() {
+  HOTFIX(this);
   TipManager::HideMissonBosTip();
   if (CheckGems(diamond)) ConfirmGemCost(diamond, CallBack);
 }

@@ -9,6 +9,7 @@
 #include "heroes/model/hero_selection.h"
 #include "items/ui/item_box.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -19,6 +20,7 @@ constexpr int kHeroListLevel = 1;
 }  // namespace
 
 void Window_HeroAscendedByItem::OnInit() {
+  HOTFIX(this);
   Bind(GameButton_Ascend, "GameButton_Ascend");
   BindComparisonTips(preview_.skill_level);
   OnClick("Rect_Top/gameButton_Close", &Window_HeroAscendedByItem::closeUI);
@@ -26,6 +28,7 @@ void Window_HeroAscendedByItem::OnInit() {
 }
 
 void Window_HeroAscendedByItem::OnOpen() {
+  HOTFIX(this);
   HeroSelection::Instance().ascension_by_item.ReqBaseDatas.clear();
   param = DataAs<Param>();
   if (!param.HeroData || !param.HeroData->ConfHero) {
@@ -38,6 +41,7 @@ void Window_HeroAscendedByItem::OnOpen() {
 }
 
 void Window_HeroAscendedByItem::initUI() {
+  HOTFIX(this);
   preview_ = ShowAscensionNeeds();
   const bool has_item = param.ItemData && param.ItemData->ConfItem;
   Child<Label>("Image_Bottom/Text_BottomInfo")
@@ -49,6 +53,7 @@ void Window_HeroAscendedByItem::initUI() {
 }
 
 void Window_HeroAscendedByItem::initItemBox() {
+  HOTFIX(this);
   isItemEnough = false;
   if (!param.ItemData || !param.ItemData->ConfItem) return;
   std::vector<ReqBaseData>& costs = HeroSelection::Instance().ascension_by_item.ReqBaseDatas;
@@ -60,6 +65,7 @@ void Window_HeroAscendedByItem::initItemBox() {
 }
 
 void Window_HeroAscendedByItem::setIsCanUp() {
+  HOTFIX(this);
   const int level = hero_->HeroLevel;
   Child("Text_Info")->SetActive(level < preview_.row->upgradeLevel);
   isCanUpgradeRank = isItemEnough && level >= preview_.row->upgradeLevel;
@@ -67,6 +73,7 @@ void Window_HeroAscendedByItem::setIsCanUp() {
 }
 
 void Window_HeroAscendedByItem::heroUpgradeRank() {
+  HOTFIX(this);
   if (!isCanUpgradeRank || !ApplicationModel::Instance().HeroAscendedByItemSwitch()) return;
   const ConfItem& item = *param.ItemData->ConfItem;
   const int hero_id = hero_->ID;
@@ -89,6 +96,7 @@ void Window_HeroAscendedByItem::heroUpgradeRank() {
 }
 
 void Window_HeroAscendedByItem::closeUI() {
+  HOTFIX(this);
   Close();
   if (!param.IsFromHeroList) {
     WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
@@ -99,6 +107,7 @@ void Window_HeroAscendedByItem::closeUI() {
 }
 
 void Window_HeroAscendedByItem::OnClose() {
+  HOTFIX(this);
   ClearPanels();
   OnCloseClearRes();
 }

@@ -15,6 +15,7 @@
 #include "items/ui/item_box.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -27,6 +28,7 @@ constexpr int kHeroListLevel = 1;
 }  // namespace
 
 void HeroAscensionWindow::OnInit() {
+  HOTFIX(this);
   Bind(GameButton_Ascend, "GameButton_Ascend");
   BindComparisonTips(preview_.skill_level);
   OnClick("Rect_Top/gameButton_Close", &HeroAscensionWindow::closeUI);
@@ -35,6 +37,7 @@ void HeroAscensionWindow::OnInit() {
 }
 
 void HeroAscensionWindow::OnData() {
+  HOTFIX(this);
   TakeHero();
   HeroSelection::Instance().IsNormalAscended = false;
   itemData = FirstAscensionItem();
@@ -43,18 +46,21 @@ void HeroAscensionWindow::OnData() {
 }
 
 void HeroAscensionWindow::OnOpen() {
+  HOTFIX(this);
   ShowHero();
   GuideManager::Instance().Add(kGuideStep, Child("GameButton_Ascend"));
   WindowManager::HideWindow(WindowType::WINDOW_HEROINFO);
 }
 
 void HeroAscensionWindow::ShowHero() {
+  HOTFIX(this);
   HeroSelection::Instance().ascension.ReqBaseDatas.clear();
   TakeHero();
   initUI();
 }
 
 void HeroAscensionWindow::initUI() {
+  HOTFIX(this);
   // A hero at its last rank has nothing to become: no new side, and no ascension.
   preview_ = PreviewAscension(*hero_);
   Child("Rect_NewHeroInfo")->SetActive(static_cast<bool>(preview_.row));
@@ -84,6 +90,7 @@ void HeroAscensionWindow::initUI() {
 }
 
 void HeroAscensionWindow::initItemBox() {
+  HOTFIX(this);
   std::vector<ReqBaseData>& costs = HeroSelection::Instance().ascension.ReqBaseDatas;
   costs = AscensionCosts(*preview_.row, &isItemEnough);
   const Ref<Node> holder = Child("Image_Bottom/Rect_ItemBox");
@@ -95,6 +102,7 @@ void HeroAscensionWindow::initItemBox() {
 }
 
 void HeroAscensionWindow::setIsCanUp() {
+  HOTFIX(this);
   const int level = hero_->HeroLevel;
   Child("Text_Info")->SetActive(level < preview_.row->upgradeLevel);
   isCanUpgradeRankByItem = level >= preview_.row->upgradeLevel;
@@ -103,11 +111,13 @@ void HeroAscensionWindow::setIsCanUp() {
 }
 
 void HeroAscensionWindow::closeUI() {
+  HOTFIX(this);
   Close();
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
 }
 
 void HeroAscensionWindow::heroUpgradeRank() {
+  HOTFIX(this);
   if (!preview_.row) return;
   HeroSelection::Instance().IsNormalAscended = true;
   if (!isCanUpgradeRank) {
@@ -134,6 +144,7 @@ void HeroAscensionWindow::heroUpgradeRank() {
 }
 
 bool HeroAscensionWindow::IsUseLocalData() {
+  HOTFIX_RETURN(this);
   if (!GuideOfflineManager::Instance().IsUseLocalData() || !hero_->Dhero) return false;
   msg::DHero copy = AscendedCopy(*hero_->Dhero);
   SCHeroHandler::SCHeroUpgradeRankSucceed(GuideOfflineManager::GetSCHeroUpgradeRank(copy));
@@ -141,6 +152,7 @@ bool HeroAscensionWindow::IsUseLocalData() {
 }
 
 void HeroAscensionWindow::heroAscendByItem() {
+  HOTFIX(this);
   if (!ApplicationModel::Instance().HeroAscendedByItemSwitch()) return;
   if (!itemData) return TipManager::ShowErrorTip("promote_item_des3");
   if (!isCanUpgradeRankByItem) return TipManager::ShowErrorTip("promote_item_des");
@@ -149,12 +161,17 @@ void HeroAscensionWindow::heroAscendByItem() {
 }
 
 void HeroAscensionWindow::cSExchangeFunc(const ItemUses& listUseItems) {
+  HOTFIX(this, listUseItems);
   SendUpgradeRankWithExchange(hero_->ID, listUseItems);
 }
 
-void HeroAscensionWindow::showThis() { WindowManager::ShowWindow(Id(), Param{hero_}); }
+void HeroAscensionWindow::showThis() {
+  HOTFIX(this);
+  WindowManager::ShowWindow(Id(), Param{hero_});
+}
 
 void HeroAscensionWindow::OnClose() {
+  HOTFIX(this);
   GuideManager::Instance().Remove(kGuideStep);
   ClearPanels();
   OnCloseClearRes();

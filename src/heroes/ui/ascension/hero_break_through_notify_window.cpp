@@ -11,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
 #include "heroes/model/hero_break_through_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "util/text_util.h"
 
@@ -24,6 +25,7 @@ constexpr char kQuestion[] = "Rect_Root/Rect_BreakTask/Image_DescBg/GameButton_Q
 }  // namespace
 
 void Window_HeroBreakThroughNotify::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Rect_Model, "Rect_Root/Rect_Model");
   mHeroToggleList.clear();
@@ -38,6 +40,7 @@ void Window_HeroBreakThroughNotify::OnInit() {
 }
 
 void Window_HeroBreakThroughNotify::OnData() {
+  HOTFIX(this);
   const msg::SCHeroBreakFuncNotice& notice =
       HeroBreakThroughModel::Instance().mSCHeroBreakFuncNotice;
   if (notice.getHeroSns().empty()) return;
@@ -56,11 +59,13 @@ void Window_HeroBreakThroughNotify::OnData() {
 }
 
 void Window_HeroBreakThroughNotify::OnOpen() {
+  HOTFIX(this);
   AddListener();
   UpdateView();
 }
 
 void Window_HeroBreakThroughNotify::AddListener() {
+  HOTFIX(this);
   // One toggle for each hero that is shown; a fifth has none.
   const size_t shown = std::min(mHeroBreakOpenList.size(), mHeroToggleList.size());
   for (size_t i = 0; i < mHeroToggleList.size(); ++i) {
@@ -75,6 +80,7 @@ void Window_HeroBreakThroughNotify::AddListener() {
 }
 
 void Window_HeroBreakThroughNotify::UpdateView() {
+  HOTFIX(this);
   for (const Ref<Toggle>& toggle : mHeroToggleList) toggle->GetNode().SetActive(false);
   for (size_t i = 0; i < mHeroBreakOpenList.size() && i < mHeroToggleList.size(); ++i) {
     Node& toggle = mHeroToggleList[i]->GetNode();
@@ -103,6 +109,7 @@ void Window_HeroBreakThroughNotify::UpdateView() {
 }
 
 void Window_HeroBreakThroughNotify::SetModel(const ConfHeroBreakOpen& HeroBreakOpenInfo) {
+  HOTFIX(this, HeroBreakOpenInfo);
   loading_model_.End();
   Rect_Model->DestroyChildren();
   const int sn = HeroBreakOpenInfo.sn;
@@ -113,6 +120,7 @@ void Window_HeroBreakThroughNotify::SetModel(const ConfHeroBreakOpen& HeroBreakO
 }
 
 void Window_HeroBreakThroughNotify::OnModelLoaded(const LoadAssetItem& item, int hero_sn) {
+  HOTFIX(this, item, hero_sn);
   if (!item.Item || !item.Obj || !Rect_Model) return;
   const auto hero = ConfHero::Get(hero_sn);
   const Ref<Node> copy = Instantiate(item.Obj, Rect_Model);
@@ -124,21 +132,25 @@ void Window_HeroBreakThroughNotify::OnModelLoaded(const LoadAssetItem& item, int
 }
 
 void Window_HeroBreakThroughNotify::HideWindow() {
+  HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_HeroBreakThroughNotify);
 }
 
 void Window_HeroBreakThroughNotify::OnConfirmClick() {
+  HOTFIX(this);
   HideWindow();
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST);
 }
 
 void Window_HeroBreakThroughNotify::OnQuestionClick() {
+  HOTFIX(this);
   if (mCurSelectHero >= std::ssize(mHeroBreakOpenList)) return;
   TipManager::ShowSummonTip("", Tr(mHeroBreakOpenList.at(mCurSelectHero)->hintrule), "", "", "", "",
                             Child(kQuestion)->WorldPosition() + kRuleTipOffset);
 }
 
 void Window_HeroBreakThroughNotify::OnClose() {
+  HOTFIX(this);
   loading_model_.End();
   Rect_Model->DestroyChildren();
   OnCloseClearRes();

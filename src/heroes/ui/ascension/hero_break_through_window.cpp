@@ -16,6 +16,7 @@
 #include "heroes/model/hero_selection.h"
 #include "items/ui/item_box.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -29,6 +30,7 @@ constexpr char kQuestion[] = "Image_Bottom/Rect_BreakTask/Image_Bg/GameButton_Qu
 }  // namespace
 
 void Window_HeroBreakThrough::OnInit() {
+  HOTFIX(this);
   Bind(GameButton_BreakThrough, "GameButton_BreakThrough");
   BindComparisonTips(preview_.skill_level);
   OnClick("Rect_Top/gameButton_Close", &Window_HeroBreakThrough::closeUI);
@@ -39,23 +41,27 @@ void Window_HeroBreakThrough::OnInit() {
 }
 
 void Window_HeroBreakThrough::OnData() {
+  HOTFIX(this);
   TakeHero();
   // Shown anew while open, it shows the hero that it was given.
   if (IsOpen()) ShowHero();
 }
 
 void Window_HeroBreakThrough::OnOpen() {
+  HOTFIX(this);
   ShowHero();
   WindowManager::HideWindow(WindowType::WINDOW_HEROINFO);
 }
 
 void Window_HeroBreakThrough::ShowHero() {
+  HOTFIX(this);
   HeroSelection::Instance().break_through.ReqBaseDatas.clear();
   TakeHero();
   initUI();
 }
 
 void Window_HeroBreakThrough::initUI() {
+  HOTFIX(this);
   preview_ = PreviewBreakThrough(*hero_);
   ShowFood();
   initOld();
@@ -67,6 +73,7 @@ void Window_HeroBreakThrough::initUI() {
 }
 
 void Window_HeroBreakThrough::ShowRankAndBreakMarks(std::string_view panel) {
+  HOTFIX(this, panel);
   Node& marks = *Child(In(panel, "Rect_HeroInfo/Rect_Rank/Image_RankBg"));
   for (const Ref<Node>& mark : marks.Children()) mark->SetActive(false);
   float y = 0;
@@ -94,6 +101,7 @@ void Window_HeroBreakThrough::ShowRankAndBreakMarks(std::string_view panel) {
 }
 
 void Window_HeroBreakThrough::initOld() {
+  HOTFIX(this);
   ShowPanel(kOld);
   ShowRankAndBreakMarks(kOld);
   Child<Label>(In(kOld, "Rect_HeroInfo/Text_HeroLevel"))
@@ -106,6 +114,7 @@ void Window_HeroBreakThrough::initOld() {
 }
 
 void Window_HeroBreakThrough::initNew() {
+  HOTFIX(this);
   ShowPanel(kNew);
   ShowRankAndBreakMarks(kNew);
   Child<Label>(In(kNew, "Rect_HeroInfo/Text_HeroLevel"))
@@ -122,6 +131,7 @@ void Window_HeroBreakThrough::initNew() {
 }
 
 void Window_HeroBreakThrough::initBreakThroughInfo() {
+  HOTFIX(this);
   IconUtil::SetHeroBreakThroughIcon(Child<Image>("Image_PassiveSkillBg/Image_SkillIcon"),
                                     "icon_breakthrough_1");
   NeedUnload().AddUnloadSprite(IconType::HeroBreakThrough);
@@ -144,6 +154,7 @@ void Window_HeroBreakThrough::initBreakThroughInfo() {
 }
 
 void Window_HeroBreakThrough::initItemBox() {
+  HOTFIX(this);
   isItemEnough = false;
   std::vector<ReqBaseData>& costs = HeroSelection::Instance().break_through.ReqBaseDatas;
   // Without a step in the table there is nothing to pay, and nothing to send.
@@ -158,16 +169,19 @@ void Window_HeroBreakThrough::initItemBox() {
 }
 
 void Window_HeroBreakThrough::setIsCanBreakThrough() {
+  HOTFIX(this);
   isCanBreakThrough = !preview_.needs_task && isItemEnough;
   GameButton_BreakThrough->SetButtonEnable(isCanBreakThrough || GuideFacts::Instance().IsGuide());
 }
 
 void Window_HeroBreakThrough::closeUI() {
+  HOTFIX(this);
   Close();
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
 }
 
 void Window_HeroBreakThrough::HeroBreakThrough() {
+  HOTFIX(this);
   if (!IsBreakThroughSwitchedOn(hero_->ConfHero->star)) {
     TipManager::ShowErrorTip("hero_break_not_open");
     GameButton_BreakThrough->SetButtonEnable(false);
@@ -178,6 +192,7 @@ void Window_HeroBreakThrough::HeroBreakThrough() {
 }
 
 void Window_HeroBreakThrough::onClickBreakPassiveSkill() {
+  HOTFIX(this);
   const int sn = hero_->ConfHero->passiveSkill;
   const auto skill = ConfSkill::Get(sn);
   if (!skill || skill->impactFriend.empty()) {
@@ -192,6 +207,7 @@ void Window_HeroBreakThrough::onClickBreakPassiveSkill() {
 }
 
 void Window_HeroBreakThrough::onClickBreakTaskQuestion() {
+  HOTFIX(this);
   const auto& task = preview_.task;
   if (!task) return;
   // The task's counts are not known here, so each of its numbers reads 0.
@@ -204,6 +220,7 @@ void Window_HeroBreakThrough::onClickBreakTaskQuestion() {
 }
 
 void Window_HeroBreakThrough::OnClose() {
+  HOTFIX(this);
   ClearPanels();
   OnCloseClearRes();
 }

@@ -19,6 +19,7 @@
 #include "heroes/ui/hero_display.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
@@ -39,10 +40,12 @@ constexpr int kFirstLitMark = 4;
 }  // namespace
 
 std::string HeroComparisonWindow::In(std::string_view panel, std::string_view path) {
+  HOTFIX_RETURN(nullptr, panel, path);
   return std::string(panel) + std::string(path);
 }
 
 void HeroComparisonWindow::BindComparisonTips(const int& next_skill_level) {
+  HOTFIX(this, next_skill_level);
   Child<GameButton>(kFoodBar)->IsPlayAnim = false;
   const std::pair<const char*, Vec2> team_costs[] = {{kOld, kOldTeamCostTip},
                                                      {kNew, kNewTeamCostTip}};
@@ -75,6 +78,7 @@ const HeroData& HeroComparisonWindow::TakeHero() {
 }
 
 void HeroComparisonWindow::ShowFood() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   // A store past the range of int reads as its top, not as a wrapped number.
   haveTok = SaturateCast<int>(player.Food());
@@ -88,6 +92,7 @@ void HeroComparisonWindow::ShowFood() {
 }
 
 void HeroComparisonWindow::ShowPanel(std::string_view panel) {
+  HOTFIX(this, panel);
   const ConfHero& row = *hero_->ConfHero;
   const Ref<HeroDisplayHandle> figure =
       Child<HeroDisplayHandle>(In(panel, "Image_HeroBody/Figure"));
@@ -110,6 +115,7 @@ void HeroComparisonWindow::ShowPanel(std::string_view panel) {
 }
 
 void HeroComparisonWindow::ShowNewStats(const HeroStats& stats) {
+  HOTFIX(this, stats);
   const std::tuple<const char*, const char*, int, int> figures[] = {
       {"Image_Bg/Image_Attack/Text_Attack", "Image_Bg/Image_Attack/Text_AddAtt", stats.attack,
        hero_->Attack},
@@ -132,6 +138,7 @@ void HeroComparisonWindow::ShowNewStats(const HeroStats& stats) {
 }
 
 void HeroComparisonWindow::ShowNewSkill(int next_skill_level) {
+  HOTFIX(this, next_skill_level);
   constexpr char kLevel[] =
       "Image_Bg/Image_SpecialSkill/Image_SpecialSkillBg/Text_SpecialSkillLevel";
   Child<Label>(In(kOld, kLevel))->SetText(std::to_string(hero_->Dhero->getSkillLevel()));
@@ -153,6 +160,7 @@ void HeroComparisonWindow::ShowNewSkill(int next_skill_level) {
 }
 
 void HeroComparisonWindow::ShowSkillTip(int level, Vec2 position) {
+  HOTFIX(this, level, position);
   const auto skill = ConfSkill::Get(hero_->ConfHero->specialSkill);
   if (!skill) return;
   if (skill_tip_.NeedsBigTip()) {
@@ -163,6 +171,7 @@ void HeroComparisonWindow::ShowSkillTip(int level, Vec2 position) {
 }
 
 AscensionPreview HeroComparisonWindow::ShowAscensionNeeds() {
+  HOTFIX_RETURN(this);
   AscensionPreview preview = PreviewAscension(*hero_);
   if (!preview.row) {
     throw std::invalid_argument(Format("Hero {0} has no ascension from rank {1}",
@@ -174,6 +183,7 @@ AscensionPreview HeroComparisonWindow::ShowAscensionNeeds() {
 }
 
 void HeroComparisonWindow::ShowAscension(const AscensionPreview& preview) {
+  HOTFIX(this, preview);
   ShowPanel(kOld);
   ShowRankMarks(kOld, hero_->Dhero->getRank());
   Child<Label>(In(kOld, "Rect_HeroInfo/Text_HeroLevel"))
@@ -193,6 +203,7 @@ void HeroComparisonWindow::ShowAscension(const AscensionPreview& preview) {
 }
 
 void HeroComparisonWindow::ShowRankMarks(std::string_view panel, int lit) {
+  HOTFIX(this, panel, lit);
   const std::vector<Ref<Node>> marks =
       Child(In(panel, "Rect_HeroInfo/Rect_Rank/Image_RankBg"))->Children();
   for (size_t i = 0; i < marks.size(); ++i) {
@@ -203,6 +214,7 @@ void HeroComparisonWindow::ShowRankMarks(std::string_view panel, int lit) {
 }
 
 void HeroComparisonWindow::ClearPanels() {
+  HOTFIX(this);
   for (const char* panel : {kOld, kNew}) {
     Child<HeroDisplayHandle>(In(panel, "Image_HeroBody/Figure"))->Dispose();
   }

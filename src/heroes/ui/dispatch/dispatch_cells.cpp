@@ -23,6 +23,7 @@
 #include "heroes/model/dispatch_task_key.h"
 #include "home/ui/resource_harvest_manager.h"
 #include "items/model/item_data.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -48,15 +49,20 @@ void ShowFirst(const Ref<Node>& holder, int count) {
 // --- The reward ---
 
 void HeroDispatchTaskItemIconScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Icon", imgIcon);
   fields("GameButton_Tips", btnTips);
   fields("Text_Count", txtCount);
   fields("Rect_Stars", starParent);
 }
 
-void HeroDispatchTaskItemIconScript::ShowStars(int count) { ShowFirst(starParent, count); }
+void HeroDispatchTaskItemIconScript::ShowStars(int count) {
+  HOTFIX(this, count);
+  ShowFirst(starParent, count);
+}
 
 void HeroDispatchTaskItemIconScript::ShowCount(int count) {
+  HOTFIX(this, count);
   txtCount->SetText("0");
   if (!isExpAnimated) return txtCount->SetText(std::to_string(count));
   Tween::Value(0, static_cast<float>(count), kCountSeconds,
@@ -67,6 +73,7 @@ void HeroDispatchTaskItemIconScript::ShowCount(int count) {
 
 void HeroDispatchTaskItemIconScript::SetData(const DispatchTask::TaskReward& reward,
                                              bool animated) {
+  HOTFIX(this, reward, animated);
   isExpAnimated = animated;
   tip_.End();
   const Ref<Node> cell = GetNode();
@@ -107,11 +114,15 @@ void HeroDispatchTaskItemIconScript::SetData(const DispatchTask::TaskReward& rew
   }
 }
 
-void HeroDispatchTaskItemIconScript::RevertStatus() { txtCount->SetText("0"); }
+void HeroDispatchTaskItemIconScript::RevertStatus() {
+  HOTFIX(this);
+  txtCount->SetText("0");
+}
 
 // --- A row of the list ---
 
 void HeroDispatchTaskItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("IconItem", IconItem);
   fields("GameButton_Dispatch", btnDispatch);
   fields("GameButton_Fetch", btnFetchReward);
@@ -128,6 +139,7 @@ void HeroDispatchTaskItemScript::Describe(Fields& fields) {
 }
 
 void HeroDispatchTaskItemScript::OnCreate() {
+  HOTFIX(this);
   txtDispatch->SetText(Tr(DispatchTaskKey::task_item_button_dispatch));
   txtFetch->SetText(Tr(DispatchTaskKey::task_item_button_reward));
   btnDispatch->on_click.Add({this, &HeroDispatchTaskItemScript::OnDispatch});
@@ -136,6 +148,7 @@ void HeroDispatchTaskItemScript::OnCreate() {
 }
 
 void HeroDispatchTaskItemScript::SetData(DispatchTaskPtr data, int index, Vec2 target) {
+  HOTFIX(this, data, index, target);
   targetPos = target;
   task = std::move(data);
   txtTaskDes->SetText(Tr(task->Title()));
@@ -148,6 +161,7 @@ void HeroDispatchTaskItemScript::SetData(DispatchTaskPtr data, int index, Vec2 t
 }
 
 void HeroDispatchTaskItemScript::UpdateState() {
+  HOTFIX(this);
   if (!task) return;
   durationGroup->SetActive(task->EndTime() == 0);
   progressGroup->SetActive(task->EndTime() != 0);
@@ -160,20 +174,24 @@ void HeroDispatchTaskItemScript::UpdateState() {
 }
 
 void HeroDispatchTaskItemScript::OnUpdate() {
+  HOTFIX(this);
   if (Clock::Frame() % kFramesPerUpdate == 0) UpdateState();
 }
 
 void HeroDispatchTaskItemScript::OnDispatch() {
+  HOTFIX(this);
   if (!task) return;
   WindowManager::ShowWindow(WindowType::Window_HeroDispatchDetail, task);
   GuideFacts::Instance().NextIfGuide();
 }
 
 void HeroDispatchTaskItemScript::OnFetch() {
+  HOTFIX(this);
   if (task) SendTakeDispatchReward(*task);
 }
 
 void HeroDispatchTaskItemScript::OnTaken(const int& id) {
+  HOTFIX(this, id);
   if (!task || int64_t{id} != task->TaskGUID) return;
   const DispatchTask::TaskReward& reward = task->Reward;
   const Ref<Node> start = btnFetchReward->GetNode();
@@ -199,6 +217,7 @@ BaseConditionComponent::BaseConditionComponent(Ref<Node> node) : root(std::move(
 }
 
 std::unique_ptr<BaseConditionComponent> BaseConditionComponent::Make(int type, Ref<Node> root) {
+  HOTFIX_RETURN(nullptr, type, root);
   switch (static_cast<DispatchConditionType>(type)) {
     case DispatchConditionType::Relation:
       return std::make_unique<ConditionRelationComponent>(std::move(root));
@@ -215,6 +234,7 @@ std::unique_ptr<BaseConditionComponent> BaseConditionComponent::Make(int type, R
 }
 
 void BaseConditionComponent::SetData(std::shared_ptr<const Condition> data) {
+  HOTFIX(this, data);
   condition = std::move(data);
   mark = root->Child("img_mark");
   Check(false);
@@ -223,22 +243,29 @@ void BaseConditionComponent::SetData(std::shared_ptr<const Condition> data) {
 }
 
 void BaseConditionComponent::Check(bool checked) {
+  HOTFIX(this, checked);
   if (mark) mark->SetActive(checked);
 }
 
-bool BaseConditionComponent::IsChecked() const { return mark && mark->IsActive(); }
+bool BaseConditionComponent::IsChecked() const {
+  HOTFIX_RETURN(this);
+  return mark && mark->IsActive();
+}
 
 void BaseConditionComponent::ShowTip(const std::string& title, const std::string& text) const {
+  HOTFIX(this, title, text);
   TipManager::ShowCommonTip(title, text, mark->WorldPosition() + kTipRise);
 }
 
 void BaseConditionComponent::ShowLast(const Ref<Node>& holder, int count) {
+  HOTFIX(nullptr, holder, count);
   const std::vector<Ref<Node>> children = holder->Children();
   const int total = static_cast<int>(children.size());
   for (int i = 0; i < total; ++i) children[i]->SetActive(count >= total - i);
 }
 
 void ConditionRelationComponent::SetData(std::shared_ptr<const Condition> data) {
+  HOTFIX(this, data);
   BaseConditionComponent::SetData(std::move(data));
   sn = condition->value;
   const auto conf = ConfRelation::Get(sn);
@@ -248,11 +275,13 @@ void ConditionRelationComponent::SetData(std::shared_ptr<const Condition> data) 
 }
 
 void ConditionRelationComponent::OnClick() {
+  HOTFIX(this);
   if (sn >= 1 && sn <= static_cast<int>(kRelationTips.size()))
     ShowTip("", Tr(kRelationTips[sn - 1]));
 }
 
 void ConditionProfessionComponent::SetData(std::shared_ptr<const Condition> data) {
+  HOTFIX(this, data);
   BaseConditionComponent::SetData(std::move(data));
   sn = condition->value;
   const auto conf = ConfClass::Get(sn);
@@ -261,24 +290,29 @@ void ConditionProfessionComponent::SetData(std::shared_ptr<const Condition> data
 }
 
 void ConditionProfessionComponent::OnClick() {
+  HOTFIX(this);
   if (const auto conf = ConfClass::Get(sn)) ShowTip(Tr(conf->name), Tr(conf->description));
 }
 
 void ConditionStarComponent::SetData(std::shared_ptr<const Condition> data) {
+  HOTFIX(this, data);
   BaseConditionComponent::SetData(std::move(data));
   ShowLast(root->Child("Rect_Star"), condition->value);
 }
 
 void ConditionStarComponent::OnClick() {
+  HOTFIX(this);
   ShowTip("", Tr(Format("UI_dispatch_conditions_00{0}", condition->value)));
 }
 
 void ConditionRankComponent::SetData(std::shared_ptr<const Condition> data) {
+  HOTFIX(this, data);
   BaseConditionComponent::SetData(std::move(data));
   ShowLast(root->Child("Image_RankBg"), condition->value);
 }
 
 void ConditionRankComponent::OnClick() {
+  HOTFIX(this);
   ShowTip("", Tr(Format("UI_dispatch_conditions_00{0}", condition->value + kRankTipOffset)));
 }
 
@@ -298,6 +332,7 @@ LevelDisplay::LevelDisplay(Ref<Node> node, const ConfTaskRefresh& row) : root(st
 }
 
 void LevelDisplay::SetData(const ConfTaskRefresh& row) {
+  HOTFIX(this, row);
   txtLevel->SetText(Tr(DispatchTaskKey::task_detail_level_display_level_format, row.dispatchLevel));
   txtSubTitle->SetText(Tr(DispatchTaskKey::task_detail_level_display_subtitle));
   const size_t rows = std::min<size_t>(kRows, row.lowerLevel.size());

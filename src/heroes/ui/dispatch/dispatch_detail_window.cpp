@@ -17,6 +17,7 @@
 #include "heroes/ui/hero_sort_buttons.h"
 #include "heroes/ui/raids_hero_item.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
@@ -95,6 +96,7 @@ Window_HeroSelect::Window_HeroSelect(UIWindow& view, Click click)
 }
 
 void Window_HeroSelect::Open(bool animated) {
+  HOTFIX(this, animated);
   if (opened) return;
   opened = true;
   heroDatas.clear();
@@ -110,6 +112,7 @@ void Window_HeroSelect::Open(bool animated) {
 }
 
 void Window_HeroSelect::Close() {
+  HOTFIX(this);
   opened = false;
   KillTweens(panel_);
   panel_->SetPosition(shown_place_);
@@ -117,6 +120,7 @@ void Window_HeroSelect::Close() {
 }
 
 void Window_HeroSelect::SortBy(HeroListSortType type) {
+  HOTFIX(this, type);
   heroDatas = SortForDispatch(heroDatas, type);
   heroListSortType = type;
   SetHeroList();
@@ -124,6 +128,7 @@ void Window_HeroSelect::SortBy(HeroListSortType type) {
 }
 
 void Window_HeroSelect::SetHeroList() {
+  HOTFIX(this);
   if (heroDatas.empty()) return;
   const int count = static_cast<int>(heroDatas.size());
   SetUpMaterialList(*scrollViewLoop_HeroLoopList, count);
@@ -135,9 +140,13 @@ void Window_HeroSelect::SetHeroList() {
   list.ResetScrollPosition();
 }
 
-void Window_HeroSelect::RefreshHeroList() { scrollViewLoop_HeroLoopList->RefreshList(); }
+void Window_HeroSelect::RefreshHeroList() {
+  HOTFIX(this);
+  scrollViewLoop_HeroLoopList->RefreshList();
+}
 
 void Window_HeroSelect::UpdateHeroItemInfo(int index, Ref<Node> item) {
+  HOTFIX(this, index, item);
   const bool shown = index < std::ssize(heroDatas);
   item->SetActive(shown);
   item->Require<HeroItem_New>()->IniUI(shown ? heroDatas[static_cast<size_t>(index)] : nullptr,
@@ -145,12 +154,19 @@ void Window_HeroSelect::UpdateHeroItemInfo(int index, Ref<Node> item) {
                                        {life_, [this](const HeroPtr& hero) { itemClick(hero); }});
 }
 
-void Window_HeroSelect::sortList() { ShowSortMenu(view_, true, heroListSortType); }
-void Window_HeroSelect::closeSort() { ShowSortMenu(view_, false, heroListSortType); }
+void Window_HeroSelect::sortList() {
+  HOTFIX(this);
+  ShowSortMenu(view_, true, heroListSortType);
+}
+void Window_HeroSelect::closeSort() {
+  HOTFIX(this);
+  ShowSortMenu(view_, false, heroListSortType);
+}
 
 // --- The window ---
 
 void Window_HeroDispatchTaskDetail::OnInit() {
+  HOTFIX(this);
   Bind(HeroPos, "Rect_MainPanel/Rect_Hero/Rect_Hero");
   OnClick("Rect_MainPanel/GameButton_Close", [this] { WindowManager::HideWindow(Id()); });
   OnClick("Rect_MainPanel/Rect_Bottom/GameButton_OneKey", &Window_HeroDispatchTaskDetail::OneKey);
@@ -166,6 +182,7 @@ void Window_HeroDispatchTaskDetail::OnInit() {
 }
 
 void Window_HeroDispatchTaskDetail::OnOpen() {
+  HOTFIX(this);
   const DispatchTaskPtr* given = Data().If<DispatchTaskPtr>();
   Choice().SetCurrentTask(given ? *given : nullptr);
   const DispatchTaskPtr& task = Choice().CurrentTask();
@@ -195,6 +212,7 @@ void Window_HeroDispatchTaskDetail::OnOpen() {
 }
 
 void Window_HeroDispatchTaskDetail::OnClose() {
+  HOTFIX(this);
   for (const Ref<Node>& cell : Child(kRewards)->Children()) {
     cell->Require<HeroDispatchTaskItemIconScript>()->RevertStatus();
   }
@@ -206,6 +224,7 @@ void Window_HeroDispatchTaskDetail::OnClose() {
 }
 
 void Window_HeroDispatchTaskDetail::ShowRewards() {
+  HOTFIX(this);
   const std::vector<Ref<Node>> cells = Child(kRewards)->Children();
   for (const Ref<Node>& cell : cells) cell->SetActive(false);
   if (cells.empty()) return;
@@ -216,6 +235,7 @@ void Window_HeroDispatchTaskDetail::ShowRewards() {
 }
 
 void Window_HeroDispatchTaskDetail::ShowExperience(bool animated) {
+  HOTFIX(this, animated);
   const std::vector<Ref<Node>> cells = Child(kRewards)->Children();
   if (cells.size() < 2) return;
   const DispatchModel::UIModelData& choice = Choice();
@@ -227,6 +247,7 @@ void Window_HeroDispatchTaskDetail::ShowExperience(bool animated) {
 }
 
 void Window_HeroDispatchTaskDetail::ShowPower(bool animated) {
+  HOTFIX(this, animated);
   const DispatchModel::UIModelData& choice = Choice();
   if (!choice.CurrentTask()) return;
   const int power = choice.ShowForce();
@@ -249,6 +270,7 @@ void Window_HeroDispatchTaskDetail::ShowPower(bool animated) {
 }
 
 void Window_HeroDispatchTaskDetail::SetUpSlots() {
+  HOTFIX(this);
   const int slots = Choice().CurrentTask()->HeroPosCount();
   for (const auto& card : HeroPos) card->GetNode().SetActive(false);
   for (int i = 0; i < slots && i < std::ssize(HeroPos); ++i) {
@@ -261,6 +283,7 @@ void Window_HeroDispatchTaskDetail::SetUpSlots() {
 
 void Window_HeroDispatchTaskDetail::FillSlot(const Ref<RaidsHeroItemInfoScript>& card,
                                              const HeroPtr& hero) {
+  HOTFIX(this, card, hero);
   const auto index = ParseNumber<int>(card->GetNode().Name());
   std::vector<int>& slots = Choice().HeroPosData;
   if (!index || *index < 0 || *index >= std::ssize(slots)) return;
@@ -277,6 +300,7 @@ void Window_HeroDispatchTaskDetail::FillSlot(const Ref<RaidsHeroItemInfoScript>&
 }
 
 void Window_HeroDispatchTaskDetail::Refresh() {
+  HOTFIX(this);
   ShowPower(true);
   CheckConditions();
   ShowExperience(true);
@@ -292,6 +316,7 @@ void Window_HeroDispatchTaskDetail::Refresh() {
 }
 
 void Window_HeroDispatchTaskDetail::SetUpConditions() {
+  HOTFIX(this);
   auto ordered = Choice().CurrentTask()->conditions;
   std::ranges::stable_sort(ordered, [](const auto& a, const auto& b) { return a->type > b->type; });
   const Ref<Node> list = Child(kConditionList);
@@ -315,6 +340,7 @@ void Window_HeroDispatchTaskDetail::SetUpConditions() {
 }
 
 void Window_HeroDispatchTaskDetail::CheckConditions() {
+  HOTFIX(this);
   const DispatchModel::UIModelData& choice = Choice();
   if (!choice.CurrentTask() || choice.CurrentTask()->conditions.empty()) return;
   size_t total = 0;
@@ -347,6 +373,7 @@ void Window_HeroDispatchTaskDetail::CheckConditions() {
 }
 
 void Window_HeroDispatchTaskDetail::OnPicked(const HeroPtr& hero) {
+  HOTFIX(this, hero);
   if (!hero || !hero->ConfHero) return;
   std::vector<int>& slots = Choice().HeroPosData;
   for (size_t i = 0; i < slots.size() && i < HeroPos.size(); ++i) {
@@ -364,6 +391,7 @@ void Window_HeroDispatchTaskDetail::OnPicked(const HeroPtr& hero) {
 }
 
 void Window_HeroDispatchTaskDetail::OneKey() {
+  HOTFIX(this);
   for (size_t i = 0; i < Choice().HeroPosData.size() && i < HeroPos.size(); ++i) {
     FillSlot(HeroPos[i], nullptr);
   }
@@ -382,6 +410,7 @@ void Window_HeroDispatchTaskDetail::OneKey() {
 }
 
 void Window_HeroDispatchTaskDetail::Dispatch() {
+  HOTFIX(this);
   Choice().RequestDispatch();
   WindowManager::HideWindow(Id());
 }

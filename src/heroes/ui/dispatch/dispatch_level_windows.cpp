@@ -9,13 +9,16 @@
 #include "engine/text/label.h"
 #include "heroes/model/dispatch_model.h"
 #include "heroes/model/dispatch_task_key.h"
+#include "script/hot_fix.h"
 
 void DispatchLevelWindow::OnInit() {
+  HOTFIX(this);
   OnClick("GameButton_Close", [this] { WindowManager::HideWindow(Id()); });
   OnClick("GameButton_OK", [this] { WindowManager::HideWindow(Id()); });
 }
 
 bool DispatchLevelWindow::ShowLevels(int left, int right) {
+  HOTFIX_RETURN(this, left, right);
   LeftLevel.reset();
   RightLevel.reset();
   const auto left_row = DispatchLevelRow(left);
@@ -37,6 +40,7 @@ bool DispatchLevelWindow::ShowLevels(int left, int right) {
 }
 
 void Window_HeroDispatchTaskLevel::OnOpen() {
+  HOTFIX(this);
   const DispatchModel& model = DispatchModel::Instance();
   const int level = model.Level;
   Child<Label>("Rect_Middle/Image/txt_title")->SetText(Tr(DispatchTaskKey::task_detail_exp_title));
@@ -54,6 +58,7 @@ void Window_HeroDispatchTaskLevel::OnOpen() {
 }
 
 void Window_HeroDispatchLevelUP::OnInit() {
+  HOTFIX(this);
   DispatchLevelWindow::OnInit();
   Child<Label>("Background/txt_title")->SetText(Tr(DispatchTaskKey::task_level_up_title));
   Child<Label>("Background/txt_subtitle")->SetText(Tr(DispatchTaskKey::task_level_up_subtitle));
@@ -61,6 +66,7 @@ void Window_HeroDispatchLevelUP::OnInit() {
 
 // The left side is always the level just left, however many were gained.
 void Window_HeroDispatchLevelUP::OnOpen() {
+  HOTFIX(this);
   const int level = DispatchModel::Instance().Level;
   ShowLevels(level - 1, level);
 }

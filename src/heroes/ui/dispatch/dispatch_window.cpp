@@ -13,6 +13,7 @@
 #include "guide/model/guide_manager.h"
 #include "heroes/model/dispatch_task_key.h"
 #include "heroes/ui/dispatch/dispatch_cells.h"
+#include "script/hot_fix.h"
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
 
@@ -25,6 +26,7 @@ constexpr std::array kGuideSteps = {1180001, 1180002, 1180003};
 }  // namespace
 
 void Window_HeroDispatch::OnInit() {
+  HOTFIX(this);
   Bind(list_, "Scroll_Task");
   OnClick("Rect_Top/GameButton_Close", [this] { WindowManager::HideWindow(Id()); });
   OnClick("Rect_Top/GameButton_Tips", [this] {
@@ -40,6 +42,7 @@ void Window_HeroDispatch::OnInit() {
 }
 
 void Window_HeroDispatch::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::OnRefreshDispatchList, &Window_HeroDispatch::FillTaskList);
   Listen<DispatchTaskPtr>(ApplicationCMD::OnRefreshSingleDispatchTask,
                           &Window_HeroDispatch::RefreshSingleTask);
@@ -55,10 +58,12 @@ void Window_HeroDispatch::OnOpen() {
 }
 
 void Window_HeroDispatch::OnClose() {
+  HOTFIX(this);
   for (const int step : kGuideSteps) GuideManager::Instance().Remove(step);
 }
 
 void Window_HeroDispatch::FillTaskList() {
+  HOTFIX(this);
   const DispatchModel& model = DispatchModel::Instance();
   Child<Label>("Rect_Header/Rect_Time/txt_time")->SetText(model.ResetTimeString());
   Child<Label>("txt_level")->SetText(Tr(DispatchTaskKey::task_list_btn_level, model.Level));
@@ -81,6 +86,7 @@ void Window_HeroDispatch::FillTaskList() {
 }
 
 Ref<Node> Window_HeroDispatch::ProvideRow(int index) {
+  HOTFIX_RETURN(this, index);
   const Ref<HeroDispatchTaskItemScript> row = list_->NewRow<HeroDispatchTaskItemScript>("Item");
   try {
     row->SetData(showingTask.at(static_cast<size_t>(index)), index, bag_position_);
@@ -91,6 +97,7 @@ Ref<Node> Window_HeroDispatch::ProvideRow(int index) {
 }
 
 void Window_HeroDispatch::RefreshSingleTask(const DispatchTaskPtr& task) {
+  HOTFIX(this, task);
   if (!task) return;
   LogInfo("RefreshSingleDispatchTask  {}", task->Sn());
   for (size_t i = 0; i < showingTask.size(); ++i) {
@@ -105,6 +112,7 @@ void Window_HeroDispatch::RefreshSingleTask(const DispatchTaskPtr& task) {
 }
 
 void Window_HeroDispatch::OnFrame() {
+  HOTFIX(this);
   if (Clock::Frame() % kFramesPerClock == 0) {
     Child<Label>("Rect_Header/Rect_Time/txt_time")
         ->SetText(DispatchModel::Instance().ResetTimeString());
@@ -112,6 +120,7 @@ void Window_HeroDispatch::OnFrame() {
 }
 
 void Window_HeroDispatch::ConfirmRefresh() {
+  HOTFIX(this);
   WindowManager::ShowWindow(WindowType::Window_TwiceTokenConfirm1,
                             TwiceTokenConfirm1Param{
                                 .TitleText = Tr(DispatchTaskKey::task_list_refresh_title),
@@ -122,6 +131,7 @@ void Window_HeroDispatch::ConfirmRefresh() {
 }
 
 void Window_HeroDispatch::Refresh() {
+  HOTFIX(this);
   if (std::ranges::none_of(showingTask,
                            [](const DispatchTaskPtr& task) { return task->CanDispatch(); }))
     return TipManager::ShowErrorTip("UI_dispatch_tips_005");
@@ -137,6 +147,7 @@ void Window_HeroDispatch::Refresh() {
 }
 
 void Window_HeroDispatch::BeginGuide() {
+  HOTFIX(this);
   GuideManager& guide = GuideManager::Instance();
   if (guide.IsCompleteAccwiz(kGuideLastStep)) return;
   guide.ResetAccwiz(kGuideFirstStep);

@@ -14,6 +14,7 @@
 #include "engine/animation/skeleton_body.h"
 #include "engine/base/random.h"
 #include "engine/graphics/image.h"
+#include "script/hot_fix.h"
 #include "summon/ui/color_controls.h"
 #include "util/engine_util.h"
 
@@ -33,6 +34,7 @@ constexpr std::array<Vec2, 6> kStarts = {Vec2{-800, 115}, Vec2{-800, -456}, Vec2
 }  // namespace
 
 void Window_HeroAnimationScriptNew::OnInit() {
+  HOTFIX(this);
   Bind(colour_, "RectPos/PosObj");
   starts_ = kStarts;
   token_target_ = Child("Image_Token")->Position();
@@ -40,6 +42,7 @@ void Window_HeroAnimationScriptNew::OnInit() {
 }
 
 void Window_HeroAnimationScriptNew::OnData() {
+  HOTFIX(this);
   OnHandlePos();
   param = DataAs<Param>();
   Heroindex = 0;
@@ -49,6 +52,7 @@ void Window_HeroAnimationScriptNew::OnData() {
 }
 
 void Window_HeroAnimationScriptNew::OnOpen() {
+  HOTFIX(this);
   sequence_.End();
   for (const char* holder : {"Rect_LastEffectPos", "Rect_OnceEffectPos", kBodyHolder}) {
     Child(holder)->DestroyChildren();
@@ -78,6 +82,7 @@ void Window_HeroAnimationScriptNew::OnOpen() {
 }
 
 bool Window_HeroAnimationScriptNew::FliesHeroes() const {
+  HOTFIX_RETURN(this);
   return param.OpenHeroAnimationType == HeroLevelUp ||
          param.OpenHeroAnimationType == HeroBreakLevelUp;
 }
@@ -85,10 +90,12 @@ bool Window_HeroAnimationScriptNew::FliesHeroes() const {
 int& Window_HeroAnimationScriptNew::Index() { return FliesHeroes() ? Heroindex : Tokenindex; }
 
 int Window_HeroAnimationScriptNew::Count() const {
+  HOTFIX_RETURN(this);
   return static_cast<int>(FliesHeroes() ? param.HeroLevelEats.size() : param.ReqBaseDatas.size());
 }
 
 void Window_HeroAnimationScriptNew::NextIcon() {
+  HOTFIX(this);
   if (static_cast<int>(param.OpenHeroAnimationType) > static_cast<int>(HeroLevelUpByItem)) return;
   if (Index() >= Count()) return Land();
   const Ref<Image> token = Child<Image>("Image_Token");
@@ -115,6 +122,7 @@ void Window_HeroAnimationScriptNew::NextIcon() {
 }
 
 void Window_HeroAnimationScriptNew::FadeToken() {
+  HOTFIX(this);
   const Ref<Image> black = Child<Image>("Image_Token/Image_Black");
   const auto alpha = [black](int value) { black->SetTint(Color::FromBytes(0, 0, 0, value)); };
   alpha(0);
@@ -124,12 +132,14 @@ void Window_HeroAnimationScriptNew::FadeToken() {
 }
 
 void Window_HeroAnimationScriptNew::OnHandlePos() {
+  HOTFIX(this);
   const Ref<Node> token = Child("Image_Token");
   KillTweens(token);
   token->SetActive(false);
 }
 
 void Window_HeroAnimationScriptNew::Land() {
+  HOTFIX(this);
   if (static_cast<int>(param.OpenHeroAnimationType) > static_cast<int>(HeroLevelUpByItem)) return;
   const int flown = Index()++;
   if (flown < Count()) {
@@ -149,6 +159,7 @@ void Window_HeroAnimationScriptNew::Land() {
 
 Ref<Node> Window_HeroAnimationScriptNew::Burst(std::string_view effect, std::string_view holder,
                                                float scale) {
+  HOTFIX_RETURN(this, effect, holder, scale);
   const Ref<Node> parent = Child(holder);
   parent->DestroyChildren();
   const Asset burst =
@@ -160,26 +171,31 @@ Ref<Node> Window_HeroAnimationScriptNew::Burst(std::string_view effect, std::str
 }
 
 void Window_HeroAnimationScriptNew::PlayOneEff() {
+  HOTFIX(this);
   Burst("Hero_leveup_boom", "Rect_OnceEffectPos", kBurstScale);
   SoundManager::Instance().PlaySound(kBurstSound);
 }
 
 void Window_HeroAnimationScriptNew::PlayLastEff() {
+  HOTFIX(this);
   Burst("Hero_leveup_baofa", "Rect_LastEffectPos", kLastBurstScale);
   Child(kLight)->SetScale(kLastLightScale);
   SoundManager::Instance().PlaySound(kLastBurstSound);
 }
 
 void Window_HeroAnimationScriptNew::Later(float seconds, std::function<void()> action) {
+  HOTFIX(this, seconds, action);
   EngineUtil::SetTimeOut(seconds, {sequence_, std::move(action)});
 }
 
 void Window_HeroAnimationScriptNew::NextFrame(std::function<void()> action) {
+  HOTFIX(this, action);
   EngineUtil::SetFrameOut(1, {sequence_, std::move(action)});
 }
 
 // The close button, the back key, the end of the last clip and a missing body all come here.
 void Window_HeroAnimationScriptNew::closeUI() {
+  HOTFIX(this);
   if (closing_) return;
   closing_ = true;
   sequence_.End();
@@ -194,6 +210,7 @@ void Window_HeroAnimationScriptNew::closeUI() {
 }
 
 void Window_HeroAnimationScriptNew::OnClose() {
+  HOTFIX(this);
   sequence_.End();
   StopAllStepRoutines();
   GuideFacts::Instance().NextIfGuide();

@@ -10,6 +10,7 @@
 #include "heroes/model/level_up_preview.h"
 #include "heroes/ui/growth/growth_colours.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int TotalLevel(const HeroData& hero) {
 }  // namespace
 
 void Window_HeroBreakLevelUpResult::OnData() {
+  HOTFIX(this);
   param = {};
   const Param& given = DataAs<Param>();
   const auto usable = [](const HeroPtr& hero) { return hero && hero->ConfHero; };
@@ -34,6 +36,7 @@ void Window_HeroBreakLevelUpResult::OnData() {
 }
 
 void Window_HeroBreakLevelUpResult::OnOpen() {
+  HOTFIX(this);
   if (!param.NewHeroData) return Close();
   heroMaxBreakLevel = HeroMaxBreakLevel();
   OnClick("GameButton_OK", &Window_HeroBreakLevelUpResult::closeUI);
@@ -43,6 +46,7 @@ void Window_HeroBreakLevelUpResult::OnOpen() {
 }
 
 void Window_HeroBreakLevelUpResult::initUI() {
+  HOTFIX(this);
   const HeroData& now = *param.NewHeroData;
   const HeroData& before = *param.OldHeroData;
   ClearHolders();
@@ -65,6 +69,7 @@ void Window_HeroBreakLevelUpResult::initUI() {
 }
 
 void Window_HeroBreakLevelUpResult::setChangeNum() {
+  HOTFIX(this);
   const HeroData& before = *param.OldHeroData;
   const HeroData& now = *param.NewHeroData;
   const int levels = SaturateSubtract(TotalLevel(now), TotalLevel(before));
@@ -89,6 +94,7 @@ void Window_HeroBreakLevelUpResult::setChangeNum() {
 }
 
 void Window_HeroBreakLevelUpResult::closeUI() {
+  HOTFIX(this);
   const HeroPtr now = param.NewHeroData;
   ClearHolders();
   Close();

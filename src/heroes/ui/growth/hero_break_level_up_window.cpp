@@ -12,6 +12,7 @@
 #include "net/net.h"
 #include "protocol/hero_growth.pb.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ Window_HeroBreakLevelUp::Window_HeroBreakLevelUp()
     : HeroFeedWindow(OpenHeroInfoType::FromHeroBreakLevelUp, &BreakMaterials) {}
 
 void Window_HeroBreakLevelUp::OnData() {
+  HOTFIX(this);
   heroMaxBreakLevel = HeroMaxBreakLevel();
   const Param& given = DataAs<Param>();
   if (given.HeroData && given.HeroData->ConfHero) {
@@ -33,32 +35,44 @@ void Window_HeroBreakLevelUp::OnData() {
 }
 
 void Window_HeroBreakLevelUp::OnOpen() {
+  HOTFIX(this);
   Child("Rect_ItemBox")->DestroyChildren();
   initItemBox();
   HeroFeedWindow::OnOpen();
 }
 
 int Window_HeroBreakLevelUp::LevelsLeft() const {
+  HOTFIX_RETURN(this);
   return std::max(0, heroMaxBreakLevel - hero_->Dhero->getBreakHeroLevel());
 }
 
 int Window_HeroBreakLevelUp::ShownLevel() const {
+  HOTFIX_RETURN(this);
   return hero_->HeroLevel + hero_->Dhero->getBreakHeroLevel();
 }
 
 int Window_HeroBreakLevelUp::Requirement() const {
+  HOTFIX_RETURN(this);
   return confHeroBreakLevel ? confHeroBreakLevel->breakupgradeExp : 0;
 }
 
 bool Window_HeroBreakLevelUp::IsCandidate(const HeroPtr& hero) const {
+  HOTFIX_RETURN(this, hero);
   return !HeroModel::IsTrainerCard(hero);
 }
 
-int Window_HeroBreakLevelUp::ExchangeFunc() const { return HeroExchangeFunc::kBreakLevelUp; }
+int Window_HeroBreakLevelUp::ExchangeFunc() const {
+  HOTFIX_RETURN(this);
+  return HeroExchangeFunc::kBreakLevelUp;
+}
 
-std::string Window_HeroBreakLevelUp::CostText(int64_t food) const { return Format("X{0}", food); }
+std::string Window_HeroBreakLevelUp::CostText(int64_t food) const {
+  HOTFIX_RETURN(this, food);
+  return Format("X{0}", food);
+}
 
 void Window_HeroBreakLevelUp::heroUpgrade() {
+  HOTFIX(this);
   msg::CSHeroBreakUpgrade request;
   request.setTargetId(hero_->ID);
   for (const HeroPtr& material : Picked()) request.addUseIds(material->ID);
@@ -67,6 +81,7 @@ void Window_HeroBreakLevelUp::heroUpgrade() {
 }
 
 void Window_HeroBreakLevelUp::ShowMore(const LevelUpPreview& preview) {
+  HOTFIX(this, preview);
   refreshItemBox(static_cast<int>(Picked().size()));
   const int passive = hero_->Dhero->getPassiveSkillLv();
   const Ref<Label> level = Child<Label>("Text_BreakPassiveSkillLevel");
@@ -89,6 +104,7 @@ void Window_HeroBreakLevelUp::ShowMore(const LevelUpPreview& preview) {
 }
 
 void Window_HeroBreakLevelUp::initItemBox() {
+  HOTFIX(this);
   isItemEnough = true;
   ItemBoxs.clear();
   if (!confHeroBreakLevel) return;
@@ -101,6 +117,7 @@ void Window_HeroBreakLevelUp::initItemBox() {
 }
 
 void Window_HeroBreakLevelUp::refreshItemBox(int useHeroCount) {
+  HOTFIX(this, useHeroCount);
   isItemEnough = true;
   if (!confHeroBreakLevel) return;
   const std::vector<int>& sns = confHeroBreakLevel->upMaterial;

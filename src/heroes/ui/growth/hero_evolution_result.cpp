@@ -9,6 +9,7 @@
 #include "heroes/ui/growth/growth_colours.h"
 #include "protocol/hero_growth.pb.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 
 namespace {
@@ -22,6 +23,7 @@ std::string Bonus(int percent) {
 }  // namespace
 
 void Window_HeroEvolutionResult::OnData() {
+  HOTFIX(this);
   old_ = nullptr;
   const Param& given = DataAs<Param>();
   const HeroPtr& old = HeroModel::Instance().m_RemainOldHeroData;
@@ -33,6 +35,7 @@ void Window_HeroEvolutionResult::OnData() {
 }
 
 void Window_HeroEvolutionResult::OnOpen() {
+  HOTFIX(this);
   if (!old_) return Close();
   OnClick("GameButton_Extra", &Window_HeroEvolutionResult::OnExtraClick);
   OnClick("GameButton_OK", &Window_HeroEvolutionResult::closeUI);
@@ -42,6 +45,7 @@ void Window_HeroEvolutionResult::OnOpen() {
 }
 
 void Window_HeroEvolutionResult::initUI() {
+  HOTFIX(this);
   const HeroData& old = *old_;
   ClearHolders();
   Child("GameButton_Extra")->SetActive(param.m_SCHeroGrowUp->getHeadPhotoSn() > 0);
@@ -84,6 +88,7 @@ void Window_HeroEvolutionResult::initUI() {
 }
 
 void Window_HeroEvolutionResult::OnExtraClick() {
+  HOTFIX(this);
   const msg::SCHeroGrowUp& reply = *param.m_SCHeroGrowUp;
   if (reply.getHeadPhotoSn() < 1) return;
   TipManager::HeadItemTips(reply.getHeadPhotoSn(),
@@ -92,6 +97,7 @@ void Window_HeroEvolutionResult::OnExtraClick() {
 }
 
 void Window_HeroEvolutionResult::closeUI() {
+  HOTFIX(this);
   ClearHolders();
   Close();
   const HeroPtr grown = HeroData::From(*param.m_SCHeroGrowUp->getHero());

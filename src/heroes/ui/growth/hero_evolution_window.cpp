@@ -28,6 +28,7 @@
 #include "player/model/player_model.h"
 #include "player/model/token_type.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -55,6 +56,7 @@ std::string Bonus(int percent) {
 }  // namespace
 
 void Window_HeroEvolutionScript::OnInit() {
+  HOTFIX(this);
   Bind(list_, "scrollViewLoop_HeroLoopList");
   list_->OnUpdateItem =
       Handle<void(int, Ref<Node>)>(&Window_HeroEvolutionScript::UpdateHeroItemInfo);
@@ -75,6 +77,7 @@ void Window_HeroEvolutionScript::OnInit() {
 }
 
 void Window_HeroEvolutionScript::OnData() {
+  HOTFIX(this);
   param = {};
   const Param& given = DataAs<Param>();
   if (!given.HeroData || !given.HeroData->ConfHero) {
@@ -90,6 +93,7 @@ void Window_HeroEvolutionScript::OnData() {
 }
 
 void Window_HeroEvolutionScript::OnOpen() {
+  HOTFIX(this);
   if (!param.HeroData) return Close();
   initUI();
   WindowManager::HideWindow(WindowType::WINDOW_HEROLIST);
@@ -97,6 +101,7 @@ void Window_HeroEvolutionScript::OnOpen() {
 }
 
 void Window_HeroEvolutionScript::OnClose() {
+  HOTFIX(this);
   roster_.End();
   choice_.Clear();
   Child("Rect_Soul")->SetActive(false);
@@ -108,16 +113,19 @@ void Window_HeroEvolutionScript::OnClose() {
 }
 
 void Window_HeroEvolutionScript::closeUI() {
+  HOTFIX(this);
   Close();
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, 1);
 }
 
 void Window_HeroEvolutionScript::initUI() {
+  HOTFIX(this);
   setHeroInfo();
   setProperty();
 }
 
 void Window_HeroEvolutionScript::setHeroInfo() {
+  HOTFIX(this);
   const Ref<Node> holder = Child("Rect_Hero");
   holder->DestroyChildren();
   const Ref<HeroItem_New> card = HeroItem_New::GetHeroItem(holder);
@@ -126,6 +134,7 @@ void Window_HeroEvolutionScript::setHeroInfo() {
 }
 
 void Window_HeroEvolutionScript::setProperty() {
+  HOTFIX(this);
   const HeroData& hero = *param.HeroData;
   const PlayerModel& player = PlayerModel::Instance();
   const int grade = hero.Dhero->getGrade();
@@ -201,6 +210,7 @@ void Window_HeroEvolutionScript::setProperty() {
 }
 
 void Window_HeroEvolutionScript::RefreshView() {
+  HOTFIX(this);
   RefreshConsumeInfo();
   RefreshSpecialItemInfo();
   if (const std::optional<bool> ready = choice_.CanEvolve()) {
@@ -209,6 +219,7 @@ void Window_HeroEvolutionScript::RefreshView() {
 }
 
 void Window_HeroEvolutionScript::RefreshConsumeInfo() {
+  HOTFIX(this);
   const auto counter = [&](const char* label, ConsumeType type, int needed) {
     const int count = choice_.Count(type);
     Child<Label>(label)->SetText(Format("({0}/{1})", count, needed));
@@ -222,6 +233,7 @@ void Window_HeroEvolutionScript::RefreshConsumeInfo() {
 }
 
 void Window_HeroEvolutionScript::RefreshSpecialItemInfo() {
+  HOTFIX(this);
   const auto next = choice_.Next();
   if (!next) return;
   int held = ItemModel::Instance().GetNumByID(next->specialItem);
@@ -236,6 +248,7 @@ void Window_HeroEvolutionScript::RefreshSpecialItemInfo() {
 }
 
 void Window_HeroEvolutionScript::RefreshSelectState(int hero_id, bool state) {
+  HOTFIX(this, hero_id, state);
   const auto found = _dicHeroItem.find(hero_id);
   if (found != _dicHeroItem.end() && found->second && found->second->ID() == hero_id) {
     found->second->ShowEffect(state);
@@ -243,6 +256,7 @@ void Window_HeroEvolutionScript::RefreshSelectState(int hero_id, bool state) {
 }
 
 void Window_HeroEvolutionScript::ClickHeroItem(const HeroPtr& hero) {
+  HOTFIX(this, hero);
   choice_.ClickHero(*hero, [this](int id, bool on) { RefreshSelectState(id, on); });
   if (!choice_.UsesSpecialItem()) {
     Child("GameButton_Revoke")->SetActive(false);
@@ -254,6 +268,7 @@ void Window_HeroEvolutionScript::ClickHeroItem(const HeroPtr& hero) {
 }
 
 void Window_HeroEvolutionScript::OnUseClick() {
+  HOTFIX(this);
   const auto next = choice_.Next();
   if (!next) return;
   Child("GameButton_Use")->SetActive(false);
@@ -266,6 +281,7 @@ void Window_HeroEvolutionScript::OnUseClick() {
 }
 
 void Window_HeroEvolutionScript::OnRevokeClick() {
+  HOTFIX(this);
   Child("GameButton_Revoke")->SetActive(false);
   Child("GameButton_Use")->SetActive(true);
   Child("Rect_Soul")->SetActive(false);
@@ -276,6 +292,7 @@ void Window_HeroEvolutionScript::OnRevokeClick() {
 }
 
 void Window_HeroEvolutionScript::refreshUI(const HeroPtr& hero) {
+  HOTFIX(this, hero);
   if (hero->ID == param.HeroData->ID && hero->ConfHero) {
     param.HeroData = hero;
     choice_.Retarget(hero);
@@ -293,6 +310,7 @@ void Window_HeroEvolutionScript::refreshUI(const HeroPtr& hero) {
 }
 
 void Window_HeroEvolutionScript::ShowTip() {
+  HOTFIX(this);
   const ConfHero& row = *param.HeroData->ConfHero;
   const int grade = param.HeroData->Dhero->getGrade() + 1;
   const auto items = [&](int star) {
@@ -306,12 +324,14 @@ void Window_HeroEvolutionScript::ShowTip() {
 }
 
 void Window_HeroEvolutionScript::OnTokenTipClick() {
+  HOTFIX(this);
   const std::string capacity = NumHelper::ToNumberString(PlayerModel::Instance().Max_Food());
   TipManager::ShowCommonTip(Tr("ui_tips_title_Food"), Tr("ui_tips_content_Food", capacity),
                             Child("gameButton_Token")->WorldPosition() + kTokenTipOffset, kCentred);
 }
 
 void Window_HeroEvolutionScript::OnDustTipClick() {
+  HOTFIX(this);
   if (const auto next = choice_.Next()) {
     TipManager::ShowItemTip(ItemModel::Instance().GetDataByKey(next->costItem),
                             Child("gameButton_Dust")->WorldPosition(), next->costItem);
@@ -319,6 +339,7 @@ void Window_HeroEvolutionScript::OnDustTipClick() {
 }
 
 void Window_HeroEvolutionScript::OnSoulTipClick() {
+  HOTFIX(this);
   if (const auto next = choice_.Next()) {
     TipManager::ShowItemTip(ItemModel::Instance().GetDataByKey(next->specialItem),
                             Child("gameButton_Soul")->WorldPosition() + kSoulTipOffset,
@@ -327,6 +348,7 @@ void Window_HeroEvolutionScript::OnSoulTipClick() {
 }
 
 void Window_HeroEvolutionScript::OnEvolutionClick() {
+  HOTFIX(this);
   const auto next = choice_.Next();
   if (!next) return;
   if (_costDustNum < next->costItemNum) return ShowLackOfDust();
@@ -335,6 +357,7 @@ void Window_HeroEvolutionScript::OnEvolutionClick() {
 }
 
 void Window_HeroEvolutionScript::SendEvolution() {
+  HOTFIX(this);
   HeroModel& model = HeroModel::Instance();
   model.m_RemainOldHeroData = param.HeroData;
   const auto main = choice_.MainItems();
@@ -343,6 +366,7 @@ void Window_HeroEvolutionScript::SendEvolution() {
 }
 
 void Window_HeroEvolutionScript::ShowLackOfFood() {
+  HOTFIX(this);
   const auto next = choice_.Next();
   HeroModel::Instance().m_RemainOldHeroData = param.HeroData;
   const PlayerModel& player = PlayerModel::Instance();
@@ -361,6 +385,7 @@ void Window_HeroEvolutionScript::ShowLackOfFood() {
 }
 
 void Window_HeroEvolutionScript::ShowLackOfDust() {
+  HOTFIX(this);
   const auto jump = [] { JumpManager::Instance().Jump(eJumpType::HomeGrid, {kDustGrid, false}); };
   WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
                             TwiceNotarizeParam{.TitleID = Tr("resource_artifact_not_enough"),
@@ -371,12 +396,14 @@ void Window_HeroEvolutionScript::ShowLackOfDust() {
 }
 
 bool Window_HeroEvolutionScript::IsFirstGroup(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
   return !EditTeamNewModel::Instance().IsInAllianceWarDefTeam(hero.ID, true) && !hero.IsLock &&
          hero.ConfHero->exp != 1 && !HeroData::IsInTeam(hero) &&
          (choice_.IsAssistantCard(hero) || choice_.IsSameNameCard(hero));
 }
 
 void Window_HeroEvolutionScript::setData() {
+  HOTFIX(this);
   heroDatasNoMy.clear();
   for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) {
     if (hero->ID != param.HeroData->ID && !HeroModel::IsTrainerCard(hero)) {
@@ -397,6 +424,7 @@ void Window_HeroEvolutionScript::setData() {
 
 // Those that would do come first, each part in the chosen order.
 void Window_HeroEvolutionScript::SortBy(HeroListSortType type) {
+  HOTFIX(this, type);
   heroDatasNoMy = SortUsableFirst(
       heroDatasNoMy, [this](const HeroData& hero) { return IsFirstGroup(hero); }, type, false);
   heroListSortType = type;
@@ -404,6 +432,7 @@ void Window_HeroEvolutionScript::SortBy(HeroListSortType type) {
 }
 
 void Window_HeroEvolutionScript::initHeroList() {
+  HOTFIX(this);
   CommonUtil::SetHeroListSortType(heroListSortType);
   closeSort();
   const int count = static_cast<int>(heroDatasNoMy.size());
@@ -412,6 +441,7 @@ void Window_HeroEvolutionScript::initHeroList() {
 }
 
 void Window_HeroEvolutionScript::UpdateHeroItemInfo(int index, Ref<Node> card) {
+  HOTFIX(this, index, card);
   const bool shown = index < std::ssize(heroDatasNoMy);
   card->SetActive(shown);
   const Ref<HeroItem_New> item = card->Require<HeroItem_New>();
@@ -421,6 +451,7 @@ void Window_HeroEvolutionScript::UpdateHeroItemInfo(int index, Ref<Node> card) {
 }
 
 void Window_HeroEvolutionScript::FillCard(HeroItem_New& card, const HeroPtr& hero) {
+  HOTFIX(this, card, hero);
   card.IniUI(hero,
              {.context = OpenHeroInfoType::FormEvolution,
               .show_team = true,
@@ -429,6 +460,12 @@ void Window_HeroEvolutionScript::FillCard(HeroItem_New& card, const HeroPtr& her
              {this, &Window_HeroEvolutionScript::ClickHeroItem});
 }
 
-void Window_HeroEvolutionScript::sortList() { ShowSortMenu(*this, true, heroListSortType); }
+void Window_HeroEvolutionScript::sortList() {
+  HOTFIX(this);
+  ShowSortMenu(*this, true, heroListSortType);
+}
 
-void Window_HeroEvolutionScript::closeSort() { ShowSortMenu(*this, false, heroListSortType); }
+void Window_HeroEvolutionScript::closeSort() {
+  HOTFIX(this);
+  ShowSortMenu(*this, false, heroListSortType);
+}

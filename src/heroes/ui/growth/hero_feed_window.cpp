@@ -22,6 +22,7 @@
 #include "player/model/player_model.h"
 #include "player/model/token_type.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/bars/slider_progress_script.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -40,6 +41,7 @@ constexpr float kCentred = 0.5F;
 }  // namespace
 
 void HeroFeedWindow::OnInit() {
+  HOTFIX(this);
   Bind(list_, "scrollViewLoop_HeroLoopList");
   list_->OnUpdateItem = Handle<void(int, Ref<Node>)>(&HeroFeedWindow::UpdateHeroItemInfo);
   Bind(sliderProgressScript, "Slider_SliderExp");
@@ -67,6 +69,7 @@ void HeroFeedWindow::OnInit() {
 }
 
 void HeroFeedWindow::OnData() {
+  HOTFIX(this);
   hero_ = nullptr;
   const Param& given = DataAs<Param>();
   if (!given.HeroData || !given.HeroData->ConfHero) {
@@ -81,6 +84,7 @@ void HeroFeedWindow::OnData() {
 }
 
 void HeroFeedWindow::OnOpen() {
+  HOTFIX(this);
   if (!hero_) return Close();
   levelUpNum = 0;
   initUI();
@@ -88,12 +92,14 @@ void HeroFeedWindow::OnOpen() {
 }
 
 void HeroFeedWindow::OnClose() {
+  HOTFIX(this);
   roster_.End();
   sliderProgressScript->StopAnim();
   OnCloseClearRes();
 }
 
 void HeroFeedWindow::setData() {
+  HOTFIX(this);
   Materials().IsMax = false;
   heroDatasNoMy.clear();
   for (const HeroPtr& hero : HeroModel::Instance().GetAllValues()) {
@@ -104,6 +110,7 @@ void HeroFeedWindow::setData() {
 }
 
 void HeroFeedWindow::initUI() {
+  HOTFIX(this);
   sliderProgressScript->StopAnim();
   isFirstOpen = true;
   const Ref<Node> holder = Child("Rect_Hero");
@@ -124,6 +131,7 @@ void HeroFeedWindow::initUI() {
 }
 
 void HeroFeedWindow::setProperty() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   preview_ = Preview();
 
@@ -157,6 +165,7 @@ void HeroFeedWindow::setProperty() {
 }
 
 void HeroFeedWindow::ShowSkill() {
+  HOTFIX(this);
   const ConfHero& row = *hero_->ConfHero;
   if (const auto skill = ConfSkill::Get(row.specialSkill)) {
     CommonUtil::SetHeroSkillIcon(Child<Image>("Image_SpecialSkill"), skill->icon);
@@ -170,6 +179,7 @@ void HeroFeedWindow::ShowSkill() {
 }
 
 void HeroFeedWindow::ShowLevels() {
+  HOTFIX(this);
   const int gained = preview_.levels_gained;
   Text_AddLevel->GetNode().SetActive(gained > 0);
   const bool risen = gained > 0 && gained > levelUpNum;
@@ -191,6 +201,7 @@ void HeroFeedWindow::ShowLevels() {
 }
 
 void HeroFeedWindow::ShowStats() {
+  HOTFIX(this);
   const Ref<Label> stats[] = {Text_Attack, Text_Defence, Text_Hp};
   const Ref<Label> gains[] = {Text_AddAtt, Text_AddDef, Text_AddHp};
   if (Picked().empty()) {
@@ -213,6 +224,7 @@ void HeroFeedWindow::ShowStats() {
 }
 
 void HeroFeedWindow::ShowNoGrowth() {
+  HOTFIX(this);
   Text_Attack->SetText(std::to_string(hero_->Attack));
   Text_Defence->SetText(std::to_string(hero_->Defence));
   Text_Hp->SetText(std::to_string(hero_->Hp));
@@ -225,14 +237,19 @@ void HeroFeedWindow::ShowNoGrowth() {
 }
 
 void HeroFeedWindow::levelUpButtonState() {
+  HOTFIX(this);
   const bool enabled = !Picked().empty() && CanPay() && CanGrow();
   GameButton_LevelUp->SetButtonEnable(enabled);
   if (!enabled) Text_HeroLevel->SetTint(kPlainColour);
 }
 
-void HeroFeedWindow::ClickHeroItem(const HeroPtr&) { setProperty(); }
+void HeroFeedWindow::ClickHeroItem(const HeroPtr&) {
+  HOTFIX(this, nullptr);
+  setProperty();
+}
 
 void HeroFeedWindow::refreshUI(const HeroPtr& data) {
+  HOTFIX(this, data);
   // The hero being fed may change too, by a lock for instance.
   if (data->ID == hero_->ID && data->ConfHero) hero_ = data;
   setData();
@@ -243,12 +260,14 @@ void HeroFeedWindow::refreshUI(const HeroPtr& data) {
 }
 
 void HeroFeedWindow::OnClickHeroUpgrade() {
+  HOTFIX(this);
   checkHaveThree = checkInAllianceWarDefTeam = checkInMineWarTeam = true;
   sendHeroUpgrade();
 }
 
 // Each question is asked once a press, and a yes comes back here for the next.
 void HeroFeedWindow::sendHeroUpgrade() {
+  HOTFIX(this);
   if (Picked().empty()) return;
   const EditTeamNewModel& teams = EditTeamNewModel::Instance();
   const auto any = [&](auto test) { return std::ranges::any_of(Picked(), test); };
@@ -277,6 +296,7 @@ void HeroFeedWindow::sendHeroUpgrade() {
 }
 
 void HeroFeedWindow::Confirm(std::string_view key) {
+  HOTFIX(this, key);
   WindowManager::ShowWindow(WindowType::Window_RedTwiceNotarize,
                             RedTwiceNotarizeParam{
                                 .TitleID = Tr("barracks_level_up_panel_title_001"),
@@ -288,17 +308,20 @@ void HeroFeedWindow::Confirm(std::string_view key) {
 }
 
 void HeroFeedWindow::onHandleFoodTips() {
+  HOTFIX(this);
   const std::string capacity = NumHelper::ToNumberString(PlayerModel::Instance().Max_Food());
   TipManager::ShowCommonTip(Tr("ui_tips_title_Food"), Tr("ui_tips_content_Food", capacity),
                             Child("GameButton_Food")->WorldPosition() + kFoodTipOffset, kCentred);
 }
 
 void HeroFeedWindow::closeUI() {
+  HOTFIX(this);
   Close();
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST);
 }
 
 void HeroFeedWindow::SortMaterials() {
+  HOTFIX(this);
   heroListSortType = CommonUtil::GetHeroListSortType();
   if (mode_ == OpenHeroInfoType::FromHeroLevelUp && GuideFacts::Instance().IsGuide()) {
     heroDatasNoMy = SortHeroesForGuide(heroDatasNoMy, IsGuideMaterial);
@@ -309,12 +332,14 @@ void HeroFeedWindow::SortMaterials() {
 }
 
 void HeroFeedWindow::SortBy(HeroListSortType type) {
+  HOTFIX(this, type);
   heroDatasNoMy = SortHeroes(heroDatasNoMy, type);
   heroListSortType = type;
   initHeroList();
 }
 
 void HeroFeedWindow::initHeroList() {
+  HOTFIX(this);
   CommonUtil::SetHeroListSortType(heroListSortType);
   closeSort();
   const int count = static_cast<int>(heroDatasNoMy.size());
@@ -329,6 +354,7 @@ void HeroFeedWindow::initHeroList() {
 }
 
 void HeroFeedWindow::UpdateHeroItemInfo(int index, Ref<Node> card) {
+  HOTFIX(this, index, card);
   const bool shown = index < std::ssize(heroDatasNoMy);
   card->SetActive(shown);
   card->Require<HeroItem_New>()->IniUI(shown ? heroDatasNoMy[index] : nullptr,
@@ -337,6 +363,7 @@ void HeroFeedWindow::UpdateHeroItemInfo(int index, Ref<Node> card) {
 }
 
 void HeroFeedWindow::RepaintCards(const HeroPtr& hero) {
+  HOTFIX(this, hero);
   for (const Ref<Node>& card : list_->Content()->Children()) {
     const Ref<HeroItem_New> item = card->Require<HeroItem_New>();
     if (item->ID() != hero->ID) continue;
@@ -345,6 +372,12 @@ void HeroFeedWindow::RepaintCards(const HeroPtr& hero) {
   }
 }
 
-void HeroFeedWindow::sortList() { ShowSortMenu(*this, true, heroListSortType); }
+void HeroFeedWindow::sortList() {
+  HOTFIX(this);
+  ShowSortMenu(*this, true, heroListSortType);
+}
 
-void HeroFeedWindow::closeSort() { ShowSortMenu(*this, false, heroListSortType); }
+void HeroFeedWindow::closeSort() {
+  HOTFIX(this);
+  ShowSortMenu(*this, false, heroListSortType);
+}

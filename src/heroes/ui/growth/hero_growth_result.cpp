@@ -14,6 +14,7 @@
 #include "heroes/ui/growth/growth_colours.h"
 #include "heroes/ui/hero_display.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -31,9 +32,13 @@ void PlaceLight(const HeroData& hero, const Ref<Node>& holder, float scale,
 
 }  // namespace
 
-void HeroGrowthResultWindow::OnInit() { Bind(card_, "Image_HeroBody/Figure"); }
+void HeroGrowthResultWindow::OnInit() {
+  HOTFIX(this);
+  Bind(card_, "Image_HeroBody/Figure");
+}
 
 void HeroGrowthResultWindow::OnClose() {
+  HOTFIX(this);
   SoundManager::Instance().PlayMusic(kHomeMusic);
   card_->Dispose();
   OnCloseClearRes();
@@ -42,6 +47,7 @@ void HeroGrowthResultWindow::OnClose() {
 void HeroGrowthResultWindow::ShowSpecialSkill(const HeroData& hero, int old_skill_level,
                                               const HeroData& element_of, Color risen,
                                               bool tint_info) {
+  HOTFIX(this, hero, old_skill_level, element_of, risen, tint_info);
   const ConfHero& row = *hero.ConfHero;
   if (const auto skill = ConfSkill::Get(row.specialSkill)) {
     CommonUtil::SetHeroSkillIcon(Child<Image>("Image_SpecialSkill"), skill->icon);
@@ -62,6 +68,7 @@ void HeroGrowthResultWindow::ShowSpecialSkill(const HeroData& hero, int old_skil
 }
 
 void HeroGrowthResultWindow::closeFinish(const HeroData& hero) {
+  HOTFIX(this, hero);
   ClearHolders();
   PlaceLight(hero, Child("Image_HeroBody/Rect_BodyLight"), kBodyLightScale, NeedUnload());
   card_->SetData(hero.ConfHero);
@@ -73,10 +80,12 @@ void HeroGrowthResultWindow::closeFinish(const HeroData& hero) {
 }
 
 void HeroGrowthResultWindow::ClearHolders() {
+  HOTFIX(this);
   Child("Image_HeroBody/Rect_BodyLight")->DestroyChildren();
   if (const Ref<Node> skill = FindChild("Rect_SkillTexiao")) skill->DestroyChildren();
 }
 
 void HeroGrowthResultWindow::SetGain(std::string_view label, int64_t gain) {
+  HOTFIX(this, label, gain);
   Child<Label>(label)->SetText(Tr("UI_Window_HeroLevelUp_12", gain));
 }

@@ -12,6 +12,7 @@
 #include "heroes/ui/growth/growth_colours.h"
 #include "items/ui/item_box.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
 
@@ -22,6 +23,7 @@ constexpr Color kNewLevelColour = Color::FromBytes(178, 255, 50);
 }  // namespace
 
 void Window_HeroLevelUpByItem::OnInit() {
+  HOTFIX(this);
   Bind(GameButton_LevelUp, "GameButton_LevelUp");
   BindComparisonTips(skill_level_);
   OnClick("Rect_Top/gameButton_Close", &Window_HeroLevelUpByItem::closeUI);
@@ -29,6 +31,7 @@ void Window_HeroLevelUpByItem::OnInit() {
 }
 
 void Window_HeroLevelUpByItem::OnData() {
+  HOTFIX(this);
   param = DataAs<Param>();
   if (!param.HeroData || !param.HeroData->ConfHero) {
     throw std::invalid_argument("The level-up window needs a hero that has a table row");
@@ -37,6 +40,7 @@ void Window_HeroLevelUpByItem::OnData() {
 }
 
 void Window_HeroLevelUpByItem::OnOpen() {
+  HOTFIX(this);
   HeroSelection::Instance().level_up_by_item.ReqBaseDatas.clear();
   hero_ = param.HeroData;
   skill_tip_ = {};
@@ -47,6 +51,7 @@ void Window_HeroLevelUpByItem::OnOpen() {
 }
 
 void Window_HeroLevelUpByItem::initUI() {
+  HOTFIX(this);
   ShowFood();
   Child<Label>("Image_Bottom/Text_BottomInfo")
       ->SetText(confItem ? Tr("promote_item_name", Tr(confItem->name)) : "");
@@ -63,6 +68,7 @@ void Window_HeroLevelUpByItem::initUI() {
 }
 
 void Window_HeroLevelUpByItem::initNew() {
+  HOTFIX(this);
   if (!confItem) {
     LogError("使用经验书升级英雄错误，升级道具配置为空 sn:{}", param.UseItemId);
     return;
@@ -82,6 +88,7 @@ void Window_HeroLevelUpByItem::initNew() {
 }
 
 void Window_HeroLevelUpByItem::initItemBox() {
+  HOTFIX(this);
   isItemEnough = false;
   if (!confItem) return;
   isItemEnough = true;
@@ -94,11 +101,13 @@ void Window_HeroLevelUpByItem::initItemBox() {
 }
 
 void Window_HeroLevelUpByItem::setIsCanUp() {
+  HOTFIX(this);
   isCanLevelUp = confItem && isItemEnough;
   GameButton_LevelUp->SetButtonEnable(isCanLevelUp);
 }
 
 void Window_HeroLevelUpByItem::heroLevelUpByItem() {
+  HOTFIX(this);
   if (!isCanLevelUp || !ApplicationModel::Instance().HeroLevelUpByItemSwitch()) return;
   const HeroPtr before = std::make_shared<HeroData>(*hero_);
   const int hero_id = hero_->ID;
@@ -122,6 +131,7 @@ void Window_HeroLevelUpByItem::heroLevelUpByItem() {
 }
 
 void Window_HeroLevelUpByItem::closeUI() {
+  HOTFIX(this);
   Close();
   if (param.IsFromHeroList) {
     WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST,
@@ -133,6 +143,7 @@ void Window_HeroLevelUpByItem::closeUI() {
 }
 
 void Window_HeroLevelUpByItem::OnClose() {
+  HOTFIX(this);
   ClearPanels();
   OnCloseClearRes();
 }

@@ -10,6 +10,7 @@
 #include "heroes/model/level_up_preview.h"
 #include "heroes/ui/growth/growth_colours.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr int kHeroListLevel = 1;
 }  // namespace
 
 void Window_HeroLevelUpResult::OnData() {
+  HOTFIX(this);
   param = {};
   const Param& given = DataAs<Param>();
   const auto usable = [](const HeroPtr& hero) { return hero && hero->ConfHero; };
@@ -31,6 +33,7 @@ void Window_HeroLevelUpResult::OnData() {
 }
 
 void Window_HeroLevelUpResult::OnOpen() {
+  HOTFIX(this);
   if (!param.NewHeroData) return Close();
   OnClick("GameButton_OK", &Window_HeroLevelUpResult::closeUI);
   initUI();
@@ -40,11 +43,13 @@ void Window_HeroLevelUpResult::OnOpen() {
 }
 
 void Window_HeroLevelUpResult::OnClose() {
+  HOTFIX(this);
   GuideFacts::Instance().Remove(kOkGuideStep);
   HeroGrowthResultWindow::OnClose();
 }
 
 void Window_HeroLevelUpResult::initUI() {
+  HOTFIX(this);
   const HeroData& now = *param.NewHeroData;
   ClearHolders();
   Child<Label>("Text_HeroLevel")->SetText(std::to_string(now.HeroLevel));
@@ -66,6 +71,7 @@ void Window_HeroLevelUpResult::initUI() {
 }
 
 void Window_HeroLevelUpResult::setChangeNum() {
+  HOTFIX(this);
   const HeroData& before = *param.OldHeroData;
   const HeroData& now = *param.NewHeroData;
   const int levels = now.HeroLevel - before.HeroLevel;
@@ -85,6 +91,7 @@ void Window_HeroLevelUpResult::setChangeNum() {
 }
 
 void Window_HeroLevelUpResult::closeUI() {
+  HOTFIX(this);
   const HeroPtr now = param.NewHeroData;
   ClearHolders();
   Close();

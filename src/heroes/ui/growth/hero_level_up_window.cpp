@@ -7,6 +7,7 @@
 #include "heroes/model/hero_growth_requests.h"
 #include "heroes/model/hero_model.h"
 #include "heroes/model/sc_hero_handler.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 
 namespace {
@@ -22,11 +23,13 @@ Window_HeroLevelUpScript::Window_HeroLevelUpScript()
     : HeroFeedWindow(OpenHeroInfoType::FromHeroLevelUp, &LevelUpMaterials) {}
 
 void Window_HeroLevelUpScript::OnInit() {
+  HOTFIX(this);
   HeroFeedWindow::OnInit();
   OnClick("GameButton_UseItem", &Window_HeroLevelUpScript::onHandleUseItem);
 }
 
 void Window_HeroLevelUpScript::OnOpen() {
+  HOTFIX(this);
   HeroFeedWindow::OnOpen();
   if (!hero_) return;
   GuideFacts::Instance().Add(kLevelUpGuideStep, Child("GameButton_LevelUp"));
@@ -36,26 +39,34 @@ void Window_HeroLevelUpScript::OnOpen() {
 }
 
 void Window_HeroLevelUpScript::OnClose() {
+  HOTFIX(this);
   for (const int step : kGuideSteps) GuideFacts::Instance().Remove(step);
   HeroFeedWindow::OnClose();
 }
 
 int Window_HeroLevelUpScript::Requirement() const {
+  HOTFIX_RETURN(this);
   return hero_->ConfHeroUpLevel ? hero_->ConfHeroUpLevel->upgradeExp : 0;
 }
 
-int Window_HeroLevelUpScript::ExchangeFunc() const { return HeroExchangeFunc::kLevelUp; }
+int Window_HeroLevelUpScript::ExchangeFunc() const {
+  HOTFIX_RETURN(this);
+  return HeroExchangeFunc::kLevelUp;
+}
 
 void Window_HeroLevelUpScript::ClickHeroItem(const HeroPtr& hero) {
+  HOTFIX(this, hero);
   HeroFeedWindow::ClickHeroItem(hero);
   GuideFacts::Instance().NextIfGuide();
 }
 
 void Window_HeroLevelUpScript::MarkRequest() {
+  HOTFIX(this);
   HeroSelection::Instance().IsNormalHeroLevelUp = true;
 }
 
 void Window_HeroLevelUpScript::heroUpgrade() {
+  HOTFIX(this);
   MarkRequest();
   if (GuideOfflineManager::Instance().IsUseLocalData() && hero_->Dhero) {
     const LevelUpPreview preview = Preview();
@@ -75,6 +86,7 @@ void Window_HeroLevelUpScript::heroUpgrade() {
 }
 
 void Window_HeroLevelUpScript::onHandleUseItem() {
+  HOTFIX(this);
   if (!ApplicationModel::Instance().HeroLevelUpByItemSwitch()) return;
   if (LevelsLeftInRank(*hero_) == 0) return TipManager::ShowErrorTip("promote_item_des2");
   WindowManager::ShowWindow(WindowType::Window_LevelUpUseItem, HeroParam{hero_});

@@ -12,6 +12,7 @@
 #include "engine/text/label.h"
 #include "heroes/model/level_up_preview.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ HeroStats BaseStats(const HeroData& hero, int rank, int level, int break_count) 
 }  // namespace
 
 void HeroRankResultWindow::OnData() {
+  HOTFIX(this);
   param = {};
   const Param& given = DataAs<Param>();
   if (!given.NewHeroData || !given.NewHeroData->ConfHero) {
@@ -46,6 +48,7 @@ void HeroRankResultWindow::OnData() {
 }
 
 void HeroRankResultWindow::OnOpen() {
+  HOTFIX(this);
   if (!param.NewHeroData) return Close();
   WindowManager::HideWindow(WindowType::Window_HeroAscended);
   WindowManager::HideWindow(WindowType::Window_HeroInheritanceAnim);
@@ -56,11 +59,13 @@ void HeroRankResultWindow::OnOpen() {
 }
 
 void HeroRankResultWindow::OnClose() {
+  HOTFIX(this);
   GuideFacts::Instance().Remove(kOkGuideStep);
   HeroGrowthResultWindow::OnClose();
 }
 
 void HeroRankResultWindow::ShowValues() {
+  HOTFIX(this);
   const HeroData& now = *param.NewHeroData;
   Child<Label>("Text_Attack")->SetText(std::to_string(now.Attack));
   Child<Label>("Text_Defence")->SetText(std::to_string(now.Defence));
@@ -70,6 +75,7 @@ void HeroRankResultWindow::ShowValues() {
 }
 
 void HeroRankResultWindow::setChangeNum(HeroStats before) {
+  HOTFIX(this, before);
   const HeroData& now = *param.NewHeroData;
   SetGain("Text_AddAtt", int64_t{now.Attack} - before.attack);
   SetGain("Text_AddDef", int64_t{now.Defence} - before.defence);
@@ -77,6 +83,7 @@ void HeroRankResultWindow::setChangeNum(HeroStats before) {
 }
 
 void HeroRankResultWindow::closeUI() {
+  HOTFIX(this);
   const HeroPtr now = param.NewHeroData;
   ClearHolders();
   Close();
@@ -87,6 +94,7 @@ void HeroRankResultWindow::closeUI() {
 }
 
 void Window_HeroAscendResultScript::initUI() {
+  HOTFIX(this);
   const HeroData& now = *param.NewHeroData;
   const int rank = now.Dhero->getRank();
   ClearHolders();
@@ -107,6 +115,7 @@ void Window_HeroAscendResultScript::initUI() {
 }
 
 void Window_HeroBreakThroughResult::initUI() {
+  HOTFIX(this);
   const HeroData& now = *param.NewHeroData;
   const msg::DHero& record = *now.Dhero;
   ClearHolders();
@@ -130,6 +139,7 @@ void Window_HeroBreakThroughResult::initUI() {
 }
 
 void Window_HeroBreakThroughResult::ShowMarks() {
+  HOTFIX(this);
   const HeroData& now = *param.NewHeroData;
   const Ref<Node> holder = Child("Image_RankBg");
   for (const Ref<Node>& mark : holder->Children()) mark->SetActive(false);

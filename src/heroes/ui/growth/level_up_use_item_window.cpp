@@ -13,6 +13,7 @@
 #include "engine/text/label.h"
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
@@ -32,6 +33,7 @@ bool IsLevelUpItem(const ItemData& item) {
 }  // namespace
 
 void ItemForHeroScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Bg", GameButton_Bg);
   fields("Image_ItemIcon", Image_ItemIcon);
   fields("Text_Name", Text_Name);
@@ -43,6 +45,7 @@ void ItemForHeroScript::Describe(Fields& fields) {
 }
 
 void ItemForHeroScript::OnCreate() {
+  HOTFIX(this);
   GameButton_Bg->on_click.Add(this, &ItemForHeroScript::onHandleClick);
   GameButton_Use->on_click.Add(this, &ItemForHeroScript::onHandleUseClick);
   GameButton_VersionTip->on_click.Add(this, &ItemForHeroScript::OnClickTip);
@@ -50,6 +53,7 @@ void ItemForHeroScript::OnCreate() {
 }
 
 void ItemForHeroScript::InitUI(ItemPtr data, HeroPtr hero) {
+  HOTFIX(this, data, hero);
   itemData = std::move(data);
   heroData = std::move(hero);
   ID = itemData ? itemData->ID : 0;
@@ -76,6 +80,7 @@ void ItemForHeroScript::InitUI(ItemPtr data, HeroPtr hero) {
 }
 
 void ItemForHeroScript::refreshButtonState() {
+  HOTFIX(this);
   if (!GameButton_Use) return LogError("GameButton_Use is {}", "missing");
   if (!itemData || !itemData->ConfItem) return GameButton_Use->GetNode().SetActive(false);
   const ConfItem& row = *itemData->ConfItem;
@@ -85,11 +90,13 @@ void ItemForHeroScript::refreshButtonState() {
 }
 
 void ItemForHeroScript::onHandleClick() {
+  HOTFIX(this);
   if (!itemData) return;
   TipManager::ShowItemTip(itemData, GetNode().WorldPosition(), 0, false, PageTipType::Inventory);
 }
 
 void ItemForHeroScript::onHandleUseClick() {
+  HOTFIX(this);
   if (!ApplicationModel::Instance().HeroLevelUpByItemSwitch()) return;
   if (!itemData || !itemData->ConfItem || !IsLevelUpItem(*itemData)) return;
   WindowManager::ShowWindow(
@@ -99,11 +106,13 @@ void ItemForHeroScript::onHandleUseClick() {
 }
 
 void ItemForHeroScript::OnClickTip() {
+  HOTFIX(this);
   TipManager::ShowCommonTip("", Tr("item_blank_tips"),
                             GameButton_VersionTip->GetNode().WorldPosition() + kBelow, kCentred);
 }
 
 std::vector<ItemPtr> Window_LevelUpUseItem::LevelUpItems() {
+  HOTFIX_RETURN(nullptr);
   std::vector<ItemPtr> items;
   for (const auto& [id, item] : ItemModel::Instance()) {
     if (item->ConfItem && IsLevelUpItem(*item)) items.push_back(item);
@@ -117,12 +126,14 @@ std::vector<ItemPtr> Window_LevelUpUseItem::LevelUpItems() {
 }
 
 void Window_LevelUpUseItem::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(Rect_Item, "Rect_Item");
   Rect_Item->OnUpdateItem = Handle<void(int, Ref<Node>)>(&Window_LevelUpUseItem::UpdateItemForBag);
 }
 
 void Window_LevelUpUseItem::OnData() {
+  HOTFIX(this);
   m_Param = {};
   const Param& given = DataAs<Param>();
   if (!given.HeroData) throw std::invalid_argument("The item list needs a hero");
@@ -132,11 +143,13 @@ void Window_LevelUpUseItem::OnData() {
 }
 
 void Window_LevelUpUseItem::OnOpen() {
+  HOTFIX(this);
   if (!m_Param.HeroData) return Close();
   CloseOnClick("GameButton_Close");
 }
 
 void Window_LevelUpUseItem::initItemList() {
+  HOTFIX(this);
   Child("Text_Null")->SetActive(itemDatas.empty());
   Rect_Item->Content()->DestroyChildren();
   const int count = static_cast<int>(itemDatas.size());
@@ -152,6 +165,7 @@ void Window_LevelUpUseItem::initItemList() {
 }
 
 void Window_LevelUpUseItem::UpdateItemForBag(int index, Ref<Node> cell) {
+  HOTFIX(this, index, cell);
   const bool shown = index < std::ssize(itemDatas);
   cell->SetActive(shown);
   if (shown) cell->Require<ItemForHeroScript>()->InitUI(itemDatas[index], m_Param.HeroData);

@@ -14,6 +14,7 @@
 #include "heroes/ui/info/hero_info_window.h"
 #include "net/net.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -40,6 +41,7 @@ constexpr std::array<ButtonRow, 3> kButtonRows{
 }  // namespace
 
 void Window_HeroInfoScript::BindButtons() {
+  HOTFIX(this);
   OnClick("GameButton_Close", &Window_HeroInfoScript::closeUI);
   OnClick("GameButton_OK", &Window_HeroInfoScript::closeUI);
   OnClick("GameButton_OK_All", &Window_HeroInfoScript::closeUIAll);
@@ -60,6 +62,7 @@ void Window_HeroInfoScript::BindButtons() {
 }
 
 void Window_HeroInfoScript::SetButtonState() {
+  HOTFIX(this);
   const bool can_grow = Mode() == FromHeroList;
   const auto set = [&](std::string_view name, bool offered, bool enabled) {
     Child(name)->SetActive(can_grow && offered);
@@ -86,6 +89,7 @@ void Window_HeroInfoScript::SetButtonState() {
 }
 
 void Window_HeroInfoScript::ShowLevelState() {
+  HOTFIX(this);
   const LevelState level = LevelStateOf(*hero_);
   const bool is_max = level != LevelState::kGrowing;
   Child("Text_Max")->SetActive(is_max);
@@ -98,6 +102,7 @@ void Window_HeroInfoScript::ShowLevelState() {
 }
 
 void Window_HeroInfoScript::UpdateButtonPosition() {
+  HOTFIX(this);
   std::vector<Ref<Node>> shown = Child("Rect_GameButtons")->Children();
   std::erase_if(shown, [](const Ref<Node>& button) { return !button->IsActive(); });
   if (shown.size() < kFewestButtons) return;
@@ -109,17 +114,20 @@ void Window_HeroInfoScript::UpdateButtonPosition() {
 }
 
 void Window_HeroInfoScript::AddGuideTargets() {
+  HOTFIX(this);
   OfferButtonsToGuide(*this);
   GuideManager::Instance().Add(kTalentGuideStep, Child("GameButton_Talent"));
   GuideManager::Instance().Add(kBreakThroughGuideStep, Child("GameButton_BreakThrough"));
 }
 
 void Window_HeroInfoScript::RemoveGuideTargets() {
+  HOTFIX(this);
   WithdrawButtonsFromGuide();
   GuideManager::Instance().Remove(kBreakThroughGuideStep);
 }
 
 void Window_HeroInfoScript::SetHeroBreakThroughGuide() {
+  HOTFIX(this);
   GuideManager& guide = GuideManager::Instance();
   if (guide.IsGuide() || Mode() != FromHeroList) return;
   if (BreakThroughStateOf(*hero_) != GrowthState::kReady) return;
@@ -131,6 +139,7 @@ void Window_HeroInfoScript::SetHeroBreakThroughGuide() {
 }
 
 void Window_HeroInfoScript::closeUI() {
+  HOTFIX(this);
   // The action may show this window anew, with another record.
   const Param closing = param;
   EventHelper::Do(closing.OK);
@@ -142,11 +151,13 @@ void Window_HeroInfoScript::closeUI() {
 }
 
 void Window_HeroInfoScript::closeUIAll() {
+  HOTFIX(this);
   EventHelper::Do(Action(param.OK_All));
   Close();
 }
 
 void Window_HeroInfoScript::SendLock(bool locked) {
+  HOTFIX(this, locked);
   msg::CSHeroLock request;
   request.setTargetId(hero_->ID);
   request.setLocked(locked);
@@ -154,24 +165,28 @@ void Window_HeroInfoScript::SendLock(bool locked) {
 }
 
 void Window_HeroInfoScript::OnClickInheritance() {
+  HOTFIX(this);
   WindowManager::ShowWindow(WindowType::Window_HeroInheritanceShow,
                             HeroInheritanceShowParam{hero_, nullptr, FromHeroList});
   Close();
 }
 
 void Window_HeroInfoScript::OneEnBreakThroughClick() {
+  HOTFIX(this);
   const HeroPtr hero = hero_;
   if (GuideManager::Instance().Id() == kBreakThroughGuideStep) GuideManager::Instance().Next();
   WindowManager::ShowWindow(WindowType::Window_HeroBreakThrough, HeroParam{hero});
 }
 
 void Window_HeroInfoScript::levelUp() {
+  HOTFIX(this);
   if (hero_->Dhero->getBreakCount() < 1) return OpenLevelUp(hero_);
   WindowManager::ShowWindow(WindowType::Window_HeroBreakLevelUp,
                             HeroGrowthParam{hero_, FromHeroBreakLevelUp});
 }
 
 void Window_HeroInfoScript::heroTalent() {
+  HOTFIX(this);
   if (TalentModel::Instance().TalentLockTip()) return;
   const HeroPtr hero = hero_;
   if (GuideManager::Instance().IsChapterMissionGuide()) GuideManager::Instance().Next();

@@ -27,6 +27,7 @@
 #include "heroes/ui/info/hero_info_window.h"
 #include "heroes/ui/info/hero_trait_tips.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "summon/model/summon_model.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
@@ -77,6 +78,7 @@ bool HasPictureButtons(OpenHeroInfoType mode) {
 }  // namespace
 
 void Window_HeroInfoScript::initUI() {
+  HOTFIX(this);
   const ConfHero& row = *hero_->ConfHero;
   const ConfRelation& element = *ConfRelation::Get(row.relation);
   ShowPictureButtons();
@@ -96,6 +98,7 @@ void Window_HeroInfoScript::initUI() {
 }
 
 void Window_HeroInfoScript::ShowPictureButtons() {
+  HOTFIX(this);
   const bool shown = HasPictureButtons(Mode());
   const HeroPtr owned = HeroModel::Instance().GetDataByKey(hero_->ID);
   const bool locked = owned && owned->IsLock;
@@ -105,6 +108,7 @@ void Window_HeroInfoScript::ShowPictureButtons() {
 }
 
 void Window_HeroInfoScript::ShowSummonPanels() {
+  HOTFIX(this);
   const bool is_month = Mode() == FromSummonMonth;
   const bool is_year = Mode() == FromSummonYear;
   Node& title = *Child("Rect_SetActive2/Rect_Text");
@@ -118,6 +122,7 @@ void Window_HeroInfoScript::ShowSummonPanels() {
 }
 
 void Window_HeroInfoScript::loadEffect() {
+  HOTFIX(this);
   const Ref<Node> holder = Child("Rect_Effect");
   holder->DestroyChildren();
   const Asset light = AssetResourceManager::SyncLoadTemplate(
@@ -127,6 +132,7 @@ void Window_HeroInfoScript::loadEffect() {
 }
 
 void Window_HeroInfoScript::loadEffectEvolution() {
+  HOTFIX(this);
   loading_effect_.End();
   Child("Rect_EvolutionEffect")->DestroyChildren();
   const auto evolution = hero_->ConfHeroEvolve;
@@ -141,6 +147,7 @@ void Window_HeroInfoScript::loadEffectEvolution() {
 }
 
 void Window_HeroInfoScript::OnEvolutionEffectLoaded(const LoadAssetItem& item) {
+  HOTFIX(this, item);
   if (!item.Obj) return;
   item.Item->increaseReferenceCount();
   NeedUnload().AddUnloadAssetItem(item.Obj);
@@ -150,6 +157,7 @@ void Window_HeroInfoScript::OnEvolutionEffectLoaded(const LoadAssetItem& item) {
 }
 
 void Window_HeroInfoScript::setNameAndTitle(const ConfRelation& element) {
+  HOTFIX(this, element);
   const ConfHero& row = *hero_->ConfHero;
   for (const char* panel : {"Rect_SetActive2/Rect_Text", "Rect_Magnify/Rect_Text"}) {
     int relation = 0;
@@ -168,6 +176,7 @@ void Window_HeroInfoScript::setNameAndTitle(const ConfRelation& element) {
 }
 
 void Window_HeroInfoScript::setColor(const ConfRelation& element) {
+  HOTFIX(this, element);
   const bool has_type = !HeroModel::IsTrainerCard(hero_);
   ShowIcon("Image_HeroType", has_type, IconType::HeroTypeIcon, element.heroCardRelation);
   Child("Image_HeroTypeBg")->SetActive(has_type);
@@ -180,6 +189,7 @@ void Window_HeroInfoScript::setColor(const ConfRelation& element) {
 }
 
 void Window_HeroInfoScript::ShowFigures() {
+  HOTFIX(this);
   const msg::DHero& record = *hero_->Dhero;
   const std::pair<const char*, int64_t> figures[] = {
       {"Text_Level", int64_t{hero_->HeroLevel} + record.getBreakHeroLevel()},
@@ -203,6 +213,7 @@ void Window_HeroInfoScript::ShowFigures() {
 }
 
 void Window_HeroInfoScript::UpdateRankPos() {
+  HOTFIX(this);
   Node& pips = *Child("Image_RankBg");
   for (const Ref<Node>& pip : pips.Children()) pip->SetActive(false);
   // Shows the pips of a kind, as far as the template has them, after `before` others.
@@ -236,6 +247,7 @@ void Window_HeroInfoScript::UpdateRankPos() {
 }
 
 void Window_HeroInfoScript::ShowTraits() {
+  HOTFIX(this);
   const ApplicationModel& switches = ApplicationModel::Instance();
   const auto show = [this](std::string_view name, bool allowed, const auto& row) {
     ShowIcon(name, allowed && row, IconType::Talent, row ? row->icon : "");
@@ -251,6 +263,7 @@ void Window_HeroInfoScript::ShowTraits() {
 }
 
 void Window_HeroInfoScript::ShowResists() {
+  HOTFIX(this);
   Child("Rect_HeroResist")->DestroyChildren();
   if (ApplicationModel::Instance().HeroBreakThroughSwitch() && hero_->Dhero->getBreakCount() > 0) {
     const Ref<Image> icon = AddResistIcon("Image_HeroBreakPassiveSkill",
@@ -273,6 +286,7 @@ void Window_HeroInfoScript::ShowResists() {
 
 Ref<Image> Window_HeroInfoScript::AddResistIcon(std::string_view model, std::string_view text,
                                                 Action on_click) {
+  HOTFIX_RETURN(this, model, text, on_click);
   const Ref<Node> icon = Child("Rect_SetActive2")->FindPath(model)->Clone(Child("Rect_HeroResist"));
   icon->SetActive(true);
   icon->GetInChildren<Label>()->SetText(text);
@@ -282,6 +296,7 @@ Ref<Image> Window_HeroInfoScript::AddResistIcon(std::string_view model, std::str
 
 void Window_HeroInfoScript::ShowIcon(std::string_view name, bool shown, IconType type,
                                      std::string_view sprite) {
+  HOTFIX(this, name, shown, type, sprite);
   Child(name)->SetActive(shown);
   if (shown) SetIcon(Child<Image>(name), type, sprite, &NeedUnload());
 }

@@ -9,6 +9,7 @@
 #include "heroes/ui/info/hero_magnifier.h"
 #include "heroes/ui/info/hero_trait_tips.h"
 #include "heroes/ui/skills/special_skill_info.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 
 namespace {
@@ -51,6 +52,7 @@ constexpr FigureTip kBigTips[] = {
 }  // namespace
 
 void Window_HeroInfoScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(heroDisplayHandle, "Image_Body");
   Bind(specialSkillInfo, "special_skill_pageview");
@@ -62,6 +64,7 @@ void Window_HeroInfoScript::OnInit() {
 }
 
 void Window_HeroInfoScript::BindTips() {
+  HOTFIX(this);
   for (const FigureTip& tip : kSmallTips) {
     OnClick(tip.button, [this, tip] {
       TipManager::ShowCommonTip(Tr(tip.title), Tr(tip.text),
@@ -78,6 +81,7 @@ void Window_HeroInfoScript::BindTips() {
 }
 
 void Window_HeroInfoScript::OnData() {
+  HOTFIX(this);
   const Param& given = DataAs<Param>();
   if (!given.HeroData || !given.HeroData->ConfHero) {
     throw std::invalid_argument("The hero window needs a hero that has a table row");
@@ -90,6 +94,7 @@ void Window_HeroInfoScript::OnData() {
 }
 
 void Window_HeroInfoScript::OnOpen() {
+  HOTFIX(this);
   if (!hero_) return Close();
   AddGuideTargets();
   ShowHero();
@@ -97,6 +102,7 @@ void Window_HeroInfoScript::OnOpen() {
 }
 
 void Window_HeroInfoScript::ShowHero() {
+  HOTFIX(this);
   magnifier_->Reset();
   initUI();
   const bool has_talents = ShowsTalents(*hero_, Mode());
@@ -107,17 +113,20 @@ void Window_HeroInfoScript::ShowHero() {
 }
 
 void Window_HeroInfoScript::refreshUI(const HeroPtr& updated) {
+  HOTFIX(this, updated);
   if (updated->ID != hero_->ID) return;
   hero_ = updated;
   ShowPictureButtons();
 }
 
 void Window_HeroInfoScript::OnBack() {
+  HOTFIX(this);
   if (magnifier_->IsMagnified()) return magnifier_->onHandleRetreat();
   closeUI();
 }
 
 void Window_HeroInfoScript::OnClose() {
+  HOTFIX(this);
   hero_ = nullptr;
   loading_effect_.End();
   specialSkillInfo->ResetScrollRectPos();

@@ -5,6 +5,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "heroes/ui/hero_display.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -25,6 +26,7 @@ void Fade(const Ref<Node>& node, bool shown, float seconds) {
 }  // namespace
 
 void HeroMagnifier::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_SetActive1", Rect_SetActive1);
   fields("Rect_SetActive2", Rect_SetActive2);
   fields("Image_Mask", Image_Mask);
@@ -35,6 +37,7 @@ void HeroMagnifier::Describe(Fields& fields) {
 }
 
 void HeroMagnifier::Switch(bool magnified, float seconds) {
+  HOTFIX(this, magnified, seconds);
   Rect_SetActive2->SetActive(!magnified);
   GameButton_Retreat->SetActive(magnified);
   GetNode().Child("Image_Black")->SetActive(magnified);
@@ -54,6 +57,7 @@ void HeroMagnifier::Switch(bool magnified, float seconds) {
 }
 
 void HeroMagnifier::EnableCornerButtons(bool enabled) {
+  HOTFIX(this, enabled);
   for (const char* name : {"Rect_Power", "Image_TeamCost"}) {
     Rect_SetActive2->Child<GameButton>(name)->IsButtonEnable = enabled;
   }

@@ -20,6 +20,7 @@
 #include "heroes/ui/inheritance/inheritance_panels.h"
 #include "protocol/hero_growth.pb.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ std::string In(std::string_view path) { return std::string(kPanel) + std::string
 }  // namespace
 
 void Window::OnData() {
+  HOTFIX(this);
   new_hero_ = nullptr;
   const auto& reply = HeroInheritanceModel::Instance().mSCHeroInherit;
   if (const auto record = reply ? reply->getHero() : nullptr) {
@@ -51,6 +53,7 @@ void Window::OnData() {
 }
 
 void Window::OnOpen() {
+  HOTFIX(this);
   // Without the heir as it is now, there is nothing to show but the way back.
   if (!new_hero_) return closeUI();
   OnClick("Rect_Main/GameButton_OK", &Window::closeUI);
@@ -61,11 +64,13 @@ void Window::OnOpen() {
 }
 
 void Window::OnClose() {
+  HOTFIX(this);
   GuideFacts::Instance().Remove(kOkGuideStep);
   HeroGrowthResultWindow::OnClose();
 }
 
 void Window::initUI() {
+  HOTFIX(this);
   const HeroData& now = *new_hero_;
   const HeroData& before = *old_hero_;
   const msg::DHero& record = *now.Dhero;
@@ -114,6 +119,7 @@ void Window::initUI() {
 
 // Levels within the rank's cap, or break levels once the hero has broken through.
 void Window::ShowExperience() {
+  HOTFIX(this);
   const HeroData& now = *new_hero_;
   const msg::DHero& record = *now.Dhero;
   const ConfHero& kind = *now.ConfHero;
@@ -146,6 +152,7 @@ void Window::ShowExperience() {
 }
 
 void Window::closeUI() {
+  HOTFIX(this);
   const HeroPtr now = new_hero_;
   ClearHolders();
   Close();

@@ -12,6 +12,7 @@
 #include "heroes/ui/hero_display.h"
 #include "heroes/ui/hero_item.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 
@@ -31,6 +32,7 @@ Window::Window_HeroInheritanceShow()
     : panels_(*this, {.normal = "Rect_Main/Image_Bg", .broken = "Rect_MainHeroBreak/Image_Bg"}) {}
 
 void Window::OnInit() {
+  HOTFIX(this);
   Bind(scrollViewLoop_HeroLoopList, "scrollViewLoop_HeroLoopList");
   scrollViewLoop_HeroLoopList->OnUpdateItem =
       Handle<void(int, Ref<Node>)>(&Window::UpdateHeroItemInfo);
@@ -44,6 +46,7 @@ void Window::OnInit() {
 }
 
 void Window::OnData() {
+  HOTFIX(this);
   param = DataAs<Param>();
   if (!param.HeroData || !param.HeroData->ConfHero) {
     throw std::invalid_argument("Inheritance needs an heir that has a table row");
@@ -54,6 +57,7 @@ void Window::OnData() {
 }
 
 void Window::OnOpen() {
+  HOTFIX(this);
   const HeroPtr& heir = param.HeroData;
   const Ref<HeroDisplayHandle> figure = Child<HeroDisplayHandle>("Rect_BodyParent/Figure");
   figure->SetData(heir->ConfHero);
@@ -66,6 +70,7 @@ void Window::OnOpen() {
 }
 
 void Window::OnClose() {
+  HOTFIX(this);
   Child<HeroDisplayHandle>("Rect_BodyParent/Figure")->Dispose();
   panels_.Clear();
   Model().ResetData();
@@ -73,12 +78,14 @@ void Window::OnClose() {
 }
 
 bool Window::IsEligible(const HeroData& hero) const {
+  HOTFIX_RETURN(this, hero);
   return !EditTeamNewModel::Instance().IsInAllianceWarDefTeam(hero.ID, true) && !hero.IsLock &&
          hero.ConfHero->exp != 1 && !HeroData::IsInTeam(hero) && Model().CompareRemainData(hero);
 }
 
 // The fit heroes first; each group by team, power, element and name.
 void Window::setData() {
+  HOTFIX(this);
   const HeroData& heir = *param.HeroData;
   HeroList fit;
   HeroList others;
@@ -100,6 +107,7 @@ void Window::setData() {
 }
 
 void Window::initHeroList() {
+  HOTFIX(this);
   CommonUtil::SetHeroListSortType(HeroListSortType::Power);
   const int count = static_cast<int>(heroDatasNoMy.size());
   ScrollViewLoop& list = *scrollViewLoop_HeroLoopList;
@@ -109,6 +117,7 @@ void Window::initHeroList() {
 }
 
 void Window::UpdateHeroItemInfo(int index, Ref<Node> item) {
+  HOTFIX(this, index, item);
   const bool shown = index < std::ssize(heroDatasNoMy);
   item->SetActive(shown);
   if (!shown) return;
@@ -118,6 +127,7 @@ void Window::UpdateHeroItemInfo(int index, Ref<Node> item) {
 }
 
 void Window::ClickHeroItem(const HeroPtr& hero) {
+  HOTFIX(this, hero);
   selectHeroData = hero;
   panels_.ShowNew(param.HeroData, hero);
   RefreshSelectState();
@@ -125,9 +135,13 @@ void Window::ClickHeroItem(const HeroPtr& hero) {
 }
 
 // The recycled cards show the model's choice, whichever hero each holds now.
-void Window::RefreshSelectState() { scrollViewLoop_HeroLoopList->RefreshList(); }
+void Window::RefreshSelectState() {
+  HOTFIX(this);
+  scrollViewLoop_HeroLoopList->RefreshList();
+}
 
 void Window::RefreshUI() {
+  HOTFIX(this);
   Child("Image_Bgbb/Rect_Top2")->SetActive(true);
   Child("Image_Bgbb/Rect_Top")->SetActive(false);
   panels_.ShowLayout(selectHeroData.get());
@@ -137,6 +151,7 @@ void Window::RefreshUI() {
 // Coming back from the inheritance itself, the pair chosen there is shown again, as long as the
 // source is still the player's and still fit.
 void Window::ResetSelect() {
+  HOTFIX(this);
   Child("Rect_BodyParent")->SetActive(true);
   const HeroPtr& chosen = param.UseHeroData;
   if (!chosen) return;
@@ -148,6 +163,7 @@ void Window::ResetSelect() {
 }
 
 void Window::closeUI() {
+  HOTFIX(this);
   const HeroPtr heir = param.HeroData;
   Close();
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
@@ -155,6 +171,7 @@ void Window::closeUI() {
 }
 
 void Window::OnInheritanceClick() {
+  HOTFIX(this);
   if (!selectHeroData) return;
   const HeroInheritanceParam pair{param.HeroData, selectHeroData};
   Close();

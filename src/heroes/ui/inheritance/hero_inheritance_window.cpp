@@ -9,6 +9,7 @@
 #include "heroes/ui/hero_display.h"
 #include "heroes/ui/raids_hero_item.h"
 #include "protocol/hero_growth.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -38,6 +39,7 @@ Window::Window_HeroInheritance()
                       .normal_new_skill_tip_x = 160}) {}
 
 void Window::OnInit() {
+  HOTFIX(this);
   panels_.BindTips();
   OnClick("Rect_Main/Rect_Top/GameButton_Close", &Window::closeUI);
   OnClick("Rect_Main/Rect_Top/GameButton_Tip",
@@ -47,6 +49,7 @@ void Window::OnInit() {
 }
 
 void Window::OnData() {
+  HOTFIX(this);
   param = DataAs<Param>();
   if (!param.inheritanceHeroData || !param.inheritanceHeroData->ConfHero) {
     throw std::invalid_argument("Inheritance needs an heir that has a table row");
@@ -54,6 +57,7 @@ void Window::OnData() {
 }
 
 void Window::OnOpen() {
+  HOTFIX(this);
   const HeroPtr& heir = param.inheritanceHeroData;
   const HeroPtr& source = param.useHeroData;
   SetButtons(true);
@@ -77,6 +81,7 @@ void Window::OnOpen() {
 }
 
 void Window::OnClose() {
+  HOTFIX(this);
   Child<HeroDisplayHandle>("Rect_BodyParent/Figure")->Dispose();
   KillTweens(Child(kFrame));
   panels_.Clear();
@@ -84,6 +89,7 @@ void Window::OnClose() {
 }
 
 void Window::ShowElement() {
+  HOTFIX(this);
   const Ref<Node> row = Child("Rect_Main/Rect_SortList/Image_Hero/Rect_Attribute");
   const int element = param.useHeroData ? param.useHeroData->ConfHero->relation : 0;
   for (int n = 1; n <= kElements; ++n) {
@@ -95,16 +101,19 @@ void Window::ShowElement() {
 
 // The way back too, since the source is spent once the server has answered.
 void Window::SetButtons(bool enabled) {
+  HOTFIX(this, enabled);
   for (const char* button : kButtons) Child<GameButton>(button)->SetButtonEnable(enabled);
 }
 
 void Window::OnInheritance() {
+  HOTFIX(this);
   if (!param.useHeroData) return;
   HeroInheritanceModel::Instance().OnCSHeroInherit(param.inheritanceHeroData->ID,
                                                    param.useHeroData->ID);
 }
 
 void Window::RefreshUI() {
+  HOTFIX(this);
   const auto& reply = HeroInheritanceModel::Instance().mSCHeroInherit;
   if (!reply) return;
   if (reply->getResult()) {
@@ -138,6 +147,7 @@ void Window::RefreshUI() {
 }
 
 void Window::closeUI() {
+  HOTFIX(this);
   const HeroPtr heir = param.inheritanceHeroData;
   Close();
   WindowManager::ShowWindow(WindowType::WINDOW_HEROLIST, {}, nullptr, kHeroListLevel);
@@ -145,6 +155,7 @@ void Window::closeUI() {
 }
 
 void Window::OnBackClick() {
+  HOTFIX(this);
   const HeroInheritanceShowParam back{param.inheritanceHeroData, param.useHeroData, FromHeroList};
   Close();
   WindowManager::ShowWindow(WindowType::Window_HeroInheritanceShow, back);

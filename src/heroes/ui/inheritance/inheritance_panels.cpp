@@ -14,6 +14,7 @@
 #include "heroes/ui/hero_display.h"
 #include "heroes/ui/info/hero_trait_tips.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "util/text_util.h"
 
@@ -57,14 +58,19 @@ void ShowInheritanceRanks(Node& row, int slots, int rank, int breaks) {
   light("Image_Break", breaks);
 }
 
-bool InheritancePanels::IsBroken(const HeroData& hero) { return hero.Dhero->getBreakCount() >= 1; }
+bool InheritancePanels::IsBroken(const HeroData& hero) {
+  HOTFIX_RETURN(nullptr, hero);
+  return hero.Dhero->getBreakCount() >= 1;
+}
 
 std::string InheritancePanels::Side(bool broken, bool is_new) const {
+  HOTFIX_RETURN(this, broken, is_new);
   return (broken ? look_.broken : look_.normal) +
          (is_new ? "/Rect_NewHeroInfo/" : "/Rect_OldHeroInfo/");
 }
 
 void InheritancePanels::BindTips() {
+  HOTFIX(this);
   for (const bool broken : {false, true}) {
     for (const bool is_new : {false, true}) {
       const std::string side = Side(broken, is_new);
@@ -91,6 +97,7 @@ void InheritancePanels::BindTips() {
 }
 
 void InheritancePanels::ShowLayout(const HeroData* source) const {
+  HOTFIX(this, source);
   view_.Child(look_.normal)->SetActive(source && !IsBroken(*source));
   view_.Child(look_.broken)->SetActive(source && IsBroken(*source));
 }
@@ -98,6 +105,7 @@ void InheritancePanels::ShowLayout(const HeroData* source) const {
 // What both sides show alike: the heir's figure, name and skill; the marks and costs of `shown`.
 void InheritancePanels::ShowCommon(const std::string& side, const HeroData& heir,
                                    const HeroData& shown) const {
+  HOTFIX(this, side, heir, shown);
   const Ref<HeroDisplayHandle> figure =
       view_.Child<HeroDisplayHandle>(side + "Image_HeroBody/Figure");
   figure->SetData(heir.ConfHero);
@@ -145,6 +153,7 @@ void InheritancePanels::ShowCommon(const std::string& side, const HeroData& heir
 }
 
 void InheritancePanels::ShowOld(const HeroPtr& heir) {
+  HOTFIX(this, heir);
   heir_ = heir;
   skill_tip_ = {};
   if (const auto skill = ConfSkill::Get(heir->ConfHero->specialSkill)) {
@@ -168,6 +177,7 @@ void InheritancePanels::ShowOld(const HeroPtr& heir) {
 }
 
 void InheritancePanels::ShowNew(const HeroPtr& heir, const HeroPtr& source) {
+  HOTFIX(this, heir, source);
   heir_ = heir;
   source_ = source;
   const bool broken = IsBroken(*source);
@@ -216,6 +226,7 @@ void InheritancePanels::ShowNew(const HeroPtr& heir, const HeroPtr& source) {
 }
 
 void InheritancePanels::ShowSkillTip(bool broken, bool is_new) const {
+  HOTFIX(this, broken, is_new);
   const HeroPtr& shown = is_new ? source_ : heir_;
   if (!heir_ || !shown) return;
   const auto skill = ConfSkill::Get(heir_->ConfHero->specialSkill);
@@ -234,6 +245,7 @@ void InheritancePanels::ShowSkillTip(bool broken, bool is_new) const {
 }
 
 void InheritancePanels::Clear() const {
+  HOTFIX(this);
   for (const bool broken : {false, true}) {
     for (const bool is_new : {false, true}) {
       view_.Child<HeroDisplayHandle>(Side(broken, is_new) + "Image_HeroBody/Figure")->Dispose();

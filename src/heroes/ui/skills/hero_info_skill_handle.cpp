@@ -7,6 +7,7 @@
 #include "heroes/model/hero_prospects.h"
 #include "heroes/model/talent_model.h"
 #include "heroes/ui/info/hero_actions.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/text_util.h"
 
@@ -36,6 +37,7 @@ HeroInfoSkillHandle::HeroInfoSkillHandle(const ViewBase& heroInfoScript, Ref<Nod
 }
 
 void HeroInfoSkillHandle::Open(HeroPtr hero, OpenHeroInfoType mode) {
+  HOTFIX(this, hero, mode);
   OfferButtonsToGuide(*this);
   heroData = std::move(hero);
   openHeroInfoType = mode;
@@ -49,11 +51,13 @@ void HeroInfoSkillHandle::Open(HeroPtr hero, OpenHeroInfoType mode) {
 }
 
 void HeroInfoSkillHandle::Close() {
+  HOTFIX(this);
   WithdrawButtonsFromGuide();
   heroData = nullptr;
 }
 
 void HeroInfoSkillHandle::SetColor(const ConfRelation& confRelation) {
+  HOTFIX(this, confRelation);
   const Color light = TextUtil::GetColorFromHtml(confRelation.cardTextLight);
   page_->SetColor(confRelation);
   page_->TintScrollHints(light);
@@ -64,6 +68,7 @@ void HeroInfoSkillHandle::SetColor(const ConfRelation& confRelation) {
 }
 
 void HeroInfoSkillHandle::SwitchTab(SkillType tab) {
+  HOTFIX(this, tab);
   if (!heroData || std::exchange(skillType, tab) == tab) return;
   TalentModel::Instance().SetHeroInfoTalentTab(heroData->ID, tab == SkillType::Talent);
   SetSkillGroupInfo();
@@ -71,12 +76,14 @@ void HeroInfoSkillHandle::SwitchTab(SkillType tab) {
 }
 
 void HeroInfoSkillHandle::SetSkillGroupInfo() {
+  HOTFIX(this);
   page_->SetData(skillType, *heroData, openHeroInfoType, SkillView::kSection);
   PaintTab(kSkillTab, skillType == SkillType::SpecialSkill);
   PaintTab(kTalentTab, skillType == SkillType::Talent);
 }
 
 void HeroInfoSkillHandle::PaintTab(std::string_view button, bool is_current) {
+  HOTFIX(this, button, is_current);
   const Ref<Image> tab = Child<Image>(button);
   SetIcon(tab, IconType::Talent, is_current ? "Ui_Talent_frame_016" : "Ui_Talent_frame_015");
   if (const auto element = ConfRelation::Get(heroData->ConfHero->relation)) {
@@ -86,6 +93,7 @@ void HeroInfoSkillHandle::PaintTab(std::string_view button, bool is_current) {
 }
 
 void HeroInfoSkillHandle::SetButtonState() {
+  HOTFIX(this);
   const OpenHeroInfoType mode = openHeroInfoType;
   const bool on_skill = skillType == SkillType::SpecialSkill;
   Child("GameButton_LevelUp")->SetActive(mode == FromHeroList && on_skill);

@@ -1,8 +1,10 @@
 #include "heroes/ui/skills/skill_rows.h"
 
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 
 void SkillRows::Show(const SkillLines& lines, bool is_learned) const {
+  HOTFIX(this, lines, is_learned);
   list->DestroyChildren();
   for (const SkillLine& line : lines) {
     const bool is_impact = line.kind == SkillLine::Kind::kImpact;

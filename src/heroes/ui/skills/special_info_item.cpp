@@ -12,6 +12,7 @@
 #include "engine/text/label.h"
 #include "heroes/model/hero_prospects.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/lists/custom_nested_scroll_rect.h"
 #include "util/text_util.h"
 
@@ -48,6 +49,7 @@ float ManaFontSize(std::string_view texts) {
 }  // namespace
 
 void SpecialInfoItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Scroll", scroll_);
   fields("Rect_SkillInfo", rows_.list);
   fields("Rect_SkillIntroduce", rows_.row_model);
@@ -55,15 +57,18 @@ void SpecialInfoItem::Describe(Fields& fields) {
 }
 
 void SpecialInfoItem::OnCreate() {
+  HOTFIX(this);
   scroll_->on_scrolled.Add(this, &SpecialInfoItem::handleScrollView);
 }
 
 void SpecialInfoItem::InitUI(Ref<ScrollView> parentScroll) {
+  HOTFIX(this, parentScroll);
   scroll_->SetParentScrollRect(std::move(parentScroll));
 }
 
 void SpecialInfoItem::SetData(SkillType skillType, const HeroData& heroData,
                               OpenHeroInfoType openHeroInfoType, SkillView view) {
+  HOTFIX(this, skillType, heroData, openHeroInfoType, view);
   const Node& page = GetNode();
   const bool is_talent = skillType == SkillType::Talent;
   const auto [id, level, max_level] = SkillOf(heroData, skillType, openHeroInfoType);
@@ -84,6 +89,7 @@ void SpecialInfoItem::SetData(SkillType skillType, const HeroData& heroData,
 }
 
 void SpecialInfoItem::ShowIcon(const ConfSkill& skill, bool is_talent) {
+  HOTFIX(this, skill, is_talent);
   const Node& page = GetNode();
   if (is_talent) {
     return SetIcon(page.Child<Image>("TalentIconGroup/Icon"), IconType::Talent, skill.icon);
@@ -95,6 +101,7 @@ void SpecialInfoItem::ShowIcon(const ConfSkill& skill, bool is_talent) {
 }
 
 void SpecialInfoItem::ShowManaType(const HeroData& hero) {
+  HOTFIX(this, hero);
   const Ref<Label> caption = GetNode().Child<Label>("Text_ManaBg");
   const Ref<Label> speed = GetNode().Child<Label>("Text_SpecialSkillMaNaSpeed");
   speed->SetText(Tr(hero.ConfHero->manaType));
@@ -104,6 +111,7 @@ void SpecialInfoItem::ShowManaType(const HeroData& hero) {
 }
 
 void SpecialInfoItem::setSkillInfo(const SkillLines& lines, bool is_learned) {
+  HOTFIX(this, lines, is_learned);
   rows_.Show(lines, is_learned);
   Node& content = *scroll_->Content();
   content.SetPosition({0, 0});
@@ -113,11 +121,13 @@ void SpecialInfoItem::setSkillInfo(const SkillLines& lines, bool is_learned) {
 }
 
 void SpecialInfoItem::handleScrollView() {
+  HOTFIX(this);
   const float y = scroll_->Content()->Position().y;
   ShowScrollHints(y >= kScrolledFromTop, y != kScrolledFromTop && y <= kScrolledToEnd);
 }
 
 void SpecialInfoItem::ShowScrollHints(bool more_above, bool more_below) {
+  HOTFIX(this, more_above, more_below);
   const Node& page = GetNode();
   page.Child("Image_UpTriangle")->SetActive(overflows_ && !more_above);
   page.Child("Image_UpLightTriangle")->SetActive(overflows_ && more_above);
@@ -126,6 +136,7 @@ void SpecialInfoItem::ShowScrollHints(bool more_above, bool more_below) {
 }
 
 void SpecialInfoItem::SetColor(const ConfRelation& confRelation) {
+  HOTFIX(this, confRelation);
   const auto tint = [this](std::string_view color, std::initializer_list<const char*> names) {
     for (const char* name : names) {
       GetNode().Child<Graphic>(name)->SetTint(TextUtil::GetColorFromHtml(color));
@@ -138,6 +149,7 @@ void SpecialInfoItem::SetColor(const ConfRelation& confRelation) {
 }
 
 void SpecialInfoItem::TintScrollHints(Color color) {
+  HOTFIX(this, color);
   for (const Ref<Image>& hint : GetNode().Child("ScrollHints")->GetAllInChildren<Image>()) {
     hint->SetTint(color);
   }

@@ -8,11 +8,13 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "heroes/ui/skills/special_info_item.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/lists/custom_nested_scroll_rect.h"
 #include "ui/widgets/lists/page_view.h"
 #include "util/text_util.h"
 
 void SpecialSkillInfo::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("DotsRoot", mDotsRootObj);
   fields("Pages", pageView);
   fields("Pages", parentScroll);
@@ -20,11 +22,13 @@ void SpecialSkillInfo::Describe(Fields& fields) {
 }
 
 void SpecialSkillInfo::OnCreate() {
+  HOTFIX(this);
   pageView->OnPageChanged.Add(this, &SpecialSkillInfo::onHandleLoopTeam);
 }
 
 void SpecialSkillInfo::InitSpecialSkillInfo(int pageCount, const HeroData& heroData,
                                             OpenHeroInfoType openHeroInfoType) {
+  HOTFIX(this, pageCount, heroData, openHeroInfoType);
   const auto element = ConfRelation::Get(heroData.ConfHero->relation);
   const Ref<Node> pages = parentScroll->Content();
   pages->DestroyChildren();
@@ -46,9 +50,13 @@ void SpecialSkillInfo::InitSpecialSkillInfo(int pageCount, const HeroData& heroD
   if (element) skillTitle->SetTint(TextUtil::GetColorFromHtml(element->cardTextLight));
 }
 
-void SpecialSkillInfo::ResetScrollRectPos() { parentScroll->RestPosition(); }
+void SpecialSkillInfo::ResetScrollRectPos() {
+  HOTFIX(this);
+  parentScroll->RestPosition();
+}
 
 void SpecialSkillInfo::onHandleLoopTeam(int page) {
+  HOTFIX(this, page);
   const Ref<Node> dot = mDotsRootObj->Child(Format("Image{0}", page + 1));
   mDotsRootObj->Child("Image_Now")->SetPosition(dot->Position());
   skillTitle->SetText(Tr(page == 0 ? "UI_Window_HeroInfoScript_03" : "UI_Window_HeroInfo_TALENTS"));

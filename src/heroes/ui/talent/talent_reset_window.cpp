@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "heroes/model/talent_model.h"
 #include "items/model/item_model.h"
+#include "script/hot_fix.h"
 #include "shop/params.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -29,6 +30,7 @@ int CeilOf(float value) { return SaturateCast<int>(std::ceil(value)); }
 }  // namespace
 
 void Window_TalentReset::OnInit() {
+  HOTFIX(this);
   costItemId = ConfigExtend::GetInteger("RESET_TALENT_GRID_ITEM");
   costItemNum = ConfigExtend::GetInteger("RESET_TALENT_GRID_ITEM_COUNT");
   emblemReturnRate =
@@ -49,6 +51,7 @@ void Window_TalentReset::OnInit() {
 }
 
 void Window_TalentReset::OnOpen() {
+  HOTFIX(this);
   const TalentRefund refund =
       ReturnEmblemNum(param.talentGrids, param.orbTalentGrids, emblemReturnRate);
   costGemNum = CeilOf(costGemRate * static_cast<float>(refund.emblems));
@@ -67,6 +70,7 @@ void Window_TalentReset::OnOpen() {
 }
 
 void Window_TalentReset::ClickGemReset() {
+  HOTFIX(this);
   if (PlayerFacts::Instance().gem() >= costGemNum) return Reset(TalentResetType::kGems);
   // The shop remembers the talent window, with its hero, as the one to come back to.
   ShowNotEnoughGemsWith({Owner::Forever(), [talents = param.talentParam] {
@@ -77,6 +81,7 @@ void Window_TalentReset::ClickGemReset() {
 }
 
 void Window_TalentReset::ClickItemReset() {
+  HOTFIX(this);
   if (haveItemNum >= costItemNum) return Reset(TalentResetType::kItem);
   WindowManager::ShowWindow(WindowType::Window_TwiceNotarize,
                             TwiceNotarizeParam{
@@ -88,11 +93,13 @@ void Window_TalentReset::ClickItemReset() {
 }
 
 void Window_TalentReset::Reset(int resetType) {
+  HOTFIX(this, resetType);
   if (TalentModel::Instance().TalentCloseTip()) return;
   SendResetTalent(param.heroId, resetType);
 }
 
 void Window_TalentReset::OnClickQuestion() {
+  HOTFIX(this);
   TipManager::ShowCommonTip(Tr("talents_reset_tips_title"), Tr("talents_reset_tips_desc"),
                             Child("GameButton_Question")->WorldPosition() + kQuestionOffset);
 }

@@ -22,6 +22,7 @@
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -61,6 +62,7 @@ void KeepOnScreen(Node& panel) {
 // --- The node's tip ---
 
 void TalentInfoTipsScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Title", titleText);
   fields("Text_Desc", descText);
   fields("Rect_Required", requiredTf);
@@ -80,6 +82,7 @@ void TalentInfoTipsScript::Describe(Fields& fields) {
 }
 
 void TalentInfoTipsScript::OnCreate() {
+  HOTFIX(this);
   learnBtn->on_click.Add({this, &TalentInfoTipsScript::ClickLearn});
   GameButton_LearnByOrb->on_click.Add({this, &TalentInfoTipsScript::ClickLearnByOrb});
 }
@@ -87,6 +90,7 @@ void TalentInfoTipsScript::OnCreate() {
 void TalentInfoTipsScript::OnOpen(Vec2 pos, const ConfTalentGrid& grid,
                                   std::shared_ptr<TalentTreeLogic> logic, bool isActive,
                                   bool mutexIsActive, bool preIsActive) {
+  HOTFIX(this, pos, grid, logic, isActive, mutexIsActive, preIsActive);
   if (talentTreeLogic) talentTreeLogic->SelectTalentItem(talentGridSn, false);
   confTalentGrid = ConfTalentGrid::Get(grid.sn);
   talentTreeLogic = std::move(logic);
@@ -134,6 +138,7 @@ void TalentInfoTipsScript::OnOpen(Vec2 pos, const ConfTalentGrid& grid,
 }
 
 float TalentInfoTipsScript::SetCondition(bool isGrey) {
+  HOTFIX_RETURN(this, isGrey);
   const ConfTalentGrid& grid = *confTalentGrid;
   const msg::DHero& record = *heroData->Dhero;
   std::string titles;
@@ -177,6 +182,7 @@ float TalentInfoTipsScript::SetCondition(bool isGrey) {
 }
 
 void TalentInfoTipsScript::SetPos(Vec2 pos, float bgHeight) {
+  HOTFIX(this, pos, bgHeight);
   Node& panel = GetNode();
   PlayTipPop(panel);
   panel.SetWorldPosition(pos);
@@ -187,12 +193,14 @@ void TalentInfoTipsScript::SetPos(Vec2 pos, float bgHeight) {
 }
 
 void TalentInfoTipsScript::OnClose() {
+  HOTFIX(this);
   if (talentTreeLogic) talentTreeLogic->SelectTalentItem(talentGridSn, false);
   confTalentGrid = nullptr;
   talentTreeLogic = nullptr;
 }
 
 bool TalentInfoTipsScript::ToldOfRequirement() {
+  HOTFIX_RETURN(this);
   const ConfTalentGrid& grid = *confTalentGrid;
   const auto tell = [](std::string text) {
     TipManager::ShowErrorTip(text, 0, false);
@@ -210,6 +218,7 @@ bool TalentInfoTipsScript::ToldOfRequirement() {
 }
 
 void TalentInfoTipsScript::ClickLearn() {
+  HOTFIX(this);
   if (!confTalentGrid || !heroData || ToldOfRequirement()) return;
   switch (FirstTalentShortfall(*heroData, *confTalentGrid, false)) {
     case TalentShortfall::kItem:
@@ -230,6 +239,7 @@ void TalentInfoTipsScript::ClickLearn() {
 
 // With both short, the offer's price covers both, as the server buys both.
 void TalentInfoTipsScript::OfferResources() {
+  HOTFIX(this);
   const ConfTalentGrid& grid = *confTalentGrid;
   const PlayerModel& player = PlayerModel::Instance();
   const HeroPtr hero = heroData;
@@ -242,6 +252,7 @@ void TalentInfoTipsScript::OfferResources() {
 }
 
 void TalentInfoTipsScript::ClickLearnByOrb() {
+  HOTFIX(this);
   if (!confTalentGrid || !heroData || ToldOfRequirement()) return;
   const ItemPtr orb = Window_Talent::FindOrbItem();
   if (orb && orb->Num >= confTalentGrid->talentPoint) {
@@ -257,13 +268,18 @@ void TalentInfoTipsScript::ClickLearnByOrb() {
 // --- The talent items of every class ---
 
 void TalentItemTipsScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Item", itemGo);
   fields("Rect_Items", itemParentTf);
 }
 
-void TalentItemTipsScript::OnCreate() { itemGo->SetActive(false); }
+void TalentItemTipsScript::OnCreate() {
+  HOTFIX(this);
+  itemGo->SetActive(false);
+}
 
 void TalentItemTipsScript::OnOpen(Vec2 pos) {
+  HOTFIX(this, pos);
   std::vector<int> listed;
   for (const ConfClass& row : ConfClass::array()) {
     const auto item = ConfItem::Get(row.classItemId);
@@ -282,6 +298,7 @@ void TalentItemTipsScript::OnOpen(Vec2 pos) {
 }
 
 void TalentItemTipsScript::SetPos(Vec2 pos) {
+  HOTFIX(this, pos);
   Node& panel = GetNode();
   PlayTipPop(panel);
   panel.SetWorldPosition(pos);

@@ -12,6 +12,7 @@
 #include "engine/text/label.h"
 #include "heroes/model/talent_model.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -33,15 +34,18 @@ void ShowTalentSprite(const Ref<Image>& image, std::string_view name) {
 // --- Lines ---
 
 Ref<TalentLineItem> TalentLineItem::GetItem(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI(kLineTemplate, parent)->Require<TalentLineItem>();
 }
 
 void TalentLineItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Line", lineImage);
   fields("Line/Bg", lineBgGo);
 }
 
 void TalentLineItem::SetData(Vec2 localPos, int nodePos, int lastNode) {
+  HOTFIX(this, localPos, nodePos, lastNode);
   GetNode().SetLocalPosition(localPos);
   if (nodePos == lastNode) {
     angle = 0;
@@ -58,6 +62,7 @@ void TalentLineItem::SetData(Vec2 localPos, int nodePos, int lastNode) {
 }
 
 void TalentLineItem::SetLineState(bool isActive, bool mutexIsActive, bool preIsActive) {
+  HOTFIX(this, isActive, mutexIsActive, preIsActive);
   lineBgGo->SetActive(isActive && preIsActive);
   if (isActive && preIsActive) return ShowTalentSprite(lineImage, "Ui_Talent_frame_006");
   if (preIsActive && !mutexIsActive) return ShowTalentSprite(lineImage, "Ui_Talent_frame_005");
@@ -71,10 +76,12 @@ void TalentLineItem::SetLineState(bool isActive, bool mutexIsActive, bool preIsA
 // --- Nodes ---
 
 Ref<TalentItem> TalentItem::GetHeroItem(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   return InstantiateUI(kNodeTemplate, parent)->Require<TalentItem>();
 }
 
 void TalentItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton", button);
   fields("GameButton", buttonImage);
   fields("GameButton/Icon", iconImage);
@@ -84,18 +91,29 @@ void TalentItem::Describe(Fields& fields) {
   fields("effect_ui_talent_lvup", eftGo);
 }
 
-void TalentItem::OnCreate() { button->on_click.Add({this, &TalentItem::OnClick}); }
+void TalentItem::OnCreate() {
+  HOTFIX(this);
+  button->on_click.Add({this, &TalentItem::OnClick});
+}
 
-int TalentItem::TalentGridId() const { return ::TalentGridId(treeId, row, nodePos); }
-int TalentItem::MutexTalentGridId() const { return ::MutexTalentGridId(treeId, row, nodePos); }
+int TalentItem::TalentGridId() const {
+  HOTFIX_RETURN(this);
+  return ::TalentGridId(treeId, row, nodePos);
+}
+int TalentItem::MutexTalentGridId() const {
+  HOTFIX_RETURN(this);
+  return ::MutexTalentGridId(treeId, row, nodePos);
+}
 
 bool TalentItem::Learned(int id) const {
+  HOTFIX_RETURN(this, id);
   const auto logic = talentTreeLogic.lock();
   return logic && logic->IsActiveTalent(id);
 }
 
 void TalentItem::SetData(std::shared_ptr<TalentTreeLogic> logic, int tree, int row_number,
                          int position, int last_count, ItemPtr orb) {
+  HOTFIX(this, logic, tree, row_number, position, last_count, orb);
   talentTreeLogic = logic;
   treeId = tree;
   row = row_number;
@@ -107,6 +125,7 @@ void TalentItem::SetData(std::shared_ptr<TalentTreeLogic> logic, int tree, int r
 }
 
 void TalentItem::ShowInfo() {
+  HOTFIX(this);
   eftGo->SetActive(false);
   const auto logic = talentTreeLogic.lock();
   if (ConfTalentGrid && logic) {
@@ -139,6 +158,7 @@ void TalentItem::ShowInfo() {
 }
 
 void TalentItem::RefreshShow(int learnTalentId) {
+  HOTFIX(this, learnTalentId);
   ShowInfo();
   if (isActive && TalentGridId() == learnTalentId) eftGo->SetActive(true);
   const bool first = ConfTalentGrid && Learned(ConfTalentGrid->requirePosId1);
@@ -148,6 +168,7 @@ void TalentItem::RefreshShow(int learnTalentId) {
 }
 
 void TalentItem::SetPos(float height) {
+  HOTFIX(this, height);
   const float x = nodePos == TalentTreeData::kLeft    ? -kSideX
                   : nodePos == TalentTreeData::kRight ? kSideX
                                                       : 0;
@@ -155,6 +176,7 @@ void TalentItem::SetPos(float height) {
 }
 
 void TalentItem::SetLine(const Ref<Node>& lineContainer) {
+  HOTFIX(this, lineContainer);
   if (lastNodeCount == 0) return;
   const Vec2 place = GetNode().LocalPosition();
   const bool under_two = lastNodeCount == 2;
@@ -179,17 +201,25 @@ void TalentItem::SetLine(const Ref<Node>& lineContainer) {
 }
 
 void TalentItem::OnClick() {
+  HOTFIX(this);
   const auto logic = talentTreeLogic.lock();
   if (!ConfTalentGrid || !logic) return;
   TipManager::ShowTalentInfoTip(GetNode().WorldPosition() + Vec2{0, kTipRise}, *ConfTalentGrid,
                                 logic, isActive, mutexIsActive, preIsActive);
 }
 
-void TalentItem::Select(bool isSelect) { GetNode().SetScale(isSelect ? kSelectedScale : 1); }
+void TalentItem::Select(bool isSelect) {
+  HOTFIX(this, isSelect);
+  GetNode().SetScale(isSelect ? kSelectedScale : 1);
+}
 
-void TalentItem::HideEffect() { eftGo->SetActive(false); }
+void TalentItem::HideEffect() {
+  HOTFIX(this);
+  eftGo->SetActive(false);
+}
 
 void TalentItem::Dispose() {
+  HOTFIX(this);
   for (Ref<TalentLineItem>* line : {&lineItem1, &lineItem2}) {
     if (*line) (*line)->GetNode().Destroy();
     *line = nullptr;
@@ -208,6 +238,7 @@ TalentTreeLogic::TalentTreeLogic(Ref<Node> container)
       lineContainer(containerTf->Child("LineContainer")) {}
 
 void TalentTreeLogic::OnOpen(HeroPtr hero, ItemPtr orb) {
+  HOTFIX(this, hero, orb);
   HeroData = std::move(hero);
   OrbItemData = std::move(orb);
   treeData = nullptr;
@@ -219,6 +250,7 @@ void TalentTreeLogic::OnOpen(HeroPtr hero, ItemPtr orb) {
 }
 
 void TalentTreeLogic::SetTreeNode() {
+  HOTFIX(this);
   float height = kFirstRowHeight;
   Ptr<const std::vector<int>> previous;
   for (int row = 1;; ++row) {
@@ -239,6 +271,7 @@ void TalentTreeLogic::SetTreeNode() {
 }
 
 void TalentTreeLogic::RefreshShow(HeroPtr hero, ItemPtr orb) {
+  HOTFIX(this, hero, orb);
   HeroData = std::move(hero);
   OrbItemData = std::move(orb);
   int learned = 0;
@@ -251,30 +284,35 @@ void TalentTreeLogic::RefreshShow(HeroPtr hero, ItemPtr orb) {
 }
 
 bool TalentTreeLogic::IsActiveTalent(int talentGridId) const {
+  HOTFIX_RETURN(this, talentGridId);
   if (talentGridId < 1 || !HeroData) return false;
   const auto& talents = HeroData->Dhero->getTalents();
   return std::ranges::find(talents, talentGridId) != talents.end();
 }
 
 bool TalentTreeLogic::IsActiveTalentByOrb(int talentGridId) const {
+  HOTFIX_RETURN(this, talentGridId);
   if (talentGridId < 1 || !HeroData) return false;
   const auto& talents = HeroData->Dhero->getOrbTalents();
   return std::ranges::find(talents, talentGridId) != talents.end();
 }
 
 void TalentTreeLogic::SelectTalentItem(int talentGridId, bool isSelect) {
+  HOTFIX(this, talentGridId, isSelect);
   for (const Ref<TalentItem>& item : talentItemList) {
     if (item && item->Grid() && item->Grid()->sn == talentGridId) return item->Select(isSelect);
   }
 }
 
 void TalentTreeLogic::HideEffect() {
+  HOTFIX(this);
   for (const Ref<TalentItem>& item : talentItemList) {
     if (item) item->HideEffect();
   }
 }
 
 void TalentTreeLogic::OnClose() {
+  HOTFIX(this);
   HeroData = nullptr;
   OrbItemData = nullptr;
   treeData = nullptr;

@@ -17,6 +17,7 @@
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
@@ -38,6 +39,7 @@ float Share(int64_t part, int64_t whole) {
 }  // namespace
 
 ItemPtr Window_Talent::FindOrbItem() {
+  HOTFIX_RETURN(nullptr);
   for (const auto& [id, item] : ItemModel::Instance()) {
     if (item->ConfItem && item->Is(kOrbCategory, ItemUseType::kTalentOrb)) return item;
   }
@@ -45,6 +47,7 @@ ItemPtr Window_Talent::FindOrbItem() {
 }
 
 void Window_Talent::OnInit() {
+  HOTFIX(this);
   treeLogic = std::make_shared<TalentTreeLogic>(Child("ScrollView/Viewport/Content"));
   OnClick("Rect_Top/gameButton_Close", [this] { WindowMemoryManager::HideWindow(Id()); });
   OnClick(kGem, [this] {
@@ -73,6 +76,7 @@ void Window_Talent::OnInit() {
 }
 
 void Window_Talent::OnData() {
+  HOTFIX(this);
   const Param& given = DataAs<Param>();
   if (!given.heroData || !given.heroData->ConfHero) {
     throw std::invalid_argument("The talent window needs a hero that has a table row");
@@ -82,6 +86,7 @@ void Window_Talent::OnData() {
 }
 
 void Window_Talent::OnOpen() {
+  HOTFIX(this);
   ShowHeroCard();
   treeLogic->OnOpen(param.heroData, OrbItemData);
   SetInfo();
@@ -92,14 +97,19 @@ void Window_Talent::OnOpen() {
   Listen(ApplicationCMD::RemoveTalentRefreshNotify, &Window_Talent::RefreshShow);
 }
 
-void Window_Talent::OnClose() { treeLogic->OnClose(); }
+void Window_Talent::OnClose() {
+  HOTFIX(this);
+  treeLogic->OnClose();
+}
 
 // A listener bound again is kept once, so this only restores one that was removed.
 void Window_Talent::ListenForRefreshes() {
+  HOTFIX(this);
   Listen(ApplicationCMD::TalentWindowRefresh, &Window_Talent::RefreshShow);
 }
 
 void Window_Talent::ShowHeroCard() {
+  HOTFIX(this);
   const HeroPtr hero = param.heroData;
   Child<RaidsHeroItemInfoScript>("Rect_Info/HeroItem")
       ->IniUI(hero, OpenHeroInfoType::None, OpenHeroInfoFrom::Own, Handle([hero] {
@@ -109,6 +119,7 @@ void Window_Talent::ShowHeroCard() {
 }
 
 void Window_Talent::SetInfo() {
+  HOTFIX(this);
   const HeroData& hero = *param.heroData;
   if (const auto& row = hero.ConfClass) {
     SetIcon(Child<Image>("Rect_Info/TalentIcon"), IconType::Talent, row->icon, &NeedUnload());
@@ -135,6 +146,7 @@ void Window_Talent::SetInfo() {
 }
 
 void Window_Talent::refreshUI() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   const std::string food(kFood);
   const std::string iron(kIron);
@@ -154,6 +166,7 @@ void Window_Talent::refreshUI() {
 }
 
 void Window_Talent::RefreshShow() {
+  HOTFIX(this);
   UpdateData();
   if (const HeroPtr now = HeroModel::Instance().GetDataByKey(param.heroData->ID)) {
     param.heroData = now;
@@ -165,6 +178,7 @@ void Window_Talent::RefreshShow() {
 }
 
 void Window_Talent::OpenReset() {
+  HOTFIX(this);
   const msg::DHero& record = *param.heroData->Dhero;
   WindowManager::ShowWindow(
       WindowType::Window_TalentReset,
@@ -179,5 +193,6 @@ void Window_Talent::OpenReset() {
 
 void Window_Talent::ShowTip(std::string_view button, std::string title, std::string info,
                             Vec2 offset) {
+  HOTFIX(this, button, title, info, offset);
   TipManager::ShowCommonTip(title, info, Child(button)->WorldPosition() + offset);
 }

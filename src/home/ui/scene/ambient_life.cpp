@@ -15,6 +15,7 @@
 #include "engine/base/random.h"
 #include "engine/graphics/image.h"
 #include "home/model/home_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/game_ui_names.h"
 
 namespace {
@@ -27,6 +28,7 @@ Vec2 PointOr(int sn, Vec2 fallback) {
 }  // namespace
 
 int HomePerson::GetDirection(Vec2 direction, bool& isFlip) {
+  HOTFIX_RETURN(nullptr, direction, isFlip);
   constexpr int kSectors = 16;
   constexpr int kDown = kSectors / 2 + 1;
   float angle = glm::degrees(std::atan2(direction.x, direction.y));
@@ -37,6 +39,7 @@ int HomePerson::GetDirection(Vec2 direction, bool& isFlip) {
 }
 
 void HomePerson::Begin(const ConfPersonPath& path) {
+  HOTFIX(this, path);
   path_ = &path;
   next_index_ = std::clamp(path.playstartIndex, 0, static_cast<int>(path.pointList.size()) - 1);
   OnClick = {this, [this] { StartRoutine(Wave()); }};
@@ -47,6 +50,7 @@ void HomePerson::Begin(const ConfPersonPath& path) {
 // A walker's first frame back covers all the time that the city was hidden, but finishes no more
 // than the stretch it was on. The frame that finishes a stretch leaves the walker where it stood.
 void HomePerson::OnUpdate() {
+  HOTFIX(this);
   if (waving_) return;
   const double delta =
       hidden_since_ ? Clock::Time() - *std::exchange(hidden_since_, {}) : Clock::Delta();
@@ -57,11 +61,13 @@ void HomePerson::OnUpdate() {
 }
 
 void HomePerson::OnDisable() {
+  HOTFIX(this);
   SetWaving(false);
   hidden_since_ = Clock::Time();
 }
 
 void HomePerson::StartNextSegment() {
+  HOTFIX(this);
   const int here = next_index_;
   if (here + step_ < 0 || here + step_ >= std::ssize(path_->pointList)) step_ = -step_;
   next_index_ = here + step_;
@@ -78,6 +84,7 @@ void HomePerson::StartNextSegment() {
 }
 
 void HomePerson::SetWaving(bool waving) {
+  HOTFIX(this, waving);
   waving_ = waving;
   GetNode().Child("Walk")->SetActive(!waving);
   GetNode().Child("Wave/9")->SetActive(waving);
@@ -90,6 +97,7 @@ Routine HomePerson::Wave() {
 }
 
 void HomePersonMgr::Populate() {
+  HOTFIX(this);
   for (const ConfPersonPath& path : ConfPersonPath::array()) {
     Ref<Node>& walker = walkers_[path.sn];
     const bool exists =
@@ -102,11 +110,13 @@ void HomePersonMgr::Populate() {
 }
 
 float SkyCrossing::Constant(std::string_view suffix) const {
+  HOTFIX_RETURN(this, suffix);
   return ParseNumber<float>(ConfigExtend::GetString(Format("CITY_{0}_{1}", kind_, suffix)))
       .value_or(0);
 }
 
 void SkyCrossing::OnCreate() {
+  HOTFIX(this);
   constexpr float kJitter = 10;
   start_ = GetNode().Child("StartPos")->Position();
   end_x_ = GetNode().Child("EndPos")->Position().x;
@@ -116,6 +126,7 @@ void SkyCrossing::OnCreate() {
 
 // The place follows from the time of the launch, so a flight goes on while the scene is hidden.
 void SkyCrossing::OnUpdate() {
+  HOTFIX(this);
   if (!flyer_) {
     if (Clock::Time() <= next_launch_) return;
     flyer_ = CreateFlyer();
@@ -127,9 +138,13 @@ void SkyCrossing::OnUpdate() {
   if (std::abs(flown) > std::abs(end_x_ - start_.x)) flyer_->Destroy();
 }
 
-Ref<Node> HomeDragon::CreateFlyer() { return InstantiateUI(GameUINames::HomeDragon, GetNode()); }
+Ref<Node> HomeDragon::CreateFlyer() {
+  HOTFIX_RETURN(this);
+  return InstantiateUI(GameUINames::HomeDragon, GetNode());
+}
 
 Ref<Node> HomeBirdFlockLogic::CreateFlyer() {
+  HOTFIX_RETURN(this);
   const Ref<Node> flock =
       InstantiateUI(Format("{0}{1}", GameUINames::HomeBirdFlock, Random::Range(1, 3)), GetNode());
   for (const Ref<Node>& bird : flock->Children()) bird->Add<HomeBird>();
@@ -137,6 +152,7 @@ Ref<Node> HomeBirdFlockLogic::CreateFlyer() {
 }
 
 void HomeBird::OnEnable() {
+  HOTFIX(this);
   GetNode().Require<ClipPlayer>()->Play("item_swan_1", Random::Range(0.1F, 0.8F));
   OnClick = {this, [this] {
                if (!std::exchange(falling_, true)) StartRoutine(Fall());
@@ -144,6 +160,7 @@ void HomeBird::OnEnable() {
 }
 
 void HomeBird::OnDisable() {
+  HOTFIX(this);
   if (falling_) GetNode().SetActive(false);
 }
 

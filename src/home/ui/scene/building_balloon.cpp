@@ -20,6 +20,7 @@
 #include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
 #include "production/params.h"
+#include "script/hot_fix.h"
 #include "shop/model/shop_model.h"
 #include "ui/framework/game_ui_names.h"
 #include "ui/framework/window_manager.h"
@@ -63,6 +64,7 @@ const char* GetResIcon(eBuildingType type) {
 
 Ref<BuildingBalloon> BuildingBalloon::Create(BalloonType type, BuildingRecord building,
                                              Node& anchor) {
+  HOTFIX_RETURN(nullptr, type, building, anchor);
   const Ref<Node> root = InstantiateUI(GameUINames::BuildingBalloon, SceneOverlay::Balloons());
   const Look look = LookOf(type, building);
   SetIcon(root->Child<Image>("Icon"), look.atlas, look.icon);
@@ -79,18 +81,21 @@ Ref<BuildingBalloon> BuildingBalloon::Create(BalloonType type, BuildingRecord bu
 }
 
 void BuildingBalloon::SetText(int value) {
+  HOTFIX(this, value);
   const Ref<Label> text = GetNode().Child<Label>("Text");
   text->GetNode().SetActive(true);
   text->SetText(std::to_string(value));
 }
 
 void BuildingBalloon::SetBgImage(bool isResFull) {
+  HOTFIX(this, isResFull);
   is_full_ = isResFull;
   SetIcon(GetNode().Child<Image>("Bg"), IconType::BuildingFunction,
           isResFull ? "Ui_building_btn_res_full" : "Ui_building_btn_res_gray");
 }
 
 void BuildingBalloon::FadeOut() {
+  HOTFIX(this);
   OnClick = nullptr;
   const Ref<CanvasGroup> group = GetNode().GetOrAdd<CanvasGroup>();
   Tween::Value(1, 0.1F, 0.8F, {group.Get(), &CanvasGroup::SetAlpha})
@@ -100,11 +105,13 @@ void BuildingBalloon::FadeOut() {
 
 // A swipe that begins on a harvest collects it.
 void BuildingBalloon::OnBeginDrag(const PointerEvent& event) {
+  HOTFIX(this, event);
   HomeScreenElement::OnBeginDrag(event);
   if (type_ == BalloonType::ResHarvest) ClickBalloon();
 }
 
 void BuildingBalloon::OnLateUpdate() {
+  HOTFIX(this);
   if (!building_ || HarvestOf(building_->buildingType) == eHarvestType::None) return;
   const bool full =
       building_->IsResBuilding() ? building_->IsResFull() : WatchtowerModel::Instance().IsResFull();
@@ -112,6 +119,7 @@ void BuildingBalloon::OnLateUpdate() {
 }
 
 void BuildingBalloon::ClickBalloon() {
+  HOTFIX(this);
   constexpr double kTapInterval = 0.5;
   if (Clock::RealTime() < next_tap_time_) return;
   if (IsGuideRunning() && GuideFacts::Instance().GetGuideTf() != Ref<Node>(GetNode())) return;
@@ -136,6 +144,7 @@ void BuildingBalloon::ClickBalloon() {
 }
 
 void BuildingBalloonMgr::Check(const BuildingRecord& building, Node& anchor) {
+  HOTFIX(this, building, anchor);
   const auto keep = [&](BalloonType type, bool shown) { Keep(type, shown, building, anchor); };
   if (building->IsResBuilding())
     return keep(BalloonType::ResHarvest, building->level > 0 && building->IsHarvest());
@@ -156,6 +165,7 @@ void BuildingBalloonMgr::Check(const BuildingRecord& building, Node& anchor) {
 
 // The college calls for heroes to send, or to fetch home: the latter on the full background.
 void BuildingBalloonMgr::CheckMagic(const BuildingRecord& building, Node& anchor) {
+  HOTFIX(this, building, anchor);
   if (!TalentModel::Instance().IsOpen()) return;
   const DispatchModel& dispatch = DispatchModel::Instance();
   Keep(BalloonType::College, dispatch.HasWorkForBalloon(), building, anchor);
@@ -167,11 +177,13 @@ void BuildingBalloonMgr::CheckMagic(const BuildingRecord& building, Node& anchor
 }
 
 void BuildingBalloonMgr::CheckVip(Node& anchor) {
+  HOTFIX(this, anchor);
   Keep(BalloonType::Vip, ShopModel::IsVipReceive(), nullptr, anchor);
 }
 
 void BuildingBalloonMgr::SetHarvestAnimation(int value, const BuildingRecord& building,
                                              Node& anchor) {
+  HOTFIX(this, value, building, anchor);
   Ref<BuildingBalloon>& amount = balloons_[BalloonType::ResHarvestAnimation];
   if (amount) return;
   amount = BuildingBalloon::Create(building ? BalloonType::ResHarvestAnimation : BalloonType::Vip,
@@ -182,11 +194,13 @@ void BuildingBalloonMgr::SetHarvestAnimation(int value, const BuildingRecord& bu
 }
 
 void BuildingBalloonMgr::Dispose() {
+  HOTFIX(this);
   for (const auto& [type, balloon] : balloons_) DestroyPao(type);
 }
 
 void BuildingBalloonMgr::Keep(BalloonType type, bool shown, const BuildingRecord& building,
                               Node& anchor) {
+  HOTFIX(this, type, shown, building, anchor);
   if (!shown) return DestroyPao(type);
   if (balloons_[type]) return;
   balloons_[type] = BuildingBalloon::Create(type, building, anchor);
@@ -195,6 +209,7 @@ void BuildingBalloonMgr::Keep(BalloonType type, bool shown, const BuildingRecord
 }
 
 void BuildingBalloonMgr::DestroyPao(BalloonType type) {
+  HOTFIX(this, type);
   if (const Ref<BuildingBalloon>& balloon = balloons_[type]) {
     // Only a collect balloon is the tutorial's target: another one going must not take it away.
     if (type == BalloonType::ResHarvest) GuideFacts::Instance().Remove(kHarvestGuideStep);

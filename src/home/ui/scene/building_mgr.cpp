@@ -14,6 +14,7 @@
 #include "home/params.h"
 #include "home/ui/resource_harvest_manager.h"
 #include "home/ui/scene/building_operate_window.h"
+#include "script/hot_fix.h"
 #include "ui/framework/screen_move_ctl.h"
 #include "ui/framework/ui_ids.h"
 
@@ -56,14 +57,17 @@ BuildingMgr::~BuildingMgr() {
 }
 
 Ref<HomeGrid> BuildingMgr::GetGrid(int gridId) const {
+  HOTFIX_RETURN(this, gridId);
   return grids_.contains(gridId) ? grids_.at(gridId) : nullptr;
 }
 
 Ref<HomeBuilding> BuildingMgr::Find(int buildingId) const {
+  HOTFIX_RETURN(this, buildingId);
   return buildings_.contains(buildingId) ? buildings_.at(buildingId) : nullptr;
 }
 
 void BuildingMgr::InitGrid(const Node& near_group) {
+  HOTFIX(this, near_group);
   const Ref<Node> places = near_group.Child("ScenePos");
   for (int id = kFirstSlot; const Ref<Node> place = places->FindPath(Format("Pos{0}", id)); ++id) {
     if (id == kCollegeSlot) place->SetActive(TalentModel::Instance().TalentSwitch());
@@ -73,6 +77,7 @@ void BuildingMgr::InitGrid(const Node& near_group) {
 }
 
 void BuildingMgr::Subscribe() {
+  HOTFIX(this);
   using CMD = ApplicationCMD;
   Listen<BuildingRecord>(CMD::SET_BUILDING, {this, &BuildingMgr::SetBuilding});
   Listen<Harvest>(CMD::HARVEST_RES, {this, &BuildingMgr::HarvestRes});
@@ -90,6 +95,7 @@ void BuildingMgr::Subscribe() {
 }
 
 void BuildingMgr::SetBuilding(const BuildingRecord& data) {
+  HOTFIX(this, data);
   // The event is queued, so a conversion may have taken the building away meanwhile.
   if (!data || Home().GetBuildingByBId(data->buildingId) != data || !GetGrid(data->gridId)) return;
   Ref<HomeBuilding>& building = buildings_[data->buildingId];
@@ -104,11 +110,13 @@ void BuildingMgr::SetBuilding(const BuildingRecord& data) {
 }
 
 void BuildingMgr::RemoveBuilding(int buildingId) {
+  HOTFIX(this, buildingId);
   if (const Ref<HomeBuilding> building = Find(buildingId)) building->GetNode().Destroy();
   buildings_.erase(buildingId);
 }
 
 void BuildingMgr::BuildingUpLv(int buildingId) {
+  HOTFIX(this, buildingId);
   if (!Find(buildingId)) return;
   Find(buildingId)->SetBuildDoneEffect();
   if (WindowManager::CurrentWindow() < 0) Play(SoundType::MUSIC_Construction_End);
@@ -116,6 +124,7 @@ void BuildingMgr::BuildingUpLv(int buildingId) {
 }
 
 void BuildingMgr::HarvestRes(const Harvest& harvest) {
+  HOTFIX(this, harvest);
   const Ref<HomeBuilding> building = Find(harvest.buildingId);
   if (!building || building->Data()->buildingType == eBuildingType::Watchtower) return;
   const eHarvestTarget target = harvest.type == eHarvestType::Iron     ? eHarvestTarget::MainIron
@@ -128,14 +137,17 @@ void BuildingMgr::HarvestRes(const Harvest& harvest) {
 }
 
 void BuildingMgr::HideScreen() {
+  HOTFIX(this);
   for (const auto& [id, building] : buildings_) building->HideScreen();
 }
 
 Vec2 BuildingMgr::PointThatCentres(const Node& node) const {
+  HOTFIX_RETURN(this, node);
   return view_->TargetTf()->CanvasPosition() - node.CanvasPosition();
 }
 
 void BuildingMgr::LookBuild(const HomeBuildingData& data) {
+  HOTFIX(this, data);
   const Ref<HomeBuilding> building = Find(data.buildingId);
   if (!building) return;
   const Vec2 centre = PointThatCentres(building->GetNode());
@@ -158,12 +170,14 @@ void BuildingMgr::LookBuild(const HomeBuildingData& data) {
 }
 
 void BuildingMgr::LookBuildCallback(int buildingId) {
+  HOTFIX(this, buildingId);
   if (Guide().Id() == kLookAtCollegeStep) return Guide().Next();
   ShowBuildOperate(buildingId);
   if (std::ranges::count(kRingAfterGlideSteps, Guide().Id()) > 0) Guide().Next();
 }
 
 void BuildingMgr::MoveToBuilding(const Payload& id_or_type) {
+  HOTFIX(this, id_or_type);
   const auto* type = id_or_type.If<eBuildingType>();
   const int value = type ? static_cast<int>(*type) : id_or_type.As<int>();
   const BuildingRecord data =
@@ -172,6 +186,7 @@ void BuildingMgr::MoveToBuilding(const Payload& id_or_type) {
 }
 
 void BuildingMgr::MoveToGrid(const Payload& id_and_animate) {
+  HOTFIX(this, id_and_animate);
   const Ref<HomeGrid> grid = GetGrid(id_and_animate.At(0).As<int>());
   if (!grid) return;
   const Vec2 point = PointThatCentres(grid->GetNode());
@@ -183,6 +198,7 @@ void BuildingMgr::MoveToGrid(const Payload& id_and_animate) {
 }
 
 void BuildingMgr::ShowBuildOperate(int buildingId) {
+  HOTFIX(this, buildingId);
   const Ref<HomeBuilding> building = Find(buildingId);
   if (!building) return;
   const BuildingRecord data = building->Data();
@@ -210,6 +226,7 @@ void BuildingMgr::ShowBuildOperate(int buildingId) {
 }
 
 void BuildingMgr::ClickGrid(const HomeGrid& grid) {
+  HOTFIX(this, grid);
   if (!HomeGridLockModel::Instance().IsUnlockGrid(grid.gridId)) return;
   if (const BuildingRecord data = Home().GetBuildingByGId(grid.gridId)) return ClickBuilding(*data);
   if (relocating_ || !GuideLetsThrough(grid.GetNode())) return;
@@ -220,6 +237,7 @@ void BuildingMgr::ClickGrid(const HomeGrid& grid) {
 }
 
 void BuildingMgr::ClickBuilding(const HomeBuildingData& data) {
+  HOTFIX(this, data);
   if (relocating_) {
     if (data.IsRelocate() && data.buildingId != *relocating_)
       HomeModel::CSBuildingRelocate(*relocating_, data.buildingId);
@@ -235,6 +253,7 @@ void BuildingMgr::ClickBuilding(const HomeBuildingData& data) {
 }
 
 void BuildingMgr::StartRelocate(const BuildingRecord& data) {
+  HOTFIX(this, data);
   WindowManager::ShowWindow(WindowType::Window_BuildingRelocate);
   relocating_ = data->buildingId;
   for (const auto& [id, building] : buildings_) {
@@ -247,11 +266,13 @@ void BuildingMgr::StartRelocate(const BuildingRecord& data) {
 }
 
 void BuildingMgr::EndRelocate() {
+  HOTFIX(this);
   if (!std::exchange(relocating_, std::nullopt)) return;
   for (const auto& [id, building] : buildings_) building->SetBright(false);
 }
 
 void BuildingMgr::RelocateSucess(const Relocation& moved) {
+  HOTFIX(this, moved);
   EndRelocate();
   SetBuilding(moved.from);
   SetBuilding(moved.to);

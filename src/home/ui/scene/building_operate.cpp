@@ -16,6 +16,7 @@
 #include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
 #include "production/params.h"
+#include "script/hot_fix.h"
 #include "troops/params.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -143,6 +144,7 @@ void Perform(eBuildSelect action, const BuildingRecord& building) {
 }  // namespace
 
 std::vector<eBuildSelect> BuildingOperate::ActionsOf(const HomeBuildingData& building) {
+  HOTFIX_RETURN(nullptr, building);
   std::vector<eBuildSelect> actions;
   for (const auto& [action, offered] :
        building.IsBusy() ? BusyActions(building) : IdleActions(building)) {
@@ -152,6 +154,7 @@ std::vector<eBuildSelect> BuildingOperate::ActionsOf(const HomeBuildingData& bui
 }
 
 void BuildingOperate::OnClickAction(eBuildSelect action, const BuildingRecord& building) {
+  HOTFIX(nullptr, action, building);
   if (action == BuildingSpeedUp) {
     // In the tutorial the job finished already, and the speed-up shows what was held back.
     if (GuideMsgIntercept::CheckReleaseMsg()) return;

@@ -18,6 +18,7 @@
 #include "production/model/craft_model.h"
 #include "production/model/furnace_model.h"
 #include "production/model/train_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ bool HasProduction(eBuildingType type) {
 }  // namespace
 
 void Window_BuildingOperate::OnInit() {
+  HOTFIX(this);
   Bind(container_, "Container");
   Bind(name_, "Container/NameBg");
   for (const auto& [action, name] : kButtons) {
@@ -88,6 +90,7 @@ void Window_BuildingOperate::OnInit() {
 }
 
 void Window_BuildingOperate::OnData() {
+  HOTFIX(this);
   std::exchange(param_, DataAs<Param>()).closeAction();
   const HomeBuildingData& building = *param_.buildingData;
   Child<Label>("BuildingName")->SetText(Format("{0}\nLv{1}", building.name(), building.level));
@@ -127,11 +130,13 @@ void Window_BuildingOperate::OnData() {
 }
 
 void Window_BuildingOperate::OnClose() {
+  HOTFIX(this);
   std::exchange(param_, {}).closeAction();
   for (const auto& [step, action] : kGuideTargets) GuideFacts::Instance().Remove(step);
 }
 
 void Window_BuildingOperate::ShowButton(eBuildSelect action, int index, int count) {
+  HOTFIX(this, action, index, count);
   constexpr Vec2 kPitch{180, -160};
   constexpr float kStagger = 0.04F;
   const Ref<Node> button = Child(kButtons.at(action));

@@ -16,6 +16,7 @@
 #include "player/model/player_info_model.h"
 #include "production/model/alchemy_lab_model.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/game_ui_names.h"
 #include "util/time_helper.h"
 
@@ -39,6 +40,7 @@ int SlotsInUse(int buildingId) {
 
 void BuildingTime::SetData(const BuildingTimeData& timer, Node& building, const std::string& queue,
                            IconType atlas, std::string_view icon) {
+  HOTFIX(this, timer, building, queue, atlas, icon);
   constexpr Vec2 kOffset{0, 0.5F};
   if (!root_) root_ = InstantiateUI(GameUINames::BuildingTime, SceneOverlay::Bars());
   SceneFollower::Attach(*root_, building, kOffset, false);
@@ -55,10 +57,12 @@ void BuildingTime::SetData(const BuildingTimeData& timer, Node& building, const 
 }
 
 void BuildingTime::Dispose() {
+  HOTFIX(this);
   if (root_) root_->Destroy();
 }
 
 bool BuildingTimeMgr::CheckBuilding(const HomeBuildingData& data, Node& building) {
+  HOTFIX_RETURN(this, data, building);
   if (data.IsBusy() && builder_.IsShown() && IsGuideRunning()) return true;
   const auto timer = BuildingTipModel::Instance().GetBuildingTimeData(data.buildingId);
   if (!data.IsBusy() || !timer || data.timerEndTime < Now()) {
@@ -73,6 +77,7 @@ bool BuildingTimeMgr::CheckBuilding(const HomeBuildingData& data, Node& building
 }
 
 void BuildingTimeMgr::CheckFunction(const HomeBuildingData& data, Node& building) {
+  HOTFIX(this, data, building);
   const auto timer = BuildingTipModel::Instance().IsCountDown(data.buildingId);
   if (!timer) return function_.Dispose();
   if (data.buildingType != eBuildingType::AlchemyLab)
@@ -84,6 +89,7 @@ void BuildingTimeMgr::CheckFunction(const HomeBuildingData& data, Node& building
 }
 
 void BuildingTimeMgr::Dispose() {
+  HOTFIX(this);
   builder_.Dispose();
   function_.Dispose();
 }

@@ -14,10 +14,12 @@
 #include "home/ui/scene/home_screen_element.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/ad_net_manager.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "util/time_helper.h"
 
 void HomeAdvert::OnInit() {
+  HOTFIX(this);
   ViewRoot()->GetOrAdd<HomeScreenElement>()->SetClickEvent(Handle([] {
     if (ApplicationModel::Instance().isAdAbTestSeeAd)
       WindowManager::ShowWindow(WindowType::Window_RewardVideoShow);
@@ -25,6 +27,7 @@ void HomeAdvert::OnInit() {
 }
 
 void HomeAdvert::OnOpen() {
+  HOTFIX(this);
   constexpr int kCheckFrames = 30;
   LogInfo("HomeAdv====OnOpen");
   CheckFBVisible();
@@ -42,15 +45,20 @@ void HomeAdvert::OnOpen() {
     AdNetManager::Instance().GetAdReward();
 }
 
-void HomeAdvert::OnClose() { LogInfo("HomeAdv====OnClose"); }
+void HomeAdvert::OnClose() {
+  HOTFIX(this);
+  LogInfo("HomeAdv====OnClose");
+}
 
 void HomeAdvert::CheckFBVisible() {
+  HOTFIX(this);
   const ApplicationModel& switches = ApplicationModel::Instance();
   ViewRoot()->SetActive(switches.GetSwitch("reward_video_func_close") == "0" &&
                         switches.isAdAbTestSeeAd);
 }
 
 void HomeAdvert::UpdateText() {
+  HOTFIX(this);
   const int remaining = CommonUtil::GetRewardVideoEndTime();
   const Ref<Node> balloon = Child("Balloon");
   balloon->SetActive(!IsGuideRunning() && remaining < 1);

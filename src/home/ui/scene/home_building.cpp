@@ -12,6 +12,7 @@
 #include "engine/graphics/image.h"
 #include "home/model/home_building_data.h"
 #include "home/ui/scene/home_building_check.h"
+#include "script/hot_fix.h"
 #include "ui/framework/game_ui_names.h"
 
 namespace {
@@ -38,6 +39,7 @@ float FlickerRate() {
 }  // namespace
 
 void BuildingEffectMgr::Keep(Kind kind, std::string_view effect, Node& building) {
+  HOTFIX(this, kind, effect, building);
   if (held_[kind]) return;
   held_[kind] = PoolInstantiater::GetPoolObject(effect, {.audoVisible = false, .parent = building});
   if (!held_[kind]) return;
@@ -46,19 +48,23 @@ void BuildingEffectMgr::Keep(Kind kind, std::string_view effect, Node& building)
 }
 
 void BuildingEffectMgr::Remove(Kind kind) {
+  HOTFIX(this, kind);
   if (const Ref<Node> effect = std::exchange(held_[kind], nullptr))
     PoolInstantiater::UnSpawn(effect);
 }
 
 void BuildingEffectMgr::Dispose() {
+  HOTFIX(this);
   for (const Kind kind : {kConstruction, kWorking, kDone}) Remove(kind);
 }
 
 Ref<HomeBuilding> HomeBuilding::Create() {
+  HOTFIX_RETURN(nullptr);
   return InstantiateUI(GameUINames::HomeBuilding)->Add<HomeBuilding>();
 }
 
 void HomeBuilding::SetData(HomeGrid& grid, BuildingRecord data) {
+  HOTFIX(this, grid, data);
   data_ = std::move(data);
   GetNode().SetParent(grid.GetNode());
   GetNode().SetLocalPosition({0, 0});
@@ -71,16 +77,19 @@ void HomeBuilding::SetData(HomeGrid& grid, BuildingRecord data) {
 }
 
 void HomeBuilding::SetBright(bool isBright) {
+  HOTFIX(this, isBright);
   flickers_ = false;
   Brighten(isBright ? kBrightRate : 1);
 }
 
 void HomeBuilding::SetBuildDoneEffect() {
+  HOTFIX(this);
   effects_.Remove(BuildingEffectMgr::kDone);
   effects_.Keep(BuildingEffectMgr::kDone, "building_effect_build_done_001", GetNode());
 }
 
 void HomeBuilding::OnCreate() {
+  HOTFIX(this);
   HomeScreenElement::OnCreate();
   Listen(ApplicationCMD::SETTING_LANGUAGE_CHANGE, {this, [this] {
                                                      if (data_)
@@ -90,12 +99,14 @@ void HomeBuilding::OnCreate() {
 }
 
 void HomeBuilding::OnEnable() {
+  HOTFIX(this);
   if (!data_) return;
   CheckBuildingTimeAndEffect();
   balloons_.Check(data_, GetNode());
 }
 
 void HomeBuilding::OnUpdate() {
+  HOTFIX(this);
   if (flickers_) Brighten(FlickerRate());
   if (std::exchange(shown_busy_, data_->IsBusy()) != data_->IsBusy())
     HomeBuildingCheck::ShowInfo(GetNode(), *data_);
@@ -109,12 +120,14 @@ void HomeBuilding::OnUpdate() {
 }
 
 void HomeBuilding::OnDestroy() {
+  HOTFIX(this);
   balloons_.Dispose();
   timers_.Dispose();
   effects_.Dispose();
 }
 
 void HomeBuilding::CheckBuildingTimeAndEffect() {
+  HOTFIX(this);
   if (timers_.CheckBuilding(*data_, GetNode())) {
     effects_.Remove(BuildingEffectMgr::kWorking);
     return effects_.Keep(BuildingEffectMgr::kConstruction, "building_effect_build_upgrade_001",
@@ -130,6 +143,7 @@ void HomeBuilding::CheckBuildingTimeAndEffect() {
 
 // A white copy of the art lies over it.
 void HomeBuilding::Brighten(float rate) const {
+  HOTFIX(this, rate);
   const Ref<Image> light = GetNode().Child<Image>("Light");
   light->GetNode().SetActive(rate > 1);
   light->SetSprite(GetNode().Child<Image>(data_->IsBusy() ? "BusyIcon" : "Icon")->GetSprite());

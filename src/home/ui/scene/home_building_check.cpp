@@ -12,6 +12,7 @@
 #include "home/model/building_tip_model.h"
 #include "home/model/home_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ void SetWinnower(const Node& building, const HomeBuildingData& data) {
 }  // namespace
 
 void HomeBuildingCheck::ShowInfo(const Node& building, const HomeBuildingData& data) {
+  HOTFIX(nullptr, building, data);
   if (!data.icon().empty()) ShowArt(*building.Child<Image>("Icon"), data.icon());
   SetMarkInfo(building, data);
   SetMarkShow(building, data);
@@ -95,6 +97,7 @@ void HomeBuildingCheck::ShowInfo(const Node& building, const HomeBuildingData& d
 }
 
 void HomeBuildingCheck::SetMarkShow(const Node& building, const HomeBuildingData& data) {
+  HOTFIX(nullptr, building, data);
   const Ref<Node> mark = building.Child("Mark");
   mark->SetActive(!data.IsBusy());
   if (data.IsBusy()) return;
@@ -110,6 +113,7 @@ void HomeBuildingCheck::SetMarkShow(const Node& building, const HomeBuildingData
 }
 
 void HomeBuildingCheck::LanguageChange(const Node& building, const HomeBuildingData& data) {
+  HOTFIX(nullptr, building, data);
   if (const char* invitation = IdleTextOf(data.buildingType)) {
     building.Child<Label>("Mark/FunctionText")->SetText(Tr(invitation));
   }

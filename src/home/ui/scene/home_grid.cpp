@@ -5,6 +5,7 @@
 #include "core/language_manager.h"
 #include "engine/text/label.h"
 #include "home/model/home_grid_lock_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr std::pair<int, int> kGuidedPlots[] = {
 }  // namespace
 
 void HomeGrid::SetData(int id, Action on_click) {
+  HOTFIX(this, id, on_click);
   gridId = id;
   if (const auto row = ConfBuildingDefaultSpace::Get(id))
     gridType = static_cast<eBuildingGrid>(row->spaceType);
@@ -27,6 +29,7 @@ void HomeGrid::SetData(int id, Action on_click) {
 }
 
 void HomeGridLockMgr::SetGridLockShow(const Node& near_group) {
+  HOTFIX(nullptr, near_group);
   const Ref<Node> locks = near_group.Child("GridLockPos");
   const Ref<Label> text = locks->Child<Label>("LockText");
   const int next = HomeGridLockModel::Instance().UnlockArea() + 1;

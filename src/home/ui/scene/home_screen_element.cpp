@@ -3,6 +3,7 @@
 #include "core/guide_facts.h"
 #include "core/notification_manager.h"
 #include "engine/base/clock.h"
+#include "script/hot_fix.h"
 #include "ui/framework/screen_move_ctl.h"
 #include "ui/framework/window_manager.h"
 
@@ -18,6 +19,7 @@ float Travel(const PointerEvent& event) {
 }  // namespace
 
 void HomeScreenElement::OnPointerDown(const PointerEvent& event) {
+  HOTFIX(this, event);
   pressed_ = true;
   dragging_ = false;
   down_time_ = Clock::RealTime();
@@ -29,6 +31,7 @@ void HomeScreenElement::OnPointerDown(const PointerEvent& event) {
 }
 
 void HomeScreenElement::OnPointerUp(const PointerEvent& event) {
+  HOTFIX(this, event);
   const bool is_click = std::exchange(pressed_, false) && OnClick &&
                         (!dragging_ || Travel(event) < kClickDistance) &&
                         Clock::RealTime() - down_time_ <= CheckClickTime;
@@ -38,6 +41,7 @@ void HomeScreenElement::OnPointerUp(const PointerEvent& event) {
 }
 
 void HomeScreenElement::OnDrag(const PointerEvent& event) {
+  HOTFIX(this, event);
   if (pressed_ && Travel(event) > kMoveDistance) NotifyImmediate(ApplicationCMD::HOME_SCREEN_MOVE);
 }
 

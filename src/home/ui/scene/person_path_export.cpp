@@ -3,6 +3,7 @@
 #include "core/log_util.h"
 #include "engine/base/format.h"
 #include "engine/base/numeric.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/rendering/line_drawer.h"
 
 namespace {
@@ -20,6 +21,7 @@ std::vector<Ref<Node>> ActiveChildren(const Node& node) {
 }  // namespace
 
 void PersonPathExport::OnCreate() {
+  HOTFIX(this);
   for (const Ref<Node>& path : ActiveChildren(GetNode())) {
     std::string_view name = path->Name();
     if (name.starts_with(kPathPrefix)) name.remove_prefix(kPathPrefix.size());
@@ -36,9 +38,13 @@ void PersonPathExport::OnCreate() {
   lines_->SetColor(kRed);
 }
 
-void PersonPathExport::OnStart() { AddTools(); }
+void PersonPathExport::OnStart() {
+  HOTFIX(this);
+  AddTools();
+}
 
 void PersonPathExport::OnUpdate() {
+  HOTFIX(this);
   std::vector<Vec2> segments;
   for (const auto& [id, points] : pathPointDict) {
     for (size_t i = 1; i < points.size(); ++i) {

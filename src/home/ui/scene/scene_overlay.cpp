@@ -1,6 +1,7 @@
 #include "home/ui/scene/scene_overlay.h"
 
 #include "config/global_constants.h"
+#include "script/hot_fix.h"
 #include "ui/framework/canvas_ui_helper.h"
 #include "ui/framework/layer_manager.h"
 #include "ui/framework/screen_move_ctl.h"
@@ -31,9 +32,18 @@ Ref<Node> Container(std::string_view name) {
 
 }  // namespace
 
-Ref<Node> SceneOverlay::Bars() { return Container(kBars); }
-Ref<Node> SceneOverlay::Balloons() { return Container(kBalloons); }
-Ref<Node> SceneOverlay::Flights() { return Container(kFlights); }
+Ref<Node> SceneOverlay::Bars() {
+  HOTFIX_RETURN(nullptr);
+  return Container(kBars);
+}
+Ref<Node> SceneOverlay::Balloons() {
+  HOTFIX_RETURN(nullptr);
+  return Container(kBalloons);
+}
+Ref<Node> SceneOverlay::Flights() {
+  HOTFIX_RETURN(nullptr);
+  return Container(kFlights);
+}
 
 float SceneZoom() {
   const AspectRatioInfo& shape = LayerManager::Instance().UIAspectRatioInfo;
@@ -42,6 +52,7 @@ float SceneZoom() {
 }
 
 void SceneFollower::Attach(Node& follower, Ref<Node> target, Vec2 offset, bool zooms) {
+  HOTFIX(nullptr, follower, target, offset, zooms);
   const Ref<SceneFollower> self = follower.GetOrAdd<SceneFollower>();
   self->target_ = std::move(target);
   self->offset_ = offset;
@@ -50,6 +61,7 @@ void SceneFollower::Attach(Node& follower, Ref<Node> target, Vec2 offset, bool z
 }
 
 void SceneFollower::OnLateUpdate() {
+  HOTFIX(this);
   if (!target_) return GetNode().Destroy();
   GetNode().SetWorldPosition(target_->WorldPosition() + offset_ * (zooms_ ? SceneZoom() : 1));
 }

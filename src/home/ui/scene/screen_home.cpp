@@ -15,6 +15,7 @@
 #include "platform/ads/ad_net_manager.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/face_manager.h"
 
 namespace {
@@ -35,6 +36,7 @@ void OnPlayRewardVideo() {
 }  // namespace
 
 void ScreenHome::OnInit() {
+  HOTFIX(this);
   Bind(scene_, "ScreenContainer");
   Bind(near_group_, "NearGroup");
   InitView();
@@ -44,6 +46,7 @@ void ScreenHome::OnInit() {
 }
 
 void ScreenHome::InitView() {
+  HOTFIX(this);
   view_ = std::make_unique<ScreenMoveCtl>(scene_, FloatRange{1.4F, 2.4F}, FloatRange{-600, 600},
                                           FloatRange{-400, 350}, 2.5F);
   view_->SetDepthOfField(Child("MiddleGroup"), Child("DistantGroup"));
@@ -53,6 +56,7 @@ void ScreenHome::InitView() {
 }
 
 void ScreenHome::InitHelpDesk() {
+  HOTFIX(this);
   Child<HomeScreenElement>("ServiceBuilding")->SetClickEvent(Handle([] {
     SDKManager& sdk = SDKManager::Instance();
     PlayerModel::Instance().serviceUnReadMsgCount > 0 ? sdk.ShowConversation() : sdk.ShowAllFaqs();
@@ -66,6 +70,7 @@ void ScreenHome::InitHelpDesk() {
 }
 
 void ScreenHome::OnOpen() {
+  HOTFIX(this);
   LogInfo("ScreenHome================================OnOpen");
   MainUIModel::Instance().SetCheckMapEffect();
   SetScreenActive(!covered);
@@ -95,6 +100,7 @@ void ScreenHome::OnOpen() {
 }
 
 void ScreenHome::FollowCover() {
+  HOTFIX(nullptr);
   const Callback<void(const Payload&)> heard{Owner::Forever(), [](const Payload& value) {
                                                const bool* active = value.If<bool>();
                                                covered = active != nullptr && !*active;
@@ -104,6 +110,7 @@ void ScreenHome::FollowCover() {
 }
 
 void ScreenHome::OnClose() {
+  HOTFIX(this);
   LogInfo("ScreenHome================================OnClose");
   WindowManager::HideWindow(WindowType::Window_BuildingOperate);
   view_->OnClose();
@@ -113,11 +120,13 @@ void ScreenHome::OnClose() {
 }
 
 void ScreenHome::OnDispose() {
+  HOTFIX(this);
   advert_.reset();
   view_->Dispose();
 }
 
 void ScreenHome::SetScreenActive(bool active) {
+  HOTFIX(this, active);
   scene_->SetActive(active);
   SceneOverlay::Bars()->SetActive(active);
   SceneOverlay::Balloons()->SetActive(active);
@@ -126,6 +135,7 @@ void ScreenHome::SetScreenActive(bool active) {
 }
 
 void ScreenHome::GetServiceUnReadMsg(int count) {
+  HOTFIX(this, count);
   Child("ServiceBuilding/Chat")->SetActive(count > 0);
   PlayerModel::Instance().serviceUnReadMsgCount = count;
 }

@@ -10,11 +10,13 @@
 #include "engine/text/label.h"
 #include "home/ui/windows/store_counter.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 #include "ui/widgets/rendering/ui_color.h"
 
 void BuildingOfferRow::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_BuildIcon", Image_BuildIcon);
   fields("Text_BuildName", Text_BuildName);
   fields("Text_UpgradeTime", Text_UpgradeTime);
@@ -26,10 +28,12 @@ void BuildingOfferRow::Describe(Fields& fields) {
 }
 
 void BuildingOfferRow::OnCreate() {
+  HOTFIX(this);
   GetNode().Require<GameButton>()->on_click.Add(this, &BuildingOfferRow::onhandleClick);
 }
 
 void BuildingOfferRow::Show(const Offer& offer) {
+  HOTFIX(this, offer);
   const auto& [building, price, seconds, lock_reason] = offer;
   SetIcon(Image_BuildIcon, IconType::BuildingIcon, building.buildingIcon, &m_needToUnload);
   Text_BuildName->SetText(Tr(building.name));
@@ -49,6 +53,7 @@ void BuildingOfferRow::Show(const Offer& offer) {
 }
 
 void BuildingOfferWindow::OnInit() {
+  HOTFIX(this);
   Bind(food_, "Rect_Top/Rect_Food");
   Bind(iron_, "Rect_Top/Rect_Mineral");
   Bind(list_, "ScrollView_Build");
@@ -56,12 +61,14 @@ void BuildingOfferWindow::OnInit() {
 }
 
 void BuildingOfferWindow::OnOpen() {
+  HOTFIX(this);
   food_->Refresh();
   iron_->Refresh();
   On(PlayerModel::Instance().OnTokenChange, &BuildingOfferWindow::refreshTok);
 }
 
 void BuildingOfferWindow::refreshTok() {
+  HOTFIX(this);
   food_->ShowInFull();
   iron_->ShowInFull();
 }

@@ -14,6 +14,7 @@
 #include "home/model/home_model.h"
 #include "home/ui/windows/stat_rows.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/rendering/ui_color.h"
 #include "util/time_helper.h"
@@ -37,6 +38,7 @@ void MoveToBuilding() {
 }  // namespace
 
 void BuildingDialog::ShowBuilding(std::span<const BuildingStat> stats, const std::string& summary) {
+  HOTFIX(this, stats, summary);
   SetIcon(Child<Image>("Image_Building"), IconType::BuildingIcon, Row().buildingIcon,
           &NeedUnload());
   ShowStatRows(Child("Rect_Stats"), stats, stat_rows_, NeedUnload());
@@ -48,11 +50,13 @@ void BuildingDialog::ShowBuilding(std::span<const BuildingStat> stats, const std
 }
 
 void Window_BuildingInfoScript::OnInit() {
+  HOTFIX(this);
   CloseOnClick("GameButton_Close");
   OnClick("GameButton_OK", &Window_BuildingInfoScript::onHandleClickOK);
 }
 
 void Window_BuildingInfoScript::OnData() {
+  HOTFIX(this);
   const ConfBuildingClass& kind = *ConfBuildingClass::Get(Row().buildingClass);
   const BuildingRecord building =
       HomeModel::Instance().GetBuildingByBId(DataAs<Param>().BuildingID);
@@ -68,11 +72,13 @@ void Window_BuildingInfoScript::OnData() {
 }
 
 bool Window_BuildingInfoScript::CanMove() const {
+  HOTFIX_RETURN(this);
   return Kind() != Stronghold && Kind() != Watchtower && Kind() != College;
 }
 
 // The relocation window closes this one by opening.
 void Window_BuildingInfoScript::onHandleClickOK() {
+  HOTFIX(this);
   const BuildingRecord building =
       HomeModel::Instance().GetBuildingByBId(DataAs<Param>().BuildingID);
   if (!building || !CanMove()) return Close();
@@ -80,11 +86,13 @@ void Window_BuildingInfoScript::onHandleClickOK() {
 }
 
 void Window_BuildingUpGradeScript::OnInit() {
+  HOTFIX(this);
   CloseOnClick("GameButton_Close");
   OnClick("GameButton_UpGrade", &Window_BuildingUpGradeScript::onHandleClickUpGrade);
 }
 
 void Window_BuildingUpGradeScript::OnData() {
+  HOTFIX(this);
   const auto next_row = ConfBuilding::Get(Row().nextLevelSn);
   const ConfBuilding& next = next_row ? *next_row : Row();
   SetText("Text_Title", Tr("UI_Window_BuildingUpGrade_01", next.level));
@@ -97,9 +105,13 @@ void Window_BuildingUpGradeScript::OnData() {
   GuideFacts::Instance().Add(kUpgradeGuideStep, Child("GameButton_UpGrade"));
 }
 
-void Window_BuildingUpGradeScript::OnClose() { GuideFacts::Instance().Remove(kUpgradeGuideStep); }
+void Window_BuildingUpGradeScript::OnClose() {
+  HOTFIX(this);
+  GuideFacts::Instance().Remove(kUpgradeGuideStep);
+}
 
 void Window_BuildingUpGradeScript::ShowPrice() {
+  HOTFIX(this);
   const ConfGameResource& resource = *ConfGameResource::Get(Row().upgradeResource);
   SetIcon(Child<Image>("Price/Image_Icon"), IconType::Token, resource.resIcon, &NeedUnload());
   ShowRequirement(*Child<Label>("Text_NeedTokNum"), Row().upgradeCost,
@@ -107,10 +119,12 @@ void Window_BuildingUpGradeScript::ShowPrice() {
 }
 
 bool Window_BuildingUpGradeScript::mainCityLevelEnough() const {
+  HOTFIX_RETURN(this);
   return HomeModel::Instance().StrongholdLevel() >= Row().holdlLevel;
 }
 
 void Window_BuildingUpGradeScript::onHandleClickUpGrade() {
+  HOTFIX(this);
   if (mainCityLevelEnough()) {
     return HomeModel::Instance().CSUpgradeBuilding(DataAs<Param>().BuildingID);
   }

@@ -4,6 +4,7 @@
 #include "core/guide_facts.h"
 #include "core/language_manager.h"
 #include "home/model/home_model.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr std::pair<int, int> kGuidedRows[] = {
 }  // namespace
 
 void ConstrustListItemScript::InitUI(const ConfBuilding& data, int gridid) {
+  HOTFIX(this, data, gridid);
   building_sn_ = data.sn;
   gridID = gridid;
   Offer offer{data, {data.upgradeResource, data.upgradeCost}, data.upgradeTime};
@@ -28,20 +30,24 @@ void ConstrustListItemScript::InitUI(const ConfBuilding& data, int gridid) {
 }
 
 void ConstrustListItemScript::onhandleClick() {
+  HOTFIX(this);
   HomeModel::Instance().CSBuyBuilding(building_sn_, gridID);
 }
 
 void Window_ConstrustListScript::OnData() {
+  HOTFIX(this);
   confBuildings = HomeModel::Instance().BuildingsOnOffer(DataAs<Param>().eBuildingGrid);
   list_->SetItems<ConstrustListItemScript>(
       std::ssize(confBuildings), {this, &Window_ConstrustListScript::UpdateConstrustListItem});
 }
 
 void Window_ConstrustListScript::OnClose() {
+  HOTFIX(this);
   for (const auto& [row, step] : kGuidedRows) GuideFacts::Instance().Remove(step);
   Dispose();
 }
 
 void Window_ConstrustListScript::UpdateConstrustListItem(int index, ConstrustListItemScript& item) {
+  HOTFIX(this, index, item);
   item.InitUI(*confBuildings.at(index), DataAs<Param>().BuildingId);
 }

@@ -8,6 +8,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 
@@ -48,6 +49,7 @@ const char* StorageWarning(const HomeBuildingData& building, const ConvertBuildi
 }  // namespace
 
 void BuildingConvertItemScript::InitUI(BuildingRecord building, const ConvertBuilding& target) {
+  HOTFIX(this, building, target);
   m_BuildingData = std::move(building);
   m_ConvertBuilding = target;
   const auto& [backup, row, rule] = target;
@@ -59,12 +61,14 @@ void BuildingConvertItemScript::InitUI(BuildingRecord building, const ConvertBui
 }
 
 void BuildingConvertItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   BuildingOfferRow::Describe(fields);
   fields("Image_BuildFrame", Image_BuildFrame);
   fields("Text_Level", Text_Level);
 }
 
 void BuildingConvertItemScript::onhandleClick() {
+  HOTFIX(this);
   const Action convert(this, [id = m_BuildingData->buildingId, target = m_ConvertBuilding] {
     HomeModel::Instance().CSConvertBuilding(id, target);
   });
@@ -79,6 +83,7 @@ void BuildingConvertItemScript::onhandleClick() {
 }
 
 void Window_BuildingConvertScript::OnData() {
+  HOTFIX(this);
   const Ptr<const HomeBuildingData> building = DataAs<Param>().BuildingData.get();
   const int rank = RankOf(building->buildingClass());
   SetIcon(Child<Image>("Item/Picture/Image_Icon"), IconType::BuildingIcon,
@@ -96,5 +101,6 @@ void Window_BuildingConvertScript::OnData() {
 
 void Window_BuildingConvertScript::UpdateConstrustListItem(int index,
                                                            BuildingConvertItemScript& item) {
+  HOTFIX(this, index, item);
   item.InitUI(DataAs<Param>().BuildingData, targets_.at(index));
 }

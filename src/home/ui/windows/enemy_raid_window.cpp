@@ -8,12 +8,14 @@
 #include "home/ui/windows/raid_log_row.h"
 #include "player/ui/energy/energy_bar.h"
 #include "protocol/pvp.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
 #include "ui/widgets/rendering/ui_color.h"
 
 void Window_EnemyRaidScript::OnInit() {
+  HOTFIX(this);
   Bind(mPlayerEnergyScript, "Rect_Top");
   mPlayerEnergyScript->Init();
   Bind(loopListView, "scrollViewLoop_BattleLogList");
@@ -25,17 +27,22 @@ void Window_EnemyRaidScript::OnInit() {
   OnClick("Rect_Bottom/gameButton_Next", &Window_EnemyRaidScript::closeUI);
 }
 
-void Window_EnemyRaidScript::OnData() { CalculateListHeight(); }
+void Window_EnemyRaidScript::OnData() {
+  HOTFIX(this);
+  CalculateListHeight();
+}
 
 // The canvas keeps its width on every screen, so the list always takes the height that the
 // reference leaves it: the canvas's, less what the reference lacks of its parent's.
 void Window_EnemyRaidScript::CalculateListHeight() {
+  HOTFIX(this);
   const float delta = refObj->Size().y - refObj->Parent()->Size().y;
   Node& list = loopListView->GetNode();
   list.SetSize({list.Size().x, kReferenceCanvasSize.y + delta});
 }
 
 void Window_EnemyRaidScript::OnOpen() {
+  HOTFIX(this);
   dBattleLogList.clear();
   for (const auto& [id, log] : BattleLogModel::Instance().enemyRaidlogs) {
     dBattleLogList.push_back(log);
@@ -49,18 +56,24 @@ void Window_EnemyRaidScript::OnOpen() {
 }
 
 void Window_EnemyRaidScript::OnClose() {
+  HOTFIX(this);
   MessageQueueManager::Instance().CheckMessageQueue(Id());
   Dispose();
 }
 
-void Window_EnemyRaidScript::closeUI() { WindowManager::HideWindow(Id()); }
+void Window_EnemyRaidScript::closeUI() {
+  HOTFIX(this);
+  WindowManager::HideWindow(Id());
+}
 
 void Window_EnemyRaidScript::OnGetItemByIndex(int index, PvpBattleLogItemScript& row) {
+  HOTFIX(this, index, row);
   if (index < 0 || index >= std::ssize(dBattleLogList) || !dBattleLogList[index]) return;
   row.InitUI(*dBattleLogList[index], PvpLogTypeFrom::RaidEnemy);
 }
 
 void Window_EnemyRaidScript::ShowMedals() {
+  HOTFIX(this);
   lostMedalNum = 0;
   for (const auto& log : dBattleLogList) lostMedalNum += log->getMedalChange();
   medalNum->SetText(lostMedalNum < 0   ? std::to_string(lostMedalNum)

@@ -12,6 +12,7 @@
 #include "engine/text/label.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "shop/params.h"
 #include "ui/widgets/badges/star_row.h"
 #include "ui/widgets/buttons/ui_button.h"
@@ -23,6 +24,7 @@
 using PayWindow = Window_TwiceTokenConfirmForConstrustScript;
 
 void ItemForTwiceToken::InitUI(const ItemData& item, int chosen, Callback<void(int)> on_step) {
+  HOTFIX(this, item, chosen, on_step);
   Touch_Callback = std::move(on_step);
   SetIcon(Image_ItemIcon, IconType::Item, item.ConfItem->icon);
   Text_Name->SetText(ToUpper(Tr(item.ConfItem->name)));
@@ -34,6 +36,7 @@ void ItemForTwiceToken::InitUI(const ItemData& item, int chosen, Callback<void(i
 }
 
 void ItemForTwiceToken::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Add", GameButton_Add);
   fields("GameButton_Reduce", GameButton_Reduce);
   fields("Image_ItemIcon", Image_ItemIcon);
@@ -44,6 +47,7 @@ void ItemForTwiceToken::Describe(Fields& fields) {
 }
 
 void ItemForTwiceToken::OnCreate() {
+  HOTFIX(this);
   const auto wire = [this](UIButton& button, int step) {
     // A copy, because the step fills this cell anew.
     const auto take_step = [this, step] { EventHelper::Do(Callback(Touch_Callback), step); };
@@ -57,6 +61,7 @@ void ItemForTwiceToken::OnCreate() {
 }
 
 void PayWindow::OnInit() {
+  HOTFIX(this);
   Bind(list_, "Rect_LoopScroll");
   CloseOnClick("GameButton_Close");
   CloseOnClick("GameButton_NotNow");
@@ -66,6 +71,7 @@ void PayWindow::OnInit() {
 }
 
 void PayWindow::OnData() {
+  HOTFIX(this);
   param_ = DataAs<Param>();
   confGameResource = ConfGameResource::Get(param_.ConfGameResourceSn);
   payment_.Gather(confGameResource, param_.LackTokenNum);
@@ -81,18 +87,21 @@ void PayWindow::OnData() {
 }
 
 void PayWindow::UpdateItemForBag(int index, ItemForTwiceToken& cell) {
+  HOTFIX(this, index, cell);
   const ItemPtr item = payment_.itemDatas().at(index);
   cell.InitUI(*item, payment_.CountOf(item->ConfItem->sn),
               {this, [this, item](int step) { OnUpdateInfo(*item, step); }});
 }
 
 void PayWindow::OnUpdateInfo(const ItemData& item, int step) {
+  HOTFIX(this, item, step);
   payment_.Step(item, step);
   list_->RefreshList();
   RefreshGemInfo();
 }
 
 void PayWindow::RefreshGemInfo() {
+  HOTFIX(this);
   const bool has_items = !payment_.itemDatas().empty();
   const bool covered = has_items && payment_.IsCovered();
   const std::string lack = NumHelper::ToNumberString(param_.LackTokenNum);
@@ -107,11 +116,13 @@ void PayWindow::RefreshGemInfo() {
 }
 
 int PayWindow::GemPrice() const {
+  HOTFIX_RETURN(this);
   return payment_.itemDatas().empty() ? param_.NeedGemNum
                                       : payment_.GetNeedGem() + param_.OtherGemNum;
 }
 
 void PayWindow::onHandleClickGetWith() {
+  HOTFIX(this);
   const int gems = GemPrice();
   Close();
   if (!CheckGems(gems, param_.ac2) || !CheckStorage()) return;
@@ -120,6 +131,7 @@ void PayWindow::onHandleClickGetWith() {
 }
 
 void PayWindow::onHandleClickUseToken() {
+  HOTFIX(this);
   Close();
   if (!CheckGems(param_.OtherGemNum, param_.ac2) || !CheckStorage()) return;
   const int64_t excess = payment_.RemainSum() - payment_.GetUpperLimit();
@@ -128,6 +140,7 @@ void PayWindow::onHandleClickUseToken() {
 }
 
 bool PayWindow::CheckStorage() const {
+  HOTFIX_RETURN(this);
   const std::string& token = confGameResource->resType;
   if (PlayerModel::Instance().GetTokMax(token) >= param_.NeedTokenNum) return true;
   WindowManager::ShowWindow(WindowType::Window_TwiceResourceLimitEnough, ResourceLimitParam{token});
@@ -135,6 +148,7 @@ bool PayWindow::CheckStorage() const {
 }
 
 void PayWindow::ConfirmOverflow(int64_t excess) const {
+  HOTFIX(this, excess);
   const auto pay = [callback = param_.Callback, uses = payment_.Uses()] {
     EventHelper::Do(callback, uses);
     WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
@@ -159,6 +173,7 @@ void PayWindow::ConfirmOverflow(int64_t excess) const {
 }
 
 void PayWindow::gotoShop() const {
+  HOTFIX(this);
   const ShopParam shop{OpenShopType::Gems, param_.ac2, ReopenWindow(Id(), param_)};
   WindowManager::HideWindow(WindowType::Window_HeroAscended);
   WindowManager::ShowWindow(WindowType::Window_Shop, shop);

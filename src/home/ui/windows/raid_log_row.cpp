@@ -9,6 +9,7 @@
 #include "engine/text/label.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "protocol/pvp.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
@@ -43,6 +44,7 @@ const char* DescriptionKey(const msg::DBattleLog& log) {
 
 void PvpBattleLogItemScript::ShowLogs(ScrollViewLoop& list, const BattleLogModel::Logs& logs,
                                       PvpLogTypeFrom from) {
+  HOTFIX(nullptr, list, logs, from);
   std::vector<BattleLogModel::Logs::mapped_type> shown;
   for (const auto& [id, log] : logs) shown.push_back(log);
   const auto fill = [shown, from](int index, PvpBattleLogItemScript& row) {
@@ -53,10 +55,12 @@ void PvpBattleLogItemScript::ShowLogs(ScrollViewLoop& list, const BattleLogModel
 
 Ref<PvpBattleLogItemScript> PvpBattleLogItemScript::GetLogItem(Ref<Node> parent,
                                                                const std::string& uiName) {
+  HOTFIX_RETURN(nullptr, parent, uiName);
   return InstantiateUI(uiName, parent)->Require<PvpBattleLogItemScript>();
 }
 
 void PvpBattleLogItemScript::InitUI(const msg::DBattleLog& log, PvpLogTypeFrom from) {
+  HOTFIX(this, log, from);
   log_id_ = log.getId();
   targetId = log.getTargetId();
   isRobot = log.getIsRobot();
@@ -83,6 +87,7 @@ void PvpBattleLogItemScript::InitUI(const msg::DBattleLog& log, PvpLogTypeFrom f
 }
 
 void PvpBattleLogItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("name", playerNameText);
   fields("time", timeText);
   fields("alliance", playerAllianceText);
@@ -97,11 +102,13 @@ void PvpBattleLogItemScript::Describe(Fields& fields) {
 }
 
 void PvpBattleLogItemScript::OnCreate() {
+  HOTFIX(this);
   GetNode().Require<GameButton>()->on_click.Add({this, [this] { ShowPlayer(); }});
   revengeBtn->on_click.Add({this, [this] { Revenge(); }});
 }
 
 void PvpBattleLogItemScript::ShowOutcome(const msg::DBattleLog& log) {
+  HOTFIX(this, log);
   const bool won = log.getIsWin();
   winImg->SetActive(won);
   loseImg->SetActive(!won);
@@ -120,11 +127,13 @@ void PvpBattleLogItemScript::ShowOutcome(const msg::DBattleLog& log) {
 }
 
 void PvpBattleLogItemScript::ShowPlayer() const {
+  HOTFIX(this);
   WindowManager::ShowWindow(WindowType::WINDOW_PLAYERINFO,
                             RaidPlayerInfoParam{.targetId = targetId, .isRobot = isRobot});
 }
 
 void PvpBattleLogItemScript::Revenge() const {
+  HOTFIX(this);
   using Param = Window_RaidReadyToBattleScriptParam;
   if (pvpLogTypeFrom == PvpLogTypeFrom::RaidEnemy) {
     WindowManager::ShowWindow(WindowType::WINDOW_RAIDSREADYTOBATTLE,

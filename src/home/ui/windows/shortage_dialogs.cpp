@@ -8,6 +8,7 @@
 #include "engine/text/label.h"
 #include "home/model/home_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/layout/price_fitters.h"
 #include "ui/widgets/rendering/ui_color.h"
 
@@ -38,6 +39,7 @@ const Storage* StorageFor(std::string_view token) {
 }  // namespace
 
 void Window_BuildQueueNotEnoughScript::OnInit() {
+  HOTFIX(this);
   CloseOnClick("GameButton_Close");
   CloseOnClick("GameButton_Wait");
   OnClick("GameButton_Skip", &Window_BuildQueueNotEnoughScript::Skip);
@@ -46,6 +48,7 @@ void Window_BuildQueueNotEnoughScript::OnInit() {
 }
 
 void Window_BuildQueueNotEnoughScript::OnData() {
+  HOTFIX(this);
   const int gems = DataAs<Param>().NeedTokNum;
   Child<AdaptiveCostButton>("GameButton_Skip")->Init(Tr("Btn_Name_Skip"), std::to_string(gems));
   Child<Label>("Text_TokenNum")
@@ -53,29 +56,34 @@ void Window_BuildQueueNotEnoughScript::OnData() {
 }
 
 void Window_BuildQueueNotEnoughScript::Skip() {
+  HOTFIX(this);
   const Action finish = DataAs<Param>().NotarizeAc;
   EventHelper::Do(finish);
   Close();
 }
 
 void Window_BuildQueueNotEnoughScript::GetABuilder() {
+  HOTFIX(this);
   Close();
   OpenGemShop();
   WindowManager::ShowWindow(WindowType::Window_BuyVip);
 }
 
 void Window_TwiceResourceLimitEnoughScript::OnInit() {
+  HOTFIX(this);
   CloseOnClick("GameButton_Close");
   OnClick("GameButton_Goto", &Window_TwiceResourceLimitEnoughScript::onhandleClickGoto);
 }
 
 void Window_TwiceResourceLimitEnoughScript::OnData() {
+  HOTFIX(this);
   const Storage* storage = StorageFor(DataAs<Param>().TokenType);
   SetText("Text_Info", Tr(storage ? storage->info_key : "storage_too_small_desc"));
   SetText("Text_Goto", Tr(storage ? storage->button_key : "insufficient_gems_panel_btn_001"));
 }
 
 void Window_TwiceResourceLimitEnoughScript::onhandleClickGoto() {
+  HOTFIX(this);
   const Storage* storage = StorageFor(DataAs<Param>().TokenType);
   HomeModel::JumpUpgradableBuildingOrGrid2(
       storage ? HomeModel::Instance().StorageToEnlarge(storage->basic, storage->advanced) : nullptr,

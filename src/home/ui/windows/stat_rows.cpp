@@ -6,8 +6,10 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 
 void TokenForNorMalBuildScript::InitUI(const BuildingStat& stat, RecordUnloadAssetsTable& record) {
+  HOTFIX(this, stat, record);
   Text_Info->SetText(Tr(stat.caption_key));
   for (size_t i = 0; i < stat.figures.size(); ++i) {
     const auto& [icon, text] = stat.figures[i];
@@ -20,6 +22,7 @@ void TokenForNorMalBuildScript::InitUI(const BuildingStat& stat, RecordUnloadAss
 }
 
 void TokenForNorMalBuildScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Info", Text_Info);
   fields("Image_Tok", figures_[0].icon);
   fields("Image_Surface", figures_[0].hourly_mark);
@@ -27,6 +30,7 @@ void TokenForNorMalBuildScript::Describe(Fields& fields) {
 }
 
 void TokenForWatchtowerScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   TokenForNorMalBuildScript::Describe(fields);
   fields("Image_Tok1", figures_[1].icon);
   fields("Image_Surface1", figures_[1].hourly_mark);
@@ -34,22 +38,26 @@ void TokenForWatchtowerScript::Describe(Fields& fields) {
 }
 
 void TokenForFurnaceBuild1::InitUI(std::string_view infoId, std::string_view numText) {
+  HOTFIX(this, infoId, numText);
   Text_Info->SetText(Tr(infoId));
   Text_Num->SetText(numText);
 }
 
 void TokenForFurnaceBuild1::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Info", Text_Info);
   fields("Text_Num", Text_Num);
 }
 
 void TokenForFurnaceBuild2::InitUI(std::string_view infoId, std::string_view numText,
                                    std::string_view spriteName, RecordUnloadAssetsTable& record) {
+  HOTFIX(this, infoId, numText, spriteName, record);
   TokenForFurnaceBuild1::InitUI(infoId, numText);
   SetIcon(Image_Tok, IconType::Token, spriteName, &record);
 }
 
 void TokenForFurnaceBuild2::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   TokenForFurnaceBuild1::Describe(fields);
   fields("Image_Tok", Image_Tok);
 }

@@ -6,6 +6,7 @@
 #include "home/model/home_model.h"
 #include "home/model/watchtower_model.h"
 #include "platform/ads/ad_manager.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -26,12 +27,14 @@ void AdPlayFinish(int) {
 }  // namespace
 
 void Window_WatchTowerAd::OnInit() {
+  HOTFIX(this);
   CloseOnClick("GameButton_Close");
   OnClick("GameButton_Collect", &Window_WatchTowerAd::OnCollectClick);
   OnClick("GameButton_OK", &Window_WatchTowerAd::OnWatchClick);
 }
 
 void Window_WatchTowerAd::OnOpen() {
+  HOTFIX(this);
   watch_ = {};
   On(RunTimer::Instance().OnUpdate, [this] {
     // The tower gathers on while the window is open, and the video multiplies what it holds when
@@ -47,9 +50,13 @@ void Window_WatchTowerAd::OnOpen() {
   SetResourceInfo();
 }
 
-void Window_WatchTowerAd::OnClose() { LogInfo("Window_WatchTowerAd====OnClose"); }
+void Window_WatchTowerAd::OnClose() {
+  HOTFIX(this);
+  LogInfo("Window_WatchTowerAd====OnClose");
+}
 
 void Window_WatchTowerAd::SetResourceInfo() {
+  HOTFIX(this);
   const WatchtowerModel& tower = WatchtowerModel::Instance();
   SetText("Production/foodNum", YieldText(eHarvestType::Food, tower.CurrentCollectFood()));
   SetText("Production/ironNum", YieldText(eHarvestType::Iron, tower.CurrentCollectIron()));
@@ -57,15 +64,18 @@ void Window_WatchTowerAd::SetResourceInfo() {
 }
 
 void Window_WatchTowerAd::CheckWatchBtnState() {
+  HOTFIX(this);
   SetShown("GameButton_OK/rotator", !AdManager::Instance().IsReady());
 }
 
 void Window_WatchTowerAd::OnCollectClick() {
+  HOTFIX(this);
   HomeModel::Instance().CSCollectBuilding(WatchtowerModel::Instance().WatchtowerBuildingData());
   Close();
 }
 
 void Window_WatchTowerAd::OnWatchClick() {
+  HOTFIX(this);
   watch_.Press(AdType::WatchTower,
                [] { return !HomeModel::CheckResourceFullTip(eHarvestType::All, false); });
 }

@@ -15,6 +15,7 @@
 #include "home/ui/windows/store_counter.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/lists/scroll_view_loop.h"
@@ -39,6 +40,7 @@ void ShowStock(const Node& group, int gathered, int limit) {
 }  // namespace
 
 void TowerWindow::OnInit() {
+  HOTFIX(this);
   Bind(food_, "ResourceGroup/Rect_Food");
   Bind(iron_, "ResourceGroup/Rect_Mineral");
   CloseOnClick("gameButton_Close");
@@ -51,6 +53,7 @@ void TowerWindow::OnInit() {
 }
 
 void TowerWindow::OnOpen() {
+  HOTFIX(this);
   awaits_harvest_ = false;
   ShowTower();
   ShowOutposts();
@@ -71,10 +74,14 @@ void TowerWindow::OnOpen() {
   });
 }
 
-void TowerWindow::OnClose() { ResourceHarvestManager::Instance().Clear(); }
+void TowerWindow::OnClose() {
+  HOTFIX(this);
+  ResourceHarvestManager::Instance().Clear();
+}
 
 void TowerWindow::ExplainOnClick(std::string_view button, const char* title_key,
                                  const char* text_key, Vec2 offset) {
+  HOTFIX(this, button, title_key, text_key, offset);
   constexpr float kPivot = 0.5F;
   OnClick(button, [=, node = Child(button)] {
     TipManager::ShowCommonTip(Tr(title_key), Tr(text_key), node->WorldPosition() + offset, kPivot);
@@ -82,6 +89,7 @@ void TowerWindow::ExplainOnClick(std::string_view button, const char* title_key,
 }
 
 void TowerWindow::ShowTower() {
+  HOTFIX(this);
   const BuildingRecord building = Tower().WatchtowerBuildingData();
   Child<Label>("BuildingInfo/Title")
       ->SetText(Tr("watchtower_panel_desc_001", building ? building->level : 1));
@@ -90,6 +98,7 @@ void TowerWindow::ShowTower() {
 }
 
 void TowerWindow::ShowOutposts() {
+  HOTFIX(this);
   const int outposts = Tower().CompleteOutpostsCount();
   Child<Label>("Outposts/Count")->SetText(Times(outposts));
   const Ref<Label> addition = Child<Label>("Outposts/Addition");
@@ -99,6 +108,7 @@ void TowerWindow::ShowOutposts() {
 }
 
 void TowerWindow::ShowRaidLog() {
+  HOTFIX(this);
   const BattleLogModel::Logs& logs = BattleLogModel::Instance().logs;
   Child("RaidLogEmpty")->SetActive(logs.empty());
   PvpBattleLogItemScript::ShowLogs(*Child<ScrollViewLoop>("scrollViewLoop_BattleLogList"), logs,
@@ -106,6 +116,7 @@ void TowerWindow::ShowRaidLog() {
 }
 
 void TowerWindow::SetResourceInfo() {
+  HOTFIX(this);
   const BuildingRecord building = Tower().WatchtowerBuildingData();
   const Ptr<const ConfBuilding> row = building ? building->config : nullptr;
   ShowStock(*Child("FoodGroup"), Tower().CurrentCollectFood(), row ? row->maxStoredResource1 : 0);
@@ -119,6 +130,7 @@ void TowerWindow::SetResourceInfo() {
 }
 
 void TowerWindow::refreshTokenUI() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   food_->Refresh();
   iron_->Refresh();
@@ -128,6 +140,7 @@ void TowerWindow::refreshTokenUI() {
 }
 
 void TowerWindow::ClickCollect() {
+  HOTFIX(this);
   if (WatchtowerModel::IsAdOffered()) {
     return WindowManager::ShowWindow(WindowType::Window_WatchTowerAd);
   }
@@ -135,6 +148,7 @@ void TowerWindow::ClickCollect() {
 }
 
 void TowerWindow::HarvestRes(const Harvest& harvest) {
+  HOTFIX(this, harvest);
   const bool food = harvest.type == eHarvestType::Food;
   ResourceHarvestManager::Instance().Play(
       food ? eHarvestTarget::WatchtowerFood : eHarvestTarget::WatchtowerIron, harvest.amount,
@@ -142,6 +156,7 @@ void TowerWindow::HarvestRes(const Harvest& harvest) {
 }
 
 void TowerWindow::HarvestResAnimCallback(const Payload& landing) {
+  HOTFIX(this, landing);
   const auto& values = landing.As<Payload::List>();
   const auto type = static_cast<eHarvestType>(values.at(0).As<int>());
   const int amount = values.at(1).As<int>();

@@ -14,6 +14,7 @@
 #include "engine/text/label.h"
 #include "player/model/player_avatar_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void ShowIfFound(const Ref<Image>& image, std::shared_ptr<Sprite> sprite) {
 }  // namespace
 
 void AvatarItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("DefaultIconBg", DefaultIconBg);
   fields("mPlayerBg", mPlayerBg);
   fields("mPlayerIcon", mPlayerIcon);
@@ -43,6 +45,7 @@ void AvatarItem::Describe(Fields& fields) {
 }
 
 void AvatarItem::SetItemData(const Param& param) {
+  HOTFIX(this, param);
   switch (param.OperateAvatarType) {
     case OperateType::NormalAvatarInfo: return SetAvatarInfo(param);
     case OperateType::ChangeAvatarInfo: return ChangeAvatarInfo(param);
@@ -51,19 +54,25 @@ void AvatarItem::SetItemData(const Param& param) {
 }
 
 void AvatarItem::ShowOwn(int effect) {
+  HOTFIX(this, effect);
   SetAvatarInfo({.AvatarInfo = PlayerAvatarModel::Instance().AvatarInfo(),
                  .ImageId = PlayerModel::Instance().ImageId(),
                  .AvatarEffectId = effect});
 }
 
 void AvatarItem::TryOn(int sn, int effect) {
+  HOTFIX(this, sn, effect);
   if (sn == 0) return Show(mPlayerPin, false);
   ChangeAvatarInfo({.ImageId = sn, .AvatarEffectId = effect});
 }
 
-void AvatarItem::ShowAlone(int sn) { ShowSingleAvatarInfo({.ImageId = sn}); }
+void AvatarItem::ShowAlone(int sn) {
+  HOTFIX(this, sn);
+  ShowSingleAvatarInfo({.ImageId = sn});
+}
 
 void AvatarItem::SetAvatarInfo(const Param& param) {
+  HOTFIX(this, param);
   DefaultIconBg->SetEnabled(true);
   IconUtil::SetPlayerBg(mPlayerBg, param.AvatarInfo);
   ShowEffect(param.AvatarEffectId > 0 ? param.AvatarEffectId
@@ -83,6 +92,7 @@ void AvatarItem::SetAvatarInfo(const Param& param) {
 }
 
 void AvatarItem::ChangeAvatarInfo(const Param& param) {
+  HOTFIX(this, param);
   const Ptr<const ConfHeadPhoto> row = ConfHeadPhoto::Get(param.ImageId);
   if (!row) return;
   DefaultIconBg->SetEnabled(true);
@@ -100,6 +110,7 @@ void AvatarItem::ChangeAvatarInfo(const Param& param) {
 }
 
 void AvatarItem::ShowSingleAvatarInfo(const Param& param) {
+  HOTFIX(this, param);
   head_load_.End();
   ClearEffect();
   for (const Ref<Image>& part : {mMedalLvImg, mPlayerPin, mPlayerBg, mPlayerIcon})
@@ -114,6 +125,7 @@ void AvatarItem::ShowSingleAvatarInfo(const Param& param) {
 }
 
 void AvatarItem::ShowHead(const ConfHeadPhoto& head) {
+  HOTFIX(this, head);
   head_load_.End();
   const bool animated = head.displayType == kAnimatedHead;
   Show(mPlayerIcon, !animated);
@@ -127,6 +139,7 @@ void AvatarItem::ShowHead(const ConfHeadPhoto& head) {
 }
 
 void AvatarItem::SetPlayerHeadPhoto(const std::string& photoName) {
+  HOTFIX(this, photoName);
   if (GlobalConstants::Instance().HeroPhotoAddExist) {
     return SetIcon(mPlayerIcon, IconType::HeroPhoto, photoName);
   }
@@ -143,6 +156,7 @@ void AvatarItem::SetPlayerHeadPhoto(const std::string& photoName) {
 }
 
 void AvatarItem::SetAvatarSkeleton(const std::string& fileName, int sn) {
+  HOTFIX(this, fileName, sn);
   Photo_dynamic->DestroyChildren();
   if (fileName.empty()) return;
   const auto show = [this, fileName, sn](const LoadAssetItem& item) {
@@ -155,8 +169,12 @@ void AvatarItem::SetAvatarSkeleton(const std::string& fileName, int sn) {
 }
 
 void AvatarItem::ShowEffect(int effect) {
+  HOTFIX(this, effect);
   const bool switched_off = ApplicationModel::Instance().HeroEvolutionEffectSwitch();
   PortraitEffects::SetAvatarEffect(mPlayerBg, switched_off ? 0 : effect, kEffectLayer, 1);
 }
 
-void AvatarItem::ClearEffect() { PortraitEffects::ClearAvatarEffect(mPlayerBg, false); }
+void AvatarItem::ClearEffect() {
+  HOTFIX(this);
+  PortraitEffects::ClearAvatarEffect(mPlayerBg, false);
+}

@@ -10,6 +10,7 @@
 #include "player/model/avatar_info.h"
 #include "player/model/profile_draft.h"
 #include "player/ui/avatar/avatar_item.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 
@@ -26,16 +27,19 @@ void Run(Action action) { EventHelper::Do(action); }
 }  // namespace
 
 void HeadItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Select", Image_Select);
   fields("AvatarItem", avatarItem);
   fields("Text_Name", Text_Name);
 }
 
 void HeadItemScript::OnCreate() {
+  HOTFIX(this);
   GetNode().Require<GameButton>()->onEnableClick().Add(this, &HeadItemScript::Choose);
 }
 
 void HeadItemScript::InitUI(const ConfHeadPhoto& row, Action on_chosen) {
+  HOTFIX(this, row, on_chosen);
   Type = row.type;
   Sn = row.sn;
   on_chosen_ = std::move(on_chosen);
@@ -46,22 +50,26 @@ void HeadItemScript::InitUI(const ConfHeadPhoto& row, Action on_chosen) {
 }
 
 void HeadItemScript::Choose() {
+  HOTFIX(this);
   if (Type == HeadPhotoType::kBackground) Draft().SelctBgSn = Sn;
   if (Type == HeadPhotoType::kHead) Draft().ChooseHead(Sn);
   Run(on_chosen_);
 }
 
 void HeadPinItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Bg", Image_Bg);
   fields("Image_Icon", Image_Icon);
   fields("Image_Select", Image_Select);
 }
 
 void HeadPinItemScript::OnCreate() {
+  HOTFIX(this);
   GetNode().Require<GameButton>()->onEnableClick().Add(this, &HeadPinItemScript::Choose);
 }
 
 void HeadPinItemScript::InitUI(Ptr<const ConfHeadPhoto> row, Action on_chosen) {
+  HOTFIX(this, row, on_chosen);
   Sn = row ? row->sn : 0;
   on_chosen_ = std::move(on_chosen);
   Image_Bg->SetActive(!row);
@@ -71,11 +79,13 @@ void HeadPinItemScript::InitUI(Ptr<const ConfHeadPhoto> row, Action on_chosen) {
 }
 
 void HeadPinItemScript::Choose() {
+  HOTFIX(this);
   Draft().SelctPinSn = Sn;
   Run(on_chosen_);
 }
 
 void HeadSpecialItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Image_Select", Image_Select);
   fields("AvatarItem", avatarItem);
   fields("Text_PlayerName", Text_PlayerName);
@@ -89,12 +99,14 @@ void HeadSpecialItemScript::Describe(Fields& fields) {
 }
 
 void HeadSpecialItemScript::OnCreate() {
+  HOTFIX(this);
   GameButton_Use->onEnableClick().Add(this, &HeadSpecialItemScript::Choose);
   GameButton_Question->onEnableClick().Add({this, [this] { Run(on_asked_); }});
 }
 
 void HeadSpecialItemScript::InitUI(const ConfHeadPhoto& row, bool isOwn, Action on_chosen,
                                    Action on_asked) {
+  HOTFIX(this, row, isOwn, on_chosen, on_asked);
   Sn = row.sn;
   m_isOwn = isOwn;
   on_chosen_ = std::move(on_chosen);
@@ -108,6 +120,7 @@ void HeadSpecialItemScript::InitUI(const ConfHeadPhoto& row, bool isOwn, Action 
 }
 
 void HeadSpecialItemScript::SetSelect(bool select) {
+  HOTFIX(this, select);
   for (const Ref<Node>& shown : {Image_Select, Image_NameBg1, Image_NameBg2}) {
     shown->SetActive(select);
   }
@@ -115,6 +128,7 @@ void HeadSpecialItemScript::SetSelect(bool select) {
 }
 
 void HeadSpecialItemScript::Choose() {
+  HOTFIX(this);
   if (!m_isOwn) return TipManager::ShowErrorTip("didNotHave_image");
   Draft().ChooseHead(Sn);
   Run(on_chosen_);

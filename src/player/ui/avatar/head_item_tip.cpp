@@ -9,6 +9,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
 #include "player/ui/avatar/avatar_item.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/tips/common_tips.h"
 
 namespace {
@@ -21,11 +22,13 @@ constexpr Vec2 kHighest{300, 760};
 }  // namespace
 
 Vec2 HeadItemTipsScript::Adjust(Vec2 wanted) {
+  HOTFIX_RETURN(nullptr, wanted);
   if (std::abs(wanted.y) >= kMiddleBand) wanted.y -= std::copysign(kStepAside, wanted.y);
   return {std::clamp(wanted.x, kLowest.x, kHighest.x), std::clamp(wanted.y, kLowest.y, kHighest.y)};
 }
 
 void HeadItemTipsScript::InitTipUI(int sn, Vec2 position, int effectid) {
+  HOTFIX(this, sn, position, effectid);
   Node& panel = GetNode();
   PlayTipPop(panel);
   avatarItem->ShowOwn(effectid);
@@ -39,6 +42,7 @@ void HeadItemTipsScript::InitTipUI(int sn, Vec2 position, int effectid) {
 }
 
 void HeadItemTipsScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Name", Text_Name);
   fields("AvatarItem", avatarItem);
 }

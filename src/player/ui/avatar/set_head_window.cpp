@@ -15,6 +15,7 @@
 #include "player/ui/avatar/head_cells.h"
 #include "player/ui/profile/level_info.h"
 #include "protocol/player.pb.h"
+#include "script/hot_fix.h"
 #include "shop/params.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "ui/widgets/badges/red_dot.h"
@@ -70,6 +71,7 @@ void SendChoiceIfNew() {
 }  // namespace
 
 void Self::OnInit() {
+  HOTFIX(this);
   Bind(preview_, "Rect_Head/AvatarItem");
   Bind(slide_, "Rect_Bottom/UT");
   Bind(lists_[kHeads].view, "scrollViewLoop_HeadList");
@@ -90,6 +92,7 @@ void Self::OnInit() {
 }
 
 void Self::OnData() {
+  HOTFIX(this);
   param_ = DataOrDefault<Param>();
   ProfileDraft& draft = ProfileDraft::Instance();
   if (!param_.keep_choice) draft.ChooseWorn();
@@ -104,6 +107,7 @@ void Self::OnData() {
 }
 
 void Self::OnOpen() {
+  HOTFIX(this);
   ShowLevelInfo(*Child("Rect_LevelInfo"));
   leaving_ = false;
   // From below the screen, whatever its height.
@@ -113,11 +117,13 @@ void Self::OnOpen() {
 }
 
 void Self::OnClose() {
+  HOTFIX(this);
   EventHelper::Do(param_.ac2);
   for (const auto& [tab, point] : kTabBadges) RedDotManager::Instance().SetPoint(point, 0);
 }
 
 void Self::GatherRows() {
+  HOTFIX(this);
   const PlayerAvatarModel& avatar = PlayerAvatarModel::Instance();
   lists_[kHeads].rows = avatar.GetConfHeadPhotos(HeadPhotoType::kHead, HeadType::kNormal);
   lists_[kBackgrounds].rows = avatar.GetConfHeadPhotos(HeadPhotoType::kBackground, 0);
@@ -133,12 +139,14 @@ void Self::GatherRows() {
 }
 
 Self::Page Self::CurrentPage() const {
+  HOTFIX_RETURN(this);
   if (Child<Toggle>(kBackgroundsTab)->IsOn()) return kBackgrounds;
   if (Child<Toggle>(kPinsTab)->IsOn()) return kPins;
   return HasSpecialHeads() && Child<Toggle>(kSpecialTab)->IsOn() ? kSpecialHeads : kHeads;
 }
 
 void Self::ShowTab() {
+  HOTFIX(this);
   const Page page = CurrentPage();
   const bool shows_heads = page == kHeads || page == kSpecialHeads;
   Child("Toggle_HeadSubMenu")->SetActive(shows_heads && HasSpecialHeads());
@@ -152,6 +160,7 @@ void Self::ShowTab() {
 }
 
 void Self::FillCell(Page page, int index, Node& cell) {
+  HOTFIX(this, page, index, cell);
   const Ptr<const ConfHeadPhoto> row = lists_[page].rows.at(index);
   const Action on_chosen(this, [this, page, row] {
     const bool is_head = page == kHeads || page == kSpecialHeads;
@@ -169,17 +178,20 @@ void Self::FillCell(Page page, int index, Node& cell) {
 }
 
 void Self::TryOn(int sn, int effect) {
+  HOTFIX(this, sn, effect);
   preview_->TryOn(sn, effect);
   param_.ac(sn);
 }
 
 void Self::TellStory(Ptr<const ConfHeadPhoto> head) {
+  HOTFIX(this, head);
   WindowMemoryManager::ShowWindow(Id(), Param{param_.ac, param_.ac2, /*keep_choice=*/true},
                                   WindowType::Window_SpecialHeadInfo,
                                   SpecialHeadInfoParam{head->sn, head});
 }
 
 void Self::GetMore() {
+  HOTFIX(this);
   if (ApplicationModel::Instance().GetSwitch(SwitchConstants::AVATAR_SHOP_FUNC_OPEN) != "1") {
     return ShowFunctionClosed();
   }
@@ -192,6 +204,7 @@ void Self::GetMore() {
 }
 
 void Self::Done() {
+  HOTFIX(this);
   if (std::exchange(leaving_, true)) return;
   slide_->PlayBackward();
   SendChoiceIfNew();

@@ -6,13 +6,16 @@
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "player/ui/avatar/avatar_item.h"
+#include "script/hot_fix.h"
 
 void Window_SpecialHeadInfo::OnInit() {
+  HOTFIX(this);
   OnClick("GameButton_Close", [this] { WindowMemoryManager::HideWindow(Id()); });
   OnClick("GameButton_Question", &Window_SpecialHeadInfo::ShowPortrayedPlayer);
 }
 
 void Window_SpecialHeadInfo::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   const ConfHeadPhoto& head = *param.confHeadPhoto;
   Child<AvatarItem>("AvatarItem")->ShowAlone(param.avatarSn);
@@ -22,6 +25,7 @@ void Window_SpecialHeadInfo::OnData() {
 }
 
 void Window_SpecialHeadInfo::ShowPortrayedPlayer() {
+  HOTFIX(this);
   const ConfHeadPhoto& head = *DataAs<Param>().confHeadPhoto;
   const std::optional<int64_t> player = ParseNumber<int64_t>(head.playerInfo);
   if (!player) return LogError("head {} names no player id: '{}'", head.sn, head.playerInfo);

@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "player/model/mode_energy.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "util/num_helper.h"
@@ -29,10 +30,12 @@ struct PlayerEnergyScript::Tip {
 };
 
 void PlayerEnergyScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("showType", showType, {"common", "raids", "ready-to-battle"});
 }
 
 void PlayerEnergyScript::Init() {
+  HOTFIX(this);
   constexpr Tip kFood{"ui_tips_title_Food", "ui_tips_content_Food", {-0.35F, -0.8F}};
   constexpr Tip kRaid{"ui_tips_title_RaidEnergy", "ui_tips_content_RaidEnergy", {0.4F, -0.8F}};
   constexpr Tip kTournament{
@@ -62,6 +65,7 @@ void PlayerEnergyScript::Init() {
 }
 
 void PlayerEnergyScript::UpdateEnergy() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   const auto food_limit = static_cast<float>(player.Max_Food());
   foodText->SetText(NumHelper::ToNumberString(player.Food()));
@@ -79,6 +83,7 @@ void PlayerEnergyScript::UpdateEnergy() {
 }
 
 Ref<GameButton> PlayerEnergyScript::Offer(std::string_view name, bool wanted, const Tip& tip) {
+  HOTFIX_RETURN(this, name, wanted, tip);
   const Ref<Node> value = GetNode().FindPath(name);
   if (!value) return nullptr;
   value->SetActive(wanted);

@@ -13,6 +13,7 @@
 #include "player/model/player_model.h"
 #include "protocol/items.pb.h"
 #include "protocol/mines.pb.h"
+#include "script/hot_fix.h"
 
 namespace {
 
@@ -72,11 +73,13 @@ std::optional<Refill> RefillOf(const ConfItem& item, int mine_team) {
 }  // namespace
 
 void Window_AddVitScript::OnInit() {
+  HOTFIX(this);
   CloseOnClick("GameButton_Close");
   OnClick("GameButton_Use", &Window_AddVitScript::Use);
 }
 
 void Window_AddVitScript::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   const Ptr<const ConfItem> item = ConfItem::Get(param.itemId);
   SetIcon(Child<Image>("Image_Bg/Image_Icon"), IconType::Item, item->icon, &NeedUnload());
@@ -91,6 +94,7 @@ void Window_AddVitScript::OnData() {
 }
 
 void Window_AddVitScript::Use() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   const PlayerModel& player = PlayerModel::Instance();
   if (param.itemId == kPve && player.PveEnergy() >= player.Max_PveEnergy()) return;
@@ -111,6 +115,7 @@ void Window_AddVitScript::Use() {
 Window_TournamentEnergyNotarize::Window_TournamentEnergyNotarize() : DialogWindow(kBlockerOrder) {}
 
 void Window_TournamentEnergyNotarize::OnInit() {
+  HOTFIX(this);
   CloseOnClick("GameButton_Close");
   OnClick("GameButton_OK", [this] {
     WindowManager::ShowWindow(WindowType::Window_AddVit, AddVitParam{.itemId = kTournament});

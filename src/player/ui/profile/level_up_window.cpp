@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "home/model/watchtower_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "shop/model/gift_chain_model.h"
 #include "ui/widgets/animation/u_tweens.h"
 #include "util/engine_util.h"
@@ -27,6 +28,7 @@ constexpr char kRisenColour[] = "#ADFF31";
 }  // namespace
 
 void Self::OnInit() {
+  HOTFIX(this);
   Bind(Text_Level, "Image_Bg/Text_Level");
   Bind(Rect_WorldEnergy, "Rect_Change/Rect_WorldEnergy");
   Bind(Rect_HeroBag, "Rect_Change/Rect_HeroBag");
@@ -51,6 +53,7 @@ void Self::OnInit() {
 }
 
 void Self::OnData() {
+  HOTFIX(this);
   SoundManager::Instance().PlaySound(kFanfare);
   const int level = PlayerModel::Instance().Level();
   oldConfHuman = ConfHuman::Get(level - 1);
@@ -58,6 +61,7 @@ void Self::OnData() {
 }
 
 void Self::OnOpen() {
+  HOTFIX(this);
   Text_Level->SetText(Tr("player_level_up_dexc_001", PlayerModel::Instance().Level()));
   ShowIcons();
   ShowRises();
@@ -68,11 +72,13 @@ void Self::OnOpen() {
 }
 
 void Self::OnClose() {
+  HOTFIX(this);
   CustomizedGiftPackageMessageQueue::Instance().CheckMessageQueue();
   Dispose();
 }
 
 void Self::ShowIcons() {
+  HOTFIX(this);
   const auto show = [this](const Ref<Image>& image, IconType type, std::string_view name) {
     SetIcon(image, type, name, &NeedUnload());
   };
@@ -87,6 +93,7 @@ void Self::ShowIcons() {
 }
 
 void Self::ShowRises() {
+  HOTFIX(this);
   // The capacity counts the bought expansions at both levels.
   const int roster = PlayerModel::Instance().MaxHeroBagNum();
   const int roster_rise = newConfHuman->Maxherocap - oldConfHuman->Maxherocap;
@@ -116,6 +123,7 @@ void Self::ShowRises() {
 
 // The values that rose pop in one after another.
 void Self::Pop(const Ref<Label>& value, int index) {
+  HOTFIX(this, value, index);
   const float delay = kSecondsBetweenPops * static_cast<float>(index);
   for (const Ref<UTweenScale>& tween : value->GetNode().GetAllInChildren<UTweenScale>()) {
     tween->m_delay = delay + tween->extraDelay;
@@ -126,11 +134,13 @@ void Self::Pop(const Ref<Label>& value, int index) {
 
 // What the level just left promised.
 void Self::ShowGifts() {
+  HOTFIX(this);
   Text_Nums1->SetText(fmt::format("x {}", oldConfHuman->sendGem));
   Text_Nums2->SetText(fmt::format("x {}", oldConfHuman->sendTokenNum));
 }
 
 void Self::Continue() {
+  HOTFIX(this);
   const Action next = DataOrDefault<Param>().DoNext;
   Close();
   EventHelper::Do(next);

@@ -19,6 +19,7 @@
 #include "player/model/sc_account_handler.h"
 #include "player/ui/avatar/head_cells.h"
 #include "protocol/player.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -56,6 +57,7 @@ void SendName(const std::string& name) {
 }  // namespace
 
 void NameWindow::OnInit() {
+  HOTFIX(this);
   Bind(field_, "InputField_Name");
   Child<ValidateInput>("InputField_Name")->OnCharactersLeft = {this, &NameWindow::Report};
   OnClick("GameButton_No", [this] {
@@ -65,11 +67,13 @@ void NameWindow::OnInit() {
 }
 
 void NameWindow::BeginWith(const std::string& name) {
+  HOTFIX(this, name);
   field_->SetText(name.empty() ? PlayerModel::Instance().Name() : name);
   Child<ValidateInput>("InputField_Name")->SetLimitLength(NameLengths::FromTables().max);
 }
 
-void NameWindow::Report(int /*used*/, int left) {
+void NameWindow::Report(int used, int left) {
+  HOTFIX(this, used, left);
   Child<Label>("Text_Left")->SetText(Tr(left_key_, left));
   Child("Text_Left")->SetActive(left < kFewCharactersLeft);
   Child("GameButton_No")->SetActive(HasForbiddenWord(field_->Text()));
@@ -77,6 +81,7 @@ void NameWindow::Report(int /*used*/, int left) {
 }
 
 void Window_SetNameScript::OnInit() {
+  HOTFIX(this);
   NameWindow::OnInit();
   Bind(heads_, "Image_HeadBg/Rect_Head");
   OnClick("GameButton_ConFirm", &Window_SetNameScript::Confirm);
@@ -84,6 +89,7 @@ void Window_SetNameScript::OnInit() {
 }
 
 void Window_SetNameScript::OnData() {
+  HOTFIX(this);
   const Param param = DataOrDefault<Param>();
   LoadBackdrop(param.IconName);
   BeginWith(param.Name);
@@ -92,6 +98,7 @@ void Window_SetNameScript::OnData() {
 }
 
 void Window_SetNameScript::LoadBackdrop(const std::string& picture) {
+  HOTFIX(this, picture);
   const Ref<Image> lower = Child<Image>("BgImage");
   const Ref<Image> upper = Child<Image>("BgImage/Top");
   lower->GetNode().SetScale(LayerManager::Instance().UIAspectRatioInfo.EnlargeMultiple);
@@ -108,6 +115,7 @@ void Window_SetNameScript::LoadBackdrop(const std::string& picture) {
 }
 
 void Window_SetNameScript::ShowHeads() {
+  HOTFIX(this);
   const Action on_chosen(this, [this] {
     Child<Image>("Image_NowHead")
         ->SetSprite(IconUtil::GetPlayerIcon(ProfileDraft::Instance().SelctSn));
@@ -123,6 +131,7 @@ void Window_SetNameScript::ShowHeads() {
 }
 
 void Window_SetNameScript::Confirm() {
+  HOTFIX(this);
   field_->SetText(std::string(Trim(field_->Text())));
   const std::string name = TextUtil::FilterFontSizeTag(field_->Text(), false);
   if (const auto fault = FindFault(field_->Text(), name)) return ShowFault(*fault);
@@ -140,6 +149,7 @@ void Window_SetNameScript::Confirm() {
 }
 
 void Window_ChangeNameScript::OnInit() {
+  HOTFIX(this);
   NameWindow::OnInit();
   UseScaleBackEffect();
   field_->Focus();
@@ -150,6 +160,7 @@ void Window_ChangeNameScript::OnInit() {
 }
 
 void Window_ChangeNameScript::OnData() {
+  HOTFIX(this);
   const bool is_free = PlayerModel::Instance().FreeCnTimes() > 0;
   Child<Label>("Text_Free")->SetText(Tr("commander_name_change_desc_001", 1));
   Child("Text_Free")->SetActive(is_free);
@@ -160,6 +171,7 @@ void Window_ChangeNameScript::OnData() {
 }
 
 void Window_ChangeNameScript::OnTyped() {
+  HOTFIX(this);
   const bool is_new = field_->Text() != PlayerModel::Instance().Name();
   const Ref<Node> paid = Child("GameButton_TokNotarize");
   Child<GameButton>("GameButton_Notarize")->SetButtonEnable(is_new);
@@ -171,6 +183,7 @@ void Window_ChangeNameScript::OnTyped() {
 }
 
 std::optional<std::string> Window_ChangeNameScript::AcceptName() {
+  HOTFIX_RETURN(this);
   const std::string typed = TextUtil::FilterFontSizeTag(field_->Text(), true);
   field_->SetText(typed);
   std::string name = TextUtil::FilterFontSizeTag(StripSystemEmoji(typed), true);
@@ -186,10 +199,12 @@ std::optional<std::string> Window_ChangeNameScript::AcceptName() {
 }
 
 void Window_ChangeNameScript::Rename() {
+  HOTFIX(this);
   if (const auto name = AcceptName()) SendName(*name);
 }
 
 void Window_ChangeNameScript::AskToPay() {
+  HOTFIX(this);
   if (AcceptName() && CheckGems(tokenNum, ReopenWindow(Id(), Data()))) {
     ConfirmGemCost(tokenNum, {this, &Window_ChangeNameScript::Rename});
   }

@@ -7,6 +7,7 @@
 #include "player/params.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "player/ui/profile/level_info.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 
 namespace {
@@ -16,6 +17,7 @@ using Self = Window_SetNameAndHeadScript;
 }  // namespace
 
 void Self::OnInit() {
+  HOTFIX(this);
   Bind(avatar_, "Rect_Head/AvatarItem");
   Bind(change_, "GameButton_Change");
   OnClick(change_, &Self::ChangeAvatar);
@@ -28,6 +30,7 @@ void Self::OnInit() {
 }
 
 void Self::OnOpen() {
+  HOTFIX(this);
   ProfileDraft::Instance().SelctSn = PlayerModel::Instance().ImageId();
   Listen(ApplicationCMD::CHANGE_PLAYER_INFO, &Self::ShowName);
   Listen(ApplicationCMD::SCHumanUpdate, [this] { avatar_->ShowOwn(); });
@@ -37,9 +40,13 @@ void Self::OnOpen() {
   ShowRecords();
 }
 
-void Self::ShowName() { Child<Label>("Text_Name")->SetText(PlayerModel::Instance().Name()); }
+void Self::ShowName() {
+  HOTFIX(this);
+  Child<Label>("Text_Name")->SetText(PlayerModel::Instance().Name());
+}
 
 void Self::ShowRecords() {
+  HOTFIX(this);
   const std::map<int, std::string> records = ProfileRecords(CampaignStanding::Current());
   const Ref<Node> list = Child("Viewport/Pos");
   for (int number = 1; number <= kProfileRecordCount; ++number) {
@@ -50,6 +57,7 @@ void Self::ShowRecords() {
 }
 
 void Self::ChangeAvatar() {
+  HOTFIX(this);
   change_->SetButtonEnable(false);
   WindowManager::ShowWindow(
       WindowType::Window_SetHead,

@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "platform/sdk_manager.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -33,6 +34,7 @@ void ToggleFacebook() {
 }  // namespace
 
 void AccountLinks::OnInit() {
+  HOTFIX(this);
   OnClick("GameButton_FaceBook", ToggleFacebook);
   OnClick("GameButton_GooglePlay",
           [] { ToggleLink(SDKConstants::TAG_GOOGLE, Player().GoogleName(), Player().FBName()); });
@@ -48,6 +50,7 @@ void AccountLinks::OnInit() {
 }
 
 void AccountLinks::OnUpdateView() {
+  HOTFIX(this);
   const std::string& game_center = Player().GameCenterName();
   ShowSignIn("GameButton_GooglePlay", Player().GoogleName());
   ShowSignIn("GameButton_GameCenter", game_center);
@@ -58,6 +61,7 @@ void AccountLinks::OnUpdateView() {
 }
 
 void AccountLinks::ShowSignIn(std::string_view button, const std::string& name) {
+  HOTFIX(this, button, name);
   Child(button)
       ->Child<Label>("Text_Language")
       ->SetText(Tr(name.empty() ? "game_setting_btn_googleplay_signin"
@@ -65,6 +69,7 @@ void AccountLinks::ShowSignIn(std::string_view button, const std::string& name) 
 }
 
 void AccountLinks::ShowFacebook() {
+  HOTFIX(this);
   const std::string& name = Player().FBName();
   const Ref<Label> caption = Child<Label>("GameButton_FaceBook/Text_Language");
   Child("GameButton_FaceBook/Rect_Reward")->SetActive(OffersReward());

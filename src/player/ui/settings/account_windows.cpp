@@ -10,6 +10,7 @@
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
 #include "protocol/session.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/dialogs/dialogs.h"
 #include "util/text_util.h"
@@ -34,6 +35,7 @@ SwitchAccountWindow::SwitchAccountWindow(std::string_view second_button, int sec
     : DialogWindow(kBlockerOrder), second_button_(second_button), second_tag_(second_tag) {}
 
 void SwitchAccountWindow::OnInit() {
+  HOTFIX(this);
   SwitchOnClick("GameButton_FB", SDKConstants::TAG_FACEBOOK);
   SwitchOnClick(second_button_, second_tag_);
   CloseOnClick("GameButton_Close");
@@ -41,6 +43,7 @@ void SwitchAccountWindow::OnInit() {
 }
 
 void SwitchAccountWindow::SwitchOnClick(std::string_view button, int tag) {
+  HOTFIX(this, button, tag);
   OnClick(button, [this, tag] {
     Close();
     SDKManager::Instance().SwitchThirdUser(tag);
@@ -53,21 +56,27 @@ Window_SwitchAccountScript::Window_SwitchAccountScript()
 Window_SwitchAccount1Script::Window_SwitchAccount1Script()
     : SwitchAccountWindow("GameButton_Gamecenter", SDKConstants::TAG_GAMECENTER) {}
 
-void Window_DeleteAccountScript::Begin() { OpenAtQuestion(0); }
+void Window_DeleteAccountScript::Begin() {
+  HOTFIX(nullptr);
+  OpenAtQuestion(0);
+}
 
 Window_DeleteAccountScript::Window_DeleteAccountScript() : DialogWindow(kBlockerOrder) {}
 
 void Window_DeleteAccountScript::OnInit() {
+  HOTFIX(this);
   OnClick("GameButton_OK", &Window_DeleteAccountScript::Confirm);
   for (const char* button : {"GameButton_Cancel", "GameButton_Close", "bg"}) CloseOnClick(button);
 }
 
 void Window_DeleteAccountScript::OnData() {
+  HOTFIX(this);
   tipIndex = std::clamp(Service<Preferences>().GetInt(QuestionKey()), 0, kLastQuestion);
   SetText("Text_Tip", Tr(s_TipList[tipIndex]));
 }
 
 void Window_DeleteAccountScript::Confirm() {
+  HOTFIX(this);
   if (tipIndex == kLastQuestion) {
     Net::Send(msg::CSDeleteAccount(), true);
   } else {
@@ -77,6 +86,7 @@ void Window_DeleteAccountScript::Confirm() {
 }
 
 void Window_ShortIdScript::OnInit() {
+  HOTFIX(this);
   CloseOnClick("GameButton_Close");
   OnClick("GameButton_Generate",
           [] { SDKManager::Instance().GetShortId(PlayerModel::Instance().Name()); });
@@ -86,6 +96,7 @@ void Window_ShortIdScript::OnInit() {
 }
 
 void Window_ShortIdScript::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::SHORT_ID_GEN_SUCCESS, &Window_ShortIdScript::ShowCode);
   Listen<std::string>(ApplicationCMD::SHORT_ID_CONNECTION_SUCCESS,
                       &Window_ShortIdScript::AskToSwitch);
@@ -98,6 +109,7 @@ void Window_ShortIdScript::OnOpen() {
 }
 
 void Window_ShortIdScript::ShowCode() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   const bool is_valid = !player.mShortCode.empty() &&
                         player.mShortCodeTime > PlayerInfoModel::Instance().CurrentTimestamp();
@@ -107,6 +119,7 @@ void Window_ShortIdScript::ShowCode() {
 }
 
 void Window_ShortIdScript::AskToSwitch(const std::string& owner) {
+  HOTFIX(this, owner);
   AskToConfirm(
       Tr("short_id_title"), Tr("short_id_question", TextUtil::FilterFontSizeTag(owner)),
       {this, [] { SDKManager::Instance().SwitchShortCode(PlayerModel::Instance().mShortToken); }});

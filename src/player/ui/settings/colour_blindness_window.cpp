@@ -2,8 +2,10 @@
 
 #include "player/model/player_model.h"
 #include "player/model/settings_request.h"
+#include "script/hot_fix.h"
 
 void Window_ColorBlindnessScript::OnInit() {
+  HOTFIX(this);
   OnClick("GameButton_Select", [this] {
     PlayerModel& player = PlayerModel::Instance();
     player.SetColorBlindness(!player.ColorBlindnessSetting());
@@ -17,6 +19,7 @@ void Window_ColorBlindnessScript::OnInit() {
 }
 
 void Window_ColorBlindnessScript::ShowSetting() {
+  HOTFIX(this);
   const bool on = PlayerModel::Instance().ColorBlindnessSetting();
   Child("Rect_MusicSwitch")->SetActive(on);
   Child("Rect_MatchItem_Color")->SetActive(on);

@@ -3,10 +3,12 @@
 #include "engine/controls/edit_box.h"
 #include "net/net.h"
 #include "protocol/player_services.pb.h"
+#include "script/hot_fix.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/text/input_helpers.h"
 
 void Window_UseCodeGift::OnInit() {
+  HOTFIX(this);
   Bind(code_, "Input_Field_CDKey");
   Bind(redeem_, "GameButton_Confirm");
   code_->Focus();
@@ -17,11 +19,13 @@ void Window_UseCodeGift::OnInit() {
 }
 
 void Window_UseCodeGift::OnOpen() {
+  HOTFIX(this);
   code_->SetText("");
   redeem_->SetButtonEnable(false);
 }
 
 void Window_UseCodeGift::Redeem() {
+  HOTFIX(this);
   msg::CSUseGiftCode request;
   request.setGiftcode(std::string(Trim(code_->Text())));
   Net::Send(request, true);

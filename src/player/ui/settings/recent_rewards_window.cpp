@@ -9,6 +9,7 @@
 #include "items/ui/award_item.h"
 #include "protocol/common.pb.h"
 #include "protocol/player_services.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "util/time_helper.h"
 
@@ -51,6 +52,7 @@ void ShowReward(Node& cell, const msg::DBonus& reward) {
 }  // namespace
 
 void RecentActivityItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Time", Text_Time);
   fields("Text_Name", Text_Name);
   fields("Text_Title", Text_Title);
@@ -59,6 +61,7 @@ void RecentActivityItemScript::Describe(Fields& fields) {
 }
 
 void RecentActivityItemScript::SetData(const msg::DRewardRecord& record) {
+  HOTFIX(this, record);
   const int kind = record.getRewardType();
   if (kind < 1 || kind > std::ssize(RewardTypeString)) {
     for (const Ref<Label>& label : {Text_Time, Text_Name, Text_Title}) label->SetText("");
@@ -73,6 +76,7 @@ void RecentActivityItemScript::SetData(const msg::DRewardRecord& record) {
 }
 
 void RecentActivityItemScript::SetAwardItems(const std::vector<msg::DBonus>& rewards) {
+  HOTFIX(this, rewards);
   const int count = static_cast<int>(rewards.size());
   while (Rect_AwardContent->ChildCount() < count) Rect_AwardItem->Clone(Rect_AwardContent);
   for (int index = 0; index < Rect_AwardContent->ChildCount(); ++index) {
@@ -85,6 +89,7 @@ void RecentActivityItemScript::SetAwardItems(const std::vector<msg::DBonus>& rew
 }
 
 void Window_RecentActivityScript::OnInit() {
+  HOTFIX(this);
   Bind(list_, "Scroll View");
   list_->SetSettings(CommonUtil::GetSuperListViewInitParam(kCreateRowsWithin));
   list_->Init<RecentActivityItemScript>(0, "Item",
@@ -101,12 +106,14 @@ void Window_RecentActivityScript::OnInit() {
 }
 
 void Window_RecentActivityScript::OnOpen() {
+  HOTFIX(this);
   Listen<Payload>(ApplicationCMD::SCRewardRecord, [this](const Payload&) { UpdateData(); });
   RewardRecordModel::Instance().CSRewardRecord();
   UpdateData();
 }
 
 void Window_RecentActivityScript::UpdateData() {
+  HOTFIX(this);
   m_DRewardRecords = RewardRecordModel::Instance().GetRewardRecords();
   list_->SetCount(static_cast<int>(m_DRewardRecords.size()));
   Child("NoRecentActivity")->SetActive(m_DRewardRecords.empty());

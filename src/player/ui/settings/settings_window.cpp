@@ -16,6 +16,7 @@
 #include "player/model/player_model.h"
 #include "player/model/settings_request.h"
 #include "player/ui/settings/account_windows.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/badges/red_dot.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -67,6 +68,7 @@ void OpenSupportLink(int sn) { Service<Desktop>().OpenLink(ConfGameSupport::Get(
 }  // namespace
 
 void Self::OnInit() {
+  HOTFIX(this);
   CloseOnClick("GameButton_Close");
   BindTabs();
   BindSettingsTab();
@@ -77,6 +79,7 @@ void Self::OnInit() {
 }
 
 void Self::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::SETTING_LANGUAGE_CHANGE, &Self::Refresh);
   Listen(ApplicationCMD::SDK_BIND_USER_SUCCESS, &Self::Refresh);
   Listen(ApplicationCMD::SDK_SWITCH_ACCOUNT_BTN_DISABLE, [this] { EnableAccountSwitch(false); });
@@ -86,24 +89,28 @@ void Self::OnOpen() {
 }
 
 void Self::OnData() {
+  HOTFIX(this);
   for (const char* badge : kBadges) {
     RedDotManager::Instance().AddPoint(RedDotType::SetNewMainUI, Child<RedDot>(badge));
   }
 }
 
 void Self::OnClose() {
+  HOTFIX(this);
   for (const char* badge : kBadges) {
     RedDotManager::Instance().RemovePoint(RedDotType::SetNewMainUI, Child<RedDot>(badge));
   }
 }
 
 void Self::BindTabs() {
+  HOTFIX(this);
   for (const auto& [tab, page] : kTabPages) {
     On(Child<Toggle>(tab)->on_changed, [this, page](bool on) { Child(page)->SetActive(on); });
   }
 }
 
 void Self::BindSettingsTab() {
+  HOTFIX(this);
   for (const Switch& setting : kSwitches) {
     OnClick(setting.button, [this, &setting] {
       (Player().*setting.set)(!(Player().*setting.get)());
@@ -125,6 +132,7 @@ void Self::BindSettingsTab() {
 }
 
 void Self::BindSupportTab() {
+  HOTFIX(this);
   OnClick("GameButton_Support", [] { SDKManager::Instance().ShowConversation(); });
   OnClick("GameButton_Faq", [] { SDKManager::Instance().ShowAllFaqs(); });
   OnClick("GameButton_Announcements", [] { SDKManager::Instance().ShowCSFaqSection(); });
@@ -143,6 +151,7 @@ void Self::BindSupportTab() {
 }
 
 void Self::BindAboutTab() {
+  HOTFIX(this);
   OnClick("GameButton_Terms", [] { OpenSupportLink(kTermsLink); });
   OnClick("GameButton_Privacy", [] { OpenSupportLink(kPrivacyLink); });
   OnClick("GameButton_Copy", [] {
@@ -152,10 +161,12 @@ void Self::BindAboutTab() {
 }
 
 void Self::OpenOnClick(std::string_view button, int window) {
+  HOTFIX(this, button, window);
   OnClick(button, [window] { WindowManager::ShowWindow(window); });
 }
 
 void Self::Refresh() {
+  HOTFIX(this);
   ShowLanguage();
   ShowSwitches();
   ShowOptionalEntries();
@@ -165,6 +176,7 @@ void Self::Refresh() {
 }
 
 void Self::ShowLanguage() {
+  HOTFIX(this);
   const Ptr<const ConfGameLanguage> row = ConfGameLanguage::Get(Player().LanguageSetting());
   SetIcon(Child<Image>("Image_Language"), IconType::CountryIcon, row ? row->flag : "");
   Child<Label>("GameButton_Language/Text_Language")
@@ -172,6 +184,7 @@ void Self::ShowLanguage() {
 }
 
 void Self::ShowSwitches() {
+  HOTFIX(this);
   for (const Switch& setting : kSwitches) {
     Child(setting.on_mark)->SetActive((Player().*setting.get)());
   }
@@ -179,6 +192,7 @@ void Self::ShowSwitches() {
 }
 
 void Self::ShowOptionalEntries() {
+  HOTFIX(this);
   const ApplicationModel& server = ApplicationModel::Instance();
   Child("GameButton_GiftCode")->SetActive(server.UseCodeGiftSwitch());
   Child("Rect_RecentActivity")
@@ -189,12 +203,14 @@ void Self::ShowOptionalEntries() {
 }
 
 void Self::ShowUnread() {
+  HOTFIX(this);
   for (const char* marker : {"Toggle_Support/new", "GameButton_Support/new"}) {
     Child(marker)->SetActive(Player().serviceUnReadMsgCount > 0);
   }
 }
 
 void Self::ShowAboutText() {
+  HOTFIX(this);
   Child<Label>("Text_Account")->SetText(Tr("game_about_account_001", Player().PlayerShrotId()));
   Child<Label>("Text_Version")
       ->SetText(Tr("game_about_version_001", GlobalConstants::Instance().ClientVersion));
@@ -204,6 +220,7 @@ void Self::ShowAboutText() {
 }
 
 void Self::EnableAccountSwitch(bool enabled) {
+  HOTFIX(this, enabled);
   const Ref<Node> button = Child("GameButton_Switch");
   button->Require<GameButton>()->SetEnabled(enabled);
   button->Child("gray_img")->SetActive(!enabled);

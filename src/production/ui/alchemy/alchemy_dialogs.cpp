@@ -27,6 +27,7 @@
 #include "production/ui/alchemy/alchemy_material_item.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "shop/gifts/gift_windows.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -75,6 +76,7 @@ void OfferGems() {
 // ---- The layouts
 
 void MaterialLayouts::Bind(UIWindow& window, const std::string& path) {
+  HOTFIX(this, window, path);
   for (size_t i = 0; i < std::size(kLayouts); ++i) {
     layouts_[kLayouts[i]] =
         RewardUIData{.m_Scale = kScales[i], .m_Parent = window.Child(Format(path, kLayouts[i]))};
@@ -82,6 +84,7 @@ void MaterialLayouts::Bind(UIWindow& window, const std::string& path) {
 }
 
 void MaterialLayouts::ClearAll() {
+  HOTFIX(this);
   for (const auto& [count, layout] : layouts_) ClearChildren(layout.m_Parent);
 }
 
@@ -93,6 +96,7 @@ Research::Window_AlchemyLabReseach()
     : ConsumeWindow({"GameButton_Image", "Rect_Top/GameButton_Close"}, TrainGuideStep::kConfirm) {}
 
 void Research::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   m_SCBuildingFurnace = param.SCBuildingAlchemyLab;
   m_ConfAlchemyLabFormula = param.ConfAlchemyLabFormula;
@@ -116,6 +120,7 @@ void Research::OnData() {
 }
 
 void Research::OnConfirmClick() {
+  HOTFIX(this);
   const ConfCraftFormula& formula = *m_ConfAlchemyLabFormula;
   const auto resource = ConfGameResource::Get(formula.researchResource);
   const int building = m_SCBuildingFurnace->getBuilding()->getBuildingId();
@@ -140,6 +145,7 @@ void Research::OnConfirmClick() {
 using Product = Window_AlchemyLabCraftingProduct;
 
 void Product::OnInit() {
+  HOTFIX(this);
   layouts_.Bind(*this, "Image/Image_Bg/Image_Middle/Image_Bottom/RewardBg/AwardList{0}");
   CloseOnClick("Image/Image_Bg/GameButton_Close");
   OnClick("Image/Image_Bg/GameButton_Auto", &Product::AutoFill);
@@ -152,6 +158,7 @@ void Product::OnInit() {
 }
 
 void Product::OnData() {
+  HOTFIX(this);
   _param = DataAs<Param>();
   _listItems.clear();
   const ConfCraftFormula& formula = *_param.ConfCraftFormula;
@@ -166,6 +173,7 @@ void Product::OnData() {
 }
 
 void Product::OnOpen() {
+  HOTFIX(this);
   const ConfCraftFormula& formula = *_param.ConfCraftFormula;
   AlchemyLabModel& model = AlchemyLabModel::Instance();
   _maxMaterialNum = formula.produceCostItemNum.empty() ? 0 : formula.produceCostItemNum[0];
@@ -208,6 +216,7 @@ void Product::OnOpen() {
 }
 
 void Product::OnClose() {
+  HOTFIX(this);
   Child(
       "Image/Image_Bg/Image_Middle/Image_Bg_Progress/Image_Building/"
       "effect_UI_AlchemyLabCraftingProduct_2")
@@ -222,6 +231,7 @@ void Product::OnClose() {
 }
 
 void Product::PlayEffect() {
+  HOTFIX(this);
   const Ref<Node> effect = Child(
       "Image/Image_Bg/Image_Middle/Image_Bg_Progress/Image_Building/"
       "effect_UI_AlchemyLabCraftingProduct_2");
@@ -230,6 +240,7 @@ void Product::PlayEffect() {
 }
 
 void Product::MaterialRefresh(int value, int id) {
+  HOTFIX(this, value, id);
   if (value > 0) PlayEffect();
   if (const auto found = _dicIteminfo.find(id); found != _dicIteminfo.end())
     found->second.m_Remain += value;
@@ -240,6 +251,7 @@ void Product::MaterialRefresh(int value, int id) {
 }
 
 void Product::RefreshSliderInfo() {
+  HOTFIX(this);
   const Ref<Node> bar = Child("Image/Image_Bg/Image_Middle/Image_Bg_Progress/Rect_Mineral");
   bar->Child<Slider>("Slider_Mineral")
       ->SetValue(_maxMaterialNum > 0
@@ -250,6 +262,7 @@ void Product::RefreshSliderInfo() {
 }
 
 void Product::RefreshButtonState() {
+  HOTFIX(this);
   const bool may_select = AlchemyLabModel::Instance().CanSelectMaterial();
   Child<Label>("Image/Image_Bg/Image_Middle/Image_Bg_Progress/Text_Des4")
       ->SetText(Tr(may_select ? "alchemy_trans_desc_29" : "alchemy_trans_desc_31"));
@@ -258,6 +271,7 @@ void Product::RefreshButtonState() {
 }
 
 void Product::AutoFill() {
+  HOTFIX(this);
   PlayEffect();
   AlchemyLabModel& model = AlchemyLabModel::Instance();
   std::vector<MaterialItemInfo> by_count = _listItems;
@@ -279,6 +293,7 @@ void Product::AutoFill() {
 }
 
 std::vector<int> Product::GetAllSelectID() const {
+  HOTFIX_RETURN(this);
   std::vector<int> chosen;
   for (const int id : order_) {
     const MaterialItemInfo& entry = _dicIteminfo.at(id);
@@ -288,6 +303,7 @@ std::vector<int> Product::GetAllSelectID() const {
 }
 
 void Product::Produce() {
+  HOTFIX(this);
   if (_param.FuncType != AlchemyLabFuncType::Craft) return;
   const ConfCraftFormula& formula = *_param.ConfCraftFormula;
   const PlayerModel& player = PlayerModel::Instance();
@@ -338,6 +354,7 @@ void Product::Produce() {
 using Trans = Window_AlchemyLabTransMutation;
 
 void Trans::OnInit() {
+  HOTFIX(this);
   layouts_.Bind(*this, "Image_Bg/Rect_Item/Image_Bottom/RewardBg/AwardList{0}");
   CloseOnClick("Rect_Top/GameButton_Close");
   OnClick("Image_Bg/GameButton_Claim", [this] {
@@ -348,6 +365,7 @@ void Trans::OnInit() {
 }
 
 void Trans::OnData() {
+  HOTFIX(this);
   _scSmelterDrawItem = DataAs<Param>().SmelterDrawItem;
   _itemIdRemain = ConfigExtend::GetInteger("ESSENCE_ITEM");
   _listRewardIDs.clear();
@@ -362,6 +380,7 @@ void Trans::OnData() {
 }
 
 void Trans::ComputeBoost() {
+  HOTFIX(this);
   int sum = 0;
   bool skipped = false;
   for (size_t i = 0; i < _listRewardIDs.size() && i < _listNums.size(); ++i) {
@@ -376,6 +395,7 @@ void Trans::ComputeBoost() {
 }
 
 void Trans::OnOpen() {
+  HOTFIX(this);
   Listen<Payload>(ApplicationCMD::AlchemyLabBuyExtrashards, [this](const Payload&) {
     _listRewardIDs.push_back(_itemIdRemain);
     _listNums.push_back(_extraNum);
@@ -398,6 +418,7 @@ void Trans::OnOpen() {
 }
 
 void Trans::ShowCells() {
+  HOTFIX(this);
   const int count = static_cast<int>(_listRewardIDs.size());
   _remainIndex =
       count >= kMostTransMutationLayout ? 18 : FunctionItemLoadUtil::GetRewardParentValue(count);
@@ -413,6 +434,7 @@ void Trans::ShowCells() {
 }
 
 void Trans::RefreshButtonState(bool on) {
+  HOTFIX(this, on);
   const Ref<Node> boost = Child("Image_Bg/GameButton_Boost");
   boost->Require<GameButton>()->SetButtonEnable(on);
   boost->Child("Image_gem")->SetActive(on);
@@ -423,12 +445,14 @@ void Trans::RefreshButtonState(bool on) {
 }
 
 void Trans::Boost() {
+  HOTFIX(this);
   _isBoosted = true;
   if (PlayerModel::Instance().Gem() < _boostCost) return OfferGems();
   AlchemyLabModel::CSBuyExtraAlkashards(_scSmelterDrawItem->getFormulaId());
 }
 
 void Trans::OnClose() {
+  HOTFIX(this);
   _isBoosted = false;
   _listRewardIDs.clear();
   _listNums.clear();
@@ -444,6 +468,7 @@ constexpr std::string_view kOffers = "Image_Bg/Image_White/Image_gray/RewardBg/A
 constexpr int kOffersPerRow = 4;
 
 void Combine::OnInit() {
+  HOTFIX(this);
   CloseOnClick("Rect_Top/GameButton_Close");
   OnClick("Rect_Top/GameButton_Combine", &Combine::Combine);
   OnClick("Image_Bg/Tip", [this] {
@@ -455,6 +480,7 @@ void Combine::OnInit() {
 }
 
 void Combine::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   _currentNum = ItemModel::Instance().GetNumByID(AlchemyLabItems::kEssence);
   listRewards = param.ItemSn;
@@ -462,6 +488,7 @@ void Combine::OnData() {
 }
 
 void Combine::OnOpen() {
+  HOTFIX(this);
   // Once the shards are combined the reward shows, and the choice is done.
   Listen<Payload>(ApplicationCMD::AlchemyCombineShards, [this](const Payload&) { Close(); });
   Child<Label>("Rect_Top/Text_Title")->SetText(Tr("alchemy_trans_desc_32"));
@@ -479,6 +506,7 @@ void Combine::OnOpen() {
 
 // A row holds the cells of its offers; a reused row keeps its cells and hides those it lacks.
 void Combine::FillRow(Node& row, int rowIndex) {
+  HOTFIX(this, row, rowIndex);
   const int offers = static_cast<int>(std::min(std::ssize(listRewards), std::ssize(listNums)));
   for (int column = 0; column < kOffersPerRow; ++column) {
     const int i = rowIndex * kOffersPerRow + column;
@@ -502,6 +530,7 @@ void Combine::FillRow(Node& row, int rowIndex) {
 }
 
 void Combine::SelectCallback(int num, int index) {
+  HOTFIX(this, num, index);
   _indexRemain = index;
   Child<GameButton>("Rect_Top/GameButton_Combine")->SetButtonEnable(_indexRemain >= 0);
   for (const auto& cell : _listItemInfos) cell->RefreshFrameState(index);
@@ -523,6 +552,7 @@ void Combine::Combine() {
 }
 
 void Combine::OnClose() {
+  HOTFIX(this);
   _indexRemain = -1;
   listRewards.clear();
   listNums.clear();

@@ -26,6 +26,7 @@
 #include "production/ui/production_rows.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -52,6 +53,7 @@ AlchemyLabModel& Labs() { return AlchemyLabModel::Instance(); }
 using First = AlchemyLabCraftFirstItemScript;
 
 void First::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Func", _gameButtonFunc);
   fields("GameButton_Tip", _gameButtonTip);
   fields("Image_Icon", _imageIcon);
@@ -62,6 +64,7 @@ void First::Describe(Fields& fields) {
 }
 
 void First::OnCreate() {
+  HOTFIX(this);
   _gameButtonFunc->on_click.Add(this, [] { AlchemyLabModel::CSSmlterAlkashardsComp(); });
   _gameButtonTip->on_click.Add(this, [this] {
     auto item = std::make_shared<ItemData>();
@@ -71,6 +74,7 @@ void First::OnCreate() {
 }
 
 void First::IniteData() {
+  HOTFIX(this);
   _ItemIDRemain = AlchemyLabItems::kEssence;
   _currentRemain = ItemModel::Instance().GetNumByID(_ItemIDRemain);
   const int cost = ConfigExtend::GetInteger("ESSENCE_COST");
@@ -90,6 +94,7 @@ void First::IniteData() {
 using Row = AlchemyLabCraftItemScript;
 
 void Row::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   DescribeWidgets(fields);
   fields("Rect_Type0", Rect_Type0);
   fields("Rect_Type1", Rect_Type1);
@@ -97,6 +102,7 @@ void Row::Describe(Fields& fields) {
 }
 
 void Row::OnCreate() {
+  HOTFIX(this);
   GameButton_ItemTip->on_click.Add(this, [this] {
     TipManager::ShowCommonTip(Tr(m_ConfCraftFormula->tipsTitle), Tr(m_ConfCraftFormula->tipsDesc),
                               GameButton_ItemTip->GetNode().WorldPosition() + kTipOffset,
@@ -124,6 +130,7 @@ void Row::OnCreate() {
 void Row::IniteData(Ptr<const ConfCraftFormula> configData,
                     std::shared_ptr<msg::SCBuildingSmelter> buildingCraft, int buildingLevel,
                     bool isLast, Flag onCraftingClick, Flag onLongPress) {
+  HOTFIX(this, configData, buildingCraft, buildingLevel, isLast, onCraftingClick, onLongPress);
   m_ConfCraftFormula = std::move(configData);
   m_CraftId = m_ConfCraftFormula->sn;
   m_SCBuildingAlchemyLab = std::move(buildingCraft);
@@ -141,6 +148,7 @@ void Row::IniteData(Ptr<const ConfCraftFormula> configData,
 }
 
 void Row::SetCraftData() {
+  HOTFIX(this);
   m_CraftingCurNum = 0;
   m_CraftData->SetAlchemyLabData(m_SCBuildingAlchemyLab, m_BuildingLevel, m_ConfCraftFormula);
   m_CraftState = m_CraftData->CraftState();
@@ -162,6 +170,7 @@ void Row::SetCraftData() {
 }
 
 void Row::UpdateView() {
+  HOTFIX(this);
   const ConfCraftFormula& formula = *m_ConfCraftFormula;
   _CraftFinishNum = m_CraftData->FinishedNum();
   if (const auto item = ConfItem::Get(formula.craftItem)) {
@@ -182,6 +191,7 @@ void Row::UpdateView() {
 }
 
 void Row::SetCraftState() {
+  HOTFIX(this);
   using enum ::CraftState;
   if (m_CraftState == None) return;
   const bool blocked = Labs().IsWorking(m_BuildingId, m_CraftId, m_CraftState);
@@ -206,6 +216,7 @@ void Row::SetCraftState() {
 }
 
 void Row::SetTimers() {
+  HOTFIX(this);
   const ConfCraftFormula& formula = *m_ConfCraftFormula;
   const int left = m_CraftData->EndTime - Now();
   const int all = m_CraftData->EndTime - m_CraftData->StartTime;
@@ -226,6 +237,7 @@ void Row::SetTimers() {
 }
 
 int Row::GetCanBuildNums() const {
+  HOTFIX_RETURN(this);
   const ConfCraftFormula& formula = *m_ConfCraftFormula;
   if (formula.produceCostItemNum.empty() || formula.produceCostItemNum[0] == 0) return 0;
   int64_t held = 0;
@@ -234,6 +246,7 @@ int Row::GetCanBuildNums() const {
 }
 
 void Row::OnUpdate() {
+  HOTFIX(this);
   if (!m_CraftData || !m_ConfCraftFormula) return;
   if (m_CraftingClick && ProductionRows::IsQuietAfter(m_CraftingClickTime)) {
     m_CraftingClick = false;
@@ -243,6 +256,7 @@ void Row::OnUpdate() {
 }
 
 void Row::OpenProduct() const {
+  HOTFIX(this);
   WindowManager::ShowWindow(
       WindowType::Window_AlchemyLabCraftingProduct,
       AlchemyLabCraftingProductParam{AlchemyLabFuncType::Craft, m_SCBuildingAlchemyLab,
@@ -250,6 +264,7 @@ void Row::OpenProduct() const {
 }
 
 void Row::ClickResearch() {
+  HOTFIX(this);
   // One research at a time.
   if (m_SCBuildingAlchemyLab->getResearchId() > 0) return;
   WindowManager::ShowWindow(WindowType::Window_AlchemyLabReseach,
@@ -257,6 +272,7 @@ void Row::ClickResearch() {
 }
 
 void Row::ClickAdd() {
+  HOTFIX(this);
   m_CraftingClick = true;
   m_CraftingClickTime = Clock::RealTime();
   m_CraftingClickCallback(true);
@@ -264,11 +280,13 @@ void Row::ClickAdd() {
 }
 
 bool Row::HunterLodgeSwitch() const {
+  HOTFIX_RETURN(this);
   return m_ConfCraftFormula->buildingClass != kHunterLodgeClass ||
          ApplicationModel::Instance().HunterHouseSwitch();
 }
 
 void Row::ClickDel() {
+  HOTFIX(this);
   if (!HunterLodgeSwitch()) return;
   m_CraftingClick = true;
   m_CraftingClickTime = Clock::RealTime();
@@ -277,6 +295,7 @@ void Row::ClickDel() {
 }
 
 void Row::PressDel(bool held, int repeat) {
+  HOTFIX(this, held, repeat);
   if (!HunterLodgeSwitch()) return;
   m_LongPressCallback(held);
   if (held && ProductionRows::SendsAt(repeat)) RemoveOne();
@@ -284,6 +303,7 @@ void Row::PressDel(bool held, int repeat) {
 
 // Each request takes one unit off the formula's queue, so each is matched by one given back here.
 void Row::RemoveOne() {
+  HOTFIX(this);
   if (m_CraftState != CraftState::Crafting) return;
   if (m_CraftingCurNum < 2) {
     return ProductionRows::AskToStop("stop_crafting_title_001", "stop_crafting_desc_001",
@@ -301,6 +321,7 @@ void Row::RemoveOne() {
 }
 
 void Row::GiveOneBack() {
+  HOTFIX(this);
   --m_CraftingCurNum;
   m_CraftData->ChangeAlchemyLabData(1);
   m_CraftData->RefreshCraftTokenData();
@@ -309,6 +330,7 @@ void Row::GiveOneBack() {
 }
 
 void Row::StopProduction() {
+  HOTFIX(this);
   m_CraftingClick = false;
   m_CraftingClickCallback(false);
   m_CraftData->ChangeAlchemyLabData(0);
@@ -318,6 +340,7 @@ void Row::StopProduction() {
 }
 
 void Row::CSCraftChangeCount() const {
+  HOTFIX(this);
   if (m_CraftState != CraftState::Crafting || m_CraftingCurNum < 0) return;
   AlchemyLabModel::CSSmlterChangeCount(m_BuildingId, m_CraftId);
 }

@@ -17,6 +17,7 @@
 #include "production/ui/alchemy/alchemy_lab_items.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "util/num_helper.h"
 
@@ -39,6 +40,7 @@ float Share(int64_t amount, int64_t capacity) {
 }  // namespace
 
 void Lab::OnInit() {
+  HOTFIX(this);
   Bind(list_, "ScrollView");
   Bind(title_, "Rect_UI/Rect_UITop/Text_Title");
   Bind(food_num_, "Rect_Top/Rect_Food/Text_FoodNum");
@@ -47,6 +49,7 @@ void Lab::OnInit() {
 }
 
 void Lab::OnData() {
+  HOTFIX(this);
   m_Param = DataAs<Param>();
   if (const BuildingRecord building = HomeModel::Instance().GetBuildingByBId(m_Param.BuildingID)) {
     _buildingClass = building->buildingClass();
@@ -58,6 +61,7 @@ void Lab::OnData() {
 }
 
 void Lab::OnOpen() {
+  HOTFIX(this);
   // Without the lab's snapshot only the shard combine shows.
   const int count = _scBuildingCraft ? static_cast<int>(_confCraftFormulas.size()) + 1 : 1;
   if (!list_->IsInitialized()) {
@@ -92,6 +96,7 @@ void Lab::OnOpen() {
 }
 
 Ref<Node> Lab::ProvideRow(int index) {
+  HOTFIX_RETURN(this, index);
   if (index == 0) {
     const Ref<AlchemyLabCraftFirstItemScript> first =
         list_->NewRow<AlchemyLabCraftFirstItemScript>(kFirstRow);
@@ -110,6 +115,7 @@ Ref<Node> Lab::ProvideRow(int index) {
 }
 
 void Lab::InitTokenUI() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   SetIcon(Child<Image>("Rect_Top/Rect_Food/Image_FoodIcon"), IconType::Token, "icon_resource_food");
   SetIcon(Child<Image>("Rect_Top/Rect_Recruit/Image_RecruitIcon"), IconType::Token,
@@ -120,6 +126,7 @@ void Lab::InitTokenUI() {
 }
 
 void Lab::OnRefreshCraftToken(const Payload& data) {
+  HOTFIX(this, data);
   const auto* craft = data.If<std::shared_ptr<CraftData>>();
   if (!craft || !*craft) return;
   const int64_t food = (*craft)->GetRemainTokenNum(TokenType::Food);
@@ -129,11 +136,13 @@ void Lab::OnRefreshCraftToken(const Payload& data) {
 }
 
 void Lab::RefreshShownRows(bool even_while_held) {
+  HOTFIX(this, even_while_held);
   if (m_IsLongPress && !even_while_held) return;
   list_->Refresh();
 }
 
 void Lab::JumpToFinished() {
+  HOTFIX(this);
   const auto snapshot = AlchemyLabModel::Instance().GetBuildingAlchemyLab(m_Param.BuildingID);
   if (!snapshot) return;
   std::vector<int> finished;
@@ -149,6 +158,7 @@ void Lab::JumpToFinished() {
 }
 
 void Lab::ShowTokenTip(bool food) {
+  HOTFIX(this, food);
   // The second button shows gems, and so explains them.
   const std::string title = Tr(food ? "ui_tips_title_Food" : "ui_tips_title_Gems");
   const std::string text = food ? Tr("ui_tips_content_Food",

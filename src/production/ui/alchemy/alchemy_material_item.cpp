@@ -17,6 +17,7 @@
 #include "items/model/item_data.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/ui/production_rows.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -78,6 +79,7 @@ std::optional<Placing> PlacingOf(int type, int showType) {
 }  // namespace
 
 void Cell::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("GameButton_Item", GameButton_Item);
   fields("GameButton_Reduce", GameButton_Reduce);
   fields("GameButton_Tip", GameButton_Tip);
@@ -93,6 +95,7 @@ void Cell::Describe(Fields& fields) {
 }
 
 void Cell::OnCreate() {
+  HOTFIX(this);
   GameButton_Item->on_click.Add(this, &Cell::ClickItem);
   GameButton_Item->onPress.Add(this, &Cell::PressItem);
   GameButton_Reduce->on_click.Add(this, &Cell::RemoveOne);
@@ -101,6 +104,7 @@ void Cell::OnCreate() {
 }
 
 void Cell::OnDisable() {
+  HOTFIX(this);
   // The shop and the battle pass show the same sprites.
   if (WindowManager::IsOpen(WindowType::Window_Shop) ||
       WindowManager::IsOpen(WindowType::Window_BattlePass)) {
@@ -111,6 +115,7 @@ void Cell::OnDisable() {
 
 void Cell::SetItemData(int type, int id, int num, float scale, Changed callback,
                        CustomizedMaterialType usetype, int index) {
+  HOTFIX(this, type, id, num, scale, callback, usetype, index);
   _maxNum = num;
   _idRemain = id;
   _indexRemain = index;
@@ -126,22 +131,26 @@ void Cell::SetItemData(int type, int id, int num, float scale, Changed callback,
 }
 
 void Cell::SetData(int type, int id, int num, int weight, float scale, int showType) {
+  HOTFIX(this, type, id, num, weight, scale, showType);
   Hide();
   Fill(type, id, num, weight, scale, showType);
 }
 
 void Cell::SetData1(int type, int id, int num, int weight, float scale, int showType) {
+  HOTFIX(this, type, id, num, weight, scale, showType);
   Hide1();
   Fill(type, id, num, weight, scale, showType);
 }
 
 void Cell::Fill(int type, int id, int num, int weight, float scale, int showType) {
+  HOTFIX(this, type, id, num, weight, scale, showType);
   Rect_Item->SetScale(Vec2{scale});
   SetItem(type, id, num, weight);
   SetState(type, showType);
 }
 
 void Cell::SetItem(int type, int id, int num, int weight) {
+  HOTFIX(this, type, id, num, weight);
   m_Type = type;
   m_ItemId = id;
   m_ItemNum = num;
@@ -169,6 +178,7 @@ void Cell::SetItem(int type, int id, int num, int weight) {
 }
 
 void Cell::SetState(int type, int showType) {
+  HOTFIX(this, type, showType);
   const std::optional<Placing> placing = PlacingOf(type, showType);
   if (!placing) return;
   if (placing->hide_stars) Rect_Star->SetActive(false);
@@ -179,18 +189,21 @@ void Cell::SetState(int type, int showType) {
 }
 
 void Cell::SetItemNum(int num) {
+  HOTFIX(this, num);
   Text_Num->GetNode().SetActive(num >= 1 ||
                                 _materialType == CustomizedMaterialType::AlchemyLabProduct);
   Text_Num->SetText(Format("<color=#A1CAEC>x</color>{0}", NumHelper::ToNumberString(num)));
 }
 
 void Cell::SetItemStars(int star) {
+  HOTFIX(this, star);
   ItemStar = star;
   for (size_t i = 0; i < Rect_Stars.size(); ++i)
     Rect_Stars[i]->SetActive(std::cmp_greater_equal(star, i + 1));
 }
 
 void Cell::ClickItem() {
+  HOTFIX(this);
   if (_materialType == CustomizedMaterialType::AlchemyLabCombineShards) {
     SetFrameActiveState(true);
     if (_longPressCallback) _longPressCallback(0, _indexRemain);
@@ -200,6 +213,7 @@ void Cell::ClickItem() {
 }
 
 void Cell::PressItem(bool held, int repeat) {
+  HOTFIX(this, held, repeat);
   if (held && _materialType == CustomizedMaterialType::AlchemyLabProduct &&
       ProductionRows::SendsAt(repeat) && _currentNum < _maxNum) {
     AddOne();
@@ -207,10 +221,12 @@ void Cell::PressItem(bool held, int repeat) {
 }
 
 void Cell::PressReduce(bool held, int repeat) {
+  HOTFIX(this, held, repeat);
   if (held && ProductionRows::SendsAt(repeat) && _currentNum > 0) RemoveOne();
 }
 
 void Cell::AddOne() {
+  HOTFIX(this);
   if (_maxNum <= 0 || !AlchemyLabModel::Instance().CanSelectMaterial()) return;
   ++_currentNum;
   if (_longPressCallback) _longPressCallback(1, _idRemain);
@@ -218,6 +234,7 @@ void Cell::AddOne() {
 }
 
 void Cell::RemoveOne() {
+  HOTFIX(this);
   if (_currentNum <= 0) return;
   --_currentNum;
   if (_longPressCallback) _longPressCallback(-1, _idRemain);
@@ -225,32 +242,41 @@ void Cell::RemoveOne() {
 }
 
 void Cell::UpdateSelectInfo() {
+  HOTFIX(this);
   ++_currentNum;
   UpdateTextNum();
 }
 
 void Cell::UpdateTextNum() {
+  HOTFIX(this);
   GameButton_Reduce->GetNode().SetActive(_currentNum > 0);
   Text_Num->SetText(_currentNum < 1 ? std::to_string(_maxNum)
                                     : Format("{0}/{1}", _currentNum, _maxNum));
 }
 
 void Cell::RefreshFrameState(int index) {
+  HOTFIX(this, index);
   if (index != _indexRemain) Rect_Frame->SetActive(false);
 }
 
-void Cell::SetFrameActiveState(bool isActive) { Rect_Frame->SetActive(isActive); }
+void Cell::SetFrameActiveState(bool isActive) {
+  HOTFIX(this, isActive);
+  Rect_Frame->SetActive(isActive);
+}
 
 void Cell::ShowTopTextTip(const std::string& textKey) {
+  HOTFIX(this, textKey);
   Text_Tip->GetNode().SetActive(true);
   Text_Tip->SetText(Tr(textKey));
 }
 
 void Cell::SetFontSize(float fontSize) {
+  HOTFIX(this, fontSize);
   if (fontSize >= 0) Text_Num->SetFontSize(fontSize);
 }
 
 void Cell::ShowItemTip() {
+  HOTFIX(this);
   const Vec2 at = GetNode().WorldPosition();
   switch (m_Type) {
     case kToken: {
@@ -283,11 +309,18 @@ void Cell::ShowItemTip() {
   }
 }
 
-void Cell::Show() { GetNode().SetActive(true); }
+void Cell::Show() {
+  HOTFIX(this);
+  GetNode().SetActive(true);
+}
 
 void Cell::Hide() {
+  HOTFIX(this);
   GetNode().SetActive(false);
   Rect_MatetialItem->SetActive(false);
 }
 
-void Cell::Hide1() { Rect_MatetialItem->SetActive(false); }
+void Cell::Hide1() {
+  HOTFIX(this);
+  Rect_MatetialItem->SetActive(false);
+}

@@ -22,6 +22,7 @@
 #include "production/ui/production_rows.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -46,11 +47,13 @@ CraftModel& Forge() { return CraftModel::Instance(); }
 }  // namespace
 
 void Row::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   DescribeWidgets(fields);
   fields("GameButton_Crafting", GameButton_Crafting);
 }
 
 void Row::OnCreate() {
+  HOTFIX(this);
   GameButton_ItemTip->on_click.Add(this, &Row::ClickItemTip);
   GameButton_Research->on_click.Add(this, &Row::ClickResearch);
   GameButton_Researching->on_click.Add(this, &Row::ClickResearching);
@@ -68,6 +71,7 @@ void Row::OnCreate() {
 void Row::SetData(Ptr<const ConfCraftFormula> formula,
                   std::shared_ptr<msg::SCBuildingCraft> snapshot, int buildingLevel,
                   bool isLastItem, Flag onCraftingClick, Flag onLongPress) {
+  HOTFIX(this, formula, snapshot, buildingLevel, isLastItem, onCraftingClick, onLongPress);
   m_ConfCraftFormula = std::move(formula);
   m_CraftId = m_ConfCraftFormula->sn;
   m_SCBuildingCraft = std::move(snapshot);
@@ -89,6 +93,7 @@ void Row::SetData(Ptr<const ConfCraftFormula> formula,
 }
 
 void Row::SetCraftData() {
+  HOTFIX(this);
   m_CraftingCurNum = m_CraftingMaxNum = 0;
   m_CraftData->SetCraftData(m_SCBuildingCraft, m_BuildingLevel, m_ConfCraftFormula);
   m_CraftState = m_CraftData->CraftState();
@@ -100,6 +105,7 @@ void Row::SetCraftData() {
 }
 
 void Row::UpdateView() {
+  HOTFIX(this);
   const ConfCraftFormula& formula = *m_ConfCraftFormula;
   if (const auto item = ConfItem::Get(formula.craftItem)) {
     Image_LockBg->SetActive(false);
@@ -123,6 +129,7 @@ void Row::UpdateView() {
 }
 
 void Row::SetCraftState() {
+  HOTFIX(this);
   using enum ::CraftState;
   if (m_CraftState == None) return;
   const bool busy = Forge().IsWorking(m_BuildingId, m_CraftId);
@@ -154,6 +161,7 @@ void Row::SetCraftState() {
 }
 
 void Row::SetResearching() {
+  HOTFIX(this);
   if (m_CraftState != CraftState::Researching) return;
   const int remain = m_CraftData->EndTime - Now();
   Text_ResearchingTime->SetText(TimeHelper::ToTimeText4(remain));
@@ -164,12 +172,14 @@ void Row::SetResearching() {
 }
 
 void Row::SetCraftingNum() {
+  HOTFIX(this);
   if (m_CraftState != CraftState::Crafting) return;
   Text_CraftingDesc->SetText(Tr("blacksmith_craft_panel_desc_003", m_CraftingCurNum));
   Text_CraftingNum->SetText(ProductionRows::MoreText(m_CraftingMaxNum - m_CraftingCurNum));
 }
 
 void Row::SetCraftingButton() {
+  HOTFIX(this);
   if (m_CraftState != CraftState::Crafting) return;
   const int remain = m_CraftData->EndTime - Now();
   Text_CraftingTime->SetText(TimeHelper::ToTimeText4(remain));
@@ -180,6 +190,7 @@ void Row::SetCraftingButton() {
 }
 
 void Row::OnUpdate() {
+  HOTFIX(this);
   if (!m_CraftData || !m_ConfCraftFormula) return;
   if (m_CraftingClick && ProductionRows::IsQuietAfter(m_CraftingClickTime)) {
     m_CraftingClick = false;
@@ -192,30 +203,46 @@ void Row::OnUpdate() {
 }
 
 void Row::ClickItemTip() {
+  HOTFIX(this);
   const ConfCraftFormula& formula = *m_ConfCraftFormula;
   TipManager::ShowCommonTip(Tr(formula.tipsTitle), Tr(formula.tipsDesc),
                             GameButton_ItemTip->GetNode().WorldPosition() + kTipOffset, kTipPivot);
 }
 
 void Row::OpenConsume(CraftConsumeType type) const {
+  HOTFIX(this, type);
   WindowManager::ShowWindow(WindowType::Window_BuildCraftConsume,
                             BuildCraftConsumeParam{type, m_SCBuildingCraft, m_ConfCraftFormula});
 }
 
-void Row::ClickResearch() { OpenConsume(CraftConsumeType::Research); }
+void Row::ClickResearch() {
+  HOTFIX(this);
+  OpenConsume(CraftConsumeType::Research);
+}
 
-void Row::ClickResearching() { Forge().CSCompleteCraftResearch(m_BuildingId, true); }
+void Row::ClickResearching() {
+  HOTFIX(this);
+  Forge().CSCompleteCraftResearch(m_BuildingId, true);
+}
 
-void Row::ClickResearchDone() { CraftModel::CSCraftDrawResearchItem(m_BuildingId); }
+void Row::ClickResearchDone() {
+  HOTFIX(this);
+  CraftModel::CSCraftDrawResearchItem(m_BuildingId);
+}
 
 void Row::ClickCraft() {
+  HOTFIX(this);
   OpenConsume(CraftConsumeType::Craft);
   GuideFacts::Instance().NextIfGuide();
 }
 
-void Row::ClickCrafting() { Forge().CSCompleteCraftBuildItem(m_BuildingId, true); }
+void Row::ClickCrafting() {
+  HOTFIX(this);
+  Forge().CSCompleteCraftBuildItem(m_BuildingId, true);
+}
 
 void Row::ClickCraftingFree() {
+  HOTFIX(this);
   if (GuideOfflineManager::Instance().IsUseLocalData()) {
     GuideOfflineManager::FinishCraftLocally(m_BuildingId);
     return;
@@ -225,14 +252,19 @@ void Row::ClickCraftingFree() {
   Net::Send(request, true);
 }
 
-void Row::ClickCraftDone() { CraftModel::CSCraftDrawItem(m_BuildingId); }
+void Row::ClickCraftDone() {
+  HOTFIX(this);
+  CraftModel::CSCraftDrawItem(m_BuildingId);
+}
 
 bool Row::MayChangeCount() const {
+  HOTFIX_RETURN(this);
   return m_ConfCraftFormula->buildingClass != kHunterLodgeClass ||
          ApplicationModel::Instance().HunterHouseSwitch();
 }
 
 void Row::ClickAdd() {
+  HOTFIX(this);
   if (!MayChangeCount()) return;
   m_CraftingClick = true;
   m_CraftingClickTime = Clock::RealTime();
@@ -241,6 +273,7 @@ void Row::ClickAdd() {
 }
 
 void Row::PressAdd(bool held, int repeat) {
+  HOTFIX(this, held, repeat);
   if (!MayChangeCount()) return;
   m_LongPressCallback(held);
   if (held) return AddOne(repeat);
@@ -248,6 +281,7 @@ void Row::PressAdd(bool held, int repeat) {
 }
 
 void Row::ClickDel() {
+  HOTFIX(this);
   if (!MayChangeCount()) return;
   m_CraftingClick = true;
   m_CraftingClickTime = Clock::RealTime();
@@ -256,6 +290,7 @@ void Row::ClickDel() {
 }
 
 void Row::PressDel(bool held, int repeat) {
+  HOTFIX(this, held, repeat);
   if (!MayChangeCount()) return;
   m_LongPressCallback(held);
   if (held) return RemoveOne(repeat);
@@ -263,6 +298,7 @@ void Row::PressDel(bool held, int repeat) {
 }
 
 void Row::AddOne(int repeat) {
+  HOTFIX(this, repeat);
   if (m_CraftState != CraftState::Crafting) return;
   if (m_CraftingCurNum >= m_CraftingMaxNum) {
     return WindowManager::ShowWindow(WindowType::Window_CraftCostConsumeTip, m_CraftData);
@@ -271,6 +307,7 @@ void Row::AddOne(int repeat) {
 }
 
 void Row::RemoveOne(int repeat) {
+  HOTFIX(this, repeat);
   if (m_CraftState != CraftState::Crafting) return;
   if (m_CraftingCurNum < 2) {
     return ProductionRows::AskToStop("stop_crafting_title_001", "stop_crafting_desc_001",
@@ -287,9 +324,13 @@ void Row::RemoveOne(int repeat) {
   TakeOneBack(repeat);
 }
 
-void Row::TakeOneBack(int repeat) { Reserve(-1, repeat); }
+void Row::TakeOneBack(int repeat) {
+  HOTFIX(this, repeat);
+  Reserve(-1, repeat);
+}
 
 void Row::Reserve(int units, int repeat) {
+  HOTFIX(this, units, repeat);
   m_CraftData->ChangeCraftData(-units);
   m_CraftingCurNum += units;
   m_CraftData->RefreshCraftTokenData();
@@ -300,6 +341,7 @@ void Row::Reserve(int units, int repeat) {
 }
 
 void Row::StopProduction() {
+  HOTFIX(this);
   m_CraftingClick = false;
   m_CraftingClickCallback(false);
   Notify(ApplicationCMD::REFRESH_CRAFT_TOKEN, m_CraftData);
@@ -310,6 +352,7 @@ void Row::StopProduction() {
 }
 
 void Row::SendCount() const {
+  HOTFIX(this);
   if (m_CraftState != CraftState::Crafting || m_CraftingCurNum < 0) return;
   CraftModel::CSCraftChangeCount(m_BuildingId, m_CraftingCurNum);
 }

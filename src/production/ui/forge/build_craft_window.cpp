@@ -18,6 +18,7 @@
 #include "production/ui/forge/build_craft_item.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "util/num_helper.h"
 
@@ -38,6 +39,7 @@ int Now() { return PlayerInfoModel::Instance().CurrentTimestamp(); }
 }  // namespace
 
 void Forge::OnInit() {
+  HOTFIX(this);
   _craftData = std::make_shared<CraftData>();
   Bind(title_, "Rect_UI/Rect_UITop/Text_Title");
   Bind(food_num_, "Rect_Top/Rect_Food/Text_FoodNum");
@@ -53,12 +55,14 @@ void Forge::OnInit() {
 }
 
 void Forge::OnData() {
+  HOTFIX(this);
   m_Param = DataAs<Param>();
   OpenData();
   ShowSatisticsInfo();
 }
 
 void Forge::OpenData() {
+  HOTFIX(this);
   if (const BuildingRecord building = HomeModel::Instance().GetBuildingByBId(m_Param.BuildingID)) {
     m_BuildingClass = building->buildingClass();
     title_->SetText(building->name());
@@ -71,6 +75,7 @@ void Forge::OpenData() {
 }
 
 void Forge::UpdateData() {
+  HOTFIX(this);
   // Without the building's snapshot there is nothing to show yet.
   list_->SetCount(m_SCBuildingCraft ? static_cast<int>(m_ConfCraftFormulas.size()) : 0);
   const int at =
@@ -80,6 +85,7 @@ void Forge::UpdateData() {
 }
 
 void Forge::OnOpen() {
+  HOTFIX(this);
   CloseOnClick("Rect_UI/Rect_UITop/GameButton_Close");
   OnClick("Rect_Top/Rect_Food", [this] { ShowTokenTip(true); });
   OnClick("Rect_Top/Rect_Mineral", [this] { ShowTokenTip(false); });
@@ -116,18 +122,21 @@ void Forge::OnOpen() {
 }
 
 void Forge::OnClose() {
+  HOTFIX(this);
   GuideFacts& guide = GuideFacts::Instance();
   guide.Remove(ForgeGuideStep::kCraftButton);
   guide.Remove(ForgeGuideStep::kFreeFinish);
 }
 
 void Forge::InitUI() {
+  HOTFIX(this);
   SetIcon(Child<Image>("Rect_Top/Rect_Food/Image_Food"), IconType::Token, "icon_resource_food");
   SetIcon(Child<Image>("Rect_Top/Rect_Mineral/Image_Mineral"), IconType::Token,
           "icon_resource_iron");
 }
 
 void Forge::InitTokenUI() {
+  HOTFIX(this);
   const PlayerModel& player = PlayerModel::Instance();
   food_bar_->SetValue(Share(player.Food(), player.Max_Food()));
   food_num_->SetText(player.GetTokText(TokenType::Food));
@@ -136,6 +145,7 @@ void Forge::InitTokenUI() {
 }
 
 void Forge::ShowToken(int64_t food, int64_t iron) {
+  HOTFIX(this, food, iron);
   const PlayerModel& player = PlayerModel::Instance();
   food_num_->SetText(NumHelper::ToNumberString(food));
   food_bar_->SetValue(Share(food, player.Max_Food()));
@@ -144,6 +154,7 @@ void Forge::ShowToken(int64_t food, int64_t iron) {
 }
 
 void Forge::OnRefreshCraftToken(const Payload& data) {
+  HOTFIX(this, data);
   const auto* craft = data.If<std::shared_ptr<CraftData>>();
   if (!craft || !*craft) return;
   ShowToken((*craft)->GetRemainTokenNum(TokenType::Food),
@@ -152,6 +163,7 @@ void Forge::OnRefreshCraftToken(const Payload& data) {
 }
 
 void Forge::FillRow(BuildCraftItemScript& row, int index) {
+  HOTFIX(this, row, index);
   const bool is_last =
       CraftModel::Instance().HasPreviewRow(m_Param.BuildingLevel, m_BuildingClass) &&
       index == std::ssize(m_ConfCraftFormulas) - 1;
@@ -161,12 +173,14 @@ void Forge::FillRow(BuildCraftItemScript& row, int index) {
 }
 
 void Forge::RefreshAllShownItem() {
+  HOTFIX(this);
   if (m_IsLongPress) return;
   m_IsRefreshToken = true;
   list_->Refresh();
 }
 
 void Forge::ShowSatisticsInfo() {
+  HOTFIX(this);
   if (m_SCBuildingCraft) {
     for (const auto& formula : m_ConfCraftFormulas) {
       auto data = std::make_shared<CraftData>();
@@ -181,6 +195,7 @@ void Forge::ShowSatisticsInfo() {
 }
 
 void Forge::ShowOutputInfo(const std::shared_ptr<CraftData>& data) {
+  HOTFIX(this, data);
   const auto snapshot = CraftModel::Instance().GetBuildingCraft(m_Param.BuildingID);
   if (!data || !snapshot || !_craftData->ConfCraftFormulaPtr() ||
       _craftData->CraftState() != CraftState::Crafting) {
@@ -196,9 +211,13 @@ void Forge::ShowOutputInfo(const std::shared_ptr<CraftData>& data) {
   _craftData = data;
 }
 
-void Forge::HideOutput() { output_->SetActive(false); }
+void Forge::HideOutput() {
+  HOTFIX(this);
+  output_->SetActive(false);
+}
 
 void Forge::ClickCollect() {
+  HOTFIX(this);
   const auto snapshot = CraftModel::Instance().GetBuildingCraft(m_Param.BuildingID);
   if (!snapshot || snapshot->getItemCnt() <= 0) return;
   CraftModel::Instance().CSCraftCollect(m_Param.BuildingID);
@@ -206,6 +225,7 @@ void Forge::ClickCollect() {
 }
 
 void Forge::ShowTokenTip(bool food) {
+  HOTFIX(this, food);
   const PlayerModel& player = PlayerModel::Instance();
   const char* button = food ? "Rect_Top/Rect_Food" : "Rect_Top/Rect_Mineral";
   TipManager::ShowCommonTip(

@@ -24,6 +24,7 @@
 #include "production/ui/cost_item.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -54,6 +55,7 @@ Consume::Window_BuildCraftConsume()
     : ConsumeWindow({"GameButton_Close"}, ForgeGuideStep::kConfirm) {}
 
 void Consume::OnInit() {
+  HOTFIX(this);
   ConsumeWindow::OnInit();
   OnClick("Rect_Item/Item/Tip", [this] {
     TipManager::ShowCommonTip(Tr(m_ConfCraftFormula->tipsTitle), Tr(m_ConfCraftFormula->tipsDesc),
@@ -62,6 +64,7 @@ void Consume::OnInit() {
 }
 
 void Consume::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   m_ConsumeType = param.ConsumeType;
   m_SCBuildingCraft = param.SCBuildingCraft;
@@ -70,6 +73,7 @@ void Consume::OnData() {
 }
 
 void Consume::UpdateView() {
+  HOTFIX(this);
   cells_->Clear();
   const ConfCraftFormula& formula = *m_ConfCraftFormula;
   if (const auto item = ConfItem::Get(formula.craftItem)) {
@@ -107,9 +111,13 @@ void Consume::UpdateView() {
   }
 }
 
-int Consume::BuildingId() const { return m_SCBuildingCraft->getBuilding()->getBuildingId(); }
+int Consume::BuildingId() const {
+  HOTFIX_RETURN(this);
+  return m_SCBuildingCraft->getBuilding()->getBuildingId();
+}
 
 void Consume::OnConfirmClick() {
+  HOTFIX(this);
   const bool done = m_ConsumeType == CraftConsumeType::Craft      ? ConfirmCraft()
                     : m_ConsumeType == CraftConsumeType::Research ? ConfirmResearch()
                                                                   : false;
@@ -117,6 +125,7 @@ void Consume::OnConfirmClick() {
 }
 
 bool Consume::ConfirmCraft() {
+  HOTFIX_RETURN(this);
   const ConfCraftFormula& formula = *m_ConfCraftFormula;
   if (formula.produceCostItem.size() == formula.produceCostItemNum.size()) {
     for (size_t i = 0; i < formula.produceCostItem.size(); ++i) {
@@ -166,6 +175,7 @@ bool Consume::ConfirmCraft() {
 }
 
 bool Consume::ConfirmResearch() {
+  HOTFIX_RETURN(this);
   const ConfCraftFormula& formula = *m_ConfCraftFormula;
   const int have = PlayerModel::Instance().GetTokForString(ResourceType(formula.researchResource));
   const int building = BuildingId();
@@ -186,6 +196,7 @@ bool Consume::ConfirmResearch() {
 // ---- The cost tip
 
 void Window_CraftCostConsumeTip::OnData() {
+  HOTFIX(this);
   cells_->Clear();
   m_CraftData = DataAs<Param>();
   const ConfCraftFormula& formula = m_CraftData->ConfCraftFormula();
@@ -197,6 +208,7 @@ void Window_CraftCostConsumeTip::OnData() {
 // ---- The results
 
 void CraftResultWindow::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   CloseOnClick("Rect_Top/GameButton_Close");
   Child<GameButton>("GameButton_Confirm")->SetMusicIndex(kConfirmSound);
@@ -204,16 +216,19 @@ void CraftResultWindow::OnInit() {
 }
 
 void CraftResultWindow::ShowResult(int item_sn, const std::string& name) {
+  HOTFIX(this, item_sn, name);
   if (const auto item = ConfItem::Get(item_sn))
     ShowResult(IconType::Item, item->icon, ToUpper(name));
 }
 
 void CraftResultWindow::ShowResult(IconType type, std::string_view icon, const std::string& name) {
+  HOTFIX(this, type, icon, name);
   SetIcon(Child<Image>(icon_), type, icon);
   Child<Label>(name_)->SetText(name);
 }
 
 void Window_BuildCraftResearchDone::OnData() {
+  HOTFIX(this);
   constexpr int kAlchemyLabClass = 19;
   const auto formula = ConfCraftFormula::Get(DataAs<int>());
   if (!formula) return;
@@ -223,6 +238,7 @@ void Window_BuildCraftResearchDone::OnData() {
 }
 
 void Window_BuildCraftDone::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   m_ItemId = param.ItemId;
   m_ItemNum = param.ItemNum;
@@ -231,12 +247,17 @@ void Window_BuildCraftDone::OnData() {
 }
 
 void Window_BuildCraftDone::OnOpen() {
+  HOTFIX(this);
   GuideFacts::Instance().Add(ForgeGuideStep::kDone, Child("GameButton_Confirm"));
 }
 
-void Window_BuildCraftDone::OnClose() { GuideFacts::Instance().Remove(ForgeGuideStep::kDone); }
+void Window_BuildCraftDone::OnClose() {
+  HOTFIX(this);
+  GuideFacts::Instance().Remove(ForgeGuideStep::kDone);
+}
 
 void Window_BuildCraftDone::OnConfirm() {
+  HOTFIX(this);
   Close();
   GuideFacts& guide = GuideFacts::Instance();
   if (!guide.IsGuide()) return;

@@ -5,6 +5,7 @@
 #include "production/model/craft_model.h"
 #include "production/model/furnace_model.h"
 #include "production/ui/formula_row.inl"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 
 const FormulaRowNames FurnaceRowSpec::kNames{
@@ -36,17 +37,23 @@ const int FurnaceRowSpec::kCollectGuideStep = ForgeGuideStep::kFreeFinish;
 
 void FurnaceRowSpec::Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,
                           Ptr<const Formula> formula) {
+  HOTFIX(nullptr, data, snapshot, level, formula);
   data.SetArtifactFurnaceData(std::move(snapshot), level, std::move(formula));
 }
 
 CraftState FurnaceRowSpec::StateOf(const Data& data) {
+  HOTFIX_RETURN(nullptr, data);
   return static_cast<CraftState>(data.FurnaceState());
 }
 
-void FurnaceRowSpec::Change(Data& data, int units) { data.ChangeCraftData(units); }
+void FurnaceRowSpec::Change(Data& data, int units) {
+  HOTFIX(nullptr, data, units);
+  data.ChangeCraftData(units);
+}
 
 void FurnaceRowSpec::OpenConsume(bool research, const std::shared_ptr<Snapshot>& snapshot,
                                  const Ptr<const Formula>& formula) {
+  HOTFIX(nullptr, research, snapshot, formula);
   WindowManager::ShowWindow(
       WindowType::Window_BuildFurnaceConsume,
       BuildFurnaceConsumeParam{research ? FurnaceConsumeType::Research : FurnaceConsumeType::Craft,
@@ -54,35 +61,45 @@ void FurnaceRowSpec::OpenConsume(bool research, const std::shared_ptr<Snapshot>&
 }
 
 void FurnaceRowSpec::OpenCostTip(const std::shared_ptr<Data>& data) {
+  HOTFIX(nullptr, data);
   WindowManager::ShowWindow(WindowType::Window_BuildFurnaceCostConsumeTip, data);
 }
 
 void FurnaceRowSpec::CompleteResearch(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   FurnaceModel::Instance().CSCompleteFurnaceResearch(buildingId, true);
 }
 
 void FurnaceRowSpec::DrawResearch(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   FurnaceModel::Instance().CSFurnaceDrawCollect(buildingId);
 }
 
 void FurnaceRowSpec::CompleteProduction(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   FurnaceModel::Instance().CSCompleteFurnaceFurnaceEquipment(buildingId, true);
 }
 
 // The guide's finish costs nothing.
 void FurnaceRowSpec::SendFreeFinish(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   msg::CSCompleteFurnaceFurnaceEquipment request;
   request.setBuildingId(buildingId);
   Net::Send(request, true);
 }
 
 void FurnaceRowSpec::Collect(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   FurnaceModel::Instance().CSFurnaceDrawCollect(buildingId);
 }
 
-void FurnaceRowSpec::CollectForGuide(int buildingId) { Collect(buildingId); }
+void FurnaceRowSpec::CollectForGuide(int buildingId) {
+  HOTFIX(nullptr, buildingId);
+  Collect(buildingId);
+}
 
 void FurnaceRowSpec::ChangeCount(int buildingId, int count) {
+  HOTFIX(nullptr, buildingId, count);
   FurnaceModel::CSFurnaceChangeCount(buildingId, count);
 }
 

@@ -5,6 +5,7 @@
 #include "player/model/token_type.h"
 #include "production/model/artifact_furnace_data.h"
 #include "production/ui/unit_building_window.inl"
+#include "script/hot_fix.h"
 
 const UnitWindowTokens FurnaceWindowSpec::kTokens[2] = {
     {.button = "Rect_Top/Rect_Mineral",
@@ -30,35 +31,43 @@ const UnitWindowTokens FurnaceWindowSpec::kTokens[2] = {
 };
 
 FurnaceWindowSpec::Formulas FurnaceWindowSpec::FormulasOf(int level) {
+  HOTFIX_RETURN(nullptr, level);
   return FurnaceModel::Instance().GetConfArtifactFormulas(level);
 }
 
 std::shared_ptr<FurnaceWindowSpec::Snapshot> FurnaceWindowSpec::Get(int buildingId) {
+  HOTFIX_RETURN(nullptr, buildingId);
   return FurnaceModel::Instance().GetBuildingFurnace(buildingId);
 }
 
 int FurnaceWindowSpec::WorkIndex(int buildingId) {
+  HOTFIX_RETURN(nullptr, buildingId);
   return FurnaceModel::Instance().GetFurnaceingIndex(buildingId);
 }
 
 bool FurnaceWindowSpec::HasPreviewRow(int level) {
+  HOTFIX_RETURN(nullptr, level);
   return FurnaceModel::Instance().HasPreviewRow(level);
 }
 
 int FurnaceWindowSpec::Waiting(const Snapshot& snapshot) {
+  HOTFIX_RETURN(nullptr, snapshot);
   return static_cast<int>(snapshot.getEquipmentIds().size());
 }
 
 void FurnaceWindowSpec::Collect(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   FurnaceModel::Instance().CSFurnaceDrawCollect(buildingId);
 }
 
 void FurnaceWindowSpec::Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,
                              Ptr<const ConfArtifactFormula> formula) {
+  HOTFIX(nullptr, data, snapshot, level, formula);
   data.SetArtifactFurnaceData(std::move(snapshot), level, std::move(formula));
 }
 
 CraftState FurnaceWindowSpec::StateOf(const Data& data) {
+  HOTFIX_RETURN(nullptr, data);
   return static_cast<CraftState>(data.FurnaceState());
 }
 

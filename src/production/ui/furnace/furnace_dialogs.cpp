@@ -28,6 +28,7 @@
 #include "production/ui/cost_item.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -95,6 +96,7 @@ Consume::Window_BuildFurnaceConsumeScript()
     : ConsumeWindow({"GameButton_Image", "Rect_Top/GameButton_Close"}, TrainGuideStep::kConfirm) {}
 
 void Consume::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   m_ConsumeType = param.ConsumeType;
   m_SCBuildingFurnace = param.SCBuildingFurnace;
@@ -103,6 +105,7 @@ void Consume::OnData() {
 }
 
 void Consume::UpdateView() {
+  HOTFIX(this);
   cells_->Clear();
   const ConfArtifactFormula& formula = *m_ConfArtifactFormula;
   Child<Label>("Rect_Top/Text_Title")->SetText(ToUpper(Tr(formula.trainningName)));
@@ -140,9 +143,13 @@ void Consume::UpdateView() {
   }
 }
 
-int Consume::BuildingId() const { return m_SCBuildingFurnace->getBuilding()->getBuildingId(); }
+int Consume::BuildingId() const {
+  HOTFIX_RETURN(this);
+  return m_SCBuildingFurnace->getBuilding()->getBuildingId();
+}
 
 void Consume::OnConfirmClick() {
+  HOTFIX(this);
   const bool done = m_ConsumeType == FurnaceConsumeType::Craft      ? ConfirmCraft()
                     : m_ConsumeType == FurnaceConsumeType::Research ? ConfirmResearch()
                                                                     : false;
@@ -150,6 +157,7 @@ void Consume::OnConfirmClick() {
 }
 
 bool Consume::ConfirmCraft() {
+  HOTFIX_RETURN(this);
   const ConfArtifactFormula& formula = *m_ConfArtifactFormula;
   const PlayerModel& player = PlayerModel::Instance();
   const auto second = ConfGameResource::Get(formula.produce2Resource);
@@ -190,6 +198,7 @@ bool Consume::ConfirmCraft() {
 }
 
 bool Consume::ConfirmResearch() {
+  HOTFIX_RETURN(this);
   const ConfArtifactFormula& formula = *m_ConfArtifactFormula;
   const auto resource = ConfGameResource::Get(formula.researchResource);
   if (!resource) return false;
@@ -204,6 +213,7 @@ bool Consume::ConfirmResearch() {
 // ---- The research done
 
 void Window_BuildFurnaceResearchDone::OnData() {
+  HOTFIX(this);
   const auto formula = ConfArtifactFormula::Get(DataAs<int>());
   if (!formula) return;
   ShowResult(IconType::TrainIcon, formula->trainningIcon, Tr(formula->trainningName));
@@ -212,6 +222,7 @@ void Window_BuildFurnaceResearchDone::OnData() {
 // ---- The cost tip
 
 void Window_BuildFurnaceCostConsumeTip::OnData() {
+  HOTFIX(this);
   cells_->Clear();
   m_ArtifactFurnaceData = DataAs<Param>();
   const ConfArtifactFormula& formula = m_ArtifactFurnaceData->ConfArtifactFormula();
@@ -225,24 +236,28 @@ void Window_BuildFurnaceCostConsumeTip::OnData() {
 // ---- A collected artifact
 
 void BuildFurnaceArtifactItemScript::SetData(const ArtifactPtr& artifact) {
+  HOTFIX(this, artifact);
   if (!artifact || !artifact->ConfArtifacts) return;
   SetData(*artifact->ConfArtifacts);
   Show();
 }
 
 void BuildFurnaceArtifactItemScript::SetData(const ConfArtifacts& artifact) {
+  HOTFIX(this, artifact);
   Paint(artifact.relation, artifact.name, artifact.star, IconType::ArtifactIcon, artifact.itemIcon);
 }
 
 // ---- The collected artifacts
 
 MadeArtifacts::Record MadeArtifacts::Make(int sn) {
+  HOTFIX_RETURN(nullptr, sn);
   auto artifact = std::make_shared<ArtifactData>();
   artifact->SetArtifactDataBySn(sn, 0);
   return artifact;
 }
 
 bool MadeArtifacts::OpenPage(const Record& artifact, Action ok, Action ok_all) {
+  HOTFIX_RETURN(nullptr, artifact, ok, ok_all);
   if (!artifact->ConfArtifacts) return false;
   WindowManager::ShowWindow(WindowType::Window_ArtifactInfo,
                             ArtifactInfoParam{.ArtifactInfoType = ArtifactInfoType::AIT_One,

@@ -5,6 +5,7 @@
 #include "net/net.h"
 #include "production/model/train_model.h"
 #include "production/ui/formula_row.inl"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 
 const FormulaRowNames TrainRowSpec::kNames{
@@ -35,17 +36,23 @@ const int TrainRowSpec::kCollectGuideStep = TrainGuideStep::kFreeFinish;
 
 void TrainRowSpec::Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,
                         Ptr<const Formula> formula) {
+  HOTFIX(nullptr, data, snapshot, level, formula);
   data.SetTrainData(std::move(snapshot), level, std::move(formula));
 }
 
 CraftState TrainRowSpec::StateOf(const Data& data) {
+  HOTFIX_RETURN(nullptr, data);
   return static_cast<CraftState>(data.TrainState());
 }
 
-void TrainRowSpec::Change(Data& data, int units) { data.ChangeTrainData(units); }
+void TrainRowSpec::Change(Data& data, int units) {
+  HOTFIX(nullptr, data, units);
+  data.ChangeTrainData(units);
+}
 
 void TrainRowSpec::OpenConsume(bool research, const std::shared_ptr<Snapshot>& snapshot,
                                const Ptr<const Formula>& formula) {
+  HOTFIX(nullptr, research, snapshot, formula);
   WindowManager::ShowWindow(
       WindowType::Window_BuildTrainConsume,
       BuildTrainConsumeParam{research ? ConsumeType::Research : ConsumeType::Train, snapshot,
@@ -53,21 +60,28 @@ void TrainRowSpec::OpenConsume(bool research, const std::shared_ptr<Snapshot>& s
 }
 
 void TrainRowSpec::OpenCostTip(const std::shared_ptr<Data>& data) {
+  HOTFIX(nullptr, data);
   WindowManager::ShowWindow(WindowType::Window_CostConsumeTip, data);
 }
 
 void TrainRowSpec::CompleteResearch(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   TrainModel::Instance().CSCompleteTrainResearch(buildingId, true);
 }
 
-void TrainRowSpec::DrawResearch(int buildingId) { TrainModel::CSTrainDrawResearchItem(buildingId); }
+void TrainRowSpec::DrawResearch(int buildingId) {
+  HOTFIX(nullptr, buildingId);
+  TrainModel::CSTrainDrawResearchItem(buildingId);
+}
 
 void TrainRowSpec::CompleteProduction(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   TrainModel::Instance().CSCompleteTrainTrainHero(buildingId, true);
 }
 
 // The guide's finish costs nothing.
 void TrainRowSpec::SendFreeFinish(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   if (GuideOfflineManager::Instance().IsUseLocalData()) {
     GuideOfflineManager::FinishTrainLocally(buildingId);
     return;
@@ -78,12 +92,17 @@ void TrainRowSpec::SendFreeFinish(int buildingId) {
 }
 
 void TrainRowSpec::Collect(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   TrainModel::Instance().CSTrainCollect(buildingId, true);
 }
 
-void TrainRowSpec::CollectForGuide(int buildingId) { TrainModel::CSTrainDrawHero(buildingId); }
+void TrainRowSpec::CollectForGuide(int buildingId) {
+  HOTFIX(nullptr, buildingId);
+  TrainModel::CSTrainDrawHero(buildingId);
+}
 
 void TrainRowSpec::ChangeCount(int buildingId, int count) {
+  HOTFIX(nullptr, buildingId, count);
   TrainModel::CSTrainChangeCount(buildingId, count);
 }
 

@@ -5,6 +5,7 @@
 #include "player/model/token_type.h"
 #include "production/model/train_data.h"
 #include "production/ui/unit_building_window.inl"
+#include "script/hot_fix.h"
 
 const UnitWindowTokens TrainWindowSpec::kTokens[2] = {
     {.button = "Rect_Top/Rect_Food",
@@ -30,35 +31,43 @@ const UnitWindowTokens TrainWindowSpec::kTokens[2] = {
 };
 
 TrainWindowSpec::Formulas TrainWindowSpec::FormulasOf(int level) {
+  HOTFIX_RETURN(nullptr, level);
   return TrainModel::Instance().GetConfTrainningFormulas(level);
 }
 
 std::shared_ptr<TrainWindowSpec::Snapshot> TrainWindowSpec::Get(int buildingId) {
+  HOTFIX_RETURN(nullptr, buildingId);
   return TrainModel::Instance().GetBuildingTrain(buildingId);
 }
 
 int TrainWindowSpec::WorkIndex(int buildingId) {
+  HOTFIX_RETURN(nullptr, buildingId);
   return TrainModel::Instance().GetTrainingIndex(buildingId);
 }
 
 bool TrainWindowSpec::HasPreviewRow(int level) {
+  HOTFIX_RETURN(nullptr, level);
   return TrainModel::Instance().HasPreviewRow(level);
 }
 
 int TrainWindowSpec::Waiting(const Snapshot& snapshot) {
+  HOTFIX_RETURN(nullptr, snapshot);
   return static_cast<int>(snapshot.getHeroIds().size());
 }
 
 void TrainWindowSpec::Collect(int buildingId) {
+  HOTFIX(nullptr, buildingId);
   TrainModel::Instance().CSTrainCollect(buildingId, false);
 }
 
 void TrainWindowSpec::Bind(Data& data, std::shared_ptr<Snapshot> snapshot, int level,
                            Ptr<const ConfTrainningFormula> formula) {
+  HOTFIX(nullptr, data, snapshot, level, formula);
   data.SetTrainData(std::move(snapshot), level, std::move(formula));
 }
 
 CraftState TrainWindowSpec::StateOf(const Data& data) {
+  HOTFIX_RETURN(nullptr, data);
   return static_cast<CraftState>(data.TrainState());
 }
 

@@ -25,6 +25,7 @@
 #include "production/ui/cost_item.h"
 #include "protocol/buildings.pb.h"
 #include "protocol/production.pb.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/dialogs/dialogs.h"
@@ -60,6 +61,7 @@ Consume::Window_BuildTrainConsume()
     : ConsumeWindow({"ModalBlocker", "Rect_Top/GameButton_Close"}, TrainGuideStep::kConfirm) {}
 
 void Consume::OnData() {
+  HOTFIX(this);
   const Param& param = DataAs<Param>();
   m_ConsumeType = param.ConsumeType;
   m_SCBuildingTrain = param.SCBuildingTrain;
@@ -68,6 +70,7 @@ void Consume::OnData() {
 }
 
 void Consume::UpdateView() {
+  HOTFIX(this);
   cells_->Clear();
   const ConfTrainningFormula& formula = *m_ConfTrainningFormula;
   Child<Label>("Rect_Top/Text_Title")->SetText(ToUpper(Tr(formula.trainningName)));
@@ -99,15 +102,20 @@ void Consume::UpdateView() {
   }
 }
 
-int Consume::BuildingId() const { return m_SCBuildingTrain->getBuilding()->getBuildingId(); }
+int Consume::BuildingId() const {
+  HOTFIX_RETURN(this);
+  return m_SCBuildingTrain->getBuilding()->getBuildingId();
+}
 
 void Consume::OnConfirmClick() {
+  HOTFIX(this);
   if (m_ConsumeType == ConsumeType::None) return;
   m_ConsumeType == ConsumeType::Train ? ConfirmTrain() : ConfirmResearch();
   Close();
 }
 
 void Consume::ConfirmTrain() {
+  HOTFIX(this);
   const ConfTrainningFormula& formula = *m_ConfTrainningFormula;
   const PlayerModel& player = PlayerModel::Instance();
   if (player.GetTokForString(ResourceType(formula.produce2Resource)) <
@@ -148,6 +156,7 @@ void Consume::ConfirmTrain() {
 }
 
 void Consume::ConfirmResearch() {
+  HOTFIX(this);
   const ConfTrainningFormula& formula = *m_ConfTrainningFormula;
   const int have = PlayerModel::Instance().GetTokForString(ResourceType(formula.researchResource));
   const int building = BuildingId();
@@ -164,6 +173,7 @@ void Consume::ConfirmResearch() {
 // ---- The research done
 
 void Window_BuildTrainResearchDone::OnData() {
+  HOTFIX(this);
   const auto formula = ConfTrainningFormula::Get(DataAs<int>());
   if (!formula) return;
   ShowResult(IconType::TrainIcon, formula->trainningIcon, Tr(formula->trainningName));
@@ -172,6 +182,7 @@ void Window_BuildTrainResearchDone::OnData() {
 // ---- The cost tip
 
 void Window_CostConsumeTip::OnData() {
+  HOTFIX(this);
   cells_->Clear();
   m_TrainData = DataAs<Param>();
   const ConfTrainningFormula& formula = m_TrainData->ConfTrainningFormula();
@@ -183,24 +194,28 @@ void Window_CostConsumeTip::OnData() {
 // ---- A trained hero
 
 void BuildTrainHeroItemScript::SetData(const HeroPtr& hero) {
+  HOTFIX(this, hero);
   if (!hero || !hero->ConfHero) return;
   GetNode().SetActive(true);
   SetData(*hero->ConfHero);
 }
 
 void BuildTrainHeroItemScript::SetData(const ConfHero& hero) {
+  HOTFIX(this, hero);
   Paint(hero.relation, hero.name, hero.star, IconType::HeroIcon, hero.icon);
 }
 
 // ---- The trained heroes
 
 TrainedHeroes::Record TrainedHeroes::Make(int sn) {
+  HOTFIX_RETURN(nullptr, sn);
   auto hero = std::make_shared<HeroData>();
   hero->InitDataBySn(sn, 1, 1, 0);
   return hero;
 }
 
 bool TrainedHeroes::OpenPage(const Record& hero, Action ok, Action ok_all) {
+  HOTFIX_RETURN(nullptr, hero, ok, ok_all);
   if (!hero->ConfHero) return false;
   WindowManager::ShowWindow(WindowType::WINDOW_HEROINFO,
                             HeroInfoParam{.HeroData = hero,

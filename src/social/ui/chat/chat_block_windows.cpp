@@ -10,6 +10,7 @@
 #include "heroes/ui/hero_display.h"
 #include "net/net.h"
 #include "protocol/social.pb.h"
+#include "script/hot_fix.h"
 #include "social/model/chat_net_manager.h"
 #include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
@@ -30,6 +31,7 @@ NewChatModel& Chat() { return NewChatModel::Instance(); }
 // --- The block list ---
 
 void ChatBlockListItem::SetItemData(const msg::DPelChatUserInfo& itemData, int itemIndex) {
+  HOTFIX(this, itemData, itemIndex);
   user_ = itemData;
   mNameText->SetRich(false);
   mNameText->SetText(itemData.getName());
@@ -39,6 +41,7 @@ void ChatBlockListItem::SetItemData(const msg::DPelChatUserInfo& itemData, int i
 }
 
 void ChatBlockListItem::AskToUnblock() {
+  HOTFIX(this);
   const uint64_t uid = user_.getUid();
   WindowManager::ShowWindow(
       WindowType::Window_TwiceNotarize,
@@ -56,11 +59,13 @@ void ChatBlockListItem::AskToUnblock() {
 }
 
 void ChatBlockListItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("mNameText", mNameText);
   fields("mUnBlockBtn", mUnBlockBtn);
 }
 
 void Window_ChatBlockListScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(GameButton_Ok, "content/gameButton_OK");
   Bind(mListView, "content/ScrollView_Block");
@@ -73,24 +78,31 @@ void Window_ChatBlockListScript::OnInit() {
 }
 
 void Window_ChatBlockListScript::OnOpen() {
+  HOTFIX(this);
   Listen(ApplicationCMD::CHAT_ROOM_BLACK_LIST, &Window_ChatBlockListScript::OnGetBlackList);
   SendGetBlackListMsg();
 }
 
-void Window_ChatBlockListScript::OnClose() { mListView->SetCount(0); }
+void Window_ChatBlockListScript::OnClose() {
+  HOTFIX(this);
+  mListView->SetCount(0);
+}
 
 void Window_ChatBlockListScript::SendGetBlackListMsg() {
+  HOTFIX(this);
   Chat().blackUserList.clear();
   ChatNetManager::RequestGainBlackList();
 }
 
 void Window_ChatBlockListScript::OnGetBlackList() {
+  HOTFIX(this);
   noBlockText->GetNode().SetActive(Chat().blackUserList.empty());
   mListView->SetCount(static_cast<int>(Chat().blackUserList.size()));
   mListView->Refresh();
 }
 
 Ref<Node> Window_ChatBlockListScript::OnGetItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   const auto& users = Chat().blackUserList;
   if (index < 0 || index >= std::ssize(users)) return nullptr;
   const Ref<ChatBlockListItem> row = mListView->NewRow<ChatBlockListItem>("ItemTemplate1");
@@ -99,6 +111,7 @@ Ref<Node> Window_ChatBlockListScript::OnGetItemByIndex(int index) {
 }
 
 void Window_ChatBlockListScript::SetLoadingState(bool show) {
+  HOTFIX(this, show);
   if (show) {
     loadingObj->SetActive(true);
     GameButton_Ok->SetButtonEnable(false);
@@ -112,6 +125,7 @@ void Window_ChatBlockListScript::SetLoadingState(bool show) {
 }
 
 void Window_ChatBlockListScript::closeUI() {
+  HOTFIX(this);
   noBlockText->GetNode().SetActive(false);
   WindowManager::HideWindow(WindowType::Window_ChatBlockList);
 }
@@ -119,6 +133,7 @@ void Window_ChatBlockListScript::closeUI() {
 // --- The report ---
 
 int ReportReason::First(const std::array<bool, 4>& on) {
+  HOTFIX_RETURN(nullptr, on);
   for (int i = 0; i < std::ssize(on); ++i) {
     if (on[i]) return i + 1;
   }
@@ -126,6 +141,7 @@ int ReportReason::First(const std::array<bool, 4>& on) {
 }
 
 void Window_ChatReportScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   for (int i = 0; i < std::ssize(toggles_); ++i) {
     Bind(toggles_[i], ReportReason::kToggles[i]);
@@ -151,25 +167,30 @@ void Window_ChatReportScript::OnInit() {
 }
 
 void Window_ChatReportScript::OnData() {
+  HOTFIX(this);
   if (const auto* message = Data().If<msg::DPelChatMessageInfo>()) mItemData = *message;
 }
 
 void Window_ChatReportScript::OnOpen() {
+  HOTFIX(this);
   msgText->SetText(mItemData ? mItemData->getContent() : "");
   nameText->SetText(mItemData ? mItemData->uidinfo().getName() : "");
 }
 
 void Window_ChatReportScript::OnClose() {
+  HOTFIX(this);
   for (const Ref<Toggle>& toggle : toggles_) toggle->SetOn(false);
 }
 
 void Window_ChatReportScript::UpdateReportStatus() {
+  HOTFIX(this);
   const bool chosen = std::ranges::any_of(toggles_, [](const Ref<Toggle>& t) { return t->IsOn(); });
   GameButton_Report->SetButtonEnable(chosen);
   warnText->GetNode().SetActive(!chosen);
 }
 
 void Window_ChatReportScript::OnReport() {
+  HOTFIX(this);
   if (mItemData) {
     std::array<bool, 4> on{};
     for (int i = 0; i < std::ssize(toggles_); ++i) on[i] = toggles_[i]->IsOn();
@@ -186,18 +207,21 @@ void Window_ChatReportScript::OnReport() {
 }
 
 void Window_ChatReportScript::OnReportInfo() {
+  HOTFIX(this);
   TipManager::ShowCommonTip(Tr("report_user_panel_desc_001"), Tr("report_user_panel_tips_000"),
                             GameButton_Info->GetNode().WorldPosition() - Vec2{0, 0.3F}, 0.5F,
                             false);
 }
 
 void Window_ChatReportScript::closeUI() {
+  HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_ChatReport);
 }
 
 // --- The rules ---
 
 void Window_ChatRuleScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(heroDisplayHandlePool, "content/HeroBodyMask/GPos/HeroBodyPos/Image_Body");
   Child<Label>("content/rule_title")->SetTint(UIColor::white1);
@@ -206,6 +230,7 @@ void Window_ChatRuleScript::OnInit() {
 }
 
 void Window_ChatRuleScript::OnOpen() {
+  HOTFIX(this);
   // Tables without the hero show the rules alone.
   const auto hero = ConfHero::Get(kRuleHero);
   Child("content/HeroBodyMask")->SetActive(static_cast<bool>(hero));

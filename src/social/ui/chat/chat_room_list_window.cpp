@@ -8,6 +8,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "social/model/chat_net_manager.h"
 #include "social/model/new_chat_model.h"
 #include "ui/framework/window_manager.h"
@@ -29,11 +30,13 @@ std::string RoomNumber(const std::string& roomId) {
 }  // namespace
 
 void ChatRoomRow::SetItemSelect(bool isSelect) {
+  HOTFIX(this, isSelect);
   selectImg->GetNode().SetActive(isSelect);
   normalImg->GetNode().SetActive(!isSelect);
 }
 
 void ChatRoomRow::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("mNameText", mNameText);
   fields("normalImg", normalImg);
   fields("selectImg", selectImg);
@@ -41,6 +44,7 @@ void ChatRoomRow::Describe(Fields& fields) {
 }
 
 void ChatRoomListItem::SetItemData(int roomType, int itemIndex, bool selected) {
+  HOTFIX(this, roomType, itemIndex, selected);
   mItemDataIndex = itemIndex;
   itemRoomType = roomType;
   SetItemSelect(selected);
@@ -50,12 +54,14 @@ void ChatRoomListItem::SetItemData(int roomType, int itemIndex, bool selected) {
 }
 
 std::string ChatRoomSubListItem::SubRoomKey(const std::string& roomId) {
+  HOTFIX_RETURN(nullptr, roomId);
   const auto parts = Split(roomId, '#');
   return parts.size() > 1 ? std::string(parts[1]) : "";
 }
 
 void ChatRoomSubListItem::SetItemData(const msg::DPelChatRoomInfo& roomInfo, int itemIndex,
                                       bool selected) {
+  HOTFIX(this, roomInfo, itemIndex, selected);
   mItemDataIndex = itemIndex;
   itemRoomSubType = roomInfo.getRoomSubType();
   SetItemSelect(selected);
@@ -65,6 +71,7 @@ void ChatRoomSubListItem::SetItemData(const msg::DPelChatRoomInfo& roomInfo, int
 }
 
 void Window_ChatRoomListScript::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(ScrollView_Room, "ScrollView_Room");
   Bind(ScrollView_RoomType, "ScrollView_RoomType");
@@ -78,6 +85,7 @@ void Window_ChatRoomListScript::OnInit() {
 }
 
 void Window_ChatRoomListScript::OnOpen() {
+  HOTFIX(this);
   NewChatModel& chat = Chat();
   if (chat.roomInfo) {
     chat.currentSelectRoomType = chat.roomInfo->getRoomType();
@@ -89,11 +97,13 @@ void Window_ChatRoomListScript::OnOpen() {
 }
 
 void Window_ChatRoomListScript::OnClose() {
+  HOTFIX(this);
   mLastChatRoomObj = nullptr;
   mLastChatSubRoomObj = nullptr;
 }
 
 void Window_ChatRoomListScript::OnGetRoomList() {
+  HOTFIX(this);
   const NewChatModel& chat = Chat();
   const auto found = std::ranges::find(chat.roomIds, static_cast<int>(chat.currentSelectRoomType));
   if (found != chat.roomIds.end()) {
@@ -105,6 +115,7 @@ void Window_ChatRoomListScript::OnGetRoomList() {
 }
 
 Ref<Node> Window_ChatRoomListScript::OnGetItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   const auto& types = Chat().roomIds;
   if (index < 0 || index >= std::ssize(types) || types[index] == 0) return nullptr;
   const int type = types[index];
@@ -126,6 +137,7 @@ Ref<Node> Window_ChatRoomListScript::OnGetItemByIndex(int index) {
 }
 
 Ref<Node> Window_ChatRoomListScript::OnGetSubItemByIndex(int index) {
+  HOTFIX_RETURN(this, index);
   const auto rooms = Chat().GetSubChatRoom();
   if (index < 0 || index >= std::ssize(rooms)) return nullptr;
   const msg::DPelChatRoomInfo room = rooms[index];
@@ -149,6 +161,7 @@ Ref<Node> Window_ChatRoomListScript::OnGetSubItemByIndex(int index) {
 }
 
 void Window_ChatRoomListScript::OnUpdateSubTypeList() {
+  HOTFIX(this);
   NewChatModel& chat = Chat();
   const auto rooms = chat.GetSubChatRoom();
   const bool kept = std::ranges::any_of(rooms, [&](const msg::DPelChatRoomInfo& room) {
@@ -166,6 +179,7 @@ void Window_ChatRoomListScript::OnUpdateSubTypeList() {
 }
 
 void Window_ChatRoomListScript::OnSelectChatRoom() {
+  HOTFIX(this);
   const auto& room = Chat().roomInfo;
   if (!currentSelectRoomId.empty() && (!room || currentSelectRoomId != room->getRoomId())) {
     ChatNetManager::RequestChangeChatRoom(currentSelectRoomId);
@@ -174,6 +188,7 @@ void Window_ChatRoomListScript::OnSelectChatRoom() {
 }
 
 void Window_ChatRoomListScript::closeUI() {
+  HOTFIX(this);
   WindowManager::HideWindow(WindowType::Window_ChatRoomList);
   ScrollView_Room->SetCount(0);
   ScrollView_RoomType->SetCount(0);

@@ -15,6 +15,7 @@
 #include "engine/scene/routine.h"
 #include "engine/text/label.h"
 #include "player/ui/avatar/avatar_item.h"
+#include "script/hot_fix.h"
 #include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
 #include "ui/framework/tip_manager.h"
@@ -80,10 +81,12 @@ std::string ChatLineAge(const msg::DPelChatMessageInfo& message) {
 // --- A player's line ---
 
 void ChatListItem::OnStart() {
+  HOTFIX(this);
   showBtn->AddListener({this, [this](GameButton&) { ShowChatTip(); }});
 }
 
 void ChatListItem::SetItemData(const msg::DPelChatMessageInfo& message, int index, int chatType) {
+  HOTFIX(this, message, index, chatType);
   mItemDataIndex = index;
   mItemData = message;
   mNameText->SetTint(UIColor::blue1);
@@ -120,16 +123,19 @@ void ChatListItem::SetItemData(const msg::DPelChatMessageInfo& message, int inde
 }
 
 void ChatListItem::ShowChatTip() {
+  HOTFIX(this);
   if (std::cmp_equal(mItemData.uidinfo().getUid(), PlayerFacts::Instance().id())) return;
   TipManager::ShowChatTip(GetNode().WorldPosition() + kTipOffset, mItemData);
 }
 
 void ChatListItem::OnStarClicked(int index) {
+  HOTFIX(this, index);
   const auto& lines = NewChatModel::Instance().chatRoomMessageInfoList;
   if (index >= 0 && index < std::ssize(lines)) mItemData = lines.at(index);
 }
 
 void ChatListItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("mNameText", mNameText);
   fields("mAllianceText", mAllianceText);
   fields("mTimeText", mTimeText);
@@ -142,13 +148,18 @@ void ChatListItem::Describe(Fields& fields) {
 // --- The notice ---
 
 void ChatListNoticeItem::SetItemData() {
+  HOTFIX(this);
   showBtn->ClearAllListener();
   showBtn->AddListener({this, [this](GameButton&) { ShowChatTip(); }});
 }
 
-void ChatListNoticeItem::ShowChatTip() { WindowManager::ShowWindow(WindowType::Window_ChatRule); }
+void ChatListNoticeItem::ShowChatTip() {
+  HOTFIX(this);
+  WindowManager::ShowWindow(WindowType::Window_ChatRule);
+}
 
 void ChatListNoticeItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("mNameText", mNameText);
   fields("showBtn", showBtn);
 }
@@ -156,6 +167,7 @@ void ChatListNoticeItem::Describe(Fields& fields) {
 // --- A system line of the alliance ---
 
 void ChatListItemSystem::SetItemData(const msg::DPelChatMessageInfo& message) {
+  HOTFIX(this, message);
   mItemData = message;
   mTimeText->SetTint(UIColor::gray);
   mTimeText->SetText(ChatLineAge(message));
@@ -171,6 +183,7 @@ void ChatListItemSystem::SetItemData(const msg::DPelChatMessageInfo& message) {
 }
 
 void ChatListItemSystem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("mTimeText", mTimeText);
   fields("mContentText", mContentText);
   fields("mRectTrans", mRectTrans);
@@ -180,6 +193,7 @@ void ChatListItemSystem::Describe(Fields& fields) {
 
 void ChatListItemMain::SetItemData(const msg::DPelChatMessageInfo& message, int index,
                                    bool allianceWar) {
+  HOTFIX(this, message, index, allianceWar);
   mItemData = message;
   ShowChatLineInStrip(*mNameText, message);
   const int room = NewChatModel::Instance().roomType;
@@ -227,6 +241,7 @@ Routine ChatListItemMain::ShowText() {
 }
 
 void ChatListItemMain::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("mNameText", mNameText);
   fields("icon", icon);
 }

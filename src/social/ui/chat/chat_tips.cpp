@@ -13,6 +13,7 @@
 #include "engine/layout/layout.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "social/model/chat_net_manager.h"
 #include "social/model/chat_text.h"
 #include "ui/framework/game_ui_names.h"
@@ -52,12 +53,14 @@ void KeepOnScreen(Node& panel) {
 // --- A line's pop-up ---
 
 void ChatTipScript::OnStart() {
+  HOTFIX(this);
   Bind(viewBtn, *this, [this] { OnShowPlayerInfo(); });
   Bind(blockPlayerBtn, *this, [this] { OnShowBlock(); });
   Bind(reportBtn, *this, [this] { OnShowReport(); });
 }
 
 void ChatTipScript::InitCommonTipUI(Vec2 position, const msg::DPelChatMessageInfo& message) {
+  HOTFIX(this, position, message);
   mItemData = message;
   Node& panel = GetNode();
   PlayTipPop(panel);
@@ -67,6 +70,7 @@ void ChatTipScript::InitCommonTipUI(Vec2 position, const msg::DPelChatMessageInf
 }
 
 void ChatTipScript::OnShowPlayerInfo() {
+  HOTFIX(this);
   TipManager::HideChatTip();
   if (!mItemData) return;
   WindowManager::ShowWindow(
@@ -75,11 +79,13 @@ void ChatTipScript::OnShowPlayerInfo() {
 }
 
 void ChatTipScript::OnShowReport() {
+  HOTFIX(this);
   TipManager::HideChatTip();
   if (mItemData) WindowManager::ShowWindow(WindowType::Window_ChatReport, *mItemData);
 }
 
 void ChatTipScript::OnShowBlock() {
+  HOTFIX(this);
   TipManager::HideChatTip();
   if (!mItemData) return;
   const uint64_t uid = mItemData->uidinfo().getUid();
@@ -100,12 +106,14 @@ void ChatTipScript::OnShowBlock() {
 }
 
 void ChatTipScript::OnAddBlock() {
+  HOTFIX(this);
   if (!mItemData) return;
   ChatNetManager::RequestModifyBlackList(static_cast<int>(BlackListChange::kRemove),
                                          mItemData->uidinfo().getUid());
 }
 
 void ChatTipScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("viewBtn", viewBtn);
   fields("blockPlayerBtn", blockPlayerBtn);
   fields("reportBtn", reportBtn);
@@ -114,11 +122,13 @@ void ChatTipScript::Describe(Fields& fields) {
 // --- The settings ---
 
 void ChatSetTipScript::OnStart() {
+  HOTFIX(this);
   Bind(chatRoomBtn, *this, [this] { OnShowChatRoomList(); });
   Bind(blockPlayerBtn, *this, [this] { OnShowBlockPlayerList(); });
 }
 
 void ChatSetTipScript::InitCommonTipUI(Vec2 position) {
+  HOTFIX(this, position);
   Node& panel = GetNode();
   PlayTipPop(panel);
   panel.SetWorldPosition(position);
@@ -127,16 +137,19 @@ void ChatSetTipScript::InitCommonTipUI(Vec2 position) {
 }
 
 void ChatSetTipScript::OnShowChatRoomList() {
+  HOTFIX(this);
   TipManager::HideChatSetTip();
   WindowManager::ShowWindow(WindowType::Window_ChatRoomList);
 }
 
 void ChatSetTipScript::OnShowBlockPlayerList() {
+  HOTFIX(this);
   TipManager::HideChatSetTip();
   WindowManager::ShowWindow(WindowType::Window_ChatBlockList);
 }
 
 void ChatSetTipScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("chatRoomBtn", chatRoomBtn);
   fields("blockPlayerBtn", blockPlayerBtn);
 }
@@ -144,11 +157,13 @@ void ChatSetTipScript::Describe(Fields& fields) {
 // --- The emoji ---
 
 Ref<ChatEmojiItem> ChatEmojiItem::GetChatEmojiItem(const Ref<Node>& parent, std::string_view name) {
+  HOTFIX_RETURN(nullptr, parent, name);
   const Ref<Node> page = InstantiateUI(name, parent);
   return page ? page->Require<ChatEmojiItem>() : nullptr;
 }
 
 void ChatEmojiItem::Init(int pageIndex) {
+  HOTFIX(this, pageIndex);
   mElemItemList.clear();
   for (const Ref<Node>& slot : GetNode().Children()) {
     mElemItemList.push_back({.mRootObj = slot,
@@ -169,9 +184,13 @@ void ChatEmojiItem::Init(int pageIndex) {
   }
 }
 
-void ChatEmoji::OnStart() { BuildPages(); }
+void ChatEmoji::OnStart() {
+  HOTFIX(this);
+  BuildPages();
+}
 
 void ChatEmoji::BuildPages() {
+  HOTFIX(this);
   if (built_) return;
   built_ = true;
   for (const Ref<Node>& child : mGridLayoutGroup->Children()) child->Destroy();
@@ -188,6 +207,7 @@ void ChatEmoji::BuildPages() {
 }
 
 void ChatEmoji::InitCommonTipUI(Vec2) {
+  HOTFIX(this, nullptr);
   BuildPages();
   Node& panel = GetNode();
   RebuildLayoutNow(panel);
@@ -200,17 +220,20 @@ void ChatEmoji::InitCommonTipUI(Vec2) {
 }
 
 void ChatEmoji::onHandleLoopTeam(int page) {
+  HOTFIX(this, page);
   UpdateEmojiDot(page);
   mPageIndex = page;
 }
 
 void ChatEmoji::UpdateEmojiDot(int index) {
+  HOTFIX(this, index);
   const Ref<Node> marker = mDotsRootObj->Child("Image_Now");
   const Ref<Node> dot = mDotsRootObj->FindPath(Format("Image{0}", index + 1));
   if (dot) marker->SetPosition(dot->Position());
 }
 
 void ChatEmoji::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("mGridLayoutGroup", mGridLayoutGroup);
   fields("mDotsRootObj", mDotsRootObj);
   fields("pageView", pageView);

@@ -26,6 +26,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/label.h"
 #include "player/model/ban_model.h"
+#include "script/hot_fix.h"
 #include "social/model/chat_net_manager.h"
 #include "social/model/chat_text.h"
 #include "social/model/new_chat_model.h"
@@ -68,7 +69,10 @@ Ref<Image>& FlickerImage() {
 
 // --- The send button's lock ---
 
-void ChatSendScript::OnStart() { sendBtn = GetNode().Require<GameButton>(); }
+void ChatSendScript::OnStart() {
+  HOTFIX(this);
+  sendBtn = GetNode().Require<GameButton>();
+}
 
 void ChatSendScript::StartInvoke(std::string text) {
   if (!sendBtn) sendBtn = GetNode().Require<GameButton>();
@@ -81,20 +85,26 @@ void ChatSendScript::StartInvoke(std::string text) {
   });
 }
 
-void ChatSendScript::StopInvoke() { pending_.End(); }
+void ChatSendScript::StopInvoke() {
+  HOTFIX(this);
+  pending_.End();
+}
 
 void ChatSendScript::EnableBtn() {
+  HOTFIX(this);
   if (!inputStr.empty()) sendBtn->SetButtonEnable(true);
 }
 
 // --- The window ---
 
 float Window_ChatScript::FlickerRate(double seconds) {
+  HOTFIX_RETURN(nullptr, seconds);
   const double wave = std::exp(std::sin(seconds * kFlickerSpeed * std::numbers::pi)) - 0.36787945;
   return static_cast<float>(wave * 0.4 * kBlendRate + 1);
 }
 
 void Window_ChatScript::OnInit() {
+  HOTFIX(this);
   Bind(gameButton_Send, "bottom/gameButton_Send");
   chatSend = gameButton_Send->GetNode().Require<ChatSendScript>();
   Bind(inputField, "bottom/inputField");
@@ -134,6 +144,7 @@ void Window_ChatScript::OnInit() {
 }
 
 void Window_ChatScript::OnOpen() {
+  HOTFIX(this);
   RunTimer::Instance().OnUpdate.Add(WhileOpen(), [this] { OnUpdate(); });
   Listen(ApplicationCMD::CHAT_ROOM_GAIN_MESSAGE_LIST, &Window_ChatScript::OnGetAllRoomMsgInfo);
   Listen(ApplicationCMD::CHAT_ROOM_ADD_MESSAGE, &Window_ChatScript::OnAddRoomMsgInfo);
@@ -166,9 +177,10 @@ void Window_ChatScript::OnOpen() {
   }
 }
 
-void Window_ChatScript::OnLaterOpen() {}
+void Window_ChatScript::OnLaterOpen() { HOTFIX(this); }
 
 void Window_ChatScript::OnClose() {
+  HOTFIX(this);
   ListPreferences::SetPreChatType(Chat().roomType);
   UpdateArrow(false);
   arrow->GetNode().SetActive(false);
@@ -182,11 +194,15 @@ void Window_ChatScript::OnClose() {
   OnCloseClearRes();
 }
 
-void Window_ChatScript::closeUI() { WindowMemoryManager::HideWindow(WindowType::Window_Chat); }
+void Window_ChatScript::closeUI() {
+  HOTFIX(this);
+  WindowMemoryManager::HideWindow(WindowType::Window_Chat);
+}
 
 // --- Rooms ---
 
 void Window_ChatScript::OnTabChanged(Toggle& tab, bool on, int room) {
+  HOTFIX(this, tab, on, room);
   tab.GetNode().Child("Label")->SetActive(!on);
   tab.GetNode().Child("Label (1)")->SetActive(on);
   if (!on) return;
@@ -195,6 +211,7 @@ void Window_ChatScript::OnTabChanged(Toggle& tab, bool on, int room) {
 }
 
 void Window_ChatScript::OnAllianceToggleClick() {
+  HOTFIX(this);
   if (AllianceModel::Instance().HasLeague()) return;
   TipManager::ShowCommonTip(Tr("player_info_panel_desc_005"), Tr("alliance_chat_error_desc_001"),
                             Toggle_Alliance->GetNode().WorldPosition() - Vec2{0, 0.8F}, 0.5F,
@@ -202,6 +219,7 @@ void Window_ChatScript::OnAllianceToggleClick() {
 }
 
 void Window_ChatScript::ShowWorldRoom() {
+  HOTFIX(this);
   UpdateArrow(true);
   arrow->GetNode().SetActive(false);
   StopFlicker();
@@ -214,6 +232,7 @@ void Window_ChatScript::ShowWorldRoom() {
 }
 
 void Window_ChatScript::ShowAllianceRoom() {
+  HOTFIX(this);
   arrow->GetNode().SetActive(false);
   StopFlicker();
   ScrollView_Chat->GetNode().SetActive(false);
@@ -232,6 +251,7 @@ void Window_ChatScript::ShowAllianceRoom() {
 }
 
 void Window_ChatScript::UpdateChatMsgList() {
+  HOTFIX(this);
   UpdateNoBlockText();
   if (Chat().roomType == ChatType::ROOMCHAT) UpdateRoomTypeText();
   NewChatModel& chat = Chat();
@@ -248,15 +268,18 @@ void Window_ChatScript::UpdateChatMsgList() {
 }
 
 void Window_ChatScript::UpdateAllianceMsgList() {
+  HOTFIX(this);
   Alliance_ScrollView_Chat->SetCount(static_cast<int>(Chat().allianceChatList.size()));
   ScrollToEnd(*Alliance_ScrollView_Chat);
 }
 
 void Window_ChatScript::UpdateBlackList() {
+  HOTFIX(this);
   Chat().roomType == ChatType::ROOMCHAT ? UpdateChatMsgList() : UpdateAllianceMsgList();
 }
 
 void Window_ChatScript::UpdateNoBlockText() {
+  HOTFIX(this);
   const NewChatModel& chat = Chat();
   const bool empty = chat.roomType == ChatType::ROOMCHAT ? chat.chatRoomMessageInfoList.empty()
                      : chat.roomType == ChatType::ALLIANCECHAT ? chat.allianceChatList.empty()
@@ -265,6 +288,7 @@ void Window_ChatScript::UpdateNoBlockText() {
 }
 
 void Window_ChatScript::UpdateRoomTypeText() {
+  HOTFIX(this);
   const auto& room = Chat().roomInfo;
   if (!room) return;
   const auto language = ConfChatRoomLanguage::Get(static_cast<int>(room->getRoomType()));
@@ -275,9 +299,13 @@ void Window_ChatScript::UpdateRoomTypeText() {
                      std::string(parts.size() > 1 ? parts[1] : ""));
 }
 
-void Window_ChatScript::StartLoading() { Rect_Loading->SetActive(true); }
+void Window_ChatScript::StartLoading() {
+  HOTFIX(this);
+  Rect_Loading->SetActive(true);
+}
 
 void Window_ChatScript::EndLoading() {
+  HOTFIX(this);
   TimerManager::Add(kLoadingClock, 0.1F, 0.3F, 1, 1000)->OnComplete.Add(WhileOpen(), [this] {
     Rect_Loading->SetActive(false);
     UpdateChatMsgList();
@@ -285,11 +313,13 @@ void Window_ChatScript::EndLoading() {
 }
 
 void Window_ChatScript::OnChatRoomChange() {
+  HOTFIX(this);
   ScrollView_Chat->SetCount(0);
   StartLoading();
 }
 
 void Window_ChatScript::OnAddRoomMsgInfo() {
+  HOTFIX(this);
   const auto& lines = Chat().chatRoomMessageInfoList;
   UpdateNoBlockText();
   AddOneRow(*ScrollView_Chat, static_cast<int>(lines.size()),
@@ -297,6 +327,7 @@ void Window_ChatScript::OnAddRoomMsgInfo() {
 }
 
 void Window_ChatScript::OnAddAllianceRoomMsgInfo() {
+  HOTFIX(this);
   const auto& lines = Chat().allianceChatList;
   UpdateNoBlockText();
   AddOneRow(*Alliance_ScrollView_Chat, static_cast<int>(lines.size()),
@@ -306,6 +337,7 @@ void Window_ChatScript::OnAddAllianceRoomMsgInfo() {
 // The line after the rows shown; the newest once the full lists have let their oldest go.
 const msg::DPelChatMessageInfo* Window_ChatScript::FirstNewLine(
     const VirtualList& list, const std::vector<msg::DPelChatMessageInfo>& lines) {
+  HOTFIX_RETURN(nullptr, list, lines);
   const int n = list.Count();
   if (n < 0 || lines.empty()) return nullptr;
   return &lines[std::min<size_t>(n, lines.size() - 1)];
@@ -315,6 +347,7 @@ const msg::DPelChatMessageInfo* Window_ChatScript::FirstNewLine(
 // its count, and its rows move up by one.
 void Window_ChatScript::AddOneRow(VirtualList& list, int model_count,
                                   const msg::DPelChatMessageInfo* last) {
+  HOTFIX(this, list, model_count, last);
   const int n = list.Count();
   if (!last) return;
   if (n >= static_cast<int>(NewChatModel::MaxLines) && model_count == n) {
@@ -332,6 +365,7 @@ void Window_ChatScript::AddOneRow(VirtualList& list, int model_count,
 }
 
 Ref<Node> Window_ChatScript::OnGetWorldRow(int index) {
+  HOTFIX_RETURN(this, index);
   const auto& lines = Chat().chatRoomMessageInfoList;
   if (index < 0 || index >= std::ssize(lines)) return nullptr;
   const msg::DPelChatMessageInfo& line = lines[index];
@@ -347,6 +381,7 @@ Ref<Node> Window_ChatScript::OnGetWorldRow(int index) {
 }
 
 Ref<Node> Window_ChatScript::OnGetAllianceRow(int index) {
+  HOTFIX_RETURN(this, index);
   const auto& lines = Chat().allianceChatList;
   if (index < 0 || index >= std::ssize(lines)) return nullptr;
   const msg::DPelChatMessageInfo& line = lines[index];
@@ -364,6 +399,7 @@ Ref<Node> Window_ChatScript::OnGetAllianceRow(int index) {
 // --- Typing and sending ---
 
 void Window_ChatScript::OnChatInputValueChanged(const std::string& text) {
+  HOTFIX(this, text);
   inputField->SetRich(false);
   const int left = charLength - Utf16Length(text);
   char_left->GetNode().SetActive(left < kFewCharactersLeft);
@@ -372,17 +408,20 @@ void Window_ChatScript::OnChatInputValueChanged(const std::string& text) {
 }
 
 void Window_ChatScript::OnChatInputSelect() {
+  HOTFIX(this);
   inputField->SetTextSilently(ChatText::UnRegexSprite(inputField->Text()));
   inputField->SetRich(false);
 }
 
 void Window_ChatScript::OnChatInputEndEdit() {
+  HOTFIX(this);
   inputField->SetRich(true);
   inputField->SetTextSilently(ChatText::RegexContent(inputField->Text()));
   gameButton_Send->SetButtonEnable(!inputField->Text().empty());
 }
 
 void Window_ChatScript::OnClickEmoji(int sn) {
+  HOTFIX(this, sn);
   const auto row = ConfEmoji::Get(sn);
   if (!row) return;
   inputField->SetRich(true);
@@ -391,6 +430,7 @@ void Window_ChatScript::OnClickEmoji(int sn) {
 }
 
 void Window_ChatScript::onSendChatMsg() {
+  HOTFIX(this);
   const std::string text = inputField->Text();
   if (text.empty()) return;
   const BanModel& bans = BanModel::Instance();
@@ -406,17 +446,20 @@ void Window_ChatScript::onSendChatMsg() {
 }
 
 void Window_ChatScript::OnSubmitMsg(std::string text) {
+  HOTFIX(this, text);
   inputField->SetTextSilently(ChatText::RegexContent(text));
   gameButton_Send->SetButtonEnable(!inputField->Text().empty());
   onSendChatMsg();
 }
 
 void Window_ChatScript::SendGetChatMsg() {
+  HOTFIX(this);
   ChatNetManager::RequestGainChatMessage(Chat().roomType);
   gameButton_Send->SetButtonEnable(false);
 }
 
 void Window_ChatScript::OnClearChatInput() {
+  HOTFIX(this);
   inputField->SetTextSilently("");
   chatSend->StopInvoke();
   gameButton_Send->SetButtonEnable(false);
@@ -425,16 +468,19 @@ void Window_ChatScript::OnClearChatInput() {
 // --- Buttons ---
 
 void Window_ChatScript::OnClickSetting() {
+  HOTFIX(this);
   const Vec2 at = gameButton_Setting->GetNode().WorldPosition();
   if (Chat().roomType == ChatType::ROOMCHAT) return TipManager::ShowChatSetTip(at + Vec2{1, -1});
   TipManager::ShowAllianceChatSetTip(at + Vec2{1, -0.6F});
 }
 
 void Window_ChatScript::OnClickLanguageSelect() {
+  HOTFIX(this);
   if (Chat().roomInfo) WindowManager::ShowWindow(WindowType::Window_ChatRoomList);
 }
 
 void Window_ChatScript::OnClickEmojiBtn() {
+  HOTFIX(this);
   TipManager::ShowChatEmoji({0, emoji->GetNode().WorldPosition().y + 1.65F});
 }
 
@@ -445,11 +491,13 @@ VirtualList& Window_ChatScript::ShownList() const {
 }
 
 void Window_ChatScript::ScrollToEnd(VirtualList& list) {
+  HOTFIX(nullptr, list);
   if (list.Count() > 0) list.JumpTo(list.Count() - 1);
   list.SetFraction(kVertical, 0);
 }
 
 void Window_ChatScript::OnUpdate() {
+  HOTFIX(this);
   CheckListViewAtEnd();
   if (isFlicker && FlickerImage() == arrow && flickerMat_) {
     currentBlendRate = FlickerRate(Clock::Time());
@@ -458,6 +506,7 @@ void Window_ChatScript::OnUpdate() {
 }
 
 void Window_ChatScript::CheckListViewAtEnd() {
+  HOTFIX(this);
   const int room = Chat().roomType;
   if (room == ChatType::ROOMCHAT || room == ChatType::ALLIANCECHAT) {
     const VirtualList& list = ShownList();
@@ -471,6 +520,7 @@ void Window_ChatScript::CheckListViewAtEnd() {
 }
 
 void Window_ChatScript::UpdateArrow(bool isNewMsg) {
+  HOTFIX(this, isNewMsg);
   if (isListViewAtEnd) {
     arrow->GetNode().SetActive(false);
     return StopFlicker();
@@ -480,6 +530,7 @@ void Window_ChatScript::UpdateArrow(bool isNewMsg) {
 }
 
 void Window_ChatScript::OnArrowClickEvent() {
+  HOTFIX(this);
   StopFlicker();
   arrow->GetNode().SetActive(false);
   VirtualList& list = ShownList();
@@ -492,6 +543,7 @@ void Window_ChatScript::OnArrowClickEvent() {
 }
 
 void Window_ChatScript::StartFlicker() {
+  HOTFIX(this);
   isFlicker = true;
   if (!flickerMat_) flickerMat_ = Material::Create(kBlendShader);
   arrow->SetMaterial(flickerMat_);
@@ -501,6 +553,7 @@ void Window_ChatScript::StartFlicker() {
 }
 
 void Window_ChatScript::StopFlicker() {
+  HOTFIX(this);
   isFlicker = false;
   arrow->SetMaterial(nullptr);
   if (FlickerImage() == arrow) FlickerImage() = nullptr;

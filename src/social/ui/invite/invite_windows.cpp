@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "heroes/ui/hero_display.h"
 #include "items/ui/box_reward.h"
+#include "script/hot_fix.h"
 #include "social/model/chat_text.h"
 #include "social/model/invite_model.h"
 #include "ui/framework/message_queue_manager.h"
@@ -32,11 +33,13 @@ int BeInvitedLevelLimit() {
 }  // namespace
 
 void InviteHeroWindow::OnInit() {
+  HOTFIX(this);
   UseScaleBackEffect();
   Bind(heroDisplayHandlePool, "HeroBodyMask/GPos/HeroBodyPos/Image_Body");
 }
 
 void InviteHeroWindow::OnData() {
+  HOTFIX(this);
   const auto hero = ConfHero::Get(kHero);
   if (!hero) return;
   heroDisplayHandlePool->SetData(
@@ -53,11 +56,13 @@ void InviteHeroWindow::OnData() {
 // --- Invited ---
 
 void Window_Friend::OnInit() {
+  HOTFIX(this);
   InviteHeroWindow::OnInit();
   OnClick("GameButton_Ok", &Window_Friend::OnOk);
 }
 
 void Window_Friend::OnOpen() {
+  HOTFIX(this);
   TipManager::HideDialog();
   MessageQueueManager::Instance().RemoveMessage(MessageQueueType::Invited);
   const Param param = DataOrDefault<Param>();
@@ -79,11 +84,13 @@ void Window_Friend::OnOpen() {
 }
 
 void Window_Friend::OnOk() {
+  HOTFIX(this);
   Close();
   GuideFacts::Instance().NextIfGuide();
 }
 
 void Window_Friend::OnClose() {
+  HOTFIX(this);
   GuideFacts::Instance().Remove(kInviteGuideStep);
   Dispose();
 }
@@ -91,12 +98,14 @@ void Window_Friend::OnClose() {
 // --- The reward ---
 
 void Window_FriendReward::OnInit() {
+  HOTFIX(this);
   InviteHeroWindow::OnInit();
   box_ = Child<BoxRewardScript>("Rect_Rewards");
   OnClick("GameButton_Ok", &Window_FriendReward::OnOk);
 }
 
 void Window_FriendReward::OnOpen() {
+  HOTFIX(this);
   Child<Label>("title")->SetText(Tr(GlobalConstants::Instance().inviteType == kSenderRewards
                                         ? "Mail.invites.Sreward.title"
                                         : "Mail.invites.Rreward.title"));
@@ -108,11 +117,13 @@ void Window_FriendReward::OnOpen() {
 }
 
 void Window_FriendReward::OnOk() {
+  HOTFIX(this);
   Close();
   TipManager::Dialog(Tr("player_level_up_title_001"), Tr("Mail.invited.VIPreward"),
                      Tr("Mail.invited.dialog.confirm.button"), {}, true);
 }
 
 void Window_FriendReward::OnClose() {
+  HOTFIX(this);
   MessageQueueManager::Instance().CheckMessageQueue(WindowType::Window_FriendReward);
 }

@@ -16,6 +16,7 @@
 #include "heroes/model/hero_data.h"
 #include "items/model/req_base_data.h"
 #include "items/model/reward.h"
+#include "script/hot_fix.h"
 #include "social/model/email_model.h"
 #include "troops/model/troop_data.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -49,6 +50,7 @@ bool IsUpdateMail(const EmailData& mail) {
 // --- Both ---
 
 void EmailDetailWindow::OnInit() {
+  HOTFIX(this);
   Bind(GameButton_Delete, "Image_Bg/Rect_Button/GameButton_Delete");
   Bind(GameButton_UpdateTop, "Image_Bg/GameButton_Update");
   OnClick("Image_Bg/GameButton_Close", &EmailDetailWindow::closeUI);
@@ -59,11 +61,13 @@ void EmailDetailWindow::OnInit() {
 }
 
 void EmailDetailWindow::OnData() {
+  HOTFIX(this);
   mail_ = DataAs<Param>().EmailData;
   Child("Image_Bg/Rect_Info/ScrollView/Viewport/Content")->SetPosition({0, 0});
 }
 
 void EmailDetailWindow::OnOpen() {
+  HOTFIX(this);
   if (!mail_) return;
   if (mail_->State == MailState::kUnread) {
     EmailModel::CSModifyMailStateMessage(mail_->MailType, mail_->MailId, MailState::kRead);
@@ -77,6 +81,7 @@ void EmailDetailWindow::OnOpen() {
 }
 
 void EmailDetailWindow::OpenLink(const std::string& url, bool logs) {
+  HOTFIX(this, url, logs);
   const std::string link = MailLink(url);
   if (link.empty()) return;
   if (logs) LogUtil::LogInfo("mail-----------" + link);
@@ -84,6 +89,7 @@ void EmailDetailWindow::OpenLink(const std::string& url, bool logs) {
 }
 
 void EmailDetailWindow::Delete() {
+  HOTFIX(this);
   if (mail_)
     EmailModel::CSModifyMailStateMessage(mail_->MailType, mail_->MailId, MailState::kDeleted);
   closeUI();
@@ -92,12 +98,14 @@ void EmailDetailWindow::Delete() {
 // --- Without attachments ---
 
 void Window_NormalEmailScript::OnInit() {
+  HOTFIX(this);
   EmailDetailWindow::OnInit();
   Bind(Text_OK, "Image_Bg/Rect_Button/GameButton_OK/Text_OK");
   OnClick("Image_Bg/Rect_Button/GameButton_OK", &Window_NormalEmailScript::onHandleClickOK);
 }
 
 void Window_NormalEmailScript::OnOpen() {
+  HOTFIX(this);
   EmailDetailWindow::OnOpen();
   if (!mail_) return;
   const bool updates = IsUpdateMail(*mail_);
@@ -108,6 +116,7 @@ void Window_NormalEmailScript::OnOpen() {
 }
 
 void Window_NormalEmailScript::onHandleClickOK() {
+  HOTFIX(this);
   if (!mail_) return;
   LogUtil::LogInfo(Format("mail-----------{0}======type====={1}", mail_->Url, mail_->MailSubType));
   if (IsUpdateMail(*mail_)) {
@@ -122,6 +131,7 @@ void Window_NormalEmailScript::onHandleClickOK() {
 // --- With attachments ---
 
 void Window_AwardEmailScript::OnInit() {
+  HOTFIX(this);
   EmailDetailWindow::OnInit();
   Bind(awardContent, "Image_Bg/Rect_Award/ScrollViewLoop_Award/Viewport/Content");
   Bind(GameButton_Claim, "Image_Bg/Rect_Button/GameButton_Claim");
@@ -141,6 +151,7 @@ void Window_AwardEmailScript::OnInit() {
 }
 
 void Window_AwardEmailScript::OnOpen() {
+  HOTFIX(this);
   EmailDetailWindow::OnOpen();
   if (!mail_) return;
   Child<Label>("Image_Bg/Rect_Up/Rect_Title/Text_SendBy")->SetText(mail_->SenderDesc);
@@ -150,6 +161,7 @@ void Window_AwardEmailScript::OnOpen() {
 }
 
 void Window_AwardEmailScript::initAward() {
+  HOTFIX(this);
   awardContent->DestroyChildren();
   // Goods as item cells with their counts, then each unit as it was sent, at its level and rank.
   for (const MailAttachment& each : MailAttachments::Decode(mail_->Reward)) {
@@ -180,6 +192,7 @@ void Window_AwardEmailScript::initAward() {
 }
 
 void Window_AwardEmailScript::setButtonState() {
+  HOTFIX(this);
   const EmailData& mail = *mail_;
   const bool update = IsUpdateMail(mail);
   GameButton_Claim->GetNode().SetActive(!mail.IsGetReward);

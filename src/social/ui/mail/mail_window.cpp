@@ -27,6 +27,7 @@
 #include "platform/sdk_manager.h"
 #include "player/model/player_info_model.h"
 #include "player/model/player_model.h"
+#include "script/hot_fix.h"
 #include "social/model/chat_text.h"
 #include "social/model/email_model.h"
 #include "social/model/invite_model.h"
@@ -76,10 +77,12 @@ void SetShown(const Ref<T>& part, bool shown) {
 // --- A mail's row ---
 
 void EmailItemScript::OnStart() {
+  HOTFIX(this);
   GetNode().Require<GameButton>()->AddListener({this, [this](GameButton&) { Open(); }});
 }
 
 void EmailItemScript::InitUI(std::shared_ptr<EmailData> mail) {
+  HOTFIX(this, mail);
   mail_ = std::move(mail);
   const EmailData& data = *mail_;
   SetShown(Rect_New, data.State == MailState::kUnread);
@@ -100,6 +103,7 @@ void EmailItemScript::InitUI(std::shared_ptr<EmailData> mail) {
 }
 
 void EmailItemScript::Open() {
+  HOTFIX(this);
   if (!mail_) return;
   const EmailDetailParam param{mail_};
   WindowManager::ShowWindow(
@@ -107,6 +111,7 @@ void EmailItemScript::Open() {
 }
 
 void EmailItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Rect_New", Rect_New);
   fields("Image_Award", Image_Award);
   fields("Image_OpenIcon", Image_OpenIcon);
@@ -120,22 +125,26 @@ void EmailItemScript::Describe(Fields& fields) {
 // --- A community link ---
 
 Ref<SocialItemScript> SocialItemScript::GetSocialItem(const Ref<Node>& parent) {
+  HOTFIX_RETURN(nullptr, parent);
   const Ref<Node> row = InstantiateUI(GameUINames::SocialItem, parent);
   return row ? row->Require<SocialItemScript>() : nullptr;
 }
 
 void SocialItemScript::OnStart() {
+  HOTFIX(this);
   GetNode().Require<GameButton>()->AddListener(
       {this, [this](GameButton&) { Service<Desktop>().OpenLink(link_); }});
 }
 
 void SocialItemScript::InitUI(const ConfGameSocial& row) {
+  HOTFIX(this, row);
   link_ = row.link;
   Text_Name->SetText(Tr(row.btnName));
   SetIcon(Image_Icon, IconType::Setting, row.image);
 }
 
 void SocialItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("Text_Name", Text_Name);
   fields("Image_Icon", Image_Icon);
 }
@@ -143,6 +152,7 @@ void SocialItemScript::Describe(Fields& fields) {
 // --- An invitation reward ---
 
 void InviteRewardItem::SetItemData(const ConfInviteReward& row, int index, bool isInvite) {
+  HOTFIX(this, row, index, isInvite);
   const InviteModel& invites = InviteModel::Instance();
   cover->SetActive(isInvite ? index < invites.inviteRewardIndex
                             : invites.introducerRewardIndex > 0);
@@ -160,6 +170,7 @@ void InviteRewardItem::SetItemData(const ConfInviteReward& row, int index, bool 
 }
 
 void InviteRewardItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("cover", cover);
   fields("Content", grid);
   fields("Cell", cell);
@@ -169,6 +180,7 @@ void InviteRewardItem::Describe(Fields& fields) {
 // --- The window ---
 
 void Window_EmailScript::OnInit() {
+  HOTFIX(this);
   inviteRewardsArray.clear();
   for (const ConfInviteReward& row : ConfInviteReward::array()) {
     if (row.invitetype == kInviterRewards) inviteRewardsArray.push_back(&row);
@@ -217,18 +229,21 @@ void Window_EmailScript::OnInit() {
 }
 
 void Window_EmailScript::OnData() {
+  HOTFIX(this);
   param = DataOrDefault<Param>();
   EmailModel::Instance().UpDateData.Add(BindingOwner(), [this] { refreshUI(); });
   initData();
 }
 
 void Window_EmailScript::initData() {
+  HOTFIX(this);
   const EmailModel& mails = EmailModel::Instance();
   emailDatas = mails.IsInit() ? mails.GetAllValues() : std::vector<std::shared_ptr<EmailData>>();
   std::ranges::stable_sort(emailDatas, std::greater<>(), &EmailData::CreateTime);
 }
 
 void Window_EmailScript::OnOpen() {
+  HOTFIX(this);
   const bool closed = InvitesClosed();
   Toggle_Invite->GetNode().Require<GameButton>()->SetButtonEnable(!closed);
   Toggle_Invite->SetInteractable(!closed);
@@ -245,16 +260,19 @@ void Window_EmailScript::OnOpen() {
 }
 
 void Window_EmailScript::OnClose() {
+  HOTFIX(this);
   GuideFacts::Instance().Remove(kInviteGuideStep);
   Dispose();
 }
 
 void Window_EmailScript::refreshUI() {
+  HOTFIX(this);
   initData();
   initMessageUI(false);
 }
 
 void Window_EmailScript::initMessageUI(bool isResetList) {
+  HOTFIX(this, isResetList);
   Text_NoData->SetActive(emailDatas.empty());
   ScrollViewLoop_EmailList->SetItems<EmailItemScript>(
       static_cast<int>(emailDatas.size()),
@@ -263,6 +281,7 @@ void Window_EmailScript::initMessageUI(bool isResetList) {
 }
 
 void Window_EmailScript::initSocialUI() {
+  HOTFIX(this);
   const auto rows = ConfGameSocial::array();
   int position = 0;
   for (const ConfGameSocial& row : rows) {
@@ -280,6 +299,7 @@ void Window_EmailScript::initSocialUI() {
 }
 
 void Window_EmailScript::SetLayout(bool invite_layout) {
+  HOTFIX(this, invite_layout);
   SetShown(inviteButton, invite_layout);
   SetShown(sendButton, !invite_layout);
   SetShown(inputField, !invite_layout);
@@ -289,6 +309,7 @@ void Window_EmailScript::SetLayout(bool invite_layout) {
 }
 
 void Window_EmailScript::initInviteUI() {
+  HOTFIX(this);
   const int level = PlayerModel::Instance().Level();
   const int open_level = InviteOpenLevel();
   const int limit = BeInvitedLevelLimit();
@@ -349,6 +370,7 @@ void Window_EmailScript::initInviteUI() {
 }
 
 void Window_EmailScript::ShowIntroducerReward(int level_limit, const std::string& request) {
+  HOTFIX(this, level_limit, request);
   const InviteModel& invites = InviteModel::Instance();
   rewardContent->Child("Image")->SetActive(true);
   rewardContent->Child("reward_title")->SetActive(true);
@@ -369,6 +391,7 @@ void Window_EmailScript::ShowIntroducerReward(int level_limit, const std::string
 }
 
 void Window_EmailScript::OnInviteValueChange(bool isOn) {
+  HOTFIX(this, isOn);
   LogUtil::LogInfo(Format("OnInviteValueChange========{0}", isOn));
   Rect_Invite->SetActive(isOn);
   if (!isOn) return;
@@ -377,21 +400,25 @@ void Window_EmailScript::OnInviteValueChange(bool isOn) {
 }
 
 void Window_EmailScript::OnInviteBtnClick() {
+  HOTFIX(this);
   if (!InvitesClosed()) return;
   TipManager::ShowCommonTip(Tr("Mail.invites"), Tr("chapter_unlock_coming"),
                             Toggle_Invite->GetNode().WorldPosition() - Vec2{0, 0.8F}, 0.5F, false);
 }
 
 void Window_EmailScript::OnInvite() {
+  HOTFIX(this);
   DataCollectionManager::Instance().LoadInviteCollection(kInviteShared);
   SDKManager::Instance().GetInviteCode();
 }
 
 void Window_EmailScript::UpdateSendBtnStatus() {
+  HOTFIX(this);
   sendButton->SetButtonEnable(!inputField->Text().empty());
 }
 
 void Window_EmailScript::OnSubmit() {
+  HOTFIX(this);
   const std::string code(Trim(inputField->Text()));
   if (code.empty()) return;
   PlayerModel& player = PlayerModel::Instance();
@@ -402,6 +429,7 @@ void Window_EmailScript::OnSubmit() {
 }
 
 void Window_EmailScript::ChangeInviteTextState(int code) {
+  HOTFIX(this, code);
   sendButton->SetButtonEnable(true);
   const auto request_row = ConfConstants::Get("INVITE_REWARD_LEVEL_REQUEST");
   const Ref<Label> desc = rewardContent->Child<Label>("desc");
@@ -419,11 +447,13 @@ void Window_EmailScript::ChangeInviteTextState(int code) {
 }
 
 void Window_EmailScript::ChangeInviteSuccess() {
+  HOTFIX(this);
   if (sendButton) sendButton->SetButtonEnable(true);
   initInviteUI();
 }
 
 void Window_EmailScript::OnTipClick() {
+  HOTFIX(this);
   const auto request_row = ConfConstants::Get("INVITE_REWARD_LEVEL_REQUEST");
   const std::string text =
       request_row ? Tr("Mail.invites.info_tips", request_row->value, BeInvitedLevelLimit())

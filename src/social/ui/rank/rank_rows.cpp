@@ -11,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "script/hot_fix.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/rendering/ui_color.h"
@@ -32,6 +33,7 @@ float SizeFor(std::string_view text, float longest, float longer, float otherwis
 }  // namespace
 
 MedalRankLook MedalRankLook::Of(const msg::DHumanRankingInfo& row) {
+  HOTFIX_RETURN(nullptr, row);
   static constexpr const char* kBadges[] = {"Ui_rank_frame_003", "Ui_rank_frame_004",
                                             "Ui_rank_frame_005"};
   const int place = row.getRanking();
@@ -45,6 +47,7 @@ MedalRankLook MedalRankLook::Of(const msg::DHumanRankingInfo& row) {
 }
 
 void MedalRankItem::SetItemData(const msg::DHumanRankingInfo& row, int, RankItemType type) {
+  HOTFIX(this, row, nullptr, type);
   id = row.getId();
   showType = type;
   if (mRewardMedals) {
@@ -91,6 +94,7 @@ void MedalRankItem::SetItemData(const msg::DHumanRankingInfo& row, int, RankItem
 }
 
 void MedalRankItem::OpenPlayerInfo() {
+  HOTFIX(this);
   RaidPlayerInfoParam param{.targetId = id};
   if (showType == RankItemType::LOOT_VIEW) {
     param.teamId = RaidsModel::DefTeamID;
@@ -102,9 +106,13 @@ void MedalRankItem::OpenPlayerInfo() {
   WindowManager::ShowWindow(WindowType::WINDOW_PLAYERINFO, param, nullptr, -1);
 }
 
-void MedalRankItem::OnDisable() { needUnload_.UnloadAll(); }
+void MedalRankItem::OnDisable() {
+  HOTFIX(this);
+  needUnload_.UnloadAll();
+}
 
 void MedalRankItem::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("mRankText", mRankText);
   fields("mPlayerNameText", mPlayerNameText);
   fields("mAllianceNameText", mAllianceNameText);
@@ -121,12 +129,14 @@ void MedalRankItem::Describe(Fields& fields) {
 }
 
 void TournamentRankItemScript::Inite(const msg::DHumanRankingInfo& row) {
+  HOTFIX(this, row);
   _textName->SetRich(false);
   _textName->SetText(Format("{0}.{1}", row.getRanking(), row.getName()));
   _textScore->SetText(std::to_string(row.getScore()));
 }
 
 void TournamentRankItemScript::Describe(Fields& fields) {
+  HOTFIX(this, fields);
   fields("_textName", _textName);
   fields("_textScore", _textScore);
 }
