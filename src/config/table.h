@@ -7,6 +7,7 @@
 
 #include <iterator>
 
+#include "config/row_view.h"
 #include "config/table_data.h"
 #include "engine/base/ptr.h"
 #include "engine/base/service.h"

@@ -15,6 +15,7 @@ Slots& Slots::Get() {
 
 void Slots::Install(std::string method, ScriptValue::Function replacement) {
   installed_.insert_or_assign(std::move(method), std::move(replacement));
+  thread_ = std::this_thread::get_id();
   installed = installed_.size();
   ++generation_;
 }
@@ -85,6 +86,7 @@ Site::Site(std::string_view function) : method_(MethodName(function)) {}
 
 const ScriptValue::Function* Site::Replacement() {
   const Slots& slots = Slots::Get();
+  if (!slots.OnItsThread()) return nullptr;
   if (generation_ != slots.Generation()) {
     replacement_ = slots.Find(method_);
     generation_ = slots.Generation();

@@ -14,10 +14,12 @@
 // of the game's logic to it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/base/strings.h"
@@ -25,7 +27,8 @@
 
 namespace hot_fix {
 
-// The replacements that the layer has installed, by "Class.Method". Main thread only.
+// The replacements that the layer has installed, by "Class.Method". They run only on the thread
+// that installed them, the main one: elsewhere a method's own body runs.
 class Slots {
  public:
   static Slots& Get();
@@ -42,16 +45,18 @@ class Slots {
   std::optional<ScriptValue> Run(const void* object, std::string_view method,
                                  const ScriptValue::Function& replacement,
                                  const ScriptValue::List& args);
+  bool OnItsThread() const { return std::this_thread::get_id() == thread_; }
 
  private:
   StringMap<ScriptValue::Function> installed_;
   std::uint64_t generation_ = 0;
+  std::thread::id thread_;
   std::vector<std::pair<const void*, std::string_view>> running_;
 };
 
 // How many replacements are installed: the only thing a hooked method reads while there are none.
-inline std::size_t installed = 0;
-inline bool Active() { return installed != 0; }
+inline std::atomic<std::size_t> installed = 0;
+inline bool Active() { return installed.load(std::memory_order_relaxed) != 0; }
 
 // Where one method asks. Made on the method's first call while something is installed.
 class Site {

@@ -209,6 +209,7 @@ ScriptValue ToScript(const T& value) {
     for (const auto& each : value) list.items.push_back(ToScript(each));
     return ScriptValue::OfTable(std::move(list));
   } else {
+    static_assert(!requires { T::kSchema; }, "a table row crosses through config/row_view.h");
     return ScriptValue::OfHandle(value);
   }
 }

@@ -75,13 +75,17 @@ TEST(HotFixScan, FixInsertsTheLineAndTakesOverABodyThatWasOnlyASlot) {
   std::string source = R"(#include "heroes/x.h"
 
 void HeroModel::Refresh(int id) { RunSlot("HeroModel.Refresh", id); }
+void HeroModel::Open(int id) {
+  if (RunSlot("HeroModel.Open", id)) return;
+  Show(id);
+}
 int HeroModel::Price(int id) const {
   if (RunSlot("Other.Price", id)) return 1;
   return id;
 }
 )";
   const auto methods = ScanOne("", source);
-  ASSERT_EQ(methods.size(), 2u);
+  ASSERT_EQ(methods.size(), 3u);
   EXPECT_FALSE(methods[0].Hooked());
   ASSERT_TRUE(hot_fix_scan::Fix(source, methods));
   EXPECT_EQ(source, R"(#include "heroes/x.h"
@@ -89,6 +93,10 @@ int HeroModel::Price(int id) const {
 
 void HeroModel::Refresh(int id) {
 HOTFIX(this, id);
+}
+void HeroModel::Open(int id) {
+HOTFIX(this, id);
+  Show(id);
 }
 int HeroModel::Price(int id) const {
 HOTFIX_RETURN(this, id);

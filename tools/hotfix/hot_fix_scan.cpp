@@ -583,8 +583,12 @@ bool Fix(std::string& text, const std::vector<Method>& methods) {
       const std::size_t end_of_line = code.find(';', method->body);
       const std::size_t begin = code.find("HOTFIX", method->body);
       text.replace(begin, end_of_line + 1 - begin, method->expected);
-    } else if (only_slot || slot_or_return) {
+    } else if (only_slot) {
       text.replace(method->body, end - method->body, "\n" + method->expected + "\n");
+    } else if (slot_or_return) {
+      // "if (RunSlot(...)) return;" gives way to the hook; the rest of the body stays.
+      const std::size_t statement_end = code.find(';', code.find("return", method->body));
+      text.replace(method->body, statement_end + 1 - method->body, "\n" + method->expected);
     } else {
       // Its own line; clang-format indents it.
       const bool on_its_own = text.compare(method->body, 1, "\n") == 0;

@@ -28,6 +28,9 @@ void RadodivTipBlessItemScript::Describe(Fields& fields) {
 
 void RadodivTipBlessItemScript::SetItemData(int itemIndex, int skillId) {
   HOTFIX(this, itemIndex, skillId);
+  const QuestBuffVO bless(*ConfSkill::Get(skillId));
+  SetIcon(blessImage, IconType::HeroSkillIcon, bless.skill->icon);
+  desc->SetText(bless.name());
 }
 
 void BTBlessTipsScript::Describe(Fields& fields) {

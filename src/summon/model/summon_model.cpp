@@ -422,7 +422,19 @@ int SummonModel::SortArr(const msg::DSummonInfo& a, const msg::DSummonInfo& b) {
   return p1 > p2 ? -1 : p1 < p2 ? 1 : 0;
 }
 
-void SummonModel::ReopenCurrentSummonWindow(std::optional<int> index) { HOTFIX(this, index); }
+void SummonModel::ReopenCurrentSummonWindow(std::optional<int> index) {
+  HOTFIX(this, index);
+  const int window = PoolWindowOf(static_cast<int>(CurSummonType));
+  if (index) {
+    WindowManager::ShowWindow(window, *index);
+  } else {
+    WindowManager::ShowWindow(window);
+  }
+  // The hub row that a summoning step pointed at has been tapped.
+  constexpr int kHubRowSteps[] = {120003, 160003, 1051003};
+  if (std::ranges::count(kHubRowSteps, GuideFacts::Instance().Id()) > 0)
+    GuideFacts::Instance().Next();
+}
 
 int PoolWindowOf(int mutex) {
   constexpr int kLegendTroops = 19;
