@@ -192,11 +192,18 @@ TEST_F(OfferWindows, TheFirstGemOfferShowsItsPictureAndStartsAfreshAtEveryOpenin
   EXPECT_EQ(picture("Offer/Rect_Reward/Group2/Diamond/Gem"), "icon_recharge_2");
 }
 
-// Opened on no offer, as a stale link would open it, the monthly offer names what it lacks.
+// Opened on no offer, as a stale link would open it, the monthly offer names what it lacks and
+// stays open, empty, until the player closes it.
 TEST_F(OfferWindows, TheMonthlyOfferOpenedOnNoOfferSaysItsDataIsMissing) {
   ExpectError("MonthlyGift data is null");
   WindowManager::ShowWindow(W::Window_MonthlyGift);
+  player.Wait(2);
+  EXPECT_TRUE(WindowManager::IsOpen(W::Window_MonthlyGift));
+  EXPECT_EQ(player.TextOf("Offer/Time/Item/Text"), "");
+  EXPECT_FALSE(player.Sees("Offer/StockText"));
+  player.Click("Offer/GameButton_Close");
   player.Settle();
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_MonthlyGift));
 }
 
 TEST_F(OfferWindows, TheStarterPosterNamesItsDropAndOnlyItsCloseButtonReports) {

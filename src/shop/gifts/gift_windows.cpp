@@ -256,6 +256,7 @@ const std::vector<D>& Descriptors() {
                d.desc_colours = true;
                d.gem_picture = true;
                d.count_icons = true;
+               d.stays_without_offer = true;
              }),
         With(Listed(W::Window_DuplexGift, GiftType::DuplexGift, 2),
              [](D& d) {

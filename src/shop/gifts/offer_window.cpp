@@ -687,6 +687,7 @@ void GiftOfferWindow::OnOpen() {
   // Tabs opened on no offer report none of an earlier opening.
   if (desc_.source == Desc::Source::kPaged) last_shown_ = 0;
   Choose();
+  idle_ = desc_.stays_without_offer && !Shown().offer.IsHeld();
   UpdateView();
   SetEndTime();
   // An offer that has ended closed the window already: no guide may start on it.
@@ -936,6 +937,7 @@ void GiftOfferWindow::ReleaseModel() {
 }
 
 void GiftOfferWindow::SetEndTime() {
+  if (idle_) return;
   if (desc_.source == Desc::Source::kFirstPay) {
     // Once paid, the offer waits for its claim.
     if (const Ref<Node> time = Shown().root->Find("Time")) time->SetActive(!IsFirstPaid());

@@ -149,6 +149,8 @@ struct OfferWindowDesc {
   bool gem_picture = false;
   // The dictionaries of the frame and the gem picture are counted in the window's unload record.
   bool count_icons = false;
+  // Opened on no offer, it shows none and stays open until the player closes it.
+  bool stays_without_offer = false;
 };
 
 // The parts that show one offer, under a holder of the window's template.
@@ -270,6 +272,7 @@ class GiftOfferWindow : public UIWindow {
   int param_sn_ = 0;
   int last_shown_ = 0;    // The sale number that a close reports once nothing is shown.
   bool claimed_ = false;  // A claim closes the window without a close report.
+  bool idle_ = false;     // Opened on no offer, it counts nothing down.
   // A title and count-down over offers side by side, drawn from the first; optional.
   Ref<Label> header_title_, header_under_, header_time_, header_desc_;
   Ref<Label> header_plain_;  // A third title of the plain name, where the template has one.
