@@ -160,6 +160,48 @@ TEST_F(GiftFamilies, UltimateTrainingIsTitledByItsKeyAndClosesWithoutAReport) {
   EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
 }
 
+// Opened again on a drop of one reward, the experience offer shows that one alone: nothing of
+// the drop that it showed before stays.
+TEST_F(GiftFamilies, TheExperienceOfferShowsOnlyTheRewardsOfItsLastOpening) {
+  OpenSampleOffers(player);
+  const auto shown_cells = [&] {
+    int shown = 0;
+    for (int i = 1; i <= 10; ++i)
+      shown += player.Sees(Format("Offer/RewardBg/LayoutHeroList/Item{0}", i)) ? 1 : 0;
+    return shown;
+  };
+  Present(player, W::Window_MilitaryExpGift);
+  EXPECT_EQ(shown_cells(), 2);
+  player.Click("Offer/GameButton_Close");
+  player.Settle();
+  const int sn = Sn(GiftType::MilitaryExpGift);
+  player.Give([sn](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (auto& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
+      if (gift.getSn() != sn) continue;
+      msg::DDropInfo drop;
+      msg::DBonus& troop = *drop.add_bonus();
+      troop.setType(4);
+      troop.setAmountType(1);
+      troop.setAmount(5);
+      *gift.mutable_dropinfo() = drop;
+      *update.add_mods() = gift;
+    }
+    account.Send(update);
+  });
+  player.Settle();
+  Present(player, W::Window_MilitaryExpGift);
+  EXPECT_EQ(shown_cells(), 1);
+
+  // The ultimate training, thrown away at its close too, fills its item cells again.
+  for (int opening = 0; opening < 2; ++opening) {
+    Present(player, W::Window_HeroUltimateTrainGift);
+    EXPECT_TRUE(player.Find<TrainGiftPropItem>("Offer/body/bottom_list/Cells/PropItem1")->Item());
+    player.Click("Offer/GameButton_Close");
+    player.Settle();
+  }
+}
+
 TEST_F(GiftFamilies, SingleOffersShowTheirOwnRewardsAndReportOnlyTheirOwnCloses) {
   OpenSampleOffers(player);
   // The talent offer lists every part of its drop as a large cell: the gems, the experience,
@@ -360,6 +402,13 @@ TEST_F(GiftFamilies, EachFestivalShowsItsOwnOffersAndGreysASoldOutSlot) {
   EXPECT_TRUE(player.Sees("Slot1/HeroBodyMask/GPos/HeroBodyPos/StandIn"));
   EXPECT_EQ(player.TextOf("MegaSale"), Tr("festival_ribbon"));
   EXPECT_FALSE(player.Sees("Slot2/hot_sale"));
+  // Each slot's cells a little smaller than the one before.
+  const std::pair<const char*, float> scales[] = {
+      {"Slot1", 0.7F}, {"Slot2", 0.65F}, {"Slot3", 0.6F}};
+  for (const auto& [slot, scale] : scales)
+    EXPECT_FLOAT_EQ(ContentScale(player, std::string(slot) + "/Rect_Reward/Group3/Items/Item"),
+                    scale)
+        << slot;
   SellOut(player, Sn(GiftType::BlackFridayGift, 2));
   EXPECT_FALSE(Enabled(player, "Slot2/GameButton_Confirm"));
   EXPECT_EQ(player.TextOf("Slot2/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
@@ -584,11 +633,14 @@ TEST_F(GiftFamilies, EachOfferColoursItsTwoTitlesInItsOwnWay) {
     int id;
     GiftType kind;
     Look look;
+    std::string_view key = {};  // Of a plain title.
   } const cases[] = {{W::Window_HeroTrainGift, GiftType::HeroTrainGift, Look::kSolid},
                      {W::Window_HeroGift, GiftType::HeroGift, Look::kSolid},
                      {W::Window_CarnivalGift, GiftType::CarnivalGift, Look::kSolid},
                      {W::Window_MilitaryExpGift, GiftType::MilitaryExpGift, Look::kDarkUnder},
-                     {W::Window_VipGift, GiftType::VipGift, Look::kPlain}};
+                     {W::Window_VipGift, GiftType::VipGift, Look::kPlain, "vip_gift_name"},
+                     {W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift,
+                      Look::kPlain, "hero_exp_gift_name_001"}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.id);
     Present(player, each.id);
@@ -609,10 +661,12 @@ TEST_F(GiftFamilies, EachOfferColoursItsTwoTitlesInItsOwnWay) {
         EXPECT_EQ(player.Find<Label>("Offer/TitleDiText")->Decoration().gradient, solid("#4a100e"));
         break;
       case Look::kPlain:
-        EXPECT_EQ(player.TextOf("Offer/Title"), Tr("vip_gift_name"));
+        EXPECT_EQ(player.TextOf("Offer/Title"), Tr(std::string(each.key)));
         EXPECT_NE(title.gradient,
                   std::optional(TextGradient{html(row.nameColor1), html(row.nameColor2)}));
-        EXPECT_FALSE(WindowManager::GetWindowData(each.id)->Content->Effect);
+        EXPECT_NE(title.outline_color, html(row.nameColor3));
+        if (each.id == W::Window_VipGift)
+          EXPECT_FALSE(WindowManager::GetWindowData(each.id)->Content->Effect);
         break;
     }
   }

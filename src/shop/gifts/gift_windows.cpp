@@ -134,9 +134,10 @@ D Training(int id, GiftType kind) {
   desc.stock_at_zero = true;
   return desc;
 }
-// Three offers of a festival side by side; the window ends with the first.
+// Three offers of a festival side by side, each drawn smaller; the window ends with the first.
 D Festival(int id, GiftType kind) {
   D desc = Side(id, kind, 3, S::kSlots);
+  desc.cell_scales = {0.7F, 0.65F, 0.6F};
   desc.kind_as_data = true;
   desc.log_handlers = true;
   desc.pay_report = true;
@@ -310,6 +311,7 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.vouchers = true;
                d.title_look = D::TitleLook::kDarkUnder;
+               d.dispose_on_close = true;
              }),
         With(Listed(W::Window_OptionalGift, GiftType::OptionalGift, 7),
              [](D& d) {
@@ -392,6 +394,7 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.rewards = R::kTraining;
                d.title_key = "hero_exp_gift_name_001";
+               d.row_title_colours = false;
                d.closing = D::Closing::kDispose;
                d.close_report = D::CloseReport::kNone;
              }),
