@@ -313,6 +313,39 @@ TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {
   EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
 }
 
+// The token offer shows each thing of the drop that the server sent with it in an item cell; an
+// offer sent without its drop shows none, not a guess from its row.
+TEST_F(GiftFamilies, TheTokenOfferCellsTheDropThatTheServerSent) {
+  OpenSampleOffers(player);
+  const int sn = Sn(GiftType::TokenGift);
+  Present(player, W::Window_TokenGift);
+  const auto held = GiftModel::Instance().GetGift(sn);
+  ASSERT_TRUE(held && held->getDropInfo());
+  const auto& bonuses = held->dropinfo().getBonus();
+  ASSERT_EQ(player.Count("Offer/reward/RewardParent/CommonItem"), std::ssize(bonuses));
+  const Ref<Node> cells = player.Find("Offer/reward/RewardParent");
+  for (size_t i = 0; i < cells->Children().size(); ++i) {
+    const Ref<TrainGiftPropItem> cell = cells->Children()[i]->Get<TrainGiftPropItem>();
+    ASSERT_TRUE(cell && cell->Item());
+    EXPECT_EQ(cell->Item()->sn, bonuses[i].getAmountType());
+    EXPECT_EQ(cell->Number(), bonuses[i].getAmount());
+  }
+  EXPECT_FALSE(player.Sees("Offer/Rect_Reward/Group2/Items/Item"));
+
+  player.Give([sn](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (auto& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
+      if (gift.getSn() != sn) continue;
+      gift.clear_dropinfo();
+      *update.add_mods() = gift;
+    }
+    account.Send(update);
+  });
+  player.Settle();
+  Present(player, W::Window_TokenGift);
+  EXPECT_EQ(player.Count("Offer/reward/RewardParent/CommonItem"), 0);
+}
+
 // The number of entries, the top one among them, chooses the holder of the cells beneath it.
 TEST_F(GiftFamilies, TheAllianceOffersEntriesChooseTheHolderOfItsCells) {
   OpenSampleOffers(player);

@@ -27,6 +27,7 @@
 #include "shop/gifts/family_windows.h"
 #include "shop/gifts/offer_rewards.h"
 #include "shop/gifts/offer_window.h"
+#include "shop/gifts/train_gift_cells.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
 #include "ui/framework/canvas_ui_helper.h"
@@ -208,7 +209,10 @@ const std::vector<D>& Descriptors() {
                d.title_outline = false;
              }),
         With(GemOffer(W::Window_TokenGift, GiftType::TokenGift),
-             [](D& d) { d.row_background = true; }),
+             [](D& d) {
+               d.rewards = R::kGems;
+               d.row_background = true;
+             }),
         With(ShowcaseOffer(W::Window_HeroAscendedGift, GiftType::HeroAscendedGift),
              [](D& d) {
                d.rewards = R::kEntries;
@@ -461,7 +465,38 @@ const D& DescOf(int id) {
 GIFT_WINDOW(Window_Diamond1Gift, Window_Diamond1Gift)
 GIFT_WINDOW(Window_Diamond2Gift, Window_Diamond2Gift)
 GIFT_WINDOW(Window_Diamond3Gift, Window_Diamond3Gift)
-GIFT_WINDOW(Window_TokenGift, Window_TokenGift)
+// The token offer names its gems, and shows each thing of the drop that the server sent with the
+// offer in an item cell of its own; it shows no cell of a drop that it would only guess.
+class Window_TokenGift final : public GiftOfferWindow {
+ public:
+  Window_TokenGift() : GiftOfferWindow(DescOf(WindowType::Window_TokenGift)) {}
+
+ private:
+  void OnInit() override {
+    GiftOfferWindow::OnInit();
+    reward_parent_ = Child("Offer/reward/RewardParent");
+    common_item_ = Child("Offer/reward/CommonItem");
+    common_item_->SetActive(false);
+  }
+
+  void OnDrawn() override {
+    reward_parent_->DestroyChildren();
+    const GiftOffer& offer = ShownOffer();
+    if (!offer.IsHeld() || !offer.info->getDropInfo()) return;
+    // A drop without gems shows no heap of none.
+    if (const Ref<Node> gems = View(0).groups[0]; gems && offer.info->dropinfo().getDiamond() < 1)
+      gems->SetActive(false);
+    for (const msg::DBonus& bonus : offer.info->dropinfo().getBonus()) {
+      const Ref<TrainGiftPropItem> cell =
+          CanvasUIHelper::AddChild<TrainGiftPropItem>(reward_parent_, common_item_);
+      cell->Init();
+      cell->SetData(bonus.getAmountType(), bonus.getAmount());
+      cell->GetNode().SetActive(true);
+    }
+  }
+
+  Ref<Node> reward_parent_, common_item_;
+};
 // The ascension offer describes itself by its first reward line, and wears its ribbon.
 class Window_HeroAscendedGift final : public GiftOfferWindow {
  public:
