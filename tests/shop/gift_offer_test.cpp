@@ -943,7 +943,9 @@ TEST_F(GiftOffers, TheClimbSellsItsOpenSlotsAndBlocksTheRestUntilTheyOpen) {
   const Color underlay = TextUtil::GetColorFromHtml(ConfSell::Get(Sn(kClimb, 1))->nameColor5);
   EXPECT_EQ(player.Find<Label>("Title/TitleDiText")->Decoration().glow_color, underlay);
   EXPECT_EQ(player.Find<Label>("Title/TitleUpText")->Decoration().glow_color, underlay);
-  ExpectStage(player, "Model/Figure", "Model/StandIn", Sn(kClimb, 1));
+  // The first offer's hero, or nothing in its place: no picture stands in for one not named.
+  EXPECT_EQ(player.Sees("Model/Figure"), ConfSell::Get(Sn(kClimb, 1))->bgHumanId > 0);
+  EXPECT_EQ(player.Find("Model")->Children().size(), 1U);
   // Gems, then the two potions of the third offer's drop.
   EXPECT_EQ(player.Count(slot(3, "Scroll View/Viewport/Content/Item")), 3);
   EXPECT_EQ(player.TextOf(slot(1, "GameButton/Text")), "$0.99");

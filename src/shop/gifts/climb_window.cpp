@@ -20,7 +20,6 @@
 #include "items/ui/award_item.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "shop/gifts/gift_offer.h"
-#include "shop/gifts/offer_rewards.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
@@ -64,7 +63,6 @@ class Window_ClimbGiftScript final : public UIWindow {
     Bind(background_, "Image2");
     Bind(time_, "Time/Item/Text");
     Bind(hero_, "Model/Figure");
-    Bind(stand_in_, "Model/StandIn");
     Bind(title_under_, "Title/TitleDiText");
     Bind(title_, "Title/TitleUpText");
     Bind(cell_, "Items/Item");
@@ -125,7 +123,7 @@ class Window_ClimbGiftScript final : public UIWindow {
 
   void UpdateView() {
     if (const auto& lead = slots_.front().offer.sell) {
-      if (!lead->bgImageFrame.empty()) SetIcon(frame_, IconType::Summon, lead->bgImageFrame);
+      if (!lead->bgImageFrame.empty()) SetIcon(frame_, IconType::Gift, lead->bgImageFrame);
       if (!lead->bgImage.empty()) SetIcon(background_, IconType::Gift, lead->bgImage);
       const std::string name = Tr(lead->name);
       title_under_->SetText(name);
@@ -151,8 +149,6 @@ class Window_ClimbGiftScript final : public UIWindow {
   void SetModel(const ConfSell& row) {
     const auto hero = row.bgHumanId > 0 ? ConfHero::Get(row.bgHumanId) : nullptr;
     hero_->GetNode().SetActive(static_cast<bool>(hero));
-    offer_rewards::ShowStandIn(stand_in_,
-                               hero ? std::nullopt : GiftModel::Instance().GetGiftDrop(row.sn));
     if (!hero) {
       if (std::exchange(hero_shown_, 0) != 0) hero_->DestroySkeleton();
       return;
@@ -235,7 +231,6 @@ class Window_ClimbGiftScript final : public UIWindow {
   Ref<Image> background_;
   Ref<Label> time_;
   Ref<HeroDisplayHandlePool> hero_;
-  Ref<Image> stand_in_;  // In the hero's place when the first slot's offer pays none.
   int hero_shown_ = 0;
   Ref<Label> title_under_;
   Ref<Label> title_;

@@ -332,6 +332,10 @@ const std::vector<D>& Descriptors() {
                d.help_title = "ascension_meterials_offer_tips_title";
                d.help_text = "ascension_meterials_offer_tips_desc";
                d.dispose_on_close = true;
+               // Its frame and background are of the gift pictures, both counted for release.
+               d.frame_icons = IconType::Gift;
+               d.row_background = true;
+               d.count_icons = true;
              }),
         With(StoreOffer(W::Window_ArtifactGift, GiftType::ArtifactGift, R::kOwn, false),
              [](D& d) {

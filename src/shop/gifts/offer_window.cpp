@@ -322,7 +322,11 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
         tip->SetOutlineColor(Html(own.dalySRewardTitleColor2));
     }
   }
-  if (frame && !own.bgImageFrame.empty()) SetIcon(frame, look.frame_icons, own.bgImageFrame);
+  // Side by side, the window wears the first offer's frame; each offer keeps its template's.
+  const bool side_by_side =
+      look.source == Desc::Source::kSlots || look.source == Desc::Source::kShowList;
+  if (frame && !side_by_side && !own.bgImageFrame.empty())
+    SetIcon(frame, look.frame_icons, own.bgImageFrame);
 
   const int remaining = offer.Stock();
   if (stock) {
@@ -610,6 +614,8 @@ void GiftOfferWindow::OnInit() {
     header_under_ = label("Header", "TitleDiText");
     header_plain_ = label("Header", "TitleDiText0");
     header_tint_ = FindChildComponent<Image>("Image1");
+    header_background_ = FindChildComponent<Image>("WindowBg");
+    header_frame_ = FindChildComponent<Image>("WindowFrame");
     header_time_ = label("HeaderTime", "Item/Text");
     header_desc_ = FindChildComponent<Label>("HeaderDesc");
   }
@@ -883,6 +889,12 @@ void GiftOfferWindow::DrawHeader(const ConfSell& lead) {
     if (!lead.descColor.empty()) header_desc_->SetTint(Html(lead.descColor));
   }
   if (header_tint_ && !lead.bgImageColor.empty()) header_tint_->SetTint(Html(lead.bgImageColor));
+  if (header_background_) {
+    header_background_->GetNode().SetActive(!lead.bgImage.empty());
+    if (!lead.bgImage.empty()) SetIcon(header_background_, IconType::Gift, lead.bgImage);
+  }
+  if (header_frame_ && !lead.bgImageFrame.empty())
+    SetIcon(header_frame_, IconType::Gift, lead.bgImageFrame);
   // A plain layer, under the other two where the window has one.
   if (header_plain_) header_plain_->SetText(Tr(lead.name));
   if (!header_title_) return;
@@ -925,6 +937,7 @@ void GiftOfferWindow::DrawGemPicture(const ConfSell& lead) {
   RecordUnloadAssetsTable* record = desc_.count_icons ? &NeedUnload() : nullptr;
   if (record && !lead.bgImageFrame.empty() && Shown().frame)
     record->AddUnloadSprite(desc_.frame_icons);
+  if (record && desc_.row_background && Shown().background) record->AddUnloadSprite(IconType::Gift);
   if (!desc_.gem_picture || lead.itemImage.empty() || lead.itemImage[0].empty()) return;
   for (const Ref<Image>& gems : {Shown().gems_big, Shown().gems_small}) {
     if (gems) SetIcon(gems, IconType::Shop, lead.itemImage[0]);

@@ -277,6 +277,8 @@ class GiftOfferWindow : public UIWindow {
   Ref<Label> header_title_, header_under_, header_time_, header_desc_;
   Ref<Label> header_plain_;  // A third title of the plain name, where the template has one.
   Ref<Image> header_tint_;   // Tinted in the first offer's background colour.
+  // The window's own background and frame, as the first offer's row names them.
+  Ref<Image> header_background_, header_frame_;
   Ref<HeroDisplayHandlePool> model_;  // The first offer's hero, where the template has a place.
   Ref<Image> model_stand_in_;         // In the hero's place when the first offer pays none.
   int model_shown_ = 0;
