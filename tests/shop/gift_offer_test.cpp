@@ -277,8 +277,20 @@ TEST_F(GiftOffers, APagedOfferShowsItsTabsAndTheNextOfTheSeriesFollowsAPurchase)
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$4.99");
   EXPECT_NE(player.TextOf("Button_Group/Page3/Label"), "");
   EXPECT_NE(player.TextOf("Button_Group/Page4/Label"), "");
+  // Each tab names its tier, a later one says that its time is when it opens, and only the
+  // chosen one stands out.
+  EXPECT_EQ(player.TextOf("Button_Group/Page3/Caption"), Tr("gift_offer_tab", 3));
+  EXPECT_TRUE(player.Sees("Button_Group/Page3/Label/Opens"));
+  EXPECT_FALSE(player.Sees("Button_Group/Page1/Label/Opens"));
+  const auto tint = [&](int page) {
+    return player.Find<Image>(fmt::format("Button_Group/Page{}/Background", page))->Tint();
+  };
+  EXPECT_EQ(tint(2), kWhite);
+  EXPECT_NE(tint(1), kWhite);
 
   player.Click("Button_Group/Page1/Background");
+  EXPECT_EQ(tint(1), kWhite);
+  EXPECT_NE(tint(2), kWhite);
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 1));
   player.Click("Offer/GameButton_Confirm");
@@ -952,7 +964,7 @@ TEST_F(GiftOffers, TheClimbSellsItsOpenSlotsAndBlocksTheRestUntilTheyOpen) {
   for (const int blocked : {4, 5}) {
     EXPECT_TRUE(player.Sees(slot(blocked, "ModalBlocker")));
     EXPECT_FALSE(player.Find<GameButton>(slot(blocked, "GameButton"))->IsButtonEnable);
-    EXPECT_EQ(player.TextOf(slot(blocked, "GameButton/Text")), Tr("hero_summon_sold_out_txt"));
+    EXPECT_EQ(player.TextOf(slot(blocked, "GameButton/Text")), Tr("UI_gift_btn_unlock"));
   }
 
   player.Click(slot(1, "GameButton"));

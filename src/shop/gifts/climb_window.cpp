@@ -192,7 +192,10 @@ class Window_ClimbGiftScript final : public UIWindow {
       slot.stock->SetText(
           Tr("sell_panel_in_stock_txt_001",
              on_sale && !sold_out ? Format("<color={0}>{1}</color>", kStockColour, count) : count));
-      if (sold_out) {
+      // A slot not yet on sale is locked, not sold out.
+      if (!on_sale) {
+        slot.price->SetText(Tr("UI_gift_btn_unlock"));
+      } else if (sold_out) {
         slot.price->SetText(Tr("hero_summon_sold_out_txt"));
       } else if (const ShopPackage& package = slot.offer.package) {
         slot.price->SetText(package->uiPrice);

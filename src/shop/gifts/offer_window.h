@@ -308,6 +308,7 @@ class GiftOfferPage {
   Ref<Label> text_;
   Ref<AwardItemScript1> reward_;
   Ref<Label> name_;  // Of an alternative's pick.
+  Ref<Node> opens_;  // Says that the time is when the offer opens.
   int index_ = 0;
 };
 
