@@ -634,6 +634,9 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   EXPECT_TRUE(player.Sees("Days/AllianceCalendarGiftItem[0]/today"));
   EXPECT_TRUE(player.Sees("Days/AllianceCalendarGiftItem[0]/FreeImg"));
   EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[1]/FreeImg"));
+  // A day for gems shows its price where a free one says it is free.
+  EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[0]/PriceImg"));
+  EXPECT_EQ(player.TextOf("Days/AllianceCalendarGiftItem[1]/PriceImg/Price/PriceText"), "100");
   player.Click("Days/AllianceCalendarGiftItem[2]");
   EXPECT_TRUE(player.SeesText(Tr("Winter_calender_offer_future")));
   player.Wait(3);
@@ -726,7 +729,8 @@ TEST_F(GiftFamilies, TheCarnivalShowsItsFirstHeldOffer) {
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
 }
 
-// The heroes of the ultimate training show their stars beneath, their pictures smaller.
+// The heroes of the ultimate training show their stars beneath, their pictures smaller and their
+// counts at full size.
 TEST_F(GiftFamilies, TheUltimateTrainingsHeroesAreDrawnSmallWithTheirStars) {
   OpenSampleOffers(player);
   Present(player, W::Window_HeroUltimateTrainGift);
@@ -739,6 +743,8 @@ TEST_F(GiftFamilies, TheUltimateTrainingsHeroesAreDrawnSmallWithTheirStars) {
     const Ref<Node> count = cell->Find("Rect_Num");
     EXPECT_TRUE(stars->IsActive() && count->IsActive());
     EXPECT_FLOAT_EQ(count->LocalPosition().y - stars->LocalPosition().y, 30);
+    // The count as large as any other cell's.
+    EXPECT_FLOAT_EQ(count->Scale().x * cell->Child("Content")->Scale().x, 1);
   }
 }
 

@@ -61,6 +61,7 @@ constexpr float kSelectedTab = 133;
 constexpr float kTab = 120;
 constexpr float kSelectedFront = 1;
 constexpr float kFront = 0.8F;
+constexpr std::string_view kTabAside = "#A8ACC0";  // The tint of the tabs not chosen.
 constexpr float kTabReward = 0.7F;
 constexpr int kTabRewardLayout = 4;
 const char* const kSelectionEffect = "effect_S2ChallengeGift_2";
@@ -440,8 +441,12 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       FillCells(heroes, item[2], trained, 0, 1, false, kTrainedHeroLayout);
       if (heroes) {
         for (const Ref<Node>& cell : heroes->Children()) {
-          if (const Ref<Node> content = cell->Find("Content"))
-            content->SetScale(kTrainedHeroContent);
+          const Ref<Node> content = cell->Find("Content");
+          if (!content) continue;
+          content->SetScale(kTrainedHeroContent);
+          // The count keeps the size of every other cell's count.
+          if (const Ref<Node> count = content->Find("Rect_Num"))
+            count->SetScale(1 / kTrainedHeroContent);
         }
       }
       break;
@@ -494,6 +499,10 @@ GiftOfferPage::GiftOfferPage(GiftOfferWindow& window, Ref<Node> tab, int index)
   text_ = tab_->Child<Label>("Label");
   if (const Ref<Node> reward = tab_->Find("Reward")) reward_ = reward->Get<AwardItemScript1>();
   if (const Ref<Node> name = tab_->Find("Text_Name")) name_ = name->Get<Label>();
+  // A tab tells which it is, and that its time is when its offer opens.
+  if (const Ref<Node> caption = tab_->Find("Caption"))
+    caption->Require<Label>()->SetText(Tr("gift_offer_tab", index_));
+  opens_ = text_->GetNode().Find("Opens");
 }
 
 void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
@@ -510,6 +519,7 @@ void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
 }
 
 void GiftOfferPage::SetPageText(int64_t open_time) {
+  if (opens_) opens_->SetActive(open_time >= 1);
   if (open_time < 1) return text_->SetText("");
   const int64_t left = open_time / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
   text_->SetText(TimeHelper::ToTimeText10(SaturateCast<int>(left)));
@@ -527,6 +537,8 @@ void GiftOfferPage::SelectPage(int selected, int held) {
   front_->SetActive(has_offer);
   const OfferWindowDesc::Tabs& look = window_.TabLook();
   SetIcon(background_, look.icons, has_offer ? look.with_offer : look.without_offer);
+  // Only the chosen tab stands out in full colour.
+  background_->SetTint(selected == index_ ? kWhite : Html(kTabAside));
   front_->SetScale(selected == index_ ? kSelectedFront : kFront);
   Node& background = background_->GetNode();
   background.SetHeight(selected == index_ ? kSelectedTab : kTab);
