@@ -487,9 +487,10 @@ class Window_TokenGift final : public GiftOfferWindow {
     reward_parent_->DestroyChildren();
     const GiftOffer& offer = ShownOffer();
     if (!offer.IsHeld() || !offer.info->getDropInfo()) return;
-    // A drop without gems shows no heap of none.
-    if (const Ref<Node> gems = View(0).groups[0]; gems && offer.info->dropinfo().getDiamond() < 1)
-      gems->SetActive(false);
+    // A drop without gems shows no heap of none; below a heap the cells stand lower.
+    const bool gems = offer.info->dropinfo().getDiamond() > 0;
+    if (const Ref<Node> heap = View(0).groups[0]; heap && !gems) heap->SetActive(false);
+    reward_parent_->SetPosition({0, gems ? kBelowGems : 0});
     for (const msg::DBonus& bonus : offer.info->dropinfo().getBonus()) {
       const Ref<TrainGiftPropItem> cell =
           CanvasUIHelper::AddChild<TrainGiftPropItem>(reward_parent_, common_item_);
@@ -499,6 +500,7 @@ class Window_TokenGift final : public GiftOfferWindow {
     }
   }
 
+  static constexpr float kBelowGems = -260;
   Ref<Node> reward_parent_, common_item_;
 };
 // The ascension offer describes itself by its first reward line, and wears its ribbon.
