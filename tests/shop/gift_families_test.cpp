@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "assets/icons/icon_dictionaries.h"
+#include "assets/record_unload_assets_table.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_recharge_package.h"
@@ -621,6 +623,59 @@ TEST_F(GiftFamilies, EachOfferDressesItsBackgroundAsItsRowSays) {
               each.tinted.has_value());
     if (each.tinted) EXPECT_EQ(background->Tint(), *each.tinted);
   }
+}
+
+// Each offer tints the parts that its row colours, shows its second background from the
+// dictionary that the row names, and its avatar from the shop's.
+TEST_F(GiftFamilies, EachOfferTintsItsPartsInItsRowsColours) {
+  const std::string gift = std::string(NameOf(IconType::Gift));
+  SetRowsFrom<ConfSell>("content/tables/gifts/Sell.csv",
+                        {{"rewardTitleColor", "#112233"},
+                         {"bgEffectColor", "#223344"},
+                         {"bgEffectColor2", "#334455"},
+                         {"nameBgImageColor", "#445566"},
+                         {"rewardTitleBg", gift},
+                         {"bgImage", "Ui_Sell_frame_26"},
+                         {"itemImage", "icon_recharge_2|icon_recharge_3"}});
+  OpenSampleOffers(player);
+  struct Case {
+    int id;
+    std::vector<std::pair<std::string, std::string>> tints;
+  };
+  const Case cases[] = {
+      {W::Window_HeroAscendedGift,
+       {{"Offer/bg/describe_bg", "#112233"},
+        {"Offer/bg/hero_bg", "#223344"},
+        {"Offer/bg/image_effect", "#334455"},
+        {"Offer/bg/name_bg", "#445566"}}},
+      {W::Window_PubGift,
+       {{"Offer/bg/Rect_Effect1/Image_Bg1", "#223344"},
+        {"Offer/bg/Rect_Effect2/Image_Bg2", "#334455"}}},
+      {W::Window_MythologyGift,
+       {{"Offer/bg/Rect_Effect/Image_Bg1", "#223344"},
+        {"Offer/bg/Rect_Effect/Image_Bg2", "#334455"}}},
+      {W::Window_ElementGift, {{"Offer/bg/Image5", "#112233"}}},
+      {W::Window_MonthlyGift,
+       {{"Offer/bg/Bg3", "#112233"},
+        {"Offer/bg/Rect_Effect/Image_Bg1", "#223344"},
+        {"Offer/bg/Rect_Effect/Image_Bg2", "#334455"}}},
+  };
+  auto& icons = AssetItemManager_IconObjectDictionary::Instance();
+  const auto sprite = [&](const std::string& path) {
+    return player.Find<Image>(path)->GetSprite();
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    Present(player, each.id);
+    for (const auto& [path, colour] : each.tints)
+      EXPECT_EQ(player.Find<Image>(path)->Tint(), TextUtil::GetColorFromHtml(colour)) << path;
+  }
+  // The monthly offer, still open, counts both its frame's and its second background's
+  // dictionaries.
+  EXPECT_EQ(sprite("Offer/bg/Bg1"), icons.GetIconSprite(gift, "Ui_Sell_frame_26"));
+  EXPECT_EQ(WindowManager::GetWindow(W::Window_MonthlyGift)->NeedUnload().SpriteUses(gift), 2);
+  Present(player, W::Window_MythologyGift);
+  EXPECT_EQ(sprite("Img_Avatar"), icons.GetIconSprite(IconType::Shop, "icon_recharge_3"));
 }
 
 // The alliance's calendar lies in the script layer; the row of activities leads to it once the

@@ -159,6 +159,8 @@ D ElementOffer(int id, GiftType kind) {
   desc.gems_at_price_id = true;
   desc.cell_scales.clear();  // The window lays out its own.
   desc.background_tint = D::Tint::kBackground;
+  // The band behind the rewards.
+  desc.tints = {{"bg/Image5", &ConfSell::rewardTitleColor}};
   return desc;
 }
 template <class F>
@@ -218,6 +220,10 @@ const std::vector<D>& Descriptors() {
                d.rewards = R::kEntries;
                d.background_tint = D::Tint::kBackground;
                d.frame_icons = IconType::Gift;
+               d.tints = {{"bg/describe_bg", &ConfSell::rewardTitleColor},
+                          {"bg/hero_bg", &ConfSell::bgEffectColor},
+                          {"bg/image_effect", &ConfSell::bgEffectColor2},
+                          {"bg/name_bg", &ConfSell::nameBgImageColor}};
              }),
         With(Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
              [](D& d) {
@@ -262,6 +268,11 @@ const std::vector<D>& Descriptors() {
                d.gem_picture = true;
                d.count_icons = true;
                d.stays_without_offer = true;
+               d.background_tint = D::Tint::kBackground;
+               d.second_background = "bg/Bg1";
+               d.tints = {{"bg/Bg3", &ConfSell::rewardTitleColor},
+                          {"bg/Rect_Effect/Image_Bg1", &ConfSell::bgEffectColor, true},
+                          {"bg/Rect_Effect/Image_Bg2", &ConfSell::bgEffectColor2, true}};
              }),
         With(Listed(W::Window_DuplexGift, GiftType::DuplexGift, 2),
              [](D& d) {
@@ -377,6 +388,10 @@ const std::vector<D>& Descriptors() {
                d.vouchers = true;
                d.closing = D::Closing::kDispose;
                d.background_tint = D::Tint::kBackground;
+               d.tints = {{"bg/Rect_Effect1/Image_Bg1", &ConfSell::bgEffectColor},
+                          {"bg/Rect_Effect2/Image_Bg1", &ConfSell::bgEffectColor},
+                          {"bg/Rect_Effect1/Image_Bg2", &ConfSell::bgEffectColor2},
+                          {"bg/Rect_Effect2/Image_Bg2", &ConfSell::bgEffectColor2}};
              }),
         With(StoreOffer(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift, R::kTokens, true),
              [](D& d) {
@@ -426,6 +441,9 @@ const std::vector<D>& Descriptors() {
                d.row_background = true;
                d.background_tint = D::Tint::kBackground;
                d.gem_picture = true;
+               d.tints = {{"bg/Rect_Effect/Image_Bg1", &ConfSell::bgEffectColor},
+                          {"bg/Rect_Effect/Image_Bg2", &ConfSell::bgEffectColor2}};
+               d.avatar = "Img_Avatar";
              }),
         // Their tabs differ in art; on both the selection sits at the selected tab's middle.
         // A tap beside them closes them without a report; their button reports.

@@ -300,6 +300,12 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
         look.background_tint == Desc::Tint::kBackground ? own.bgImageColor : own.nameBgImageColor;
     if (!tint.empty()) background->SetTint(Html(tint));
   }
+  for (const Desc::RowTint& tint : look.tints) {
+    const Ref<Node> node = root->Find(tint.path);
+    const Ref<Image> image = node ? node->Get<Image>() : nullptr;
+    const TableText& colour = own.*tint.colour;
+    if (image && (tint.always || !colour.empty())) image->SetTint(Html(colour));
+  }
   if (look.title_picture && title_picture) {
     title_picture->GetNode().SetActive(!own.bgImage.empty());
     if (!own.bgImage.empty()) SetIcon(title_picture, *look.title_picture, own.bgImage);
@@ -861,6 +867,7 @@ void GiftOfferWindow::UpdateView() {
     DrawHeader(*lead);
     DrawModel(*lead);
     DrawGemPicture(*lead);
+    DrawRowPictures(*lead);
   }
   OnDrawn();
   if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
@@ -955,6 +962,26 @@ void GiftOfferWindow::DrawGemPicture(const ConfSell& lead) {
     if (gems) SetIcon(gems, IconType::Shop, lead.itemImage[0]);
   }
   if (record) record->AddUnloadSprite(IconType::Shop);
+}
+
+void GiftOfferWindow::DrawRowPictures(const ConfSell& lead) {
+  const Ref<Node> root = Shown().root;
+  const auto image = [&](const std::string& path) -> Ref<Image> {
+    const Ref<Node> node = path.empty() ? nullptr : root->Find(path);
+    return node ? node->Get<Image>() : nullptr;
+  };
+  if (const Ref<Image> second = image(desc_.second_background);
+      second && !lead.rewardTitleBg.empty() && !lead.bgImage.empty()) {
+    SetIcon(second, lead.rewardTitleBg, lead.bgImage);
+    second->SetTint(kWhite);
+    NeedUnload().AddUnloadSprite(lead.rewardTitleBg);
+  }
+  // The avatar shows only what the row names.
+  if (const Ref<Image> avatar = image(desc_.avatar)) {
+    const bool named = lead.itemImage.size() >= 2 && !lead.itemImage[1].empty();
+    avatar->GetNode().SetActive(named);
+    if (named) SetIcon(avatar, IconType::Shop, lead.itemImage[1]);
+  }
 }
 
 void GiftOfferWindow::ReleaseModel() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/icons/icon_type.h"
+#include "config/table_text.h"
 #include "shop/gifts/gift_offer.h"
 #include "ui/framework/ui_window.h"
 
@@ -151,6 +152,19 @@ struct OfferWindowDesc {
   bool count_icons = false;
   // Opened on no offer, it shows none and stays open until the player closes it.
   bool stays_without_offer = false;
+  // A part of the offer's view tinted in one of its row's colours: only where the row gives one,
+  // or always, white for none.
+  struct RowTint {
+    std::string path;
+    const TableText ConfSell::* colour = nullptr;
+    bool always = false;
+  };
+  std::vector<RowTint> tints;
+  // Where the row's background picture shows a second time, from the dictionary that its reward
+  // title background names, counted for release; empty for none.
+  std::string second_background;
+  // Where the row's second picture shows, from the shop's dictionary; empty for none.
+  std::string avatar;
 };
 
 // The parts that show one offer, under a holder of the window's template.
@@ -244,6 +258,7 @@ class GiftOfferWindow : public UIWindow {
   void DrawHeader(const ConfSell& lead);
   void DrawModel(const ConfSell& lead);
   void DrawGemPicture(const ConfSell& lead);
+  void DrawRowPictures(const ConfSell& lead);
   void ReleaseModel();
   void OnUpdateGift();
   void BuyCollection(size_t view);
