@@ -505,9 +505,12 @@ GiftOfferPage::GiftOfferPage(GiftOfferWindow& window, Ref<Node> tab, int index)
   text_ = tab_->Child<Label>("Label");
   if (const Ref<Node> reward = tab_->Find("Reward")) reward_ = reward->Get<AwardItemScript1>();
   if (const Ref<Node> name = tab_->Find("Text_Name")) name_ = name->Get<Label>();
-  // A tab tells which it is, and that its time is when its offer opens.
-  if (const Ref<Node> caption = tab_->Find("Caption"))
+  // A numbered tab tells which it is, and that its time is when its offer opens; a tab of an
+  // alternative names its pick instead.
+  if (const Ref<Node> caption = tab_->Find("Caption")) {
+    caption->SetActive(!window_.Descriptor().tabs.alternatives);
     caption->Require<Label>()->SetText(Tr("gift_offer_tab", index_));
+  }
   opens_ = text_->GetNode().Find("Opens");
 }
 
