@@ -626,7 +626,7 @@ TEST_F(GiftFamilies, EachOfferDressesItsBackgroundAsItsRowSays) {
 }
 
 // Each offer tints the parts that its row colours, shows its second background from the
-// dictionary that the row names, and its avatar from the shop's.
+// dictionary that the row names, and its avatar or gem picture from the shop's.
 TEST_F(GiftFamilies, EachOfferTintsItsPartsInItsRowsColours) {
   const std::string gift = std::string(NameOf(IconType::Gift));
   SetRowsFrom<ConfSell>("content/tables/gifts/Sell.csv",
@@ -676,6 +676,8 @@ TEST_F(GiftFamilies, EachOfferTintsItsPartsInItsRowsColours) {
   EXPECT_EQ(WindowManager::GetWindow(W::Window_MonthlyGift)->NeedUnload().SpriteUses(gift), 2);
   Present(player, W::Window_MythologyGift);
   EXPECT_EQ(sprite("Img_Avatar"), icons.GetIconSprite(IconType::Shop, "icon_recharge_3"));
+  Present(player, W::Window_MopItemGift);
+  EXPECT_EQ(sprite("Offer/Diamond"), icons.GetIconSprite(IconType::Shop, "icon_recharge_2"));
 }
 
 // The alliance's calendar lies in the script layer; the row of activities leads to it once the

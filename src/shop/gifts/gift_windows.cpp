@@ -236,6 +236,9 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.log_handlers = true;
                d.background_tint = D::Tint::kTitleBackground;
+               // Its gems, as the row's first picture shows them.
+               d.avatar = "Diamond";
+               d.avatar_picture = 0;
              }),
         With(Training(W::Window_HeroTrainGift, GiftType::HeroTrainGift), HeroTraining),
         With(Training(W::Window_HeroGift, GiftType::HeroGift), HeroTraining),

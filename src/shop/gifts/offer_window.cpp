@@ -981,9 +981,10 @@ void GiftOfferWindow::DrawRowPictures(const ConfSell& lead) {
   }
   // The avatar shows only what the row names.
   if (const Ref<Image> avatar = image(desc_.avatar)) {
-    const bool named = lead.itemImage.size() >= 2 && !lead.itemImage[1].empty();
+    const size_t index = desc_.avatar_picture;
+    const bool named = lead.itemImage.size() > index && !lead.itemImage[index].empty();
     avatar->GetNode().SetActive(named);
-    if (named) SetIcon(avatar, IconType::Shop, lead.itemImage[1]);
+    if (named) SetIcon(avatar, IconType::Shop, lead.itemImage[index]);
   }
 }
 

@@ -163,8 +163,9 @@ struct OfferWindowDesc {
   // Where the row's background picture shows a second time, from the dictionary that its reward
   // title background names, counted for release; empty for none.
   std::string second_background;
-  // Where the row's second picture shows, from the shop's dictionary; empty for none.
+  // Where one of the row's pictures shows, from the shop's dictionary; empty for none.
   std::string avatar;
+  size_t avatar_picture = 1;  // Which of them, from 0.
 };
 
 // The parts that show one offer, under a holder of the window's template.
