@@ -150,8 +150,8 @@ TEST_F(Activities, TheTarotChoiceSurvivesInPreferencesAndDropsWhatNoGroupOffers)
   // Kept on the device from an earlier session.
   const std::string key = Format("TarotSelectReward_{0}", PlayerModel::Instance().ID());
   Service<Preferences>().SetString(key, "12,abc,12,7");
-  Model().SCActivityTarotInit(TarotInit());
   EXPECT_THAT(Model().GetSelectRewardList(), ElementsAre(12, 7));
+  Model().SCActivityTarotInit(TarotInit());
 
   for (const int sn : {11, 21, 22, 23}) Model().SetSelectRewardList(1, sn);
   Model().SetSelectRewardList(1, 21);
@@ -183,6 +183,15 @@ TEST_F(Activities, TheServersLastChoiceReplacesTheStoredPicks) {
   Model().SetSelectRewardList(1, 22);
   Model().SCActivityTarotInit(init);
   EXPECT_THAT(Model().GetSelectRewardList(), ElementsAre(21, 11, 22));
+
+  // No last choice empties the stored picks; those of the session stay.
+  Model().SCActivityTarotInit(TarotInit());
+  EXPECT_EQ(Service<Preferences>().GetString(key), "");
+  EXPECT_THAT(Model().GetSelectRewardList(), ElementsAre(21, 11, 22));
+  SessionReset::Run();
+  Service<Preferences>().SetString(key, "12,7");
+  Model().SCActivityTarotInit(TarotInit());
+  EXPECT_TRUE(Model().GetSelectRewardList().empty());
 }
 
 // Another account must not find this one's calendars, tarot or season.

@@ -157,18 +157,19 @@ TEST_F(Tarot, PicksAreKeptAndTheLastChoiceReturns) {
               testing::UnorderedElementsAre(101, 104, 203, 204, 301, 302));
 }
 
-// Before any choice went through, the login's last choice is empty and leaves the picks alone.
-TEST_F(Tarot, PicksNotYetSentOutliveARestart) {
+// Before any choice went through, the login's last choice is empty: the server holds no picks,
+// and the picks that were never sent are forgotten with it.
+TEST_F(Tarot, PicksNotYetSentGiveWayToTheServersEmptyChoiceAtARestart) {
   PassFirstChapter(player);
   player.Open(W::Window_TarotSelect);
   Pick(player, 0, 3);
   Pick(player, 2, 0);
   player.Click("Rect_Top/GameButton_Close");
   player.Restart();
-  EXPECT_THAT(Activities().GetSelectRewardList(), testing::ElementsAre(104, 301));
+  EXPECT_TRUE(Activities().GetSelectRewardList().empty());
   player.Open(W::Window_TarotSelect);
-  EXPECT_TRUE(player.Sees("TarotSelectGroupItem[0]/TarotSelectItem[3]/selectedGo"));
-  EXPECT_EQ(Title(player, 2), "Stars  1/2");
+  EXPECT_FALSE(player.Sees("TarotSelectGroupItem[0]/TarotSelectItem[3]/selectedGo"));
+  EXPECT_EQ(Title(player, 2), "Stars  0/2");
 }
 
 TEST_F(Tarot, TheServerRefusesAChoiceThatLacksAPick) {

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "assets/icons/icon_dictionaries.h"
+#include "assets/record_unload_assets_table.h"
 #include "config/tables/conf_hero.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_recharge_package.h"
@@ -160,6 +162,48 @@ TEST_F(GiftFamilies, UltimateTrainingIsTitledByItsKeyAndClosesWithoutAReport) {
   EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
 }
 
+// Opened again on a drop of one reward, the experience offer shows that one alone: nothing of
+// the drop that it showed before stays.
+TEST_F(GiftFamilies, TheExperienceOfferShowsOnlyTheRewardsOfItsLastOpening) {
+  OpenSampleOffers(player);
+  const auto shown_cells = [&] {
+    int shown = 0;
+    for (int i = 1; i <= 10; ++i)
+      shown += player.Sees(Format("Offer/RewardBg/LayoutHeroList/Item{0}", i)) ? 1 : 0;
+    return shown;
+  };
+  Present(player, W::Window_MilitaryExpGift);
+  EXPECT_EQ(shown_cells(), 2);
+  player.Click("Offer/GameButton_Close");
+  player.Settle();
+  const int sn = Sn(GiftType::MilitaryExpGift);
+  player.Give([sn](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (auto& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
+      if (gift.getSn() != sn) continue;
+      msg::DDropInfo drop;
+      msg::DBonus& troop = *drop.add_bonus();
+      troop.setType(4);
+      troop.setAmountType(1);
+      troop.setAmount(5);
+      *gift.mutable_dropinfo() = drop;
+      *update.add_mods() = gift;
+    }
+    account.Send(update);
+  });
+  player.Settle();
+  Present(player, W::Window_MilitaryExpGift);
+  EXPECT_EQ(shown_cells(), 1);
+
+  // The ultimate training, thrown away at its close too, fills its item cells again.
+  for (int opening = 0; opening < 2; ++opening) {
+    Present(player, W::Window_HeroUltimateTrainGift);
+    EXPECT_TRUE(player.Find<TrainGiftPropItem>("Offer/body/bottom_list/Cells/PropItem1")->Item());
+    player.Click("Offer/GameButton_Close");
+    player.Settle();
+  }
+}
+
 TEST_F(GiftFamilies, SingleOffersShowTheirOwnRewardsAndReportOnlyTheirOwnCloses) {
   OpenSampleOffers(player);
   // The talent offer lists every part of its drop as a large cell: the gems, the experience,
@@ -271,6 +315,39 @@ TEST_F(GiftFamilies, TheAllianceOfferShowsItsTopRewardAboveTheCellsOfTheRest) {
   EXPECT_EQ(player.TextOf("Text_VoucherPrice"), Tr("hero_summon_sold_out_txt"));
 }
 
+// The token offer shows each thing of the drop that the server sent with it in an item cell; an
+// offer sent without its drop shows none, not a guess from its row.
+TEST_F(GiftFamilies, TheTokenOfferCellsTheDropThatTheServerSent) {
+  OpenSampleOffers(player);
+  const int sn = Sn(GiftType::TokenGift);
+  Present(player, W::Window_TokenGift);
+  const auto held = GiftModel::Instance().GetGift(sn);
+  ASSERT_TRUE(held && held->getDropInfo());
+  const auto& bonuses = held->dropinfo().getBonus();
+  ASSERT_EQ(player.Count("Offer/reward/RewardParent/CommonItem"), std::ssize(bonuses));
+  const Ref<Node> cells = player.Find("Offer/reward/RewardParent");
+  for (size_t i = 0; i < cells->Children().size(); ++i) {
+    const Ref<TrainGiftPropItem> cell = cells->Children()[i]->Get<TrainGiftPropItem>();
+    ASSERT_TRUE(cell && cell->Item());
+    EXPECT_EQ(cell->Item()->sn, bonuses[i].getAmountType());
+    EXPECT_EQ(cell->Number(), bonuses[i].getAmount());
+  }
+  EXPECT_FALSE(player.Sees("Offer/Rect_Reward/Group2/Items/Item"));
+
+  player.Give([sn](sandbox::Player& account) {
+    msg::SCGiftUpdate update;
+    for (auto& gift : *account.State<msg::SCGiftInit>().mutable_giftinfos()) {
+      if (gift.getSn() != sn) continue;
+      gift.clear_dropinfo();
+      *update.add_mods() = gift;
+    }
+    account.Send(update);
+  });
+  player.Settle();
+  Present(player, W::Window_TokenGift);
+  EXPECT_EQ(player.Count("Offer/reward/RewardParent/CommonItem"), 0);
+}
+
 // The number of entries, the top one among them, chooses the holder of the cells beneath it.
 TEST_F(GiftFamilies, TheAllianceOffersEntriesChooseTheHolderOfItsCells) {
   OpenSampleOffers(player);
@@ -360,6 +437,13 @@ TEST_F(GiftFamilies, EachFestivalShowsItsOwnOffersAndGreysASoldOutSlot) {
   EXPECT_TRUE(player.Sees("Slot1/HeroBodyMask/GPos/HeroBodyPos/StandIn"));
   EXPECT_EQ(player.TextOf("MegaSale"), Tr("festival_ribbon"));
   EXPECT_FALSE(player.Sees("Slot2/hot_sale"));
+  // Each slot's cells a little smaller than the one before.
+  const std::pair<const char*, float> scales[] = {
+      {"Slot1", 0.7F}, {"Slot2", 0.65F}, {"Slot3", 0.6F}};
+  for (const auto& [slot, scale] : scales)
+    EXPECT_FLOAT_EQ(ContentScale(player, std::string(slot) + "/Rect_Reward/Group3/Items/Item"),
+                    scale)
+        << slot;
   SellOut(player, Sn(GiftType::BlackFridayGift, 2));
   EXPECT_FALSE(Enabled(player, "Slot2/GameButton_Confirm"));
   EXPECT_EQ(player.TextOf("Slot2/GameButton_Confirm/Text"), Tr("hero_summon_sold_out_txt"));
@@ -541,6 +625,61 @@ TEST_F(GiftFamilies, EachOfferDressesItsBackgroundAsItsRowSays) {
   }
 }
 
+// Each offer tints the parts that its row colours, shows its second background from the
+// dictionary that the row names, and its avatar or gem picture from the shop's.
+TEST_F(GiftFamilies, EachOfferTintsItsPartsInItsRowsColours) {
+  const std::string gift = std::string(NameOf(IconType::Gift));
+  SetRowsFrom<ConfSell>("content/tables/gifts/Sell.csv",
+                        {{"rewardTitleColor", "#112233"},
+                         {"bgEffectColor", "#223344"},
+                         {"bgEffectColor2", "#334455"},
+                         {"nameBgImageColor", "#445566"},
+                         {"rewardTitleBg", gift},
+                         {"bgImage", "Ui_Sell_frame_26"},
+                         {"itemImage", "icon_recharge_2|icon_recharge_3"}});
+  OpenSampleOffers(player);
+  struct Case {
+    int id;
+    std::vector<std::pair<std::string, std::string>> tints;
+  };
+  const Case cases[] = {
+      {W::Window_HeroAscendedGift,
+       {{"Offer/bg/describe_bg", "#112233"},
+        {"Offer/bg/hero_bg", "#223344"},
+        {"Offer/bg/image_effect", "#334455"},
+        {"Offer/bg/name_bg", "#445566"}}},
+      {W::Window_PubGift,
+       {{"Offer/bg/Rect_Effect1/Image_Bg1", "#223344"},
+        {"Offer/bg/Rect_Effect2/Image_Bg2", "#334455"}}},
+      {W::Window_MythologyGift,
+       {{"Offer/bg/Rect_Effect/Image_Bg1", "#223344"},
+        {"Offer/bg/Rect_Effect/Image_Bg2", "#334455"}}},
+      {W::Window_ElementGift, {{"Offer/bg/Image5", "#112233"}}},
+      {W::Window_MonthlyGift,
+       {{"Offer/bg/Bg3", "#112233"},
+        {"Offer/bg/Rect_Effect/Image_Bg1", "#223344"},
+        {"Offer/bg/Rect_Effect/Image_Bg2", "#334455"}}},
+  };
+  auto& icons = AssetItemManager_IconObjectDictionary::Instance();
+  const auto sprite = [&](const std::string& path) {
+    return player.Find<Image>(path)->GetSprite();
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    Present(player, each.id);
+    for (const auto& [path, colour] : each.tints)
+      EXPECT_EQ(player.Find<Image>(path)->Tint(), TextUtil::GetColorFromHtml(colour)) << path;
+  }
+  // The monthly offer, still open, counts both its frame's and its second background's
+  // dictionaries.
+  EXPECT_EQ(sprite("Offer/bg/Bg1"), icons.GetIconSprite(gift, "Ui_Sell_frame_26"));
+  EXPECT_EQ(WindowManager::GetWindow(W::Window_MonthlyGift)->NeedUnload().SpriteUses(gift), 2);
+  Present(player, W::Window_MythologyGift);
+  EXPECT_EQ(sprite("Img_Avatar"), icons.GetIconSprite(IconType::Shop, "icon_recharge_3"));
+  Present(player, W::Window_MopItemGift);
+  EXPECT_EQ(sprite("Offer/Diamond"), icons.GetIconSprite(IconType::Shop, "icon_recharge_2"));
+}
+
 // The alliance's calendar lies in the script layer; the row of activities leads to it once the
 // calendars run.
 TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
@@ -552,6 +691,9 @@ TEST_F(GiftFamilies, TheAllianceCalendarShowsItsDaysAndGivesTodaysGift) {
   EXPECT_TRUE(player.Sees("Days/AllianceCalendarGiftItem[0]/today"));
   EXPECT_TRUE(player.Sees("Days/AllianceCalendarGiftItem[0]/FreeImg"));
   EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[1]/FreeImg"));
+  // A day for gems shows its price where a free one says it is free.
+  EXPECT_FALSE(player.Sees("Days/AllianceCalendarGiftItem[0]/PriceImg"));
+  EXPECT_EQ(player.TextOf("Days/AllianceCalendarGiftItem[1]/PriceImg/Price/PriceText"), "100");
   player.Click("Days/AllianceCalendarGiftItem[2]");
   EXPECT_TRUE(player.SeesText(Tr("Winter_calender_offer_future")));
   player.Wait(3);
@@ -584,11 +726,14 @@ TEST_F(GiftFamilies, EachOfferColoursItsTwoTitlesInItsOwnWay) {
     int id;
     GiftType kind;
     Look look;
+    std::string_view key = {};  // Of a plain title.
   } const cases[] = {{W::Window_HeroTrainGift, GiftType::HeroTrainGift, Look::kSolid},
                      {W::Window_HeroGift, GiftType::HeroGift, Look::kSolid},
                      {W::Window_CarnivalGift, GiftType::CarnivalGift, Look::kSolid},
                      {W::Window_MilitaryExpGift, GiftType::MilitaryExpGift, Look::kDarkUnder},
-                     {W::Window_VipGift, GiftType::VipGift, Look::kPlain}};
+                     {W::Window_VipGift, GiftType::VipGift, Look::kPlain, "vip_gift_name"},
+                     {W::Window_HeroUltimateTrainGift, GiftType::HeroUltimateTrainGift,
+                      Look::kPlain, "hero_exp_gift_name_001"}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.id);
     Present(player, each.id);
@@ -609,10 +754,12 @@ TEST_F(GiftFamilies, EachOfferColoursItsTwoTitlesInItsOwnWay) {
         EXPECT_EQ(player.Find<Label>("Offer/TitleDiText")->Decoration().gradient, solid("#4a100e"));
         break;
       case Look::kPlain:
-        EXPECT_EQ(player.TextOf("Offer/Title"), Tr("vip_gift_name"));
+        EXPECT_EQ(player.TextOf("Offer/Title"), Tr(std::string(each.key)));
         EXPECT_NE(title.gradient,
                   std::optional(TextGradient{html(row.nameColor1), html(row.nameColor2)}));
-        EXPECT_FALSE(WindowManager::GetWindowData(each.id)->Content->Effect);
+        EXPECT_NE(title.outline_color, html(row.nameColor3));
+        if (each.id == W::Window_VipGift)
+          EXPECT_FALSE(WindowManager::GetWindowData(each.id)->Content->Effect);
         break;
     }
   }
@@ -639,7 +786,8 @@ TEST_F(GiftFamilies, TheCarnivalShowsItsFirstHeldOffer) {
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 0));
 }
 
-// The heroes of the ultimate training show their stars beneath, their pictures smaller.
+// The heroes of the ultimate training show their stars beneath, their pictures smaller and their
+// counts at full size.
 TEST_F(GiftFamilies, TheUltimateTrainingsHeroesAreDrawnSmallWithTheirStars) {
   OpenSampleOffers(player);
   Present(player, W::Window_HeroUltimateTrainGift);
@@ -652,6 +800,8 @@ TEST_F(GiftFamilies, TheUltimateTrainingsHeroesAreDrawnSmallWithTheirStars) {
     const Ref<Node> count = cell->Find("Rect_Num");
     EXPECT_TRUE(stars->IsActive() && count->IsActive());
     EXPECT_FLOAT_EQ(count->LocalPosition().y - stars->LocalPosition().y, 30);
+    // The count as large as any other cell's.
+    EXPECT_FLOAT_EQ(count->Scale().x * cell->Child("Content")->Scale().x, 1);
   }
 }
 

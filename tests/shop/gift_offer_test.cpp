@@ -277,8 +277,20 @@ TEST_F(GiftOffers, APagedOfferShowsItsTabsAndTheNextOfTheSeriesFollowsAPurchase)
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$4.99");
   EXPECT_NE(player.TextOf("Button_Group/Page3/Label"), "");
   EXPECT_NE(player.TextOf("Button_Group/Page4/Label"), "");
+  // Each tab names its tier, a later one says that its time is when it opens, and only the
+  // chosen one stands out.
+  EXPECT_EQ(player.TextOf("Button_Group/Page3/Caption"), Tr("gift_offer_tab", 3));
+  EXPECT_TRUE(player.Sees("Button_Group/Page3/Label/Opens"));
+  EXPECT_FALSE(player.Sees("Button_Group/Page1/Label/Opens"));
+  const auto tint = [&](int page) {
+    return player.Find<Image>(fmt::format("Button_Group/Page{}/Background", page))->Tint();
+  };
+  EXPECT_EQ(tint(2), kWhite);
+  EXPECT_NE(tint(1), kWhite);
 
   player.Click("Button_Group/Page1/Background");
+  EXPECT_EQ(tint(1), kWhite);
+  EXPECT_NE(tint(2), kWhite);
   EXPECT_EQ(player.TextOf("Offer/GameButton_Confirm/Text"), "$0.99");
   EXPECT_EQ(player.TextOf("Offer/StockText"), Tr("sell_panel_in_stock_txt_001", 1));
   player.Click("Offer/GameButton_Confirm");
@@ -943,14 +955,16 @@ TEST_F(GiftOffers, TheClimbSellsItsOpenSlotsAndBlocksTheRestUntilTheyOpen) {
   const Color underlay = TextUtil::GetColorFromHtml(ConfSell::Get(Sn(kClimb, 1))->nameColor5);
   EXPECT_EQ(player.Find<Label>("Title/TitleDiText")->Decoration().glow_color, underlay);
   EXPECT_EQ(player.Find<Label>("Title/TitleUpText")->Decoration().glow_color, underlay);
-  ExpectStage(player, "Model/Figure", "Model/StandIn", Sn(kClimb, 1));
+  // The first offer's hero, or nothing in its place: no picture stands in for one not named.
+  EXPECT_EQ(player.Sees("Model/Figure"), ConfSell::Get(Sn(kClimb, 1))->bgHumanId > 0);
+  EXPECT_EQ(player.Find("Model")->Children().size(), 1U);
   // Gems, then the two potions of the third offer's drop.
   EXPECT_EQ(player.Count(slot(3, "Scroll View/Viewport/Content/Item")), 3);
   EXPECT_EQ(player.TextOf(slot(1, "GameButton/Text")), "$0.99");
   for (const int blocked : {4, 5}) {
     EXPECT_TRUE(player.Sees(slot(blocked, "ModalBlocker")));
     EXPECT_FALSE(player.Find<GameButton>(slot(blocked, "GameButton"))->IsButtonEnable);
-    EXPECT_EQ(player.TextOf(slot(blocked, "GameButton/Text")), Tr("hero_summon_sold_out_txt"));
+    EXPECT_EQ(player.TextOf(slot(blocked, "GameButton/Text")), Tr("UI_gift_btn_unlock"));
   }
 
   player.Click(slot(1, "GameButton"));

@@ -2,6 +2,7 @@
 // player meets them: what each shows, what a purchase changes and which reports go out.
 #include <gmock/gmock.h>
 
+#include "assets/icons/icon_dictionaries.h"
 #include "assets/icons/icon_type.h"
 #include "assets/record_unload_assets_table.h"
 #include "config/tables/conf_hero.h"
@@ -25,6 +26,7 @@
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
 #include "tests/support/played_game.h"
+#include "tests/support/sample_tables.h"
 #include "tools/driver/sample_offers.h"
 #include "ui/framework/message_queue_manager.h"
 #include "ui/framework/ui_window.h"
@@ -192,11 +194,66 @@ TEST_F(OfferWindows, TheFirstGemOfferShowsItsPictureAndStartsAfreshAtEveryOpenin
   EXPECT_EQ(picture("Offer/Rect_Reward/Group2/Diamond/Gem"), "icon_recharge_2");
 }
 
-// Opened on no offer, as a stale link would open it, the monthly offer names what it lacks.
+// Offers side by side wear the frame and background that the first one's row names, both of the
+// gift pictures; each offer keeps the frame of its template. The optional offer, one at a time,
+// wears its own and counts both pictures for release.
+TEST_F(OfferWindows, OffersSideBySideWearTheFirstOnesFrameAndBackground) {
+  constexpr std::string_view kBackground = "Ui_Sell_frame_26";
+  SetRowsFrom<ConfSell>("content/tables/gifts/Sell.csv", {{"bgImage", std::string(kBackground)}});
+  OpenSampleOffers(player);
+  auto& icons = AssetItemManager_IconObjectDictionary::Instance();
+  const auto sprite = [&](const std::string& path) {
+    return player.Find<Image>(path)->GetSprite();
+  };
+  const struct {
+    int id;
+    GiftType kind;
+    const char* frame;
+    const char* background;
+  } cases[] = {
+      {W::Window_SpringFestivalGift, GiftType::SpringFestivalGift, "WindowFrame", "WindowBg"},
+      {W::Window_CollectionGift, GiftType::CollectionGift, "WindowFrame", "WindowBg"},
+      {W::Window_DuplexGift, GiftType::DuplexGift, "WindowFrame", "WindowBg"},
+      {W::Window_OneYearGift, GiftType::OneYearGift, "WindowFrame", "WindowBg"},
+      {W::Window_ClimbGift, GiftType::ClimbGift, "Image3", "Image2"},
+      {W::Window_OptionalGift, GiftType::OptionalGift, "Offer/BgKuangImage", "Offer/bg"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.id);
+    WindowManager::HideAllWindow();
+    player.Settle();
+    if (each.kind == GiftType::SpringFestivalGift) {
+      MessageQueueManager::Instance().AddMessage(MessageQueueType::SpringFestivalGift, true);
+      player.WaitForWindow(each.id);
+    } else {
+      Open(player, each.id);
+    }
+    const ConfSell& lead = *ConfSell::Get(Sn(each.kind, 1));
+    ASSERT_FALSE(lead.bgImageFrame.empty());
+    EXPECT_EQ(sprite(each.frame), icons.GetIconSprite(IconType::Gift, lead.bgImageFrame));
+    EXPECT_NE(sprite(each.frame), icons.GetIconSprite(IconType::Summon, lead.bgImageFrame));
+    EXPECT_EQ(sprite(each.background), icons.GetIconSprite(IconType::Gift, kBackground));
+    if (player.Sees("Slot2/BgKuangImage"))
+      EXPECT_EQ(sprite("Slot2/BgKuangImage")->name, "frame_giftbag_gold");
+  }
+  EXPECT_EQ(WindowManager::GetWindow(W::Window_OptionalGift)
+                ->NeedUnload()
+                .SpriteUses(NameOf(IconType::Gift)),
+            2);
+}
+
+// Opened on no offer, as a stale link would open it, the monthly offer names what it lacks and
+// stays open, empty, until the player closes it.
 TEST_F(OfferWindows, TheMonthlyOfferOpenedOnNoOfferSaysItsDataIsMissing) {
   ExpectError("MonthlyGift data is null");
   WindowManager::ShowWindow(W::Window_MonthlyGift);
+  player.Wait(2);
+  EXPECT_TRUE(WindowManager::IsOpen(W::Window_MonthlyGift));
+  EXPECT_EQ(player.TextOf("Offer/Time/Item/Text"), "");
+  EXPECT_FALSE(player.Sees("Offer/StockText"));
+  player.Click("Offer/GameButton_Close");
   player.Settle();
+  EXPECT_FALSE(WindowManager::IsOpen(W::Window_MonthlyGift));
 }
 
 TEST_F(OfferWindows, TheStarterPosterNamesItsDropAndOnlyItsCloseButtonReports) {

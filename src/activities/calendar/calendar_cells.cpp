@@ -3,6 +3,7 @@
 #include "activities/model/activity_model.h"
 #include "assets/asset_resource_manager.h"
 #include "assets/icons/icon_dictionaries.h"
+#include "config/tables/conf_recharge_package.h"
 #include "config/tables/conf_sell.h"
 #include "core/log_util.h"
 #include "engine/graphics/image.h"
@@ -20,6 +21,7 @@ namespace {
 
 enum Status { kNoOffer = 0, kComing = 1, kToday = 2, kTodayTaken = 3, kPast = 4, kPastTaken = 5 };
 
+constexpr int kGemSale = 2;  // A package sold for gems.
 constexpr std::string_view kFreeColor = "#FFF1A5";
 constexpr std::string_view kCoolColor = "#7AB6DB";
 constexpr std::string_view kWhiteText = "#FFFFFF";
@@ -217,6 +219,8 @@ void AllianceCalendarGiftItem::Describe(Fields& fields) {
   fields("DayText", DayText);
   fields("FreeImg", FreeImg);
   fields("FreeText", FreeText);
+  fields("PriceImg", PriceImg);
+  fields("PriceText", PriceText);
   fields("btn", btn);
   fields("futureColor", futureColor);
 }
@@ -251,6 +255,11 @@ void AllianceCalendarGiftItem::SetData(Ptr<const ConfSell> confSell, int gird, i
   DayText->GetNode().SetActive(true);
   FreeImg->SetActive(isFree);
   FreeText->SetActive(isFree);
+  const auto package = ConfRechargePackage::Get(giftSn);
+  const bool open = status == kToday || status == kComing;
+  const bool priced = !isFree && open && package && package->sellType == kGemSale;
+  PriceImg->SetActive(priced);
+  if (priced) PriceText->SetText(package->showPrice);
   if (confSell) {
     // A row without a picture leaves the template's.
     const auto paint = [](const Ref<Image>& picture, const std::string& sprite) {

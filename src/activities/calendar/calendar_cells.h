@@ -90,7 +90,8 @@ class AllianceCalendarGiftItem final : public Component {
   static Ref<AllianceCalendarGiftItem> GetItem(Ref<Node> parent);
   // What the day of sale number `sellSn` pays, a reward cell for each thing, under `holder`.
   static void ShowRewards(Ref<Node> holder, int sellSn);
-  // `gird` and `giftSn` name the day to the calendar; the cell shows `pos`.
+  // `gird` and `giftSn` name the day to the calendar; the cell shows `pos`. A day for gems that
+  // can still be had shows its price where a free one says it is free.
   void SetData(Ptr<const ConfSell> confSell, int gird, int pos, int giftSn, int state, bool isFree);
   void OnClickThis() const { OnClickCalendarDay(state); }
   void Describe(Fields& fields) override;
@@ -103,6 +104,8 @@ class AllianceCalendarGiftItem final : public Component {
   Ref<Image> outday, today, futureday;
   Ref<Label> Day, DayText;
   Ref<Node> FreeImg, FreeText;
+  Ref<Node> PriceImg;
+  Ref<Label> PriceText;
   Ref<GameButton> btn;
   std::string futureColor;
 };

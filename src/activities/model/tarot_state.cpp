@@ -113,11 +113,11 @@ void ActivityModel::SetTarotInfo(const msg::DActivityTarot* tarot) {
 }
 
 // The server's last choice takes the place of the picks stored on this device; picks made in this
-// session and not yet sent stay beside it. Before any choice went through it is empty, and the
-// stored picks stay for the selection window. The picks are stored once for the whole list.
+// session and not yet sent stay beside it. An empty last choice empties the stored picks, and
+// leaves those of this session as they are. The picks are stored once for the whole list.
 void ActivityModel::SetTarotLastSelect(const std::vector<int32_t>& sns) {
   HOTFIX(this, sns);
-  if (sns.empty()) return;
+  if (sns.empty()) return Prefs().SetString(SelectKey(), "");
   if (!selectRewardList) selectRewardList.emplace();
   std::vector<int32_t>& list = *selectRewardList;
   std::unordered_set<int32_t> kept(list.begin(), list.end());

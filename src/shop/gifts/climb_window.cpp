@@ -21,7 +21,6 @@
 #include "platform/analytics/data_collection_manager.h"
 #include "script/hot_fix.h"
 #include "shop/gifts/gift_offer.h"
-#include "shop/gifts/offer_rewards.h"
 #include "shop/model/gift_chain_model.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
@@ -66,7 +65,6 @@ class Window_ClimbGiftScript final : public UIWindow {
     Bind(background_, "Image2");
     Bind(time_, "Time/Item/Text");
     Bind(hero_, "Model/Figure");
-    Bind(stand_in_, "Model/StandIn");
     Bind(title_under_, "Title/TitleDiText");
     Bind(title_, "Title/TitleUpText");
     Bind(cell_, "Items/Item");
@@ -134,7 +132,7 @@ class Window_ClimbGiftScript final : public UIWindow {
   void UpdateView() {
     HOTFIX(this);
     if (const auto& lead = slots_.front().offer.sell) {
-      if (!lead->bgImageFrame.empty()) SetIcon(frame_, IconType::Summon, lead->bgImageFrame);
+      if (!lead->bgImageFrame.empty()) SetIcon(frame_, IconType::Gift, lead->bgImageFrame);
       if (!lead->bgImage.empty()) SetIcon(background_, IconType::Gift, lead->bgImage);
       const std::string name = Tr(lead->name);
       title_under_->SetText(name);
@@ -161,8 +159,6 @@ class Window_ClimbGiftScript final : public UIWindow {
     HOTFIX(this, row);
     const auto hero = row.bgHumanId > 0 ? ConfHero::Get(row.bgHumanId) : nullptr;
     hero_->GetNode().SetActive(static_cast<bool>(hero));
-    offer_rewards::ShowStandIn(stand_in_,
-                               hero ? std::nullopt : GiftModel::Instance().GetGiftDrop(row.sn));
     if (!hero) {
       if (std::exchange(hero_shown_, 0) != 0) hero_->DestroySkeleton();
       return;
@@ -208,7 +204,10 @@ class Window_ClimbGiftScript final : public UIWindow {
       slot.stock->SetText(
           Tr("sell_panel_in_stock_txt_001",
              on_sale && !sold_out ? Format("<color={0}>{1}</color>", kStockColour, count) : count));
-      if (sold_out) {
+      // A slot not yet on sale is locked, not sold out.
+      if (!on_sale) {
+        slot.price->SetText(Tr("UI_gift_btn_unlock"));
+      } else if (sold_out) {
         slot.price->SetText(Tr("hero_summon_sold_out_txt"));
       } else if (const ShopPackage& package = slot.offer.package) {
         slot.price->SetText(package->uiPrice);
@@ -250,7 +249,6 @@ class Window_ClimbGiftScript final : public UIWindow {
   Ref<Image> background_;
   Ref<Label> time_;
   Ref<HeroDisplayHandlePool> hero_;
-  Ref<Image> stand_in_;  // In the hero's place when the first slot's offer pays none.
   int hero_shown_ = 0;
   Ref<Label> title_under_;
   Ref<Label> title_;

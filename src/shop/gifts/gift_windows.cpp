@@ -28,6 +28,7 @@
 #include "shop/gifts/family_windows.h"
 #include "shop/gifts/offer_rewards.h"
 #include "shop/gifts/offer_window.h"
+#include "shop/gifts/train_gift_cells.h"
 #include "shop/model/gift_model.h"
 #include "shop/model/gift_type.h"
 #include "ui/framework/canvas_ui_helper.h"
@@ -135,9 +136,10 @@ D Training(int id, GiftType kind) {
   desc.stock_at_zero = true;
   return desc;
 }
-// Three offers of a festival side by side; the window ends with the first.
+// Three offers of a festival side by side, each drawn smaller; the window ends with the first.
 D Festival(int id, GiftType kind) {
   D desc = Side(id, kind, 3, S::kSlots);
+  desc.cell_scales = {0.7F, 0.65F, 0.6F};
   desc.kind_as_data = true;
   desc.log_handlers = true;
   desc.pay_report = true;
@@ -158,6 +160,8 @@ D ElementOffer(int id, GiftType kind) {
   desc.gems_at_price_id = true;
   desc.cell_scales.clear();  // The window lays out its own.
   desc.background_tint = D::Tint::kBackground;
+  // The band behind the rewards.
+  desc.tints = {{"bg/Image5", &ConfSell::rewardTitleColor}};
   return desc;
 }
 template <class F>
@@ -208,12 +212,19 @@ const std::vector<D>& Descriptors() {
                d.title_outline = false;
              }),
         With(GemOffer(W::Window_TokenGift, GiftType::TokenGift),
-             [](D& d) { d.row_background = true; }),
+             [](D& d) {
+               d.rewards = R::kGems;
+               d.row_background = true;
+             }),
         With(ShowcaseOffer(W::Window_HeroAscendedGift, GiftType::HeroAscendedGift),
              [](D& d) {
                d.rewards = R::kEntries;
                d.background_tint = D::Tint::kBackground;
                d.frame_icons = IconType::Gift;
+               d.tints = {{"bg/describe_bg", &ConfSell::rewardTitleColor},
+                          {"bg/hero_bg", &ConfSell::bgEffectColor},
+                          {"bg/image_effect", &ConfSell::bgEffectColor2},
+                          {"bg/name_bg", &ConfSell::nameBgImageColor}};
              }),
         With(Listed(W::Window_CollectionGift, GiftType::CollectionGift, 3),
              [](D& d) {
@@ -226,6 +237,9 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.log_handlers = true;
                d.background_tint = D::Tint::kTitleBackground;
+               // Its gems, as the row's first picture shows them.
+               d.avatar = "Diamond";
+               d.avatar_picture = 0;
              }),
         With(Training(W::Window_HeroTrainGift, GiftType::HeroTrainGift), HeroTraining),
         With(Training(W::Window_HeroGift, GiftType::HeroGift), HeroTraining),
@@ -257,6 +271,12 @@ const std::vector<D>& Descriptors() {
                d.desc_colours = true;
                d.gem_picture = true;
                d.count_icons = true;
+               d.stays_without_offer = true;
+               d.background_tint = D::Tint::kBackground;
+               d.second_background = "bg/Bg1";
+               d.tints = {{"bg/Bg3", &ConfSell::rewardTitleColor},
+                          {"bg/Rect_Effect/Image_Bg1", &ConfSell::bgEffectColor, true},
+                          {"bg/Rect_Effect/Image_Bg2", &ConfSell::bgEffectColor2, true}};
              }),
         With(Listed(W::Window_DuplexGift, GiftType::DuplexGift, 2),
              [](D& d) {
@@ -310,6 +330,7 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.vouchers = true;
                d.title_look = D::TitleLook::kDarkUnder;
+               d.dispose_on_close = true;
              }),
         With(Listed(W::Window_OptionalGift, GiftType::OptionalGift, 7),
              [](D& d) {
@@ -326,6 +347,10 @@ const std::vector<D>& Descriptors() {
                d.help_title = "ascension_meterials_offer_tips_title";
                d.help_text = "ascension_meterials_offer_tips_desc";
                d.dispose_on_close = true;
+               // Its frame and background are of the gift pictures, both counted for release.
+               d.frame_icons = IconType::Gift;
+               d.row_background = true;
+               d.count_icons = true;
              }),
         With(StoreOffer(W::Window_ArtifactGift, GiftType::ArtifactGift, R::kOwn, false),
              [](D& d) {
@@ -367,6 +392,10 @@ const std::vector<D>& Descriptors() {
                d.vouchers = true;
                d.closing = D::Closing::kDispose;
                d.background_tint = D::Tint::kBackground;
+               d.tints = {{"bg/Rect_Effect1/Image_Bg1", &ConfSell::bgEffectColor},
+                          {"bg/Rect_Effect2/Image_Bg1", &ConfSell::bgEffectColor},
+                          {"bg/Rect_Effect1/Image_Bg2", &ConfSell::bgEffectColor2},
+                          {"bg/Rect_Effect2/Image_Bg2", &ConfSell::bgEffectColor2}};
              }),
         With(StoreOffer(W::Window_ResourcesFoodGift, GiftType::ResourcesFoodGift, R::kTokens, true),
              [](D& d) {
@@ -392,6 +421,7 @@ const std::vector<D>& Descriptors() {
              [](D& d) {
                d.rewards = R::kTraining;
                d.title_key = "hero_exp_gift_name_001";
+               d.row_title_colours = false;
                d.closing = D::Closing::kDispose;
                d.close_report = D::CloseReport::kNone;
              }),
@@ -415,6 +445,9 @@ const std::vector<D>& Descriptors() {
                d.row_background = true;
                d.background_tint = D::Tint::kBackground;
                d.gem_picture = true;
+               d.tints = {{"bg/Rect_Effect/Image_Bg1", &ConfSell::bgEffectColor},
+                          {"bg/Rect_Effect/Image_Bg2", &ConfSell::bgEffectColor2}};
+               d.avatar = "Img_Avatar";
              }),
         // Their tabs differ in art; on both the selection sits at the selected tab's middle.
         // A tap beside them closes them without a report; their button reports.
@@ -458,7 +491,40 @@ const D& DescOf(int id) {
 GIFT_WINDOW(Window_Diamond1Gift, Window_Diamond1Gift)
 GIFT_WINDOW(Window_Diamond2Gift, Window_Diamond2Gift)
 GIFT_WINDOW(Window_Diamond3Gift, Window_Diamond3Gift)
-GIFT_WINDOW(Window_TokenGift, Window_TokenGift)
+// The token offer names its gems, and shows each thing of the drop that the server sent with the
+// offer in an item cell of its own; it shows no cell of a drop that it would only guess.
+class Window_TokenGift final : public GiftOfferWindow {
+ public:
+  Window_TokenGift() : GiftOfferWindow(DescOf(WindowType::Window_TokenGift)) {}
+
+ private:
+  void OnInit() override {
+    GiftOfferWindow::OnInit();
+    reward_parent_ = Child("Offer/reward/RewardParent");
+    common_item_ = Child("Offer/reward/CommonItem");
+    common_item_->SetActive(false);
+  }
+
+  void OnDrawn() override {
+    reward_parent_->DestroyChildren();
+    const GiftOffer& offer = ShownOffer();
+    if (!offer.IsHeld() || !offer.info->getDropInfo()) return;
+    // A drop without gems shows no heap of none; below a heap the cells stand lower.
+    const bool gems = offer.info->dropinfo().getDiamond() > 0;
+    if (const Ref<Node> heap = View(0).groups[0]; heap && !gems) heap->SetActive(false);
+    reward_parent_->SetPosition({0, gems ? kBelowGems : 0});
+    for (const msg::DBonus& bonus : offer.info->dropinfo().getBonus()) {
+      const Ref<TrainGiftPropItem> cell =
+          CanvasUIHelper::AddChild<TrainGiftPropItem>(reward_parent_, common_item_);
+      cell->Init();
+      cell->SetData(bonus.getAmountType(), bonus.getAmount());
+      cell->GetNode().SetActive(true);
+    }
+  }
+
+  static constexpr float kBelowGems = -260;
+  Ref<Node> reward_parent_, common_item_;
+};
 // The ascension offer describes itself by its first reward line, and wears its ribbon.
 class Window_HeroAscendedGift final : public GiftOfferWindow {
  public:
@@ -466,11 +532,13 @@ class Window_HeroAscendedGift final : public GiftOfferWindow {
 
  private:
   void OnInit() override {
+    HOTFIX(this);
     GiftOfferWindow::OnInit();
     Bind(ribbon_, "flag/tip");
   }
 
   void OnDrawn() override {
+    HOTFIX(this);
     const auto& row = ShownOffer().sell;
     if (!row) return;
     if (View(0).desc) View(0).desc->SetText(row->itemDesc.empty() ? "" : Tr(row->itemDesc.front()));

@@ -62,6 +62,7 @@ constexpr float kSelectedTab = 133;
 constexpr float kTab = 120;
 constexpr float kSelectedFront = 1;
 constexpr float kFront = 0.8F;
+constexpr std::string_view kTabAside = "#A8ACC0";  // The tint of the tabs not chosen.
 constexpr float kTabReward = 0.7F;
 constexpr int kTabRewardLayout = 4;
 const char* const kSelectionEffect = "effect_S2ChallengeGift_2";
@@ -306,6 +307,12 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
         look.background_tint == Desc::Tint::kBackground ? own.bgImageColor : own.nameBgImageColor;
     if (!tint.empty()) background->SetTint(Html(tint));
   }
+  for (const Desc::RowTint& tint : look.tints) {
+    const Ref<Node> node = root->Find(tint.path);
+    const Ref<Image> image = node ? node->Get<Image>() : nullptr;
+    const TableText& colour = own.*tint.colour;
+    if (image && (tint.always || !colour.empty())) image->SetTint(Html(colour));
+  }
   if (look.title_picture && title_picture) {
     title_picture->GetNode().SetActive(!own.bgImage.empty());
     if (!own.bgImage.empty()) SetIcon(title_picture, *look.title_picture, own.bgImage);
@@ -329,7 +336,11 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
         tip->SetOutlineColor(Html(own.dalySRewardTitleColor2));
     }
   }
-  if (frame && !own.bgImageFrame.empty()) SetIcon(frame, look.frame_icons, own.bgImageFrame);
+  // Side by side, the window wears the first offer's frame; each offer keeps its template's.
+  const bool side_by_side =
+      look.source == Desc::Source::kSlots || look.source == Desc::Source::kShowList;
+  if (frame && !side_by_side && !own.bgImageFrame.empty())
+    SetIcon(frame, look.frame_icons, own.bgImageFrame);
 
   const int remaining = offer.Stock();
   if (stock) {
@@ -443,8 +454,12 @@ void OfferView::Draw(const Desc& look, bool gems_price) {
       FillCells(heroes, item[2], trained, 0, 1, false, kTrainedHeroLayout);
       if (heroes) {
         for (const Ref<Node>& cell : heroes->Children()) {
-          if (const Ref<Node> content = cell->Find("Content"))
-            content->SetScale(kTrainedHeroContent);
+          const Ref<Node> content = cell->Find("Content");
+          if (!content) continue;
+          content->SetScale(kTrainedHeroContent);
+          // The count keeps the size of every other cell's count.
+          if (const Ref<Node> count = content->Find("Rect_Num"))
+            count->SetScale(1 / kTrainedHeroContent);
         }
       }
       break;
@@ -499,6 +514,13 @@ GiftOfferPage::GiftOfferPage(GiftOfferWindow& window, Ref<Node> tab, int index)
   text_ = tab_->Child<Label>("Label");
   if (const Ref<Node> reward = tab_->Find("Reward")) reward_ = reward->Get<AwardItemScript1>();
   if (const Ref<Node> name = tab_->Find("Text_Name")) name_ = name->Get<Label>();
+  // A numbered tab tells which it is, and that its time is when its offer opens; a tab of an
+  // alternative names its pick instead.
+  if (const Ref<Node> caption = tab_->Find("Caption")) {
+    caption->SetActive(!window_.Descriptor().tabs.alternatives);
+    caption->Require<Label>()->SetText(Tr("gift_offer_tab", index_));
+  }
+  opens_ = text_->GetNode().Find("Opens");
 }
 
 void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
@@ -517,6 +539,7 @@ void GiftOfferPage::ShowAlternative(const GiftOffer* offer) {
 
 void GiftOfferPage::SetPageText(int64_t open_time) {
   HOTFIX(this, open_time);
+  if (opens_) opens_->SetActive(open_time >= 1);
   if (open_time < 1) return text_->SetText("");
   const int64_t left = open_time / 1000 - PlayerInfoModel::Instance().CurrentTimestamp();
   text_->SetText(TimeHelper::ToTimeText10(SaturateCast<int>(left)));
@@ -535,6 +558,8 @@ void GiftOfferPage::SelectPage(int selected, int held) {
   front_->SetActive(has_offer);
   const OfferWindowDesc::Tabs& look = window_.TabLook();
   SetIcon(background_, look.icons, has_offer ? look.with_offer : look.without_offer);
+  // Only the chosen tab stands out in full colour.
+  background_->SetTint(selected == index_ ? kWhite : Html(kTabAside));
   front_->SetScale(selected == index_ ? kSelectedFront : kFront);
   Node& background = background_->GetNode();
   background.SetHeight(selected == index_ ? kSelectedTab : kTab);
@@ -633,6 +658,8 @@ void GiftOfferWindow::OnInit() {
     header_under_ = label("Header", "TitleDiText");
     header_plain_ = label("Header", "TitleDiText0");
     header_tint_ = FindChildComponent<Image>("Image1");
+    header_background_ = FindChildComponent<Image>("WindowBg");
+    header_frame_ = FindChildComponent<Image>("WindowFrame");
     header_time_ = label("HeaderTime", "Item/Text");
     header_desc_ = FindChildComponent<Label>("HeaderDesc");
   }
@@ -712,6 +739,7 @@ void GiftOfferWindow::OnOpen() {
   // Tabs opened on no offer report none of an earlier opening.
   if (desc_.source == Desc::Source::kPaged) last_shown_ = 0;
   Choose();
+  idle_ = desc_.stays_without_offer && !Shown().offer.IsHeld();
   UpdateView();
   SetEndTime();
   // An offer that has ended closed the window already: no guide may start on it.
@@ -874,6 +902,7 @@ void GiftOfferWindow::UpdateView() {
     DrawHeader(*lead);
     DrawModel(*lead);
     DrawGemPicture(*lead);
+    DrawRowPictures(*lead);
   }
   OnDrawn();
   if (desc_.source == Desc::Source::kFirstPay) DrawFirstPay();
@@ -917,6 +946,12 @@ void GiftOfferWindow::DrawHeader(const ConfSell& lead) {
     if (!lead.descColor.empty()) header_desc_->SetTint(Html(lead.descColor));
   }
   if (header_tint_ && !lead.bgImageColor.empty()) header_tint_->SetTint(Html(lead.bgImageColor));
+  if (header_background_) {
+    header_background_->GetNode().SetActive(!lead.bgImage.empty());
+    if (!lead.bgImage.empty()) SetIcon(header_background_, IconType::Gift, lead.bgImage);
+  }
+  if (header_frame_ && !lead.bgImageFrame.empty())
+    SetIcon(header_frame_, IconType::Gift, lead.bgImageFrame);
   // A plain layer, under the other two where the window has one.
   if (header_plain_) header_plain_->SetText(Tr(lead.name));
   if (!header_title_) return;
@@ -961,11 +996,34 @@ void GiftOfferWindow::DrawGemPicture(const ConfSell& lead) {
   RecordUnloadAssetsTable* record = desc_.count_icons ? &NeedUnload() : nullptr;
   if (record && !lead.bgImageFrame.empty() && Shown().frame)
     record->AddUnloadSprite(desc_.frame_icons);
+  if (record && desc_.row_background && Shown().background) record->AddUnloadSprite(IconType::Gift);
   if (!desc_.gem_picture || lead.itemImage.empty() || lead.itemImage[0].empty()) return;
   for (const Ref<Image>& gems : {Shown().gems_big, Shown().gems_small}) {
     if (gems) SetIcon(gems, IconType::Shop, lead.itemImage[0]);
   }
   if (record) record->AddUnloadSprite(IconType::Shop);
+}
+
+void GiftOfferWindow::DrawRowPictures(const ConfSell& lead) {
+  HOTFIX(this, lead);
+  const Ref<Node> root = Shown().root;
+  const auto image = [&](const std::string& path) -> Ref<Image> {
+    const Ref<Node> node = path.empty() ? nullptr : root->Find(path);
+    return node ? node->Get<Image>() : nullptr;
+  };
+  if (const Ref<Image> second = image(desc_.second_background);
+      second && !lead.rewardTitleBg.empty() && !lead.bgImage.empty()) {
+    SetIcon(second, lead.rewardTitleBg, lead.bgImage);
+    second->SetTint(kWhite);
+    NeedUnload().AddUnloadSprite(lead.rewardTitleBg);
+  }
+  // The avatar shows only what the row names.
+  if (const Ref<Image> avatar = image(desc_.avatar)) {
+    const size_t index = desc_.avatar_picture;
+    const bool named = lead.itemImage.size() > index && !lead.itemImage[index].empty();
+    avatar->GetNode().SetActive(named);
+    if (named) SetIcon(avatar, IconType::Shop, lead.itemImage[index]);
+  }
 }
 
 void GiftOfferWindow::ReleaseModel() {
@@ -975,6 +1033,7 @@ void GiftOfferWindow::ReleaseModel() {
 
 void GiftOfferWindow::SetEndTime() {
   HOTFIX(this);
+  if (idle_) return;
   if (desc_.source == Desc::Source::kFirstPay) {
     // Once paid, the offer waits for its claim.
     if (const Ref<Node> time = Shown().root->Find("Time")) time->SetActive(!IsFirstPaid());

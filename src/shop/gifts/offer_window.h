@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/icons/icon_type.h"
+#include "config/table_text.h"
 #include "shop/gifts/gift_offer.h"
 #include "ui/framework/ui_window.h"
 
@@ -149,6 +150,22 @@ struct OfferWindowDesc {
   bool gem_picture = false;
   // The dictionaries of the frame and the gem picture are counted in the window's unload record.
   bool count_icons = false;
+  // Opened on no offer, it shows none and stays open until the player closes it.
+  bool stays_without_offer = false;
+  // A part of the offer's view tinted in one of its row's colours: only where the row gives one,
+  // or always, white for none.
+  struct RowTint {
+    std::string path;
+    const TableText ConfSell::* colour = nullptr;
+    bool always = false;
+  };
+  std::vector<RowTint> tints;
+  // Where the row's background picture shows a second time, from the dictionary that its reward
+  // title background names, counted for release; empty for none.
+  std::string second_background;
+  // Where one of the row's pictures shows, from the shop's dictionary; empty for none.
+  std::string avatar;
+  size_t avatar_picture = 1;  // Which of them, from 0.
 };
 
 // The parts that show one offer, under a holder of the window's template.
@@ -242,6 +259,7 @@ class GiftOfferWindow : public UIWindow {
   void DrawHeader(const ConfSell& lead);
   void DrawModel(const ConfSell& lead);
   void DrawGemPicture(const ConfSell& lead);
+  void DrawRowPictures(const ConfSell& lead);
   void ReleaseModel();
   void OnUpdateGift();
   void BuyCollection(size_t view);
@@ -270,10 +288,13 @@ class GiftOfferWindow : public UIWindow {
   int param_sn_ = 0;
   int last_shown_ = 0;    // The sale number that a close reports once nothing is shown.
   bool claimed_ = false;  // A claim closes the window without a close report.
+  bool idle_ = false;     // Opened on no offer, it counts nothing down.
   // A title and count-down over offers side by side, drawn from the first; optional.
   Ref<Label> header_title_, header_under_, header_time_, header_desc_;
   Ref<Label> header_plain_;  // A third title of the plain name, where the template has one.
   Ref<Image> header_tint_;   // Tinted in the first offer's background colour.
+  // The window's own background and frame, as the first offer's row names them.
+  Ref<Image> header_background_, header_frame_;
   Ref<HeroDisplayHandlePool> model_;  // The first offer's hero, where the template has a place.
   Ref<Image> model_stand_in_;         // In the hero's place when the first offer pays none.
   int model_shown_ = 0;
@@ -303,6 +324,7 @@ class GiftOfferPage {
   Ref<Label> text_;
   Ref<AwardItemScript1> reward_;
   Ref<Label> name_;  // Of an alternative's pick.
+  Ref<Node> opens_;  // Says that the time is when the offer opens.
   int index_ = 0;
 };
 

@@ -85,6 +85,8 @@ class Window_MilitaryExpGift final : public GiftOfferWindow {
   void OnInit() override {
     HOTFIX(this);
     GiftOfferWindow::OnInit();
+    // Thrown away at every close, the view binds its cells anew at the next opening.
+    rewards_.clear();
     for (int i = 1; i <= 10; ++i)
       rewards_.push_back(
           Child(Format("Offer/RewardBg/LayoutHeroList/Item{0}", i))->Require<AwardItemScript1>());
@@ -123,7 +125,8 @@ class Window_HeroUltimateTrainGift final : public GiftOfferWindow {
   void OnInit() override {
     HOTFIX(this);
     GiftOfferWindow::OnInit();
-    // Every item cell of the list, shown or not, in their order.
+    // Every item cell of the list, shown or not, in their order; a view made anew binds anew.
+    props_.clear();
     Child("Offer/body/bottom_list")->Walk([this](Node& node) {
       if (const Ref<TrainGiftPropItem> cell = node.Get<TrainGiftPropItem>()) props_.push_back(cell);
     });
