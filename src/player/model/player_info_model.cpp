@@ -26,4 +26,13 @@ int PlayerInfoModel::GetOnLineTime() const { return CurrentTimestamp() - LoginTi
 
 void PlayerInfoModel::Login(const std::string& json) { RunSlot("PlayerInfoModel.Login", json); }
 
+int PlayerInfoModel::onlineTime() const {
+  const auto seconds = RunSlot("PlayerInfoModel.onlineTime");
+  return seconds ? FromScript<int>(*seconds) : 0;
+}
+
+void PlayerInfoModel::SetonlineTime(int seconds) {
+  RunSlot("PlayerInfoModel.SetonlineTime", seconds);
+}
+
 PlayerModel& PlayerInfoModel::Pd() { return PlayerModel::Instance(); }
