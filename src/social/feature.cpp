@@ -26,6 +26,25 @@
 
 namespace {
 
+// What the layer's screens read to show the latest lines, and when to ask for them.
+void ExposeChatModel() {
+  using Rooms = NewChatModel::ChatRooms;
+  const std::string model = "NewChatModel.";
+  Expose(model + "isChatLoginResult", &NewChatModel::isChatLoginResult);
+  Expose<NewChatModel>(model + "isNeedRequest", &Rooms::isNeedRequest);
+  Expose<NewChatModel>(model + "roomType", &Rooms::roomType);
+  Expose<NewChatModel>(model + "roomInfo", &Rooms::roomInfo);
+  Expose<NewChatModel>(model + "oriRoomChatList", &Rooms::oriRoomChatList);
+  Expose<NewChatModel>(model + "chatRoomMessageInfoList", &Rooms::chatRoomMessageInfoList);
+  Expose<NewChatModel>(model + "mainUIChatMsgList", &Rooms::mainUIChatMsgList);
+  Expose<NewChatModel>(model + "allianceOriChatList", &Rooms::allianceOriChatList);
+  Expose<NewChatModel>(model + "allianceChatList", &Rooms::allianceChatList);
+  Expose<NewChatModel>(model + "GetMainChatMsgItemDataByIndex",
+                       &Rooms::GetMainChatMsgItemDataByIndex);
+  ExposeMethod("SetItemData", &ChatListItemMain::SetItemData);
+  ExposeMethod("ShowText", [](ChatListItemMain& row) { row.StartRoutine(row.ShowText()); });
+}
+
 void RegisterChat() {
   RegisterComponent<ChatSendScript>("ChatSendScript");
   RegisterComponent<ChatListItem>("ChatListItem");
@@ -81,6 +100,7 @@ void RegisterSocial() {
   Expose("RankNetManager.RequestAllRankData", &RankNetManager::RequestAllRankData);
   Expose("RankNetManager.RequestMineRankData", &RankNetManager::RequestMineRankData);
   Expose("ChatNetManager.RequestChatMsg", &ChatNetManager::RequestChatMsg);
+  ExposeChatModel();
   Expose("EmailModel.GetOperationMail", &EmailModel::GetOperationMail);
   Expose("EmailModel.GetAllUnReadMail", &EmailModel::GetAllUnReadMail);
   Expose("EmailModel.IsGet", &EmailModel::IsGet);
