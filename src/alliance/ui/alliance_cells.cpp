@@ -15,6 +15,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "hotupdate/script.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "protocol/ranking.pb.h"
 #include "ui/framework/window_manager.h"
@@ -197,6 +198,8 @@ void AllianceIconItemScript::SetImageSprite(std::shared_ptr<Sprite> sprite) {
 }
 
 void AllianceIconItemScript::SetLocalScale(float scale) { Root->SetScale({scale, scale}); }
+
+void AllianceIconItemScript::Start() { RunSlot("AllianceIconItemScript.Start", GetNode()); }
 
 // ---- Applications
 

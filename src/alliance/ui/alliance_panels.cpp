@@ -14,6 +14,7 @@
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "hotupdate/script.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -188,7 +189,9 @@ void AllianceSearchScript::OnInit() {
   list_->SetSettings(kListSettings);
 }
 
-void AllianceSearchScript::OnData() {}
+void AllianceSearchScript::OnData() { UpdateData(); }
+
+void AllianceSearchScript::UpdateData() { RunSlot("AllianceSearchScript.UpdateData", ViewRoot()); }
 
 void AllianceSearchScript::OnOpen() {
   OnClick("Rect_Search/GameButton_Search", &AllianceSearchScript::Search);
@@ -202,6 +205,7 @@ void AllianceSearchScript::Search() { AllianceModel::CSLeagueSearch(Input_Name->
 void AllianceSearchScript::OnUpdateView() { Refresh(); }
 
 void AllianceSearchScript::Refresh() {
+  UpdateData();
   m_SrarchAllianceInfoList = Model().SearchAllianceInfoList;
   list_->SetCount(static_cast<int>(m_SrarchAllianceInfoList.size()));
   list_->Refresh();

@@ -14,6 +14,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "hotupdate/script.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
 #include "ui/widgets/text/input_helpers.h"
@@ -237,7 +238,10 @@ void Window_AllianceNoticeScript::OnInit() {
   Bind(Image_Icon, "Rect_Head/Image_Bg/Image_Icon");
   Bind(Text_Name, "Rect_Head/Text_Name");
   // The notice follows the alliance also while the window is hidden.
-  Listen(ApplicationCMD::ALLIANCE_UPDATE, &Window_AllianceNoticeScript::Refresh);
+  Listen(ApplicationCMD::ALLIANCE_UPDATE, [this] {
+    UpdateData();
+    Refresh();
+  });
   m_InputMessageMaxLength = AllianceModel::Limits().AllianceMessageMaxLength;
 }
 
@@ -256,6 +260,10 @@ void Window_AllianceNoticeScript::OnOpen() {
      [this](const std::string& text) { Input_Notice->SetText(TextUtil::SentiWordsCheck(text)); });
   On(scroll_->on_scrolled, &Window_AllianceNoticeScript::ShowArrows);
   Refresh();
+}
+
+void Window_AllianceNoticeScript::UpdateData() {
+  RunSlot("Window_AllianceNoticeScript.UpdateData", static_cast<UIView&>(*this));
 }
 
 void Window_AllianceNoticeScript::SetEditing(bool editing) {

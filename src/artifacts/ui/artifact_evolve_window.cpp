@@ -9,6 +9,7 @@
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "engine/text/label.h"
+#include "hotupdate/script.h"
 #include "net/net.h"
 #include "protocol/artifacts.pb.h"
 #include "ui/framework/tip_manager.h"
@@ -23,6 +24,11 @@ constexpr int kSkillLines = 4;
 void Window_ArtifactEvolveScript::OnInit() {
   ArtifactFeedWindow::OnInit();
   OnClick("GameButton_Evolve", &Window_ArtifactEvolveScript::StartUpgrade);
+  InitData();
+}
+
+void Window_ArtifactEvolveScript::InitData() {
+  RunSlot("Window_ArtifactEvolveScript.InitData", static_cast<UIView&>(*this));
 }
 
 void Window_ArtifactEvolveScript::OnData() { TakeTarget(DataAs<Param>().ArtifactData); }

@@ -1,6 +1,7 @@
 #include "artifacts/ui/artifact_result_window.h"
 
 #include "engine/graphics/image.h"
+#include "hotupdate/script.h"
 
 void ArtifactResultWindow::OnInit() {
   Bind(picture_, "Image_ArtifactIcon");
@@ -9,7 +10,12 @@ void ArtifactResultWindow::OnInit() {
     Close();
     GoOn(artifact);
   });
+  InitData();
 }
+
+void ArtifactResultWindow::InitData() { RunSlot(name_ + ".InitData", static_cast<UIView&>(*this)); }
+
+void ArtifactResultWindow::OpenView() { RunSlot(name_ + ".OpenView", static_cast<UIView&>(*this)); }
 
 void ArtifactResultWindow::OnData() {
   m_Param = DataAs<Param>();

@@ -12,6 +12,7 @@
 #include "engine/layout/layout_group.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "hotupdate/script.h"
 #include "items/ui/award_item.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
@@ -79,6 +80,15 @@ void Window_BuyGiftBagScript::OnInit() {
   Bind(Text_Award, "Rect_Rewards/Text");
   Bind(GridLayoutGroup_Award, "Rect_Rewards/Scroll View/Viewport/Content");
   Bind(Text_Gems, "GameButton_Buy/RectRoot/Num");
+  InitData();
+}
+
+void Window_BuyGiftBagScript::InitData() {
+  RunSlot("Window_BuyGiftBagScript.InitData", static_cast<UIView&>(*this));
+}
+
+void Window_BuyGiftBagScript::UpdateData() {
+  RunSlot("Window_BuyGiftBagScript.UpdateData", static_cast<UIView&>(*this));
 }
 
 void Window_BuyGiftBagScript::OnData() {
@@ -87,6 +97,7 @@ void Window_BuyGiftBagScript::OnData() {
   m_ConfGiftDrop = m_DiamondGiftBagInfo->ConfGiftDrop();
   m_IsEnd = false;
   m_DropTipText1.clear();
+  UpdateData();
   DataCollectionManager::Instance().EnterPayDataCollection(
       kPayEntry, std::to_string(m_DiamondGiftBagInfo->Id), "");
 }

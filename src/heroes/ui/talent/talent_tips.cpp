@@ -19,6 +19,7 @@
 #include "home/model/exchange.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
+#include "hotupdate/script.h"
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
@@ -262,6 +263,8 @@ void TalentItemTipsScript::Describe(Fields& fields) {
 }
 
 void TalentItemTipsScript::OnCreate() { itemGo->SetActive(false); }
+
+void TalentItemTipsScript::OnClose() { RunSlot("TalentItemTipsScript.OnClose", GetNode()); }
 
 void TalentItemTipsScript::OnOpen(Vec2 pos) {
   std::vector<int> listed;
