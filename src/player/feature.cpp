@@ -61,7 +61,7 @@ void ExposeToScripts() {
   Expose("PlayerInfoModel.CurrentTimestamp", &PlayerInfoModel::CurrentTimestamp);
   Expose("PlayerInfoModel.Login", &PlayerInfoModel::Login);
   Expose("PlayerInfoModel.onlineTime", &PlayerInfoModel::onlineTime);
-  Expose("PlayerInfoModel.SetonlineTime", &PlayerInfoModel::SetonlineTime);
+  Expose("PlayerInfoModel.SetOnlineTime", &PlayerInfoModel::SetOnlineTime);
   ExposeField("PlayerInfoModel.HonorSection", &PlayerInfoModel::HonorSection);
   ExposeField("PlayerInfoModel.lastProtectTime", &PlayerInfoModel::lastProtectTime);
   Expose("PlayerInfoModel.newTopics", &PlayerInfoModel::newTopics);

@@ -3,6 +3,7 @@
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_param.h"
 #include "net/net_host.h"
 #include "social/model/chat_model.h"
 #include "social/model/chat_net_manager.h"
@@ -12,6 +13,7 @@
 #include "social/model/other_player_info_model.h"
 #include "social/model/rank_net_manager.h"
 #include "social/model/sc_pelchat_handler.h"
+#include "social/params.h"
 #include "social/ui/chat/chat_block_windows.h"
 #include "social/ui/chat/chat_room_list_window.h"
 #include "social/ui/chat/chat_rows.h"
@@ -105,6 +107,7 @@ void RegisterSocial() {
   Expose("EmailModel.GetAllUnReadMail", &EmailModel::GetAllUnReadMail);
   Expose("EmailModel.IsGet", &EmailModel::IsGet);
   Expose("EmailModel.SetIsGet", &EmailModel::SetIsGet);
+  ExposeWindowParam<EmailParam>(WindowType::Window_Email, ParamField("type", &EmailParam::type));
   Expose("InviteModel.IsInviteAccwiz", &InviteModel::IsInviteAccwiz);
   MessageManger::Add<SCPelchatHandler>();
   MessageManger::Add<SCChatHandler>();

@@ -18,6 +18,7 @@
 #include "hotupdate/script.h"
 #include "hotupdate/script_bundle.h"
 #include "hotupdate/script_layer.h"
+#include "mines/params.h"
 #include "player/model/player_info_model.h"
 #include "player/ui/energy/refill_windows.h"
 #include "production/params.h"
@@ -229,7 +230,7 @@ TEST_F(LayerNames, TheLayerGivesThePlayersUnusedRecordsTheirMeaning) {
   StartWith(R"(
     local seconds = 0
     Fix.replaces['PlayerInfoModel.onlineTime'] = function() return seconds end
-    Fix.replaces['PlayerInfoModel.SetonlineTime'] = function(value) seconds = value * 2 end
+    Fix.replaces['PlayerInfoModel.SetOnlineTime'] = function(value) seconds = value * 2 end
     heard = 0
     function Use()
       PlayerInfoModel.SetHonorSection(3)
@@ -237,7 +238,7 @@ TEST_F(LayerNames, TheLayerGivesThePlayersUnusedRecordsTheirMeaning) {
       PlayerInfoModel.OnLogin.Add(function() heard = heard + 1 end)
       PlayerInfoModel.OnCreatePlayer.Add(function() heard = heard + 10 end)
       PlayerInfoModel.OnLogin.Invoke()
-      PlayerInfoModel.SetonlineTime(21)
+      PlayerInfoModel.SetOnlineTime(21)
       return { PlayerInfoModel.onlineTime(), PlayerInfoModel.newTopics(), heard }
     end
     function Heard() return heard end)");
@@ -258,7 +259,7 @@ TEST_F(LayerNames, TheLayerGivesThePlayersUnusedRecordsTheirMeaning) {
   EXPECT_EQ(info.onlineTime(), 0) << "without the layer it is kept nowhere";
 }
 
-TEST_F(LayerNames, TheRefillWindowThatTheLayerOpensTakesItsItemFromATable) {
+TEST_F(LayerNames, AWindowThatTheLayerOpensTakesItsParameterFromATable) {
   StartWith("function Refill(item) WindowManager.ShowWindow(1113, { itemId = item }) end");
   CallScript("Refill", 4001);
   player.WaitForWindow(WindowType::Window_AddVit);
@@ -266,8 +267,27 @@ TEST_F(LayerNames, TheRefillWindowThatTheLayerOpensTakesItsItemFromATable) {
   EXPECT_EQ(data.As<AddVitParam>().itemId, 4001);
   EXPECT_EQ(data.As<AddVitParam>().mineTeamId, 0);
 
-  // A field of the wrong kind opens nothing.
+  // A dialog's actions are the layer's functions.
   player.Back();
+  StartWith(R"(
+    used = false
+    function OutOfEnergy()
+      WindowManager.ShowWindow(4108, { Type = 2, TitleText = 'No energy', LeftText = 'Refill',
+                                       OnLeftClick = function() used = true end })
+    end
+    function Used() return used end)");
+  CallScript("OutOfEnergy");
+  player.WaitForWindow(WindowType::Window_MineOutOfEnergy);
+  const auto& dialog = WindowManager::GetWindow(WindowType::Window_MineOutOfEnergy)
+                           ->Data()
+                           .As<MineOutOfEnergyParam>();
+  EXPECT_EQ(dialog.TitleText, "No energy");
+  EXPECT_EQ(dialog.Type, MineTwiceNotarizeType::Two);
+  dialog.OnLeftClick();
+  EXPECT_TRUE(CallScript("Used").IsTrue());
+
+  // A field of the wrong kind opens nothing.
+  WindowManager::HideWindow(WindowType::Window_MineOutOfEnergy);
   StartWith("function Refill() WindowManager.ShowWindow(1113, { itemId = 'many' }) end");
   ExpectError("Refill");
   CallScript("Refill");
@@ -295,6 +315,7 @@ TEST_F(LayerNames, TheLayerFliesTheResourceTokensOfTheTroopShow) {
   player.WaitUntil([] { return !WindowManager::IsOpen(WindowType::Window_TroopAnimation); },
                    "the end of the show", 10);
   EXPECT_EQ(closed, 1);
+  EXPECT_EQ(CallScript("Flown").Integer(), 2);
 }
 
 TEST_F(LayerNames, TheLayerReadsTheChatAndShowsItsLatestLine) {

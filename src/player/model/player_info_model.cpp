@@ -31,8 +31,8 @@ int PlayerInfoModel::onlineTime() const {
   return seconds ? FromScript<int>(*seconds) : 0;
 }
 
-void PlayerInfoModel::SetonlineTime(int seconds) {
-  RunSlot("PlayerInfoModel.SetonlineTime", seconds);
+void PlayerInfoModel::SetOnlineTime(int seconds) {
+  RunSlot("PlayerInfoModel.SetOnlineTime", seconds);
 }
 
 PlayerModel& PlayerInfoModel::Pd() { return PlayerModel::Instance(); }

@@ -40,7 +40,7 @@ class PlayerInfoModel final : public Singleton<PlayerInfoModel> {
   void Login(const std::string& json);
   // Kept nowhere: it reads 0 and takes nothing, unless the script layer gives it bodies.
   int onlineTime() const;
-  void SetonlineTime(int seconds);
+  void SetOnlineTime(int seconds);
   void Logout() { OnLogout.Emit(); }
 
   // The push topics that the server last named, apart by commas.
