@@ -76,7 +76,8 @@ TEST_F(LayerNames, TheLanguageInstanceThatTheLayerSetsAnswersTheClientsLookUps) 
         return '[' .. Tr(key, ...) .. '|' .. own.GetLanguageText(key, ...) .. ']'
       end })
     end
-    function Unset() LanguageManager.SetInstance(nil) end)");
+    function Unset() LanguageManager.SetInstance(nil) end
+    function Own() LanguageManager.SetInstance(own) return own:GetLanguageText('raid_land_report_desc_010') end)");
   CallScript("Bracket");
   EXPECT_EQ(Tr(kKey), "[" + own + "|" + own + "]");
   // One that the layer leaves unanswered is the table's, with its arguments.
@@ -85,6 +86,8 @@ TEST_F(LayerNames, TheLanguageInstanceThatTheLayerSetsAnswersTheClientsLookUps) 
             LanguageManager::Instance().OwnLanguageText("game_about_account_001", {{12}}));
 
   CallScript("Unset");
+  EXPECT_EQ(Tr(kKey), own);
+  EXPECT_EQ(CallScript("Own").Text(), own) << "the client's own instance, set back";
   EXPECT_EQ(Tr(kKey), own);
   CallScript("Bracket");
   ScriptLayer::Instance().Release();

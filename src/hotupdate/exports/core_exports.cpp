@@ -188,7 +188,15 @@ void ExposeHotUtil() {
 
 void ExposeCore() {
   ExposeVariadic("Tr", &Translate);
-  ExposeVariadic("LanguageManager.Instance.GetLanguageText", &OwnText);
+  // Called with a colon as well, on the instance itself.
+  Service<ScriptExports>().functions["LanguageManager.Instance.GetLanguageText"] = {
+      Owner::Forever(), [](List args) {
+        if (!args.empty() && args.front().If<std::shared_ptr<const ScriptValue::Table>>()) {
+          args.erase(args.begin());
+        }
+        if (args.empty()) throw ScriptError("expected a name");
+        return OwnText(args.front().Text(), List(args.begin() + 1, args.end()));
+      }};
   Expose("LanguageManager.SetInstance", &SetLanguageInstance);
   Expose("NumHelper.ToNumberString", &NumHelper::ToNumberString);
   Expose("Conf.Get", &GetRow);
