@@ -49,8 +49,8 @@ ScriptValue ArgToScript(const FormatArg& arg) {
 }
 
 // LanguageManager.SetInstance(object): the client's look-ups go to object:GetLanguageText(key,
-// ...) from then on. One that fails or gives no text is the table's, and so is every look-up made
-// while it runs. Nil, or the client's own LanguageManager.Instance, brings the table back.
+// ...) from then on, the object crossing as a copy. One that fails or gives no text is the
+// table's, and so is every look-up made while it runs. Nil brings the table back.
 void SetLanguageInstance(const ScriptValue& instance) {
   LanguageManager& manager = LanguageManager::Instance();
   const ScriptValue& look_up = instance.IsNil() ? ScriptValue::Nil() : instance["GetLanguageText"];
@@ -191,7 +191,8 @@ void ExposeCore() {
   // Called with a colon as well, on the instance itself.
   Service<ScriptExports>().functions["LanguageManager.Instance.GetLanguageText"] = {
       Owner::Forever(), [](List args) {
-        if (!args.empty() && args.front().If<std::shared_ptr<const ScriptValue::Table>>()) {
+        if (!args.empty() && (args.front().IfHandle<TableInCall>() ||
+                              args.front().If<std::shared_ptr<const ScriptValue::Table>>())) {
           args.erase(args.begin());
         }
         if (args.empty()) throw ScriptError("expected a name");
