@@ -24,6 +24,7 @@
 #include "engine/text/label.h"
 #include "heroes/ui/hero_item.h"
 #include "hotupdate/expose_field.h"
+#include "hotupdate/expose_param.h"
 #include "items/model/reward.h"
 #include "player/model/player_model.h"
 #include "player/params.h"
@@ -390,6 +391,12 @@ void ExposePuzzleBoard() {
 }  // namespace
 
 void ExposeBattleToScripts() {
+  using Info = RaidPlayerInfoParam;
+  ExposeWindowParam<Info>(WindowType::WINDOW_PLAYERINFO, ParamField("targetId", &Info::targetId),
+                          ParamField("teamId", &Info::teamId),
+                          ParamField("isRobot", &Info::isRobot),
+                          ParamField("OpenRaidPlayerInfoType", &Info::OpenRaidPlayerInfoType),
+                          ParamField("pvpBattleType", &Info::pvpBattleType));
   ExposeExchange();
   ExposeCells();
   ExposeTeamRecord();

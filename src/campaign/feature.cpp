@@ -22,6 +22,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose_field.h"
+#include "hotupdate/expose_param.h"
 #include "protocol/campaign.pb.h"
 #include "ui/framework/tip_panels.h"
 #include "ui/framework/window_registry.h"
@@ -121,6 +122,12 @@ void ExposeBattleWays() {
   Expose("PveGiveUp.Show", [](int levelId) {
     WindowManager::ShowWindow(WindowType::Window_PveGiveUpAd, PveGiveUpAdParam{.Id = levelId});
   });
+  ExposeWindowParam<PveGiveUpAdParam>(WindowType::Window_PveGiveUpAd,
+                                      ParamField("Id", &PveGiveUpAdParam::Id));
+  // The team to return to is one that the client handed out.
+  ExposeWindowParam<UseLootTicketsParam>(WindowType::Window_UseLootTickets,
+                                         ParamField("MissonID", &UseLootTicketsParam::MissonID),
+                                         ParamField("Obj", &UseLootTicketsParam::Obj));
 }
 
 void ExposeModes() {

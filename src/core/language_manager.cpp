@@ -30,7 +30,7 @@ const TableText& Cell(const ConfKey& row, std::string_view language) {
 
 void LanguageManager::Init() { language_type_ = GameConfigManager::Instance().LanguageType; }
 
-std::string LanguageManager::GetLanguageText(std::string_view key,
+std::string LanguageManager::OwnLanguageText(std::string_view key,
                                              std::span<const FormatArg> args) {
   if (key.empty()) return {};
   const auto row = ConfKey::Get(key);

@@ -1,7 +1,9 @@
 // Texts in the player's language: Tr("hero_level", level).
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,7 +23,21 @@ class LanguageManager final : public SimpleSingleton<LanguageManager> {
 
   // A key without a row is shown as itself. Without arguments, braces stay as they are; a text that
   // does not fit its arguments is logged and comes back empty.
-  std::string GetLanguageText(std::string_view key, std::span<const FormatArg> args = {});
+  std::string GetLanguageText(std::string_view key, std::span<const FormatArg> args = {}) {
+    if (stand_in_) {
+      if (auto text = stand_in_(key, args)) return std::move(*text);
+    }
+    return OwnLanguageText(key, args);
+  }
+  // The look-up of the table itself, whatever stands in for it.
+  std::string OwnLanguageText(std::string_view key, std::span<const FormatArg> args = {});
+
+  // What the script layer set in this instance's place answers every look-up instead, but for one
+  // that it leaves without an answer. An empty one brings the table back.
+  using StandIn =
+      std::function<std::optional<std::string>(std::string_view, std::span<const FormatArg>)>;
+  void SetStandIn(StandIn stand_in) { stand_in_ = std::move(stand_in); }
+  bool HasStandIn() const { return static_cast<bool>(stand_in_); }
 
   // Saves a server language id ("en") as the device's choice. Only the player model, which calls
   // this, changes the language.
@@ -36,6 +52,7 @@ class LanguageManager final : public SimpleSingleton<LanguageManager> {
 
   ::LanguageType language_type_ = ::LanguageType::None;
   std::string language_sn_;
+  StandIn stand_in_;
 };
 
 template <class... Args>

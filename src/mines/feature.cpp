@@ -8,6 +8,7 @@
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
 #include "hotupdate/expose_field.h"
+#include "hotupdate/expose_param.h"
 #include "mines/model/mine_battle_log_model.h"
 #include "mines/model/mine_battle_model.h"
 #include "mines/model/sc_mine_handler.h"
@@ -108,6 +109,20 @@ void ExposeToScripts() {
                    .RightText1 = close,
                });
          });
+  using OutOfEnergy = MineOutOfEnergyParam;
+  ExposeWindowParam<OutOfEnergy>(WindowType::Window_MineOutOfEnergy,
+                                 ParamField("Type", &OutOfEnergy::Type),
+                                 ParamField("TitleText", &OutOfEnergy::TitleText),
+                                 ParamField("DescText", &OutOfEnergy::DescText),
+                                 ParamField("LeftText", &OutOfEnergy::LeftText),
+                                 ParamField("OnLeftClick", &OutOfEnergy::OnLeftClick),
+                                 ParamField("MiddleText", &OutOfEnergy::MiddleText),
+                                 ParamField("OnMiddleClick", &OutOfEnergy::OnMiddleClick),
+                                 ParamField("RightText1", &OutOfEnergy::RightText1),
+                                 ParamField("OnRightClick1", &OutOfEnergy::OnRightClick1),
+                                 ParamField("RightText2", &OutOfEnergy::RightText2),
+                                 ParamField("OnRightClick2", &OutOfEnergy::OnRightClick2),
+                                 ParamField("energyType", &OutOfEnergy::energyType));
   Expose("MineBattleResult.Show",
          [](bool isWin, const msg::DDropInfo& drop, int mineBattleType, int64_t mineBattleParam,
             int64_t targetId, bool canWatchVideo, bool isShowEffect) {

@@ -3,6 +3,8 @@
 #include "core/player_facts.h"
 #include "core/session_reset.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_event.h"
+#include "hotupdate/expose_field.h"
 #include "net/net_host.h"
 #include "player/model/ban_model.h"
 #include "player/model/player_avatar_model.h"
@@ -57,6 +59,20 @@ void ExposeToScripts() {
   Expose("PlayerModel.GetTokText", &PlayerModel::GetTokText);
   Expose("PlayerModel.GetTokMax", &PlayerModel::GetTokMax);
   Expose("PlayerInfoModel.CurrentTimestamp", &PlayerInfoModel::CurrentTimestamp);
+  Expose("PlayerInfoModel.Login", &PlayerInfoModel::Login);
+  Expose("PlayerInfoModel.onlineTime", &PlayerInfoModel::onlineTime);
+  Expose("PlayerInfoModel.SetOnlineTime", &PlayerInfoModel::SetOnlineTime);
+  ExposeField("PlayerInfoModel.HonorSection", &PlayerInfoModel::HonorSection);
+  ExposeField("PlayerInfoModel.lastProtectTime", &PlayerInfoModel::lastProtectTime);
+  Expose("PlayerInfoModel.newTopics", &PlayerInfoModel::newTopics);
+  Expose("PlayerInfoModel.cancelTopic", &PlayerInfoModel::cancelTopic);
+  // The client raises neither of these; the layer may, with Invoke.
+  for (const auto& [name, event] :
+       {std::pair{"PlayerInfoModel.OnLogin", &PlayerInfoModel::OnLogin},
+        {"PlayerInfoModel.OnCreatePlayer", &PlayerInfoModel::OnCreatePlayer}}) {
+    ExposeEvent(name, [event]() -> auto& { return PlayerInfoModel::Instance().*event; });
+    Expose(std::string(name) + ".Invoke", [event] { (PlayerInfoModel::Instance().*event).Emit(); });
+  }
   Expose("PlayerAvatarModel.AvatarInfo", &PlayerAvatarModel::AvatarInfo);
   Expose("PlayerAvatarModel.HeadSprite", &PlayerAvatarModel::HeadSprite);
   Expose("PlayerAvatarModel.HeadBgSprite", &PlayerAvatarModel::HeadBgSprite);

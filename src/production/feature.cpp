@@ -48,6 +48,11 @@ void ExposeToScripts() {
     return AlchemyLabModel::Instance().IsAlchemyLabProducting(building_id);
   });
   Expose("FunctionItemLoadUtil.GetRewardParentValue", &FunctionItemLoadUtil::GetRewardParentValue);
+  ExposeMethod("AddResourceItem", &Window_AlchemyLabReseach::AddResourceItem);
+  ExposeMethod("JumpQuest", &Window_AlchemyLabReseach::JumpQuest);
+  ExposeMethod("AddResourceItem", &Window_AlchemyLabCraftingProduct::AddResourceItem);
+  ExposeMethod("RefreshCostItem", &Window_AlchemyLabCraftingProduct::RefreshCostItem);
+  ExposeMethod("OnExchangeFunc", &Window_AlchemyLabCraftingProduct::OnExchangeFunc);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/session_reset.h"
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_param.h"
 #include "net/net_host.h"
 #include "social/model/chat_model.h"
 #include "social/model/chat_net_manager.h"
@@ -12,6 +13,7 @@
 #include "social/model/other_player_info_model.h"
 #include "social/model/rank_net_manager.h"
 #include "social/model/sc_pelchat_handler.h"
+#include "social/params.h"
 #include "social/ui/chat/chat_block_windows.h"
 #include "social/ui/chat/chat_room_list_window.h"
 #include "social/ui/chat/chat_rows.h"
@@ -25,6 +27,25 @@
 #include "ui/framework/window_registry.h"
 
 namespace {
+
+// What the layer's screens read to show the latest lines, and when to ask for them.
+void ExposeChatModel() {
+  using Rooms = NewChatModel::ChatRooms;
+  const std::string model = "NewChatModel.";
+  Expose(model + "isChatLoginResult", &NewChatModel::isChatLoginResult);
+  Expose<NewChatModel>(model + "isNeedRequest", &Rooms::isNeedRequest);
+  Expose<NewChatModel>(model + "roomType", &Rooms::roomType);
+  Expose<NewChatModel>(model + "roomInfo", &Rooms::roomInfo);
+  Expose<NewChatModel>(model + "oriRoomChatList", &Rooms::oriRoomChatList);
+  Expose<NewChatModel>(model + "chatRoomMessageInfoList", &Rooms::chatRoomMessageInfoList);
+  Expose<NewChatModel>(model + "mainUIChatMsgList", &Rooms::mainUIChatMsgList);
+  Expose<NewChatModel>(model + "allianceOriChatList", &Rooms::allianceOriChatList);
+  Expose<NewChatModel>(model + "allianceChatList", &Rooms::allianceChatList);
+  Expose<NewChatModel>(model + "GetMainChatMsgItemDataByIndex",
+                       &Rooms::GetMainChatMsgItemDataByIndex);
+  ExposeMethod("SetItemData", &ChatListItemMain::SetItemData);
+  ExposeMethod("ShowText", [](ChatListItemMain& row) { row.StartRoutine(row.ShowText()); });
+}
 
 void RegisterChat() {
   RegisterComponent<ChatSendScript>("ChatSendScript");
@@ -81,10 +102,12 @@ void RegisterSocial() {
   Expose("RankNetManager.RequestAllRankData", &RankNetManager::RequestAllRankData);
   Expose("RankNetManager.RequestMineRankData", &RankNetManager::RequestMineRankData);
   Expose("ChatNetManager.RequestChatMsg", &ChatNetManager::RequestChatMsg);
+  ExposeChatModel();
   Expose("EmailModel.GetOperationMail", &EmailModel::GetOperationMail);
   Expose("EmailModel.GetAllUnReadMail", &EmailModel::GetAllUnReadMail);
   Expose("EmailModel.IsGet", &EmailModel::IsGet);
   Expose("EmailModel.SetIsGet", &EmailModel::SetIsGet);
+  ExposeWindowParam<EmailParam>(WindowType::Window_Email, ParamField("type", &EmailParam::type));
   Expose("InviteModel.IsInviteAccwiz", &InviteModel::IsInviteAccwiz);
   MessageManger::Add<SCPelchatHandler>();
   MessageManger::Add<SCChatHandler>();

@@ -48,6 +48,8 @@ void RegisterWindows() {
 
 void ExposeToScripts() {
   ExposeStore<TroopModel>("TroopModel");
+  ExposeMethod("setTroopGradeUpAnimation", &Window_TroopAnimationScript::setTroopGradeUpAnimation);
+  ExposeMethod("Tokenindex", &Window_TroopAnimationScript::Tokenindex);
   Expose("TroopModel.ClearNewState", &TroopModel::ClearNewState);
   Expose("TroopModel.HasTroopData", &TroopModel::HasTroopData);
   Expose("TroopModel.GetSameRelationTroops", &TroopModel::GetSameRelationTroops);

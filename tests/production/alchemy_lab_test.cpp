@@ -4,11 +4,16 @@
 #include "core/language_manager.h"
 #include "engine/text/label.h"
 #include "home/model/home_model.h"
+#include "hotupdate/script.h"
+#include "hotupdate/script_bundle.h"
+#include "hotupdate/script_layer.h"
 #include "items/model/item_model.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/params.h"
 #include "production/ui/alchemy/alchemy_material_item.h"
+#include "production/ui/cost_item.h"
 #include "protocol/common.pb.h"
+#include "protocol/exchange.pb.h"
 #include "protocol/production.pb.h"
 #include "sandbox/server/player.h"
 #include "sandbox/server/rules/home.h"
@@ -125,6 +130,51 @@ TEST_F(AlchemyLab, AnIncompleteChoiceSendsNothing) {
   player.Click("Window_AlchemyLabCraftingProduct/GameButton_Close");
   EXPECT_EQ(AlchemyLabModel::Instance().m_CurrentNum, 0);
   EXPECT_THAT(player.Server().Requests<msg::CSSmlterBuildItem>(), IsEmpty());
+}
+
+// What the dialogs offer the script layer, which the client itself never calls.
+TEST_F(AlchemyLab, TheLayerCallsTheDialogsOperations) {
+  BundleEntries sources = ReadScriptSources();
+  sources["main.lua"] += R"(
+    function Research(item, num)
+      local dialog = WindowManager.GetWindow(5404)
+      dialog:AddResourceItem(item, num)
+      dialog:JumpQuest()
+    end
+    function Product(item, owned)
+      local dialog = WindowManager.GetWindow(5402)
+      dialog:AddResourceItem(item, owned)
+      dialog:RefreshCostItem()
+      dialog:OnExchangeFunc()
+    end)";
+  ScriptLayer::Instance().Release();
+  ScriptLayer::Instance().Start(std::move(sources));
+
+  Own(sandbox::Goods::Item(101, 3));
+  OpenLab();
+  player.Click(std::string(kFirstFormula) + "GameButton_Research");
+  CallScript("Research", 101, 5);
+  player.Settle();
+  EXPECT_TRUE(player.SeesText("3/5"));
+  EXPECT_TRUE(player.IsOpen(W::Window_TwiceNotarize));
+  EXPECT_TRUE(player.SeesText(Tr("insufficient_artifact_resources_desc_001")));
+  player.Back();
+  player.Click("Window_AlchemyLabReseach/Rect_Top/GameButton_Close");
+
+  ResearchEmblem();
+  player.Click(std::string(kFirstFormula) + "GameButton_Craft");
+  const Ref<Label> cost =
+      player.Find<CostItemScript>("Rect_Cost/Items")->GetNode().Child<Label>("Num");
+  const std::string shown = cost->Text();
+  cost->SetText("stale");
+  ExpectError("funcType = 0");  // The server has nothing to exchange.
+  CallScript("Product", 105, 7);
+  player.Settle();
+  EXPECT_EQ(player.Count("AwardList4/AlchemyLabMaterialItem"), 5);
+  EXPECT_EQ(cost->Text(), shown);
+  const auto sent = player.Server().Requests<msg::CSExchangeFunc>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ShortDebugString(), "funcType: 0") << "nothing to exchange";
 }
 
 TEST_F(AlchemyLab, EssenceIsCombinedIntoTheChosenItem) {

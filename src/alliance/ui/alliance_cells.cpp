@@ -15,6 +15,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "hotupdate/script.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "protocol/ranking.pb.h"
 #include "script/hot_fix.h"
@@ -228,6 +229,8 @@ void AllianceIconItemScript::SetLocalScale(float scale) {
   HOTFIX(this, scale);
   Root->SetScale({scale, scale});
 }
+
+void AllianceIconItemScript::Start() { HOTFIX(this); }
 
 // ---- Applications
 

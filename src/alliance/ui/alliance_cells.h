@@ -115,10 +115,14 @@ class AllianceIconItemScript final : public Component {
  public:
   void SetImageSprite(std::shared_ptr<Sprite> sprite);
   void SetLocalScale(float scale);
+  // Without a body of its own; it runs once, before the cell's first frame.
+  void Start();
 
   void Describe(Fields& fields) override;
 
  private:
+  void OnStart() override { Start(); }
+
   Ref<Node> Root;
   Ref<Image> Image_Icon;
 };

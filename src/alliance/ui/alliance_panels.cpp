@@ -14,6 +14,7 @@
 #include "engine/controls/virtual_list.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "hotupdate/script.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
@@ -201,7 +202,12 @@ void AllianceSearchScript::OnInit() {
   list_->SetSettings(kListSettings);
 }
 
-void AllianceSearchScript::OnData() { HOTFIX(this); }
+void AllianceSearchScript::OnData() {
+  HOTFIX(this);
+  UpdateData();
+}
+
+void AllianceSearchScript::UpdateData() { HOTFIX(this); }
 
 void AllianceSearchScript::OnOpen() {
   HOTFIX(this);
@@ -226,6 +232,7 @@ void AllianceSearchScript::OnUpdateView() {
 
 void AllianceSearchScript::Refresh() {
   HOTFIX(this);
+  UpdateData();
   m_SrarchAllianceInfoList = Model().SearchAllianceInfoList;
   list_->SetCount(static_cast<int>(m_SrarchAllianceInfoList.size()));
   list_->Refresh();

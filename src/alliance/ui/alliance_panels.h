@@ -84,6 +84,8 @@ class AllianceSearchScript final : public UIInlineView {
   using UIInlineView::UIInlineView;
 
   void OnUpdateView() override;
+  // Without a body of its own: runs when the data arrives and before every refresh.
+  void UpdateData();
 
  private:
   void OnInit() override;

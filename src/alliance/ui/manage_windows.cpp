@@ -14,6 +14,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "hotupdate/script.h"
 #include "script/hot_fix.h"
 #include "ui/framework/tip_manager.h"
 #include "ui/widgets/buttons/game_button.h"
@@ -258,7 +259,10 @@ void Window_AllianceNoticeScript::OnInit() {
   Bind(Image_Icon, "Rect_Head/Image_Bg/Image_Icon");
   Bind(Text_Name, "Rect_Head/Text_Name");
   // The notice follows the alliance also while the window is hidden.
-  Listen(ApplicationCMD::ALLIANCE_UPDATE, &Window_AllianceNoticeScript::Refresh);
+  Listen(ApplicationCMD::ALLIANCE_UPDATE, [this] {
+    UpdateData();
+    Refresh();
+  });
   m_InputMessageMaxLength = AllianceModel::Limits().AllianceMessageMaxLength;
 }
 
@@ -279,6 +283,8 @@ void Window_AllianceNoticeScript::OnOpen() {
   On(scroll_->on_scrolled, &Window_AllianceNoticeScript::ShowArrows);
   Refresh();
 }
+
+void Window_AllianceNoticeScript::UpdateData() { HOTFIX(this); }
 
 void Window_AllianceNoticeScript::SetEditing(bool editing) {
   HOTFIX(this, editing);

@@ -81,8 +81,14 @@ class Window_AllianceJurisdictionExplainScript final : public UIWindow {
 };
 
 class Window_AllianceNoticeScript final : public UIWindow {
+ public:
+  // Without a body of its own: runs when the data arrives and before every refresh that an
+  // alliance update brings.
+  void UpdateData();
+
  private:
   void OnInit() override;
+  void OnData() override { UpdateData(); }
   void OnOpen() override;
   void Refresh();
   void SetEditing(bool editing);

@@ -36,6 +36,7 @@ void Window_ArtifactEvolveResultScript::OnOpen() {
     item->SetData(line, ArtifactEvolveSkillItem2Script::kResult, now, kind,
                   now->SkillIds[line - 1]);
   }
+  OpenView();
 }
 
 void Window_ArtifactEvolveResultScript::GoOn(const ArtifactPtr& artifact) {

@@ -8,6 +8,8 @@ class Window_ArtifactEvolveResultScript final : public ArtifactResultWindow {
  public:
   using Param = ArtifactGrowthResultParam;
 
+  Window_ArtifactEvolveResultScript() : ArtifactResultWindow("Window_ArtifactEvolveResultScript") {}
+
  private:
   void OnOpen() override;
   void GoOn(const ArtifactPtr& artifact) override;

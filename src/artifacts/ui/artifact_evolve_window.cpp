@@ -9,6 +9,7 @@
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "engine/text/label.h"
+#include "hotupdate/script.h"
 #include "net/net.h"
 #include "protocol/artifacts.pb.h"
 #include "script/hot_fix.h"
@@ -25,7 +26,10 @@ void Window_ArtifactEvolveScript::OnInit() {
   HOTFIX(this);
   ArtifactFeedWindow::OnInit();
   OnClick("GameButton_Evolve", &Window_ArtifactEvolveScript::StartUpgrade);
+  InitData();
 }
+
+void Window_ArtifactEvolveScript::InitData() { HOTFIX(this); }
 
 void Window_ArtifactEvolveScript::OnData() {
   HOTFIX(this);

@@ -13,6 +13,9 @@ class Window_ArtifactEvolveScript final : public ArtifactFeedWindow {
   using Param = ArtifactEvolveParam;
   static constexpr int kHighestRank = 3;  // Above it nothing more is taken.
 
+  // Without a body of its own; it runs once the window is made.
+  void InitData();
+
  private:
   void OnInit() override;
   void OnData() override;

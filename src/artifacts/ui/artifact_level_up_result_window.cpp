@@ -19,6 +19,7 @@ void Window_ArtifactLevelUpResultScript::OnOpen() {
   ShowGrownArtifact(picture_, Child("Rect_Effect"), m_Param.CurArtifactData, loading_picture_,
                     NeedUnload());
   SetPropertyInfo(SetProperty());
+  OpenView();
 }
 
 // Gives the levels that the feeding gained.

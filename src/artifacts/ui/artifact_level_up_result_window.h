@@ -10,6 +10,9 @@ class Window_ArtifactLevelUpResultScript final : public ArtifactResultWindow {
  public:
   using Param = ArtifactGrowthResultParam;
 
+  Window_ArtifactLevelUpResultScript()
+      : ArtifactResultWindow("Window_ArtifactLevelUpResultScript") {}
+
  private:
   void OnOpen() override;
 

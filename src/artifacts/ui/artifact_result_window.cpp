@@ -1,6 +1,7 @@
 #include "artifacts/ui/artifact_result_window.h"
 
 #include "engine/graphics/image.h"
+#include "hotupdate/script.h"
 #include "script/hot_fix.h"
 
 void ArtifactResultWindow::OnInit() {
@@ -11,6 +12,17 @@ void ArtifactResultWindow::OnInit() {
     Close();
     GoOn(artifact);
   });
+  InitData();
+}
+
+void ArtifactResultWindow::InitData() {
+  HOTFIX(this);
+  RunSlot(name_ + ".InitData", static_cast<UIView&>(*this));
+}
+
+void ArtifactResultWindow::OpenView() {
+  HOTFIX(this);
+  RunSlot(name_ + ".OpenView", static_cast<UIView&>(*this));
 }
 
 void ArtifactResultWindow::OnData() {

@@ -1,10 +1,16 @@
 #include "assets/download/data_folder.h"
+#include "assets/download/download_manager.h"
+#include "assets/effects/effect_object.h"
+#include "assets/effects/particle_managers.h"
+#include "assets/pools/stopwatch_item.h"
+#include "assets/startup/progress_item_loaders.h"
 #include "assets/update/game_update_manager.h"
 #include "assets/update/game_version.h"
 #include "assets/update/remote_resources_manager.h"
 #include "engine/storage/files.h"
 #include "hotupdate/exports/exports.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_event.h"
 
 namespace {
 
@@ -125,8 +131,93 @@ void ExposeDownloads() {
     return Manager::Instance().DownLoadFile(relativeFile, ext, static_cast<AssetClass>(assetType));
   });
   ExposeMethod("isDone", &Manager::DownLoadRequest::isDone);
+
+  // The queue writes only inside the data folder, as the layer's other files are.
+  Expose("DownloadManager.Download", [](std::string url, const std::string& savePath) {
+    return DownloadManager::Instance().Download(std::move(url), InDataFolder(savePath));
+  });
+  Expose("DownloadManager.GetDownloadProgress", [](const std::vector<std::string>& names) {
+    return DownloadManager::Instance().GetDownloadProgress({names.begin(), names.end()});
+  });
+  Expose("DownloadManager.GetCurrentDownloadSize", &DownloadManager::GetCurrentDownloadSize);
+  ExposeMethod("url", &DownloadTask::url);
+  ExposeMethod("savePath", &DownloadTask::savePath);
+  ExposeMethod("state", &DownloadTask::state);
+  ExposeMethod("downloadFailCount", &DownloadTask::downloadFailCount);
+  ExposeMethod("IsDone", &DownloadTask::IsDone);
   ExposeMethod("m_fileToDownLoad",
                [](const Manager::DownLoadRequest& request) { return request.m_fileToDownLoad; });
+}
+
+// A request is a table { AssetType = n, FileNames = { ... } }, or one that the client handed out.
+std::vector<NeedLoadAssetsItem> LoadRequests(const ScriptValue& list) {
+  std::vector<NeedLoadAssetsItem> requests;
+  if (list.IsNil()) return requests;
+  for (const ScriptValue& each : list.AsTable().items) {
+    if (const auto* given = script_detail::Target<const NeedLoadAssetsItem>(each)) {
+      requests.push_back(*given);
+      continue;
+    }
+    requests.push_back({.AssetType = FromScript<AssetType>(each["AssetType"]),
+                        .FileNames = FromScript<std::vector<std::string>>(each["FileNames"])});
+  }
+  return requests;
+}
+
+// An item keeps itself alive while it runs; the layer's handle keeps it the rest of the time.
+void ExposeProgressItems() {
+  using Item = ProgressItemBase;
+  Expose("ProgressItem_LoadAssetsAsync.New",
+         [](const ScriptValue& requests, DownloadProgressCallback downloadProgress) {
+           return std::shared_ptr<Item>(std::make_shared<ProgressItem_LoadAssetsAsync>(
+               LoadRequests(requests), std::move(downloadProgress)));
+         });
+  ExposeMethod("Start", [](Item& item, std::optional<bool> autoDispose) {
+    item.Start(autoDispose.value_or(false));
+  });
+  ExposeMethod("Stop", &Item::Stop);
+  ExposeMethod("Dispose", &Item::Dispose);
+  ExposeMethod("Progress", &Item::Progress);
+  ExposeMethod("Status", &Item::Status);
+  ExposeMethod("OnProgressChange",
+               [](Item& item, const ScriptValue& f) { JoinEvent(item.OnProgressChange, f); });
+  ExposeMethod("OnStatusChange",
+               [](Item& item, const ScriptValue& f) { JoinEvent(item.OnStatusChange, f); });
+  ExposeMethod("failedFileNames", [](Item& item) {
+    const auto* loader = dynamic_cast<const ProgressItem_LoadAssetsAsync*>(&item);
+    return loader ? loader->failedFileNames : std::vector<std::string>();
+  });
+}
+
+void ExposeStopwatch() {
+  Expose("StopwatchItem.New", [](int64_t checkTime, std::optional<bool> start) {
+    return std::make_shared<StopwatchItem>(checkTime, start.value_or(true));
+  });
+  ExposeMethod("ResetAndStart", &StopwatchItem::ResetAndStart);
+  ExposeMethod("CheckTimeOver", &StopwatchItem::CheckTimeOver);
+  ExposeMethod("ElapsedMilliseconds", &StopwatchItem::ElapsedMilliseconds);
+  ExposeMethod("Start", &StopwatchItem::Start);
+  ExposeMethod("Stop", &StopwatchItem::Stop);
+  ExposeMethod("Reset", &StopwatchItem::Reset);
+}
+
+void ExposeParticles() {
+  ExposeMethod("setParticleSystemSortingLayerByActor",
+               &EffectObject::setParticleSystemSortingLayerByActor);
+  ExposeMethod("setParticleSystemSortingLayerByActor2",
+               &EffectObject::setParticleSystemSortingLayerByActor2);
+  ExposeMethod("setParticleSystemSortingLayerByActor",
+               &SkeletonObject::setParticleSystemSortingLayerByActor);
+  Expose("ParticleManagers.GetParticleTimeLength", &ParticleManagers::GetParticleTimeLength);
+  Expose("ParticleManagers.ParticleScaleChange", &ParticleManagers::ParticleScaleChange);
+  // The colour is { r, g, b, a }, each from 0 to 1; a left out is 1.
+  Expose("ParticleManagers.ParticleColorChange",
+         [](const Ref<Node>& root, const ScriptValue& color) {
+           ParticleManagers::ParticleColorChange(
+               root, {FromScript<float>(color["r"]), FromScript<float>(color["g"]),
+                      FromScript<float>(color["b"]),
+                      FromScript<std::optional<float>>(color["a"]).value_or(1)});
+         });
 }
 
 }  // namespace
@@ -135,4 +226,7 @@ void ExposeAssets() {
   ExposeDataFolder();
   ExposeVersionCheck();
   ExposeDownloads();
+  ExposeProgressItems();
+  ExposeStopwatch();
+  ExposeParticles();
 }

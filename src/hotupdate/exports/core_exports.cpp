@@ -26,14 +26,55 @@ void ExposeVariadic(std::string name, ScriptValue (*function)(const std::string&
       }};
 }
 
-ScriptValue Translate(const std::string& key, List values) {
+std::vector<FormatArg> FormatArgs(const List& values) {
   std::vector<FormatArg> args;
   for (const ScriptValue& value : values) {
     args.push_back(value.If<std::string>() ? FormatArg(value.Text())
                    : value.If<double>()    ? FormatArg(value.Number())
                                            : FormatArg(value.Integer()));
   }
-  return ToScript(LanguageManager::Instance().GetLanguageText(key, args));
+  return args;
+}
+
+ScriptValue Translate(const std::string& key, List values) {
+  return ToScript(LanguageManager::Instance().GetLanguageText(key, FormatArgs(values)));
+}
+
+// The client's own instance, which is the one that answers while a stand-in of the layer runs.
+ScriptValue OwnText(const std::string& key, List values) {
+  return ToScript(LanguageManager::Instance().OwnLanguageText(key, FormatArgs(values)));
+}
+
+ScriptValue ArgToScript(const FormatArg& arg) {
+  return std::visit([](const auto& value) { return ToScript(value); }, arg.Get());
+}
+
+// LanguageManager.SetInstance(object): the client's look-ups go to object:GetLanguageText(key,
+// ...) from then on, the object crossing as a copy. One that fails or gives no text is the
+// table's, and so is every look-up made while it runs. Nil brings the table back.
+void SetLanguageInstance(const ScriptValue& instance) {
+  LanguageManager& manager = LanguageManager::Instance();
+  const ScriptValue& look_up = instance.IsNil() ? ScriptValue::Nil() : instance["GetLanguageText"];
+  if (look_up.IsNil()) return manager.SetStandIn({});
+  const ScriptValue::Function function = look_up.AsFunction();
+  manager.SetStandIn(
+      [instance, function, running = std::make_shared<bool>(false)](
+          std::string_view key, std::span<const FormatArg> args) -> std::optional<std::string> {
+        if (*running || !function.GetOwner().IsAlive()) return std::nullopt;
+        List values = {instance, ToScript(key)};
+        for (const FormatArg& arg : args) values.push_back(ArgToScript(arg));
+        std::optional<std::string> answer;
+        *running = true;
+        try {
+          const ScriptValue text = function(values);
+          if (text.If<std::string>()) answer = text.Text();
+        } catch (const std::exception& error) {
+          LogError("LanguageManager.Instance: {}", error.what());
+        }
+        *running = false;
+        return answer;
+      });
+  ScriptLayer::Instance().OnRelease([] { LanguageManager::Instance().SetStandIn({}); });
 }
 
 // As the client's own Notify packs them.
@@ -148,7 +189,17 @@ void ExposeHotUtil() {
 
 void ExposeCore() {
   ExposeVariadic("Tr", &Translate);
-  ExposeVariadic("LanguageManager.Instance.GetLanguageText", &Translate);
+  // Called with a colon as well, on the instance itself.
+  Service<ScriptExports>().functions["LanguageManager.Instance.GetLanguageText"] = {
+      Owner::Forever(), [](List args) {
+        if (!args.empty() && (args.front().IfHandle<TableInCall>() ||
+                              args.front().If<std::shared_ptr<const ScriptValue::Table>>())) {
+          args.erase(args.begin());
+        }
+        if (args.empty()) throw ScriptError("expected a name");
+        return OwnText(args.front().Text(), List(args.begin() + 1, args.end()));
+      }};
+  Expose("LanguageManager.SetInstance", &SetLanguageInstance);
   Expose("NumHelper.ToNumberString", &NumHelper::ToNumberString);
   Expose("Conf.Get", &GetRow);
   Expose("Conf.Rows", &GetRows);

@@ -6,6 +6,7 @@
 #include "hotupdate/exports/exports.h"
 #include "hotupdate/expose.h"
 #include "hotupdate/expose_field.h"
+#include "hotupdate/expose_param.h"
 #include "hotupdate/script_layer.h"
 #include "hotupdate/view_adapters.h"
 #include "ui/framework/black_transitions_manager.h"
@@ -109,15 +110,65 @@ bool HasClass(int id, const std::vector<int>& bound) {
   return entry && (entry->isHot || std::ranges::binary_search(bound, id));
 }
 
+// A group of windows is the client's, not a class of the layer: an id that is registered already
+// keeps what it has. One that the layer registered goes with it.
+void RegistWindowGroup(int id, std::vector<int> members, WindowRegistration row) {
+  if (members.empty()) throw ScriptError(fmt::format("the group {} has no members", id));
+  if (WindowManager::HasWindow(id)) return;
+  row.Id = id;
+  row.FullList = std::move(members);
+  WindowManager::RegistWindow(std::move(row));
+  WithdrawOnRelease<WindowManager, WindowController>(id);
+}
+
+// WindowManager.RegistWindow{ Id = ..., hotClassName = ..., ... } registers a class of the layer;
+// RegistWindow(windowId, windowList, resourceId, resourcePath, hasModal, modalAutoHide, align,
+// manualCloseOnly, windowLevel) a group of the windows in windowList.
+void RegistWindow(const ScriptValue& id_or_row, std::optional<std::vector<int>> members,
+                  std::optional<std::string> resourceId, std::optional<std::string> resourcePath,
+                  bool hasModal, bool modalAutoHide, std::optional<int> align, bool manualCloseOnly,
+                  std::optional<int> level) {
+  if (members) {
+    const std::string path = resourcePath.value_or(resourceId.value_or(""));
+    return RegistWindowGroup(
+        FromScript<int>(id_or_row), std::move(*members),
+        {.ResourcePath = path,
+         .Level = level.value_or(1),
+         .HasModal = hasModal,
+         .ModalAutoHide = modalAutoHide,
+         .ManualCloseOnly = manualCloseOnly,
+         .Align = static_cast<AlignType>(align.value_or(static_cast<int>(AlignType::Center)))});
+  }
+  const ScriptValue& row = id_or_row;
+  if (const ScriptValue& list = row["windowList"]; !list.IsNil()) {
+    return RegistWindowGroup(
+        FromScript<int>(row["Id"]), FromScript<std::vector<int>>(list),
+        {.ResourcePath = row["ResourcePath"].IsNil() ? "" : row["ResourcePath"].Text(),
+         .Level = FromScript<std::optional<int>>(row["Level"]).value_or(1),
+         .HasModal = row["HasModal"].IsTrue(),
+         .ModalAutoHide = row["ModalAutoHide"].IsTrue(),
+         .ManualCloseOnly = row["ManualCloseOnly"].IsTrue()});
+  }
+  WindowManager::RegistWindow(HotRegistration<UIWindowAdapter>(row));
+  WithdrawOnRelease<WindowManager, WindowController>(FromScript<int>(row["Id"]));
+}
+
 void ExposeWindowManager() {
-  Expose("WindowManager.RegistWindow", [](const ScriptValue& row) {
-    WindowManager::RegistWindow(HotRegistration<UIWindowAdapter>(row));
-    WithdrawOnRelease<WindowManager, WindowController>(FromScript<int>(row["Id"]));
+  Expose("WindowManager.RegistWindow", &RegistWindow);
+  Expose("WindowManager.IsWindowGroup",
+         [](int id) { return WindowManager::Navigator().IsWindowGroup(id); });
+  Expose("WindowManager.GetRealWindowId",
+         [](int id) { return WindowManager::Navigator().GetRealWindowId(id); });
+  Expose("WindowManager.GetOpenList", [](int id) {
+    const Ptr<WindowData> entry = WindowManager::GetWindowData(id);
+    return entry ? entry->OpenList : std::vector<int>();
   });
+  Expose("WindowManager.GetWindow", &WindowManager::GetWindow);
   Expose("WindowManager.Exists",
          [](int id) { return HasClass<WindowManager>(id, BoundWindows()); });
-  Expose("WindowManager.ShowWindow",
-         [](int id, Payload data) { WindowManager::ShowWindow(id, std::move(data)); });
+  Expose("WindowManager.ShowWindow", [](int id, const ScriptValue& data) {
+    WindowManager::ShowWindow(id, Service<ScriptWindowParams>().From(id, data));
+  });
   Expose("WindowManager.HideWindow", [](int id) { WindowManager::HideWindow(id); });
   Expose("WindowManager.HideAllWindow", [] { WindowManager::HideAllWindow(); });
   Expose("WindowManager.IsOpen", &WindowManager::IsOpen);

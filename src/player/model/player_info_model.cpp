@@ -33,4 +33,12 @@ int PlayerInfoModel::GetOnLineTime() const {
 
 void PlayerInfoModel::Login(const std::string& json) { HOTFIX(this, json); }
 
+int PlayerInfoModel::onlineTime() const {
+  HOTFIX_RETURN(this);
+  const auto seconds = RunSlot("PlayerInfoModel.onlineTime");
+  return seconds ? FromScript<int>(*seconds) : 0;
+}
+
+void PlayerInfoModel::SetOnlineTime(int seconds) { HOTFIX(this, seconds); }
+
 PlayerModel& PlayerInfoModel::Pd() { return PlayerModel::Instance(); }

@@ -38,6 +38,9 @@ class PlayerInfoModel final : public Singleton<PlayerInfoModel> {
   void InitChatAstrictData();
   // Its body, if any, is the script layer's.
   void Login(const std::string& json);
+  // Kept nowhere: it reads 0 and takes nothing, unless the script layer gives it bodies.
+  int onlineTime() const;
+  void SetOnlineTime(int seconds);
   void Logout() { OnLogout.Emit(); }
 
   // The push topics that the server last named, apart by commas.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "hotupdate/expose.h"
+#include "hotupdate/expose_param.h"
 #include "player/ui/account_notices.h"
 #include "player/ui/avatar/avatar_item.h"
 #include "player/ui/avatar/head_cells.h"
@@ -70,6 +71,9 @@ void ExposeToScripts() {
   Expose("Energy.OfferRefill", [](int item) {
     WindowManager::ShowWindow(WindowType::Window_AddVit, AddVitParam{.itemId = item});
   });
+  ExposeWindowParam<AddVitParam>(WindowType::Window_AddVit,
+                                 ParamField("itemId", &AddVitParam::itemId),
+                                 ParamField("mineTeamId", &AddVitParam::mineTeamId));
 }
 
 }  // namespace

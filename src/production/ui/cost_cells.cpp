@@ -1,9 +1,12 @@
 #include "production/ui/cost_cells.h"
 
 #include "assets/icons/icon_dictionaries.h"
+#include "common/jump_manager.h"
+#include "config/tables/conf_game_function.h"
 #include "config/tables/conf_game_resource.h"
 #include "config/tables/conf_item.h"
 #include "core/guide_facts.h"
+#include "core/language_manager.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
@@ -18,13 +21,52 @@
 #include "ui/framework/tip_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/widgets/buttons/game_button.h"
+#include "ui/widgets/dialogs/dialogs.h"
 #include "ui/widgets/rendering/ui_color.h"
 
 namespace {
 
 constexpr char kCellTemplate[] = "Item";
+constexpr int kMineBattlePage = 1;
 
 }  // namespace
+
+namespace ProductionCosts {
+
+bool QuestsAreOpen() {
+  const auto quests = ConfGameFunction::Get("quests");
+  const int needed = quests ? quests->needLevel : 0;
+  if (PlayerModel::Instance().Level() >= needed) return true;
+  WindowManager::ShowWindow(
+      WindowType::Window_FunctionOpenTip,
+      FunctionOpenTipParam{.TitleID = "event_quest_title_001",
+                           .InfoID = Tr("quest_mission_unlock_desc_001", needed),
+                           .IconType = IconType::MainUI,
+                           .Icon = "Ui_main_face_btn_events"});
+  return false;
+}
+
+void ExplainShortfall(const char* info, void (*go)()) {
+  WindowManager::ShowWindow(
+      WindowType::Window_TwiceNotarize,
+      TwiceNotarizeParam{.TitleID = Tr("insufficient_resources_title_001"),
+                         .InfoID = Tr(info),
+                         .OK = {Owner::Forever(),
+                                [go] {
+                                  WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
+                                  if (QuestsAreOpen()) go();
+                                }},
+                         .OKID = "insufficient_gems_panel_btn_001",
+                         .OpenType = OpenTwiceNotarizeType::OneOK});
+}
+
+void OfferMineBattle() {
+  ExplainShortfall("insufficient_artifact_resources_desc_001", [] {
+    JumpManager::Instance().EnterQuestMineBattleScreen(false, false, kMineBattlePage, false);
+  });
+}
+
+}  // namespace ProductionCosts
 
 CraftCostCells::CraftCostCells(Ref<Node> materials, Ref<Node> resources)
     : materials_(std::move(materials)), resources_(std::move(resources)) {

@@ -82,5 +82,12 @@ void ExplainItemOnClick(Node& cell, int item_sn, int count);
 // The dialog that pays for what `have` lacks of `need`, with gems or items.
 void OfferPayment(int resource_sn, int need, int64_t have, Callback<void(const ItemUses&)> pay,
                   Action shop_closed);
+// The quests open at a level; below it, the tip says which.
+bool QuestsAreOpen();
+// The dialog that says a resource is short, whose OK closes it and runs `go` once the quests are
+// open.
+void ExplainShortfall(const char* info, void (*go)());
+// The same for ore and iron, which are won in the mine war.
+void OfferMineBattle();
 
 }  // namespace ProductionCosts

@@ -12,6 +12,7 @@
 #include "engine/layout/layout_group.h"
 #include "engine/scene/fields.h"
 #include "engine/text/label.h"
+#include "hotupdate/script.h"
 #include "items/ui/award_item.h"
 #include "platform/analytics/data_collection_manager.h"
 #include "player/model/player_info_model.h"
@@ -81,7 +82,12 @@ void Window_BuyGiftBagScript::OnInit() {
   Bind(Text_Award, "Rect_Rewards/Text");
   Bind(GridLayoutGroup_Award, "Rect_Rewards/Scroll View/Viewport/Content");
   Bind(Text_Gems, "GameButton_Buy/RectRoot/Num");
+  InitData();
 }
+
+void Window_BuyGiftBagScript::InitData() { HOTFIX(this); }
+
+void Window_BuyGiftBagScript::UpdateData() { HOTFIX(this); }
 
 void Window_BuyGiftBagScript::OnData() {
   HOTFIX(this);
@@ -90,6 +96,7 @@ void Window_BuyGiftBagScript::OnData() {
   m_ConfGiftDrop = m_DiamondGiftBagInfo->ConfGiftDrop();
   m_IsEnd = false;
   m_DropTipText1.clear();
+  UpdateData();
   DataCollectionManager::Instance().EnterPayDataCollection(
       kPayEntry, std::to_string(m_DiamondGiftBagInfo->Id), "");
 }

@@ -19,6 +19,11 @@ class Window_BuyGiftBagScript final : public UIWindow {
  public:
   using Param = BuyGiftBagParam;
 
+  // Neither has a body of its own: the first runs once the window is made, the other each time
+  // its data arrives.
+  void InitData();
+  void UpdateData();
+
  private:
   void OnInit() override;
   void OnData() override;

@@ -44,6 +44,8 @@ void Window_TroopAnimationScript::OnData() {
     throw std::invalid_argument("The troop show needs the troop as it has grown");
   }
   closing_ = false;
+  Troopindex = 0;
+  Tokenindex = 0;
   SoundManager::Instance().StopMusic();
 }
 
@@ -86,15 +88,35 @@ Routine Window_TroopAnimationScript::PlaySequence() {
   co_await Seconds(fly_in::kPause);
   // Kinds that this client does not know keep the picture on show.
   if (static_cast<int>(param.OpenTroopAnimationType) > kLastKnownType) co_return;
+  std::vector<Token> tokens;
   for (const TroopPtr& eaten : param.TroopLevelEats) {
+    const bool known = eaten && eaten->ConfTroops;
+    tokens.push_back({IconType::TroopsIcon, known ? eaten->ConfTroops->card : ""});
+  }
+  co_await FlyTokens(std::move(tokens), &Troopindex);
+}
+
+void Window_TroopAnimationScript::setTroopGradeUpAnimation() {
+  HOTFIX(this);
+  if (!IsOpen() || closing_) return;
+  std::vector<Token> tokens;
+  for (const ReqBaseData& resource : param.ReqBaseDatas) {
+    tokens.push_back({resource.IconType, resource.IconName});
+  }
+  StopAllStepRoutines();
+  Tokenindex = 0;
+  StartStepRoutine(FlyTokens(std::move(tokens), &Tokenindex));
+}
+
+Routine Window_TroopAnimationScript::FlyTokens(std::vector<Token> tokens, int* flown) {
+  for (const Token& shown : tokens) {
     const Ref<Image> token = Child<Image>("Image_Token");
-    if (eaten && eaten->ConfTroops) {
-      SetIcon(token, IconType::TroopsIcon, eaten->ConfTroops->card, &NeedUnload());
-    }
+    if (!shown.name.empty()) SetIcon(token, shown.kind, shown.name, &NeedUnload());
     UTweenPositionTok->from = fly_in::RandomStart();
     token->GetNode().SetActive(true);
     UTweenPositionTok->Play(true);
     StartStepRoutine(fadeToken());
+    ++*flown;
     co_await Seconds(fly_in::kFlight);
     PlayOneEff();
     co_await PlayClip("TroopAscendAnim1");

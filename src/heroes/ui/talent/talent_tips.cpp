@@ -19,6 +19,7 @@
 #include "home/model/exchange.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
+#include "hotupdate/script.h"
 #include "items/model/item_model.h"
 #include "player/model/player_model.h"
 #include "protocol/heroes.pb.h"
@@ -277,6 +278,8 @@ void TalentItemTipsScript::OnCreate() {
   HOTFIX(this);
   itemGo->SetActive(false);
 }
+
+void TalentItemTipsScript::OnClose() { HOTFIX(this); }
 
 void TalentItemTipsScript::OnOpen(Vec2 pos) {
   HOTFIX(this, pos);

@@ -68,11 +68,14 @@ class TalentInfoTipsScript final : public Component {
 class TalentItemTipsScript final : public Component {
  public:
   void OnOpen(Vec2 pos);
+  // Without a body of its own; it runs each time the tip is hidden.
+  void OnClose();
 
   void Describe(Fields& fields) override;
 
  private:
   void OnCreate() override;
+  void OnDisable() override { OnClose(); }
   void SetPos(Vec2 pos);
 
   Ref<Node> itemGo;

@@ -19,13 +19,16 @@
 #include "engine/text/label.h"
 #include "home/model/home_model.h"
 #include "home/params.h"
+#include "hotupdate/script.h"
 #include "items/model/item_model.h"
+#include "net/net.h"
 #include "player/model/player_model.h"
 #include "production/model/alchemy_lab_model.h"
 #include "production/model/craft_model.h"
 #include "production/model/train_model.h"
 #include "production/ui/alchemy/alchemy_material_item.h"
 #include "protocol/buildings.pb.h"
+#include "protocol/exchange.pb.h"
 #include "protocol/production.pb.h"
 #include "script/hot_fix.h"
 #include "shop/gifts/gift_windows.h"
@@ -119,6 +122,18 @@ void Research::OnData() {
   }
 }
 
+void Research::AddResourceItem(int id, int num) {
+  HOTFIX(this, id, num);
+  Child("Rect_Consume/Rect_Resource/Items")->SetActive(true);
+  Child("Rect_Consume/Rect_Resource/NoRequired")->SetActive(false);
+  cells_->ShowWhatIsOwned({id}, {num});
+}
+
+void Research::JumpQuest() {
+  HOTFIX(this);
+  ProductionCosts::OfferMineBattle();
+}
+
 void Research::OnConfirmClick() {
   HOTFIX(this);
   const ConfCraftFormula& formula = *m_ConfAlchemyLabFormula;
@@ -192,16 +207,7 @@ void Product::OnOpen() {
   }
   Child<Label>("Image/Image_Bg/Image_Middle/Image_DescBg/Text_Des_Top")
       ->SetText(Tr("alchemy_trans_desc_28", TimeHelper::ToTimeText4(formula.produceCostTime)));
-  const RewardUIData& layout = layouts_.For(_remainIndex);
-  for (const MaterialItemInfo& entry : _listItems) {
-    const auto cell = FunctionItemLoadUtil::GetFunctionItem<AlchemyLabMaterialItemScript>(
-        layout.m_Parent, kMaterialCell);
-    cell->SetItemData(kItem, entry.m_ID, entry.m_Count, layout.m_Scale,
-                      {this, &Product::MaterialRefresh}, CustomizedMaterialType::AlchemyLabProduct,
-                      0);
-    if (!_dicIteminfo.contains(entry.m_ID)) order_.push_back(entry.m_ID);
-    _dicIteminfo[entry.m_ID] = {.m_ID = entry.m_ID, .m_Script = cell, .m_Count = entry.m_Count};
-  }
+  for (const MaterialItemInfo& entry : _listItems) AddResourceItem(entry.m_ID, entry.m_Count);
   RefreshSliderInfo();
   RefreshButtonState();
   const Ref<Node> costs = Child("Image/Image_Bg/Image_Middle/Rect_Cost/Items");
@@ -213,6 +219,29 @@ void Product::OnOpen() {
     if (!cell) cell = FunctionItemLoadUtil::GetFunctionItem<CostItemScript>(costs, kCostCell);
     cell->IniteData({resource, amount});
   }
+}
+
+void Product::AddResourceItem(int id, int owned) {
+  HOTFIX(this, id, owned);
+  const RewardUIData& layout = layouts_.For(_remainIndex);
+  const auto cell = FunctionItemLoadUtil::GetFunctionItem<AlchemyLabMaterialItemScript>(
+      layout.m_Parent, kMaterialCell);
+  cell->SetItemData(kItem, id, owned, layout.m_Scale, {this, &Product::MaterialRefresh},
+                    CustomizedMaterialType::AlchemyLabProduct, 0);
+  if (!_dicIteminfo.contains(id)) order_.push_back(id);
+  _dicIteminfo[id] = {.m_ID = id, .m_Script = cell, .m_Count = owned};
+}
+
+void Product::RefreshCostItem() {
+  HOTFIX(this);
+  for (const auto& [resource, cell] : dicCostItemInfo) {
+    if (cell) cell->RefreshItem(0);
+  }
+}
+
+void Product::OnExchangeFunc() {
+  HOTFIX(this);
+  Net::Send(msg::CSExchangeFunc(), /*isWait=*/true);
 }
 
 void Product::OnClose() {
@@ -467,6 +496,13 @@ using Combine = Window_AlchemyCombineShards;
 constexpr std::string_view kOffers = "Image_Bg/Image_White/Image_gray/RewardBg/AwardList";
 constexpr int kOffersPerRow = 4;
 
+void Combine::OnRefresh(const Payload& reply) {
+  HOTFIX(this, reply);
+  if (!RunSlot("Window_AlchemyCombineShards.OnRefresh", static_cast<UIView&>(*this), reply)) {
+    Close();
+  }
+}
+
 void Combine::OnInit() {
   HOTFIX(this);
   CloseOnClick("Rect_Top/GameButton_Close");
@@ -490,7 +526,7 @@ void Combine::OnData() {
 void Combine::OnOpen() {
   HOTFIX(this);
   // Once the shards are combined the reward shows, and the choice is done.
-  Listen<Payload>(ApplicationCMD::AlchemyCombineShards, [this](const Payload&) { Close(); });
+  Listen<Payload>(ApplicationCMD::AlchemyCombineShards, &Combine::OnRefresh);
   Child<Label>("Rect_Top/Text_Title")->SetText(Tr("alchemy_trans_desc_32"));
   if (const int cost = ConfigExtend::GetInteger("ESSENCE_COST"); cost > 0) {
     _maxNum = cost;

@@ -34,6 +34,12 @@ class Window_AlchemyLabReseach final : public ConsumeWindow {
 
   Window_AlchemyLabReseach();
 
+  // Neither is called by the client itself.
+  // A material cell of the item, with what is owned of it against `num`.
+  void AddResourceItem(int id, int num);
+  // The dialog that sends a player short of resources to the mine war, once the quests are open.
+  void JumpQuest();
+
  private:
   void OnData() override;
   void OnConfirmClick() override;
@@ -46,6 +52,12 @@ class Window_AlchemyLabReseach final : public ConsumeWindow {
 class Window_AlchemyLabCraftingProduct final : public UIWindow {
  public:
   using Param = AlchemyLabCraftingProductParam;
+
+  // A material cell of the item in the current layout, with `owned` as what can be chosen.
+  void AddResourceItem(int id, int owned);
+  // Neither is called by the client itself.
+  void RefreshCostItem();
+  void OnExchangeFunc();
 
  private:
   struct MaterialItemInfo {
@@ -114,6 +126,10 @@ class Window_AlchemyLabTransMutation final : public UIWindow {
 class Window_AlchemyCombineShards final : public UIWindow {
  public:
   using Param = AlchemyCombineShardsParam;
+
+  // The reply to the combine, once its reward is shown: the script layer may take it; else the
+  // dialog closes.
+  void OnRefresh(const Payload& reply);
 
  private:
   void OnInit() override;

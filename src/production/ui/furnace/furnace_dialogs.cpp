@@ -40,46 +40,9 @@ using namespace ProductionCosts;
 
 namespace {
 
-constexpr int kMineBattlePage = 1;
-
-// The quests open at a level; below it, the tip says which.
-bool QuestsAreOpen() {
-  const auto quests = ConfGameFunction::Get("quests");
-  const int needed = quests ? quests->needLevel : 0;
-  if (PlayerModel::Instance().Level() >= needed) return true;
-  WindowManager::ShowWindow(
-      WindowType::Window_FunctionOpenTip,
-      FunctionOpenTipParam{.TitleID = "event_quest_title_001",
-                           .InfoID = Tr("quest_mission_unlock_desc_001", needed),
-                           .IconType = IconType::MainUI,
-                           .Icon = "Ui_main_face_btn_events"});
-  return false;
-}
-
-void Explain(const char* info, void (*go)()) {
-  WindowManager::ShowWindow(
-      WindowType::Window_TwiceNotarize,
-      TwiceNotarizeParam{.TitleID = Tr("insufficient_resources_title_001"),
-                         .InfoID = Tr(info),
-                         .OK = {Owner::Forever(),
-                                [go] {
-                                  WindowManager::HideWindow(WindowType::Window_TwiceNotarize);
-                                  if (QuestsAreOpen()) go();
-                                }},
-                         .OKID = "insufficient_gems_panel_btn_001",
-                         .OpenType = OpenTwiceNotarizeType::OneOK});
-}
-
-// Ore and iron are won in the mine war.
-void OfferMineBattle() {
-  Explain("insufficient_artifact_resources_desc_001", [] {
-    JumpManager::Instance().EnterQuestMineBattleScreen(false, false, kMineBattlePage, false);
-  });
-}
-
 // Materials are won on the quest map.
 void OfferQuests() {
-  Explain("insufficient_resources_desc_001", [] {
+  ExplainShortfall("insufficient_resources_desc_001", [] {
     LogUtil::LogInfo("Off to the quest map for artifact materials");
     QuestMapModel::Instance().SetMineWarQuestPoint();
     JumpManager::Instance().EnterQuestScreen(false, 0, 0, false);
