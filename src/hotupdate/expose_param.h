@@ -14,9 +14,9 @@
 #include <map>
 #include <string>
 
-#include "core/payload.h"
+#include "engine/base/payload.h"
 #include "engine/base/service.h"
-#include "hotupdate/script_convert.h"
+#include "script/script_convert.h"
 
 struct ScriptWindowParams {
   std::map<int, std::function<Payload(const ScriptValue&)>> of;
