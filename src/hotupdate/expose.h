@@ -21,6 +21,13 @@ struct ScriptExports {
   };
 
   std::map<std::string, ScriptValue::Function> functions;
+  // "Namespace.Name" that a script reads and assigns as a field: the getter's nil reads as the
+  // field's own value, if a function of the same namespace defined one.
+  struct Property {
+    ScriptValue::Function get;
+    ScriptValue::Function set;
+  };
+  std::map<std::string, Property> properties;
   // Several classes may have a method of one name; the one exposed first is tried first.
   std::multimap<std::string, Method, std::less<>> methods;
 };

@@ -220,6 +220,52 @@ class Interpreter::Bridge {
     for (const auto& [name, function] : Service<ScriptExports>().functions) {
       Define(lua, name, ScriptValue(function));
     }
+    for (const auto& [name, property] : Service<ScriptExports>().properties) {
+      DefineProperty(lua, name, property);
+    }
+  }
+
+  // The field `key` of the table `space` reads through `get` and is assigned through `set`.
+  static constexpr std::string_view kPropertyChunk = R"(
+    local space, key, get, set = ...
+    local own = rawget(space, key)
+    rawset(space, key, nil)
+    local meta = getmetatable(space) or {}
+    local index, newindex = meta.__index, meta.__newindex
+    meta.__index = function(t, k)
+      if k == key then
+        local value = get()
+        if value == nil then return own end
+        return value
+      end
+      if type(index) == "function" then return index(t, k) end
+      if index then return index[k] end
+    end
+    meta.__newindex = function(t, k, v)
+      if k == key then return set(v) end
+      if newindex then return newindex(t, k, v) end
+      rawset(t, k, v)
+    end
+    setmetatable(space, meta))";
+
+  static void DefineProperty(lua_State* lua, std::string_view name,
+                             const ScriptExports::Property& property) {
+    const int base = lua_gettop(lua);
+    const std::size_t dot = name.rfind('.');
+    if (luaL_loadbufferx(lua, kPropertyChunk.data(), kPropertyChunk.size(), "=property", "t") !=
+        LUA_OK) {
+      throw ScriptError(lua_tostring(lua, -1));
+    }
+    lua_pushglobaltable(lua);
+    for (const std::string_view table : Split(name.substr(0, dot), '.')) {
+      luaL_getsubtable(lua, -1, std::string(table).c_str());
+      lua_remove(lua, -2);
+    }
+    PushText(lua, name.substr(dot + 1));
+    Push(lua, ScriptValue(property.get));
+    Push(lua, ScriptValue(property.set));
+    lua_call(lua, 4, 0);
+    lua_settop(lua, base);
   }
 
   static void Push(lua_State* lua, const ScriptValue& value) {

@@ -70,16 +70,18 @@ TEST_F(LayerNames, TheLanguageInstanceThatTheLayerSetsAnswersTheClientsLookUps) 
   StartWith(R"(
     local own = LanguageManager.Instance
     function Bracket()
-      LanguageManager.SetInstance({ GetLanguageText = function(self, key, ...)
+      LanguageManager.Instance = { tag = 'layer', GetLanguageText = function(self, key, ...)
         if key == 'game_about_account_001' then return nil end
         -- A look-up made from here is the table's.
         return '[' .. Tr(key, ...) .. '|' .. own.GetLanguageText(key, ...) .. ']'
-      end })
+      end }
     end
-    function Unset() LanguageManager.SetInstance(nil) end
+    function Tag() return LanguageManager.Instance.tag end
+    function Unset() LanguageManager.Instance = nil end
     function Own() LanguageManager.SetInstance(own) return own:GetLanguageText('raid_land_report_desc_010') end)");
   CallScript("Bracket");
   EXPECT_EQ(Tr(kKey), "[" + own + "|" + own + "]");
+  EXPECT_EQ(CallScript("Tag").Text(), "layer") << "what was set reads back";
   // One that the layer leaves unanswered is the table's, with its arguments.
   EXPECT_THAT(Tr("game_about_account_001", 12), HasSubstr("12"));
   EXPECT_EQ(Tr("game_about_account_001", 12),
@@ -87,6 +89,7 @@ TEST_F(LayerNames, TheLanguageInstanceThatTheLayerSetsAnswersTheClientsLookUps) 
 
   CallScript("Unset");
   EXPECT_EQ(Tr(kKey), own);
+  EXPECT_TRUE(CallScript("Tag").IsNil()) << "the client's own instance again";
   EXPECT_EQ(CallScript("Own").Text(), own) << "the client's own instance, set back";
   EXPECT_EQ(Tr(kKey), own);
   CallScript("Bracket");

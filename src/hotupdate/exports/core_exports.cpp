@@ -52,9 +52,16 @@ ScriptValue ArgToScript(const FormatArg& arg) {
 // LanguageManager.SetInstance(object): the client's look-ups go to object:GetLanguageText(key,
 // ...) from then on, the object crossing as a copy. One that fails or gives no text is the
 // table's, and so is every look-up made while it runs. Nil brings the table back.
+// What the layer set, for it to read back; nil while the client's own table answers.
+ScriptValue& LayersLanguageInstance() {
+  static ScriptValue instance;
+  return instance;
+}
+
 void SetLanguageInstance(const ScriptValue& instance) {
   LanguageManager& manager = LanguageManager::Instance();
   const ScriptValue& look_up = instance.IsNil() ? ScriptValue::Nil() : instance["GetLanguageText"];
+  LayersLanguageInstance() = look_up.IsNil() ? ScriptValue() : instance;
   if (look_up.IsNil()) return manager.SetStandIn({});
   const ScriptValue::Function function = look_up.AsFunction();
   manager.SetStandIn(
@@ -74,7 +81,10 @@ void SetLanguageInstance(const ScriptValue& instance) {
         *running = false;
         return answer;
       });
-  ScriptLayer::Instance().OnRelease([] { LanguageManager::Instance().SetStandIn({}); });
+  ScriptLayer::Instance().OnRelease([] {
+    LanguageManager::Instance().SetStandIn({});
+    LayersLanguageInstance() = {};
+  });
 }
 
 // As the client's own Notify packs them.
@@ -200,6 +210,13 @@ void ExposeCore() {
         return OwnText(args.front().Text(), List(args.begin() + 1, args.end()));
       }};
   Expose("LanguageManager.SetInstance", &SetLanguageInstance);
+  // `LanguageManager.Instance = object` sets it too, and reads back what was set.
+  Service<ScriptExports>().properties["LanguageManager.Instance"] = {
+      {Owner::Forever(), [](const List&) { return LayersLanguageInstance(); }},
+      {Owner::Forever(), [](const List& args) {
+         SetLanguageInstance(args.empty() ? ScriptValue() : args.front());
+         return ScriptValue();
+       }}};
   Expose("NumHelper.ToNumberString", &NumHelper::ToNumberString);
   Expose("Conf.Get", &GetRow);
   Expose("Conf.Rows", &GetRows);
