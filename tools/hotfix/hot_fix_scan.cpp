@@ -455,6 +455,30 @@ const std::set<std::string>& FoundationClasses() {
   return classes;
 }
 
+const std::set<std::string>& UnhookedClasses() {
+  // Records, a window that always runs its own operations, ambient scenery, the ad and device
+  // services and an idle touch handler.
+  static const std::set<std::string> classes = {"ChapterInfo",
+                                                "LevelInfo",
+                                                "WindowChapterMissionScript",
+                                                "HomeBirdFlockLogic",
+                                                "Window_TroopConvertScript",
+                                                "EquipmentSData",
+                                                "BattleSHero",
+                                                "BattleTeamModel",
+                                                "BattleTouch",
+                                                "ArtifactFurnaceData",
+                                                "AllianceInfo",
+                                                "AllianceMemberInfo",
+                                                "AllianceMemberRequestInfo",
+                                                "MemberDamageInfo",
+                                                "AdManager",
+                                                "DeviceInfo",
+                                                "PingParams",
+                                                "PingUtil"};
+  return classes;
+}
+
 void Learn(std::string_view text, Facts& facts) {
   const std::string code = CodeOf(text);
   Walk(
@@ -545,6 +569,7 @@ std::vector<Method> ScanTree(const std::filesystem::path& root) {
     const bool foundation = std::ranges::find(kFoundation, folder) != std::end(kFoundation);
     for (Method& method :
          Scan(file, ReadFile(path), facts, foundation ? &FoundationClasses() : nullptr)) {
+      if (!foundation && UnhookedClasses().contains(method.class_name)) continue;
       methods.push_back(std::move(method));
     }
   }
