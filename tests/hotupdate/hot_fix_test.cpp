@@ -15,6 +15,7 @@
 #include "protocol/player.pb.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/face_manager.h"
+#include "ui/framework/message_queue_manager.h"
 
 namespace {
 
@@ -106,11 +107,14 @@ TEST_F(HotFix, TheFoundationsListedClassesAnswerUnderTheirOwnNames) {
       return true
     end
     -- Shared with the game connection's waits, and still the chat's own.
-    Fix.replaces["ChatWaitManager.Update"] = function(self) table.insert(journal, "chat wait") end)");
+    Fix.replaces["ChatWaitManager.Update"] = function(self) table.insert(journal, "chat wait") end
+    -- The pop-ups' order, the other way round.
+    Fix.replaces["MessageQueueManager.SortMessage"] = function(self, t1, t2) return t2 - t1 end)");
 
   EXPECT_TRUE(VersionCompatibilityModel::Instance().VersionCompare(""));
   ChatWaitManager::Instance().Update();
   EXPECT_EQ(Journal(), "compare , chat wait");
+  EXPECT_EQ(MessageQueueManager::SortMessage(5, 7), 2);
 }
 
 TEST_F(HotFix, AFailingReplacementIsLoggedAndTheMethodsOwnBodyRuns) {
