@@ -51,6 +51,11 @@ void WaitManager::Remove() {
   Host().ui.hide_wait_tip();
 }
 
+void WaitManager::Update() {
+  HOTFIX(this);
+  RequestWait::Update();
+}
+
 void WaitManager::OnTimeOut(int msgId) {
   HOTFIX(this, msgId);
   CheckMessageTimeOutHandle(msgId);
@@ -94,6 +99,21 @@ void WaitManager::ClearTimes() {
   HOTFIX(this);
   account_reconnect_times_ = 0;
   last_time_out_.reset();
+}
+
+void ChatWaitManager::Add(int msgId) {
+  HOTFIX(this, msgId);
+  Arm(msgId);
+}
+
+void ChatWaitManager::Remove() {
+  HOTFIX(this);
+  RequestWait::Remove();
+}
+
+void ChatWaitManager::Update() {
+  HOTFIX(this);
+  RequestWait::Update();
 }
 
 void ChatWaitManager::CheckMessageTimeOutHandle(int msgId) {

@@ -38,6 +38,7 @@ class WaitManager final : public RequestWait, public Singleton<WaitManager> {
   // `wait` only decides whether the waiting indicator is shown.
   void Add(int msgId, bool wait);
   void Remove() override;
+  void Update();
   void CheckMessageTimeOutHandle(int msgId);
   // Forgets earlier time-outs.
   void ClearTimes();
@@ -56,7 +57,9 @@ class ChatWaitManager final : public RequestWait, public Singleton<ChatWaitManag
  public:
   ChatWaitManager() : RequestWait("ChatWaitManager") {}
 
-  void Add(int msgId) { Arm(msgId); }
+  void Add(int msgId);
+  void Remove() override;
+  void Update();
   static void CheckMessageTimeOutHandle(int msgId);
 
  private:

@@ -16,6 +16,11 @@ void Window_WifiTip::OnCreate() {
   icon_ = GetNode().Find("Icon");
 }
 
+void Window_WifiTip::OnEnable() {
+  HOTFIX(this);
+  Refresh();
+}
+
 void Window_WifiTip::OnUpdate() {
   HOTFIX(this);
   if (Clock::Frame() % kRefreshFrames == 0) Refresh();

@@ -6,7 +6,7 @@
 class Window_WifiTip final : public Component {
  private:
   void OnCreate() override;
-  void OnEnable() override { Refresh(); }
+  void OnEnable() override;
   void OnUpdate() override;
   void Refresh();
 

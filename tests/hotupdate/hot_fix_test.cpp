@@ -2,17 +2,20 @@
 // what it returns is what the method returns.
 
 #include "script/hot_fix.h"
+#include "assets/update/version_compatibility_model.h"
 #include "campaign/model/mode_models.h"
 #include "common/goto_util.h"
 #include "hotupdate/script.h"
 #include "hotupdate/script_bundle.h"
 #include "hotupdate/script_layer.h"
 #include "items/model/item_model.h"
+#include "net/wait_manager.h"
 #include "player/model/player_model.h"
 #include "protocol/items.pb.h"
 #include "protocol/player.pb.h"
 #include "tests/support/played_game.h"
 #include "ui/framework/face_manager.h"
+#include "ui/framework/message_queue_manager.h"
 
 namespace {
 
@@ -95,6 +98,23 @@ TEST_F(HotFix, AReplacementRunsInAMethodsPlaceWithItsObjectAndArgumentsAndGivesI
   GotoUtil::GotoNormalWindow(W::WINDOW_HEROLIST);
   player.Step();
   EXPECT_TRUE(player.IsOpen(W::WINDOW_HEROLIST));
+}
+
+TEST_F(HotFix, TheFoundationsListedClassesAnswerUnderTheirOwnNames) {
+  StartLayer(R"(
+    Fix.replaces["VersionCompatibilityModel.VersionCompare"] = function(self, version)
+      table.insert(journal, "compare " .. version)
+      return true
+    end
+    -- Shared with the game connection's waits, and still the chat's own.
+    Fix.replaces["ChatWaitManager.Update"] = function(self) table.insert(journal, "chat wait") end
+    -- The pop-ups' order, the other way round.
+    Fix.replaces["MessageQueueManager.SortMessage"] = function(self, t1, t2) return t2 - t1 end)");
+
+  EXPECT_TRUE(VersionCompatibilityModel::Instance().VersionCompare(""));
+  ChatWaitManager::Instance().Update();
+  EXPECT_EQ(Journal(), "compare , chat wait");
+  EXPECT_EQ(MessageQueueManager::SortMessage(5, 7), 2);
 }
 
 TEST_F(HotFix, AFailingReplacementIsLoggedAndTheMethodsOwnBodyRuns) {

@@ -119,7 +119,9 @@ TEST(HotFixScan, EveryMethodOfTheGamesLogicOpensWithItsLine) {
   EXPECT_TRUE(has("ItemModel", "GetNumByID"));
   EXPECT_TRUE(has("GotoUtil", "GotoNormalWindow"));
   EXPECT_TRUE(has("WaitManager", "Add"));
+  EXPECT_TRUE(has("SetScreenMoveParam", "SetScreenMoveParam"));
   EXPECT_FALSE(has("NotificationManager", "Add"));
+  EXPECT_FALSE(has("ChapterInfo", "Name"));
   for (const Method& method : methods) {
     EXPECT_TRUE(method.Hooked()) << method.file << ":" << method.line << ": " << method.class_name
                                  << "::" << method.name << " opens without " << method.expected

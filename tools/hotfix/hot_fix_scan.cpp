@@ -441,15 +441,41 @@ std::string ReadFile(const std::filesystem::path& path) {
 bool Method::Hooked() const { return first_statement == Squeeze(expected); }
 
 const std::set<std::string>& FoundationClasses() {
-  static const std::set<std::string> classes = {"MessageManger",       "WaitManager",
-                                                "Window_WifiTip",      "ChatWaitManager",
-                                                "ConfigExtend",        "GameConfigManager",
-                                                "GlobalConstants",     "WindowMemoryManager",
-                                                "SplashScreen",        "ScreenMoveCtl",
-                                                "ScreenMoveParam",     "SetScreenMoveParam",
-                                                "MessageQueueManager", "BlackTransitionsManager",
-                                                "GameUpdateManager",   "BeforInGameLoadManager",
-                                                "EffectAnimation",     "EffectSuperBoom"};
+  static const std::set<std::string> classes = {
+      "MessageManger",          "WaitManager",
+      "Window_WifiTip",         "ChatWaitManager",
+      "ConfigExtend",           "GameConfigManager",
+      "GlobalConstants",        "WindowMemoryManager",
+      "SplashScreen",           "ScreenMoveCtl",
+      "ScreenMoveParam",        "SetScreenMoveParam",
+      "MessageQueueManager",    "BlackTransitionsManager",
+      "GameUpdateManager",      "VersionCompatibilityModel",
+      "BeforInGameLoadManager", "EffectAnimation",
+      "EffectSuperBoom"};
+  return classes;
+}
+
+const std::set<std::string>& UnhookedClasses() {
+  // Records, a window that always runs its own operations, ambient scenery, the ad and device
+  // services and an idle touch handler.
+  static const std::set<std::string> classes = {"ChapterInfo",
+                                                "LevelInfo",
+                                                "WindowChapterMissionScript",
+                                                "HomeBirdFlockLogic",
+                                                "Window_TroopConvertScript",
+                                                "EquipmentSData",
+                                                "BattleSHero",
+                                                "BattleTeamModel",
+                                                "BattleTouch",
+                                                "ArtifactFurnaceData",
+                                                "AllianceInfo",
+                                                "AllianceMemberInfo",
+                                                "AllianceMemberRequestInfo",
+                                                "MemberDamageInfo",
+                                                "AdManager",
+                                                "DeviceInfo",
+                                                "PingParams",
+                                                "PingUtil"};
   return classes;
 }
 
@@ -485,6 +511,8 @@ std::vector<Method> Scan(const std::string& file, std::string_view text, const F
       [&](const std::vector<Frame>& frames, const Declarator& declarator, std::size_t brace,
           std::size_t head) {
         std::string class_name = declarator.qualifier;
+        // A listed step of the foundation that is a function of its own, not a class's.
+        bool free_function = false;
         if (frames.back().scope == Scope::kClass) {
           if (!class_name.empty()) return;
           class_name = frames.back().name;
@@ -492,14 +520,22 @@ std::vector<Method> Scan(const std::string& file, std::string_view text, const F
           for (const Frame& frame : frames) {
             if (frame.scope != Scope::kNamespace) return;
           }
-          if (class_name.empty() || facts.namespaces.contains(class_name)) return;
+          free_function = class_name.empty() && frames.size() == 1 && only_classes &&
+                          only_classes->contains(declarator.name);
+          if (free_function) {
+            class_name = declarator.name;
+          } else if (class_name.empty() || facts.namespaces.contains(class_name)) {
+            return;
+          }
         }
-        if (declarator.name == class_name || declarator.name.starts_with('~')) return;
+        if (!free_function && (declarator.name == class_name || declarator.name.starts_with('~'))) {
+          return;
+        }
         if (declarator.ret.ends_with('&')) return;
         if (only_classes && !only_classes->contains(class_name)) return;
         if (IsRoutine(code, brace + 1)) return;
-        const bool is_static =
-            declarator.is_static || facts.statics.contains(class_name + "::" + declarator.name);
+        const bool is_static = free_function || declarator.is_static ||
+                               facts.statics.contains(class_name + "::" + declarator.name);
         Method method;
         method.file = file;
         method.line = static_cast<int>(std::count(code.begin(), code.begin() + brace, '\n')) + 1;
@@ -533,6 +569,7 @@ std::vector<Method> ScanTree(const std::filesystem::path& root) {
     const bool foundation = std::ranges::find(kFoundation, folder) != std::end(kFoundation);
     for (Method& method :
          Scan(file, ReadFile(path), facts, foundation ? &FoundationClasses() : nullptr)) {
+      if (!foundation && UnhookedClasses().contains(method.class_name)) continue;
       methods.push_back(std::move(method));
     }
   }

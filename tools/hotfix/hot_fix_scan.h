@@ -42,8 +42,10 @@ std::vector<Method> Scan(const std::string& file, std::string_view text, const F
 // Every method of the tree below `root` ("src") that carries the hook.
 std::vector<Method> ScanTree(const std::filesystem::path& root);
 
-// The classes of the foundation that carry the hook; the features' classes all do.
+// The classes of the foundation that carry the hook; the features' classes all do, but for
+// `UnhookedClasses`.
 const std::set<std::string>& FoundationClasses();
+const std::set<std::string>& UnhookedClasses();
 
 // Names the parameters of unhooked methods that are named only in a comment ("int /*count*/"),
 // one at a time: scan again after each change. Returns whether anything changed.

@@ -56,6 +56,11 @@ void BeforInGameLoadManager::Load(Callback<void(float)> on_progress, Action on_f
   LoadAssets();
 }
 
+void BeforInGameLoadManager::Unload() {
+  HOTFIX(this);
+  isLoad = false;
+}
+
 void BeforInGameLoadManager::LoadAssets() {
   HOTFIX(this);
   const auto queue = std::make_shared<ProgressItem_ProgressItemQueueRun>();

@@ -10,7 +10,7 @@ class BeforInGameLoadManager final : public SimpleSingleton<BeforInGameLoadManag
   // Progress runs from 0 to 1. Once a load has been started, `on_finished` is called at once.
   void Load(Callback<void(float)> on_progress, Action on_finished);
   // Lets the next Load run in full again. Nothing is released.
-  void Unload() { isLoad = false; }
+  void Unload();
 
  private:
   void LoadAssets();

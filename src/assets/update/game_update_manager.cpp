@@ -201,10 +201,15 @@ void GameUpdateManager::GetVersionInfoByWebRequestCallBack(const HttpResponse& r
   if (response.Ok()) {
     ParseGameVersionJson(response.body, HttpMethodEnum::EngineWebRequest);
   } else if (response.state != HttpState::Finished || response.status >= kFirstErrorStatus) {
-    GetVersionInfoFail(response.Problem());
+    GetVersionInfoByWebRequestFail(response.Problem());
   } else {
-    GetVersionInfoFail(fmt::format("request responseCode is ==={0}", response.status));
+    GetVersionInfoByWebRequestFail(fmt::format("request responseCode is ==={0}", response.status));
   }
+}
+
+void GameUpdateManager::GetVersionInfoByWebRequestFail(std::string error) {
+  HOTFIX(this, error);
+  GetVersionInfoFail(std::move(error));
 }
 
 void GameUpdateManager::GetVersionInfoFail(std::string reason) {
@@ -226,8 +231,10 @@ void GameUpdateManager::ParseGameVersionJson(const std::string& text, HttpMethod
   VmsData = VMSData::Parse(text);
   if (!IsUsable(VmsData)) {
     LogError("==========Check vms data is not valid !===========str:{0}", Excerpt(text));
-    return GetVersionInfoFail(kind == HttpMethodEnum::EngineWebRequest ? "VmsData is null"
-                                                                       : csFailReason_);
+    if (kind == HttpMethodEnum::EngineWebRequest) {
+      return GetVersionInfoByWebRequestFail("VmsData is null");
+    }
+    return GetVersionInfoFail(csFailReason_);
   }
   VersionInfoConnectErrorTimes_ = 0;
   csFailReason_.clear();

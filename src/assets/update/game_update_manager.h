@@ -50,6 +50,7 @@ class GameUpdateManager final : public SimpleSingleton<GameUpdateManager> {
  private:
   void GetVersionInfoByHttpsCallBack(const HttpResponse& response);
   void GetVersionInfoByWebRequestCallBack(const HttpResponse& response);
+  void GetVersionInfoByWebRequestFail(std::string error);
   void GetVersionInfoFail(std::string reason);
   void ParseGameVersionJson(const std::string& text, HttpMethodEnum kind);
   void ShowUpdateUI(const std::string& url);

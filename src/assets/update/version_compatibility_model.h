@@ -12,12 +12,8 @@ class VersionCompatibilityModel final : public Singleton<VersionCompatibilityMod
   bool VersionCompare(const std::string& versionCode) const;
 
   // Each is given the name of the sprite that is shown, and is true for the stand-in icon.
-  bool NoHaveItemIconResources(std::string_view name) const { return name == "Item_common"; }
+  bool NoHaveItemIconResources(std::string_view name) const;
   bool NoHaveHeroIconResources(std::string_view name) const;
-  bool NoHaveSkillIconResources(std::string_view name) const {
-    return name == "HeroSkillIcon_common";
-  }
-  bool NoHaveMonsterIconResources(std::string_view name) const {
-    return name == "MonsterIcon_common";
-  }
+  bool NoHaveSkillIconResources(std::string_view name) const;
+  bool NoHaveMonsterIconResources(std::string_view name) const;
 };

@@ -15,12 +15,8 @@ constexpr int kFirstRegressionGift = 1'090'000;
 constexpr int kLastRegressionGift = 1'099'999;
 constexpr int kFramesBeforeShowing = 2;
 
-// The gifts for a returning player come before all else.
-bool SortMessage(int t1, int t2) {
-  const auto rank = [](int type) {
-    return std::pair(type < kFirstRegressionGift || type > kLastRegressionGift, type);
-  };
-  return rank(t1) < rank(t2);
+bool IsRegressionGift(int type) {
+  return type >= kFirstRegressionGift && type <= kLastRegressionGift;
 }
 
 bool PlayerIsIdleAtHome() {
@@ -42,9 +38,19 @@ void MessageQueueManager::AddMessage(PopUpType type, bool isCheck,
   if (isCheck) CheckMessageQueue();
 }
 
+int MessageQueueManager::SortMessage(int t1, int t2) {
+  HOTFIX_RETURN(nullptr, t1, t2);
+  return (t1 > t2) - (t1 < t2);
+}
+
 void MessageQueueManager::Enqueue(int type) {
   HOTFIX(this, type);
-  messageList.insert(std::ranges::upper_bound(messageList, type, SortMessage), type);
+  // The gifts for a returning player come before all else.
+  const auto before = [](int t1, int t2) {
+    if (IsRegressionGift(t1) != IsRegressionGift(t2)) return IsRegressionGift(t1);
+    return SortMessage(t1, t2) < 0;
+  };
+  messageList.insert(std::ranges::upper_bound(messageList, type, before), type);
 }
 
 void MessageQueueManager::RemoveMessage(PopUpType type) {

@@ -38,6 +38,8 @@ class MessageQueueManager final : public Singleton<MessageQueueManager> {
   // Shows a type that was queued with data at once, wherever the player is.
   void CheckMessageQueue(MessageQueueType msgType) { CheckMessageQueueById(msgType); }
   void CheckMessageQueueById(PopUpType type);
+  // The order of the queue: below 0 when `t1` comes first, 0 for the same place.
+  static int SortMessage(int t1, int t2);
 
   // --- The presenter ---
 

@@ -58,6 +58,11 @@ void ScreenMoveCtl::OnOpen() {
   RunTimer::Instance().OnLateUpdate.Add({while_open_, this, &ScreenMoveCtl::OnLateUpdate});
 }
 
+void ScreenMoveCtl::OnClose() {
+  HOTFIX(this);
+  while_open_.End();
+}
+
 void ScreenMoveCtl::Dispose() {
   HOTFIX(this);
   on_arrival_ = nullptr;

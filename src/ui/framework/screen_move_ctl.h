@@ -26,7 +26,7 @@ class ScreenMoveCtl final : public Object {
   // Children of the target that lag behind it.
   void SetDepthOfField(Ref<Node> middle, Ref<Node> distant);
   void OnOpen();
-  void OnClose() { while_open_.End(); }
+  void OnClose();
   void Dispose();
 
   Ref<Node> TargetTf() const { return target_; }
