@@ -47,6 +47,8 @@ int hero_math::Round(float value) { return static_cast<int>(value); }
 
 namespace {
 int Helper(int x) { return x; }
+// A line that calls a macro has no semicolon of its own.
+HERO_CARD(Window_HeroCard, 3)
 class Window_HeroTip final : public UIWindow {
  public:
   void OnOpen() override { Show(); }

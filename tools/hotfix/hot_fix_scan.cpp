@@ -334,6 +334,30 @@ struct Frame {
   std::string name;  // of a class
 };
 
+// Past the lines at the start of [head, end) that only call a macro ("GIFT_WINDOW(A, B)"), which
+// end with no semicolon and would otherwise run into the head of what follows them.
+std::size_t SkipMacroCalls(std::string_view code, std::size_t head, std::size_t end) {
+  for (;;) {
+    std::size_t at = head;
+    while (at < end && std::isspace(static_cast<unsigned char>(code[at]))) ++at;
+    std::size_t word = at;
+    bool upper = false;
+    while (word < end &&
+           (std::isupper(static_cast<unsigned char>(code[word])) ||
+            std::isdigit(static_cast<unsigned char>(code[word])) || code[word] == '_')) {
+      upper |= std::isupper(static_cast<unsigned char>(code[word])) != 0;
+      ++word;
+    }
+    if (!upper || word >= end || code[word] != '(') return head;
+    const std::size_t close = Closing(code.substr(0, end), word);
+    if (close == std::string_view::npos) return head;
+    std::size_t next = close + 1;
+    while (next < end && (code[next] == ' ' || code[next] == '\t')) ++next;
+    if (next >= end || code[next] != '\n') return head;
+    head = next;
+  }
+}
+
 // Walks the braces of `code`, calling `found` for each function body with its declarator.
 template <class Found, class Declared>
 void Walk(std::string_view code, Found found, Declared declared) {
@@ -349,6 +373,7 @@ void Walk(std::string_view code, Found found, Declared declared) {
     if (c == '{') {
       Frame frame{Scope::kOther, ""};
       if (outside_bodies && parens == 0) {
+        head = SkipMacroCalls(code, head, i);
         const std::string_view text = Trim(code.substr(head, i - head));
         Declarator declarator;
         const std::string squeezed = Squeeze(text);
