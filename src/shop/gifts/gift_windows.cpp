@@ -499,6 +499,7 @@ class Window_TokenGift final : public GiftOfferWindow {
 
  private:
   void OnInit() override {
+    HOTFIX(this);
     GiftOfferWindow::OnInit();
     reward_parent_ = Child("Offer/reward/RewardParent");
     common_item_ = Child("Offer/reward/CommonItem");
@@ -506,6 +507,7 @@ class Window_TokenGift final : public GiftOfferWindow {
   }
 
   void OnDrawn() override {
+    HOTFIX(this);
     reward_parent_->DestroyChildren();
     const GiftOffer& offer = ShownOffer();
     if (!offer.IsHeld() || !offer.info->getDropInfo()) return;
@@ -589,6 +591,7 @@ class Window_NewbieGift final : public GiftOfferWindow {
   static constexpr int kLines = 7;
 
   void OnInit() override {
+    HOTFIX(this);
     GiftOfferWindow::OnInit();
     for (int i = 0; i < kPictures; ++i) Bind(pictures_[i], Format("gift{0}", i + 1));
     for (int i = 0; i < kLines - 1; ++i) Bind(lines_[i], Format("des{0}", i + 1));
@@ -607,10 +610,12 @@ class Window_NewbieGift final : public GiftOfferWindow {
   }
 
   static size_t CodePoints(std::string_view text) {
+    HOTFIX_RETURN(nullptr, text);
     return std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; });
   }
 
   void OnOpen() override {
+    HOTFIX(this);
     GiftOfferWindow::OnOpen();
     // After the frame's own step on every frame: a long count-down is drawn smaller.
     On(RunTimer::Instance().OnUpdate, [this] {
@@ -648,6 +653,7 @@ class Window_NewbieGift final : public GiftOfferWindow {
   // Two of the starter offers have a look of their own, title included, which every drawing
   // keeps.
   void OnDrawn() override {
+    HOTFIX(this);
     const auto& row = ShownOffer().sell;
     if (!row) return;
     struct TitleFont {
