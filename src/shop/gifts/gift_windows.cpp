@@ -551,15 +551,16 @@ class Window_HeroAscendedGift final : public GiftOfferWindow {
 };
 // These two have a step of their own after the look-up, with no body: the script layer may give
 // it one.
-#define GIFT_WINDOW_WITH_INIT_DATA(Class, Id)                                     \
-  class Class final : public GiftOfferWindow {                                    \
-   public:                                                                        \
-    Class() : GiftOfferWindow(DescOf(WindowType::Id)) {}                          \
-    void OnInit() override {                                                      \
-      GiftOfferWindow::OnInit();                                                  \
-      InitData();                                                                 \
-    }                                                                             \
-    void InitData() { RunSlot(#Class ".InitData", static_cast<UIView&>(*this)); } \
+#define GIFT_WINDOW_WITH_INIT_DATA(Class, Id)            \
+  class Class final : public GiftOfferWindow {           \
+   public:                                               \
+    Class() : GiftOfferWindow(DescOf(WindowType::Id)) {} \
+    void OnInit() override {                             \
+      HOTFIX(this);                                      \
+      GiftOfferWindow::OnInit();                         \
+      InitData();                                        \
+    }                                                    \
+    void InitData() { HOTFIX(this); }                    \
   };
 GIFT_WINDOW_WITH_INIT_DATA(Window_CollectionGiftScript, Window_CollectionGift)
 GIFT_WINDOW(Window_MopItemGiftScript, Window_MopItemGift)
