@@ -304,6 +304,7 @@ TEST_F(CampaignStory, TheStoryGoesOnFromTheFirstMapToTheSecond) {
   go_on("Past the last keep, the desert waits, and its sands never lie still.", "5/6",
         "The Shifting Sands");
   EXPECT_TRUE(player.Sees("Item[5]/GameButton_Atk"));
+  EXPECT_TRUE(player.Sees("Item[5]/Rect_Box"));  // Its chest, as every chapter has.
   WinStage(player, 6);
   EXPECT_EQ(Map().GetCurChapterInfo(2)->Id, 26);
   home();
