@@ -42,6 +42,8 @@ class WorldMapModel final : public Singleton<WorldMapModel> {
 
   // The map's last chapter that is unlocked, else its last that is passed, else null.
   ChapterPtr GetCurChapterInfo(int mapId) const;
+  // True once one of the map's chapters is open; the first map always is.
+  bool IsMapReached(int mapId) const { return mapId == 1 || GetCurChapterInfo(mapId) != nullptr; }
   // That of the first map, as it was when first read after the login.
   ChapterPtr CurChapterInfo();
   int CurChapterId();
