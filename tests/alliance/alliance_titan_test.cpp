@@ -9,6 +9,7 @@
 #include "alliance/ui/titan_marker.h"
 #include "alliance/ui/titans_panel.h"
 #include "assets/asset_resource_manager.h"
+#include "common/jump_manager.h"
 #include "config/tables/conf_monster.h"
 #include "config/tables/conf_relation.h"
 #include "core/application_model.h"
@@ -336,6 +337,20 @@ TEST_F(TitanHunt, AnAttackIsFoughtDamagesTheTitanAndIsLogged) {
               testing::HasSubstr(std::to_string(full - left)));
   ASSERT_EQ(Titans().AllianceTitanEventList().size(), 1u);
   EXPECT_EQ(Titans().AllianceTitanEventList().front().MemberId, PlayerModel::Instance().ID());
+}
+
+// The way to the map after an attack leads to the map that the titan stands on, and to the titan,
+// whichever map the player had entered last.
+TEST_F(TitanHunt, TheWayToTheMapLeadsToTheTitan) {
+  JumpManager::Instance().SaveSeason(2);
+  OpenTitanAttack(player);
+  FightFromTheTeam(player, "GameButton_Win", W::Window_AllianceTitanHuntResult);
+  player.Click("GameButton_ToMap");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Wait(1);  // The map slides to the titan.
+  EXPECT_TRUE(player.CanClick("BossItem/GameButton_Item"));
+  player.Click("BossItem/GameButton_Item");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
 }
 
 // The titan's row on the tab says that no one has attacked yet, and then names who has.

@@ -83,6 +83,8 @@ class WorldMapModel final : public Singleton<WorldMapModel> {
   int CurMapId = 1;
   // The next entry into a map centres on the current chapter, not on the saved point.
   bool IsMapSwitch = false;
+  // The next entry into the first map goes on to the alliance's titan that stands on it.
+  bool IsMoveToTitan = false;
 
  private:
   static size_t Slot(Season season) { return static_cast<size_t>(season) - 1; }

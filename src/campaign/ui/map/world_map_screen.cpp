@@ -124,6 +124,9 @@ void WorldMapScreen::OnOpen() {
   UpdateView();
   UpdateWorldMapState();
   UpdateSeasonWays();
+  if (titan_marker_ && std::exchange(WorldMapModel::Instance().IsMoveToTitan, false)) {
+    OnMoveToTitan();
+  }
   SoundManager::Instance().PlayMusic(kMapMusic);
   if (TweenPos) {
     TweenPos->SetEnabled(false);
