@@ -283,12 +283,16 @@ TEST_F(AllianceTitans, TheMapMarkerShowsTheAlliancesTitanWhereItStands) {
   const Ref<AllianceTitanBossItemScript> item = marker->Require<AllianceTitanBossItemScript>();
   item->OpenData();
   EXPECT_FALSE(marker->Find("Rect_Root")->IsActive());  // Not in an alliance.
+  item->CrossFadeAlpha(1, false, 0);  // The map's markers come back: it stays away.
+  EXPECT_FALSE(marker->Find("Rect_Root")->IsActive());
 
   Push(player, kTitanActive, {});
   item->OpenData();
   EXPECT_TRUE(marker->Find("Rect_Root")->IsActive());
   EXPECT_TRUE(marker->Find("Rect_Titan")->IsActive());
   EXPECT_EQ(marker->LocalPosition(), Titans().CurTitanPos());
+  // Its plate names it.
+  EXPECT_EQ(marker->Find("Slider_Hp/Text_Name")->Require<Label>()->PlainText(), "Ember Wyrm");
   item->Close();
   marker->Destroy();
 }

@@ -6,9 +6,11 @@
 #include "campaign/ui/energy/ad_windows.h"
 #include "campaign/ui/energy/loot_tickets_window.h"
 #include "campaign/ui/tasks/mission_windows.h"
+#include "core/notification_manager.h"
 #include "items/model/drop_helper.h"
 #include "protocol/campaign.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/sandbox.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
@@ -88,6 +90,18 @@ void AddCampaignEntries(Gallery& gallery) {
               [](Driver& player) { player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{}); })
       .Given(PassTwoChapters)
       .Variant("later");
+  // The alliance's titan where it stands on the first map.
+  gallery
+      .Screen(
+          ScreenType::SELECT_GATE,
+          [](Driver& player) {
+            player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+            player.OpenScreen(ScreenType::SELECT_GATE,
+                              WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
+            Notify(ApplicationCMD::WorldMapMoveToTitan);
+            player.Wait(1);
+          })
+      .Variant("titan");
   // The first map done: the way to the second, and on the second the way back.
   for (const int season : {ScreenType::SELECT_GATE, ScreenType::SELECT_GATE_S2}) {
     gallery
