@@ -15,6 +15,7 @@
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
+#include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
@@ -351,8 +352,10 @@ TEST_F(TitanHunt, TheWayToTheMapLeadsToTheTitan) {
   FightFromTheTeam(player, "GameButton_Win", W::Window_AllianceTitanHuntResult);
   player.Click("GameButton_ToMap");
   player.WaitForScreen(ScreenType::SELECT_GATE);
-  player.Wait(1);  // The map slides to the titan.
+  player.Wait(1);  // The map slides to the titan, and no further than its edges.
   EXPECT_TRUE(player.CanClick("BossItem/GameButton_Item"));
+  const Rect screen = Service<Scene>().Root().CanvasRect();
+  EXPECT_EQ(player.Find("Image_Map")->CanvasRect().Intersection(screen), screen);
   player.Click("BossItem/GameButton_Item");
   player.WaitForWindow(W::Window_AllianceTitanHunt);
 }

@@ -352,12 +352,14 @@ void WorldMapScreen::OnChangeSeasonTween() {
   if (TweenPos) TweenPos->PlayForward();
 }
 
-// The titan's shortcut: the map slides until the titan stands in the middle.
+// The titan's shortcut: the map slides until the titan stands in the middle, or as near to it as
+// the map's edges allow, so that nothing beyond the map comes into view.
 void WorldMapScreen::OnMoveToTitan() {
   if (!titan_marker_) return;
-  const Vec2 point = -titan_marker_->GetNode().LocalPosition();
+  const Vec2 from = Rect_MapRoot->Position();
+  const Vec2 point = SetScreenPoint(-titan_marker_->GetNode().LocalPosition());
+  Rect_MapRoot->SetPosition(from);
   SetMapPoint(point, true, kZoomSeconds);
-  if (m_ScreenMoveCtl) m_ScreenMoveCtl->Point = point;
 }
 
 void WorldMapScreen::OnScreenActive(const Payload& value) {
