@@ -30,6 +30,8 @@ LATER_MAPS_OPEN_AFTER = 10000 + SECOND_MAP_CHAPTERS[-1] * 100 + STAGES
 TASK_DROPS = (952, 953)
 TASK_STAGES = (2, 4, 6)  # The battles that a chapter's tasks ask for.
 CHAPTER_REWARD_DROPS = (950, 951)
+# The battle field of the second map's stages, its desert.
+DESERT_FIELD = 3
 # The later chapters' chests: the first two pay a hero each, the others tokens and resources.
 LATER_CHAPTER_BOX = 903
 
@@ -327,7 +329,8 @@ def level_rows(chapter, the_map, previous, with_modes):
                 stage=stage, difficult=mode, type=kind, unlock=unlock,
                 energy=energy(chapter, mode), coinNum=mode,
                 dropID=key(HARD, chapter, stage) if mode == LEGEND else sn, showNum=4,
-                battleData=waves, battlefield=band["field"], enemyList=enemies[stage - 1],
+                battleData=waves,
+                battlefield=DESERT_FIELD if the_map == 2 else band["field"], enemyList=enemies[stage - 1],
                 bossList=boss(chapter, mode) if is_boss else "",
                 posX=x, posY=y, p1xy=p1, p2xy=p2, p3xy=p3,
                 bossAnimation=f"monster_{boss_kind(chapter)}" if is_boss else "",

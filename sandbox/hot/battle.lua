@@ -117,9 +117,20 @@ local function ShowResultWindow(reply, started, fields)
 end
 battle.ShowResultWindow = ShowResultWindow
 
+-- Records a won level. When it opens a chapter, the map shows that chapter when it is next shown,
+-- rather than the place where the player left it.
+local function PassLevel(level)
+  local row = Conf.Get("LevelInfo", level)
+  local map = row and row.isFormal or 1
+  local before = WorldMapModel.GetCurChapterInfo(map)
+  WorldMapModel.SetPassLevel(level)
+  local after = WorldMapModel.GetCurChapterInfo(map)
+  if after and (not before or after:Index() ~= before:Index()) then WorldMapModel.SetIsMapSwitch(true) end
+end
+
 battle.routes[KIND.STAGE_LEVEL] = function(reply, started)
   local level = started and started.levelId or 0
-  if reply.win and level > 0 then WorldMapModel.SetPassLevel(level) end
+  if reply.win and level > 0 then PassLevel(level) end
   ShowResultWindow(reply, started, {
     Id = level, Lost = started and started.info or {}, PuzzleBefore = started and started.puzzleBefore or 0,
   })

@@ -4,8 +4,10 @@
 #include "battle/params.h"
 #include "config/tables/conf_constants.h"
 #include "config/tables/conf_level_info.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
+#include "engine/graphics/image.h"
 #include "player/model/player_model.h"
 #include "protocol/activities.pb.h"
 #include "sandbox/server/player.h"
@@ -74,6 +76,12 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   player.Open(WindowType::Window_PuzzleGift);
   player.Click("GameButton_ShowPuzzle");
   EXPECT_FALSE(player.Sees("valhallagift_light_1"));
+  // The claim covers no piece of the board.
+  const Rect claim = player.Find("GameButton_Reward")->CanvasRect();
+  for (int piece = 1; piece <= 24; ++piece) {
+    EXPECT_FALSE(player.Find(Format("Image_Puzzle{0}", piece))->CanvasRect().Overlaps(claim))
+        << piece;
+  }
   player.Click("GameButton_Reward");
   player.WaitForWindow(WindowType::Window_SummonBoxGetReward);
   EXPECT_FALSE(Boon().EffectCanShow());
@@ -81,6 +89,19 @@ TEST_F(Puzzle, BattlesOnTheSecondMapWinPiecesUntilThePictureIsClaimed) {
   EXPECT_FALSE(player.Sees("Rect_PuzzleItem24"));
   EXPECT_FALSE(player.Sees("GameButton_Reward"));
   player.Click("GameButton_Complete");
+}
+
+// The first view's picture shows the pieces won so far, each in its place, and veils the others.
+TEST_F(Puzzle, TheFirstViewShowsThePiecesWon) {
+  PassFirstChapter(player, 10);
+  player.Open(WindowType::Window_PuzzleGift);
+  const std::string preview = "Rect_Main/Image_Preview/";
+  EXPECT_FALSE(player.Sees(preview + "Image_Veil"));
+  for (int piece = 1; piece <= 24; ++piece) {
+    const auto veil = player.Find<Image>(Format("{0}Veils/Veil{1}", preview, piece));
+    EXPECT_EQ(veil->IsEnabled(), piece > 10) << piece;
+  }
+  EXPECT_TRUE(player.Sees(preview + "Text_Unknown"));
 }
 
 // Pieces that the map has still to show are not told again by the next victory.

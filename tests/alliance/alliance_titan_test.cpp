@@ -9,11 +9,13 @@
 #include "alliance/ui/titan_marker.h"
 #include "alliance/ui/titans_panel.h"
 #include "assets/asset_resource_manager.h"
+#include "common/jump_manager.h"
 #include "config/tables/conf_monster.h"
 #include "config/tables/conf_relation.h"
 #include "core/application_model.h"
 #include "core/language_manager.h"
 #include "engine/graphics/image.h"
+#include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "player/model/player_model.h"
 #include "protocol/league.pb.h"
@@ -282,12 +284,16 @@ TEST_F(AllianceTitans, TheMapMarkerShowsTheAlliancesTitanWhereItStands) {
   const Ref<AllianceTitanBossItemScript> item = marker->Require<AllianceTitanBossItemScript>();
   item->OpenData();
   EXPECT_FALSE(marker->Find("Rect_Root")->IsActive());  // Not in an alliance.
+  item->CrossFadeAlpha(1, false, 0);  // The map's markers come back: it stays away.
+  EXPECT_FALSE(marker->Find("Rect_Root")->IsActive());
 
   Push(player, kTitanActive, {});
   item->OpenData();
   EXPECT_TRUE(marker->Find("Rect_Root")->IsActive());
   EXPECT_TRUE(marker->Find("Rect_Titan")->IsActive());
   EXPECT_EQ(marker->LocalPosition(), Titans().CurTitanPos());
+  // Its plate names it.
+  EXPECT_EQ(marker->Find("Slider_Hp/Text_Name")->Require<Label>()->PlainText(), "Ember Wyrm");
   item->Close();
   marker->Destroy();
 }
@@ -336,6 +342,22 @@ TEST_F(TitanHunt, AnAttackIsFoughtDamagesTheTitanAndIsLogged) {
               testing::HasSubstr(std::to_string(full - left)));
   ASSERT_EQ(Titans().AllianceTitanEventList().size(), 1u);
   EXPECT_EQ(Titans().AllianceTitanEventList().front().MemberId, PlayerModel::Instance().ID());
+}
+
+// The way to the map after an attack leads to the map that the titan stands on, and to the titan,
+// whichever map the player had entered last.
+TEST_F(TitanHunt, TheWayToTheMapLeadsToTheTitan) {
+  JumpManager::Instance().SaveSeason(2);
+  OpenTitanAttack(player);
+  FightFromTheTeam(player, "GameButton_Win", W::Window_AllianceTitanHuntResult);
+  player.Click("GameButton_ToMap");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Wait(1);  // The map slides to the titan, and no further than its edges.
+  EXPECT_TRUE(player.CanClick("BossItem/GameButton_Item"));
+  const Rect screen = Service<Scene>().Root().CanvasRect();
+  EXPECT_EQ(player.Find("Image_Map")->CanvasRect().Intersection(screen), screen);
+  player.Click("BossItem/GameButton_Item");
+  player.WaitForWindow(W::Window_AllianceTitanHunt);
 }
 
 // The titan's row on the tab says that no one has attacked yet, and then names who has.

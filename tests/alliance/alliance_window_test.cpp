@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "alliance/model/alliance_model.h"
@@ -397,7 +399,10 @@ TEST_F(AllianceWindows, TheTitanStandsOnTheFirstMapAndTheMapGoesToIt) {
   EXPECT_EQ(std::abs(titan.x), 1300);
   Notify(ApplicationCMD::WorldMapMoveToTitan);
   player.Wait(1);
-  EXPECT_EQ(player.Find("Rect_MapRoot")->LocalPosition(), -titan);
+  // As far towards it as the map's edge allows, which stays on the screen.
+  constexpr float kFarthest = 1080;
+  EXPECT_EQ(player.Find("Rect_MapRoot")->LocalPosition(),
+            Vec2(std::copysign(kFarthest, -titan.x), -titan.y));
   player.Click("Rect_MapList/BossItem/GameButton_Item");
   player.WaitForWindow(W::Window_AllianceTitanHunt);
 }

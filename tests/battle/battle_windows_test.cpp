@@ -9,8 +9,10 @@
 #include "core/application_cmd.h"
 #include "core/language_manager.h"
 #include "core/notification_manager.h"
+#include "engine/controls/slider.h"
 #include "engine/text/label.h"
 #include "hotupdate/expose.h"
+#include "player/model/player_model.h"
 #include "protocol/player.pb.h"
 #include "protocol/shop.pb.h"
 #include "script/script_convert.h"
@@ -101,6 +103,30 @@ TEST_F(BattleWindows, AnEmptyArtifactPlaceSaysWhatItOffers) {
     EXPECT_EQ(node.Find("Rect_Empty")->IsActive(), each.empty);
     EXPECT_FALSE(node.Find("GameButton_Info")->IsActive());
     card->GetNode().Destroy();
+  }
+}
+
+// A won resource counts up beside the store it goes to; a store already full says so beside a
+// full bar.
+TEST_F(BattleWindows, AResourceCellShowsItsStoreFullOnAFullBar) {
+  const PlayerModel& me = PlayerModel::Instance();
+  for (const bool full : {false, true}) {
+    player.Give([full, &me](sandbox::Player& account) {
+      account.Human().setFood(full ? me.Max_Food() + 1000 : me.Max_Food() / 2);
+    });
+    const auto cell =
+        TokenForBattleResult::GetTokenItem(LayerManager::GetLayerContainer(LayerType::TipLayer));
+    cell->InitUI("icon_resource_food", 500, true);
+    player.Wait(2.5);  // The count.
+    const Node& node = cell->GetNode();
+    EXPECT_EQ(node.Child("Rect_Full")->IsActiveInTree(), full) << full;
+    const float bar = node.Child<Slider>("Slider_Tok")->Value();
+    if (full) {
+      EXPECT_FLOAT_EQ(bar, 1);
+    } else {
+      EXPECT_NEAR(bar, static_cast<float>(me.Food()) / static_cast<float>(me.Max_Food()), 0.01F);
+    }
+    cell->GetNode().Destroy();
   }
 }
 

@@ -120,13 +120,13 @@ TEST_F(ChapterTasks, TheSceneIsTheLastReachedAndTheArrowsPageThroughAll) {
 }
 
 TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
-  // Three battles and a level: nothing that a player of the first chapter cannot do yet.
+  // The chapter's own battles are all that its tasks ask for.
   player.Give([](sandbox::Player& account) {
     for (const int level : {10101, 10102, 10103, 10104, 10105, 10106}) {
       sandbox::PassLevel(account, level);
     }
-    account.Grant({sandbox::Goods::Exp(7000)});
   });
+  PlayerModel::Instance().SetIsLevelUp(true);
   const WindowSpy reward(W::Window_SummonBoxGetReward);
   player.Open(W::Window_ChapterMission);
   EXPECT_FALSE(player.Find<GameButton>("ClaimBtn")->IsButtonEnable);
@@ -138,7 +138,7 @@ TEST_F(ChapterTasks, ClaimingEveryTaskThenTheChapterOpensTheNextChapter) {
     reward.Param<RewardBoxParam>().Ok();
     WindowManager::HideWindow(W::Window_SummonBoxGetReward);
     player.Settle();
-    // The level that the player reached waited for the first reward to be seen.
+    // A level reached waits for the first reward to be seen.
     if (player.IsOpen(W::Window_PlayerLevelUp)) {
       player.Click("Window_PlayerLevelUp/GameButton_Next");
       levels_shown++;

@@ -5,10 +5,14 @@
 #include <chrono>
 #include <map>
 
+#include "assets/icons/icon_dictionaries.h"
 #include "campaign/model/world_map_model.h"
+#include "campaign/ui/level/level_window.h"
 #include "campaign/ui/map/chapter_markers.h"
 #include "config/tables/conf_level_data.h"
 #include "config/tables/conf_level_info.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/scene.h"
 #include "player/model/player_model.h"
 #include "protocol/common.pb.h"
 #include "protocol/missions.pb.h"
@@ -17,8 +21,10 @@
 #include "sandbox/server/rules/campaign.h"
 #include "tests/activities/first_chapter.h"
 #include "tests/support/played_game.h"
+#include "tools/driver/target.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "ui/framework/window_manager.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -74,6 +80,20 @@ bool IsReached(Driver& player, int slot) {
   return player.Find<WorldMapChapterItemScript>(fmt::format("ChapterItem{}", slot))->UlockState();
 }
 
+// The marker of a chapter lies on the screen, and no button is over its name.
+void ExpectClearOnTheScreen(Driver& player, int slot) {
+  const std::string marker = fmt::format("ChapterItem{}", slot);
+  ASSERT_TRUE(player.CanClick(marker + "/PolygonButton")) << marker;
+  const Rect name = player.Find(marker + "/Text_Name")->CanvasRect();
+  const Rect screen = Service<Scene>().Root().CanvasRect();
+  EXPECT_EQ(screen.Intersection(name), name) << marker;
+  for (const Ref<GameButton>& button : AllShown<GameButton>(Service<Scene>().Root())) {
+    if (button->GetNode().IsWithin(*player.Find(marker))) continue;
+    EXPECT_FALSE(button->GetNode().CanvasRect().Overlaps(name))
+        << button->GetNode().Name() << " covers the name of " << marker;
+  }
+}
+
 TEST_F(CampaignStory, TheLastBattleOfAChapterOpensTheNextOneWithItsStages) {
   PlayUpTo(player, 2);
   OpenChapter(player, 2);
@@ -85,7 +105,9 @@ TEST_F(CampaignStory, TheLastBattleOfAChapterOpensTheNextOneWithItsStages) {
   EXPECT_TRUE(IsReached(player, 3));
   for (const int slot : {4, 7, 10, 15, 18, 24}) EXPECT_FALSE(IsReached(player, slot)) << slot;
   EXPECT_EQ(Map().GetCurChapterInfo(1)->Id, 3);
-  player.Drag("Image_Map", {-720, 0});  // It lies to the right of the first two.
+  // It lies to the right of the first two; the map brings it into view, its name clear of the
+  // buttons around the map.
+  ExpectClearOnTheScreen(player, 3);
   OpenChapter(player, 3);
   EXPECT_EQ(player.Count("Item"), 6);
   EXPECT_TRUE(player.Sees("Item[0]/GameButton_Atk"));
@@ -258,6 +280,16 @@ TEST_F(CampaignStory, TheSecondMapsChaptersFollowOneAnother) {
                  ScreenType::SELECT_GATE_S2);
   EXPECT_EQ(player.TextOf("Text_ChapterName"), "Burning Oasis");
   EXPECT_EQ(player.Count("Item"), 6);
+  // Its battles are fought in the desert, and the briefing shows it so.
+  player.Click("Item[0]/GameButton_Atk");
+  player.WaitForWindow(W::Window_LevelInfo);
+  const auto field = [](const char* atlas) {
+    return AssetItemManager_IconObjectDictionary::Instance().GetIconSprite1(atlas, "mission_bg");
+  };
+  const auto shown = player.Find<Image>("Rect_Top/Image_MapIcon")->GetSprite();
+  EXPECT_EQ(shown, field("bm_g_desert_1"));
+  EXPECT_NE(shown, field("bm_g_forest_1"));
+  player.Click("Rect_Top/GameButton_Close");
   WinStage(player, 6);
   EXPECT_EQ(Map().GetCurChapterInfo(2)->Id, 27);
   player.Click("GameButton_BackMap");
@@ -304,6 +336,7 @@ TEST_F(CampaignStory, TheStoryGoesOnFromTheFirstMapToTheSecond) {
   go_on("Past the last keep, the desert waits, and its sands never lie still.", "5/6",
         "The Shifting Sands");
   EXPECT_TRUE(player.Sees("Item[5]/GameButton_Atk"));
+  EXPECT_TRUE(player.Sees("Item[5]/Rect_Box"));  // Its chest, as every chapter has.
   WinStage(player, 6);
   EXPECT_EQ(Map().GetCurChapterInfo(2)->Id, 26);
   home();
@@ -312,6 +345,54 @@ TEST_F(CampaignStory, TheStoryGoesOnFromTheFirstMapToTheSecond) {
   go_on("The oasis burns day and night.", "0/6", "Burning Oasis");
   EXPECT_FALSE(player.Sees("Item[1]/GameButton_Atk"));
   home();
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+}
+
+// Each map shows the way to the maps beside it that the player has reached, and back; the way
+// hides while a chapter is open.
+TEST_F(CampaignStory, EachMapLeadsToTheMapsReached) {
+  player.OpenScreen(ScreenType::SELECT_GATE,
+                    WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
+  EXPECT_FALSE(player.Sees("GameButton_LastMap"));
+  EXPECT_FALSE(player.Sees("GameButton_NextMap"));  // No chapter of the desert is open yet.
+
+  PlayUpTo(player, 2);  // The first chapter is done, which opens the desert.
+  player.Click("GameButton_map");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  EXPECT_FALSE(player.Sees("GameButton_LastMap"));
+  EXPECT_EQ(player.TextOf("GameButton_NextMap"), "Season 2");
+  player.Click("GameButton_NextMap");
+  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+  player.Wait(1);
+  EXPECT_TRUE(IsReached(player, 1));
+  EXPECT_FALSE(player.Sees("GameButton_NextMap"));
+  EXPECT_EQ(player.TextOf("GameButton_LastMap"), "Season 1");
+
+  // Back on the first map, with its chapters and their harder stages.
+  player.Click("GameButton_LastMap");
+  player.WaitForScreen(ScreenType::SELECT_GATE);
+  player.Wait(1);
+  OpenChapter(player, 1);
+  EXPECT_FALSE(player.Sees("GameButton_NextMap"));
+  player.Click("Item[0]/GameButton_Atk");
+  player.WaitForWindow(W::Window_LevelInfo);
+  player.Click("Item2/Background");  // Hard
+  const auto& level =
+      dynamic_cast<const Window_LevelInfoScript&>(*WindowManager::GetWindow(W::Window_LevelInfo));
+  EXPECT_EQ(level.CurrentLevel()->Id, 20101);
+
+  // The map button opens the map that was entered last.
+  player.Back();
+  player.Wait(1);
+  player.Back();
+  player.Wait(1);
+  player.Click("GameButton_NextMap");
+  player.WaitForScreen(ScreenType::SELECT_GATE_S2);
+  player.Wait(1);
+  player.Back();
+  player.WaitForScreen(ScreenType::HOME_SCREEN);
+  player.Wait(1);
   player.Click("GameButton_map");
   player.WaitForScreen(ScreenType::SELECT_GATE_S2);
 }

@@ -190,6 +190,8 @@ TEST_F(Tasks, TheBadgeCountsADoneTaskOnceHoweverFarItsProgressGoes) {
   };
   int row = 0;
   while (!is_wins(row)) ASSERT_LT(++row, player.Count("MissionItem"));
+  // The count is the server's, also past the goal.
+  EXPECT_EQ(player.TextOf(Format("MissionItem[{0}]/Text_NormalProgress", row)), "6/5");
   player.Click(Format("MissionItem[{0}]/GameButton_GetAward", row));
   player.WaitForWindow(WindowType::Window_MissionGetReward);
   player.Click("GameButton_OK");

@@ -10,6 +10,7 @@
 #include "guide/model/guide_id.h"
 #include "guide/model/guide_manager.h"
 #include "heroes/model/hero_model.h"
+#include "heroes/model/hero_selection.h"
 #include "home/model/home_model.h"
 #include "player/model/player_model.h"
 #include "protocol/guide.pb.h"
@@ -23,7 +24,9 @@ namespace {
 
 constexpr int kLastStep = 430001;
 constexpr int kStrongholdAfter = 106;
+constexpr int kUpgradeButton = 220005;
 constexpr int kLevelUpButton = 320006;
+constexpr int kAscendButton = 360003;
 constexpr int kLevelUpResultOk = 320008;
 constexpr int kPupil = 900001;
 constexpr int kMostSteps = 120;
@@ -38,6 +41,15 @@ constexpr int kArrowClearSteps[] = {120005, 200008, 320001, 320002, 360002, 4200
 enum Kind { kDialog = 1, kButtonClick = 4, kOpenChangeName = 9, kBattleOperate = 10 };
 
 GuideManager& Guide() { return GuideManager::Instance(); }
+
+// The number in a shown amount, whatever groups its digits.
+int64_t AmountIn(std::string_view text) {
+  int64_t amount = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') amount = amount * 10 + (c - '0');
+  }
+  return amount;
+}
 
 class FirstTutorial : public testing::Test {
  protected:
@@ -186,6 +198,41 @@ TEST_F(FirstTutorial, TheLevelUpResultShowsWhatTheFeedingGave) {
     EXPECT_EQ(player.TextOf(kGains[i]), foreseen[i]) << kGains[i];
     EXPECT_NE(player.TextOf(kGains[i]), "(+0)") << kGains[i];
   }
+}
+
+// A step that pays takes what its window shows from what the top bar shows, at once, and the
+// server holds the same once the tutorial is done.
+TEST_F(FirstTutorial, WhatAStepChargesIsChargedAndShown) {
+  const auto held = [] {
+    const PlayerModel& me = PlayerModel::Instance();
+    return std::pair{me.Food(), me.Mineral()};
+  };
+  const auto shown = [&] {
+    return std::pair{AmountIn(player.TextOf("Rect_Food/Text_Amount")),
+                     AmountIn(player.TextOf("Rect_Mineral/Text_Amount"))};
+  };
+  int paid = 0;
+  for (int i = 0; i < kMostSteps && Guide().IsGuide(); ++i) {
+    const int step = Guide().Id();
+    std::pair<int64_t, int64_t> cost{0, 0};
+    if (step == kUpgradeButton) cost.second = AmountIn(player.TextOf("Text_NeedTokNum"));
+    if (step == kLevelUpButton) cost.first = AmountIn(player.TextOf("Text_CostNums"));
+    if (step == kAscendButton) {
+      cost.first = HeroSelection::Instance().ascension.ReqBaseDatas.at(0).NeedNum;
+    }
+    const auto before = held();
+    Play();
+    if (testing::Test::HasFatalFailure()) return;
+    if (cost == std::pair<int64_t, int64_t>{0, 0}) continue;
+    ++paid;
+    EXPECT_GT(cost.first + cost.second, 0) << step;
+    EXPECT_EQ(held(), std::pair(before.first - cost.first, before.second - cost.second)) << step;
+  }
+  EXPECT_EQ(paid, 3);
+  const auto end = held();
+  player.WaitUntil([&] { return shown() == end; }, "the top bar to show what is held");
+  player.Restart();
+  EXPECT_EQ(held(), end);
 }
 
 // The greeting after naming speaks to whoever the player chose to be.

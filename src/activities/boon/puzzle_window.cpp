@@ -199,6 +199,7 @@ void Window_Puzzle::RefreshUI() {
                                              !Rect_Puzzle->IsActive());
   if (!record) return;
   const msg::DRurozuviBoonInfo& info = record->info();
+  ShowPreview(info);
   if (reward >= kClaimed) {
     // The finished picture replaces the smallest board; the other boards' lines stay as they are.
     BoardOf(kBoards[0].map)->line->SetActive(false);
@@ -227,6 +228,26 @@ void Window_Puzzle::RefreshUI() {
     }
   }
   board->line->SetActive(true);
+}
+
+// The first view's picture shows the pieces won; on the boards of more pieces than it has veils,
+// it stays veiled whole.
+void Window_Puzzle::ShowPreview(const msg::DRurozuviBoonInfo& info) {
+  HOTFIX(this, info);
+  const Ref<Node> preview = Child("Rect_Root/Rect_Main/Image_Preview");
+  const Board* board = BoardOf(Boon().DesignateMapID());
+  const bool by_piece = board && board->size == kCoveredBoard;
+  preview->Find("Image_Veil")->SetActive(!by_piece);
+  preview->Find("Veils")->SetActive(by_piece);
+  if (!by_piece) return;
+  bool all = true;
+  for (int number = 1; number <= kCoveredBoard; ++number) {
+    const bool owned = Owns(info, number);
+    all = all && owned;
+    // Each veil keeps its cell, seen or not.
+    preview->Find(Format("Veils/Veil{0}", number))->Require<Image>()->SetEnabled(!owned);
+  }
+  preview->Find("Text_Unknown")->SetActive(!all);
 }
 
 void Window_Puzzle::SetEffectObj(Ref<Node> parent) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "protocol/messages_fwd.h"
 #include "ui/framework/ui_window.h"
 
 class GameButton;
@@ -46,6 +47,7 @@ class Window_Puzzle final : public UIWindow {
   void OnUpdate();
   void SetPictures();
   void SetEffectObj(Ref<Node> parent);
+  void ShowPreview(const msg::DRurozuviBoonInfo& info);
   Board* BoardOf(int map);
 
   void OnBtnCloseClick();

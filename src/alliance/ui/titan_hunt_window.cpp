@@ -7,12 +7,14 @@
 #include "battle/model/edit_team_new_model.h"
 #include "battle/params.h"
 #include "battle/raid_params.h"
+#include "campaign/model/world_map_model.h"
 #include "common/icon_util.h"
 #include "common/jump_manager.h"
 #include "config/tables/conf_item.h"
 #include "config/tables/conf_monster.h"
 #include "config/tables/conf_skill.h"
 #include "core/language_manager.h"
+#include "core/notification_manager.h"
 #include "core/run_timer.h"
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
@@ -412,10 +414,14 @@ void Window_AllianceTitanHuntResultScript::BackToHunt() {
                             Titans().GetCurAllianceTitanInfo());
 }
 
+// The map that the titan stands on, moved to it.
 void Window_AllianceTitanHuntResultScript::ToMap() {
   HOTFIX(nullptr);
   WindowMemoryManager::HideWindow(WindowType::Window_AllianceTitanHuntResult);
-  JumpManager::Instance().EnterMapScreen(false, 0, false);
+  WorldMapModel::Instance().IsMoveToTitan = true;
+  if (JumpManager::Instance().EnterMapS1Screen(false, 0, false)) return;
+  WorldMapModel::Instance().IsMoveToTitan = false;
+  Notify(ApplicationCMD::WorldMapMoveToTitan);
 }
 
 void AllianceTitanDamageItemScript3::Describe(Fields& fields) {

@@ -40,6 +40,7 @@ void AllianceTitanBossItemScript::Describe(Fields& fields) {
   fields("Rect_IconModelParent", Rect_IconModelParent);
   fields("Text_BossTime", Text_BossTime);
   fields("Slider_Hp", Slider_Hp);
+  fields("Text_Name", Text_Name);
   fields("Rect_Stars", Rect_Stars);
   fields("Rect_Next", Rect_Next);
   fields("Text_NextTime", Text_NextTime);
@@ -47,7 +48,7 @@ void AllianceTitanBossItemScript::Describe(Fields& fields) {
 
 void AllianceTitanBossItemScript::OpenData() {
   HOTFIX(this);
-  Rect_Root->SetActive(false);
+  Hide();
   listening_.End();
   GameButton_Item->on_click.Add(listening_, [this] { OnItemClick(); });
   ::Listen(ApplicationCMD::ALLIANCE_REFRESH,
@@ -62,9 +63,17 @@ void AllianceTitanBossItemScript::Close() {
   listening_.End();
 }
 
+// The map's fade brings back only a titan that there is: one of a player without an alliance, or of
+// an alliance without a titan, stays hidden.
 void AllianceTitanBossItemScript::CrossFadeAlpha(float value, bool, float) {
   HOTFIX(this, value, nullptr, nullptr);
-  Rect_Root->SetActive(value == 1);
+  Rect_Root->SetActive(value == 1 && has_titan_);
+}
+
+void AllianceTitanBossItemScript::Hide() {
+  HOTFIX(this);
+  has_titan_ = false;
+  Rect_Root->SetActive(false);
 }
 
 void AllianceTitanBossItemScript::OnUpdate() {
@@ -92,12 +101,14 @@ void AllianceTitanBossItemScript::UpdateView() {
   Rect_Next->SetActive(titan.Id < 1);
   if (titan.Id > 0) {
     Slider_Hp->SetValue(Share(titan.CurHp, titan.MaxHp()));
+    Text_Name->SetText(titan.Name());
     ShowTitanBody(Rect_IconModelParent, titan.Id, need_unload_);
     for (int star = 0; star < std::ssize(Rect_Stars); ++star) {
       Rect_Stars[star]->SetActive(star < titan.Star());
     }
   }
   SetEndTime();
+  has_titan_ = true;
   Rect_Root->SetActive(true);
 }
 
@@ -119,7 +130,7 @@ void AllianceTitanBossItemScript::OnItemClick() {
 
 void AllianceTitanBossItemScript::OnAllianceRefresh() {
   HOTFIX(this);
-  Rect_Root->SetActive(false);
+  Hide();
   if (!AllianceModel::Instance().HasLeague()) return;
   UpdateData();
   UpdateView();

@@ -31,10 +31,13 @@ class AllianceTitanBossItemScript final : public Component {
   void SetEndTime();
   void OnItemClick();
   void OnAllianceRefresh();
+  void Hide();
 
   AllianceTitanData::Slot m_AllianceTitanInfo;
   int m_EndTime = 0;
   bool m_IsShow = true;
+  // Whether the marker shows a titan or the time until the next, rather than nothing.
+  bool has_titan_ = false;
   float since_ = 0;
   Scope listening_;
   RecordUnloadAssetsTable need_unload_;
@@ -45,6 +48,8 @@ class AllianceTitanBossItemScript final : public Component {
   Ref<Image> Rect_IconModelParent;
   Ref<Label> Text_BossTime;
   Ref<Slider> Slider_Hp;
+  // On the HP bar, which is the marker's name plate.
+  Ref<Label> Text_Name;
   std::vector<Ref<Node>> Rect_Stars;
   Ref<Node> Rect_Next;
   Ref<Label> Text_NextTime;

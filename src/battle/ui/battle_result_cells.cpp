@@ -495,6 +495,8 @@ void TokenCellBase::setSliderEffect(int value) {
     if (held < cap) {
       Slider_Tok->SetValue(static_cast<float>(static_cast<double>(held + value - tokennum) / cap));
     } else {
+      // A full store shows a full bar beside its mark, however the count goes on.
+      Slider_Tok->SetValue(1);
       Rect_Full->SetActive(true);
       changeGray();
     }

@@ -255,6 +255,7 @@ void CommonAttackItemHotProxy::Fade(float height) {
 }
 
 void BattleTouch::Start() {
+  HOTFIX(this);
   const Ref<TouchEvent> touch = TouchEvent::Instance();
   if (!touch) return;
   // The board takes the touches; the battle's own handlers do nothing with them.
@@ -265,6 +266,9 @@ void BattleTouch::Start() {
   touch->onGestureEnd.Add(touches_, [] {});
 }
 
-void BattleTouch::OnDestroy() { touches_.End(); }
+void BattleTouch::OnDestroy() {
+  HOTFIX(this);
+  touches_.End();
+}
 
 void DamageUIManager::OnUpdate() { HOTFIX(this); }

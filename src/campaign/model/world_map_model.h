@@ -42,6 +42,8 @@ class WorldMapModel final : public Singleton<WorldMapModel> {
 
   // The map's last chapter that is unlocked, else its last that is passed, else null.
   ChapterPtr GetCurChapterInfo(int mapId) const;
+  // True once one of the map's chapters is open; the first map always is.
+  bool IsMapReached(int mapId) const { return mapId == 1 || GetCurChapterInfo(mapId) != nullptr; }
   // That of the first map, as it was when first read after the login.
   ChapterPtr CurChapterInfo();
   int CurChapterId();
@@ -81,6 +83,8 @@ class WorldMapModel final : public Singleton<WorldMapModel> {
   int CurMapId = 1;
   // The next entry into a map centres on the current chapter, not on the saved point.
   bool IsMapSwitch = false;
+  // The next entry into the first map goes on to the alliance's titan that stands on it.
+  bool IsMoveToTitan = false;
 
  private:
   static size_t Slot(Season season) { return static_cast<size_t>(season) - 1; }

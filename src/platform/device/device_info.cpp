@@ -20,24 +20,45 @@ std::string Describe(std::string_view separator) {
 
 }  // namespace
 
-std::string DeviceInfo::deviceModel() { return Service<Device>().model; }
-std::string DeviceInfo::operatingSystem() { return Service<Device>().operating_system; }
-int DeviceInfo::internetReachability() { return static_cast<int>(Service<Device>().reachability); }
-std::string DeviceInfo::GetSystemInfo() { return Describe("-"); }
-std::string DeviceInfo::GetModelVersion() { return Describe("###"); }
-std::string DeviceInfo::GetMacAddress() { return Service<Device>().UniqueId(); }
+std::string DeviceInfo::deviceModel() {
+  HOTFIX_RETURN(nullptr);
+  return Service<Device>().model;
+}
+std::string DeviceInfo::operatingSystem() {
+  HOTFIX_RETURN(nullptr);
+  return Service<Device>().operating_system;
+}
+int DeviceInfo::internetReachability() {
+  HOTFIX_RETURN(nullptr);
+  return static_cast<int>(Service<Device>().reachability);
+}
+std::string DeviceInfo::GetSystemInfo() {
+  HOTFIX_RETURN(nullptr);
+  return Describe("-");
+}
+std::string DeviceInfo::GetModelVersion() {
+  HOTFIX_RETURN(nullptr);
+  return Describe("###");
+}
+std::string DeviceInfo::GetMacAddress() {
+  HOTFIX_RETURN(nullptr);
+  return Service<Device>().UniqueId();
+}
 
 std::string DeviceInfo::netWork() {
+  HOTFIX_RETURN(nullptr);
   const Reachability reachability = Service<Device>().reachability;
   if (reachability == Reachability::LocalNetwork) return "WIFI";
   return reachability == Reachability::CarrierData ? "23G" : "None";
 }
 
 std::string DeviceInfo::resolution() {
+  HOTFIX_RETURN(nullptr);
   return fmt::format("{}_{}", RoundToInt(ScreenSize().x), RoundToInt(ScreenSize().y));
 }
 
 std::optional<std::string> DeviceInfo::getOSVersion() {
+  HOTFIX_RETURN(nullptr);
   const std::string system = operatingSystem();
   if (ToLower(system).find(kAndroidPrefix) == std::string::npos) return std::nullopt;
   const std::string rest = system.substr(kAndroidPrefix.size());
@@ -45,6 +66,7 @@ std::optional<std::string> DeviceInfo::getOSVersion() {
 }
 
 int DeviceInfo::compareVersion(std::string_view version) {
+  HOTFIX_RETURN(nullptr, version);
   const std::string own = getOSVersion().value_or("");
   if (version.empty() || own.empty()) return 1;
   if (own == version) return 0;
@@ -61,6 +83,7 @@ int DeviceInfo::compareVersion(std::string_view version) {
 }
 
 int DeviceInfo::PlatformType() {
+  HOTFIX_RETURN(nullptr);
   const std::string& name = Instance().PlatformName;
   if (name == "ios") return kIos;
   return name == "android" ? kAndroid : kOther;

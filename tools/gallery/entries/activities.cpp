@@ -61,6 +61,16 @@ void PuzzleUnderWay(Driver& player) {
   });
 }
 
+void PuzzleClaimable(Driver& player) {
+  PassFirstChapter(player);
+  player.Give([](sandbox::Player& account) {
+    auto& boon = account.State<msg::SCRurozuviBoonInfo>("boon");
+    for (int piece = 1; piece <= 24; ++piece) boon.mutable_info()->add_puzzles(piece);
+    boon.mutable_info()->setPuzzleReward(3);
+    account.Send(boon);
+  });
+}
+
 void PuzzleClaimed(Driver& player) {
   PassFirstChapter(player);
   player.Give([](sandbox::Player& account) {
@@ -224,6 +234,7 @@ void AddActivitiesEntries(Gallery& gallery) {
               })
       .Given(PassFirstChapter)
       .Variant("boon");
+  gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimable).Variant("claimable");
   gallery.Window(W::Window_PuzzleGift, ShowPuzzle).Given(PuzzleClaimed).Variant("claimed");
   // A victory on the boon's map, which tells of the pieces it won.
   gallery

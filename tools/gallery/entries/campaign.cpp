@@ -6,9 +6,11 @@
 #include "campaign/ui/energy/ad_windows.h"
 #include "campaign/ui/energy/loot_tickets_window.h"
 #include "campaign/ui/tasks/mission_windows.h"
+#include "core/notification_manager.h"
 #include "items/model/drop_helper.h"
 #include "protocol/campaign.pb.h"
 #include "sandbox/server/player.h"
+#include "sandbox/server/rules/alliance.h"
 #include "sandbox/server/sandbox.h"
 #include "tools/gallery/entries/pop_ups.h"
 #include "tools/gallery/gallery.h"
@@ -29,10 +31,9 @@ void PassFirstChapter(Driver& player) {
 }
 
 // Through the map, which zooms in on the chapter and opens the window over itself.
-void OpenChapter(Driver& player, int chapter) {
+void OpenChapter(Driver& player, int chapter, int screen = ScreenType::SELECT_GATE) {
   player.OpenScreen(
-      ScreenType::SELECT_GATE,
-      WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = chapter});
+      screen, WorldMapParam{.WorldMapState = WorldMapState::ChapterLevel, .ChapterId = chapter});
   player.WaitForWindow(WindowType::Window_ChapterInfo);
 }
 
@@ -89,6 +90,29 @@ void AddCampaignEntries(Gallery& gallery) {
               [](Driver& player) { player.OpenScreen(ScreenType::SELECT_GATE, WorldMapParam{}); })
       .Given(PassTwoChapters)
       .Variant("later");
+  // The alliance's titan where it stands on the first map.
+  gallery
+      .Screen(
+          ScreenType::SELECT_GATE,
+          [](Driver& player) {
+            player.Give([](sandbox::Player& account) { sandbox::FoundSampleAlliance(account); });
+            player.OpenScreen(ScreenType::SELECT_GATE,
+                              WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
+            Notify(ApplicationCMD::WorldMapMoveToTitan);
+            player.Wait(1);
+          })
+      .Variant("titan");
+  // The first map done: the way to the second, and on the second the way back.
+  for (const int season : {ScreenType::SELECT_GATE, ScreenType::SELECT_GATE_S2}) {
+    gallery
+        .Screen(season,
+                [season](Driver& player) {
+                  player.OpenScreen(season,
+                                    WorldMapParam{.WorldMapState = WorldMapState::WorldMap});
+                })
+        .Given(PassTheFirstMap)
+        .Variant("second-map");
+  }
   for (const int season : {ScreenType::SELECT_GATE_S2, ScreenType::SELECT_GATE_S3,
                            ScreenType::SELECT_GATE_S4, ScreenType::SELECT_GATE_S5}) {
     gallery.Screen(season,
@@ -101,6 +125,11 @@ void AddCampaignEntries(Gallery& gallery) {
   gallery.Window(WindowType::Window_ChapterInfo, [](Driver& player) { OpenChapter(player, 3); })
       .Given(PassTwoChapters)
       .Variant("later");
+  gallery
+      .Window(WindowType::Window_ChapterInfo,
+              [](Driver& player) { OpenChapter(player, 25, ScreenType::SELECT_GATE_S2); })
+      .Given(PassFirstChapter)
+      .Variant("desert");
   gallery.Window(WindowType::Window_LevelInfo, [](Driver& player) {
     player.Open(WindowType::Window_LevelInfo, LevelInfoParam{.LevelId = 10101});
   });

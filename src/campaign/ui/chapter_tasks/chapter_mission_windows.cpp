@@ -243,6 +243,7 @@ void ChapterMissionTop::SetTop(Ptr<const ConfChapterInfo> confChapterInfo) {
 // ---- The window
 
 std::vector<msg::DChapterTaskInfo> WindowChapterMissionScript::SortedTasks() {
+  HOTFIX_RETURN(nullptr);
   const msg::SCSyncChapterInfo* report = Report();
   if (!report) return {};
   std::vector<msg::DChapterTaskInfo> tasks(report->getChapterTaskInfos().begin(),
@@ -257,6 +258,7 @@ std::vector<msg::DChapterTaskInfo> WindowChapterMissionScript::SortedTasks() {
 }
 
 void WindowChapterMissionScript::OnInit() {
+  HOTFIX(this);
   Bind(_top, "RectTop");
   Bind(_scrollTask, "Scroll_Task");
   Bind(_gameButtonClaim, "Bottom/ClaimBtn");
@@ -270,11 +272,13 @@ void WindowChapterMissionScript::OnInit() {
 }
 
 void WindowChapterMissionScript::OnData() {
+  HOTFIX(this);
   _scrollTask->ResetScrollPosition();
   _reOrderDataList = SortedTasks();
 }
 
 void WindowChapterMissionScript::OnOpen() {
+  HOTFIX(this);
   SetUI();
   Listen(ApplicationCMD::OnChapterMissionSync, [this] {
     _reOrderDataList = SortedTasks();
@@ -284,6 +288,7 @@ void WindowChapterMissionScript::OnOpen() {
 }
 
 void WindowChapterMissionScript::SetUI() {
+  HOTFIX(this);
   if (!Report()) return;
   _top->SetData();
   _scrollTask->LoopState = true;
@@ -304,12 +309,14 @@ void WindowChapterMissionScript::SetUI() {
 }
 
 void WindowChapterMissionScript::UpdateRow(int index, Ref<Node> row) {
+  HOTFIX(this, index, row);
   if (index >= std::ssize(_reOrderDataList)) return row->SetActive(false);
   row->Require<ChapterMissionItemScript>()->InitUI(_reOrderDataList[index]);
   row->SetActive(true);
 }
 
 void WindowChapterMissionScript::ShowReward() {
+  HOTFIX(this);
   const msg::SCSyncChapterInfo* report = Report();
   if (!report) return;
   const auto reward = ConfChapterReward::Get(report->getChapterId());

@@ -9,10 +9,12 @@
 #include "config/global_constants.h"
 #include "config/tables/conf_level_info.h"
 #include "core/guide_facts.h"
+#include "core/language_manager.h"
 #include "core/notification_manager.h"
 #include "core/sound_manager.h"
 #include "engine/animation/node_tweens.h"
 #include "engine/base/format.h"
+#include "engine/text/label.h"
 #include "home/ui/resource_harvest_manager.h"
 #include "script/hot_fix.h"
 #include "shop/model/gift_chain_model.h"
@@ -31,6 +33,31 @@ constexpr float kFadeSeconds = 0.2F;
 constexpr int kMapMusic = 2001;
 constexpr int kPuzzleGuide = 1210001;
 constexpr int kPuzzleIcons = 5;
+constexpr std::string_view kLastMap = "Rect_Seasons/GameButton_LastMap";
+constexpr std::string_view kNextMap = "Rect_Seasons/GameButton_NextMap";
+
+bool IsOnDevice(int mapId) {
+  switch (mapId) {
+    case 1: return true;
+    case 2: return !JumpManager::S2ResourceNeedDownLoad();
+    case 3: return !JumpManager::S3ResourceNeedDownLoad();
+    case 4: return !JumpManager::S4ResourceNeedDownLoad();
+    case 5: return !JumpManager::S5ResourceNeedDownLoad();
+    default: return false;
+  }
+}
+
+void EnterSeasonMap(int mapId) {
+  JumpManager& jump = JumpManager::Instance();
+  switch (mapId) {
+    case 1: jump.EnterMapS1Screen(true, 0, false); return;
+    case 2: jump.EnterMapS2Screen(true, 0, false); return;
+    case 3: jump.EnterMapS3Screen(true, 0, false); return;
+    case 4: jump.EnterMapS4Screen(true, 0, false); return;
+    case 5: jump.EnterMapS5Screen(true, 0, false); return;
+    default: return;
+  }
+}
 
 }  // namespace
 
@@ -59,6 +86,9 @@ void WorldMapScreen::Init() {
         Format("Rect_MapRoot/Rect_MapList/ChapterItem{0}", i + 1));
   }
   Bind(Rect_View, "Rect_View");
+  Bind(Rect_Seasons, "Rect_View/Rect_Seasons");
+  OnClick(kLastMap, [this] { EnterSeasonMap(season_.mapId - 1); });
+  OnClick(kNextMap, [this] { EnterSeasonMap(season_.mapId + 1); });
   if (season_.mapId == 1) {
     titan_marker_ =
         FindChildComponent<AllianceTitanBossItemScript>("Rect_MapRoot/Rect_MapList/BossItem");
@@ -103,6 +133,10 @@ void WorldMapScreen::OnOpen() {
   if (titan_marker_) titan_marker_->OpenData();
   UpdateView();
   UpdateWorldMapState();
+  UpdateSeasonWays();
+  if (titan_marker_ && std::exchange(WorldMapModel::Instance().IsMoveToTitan, false)) {
+    OnMoveToTitan();
+  }
   SoundManager::Instance().PlayMusic(kMapMusic);
   if (TweenPos) {
     TweenPos->SetEnabled(false);
@@ -172,6 +206,23 @@ void WorldMapScreen::OnChapterTap(const ChapterPtr& chapter, Ref<Node> marker) {
   HOTFIX(this, chapter, marker);
   Transform_Touch = std::move(marker);
   if (m_WorldMapState == ::WorldMapState::WorldMap) EnterMapChapter(chapter, true);
+}
+
+// A map is offered once one of its chapters is open and its art is on the device; the ways hide
+// while a chapter is shown.
+void WorldMapScreen::UpdateSeasonWays() {
+  HOTFIX(this);
+  Rect_Seasons->SetActive(m_WorldMapState != ::WorldMapState::ChapterLevel);
+  ShowSeasonWay(kLastMap, season_.mapId - 1);
+  ShowSeasonWay(kNextMap, season_.mapId + 1);
+}
+
+void WorldMapScreen::ShowSeasonWay(std::string_view button, int mapId) {
+  HOTFIX(this, button, mapId);
+  const bool reached = WorldMapModel::Instance().IsMapReached(mapId) && IsOnDevice(mapId);
+  Child(button)->SetActive(reached);
+  if (reached)
+    Child<Label>(Format("{0}/Text", button))->SetText(Tr(Format("season{0}_txt", mapId)));
 }
 
 void WorldMapScreen::UpdateWorldMapState() {
@@ -319,6 +370,7 @@ void WorldMapScreen::SetWorldMapState(::WorldMapState worldMapState) {
   HOTFIX(this, worldMapState);
   m_WorldMapState = worldMapState;
   WorldMapModel::Instance().SetWorldMapState(worldMapState);
+  if (Rect_Seasons) UpdateSeasonWays();
 }
 
 void WorldMapScreen::RecordScreenPoint() {
@@ -334,13 +386,15 @@ void WorldMapScreen::OnChangeSeasonTween() {
   if (TweenPos) TweenPos->PlayForward();
 }
 
-// The titan's shortcut: the map slides until the titan stands in the middle.
+// The titan's shortcut: the map slides until the titan stands in the middle, or as near to it as
+// the map's edges allow, so that nothing beyond the map comes into view.
 void WorldMapScreen::OnMoveToTitan() {
   HOTFIX(this);
   if (!titan_marker_) return;
-  const Vec2 point = -titan_marker_->GetNode().LocalPosition();
+  const Vec2 from = Rect_MapRoot->Position();
+  const Vec2 point = SetScreenPoint(-titan_marker_->GetNode().LocalPosition());
+  Rect_MapRoot->SetPosition(from);
   SetMapPoint(point, true, kZoomSeconds);
-  if (m_ScreenMoveCtl) m_ScreenMoveCtl->Point = point;
 }
 
 void WorldMapScreen::OnScreenActive(const Payload& value) {
@@ -361,6 +415,7 @@ void WorldMapScreen::OnChapterLevelRefreshBox() {
   HOTFIX(this);
   UpdateData();
   UpdateView();
+  UpdateSeasonWays();
 }
 
 void WorldMapScreen::UpdateFrame() {
@@ -374,10 +429,11 @@ void WorldMapScreen::UpdateFrame() {
 
 ::Season WorldMapScreen::CurSeason() const { return static_cast<::Season>(season_.mapId); }
 
+// The chapter being played now: on the first map too, where the chapter that the model keeps from
+// the login would leave a chapter opened since then out of view.
 ChapterPtr WorldMapScreen::CentringChapter() const {
   HOTFIX_RETURN(this);
-  WorldMapModel& model = WorldMapModel::Instance();
-  return season_.mapId == 1 ? model.CurChapterInfo() : model.GetCurChapterInfo(season_.mapId);
+  return WorldMapModel::Instance().GetCurChapterInfo(season_.mapId);
 }
 
 Vec2 WorldMapScreen::SavedPoint() const {

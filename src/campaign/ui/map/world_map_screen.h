@@ -80,6 +80,8 @@ class WorldMapScreen : public UIScreen {
   void OnChapterLevelRefreshBox();
   void UpdateFrame();
   void OnChapterTap(const ChapterPtr& chapter, Ref<Node> marker);
+  void UpdateSeasonWays();
+  void ShowSeasonWay(std::string_view button, int mapId);
 
   ChapterPtr CentringChapter() const;
   Vec2 SavedPoint() const;
@@ -96,6 +98,8 @@ class WorldMapScreen : public UIScreen {
   // The alliance's titan, on the first map only.
   Ref<AllianceTitanBossItemScript> titan_marker_;
   Ref<Node> Transform_Touch;
+  // The ways to the maps before and after this one.
+  Ref<Node> Rect_Seasons;
   bool m_IsFrist = true;
   std::vector<ChapterPtr> m_ChapterInfoList;
   std::unique_ptr<ScreenMoveCtl> m_ScreenMoveCtl;

@@ -194,10 +194,8 @@ void MissionItemScript::InitUI(MissionPtr missionData) {
   if (main) {
     Text_MainTaskDesc->SetText(Tr(task.taskDesc));
     const auto level = ConfLevelInfo::Get(task.taskPara1);
-    // Progress past the goal counts as the goal: a done task reads 5/5, not 7/5.
-    const int64_t goal = level ? level->stage : 0;
-    Text_MainProgress->SetText(
-        Format("{0}/{1}", std::min<int64_t>(MissionData->Progress, goal), goal));
+    // The server's count as it stands, also past the goal.
+    Text_MainProgress->SetText(Format("{0}/{1}", MissionData->Progress, level ? level->stage : 0));
     for (const int step : kGoSteps) GuideFacts::Instance().Add(step, GameButton_Go->GetNode());
     return;
   }
@@ -206,8 +204,7 @@ void MissionItemScript::InitUI(MissionPtr missionData) {
   if (task.taskGroup == kGroupWithoutCount) {
     Text_NormalProgress->SetText(done ? "" : Tr("mission_list_desc_003"));
   } else {
-    const int64_t shown = std::min<int64_t>(MissionData->Progress, task.targetNum);
-    Text_NormalProgress->SetText(Format("{0}/{1}", NumHelper::ToNumberString(shown),
+    Text_NormalProgress->SetText(Format("{0}/{1}", NumHelper::ToNumberString(MissionData->Progress),
                                         NumHelper::ToNumberString(task.targetNum)));
   }
   Text_NormalTaskDesc->SetText(Tr(task.taskDesc, task.targetNum));
