@@ -12,6 +12,7 @@
 #include "tests/support/german_world.h"
 #include "tests/support/played_game.h"
 #include "ui/widgets/badges/red_dot.h"
+#include "ui/widgets/buttons/game_button.h"
 
 namespace {
 
@@ -121,7 +122,14 @@ TEST_F(Settings, TheLastLinkedAccountStaysLinked) {
 
 TEST_F(Settings, ATransferCodeLeadsBackToItsGame) {
   Choose("GameButton_Short");
+  const auto can_switch = [&] {
+    return player.Find<GameButton>("GameButton_Transfer")->IsButtonEnable;
+  };
+  EXPECT_FALSE(can_switch());
+  player.Type("Input_Code", "   ");
+  EXPECT_FALSE(can_switch());
   player.Type("Input_Code", "wrong");
+  EXPECT_TRUE(can_switch());
   player.Click("GameButton_Transfer");
   EXPECT_TRUE(player.SeesText(Tr("short_id_unknown")));
 
